@@ -1,0 +1,14 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_package(simdjson REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image SDL2_mixer SDL2_ttf
+  cpp-httplib fmt libcurl libutf8proc openssl pugixml sqlite3 zlib)
+
+add_library(dependencies INTERFACE)
+target_link_libraries(dependencies INTERFACE
+  PkgConfig::LIBRARIES simdjson::simdjson bidgcc000 Threads::Threads)

@@ -1,0 +1,32 @@
+# Sources are globbed, so adding a file edits no shared list.
+function(glob_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+add_library(settings INTERFACE)
+target_include_directories(settings INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+target_link_libraries(settings INTERFACE dependencies)
+
+# One precompiled header serves every target but the tests, which add their framework to it.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(precompiled PRIVATE settings)
+target_precompile_headers(precompiled PRIVATE <engine/Precompiled.h>)
+
+function(use_project_settings target)
+  target_link_libraries(${target} PRIVATE settings)
+  target_precompile_headers(${target} REUSE_FROM precompiled)
+endfunction()
+
+# Components register themselves and nothing names them, so the linker must be told to keep them all.
+function(link_whole_game target)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,client>")
+  add_dependencies(${target} content)
+endfunction()
+
+function(add_game_program target)
+  add_executable(${target} ${ARGN})
+  use_project_settings(${target})
+  link_whole_game(${target})
+endfunction()

@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "engine/base/Version.h"
+
+int main() {
+    std::cout << "Emberhorn " << ember::AppVersion() << '\n';
+}

@@ -1,0 +1,12 @@
+#include "engine/base/Version.h"
+
+#include <gmock/gmock.h>
+
+namespace ember {
+
+// The update check compares versions number by number.
+TEST(Version, HasThreeNumbers) {
+    EXPECT_THAT(std::string(AppVersion()), testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+}
+
+}  // namespace ember
