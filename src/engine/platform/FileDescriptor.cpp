@@ -1,0 +1,13 @@
+#include "engine/platform/FileDescriptor.h"
+
+#include <unistd.h>
+
+namespace ember {
+
+FileDescriptor::~FileDescriptor() {
+    if (IsOpen()) {
+        close(number);
+    }
+}
+
+}  // namespace ember
