@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace ember {
+
+/// The timed effects: buffs below `DEBUFF`, debuffs above. A value is also the id of its effect row.
+NAMED_ENUM(EffectType,
+    NONE = 0,
+    MOD_STR = 10,
+    MOD_DEX = 20,
+    MOD_AGI = 30,
+    MOD_LUK = 40,
+    MOD_ACC = 50,
+    MOD_POWER = 60,
+    ADD_CRI_CHANCE = 70,
+    ADD_CRI_MDG = 80,
+    ADD_ATK_SPEED = 90,
+    ADD_MOVE_SPEED = 100,
+    MOD_EVASION = 110,
+    ADD_DOUBLE_CRI = 120,
+    ADD_REDUCTION = 130,
+    HEAL = 140,
+    BERSERK = 150,
+    MOD_SKILL_DMG = 160,
+    MOD_ELEMENTAL_POWER = 170,
+    ADD_RANGE = 180,
+    HOLD_GRAB = 190,
+    MOD_MAX_HP = 200,
+    RESURRECTION_CHANCE = 210,
+    HEAD_SHOT_CHANCE = 220,
+    LIFE_STEAL = 230,
+    ADD_EFFECT_REGISTANCE = 240,
+    ADD_DOUBLE_CRITICAL_CHANCE = 250,
+    PENETRATION_CHANCE = 260,
+    FINAL_SKILL_DMG = 270,
+    REMOVE_CURSE = 280,
+    GREATER_HEAL = 290,
+    MADNESS = 300,
+    DEBUFF = 999,
+    REDUCE_FINAL_DMG = 1000,
+    REDUCE_FINAL_ACC = 1010,
+    REDUCE_FINAL_EVA = 1020,
+    REDUCE_FINAL_CRI_CHANCE = 1030,
+    REDUCE_FINAL_CRI_DMG = 1040,
+    FREEZING = 1050,
+    SLOW = 1060,
+    DAMAGE_PER_ATTACK = 1070,
+    STUN = 1080,
+    SILENCE = 1090,
+    STIGMA = 1100,
+    SHOCK = 1110,
+    REDUCE_FINAL_PENETRATION_CHANCE = 1120);
+
+}  // namespace ember

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace ember {
+
+/// What a level mission asks for.
+NAMED_ENUM(LevelMissionType,
+    NONE = 0,
+    ARRIVE_STAGE = 10,
+    CLEAR_STAGE = 11,
+    ACHIEVE_LEVEL = 20,
+    KILL_MONSTER_COUNT = 30,
+    UPGRADE_STAT_COUNT = 40,
+    MAX_PROMOTION_LEVEL = 50,
+    MAX_MYTH_ABILITY_COUNT = 60,
+    MANUFACTURE_ITEM_COUNT = 70,
+    UPGRADE_ITEM_COUNT = 80,
+    CRAFTING_ITEM_COUNT = 90,
+    UPGRADE_SKILL_COUNT = 100,
+    COMPOSE_DOLL_COUNT = 110,
+    GACHA_DOLL_COUNT = 130,
+    GACHA_RUNE_COUNT = 140,
+    GACHA_ATTACK_SKILL_COUNT = 150,
+    TOTAL_ITEM_COLLECTION_COMPLETE_COUNT = 160,
+    RUNE_UPGRADE_COUNT = 170,
+    COMPOSE_RUNE_COUNT = 180,
+    TOTAL_APPLE_OF_LIFE_COUNT = 190,
+    GACHA_SKILL_STONE = 200);
+
+}  // namespace ember

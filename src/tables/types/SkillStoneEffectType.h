@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace ember {
+
+/// What a skill stone adds: stats below 1000, changes to its skill above.
+NAMED_ENUM(SkillStoneEffectType,
+    NONE = 0,
+    ADD_STR = 10,
+    MOD_STR = 20,
+    ADD_DEX = 30,
+    MOD_DEX = 40,
+    MIN_POWER = 50,
+    MAX_POWER = 60,
+    ADD_POWER = 70,
+    MOD_POWER = 80,
+    FINAL_DMG = 90,
+    ADD_ACC = 100,
+    ADD_EVA = 110,
+    ADD_CRI_DMG = 120,
+    ADD_FIRE_POWER = 130,
+    ADD_WATER_POWER = 140,
+    ADD_EARTH_POWER = 150,
+    ADD_WIND_POWER = 160,
+    MOD_SKILL_DMG = 170,
+    MOD_ELEMENTAL_POWER = 180,
+    ADD_DAMAGE_TO_BOSS_MONSTER = 1010,
+    ADD_DAMAGE_TO_NORMAL_MONSTER = 1020,
+    ADD_ATTACK_RANGE = 1030,
+    ADD_ATTACK_COUNT = 1040,
+    HEADSHOT_MONSTER = 1050,
+    RESET_MONSTER_ATTACK_COOLTIME = 1060,
+    HEAL_PER_ATTACK = 1070,
+    REDUCE_MONSTER_FINAL_DMG = 1080,
+    REDUCE_MONSTER_FINAL_ACC = 1090,
+    REDUCE_MONSTER_FINAL_EVA = 1100,
+    ADD_DAMAGE_TO_FIANL_DMG_DEBUFF = 1110,
+    ADD_DAMAGE_TO_FINAL_ACC_DEBUFF = 1120,
+    ADD_DAMAGE_TO_FIANL_EVA_DEBUFF = 1130,
+    ADD_STIGMA_DEBUFF = 1140,
+    ADD_SHOCK_DEBUFF = 1150);
+
+}  // namespace ember

@@ -1,0 +1,3 @@
+add_content_step(tables
+  COMMAND python3 -B tools/content/tables.py ${GENERATED_DIR}/Tables
+  INPUTS tools/content/tables.py tools/content/tables/*.py assets/tables/*.tsv src/tables/GameTables.h)
