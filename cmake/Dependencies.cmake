@@ -7,7 +7,7 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image SDL2_mixer SDL2_ttf
-  cpp-httplib fmt libcurl libutf8proc openssl pugixml sqlite3 zlib)
+  cpp-httplib fmt libcurl libpcre2-8 libutf8proc openssl pugixml sqlite3 zlib)
 
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE

@@ -14,7 +14,10 @@ constexpr char16_t FIRST_HIGH_SURROGATE = 0xD800;
 constexpr char16_t FIRST_LOW_SURROGATE = 0xDC00;
 constexpr int SURROGATE_BITS = 10;
 constexpr char32_t SURROGATE_MASK = (1 << SURROGATE_BITS) - 1;
-constexpr int HASH_MULTIPLIER = 31;
+
+constexpr int HASH_SEED = 5381;
+constexpr int HASH_MULTIPLIER = 33;
+constexpr int ODD_HASH_WEIGHT = 1566083941;
 
 bool IsSurrogate(char16_t unit, char16_t first) {
     return (unit & ~SURROGATE_MASK) == first;
@@ -147,12 +150,15 @@ std::string Utf16Truncate(std::string_view text, int maxLength) {
     return std::string(text);
 }
 
-int Utf16Hash(std::string_view text, int seed) {
-    int hash = seed;
-    for (const char16_t unit : ToUtf16(text)) {
-        hash = hash * HASH_MULTIPLIER + unit;
+int Utf16Hash(std::string_view text) {
+    int even = HASH_SEED;
+    int odd = HASH_SEED;
+    const std::u16string units = ToUtf16(text);
+    for (size_t i = 0; i < units.size(); ++i) {
+        int& hash = i % 2 == 0 ? even : odd;
+        hash = (hash * HASH_MULTIPLIER) ^ units[i];
     }
-    return hash;
+    return even + odd * ODD_HASH_WEIGHT;
 }
 
 bool IsLetter(char32_t codePoint) {

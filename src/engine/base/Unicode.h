@@ -28,8 +28,8 @@ std::string Utf16Substring(std::string_view text, int start, int length);
 std::string Utf16Substring(std::string_view text, int start);
 /// The longest start of the text that fits, never ending in half a character.
 std::string Utf16Truncate(std::string_view text, int maxLength);
-/// `hash * 31 + unit` over the units, wrapping: the same on every run and machine.
-int Utf16Hash(std::string_view text, int seed = 0);
+/// The same on every run and machine, so that clients can agree on names made from it.
+int Utf16Hash(std::string_view text);
 
 bool IsLetter(char32_t codePoint);
 /// A decimal digit of any script.
