@@ -6,7 +6,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer SDL2_ttf
+  sdl2 SDL2_image SDL2_mixer freetype2 harfbuzz
   cpp-httplib fmt libcurl libpcre2-8 libutf8proc openssl pugixml sqlite3 zlib)
 
 add_library(dependencies INTERFACE)

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/graphics/Affine.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteStyle.h"
+
+namespace ember {
+
+class TextLayout;
+
+/// Draws into a bitmap. A painter is a small value that holds a transform, a clip and an opacity; the
+/// methods that change one return a new painter, so nothing has to be restored afterwards:
+///
+///     painter.Transformed(toCanvas).Clipped(viewport).Faded(0.5f).DrawSprite(sprite, rect);
+///
+/// A new painter counts in pixels from the bottom left corner. Rectangles are in the current space, y up.
+class Painter {
+public:
+    explicit Painter(Bitmap& target);
+
+    /// A painter for the space that `toCurrent` maps into this one.
+    [[nodiscard]] Painter Transformed(const Affine& toCurrent) const;
+    /// The same clip and opacity with another transform, given from local space to pixels.
+    [[nodiscard]] Painter WithTransform(const Affine& toPixels) const;
+    /// Draws only inside the rectangle as well; of a rotated one, inside its upright bounds.
+    [[nodiscard]] Painter Clipped(const Rect& rect) const;
+    [[nodiscard]] Painter Faded(float alpha) const;
+
+    const Affine& Transform() const { return transform; }
+    /// False when nothing drawn in the rectangle could be seen.
+    bool IsVisible(const Rect& rect) const;
+
+    void FillRect(const Rect& rect, Color color) const;
+    void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {}) const;
+    /// Draws the text as last laid out, aligned in the rectangle. `color` is for the text outside colour
+    /// tags; its alpha fades all of it.
+    void DrawText(const TextLayout& text, const Rect& rect, Color color) const;
+
+private:
+    void DrawFitted(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const;
+    void DrawTiled(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const;
+    void DrawBitmap(const Bitmap& bitmap, const Rect& rect, Shading shading) const;
+
+    Vector2 PixelsOf(const Rect& rect) const;
+    Affine ToBitmap() const;
+
+    Bitmap* target;
+    Affine transform;
+    PixelRect clip;
+    float opacity = 1;
+};
+
+}  // namespace ember

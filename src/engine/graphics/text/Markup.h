@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+namespace ember {
+
+/// A character with the look that the tags around it give.
+struct MarkedCharacter {
+    char32_t codePoint = 0;
+    size_t byteOffset = 0;
+    bool bold = false;
+    std::optional<Color> color;
+};
+
+/// Reads nested `<b>` and `<color=...>` tags, when asked to. Anything else in angle brackets is plain text,
+/// and so is a closing tag that closes nothing. A tag that is left open runs to the end.
+std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool readTags);
+
+}  // namespace ember
