@@ -51,7 +51,8 @@ Bitmap DrawSheet(const Options& options) {
     sheet.Clear(ToPixel(PAPER));
 
     for (int index = 0; index < count; ++index) {
-        const PixelSize corner{index % columns * options.cellSize, sheet.Height() - (index / columns + 1) * rowHeight};
+        const PixelSize corner{index % columns * options.cellSize,
+                               sheet.Height() - (index / columns + 1) * rowHeight};
         DrawCell(Painter(sheet).Transformed(Affine::Translation(corner.ToVector())),
                  Sprites::Get(options.atlas, names[index]), static_cast<float>(options.cellSize));
     }
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     app.add_option("ATLAS", options.atlas, "A folder of assets/sprites/")->required();
     app.add_option("FILE", options.output, "The PNG to write")->required();
     app.add_option("--only", options.filter, "Only the sprites whose names contain this");
-    app.add_option("--cell", options.cellSize, "The pixels for each sprite")->check(CLI::Range(32, ember::SHEET_WIDTH));
+    app.add_option("--cell", options.cellSize, "The pixels for each sprite")
+        ->check(CLI::Range(32, ember::SHEET_WIDTH));
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -38,7 +38,9 @@ struct SpeakerDevice::Mixer {
 
 class SpeakerDevice::ChannelVoice final : public Voice {
 public:
-    ChannelVoice(Mixer& mixer, int channel) : mixer(mixer), channel(channel) { mixer.isTaken[channel] = true; }
+    ChannelVoice(Mixer& mixer, int channel) : mixer(mixer), channel(channel) {
+        mixer.isTaken[channel] = true;
+    }
 
     ~ChannelVoice() override {
         Mix_HaltChannel(channel);

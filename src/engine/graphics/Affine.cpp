@@ -20,7 +20,8 @@ Affine Affine::Rotation(float degrees) {
 }
 
 Vector2 Affine::Apply(Vector2 point) const {
-    return {origin.x + xAxis.x * point.x + yAxis.x * point.y, origin.y + xAxis.y * point.x + yAxis.y * point.y};
+    return {origin.x + xAxis.x * point.x + yAxis.x * point.y,
+            origin.y + xAxis.y * point.x + yAxis.y * point.y};
 }
 
 Rect Affine::Bounds(const Rect& rect) const {

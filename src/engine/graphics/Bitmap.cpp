@@ -10,7 +10,8 @@ constexpr float FARTHEST_PIXEL = 1 << 24;
 constexpr float SIZE_TOLERANCE = 0.02f;
 
 int NearestPixel(float position) {
-    return static_cast<int>(std::fmin(std::fmax(std::floor(position + 0.5f), -FARTHEST_PIXEL), FARTHEST_PIXEL));
+    return static_cast<int>(
+        std::fmin(std::fmax(std::floor(position + 0.5f), -FARTHEST_PIXEL), FARTHEST_PIXEL));
 }
 
 }  // namespace
@@ -22,7 +23,9 @@ Pixel ToPixel(Color color) {
 }
 
 PixelSize PixelSize::Holding(Vector2 size) {
-    const auto whole = [](float length) { return std::max(1, NearestPixel(std::ceil(length - SIZE_TOLERANCE))); };
+    const auto whole = [](float length) {
+        return std::max(1, NearestPixel(std::ceil(length - SIZE_TOLERANCE)));
+    };
     return {whole(size.x), whole(size.y)};
 }
 

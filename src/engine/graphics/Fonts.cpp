@@ -64,9 +64,10 @@ void Fonts::SetRegion(FontRegion region) {
 }
 
 FontFace& Fonts::FaceFor(char32_t character, FontFamily family, bool bold) {
-    FontFace* face = family == FontFamily::Title
-                         ? FirstWith(character, {bold ? DISPLAY_BOLD : DISPLAY, SERIF_BOLD, SANS_BOLD, SYMBOLS})
-                         : FirstWith(character, {bold ? SANS_BOLD : SANS, SYMBOLS});
+    FontFace* face =
+        family == FontFamily::Title
+            ? FirstWith(character, {bold ? DISPLAY_BOLD : DISPLAY, SERIF_BOLD, SANS_BOLD, SYMBOLS})
+            : FirstWith(character, {bold ? SANS_BOLD : SANS, SYMBOLS});
     if (!face) {
         face = FaceIn(SANS);
     }

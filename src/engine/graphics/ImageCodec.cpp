@@ -14,7 +14,8 @@ namespace {
 constexpr Pixel ALPHA_BITS = 0xFF000000;
 constexpr int BITS_PER_PIXEL = 32;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
 Stream StreamOver(std::string_view bytes) {
@@ -27,7 +28,8 @@ Pixel Premultiplied(Pixel straight) {
 }
 
 std::optional<Bitmap> ToBitmap(const Surface& loaded) {
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                                 : nullptr);
     if (!surface) {
         return std::nullopt;
     }

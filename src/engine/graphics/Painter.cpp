@@ -152,13 +152,15 @@ void Painter::DrawFitted(const Sprite& sprite, const Rect& rect, const SpriteSty
     }
 
     const Vector2 pixels = PixelsOf(rect);
-    const bool isSliced = style.fit == SpriteFit::Auto && !sprite.Borders().IsEmpty() && style.borderScale > 0;
-    const RasterCache::Raster raster =
-        isSliced ? SlicedRaster(source, rect.Size() / style.borderScale, pixels)
-                 : WholeRaster(source, RasterSize(pixels));
+    const bool isSliced =
+        style.fit == SpriteFit::Auto && !sprite.Borders().IsEmpty() && style.borderScale > 0;
+    const RasterCache::Raster raster = isSliced
+                                           ? SlicedRaster(source, rect.Size() / style.borderScale, pixels)
+                                           : WholeRaster(source, RasterSize(pixels));
 
     if (style.fillAmount < 1) {
-        DrawBitmap(BitmapEffects::PartlyFilled(*raster, style.fillMethod, style.fillAmount), rect, style.shading);
+        DrawBitmap(BitmapEffects::PartlyFilled(*raster, style.fillMethod, style.fillAmount), rect,
+                   style.shading);
     } else {
         DrawBitmap(*raster, rect, style.shading);
     }
@@ -175,7 +177,8 @@ void Painter::DrawTiled(const Sprite& sprite, const Rect& rect, const SpriteStyl
     const Vector2 step = natural * PixelSize::Holding(pixels).ToVector() / pixels;
     for (float y = 0; y < rect.height; y += step.y) {
         for (float x = 0; x < rect.width; x += step.x) {
-            DrawSprite(sprite, {rect.x + x, rect.y + y, step.x, step.y}, {.shading = style.shading, .fit = SpriteFit::Stretch});
+            DrawSprite(sprite, {rect.x + x, rect.y + y, step.x, step.y},
+                       {.shading = style.shading, .fit = SpriteFit::Stretch});
         }
     }
 }

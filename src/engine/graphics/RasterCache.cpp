@@ -63,7 +63,8 @@ RasterCache::Raster RasterCache::Get(RasterKey key, PixelSize size, const std::f
 
 RasterCache::Entry* RasterCache::FindSimilar(const SizedKey& wanted) {
     Entry* largest = nullptr;
-    for (auto it = entries.lower_bound({wanted.key}); it != entries.end() && it->first.key == wanted.key; ++it) {
+    for (auto it = entries.lower_bound({wanted.key}); it != entries.end() && it->first.key == wanted.key;
+         ++it) {
         if (CanStandIn(it->first.width, wanted.width) && CanStandIn(it->first.height, wanted.height)) {
             largest = &it->second;
         }

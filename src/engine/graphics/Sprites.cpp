@@ -42,7 +42,8 @@ Sprite Sprites::Get(std::string_view path) {
     }
 
     const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? Get({}, path) : Get(path.substr(0, slash), path.substr(slash + 1));
+    return slash == std::string_view::npos ? Get({}, path)
+                                           : Get(path.substr(0, slash), path.substr(slash + 1));
 }
 
 Sprite Sprites::Find(std::string_view atlas, std::string_view name) {

@@ -24,7 +24,8 @@ public:
     static std::vector<std::string> AtlasNames();
     static std::vector<std::string> SpriteNames(std::string_view atlas);
 
-    /// A sprite of a downloaded PNG or JPEG, one canvas unit to a pixel. No sprite when the bytes are damaged.
+    /// A sprite of a downloaded PNG or JPEG, one canvas unit to a pixel. No sprite when the bytes are
+    /// damaged.
     static Sprite FromImage(std::string_view bytes, std::string name = {});
 };
 

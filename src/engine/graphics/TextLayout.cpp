@@ -76,7 +76,8 @@ bool TextLayout::Overflows(Vector2 box) const {
 
 Vector2 TextLayout::CaretPosition(Vector2 box, size_t byteOffset) const {
     const TextBlock& block = Arrange(box);
-    const size_t caret = std::ranges::lower_bound(block.glyphs, byteOffset, {}, &Glyph::byteOffset) - block.glyphs.begin();
+    const size_t caret =
+        std::ranges::lower_bound(block.glyphs, byteOffset, {}, &Glyph::byteOffset) - block.glyphs.begin();
     const auto line = std::ranges::upper_bound(block.lines, caret, {}, &TextLine::begin) - 1;
 
     Vector2 position = block.CornerOf(line - block.lines.begin());

@@ -1,9 +1,8 @@
-#include "engine/graphics/TextLayout.h"
-
 #include "engine/base/Resettable.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "engine/graphics/Fonts.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/graphics/text/Markup.h"
 #include "engine/graphics/text/TextBlock.h"
 

@@ -62,7 +62,8 @@ float DepthInFill(float x, float y, Vector2 size, FillMethod method, float amoun
 Color GradientAt(std::span<const Color> colors, float share) {
     const float position = share * static_cast<float>(colors.size() - 1);
     const auto index = static_cast<size_t>(position);
-    return Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)], position - std::floor(position));
+    return Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)],
+                position - std::floor(position));
 }
 
 bool IsBlankRow(const Bitmap& bitmap, int y) {
@@ -87,7 +88,8 @@ void AddHalo(Bitmap& bitmap, Color color, CoverageAtDistance coverage) {
 
 Bitmap Resized(const Bitmap& source, PixelSize size) {
     // One step looks at only two pixels each way, so shrinking further takes several.
-    const PixelSize step{std::max(size.width, (source.Width() + 1) / 2), std::max(size.height, (source.Height() + 1) / 2)};
+    const PixelSize step{std::max(size.width, (source.Width() + 1) / 2),
+                         std::max(size.height, (source.Height() + 1) / 2)};
     return step == size ? Stretched(source, size) : Resized(Stretched(source, step), size);
 }
 
@@ -112,7 +114,8 @@ Bitmap PartlyFilled(const Bitmap& source, FillMethod method, float amount) {
     Bitmap result(source.Size());
     for (int y = 0; y < source.Height(); ++y) {
         for (int x = 0; x < source.Width(); ++x) {
-            const float depth = DepthInFill(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, size, method, amount);
+            const float depth =
+                DepthInFill(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, size, method, amount);
             result.Row(y)[x] = FadePixel(source.At(x, y), depth + 0.5f);
         }
     }
@@ -132,7 +135,8 @@ void ApplyGradient(Bitmap& bitmap, std::span<const Color> colors) {
     Bitmap result(bitmap.Size());
     for (int y = top; y < bottom; ++y) {
         const float share = (static_cast<float>(y - top) + 0.5f) / static_cast<float>(bottom - top);
-        Blitter(result, {0, y, bitmap.Width(), y + 1}, {.tint = GradientAt(colors, share)}).Copy(bitmap, 0, 0);
+        Blitter(result, {0, y, bitmap.Width(), y + 1}, {.tint = GradientAt(colors, share)})
+            .Copy(bitmap, 0, 0);
     }
     bitmap = std::move(result);
 }

@@ -47,7 +47,8 @@ Quad Over(Quad source, Quad behind) {
     const Lanes alphas = Channels::Of(source).Alphas();
     const Lanes through = ONE - (alphas + (alphas >> 7));
     const Channels old = Channels::Of(behind);
-    const Quad left = Channels{old.blueRed * through + ONE / 2, old.greenAlpha * through + ONE / 2}.HighBytes();
+    const Quad left =
+        Channels{old.blueRed * through + ONE / 2, old.greenAlpha * through + ONE / 2}.HighBytes();
     return std::bit_cast<Quad>(
         __builtin_elementwise_add_sat(std::bit_cast<Bytes>(source), std::bit_cast<Bytes>(left)));
 }
@@ -66,7 +67,8 @@ Quad Grey(Quad source, int amount) {
     const Channels own = Channels::Of(source);
     const auto toGrey = static_cast<uint16_t>(amount);
     const auto toOwn = static_cast<uint16_t>(ONE - amount);
-    return Channels{own.blueRed * toOwn + grey.blueRed * toGrey, own.greenAlpha * toOwn + grey.greenAlpha * toGrey}
+    return Channels{own.blueRed * toOwn + grey.blueRed * toGrey,
+                    own.greenAlpha * toOwn + grey.greenAlpha * toGrey}
         .HighBytes();
 }
 
@@ -245,7 +247,8 @@ void Blitter::Stretch(const Bitmap& source, PixelRect part, PixelRect area) cons
 
 void Blitter::Warp(const Bitmap& source, const Affine& placement) const {
     const Vector2 size = source.Size().ToVector();
-    const PixelRect shown = PixelRect::Nearest(placement.Bounds({-1, -1, size.x + 2, size.y + 2})).Intersection(clip);
+    const PixelRect shown =
+        PixelRect::Nearest(placement.Bounds({-1, -1, size.x + 2, size.y + 2})).Intersection(clip);
     if (shown.IsEmpty() || placement.Determinant() == 0) {
         return;
     }

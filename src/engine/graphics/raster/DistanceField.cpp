@@ -21,7 +21,9 @@ struct Nearest {
 class Sweeper {
 public:
     explicit Sweeper(const Bitmap& bitmap)
-        : width(bitmap.Width()), height(bitmap.Height()), cells(static_cast<size_t>(width + 2) * (height + 2)) {
+        : width(bitmap.Width()),
+          height(bitmap.Height()),
+          cells(static_cast<size_t>(width + 2) * (height + 2)) {
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 if (const int alpha = AlphaOf(bitmap.At(x, y)); alpha > 0) {

@@ -91,7 +91,8 @@ void SpriteLibrary::ReadAtlas(std::string_view atlas) {
 
     for (const std::string& file : Assets::List(fmt::format("sprites/{}", atlas))) {
         if (file.ends_with(DRAWING_SUFFIX)) {
-            Define(atlas, LastPart(file.substr(0, file.size() - DRAWING_SUFFIX.size())), {file, {{"file", file}}});
+            Define(atlas, LastPart(file.substr(0, file.size() - DRAWING_SUFFIX.size())),
+                   {file, {{"file", file}}});
         } else if (file.ends_with(SHEET_SUFFIX)) {
             AddSheet(atlas, file, Assets::Read(file));
         }
@@ -111,7 +112,8 @@ void SpriteLibrary::AddSheet(std::string_view atlas, const std::string& file, st
 void SpriteLibrary::DefineLine(std::string_view atlas, const std::string& place, const std::string& line) {
     // A name may hold spaces: it runs up to the first setting.
     const std::vector<std::string> words = Split(line, ' ', SplitOptions::RemoveEmpty);
-    const auto firstSetting = std::ranges::find_if(words, [](const auto& word) { return Contains(word, "="); });
+    const auto firstSetting =
+        std::ranges::find_if(words, [](const auto& word) { return Contains(word, "="); });
 
     Definition definition{place};
     for (const std::string& word : std::span(firstSetting, words.end())) {
@@ -126,7 +128,8 @@ void SpriteLibrary::DefineLine(std::string_view atlas, const std::string& place,
 void SpriteLibrary::Define(std::string_view atlas, const std::string& name, Definition definition) {
     const auto [entry, isNew] = AtlasNamed(atlas).try_emplace(name, definition);
     if (!isNew) {
-        ReportError(fmt::format("{}: sprite {} is already in {}", definition.place, name, entry->second.place));
+        ReportError(
+            fmt::format("{}: sprite {} is already in {}", definition.place, name, entry->second.place));
     }
 }
 

@@ -55,7 +55,8 @@ std::vector<Color> ReadColors(std::string_view text) {
 
 SpriteRecipe::Halo ReadHalo(std::string_view text, float defaultPercent) {
     const size_t comma = text.find(',');
-    const float percent = comma == std::string_view::npos ? defaultPercent : ParseFloat(text.substr(comma + 1));
+    const float percent =
+        comma == std::string_view::npos ? defaultPercent : ParseFloat(text.substr(comma + 1));
     return {Color::Parse(text.substr(0, comma)), percent / 100};
 }
 
@@ -134,7 +135,8 @@ void ApplySetting(SpriteRecipe& recipe, const std::string& key, const std::strin
 
 }  // namespace
 
-SpriteRecipe::SpriteRecipe(const std::string& name, const SpriteSettings& settings) : info{name, DEFAULT_SIZE} {
+SpriteRecipe::SpriteRecipe(const std::string& name, const SpriteSettings& settings)
+    : info{name, DEFAULT_SIZE} {
     if (settings.contains("icon")) {
         ReadIcon(*this, ValueOf(settings, "icon"));
     } else if (settings.contains("file")) {
@@ -146,7 +148,8 @@ SpriteRecipe::SpriteRecipe(const std::string& name, const SpriteSettings& settin
     }
 
     const auto [left, top, right, bottom] = info.borders;
-    if (std::min({left, top, right, bottom}) < 0 || left + right > info.size.x || top + bottom > info.size.y) {
+    if (std::min({left, top, right, bottom}) < 0 || left + right > info.size.x ||
+        top + bottom > info.size.y) {
         throw ParseError("its borders do not fit its size");
     }
 }

@@ -48,8 +48,10 @@ SvgPicture::SvgPicture(std::string_view document) {
     pugi::xml_document xml;
     pugi::xml_node root = LoadRoot(xml, document);
 
-    std::istringstream(root.attribute("viewBox").value()) >> viewBox.x >> viewBox.y >> viewBox.width >> viewBox.height;
-    size = {root.attribute("width").as_float(viewBox.width), root.attribute("height").as_float(viewBox.height)};
+    std::istringstream(root.attribute("viewBox").value()) >> viewBox.x >> viewBox.y >> viewBox.width >>
+        viewBox.height;
+    size = {root.attribute("width").as_float(viewBox.width),
+            root.attribute("height").as_float(viewBox.height)};
     if (!(size.x > 0 && size.y > 0)) {
         throw ParseError("the SVG has no width and height");
     }
@@ -69,9 +71,9 @@ SvgPicture::SvgPicture(std::string_view document) {
 Bitmap SvgPicture::Rasterize(PixelSize pixels, const Affine& placement) const {
     const auto [xAxis, yAxis, origin] =
         placement * Affine::Scaling(Vector2::One() / viewBox.Size()) * Affine::Translation(-viewBox.Min());
-    return ImageCodec::RenderSvg(
-        fmt::format(R"svg(<svg width="{}" height="{}"><g transform="matrix({:f} {:f} {:f} {:f} {:f} {:f})">{}</g></svg>)svg",
-                    pixels.width, pixels.height, xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y, shapes));
+    return ImageCodec::RenderSvg(fmt::format(
+        R"svg(<svg width="{}" height="{}"><g transform="matrix({:f} {:f} {:f} {:f} {:f} {:f})">{}</g></svg>)svg",
+        pixels.width, pixels.height, xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y, shapes));
 }
 
 }  // namespace ember

@@ -53,7 +53,8 @@ FontFace::~FontFace() {
 std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int index) {
     std::unique_ptr<FontFace> font(new FontFace);
     Handles& handles = *font->handles;
-    if (FT_Init_FreeType(&handles.library) || FT_New_Face(handles.library, path.c_str(), index, &handles.outlines)) {
+    if (FT_Init_FreeType(&handles.library) ||
+        FT_New_Face(handles.library, path.c_str(), index, &handles.outlines)) {
         return nullptr;
     }
 
@@ -70,7 +71,8 @@ bool FontFace::Has(char32_t character) const {
 }
 
 std::vector<FaceGlyph> FontFace::Shape(std::u32string_view text) const {
-    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
+                                                                            hb_buffer_destroy);
     const std::vector<hb_codepoint_t> codePoints(text.begin(), text.end());
     const auto length = static_cast<int>(text.size());
     hb_buffer_add_codepoints(buffer.get(), codePoints.data(), length, 0, length);
@@ -89,7 +91,9 @@ std::vector<FaceGlyph> FontFace::Shape(std::u32string_view text) const {
 
     std::vector<FaceGlyph> glyphs;
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, infos[i].cluster, ems(places[i].x_advance),
+        glyphs.push_back({infos[i].codepoint,
+                          infos[i].cluster,
+                          ems(places[i].x_advance),
                           {ems(places[i].x_offset), ems(places[i].y_offset)}});
     }
     return glyphs;

@@ -24,7 +24,8 @@ bool IsIn(std::u32string_view set, char32_t codePoint) {
 }
 
 bool IsUnspaced(char32_t codePoint) {
-    return std::ranges::any_of(UNSPACED_BLOCKS, [=](auto block) { return codePoint >= block.first && codePoint <= block.second; });
+    return std::ranges::any_of(
+        UNSPACED_BLOCKS, [=](auto block) { return codePoint >= block.first && codePoint <= block.second; });
 }
 
 bool CanBreakBetween(const Glyph& before, const Glyph& after) {

@@ -31,7 +31,8 @@ struct OpenTags {
     }
 
     static std::optional<Color> ColorOf(std::string_view tag) {
-        return tag.starts_with(COLOR_TAG) ? Color::TryParse(Trim(tag.substr(COLOR_TAG.size()), "\"")) : std::nullopt;
+        return tag.starts_with(COLOR_TAG) ? Color::TryParse(Trim(tag.substr(COLOR_TAG.size()), "\""))
+                                          : std::nullopt;
     }
 };
 

@@ -23,7 +23,8 @@ void AppendRun(std::vector<Glyph>& glyphs, FontFace& face, std::span<const Marke
 
     for (const FaceGlyph& glyph : face.Shape(text)) {
         const MarkedCharacter& first = run[glyph.cluster];
-        glyphs.push_back({&face, glyph.id, glyph.advance, glyph.offset, first.codePoint, first.byteOffset, first.color});
+        glyphs.push_back(
+            {&face, glyph.id, glyph.advance, glyph.offset, first.codePoint, first.byteOffset, first.color});
     }
 }
 
@@ -42,7 +43,8 @@ std::vector<Glyph> ShapeText(std::string_view text, const TextStyle& style) {
     std::vector<Glyph> glyphs;
     for (auto start = characters.begin(); start != characters.end();) {
         FontFace* face = faceOf(*start);
-        const auto end = std::find_if(start + 1, characters.end(), [&](const auto& next) { return faceOf(next) != face; });
+        const auto end =
+            std::find_if(start + 1, characters.end(), [&](const auto& next) { return faceOf(next) != face; });
         AppendRun(glyphs, *face, {start, end});
         start = end;
     }

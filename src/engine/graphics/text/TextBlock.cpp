@@ -49,7 +49,8 @@ bool TextBlock::NeedsShrinking() const {
 }
 
 bool TextBlock::Overflows() const {
-    return size.x > 0 && (size.x > box.x + FIT_TOLERANCE || size.y - LEADING * fontSize > box.y + FIT_TOLERANCE);
+    return size.x > 0 &&
+           (size.x > box.x + FIT_TOLERANCE || size.y - LEADING * fontSize > box.y + FIT_TOLERANCE);
 }
 
 Vector2 TextBlock::SizeOf(std::span<const TextLine> lines, const TextStyle& style, float fontSize) {
@@ -62,7 +63,8 @@ Vector2 TextBlock::CornerOf(size_t lineIndex) const {
     const auto linesBelow = static_cast<float>(lines.size() - 1 - lineIndex);
     return {
         (box.x - lines[lineIndex].width * fontSize) * ShareOf(style.align),
-        (box.y - size.y) * ShareOf(style.verticalAlign) + linesBelow * LINE_HEIGHT * style.lineSpacing * fontSize,
+        (box.y - size.y) * ShareOf(style.verticalAlign) +
+            linesBelow * LINE_HEIGHT * style.lineSpacing * fontSize,
     };
 }
 
