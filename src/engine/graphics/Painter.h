@@ -2,7 +2,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/graphics/Affine.h"
+#include "engine/base/Affine.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteStyle.h"

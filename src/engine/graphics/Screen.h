@@ -4,7 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/graphics/Affine.h"
+#include "engine/base/Affine.h"
 
 namespace ember {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "engine/graphics/Affine.h"
+#include "engine/base/Affine.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/SpriteStyle.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/graphics/Affine.h"
+#include "engine/base/Affine.h"
 #include "engine/graphics/Bitmap.h"
 
 namespace ember {

@@ -1,4 +1,4 @@
-#include "engine/graphics/Affine.h"
+#include "engine/base/Affine.h"
 
 #include <numbers>
 

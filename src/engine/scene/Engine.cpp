@@ -1,0 +1,135 @@
+#include "engine/scene/Engine.h"
+
+#include <map>
+
+#include "engine/async/MainThread.h"
+#include "engine/base/Resettable.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Stage.h"
+
+namespace ember {
+namespace {
+
+struct Application {
+    bool isPaused = false;
+    bool isFocused = true;
+    bool isQuitRequested = false;
+    bool hasQuit = false;
+    std::optional<double> quitDeadline;
+    std::vector<TaskBase> quitDelays;
+    Signal<> quitting;
+};
+
+Resettable<Application> application;
+
+Signal<>& SystemsOf(FramePhase phase) {
+    static std::map<FramePhase, Signal<>> systems;
+    return systems[phase];
+}
+
+void AdvanceQuit() {
+    std::erase_if(application->quitDelays, [](const TaskBase& task) { return task.IsDone(); });
+    if (!application->isQuitRequested) {
+        return;
+    }
+
+    if (!application->quitDeadline) {
+        application->quitDeadline = Time::UnscaledTime() + Engine::MAX_QUIT_DELAY;
+        Stage::Current().AnnounceQuit();
+        application->quitting.Emit();
+    }
+    application->hasQuit =
+        application->quitDelays.empty() || Time::HasReached(Time::UnscaledTime(), *application->quitDeadline);
+}
+
+void DestroyAllNodes() {
+    std::vector<Node*>& roots = Stage::Current().Roots();
+    while (!roots.empty()) {
+        roots.back()->Destroy();
+    }
+}
+
+}  // namespace
+
+FrameSystem::FrameSystem(FramePhase phase, std::function<void()> run)
+    : phase(phase), subscription(SystemsOf(phase).Subscribe(std::move(run))) {}
+
+FrameSystem::~FrameSystem() {
+    SystemsOf(phase).Unsubscribe(subscription);
+}
+
+Engine::Engine() {
+    // What the end of an earlier engine's statics left behind.
+    MainThread::DiscardPosted();
+}
+
+Engine::~Engine() {
+    // Coroutines go first, while everything that their scope guards may touch still exists.
+    Coroutine::StopAll();
+    DestroyAllNodes();
+    Coroutine::StopAll();
+
+    DiscardWaits();
+    MainThread::DiscardPosted();
+    Stage::Current().FreeDestroyed();
+}
+
+void Engine::Step(double realSeconds) {
+    Stage& stage = Stage::Current();
+    Time::BeginFrame(realSeconds);
+    SystemsOf(FramePhase::INPUT).Emit();
+
+    stage.RunStarts();
+    while (Time::NextFixedStep()) {
+        stage.RunFixedUpdates();
+    }
+    stage.RunUpdates();
+
+    MainThread::RunPosted();
+    PollWaits();
+    SystemsOf(FramePhase::ANIMATION).Emit();
+
+    // What this frame has opened so far is started before it is drawn.
+    stage.RunStarts();
+    stage.RunLateUpdates();
+    SystemsOf(FramePhase::LAYOUT).Emit();
+    SystemsOf(FramePhase::DRAW).Emit();
+
+    Scenes::SwapIfRequested();
+    AdvanceQuit();
+    stage.FreeDestroyed();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(application->isPaused, paused) != paused) {
+        Stage::Current().AnnouncePause(paused);
+    }
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(application->isFocused, focused) != focused) {
+        Stage::Current().AnnounceFocus(focused);
+    }
+}
+
+void Engine::RequestQuit() {
+    application->isQuitRequested = true;
+}
+
+bool Engine::IsQuitRequested() {
+    return application->isQuitRequested;
+}
+
+Signal<>& Engine::Quitting() {
+    return application->quitting;
+}
+
+void Engine::DelayQuitUntil(TaskBase task) {
+    application->quitDelays.push_back(std::move(task));
+}
+
+bool Engine::HasQuit() {
+    return application->hasQuit;
+}
+
+}  // namespace ember

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/async/Signal.h"
+#include "engine/async/Task.h"
+
+namespace ember {
+
+/// Where other parts of the engine run in a frame. The whole order is: INPUT, starts, fixed steps,
+/// updates, routines and tasks, ANIMATION, late updates, LAYOUT, DRAW, a scene swap, frees.
+enum class FramePhase {
+    INPUT,
+    ANIMATION,
+    LAYOUT,
+    DRAW
+};
+
+/// Runs a function in one phase of every frame, for as long as it exists. Usually at namespace scope:
+/// `const FrameSystem LAYOUT_PASS{FramePhase::LAYOUT, RunLayout};`.
+class FrameSystem {
+public:
+    FrameSystem(FramePhase phase, std::function<void()> run);
+    FrameSystem(const FrameSystem&) = delete;
+    FrameSystem& operator=(const FrameSystem&) = delete;
+    ~FrameSystem();
+
+private:
+    FramePhase phase;
+    Subscription subscription;
+};
+
+/// The frame loop. A program makes one and steps it until it has quit. When it ends, every node is
+/// destroyed and every waiting coroutine unwound.
+class Engine {
+public:
+    /// How long a quit can be put off, in real seconds of frame time.
+    static constexpr double MAX_QUIT_DELAY = 5;
+
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    void Step(double realSeconds);
+
+    /// These tell the active components, if the value is new.
+    static void SetPaused(bool paused);
+    static void SetFocused(bool focused);
+
+    /// At the end of the frame, `OnApplicationQuit` is called and `Quitting` emitted, once.
+    static void RequestQuit();
+    static bool IsQuitRequested();
+    static Signal<>& Quitting();
+
+    /// Keeps the frames coming after a quit until the task has ended, for at most MAX_QUIT_DELAY.
+    static void DelayQuitUntil(TaskBase task);
+    static bool HasQuit();
+};
+
+}  // namespace ember
