@@ -4,11 +4,11 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/async/Time.h"
-#include "engine/base/Errors.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Random.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Log.h"
 #include "engine/base/MathUtil.h"
+#include "engine/base/Random.h"
 #include "engine/base/Resettable.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/Engine.h"
@@ -62,7 +62,7 @@ void TestEngine::StepSeconds(double seconds) {
 
 void TestEngine::StepFrameOf(double seconds) {
     SettleOutsideWork();
-    parts->clock.Advance(TimeSpan::FromTicks(RoundToInt64(seconds * TimeSpan::TICKS_PER_SECOND)));
+    parts->clock.Advance(TimeSpan(RoundToInt64(seconds * TimeSpan::TICKS_PER_SECOND)));
     parts->engine->Step(seconds);
 }
 

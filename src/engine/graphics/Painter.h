@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/Affine.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/base/Affine.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteStyle.h"

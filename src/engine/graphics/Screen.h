@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/base/Affine.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/base/Affine.h"
 
 namespace ember {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/ParseSetting.h"
 
-#include "engine/base/Parse.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 
 namespace ember {
