@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace ember::vantel {
+
+/// The benefits that season passes and VIP levels grant.
+NAMED_ENUM(BuffType,
+    Undefined = -1,
+    GOLD_AMOUNT_UP = 0,
+    EXP_UP = 1,
+    ITEM_CHANCE_UP = 2,
+    TRADE_SHOP_PASS = 3,
+    HOT_TIME_EXP_UP_INC = 4,
+    HOT_TIME_GOLD_UP_INC = 5,
+    OPEN_EXCHANGE = 6,
+    EXCHANGE_COMMISSION_DISCOUNT = 7,
+    OBJECT_EXCHANGE_COUNT = 8,
+    EXCHANGE_MAX_REGISTER_COUNT = 9,
+    EGODUNGEON_AD_COUNT_UP = 10,
+    EGODUNGEON_REWARD_UP = 11,
+    SOULDUNGEON_REWARD_UP = 12,
+    COVENANT_MAX_REWARD_TIME_UP = 13,
+    COVENANT_REWARD_UP = 14,
+    BOSSRAID_COUNT_UP = 15,
+    BOSSRAID_REWARD_UP = 16,
+    SPEEDMODE_COUNT_UP = 17,
+    BOSS_HEART_COUNT_UP = 18,
+    COVENANT_MAX_DEBUFF = 19,
+    MOD_DEMON_ORE_UP = 20,
+    AUTO_MINING = 21,
+    PICKAXE_MAX_UP = 22,
+    INVADE_REWARD_UP = 23,
+    INVADE_TIME_DECREASE = 24,
+    INVADE_AUTO_DEFENSE = 25,
+    INVADE_MOD_PVP_FINAL_DMG = 26,
+    EXCHANGE_SECRET_BUY_COUNT_DAILY_UP = 27,
+    EXCHANGE_SECRET_SELL_COUNT_DAILY_UP = 28,
+);
+
+}  // namespace ember::vantel

@@ -1,0 +1,46 @@
+#include "tables/shared/ShockTroopRows.h"
+
+#include "engine/json/Fields.h"
+
+namespace ember::vantel {
+
+void ShockTroopsConstData::Describe(Fields& f) {
+    ContentGate::Describe(f);
+    f("joinCoolTimeSeconds", joinCoolTimeSeconds);
+    f("makeCostId", makeCostId);
+    f("makeCostValue", makeCostValue);
+    f("masterMoveRoleSeconds", masterMoveRoleSeconds);
+    f("maxMemberCount", maxMemberCount);
+}
+
+void ShockTroopsLevelData::Describe(Fields& f) {
+    f("id", id);
+    f("isMaxLevel", isMaxLevel);
+    f("level", level);
+    f("maxMemberCount", maxMemberCount);
+    f("needExpForNextLevel", needExpForNextLevel);
+}
+
+void ShockTroopsRoleData::Describe(Fields& f) {
+    GroupRoleData::Describe(f);
+    f("canEditShockTroopsName", canEditShockTroopsName);
+}
+
+void ShockTroopsMarkData::Describe(Fields& f) {
+    f("id", id);
+    f("markType", markType);
+    f("markIndex", markIndex);
+    f("valueKey", valueKey);
+}
+
+void ShockTroopStoreData::Describe(Fields& f) {
+    f("id", id);
+    f("costKey", costKey);
+    f("costValue", costValue);
+    f("mailBundleId", mailBundleId);
+    f("maxPurchaseCount", maxPurchaseCount);
+    f("nameLmk", nameLmk);
+    f("purchaseResetType", purchaseResetType);
+}
+
+}  // namespace ember::vantel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/TextId.h"
+#include "tables/shared/BuffType.h"
+
+namespace ember {
+class Fields;
+}
+
+namespace ember::vantel {
+
+/// A VIP level.
+struct VipData {
+    int id = 0;                // VIP id, also used as an item id
+    std::vector<int> buffIds;  // positions in `vipBuffData`
+    std::vector<int> dailyRewardMailBundleIds;
+    TextId descLmk;
+    std::vector<int> firstPurchaseRewardMailBundleIds;
+    int level = 0;
+    std::string memo;
+    int minLevel = 0;
+    int priceCurrencyAmount = 0;  // price in item `priceCurrencyId`
+    int priceCurrencyId = 0;      // item id
+    std::string productId;
+    TextId titleLmk;
+    std::string titleResName;
+
+    void Describe(Fields& f);
+};
+
+/// A buff that a VIP level grants.
+struct VipBuffData {
+    int id = 0;
+    BuffType buffType{};
+    std::vector<float> buffValues;  // buff amount; the first element is used
+    TextId defaultFormLmk;
+    TextId descFormLmk;
+    TextId descLmk;
+    bool isService = false;
+    std::string memo;
+    int minLevel = 0;
+    std::string resName;
+    TextId titleFormLmk;
+    TextId titleLmk;
+
+    void Describe(Fields& f);
+};
+
+}  // namespace ember::vantel
