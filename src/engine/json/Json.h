@@ -22,7 +22,8 @@ constexpr int MAX_DEPTH = 64;
 enum class Mode {
     /// Keys that name no field are passed over.
     Lenient,
-    /// They are an error that lists them all. For content of our own.
+    /// They are an error that lists them all, and a `NAMED_ENUM` takes only its own values. For our own
+    /// content.
     Strict,
 };
 

@@ -109,7 +109,7 @@ private:
         } else if (token.starts_with('n')) {
             ReadNull(value, target);
         } else if (target.IsScalar()) {
-            target.SetFromText(ScalarText(value));
+            ReadScalar(value, target);
         } else if (target.Kind() == ValueKind::Record) {
             ReadRecord(value, target);
         } else if (target.Kind() == ValueKind::List) {
@@ -118,6 +118,14 @@ private:
             ReadMap(value, target);
         } else {
             AddEntry(target, [&](const ValueRef*, ValueRef held) { Read(value, held); });
+        }
+    }
+
+    void ReadScalar(ondemand::value value, ValueRef target) const {
+        const std::string_view scalar = ScalarText(value);
+        target.SetFromText(scalar);
+        if (mode == Json::Mode::Strict && target.IsUndefinedEnum()) {
+            throw ParseError(scalar, "a value of its enumeration");
         }
     }
 

@@ -74,6 +74,11 @@ std::string ValueRef::ToText() const {
     }
 }
 
+bool ValueRef::IsUndefinedEnum() const {
+    const EnumTable* names = NamesOf(*type);
+    return names != nullptr && names->Find(static_cast<int64_t>(LoadInteger(address, *type))) == nullptr;
+}
+
 void ValueRef::SetFromText(std::string_view text) const {
     switch (Kind()) {
         case ValueKind::Bool:

@@ -139,6 +139,8 @@ public:
     void SetFromText(std::string_view text) const;
     /// Of an integer: its number, even where it has a name.
     std::string IntegerText() const;
+    /// Whether this is a `NAMED_ENUM` holding a number that it has no name for.
+    bool IsUndefinedEnum() const;
 
     /// Of a record.
     void ListFields(Fields& fields) const { type->describe(address, fields); }

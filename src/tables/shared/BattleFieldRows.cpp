@@ -4,12 +4,9 @@
 
 namespace ember::vantel {
 
-void BattleFieldConstData::Describe(Fields& f) {
+void BattleFieldRules::Describe(Fields& f) {
     ContentGate::Describe(f);
     f("activeUserDivValue", activeUserDivValue);
-    f("battleFieldDamagerRate", battleFieldDamagerRate);
-    f("battleFieldDotRate", battleFieldDotRate);
-    f("battleFieldHPRate", battleFieldHPRate);
     f("battleFieldResultTimeLimit", battleFieldResultTimeLimit);
     f("bossActiveUserDivValue", bossActiveUserDivValue);
     f("calculateCount", calculateCount);
@@ -20,7 +17,6 @@ void BattleFieldConstData::Describe(Fields& f) {
     f("enableFlag", enableFlag);
     f("increaseCycle", increaseCycle);
     f("increaseLevel", increaseLevel);
-    f("isfixedMonsterLevel", isfixedMonsterLevel);
     f("isKnockback", isKnockback);
     f("knockbackCount", knockbackCount);
     f("knockbackPower", knockbackPower);
@@ -31,13 +27,21 @@ void BattleFieldConstData::Describe(Fields& f) {
     f("monsterTryCoolDownTimeSecond", monsterTryCoolDownTimeSecond);
     f("monsterTryCoolDownTimeSeconds", monsterTryCoolDownTimeSeconds);
     f("monsterViewCount", monsterViewCount);
-    f("pauseSeconds", pauseSeconds);
     f("rankingRecordAliveSeconds", rankingRecordAliveSeconds);
     f("scorePerWave", scorePerWave);
-    f("startIncreasingWave", startIncreasingWave);
     f("startWavePerLevel", startWavePerLevel);
     f("userTimeLimit", userTimeLimit);
     f("wavePerLevel", wavePerLevel);
+}
+
+void BattleFieldConstData::Describe(Fields& f) {
+    BattleFieldRules::Describe(f);
+    f("battleFieldDamagerRate", battleFieldDamagerRate);
+    f("battleFieldDotRate", battleFieldDotRate);
+    f("battleFieldHPRate", battleFieldHPRate);
+    f("isfixedMonsterLevel", isfixedMonsterLevel);
+    f("pauseSeconds", pauseSeconds);
+    f("startIncreasingWave", startIncreasingWave);
 }
 
 void BattleFieldEventData::Describe(Fields& f) {

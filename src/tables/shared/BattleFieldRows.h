@@ -27,12 +27,9 @@ NAMED_ENUM(BattleFieldAttributeType,
     DecreaseAttackSpeed = 7,
 );
 
-/// The battle field's daily allowance, waves, knockback and score.
-struct BattleFieldConstData : ContentGate {
+/// The settings that the battle field and the world battle field both have: allowance, map, waves and score.
+struct BattleFieldRules : ContentGate {
     int activeUserDivValue = 0;
-    double battleFieldDamagerRate = 0;
-    double battleFieldDotRate = 0;
-    double battleFieldHPRate = 0;
     float battleFieldResultTimeLimit = 0;  // countdown in seconds of the battle-field result popup
     int bossActiveUserDivValue = 0;
     int calculateCount = 0;   // most further waves that one blow can clear
@@ -43,7 +40,6 @@ struct BattleFieldConstData : ContentGate {
     bool enableFlag = false;
     int increaseCycle = 0;  // waves between two rises of the level step
     int increaseLevel = 0;
-    bool isfixedMonsterLevel = false;  // when true the monster keeps its level from wave to wave
     bool isKnockback = false;
     int knockbackCount = 0;  // waves between two knockbacks
     float knockbackPower = 0;
@@ -54,13 +50,23 @@ struct BattleFieldConstData : ContentGate {
     int monsterTryCoolDownTimeSecond = 0;
     std::vector<int> monsterTryCoolDownTimeSeconds;
     int monsterViewCount = 0;
-    float pauseSeconds = 0;
     int rankingRecordAliveSeconds = 0;
     int scorePerWave = 0;
-    int startIncreasingWave = 0;
     int startWavePerLevel = 0;  // the first wave's level, per battle level
     int userTimeLimit = 0;      // seconds a day without a pass
     int wavePerLevel = 0;       // the first level step from one wave to the next
+
+    void Describe(Fields& f);
+};
+
+/// The settings of a server's own battle field.
+struct BattleFieldConstData : BattleFieldRules {
+    double battleFieldDamagerRate = 0;
+    double battleFieldDotRate = 0;
+    double battleFieldHPRate = 0;
+    bool isfixedMonsterLevel = false;  // when true the monster keeps its level from wave to wave
+    float pauseSeconds = 0;
+    int startIncreasingWave = 0;
 
     void Describe(Fields& f);
 };

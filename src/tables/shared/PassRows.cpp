@@ -4,22 +4,16 @@
 
 namespace ember::vantel {
 
-void MissionPassData::Describe(Fields& f) {
+void PassOfferData::Describe(Fields& f) {
     f("id", id);
-    f("bonusRewardCount", bonusRewardCount);
-    f("bonusRewardMailBundleId", bonusRewardMailBundleId);
     f("canIap", canIap);
     f("descLmk", descLmk);
     f("durationDay", durationDay);
-    f("expPerBonusReward", expPerBonusReward);
     f("haxColorkey", haxColorkey);
-    f("helpLmk", helpLmk);
     f("isService", isService);
     f("memo", memo);
     f("minLevel", minLevel);
     f("minStageId", minStageId);
-    f("minStartTime", minStartTime);
-    f("missionPassType", missionPassType);
     f("priceCurrencyAmount", priceCurrencyAmount);
     f("priceCurrencyId", priceCurrencyId);
     f("productId", productId);
@@ -29,6 +23,16 @@ void MissionPassData::Describe(Fields& f) {
     f("titleLmk", titleLmk);
     f("titleResName", titleResName);
     f("worthValue", worthValue);
+}
+
+void MissionPassData::Describe(Fields& f) {
+    PassOfferData::Describe(f);
+    f("bonusRewardCount", bonusRewardCount);
+    f("bonusRewardMailBundleId", bonusRewardMailBundleId);
+    f("expPerBonusReward", expPerBonusReward);
+    f("helpLmk", helpLmk);
+    f("minStartTime", minStartTime);
+    f("missionPassType", missionPassType);
 }
 
 void MissionPassMissionData::Describe(Fields& f) {
@@ -61,45 +65,13 @@ void SeasonPassConstData::Describe(Fields& f) {
 }
 
 void SeasonPassData::Describe(Fields& f) {
-    f("id", id);
+    PassOfferData::Describe(f);
     f("buffIds", buffIds);
-    f("canIap", canIap);
     f("dailyRewardMailBundleIds", dailyRewardMailBundleIds);
-    f("descLmk", descLmk);
-    f("durationDay", durationDay);
-    f("haxColorkey", haxColorkey);
     f("isExistDailyReward", isExistDailyReward);
     f("isSeasonPass", isSeasonPass);
-    f("isService", isService);
-    f("memo", memo);
-    f("minLevel", minLevel);
-    f("minStageId", minStageId);
-    f("priceCurrencyAmount", priceCurrencyAmount);
-    f("priceCurrencyId", priceCurrencyId);
-    f("productId", productId);
     f("purchaseRewardMailBundleIds", purchaseRewardMailBundleIds);
-    f("renewalTitleResName", renewalTitleResName);
     f("seasonPassType", seasonPassType);
-    f("sortingOrder", sortingOrder);
-    f("subTitleLmk", subTitleLmk);
-    f("titleLmk", titleLmk);
-    f("titleResName", titleResName);
-    f("worthValue", worthValue);
-}
-
-void SeasonPassBuffData::Describe(Fields& f) {
-    f("id", id);
-    f("buffType", buffType);
-    f("buffValues", buffValues);
-    f("defaultFormLmk", defaultFormLmk);
-    f("descFormLmk", descFormLmk);
-    f("descLmk", descLmk);
-    f("isService", isService);
-    f("memo", memo);
-    f("minLevel", minLevel);
-    f("resName", resName);
-    f("titleFormLmk", titleFormLmk);
-    f("titleLmk", titleLmk);
 }
 
 }  // namespace ember::vantel

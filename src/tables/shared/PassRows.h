@@ -5,9 +5,9 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/TextId.h"
-#include "tables/shared/BuffType.h"
 #include "tables/shared/ContentGate.h"
 #include "tables/shared/MissionPassMissionType.h"
+#include "tables/shared/PassBuffData.h"
 
 namespace ember {
 class Fields;
@@ -37,23 +37,17 @@ NAMED_ENUM(SeasonPassType,
     invade = 10,
 );
 
-/// A pass whose levels are earned through missions.
-struct MissionPassData {
+/// How a pass of any kind is shown and sold.
+struct PassOfferData {
     int id = 0;
-    int bonusRewardCount = 0;
-    int bonusRewardMailBundleId = 0;
     bool canIap = false;  // sold in the store, else for the price currency
     TextId descLmk;
     int durationDay = 0;
-    int expPerBonusReward = 0;  // pass experience per bonus reward
-    std::string haxColorkey;    // colour of the subtitle
-    TextId helpLmk;
+    std::string haxColorkey;  // colour of the subtitle
     bool isService = false;
     std::string memo;
     int minLevel = 0;
     int minStageId = 0;
-    std::string minStartTime;
-    MissionPassType missionPassType{};
     int priceCurrencyAmount = 0;
     int priceCurrencyId = 0;  // item id
     std::string productId;
@@ -63,6 +57,18 @@ struct MissionPassData {
     TextId titleLmk;
     std::string titleResName;
     float worthValue = 0;  // percent on the sticker; 0 for no sticker
+
+    void Describe(Fields& f);
+};
+
+/// A pass whose levels are earned through missions.
+struct MissionPassData : PassOfferData {
+    int bonusRewardCount = 0;
+    int bonusRewardMailBundleId = 0;
+    int expPerBonusReward = 0;  // pass experience per bonus reward
+    TextId helpLmk;
+    std::string minStartTime;
+    MissionPassType missionPassType{};
 
     void Describe(Fields& f);
 };
@@ -105,51 +111,18 @@ struct SeasonPassConstData : ContentGate {
 };
 
 /// A season pass, or another product that is listed among them.
-struct SeasonPassData {
-    int id = 0;
+struct SeasonPassData : PassOfferData {
     std::vector<int> buffIds;  // positions in `seasonPassBuffData`
-    bool canIap = false;       // sold in the store, else for the price currency
     std::vector<int> dailyRewardMailBundleIds;
-    TextId descLmk;
-    int durationDay = 0;
-    std::string haxColorkey;  // colour of the subtitle
     bool isExistDailyReward = false;
     bool isSeasonPass = false;
-    bool isService = false;
-    std::string memo;
-    int minLevel = 0;
-    int minStageId = 0;
-    int priceCurrencyAmount = 0;
-    int priceCurrencyId = 0;  // item id
-    std::string productId;
     std::vector<int> purchaseRewardMailBundleIds;
-    std::string renewalTitleResName;
     SeasonPassType seasonPassType{};
-    int sortingOrder = 0;
-    TextId subTitleLmk;
-    TextId titleLmk;
-    std::string titleResName;
-    float worthValue = 0;  // percent on the sticker; 0 for no sticker
 
     void Describe(Fields& f);
 };
 
 /// A buff that a season pass grants.
-struct SeasonPassBuffData {
-    int id = 0;
-    BuffType buffType{};
-    std::vector<float> buffValues;  // buff amount; the first element is used
-    TextId defaultFormLmk;
-    TextId descFormLmk;
-    TextId descLmk;
-    bool isService = false;
-    std::string memo;
-    int minLevel = 0;
-    std::string resName;
-    TextId titleFormLmk;
-    TextId titleLmk;
-
-    void Describe(Fields& f);
-};
+struct SeasonPassBuffData : PassBuffData {};
 
 }  // namespace ember::vantel

@@ -92,11 +92,10 @@ void StarterPackageData::Describe(Fields& f) {
     f("worthValue", worthValue);
 }
 
-void TimedealProductData::Describe(Fields& f) {
+void TimedProductData::Describe(Fields& f) {
     f("id", id);
     f("isService", isService);
     f("localizedNames", localizedNames);
-    f("localizedTabNames", localizedTabNames);
     f("mailBundleIds", mailBundleIds);
     f("minCharacterCreateDays", minCharacterCreateDays);
     f("minLevel", minLevel);
@@ -111,6 +110,11 @@ void TimedealProductData::Describe(Fields& f) {
     f("sellType", sellType);
     f("sortingOrder", sortingOrder);
     f("tag", tag);
+}
+
+void TimedealProductData::Describe(Fields& f) {
+    TimedProductData::Describe(f);
+    f("localizedTabNames", localizedTabNames);
     f("worthValue", worthValue);
 }
 

@@ -157,12 +157,11 @@ struct StarterPackageData {
     void Describe(Fields& f);
 };
 
-/// A product of a time deal.
-struct TimedealProductData {
+/// A product that is on sale for a period.
+struct TimedProductData {
     int id = 0;
     bool isService = false;
-    std::vector<std::string> localizedNames;     // per language
-    std::vector<std::string> localizedTabNames;  // per language
+    std::vector<std::string> localizedNames;  // per language
     std::vector<int> mailBundleIds;
     int minCharacterCreateDays = 0;
     int minLevel = 0;
@@ -177,7 +176,14 @@ struct TimedealProductData {
     ResetType sellType{};
     int sortingOrder = 0;
     std::string tag;
-    float worthValue = 0;  // percent on the sticker; 0 for no sticker
+
+    void Describe(Fields& f);
+};
+
+/// A product of a time deal.
+struct TimedealProductData : TimedProductData {
+    std::vector<std::string> localizedTabNames;  // per language
+    float worthValue = 0;                        // percent on the sticker; 0 for no sticker
 
     void Describe(Fields& f);
 };

@@ -63,26 +63,10 @@ void SummonEventMissionData::Describe(Fields& f) {
 }
 
 void SummonEventProductData::Describe(Fields& f) {
-    f("id", id);
+    TimedProductData::Describe(f);
     f("eventId", eventId);
-    f("isService", isService);
-    f("localizedNames", localizedNames);
-    f("mailBundleIds", mailBundleIds);
-    f("minCharacterCreateDays", minCharacterCreateDays);
-    f("minLevel", minLevel);
-    f("minServerOpenDays", minServerOpenDays);
-    f("minVersion", minVersion);
-    f("nameLmk", nameLmk);
-    f("priceCurrencyAmount", priceCurrencyAmount);
-    f("priceCurrencyId", priceCurrencyId);
     f("productFinishType", productFinishType);
     f("quantityPerPurchase", quantityPerPurchase);
-    f("sellCount", sellCount);
-    f("sellEndTimeIsoString", sellEndTimeIsoString);
-    f("sellStartTimeIsoString", sellStartTimeIsoString);
-    f("sellType", sellType);
-    f("sortingOrder", sortingOrder);
-    f("tag", tag);
 }
 
 void SummonEventRankingRewardData::Describe(Fields& f) {

@@ -5,7 +5,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/TextId.h"
-#include "tables/shared/ResetType.h"
+#include "tables/shared/ShopRows.h"
 
 namespace ember {
 class Fields;
@@ -113,27 +113,10 @@ struct SummonEventMissionData {
 };
 
 /// A product of a summon event's shop.
-struct SummonEventProductData {
-    int id = 0;
+struct SummonEventProductData : TimedProductData {
     int eventId = 0;
-    bool isService = false;
-    std::vector<std::string> localizedNames;  // per language
-    std::vector<int> mailBundleIds;
-    int minCharacterCreateDays = 0;
-    int minLevel = 0;
-    int minServerOpenDays = 0;
-    std::string minVersion;
-    TextId nameLmk;
-    int priceCurrencyAmount = 0;
-    int priceCurrencyId = 0;  // item id
     SummonEventProductFinishType productFinishType{};
     int quantityPerPurchase = 0;
-    int sellCount = 0;
-    std::string sellEndTimeIsoString;
-    std::string sellStartTimeIsoString;
-    ResetType sellType{};
-    int sortingOrder = 0;
-    std::string tag;
 
     void Describe(Fields& f);
 };

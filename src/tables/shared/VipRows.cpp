@@ -20,19 +20,4 @@ void VipData::Describe(Fields& f) {
     f("titleResName", titleResName);
 }
 
-void VipBuffData::Describe(Fields& f) {
-    f("id", id);
-    f("buffType", buffType);
-    f("buffValues", buffValues);
-    f("defaultFormLmk", defaultFormLmk);
-    f("descFormLmk", descFormLmk);
-    f("descLmk", descLmk);
-    f("isService", isService);
-    f("memo", memo);
-    f("minLevel", minLevel);
-    f("resName", resName);
-    f("titleFormLmk", titleFormLmk);
-    f("titleLmk", titleLmk);
-}
-
 }  // namespace ember::vantel

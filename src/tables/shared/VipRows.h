@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/TextId.h"
-#include "tables/shared/BuffType.h"
+#include "tables/shared/PassBuffData.h"
 
 namespace ember {
 class Fields;
@@ -32,21 +32,6 @@ struct VipData {
 };
 
 /// A buff that a VIP level grants.
-struct VipBuffData {
-    int id = 0;
-    BuffType buffType{};
-    std::vector<float> buffValues;  // buff amount; the first element is used
-    TextId defaultFormLmk;
-    TextId descFormLmk;
-    TextId descLmk;
-    bool isService = false;
-    std::string memo;
-    int minLevel = 0;
-    std::string resName;
-    TextId titleFormLmk;
-    TextId titleLmk;
-
-    void Describe(Fields& f);
-};
+struct VipBuffData : PassBuffData {};
 
 }  // namespace ember::vantel

@@ -5,39 +5,13 @@
 namespace ember::vantel {
 
 void WorldBattleFieldConstData::Describe(Fields& f) {
-    ContentGate::Describe(f);
-    f("activeUserDivValue", activeUserDivValue);
-    f("battleFieldResultTimeLimit", battleFieldResultTimeLimit);
-    f("bossActiveUserDivValue", bossActiveUserDivValue);
-    f("calculateCount", calculateCount);
-    f("calculateOffSet", calculateOffSet);
-    f("dailyLimit", dailyLimit);
-    f("dailyMaxMonsterCount", dailyMaxMonsterCount);
-    f("enableBoss", enableBoss);
-    f("enableFlag", enableFlag);
-    f("increaseCycle", increaseCycle);
-    f("increaseLevel", increaseLevel);
-    f("isKnockback", isKnockback);
-    f("knockbackCount", knockbackCount);
-    f("knockbackPower", knockbackPower);
-    f("maxIncreaseLevel", maxIncreaseLevel);
-    f("maxMonsterCountOnServer", maxMonsterCountOnServer);
-    f("maxMonsterQueueLengthOnServer", maxMonsterQueueLengthOnServer);
-    f("monsterExtinctionOffset", monsterExtinctionOffset);
+    BattleFieldRules::Describe(f);
     f("monsterSettlementOffSet", monsterSettlementOffSet);
-    f("monsterTryCoolDownTimeSecond", monsterTryCoolDownTimeSecond);
-    f("monsterTryCoolDownTimeSeconds", monsterTryCoolDownTimeSeconds);
-    f("monsterViewCount", monsterViewCount);
     f("notiMentionMemberIds", notiMentionMemberIds);
     f("openTime", openTime);
     f("openWeekDay", openWeekDay);
-    f("rankingRecordAliveSeconds", rankingRecordAliveSeconds);
-    f("scorePerWave", scorePerWave);
     f("seasonIntervalDay", seasonIntervalDay);
     f("seasonSettlementOffset", seasonSettlementOffset);
-    f("startWavePerLevel", startWavePerLevel);
-    f("userTimeLimit", userTimeLimit);
-    f("wavePerLevel", wavePerLevel);
 }
 
 void WorldBattleFieldRewardByRankData::Describe(Fields& f) {

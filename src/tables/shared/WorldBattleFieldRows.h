@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "tables/shared/BattleFieldRows.h"
-#include "tables/shared/ContentGate.h"
 #include "tables/shared/RankRange.h"
 
 namespace ember {
@@ -14,39 +13,13 @@ class Fields;
 namespace ember::vantel {
 
 /// The weekly opening, the map and the waves of the battle field that servers share.
-struct WorldBattleFieldConstData : ContentGate {
-    int activeUserDivValue = 0;
-    float battleFieldResultTimeLimit = 0;
-    int bossActiveUserDivValue = 0;
-    int calculateCount = 0;
-    int calculateOffSet = 0;
-    int dailyLimit = 0;
-    int dailyMaxMonsterCount = 0;
-    bool enableBoss = false;
-    bool enableFlag = false;
-    int increaseCycle = 0;
-    int increaseLevel = 0;
-    bool isKnockback = false;
-    int knockbackCount = 0;
-    float knockbackPower = 0;
-    int maxIncreaseLevel = 0;
-    int maxMonsterCountOnServer = 0;
-    int maxMonsterQueueLengthOnServer = 0;
-    int monsterExtinctionOffset = 0;
+struct WorldBattleFieldConstData : BattleFieldRules {
     int monsterSettlementOffSet = 0;
-    int monsterTryCoolDownTimeSecond = 0;
-    std::vector<int> monsterTryCoolDownTimeSeconds;
-    int monsterViewCount = 0;
     std::vector<std::string> notiMentionMemberIds;
-    std::string openTime;  // "HH:mm", Korean time
-    int openWeekDay = 0;   // day of the weekly opening: 0 Sunday to 6 Saturday
-    int rankingRecordAliveSeconds = 0;
-    int scorePerWave = 0;
+    std::string openTime;
+    int openWeekDay = 0;  // day of the weekly opening: 0 Sunday to 6 Saturday
     int seasonIntervalDay = 0;
     int seasonSettlementOffset = 0;
-    int startWavePerLevel = 0;
-    int userTimeLimit = 0;  // daily playable seconds
-    int wavePerLevel = 0;
 
     void Describe(Fields& f);
 };

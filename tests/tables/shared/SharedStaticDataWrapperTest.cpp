@@ -52,8 +52,8 @@ TEST_F(SharedStaticDataWrapperTest, TablesOfOneRowTypeHoldTheirOwnRows) {
     EXPECT_FALSE(shared.hotTime.IsLoaded());
 }
 
-TEST_F(SharedStaticDataWrapperTest, PublishedTablesMayCarryKeysOfANewerClient) {
-    shared.Load("gameStatus", R"({"novelty": [1], "queueLimitCount": 5})");
+TEST_F(SharedStaticDataWrapperTest, PublishedTablesMayCarryKeysAndValuesOfANewerClient) {
+    shared.Load("gameStatus", R"({"novelty": [1], "serverState": 99, "queueLimitCount": 5})");
 
     EXPECT_EQ(shared.gameStatus->queueLimitCount, 5);
 }

@@ -48,6 +48,7 @@ TEST(ShippedSharedTablesTest, AFaultNamesItsFileAndRow) {
     } faults[] = {
         {"presetData", R"([{"id": 0}, {"minLvl": 1}])", "[1].minLvl"},
         {"presetData", R"([{"id": 0}, {"id": "one"}])", "[1].id"},
+        {"localPush", R"([{"type": 99}])", "[0].type"},
         {"gameStatus", R"({"nontouchTimer": 30})", "nontouchTimer"},
         {"presetDatum", "[]", "no such shared table"},
     };
