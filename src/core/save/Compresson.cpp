@@ -29,7 +29,7 @@ bool CheckBase64AndDecompress(std::string_view str, std::string& res) {
     try {
         res = DecompressString(str);
         return true;
-    } catch (const EncodingError&) {
+    } catch (const ParseError&) {
         res = std::string(str);
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 /// The compact printable form of save records and preference texts: Base64 of GZip of UTF-8.
-/// Damaged input throws `EncodingError`. Safe on any thread.
+/// Damaged input throws `ParseError`. Safe on any thread.
 namespace ember::Compresson {
 
 std::string Compress(std::string_view bytes);

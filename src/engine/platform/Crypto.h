@@ -1,15 +1,15 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/base/Errors.h"
 
 namespace ember {
 
 /// A key has the wrong length, or a cipher text is damaged or was made with another key.
-class CryptoError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct CryptoError : Error {
+    using Error::Error;
 };
 
 /// Digests, ciphers and secure random values, all over raw bytes. Safe on any thread.

@@ -10,12 +10,15 @@
 
 #include "engine/platform/FileDescriptor.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/Settings.h"
 
 namespace ember {
 namespace {
 
 constexpr std::string_view FOLDER_NAME = "emberhorn";
 constexpr std::string_view LOCK_FILE = "game.lock";
+constexpr std::string_view PREFERENCE_FILE = "preferences.dat";
 constexpr mode_t LOCK_FILE_MODE = 0600;
 
 /// The system lets go of the lock with the process, so a crash leaves nothing to clean up.
@@ -45,13 +48,15 @@ struct DataFolder::Contents {
 
     std::string path;
     FolderLock lock;
+    std::optional<PreferenceStore> preferences;
+    std::optional<Settings> settings;
 };
 
 DataFolder::DataFolder(const std::string& path) {
     Files::CreateFolders(path);
     contents = std::make_unique<Contents>(std::filesystem::canonical(path).string());
     if (current) {
-        throw std::logic_error("A data folder is already open");
+        throw InvalidOperationError("A data folder is already open");
     }
     current = this;
 }
@@ -79,9 +84,19 @@ std::string DataFolder::PathOf(std::string_view name) {
     return Files::PathInside(Path(), name);
 }
 
+PreferenceStore& DataFolder::OpenPreferences() {
+    std::optional<PreferenceStore>& preferences = Current().preferences;
+    return preferences ? *preferences : preferences.emplace(PathOf(PREFERENCE_FILE));
+}
+
+Settings& DataFolder::OpenSettings() {
+    std::optional<Settings>& settings = Current().settings;
+    return settings ? *settings : settings.emplace(Settings::Load(Path()));
+}
+
 DataFolder::Contents& DataFolder::Current() {
     if (!current) {
-        throw std::logic_error("No data folder is open");
+        throw InvalidOperationError("No data folder is open");
     }
     return *current->contents;
 }

@@ -6,6 +6,9 @@
 
 namespace ember {
 
+class PreferenceStore;
+struct Settings;
+
 /// The folder in which a running game keeps its preferences, settings and caches. A program opens one at
 /// start and keeps it to the end; while it is open, no other game can open the same folder.
 class DataFolder {
@@ -25,6 +28,10 @@ public:
 
     /// The path of a file in the open folder. Throws for a name that leads out of it.
     static std::string PathOf(std::string_view name);
+
+    /// What Preferences and Settings::Current stand on. Each is read from its file on first use.
+    static PreferenceStore& OpenPreferences();
+    static Settings& OpenSettings();
 
 private:
     struct Contents;

@@ -94,13 +94,12 @@ std::string Encoding::FromBase64(std::string_view text) {
         } else if (c == '=' && padding < BASE64_MAX_PADDING) {
             padding++;
         } else if (BASE64_IGNORED.find(c) == std::string_view::npos) {
-            throw EncodingError(
-                fmt::format("Not Base64: unexpected character at offset {}", &c - text.data()));
+            throw ParseError(fmt::format("Not Base64: unexpected character at offset {}", &c - text.data()));
         }
     }
 
     if ((digits + padding) % BASE64_GROUP_SIZE != 0) {
-        throw EncodingError(fmt::format("Not Base64: the last group is cut short at offset {}", text.size()));
+        throw ParseError(fmt::format("Not Base64: the last group is cut short at offset {}", text.size()));
     }
     return bytes;
 }
@@ -122,7 +121,7 @@ std::string Encoding::Gzip(std::string_view bytes) {
     std::string output(deflateBound(&stream, bytes.size()), '\0');
     SetOutput(stream, output);
     if (deflate(&stream, Z_FINISH) != Z_STREAM_END) {
-        throw EncodingError(fmt::format("Cannot compress {} bytes", bytes.size()));
+        throw Error(fmt::format("Cannot compress {} bytes", bytes.size()));
     }
     output.resize(stream.total_out);
     return output;
@@ -140,10 +139,10 @@ std::string Encoding::Gunzip(std::string_view compressed, size_t maxSize) {
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) {
             const char* reason = stream.msg ? stream.msg : "the stream is cut short";
-            throw EncodingError(fmt::format("Not GZip: {} at offset {}", reason, stream.total_in));
+            throw ParseError(fmt::format("Not GZip: {} at offset {}", reason, stream.total_in));
         }
         if (stream.total_out > maxSize) {
-            throw EncodingError(fmt::format("The GZip stream holds more than {} bytes", maxSize));
+            throw ParseError(fmt::format("The GZip stream holds more than {} bytes", maxSize));
         }
         output.append(block.data(), block.size() - stream.avail_out);
     }

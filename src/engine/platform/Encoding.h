@@ -1,17 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace ember {
+#include "engine/base/Errors.h"
 
-/// The input is not what its encoding allows. The message says what is wrong and where.
-class EncodingError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace ember {
 
 /// Bytes to printable text and back, and compression. Safe on any thread.
 namespace Encoding {
@@ -22,7 +17,7 @@ constexpr size_t MAX_UNZIPPED_SIZE = 128 * 1024 * 1024;
 /// The standard alphabet, padded, on one line.
 std::string ToBase64(std::string_view bytes);
 
-/// Skips white space. Throws EncodingError for anything else that is not padded Base64.
+/// Skips white space. Throws ParseError for anything else that is not padded Base64.
 std::string FromBase64(std::string_view text);
 
 /// Two lower-case digits a byte.
@@ -30,7 +25,7 @@ std::string ToHex(std::string_view bytes);
 
 std::string Gzip(std::string_view bytes);
 
-/// Throws EncodingError when the stream is damaged, is cut short or holds more than maxSize bytes.
+/// Throws ParseError when the stream is damaged, is cut short or holds more than maxSize bytes.
 std::string Gunzip(std::string_view compressed, size_t maxSize = MAX_UNZIPPED_SIZE);
 
 uint32_t Crc32(std::string_view bytes);

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Errors.h"
+
 namespace ember {
 
 /// A file operation failed. The message names the path and the system's reason.
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct FileError : Error {
+    using Error::Error;
 
     /// Takes the reason from errno.
     static FileError FromErrno(std::string_view action, const std::string& path);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ember {
+
+class Fields;
+
+/// The backend that a game talks to.
+enum class Env {
+    Live = 0,
+    Sandbox = 1,
+    Local = 2,
+};
+
+/// An installation's settings.json: which backend it uses, and its keys. No key ships with the game: any
+/// that the file lacks is made at random and added. The local backend reads the same file.
+struct Settings {
+    std::string projectCode = "emberhorn";
+    /// Signs requests and opens the shared static data.
+    std::string sdkKey;
+    Env env = Env::Local;
+    std::string liveConfigUrl = "https://[live-host]/config.json";
+    std::string sandboxConfigUrl = "https://[sandbox-host]/config.json";
+    std::string localConfigUrl = sandboxConfigUrl;
+    std::string chatAppId;
+    /// The base of the game's own tables, texts and banners, without a trailing slash.
+    std::string contentUrl;
+    /// The base of the terms and privacy pages.
+    std::string webSiteUrl;
+
+    /// The key text of the older, obscured preference store.
+    std::string preferencesKey;
+    /// Scrambles the table and text files.
+    std::string fileKey;
+    /// These two turn a table's name into the name of its cache file.
+    std::string fileNameKey;
+    std::string fileNameIv;
+    /// Seals the login tokens that are kept in the preferences.
+    std::string tokenKey;
+    std::string deviceId;
+
+    /// Those of the open data folder. Changes last for this run only.
+    static Settings& Current();
+
+    /// Reads the folder's file, making it first if need be. A damaged file is left as it is and throws
+    /// FileError, since new keys would cut the player off from what the old ones protect.
+    static Settings Load(const std::string& folder);
+
+    /// That of the selected environment; absent when `env` is none of the three.
+    std::optional<std::string> ConfigUrl() const;
+
+    void Describe(Fields& f);
+};
+
+}  // namespace ember

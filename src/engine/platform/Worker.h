@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/async/Task.h"
+
+/// One thread beside the game's, for work that would make a frame late. Jobs run in the order given, and
+/// their results and errors come back on the main thread. A job may outlive its caller, so it captures by
+/// value, and it touches no game state.
+namespace ember::Worker {
+
+Task<> Run(std::function<void()> job);
+
+template <class Job, class Result = std::invoke_result_t<Job>>
+    requires(!std::is_void_v<Result>)
+Task<Result> Run(Job job) {
+    const auto result = std::make_shared<std::optional<Result>>();
+    co_await Run([result, job = std::move(job)]() mutable { result->emplace(job()); });
+    co_return std::move(**result);
+}
+
+/// Files::Read and Files::Write, on the worker.
+Task<std::string> ReadFile(std::string path);
+Task<> WriteFile(std::string path, std::string bytes);
+
+}  // namespace ember::Worker

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/json/Json.h"
+#include "sdk/web/ResponseRecords.h"
+
+namespace ember::vantel {
+
+/// What the backend said, before it is read as a record.
+struct Answer {
+    std::string body;
+    /// Present unless the status was 2xx and the body named no error. Its code is never 0.
+    std::optional<Exception409> refusal;
+
+    /// Throws when the body is not JSON. An error page lacks the fields by which a record tells of failure,
+    /// and would read as a success, so a refusal is entered into them here.
+    template <class Record>
+    Record As() const {
+        auto record = Json::Parse<Record>(body);
+        if constexpr (requires { record.successCode = 0; }) {
+            if (refusal && record.successCode == 0) {
+                record.successCode = refusal->code;
+            }
+        }
+        if constexpr (requires { requires std::same_as<decltype(record.error), Vantel409Exception>; }) {
+            if (!record.error.error) {
+                record.error.error = refusal;
+            }
+        }
+        return record;
+    }
+};
+
+template <class Record>
+Task<Record> ReadAnswer(Task<Answer> answer) {
+    const Answer arrived = co_await std::move(answer);
+    co_return arrived.As<Record>();
+}
+
+}  // namespace ember::vantel

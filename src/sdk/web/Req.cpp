@@ -1,0 +1,194 @@
+#include "sdk/web/Req.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Resettable.h"
+#include "engine/platform/Http.h"
+#include "sdk/web/VantelSettings.h"
+#include "sdk/web/Wire.h"
+
+namespace ember::vantel {
+namespace {
+
+constexpr int CONFLICT_STATUS = 409;
+constexpr int NO_ANSWER_CODE = -1;
+
+Resettable<Signal<int>> onServerError;
+Resettable<Signal<const std::string&>> onGetServerTime;
+Resettable<Signal<>> onChangeBearerToken;
+
+void SetJsonBody(HttpRequest& request, RequestBody body) {
+    request.headers.Add(Wire::HEADER_CONTENT_TYPE_KEY, Wire::HEADER_CONTENT_TYPE_VALUE);
+    request.body = std::move(body.json);
+}
+
+/// What the body says of the error, with the transfer filling in what it leaves out.
+Exception409 RefusalOf(const HttpResponse& response) {
+    Exception409 refusal;
+    try {
+        refusal = Json::Parse<Vantel409Exception>(response.body).error.value_or(refusal);
+    } catch (const ParseError&) {
+        // An error page need not be JSON.
+    }
+    if (refusal.code == 0) {
+        refusal.code = response.status != 0 ? response.status : NO_ANSWER_CODE;
+    }
+    if (refusal.systemMessage.empty()) {
+        refusal.systemMessage = response.error;
+    }
+    return refusal;
+}
+
+Task<HttpResponse> SendCatchingCancellation(HttpRequest request, CancellationToken token) {
+    try {
+        co_return co_await Http::Send(std::move(request), token);
+    } catch (const OperationCanceled& canceled) {
+        co_return HttpResponse::Failed(HttpResult::ConnectionError, canceled.what());
+    }
+}
+
+Task<std::string> BodyOf(Task<HttpResponse> transfer) {
+    HttpResponse response = co_await std::move(transfer);
+    response.RequireSuccess();
+    co_return std::move(response.body);
+}
+
+Task<JsonValue> ReadDictionary(Task<std::string> transfer) {
+    const std::string body = co_await std::move(transfer);
+    const JsonValue dictionary = body.empty() ? JsonValue() : JsonValue::Parse(body);
+    if (!dictionary.IsNull() && !dictionary.IsObject()) {
+        throw ParseError("The answer is not a JSON object");
+    }
+    co_return dictionary;
+}
+
+}  // namespace
+
+RequestBody::RequestBody(std::initializer_list<JsonObject::value_type> members)
+    : json(Json::Write(JsonObject(members))) {}
+
+struct Req::State {
+    std::optional<std::string> bearerToken;
+    int errorCount = 0;
+    Signal<const std::string&> on409Exception;
+};
+
+Req::Req() : state(std::make_shared<State>()) {}
+
+Req::Req(const std::string& bearerToken) : Req() {
+    state->bearerToken = Wire::BEARER_PREFIX + bearerToken;
+}
+
+Signal<int>& Req::OnServerError() {
+    return *onServerError;
+}
+
+Signal<const std::string&>& Req::OnGetServerTime() {
+    return *onGetServerTime;
+}
+
+Signal<>& Req::OnChangeBearerToken() {
+    return *onChangeBearerToken;
+}
+
+Signal<const std::string&>& Req::On409Exception() const {
+    return state->on409Exception;
+}
+
+int Req::ErrorCount() const {
+    return state->errorCount;
+}
+
+Task<JsonValue> Req::GetDictionary(CancellationToken token, std::string url) const {
+    return ReadDictionary(GetBuffer(std::move(token), std::move(url)));
+}
+
+Task<std::string> Req::GetBuffer(CancellationToken token, std::string url) const {
+    return BodyOf(Http::Send(NewRequest(HttpMethod::GET, std::move(url)), std::move(token)));
+}
+
+Task<Answer> Req::SendGet(CancellationToken token, std::string url) const {
+    return SendUnsigned(*this, NewRequest(HttpMethod::GET, std::move(url)), std::move(token));
+}
+
+Task<Answer> Req::SendPost(CancellationToken token, std::string url, RequestBody body) const {
+    HttpRequest request = NewRequest(HttpMethod::POST, std::move(url));
+    SetJsonBody(request, std::move(body));
+    return SendUnsigned(*this, std::move(request), std::move(token));
+}
+
+Task<Answer> Req::SendSigned(CancellationToken token, HttpMethod method, std::string url,
+                             RequestBody body) const {
+    HttpRequest request = NewRequest(method, std::move(url));
+    request.headers.Add(Wire::HEADER_HMAC_KEY, Wire::Signature(body.json, VantelSettings::Get().Salt()));
+    SetJsonBody(request, std::move(body));
+    return SendAndReport(*this, std::move(request), std::move(token));
+}
+
+bool Req::CheckValidBearerToken(const std::string& body) const {
+    if (body.empty()) {
+        return false;
+    }
+    const bool isValid = Json::Parse<ResponseCommonDto>(body).IsValidBearer();
+    if (!isValid) {
+        ReportServerError();
+    }
+    return isValid;
+}
+
+Task<Answer> Req::SendUnsigned(Req client, HttpRequest request, CancellationToken token) {
+    HttpResponse response = co_await Http::Send(std::move(request), token);
+    response.RequireSuccess();
+    co_return client.Check(std::move(response));
+}
+
+Task<Answer> Req::SendGetOrEmpty(Req client, CancellationToken token, std::string url) {
+    HttpResponse response = co_await SendCatchingCancellation(client.NewRequest(HttpMethod::GET, url), token);
+    if (!response.IsSuccess()) {
+        Log::Warning(response.error);
+        co_return Answer();
+    }
+    co_return client.Check(std::move(response));
+}
+
+Task<Answer> Req::SendAndReport(Req client, HttpRequest request, CancellationToken token) {
+    HttpResponse response = co_await SendCatchingCancellation(std::move(request), token);
+    if (!response.IsSuccess()) {
+        client.ReportServerError();
+        if (response.status == CONFLICT_STATUS) {
+            client.On409Exception().Emit(response.body);
+        }
+        co_return Answer{response.body, RefusalOf(response)};
+    }
+
+    const std::string date = response.headers.Find("date").value_or("");
+    Answer answer = client.Check(std::move(response));
+    if (!answer.refusal) {
+        OnGetServerTime().Emit(date);
+    }
+    co_return answer;
+}
+
+HttpRequest Req::NewRequest(HttpMethod method, std::string url) const {
+    HttpRequest request{.method = method, .url = std::move(url), .timeoutSeconds = TIMEOUT_SECONDS};
+    if (state->bearerToken) {
+        request.headers.Add(Wire::HEADER_AUTHORIZATION_KEY, *state->bearerToken);
+    }
+    return request;
+}
+
+Answer Req::Check(HttpResponse response) const {
+    Answer answer;
+    if (!CheckValidBearerToken(response.body)) {
+        answer.refusal = RefusalOf(response);
+    }
+    answer.body = std::move(response.body);
+    return answer;
+}
+
+void Req::ReportServerError() const {
+    if (OnServerError().HasSubscribers()) {
+        OnServerError().Emit(++state->errorCount);
+    }
+}
+
+}  // namespace ember::vantel
