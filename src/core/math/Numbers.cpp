@@ -1,0 +1,70 @@
+#include "core/math/Numbers.h"
+
+#include "engine/base/MathUtil.h"
+
+namespace ember::Common {
+
+double GetTruncateValue(double value, int numberOfDecimalPlaces) {
+    const double power = std::pow(10.0, numberOfDecimalPlaces);
+    return std::floor(value * power) / power;
+}
+
+Decimal GetTruncateValue(Decimal value, int numberOfDecimalPlaces) {
+    const Decimal power = ToInt64(std::pow(10.0, numberOfDecimalPlaces));
+
+    // Only the fraction is scaled, so that the largest amounts cannot overflow.
+    const Decimal whole = Floor(value);
+    return whole + Floor((value - whole) * power) / power;
+}
+
+double GetSumOfArithmeticSequence(double a, double d, int n) {
+    return (a + a + (n - 1) * d) * n * 0.5;
+}
+
+int64_t Comb(int n, int r) {
+    __int128 result = 1;
+    for (int step = 1; step <= r; ++step) {
+        result = result * (n - step + 1) / step;
+    }
+    return static_cast<int64_t>(result);
+}
+
+std::vector<int> GetCombination(int n, int r, int64_t index) {
+    std::vector<int> chosen;
+    int start = 0;
+    for (int position = 0; position < r; ++position) {
+        for (int candidate = start; candidate < n; ++candidate) {
+            const int64_t subsets = Comb(n - candidate - 1, r - position - 1);
+            if (index < subsets) {
+                chosen.push_back(candidate);
+                start = candidate + 1;
+                break;
+            }
+            index -= subsets;
+        }
+    }
+    return chosen;
+}
+
+}  // namespace ember::Common
+
+namespace ember::GameExtensions {
+namespace {
+
+using Limits = std::numeric_limits<int64_t>;
+
+}  // namespace
+
+float ToShortFloat(float target) {
+    return std::trunc(target * 100) / 100;
+}
+
+int64_t ToLong(double value) {
+    return std::isnan(value) ? Limits::min() : ToInt64(std::floor(value));
+}
+
+int64_t ToLong(Decimal value) {
+    return Clamp(Floor(value), Limits::min(), Limits::max()).ToInt64();
+}
+
+}  // namespace ember::GameExtensions

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace ember {
+
+/// The kind of an asset: a sound, a template, the atlas of a sprite, or a pooled effect.
+NAMED_ENUM(ResourceType,
+    SOUND_BGM,
+    SOUND_EFFECT,
+    PREFAB_UI,
+    PREFAB_CHARACTER,
+    PREFAB_DOLL,
+    PREFAB_GLOBAL,
+    PREFAB_MAP,
+    PREFAB_RELIC,
+    PREFAB_PHANTOM,
+    PREFAB_SOLDIER,
+    PREFAB_BATTLEFIELD,
+    PREFAB_SOUL,
+    PREFAB_WING,
+    PREFAB_EGO,
+    PREFAB_BEAST_DEMON,
+    ATLAS_PUBLIC,
+    ATLAS_HONETI,
+    ATLAS_DOLL_ICON,
+    ATLAS_TAROT,
+    ATLAS_TILE,
+    ATLAS_HELP,
+    ATLAS_AIDE,
+    ATLAS_PHANTOM,
+    ATLAS_SPECIAL_EQUIPMENT,
+    ATLAS_MONSTER_RELATIONSHIP,
+    ATLAS_SOLDIER,
+    ATLAS_POTION,
+    ATLAS_FOOD,
+    ATLAS_SPECIAL_RELIC,
+    ATLAS_SOUL,
+    ATLAS_VIP,
+    ATLAS_WING,
+    ATLAS_ORB,
+    ATLAS_EGO,
+    ATLAS_HIDDENTEMPLE,
+    ATLAS_CARRIAGE,
+    ATLAS_SEASONPASS,
+    ATLAS_DEMONTOWN,
+    ATLAS_MISSIONPASS,
+    ATLAS_BEASTDEMON,
+    FX_UI,
+    FX_GLOBAL,
+);
+
+}  // namespace ember

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/singletons/SingletonObject.h"
+#include "core/time/TimerCallbacks.h"
+#include "engine/base/DateTime.h"
+
+namespace ember {
+
+/// The game's clock: server time in Korean Standard Time, kept as an offset from the device's clock. Until
+/// the first server time arrives it reads as local time. The clock is static and lasts the whole run; the
+/// timers and their callbacks belong to the manager of the scene.
+class TimeManager : public SingletonObject<TimeManager> {
+public:
+    /// Server time minus the device's local time.
+    static TimeSpan TimeDiff();
+    static bool HasSetFirst();
+
+    static DateTime ServerTimeKstNow();
+    static int64_t ServerTimeTick();
+    static int64_t NextDayTick();
+
+    /// In ticks. A week begins on Sunday.
+    static int64_t RemainTimeUntilNextDay();
+    static int64_t RemainTimeUntilNextWeek();
+    static int64_t RemainTimeUntilNextMonth();
+
+    static void SetServerTickByDateTime(DateTime kstTime);
+
+    /// These take universal time, as an HTTP date or in ISO 8601, and throw `ParseError` for anything else.
+    static void SetServerTickByDateTime(std::string_view utcText);
+    static void SetServerTickByIsoString(std::string_view utcText);
+
+    /// Starts the timers anew, which runs every hour, minute and second callback once.
+    void StartInitTimer();
+
+    // A callback is a method or a lambda, and ends with its owner:
+    // `AddActionForNextDay(DayOffsetType::WEEK, this, &Shop::Restock)`.
+
+    template <class Owner, class Function>
+    void AddActionForNextDay(DayOffsetType type, Owner* owner, Function callback) {
+        nextDayDelegateList.Add(owner, callback, type);
+    }
+
+    template <class Owner, class Function>
+    void AddActionForNextHour(Owner* owner, Function callback) {
+        nextHourDelegateList.Add(owner, callback);
+    }
+
+    template <class Owner, class Function>
+    void AddActionForNextMin(Owner* owner, Function callback) {
+        nextMinDelegateList.Add(owner, callback);
+    }
+
+    template <class Owner, class Function>
+    void AddActionForNextSecond(Owner* owner, Function callback) {
+        nextSecondDelegateList.Add(owner, callback);
+    }
+
+    template <class Method>
+    void RemoveActionForNextDay(const Object* owner, Method method) {
+        nextDayDelegateList.Remove(*owner, AnyMethod(method));
+    }
+
+    template <class Method>
+    void RemoveActionForNextHour(const Object* owner, Method method) {
+        nextHourDelegateList.Remove(*owner, AnyMethod(method));
+    }
+
+    template <class Method>
+    void RemoveActionForNextMin(const Object* owner, Method method) {
+        nextMinDelegateList.Remove(*owner, AnyMethod(method));
+    }
+
+    template <class Method>
+    void RemoveActionForNextSecond(const Object* owner, Method method) {
+        nextSecondDelegateList.Remove(*owner, AnyMethod(method));
+    }
+
+private:
+    using ClockHand = int (DateTime::*)() const;
+
+    void OnApplicationFocus(bool focused) override;
+
+    Routine RunDayTimer();
+    Routine RunClockTimer(ClockHand hand, TimerCallbacks TimeManager::* callbacks);
+    void RunDayCallbacks(DateTime lastDay, DateTime today);
+
+    RoutineSlot initDayTimerRoutine;
+    RoutineSlot initHourTimerRoutine;
+    RoutineSlot initMinTimerRoutine;
+    RoutineSlot initSecondTimerRoutine;
+
+    TimerCallbacks nextDayDelegateList;
+    TimerCallbacks nextHourDelegateList;
+    TimerCallbacks nextMinDelegateList;
+    TimerCallbacks nextSecondDelegateList;
+};
+
+}  // namespace ember

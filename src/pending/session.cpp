@@ -1,0 +1,7 @@
+#include "core/ports/Session.h"
+
+namespace ember {
+
+void CheckMailIfLoaded() {}
+
+}  // namespace ember

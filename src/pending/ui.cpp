@@ -1,0 +1,9 @@
+#include "core/ports/Panels.h"
+
+namespace ember {
+
+bool IsAnyPanelOpen() {
+    return false;
+}
+
+}  // namespace ember
