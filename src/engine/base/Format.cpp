@@ -8,6 +8,7 @@
 #include "engine/base/NumberFormat.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
 
 namespace ember {
 namespace {
@@ -16,6 +17,15 @@ constexpr int WIDEST_PADDING = 1000;
 
 bool IsGeneral(std::string_view format) {
     return format.empty() || EqualsIgnoreCase(format, "G");
+}
+
+/// Absent unless the format is X, or X and a number of digits.
+std::optional<int> HexWidth(std::string_view format) {
+    if (!EqualsIgnoreCase(format.substr(0, 1), "X")) {
+        return std::nullopt;
+    }
+    const std::optional<int> width = format.size() == 1 ? 1 : TryParseInt(format.substr(1));
+    return width >= 0 && width <= WIDEST_PADDING ? width : std::nullopt;
 }
 
 std::string ValueText(const std::string& text, std::string_view) {
@@ -27,11 +37,9 @@ std::string ValueText(Integer number, std::string_view format) {
     if (IsGeneral(format)) {
         return std::to_string(number);
     }
-    if (format.starts_with('X') || format.starts_with('x')) {
-        const auto bits = static_cast<uint64_t>(number);
-        const std::string hex =
-            format.starts_with('X') ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
-        return PadLeft(hex, std::min(TryParseInt(format.substr(1)).value_or(0), WIDEST_PADDING), '0');
+    if (const std::optional<int> width = HexWidth(format)) {
+        const std::string hex = fmt::format("{:0{}x}", static_cast<uint64_t>(number), *width);
+        return format.starts_with('X') ? ToUpper(hex) : hex;
     }
     return detail::FormatDigits(Digits::TryParse(std::to_string(number)).value(), format);
 }

@@ -1,0 +1,27 @@
+#include "engine/base/Strings.h"
+
+#include <gmock/gmock.h>
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(StringsTest, SplitsAndReplaces) {
+    EXPECT_THAT(Split(":a::b", ':'), ElementsAre("", "a", "", "b"));
+    EXPECT_THAT(Split("", ':'), ElementsAre(""));
+    EXPECT_THAT(Split("a, , b, ", ", ", SplitOptions::RemoveEmpty), ElementsAre("a", "b"));
+    EXPECT_THAT(SplitLines("a\r\n\nb\n"), ElementsAre("a", "", "b"));
+    EXPECT_EQ(Replace("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(Replace("abc", "", "x"), "abc");
+}
+
+TEST(StringsTest, TrimsAndPadsTextOfAnyScript) {
+    EXPECT_EQ(Trim("\u3000\t한 글\u00A0"), "한 글");
+    EXPECT_EQ(Trim("000", "0"), "");
+    EXPECT_TRUE(IsBlank(" \u3000"));
+    EXPECT_EQ(PadLeft("한", 3, '.'), "..한");
+}
+
+}  // namespace
+}  // namespace ember
