@@ -27,3 +27,19 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Decimal.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+#include "engine/base/MathUtil.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/OrderedSet.h"
+#include "engine/base/Resettable.h"
+#include "engine/base/TextId.h"
+#include "engine/json/Fields.h"
+#include "engine/json/Json.h"

@@ -65,10 +65,10 @@ struct ValueType {
     void (*forEachEntry)(const void* container, EntryVisitor& visitor) = nullptr;
 };
 
-template <class T>
-concept Record = requires(T& record, Fields& fields) { record.Describe(fields); };
-
 namespace detail {
+
+template <class T>
+concept RecordLike = requires(T& record, Fields& fields) { record.Describe(fields); };
 
 template <class T>
 concept IntegerLike = std::is_integral_v<T> || std::is_enum_v<T> || std::is_same_v<T, TextId>;
@@ -95,8 +95,9 @@ concept ListLike = requires(T& list, T::value_type item) { list.push_back(std::m
 
 /// What a field of a record can be.
 template <class T>
-concept FieldType = detail::IntegerLike<T> || detail::OtherScalar<T> || std::is_same_v<T, JsonValue> ||
-                    Record<T> || detail::NullableLike<T> || detail::MapLike<T> || detail::ListLike<T>;
+concept FieldType =
+    detail::IntegerLike<T> || detail::OtherScalar<T> || std::is_same_v<T, JsonValue> ||
+    detail::RecordLike<T> || detail::NullableLike<T> || detail::MapLike<T> || detail::ListLike<T>;
 
 namespace detail {
 
@@ -237,7 +238,7 @@ consteval ValueKind KindOf() {
         return ValueKind::TimeSpan;
     } else if constexpr (std::is_same_v<T, JsonValue>) {
         return ValueKind::Untyped;
-    } else if constexpr (Record<T>) {
+    } else if constexpr (RecordLike<T>) {
         return ValueKind::Record;
     } else if constexpr (NullableLike<T>) {
         return ValueKind::Nullable;

@@ -1,8 +1,7 @@
-#include "engine/base/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Errors.h"
 
 namespace ember {

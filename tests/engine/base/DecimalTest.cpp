@@ -1,7 +1,6 @@
-#include "engine/base/Decimal.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/base/Decimal.h"
 #include "engine/base/Errors.h"
 
 namespace ember {

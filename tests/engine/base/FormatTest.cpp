@@ -1,8 +1,7 @@
-#include "engine/base/Format.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Format.h"
 
 namespace ember {
 namespace {

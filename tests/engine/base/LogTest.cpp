@@ -1,6 +1,6 @@
-#include "engine/base/Log.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/Log.h"
 
 namespace ember {
 namespace {
@@ -9,7 +9,8 @@ using testing::ElementsAre;
 
 TEST(LogTest, OnlyReportedErrorsAreCollectedAndOnlyByTheNewestCollector) {
     std::vector<std::string> logged;
-    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    const Log::Sink previous =
+        Log::SetSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
     ErrorCollector outer;
     {
         ErrorCollector inner;

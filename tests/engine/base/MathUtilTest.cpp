@@ -1,6 +1,6 @@
-#include "engine/base/MathUtil.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/base/MathUtil.h"
 
 namespace ember {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/base/Parse.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Parse.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/base/Random.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/Random.h"
 
 namespace ember {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/base/Regex.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Regex.h"
 
 namespace ember {
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/base/Strings.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/Strings.h"
 
 namespace ember {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/base/Unicode.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Unicode.h"
 
 namespace ember {
 namespace {
