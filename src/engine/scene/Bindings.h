@@ -49,7 +49,10 @@ public:
 
     /// An attribute with a reader of its own, called in the order of `Bind`. A clone does not call it:
     /// list what it sets with `State`.
-    Bindings& Setter(std::string_view name, std::function<void(std::string_view text)> set);
+    Bindings& Setter(std::string_view name, const std::function<void(std::string_view text)>& set) {
+        AddSetter(name, set);
+        return *this;
+    }
 
     /// A method that a template can bind to a control's event. Its parameter, if it has one, takes the
     /// control's value or an argument written in the template. Its result is dropped.
@@ -67,13 +70,14 @@ protected:
     Bindings() = default;
     ~Bindings() = default;
 
-    virtual void Add(std::string_view name, FieldUse use, ValueField field) = 0;
-    virtual void Add(std::string_view name, FieldUse use, SetterField field) = 0;
-    virtual void Add(std::string_view name, FieldUse use, ReferenceField field) = 0;
-    virtual void Add(std::string_view name, FieldUse use, TemplateField field) = 0;
-    virtual void Add(std::string_view name, FieldUse use, EventField field) = 0;
-    virtual void Add(std::string_view name, FieldUse use, GroupField field) = 0;
-    virtual void Add(const HandlerMethod& handler) = 0;
+    // A reader of the list overrides the kinds that it cares about.
+    virtual void Add(std::string_view, FieldUse, ValueField) {}
+    virtual void AddSetter(std::string_view, const std::function<void(std::string_view)>&) {}
+    virtual void Add(std::string_view, FieldUse, ReferenceField) {}
+    virtual void Add(std::string_view, FieldUse, TemplateField) {}
+    virtual void Add(std::string_view, FieldUse, EventField) {}
+    virtual void Add(std::string_view, FieldUse, GroupField) {}
+    virtual void Offer(const HandlerMethod&) {}
 
 private:
     template <class T>
@@ -165,7 +169,7 @@ private:
         const auto call = [](Component& target, AnyMethod any, const void*, std::string_view) {
             (dynamic_cast<Class&>(target).*any.As<Method>())();
         };
-        Add({name, AnyMethod(method), nullptr, call, nullptr});
+        Offer({name, AnyMethod(method), nullptr, call, nullptr});
         return *this;
     }
 
@@ -178,7 +182,7 @@ private:
         if constexpr (Setting<Parameter>) {
             handler.checkText = [](std::string_view text) { Argument<Parameter>(nullptr, text); };
         }
-        Add(handler);
+        Offer(handler);
         return *this;
     }
 
@@ -194,10 +198,5 @@ private:
         return *static_cast<const T*>(value);
     }
 };
-
-inline Bindings& Bindings::Setter(std::string_view name, std::function<void(std::string_view text)> set) {
-    Add(name, FieldUse::OPTIONAL, SetterField{std::move(set)});
-    return *this;
-}
 
 }  // namespace ember

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
@@ -20,10 +19,6 @@ struct ValueField {
     /// Null for state that only a clone copies.
     void (*parse)(std::string_view text, void* address);
     void (*copy)(const void* from, void* to);
-};
-
-struct SetterField {
-    std::function<void(std::string_view text)> set;
 };
 
 /// The operations on a `Ref<T>` or on a list of them.
