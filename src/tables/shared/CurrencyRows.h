@@ -45,9 +45,10 @@ struct CurrencyData {
 /// it.
 struct MailBundleData {
     int id = 0;
-    std::string bundle;       // JSON text of a single reward entry, used when `isGroup` is false
-    std::string bundleGroup;  // JSON text of an array of reward entries, used when `isGroup` is true
-    bool isGroup = false;     // selects `bundleGroup` over `bundle`
+    // `MailbundleManager` releases both texts once it has read them.
+    mutable std::string bundle;       // JSON text of a single reward entry, used when `isGroup` is false
+    mutable std::string bundleGroup;  // JSON text of an array of reward entries, used when `isGroup` is true
+    bool isGroup = false;             // selects `bundleGroup` over `bundle`
 
     void Describe(Fields& f);
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/ports/StringTable.h"
+#include "core/texts/LocalizationLanguage.h"
+#include "engine/base/Format.h"
+#include "engine/base/TextId.h"
+
+namespace ember {
+
+/// Where every screen gets its texts: `Localization::Dev(SOLD_OUT_TEXT, itemName)`. Values fill the
+/// placeholders {0}, {1} and so on, and too few of them throw `FormatError`. Without values a text is
+/// left as it is, braces and all.
+class Localization {
+public:
+    /// Empty for id 0. An id that the sheet lacks gives its number, and is reported as an error.
+    static std::string Dev(TextId id);
+
+    template <class... Values>
+    static std::string Dev(TextId id, const Values&... values) {
+        return Format(Dev(id), values...);
+    }
+
+    template <class... Values>
+    static std::string Dev(std::string_view text, const Values&... values) {
+        return sizeof...(values) == 0 ? std::string(text) : Format(text, values...);
+    }
+
+    /// The string table's text, or the key itself when it has none.
+    template <class... Values>
+    static std::string Get(const std::string& key, const Values&... values) {
+        const std::string* text = FindInStringTable(key);
+        return text ? Dev(*text, values...) : key;
+    }
+
+    /// Only the language of this run is kept in memory, so this answers in it whichever is asked for.
+    template <class... Values>
+    static std::string GetForceLanguageValue(LocalizationLanguage, TextId id, const Values&... values) {
+        return Dev(id, values...);
+    }
+};
+
+}  // namespace ember

@@ -1,0 +1,55 @@
+#include "core/texts/LocalizationDataSO.h"
+
+#include "core/files/BinaryArchive.h"
+#include "core/files/TabText.h"
+#include "engine/base/Parse.h"
+#include "engine/platform/Assets.h"
+
+namespace ember {
+
+namespace {
+
+std::vector<std::string> WithoutOrigins(std::vector<std::string> entries) {
+    for (size_t index = 1; index < entries.size(); index += StringListWrapper::ENTRIES_PER_LANGUAGE) {
+        entries[index].clear();
+    }
+    return entries;
+}
+
+}  // namespace
+
+LocalizationDataSO LocalizationDataSO::Load() {
+    std::vector<int> ids;
+    std::vector<StringListWrapper> texts;
+    ForEachTabLine(Assets::Read(ASSET), [&](const TabLine& line) {
+        ids.push_back(ParseInt(line.cells.front()));
+        texts.emplace_back().list.assign(line.cells.begin() + 1, line.cells.end());
+    });
+
+    LocalizationDataSO holder;
+    holder.Restore(std::move(ids), std::move(texts));
+    return holder;
+}
+
+std::string LocalizationDataSO::Serialize() const {
+    ArchiveWriter writer{std::string(SHEET_NAME)};
+    writer.WriteCount(RuntimeDictionary.Count());
+    for (const auto& [id, entries] : RuntimeDictionary) {
+        writer.Write(id);
+        writer.Write(WithoutOrigins(entries.list));
+    }
+    return std::move(writer).Finish();
+}
+
+SheetFileMap LocalizationDataSO::Deserialize(std::string_view bytes) {
+    ArchiveReader reader(bytes, SHEET_NAME);
+    SheetFileMap sheet;
+    for (size_t left = reader.ReadCount(); left > 0; --left) {
+        int id = 0;
+        reader.Read(id);
+        reader.Read(sheet[id]);
+    }
+    return sheet;
+}
+
+}  // namespace ember

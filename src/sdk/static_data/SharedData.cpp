@@ -1,0 +1,11 @@
+#include "tables/ports/SharedData.h"
+
+#include "sdk/static_data/VantelStaticData.h"
+
+namespace ember {
+
+const vantel::SharedStaticDataWrapper& SharedData() {
+    return vantel::VantelStaticData::Get().Shared();
+}
+
+}  // namespace ember

@@ -1,0 +1,132 @@
+#include "tables/GameVariables.h"
+
+#include "core/texts/Localization.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Resettable.h"
+#include "engine/platform/Settings.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/EventRows.h"
+#include "tables/shared/GameStatusRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember {
+
+namespace {
+
+Resettable<std::string> defaultAuthKey;
+
+int64_t TicksOf(const std::string& isoTime) {
+    return DateTime::Parse(isoTime).Ticks();
+}
+
+}  // namespace
+
+const std::string& GameVariables::DefaultAuthKey() {
+    return *defaultAuthKey;
+}
+
+void GameVariables::SetDefaultAuthKey(std::string key) {
+    defaultAuthKey = std::move(key);
+}
+
+std::string GameVariables::TermsOfUseUrl1() {
+    return Settings::Current().webSiteUrl + "/terms-of-service";
+}
+
+std::string GameVariables::TermsOfUseUrl2() {
+    return Settings::Current().webSiteUrl + "/privacy-policy";
+}
+
+int GameVariables::MaxUserLevel() {
+    return SharedData().gameVariableData->maxUserLevel;
+}
+
+std::string GameVariables::NaverCafeUrl() {
+    return SharedData().gameStatus->serverEventNotice;
+}
+
+const vantel::RoutineEventData& GameVariables::CachedRoutineEventData() {
+    return *SharedData().routineEventData;
+}
+
+bool GameVariables::IsThanksgivingDrawEventActivated() {
+    return CachedRoutineEventData().drawEventActivate;
+}
+
+bool GameVariables::IsThanksgivingUseItemEventActivated() {
+    return CachedRoutineEventData().useItemActivate;
+}
+
+bool GameVariables::IsThanksgivingFieldBossEventActivated() {
+    return CachedRoutineEventData().fieldBossDropItemActivate;
+}
+
+bool GameVariables::IsThanksgivingBingoEventActivated() {
+    return CachedRoutineEventData().bingGoEventActivate;
+}
+
+TextId GameVariables::RoutineEventDrawTitleLmk() {
+    return CachedRoutineEventData().drawEventTitleLmk;
+}
+
+TextId GameVariables::RoutineEventMissionTitleLmk() {
+    return CachedRoutineEventData().missionEventTitleLmk;
+}
+
+int64_t GameVariables::ThanksgivingFieldBossDropItemId() {
+    return CachedRoutineEventData().bingGoEventCostId;
+}
+
+int64_t GameVariables::ThanksgivingEventCostId() {
+    return CachedRoutineEventData().eventShopCostId;
+}
+
+int64_t GameVariables::ThanksgivingEventBoxId() {
+    return CachedRoutineEventData().eventBoxId;
+}
+
+float GameVariables::ThanksgivingEventBoxDropChancePercent() {
+    return CachedRoutineEventData().eventFieldBossBoxDropChance;
+}
+
+int64_t GameVariables::ThanksgivingDrawEventCostId() {
+    return CachedRoutineEventData().drawEventCostId;
+}
+
+Decimal GameVariables::ThanksgivingDrawEventCostValue() {
+    return CachedRoutineEventData().drawEventCostValue;
+}
+
+int GameVariables::ThanksgivingDrawEventMaxCount() {
+    return CachedRoutineEventData().drawEventMaxCount;
+}
+
+int64_t GameVariables::ThanksGivingResetUseItemEventCostId() {
+    return CachedRoutineEventData().useEventResetCostId;
+}
+
+bool GameVariables::CanResetRoutineEventMission() {
+    return CachedRoutineEventData().canResetMission;
+}
+
+int64_t GameVariables::RoutineEventAttendanceId() {
+    return CachedRoutineEventData().attendanceEventId;
+}
+
+int64_t GameVariables::ThanksgivingEventStartTimeTick() {
+    return TicksOf(CachedRoutineEventData().eventStartTime);
+}
+
+int64_t GameVariables::ThanksgivingEventEndTimeTick() {
+    return TicksOf(CachedRoutineEventData().eventEndTime);
+}
+
+int64_t GameVariables::ThanksgivingEventExpireTimeTick() {
+    return TicksOf(CachedRoutineEventData().eventShopEndTime);
+}
+
+std::string GameVariables::ThanksgivingEventName() {
+    return Localization::Dev(CachedRoutineEventData().eventNameLmk);
+}
+
+}  // namespace ember
