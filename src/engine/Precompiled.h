@@ -2,7 +2,12 @@
 
 // Only what nearly every file needs and what rarely changes: an edit here rebuilds everything.
 
+// The library's own stable_sort calls a deprecated function, and clang would blame us for it.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <cmath>

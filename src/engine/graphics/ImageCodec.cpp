@@ -6,16 +6,14 @@
 
 #include "engine/base/Errors.h"
 #include "engine/graphics/raster/Blitter.h"
+#include "engine/graphics/raster/Surface.h"
 #include "engine/platform/Files.h"
 
 namespace ember::ImageCodec {
 namespace {
 
 constexpr Pixel ALPHA_BITS = 0xFF000000;
-constexpr int BITS_PER_PIXEL = 32;
 
-using Surface =
-    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
 Stream StreamOver(std::string_view bytes) {
@@ -63,10 +61,7 @@ Bitmap RenderSvg(std::string_view document) {
 void SavePng(const Bitmap& bitmap, const std::string& path) {
     Files::CreateFolders(std::filesystem::absolute(path).parent_path());
 
-    // The surface only reads the pixels.
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(), BITS_PER_PIXEL,
-        bitmap.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888));
+    const Surface surface = SurfaceOver(bitmap, SurfaceAlpha::Ignored);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw FileError("Cannot write " + path + ": " + IMG_GetError());
     }

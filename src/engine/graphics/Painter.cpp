@@ -19,7 +19,7 @@ constexpr float LONGEST_RASTER_SIDE = 16384;
 /// A skew below this many pixels, across a whole picture, is a rounding error.
 constexpr float UPRIGHT_TOLERANCE = 0.05f;
 
-constexpr float SMALLEST_TILE_PIXELS = 2;
+constexpr float SMALLEST_TILE_PIXELS = 1;
 
 /// What brings a picture of that many pixels within the limits; 1 for nearly all.
 float LimitingFactor(Vector2 pixels) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resettable.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/OffscreenDisplay.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/RasterCache.h"
@@ -44,6 +45,7 @@ const Bitmap& Render(RasterCache::Quality quality) {
     RasterCache::Instance().BeginFrame(quality);
 
     const Painter painter(frame);
+    DrawGuarded(Camera::DrawAll, painter);
     for (const DrawFunction overlay : Overlays()) {
         DrawGuarded(overlay, painter);
     }

@@ -1,5 +1,6 @@
 #include "engine/graphics/Sprite.h"
 
+#include "engine/graphics/Sprites.h"
 #include "engine/graphics/sprites/SpriteSource.h"
 
 namespace ember {
@@ -28,6 +29,10 @@ Vector2 Sprite::Pivot() const {
 
 SpriteBorders Sprite::Borders() const {
     return InfoOf(Source()).borders;
+}
+
+void ParseSetting(std::string_view text, Sprite& sprite) {
+    sprite = Sprites::Get(text);
 }
 
 }  // namespace ember

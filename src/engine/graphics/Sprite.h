@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Geometry.h"
 
@@ -45,5 +46,8 @@ public:
 private:
     std::shared_ptr<const SpriteSource> source;
 };
+
+/// A template names a sprite as "atlas/name", or by its name alone when it is in "PublicAtlas".
+void ParseSetting(std::string_view text, Sprite& sprite);
 
 }  // namespace ember

@@ -13,6 +13,8 @@
 namespace ember {
 namespace {
 
+constexpr std::string_view DEFAULT_ATLAS = "PublicAtlas";
+
 Resettable<SpriteLibrary> library;
 
 /// A sprite whose pixels are given.
@@ -42,7 +44,7 @@ Sprite Sprites::Get(std::string_view path) {
     }
 
     const size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? Get({}, path)
+    return slash == std::string_view::npos ? Get(DEFAULT_ATLAS, path)
                                            : Get(path.substr(0, slash), path.substr(slash + 1));
 }
 

@@ -14,7 +14,8 @@ class Sprites {
 public:
     /// Logs an error and gives no sprite when there is none.
     static Sprite Get(std::string_view atlas, std::string_view name);
-    /// The same for "atlas/name". An empty path gives no sprite and is no error.
+    /// The same for "atlas/name", or for a bare name of "PublicAtlas". An empty path gives no sprite and is
+    /// no error.
     static Sprite Get(std::string_view path);
     /// For a sprite that may be missing: logs nothing.
     static Sprite Find(std::string_view atlas, std::string_view name);

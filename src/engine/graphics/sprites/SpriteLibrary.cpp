@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/sprites/RecipeSprite.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Files.h"
 
 namespace ember {
 namespace {
@@ -85,7 +86,7 @@ SpriteLibrary::Atlas& SpriteLibrary::AtlasNamed(std::string_view atlas) {
 }
 
 void SpriteLibrary::ReadAtlas(std::string_view atlas) {
-    if (atlas.empty()) {
+    if (atlas.empty() || !Files::StaysInside(atlas)) {
         return;
     }
 
