@@ -31,7 +31,7 @@ void Group(RowGroups<Key, Row>& cache, const Table<Row>& table, Field Row::* key
 template <class Key, class Row, class Field>
 void SortGroups(RowGroups<Key, Row>& cache, Field Row::* sortColumn) {
     for (const auto& entry : cache) {
-        std::ranges::sort(*cache.GetValue(entry.first), {}, sortColumn);
+        std::ranges::stable_sort(*cache.GetValue(entry.first), {}, sortColumn);
     }
 }
 

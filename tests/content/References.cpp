@@ -51,9 +51,7 @@ Target AnySound() {
 }
 
 Target AnyTemplate() {
-    return Matching("template", [](const std::string& name) {
-        return !Assets::List("templates", "/" + name + ".xml").empty();
-    });
+    return Matching("template", Templates::Exists);
 }
 
 Target Matching(std::string description, Target::Exists exists) {

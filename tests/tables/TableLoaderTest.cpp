@@ -143,6 +143,13 @@ TEST_F(TableLoaderTest, AHolderThatCannotBeHandedOverIsAFailure) {
     ExpectLevelsFailedAndKeptTheirRows();
 }
 
+TEST_F(TableLoaderTest, TheStringTableLoadsWithWhatIsStillRegistered) {
+    manager->LoadStringTable([this] { ++completions; }, {"StringInfoTable"}, {});
+
+    EXPECT_FALSE(AwaitEnd());
+    ExpectLevelsFailedAndKeptTheirRows();
+}
+
 TEST_F(TableLoaderTest, OneFileLoadsOutsideThePassesAndOldRowsStayValid) {
     const std::string path = LegacyDataFile::CachePath("anywhere");
     const LevelInfoData* held = TableManager::LevelInfoTable().GetValue(HELD_LEVEL);

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Resettable.h"
 #include "engine/base/Strings.h"
+#include "engine/graphics/Fonts.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Worker.h"
@@ -33,6 +34,19 @@ const std::string* FindText(TextId id) {
     return found == localizationDictionary->end() ? nullptr : &found->second;
 }
 
+FontRegion FontRegionOf(LocalizationLanguage language) {
+    switch (language) {
+        case Japanese:
+            return FontRegion::Japanese;
+        case Chinese_Traditional:
+            return FontRegion::TraditionalChinese;
+        case Chinese_Simplified:
+            return FontRegion::SimplifiedChinese;
+        default:
+            return FontRegion::Korean;
+    }
+}
+
 std::string TextOfThisLanguage(int id, const std::vector<std::string>& entries) {
     const size_t position = StringListWrapper::ENTRIES_PER_LANGUAGE * LocalizationReader::LanguageIndex();
     std::string text = Replace(Replace(entries.at(position), "\\n", "\n"), "/+", "+");
@@ -55,6 +69,7 @@ void TakeTexts(const Sheet& sheet, EntriesOf entriesOf) {
     }
     texts.merge(*localizationDictionary);
     *localizationDictionary = std::move(texts);
+    Fonts::SetRegion(FontRegionOf(LocalizationReader::GetLanguage()));
 }
 
 Task<bool> LoadHolder() {
