@@ -85,7 +85,7 @@ private:
         const auto copy = [](const void* from, void* to) {
             *static_cast<T*>(to) = *static_cast<const T*>(from);
         };
-        if constexpr (Setting<T>) {
+        if constexpr (ParsableSetting<T>) {
             return {&field, [](std::string_view text, void* to) { ParseSetting(text, *static_cast<T*>(to)); },
                     copy};
         } else {
@@ -179,7 +179,7 @@ private:
             (dynamic_cast<Class&>(target).*any.As<Method>())(Argument<Parameter>(value, text));
         };
         HandlerMethod handler{name, AnyMethod(method), &typeid(Parameter), call, nullptr};
-        if constexpr (Setting<Parameter>) {
+        if constexpr (ParsableSetting<Parameter>) {
             handler.checkText = [](std::string_view text) { Argument<Parameter>(nullptr, text); };
         }
         Offer(handler);
@@ -188,7 +188,7 @@ private:
 
     template <class T>
     static T Argument(const void* value, std::string_view text) {
-        if constexpr (Setting<T>) {
+        if constexpr (ParsableSetting<T>) {
             if (!value) {
                 T parsed{};
                 ParseSetting(text, parsed);

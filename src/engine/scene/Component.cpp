@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Resettable.h"
-#include "engine/scene/Stage.h"
+#include "engine/scene/SceneRegistry.h"
 
 namespace ember {
 namespace {
@@ -91,7 +91,7 @@ void Component::MatchActivity() {
 
     isRunning = shouldRun;
     if (isRunning) {
-        Stage::Current().Enlist(*this);
+        SceneRegistry::Current().Enlist(*this);
     }
     CallHook(isRunning ? &Component::OnEnable : &Component::OnDisable);
 }

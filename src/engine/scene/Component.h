@@ -90,7 +90,7 @@ protected:
 
 private:
     friend class Node;
-    friend class Stage;
+    friend class SceneRegistry;
     friend class ComponentAccess;
 
     enum UpdateKind {

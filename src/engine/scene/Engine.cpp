@@ -4,8 +4,8 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/base/Resettable.h"
+#include "engine/scene/SceneRegistry.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Stage.h"
 
 namespace ember {
 namespace {
@@ -35,7 +35,7 @@ void AdvanceQuit() {
 
     if (!application->quitDeadline) {
         application->quitDeadline = Time::UnscaledTime() + Engine::MAX_QUIT_DELAY;
-        Stage::Current().AnnounceQuit();
+        SceneRegistry::Current().AnnounceQuit();
         application->quitting.Emit();
     }
     application->hasQuit =
@@ -43,7 +43,7 @@ void AdvanceQuit() {
 }
 
 void DestroyAllNodes() {
-    std::vector<Node*>& roots = Stage::Current().Roots();
+    std::vector<Node*>& roots = SceneRegistry::Current().Roots();
     while (!roots.empty()) {
         roots.back()->Destroy();
     }
@@ -71,44 +71,44 @@ Engine::~Engine() {
 
     DiscardWaits();
     MainThread::DiscardPosted();
-    Stage::Current().FreeDestroyed();
+    SceneRegistry::Current().FreeDestroyed();
 }
 
 void Engine::Step(double realSeconds) {
-    Stage& stage = Stage::Current();
+    SceneRegistry& registry = SceneRegistry::Current();
     Time::BeginFrame(realSeconds);
     SystemsOf(FramePhase::INPUT).Emit();
 
-    stage.RunStarts();
+    registry.RunStarts();
     while (Time::NextFixedStep()) {
-        stage.RunFixedUpdates();
+        registry.RunFixedUpdates();
     }
-    stage.RunUpdates();
+    registry.RunUpdates();
 
     MainThread::RunPosted();
     PollWaits();
     SystemsOf(FramePhase::ANIMATION).Emit();
 
     // What this frame has opened so far is started before it is drawn.
-    stage.RunStarts();
-    stage.RunLateUpdates();
+    registry.RunStarts();
+    registry.RunLateUpdates();
     SystemsOf(FramePhase::LAYOUT).Emit();
     SystemsOf(FramePhase::DRAW).Emit();
 
     Scenes::SwapIfRequested();
     AdvanceQuit();
-    stage.FreeDestroyed();
+    registry.FreeDestroyed();
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(application->isPaused, paused) != paused) {
-        Stage::Current().AnnouncePause(paused);
+        SceneRegistry::Current().AnnouncePause(paused);
     }
 }
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(application->isFocused, focused) != focused) {
-        Stage::Current().AnnounceFocus(focused);
+        SceneRegistry::Current().AnnounceFocus(focused);
     }
 }
 

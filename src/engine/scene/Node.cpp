@@ -5,7 +5,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/MathUtil.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Stage.h"
+#include "engine/scene/SceneRegistry.h"
 
 namespace ember {
 namespace {
@@ -66,7 +66,7 @@ void Node::Release() {
     }
 
     EndLifetime();
-    Stage::Current().FreeAtFrameEnd(this);
+    SceneRegistry::Current().FreeAtFrameEnd(this);
 }
 
 void Node::DestroyAfter(double scaledSeconds) {
@@ -167,7 +167,7 @@ void Node::SetParent(Node* newParent, KeepPose keep) {
 }
 
 std::vector<Node*>& Node::Siblings() const {
-    return parent ? parent->children : Stage::Current().Roots();
+    return parent ? parent->children : SceneRegistry::Current().Roots();
 }
 
 void Node::Link(Node* newParent) {
@@ -214,7 +214,7 @@ Node* Node::Child(int index) const {
 }
 
 std::vector<Node*> Node::Roots() {
-    return Stage::Current().Roots();
+    return SceneRegistry::Current().Roots();
 }
 
 int Node::SiblingIndex() const {
@@ -356,7 +356,7 @@ void Node::RemoveComponent(Component& component) {
 
     component.isDestroyed = true;
     component.EndLifetime();
-    Stage::Current().FreeAtFrameEnd(&component);
+    SceneRegistry::Current().FreeAtFrameEnd(&component);
     if (!isDying) {
         Notify(NodeChange::COMPONENTS);
     }
@@ -397,7 +397,7 @@ std::vector<void*> Node::Collect(const Node* top, Caster cast, Inactive inactive
         return found;
     }
 
-    for (const Node* root : Stage::Current().Roots()) {
+    for (const Node* root : SceneRegistry::Current().Roots()) {
         if (root->IsSearched(inactive)) {
             root->CollectBelow(cast, inactive, found);
         }

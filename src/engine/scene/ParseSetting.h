@@ -51,14 +51,14 @@ void ParseSetting(std::string_view text, E& value) {
 }
 
 template <class T>
-concept Setting = requires(std::string_view text, T& value) { ParseSetting(text, value); };
+concept ParsableSetting = requires(std::string_view text, T& value) { ParseSetting(text, value); };
 
-template <Setting T>
+template <ParsableSetting T>
 void ParseSetting(std::string_view text, std::optional<T>& value) {
     ParseSetting(text, value.emplace());
 }
 
-template <Setting T>
+template <ParsableSetting T>
 void ParseSetting(std::string_view text, std::vector<T>& values) {
     values.clear();
     for (const std::string_view item : SplitSettingList(text)) {

@@ -10,13 +10,13 @@ namespace ember {
 
 /// The engine's own books: the roots of the tree, the components that are due a start or an update, and
 /// what has been destroyed but not yet freed. Game code has no use for it.
-class Stage {
+class SceneRegistry {
 public:
-    static Stage& Current();
+    static SceneRegistry& Current();
 
-    Stage() = default;
-    Stage(const Stage&) = delete;
-    Stage& operator=(const Stage&) = delete;
+    SceneRegistry() = default;
+    SceneRegistry(const SceneRegistry&) = delete;
+    SceneRegistry& operator=(const SceneRegistry&) = delete;
 
     std::vector<Node*>& Roots() { return roots; }
 

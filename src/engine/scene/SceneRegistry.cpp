@@ -1,14 +1,14 @@
-#include "engine/scene/Stage.h"
+#include "engine/scene/SceneRegistry.h"
 
 namespace ember {
 
-Stage& Stage::Current() {
+SceneRegistry& SceneRegistry::Current() {
     // Outlasts every static that holds a node. An engine leaves it empty when it ends.
-    static auto* stage = new Stage;
-    return *stage;
+    static auto* registry = new SceneRegistry;
+    return *registry;
 }
 
-void Stage::Enlist(Component& component) {
+void SceneRegistry::Enlist(Component& component) {
     if (!component.isStarted) {
         unstarted.emplace_back(&component);
     }
@@ -19,7 +19,7 @@ void Stage::Enlist(Component& component) {
     }
 }
 
-void Stage::RunStarts() {
+void SceneRegistry::RunStarts() {
     while (!unstarted.empty()) {
         for (Component* component : std::exchange(unstarted, {})) {
             if (component && component->isRunning && !std::exchange(component->isStarted, true)) {
@@ -29,7 +29,7 @@ void Stage::RunStarts() {
     }
 }
 
-void Stage::RunUpdates(Component::UpdateKind kind, void (Component::*hook)()) {
+void SceneRegistry::RunUpdates(Component::UpdateKind kind, void (Component::*hook)()) {
     std::vector<Ref<Component>>& list = updated[kind];
 
     // By index, because hooks add to the list.
@@ -50,19 +50,19 @@ void Stage::RunUpdates(Component::UpdateKind kind, void (Component::*hook)()) {
     });
 }
 
-void Stage::AnnouncePause(bool paused) {
+void SceneRegistry::AnnouncePause(bool paused) {
     Announce([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
-void Stage::AnnounceFocus(bool focused) {
+void SceneRegistry::AnnounceFocus(bool focused) {
     Announce([focused](Component& component) { component.OnApplicationFocus(focused); });
 }
 
-void Stage::AnnounceQuit() {
+void SceneRegistry::AnnounceQuit() {
     Announce([](Component& component) { component.OnApplicationQuit(); });
 }
 
-void Stage::Announce(const std::function<void(Component&)>& tell) {
+void SceneRegistry::Announce(const std::function<void(Component&)>& tell) {
     for (Component* component : Node::FindComponents<Component>()) {
         if (component->IsAlive() && component->ActiveInHierarchy()) {
             RunGuarded([&] { tell(*component); });
@@ -70,11 +70,11 @@ void Stage::Announce(const std::function<void(Component&)>& tell) {
     }
 }
 
-void Stage::FreeAtFrameEnd(Object* object) {
+void SceneRegistry::FreeAtFrameEnd(Object* object) {
     destroyed.emplace_back(object);
 }
 
-void Stage::FreeDestroyed() {
+void SceneRegistry::FreeDestroyed() {
     // A destructor may destroy more.
     while (!destroyed.empty()) {
         std::exchange(destroyed, {});
