@@ -14,6 +14,10 @@ Fields& Fields::operator()(std::string_view name, ValueRef value) {
     return *this;
 }
 
+void Fields::Required(std::string_view name, ValueRef value) {
+    fields.push_back({name, value, true});
+}
+
 std::vector<Field> FieldsOf(ValueRef record) {
     if (record.Kind() != ValueKind::Record) {
         throw ArgumentError("Only a record has fields");

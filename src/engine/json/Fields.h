@@ -11,6 +11,7 @@ namespace ember {
 struct Field {
     std::string_view name;
     ValueRef value;
+    bool isRequired = false;
 };
 
 /// Takes down the fields that a record lists in its `Describe`:
@@ -24,6 +25,8 @@ struct Field {
 class Fields {
 public:
     Fields& operator()(std::string_view name, ValueRef value);
+    /// A text in which this field is missing or null does not fit the record.
+    void Required(std::string_view name, ValueRef value);
 
 private:
     friend std::vector<Field> FieldsOf(ValueRef record);

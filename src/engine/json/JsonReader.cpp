@@ -35,9 +35,9 @@ void AddEntry(ValueRef container, Fill fill) {
 }
 
 /// Looks from `next` on, where the key usually is, and leaves `next` just past the field that it finds.
-const Field* FindField(const std::vector<Field>& fields, std::string_view name, size_t& next) {
+Field* FindField(std::vector<Field>& fields, std::string_view name, size_t& next) {
     for (size_t tried = 0; tried < fields.size(); ++tried) {
-        const Field& field = fields[next++ % fields.size()];
+        Field& field = fields[next++ % fields.size()];
         if (field.name == name) {
             return &field;
         }
@@ -177,15 +177,21 @@ private:
     }
 
     void ReadRecord(ondemand::value value, ValueRef record) {
-        const std::vector<Field> fields = FieldsOf(record);
+        std::vector<Field> fields = FieldsOf(record);
         size_t next = 0;
         ForEachMember(value, [&](std::string_view key, ondemand::value member) {
-            if (const Field* field = FindField(fields, key, next)) {
+            if (Field* field = FindField(fields, key, next)) {
+                // The mark stays only on those that are still owed.
+                field->isRequired &= member.raw_json_token().starts_with('n');
                 Read(member, field->value);
             } else {
                 PassOver(member);
             }
         });
+
+        if (const auto owed = std::ranges::find_if(fields, &Field::isRequired); owed != fields.end()) {
+            throw ParseError(Format("{0} is missing", owed->name));
+        }
     }
 
     // The value is read all the same, because the parser does not check what it skips.

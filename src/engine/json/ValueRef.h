@@ -203,6 +203,15 @@ void AddEntry(void* address, EntryVisitor& filler) {
     }
 }
 
+template <class Map>
+decltype(auto) WrittenKey(const typename Map::key_type& key) {
+    if constexpr (requires { typename Map::written_key_type; }) {
+        return static_cast<Map::written_key_type>(key);
+    } else {
+        return key;
+    }
+}
+
 template <class T>
 void ForEachEntry(const void* address, EntryVisitor& visitor) {
     const T& container = *static_cast<const T*>(address);
@@ -212,7 +221,8 @@ void ForEachEntry(const void* address, EntryVisitor& visitor) {
         }
     } else if constexpr (MapLike<T>) {
         for (const auto& [key, value] : container) {
-            const ValueRef keyRef = ValueRef::ForReading(key);
+            const auto& written = WrittenKey<T>(key);
+            const ValueRef keyRef = ValueRef::ForReading(written);
             visitor.Visit(&keyRef, ValueRef::ForReading(value));
         }
     } else {
