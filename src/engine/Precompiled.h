@@ -33,6 +33,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/async/Wait.h"
 #include "engine/base/Color.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Decimal.h"
@@ -48,3 +49,4 @@
 #include "engine/base/TextId.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
+#include "engine/scene/Bindings.h"

@@ -18,6 +18,7 @@ std::vector<Ref<Coroutine>>& AllCoroutines() {
 Coroutine::Coroutine(const Object* owner, bool startsAtOnce) : isRunning(true) {
     AppendAndPrune(AllCoroutines(), this);
     if (owner) {
+        ownerType = &typeid(*owner);
         StopWith(owner->DestroyToken());
     }
     isRunning = startsAtOnce;
@@ -78,7 +79,7 @@ void Coroutine::StopAll() {
 }
 
 void Coroutine::unhandled_exception() {
-    producer.StoreError(std::current_exception());
+    producer.StoreError(std::current_exception(), ownerType);
 }
 
 bool Coroutine::MustStop() const {

@@ -50,6 +50,7 @@ private:
     void Finish();
 
     std::vector<CancellationToken> stopTokens;
+    const std::type_info* ownerType = nullptr;
     bool isRunning;
     bool isStopped = false;
 };

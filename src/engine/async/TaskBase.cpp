@@ -2,6 +2,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/MainThread.h"
+#include "engine/async/Ref.h"
 #include "engine/base/Errors.h"
 
 namespace ember {
@@ -10,8 +11,14 @@ using Continuations = std::vector<std::function<void()>>;
 
 struct TaskState {
     ~TaskState() {
-        if (error && !errorTaken) {
-            RunGuarded([this] { std::rethrow_exception(error); });
+        if (!error || errorTaken) {
+            return;
+        }
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            ReportUncaught(errorOwner ? "Uncaught in a task of " + TypeName(*errorOwner)
+                                      : "Uncaught in a task");
         }
     }
 
@@ -26,6 +33,7 @@ struct TaskState {
     bool canceled = false;
     bool errorTaken = false;
     std::exception_ptr error;
+    const std::type_info* errorOwner = nullptr;
     std::shared_ptr<void> result;
     Continuations continuations;
     std::vector<TaskBase> inputs;
@@ -135,7 +143,7 @@ void TaskProducer::StoreResult(void* result, void (*destroy)(void*)) {
     }
 }
 
-void TaskProducer::StoreError(std::exception_ptr error) {
+void TaskProducer::StoreError(std::exception_ptr error, const std::type_info* owner) {
     if (task.IsDone()) {
         return;
     }
@@ -143,6 +151,7 @@ void TaskProducer::StoreError(std::exception_ptr error) {
         task.state->canceled = true;
     } else {
         task.state->error = std::move(error);
+        task.state->errorOwner = owner;
     }
 }
 

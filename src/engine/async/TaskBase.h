@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace ember {
@@ -61,7 +62,9 @@ public:
     void StoreResult(T result) {
         StoreResult(new T(std::move(result)), [](void* stored) { delete static_cast<T*>(stored); });
     }
-    void StoreError(std::exception_ptr error);
+
+    /// Should the error go uncaught, its report names the owner, if one is given.
+    void StoreError(std::exception_ptr error, const std::type_info* owner = nullptr);
 
     /// Ends the task with what was stored.
     bool Finish();

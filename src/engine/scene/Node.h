@@ -29,7 +29,8 @@ enum class Inactive {
     INCLUDE
 };
 
-/// Whether a new subtree is activated at once or left hidden, with no lifecycle hook called yet.
+/// Whether the root of a new subtree is active. AS_IS follows its template or original; with INACTIVE no
+/// lifecycle hook is called yet.
 enum class Spawn {
     AS_IS,
     ACTIVE,
