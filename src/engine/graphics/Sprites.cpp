@@ -20,8 +20,8 @@ Resettable<SpriteLibrary> library;
 /// A sprite whose pixels are given.
 class ImageSprite final : public SpriteSource {
 public:
-    ImageSprite(std::string name, Bitmap image)
-        : SpriteSource({std::move(name), image.Size().ToVector()}), image(std::move(image)) {}
+    ImageSprite(std::string name, Bitmap image, Vector2 pivot = {0.5f, 0.5f})
+        : SpriteSource({std::move(name), image.Size().ToVector(), pivot}), image(std::move(image)) {}
 
     Bitmap Rasterize(PixelSize size) const override { return BitmapEffects::Resized(image, size); }
 
@@ -77,6 +77,10 @@ std::vector<std::string> Sprites::SpriteNames(std::string_view atlas) {
 Sprite Sprites::FromImage(std::string_view bytes, std::string name) {
     std::optional<Bitmap> image = ImageCodec::Decode(bytes);
     return image ? Sprite(std::make_shared<ImageSprite>(std::move(name), std::move(*image))) : Sprite();
+}
+
+Sprite Sprites::FromBitmap(Bitmap image, Vector2 pivot) {
+    return Sprite(std::make_shared<ImageSprite>("", std::move(image), pivot));
 }
 
 }  // namespace ember

@@ -8,6 +8,8 @@
 
 namespace ember {
 
+class Bitmap;
+
 /// Finds sprites by atlas and name. An atlas is a folder of assets/sprites/, such as "PublicAtlas", and is
 /// read when first asked for. docs/art.md describes its files.
 class Sprites {
@@ -28,6 +30,7 @@ public:
     /// A sprite of a downloaded PNG or JPEG, one canvas unit to a pixel. No sprite when the bytes are
     /// damaged.
     static Sprite FromImage(std::string_view bytes, std::string name = {});
+    static Sprite FromBitmap(Bitmap image, Vector2 pivot);
 };
 
 }  // namespace ember

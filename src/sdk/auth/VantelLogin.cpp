@@ -4,6 +4,7 @@
 #include "engine/base/Resettable.h"
 #include "engine/base/Strings.h"
 #include "sdk/auth/LocalCaching.h"
+#include "sdk/util/VantelSdkUtils.h"
 
 namespace ember::vantel {
 namespace {
@@ -193,8 +194,7 @@ Task<int> VantelLogin::ADMIN_GetCharacterByUserId(int userId, CancellationToken 
 Task<std::string> VantelLogin::ADMIN_GetCharacterCloud(int charId, CancellationToken token) {
     try {
         const JsonValue answer = co_await requests.ADMIN_RequestGetCharacterCloud(charId, token);
-        const JsonValue& data = answer.At("data");
-        co_return data.IsString() || data.IsNull() ? data.As<std::string>() : data.ToJson();
+        co_return VantelSdkUtils::GetStringFromDictionary(answer, "data");
     } catch (const std::exception& error) {
         LogFailure("Reading a character's cloud save", error);
         co_return "";
