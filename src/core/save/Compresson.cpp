@@ -1,5 +1,6 @@
 #include "core/save/Compresson.h"
 
+#include "engine/base/Errors.h"
 #include "engine/base/Unicode.h"
 #include "engine/platform/Encoding.h"
 

@@ -14,7 +14,7 @@ void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void SetBool(std::string_view key, bool value);
 
-/// Throws `EncodingError` for a damaged entry.
+/// Throws `ParseError` for a damaged entry.
 std::string GetString(std::string_view key);
 int GetInt(std::string_view key);
 bool GetBool(std::string_view key);

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/animation/KeyText.h"
 #include "engine/base/Color.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Strings.h"

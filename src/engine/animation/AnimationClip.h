@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
-#include "engine/animation/KeyText.h"
 
 namespace ember {
 
@@ -18,6 +17,8 @@ enum class AnimatedProperty {
     Blue,
     Alpha,
 };
+
+constexpr size_t ANIMATED_PROPERTY_COUNT = static_cast<size_t>(AnimatedProperty::Alpha) + 1;
 
 // A track's path leads from the animator's node to the one it moves; the empty path is that node itself.
 

@@ -257,6 +257,7 @@ AnimatorState AnimationLibrary::ReadState(Words words) const {
     for (const std::string& word : words.subspan(3)) {
         ApplySetting(state, word);
     }
+    Expect(!state.loop || state.next.empty(), words, "a state that either loops or has a next");
     return state;
 }
 

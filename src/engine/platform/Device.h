@@ -36,6 +36,9 @@ public:
 
     virtual bool IsNetworkReachable() const = 0;
 
+    /// By Android package name, and so never on other systems.
+    virtual bool IsAppInstalled(std::string_view /*packageName*/) const { return false; }
+
     /// Stays the same for an installation, and tells nothing about the hardware.
     std::string UniqueId() const;
 

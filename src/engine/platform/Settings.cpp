@@ -100,6 +100,9 @@ void Settings::Describe(Fields& f) {
     f("chatAppId", chatAppId);
     f("contentUrl", contentUrl);
     f("webSiteUrl", webSiteUrl);
+    f("packageName", packageName);
+    f("appStoreUrl", appStoreUrl);
+    f("appStoreId", appStoreId);
     f("preferencesKey", preferencesKey);
     f("fileKey", fileKey);
     f("fileNameKey", fileNameKey);

@@ -30,6 +30,11 @@ struct Settings {
     /// The base of the terms and privacy pages.
     std::string webSiteUrl;
 
+    /// How the app stores know the game.
+    std::string packageName = "org.example.emberhorn";
+    std::string appStoreUrl = "https://[app-store-host]";
+    int64_t appStoreId = 0;
+
     /// The key text of the older, obscured preference store.
     std::string preferencesKey;
     /// Scrambles the table and text files.

@@ -15,6 +15,7 @@ public:
     SystemLanguage Language() const override { return language; }
     std::optional<float> BatteryLevel() const override { return batteryLevel; }
     bool IsNetworkReachable() const override { return isNetworkReachable; }
+    bool IsAppInstalled(std::string_view name) const override { return installedApps.contains(name); }
 
     std::string clipboard;
     std::vector<std::string> openedUrls;
@@ -22,6 +23,7 @@ public:
     SystemLanguage language = SystemLanguage::English;
     std::optional<float> batteryLevel = 1.0f;
     bool isNetworkReachable = true;
+    std::set<std::string, std::less<>> installedApps;
 };
 
 }  // namespace ember

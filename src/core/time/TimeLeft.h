@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+
+/// Times measured against the server's clock. Arguments are in Korean Standard Time unless said otherwise.
+namespace ember::GameExtensions {
+
+/// From a reading of the device's local clock to that of the server's.
+DateTime ToServerTime(DateTime time);
+TimeSpan ToServerSpan(int64_t tick);
+
+/// Negative once the end has passed.
+TimeSpan GetLeftTimeSpan(DateTime endTime);
+
+/// Hours, minutes and seconds, such as 50:03:04.
+std::string GetLeftTimeString(DateTime endTime);
+
+/// Whether now lies between the two, both included. Zone marks in the texts are not converted.
+bool IsOnDuration(std::string_view startTimeIsoString, std::string_view endTimeIsoString);
+
+}  // namespace ember::GameExtensions
+
+namespace ember::KvUtill {
+
+/// How long ago, in the largest whole unit and at least a minute.
+std::string GetLastUpdateStateString(DateTime lastUpdateTimeKst);
+
+/// The same, but within the last minute a green "just now".
+std::string GetUserLastUpdateStateString(DateTime lastUpdateTimeKst);
+
+}  // namespace ember::KvUtill
