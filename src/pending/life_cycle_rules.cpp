@@ -1,0 +1,43 @@
+#include "player/PlayerState.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/store/StoreRules.h"
+
+namespace ember {
+
+ContentRules& PlayerState::Contents() {
+    return Rule<ContentRules>();
+}
+
+bool ContentRules::IsLockedContents(ContentsLockType, bool) {
+    return false;
+}
+
+bool ContentRules::CheckContentsActivate(ContentsLockType, bool) {
+    return true;
+}
+
+StoreRules& PlayerState::Store() {
+    return Rule<StoreRules>();
+}
+
+void StoreRules::BuyStoreItem(int64_t storeId, int count) {
+    records.userSubDataInfo.BuyStoreItemMap[storeId] += count;
+    services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+void StoreRules::ActivateAdPass() {
+    records.userSubDataInfo.IsAdPassActivated = true;
+    services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+void StoreRules::SetMonthlyPassBuyTime(int64_t time) {
+    records.userSubDataInfo.MonthlyPassBoughtTimeTick = time;
+    services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+int64_t StoreRules::GetMonthlyPassRemainTime() const {
+    return 0;
+}
+
+}  // namespace ember

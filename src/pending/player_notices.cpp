@@ -1,0 +1,13 @@
+#include "player/ports/Notices.h"
+
+namespace ember::Notices {
+
+void ShowDefault(const std::string&) {}
+
+void ShowItem(int64_t, Decimal, const std::string&) {}
+
+void ShowLevelUp(const std::string&) {}
+
+void ShowLackOfResource(int64_t, bool) {}
+
+}  // namespace ember::Notices

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Decimal.h"
+
+/// What the rules need of the notices.
+namespace ember::Notices {
+
+void ShowDefault(const std::string& message);
+void ShowItem(int64_t itemId, Decimal count, const std::string& message);
+void ShowLevelUp(const std::string& message);
+
+/// `CommonUI::ShowLackOfResourceNotice`, which may open the store.
+void ShowLackOfResource(int64_t itemId, bool isAuto);
+
+}  // namespace ember::Notices

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "player/records/OrdealDungeonResetType.h"
+#include "player/rules/Rules.h"
+
+namespace ember {
+
+/// The logs of mission passes, ranking events and resets of the ordeal dungeon.
+class EventLogRules : public Rules {
+public:
+    using Rules::Rules;
+
+    void AddOrdealDungeonLog(OrdealDungeonResetType resetType, int floor);
+};
+
+}  // namespace ember

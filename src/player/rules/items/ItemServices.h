@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "player/rules/items/SpendOptions.h"
+#include "player/services/PlayerServices.h"
+
+namespace ember {
+
+/// Those outside the state who must hear of a spend.
+class ItemServices : public FeatureServices {
+public:
+    static std::unique_ptr<ItemServices> MakeLive();
+
+    /// Reports paid gems to the backend, and runs the callback if it agrees. Otherwise the game quits.
+    /// Without a backend it agrees at once.
+    virtual Task<> ItemConsumeAsync(int64_t paidItemId, Decimal count, SpendOptions options);
+
+    /// Some of the server's events have missions to use challenge keys.
+    virtual void CountChallengeKeys(int64_t /*count*/) {}
+};
+
+}  // namespace ember

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "player/rules/Rules.h"
+#include "tables/types/MissionType.h"
+
+namespace ember {
+
+/// The missions that start afresh each day.
+class DayMissionRules : public Rules {
+public:
+    using Rules::Rules;
+
+    void AddMissionValue(MissionType type, int64_t addValue);
+};
+
+}  // namespace ember

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "player/rules/Rules.h"
+#include "tables/types/TrainingMissionType.h"
+
+namespace ember {
+
+/// The chain of missions that teaches the game.
+class TrainingMissionRules : public Rules {
+public:
+    using Rules::Rules;
+
+    void AddTrainingMissionValue(TrainingMissionType type, int64_t subMissionValue, int64_t addValue);
+};
+
+}  // namespace ember

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "player/rules/Rules.h"
+
+namespace ember {
+
+/// The groups of mysteric powers.
+class MystericPowerRules : public Rules {
+public:
+    using Rules::Rules;
+
+    void UpdateMystericPowerStat();
+};
+
+}  // namespace ember

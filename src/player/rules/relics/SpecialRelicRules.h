@@ -1,0 +1,15 @@
+#pragma once
+
+#include "player/rules/Rules.h"
+
+namespace ember {
+
+/// The pages of special relics.
+class SpecialRelicRules : public Rules {
+public:
+    using Rules::Rules;
+
+    void UpdateSpecialRelicStat();
+};
+
+}  // namespace ember

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "player/rules/Rules.h"
+
+namespace ember {
+
+/// The equipment that is on show.
+class ShowcaseRules : public Rules {
+public:
+    using Rules::Rules;
+
+    void UpdateShowcaseStatValue();
+};
+
+}  // namespace ember

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "player/rules/Rules.h"
+
+namespace ember {
+
+/// The soldiers and their equipment.
+class SoldierRules : public Rules {
+public:
+    using Rules::Rules;
+
+    void UpdateSoldierTotalStat();
+};
+
+}  // namespace ember

@@ -1,0 +1,63 @@
+#include "player/services/GameServices.h"
+
+#include "core/options/OptionManager.h"
+#include "core/scene/Routines.h"
+#include "player/ports/Notices.h"
+#include "player/ports/Saving.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+
+std::unique_ptr<GameServices> GameServices::ForUser(Component& host) {
+    auto services = std::make_unique<GameServices>();
+    services->host = &host;
+    return services;
+}
+
+std::unique_ptr<GameServices> GameServices::ForSnapshot() {
+    return std::make_unique<GameServices>();
+}
+
+void GameServices::Save(LocalSaveDataType type) {
+    Saving::MarkChanged(type);
+}
+
+void GameServices::SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& types) {
+    Saving::UploadChanged(chance, types);
+}
+
+void GameServices::Raise(UIEventType type, const IEventData& data) {
+    UIEventManager::Call(type, data);
+}
+
+void GameServices::ShowDefaultNotice(const std::string& message) {
+    Notices::ShowDefault(message);
+}
+
+void GameServices::ShowItemNotice(int64_t itemId, Decimal count, const std::string& message) {
+    Notices::ShowItem(itemId, count, message);
+}
+
+void GameServices::ShowLevelUpNotice(const std::string& message) {
+    Notices::ShowLevelUp(message);
+}
+
+void GameServices::ShowLackOfResourceNotice(int64_t itemId, bool isAuto) {
+    Notices::ShowLackOfResource(itemId, isAuto);
+}
+
+float GameServices::GetOption(OptionType type) const {
+    return OptionManager::GetOption(type);
+}
+
+void GameServices::SetOption(OptionType type, float value) {
+    OptionManager::SetOption(type, value);
+}
+
+void GameServices::Invoke(std::function<void()> action, float seconds) {
+    if (host) {
+        GameExtensions::Invoke(*host, std::move(action), seconds);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace ember {
+
+/// The data that the server holds outside the save.
+NAMED_ENUM(ServerSaveDataType,
+    NONE = 0,
+    LAST_LOGIN_INFO = 1,
+    SET_USER_MAIL = 2,
+    USER_MAIL = 3,
+    CONTENTS_LOCK = 4,
+    SET_RANKING_STAGE = 5,
+    GET_RANKING_STAGE = 6,
+    SET_PUBLIC_MAIL = 7,
+    GET_PUBLIC_MAIL = 8,
+    SET_RANKING_BOSS_RAID1 = 9,
+    GET_RANKING_BOSS_RAID1 = 10,
+    SET_RANKING_BOSS_RAID2 = 11,
+    GET_RANKING_BOSS_RAID2 = 12,
+    SET_RANKING_BOSS_RAID3 = 13,
+    GET_RANKING_BOSS_RAID3 = 14,
+    SET_RANKING_BOSS_RAID4 = 15,
+    GET_RANKING_BOSS_RAID4 = 16,
+    SET_RANKING_BOSS_RAID5 = 17,
+    GET_RANKING_BOSS_RAID5 = 18,
+    SET_RANKING_BOSS_RAID6 = 19,
+    GET_RANKING_BOSS_RAID6 = 20,
+    HOT_TIME = 21,
+    GET_USE_ITEM_EVENT_RANKING_0 = 22,
+    SET_USE_ITEM_EVENT_RANKING_0 = 23,
+    GET_RANKING_GUILD_BOSS_RAID1 = 24,
+    GET_RANKING_BATTLEFIELD = 25,
+);
+
+}  // namespace ember
