@@ -32,7 +32,7 @@ void Layout::Run() {
             continue;
         }
         root->queued = false;
-        if (!root->ParentRect() && root->GetNode().IsActiveInHierarchy()) {
+        if (!root->ParentRect() && root->GetNode().ActiveInHierarchy()) {
             UpdateRoot(*root);
         }
     }
@@ -57,7 +57,6 @@ int64_t Layout::ArrangeCount() {
 
 void Layout::UpdateRoot(RectTransform& root) {
     if (root.dirty) {
-        root.FollowNode();
         root.PlaceByAnchors();
         UpdateChildren(root);
     }
@@ -65,7 +64,6 @@ void Layout::UpdateRoot(RectTransform& root) {
 
 // A hidden child takes no room from its siblings, so it is given what it would get were it alone.
 void Layout::UpdateHidden(RectTransform& rect, RectTransform& parent) {
-    rect.FollowNode();
     if (rect.IsManaged()) {
         parent.Group()->Arrange({LayoutItem(rect)}, parent.CurrentRect());
     } else {
@@ -82,18 +80,17 @@ void Layout::UpdateChildren(RectTransform& rect) {
 
     std::vector<RectTransform*> shown;
     std::vector<LayoutItem> managed;
-    for (Node* node : rect.GetNode().Children()) {
+    for (Node* node : rect.GetNode().ChildrenView()) {
         RectTransform* child = node->GetComponent<RectTransform>();
         if (!child) {
             continue;
         }
-        if (!node->IsActiveSelf()) {
+        if (!node->ActiveSelf()) {
             child->dirty = true;
             continue;
         }
 
         shown.push_back(child);
-        child->FollowNode();
         if (child->IsManaged()) {
             managed.emplace_back(*child);
         } else {

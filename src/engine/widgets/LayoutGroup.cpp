@@ -44,8 +44,8 @@ float LayoutGroup::WidestOf(const Items& items) {
 
 LayoutGroup::Items LayoutGroup::ManagedChildren() const {
     Items items;
-    for (Node* node : GetNode().Children()) {
-        RectTransform* child = node->IsActiveSelf() ? node->GetComponent<RectTransform>() : nullptr;
+    for (Node* node : GetNode().ChildrenView()) {
+        RectTransform* child = node->ActiveSelf() ? node->GetComponent<RectTransform>() : nullptr;
         if (child && child->IsManaged()) {
             items.emplace_back(*child);
         }

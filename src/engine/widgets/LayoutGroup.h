@@ -34,9 +34,6 @@ protected:
 
     static float WidestOf(const Items& items);
 
-    void OnEnable() override { InvalidateLayout(); }
-    void OnDisable() override { InvalidateLayout(); }
-
 private:
     Items ManagedChildren() const;
 

@@ -15,26 +15,22 @@ constexpr float SIZE_TOLERANCE = 0.01f;
 }  // namespace
 
 RectTransform& RectTransform::Of(Node& node) {
-    RectTransform* existing = node.GetComponent<RectTransform>();
-    return existing ? *existing : *node.AddComponent<RectTransform>();
+    return *node.GetOrAddComponent<RectTransform>();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
-    FollowNode();
     anchorMin = min;
     anchorMax = max;
     OnPlacementSet();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
-    FollowNode();
     pivot = value;
     MoveNode();
     InvalidateLayout();
 }
 
 Vector2 RectTransform::AnchoredPosition() {
-    FollowNode();
     if (IsManaged()) {
         RebuildLayout();
     }
@@ -142,7 +138,6 @@ void RectTransform::SetIgnoreLayout(bool value) {
 }
 
 void RectTransform::CopyFrom(RectTransform& other) {
-    other.FollowNode();
     anchorMin = other.anchorMin;
     anchorMax = other.anchorMax;
     pivot = other.pivot;
@@ -196,7 +191,7 @@ RectTransform* RectTransform::ParentRect() const {
 
 LayoutGroup* RectTransform::Group() const {
     LayoutGroup* group = GetNode().GetComponent<LayoutGroup>();
-    return group && group->IsEnabled() ? group : nullptr;
+    return group && group->Enabled() ? group : nullptr;
 }
 
 bool RectTransform::IsManaged() const {
@@ -224,8 +219,12 @@ void RectTransform::OnEnable() {
     InvalidateLayout();
 }
 
-void RectTransform::OnNodeChanged(NodeChange) {
-    InvalidateLayout();
+void RectTransform::OnNodeChanged(NodeChange change) {
+    if (change == NodeChange::POSITION) {
+        FollowNode();
+    } else {
+        InvalidateLayout();
+    }
 }
 
 Rect RectTransform::CurrentRect() const {

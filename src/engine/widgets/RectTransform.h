@@ -57,6 +57,8 @@ public:
 
     /// Around the pivot, in the node's own space.
     Rect LocalRect();
+    /// The same as last laid out, for passes over a tree that is known to be up to date.
+    Rect CurrentRect() const;
     /// The upright bounds on the canvas.
     Rect WorldRect();
     /// The upright bounds in another rectangle's own space.
@@ -111,13 +113,13 @@ private:
     void BindElement(Bindings& b);
     void SetMargin(const Insets& margin);
 
-    Rect CurrentRect() const;
     Vector2 AnchorSpan() const;
     Vector2 AnchorOrigin() const;
     bool IsStretched(Axis axis) const;
 
     void PlaceByAnchors();
     void PlaceAt(const Rect& inParent);
+    void FollowNode();
     void FollowNode();
     void MoveNode();
     bool UpdateSize();

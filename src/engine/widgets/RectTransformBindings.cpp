@@ -1,7 +1,6 @@
 #include "engine/base/Errors.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/SettingWords.h"
 #include "engine/widgets/Theme.h"
@@ -32,13 +31,6 @@ constexpr SettingWord<AnchorPreset> ANCHOR_PRESETS[] = {
     {"right-edge", {{1, 0}, {1, 1}}},
     {"middle-band", {{0, 0.5f}, {1, 0.5f}}},
 };
-
-template <class T>
-T Parsed(std::string_view text) {
-    T value{};
-    ParseSetting(text, value);
-    return value;
-}
 
 }  // namespace
 
@@ -81,7 +73,7 @@ void RectTransform::BindAnchors(Bindings& b) {
 
 void RectTransform::BindElement(Bindings& b) {
     const auto setLength = [this](Axis axis, std::string_view text) {
-        const auto length = Parsed<Length>(text);
+        const auto length = ParsedSetting<Length>(text);
         element.Rule(axis).length = length;
         Along(sizeDelta, axis) = IsStretched(axis) ? 0 : length.value;
     };
@@ -101,8 +93,8 @@ void RectTransform::BindElement(Bindings& b) {
     BindDistance(b, "minHeight", element.height.min);
     BindDistance(b, "maxHeight", element.height.max);
     b("grow", element.grow);
-    b.Setter("alignSelf", [this](std::string_view text) { element.alignSelf = Parsed<Alignment>(text); });
-    b.Setter("margin", [this](std::string_view text) { SetMargin(Parsed<Insets>(text)); });
+    b.Setter("alignSelf", [this](std::string_view text) { element.alignSelf = ParsedSetting<Alignment>(text); });
+    b.Setter("margin", [this](std::string_view text) { SetMargin(ParsedSetting<Insets>(text)); });
 }
 
 // An anchored rectangle keeps the margin from each edge that it is anchored to.

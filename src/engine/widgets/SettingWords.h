@@ -4,8 +4,11 @@
 #include <string_view>
 #include <vector>
 #include "engine/base/Errors.h"
+#include "engine/scene/ParseSetting.h"
 
 namespace ember {
+
+class Bindings;
 
 /// One of the words that a template attribute accepts, and what it stands for.
 template <class T>
@@ -27,7 +30,17 @@ T ParseWord(std::string_view text, const SettingWord<T> (&words)[COUNT]) {
     throw ParseError(text, expected);
 }
 
+template <class T>
+T ParsedSetting(std::string_view text) {
+    T value{};
+    ParseSetting(text, value);
+    return value;
+}
+
 /// The values of an attribute, set apart by spaces or commas.
 std::vector<std::string> SplitWords(std::string_view text);
+
+/// Binds an attribute that takes a number or one of the theme's distances.
+void BindDistance(Bindings& b, std::string_view name, float& field);
 
 }  // namespace ember

@@ -17,8 +17,10 @@ Painter Widget::AdjustPainter(const Painter& painter, const Rect&) const {
     return painter;
 }
 
-void Widget::OnCreate() {
-    InvalidateLayout();
+void Widget::OnDisable() {
+    if (!Enabled()) {
+        InvalidateLayout();
+    }
 }
 
 void Widget::InvalidateLayout() {

@@ -22,6 +22,8 @@ public:
 
     /// The painter for the node and all below it. Both painters are in the node's own space.
     virtual Painter AdjustPainter(const Painter& painter, const Rect& rect) const;
+    /// True when, with that painter, nothing of the node or below it can be seen.
+    virtual bool HidesSubtree(const Painter& /*painter*/, const Rect& /*rect*/) const { return false; }
     virtual void Paint(const Painter& /*painter*/, const Rect& /*rect*/) const {}
 
     /// True when its rectangle catches the pointer.
@@ -30,7 +32,8 @@ public:
     virtual bool LetsPointerIn(Vector2 /*point*/, const Rect& /*rect*/) const { return true; }
 
 protected:
-    void OnCreate() override;
+    void OnEnable() override { InvalidateLayout(); }
+    void OnDisable() override;
 
     /// Call when the natural size may have changed.
     void InvalidateLayout();
