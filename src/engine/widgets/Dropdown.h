@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/Button.h"
 

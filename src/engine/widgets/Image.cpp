@@ -16,14 +16,14 @@ namespace {
 constexpr std::string_view PUBLIC_ATLAS = "PublicAtlas";
 
 constexpr SettingWord<SpriteFit> FITS[] = {
-    {"auto", SpriteFit::Auto}, {"stretch", SpriteFit::Stretch}, {"contain", SpriteFit::Contain},
+    {"auto", SpriteFit::Auto},   {"stretch", SpriteFit::Stretch}, {"contain", SpriteFit::Contain},
     {"cover", SpriteFit::Cover}, {"tile", SpriteFit::Tile},
 };
 
 constexpr SettingWord<FillMethod> FILL_METHODS[] = {
-    {"left", FillMethod::FromLeft}, {"right", FillMethod::FromRight}, {"bottom", FillMethod::FromBottom},
-    {"top", FillMethod::FromTop}, {"clockwise", FillMethod::Clockwise},
-    {"anticlockwise", FillMethod::Anticlockwise},
+    {"left", FillMethod::FromLeft},       {"right", FillMethod::FromRight},
+    {"bottom", FillMethod::FromBottom},   {"top", FillMethod::FromTop},
+    {"clockwise", FillMethod::Clockwise}, {"anticlockwise", FillMethod::Anticlockwise},
 };
 
 /// Stands in for a plain block that is only partly filled.

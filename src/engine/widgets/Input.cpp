@@ -83,7 +83,8 @@ void CollectHits(Node& node, Vector2 position, std::vector<Node*>& hits) {
         const Rect rect = transform->CurrentRect();
         const Vector2 point = node.InverseTransformPoint(position).XY();
         bool open = true;
-        ForEachEnabled<Widget>(node, [&](const Widget& widget) { open = open && widget.LetsPointerIn(point, rect); });
+        ForEachEnabled<Widget>(
+            node, [&](const Widget& widget) { open = open && widget.LetsPointerIn(point, rect); });
         if (!open) {
             return;
         }

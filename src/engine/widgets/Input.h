@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "engine/async/Signal.h"
 #include "engine/graphics/Display.h"
 

@@ -26,9 +26,9 @@ float SizeRule::Limit(float size) const {
 void ParseSetting(std::string_view text, Alignment& alignment) {
     using enum Alignment;
     static constexpr SettingWord<Alignment> WORDS[] = {
-        {"start", Start}, {"left", Start}, {"top", Start}, {"center", Center}, {"middle", Center},
-        {"end", End}, {"right", End}, {"bottom", End}, {"stretch", Stretch}, {"between", Between},
-        {"evenly", Evenly},
+        {"start", Start},     {"left", Start},      {"top", Start},     {"center", Center},
+        {"middle", Center},   {"end", End},         {"right", End},     {"bottom", End},
+        {"stretch", Stretch}, {"between", Between}, {"evenly", Evenly},
     };
     alignment = ParseWord(text, WORDS);
 }

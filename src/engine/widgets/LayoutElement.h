@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+
 #include "engine/base/Geometry.h"
 
 namespace ember {

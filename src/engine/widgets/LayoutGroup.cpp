@@ -27,7 +27,8 @@ float LayoutGroup::NaturalHeight(float width) const {
 }
 
 bool LayoutGroup::Expands(Axis axis) const {
-    return std::ranges::any_of(ManagedChildren(), [&](const LayoutItem& item) { return ExpandsFor(item, axis); });
+    return std::ranges::any_of(ManagedChildren(),
+                               [&](const LayoutItem& item) { return ExpandsFor(item, axis); });
 }
 
 void LayoutGroup::Bind(Bindings& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/widgets/LayoutItem.h"
 #include "engine/widgets/Widget.h"
 

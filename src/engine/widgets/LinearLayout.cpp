@@ -42,7 +42,8 @@ float LevelThatFills(const std::vector<Claim>& claims, float room) {
     }
     std::ranges::sort(bends);
 
-    const auto above = std::ranges::partition_point(bends, [&](float bend) { return TotalAt(claims, bend) < room; });
+    const auto above =
+        std::ranges::partition_point(bends, [&](float bend) { return TotalAt(claims, bend) < room; });
     if (above == bends.begin() || above == bends.end()) {
         return above == bends.begin() ? 0 : UNLIMITED;
     }
@@ -160,7 +161,8 @@ std::vector<float> Row::Widths(const Items& items, float width) const {
 
     std::vector<Claim> claims;
     for (const LayoutItem& item : items) {
-        claims.push_back(item.Weight(AXIS) > 0 ? FlexibleClaim(item, AXIS) : Claim::Exactly(item.PreferredWidth()));
+        claims.push_back(item.Weight(AXIS) > 0 ? FlexibleClaim(item, AXIS)
+                                               : Claim::Exactly(item.PreferredWidth()));
     }
     if (TotalAt(claims, 0) > room) {
         for (size_t i = 0; i < items.size(); ++i) {

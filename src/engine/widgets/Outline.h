@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "engine/base/Color.h"
 #include "engine/widgets/Widget.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/widgets/Input.h"
 #include "engine/widgets/PointerEvent.h"
 

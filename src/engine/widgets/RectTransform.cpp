@@ -152,7 +152,8 @@ void RectTransform::CopyFrom(RectTransform& other) {
 float RectTransform::PreferredWidth() {
     if (!measured.width && !element.width.Is(Length::Mode::Fixed)) {
         float width = 0;
-        ForEachEnabled<Widget>(GetNode(), [&](Widget& widget) { width = std::max(width, widget.NaturalWidth()); });
+        ForEachEnabled<Widget>(GetNode(),
+                               [&](Widget& widget) { width = std::max(width, widget.NaturalWidth()); });
         measured.width = width;
     }
     return element.width.Limit(measured.width.value_or(0));
@@ -162,8 +163,8 @@ float RectTransform::PreferredHeight(float width) {
     const bool known = measured.height && measured.heightAtWidth == width;
     if (!known && !element.height.Is(Length::Mode::Fixed)) {
         float height = 0;
-        ForEachEnabled<Widget>(GetNode(),
-                               [&](Widget& widget) { height = std::max(height, widget.NaturalHeight(width)); });
+        ForEachEnabled<Widget>(
+            GetNode(), [&](Widget& widget) { height = std::max(height, widget.NaturalHeight(width)); });
         measured.height = height;
         measured.heightAtWidth = width;
     }

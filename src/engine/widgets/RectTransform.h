@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/widgets/LayoutElement.h"
 
@@ -119,7 +120,6 @@ private:
 
     void PlaceByAnchors();
     void PlaceAt(const Rect& inParent);
-    void FollowNode();
     void FollowNode();
     void MoveNode();
     bool UpdateSize();

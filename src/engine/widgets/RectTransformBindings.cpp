@@ -15,20 +15,13 @@ struct AnchorPreset {
 };
 
 constexpr SettingWord<AnchorPreset> ANCHOR_PRESETS[] = {
-    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
-    {"top", {{0.5f, 1}, {0.5f, 1}}},
-    {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-    {"left", {{0, 0.5f}, {0, 0.5f}}},
-    {"right", {{1, 0.5f}, {1, 0.5f}}},
-    {"top-left", {{0, 1}, {0, 1}}},
-    {"top-right", {{1, 1}, {1, 1}}},
-    {"bottom-left", {{0, 0}, {0, 0}}},
-    {"bottom-right", {{1, 0}, {1, 0}}},
-    {"fill", {{0, 0}, {1, 1}}},
-    {"top-edge", {{0, 1}, {1, 1}}},
-    {"bottom-edge", {{0, 0}, {1, 0}}},
-    {"left-edge", {{0, 0}, {0, 1}}},
-    {"right-edge", {{1, 0}, {1, 1}}},
+    {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"top", {{0.5f, 1}, {0.5f, 1}}},
+    {"bottom", {{0.5f, 0}, {0.5f, 0}}},       {"left", {{0, 0.5f}, {0, 0.5f}}},
+    {"right", {{1, 0.5f}, {1, 0.5f}}},        {"top-left", {{0, 1}, {0, 1}}},
+    {"top-right", {{1, 1}, {1, 1}}},          {"bottom-left", {{0, 0}, {0, 0}}},
+    {"bottom-right", {{1, 0}, {1, 0}}},       {"fill", {{0, 0}, {1, 1}}},
+    {"top-edge", {{0, 1}, {1, 1}}},           {"bottom-edge", {{0, 0}, {1, 0}}},
+    {"left-edge", {{0, 0}, {0, 1}}},          {"right-edge", {{1, 0}, {1, 1}}},
     {"middle-band", {{0, 0.5f}, {1, 0.5f}}},
 };
 
@@ -93,7 +86,8 @@ void RectTransform::BindElement(Bindings& b) {
     BindDistance(b, "minHeight", element.height.min);
     BindDistance(b, "maxHeight", element.height.max);
     b("grow", element.grow);
-    b.Setter("alignSelf", [this](std::string_view text) { element.alignSelf = ParsedSetting<Alignment>(text); });
+    b.Setter("alignSelf",
+             [this](std::string_view text) { element.alignSelf = ParsedSetting<Alignment>(text); });
     b.Setter("margin", [this](std::string_view text) { SetMargin(ParsedSetting<Insets>(text)); });
 }
 

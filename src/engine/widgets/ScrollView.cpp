@@ -163,7 +163,8 @@ void ScrollView::LateUpdate() {
 
     const float seconds = Time::UnscaledDeltaTime();
     if (dragging && inertia && seconds > 0) {
-        velocity = Lerp(velocity, (ContentPosition() - lastPosition) / seconds, seconds * SPEED_TRACKING_RATE);
+        velocity =
+            Lerp(velocity, (ContentPosition() - lastPosition) / seconds, seconds * SPEED_TRACKING_RATE);
     } else if (!dragging) {
         Coast(Axis::Horizontal, seconds);
         Coast(Axis::Vertical, seconds);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/base/Errors.h"
 #include "engine/scene/ParseSetting.h"
 

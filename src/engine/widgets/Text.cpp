@@ -17,13 +17,15 @@ constexpr float SHRINK_LIMIT = 0.6f;
 constexpr SettingWord<FontFamily> FAMILIES[] = {{"body", FontFamily::Body}, {"title", FontFamily::Title}};
 
 constexpr SettingWord<TextAlign> ALIGNS[] = {
-    {"left", TextAlign::Left}, {"start", TextAlign::Left}, {"center", TextAlign::Center},
+    {"left", TextAlign::Left},   {"start", TextAlign::Left}, {"center", TextAlign::Center},
     {"right", TextAlign::Right}, {"end", TextAlign::Right},
 };
 
 constexpr SettingWord<TextVerticalAlign> VERTICAL_ALIGNS[] = {
-    {"top", TextVerticalAlign::Top}, {"middle", TextVerticalAlign::Middle},
-    {"center", TextVerticalAlign::Middle}, {"bottom", TextVerticalAlign::Bottom},
+    {"top", TextVerticalAlign::Top},
+    {"middle", TextVerticalAlign::Middle},
+    {"center", TextVerticalAlign::Middle},
+    {"bottom", TextVerticalAlign::Bottom},
 };
 
 }  // namespace
@@ -122,10 +124,13 @@ void Text::Show(std::string_view words) {
 
 void Text::BindStyle(Bindings& b) {
     const auto value = [&]<class T>(std::string_view name, T TextStyle::* field) {
-        b.Setter(name, [this, field](std::string_view text) { SetStyleField(field, ParsedSetting<T>(text)); });
+        b.Setter(name,
+                 [this, field](std::string_view text) { SetStyleField(field, ParsedSetting<T>(text)); });
     };
     const auto word = [&](std::string_view name, auto field, const auto& words) {
-        b.Setter(name, [this, field, &words](std::string_view text) { SetStyleField(field, ParseWord(text, words)); });
+        b.Setter(name, [this, field, &words](std::string_view text) {
+            SetStyleField(field, ParseWord(text, words));
+        });
     };
 
     b.Setter("fontSize", [this](std::string_view text) { SetFontSize(ParsedSetting<float>(text)); });

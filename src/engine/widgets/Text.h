@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/base/TextId.h"
 #include "engine/graphics/TextLayout.h"
 #include "engine/widgets/Graphic.h"

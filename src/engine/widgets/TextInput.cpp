@@ -19,8 +19,9 @@ constexpr double BLINK_SECONDS = 1;
 constexpr std::string_view PASSWORD_DOT = "•";
 
 constexpr SettingWord<InputContent> CONTENTS[] = {
-    {"any", InputContent::Any}, {"digits", InputContent::Digits}, {"decimal", InputContent::Decimal},
-    {"alphanumeric", InputContent::Alphanumeric}, {"password", InputContent::Password},
+    {"any", InputContent::Any},           {"digits", InputContent::Digits},
+    {"decimal", InputContent::Decimal},   {"alphanumeric", InputContent::Alphanumeric},
+    {"password", InputContent::Password},
 };
 
 Resettable<Ref<TextInput>> focused;

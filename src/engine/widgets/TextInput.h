@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/graphics/Display.h"
 #include "engine/scene/ControlEvent.h"
 #include "engine/widgets/Control.h"

@@ -32,7 +32,8 @@ std::string TextSource::Lookup(TextId id) {
 }
 
 std::optional<TextId> TextSource::IdIn(std::string_view attribute) {
-    if (attribute.size() < MIN_ID_DIGITS || attribute.find_first_not_of("0123456789") != std::string_view::npos) {
+    if (attribute.size() < MIN_ID_DIGITS ||
+        attribute.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
     return TextId{ParseInt(attribute)};

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "engine/base/TextId.h"
 
 namespace ember {

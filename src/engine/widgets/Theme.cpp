@@ -1,6 +1,7 @@
 #include "engine/widgets/Theme.h"
 
 #include <pugixml.hpp>
+
 #include "engine/base/Errors.h"
 #include "engine/base/Parse.h"
 #include "engine/platform/Assets.h"
