@@ -1,7 +1,9 @@
 #include "sdk/util/VantelUtilScene.h"
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/Sprites.h"
+#include "engine/widgets/Input.h"
 
 namespace ember::vantel {
 namespace {
@@ -49,6 +51,10 @@ Sprite VantelUtil::TextureToSprite(const Bitmap& texture, Rect rect, Vector2 piv
         std::copy_n(texture.Row(area.top + y) + area.left, area.Width(), cut.Row(y));
     }
     return Sprites::FromBitmap(std::move(cut), pivot);
+}
+
+bool VantelUtil::IsPointerOverUIObject(Vector2 screenPosition) {
+    return !Input::HitsAt(Screen::ScreenToCanvas(screenPosition)).empty();
 }
 
 }  // namespace ember::vantel

@@ -38,6 +38,9 @@ void SetLocalPosZToZero(Node& node);
 /// The rectangle is in pixels, from the bottom left.
 Sprite TextureToSprite(const Bitmap& texture, Rect rect, Vector2 pivot);
 
+/// The position is in pixels.
+bool IsPointerOverUIObject(Vector2 screenPosition);
+
 /// Grows the list with clones of its first item, and never shrinks it.
 template <class T>
 std::vector<Ref<T>>& UpdateListDontDestroy(std::vector<Ref<T>>& items, int minLength) {
