@@ -12,7 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Worker.h"
 #include "sdk/static_data/StaticDataCache.h"
-#include "sdk/util/CtsHelper.h"
+#include "ui/tasks/CtsHelper.h"
 #include "sdk/util/DataUtil.h"
 #include "sdk/web/Req.h"
 #include "sdk/web/VantelSettings.h"

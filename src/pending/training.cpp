@@ -1,8 +1,8 @@
-#include "core/ports/Panels.h"
+#include "ui/ports/BackKey.h"
 
 namespace ember {
 
-bool IsAnyPanelOpen() {
+bool IsTrainingRunning() {
     return false;
 }
 

@@ -1,0 +1,9 @@
+#include "ui/ports/BackKey.h"
+
+namespace ember {
+
+bool CloseDemonTownBuilding(UIManagedPanel&) {
+    return false;
+}
+
+}  // namespace ember

@@ -1,0 +1,117 @@
+#include "ui/notices/UINoticeManager.h"
+
+#include "core/log/DebugWrapper.h"
+#include "core/sound/SoundNames.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "ui/UISound.h"
+#include "ui/notices/TextNotice.h"
+
+namespace ember {
+
+namespace {
+
+constexpr float NOTICE_GAP = 20;
+
+bool IsSilent(NoticeType type) {
+    return type == NoticeType::DEFAULT || type == NoticeType::STAT_UPGRADE;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UINoticeManager);
+
+void UINoticeManager::NoticeObject::Bind(Bindings& b) {
+    b("type", Type);
+    b("template", NoticePrefab);
+}
+
+void UINoticeManager::Bind(Bindings& b) {
+    b("RootNotice", RootNotice);
+    b("notice", NoticeObjList);
+}
+
+void UINoticeManager::ShowDefaultNotice(std::string_view message) {
+    if (!message.empty()) {
+        Show<UINoticeDefault>(NoticeType::DEFAULT, message);
+    }
+}
+
+void UINoticeManager::ShowDefaultNotice(TextId lmk) {
+    ShowDefaultNotice(Localization::Dev(lmk));
+}
+
+void UINoticeManager::ShowEnterWaitNotice(std::string_view message) {
+    if (NoticeBase* notice = TakeNotice(NoticeType::ENTER_WAIT)) {
+        dynamic_cast<UINoticeEnterWait&>(*notice).SetUI(message);
+    }
+}
+
+void UINoticeManager::RegisterNotice(NoticeBase& notice) {
+    UINoticeManager* manager = Find();
+    if (!manager) {
+        return;
+    }
+
+    manager->MakeRoomFor(notice);
+    manager->noticeList.emplace_back(&notice);
+    notice.GetNode().SetAsLastSibling();
+
+    if (!IsSilent(notice.CurType())) {
+        PlayUISound(SoundNames::SoundName_CommonNotice);
+    }
+}
+
+void UINoticeManager::CloseNotice(NoticeBase& notice) {
+    if (UINoticeManager* manager = Find()) {
+        std::erase(manager->noticeList, Ref(&notice));
+    }
+}
+
+NoticeBase* UINoticeManager::TakeNotice(NoticeType type) {
+    UINoticeManager* manager = Find();
+    if (!manager || !manager->ActiveInHierarchy()) {
+        return nullptr;
+    }
+
+    NoticeBase* notice = manager->FindAvailableNotice(type);
+    if (notice) {
+        notice->SetActive(true);
+        notice->Init(CloseNotice);
+    }
+    return notice;
+}
+
+NoticeBase* UINoticeManager::FindAvailableNotice(NoticeType type) {
+    for (NoticeBase* notice : noticePool[type]) {
+        if (notice && !notice->IsActive()) {
+            return notice;
+        }
+    }
+    return CreateNotice(type);
+}
+
+NoticeBase* UINoticeManager::CreateNotice(NoticeType type) {
+    const auto kind = std::ranges::find(NoticeObjList, type, &NoticeObject::Type);
+    if (kind == NoticeObjList.end()) {
+        DebugWrapper::LogErrorFormat("{0} 에 해당하는 노티스를 찾을 수 없습니다", EnumName(type));
+        return nullptr;
+    }
+
+    NoticeBase* notice = kind->NoticePrefab.Instantiate<NoticeBase>(RootNotice, Spawn::INACTIVE);
+    AppendAndPrune(noticePool[type], notice);
+    return notice;
+}
+
+void UINoticeManager::MakeRoomFor(const NoticeBase& notice) {
+    // A copy, because a notice that is pushed too far up leaves the list.
+    const std::vector<Ref<NoticeBase>> newestFirst(noticeList.rbegin(), noticeList.rend());
+
+    float offset = notice.Height() + NOTICE_GAP;
+    for (const Ref<NoticeBase>& older : newestFirst) {
+        older->Move({0, offset});
+        offset += older->Height() + NOTICE_GAP;
+    }
+}
+
+}  // namespace ember

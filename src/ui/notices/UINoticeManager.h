@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/singletons/SingletonObject.h"
+#include "engine/base/TextId.h"
+#include "engine/scene/Templates.h"
+#include "ui/notices/NoticeBase.h"
+#include "ui/ports/IconNotices.h"
+
+namespace ember {
+
+/// Shows the toasts: each new one appears at the foot of the stack and pushes the older ones up. They are pooled
+/// by kind. The static functions do nothing while there is no manager.
+class UINoticeManager : public SingletonObject<UINoticeManager>, public IconNotices {
+public:
+    /// An empty message shows nothing.
+    static void ShowDefaultNotice(std::string_view message);
+    static void ShowDefaultNotice(TextId lmk);
+
+    /// This one stands apart from the stack.
+    static void ShowEnterWaitNotice(std::string_view message);
+
+    /// Takes a free notice of the kind, fills it with `SetUI` and stacks it.
+    template <class Kind, class... Args>
+    static void Show(NoticeType type, const Args&... args) {
+        if (NoticeBase* notice = TakeNotice(type)) {
+            dynamic_cast<Kind&>(*notice).SetUI(args...);
+            RegisterNotice(*notice);
+        }
+    }
+
+    static void RegisterNotice(NoticeBase& notice);
+    static void CloseNotice(NoticeBase& notice);
+
+    void Bind(Bindings& b) override;
+
+private:
+    /// Which template serves a kind.
+    struct NoticeObject {
+        NoticeType Type = NoticeType::DEFAULT;
+        TemplateRef NoticePrefab;
+
+        void Bind(Bindings& b);
+    };
+
+    /// Active and ready to be filled, or null.
+    static NoticeBase* TakeNotice(NoticeType type);
+
+    NoticeBase* FindAvailableNotice(NoticeType type);
+    NoticeBase* CreateNotice(NoticeType type);
+    void MakeRoomFor(const NoticeBase& notice);
+
+    Ref<Node> RootNotice;
+    std::vector<NoticeObject> NoticeObjList;
+    /// The stacked notices, oldest first.
+    std::vector<Ref<NoticeBase>> noticeList;
+    std::map<NoticeType, std::vector<Ref<NoticeBase>>> noticePool;
+};
+
+}  // namespace ember

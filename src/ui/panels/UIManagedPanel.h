@@ -1,0 +1,91 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "engine/base/Enum.h"
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+/// A window covers the screen and hides the panels under it. A popup lies over them, on a dark backdrop.
+NAMED_ENUM(PanelType,
+    Window,
+    Popup);
+
+/// The base of every window and popup. There is one of each class, built from the template of that name when it
+/// is first asked for, and shown only through the panel stack: `PushPanel<UIMailPopup>()`.
+/// A panel whose opener hands it something derives from `UIManagedPanelWith`.
+class UIManagedPanel : public Component {
+public:
+    using Attachment = std::monostate;
+
+    /// The panel of the class, found in the scene or else built, but not opened. A failure is reported and
+    /// leaves the result absent.
+    template <class T>
+    static Ref<T> Get() {
+        static const std::string className = TypeName(typeid(T));
+        return dynamic_cast<T*>(Get(className));
+    }
+    static UIManagedPanel* Get(const std::string& className);
+
+    /// Makes it the panel of its class. Throws when there is one already.
+    static void Add(UIManagedPanel& panel);
+
+    /// For the current opening only.
+    void SetCloseHandler(std::function<void()> handler) { onClose = std::move(handler); }
+    void InvokeCloseHandler() const;
+
+    /// What the back key and the frame's close button do: pop the top panel, unless overridden.
+    virtual void OnBackBtnClick();
+
+    void Bind(Bindings& b) override;
+
+    PanelType Type = PanelType::Window;
+
+protected:
+    /// Answers whether it can open, now or after a wait.
+    virtual void OnReady(std::function<void(bool)> onFinish) { onFinish(true); }
+
+    /// Also runs when it is pushed again while it is open.
+    virtual void OnOpen() {}
+    virtual void OnClose() {}
+
+    /// A window is about to hide it.
+    virtual void OnMinimize() {}
+    /// It is in view again. A popup also hears this when another popup above it closes.
+    virtual void OnMaximize() {}
+
+private:
+    friend class UIPanelStackManager;
+
+    virtual void OpenWith(const std::any& /*attachment*/) { OnOpen(); }
+
+    std::function<void()> onClose;
+};
+
+/// A panel that is opened with a value, such as the tab to show. `PushPanel` checks its type when it is
+/// compiled; an opener that gives none gives `Value{}`.
+template <class Value>
+class UIManagedPanelWith : public UIManagedPanel {
+public:
+    using Attachment = Value;
+
+protected:
+    virtual void OnOpen(Value attachment) = 0;
+
+private:
+    void OnOpen() final { OnOpen(Value{}); }
+
+    void OpenWith(const std::any& attachment) final {
+        if (attachment.has_value()) {
+            OnOpen(std::any_cast<Value>(attachment));
+        } else {
+            OnOpen();
+        }
+    }
+};
+
+}  // namespace ember

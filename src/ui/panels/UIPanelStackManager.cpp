@@ -1,0 +1,278 @@
+#include "ui/panels/UIPanelStackManager.h"
+
+#include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
+#include "core/ports/Panels.h"
+#include "core/sound/SoundNames.h"
+#include "engine/widgets/Input.h"
+#include "ui/UISound.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/ports/BackKey.h"
+
+namespace ember {
+
+namespace {
+
+/// Runs code of a screen. That may fail, and any step before may have destroyed the panel.
+template <class Step>
+void RunOn(const Ref<UIManagedPanel>& panel, Step step) {
+    if (panel) {
+        RunGuarded([&] { std::invoke(step, *panel); });
+    }
+}
+
+void SetPanelActive(const Ref<UIManagedPanel>& panel, bool active) {
+    if (panel) {
+        panel->SetActive(active);
+    }
+}
+
+/// Takes a copy, because the callback may replace itself.
+void RunIfSet(std::function<void()> callback) {
+    if (callback) {
+        RunGuarded(callback);
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIPanelStackManager);
+
+bool IsAnyPanelOpen() {
+    const UIPanelStackManager* stack = UIPanelStackManager::Find();
+    return stack && stack->IsPanelExist();
+}
+
+void PopPanel() {
+    UIPanelStackManager::Instance().PopPanel();
+}
+
+void UIPanelStackManager::PushPanel(UIManagedPanel* panel, std::any attachment, PanelCallbacks callbacks) {
+    if (!panel) {
+        DebugWrapper::LogError("추가한 패널이 null 이므로 추가할 수 없습니다");
+        return;
+    }
+
+    const Opening opening{{panel, panel->Type}, std::move(attachment), std::move(callbacks)};
+    const bool isReopening = Holds(opening.entry);
+    if (isReopening) {
+        CloseAbove(opening.entry);
+    } else if (panel->Type == PanelType::Window) {
+        MinimizeDownToWindow();
+    }
+
+    // The answer may come late: after a second push has opened the panel, or after it has been closed.
+    const auto onReady = Callback(this, [this, opening, isReopening](bool isReady) {
+        if (Holds(opening.entry) && (isReopening || isReady)) {
+            ReopenPanel(opening);
+        } else if (isReady && !isReopening) {
+            OpenPanel(opening);
+        }
+    });
+    RunOn(opening.entry.panel, [&](UIManagedPanel& asked) { asked.OnReady(onReady); });
+}
+
+void UIPanelStackManager::OpenPanel(const Opening& opening) {
+    if (!opening.entry.panel) {
+        return;
+    }
+
+    PlayUISound(SoundNames::SoundName_UIOpen);
+    Present(opening);
+    if (!Holds(opening.entry)) {
+        panelStack.push_back(opening.entry);
+    }
+    FinishOpening(opening);
+}
+
+void UIPanelStackManager::ReopenPanel(const Opening& opening) {
+    CloseAbove(opening.entry);
+    Present(opening);
+    FinishOpening(opening);
+}
+
+void UIPanelStackManager::Present(const Opening& opening) {
+    const Ref<UIManagedPanel>& panel = opening.entry.panel;
+    SetPanelActive(panel, true);
+    RunOn(panel, [&](UIManagedPanel& opened) {
+        opened.GetNode().SetAsLastSibling();
+        opened.OpenWith(opening.attachment);
+    });
+    if (panel) {
+        panel->SetCloseHandler(opening.callbacks.onClose);
+    }
+}
+
+void UIPanelStackManager::FinishOpening(const Opening& opening) {
+    SetPopupBackObj();
+    RunIfSet(opening.callbacks.onFinish);
+    InvokeStackChange(opening.entry.type);
+}
+
+void UIPanelStackManager::PopPanel() {
+    if (IsEmpty()) {
+        return;
+    }
+
+    const Entry top = panelStack.back();
+    Close(top);
+    if (top.type == PanelType::Window) {
+        MaximizeDownToWindow();
+    } else if (!IsEmpty() && panelStack.back().type == PanelType::Popup) {
+        MaximizePanel(panelStack.back().panel);
+    }
+    SetPopupBackObj();
+}
+
+void UIPanelStackManager::PopPanelAll() {
+    for (const Entry& entry : FromTheTop()) {
+        if (!entry.panel && Remove(entry)) {
+            SetPopupBackObj();
+            return;
+        }
+        Close(entry);
+    }
+}
+
+void UIPanelStackManager::Clear() {
+    onStackChanged.Clear();
+    onPanelChanged.Clear();
+    PopPanelAll();
+}
+
+void UIPanelStackManager::ClosePanel(int index) {
+    if (index < 0 || index >= std::ssize(panelStack)) {
+        DebugWrapper::LogError("패널 스택에 쌓인 수보다 매개변수로 받은 인덱스가 더 큽니다. 이는 확인이 필요한 사항입니다");
+        return;
+    }
+    Close(panelStack[index]);
+}
+
+void UIPanelStackManager::Close(Entry entry) {
+    if (!Remove(entry)) {
+        return;
+    }
+
+    RunOn(entry.panel, &UIManagedPanel::InvokeCloseHandler);
+    // Its close handler may have opened it again.
+    if (!Holds(entry)) {
+        RunOn(entry.panel, &UIManagedPanel::OnClose);
+        SetPanelActive(entry.panel, false);
+    }
+    SetPopupBackObj();
+    InvokeStackChange(entry.type);
+}
+
+void UIPanelStackManager::CloseAbove(const Entry& entry) {
+    for (const Entry& above : FromTheTop()) {
+        if (above.panel == entry.panel) {
+            return;
+        }
+        Close(above);
+    }
+}
+
+void UIPanelStackManager::MinimizeDownToWindow() {
+    for (const Entry& entry : FromTheTop()) {
+        MinimizePanel(entry.panel);
+        if (entry.type == PanelType::Window) {
+            return;
+        }
+
+        // A question destroys itself when it is hidden.
+        if (!entry.panel) {
+            Remove(entry);
+        }
+    }
+}
+
+void UIPanelStackManager::MaximizeDownToWindow() {
+    for (const Entry& entry : FromTheTop()) {
+        if (Holds(entry)) {
+            MaximizePanel(entry.panel);
+        }
+        if (entry.type == PanelType::Window) {
+            return;
+        }
+    }
+}
+
+void UIPanelStackManager::MinimizePanel(Ref<UIManagedPanel> panel) {
+    RunOn(panel, &UIManagedPanel::OnMinimize);
+    SetPanelActive(panel, false);
+}
+
+void UIPanelStackManager::MaximizePanel(Ref<UIManagedPanel> panel) {
+    SetPanelActive(panel, true);
+    RunOn(panel, &UIManagedPanel::OnMaximize);
+}
+
+void UIPanelStackManager::SetPopupBackObj() const {
+    const UICanvas* canvas = UICanvas::Find();
+    if (!canvas) {
+        return;
+    }
+
+    const UIManagedPanel* top = GetLastPanel();
+    if (top && top->Type == PanelType::Popup && top->ActiveSelf()) {
+        canvas->ShowBackdropUnder(top->GetNode());
+    } else {
+        canvas->HideBackdrop();
+    }
+}
+
+void UIPanelStackManager::InvokeStackChange(PanelType changed) const {
+    if (changed == PanelType::Window) {
+        onStackChanged.Emit();
+    }
+    onPanelChanged.Emit();
+}
+
+void UIPanelStackManager::Update() {
+    // A destroyed panel would otherwise leave its backdrop up, and what it hid out of sight.
+    while (!IsEmpty() && !GetLastPanel()) {
+        PopPanel();
+    }
+
+    if (Input::WasBackPressed() && !InputManager::IsLocked()) {
+        OnBackKey();
+    }
+}
+
+void UIPanelStackManager::OnBackKey() {
+    if (IsTrainingRunning() || IsEmpty()) {
+        RunIfSet(OnClickEscape);
+        return;
+    }
+
+    UIManagedPanel& top = *GetLastPanel();
+    if (!CloseDemonTownBuilding(top) && !CloseContentsOpenPopup(top) && !IsSpiritBlessingPopup(top)) {
+        top.OnBackBtnClick();
+    }
+}
+
+bool UIPanelStackManager::IsWindowOpened() const {
+    return std::ranges::count(panelStack, PanelType::Window, &Entry::type) > 0;
+}
+
+bool UIPanelStackManager::Contains(const UIManagedPanel& panel) const {
+    return std::ranges::any_of(panelStack, [&](const Entry& entry) { return entry.panel.Get() == &panel; });
+}
+
+UIManagedPanel* UIPanelStackManager::GetLastPanel() const {
+    return IsEmpty() ? nullptr : panelStack.back().panel.Get();
+}
+
+std::vector<UIPanelStackManager::Entry> UIPanelStackManager::FromTheTop() const {
+    return {panelStack.rbegin(), panelStack.rend()};
+}
+
+bool UIPanelStackManager::Holds(const Entry& entry) const {
+    return std::ranges::count(panelStack, entry.panel, &Entry::panel) > 0;
+}
+
+bool UIPanelStackManager::Remove(const Entry& entry) {
+    return std::erase_if(panelStack, [&](const Entry& held) { return held.panel == entry.panel; }) > 0;
+}
+
+}  // namespace ember

@@ -1,0 +1,22 @@
+#pragma once
+
+// What the panel stack asks before it hands the back key to its top panel.
+
+namespace ember {
+
+class UIManagedPanel;
+
+/// The user state's `nowRunTraining`; false while there is no user state.
+bool IsTrainingRunning();
+
+/// When the panel is the `UIDemonTownPanel` and its `TargetContentType` is the mine, the labyrinth, the magic
+/// laboratory or the laboratory, closes that building's view and answers true.
+bool CloseDemonTownBuilding(UIManagedPanel& top);
+
+/// When the panel is the `UIContentsOpenPopup`, calls its `ClosePopup` and answers true.
+bool CloseContentsOpenPopup(UIManagedPanel& top);
+
+/// The `UISpiritBlessingPopup` ignores the key.
+bool IsSpiritBlessingPopup(const UIManagedPanel& top);
+
+}  // namespace ember

@@ -1,0 +1,39 @@
+#include "ui/red_dots/UIReddot.h"
+
+#include "core/options/OptionManager.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "ui/red_dots/UIReddotManager.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(UIReddot);
+
+void UIReddot::Bind(Bindings& b) {
+    b("type", Type);
+    b.Optional("IconImage", IconImage);
+}
+
+void UIReddot::Register() {
+    Unregister();
+    if (ActiveInHierarchy()) {
+        registeredType = Type;
+        UIReddotManager::Register(Type, *this);
+    }
+}
+
+void UIReddot::Unregister() {
+    UIReddotManager::Unregister(std::exchange(registeredType, ReddotType::NONE), *this);
+}
+
+void UIReddot::Show(bool active) {
+    if (IconImage) {
+        IconImage->SetEnabled(active && OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1);
+    }
+}
+
+bool UIReddot::IsRedDotOn() const {
+    return IconImage && IconImage->Enabled();
+}
+
+}  // namespace ember
