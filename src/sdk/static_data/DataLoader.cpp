@@ -12,12 +12,12 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Worker.h"
 #include "sdk/static_data/StaticDataCache.h"
-#include "ui/tasks/CtsHelper.h"
 #include "sdk/util/DataUtil.h"
 #include "sdk/web/Req.h"
 #include "sdk/web/VantelSettings.h"
 #include "sdk/web/Wire.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/tasks/CtsHelper.h"
 
 namespace ember::vantel {
 namespace {

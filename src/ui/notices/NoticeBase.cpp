@@ -39,7 +39,8 @@ void NoticeBase::Move(Vector2 targetPos) {
 Routine NoticeBase::MoveRoutine(Vector2 targetPos) {
     const Vector2 start = rt->AnchoredPosition();
     for (float timer = Time::UnscaledDeltaTime(); timer < MOVE_SECONDS; timer += Time::UnscaledDeltaTime()) {
-        rt->SetAnchoredPosition(Common::GetValue(EaseType::EaseOutCubic, start, targetPos, timer / MOVE_SECONDS));
+        rt->SetAnchoredPosition(
+            Common::GetValue(EaseType::EaseOutCubic, start, targetPos, timer / MOVE_SECONDS));
         co_await NextFrame();
     }
     rt->SetAnchoredPosition(targetPos);

@@ -11,8 +11,8 @@
 
 namespace ember {
 
-/// Shows the toasts: each new one appears at the foot of the stack and pushes the older ones up. They are pooled
-/// by kind. The static functions do nothing while there is no manager.
+/// Shows the toasts: each new one appears at the foot of the stack and pushes the older ones up. They are
+/// pooled by kind. The static functions do nothing while there is no manager.
 class UINoticeManager : public SingletonObject<UINoticeManager>, public IconNotices {
 public:
     /// An empty message shows nothing.

@@ -58,7 +58,8 @@ bool PlaceOnLayer(UIManagedPanel& panel, const std::string& className) {
 }  // namespace
 
 UIManagedPanel* UILoadPanel::LoadPanel(const std::string& className) {
-    Node* root = Templates::Exists(className) ? Templates::Instantiate(className, nullptr, Spawn::INACTIVE) : nullptr;
+    Node* root =
+        Templates::Exists(className) ? Templates::Instantiate(className, nullptr, Spawn::INACTIVE) : nullptr;
     if (!root) {
         DebugWrapper::LogErrorFormat("The template {0} could not be loaded", className);
         return nullptr;

@@ -15,9 +15,9 @@ NAMED_ENUM(PanelType,
     Window,
     Popup);
 
-/// The base of every window and popup. There is one of each class, built from the template of that name when it
-/// is first asked for, and shown only through the panel stack: `PushPanel<UIMailPopup>()`.
-/// A panel whose opener hands it something derives from `UIManagedPanelWith`.
+/// The base of every window and popup. There is one of each class, built from the template of that name when
+/// it is first asked for, and shown only through the panel stack: `PushPanel<UIMailPopup>()`. A panel whose
+/// opener hands it something derives from `UIManagedPanelWith`.
 class UIManagedPanel : public Component {
 public:
     using Attachment = std::monostate;

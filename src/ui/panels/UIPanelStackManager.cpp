@@ -1,6 +1,5 @@
 #include "ui/panels/UIPanelStackManager.h"
 
-#include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
 #include "core/ports/Panels.h"
 #include "core/sound/SoundNames.h"
@@ -142,7 +141,8 @@ void UIPanelStackManager::Clear() {
 
 void UIPanelStackManager::ClosePanel(int index) {
     if (index < 0 || index >= std::ssize(panelStack)) {
-        DebugWrapper::LogError("패널 스택에 쌓인 수보다 매개변수로 받은 인덱스가 더 큽니다. 이는 확인이 필요한 사항입니다");
+        DebugWrapper::LogError(
+            "패널 스택에 쌓인 수보다 매개변수로 받은 인덱스가 더 큽니다. 이는 확인이 필요한 사항입니다");
         return;
     }
     Close(panelStack[index]);
@@ -234,7 +234,7 @@ void UIPanelStackManager::Update() {
         PopPanel();
     }
 
-    if (Input::WasBackPressed() && !InputManager::IsLocked()) {
+    if (Input::WasBackPressed() && !Input::IsLocked()) {
         OnBackKey();
     }
 }

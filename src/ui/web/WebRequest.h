@@ -17,14 +17,16 @@ namespace ember::web {
 /// calls go through the SDK instead.
 class WebRequest : public SingletonObject<WebRequest> {
 public:
-    using WebRequestError = std::function<void(WebRequestErrorType errorType, const WebRequestData& requestData)>;
+    using WebRequestError =
+        std::function<void(WebRequestErrorType errorType, const WebRequestData& requestData)>;
 
     /// A time-out of 0 is none.
     void Set(std::string url, int timeoutSeconds, WebRequestError errorHandler);
 
     /// The response is null when the body is. A failure, or a body that is no T, goes to the error handler.
     template <std::derived_from<ResponseBase> T, std::derived_from<RequestBase> Packet>
-    void Request(ProtocolType type, const Packet& request, std::function<void(bool ok, const T* response)> onResponse) {
+    void Request(ProtocolType type, const Packet& request,
+                 std::function<void(bool ok, const T* response)> onResponse) {
         const auto read = [onResponse = std::move(onResponse)](const std::string& body) {
             const auto response = Json::Parse<std::shared_ptr<T>>(body);
             RunGuarded([&] { onResponse(Response(response.get()), response.get()); });
