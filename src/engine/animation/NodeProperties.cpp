@@ -1,6 +1,9 @@
 #include "engine/animation/NodeProperties.h"
 
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace ember::NodeProperties {
 namespace {
@@ -8,30 +11,45 @@ namespace {
 using enum AnimatedProperty;
 
 Vector3 GetPosition(Node& node) {
-    return node.LocalPosition();
+    auto* rect = node.GetComponent<RectTransform>();
+    return rect ? Vector3(rect->AnchoredPosition()) : node.LocalPosition();
 }
 
 void SetPosition(Node& node, Vector3 position) {
-    node.SetLocalPosition(position);
+    if (auto* rect = node.GetComponent<RectTransform>()) {
+        rect->SetAnchoredPosition(position.XY());
+    } else {
+        node.SetLocalPosition(position);
+    }
 }
 
 Color GetColor(const Node& node) {
-    const auto* renderer = node.GetComponent<SpriteRenderer>();
-    return renderer ? renderer->GetColor() : Color::White();
+    if (const auto* renderer = node.GetComponent<SpriteRenderer>()) {
+        return renderer->GetColor();
+    }
+    const auto* graphic = node.GetComponent<Graphic>();
+    return graphic ? graphic->GetColor() : Color::White();
 }
 
 void SetColor(Node& node, Color color) {
     if (auto* renderer = node.GetComponent<SpriteRenderer>()) {
         renderer->SetColor(color);
+    } else if (auto* graphic = node.GetComponent<Graphic>()) {
+        graphic->SetColor(color);
     }
 }
 
 float GetAlpha(const Node& node) {
-    return GetColor(node).a;
+    const auto* group = node.GetComponent<CanvasGroup>();
+    return group ? group->Alpha() : GetColor(node).a;
 }
 
 void SetAlpha(Node& node, float alpha) {
-    SetColor(node, GetColor(node).WithAlpha(alpha));
+    if (auto* group = node.GetComponent<CanvasGroup>()) {
+        group->SetAlpha(alpha);
+    } else {
+        SetColor(node, GetColor(node).WithAlpha(alpha));
+    }
 }
 
 template <class T>
@@ -89,13 +107,18 @@ void SetNumber(Node& node, AnimatedProperty property, float value) {
 }
 
 Sprite GetSprite(const Node& node) {
-    const auto* renderer = node.GetComponent<SpriteRenderer>();
-    return renderer ? renderer->GetSprite() : Sprite();
+    if (const auto* renderer = node.GetComponent<SpriteRenderer>()) {
+        return renderer->GetSprite();
+    }
+    const auto* image = node.GetComponent<Image>();
+    return image ? image->GetSprite() : Sprite();
 }
 
 void SetSprite(Node& node, const Sprite& sprite) {
     if (auto* renderer = node.GetComponent<SpriteRenderer>()) {
         renderer->SetSprite(sprite);
+    } else if (auto* image = node.GetComponent<Image>()) {
+        image->SetSprite(sprite);
     }
 }
 

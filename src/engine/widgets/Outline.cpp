@@ -17,8 +17,8 @@ void Outline::SetWidth(float value) {
     ApplyToText();
 }
 
-std::array<Vector2, 4> Outline::Offsets() const {
-    return {{{width, width}, {width, -width}, {-width, width}, {-width, -width}}};
+std::vector<Vector2> Outline::Offsets() const {
+    return {{width, width}, {width, -width}, {-width, width}, {-width, -width}};
 }
 
 void Outline::Bind(Bindings& b) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/widgets/Widget.h"
@@ -17,7 +17,7 @@ public:
     void SetWidth(float value);
 
     /// Where the copies of an image go that make up its edge.
-    std::array<Vector2, 4> Offsets() const;
+    virtual std::vector<Vector2> Offsets() const;
 
     void Bind(Bindings& b) override;
 

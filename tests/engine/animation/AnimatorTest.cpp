@@ -2,6 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "tests/support/EngineTest.h"
 
 namespace ember {
@@ -165,6 +167,18 @@ TEST_F(AnimatorTest, APoseLiesOverTheNodesOwnValuesAndThoseThatCodeSets) {
     EXPECT_EQ(renderer->GetColor(), (Color{0.5f, 0.5f, 0.5f}));
     EXPECT_FALSE(renderer->GetSprite());
     EXPECT_TRUE(trail->ActiveSelf());
+}
+
+TEST_F(AnimatorTest, TheSameClipMovesAnImageOfTheUi) {
+    auto* image = node->AddComponent<Image>();
+    image->Rt().SetAnchoredPosition({100, 0});
+
+    animator->Play("pose");
+    animator->JumpToEnd();
+
+    EXPECT_EQ(image->Rt().AnchoredPosition(), (Vector2{102, 0}));
+    EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 0}));
+    EXPECT_TRUE(image->GetSprite());
 }
 
 TEST_F(AnimatorTest, AnEffectHidesItselfAndPlaysAgainWhenShown) {

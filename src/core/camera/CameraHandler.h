@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/singletons/SingletonObject.h"
+
+namespace ember {
+
+class Camera;
+class RectTransform;
+
+/// Drives the game camera: follows a target, zooms, pans for cut-scenes and shakes on hits. The handler's
+/// node does the following, and `MainCamera`, its child, the shaking.
+class CameraHandler : public SingletonObject<CameraHandler> {
+public:
+    /// The share of the remaining distance that it closes on each frame.
+    static constexpr float DEFAULT_FIXED_RATIO = 0.09f;
+
+    /// Also jumps onto the target.
+    void SetTarget(Node* target);
+
+    /// Moves this share of the way to the target; 1 jumps there.
+    void SetPosition(float t);
+
+    /// In fixed mode it follows the target on every frame.
+    void SetFixedMode(bool fixedMode, float ratio = DEFAULT_FIXED_RATIO);
+
+    void SetCameraOffset(Vector3 offset) { addOffset = offset; }
+    void ChangeOffset(Vector3 start, Vector3 end, float time);
+
+    /// Works out how far to look up or down for the target to appear at the height of `ResolutionRt`.
+    void RefreshResolutionOffset();
+
+    /// Zooms; at once when `tweenTime` is 0.
+    void SetOrthographicValue(float value, float tweenTime = 0);
+
+    /// Ignored while a shake at least as strong is running.
+    void ShakeCamera(float power, float time, int shakeCount);
+
+    void Bind(Bindings& b) override;
+
+    /// Where on the canvas the target is to appear. Without it, that is the middle of the screen.
+    Ref<RectTransform> ResolutionRt;
+    Ref<Camera> MainCamera;
+    /// A disabled camera that stays at `BASE_RESOLUTION_OFFSET` in the world, to measure with.
+    Ref<Camera> ResolutionCamera;
+    Vector3 BaseOffset;
+
+    static constexpr Vector3 BASE_RESOLUTION_OFFSET{0, -50, 0};
+
+private:
+    void Update() override;
+    void OnDisable() override;
+
+    Routine ChangeOffsetRoutine(Vector3 start, Vector3 end, float time);
+    Routine ChangeOrthographicRoutine(float endOrth, float time);
+    Routine ShakeCameraRoutine(float power, float time, int shakeCount);
+    void SetOrthographicSize(float size);
+    void EndShake();
+
+    Ref<Node> targetTr;
+    Vector3 addOffset;
+    Vector3 resolutionOffset;
+    float shakePower = 0;
+    bool isFixedMode = true;
+    float fixedRatio = DEFAULT_FIXED_RATIO;
+
+    RoutineSlot changeOffsetRoutine;
+    RoutineSlot shakeCameraRoutine;
+    RoutineSlot changeOrthographicRoutine;
+};
+
+}  // namespace ember

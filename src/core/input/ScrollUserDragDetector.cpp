@@ -1,0 +1,7 @@
+#include "core/input/ScrollUserDragDetector.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(ScrollUserDragDetector);
+
+}  // namespace ember
