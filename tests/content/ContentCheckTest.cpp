@@ -80,13 +80,13 @@ TEST_F(ContentCheck, FindsConflictingMismatchedAndMissingTexts) {
         .sheet = SheetLine(1, "a.tsv:1", "{0} of {1:N0}", "{1} 중 {0}") +
                  SheetLine(1, "b.tsv:4", "OK", "OK") + SheetLine(2, "a.tsv:2", "Buy {0}", "{{0}} 구매"),
         .code = {{"Shop.cpp", "constexpr TextId OK_TEXT{1};\nconstexpr TextId LOST_TEXT{3};"}},
-        .templates = {{"Shop.xml", R"(<Popup title="4" width="600"><Text text="2"/></Popup>)"}},
+        .templates = {{"Shop.xml", R"(<Popup title="400" width="600"><Text text="10"/></Popup>)"}},
     };
 
     EXPECT_THAT(CheckTexts(content),
                 ElementsAre("b.tsv:4: text 1 has other words in a.tsv:1",
                             "a.tsv:2: text 2 has other placeholders in Korean than in English",
-                            "Shop.cpp:2: there is no text 3", "Shop.xml:1: there is no text 4"));
+                            "Shop.cpp:2: there is no text 3", "Shop.xml:1: there is no text 400"));
 }
 
 }  // namespace

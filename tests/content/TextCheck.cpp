@@ -10,10 +10,10 @@ namespace ember {
 
 namespace {
 
-// The only group of each is the id.
+// The only group of each is the id. In a template, a shorter number is shown as it stands.
 constexpr std::string_view ID_IN_CODE = R"(\bTextId\s*\w*\s*=?\s*\{([1-9]\d*)\})";
 constexpr std::string_view ID_IN_TEMPLATE =
-    R"re([\s.](?:text|title|label|placeholder|message|LocalizationIndex|\w+Text|\w+Lmk)="([1-9]\d*)")re";
+    R"re([\s.](?:text|title|label|placeholder|message|LocalizationIndex|\w+Text|\w+Lmk)="(\d{3,})")re";
 
 size_t CellOf(LocalizationLanguage language) {
     return 1 + StringListWrapper::ENTRIES_PER_LANGUAGE * (static_cast<int>(language) - 1);

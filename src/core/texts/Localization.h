@@ -7,13 +7,16 @@
 #include "core/texts/LocalizationLanguage.h"
 #include "engine/base/Format.h"
 #include "engine/base/TextId.h"
+#include "engine/scene/Component.h"
 
 namespace ember {
 
 /// Where every screen gets its texts: `Localization::Dev(SOLD_OUT_TEXT, itemName)`. Values fill the
 /// placeholders {0}, {1} and so on, and too few of them throw `FormatError`. Without values a text is
 /// left as it is, braces and all.
-class Localization {
+///
+/// As a component, it fills the text on its node once, when it is created.
+class Localization : public Component {
 public:
     /// Empty for id 0. An id that the sheet lacks gives its number, and is reported as an error.
     static std::string Dev(TextId id);
@@ -40,6 +43,16 @@ public:
     static std::string GetForceLanguageValue(LocalizationLanguage, TextId id, const Values&... values) {
         return Dev(id, values...);
     }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    /// Shown when there is no id.
+    std::string StringKey;
+    TextId LocalizationIndex;
 };
 
 }  // namespace ember

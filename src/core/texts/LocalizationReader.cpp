@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Worker.h"
+#include "engine/widgets/TextSource.h"
 
 namespace ember {
 
@@ -70,6 +71,7 @@ void TakeTexts(const Sheet& sheet, EntriesOf entriesOf) {
     texts.merge(*localizationDictionary);
     *localizationDictionary = std::move(texts);
     Fonts::SetRegion(FontRegionOf(LocalizationReader::GetLanguage()));
+    TextSource::Refresh();
 }
 
 Task<bool> LoadHolder() {

@@ -3,6 +3,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/VirtualDevice.h"
+#include "engine/widgets/Text.h"
 #include "tables/GameTables.h"
 #include "tables/PublishedFiles.h"
 #include "tables/rows/StringInfoData.h"
@@ -24,6 +25,10 @@ struct LocalizationTest : EngineTest {
     void Publish(const std::string& key) {
         FakeTransport::Install().Answer("/LocalizationSheet.bytes",
                                         PublishedFiles::Build("LocalizationSheet", key));
+    }
+
+    const Text* BuildText(const std::string& components) {
+        return Build(R"(<Node class="RectTransform">)" + components + "</Node>")->GetComponent<Text>();
     }
 
     bool Load(bool fromHolder, bool download) {
@@ -87,6 +92,33 @@ TEST_F(LocalizationTest, TheStringTableAnswersByKey) {
 
     EXPECT_EQ(Localization::Get("gold", 5), "5 골드");
     EXPECT_EQ(Localization::Get("{0}", 5), "{0}");
+}
+
+TEST_F(LocalizationTest, TemplatesGetTheirTextsOnceTheSheetHasLoaded) {
+    const Text* text = BuildText(R"(<Component class="Text" text="7984"/>)");
+    LocalizationReader::SetDatas2({{TITLE_TEXT.value, InEnglish("Welcome")}});
+
+    EXPECT_EQ(text->GetText(), "Welcome");
+}
+
+TEST_F(LocalizationTest, ComponentsFillTheTextOnTheirNode) {
+    LocalizationReader::AddLocalizationData(OWN_TEXT, "own");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<Localization LocalizationIndex="1" StringKey="fixed"/>)", "own"},
+        {R"(<Localization StringKey="{fixed}"/>)", "{fixed}"},
+        {R"(<Localization StringKey=" "/>)", "*****텍스트 입력 요망*****"},
+        {R"(<LocalizationLocal>
+                <localDtos language="Korean" msg="안녕"/>
+                <localDtos language="English" msg="Hello"/>
+            </LocalizationLocal>)",
+         "Hello"},
+        {R"(<LocalizationLocal><localDtos language="Korean" msg="안녕"/></LocalizationLocal>)", "authored"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        const Text* text = BuildText(R"(<Component class="Text" text="authored"/>)" + xml);
+        Step();
+        EXPECT_EQ(text->GetText(), expected);
+    }
 }
 
 TEST_F(LocalizationTest, LoadsFromEachSourceAndKeepsEarlierTexts) {
