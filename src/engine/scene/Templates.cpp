@@ -71,8 +71,12 @@ Node* TemplateRef::Instantiate(Node* parent, Spawn spawn) const {
     return name.empty() ? pattern->Clone(parent, spawn) : Templates::Instantiate(name, parent, spawn);
 }
 
-TemplateTag::TemplateTag(std::string name, std::vector<std::string> components, Defaults defaults)
-    : name(std::move(name)), components(std::move(components)), defaults(std::move(defaults)) {
+TemplateTag::TemplateTag(std::string name, std::vector<std::string> components, Defaults defaults,
+                         std::vector<Extra> extras)
+    : name(std::move(name)),
+      components(std::move(components)),
+      defaults(std::move(defaults)),
+      extras(std::move(extras)) {
     if (!RegisteredTags().emplace(this->name, this).second) {
         throw DuplicateKeyError("Two tags are named " + this->name);
     }

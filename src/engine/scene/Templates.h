@@ -88,8 +88,15 @@ public:
     /// `style`, which may be empty, and throws for one that it does not know.
     using Defaults = std::function<std::vector<Default>(std::string_view style)>;
 
+    /// A component that a node gets only when it has the attribute.
+    struct Extra {
+        std::string attribute;
+        std::string component;
+    };
+
     /// Without `defaults`, `style` is an attribute like any other.
-    TemplateTag(std::string name, std::vector<std::string> components, Defaults defaults = {});
+    TemplateTag(std::string name, std::vector<std::string> components, Defaults defaults = {},
+                std::vector<Extra> extras = {});
     TemplateTag(const TemplateTag&) = delete;
     TemplateTag& operator=(const TemplateTag&) = delete;
     ~TemplateTag();
@@ -99,6 +106,7 @@ public:
     const std::string name;
     const std::vector<std::string> components;
     const Defaults defaults;
+    const std::vector<Extra> extras;
 };
 
 }  // namespace ember

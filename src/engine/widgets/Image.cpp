@@ -13,8 +13,6 @@ namespace ember {
 
 namespace {
 
-constexpr std::string_view PUBLIC_ATLAS = "PublicAtlas";
-
 constexpr SettingWord<SpriteFit> FITS[] = {
     {"auto", SpriteFit::Auto},   {"stretch", SpriteFit::Stretch}, {"contain", SpriteFit::Contain},
     {"cover", SpriteFit::Cover}, {"tile", SpriteFit::Tile},
@@ -32,11 +30,6 @@ constexpr std::string_view BLOCK_SPRITE = "shape_block";
 }  // namespace
 
 REGISTER_COMPONENT(Image);
-
-Sprite FindUiSprite(std::string_view path) {
-    const bool namesAtlas = path.find('/') != std::string_view::npos;
-    return namesAtlas || path.empty() ? Sprites::Get(path) : Sprites::Get(PUBLIC_ATLAS, path);
-}
 
 void Image::SetSprite(Sprite value) {
     const bool resized = value.Size() != sprite.Size();
@@ -95,7 +88,7 @@ void Image::Paint(const Painter& painter, const Rect& rect) const {
 
 void Image::Bind(Bindings& b) {
     b.Setter("background", [this](std::string_view text) { SetBackground(text); });
-    b.Setter("sprite", [this](std::string_view text) { SetSprite(FindUiSprite(text)); });
+    b.Setter("sprite", [this](std::string_view text) { SetSprite(Sprites::Get(text)); });
     Graphic::Bind(b);
     b.Setter("fit", [this](std::string_view text) { style.fit = ParseWord(text, FITS); });
     b.Setter("fillFrom", [this](std::string_view text) { style.fillMethod = ParseWord(text, FILL_METHODS); });
@@ -116,7 +109,7 @@ void Image::SetBackground(std::string_view spriteOrColor) {
     if (spriteOrColor.starts_with('#') || Theme::FindColor(spriteOrColor)) {
         SetColor(Theme::ColorOf(spriteOrColor));
     } else {
-        SetSprite(FindUiSprite(spriteOrColor));
+        SetSprite(Sprites::Get(spriteOrColor));
     }
 }
 
@@ -132,7 +125,7 @@ void Image::PaintWith(const Painter& painter, const Rect& rect, const Shading& s
     }
     SpriteStyle shaded = style;
     shaded.shading = shading;
-    painter.DrawSprite(plain ? FindUiSprite(BLOCK_SPRITE) : sprite, rect, shaded);
+    painter.DrawSprite(plain ? Sprites::Get(BLOCK_SPRITE) : sprite, rect, shaded);
 }
 
 }  // namespace ember

@@ -6,9 +6,6 @@
 
 namespace ember {
 
-/// The sprite that a template names: "atlas/name", or only a name for one of the public atlas.
-Sprite FindUiSprite(std::string_view path);
-
 /// A sprite in a rectangle, nine-sliced when it has borders, and tinted by the colour. One that has never
 /// been given a sprite is a plain block of its colour. To show an off-screen camera, give it that camera's
 /// `Picture()`.

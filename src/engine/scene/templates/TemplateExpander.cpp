@@ -185,6 +185,15 @@ void ApplyStyle(PlannedNode& node) {
     }
 }
 
+void AddExtras(PlannedNode& node) {
+    for (const TemplateTag::Extra& extra : node.tag->extras) {
+        if (const PlannedAttribute* attribute = node.settings.Find(extra.attribute)) {
+            const ComponentType& type = ComponentNamed(extra.component, attribute->origin);
+            node.AddComponent(type, {extra.component, attribute->origin, attribute->scope});
+        }
+    }
+}
+
 /// Styles come last, because any includer may still choose another.
 void Finish(PlannedNode& node, int depth) {
     if (depth > TemplateElement::MAX_DEPTH) {
@@ -193,6 +202,7 @@ void Finish(PlannedNode& node, int depth) {
     if (node.tag->defaults) {
         ApplyStyle(node);
     }
+    AddExtras(node);
     for (PlannedNode& child : node.children) {
         Finish(child, depth + 1);
     }
