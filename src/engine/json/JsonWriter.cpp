@@ -7,6 +7,10 @@
 namespace ember {
 namespace {
 
+bool IsPlainAscii(char byte) {
+    return byte >= ' ' && byte <= '~' && byte != '"' && byte != '\\';
+}
+
 /// Writes one value as JSON. It visits the entries of containers itself.
 class JsonWriter final : EntryVisitor {
 public:
@@ -67,7 +71,10 @@ private:
     // Invalid UTF-8 is mended on the way, because one bad byte would make a whole save unreadable.
     void WriteString(std::string_view string) {
         text += '"';
-        for (size_t position = 0; position < string.size();) {
+        // Most strings are keys, which need no escapes at all.
+        size_t position = std::ranges::find_if_not(string, IsPlainAscii) - string.begin();
+        text += string.substr(0, position);
+        while (position < string.size()) {
             WriteCharacter(NextCodePoint(string, position));
         }
         text += '"';
