@@ -27,7 +27,8 @@ PlayerRecords LateGameRecords() {
     }
     for (int count = 0; count < RUNE_COUNT; ++count) {
         UserRuneInfo rune(Random::Range(1, 60), ++key);
-        rune.StatLevelMap = {{StatType::ADD_STR, Random::Range(1, 9)}, {StatType::ADD_HP, Random::Range(1, 9)}};
+        rune.StatLevelMap = {{StatType::ADD_STR, Random::Range(1, 9)},
+                             {StatType::ADD_HP, Random::Range(1, 9)}};
         records.runeMap.Add(key, rune);
     }
     for (int count = 0; count < CLEARED_STAGE_COUNT; ++count) {

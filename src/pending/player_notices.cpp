@@ -2,8 +2,6 @@
 
 namespace ember::Notices {
 
-void ShowDefault(const std::string&) {}
-
 void ShowItem(int64_t, Decimal, const std::string&) {}
 
 void ShowLevelUp(const std::string&) {}

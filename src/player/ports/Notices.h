@@ -4,10 +4,9 @@
 
 #include "engine/base/Decimal.h"
 
-/// What the rules need of the notices.
+/// The notices that need the tables or the screens.
 namespace ember::Notices {
 
-void ShowDefault(const std::string& message);
 void ShowItem(int64_t itemId, Decimal count, const std::string& message);
 void ShowLevelUp(const std::string& message);
 

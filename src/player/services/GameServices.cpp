@@ -5,6 +5,7 @@
 #include "player/ports/Notices.h"
 #include "player/ports/Saving.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 
@@ -31,7 +32,7 @@ void GameServices::Raise(UIEventType type, const IEventData& data) {
 }
 
 void GameServices::ShowDefaultNotice(const std::string& message) {
-    Notices::ShowDefault(message);
+    UINoticeManager::ShowDefaultNotice(message);
 }
 
 void GameServices::ShowItemNotice(int64_t itemId, Decimal count, const std::string& message) {

@@ -1,5 +1,6 @@
 #include "player/rules/items/ItemServices.h"
 
+#include "core/input/InputManager.h"
 #include "engine/scene/Engine.h"
 #include "player/ports/ItemSpending.h"
 
@@ -9,6 +10,7 @@ namespace {
 class LiveItemServices final : public ItemServices {
 public:
     Task<> ItemConsumeAsync(int64_t paidItemId, Decimal count, SpendOptions options) override {
+        const InputLock lock(true);
         const bool isAccepted = co_await RequestItemConsume(
             paidItemId, count.ToInt(), options.instantPackageDataId, options.isInstantConsume, options.tag);
 
