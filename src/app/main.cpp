@@ -1,7 +1,97 @@
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
 #include <iostream>
 
+#include "app/Application.h"
+#include "app/FramePacer.h"
+#include "engine/audio/SpeakerDevice.h"
+#include "engine/base/Log.h"
 #include "engine/base/Version.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Sprites.h"
+#include "engine/graphics/WindowDisplay.h"
+#include "engine/graphics/sprites/SpriteSource.h"
+#include "engine/platform/DesktopDevice.h"
 
-int main() {
-    std::cout << "Emberhorn " << ember::AppVersion() << '\n';
+namespace ember {
+namespace {
+
+constexpr const char* GAME_NAME = "Emberhorn";
+constexpr std::string_view ICON_SPRITE = "TitleAtlas/title_emblem";
+constexpr PixelSize ICON_SIZE{128, 128};
+
+std::atomic<bool> isQuitSignalled = false;
+
+/// The first signal takes the game's quit path. A second one ends the process, should that path hang.
+void OnQuitSignal(int signal) {
+    isQuitSignalled = true;
+    std::signal(signal, SIG_DFL);
+}
+
+void OpenWindow() {
+    auto window = std::make_unique<WindowDisplay>(GAME_NAME);
+    if (const Sprite icon = Sprites::Get(ICON_SPRITE)) {
+        window->SetIcon(icon.Source()->Rasterize(ICON_SIZE));
+    }
+    Screen::SetDisplay(std::move(window));
+}
+
+void OpenSpeakers() {
+    std::shared_ptr<SpeakerDevice> speakers = SpeakerDevice::Open();
+    if (!speakers) {
+        Log::Info("There is no sound device, so the game plays silently.");
+    }
+    Audio::SetDevice(std::move(speakers));
+}
+
+void Play(const StartOptions& options) {
+    std::signal(SIGINT, OnQuitSignal);
+    std::signal(SIGTERM, OnQuitSignal);
+
+    Device::Install<DesktopDevice>();
+    Application application(options);
+    OpenWindow();
+    OpenSpeakers();
+
+    const FrameSystem drawing(FramePhase::DRAW, [&application] {
+        if (!application.IsMinimised()) {
+            Screen::Draw();
+        }
+    });
+
+    FramePacer pacer;
+    while (!Engine::HasQuit()) {
+        if (isQuitSignalled) {
+            Engine::RequestQuit();
+        }
+        application.Step(pacer.WaitForNextFrame(Screen::TargetFrameRate()));
+    }
+}
+
+}  // namespace
+}  // namespace ember
+
+int main(int argc, char** argv) {
+    using namespace ember;
+
+    StartOptions options;
+    CLI::App app("Emberhorn, an idle RPG. The mouse is your finger, the wheel scrolls and Escape goes back.",
+                 "emberhorn");
+    app.set_version_flag("--version", std::string(GAME_NAME) + " " + std::string(AppVersion()));
+    app.add_option("--data-dir", options.dataFolder,
+                   "Where the game keeps its data (default: your XDG data folder)")
+        ->type_name("DIR");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (options.dataFolder.empty()) {
+            options.dataFolder = DataFolder::DefaultPath();
+        }
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "emberhorn: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }

@@ -13,6 +13,8 @@ REGISTER_COMPONENT(Camera);
 
 namespace {
 
+const TemplateTag CAMERA_TAG{"Camera", {"Camera"}};
+
 constexpr Rect VIEWPORT{0, 0, 1, 1};
 
 Resettable<std::vector<Camera*>> enabledCameras;

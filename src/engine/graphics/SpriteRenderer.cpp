@@ -7,6 +7,12 @@ namespace ember {
 
 REGISTER_COMPONENT(SpriteRenderer);
 
+namespace {
+
+const TemplateTag SPRITE_TAG{"Sprite", {"SpriteRenderer"}};
+
+}  // namespace
+
 void SpriteRenderer::Bind(Bindings& b) {
     b("sprite", sprite);
     b("color", shading.tint);

@@ -81,10 +81,13 @@ void BlendPixels(Pixel* target, std::span<const Pixel> row, Shader shader) {
             return;
         }
 
-        Quad behind{};
-        std::memcpy(&behind, target + start, count * sizeof(Pixel));
-        behind = Over(shader(source), behind);
-        std::memcpy(target + start, &behind, count * sizeof(Pixel));
+        Quad result = shader(source);
+        if (AlphaOf(__builtin_reduce_and(result)) != AlphaOf(OPAQUE_WHITE)) {
+            Quad behind{};
+            std::memcpy(&behind, target + start, count * sizeof(Pixel));
+            result = Over(result, behind);
+        }
+        std::memcpy(target + start, &result, count * sizeof(Pixel));
     };
 
     const size_t whole = row.size() - row.size() % QUAD;
@@ -132,9 +135,13 @@ Pixel Sample(const Bitmap& source, float x, float y) {
     };
     const Tap column = Tap::At(x);
     const Tap row = Tap::At(y);
-    return MixPixels(MixPixels(at(column.first, row.first), at(column.second, row.first), column.weight),
-                     MixPixels(at(column.first, row.second), at(column.second, row.second), column.weight),
-                     row.weight);
+    const Quad around{at(column.first, row.first), at(column.second, row.first), at(column.first, row.second),
+                      at(column.second, row.second)};
+    if (__builtin_reduce_or(around) == 0) {
+        return 0;
+    }
+    return MixPixels(MixPixels(around[0], around[1], column.weight),
+                     MixPixels(around[2], around[3], column.weight), row.weight);
 }
 
 float Unit(float value) {

@@ -1,0 +1,186 @@
+#include <sstream>
+#include <thread>
+
+#include "engine/base/Random.h"
+#include "engine/graphics/Sprites.h"
+#include "engine/platform/Worker.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/ScreenReport.h"
+#include "tools/drive/Script.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Notes what the application tells its components.
+class HookLog : public Component {
+public:
+    std::string calls;
+
+protected:
+    void OnApplicationPause(bool paused) override { calls += paused ? "pause " : "resume "; }
+    void OnApplicationFocus(bool focused) override { calls += focused ? "focus " : "blur "; }
+    void OnApplicationQuit() override { calls += "quit"; }
+};
+
+class DriveTest : public testing::Test {
+protected:
+    DriveTest() { Restart(); }
+
+    void Restart() {
+        driver.reset();
+        Templates::Define("Stage", "<Node/>");
+        driver.emplace(StartOptions{.dataFolder = folder.Path(), .seed = 7, .firstScene = "Stage"},
+                       DEFAULT_DISPLAY_SIZE);
+        canvas = &Node::Create("Page")->AddComponent<Canvas>()->GetNode();
+        clicks.clear();
+    }
+
+    /// The rectangle counts from the parent's bottom left corner.
+    template <class T>
+    T* Add(std::string name, Rect rect, Node* parent = nullptr) {
+        Node* node = Node::Create(std::move(name), parent ? parent : canvas);
+        RectTransform::Of(*node).SetAnchors({}, {});
+        RectTransform::Of(*node).SetOffsets(rect.Min(), rect.Max());
+        return node->AddComponent<T>();
+    }
+
+    Node* AddButton(std::string name, Rect rect, Node* parent = nullptr) {
+        Button* button = Add<Button>(name, rect, parent);
+        button->SetOnClick(button, [this, name] { clicks += name + " "; });
+        Add<Text>("label", {0, 0, rect.width, rect.height}, &button->GetNode())->SetText("<b>Go</b> on");
+        return &button->GetNode();
+    }
+
+    void AddCover(Rect rect) { Add<Image>("cover", rect)->SetHitTarget(true); }
+
+    /// The failure, or nothing.
+    std::string Run(const std::string& text) {
+        try {
+            std::istringstream script(text);
+            RunScript(*driver, script, "test");
+            return "";
+        } catch (const DriveError& error) {
+            return error.what();
+        }
+    }
+
+    TemporaryFolder folder;
+    std::optional<Driver> driver;
+    Node* canvas = nullptr;
+    std::string clicks;
+};
+
+TEST_F(DriveTest, TapsByClassNameIndexAndLabel) {
+    AddButton("behind", {0, 0, 300, 100});
+    AddCover({0, 0, 300, 100});
+    AddButton("first", {0, 200, 300, 100});
+    AddButton("second", {0, 400, 300, 100});
+
+    EXPECT_EQ(Run("tap Canvas/second\n\n# A comment\ntap text=Go on\ntap Page/Button[2]/label\nexpect "
+                  "Page/first Go on"),
+              "");
+    EXPECT_EQ(clicks, "second first second ");
+}
+
+TEST_F(DriveTest, AFailureNamesItsLineAndItsCause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap Page/covered", "covered by Page/cover"},
+        {"tap Page/hidden", "no visible node"},
+        {"tap Page/outside", "off the screen"},
+        {"tap Page/scrolled", "out of view"},
+        {"type Page/open hello", "does not take typing"},
+        {"expect Page/open Stop", "reads \"Go on\""},
+        {"until \"text=Never there\" 2", "did not appear"},
+        {"show NoSuchTemplate", "NoSuchTemplate"},
+        {"dance", "no command"},
+        {"wait", "missing"},
+        {"wait -1", "number"},
+        {"back twice", "too much"},
+        {"until \"text=open", "quote"},
+    };
+    AddButton("covered", {0, 0, 300, 100});
+    AddCover({0, 0, 300, 100});
+    AddButton("hidden", {0, 200, 300, 100})->SetActive(false);
+    AddButton("outside", {2000, 0, 300, 100});
+    AddButton("scrolled", {0, 200, 300, 100}, &Add<Mask>("list", {0, 400, 300, 100})->GetNode());
+    AddButton("open", {0, 800, 300, 100});
+
+    for (const auto& [line, cause] : cases) {
+        EXPECT_THAT(Run(std::string("wait 0.1\n") + line),
+                    testing::AllOf(HasSubstr("test:2: "), HasSubstr(cause)));
+    }
+
+    Input::Lock();
+    EXPECT_THAT(Run("tap Page/open"), HasSubstr("locked"));
+    EXPECT_THAT(Run("quit\nwait 1"), HasSubstr("has quit"));
+}
+
+TEST_F(DriveTest, AnErrorInTheGameEndsTheRun) {
+    Button* button = Add<Button>("broken", {0, 0, 300, 100});
+    button->SetOnClick(button, [] { Sprites::Get("no_such_sprite"); });
+
+    EXPECT_THAT(Run("tap Page/broken\nwait 1"), testing::ContainsRegex("test:1: .*no_such_sprite"));
+}
+
+TEST_F(DriveTest, ReportsLayoutFaultsButNotButtonsOnACardOrBehindAPopup) {
+    AddButton("left", {0, 0, 300, 100});
+    AddButton("right", {250, 0, 300, 100});
+    AddButton("neighbour", {550, 0, 300, 100});
+    Add<Button>("edge", {1000, 200, 300, 100});
+    AddButton("card", {0, 400, 800, 300});
+    AddButton("onCard", {20, 420, 300, 100});
+    Add<Text>("cramped", {0, 800, 60, 30})->SetText("Far too many words");
+    AddButton("behind", {0, 1000, 300, 100});
+    AddCover({0, 1000, 1080, 500});
+    AddButton("inPopup", {100, 1000, 300, 100}, &Add<Mask>("popup", {0, 0, 1080, 1920})->GetNode());
+    driver->Step();
+
+    EXPECT_THAT(FindLayoutFaults(),
+                ElementsAre("text cut off: Page/cramped \"Far too many words\"",
+                            "overlapping: Page/left and Page/right", "off the screen: Page/edge"));
+    EXPECT_THAT(
+        DescribeTree(),
+        HasSubstr(
+            "  right (Button) at 250,0 size 300x100\n    label (Text) at 250,0 size 300x100 \"Go on\"\n"));
+}
+
+TEST_F(DriveTest, TheClockWaitsForWorkersAndGoesOnInTheNextRun) {
+    const DateTime start = Clock::UtcNow();
+    const float firstDraw = Random::Value();
+    EXPECT_LT(start - VirtualClock::DefaultStart(), TimeSpan::FromSeconds(1));
+
+    const Task<> work = Worker::Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+    driver->Step();
+    EXPECT_TRUE(work.IsDone());
+
+    EXPECT_EQ(Run("wait 30\naway 90"), "");
+    Restart();
+    EXPECT_NEAR((Clock::UtcNow() - start).TotalMinutes(), 90.5, 0.01);
+    EXPECT_EQ(Random::Value(), firstDraw);
+}
+
+TEST_F(DriveTest, WindowEventsReachTheHooksAndClosingTakesTheQuitPath) {
+    const HookLog* log = canvas->AddComponent<HookLog>();
+
+    using enum DisplayEvent::Type;
+    for (const auto type : {Restored, FocusLost, Minimised, Restored, FocusGained, Closed}) {
+        driver->Send({type});
+    }
+
+    EXPECT_EQ(log->calls, "blur pause resume focus quit");
+    EXPECT_TRUE(Engine::HasQuit());
+}
+
+}  // namespace
+}  // namespace ember

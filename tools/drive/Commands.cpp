@@ -1,0 +1,165 @@
+#include "tools/drive/Commands.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "core/texts/LocalizationReader.h"
+#include "engine/base/Strings.h"
+#include "engine/graphics/ImageCodec.h"
+#include "engine/graphics/Screen.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/TextInput.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/NodeQuery.h"
+#include "tools/drive/Reach.h"
+#include "tools/drive/ScreenReport.h"
+#include "tools/drive/ScriptLine.h"
+
+namespace ember {
+namespace {
+
+using EventType = DisplayEvent::Type;
+
+constexpr double DEFAULT_PATIENCE_SECONDS = 30;
+
+/// Above every canvas of the game's own.
+constexpr int SHOWN_SORT_ORDER = 1'000'000;
+
+/// Taps the first of the nodes that a finger can reach, and gives that one.
+Ref<Node> TapOneOf(Driver& driver, const std::vector<Node*>& nodes) {
+    for (Node* node : nodes) {
+        const std::optional<Vector2> point = ReachablePoint(*node);
+        if (!point) {
+            continue;
+        }
+        if (Input::IsLocked() && PressTaker(node)) {
+            throw DriveError("input is locked");
+        }
+
+        const Ref<Node> tapped = node;
+        driver.Send({EventType::PointerDown, Screen::CanvasToScreen(*point)});
+        driver.Send({EventType::PointerUp, Screen::CanvasToScreen(*point)});
+        return tapped;
+    }
+    throw DriveError(WhyUnreachable(*nodes.front()));
+}
+
+void Wait(Driver& driver, ScriptLine& line) {
+    driver.Wait(line.Number());
+}
+
+void Until(Driver& driver, ScriptLine& line) {
+    const std::string query = line.Word();
+    const double seconds = line.IsAtEnd() ? DEFAULT_PATIENCE_SECONDS : line.Number();
+    if (!driver.WaitUntil([&] { return !FindNodes(query).empty(); }, seconds)) {
+        throw DriveError(fmt::format("{} did not appear within {} seconds", query, seconds));
+    }
+}
+
+void Tap(Driver& driver, ScriptLine& line) {
+    TapOneOf(driver, RequireNodes(line.Rest()));
+}
+
+void Type(Driver& driver, ScriptLine& line) {
+    const std::string query = line.Word();
+    const std::string text = line.Rest();
+
+    const Ref<Node> node = TapOneOf(driver, RequireNodes(query));
+    const TextInput* field = node ? node->GetComponentInParent<TextInput>() : nullptr;
+    if (!field || !field->IsFocused()) {
+        throw DriveError(query + " does not take typing");
+    }
+    driver.Send({.type = EventType::TextTyped, .text = text});
+}
+
+void Back(Driver& driver, ScriptLine&) {
+    driver.Send({.type = EventType::KeyDown, .key = DisplayEvent::Key::Back});
+}
+
+void Expect(Driver&, ScriptLine& line) {
+    const std::string query = line.Word();
+    const std::string expected = line.Rest();
+
+    std::vector<std::string> readings;
+    for (Node* node : RequireNodes(query)) {
+        std::ranges::transform(VisibleSubtree(*node), std::back_inserter(readings),
+                               [](const Node* part) { return WordsOf(*part); });
+    }
+    std::erase(readings, "");
+
+    const bool isMet = expected.empty() ? readings.empty() : std::ranges::count(readings, expected) > 0;
+    if (!isMet) {
+        throw DriveError(fmt::format("{} reads \"{}\"", query, Join("\", \"", readings)));
+    }
+}
+
+void Shot(Driver&, ScriptLine& line) {
+    const std::string path = line.Rest();
+    ImageCodec::SavePng(Screen::Capture(), path);
+    for (const std::string& fault : FindLayoutFaults()) {
+        std::cout << path << ": " << fault << std::endl;
+    }
+}
+
+void Tree(Driver&, ScriptLine& line) {
+    Files::Write(std::filesystem::absolute(line.Rest()), DescribeTree(), {.durable = false});
+}
+
+void Show(Driver& driver, ScriptLine& line) {
+    if (!LocalizationReader::IsLoadDone()) {
+        const Task<> loading = LocalizationReader::LocalizationSheetLoad();
+        driver.WaitUntil([&] { return loading.IsDone(); }, DEFAULT_PATIENCE_SECONDS);
+    }
+
+    Canvas* canvas = Node::Create("Shown")->AddComponent<Canvas>();
+    canvas->SetSortOrder(SHOWN_SORT_ORDER);
+    Templates::Instantiate(line.Rest(), &canvas->GetNode(), Spawn::ACTIVE);
+    driver.Step();
+}
+
+void Away(Driver& driver, ScriptLine& line) {
+    driver.Jump(TimeSpan::FromMinutes(line.Number()));
+}
+
+void Quit(Driver& driver, ScriptLine&) {
+    driver.Quit();
+}
+
+constexpr Command COMMANDS[] = {
+    {"wait", "SECONDS", "Lets game time pass", Wait},
+    {"until", "NODE [SECONDS]", "Waits until the node is visible", Until},
+    {"tap", "NODE", "Presses and releases on the node", Tap},
+    {"type", "NODE TEXT", "Taps a text field and types into it", Type},
+    {"back", "", "Presses the back key", Back},
+    {"expect", "NODE TEXT", "Fails unless the node reads that", Expect},
+    {"shot", "FILE.png", "Draws a frame, and lists faults in its layout", Shot},
+    {"tree", "FILE", "Writes the visible nodes with their rectangles and texts", Tree},
+    {"show", "TEMPLATE", "Builds a template on top of the screen", Show},
+    {"away", "MINUTES", "Makes the clock jump", Away},
+    {"quit", "", "Takes the game's quit path", Quit},
+};
+
+}  // namespace
+
+const Command& FindCommand(std::string_view name) {
+    const Command* found = std::ranges::find(COMMANDS, name, &Command::name);
+    if (found == std::end(COMMANDS)) {
+        throw DriveError(fmt::format("there is no command \"{}\"", name));
+    }
+    return *found;
+}
+
+std::string DescribeCommands() {
+    std::string text = "Commands, one a line. NODE is Class/name or text=Label.\n";
+    for (const Command& command : COMMANDS) {
+        text += fmt::format("  {:<7}{:<21}{}\n", command.name, command.arguments, command.summary);
+    }
+    return text;
+}
+
+}  // namespace ember

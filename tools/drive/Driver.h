@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/Application.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Display.h"
+#include "tools/drive/LastingClock.h"
+
+namespace ember {
+
+/// A script asked for something that is not so.
+struct DriveError : Error {
+    using Error::Error;
+};
+
+/// The whole game on a virtual clock and an off-screen display. Frames run as fast as they can and draw
+/// nothing, and the clock stands still while a request or a worker is awaited. Whatever runs frames throws
+/// as soon as the game reports an error.
+class Driver {
+public:
+    /// Returns with the first scene started.
+    Driver(const StartOptions& options, PixelSize screenSize);
+
+    void Step();
+    void Wait(double seconds);
+    /// False if the game time ran out first.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    /// Moves the wall clock on without the frames in between.
+    void Jump(TimeSpan span);
+
+    /// Gives the game an event the way that a window does, and runs the frame that handles it.
+    void Send(DisplayEvent event);
+
+    /// Takes the game's quit path to its end.
+    void Quit();
+    /// Quits, and then takes the game down, which may report errors too.
+    void Finish();
+
+    void ThrowIfErrors();
+
+private:
+    ErrorCollector errors;
+    LastingClock clock;
+    std::unique_ptr<Application> application;
+};
+
+}  // namespace ember

@@ -1,0 +1,45 @@
+#include "tools/drive/LastingClock.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+
+namespace ember {
+namespace {
+
+constexpr std::string_view FILE_NAME = "drive-clock.txt";
+constexpr TimeSpan WRITTEN_AHEAD = TimeSpan::FromMinutes(1);
+
+DateTime StartFrom(const std::string& path) {
+    const std::optional<std::string> text = Files::ReadIfExists(path);
+    return text ? DateTime::Parse(*text) : VirtualClock::DefaultStart();
+}
+
+}  // namespace
+
+LastingClock::LastingClock(const std::string& dataFolder)
+    : path(Files::PathInside(dataFolder, FILE_NAME)), clock(StartFrom(path)) {}
+
+LastingClock::~LastingClock() {
+    try {
+        if (written) {
+            Write(Clock::UtcNow());
+        }
+    } catch (const FileError& error) {
+        Log::Warning(error.what());
+    }
+}
+
+void LastingClock::Advance(TimeSpan span) {
+    const DateTime next = Clock::UtcNow() + span;
+    if (!written || next > *written) {
+        Write(next + WRITTEN_AHEAD);
+    }
+    clock.SetUtcNow(next);
+}
+
+void LastingClock::Write(DateTime time) {
+    Files::Write(path, time.ToString("o"), {.durable = false});
+    written = time;
+}
+
+}  // namespace ember

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Clock.h"
+
+namespace ember {
+
+/// The virtual clock of a driven game. It starts at a fixed date in a new data folder, and in a used one
+/// where the last run stopped, so no save is ever from the future. In case the run is killed, the folder
+/// always holds a time a little ahead of the clock.
+class LastingClock {
+public:
+    /// Only reads: nothing is written before the first `Advance`, when the game holds the folder's lock.
+    explicit LastingClock(const std::string& dataFolder);
+    ~LastingClock();
+
+    void Advance(TimeSpan span);
+
+private:
+    void Write(DateTime time);
+
+    std::string path;
+    VirtualClock clock;
+    std::optional<DateTime> written;
+};
+
+}  // namespace ember

@@ -1,0 +1,59 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <sstream>
+
+#include "engine/platform/Files.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Script.h"
+
+namespace ember {
+namespace {
+
+constexpr uint64_t DEFAULT_SEED = 1;
+constexpr std::string_view STANDARD_INPUT = "-";
+constexpr int SMALLEST_SIDE = 100;
+constexpr int LARGEST_SIDE = 4096;
+
+void Drive(const StartOptions& options, PixelSize screenSize, const std::string& scriptPath) {
+    const bool isPiped = scriptPath == STANDARD_INPUT;
+    std::istringstream file(isPiped ? "" : Files::Read(scriptPath));
+
+    Driver driver(options, screenSize);
+    RunScript(driver, isPiped ? std::cin : file, isPiped ? "input" : scriptPath);
+}
+
+}  // namespace
+}  // namespace ember
+
+int main(int argc, char** argv) {
+    using namespace ember;
+
+    StartOptions options{.seed = DEFAULT_SEED};
+    std::pair size{DEFAULT_DISPLAY_SIZE.width, DEFAULT_DISPLAY_SIZE.height};
+    std::string scriptPath;
+
+    CLI::App app("Plays the game from a script, without a display and on a virtual clock.", "drive");
+    app.add_option("SCRIPT", scriptPath, "A file of commands, or - for standard input")->required();
+    app.add_option("--data-dir", options.dataFolder, "The game's data folder")->required()->type_name("DIR");
+    app.add_option("--seed", options.seed, "The seed of the game's random numbers (default: 1)")
+        ->type_name("N");
+    app.add_option("--config-url", options.configUrl, "The configuration of another backend")
+        ->type_name("URL");
+    app.add_option("--scene", options.firstScene, "The scene to start in")->type_name("NAME");
+    app.add_option("--size", size, "The screen's pixels (default: 540x960)")
+        ->delimiter('x')
+        ->allow_extra_args(false)
+        ->check(CLI::Range(SMALLEST_SIDE, LARGEST_SIDE).description(""))
+        ->type_name("WxH");
+    app.footer(DescribeCommands());
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Drive(options, {size.first, size.second}, scriptPath);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "drive: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
