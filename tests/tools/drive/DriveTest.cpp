@@ -93,6 +93,13 @@ TEST_F(DriveTest, TapsByClassNameIndexAndLabel) {
     EXPECT_EQ(clicks, "second first second ");
 }
 
+TEST_F(DriveTest, ShowsATemplateOnTopAndTypesIntoItsField) {
+    AddCover({0, 0, 1080, 1920});
+    Templates::Define("Form", R"(<Column anchor="center" width="800"><TextField name="nickname"/></Column>)");
+
+    EXPECT_EQ(Run("show Form\ntype Form/nickname 마왕 the Red\nexpect Form/nickname 마왕 the Red"), "");
+}
+
 TEST_F(DriveTest, AFailureNamesItsLineAndItsCause) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap Page/covered", "covered by Page/cover"},
