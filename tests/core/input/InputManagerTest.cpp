@@ -46,5 +46,34 @@ TEST_F(InputManagerTest, ALockEndsWithItsManagerAndLeavesTheNextAlone) {
     EXPECT_EQ(manager->LockCount(), 0);
 }
 
+TEST_F(InputManagerTest, ALongLockFadesTheOverlayInUntilItEnds) {
+    const LoadingDeem& overlay = MakeOverlay();
+    const auto* group = overlay.GetComponent<CanvasGroup>();
+    const auto* dots = overlay.GetNode().FindDescendant("Comma")->GetComponent<Text>();
+
+    InputLock lock(true);
+    StepSeconds(2.9);
+    EXPECT_EQ(group->Alpha(), 0);
+
+    for (const char* expected : {".", "..", "...", "."}) {
+        StepSeconds(0.5);
+        EXPECT_EQ(dots->PlainText(), expected);
+    }
+    EXPECT_EQ(group->Alpha(), 1);
+
+    lock.Release();
+    StepSeconds(0.5);
+    EXPECT_EQ(group->Alpha(), 0);
+}
+
+TEST_F(InputManagerTest, ShortLocksInARowAndQuietOnesNeverShowIt) {
+    const LoadingDeem& overlay = MakeOverlay();
+    for (const auto& [showLoading, seconds] : {std::pair{true, 2}, {true, 2}, {false, 4}}) {
+        const InputLock lock(showLoading);
+        StepSeconds(seconds);
+        EXPECT_FALSE(overlay.IsOpen());
+    }
+}
+
 }  // namespace
 }  // namespace ember
