@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/RectTransform.h"

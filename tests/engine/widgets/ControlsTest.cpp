@@ -1,4 +1,3 @@
-#include "tests/engine/widgets/WidgetTest.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Layout.h"
@@ -8,6 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
+#include "tests/engine/widgets/WidgetTest.h"
 
 namespace ember {
 

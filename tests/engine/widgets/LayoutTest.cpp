@@ -1,7 +1,7 @@
-#include "tests/engine/widgets/WidgetTest.h"
 #include "engine/graphics/Screen.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
+#include "tests/engine/widgets/WidgetTest.h"
 
 namespace ember {
 
@@ -21,19 +21,24 @@ protected:
 
 TEST_F(LayoutTest, PlacesChildren) {
     const std::pair<const char*, Rect> cases[] = {
-        {"<Column padding='10' gap='5'><Box height='50'/><Box name='it' height='20'/></Column>", {10, 65, 1060, 20}},
+        {"<Column padding='10' gap='5'><Box height='50'/><Box name='it' height='20'/></Column>",
+         {10, 65, 1060, 20}},
         {"<Column gap='0'><Box height='100'/><Box name='it' height='fill'/></Column>", {0, 100, 1080, 1820}},
         {"<Column justify='end'><Box name='it' size='80 20' margin='10'/></Column>", {500, 1890, 80, 20}},
         {"<Row gap='0'><Box width='80'/><Spacer/><Box name='it' size='100'/></Row>", {980, 910, 100, 100}},
         {"<Row gap='0' align='stretch'><Box grow='1'/><Box name='it' grow='3'/></Row>", {270, 0, 810, 1920}},
         {"<Row gap='0'><Box grow='1' maxWidth='80'/><Box name='it' size='fill'/></Row>", {80, 0, 1000, 1920}},
-        {"<Row justify='between' align='top'><Box size='10'/><Box name='it' size='10'/></Row>", {1070, 0, 10, 10}},
-        {"<Row gap='0' align='top'><Box width='900'/><Box name='it'><Box size='400 10'/></Box></Row>", {900, 0, 180, 10}},
-        {"<Grid columns='2' gap='20'><Box height='30'/><Box/><Box name='it' height='40'/></Grid>", {0, 50, 530, 40}},
+        {"<Row justify='between' align='top'><Box size='10'/><Box name='it' size='10'/></Row>",
+         {1070, 0, 10, 10}},
+        {"<Row gap='0' align='top'><Box width='900'/><Box name='it'><Box size='400 10'/></Box></Row>",
+         {900, 0, 180, 10}},
+        {"<Grid columns='2' gap='20'><Box height='30'/><Box/><Box name='it' height='40'/></Grid>",
+         {0, 50, 530, 40}},
         {"<Grid cell='500 100' gap='0'><Box/><Box/><Box name='it'/></Grid>", {40, 100, 500, 100}},
         {"<Box name='it' anchor='top-right' size='100' margin='m'/>", {960, 20, 100, 100}},
         {"<Box name='it' anchor='bottom-edge' height='100' margin='10 0 30 0'/>", {10, 1820, 1040, 100}},
-        {"<Column gap='0'><Box height='20'/><Column><Scroll name='it'/></Column></Column>", {0, 20, 1080, 1900}},
+        {"<Column gap='0'><Box height='20'/><Column><Scroll name='it'/></Column></Column>",
+         {0, 20, 1080, 1900}},
         {"<Column anchor='top' width='80' maxHeight='300'><Scroll name='it'/></Column>", {500, 0, 80, 300}},
         {"<Column><Box height='50' active='false'/><Box name='it' height='20'/></Column>", {0, 0, 1080, 20}},
     };
@@ -52,7 +57,8 @@ TEST_F(LayoutTest, FollowsTheScreen) {
 }
 
 TEST_F(LayoutTest, HiddenNodesAreMeasuredOnDemand) {
-    Show("<Column name='it' width='300' height='fit' active='false'><Text name='words' text='One'/></Column>");
+    Show(
+        "<Column name='it' width='300' height='fit' active='false'><Text name='words' text='One'/></Column>");
     const float oneLine = Named("it").Height();
     EXPECT_GT(oneLine, 0);
 
@@ -62,7 +68,9 @@ TEST_F(LayoutTest, HiddenNodesAreMeasuredOnDemand) {
 }
 
 TEST_F(LayoutTest, ACloneKeepsItsPlaceUnderAnotherParent) {
-    Show("<Column padding='40'><Row><Spacer/><PrimaryButton name='it' text='Go'/></Row></Column><Box name='layer'/>");
+    Show(
+        "<Column padding='40'><Row><Spacer/><PrimaryButton name='it' text='Go'/></Row></Column><Box "
+        "name='layer'/>");
     RectTransform& original = Named("it");
     Node* copy = original.GetNode().Clone(original.GetNode().Parent());
     copy->SetParent(&Named("layer").GetNode(), KeepPose::WORLD);

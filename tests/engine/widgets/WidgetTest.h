@@ -1,9 +1,10 @@
 #pragma once
 
 #include <string>
-#include "tests/support/EngineTest.h"
+
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
+#include "tests/support/EngineTest.h"
 
 namespace ember {
 
