@@ -70,6 +70,9 @@ void RectTransform::BindElement(Bindings& b) {
         element.Rule(axis).length = length;
         Along(sizeDelta, axis) = IsStretched(axis) ? 0 : length.value;
     };
+    b.Setter("width", [setLength](std::string_view text) { setLength(Axis::Horizontal, text); });
+    b.Setter("height", [setLength](std::string_view text) { setLength(Axis::Vertical, text); });
+    // Last, so that it overrides the width and height that a piece or a style comes with.
     b.Setter("size", [setLength](std::string_view text) {
         const auto words = SplitWords(text);
         if (words.empty() || words.size() > 2) {
@@ -78,8 +81,6 @@ void RectTransform::BindElement(Bindings& b) {
         setLength(Axis::Horizontal, words.front());
         setLength(Axis::Vertical, words.back());
     });
-    b.Setter("width", [setLength](std::string_view text) { setLength(Axis::Horizontal, text); });
-    b.Setter("height", [setLength](std::string_view text) { setLength(Axis::Vertical, text); });
 
     BindDistance(b, "minWidth", element.width.min);
     BindDistance(b, "maxWidth", element.width.max);

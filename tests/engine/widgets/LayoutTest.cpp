@@ -34,6 +34,7 @@ TEST_F(LayoutTest, PlacesChildren) {
          {900, 0, 180, 10}},
         {"<Grid columns='2' gap='20'><Box height='30'/><Box/><Box name='it' height='40'/></Grid>",
          {0, 50, 530, 40}},
+        {"<Gauge name='it' anchor='top-left' size='300 20'/>", {0, 0, 300, 20}},
         {"<Grid cell='500 100' gap='0'><Box/><Box/><Box name='it'/></Grid>", {40, 100, 500, 100}},
         {"<Box name='it' anchor='top-right' size='100' margin='m'/>", {960, 20, 100, 100}},
         {"<Box name='it' anchor='bottom-edge' height='100' margin='10 0 30 0'/>", {10, 1820, 1040, 100}},
