@@ -1,6 +1,6 @@
-#include "engine/base/Version.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/base/Version.h"
 
 namespace ember {
 
