@@ -1,6 +1,5 @@
 #include "core/behaviours/AutoDisableTimer.h"
 
-#include "engine/async/Time.h"
 #include "engine/scene/Bindings.h"
 
 namespace ember {
@@ -12,7 +11,7 @@ void AutoDisableTimer::Bind(Bindings& b) {
 }
 
 void AutoDisableTimer::Update() {
-    timer -= Time::DeltaTime();
+    timer -= FrameSeconds();
     if (timer <= 0) {
         SetActive(false);
     }

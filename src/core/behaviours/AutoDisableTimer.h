@@ -14,6 +14,8 @@ public:
     float DisableTime = 0;
 
 private:
+    virtual float FrameSeconds() const { return Time::DeltaTime(); }
+
     void OnEnable() override { ResetTimer(); }
     void Update() override;
 
