@@ -73,8 +73,9 @@ void UITweenAlpha::SetAlpha(float alpha) const {
 
 void UITweenColor::OnUpdateTween(float value) {
     if (TargetGraphic) {
-        TargetGraphic->SetColor({Blend(StartColor.r, EndColor.r, value), Blend(StartColor.g, EndColor.g, value),
-                                 Blend(StartColor.b, EndColor.b, value), Blend(StartColor.a, EndColor.a, value)});
+        TargetGraphic->SetColor(
+            {Blend(StartColor.r, EndColor.r, value), Blend(StartColor.g, EndColor.g, value),
+             Blend(StartColor.b, EndColor.b, value), Blend(StartColor.a, EndColor.a, value)});
     }
 }
 
