@@ -32,6 +32,10 @@ SoldierRules& PlayerState::Soldiers() {
     return Rule<SoldierRules>();
 }
 
+bool SoldierRules::IsEquippedSolderEquipment(int64_t) const {
+    return false;
+}
+
 void SoldierRules::UpdateSoldierTotalStat() {}
 
 SoulStoneRules& PlayerState::SoulStones() {

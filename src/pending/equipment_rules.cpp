@@ -1,6 +1,7 @@
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/collection/CollectionRules.h"
+#include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
@@ -18,7 +19,27 @@ UserEquipmentInfo* EquipmentRules::AddEquipment(int64_t itemId, int upgrade, Log
     return &records.equipmentMap.Add(dbKey, UserEquipmentInfo(dbKey, itemId, upgrade, 0));
 }
 
+UserEquipmentInfo* EquipmentRules::GetEquipment(int64_t dbKey) const {
+    return records.equipmentMap.Find(dbKey);
+}
+
+bool EquipmentRules::IsEquippedEquipment(int64_t) const {
+    return false;
+}
+
+OrderedMap<StatType, double> EquipmentRules::GetEquipmentStatValueById(int64_t, int) const {
+    return {};
+}
+
 void EquipmentRules::UpdateEquipmentTotalStat() {}
+
+CraftingRules& PlayerState::Crafting() {
+    return Rule<CraftingRules>();
+}
+
+std::optional<StatData> CraftingRules::GetEquipmentCraftingStat(int64_t, int64_t) const {
+    return std::nullopt;
+}
 
 CollectionRules& PlayerState::Collection() {
     return Rule<CollectionRules>();
@@ -28,6 +49,10 @@ void CollectionRules::UpdateCollectionStat() {}
 
 ShowcaseRules& PlayerState::Showcase() {
     return Rule<ShowcaseRules>();
+}
+
+bool ShowcaseRules::IsEquippedShowcaseByDBKey(int64_t) const {
+    return false;
 }
 
 void ShowcaseRules::UpdateShowcaseStatValue() {}

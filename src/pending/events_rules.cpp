@@ -25,6 +25,8 @@ EventLogRules& PlayerState::EventLogs() {
     return Rule<EventLogRules>();
 }
 
+void EventLogRules::AddNewUserEventQuestData(vantel::MissionPassMissionType, int64_t) {}
+
 void EventLogRules::AddOrdealDungeonLog(OrdealDungeonResetType, int) {}
 
 HotTimeRules& PlayerState::HotTime() {

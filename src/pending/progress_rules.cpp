@@ -34,6 +34,10 @@ TrainingMissionRules& PlayerState::TrainingMissions() {
 
 void TrainingMissionRules::AddTrainingMissionValue(TrainingMissionType, int64_t, int64_t) {}
 
+bool TrainingMissionRules::CheckEquipSkillAllQuest(bool) {
+    return false;
+}
+
 LevelMissionRules& PlayerState::LevelMissions() {
     return Rule<LevelMissionRules>();
 }

@@ -3,6 +3,7 @@
 #include "player/records/ItemRecords.h"
 #include "player/rules/Rules.h"
 #include "tables/types/LogSourceType.h"
+#include "tables/types/StatType.h"
 
 namespace ember {
 
@@ -13,6 +14,12 @@ public:
 
     UserEquipmentInfo* AddEquipment(int64_t itemId, int upgrade, LogSourceType source,
                                     bool isNewEvent = true);
+    /// Null for a piece that is not held.
+    UserEquipmentInfo* GetEquipment(int64_t dbKey) const;
+    bool IsEquippedEquipment(int64_t dbKey) const;
+
+    OrderedMap<StatType, double> GetEquipmentStatValueById(int64_t itemId, int upgrade) const;
+
     void UpdateEquipmentTotalStat();
 };
 

@@ -2,6 +2,7 @@
 
 #include "player/records/OrdealDungeonResetType.h"
 #include "player/rules/Rules.h"
+#include "tables/shared/MissionPassMissionType.h"
 
 namespace ember {
 
@@ -11,6 +12,7 @@ public:
     using Rules::Rules;
 
     void AddOrdealDungeonLog(OrdealDungeonResetType resetType, int floor);
+    void AddNewUserEventQuestData(vantel::MissionPassMissionType type, int64_t value);
 };
 
 }  // namespace ember

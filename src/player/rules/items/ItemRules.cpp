@@ -1,8 +1,8 @@
 #include "player/rules/items/ItemRules.h"
 
-#include "core/math/Chance.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/Draws.h"
 #include "player/rules/activity_log/ActivityLogRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/events/UseItemEventRules.h"
@@ -34,17 +34,10 @@ const ItemInfoData* RowOf(int64_t id) {
 }
 
 const GachaItemBoxInfoData* DrawFromBox(const ItemInfoData& box) {
-    const auto* prizes = TableManager::CachedGachaItemBoxInfoTable().GetValue(box.LinkId);
-    if (box.LinkType != ItemLinkType::GACHA_ITEM || !prizes) {
+    if (box.LinkType != ItemLinkType::GACHA_ITEM) {
         return nullptr;
     }
-
-    std::vector<int> chances;
-    for (const GachaItemBoxInfoData* prize : *prizes) {
-        chances.push_back(prize->Chance);
-    }
-    const int index = Common::GetIndexOfChances(chances);
-    return index >= 0 ? (*prizes)[index] : nullptr;
+    return Draws::ByChance(TableManager::CachedGachaItemBoxInfoTable().GetValue(box.LinkId));
 }
 
 AnalyticsServices::CurrencyChange ChangeOf(int64_t id, LogSourceType source, Decimal before, Decimal after) {

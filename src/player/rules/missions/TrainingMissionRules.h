@@ -11,6 +11,7 @@ public:
     using Rules::Rules;
 
     void AddTrainingMissionValue(TrainingMissionType type, int64_t subMissionValue, int64_t addValue);
+    bool CheckEquipSkillAllQuest(bool checkMissionType);
 };
 
 }  // namespace ember

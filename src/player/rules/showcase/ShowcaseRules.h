@@ -9,6 +9,8 @@ class ShowcaseRules : public Rules {
 public:
     using Rules::Rules;
 
+    bool IsEquippedShowcaseByDBKey(int64_t dbKey) const;
+
     void UpdateShowcaseStatValue();
 };
 

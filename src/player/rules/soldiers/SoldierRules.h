@@ -9,6 +9,8 @@ class SoldierRules : public Rules {
 public:
     using Rules::Rules;
 
+    bool IsEquippedSolderEquipment(int64_t dbKey) const;
+
     void UpdateSoldierTotalStat();
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "player/rules/Rules.h"
+#include "tables/values/StatData.h"
+
+namespace ember {
+
+/// The sockets of equipment, and the options that are crafted into them.
+class CraftingRules : public Rules {
+public:
+    using Rules::Rules;
+
+    /// What an option gives on pieces of that item. Absent when either is unknown.
+    std::optional<StatData> GetEquipmentCraftingStat(int64_t itemId, int64_t optionId) const;
+};
+
+}  // namespace ember

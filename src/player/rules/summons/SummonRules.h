@@ -1,0 +1,24 @@
+#pragma once
+
+#include "player/rules/Rules.h"
+#include "tables/types/GachaType.h"
+
+namespace ember {
+
+/// The levels of the doll, rune and skill summons. They rise with each draw, and improve its chances.
+class SummonRules : public Rules {
+public:
+    using Rules::Rules;
+
+    int GetGachaLevel(GachaType type) const;
+    int GetGachaExp(GachaType type) const;
+    static int GetNeedExpForNextGachaLevel(int level);
+
+    /// Never lowers the level.
+    void SetGachaLevel(GachaType type, int level);
+
+    /// Raises the level by one at most, and keeps what is left over.
+    void AddGachaExp(GachaType type, int addExp);
+};
+
+}  // namespace ember
