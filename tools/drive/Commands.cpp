@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/resources/ResourceManager.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/ImageCodec.h"
@@ -19,6 +20,8 @@
 #include "tools/drive/Reach.h"
 #include "tools/drive/ScreenReport.h"
 #include "tools/drive/ScriptLine.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -110,11 +113,41 @@ void Tree(Driver&, ScriptLine& line) {
     Files::Write(std::filesystem::absolute(line.Rest()), DescribeTree(), {.durable = false});
 }
 
-void Show(Driver& driver, ScriptLine& line) {
+void LoadTexts(Driver& driver) {
     if (!LocalizationReader::IsLoadDone()) {
         const Task<> loading = LocalizationReader::LocalizationSheetLoad();
         driver.WaitUntil([&] { return loading.IsDone(); }, DEFAULT_PATIENCE_SECONDS);
     }
+}
+
+/// Gives a scene what a panel needs, if it has none of its own.
+void ProvidePanelStack() {
+    if (!ResourceManager::IsState()) {
+        Templates::Instantiate("CoreManagers");
+    }
+    if (!UIPanelStackManager::IsState()) {
+        Templates::Instantiate("UIManagers");
+    }
+    if (!UICanvas::IsState()) {
+        Templates::Instantiate<Canvas>("UICanvas")->SetSortOrder(SHOWN_SORT_ORDER);
+    }
+}
+
+void Open(Driver& driver, ScriptLine& line) {
+    LoadTexts(driver);
+    ProvidePanelStack();
+
+    const std::string className = line.Rest();
+    UIManagedPanel* panel = UIManagedPanel::Get(className);
+    if (!panel) {
+        throw DriveError("there is no panel " + className);
+    }
+    UIPanelStackManager::Instance().PushPanel(panel);
+    driver.Step();
+}
+
+void Show(Driver& driver, ScriptLine& line) {
+    LoadTexts(driver);
 
     Canvas* canvas = Node::Create("Shown")->AddComponent<Canvas>();
     canvas->SetSortOrder(SHOWN_SORT_ORDER);
@@ -140,6 +173,7 @@ constexpr Command COMMANDS[] = {
     {"shot", "FILE.png", "Draws a frame, and lists faults in its layout", Shot},
     {"tree", "FILE", "Writes the visible nodes with their rectangles and texts", Tree},
     {"show", "TEMPLATE", "Builds a template on top of the screen", Show},
+    {"open", "CLASS", "Pushes a panel on the panel stack", Open},
     {"away", "MINUTES", "Makes the clock jump", Away},
     {"quit", "", "Takes the game's quit path", Quit},
 };

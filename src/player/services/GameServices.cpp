@@ -2,10 +2,10 @@
 
 #include "core/options/OptionManager.h"
 #include "core/scene/Routines.h"
-#include "player/ports/Notices.h"
 #include "player/ports/Saving.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/ports/Wording.h"
 
 namespace ember {
 
@@ -36,15 +36,15 @@ void GameServices::ShowDefaultNotice(const std::string& message) {
 }
 
 void GameServices::ShowItemNotice(int64_t itemId, Decimal count, const std::string& message) {
-    Notices::ShowItem(itemId, count, message);
+    UINoticeManager::ShowItemNotice(itemId, count, message);
 }
 
 void GameServices::ShowLevelUpNotice(const std::string& message) {
-    Notices::ShowLevelUp(message);
+    UINoticeManager::ShowLevelUpNotice(message);
 }
 
 void GameServices::ShowLackOfResourceNotice(int64_t itemId, bool isAuto) {
-    Notices::ShowLackOfResource(itemId, isAuto);
+    CommonUI::ShowLackOfResourceNotice(itemId, isAuto);
 }
 
 float GameServices::GetOption(OptionType type) const {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/resources/ResourceType.h"
 #include "engine/base/Decimal.h"
 
 namespace ember {
 
 class Sprite;
-enum class ResourceType;
 enum class StatType;
 enum class StatUpgradeType;
 enum class UserPassiveType;

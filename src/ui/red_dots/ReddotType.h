@@ -158,4 +158,8 @@ NAMED_ENUM(ReddotType,
     BEAST_DEMON_BTN = 634,
     NEW_USER_GUIDE_EVENT = 635);
 
+constexpr bool IsManaged(ReddotType type) {
+    return type != ReddotType::NONE && type != ReddotType::CUSTOM;
+}
+
 }  // namespace ember

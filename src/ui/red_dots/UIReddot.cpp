@@ -14,6 +14,13 @@ void UIReddot::Bind(Bindings& b) {
     b.Optional("IconImage", IconImage);
 }
 
+// Otherwise it would flash up in the frames before the manager comes to it.
+void UIReddot::OnBound() {
+    if (IsManaged(Type)) {
+        Show(false);
+    }
+}
+
 void UIReddot::Register() {
     Unregister();
     if (ActiveInHierarchy()) {

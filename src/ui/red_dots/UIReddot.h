@@ -23,6 +23,7 @@ public:
     ReddotType Type = ReddotType::NONE;
 
 private:
+    void OnBound() override;
     void OnEnable() override { Register(); }
     void OnDisable() override { Unregister(); }
     void Unregister();

@@ -8,10 +8,6 @@ namespace {
 
 constexpr int CONDITIONS_PER_FRAME = 3;
 
-bool IsManaged(ReddotType type) {
-    return type != ReddotType::NONE && type != ReddotType::CUSTOM;
-}
-
 /// A condition that throws is reported and counts as false, so that the other dots go on.
 bool Holds(const UIReddotManager::Condition& condition) {
     bool holds = false;

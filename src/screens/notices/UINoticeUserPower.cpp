@@ -1,0 +1,108 @@
+#include "screens/notices/UINoticeUserPower.h"
+
+#include "core/math/EasingCurve.h"
+#include "core/sound/SoundNames.h"
+#include "core/texts/Localization.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "ui/UISound.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/ports/Wording.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId POWER_TEXT{10756};
+
+constexpr float SOUND_PAUSE_SECONDS = 0.4f;
+constexpr float COUNT_SECONDS = 1;
+
+/// A power above this is shown with units, and only the last of the way to it is counted.
+constexpr double HUGE_POWER = 1e20;
+constexpr float HUGE_POWER_HEAD_START = 0.99f;
+
+}  // namespace
+
+REGISTER_COMPONENT(UINoticeUserPower);
+
+void UINoticeUserPower::Bind(Bindings& b) {
+    b("RootPower", RootPower);
+    b("PowerText", PowerText);
+    b("DiffPowerText", DiffPowerText);
+    b("EffectImageList", EffectImageList);
+    b("gainColor", gainColor);
+    b("lossColor", lossColor);
+}
+
+void UINoticeUserPower::Init() {
+    UIEventManager::Register(UIEventType::UPDATE_USER_POWER, this, &UINoticeUserPower::OnUpdateEventData);
+}
+
+void UINoticeUserPower::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void UINoticeUserPower::Update() {
+    soundTime = std::max(0.0f, soundTime - Time::DeltaTime());
+}
+
+void UINoticeUserPower::OnUpdateEventData(const UpdateUserPowerEventData& change) {
+    const double curPower = std::floor(change.CurPower);
+    const double nextPower = std::floor(change.NextPower);
+    if (nextPower == curPower) {
+        return;
+    }
+
+    RootPower->SetActive(true);
+    RootPower->Rebind();
+    if (nextPower > curPower) {
+        ShowDifference("▲ {0}", nextPower - curPower, gainColor);
+        PlaySound(SoundNames::SoundName_PowerUpNotice1);
+    } else {
+        ShowDifference("▼ {0}", curPower - nextPower, lossColor);
+        PlaySound(SoundNames::SoundName_PowerUpNotice2);
+    }
+    RestartRoutine(showNoticeRoutine, CountUp(nextPower));
+}
+
+void UINoticeUserPower::ShowDifference(std::string_view format, double amount, Color color) {
+    DiffPowerText->SetText(Format(format, CommonUI::GetDamageText(amount)));
+    DiffPowerText->SetColor(color);
+    for (const Ref<Image>& image : EffectImageList) {
+        image->SetColor(color);
+    }
+}
+
+void UINoticeUserPower::PlaySound(std::string_view soundName) {
+    if (soundTime > 0 && soundName == lastSoundName) {
+        return;
+    }
+
+    PlayUISound(soundName);
+    lastSoundName = soundName;
+    soundTime = SOUND_PAUSE_SECONDS;
+}
+
+Routine UINoticeUserPower::CountUp(double nextPower) {
+    const double start = tweenPower;
+    const bool isHuge = nextPower > HUGE_POWER;
+    const float headStart = isHuge ? HUGE_POWER_HEAD_START : 0;
+
+    for (float timer = Time::UnscaledDeltaTime(); timer < COUNT_SECONDS; timer += Time::UnscaledDeltaTime()) {
+        const double share = EasingCurve::EaseOutCirc(headStart, 1, timer / COUNT_SECONDS);
+        ShowPower(std::floor(std::lerp(start, nextPower, share)), isHuge);
+        co_await NextFrame();
+    }
+    ShowPower(nextPower, isHuge);
+}
+
+void UINoticeUserPower::ShowPower(double power, bool isShortened) {
+    tweenPower = power;
+    const std::string number = isShortened ? CommonUI::GetDamageText(power) : ToString(power, "n0");
+    PowerText->SetText(Localization::Dev(POWER_TEXT, number));
+}
+
+}  // namespace ember

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+class Animator;
+class Image;
+class Text;
+struct UpdateUserPowerEventData;
+
+/// The strip that shows a change of battle power, and counts to the new value.
+class UINoticeUserPower : public Component {
+public:
+    /// Listens from now until it is disabled.
+    void Init();
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnDisable() override;
+    void Update() override;
+
+    void OnUpdateEventData(const UpdateUserPowerEventData& change);
+    void ShowDifference(std::string_view format, double amount, Color color);
+    void PlaySound(std::string_view soundName);
+
+    Routine CountUp(double nextPower);
+    void ShowPower(double power, bool isShortened);
+
+    /// Its clip brings the strip in, and hides it again.
+    Ref<Animator> RootPower;
+    Ref<Text> PowerText;
+    Ref<Text> DiffPowerText;
+    std::vector<Ref<Image>> EffectImageList;
+    Color gainColor;
+    Color lossColor;
+
+    /// The value on screen.
+    double tweenPower = 0;
+    RoutineSlot showNoticeRoutine;
+
+    std::string lastSoundName;
+    /// Seconds until that sound may play again.
+    float soundTime = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,69 @@
+#include "screens/popups/UIUseCostConfirmPopup.h"
+
+#include "engine/graphics/ImageCodec.h" //TMP
+#include "engine/graphics/Screen.h" //TMP
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t TICKET_ID = 3110;
+
+class UIUseCostConfirmPopupTest : public UITest {
+protected:
+    UIUseCostConfirmPopupTest() {
+        PutRows(TableManager::ItemInfoTable(), {{.Id = TICKET_ID, .ResName = "gallery_gem", .Type = ItemType::MATERIAL}});
+    }
+
+    void OfferWhileHolding(int count) {
+        items.SetItem(TICKET_ID, count);
+        PushPanel<UIUseCostConfirmPopup>()->SetUI({.title = "Reset",
+                                                   .desc = "Start the ordeal again from its first stage.",
+                                                   .buttonName = "Reset",
+                                                   .itemId = TICKET_ID,
+                                                   .useAmount = 2,
+                                                   .callback = [this] { ++uses; },
+                                                   .message = "Sure?"});
+        ImageCodec::SavePng(Screen::Capture(), Format("/tmp/a/use{0}.png", count)); //TMP
+        Tap("buttonUse");
+    }
+
+    std::shared_ptr<vantel::SharedStaticDataWrapper> sharedTables = SharedTables();
+    ItemRules& items = Make<UserInfoManager>()->Items();
+    int uses = 0;
+};
+
+TEST_F(UIUseCostConfirmPopupTest, AgreeingSpendsTheItemAndClosesBothPopups) {
+    OfferWhileHolding(3);
+    EXPECT_EQ(WordsOf("first"), "Use");
+    Tap("first");
+
+    EXPECT_EQ(uses, 1);
+    EXPECT_EQ(items.GetItemCount(TICKET_ID), 1);
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIUseCostConfirmPopupTest, TooFewItemsAskNothing) {
+    OfferWhileHolding(1);
+
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+}
+
+TEST_F(UIUseCostConfirmPopupTest, ItemsThatGoWhileItAsksBuyNothing) {
+    OfferWhileHolding(2);
+    items.SetItem(TICKET_ID, 1);
+    Tap("first");
+
+    EXPECT_EQ(uses, 0);
+}
+
+}  // namespace
+}  // namespace ember

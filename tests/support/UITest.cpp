@@ -1,0 +1,47 @@
+#include "tests/support/UITest.h"
+
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "tests/support/Tables.h"
+#include "ui/panels/UICanvas.h"
+
+namespace ember {
+
+UITest::UITest() {
+    LoadShippedTexts();
+    for (const char* name : {"CoreManagers", "UIManagers", "UICanvas"}) {
+        Templates::Instantiate(name);
+    }
+    Step();
+}
+
+Node* UITest::Show(std::string xml) {
+    return Build(std::move(xml), UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW));
+}
+
+Node& UITest::Shown(std::string_view name, const Node* below) {
+    const Node& top = below ? *below : UICanvas::Instance().GetNode();
+    for (const RectTransform* rect : top.GetComponentsInChildren<RectTransform>()) {
+        if (rect->GetNode().Name() == name) {
+            return rect->GetNode();
+        }
+    }
+    throw InvalidOperationError(Format("No node called {0} is shown.", name));
+}
+
+void UITest::Tap(std::string_view name, const Node* below) {
+    Input::InjectTap(RectTransform::Of(Shown(name, below)).WorldRect().Center());
+    Step();
+}
+
+void UITest::PressBack() {
+    Input::InjectKey(Input::Key::Back);
+    Step();
+}
+
+std::string UITest::WordsOf(std::string_view name, const Node* below) {
+    return Ref(Shown(name, below).GetComponentInChildren<Text>())->PlainText();
+}
+
+}  // namespace ember

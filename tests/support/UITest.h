@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tests/support/EngineTest.h"
+
+namespace ember {
+
+/// The fixture for screens: the core and UI managers, the canvas with its layers, and the shipped texts.
+class UITest : public EngineTest {
+protected:
+    UITest();
+
+    /// Builds a template that is given as text on the view layer.
+    Node* Show(std::string xml);
+
+    /// The first active node of that name below the canvas, or below another node. Throws when there is none.
+    static Node& Shown(std::string_view name, const Node* below = nullptr);
+
+    /// Presses the middle of that node as a finger would, so whatever covers it takes the press.
+    void Tap(std::string_view name, const Node* below = nullptr);
+    void PressBack();
+
+    /// The words of the first text at or below that node, tags aside.
+    static std::string WordsOf(std::string_view name, const Node* below = nullptr);
+};
+
+}  // namespace ember

@@ -1,0 +1,280 @@
+#include "ui/panels/UIPanelStackManager.h"
+
+#include "core/input/InputManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Input.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/shortcuts/UIShortcutManager.h"
+
+namespace ember {
+
+namespace {
+Resettable<std::string> story;
+}
+
+/// Notes its hooks in the story.
+class NotingPanel : public UIManagedPanelWith<int64_t> {
+public:
+    Task<> Buy() {
+        const InputLock lock;
+        co_await DelayRealtime(1);
+        Note("bought");
+    }
+
+    bool answersLate = false;
+    std::vector<std::function<void(bool)>> answers;
+    std::function<void()> whenOpened;
+    int64_t value = -1;
+
+private:
+    void Note(std::string_view hook) { *story += Format("{0}:{1} ", GetNode().Name(), hook); }
+
+    void OnReady(std::function<void(bool)> onFinish) override {
+        if (answersLate) {
+            answers.push_back(onFinish);
+        } else {
+            onFinish(true);
+        }
+    }
+
+    void OnOpen(int64_t attachment) override {
+        value = attachment;
+        Note("open");
+        if (whenOpened) {
+            whenOpened();
+        }
+    }
+
+    void OnClose() override { Note("close"); }
+    void OnMinimize() override { Note("min"); }
+    void OnMaximize() override { Note("max"); }
+};
+
+class FetchedPanel : public NotingPanel {};
+class PanelWithoutTemplate : public NotingPanel {};
+
+REGISTER_COMPONENT(NotingPanel);
+REGISTER_COMPONENT(FetchedPanel);
+
+namespace {
+
+class UIPanelStackManagerTest : public UITest {
+protected:
+    NotingPanel& Panel(std::string name, PanelType type, CanvasLayerType layer) {
+        Node* node = Node::Create(std::move(name), UICanvas::Instance().GetLayerData(layer));
+        node->SetActive(false);
+        NotingPanel& panel = *node->AddComponent<NotingPanel>();
+        panel.Type = type;
+        return panel;
+    }
+
+    NotingPanel& Window(std::string name) { return Panel(name, PanelType::Window, CanvasLayerType::PANEL); }
+    NotingPanel& Popup(std::string name) { return Panel(name, PanelType::Popup, CanvasLayerType::POPUP); }
+
+    /// What has happened since the last look.
+    std::string Told() { return std::exchange(*story, {}); }
+
+    void PushAll(std::initializer_list<NotingPanel*> panels) {
+        for (NotingPanel* panel : panels) {
+            PushPanel(*panel);
+        }
+        Told();
+    }
+
+    bool IsOnBackdrop(const NotingPanel& popup) const {
+        return backdrop->ActiveSelf() && backdrop->Parent() == popup.GetNode().Parent() &&
+               backdrop->SiblingIndex() + 1 == popup.GetNode().SiblingIndex();
+    }
+
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    Ref<Node> backdrop = UICanvas::Instance().GetNode().FindDescendant("PopupBgObj");
+    NotingPanel& a = Window("a");
+    NotingPanel& p = Popup("p");
+    NotingPanel& q = Popup("q");
+    NotingPanel& w = Window("w");
+};
+
+TEST_F(UIPanelStackManagerTest, AWindowHidesWhatIsUnderItUntilItIsPopped) {
+    PushAll({&a, &p});
+    EXPECT_TRUE(a.ActiveSelf());
+
+    PushPanel(w);
+    EXPECT_EQ(Told(), "p:min a:min w:open ");
+    EXPECT_FALSE(a.ActiveSelf() || p.ActiveSelf() || backdrop->ActiveSelf());
+
+    PopPanel();
+    EXPECT_EQ(Told(), "w:close p:max a:max ");
+    EXPECT_TRUE(IsOnBackdrop(p));
+
+    PopPanel();
+    EXPECT_EQ(Told(), "p:close ");
+    EXPECT_FALSE(backdrop->ActiveSelf());
+}
+
+TEST_F(UIPanelStackManagerTest, TheBackdropFollowsTheTopPopupToAnyLayer) {
+    NotingPanel& result = Panel("result", PanelType::Popup, CanvasLayerType::OVER_PANEL);
+    for (NotingPanel* popup : {&result, &q, &p}) {
+        PushPanel(*popup);
+        EXPECT_TRUE(IsOnBackdrop(*popup));
+    }
+
+    Told();
+    PopPanel();
+    EXPECT_EQ(Told(), "p:close q:max ");
+    EXPECT_TRUE(IsOnBackdrop(q));
+}
+
+TEST_F(UIPanelStackManagerTest, PushingAgainClosesWhatIsAboveAndReplacesTheCallbacks) {
+    PushPanel(a, 1, {.onClose = [] { FAIL(); }});
+    PushPanel(p, {}, {.onClose = [] { *story += "handler "; }});
+    PushAll({&q});
+
+    PushPanel(a, 2, {.onFinish = [] { *story += "finish "; }});
+    EXPECT_EQ(Told(), "q:close handler p:close a:open finish ");
+    EXPECT_EQ(a.value, 2);
+
+    PopPanel();
+    EXPECT_TRUE(stack.IsEmpty());
+}
+
+TEST_F(UIPanelStackManagerTest, ListenersHearWindowsOrAllPanelsUntilTheStackIsCleared) {
+    Object owner;
+    int windows = 0;
+    int panels = 0;
+    stack.RegistListener(&owner, [&] { ++windows; });
+    stack.RegistChangePanel(&owner, [&] { ++panels; });
+
+    PushAll({&a, &p, &q});
+    PopPanel();
+    stack.Clear();
+
+    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(panels, 4);
+    EXPECT_EQ(Told(), "q:close p:max p:close a:close ");
+}
+
+TEST_F(UIPanelStackManagerTest, LateAnswersOpenAPanelOnlyOnce) {
+    p.answersLate = true;
+    PushPanel(p, {}, {.onFinish = [] { FAIL(); }});
+    PushAll({&p, &p, &q});
+
+    p.answers[0](false);
+    EXPECT_EQ(stack.GetLastPanel(), &q);
+
+    p.answers[1](true);
+    p.answers[2](true);
+    PopPanel();
+    EXPECT_FALSE(stack.Contains(p));
+    EXPECT_EQ(stack.GetLastPanel(), &q);
+}
+
+TEST_F(UIPanelStackManagerTest, ALateAnswerOfADestroyedPanelDoesNothing) {
+    p.answersLate = true;
+    PushPanel(p);
+    const auto answer = p.answers.at(0);
+    p.GetNode().Destroy();
+    Step();
+
+    answer(true);
+    EXPECT_TRUE(stack.IsEmpty());
+}
+
+TEST_F(UIPanelStackManagerTest, APanelThatFailsToOpenCanStillBeClosed) {
+    p.whenOpened = [] { throw InvalidOperationError("broken screen"); };
+    PushPanel(p);
+    ExpectError("broken screen");
+
+    PressBack();
+    EXPECT_FALSE(p.ActiveSelf());
+}
+
+TEST_F(UIPanelStackManagerTest, ACloseHandlerMayOpenItsOwnPanelAgain) {
+    PushPanel(p, {}, {.onClose = [this] { PushPanel(p, 5); }});
+    PopPanel();
+
+    EXPECT_TRUE(IsOnBackdrop(p));
+    EXPECT_TRUE(p.ActiveSelf());
+}
+
+TEST_F(UIPanelStackManagerTest, ATaskOutlivesItsPanelsClosingButNotItsEnd) {
+    PushAll({&a, &w});
+    w.Buy();
+    PopPanel();
+    StepSeconds(1.1);
+    EXPECT_EQ(Told(), "w:close a:max w:bought ");
+
+    PushAll({&w});
+    w.Buy();
+    w.GetNode().Destroy();
+    StepSeconds(1.1);
+    EXPECT_EQ(Told(), "a:max ");
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIPanelStackManagerTest, ClosingAllEndsAtADestroyedPanel) {
+    PushAll({&a, &p, &q});
+    p.GetNode().Destroy();
+
+    stack.PopPanelAll();
+
+    EXPECT_EQ(Told(), "q:close ");
+    EXPECT_EQ(stack.GetLastPanel(), &a);
+}
+
+TEST_F(UIPanelStackManagerTest, TheBackKeyClosesTheTopPanelUnlessInputIsLocked) {
+    stack.OnClickEscape = [] { *story += "escape "; };
+    PushAll({&p});
+
+    InputLock lock;
+    PressBack();
+    EXPECT_EQ(Told(), "");
+
+    lock.Release();
+    PressBack();
+    PressBack();
+    EXPECT_EQ(Told(), "p:close escape ");
+}
+
+TEST_F(UIPanelStackManagerTest, APanelIsBuiltOnceForEachScene) {
+    Templates::Define("FetchedPanel", R"(<Popup class="FetchedPanel"/>)");
+    const Ref<FetchedPanel> first = PushPanel<FetchedPanel>(7);
+    EXPECT_EQ(first->value, 7);
+    EXPECT_TRUE(IsOnBackdrop(*first));
+    EXPECT_EQ(UIManagedPanel::Get<FetchedPanel>(), first);
+
+    Templates::Define("NextScene", "<Node><UIManagers/><UICanvas/></Node>");
+    first->Buy();
+    Await(Scenes::Load("NextScene"));
+    StepSeconds(1.1);
+
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Told(), "FetchedPanel:open ");
+    EXPECT_FALSE(UIManagedPanel::Get<FetchedPanel>()->ActiveSelf());
+}
+
+TEST_F(UIPanelStackManagerTest, APanelWithoutATemplateIsAbsent) {
+    EXPECT_FALSE(PushPanel<PanelWithoutTemplate>());
+    EXPECT_TRUE(stack.IsEmpty());
+}
+
+TEST_F(UIPanelStackManagerTest, AShortcutChainEndsAtAPanelThatIsNotReady) {
+    Node* scene = Build(R"(
+        <Node class="UIShortcutManager">
+          <shortcut type="A" panel="first"/>
+          <shortcut type="B" panel="second"/>
+          <Node name="first" class="NotingPanel" panelType="Popup" active="false"/>
+          <Node name="second" class="NotingPanel" panelType="Popup" active="false"/>
+        </Node>)");
+    NotingPanel& second = *scene->Find("second")->GetComponent<NotingPanel>();
+    second.answersLate = true;
+
+    UIShortcutManager::Instance().Register(ShortcutType::A).Register(ShortcutType::B, int64_t{3}).Move();
+    EXPECT_EQ(Told(), "first:open ");
+
+    second.answers.at(0)(true);
+    EXPECT_EQ(second.value, 3);
+}
+
+}  // namespace
+}  // namespace ember
