@@ -8,7 +8,8 @@ namespace ember {
 
 // Until there is an item slot, the node is a bare `SlotFrame`.
 void ShowHeldItem(Node& slot, const ItemInfoData& item, Decimal count) {
-    ResourceManager::SetSprite(slot.FindDescendant("slotIcon")->GetComponent<Image>(), ResourceType::ATLAS_PUBLIC, item.ResName);
+    ResourceManager::SetSprite(slot.FindDescendant("slotIcon")->GetComponent<Image>(),
+                               ResourceType::ATLAS_PUBLIC, item.ResName);
     slot.FindDescendant("slotCount")->GetComponent<Text>()->SetText(ToString(count, "N0"));
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/UITest.h"
 
+#include "core/options/OptionManager.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -13,6 +14,7 @@ UITest::UITest() {
     for (const char* name : {"CoreManagers", "UIManagers", "UICanvas"}) {
         Templates::Instantiate(name);
     }
+    OptionManager::ApplyOptionAll();
     Step();
 }
 

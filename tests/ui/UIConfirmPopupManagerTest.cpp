@@ -1,7 +1,6 @@
-#include "ui/popups/UIConfirmPopupManager.h"
-
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 
 namespace ember {
@@ -16,7 +15,8 @@ protected:
     }
 
     Ref<UIConfirmPopup> Ask(BtnType type) {
-        return UIConfirmPopupManager::CreateConfirmPopup("Sure?", type, {Note("ok"), Note("left"), Note("right")});
+        return UIConfirmPopupManager::CreateConfirmPopup("Sure?", type,
+                                                         {Note("ok"), Note("left"), Note("right")});
     }
 
     std::string answered;
@@ -29,9 +29,9 @@ TEST_F(UIConfirmPopupManagerTest, EachButtonClosesThePopupAndGivesItsAnswer) {
         std::string answer;
     };
     const Case cases[] = {
-        {ONE_BTN, "first", "ok"},     {ONE_BTN, "back", "ok"},
-        {TWO_BTN, "first", "left"},   {TWO_BTN, "second", "right"}, {TWO_BTN, "back", ""},
-        {THREE_BTN, "first", "left"}, {THREE_BTN, "second", "ok"},  {THREE_BTN, "third", "right"}, {THREE_BTN, "back", ""},
+        {ONE_BTN, "first", "ok"},     {ONE_BTN, "back", "ok"},       {TWO_BTN, "first", "left"},
+        {TWO_BTN, "second", "right"}, {TWO_BTN, "back", ""},         {THREE_BTN, "first", "left"},
+        {THREE_BTN, "second", "ok"},  {THREE_BTN, "third", "right"}, {THREE_BTN, "back", ""},
     };
 
     for (const auto& [type, button, answer] : cases) {
@@ -72,7 +72,8 @@ TEST_F(UIConfirmPopupManagerTest, AWindowEndsTheQuestionsUnderIt) {
 }
 
 TEST_F(UIConfirmPopupManagerTest, ACostPopupShowsOneOrTwoPrices) {
-    UIConfirmPopupManager::CreateCostConfirmPopup("Buy?", "gallery_coin", 1500, "gallery_gem", 2, Note("both"));
+    UIConfirmPopupManager::CreateCostConfirmPopup("Buy?", "gallery_coin", 1500, "gallery_gem", 2,
+                                                  Note("both"));
     EXPECT_EQ(WordsOf("secondCost"), "2");
     Tap("cancel");
 

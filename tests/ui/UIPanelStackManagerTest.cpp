@@ -1,10 +1,9 @@
-#include "ui/panels/UIPanelStackManager.h"
-
 #include "core/input/InputManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Input.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/shortcuts/UIShortcutManager.h"
 
 namespace ember {

@@ -1,8 +1,7 @@
-#include "ui/red_dots/UIReddotManager.h"
-
 #include "core/options/OptionManager.h"
 #include "tests/support/UITest.h"
 #include "ui/red_dots/UIReddot.h"
+#include "ui/red_dots/UIReddotManager.h"
 
 namespace ember {
 namespace {

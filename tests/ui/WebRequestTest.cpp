@@ -1,8 +1,7 @@
-#include "ui/web/WebRequest.h"
-
 #include "engine/platform/VirtualDevice.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/FakeTransport.h"
+#include "ui/web/WebRequest.h"
 
 namespace ember::web {
 namespace {
@@ -12,13 +11,15 @@ using enum WebRequestErrorType;
 class WebRequestTest : public EngineTest {
 protected:
     WebRequestTest() {
-        web->Set("http://host", 5, [this](WebRequestErrorType type, const WebRequestData&) { errors.push_back(type); });
+        web->Set("http://host", 5,
+                 [this](WebRequestErrorType type, const WebRequestData&) { errors.push_back(type); });
     }
 
     void Queue() {
-        web->Request<ResponseBase>(ProtocolType::Test, RequestBase{}, [this](bool ok, const ResponseBase* response) {
-            answers += Format("{0} {1};", ok ? "ok" : "refused", response ? response->ErrorCode : -1);
-        });
+        web->Request<ResponseBase>(
+            ProtocolType::Test, RequestBase{}, [this](bool ok, const ResponseBase* response) {
+                answers += Format("{0} {1};", ok ? "ok" : "refused", response ? response->ErrorCode : -1);
+            });
     }
 
     void Exchange(std::string body, int status = 200) {
@@ -50,7 +51,8 @@ TEST_F(WebRequestTest, FailuresReachTheErrorHandlerAndTheQueueGoesOn) {
     Device::Install<VirtualDevice>().isNetworkReachable = false;
     Exchange("{}", 500);
 
-    EXPECT_EQ(errors, (std::vector{COMMON_ERROR, EMPTY_DATA_ERROR, COMMON_ERROR, NETWORK_NOT_REACHABLE_ERROR}));
+    EXPECT_EQ(errors,
+              (std::vector{COMMON_ERROR, EMPTY_DATA_ERROR, COMMON_ERROR, NETWORK_NOT_REACHABLE_ERROR}));
     EXPECT_EQ(answers, "");
 }
 

@@ -40,39 +40,46 @@ private:
     void OnEnable() override { power->Init(); }
 
     void Inform() {
-        UIConfirmPopupManager::CreateConfirmPopup("The gates open at dusk.", BtnType::ONE_BTN, {.onOkClick = Tell("Noted.")});
+        UIConfirmPopupManager::CreateConfirmPopup("The gates open at dusk.", BtnType::ONE_BTN,
+                                                  {.onOkClick = Tell("Noted.")});
     }
 
     void Ask() {
-        UIConfirmPopupManager::CreateConfirmPopup("Leave the guild?\nYou can join another in 24 hours.", BtnType::TWO_BTN,
+        UIConfirmPopupManager::CreateConfirmPopup("Leave the guild?\nYou can join another in 24 hours.",
+                                                  BtnType::TWO_BTN,
                                                   {.onLeftClick = Tell("You have left the guild.")});
     }
 
     void Choose() {
-        const auto popup = UIConfirmPopupManager::CreateConfirmPopup("Which runes shall go into the fire?", BtnType::THREE_BTN);
+        const auto popup = UIConfirmPopupManager::CreateConfirmPopup("Which runes shall go into the fire?",
+                                                                     BtnType::THREE_BTN);
         popup->SetBtnLabel(0, "This grade");
         popup->SetBtnLabel(1, "All grades");
         popup->SetBtnLabel(2, CANCEL_TEXT);
     }
 
     void Sell() {
-        UIConfirmPopupManager::CreateCostConfirmPopup("Buy the <color=#f3d083>Horned Helm</color>?", "gallery_coin",
-                                                      SAMPLE_PRICE, "gallery_gem", 1, Tell("Bought."));
+        UIConfirmPopupManager::CreateCostConfirmPopup("Buy the <color=#f3d083>Horned Helm</color>?",
+                                                      "gallery_coin", SAMPLE_PRICE, "gallery_gem", 1,
+                                                      Tell("Bought."));
     }
 
     void Offer() {
-        PushPanel<UICostConfirmOkPopup>()->SetUI("Unlock the master pass?", GameVariables::GoldItemId, SAMPLE_PRICE, PopPanel);
+        PushPanel<UICostConfirmOkPopup>()->SetUI("Unlock the master pass?", GameVariables::GoldItemId,
+                                                 SAMPLE_PRICE, PopPanel);
     }
 
     void Explain() {
-        UIHelpPopupManager::CreateHelpPopup("Reforging",
-                                            "Reforging returns a blade to the fire and draws its stats anew.\n\n"
-                                            "<color=#f3d083>Locked stats</color> are kept, but each raises the price.");
+        UIHelpPopupManager::CreateHelpPopup(
+            "Reforging",
+            "Reforging returns a blade to the fire and draws its stats anew.\n\n"
+            "<color=#f3d083>Locked stats</color> are kept, but each raises the price.");
     }
 
     void ShowToasts() {
         UINoticeManager::ShowDefaultNotice("You do not have enough gold.");
-        UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, "gallery_sword", "Ashen Blade is now +9");
+        UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, "gallery_sword",
+                                         "Ashen Blade is now +9");
         UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, "gallery_gem", "Ember Heart obtained");
     }
 

@@ -7,7 +7,8 @@ namespace ember {
 class Node;
 struct ItemInfoData;
 
-/// Fills the `UIItemSlot` on the node with an item and its count, and makes a tap open the item's information.
+/// Fills the `UIItemSlot` on the node with an item and its count, and makes a tap open the item's
+/// information.
 void ShowHeldItem(Node& slot, const ItemInfoData& item, Decimal count);
 
 }  // namespace ember

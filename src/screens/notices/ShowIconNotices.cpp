@@ -1,7 +1,6 @@
-#include "ui/ports/IconNotices.h"
-
 #include "screens/notices/IconNotice.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/ports/IconNotices.h"
 
 namespace ember {
 
@@ -41,7 +40,8 @@ void IconNotices::ShowLevelUpNotice(std::string_view message) {
     UINoticeManager::Show<UINoticeLevel>(NoticeType::LEVEL_UP, message);
 }
 
-void IconNotices::ShowImageNotice(ResourceType atlasName, std::string_view resName, std::string_view message) {
+void IconNotices::ShowImageNotice(ResourceType atlasName, std::string_view resName,
+                                  std::string_view message) {
     UINoticeManager::Show<UINoticeImage>(NoticeType::IMAGE, atlasName, resName, message);
 }
 

@@ -3,13 +3,14 @@
 #include "core/math/EasingCurve.h"
 #include "core/sound/SoundNames.h"
 #include "core/texts/Localization.h"
-#include "engine/animation/Animator.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/UISound.h"
+#include "ui/effects/UIAutoDisableTimer.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/ports/Wording.h"
+#include "ui/tweens/UITweenGroup.h"
 
 namespace ember {
 
@@ -30,6 +31,8 @@ REGISTER_COMPONENT(UINoticeUserPower);
 
 void UINoticeUserPower::Bind(Bindings& b) {
     b("RootPower", RootPower);
+    b("DisableTimer", DisableTimer);
+    b("TweenGroup", TweenGroup);
     b("PowerText", PowerText);
     b("DiffPowerText", DiffPowerText);
     b("EffectImageList", EffectImageList);
@@ -57,7 +60,6 @@ void UINoticeUserPower::OnUpdateEventData(const UpdateUserPowerEventData& change
     }
 
     RootPower->SetActive(true);
-    RootPower->Rebind();
     if (nextPower > curPower) {
         ShowDifference("▲ {0}", nextPower - curPower, gainColor);
         PlaySound(SoundNames::SoundName_PowerUpNotice1);
@@ -65,6 +67,9 @@ void UINoticeUserPower::OnUpdateEventData(const UpdateUserPowerEventData& change
         ShowDifference("▼ {0}", curPower - nextPower, lossColor);
         PlaySound(SoundNames::SoundName_PowerUpNotice2);
     }
+
+    DisableTimer->ResetTimer();
+    TweenGroup->StartTween();
     RestartRoutine(showNoticeRoutine, CountUp(nextPower));
 }
 

@@ -8,9 +8,10 @@
 
 namespace ember {
 
-class Animator;
 class Image;
 class Text;
+class UIAutoDisableTimer;
+class UITweenGroup;
 struct UpdateUserPowerEventData;
 
 /// The strip that shows a change of battle power, and counts to the new value.
@@ -32,8 +33,9 @@ private:
     Routine CountUp(double nextPower);
     void ShowPower(double power, bool isShortened);
 
-    /// Its clip brings the strip in, and hides it again.
-    Ref<Animator> RootPower;
+    Ref<Node> RootPower;
+    Ref<UIAutoDisableTimer> DisableTimer;
+    Ref<UITweenGroup> TweenGroup;
     Ref<Text> PowerText;
     Ref<Text> DiffPowerText;
     std::vector<Ref<Image>> EffectImageList;

@@ -18,7 +18,8 @@ void UICostConfirmOkPopup::Bind(Bindings& b) {
     b("confirmBtn", confirmBtn);
 }
 
-void UICostConfirmOkPopup::SetUI(std::string_view message, int itemId, int itemCnt, std::function<void()> onCenterClick) {
+void UICostConfirmOkPopup::SetUI(std::string_view message, int itemId, int itemCnt,
+                                 std::function<void()> onCenterClick) {
     descText->SetText(message);
     CommonUI::SetCostImage(costIcon, itemId);
     costText->SetText(CommonUI::GetCostText(Decimal(itemCnt)));

@@ -79,7 +79,11 @@ void UICanvas::ShowBackdropUnder(Node& popup) const {
 }
 
 void UICanvas::HideBackdrop() const {
-    SetActiveIfPresent(PopupBgObj, false);
+    if (PopupBgObj) {
+        PopupBgObj->SetActive(false);
+        // Back home, so that it does not end with the parent of the last popup.
+        PopupBgObj->SetParent(GetLayerData(CanvasLayerType::POPUP));
+    }
 }
 
 }  // namespace ember

@@ -74,7 +74,8 @@ void UIConfirmPopup::Resize(Vector2 size) {
     rt.SetWidth(size.x);
 }
 
-void UIConfirmPopup::ShowButton(int index, bool isOn, std::string_view label, const std::function<void()>& action) {
+void UIConfirmPopup::ShowButton(int index, bool isOn, std::string_view label,
+                                const std::function<void()>& action) {
     UIButton& button = *BtnList.at(index);
     button.SetActive(true);
     button.DoClick(isOn);

@@ -23,8 +23,9 @@ public:
                                                                 const ConfirmAnswers& answers = {});
 
     /// The icons are named as in the public atlas.
-    static Ref<UICostConfirmPopup> CreateCostConfirmPopup(std::string_view messageText, const std::string& resName,
-                                                          Decimal cost, const std::function<void()>& onBuy);
+    static Ref<UICostConfirmPopup> CreateCostConfirmPopup(std::string_view messageText,
+                                                          const std::string& resName, Decimal cost,
+                                                          const std::function<void()>& onBuy);
     static Ref<UICostConfirmPopup> CreateCostConfirmPopup(std::string_view messageText,
                                                           const std::string& itemResName1, Decimal cost1,
                                                           const std::string& itemResName2, Decimal cost2,

@@ -24,8 +24,8 @@ void UICostConfirmPopup::Bind(Bindings& b) {
     b("BtnList", BtnList);
 }
 
-void UICostConfirmPopup::SetUI(std::string_view message, const ShownCost& cost, std::function<void()> onLeftClick,
-                               std::function<void()> onRightClick) {
+void UICostConfirmPopup::SetUI(std::string_view message, const ShownCost& cost,
+                               std::function<void()> onLeftClick, std::function<void()> onRightClick) {
     SetUI(message, cost, ShownCost{}, std::move(onLeftClick), std::move(onRightClick));
 }
 

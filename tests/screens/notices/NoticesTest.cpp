@@ -1,6 +1,4 @@
 #include "core/sound/SoundManager.h"
-#include "engine/graphics/ImageCodec.h" //TMP
-#include "engine/graphics/Screen.h" //TMP
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
@@ -97,7 +95,6 @@ TEST_F(NoticesTest, EveryKindHasItsTemplate) {
     UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, "gallery_gem", "image");
 
     EXPECT_EQ(Heights().size(), 7u);
-    UINoticeManager::ShowItemNotice(COIN_ID, 2500, "You received <color=#62d88b>Gold</color>, and a very long message that goes on");StepSeconds(.4); ImageCodec::SavePng(Screen::Capture(), "/tmp/a/kinds.png"); //TMP
 }
 
 TEST_F(NoticesTest, ThePowerStripCountsToTheLatestPowerAndHides) {

@@ -1,9 +1,7 @@
-#include "screens/popups/UIUseCostConfirmPopup.h"
-
-#include "engine/graphics/ImageCodec.h" //TMP
-#include "engine/graphics/Screen.h" //TMP
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/popups/UIUseCostConfirmPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/support/SharedTables.h"
@@ -20,7 +18,9 @@ constexpr int64_t TICKET_ID = 3110;
 class UIUseCostConfirmPopupTest : public UITest {
 protected:
     UIUseCostConfirmPopupTest() {
-        PutRows(TableManager::ItemInfoTable(), {{.Id = TICKET_ID, .ResName = "gallery_gem", .Type = ItemType::MATERIAL}});
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = TICKET_ID, .ResName = "gallery_gem", .Type = ItemType::MATERIAL}});
     }
 
     void OfferWhileHolding(int count) {
@@ -32,11 +32,9 @@ protected:
                                                    .useAmount = 2,
                                                    .callback = [this] { ++uses; },
                                                    .message = "Sure?"});
-        ImageCodec::SavePng(Screen::Capture(), Format("/tmp/a/use{0}.png", count)); //TMP
         Tap("buttonUse");
     }
 
-    std::shared_ptr<vantel::SharedStaticDataWrapper> sharedTables = SharedTables();
     ItemRules& items = Make<UserInfoManager>()->Items();
     int uses = 0;
 };

@@ -72,6 +72,7 @@ size_t PlannedNode::AddComponent(const ComponentType& type, PlannedSettings own)
         const bool replaces = IsKindOf(type, *existing.type);
         if (replaces || IsKindOf(*existing.type, type)) {
             existing.type = replaces ? &type : existing.type;
+            existing.settings.name = existing.type->name;
             existing.settings.Override(std::move(own));
             return &existing - components.data();
         }
