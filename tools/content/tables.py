@@ -10,6 +10,8 @@ import sys
 from collections import defaultdict
 from pathlib import Path
 
+from text_files import TEXT_FOLDER, read_texts
+
 SOURCE_FOLDER = Path("assets/tables")
 GENERATOR_FOLDER = Path("tools/content/tables")
 TABLE_LIST = Path("src/tables/GameTables.h")
@@ -18,12 +20,19 @@ TABLE_LIST = Path("src/tables/GameTables.h")
 class Tables:
     """What a generator's `generate(tables)` is given."""
 
-    def __init__(self):
+    def __init__(self, english):
         self.added = defaultdict(list)
+        self.texts = {}
+        self.english = english  # The hand-written texts, by id.
 
     def add(self, table, **cells):
         """Adds a row. A cell is a number, a bool, a text or a list; None takes the default."""
         self.added[table].append(cells)
+
+    def compose(self, text_id, pattern, *part_ids):
+        """Adds a text made of hand-written ones, as "{0} 3" is of a land's name, and gives its id."""
+        self.texts[text_id] = pattern.format(*(self.english[part_id] for part_id in part_ids))
+        return text_id
 
     def written(self, table):
         """The hand-written rows of a table, each as its filled cells' texts by column name."""
@@ -52,14 +61,20 @@ def written_sources():
         yield path.stem, path, path.read_text(encoding="utf-8")
 
 
-def generated_sources():
-    """A module without `generate` is a library for the others."""
+def run_generators():
+    """Gives each generator's path and what it made. A module without `generate` is a library."""
+    english = {text.id: text.words["English"] for text in read_texts(TEXT_FOLDER)}
     sys.path.insert(0, str(GENERATOR_FOLDER))
     for path in sorted(GENERATOR_FOLDER.glob("*.py")):
         module = importlib.import_module(path.stem)
-        tables = Tables()
+        tables = Tables(english)
         if hasattr(module, "generate"):
             module.generate(tables)
+        yield path, tables
+
+
+def generated_sources():
+    for path, tables in run_generators():
         for table, rows in tables.added.items():
             yield table, path, source_text(rows)
 
