@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "player/OnePerType.h"
+#include "core/containers/OnePerType.h"
 #include "player/RuleClasses.h"
 #include "player/rules/Rules.h"
 #include "player/stats/StatMap.h"

@@ -9,7 +9,7 @@
 #include "engine/async/Object.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Decimal.h"
-#include "player/OnePerType.h"
+#include "core/containers/OnePerType.h"
 #include "session/save/LocalSaveDataType.h"
 #include "ui/events/EventData.h"
 

@@ -15,6 +15,12 @@ struct Answer {
     std::string body;
     /// Present unless the status was 2xx and the body named no error. Its code is never 0.
     std::optional<Exception409> refusal;
+    /// 0 when no answer came.
+    int status = 0;
+
+    /// The status was 2xx, and there was nothing to say. That will do for a call that expects no record.
+    bool IsEmptySuccess() const;
+    bool IsConflict() const;
 
     /// Throws when the body is not JSON. An error page lacks the fields by which a record tells of failure,
     /// and would read as a success, so a refusal is entered into them here.

@@ -9,7 +9,6 @@
 namespace ember::vantel {
 namespace {
 
-constexpr int CONFLICT_STATUS = 409;
 constexpr int NO_ANSWER_CODE = -1;
 
 Resettable<Signal<int>> onServerError;
@@ -110,6 +109,10 @@ Task<Answer> Req::SendGet(CancellationToken token, std::string url) const {
     return SendUnsigned(*this, NewRequest(HttpMethod::GET, std::move(url)), std::move(token));
 }
 
+Task<Answer> Req::SendGetOrEmpty(CancellationToken token, std::string url) const {
+    return SendQuietly(*this, NewRequest(HttpMethod::GET, std::move(url)), std::move(token));
+}
+
 Task<Answer> Req::SendPost(CancellationToken token, std::string url, RequestBody body) const {
     HttpRequest request = NewRequest(HttpMethod::POST, std::move(url));
     SetJsonBody(request, std::move(body));
@@ -141,11 +144,11 @@ Task<Answer> Req::SendUnsigned(Req client, HttpRequest request, CancellationToke
     co_return client.Check(std::move(response));
 }
 
-Task<Answer> Req::SendGetOrEmpty(Req client, CancellationToken token, std::string url) {
-    HttpResponse response = co_await SendCatchingCancellation(client.NewRequest(HttpMethod::GET, url), token);
+Task<Answer> Req::SendQuietly(Req client, HttpRequest request, CancellationToken token) {
+    HttpResponse response = co_await SendCatchingCancellation(std::move(request), token);
     if (!response.IsSuccess()) {
         Log::Warning(response.error);
-        co_return Answer();
+        co_return Answer{.refusal = RefusalOf(response), .status = response.status};
     }
     co_return client.Check(std::move(response));
 }
@@ -153,11 +156,12 @@ Task<Answer> Req::SendGetOrEmpty(Req client, CancellationToken token, std::strin
 Task<Answer> Req::SendAndReport(Req client, HttpRequest request, CancellationToken token) {
     HttpResponse response = co_await SendCatchingCancellation(std::move(request), token);
     if (!response.IsSuccess()) {
+        const Answer failure{response.body, RefusalOf(response), response.status};
         client.ReportServerError();
-        if (response.status == CONFLICT_STATUS) {
+        if (failure.IsConflict()) {
             client.On409Exception().Emit(response.body);
         }
-        co_return Answer{response.body, RefusalOf(response)};
+        co_return failure;
     }
 
     const std::string date = response.headers.Find("date").value_or("");
@@ -177,7 +181,7 @@ HttpRequest Req::NewRequest(HttpMethod method, std::string url) const {
 }
 
 Answer Req::Check(HttpResponse response) const {
-    Answer answer;
+    Answer answer{.status = response.status};
     if (!CheckValidBearerToken(response.body)) {
         answer.refusal = RefusalOf(response);
     }

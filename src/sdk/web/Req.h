@@ -59,7 +59,7 @@ public:
     /// Absent, and no error, when the transfer fails or the body is empty.
     template <class T>
     Task<std::optional<T>> GetDeserialize(CancellationToken token, std::string url) const {
-        const Answer answer = co_await SendGetOrEmpty(*this, std::move(token), std::move(url));
+        const Answer answer = co_await SendGetOrEmpty(std::move(token), std::move(url));
         co_return answer.body.empty() ? std::nullopt : std::optional(answer.As<T>());
     }
 
@@ -104,6 +104,7 @@ public:
     // What the verbs above do before they read their record.
 
     Task<Answer> SendGet(CancellationToken token, std::string url) const;
+    Task<Answer> SendGetOrEmpty(CancellationToken token, std::string url) const;
     Task<Answer> SendPost(CancellationToken token, std::string url, RequestBody body) const;
     Task<Answer> SendSigned(CancellationToken token, HttpMethod method, std::string url,
                             RequestBody body) const;
@@ -117,7 +118,7 @@ private:
 
     // A call holds a handle of its own, since its client may be replaced while it waits.
     static Task<Answer> SendUnsigned(Req client, HttpRequest request, CancellationToken token);
-    static Task<Answer> SendGetOrEmpty(Req client, CancellationToken token, std::string url);
+    static Task<Answer> SendQuietly(Req client, HttpRequest request, CancellationToken token);
     static Task<Answer> SendAndReport(Req client, HttpRequest request, CancellationToken token);
 
     HttpRequest NewRequest(HttpMethod method, std::string url) const;

@@ -24,6 +24,11 @@ void ResponseGetUserData::Describe(Fields& f) {
     f("guildName", guildName);
 }
 
+void ResponseGetData::Describe(Fields& f) {
+    f("saveToken", saveToken);
+    f("data", data);
+}
+
 void UserDataPart::Describe(Fields& f) {
     f("dataValue", dataValue);
 }

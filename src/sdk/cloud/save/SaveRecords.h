@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/json/JsonValue.h"
+#include "sdk/cloud/save/CloudDataWrapper.h"
 #include "sdk/web/ResponseRecords.h"
 
 namespace ember::vantel {
@@ -33,6 +35,14 @@ struct ResponseGetUserData {
     std::string saveToken;
     int integratedSaveCount = 0;
     std::string guildName;
+
+    void Describe(Fields& f);
+};
+
+/// The same answer, read as a payload.
+struct ResponseGetData {
+    std::string saveToken;
+    std::shared_ptr<CloudDataWrapper> data;
 
     void Describe(Fields& f);
 };

@@ -1,0 +1,9 @@
+#include "session/ports/PlayerSave.h"
+
+namespace ember {
+
+Task<> SaveDataAllToServer() {
+    co_return;
+}
+
+}  // namespace ember

@@ -1,7 +1,0 @@
-#include "core/ports/Session.h"
-
-namespace ember {
-
-void CheckMailIfLoaded() {}
-
-}  // namespace ember

@@ -1,0 +1,7 @@
+#include "session/ports/Title.h"
+
+namespace ember {
+
+void OpenMarketOnTitle(TextId) {}
+
+}  // namespace ember

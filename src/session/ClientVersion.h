@@ -1,0 +1,30 @@
+#pragma once
+
+#include <compare>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ember {
+
+/// A version of the game: two to four numbers with dots between them. Versions compare number by number,
+/// and a missing number ranks below any other, so 6.1 comes before 6.1.0.
+class ClientVersion {
+public:
+    /// Throws `ParseError`.
+    static ClientVersion Parse(std::string_view text);
+
+    /// The one that is running.
+    static ClientVersion Current();
+
+    std::string ToString() const;
+
+    auto operator<=>(const ClientVersion&) const = default;
+
+private:
+    ClientVersion() = default;
+
+    std::vector<int> numbers;
+};
+
+}  // namespace ember

@@ -1,0 +1,141 @@
+#include "session/QXVantelManager.h"
+
+#include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
+#include "engine/async/Wait.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Bindings.h"
+#include "sdk/cloud/VantelCloud.h"
+#include "sdk/cloud/save/SaveRequests.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/RequestHandler.h"
+#include "session/login/QXVantelLogin.h"
+#include "session/ports/ExitScene.h"
+#include "session/ports/PlayerSave.h"
+#include "session/ports/SignIn.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId SAVED_ELSEWHERE_TEXT{9955};
+constexpr TextId NO_NETWORK_TEXT{10027};
+constexpr TextId CONNECTION_LOST_TEXT{10433};
+
+}  // namespace
+
+REGISTER_COMPONENT(QXVantelManager);
+
+QXVantelManager::QXVantelManager() = default;
+
+QXVantelManager::~QXVantelManager() = default;
+
+void QXVantelManager::OnCreate() {
+    SingletonObject::OnCreate();
+    GetNode().SetPersistent();
+    vantelLogin = std::make_unique<QXVantelLogin>();
+
+    vantel::RequestHandler::OnExceedQueueLimit().Subscribe(this, &QXVantelManager::OnServerError);
+    vantel::Req::OnServerError().Subscribe(this, &QXVantelManager::OnRequestFailed);
+    vantel::SaveRequests::OnConflict().Subscribe(this, &QXVantelManager::OnSaveConflict);
+}
+
+void QXVantelManager::OnDestroy() {
+    features = {};
+    vantelLogin.reset();
+    vantelCloud = nullptr;
+}
+
+std::string QXVantelManager::MakedUUID() {
+    QXVantelManager& session = Instance();
+    return Format("{0}00{1}00{2}", session.characterServer, session.UserId(), session.characterId);
+}
+
+std::string QXVantelManager::MakedUUIDbyOption() {
+    return ToString(Instance().characterId);
+}
+
+vantel::VantelCloud& QXVantelManager::TakeCloud(int forCharacterId) {
+    vantelCloud = &vantel::VantelCloud::Get(accessToken.value_or(""), serverKey, forCharacterId);
+    return *vantelCloud;
+}
+
+vantel::VantelStaticData& QXVantelManager::Static() const {
+    return vantel::VantelStaticData::Get();
+}
+
+QXVantelLogin& QXVantelManager::Login() {
+    if (!vantelLogin) {
+        vantelLogin = std::make_unique<QXVantelLogin>();
+    }
+    return *vantelLogin;
+}
+
+void QXVantelManager::ClearLoginData() {
+    vantelLogin.reset();
+}
+
+int64_t QXVantelManager::UserId() {
+    return Login().UserId();
+}
+
+bool QXVantelManager::IsBanned() {
+    return Login().IsBanned();
+}
+
+void QXVantelManager::SetAccessToken(std::optional<std::string> token) {
+    // The client would go on with its first token, which may be another account's.
+    if (vantelCloud && token && token != accessToken) {
+        vantel::VantelCloud::Set(*token, serverKey, characterId);
+    }
+    accessToken = std::move(token);
+}
+
+void QXVantelManager::SetProviderKey(vantel::LoginProviderKey key) {
+    loginProviderKey = key;
+    Login().SetProviderKey(key);
+}
+
+void QXVantelManager::Lock() {
+    isLoaded = false;
+    staticLoad = false;
+    StopSignIn();
+}
+
+void QXVantelManager::OnRequestFailed() {
+    // A failed upload is tried again by the save scheduler, which also decides when to give up.
+    const bool isUpload = vantelCloud && vantelCloud->Save().IsUploading();
+    if (!isUpload) {
+        OnServerError();
+    }
+}
+
+void QXVantelManager::OnServerError() {
+    if (isLoaded) {
+        Lock();
+        SaveAndLeave();
+    }
+}
+
+void QXVantelManager::OnSaveConflict() {
+    if (!isLoaded) {
+        return;
+    }
+
+    // Another device has saved since, so nothing of this one may be stored any more.
+    TakeCloud().Save().StopUploads();
+    Lock();
+    MoveToRestartGameScene(SAVED_ELSEWHERE_TEXT);
+}
+
+Task<> QXVantelManager::SaveAndLeave() {
+    const InputLock lock(true);
+    try {
+        co_await WithTimeout(SaveDataAllToServer(), LAST_SAVE_SECONDS);
+    } catch (const std::exception& error) {
+        DebugWrapper::LogErrorFormat("[QXVANTEL] The last save failed - {0}", error.what());
+    }
+
+    MoveToRestartGameScene(Device::Current().IsNetworkReachable() ? CONNECTION_LOST_TEXT : NO_NETWORK_TEXT);
+}
+
+}  // namespace ember
