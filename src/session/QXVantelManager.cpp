@@ -25,11 +25,17 @@ constexpr TextId CONNECTION_LOST_TEXT{10433};
 
 REGISTER_COMPONENT(QXVantelManager);
 
-QXVantelManager::QXVantelManager() = default;
+QXVantelManager::QXVantelManager() : lastSave(SaveDataAllToServer) {}
 
 QXVantelManager::~QXVantelManager() = default;
 
 void QXVantelManager::OnCreate() {
+    // A title that is loaded again brings one of its own.
+    if (IsState() && Find() != this) {
+        GetNode().Destroy();
+        return;
+    }
+
     SingletonObject::OnCreate();
     GetNode().SetPersistent();
     vantelLogin = std::make_unique<QXVantelLogin>();
@@ -130,7 +136,7 @@ void QXVantelManager::OnSaveConflict() {
 Task<> QXVantelManager::SaveAndLeave() {
     const InputLock lock(true);
     try {
-        co_await WithTimeout(SaveDataAllToServer(), LAST_SAVE_SECONDS);
+        co_await WithTimeout(lastSave(), LAST_SAVE_SECONDS);
     } catch (const std::exception& error) {
         DebugWrapper::LogErrorFormat("[QXVANTEL] The last save failed - {0}", error.what());
     }

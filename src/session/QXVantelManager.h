@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,6 +151,9 @@ public:
     /// the title deals with failures itself.
     void OnServerError();
 
+    /// Replaces that last save, which is otherwise the upload of the whole user state.
+    void SetLastSave(std::function<Task<>()> save) { lastSave = std::move(save); }
+
 private:
     void OnCreate() override;
     void OnDestroy() override;
@@ -182,6 +186,7 @@ private:
 
     bool isLoaded = false;
     bool staticLoad = true;
+    std::function<Task<>()> lastSave;
 };
 
 }  // namespace ember

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/containers/OnePerType.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Object.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Decimal.h"
-#include "core/containers/OnePerType.h"
 #include "session/save/LocalSaveDataType.h"
 #include "ui/events/EventData.h"
 

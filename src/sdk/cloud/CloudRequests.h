@@ -10,7 +10,8 @@ namespace ember::vantel {
 class VantelCloud;
 
 /// The base of each feature's requests: a handle to the cloud client, with the verbs that they are made of.
-/// It holds nothing else and is usually a temporary, so a request returns its verb's task and is no coroutine.
+/// It holds nothing else and is usually a temporary, so a request returns its verb's task and is no
+/// coroutine.
 ///
 /// A verb takes the URL and the client as they are at the call, waits for its turn in the request queue, and
 /// sends. It never throws: without a client or a server, its task fails and nothing is sent.

@@ -2,8 +2,15 @@
 
 namespace ember::vantel {
 
-Task<ResponseBase> CurrencyRequests::RequestItemConsume(int64_t paidId, int amount, int instantPackageDataId, bool isInstantConsume, const std::string& tag, CancellationToken token) const {
-    return PostHmac(token, "{0}/currency/{1}/consume/redgem", {{"key", paidId}, {"amount", amount}, {"tag", tag}, {"isInstantConsume", isInstantConsume}, {"instantPackageDataId", instantPackageDataId}});
+Task<ResponseBase> CurrencyRequests::RequestItemConsume(int64_t paidId, int amount, int instantPackageDataId,
+                                                        bool isInstantConsume, const std::string& tag,
+                                                        CancellationToken token) const {
+    return PostHmac(token, "{0}/currency/{1}/consume/redgem",
+                    {{"key", paidId},
+                     {"amount", amount},
+                     {"tag", tag},
+                     {"isInstantConsume", isInstantConsume},
+                     {"instantPackageDataId", instantPackageDataId}});
 }
 
 }  // namespace ember::vantel

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "sdk/cloud/CloudRequests.h"
 #include "sdk/cloud/hot_time/HotTimeRecords.h"
 
@@ -12,7 +11,9 @@ public:
     using CloudRequests::CloudRequests;
 
     Task<HotTimeDto> RequestGetHotTimeStatusAsync(CancellationToken token) const;
-    Task<HotTimeDto> GetHotTimeStatus(CancellationToken token) const { return RequestGetHotTimeStatusAsync(token); }
+    Task<HotTimeDto> GetHotTimeStatus(CancellationToken token) const {
+        return RequestGetHotTimeStatusAsync(token);
+    }
 
     Task<HotTimeDto> RequestHotTimeStart(CancellationToken token) const;
     Task<HotTimeDto> HotTimeStart(CancellationToken token) const { return RequestHotTimeStart(token); }

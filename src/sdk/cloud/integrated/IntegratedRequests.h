@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "sdk/cloud/CloudRequests.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 

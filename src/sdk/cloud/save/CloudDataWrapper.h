@@ -27,8 +27,8 @@ private:
     bool isDirty = false;
 };
 
-/// The payload that `SaveRequests::LoadDataAsync` reads and `SaveDataAsync` writes. The game builds the tables
-/// of its saves itself, so this one holds nothing, and its hooks leave everything as it is.
+/// The payload that `SaveRequests::LoadDataAsync` reads and `SaveDataAsync` writes. The game builds the
+/// tables of its saves itself, so this one holds nothing, and its hooks leave everything as it is.
 class CloudDataWrapper {
 public:
     using Action = std::function<void()>;

@@ -46,13 +46,13 @@ Task<Vantel409Exception> SaveRequests::RequestPutUserData(Texts keys, Texts valu
 }
 
 Task<Vantel409Exception> SaveRequests::RequestPutUserDataString(Texts keys, Texts values,
-                                                             CancellationToken token) {
+                                                                CancellationToken token) {
     return OutcomeOf(Upload("{0}/character/{1}/data/common/string", std::move(keys), std::move(values),
                             AnswerUse::TAKE_OVER, token));
 }
 
 Task<ResponsePutData> SaveRequests::RequestPutCharacterDataCommonAsync(Texts keys, Texts values,
-                                                                    CancellationToken token) {
+                                                                       CancellationToken token) {
     return Upload(SAVE_PATH, std::move(keys), std::move(values), AnswerUse::IGNORE, token);
 }
 
@@ -64,7 +64,7 @@ Task<Vantel409Exception> SaveRequests::SaveDataAsync(CancellationToken token) {
 }
 
 Task<ResponsePutData> SaveRequests::Upload(CloudPath path, Texts keys, Texts values, AnswerUse use,
-                                        CancellationToken token) {
+                                           CancellationToken token) {
     const std::string url = cloud.UrlOf(path);
 
     // The turn lasts until the answer has been taken over, so that the next upload quotes it.
@@ -74,11 +74,14 @@ Task<ResponsePutData> SaveRequests::Upload(CloudPath path, Texts keys, Texts val
         co_return ResponsePutData{.error = {refusal}};
     }
 
-    transfer = cloud.Client().SendSigned(token, HttpMethod::PUT, url,
-                                         NextBody(std::move(keys), std::move(values)));
+    transfer =
+        cloud.Client().SendSigned(token, HttpMethod::PUT, url, NextBody(std::move(keys), std::move(values)));
     const Answer answer = co_await transfer;
     if (answer.IsConflict()) {
         OnConflict().Emit();
+    }
+    if (answer.refusal && answer.body.empty()) {
+        throw RefusalError(*answer.refusal);
     }
 
     const auto response = answer.As<ResponsePutData>();
@@ -104,7 +107,7 @@ Task<JsonValue> SaveRequests::RequestGetUserData(const std::string& dataKey, Can
 }
 
 Task<JsonValue> SaveRequests::RequestGetEnemyUserDataAll(int64_t targetCharacterId, int contentId,
-                                                      CancellationToken token) const {
+                                                         CancellationToken token) const {
     return GetDictionary(
         token, {"{0}/character/{1}/data/common/target/{2}?contentId={3}", targetCharacterId, contentId});
 }

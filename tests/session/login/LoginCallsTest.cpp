@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+
+#include "core/log/DebugWrapper.h"
+#include "engine/base/Log.h"
+#include "sdk/cloud/VantelCloud.h"
+#include "session/QXVantelManager.h"
+#include "session/login/LoginCalls.h"
+#include "session/login/QXVantelLogin.h"
+#include "tests/support/SdkTest.h"
+
+namespace ember {
+namespace {
+
+using namespace testing;
+using enum vantel::LoginProviderKey;
+
+/// A backend with one account, which the player's key reaches once it has been linked.
+class LoginCallsTest : public vantel::SdkTest {
+protected:
+    LoginCallsTest() { Serve(); }
+
+    void Serve() {
+        network->Answer(GAME_URL + "/character/list", R"({"list":[]})");
+        network->Answer(AUTH_URL + "/user", R"({"userUuid":"u","password":"secret-pw","isService":true})");
+        network->Answer("/auth/login", R"({"accessToken":"secret-token","userId":5})");
+        network->Route("/provider/find", [this](const HttpRequest&) {
+            return HttpResponse::Answered(200,
+                                          isLinked ? R"({"userUuid":"u","password":"secret-pw"})" : "{}");
+        });
+        network->Route("/provider/link", [this](const HttpRequest&) {
+            isLinked = true;
+            return HttpResponse::Answered(200, "{}");
+        });
+    }
+
+    std::optional<std::string> LogIn(vantel::LoginProviderKey provider = Guest) {
+        std::vector<bool> reports;
+        session.SetProviderKey(provider);
+        const auto token = Await(calls.LoginVantel("secret-key", [&](bool ok) { reports.push_back(ok); }));
+
+        EXPECT_THAT(reports, ElementsAre(token.has_value()));
+        EXPECT_EQ(session.AccessToken(), token);
+        return token;
+    }
+
+    QXVantelManager& session = *Make<QXVantelManager>();
+    LoginCalls& calls = session.Of<LoginCalls>();
+    bool isLinked = false;
+};
+
+TEST_F(LoginCallsTest, ANewGuestGetsAnAccountAndNoSecretIsLogged) {
+    std::string log;
+    DebugWrapper::SetVerbose(true);
+    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { log += line; });
+    EXPECT_EQ(LogIn(), "secret-token");
+    EXPECT_EQ(LogIn(), "secret-token");
+    network->Answer("/auth/login", R"({"accessToken":"secret-token","userId":[)");
+    EXPECT_FALSE(LogIn());
+    Log::SetSink(previous);
+
+    EXPECT_THAT(network->Sent("/provider/link"), SizeIs(1));
+    EXPECT_EQ(session.UserId(), 5);
+    EXPECT_THAT(log, AllOf(HasSubstr("Guest"), Not(HasSubstr("secret"))));
+}
+
+TEST_F(LoginCallsTest, AnUnknownPlayGamesSignInGetsNoAccount) {
+    EXPECT_FALSE(LogIn(Google));
+    EXPECT_THAT(network->Sent(), SizeIs(1));
+}
+
+TEST_F(LoginCallsTest, ABannedAccountFailsAlsoWhenItsNextAttemptBreaksOff) {
+    isLinked = true;
+    network->Answer("/auth/login", R"({"accessToken":"secret-token","isBanned":true})");
+    EXPECT_FALSE(LogIn());
+    EXPECT_TRUE(session.IsBanned());
+
+    network->Drop(AUTH_URL);
+    EXPECT_FALSE(LogIn());
+}
+
+TEST_F(LoginCallsTest, ABuildThatIsNotServedGetsAnEmptyToken) {
+    isLinked = true;
+    network->Answer(AUTH_URL + "/user", R"({"isService":false})");
+    EXPECT_EQ(LogIn(), "");
+}
+
+TEST_F(LoginCallsTest, ARefusalAtAnyStepFailsTheLoginAndARetryWorks) {
+    for (const auto& [path, hasAccount] : std::vector<std::pair<std::string, bool>>{
+             {"/user", false}, {"/auth/provider/link", false}, {"/auth/login", false}, {"/user", true}}) {
+        SCOPED_TRACE(path);
+        isLinked = hasAccount;
+        network->Answer(AUTH_URL + path, R"({"message":"oops"})", 500);
+        EXPECT_FALSE(LogIn());
+
+        Serve();
+        session.ClearLoginData();
+        EXPECT_EQ(LogIn(), "secret-token");
+    }
+}
+
+TEST_F(LoginCallsTest, AfterASecondLoginTheCloudSendsWithTheNewToken) {
+    LogIn();
+    session.TakeCloud();
+    network->Answer("/auth/login", R"({"accessToken":"second"})");
+    LogIn(Gmail);
+
+    network->Answer("/provider/unlink", "{}");
+    EXPECT_EQ(Await(calls.UnlinkUserAsync("Gmail", {})), 0);
+    EXPECT_EQ(network->Sent().back().headers.Find("Authorization"), "Bearer second");
+}
+
+TEST_F(LoginCallsTest, TheFacadeWaitsUntilAProviderIsChosen) {
+    session.SetProviderKey(Guest);
+    const auto choice = session.Login().GetProviderKey({});
+    Step(2);
+    EXPECT_FALSE(choice.IsDone());
+
+    session.SetProviderKey(Gmail);
+    EXPECT_EQ(Await(choice), Gmail);
+}
+
+}  // namespace
+}  // namespace ember
