@@ -38,7 +38,7 @@ protected:
     void ServeTables(ShippedSharedTables::JsonByKey overrides) {
         const std::string folder = Format("https://cdn.test/shared/static-data/{0}/", AppVersion());
         std::vector<StaticDataCatalogData> entries;
-        for (const auto& [key, json] : SharedTableFiles(std::move(overrides))) {
+        for (const auto& [key, json] : ShippedSharedTables::Publish(SharedTableFiles(std::move(overrides)))) {
             entries.push_back({key, key + "_1.bin", "2024-01-01T00:00:00Z"});
             network.Answer(folder + key + "_1.bin",
                            Wire::EncodeTableFile(json, VantelSettings::Get().Salt()));
