@@ -1,0 +1,11 @@
+#include "screens/rewards/RewardScreens.h"
+
+namespace ember {
+
+void RewardScreens::OpenRandomBoxInfo(int64_t) {}
+
+void RewardScreens::OpenEquipmentInfo(int64_t, int) {}
+
+void RewardScreens::OpenItemInfo(int64_t, Decimal) {}
+
+}  // namespace ember

@@ -1,0 +1,7 @@
+#include "screens/rewards/RewardScreens.h"
+
+namespace ember {
+
+void RewardScreens::ShowResultGrid(const ResultGrid&) {}
+
+}  // namespace ember

@@ -1,0 +1,14 @@
+#include "tables/ports/StoreOffers.h"
+#include "tables/wording/LackOfResource.h"
+
+namespace ember {
+
+void OfferCurrencyStore(int64_t itemId) {
+    CommonUI::ShowLackOfResourceNotice(itemId, /*isAuto=*/true);
+}
+
+void OfferRedGemProducts(int64_t itemId) {
+    CommonUI::ShowLackOfResourceNotice(itemId, /*isAuto=*/true);
+}
+
+}  // namespace ember

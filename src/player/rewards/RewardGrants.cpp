@@ -1,0 +1,91 @@
+#include "player/rewards/RewardGrants.h"
+
+#include "tables/shared/ShopRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/StoreRows.h"
+#include "tables/shared/VipRows.h"
+#include "player/UserInfoManager.h"
+#include "player/ports/RewardModels.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "tables/ItemKinds.h"
+#include "tables/TableManager.h"
+#include "tables/mail/RewardKinds.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember::GameExtensions {
+
+namespace {
+
+void AddVipLevel(int itemId) {
+    if (const vantel::VipData* vip = FindVipReward(itemId)) {
+        RewardModels::SetVipLevel(vip->level);
+    }
+}
+
+void AddPackage(PlayerState& state, const vantel::MailBundleDto& line, LogSourceType source) {
+    if (const StoreInfoData* product = FindPackageProduct(state, line.itemId)) {
+        state.Items().AddItemCount(product->SellItemId, Decimal(product->SellItemCount) * line.itemCount, source);
+    }
+}
+
+void AddTableItem(PlayerState& state, const vantel::MailBundleDto& line, LogSourceType source, bool isNewEvent) {
+    const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(line.itemId);
+    if (!item) {
+        return;
+    }
+    if (!IsEquipmentItemType(item->Type)) {
+        state.Items().AddItemCount(line.itemId, line.itemCount, source);
+        return;
+    }
+
+    for (int64_t piece = 0; piece < line.itemCount; ++piece) {
+        state.Equipment().AddEquipment(line.itemId, line.itemUpgrade, source, isNewEvent);
+    }
+}
+
+}  // namespace
+
+void AddItem(const vantel::MailBundleDto& bundleDto, LogSourceType source, bool isNewEvent) {
+    AddItem(UserInfoManager::Instance(), bundleDto, source, isNewEvent);
+}
+
+void AddItem(PlayerState& state, const vantel::MailBundleDto& bundleDto, LogSourceType source, bool isNewEvent) {
+    const auto type = static_cast<MailType>(bundleDto.mailType);
+    if (type == MailType::Vip) {
+        AddVipLevel(bundleDto.itemId);
+    } else if (type == MailType::SeasonPass) {
+        RewardModels::RefreshSeasonPass();
+    } else if (type == MailType::MissionPass) {
+        RewardModels::RefreshMissionPass();
+    } else if (type == MailType::PackageItem) {
+        AddPackage(state, bundleDto, source);
+    } else if (!IsCompanionReward(type) && type != MailType::NewUserGuideEvent) {
+        AddTableItem(state, bundleDto, source, isNewEvent);
+    }
+}
+
+const StoreInfoData* FindPackageProduct(const PlayerState& state, int64_t packageId) {
+    for (const vantel::InstantPackageData& package : SharedData().instantPackageData) {
+        if (package.id != packageId || package.storeItemIds.empty()) {
+            continue;
+        }
+
+        const auto* offer = state.Records().instantPackageData.dataMap.Find(package.id);
+        const int lastStep = static_cast<int>(package.storeItemIds.size()) - 1;
+        const int step = std::clamp(offer ? offer->PackageIndex : 0, 0, lastStep);
+        if (const auto* product = TableManager::StoreInfoTable().TryGetValue(package.storeItemIds[step])) {
+            return product;
+        }
+    }
+    return nullptr;
+}
+
+const vantel::VipData* FindVipReward(int64_t itemId) {
+    const auto& rows = SharedData().vipData;
+    return itemId >= 0 && itemId < std::ssize(rows) ? &rows[itemId] : nullptr;
+}
+
+}  // namespace ember::GameExtensions

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tables/values/DropItemData.h"
+
+namespace ember::RewardScreens {
+
+// The screens of other features that a reward leads to. Each is defined beside its screen.
+
+/// The model's own popup, such as `OpenSoulInfoPopUp`, for a companion that is not owned or worn.
+void OpenCompanionInfo(MailType kind, int id);
+/// The VIP model's `OnClickInfoByLevel`.
+void OpenVipInfo(int level);
+/// `OpenSeasonPassInfoPopUp`.
+void OpenSeasonPassInfo(int seasonPassType);
+/// `OpenMissionPassPurchaseInfoPopUp`.
+void OpenMissionPassInfo(int missionPassId);
+
+/// `UIServerRandomBoxInfoPopUp` for one box, only to look at.
+void OpenRandomBoxInfo(int64_t itemId);
+/// `UIEquipmentInfoPopup::SetDefaultInfoUI`, for a piece without an owner.
+void OpenEquipmentInfo(int64_t itemId, int upgrade);
+/// `UIItemInfoPopup`, only to look at.
+void OpenItemInfo(int64_t itemId, Decimal count);
+
+struct ResultGrid {
+    std::vector<DropItemData> rewards;
+    std::string title;
+    std::string desc;
+    std::string confirmBtn;
+    /// Between one slot's appearance and the next.
+    float delaySeconds = 0;
+};
+
+/// `UIBulkGridResultPopup`, with its effects and its marks for what is new.
+void ShowResultGrid(const ResultGrid& grid);
+
+}  // namespace ember::RewardScreens

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "tables/values/SummonCost.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UIButton;
+
+/// A button that sells one size of summon, with its price.
+class UIGachaSlotSummonButton : public Component {
+public:
+    void Bind(Bindings& b) override;
+
+    Ref<Text> _textCost;
+    Ref<Image> _imageCost;
+    Ref<UIButton> _buttonSummon;
+};
+
+namespace CommonUI {
+
+using SummonHandler = std::function<void(int costItemId, int costAmount, int summonAmount)>;
+
+/// Prices the button in tickets, or in their replacement when the player has too few. It can be clicked
+/// even when the player cannot pay.
+void SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const StoreSummonGachaData& data, int costIndex, SummonHandler onSummonProcess);
+
+}  // namespace CommonUI
+
+}  // namespace ember

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "tables/types/MailType.h"
+
+namespace ember {
+
+/// What a reward shows of a soul, a wing, an orb, an ego, a carriage, an appearance or a beast demon.
+struct CompanionSummary {
+    std::string Name;
+    int Grade = 0;
+};
+
+/// From the cache of that kind's model, such as `GetSoulCache`. Absent for an id that it does not know.
+std::optional<CompanionSummary> FindCompanion(MailType kind, int id);
+
+}  // namespace ember

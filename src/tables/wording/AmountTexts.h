@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/Ref.h"
+#include "engine/base/Decimal.h"
+
+namespace ember {
+class Image;
+class Text;
+enum class LimitItemType;
+}  // namespace ember
+
+namespace ember::CommonUI {
+
+/// Every digit up to 10,000, and in the player's units above that.
+std::string GetCostText(Decimal value);
+std::string GetCostText(double value);
+void SetCostText(Ref<Text> text, Decimal value);
+/// In the player's units at any size.
+std::string GetDamageText(double value);
+
+void SetStoreLimitCountText(Ref<Text> text, LimitItemType type, int remainCount, int maxCount);
+/// Shows how far the player is on the way to the next level.
+void SetUserExpUI(int level, Decimal exp, Ref<Text> expText, Ref<Image> gaugeImage);
+
+/// False, with empty outputs, for a theme that is unknown or free to enter.
+bool GetThemeEnterCost(int64_t themeId, int64_t& costItemId, std::string& costResName, Decimal& cost);
+
+}  // namespace ember::CommonUI

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/Ref.h"
+#include "engine/base/TimeSpan.h"
+
+namespace ember {
+class Text;
+}
+
+namespace ember::CommonUI {
+
+/// The largest unit, and the next one unless it is 0: "2h 5m". What has passed is 0 seconds.
+std::string GetRemainTimeText(TimeSpan time);
+std::string GetRemainTimeText(int64_t tickTime);
+void SetRemainTimeText(Ref<Text> text, int64_t remainTime);
+/// The same, but minutes come without their seconds.
+std::string GetRemainTimeSimpleText(TimeSpan time);
+/// One unit, rounded down.
+std::string GetTimeSpanStringSimple(TimeSpan ts);
+
+/// Drops the hours and days.
+std::string TimeToStringMMSS(TimeSpan timeSpan);
+/// The hours count on past a day.
+std::string TimeToStringHHMMSS(TimeSpan timeSpan);
+
+}  // namespace ember::CommonUI

@@ -1,0 +1,218 @@
+#include "tables/wording/StatTitles.h"
+
+namespace ember {
+
+namespace {
+
+using enum StatType;
+
+struct TitleRow {
+    StatType type;
+    TextId alone;
+    TextId beforeValue;
+};
+
+constexpr TitleRow TITLES[] = {
+    {ADD_STR, TextId{9020}, TextId{9020}},
+    {MOD_STR, TextId{9021}, TextId{9020}},
+    {ADD_DEX, TextId{9022}, TextId{9022}},
+    {MOD_DEX, TextId{9023}, TextId{9022}},
+    {ADD_AGI, TextId{11619}, TextId{11619}},
+    {MOD_AGI, TextId{11620}, TextId{11619}},
+    {ADD_LUK, TextId{11617}, TextId{11617}},
+    {MOD_LUK, TextId{11618}, TextId{11617}},
+    {MOD_FINAL_DEX, TextId{14111}, TextId{14110}},
+    {ADD_POWER, TextId{9563}, TextId{9563}},
+    {MOD_POWER, TextId{10831}, TextId{9563}},
+    {ADD_MIN_POWER, TextId{10201}, TextId{10201}},
+    {MOD_MIN_POWER, TextId{14084}, TextId{10201}},
+    {ADD_MAX_POWER, TextId{10772}, TextId{10772}},
+    {FINAL_DMG, TextId{10288}, TextId{11676}},
+    {MOD_SOUL_POWER, TextId{12799}, TextId{12683}},
+    {MOD_PVP_FINAL_DMG, TextId{12800}, TextId{12684}},
+    {MOD_WING_POWER, TextId{14081}, TextId{14080}},
+    {MOD_MAX_POWER, TextId{14109}, TextId{9025}},
+    {MOD_ORB_POWER, TextId{15215}, TextId{15214}},
+    {MOD_EGO_POWER, TextId{15679}, TextId{15678}},
+    {MOD_CARRIAGE_POWER, TextId{15951}, TextId{15950}},
+    {MOD_APPEARANCE_POWER, TextId{20871}, TextId{20870}},
+    {MOD_TOWN_POWER, TextId{21010}, TextId{21009}},
+    {MOD_BEASTDEMON_POWER, TextId{22380}, TextId{22379}},
+    {ADD_ACC, TextId{9805}, TextId{9805}},
+    {MOD_ACC, TextId{11621}, TextId{9805}},
+    {FINAL_ACC, TextId{11622}, TextId{11677}},
+    {MOD_ORB_ACC, TextId{15225}, TextId{15224}},
+    {ADD_HP, TextId{11623}, TextId{11623}},
+    {MOD_HP, TextId{11624}, TextId{11623}},
+    {MOD_PVP_HP, TextId{12802}, TextId{12686}},
+    {MOD_ORB_HP, TextId{15229}, TextId{15228}},
+    {MOD_APPEARANCE_HP, TextId{20875}, TextId{20874}},
+    {MOD_TOWN_HP, TextId{21012}, TextId{21011}},
+    {MOD_BEASTDEMON_HP, TextId{22382}, TextId{22381}},
+    {ADD_EVA, TextId{10250}, TextId{10250}},
+    {MOD_EVA, TextId{11625}, TextId{10250}},
+    {FINAL_EVA, TextId{11626}, TextId{11678}},
+    {MOD_ORB_EVA, TextId{15219}, TextId{15218}},
+    {MOD_CARRIAGE_EVA, TextId{15955}, TextId{15954}},
+    {CRI_CHANCE, TextId{11627}, TextId{11679}},
+    {CRI_DMG, TextId{9707}, TextId{11681}},
+    {FINAL_CRI_CHANCE, TextId{11628}, TextId{11680}},
+    {FINAL_CRI_DMG, TextId{11629}, TextId{11682}},
+    {MOD_CRI_REGISTANCE, TextId{15221}, TextId{15220}},
+    {ATK_SPEED, TextId{11630}, TextId{11683}},
+    {FINAL_ATK_SPEED, TextId{11631}, TextId{11684}},
+    {MOD_PVP_ATK_MOVE_SPEED, TextId{12805}, TextId{12798}},
+    {MOVE_SPEED, TextId{11632}, TextId{11685}},
+    {FINAL_MOVE_SPEED, TextId{11633}, TextId{11686}},
+    {DOUBLE_CHANCE, TextId{11634}, TextId{11687}},
+    {TRIPLE_CHANCE, TextId{14091}, TextId{14090}},
+    {MOD_DOUBLE_DMG, TextId{14093}, TextId{14092}},
+    {ADD_FIRE_POWER, TextId{9938}, TextId{9938}},
+    {ADD_WATER_POWER, TextId{9984}, TextId{9984}},
+    {ADD_EARTH_POWER, TextId{9956}, TextId{9956}},
+    {ADD_WIND_POWER, TextId{10662}, TextId{10662}},
+    {DAMAGE_REDUCTION, TextId{11638}, TextId{11693}},
+    {MOD_PVP_DAMAGE_REDUCTION, TextId{12801}, TextId{12685}},
+    {MOD_DAMAGE_REDUCTION, TextId{15902}, TextId{15901}},
+    {MOD_SKILL_DMG, TextId{9878}, TextId{11692}},
+    {SKILL_CRI_CHANCE, TextId{14095}, TextId{14094}},
+    {MOD_ORB_SKILL_DMG, TextId{15227}, TextId{15226}},
+    {MOD_CARRIAGE_SKILL_DMG, TextId{15953}, TextId{15952}},
+    {MOD_APPEARANCE_SKILL_DMG, TextId{20873}, TextId{20872}},
+    {MOD_ELEMENTAL_POWER, TextId{10597}, TextId{11691}},
+    {HOLD_GRAB, TextId{11641}, TextId{11696}},
+    {RESURRECTION_CHANCE, TextId{11643}, TextId{11698}},
+    {LIFE_STEAL, TextId{5229}, TextId{5229}},
+    {MOD_LIFE_STEAL, TextId{12813}, TextId{5229}},
+    {GOLD_AMOUNT_UP, TextId{11639}, TextId{11694}},
+    {MOD_EXP_UP, TextId{11640}, TextId{11695}},
+    {EFFECT_REGISTANCE, TextId{11642}, TextId{11697}},
+    {DROP_ITEM_CHANCE_UP, TextId{11644}, TextId{11699}},
+    {RESTORATION_OF_POTION, TextId{11645}, TextId{11700}},
+    {DOUBLE_CRITICAL_CHANCE, TextId{11635}, TextId{11688}},
+    {PENETRATION_CHANCE, TextId{11636}, TextId{11689}},
+    {FINAL_PENETRATION_CHANCE, TextId{11674}, TextId{11729}},
+    {MOD_REDUCE_PVP_PENETRATION_CHANCE, TextId{12819}, TextId{12818}},
+    {MOD_PENETRATION_REGISTANCE, TextId{15217}, TextId{15216}},
+    {PENETRATION_DAMAGE, TextId{11637}, TextId{11690}},
+    {FINAL_SKILL_DAMAGE, TextId{11646}, TextId{11701}},
+    {ELEMENT_COUNTER_DAMAGE, TextId{11647}, TextId{11702}},
+    {ORB_ELEMENT_COUNTER_DAMAGE, TextId{15223}, TextId{15222}},
+    {CARRIAGE_ELEMENT_COUNTER_DAMAGE, TextId{15957}, TextId{15956}},
+    {TOWN_ELEMENT_COUNTER_DAMAGE, TextId{21014}, TextId{21013}},
+    {NORMAL_ATTACK_DEBUFF_CHANCE_REDUCE_DMG, TextId{11648}, TextId{11703}},
+    {NORMAL_ATTACK_DEBUFF_CHANCE_REDUCE_ACC, TextId{11649}, TextId{11704}},
+    {NORMAL_ATTACK_DEBUFF_CHANCE_REDUCE_EVA, TextId{11650}, TextId{11705}},
+    {NORMAL_ATTACK_DEBUFF_CHANCE_STIGMA, TextId{11651}, TextId{11707}},
+    {NORMAL_ATTACK_DEBUFF_CHANCE_SHORK, TextId{11652}, TextId{11706}},
+    {NORMAL_ATTACK_SKILL_CHANCE_HAMMER_OF_GOD, TextId{11661}, TextId{11716}},
+    {NORMAL_ATTACK_SKILL_CHANCE_HADES_SPEAR, TextId{11660}, TextId{11715}},
+    {NORMAL_ATTACK_SKILL_CHANCE_DARKNESS, TextId{11659}, TextId{11714}},
+    {NORMAL_ATTACK_SKILL_CHANCE_HELL_FIRE, TextId{11658}, TextId{11713}},
+    {NORMAL_ATTACK_SKILL_CHANCE_DARKNESS_SLASH, TextId{11653}, TextId{11708}},
+    {NORMAL_ATTACK_SKILL_CHANCE_EL_TOR, TextId{11654}, TextId{11709}},
+    {NORMAL_ATTACK_SKILL_ICE_POINT, TextId{11655}, TextId{11710}},
+    {NORMAL_ATTACK_SKILL_ICE_IMPACT, TextId{11656}, TextId{11711}},
+    {NORMAL_ATTACK_SKILL_DOOM_BLADE, TextId{11657}, TextId{11712}},
+    {ADD_ITEM_PRICE_RATIO, TextId{11662}, TextId{11717}},
+    {GREATER_HEAL_RATIO, TextId{11663}, TextId{11718}},
+    {MOD_NORMAL_ATTACK_SKILL_DMG, TextId{11664}, TextId{11719}},
+    {MOD_STROKE_OF_SOUL, TextId{11673}, TextId{11728}},
+    {STORKE_OF_MADNESS_CHANCE, TextId{11669}, TextId{11720}},
+    {MOD_STORKE_OF_MADNESS, TextId{11670}, TextId{11723}},
+    {MOD_STOKE_OF_HATE, TextId{11671}, TextId{11721}},
+    {MOD_STOKE_OF_PAIN, TextId{11672}, TextId{11722}},
+    {BOSS_DOLL_MULTIPLE_STAT1, TextId{11675}, TextId{11730}},
+    {BOSS_DOLL_MULTIPLE_STAT2, TextId{11675}, TextId{11730}},
+    {STROKE_OF_NIGHTMARE_DMG, TextId{12808}, TextId{12793}},
+    {SKILL_COOLTIME_ACCELERATION, TextId{12812}, TextId{12811}},
+    {MOD_BOSS_ATTACK_DMG, TextId{14083}, TextId{14082}},
+    {MOD_STROKE_OF_DMG, TextId{14088}, TextId{14087}},
+    {RESTORATION_REDUCE_HP, TextId{14086}, TextId{14085}},
+    {HEAL_REDUCE_HP, TextId{15815}, TextId{15814}},
+    {REDUCE_FINAL_EVA, TextId{14108}, TextId{14107}},
+    {MOD_REDUCE_PVP_RESURRECTION_CHANCE, TextId{12817}, TextId{12816}},
+    {MOD_REDUCE_PVP_RESURRECTION_HP, TextId{15266}, TextId{15265}},
+    {MOD_REDUCE_PVP_DEX, TextId{15268}, TextId{15267}},
+    {MOD_REDUCE_PVP_FINAL_DMG, TextId{15270}, TextId{15269}},
+    {MOD_PVP_SKILL_COOLTIME, TextId{15272}, TextId{15271}},
+    {MOD_REDUCE_PVP_ATTACK_SPEED, TextId{15274}, TextId{15273}},
+    {MOD_REDUCE_PVP_ACC, TextId{15276}, TextId{15275}},
+    {MOD_REDUCE_PVP_NORMAL_ATTACK_SKILL_DMG, TextId{15278}, TextId{15277}},
+    {MOD_REDUCE_PVP_SKILL_POWER, TextId{15280}, TextId{15279}},
+    {MOD_IGNORED_PVP_DAMAGE_REDUCTION, TextId{12815}, TextId{12814}},
+    {MOD_REDUCE_PVP_POWER, TextId{15282}, TextId{15281}},
+    {MOD_REDUCE_PVP_MIN_MAX_POWER, TextId{15284}, TextId{15283}},
+    {MOD_REDUCE_PVP_DOUBLE_DMG, TextId{15286}, TextId{15285}},
+    {MOD_REDUCE_PVP_CRI_DMG, TextId{15288}, TextId{15287}},
+    {MOD_REDUCE_PVP_DOUBLE_CHANCE, TextId{15322}, TextId{15321}},
+    {MOD_REDUCE_PVP_DMG, TextId{20828}, TextId{20827}},
+    {MOD_REDUCE_PVP_STROKE_OF_DMG, TextId{15290}, TextId{15289}},
+    {MOD_REGISTANCE_PVP_FINAL_DMG, TextId{15292}, TextId{15291}},
+    {MOD_REGISTANCE_PVP_ACC_REDUCE, TextId{15294}, TextId{15293}},
+    {MOD_REGISTANCE_PVP_DEX, TextId{15296}, TextId{15295}},
+    {MOD_REGISTANCE_PVP_ATTACK_SPEED_REDUCE, TextId{15298}, TextId{15297}},
+    {MOD_REGISTANCE_PVP_RESURRECTION_CHANCE_REDUCE, TextId{15300}, TextId{15299}},
+    {MOD_REGISTANCE_PVP_RESTORATION_HP_REDUCE, TextId{15302}, TextId{15301}},
+    {MOD_REGISTANCE_PVP_FINAL_EVA_REDUCE, TextId{15304}, TextId{15303}},
+    {MOD_REDUCE_PVP_NORMAL_DMG, TextId{15306}, TextId{15305}},
+    {MOD_REDUCE_PVP_PENETRATION_DMG, TextId{15308}, TextId{15307}},
+    {MOD_REDUCE_PVP_DEBUFF_DURATION, TextId{15310}, TextId{15309}},
+    {MOD_REDUCE_PVP_SKILL_DMG, TextId{15312}, TextId{15311}},
+    {MOD_REGISTANCE_PVP_CRI_DMG, TextId{15314}, TextId{15313}},
+    {MOD_REGISTANCE_PVP_DOUBLE_DMG, TextId{15316}, TextId{15315}},
+    {MOD_REGISTANCE_PVP_DAMAGE_REDUCTION_IGNORED, TextId{15318}, TextId{15317}},
+    {MOD_REGISTANCE_PVP_MIN_MAX_POWER, TextId{15320}, TextId{15319}},
+    {MOD_REGISTANC_PVP_DAMAGE_REDUCTION, TextId{15904}, TextId{15903}},
+    {MOD_SET_POWER, TextId{15624}, TextId{15623}},
+    {MOD_SET_HP, TextId{15626}, TextId{15625}},
+    {MOD_SET_ACC, TextId{15328}, TextId{15327}},
+    {MOD_BATTLEFIELD_SCORE_UP, TextId{15658}, TextId{15657}},
+    {MOD_BLOOD_ESSENCE_REWARD_UP, TextId{15660}, TextId{15659}},
+    {MOD_OFFLINE_REWARD_UP, TextId{15662}, TextId{15661}},
+    {MOD_REDUCE_BLEEDING_DMG, TextId{15670}, TextId{15669}},
+    {MOD_DEMON_ORE_UP, TextId{21016}, TextId{21015}},
+    {MOD_BLOOD_DIA_UP, TextId{21018}, TextId{21017}},
+    {AUTO_MINING, TextId{21022}, TextId{21022}},
+    {PICKAXE_CHARGING_SPEED_UP, TextId{21040}, TextId{21039}},
+    {PICKAXE_MAX_UP, TextId{21041}, TextId{21041}},
+    {RESEARCH_SPEED_UP, TextId{21043}, TextId{21042}},
+    {DEMON_TOWN_INVADE_WIGHT_MAX_UP, TextId{21776}, TextId{21776}},
+    {DEMON_TOWN_INVADE_REWARD_UP, TextId{21778}, TextId{21777}},
+    {REFINED_TIMBER_MAX_UP, TextId{21780}, TextId{21779}},
+    {ETERNAL_SAP_MAX_UP, TextId{21782}, TextId{21781}},
+    {SACRED_TREE_ESSENCE_MAX_UP, TextId{21784}, TextId{21783}},
+    {MOD_DEMON_TOWN_INVADE_WIGHT_MAX_UP, TextId{21830}, TextId{21776}},
+    {LABYRINTH_COIN_REWARD_UP, TextId{22060}, TextId{22059}},
+    {EXPEDITION_SPECIAL_REWARD_RATIO_UP, TextId{22062}, TextId{22061}},
+};
+
+// A family of strokes has ten types that lie ten apart, each twice as strong as the one before.
+constexpr int STROKES_IN_FAMILY = 10;
+constexpr int STROKE_SPACING = 10;
+
+constexpr TitleRow STROKE_FAMILIES[] = {
+    {STROKE_OF_DARKNESS_CHANCE_X1, TextId{11665}, TextId{11724}},
+    {STROKE_OF_SOUL_CHANCE_X1, TextId{11666}, TextId{11725}},
+    {STROKE_OF_HATE_CHANCE_X1, TextId{11667}, TextId{11727}},
+    {STROKE_OF_PAIN_CHANCE_X1, TextId{11668}, TextId{11726}},
+};
+
+}  // namespace
+
+std::optional<StatTitle> FindStatTitle(StatType type) {
+    if (const auto* row = std::ranges::find(TITLES, type, &TitleRow::type); row != std::end(TITLES)) {
+        return StatTitle{row->alone, row->beforeValue, std::nullopt};
+    }
+
+    for (const TitleRow& family : STROKE_FAMILIES) {
+        const int offset = static_cast<int>(type) - static_cast<int>(family.type);
+        const int step = offset / STROKE_SPACING;
+        if (offset >= 0 && offset % STROKE_SPACING == 0 && step < STROKES_IN_FAMILY) {
+            return StatTitle{family.alone, family.beforeValue, 1 << step};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace ember
