@@ -76,6 +76,14 @@ StatBookRules& PlayerState::StatBooks() {
     return Rule<StatBookRules>();
 }
 
+int StatBookRules::GetStatBookLevel(int64_t) const {
+    return 0;
+}
+
+int StatBookRules::GetMaxStatBookUseCount(int64_t) const {
+    return 0;
+}
+
 void StatBookRules::UpdateStatBookStats() {}
 
 AwakeningRules& PlayerState::Awakening() {

@@ -12,6 +12,10 @@ AideRules& PlayerState::Aides() {
     return Rule<AideRules>();
 }
 
+bool AideRules::GetArtifactStatData(int64_t, int, int, std::vector<StatData>&, std::vector<StatData>&) const {
+    return false;
+}
+
 void AideRules::UpdateAideAndArtifactStat() {}
 
 MonsterRelationshipRules& PlayerState::MonsterRelationships() {

@@ -42,6 +42,10 @@ LevelMissionRules& PlayerState::LevelMissions() {
     return Rule<LevelMissionRules>();
 }
 
+std::vector<UserLevelMissionInfo*> LevelMissionRules::GetUserLevelMissionDataListWithSorting() const {
+    return {};
+}
+
 void LevelMissionRules::AddLevelMissionValue(LevelMissionType, int64_t, int64_t) {}
 
 void LevelMissionRules::SetLevelMissionValue(LevelMissionType, int64_t, int64_t) {}

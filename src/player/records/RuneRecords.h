@@ -3,7 +3,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/json/Fields.h"
 #include "engine/json/NumberKeyedMap.h"
-#include "player/records/RuneEquipType.h"
+#include "tables/types/RuneEquipType.h"
 #include "tables/types/StatType.h"
 
 namespace ember {

@@ -24,7 +24,8 @@ UserMailInfo ToUserMail(const vantel::MailUnitDto& mail) {
 
 }  // namespace
 
-std::vector<UserMailInfo>& ConvertMailGroupDtoToUserMailInfoList(vantel::ResponseMailUnitListDto& dto, std::vector<UserMailInfo>& tempList) {
+std::vector<UserMailInfo>& ConvertMailGroupDtoToUserMailInfoList(vantel::ResponseMailUnitListDto& dto,
+                                                                 std::vector<UserMailInfo>& tempList) {
     for (vantel::MailUnitDto& mail : dto.receivableMails) {
         if (mail.expiredTime.empty()) {
             mail.expiredTime = ToIsoString(ToDateTime(mail.createdTime).AddDays(DEFAULT_LIFETIME_DAYS));

@@ -1,9 +1,5 @@
 #include "player/rewards/RewardGrants.h"
 
-#include "tables/shared/ShopRows.h"
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/StoreRows.h"
-#include "tables/shared/VipRows.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/RewardModels.h"
 #include "player/records/PlayerRecords.h"
@@ -13,7 +9,11 @@
 #include "tables/TableManager.h"
 #include "tables/mail/RewardKinds.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/StoreRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
+#include "tables/shared/VipRows.h"
 
 namespace ember::GameExtensions {
 
@@ -27,11 +27,13 @@ void AddVipLevel(int itemId) {
 
 void AddPackage(PlayerState& state, const vantel::MailBundleDto& line, LogSourceType source) {
     if (const StoreInfoData* product = FindPackageProduct(state, line.itemId)) {
-        state.Items().AddItemCount(product->SellItemId, Decimal(product->SellItemCount) * line.itemCount, source);
+        state.Items().AddItemCount(product->SellItemId, Decimal(product->SellItemCount) * line.itemCount,
+                                   source);
     }
 }
 
-void AddTableItem(PlayerState& state, const vantel::MailBundleDto& line, LogSourceType source, bool isNewEvent) {
+void AddTableItem(PlayerState& state, const vantel::MailBundleDto& line, LogSourceType source,
+                  bool isNewEvent) {
     const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(line.itemId);
     if (!item) {
         return;
@@ -52,7 +54,8 @@ void AddItem(const vantel::MailBundleDto& bundleDto, LogSourceType source, bool 
     AddItem(UserInfoManager::Instance(), bundleDto, source, isNewEvent);
 }
 
-void AddItem(PlayerState& state, const vantel::MailBundleDto& bundleDto, LogSourceType source, bool isNewEvent) {
+void AddItem(PlayerState& state, const vantel::MailBundleDto& bundleDto, LogSourceType source,
+             bool isNewEvent) {
     const auto type = static_cast<MailType>(bundleDto.mailType);
     if (type == MailType::Vip) {
         AddVipLevel(bundleDto.itemId);

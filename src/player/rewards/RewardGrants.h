@@ -15,7 +15,8 @@ namespace ember::GameExtensions {
 
 /// Gives the player one line of a reward. Companions are left out: the backend has granted those.
 void AddItem(const vantel::MailBundleDto& bundleDto, LogSourceType source, bool isNewEvent = true);
-void AddItem(PlayerState& state, const vantel::MailBundleDto& bundleDto, LogSourceType source, bool isNewEvent = true);
+void AddItem(PlayerState& state, const vantel::MailBundleDto& bundleDto, LogSourceType source,
+             bool isNewEvent = true);
 
 /// The product that an instant package sells at the player's step of it, or null.
 const StoreInfoData* FindPackageProduct(const PlayerState& state, int64_t packageId);

@@ -3,9 +3,9 @@
 #include "core/options/OptionManager.h"
 #include "core/scene/Routines.h"
 #include "player/ports/Saving.h"
+#include "tables/wording/LackOfResource.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
-#include "ui/ports/Wording.h"
 
 namespace ember {
 

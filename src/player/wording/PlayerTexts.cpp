@@ -1,6 +1,5 @@
 #include "player/wording/PlayerTexts.h"
 
-#include "tables/rows/AideRows.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Strings.h"
 #include "player/UserInfoManager.h"
@@ -10,6 +9,7 @@
 #include "player/rules/stat_books/StatBookRules.h"
 #include "tables/TableManager.h"
 #include "tables/ports/StatBooks.h"
+#include "tables/rows/AideRows.h"
 #include "tables/values/StatData.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/StatTexts.h"
@@ -31,7 +31,8 @@ struct ArtifactStats {
 std::optional<ArtifactStats> StatsOf(int64_t artifactId, int addedLevel, int addedPolishingLevel) {
     ArtifactStats stats;
     auto& aides = UserInfoManager::Instance().Aides();
-    if (!aides.GetArtifactStatData(artifactId, addedLevel, addedPolishingLevel, stats.main, stats.endowment)) {
+    if (!aides.GetArtifactStatData(artifactId, addedLevel, addedPolishingLevel, stats.main,
+                                   stats.endowment)) {
         return std::nullopt;
     }
     return stats;
@@ -50,7 +51,8 @@ std::string ChangeLines(const std::vector<StatData>& current, const std::vector<
 
 }  // namespace
 
-std::string CommonUI::GetArtifactDescText(int64_t artifactId, int addedLevel, int addedPolishingLevel, bool includeEndawmentStat) {
+std::string CommonUI::GetArtifactDescText(int64_t artifactId, int addedLevel, int addedPolishingLevel,
+                                          bool includeEndawmentStat) {
     const bool isKnown = artifactId != 0 && TableManager::ArtifactInfoTable().TryGetValue(artifactId);
     const auto current = isKnown ? StatsOf(artifactId, 0, 0) : std::nullopt;
     const auto next = current ? StatsOf(artifactId, addedLevel, addedPolishingLevel) : std::nullopt;
@@ -63,15 +65,20 @@ std::string CommonUI::GetArtifactDescText(int64_t artifactId, int addedLevel, in
         return TrimEnd(mainLines, "\n");
     }
 
-    const std::string endowment = Localization::Dev(ENDOWMENT_HEADING_TEXT) + '\n' + ChangeLines(current->endowment, next->endowment);
-    return Format("{0}\n{1}\n{2}", Localization::Dev(EQUIP_STATS_HEADING_TEXT), mainLines, AddColorToString(ENDOWMENT_COLOR, endowment));
+    const std::string endowment =
+        Localization::Dev(ENDOWMENT_HEADING_TEXT) + '\n' + ChangeLines(current->endowment, next->endowment);
+    return Format("{0}\n{1}\n{2}", Localization::Dev(EQUIP_STATS_HEADING_TEXT), mainLines,
+                  AddColorToString(ENDOWMENT_COLOR, endowment));
 }
 
 bool CommonUI::ShouldShowAdventureStageReddot(int64_t stageId) {
-    const auto missions = UserInfoManager::Instance().LevelMissions().GetUserLevelMissionDataListWithSorting();
+    const auto missions =
+        UserInfoManager::Instance().LevelMissions().GetUserLevelMissionDataListWithSorting();
     return std::ranges::any_of(missions, [&](const UserLevelMissionInfo* mission) {
-        const bool isAboutStage = mission->MissionType == LevelMissionType::ARRIVE_STAGE || mission->MissionType == LevelMissionType::CLEAR_STAGE;
-        return isAboutStage && mission->SubMissionValue == stageId && mission->CurMissionValue < mission->TargetMissionValue;
+        const bool isAboutStage = mission->MissionType == LevelMissionType::ARRIVE_STAGE ||
+                                  mission->MissionType == LevelMissionType::CLEAR_STAGE;
+        return isAboutStage && mission->SubMissionValue == stageId &&
+               mission->CurMissionValue < mission->TargetMissionValue;
     });
 }
 

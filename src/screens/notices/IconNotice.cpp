@@ -14,8 +14,10 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/Icons.h"
 #include "ui/UISound.h"
-#include "ui/ports/Wording.h"
 
 namespace ember {
 

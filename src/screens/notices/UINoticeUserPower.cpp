@@ -6,10 +6,10 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "tables/wording/AmountTexts.h"
 #include "ui/UISound.h"
 #include "ui/effects/UIAutoDisableTimer.h"
 #include "ui/events/UIEventManager.h"
-#include "ui/ports/Wording.h"
 #include "ui/tweens/UITweenGroup.h"
 
 namespace ember {

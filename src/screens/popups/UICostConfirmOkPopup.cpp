@@ -4,7 +4,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/ports/Wording.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/Icons.h"
 
 namespace ember {
 

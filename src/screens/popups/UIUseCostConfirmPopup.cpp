@@ -10,9 +10,9 @@
 #include "screens/items/HeldItemSlot.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/wording/LackOfResource.h"
 #include "ui/controls/UIButton.h"
 #include "ui/popups/UIConfirmPopupManager.h"
-#include "ui/ports/Wording.h"
 
 namespace ember {
 

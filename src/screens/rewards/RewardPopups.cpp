@@ -16,7 +16,9 @@ constexpr float SLOT_DELAY_SECONDS = 0.12f;
 
 }  // namespace
 
-void AddRewardByMailBundles(const std::vector<vantel::MailBundleDto>& bundleDtos, const std::string& title, const std::string& desc, const std::string& confirmBtn, LogSourceType sourceType, bool needSave, bool showPopup) {
+void AddRewardByMailBundles(const std::vector<vantel::MailBundleDto>& bundleDtos, const std::string& title,
+                            const std::string& desc, const std::string& confirmBtn, LogSourceType sourceType,
+                            bool needSave, bool showPopup) {
     std::vector<DropItemData> rewards;
     for (const vantel::MailBundleDto& line : bundleDtos) {
         if (showPopup) {
@@ -35,8 +37,11 @@ void AddRewardByMailBundles(const std::vector<vantel::MailBundleDto>& bundleDtos
     }
 }
 
-void AddRewardByMailBundleIds(const std::vector<int>& mailBundleIds, const std::string& title, const std::string& desc, const std::string& confirmBtn, LogSourceType sourceType, bool needSave, bool showPopup) {
-    AddRewardByMailBundles(GameExtensions::GetMailBundleDtoArrayById(mailBundleIds), title, desc, confirmBtn, sourceType, needSave, showPopup);
+void AddRewardByMailBundleIds(const std::vector<int>& mailBundleIds, const std::string& title,
+                              const std::string& desc, const std::string& confirmBtn,
+                              LogSourceType sourceType, bool needSave, bool showPopup) {
+    AddRewardByMailBundles(GameExtensions::GetMailBundleDtoArrayById(mailBundleIds), title, desc, confirmBtn,
+                           sourceType, needSave, showPopup);
 }
 
 }  // namespace ember::CommonUI

@@ -1,8 +1,5 @@
 #include "screens/rewards/RewardSlots.h"
 
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/StoreRows.h"
-#include "tables/shared/VipRows.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/rewards/RewardGrants.h"
@@ -12,6 +9,9 @@
 #include "tables/mail/MailBundles.h"
 #include "tables/mail/RewardKinds.h"
 #include "tables/ports/Companions.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/StoreRows.h"
+#include "tables/shared/VipRows.h"
 
 namespace ember::GameExtensions {
 

@@ -42,7 +42,8 @@ void UIGachaSlotSummonButton::Bind(Bindings& b) {
     b("_buttonSummon", _buttonSummon);
 }
 
-void CommonUI::SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const StoreSummonGachaData& data, int costIndex, SummonHandler onSummonProcess) {
+void CommonUI::SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const StoreSummonGachaData& data,
+                                      int costIndex, SummonHandler onSummonProcess) {
     const SummonCost cost = data.costs.at(costIndex);
     const Price price = PriceOf(cost);
 

@@ -27,7 +27,8 @@ using SummonHandler = std::function<void(int costItemId, int costAmount, int sum
 
 /// Prices the button in tickets, or in their replacement when the player has too few. It can be clicked
 /// even when the player cannot pay.
-void SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const StoreSummonGachaData& data, int costIndex, SummonHandler onSummonProcess);
+void SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const StoreSummonGachaData& data, int costIndex,
+                            SummonHandler onSummonProcess);
 
 }  // namespace CommonUI
 

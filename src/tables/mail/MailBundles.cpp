@@ -1,9 +1,9 @@
 #include "tables/mail/MailBundles.h"
 
-#include "tables/shared/CurrencyRows.h"
 #include "core/texts/Localization.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember::GameExtensions {

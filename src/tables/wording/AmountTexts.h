@@ -4,6 +4,7 @@
 
 #include "engine/async/Ref.h"
 #include "engine/base/Decimal.h"
+#include "ui/ports/Wording.h"
 
 namespace ember {
 class Image;
@@ -13,8 +14,7 @@ enum class LimitItemType;
 
 namespace ember::CommonUI {
 
-/// Every digit up to 10,000, and in the player's units above that.
-std::string GetCostText(Decimal value);
+/// As for a decimal.
 std::string GetCostText(double value);
 void SetCostText(Ref<Text> text, Decimal value);
 /// In the player's units at any size.

@@ -1,13 +1,12 @@
 #include "tables/wording/DescriptionTexts.h"
 
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/SkillRows.h"
-#include "tables/rows/SkillRows.h"
-#include "tables/rows/GrowthRows.h"
 #include "core/log/DebugWrapper.h"
 #include "core/texts/LocalizationReader.h"
 #include "tables/TableManager.h"
 #include "tables/ports/StatBooks.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/Lookup.h"
 #include "tables/wording/NameTexts.h"
@@ -86,9 +85,11 @@ std::string GetSkillBookDropStageNames(int64_t skillId, bool returnEmptyText) {
         return "";
     }
 
-    const std::string stages = GetStageNameString(PlacesOf(TableManager::CachedSkillBookStageListMap(), skillId));
+    const std::string stages =
+        GetStageNameString(PlacesOf(TableManager::CachedSkillBookStageListMap(), skillId));
     if (stages.empty() && returnEmptyText) {
-        return Localization::Dev(IsAttack(skill->SkillType) ? ATTACK_BOOK_NOT_DROPPED_TEXT : OTHER_BOOK_NOT_DROPPED_TEXT);
+        return Localization::Dev(IsAttack(skill->SkillType) ? ATTACK_BOOK_NOT_DROPPED_TEXT
+                                                            : OTHER_BOOK_NOT_DROPPED_TEXT);
     }
     return UnderHeading(BOOK_STAGES_HEADING_TEXT, stages);
 }

@@ -63,7 +63,7 @@ void SaveCustomGradeColor(const CustomGradeColor& gradeColor) {
 CustomGradeColor GetDefaultGradeColor() {
     CustomGradeColor colors;
     for (int grade = 1; grade <= CustomGradeColor::GRADE_COUNT; ++grade) {
-        colors.SetColor(grade, Theme::GetColor(Format("grade{0}", grade)));
+        colors.SetColor(grade, Theme::ColorOf(Format("grade{0}", grade)));
     }
     return colors;
 }

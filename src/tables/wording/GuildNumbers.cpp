@@ -1,8 +1,7 @@
 #include "tables/wording/GuildNumbers.h"
 
-#include "tables/shared/GuildRows.h"
-#include "tables/shared/GuildRows.h"
 #include "tables/ports/SharedData.h"
+#include "tables/shared/GuildRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember::CommonUI {

@@ -1,15 +1,15 @@
 #include "tables/wording/Icons.h"
 
-#include "tables/rows/StoreRows.h"
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/StageRows.h"
-#include "tables/rows/MonsterRelationshipRows.h"
-#include "tables/rows/GrowthRows.h"
 #include "core/log/DebugWrapper.h"
 #include "core/ports/Player.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Image.h"
 #include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/MonsterRelationshipRows.h"
+#include "tables/rows/StageRows.h"
+#include "tables/rows/StoreRows.h"
 #include "tables/types/ElementType.h"
 #include "tables/types/RuneEquipType.h"
 #include "tables/wording/Lookup.h"
@@ -49,28 +49,19 @@ constexpr std::pair<StatType, const char*> STAT_ICONS[] = {
 };
 
 constexpr std::pair<ItemType, const char*> EMPTY_SLOT_ICONS[] = {
-    {ItemType::COST, "icon_bluegem_1"},
-    {ItemType::MATERIAL, "icon_bluegem_1"},
-    {ItemType::CONSUMABLE, "icon_bluegem_1"},
-    {ItemType::NORMAL, "icon_bluegem_1"},
-    {ItemType::SPECIAL, "ui_icon_all"},
-    {ItemType::WEAPON, "icon_weapon_1"},
-    {ItemType::HELMET, "icon_helmet_1"},
-    {ItemType::ARMOR, "icon_armor_1"},
-    {ItemType::LEGGINGS, "icon_leggings_10"},
-    {ItemType::GLOVE, "icon_glove_2"},
-    {ItemType::SHIELD, "icon_shield_1"},
-    {ItemType::BOOTS, "icon_boots_1"},
+    {ItemType::COST, "icon_bluegem_1"},       {ItemType::MATERIAL, "icon_bluegem_1"},
+    {ItemType::CONSUMABLE, "icon_bluegem_1"}, {ItemType::NORMAL, "icon_bluegem_1"},
+    {ItemType::SPECIAL, "ui_icon_all"},       {ItemType::WEAPON, "icon_weapon_1"},
+    {ItemType::HELMET, "icon_helmet_1"},      {ItemType::ARMOR, "icon_armor_1"},
+    {ItemType::LEGGINGS, "icon_leggings_10"}, {ItemType::GLOVE, "icon_glove_2"},
+    {ItemType::SHIELD, "icon_shield_1"},      {ItemType::BOOTS, "icon_boots_1"},
     {ItemType::CHAKRAM, "icon_chakram_1"},
 };
 
 constexpr std::pair<RuneEquipType, const char*> EMPTY_RUNE_ICONS[] = {
-    {RuneEquipType::EAR_RING_1, "icon_ear_ring_1"},
-    {RuneEquipType::EAR_RING_2, "icon_ear_ring_1"},
-    {RuneEquipType::RING_1, "icon_ring_1"},
-    {RuneEquipType::RING_2, "icon_ring_1"},
-    {RuneEquipType::RING_3, "icon_ring_1"},
-    {RuneEquipType::RING_4, "icon_ring_1"},
+    {RuneEquipType::EAR_RING_1, "icon_ear_ring_1"}, {RuneEquipType::EAR_RING_2, "icon_ear_ring_1"},
+    {RuneEquipType::RING_1, "icon_ring_1"},         {RuneEquipType::RING_2, "icon_ring_1"},
+    {RuneEquipType::RING_3, "icon_ring_1"},         {RuneEquipType::RING_4, "icon_ring_1"},
     {RuneEquipType::NECKLACE, "icon_necklace_1"},
 };
 
@@ -158,7 +149,8 @@ std::string GetPromotionIcon(int64_t promotionId) {
 }
 
 std::string GetPromotionIcon(PromotionType promotionType) {
-    return PortraitOf(IsKnownAppearance(static_cast<int>(promotionType)) ? promotionType : PromotionType::RED1);
+    return PortraitOf(IsKnownAppearance(static_cast<int>(promotionType)) ? promotionType
+                                                                         : PromotionType::RED1);
 }
 
 }  // namespace ember::CommonUI

@@ -1,9 +1,9 @@
 #include "tables/wording/LackOfResource.h"
 
-#include "tables/rows/ItemRows.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/StoreOffers.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/Lookup.h"
 #include "ui/notices/UINoticeManager.h"

@@ -1,13 +1,13 @@
 #include "tables/wording/MissionTexts.h"
 
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/GrowthRows.h"
-#include "tables/rows/SkillRows.h"
-#include "tables/rows/StageRows.h"
-#include "tables/rows/MissionRows.h"
 #include "core/log/DebugWrapper.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/rows/StageRows.h"
 #include "tables/types/GameEventType.h"
 #include "tables/types/LevelMissionType.h"
 #include "tables/wording/ColorHelpers.h"
@@ -42,12 +42,9 @@ constexpr std::pair<LevelMissionType, TextId> COUNTED_MISSION_TEXTS[] = {
 };
 
 constexpr std::pair<GameEventType, TextId> EVENT_TEXTS[] = {
-    {GameEventType::LEVEL, TextId{10307}},
-    {GameEventType::KILL, TextId{10775}},
-    {GameEventType::MANUFACTURE, TextId{10155}},
-    {GameEventType::UPGRADE, TextId{10456}},
-    {GameEventType::KILL_MIMIC, TextId{9953}},
-    {GameEventType::KILL_FIELD_BOSS, TextId{10039}},
+    {GameEventType::LEVEL, TextId{10307}},       {GameEventType::KILL, TextId{10775}},
+    {GameEventType::MANUFACTURE, TextId{10155}}, {GameEventType::UPGRADE, TextId{10456}},
+    {GameEventType::KILL_MIMIC, TextId{9953}},   {GameEventType::KILL_FIELD_BOSS, TextId{10039}},
 };
 
 /// What fills the title of a training mission.
@@ -96,7 +93,8 @@ constexpr std::pair<TrainingMissionType, Filling> TRAINING_FILLINGS[] = {
 };
 
 template <class Row, class... More>
-std::optional<std::string> TitleNaming(const TrainingMissionInfoData& mission, const Table<Row>& table, More... more) {
+std::optional<std::string> TitleNaming(const TrainingMissionInfoData& mission, const Table<Row>& table,
+                                       More... more) {
     const Row* subject = table.TryGetValue(mission.MissionSubValue);
     if (!subject) {
         return std::nullopt;
@@ -160,7 +158,8 @@ std::string GetTrainingMissionDescString(int64_t trainingMissionId) {
 
     const std::optional<std::string> title = TitleOf(*mission);
     if (!title) {
-        DebugWrapper::LogErrorFormat("아직 설정되지 않은 미션이거나 잘못 데이터가 설정된 미션. id : {0}", trainingMissionId);
+        DebugWrapper::LogErrorFormat("아직 설정되지 않은 미션이거나 잘못 데이터가 설정된 미션. id : {0}",
+                                     trainingMissionId);
     }
     return title.value_or("");
 }
@@ -176,7 +175,8 @@ std::string GetLevelMissionTitleText(LevelMissionType type, int64_t subMissionVa
         case LevelMissionType::MAX_PROMOTION_LEVEL:
             return Localization::Dev(REACH_PROMOTION_TEXT, PromotionName(subMissionValue));
         case LevelMissionType::TOTAL_APPLE_OF_LIFE_COUNT: {
-            const ItemInfoData* apple = TableManager::ItemInfoTable().TryGetValue(GameVariables::AppleOfLifeId);
+            const ItemInfoData* apple =
+                TableManager::ItemInfoTable().TryGetValue(GameVariables::AppleOfLifeId);
             return Localization::Dev(COLLECT_ITEM_TEXT, NameOf(apple), targetValue);
         }
         default:

@@ -1,11 +1,5 @@
 #include "tables/wording/NameTexts.h"
 
-#include "tables/shared/ShopRows.h"
-#include "tables/rows/ItemRows.h"
-#include "tables/shared/CurrencyRows.h"
-#include "tables/rows/RuneRows.h"
-#include "tables/rows/SkillRows.h"
-#include "tables/rows/StageRows.h"
 #include "core/log/DebugWrapper.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
@@ -13,7 +7,13 @@
 #include "tables/mail/RewardKinds.h"
 #include "tables/ports/Companions.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/RuneRows.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/rows/StageRows.h"
+#include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
 #include "tables/types/PromotionType.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
@@ -24,48 +24,27 @@ namespace ember::CommonUI {
 namespace {
 
 constexpr std::pair<int, TextId> GRADE_NAMES[] = {
-    {1, TextId{10057}},
-    {2, TextId{9744}},
-    {3, TextId{10036}},
-    {4, TextId{9646}},
-    {5, TextId{10478}},
-    {6, TextId{10796}},
+    {1, TextId{10057}}, {2, TextId{9744}},  {3, TextId{10036}},
+    {4, TextId{9646}},  {5, TextId{10478}}, {6, TextId{10796}},
 };
 
 constexpr std::pair<int, TextId> DIFFICULTY_NAMES[] = {
-    {1, TextId{11042}},
-    {2, TextId{11043}},
-    {3, TextId{11044}},
-    {4, TextId{11045}},
-    {5, TextId{11046}},
-    {6, TextId{11047}},
-    {7, TextId{11048}},
-    {8, TextId{13802}},
-    {9, TextId{15026}},
+    {1, TextId{11042}}, {2, TextId{11043}}, {3, TextId{11044}}, {4, TextId{11045}}, {5, TextId{11046}},
+    {6, TextId{11047}}, {7, TextId{11048}}, {8, TextId{13802}}, {9, TextId{15026}},
 };
 
 constexpr std::pair<int, TextId> ORB_PREFIXES[] = {
-    {1, TextId{15003}},
-    {2, TextId{15004}},
-    {3, TextId{15005}},
-    {4, TextId{15006}},
-    {5, TextId{15007}},
-    {6, TextId{15008}},
+    {1, TextId{15003}}, {2, TextId{15004}}, {3, TextId{15005}},
+    {4, TextId{15006}}, {5, TextId{15007}}, {6, TextId{15008}},
 };
 
 constexpr std::pair<ItemType, TextId> ITEM_TYPE_NAMES[] = {
-    {ItemType::COST, TextId{9612}},
-    {ItemType::MATERIAL, TextId{10985}},
-    {ItemType::CONSUMABLE, TextId{10986}},
-    {ItemType::NORMAL, TextId{10057}},
-    {ItemType::WEAPON, TextId{9557}},
-    {ItemType::HELMET, TextId{9570}},
-    {ItemType::ARMOR, TextId{9793}},
-    {ItemType::LEGGINGS, TextId{9629}},
-    {ItemType::GLOVE, TextId{9448}},
-    {ItemType::SHIELD, TextId{9613}},
-    {ItemType::BOOTS, TextId{10451}},
-    {ItemType::CHAKRAM, TextId{9863}},
+    {ItemType::COST, TextId{9612}},        {ItemType::MATERIAL, TextId{10985}},
+    {ItemType::CONSUMABLE, TextId{10986}}, {ItemType::NORMAL, TextId{10057}},
+    {ItemType::WEAPON, TextId{9557}},      {ItemType::HELMET, TextId{9570}},
+    {ItemType::ARMOR, TextId{9793}},       {ItemType::LEGGINGS, TextId{9629}},
+    {ItemType::GLOVE, TextId{9448}},       {ItemType::SHIELD, TextId{9613}},
+    {ItemType::BOOTS, TextId{10451}},      {ItemType::CHAKRAM, TextId{9863}},
 };
 
 constexpr std::pair<PromotionType, TextId> PROMOTION_NAMES[] = {
@@ -106,7 +85,7 @@ constexpr const char* ENCHANT_RANKS[] = {"", "D", "C", "B", "A", "S", "S+"};
 
 constexpr std::pair<int, const char*> RomanMap[] = {
     {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
-    {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"},
+    {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"},
 };
 
 template <class Row>

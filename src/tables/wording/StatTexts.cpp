@@ -19,11 +19,43 @@ constexpr int VALUE_PLACES = 2;
 constexpr int BONUS_PLACES = 3;
 
 constexpr StatType FLAT_STATS[] = {
-    ADD_STR, ADD_DEX, ADD_AGI, ADD_LUK, ADD_POWER, ADD_MIN_POWER, ADD_MAX_POWER, ADD_ACC, ADD_HP, ADD_EVA, ADD_FIRE_POWER, ADD_WATER_POWER, ADD_EARTH_POWER, ADD_WIND_POWER, LIFE_STEAL, PICKAXE_MAX_UP, DEMON_TOWN_INVADE_WIGHT_MAX_UP,
+    ADD_STR,
+    ADD_DEX,
+    ADD_AGI,
+    ADD_LUK,
+    ADD_POWER,
+    ADD_MIN_POWER,
+    ADD_MAX_POWER,
+    ADD_ACC,
+    ADD_HP,
+    ADD_EVA,
+    ADD_FIRE_POWER,
+    ADD_WATER_POWER,
+    ADD_EARTH_POWER,
+    ADD_WIND_POWER,
+    LIFE_STEAL,
+    PICKAXE_MAX_UP,
+    DEMON_TOWN_INVADE_WIGHT_MAX_UP,
 };
 
 constexpr StatType STATS_WITHOUT_UNIT[] = {
-    NOT_USED, NONE, FINAL_EVA, MOD_DOUBLE_FINAL_DMG, ADD_PVP_FIRE, ADD_PVP_WATER, ADD_PVP_WIND, ADD_PVP_EARTH, ADD_NORMAL_RANGE, HEAD_SHOT_CHANCE, DAMAGE_PER_ATTACK, STUN, SILENCE, NORMAL_ATTACK_SKILL_STAT_START, NORMAL_ATTACK_SKILL_STAT_END, AUTO_MINING, MOD_DEMON_TOWN_INVADE_WIGHT_MAX_UP,
+    NOT_USED,
+    NONE,
+    FINAL_EVA,
+    MOD_DOUBLE_FINAL_DMG,
+    ADD_PVP_FIRE,
+    ADD_PVP_WATER,
+    ADD_PVP_WIND,
+    ADD_PVP_EARTH,
+    ADD_NORMAL_RANGE,
+    HEAD_SHOT_CHANCE,
+    DAMAGE_PER_ATTACK,
+    STUN,
+    SILENCE,
+    NORMAL_ATTACK_SKILL_STAT_START,
+    NORMAL_ATTACK_SKILL_STAT_END,
+    AUTO_MINING,
+    MOD_DEMON_TOWN_INVADE_WIGHT_MAX_UP,
 };
 
 bool IsAmong(std::span<const StatType> types, StatType type) {
@@ -85,12 +117,14 @@ std::string GetStatValueText(StatType type, double cur, double next) {
 std::string GetStatValueTextWithBonusStat(StatType type, double value, double bonusValue) {
     const double base = Common::GetTruncateValue(value, BONUS_PLACES);
     const double bonus = Common::GetTruncateValue(bonusValue, BONUS_PLACES);
-    return Format("{0} {1}({2}+{3}){4}", GetStatTitleTextExcludePercent(type), base + bonus, base, bonus, UnitOf(type));
+    return Format("{0} {1}({2}+{3}){4}", GetStatTitleTextExcludePercent(type), base + bonus, base, bonus,
+                  UnitOf(type));
 }
 
 std::string GetStatValueTextDescriptive(StatType type, double value) {
     return Localization::Dev(IsPercentStatType(type) ? RAISES_BY_PERCENT_TEXT : RAISES_BY_AMOUNT_TEXT,
-                             GetStatTitleTextExcludePercent(type), Common::GetTruncateValue(value, VALUE_PLACES));
+                             GetStatTitleTextExcludePercent(type),
+                             Common::GetTruncateValue(value, VALUE_PLACES));
 }
 
 }  // namespace ember::CommonUI

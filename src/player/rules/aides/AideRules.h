@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/rules/Rules.h"
+#include "tables/values/StatData.h"
 
 namespace ember {
 
@@ -9,6 +10,8 @@ class AideRules : public Rules {
 public:
     using Rules::Rules;
 
+    bool GetArtifactStatData(int64_t id, int addedLevel, int addedPolishing,
+                             std::vector<StatData>& equipStats, std::vector<StatData>& endowmentStats) const;
     void UpdateAideAndArtifactStat();
 };
 

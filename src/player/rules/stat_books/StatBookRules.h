@@ -9,6 +9,8 @@ class StatBookRules : public Rules {
 public:
     using Rules::Rules;
 
+    int GetStatBookLevel(int64_t statBookId) const;
+    int GetMaxStatBookUseCount(int64_t statBookId) const;
     void UpdateStatBookStats();
 };
 

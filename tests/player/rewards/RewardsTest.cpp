@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "engine/json/Json.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rewards/MailLists.h"
+#include "player/rewards/RewardGrants.h"
+#include "screens/rewards/RewardSlots.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/StoreRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/PlayerTest.h"
+#include "tests/support/Tables.h"
+
+namespace ember {
+
+namespace {
+
+constexpr int GOLD = GameVariables::GoldItemId;
+
+vantel::MailBundleDto Line(MailType type, int itemId, int64_t count) {
+    return {.itemId = itemId, .mailType = static_cast<int>(type), .itemCount = count};
+}
+
+class RewardsTest : public PlayerTest {
+protected:
+    void Grant(MailType type, int itemId, int64_t count) {
+        GameExtensions::AddItem(state, Line(type, itemId, count), LogSourceType{});
+    }
+};
+
+TEST_F(RewardsTest, OnlyItemsAreGrantedAsItems) {
+    for (const MailType type : {MailType::Soul, MailType::Orb, MailType::Vip, MailType::NewUserGuideEvent}) {
+        ExpectNoChange([&] { Grant(type, GOLD, 5); });
+    }
+
+    Grant(MailType::Normal, GOLD, 5);
+    EXPECT_EQ(CountOf(GOLD), 5);
+}
+
+TEST_F(RewardsTest, APackageSellsTheProductOfThePlayersStep) {
+    PutRows(TableManager::StoreInfoTable(), {{.Id = 1, .SellItemId = GOLD, .SellItemCount = 10},
+                                             {.Id = 2, .SellItemId = GOLD, .SellItemCount = 1000}});
+    shared.Load("instantPackageData", R"([{"id":4,"storeItemIds":[-9]}, {"id":4,"storeItemIds":[1,2]}])");
+
+    Grant(MailType::PackageItem, 4, 2);
+    EXPECT_EQ(CountOf(GOLD), 20);
+
+    records.instantPackageData.dataMap[4].PackageIndex = 7;
+    Grant(MailType::PackageItem, 4, 1);
+    EXPECT_EQ(CountOf(GOLD), 1020);
+}
+
+TEST_F(RewardsTest, SlotsGlowFromGradeFour) {
+    PutRows(TableManager::ItemInfoTable(), {{.Id = 3, .Grade = 3}, {.Id = 4, .Grade = 4}});
+    Node& glow = *Build("<Image/>");
+
+    GameExtensions::SetActiveGlow(glow, Line(MailType::Normal, 3, 1));
+    EXPECT_FALSE(glow.IsActive());
+    GameExtensions::SetActiveGlow(glow, Line(MailType::Normal, 4, 1));
+    EXPECT_TRUE(glow.IsActive());
+}
+
+TEST_F(RewardsTest, AMailWithoutAnExpiryLastsAWeek) {
+    auto box = Json::Parse<vantel::ResponseMailUnitListDto>(R"({"receivableMails":[
+        {"id":9,"createdTime":"2024-01-01T00:00:00Z","clientMailForm":{"bundle":{"message":"Hello"}}}]})");
+
+    std::vector<UserMailInfo> mails;
+    GameExtensions::ConvertMailGroupDtoToUserMailInfoList(box, mails);
+
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0].EndTime, DateTime(2024, 1, 8, 9).Ticks());
+    EXPECT_EQ(mails[0].Message, "Hello");
+}
+
+}  // namespace
+
+}  // namespace ember
