@@ -57,9 +57,9 @@ TEST_F(RewardsTest, SlotsGlowFromGradeFour) {
     Node& glow = *Build("<Image/>");
 
     GameExtensions::SetActiveGlow(glow, Line(MailType::Normal, 3, 1));
-    EXPECT_FALSE(glow.IsActive());
+    EXPECT_FALSE(glow.ActiveSelf());
     GameExtensions::SetActiveGlow(glow, Line(MailType::Normal, 4, 1));
-    EXPECT_TRUE(glow.IsActive());
+    EXPECT_TRUE(glow.ActiveSelf());
 }
 
 TEST_F(RewardsTest, AMailWithoutAnExpiryLastsAWeek) {
