@@ -1,4 +1,5 @@
 #include "player/PlayerState.h"
+#include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/aides/AideRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
@@ -53,5 +54,29 @@ PotionRules& PlayerState::Potions() {
 }
 
 void PotionRules::UpdatePotionStat() {}
+
+void SoldierRules::OpenNewSoldier() {}
+
+void AideRules::InitAideData() {}
+
+void AideRules::InitEquippedArtifactMap() {}
+
+ArtifactRules& PlayerState::Artifacts() {
+    return Rule<ArtifactRules>();
+}
+
+std::optional<SummonData> ArtifactRules::UseGachaArtifactBox(int64_t) {
+    return std::nullopt;
+}
+
+bool PotionRules::HasPotionGroup(int) const {
+    return false;
+}
+
+bool PotionRules::IsMaxPotionUpgradeLevel(int) const {
+    return false;
+}
+
+void PotionRules::AddPotionData(int) {}
 
 }  // namespace ember

@@ -1,4 +1,6 @@
 #include "player/PlayerState.h"
+#include "player/rules/exchange/ExchangeRules.h"
+#include "player/rules/manufacture/ManufactureRules.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/collection/CollectionRules.h"
 #include "player/rules/crafting/CraftingRules.h"
@@ -62,5 +64,41 @@ SpecialEquipmentRules& PlayerState::SpecialEquipment() {
 }
 
 void SpecialEquipmentRules::UpdateSpecialEquipmentStat() {}
+
+int EquipmentRules::GetTotalEquipmentCount() const {
+    return 0;
+}
+
+int EquipmentRules::GetMaxEquipmentCount() const {
+    return std::numeric_limits<int>::max();
+}
+
+OrderedMap<StatType, double> EquipmentRules::GetEquipmentTotalStatMap(int64_t, int) const {
+    return {};
+}
+
+ManufactureRules& PlayerState::Manufacture() {
+    return Rule<ManufactureRules>();
+}
+
+void ManufactureRules::MakeUpgradeMap() {}
+
+bool ShowcaseRules::CanUpdateShowcaseEquipment(int, OrderedSet<int64_t>*) {
+    return false;
+}
+
+void ShowcaseRules::RemoveEquipmentFromShowcase(int64_t) {}
+
+ExchangeRules& PlayerState::Exchange() {
+    return Rule<ExchangeRules>();
+}
+
+Decimal ExchangeRules::GetExchangeBasePrice(int64_t, int) const {
+    return 0;
+}
+
+OrderedSet<StatType> CraftingRules::GetAvailableCraftingStatTypeByItemType(ItemType) {
+    return {};
+}
 
 }  // namespace ember

@@ -1,21 +1,17 @@
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
-#include "player/rules/contents/ContentRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/store/StoreRules.h"
 
 namespace ember {
 
-ContentRules& PlayerState::Contents() {
-    return Rule<ContentRules>();
+LifeCycleRules& PlayerState::LifeCycle() {
+    return Rule<LifeCycleRules>();
 }
 
-bool ContentRules::IsLockedContents(ContentsLockType, bool) {
-    return false;
-}
+void LifeCycleRules::MakeNewData(const std::string&) {}
 
-bool ContentRules::CheckContentsActivate(ContentsLockType, bool) {
-    return true;
-}
+void LifeCycleRules::InitUserData() {}
 
 StoreRules& PlayerState::Store() {
     return Rule<StoreRules>();

@@ -1,4 +1,7 @@
 #include "player/PlayerState.h"
+#include "player/rules/mail/MailRules.h"
+#include "player/rules/speed_mode/SpeedModeRules.h"
+#include "player/rules/sieges/SiegeRules.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/DayMissionRules.h"
@@ -84,5 +87,77 @@ OrdealDungeonRules& PlayerState::OrdealDungeon() {
 }
 
 void OrdealDungeonRules::UpdateOrdealDungeonBuffStat() {}
+
+void StageRules::SetPrevAdventureStageId(int64_t) {}
+
+bool StageRules::CheckThemeCostItemEnough(int64_t, bool) {
+    return true;
+}
+
+int64_t StageRules::GetThemeBossRemainTime(int64_t) const {
+    return 0;
+}
+
+void StageRules::SetLastThemeBossClearTime(int64_t, int64_t) {}
+
+int64_t StageRules::GetMaxStage(ThemeContentsType) const {
+    return 0;
+}
+
+void StageRules::SetMaxStage(ThemeContentsType, int64_t) {}
+
+void StageRules::InitLimitStageClearCount(DayOffsetType) {}
+
+SiegeRules& PlayerState::Sieges() {
+    return Rule<SiegeRules>();
+}
+
+bool SiegeRules::IsClearSiege(int64_t) const {
+    return false;
+}
+
+void SiegeRules::AddSiegeInfo(int64_t) {}
+
+int64_t OrdealDungeonRules::GetNextOrdealStageId(int) const {
+    return 0;
+}
+
+int64_t OrdealDungeonRules::GetLastOrdealStageId(int) const {
+    return 0;
+}
+
+void OrdealDungeonRules::SetLastOrdealStageId(int64_t) {}
+
+void AchievementRules::RefreshAchievementValue() {}
+
+void QuestRules::RefreshQuest() {}
+
+bool TrainingMissionRules::IsLastTrainingMission() const {
+    return false;
+}
+
+void TrainingMissionRules::MoveToNextTrainingMission() {}
+
+int64_t TrainingMissionRules::GetRemainTutorialAddRewardTime() const {
+    return 0;
+}
+
+SpeedModeRules& PlayerState::SpeedMode() {
+    return Rule<SpeedModeRules>();
+}
+
+void SpeedModeRules::SetSpeedModePlayCount(int) {}
+
+MailRules& PlayerState::Mail() {
+    return Rule<MailRules>();
+}
+
+void MailRules::AddMail(int64_t, Decimal, int, std::string, int64_t) {}
+
+bool MailRules::IsReceivedPublicMail(int64_t) const {
+    return false;
+}
+
+void MailRules::AddReceivedPublicMailId(int64_t) {}
 
 }  // namespace ember

@@ -1,4 +1,5 @@
 #include "player/PlayerState.h"
+#include "player/rules/runes/RuneDrawRules.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
@@ -52,5 +53,29 @@ FoodRules& PlayerState::Foods() {
 }
 
 void FoodRules::UpdateFoodStat() {}
+
+UserRuneInfo* RuneRules::GetUserRuneInfo(int64_t) const {
+    return nullptr;
+}
+
+bool RuneRules::IsMaxRuneLevel(int64_t) const {
+    return false;
+}
+
+RuneDrawRules& PlayerState::RuneDraws() {
+    return Rule<RuneDrawRules>();
+}
+
+std::optional<SummonData> RuneDrawRules::GachaRuneByGradeWithoutExp(int) {
+    return std::nullopt;
+}
+
+void DarkPowerRules::SetEquippedPassiveIndex(int) {}
+
+void MystericPowerRules::AddMystericPowerOpenRewardTrigger() {}
+
+std::vector<int> SpecialRelicRules::MakeSpecialRelicResultList(int) {
+    return {};
+}
 
 }  // namespace ember

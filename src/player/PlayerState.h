@@ -111,14 +111,19 @@ public:
 
     // Life cycle and the rules of the game at large
     LifeCycleRules& LifeCycle();
+    CloudSaveRules& CloudSave();
     ServerDataRules& ServerData();
     ContentRules& Contents();
     StageStartRules& StageStarts();
+    StageClearRules& StageClears();
     StageRewardRules& StageRewards();
     SummonRules& Summons();
+    SummonCostRules& SummonCosts();
+    BoxRules& Boxes();
     StoreRules& Store();
     AccountRules& Account();
     FlagRules& Flags();
+    OfferRules& Offers();
 
     // Runes and powers
     RuneRules& Runes();

@@ -2,8 +2,8 @@
 
 #include "core/options/OptionManager.h"
 #include "core/scene/Routines.h"
-#include "player/ports/Saving.h"
 #include "tables/wording/LackOfResource.h"
+#include "player/save/SaveLoadManager.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 
@@ -20,11 +20,11 @@ std::unique_ptr<GameServices> GameServices::ForSnapshot() {
 }
 
 void GameServices::Save(LocalSaveDataType type) {
-    Saving::MarkChanged(type);
+    SaveLoadManager::Save(type);
 }
 
 void GameServices::SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& types) {
-    Saving::UploadChanged(chance, types);
+    SaveLoadManager::SaveChangedDataToServer(chance, types);
 }
 
 void GameServices::Raise(UIEventType type, const IEventData& data) {

@@ -25,6 +25,9 @@ class FeatureServices : public Object {};
 /// All that rules may reach outside their `PlayerState`. The state's owner hands it in.
 class PlayerServices {
 public:
+    /// The chance with which an upload always starts.
+    static constexpr int CERTAIN_UPLOAD = 100;
+
     virtual ~PlayerServices() = default;
 
     /// Whether the state is a copy from the server, for a fight or a profile. Ask only inside a named hook.

@@ -1,7 +1,7 @@
 #include "screens/rewards/RewardPopups.h"
 
 #include "player/UserInfoManager.h"
-#include "player/ports/Saving.h"
+#include "player/save/SaveLoadManager.h"
 #include "player/rewards/RewardGrants.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/rewards/RewardScreens.h"
@@ -30,7 +30,7 @@ void AddRewardByMailBundles(const std::vector<vantel::MailBundleDto>& bundleDtos
     }
 
     if (needSave) {
-        Saving::UploadChanged(CERTAIN_UPLOAD_CHANCE, {});
+        SaveLoadManager::SaveChangedDataToServer(CERTAIN_UPLOAD_CHANCE);
     }
     if (showPopup) {
         RewardScreens::ShowResultGrid({std::move(rewards), title, desc, confirmBtn, SLOT_DELAY_SECONDS});

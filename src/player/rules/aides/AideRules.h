@@ -13,6 +13,8 @@ public:
     bool GetArtifactStatData(int64_t id, int addedLevel, int addedPolishing,
                              std::vector<StatData>& equipStats, std::vector<StatData>& endowmentStats) const;
     void UpdateAideAndArtifactStat();
+    void InitAideData();
+    void InitEquippedArtifactMap();
 };
 
 }  // namespace ember

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "player/rules/Rules.h"
+#include "tables/types/ItemType.h"
+#include "engine/base/OrderedSet.h"
 #include "tables/values/StatData.h"
 
 namespace ember {
@@ -14,6 +16,7 @@ public:
 
     /// What an option gives on pieces of that item. Absent when either is unknown.
     std::optional<StatData> GetEquipmentCraftingStat(int64_t itemId, int64_t optionId) const;
+    OrderedSet<StatType> GetAvailableCraftingStatTypeByItemType(ItemType type);
 };
 
 }  // namespace ember

@@ -10,6 +10,7 @@ public:
     using Rules::Rules;
 
     void UpdateUserPassive();
+    void SetEquippedPassiveIndex(int index);
 };
 
 }  // namespace ember

@@ -21,6 +21,9 @@ public:
     OrderedMap<StatType, double> GetEquipmentStatValueById(int64_t itemId, int upgrade) const;
 
     void UpdateEquipmentTotalStat();
+    int GetTotalEquipmentCount() const;
+    int GetMaxEquipmentCount() const;
+    OrderedMap<StatType, double> GetEquipmentTotalStatMap(int64_t dbKey, int upgrade) const;
 };
 
 }  // namespace ember

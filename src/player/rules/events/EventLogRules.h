@@ -2,6 +2,7 @@
 
 #include "player/records/OrdealDungeonResetType.h"
 #include "player/rules/Rules.h"
+#include "tables/shared/RankingEventRows.h"
 #include "tables/shared/MissionPassMissionType.h"
 
 namespace ember {
@@ -13,6 +14,7 @@ public:
 
     void AddOrdealDungeonLog(OrdealDungeonResetType resetType, int floor);
     void AddNewUserEventQuestData(vantel::MissionPassMissionType type, int64_t value);
+    int AddRankingEventLog(vantel::RankingEventMissionType missionType, int processAmount, int currencyKey, int currencyAmount);
 };
 
 }  // namespace ember

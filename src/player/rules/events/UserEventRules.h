@@ -12,6 +12,13 @@ public:
 
     void AddEventValue(GameEventType type, int value);
     void SetEventValue(GameEventType type, int value);
+    void InitUserEvent();
+    void InitConsume();
+    void CreateConsume();
+    void InitBeastDemonEvent();
+    void OpenBeastDemonEvent();
+    void InitFishingEvent();
+    void OpenFishingEvent();
 };
 
 }  // namespace ember

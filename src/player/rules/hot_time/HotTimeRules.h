@@ -11,6 +11,8 @@ public:
     using Rules::Rules;
 
     double GetHottimeBuffStatValue(StatType type) const;
+    void UpdateHottimeState();
+    bool IsHottimeState() const;
 };
 
 }  // namespace ember

@@ -13,6 +13,7 @@ public:
     void AddAchievementValue(AchievementType type, int64_t addValue);
     void SetAchievementValue(AchievementType type, int64_t value);
     int64_t GetAchievementValue(AchievementType type) const;
+    void RefreshAchievementValue();
 };
 
 }  // namespace ember

@@ -11,6 +11,7 @@ public:
     using Rules::Rules;
 
     void AddQuest(QuestType type, int addValue);
+    void RefreshQuest();
 };
 
 }  // namespace ember

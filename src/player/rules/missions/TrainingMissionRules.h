@@ -12,6 +12,9 @@ public:
 
     void AddTrainingMissionValue(TrainingMissionType type, int64_t subMissionValue, int64_t addValue);
     bool CheckEquipSkillAllQuest(bool checkMissionType);
+    bool IsLastTrainingMission() const;
+    void MoveToNextTrainingMission();
+    int64_t GetRemainTutorialAddRewardTime() const;
 };
 
 }  // namespace ember

@@ -10,6 +10,7 @@ public:
     using Rules::Rules;
 
     void UpdateMystericPowerStat();
+    void AddMystericPowerOpenRewardTrigger();
 };
 
 }  // namespace ember

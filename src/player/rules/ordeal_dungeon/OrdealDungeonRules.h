@@ -10,6 +10,9 @@ public:
     using Rules::Rules;
 
     void UpdateOrdealDungeonBuffStat();
+    int64_t GetNextOrdealStageId(int difficulty) const;
+    int64_t GetLastOrdealStageId(int difficulty) const;
+    void SetLastOrdealStageId(int64_t stageId);
 };
 
 }  // namespace ember

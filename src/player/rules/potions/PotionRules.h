@@ -10,6 +10,9 @@ public:
     using Rules::Rules;
 
     void UpdatePotionStat();
+    bool HasPotionGroup(int groupNo) const;
+    bool IsMaxPotionUpgradeLevel(int groupNo) const;
+    void AddPotionData(int groupNo);
 };
 
 }  // namespace ember

@@ -10,6 +10,7 @@ public:
     using Rules::Rules;
 
     void UpdateSpecialRelicStat();
+    std::vector<int> MakeSpecialRelicResultList(int pageNo);
 };
 
 }  // namespace ember

@@ -4,6 +4,8 @@
 
 namespace ember {
 
+struct UserRuneInfo;
+
 /// The runes, their stats and their upgrades.
 class RuneRules : public Rules {
 public:
@@ -11,6 +13,8 @@ public:
 
     void AddRune(int64_t id, int upgrade);
     void UpdateRuneStat();
+    UserRuneInfo* GetUserRuneInfo(int64_t dbKey) const;
+    bool IsMaxRuneLevel(int64_t dbKey) const;
 };
 
 }  // namespace ember

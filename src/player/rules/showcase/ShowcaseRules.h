@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/rules/Rules.h"
+#include "engine/base/OrderedSet.h"
 
 namespace ember {
 
@@ -12,6 +13,8 @@ public:
     bool IsEquippedShowcaseByDBKey(int64_t dbKey) const;
 
     void UpdateShowcaseStatValue();
+    bool CanUpdateShowcaseEquipment(int groupId, OrderedSet<int64_t>* dbKeys);
+    void RemoveEquipmentFromShowcase(int64_t itemId);
 };
 
 }  // namespace ember

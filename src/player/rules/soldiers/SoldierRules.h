@@ -12,6 +12,7 @@ public:
     bool IsEquippedSolderEquipment(int64_t dbKey) const;
 
     void UpdateSoldierTotalStat();
+    void OpenNewSoldier();
 };
 
 }  // namespace ember

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "player/rules/Rules.h"
+#include "tables/types/ThemeContentsType.h"
+#include "core/time/DayOffsetType.h"
 
 namespace ember {
 
@@ -13,6 +15,13 @@ public:
     void AddClearStage(int64_t stageId);
     int64_t GetLastAdventureStageId() const;
     int GetNormalStageClearCount() const;
+    void SetPrevAdventureStageId(int64_t stageId);
+    bool CheckThemeCostItemEnough(int64_t stageId, bool showNotice);
+    int64_t GetThemeBossRemainTime(int64_t stageId) const;
+    void SetLastThemeBossClearTime(int64_t stageId, int64_t time);
+    int64_t GetMaxStage(ThemeContentsType type) const;
+    void SetMaxStage(ThemeContentsType type, int64_t stageId);
+    void InitLimitStageClearCount(DayOffsetType type);
 };
 
 }  // namespace ember

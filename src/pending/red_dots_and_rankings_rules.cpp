@@ -1,0 +1,32 @@
+#include "player/PlayerState.h"
+#include "player/rules/spirit_blessing/SpiritBlessingRules.h"
+#include "player/rules/contents/ContentsPopupRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
+
+namespace ember {
+
+ReddotRules& PlayerState::Reddots() {
+    return Rule<ReddotRules>();
+}
+
+void ReddotRules::BuildReddotTree() {}
+
+void ReddotRules::InitReddotOption() {}
+
+ContentsPopupRules& PlayerState::ContentsPopups() {
+    return Rule<ContentsPopupRules>();
+}
+
+void ContentsPopupRules::InitContentsPopup() {}
+
+void ContentsPopupRules::ShowContentsOpenPopups() {}
+
+void ContentsPopupRules::ShowWorldBattleFieldContentsPopupCheckOpenTime() {}
+
+SpiritBlessingRules& PlayerState::SpiritBlessing() {
+    return Rule<SpiritBlessingRules>();
+}
+
+void SpiritBlessingRules::InitSpiritBlessing() {}
+
+}  // namespace ember

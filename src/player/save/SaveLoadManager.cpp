@@ -1,0 +1,239 @@
+#include "player/save/SaveLoadManager.h"
+
+#include "core/save/SecuredPrefs.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Input.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/cloud_save/SaveServices.h"
+#include "session/save/SaveNames.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/GameStatusRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId SAVE_FAILED_TEXT{10721};
+
+constexpr int CERTAIN_UPLOAD = PlayerServices::CERTAIN_UPLOAD;
+constexpr int LAST_IDLE_STAGE = 4;
+
+/// How long one frame may spend on writing records out.
+constexpr int64_t WRITING_TICKS_PER_FRAME = 50 * TimeSpan::TICKS_PER_MILLISECOND;
+
+CloudSaveRules& CloudSave() {
+    return UserInfoManager::Instance().CloudSave();
+}
+
+SaveServices& Session() {
+    return UserInfoManager::Instance().Services().Of<SaveServices>();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SaveLoadManager);
+
+void SaveLoadManager::OnCreate() {
+    SingletonObject::OnCreate();
+    GetNode().SetPersistent();
+}
+
+void SaveLoadManager::Register(LocalSaveDataType type) {
+    if (SaveLoadManager* manager = Find()) {
+        manager->saveDataList.Add(type);
+    }
+}
+
+void SaveLoadManager::Save(LocalSaveDataType type) {
+    if (SaveLoadManager* manager = Find()) {
+        manager->RequestSaveData(type);
+    }
+}
+
+void SaveLoadManager::RequestSaveData(LocalSaveDataType type) {
+    if (!isLock) {
+        changedDataTypes.Set(type, ++markCount);
+    }
+}
+
+void SaveLoadManager::SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& saveTypes) {
+    SaveLoadManager* manager = Find();
+    if (!manager || Random::Range(0.f, float{CERTAIN_UPLOAD}) > static_cast<float>(chance)) {
+        return;
+    }
+
+    for (const LocalSaveDataType type : saveTypes) {
+        manager->RequestSaveData(type);
+    }
+    manager->RestartRoutine(manager->updateDataToServerRoutine, manager->UpdateDataToServerRoutine());
+}
+
+void SaveLoadManager::SaveAll(SaveCallback onFinishSaveAll) {
+    if (SaveLoadManager* manager = Find()) {
+        manager->onFinishSaveAll = std::move(onFinishSaveAll);
+        SaveChangedDataToServer(CERTAIN_UPLOAD, manager->saveDataList.ToVector());
+    }
+}
+
+void SaveLoadManager::SaveDataToServer(LocalSaveDataType type, SaveCallback onSend) {
+    CloudSave().SaveDataToServer(type, std::move(onSend));
+}
+
+bool SaveLoadManager::NeedsUpload(const std::vector<LocalSaveDataType>& types) const {
+    const auto isNews = [this](LocalSaveDataType type) { return changedDataTypes.ValueOr(type, stampMark) != stampMark; };
+    return !isLock && std::ranges::any_of(types, isNews);
+}
+
+void SaveLoadManager::AddToUpload(Upload& upload, LocalSaveDataType type) const {
+    upload.dataMap.Remove(SaveNames::GetDatabaseDataPath(type));
+    CloudSave().AddJsonDataToMap(upload.dataMap, type);
+    upload.marks.Set(type, changedDataTypes.ValueOr(type));
+}
+
+void SaveLoadManager::BringUpToDate(Upload& upload) const {
+    for (const auto& [type, mark] : changedDataTypes) {
+        if (upload.marks.ValueOr(type) != mark) {
+            AddToUpload(upload, type);
+        }
+    }
+}
+
+void SaveLoadManager::ClearMarks(const Marks& stored) {
+    for (const auto& [type, mark] : stored) {
+        if (changedDataTypes.ValueOr(type) == mark) {
+            changedDataTypes.Remove(type);
+        }
+    }
+}
+
+Routine SaveLoadManager::UpdateDataToServerRoutine() {
+    if (!NeedsUpload(changedDataTypes.Keys())) {
+        co_return;
+    }
+
+    Upload upload;
+    DateTime sliceStart = Clock::UtcNow();
+    for (const LocalSaveDataType type : changedDataTypes.Keys()) {
+        AddToUpload(upload, type);
+        if ((Clock::UtcNow() - sliceStart).Ticks() >= WRITING_TICKS_PER_FRAME) {
+            co_await NextFrame();
+            sliceStart = Clock::UtcNow();
+        }
+    }
+
+    // Play went on between those frames, and a price must not be stored without what it bought.
+    if (!isLock) {
+        BringUpToDate(upload);
+        Send(std::move(upload));
+    }
+}
+
+void SaveLoadManager::Send(Upload upload) {
+    if (upload.dataMap.empty()) {
+        return;
+    }
+
+    stampMark = markCount + 1;
+    const auto onFinish = [this, sent = upload.marks](bool success) { OnUploadEnded(sent, success); };
+    CloudSave().UpdateUserDataToServer(std::move(upload.dataMap), Callback(this, onFinish));
+}
+
+void SaveLoadManager::OnUploadEnded(const Marks& sent, bool success) {
+    if (success) {
+        ClearMarks(sent);
+    } else {
+        RestartRoutine(updateFailedRoutine, UpdateFailedDelaySave(sent.Keys()));
+    }
+
+    if (const SaveCallback callback = std::exchange(onFinishSaveAll, nullptr)) {
+        callback(success);
+    }
+}
+
+// Each try writes the records anew: the failed texts may be older than what another upload has stored since.
+Routine SaveLoadManager::UpdateFailedDelaySave(std::vector<LocalSaveDataType> types) {
+    for (int count = 0; count < saveFailedDelayCnt && NeedsUpload(types); ++count) {
+        Upload upload;
+        BringUpToDate(upload);
+        if (co_await CloudSave().SaveDataToVantel(std::move(upload.dataMap))) {
+            ClearMarks(upload.marks);
+            co_return;
+        }
+        co_await WaitSeconds(saveFailedDelay);
+    }
+
+    if (NeedsUpload(types)) {
+        StopThread();
+        Session().MoveToRestartGameScene(SAVE_FAILED_TEXT);
+    }
+}
+
+bool SaveLoadManager::WatchesIdleTime() const {
+    UserInfoManager* user = UserInfoManager::Find();
+    if (isLock || !user || !UserInfoManager::IsInMainScene() || !Session().IsInPlay()) {
+        return false;
+    }
+    return user->Account().IsSignedIn();
+}
+
+void SaveLoadManager::Update() {
+    if (!WatchesIdleTime()) {
+        return;
+    }
+    if (Input::IsPointerDown()) {
+        touchIndex = 0;
+        currTouchTime = 0;
+        return;
+    }
+
+    currTouchTime += Time::UnscaledDeltaTime();
+
+    const std::vector<float>& nontouchTimer = SharedData().gameStatus->nontouchTimer;
+    const int stage = std::min(touchIndex, static_cast<int>(nontouchTimer.size()) - 1);
+    if (stage >= 0 && currTouchTime >= nontouchTimer[stage]) {
+        UploadForIdlePlayer();
+    }
+}
+
+void SaveLoadManager::UploadForIdlePlayer() {
+    currTouchTime = 0;
+    touchIndex = std::min(touchIndex + 1, LAST_IDLE_STAGE);
+
+    CloudSave().SetUploadServerDataTime(UserInfoManager::Instance().Services().ServerTimeTick());
+    SaveChangedDataToServer(CERTAIN_UPLOAD);
+}
+
+bool SaveLoadManager::HasSaveData() {
+    return !SecuredPrefs::GetString(GetDescription(LocalSaveDataType::SUB_DATA)).empty();
+}
+
+std::string SaveLoadManager::GetDescription(LocalSaveDataType type) {
+    return SaveNames::GetDescription(type);
+}
+
+bool SaveLoadManager::Load(LocalSaveDataType type, const LoadCallback& onLoad) {
+    const std::string key = GetDescription(type);
+    if (!IsState() || !SecuredPrefs::HasKey(key)) {
+        return false;
+    }
+
+    const std::string text = SecuredPrefs::GetString(key);
+    if (onLoad) {
+        onLoad(type, text);
+    }
+    return true;
+}
+
+void SaveLoadManager::DeleteSaveDataAll() {
+    for (const LocalSaveDataType type : Instance().saveDataList) {
+        if (const std::string key = GetDescription(type); !key.empty()) {
+            SecuredPrefs::DeleteKey(key);
+        }
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/singletons/SingletonObject.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/base/OrderedSet.h"
+#include "session/save/LocalSaveDataType.h"
+#include "session/save/SaveDataMap.h"
+
+namespace ember {
+
+/// Decides when the player's state travels to the cloud copy. Rules mark the records that they change, and the
+/// marked ones are uploaded on request and after the player has been idle. A mark stays until the server has
+/// stored the very state that it stands for. A failed upload is retried, and in the end the game leaves for
+/// the exit scene.
+///
+/// It also reads the local copies in the preferences. It lasts from the title scene to the end of the run;
+/// without it, marks and uploads do nothing.
+class SaveLoadManager : public SingletonObject<SaveLoadManager> {
+public:
+    using LoadCallback = std::function<void(LocalSaveDataType, const std::string&)>;
+
+    /// Makes the type one of those that `SaveAll` and `DeleteSaveDataAll` mean.
+    static void Register(LocalSaveDataType type);
+
+    /// Marks a record as changed. This costs next to nothing: it is only written out for an upload.
+    static void Save(LocalSaveDataType type);
+
+    /// With that chance in 100, marks these records and uploads all that has changed.
+    static void SaveChangedDataToServer(int chance, const std::vector<LocalSaveDataType>& saveTypes = {});
+
+    /// Marks and uploads everything. The callback hears of the next upload to end, and of none while locked.
+    static void SaveAll(SaveCallback onFinishSaveAll = {});
+
+    /// Uploads one record at once, and leaves its mark alone.
+    static void SaveDataToServer(LocalSaveDataType type, SaveCallback onSend = {});
+
+    /// For those who end the run. There is nothing to stop, since all saving is on the main thread.
+    static void StopThread() {}
+
+    // The local copy
+
+    static bool HasSaveData();
+    static std::string GetDescription(LocalSaveDataType type);
+
+    /// False when there is no such record. Throws `ParseError` for a damaged one.
+    static bool Load(LocalSaveDataType type, const LoadCallback& onLoad);
+    static void DeleteSaveDataAll();
+
+    void RequestSaveData(LocalSaveDataType type);
+    bool IsChanged(LocalSaveDataType type) const { return changedDataTypes.Contains(type); }
+
+    /// Once locked, nothing more is marked or uploaded.
+    bool IsLock() const { return isLock; }
+    void SetIsLock(bool locked) { isLock = locked; }
+
+    /// How often a failed upload is sent again.
+    int SaveFailedDelayCount() const { return saveFailedDelayCnt; }
+    void SetSaveFailedDelayCount(int count) { saveFailedDelayCnt = count; }
+
+    /// The game time to wait after each of those that fails, in seconds.
+    float SaveFailedDelay() const { return saveFailedDelay; }
+    void SetSaveFailedDelay(float seconds) { saveFailedDelay = seconds; }
+
+private:
+    /// Records, each with the number of its latest mark. The numbers only rise.
+    using Marks = OrderedMap<LocalSaveDataType, int64_t>;
+
+    /// Records as they were written out, and the marks that they had then.
+    struct Upload {
+        SaveDataMap dataMap;
+        Marks marks;
+    };
+
+    void OnCreate() override;
+    void Update() override;
+
+    bool NeedsUpload(const std::vector<LocalSaveDataType>& types) const;
+    void AddToUpload(Upload& upload, LocalSaveDataType type) const;
+    /// Writes each changed record that the upload lacks, or has in an older state.
+    void BringUpToDate(Upload& upload) const;
+    void ClearMarks(const Marks& stored);
+
+    Routine UpdateDataToServerRoutine();
+    void Send(Upload upload);
+    void OnUploadEnded(const Marks& sent, bool success);
+    Routine UpdateFailedDelaySave(std::vector<LocalSaveDataType> types);
+
+    bool WatchesIdleTime() const;
+    void UploadForIdlePlayer();
+
+    OrderedSet<LocalSaveDataType> saveDataList;
+    Marks changedDataTypes;
+    int64_t markCount = 0;
+    /// The mark that the last upload's own time stamp left. It is no reason for another upload.
+    int64_t stampMark = 0;
+    SaveCallback onFinishSaveAll;
+
+    RoutineSlot updateDataToServerRoutine;
+    RoutineSlot updateFailedRoutine;
+
+    /// How many idle uploads there have been since the last touch, and the real time since either.
+    int touchIndex = 0;
+    float currTouchTime = 0;
+
+    bool isLock = false;
+    int saveFailedDelayCnt = 0;
+    float saveFailedDelay = 0;
+};
+
+}  // namespace ember
