@@ -1,6 +1,6 @@
 #include "player/PlayerState.h"
-#include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/aides/AideRules.h"
+#include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
 #include "player/rules/potions/PotionRules.h"

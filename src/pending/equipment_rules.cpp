@@ -1,11 +1,11 @@
 #include "player/PlayerState.h"
-#include "player/rules/exchange/ExchangeRules.h"
-#include "player/rules/manufacture/ManufactureRules.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/collection/CollectionRules.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/exchange/ExchangeRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/manufacture/ManufactureRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "player/rules/special_equipment/SpecialEquipmentRules.h"
 
@@ -71,10 +71,6 @@ int EquipmentRules::GetTotalEquipmentCount() const {
 
 int EquipmentRules::GetMaxEquipmentCount() const {
     return std::numeric_limits<int>::max();
-}
-
-OrderedMap<StatType, double> EquipmentRules::GetEquipmentTotalStatMap(int64_t, int) const {
-    return {};
 }
 
 ManufactureRules& PlayerState::Manufacture() {

@@ -1,11 +1,15 @@
 #include "battle/ExitMessage.h"
 #include "engine/scene/Scenes.h"
+#include "player/save/SaveLoadManager.h"
 #include "session/ports/ExitScene.h"
 
 namespace ember {
 
 void MoveToRestartGameScene(TextId message) {
     GetOutSceneLmk = message;
+    if (SaveLoadManager* saves = SaveLoadManager::Find()) {
+        saves->SetIsLock(true);
+    }
     Scenes::Load("GetOutScene");
 }
 

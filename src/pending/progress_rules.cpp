@@ -1,14 +1,14 @@
 #include "player/PlayerState.h"
-#include "player/rules/mail/MailRules.h"
-#include "player/rules/speed_mode/SpeedModeRules.h"
-#include "player/rules/sieges/SiegeRules.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/mail/MailRules.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
+#include "player/rules/sieges/SiegeRules.h"
+#include "player/rules/speed_mode/SpeedModeRules.h"
 #include "player/rules/stages/StageRules.h"
 
 namespace ember {

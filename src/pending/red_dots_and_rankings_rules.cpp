@@ -1,7 +1,7 @@
 #include "player/PlayerState.h"
-#include "player/rules/spirit_blessing/SpiritBlessingRules.h"
 #include "player/rules/contents/ContentsPopupRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
+#include "player/rules/spirit_blessing/SpiritBlessingRules.h"
 
 namespace ember {
 

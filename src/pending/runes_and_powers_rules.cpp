@@ -1,11 +1,11 @@
 #include "player/PlayerState.h"
-#include "player/rules/runes/RuneDrawRules.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/relics/RelicRules.h"
 #include "player/rules/relics/SpecialRelicRules.h"
 #include "player/rules/runes/RuneCollectionRules.h"
+#include "player/rules/runes/RuneDrawRules.h"
 #include "player/rules/runes/RuneRules.h"
 
 namespace ember {

@@ -84,7 +84,9 @@ void SaveLoadManager::SaveDataToServer(LocalSaveDataType type, SaveCallback onSe
 }
 
 bool SaveLoadManager::NeedsUpload(const std::vector<LocalSaveDataType>& types) const {
-    const auto isNews = [this](LocalSaveDataType type) { return changedDataTypes.ValueOr(type, stampMark) != stampMark; };
+    const auto isNews = [this](LocalSaveDataType type) {
+        return changedDataTypes.ValueOr(type, stampMark) != stampMark;
+    };
     return !isLock && std::ranges::any_of(types, isNews);
 }
 
@@ -146,6 +148,7 @@ void SaveLoadManager::OnUploadEnded(const Marks& sent, bool success) {
     if (success) {
         ClearMarks(sent);
     } else {
+        stampMark = 0;  // Even an upload of the time alone is retried.
         RestartRoutine(updateFailedRoutine, UpdateFailedDelaySave(sent.Keys()));
     }
 

@@ -8,10 +8,10 @@
 
 namespace ember {
 
-/// Decides when the player's state travels to the cloud copy. Rules mark the records that they change, and the
-/// marked ones are uploaded on request and after the player has been idle. A mark stays until the server has
-/// stored the very state that it stands for. A failed upload is retried, and in the end the game leaves for
-/// the exit scene.
+/// Decides when the player's state travels to the cloud copy. Rules mark the records that they change, and
+/// the marked ones are uploaded on request and after the player has been idle. A mark stays until the server
+/// has stored the very state that it stands for. A failed upload is retried, and in the end the game leaves
+/// for the exit scene.
 ///
 /// It also reads the local copies in the preferences. It lasts from the title scene to the end of the run;
 /// without it, marks and uploads do nothing.

@@ -2,8 +2,8 @@
 
 #include "core/options/OptionManager.h"
 #include "core/scene/Routines.h"
-#include "tables/wording/LackOfResource.h"
 #include "player/save/SaveLoadManager.h"
+#include "tables/wording/LackOfResource.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 

@@ -1,9 +1,9 @@
 #include "screens/rewards/RewardPopups.h"
 
 #include "player/UserInfoManager.h"
-#include "player/save/SaveLoadManager.h"
 #include "player/rewards/RewardGrants.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/mail/MailBundles.h"
 

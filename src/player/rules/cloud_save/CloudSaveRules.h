@@ -17,7 +17,8 @@ class CloudSaveRules : public Rules {
 public:
     using Rules::Rules;
 
-    /// Adds the record under its database path. False when it cannot be sent; throws when it is there already.
+    /// Adds the record under its database path. False when it cannot be sent; throws when it is there
+    /// already.
     bool AddJsonDataToMap(SaveDataMap& dataMap, LocalSaveDataType type) const;
 
     /// Also stamps the upload time. The map is built by then, so the stamp travels with a later upload.
@@ -35,8 +36,8 @@ public:
     /// The same for a new character's first upload: appends the paths and the compressed records.
     void SaveDataAllToList(std::vector<std::string>& keys, std::vector<std::string>& values);
 
-    /// Installs the records that the cloud copy has, compressed or not; the others stay as they are. False when
-    /// one is damaged: see `UnreadableRecords`.
+    /// Installs the records that the cloud copy has, compressed or not; the others stay as they are. False
+    /// when one is damaged: see `UnreadableRecords`.
     [[nodiscard]] bool LoadUserDataFromServerAll(const JsonObject& data);
     [[nodiscard]] bool LoadUserDataFromServerAll(const JsonValue& data);
 

@@ -12,7 +12,6 @@
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/StageRows.h"
-#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/AlchemyRows.h"
 #include "tables/shared/ArenaRows.h"
 #include "tables/shared/BattleFieldRows.h"
@@ -31,6 +30,7 @@
 #include "tables/shared/HiddenTempleRows.h"
 #include "tables/shared/HotTimeRows.h"
 #include "tables/shared/OrbRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
 #include "tables/shared/SoulRows.h"
 #include "tables/shared/WingRows.h"
@@ -266,7 +266,8 @@ bool OpeningCheck::IsCommerceOpen() const {
 
 bool OpeningCheck::IsHiddenTempleOpen() const {
     const auto& temple = *SharedData().hiddenTemleConstData;
-    return IsServerOfAge(temple.serverCreatedTimeLock) && HasStageAndLevel(temple.minStageId, temple.minLevel);
+    return IsServerOfAge(temple.serverCreatedTimeLock) &&
+           HasStageAndLevel(temple.minStageId, temple.minLevel);
 }
 
 bool OpeningCheck::IsFriendInviteOpen() const {
@@ -282,7 +283,8 @@ bool OpeningCheck::IsDemonTownOpen() const {
 bool OpeningCheck::IsWorldInvadeOpen() const {
     PlayerServices& services = state.Services();
     const auto weekday = static_cast<size_t>(services.ServerTimeKstNow().DayOfWeek());
-    const int day = SharedData().worldBattleFieldConstData->serverCreatedTimeLock + INVADE_AGE_SHIFTS[weekday];
+    const int day =
+        SharedData().worldBattleFieldConstData->serverCreatedTimeLock + INVADE_AGE_SHIFTS[weekday];
 
     return HasLevel(SharedData().demonTownInvadeConstData->minLevel) &&
            IsServerOfAge(day, SERVER_TOO_YOUNG_THIS_WEEK_TEXT) &&

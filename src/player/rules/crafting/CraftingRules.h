@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "engine/base/OrderedSet.h"
 #include "player/rules/Rules.h"
 #include "tables/types/ItemType.h"
-#include "engine/base/OrderedSet.h"
 #include "tables/values/StatData.h"
 
 namespace ember {

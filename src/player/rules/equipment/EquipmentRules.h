@@ -23,7 +23,6 @@ public:
     void UpdateEquipmentTotalStat();
     int GetTotalEquipmentCount() const;
     int GetMaxEquipmentCount() const;
-    OrderedMap<StatType, double> GetEquipmentTotalStatMap(int64_t dbKey, int upgrade) const;
 };
 
 }  // namespace ember

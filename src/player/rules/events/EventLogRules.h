@@ -2,8 +2,8 @@
 
 #include "player/records/OrdealDungeonResetType.h"
 #include "player/rules/Rules.h"
-#include "tables/shared/RankingEventRows.h"
 #include "tables/shared/MissionPassMissionType.h"
+#include "tables/shared/RankingEventRows.h"
 
 namespace ember {
 
@@ -14,7 +14,8 @@ public:
 
     void AddOrdealDungeonLog(OrdealDungeonResetType resetType, int floor);
     void AddNewUserEventQuestData(vantel::MissionPassMissionType type, int64_t value);
-    int AddRankingEventLog(vantel::RankingEventMissionType missionType, int processAmount, int currencyKey, int currencyAmount);
+    int AddRankingEventLog(vantel::RankingEventMissionType missionType, int processAmount, int currencyKey,
+                           int currencyAmount);
 };
 
 }  // namespace ember

@@ -78,7 +78,8 @@ void FlagRules::SetChallengeAutoBattleState(bool isOn) {
 }
 
 bool FlagRules::GetNeedGuildDonationConfirmPopUp(int64_t itemId) const {
-    return records.userSubDataInfo.NeedGuildDonationConfirmPopUpTimes.ValueOr(itemId) < services.ServerTimeTick();
+    return records.userSubDataInfo.NeedGuildDonationConfirmPopUpTimes.ValueOr(itemId) <
+           services.ServerTimeTick();
 }
 
 void FlagRules::SaveNeedGuildDonationConfirmPopUpTime(int64_t itemId, int64_t time) {

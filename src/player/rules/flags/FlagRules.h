@@ -5,7 +5,8 @@
 
 namespace ember {
 
-/// What the screens remember of the player: their last pages and switches, and what has been shown or visited.
+/// What the screens remember of the player: their last pages and switches, and what has been shown or
+/// visited.
 class FlagRules : public Rules {
 public:
     using Rules::Rules;

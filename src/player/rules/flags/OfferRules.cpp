@@ -183,7 +183,8 @@ void OfferRules::UseFinalTowerAdDailyReward() {
 
 void OfferRules::UpdateFinalTowerAdRewardCount() {
     const DateTime today = services.ServerTimeKstNow().Date();
-    std::erase_if(records.userEtcInfo.FinalTowerAdRewardReceivedTimeList, [today](const std::string& time) { return ParseStoredTime(time).Date() != today; });
+    std::erase_if(records.userEtcInfo.FinalTowerAdRewardReceivedTimeList,
+                  [today](const std::string& time) { return ParseStoredTime(time).Date() != today; });
     services.Save(ETC);
 }
 

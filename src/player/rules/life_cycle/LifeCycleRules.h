@@ -15,8 +15,8 @@ public:
     /// Replaces every record with that of a new player.
     void MakeNewData(const std::string& authKey);
 
-    /// Builds the stats from the records. For the player who is playing it first repairs them and catches up on
-    /// the time away, and then starts the timers. The tables and the server's time must be there.
+    /// Builds the stats from the records. For the player who is playing it first repairs them and catches up
+    /// on the time away, and then starts the timers. The tables and the server's time must be there.
     void InitUserData();
 };
 

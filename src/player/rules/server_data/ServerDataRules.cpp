@@ -68,7 +68,8 @@ void ServerDataRules::SortHottime() {
 }
 
 void ServerDataRules::SetServerEventNoticeUrl(const std::string& url) {
-    const bool wasShown = SecuredPrefs::HasKey(SHOWN_NOTICE_KEY) && SecuredPrefs::GetString(SHOWN_NOTICE_KEY) == url;
+    const bool wasShown =
+        SecuredPrefs::HasKey(SHOWN_NOTICE_KEY) && SecuredPrefs::GetString(SHOWN_NOTICE_KEY) == url;
     serverEventNoticeUrl = wasShown ? "" : url;
 }
 

@@ -12,8 +12,8 @@ class ServerDataRules : public Rules {
 public:
     using Rules::Rules;
 
-    /// Puts each mail that is new to the player into their box. `result` is null, or an object of JSON texts; a
-    /// damaged one throws, and the mails before it stay.
+    /// Puts each mail that is new to the player into their box. `result` is null, or an object of JSON texts;
+    /// a damaged one throws, and the mails before it stay.
     void SetPublicMailData(const JsonValue& result);
 
     /// The rows as announced. The hot time that runs is the business of `HotTimeRules`.

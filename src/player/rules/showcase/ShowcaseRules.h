@@ -1,7 +1,7 @@
 #pragma once
 
-#include "player/rules/Rules.h"
 #include "engine/base/OrderedSet.h"
+#include "player/rules/Rules.h"
 
 namespace ember {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/time/DayOffsetType.h"
 #include "player/rules/Rules.h"
 #include "tables/types/ThemeContentsType.h"
-#include "core/time/DayOffsetType.h"
 
 namespace ember {
 

@@ -1,9 +1,0 @@
-#include "session/ports/PlayerSave.h"
-
-namespace ember {
-
-Task<> SaveDataAllToServer() {
-    co_return;
-}
-
-}  // namespace ember

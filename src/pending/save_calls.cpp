@@ -1,0 +1,9 @@
+#include "session/save/SaveCalls.h"
+
+namespace ember {
+
+Task<bool> SaveCalls::SaveData(SaveDataMap, SaveCallback) {
+    co_return false;
+}
+
+}  // namespace ember
