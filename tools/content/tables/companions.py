@@ -1,4 +1,4 @@
-"""What the later companions and gear give: artifacts, potions, phantoms, soldiers, bonds, food and regalia."""
+"""The later companions and gear: artifacts, potions, phantoms, soldiers, bonds, food and regalia."""
 import ids
 from balance import GRADES, pick, stat_cells, tidy, worth
 from growth import stat_icon
@@ -21,6 +21,8 @@ PHANTOM_PASSIVE_LEVELS = range(1, 12)  # The last passive of a phantom of the la
 
 # Each stone held of a grade lends a quarter of the stat that belongs to the grade.
 STONES_PER_GRADE = 4
+FIRST_STONE_WEIGHT = 100_000
+STONE_WEIGHT_STEP = 0.6
 STONE_SHAPES = ids.GROWTH_WORDS + 120
 SOLDIER_TRAIT_SLOTS = 16
 SOLDIER_TRAIT_LINES = 9
@@ -46,8 +48,9 @@ def add_artifacts(tables, aide):
         artifact = 10 * group + grade
         cells = stat_cells(rotated(artifact, 3), grade + 1, StatValue=2, AddStatValue=0.4)
         for number, stat in enumerate(rotated(artifact + 3, 2), 1):
-            cells |= {f"EndawmentStatType{number}": stat, f"EndawmentStatValue{number}": worth(stat, 1, grade),
-                      f"AddEndawmentStatValue{number}": worth(stat, 0.2, grade)}
+            cells[f"EndawmentStatType{number}"] = stat
+            cells[f"EndawmentStatValue{number}"] = worth(stat, 1, grade)
+            cells[f"AddEndawmentStatValue{number}"] = worth(stat, 0.2, grade)
         tables.add("ArtifactInfoTable", Id=artifact, Name=ids.ARTIFACT_NAMES + artifact, GroupNo=group,
                    ResName=f"icon_artifact_{artifact}", Grade=grade, **cells)
 
@@ -85,8 +88,9 @@ def add_soul_stones(tables, soldier):
         grade, shape = index // STONES_PER_GRADE + 1, index % STONES_PER_GRADE + 1
         stone = 1000 * soldier_id + index + 1
         name = tables.compose(ids.SOUL_STONE_NAMES + stone, f"{{0}} {ids.roman(grade)}", STONE_SHAPES + shape)
+        weight = max(1, round(FIRST_STONE_WEIGHT * STONE_WEIGHT_STEP**index))
         tables.add("SoulStoneInfoTable", Id=stone, Name=name, ResName=f"icon_soul_stone_{shape}",
-                   SoldierId=soldier_id, Grade=grade, Order=index + 1, Chance=max(1, round(100_000 * 0.6**index)),
+                   SoldierId=soldier_id, Grade=grade, Order=index + 1, Chance=weight,
                    **stat_cells(rotated(soldier_id + index, 2), grade, StatValue=2))
 
 
@@ -114,12 +118,14 @@ def add_foods(tables):
             food = 10 * group + order
             cells = {}
             for suffix, stat in zip(["", "2"], rotated(food, 2)):
-                cells |= {f"StatType{suffix}": stat, f"StatValue{suffix}": worth(stat, course, grade),
-                          f"AddStatValue{suffix}": worth(stat, 0.05 * course, grade), f"PowStatValue{suffix}": 1}
+                cells[f"StatType{suffix}"] = stat
+                cells[f"StatValue{suffix}"] = worth(stat, course, grade)
+                cells[f"AddStatValue{suffix}"] = worth(stat, 0.05 * course, grade)
+                cells[f"PowStatValue{suffix}"] = 1
             tables.add("FoodInfoTable", Id=food, Name=ids.FOOD_NAMES + food, ResName=f"icon_food_{food}",
                        GroupNo=group, Order=order, Grade=grade, MakingCostId=ids.GOLD, Chance=weight,
-                       MakingCost=tidy(50_000 * course * grade), ItemId=ids.BLUE_GEM, Price=10 * course * grade,
-                       **cells)
+                       MakingCost=tidy(50_000 * course * grade), ItemId=ids.BLUE_GEM,
+                       Price=10 * course * grade, **cells)
 
 
 def add_regalia(tables):
@@ -130,10 +136,12 @@ def add_regalia(tables):
             piece = 100 * (number + 1) + grade
             name = tables.compose(ids.SPECIAL_EQUIPMENT_NAMES + piece, "{0} {1}", REGALIA_RANKS + grade,
                                   REGALIA_KINDS + number)
+            enchants = {f"EnchantStatValue{step}": worth(enchant, step / 2, grade)
+                        for step in REGALIA_ENCHANTS}
             tables.add("SpecialEquipmentInfoTable", Id=piece, Name=name, ResName=f"icon_regalia_{number}",
                        Type=number, Order=grade, Grade=grade, StatType=stat, StatValue=worth(stat, 1, grade),
                        AddStatValue=worth(stat, 0.2, grade), BonusStatValue=grade, EnchantStatType=enchant,
-                       **{f"EnchantStatValue{step}": worth(enchant, step / 2, grade) for step in REGALIA_ENCHANTS})
+                       **enchants)
 
 
 def generate(tables):

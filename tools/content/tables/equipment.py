@@ -29,12 +29,12 @@ COLUMNS = {
     "PENETRATION_DAMAGE": ("BasePenetrationDmg", "AddPenetrationDamage"),
 }
 
-# At the safe +4 a piece is as good as the next grade's +0, so a new grade is worth upgrading at once.
+# A piece at the safe +4 about equals the next grade at +0, so each new grade is worth upgrading.
 GAIN_PER_UPGRADE = 0.25
 
 ORE_PER_PIECE = 10
 GOLD_PER_PIECE = 1000
-RECIPE_UPGRADE = 4
+RECIPE_UPGRADES = {3: 4, 4: 5, 5: 6, 6: 7}  # Of the piece that a grade is reforged from.
 
 COLLECTION_UPGRADES = [0, 4, 5, 6, 7, 8, 9, 10]
 SHOWCASE_EXTRAS = {5: "MOD_STR", 7: "CRI_DMG", 9: "MOD_SKILL_DMG", 11: "FINAL_DMG"}
@@ -108,8 +108,8 @@ def add_recipe(tables, slot, grade):
     """From the third grade on, a piece is reforged from an upgraded one of the grade below."""
     cells = dict(MatId1=ids.ORES[grade - 1], MatValue1=ORE_PER_PIECE * grade**2,
                  MatId2=ids.GOLD, MatValue2=GOLD_PER_PIECE * 8 ** (grade - 1))
-    if grade >= 3:
-        cells.update(MatId3=equipment_id(slot, grade - 1), MatValue3=1, MatUpgrade3=RECIPE_UPGRADE + grade - 3)
+    if grade in RECIPE_UPGRADES:
+        cells.update(MatId3=equipment_id(slot, grade - 1), MatValue3=1, MatUpgrade3=RECIPE_UPGRADES[grade])
     tables.add("ManufactureInfoTable", Id=equipment_id(slot, grade), Show=True, **cells)
 
 
@@ -141,7 +141,8 @@ def add_socket_stats(tables):
 def generate(tables):
     for grade in GRADES:
         for slot in SLOTS:
-            add_piece(tables, equipment_id(slot, grade), slot, grade, f"icon_{slot.type.lower()}_{grade}", grade)
+            icon = f"icon_{slot.type.lower()}_{grade}"
+            add_piece(tables, equipment_id(slot, grade), slot, grade, icon, strength=grade)
             add_recipe(tables, slot, grade)
             add_bonuses(tables, slot, grade)
     add_piece(tables, ids.HADES_ARMOR, ARMOR, 6, "icon_armor_hades", strength=7)

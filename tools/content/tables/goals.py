@@ -77,7 +77,7 @@ BOARD_CELLS = 16
 BOARD_ROWS = 25
 DRAW_ROLLS = 1_000_000
 
-# The first and the last score of each raid, which is its boss's HP, and the coin that it pays.
+# The scores of the first and the last reward of each raid, and the coin that it pays.
 RAID_STEPS = 20
 RAIDS = {
     "RAID_1": (1e6, 1e19, ids.RAID_COINS[0]),

@@ -105,14 +105,15 @@ def add_mysteric_powers(tables):
         for number, stat in enumerate(MYSTERIC_STATS, 1):
             values = {f"StatValue{level}": worth(stat, level / 2, 1 + (group - 1) / 3)
                       for level in MYSTERIC_LEVELS}
-            tables.add("MystericPowerInfoTable", Id=100 * group + number, GroupNo=group, StatType=stat, **values)
+            tables.add("MystericPowerInfoTable", Id=100 * group + number, GroupNo=group, StatType=stat,
+                       **values)
 
 
 def add_arousals(tables):
     for number, (arousal, effect_type, value, growth) in enumerate(AROUSALS, 1):
         for level in AROUSAL_LEVELS:
-            tables.add("SkillArousalStatInfoTable", Id=100 * number + level, Desc=AROUSAL_DESCRIPTIONS + number,
-                       ArousalEffectType=effect_type, ArousalType=arousal, Level=level,
+            tables.add("SkillArousalStatInfoTable", Id=100 * number + level, Level=level,
+                       Desc=AROUSAL_DESCRIPTIONS + number, ArousalEffectType=effect_type, ArousalType=arousal,
                        EffectValue=value + growth * (level - 1))
 
 

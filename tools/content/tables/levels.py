@@ -12,7 +12,7 @@ PROMOTION_NUMBERS = range(1, len(CLASS_NAMES) * len(TIERS) + 1)
 
 
 def promotion_level(number):
-    """The second is part of the training. The rest come just ahead of the level missions that ask for them."""
+    """The second is part of the training; the rest come just ahead of the level missions for them."""
     return {1: 1, 2: 15}.get(number, 45 + 34 * (number - 3))
 
 

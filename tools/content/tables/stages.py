@@ -182,6 +182,20 @@ def add_adventure_theme(world, difficulty, land):
                     **shared, **first_clear_gems())
 
 
+def hourly_tribute(difficulty, land):
+    """The item that a land's castle yields, and how many."""
+    return [
+        (ids.GOLD, 200 * gold_per_kill(level_at(difficulty, land.number))),
+        (ids.BLUE_GEM, 6),
+        (ids.MONSTER_MEAT, 120 * difficulty),
+        (ids.ORES[min(difficulty, 6) - 1], 30),
+        (ids.DARK_STONE, 60 * difficulty),
+        (ids.UPGRADE_STONE, 12),
+        (ids.MYSTERIC_POWDER, 18 * difficulty),
+        (equipment_id(pick(SLOTS, difficulty), min(difficulty, 5)), 1),
+    ][land.number - 1]
+
+
 def add_siege(world, difficulty, land):
     """A land's castle can be stormed once the land is won, and yields for good."""
     theme = SIEGE_THEMES + 10 * (difficulty - 1) + land.number
@@ -197,11 +211,7 @@ def add_siege(world, difficulty, land):
             is_boss_stage=is_keep, waves=2, boss=land.boss if is_keep else 0, ActivateStageId=last_stage,
             ArrangementIds=HORDES, **(first_clear_gems(4) if is_keep else {}))
 
-    item, hourly = pick([
-        (ids.GOLD, 200 * gold_per_kill(land_level)), (ids.BLUE_GEM, 6), (ids.MONSTER_MEAT, 120 * difficulty),
-        (ids.ORES[min(difficulty, 6) - 1], 30), (ids.DARK_STONE, 60 * difficulty), (ids.UPGRADE_STONE, 12),
-        (ids.MYSTERIC_POWDER, 18 * difficulty), (equipment_id(pick(SLOTS, difficulty), min(difficulty, 5)), 1),
-    ], land.number - 1)
+    item, hourly = hourly_tribute(difficulty, land)
     periods_per_hour = min(hourly, 6)
     world.tables.add("SiegeRewardInfoTable", Id=theme, ActivateStageId=last_stage, RewardId=item,
                      RewardValue=tidy(hourly / periods_per_hour), RewardTimeSec=3600 // periods_per_hour)

@@ -2,7 +2,7 @@
 from itertools import count
 
 import ids
-from balance import GRADES, stat_cells, tidy, worth
+from balance import GRADES, PERCENT_GRADE_STEP, stat_cells, tidy, worth
 
 # The weights of the six grades, in ten thousand, at the first and the last summon level.
 SUMMON_LEVELS = range(1, 11)
@@ -59,7 +59,8 @@ def add_summon_chances(tables):
     for summon_type in SUMMON_TYPES:
         for level in SUMMON_LEVELS:
             share = (level - 1) / (len(SUMMON_LEVELS) - 1)
-            weights = [round(first + (last - first) * share) for first, last in zip(FIRST_WEIGHTS, LAST_WEIGHTS)]
+            weights = [round(first + (last - first) * share)
+                       for first, last in zip(FIRST_WEIGHTS, LAST_WEIGHTS)]
             weights[0] += sum(FIRST_WEIGHTS) - sum(weights)
             for grade, weight in zip(GRADES, weights):
                 tables.add("GachaLevelInfoTable", Id=next(row_ids), Type=summon_type, Level=level,
@@ -108,12 +109,14 @@ def add_skill_stone(tables, grade, kind):
     stone = stone_id(grade, kind)
     effect, value = STONE_EFFECTS[kind - 1]
     name = tables.compose(ids.ITEM_NAMES + stone, "{0} {1}", STONE_CUTS + grade, STONE_KINDS + kind)
+    growth = PERCENT_GRADE_STEP ** (grade - 1)
     shared = dict(Id=stone, Name=name, ResName=f"icon_skill_stone_{kind}", Grade=grade)
     tables.add("SkillStoneInfoTable", **shared, Desc=STONE_DESCRIPTIONS + kind, GroupNo=kind,
-               StoneType="NORMAL", EffectType1=effect, EffectValue1=tidy(value * 1.6 ** (grade - 1), 2))
+               StoneType="NORMAL", EffectType1=effect, EffectValue1=tidy(value * growth, 2))
     tables.add("ItemInfoTable", **shared, Desc=STONE_DESCRIPTIONS, Type="SKILL_STONE", LinkType="SKILL_STONE",
                LinkId=stone, ChanceGroupId=-1)
-    tables.add("SkillStoneCollectionInfoTable", SkillStoneId=stone, **collection_cells("MOD_SKILL_DMG", grade))
+    tables.add("SkillStoneCollectionInfoTable", SkillStoneId=stone,
+               **collection_cells("MOD_SKILL_DMG", grade))
 
 
 def add_stone_products(tables):
