@@ -9,6 +9,7 @@
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/EventRows.h"
+#include "tables/shared/GameStatusRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/PassRows.h"
 #include "tables/types/MailType.h"
