@@ -79,7 +79,8 @@ TEST_F(ContentCheck, FindsConflictingMismatchedAndMissingTexts) {
     const Content content{
         .sheet = SheetLine(1, "a.tsv:1", "{0} of {1:N0}", "{1} 중 {0}") +
                  SheetLine(1, "b.tsv:4", "OK", "OK") + SheetLine(2, "a.tsv:2", "Buy {0}", "{{0}} 구매"),
-        .code = {{"Shop.cpp", "constexpr TextId OK_TEXT{1};\nconstexpr TextId LOST_TEXT{3};"}},
+        .code = {{"Shop.cpp",
+                  "constexpr TextId OK_TEXT{1};\nconstexpr TextId LOST_TEXT{3};\n// TextId X{5}"}},
         .templates = {{"Shop.xml", R"(<Popup title="400" width="600"><Text text="10"/></Popup>)"}},
     };
 

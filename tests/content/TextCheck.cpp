@@ -58,11 +58,16 @@ void CheckSheet(std::string_view sheet, Faults& faults) {
     });
 }
 
+bool IsInLineComment(std::string_view text, size_t position) {
+    const std::string_view before = text.substr(0, position);
+    return before.substr(before.rfind('\n') + 1).find("//") != std::string_view::npos;
+}
+
 void CheckUses(const std::map<std::string, std::string>& files, const Regex& use,
                const std::unordered_set<std::string>& ids, Faults& faults) {
     for (const auto& [path, text] : files) {
         for (const RegexMatch& match : use.Matches(text)) {
-            if (!ids.contains(match.groups[1])) {
+            if (!ids.contains(match.groups[1]) && !IsInLineComment(text, match.position)) {
                 const auto line = 1 + std::count(text.begin(), text.begin() + match.End(), '\n');
                 faults.push_back(Format("{0}:{1}: there is no text {2}", path, line, match.groups[1]));
             }

@@ -74,22 +74,36 @@ ItemCounts PriceOfBuying(int64_t itemId) {
 ItemCounts PriceOf(const Mission& mission) {
     const auto times = static_cast<double>(mission.MissionValue);
     switch (mission.MissionType) {
-        case UPGRADE_STAT: return {{GameVariables::StatUpgradeCostId, times * MEAT_PER_STAT_UPGRADE}};
-        case MANUFACTURE_ITEM: return PriceOfForging(mission.MissionSubValue);
-        case UPGRADE_ITEM: return PriceOfUpgrades(times);
-        case EQUIP_ITEM_PLUS_4: return PriceOfUpgrades(GameVariables::SafeEquipmentUpgrade);
-        case UPGRADE_ITEM_ALL_PLUS_4: return PriceOfUpgrades(EQUIPMENT_SLOTS);
-        case LEARN_SKILL: return PriceOfLearning(mission.MissionSubValue);
-        case GACHA_SKILL: return {{GameVariables::SummonSkillCostTicket, times}};
-        case GACHA_DOLL: return {{GameVariables::SummonDollCostTicket, times}};
-        case GACHA_RUNE: return {{GameVariables::SummonRuneCostTicket, times}};
-        case ENCHANT_RUNE: return {{GameVariables::GoldItemId, times * GOLD_PER_RUNE_UPGRADE}};
-        case ACQUIRE_ABILITY: return {{GameVariables::DarkStoneId, times * DARK_STONES_PER_ABILITY_ROLL}};
+        case UPGRADE_STAT:
+            return {{GameVariables::StatUpgradeCostId, times * MEAT_PER_STAT_UPGRADE}};
+        case MANUFACTURE_ITEM:
+            return PriceOfForging(mission.MissionSubValue);
+        case UPGRADE_ITEM:
+            return PriceOfUpgrades(times);
+        case EQUIP_ITEM_PLUS_4:
+            return PriceOfUpgrades(GameVariables::SafeEquipmentUpgrade);
+        case UPGRADE_ITEM_ALL_PLUS_4:
+            return PriceOfUpgrades(EQUIPMENT_SLOTS);
+        case LEARN_SKILL:
+            return PriceOfLearning(mission.MissionSubValue);
+        case GACHA_SKILL:
+            return {{GameVariables::SummonSkillCostTicket, times}};
+        case GACHA_DOLL:
+            return {{GameVariables::SummonDollCostTicket, times}};
+        case GACHA_RUNE:
+            return {{GameVariables::SummonRuneCostTicket, times}};
+        case ENCHANT_RUNE:
+            return {{GameVariables::GoldItemId, times * GOLD_PER_RUNE_UPGRADE}};
+        case ACQUIRE_ABILITY:
+            return {{GameVariables::DarkStoneId, times * DARK_STONES_PER_ABILITY_ROLL}};
         case ACQUIRE_MYSTERIC_POWER:
             return {{GameVariables::MystericPowderId, times * POWDER_PER_MYSTERIC_POWER}};
-        case ADD_BOSS_DOLL: return {{GameVariables::BossHeartId2, 1}};
-        case BUY_ITEM: return PriceOfBuying(mission.MissionSubValue);
-        default: return {};
+        case ADD_BOSS_DOLL:
+            return {{GameVariables::BossHeartId2, 1}};
+        case BUY_ITEM:
+            return PriceOfBuying(mission.MissionSubValue);
+        default:
+            return {};
     }
 }
 
