@@ -1,0 +1,21 @@
+#include "player/ports/CharacterModels.h"
+
+namespace ember::CharacterModels {
+
+void CreateAdRemoveEvent() {}
+
+void CreateNewUserGuideEvent() {}
+
+bool IsSpecialAppearance(PromotionType) {
+    return false;
+}
+
+double GetVipBuffValue(StatType) {
+    return 0;
+}
+
+DateTime CharacterCreatedTime() {
+    return {};
+}
+
+}  // namespace ember::CharacterModels
