@@ -14,8 +14,4 @@ double GetVipBuffValue(StatType) {
     return 0;
 }
 
-DateTime CharacterCreatedTime() {
-    return {};
-}
-
 }  // namespace ember::CharacterModels

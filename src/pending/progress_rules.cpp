@@ -2,7 +2,6 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/mail/MailRules.h"
 #include "player/rules/missions/AchievementRules.h"
-#include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
@@ -24,12 +23,6 @@ void AchievementRules::SetAchievementValue(AchievementType, int64_t) {}
 int64_t AchievementRules::GetAchievementValue(AchievementType) const {
     return 0;
 }
-
-DayMissionRules& PlayerState::DayMissions() {
-    return Rule<DayMissionRules>();
-}
-
-void DayMissionRules::AddMissionValue(MissionType, int64_t) {}
 
 TrainingMissionRules& PlayerState::TrainingMissions() {
     return Rule<TrainingMissionRules>();
@@ -53,6 +46,10 @@ void LevelMissionRules::AddLevelMissionValue(LevelMissionType, int64_t, int64_t)
 
 void LevelMissionRules::SetLevelMissionValue(LevelMissionType, int64_t, int64_t) {}
 
+bool LevelMissionRules::RefreshLevelMission() {
+    return false;
+}
+
 void LevelMissionRules::RemoveDisabledLevelMission() {}
 
 QuestRules& PlayerState::Quests() {
@@ -60,10 +57,6 @@ QuestRules& PlayerState::Quests() {
 }
 
 void QuestRules::AddQuest(QuestType, int) {}
-
-StageRules& PlayerState::Stages() {
-    return Rule<StageRules>();
-}
 
 bool StageRules::IsClearStage(int64_t stageId) const {
     return stageId == 0 || records.userStageInfo.ClearStageSet.Contains(stageId);

@@ -7,6 +7,7 @@
 #include "player/rules/skill_stones/SkillStoneCollectionRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillArousalRules.h"
+#include "player/rules/skills/SkillRules.h"
 
 namespace ember {
 
@@ -51,5 +52,15 @@ BossDollRules& PlayerState::BossDolls() {
 }
 
 void BossDollRules::UpdateBossDollTotalStat() {}
+
+SkillRules& PlayerState::Skills() {
+    return Rule<SkillRules>();
+}
+
+void SkillRules::OpenSkillSlotByLevel() {}
+
+std::vector<StatData> DollRules::GetEquipDollStat(int64_t, int) {
+    return {};
+}
 
 }  // namespace ember

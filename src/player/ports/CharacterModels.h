@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/base/DateTime.h"
 #include "tables/types/PromotionType.h"
 #include "tables/types/StatType.h"
 
-/// What the character's level, look and buffs need of the models and the session.
+/// What the character's level, look and buffs need of the models.
 namespace ember::CharacterModels {
 
 /// `CreateEvent` of the ad-removal package.
@@ -18,8 +17,5 @@ bool IsSpecialAppearance(PromotionType type);
 
 /// `GetBuffValueByStatType` of the VIP level: a fraction.
 double GetVipBuffValue(StatType type);
-
-/// The session's `CharacterCreatedTime`.
-DateTime CharacterCreatedTime();
 
 }  // namespace ember::CharacterModels

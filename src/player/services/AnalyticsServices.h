@@ -28,6 +28,9 @@ public:
     virtual void LogItemSpend(const std::string& /*key*/, double /*amount*/, LogSourceType /*source*/) {}
     virtual void LogLevelUp(LogSourceType /*type*/, int /*currentLevel*/, int /*amount*/) {}
 
+    /// The install attribution's event "level_N", which is sent only for the levels that it lists.
+    virtual void LogLevelForAttribution(int /*level*/) {}
+
     /// The steps of the two funnels that follow a new player.
     virtual void Logd0_flow_check(int /*index*/, const std::string& /*tag*/) {}
     virtual void LogUserInflow(int /*index*/, const std::string& /*tag*/) {}

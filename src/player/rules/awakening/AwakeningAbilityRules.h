@@ -7,9 +7,9 @@
 
 namespace ember {
 
-/// Each class's nine awakening abilities, in a grid of three by three. A "reset" draws the next card of a deck
-/// that was shuffled once, and raises that cell. Indices 0 to 8 are the cells, row by row, and 9 to 15 are the
-/// bingo lines through them. Reach it as `state.Awakening().Abilities()`.
+/// Each class's nine awakening abilities, in a grid of three by three. A "reset" draws the next card of a
+/// deck that was shuffled once, and raises that cell. Indices 0 to 8 are the cells, row by row, and 9 to 15
+/// are the bingo lines through them. Reach it as `state.Awakening().Abilities()`.
 class AwakeningAbilityRules : public Rules {
 public:
     /// Cells and lines.
@@ -25,8 +25,8 @@ public:
     int GetTotalCharacterAwakeAbilityLevel(PromotionType type, bool includeBingoAbility) const;
     bool IsMaxCharacterAwakeAbilityLevel(PromotionType type) const;
 
-    /// A cell or the diagonal gives a multiplier, under the stat `NONE`; any other line gives a stat. At level
-    /// 0 it is that of `initLevel`, for a preview.
+    /// A cell or the diagonal gives a multiplier, under the stat `NONE`; any other line gives a stat. At
+    /// level 0 it is that of `initLevel`, for a preview.
     StatData GetCharacterAwakeAbilityStat(PromotionType type, int index, int initLevel) const;
 
     /// For one of the ten awakening stats. It is 1 until the abilities are open.
@@ -34,7 +34,8 @@ public:
     std::vector<StatData> StatsOfLines(PromotionType type) const;
 
     Decimal GetResetCharacterAwakeAbilityCost(PromotionType type) const;
-    bool CanResetCharacterAwakeAbility(PromotionType type, CanResetCharacterAwakeAbilityErrorType& error) const;
+    bool CanResetCharacterAwakeAbility(PromotionType type,
+                                       CanResetCharacterAwakeAbilityErrorType& error) const;
 
     /// Pays for one draw, and makes it.
     bool ResetCharacterAwakeAbility(PromotionType type, CanResetCharacterAwakeAbilityErrorType& error);

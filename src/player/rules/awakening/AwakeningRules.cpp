@@ -185,7 +185,8 @@ int AwakeningRules::GetCharacterAwakeStatLevel(PromotionType type, int index) co
     }
 
     const int level = GetCharacterAwake(type);
-    const int ofThisRound = std::clamp(level % LEVELS_PER_ROUND - index * LEVELS_PER_TURN, 0, LEVELS_PER_TURN);
+    const int ofThisRound =
+        std::clamp(level % LEVELS_PER_ROUND - index * LEVELS_PER_TURN, 0, LEVELS_PER_TURN);
     return level / LEVELS_PER_ROUND * LEVELS_PER_TURN + ofThisRound;
 }
 

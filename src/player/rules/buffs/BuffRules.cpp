@@ -151,8 +151,10 @@ void BuffRules::UpdateVipBuffEffectValue() {
     OnBuffsChanged();
 }
 
-void BuffRules::AutoUsePotion(OptionType option, BuffEffectType type, int64_t potionId, LogSourceType source) {
-    if (services.GetOption(option) != 0 && !HasBuffEffect(type) && state.Items().CheckItemEnough(potionId, 1)) {
+void BuffRules::AutoUsePotion(OptionType option, BuffEffectType type, int64_t potionId,
+                              LogSourceType source) {
+    if (services.GetOption(option) != 0 && !HasBuffEffect(type) &&
+        state.Items().CheckItemEnough(potionId, 1)) {
         AddBuffEffect(type);
         state.Items().UseItem(potionId, 1, source);
     }

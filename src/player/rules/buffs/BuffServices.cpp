@@ -1,6 +1,7 @@
 #include "player/rules/buffs/BuffServices.h"
 
 #include "player/ports/CharacterModels.h"
+#include "session/QXVantelManager.h"
 
 namespace ember {
 namespace {
@@ -8,7 +9,11 @@ namespace {
 class LiveBuffServices final : public BuffServices {
 public:
     double GetVipBuffValue(StatType type) const override { return CharacterModels::GetVipBuffValue(type); }
-    DateTime CharacterCreatedTime() const override { return CharacterModels::CharacterCreatedTime(); }
+
+    DateTime CharacterCreatedTime() const override {
+        const QXVantelManager* session = QXVantelManager::Find();
+        return session ? session->CharacterCreatedTime() : DateTime();
+    }
 };
 
 }  // namespace

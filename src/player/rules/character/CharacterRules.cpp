@@ -346,7 +346,8 @@ void CharacterRules::CheckLevelD0Flow(int level, int prevLevel) {
 }
 
 void CharacterRules::CheckStatD0Flow() {
-    const auto* mission = TableManager::TrainingMissionInfoTable().GetValue(records.curTrainingMission.MissionId);
+    const auto* mission =
+        TableManager::TrainingMissionInfoTable().GetValue(records.curTrainingMission.MissionId);
     if (!mission) {
         return;
     }
@@ -354,7 +355,8 @@ void CharacterRules::CheckStatD0Flow() {
     const int points = GetUsedStatPoint();
     for (const StatCheckpoint& checkpoint : STAT_CHECKPOINTS) {
         if (points >= checkpoint.points && mission->MissionNo <= checkpoint.lastMissionNo) {
-            services.Of<AnalyticsServices>().Logd0_flow_check(checkpoint.index, Format(checkpoint.tag, points));
+            services.Of<AnalyticsServices>().Logd0_flow_check(checkpoint.index,
+                                                              Format(checkpoint.tag, points));
         }
     }
 }

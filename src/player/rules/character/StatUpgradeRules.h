@@ -13,7 +13,8 @@ NAMED_ENUM(StatUpgradeErrorType,
     TABLE_ERROR = 3,
 );
 
-/// The six stats that monster meat raises, one level at a time. These rules check the prices; the caller pays.
+/// The six stats that monster meat raises, one level at a time. These rules check the prices; the caller
+/// pays.
 class StatUpgradeRules : public Rules {
 public:
     using Rules::Rules;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player/rules/Rules.h"
+#include "tables/values/StatData.h"
 
 namespace ember {
 
@@ -9,6 +10,7 @@ class DollRules : public Rules {
 public:
     using Rules::Rules;
 
+    static std::vector<StatData> GetEquipDollStat(int64_t dollId, int level);
     void UpdateDollStat();
 };
 

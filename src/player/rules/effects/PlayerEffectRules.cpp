@@ -85,7 +85,8 @@ bool PlayerEffectRules::HasPlayerEffectCoolTime(EffectType type) const {
 
 void PlayerEffectRules::UpdatePlayerEffectTime() {
     // Those who hear of an expiry may shorten the list, so the index is kept inside it.
-    for (size_t left = playerEffectList.size(); left > 0; left = std::min(left - 1, playerEffectList.size())) {
+    for (size_t left = playerEffectList.size(); left > 0;
+         left = std::min(left - 1, playerEffectList.size())) {
         EffectData& effect = playerEffectList[left - 1];
         effect.RemainTime -= Time::DeltaTime();
         if (effect.RemainTime <= 0) {

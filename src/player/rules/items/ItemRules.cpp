@@ -44,6 +44,15 @@ AnalyticsServices::CurrencyChange ChangeOf(int64_t id, LogSourceType source, Dec
     return {std::to_string(id), Abs(after - before).ToDouble(), source, before.ToDouble(), after.ToDouble()};
 }
 
+template <class Map>
+int64_t HighestKeyOf(const Map& map) {
+    int64_t highest = 0;
+    for (const auto& [id, record] : map) {
+        highest = std::max(highest, record.DBKey);
+    }
+    return highest;
+}
+
 }  // namespace
 
 ItemRules& PlayerState::Items() {
@@ -213,6 +222,20 @@ int64_t ItemRules::IncreaseSavedDBKey() {
     const int64_t key = ++records.userStatInfo.SavedDBKey;
     services.Save(LocalSaveDataType::STAT);
     return key;
+}
+
+void ItemRules::InitSavedDBKey() {
+    int64_t highest = std::max({HighestKeyOf(records.equipmentMap), HighestKeyOf(records.runeMap),
+                                HighestKeyOf(records.itemMap), HighestKeyOf(records.skillStoneMap),
+                                HighestKeyOf(records.levelMissionGroupInfo.ActiveMissionMap)});
+    for (const UserExchangeItemInfo& listing : records.exchangeItemList) {
+        highest = std::max(highest, listing.ExchangeDBKey);
+    }
+
+    if (records.userStatInfo.SavedDBKey < highest) {
+        records.userStatInfo.SavedDBKey = highest + 1;
+        services.Save(LocalSaveDataType::STAT);
+    }
 }
 
 // A snapshot takes every type from the weapons on for equipment.

@@ -58,6 +58,9 @@ public:
     /// Gives a key that has never been used.
     int64_t IncreaseSavedDBKey();
 
+    /// Moves the next key past all that are in use, should the records have been saved apart.
+    void InitSavedDBKey();
+
 private:
     // Where a snapshot differs.
     bool CountsWholeCurrencies() const { return !services.IsSnapshot(); }

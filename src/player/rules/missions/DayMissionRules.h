@@ -10,6 +10,8 @@ class DayMissionRules : public Rules {
 public:
     using Rules::Rules;
 
+    int64_t GetDayMissionValue(MissionType type) const;
+    void SetDayMission(MissionType type, int64_t value);
     void AddMissionValue(MissionType type, int64_t addValue);
 };
 

@@ -15,6 +15,7 @@ public:
     std::vector<UserLevelMissionInfo*> GetUserLevelMissionDataListWithSorting() const;
     void AddLevelMissionValue(LevelMissionType missionType, int64_t subMissionValue, int64_t addValue);
     void SetLevelMissionValue(LevelMissionType missionType, int64_t subMissionValue, int64_t value);
+    bool RefreshLevelMission();
     void RemoveDisabledLevelMission();
 };
 

@@ -13,6 +13,10 @@ public:
 
     bool IsClearStage(int64_t stageId) const;
     void AddClearStage(int64_t stageId);
+
+    /// Whether the theme is not locked, and its first stage is open.
+    bool IsThemeActivate(int64_t themeId) const;
+
     int64_t GetLastAdventureStageId() const;
     int GetNormalStageClearCount() const;
     void SetPrevAdventureStageId(int64_t stageId);

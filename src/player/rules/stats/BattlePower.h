@@ -25,7 +25,10 @@ std::span<const StatType> Stats();
 StatMap GetBattlePowerStatMap(const StatMap& totals);
 
 /// Whether critical damage, hit points and speed below those of a new character lower the power.
-enum class Shortfalls { IGNORED, COUNTED };
+enum class Shortfalls {
+    IGNORED,
+    COUNTED
+};
 
 double GetFinalPower(const StatMap& stats, int level, Shortfalls shortfalls);
 

@@ -5,8 +5,8 @@
 
 namespace ember {
 
-/// Sums the stat sources, and derives the battle power from the sums. No total is kept: each is summed when it
-/// is asked for, so it is never stale. Only the battle power is stored.
+/// Sums the stat sources, and derives the battle power from the sums. No total is kept: each is summed when
+/// it is asked for, so it is never stale. Only the battle power is stored.
 class TotalStatRules : public Rules {
 public:
     using Rules::Rules;

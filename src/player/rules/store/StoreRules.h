@@ -9,6 +9,7 @@ class StoreRules : public Rules {
 public:
     using Rules::Rules;
 
+    int GetBuyStoreItemCount(int64_t storeId) const;
     void BuyStoreItem(int64_t storeId, int count);
     void ActivateAdPass();
     void SetMonthlyPassBuyTime(int64_t time);

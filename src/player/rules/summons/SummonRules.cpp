@@ -1,6 +1,7 @@
 #include "player/rules/summons/SummonRules.h"
 
 #include "core/log/DebugWrapper.h"
+#include "core/math/Numbers.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/stats/TotalStatRules.h"
@@ -11,20 +12,26 @@ namespace {
 
 constexpr int FIRST_LEVEL_EXP = 400;
 
+// The first level gives 20 final damage, and each later one 4 more than the last.
+constexpr int FIRST_LEVEL_DAMAGE = 20;
+constexpr int DAMAGE_GROWTH = 4;
+
 /// Where the progress of one summon is stored.
 struct SummonFields {
     int& level;
     int& exp;
+    int& rewardLevel;
 };
 
 std::optional<SummonFields> FieldsOfSummon(UserSubInfo& info, GachaType type) {
     switch (type) {
         case GachaType::DOLL:
-            return SummonFields{info.DollGachaLevel, info.DollGachaExp};
+            return SummonFields{info.DollGachaLevel, info.DollGachaExp, info.RewardDollGachaLevel};
         case GachaType::RUNE:
-            return SummonFields{info.RuneGachaLevel, info.RuneGachaExp};
+            return SummonFields{info.RuneGachaLevel, info.RuneGachaExp, info.RewardRuneGachaLevel};
         case GachaType::ATTAK_SKILL:
-            return SummonFields{info.AttackSkillGachaLevel, info.AttackSkillGachaExp};
+            return SummonFields{info.AttackSkillGachaLevel, info.AttackSkillGachaExp,
+                                info.RewardAttackSkillGachaLevel};
         default:
             DebugWrapper::LogWarning("알 수 없는 타입 " + std::string(EnumName(type)));
             return std::nullopt;
@@ -52,6 +59,20 @@ int SummonRules::GetNeedExpForNextGachaLevel(int level) {
         return std::numeric_limits<int>::max();
     }
     return FIRST_LEVEL_EXP << level;
+}
+
+double SummonRules::GetGachaLevelStat(GachaType type) const {
+    return Common::GetSumOfArithmeticSequence(FIRST_LEVEL_DAMAGE, DAMAGE_GROWTH, GetGachaLevel(type));
+}
+
+int SummonRules::GetGachaRewardLevel(GachaType type) const {
+    const auto fields = FieldsOfSummon(records.userSubDataInfo, type);
+    return fields ? fields->rewardLevel : 0;
+}
+
+bool SummonRules::CanReceiveGachaLevelUpReward(GachaType type, int level) const {
+    return level == GetGachaRewardLevel(type) + 1 && level <= GameVariables::MaxGachaLevel &&
+           level <= GetGachaLevel(type);
 }
 
 void SummonRules::SetGachaLevel(GachaType type, int level) {

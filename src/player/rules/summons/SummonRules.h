@@ -14,6 +14,13 @@ public:
     int GetGachaExp(GachaType type) const;
     static int GetNeedExpForNextGachaLevel(int level);
 
+    /// The final damage that the summon's level gives.
+    double GetGachaLevelStat(GachaType type) const;
+
+    /// The highest level whose reward was received. They are received in order.
+    int GetGachaRewardLevel(GachaType type) const;
+    bool CanReceiveGachaLevelUpReward(GachaType type, int level) const;
+
     /// Never lowers the level.
     void SetGachaLevel(GachaType type, int level);
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "player/rules/Rules.h"
+#include "tables/types/BossRaidType.h"
+
+namespace ember {
+
+/// The player's scores in the boss raids.
+class BossRaidRules : public Rules {
+public:
+    using Rules::Rules;
+
+    double GetTodayBossRaidScore(BossRaidType type) const;
+};
+
+}  // namespace ember
