@@ -21,7 +21,7 @@ endfunction()
 
 # Components register themselves and nothing names them, so the linker must be told to keep them all.
 function(link_whole_game target)
-  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,client>")
+  target_link_libraries(${target} PRIVATE backend "$<LINK_LIBRARY:WHOLE_ARCHIVE,client>")
   add_dependencies(${target} content)
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "backend/LocalBackend.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resettable.h"
 #include "engine/graphics/Screen.h"
@@ -18,13 +19,21 @@ Application::Application(const StartOptions& options) : dataFolder(options.dataF
         Random::Seed(*options.seed);
     }
 
+    ChooseBackend(options);
+    Scenes::Load(options.firstScene);
+}
+
+Application::~Application() = default;
+
+void Application::ChooseBackend(const StartOptions& options) {
     Settings& settings = Settings::Current();
     if (!options.configUrl.empty()) {
-        settings.env = Env::Local;
-        settings.localConfigUrl = options.configUrl;
+        settings.UseBackendAt(options.configUrl);
+    } else if (settings.env == Env::Local) {
+        const backend::BackendOptions backendOptions{.dataFolder = DataFolder::Path(), .seed = options.seed};
+        localBackend = std::make_unique<backend::LocalBackend>(backendOptions);
+        settings.UseBackendAt(localBackend->ConfigUrl());
     }
-
-    Scenes::Load(options.firstScene);
 }
 
 void Application::Step(double realSeconds) {

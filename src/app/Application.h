@@ -12,11 +12,16 @@ namespace ember {
 
 struct DisplayEvent;
 
+namespace backend {
+class LocalBackend;
+}
+
 struct StartOptions {
     std::string dataFolder;
     /// Without one, every run differs.
     std::optional<uint64_t> seed;
-    /// The backend to use in place of the one that the settings name.
+    /// The backend to use in place of the one that the settings name. With none, the environment `Local`
+    /// starts one in this process.
     std::string configUrl;
     std::string firstScene = "TitleScene";
 };
@@ -27,10 +32,14 @@ class Application {
 public:
     /// Throws, with a message for the player, when the data folder or its settings cannot be used.
     explicit Application(const StartOptions& options);
+    ~Application();
 
     /// Hands the display's events to the game and runs one frame.
     void Step(double realSeconds);
     bool IsMinimised() const { return isMinimised; }
+
+    /// Null when the game uses a backend outside this process.
+    backend::LocalBackend* Backend() const { return localBackend.get(); }
 
 private:
     /// Resets the statics once the engine has ended, and while the data folder is still open.
@@ -38,10 +47,12 @@ private:
         ~StaticsScope();
     };
 
+    void ChooseBackend(const StartOptions& options);
     void Dispatch(const DisplayEvent& event);
 
     DataFolder dataFolder;
     StaticsScope statics;
+    std::unique_ptr<backend::LocalBackend> localBackend;
     Engine engine;
     bool isMinimised = false;
 };

@@ -82,6 +82,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataFolder,
                    "Where the game keeps its data (default: your XDG data folder)")
         ->type_name("DIR");
+    app.add_option("--config-url", options.configUrl,
+                   "The configuration of another backend (default: a local one, inside the game)")
+        ->type_name("URL");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -90,6 +90,14 @@ std::optional<std::string> Settings::ConfigUrl() const {
     return std::nullopt;
 }
 
+void Settings::UseBackendAt(const std::string& configUrl) {
+    env = Env::Local;
+    localConfigUrl = configUrl;
+    if (contentUrl.empty()) {
+        contentUrl = configUrl.substr(0, configUrl.rfind('/'));
+    }
+}
+
 void Settings::Describe(Fields& f) {
     f("projectCode", projectCode);
     f("sdkKey", sdkKey);

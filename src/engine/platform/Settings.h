@@ -56,6 +56,9 @@ struct Settings {
     /// That of the selected environment; absent when `env` is none of the three.
     std::optional<std::string> ConfigUrl() const;
 
+    /// Selects `Local` with that configuration. Unless `contentUrl` is set, the content lies beside it.
+    void UseBackendAt(const std::string& configUrl);
+
     void Describe(Fields& f);
 };
 

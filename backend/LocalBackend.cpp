@@ -1,0 +1,93 @@
+#include "backend/LocalBackend.h"
+
+#include <random>
+
+#include "backend/framework/Refusal.h"
+#include "backend/framework/Router.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Server.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Encoding.h"
+#include "engine/platform/Files.h"
+
+namespace ember::backend {
+namespace {
+
+constexpr std::string_view DATABASE_FILE = "backend.db";
+
+/// The time counts too, so that a seeded game does not meet the same draws again after each restart.
+uint64_t SeedOf(const BackendOptions& options) {
+    return options.seed ? *options.seed + Clock::UtcNow().Ticks() : std::random_device()();
+}
+
+/// Without the query, and with nothing that could pose as another line of the log.
+std::string LogNameOf(const Request& request) {
+    const std::string path = Replace(Encoding::EscapeQuery(request.path), "%2f", "/");
+    return Format("Local backend: {0} {1}", EnumName(request.method), path);
+}
+
+}  // namespace
+
+LocalBackend::LocalBackend(const BackendOptions& options)
+    : settings(Settings::Load(options.dataFolder)),
+      db(Files::PathInside(options.dataFolder, DATABASE_FILE)),
+      random(SeedOf(options)),
+      server([this](const Request& request) { return faults.Apply(request, [&] { return Serve(request); }); }) {
+    Operate([&](Context& context) {
+        Schema::UpgradeAll(db);
+        publication.Publish(context, vantel::ShippedSharedTables::ReadFiles());
+
+        const int port = BindPort(options.port, Server::LastPort(context));
+        Server::NoteStart(context, port);
+        baseUrl = Format("http://{0}:{1}", HttpServer::HOST, port);
+    });
+    server.Start();
+}
+
+LocalBackend::~LocalBackend() {
+    faults.Clear();
+}
+
+std::string LocalBackend::ConfigUrl() const {
+    return baseUrl + Server::CONFIG_PATH;
+}
+
+void LocalBackend::Operate(const std::function<void(Context&)>& work) {
+    const std::lock_guard lock(mutex);
+    Context context{db, publication, service, random, settings, baseUrl, Clock::UtcNow()};
+    db.Transact([&] { work(context); });
+}
+
+/// The last port is preferred because the game's cache of shared tables goes by their URL.
+int LocalBackend::BindPort(std::optional<int> wanted, std::optional<int> last) {
+    std::optional<int> port = server.Bind(wanted.value_or(last.value_or(HttpServer::ANY_PORT)));
+    if (!port && !wanted) {
+        port = server.Bind(HttpServer::ANY_PORT);
+    }
+    if (!port) {
+        throw Error(wanted ? Format("The local backend cannot use port {0}", *wanted)
+                           : "The local backend found no free port");
+    }
+    return *port;
+}
+
+Response LocalBackend::Serve(const Request& request) {
+    try {
+        Response response;
+        Operate([&](Context& context) { response = Router::Serve(context, request); });
+        return response;
+    } catch (const Refusal& refusal) {
+        if (refusal.Answer().status != Status::Ok) {
+            Log::Warning(LogNameOf(request) + ": " + refusal.what());
+        }
+        return refusal.Answer();
+    } catch (const std::exception&) {
+        ReportCurrentException(LogNameOf(request));
+        return Response::Refused(Status::InternalError, "The backend failed");
+    }
+}
+
+}  // namespace ember::backend

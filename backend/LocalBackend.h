@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "backend/framework/Context.h"
+#include "backend/framework/Faults.h"
+#include "backend/framework/HttpServer.h"
+#include "backend/framework/Publication.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Settings.h"
+
+namespace ember::backend {
+
+struct BackendOptions {
+    /// Holds the database, and the settings whose keys the game must share.
+    std::string dataFolder;
+    /// Without one, that of the last run if it is free, and else any.
+    std::optional<int> port;
+    /// Without one, every run draws differently.
+    std::optional<uint64_t> seed;
+};
+
+/// A small stand-in for the real backend: HTTP on the loopback address, over one SQLite file. It serves from
+/// its construction to its destruction. Its calls are in routes/, one file for each feature.
+class LocalBackend {
+public:
+    /// Throws, with a message for the player, when the folder or the port cannot be used.
+    explicit LocalBackend(const BackendOptions& options);
+    ~LocalBackend();
+
+    const std::string& BaseUrl() const { return baseUrl; }
+    std::string ConfigUrl() const;
+
+    /// Runs the work as one transaction, between requests. This is how an operator or a test bans a player,
+    /// sends a mail or announces maintenance: no route does.
+    void Operate(const std::function<void(Context&)>& work);
+
+    Faults& PlannedFaults() { return faults; }
+
+private:
+    int BindPort(std::optional<int> wanted, std::optional<int> last);
+    Response Serve(const Request& request);
+
+    Settings settings;
+    Database db;
+    Publication publication;
+    ServiceState service;
+    SeededRandom random;
+    std::string baseUrl;
+
+    std::mutex mutex;
+    Faults faults;
+    /// Last, so that its threads end before all that they use.
+    HttpServer server;
+};
+
+}  // namespace ember::backend

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "backend/framework/Context.h"
+#include "backend/framework/Messages.h"
+#include "backend/framework/Refusal.h"
+#include "engine/json/Json.h"
+
+namespace ember::backend {
+
+/// The parts of a path that its route names in braces.
+using PathValues = std::map<std::string, std::string>;
+
+/// One request that is being served. Its readers refuse a request that lacks what they are asked for.
+struct Call : Context {
+    const Request& request;
+    PathValues pathValues;
+
+    /// These are 0 unless the route's access has proved them.
+    int sessionId = 0;
+    int accountId = 0;
+    int characterId = 0;
+
+    const std::string& Path(const std::string& name) const { return pathValues.at(name); }
+    int PathInt(const std::string& name) const;
+
+    const std::string& Query(const std::string& name) const;
+    int QueryInt(const std::string& name) const;
+
+    void ReadBody(ValueRef record) const;
+};
+
+}  // namespace ember::backend

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "backend/framework/Database.h"
+#include "sdk/web/ConfigRecords.h"
+
+namespace ember {
+class RandomSource;
+struct Settings;
+}  // namespace ember
+
+namespace ember::vantel {
+class SharedStaticDataWrapper;
+}
+
+namespace ember::backend {
+
+class Publication;
+
+/// What an operator announces. It lasts until the backend stops.
+struct ServiceState {
+    /// Maintenance, and forced or offered updates.
+    vantel::ResponseGetGameStatusData gameStatus;
+    /// False sends every player to the store at login.
+    bool isService = true;
+};
+
+/// All that the backend has, for the length of one transaction. Only one runs at a time.
+struct Context {
+    Database& db;
+    Publication& publication;
+    ServiceState& service;
+    /// For whatever reaches the game, so that a seeded run repeats. Never for secrets.
+    RandomSource& random;
+    const Settings& settings;
+    const std::string& baseUrl;
+    /// UTC, from the engine's clock.
+    DateTime now;
+
+    /// The shared tables that the game downloads.
+    const vantel::SharedStaticDataWrapper& Shared() const;
+};
+
+}  // namespace ember::backend

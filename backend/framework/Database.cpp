@@ -1,0 +1,182 @@
+#include "backend/framework/Database.h"
+
+#include <sqlite3.h>
+
+#include "engine/platform/Files.h"
+
+namespace ember::backend {
+namespace {
+
+/// How long to wait for another process that has the same file open.
+constexpr int BUSY_MILLISECONDS = 5000;
+
+using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+struct Binder {
+    int operator()(std::monostate) const { return sqlite3_bind_null(statement, position); }
+    int operator()(int64_t number) const { return sqlite3_bind_int64(statement, position, number); }
+    int operator()(double number) const { return sqlite3_bind_double(statement, position, number); }
+
+    int operator()(const std::string& text) const {
+        return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    sqlite3_stmt* statement;
+    int position;
+};
+
+SqlValue CellOf(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return sqlite3_column_int64(statement, column);
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(statement, column);
+        default:
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(text, sqlite3_column_bytes(statement, column));
+    }
+}
+
+Row RowOf(sqlite3_stmt* statement) {
+    Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        row.Add(sqlite3_column_name(statement, column), CellOf(statement, column));
+    }
+    return row;
+}
+
+}  // namespace
+
+void Row::Add(std::string column, SqlValue value) {
+    cells.emplace(std::move(column), std::move(value));
+}
+
+template <class T>
+const T& Row::Cell(const std::string& column) const {
+    const auto cell = cells.find(column);
+    if (cell == cells.end() || !std::holds_alternative<T>(cell->second.content)) {
+        throw DatabaseError("The row has no column " + column + " of that type");
+    }
+    return std::get<T>(cell->second.content);
+}
+
+int64_t Row::Int64(const std::string& column) const {
+    return Cell<int64_t>(column);
+}
+
+double Row::Real(const std::string& column) const {
+    return Cell<double>(column);
+}
+
+const std::string& Row::Text(const std::string& column) const {
+    return Cell<std::string>(column);
+}
+
+DateTime Row::Time(const std::string& column) const {
+    return DateTime(Int64(column), DateTimeKind::Utc);
+}
+
+/// The open file. It turns SQLite's result codes into errors that name the file.
+class Database::Connection {
+public:
+    explicit Connection(const std::string& path) : path(path) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(path.c_str(), &opened);
+        handle.reset(opened);
+        Expect(SQLITE_OK, result);
+        sqlite3_busy_timeout(Get(), BUSY_MILLISECONDS);
+    }
+
+    sqlite3* Get() const { return handle.get(); }
+
+    void Expect(int expected, int result) const {
+        if (result != expected) {
+            throw DatabaseError(path + ": " + sqlite3_errmsg(Get()));
+        }
+    }
+
+    /// The parameters must outlive the statement.
+    Statement Prepare(Sql sql, const Parameters& parameters) const {
+        sqlite3_stmt* prepared = nullptr;
+        Expect(SQLITE_OK, sqlite3_prepare_v2(Get(), sql.text, -1, &prepared, nullptr));
+        Statement statement(prepared, sqlite3_finalize);
+
+        if (sqlite3_bind_parameter_count(prepared) != std::ssize(parameters)) {
+            throw DatabaseError(std::string("Wrong number of parameters for: ") + sql.text);
+        }
+        int position = 0;
+        for (const SqlValue& parameter : parameters) {
+            Expect(SQLITE_OK, std::visit(Binder{prepared, ++position}, parameter.content));
+        }
+        return statement;
+    }
+
+private:
+    std::string path;
+    Handle handle{nullptr, sqlite3_close_v2};
+};
+
+Database::Database(const std::string& path) {
+    Files::WriteIfAbsent(path, "", {.ownerOnly = true, .durable = false});
+    connection = std::make_unique<Connection>(path);
+    RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+Database::~Database() = default;
+
+std::vector<Row> Database::Rows(Sql sql, const Parameters& parameters) {
+    const Statement statement = connection->Prepare(sql, parameters);
+
+    std::vector<Row> rows;
+    int result = sqlite3_step(statement.get());
+    while (result == SQLITE_ROW) {
+        rows.push_back(RowOf(statement.get()));
+        result = sqlite3_step(statement.get());
+    }
+    connection->Expect(SQLITE_DONE, result);
+    return rows;
+}
+
+std::optional<Row> Database::First(Sql sql, const Parameters& parameters) {
+    std::vector<Row> rows = Rows(sql, parameters);
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return std::move(rows.front());
+}
+
+Row Database::One(Sql sql, const Parameters& parameters) {
+    std::optional<Row> row = First(sql, parameters);
+    if (!row) {
+        throw DatabaseError(std::string("No row for: ") + sql.text);
+    }
+    return std::move(*row);
+}
+
+int Database::Run(Sql sql, const Parameters& parameters) {
+    Rows(sql, parameters);
+    return sqlite3_changes(connection->Get());
+}
+
+void Database::RunScript(Sql sql) {
+    connection->Expect(SQLITE_OK, sqlite3_exec(connection->Get(), sql.text, nullptr, nullptr, nullptr));
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    RunScript("BEGIN IMMEDIATE");
+    try {
+        work();
+        RunScript("COMMIT");
+    } catch (...) {
+        // After some errors, such as a full disk, SQLite has rolled back by itself.
+        if (!sqlite3_get_autocommit(connection->Get())) {
+            RunScript("ROLLBACK");
+        }
+        throw;
+    }
+}
+
+}  // namespace ember::backend

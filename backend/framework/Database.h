@@ -1,0 +1,94 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Errors.h"
+
+namespace ember::backend {
+
+/// The message names the reason and never a stored value.
+struct DatabaseError : Error {
+    using Error::Error;
+};
+
+/// The text of a statement. It must be a constant, so no input can become part of it.
+struct Sql {
+    consteval Sql(const char* text) : text(text) {}
+
+    const char* text;
+};
+
+/// A parameter or a cell. A time is stored as its UTC ticks.
+struct SqlValue {
+    SqlValue() = default;
+    SqlValue(std::integral auto number) : content(static_cast<int64_t>(number)) {}
+    SqlValue(double number) : content(number) {}
+    SqlValue(std::string text) : content(std::move(text)) {}
+    SqlValue(const char* text) : content(text) {}
+    SqlValue(DateTime utc) : content(utc.Ticks()) {}
+
+    std::variant<std::monostate, int64_t, double, std::string> content;
+};
+
+/// One row of a result, read by column name. Asking for the wrong name or type throws.
+class Row {
+public:
+    void Add(std::string column, SqlValue value);
+
+    int Int(const std::string& column) const { return static_cast<int>(Int64(column)); }
+    bool Bool(const std::string& column) const { return Int64(column) != 0; }
+    int64_t Int64(const std::string& column) const;
+    double Real(const std::string& column) const;
+    const std::string& Text(const std::string& column) const;
+    DateTime Time(const std::string& column) const;
+
+    /// A time in the form that answers carry.
+    std::string IsoTime(const std::string& column) const { return Time(column).ToString("o"); }
+
+private:
+    template <class T>
+    const T& Cell(const std::string& column) const;
+
+    std::map<std::string, SqlValue> cells;
+};
+
+/// The backend's SQLite file, for one thread at a time. Each `?` of a statement takes the next parameter.
+class Database {
+public:
+    using Parameters = std::vector<SqlValue>;
+
+    /// A new file is owner-only, since saves hold login keys.
+    explicit Database(const std::string& path);
+    ~Database();
+
+    std::vector<Row> Rows(Sql sql, const Parameters& parameters = {});
+    std::optional<Row> First(Sql sql, const Parameters& parameters = {});
+
+    /// For a statement that must give a row.
+    Row One(Sql sql, const Parameters& parameters = {});
+
+    /// The number of rows that it changed.
+    int Run(Sql sql, const Parameters& parameters = {});
+
+    /// Any number of statements, without parameters.
+    void RunScript(Sql sql);
+
+    /// When this returns, all of the work is on the disk. When it throws, none is.
+    void Transact(const std::function<void()>& work);
+
+private:
+    class Connection;
+
+    std::unique_ptr<Connection> connection;
+};
+
+}  // namespace ember::backend

@@ -1,0 +1,115 @@
+#include "backend/framework/HttpServer.h"
+
+#include <httplib.h>
+
+#include <future>
+
+#include "engine/base/Clock.h"
+#include "sdk/web/Wire.h"
+
+// The resolver's header, which the library includes, defines this name.
+#undef DELETE
+
+namespace ember::backend {
+namespace {
+
+constexpr size_t THREAD_COUNT = 6;
+constexpr size_t MAX_BODY_SIZE = 32 * 1024 * 1024;
+constexpr time_t SILENT_CLIENT_SECONDS = 1;
+constexpr std::chrono::microseconds START_POLL{100};
+
+constexpr const char* EVERY_PATH = ".*";
+// With the charset the library leaves the body uncompressed. On loopback that would only cost time.
+constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
+constexpr const char* FILE_TYPE = "application/octet-stream";
+
+/// In place of the library's SO_REUSEPORT, under which two backends would share one port's requests.
+void AllowQuickRebind(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+Request RequestOf(HttpMethod method, const httplib::Request& arrived) {
+    return {
+        .method = method,
+        .path = arrived.path,
+        .query = {arrived.params.begin(), arrived.params.end()},
+        .authorization = arrived.get_header_value(vantel::Wire::HEADER_AUTHORIZATION_KEY),
+        .signature = arrived.get_header_value(vantel::Wire::HEADER_HMAC_KEY),
+        .body = arrived.body,
+    };
+}
+
+void Send(const Response& response, httplib::Response& out) {
+    out.status = static_cast<int>(response.status);
+    // The game sets its clock by this.
+    out.set_header("Date", Clock::UtcNow().ToString("r"));
+
+    const char* type = response.isJson ? JSON_TYPE : FILE_TYPE;
+    if (response.isDropped) {
+        out.set_content_provider(response.body.size(), type,
+                                 [](size_t, size_t, httplib::DataSink&) { return false; });
+    } else {
+        out.set_content(response.body, type);
+    }
+}
+
+httplib::Server::Handler Adapt(HttpMethod method, const HttpServer::Handler& handler) {
+    return [method, handler](const httplib::Request& arrived, httplib::Response& out) {
+        Send(handler(RequestOf(method, arrived)), out);
+    };
+}
+
+}  // namespace
+
+struct HttpServer::Parts {
+    httplib::Server server;
+    std::future<void> listening;
+};
+
+HttpServer::HttpServer(Handler handler) : parts(std::make_unique<Parts>()) {
+    httplib::Server& server = parts->server;
+    server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
+    server.set_socket_options(AllowQuickRebind);
+    server.set_tcp_nodelay(true);
+    server.set_payload_max_length(MAX_BODY_SIZE);
+
+    // A stop waits for idle connections, and on loopback a new one costs next to nothing.
+    server.set_keep_alive_max_count(1);
+    server.set_keep_alive_timeout(SILENT_CLIENT_SECONDS);
+
+    server.Get(EVERY_PATH, Adapt(HttpMethod::GET, handler));
+    server.Post(EVERY_PATH, Adapt(HttpMethod::POST, handler));
+    server.Put(EVERY_PATH, Adapt(HttpMethod::PUT, handler));
+    server.Patch(EVERY_PATH, Adapt(HttpMethod::PATCH, handler));
+    server.Delete(EVERY_PATH, Adapt(HttpMethod::DELETE, handler));
+}
+
+HttpServer::~HttpServer() {
+    parts->server.stop();
+    if (parts->listening.valid()) {
+        parts->listening.wait();
+    }
+}
+
+std::optional<int> HttpServer::Bind(int port) {
+    if (port != ANY_PORT) {
+        return parts->server.bind_to_port(HOST, port) ? std::optional(port) : std::nullopt;
+    }
+    const int chosen = parts->server.bind_to_any_port(HOST);
+    return chosen > 0 ? std::optional(chosen) : std::nullopt;
+}
+
+void HttpServer::Start() {
+    httplib::Server& server = parts->server;
+    parts->listening = std::async(std::launch::async, [&server] { server.listen_after_bind(); });
+
+    // The library ignores a stop that comes before it runs.
+    while (!server.is_running()) {
+        if (parts->listening.wait_for(START_POLL) == std::future_status::ready) {
+            throw Error("The local backend could not start listening");
+        }
+    }
+}
+
+}  // namespace ember::backend

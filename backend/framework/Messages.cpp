@@ -1,0 +1,17 @@
+#include "backend/framework/Messages.h"
+
+#include "engine/json/Json.h"
+#include "sdk/web/ResponseRecords.h"
+
+namespace ember::backend {
+
+Response Response::File(std::string bytes) {
+    return {.body = std::move(bytes), .isJson = false};
+}
+
+Response Response::Refused(Status status, std::string reason) {
+    const vantel::Exception409 error{.code = static_cast<int>(status), .systemMessage = std::move(reason)};
+    return {.status = status, .body = Json::Write(vantel::Vantel409Exception{error})};
+}
+
+}  // namespace ember::backend

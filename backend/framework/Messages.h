@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/platform/HttpMessages.h"
+
+namespace ember::backend {
+
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    Conflict = 409,
+    InternalError = 500,
+    Unavailable = 503,
+};
+
+/// A request as it arrived, with its path and query unescaped. A header that is missing is empty.
+struct Request {
+    HttpMethod method = HttpMethod::GET;
+    std::string path;
+    std::map<std::string, std::string> query;
+    std::string authorization;
+    std::string signature;
+    std::string body;
+};
+
+struct Response {
+    Status status = Status::Ok;
+    std::string body;
+    bool isJson = true;
+    /// The connection ends before the body is sent.
+    bool isDropped = false;
+
+    static Response File(std::string bytes);
+
+    /// Has the body in which the client looks for the reason.
+    static Response Refused(Status status, std::string reason);
+};
+
+}  // namespace ember::backend

@@ -1,0 +1,30 @@
+#include "backend/framework/Route.h"
+
+#include "engine/base/Strings.h"
+
+namespace ember::backend {
+
+std::vector<std::string> StepsOf(std::string_view path) {
+    return Split(path, '/', SplitOptions::RemoveEmpty);
+}
+
+Route::Route(HttpMethod method, std::string_view pattern, Access access, Handler handler)
+    : Registered(this), method(method), steps(StepsOf(pattern)), access(access), handler(std::move(handler)) {}
+
+std::optional<PathValues> Route::Match(HttpMethod requestMethod, const std::vector<std::string>& path) const {
+    if (requestMethod != method || path.size() != steps.size()) {
+        return std::nullopt;
+    }
+
+    PathValues values;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].starts_with('{')) {
+            values.emplace(Trim(steps[i], "{}"), path[i]);
+        } else if (steps[i] != path[i]) {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,51 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "backend/LocalBackend.h"
+
+namespace ember::backend {
+namespace {
+
+constexpr int HIGHEST_PORT = 65535;
+
+void ServeUntilSignalled(const BackendOptions& options) {
+    // Blocked before the backend starts its threads, so that the signals come only to the wait below.
+    sigset_t quitSignals;
+    sigemptyset(&quitSignals);
+    sigaddset(&quitSignals, SIGINT);
+    sigaddset(&quitSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+
+    const LocalBackend backend(options);
+    std::cout << backend.ConfigUrl() << std::endl;
+
+    int signal = 0;
+    sigwait(&quitSignals, &signal);
+}
+
+}  // namespace
+}  // namespace ember::backend
+
+int main(int argc, char** argv) {
+    using namespace ember::backend;
+
+    BackendOptions options;
+    CLI::App app("Runs Emberhorn's local backend alone, and prints the URL for the game's --config-url.",
+                 "local-backend");
+    app.add_option("--data-dir", options.dataFolder, "Where it keeps its database and finds its keys")
+        ->required()
+        ->type_name("DIR");
+    app.add_option("--port", options.port, "The port on 127.0.0.1 (default: that of the last run, or any)")
+        ->check(CLI::Range(1, HIGHEST_PORT).description(""))
+        ->type_name("N");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        ServeUntilSignalled(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "local-backend: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

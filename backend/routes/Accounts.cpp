@@ -1,0 +1,201 @@
+#include "backend/routes/Accounts.h"
+
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Characters.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Encoding.h"
+#include "engine/platform/Settings.h"
+#include "sdk/auth/AuthRecords.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+constexpr size_t TOKEN_BYTES = 32;
+
+/// A game that logs in again may go on using its first token, so a login does not end the ones before it.
+constexpr int SESSIONS_KEPT = 16;
+
+const Schema SCHEMA{"accounts", {R"(
+    CREATE TABLE accounts (
+        id INTEGER PRIMARY KEY,
+        uuid TEXT NOT NULL UNIQUE,
+        is_banned INTEGER NOT NULL DEFAULT 0,
+        version TEXT NOT NULL DEFAULT '',
+        previous_version TEXT NOT NULL DEFAULT ''
+    ) STRICT;
+
+    CREATE TABLE providers (
+        provider TEXT NOT NULL,
+        key_digest TEXT NOT NULL,
+        account INTEGER NOT NULL REFERENCES accounts,
+        PRIMARY KEY (provider, key_digest)
+    ) STRICT;
+
+    CREATE TABLE sessions (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        token_digest TEXT NOT NULL UNIQUE,
+        account INTEGER NOT NULL REFERENCES accounts
+    ) STRICT
+)"}};
+
+struct UnlinkBody {
+    std::string providerKey;
+
+    void Describe(Fields& f) { f.Required("providerKey", providerKey); }
+};
+
+std::string Digest(const std::string& secret) {
+    return Encoding::ToHex(Crypto::Sha256(secret));
+}
+
+/// Finding a provider must give the password back, so it cannot be kept as a digest.
+std::string PasswordOf(const Context& context, const std::string& uuid) {
+    return Digest(uuid + context.settings.tokenKey);
+}
+
+void RequireProvider(const std::string& name) {
+    const std::optional<LoginProviderKey> provider = TryParseEnum<LoginProviderKey>(name);
+    Require(provider && *provider != LoginProviderKey::Undefined && EnumName(*provider) == name,
+            "There is no such provider");
+}
+
+Row Authenticate(Call& call, const std::string& uuid, const std::string& password) {
+    std::optional<Row> account = call.db.First("SELECT id, is_banned FROM accounts WHERE uuid = ?", {uuid});
+    if (!account || !Crypto::SecretsEqual(password, PasswordOf(call, uuid))) {
+        throw Refusal(Status::Unauthorized, "The account or its password is wrong");
+    }
+    return std::move(*account);
+}
+
+std::optional<Row> FindOwner(Call& call, const std::string& provider, const std::string& key) {
+    return call.db.First(
+        "SELECT id, uuid FROM providers JOIN accounts ON id = account WHERE provider = ? AND key_digest = ?",
+        {provider, Digest(key)});
+}
+
+/// The one in play, since the game makes another only after giving the last one up. Blank without any.
+Character NewestCharacter(Call& call, int accountId) {
+    const std::vector<Character> characters = Characters::OfAccount(call, accountId);
+    return characters.empty() ? Character() : characters.back();
+}
+
+std::string StartSession(Call& call, int accountId) {
+    const std::string token = Encoding::ToHex(Crypto::RandomBytes(TOKEN_BYTES));
+    call.db.Run("INSERT INTO sessions (token_digest, account) VALUES (?, ?)", {Digest(token), accountId});
+    call.db.Run(
+        "DELETE FROM sessions WHERE id IN "
+        "(SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
+        {accountId, SESSIONS_KEPT});
+    return token;
+}
+
+ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
+    Require(!body.version.empty(), "The version is missing");
+
+    const std::string uuid = Encoding::NewUuid();
+    call.db.Run("INSERT INTO accounts (uuid) VALUES (?)", {uuid});
+    return {.userUuid = uuid, .password = PasswordOf(call, uuid), .isService = call.service.isService};
+}
+
+ResponsePostUser ReportDevice(Call& call, const PatchUserBody&) {
+    return {.isService = call.service.isService};
+}
+
+ResponsePostAuthProviderFind FindProvider(Call& call, const ProviderFindBody& body) {
+    RequireProvider(body.providerKey);
+
+    const std::optional<Row> account = FindOwner(call, body.providerKey, body.providerValue.value_or(""));
+    if (!account) {
+        return {};
+    }
+    return {
+        .userId = account->Int("id"),
+        .userUuid = account->Text("uuid"),
+        .password = PasswordOf(call, account->Text("uuid")),
+        .characterNickname = NewestCharacter(call, account->Int("id")).nickname,
+    };
+}
+
+ResponsePostAuthProviderLink LinkProvider(Call& call, const ProviderLinkBody& body) {
+    const std::string key = body.providerValue.value_or("");
+    RequireProvider(body.providerKey);
+    Require(!IsBlank(key), "The provider's key is missing");
+    const int accountId = Authenticate(call, body.userUuid, body.password).Int("id");
+
+    const std::optional<Row> owner = FindOwner(call, body.providerKey, key);
+    if (!owner) {
+        call.db.Run("INSERT INTO providers VALUES (?, ?, ?)", {body.providerKey, Digest(key), accountId});
+    } else if (owner->Int("id") != accountId) {
+        throw Refusal(Status::Conflict, "The provider is linked to another account");
+    }
+    return {};
+}
+
+ResponseBase UnlinkProvider(Call& call, const UnlinkBody& body) {
+    RequireProvider(body.providerKey);
+
+    const int removed = call.db.Run("DELETE FROM providers WHERE account = ? AND provider = ?",
+                                    {call.accountId, body.providerKey});
+    if (removed == 0) {
+        throw Refusal::ByRule("The provider is not linked");
+    }
+    return {};
+}
+
+ResponsePostAuthLogin LogIn(Call& call, const LoginBody& body) {
+    const Row account = Authenticate(call, body.userUuid, body.password);
+    const int accountId = account.Int("id");
+    call.db.Run("UPDATE accounts SET previous_version = version, version = ? WHERE id = ?",
+                {body.version, accountId});
+
+    const Character character = NewestCharacter(call, accountId);
+    return {
+        .accessToken = StartSession(call, accountId),
+        .userId = accountId,
+        .isBanned = account.Bool("is_banned"),
+        .characterId = character.id,
+        .nickname = character.nickname,
+    };
+}
+
+ResponseGetCheaterData CheckBan(Call& call) {
+    if (call.QueryInt("userId") != call.accountId) {
+        throw Refusal(Status::Forbidden, "That is another account");
+    }
+
+    const Row account = call.db.One("SELECT is_banned FROM accounts WHERE id = ?", {call.accountId});
+    const Character character = NewestCharacter(call, call.accountId);
+    return {.isBanned = account.Bool("is_banned"), .characterId = character.id, .nickname = character.nickname};
+}
+
+const Route ROUTES[] = {
+    {POST, "/user", Access::Signed, CreateAccount},
+    {POST, "/auth/provider/find", Access::Signed, FindProvider},
+    {POST, "/auth/provider/link", Access::Signed, LinkProvider},
+    {POST, "/auth/login", Access::Signed, LogIn},
+    {PATCH, "/user", Access::Account, ReportDevice},
+    {POST, "/auth/provider/unlink", Access::Account, UnlinkProvider},
+    {GET, "/user/ban/check", Access::Account, CheckBan},
+};
+
+}  // namespace
+
+std::optional<Session> Accounts::FindSession(Context& context, const std::string& accessToken) {
+    const std::optional<Row> row =
+        context.db.First("SELECT id, account FROM sessions WHERE token_digest = ?", {Digest(accessToken)});
+    if (!row) {
+        return std::nullopt;
+    }
+    return Session{row->Int("id"), row->Int("account")};
+}
+
+void Accounts::SetBanned(Context& context, int accountId, bool isBanned) {
+    context.db.Run("UPDATE accounts SET is_banned = ? WHERE id = ?", {isBanned, accountId});
+}
+
+}  // namespace ember::backend

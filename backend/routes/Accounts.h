@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/framework/Context.h"
+
+namespace ember::backend {
+
+/// One login of an account.
+struct Session {
+    int id = 0;
+    int accountId = 0;
+};
+
+/// Accounts, the sign-in providers that lead to them, and their logins. The database holds no credential:
+/// provider keys and access tokens are stored as digests, and a password is worked out when it is needed.
+namespace Accounts {
+
+std::optional<Session> FindSession(Context& context, const std::string& accessToken);
+
+/// A banned account can still log in, since that is how the game learns of the ban.
+void SetBanned(Context& context, int accountId, bool isBanned);
+
+}  // namespace Accounts
+
+}  // namespace ember::backend

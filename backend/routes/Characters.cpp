@@ -1,0 +1,96 @@
+#include "backend/routes/Characters.h"
+
+#include "backend/framework/Listener.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/routes/Saves.h"
+#include "backend/routes/Server.h"
+#include "sdk/cloud/CloudRecords.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+const Schema SCHEMA{"characters", {R"(
+    CREATE TABLE characters (
+        id INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts,
+        language TEXT NOT NULL DEFAULT '',
+        start_version TEXT NOT NULL,
+        created INTEGER NOT NULL,
+        updated INTEGER NOT NULL
+    ) STRICT
+)"}};
+
+struct LanguageBody {
+    std::string language;
+
+    void Describe(Fields& f) { f.Required("language", language); }
+};
+
+ResponseGetCharacterList ListCharacters(Call& call) {
+    return {.list = Characters::OfAccount(call, call.accountId)};
+}
+
+ResponsePostCharacter CreateCharacter(Call& call, const PostCharacterBody& body) {
+    Require(!body.version.empty(), "The version is missing");
+
+    const Row character = call.db.One(
+        "INSERT INTO characters (account, start_version, created, updated) VALUES (?, ?, ?, ?) RETURNING id",
+        {call.accountId, body.version, call.now, call.now});
+    Announce(call, CharacterCreated{character.Int("id")});
+    return {};
+}
+
+ResponseSuccessCodeBase SetLanguage(Call& call, const LanguageBody& body) {
+    call.db.Run("UPDATE characters SET language = ? WHERE id = ?", {body.language, call.characterId});
+    return {};
+}
+
+void NoteUpdate(Context& context, const SaveStored& save) {
+    context.db.Run("UPDATE characters SET updated = ? WHERE id = ?", {context.now, save.characterId});
+}
+
+const Listener<SaveStored> ON_SAVE{NoteUpdate};
+
+const Route ROUTES[] = {
+    {GET, "/character/list", Access::Account, ListCharacters},
+    {POST, "/character", Access::Account, CreateCharacter},
+    {POST, "/character/{character}/language", Access::OwnCharacter, SetLanguage},
+};
+
+}  // namespace
+
+std::optional<Character> Characters::Find(Context& context, int characterId) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT characters.*, previous_version FROM characters JOIN accounts ON accounts.id = account "
+        "WHERE characters.id = ?",
+        {characterId});
+    if (!row) {
+        return std::nullopt;
+    }
+    return Character{
+        .userId = row->Int("account"),
+        .id = characterId,
+        .languageDivisionServerId = Server::ID,
+        .nickname = Nicknames::Of(context, characterId).name,
+        .lastUpdateTime = row->IsoTime("updated"),
+        .createdTime = row->IsoTime("created"),
+        .lastLoginVersion = row->Text("previous_version"),
+        .language = row->Text("language"),
+        .startClientVersion = row->Text("start_version"),
+    };
+}
+
+std::vector<Character> Characters::OfAccount(Context& context, int accountId) {
+    std::vector<Character> characters;
+    for (const Row& row : context.db.Rows("SELECT id FROM characters WHERE account = ? ORDER BY id", {accountId})) {
+        characters.push_back(Find(context, row.Int("id")).value());
+    }
+    return characters;
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "backend/framework/Context.h"
+#include "sdk/cloud/account/AccountRecords.h"
+
+/// The balances of the currencies whose row of `currencyData` has `isSync`. At login they overwrite the
+/// player's counts, so only a currency whose every gain and spend comes through here may have that flag.
+/// Any other item is the game's own to count, and these functions let it pass.
+namespace ember::backend::Currencies {
+
+void Add(Context& context, int characterId, int itemId, int64_t amount);
+
+/// Refuses the call when the character has too little.
+void Spend(Context& context, int characterId, int itemId, int64_t amount);
+
+vantel::ServerDataCurrency Of(Context& context, int characterId);
+
+}  // namespace ember::backend::Currencies

@@ -1,0 +1,139 @@
+#include "backend/routes/Rankings.h"
+
+#include "backend/framework/Listener.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/routes/Saves.h"
+#include "backend/routes/Server.h"
+#include "engine/base/MathUtil.h"
+#include "player/records/PlayerRecords.h"
+#include "sdk/cloud/ranking/RankingRecords.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+using Achievements = decltype(PlayerRecords::achievementMap);
+
+constexpr const char* SUB_DATA_TABLE = "sub_data";
+constexpr const char* ACHIEVEMENT_TABLE = "achievement";
+constexpr const char* STAGE_BOARD = "Stage";
+
+/// The game adds 1, and takes place 0 for none.
+constexpr int UNRANKED = -1;
+
+struct RaidBoard {
+    const char* name;
+    double UserSubInfo::* saved;
+    double RankData::* shown;
+};
+
+constexpr RaidBoard RAID_BOARDS[] = {
+    {"BestBossRaidScore", &UserSubInfo::BestBossRaidScore, &RankData::bestBossRaidScore1},
+    {"BestBossRaidScore2", &UserSubInfo::BestBossRaidScore2, &RankData::bestBossRaidScore2},
+    {"BestBossRaidScore3", &UserSubInfo::BestBossRaidScore3, &RankData::bestBossRaidScore3},
+    {"BestBossRaidScore4", &UserSubInfo::BestBossRaidScore4, &RankData::bestBossRaidScore4},
+    {"BestBossRaidScore5", &UserSubInfo::BestBossRaidScore5, &RankData::bestBossRaidScore5},
+    {"BestBossRaidScore6", &UserSubInfo::BestBossRaidScore6, &RankData::bestBossRaidScore6},
+};
+
+const Schema SCHEMA{"rankings", {R"(
+    CREATE TABLE scores (
+        board TEXT NOT NULL,
+        character INTEGER NOT NULL REFERENCES characters,
+        score REAL NOT NULL,
+        reached INTEGER NOT NULL,
+        PRIMARY KEY (board, character)
+    ) STRICT;
+
+    CREATE VIEW places AS
+    SELECT board, character, score,
+        row_number() OVER (PARTITION BY board ORDER BY score DESC, reached, character) - 1 AS place
+    FROM scores
+        JOIN characters ON characters.id = character
+        JOIN accounts ON accounts.id = account
+    WHERE NOT is_banned
+)"}};
+
+double BestStage(Context& context, int characterId) {
+    const auto achievements = Saves::Read<Achievements>(context, characterId, ACHIEVEMENT_TABLE);
+    const UserAchievementInfo* stage = achievements.Find(AchievementType::MAX_STAGE_LEVEL);
+    return stage ? static_cast<double>(stage->AchievementValue) : 0;
+}
+
+void ScoreSave(Context& context, const SaveStored& save) {
+    if (!save.Has(SUB_DATA_TABLE) && !save.Has(ACHIEVEMENT_TABLE)) {
+        return;
+    }
+
+    const auto subData = Saves::Read<UserSubInfo>(context, save.characterId, SUB_DATA_TABLE);
+    if (subData.IsCharacterOff) {
+        context.db.Run("DELETE FROM scores WHERE character = ?", {save.characterId});
+        return;
+    }
+
+    Rankings::SetScore(context, STAGE_BOARD, save.characterId, BestStage(context, save.characterId));
+    for (const RaidBoard& board : RAID_BOARDS) {
+        Rankings::SetScore(context, board.name, save.characterId, subData.*board.saved);
+    }
+}
+
+/// Each board has its own field for the score.
+void ShowScore(RankData& rank, const std::string& board, double score) {
+    const RaidBoard* raid = std::ranges::find(RAID_BOARDS, board, &RaidBoard::name);
+    if (raid != std::end(RAID_BOARDS)) {
+        rank.*raid->shown = score;
+    } else if (board == STAGE_BOARD) {
+        rank.stage = ToInt64(score);
+    } else {
+        rank.value = ToInt64(score);
+    }
+}
+
+ResponseGetRanking GetBoard(Call& call) {
+    const std::string& board = call.Path("board");
+    const std::vector<Row> rows =
+        call.db.Rows("SELECT * FROM places WHERE board = ? AND place BETWEEN ? AND ? ORDER BY place",
+                     {board, call.QueryInt("start"), call.QueryInt("stop")});
+
+    ResponseGetRanking answer;
+    for (const Row& row : rows) {
+        const int characterId = row.Int("character");
+        RankData rank{.characterId = characterId, .nickname = Nicknames::Of(call, characterId).name, .serverId = Server::ID};
+        ShowScore(rank, board, row.Real("score"));
+        answer.list.push_back(std::move(rank));
+    }
+    return answer;
+}
+
+ResponseGetMyRanking GetOwnPlace(Call& call) {
+    const std::optional<Row> row = call.db.First("SELECT place FROM places WHERE board = ? AND character = ?",
+                                                 {call.Path("board"), call.characterId});
+    return {row ? row->Int("place") : UNRANKED};
+}
+
+const Listener<SaveStored> ON_SAVE{ScoreSave};
+
+const Route ROUTES[] = {
+    {GET, "/ranking/board/{board}/{division}", Access::Account, GetBoard},
+    {GET, "/character/{character}/{division}/ranking/board/{board}", Access::OwnCharacter, GetOwnPlace},
+};
+
+}  // namespace
+
+void Rankings::SetScore(Context& context, const std::string& board, int characterId, double score) {
+    if (score > 0) {
+        context.db.Run(
+            "INSERT INTO scores VALUES (?, ?, ?, ?) "
+            "ON CONFLICT DO UPDATE SET score = excluded.score, reached = excluded.reached "
+            "WHERE score != excluded.score",
+            {board, characterId, score, context.now});
+    } else {
+        context.db.Run("DELETE FROM scores WHERE board = ? AND character = ?", {board, characterId});
+    }
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/framework/Context.h"
+#include "engine/json/JsonValue.h"
+
+namespace ember::backend {
+
+/// Announced after an upload.
+struct SaveStored {
+    int characterId = 0;
+    const std::vector<std::string>& keys;
+
+    bool Has(std::string_view key) const { return std::ranges::find(keys, key) != keys.end(); }
+};
+
+/// Announced when another player looks at a character, so that features can add what they keep of it.
+struct OpponentViewed {
+    int characterId = 0;
+    JsonObject& answer;
+};
+
+/// The cloud saves. A save is a set of tables, each kept exactly as it was uploaded.
+namespace Saves {
+
+/// Absent when the table was never uploaded.
+std::optional<std::string> JsonOf(Context& context, int characterId, const std::string& key);
+
+/// A table that is missing or does not fit the record reads as a new record: its content is the game's affair.
+template <class Record>
+Record Read(Context& context, int characterId, const std::string& key) {
+    try {
+        return Json::Parse<Record>(JsonOf(context, characterId, key).value_or("{}"));
+    } catch (const ParseError&) {
+        return {};
+    }
+}
+
+}  // namespace Saves
+
+}  // namespace ember::backend

@@ -1,0 +1,59 @@
+#include "backend/routes/Server.h"
+
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "sdk/cloud/account/AccountRecords.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+constexpr const char* NAME = "local";
+
+const Schema SCHEMA{"server", {R"(
+    CREATE TABLE server (
+        id INTEGER PRIMARY KEY,
+        opened INTEGER NOT NULL,
+        port INTEGER NOT NULL
+    ) STRICT
+)"}};
+
+ResponseConfig GetConfig(Call& call) {
+    const std::string& url = call.baseUrl;
+    return {
+        .gameWebServices = {{NAME, url, NAME, url, url}},
+        .authWebServer = {url},
+        .purchaseWebServer = {url},
+        .sharedStorage = {NAME, url, url},
+    };
+}
+
+ResponseGetGameStatusData GetGameStatus(Call& call) {
+    return call.service.gameStatus;
+}
+
+ResponseServerCreatedTimeDto GetCreatedTime(Call& call) {
+    return {call.db.One("SELECT opened FROM server").IsoTime("opened")};
+}
+
+const Route ROUTES[] = {
+    {GET, Server::CONFIG_PATH, Access::Open, GetConfig},
+    {GET, "/game-status", Access::Open, GetGameStatus},
+    {GET, "/character/{character}/server/createdTime", Access::OwnCharacter, GetCreatedTime},
+};
+
+}  // namespace
+
+std::optional<int> Server::LastPort(Context& context) {
+    const std::optional<Row> server = context.db.First("SELECT port FROM server");
+    return server ? std::optional(server->Int("port")) : std::nullopt;
+}
+
+void Server::NoteStart(Context& context, int port) {
+    context.db.Run("INSERT INTO server VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET port = excluded.port",
+                   {ID, context.now, port});
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "backend/routes/Currencies.h"
+#include "backend/routes/Mails.h"
+#include "engine/base/Clock.h"
+#include "sdk/auth/VantelLogin.h"
+#include "sdk/cloud/account/AccountRequests.h"
+#include "sdk/cloud/currency/CurrencyRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/mail/VantelMail.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+constexpr int GEM = 102;
+constexpr int TICKET = 20161;
+
+/// What the backend keeps of a character besides its save. It counts tickets, and leaves gems to the game.
+class BackendBelongingsTest : public BackendTest {
+protected:
+    BackendBelongingsTest() { Publish("currencyData", R"([{"key": 102}, {"key": 20161, "isSync": true}])"); }
+
+    int SendMail(const TestPlayer& player, const NewMail& mail) {
+        int id = 0;
+        backend->Operate([&](Context& context) { id = Mails::Send(context, player.characterId, mail); });
+        return id;
+    }
+
+    AccountRequests Account() { return CloudOf(ann).Of<AccountRequests>(); }
+    ServerDataWrapper ServerData() { return Await(Account().LoadServerDataAsync({})); }
+
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+};
+
+TEST_F(BackendBelongingsTest, AMailIsReceivedOnceByItsOwnerUntilItExpires) {
+    const int tickets = SendMail(ann, {{.itemId = TICKET, .itemCount = 2, .addedItemCount = 1}});
+    const int gems = SendMail(ann, {{.itemId = GEM, .itemCount = 50}, "Sorry for the wait"});
+    const int expired = SendMail(ann, {.bundle = {.itemId = TICKET}, .lifetime = TimeSpan::FromHours(1)});
+    const int foreign = SendMail(bob, {{.itemId = TICKET, .itemCount = 9}});
+
+    const MailRequests box = CloudOf(ann).Of<MailRequests>();
+    EXPECT_EQ(Await(box.GetMailList(10, {}))->receivableMails.size(), 3u);
+    EXPECT_EQ(Await(box.GetMailList(2, {}))->receivableMails.size(), 2u);
+
+    WallClock().Advance(TimeSpan::FromHours(2));
+    const auto answer = Await(box.ReceiveMailList({tickets, tickets, expired, foreign}, 10, {})).value();
+    EXPECT_THAT(answer.receivedMailIds, ElementsAre(tickets));
+    EXPECT_EQ(answer.receivedBundles.at(0).itemCount, 2);
+    EXPECT_EQ(answer.receivableMails.at(0).id, gems);
+
+    const VantelMail& plainBox = VantelMail::Get(ann.accessToken, ServerKey::ko0, ann.characterId);
+    EXPECT_EQ(Await(plainBox.GetMailListAsync({})).at(0).GetContent(), "Sorry for the wait");
+    Await(plainBox.PostReceiveMailAsync(gems, {}));
+    EXPECT_TRUE(Await(plainBox.GetMailListAsync({})).empty());
+
+    EXPECT_THAT(ServerData().currency.list, ElementsAre(FieldsAre(TICKET, 3)));
+}
+
+TEST_F(BackendBelongingsTest, OnlyATrackedCurrencyCanRunOut) {
+    const auto consume = [&](int itemId, int amount) {
+        return Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(itemId, amount, -1, false, "test", {}));
+    };
+    backend->Operate([&](Context& context) { Currencies::Add(context, ann.characterId, TICKET, 5); });
+
+    EXPECT_TRUE(consume(GEM, 1000).IsSuccess());
+    EXPECT_TRUE(consume(TICKET, 3).IsSuccess());
+
+    const ResponseBase refused = consume(TICKET, 3);
+    EXPECT_FALSE(refused.IsSuccess());
+    EXPECT_TRUE(refused.isCustomException);
+    EXPECT_EQ(refused.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_EQ(refused.currencyKey, TICKET);
+    EXPECT_THAT(ServerData().currency.list, ElementsAre(FieldsAre(TICKET, 2)));
+}
+
+TEST_F(BackendBelongingsTest, ARefusedNicknameIsNoServerErrorAndCostsNothing) {
+    int serverErrors = 0;
+    Req::OnServerError().Subscribe([&](int) { ++serverErrors; });
+
+    for (const char* name : {"demon0002", "A", "ThirteenChars", "two words", "<b>x</b>"}) {
+        EXPECT_FALSE(Await(Account().CheckNickname(name, {})).IsSuccess()) << name;
+        EXPECT_FALSE(Await(Account().ChangeNickname(name, {})).IsSuccess()) << name;
+    }
+    EXPECT_EQ(serverErrors, 0);
+    EXPECT_EQ(ServerData().freeNicknameChangeCount, 0);
+}
+
+TEST_F(BackendBelongingsTest, TheFirstNameAndOneChangeAreFree) {
+    EXPECT_TRUE(Await(Account().RequestPutNickname("Demon0002", {})).error);
+    EXPECT_FALSE(Await(Account().RequestPutNickname("Ann", {})).error);
+    EXPECT_TRUE(Await(Account().RequestPutNickname("Anna", {})).error);
+
+    EXPECT_TRUE(Await(Account().ChangeNickname("악마", {})).IsSuccess());
+    EXPECT_EQ(Await(Account().ChangeNickname("Demon0003", {})).currencyKey, TICKET);
+    EXPECT_EQ(Await(Account().RequestGetNickname({})), "악마");
+
+    backend->Operate([&](Context& context) { Currencies::Add(context, ann.characterId, TICKET, 1); });
+    EXPECT_TRUE(Await(Account().ChangeNickname("Demon0003", {})).IsSuccess());
+
+    // The name that the next character would have got is taken.
+    const TestPlayer third = SignUp("third");
+    EXPECT_EQ(Await(CloudOf(third).Of<AccountRequests>().RequestGetNickname({})), "Demon0004");
+}
+
+TEST_F(BackendBelongingsTest, TakesTheLanguageAndTheDeviceIds) {
+    EXPECT_TRUE(Await(Account().SyncDevice("instance", "ad", "set", "", "", {})).IsSuccess());
+    EXPECT_TRUE(Await(Account().RegisterFcmToken("push", 9, "korean", {})).IsSuccess());
+    EXPECT_EQ(Await(Account().RequestUpdateLanguage("korean", {})).successCode, 0);
+
+    LogIn("ann");
+    EXPECT_EQ(Await(VantelLogin::Get().GetCharacterListAsync(ServerKey::ko0)).at(0).language, "korean");
+}
+
+}  // namespace
+}  // namespace ember::backend

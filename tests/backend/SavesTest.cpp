@@ -1,0 +1,121 @@
+#include "backend/routes/Accounts.h"
+#include "core/save/Compresson.h"
+#include "player/records/PlayerRecords.h"
+#include "sdk/cloud/ranking/RankingRequests.h"
+#include "sdk/cloud/save/CloudSave.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+class BackendSavesTest : public BackendTest {
+protected:
+    /// The code of the refusal, or 0.
+    int Upload(CloudSave& save, const std::string& key, const std::string& value) {
+        const Vantel409Exception outcome = Await(save.RequestPutUserDataString({key}, {value}, {}));
+        return outcome.error ? outcome.error->code : 0;
+    }
+
+    /// As a game does that has just started: it reads, and then writes.
+    void Store(const TestPlayer& player, const std::string& key, const std::string& json) {
+        CloudSave& save = CloudOf(player).Save();
+        Await(save.LoadUserData(key, {}));
+        EXPECT_EQ(Upload(save, key, Compresson::CompressString(json)), 0);
+    }
+
+    void ReachStage(const TestPlayer& player, int stage) {
+        decltype(PlayerRecords::achievementMap) achievements;
+        achievements[AchievementType::MAX_STAGE_LEVEL].AchievementValue = stage;
+        Store(player, "achievement", Json::Write(achievements));
+    }
+
+    ResponseGetUserData ReadHead(CloudSave& save) {
+        return Await(save.RequestGetUserDataAll({})).As<ResponseGetUserData>();
+    }
+
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+};
+
+TEST_F(BackendSavesTest, ADeviceCannotOverwriteWhatAnotherHasSavedSince) {
+    Store(ann, "stat", "first");
+    const ResponseGetUserData seenByBoth = ReadHead(CloudOf(ann).Save());
+    Store(LogIn("ann"), "stat", "from the other device");
+
+    CloudSave& stale = CloudOf(ann).Save();
+    stale.ResetSaveCount(seenByBoth.integratedSaveCount, seenByBoth.saveToken);
+    EXPECT_EQ(Upload(stale, "stat", "stale"), 409);
+    EXPECT_EQ(Upload(stale, "stat", "stale, with a higher count"), 409);
+    EXPECT_EQ(Upload(CloudOf(ann).Save(), "stat", "without having read"), 409);
+
+    const JsonValue stored = Await(CloudOf(ann).Save().LoadUserData("stat", {}));
+    EXPECT_EQ(Compresson::DecompressString(stored.AsString()), "from the other device");
+}
+
+TEST_F(BackendSavesTest, ALostAnswerDoesNotLockTheSaveButAReplayIsRefused) {
+    CloudSave& save = CloudOf(ann).Save();
+    EXPECT_EQ(Upload(save, "stat", "1"), 0);
+    const ResponseGetUserData old = ReadHead(save);
+
+    backend->PlannedFaults().Drop("/string");
+    EXPECT_ANY_THROW(Upload(save, "stat", "2"));
+    EXPECT_EQ(Upload(save, "stat", "3"), 0);
+
+    save.ResetSaveCount(old.integratedSaveCount, old.saveToken);
+    EXPECT_EQ(Upload(save, "stat", "replayed"), 409);
+    EXPECT_EQ(Await(save.LoadUserData("stat", {})), JsonValue("3"));
+}
+
+TEST_F(BackendSavesTest, AnotherPlayerSeesTheSaveWithoutItsSecrets) {
+    Store(ann, "sub_data", R"({"UserName":"Ann","AuthKey":"ann","Gold":79228162514264337593543950335})");
+    Store(ann, "damaged", R"({"AuthKey":"ann")");
+    CloudSave& own = CloudOf(ann).Save();
+    Await(own.LoadUserDataAll({}));
+    EXPECT_EQ(Upload(own, "etc", R"({"AuthKey":"ann"})"), 0);
+    EXPECT_EQ(Upload(own, "item", "[1, 2]"), 0);
+
+    const JsonValue view = Await(CloudOf(bob).Save().LoadEnemyUserDataAll(ann.characterId, 0, {}));
+    const JsonObject expected{
+        {"sub_data", Compresson::CompressString(R"({"UserName":"Ann","Gold":79228162514264337593543950335})")},
+        {"etc", Compresson::CompressString("{}")},
+        {"item", "[1, 2]"},
+    };
+    EXPECT_EQ(view.At("data"), JsonValue(expected));
+    EXPECT_EQ(view.At("saveToken"), JsonValue(""));
+}
+
+TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
+    const auto board = [&](const std::string& name, int start) {
+        return Await(CloudOf(ann).Of<RankingRequests>().GetRanking(name, 1, start, 9, {}));
+    };
+    const auto place = [&](const TestPlayer& player) {
+        return Await(CloudOf(player).Of<RankingRequests>().GetMyRanking("Stage", 1, {}));
+    };
+    EXPECT_EQ(place(ann), 0);
+
+    // Bob was there first, and saving the same stage again does not cost him his place.
+    ReachStage(bob, 40);
+    ReachStage(ann, 40);
+    ReachStage(bob, 40);
+    EXPECT_EQ(place(bob), 1);
+    EXPECT_EQ(place(ann), 2);
+
+    ReachStage(ann, 41);
+    EXPECT_EQ(board("Stage", 0).at(0).stage, 41);
+    EXPECT_EQ(board("Stage", 1).at(0).nickname, "Demon0002");
+
+    Store(bob, "sub_data", R"({"BestBossRaidScore2":1.5e20})");
+    EXPECT_EQ(board("BestBossRaidScore2", 0).at(0).bestBossRaidScore2, 1.5e20);
+    EXPECT_TRUE(board("BestBossRaidScore", 0).empty());
+
+    backend->Operate([&](Context& context) { Accounts::SetBanned(context, ann.accountId, true); });
+    EXPECT_EQ(place(bob), 1);
+
+    Store(bob, "sub_data", Json::Write(UserSubInfo{.IsCharacterOff = true}));
+    EXPECT_TRUE(board("Stage", 0).empty());
+}
+
+}  // namespace
+}  // namespace ember::backend

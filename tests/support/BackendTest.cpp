@@ -1,0 +1,59 @@
+#include "tests/support/BackendTest.h"
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
+#include "sdk/auth/VantelLogin.h"
+#include "sdk/web/VantelManager.h"
+
+namespace ember::backend {
+
+using namespace vantel;
+
+BackendTest::BackendTest() {
+    Connect();
+}
+
+void BackendTest::RestartBoth() {
+    backend.reset();
+    Restart();
+    Connect();
+}
+
+void BackendTest::Connect() {
+    backend.emplace(BackendOptions{.dataFolder = DataFolder::Path(), .seed = RANDOM_SEED});
+    Settings::Current().UseBackendAt(backend->ConfigUrl());
+    Await(VantelManager::Get().LoadConfigAsync({}));
+}
+
+TestPlayer BackendTest::SignUp(const std::string& authKey) {
+    constexpr int NO_INVITER = -1;
+    VantelLogin& login = VantelLogin::Get();
+
+    EXPECT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, authKey, NO_INVITER)).error);
+    TestPlayer player = LogIn(authKey);
+
+    EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);
+    player.characterId = Await(login.GetCharacterListAsync(ServerKey::ko0)).at(0).id;
+    return player;
+}
+
+TestPlayer BackendTest::LogIn(const std::string& authKey) {
+    VantelLogin& login = VantelLogin::Get();
+    const std::string token = Await(login.QXLoginAsync(LoginProviderKey::Guest, authKey)).value();
+    return {token, static_cast<int>(login.UserId()), login.CharacterId()};
+}
+
+VantelCloud& BackendTest::CloudOf(const TestPlayer& player) {
+    return VantelCloud::Set(player.accessToken, ServerKey::ko0, player.characterId);
+}
+
+void BackendTest::Publish(const std::string& key, const std::string& json) {
+    backend->Operate([&](Context& context) { context.publication.Publish(context, {{key, json}}); });
+}
+
+std::string BackendTest::StaticDataUrl() const {
+    return VantelManager::Get().SharedStorage().cdnBaseUrl + "/shared/static-data/" +
+           Device::Current().Version();
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "backend/LocalBackend.h"
+#include "sdk/cloud/VantelCloud.h"
+#include "tests/support/EngineTest.h"
+
+namespace ember::backend {
+
+/// An account that is logged in, with its newest character.
+struct TestPlayer {
+    std::string accessToken;
+    int accountId = 0;
+    int characterId = 0;
+};
+
+/// The fixture that runs the real SDK against the local backend, over real HTTP. Both share the data folder
+/// and the virtual clock, and the configuration is loaded.
+class BackendTest : public EngineTest {
+protected:
+    BackendTest();
+
+    /// Stops the backend and the game, and starts both again on the same folder.
+    void RestartBoth();
+
+    /// Makes a guest account with that key, logs it in and gives it a character.
+    TestPlayer SignUp(const std::string& authKey);
+    TestPlayer LogIn(const std::string& authKey);
+
+    /// Binds the one cloud client to the player, as a game that has just started does.
+    static vantel::VantelCloud& CloudOf(const TestPlayer& player);
+
+    /// Replaces a shared table on the backend.
+    void Publish(const std::string& key, const std::string& json);
+
+    std::string StaticDataUrl() const;
+
+    std::optional<LocalBackend> backend;
+
+private:
+    void Connect();
+};
+
+}  // namespace ember::backend
