@@ -35,7 +35,8 @@ LocalBackend::LocalBackend(const BackendOptions& options)
     : settings(Settings::Load(options.dataFolder)),
       db(Files::PathInside(options.dataFolder, DATABASE_FILE)),
       random(SeedOf(options)),
-      server([this](const Request& request) { return faults.Apply(request, [&] { return Serve(request); }); }) {
+      server(
+          [this](const Request& request) { return faults.Apply(request, [&] { return Serve(request); }); }) {
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
         publication.Publish(context, vantel::ShippedSharedTables::ReadFiles());

@@ -9,7 +9,11 @@ std::vector<std::string> StepsOf(std::string_view path) {
 }
 
 Route::Route(HttpMethod method, std::string_view pattern, Access access, Handler handler)
-    : Registered(this), method(method), steps(StepsOf(pattern)), access(access), handler(std::move(handler)) {}
+    : Registered(this),
+      method(method),
+      steps(StepsOf(pattern)),
+      access(access),
+      handler(std::move(handler)) {}
 
 std::optional<PathValues> Route::Match(HttpMethod requestMethod, const std::vector<std::string>& path) const {
     if (requestMethod != method || path.size() != steps.size()) {

@@ -170,7 +170,8 @@ ResponseGetCheaterData CheckBan(Call& call) {
 
     const Row account = call.db.One("SELECT is_banned FROM accounts WHERE id = ?", {call.accountId});
     const Character character = NewestCharacter(call, call.accountId);
-    return {.isBanned = account.Bool("is_banned"), .characterId = character.id, .nickname = character.nickname};
+    return {
+        .isBanned = account.Bool("is_banned"), .characterId = character.id, .nickname = character.nickname};
 }
 
 const Route ROUTES[] = {

@@ -87,7 +87,8 @@ std::optional<Character> Characters::Find(Context& context, int characterId) {
 
 std::vector<Character> Characters::OfAccount(Context& context, int accountId) {
     std::vector<Character> characters;
-    for (const Row& row : context.db.Rows("SELECT id FROM characters WHERE account = ? ORDER BY id", {accountId})) {
+    for (const Row& row :
+         context.db.Rows("SELECT id FROM characters WHERE account = ? ORDER BY id", {accountId})) {
         characters.push_back(Find(context, row.Int("id")).value());
     }
     return characters;

@@ -56,7 +56,8 @@ ResponseBase Consume(Call& call, const ConsumeBody& body) {
 void CountReward(Context& context, const RewardGranted& granted) {
     const MailBundleDto& reward = granted.reward;
     if (static_cast<MailType>(reward.mailType) == MailType::Normal) {
-        Currencies::Add(context, granted.characterId, reward.itemId, reward.itemCount + reward.addedItemCount);
+        Currencies::Add(context, granted.characterId, reward.itemId,
+                        reward.itemCount + reward.addedItemCount);
     }
 }
 

@@ -52,7 +52,8 @@ MailUnitDto MailOf(const Row& row) {
         .expiredTime = row.IsoTime("expires"),
         .createdTime = created,
         .updatedTime = created,
-        .clientMailForm = {id, Json::Parse<MailBundleDto>(row.Text("bundle")), row.Text("tag"), created, created},
+        .clientMailForm = {id, Json::Parse<MailBundleDto>(row.Text("bundle")), row.Text("tag"), created,
+                           created},
     };
 }
 

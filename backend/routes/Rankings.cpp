@@ -102,7 +102,9 @@ ResponseGetRanking GetBoard(Call& call) {
     ResponseGetRanking answer;
     for (const Row& row : rows) {
         const int characterId = row.Int("character");
-        RankData rank{.characterId = characterId, .nickname = Nicknames::Of(call, characterId).name, .serverId = Server::ID};
+        RankData rank{.characterId = characterId,
+                      .nickname = Nicknames::Of(call, characterId).name,
+                      .serverId = Server::ID};
         ShowScore(rank, board, row.Real("score"));
         answer.list.push_back(std::move(rank));
     }

@@ -48,7 +48,8 @@ std::optional<std::string> FindTable(Context& context, int characterId, const st
 
 JsonObject AllTables(Context& context, int characterId) {
     JsonObject tables;
-    for (const Row& row : context.db.Rows("SELECT * FROM save_tables WHERE character = ? ORDER BY key", {characterId})) {
+    for (const Row& row :
+         context.db.Rows("SELECT * FROM save_tables WHERE character = ? ORDER BY key", {characterId})) {
         tables[row.Text("key")] = row.Text("value");
     }
     return tables;
@@ -78,7 +79,8 @@ ResponsePutData Upload(Call& call, const PutDataBody& body) {
 
     for (size_t i = 0; i < body.keys.size(); ++i) {
         Require(!body.keys[i].empty(), "A table has no key");
-        call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?)", {call.characterId, body.keys[i], body.values[i]});
+        call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?)",
+                    {call.characterId, body.keys[i], body.values[i]});
     }
 
     const std::string token = Encoding::NewUuid();

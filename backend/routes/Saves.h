@@ -30,7 +30,8 @@ namespace Saves {
 /// Absent when the table was never uploaded.
 std::optional<std::string> JsonOf(Context& context, int characterId, const std::string& key);
 
-/// A table that is missing or does not fit the record reads as a new record: its content is the game's affair.
+/// A table that is missing or does not fit the record reads as a new record: its content is the game's
+/// affair.
 template <class Record>
 Record Read(Context& context, int characterId, const std::string& key) {
     try {

@@ -33,7 +33,8 @@ protected:
     /// Expects the status, and that only a success changes the database.
     void Expect(const Attempt& attempt, const std::string& token, const std::string& signature) {
         SCOPED_TRACE(attempt.path + " " + attempt.body.substr(0, 100));
-        HttpRequest request{.method = attempt.method, .url = backend->BaseUrl() + attempt.path, .body = attempt.body};
+        HttpRequest request{
+            .method = attempt.method, .url = backend->BaseUrl() + attempt.path, .body = attempt.body};
         request.headers.Add(Wire::HEADER_CONTENT_TYPE_KEY, Wire::HEADER_CONTENT_TYPE_VALUE);
         if (!token.empty()) {
             request.headers.Add(Wire::HEADER_AUTHORIZATION_KEY, Wire::BEARER_PREFIX + token);
@@ -64,7 +65,8 @@ private:
 };
 
 TEST_F(BackendAccessTest, ASignedCallNeedsTheSignatureOfItsOwnBody) {
-    for (const std::string& wrong : {std::string(), Sign("{}"), Wire::Signature(SOUND_SAVE, "0123456789abcdef")}) {
+    for (const std::string& wrong :
+         {std::string(), Sign("{}"), Wire::Signature(SOUND_SAVE, "0123456789abcdef")}) {
         Expect({401, PUT, SAVE_PATH, SOUND_SAVE}, owner.accessToken, wrong);
         Expect({401, POST, "/user", R"({"version":"1"})"}, "", wrong);
     }
@@ -74,29 +76,31 @@ TEST_F(BackendAccessTest, ASignedCallNeedsTheSignatureOfItsOwnBody) {
 TEST_F(BackendAccessTest, ACallNeedsTheTokenOfTheOwner) {
     for (const std::string& token : {std::string(), std::string("forged"), owner.accessToken + "0"}) {
         ExpectAll(token, {
-            {401, PUT, SAVE_PATH, SOUND_SAVE},
-            {401, GET, "/character/1/data/common"},
-            {401, GET, "/character/list"},
-        });
+                             {401, PUT, SAVE_PATH, SOUND_SAVE},
+                             {401, GET, "/character/1/data/common"},
+                             {401, GET, "/character/list"},
+                         });
     }
     ExpectAll(stranger.accessToken, {
-        {403, PUT, SAVE_PATH, SOUND_SAVE},
-        {403, GET, "/character/1/data/common"},
-        {403, GET, "/character/99/data/common"},
-        {403, GET, "/integrated/1"},
-        {403, GET, "/user/ban/check?userId=1"},
-        {404, GET, "/admin/character/data/common/1"},
-    });
+                                        {403, PUT, SAVE_PATH, SOUND_SAVE},
+                                        {403, GET, "/character/1/data/common"},
+                                        {403, GET, "/character/99/data/common"},
+                                        {403, GET, "/integrated/1"},
+                                        {403, GET, "/user/ban/check?userId=1"},
+                                        {404, GET, "/admin/character/data/common/1"},
+                                    });
 }
 
 TEST_F(BackendAccessTest, LoginAndLinkNeedThePassword) {
     const auto account = Await(VantelLogin::Get().FindProvider(LoginProviderKey::Guest, "owner"));
     const auto other = Await(VantelLogin::Get().FindProvider(LoginProviderKey::Guest, "stranger"));
     ExpectAll("", {
-        {401, POST, "/auth/login", Json::Write(LoginBody{account.userUuid, other.password})},
-        {401, POST, "/auth/provider/link", Json::Write(ProviderLinkBody{"Gmail", "key", "1", account.userUuid, ""})},
-        {409, POST, "/auth/provider/link", Json::Write(ProviderLinkBody{"Guest", "owner", "1", other.userUuid, other.password})},
-    });
+                      {401, POST, "/auth/login", Json::Write(LoginBody{account.userUuid, other.password})},
+                      {401, POST, "/auth/provider/link",
+                       Json::Write(ProviderLinkBody{"Gmail", "key", "1", account.userUuid, ""})},
+                      {409, POST, "/auth/provider/link",
+                       Json::Write(ProviderLinkBody{"Guest", "owner", "1", other.userUuid, other.password})},
+                  });
 }
 
 TEST_F(BackendAccessTest, ALinkedProviderLeadsToTheAccountUntilItIsUnlinked) {
@@ -111,36 +115,39 @@ TEST_F(BackendAccessTest, ALinkedProviderLeadsToTheAccountUntilItIsUnlinked) {
 
 TEST_F(BackendAccessTest, NoPathLeadsToAFileOnTheDisk) {
     ExpectAll(owner.accessToken, {
-        {400, GET, "/shared/static-data/1/..%2f..%2f..%2fsettings.json"},
-        {400, GET, "/shared/static-data/1/legacyStaticData/%2e%2e%2fbackend.db"},
-        {400, GET, "/character/1%2f..%2f2/data/common"},
-        {404, GET, "/shared/static-data/1/settings.json"},
-        {404, GET, "/settings.json"},
-    });
+                                     {400, GET, "/shared/static-data/1/..%2f..%2f..%2fsettings.json"},
+                                     {400, GET, "/shared/static-data/1/legacyStaticData/%2e%2e%2fbackend.db"},
+                                     {400, GET, "/character/1%2f..%2f2/data/common"},
+                                     {404, GET, "/shared/static-data/1/settings.json"},
+                                     {404, GET, "/settings.json"},
+                                 });
 }
 
 TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
-    ExpectAll(owner.accessToken, {
-        {400, PUT, SAVE_PATH, "null"},
-        {400, PUT, SAVE_PATH, "{}"},
-        {400, PUT, SAVE_PATH, std::string(SOUND_SAVE).substr(0, 60)},
-        {400, PUT, SAVE_PATH, R"({"keys":)" + std::string(100000, '[')},
-        {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":1,"keys":["a","b"],"values":["1"]})"},
-        {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":1,"keys":["a",""],"values":["1","2"]})"},
-        {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":1,"keys":{},"values":[]})"},
-        {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":99999999999})"},
-        {400, POST, "/character/1/nickname/change", "{\"nickname\":\"\xff\xfe\"}"},
-        {400, POST, "/character/1/nickname/change", "{}"},
-        {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":-5})"},
-        {400, POST, "/character/1/client-mail/receivable/list/", R"({"mailAmount":-1})"},
-        {400, POST, "/auth/provider/find", R"({"providerKey":"Nobody"})"},
-        {400, POST, "/character", "{}"},
-        {400, POST, "/user/sync-device", "{]"},
-        {400, GET, "/character/1%20OR%201=1/data/common"},
-        {400, GET, "/character/1/data/common/part"},
-        {400, GET, "/ranking/board/Stage/1?start=0&stop=x"},
-        {404, DELETE, "/character/1/data/common", "{}"},
-    });
+    ExpectAll(owner.accessToken,
+              {
+                  {400, PUT, SAVE_PATH, "null"},
+                  {400, PUT, SAVE_PATH, "{}"},
+                  {400, PUT, SAVE_PATH, std::string(SOUND_SAVE).substr(0, 60)},
+                  {400, PUT, SAVE_PATH, R"({"keys":)" + std::string(100000, '[')},
+                  {400, PUT, SAVE_PATH,
+                   R"({"saveToken":"t","integratedSaveCount":1,"keys":["a","b"],"values":["1"]})"},
+                  {400, PUT, SAVE_PATH,
+                   R"({"saveToken":"t","integratedSaveCount":1,"keys":["a",""],"values":["1","2"]})"},
+                  {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":1,"keys":{},"values":[]})"},
+                  {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":99999999999})"},
+                  {400, POST, "/character/1/nickname/change", "{\"nickname\":\"\xff\xfe\"}"},
+                  {400, POST, "/character/1/nickname/change", "{}"},
+                  {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":-5})"},
+                  {400, POST, "/character/1/client-mail/receivable/list/", R"({"mailAmount":-1})"},
+                  {400, POST, "/auth/provider/find", R"({"providerKey":"Nobody"})"},
+                  {400, POST, "/character", "{}"},
+                  {400, POST, "/user/sync-device", "{]"},
+                  {400, GET, "/character/1%20OR%201=1/data/common"},
+                  {400, GET, "/character/1/data/common/part"},
+                  {400, GET, "/ranking/board/Stage/1?start=0&stop=x"},
+                  {404, DELETE, "/character/1/data/common", "{}"},
+              });
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "backend/LocalBackend.h"
-
 #include <filesystem>
 
 #include "app/Application.h"
+#include "backend/LocalBackend.h"
 #include "backend/routes/Accounts.h"
 #include "core/files/LegacyDataFile.h"
 #include "core/save/Compresson.h"
@@ -13,7 +12,7 @@
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
-#include "sdk/cloud/save/CloudSave.h"
+#include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "sdk/web/VantelManager.h"
 #include "tables/PublishedFiles.h"
@@ -49,7 +48,7 @@ TEST_F(LocalBackendTest, AGuestSavesAndReadsTheSameBytesAfterARestart) {
     EXPECT_TRUE(Await(VantelLogin::Get().QxLoadUserAsync()).isService);
     EXPECT_FALSE(Await(VantelLogin::Get().CheckCheater())->isBanned);
 
-    CloudSave& save = CloudOf(player).Save();
+    SaveRequests& save = CloudOf(player).Save();
     EXPECT_TRUE(Await(save.LoadUserData("stat", {})).IsNull());
     EXPECT_EQ(Await(save.LoadUserDataAll({})), JsonValue(""));
 
@@ -64,7 +63,7 @@ TEST_F(LocalBackendTest, AGuestSavesAndReadsTheSameBytesAfterARestart) {
 
     const TestPlayer returned = LogIn("guest");
     EXPECT_EQ(returned.characterId, player.characterId);
-    CloudSave& later = CloudOf(returned).Save();
+    SaveRequests& later = CloudOf(returned).Save();
     EXPECT_EQ(Await(later.LoadUserDataAll({})), JsonValue(JsonObject{{"stat", stat}, {"odd'", odd}}));
     EXPECT_EQ(Await(later.LoadUserData("odd'", {})), JsonValue(odd));
     EXPECT_FALSE(Await(later.RequestPutUserDataString({"stat"}, {stat}, {})).error);

@@ -2,7 +2,7 @@
 #include "core/save/Compresson.h"
 #include "player/records/PlayerRecords.h"
 #include "sdk/cloud/ranking/RankingRequests.h"
-#include "sdk/cloud/save/CloudSave.h"
+#include "sdk/cloud/save/SaveRequests.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -13,14 +13,14 @@ using namespace vantel;
 class BackendSavesTest : public BackendTest {
 protected:
     /// The code of the refusal, or 0.
-    int Upload(CloudSave& save, const std::string& key, const std::string& value) {
+    int Upload(SaveRequests& save, const std::string& key, const std::string& value) {
         const Vantel409Exception outcome = Await(save.RequestPutUserDataString({key}, {value}, {}));
         return outcome.error ? outcome.error->code : 0;
     }
 
     /// As a game does that has just started: it reads, and then writes.
     void Store(const TestPlayer& player, const std::string& key, const std::string& json) {
-        CloudSave& save = CloudOf(player).Save();
+        SaveRequests& save = CloudOf(player).Save();
         Await(save.LoadUserData(key, {}));
         EXPECT_EQ(Upload(save, key, Compresson::CompressString(json)), 0);
     }
@@ -31,7 +31,7 @@ protected:
         Store(player, "achievement", Json::Write(achievements));
     }
 
-    ResponseGetUserData ReadHead(CloudSave& save) {
+    ResponseGetUserData ReadHead(SaveRequests& save) {
         return Await(save.RequestGetUserDataAll({})).As<ResponseGetUserData>();
     }
 
@@ -44,7 +44,7 @@ TEST_F(BackendSavesTest, ADeviceCannotOverwriteWhatAnotherHasSavedSince) {
     const ResponseGetUserData seenByBoth = ReadHead(CloudOf(ann).Save());
     Store(LogIn("ann"), "stat", "from the other device");
 
-    CloudSave& stale = CloudOf(ann).Save();
+    SaveRequests& stale = CloudOf(ann).Save();
     stale.ResetSaveCount(seenByBoth.integratedSaveCount, seenByBoth.saveToken);
     EXPECT_EQ(Upload(stale, "stat", "stale"), 409);
     EXPECT_EQ(Upload(stale, "stat", "stale, with a higher count"), 409);
@@ -55,7 +55,7 @@ TEST_F(BackendSavesTest, ADeviceCannotOverwriteWhatAnotherHasSavedSince) {
 }
 
 TEST_F(BackendSavesTest, ALostAnswerDoesNotLockTheSaveButAReplayIsRefused) {
-    CloudSave& save = CloudOf(ann).Save();
+    SaveRequests& save = CloudOf(ann).Save();
     EXPECT_EQ(Upload(save, "stat", "1"), 0);
     const ResponseGetUserData old = ReadHead(save);
 
@@ -71,14 +71,15 @@ TEST_F(BackendSavesTest, ALostAnswerDoesNotLockTheSaveButAReplayIsRefused) {
 TEST_F(BackendSavesTest, AnotherPlayerSeesTheSaveWithoutItsSecrets) {
     Store(ann, "sub_data", R"({"UserName":"Ann","AuthKey":"ann","Gold":79228162514264337593543950335})");
     Store(ann, "damaged", R"({"AuthKey":"ann")");
-    CloudSave& own = CloudOf(ann).Save();
+    SaveRequests& own = CloudOf(ann).Save();
     Await(own.LoadUserDataAll({}));
     EXPECT_EQ(Upload(own, "etc", R"({"AuthKey":"ann"})"), 0);
     EXPECT_EQ(Upload(own, "item", "[1, 2]"), 0);
 
     const JsonValue view = Await(CloudOf(bob).Save().LoadEnemyUserDataAll(ann.characterId, 0, {}));
     const JsonObject expected{
-        {"sub_data", Compresson::CompressString(R"({"UserName":"Ann","Gold":79228162514264337593543950335})")},
+        {"sub_data",
+         Compresson::CompressString(R"({"UserName":"Ann","Gold":79228162514264337593543950335})")},
         {"etc", Compresson::CompressString("{}")},
         {"item", "[1, 2]"},
     };
