@@ -54,7 +54,6 @@ const ScreenOverlay UI_OVERLAY{&DrawCanvases};
 }  // namespace
 
 REGISTER_COMPONENT(Canvas);
-REGISTER_COMPONENT(SafeArea);
 
 std::vector<Canvas*> Canvas::Shown() {
     std::vector<Canvas*> canvases;
@@ -78,6 +77,12 @@ Rect Canvas::SafeArea() {
     return Rect::FromMinMax(Screen::ScreenToCanvas(pixels.Min()), Screen::ScreenToCanvas(pixels.Max()));
 }
 
+void Canvas::Match(Axis axis, float length) {
+    matchedAxis = axis;
+    matchedLength = length;
+    FitScreen();
+}
+
 void Canvas::Bind(Bindings& b) {
     b("sortOrder", sortOrder);
 }
@@ -92,17 +97,13 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::FitScreen() {
-    Rt().SetSize(Screen::CanvasSize());
-    Rt().SetAnchoredPosition(Screen::CanvasSize() * Rt().Pivot());
-}
-
-void SafeArea::Update() {
-    const Rect pixels = Screen::SafeArea();
-    const Rect area = Rect::FromMinMax(pixels.Min() / Screen::Size(), pixels.Max() / Screen::Size());
-    if (std::exchange(applied, area) != area) {
-        Rt().StretchOverParent();
-        Rt().SetAnchors(area.Min(), area.Max());
+    float zoom = 1;
+    if (matchedLength) {
+        zoom = Along(Screen::CanvasSize(), matchedAxis) / *matchedLength;
+        GetNode().SetLocalScale(Vector3::One() * zoom);
     }
+    Rt().SetSize(Screen::CanvasSize() / zoom);
+    Rt().SetAnchoredPosition(Screen::CanvasSize() * Rt().Pivot());
 }
 
 }  // namespace ember

@@ -21,6 +21,9 @@ public:
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int value) { sortOrder = value; }
 
+    /// Scales the canvas so that the screen is that many of its units wide, or high, whatever its shape.
+    void Match(Axis axis, float length);
+
     void Bind(Bindings& b) override;
 
 protected:
@@ -32,17 +35,8 @@ private:
     void FitScreen();
 
     int sortOrder = 0;
-};
-
-/// Keeps its rectangle, a child of one that covers the screen, clear of notches and system bars.
-class SafeArea : public Widget {
-protected:
-    void OnEnable() override { Update(); }
-
-private:
-    void Update() override;
-
-    std::optional<Rect> applied;
+    Axis matchedAxis = Axis::Vertical;
+    std::optional<float> matchedLength;
 };
 
 }  // namespace ember

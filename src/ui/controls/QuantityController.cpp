@@ -1,0 +1,90 @@
+#include "ui/controls/QuantityController.h"
+
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(QuantityController);
+REGISTER_COMPONENT(BattleFieldQuantityController);
+REGISTER_COMPONENT(DemonDealQuantityController);
+
+void QuantityController::Initialize(int min, int max) {
+    Reset(min, max, min);
+}
+
+void QuantityController::UpdateSlider() {
+    const bool hasChoice = minQuantity != maxQuantity;
+    const int quantity = hasChoice ? currentQuantity : minQuantity;
+
+    // New bounds may push the slider's old value, which is reported as if the player had chosen it.
+    quantitySlider->SetRange(minQuantity, maxQuantity);
+    quantitySlider->SetInteractable(hasChoice);
+    currentQuantity = quantity;
+    quantitySlider->SetValue(quantity);
+}
+
+void QuantityController::DecreaseQuantity() {
+    if (currentQuantity > minQuantity) {
+        SetQuantity(currentQuantity - 1);
+    }
+}
+
+void QuantityController::IncreaseQuantity() {
+    if (currentQuantity < maxQuantity) {
+        SetQuantity(currentQuantity + 1);
+    }
+}
+
+void QuantityController::OnSliderValueChanged(float value) {
+    currentQuantity = ToInt(value);
+    onQuantityChanged.Emit(currentQuantity);
+}
+
+void QuantityController::Bind(Bindings& b) {
+    b("quantitySlider", quantitySlider);
+    b("decreaseButton", decreaseButton);
+    b("increaseButton", increaseButton);
+    b("minButton", minButton);
+    b("maxButton", maxButton);
+    b("minQuantity", minQuantity);
+    b("maxQuantity", maxQuantity);
+    b("change", onQuantityChanged);
+}
+
+void QuantityController::Reset(int min, int max, int quantity) {
+    minQuantity = min;
+    maxQuantity = max;
+    currentQuantity = quantity;
+    UpdateSlider();
+}
+
+void QuantityController::SetQuantity(int quantity) {
+    currentQuantity = quantity;
+    quantitySlider->SetValue(quantity);
+    onQuantityChanged.Emit(currentQuantity);
+}
+
+void QuantityController::OnStart() {
+    currentQuantity = FirstQuantity();
+    UpdateSlider();
+
+    decreaseButton->clicked.Subscribe(this, &QuantityController::DecreaseQuantity);
+    increaseButton->clicked.Subscribe(this, &QuantityController::IncreaseQuantity);
+    minButton->clicked.Subscribe(this, &QuantityController::SetToMinQuantity);
+    maxButton->clicked.Subscribe(this, &QuantityController::SetToMaxQuantity);
+    quantitySlider->changed.Subscribe(this, &QuantityController::OnSliderValueChanged);
+}
+
+void DemonDealQuantityController::Initialize(int min, int max, int useMax) {
+    useMaxQuantity = useMax;
+    Reset(min, max, useMax);
+}
+
+void DemonDealQuantityController::Bind(Bindings& b) {
+    QuantityController::Bind(b);
+    b("useMaxQuantity", useMaxQuantity);
+}
+
+}  // namespace ember

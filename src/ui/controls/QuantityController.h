@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/ControlEvent.h"
+
+namespace ember {
+
+class Button;
+class Slider;
+
+/// Picks a quantity with a slider and four buttons. On its first frame it goes to the minimum.
+class QuantityController : public Component {
+public:
+    using QuantityChangedEvent = ControlEvent<int>;
+
+    /// A button that moves the slider emits it twice, with the same value.
+    QuantityChangedEvent onQuantityChanged;
+
+    /// Starts at the minimum.
+    void Initialize(int min, int max);
+    void UpdateSlider();
+
+    void DecreaseQuantity();
+    void IncreaseQuantity();
+    void SetToMinQuantity() { SetQuantity(minQuantity); }
+    virtual void SetToMaxQuantity() { SetQuantity(maxQuantity); }
+    void SetToCurrentQuantity(float value) { SetQuantity(ToInt(value)); }
+    void OnSliderValueChanged(float value);
+
+    int GetCurrentQuantity() const { return currentQuantity; }
+    int GetMinQuantity() const { return minQuantity; }
+    int GetMaxQuantity() const { return maxQuantity; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    virtual int FirstQuantity() const { return minQuantity; }
+
+    void Reset(int min, int max, int quantity);
+    void SetQuantity(int quantity);
+
+private:
+    void OnStart() override;
+
+    Ref<Slider> quantitySlider;
+    Ref<Button> decreaseButton;
+    Ref<Button> increaseButton;
+    Ref<Button> minButton;
+    Ref<Button> maxButton;
+    int minQuantity = 1;
+    int maxQuantity = 99;
+    int currentQuantity = 0;
+};
+
+/// Keeps a quantity that was set before its first frame.
+class BattleFieldQuantityController : public QuantityController {
+private:
+    int FirstQuantity() const override { return GetCurrentQuantity(); }
+};
+
+/// Starts at what the player can afford, which is also where its maximum button goes.
+class DemonDealQuantityController : public QuantityController {
+public:
+    using QuantityController::Initialize;
+    void Initialize(int min, int max, int useMax);
+
+    void SetToMaxQuantity() override { SetQuantity(useMaxQuantity); }
+
+    void Bind(Bindings& b) override;
+
+private:
+    int FirstQuantity() const override { return useMaxQuantity; }
+
+    int useMaxQuantity = 99;
+};
+
+}  // namespace ember

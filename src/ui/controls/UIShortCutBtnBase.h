@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/widgets/Button.h"
+
+namespace ember {
+
+class Text;
+
+/// The base of the main screen's shortcut icons: a button with a red dot and a line for the time left.
+class UIShortCutBtnBase : public Component {
+public:
+    /// Shows or hides the icon, while this component's own node goes on running.
+    UIShortCutBtnBase& SetActive(bool active);
+    bool IsActive() const { return goWrap->ActiveInHierarchy(); }
+
+    /// It stays hidden while the player has red dots switched off.
+    UIShortCutBtnBase& SetActiveRedDot(bool active);
+    UIShortCutBtnBase& SetLeftTimeText(std::string_view value);
+
+    template <class Owner, class Function>
+    UIShortCutBtnBase& SetOnClick(Owner* owner, Function onClick) {
+        button->SetOnClick(owner, std::move(onClick));
+        return *this;
+    }
+    UIShortCutBtnBase& InvokeOnClick();
+
+    void Bind(Bindings& b) override;
+
+protected:
+    Ref<Node> goWrap;
+    Ref<Node> goRedDot;
+    Ref<Button> button;
+    Ref<Text> textLeftTime;
+};
+
+}  // namespace ember
