@@ -35,7 +35,7 @@ struct UserSkillSaveData {
     int curEquippedSkillTabIndex = 0;
     OrderedMap<int, std::vector<UserEquippedSkillInfo>> savedEquippedSkillMap;  // By tab.
     int curDefensePvpTabIndex = 0;
-    OrderedMap<int, bool> skillAutoMap;  // By slot.
+    OrderedMap<int, bool> skillAutoMap;  // By skill id.
 
     bool IsValidData() const;
     void AfterLoad();

@@ -34,7 +34,7 @@ struct UserEtcInfo {
     OrderedMap<int, bool> NewUserEventRewardMap;
     std::optional<std::string> FinalTowerTicketLastReceiveTime;
 
-    // No rule uses these eight; they are only carried along.
+    // The levels of the boss dolls' further slots, once open, and the failed tries to raise them.
     OrderedMap<ItemType, int64_t> BossDollSlotUnCommonLevelMap;
     OrderedMap<ItemType, int64_t> BossDollSlotRareLevelMap;
     OrderedMap<ItemType, int64_t> BossDollSlotHeroLevelMap;

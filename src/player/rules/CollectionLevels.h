@@ -14,6 +14,12 @@ struct CollectionReward {
     int64_t itemId = 0;
     Decimal count;
 
+    /// A sum keeps the first item, since a whole collection pays in the same one.
+    void operator+=(const CollectionReward& other) {
+        itemId = itemId != 0 ? itemId : other.itemId;
+        count += other.count;
+    }
+
     bool operator==(const CollectionReward&) const = default;
 };
 
@@ -38,15 +44,13 @@ public:
     int LevelOf(int64_t id) const { return entries.ValueOr(id).CurLevel; }
     int ExpOf(int64_t id) const { return entries.ValueOr(id).CurExp; }
 
-    /// Adds one experience, or a new entry with enough for its first level. True when the entry is new.
-    bool Count(int64_t id) const {
+    /// Adds one experience, or a new entry with enough for its first level. Neither changes a stat yet.
+    void Count(int64_t id) const {
         if (Entry* entry = entries.Find(id)) {
             ++entry->CurExp;
-            return false;
+        } else {
+            entries.Add(id, {id, 0, expOfLevel(0)});
         }
-
-        entries.Add(id, {id, 0, expOfLevel(0)});
-        return true;
     }
 
     CollectionLevelUps LevelUpsOf(int64_t id) const {

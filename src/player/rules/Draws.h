@@ -15,7 +15,7 @@ namespace Draws {
 
 /// Any of the rows, all equally likely.
 template <class Row>
-const Row* AnyOf(const std::vector<const Row*>& rows) {
+Row* AnyOf(const std::vector<Row*>& rows) {
     return rows.empty() ? nullptr : rows[Random::Range(0, static_cast<int>(rows.size()))];
 }
 

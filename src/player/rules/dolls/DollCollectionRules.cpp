@@ -1,0 +1,76 @@
+#include "player/rules/dolls/DollCollectionRules.h"
+
+#include "player/PlayerState.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/items/ItemRules.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
+
+namespace ember {
+
+DollCollectionRules& PlayerState::DollCollection() {
+    return Rule<DollCollectionRules>();
+}
+
+CollectionLevels<UserDollCollectionData, DollCollectionInfoData> DollCollectionRules::Levels() const {
+    const auto expOfLevel = [](int) { return GameVariables::MaxDollCollectionExp; };
+    return {records.dollCollectionMap, TableManager::DollCollectionInfoTable(), expOfLevel};
+}
+
+void DollCollectionRules::AddDollCollection(int64_t dollId) {
+    Levels().Count(dollId);
+    services.Save(LocalSaveDataType::DOLL);
+}
+
+bool DollCollectionRules::HasDollCollection(int64_t dollId) const {
+    return records.dollCollectionMap.Contains(dollId);
+}
+
+UserDollCollectionData* DollCollectionRules::GetUserDollCollectionData(int64_t dollId) const {
+    return records.dollCollectionMap.Find(dollId);
+}
+
+int DollCollectionRules::GetUserDollCollectionLevel(int64_t dollId) const {
+    return Levels().LevelOf(dollId);
+}
+
+int DollCollectionRules::GetUserDollCollectionExp(int64_t dollId) const {
+    return Levels().ExpOf(dollId);
+}
+
+bool DollCollectionRules::CanLevelUpDollCollectionLevel(int64_t dollId) const {
+    return Levels().CanLevelUp(dollId);
+}
+
+Decimal DollCollectionRules::GetTotalDollCollectionRewardValue(int64_t dollId) const {
+    return Levels().RewardCountOf(dollId);
+}
+
+std::optional<CollectionReward> DollCollectionRules::LevelUpDollCollectionLevel(int64_t dollId) {
+    const auto reward = Levels().LevelUp(dollId);
+    if (reward) {
+        state.Items().AddItemCount(reward->itemId, reward->count, LogSourceType::doll);
+        UpdateDollCollectionStat();
+        services.Save(LocalSaveDataType::DOLL);
+    }
+    return reward;
+}
+
+StatData DollCollectionRules::GetDollCollectionStatData(int64_t dollId, int level) const {
+    return Levels().StatAt(dollId, level);
+}
+
+void DollCollectionRules::UpdateDollCollectionStat() {
+    Levels().Rebuild(state.StatsOf(StatSource::DOLL_COLLECTION));
+}
+
+double DollCollectionRules::GetDollCollectionTotalStat(StatType type) const {
+    return state.StatsOf(StatSource::DOLL_COLLECTION)[type];
+}
+
+OrderedMap<StatType, double> DollCollectionRules::GetDollCollectionTotalStatMap() const {
+    return Levels().TotalStats();
+}
+
+}  // namespace ember
