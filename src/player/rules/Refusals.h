@@ -13,6 +13,8 @@ class PlayerServices;
 
 constexpr TextId UNKNOWN_ERROR_TEXT{9904};
 constexpr TextId TABLE_ERROR_TEXT{10060};
+constexpr TextId MISSING_DATA_TEXT{10795};
+constexpr TextId NOT_ENOUGH_COST_TEXT{10690};
 
 // The two texts for an error that has no notice of its own.
 constexpr TextId UNDEFINED_ERROR_TEXT{9830};

@@ -17,8 +17,6 @@ namespace {
 constexpr TextId BOSS_DOLL_NOT_OWNED_TEXT{9960};
 constexpr TextId PASSIVE_AT_MAX_LEVEL_TEXT{10019};
 constexpr TextId PASSIVE_NOT_OPEN_TEXT{9440};
-constexpr TextId NOT_ENOUGH_CURRENCY_TEXT{10690};
-constexpr TextId PASSIVE_DATA_ERROR_TEXT{10795};
 constexpr TextId PASSIVE_FAILED_TEXT{10459};
 
 constexpr TextId LOOK_NOT_REACHED_TEXT{10334};
@@ -108,7 +106,8 @@ AbilitySlotList* BossDollAbilityRules::MakeEmptyBossDollAbilityStat(BossDollType
         return nullptr;
     }
 
-    AbilitySlotList& slots = doll->AbilityMap.Set(page, AbilitySlotList(GetMaxBossDollAbilityCount(type, page)));
+    AbilitySlotList& slots =
+        doll->AbilityMap.Set(page, AbilitySlotList(GetMaxBossDollAbilityCount(type, page)));
     state.BossDolls().CommitChange();
     return &slots;
 }
@@ -122,7 +121,8 @@ void BossDollAbilityRules::OpenBossDollAbilityStatSlot(BossDollType type, int pa
     }
 }
 
-std::vector<UserAbilityStatInfo*> BossDollAbilityRules::GetBossDollAbilityList(BossDollType type, int page) const {
+std::vector<UserAbilityStatInfo*> BossDollAbilityRules::GetBossDollAbilityList(BossDollType type,
+                                                                               int page) const {
     std::vector<UserAbilityStatInfo*> list;
     if (AbilitySlotList* slots = PageOf(type, page)) {
         for (UserAbilityStatInfo& slot : *slots) {
@@ -202,7 +202,8 @@ bool BossDollAbilityRules::IsMaxBossDollPassiveLevel(BossDollType type, int64_t 
 
 bool BossDollAbilityRules::IsOpenedBossDollPassive(BossDollType type, int64_t passiveId) const {
     const BossDollPassiveInfoData* row = PassiveRow(passiveId);
-    return row && (row->Order == 1 || IsMaxBossDollPassiveLevel(type, PassiveIdOfOrder(type, row->Order - 1)));
+    return row &&
+           (row->Order == 1 || IsMaxBossDollPassiveLevel(type, PassiveIdOfOrder(type, row->Order - 1)));
 }
 
 int64_t BossDollAbilityRules::GetCurrentBossDollPassiveId(BossDollType type) const {
@@ -253,7 +254,8 @@ Decimal BossDollAbilityRules::GetLevelUpBossDollPassiveCost(int64_t passiveId, i
     if (!row) {
         return std::numeric_limits<int>::max();
     }
-    return Decimal(row->LevelUpCostValue) + std::max(Decimal(row->LevelUpCostAddValue) * (level - 1), Decimal());
+    return Decimal(row->LevelUpCostValue) +
+           std::max(Decimal(row->LevelUpCostAddValue) * (level - 1), Decimal());
 }
 
 bool BossDollAbilityRules::CanLevelUpBossDollPassive(BossDollType type, int64_t passiveId,
@@ -270,7 +272,8 @@ bool BossDollAbilityRules::CanLevelUpBossDollPassive(BossDollType type, int64_t 
     if (!IsOpenedBossDollPassive(type, passiveId)) {
         return Refuse(error, NOT_OPEN_PASSIVE);
     }
-    if (!state.Items().CheckItemEnough(BossDollRules::GetBossDollLevelUpMaterialId(type), HeartsPerLevelOf(*row))) {
+    if (!state.Items().CheckItemEnough(BossDollRules::GetBossDollLevelUpMaterialId(type),
+                                       HeartsPerLevelOf(*row))) {
         return Refuse(error, NOT_ENOUGH_MATERIAL);
     }
     if (IsMaxBossDollPassiveLevel(type, passiveId)) {
@@ -278,7 +281,8 @@ bool BossDollAbilityRules::CanLevelUpBossDollPassive(BossDollType type, int64_t 
     }
 
     const Decimal cost = GetLevelUpBossDollPassiveCost(passiveId, GetBossDollPassiveLevel(type, passiveId));
-    return state.Items().CheckItemEnough(row->LevelUpCostId, cost) ? Allow(error) : Refuse(error, NOT_ENOUGH_COST);
+    return state.Items().CheckItemEnough(row->LevelUpCostId, cost) ? Allow(error)
+                                                                   : Refuse(error, NOT_ENOUGH_COST);
 }
 
 bool BossDollAbilityRules::LevelUpBossDollPassive(BossDollType type, int64_t passiveId,
@@ -297,8 +301,8 @@ bool BossDollAbilityRules::LevelUpBossDollPassive(BossDollType type, int64_t pas
     return true;
 }
 
-void BossDollAbilityRules::ShowLevelUpBossDollPassiveErrorNotice(BossDollType type,
-                                                                 CanLevelUpBossDollPassiveErrorType error) const {
+void BossDollAbilityRules::ShowLevelUpBossDollPassiveErrorNotice(
+    BossDollType type, CanLevelUpBossDollPassiveErrorType error) const {
     using enum CanLevelUpBossDollPassiveErrorType;
 
     if (error <= NONE || error > UNKOWN_ERROR) {
@@ -311,9 +315,9 @@ void BossDollAbilityRules::ShowLevelUpBossDollPassiveErrorNotice(BossDollType ty
                     {{DONT_HAVE_BOSS_DOLL, BOSS_DOLL_NOT_OWNED_TEXT},
                      {MAX_LEVEL, PASSIVE_AT_MAX_LEVEL_TEXT},
                      {NOT_OPEN_PASSIVE, PASSIVE_NOT_OPEN_TEXT},
-                     {NOT_ENOUGH_COST, NOT_ENOUGH_CURRENCY_TEXT},
+                     {NOT_ENOUGH_COST, NOT_ENOUGH_COST_TEXT},
                      {NOT_ENOUGH_MATERIAL, LackOf{BossDollRules::GetBossDollLevelUpMaterialId(type)}},
-                     {TABLE_ERROR, PASSIVE_DATA_ERROR_TEXT}},
+                     {TABLE_ERROR, MISSING_DATA_TEXT}},
                     UNKNOWN_ERROR_TEXT);
 }
 
@@ -355,7 +359,8 @@ void BossDollAbilityRules::ShowSetBossDollSummonIdErrorNotice(SetBossDollSummonI
                     LOOK_FAILED_TEXT);
 }
 
-void BossDollAbilityRules::AddAbilityStats(const UserBossDollData& doll, OrderedMap<StatType, double>& stats) {
+void BossDollAbilityRules::AddAbilityStats(const UserBossDollData& doll,
+                                           OrderedMap<StatType, double>& stats) {
     for (const auto& [page, slots] : doll.AbilityMap) {
         const double multiplier = MultiplierOf(slots);
         for (const UserAbilityStatInfo& slot : slots) {
@@ -367,7 +372,8 @@ void BossDollAbilityRules::AddAbilityStats(const UserBossDollData& doll, Ordered
     }
 }
 
-void BossDollAbilityRules::AddPassiveStats(const UserBossDollData& doll, OrderedMap<StatType, double>& stats) {
+void BossDollAbilityRules::AddPassiveStats(const UserBossDollData& doll,
+                                           OrderedMap<StatType, double>& stats) {
     for (const auto& [passiveId, level] : doll.PassiveLevelMap) {
         if (passiveId != 0 && level != 0) {
             const StatData stat = GetBossDollPassiveStatValue(passiveId, level);

@@ -29,7 +29,8 @@ NAMED_ENUM(SetBossDollSummonIdErrorType,
     UNKOWN_ERROR = 3,
 );
 
-/// What evolving opens up for a boss doll: ability slots to reroll, a chain of passives, and a choice of looks.
+/// What evolving opens up for a boss doll: ability slots to reroll, a chain of passives, and a choice of
+/// looks.
 class BossDollAbilityRules : public Rules {
 public:
     using Rules::Rules;
@@ -77,8 +78,10 @@ public:
                                    CanLevelUpBossDollPassiveErrorType& error) const;
 
     /// Spends the material. The caller pays the cost afterwards.
-    bool LevelUpBossDollPassive(BossDollType type, int64_t passiveId, CanLevelUpBossDollPassiveErrorType& error);
-    void ShowLevelUpBossDollPassiveErrorNotice(BossDollType type, CanLevelUpBossDollPassiveErrorType error) const;
+    bool LevelUpBossDollPassive(BossDollType type, int64_t passiveId,
+                                CanLevelUpBossDollPassiveErrorType& error);
+    void ShowLevelUpBossDollPassiveErrorNotice(BossDollType type,
+                                               CanLevelUpBossDollPassiveErrorType error) const;
 
     // The look, which is that of any evolution that the doll has reached
     bool CanSetBossDollSummonId(BossDollType type, int64_t lookId, SetBossDollSummonIdErrorType& error) const;

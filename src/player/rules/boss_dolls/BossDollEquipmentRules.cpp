@@ -30,15 +30,16 @@ constexpr int NO_CONDITION = -1;
 constexpr int64_t TRY_KEYS_PER_ITEM_TYPE = 100'000;
 constexpr int DAYS_OF_LOG = 7;
 
-const std::vector<BossDollType> ALL_DOLLS = {BossDollType::UNCOMMON, BossDollType::RARE, BossDollType::HERO, BossDollType::LEGENDARY};
+const std::vector<BossDollType> ALL_DOLLS = {BossDollType::UNCOMMON, BossDollType::RARE, BossDollType::HERO,
+                                             BossDollType::LEGENDARY};
 
 constexpr ItemType BASIC_SLOTS[] = {ItemType::WEAPON, ItemType::HELMET, ItemType::ARMOR};
 constexpr ItemType FURTHER_SLOTS[] = {ItemType::LEGGINGS, ItemType::GLOVE, ItemType::SHIELD, ItemType::BOOTS,
                                       ItemType::CHAKRAM};
 
 const OrderedMap<ItemType, TextId> SLOT_NAME_TEXTS = {
-    {ItemType::WEAPON, TextId{8012}},   {ItemType::HELMET, TextId{8013}}, {ItemType::ARMOR, TextId{8014}},
-    {ItemType::LEGGINGS, TextId{8015}}, {ItemType::GLOVE, TextId{8016}},  {ItemType::SHIELD, TextId{8017}},
+    {ItemType::WEAPON, TextId{8012}},   {ItemType::HELMET, TextId{8013}},  {ItemType::ARMOR, TextId{8014}},
+    {ItemType::LEGGINGS, TextId{8015}}, {ItemType::GLOVE, TextId{8016}},   {ItemType::SHIELD, TextId{8017}},
     {ItemType::BOOTS, TextId{8018}},    {ItemType::CHAKRAM, TextId{9863}},
 };
 
@@ -154,8 +155,8 @@ void BossDollEquipmentRules::UnEquipBossDollEquipment(BossDollType type, ItemTyp
 }
 
 bool BossDollEquipmentRules::IsEquippedBossDollEquipment(int64_t dbKey) const {
-    return std::ranges::any_of(records.bossDollMap,
-                               [&](const auto& entry) { return SlotHolding(entry.second, dbKey).has_value(); });
+    return std::ranges::any_of(
+        records.bossDollMap, [&](const auto& entry) { return SlotHolding(entry.second, dbKey).has_value(); });
 }
 
 bool BossDollEquipmentRules::IsEquippedBossDollEquipment(BossDollType type, int64_t dbKey) const {
@@ -195,7 +196,8 @@ bool BossDollEquipmentRules::IsInUseAt(EquipmentContentsType place, int64_t dbKe
     return false;
 }
 
-OrderedMap<StatType, double> BossDollEquipmentRules::GetEquipmentTotalStatMap(int64_t dbKey, int upgrade) const {
+OrderedMap<StatType, double> BossDollEquipmentRules::GetEquipmentTotalStatMap(int64_t dbKey,
+                                                                              int upgrade) const {
     const UserEquipmentInfo* piece = state.Equipment().GetEquipment(dbKey);
     if (!RowOf(piece)) {
         return {};
@@ -270,7 +272,8 @@ bool BossDollEquipmentRules::IsSlotMet(const SlotCondition& condition) const {
     if (doll == BossDollType::NONE || condition.targetItemType == NO_CONDITION) {
         return true;
     }
-    return GetBossDollSlotLevel(doll, static_cast<ItemType>(condition.targetItemType)) >= condition.targetLevel;
+    return GetBossDollSlotLevel(doll, static_cast<ItemType>(condition.targetItemType)) >=
+           condition.targetLevel;
 }
 
 void BossDollEquipmentRules::OpenBossDollSlot(BossDollType type, ItemType itemType, bool showNotice) {
@@ -309,7 +312,8 @@ bool BossDollEquipmentRules::CanUseBossDollSlotUpgrade(BossDollType type, bool s
 
     const auto isMet = [&](const SlotCondition& row) { return IsStageMet(row); };
     const auto isOpen = [&](ItemType slot) { return GetBossDollSlotLevel(type, slot) != CLOSED_SLOT_LEVEL; };
-    const bool canUse = std::ranges::all_of(SlotConditionsOf(type), isMet) && std::ranges::any_of(FURTHER_SLOTS, isOpen);
+    const bool canUse =
+        std::ranges::all_of(SlotConditionsOf(type), isMet) && std::ranges::any_of(FURTHER_SLOTS, isOpen);
     if (!canUse && showNotice) {
         ShowStageNotice(type);
     }
@@ -318,7 +322,8 @@ bool BossDollEquipmentRules::CanUseBossDollSlotUpgrade(BossDollType type, bool s
 
 void BossDollEquipmentRules::ShowPreviousDollNotice(BossDollType type) const {
     const UserBossDollData* doll = records.bossDollMap.Find(DollBefore(type));
-    if (const BossDollInfoData* row = doll ? TableManager::BossDollInfoTable().GetValue(doll->DollId) : nullptr) {
+    if (const BossDollInfoData* row =
+            doll ? TableManager::BossDollInfoTable().GetValue(doll->DollId) : nullptr) {
         services.ShowNotice(PREVIOUS_DOLL_FIRST_TEXT, Localization::Dev(row->Name));
     }
 }
@@ -331,15 +336,16 @@ void BossDollEquipmentRules::ShowStageNotice(BossDollType type) const {
         return;
     }
 
-    const auto unmet = std::ranges::find_if(conditions, [&](const SlotCondition& row) { return !IsStageMet(row); });
+    const auto unmet =
+        std::ranges::find_if(conditions, [&](const SlotCondition& row) { return !IsStageMet(row); });
     const int stageId = unmet != conditions.end() ? unmet->clearStage : conditions.front().clearStage;
     if (const StageInfoData* stage = TableManager::StageInfoTable().GetValue(stageId)) {
         services.ShowNotice(OPENS_AFTER_STAGE_TEXT, Localization::Dev(stage->Name));
     }
 }
 
-const vantel::BossDollEquipmentSlotUpgradeData* BossDollEquipmentRules::GetBossDollEquipmentSlotNowUpgradeData(
-    BossDollType type, bool& isMaxLevel) {
+const vantel::BossDollEquipmentSlotUpgradeData*
+BossDollEquipmentRules::GetBossDollEquipmentSlotNowUpgradeData(BossDollType type, bool& isMaxLevel) {
     isMaxLevel = false;
     for (const auto& row : SharedData().bossDollEquipmentSlotUpgradeData) {
         if (row.successRates == 0 || DollOf(row.bossDollType) != type) {

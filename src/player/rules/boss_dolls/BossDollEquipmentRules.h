@@ -22,9 +22,9 @@ NAMED_ENUM(EquipmentContentsType,
     SHOWCASE = 3,
 );
 
-/// What the boss dolls wear, and the levels of their eight slots. A piece counts for the doll's stats only up to
-/// one grade above its slot's level. Weapon, helmet and armour are at the top level from the start; the five
-/// further slots have to be opened and raised, one doll after the other.
+/// What the boss dolls wear, and the levels of their eight slots. A piece counts for the doll's stats only up
+/// to one grade above its slot's level. Weapon, helmet and armour are at the top level from the start; the
+/// five further slots have to be opened and raised, one doll after the other.
 class BossDollEquipmentRules : public Rules {
 public:
     static constexpr int64_t CLOSED_SLOT_LEVEL = -1;
@@ -44,13 +44,15 @@ public:
     bool IsEquippedBossDollEquipment(BossDollType type, int64_t dbKey) const;
 
     /// An empty filter takes all.
-    std::vector<int64_t> GetTotalBossDollEquipmentDBKeyList(const std::vector<BossDollType>& types = {}) const;
+    std::vector<int64_t> GetTotalBossDollEquipmentDBKeyList(
+        const std::vector<BossDollType>& types = {}) const;
     bool IsEquippedAnyContents(int64_t dbKey, const std::vector<EquipmentContentsType>& places = {}) const;
 
     // Stats
     /// What any piece that is held would give at that upgrade, its sockets included.
     OrderedMap<StatType, double> GetEquipmentTotalStatMap(int64_t dbKey, int upgrade) const;
-    void AddEquipmentStats(BossDollType type, const UserBossDollData& doll, OrderedMap<StatType, double>& stats) const;
+    void AddEquipmentStats(BossDollType type, const UserBossDollData& doll,
+                           OrderedMap<StatType, double>& stats) const;
 
     /// True when there was any. It leaves the rebuilding of the stats to the caller.
     bool TakeOffMissingEquipment(UserBossDollData& doll);
@@ -66,8 +68,8 @@ public:
     // Raising slots
     bool CanUseBossDollSlotUpgrade(BossDollType type, bool showNotice) const;
 
-    /// The upgrade that is next in line, whose slot this opens if it can. Null when that slot stays closed, and
-    /// when all are done.
+    /// The upgrade that is next in line, whose slot this opens if it can. Null when that slot stays closed,
+    /// and when all are done.
     const vantel::BossDollEquipmentSlotUpgradeData* GetBossDollEquipmentSlotNowUpgradeData(BossDollType type,
                                                                                            bool& isMaxLevel);
 

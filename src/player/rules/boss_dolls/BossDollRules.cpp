@@ -115,7 +115,8 @@ std::optional<int64_t> BossDollRules::AddBossDoll(BossDollType type) {
 int BossDollRules::GetBossDollMaxLevel(BossDollType type) const {
     int maxLevel = GameVariables::BossDollEvolveStartLevel;
     for (int passed = 1; passed < GetBossDollEvolveLevel(type); ++passed) {
-        maxLevel += GameVariables::BossDollEvolveStartLevel + GameVariables::BossDollEvolveLevelInterval * passed;
+        maxLevel +=
+            GameVariables::BossDollEvolveStartLevel + GameVariables::BossDollEvolveLevelInterval * passed;
     }
     return maxLevel;
 }
@@ -248,7 +249,8 @@ void BossDollRules::AnnounceLook(BossDollType type) {
     services.Raise(UIEventType::EVENT_SUMMON_DOLL, SummonDollEventData{.CurBossDollType = type});
 }
 
-OrderedMap<StatType, double> BossDollRules::StatsOfDoll(BossDollType type, const UserBossDollData& doll) const {
+OrderedMap<StatType, double> BossDollRules::StatsOfDoll(BossDollType type,
+                                                        const UserBossDollData& doll) const {
     OrderedMap<StatType, double> stats;
     for (const auto& [statType, points] : doll.StatMap) {
         stats[statType] += points * GetBossDollStatValuePerStatLevel(statType);

@@ -52,9 +52,8 @@ int DrawStep() {
 
 template <class Owned, class Row>
 bool OwnsLegend(const OrderedMap<int64_t, Owned>& owned, const Table<Row>& table) {
-    return std::ranges::any_of(table.Values(), [&](const Row& row) {
-        return row.Grade >= LEGEND_GRADE && owned.Contains(row.Id);
-    });
+    return std::ranges::any_of(
+        table.Values(), [&](const Row& row) { return row.Grade >= LEGEND_GRADE && owned.Contains(row.Id); });
 }
 
 }  // namespace
@@ -85,7 +84,8 @@ int64_t DollRules::GetNextDollId(int64_t dollId) {
 
     if (IsLastDoll(dollId)) {
         DebugWrapper::LogError(
-            "마지막 인형이므로 다음 인형 id  를 찾을 수 없음. 해당 함수 호출 이전에 마지막 인형인지 체크하여 해당 함수 안타도록 수정해야함");
+            "마지막 인형이므로 다음 인형 id  를 찾을 수 없음. 해당 함수 호출 이전에 마지막 인형인지 체크하여 "
+            "해당 함수 안타도록 수정해야함");
         return 0;
     }
     return row->Step < GameVariables::MaxDollStep ? GetDollId(row->Grade, row->Step + 1)
@@ -182,7 +182,8 @@ std::optional<SummonData> DollRules::UseGachaDollBox(int64_t boxItemId) {
 }
 
 bool DollRules::CanComposeDoll(int64_t dollId) const {
-    return CheckDollCountEnough(dollId, COPIES_PER_COMPOSE) && !IsLastDoll(dollId) && GetNextDollId(dollId) != 0;
+    return CheckDollCountEnough(dollId, COPIES_PER_COMPOSE) && !IsLastDoll(dollId) &&
+           GetNextDollId(dollId) != 0;
 }
 
 bool DollRules::ComposeDoll(int64_t dollId) {

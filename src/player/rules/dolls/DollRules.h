@@ -11,7 +11,8 @@
 namespace ember {
 
 /// The dolls, and the one that is summoned as a companion. They form one chain of grades and steps, in which
-/// five copies of a doll make one of the next, or a level of the last. The caller pays every price afterwards.
+/// five copies of a doll make one of the next, or a level of the last. The caller pays every price
+/// afterwards.
 class DollRules : public Rules {
 public:
     using Rules::Rules;

@@ -17,8 +17,10 @@ SkillStoneCollectionRules& PlayerState::SkillStoneCollection() {
     return Rule<SkillStoneCollectionRules>();
 }
 
-CollectionLevels<UserSkillStoneCollectionData, SkillStoneCollectionInfoData> SkillStoneCollectionRules::Levels() const {
-    return {records.skillStoneCollectionMap, TableManager::SkillStoneCollectionInfoTable(), GetSkillStoneCollectionMaxExp};
+CollectionLevels<UserSkillStoneCollectionData, SkillStoneCollectionInfoData>
+SkillStoneCollectionRules::Levels() const {
+    return {records.skillStoneCollectionMap, TableManager::SkillStoneCollectionInfoTable(),
+            GetSkillStoneCollectionMaxExp};
 }
 
 void SkillStoneCollectionRules::AddSkillStoneCollection(int64_t stoneId) {

@@ -31,7 +31,8 @@ public:
     /// Takes every level that is paid for, and grants their reward.
     std::optional<CollectionReward> LevelUpSkillStoneCollectionLevel(int64_t stoneId);
 
-    /// The same for all kinds. The sum is given under the first one's item, and is absent when nothing was paid.
+    /// The same for all kinds. The sum is given under the first one's item, and is absent when nothing was
+    /// paid.
     std::optional<CollectionReward> LevelUpSkillStoneCollectionLevelAll();
 
     StatData GetSkillStoneCollectionStatData(int64_t stoneId, int level) const;

@@ -57,7 +57,8 @@ bool SkillStonePresetRules::LoadSkillStonePreset(int saveIndex) {
 
 std::string SkillStonePresetRules::GetSkillStonePresetName(int saveIndex) const {
     const UserSkillStonePresetData* preset = records.skillStonePresetMap.Find(saveIndex);
-    return preset && !preset->Name.empty() ? preset->Name : Localization::Dev(NUMBERED_PRESET_TEXT, saveIndex);
+    return preset && !preset->Name.empty() ? preset->Name
+                                           : Localization::Dev(NUMBERED_PRESET_TEXT, saveIndex);
 }
 
 bool SkillStonePresetRules::SetSkillStonePresetName(int saveIndex, const std::string& name) {

@@ -62,8 +62,8 @@ int RollComposedGrade(int grade) {
     if (grade >= GameVariables::MaxSkillStoneGrade) {
         return grade;
     }
-    return grade + Common::GetIndexOfChances(
-                       {GameVariables::SkillStoneComposeFailChance, GameVariables::SkillStoneComposeSuccessChance});
+    return grade + Common::GetIndexOfChances({GameVariables::SkillStoneComposeFailChance,
+                                              GameVariables::SkillStoneComposeSuccessChance});
 }
 
 int RollSummonedGrade() {

@@ -31,8 +31,8 @@ NAMED_ENUM(ComposeSkillStoneErrorType,
     TABLE_ERROR = 4,
 );
 
-/// The stones that are set into skills, one into each. A normal stone fits any skill and gives stats; an attack
-/// stone fits one skill and changes how it fights.
+/// The stones that are set into skills, one into each. A normal stone fits any skill and gives stats; an
+/// attack stone fits one skill and changes how it fights.
 class SkillStoneRules : public Rules {
 public:
     /// Copies, so that a list outlives the stones that are used up.

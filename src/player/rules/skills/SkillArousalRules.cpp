@@ -27,15 +27,9 @@ constexpr int LATE_RATE_PER_GRADE = 1500;
 constexpr double SKILL_DAMAGE_PER_LEVEL = 0.05;
 
 constexpr ArousalStatType SkillInfoData::* AROUSAL_TYPE_COLUMNS[] = {
-    &SkillInfoData::ArousalType1,
-    &SkillInfoData::ArousalType2,
-    &SkillInfoData::ArousalType3,
-    &SkillInfoData::ArousalType4,
-    &SkillInfoData::ArousalType5,
-    &SkillInfoData::ArousalType6,
-    &SkillInfoData::ArousalType7,
-    &SkillInfoData::ArousalType8,
-    &SkillInfoData::ArousalType9,
+    &SkillInfoData::ArousalType1,  &SkillInfoData::ArousalType2, &SkillInfoData::ArousalType3,
+    &SkillInfoData::ArousalType4,  &SkillInfoData::ArousalType5, &SkillInfoData::ArousalType6,
+    &SkillInfoData::ArousalType7,  &SkillInfoData::ArousalType8, &SkillInfoData::ArousalType9,
     &SkillInfoData::ArousalType10,
 };
 
@@ -92,13 +86,15 @@ void AddHoldingEffects(StatMap& stats, const SkillInfoData& skill, int arousal) 
         if (const StatType* stat = STAT_OF_HOLDING_EFFECT.Find(row->ArousalType)) {
             stats.Add(*stat, row->EffectValue);
         } else {
-            DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입이므로 보유 효과 적용 불가", EnumName(row->ArousalType));
+            DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입이므로 보유 효과 적용 불가",
+                                         EnumName(row->ArousalType));
         }
     }
 }
 
 void AddPassiveEffect(StatMap& stats, const SkillInfoData& skill, int level, double factor) {
-    if (skill.SkillType == SkillType::PASSIVE && TableManager::EffectInfoTable().ContainsKey(skill.EffectId1)) {
+    if (skill.SkillType == SkillType::PASSIVE &&
+        TableManager::EffectInfoTable().ContainsKey(skill.EffectId1)) {
         const StatType stat = GetStatTypeByEffectType(static_cast<EffectType>(skill.EffectId1));
         stats.Add(stat, CommonGame::GetEffectValue(skill.EffectId1, level) * factor);
     }
@@ -173,7 +169,8 @@ void SkillArousalRules::UpdateSkillStat() {
     StatMap& stats = state.StatsOf(StatSource::SKILL);
     stats.Clear();
 
-    const double passiveFactor = 1 + state.TotalStats().GetTotalBattleStat(StatType::MOD_SET_PASSIVE_SKILL) / 100;
+    const double passiveFactor =
+        1 + state.TotalStats().GetTotalBattleStat(StatType::MOD_SET_PASSIVE_SKILL) / 100;
     double skillDamage = 0;
     for (const auto& [skillId, skill] : records.skillMap) {
         if (const SkillInfoData* row = RowOf(skillId)) {

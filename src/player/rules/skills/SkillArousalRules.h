@@ -6,9 +6,8 @@
 
 namespace ember {
 
-
-/// The arousal of skills, and the stats that owning them gives. Each step of arousal either improves the skill
-/// itself or adds a stat.
+/// The arousal of skills, and the stats that owning them gives. Each step of arousal either improves the
+/// skill itself or adds a stat.
 class SkillArousalRules : public Rules {
 public:
     using Rules::Rules;

@@ -111,13 +111,15 @@ int SkillCooldownRules::GetSkillRange(int64_t skillId) const {
         return row->Range;
     }
 
-    const double bonus = state.SkillArousal().GetArousalEffectValue(skillId, ArousalStatType::INCREASE_SKILL_RANGE);
+    const double bonus =
+        state.SkillArousal().GetArousalEffectValue(skillId, ArousalStatType::INCREASE_SKILL_RANGE);
     return row->Range + RoundToInt(bonus);
 }
 
 int SkillCooldownRules::GetSkillAttackCount(int64_t skillId) const {
     const SkillInfoData* row = RowOf(skillId);
-    const double bonus = state.SkillArousal().GetArousalEffectValue(skillId, ArousalStatType::INCREASE_ATTACK_COUNT);
+    const double bonus =
+        state.SkillArousal().GetArousalEffectValue(skillId, ArousalStatType::INCREASE_ATTACK_COUNT);
     return row ? row->AttackCount + RoundToInt(bonus) : 0;
 }
 
@@ -129,7 +131,8 @@ double SkillCooldownRules::GetSkillBaseDamageMod(int64_t skillId) const {
 
     const UserSkillInfo* skill = state.Skills().GetSkillInfo(skillId);
     const double damage = row->ModDamage + (skill ? skill->Level - 1 : 0) * row->AddModDamage;
-    const double percent = state.SkillArousal().GetArousalEffectValue(skillId, ArousalStatType::ADD_SKILL_DMG);
+    const double percent =
+        state.SkillArousal().GetArousalEffectValue(skillId, ArousalStatType::ADD_SKILL_DMG);
     return damage * (1 + std::max(percent / 100, 0.0));
 }
 

@@ -19,17 +19,19 @@ struct CompanionCooldownEffects {
     float beastDemonReduction = 0;
 };
 
-/// The cooldowns of skills, and the values with which a skill fights. Times are seconds of game time, and nothing
-/// here is saved. Every value of a skill that is not in the table is 0.
+/// The cooldowns of skills, and the values with which a skill fights. Times are seconds of game time, and
+/// nothing here is saved. Every value of a skill that is not in the table is 0.
 class SkillCooldownRules : public Rules {
 public:
     using Rules::Rules;
 
     /// One frame of countdown for every owned skill. Only a fight between players has `opposing` companions.
-    void UpdateSkillCooltime(const CompanionCooldownEffects& own, const CompanionCooldownEffects& opposing = {});
+    void UpdateSkillCooltime(const CompanionCooldownEffects& own,
+                             const CompanionCooldownEffects& opposing = {});
 
     /// Starts the cooldown of an equipped skill. The opponent in a fight between players can lengthen it.
-    void ResetSkillCoolTime(int64_t skillId, const CompanionCooldownEffects& own, PlayerState* opponent = nullptr);
+    void ResetSkillCoolTime(int64_t skillId, const CompanionCooldownEffects& own,
+                            PlayerState* opponent = nullptr);
 
     /// Starts the short pause of all skills that follows the use of any.
     void ResetSkillDelayTime();

@@ -84,7 +84,8 @@ std::vector<const SkillInfoData*> AttackSkillsOfGrade(int grade) {
 
     std::vector<const SkillInfoData*> skills;
     for (const SkillInfoData& row : TableManager::SkillInfoTable().Values()) {
-        const bool isAttack = row.SkillType == ATTACK || row.SkillType == RANDOM_ATTACK || row.SkillType == DASH;
+        const bool isAttack =
+            row.SkillType == ATTACK || row.SkillType == RANDOM_ATTACK || row.SkillType == DASH;
         if (row.Id != 0 && row.Grade == grade && isAttack) {
             skills.push_back(&row);
         }

@@ -13,8 +13,9 @@ namespace ember {
 
 /// The skills that the player owns, their levels, and the tabs and slots of the skill bar.
 ///
-/// Each owned skill has one battle record, which holds its cooldown and is not saved. The slots in use point at
-/// those, while each tab keeps a saved layout of its own. No rule here takes gold: the caller pays afterwards.
+/// Each owned skill has one battle record, which holds its cooldown and is not saved. The slots in use point
+/// at those, while each tab keeps a saved layout of its own. No rule here takes gold: the caller pays
+/// afterwards.
 class SkillRules : public Rules {
 public:
     /// Null where a slot is empty.
@@ -93,7 +94,8 @@ public:
     /// The gems that open a slot before its level is reached.
     static int GetSkillSlotOpenCost(int index);
 
-    /// Whether the player wants a skill used automatically, as is the case at first. It is saved with the next change to the skills.
+    /// Whether the player wants a skill used automatically, as is the case at first. It is saved with the
+    /// next change to the skills.
     bool GetAutoUseSkill(int64_t skillId);
     void SetAutoUseSkill(int64_t skillId, bool isAuto);
 
