@@ -73,34 +73,37 @@ TEST_F(BackendAccessTest, ASignedCallNeedsTheSignatureOfItsOwnBody) {
     Expect({200, PUT, SAVE_PATH, SOUND_SAVE}, owner.accessToken, Sign(SOUND_SAVE));
 }
 
-TEST_F(BackendAccessTest, ACallNeedsTheTokenOfTheOwner) {
+TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
     for (const std::string& token : {std::string(), std::string("forged"), owner.accessToken + "0"}) {
-        ExpectAll(token, {
-                             {401, PUT, SAVE_PATH, SOUND_SAVE},
-                             {401, GET, "/character/1/data/common"},
-                             {401, GET, "/character/list"},
-                         });
+        const std::vector<Attempt> attempts{
+            {401, PUT, SAVE_PATH, SOUND_SAVE},
+            {401, GET, "/character/1/data/common"},
+            {401, GET, "/character/list"},
+        };
+        ExpectAll(token, attempts);
     }
-    ExpectAll(stranger.accessToken, {
-                                        {403, PUT, SAVE_PATH, SOUND_SAVE},
-                                        {403, GET, "/character/1/data/common"},
-                                        {403, GET, "/character/99/data/common"},
-                                        {403, GET, "/integrated/1"},
-                                        {403, GET, "/user/ban/check?userId=1"},
-                                        {404, GET, "/admin/character/data/common/1"},
-                                    });
+}
+
+TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
+    const std::vector<Attempt> attempts{
+        {403, PUT, SAVE_PATH, SOUND_SAVE},       {403, GET, "/character/1/data/common"},
+        {403, GET, "/character/99/data/common"}, {403, GET, "/integrated/1"},
+        {403, GET, "/user/ban/check?userId=1"},  {404, GET, "/admin/character/data/common/1"},
+    };
+    ExpectAll(stranger.accessToken, attempts);
 }
 
 TEST_F(BackendAccessTest, LoginAndLinkNeedThePassword) {
     const auto account = Await(VantelLogin::Get().FindProvider(LoginProviderKey::Guest, "owner"));
     const auto other = Await(VantelLogin::Get().FindProvider(LoginProviderKey::Guest, "stranger"));
-    ExpectAll("", {
-                      {401, POST, "/auth/login", Json::Write(LoginBody{account.userUuid, other.password})},
-                      {401, POST, "/auth/provider/link",
-                       Json::Write(ProviderLinkBody{"Gmail", "key", "1", account.userUuid, ""})},
-                      {409, POST, "/auth/provider/link",
-                       Json::Write(ProviderLinkBody{"Guest", "owner", "1", other.userUuid, other.password})},
-                  });
+    const std::vector<Attempt> attempts{
+        {401, POST, "/auth/login", Json::Write(LoginBody{account.userUuid, other.password})},
+        {401, POST, "/auth/provider/link",
+         Json::Write(ProviderLinkBody{"Gmail", "key", "1", account.userUuid, ""})},
+        {409, POST, "/auth/provider/link",
+         Json::Write(ProviderLinkBody{"Guest", "owner", "1", other.userUuid, other.password})},
+    };
+    ExpectAll("", attempts);
 }
 
 TEST_F(BackendAccessTest, ALinkedProviderLeadsToTheAccountUntilItIsUnlinked) {
@@ -114,40 +117,40 @@ TEST_F(BackendAccessTest, ALinkedProviderLeadsToTheAccountUntilItIsUnlinked) {
 }
 
 TEST_F(BackendAccessTest, NoPathLeadsToAFileOnTheDisk) {
-    ExpectAll(owner.accessToken, {
-                                     {400, GET, "/shared/static-data/1/..%2f..%2f..%2fsettings.json"},
-                                     {400, GET, "/shared/static-data/1/legacyStaticData/%2e%2e%2fbackend.db"},
-                                     {400, GET, "/character/1%2f..%2f2/data/common"},
-                                     {404, GET, "/shared/static-data/1/settings.json"},
-                                     {404, GET, "/settings.json"},
-                                 });
+    const std::vector<Attempt> attempts{
+        {400, GET, "/shared/static-data/1/..%2f..%2f..%2fsettings.json"},
+        {400, GET, "/shared/static-data/1/legacyStaticData/%2e%2e%2fbackend.db"},
+        {400, GET, "/character/1%2f..%2f2/data/common"},
+        {404, GET, "/shared/static-data/1/settings.json"},
+        {404, GET, "/settings.json"},
+    };
+    ExpectAll(owner.accessToken, attempts);
 }
 
 TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
-    ExpectAll(owner.accessToken,
-              {
-                  {400, PUT, SAVE_PATH, "null"},
-                  {400, PUT, SAVE_PATH, "{}"},
-                  {400, PUT, SAVE_PATH, std::string(SOUND_SAVE).substr(0, 60)},
-                  {400, PUT, SAVE_PATH, R"({"keys":)" + std::string(100000, '[')},
-                  {400, PUT, SAVE_PATH,
-                   R"({"saveToken":"t","integratedSaveCount":1,"keys":["a","b"],"values":["1"]})"},
-                  {400, PUT, SAVE_PATH,
-                   R"({"saveToken":"t","integratedSaveCount":1,"keys":["a",""],"values":["1","2"]})"},
-                  {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":1,"keys":{},"values":[]})"},
-                  {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":99999999999})"},
-                  {400, POST, "/character/1/nickname/change", "{\"nickname\":\"\xff\xfe\"}"},
-                  {400, POST, "/character/1/nickname/change", "{}"},
-                  {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":-5})"},
-                  {400, POST, "/character/1/client-mail/receivable/list/", R"({"mailAmount":-1})"},
-                  {400, POST, "/auth/provider/find", R"({"providerKey":"Nobody"})"},
-                  {400, POST, "/character", "{}"},
-                  {400, POST, "/user/sync-device", "{]"},
-                  {400, GET, "/character/1%20OR%201=1/data/common"},
-                  {400, GET, "/character/1/data/common/part"},
-                  {400, GET, "/ranking/board/Stage/1?start=0&stop=x"},
-                  {404, DELETE, "/character/1/data/common", "{}"},
-              });
+    const std::vector<Attempt> attempts{
+        {400, PUT, SAVE_PATH, "null"},
+        {400, PUT, SAVE_PATH, "{}"},
+        {400, PUT, SAVE_PATH, std::string(SOUND_SAVE).substr(0, 60)},
+        {400, PUT, SAVE_PATH, R"({"keys":)" + std::string(100000, '[')},
+        {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":1,"keys":["a","b"],"values":["1"]})"},
+        {400, PUT, SAVE_PATH,
+         R"({"saveToken":"t","integratedSaveCount":1,"keys":["a",""],"values":["1","2"]})"},
+        {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":1,"keys":{},"values":[]})"},
+        {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":99999999999})"},
+        {400, POST, "/character/1/nickname/change", "{\"nickname\":\"\xff\xfe\"}"},
+        {400, POST, "/character/1/nickname/change", "{}"},
+        {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":-5})"},
+        {400, POST, "/character/1/client-mail/receivable/list/", R"({"mailAmount":-1})"},
+        {400, POST, "/auth/provider/find", R"({"providerKey":"Nobody"})"},
+        {400, POST, "/character", "{}"},
+        {400, POST, "/user/sync-device", "{]"},
+        {400, GET, "/character/1%20OR%201=1/data/common"},
+        {400, GET, "/character/1/data/common/part"},
+        {400, GET, "/ranking/board/Stage/1?start=0&stop=x"},
+        {404, DELETE, "/character/1/data/common", "{}"},
+    };
+    ExpectAll(owner.accessToken, attempts);
 }
 
 }  // namespace
