@@ -97,6 +97,11 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::FitScreen() {
+    if (Rt().ParentRect()) {
+        Rt().StretchOverParent();
+        return;
+    }
+
     float zoom = 1;
     if (matchedLength) {
         zoom = Along(Screen::CanvasSize(), matchedAxis) / *matchedLength;

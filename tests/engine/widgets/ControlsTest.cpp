@@ -7,7 +7,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
-#include "tests/engine/widgets/WidgetTest.h"
+#include "tests/support/WidgetTest.h"
 
 namespace ember {
 

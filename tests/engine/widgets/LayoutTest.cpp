@@ -1,7 +1,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
-#include "tests/engine/widgets/WidgetTest.h"
+#include "tests/support/WidgetTest.h"
 
 namespace ember {
 

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "core/options/OptionManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "tests/support/WidgetTest.h"
+#include "ui/controls/QuantityController.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UIShortCutBtnBase.h"
+#include "ui/controls/UISliderToggle.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/controls/UIToggleBtn.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using GameControlsTest = WidgetTest;
+
+TEST_F(GameControlsTest, ASharedButtonSoundsAndClicksInEitherLook) {
+    Make<ResourceManager>();
+    const SoundManager& sounds = *Make<SoundManager>();
+    Show(R"(<OkButton name="ok"/>)");
+    auto& button = Named<UIButton>("ok");
+    int clicks = 0;
+    button.TargetButton()->SetOnClick(&button, [&] { ++clicks; });
+
+    button.DoClick(false);
+    EXPECT_EQ(Named<Image>("ok").GetSprite().Name(), "button_secondary");
+    Tap("ok");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(std::ranges::any_of(sounds.SoundEffectChannels(), &AudioSource::IsPlaying));
+
+    const Color offColor = button.TargetText->GetColor();
+    button.TabOffSpriteName.clear();
+    button.DoClick(true);
+    EXPECT_EQ(button.TargetText->GetColor(), offColor);
+}
+
+TEST_F(GameControlsTest, AHeldButtonRepeatsUntilItIsReleasedOrHidden) {
+    Show(R"(<OkButton name="ok"/>)");
+    auto& button = Named<UIButton>("ok");
+    int holds = 0;
+    button.OnHolding.Subscribe([&] { ++holds; });
+    const auto holdsDuring = [&](double seconds) {
+        holds = 0;
+        StepSeconds(seconds);
+        return holds;
+    };
+
+    Point(TouchPhase::Began, CenterOf("ok"));
+    EXPECT_EQ(holdsDuring(0.35), 3);
+    Release();
+    EXPECT_EQ(holdsDuring(1), 0);
+
+    Point(TouchPhase::Began, CenterOf("ok"));
+    button.SetActive(false);
+    button.SetActive(true);
+    EXPECT_EQ(holdsDuring(1), 0);
+
+    button.HoldingOnce = true;
+    Point(TouchPhase::Began, CenterOf("ok"));
+    EXPECT_EQ(holdsDuring(1), 1);
+}
+
+TEST_F(GameControlsTest, TabsTogglesAndDotsShowTheirState) {
+    Show(R"(<Row><Tab name="a"/><Tab name="b"/><ToggleButton name="toggle"/><PageDot name="dot"/></Row>)");
+    const std::vector<Ref<UITabButton>> tabs{&Named<UITabButton>("a"), &Named<UITabButton>("b")};
+    UITabButton::Choose(tabs, 1);
+    EXPECT_FALSE(tabs[0]->TabOnObj->ActiveSelf());
+    EXPECT_TRUE(tabs[1]->TabOnObj->ActiveSelf());
+
+    std::vector<int> heard;
+    Named<UIToggleBtn>("toggle").SetUI(true, [&](bool isOn) { heard.push_back(isOn); });
+    Tap("toggle");
+    EXPECT_TRUE(Named("ToggleOffObj").ActiveSelf());
+    EXPECT_FALSE(Named("ToggleOnObj").ActiveSelf());
+
+    auto& dot = Named<UISliderToggle>("dot");
+    dot.SetIndex(4).SetOnChange([&](int index) { heard.push_back(index); }).SetOnClickToggle();
+    dot.ChangeWithoutNotify(true).Change(false);
+    Tap("dot");
+    EXPECT_TRUE(Named("goEnabled").ActiveSelf());
+    EXPECT_THAT(heard, ElementsAre(0, 4, 4));
+}
+
+TEST_F(GameControlsTest, AShortcutsRedDotObeysTheOption) {
+    Make<OptionManager>();
+    Show(R"(<ShortcutButton name="icon"/>)");
+    for (const bool allowed : {false, true}) {
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, allowed);
+        Named<UIShortCutBtnBase>("icon").SetActiveRedDot(true);
+        EXPECT_EQ(Named("goRedDot").ActiveSelf(), allowed);
+    }
+}
+
+class QuantityControllerTest : public WidgetTest {
+protected:
+    template <class Controller>
+    Controller& Add(const std::string& className) {
+        canvas = Build(R"(<Canvas><QuantityPicker name="picker" class=")" + className + R"("/></Canvas>)");
+        auto& picker = Named<Controller>("picker");
+        picker.onQuantityChanged.Subscribe([this](int quantity) { heard.push_back(quantity); });
+        return picker;
+    }
+
+    std::vector<int> heard;
+};
+
+TEST_F(QuantityControllerTest, ItsButtonsStayWithinTheBounds) {
+    auto& picker = Add<QuantityController>("QuantityController");
+    picker.Initialize(1, 3);
+    Step();
+    Tap("decreaseButton");
+    EXPECT_THAT(heard, IsEmpty());
+
+    for (const char* button : {"increaseButton", "maxButton", "increaseButton", "maxButton", "minButton"}) {
+        Tap(button);
+    }
+    EXPECT_THAT(heard, ElementsAre(2, 2, 3, 3, 3, 1, 1));
+
+    picker.Initialize(5, 5);
+    EXPECT_FALSE(Named<Slider>("quantitySlider").Interactable());
+    EXPECT_EQ(picker.GetCurrentQuantity(), 5);
+}
+
+TEST_F(QuantityControllerTest, NarrowerBoundsDoNotKeepTheOldChoice) {
+    auto& picker = Add<QuantityController>("QuantityController");
+    Step();
+    picker.SetToCurrentQuantity(50.9f);
+    EXPECT_EQ(picker.GetCurrentQuantity(), 50);
+
+    picker.Initialize(1, 10);
+    EXPECT_EQ(picker.GetCurrentQuantity(), 1);
+    EXPECT_EQ(heard.back(), 1);
+}
+
+TEST_F(QuantityControllerTest, TheVariantsStartWhereTheyWereTold) {
+    auto& kept = Add<BattleFieldQuantityController>("BattleFieldQuantityController");
+    kept.SetToCurrentQuantity(7);
+    auto& affordable = Add<DemonDealQuantityController>("DemonDealQuantityController");
+    affordable.Initialize(1, 50, 20);
+    Step();
+    EXPECT_EQ(kept.GetCurrentQuantity(), 7);
+    EXPECT_EQ(affordable.GetCurrentQuantity(), 20);
+
+    Tap("increaseButton");
+    Tap("maxButton");
+    EXPECT_THAT(heard, ElementsAre(7, 21, 21, 20, 20));
+}
+
+}  // namespace
+}  // namespace ember
