@@ -2,6 +2,7 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/mail/MailRules.h"
 #include "player/rules/missions/AchievementRules.h"
+#include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
@@ -9,6 +10,7 @@
 #include "player/rules/sieges/SiegeRules.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/rules/time_attack/TimeAttackRules.h"
 
 namespace ember {
 
@@ -152,5 +154,15 @@ bool MailRules::IsReceivedPublicMail(int64_t) const {
 }
 
 void MailRules::AddReceivedPublicMailId(int64_t) {}
+
+void DayMissionRules::ResetDayMission() {}
+
+void OrdealDungeonRules::InitOrdealStageAll(OrdealDungeonResetType) {}
+
+TimeAttackRules& PlayerState::TimeAttack() {
+    return Rule<TimeAttackRules>();
+}
+
+void TimeAttackRules::InitTimeAttackData() {}
 
 }  // namespace ember

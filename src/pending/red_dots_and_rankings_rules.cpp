@@ -1,4 +1,5 @@
 #include "player/PlayerState.h"
+#include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/contents/ContentsPopupRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/spirit_blessing/SpiritBlessingRules.h"
@@ -28,5 +29,11 @@ SpiritBlessingRules& PlayerState::SpiritBlessing() {
 }
 
 void SpiritBlessingRules::InitSpiritBlessing() {}
+
+int BossRaidRules::GetTodayBossRaidClearCount(BossRaidType) const {
+    return 0;
+}
+
+void BossRaidRules::InitTodayBossRaidScore(BossRaidType) {}
 
 }  // namespace ember

@@ -7,8 +7,4 @@ void OfferCurrencyStore(int64_t itemId) {
     CommonUI::ShowLackOfResourceNotice(itemId, /*isAuto=*/true);
 }
 
-void OfferRedGemProducts(int64_t itemId) {
-    CommonUI::ShowLackOfResourceNotice(itemId, /*isAuto=*/true);
-}
-
 }  // namespace ember

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/effects/PlayerEffectRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "player/services/GameServices.h"
 #include "session/save/SaveNames.h"
@@ -37,6 +38,10 @@ void UserInfoManager::OnCreate() {
 
 void UserInfoManager::OnStart() {
     RegisterSaveData();
+}
+
+void UserInfoManager::Update() {
+    Effects().UpdatePlayerEffectTime();
 }
 
 void UserInfoManager::RegisterSaveData() {

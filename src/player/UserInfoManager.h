@@ -37,6 +37,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 

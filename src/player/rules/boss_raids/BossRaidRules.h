@@ -11,6 +11,8 @@ public:
     using Rules::Rules;
 
     double GetTodayBossRaidScore(BossRaidType type) const;
+    int GetTodayBossRaidClearCount(BossRaidType type) const;
+    void InitTodayBossRaidScore(BossRaidType type);
 };
 
 }  // namespace ember

@@ -41,6 +41,11 @@ bool FlagRules::IsAutoUseSkillMode() const {
     return records.userSubDataInfo.IsAutoUseSkillMode;
 }
 
+void FlagRules::SetAutoUseSkillMode(bool autoUse) {
+    records.userSubDataInfo.IsAutoUseSkillMode = autoUse;
+    services.Save(SUB_DATA);
+}
+
 int64_t FlagRules::GetLastTraitID() const {
     return records.userSubDataInfo.lastTraitID;
 }

@@ -11,9 +11,10 @@ class FlagRules : public Rules {
 public:
     using Rules::Rules;
 
-    bool IsAutoUseSkillMode() const;
-
     // Pages and choices
+
+    bool IsAutoUseSkillMode() const;
+    void SetAutoUseSkillMode(bool autoUse);
 
     int64_t GetLastTraitID() const;
     void SetLastTraitID(int64_t id);

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/time/DayOffsetType.h"
-#include "engine/scene/Routine.h"
 #include "player/rules/Rules.h"
 
 namespace ember {
 
-/// How a state comes into being, and what keeps it alive: a new player's records, the preparation of loaded
-/// ones for play, and all that the passing of time does to them.
+/// How a state comes into being: a new player's records, and the preparation of loaded ones for play. This
+/// fixes only the order; the steps belong to their features.
 class LifeCycleRules : public Rules {
 public:
     using Rules::Rules;
@@ -18,6 +16,22 @@ public:
     /// Builds the stats from the records. For the player who is playing it first repairs them and catches up
     /// on the time away, and then starts the timers. The tables and the server's time must be there.
     void InitUserData();
+
+    /// Takes up the training missions, unless one is under way.
+    void InitTrainingMission();
+
+private:
+    // A snapshot is taken as it was stored, with its own tabs, and no time passes for it.
+    bool IsPlayed() const { return !services.IsSnapshot(); }
+
+    void InitPlayedState();
+    void InitSnapshot();
+
+    void ApplyPresetTabs();
+    void InitProgress();
+    void InitPossessions();
+    void InitPrompts();
+    void InitOffers();
 };
 
 }  // namespace ember

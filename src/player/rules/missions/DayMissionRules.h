@@ -13,6 +13,7 @@ public:
     int64_t GetDayMissionValue(MissionType type) const;
     void SetDayMission(MissionType type, int64_t value);
     void AddMissionValue(MissionType type, int64_t addValue);
+    void ResetDayMission();
 };
 
 }  // namespace ember

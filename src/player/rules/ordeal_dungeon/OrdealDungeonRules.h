@@ -1,5 +1,6 @@
 #pragma once
 
+#include "player/records/OrdealDungeonResetType.h"
 #include "player/rules/Rules.h"
 
 namespace ember {
@@ -13,6 +14,7 @@ public:
     int64_t GetNextOrdealStageId(int difficulty) const;
     int64_t GetLastOrdealStageId(int difficulty) const;
     void SetLastOrdealStageId(int64_t stageId);
+    void InitOrdealStageAll(OrdealDungeonResetType resetType);
 };
 
 }  // namespace ember

@@ -4,8 +4,14 @@
 #include "core/math/Numbers.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/dolls/DollRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
+#include "tables/rows/SkillRows.h"
 
 namespace ember {
 namespace {
@@ -36,6 +42,39 @@ std::optional<SummonFields> FieldsOfSummon(UserSubInfo& info, GachaType type) {
             DebugWrapper::LogWarning("알 수 없는 타입 " + std::string(EnumName(type)));
             return std::nullopt;
     }
+}
+
+/// A grade, and a place within it: for a skill its position among the attack skills, for a doll its step.
+struct Rank {
+    int grade = 0;
+    int place = 0;
+};
+
+// The rewards by level. The skills begin at level 2, after the dash.
+constexpr int FIRST_RANKED_SKILL_LEVEL = 2;
+constexpr Rank REWARD_SKILLS[] = {{4, 0}, {4, 1}, {4, 2}, {5, 0}, {5, 1}, {5, 2}, {6, 0}, {6, 1}, {6, 3}};
+constexpr Rank REWARD_DOLLS[] = {{4, 2}, {4, 3}, {4, 4}, {5, 1}, {5, 2},
+                                 {5, 3}, {5, 4}, {6, 1}, {6, 2}, {6, 3}};
+constexpr int64_t REWARD_RUNE_IDS[] = {309, 111, 224, 312, 113, 225, 316, 116, 231, 232};
+
+int64_t IdOfAttackSkill(Rank rank) {
+    int position = 0;
+    for (const SkillInfoData& skill : TableManager::SkillInfoTable().Values()) {
+        const bool isAttack = skill.SkillType != SkillType::BUFF && skill.SkillType != SkillType::PASSIVE;
+        if (isAttack && skill.Grade == rank.grade && position++ == rank.place) {
+            return skill.Id;
+        }
+    }
+    return 0;
+}
+
+int64_t IdOfDoll(Rank rank) {
+    for (const DollInfoData& doll : TableManager::DollInfoTable().Values()) {
+        if (doll.Grade == rank.grade && doll.Step == rank.place) {
+            return doll.Id;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -73,6 +112,44 @@ int SummonRules::GetGachaRewardLevel(GachaType type) const {
 bool SummonRules::CanReceiveGachaLevelUpReward(GachaType type, int level) const {
     return level == GetGachaRewardLevel(type) + 1 && level <= GameVariables::MaxGachaLevel &&
            level <= GetGachaLevel(type);
+}
+
+int64_t SummonRules::GetGachaRewardId(GachaType type, int level) {
+    if (level < 1 || level > GameVariables::MaxGachaLevel) {
+        return 0;
+    }
+
+    switch (type) {
+        case GachaType::DOLL:
+            return IdOfDoll(REWARD_DOLLS[level - 1]);
+        case GachaType::RUNE:
+            return REWARD_RUNE_IDS[level - 1];
+        case GachaType::ATTAK_SKILL:
+            return level < FIRST_RANKED_SKILL_LEVEL
+                       ? GameVariables::DashSkillId
+                       : IdOfAttackSkill(REWARD_SKILLS[level - FIRST_RANKED_SKILL_LEVEL]);
+        default:
+            return 0;
+    }
+}
+
+bool SummonRules::ReceiveGachaLevelUpReward(GachaType type, int level, int64_t& rewardId) {
+    rewardId = CanReceiveGachaLevelUpReward(type, level) ? GetGachaRewardId(type, level) : 0;
+    if (rewardId == 0) {
+        return false;
+    }
+
+    if (type == GachaType::DOLL) {
+        state.Dolls().AddDoll(rewardId, 1);
+    } else if (type == GachaType::RUNE) {
+        state.Runes().AddRune(rewardId, 0);
+    } else {
+        state.Skills().AddSkill(rewardId);
+    }
+
+    FieldsOfSummon(records.userSubDataInfo, type)->rewardLevel = level;
+    services.Save(LocalSaveDataType::SUB_DATA);
+    return true;
 }
 
 void SummonRules::SetGachaLevel(GachaType type, int level) {

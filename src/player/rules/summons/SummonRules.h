@@ -21,6 +21,10 @@ public:
     int GetGachaRewardLevel(GachaType type) const;
     bool CanReceiveGachaLevelUpReward(GachaType type, int level) const;
 
+    /// The skill, rune or doll that the level gives once, or 0.
+    static int64_t GetGachaRewardId(GachaType type, int level);
+    bool ReceiveGachaLevelUpReward(GachaType type, int level, int64_t& rewardId);
+
     /// Never lowers the level.
     void SetGachaLevel(GachaType type, int level);
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+namespace ember {
+
+/// The tabs that the player's preset has in use.
+struct PresetTabs {
+    int skillTabIndex = 0;
+    int passiveTabIndex = 0;
+};
+
+}  // namespace ember
+
+/// What the start of play, and each new day and minute, ask of the models.
+namespace ember::FeatureModels {
+
+/// `EquippedSkillTabIndex` and `EquippedPassiveTabIndex` of the preset model's `GetPresetCache`.
+std::optional<PresetTabs> EquippedPresetTabs();
+
+// Each is that model's `Init`.
+void InitSpecialMission();
+void InitLuckyPig();
+void InitStarterPackage();
+void InitAdRemovePackage();
+void InitNewUserGuideEvent();
+
+void InitMissionPassMission();
+void OpenLuckyPig();
+
+/// Of the `InstantPackageManager`.
+void CheckInstantPackageIcon();
+
+}  // namespace ember::FeatureModels

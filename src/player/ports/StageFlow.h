@@ -1,0 +1,16 @@
+#pragma once
+
+// Who must hear that a stage starts or was cleared.
+
+namespace ember {
+
+/// Sets the game manager's `AutoStageBossMode`.
+void TurnOnAutoStageBossMode();
+
+/// Starts the session's `AsyncPostClearMission` for `NormalStageClear`, with no currency.
+void PostNormalStageClearMission(int clearCount, int eventTotal);
+
+/// `CheckTimeAttackMissionOnClearStage` of the `UITimeAttackPopup`, if there is one.
+void CheckTimeAttackPopupOnClearStage();
+
+}  // namespace ember
