@@ -1,9 +1,11 @@
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/controls/QuantityController.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/controls/UIToggleBtn.h"
 #include "ui/effects/ScrollText.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/lists/UIChatReuseScrollView.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/lists/UIScrollViewStretch.h"
@@ -40,6 +42,7 @@ public:
         b("shortList", shortList);
         b("chat", chat);
         b("ticker", ticker);
+        b("preview", preview);
         b("amount", amount);
         b("picker", picker);
         b("afford", afford);
@@ -57,9 +60,15 @@ private:
         }
 
         ticker->PlayScrollText("Ashen Wanderer has forged the Horn of Embers!");
+        ShowModel();
         afford->SetUI(true, Callback(buy.Get(), &UIButton::DoClick));
         OnQuantityChanged(picker->GetMinQuantity());
         OnTabClick(0);
+    }
+
+    void ShowModel() const {
+        UIModeling& stage = *Templates::Instantiate<UIModeling>("UIModeling");
+        stage.Show(preview, ResourceType::PREFAB_DOLL, "GalleryModel", {}, false, true);
     }
 
     void OnTabClick(int index) {
@@ -94,6 +103,7 @@ private:
     Ref<UIScrollViewStretch> shortList;
     Ref<UIChatReuseScrollView> chat;
     Ref<ScrollText> ticker;
+    Ref<Image> preview;
     Ref<Text> amount;
     Ref<QuantityController> picker;
     Ref<UIToggleBtn> afford;
