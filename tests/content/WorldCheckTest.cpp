@@ -127,7 +127,7 @@ TEST_F(ContentCheck, EverySummonLevelHasAChanceForEachGrade) {
         grades[{row.Type, row.Level}].push_back(row.GradeOrTier);
     }
     for (const GachaType type : EnumValues<GachaType>()) {
-        for (int level = 1; level <= GameVariables::MaxGachaLevel; ++level) {
+        for (int level = 0; level <= GameVariables::MaxGachaLevel; ++level) {
             EXPECT_THAT((grades[{type, level}]), ElementsAre(1, 2, 3, 4, 5, 6))
                 << EnumName(type) << " at level " << level;
         }

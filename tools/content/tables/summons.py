@@ -5,7 +5,7 @@ import ids
 from balance import GRADES, PERCENT_GRADE_STEP, stat_cells, tidy, worth
 
 # The weights of the six grades, in ten thousand, at the first and the last summon level.
-SUMMON_LEVELS = range(1, 11)
+SUMMON_LEVELS = range(11)  # A new player is at level 0.
 FIRST_WEIGHTS = [7000, 2400, 550, 48, 2, 0]
 LAST_WEIGHTS = [3200, 3400, 2400, 850, 140, 10]
 SUMMON_TYPES = ["DOLL", "RUNE", "ATTAK_SKILL", "MONSTER_RELATIONSHIP"]
@@ -58,7 +58,7 @@ def add_summon_chances(tables):
     row_ids = count(1)
     for summon_type in SUMMON_TYPES:
         for level in SUMMON_LEVELS:
-            share = (level - 1) / (len(SUMMON_LEVELS) - 1)
+            share = level / SUMMON_LEVELS[-1]
             weights = [round(first + (last - first) * share)
                        for first, last in zip(FIRST_WEIGHTS, LAST_WEIGHTS)]
             weights[0] += sum(FIRST_WEIGHTS) - sum(weights)

@@ -1,0 +1,347 @@
+#include "player/rules/boss_dolls/BossDollAbilityRules.h"
+#include "player/rules/boss_dolls/BossDollEquipmentRules.h"
+#include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/DollRows.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/rows/StageRows.h"
+#include "tables/shared/ItemGrowthRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using enum BossDollType;
+
+constexpr int64_t HEART = GameVariables::BossHeartId2;
+constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
+constexpr int64_t DARK_STONE = GameVariables::ResetBossDollAbilityCostId;
+constexpr int64_t WEAPON = 10101;
+constexpr int64_t LEGGINGS = 10403;
+constexpr int STAGE = 10010020;
+
+class BossDollRulesTest : public PlayerTest {
+protected:
+    UserBossDollData& Own(BossDollType type, int evolve = 1) {
+        Give(BossDollRules::GetBossDollLevelUpMaterialId(type), 1);
+        EXPECT_TRUE(dolls.AddBossDoll(type));
+
+        UserBossDollData& doll = *dolls.GetBossDollData(type);
+        doll.Evolve = evolve;
+        return doll;
+    }
+
+    int64_t AddPiece(int64_t itemId) {
+        return state.Equipment().AddEquipment(itemId, 0, LogSourceType::store)->DBKey;
+    }
+
+    /// The leggings open with a stage, and the gloves once the leggings are at level 2.
+    void UseSlotRows() {
+        constexpr auto FIRST = vantel::BossDollType::UNCOMMON;
+        constexpr auto SECOND = vantel::BossDollType::RARE;
+
+        shared.bossDollEquipmentSlotOpenData.Replace({
+            {.id = 1, .clearStage = STAGE, .itemType = 104, .monsterType = FIRST},
+            {.id = 2,
+             .clearStage = -1,
+             .itemType = 105,
+             .monsterType = FIRST,
+             .targetItemType = 104,
+             .targetLevel = 2,
+             .targetMonsterType = FIRST},
+            {.id = 3, .clearStage = -1, .itemType = 104, .monsterType = SECOND},
+        });
+        shared.bossDollEquipmentSlotUpgradeData.Replace({
+            {.id = 1, .bossDollType = FIRST, .itemType = 104, .star = 0, .successRates = 50},
+            {.id = 2, .bossDollType = FIRST, .itemType = 104, .star = 2, .successRates = 0},
+            {.id = 3, .bossDollType = FIRST, .itemType = 105, .star = 0, .successRates = 50},
+        });
+    }
+
+    static std::vector<StatType> TypesOnPage(PlayerState& player) {
+        std::vector<StatType> types;
+        for (const UserAbilityStatInfo* slot :
+             player.BossDollAbilities().GetBossDollAbilityList(UNCOMMON, 0)) {
+            types.push_back(TableManager::AbilityStatInfoTable()[slot->StatId].StatType);
+        }
+        return types;
+    }
+
+    /// Every type that comes up in many rerolls of a full page with that many slots locked.
+    std::set<StatType> TypesRolledWithLocks(int locks) {
+        abilities.MakeEmptyBossDollAbilityStat(UNCOMMON, 0);
+        abilities.ResetBossDollAbility(UNCOMMON, 0);
+        for (UserAbilityStatInfo* slot :
+             abilities.GetBossDollAbilityList(UNCOMMON, 0) | std::views::take(locks)) {
+            abilities.ToggleLockBossABilityAbilityStat(slot);
+        }
+
+        std::set<StatType> seen;
+        for (int roll = 0; roll < 100; ++roll) {
+            abilities.ResetBossDollAbility(UNCOMMON, 0);
+            const std::vector<StatType> types = TypesOnPage(state);
+            EXPECT_EQ(std::set(types.begin(), types.end()).size(), 12u);
+            seen.insert(types.begin(), types.end());
+        }
+        return seen;
+    }
+
+    BossDollRules& dolls = state.BossDolls();
+    BossDollEquipmentRules& equipment = state.BossDollEquipment();
+    BossDollAbilityRules& abilities = state.BossDollAbilities();
+};
+
+TEST_F(BossDollRulesTest, AHeartAcquiresADollOnce) {
+    ExpectNoChange([&] { EXPECT_FALSE(dolls.AddBossDoll(UNCOMMON)); });
+
+    Give(HEART, 1);
+    ExpectChangesMarked([&] { EXPECT_EQ(dolls.AddBossDoll(UNCOMMON), 101); });
+    EXPECT_THAT(services.events, Contains(UIEventType::EVENT_SUMMON_DOLL));
+    ExpectNoChange([&] { EXPECT_FALSE(dolls.AddBossDoll(UNCOMMON)); });
+}
+
+TEST_F(BossDollRulesTest, LevelsAndEvolutionsTakeTurnsUpToTheTop) {
+    const UserBossDollData& doll = Own(UNCOMMON);
+    abilities.MakeEmptyBossDollAbilityStat(UNCOMMON, 0);
+    Give(HEART, 7);
+    Give(BLUE_GEM, 5500);
+
+    for (const int maxLevel : {20, 50, 90, 140, 200, 270, 350, 440, 540, 650, 770, 900}) {
+        ExpectNoChange([&] { EXPECT_FALSE(dolls.EvolveBossDoll(UNCOMMON)); });
+        ExpectChangesMarked([&] {
+            while (dolls.LevelUpBossDoll(UNCOMMON)) {
+            }
+        });
+        EXPECT_EQ(doll.Level, maxLevel);
+        EXPECT_EQ(std::ssize(doll.AbilityMap.At(0)), doll.Evolve);
+        ExpectChangesMarked([&] { EXPECT_EQ(dolls.EvolveBossDoll(UNCOMMON), maxLevel < 900); });
+    }
+    EXPECT_EQ(doll.SummonedId, 109);
+}
+
+TEST_F(BossDollRulesTest, OnlyEarnedPointsCanBeSpent) {
+    UserBossDollData& doll = Own(UNCOMMON);
+    ExpectNoChange([&] { EXPECT_FALSE(dolls.AddBossDollStat(UNCOMMON, StatType::ADD_HP)); });
+
+    for (int point = 0; point < 10; ++point) {
+        ExpectChangesMarked([&] { EXPECT_TRUE(dolls.AddBossDollStat(UNCOMMON, StatType::ADD_EVA)); });
+    }
+    EXPECT_EQ(dolls.GetBossDollTotalStat(StatType::ADD_EVA), 5);
+    EXPECT_FALSE(dolls.CanUpgradeBossDollStat(UNCOMMON, StatType::ADD_ACC));
+
+    // A save that has spent too many must not make them endless.
+    doll.StatMap[StatType::ADD_ACC] = 2;
+    ExpectNoChange([&] { EXPECT_FALSE(dolls.AddBossDollStat(UNCOMMON, StatType::ADD_ACC)); });
+
+    EXPECT_EQ(dolls.GetResetBossDollStatCost(UNCOMMON), 6);
+    EXPECT_FALSE(dolls.CanResetBossDollStat(UNCOMMON));
+    ExpectChangesMarked([&] { EXPECT_TRUE(dolls.ResetBossDollStat(UNCOMMON)); });
+    EXPECT_EQ(dolls.GetBossDollTotalStat(StatType::ADD_EVA), 0);
+    EXPECT_TRUE(dolls.CanResetBossDollStat(UNCOMMON));
+}
+
+TEST_F(BossDollRulesTest, APieceIsWornByOneDollInTheSlotOfItsType) {
+    Own(UNCOMMON);
+    Own(RARE);
+    const int64_t first = AddPiece(WEAPON);
+    const int64_t second = AddPiece(WEAPON);
+    const int64_t leggings = AddPiece(LEGGINGS);
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(equipment.EquipBossDollEquipment(UNCOMMON, first)); });
+    EXPECT_TRUE(equipment.IsEquippedAnyContents(first));
+    EXPECT_TRUE(equipment.IsEquippedAnyContents(first, {EquipmentContentsType::BOSS_DOLL}));
+    EXPECT_FALSE(equipment.IsEquippedAnyContents(first, {EquipmentContentsType::PLAYER}));
+
+    ExpectNoChange([&] {
+        EXPECT_FALSE(equipment.EquipBossDollEquipment(RARE, first));
+        EXPECT_FALSE(equipment.EquipBossDollEquipment(HERO, second));
+        EXPECT_FALSE(equipment.EquipBossDollEquipment(RARE, leggings));
+        EXPECT_FALSE(equipment.UnEquipBossDollEquipment(second));
+    });
+
+    EXPECT_TRUE(equipment.EquipBossDollEquipment(UNCOMMON, second));
+    EXPECT_THAT(equipment.GetTotalBossDollEquipmentDBKeyList(), ElementsAre(second));
+    ExpectChangesMarked([&] { EXPECT_TRUE(equipment.UnEquipBossDollEquipment(second)); });
+}
+
+TEST_F(BossDollRulesTest, APieceThatIsGoneIsTakenOffAndNoDollCountsTwice) {
+    Own(UNCOMMON).StatMap[StatType::ADD_EVA] = 10;
+    UserBossDollData& doll = Own(RARE);
+    doll.EquippedItemMap.Add(ItemType::WEAPON, 777);
+
+    ExpectChangesMarked([&] { dolls.UpdateBossDollTotalStat(); });
+    EXPECT_TRUE(doll.EquippedItemMap.empty());
+    EXPECT_EQ(dolls.GetBossDollTotalStat(StatType::ADD_EVA), 5);
+}
+
+TEST_F(BossDollRulesTest, SlotsOpenAndAreRaisedInTurn) {
+    UseSlotRows();
+    bool isMaxLevel = true;
+    ExpectNoChange(
+        [&] { EXPECT_FALSE(equipment.GetBossDollEquipmentSlotNowUpgradeData(UNCOMMON, isMaxLevel)); });
+    EXPECT_FALSE(isMaxLevel);
+
+    state.Stages().AddClearStage(STAGE);
+    services.Forget();
+    ExpectChangesMarked([&] { equipment.OpenBossDollSlot(true); });
+    EXPECT_THAT(services.notices, ElementsAre(HasSubstr("Leggings")));
+    EXPECT_EQ(equipment.GetBossDollEquipmentSlotNowUpgradeData(UNCOMMON, isMaxLevel)->id, 1);
+
+    ExpectChangesMarked([&] { equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::LEGGINGS, 2); });
+    EXPECT_EQ(equipment.GetBossDollEquipmentSlotNowUpgradeData(UNCOMMON, isMaxLevel)->id, 3);
+
+    equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::GLOVE, 1);
+    EXPECT_FALSE(equipment.GetBossDollEquipmentSlotNowUpgradeData(UNCOMMON, isMaxLevel));
+    EXPECT_TRUE(isMaxLevel);
+}
+
+TEST_F(BossDollRulesTest, SlotUpgradesWaitForTheStageAndThePreviousDoll) {
+    UseSlotRows();
+    Own(UNCOMMON);
+
+    EXPECT_FALSE(equipment.CanUseBossDollSlotUpgrade(UNCOMMON, true));
+    EXPECT_THAT(services.notices.back(),
+                HasSubstr(Localization::Dev(TableManager::StageInfoTable()[STAGE].Name)));
+    EXPECT_FALSE(equipment.CanUseBossDollSlotUpgrade(RARE, true));
+    EXPECT_THAT(services.notices.back(),
+                HasSubstr(Localization::Dev(TableManager::BossDollInfoTable()[101].Name)));
+
+    using enum ItemType;
+    for (const ItemType slot : {LEGGINGS, GLOVE, SHIELD, BOOTS, CHAKRAM}) {
+        EXPECT_FALSE(equipment.CanUseBossDollSlotUpgrade(RARE, false));
+        equipment.SetBossDollSlotLevel(UNCOMMON, slot, 5);
+        equipment.OpenBossDollSlot(false);
+    }
+    EXPECT_TRUE(equipment.CanUseBossDollSlotUpgrade(RARE, false));
+}
+
+TEST_F(BossDollRulesTest, TriesAreCountedForEachLevelAndLoggedForAWeek) {
+    ExpectChangesMarked([&] { equipment.SetBossDollSlotUpgradeTryCnt(HERO, ItemType::GLOVE, 2, 3); });
+    EXPECT_EQ(records.userEtcInfo.BossDollSlotHeroUpgradeTryCntMap.At(10'500'002), 3);
+    EXPECT_EQ(equipment.GetBossDollSlotUpgradeTryCnt(HERO, ItemType::GLOVE, 2), 3);
+    EXPECT_EQ(equipment.GetBossDollSlotUpgradeTryCnt(RARE, ItemType::GLOVE, 2), 0);
+
+    const DateTime now = services.ServerTimeKstNow();
+    const std::string recent = now.AddDays(-6.9).ToString();
+    auto& log = records.bossDollSlotUpgradeLogMap;
+    log = {{"yesterday", {}}, {now.AddDays(-7.1).ToString(), {}}, {recent, {}}};
+
+    ExpectChangesMarked([&] { equipment.AddBossDollSlotUpgradeLog(HERO, ItemType::GLOVE, 3, 2, 1); });
+    equipment.AddBossDollSlotUpgradeLog(HERO, ItemType::GLOVE, 4, 2, 2);
+    EXPECT_THAT(log.Keys(), ElementsAre(recent, now.ToString()));
+    EXPECT_EQ(log.At(now.ToString()).TryCnt, 3);
+}
+
+TEST_F(BossDollRulesTest, LocksMakeARerollDearerUntilNothingIsLeftToRoll) {
+    Own(UNCOMMON, 12);
+    Give(DARK_STONE, 119);
+    ExpectNoChange([&] { EXPECT_FALSE(abilities.ResetBossDollAbility(UNCOMMON, 0)); });
+
+    Give(DARK_STONE, 1000);
+    ExpectChangesMarked([&] { EXPECT_TRUE(abilities.ResetBossDollAbility(UNCOMMON, 0)); });
+
+    std::vector<int> costs;
+    for (UserAbilityStatInfo* slot : abilities.GetBossDollAbilityList(UNCOMMON, 0)) {
+        costs.push_back(abilities.GetResetBossDollAbilityCost(UNCOMMON, 0));
+        ExpectChangesMarked([&] { abilities.ToggleLockBossABilityAbilityStat(slot); });
+    }
+    EXPECT_THAT(costs, ElementsAre(120, 125, 130, 135, 140, 145, 150, 155, 160, 165, 370, 395));
+    ExpectNoChange([&] { EXPECT_FALSE(abilities.ResetBossDollAbility(UNCOMMON, 0)); });
+}
+
+TEST_F(BossDollRulesTest, MultipliersComeUpOnlyWithManyLocks) {
+    using enum StatType;
+    Own(UNCOMMON, 12);
+    Give(DARK_STONE, 1000);
+
+    EXPECT_THAT(TypesRolledWithLocks(9),
+                Not(Contains(testing::AnyOf(BOSS_DOLL_MULTIPLE_STAT1, BOSS_DOLL_MULTIPLE_STAT2))));
+    EXPECT_THAT(TypesRolledWithLocks(10),
+                testing::AllOf(Contains(BOSS_DOLL_MULTIPLE_STAT1), Not(Contains(BOSS_DOLL_MULTIPLE_STAT2))));
+    EXPECT_THAT(TypesRolledWithLocks(11), Contains(BOSS_DOLL_MULTIPLE_STAT2));
+}
+
+TEST_F(BossDollRulesTest, MultipliersRaiseTheRestOfTheirOwnPage) {
+    PutRows(TableManager::AbilityStatInfoTable(),
+            {{.Id = 8801, .StatType = StatType::BOSS_DOLL_MULTIPLE_STAT1, .StatValue = 20},
+             {.Id = 8802, .StatType = StatType::BOSS_DOLL_MULTIPLE_STAT2, .StatValue = 5},
+             {.Id = 8803, .StatType = StatType::ADD_HP, .StatValue = 1000}});
+    UserBossDollData& doll = Own(UNCOMMON);
+    doll.AbilityMap.Add(0, {{8801}, {8803}, {0}, {8802}});
+    doll.AbilityMap.Add(1, {{8803}});
+
+    const OrderedMap<StatType, double> expected = {{StatType::ADD_HP, 2250}};
+    EXPECT_EQ(dolls.GetBossDollStatMap(UNCOMMON), expected);
+}
+
+TEST_F(BossDollRulesTest, PassivesAreRaisedInOrderForHearts) {
+    using enum CanLevelUpBossDollPassiveErrorType;
+    ReplaceRows(TableManager::BossDollPassiveInfoTable(), {});
+    PutRows(TableManager::BossDollPassiveInfoTable(),
+            {{.Id = 1,
+              .BossDollType = UNCOMMON,
+              .Order = 1,
+              .StatType = StatType::ADD_HP,
+              .PassiveValue = 10,
+              .AddPassiveValue = 3,
+              .MaxPassiveLevel = 2,
+              .LevelUpCostId = BLUE_GEM,
+              .LevelUpCostValue = 100},
+             {.Id = 2, .BossDollType = UNCOMMON, .Order = 2, .MaxPassiveLevel = 1, .Show = true}});
+
+    CanLevelUpBossDollPassiveErrorType error{};
+    const auto refusalOf = [&](int64_t passiveId) {
+        ExpectNoChange([&] { EXPECT_FALSE(abilities.LevelUpBossDollPassive(UNCOMMON, passiveId, error)); });
+        abilities.ShowLevelUpBossDollPassiveErrorNotice(UNCOMMON, error);
+        return error;
+    };
+    const auto raiseCurrent = [&] {
+        const int64_t passiveId = abilities.GetCurrentBossDollPassiveId(UNCOMMON);
+        ExpectChangesMarked(
+            [&] { EXPECT_TRUE(abilities.LevelUpBossDollPassive(UNCOMMON, passiveId, error)); });
+    };
+
+    EXPECT_EQ(refusalOf(3), TABLE_ERROR);
+    EXPECT_EQ(refusalOf(1), DONT_HAVE_BOSS_DOLL);
+    Own(UNCOMMON);
+    EXPECT_EQ(refusalOf(2), NOT_OPEN_PASSIVE);
+    EXPECT_EQ(refusalOf(1), NOT_ENOUGH_MATERIAL);
+    EXPECT_THAT(services.lackingItems, ElementsAre(HEART));
+    Give(HEART, 20);
+    EXPECT_EQ(refusalOf(1), NOT_ENOUGH_COST);
+
+    Give(BLUE_GEM, 100);
+    raiseCurrent();
+    raiseCurrent();
+    EXPECT_EQ(refusalOf(1), MAX_LEVEL);
+    EXPECT_EQ(dolls.GetBossDollTotalStat(StatType::ADD_HP), 13);
+
+    raiseCurrent();
+    EXPECT_EQ(CountOf(HEART), 20 - 5 - 5 - 6);
+    EXPECT_EQ(abilities.GetCurrentBossDollPassiveId(UNCOMMON), 2);
+}
+
+TEST_F(BossDollRulesTest, AnyLookThatIsReachedCanBeChosen) {
+    using enum SetBossDollSummonIdErrorType;
+    const UserBossDollData& doll = Own(UNCOMMON, 5);
+    SetBossDollSummonIdErrorType error{};
+
+    const std::tuple<BossDollType, int64_t, SetBossDollSummonIdErrorType> refusals[] = {
+        {UNCOMMON, 777, TABLE_ERROR}, {RARE, 201, UNKOWN_ERROR}, {UNCOMMON, 109, DONT_HAVE_BOSS_DOLL}};
+    for (const auto& [type, lookId, reason] : refusals) {
+        ExpectNoChange([&] { EXPECT_FALSE(abilities.SetBossDollSummonId(type, lookId, error)); });
+        EXPECT_EQ(error, reason);
+    }
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(abilities.SetBossDollSummonId(UNCOMMON, 105, error)); });
+    EXPECT_EQ(doll.SummonedId, 105);
+}
+
+}  // namespace
+}  // namespace ember

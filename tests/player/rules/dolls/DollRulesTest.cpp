@@ -1,0 +1,173 @@
+#include "player/rules/dolls/DollCollectionRules.h"
+#include "player/rules/dolls/DollRules.h"
+#include "player/rules/summons/SummonRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/DollRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/SummonRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+constexpr int64_t FIRST_DOLL = 101;
+constexpr int64_t LAST_DOLL = 604;
+constexpr int64_t UNKNOWN_DOLL = 999;
+
+class DollRulesTest : public PlayerTest {
+protected:
+    int CopiesOf(int64_t dollId) { return records.dollMap.ValueOr(dollId).Count; }
+
+    DollRules& dolls = state.Dolls();
+    DollCollectionRules& collection = state.DollCollection();
+};
+
+TEST_F(DollRulesTest, FiveCopiesMakeOneOfTheNextDoll) {
+    dolls.AddDoll(104, 17);
+
+    ExpectChangesMarked([&] { EXPECT_EQ(dolls.ComposeDollAll(104), 3); });
+    EXPECT_EQ(CopiesOf(104), 2);
+    EXPECT_EQ(CopiesOf(201), 3);
+    EXPECT_EQ(collection.GetUserDollCollectionExp(104), 5 + 3);
+    EXPECT_EQ(collection.GetUserDollCollectionExp(201), 5);
+}
+
+TEST_F(DollRulesTest, NothingIsComposedWhereNoDollFollows) {
+    for (const int64_t dollId : {LAST_DOLL, UNKNOWN_DOLL}) {
+        dolls.AddDoll(dollId, 5);
+        ExpectNoChange([&] { EXPECT_FALSE(dolls.ComposeDoll(dollId)); });
+    }
+}
+
+TEST_F(DollRulesTest, ThePriceOfComposingAllCountsOnlyTheCopiesHeld) {
+    dolls.AddDoll(101, 10);
+    dolls.AddDoll(102, 4);
+    dolls.AddDoll(LAST_DOLL, 50);
+    EXPECT_EQ(dolls.GetComposeDollAllCost(), 30'000);
+
+    dolls.AddDoll(603, 1'000'000);
+    EXPECT_EQ(dolls.GetComposeDollAllCost(), 8'000'030'000);
+    EXPECT_EQ(DollRules::GetDollUpgradeCost(LAST_DOLL, 3000), 3'000'000'000);
+}
+
+TEST_F(DollRulesTest, OnlyTheLastDollGainsLevels) {
+    dolls.AddDoll(603, 5);
+    dolls.AddDoll(LAST_DOLL, 9);
+    ExpectNoChange([&] { EXPECT_FALSE(dolls.UpgradeDoll(603)); });
+
+    const auto snapshot = Snapshot();
+    EXPECT_TRUE(snapshot->Dolls().UpgradeDoll(LAST_DOLL));
+    EXPECT_EQ(snapshot->DollCollection().GetUserDollCollectionExp(LAST_DOLL), 5);
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(dolls.UpgradeDoll(LAST_DOLL)); });
+    EXPECT_EQ(dolls.GetDollLevel(LAST_DOLL), 2);
+    EXPECT_EQ(collection.GetUserDollCollectionExp(LAST_DOLL), 6);
+    ExpectNoChange([&] { EXPECT_FALSE(dolls.UpgradeDoll(LAST_DOLL)); });
+}
+
+TEST_F(DollRulesTest, TheCompanionAddsItsStatsToTheHoldingBonus) {
+    PutRows(TableManager::DollInfoTable(), {{.Id = LAST_DOLL,
+                                             .Grade = 6,
+                                             .Step = 4,
+                                             .StatType1 = StatType::ADD_POWER,
+                                             .StatValue1 = 1000,
+                                             .StatType2 = StatType::ADD_POWER,
+                                             .StatValue2 = 100,
+                                             .StatValueUp2 = 10,
+                                             .BonusStatType1 = StatType::ADD_POWER,
+                                             .BonusStatValue1 = 1}});
+    ExpectNoChange([&] { EXPECT_FALSE(dolls.EquipDoll(LAST_DOLL)); });
+
+    dolls.AddDoll(LAST_DOLL, 5);
+    ExpectChangesMarked([&] { EXPECT_TRUE(dolls.EquipDoll(LAST_DOLL)); });
+    EXPECT_EQ(dolls.GetDollTotalStat(StatType::ADD_POWER), 101);
+
+    dolls.UpgradeDoll(LAST_DOLL);
+    EXPECT_EQ(dolls.GetDollTotalStat(StatType::ADD_POWER), 111);
+
+    ExpectChangesMarked([&] { dolls.UnEquipDoll(); });
+    EXPECT_EQ(dolls.GetDollTotalStat(StatType::ADD_POWER), 1);
+    EXPECT_FALSE(dolls.IsEquippedDoll(0));
+}
+
+TEST_F(DollRulesTest, EveryCompanionIsAnnouncedAtTheStart) {
+    dolls.AddDoll(FIRST_DOLL, 1);
+    dolls.EquipDoll(FIRST_DOLL);
+    records.bossDollMap.Add(BossDollType::HERO, UserBossDollData(301));
+
+    const auto& summoned = services.Collect<SummonDollEventData>();
+    dolls.InitPlayerDoll();
+    EXPECT_THAT(summoned,
+                ElementsAre(FieldsAre(FIRST_DOLL, BossDollType::NONE), FieldsAre(0, BossDollType::HERO)));
+}
+
+TEST_F(DollRulesTest, TheShippedSummonDrawsKnownDollsAtEveryLevel) {
+    for (int level = 0; level <= GameVariables::MaxGachaLevel; ++level) {
+        state.Summons().SetGachaLevel(GachaType::DOLL, level);
+        for (int draw = 0; draw < 30; ++draw) {
+            EXPECT_TRUE(TableManager::DollInfoTable().ContainsKey(dolls.GachaDoll().value().Id));
+        }
+    }
+}
+
+TEST_F(DollRulesTest, ADrawFollowsTheWeightsOfTheLevelAndNeedsSome) {
+    ReplaceRows(TableManager::GachaLevelInfoTable(), {});
+    PutRows(TableManager::GachaLevelInfoTable(), {{.Id = 1, .Type = GachaType::DOLL, .GradeOrTier = 1}});
+    ExpectNoChange([&] { EXPECT_FALSE(dolls.GachaDoll()); });
+
+    PutRows(TableManager::GachaLevelInfoTable(),
+            {{.Id = 2, .Type = GachaType::DOLL, .GradeOrTier = 2, .Chance = 7}});
+    ExpectChangesMarked(
+        [&] { EXPECT_THAT(dolls.GachaDoll().value().Id, testing::AnyOf(201, 202, 203, 204)); });
+    EXPECT_EQ(state.Summons().GetGachaExp(GachaType::DOLL), 1);
+}
+
+TEST_F(DollRulesTest, ABoxMustBeHeldAndGivesNoSummonExperience) {
+    constexpr int64_t BOX = 880001;
+    constexpr int GROUP = 8800;
+    PutRows(
+        TableManager::ItemInfoTable(),
+        {{.Id = BOX, .Type = ItemType::CONSUMABLE, .LinkType = ItemLinkType::GACHA_DOLL, .LinkId = GROUP}});
+    PutRows(TableManager::GachaDollBoxInfoTable(),
+            {{.Id = GROUP, .GroupNo = GROUP, .DollId = 501, .Chance = 1}});
+    ExpectNoChange([&] { EXPECT_FALSE(dolls.UseGachaDollBox(BOX)); });
+    EXPECT_FALSE(dolls.HasAboveLegendDollOrSkill());
+
+    Give(BOX, 1);
+    ExpectChangesMarked(
+        [&] { EXPECT_EQ(dolls.UseGachaDollBox(BOX), SummonData(SummonItemType::DOLL, 501, 1, 0)); });
+    EXPECT_TRUE(dolls.HasAboveLegendDollOrSkill());
+    EXPECT_EQ(CountOf(BOX), 1);
+    EXPECT_EQ(state.Summons().GetGachaExp(GachaType::DOLL), 0);
+}
+
+TEST_F(DollRulesTest, TheCollectionPaysForEveryFullLevel) {
+    constexpr int64_t REWARD = GameVariables::BlueGemItemId;
+    PutRows(TableManager::DollCollectionInfoTable(), {{.DollId = FIRST_DOLL,
+                                                       .StatType = StatType::ADD_HP,
+                                                       .BaseStatValue = 10,
+                                                       .AddStatValue = 4,
+                                                       .RewardId = REWARD,
+                                                       .RewardCount = 30}});
+    dolls.AddDoll(FIRST_DOLL, 35);
+    dolls.ComposeDollAll(FIRST_DOLL);
+
+    ExpectChangesMarked([&] {
+        EXPECT_EQ(collection.LevelUpDollCollectionLevel(FIRST_DOLL), (CollectionReward{REWARD, 60}));
+    });
+    EXPECT_EQ(CountOf(REWARD), 60);
+    EXPECT_EQ(collection.GetUserDollCollectionExp(FIRST_DOLL), 2);
+    EXPECT_EQ(collection.GetDollCollectionTotalStat(StatType::ADD_HP), 14);
+
+    dolls.AddDoll(UNKNOWN_DOLL, 1);
+    ExpectNoChange([&] {
+        EXPECT_FALSE(collection.LevelUpDollCollectionLevel(FIRST_DOLL));
+        EXPECT_FALSE(collection.LevelUpDollCollectionLevel(UNKNOWN_DOLL));
+    });
+}
+
+}  // namespace
+}  // namespace ember
