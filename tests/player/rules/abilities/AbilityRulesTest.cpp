@@ -1,6 +1,5 @@
-#include "player/rules/abilities/AbilityRules.h"
-
 #include "engine/base/Random.h"
+#include "player/rules/abilities/AbilityRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/GrowthRows.h"
 #include "tests/support/PlayerTest.h"

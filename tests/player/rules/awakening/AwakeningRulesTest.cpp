@@ -1,10 +1,7 @@
-#include "player/rules/awakening/AwakeningRules.h"
-
 #include "player/rules/awakening/AwakeningAbilityRules.h"
-#include "player/rules/contents/ContentRules.h"
+#include "player/rules/awakening/AwakeningRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/GrowthRows.h"
-#include "tables/shared/ContentsRows.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -29,7 +26,6 @@ protected:
                 {{.Id = EVASION_100, .StatType = StatType::ADD_EVA, .StatValue = 100},
                  {.Id = NOTHING, .StatType = StatType::ADD_ACC}});
         records.userStageInfo.LastAdventureStageId = OPENING_STAGE;
-        records.userStageInfo.ClearStageSet.Add(OPENING_STAGE);
         awakening.InitAwakeCharacter();
     }
 
@@ -85,9 +81,9 @@ TEST_F(AwakeningRulesTest, AClassNeedsSixFilledSlotsAndTheClassBeforeIt) {
     ExpectRefused(RED2, AwakeError::NOT_AWAKEN_CHARACTER);
 }
 
-TEST_F(AwakeningRulesTest, ASnapshotIsOpenedByItsStageAlone) {
+TEST_F(AwakeningRulesTest, AwakeningOpensAtItsStageOnASnapshotToo) {
     Prepare(RED1, 10);
-    state.Contents().SetContentsLockData(vantel::ContentsLock{.awakeCharacterPanel = true});
+    records.userStageInfo.LastAdventureStageId = OPENING_STAGE - 1;
     ExpectRefused(RED1, AwakeError::NEED_TO_CLEAR_STAGE);
 
     for (const auto [stage, evasion] : {std::pair(OPENING_STAGE, 150), {OPENING_STAGE - 1, 0}}) {

@@ -1,7 +1,6 @@
-#include "player/rules/buffs/BuffRules.h"
-
 #include "core/options/OptionType.h"
 #include "core/time/TimeManager.h"
+#include "player/rules/buffs/BuffRules.h"
 #include "player/rules/buffs/BuffServices.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "tables/GameVariables.h"

@@ -1,5 +1,4 @@
 #include "player/rules/effects/PlayerEffectRules.h"
-
 #include "tables/rows/SkillRows.h"
 #include "tests/support/PlayerTest.h"
 

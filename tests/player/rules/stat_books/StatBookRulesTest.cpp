@@ -1,5 +1,4 @@
 #include "player/rules/stat_books/StatBookRules.h"
-
 #include "tables/GameVariables.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
@@ -18,8 +17,9 @@ protected:
     StatBookRulesTest() {
         PutRows(TableManager::StatBookInfoTable(),
                 {{.Id = BOOK, .Grade = 6, .StatType = StatType::ADD_HP, .StatValue = 5}});
-        PutRows(TableManager::ItemInfoTable(),
-                {{.Id = ITEM, .Type = ItemType::MATERIAL, .LinkType = ItemLinkType::STAT_BOOK, .LinkId = BOOK}});
+        PutRows(
+            TableManager::ItemInfoTable(),
+            {{.Id = ITEM, .Type = ItemType::MATERIAL, .LinkType = ItemLinkType::STAT_BOOK, .LinkId = BOOK}});
     }
 
     void ExpectRefused(int64_t itemId, UseStatBookErrorType reason, const std::string& notice) {

@@ -1,5 +1,4 @@
 #include "player/rules/traits/TraitRules.h"
-
 #include "tables/GameVariables.h"
 #include "tables/rows/GrowthRows.h"
 #include "tests/support/PlayerTest.h"
