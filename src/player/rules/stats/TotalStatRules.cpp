@@ -116,8 +116,10 @@ double TotalStatRules::WithOutsideStats(double total, StatType type) const {
 }
 
 StatMap TotalStatRules::MapOf(double (TotalStatRules::*totalOf)(StatType) const) const {
+    static const std::vector<StatType> ALL_STATS = EnumValues<StatType>();
+
     StatMap totals;
-    for (const StatType type : EnumValues<StatType>()) {
+    for (const StatType type : ALL_STATS) {
         totals.Set(type, (this->*totalOf)(type));
     }
     return totals;
