@@ -6,7 +6,9 @@
 #include "tables/GameVariables.h"
 #include "tables/rows/DollRows.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/ContentsRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tests/support/PlayerTest.h"
 
@@ -170,6 +172,22 @@ TEST_F(BossDollRulesTest, APieceIsWornByOneDollInTheSlotOfItsType) {
     ExpectChangesMarked([&] { EXPECT_TRUE(equipment.UnEquipBossDollEquipment(second)); });
 }
 
+TEST_F(BossDollRulesTest, APieceCountsUpToOneGradeAboveItsSlot) {
+    Edit(shared.contentsLock, [](auto& lock) { lock.bossDollExpandSlot = false; });
+    state.Stages().AddClearStage(GameVariables::OpenAdventurePageStageId);
+    Own(UNCOMMON);
+    const int64_t leggings = AddPiece(LEGGINGS);
+    EXPECT_FALSE(Snapshot()->BossDollEquipment().EquipBossDollEquipment(UNCOMMON, leggings));
+    ASSERT_TRUE(equipment.EquipBossDollEquipment(UNCOMMON, leggings));
+
+    const int grade = TableManager::ItemInfoTable()[LEGGINGS].Grade;
+    equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::LEGGINGS, grade - 2);
+    EXPECT_TRUE(dolls.GetBossDollStatMap(UNCOMMON).empty());
+
+    equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::LEGGINGS, grade - 1);
+    EXPECT_EQ(dolls.GetBossDollStatMap(UNCOMMON), equipment.GetEquipmentTotalStatMap(leggings, 0));
+}
+
 TEST_F(BossDollRulesTest, APieceThatIsGoneIsTakenOffAndNoDollCountsTwice) {
     Own(UNCOMMON).StatMap[StatType::ADD_EVA] = 10;
     UserBossDollData& doll = Own(RARE);
@@ -265,6 +283,21 @@ TEST_F(BossDollRulesTest, MultipliersComeUpOnlyWithManyLocks) {
     EXPECT_THAT(TypesRolledWithLocks(10),
                 testing::AllOf(Contains(BOSS_DOLL_MULTIPLE_STAT1), Not(Contains(BOSS_DOLL_MULTIPLE_STAT2))));
     EXPECT_THAT(TypesRolledWithLocks(11), Contains(BOSS_DOLL_MULTIPLE_STAT2));
+}
+
+TEST_F(BossDollRulesTest, OnlyASnapshotRollsMultipliersOnANewPage) {
+    ReplaceRows(TableManager::AbilityStatInfoTable(), {});
+    PutRows(TableManager::AbilityStatInfoTable(),
+            {{.Id = 1, .StatType = StatType::BOSS_DOLL_MULTIPLE_STAT1, .Chance = 1}});
+    const UserBossDollData& doll = Own(UNCOMMON);
+    Give(DARK_STONE, 1000);
+
+    const auto snapshot = Snapshot();
+    EXPECT_TRUE(snapshot->BossDollAbilities().ResetBossDollAbility(UNCOMMON, 0));
+    EXPECT_THAT(TypesOnPage(*snapshot), ElementsAre(StatType::BOSS_DOLL_MULTIPLE_STAT1));
+
+    EXPECT_TRUE(abilities.ResetBossDollAbility(UNCOMMON, 0));
+    EXPECT_EQ(doll.AbilityMap.At(0).at(0).StatId, 0);
 }
 
 TEST_F(BossDollRulesTest, MultipliersRaiseTheRestOfTheirOwnPage) {
