@@ -1,0 +1,195 @@
+#include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Templates.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/flags/FlagRules.h"
+#include "player/rules/life_cycle/CalendarRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/life_cycle/LifeCycleServices.h"
+#include "player/rules/life_cycle/RepairRules.h"
+#include "player/rules/life_cycle/TimerRules.h"
+#include "player/rules/missions/DayMissionRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "player/rules/store/StoreRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/StoreRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t DAILY = 900001;
+constexpr int64_t WEEKLY = 900002;
+constexpr int64_t MONTHLY = 900003;
+
+struct Preset : LifeCycleServices {
+    std::optional<PresetTabs> EquippedPresetTabs() const override { return PresetTabs{.skillTabIndex = 2}; }
+};
+
+class LifeCycleRulesTest : public PlayerTest {
+protected:
+    LifeCycleRulesTest() {
+        PutRows(TableManager::StoreInfoTable(), {{.Id = DAILY, .LimitItemType = LimitItemType::DAY},
+                                                 {.Id = WEEKLY, .LimitItemType = LimitItemType::WEEK},
+                                                 {.Id = MONTHLY, .LimitItemType = LimitItemType::MONTH}});
+    }
+
+    static void BuyEach(PlayerState& player) {
+        for (const int64_t id : {DAILY, WEEKLY, MONTHLY}) {
+            player.Store().SetStoreItemCount(id, 1);
+        }
+    }
+
+    static std::array<int, 3> Purchases(PlayerState& player) {
+        const StoreRules& store = player.Store();
+        return {store.GetBuyStoreItemCount(DAILY), store.GetBuyStoreItemCount(WEEKLY),
+                store.GetBuyStoreItemCount(MONTHLY)};
+    }
+
+    /// The player of a running game, with its clock and timers.
+    UserInfoManager& StartPlaying() {
+        Templates::Instantiate("CoreManagers");
+        Templates::Instantiate("UIManagers");
+        UserInfoManager& user = *Make<UserInfoManager>();
+        user.LifeCycle().MakeNewData("key");
+        user.LifeCycle().InitUserData();
+        return user;
+    }
+
+    CalendarRules& calendar = state.Rule<CalendarRules>();
+    RepairRules& repairs = state.Rule<RepairRules>();
+};
+
+TEST_F(LifeCycleRulesTest, ANewPlayerOwnsOnlyTheStartingKit) {
+    Give(GameVariables::GoldItemId, 500);
+    state.LifeCycle().MakeNewData("key");
+    state.LifeCycle().InitUserData();
+
+    EXPECT_EQ(CountOf(GameVariables::GoldItemId), 0);
+    EXPECT_EQ(records.userSubDataInfo.AuthKey, "key");
+    EXPECT_EQ(records.userStatInfo.Promotion, 101);
+    EXPECT_TRUE(state.Skills().HasSkill(11));
+    EXPECT_TRUE(state.Flags().IsAutoUseSkillMode());
+    EXPECT_EQ(services.GetOption(OptionType::AUTO_EQUIP_SKILL), 1);
+
+    EXPECT_EQ(records.relicMap.Count(), TableManager::CachedRelicInfoTable().Count());
+    EXPECT_EQ(records.specialRelicDatabase.dataMap.Count(),
+              TableManager::CachedSpecialRelicInfoTable().Count());
+    EXPECT_GT(state.TotalStats().GetUserBattlePower(), 0);
+}
+
+TEST_F(LifeCycleRulesTest, ASnapshotGetsThePlayersStatsWithItsOwnTabsAndNoRepairs) {
+    state.LifeCycle().MakeNewData("key");
+    const auto snapshot = Snapshot();
+    snapshot->Services().Install<LifeCycleServices, Preset>();
+    services.Install<LifeCycleServices, Preset>();
+
+    snapshot->LifeCycle().InitUserData();
+    state.LifeCycle().InitUserData();
+
+    EXPECT_EQ(state.Skills().GetCurEquippedSkillTabIndex(), 2);
+    EXPECT_EQ(snapshot->Skills().GetCurEquippedSkillTabIndex(), 0);
+    EXPECT_TRUE(snapshot->Records().relicMap.empty());
+    EXPECT_EQ(snapshot->TotalStats().GetUserBattlePower(), state.TotalStats().GetUserBattlePower());
+}
+
+TEST_F(LifeCycleRulesTest, AStartCatchesUpOnThePeriodsThatHaveTurned) {
+    const struct {
+        DateTime start;
+        std::array<int, 3> purchasesLeft;
+    } starts[] = {
+        {{2030, 1, 25, 1}, {1, 1, 1}},  // The first start, on a Friday.
+        {{2030, 1, 25, 23}, {1, 1, 1}},
+        {{2030, 1, 26}, {0, 1, 1}},
+        {{2030, 1, 26, 5}, {1, 1, 1}},
+        {{2030, 1, 27}, {0, 0, 1}},
+        {{2030, 2, 1}, {0, 1, 0}},
+        {{2030, 1, 27, 5}, {1, 1, 1}},  // The entry from the future is dropped.
+    };
+
+    for (const auto& [start, purchasesLeft] : starts) {
+        TimeManager::SetServerTickByDateTime(start);
+        BuyEach(state);
+        ExpectChangesMarked([&] { calendar.InitLimitedTimeContents(); });
+        EXPECT_EQ(Purchases(state), purchasesLeft) << start;
+    }
+}
+
+TEST_F(LifeCycleRulesTest, ADayThatTurnedDuringPlayIsNotRefilledAgainAtTheNextStart) {
+    TimeManager::SetServerTickByDateTime(DateTime(2030, 1, 25, 23, 59, 55));
+    UserInfoManager& user = StartPlaying();
+    BuyEach(user);
+    StepSeconds(10);
+
+    EXPECT_EQ(Purchases(user), (std::array{0, 1, 1}));
+
+    BuyEach(user);
+    user.LifeCycle().InitUserData();
+    EXPECT_EQ(Purchases(user), (std::array{1, 1, 1}));
+}
+
+TEST_F(LifeCycleRulesTest, PlayTimeCountsRealSecondsOnce) {
+    UserInfoManager& user = StartPlaying();
+    user.LifeCycle().InitUserData();
+    const int64_t before = user.DayMissions().GetDayMissionValue(MissionType::PLAY_TIME);
+
+    Time::SetTimeScale(3);
+    StepSeconds(5.5);
+    EXPECT_EQ(user.DayMissions().GetDayMissionValue(MissionType::PLAY_TIME) - before, 5);
+}
+
+TEST_F(LifeCycleRulesTest, TheShowcaseScanEndsWhenThereIsNoShowcase) {
+    ReplaceRows(TableManager::ShowcaseInfoTable(), {});
+    const RoutineSlot scan =
+        RoutineHost().StartRoutine(state.Rule<TimerRules>().UpdateShowcaseReddotRoutine());
+    Step(3);
+
+    EXPECT_FALSE(scan.IsRunning());
+    EXPECT_FALSE(state.Rule<TimerRules>().ShowsShowcaseReddot());
+}
+
+TEST_F(LifeCycleRulesTest, ANewSeasonalEventClearsTheOldProgressOnce) {
+    const DateTime start(GameVariables::ThanksgivingEventStartTimeTick());
+    UserSubInfo& info = records.userSubDataInfo;
+
+    for (const DateTime now : {start.AddDays(3), start.AddYears(-1).AddDays(3)}) {
+        TimeManager::SetServerTickByDateTime(now);
+        info.LastUseItemEventResetTime = 0;
+        info.DrawEventLevel = 4;
+        ExpectChangesMarked([&] { calendar.InitThanksGivingEventValue(); });
+        EXPECT_EQ(info.DrawEventLevel, 1);
+
+        info.DrawEventLevel = 2;
+        ExpectNoChange([&] { calendar.InitThanksGivingEventValue(); });
+    }
+}
+
+TEST_F(LifeCycleRulesTest, AForcedRaidResetSparesTheSeasonalRaid) {
+    UserSubInfo& info = records.userSubDataInfo;
+    info.TodayBossRaidScore6 = info.TodayBossRaidScore100 = 5;
+    info.BossRaidClearCount6 = 1;
+
+    ExpectChangesMarked([&] { calendar.InitTodayBossRaidScore(true); });
+    EXPECT_EQ(info.TodayBossRaidScore6, 0);
+    EXPECT_EQ(info.BossRaidClearCount6, 0);
+    EXPECT_EQ(info.TodayBossRaidScore100, 5);
+}
+
+TEST_F(LifeCycleRulesTest, TheRankingIsNoNewerThanThisDevicesCopy) {
+    int64_t& updateTime = records.userSubDataInfo.LastUpdateRankingTime = 500;
+    for (const auto& [saved, expected] : {std::pair{"junk", 500}, {"900", 500}, {"300", 300}}) {
+        Preferences::SetString(GameVariables::StageRankingSaveTimeKey, saved);
+        repairs.InitLastUpdateRankingTime();
+        EXPECT_EQ(updateTime, expected);
+    }
+
+    Preferences::DeleteAll();
+    repairs.InitLastUpdateRankingTime();
+    EXPECT_EQ(updateTime, 1);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,270 @@
+#include "core/save/Compresson.h"
+#include "core/save/SecuredPrefs.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Input.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/cloud_save/SaveServices.h"
+#include "player/rules/server_data/ServerDataRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "tables/shared/GameStatusRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using enum LocalSaveDataType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int ALWAYS = PlayerServices::CERTAIN_UPLOAD;
+constexpr int RECORD_COUNT = 53;
+
+/// A server that answers when the test tells it to.
+class PatientServer : public SaveServices {
+public:
+    struct Request {
+        SaveDataMap dataMap;
+        CompletionSource<bool> answer;
+    };
+
+    std::vector<Request> requests;
+    std::vector<int> exitMessages;
+
+    Task<bool> SaveData(SaveDataMap dataMap, SaveCallback onSend) override {
+        requests.push_back({std::move(dataMap)});
+        const bool isStored = co_await requests.back().answer.GetTask();
+        if (onSend) {
+            onSend(isStored);
+        }
+        co_return isStored;
+    }
+
+    bool IsInPlay() const override { return true; }
+    void MoveToRestartGameScene(TextId message) override { exitMessages.push_back(message.value); }
+};
+
+class SaveLoadManagerTest : public PlayerTest {
+protected:
+    SaveLoadManagerTest() {
+        SecuredPrefs::Init();
+        Templates::Instantiate("PlayerManagers");
+        server = &User().Services().Install<SaveServices, PatientServer>();
+        Saves().SetSaveFailedDelayCount(3);
+        Saves().SetSaveFailedDelay(5);
+        Step();
+    }
+
+    static UserInfoManager& User() { return UserInfoManager::Instance(); }
+    static SaveLoadManager& Saves() { return SaveLoadManager::Instance(); }
+
+    void Enter(const std::string& scene) {
+        Templates::Define(scene, "<Node/>");
+        Await(Scenes::Load(scene));
+    }
+
+    void Answer(size_t request, bool isStored) {
+        const CompletionSource<bool> answer = server->requests.at(request).answer;
+        answer.SetResult(isStored);
+        Step();
+    }
+
+    const SaveDataMap& Sent(size_t request) const { return server->requests.at(request).dataMap; }
+
+    PatientServer* server = nullptr;
+};
+
+TEST_F(SaveLoadManagerTest, UploadsEachMarkedRecordOnceAndThenHasNothingToSend) {
+    SaveLoadManager::Save(STAT);
+    SaveLoadManager::Save(STAT);
+    SaveLoadManager::SaveChangedDataToServer(0, {DOLL});
+    EXPECT_THAT(server->requests, IsEmpty());
+
+    SaveLoadManager::SaveChangedDataToServer(ALWAYS, {ITEM});
+    EXPECT_THAT(Sent(0).Keys(), ElementsAre("stat", "item"));
+
+    Answer(0, true);
+    SaveLoadManager::SaveChangedDataToServer(ALWAYS);
+    EXPECT_THAT(server->requests, SizeIs(1));
+
+    SaveLoadManager::SaveChangedDataToServer(ALWAYS, {DOLL});
+    EXPECT_THAT(Sent(1).Keys(), testing::UnorderedElementsAre("upload_time", "doll"));
+}
+
+TEST_F(SaveLoadManagerTest, KeepsTheMarksThatWereMadeWhileAnUploadWasInFlight) {
+    SaveLoadManager::SaveChangedDataToServer(ALWAYS, {STAT, SUB_DATA});
+    User().Account().SetUserName("Later");
+    SaveLoadManager::Save(ITEM);
+    Answer(0, true);
+
+    EXPECT_FALSE(Saves().IsChanged(STAT));
+    EXPECT_TRUE(Saves().IsChanged(SUB_DATA));
+    EXPECT_TRUE(Saves().IsChanged(ITEM));
+}
+
+TEST_F(SaveLoadManagerTest, ARetrySendsThePresentStateAndNotTheOneThatFailed) {
+    User().Account().SetUserName("Older");
+    SaveLoadManager::SaveChangedDataToServer(ALWAYS);
+    User().Account().SetUserName("Newer");
+    User().CloudSave().SaveDataAllToServer();
+
+    Answer(0, false);
+    Answer(1, true);
+    EXPECT_THAT(Sent(2).At("sub_data"), HasSubstr("Newer"));
+
+    Answer(2, true);
+    StepSeconds(30);
+    EXPECT_FALSE(Saves().IsChanged(SUB_DATA));
+    EXPECT_THAT(server->requests, SizeIs(3));
+    EXPECT_THAT(server->exitMessages, IsEmpty());
+}
+
+TEST_F(SaveLoadManagerTest, GivesUpAfterItsRetriesAndLeavesTheGame) {
+    std::vector<bool> results;
+    SaveLoadManager::SaveAll([&](bool isStored) { results.push_back(isStored); });
+    EXPECT_EQ(Sent(0).Count(), RECORD_COUNT);
+    Answer(0, false);
+
+    for (size_t retry = 1; retry <= 3; ++retry) {
+        Answer(retry, false);
+        StepSeconds(4.5);
+        EXPECT_THAT(server->requests, SizeIs(retry + 1));
+        EXPECT_THAT(server->exitMessages, IsEmpty());
+        StepSeconds(1);
+    }
+
+    EXPECT_THAT(server->exitMessages, ElementsAre(10721));
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_TRUE(Saves().IsChanged(STAT));
+}
+
+TEST_F(SaveLoadManagerTest, OnceLockedItNeitherMarksNorUploadsNorRetries) {
+    SaveLoadManager::SaveChangedDataToServer(ALWAYS, {STAT});
+    Saves().SetIsLock(true);
+    Answer(0, false);
+    SaveLoadManager::SaveAll([](bool) { FAIL(); });
+    StepSeconds(30);
+
+    EXPECT_FALSE(Saves().IsChanged(ITEM));
+    EXPECT_THAT(server->requests, SizeIs(1));
+    EXPECT_THAT(server->exitMessages, IsEmpty());
+}
+
+TEST_F(SaveLoadManagerTest, UploadsAfterEverLongerIdleTimesUntilTheScreenIsTouched) {
+    Edit(shared.gameStatus, [](auto& status) { status.nontouchTimer = {2, 5}; });
+    User().Account().SetUserName("Idle");
+    User().Account().SetUserAuthKey("");
+    StepSeconds(3);
+    EXPECT_THAT(server->requests, IsEmpty()) << "not in the main scene";
+
+    Enter("MainScene");
+    for (const auto& [seconds, uploads] : {std::pair{1.5, 0}, {1.0, 1}, {4.0, 1}, {1.0, 2}, {5.0, 3}}) {
+        StepSeconds(seconds);
+        EXPECT_THAT(server->requests, SizeIs(uploads));
+    }
+    EXPECT_TRUE(Sent(0).Contains("upload_time"));
+
+    Input::InjectTouch({.phase = TouchPhase::Began});
+    Step();
+    Input::InjectTouch({.phase = TouchPhase::Ended});
+    StepSeconds(2.5);
+    EXPECT_THAT(server->requests, SizeIs(4));
+}
+
+TEST_F(SaveLoadManagerTest, PausingUploadsEverythingButOnlyInTheMainScene) {
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    EXPECT_THAT(server->requests, IsEmpty());
+
+    Enter("MainScene");
+    Engine::SetPaused(true);
+    Engine::SetPaused(false);
+    ASSERT_THAT(server->requests, SizeIs(1));
+    EXPECT_EQ(Sent(0).Count(), RECORD_COUNT);
+}
+
+TEST_F(SaveLoadManagerTest, QuittingWaitsForTheLastUpload) {
+    Enter("MainScene");
+    Engine::RequestQuit();
+    StepSeconds(1);
+    EXPECT_FALSE(Engine::HasQuit());
+
+    Answer(0, true);
+    EXPECT_TRUE(Engine::HasQuit());
+}
+
+TEST_F(SaveLoadManagerTest, QuittingDoesNotWaitForEver) {
+    Enter("MainScene");
+    Engine::RequestQuit();
+    EXPECT_TRUE(StepUntil(Engine::HasQuit, Engine::MAX_QUIT_DELAY + 1));
+}
+
+TEST_F(SaveLoadManagerTest, ASingleUploadLeavesTheMarkAlone) {
+    SaveLoadManager::Save(ITEM);
+    SaveLoadManager::SaveDataToServer(ITEM);
+    Answer(0, true);
+
+    EXPECT_THAT(Sent(0).Keys(), ElementsAre("item"));
+    EXPECT_TRUE(Saves().IsChanged(ITEM));
+}
+
+TEST_F(SaveLoadManagerTest, TheCloudCopyLoadsBackCompressedOrPlain) {
+    User().Account().SetUserName("Ember");
+    std::vector<std::string> keys;
+    std::vector<std::string> values;
+    User().CloudSave().SaveDataAllToList(keys, values);
+
+    JsonObject cloud{{"save_stat", "not a cloud key"}};
+    for (size_t index = 0; index < keys.size(); ++index) {
+        cloud.Add(keys[index], index % 2 == 0 ? values[index] : Compresson::DecompressString(values[index]));
+    }
+
+    ASSERT_TRUE(state.CloudSave().LoadUserDataFromServerAll(cloud));
+    EXPECT_EQ(state.Account().GetUserName(), "Ember");
+    EXPECT_EQ(state.CloudSave().GetUploadServerDataTime(), services.ServerTimeTick());
+}
+
+TEST_F(SaveLoadManagerTest, AnUnreadableRecordIsReportedAndNeverUploaded) {
+    EXPECT_FALSE(
+        User().CloudSave().LoadUserDataFromServerAll(JsonObject{{"item", "{damaged"}, {"doll", nullptr}}));
+    EXPECT_THAT(User().UnreadableRecords(), ElementsAre(ITEM));
+
+    SaveLoadManager::SaveDataToServer(ITEM);
+    SaveLoadManager::SaveAll();
+    User().CloudSave().SaveDataAllToServer();
+
+    ASSERT_THAT(server->requests, SizeIs(2));
+    for (const auto& request : server->requests) {
+        EXPECT_EQ(request.dataMap.Count(), RECORD_COUNT - 1);
+        EXPECT_FALSE(request.dataMap.Contains("item"));
+    }
+}
+
+TEST_F(SaveLoadManagerTest, ReadsAndDeletesTheLocalCopy) {
+    EXPECT_FALSE(SaveLoadManager::HasSaveData());
+
+    state.Account().SetUserName("Local");
+    SecuredPrefs::SetString(SaveLoadManager::GetDescription(SUB_DATA), state.GetUserSaveData(SUB_DATA));
+    EXPECT_TRUE(User().LoadData());
+    EXPECT_EQ(User().Account().GetUserName(), "Local");
+
+    SecuredPrefs::SetString(SaveLoadManager::GetDescription(STAT), "{damaged");
+    EXPECT_TRUE(User().LoadData(SUB_DATA));
+    EXPECT_FALSE(User().LoadData());
+
+    SaveLoadManager::DeleteSaveDataAll();
+    EXPECT_FALSE(SaveLoadManager::HasSaveData());
+}
+
+TEST_F(SaveLoadManagerTest, ALoginElsewhereEndsTheRun) {
+    User().ServerData().InvokeLastUserLoginEvent();
+    EXPECT_THAT(server->exitMessages, ElementsAre(9955));
+}
+
+}  // namespace
+}  // namespace ember
