@@ -10,6 +10,7 @@ public:
     using Rules::Rules;
 
     void SetPass(int64_t id, bool active);
+    bool HasPass(int64_t id) const;
 };
 
 }  // namespace ember

@@ -10,6 +10,8 @@ public:
     using Rules::Rules;
 
     bool IsEquippedSolderEquipment(int64_t dbKey) const;
+    /// False when no soldier wears the piece.
+    bool UnequipSoldierEquipment(int64_t dbKey);
 
     void UpdateSoldierTotalStat();
     void OpenNewSoldier();
