@@ -39,7 +39,9 @@ protected:
 
     /// Every draw from now on gives this, between 0 and 1.
     static void DrawAlways(double draw) { Random::SetSource(std::make_unique<FixedDraws>(std::deque{draw})); }
-    static void DrawInTurn(std::deque<double> draws) { Random::SetSource(std::make_unique<FixedDraws>(draws)); }
+    static void DrawInTurn(std::deque<double> draws) {
+        Random::SetSource(std::make_unique<FixedDraws>(draws));
+    }
 
     int64_t AddPiece(int64_t itemId, int upgrade = 0) {
         return state.Equipment().AddEquipment(itemId, upgrade, LogSourceType::store, false)->DBKey;

@@ -89,7 +89,8 @@ TEST_F(EquipmentUpgradeRulesTest, ANormalScrollAtTheTopIsRefusedBeforeItIsSpent)
     Give(NORMAL_SCROLL, 1);
     bool isSuccess = false;
 
-    ExpectNoChange([&] { EXPECT_FALSE(upgrades.UpgradeEquipmentWithNormalScroll(dbKey, isSuccess, normalError)); });
+    ExpectNoChange(
+        [&] { EXPECT_FALSE(upgrades.UpgradeEquipmentWithNormalScroll(dbKey, isSuccess, normalError)); });
     EXPECT_EQ(normalError, UpgradeEquipmentWithNoralScrollErrorType::IS_MAX_UPGRADE_LEVEL);
 
     upgrades.ShowUpgradeEquipmentWithNormalScrollErrorNotice(normalError);
@@ -122,7 +123,8 @@ TEST_F(EquipmentUpgradeRulesTest, ABlessedScrollCanJumpLevelsAndOpensTheSocketsO
 }
 
 TEST_F(EquipmentUpgradeRulesTest, TheBlessedNoticesAreTextsOfTheGameButASnapshotsArePlainWords) {
-    upgrades.ShowUpgradeEquipmentWithBlessedScrollErrorNotice(UpgradeEquipmentWithBlessedScrollErrorType::NOT_ENOUGH_COST);
+    upgrades.ShowUpgradeEquipmentWithBlessedScrollErrorNotice(
+        UpgradeEquipmentWithBlessedScrollErrorType::NOT_ENOUGH_COST);
     EXPECT_THAT(services.notices, testing::ElementsAre("Not enough gold for a blessed upgrade."));
 
     const auto snapshot = Snapshot();
@@ -130,7 +132,8 @@ TEST_F(EquipmentUpgradeRulesTest, TheBlessedNoticesAreTextsOfTheGameButASnapshot
     snapshot->EquipmentUpgrades().ShowUpgradeEquipmentWithBlessedScrollErrorNotice(
         UpgradeEquipmentWithBlessedScrollErrorType::NOT_ENOUGH_COST);
     EXPECT_THAT(snapshotServices.notices, testing::ElementsAre("재화가 부족하여 강화할 수 없습니다"));
-    EXPECT_NE(snapshot->EquipmentUpgrades().GetEquipmentUpgradeChance(), upgrades.GetEquipmentUpgradeChance());
+    EXPECT_NE(snapshot->EquipmentUpgrades().GetEquipmentUpgradeChance(),
+              upgrades.GetEquipmentUpgradeChance());
 }
 
 }  // namespace

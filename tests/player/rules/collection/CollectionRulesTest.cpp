@@ -1,0 +1,92 @@
+#include "player/rules/collection/CollectionRules.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/player/rules/equipment/EquipmentTest.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
+
+class CollectionRulesTest : public EquipmentTest {
+protected:
+    CollectionRulesTest() {
+        EditRow(TableManager::ItemInfoTable(), WEAPON_1, [](ItemInfoData& row) { row.SellPrice = 100; });
+        EditRow(TableManager::CollectionInfoTable(), WEAPON_1, [](CollectionInfoData& row) {
+            row.StatType = StatType::ADD_STR;
+            row.StatValue0 = 1;
+            row.StatValue4 = 10;
+            row.StatValue10 = 100;
+        });
+    }
+
+    bool Register(int upgrade) { return collection.AddCollection(WEAPON_1, upgrade, true, rewardId, reward); }
+
+    CollectionRules& collection = state.Collection();
+    int64_t rewardId = 0;
+    Decimal reward;
+};
+
+TEST_F(CollectionRulesTest, ASlotOpensOnceAnyPieceReachedItsLevelAndNeedsNoPieceHeld) {
+    const int64_t dbKey = AddPiece(WEAPON_1, 7);
+    state.Equipment().RemoveEquipment(dbKey, LogSourceType::disassemble);
+
+    for (const int upgrade : {0, 4, 5, 6, 7}) {
+        EXPECT_TRUE(collection.CanRegisterCollection(WEAPON_1, upgrade)) << upgrade;
+    }
+    for (const int upgrade : {1, 2, 3, 8, 10, 11}) {
+        EXPECT_FALSE(collection.CanRegisterCollection(WEAPON_1, upgrade)) << upgrade;
+    }
+    EXPECT_FALSE(collection.CanRegisterCollection(WEAPON_3));
+}
+
+TEST_F(CollectionRulesTest, TheRewardIsAQuarterOfThePriceAtThatLevel) {
+    EXPECT_EQ(collection.GetCollectionReward(WEAPON_1, 0), 25);
+    EXPECT_EQ(collection.GetCollectionReward(WEAPON_1, 5), 25);
+    EXPECT_EQ(collection.GetCollectionReward(WEAPON_1, 6), 76);
+    EXPECT_EQ(collection.GetCollectionReward(WEAPON_1, 7), 232);
+}
+
+TEST_F(CollectionRulesTest, RegisteringPaysOnceAndAddsTheSlotsStatForGood) {
+    AddPiece(WEAPON_1, 10);
+    const auto& registered = services.Collect<RegisterCollectionItemEventData>();
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(Register(4)); });
+    EXPECT_EQ(rewardId, BLUE_GEM);
+    EXPECT_EQ(CountOf(BLUE_GEM), 25);
+    EXPECT_TRUE(Register(10));
+    EXPECT_TRUE(Register(0));
+    ExpectNoChange([&] { EXPECT_FALSE(Register(4)); });
+
+    EXPECT_EQ(collection.GetCollectionTotalStat(StatType::ADD_STR), 111);
+    EXPECT_EQ(collection.GetCompleteCollectionCount(), 3);
+    ASSERT_EQ(registered.size(), 3u);
+    EXPECT_EQ(registered.front().CollectionId, WEAPON_1);
+
+    const auto reloaded = Reloaded();
+    reloaded->Collection().UpdateCollectionStat();
+    EXPECT_EQ(reloaded->Collection().GetCollectionTotalStat(StatType::ADD_STR), 111);
+}
+
+TEST_F(CollectionRulesTest, AHiddenRowIsNeitherRegisteredNorCounted) {
+    const int shown = CollectionRules::GetTotalCollectionCount();
+    EditRow(TableManager::CollectionInfoTable(), WEAPON_1, [](CollectionInfoData& row) { row.Show = false; });
+    AddPiece(WEAPON_1, 10);
+
+    EXPECT_FALSE(collection.CanRegisterCollection(WEAPON_1));
+    EXPECT_EQ(CollectionRules::GetTotalCollectionCount(), shown - 8);
+    EXPECT_FALSE(collection.CanReceiveCollectionReward());
+}
+
+TEST_F(CollectionRulesTest, AShortRecordFromAnOldSaveGrowsToTakeASlot) {
+    AddPiece(WEAPON_1, 10);
+    UserCollectionInfo old(WEAPON_1);
+    old.RegiInfos = {true};
+    records.collectionMap.Add(WEAPON_1, old);
+
+    EXPECT_TRUE(Register(10));
+    EXPECT_TRUE(collection.IsRegisteredCollection(WEAPON_1, 10));
+    EXPECT_EQ(collection.GetCollectionTotalStat(StatType::ADD_STR), 101);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,160 @@
+#include "player/rules/special_equipment/SpecialEquipmentRules.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/shared/ItemGrowthRows.h"
+#include "tests/player/rules/equipment/EquipmentTest.h"
+
+namespace ember {
+namespace {
+
+using enum SpecialEquipmentType;
+
+constexpr int64_t ANVIL = GameVariables::SpecialEquipmentUpgradeMaterialId;
+constexpr int64_t ROD = GameVariables::SpecialEquipmentEnchantMaterialId;
+
+/// The shipped chains: piece 100 * (type + 1) + grade is of that grade and order.
+constexpr int64_t CLOAK_FIRST = 101;
+constexpr int64_t CLOAK_SECOND = 102;
+constexpr int64_t BELT_FIRST = 201;
+
+constexpr double SUCCESS = 0;
+constexpr double FAILURE = 0.99;
+
+class SpecialEquipmentRulesTest : public EquipmentTest {
+protected:
+    void Acquire(SpecialEquipmentType type) { ASSERT_TRUE(special.AddNewSpecialEquipment(type, addError)); }
+
+    void AffordUpgrades() {
+        Give(ANVIL, 1'000'000);
+        Give(GOLD, 1'000'000'000'000_m);
+    }
+
+    void UpgradeTo(int64_t id, int upgrade) {
+        AffordUpgrades();
+        DrawAlways(SUCCESS);
+        bool isSuccess = false;
+        while (special.GetSpecialEquipmentUpgradeValue(id) < upgrade) {
+            ASSERT_TRUE(special.UpgradeSpecialEquipment(id, isSuccess, upgradeError));
+        }
+    }
+
+    SpecialEquipmentRules& special = state.SpecialEquipment();
+    CanAddSpecialEquipmentErrorType addError{};
+    CanUpgradeSpecialEquipmentErrorType upgradeError{};
+    CanEnchantSpecialEquipmentErrorType enchantError{};
+};
+
+TEST_F(SpecialEquipmentRulesTest, TheFirstPieceStartsTheChainAtPlusZero) {
+    ExpectChangesMarked([&] { Acquire(CLOAK_1); });
+
+    EXPECT_TRUE(special.HasSpecialEquipment(CLOAK_FIRST));
+    EXPECT_FALSE(special.HasSpecialEquipment(CLOAK_SECOND));
+    EXPECT_FALSE(special.CanAddNewSpecialEquipment(CLOAK_1, addError));
+    EXPECT_EQ(addError, CanAddSpecialEquipmentErrorType::NOT_MAX_LEVEL_PREV_EQUIPMENT);
+    EXPECT_GT(special.GetSpecialEquipmentStatValue(StatType::FINAL_DMG), 0);
+}
+
+TEST_F(SpecialEquipmentRulesTest, TriesAreSafeToFiveAndAFailureAboveCostsALevel) {
+    Acquire(CLOAK_1);
+    UpgradeTo(CLOAK_FIRST, 6);
+    EXPECT_EQ(special.GetUpgradeSpecialEquipmentChance(CLOAK_FIRST), 85);
+
+    DrawAlways(FAILURE);
+    bool isSuccess = true;
+    const Decimal anvils = CountOf(ANVIL);
+    ExpectChangesMarked(
+        [&] { EXPECT_TRUE(special.UpgradeSpecialEquipment(CLOAK_FIRST, isSuccess, upgradeError)); });
+    EXPECT_FALSE(isSuccess);
+    EXPECT_EQ(special.GetSpecialEquipmentUpgradeValue(CLOAK_FIRST), 5);
+    EXPECT_EQ(CountOf(ANVIL), anvils - special.GetSpecialEquipmentUpgradeMaterialCount(CLOAK_FIRST));
+}
+
+TEST_F(SpecialEquipmentRulesTest, ReachingTenAcquiresTheNextPieceAndThePassedOneStaysAtTen) {
+    Acquire(CLOAK_1);
+    UpgradeTo(CLOAK_FIRST, 10);
+
+    EXPECT_TRUE(special.HasSpecialEquipment(CLOAK_SECOND));
+    EXPECT_EQ(special.GetSpecialEquipmentUpgradeValue(CLOAK_FIRST), 10);
+    EXPECT_EQ(special.GetSpecialEquipmentUpgradeValue(CLOAK_SECOND), 0);
+    bool isSuccess = false;
+    EXPECT_FALSE(special.UpgradeSpecialEquipment(CLOAK_FIRST, isSuccess, upgradeError));
+    EXPECT_EQ(upgradeError, CanUpgradeSpecialEquipmentErrorType::MAX_LEVEL);
+}
+
+TEST_F(SpecialEquipmentRulesTest, ARefusedUpgradeSpendsNothing) {
+    Acquire(CLOAK_1);
+    Give(ANVIL, 0);
+    bool isSuccess = false;
+
+    ExpectNoChange(
+        [&] { EXPECT_FALSE(special.UpgradeSpecialEquipment(CLOAK_FIRST, isSuccess, upgradeError)); });
+    EXPECT_EQ(upgradeError, CanUpgradeSpecialEquipmentErrorType::NOT_ENOUGH_MATERIAL);
+    special.ShowUpgradeSpecialEquipmentErrorNotice(upgradeError);
+    EXPECT_THAT(services.notices, testing::ElementsAre("Not enough anvils."));
+}
+
+TEST_F(SpecialEquipmentRulesTest, APieceThatTheBackendGivesNoPriceCannotBeUpgraded) {
+    shared.specialEquipmentEnchantCostData.Replace({});
+    Acquire(CLOAK_1);
+    AffordUpgrades();
+    bool isSuccess = false;
+
+    EXPECT_EQ(special.GetSpecialEquipmentUpgradeCostValue(CLOAK_FIRST), Decimal::MaxValue());
+    EXPECT_FALSE(special.UpgradeSpecialEquipment(CLOAK_FIRST, isSuccess, upgradeError));
+}
+
+TEST_F(SpecialEquipmentRulesTest, TheBackendsFormulasPriceATry) {
+    shared.specialEquipmentEnchantCostData.Replace({{
+        .anvilBaseAmount = 1.5f,
+        .anvilGradeDivValue = 2,
+        .goldGradeMultipleValue = 1000,
+        .goldOrderMultipleValue = 10,
+        .goldTypeMultilpleValue = 100,
+        .magicStickBaseValue = 0,
+        .magicStickFinalAddValue = 1,
+        .magicStickMultipleValue = 2,
+        .targetSpecialEquipmentId = 303,
+    }});
+    // Of grade 3 and order 3, in the chain of type 2.
+    EXPECT_EQ(special.GetSpecialEquipmentUpgradeMaterialCount(303), 3);
+    EXPECT_EQ(special.GetSpecialEquipmentUpgradeCostValue(303), 3000 + 200 + 30);
+    // At enchant level 0 the base of grade 3 is 3.
+    EXPECT_EQ(special.GetNeedEnchantSpecialEquipmentMaterialCount(303), 7);
+}
+
+TEST_F(SpecialEquipmentRulesTest, ASnapshotReckonsItsOwnCosts) {
+    const auto snapshot = Snapshot();
+    SpecialEquipmentRules& theirs = snapshot->SpecialEquipment();
+    // Grade 3, order 3, type 2.
+    EXPECT_EQ(theirs.GetSpecialEquipmentUpgradeMaterialCount(303), 2);
+    EXPECT_EQ(theirs.GetSpecialEquipmentUpgradeCostValue(303), 3 * 10'000'000 + 20'000'000);
+    EXPECT_EQ(theirs.GetNeedEnchantSpecialEquipmentMaterialCount(303), 3);
+}
+
+TEST_F(SpecialEquipmentRulesTest, EnchantingNeedsPlusTenAndSeventyTwoLevelsOfTheTypeBefore) {
+    Acquire(BELT_1);
+    UpgradeTo(BELT_FIRST, 10);
+    Give(ROD, 1000);
+
+    ExpectNoChange([&] { EXPECT_FALSE(special.EnchantSpecialEquipment(BELT_FIRST, enchantError)); });
+    EXPECT_EQ(enchantError, CanEnchantSpecialEquipmentErrorType::IS_NOT_ACHIEVED_CONDITION);
+
+    records.specialEquipmentMap.Add(CLOAK_1, {.CurType = CLOAK_1, .CurEquipmentOrder = 1});
+    records.specialEquipmentMap.At(CLOAK_1).EnchantMap.Set(CLOAK_FIRST, 72);
+    ExpectChangesMarked([&] { EXPECT_TRUE(special.EnchantSpecialEquipment(BELT_FIRST, enchantError)); });
+    EXPECT_EQ(special.GetSpecialEquipmentEnchantLevel(BELT_FIRST), 1);
+}
+
+TEST_F(SpecialEquipmentRulesTest, TheAcquireBonusSumsTheGradesOfThePiecesHeld) {
+    records.specialEquipmentMap.Add(WAND_1, {.CurType = WAND_1, .CurEquipmentOrder = 3});
+    EXPECT_EQ(special.GetSpecialEquipmentAcquireStat(WAND_1).Value, 5 + 7.5 + 10);
+    EXPECT_EQ(special.GetSpecialEquipmentAcquireStat(GUN_1).Value, 0);
+}
+
+TEST_F(SpecialEquipmentRulesTest, TheRelicPagesAreKeptWithinTheRows) {
+    const auto& pages = shared.specialRelicCostData;
+    EXPECT_EQ(SpecialEquipmentRules::GetSpecialRelicCostDataById(-1), &pages[0]);
+    EXPECT_EQ(SpecialEquipmentRules::GetSpecialRelicCostDataById(99), &pages[pages.size() - 1]);
+}
+
+}  // namespace
+}  // namespace ember
