@@ -399,15 +399,15 @@ Decimal CraftingRules::GetDisassembleEquipmentReward(int64_t dbKey) const {
     return price * DISASSEMBLY_GOLD_PER_PRICE;
 }
 
-bool CraftingRules::DisassembleEquipment(int64_t dbKey, Decimal& goldReward,
+bool CraftingRules::DisassembleEquipment(int64_t dbKey, Decimal& goldRewardCount,
                                          DisassembleEquipmentErrorType& error) {
-    goldReward = 0;
+    goldRewardCount = 0;
     if (!CanDisassembleEquipment(dbKey, error)) {
         return false;
     }
 
-    goldReward = GetDisassembleEquipmentReward(dbKey);
-    state.Items().AddItemCount(GOLD, goldReward, LogSourceType::disassemble);
+    goldRewardCount = GetDisassembleEquipmentReward(dbKey);
+    state.Items().AddItemCount(GOLD, goldRewardCount, LogSourceType::disassemble);
     state.Equipment().RemoveEquipment(dbKey, LogSourceType::disassemble);
     return true;
 }

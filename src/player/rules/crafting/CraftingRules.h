@@ -76,7 +76,7 @@ public:
 
     // Disassembly
     bool CanDisassembleEquipment(int64_t dbKey, DisassembleEquipmentErrorType& error) const;
-    bool DisassembleEquipment(int64_t dbKey, Decimal& goldReward, DisassembleEquipmentErrorType& error);
+    bool DisassembleEquipment(int64_t dbKey, Decimal& goldRewardCount, DisassembleEquipmentErrorType& error);
     Decimal GetDisassembleEquipmentReward(int64_t dbKey) const;
 
 private:

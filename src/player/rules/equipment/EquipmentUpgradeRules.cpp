@@ -1,5 +1,7 @@
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 
+#include <optional>
+
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
 #include "player/PlayerState.h"
@@ -54,18 +56,38 @@ const ItemInfoData* ItemRowOf(int64_t itemId) {
     return TableManager::ItemInfoTable().GetValue(itemId);
 }
 
+template <class Error, class Words>
+using Listed = std::vector<std::pair<Error, Words>>;
+
 /// The words that are listed for the error, or none; an error that is not listed is logged.
 template <class Error, class Words>
-const Words* WordsFor(Error error, std::initializer_list<std::pair<Error, Words>> listed) {
+std::optional<Words> WordsFor(Error error, const Listed<Error, Words>& listed) {
     for (const auto& [reason, words] : listed) {
         if (reason == error) {
-            return &words;
+            return words;
         }
     }
     if (error != Error::NONE) {
         DebugWrapper::LogErrorFormat(UNDEFINED_TYPE_LOG, static_cast<int>(error));
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+/// What both scrolls say in plain words of their errors.
+template <class Error>
+Listed<Error, const char*> ScrollWords() {
+    return {{Error::NOT_ENOUGH_MATERIAL, NO_SCROLL_WORDS},
+            {Error::DONT_HAVE_EQUIPMENT, NOT_HELD_WORDS},
+            {Error::IS_MAX_UPGRADE_LEVEL, AT_MAX_WORDS},
+            {Error::UNKOWN_ERROR, UNKNOWN_WORDS},
+            {Error::TABLE_ERROR, TABLE_WORDS}};
+}
+
+template <class Error>
+void ShowPlainWords(PlayerServices& services, Error error, const Listed<Error, const char*>& listed) {
+    if (const auto words = WordsFor(error, listed)) {
+        services.ShowDefaultNotice(*words);
+    }
 }
 
 }  // namespace
@@ -165,18 +187,7 @@ bool EquipmentUpgradeRules::UpgradeEquipmentWithNormalScroll(
 
 void EquipmentUpgradeRules::ShowUpgradeEquipmentWithNormalScrollErrorNotice(
     UpgradeEquipmentWithNoralScrollErrorType error) const {
-    using enum UpgradeEquipmentWithNoralScrollErrorType;
-    using Words = const char*;
-
-    const Words* words = WordsFor<UpgradeEquipmentWithNoralScrollErrorType, Words>(
-        error, {{NOT_ENOUGH_MATERIAL, NO_SCROLL_WORDS},
-                {DONT_HAVE_EQUIPMENT, NOT_HELD_WORDS},
-                {IS_MAX_UPGRADE_LEVEL, AT_MAX_WORDS},
-                {UNKOWN_ERROR, UNKNOWN_WORDS},
-                {TABLE_ERROR, TABLE_WORDS}});
-    if (words) {
-        services.ShowDefaultNotice(*words);
-    }
+    ShowPlainWords(services, error, ScrollWords<UpgradeEquipmentWithNoralScrollErrorType>());
 }
 
 bool EquipmentUpgradeRules::CanUpgradeEquipmentWithBlessedScroll(
@@ -228,21 +239,13 @@ void EquipmentUpgradeRules::ShowUpgradeEquipmentWithBlessedScrollErrorNotice(
     using enum UpgradeEquipmentWithBlessedScrollErrorType;
 
     if (NamesBlessedErrorsInPlainWords()) {
-        using Words = const char*;
-        const Words* words = WordsFor<UpgradeEquipmentWithBlessedScrollErrorType, Words>(
-            error, {{NOT_ENOUGH_COST, NO_COST_WORDS},
-                    {NOT_ENOUGH_MATERIAL, NO_SCROLL_WORDS},
-                    {DONT_HAVE_EQUIPMENT, NOT_HELD_WORDS},
-                    {IS_MAX_UPGRADE_LEVEL, AT_MAX_WORDS},
-                    {UNKOWN_ERROR, UNKNOWN_WORDS},
-                    {TABLE_ERROR, TABLE_WORDS}});
-        if (words) {
-            services.ShowDefaultNotice(*words);
-        }
+        auto words = ScrollWords<UpgradeEquipmentWithBlessedScrollErrorType>();
+        words.emplace_back(NOT_ENOUGH_COST, NO_COST_WORDS);
+        ShowPlainWords(services, error, words);
         return;
     }
 
-    const TextId* text = WordsFor<UpgradeEquipmentWithBlessedScrollErrorType, TextId>(
+    const std::optional<TextId> text = WordsFor<UpgradeEquipmentWithBlessedScrollErrorType, TextId>(
         error, {{NOT_ENOUGH_COST, BLESSED_NO_COST_TEXT},
                 {NOT_ENOUGH_MATERIAL, BLESSED_NO_SCROLL_TEXT},
                 {DONT_HAVE_EQUIPMENT, BLESSED_NOT_HELD_TEXT},
