@@ -65,6 +65,8 @@ public:
     /// Rolls every socket of the piece again.
     bool CraftEquipmentOption(int64_t dbKey);
 
+    /// Which stat types crafting may roll on each type of piece. It is made once, from the first table seen.
+    void MakeCachedCraftingStatTypeByItemType();
     OrderedSet<StatType> GetAvailableCraftingStatTypeByItemType(ItemType type);
     bool HasLegendCraftingStatValue(int64_t dbKey) const;
     /// How many crafts it takes, on average, until every socket holds the best option of the best types.
@@ -80,7 +82,6 @@ public:
     Decimal GetDisassembleEquipmentReward(int64_t dbKey) const;
 
 private:
-    void MakeCachedCraftingStatTypeByItemType();
     const UserEquipmentInfo* HeldOrListed(int64_t dbKey) const;
 
     OrderedMap<ItemType, OrderedSet<StatType>> cachedCraftingStatTypeByItemType;

@@ -1,7 +1,9 @@
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentServices.h"
 #include "player/rules/showcase/ShowcaseRules.h"
+#include "player/stats/StatRebuild.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/player/rules/equipment/EquipmentTest.h"
 
@@ -82,6 +84,21 @@ TEST_F(EquipmentRulesTest, WearingAPieceFillsItsSlotAndTheStats) {
     services.marks.clear();
     equipment.EquipEquipment(second);
     EXPECT_TRUE(services.marks.empty());
+}
+
+TEST_F(EquipmentRulesTest, TheStatsKeptUpEqualThoseAfterAReload) {
+    DrawAlways(0.999);
+    const int64_t weapon = AddPiece(WEAPON_3, 9);
+    const int64_t helmet = AddPiece(HELMET_1, 2);
+    equipment.EquipEquipment(weapon);
+    equipment.EquipEquipment(helmet);
+    Give(GameVariables::MonsterEyeId, 100);
+    ASSERT_TRUE(state.Crafting().CraftEquipmentOption(weapon));
+
+    const auto reloaded = Reloaded();
+    RebuildStatSources(*reloaded);
+    EXPECT_EQ(reloaded->StatsOf(StatSource::EQUIPMENT), state.StatsOf(StatSource::EQUIPMENT));
+    EXPECT_NE(state.StatsOf(StatSource::EQUIPMENT), StatMap());
 }
 
 TEST_F(EquipmentRulesTest, WearingAPieceTakesItOffTheBossDoll) {
