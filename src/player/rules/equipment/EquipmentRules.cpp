@@ -154,6 +154,10 @@ void EquipmentRules::AddEquipment(const UserEquipmentInfo& piece, LogSourceType 
     if (piece.ItemId == 0 || piece.DBKey == 0 || !row) {
         return;
     }
+    if (records.equipmentMap.Contains(piece.DBKey)) {
+        DebugWrapper::LogError("같은 DBKey 를 가진 장비가 이미 존재합니다. " + std::to_string(piece.DBKey));
+        return;
+    }
 
     UserEquipmentInfo& stored = records.equipmentMap.Add(piece.DBKey, piece);
     if (row->Grade >= LOCKED_FROM_GRADE) {

@@ -140,15 +140,15 @@ bool ManufactureRules::CanManufactureItem(int64_t itemId, Decimal count) const {
 
 bool ManufactureRules::ManufactureItem(int64_t itemId, Decimal count, std::vector<SummonData>& summons) {
     summons.clear();
-    if (count <= 0 || !TableManager::ManufactureInfoTable().GetValue(itemId)) {
+    const int64_t wholeCount = Truncate(count).ToInt64();
+    if (wholeCount <= 0 || !TableManager::ManufactureInfoTable().GetValue(itemId)) {
         return false;
     }
     MakeUpgradeMap();
-    if (!CanManufactureItem(itemId, count)) {
+    if (!CanManufactureItem(itemId, wholeCount)) {
         return false;
     }
 
-    const int64_t wholeCount = count.ToInt64();
     ConsumeMaterials(itemId, wholeCount);
     if (state.Equipment().IsEquipmentItemType(itemId)) {
         for (int64_t made = 0; made < wholeCount; ++made) {
@@ -159,8 +159,8 @@ bool ManufactureRules::ManufactureItem(int64_t itemId, Decimal count, std::vecto
             }
         }
     } else {
-        state.Items().AddItemCount(itemId, count, LogSourceType::enhance);
-        summons.emplace_back(SummonItemType::ITEM, itemId, count, 0);
+        state.Items().AddItemCount(itemId, wholeCount, LogSourceType::enhance);
+        summons.emplace_back(SummonItemType::ITEM, itemId, wholeCount, 0);
     }
 
     CountManufacture(itemId, wholeCount);

@@ -65,7 +65,10 @@ TEST_F(EquipmentRulesTest, ATakenKeyOrAnUnknownItemGivesNoPiece) {
 
     EXPECT_EQ(equipment.AddEquipment(WEAPON_1, 0, LogSourceType::store), nullptr);
     equipment.AddEquipment(UserEquipmentInfo(99, 777, 0, 0), LogSourceType::none);
+    ExpectNoChange(
+        [&] { equipment.AddEquipment(UserEquipmentInfo(1, WEAPON_3, 5, 2), LogSourceType::none); });
     EXPECT_EQ(equipment.GetTotalEquipmentCount(), 1);
+    EXPECT_EQ(Piece(1).ItemId, WEAPON_1);
 }
 
 TEST_F(EquipmentRulesTest, WearingAPieceFillsItsSlotAndTheStats) {
@@ -189,12 +192,18 @@ TEST_F(EquipmentRulesTest, APiecesPowerIsKeptUntilItGoes) {
     EXPECT_GT(equipment.GetEquipPower(weak, 4), weakPower);
 }
 
-TEST_F(EquipmentRulesTest, ASnapshotCountsEveryHighTypeAsEquipment) {
+TEST_F(EquipmentRulesTest, ASnapshotCountsAndListsEveryHighTypeAsEquipment) {
     PutRows(TableManager::ItemInfoTable(), {{.Id = 900, .Type = ItemType::SERVER_RANDOM_BOX}});
+
+    records.equipmentMap.Add(1, UserEquipmentInfo(1, 900, 0, 0));
 
     EXPECT_FALSE(equipment.IsEquipmentItemType(900));
     EXPECT_TRUE(equipment.IsEquipmentItemType(WEAPON_1));
-    EXPECT_TRUE(Snapshot()->Equipment().IsEquipmentItemType(900));
+    EXPECT_TRUE(equipment.GetUserEquipmentList().empty());
+
+    const auto snapshot = Snapshot();
+    EXPECT_TRUE(snapshot->Equipment().IsEquipmentItemType(900));
+    EXPECT_EQ(snapshot->Equipment().GetUserEquipmentList().size(), 1u);
 }
 
 }  // namespace
