@@ -1,14 +1,9 @@
 #include "player/ports/EquipmentScreens.h"
-#include "player/rules/passes/PassRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 
 namespace ember {
 
 bool SoldierRules::UnequipSoldierEquipment(int64_t) {
-    return false;
-}
-
-bool PassRules::HasPass(int64_t) const {
     return false;
 }
 

@@ -1,0 +1,24 @@
+#include "player/rules/ad_bird/AdBirdServices.h"
+#include "player/rules/events/EventLogServices.h"
+#include "player/rules/events/EventServices.h"
+#include "player/rules/hot_time/HotTimeServices.h"
+
+namespace ember {
+
+std::unique_ptr<EventServices> EventServices::MakeLive() {
+    return std::make_unique<EventServices>();
+}
+
+std::unique_ptr<EventLogServices> EventLogServices::MakeLive() {
+    return std::make_unique<EventLogServices>();
+}
+
+std::unique_ptr<AdBirdServices> AdBirdServices::MakeLive() {
+    return std::make_unique<AdBirdServices>();
+}
+
+std::unique_ptr<HotTimeServices> HotTimeServices::MakeLive() {
+    return std::make_unique<HotTimeServices>();
+}
+
+}  // namespace ember

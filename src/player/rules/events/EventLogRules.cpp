@@ -1,0 +1,238 @@
+#include "player/rules/events/EventLogRules.h"
+
+#include <algorithm>
+
+#include "core/time/KoreanTime.h"
+#include "player/PlayerState.h"
+#include "player/records/PlayerRecords.h"
+#include "player/records/StoredTime.h"
+#include "player/rules/events/EventLogServices.h"
+#include "tables/mail/MailBundleDto.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/MissionRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* DAY_KEY_PATTERN = "yyyy-MM-dd";
+constexpr char PERIOD_SEPARATOR = '~';
+
+/// A day log keeps this many days before today.
+constexpr size_t KEPT_DAYS = 60;
+
+/// A ranking event keeps this many runs before the newest.
+constexpr int KEPT_EARLIER_RUNS = 2;
+
+// What a control mail of the guide event does, by its item id.
+enum class GuideMailAction {
+    MOVE_START = 0,
+    MOVE_END = 1,
+    COMPLETE_QUEST = 2,
+    COMPLETE_ALL = 3,
+    START = 4
+};
+
+std::string PeriodOf(DateTime start, DateTime end) {
+    return GameExtensions::ToIsoString(start) + PERIOD_SEPARATOR + GameExtensions::ToIsoString(end);
+}
+
+/// Makes room for today in a log that is kept by day.
+template <class Log>
+Log& DayOf(OrderedMap<std::string, Log>& days, const std::string& today) {
+    if (!days.Contains(today)) {
+        const std::vector<std::string> keys = days.Keys();
+        if (keys.size() > KEPT_DAYS) {
+            days.Remove(*std::ranges::min_element(keys));
+        }
+        days.Add(today, Log());
+    }
+    return days.At(today);
+}
+
+}  // namespace
+
+EventLogRules& PlayerState::EventLogs() {
+    return Rule<EventLogRules>();
+}
+
+std::string EventLogRules::TodayKey() const {
+    return services.ServerTimeKstNow().ToString(DAY_KEY_PATTERN);
+}
+
+int EventLogRules::AddMissionPassLog(vantel::MissionPassMissionType missionType, int processAmount,
+                                     int currencyKey, int currencyAmount) {
+    const auto mission = services.Of<EventLogServices>().FindRunningPassMission(missionType);
+    if (!mission) {
+        return 0;
+    }
+
+    auto& today = DayOf(records.missionPassLogMap, TodayKey());
+    if (!today.Contains(mission->missionId)) {
+        today.Add(mission->missionId, {.MissionId = mission->missionId,
+                                       .Period = PeriodOf(mission->passStart, mission->passEnd)});
+    }
+
+    UserMissionPassLogData& log = today.At(mission->missionId);
+    log.CurrencyDataMap[currencyKey] += currencyAmount;
+    log.TotalProcessAmount += processAmount;
+    services.Save(LocalSaveDataType::MISSION_PASS_LOG);
+    return log.TotalProcessAmount;
+}
+
+void EventLogRules::AddOrdealDungeonLog(OrdealDungeonResetType resetType, int floor) {
+    auto& today = DayOf(records.ordealDungeonResetLogMap, TodayKey());
+    today.push_back(
+        {.ResetType = resetType, .ResetTime = services.ServerTimeKstNow().ToString(), .Floor = floor});
+    services.Save(LocalSaveDataType::ORDEAL_DUNGEON_RESET_LOG);
+}
+
+void EventLogRules::SetOrdealDungeonResetTime() {
+    records.userSubDataInfo.LastOrdealDungeonResetTime = services.ServerTimeKstNow().ToString();
+    services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+void EventLogRules::AddRankingEventRun(const RankingEventRun& run) {
+    auto& runs = records.rankingEventLogMap;
+    std::vector<std::string> sameEvent;
+    for (const auto& [uuid, log] : runs) {
+        if (log.EventId == run.eventId) {
+            sameEvent.push_back(uuid);
+        }
+    }
+    // Runs are added in their order, so the first is the oldest.
+    if (static_cast<int>(sameEvent.size()) > KEPT_EARLIER_RUNS) {
+        runs.Remove(sameEvent.front());
+    }
+
+    const std::string period = PeriodOf(GameExtensions::ConvertUtcToKST(run.startTime),
+                                        GameExtensions::ConvertUtcToKST(run.finishTime));
+    runs.Add(run.eventUuid, {.EventId = run.eventId, .Period = period});
+}
+
+int EventLogRules::CountRankingProgress(const RankingEventRun& run,
+                                        vantel::RankingEventMissionType missionType, int processAmount,
+                                        int currencyKey, int currencyAmount) {
+    UserRankingEventLogData& log = records.rankingEventLogMap.At(run.eventUuid);
+    log.CurrencyDataMap[currencyKey] += currencyAmount;
+    if (missionType == vantel::RankingEventMissionType::NormalStageClear) {
+        log.TotalProcessAmount = processAmount;
+    } else {
+        log.TotalProcessAmount += processAmount;
+    }
+    services.Save(LocalSaveDataType::RANKING_EVENT_LOG);
+    return log.TotalProcessAmount;
+}
+
+int EventLogRules::AddRankingEventLog(vantel::RankingEventMissionType missionType, int processAmount,
+                                      int currencyKey, int currencyAmount) {
+    const auto run = services.Of<EventLogServices>().GetRankingEventRun(missionType);
+    if (!run || run->eventUuid.empty()) {
+        return 0;
+    }
+    const DateTime now = services.ServerTimeKstNow();
+    const bool isOn = GameExtensions::ConvertUtcToKST(run->startTime) <= now &&
+                      now <= GameExtensions::ConvertUtcToKST(run->finishTime);
+    if (!isOn) {
+        return 0;
+    }
+
+    if (!records.rankingEventLogMap.Contains(run->eventUuid)) {
+        AddRankingEventRun(*run);
+    }
+    return CountRankingProgress(*run, missionType, processAmount, currencyKey, currencyAmount);
+}
+
+int EventLogRules::CheckRankingEventLog(vantel::RankingEventMissionType missionType, int processAmount,
+                                        int currencyKey, int currencyAmount, int totalProcessAmount) {
+    const auto run = services.Of<EventLogServices>().GetRankingEventRun(missionType);
+    if (!run || run->eventUuid.empty() || records.rankingEventLogMap.Contains(run->eventUuid)) {
+        return totalProcessAmount;
+    }
+
+    AddRankingEventRun(*run);
+    return CountRankingProgress(*run, missionType, processAmount, currencyKey, currencyAmount);
+}
+
+int EventLogRules::GetTotalProcessAmount(const std::string& uuid) const {
+    const UserRankingEventLogData* log = records.rankingEventLogMap.Find(uuid);
+    return log ? log->TotalProcessAmount : 0;
+}
+
+void EventLogRules::AddNewUserEventQuestData(vantel::MissionPassMissionType type, int64_t value) {
+    records.userEtcInfo.NewUserEventQuestMap[type] += value;
+    services.Save(LocalSaveDataType::ETC);
+}
+
+int64_t EventLogRules::GetNewUserEventQuestCount(vantel::MissionPassMissionType type) const {
+    return records.userEtcInfo.NewUserEventQuestMap.ValueOr(type, 0);
+}
+
+void EventLogRules::addNewUserEventRewardData(int id) {
+    records.userEtcInfo.NewUserEventRewardMap.TryAdd(id, true);
+    services.Save(LocalSaveDataType::ETC);
+}
+
+bool EventLogRules::GetNewUserEventIsRewarded(int id) const {
+    return records.userEtcInfo.NewUserEventRewardMap.ValueOr(id, false);
+}
+
+bool EventLogRules::GetNewUserEventIsAllClear() const {
+    return records.userEtcInfo.NewUserEventRewardMap.Count() ==
+           static_cast<int>(SharedData().newUserGuideEventQuestData.size());
+}
+
+void EventLogRules::CompleteNewUserQuest(int position) {
+    const auto& quests = SharedData().newUserGuideEventQuestData.Rows();
+    if (position < 0 || position >= static_cast<int>(quests.size())) {
+        return;
+    }
+    AddNewUserEventQuestData(quests[position].questType, quests[position].questValue);
+}
+
+void EventLogRules::SetNewUserEventGuideData(const vantel::MailBundleDto& mailBundleDto) {
+    const TimeSpan shift = TimeSpan::FromMinutes(static_cast<double>(mailBundleDto.itemCount));
+    auto& guide = services.Of<EventLogServices>();
+    switch (static_cast<GuideMailAction>(mailBundleDto.itemId)) {
+        case GuideMailAction::MOVE_START:
+            SetNewUserGuideEventStartTime(GetNewUserGuideEventStartTime() + shift);
+            guide.RefreshNewUserGuideEventIcon();
+            break;
+        case GuideMailAction::MOVE_END:
+            SetNewUserGuideEventEndTime(GetNewUserGuideEventEndTime() + shift);
+            guide.RefreshNewUserGuideEventIcon();
+            break;
+        case GuideMailAction::COMPLETE_QUEST:
+            CompleteNewUserQuest(static_cast<int>(mailBundleDto.itemCount));
+            break;
+        case GuideMailAction::COMPLETE_ALL:
+            for (int position = 0;
+                 position < static_cast<int>(SharedData().newUserGuideEventQuestData.size()); ++position) {
+                CompleteNewUserQuest(position);
+            }
+            break;
+        case GuideMailAction::START:
+            guide.StartNewUserGuideEvent();
+            break;
+    }
+}
+
+DateTime EventLogRules::GetNewUserGuideEventStartTime() const {
+    return ParseStoredTime(records.userEtcInfo.NewUserGuideEventStartTime);
+}
+
+void EventLogRules::SetNewUserGuideEventStartTime(DateTime time) {
+    records.userEtcInfo.NewUserGuideEventStartTime = time.ToString();
+    services.Save(LocalSaveDataType::ETC);
+}
+
+DateTime EventLogRules::GetNewUserGuideEventEndTime() const {
+    return ParseStoredTime(records.userEtcInfo.NewUserGuideEventEndTime);
+}
+
+void EventLogRules::SetNewUserGuideEventEndTime(DateTime time) {
+    records.userEtcInfo.NewUserGuideEventEndTime = time.ToString();
+    services.Save(LocalSaveDataType::ETC);
+}
+
+}  // namespace ember
