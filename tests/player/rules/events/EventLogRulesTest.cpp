@@ -1,0 +1,146 @@
+#include "core/time/TimeManager.h"
+#include "player/rules/events/EventLogRules.h"
+#include "player/rules/events/EventLogServices.h"
+#include "tables/mail/MailBundleDto.h"
+#include "tables/shared/MissionRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using vantel::MissionPassMissionType;
+using vantel::RankingEventMissionType;
+
+constexpr int MISSION = 31;
+constexpr int EVENT = 5;
+
+struct Models : EventLogServices {
+    std::optional<RunningPassMission> mission;
+    std::optional<RankingEventRun> run;
+    int iconRefreshes = 0;
+    int starts = 0;
+
+    std::optional<RunningPassMission> FindRunningPassMission(MissionPassMissionType) const override {
+        return mission;
+    }
+    std::optional<RankingEventRun> GetRankingEventRun(RankingEventMissionType) const override { return run; }
+    void RefreshNewUserGuideEventIcon() override { ++iconRefreshes; }
+    void StartNewUserGuideEvent() override { ++starts; }
+};
+
+class EventLogRulesTest : public PlayerTest {
+protected:
+    EventLogRulesTest() {
+        TimeManager::SetServerTickByDateTime(DateTime(2030, 5, 1, 12, 0, 0));
+        models.mission =
+            RunningPassMission{.missionId = MISSION, .passStart = Now(), .passEnd = Now().AddDays(30)};
+    }
+
+    DateTime Now() const { return services.ServerTimeKstNow(); }
+    static void PassDays(int days) {
+        TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(days));
+    }
+
+    void StartRun(const std::string& uuid) {
+        // Ranking events are scheduled in universal time, nine hours behind.
+        const DateTime utcNow = Now().AddHours(-9);
+        models.run = RankingEventRun{.eventUuid = uuid,
+                                     .eventId = EVENT,
+                                     .startTime = utcNow.AddDays(-1),
+                                     .finishTime = utcNow.AddDays(1)};
+    }
+
+    Models& models = services.Install<EventLogServices, Models>();
+    EventLogRules& logs = state.EventLogs();
+};
+
+TEST_F(EventLogRulesTest, TheMissionPassCountsEachDayOnItsOwn) {
+    int total = 0;
+    ExpectChangesMarked(
+        [&] { total = logs.AddMissionPassLog(MissionPassMissionType::SummonDoll, 10, 1, 500); });
+    EXPECT_EQ(total, 10);
+    EXPECT_EQ(logs.AddMissionPassLog(MissionPassMissionType::SummonDoll, 10, 1, 500), 20);
+    EXPECT_EQ(records.missionPassLogMap.At("2030-05-01").At(MISSION).CurrencyDataMap.At(1), 1000);
+
+    PassDays(1);
+    EXPECT_EQ(logs.AddMissionPassLog(MissionPassMissionType::SummonDoll, 10, 1, 500), 10);
+
+    models.mission.reset();
+    ExpectNoChange(
+        [&] { EXPECT_EQ(logs.AddMissionPassLog(MissionPassMissionType::SummonDoll, 10, 1, 5), 0); });
+}
+
+TEST_F(EventLogRulesTest, ADayLogKeepsSixtyOneDays) {
+    for (int day = 0; day < 62; ++day) {
+        logs.AddOrdealDungeonLog(OrdealDungeonResetType::Item, day);
+        logs.AddOrdealDungeonLog(OrdealDungeonResetType::Monthly, day);
+        PassDays(1);
+    }
+    const auto& days = records.ordealDungeonResetLogMap;
+    EXPECT_EQ(days.Count(), 61);
+    EXPECT_FALSE(days.Contains("2030-05-01"));
+    EXPECT_EQ(days.At("2030-05-02").size(), 2u);
+}
+
+TEST_F(EventLogRulesTest, ARankingEventKeepsThreeRuns) {
+    for (const std::string uuid : {"a", "b", "c", "d"}) {
+        StartRun(uuid);
+        EXPECT_EQ(logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1), 3);
+    }
+    EXPECT_EQ(records.rankingEventLogMap.Keys(), (std::vector<std::string>{"b", "c", "d"}));
+    EXPECT_EQ(logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 2, 1, 1), 5);
+    EXPECT_EQ(logs.GetTotalProcessAmount("d"), 5);
+}
+
+TEST_F(EventLogRulesTest, AStageClearSetsTheTotal) {
+    StartRun("a");
+    logs.AddRankingEventLog(RankingEventMissionType::NormalStageClear, 300, 0, 0);
+    EXPECT_EQ(logs.AddRankingEventLog(RankingEventMissionType::NormalStageClear, 250, 0, 0), 250);
+}
+
+TEST_F(EventLogRulesTest, ARunThatIsOverCountsNothingButCanBeRepaired) {
+    StartRun("a");
+    models.run->finishTime = Now().AddDays(-1);
+    ExpectNoChange(
+        [&] { EXPECT_EQ(logs.AddRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1), 0); });
+
+    EXPECT_EQ(logs.CheckRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1, 40), 3);
+    EXPECT_EQ(logs.CheckRankingEventLog(RankingEventMissionType::SummonDoll, 3, 1, 1, 40), 40);
+}
+
+TEST_F(EventLogRulesTest, ControlMailsSteerTheGuideEvent) {
+    Edit(shared.newUserGuideEventQuestData, [](auto& quests) {
+        quests.clear();
+        for (int index = 0; index < 6; ++index) {
+            quests.push_back(
+                {.id = index + 1, .questType = MissionPassMissionType::ClearStage, .questValue = index});
+        }
+    });
+    logs.SetNewUserGuideEventStartTime(Now());
+
+    logs.SetNewUserEventGuideData({.itemId = 0, .itemCount = 30});
+    EXPECT_EQ(logs.GetNewUserGuideEventStartTime(), Now().AddMinutes(30));
+    EXPECT_EQ(models.iconRefreshes, 1);
+
+    logs.SetNewUserEventGuideData({.itemId = 2, .itemCount = 5});
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5);
+    logs.SetNewUserEventGuideData({.itemId = 3});
+    EXPECT_EQ(logs.GetNewUserEventQuestCount(MissionPassMissionType::ClearStage), 5 + 15);
+    logs.SetNewUserEventGuideData({.itemId = 4});
+    EXPECT_EQ(models.starts, 1);
+    ExpectNoChange([&] { logs.SetNewUserEventGuideData({.itemId = 9}); });
+}
+
+TEST_F(EventLogRulesTest, TheGuideEventIsAllClearWhenEveryQuestIsClaimed) {
+    Edit(shared.newUserGuideEventQuestData, [](auto& quests) { quests = {{.id = 1}, {.id = 2}}; });
+    logs.addNewUserEventRewardData(1);
+    logs.addNewUserEventRewardData(1);
+    EXPECT_TRUE(logs.GetNewUserEventIsRewarded(1));
+    EXPECT_FALSE(logs.GetNewUserEventIsAllClear());
+    logs.addNewUserEventRewardData(2);
+    EXPECT_TRUE(logs.GetNewUserEventIsAllClear());
+    EXPECT_EQ(logs.GetNewUserGuideEventEndTime(), DateTime::MinValue());
+}
+
+}  // namespace
+}  // namespace ember
