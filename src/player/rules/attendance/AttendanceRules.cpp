@@ -24,10 +24,6 @@ UserAttendanceInfo* AttendanceRules::GetUserAttendanceInfo(int64_t groupId) cons
     return records.attendanceMap.Find(groupId);
 }
 
-bool AttendanceRules::IsMonthlyPassActivate() const {
-    return state.Store().GetMonthlyPassRemainTime() > 0;
-}
-
 bool AttendanceRules::IsNewDaySince(const std::string& lastCheckIn) const {
     const DateTime last = GameExtensions::ToDateTime(lastCheckIn);
     const DateTime now = services.ServerTimeKstNow();
@@ -38,7 +34,7 @@ bool AttendanceRules::CanAttendance(int64_t groupId) const {
     if (!ChecksIn() || std::ranges::find(CLOSED_GROUPS, groupId) != std::end(CLOSED_GROUPS)) {
         return false;
     }
-    if (groupId == MONTHLY_PASS_GROUP && state.Store().GetMonthlyPassRemainTime() < 1) {
+    if (groupId == MONTHLY_PASS_GROUP && !state.Store().IsMonthlyPassActivate()) {
         return false;
     }
 

@@ -25,8 +25,6 @@ public:
     /// and gives null.
     UserAttendanceInfo* ResetAttendance(int64_t groupId);
 
-    bool IsMonthlyPassActivate() const;
-
 private:
     /// A snapshot's check-ins are as loaded: it can neither check in nor start over.
     bool ChecksIn() const { return !services.IsSnapshot(); }

@@ -276,8 +276,7 @@ bool BlackMarketRules::BuyBlackMarketItem(int64_t id, int64_t costId, Decimal pr
                                        PlayerServices::CERTAIN_UPLOAD,
                                        {LocalSaveDataType::BLACK_MARKET, LocalSaveDataType::ITEM});
                                }};
-    state.Items().UseItem(costId, price, LogSourceType::black_market, options);
-    return true;
+    return state.Items().UseItem(costId, price, LogSourceType::black_market, options);
 }
 
 void BlackMarketRules::HandOver(int64_t id) {

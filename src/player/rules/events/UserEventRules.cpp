@@ -284,8 +284,7 @@ bool UserEventRules::ActivateAdditionalEventReward(GameEventType type, int64_t c
                                        Decimal(ADDITIONAL_LINE_ACTIVITY_BASE + static_cast<int64_t>(type)));
                                    OpenAdditionalLine(type);
                                }};
-    state.Items().UseItem(costId, cost, LogSourceType::additional_event, options);
-    return true;
+    return state.Items().UseItem(costId, cost, LogSourceType::additional_event, options);
 }
 
 void UserEventRules::OpenAdditionalLine(GameEventType type) {

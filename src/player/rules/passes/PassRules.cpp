@@ -21,7 +21,7 @@ bool PassRules::HasPass(int64_t itemId) const {
         TryAddPass(AD_PASS_ID, records.userSubDataInfo.IsAdPassActivated);
         hasCheckAd = true;
     } else if (itemId == TORCH_PASS_ID && !hasCheckTorch) {
-        TryAddPass(TORCH_PASS_ID, state.Store().GetMonthlyPassRemainTime() > 0);
+        TryAddPass(TORCH_PASS_ID, state.Store().IsMonthlyPassActivate());
         hasCheckTorch = true;
     }
     return BuffDictionary.ValueOr(itemId, false);

@@ -63,7 +63,6 @@ TEST_F(AttendanceRulesTest, TheBoardsOfOtherScreensAndAnEndedPassAreClosed) {
     EXPECT_FALSE(attendance.CanAttendance(PASS_GROUP));
     records.userSubDataInfo.MonthlyPassBoughtTimeTick = services.ServerTimeTick();
     EXPECT_TRUE(attendance.CanAttendance(PASS_GROUP));
-    EXPECT_TRUE(attendance.IsMonthlyPassActivate());
 }
 
 TEST_F(AttendanceRulesTest, ACheckInWithoutARecordStartsTheBoard) {

@@ -100,6 +100,9 @@ TEST_F(BlackMarketRulesTest, PurchasesAreRefusedForClosedSlotsAndShortPurses) {
     EXPECT_EQ(refusalOf(SlotId(8)), NOT_OPENED_SLOT);
     EXPECT_EQ(refusalOf(99), TABLE_ERROR);
 
+    Give(AMETHYST, 1000);
+    ExpectNoChange([&] { EXPECT_FALSE(market.BuyBlackMarketItem(SlotId(0), AMETHYST, 5000, error)); });
+
     std::set<int64_t> offered;
     for (const auto& slot : records.blackMarketData.ItemList) {
         offered.insert(slot.Id);

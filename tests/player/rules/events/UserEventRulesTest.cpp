@@ -134,6 +134,9 @@ TEST_F(UserEventRulesTest, TheSecondLineOpensOnlyWhenItIsPaid) {
     ExpectNoChange([&] { EXPECT_FALSE(events.ActivateAdditionalEventReward(KILL_MIMIC, GEM, 1500)); });
 
     Give(GEM, 1500);
+    ExpectNoChange([&] {
+        EXPECT_FALSE(events.ActivateAdditionalEventReward(KILL_MIMIC, GameVariables::GoldItemId, 1500));
+    });
     EXPECT_TRUE(events.ActivateAdditionalEventReward(KILL_MIMIC, GEM, 1500));
     EXPECT_EQ(CountOf(GEM), 0);
     EXPECT_TRUE(events.IsActivatedAdditionalEventReward(KILL_MIMIC));
