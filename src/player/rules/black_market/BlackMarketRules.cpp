@@ -1,6 +1,7 @@
 #include "player/rules/black_market/BlackMarketRules.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"

@@ -170,6 +170,17 @@ TEST_F(SeasonalEventRulesTest, ADrawThatFindsNoPrizeTakesNothing) {
     EXPECT_EQ(CountOf(GameVariables::ThanksgivingDrawEventCostId()), 10);
 }
 
+TEST_F(SeasonalEventRulesTest, ASnapshotDrawsUntilTheEventsShopCloses) {
+    Give(GameVariables::ThanksgivingDrawEventCostId(), 10);
+    TimeManager::SetServerTickByDateTime(DateTime(2020, 1, 18));
+    EXPECT_FALSE(draw.CanGachaDrawEvent(drawError, 1));
+    EXPECT_EQ(drawError, CanGachaDrawEventErrorType::IS_NOT_OPEN);
+
+    auto snapshot = Snapshot();
+    snapshot->Contents().SetContentsLockData(vantel::ContentsLock{});
+    EXPECT_TRUE(snapshot->DrawEvent().CanGachaDrawEvent(drawError, 1));
+}
+
 TEST_F(SeasonalEventRulesTest, TheDrawStopsAtItsMostPrizesUntilReset) {
     Give(GameVariables::ThanksgivingDrawEventCostId(), 100);
     for (const int won : {1, 2, 3}) {
