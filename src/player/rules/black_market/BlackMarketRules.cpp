@@ -6,6 +6,7 @@
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
 #include "core/save/SecuredPrefs.h"
+#include "engine/async/Callback.h"
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -271,13 +272,15 @@ bool BlackMarketRules::BuyBlackMarketItem(int64_t id, int64_t costId, Decimal pr
     }
 
     // Red gems are taken by the backend, so the item comes when it agrees.
-    const SpendOptions options{.tag = SPEND_TAG + row->ResName, .callback = [this, id] {
-                                   HandOver(id);
-                                   services.SaveChangedDataToServer(
-                                       PlayerServices::CERTAIN_UPLOAD,
-                                       {LocalSaveDataType::BLACK_MARKET, LocalSaveDataType::ITEM});
-                               }};
+    const SpendOptions options{.tag = SPEND_TAG + row->ResName,
+                               .callback = Callback(this, [this, id] { OnPurchasePaid(id); })};
     return state.Items().UseItem(costId, price, LogSourceType::black_market, options);
+}
+
+void BlackMarketRules::OnPurchasePaid(int64_t id) {
+    HandOver(id);
+    services.SaveChangedDataToServer(PlayerServices::CERTAIN_UPLOAD,
+                                     {LocalSaveDataType::BLACK_MARKET, LocalSaveDataType::ITEM});
 }
 
 void BlackMarketRules::HandOver(int64_t id) {

@@ -79,6 +79,7 @@ private:
     std::optional<UserBlackMarketItemData> DrawSlot(const std::vector<UserBlackMarketItemData>& drawn) const;
     int WeightOf(const BlackMarketInfoData& row) const;
     static Decimal DrawDiscount(const BlackMarketInfoData& row);
+    void OnPurchasePaid(int64_t id);
     void HandOver(int64_t id);
 };
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/log/DebugWrapper.h"
+#include "engine/async/Callback.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/Refusals.h"
@@ -278,13 +279,15 @@ bool UserEventRules::ActivateAdditionalEventReward(GameEventType type, int64_t c
 
     // The gems are taken by the backend, so the line opens only when it agrees. A short balance sends
     // nothing and opens nothing.
-    const SpendOptions options{.tag = "EVENT_" + EnumName(type), .callback = [this, type] {
-                                   state.ActivityLog().AddUserActivityLog(
-                                       ActivityType::BUY_STORE_ITEM,
-                                       Decimal(ADDITIONAL_LINE_ACTIVITY_BASE + static_cast<int64_t>(type)));
-                                   OpenAdditionalLine(type);
-                               }};
+    const SpendOptions options{.tag = "EVENT_" + EnumName(type),
+                               .callback = Callback(this, [this, type] { OnAdditionalLinePaid(type); })};
     return state.Items().UseItem(costId, cost, LogSourceType::additional_event, options);
+}
+
+void UserEventRules::OnAdditionalLinePaid(GameEventType type) {
+    const int64_t activity = ADDITIONAL_LINE_ACTIVITY_BASE + static_cast<int64_t>(type);
+    state.ActivityLog().AddUserActivityLog(ActivityType::BUY_STORE_ITEM, Decimal(activity));
+    OpenAdditionalLine(type);
 }
 
 void UserEventRules::OpenAdditionalLine(GameEventType type) {

@@ -78,6 +78,7 @@ private:
     UserEventData* RecordOf(GameEventType type);
     bool CanReceive(const EventInfoData& row, bool additional) const;
     bool Receive(int64_t eventId, bool additional, int64_t& rewardId, Decimal& rewardValue);
+    void OnAdditionalLinePaid(GameEventType type);
     void OpenAdditionalLine(GameEventType type);
 };
 
