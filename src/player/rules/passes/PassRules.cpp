@@ -18,22 +18,21 @@ void PassRules::OnRecordsReplaced() {
 
 bool PassRules::HasPass(int64_t itemId) const {
     if (itemId == AD_PASS_ID && !hasCheckAd) {
-        TryAddPass(AD_PASS_ID, records.userSubDataInfo.IsAdPassActivated);
+        SetFlag(AD_PASS_ID, records.userSubDataInfo.IsAdPassActivated);
         hasCheckAd = true;
     } else if (itemId == TORCH_PASS_ID && !hasCheckTorch) {
-        TryAddPass(TORCH_PASS_ID, state.Store().IsMonthlyPassActivate());
+        SetFlag(TORCH_PASS_ID, state.Store().IsMonthlyPassActivate());
         hasCheckTorch = true;
     }
     return BuffDictionary.ValueOr(itemId, false);
 }
 
-void PassRules::TryAddPass(int64_t id, bool active) const {
+void PassRules::SetFlag(int64_t id, bool active) const {
     BuffDictionary.Set(id, active);
 }
 
 void PassRules::SetPass(int64_t id, bool active) {
-    const bool isActive = HasPass(id) || active;
-    BuffDictionary.Set(id, isActive);
+    SetFlag(id, HasPass(id) || active);
 }
 
 }  // namespace ember

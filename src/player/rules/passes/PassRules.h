@@ -26,9 +26,11 @@ public:
     void SetTorchPass(bool active) { SetPass(TORCH_PASS_ID, active); }
 
     /// Sets a flag either way.
-    void TryAddPass(int64_t id, bool active) const;
+    void TryAddPass(int64_t id, bool active) { SetFlag(id, active); }
 
 private:
+    void SetFlag(int64_t id, bool active) const;
+
     // Worked out on the first question, which may come from a reading rule.
     mutable OrderedMap<int64_t, bool> BuffDictionary;
     mutable bool hasCheckAd = false;
