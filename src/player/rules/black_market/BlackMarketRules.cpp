@@ -214,7 +214,7 @@ Decimal BlackMarketRules::GetBlackMarketCostValue(int64_t id, int64_t costId) co
     const Decimal discount = slot ? slot->GetDiscountPercentIncludeRedGemDiscountEvent(costId) : Decimal(0);
     const Decimal original = GetBlackMarketOriginalCostValue(id, costId);
     if (original == 0) {
-        DebugWrapper::LogErrorFormat("{0} 의 {1} 가격이 없음", id, costId);
+        DebugWrapper::LogErrorFormat("The black market row {0} has no price in {1}", id, costId);
         return Decimal::MaxValue();
     }
 
