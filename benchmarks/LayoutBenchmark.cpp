@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/TextLayout.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/RectTransform.h"
 #include "tests/support/TestEngine.h"
 
@@ -15,12 +17,20 @@ void ShowGallery(TestEngine& engine) {
     engine.Step();
 }
 
+/// A frame in which nothing changes should arrange and shape nothing: the counters say how much it did.
 void WidgetsIdleFrame(benchmark::State& state) {
     TestEngine engine;
     ShowGallery(engine);
+    const int64_t arranged = Layout::ArrangeCount();
+    const int64_t shaped = TextLayout::ShapingCount();
     for (auto _ : state) {
         engine.Step();
     }
+    const auto perFrame = benchmark::Counter::kAvgIterations;
+    state.counters["arranged"] =
+        benchmark::Counter(static_cast<double>(Layout::ArrangeCount() - arranged), perFrame);
+    state.counters["shaped"] =
+        benchmark::Counter(static_cast<double>(TextLayout::ShapingCount() - shaped), perFrame);
 }
 
 void WidgetsFullRelayout(benchmark::State& state) {
