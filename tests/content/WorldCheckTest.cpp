@@ -101,6 +101,22 @@ TEST_F(ContentCheck, EveryWaveHasMonstersAndPlacesForThem) {
     }
 }
 
+TEST_F(ContentCheck, EveryStageDrainsTheFighterAndHigherLevelsDrainMore) {
+    LoadShippedTables();
+
+    // The fighter loses the level's stage damage on top of a fixed drain, so it can only add to it.
+    for (const auto& [id, stage] : TableManager::StageInfoTable()) {
+        const MonsterLevelInfoData* level = TableManager::MonsterLevelInfoTable().GetValue(stage.MonsterLv);
+        ASSERT_TRUE(level) << "stage " << id << " has no row for monster level " << stage.MonsterLv;
+        EXPECT_GE(level->StageDamage, 0) << "stage " << id << ", monster level " << stage.MonsterLv;
+    }
+    double lastDamage = 0;
+    for (const auto& [id, level] : TableManager::MonsterLevelInfoTable()) {
+        EXPECT_GE(level.StageDamage, lastDamage) << "monster level " << id;
+        lastDamage = level.StageDamage;
+    }
+}
+
 TEST_F(ContentCheck, EveryPromotionAfterTheFirstHasItsTrial) {
     LoadShippedTables();
 
