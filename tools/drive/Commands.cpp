@@ -15,6 +15,8 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/save/SaveCodec.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
@@ -159,6 +161,26 @@ void Away(Driver& driver, ScriptLine& line) {
     driver.Jump(TimeSpan::FromMinutes(line.Number()));
 }
 
+/// One save record a line, under its type's name, so that two states compare line by line.
+std::string DescribeSaveRecords(const PlayerRecords& records) {
+    std::vector<std::string> lines;
+    for (const LocalSaveDataType type : EnumValues<LocalSaveDataType>()) {
+        if (type != LocalSaveDataType::NONE) {
+            lines.push_back(fmt::format("  \"{}\": {}", EnumName(type), SaveCodec::Write(records, type)));
+        }
+    }
+    return "{\n" + Join(",\n", lines) + "\n}\n";
+}
+
+void State(Driver&, ScriptLine& line) {
+    const UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        throw DriveError("there is no player in this scene");
+    }
+    Files::Write(std::filesystem::absolute(line.Rest()), DescribeSaveRecords(user->Records()),
+                 {.durable = false});
+}
+
 void Quit(Driver& driver, ScriptLine&) {
     driver.Quit();
 }
@@ -175,6 +197,7 @@ constexpr Command COMMANDS[] = {
     {"show", "TEMPLATE", "Builds a template on top of the screen", Show},
     {"open", "CLASS", "Pushes a panel on the panel stack", Open},
     {"away", "MINUTES", "Makes the clock jump", Away},
+    {"state", "FILE.json", "Writes every save record of the player, by type name", State},
     {"quit", "", "Takes the game's quit path", Quit},
 };
 

@@ -3,6 +3,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/graphics/Sprites.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Worker.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ScreenReport.h"
@@ -131,6 +133,18 @@ TEST_F(DriveTest, AFailureNamesItsLineAndItsCause) {
     Input::Lock();
     EXPECT_THAT(Run("tap Page/open"), HasSubstr("locked"));
     EXPECT_THAT(Run("quit\nwait 1"), HasSubstr("has quit"));
+}
+
+TEST_F(DriveTest, WritesEverySaveRecordOfThePlayerByItsTypeName) {
+    const std::string path = folder.Path() + "/state.json";
+    EXPECT_THAT(Run("state " + path), HasSubstr("no player"));
+
+    Node::Create("Player")->AddComponent<UserInfoManager>();
+    ASSERT_EQ(Run("state " + path), "");
+    const std::string state = Files::Read(path);
+    EXPECT_THAT(state, HasSubstr("\n  \"ITEM\": {"));
+    EXPECT_THAT(state, testing::Not(HasSubstr("\"NONE\"")));
+    EXPECT_EQ(std::ranges::count(state, '\n'), std::ssize(EnumValues<LocalSaveDataType>()) + 1);
 }
 
 TEST_F(DriveTest, AnErrorInTheGameEndsTheRun) {
