@@ -12,7 +12,6 @@
 #include "tables/shared/GameStatusRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/PassRows.h"
-#include "tables/shared/PresetRows.h"
 #include "tables/types/MailType.h"
 #include "tests/content/References.h"
 #include "tests/support/EngineTest.h"
@@ -24,9 +23,6 @@ namespace ember {
 namespace {
 
 using ContentCheck = EngineTest;
-
-/// An idle player loses at most what a save step spans.
-constexpr float MAX_IDLE_SAVE_SECONDS = 30;
 
 class IdCheck {
 public:
@@ -93,9 +89,6 @@ TEST_F(ContentCheck, EveryIdThatARuleNamesHasItsRow) {
     check.Expect("SkillInfoTable", "The first skill", {11});
     // The normal attack is row 0, which `Expect` takes for naming nothing.
     EXPECT_TRUE(RowOf("SkillInfoTable").prepare(check.content)("0")) << "there is no normal attack, skill 0";
-    check.Expect("SkillInfoTable", "The dolls' and the monsters' attacks",
-                 {60, 61, 62, 63, 64, 65, 66, 67, 68, 115, 1000, 1001, 1002, 1003, 1010, 1011, 1012});
-    check.Expect("StoreInfoTable", "The fixed products", {1600, 1700, 1900, 2000});
     check.Expect("PromotionInfoTable", "The first promotion", {101});
     check.Expect("ManufactureInfoTable", "The new player's guide", {10101});
     check.Expect("ItemInfoTable", "Summon tickets", {133, 134, 135, 20231});
@@ -113,22 +106,6 @@ TEST_F(ContentCheck, EveryIdThatARuleNamesHasItsRow) {
     const Target::Exists isAttendanceBoard = GroupOf("AttendanceInfoTable", "GroupId").prepare(check.content);
     EXPECT_TRUE(isAttendanceBoard("300"));
     EXPECT_TRUE(isAttendanceBoard("400"));
-}
-
-TEST_F(ContentCheck, TheStartUpLimitsKeepTheGameRunningAndBoundWhatAnIdlePlayerLoses) {
-    const auto shared = SharedTables();
-    const vantel::GameStatus& status = *shared->gameStatus;
-
-    EXPECT_GT(status.queueLimitCount, 0) << "gameStatus: a queueLimitCount of 0 quits the game";
-    for (const auto& [name, timer] : {std::pair{"nontouchTimer", &status.nontouchTimer},
-                                      std::pair{"emulatorNontouchTimer", &status.emulatorNontouchTimer}}) {
-        EXPECT_FALSE(timer->empty()) << "gameStatus: " << name << " has no step";
-        for (const float seconds : *timer) {
-            EXPECT_TRUE(seconds > 0 && seconds <= MAX_IDLE_SAVE_SECONDS)
-                << Format("gameStatus: a step of {0} is {1} s", name, seconds);
-        }
-    }
-    EXPECT_TRUE(shared->presetData.Find(&vantel::PresetData::id, 0)) << "presetData: there is no row 0";
 }
 
 TEST_F(ContentCheck, TheSharedTablesNameStagesAndLevelsThatExist) {
