@@ -25,7 +25,7 @@ constexpr TextId CONNECTION_LOST_TEXT{10433};
 
 REGISTER_COMPONENT(QXVantelManager);
 
-QXVantelManager::QXVantelManager() : lastSave(SaveDataAllToServer) {}
+QXVantelManager::QXVantelManager() : lastSave([] { return SaveDataAllToServer(); }) {}
 
 QXVantelManager::~QXVantelManager() = default;
 

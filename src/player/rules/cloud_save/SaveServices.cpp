@@ -28,9 +28,11 @@ public:
 
 }  // namespace
 
-Task<> SaveDataAllToServer() {
+Task<> SaveDataAllToServer(SaveCallback onFinish) {
     if (UserInfoManager* user = UserInfoManager::Find()) {
-        co_await user->CloudSave().SaveDataAllToServer();
+        co_await user->CloudSave().SaveDataAllToServer(std::move(onFinish));
+    } else if (onFinish) {
+        onFinish(false);
     }
 }
 
