@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/QXVantelManager.h"
+#include "session/login/QXVantelLogin.h"
 #include "tests/support/CloudTest.h"
 
 namespace ember {
@@ -12,6 +13,15 @@ protected:
         session.SetAccessToken(ACCESS_TOKEN);
         session.SetCharacterId(CHARACTER_ID);
         session.TakeCloud();
+    }
+
+    /// Logs the account in with the SDK too, for the calls that go to the authentication server.
+    void LogInToSdk() {
+        network->Answer(AUTH_URL + "/user", R"({"userUuid":"u","password":"pw","isService":true})");
+        network->Answer("/provider/find", R"({"userUuid":"u","password":"pw"})");
+        network->Answer("/auth/login", R"({"accessToken":")" + ACCESS_TOKEN + R"(","userId":5})");
+        session.Login().SetProviderValue("key");
+        ASSERT_TRUE(Await(session.Login().LoginAsync(vantel::LoginProviderKey::Guest, {})));
     }
 
     QXVantelManager& session = *Make<QXVantelManager>();

@@ -45,8 +45,8 @@ std::string SubDataTable() {
 }  // namespace
 
 Task<std::vector<vantel::Character>> CharacterCalls::GetCharacterListAsync() {
-    std::vector<vantel::Character> list = co_await session.Login().GetCharacterListAsync(session.ServerKey(),
-                                                                                          Token());
+    std::vector<vantel::Character> list =
+        co_await session.Login().GetCharacterListAsync(session.ServerKey(), Token());
     session.SetIsTester(session.Login().IsTester());
     co_return list;
 }
@@ -55,7 +55,8 @@ Task<std::vector<vantel::Character>> CharacterCalls::GetCharacterListAsync() {
 Task<int> CharacterCalls::FindActivatedCharacter(vantel::ServerKey /*serverKey*/, CancellationToken token) {
     withoutSave.reset();
     for (const vantel::Character& character : co_await GetCharacterListAsync()) {
-        const JsonValue subData = co_await session.TakeCloud(character.id).Save().LoadUserData(SubDataTable(), token);
+        const JsonValue subData =
+            co_await session.TakeCloud(character.id).Save().LoadUserData(SubDataTable(), token);
         if (subData.IsNull()) {
             withoutSave = character;
             co_return character.id;
@@ -169,7 +170,8 @@ Task<CharacterCalls::Outcome> CharacterCalls::MakeCharacter(std::string nickname
 
 Task<CharacterCalls::Outcome> CharacterCalls::AdoptCharacterWithoutSave(vantel::Character character,
                                                                         std::function<void()> success) {
-    DebugWrapper::LogWarningFormat("[QXVANTEL] Character {0} has no save yet, and is taken as new", character.id);
+    DebugWrapper::LogWarningFormat("[QXVANTEL] Character {0} has no save yet, and is taken as new",
+                                   character.id);
     if (!character.nickname.empty()) {
         SetUserName(character.nickname);
     }
@@ -182,8 +184,8 @@ Task<CharacterCalls::Outcome> CharacterCalls::UploadFirstSave(std::function<void
     std::vector<std::string> values;
     SaveDataAllToList(keys, values);
 
-    const Outcome uploaded =
-        co_await session.TakeCloud().Save().RequestPutUserDataString(std::move(keys), std::move(values), Token());
+    const Outcome uploaded = co_await session.TakeCloud().Save().RequestPutUserDataString(
+        std::move(keys), std::move(values), Token());
     if (uploaded.error) {
         co_return uploaded;
     }
@@ -216,7 +218,8 @@ Task<bool> CharacterCalls::GetLocalData(LocalSaveDataType type, TextCallback onD
 
     DebugWrapper::LogFormat("[QXVANTEL]반텔로부터 로컬 데이터 요청 - {0}", *name);
     if (session.CharacterId() == 0) {
-        DebugWrapper::LogErrorFormat("[QXVANTEL]반텔로부터 로컬 데이터 요청 실패 - {0} / 캐릭터 ID가 없습니다.", *name);
+        DebugWrapper::LogErrorFormat(
+            "[QXVANTEL]반텔로부터 로컬 데이터 요청 실패 - {0} / 캐릭터 ID가 없습니다.", *name);
         co_return false;
     }
 

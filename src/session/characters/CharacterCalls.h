@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "sdk/auth/CharacterRecords.h"
-#include "sdk/web/ResponseRecords.h"
 #include "sdk/web/ConfigRecords.h"
+#include "sdk/web/ResponseRecords.h"
 #include "session/SessionCalls.h"
 #include "session/save/LocalSaveDataType.h"
 
@@ -28,8 +28,8 @@ public:
     /// In the server's order. Also takes over whether the account is a tester.
     Task<std::vector<vantel::Character>> GetCharacterListAsync();
 
-    /// The first character that its player has not deleted; 0 when there is none. Its fields fill the session,
-    /// unless it has no save yet. Leaves the cloud client at the last character that it looked at.
+    /// The first character that its player has not deleted; 0 when there is none. Its fields fill the
+    /// session, unless it has no save yet. Leaves the cloud client at the last character that it looked at.
     Task<int> FindActivatedCharacter(vantel::ServerKey serverKey, CancellationToken token);
 
     /// Makes the active character the one in play. False, with `failure`, when there is none, when it has no
@@ -42,7 +42,8 @@ public:
     Task<Outcome> CreateCharacterAsync(std::string nickname, std::function<void()> success = {},
                                        int serverNumber = 0);
 
-    /// Reads the save token and count of the character in play from the server. False when they were not read.
+    /// Reads the save token and count of the character in play from the server. False when they were not
+    /// read.
     Task<bool> LoadSaveToken();
 
     /// Reads one record of the character in play from the cloud copy, and hands it over decompressed. False,

@@ -122,8 +122,8 @@ Task<std::optional<vantel::ServerDataWrapper>> SaveCalls::CloudDataAsync() {
     return Cloud<vantel::AccountRequests>().CloudDataAsync(Token());
 }
 
-Task<vantel::ResponseBase> SaveCalls::SyncDeviceAsync(std::string instanceId, std::string gaid, std::string asid,
-                                                      std::string idfa, std::string idfv) {
+Task<vantel::ResponseBase> SaveCalls::SyncDeviceAsync(std::string instanceId, std::string gaid,
+                                                      std::string asid, std::string idfa, std::string idfv) {
     return Cloud<vantel::AccountRequests>().SyncDevice(instanceId, gaid, asid, idfa, idfv, Token());
 }
 

@@ -71,7 +71,8 @@ Task<> StatusCalls::PollGameStatus() {
 
 Task<std::optional<bool>> StatusCalls::IsServerClosed() {
     try {
-        const auto status = co_await session.Of<ConfigCalls>().LoadGameStatusData(Device::Current().Version());
+        const auto status =
+            co_await session.Of<ConfigCalls>().LoadGameStatusData(Device::Current().Version());
         co_return IsClosingState(status.serverState);
     } catch (const OperationCanceled&) {
         throw;
@@ -135,8 +136,8 @@ bool StatusCalls::CheckVersion(int64_t version) {
     if (parts.size() < NUMBERED_PARTS) {
         throw ParseError(Device::Current().Version(), "a version of three numbers or more");
     }
-    const int64_t numbered =
-        (ParseInt64(parts[0]) - 1) * MAJOR_WEIGHT + ParseInt64(parts[1]) * MINOR_WEIGHT + ParseInt64(parts[2]);
+    const int64_t numbered = (ParseInt64(parts[0]) - 1) * MAJOR_WEIGHT + ParseInt64(parts[1]) * MINOR_WEIGHT +
+                             ParseInt64(parts[2]);
     return numbered >= version;
 }
 

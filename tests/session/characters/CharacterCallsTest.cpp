@@ -9,7 +9,6 @@
 #include "player/rules/account/AccountRules.h"
 #include "sdk/cloud/save/SaveRecords.h"
 #include "session/characters/CharacterCalls.h"
-#include "session/login/QXVantelLogin.h"
 #include "tests/support/SessionTest.h"
 
 namespace ember {
@@ -30,18 +29,10 @@ protected:
             onCreation();
             return HttpResponse::Answered(creationStatus, creationAnswer);
         });
-        LogIn();
+        LogInToSdk();
         session.SetCharacterId(0);
         ListCharacters("[]");
         network->Answer("data/common/string", R"({"saveToken":"next","integratedSaveCount":1})");
-    }
-
-    void LogIn() {
-        network->Answer(AUTH_URL + "/user", R"({"userUuid":"u","password":"pw","isService":true})");
-        network->Answer("/provider/find", R"({"userUuid":"u","password":"pw"})");
-        network->Answer("/auth/login", Format(R"({{"accessToken":"{0}","userId":5}})", ACCESS_TOKEN));
-        session.Login().SetProviderValue("key");
-        ASSERT_TRUE(Await(session.Login().LoginAsync(vantel::LoginProviderKey::Guest, {})));
     }
 
     void ListCharacters(const std::string& list, bool isTester = false) {
@@ -169,7 +160,8 @@ TEST_F(CharacterCallsTest, EveryFailureIsReportedAndUploadsNothing) {
         {"list refused", [&] { network->Answer(CHARACTER_LIST, R"({"message":"no"})", 500); }},
         {"list dropped", [&] { network->Drop(CHARACTER_LIST); }},
         {"garbage", [&] { network->Answer(CHARACTER_LIST, "{[", 200); }},
-        {"unreadable sub data", [&] {
+        {"unreadable sub data",
+         [&] {
              ListCharacters(R"([{"id":3}])");
              StoreSubData(3, R"({"dataValue":"{\"IsCharacrterOff\":"})");
          }},
@@ -214,8 +206,9 @@ TEST_F(CharacterCallsTest, ARecordIsHandedOverDecompressedAndOnlyItsSizeIsLogged
     TakeErrors();
 
     session.SetCharacterId(CHARACTER_ID);
-    network->Answer("key=stat", Format(R"({{"data":{{"dataValue":"{0}"}},"saveToken":"t","integratedSaveCount":1}})",
-                                       Compresson::CompressString(R"({"AuthKey":"secret"})")));
+    network->Answer("key=stat",
+                    Format(R"({{"data":{{"dataValue":"{0}"}},"saveToken":"t","integratedSaveCount":1}})",
+                           Compresson::CompressString(R"({"AuthKey":"secret"})")));
     EXPECT_FALSE(Await(calls.GetLocalData(LocalSaveDataType::ETC, keep)));
     TakeErrors();
 
@@ -231,7 +224,8 @@ TEST_F(CharacterCallsTest, ARecordIsHandedOverDecompressedAndOnlyItsSizeIsLogged
 
 TEST_F(CharacterCallsTest, AFailedReadOfTheSaveTokenIsReported) {
     session.SetCharacterId(CHARACTER_ID);
-    network->Answer("key=upload_time", R"({"data":{"dataValue":"1"},"saveToken":"t","integratedSaveCount":5})");
+    network->Answer("key=upload_time",
+                    R"({"data":{"dataValue":"1"},"saveToken":"t","integratedSaveCount":5})");
     EXPECT_TRUE(Await(calls.LoadSaveToken()));
 
     network->Drop("key=upload_time");

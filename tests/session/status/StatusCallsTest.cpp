@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Templates.h"
+#include "session/status/StatusCalls.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/Tables.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+using namespace testing;
+using vantel::ServerState;
+
+constexpr const char* GAME_STATUS = "/game-status";
+constexpr const char* BAN_CHECK = "/user/ban/check";
+
+/// A session in play, with the managers that show its popups.
+class StatusCallsTest : public SessionTest {
+protected:
+    StatusCallsTest() {
+        LoadShippedTexts();
+        for (const char* name : {"CoreManagers", "UIManagers", "UICanvas"}) {
+            Templates::Instantiate(name);
+        }
+        LogInToSdk();
+        session.SetIsLoaded(true);
+        network->Answer(BAN_CHECK, R"({"isBanned":false})");
+        AnswerStatus(ServerState::Play);
+    }
+
+    void AnswerStatus(ServerState state) {
+        network->Answer(GAME_STATUS, Format(R"({{"serverState":{0}}})", static_cast<int>(state)));
+    }
+
+    size_t Sent(std::string_view part) const { return network->Sent(part).size(); }
+
+    static bool IsPopupShown() { return UIConfirmPopupManager::GetNowConfirmPopup() != nullptr; }
+
+    StatusCalls& calls = session.Of<StatusCalls>();
+};
+
+TEST_F(StatusCallsTest, ThePollGoesOnWhileTheServerIsOpenAndAfterAFailedCheck) {
+    calls.CheckGameStatus();
+    StepSeconds(StatusCalls::GAME_STATUS_INTERVAL_SECONDS - 1);
+    EXPECT_EQ(Sent(GAME_STATUS), 0);
+
+    for (const auto& answer : {std::function<void()>([&] { AnswerStatus(ServerState::NoticeUpdate); }),
+                               std::function<void()>([&] { network->Drop(GAME_STATUS); }),
+                               std::function<void()>([&] { network->Answer(GAME_STATUS, "{[", 500); })}) {
+        answer();
+        StepSeconds(StatusCalls::GAME_STATUS_INTERVAL_SECONDS);
+    }
+    TakeErrors();
+    EXPECT_EQ(Sent(GAME_STATUS), 3);
+    EXPECT_FALSE(Engine::IsQuitRequested());
+
+    AnswerStatus(ServerState::Play);
+    StepSeconds(StatusCalls::GAME_STATUS_INTERVAL_SECONDS);
+    EXPECT_EQ(Sent(GAME_STATUS), 4);
+    EXPECT_FALSE(Engine::IsQuitRequested());
+}
+
+TEST_F(StatusCallsTest, AClosedServerQuitsWithoutAPopup) {
+    for (const ServerState state :
+         {ServerState::Undefined, ServerState::Stop, ServerState::Maintenance, ServerState::ForceUpdate}) {
+        EXPECT_TRUE(StatusCalls::IsClosingState(state));
+    }
+    EXPECT_FALSE(StatusCalls::IsClosingState(ServerState::NoticeUpdate));
+
+    calls.CheckGameStatus();
+    AnswerStatus(ServerState::Maintenance);
+    StepSeconds(StatusCalls::GAME_STATUS_INTERVAL_SECONDS + 1);
+    EXPECT_TRUE(Engine::IsQuitRequested());
+    EXPECT_FALSE(IsPopupShown());
+}
+
+TEST_F(StatusCallsTest, TheOneShotCheckAsksBeforeItQuits) {
+    Await(calls.CheckServerStatus());
+    EXPECT_FALSE(IsPopupShown());
+
+    AnswerStatus(ServerState::Stop);
+    Await(calls.CheckServerStatus());
+    EXPECT_TRUE(IsPopupShown());
+    EXPECT_FALSE(Engine::IsQuitRequested());
+}
+
+TEST_F(StatusCallsTest, ABanLocksTheSessionAndIsToldOnce) {
+    session.SetIsLoaded(false);
+    calls.CheckUserStatus();
+    Step();
+    EXPECT_EQ(Sent(BAN_CHECK), 0);
+
+    session.SetIsLoaded(true);
+    StepSeconds(StatusCalls::USER_STATUS_INTERVAL_SECONDS);
+    EXPECT_EQ(Sent(BAN_CHECK), 1);
+
+    network->Drop(BAN_CHECK);
+    StepSeconds(StatusCalls::USER_STATUS_INTERVAL_SECONDS);
+    TakeErrors();
+    network->Answer(BAN_CHECK, R"({"isBanned":true})");
+    StepSeconds(StatusCalls::USER_STATUS_INTERVAL_SECONDS);
+    EXPECT_EQ(Sent(BAN_CHECK), 3);
+    EXPECT_FALSE(session.IsLoaded());
+    EXPECT_TRUE(IsPopupShown());
+
+    StepSeconds(3 * StatusCalls::USER_STATUS_INTERVAL_SECONDS);
+    EXPECT_EQ(Sent(BAN_CHECK), 3);
+}
+
+TEST_F(StatusCallsTest, TheQuitPopupQuitsWithOrWithoutANetwork) {
+    for (const bool isReachable : {true, false}) {
+        device->isNetworkReachable = isReachable;
+        calls.ShowQuitConfirmPopup();
+        ASSERT_TRUE(IsPopupShown());
+        UIConfirmPopupManager::GetNowConfirmPopup()->OnBackBtnClick();
+        EXPECT_TRUE(Engine::IsQuitRequested());
+    }
+}
+
+// This build is 0.1.0.
+TEST_F(StatusCallsTest, VersionsCompareNumberByNumber) {
+    EXPECT_TRUE(StatusCalls::CheckVersion("0.1"));
+    EXPECT_TRUE(StatusCalls::CheckVersion("0.1.0"));
+    EXPECT_FALSE(StatusCalls::CheckVersion("0.1.0.0"));
+    EXPECT_FALSE(StatusCalls::CheckVersion("0.2"));
+    EXPECT_TRUE(StatusCalls::CheckVersion(int64_t{-9900}));
+    EXPECT_FALSE(StatusCalls::CheckVersion(int64_t{-9899}));
+    EXPECT_ANY_THROW(StatusCalls::CheckVersion("six"));
+}
+
+}  // namespace
+}  // namespace ember
