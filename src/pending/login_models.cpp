@@ -1,0 +1,61 @@
+#include "player/ports/LoginModels.h"
+
+namespace ember::LoginModels {
+
+void InitHotTime(const vantel::HotTimeDto&) {}
+
+void InitBagExpansion(const JsonValue&) {}
+
+void InitBattleField(const JsonValue&) {}
+
+void InitSoul(const JsonValue&, const JsonValue&) {}
+
+void InitShockTroop(const JsonValue&) {}
+
+void InitArena(const JsonValue&) {}
+
+void InitWing(const JsonValue&, const JsonValue&) {}
+
+void InitEgo(const JsonValue&, const JsonValue&) {}
+
+void InitCarriage(const JsonValue&) {}
+
+void InitBeastDemon(const JsonValue&, const JsonValue&) {}
+
+void InitOrb(const JsonValue&) {}
+
+void InitWorldBattleField(const JsonValue&) {}
+
+void InitHiddenTemple(const JsonValue&) {}
+
+void InitAlchemy(const JsonValue&) {}
+
+void InitSeasonPass(const JsonValue&) {}
+
+void InitPreset(const JsonValue&, const JsonValue&, const JsonValue&, const JsonValue&) {}
+
+void InitSpecialAppearance(const JsonValue&) {}
+
+void InitDemonTown(const JsonValue&) {}
+
+void InitMine(const JsonValue&) {}
+
+void InitLaboratory(const JsonValue&) {}
+
+void InitMissionPass(const JsonValue&) {}
+
+void InitMagicLab(const JsonValue&) {}
+
+void InitServerArena(const JsonValue&) {}
+
+void CacheLuckyPig(const JsonValue&) {}
+
+void InitConsumeEvent(ConsumeEventType, const JsonValue&) {}
+
+void InitBeastDemonEvent(const JsonValue&) {}
+
+Task<> UpdateFishingData() {
+    co_return;
+}
+
+}  // namespace ember::LoginModels
