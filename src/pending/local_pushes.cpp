@@ -1,0 +1,7 @@
+#include "session/ports/LocalPushes.h"
+
+namespace ember {
+
+void RefreshLocalPushes() {}
+
+}  // namespace ember

@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Templates.h"
+#include "session/static_data/StaticDataCalls.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/Tables.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+using Calls = StaticDataCalls;
+
+/// A session in play whose static data has never loaded, so that every reload fails.
+class StaticDataCallsTest : public SessionTest {
+protected:
+    StaticDataCallsTest() {
+        LoadShippedTexts();
+        for (const char* name : {"CoreManagers", "UIManagers", "UICanvas"}) {
+            Templates::Instantiate(name);
+        }
+        session.SetIsLoaded(true);
+    }
+
+    static bool IsPopupShown() { return UIConfirmPopupManager::GetNowConfirmPopup() != nullptr; }
+
+    Calls& calls = session.Of<Calls>();
+};
+
+TEST_F(StaticDataCallsTest, TooManyFailuresInARowLockTheSessionAndAskToQuit) {
+    calls.ReloadStaticDataFromServer();
+    const double untilLastAllowed =
+        Calls::NORMAL_RELOAD_SECONDS + Calls::MAX_FAILURES_IN_A_ROW * Calls::RELOAD_AFTER_FAILURE_SECONDS;
+    StepSeconds(untilLastAllowed - Calls::RELOAD_AFTER_FAILURE_SECONDS / 2);
+    EXPECT_FALSE(IsPopupShown());
+    EXPECT_TRUE(session.StaticLoad());
+
+    StepSeconds(Calls::RELOAD_AFTER_FAILURE_SECONDS);
+    EXPECT_TRUE(IsPopupShown());
+    EXPECT_FALSE(session.StaticLoad());
+    EXPECT_FALSE(session.IsLoaded());
+}
+
+TEST_F(StaticDataCallsTest, ALockedSessionTriesNoReload) {
+    session.Lock();
+    calls.ReloadStaticDataFromServer();
+    StepSeconds(10 * Calls::NORMAL_RELOAD_SECONDS);
+    EXPECT_FALSE(IsPopupShown());
+}
+
+}  // namespace
+}  // namespace ember
