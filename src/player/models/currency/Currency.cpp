@@ -1,0 +1,51 @@
+#include "player/models/currency/Currency.h"
+
+#include <map>
+
+#include "core/texts/Localization.h"
+#include "engine/base/Resettable.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember::Player {
+namespace {
+
+struct Caches {
+    std::map<int, CurrencyCache> byId;
+    std::map<vantel::CurrencyType, Currency::Caches> byType;
+};
+
+Resettable<Caches> caches;
+
+}  // namespace
+
+std::string CurrencyCache::Name() const {
+    return Localization::Dev(_data->lmk);
+}
+
+void Currency::Init() {
+    *caches = {};
+    for (const vantel::CurrencyData& row : SharedData().currencyData) {
+        const auto [cache, isNew] = caches->byId.try_emplace(row.key, row);
+        if (isNew) {
+            caches->byType[row.currencyType].push_back(&cache->second);
+        }
+    }
+}
+
+const CurrencyCache* Currency::GetCurrencyCache(int id) {
+    const auto cache = caches->byId.find(id);
+    return cache == caches->byId.end() ? nullptr : &cache->second;
+}
+
+bool Currency::IsTradeAbleItem(int id) {
+    const CurrencyCache* cache = GetCurrencyCache(id);
+    return cache && cache->TradeAble();
+}
+
+const Currency::Caches* Currency::GetCurrencyDataByCurrencyType(int id) {
+    const CurrencyCache* cache = GetCurrencyCache(id);
+    return cache ? &caches->byType.at(cache->CurrencyType()) : nullptr;
+}
+
+}  // namespace ember::Player
