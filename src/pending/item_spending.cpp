@@ -2,10 +2,6 @@
 
 namespace ember {
 
-Task<bool> RequestItemConsume(int64_t, int, int, bool, std::string) {
-    co_return true;
-}
-
 void CountChallengeKeysForMissionPass(int64_t) {}
 
 void CountChallengeKeysForBeastDemonEvent(int64_t) {}

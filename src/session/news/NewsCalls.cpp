@@ -4,6 +4,7 @@
 #include "core/texts/LocalizationReader.h"
 #include "engine/async/Cancellation.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 #include "sdk/web/Req.h"
 #include "sdk/web/VantelManager.h"
@@ -12,10 +13,15 @@
 namespace ember {
 namespace {
 
-/// The names of the languages in the addresses, by the game's number of each.
-constexpr const char* ARTICLE_LANGUAGES[] = {
-    "none", "korean", "english", "japanese", "chineseTraditional", "chineseSimplified",
-};
+/// The languages by the names that the addresses use, numbered as the game's.
+NAMED_ENUM(ArticleLanguage,
+    none = 0,
+    korean = 1,
+    english = 2,
+    japanese = 3,
+    chineseTraditional = 4,
+    chineseSimplified = 5,
+);
 
 std::string ContentCdnBase() {
     return vantel::VantelManager::Get().SharedStorage().cdnBaseUrl;
@@ -24,8 +30,8 @@ std::string ContentCdnBase() {
 }  // namespace
 
 std::string NewsCalls::GetArticleLanguage() {
-    const auto index = static_cast<size_t>(LocalizationReader::GetLanguage());
-    return index < std::size(ARTICLE_LANGUAGES) ? ARTICLE_LANGUAGES[index] : ARTICLE_LANGUAGES[0];
+    const auto language = static_cast<ArticleLanguage>(LocalizationReader::GetLanguage());
+    return ToString(IsDefined(language) ? language : ArticleLanguage::none);
 }
 
 std::string NewsCalls::GetArticleCatalogUrl() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "sdk/cloud/chat/ChatRecords.h"
+#include "session/SessionCalls.h"
+
+namespace ember {
+
+/// The chat's history on the server.
+class ChatCalls : public SessionCalls {
+public:
+    using SessionCalls::SessionCalls;
+
+    /// With `amount` below 1, as many as the chat shows. The caller's token ends it, not the session's.
+    Task<std::optional<vantel::ResponsePreviousChatMessageDtoGroup>> GetPreviousChatMessage(
+        CancellationToken token, int amount);
+};
+
+}  // namespace ember

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sdk/web/ResponseRecords.h"
+#include "session/SessionCalls.h"
+
+namespace ember {
+
+/// Spends the paid currency, which the server keeps.
+class CurrencyCalls : public SessionCalls {
+public:
+    /// The package id of a spending that belongs to no instant package.
+    static constexpr int NO_INSTANT_PACKAGE = -1;
+
+    using SessionCalls::SessionCalls;
+
+    Task<vantel::ResponseBase> ItemConsumeAsync(int64_t paidId, int amount, int instantPackageDataId,
+                                                bool isInstantConsume, const std::string& tag);
+    Task<vantel::ResponseBase> ItemConsumeAsync(int64_t paidId, int amount, bool isInstantConsume,
+                                                const std::string& tag) {
+        return ItemConsumeAsync(paidId, amount, NO_INSTANT_PACKAGE, isInstantConsume, tag);
+    }
+};
+
+}  // namespace ember
