@@ -131,7 +131,7 @@ void VantelZovuriManager::TakeServerVariations(const std::vector<vantel::Experim
     }
 }
 
-Task<> VantelZovuriManager::DecideExperiment(const vantel::ABTestData& row) {
+Task<> VantelZovuriManager::DecideExperiment(vantel::ABTestData row) {
     using enum vantel::ABTestState;
     ABTestCalls& calls = QXVantelManager::Instance().Of<ABTestCalls>();
     const bool isHeld = ABTestVariationDic->contains(row.experimentKey);

@@ -49,7 +49,7 @@ private:
     void TrackExposure(int experimentKey, const std::string& value, ABTestClient::Properties extra);
     void SendUserProperties() const;
     void TakeServerVariations(const std::vector<vantel::ExperimentDto>& list);
-    Task<> DecideExperiment(const vantel::ABTestData& row);
+    Task<> DecideExperiment(vantel::ABTestData row);
     bool MeetsConditions(const vantel::ABTestData& row) const;
     static std::string CreateDate();
 
