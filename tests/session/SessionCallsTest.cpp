@@ -2,7 +2,6 @@
 
 #include "engine/json/Json.h"
 #include "sdk/static_data/VantelStaticData.h"
-#include "sdk/web/VantelManager.h"
 #include "session/chat/ChatCalls.h"
 #include "session/currency/CurrencyCalls.h"
 #include "session/nickname/NicknameCalls.h"
@@ -18,15 +17,11 @@ namespace {
 using namespace testing;
 using enum ServerSaveDataType;
 
-constexpr const char* CDN_URL = "https://cdn.test";
-
 /// The session's smaller calls, with a raid board of 100 rows, a stage board of one, and two bots.
 class SessionCallsTest : public SessionTest {
 protected:
     SessionCallsTest() {
-        vantel::VantelManager::Get().SetConfig({.gameWebServices = {{.webServerBaseUrl = GAME_URL}},
-                                                .authWebServer = {AUTH_URL},
-                                                .sharedStorage = {.cdnBaseUrl = CDN_URL}});
+        ServeContentCdn();
         vantel::VantelStaticData::Get().SetShared(SharedTables({
             {"gameVariableData", R"({"maxRaidRankingCnt":100,"maxStageRankingCnt":1})"},
             {"userBotData",
@@ -86,12 +81,12 @@ TEST_F(SessionCallsTest, BotsAreNamedAndLoadedFromTheCdn) {
     EXPECT_EQ(opponents.GetUserBotDatById(5), nullptr);
     EXPECT_ANY_THROW(opponents.GetUserBotNameById(5));
 
-    network->Answer(CDN_URL + std::string("/bots/7.json"), R"({"data":{},"guildName":"Theirs"})");
+    network->Answer(CDN_URL + "/bots/7.json", R"({"data":{},"guildName":"Theirs"})");
     const auto bot = Await(opponents.GetEnemyLoadData(70, true, 1));
     ASSERT_TRUE(bot);
     EXPECT_TRUE(bot->At("guildName").IsNull());
 
-    network->Answer(CDN_URL + std::string("/bots/71.json"), "[1,");
+    network->Answer(CDN_URL + "/bots/71.json", "[1,");
     EXPECT_FALSE(Await(opponents.GetEnemyLoadData(71, true, 1)));
     EXPECT_ANY_THROW(Await(opponents.GetEnemyLoadData(5, true, 1)));
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/scene/Templates.h"
+#include "sdk/web/VantelManager.h"
 #include "session/QXVantelManager.h"
 #include "session/login/QXVantelLogin.h"
 #include "tests/support/CloudTest.h"
+#include "tests/support/Tables.h"
 
 namespace ember {
 
@@ -23,6 +26,23 @@ protected:
         session.Login().SetProviderValue("key");
         ASSERT_TRUE(Await(session.Login().LoginAsync(vantel::LoginProviderKey::Guest, {})));
     }
+
+    /// The managers that show the session's popups, with the shipped texts.
+    void MakePopupManagers() {
+        LoadShippedTexts();
+        for (const char* name : {"CoreManagers", "UIManagers", "UICanvas"}) {
+            Templates::Instantiate(name);
+        }
+    }
+
+    /// The configuration with a content CDN, where the news and the bots' files lie.
+    void ServeContentCdn() {
+        vantel::VantelManager::Get().SetConfig({.gameWebServices = {{.webServerBaseUrl = GAME_URL}},
+                                                .authWebServer = {AUTH_URL},
+                                                .sharedStorage = {.cdnBaseUrl = CDN_URL}});
+    }
+
+    static inline const std::string CDN_URL = "https://cdn.test";
 
     QXVantelManager& session = *Make<QXVantelManager>();
 };

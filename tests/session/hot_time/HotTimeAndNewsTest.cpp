@@ -4,7 +4,6 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/server_data/ServerDataRules.h"
 #include "sdk/static_data/VantelStaticData.h"
-#include "sdk/web/VantelManager.h"
 #include "session/hot_time/HotTimeCalls.h"
 #include "session/news/NewsCalls.h"
 #include "tests/support/SessionTest.h"
@@ -15,15 +14,9 @@ namespace {
 
 using namespace testing;
 
-constexpr const char* CDN_URL = "https://cdn.test";
-
 class HotTimeAndNewsTest : public SessionTest {
 protected:
-    HotTimeAndNewsTest() {
-        vantel::VantelManager::Get().SetConfig({.gameWebServices = {{.webServerBaseUrl = GAME_URL}},
-                                                .authWebServer = {AUTH_URL},
-                                                .sharedStorage = {.cdnBaseUrl = CDN_URL}});
-    }
+    HotTimeAndNewsTest() { ServeContentCdn(); }
 
     /// The usual rows have priority 1, those of the event period 2.
     void PublishHotTimes(bool hasEventRows, const std::string& start, const std::string& end) {

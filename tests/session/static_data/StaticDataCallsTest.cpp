@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/Templates.h"
 #include "session/static_data/StaticDataCalls.h"
 #include "tests/support/SessionTest.h"
-#include "tests/support/Tables.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -15,10 +13,7 @@ using Calls = StaticDataCalls;
 class StaticDataCallsTest : public SessionTest {
 protected:
     StaticDataCallsTest() {
-        LoadShippedTexts();
-        for (const char* name : {"CoreManagers", "UIManagers", "UICanvas"}) {
-            Templates::Instantiate(name);
-        }
+        MakePopupManagers();
         session.SetIsLoaded(true);
     }
 

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Engine.h"
-#include "engine/scene/Templates.h"
+#include "player/UserInfoManager.h"
 #include "session/status/StatusCalls.h"
 #include "tests/support/SessionTest.h"
-#include "tests/support/Tables.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -15,15 +14,13 @@ using vantel::ServerState;
 
 constexpr const char* GAME_STATUS = "/game-status";
 constexpr const char* BAN_CHECK = "/user/ban/check";
+constexpr const char* UPLOAD = "/data/common/string";
 
 /// A session in play, with the managers that show its popups.
 class StatusCallsTest : public SessionTest {
 protected:
     StatusCallsTest() {
-        LoadShippedTexts();
-        for (const char* name : {"CoreManagers", "UIManagers", "UICanvas"}) {
-            Templates::Instantiate(name);
-        }
+        MakePopupManagers();
         LogInToSdk();
         session.SetIsLoaded(true);
         network->Answer(BAN_CHECK, R"({"isBanned":false})");
@@ -35,6 +32,15 @@ protected:
     }
 
     size_t Sent(std::string_view part) const { return network->Sent(part).size(); }
+
+    /// With a player in play, so that there is a whole save to upload.
+    void CloseTheServer() {
+        Make<UserInfoManager>();
+        AnswerStatus(ServerState::Maintenance);
+        calls.CheckGameStatus();
+        StepSeconds(StatusCalls::GAME_STATUS_INTERVAL_SECONDS + 1);
+        EXPECT_TRUE(Engine::IsQuitRequested());
+    }
 
     static bool IsPopupShown() { return UIConfirmPopupManager::GetNowConfirmPopup() != nullptr; }
 
@@ -74,6 +80,23 @@ TEST_F(StatusCallsTest, AClosedServerQuitsWithoutAPopup) {
     StepSeconds(StatusCalls::GAME_STATUS_INTERVAL_SECONDS + 1);
     EXPECT_TRUE(Engine::IsQuitRequested());
     EXPECT_FALSE(IsPopupShown());
+}
+
+TEST_F(StatusCallsTest, AClosedServerQuitsOnceTheWholeSaveHasGone) {
+    network->Answer(UPLOAD, R"({"saveToken":"t","integratedSaveCount":1})");
+    CloseTheServer();
+    EXPECT_THAT(network->Sent(UPLOAD), SizeIs(1));
+    EXPECT_TRUE(Engine::HasQuit());
+}
+
+TEST_F(StatusCallsTest, AClosedServerWaitsForTheSaveABoundedTime) {
+    network->Stall(UPLOAD);
+    CloseTheServer();
+    EXPECT_THAT(network->Sent(UPLOAD), SizeIs(1));
+    EXPECT_FALSE(Engine::HasQuit());
+
+    StepSeconds(Engine::MAX_QUIT_DELAY);
+    EXPECT_TRUE(Engine::HasQuit());
 }
 
 TEST_F(StatusCallsTest, TheOneShotCheckAsksBeforeItQuits) {
