@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
 #include "sdk/cloud/lucky_pig/LuckyPigRequests.h"
 #include "session/ab_test/ABTestCalls.h"
 #include "session/integrated/IntegratedCalls.h"
+#include "session/invitation/InvitationCalls.h"
 #include "session/report/ReportCalls.h"
+#include "session/time_deal/TimeDealCalls.h"
 #include "session/translation/TranslationCalls.h"
+#include "session/vip/VipCalls.h"
 #include "tests/support/SessionTest.h"
 
 namespace ember {
@@ -24,6 +29,20 @@ TEST_F(SmallCallsTest, EachCallSendsItsRequest) {
     ExpectSent(session.Of<TranslationCalls>().AsyncTranslate("hi", "ko"), "POST /translate/",
                R"({"message":"hi","language":"ko"})");
     ExpectSent(session.Of<IntegratedCalls>().AsyncGetIntegrated(), "GET /integrated/7");
+
+    ExpectSent(session.Of<VipCalls>().AsyncGetVipStatus(), "GET /vip/7");
+    ExpectSent(session.Of<VipCalls>().AsyncPostPurchaseVip(), "POST /vip/7/purchase", "{}");
+    ExpectSent(session.Of<VipCalls>().AsyncPostReceiveVipDailyReward(), "POST /vip/7/receive/daily-reward",
+               "{}");
+    ExpectSent(session.Of<VipCalls>().AsyncPurchaseStarterPackage(12, 1), "POST /starter-package/7/purchase",
+               R"({"productId":12,"count":1})");
+    ExpectSent(session.Of<TimeDealCalls>().AsyncGetTimeDealProduct(), "GET /timedeal/7/purchasable");
+    ExpectSent(session.Of<TimeDealCalls>().AsyncPostPurchaseTimeDealProduct(4, 2),
+               "POST /timedeal/7/purchase/shop", R"({"productId":4,"count":2})");
+    ExpectSent(session.Of<InvitationCalls>().AsyncPostFriendInviteReceiveReward(),
+               "POST /invitation/7/receive/reward", "{}");
+    ExpectSent(session.Of<InvitationCalls>().AsyncRequestLinkFriend("ABC"),
+               "POST /invitation/7/link/invite-code", R"({"inviteCode":"ABC"})");
 
     const vantel::LuckyPigRequests luckyPig(session.Cloud());
     ExpectSent(luckyPig.AsyncLuckyPigData({}), "GET /lucky-pig/7");
@@ -45,6 +64,49 @@ TEST_F(SmallCallsTest, AnswersComeBackAsTheyWere) {
     const auto state = Await(vantel::LuckyPigRequests(session.Cloud()).AsyncGetLuckyPigReward({}));
     EXPECT_EQ(state.leftCoinAmount, 2);
     EXPECT_EQ(state.obtainRedgemAmount, 50);
+}
+
+TEST_F(SmallCallsTest, TheInviteStatusKeepsThePlayersCodeEvenWhenRefused) {
+    UserInfoManager& user = *Make<UserInfoManager>();
+    network->Answer("/invitation/7", R"({"successCode":3,"inviteCode":"MINE"})");
+    Await(session.Of<InvitationCalls>().AsyncGetFriendInvite());
+    EXPECT_EQ(user.Account().FriendCode(), "MINE");
+
+    network->Answer("/invitation/7/receive/reward", R"({"successCode":0,"inviteCode":"OTHER"})");
+    Await(session.Of<InvitationCalls>().AsyncPostFriendInviteReceiveReward());
+    network->Drop("/invitation/7");
+    EXPECT_ANY_THROW(Await(session.Of<InvitationCalls>().AsyncGetFriendInvite()));
+    TakeErrors();
+    EXPECT_EQ(user.Account().FriendCode(), "MINE");
+}
+
+TEST_F(SmallCallsTest, ATimeDealIsSoldOutOnlyWithALimit) {
+    using vantel::ResetType;
+    struct Case {
+        ResetType sellType;
+        int sellCount;
+        int purchased;
+        bool isSoldOut;
+    };
+    for (const Case& each : std::vector<Case>{{ResetType::None, 0, 5, false},
+                                              {ResetType::Daily, 3, 3, true},
+                                              {ResetType::Daily, 3, 2, false},
+                                              {ResetType::Undefined, 1, 1, true}}) {
+        vantel::TimeDealProductDto deal;
+        deal.sellType = each.sellType;
+        deal.sellCount = each.sellCount;
+        deal.currentPurchasedCount = each.purchased;
+        EXPECT_EQ(deal.IsSoldOut(), each.isSoldOut) << each.sellCount << " " << each.purchased;
+    }
+}
+
+TEST_F(SmallCallsTest, ASaleIsReadOnce) {
+    vantel::TimeDealProductDto deal;
+    deal.sellStartTimeIsoString = "2026-03-01T10:00:00";
+    const DateTime start = deal.SellStartTime();
+    deal.sellStartTimeIsoString = "2027-01-01T00:00:00";
+    EXPECT_EQ(deal.SellStartTime(), start);
+    EXPECT_EQ(start, DateTime(2026, 3, 1, 10));
 }
 
 }  // namespace

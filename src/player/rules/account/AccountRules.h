@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "player/rules/Rules.h"
 
 namespace ember {
@@ -19,6 +22,11 @@ public:
 
     /// Whether the player has both an auth key and a name.
     bool IsSignedIn() const;
+
+    /// The player's own invite code, which every chat message carries. The server gives it at each start, so
+    /// it is not saved; absent until then.
+    const std::optional<std::string>& FriendCode() const { return friendCode; }
+    void SetFriendCode(std::optional<std::string> code) { friendCode = std::move(code); }
 
     // These four mark nothing: their callers upload the record themselves, or leave it to the next change.
 
@@ -58,6 +66,9 @@ public:
     /// The same for this device.
     static bool GetPlayerPrefsIsFirstUserInflow();
     static void SetPlayerPrefsIsFirstUserInflow(bool check);
+
+private:
+    std::optional<std::string> friendCode;
 };
 
 }  // namespace ember

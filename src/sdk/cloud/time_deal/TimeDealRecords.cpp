@@ -1,0 +1,53 @@
+#include "sdk/cloud/time_deal/TimeDealRecords.h"
+
+#include "engine/json/Fields.h"
+
+namespace ember::vantel {
+
+DateTime TimeDealProductDto::SellStartTime() const {
+    if (!_sellStartTime) {
+        _sellStartTime = TryParseIsoStringToDateTime(sellStartTimeIsoString);
+    }
+    return *_sellStartTime;
+}
+
+DateTime TimeDealProductDto::SellEndTime() const {
+    if (!_sellEndTime) {
+        _sellEndTime = TryParseIsoStringToDateTime(sellEndTimeIsoString);
+    }
+    return *_sellEndTime;
+}
+
+DateTime TimeDealProductDto::TryParseIsoStringToDateTime(const std::string& isoString) {
+    return DateTime::Parse(isoString);
+}
+
+bool TimeDealProductDto::IsSoldOut() const {
+    return sellType != ResetType::None && currentPurchasedCount >= sellCount;
+}
+
+void TimeDealProductDto::Describe(Fields& f) {
+    f("id", id);
+    f("nameLmk", nameLmk);
+    f("priceCurrencyId", priceCurrencyId);
+    f("priceCurrencyAmount", priceCurrencyAmount);
+    f("sellStartTimeIsoString", sellStartTimeIsoString);
+    f("sellEndTimeIsoString", sellEndTimeIsoString);
+    f("sellType", sellType);
+    f("sellCount", sellCount);
+    f("currentPurchasedCount", currentPurchasedCount);
+    f("mailBundles", mailBundles);
+    f("minLevel", minLevel);
+    f("localizedNames", localizedNames);
+    f("tag", tag);
+    f("localizedTabNames", localizedTabNames);
+    f("quantityPerPurchase", quantityPerPurchase);
+    f("worthValue", worthValue);
+}
+
+void ResponseGetTimeDealProduct::Describe(Fields& f) {
+    ResponseSuccessCodeBase::Describe(f);
+    f("products", products);
+}
+
+}  // namespace ember::vantel
