@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "session/static_data/StaticDataCalls.h"
+#include "tables/shared/ContentsRows.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/SessionTest.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -41,6 +46,19 @@ TEST_F(StaticDataCallsTest, ALockedSessionTriesNoReload) {
     calls.ReloadStaticDataFromServer();
     StepSeconds(10 * Calls::NORMAL_RELOAD_SECONDS);
     EXPECT_FALSE(IsPopupShown());
+}
+
+TEST_F(StaticDataCallsTest, TheContentLocksAreCopiedAtOnceAndAfterEachChange) {
+    const auto shared = SharedTables({{"contentsLock", R"({"runePanel":true})"}});
+    vantel::VantelStaticData::Get().SetShared(shared);
+    UserInfoManager& user = *Make<UserInfoManager>();
+
+    calls.RegisterStaticDataReload();
+    EXPECT_TRUE(user.Contents().IsLockedContents(ContentsLockType::RUNE_PANEL, false));
+
+    Edit(shared->contentsLock, [](vantel::ContentsLock& lock) { lock.runePanel = false; });
+    calls.InvokeAllStaticData();
+    EXPECT_FALSE(user.Contents().IsLockedContents(ContentsLockType::RUNE_PANEL, false));
 }
 
 }  // namespace
