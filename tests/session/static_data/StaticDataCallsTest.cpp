@@ -5,8 +5,8 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/static_data/StaticDataCalls.h"
 #include "tables/shared/ContentsRows.h"
-#include "tests/support/SharedTables.h"
 #include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {

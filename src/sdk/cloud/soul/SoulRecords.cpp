@@ -1,0 +1,22 @@
+#include "sdk/cloud/soul/SoulRecords.h"
+
+#include "engine/json/Fields.h"
+
+namespace ember::vantel {
+
+void SoulDto::Describe(Fields& f) {
+    f("soulId", soulId);
+    f("count", count);
+    f("level", level);
+    f("expeditionExp", expeditionExp);
+    f("expeditionLevel", expeditionLevel);
+}
+
+void DemonDealDto::Describe(Fields& f) {
+    f("grade", grade);
+    f("level", level);
+    f("usedCurrencyAmount", usedCurrencyAmount);
+    f("totalCurrencyAmount", totalCurrencyAmount);
+}
+
+}  // namespace ember::vantel
