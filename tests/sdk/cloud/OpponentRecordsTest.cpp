@@ -29,6 +29,10 @@ TEST(OpponentRecordsTest, TheServersRecordsOfAPlayerAreRead) {
     EXPECT_THAT(golem.upgradeCurrencyAmounts, ElementsAre(1.5, 2.0));
     EXPECT_FLOAT_EQ(golem.upgradeSuccessRate, 0.25f);
 
+    const auto demonWing = Json::Parse<DemonWingDto>(R"({"grade":2,"totalCurrencyAmount":9})");
+    EXPECT_EQ(demonWing.grade, 2);
+    EXPECT_EQ(demonWing.totalCurrencyAmount, 9);
+
     EXPECT_EQ(Json::Write(WingDto{.wingId = 2, .count = 1, .level = 4}),
               R"({"wingId":2,"count":1,"level":4})");
 }

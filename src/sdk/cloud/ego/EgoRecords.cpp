@@ -10,11 +10,4 @@ void EgoDto::Describe(Fields& f) {
     f("level", level);
 }
 
-void DemonEgoDto::Describe(Fields& f) {
-    f("grade", grade);
-    f("level", level);
-    f("usedCurrencyAmount", usedCurrencyAmount);
-    f("totalCurrencyAmount", totalCurrencyAmount);
-}
-
 }  // namespace ember::vantel

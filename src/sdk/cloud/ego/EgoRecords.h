@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/cloud/DemonGrowthRecords.h"
+
 namespace ember {
 class Fields;
 }
@@ -18,13 +20,6 @@ struct EgoDto {
 };
 
 /// The demon ego, which grows the egos.
-struct DemonEgoDto {
-    int grade = 0;
-    int level = 0;
-    int usedCurrencyAmount = 0;
-    int totalCurrencyAmount = 0;
-
-    void Describe(Fields& f);
-};
+struct DemonEgoDto : DemonGrowthDto {};
 
 }  // namespace ember::vantel

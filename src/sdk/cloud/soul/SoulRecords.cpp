@@ -12,11 +12,4 @@ void SoulDto::Describe(Fields& f) {
     f("expeditionLevel", expeditionLevel);
 }
 
-void DemonDealDto::Describe(Fields& f) {
-    f("grade", grade);
-    f("level", level);
-    f("usedCurrencyAmount", usedCurrencyAmount);
-    f("totalCurrencyAmount", totalCurrencyAmount);
-}
-
 }  // namespace ember::vantel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/cloud/DemonGrowthRecords.h"
+
 namespace ember {
 class Fields;
 }
@@ -20,13 +22,6 @@ struct SoulDto {
 };
 
 /// The demon deal, which grows the souls.
-struct DemonDealDto {
-    int grade = 0;
-    int level = 0;
-    int usedCurrencyAmount = 0;
-    int totalCurrencyAmount = 0;
-
-    void Describe(Fields& f);
-};
+struct DemonDealDto : DemonGrowthDto {};
 
 }  // namespace ember::vantel

@@ -10,11 +10,4 @@ void WingDto::Describe(Fields& f) {
     f("level", level);
 }
 
-void DemonWingDto::Describe(Fields& f) {
-    f("grade", grade);
-    f("level", level);
-    f("usedCurrencyAmount", usedCurrencyAmount);
-    f("totalCurrencyAmount", totalCurrencyAmount);
-}
-
 }  // namespace ember::vantel
