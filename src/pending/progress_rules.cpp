@@ -36,6 +36,14 @@ bool TrainingMissionRules::CheckEquipSkillAllQuest(bool) {
     return false;
 }
 
+bool TrainingMissionRules::CheckUpgradeRuneAllQuest(bool) {
+    return false;
+}
+
+bool TrainingMissionRules::CheckUpgradeRuneAllPlusQuest(bool, int) {
+    return false;
+}
+
 LevelMissionRules& PlayerState::LevelMissions() {
     return Rule<LevelMissionRules>();
 }

@@ -4,25 +4,8 @@
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/relics/RelicRules.h"
 #include "player/rules/relics/SpecialRelicRules.h"
-#include "player/rules/runes/RuneCollectionRules.h"
-#include "player/rules/runes/RuneDrawRules.h"
-#include "player/rules/runes/RuneRules.h"
 
 namespace ember {
-
-RuneRules& PlayerState::Runes() {
-    return Rule<RuneRules>();
-}
-
-void RuneRules::AddRune(int64_t, int) {}
-
-void RuneRules::UpdateRuneStat() {}
-
-RuneCollectionRules& PlayerState::RuneCollection() {
-    return Rule<RuneCollectionRules>();
-}
-
-void RuneCollectionRules::UpdateRuneCollectionStat() {}
 
 DarkPowerRules& PlayerState::DarkPowers() {
     return Rule<DarkPowerRules>();
@@ -53,22 +36,6 @@ FoodRules& PlayerState::Foods() {
 }
 
 void FoodRules::UpdateFoodStat() {}
-
-UserRuneInfo* RuneRules::GetUserRuneInfo(int64_t) const {
-    return nullptr;
-}
-
-bool RuneRules::IsMaxRuneLevel(int64_t) const {
-    return false;
-}
-
-RuneDrawRules& PlayerState::RuneDraws() {
-    return Rule<RuneDrawRules>();
-}
-
-std::optional<SummonData> RuneDrawRules::GachaRuneByGradeWithoutExp(int) {
-    return std::nullopt;
-}
 
 void DarkPowerRules::SetEquippedPassiveIndex(int) {}
 

@@ -12,6 +12,8 @@ public:
 
     void AddTrainingMissionValue(TrainingMissionType type, int64_t subMissionValue, int64_t addValue);
     bool CheckEquipSkillAllQuest(bool checkMissionType);
+    bool CheckUpgradeRuneAllQuest(bool checkMissionType);
+    bool CheckUpgradeRuneAllPlusQuest(bool checkMissionType, int upgradeValue);
     bool IsLastTrainingMission() const;
     void MoveToNextTrainingMission();
     int64_t GetRemainTutorialAddRewardTime() const;
