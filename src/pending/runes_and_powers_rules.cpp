@@ -1,17 +1,10 @@
 #include "player/PlayerState.h"
-#include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/relics/RelicRules.h"
 #include "player/rules/relics/SpecialRelicRules.h"
 
 namespace ember {
-
-DarkPowerRules& PlayerState::DarkPowers() {
-    return Rule<DarkPowerRules>();
-}
-
-void DarkPowerRules::UpdateUserPassive() {}
 
 MystericPowerRules& PlayerState::MystericPowers() {
     return Rule<MystericPowerRules>();
@@ -36,8 +29,6 @@ FoodRules& PlayerState::Foods() {
 }
 
 void FoodRules::UpdateFoodStat() {}
-
-void DarkPowerRules::SetEquippedPassiveIndex(int) {}
 
 void MystericPowerRules::AddMystericPowerOpenRewardTrigger() {}
 

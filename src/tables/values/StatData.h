@@ -33,6 +33,8 @@ struct PassiveData {
     UserPassiveType Type{};
     int Level = 0;
     double Value = 0;
+
+    bool operator==(const PassiveData&) const = default;
 };
 
 }  // namespace ember
