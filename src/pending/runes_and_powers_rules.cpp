@@ -1,5 +1,4 @@
 #include "player/PlayerState.h"
-#include "player/rules/foods/FoodRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/relics/RelicRules.h"
 #include "player/rules/relics/SpecialRelicRules.h"
@@ -23,12 +22,6 @@ SpecialRelicRules& PlayerState::SpecialRelics() {
 }
 
 void SpecialRelicRules::UpdateSpecialRelicStat() {}
-
-FoodRules& PlayerState::Foods() {
-    return Rule<FoodRules>();
-}
-
-void FoodRules::UpdateFoodStat() {}
 
 void MystericPowerRules::AddMystericPowerOpenRewardTrigger() {}
 

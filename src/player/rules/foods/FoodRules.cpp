@@ -1,0 +1,474 @@
+#include "player/rules/foods/FoodRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/log/DebugWrapper.h"
+#include "core/math/Chance.h"
+#include "player/PlayerState.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/Refusals.h"
+#include "player/rules/items/ItemRules.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/FoodRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/wording/ColorHelpers.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId LAST_FOOD_TEXT{10357};
+constexpr TextId SHORT_OF_FOOD_TEXT{9936};
+constexpr TextId SHORT_OF_UNKNOWN_FOOD_TEXT{10558};
+constexpr TextId NO_DISH_TEXT{10626};
+constexpr TextId NO_UNKNOWN_DISH_TEXT{10533};
+constexpr TextId NOT_A_DISH_TEXT{10387};
+
+constexpr int IDS_PER_GROUP = 10;
+constexpr int DISH_ORDER = 7;
+constexpr int FIRST_CHAIN_END = 3;
+constexpr int SECOND_CHAIN_END = 6;
+constexpr int UNKNOWN_MATERIAL_COUNT = 1000;
+constexpr int MAX_GRADE_FOR_COUNT = 7;
+
+/// The order that cooking a food of each order from 1 leads to.
+constexpr std::array<int, 6> NEXT_ORDERS = {2, 3, 7, 5, 6, 7};
+
+/// The tier of box that holds a food of each order from 1.
+constexpr std::array<int, 7> BOX_TIERS = {1, 2, 3, 1, 2, 3, 4};
+
+/// The foods at these places of a group's list open the next group.
+constexpr int FIRST_KEY_FOOD = 2;
+constexpr int SECOND_KEY_FOOD = 5;
+
+const FoodInfoData* RowOf(int64_t id) {
+    return TableManager::FoodInfoTable().GetValue(id);
+}
+
+int GroupOf(int64_t id) {
+    return static_cast<int>(id / IDS_PER_GROUP);
+}
+
+bool IsChainEnd(int order) {
+    return order == FIRST_CHAIN_END || order == SECOND_CHAIN_END;
+}
+
+std::string FoodName(const FoodInfoData& row) {
+    return CommonUI::Highlighted(Localization::Dev(row.Name));
+}
+
+}  // namespace
+
+FoodRules& PlayerState::Foods() {
+    return Rule<FoodRules>();
+}
+
+void FoodRules::AddFood(int64_t id, int count) {
+    if (count < 1) {
+        DebugWrapper::LogErrorFormat("{0}의 {1}수량은 0보다 작으므로 저장 불가", id, count);
+        return;
+    }
+
+    if (UserFoodInfoData* food = records.foodInfoMap.Find(id)) {
+        food->Count += count;
+    } else {
+        records.foodInfoMap.Add(id, UserFoodInfoData(id, count));
+        UpdateFoodStat();
+    }
+    services.Save(LocalSaveDataType::FOOD);
+}
+
+bool FoodRules::UseFood(int64_t id, int count) {
+    UserFoodInfoData* food = records.foodInfoMap.Find(id);
+    if (id == 0 || count <= 0 || !food || food->Count < count) {
+        return false;
+    }
+
+    food->Count -= count;
+    services.Save(LocalSaveDataType::FOOD);
+    return true;
+}
+
+void FoodRules::LevelUpFood(int64_t id, int addLevel) {
+    UserFoodInfoData* food = records.foodInfoMap.Find(id);
+    if (id == 0 || !food) {
+        return;
+    }
+
+    food->Level += addLevel;
+    UpdateFoodStat();
+    services.Save(LocalSaveDataType::FOOD);
+}
+
+bool FoodRules::HasFood(int64_t id) const {
+    return records.foodInfoMap.Contains(id);
+}
+
+int FoodRules::GetFoodLevel(int64_t id) const {
+    return records.foodInfoMap.ValueOr(id).Level;
+}
+
+int FoodRules::GetFoodCount(int64_t id) const {
+    return records.foodInfoMap.ValueOr(id).Count;
+}
+
+bool FoodRules::IsHeld(int64_t id, int count) const {
+    return GetFoodCount(id) >= count;
+}
+
+int64_t FoodRules::GetFoodId(int groupNo, int order) {
+    return static_cast<int64_t>(groupNo) * IDS_PER_GROUP + order;
+}
+
+int64_t FoodRules::GetNextFoodId(int64_t id) {
+    const FoodInfoData* row = RowOf(id);
+    if (!row) {
+        return 0;
+    }
+    const bool hasNext = row->Order >= 1 && row->Order <= static_cast<int>(NEXT_ORDERS.size());
+    return GetFoodId(GroupOf(id), hasNext ? NEXT_ORDERS[row->Order - 1] : 0);
+}
+
+FoodRecipe FoodRules::GetFoodMaterials(int64_t id) {
+    FoodRecipe recipe;
+    const FoodInfoData* row = RowOf(id);
+    if (!row || row->Order == DISH_ORDER) {
+        return recipe;
+    }
+
+    if (!IsChainEnd(row->Order)) {
+        recipe.materialId1 = id;
+        recipe.materialCount1 = GetFoodMaterialCount(id);
+        recipe.makingCost = Decimal(row->MakingCost);
+        return recipe;
+    }
+
+    recipe.materialId1 = GetFoodId(GroupOf(id), FIRST_CHAIN_END);
+    recipe.materialId2 = GetFoodId(GroupOf(id), SECOND_CHAIN_END);
+    const FoodInfoData* first = RowOf(recipe.materialId1);
+    const FoodInfoData* second = RowOf(recipe.materialId2);
+    if (first && second) {
+        recipe.makingCost = Decimal(first->MakingCost) + Decimal(second->MakingCost);
+        recipe.materialCount1 = GetFoodMaterialCount(recipe.materialId1);
+        recipe.materialCount2 = GetFoodMaterialCount(recipe.materialId2);
+    }
+    return recipe;
+}
+
+int FoodRules::GetFoodMaterialCount(int64_t id) {
+    const FoodInfoData* row = RowOf(id);
+    return row ? std::clamp(MAX_GRADE_FOR_COUNT - row->Grade, 1, 5) : UNKNOWN_MATERIAL_COUNT;
+}
+
+int64_t FoodRules::GetMakeFoodCostId(int64_t foodId) {
+    const FoodInfoData* row = RowOf(foodId);
+    if (!row) {
+        DebugWrapper::LogErrorFormat("{0} 의 음식 데이터가 없음", foodId);
+        return GameVariables::GemItemId;
+    }
+    return row->MakingCostId;
+}
+
+bool FoodRules::CanMakeFood(int64_t id, CanMakeFoodErrorType& errorType) const {
+    using enum CanMakeFoodErrorType;
+
+    const FoodInfoData* row = RowOf(id);
+    if (!row) {
+        return Refuse(errorType, TABLE_ERROR);
+    }
+    if (row->Order == DISH_ORDER) {
+        return Refuse(errorType, IS_LAST_FOOD);
+    }
+
+    const FoodRecipe recipe = GetFoodMaterials(id);
+    if (!state.Items().CheckItemEnough(GetMakeFoodCostId(id), recipe.makingCost)) {
+        return Refuse(errorType, NOT_ENOUGH_COST);
+    }
+    const bool needsSecond = recipe.materialCount2 >= 1;
+    if (!IsHeld(recipe.materialId1, recipe.materialCount1) ||
+        (needsSecond && !IsHeld(recipe.materialId2, recipe.materialCount2))) {
+        return Refuse(errorType, NOT_ENOUGH_MATERIAL);
+    }
+    return Allow(errorType);
+}
+
+bool FoodRules::MakeFood(int64_t id, CanMakeFoodErrorType& errorType) {
+    if (!CanMakeFood(id, errorType)) {
+        return false;
+    }
+
+    const FoodRecipe recipe = GetFoodMaterials(id);
+    state.Items().UseItem(GetMakeFoodCostId(id), recipe.makingCost, LogSourceType::cook);
+    UseFood(recipe.materialId1, recipe.materialCount1);
+    UseFood(recipe.materialId2, recipe.materialCount2);
+    LevelUpFood(recipe.materialId1, 1);
+    LevelUpFood(recipe.materialId2, 1);
+
+    const int64_t next = GetNextFoodId(id);
+    const FoodInfoData* nextRow = RowOf(next);
+    if (nextRow && nextRow->Order == DISH_ORDER && HasFood(next)) {
+        LevelUpFood(next, 1);
+    }
+    AddFood(next, 1);
+    return true;
+}
+
+void FoodRules::ShowMakeFoodErrorNotice(int64_t id, CanMakeFoodErrorType errorType) const {
+    using enum CanMakeFoodErrorType;
+
+    switch (errorType) {
+        case NONE:
+            return;
+        case IS_LAST_FOOD:
+            return services.ShowNotice(LAST_FOOD_TEXT);
+        case NOT_ENOUGH_MATERIAL: {
+            const FoodRecipe recipe = GetFoodMaterials(id);
+            const auto tellShort = [&](int64_t materialId) {
+                const FoodInfoData* row = RowOf(materialId);
+                if (row) {
+                    services.ShowNotice(SHORT_OF_FOOD_TEXT, FoodName(*row));
+                } else {
+                    services.ShowNotice(SHORT_OF_UNKNOWN_FOOD_TEXT);
+                }
+            };
+            if (!IsHeld(recipe.materialId1, recipe.materialCount1)) {
+                tellShort(recipe.materialId1);
+            }
+            if (recipe.materialCount2 >= 1 && !IsHeld(recipe.materialId2, recipe.materialCount2)) {
+                tellShort(recipe.materialId2);
+            }
+            return;
+        }
+        case NOT_ENOUGH_COST:
+            return services.ShowLackOfResourceNotice(GetMakeFoodCostId(id), false);
+        case TABLE_ERROR:
+            return services.ShowNotice(TABLE_ERROR_TEXT);
+        case UNKOWN_ERROR:
+            return services.ShowNotice(UNKNOWN_ERROR_TEXT);
+        default:
+            return services.ShowNotice(UNEXPECTED_ERROR_TEXT);
+    }
+}
+
+bool FoodRules::CanMakeAnyFood() const {
+    return std::ranges::any_of(TableManager::FoodInfoTable(), [&](const auto& entry) {
+        CanMakeFoodErrorType error{};
+        return CanMakeFood(entry.first, error);
+    });
+}
+
+bool FoodRules::MakeFoodTemp(int64_t id, ItemTotals& costItem, FoodTotals& foodItem, ItemTotals& useCostItem,
+                             FoodTotals& usefoodItemCnt) const {
+    useCostItem = {};
+    usefoodItemCnt = {};
+    const FoodInfoData* row = RowOf(id);
+    if (!row || row->Order == DISH_ORDER) {
+        return false;
+    }
+
+    const FoodRecipe recipe = GetFoodMaterials(id);
+    const int64_t costId = GetMakeFoodCostId(id);
+    const auto totalOfFood = [&](int64_t foodId) -> int& {
+        if (!foodItem.Contains(foodId)) {
+            foodItem.Add(foodId, GetFoodCount(foodId));
+        }
+        return foodItem.At(foodId);
+    };
+    if (!costItem.Contains(costId)) {
+        costItem.Add(costId, state.Items().GetItemCount(costId));
+    }
+    if (costItem.At(costId) < recipe.makingCost) {
+        return false;
+    }
+
+    const bool needsSecond = recipe.materialCount2 >= 1;
+    if (totalOfFood(recipe.materialId1) < recipe.materialCount1 ||
+        (needsSecond && totalOfFood(recipe.materialId2) < recipe.materialCount2)) {
+        return false;
+    }
+
+    costItem.At(costId) -= recipe.makingCost;
+    useCostItem.Set(costId, recipe.makingCost);
+    totalOfFood(recipe.materialId1) -= recipe.materialCount1;
+    usefoodItemCnt.Set(recipe.materialId1, recipe.materialCount1);
+    if (needsSecond) {
+        totalOfFood(recipe.materialId2) -= recipe.materialCount2;
+        usefoodItemCnt.Set(recipe.materialId2, recipe.materialCount2);
+    }
+    ++totalOfFood(GetNextFoodId(id));
+    return true;
+}
+
+bool FoodRules::CanSellFood(int64_t id, int count, CanSellFoodErrorType& errorType) const {
+    using enum CanSellFoodErrorType;
+
+    const FoodInfoData* row = RowOf(id);
+    if (!row) {
+        return Refuse(errorType, TABLE_ERROR);
+    }
+    if (row->Order != DISH_ORDER) {
+        return Refuse(errorType, IS_MATERIAL);
+    }
+    if (count < 1 || !IsHeld(id, count)) {
+        return Refuse(errorType, DONT_HAVE_FOOD);
+    }
+    return Allow(errorType);
+}
+
+bool FoodRules::SellFood(int64_t id, int count, int64_t& itemId, Decimal& totalEarning,
+                         CanSellFoodErrorType& errorType) {
+    itemId = 0;
+    totalEarning = 0;
+    if (!CanSellFood(id, count, errorType)) {
+        return false;
+    }
+
+    UseFood(id, count);
+    itemId = RowOf(id)->ItemId;
+    totalEarning = GetSellCookingPrice(id, count);
+    state.Items().AddItemCount(itemId, totalEarning, LogSourceType::cook);
+    return true;
+}
+
+Decimal FoodRules::GetSellCookingPrice(int64_t id, int count) {
+    const FoodInfoData* row = RowOf(id);
+    return row ? Decimal(row->Price) * count : Decimal();
+}
+
+void FoodRules::ShowSellFoodErrorNotice(int64_t id, CanSellFoodErrorType errorType) const {
+    using enum CanSellFoodErrorType;
+
+    switch (errorType) {
+        case NONE:
+            return;
+        case DONT_HAVE_FOOD:
+            if (const FoodInfoData* row = RowOf(id)) {
+                return services.ShowNotice(NO_DISH_TEXT, FoodName(*row));
+            }
+            return services.ShowNotice(NO_UNKNOWN_DISH_TEXT);
+        case IS_MATERIAL:
+            return services.ShowNotice(NOT_A_DISH_TEXT);
+        case TABLE_ERROR:
+            return services.ShowNotice(TABLE_ERROR_TEXT);
+        case UNKOWN_ERROR:
+            return services.ShowNotice(UNKNOWN_ERROR_TEXT);
+        default:
+            return services.ShowNotice(UNEXPECTED_ERROR_TEXT);
+    }
+}
+
+const FoodRules::Tier* FoodRules::TierOf(int tier) {
+    if (!cachedFoodDataMap) {
+        cachedFoodDataMap.emplace();
+        for (const auto& [id, row] : TableManager::FoodInfoTable()) {
+            if (row.Order < 1 || row.Order > static_cast<int>(BOX_TIERS.size())) {
+                DebugWrapper::LogErrorFormat("{0}는 정의되지 않은 order 이므로 데이터 넣을 수 없음", row.Order);
+                continue;
+            }
+            (*cachedFoodDataMap)[BOX_TIERS[row.Order - 1]].push_back(&row);
+        }
+    }
+    return cachedFoodDataMap->Find(tier);
+}
+
+std::vector<const FoodInfoData*> FoodRules::OpenFoodsOf(const Tier& tier) const {
+    std::vector<const FoodInfoData*> foods;
+    for (const FoodInfoData* row : tier) {
+        int64_t first = 0;
+        int64_t second = 0;
+        if (IsActivatedFood(row->GroupNo, first, second)) {
+            foods.push_back(row);
+        }
+    }
+    return foods;
+}
+
+std::optional<std::vector<SummonData>> FoodRules::GachaFood(int64_t itemId, int count) {
+    const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(itemId);
+    if (!item || count < 1 || !state.Items().CheckItemEnough(itemId, count)) {
+        return std::nullopt;
+    }
+    const Tier* tier = TierOf(static_cast<int>(item->LinkId));
+    const std::vector<const FoodInfoData*> pool = tier ? OpenFoodsOf(*tier) : std::vector<const FoodInfoData*>();
+
+    // Checked before the boxes are spent, so that an opening never takes them for nothing.
+    std::vector<int> chances;
+    for (const FoodInfoData* row : pool) {
+        chances.push_back(row->Chance);
+    }
+    if (std::ranges::none_of(chances, [](int chance) { return chance > 0; })) {
+        return std::nullopt;
+    }
+
+    state.Items().UseItem(itemId, count, LogSourceType::cook);
+    std::vector<SummonData> results;
+    for (int draw = 0; draw < count; ++draw) {
+        const FoodInfoData* food = pool[Common::GetIndexOfChances(chances)];
+        results.push_back(SummonData(SummonItemType::FOOD, food->Id, 1, 0));
+        AddFood(food->Id, 1);
+    }
+
+    std::ranges::stable_sort(results, [](const SummonData& a, const SummonData& b) {
+        const int gradeA = RowOf(a.Id)->Grade;
+        const int gradeB = RowOf(b.Id)->Grade;
+        return gradeA != gradeB ? gradeA > gradeB : a.Id < b.Id;
+    });
+    return results;
+}
+
+bool FoodRules::IsActivatedFood(int foodGroupNo, int64_t& activateId1, int64_t& activateId2) const {
+    activateId1 = 0;
+    activateId2 = 0;
+    if (foodGroupNo <= GameVariables::MinFoodActivateGroupNo) {
+        return true;
+    }
+
+    const auto* previous = TableManager::CachedFoodInfoTable().GetValue(foodGroupNo - 1);
+    if (!previous || previous->size() <= static_cast<size_t>(SECOND_KEY_FOOD)) {
+        return false;
+    }
+    activateId1 = (*previous)[FIRST_KEY_FOOD]->Id;
+    activateId2 = (*previous)[SECOND_KEY_FOOD]->Id;
+    return HasFood(activateId1) && HasFood(activateId2);
+}
+
+void FoodRules::GetFoodStatData(int64_t id, int level, StatData& stat1, StatData& stat2) {
+    stat1 = {};
+    stat2 = {};
+    const FoodInfoData* row = RowOf(id);
+    if (!row) {
+        return;
+    }
+    const int steps = level - 1;
+    stat1 = {row->StatType, row->StatValue + row->AddStatValue * steps * std::pow(row->PowStatValue, level)};
+    stat2 = {row->StatType2, row->StatValue2 + row->AddStatValue2 * steps * std::pow(row->PowStatValue2, level)};
+}
+
+void FoodRules::UpdateFoodStat() {
+    StatMap& stats = state.StatsOf(StatSource::FOOD);
+    stats.Clear();
+    for (const auto& [id, food] : records.foodInfoMap) {
+        if (food.Id == 0 || food.Level == 0) {
+            continue;
+        }
+        StatData first;
+        StatData second;
+        GetFoodStatData(food.Id, food.Level, first, second);
+        for (const StatData& stat : {first, second}) {
+            if (stat.Type != StatType::NONE && stat.Value > 0) {
+                stats.Add(stat);
+            }
+        }
+    }
+}
+
+double FoodRules::GetFoodStatValue(StatType type) {
+    return state.StatsOf(StatSource::FOOD)[type];
+}
+
+StatMap FoodRules::GetFoodTotalStatMap() {
+    return state.StatsOf(StatSource::FOOD);
+}
+
+}  // namespace ember

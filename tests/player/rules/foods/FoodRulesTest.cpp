@@ -1,0 +1,245 @@
+#include "player/records/PlayerRecords.h"
+#include "player/rules/foods/FoodRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/FoodRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t DISH_BOX = 93114;
+constexpr int64_t FIRST_LINK_BOX = 93112;
+constexpr TextId SOME_NAME{1300021};
+
+/// Group 5, and the two first groups of the later ones, each a full set of seven.
+class FoodRulesTest : public PlayerTest {
+protected:
+    FoodRulesTest() {
+        Table<FoodInfoData> rows;
+        for (const int group : {5, 100, 101}) {
+            for (int order = 1; order <= 7; ++order) {
+                const int64_t id = FoodRules::GetFoodId(group, order);
+                rows.Add(id, {.Id = id,
+                              .Name = SOME_NAME,
+                              .GroupNo = group,
+                              .Order = order,
+                              .Grade = order == 7 ? 5 : 3,
+                              .MakingCostId = GOLD,
+                              .MakingCost = 10.0 * order,
+                              .StatType = StatType::ADD_POWER,
+                              .StatValue = 5,
+                              .AddStatValue = 2,
+                              .PowStatValue = 1.1,
+                              .StatType2 = order == 7 ? StatType::FINAL_DMG : StatType::NONE,
+                              .StatValue2 = 1,
+                              .PowStatValue2 = 1,
+                              .ItemId = GOLD,
+                              .Price = 250,
+                              .Chance = order == 7 ? 10 : 1});
+            }
+        }
+        ReplaceRows(TableManager::FoodInfoTable(), rows);
+        PutRows(TableManager::ItemInfoTable(), {{.Id = DISH_BOX, .LinkId = 4}, {.Id = FIRST_LINK_BOX, .LinkId = 1}});
+    }
+
+    FoodRules& foods = state.Foods();
+};
+
+TEST_F(FoodRulesTest, AFoodIsKeptWithItsLevelWhenNoneIsHeld) {
+    ExpectChangesMarked([&] { foods.AddFood(51, 2); });
+    EXPECT_EQ(foods.GetFoodLevel(51), 1);
+    EXPECT_EQ(foods.GetFoodStatValue(StatType::ADD_POWER), 5);
+
+    EXPECT_TRUE(foods.UseFood(51, 2));
+    EXPECT_TRUE(foods.HasFood(51));
+    EXPECT_EQ(foods.GetFoodCount(51), 0);
+    EXPECT_EQ(foods.GetFoodStatValue(StatType::ADD_POWER), 5);
+
+    ExpectNoChange([&] { EXPECT_FALSE(foods.UseFood(51, 1)); });
+    ExpectNoChange([&] { foods.AddFood(52, 0); });
+    EXPECT_FALSE(foods.HasFood(52));
+}
+
+TEST_F(FoodRulesTest, RecipesFollowTheChains) {
+    EXPECT_EQ(FoodRules::GetNextFoodId(51), 52);
+    EXPECT_EQ(FoodRules::GetNextFoodId(53), 57);
+    EXPECT_EQ(FoodRules::GetNextFoodId(56), 57);
+    EXPECT_EQ(FoodRules::GetNextFoodId(57), 50);
+    EXPECT_EQ(FoodRules::GetNextFoodId(99), 0);
+
+    const FoodRecipe first = FoodRules::GetFoodMaterials(51);
+    EXPECT_EQ(first.materialId1, 51);
+    EXPECT_EQ(first.materialCount1, 4);
+    EXPECT_EQ(first.materialId2, 0);
+    EXPECT_EQ(first.makingCost, 10);
+
+    const FoodRecipe end = FoodRules::GetFoodMaterials(56);
+    EXPECT_EQ(end.materialId1, 53);
+    EXPECT_EQ(end.materialId2, 56);
+    EXPECT_EQ(end.materialCount2, 4);
+    EXPECT_EQ(end.makingCost, 30 + 60);
+
+    EXPECT_EQ(FoodRules::GetFoodMaterials(57).materialId1, 0);
+    EXPECT_EQ(FoodRules::GetFoodMaterialCount(999), 1000);
+}
+
+TEST_F(FoodRulesTest, CookingUsesMaterialsAndRaisesTheirLevels) {
+    foods.AddFood(51, 5);
+    Give(GOLD, 10);
+
+    CanMakeFoodErrorType error{};
+    ExpectChangesMarked([&] { EXPECT_TRUE(foods.MakeFood(51, error)); });
+    EXPECT_EQ(foods.GetFoodCount(51), 1);
+    EXPECT_EQ(foods.GetFoodLevel(51), 2);
+    EXPECT_EQ(foods.GetFoodCount(52), 1);
+    EXPECT_EQ(CountOf(GOLD), 0);
+
+    auto reloaded = Reloaded();
+    reloaded->Foods().UpdateFoodStat();
+    EXPECT_EQ(reloaded->StatsOf(StatSource::FOOD), state.StatsOf(StatSource::FOOD));
+}
+
+TEST_F(FoodRulesTest, TheEndsOfBothChainsMakeTheDish) {
+    foods.AddFood(53, 4);
+    foods.AddFood(56, 4);
+    foods.AddFood(57, 1);
+    Give(GOLD, 90);
+
+    CanMakeFoodErrorType error{};
+    ASSERT_TRUE(foods.MakeFood(56, error));
+    EXPECT_EQ(foods.GetFoodCount(53), 0);
+    EXPECT_EQ(foods.GetFoodCount(56), 0);
+    EXPECT_EQ(foods.GetFoodLevel(53), 2);
+    EXPECT_EQ(foods.GetFoodLevel(57), 2);
+    EXPECT_EQ(foods.GetFoodCount(57), 2);
+}
+
+TEST_F(FoodRulesTest, ARefusedCookingChangesNothing) {
+    using enum CanMakeFoodErrorType;
+
+    CanMakeFoodErrorType error{};
+    foods.AddFood(51, 3);
+    ExpectNoChange([&] { EXPECT_FALSE(foods.MakeFood(51, error)); });
+    EXPECT_EQ(error, NOT_ENOUGH_COST);
+
+    Give(GOLD, 1000);
+    ExpectNoChange([&] { EXPECT_FALSE(foods.MakeFood(51, error)); });
+    EXPECT_EQ(error, NOT_ENOUGH_MATERIAL);
+    EXPECT_FALSE(foods.MakeFood(57, error));
+    EXPECT_EQ(error, IS_LAST_FOOD);
+    EXPECT_FALSE(foods.MakeFood(999, error));
+    EXPECT_EQ(error, TABLE_ERROR);
+    EXPECT_FALSE(foods.CanMakeAnyFood());
+
+    foods.ShowMakeFoodErrorNotice(56, NOT_ENOUGH_MATERIAL);
+    EXPECT_EQ(services.notices.size(), 2);
+    foods.ShowMakeFoodErrorNotice(51, NOT_ENOUGH_COST);
+    EXPECT_THAT(services.lackingItems, ElementsAre(GOLD));
+
+    foods.AddFood(51, 1);
+    EXPECT_TRUE(foods.CanMakeAnyFood());
+}
+
+TEST_F(FoodRulesTest, ThePreviewSharesItsTotals) {
+    foods.AddFood(51, 8);
+    Give(GOLD, 30);
+
+    FoodRules::ItemTotals costs;
+    FoodRules::FoodTotals counts;
+    FoodRules::ItemTotals usedCost;
+    FoodRules::FoodTotals usedFood;
+    ExpectNoChange([&] {
+        EXPECT_TRUE(foods.MakeFoodTemp(51, costs, counts, usedCost, usedFood));
+        EXPECT_TRUE(foods.MakeFoodTemp(51, costs, counts, usedCost, usedFood));
+        EXPECT_FALSE(foods.MakeFoodTemp(51, costs, counts, usedCost, usedFood));
+    });
+    EXPECT_TRUE(usedFood.empty());
+    EXPECT_EQ(costs.At(GOLD), 10);
+    EXPECT_EQ(counts.At(51), 0);
+    EXPECT_EQ(counts.At(52), 2);
+}
+
+TEST_F(FoodRulesTest, OnlyDishesAreSold) {
+    using enum CanSellFoodErrorType;
+
+    foods.AddFood(57, 4);
+    foods.AddFood(51, 4);
+    int64_t itemId = 0;
+    Decimal earning;
+    CanSellFoodErrorType error{};
+    ExpectNoChange([&] { EXPECT_FALSE(foods.SellFood(57, 5, itemId, earning, error)); });
+    EXPECT_EQ(error, DONT_HAVE_FOOD);
+    EXPECT_FALSE(foods.SellFood(51, 1, itemId, earning, error));
+    EXPECT_EQ(error, IS_MATERIAL);
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(foods.SellFood(57, 4, itemId, earning, error)); });
+    EXPECT_EQ(itemId, GOLD);
+    EXPECT_EQ(earning, 1000);
+    EXPECT_EQ(CountOf(GOLD), 1000);
+    EXPECT_TRUE(foods.HasFood(57));
+    EXPECT_GT(foods.GetFoodStatValue(StatType::FINAL_DMG), 0);
+}
+
+TEST_F(FoodRulesTest, StatsGrowWithThePowerOfTheLevel) {
+    StatData first;
+    StatData second;
+    FoodRules::GetFoodStatData(51, 1, first, second);
+    EXPECT_EQ(first, (StatData{StatType::ADD_POWER, 5}));
+    FoodRules::GetFoodStatData(51, 3, first, second);
+    EXPECT_DOUBLE_EQ(first.Value, 5 + 2 * 2 * 1.331);
+    FoodRules::GetFoodStatData(999, 3, first, second);
+    EXPECT_EQ(first, StatData());
+}
+
+TEST_F(FoodRulesTest, ALaterGroupOpensWithTwoFoodsOfTheOneBefore) {
+    int64_t first = 0;
+    int64_t second = 0;
+    EXPECT_TRUE(foods.IsActivatedFood(100, first, second));
+    EXPECT_FALSE(foods.IsActivatedFood(101, first, second));
+    EXPECT_EQ(first, 1003);
+    EXPECT_EQ(second, 1006);
+
+    foods.AddFood(1003, 1);
+    EXPECT_FALSE(foods.IsActivatedFood(101, first, second));
+    foods.AddFood(1006, 1);
+    EXPECT_TRUE(foods.IsActivatedFood(101, first, second));
+    EXPECT_FALSE(foods.IsActivatedFood(103, first, second));
+}
+
+TEST_F(FoodRulesTest, ABoxGivesFoodsOfOpenGroupsByGrade) {
+    Give(DISH_BOX, 10);
+    const auto results = foods.GachaFood(DISH_BOX, 10);
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->size(), 10);
+    for (const SummonData& result : *results) {
+        EXPECT_TRUE(result.Id == 57 || result.Id == 1007) << result.Id;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(*results, {}, &SummonData::Id));
+    EXPECT_EQ(CountOf(DISH_BOX), 0);
+    EXPECT_EQ(foods.GetFoodCount(57) + foods.GetFoodCount(1007), 10);
+}
+
+TEST_F(FoodRulesTest, ABoxWithNothingToGiveIsNotSpent) {
+    PutRows(TableManager::ItemInfoTable(), {{.Id = DISH_BOX, .LinkId = 9}});
+    Give(DISH_BOX, 3);
+    ExpectNoChange([&] { EXPECT_EQ(foods.GachaFood(DISH_BOX, 3), std::nullopt); });
+    EXPECT_EQ(CountOf(DISH_BOX), 3);
+
+    // Every food of the tier weighs nothing.
+    for (const int64_t firstLink : {51, 54, 1001, 1004}) {
+        EditRow(TableManager::FoodInfoTable(), firstLink, [](auto& row) { row.Chance = 0; });
+    }
+    Give(FIRST_LINK_BOX, 1);
+    ExpectNoChange([&] { EXPECT_EQ(foods.GachaFood(FIRST_LINK_BOX, 1), std::nullopt); });
+
+    ExpectNoChange([&] { EXPECT_EQ(foods.GachaFood(DISH_BOX, 4), std::nullopt); });
+}
+
+}  // namespace
+}  // namespace ember
