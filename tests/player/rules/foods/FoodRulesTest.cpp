@@ -226,19 +226,18 @@ TEST_F(FoodRulesTest, ABoxGivesFoodsOfOpenGroupsByGrade) {
 }
 
 TEST_F(FoodRulesTest, ABoxWithNothingToGiveIsNotSpent) {
-    PutRows(TableManager::ItemInfoTable(), {{.Id = DISH_BOX, .LinkId = 9}});
-    Give(DISH_BOX, 3);
-    ExpectNoChange([&] { EXPECT_EQ(foods.GachaFood(DISH_BOX, 3), std::nullopt); });
-    EXPECT_EQ(CountOf(DISH_BOX), 3);
-
-    // Every food of the tier weighs nothing.
+    // Every food of the first tier weighs nothing, and no tier has the number 9.
     for (const int64_t firstLink : {51, 54, 1001, 1004}) {
         EditRow(TableManager::FoodInfoTable(), firstLink, [](auto& row) { row.Chance = 0; });
     }
+    PutRows(TableManager::ItemInfoTable(), {{.Id = DISH_BOX, .LinkId = 9}});
     Give(FIRST_LINK_BOX, 1);
-    ExpectNoChange([&] { EXPECT_EQ(foods.GachaFood(FIRST_LINK_BOX, 1), std::nullopt); });
+    Give(DISH_BOX, 3);
 
+    ExpectNoChange([&] { EXPECT_EQ(foods.GachaFood(FIRST_LINK_BOX, 1), std::nullopt); });
+    ExpectNoChange([&] { EXPECT_EQ(foods.GachaFood(DISH_BOX, 3), std::nullopt); });
     ExpectNoChange([&] { EXPECT_EQ(foods.GachaFood(DISH_BOX, 4), std::nullopt); });
+    EXPECT_EQ(CountOf(DISH_BOX), 3);
 }
 
 }  // namespace
