@@ -1,15 +1,8 @@
 #include "player/PlayerState.h"
-#include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/relics/RelicRules.h"
 #include "player/rules/relics/SpecialRelicRules.h"
 
 namespace ember {
-
-MystericPowerRules& PlayerState::MystericPowers() {
-    return Rule<MystericPowerRules>();
-}
-
-void MystericPowerRules::UpdateMystericPowerStat() {}
 
 RelicRules& PlayerState::Relics() {
     return Rule<RelicRules>();
@@ -22,8 +15,6 @@ SpecialRelicRules& PlayerState::SpecialRelics() {
 }
 
 void SpecialRelicRules::UpdateSpecialRelicStat() {}
-
-void MystericPowerRules::AddMystericPowerOpenRewardTrigger() {}
 
 std::vector<int> SpecialRelicRules::MakeSpecialRelicResultList(int) {
     return {};
