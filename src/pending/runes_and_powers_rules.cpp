@@ -1,14 +1,7 @@
 #include "player/PlayerState.h"
-#include "player/rules/relics/RelicRules.h"
 #include "player/rules/relics/SpecialRelicRules.h"
 
 namespace ember {
-
-RelicRules& PlayerState::Relics() {
-    return Rule<RelicRules>();
-}
-
-void RelicRules::UpdateRelicStat() {}
 
 SpecialRelicRules& PlayerState::SpecialRelics() {
     return Rule<SpecialRelicRules>();
