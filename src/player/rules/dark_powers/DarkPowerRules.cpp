@@ -129,7 +129,8 @@ bool DarkPowerRules::AddDarkPower(int64_t id, int passiveIndex) {
     return true;
 }
 
-bool DarkPowerRules::GetDarkPowerPassiveInfo(int64_t id, int passiveIndex, UserPassiveType& type, int& level) {
+bool DarkPowerRules::GetDarkPowerPassiveInfo(int64_t id, int passiveIndex, UserPassiveType& type,
+                                             int& level) {
     type = UserPassiveType::NONE;
     level = 0;
     const DarkPowerInfoData* row = RowOf(id);
@@ -182,8 +183,8 @@ bool DarkPowerRules::CanChangeDarkPower(int64_t id, int passiveIndex, ChangeDark
     return Allow(errorType);
 }
 
-// The tab's saved copy changes with the pick, so both are marked: else a restart could bring back the old pick
-// that was paid to change.
+// The tab's saved copy changes with the pick, so both are marked: else a restart could bring back the old
+// pick that was paid to change.
 bool DarkPowerRules::ChangeDarkPower(int64_t id, int passiveIndex, ChangeDarkPowerError& errorType) {
     if (!CanChangeDarkPower(id, passiveIndex, errorType)) {
         return false;

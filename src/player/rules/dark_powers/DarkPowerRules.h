@@ -24,10 +24,10 @@ NAMED_ENUM(ChangeDarkPowerError,
 
 /// The dark powers, and the passives chosen for them.
 ///
-/// Dark power is a ladder: each step that the player's level allows is acquired with one of its three passives
-/// picked. The picks of all steps sum by passive type into the user passives, each worth a stat. Each of five
-/// tabs keeps a ladder of its own; the one in use is `darkPowerMap`, and its tab's saved copy follows every
-/// change. No rule here takes blue gems: the caller pays after.
+/// Dark power is a ladder: each step that the player's level allows is acquired with one of its three
+/// passives picked. The picks of all steps sum by passive type into the user passives, each worth a stat.
+/// Each of five tabs keeps a ladder of its own; the one in use is `darkPowerMap`, and its tab's saved copy
+/// follows every change. No rule here takes blue gems: the caller pays after.
 class DarkPowerRules : public Rules {
 public:
     using DarkPowers = OrderedMap<int64_t, UserDarkPowerInfo>;

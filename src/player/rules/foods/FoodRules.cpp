@@ -363,7 +363,8 @@ const FoodRules::Tier* FoodRules::TierOf(int tier) {
         cachedFoodDataMap.emplace();
         for (const auto& [id, row] : TableManager::FoodInfoTable()) {
             if (row.Order < 1 || row.Order > static_cast<int>(BOX_TIERS.size())) {
-                DebugWrapper::LogErrorFormat("{0}는 정의되지 않은 order 이므로 데이터 넣을 수 없음", row.Order);
+                DebugWrapper::LogErrorFormat("{0}는 정의되지 않은 order 이므로 데이터 넣을 수 없음",
+                                             row.Order);
                 continue;
             }
             (*cachedFoodDataMap)[BOX_TIERS[row.Order - 1]].push_back(&row);
@@ -390,7 +391,8 @@ std::optional<std::vector<SummonData>> FoodRules::GachaFood(int64_t itemId, int 
         return std::nullopt;
     }
     const Tier* tier = TierOf(static_cast<int>(item->LinkId));
-    const std::vector<const FoodInfoData*> pool = tier ? OpenFoodsOf(*tier) : std::vector<const FoodInfoData*>();
+    const std::vector<const FoodInfoData*> pool =
+        tier ? OpenFoodsOf(*tier) : std::vector<const FoodInfoData*>();
 
     // Checked before the boxes are spent, so that an opening never takes them for nothing.
     std::vector<int> chances;
@@ -442,7 +444,8 @@ void FoodRules::GetFoodStatData(int64_t id, int level, StatData& stat1, StatData
     }
     const int steps = level - 1;
     stat1 = {row->StatType, row->StatValue + row->AddStatValue * steps * std::pow(row->PowStatValue, level)};
-    stat2 = {row->StatType2, row->StatValue2 + row->AddStatValue2 * steps * std::pow(row->PowStatValue2, level)};
+    stat2 = {row->StatType2,
+             row->StatValue2 + row->AddStatValue2 * steps * std::pow(row->PowStatValue2, level)};
 }
 
 void FoodRules::UpdateFoodStat() {

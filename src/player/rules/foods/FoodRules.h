@@ -79,7 +79,8 @@ public:
 
     // Selling dishes
     bool CanSellFood(int64_t id, int count, CanSellFoodErrorType& errorType) const;
-    bool SellFood(int64_t id, int count, int64_t& itemId, Decimal& totalEarning, CanSellFoodErrorType& errorType);
+    bool SellFood(int64_t id, int count, int64_t& itemId, Decimal& totalEarning,
+                  CanSellFoodErrorType& errorType);
     static Decimal GetSellCookingPrice(int64_t id, int count);
     void ShowSellFoodErrorNotice(int64_t id, CanSellFoodErrorType errorType) const;
 

@@ -66,12 +66,13 @@ bool MystericPowerRules::CanAcquireMystericPower(int groupNo) {
     if (!IsActivatedMystericPower(groupNo)) {
         return false;
     }
-    if (!state.Items().CheckItemEnough(GameVariables::MystericPowderId, GetMystericPowerAcquireCost(groupNo))) {
+    if (!state.Items().CheckItemEnough(GameVariables::MystericPowderId,
+                                       GetMystericPowerAcquireCost(groupNo))) {
         return false;
     }
     const UserMystericPowerInfo* group = records.mystericPowerMap.Find(groupNo);
-    return !group ||
-           (!IsMystericPowerMaxLevelAll(groupNo) && group->AcquireCount < GameVariables::MaxMystericPowerAcquireCount);
+    return !group || (!IsMystericPowerMaxLevelAll(groupNo) &&
+                      group->AcquireCount < GameVariables::MaxMystericPowerAcquireCount);
 }
 
 // The group's rows are looked for before its record is made, so that a refusal leaves nothing behind.
@@ -174,8 +175,9 @@ bool MystericPowerRules::IsMystericPowerMaxLevelAll(int groupNo) const {
     if (!group || !rows) {
         return false;
     }
-    return std::ranges::all_of(
-        *rows, [&](const MystericPowerInfoData* row) { return group->LevelMap.ValueOr(row->Id) >= MAX_LEVEL; });
+    return std::ranges::all_of(*rows, [&](const MystericPowerInfoData* row) {
+        return group->LevelMap.ValueOr(row->Id) >= MAX_LEVEL;
+    });
 }
 
 void MystericPowerRules::RemoveMaxLevelMystericPowerData(int groupNo, PowerRows& rows) const {
@@ -184,8 +186,9 @@ void MystericPowerRules::RemoveMaxLevelMystericPowerData(int groupNo, PowerRows&
         DebugWrapper::LogErrorFormat("{0} 에 해당하는 데이터가 mystericPowerMap 에 없음", groupNo);
         return;
     }
-    std::erase_if(rows,
-                  [&](const MystericPowerInfoData* row) { return group->LevelMap.ValueOr(row->Id) >= MAX_LEVEL; });
+    std::erase_if(rows, [&](const MystericPowerInfoData* row) {
+        return group->LevelMap.ValueOr(row->Id) >= MAX_LEVEL;
+    });
 }
 
 int MystericPowerRules::GetActivateMystericPowerLevel(int groupNo) {
@@ -251,7 +254,8 @@ void MystericPowerRules::GrantOpenRewardIfDue() {
     }
 
     state.Flags().SetMystericPowerOpenReward(true);
-    for (const auto& reward : MailbundleManager::GetMailBundle(SharedData().mystericPowerConstData->rewardMailBundleId)) {
+    for (const auto& reward :
+         MailbundleManager::GetMailBundle(SharedData().mystericPowerConstData->rewardMailBundleId)) {
         GameExtensions::AddItem(state, reward, LogSourceType::none, true);
     }
 }

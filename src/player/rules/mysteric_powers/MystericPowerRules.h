@@ -12,9 +12,10 @@ struct MystericPowerInfoData;
 
 /// The groups of mysteric powers.
 ///
-/// A group opens at a user level. Each acquisition, paid in mysteric powder, raises 7 to 14 of its powers by a
-/// level, the lower ones more likely; after ten a group must be reset, for blue gems, before it grows again. A
-/// group with every power at the top adds a bonus of final damage. No rule here takes a cost: the caller pays.
+/// A group opens at a user level. Each acquisition, paid in mysteric powder, raises 7 to 14 of its powers by
+/// a level, the lower ones more likely; after ten a group must be reset, for blue gems, before it grows
+/// again. A group with every power at the top adds a bonus of final damage. No rule here takes a cost: the
+/// caller pays.
 class MystericPowerRules : public Rules {
 public:
     using PowerRows = std::vector<const MystericPowerInfoData*>;

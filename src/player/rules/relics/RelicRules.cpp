@@ -43,8 +43,9 @@ const RelicInfoData* RowOfLevel(int relicType, int level) {
 
 std::vector<StatData> StatsOfRow(const RelicInfoData& row) {
     std::vector<StatData> stats;
-    for (const StatData stat : {StatData{row.StatType1, row.StatValue1}, StatData{row.StatType2, row.StatValue2},
-                                StatData{row.StatType3, row.StatValue3}}) {
+    for (const StatData stat :
+         {StatData{row.StatType1, row.StatValue1}, StatData{row.StatType2, row.StatValue2},
+          StatData{row.StatType3, row.StatValue3}}) {
         if (stat.Type != StatType::NONE) {
             stats.push_back(stat);
         }
@@ -231,7 +232,8 @@ void RelicRules::ShowResetRelicUpgradeValueNotice(ResetRelicErrorType errorType)
         case DONT_HAVE_RELIC_FOR_RESET:
             return services.ShowNotice(NOTHING_TO_RESET_TEXT);
         case DONT_HAVE_TICKET:
-            if (const ItemInfoData* ticket = TableManager::ItemInfoTable().GetValue(GameVariables::ResetRelicTicketId)) {
+            if (const ItemInfoData* ticket =
+                    TableManager::ItemInfoTable().GetValue(GameVariables::ResetRelicTicketId)) {
                 services.ShowNotice(NO_TICKET_TEXT, Localization::Dev(ticket->Name));
             }
             return;

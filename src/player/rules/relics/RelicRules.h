@@ -33,8 +33,8 @@ NAMED_ENUM(ResetRelicErrorType,
 /// The relics, one of each type.
 ///
 /// A relic starts unopened at level 0 and rises one level at a time, for the cost that its row names; some
-/// wait until another relic is at its top. A reset ticket puts every relic above level 1 back to 1 and refunds
-/// what was paid above it. No rule here takes the cost or the ticket: the caller does, after.
+/// wait until another relic is at its top. A reset ticket puts every relic above level 1 back to 1 and
+/// refunds what was paid above it. No rule here takes the cost or the ticket: the caller does, after.
 class RelicRules : public Rules {
 public:
     using Refunds = OrderedMap<int64_t, Decimal>;
@@ -66,7 +66,9 @@ public:
 
 private:
     // Where a snapshot differs.
-    LogSourceType RefundSource() const { return services.IsSnapshot() ? LogSourceType::none : LogSourceType::relic; }
+    LogSourceType RefundSource() const {
+        return services.IsSnapshot() ? LogSourceType::none : LogSourceType::relic;
+    }
 
     const RelicInfoData* CurrentRowOf(int relicType) const;
 };

@@ -138,7 +138,8 @@ bool SpecialRelicRules::CanUpgradeSpecialRelic(int pageNo, CanUpgradeSpecialReli
     if (GetRemainSpecialRelicUpgradeCount(pageNo) <= 0) {
         return Refuse(errorType, NOT_ENOUGH_REMAIN_COUNT);
     }
-    if (!state.Items().CheckItemEnough(GameVariables::UpgradeSpecialRelicCostId, GetUpgradeSpecialRelicCost(pageNo))) {
+    if (!state.Items().CheckItemEnough(GameVariables::UpgradeSpecialRelicCostId,
+                                       GetUpgradeSpecialRelicCost(pageNo))) {
         return Refuse(errorType, NOT_ENOUGH_COST);
     }
     return Allow(errorType);
@@ -165,8 +166,8 @@ bool SpecialRelicRules::UpgradeSpecialRelic(int pageNo, CanUpgradeSpecialRelicEr
     return true;
 }
 
-// Every try starts at the first relic, so the relics reach the top in their order; one at the top moves the start
-// past it for the rest of the try.
+// Every try starts at the first relic, so the relics reach the top in their order; one at the top moves the
+// start past it for the rest of the try.
 void SpecialRelicRules::DealLevels(std::vector<int>& levels, int points) {
     levels.resize(std::max<size_t>(levels.size(), LAST_ORDER + 1));
     int start = FIRST_ORDER;
@@ -219,7 +220,8 @@ bool SpecialRelicRules::CanResetSpecialRelic(int pageNo, CanResetSpecialRelicErr
     if (GetSpecialRelicTotalLevel(pageNo) >= MAX_PAGE_LEVEL) {
         return Refuse(errorType, IS_MAX_LEVEL);
     }
-    if (!state.Items().CheckItemEnough(GameVariables::ResetSpecialRelicCostId, GetResetSpecialRelicCost(pageNo))) {
+    if (!state.Items().CheckItemEnough(GameVariables::ResetSpecialRelicCostId,
+                                       GetResetSpecialRelicCost(pageNo))) {
         return Refuse(errorType, NOT_ENOUGH_COST);
     }
     return Allow(errorType);

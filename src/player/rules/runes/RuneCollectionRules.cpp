@@ -81,7 +81,8 @@ Decimal RuneCollectionRules::TotalRuneCollectionRewardValue() const {
     return total;
 }
 
-bool RuneCollectionRules::LevelUpRuneCollectionLevel(int64_t runeId, int64_t& rewardId, Decimal& rewardValue) {
+bool RuneCollectionRules::LevelUpRuneCollectionLevel(int64_t runeId, int64_t& rewardId,
+                                                     Decimal& rewardValue) {
     rewardId = 0;
     rewardValue = 0;
     const RuneCollectionInfoData* row = RowOf(runeId);

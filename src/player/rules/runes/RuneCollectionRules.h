@@ -41,7 +41,9 @@ public:
 
 private:
     // Where a snapshot differs.
-    LogSourceType RewardSource() const { return services.IsSnapshot() ? LogSourceType::none : LogSourceType::accessory; }
+    LogSourceType RewardSource() const {
+        return services.IsSnapshot() ? LogSourceType::none : LogSourceType::accessory;
+    }
 };
 
 }  // namespace ember

@@ -44,7 +44,8 @@ public:
 
     /// Composes the runes four at a time, in their order, and leaves a last group of fewer untouched. The
     /// results are counted by rune, highest grade first.
-    std::optional<std::vector<SummonData>> ComposeRuneAll(int grade, const RuneList& userRuneList, bool needSave);
+    std::optional<std::vector<SummonData>> ComposeRuneAll(int grade, const RuneList& userRuneList,
+                                                          bool needSave);
 
     /// The runes of the grade that are neither locked nor worn, in the order of the rune list.
     RuneList MakeSortedRuneListForCompose(int grade) const;

@@ -68,7 +68,8 @@ bool RuneEquipmentRules::EquipRune(int64_t dbKey) {
 void RuneEquipmentRules::CountEquip(int grade) {
     state.TrainingMissions().AddTrainingMissionValue(TrainingMissionType::EQUIP_RUNE, 0, 1);
     if (CountsUpgradeAllPlus()) {
-        state.TrainingMissions().CheckUpgradeRuneAllPlusQuest(true, GameVariables::TutorialRuneUpgradeAllPlusValue);
+        state.TrainingMissions().CheckUpgradeRuneAllPlusQuest(true,
+                                                              GameVariables::TutorialRuneUpgradeAllPlusValue);
     } else {
         state.TrainingMissions().CheckUpgradeRuneAllQuest(true);
     }
@@ -94,7 +95,8 @@ bool RuneEquipmentRules::IsEquippedRune(int64_t dbKey) const {
     if (!state.Runes().HasRune(dbKey)) {
         return false;
     }
-    return std::ranges::any_of(records.equippedRuneMap, [&](const auto& entry) { return entry.second == dbKey; });
+    return std::ranges::any_of(records.equippedRuneMap,
+                               [&](const auto& entry) { return entry.second == dbKey; });
 }
 
 OrderedMap<RuneEquipType, int64_t> RuneEquipmentRules::GetEquippedRuneMap() const {

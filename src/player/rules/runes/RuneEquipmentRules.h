@@ -19,7 +19,8 @@ class RuneEquipmentRules : public Rules {
 public:
     using Rules::Rules;
 
-    static constexpr RuneEquipType EarringEquipTypes[] = {RuneEquipType::EAR_RING_1, RuneEquipType::EAR_RING_2};
+    static constexpr RuneEquipType EarringEquipTypes[] = {RuneEquipType::EAR_RING_1,
+                                                          RuneEquipType::EAR_RING_2};
     static constexpr RuneEquipType RingEquipTypes[] = {RuneEquipType::RING_1, RuneEquipType::RING_2,
                                                        RuneEquipType::RING_3, RuneEquipType::RING_4};
     static constexpr RuneEquipType NecklaceEquipTypes[] = {RuneEquipType::NECKLACE};

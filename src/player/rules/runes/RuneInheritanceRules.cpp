@@ -102,7 +102,8 @@ bool RuneInheritanceRules::CanInheritRuneOption(int64_t dbKey, CanInheritRuneOpt
     return CanPayInheritance(rune, error);
 }
 
-bool RuneInheritanceRules::CanPayInheritance(const UserRuneInfo& rune, CanInheritRuneOptionErrorType& error) const {
+bool RuneInheritanceRules::CanPayInheritance(const UserRuneInfo& rune,
+                                             CanInheritRuneOptionErrorType& error) const {
     using enum CanInheritRuneOptionErrorType;
 
     const int level = InheritLevelOf(rune);
@@ -113,7 +114,8 @@ bool RuneInheritanceRules::CanPayInheritance(const UserRuneInfo& rune, CanInheri
         return canPay ? Allow(error) : Refuse(error, NOT_ENOUGH_COST);
     }
 
-    const size_t count = std::min(materials->materialCurrencyKeys.size(), materials->materialCurrencyAmounts.size());
+    const size_t count =
+        std::min(materials->materialCurrencyKeys.size(), materials->materialCurrencyAmounts.size());
     for (size_t index = 0; index < count; ++index) {
         const int64_t itemId = materials->materialCurrencyKeys[index];
         if (state.Items().CheckItemEnough(itemId, Decimal(materials->materialCurrencyAmounts[index]))) {
@@ -122,12 +124,14 @@ bool RuneInheritanceRules::CanPayInheritance(const UserRuneInfo& rune, CanInheri
         if (itemId == GameVariables::GoldItemId) {
             return Refuse(error, NOT_ENOUGH_COST);
         }
-        return itemId == GameVariables::ShardoftheAbyssItemId ? Refuse(error, NOT_ENOUGH_COST2) : Refuse(error, NONE);
+        return itemId == GameVariables::ShardoftheAbyssItemId ? Refuse(error, NOT_ENOUGH_COST2)
+                                                              : Refuse(error, NONE);
     }
     return Allow(error);
 }
 
-bool RuneInheritanceRules::CanUseInheritRuneMaterial(int64_t dbKey, CanUseInheritRuneMaterialErrorType& error) const {
+bool RuneInheritanceRules::CanUseInheritRuneMaterial(int64_t dbKey,
+                                                     CanUseInheritRuneMaterialErrorType& error) const {
     using enum CanUseInheritRuneMaterialErrorType;
 
     if (dbKey == 0) {
@@ -161,7 +165,8 @@ bool RuneInheritanceRules::InheritRuneOption(int64_t runeDBKey, int64_t material
                                              CanUseInheritRuneMaterialErrorType& errorType2) {
     errorType1 = CanInheritRuneOptionErrorType::NONE;
     errorType2 = CanUseInheritRuneMaterialErrorType::NONE;
-    if (!CanInheritRuneOption(runeDBKey, errorType1) || !CanUseInheritRuneMaterial(materialRuneDBKey, errorType2)) {
+    if (!CanInheritRuneOption(runeDBKey, errorType1) ||
+        !CanUseInheritRuneMaterial(materialRuneDBKey, errorType2)) {
         return false;
     }
     if (runeDBKey == materialRuneDBKey) {
@@ -180,14 +185,16 @@ bool RuneInheritanceRules::InheritRuneOption(int64_t runeDBKey, int64_t material
     return true;
 }
 
-void RuneInheritanceRules::ShowCanInheritRuneOptionErrorTypeNotice(CanInheritRuneOptionErrorType error) const {
+void RuneInheritanceRules::ShowCanInheritRuneOptionErrorTypeNotice(
+    CanInheritRuneOptionErrorType error) const {
     using enum CanInheritRuneOptionErrorType;
 
     switch (error) {
         case DONT_HAVE_RUNE:
             return services.ShowNotice(TARGET_NOT_OWNED_TEXT);
         case IS_NOT_VALID_GRADE:
-            return services.ShowNotice(TARGET_GRADE_TEXT, CommonUI::GetGradeString(GameVariables::MinRuneInheritGrade));
+            return services.ShowNotice(TARGET_GRADE_TEXT,
+                                       CommonUI::GetGradeString(GameVariables::MinRuneInheritGrade));
         case IS_NOT_MAX_UPGRADE_VALUE:
             return services.ShowNotice(TARGET_NOT_MAX_TEXT);
         case IS_MATERIAL_SELF:
@@ -220,7 +227,8 @@ void RuneInheritanceRules::ShowCanUseInheritRuneMaterialErrorTypeNotice(
         case DONT_HAVE_RUNE:
             return services.ShowNotice(MATERIAL_NOT_OWNED_TEXT);
         case IS_NOT_VALID_GRADE:
-            return services.ShowNotice(MATERIAL_GRADE_TEXT, CommonUI::GetGradeString(GameVariables::MinRuneInheritGrade));
+            return services.ShowNotice(MATERIAL_GRADE_TEXT,
+                                       CommonUI::GetGradeString(GameVariables::MinRuneInheritGrade));
         case IS_NOT_MAX_UPGRADE_VALUE:
             return services.ShowNotice(MATERIAL_NOT_MAX_TEXT);
         case IS_LOCKED:
@@ -236,7 +244,8 @@ void RuneInheritanceRules::ShowCanUseInheritRuneMaterialErrorTypeNotice(
     }
 }
 
-bool RuneInheritanceRules::CanRemoveInheritStat(int64_t dbKey, int index, CanRemoveInheritStatErrorType& error) const {
+bool RuneInheritanceRules::CanRemoveInheritStat(int64_t dbKey, int index,
+                                                CanRemoveInheritStatErrorType& error) const {
     using enum CanRemoveInheritStatErrorType;
 
     if (!state.Runes().HasRune(dbKey)) {

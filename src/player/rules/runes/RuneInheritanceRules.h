@@ -43,9 +43,10 @@ NAMED_ENUM(CanRemoveInheritStatErrorType,
     UNKNOWN_ERROR = 5,
 );
 
-/// A fully upgraded rune of grade 5 or 6 takes in the options of another such rune, which is used up. Each set
-/// taken in counts at a share of its values. Fifteen sets cost gold; further sets need a limit break of the
-/// rune, and cost the materials that the server lists. No rule here takes the cost: the caller pays after.
+/// A fully upgraded rune of grade 5 or 6 takes in the options of another such rune, which is used up. Each
+/// set taken in counts at a share of its values. Fifteen sets cost gold; further sets need a limit break of
+/// the rune, and cost the materials that the server lists. No rule here takes the cost: the caller pays
+/// after.
 class RuneInheritanceRules : public Rules {
 public:
     using Rules::Rules;
@@ -58,14 +59,16 @@ public:
 
     bool CanInheritRuneOption(int64_t dbKey, CanInheritRuneOptionErrorType& error) const;
     bool CanUseInheritRuneMaterial(int64_t dbKey, CanUseInheritRuneMaterialErrorType& error) const;
-    bool InheritRuneOption(int64_t runeDBKey, int64_t materialRuneDBKey, CanInheritRuneOptionErrorType& errorType1,
+    bool InheritRuneOption(int64_t runeDBKey, int64_t materialRuneDBKey,
+                           CanInheritRuneOptionErrorType& errorType1,
                            CanUseInheritRuneMaterialErrorType& errorType2);
     void ShowCanInheritRuneOptionErrorTypeNotice(CanInheritRuneOptionErrorType error) const;
     void ShowCanUseInheritRuneMaterialErrorTypeNotice(CanUseInheritRuneMaterialErrorType error) const;
 
     // Taking a set out again, for part of the gold
     bool CanRemoveInheritStat(int64_t dbKey, int index, CanRemoveInheritStatErrorType& error) const;
-    bool RemoveInheritStat(int64_t dbKey, int index, Decimal& returnCostValue, CanRemoveInheritStatErrorType& error);
+    bool RemoveInheritStat(int64_t dbKey, int index, Decimal& returnCostValue,
+                           CanRemoveInheritStatErrorType& error);
     Decimal GetRemoveInheritStatCost(int64_t dbKey) const;
     void ShowRemoveInheritStatNotice(CanRemoveInheritStatErrorType error) const;
 
@@ -78,7 +81,9 @@ public:
 private:
     // Where a snapshot differs.
     bool InheritsPastLimit() const { return !services.IsSnapshot(); }
-    LogSourceType RefundSource() const { return services.IsSnapshot() ? LogSourceType::none : LogSourceType::accessory; }
+    LogSourceType RefundSource() const {
+        return services.IsSnapshot() ? LogSourceType::none : LogSourceType::accessory;
+    }
 
     int GetMaxInheritLevel(const UserRuneInfo& rune) const;
     bool CanPayInheritance(const UserRuneInfo& rune, CanInheritRuneOptionErrorType& error) const;

@@ -40,7 +40,8 @@ struct UpgradeChance {
     int chance;
 };
 
-constexpr std::array<UpgradeChance, 6> UPGRADE_CHANCES = {{{0, 100}, {2, 50}, {5, 25}, {10, 10}, {20, 5}, {29, 3}}};
+constexpr std::array<UpgradeChance, 6> UPGRADE_CHANCES = {
+    {{0, 100}, {2, 50}, {5, 25}, {10, 10}, {20, 5}, {29, 3}}};
 
 bool IsEvenLevel(int level) {
     return level % 2 == 0;
@@ -208,7 +209,8 @@ bool RuneRules::CanUpgradeRune(int64_t dbKey, CanUpgradeRuneErrorType& error) co
     if (rune->IsLocked) {
         return Refuse(error, IS_LOCKED);
     }
-    if (!state.Items().CheckItemEnough(GameVariables::GoldItemId, GetRuneUpgradeCost(rune->RuneId, rune->Upgrade))) {
+    if (!state.Items().CheckItemEnough(GameVariables::GoldItemId,
+                                       GetRuneUpgradeCost(rune->RuneId, rune->Upgrade))) {
         return Refuse(error, NOT_ENOUGH_COST);
     }
     if (rune->Upgrade >= GameVariables::MaxRuneUpgradeLevel) {
@@ -248,7 +250,8 @@ RuneStatChange RuneRules::RaiseUpgrade(UserRuneInfo& rune) {
     if (!IsEvenLevel(rune.Upgrade)) {
         return {};
     }
-    return optionCount < GameVariables::MaxRuneStatCount ? MakeRuneStatNew(rune.DBKey) : UpgradeRuneStat(rune.DBKey);
+    return optionCount < GameVariables::MaxRuneStatCount ? MakeRuneStatNew(rune.DBKey)
+                                                         : UpgradeRuneStat(rune.DBKey);
 }
 
 void RuneRules::CountUpgrade() {
@@ -257,7 +260,8 @@ void RuneRules::CountUpgrade() {
     state.TrainingMissions().AddTrainingMissionValue(TrainingMissionType::ENCHANT_RUNE, 0, 1);
     state.LevelMissions().AddLevelMissionValue(LevelMissionType::RUNE_UPGRADE_COUNT, 0, 1);
     if (CountsUpgradeAllPlus()) {
-        state.TrainingMissions().CheckUpgradeRuneAllPlusQuest(true, GameVariables::TutorialRuneUpgradeAllPlusValue);
+        state.TrainingMissions().CheckUpgradeRuneAllPlusQuest(true,
+                                                              GameVariables::TutorialRuneUpgradeAllPlusValue);
     } else {
         state.TrainingMissions().CheckUpgradeRuneAllQuest(true);
     }
@@ -307,7 +311,8 @@ std::vector<StatData> RuneRules::GetRuneStatDataList(int64_t dbKey, bool include
                 value = stat->StatValue;
             } else {
                 DebugWrapper::LogErrorFormat(
-                    "statData 의 레벨과 statList 의 인덱스가 일치하지 않음. 확인 필요. {0} : {1}", stat->Level, level);
+                    "statData 의 레벨과 statList 의 인덱스가 일치하지 않음. 확인 필요. {0} : {1}",
+                    stat->Level, level);
             }
         }
         options[type] += value;

@@ -35,9 +35,10 @@ struct RuneStatChange {
 
 /// The runes, their stats and their upgrades.
 ///
-/// A rune has a main stat that grows with its upgrade, and up to five options that are rolled at random: a new
-/// one on each even upgrade while there is room, and then a raise of one of them. Only the equipped runes add to
-/// the player's stats. No rule here takes gold: the caller pays the upgrade, whether it succeeded or not.
+/// A rune has a main stat that grows with its upgrade, and up to five options that are rolled at random: a
+/// new one on each even upgrade while there is room, and then a raise of one of them. Only the equipped runes
+/// add to the player's stats. No rule here takes gold: the caller pays the upgrade, whether it succeeded or
+/// not.
 class RuneRules : public Rules {
 public:
     using StatValues = OrderedMap<StatType, double>;
@@ -72,7 +73,8 @@ public:
     void ShowUpgradeRuneErrorNotice(CanUpgradeRuneErrorType error) const;
 
     // Stats
-    std::vector<StatData> GetRuneStatDataList(int64_t dbKey, bool includeMainStat, bool includeInheritStat) const;
+    std::vector<StatData> GetRuneStatDataList(int64_t dbKey, bool includeMainStat,
+                                              bool includeInheritStat) const;
     void GetInheritedStatMap(int64_t dbKey, StatValues& statMap) const;
 
     /// The share of its values that the inherited set at this position, from 1, gives.

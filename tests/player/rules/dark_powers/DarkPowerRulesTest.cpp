@@ -22,39 +22,37 @@ protected:
         using enum UserPassiveType;
 
         ReplaceRows(TableManager::DarkPowerInfoTable(), {});
-        PutRows(TableManager::DarkPowerInfoTable(),
-                {{.Id = FIRST,
-                  .Order = 1,
-                  .PassiveType1 = MOD_STR,
-                  .PassiveLevel1 = 3,
-                  .PassiveType2 = CRI_DMG,
-                  .PassiveLevel2 = 1,
-                  .PassiveType3 = LIFE_STEAL,
-                  .PassiveLevel3 = 1,
-                  .ActivateLevel = 50},
-                 {.Id = SECOND,
-                  .Order = 2,
-                  .PassiveType1 = CRI_DMG,
-                  .PassiveLevel1 = 1,
-                  .PassiveType2 = MOD_STR,
-                  .PassiveLevel2 = 2,
-                  .PassiveType3 = MOVE_SPEED,
-                  .PassiveLevel3 = 1,
-                  .ActivateLevel = 60},
-                 {.Id = THIRD,
-                  .Order = 3,
-                  .PassiveType1 = MOD_POWER,
-                  .PassiveLevel1 = 1,
-                  .PassiveType2 = MOD_POWER,
-                  .PassiveLevel2 = 1,
-                  .PassiveType3 = MOD_POWER,
-                  .PassiveLevel3 = 1,
-                  .ActivateLevel = 60}});
+        PutRows(TableManager::DarkPowerInfoTable(), {{.Id = FIRST,
+                                                      .Order = 1,
+                                                      .PassiveType1 = MOD_STR,
+                                                      .PassiveLevel1 = 3,
+                                                      .PassiveType2 = CRI_DMG,
+                                                      .PassiveLevel2 = 1,
+                                                      .PassiveType3 = LIFE_STEAL,
+                                                      .PassiveLevel3 = 1,
+                                                      .ActivateLevel = 50},
+                                                     {.Id = SECOND,
+                                                      .Order = 2,
+                                                      .PassiveType1 = CRI_DMG,
+                                                      .PassiveLevel1 = 1,
+                                                      .PassiveType2 = MOD_STR,
+                                                      .PassiveLevel2 = 2,
+                                                      .PassiveType3 = MOVE_SPEED,
+                                                      .PassiveLevel3 = 1,
+                                                      .ActivateLevel = 60},
+                                                     {.Id = THIRD,
+                                                      .Order = 3,
+                                                      .PassiveType1 = MOD_POWER,
+                                                      .PassiveLevel1 = 1,
+                                                      .PassiveType2 = MOD_POWER,
+                                                      .PassiveLevel2 = 1,
+                                                      .PassiveType3 = MOD_POWER,
+                                                      .PassiveLevel3 = 1,
+                                                      .ActivateLevel = 60}});
         ReplaceRows(TableManager::UserPassiveInfoTable(), {});
-        PutRows(TableManager::UserPassiveInfoTable(),
-                {{.Id = static_cast<int64_t>(MOD_STR), .Value = 1.5},
-                 {.Id = static_cast<int64_t>(CRI_DMG), .Value = 10},
-                 {.Id = static_cast<int64_t>(MOD_POWER), .Value = 2}});
+        PutRows(TableManager::UserPassiveInfoTable(), {{.Id = static_cast<int64_t>(MOD_STR), .Value = 1.5},
+                                                       {.Id = static_cast<int64_t>(CRI_DMG), .Value = 10},
+                                                       {.Id = static_cast<int64_t>(MOD_POWER), .Value = 2}});
         records.userStatInfo.Level = 60;
         powers.SetEquippedPassiveIndex(0);
     }
@@ -93,7 +91,8 @@ TEST_F(DarkPowerRulesTest, PicksOfOneTypeAddUp) {
     AcquireAll();
 
     EXPECT_THAT(powers.GetDarkPowerUserPassiveList(),
-                ElementsAre(PassiveData{UserPassiveType::MOD_STR, 5, 7.5}, PassiveData{UserPassiveType::MOD_POWER, 1, 2}));
+                ElementsAre(PassiveData{UserPassiveType::MOD_STR, 5, 7.5},
+                            PassiveData{UserPassiveType::MOD_POWER, 1, 2}));
     EXPECT_EQ(powers.GetTotalPassiveStatValue(StatType::MOD_STR), 7.5);
     EXPECT_EQ(powers.GetTotalPassiveStatValue(StatType::MOD_POWER), 2);
     EXPECT_EQ(powers.GetUserPassive().At(UserPassiveType::MOD_STR).Level, 5);
@@ -184,14 +183,17 @@ TEST_F(DarkPowerRulesTest, ASnapshotSwitchesTabsInSilence) {
 
 TEST_F(DarkPowerRulesTest, APickIsFoundByItsPassive) {
     int index = -1;
-    EXPECT_TRUE(DarkPowerRules::GetDarkPowerSelectedIndexByPassiveType(SECOND, UserPassiveType::MOD_STR, index));
+    EXPECT_TRUE(
+        DarkPowerRules::GetDarkPowerSelectedIndexByPassiveType(SECOND, UserPassiveType::MOD_STR, index));
     EXPECT_EQ(index, 1);
-    EXPECT_TRUE(DarkPowerRules::GetDarkPowerSelectedIndexByPassiveType(SECOND, UserPassiveType::LIFE_STEAL, index));
+    EXPECT_TRUE(
+        DarkPowerRules::GetDarkPowerSelectedIndexByPassiveType(SECOND, UserPassiveType::LIFE_STEAL, index));
     EXPECT_EQ(index, 0);
     EXPECT_FALSE(DarkPowerRules::GetDarkPowerSelectedIndexByPassiveType(77, UserPassiveType::MOD_STR, index));
 
     EXPECT_EQ(DarkPowerRules::StatOfPassive(UserPassiveType::MOD_EVASION), StatType::MOD_EVA);
-    EXPECT_EQ(DarkPowerRules::StatOfPassive(UserPassiveType::DOUBLE_CRITICAL_CHANCE), StatType::DOUBLE_CRITICAL_CHANCE);
+    EXPECT_EQ(DarkPowerRules::StatOfPassive(UserPassiveType::DOUBLE_CRITICAL_CHANCE),
+              StatType::DOUBLE_CRITICAL_CHANCE);
 }
 
 }  // namespace

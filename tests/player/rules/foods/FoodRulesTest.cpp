@@ -45,7 +45,8 @@ protected:
             }
         }
         ReplaceRows(TableManager::FoodInfoTable(), rows);
-        PutRows(TableManager::ItemInfoTable(), {{.Id = DISH_BOX, .LinkId = 4}, {.Id = FIRST_LINK_BOX, .LinkId = 1}});
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = DISH_BOX, .LinkId = 4}, {.Id = FIRST_LINK_BOX, .LinkId = 1}});
     }
 
     FoodRules& foods = state.Foods();

@@ -24,7 +24,9 @@ constexpr int64_t ACCURACY = 104;
 /// Keeps what would be called after each cleared stage.
 class StageClears : public MystericPowerServices {
 public:
-    void OnStageCleared(Object&, std::function<void()> onClear) override { handlers.push_back(std::move(onClear)); }
+    void OnStageCleared(Object&, std::function<void()> onClear) override {
+        handlers.push_back(std::move(onClear));
+    }
 
     void ClearStage() const {
         for (const auto& handler : handlers) {
@@ -44,7 +46,11 @@ protected:
                                                        {POWER, StatType::ADD_POWER},
                                                        {ACCURACY, StatType::ADD_ACC}};
         for (const auto& [id, stat] : powers) {
-            rows.Add(id, {.Id = id, .GroupNo = GROUP, .StatType = stat, .StatValue1 = 1, .StatValue14 = 14,
+            rows.Add(id, {.Id = id,
+                          .GroupNo = GROUP,
+                          .StatType = stat,
+                          .StatValue1 = 1,
+                          .StatValue14 = 14,
                           .StatValue15 = 15});
         }
         ReplaceRows(TableManager::MystericPowerInfoTable(), rows);
@@ -129,7 +135,8 @@ TEST_F(MystericPowerRulesTest, AFullGroupStopsDrawingAndGivesItsBonus) {
 TEST_F(MystericPowerRulesTest, TenAcquisitionsNeedAReset) {
     // Room for more levels than ten acquisitions can bring.
     for (int64_t id = 111; id <= 116; ++id) {
-        PutRows(TableManager::MystericPowerInfoTable(), {{.Id = id, .GroupNo = GROUP, .StatType = StatType::ADD_EVA}});
+        PutRows(TableManager::MystericPowerInfoTable(),
+                {{.Id = id, .GroupNo = GROUP, .StatType = StatType::ADD_EVA}});
     }
     for (int acquisition = 0; acquisition < 10; ++acquisition) {
         Acquire();

@@ -38,7 +38,8 @@ protected:
         }
         ReplaceRows(TableManager::RelicInfoTable(), rows);
         for (const int type : {CROWN, CHALICE, MIRROR}) {
-            records.relicMap.Set(type, {.RelicType = type, .RelicId = RelicRules::GetRelicIdByTypeAndLevel(type, 0)});
+            records.relicMap.Set(
+                type, {.RelicType = type, .RelicId = RelicRules::GetRelicIdByTypeAndLevel(type, 0)});
         }
     }
 

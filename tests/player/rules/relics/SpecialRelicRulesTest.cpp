@@ -10,9 +10,9 @@
 namespace ember {
 namespace {
 
-using testing::ElementsAre;
-using testing::Each;
 using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
 
@@ -36,9 +36,11 @@ protected:
             }
         }
         ReplaceRows(TableManager::SpecialRelicInfoTable(), rows);
-        Edit(shared.specialRelicCostData, [](auto& prices) { prices = {{.id = 1, .costValue = 300}, {.id = 2, .costValue = 500}}; });
+        Edit(shared.specialRelicCostData,
+             [](auto& prices) { prices = {{.id = 1, .costValue = 300}, {.id = 2, .costValue = 500}}; });
         for (const int page : {1, 2}) {
-            records.specialRelicDatabase.dataMap.Set(page, {.CachedResultList = relics.MakeSpecialRelicResultList(page)});
+            records.specialRelicDatabase.dataMap.Set(
+                page, {.CachedResultList = relics.MakeSpecialRelicResultList(page)});
         }
     }
 

@@ -42,7 +42,8 @@ TEST_F(RuneCollectionRulesTest, ALevelUpPaysTheRewardAndTheStat) {
     Hold(COPPER_EARRING, 0, 5 + 6 + 7 + 1);
     int64_t rewardId = 0;
     Decimal reward;
-    ExpectChangesMarked([&] { EXPECT_TRUE(collection.LevelUpRuneCollectionLevel(COPPER_EARRING, rewardId, reward)); });
+    ExpectChangesMarked(
+        [&] { EXPECT_TRUE(collection.LevelUpRuneCollectionLevel(COPPER_EARRING, rewardId, reward)); });
 
     EXPECT_EQ(rewardId, GOLD);
     EXPECT_EQ(reward, 300);
@@ -51,7 +52,8 @@ TEST_F(RuneCollectionRulesTest, ALevelUpPaysTheRewardAndTheStat) {
     EXPECT_EQ(collection.GetUserRuneCollectionExp(COPPER_EARRING), 1);
     EXPECT_EQ(collection.GetRuneCollectionTotalStat(StatType::FINAL_DMG), 1 + 0.5 * 2);
 
-    ExpectNoChange([&] { EXPECT_FALSE(collection.LevelUpRuneCollectionLevel(COPPER_EARRING, rewardId, reward)); });
+    ExpectNoChange(
+        [&] { EXPECT_FALSE(collection.LevelUpRuneCollectionLevel(COPPER_EARRING, rewardId, reward)); });
     EXPECT_EQ(reward, 0);
 
     auto reloaded = Reloaded();

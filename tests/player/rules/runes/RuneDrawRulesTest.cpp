@@ -79,7 +79,8 @@ TEST_F(RuneDrawRulesTest, ASummonGivesTheWholeGroup) {
 
     const auto results = draws.SummonRune(4);
     ASSERT_TRUE(results);
-    EXPECT_THAT(*results, ElementsAre(Field(&SummonData::Id, COPPER_RING), Field(&SummonData::Id, JADE_NECKLACE)));
+    EXPECT_THAT(*results,
+                ElementsAre(Field(&SummonData::Id, COPPER_RING), Field(&SummonData::Id, JADE_NECKLACE)));
     EXPECT_EQ(equipment.GetTotalRuneCount(), 2);
 
     ExpectNoChange([&] { EXPECT_EQ(draws.SummonRune(9), std::nullopt); });

@@ -109,8 +109,8 @@ TEST_F(RuneEquipmentRulesTest, TheListIsSortedByTypeGradeIdAndUpgrade) {
     const int64_t upgraded = Own(JADE_RING);
     RuneOf(upgraded).Upgrade = 3;
 
-    EXPECT_THAT(IdsOf(RuneType::NONE),
-                ElementsAre(COPPER_EARRING, HEARTFIRE_RING, JADE_RING, JADE_RING, COPPER_RING, JADE_NECKLACE));
+    EXPECT_THAT(IdsOf(RuneType::NONE), ElementsAre(COPPER_EARRING, HEARTFIRE_RING, JADE_RING, JADE_RING,
+                                                   COPPER_RING, JADE_NECKLACE));
     EXPECT_EQ(equipment.GetUserRuneList(RuneType::RING)[1]->DBKey, upgraded);
     EXPECT_THAT(IdsOf(RuneType::EAR_RING), ElementsAre(COPPER_EARRING));
 }

@@ -28,7 +28,8 @@ protected:
     /// A fully upgraded rune that has inherited this many sets.
     int64_t Target(int sets, int breakLevel = 0) {
         const int64_t dbKey = OwnFull(SUNGOLD_RING, {{StatType::ADD_STR, 20}});
-        RuneOf(dbKey).InheritStatIdList.assign(sets, {RuneRules::GetRuneStatIdByStatType(StatType::ADD_STR, 1)});
+        RuneOf(dbKey).InheritStatIdList.assign(sets,
+                                               {RuneRules::GetRuneStatIdByStatType(StatType::ADD_STR, 1)});
         RuneOf(dbKey).BreakLevel = breakLevel;
         return dbKey;
     }
@@ -127,12 +128,12 @@ TEST_F(RuneInheritanceRulesTest, TheMaterialsOptionsBecomeASet) {
 
     CanInheritRuneOptionErrorType targetError{};
     CanUseInheritRuneMaterialErrorType materialError{};
-    ExpectChangesMarked([&] {
-        EXPECT_TRUE(inheritance.InheritRuneOption(target, material, targetError, materialError));
-    });
+    ExpectChangesMarked(
+        [&] { EXPECT_TRUE(inheritance.InheritRuneOption(target, material, targetError, materialError)); });
 
     EXPECT_FALSE(runes.HasRune(material));
-    EXPECT_THAT(RuneOf(target).InheritStatIdList.back(), ElementsAre(10020, 30013, 2000007, 4000020, 5010002));
+    EXPECT_THAT(RuneOf(target).InheritStatIdList.back(),
+                ElementsAre(10020, 30013, 2000007, 4000020, 5010002));
     EXPECT_EQ(runes.GetRuneTotalStat(StatType::ADD_STR), 20 + 10);
     EXPECT_EQ(runes.GetRuneTotalStat(StatType::ADD_DEX), 6.5);
     EXPECT_EQ(CountOf(GOLD), 100'000'000);  // The caller pays.
@@ -148,11 +149,13 @@ TEST_F(RuneInheritanceRulesTest, ARefusedInheritanceKeepsTheMaterial) {
 
     CanInheritRuneOptionErrorType targetError{};
     CanUseInheritRuneMaterialErrorType materialError{};
-    ExpectNoChange([&] { EXPECT_FALSE(inheritance.InheritRuneOption(target, locked, targetError, materialError)); });
+    ExpectNoChange(
+        [&] { EXPECT_FALSE(inheritance.InheritRuneOption(target, locked, targetError, materialError)); });
     EXPECT_EQ(targetError, NONE);
     EXPECT_EQ(materialError, CanUseInheritRuneMaterialErrorType::IS_LOCKED);
 
-    ExpectNoChange([&] { EXPECT_FALSE(inheritance.InheritRuneOption(target, target, targetError, materialError)); });
+    ExpectNoChange(
+        [&] { EXPECT_FALSE(inheritance.InheritRuneOption(target, target, targetError, materialError)); });
     EXPECT_EQ(targetError, IS_MATERIAL_SELF);
     EXPECT_EQ(materialError, CanUseInheritRuneMaterialErrorType::NONE);
 }

@@ -12,8 +12,8 @@ using testing::IsEmpty;
 class RuneRulesTest : public RuneTest {};
 
 TEST_F(RuneRulesTest, ANewRuneStartsWithOneOptionLessThanItsGrade) {
-    for (const auto& [runeId, grade] : {std::pair{COPPER_EARRING, 1}, {JADE_RING, 2}, {SUNGOLD_RING, 5},
-                                        {HEARTFIRE_RING, 6}}) {
+    for (const auto& [runeId, grade] :
+         {std::pair{COPPER_EARRING, 1}, {JADE_RING, 2}, {SUNGOLD_RING, 5}, {HEARTFIRE_RING, 6}}) {
         int64_t dbKey = 0;
         ExpectChangesMarked([&] { dbKey = Own(runeId); });
 
