@@ -119,12 +119,13 @@ def add_arousals(tables):
 
 def add_relics(tables):
     for relic, stats in enumerate(RELIC_STATS, 1):
-        for level in RELIC_LEVELS:
+        # Level 0 is the relic not yet opened: it gives nothing, and its cost opens it.
+        for level in [0, *RELIC_LEVELS]:
+            stats_of_level = stat_cells(stats, 1 + relic / 2, StatValue=level) if level else {}
             tables.add("RelicInfoTable", Id=10000 * relic + level, RelicType=relic, Level=level,
                        Name=ids.RELIC_NAMES + relic, IconResName=f"icon_relic_{relic}",
                        PrefabResName=f"relic_{relic}", costId=ids.DARK_STONE, ActivateRelicType=relic - 1,
-                       CostValue=tidy(100 * level * 2 ** (relic - 1)),
-                       **stat_cells(stats, 1 + relic / 2, StatValue=level))
+                       CostValue=tidy(100 * (level + 1) * 2 ** (relic - 1)), **stats_of_level)
 
 
 def add_special_relics(tables):

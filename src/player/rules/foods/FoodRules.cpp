@@ -46,10 +46,6 @@ const FoodInfoData* RowOf(int64_t id) {
     return TableManager::FoodInfoTable().GetValue(id);
 }
 
-int GroupOf(int64_t id) {
-    return static_cast<int>(id / IDS_PER_GROUP);
-}
-
 bool IsChainEnd(int order) {
     return order == FIRST_CHAIN_END || order == SECOND_CHAIN_END;
 }
@@ -127,7 +123,7 @@ int64_t FoodRules::GetNextFoodId(int64_t id) {
         return 0;
     }
     const bool hasNext = row->Order >= 1 && row->Order <= static_cast<int>(NEXT_ORDERS.size());
-    return GetFoodId(GroupOf(id), hasNext ? NEXT_ORDERS[row->Order - 1] : 0);
+    return GetFoodId(row->GroupNo, hasNext ? NEXT_ORDERS[row->Order - 1] : 0);
 }
 
 FoodRecipe FoodRules::GetFoodMaterials(int64_t id) {
@@ -144,8 +140,8 @@ FoodRecipe FoodRules::GetFoodMaterials(int64_t id) {
         return recipe;
     }
 
-    recipe.materialId1 = GetFoodId(GroupOf(id), FIRST_CHAIN_END);
-    recipe.materialId2 = GetFoodId(GroupOf(id), SECOND_CHAIN_END);
+    recipe.materialId1 = GetFoodId(row->GroupNo, FIRST_CHAIN_END);
+    recipe.materialId2 = GetFoodId(row->GroupNo, SECOND_CHAIN_END);
     const FoodInfoData* first = RowOf(recipe.materialId1);
     const FoodInfoData* second = RowOf(recipe.materialId2);
     if (first && second) {
@@ -164,7 +160,7 @@ int FoodRules::GetFoodMaterialCount(int64_t id) {
 int64_t FoodRules::GetMakeFoodCostId(int64_t foodId) {
     const FoodInfoData* row = RowOf(foodId);
     if (!row) {
-        DebugWrapper::LogErrorFormat("{0} 의 음식 데이터가 없음", foodId);
+        DebugWrapper::LogErrorFormat("{0}는 잘못된 food의 id", foodId);
         return GameVariables::GemItemId;
     }
     return row->MakingCostId;
