@@ -119,27 +119,24 @@ bool RuneDrawRules::AreMaterials(const RuneList& runes) const {
     return std::ssize(keys) >= GameVariables::RuneForComposeCount;
 }
 
-int RuneDrawRules::RollComposedGrade(int curGrade) {
+RuneDrawRules::ComposedGrade RuneDrawRules::RollComposedGrade(int curGrade) const {
+    const int failures = records.userSubDataInfo.MythRuneComposeFailCount;
     if (curGrade >= MYTH_GRADE) {
-        return curGrade;
+        return {curGrade, failures};
     }
 
     const int grade = curGrade + Common::GetIndexOfChances({GameVariables::RuneComposeFailChance,
                                                             GameVariables::RuneComposeSuccessChance});
     if (curGrade != LEGEND_GRADE) {
-        return grade;
+        return {grade, failures};
     }
-
-    int& failures = records.userSubDataInfo.MythRuneComposeFailCount;
     if (grade > curGrade) {
-        failures = 0;
-        return grade;
+        return {grade, 0};
     }
-    if (++failures >= MYTH_COMPOSE_PITY_COUNT) {
-        failures = 0;
-        return MYTH_GRADE;
+    if (failures + 1 >= MYTH_COMPOSE_PITY_COUNT) {
+        return {MYTH_GRADE, 0};
     }
-    return grade;
+    return {grade, failures + 1};
 }
 
 const RuneInfoData* RuneDrawRules::DrawRuneOfGrade(int grade) const {
@@ -152,13 +149,14 @@ std::optional<SummonData> RuneDrawRules::ComposeRune(int curGrade, const RuneLis
         return std::nullopt;
     }
 
-    const int grade = RollComposedGrade(curGrade);
-    services.Save(LocalSaveDataType::SUB_DATA);
+    const auto [grade, failures] = RollComposedGrade(curGrade);
     const RuneInfoData* row = DrawRuneOfGrade(grade);
     if (!row) {
         return std::nullopt;
     }
 
+    records.userSubDataInfo.MythRuneComposeFailCount = failures;
+    services.Save(LocalSaveDataType::SUB_DATA);
     for (const UserRuneInfo& material : materialList) {
         state.RuneEquipment().RemoveRune(material.DBKey);
     }

@@ -51,8 +51,14 @@ public:
     RuneList MakeSortedRuneListForCompose(int grade) const;
 
 private:
+    /// The grade that a composition gives, and the run of grade 5 failures after it.
+    struct ComposedGrade {
+        int grade;
+        int failures;
+    };
+
     bool AreMaterials(const RuneList& runes) const;
-    int RollComposedGrade(int curGrade);
+    ComposedGrade RollComposedGrade(int curGrade) const;
     const RuneInfoData* DrawRuneOfGrade(int grade) const;
     void CountCompose();
 };

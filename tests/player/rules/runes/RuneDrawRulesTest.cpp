@@ -154,6 +154,16 @@ TEST_F(RuneDrawRulesTest, GradeFiveFailuresEndInGradeSix) {
     EXPECT_EQ(failures, 7);
 }
 
+TEST_F(RuneDrawRulesTest, ACompositionWithoutARuneToGiveChangesNothing) {
+    const auto materials = Materials(SUNGOLD_RING, 4);
+    ReplaceRows(TableManager::RuneInfoTable(), {});
+    PutRows(TableManager::RuneInfoTable(), {{.Id = SUNGOLD_RING, .RuneType = RuneType::RING, .Grade = 5}});
+    failures = RuneDrawRules::MYTH_COMPOSE_PITY_COUNT - 1;
+
+    ExpectNoChange([&] { EXPECT_EQ(draws.ComposeRune(5, materials), std::nullopt); });
+    EXPECT_EQ(failures, RuneDrawRules::MYTH_COMPOSE_PITY_COUNT - 1);
+}
+
 TEST_F(RuneDrawRulesTest, GradeSixAlwaysSucceeds) {
     const auto result = draws.ComposeRune(6, Materials(HEARTFIRE_RING, 4));
     ASSERT_TRUE(result);
