@@ -291,9 +291,9 @@ void DarkPowerRules::SetEquippedPassiveIndex(int index) {
     }
     records.darkPowerMap = records.savedEquippedPassiveMap.At(index);
     UpdateUserPassive();
-    services.Save(LocalSaveDataType::DARK_POWER);
-    services.Save(LocalSaveDataType::DARK_POWER_TAB);
     if (AnnouncesTabSwitch()) {
+        services.Save(LocalSaveDataType::DARK_POWER);
+        services.Save(LocalSaveDataType::DARK_POWER_TAB);
         services.Raise(UIEventType::EVENT_SET_EQUIP_PASSIVE_INDEX);
     }
 }

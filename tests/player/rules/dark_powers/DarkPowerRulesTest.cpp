@@ -178,6 +178,7 @@ TEST_F(DarkPowerRulesTest, ASnapshotSwitchesTabsInSilence) {
     auto& snapshotServices = static_cast<RecordingServices&>(snapshot->Services());
     snapshot->DarkPowers().SetEquippedPassiveIndex(2);
     EXPECT_THAT(snapshotServices.events, IsEmpty());
+    EXPECT_THAT(snapshotServices.marks, IsEmpty());
     EXPECT_EQ(snapshot->DarkPowers().GetLastDarkPowerId(), THIRD);
 }
 
