@@ -22,4 +22,8 @@ void OpenLuckyPig() {}
 
 void CheckInstantPackageIcon() {}
 
+std::optional<int> CurrencyObtainTypeOf(int64_t) {
+    return std::nullopt;
+}
+
 }  // namespace ember::FeatureModels

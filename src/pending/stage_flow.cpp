@@ -8,4 +8,6 @@ void PostNormalStageClearMission(int, int) {}
 
 void CheckTimeAttackPopupOnClearStage() {}
 
+void TriggerStageClearPackage(int64_t) {}
+
 }  // namespace ember

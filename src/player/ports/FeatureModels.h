@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace ember {
@@ -30,5 +31,8 @@ void OpenLuckyPig();
 
 /// Of the `InstantPackageManager`.
 void CheckInstantPackageIcon();
+
+/// The currency model's obtain type of the item, as an `ObtainType` number; nothing when it has no entry.
+std::optional<int> CurrencyObtainTypeOf(int64_t itemId);
 
 }  // namespace ember::FeatureModels

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Who must hear that a stage starts or was cleared.
 
 namespace ember {
@@ -12,5 +14,9 @@ void PostNormalStageClearMission(int clearCount, int eventTotal);
 
 /// `CheckTimeAttackMissionOnClearStage` of the `UITimeAttackPopup`, if there is one.
 void CheckTimeAttackPopupOnClearStage();
+
+/// `InstantPackageManager.TriggerValue` for `AdventureStageClear`, saving: may offer a package for a first
+/// clear.
+void TriggerStageClearPackage(int64_t stageId);
 
 }  // namespace ember

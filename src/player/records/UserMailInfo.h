@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Decimal.h"
+#include "engine/base/TextId.h"
 #include "engine/json/Fields.h"
 #include "tables/types/MailType.h"
 
@@ -15,6 +16,7 @@ struct UserMailInfo {
     int ItemUpgrade = 0;
     int64_t EndTime = 0;                 // Server ticks at which it expires.
     std::optional<std::string> Message;  // Already in the player's language.
+    TextId MessageLmk;                   // Not saved: the message is kept in its words.
 
     const std::optional<std::string>& GetMessage() const { return Message; }
 

@@ -55,7 +55,6 @@ public:
 private:
     // Where a snapshot differs.
     bool ReportsEquippedRunes() const { return !services.IsSnapshot(); }
-    bool CountsUpgradeAllPlus() const { return !services.IsSnapshot(); }
     bool CountsForNewUserEvent() const { return !services.IsSnapshot(); }
 
     void CountEquip(int grade);

@@ -90,7 +90,6 @@ public:
 private:
     // Where a snapshot differs.
     bool CreatesUpgradedRunes() const { return !services.IsSnapshot(); }
-    bool CountsUpgradeAllPlus() const { return !services.IsSnapshot(); }
 
     /// One level up, with the option that an even level brings.
     RuneStatChange RaiseUpgrade(UserRuneInfo& rune);

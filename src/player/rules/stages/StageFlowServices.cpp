@@ -13,6 +13,8 @@ public:
         PostNormalStageClearMission(clearCount, eventTotal);
         CheckTimeAttackPopupOnClearStage();
     }
+
+    void OfferStageClearPackage(int64_t stageId) override { TriggerStageClearPackage(stageId); }
 };
 
 }  // namespace

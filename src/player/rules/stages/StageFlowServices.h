@@ -14,6 +14,9 @@ public:
 
     /// Tells the ranking events and the time attack how far the adventure has come.
     virtual void ReportAdventureProgress(int /*clearCount*/, int /*eventTotal*/) {}
+
+    /// A stage cleared for the first time may bring a package offer.
+    virtual void OfferStageClearPackage(int64_t /*stageId*/) {}
 };
 
 }  // namespace ember

@@ -1,0 +1,176 @@
+#include "player/rules/sieges/SiegeRules.h"
+
+#include "engine/base/TimeSpan.h"
+#include "player/PlayerState.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/AchievementRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "tables/GameVariables.h"
+#include "tables/ItemKinds.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DungeonRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/values/DropItemData.h"
+
+namespace ember {
+namespace {
+
+const SiegeRewardInfoData* RowOf(int64_t siegeRewardId) {
+    return TableManager::SiegeRewardInfoTable().GetValue(siegeRewardId);
+}
+
+int64_t PeriodOf(const SiegeRewardInfoData& row) {
+    return row.RewardTimeSec * TimeSpan::TICKS_PER_SECOND;
+}
+
+bool IsEquipmentItem(int64_t itemId) {
+    const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(itemId);
+    return item && IsEquipmentItemType(item->Type);
+}
+
+}  // namespace
+
+SiegeRules& PlayerState::Sieges() {
+    return Rule<SiegeRules>();
+}
+
+bool SiegeRules::IsClearSiege(int64_t themeId) const {
+    return records.siegeInfo.ClearMap.ValueOr(themeId) > 0;
+}
+
+void SiegeRules::AddSiegeInfo(int64_t themeId) {
+    if (IsClearSiege(themeId)) {
+        return;
+    }
+    records.siegeInfo.ClearMap.Set(themeId, services.ServerTimeTick());
+    state.Stages().SetMaxStage(ThemeContentsType::SIEGE, themeId);
+    state.Achievements().SetAchievementValue(AchievementType::ACC_SIEGE_COUNT, GetClearedSiegeCount());
+    services.Save(LocalSaveDataType::SIEGE);
+}
+
+int SiegeRules::GetClearedSiegeCount() const {
+    return static_cast<int>(std::ranges::count_if(records.siegeInfo.ClearMap,
+                                                  [](const auto& entry) { return entry.second > 0; }));
+}
+
+bool SiegeRules::IsActivatedSiegeReward(int64_t siegeRewardId) const {
+    return records.siegeInfo.RewardTimeMap.ValueOr(siegeRewardId) > 0;
+}
+
+bool SiegeRules::CanStartProduceSiegeReward(int64_t siegeRewardId) const {
+    const SiegeRewardInfoData* row = RowOf(siegeRewardId);
+    return !IsActivatedSiegeReward(siegeRewardId) && row && state.Stages().IsClearStage(row->ActivateStageId);
+}
+
+bool SiegeRules::StartProduceSiegeReward(int64_t siegeRewardId) {
+    if (!CanStartProduceSiegeReward(siegeRewardId)) {
+        return false;
+    }
+    records.siegeInfo.RewardTimeMap.Set(siegeRewardId, services.ServerTimeTick());
+    state.TrainingMissions().AddTrainingMissionValue(TrainingMissionType::START_PRODUCE_SIEGE_ITEM, 0, 1);
+    services.Save(LocalSaveDataType::SIEGE);
+    return true;
+}
+
+int64_t SiegeRules::GetSiegeRewardPassedTimeTicks(int64_t siegeRewardId) const {
+    const int64_t* start = records.siegeInfo.RewardTimeMap.Find(siegeRewardId);
+    if (!start) {
+        return 0;
+    }
+    return std::min(services.ServerTimeTick() - *start, GameVariables::MaxSiegeRewardTimeTicks);
+}
+
+bool SiegeRules::CanReceiveSiegeReward(int64_t siegeRewardId) const {
+    const SiegeRewardInfoData* row = RowOf(siegeRewardId);
+    return records.siegeInfo.RewardTimeMap.Contains(siegeRewardId) && row &&
+           GetSiegeRewardPassedTimeTicks(siegeRewardId) >= PeriodOf(*row);
+}
+
+bool SiegeRules::CanReceiveSiegeReward(SiegeRewardType type) const {
+    return std::ranges::any_of(records.siegeInfo.RewardTimeMap, [&](const auto& entry) {
+        return RowOfType(entry.first, type) && CanReceiveSiegeReward(entry.first);
+    });
+}
+
+Decimal SiegeRules::GetTotalSiegeRewardValue(int64_t siegeRewardId) const {
+    const SiegeRewardInfoData* row = RowOf(siegeRewardId);
+    if (!records.siegeInfo.RewardTimeMap.Contains(siegeRewardId) || !row || PeriodOf(*row) == 0) {
+        return 0;
+    }
+    const int64_t periods = GetSiegeRewardPassedTimeTicks(siegeRewardId) / PeriodOf(*row);
+    return Decimal(row->RewardValue) * periods;
+}
+
+Decimal SiegeRules::GetSiegeRewardItemValue(int64_t siegeRewardId) const {
+    const SiegeRewardInfoData* row = RowOf(siegeRewardId);
+    if (!row || PeriodOf(*row) == 0) {
+        return 0;
+    }
+    return Decimal(GetSiegeRewardPassedTimeTicks(siegeRewardId)) / Decimal(PeriodOf(*row)) *
+           Decimal(row->RewardValue);
+}
+
+bool SiegeRules::IsMaxSiegeRewardTime(int64_t siegeRewardId) const {
+    return GetSiegeRewardPassedTimeTicks(siegeRewardId) >= GameVariables::MaxSiegeRewardTimeTicks;
+}
+
+bool SiegeRules::IsMaxSiegeRewardAll(SiegeRewardType siegeRewardType) const {
+    const auto& producing = records.siegeInfo.RewardTimeMap;
+    if (producing.empty()) {
+        return false;
+    }
+    return std::ranges::all_of(producing, [&](const auto& entry) {
+        return !RowOfType(entry.first, siegeRewardType) || IsMaxSiegeRewardTime(entry.first);
+    });
+}
+
+const SiegeRewardInfoData* SiegeRules::RowOfType(int64_t siegeRewardId, SiegeRewardType type) const {
+    const SiegeRewardInfoData* row = RowOf(siegeRewardId);
+    return row && GetSiegeRewardTypeBySiegeRewardItemId(row->RewardId) == type ? row : nullptr;
+}
+
+bool SiegeRules::ReceiveSiegeReward(SiegeRewardType type, std::vector<DropItemData>& resultList) {
+    resultList.clear();
+
+    std::vector<const SiegeRewardInfoData*> ready;
+    for (const auto& [id, start] : records.siegeInfo.RewardTimeMap) {
+        const SiegeRewardInfoData* row = RowOfType(id, type);
+        if (row && CanReceiveSiegeReward(id) && GetTotalSiegeRewardValue(id) > 0) {
+            ready.push_back(row);
+        }
+    }
+    for (const SiegeRewardInfoData* row : ready) {
+        Collect(*row, resultList);
+    }
+
+    if (resultList.empty()) {
+        return false;
+    }
+    services.Save(LocalSaveDataType::SIEGE);
+    return true;
+}
+
+void SiegeRules::Collect(const SiegeRewardInfoData& row, std::vector<DropItemData>& resultList) {
+    const int64_t passed = GetSiegeRewardPassedTimeTicks(row.Id);
+    const Decimal total = GetTotalSiegeRewardValue(row.Id);
+    const bool isCapped = IsMaxSiegeRewardTime(row.Id);
+
+    // Past the cap the surplus is lost; below it, the unfinished period goes on counting.
+    int64_t& start = records.siegeInfo.RewardTimeMap.At(row.Id);
+    const int64_t period = PeriodOf(row);
+    start = isCapped ? services.ServerTimeTick() : start + passed / period * period;
+
+    if (IsEquipmentItem(row.RewardId)) {
+        for (Decimal added = 0; added < total; ++added) {
+            state.Equipment().AddEquipment(row.RewardId, 0, LogSourceType::siege);
+        }
+    } else {
+        state.Items().AddItemCount(row.RewardId, total, LogSourceType::siege);
+    }
+    resultList.emplace_back(row.RewardId, total);
+}
+
+}  // namespace ember
