@@ -297,6 +297,7 @@ void StageRules::SetMaxStage(ThemeContentsType type, int64_t stageId) {
     }
     services.Of<AnalyticsServices>().RefreshUserPropertyStringValueByKey(UserPropertyOf(type));
     *field = stageId;
+    services.Save(LocalSaveDataType::STAGE);
 }
 
 int64_t StageRules::GetMaxStage(ThemeContentsType type) const {

@@ -57,7 +57,7 @@ public:
     /// Books the reward as taken; the battle's drop grants it.
     void ReceiveFirstReward(int64_t stageId);
 
-    /// Stores as given, and marks nothing: the clear that comes first does.
+    /// Stores as given, even a lower theme.
     void SetMaxStage(ThemeContentsType type, int64_t stageId);
     int64_t GetMaxStage(ThemeContentsType type) const;
 

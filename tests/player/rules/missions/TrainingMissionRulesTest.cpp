@@ -1,0 +1,171 @@
+#include "core/time/TimeManager.h"
+#include "player/rules/missions/QuestRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
+#include "tables/rows/StoreRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using enum TrainingMissionType;
+
+constexpr int64_t GEM = GameVariables::GemItemId;
+constexpr int64_t SWORD = 5901;
+constexpr int64_t LEVEL_MISSION = 801;
+constexpr int64_t SWORD_MISSION = 802;
+constexpr int64_t LAST_MISSION = 803;
+const DateTime NOON(2030, 1, 25, 12, 0, 0);
+
+class TrainingMissionRulesTest : public PlayerTest {
+protected:
+    TrainingMissionRulesTest() {
+        TimeManager::SetServerTickByDateTime(NOON);
+        PutRows(TableManager::ItemInfoTable(), {{.Id = SWORD, .Type = ItemType::WEAPON}});
+        ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+        PutRows(TableManager::TrainingMissionInfoTable(),
+                {{.Id = LEVEL_MISSION,
+                  .MissionNo = 1,
+                  .MissionType = LEVEL_UP,
+                  .MissionValue = 5,
+                  .RewardId1 = GEM,
+                  .RewardValue1 = 30,
+                  .RewardId2 = SWORD,
+                  .RewardSubValue2 = 4,
+                  .RewardValue2 = 3},
+                 {.Id = SWORD_MISSION,
+                  .MissionNo = 2,
+                  .MissionType = EQUIP_ITEM,
+                  .MissionSubValue = SWORD,
+                  .MissionValue = 1,
+                  .RewardId1 = GEM,
+                  .RewardValue1 = 10},
+                 {.Id = LAST_MISSION, .MissionNo = 3, .MissionType = COMPLETE}});
+        Order({1, 2, 3});
+    }
+
+    void Order(std::vector<int> missionNumbers) {
+        Edit(shared.tutorialOrder, [&](auto& order) { order.tutorialOrders = missionNumbers; });
+    }
+
+    void SetLevel(int level) { records.userStatInfo.Level = level; }
+
+    bool Claim() {
+        TrainingMissionRules::Rewards rewards;
+        int missionId = 0;
+        return training.ReceiveTrainingMissionReward(rewards, missionId);
+    }
+
+    int64_t CurrentId() const { return training.GetTrainingMission()->MissionId; }
+
+    TrainingMissionRules& training = state.TrainingMissions();
+};
+
+TEST_F(TrainingMissionRulesTest, AGoalAlreadyMetStartsComplete) {
+    SetLevel(7);
+    training.MoveToNextTrainingMission();
+
+    EXPECT_EQ(CurrentId(), LEVEL_MISSION);
+    EXPECT_EQ(training.GetTrainingMissionValue(), 7);
+    EXPECT_TRUE(training.CanReceiveTrainingMissionReward());
+}
+
+TEST_F(TrainingMissionRulesTest, AClaimPaysEachRewardAndMovesOn) {
+    SetLevel(5);
+    training.MoveToNextTrainingMission();
+
+    TrainingMissionRules::Rewards rewards;
+    int missionId = 0;
+    ExpectChangesMarked([&] { EXPECT_TRUE(training.ReceiveTrainingMissionReward(rewards, missionId)); });
+
+    EXPECT_EQ(missionId, LEVEL_MISSION);
+    EXPECT_EQ(rewards[1].id, SWORD);
+    EXPECT_EQ(CountOf(GEM), 30);
+    ASSERT_EQ(records.equipmentMap.size(), 3u);
+    for (const auto& [key, piece] : records.equipmentMap) {
+        EXPECT_EQ(piece.Upgrade, 4);
+    }
+    EXPECT_EQ(CurrentId(), SWORD_MISSION);
+    EXPECT_FALSE(training.CanReceiveTrainingMissionReward());
+}
+
+TEST_F(TrainingMissionRulesTest, ABrokenChainNeverPaysTwice) {
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(), {{.Id = LEVEL_MISSION,
+                                                        .MissionNo = 1,
+                                                        .MissionType = LEVEL_UP,
+                                                        .MissionValue = 5,
+                                                        .RewardId1 = GEM,
+                                                        .RewardValue1 = 30}});
+    SetLevel(5);
+    training.MoveToNextTrainingMission();
+
+    ASSERT_TRUE(Claim());
+    EXPECT_EQ(CurrentId(), LEVEL_MISSION);
+    ExpectNoChange([&] { EXPECT_FALSE(Claim()); });
+    EXPECT_FALSE(Reloaded()->TrainingMissions().CanReceiveTrainingMissionReward());
+
+    // An order that ends on this mission gives it again, and it stays paid.
+    Order({1});
+    training.MoveToNextTrainingMission();
+    EXPECT_FALSE(Claim());
+    EXPECT_EQ(CountOf(GEM), 30);
+}
+
+TEST_F(TrainingMissionRulesTest, OnlyTheCurrentTypeCounts) {
+    training.MoveToNextTrainingMission();
+    services.Forget();
+    ExpectNoChange([&] { training.AddTrainingMissionValue(EQUIP_ITEM, SWORD, 1); });
+    EXPECT_THAT(services.events, testing::IsEmpty());
+
+    training.AddTrainingMissionValue(LEVEL_UP, 0, 2);
+    EXPECT_EQ(training.GetTrainingMissionValue(), 3);
+}
+
+TEST_F(TrainingMissionRulesTest, TheEndOfTheChainOpensTheCompletionReward) {
+    SetLevel(5);
+    training.MoveToNextTrainingMission();
+    ASSERT_TRUE(Claim());
+    training.AddTrainingMissionValue(EQUIP_ITEM, SWORD, 1);
+    ASSERT_TRUE(Claim());
+
+    EXPECT_TRUE(training.IsLastTrainingMission());
+    EXPECT_EQ(training.GetTutorialCompleteTime(), services.ServerTimeTick());
+    EXPECT_EQ(training.GetRemainTutorialAddRewardTime(), TimeSpan::TICKS_PER_DAY);
+    EXPECT_FALSE(Claim());
+
+    PutRows(TableManager::StoreInfoTable(), {{.Id = 1600, .PaidItemCount = 300}});
+    EXPECT_FALSE(training.CanReceiveTrainingMissionAddReward(1600));
+    Give(GEM, 300);
+    EXPECT_TRUE(training.CanReceiveTrainingMissionAddReward(1600));
+}
+
+TEST_F(TrainingMissionRulesTest, AQuestInProgressOutlivesTheLaunchesAfterTheTraining) {
+    QuestRules& quests = state.Quests();
+    ReplaceRows(TableManager::QuestInfoTable(), {});
+    PutRows(TableManager::QuestInfoTable(),
+            {{.Id = 80, .ActivateLevel = 1, .Value = 10}, {.Id = 90, .Value = 5}});
+    SetLevel(5);
+    training.MoveToNextTrainingMission();
+    ASSERT_TRUE(Claim());
+    training.AddTrainingMissionValue(EQUIP_ITEM, SWORD, 1);
+    ASSERT_TRUE(Claim());
+
+    // The chain has just ended: a quest is picked.
+    quests.RefreshQuestAfterTraining();
+    const int64_t quest = quests.GetCurQuestId();
+    ASSERT_EQ(quest, 80);
+    quests.AddQuest(static_cast<QuestType>(quest), 1);
+
+    // A later launch keeps it, and its progress.
+    auto relaunched = Reloaded();
+    relaunched->Quests().RefreshQuestAfterTraining();
+    EXPECT_EQ(relaunched->Quests().GetCurQuestId(), quest);
+    EXPECT_EQ(relaunched->Quests().GetCurQuestValue(), 1);
+}
+
+}  // namespace
+}  // namespace ember
