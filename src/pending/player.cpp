@@ -2,8 +2,6 @@
 
 namespace ember {
 
-void RefreshConnectionTimes() {}
-
 bool IsKnownAppearance(int) {
     return false;
 }

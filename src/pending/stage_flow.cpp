@@ -10,4 +10,8 @@ void CheckTimeAttackPopupOnClearStage() {}
 
 void TriggerStageClearPackage(int64_t) {}
 
+int64_t CurrentStageId() {
+    return 0;
+}
+
 }  // namespace ember

@@ -15,6 +15,9 @@ void PostNormalStageClearMission(int clearCount, int eventTotal);
 /// `CheckTimeAttackMissionOnClearStage` of the `UITimeAttackPopup`, if there is one.
 void CheckTimeAttackPopupOnClearStage();
 
+/// `GameManager.CurStageId`: the stage being played, or 0.
+int64_t CurrentStageId();
+
 /// `InstantPackageManager.TriggerValue` for `AdventureStageClear`, saving: may offer a package for a first
 /// clear.
 void TriggerStageClearPackage(int64_t stageId);

@@ -15,6 +15,7 @@ public:
     }
 
     void OfferStageClearPackage(int64_t stageId) override { TriggerStageClearPackage(stageId); }
+    int64_t CurrentStageId() const override { return ember::CurrentStageId(); }
 };
 
 }  // namespace

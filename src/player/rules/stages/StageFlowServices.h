@@ -17,6 +17,9 @@ public:
 
     /// A stage cleared for the first time may bring a package offer.
     virtual void OfferStageClearPackage(int64_t /*stageId*/) {}
+
+    /// The stage being played, or 0.
+    virtual int64_t CurrentStageId() const { return 0; }
 };
 
 }  // namespace ember

@@ -1,0 +1,243 @@
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
+
+#include <cmath>
+
+#include "player/PlayerState.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/events/UserEventRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/offline_rewards/OfflineRewardServices.h"
+#include "player/rules/stages/StageRewardRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "tables/GameVariables.h"
+#include "tables/ItemKinds.h"
+#include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/StageRows.h"
+#include "tables/shared/NotificationRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember {
+namespace {
+
+constexpr double LEAST_MINUTES_AWAY = 2.0;
+constexpr float SECONDS_PER_KILL = 0.65f;
+constexpr float FASTER_PER_LEVEL = -0.25f / 1000;
+constexpr float FASTEST_SECONDS_PER_KILL = 0.35f;
+constexpr int KILLS_PER_ROUND_BOSS = 10;
+constexpr int REMINDER_SLACK_MINUTES = 2;
+constexpr Decimal BASE_MONSTER_EXP = 100;
+
+const StageInfoData* StageOf(int64_t stageId) {
+    return TableManager::StageInfoTable().GetValue(stageId);
+}
+
+const std::vector<const DropInfoData*>& DropsOf(int64_t groupNo) {
+    static const std::vector<const DropInfoData*> none;
+    const auto* drops = TableManager::CachedDropInfoTable().GetValue(groupNo);
+    return drops ? *drops : none;
+}
+
+/// The share of a bonus in per cent, in whole units.
+double BonusOf(double amount, double percent) {
+    return std::floor(amount * percent / 100);
+}
+
+}  // namespace
+
+OfflineRewardRules& PlayerState::OfflineRewards() {
+    return Rule<OfflineRewardRules>();
+}
+
+void OfflineRewardRules::RefreshLastConnectedGameTime() {
+    const int64_t now = services.ServerTimeTick();
+    if (now == 0) {
+        return;
+    }
+    records.userSubDataInfo.LastConnectedGameTime = now;
+    services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+void OfflineRewardRules::RefreshTotalOfflineTimeMin() {
+    const int64_t last = records.userSubDataInfo.LastConnectedGameTime;
+    const int64_t now = services.ServerTimeTick();
+    if (last == 0 || now == 0 || refreshOfflineReward) {
+        return;
+    }
+    refreshOfflineReward = true;
+    if (last < 1) {
+        return;
+    }
+    const double minutes = TimeSpan(now - last).TotalMinutes();
+    if (minutes > LEAST_MINUTES_AWAY) {
+        AddTotalOfflineTimeMin(static_cast<int>(minutes));
+    }
+}
+
+void OfflineRewardRules::AddTotalOfflineTimeMin(int minute) {
+    int& stored = records.userSubDataInfo.TotalOfflineTimeMin;
+    stored = std::min(stored + minute, GameVariables::MaxOfflineRewardTimeMin);
+    ScheduleFullReminder();
+    services.Raise(UIEventType::UPDATE_OFFLINE_REWARD);
+    services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+/// At the configured time of day once the time is full, else a little after it fills up.
+void OfflineRewardRules::ScheduleFullReminder() {
+    const auto rows = SharedData().localPush.Rows();
+    const auto row =
+        std::ranges::find(rows, vantel::LocalPushType::OffLineRewardMax, &vantel::LocalPush::type);
+    if (row == rows.end() || !row->isActivated) {
+        return;
+    }
+
+    const int remaining = GameVariables::MaxOfflineRewardTimeMin - GetTotalOfflineTimeMin();
+    TimeSpan delay = TimeSpan::FromMinutes(remaining + REMINDER_SLACK_MINUTES);
+    if (remaining < 1) {
+        const DateTime now = services.ServerTimeKstNow();
+        DateTime fire =
+            now.Date() + TimeSpan(0, static_cast<int>(row->hour % 24), static_cast<int>(row->minute), 0);
+        if (fire < now) {
+            fire += TimeSpan::FromDays(1);
+        }
+        delay = fire - now;
+    }
+    services.Of<OfflineRewardServices>().ScheduleReminder(*row, delay);
+}
+
+int OfflineRewardRules::GetTotalOfflineTimeMin() const {
+    return records.userSubDataInfo.TotalOfflineTimeMin;
+}
+
+void OfflineRewardRules::ClearTotalOfflineTimeMin() {
+    records.userSubDataInfo.TotalOfflineTimeMin = 0;
+    services.Raise(UIEventType::UPDATE_OFFLINE_REWARD);
+    // Unless the emptied time is saved, a restart pays it out again.
+    services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+int OfflineRewardRules::GetOffineMonsterKillCount(int offlineMin) const {
+    const auto level = static_cast<float>(state.Character().GetUserLevel());
+    const float secondsPerKill =
+        std::max(SECONDS_PER_KILL + level * FASTER_PER_LEVEL, FASTEST_SECONDS_PER_KILL);
+    return static_cast<int>(std::floor(static_cast<float>(offlineMin * 60) / secondsPerKill));
+}
+
+void OfflineRewardRules::AddOfflineRewardToMap(DropItemMap& dropItemMap,
+                                               const std::vector<const DropInfoData*>& dropList,
+                                               int goldPerMonster, int killCount) const {
+    const StageRewardRules& rewards = state.StageRewards();
+    if (goldPerMonster > 0) {
+        const Decimal gold = Decimal(rewards.GetTotalDropGoldAmount(goldPerMonster, true)) * killCount;
+        dropItemMap[GameVariables::GoldItemId] += gold;
+    }
+    for (const DropInfoData* drop : dropList) {
+        const float chance = rewards.GetTotalDropItemChance(drop->Chance, true);
+        const int average = (drop->MinCount + drop->MaxCount) / 2;
+        const auto count =
+            static_cast<int64_t>(chance / 100 * static_cast<float>(killCount) * static_cast<float>(average));
+        dropItemMap[drop->ItemId] += count;
+    }
+}
+
+OfflineRewardRules::Kills OfflineRewardRules::KillsAt(const StageInfoData& stage, int offlineMin) const {
+    const int kills = GetOffineMonsterKillCount(offlineMin);
+    const int perBoss = stage.Round * KILLS_PER_ROUND_BOSS;
+    const int bossKills = perBoss == 0 ? 0 : kills / perBoss;
+    return {.normal = kills - bossKills, .boss = bossKills};
+}
+
+void OfflineRewardRules::AddDropsOf(const StageInfoData& stage, Kills kills, DropItemMap& dropItemMap) const {
+    AddOfflineRewardToMap(dropItemMap, DropsOf(stage.DropItemGroupNo), stage.DropGold, kills.normal);
+    AddOfflineRewardToMap(dropItemMap, DropsOf(stage.BossDropItemGroupNo), stage.BossDropGold, kills.boss);
+}
+
+int64_t OfflineRewardRules::ExpOf(const StageInfoData& stage, int kills) const {
+    const MonsterLevelInfoData* level = TableManager::MonsterLevelInfoTable().GetValue(stage.MonsterLv);
+    if (!level) {
+        return 0;
+    }
+    return state.StageRewards().GetTotalMonsterExp(BASE_MONSTER_EXP, level->ModExp, true) * kills;
+}
+
+void OfflineRewardRules::Grant(const StageInfoData& stage, int offlineMin, int64_t& totalExp,
+                               DropItemMap& dropItemMap) {
+    const Kills kills = KillsAt(stage, offlineMin);
+    AddDropsOf(stage, kills, dropItemMap);
+
+    const double bonus = state.TotalStats().GetTotalBattleStat(StatType::MOD_OFFLINE_REWARD_UP);
+    totalExp = ExpOf(stage, kills.normal + kills.boss);
+    totalExp += static_cast<int64_t>(BonusOf(static_cast<double>(totalExp), bonus));
+
+    for (const auto& [itemId, amount] : dropItemMap) {
+        const Decimal total = amount + Decimal(BonusOf(amount.ToDouble(), bonus));
+        const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(itemId);
+        if (item && IsEquipmentItemType(item->Type)) {
+            for (Decimal added = 0; added < total; ++added) {
+                state.Equipment().AddEquipment(itemId, 0, LogSourceType::offline_reward, true);
+            }
+        } else {
+            state.Items().AddItemCount(itemId, total, LogSourceType::offline_reward);
+        }
+    }
+
+    state.Character().AddExp(totalExp, true, LogSourceType::offline_reward);
+    state.UserEvents().AddEventValue(GameEventType::KILL_MIMIC, kills.boss);
+}
+
+bool OfflineRewardRules::ReceiveOfflineReward(int& offlineMin, int64_t& totalExp, DropItemMap& dropItemMap) {
+    offlineMin = 0;
+    totalExp = 0;
+    dropItemMap = {};
+    const StageInfoData* stage = StageOf(state.Stages().GetPrevAdventureStageId());
+    if (!stage || GetTotalOfflineTimeMin() == 0) {
+        return false;
+    }
+    offlineMin = GetTotalOfflineTimeMin();
+    Grant(*stage, offlineMin, totalExp, dropItemMap);
+    ClearTotalOfflineTimeMin();
+    return true;
+}
+
+bool OfflineRewardRules::ReceiveOfflineRewardbyTime(int rewardTime, int64_t& totalExp,
+                                                    DropItemMap& dropItemMap) {
+    totalExp = 0;
+    dropItemMap = {};
+    const StageInfoData* stage = StageOf(state.Stages().GetPrevAdventureStageId());
+    if (!stage) {
+        return false;
+    }
+    Grant(*stage, rewardTime, totalExp, dropItemMap);
+    return true;
+}
+
+bool OfflineRewardRules::ReceiveCovenantofBloodReward(int rewardMin, int stage, int64_t& totalExp,
+                                                      DropItemMap& dropItemMap) const {
+    totalExp = 0;
+    const StageInfoData* row = StageOf(state.Stages().GetNormalStageId(stage));
+    if (rewardMin == 0 || !row) {
+        return false;
+    }
+    const Kills kills = KillsAt(*row, rewardMin);
+    AddDropsOf(*row, kills, dropItemMap);
+    totalExp = ExpOf(*row, kills.normal + kills.boss);
+    return true;
+}
+
+bool OfflineRewardRules::ReceiveOfflineExp(int offlineMin, int64_t& totalExp) {
+    totalExp = 0;
+    const StageInfoData* stage = StageOf(state.Stages().GetLastAdventureStageId());
+    const int kills = offlineMin == 0 || !stage ? 0 : GetOffineMonsterKillCount(offlineMin);
+    if (kills == 0) {
+        return false;
+    }
+    totalExp = ExpOf(*stage, kills);
+    state.Character().AddExp(totalExp, true, LogSourceType::exp_potion);
+    return true;
+}
+
+}  // namespace ember

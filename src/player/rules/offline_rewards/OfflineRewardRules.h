@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+#include "player/rules/Rules.h"
+
+namespace ember {
+
+struct DropInfoData;
+struct StageInfoData;
+
+/// While the game is closed the character fights on at its stage, in the rules' reckoning. The time away is
+/// counted in whole minutes, up to ten hours, once each run of the game, and paid out as kills, gold, items
+/// and experience. Items that grant offline time use the same reckoning.
+class OfflineRewardRules : public Rules {
+public:
+    using Rules::Rules;
+
+    using DropItemMap = OrderedMap<int64_t, Decimal>;
+
+    void OnRecordsReplaced() override { refreshOfflineReward = false; }
+
+    void RefreshLastConnectedGameTime();
+
+    /// Counts the time away, once each run of the game.
+    void RefreshTotalOfflineTimeMin();
+    void AddTotalOfflineTimeMin(int minute);
+    int GetTotalOfflineTimeMin() const;
+    void ClearTotalOfflineTimeMin();
+
+    int GetOffineMonsterKillCount(int offlineMin) const;
+    void AddOfflineRewardToMap(DropItemMap& dropItemMap, const std::vector<const DropInfoData*>& dropList,
+                               int goldPerMonster, int killCount) const;
+
+    /// Pays the stored minutes, and empties them.
+    bool ReceiveOfflineReward(int& offlineMin, int64_t& totalExp, DropItemMap& dropItemMap);
+
+    /// Pays that many minutes, and leaves the stored ones alone.
+    bool ReceiveOfflineRewardbyTime(int rewardTime, int64_t& totalExp, DropItemMap& dropItemMap);
+
+    /// Only reckons, for the normal stage of that number.
+    bool ReceiveCovenantofBloodReward(int rewardMin, int stage, int64_t& totalExp,
+                                      DropItemMap& dropItemMap) const;
+    bool ReceiveOfflineExp(int offlineMin, int64_t& totalExp);
+
+private:
+    struct Kills {
+        int normal = 0;
+        int boss = 0;
+    };
+
+    Kills KillsAt(const StageInfoData& stage, int offlineMin) const;
+    void AddDropsOf(const StageInfoData& stage, Kills kills, DropItemMap& dropItemMap) const;
+    int64_t ExpOf(const StageInfoData& stage, int kills) const;
+    void Grant(const StageInfoData& stage, int offlineMin, int64_t& totalExp, DropItemMap& dropItemMap);
+    void ScheduleFullReminder();
+
+    bool refreshOfflineReward = false;
+};
+
+}  // namespace ember

@@ -1,0 +1,85 @@
+#include "player/rules/speed_mode/SpeedModeRules.h"
+
+#include "engine/async/Time.h"
+#include "player/PlayerState.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/stages/StageFlowServices.h"
+#include "player/rules/stages/StageRules.h"
+#include "tables/StageKinds.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/PassRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember {
+namespace {
+
+constexpr float NORMAL_SPEED = 1;
+
+bool RunsFaster(ThemeContentsType type) {
+    using enum ThemeContentsType;
+    switch (type) {
+        case ADVENTURE:
+        case SIEGE:
+        case THEME_BOSS:
+        case GOLD_DUNGEON:
+        case MATERIAL_DUNGEON:
+        case DARK_TOWER:
+        case DRAGON_DUNGEON:
+        case MIDDLE_BOSS:
+        case RUNE_DUNGEON:
+        case EXP_DUNGEON:
+        case ORDEAL_DUNGEON:
+        case SoulTower:
+        case EgoDungeon:
+        case FINAL_TOWER:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+SpeedModeRules& PlayerState::SpeedMode() {
+    return Rule<SpeedModeRules>();
+}
+
+void SpeedModeRules::SetRemainSpeedModeTime(float remainSpeedModeTime) {
+    records.userSubDataInfo.RemainSpeedModeTime = remainSpeedModeTime;
+    services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+void SpeedModeRules::UpdateRemainSpeedModeTime() {
+    float& remaining = records.userSubDataInfo.RemainSpeedModeTime;
+    remaining = std::max(remaining - Time::FIXED_DELTA_TIME, 0.0f);
+}
+
+float SpeedModeRules::GetRemainSpeedModeTime() const {
+    return records.userSubDataInfo.RemainSpeedModeTime;
+}
+
+void SpeedModeRules::SetSpeedModePlayCount(int count) {
+    records.userSubDataInfo.SpeedModePlayCount = count;
+    services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+int SpeedModeRules::GetSpeedModePlayCount() const {
+    return records.userSubDataInfo.SpeedModePlayCount;
+}
+
+void SpeedModeRules::InitSpeedModePlasyCount() {
+    SetSpeedModePlayCount(0);
+}
+
+bool SpeedModeRules::CanSpeedMode() const {
+    const auto rows = CommonGame::FindStageRows(services.Of<StageFlowServices>().CurrentStageId());
+    return rows && RunsFaster(rows->ContentsType()) &&
+           state.Stages().GetLastAdventureStageId() >= SharedData().seasonPassConstData->speedModeMinStageId;
+}
+
+float SpeedModeRules::GetGameSpeed() const {
+    const bool isFaster = CanSpeedMode() && GetRemainSpeedModeTime() > 0;
+    return isFaster ? SharedData().seasonPassConstData->speedValue : NORMAL_SPEED;
+}
+
+}  // namespace ember

@@ -1,0 +1,105 @@
+#include "core/time/TimeManager.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
+#include "player/rules/offline_rewards/OfflineRewardServices.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/StageRows.h"
+#include "tables/shared/NotificationRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t THEME = 91;
+constexpr int64_t STAGE = 9101;
+const DateTime NOON(2030, 1, 25, 12, 0, 0);
+
+class Reminders : public OfflineRewardServices {
+public:
+    void ScheduleReminder(const vantel::LocalPush&, TimeSpan delay) override { delays.push_back(delay); }
+
+    std::vector<TimeSpan> delays;
+};
+
+class OfflineRewardRulesTest : public PlayerTest {
+protected:
+    OfflineRewardRulesTest() {
+        TimeManager::SetServerTickByDateTime(NOON);
+        PutRows(TableManager::ThemeInfoTable(),
+                {{.Id = THEME, .ThemeContentsType = ThemeContentsType::ADVENTURE}});
+        PutRows(TableManager::StageInfoTable(),
+                {{.Id = STAGE, .ThemeId = THEME, .Round = 5, .MonsterLv = 1, .DropGold = 3}});
+        records.userStageInfo.PrevAdventureStageId = STAGE;
+        Edit(shared.localPush, [](auto& rows) {
+            std::erase_if(
+                rows, [](const auto& row) { return row.type == vantel::LocalPushType::OffLineRewardMax; });
+            rows.push_back({.hour = 21,
+                            .isActivated = true,
+                            .minute = 30,
+                            .type = vantel::LocalPushType::OffLineRewardMax});
+        });
+    }
+
+    /// The last connection was that long ago.
+    void AwayFor(TimeSpan away) { records.userSubDataInfo.LastConnectedGameTime = (NOON - away).Ticks(); }
+
+    Reminders& reminders = services.Install<OfflineRewardServices, Reminders>();
+    OfflineRewardRules& offline = state.OfflineRewards();
+};
+
+TEST_F(OfflineRewardRulesTest, TheTimeAwayIsCountedOnceARun) {
+    AwayFor(TimeSpan::FromMinutes(2));
+    offline.RefreshTotalOfflineTimeMin();
+    EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 0);
+
+    auto nextRun = Reloaded();
+    nextRun->Records().userSubDataInfo.LastConnectedGameTime = (NOON - TimeSpan::FromMinutes(3.5)).Ticks();
+    nextRun->OfflineRewards().RefreshTotalOfflineTimeMin();
+    nextRun->OfflineRewards().RefreshTotalOfflineTimeMin();
+    EXPECT_EQ(nextRun->OfflineRewards().GetTotalOfflineTimeMin(), 3);
+}
+
+TEST_F(OfflineRewardRulesTest, TheTimeIsCappedAndTheReminderFollowsIt) {
+    offline.AddTotalOfflineTimeMin(590);
+    ASSERT_EQ(reminders.delays.size(), 1u);
+    EXPECT_EQ(reminders.delays.back(), TimeSpan::FromMinutes(12));
+
+    ExpectChangesMarked([&] { offline.AddTotalOfflineTimeMin(110); });
+    EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 600);
+    EXPECT_EQ(reminders.delays.back(), TimeSpan(9, 30, 0));
+}
+
+TEST_F(OfflineRewardRulesTest, KillsGrowFasterWithTheLevel) {
+    EXPECT_EQ(offline.GetOffineMonsterKillCount(1), 92);
+    records.userStatInfo.Level = 1200;
+    EXPECT_EQ(offline.GetOffineMonsterKillCount(1), 171);
+}
+
+TEST_F(OfflineRewardRulesTest, TheRewardIsPaidOnceAndTheTimeEmptiedForGood) {
+    int minutes = 0;
+    int64_t exp = 0;
+    OfflineRewardRules::DropItemMap drops;
+    ExpectNoChange([&] { EXPECT_FALSE(offline.ReceiveOfflineReward(minutes, exp, drops)); });
+
+    offline.AddTotalOfflineTimeMin(10);
+    ExpectChangesMarked([&] { EXPECT_TRUE(offline.ReceiveOfflineReward(minutes, exp, drops)); });
+
+    // 923 kills, of which 18 are bosses, whose stage drops no gold.
+    EXPECT_EQ(minutes, 10);
+    EXPECT_EQ(drops.ValueOr(GOLD), 905 * 3);
+    EXPECT_EQ(CountOf(GOLD), 905 * 3);
+    EXPECT_EQ(Reloaded()->OfflineRewards().GetTotalOfflineTimeMin(), 0);
+    EXPECT_FALSE(offline.ReceiveOfflineReward(minutes, exp, drops));
+}
+
+TEST_F(OfflineRewardRulesTest, AnItemsTimeLeavesTheStoredTimeAlone) {
+    offline.AddTotalOfflineTimeMin(10);
+    int64_t exp = 0;
+    OfflineRewardRules::DropItemMap drops;
+    EXPECT_TRUE(offline.ReceiveOfflineRewardbyTime(1, exp, drops));
+    EXPECT_EQ(drops.ValueOr(GOLD), 91 * 3);
+    EXPECT_EQ(offline.GetTotalOfflineTimeMin(), 10);
+}
+
+}  // namespace
+}  // namespace ember
