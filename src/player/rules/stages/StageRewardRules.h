@@ -1,10 +1,16 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
 #include "player/records/BuffEffectType.h"
 #include "player/rules/Rules.h"
 #include "tables/types/StatType.h"
+#include "tables/types/ThemeContentsType.h"
 
 namespace ember {
+
+struct DropInfoData;
 
 /// What a kill is worth to this player, with all their bonuses. Time away earns none of the passing ones:
 /// potions, ads and hot time.
@@ -22,6 +28,11 @@ public:
 
     /// 1 is the normal speed.
     double GetPlayerMoveSpeed() const;
+
+    /// Rolls the gold and the drops of that many kills, and adds them to the map.
+    void GetAutoPlayDropItem(const std::vector<const DropInfoData*>& dropList, int goldPerMonster,
+                             int killCount, ThemeContentsType type,
+                             OrderedMap<int64_t, Decimal>& dropItemMap) const;
 
     /// Whether there is no room for more equipment. If so it shows the notice, unless that is empty.
     bool IsInventoryFull(const std::string& noticeStr = {});

@@ -1,0 +1,120 @@
+#include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/DungeonRows.h"
+#include "tables/rows/StageRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using enum CanAddOrdealDungeonBuffErrorType;
+
+constexpr int NORMAL = 1;
+constexpr int64_t TOWER = 1400;
+constexpr int64_t FIRST = GameVariables::OrdealDungeonNormalStageId;
+constexpr int FLOORS = 30;
+constexpr int64_t GEM = GameVariables::BlueGemItemId;
+
+int64_t Floor(int number) {
+    return FIRST + number - 1;
+}
+
+class OrdealDungeonRulesTest : public PlayerTest {
+protected:
+    OrdealDungeonRulesTest() {
+        ReplaceRows(TableManager::ThemeInfoTable(), {});
+        PutRows(
+            TableManager::ThemeInfoTable(),
+            {{.Id = TOWER, .ThemeContentsType = ThemeContentsType::ORDEAL_DUNGEON, .Difficulty = NORMAL}});
+        Table<StageInfoData> tower;
+        for (int number = 1; number <= FLOORS; ++number) {
+            tower.Add(Floor(number), {.Id = Floor(number), .ThemeId = TOWER, .StageNo = number});
+        }
+        ReplaceRows(TableManager::StageInfoTable(), tower);
+        ReplaceRows(TableManager::OrdealDungeonBuffInfoTable(), {});
+        PutRows(TableManager::OrdealDungeonBuffInfoTable(),
+                {{.Id = 1,
+                  .ActivateCondition = 1,
+                  .CostId = GEM,
+                  .CostValue = 10,
+                  .StatType = StatType::ADD_STR,
+                  .StatValue = 5},
+                 {.Id = 2,
+                  .ActivateCondition = 2,
+                  .CostId = GEM,
+                  .CostValue = 20,
+                  .StatType = StatType::ADD_STR,
+                  .StatValue = 7},
+                 {.Id = 3, .ActivateCondition = 9, .CostId = GEM, .CostValue = 30}});
+    }
+
+    void Climb(int floors) {
+        for (int number = 1; number <= floors; ++number) {
+            ordeal.SetLastOrdealStageId(Floor(number));
+        }
+    }
+
+    OrdealDungeonRules& ordeal = state.OrdealDungeon();
+};
+
+TEST_F(OrdealDungeonRulesTest, StagesAreBookedStrictlyInOrder) {
+    EXPECT_EQ(ordeal.GetNextOrdealStageId(NORMAL), FIRST);
+    ExpectNoChange([&] { ordeal.SetLastOrdealStageId(Floor(2)); });
+
+    ExpectChangesMarked([&] { Climb(1); });
+    ExpectNoChange([&] { ordeal.SetLastOrdealStageId(Floor(3)); });
+    EXPECT_EQ(ordeal.GetNextOrdealStageId(NORMAL), Floor(2));
+
+    Climb(FLOORS);
+    EXPECT_EQ(ordeal.GetNextOrdealStageId(NORMAL), Floor(FLOORS));
+    EXPECT_EQ(ordeal.GetOrdealDungeonAccClearCount(), FLOORS);
+}
+
+TEST_F(OrdealDungeonRulesTest, AResetKeepsTheBestAndOpensTheSkip) {
+    Climb(25);
+    ExpectChangesMarked([&] { ordeal.InitOrdealStageAll(OrdealDungeonResetType::Item); });
+
+    EXPECT_EQ(ordeal.GetLastOrdealStageId(NORMAL), 0);
+    EXPECT_EQ(ordeal.GetBestOrdealStageId(NORMAL), Floor(25));
+    ASSERT_EQ(records.ordealDungeonResetLogMap.size(), 1u);
+    EXPECT_EQ(records.ordealDungeonResetLogMap.Values().front().front().Floor, 25);
+
+    std::vector<int64_t> skippable;
+    EXPECT_TRUE(ordeal.CanSkipOrdealDungeon(NORMAL, skippable));
+    EXPECT_EQ(skippable, (std::vector<int64_t>{Floor(1), Floor(2), Floor(3), Floor(4), Floor(5)}));
+
+    Climb(4);
+    EXPECT_TRUE(ordeal.CanSkipOrdealDungeon(NORMAL, skippable));
+    EXPECT_EQ(skippable, (std::vector<int64_t>{Floor(5)}));
+    ordeal.SetLastOrdealStageId(Floor(5));
+    EXPECT_FALSE(ordeal.CanSkipOrdealDungeon(NORMAL, skippable));
+}
+
+TEST_F(OrdealDungeonRulesTest, BuffsArePaidForAndOpenWithTheClears) {
+    int64_t nextId = 0;
+    CanAddOrdealDungeonBuffErrorType error = NONE;
+    Give(GEM, 100);
+    ExpectNoChange([&] { EXPECT_FALSE(ordeal.AddNextOrdealDungeonBuff(nextId, error)); });
+    EXPECT_EQ(error, NOT_ENOUGH_LEVEL);
+
+    Climb(2);
+    std::vector<int64_t> levels;
+    Decimal price;
+    EXPECT_TRUE(ordeal.CanAddOrdealDungeonBuffAll(0, levels, price));
+    EXPECT_EQ(levels, (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(price, 30);
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(ordeal.AddNextOrdealDungeonBuff(nextId, error)); });
+    EXPECT_TRUE(ordeal.AddNextOrdealDungeonBuff(nextId, error));
+    EXPECT_EQ(CountOf(GEM), 70);
+    EXPECT_EQ(ordeal.GetOrdealDungeonBuffStatValue(StatType::ADD_STR), 12);
+
+    Give(GEM, 0);
+    EXPECT_TRUE(ordeal.CanAddOrdealDungeonBuffAll(2, levels, price));
+    EXPECT_EQ(levels, (std::vector<int64_t>{3}));
+    EXPECT_EQ(price, 30);
+    EXPECT_FALSE(ordeal.CanAddOrdealDungeonBuffAll(3, levels, price));
+}
+
+}  // namespace
+}  // namespace ember
