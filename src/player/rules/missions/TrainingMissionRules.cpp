@@ -195,9 +195,9 @@ bool TrainingMissionRules::IsMetAlready(const TrainingMissionInfoData& row) {
                 return piece && piece->ItemId == sub;
             });
         case UPGRADE_ITEM_ALL_PLUS_4:
-            return CheckEquipmentUpgradeAllQuest(GameVariables::TrainingMissionUpgradeAll4PlusValue);
+            return state.Equipment().CheckEquipmentUpgradeAllQuest(false);
         case EQUIP_ITEM_PLUS_4:
-            return HoldsEquippedPieceAtLeast(GameVariables::TrainingMissionUpgradeAll4PlusValue);
+            return state.Equipment().CheckEquipmentUpgradeQuest(false);
         case EQUIP_SKILL:
             return state.Skills().IsEquippedSkill(sub);
         case EQUIP_SKILL_ALL:
@@ -394,20 +394,6 @@ bool TrainingMissionRules::CheckEquipmentUpgradeAllQuest(int pUpgrade) const {
         }
     }
     return true;
-}
-
-/// Walks the worn pieces in slot order; one that is not held ends the walk.
-bool TrainingMissionRules::HoldsEquippedPieceAtLeast(int upgrade) const {
-    for (const auto& [slot, key] : records.equippedEquipmentMap) {
-        const UserEquipmentInfo* piece = state.Equipment().GetEquipment(key);
-        if (!piece) {
-            return false;
-        }
-        if (piece->Upgrade >= upgrade) {
-            return true;
-        }
-    }
-    return false;
 }
 
 int TrainingMissionRules::GetUserStat(StatType type) const {

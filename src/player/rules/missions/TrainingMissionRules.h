@@ -72,7 +72,6 @@ private:
     int64_t StartingValueOf(const TrainingMissionInfoData& row);
     bool IsMetAlready(const TrainingMissionInfoData& row);
     void GrantReward(const TrainingMissionInfoData& row, size_t slot, const TrainingReward& reward);
-    bool HoldsEquippedPieceAtLeast(int upgrade) const;
     bool IsCurrentGoalOpen(TrainingMissionType type) const;
     void ReportBrokenChain() const;
 
