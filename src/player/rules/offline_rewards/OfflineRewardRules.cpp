@@ -5,7 +5,6 @@
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
-#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/events/UserEventRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/offline_rewards/OfflineRewardServices.h"
@@ -13,7 +12,6 @@
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "tables/GameVariables.h"
-#include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
@@ -173,16 +171,10 @@ void OfflineRewardRules::Grant(const StageInfoData& stage, int offlineMin, int64
     totalExp = ExpOf(stage, kills.normal + kills.boss);
     totalExp += static_cast<int64_t>(BonusOf(static_cast<double>(totalExp), bonus));
 
+    // Equipment comes as that many pieces. The map keeps the amounts before the bonus.
     for (const auto& [itemId, amount] : dropItemMap) {
         const Decimal total = amount + Decimal(BonusOf(amount.ToDouble(), bonus));
-        const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(itemId);
-        if (item && IsEquipmentItemType(item->Type)) {
-            for (Decimal added = 0; added < total; ++added) {
-                state.Equipment().AddEquipment(itemId, 0, LogSourceType::offline_reward, true);
-            }
-        } else {
-            state.Items().AddItemCount(itemId, total, LogSourceType::offline_reward);
-        }
+        state.Items().AddItemCount(itemId, total, LogSourceType::offline_reward);
     }
 
     state.Character().AddExp(totalExp, true, LogSourceType::offline_reward);

@@ -3,15 +3,12 @@
 #include "engine/base/TextId.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
-#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRewardRules.h"
 #include "tables/GameVariables.h"
-#include "tables/ItemKinds.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DungeonRows.h"
-#include "tables/rows/ItemRows.h"
 #include "tables/rows/StageRows.h"
 
 namespace ember {
@@ -292,15 +289,9 @@ bool OrdealDungeonRules::SkipOrdealDungeon(int difficulty, OrderedMap<int64_t, D
         SetLastOrdealStageId(stageId);
     }
 
+    // Equipment comes as that many pieces.
     for (const auto& [itemId, count] : totalDropItemMap) {
-        const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(itemId);
-        if (item && IsEquipmentItemType(item->Type)) {
-            for (Decimal added = 0; added < count; ++added) {
-                state.Equipment().AddEquipment(itemId, 0, LogSourceType::ordeal_dungeon);
-            }
-        } else {
-            state.Items().AddItemCount(itemId, count, LogSourceType::ordeal_dungeon);
-        }
+        state.Items().AddItemCount(itemId, count, LogSourceType::ordeal_dungeon);
     }
     return true;
 }

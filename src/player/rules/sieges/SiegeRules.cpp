@@ -3,7 +3,6 @@
 #include "engine/base/TimeSpan.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
-#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
@@ -12,7 +11,6 @@
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DungeonRows.h"
-#include "tables/rows/ItemRows.h"
 #include "tables/values/DropItemData.h"
 
 namespace ember {
@@ -24,11 +22,6 @@ const SiegeRewardInfoData* RowOf(int64_t siegeRewardId) {
 
 int64_t PeriodOf(const SiegeRewardInfoData& row) {
     return row.RewardTimeSec * TimeSpan::TICKS_PER_SECOND;
-}
-
-bool IsEquipmentItem(int64_t itemId) {
-    const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(itemId);
-    return item && IsEquipmentItemType(item->Type);
 }
 
 }  // namespace
@@ -163,13 +156,8 @@ void SiegeRules::Collect(const SiegeRewardInfoData& row, std::vector<DropItemDat
     const int64_t period = PeriodOf(row);
     start = isCapped ? services.ServerTimeTick() : start + passed / period * period;
 
-    if (IsEquipmentItem(row.RewardId)) {
-        for (Decimal added = 0; added < total; ++added) {
-            state.Equipment().AddEquipment(row.RewardId, 0, LogSourceType::siege);
-        }
-    } else {
-        state.Items().AddItemCount(row.RewardId, total, LogSourceType::siege);
-    }
+    // Equipment comes as that many pieces.
+    state.Items().AddItemCount(row.RewardId, total, LogSourceType::siege);
     resultList.emplace_back(row.RewardId, total);
 }
 
