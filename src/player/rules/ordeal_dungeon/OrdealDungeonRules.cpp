@@ -116,7 +116,7 @@ void OrdealDungeonRules::InitOrdealStageId(int difficulty, OrdealDungeonResetTyp
     if (!last) {
         return;
     }
-    if (const StageInfoData* stage = StageOf(*last)) {
+    if (const StageInfoData* stage = StageOf(*last); stage && LogsResets()) {
         AddOrdealDungeonLog(resetType, stage->StageNo);
     }
     *last = 0;
@@ -215,7 +215,7 @@ bool OrdealDungeonRules::AddOrdealDungeonBuff(int64_t nextId, CanAddOrdealDungeo
         return false;
     }
     const OrdealDungeonBuffInfoData& buff = *BuffOf(nextId);
-    if (!state.Items().UseItem(buff.CostId, Decimal(buff.CostValue), LogSourceType::ordeal_dungeon)) {
+    if (!state.Items().UseItem(buff.CostId, Decimal(buff.CostValue), ItemSource())) {
         errorType = CanAddOrdealDungeonBuffErrorType::UNKOWN_ERROR;
         return false;
     }
@@ -291,7 +291,7 @@ bool OrdealDungeonRules::SkipOrdealDungeon(int difficulty, OrderedMap<int64_t, D
 
     // Equipment comes as that many pieces.
     for (const auto& [itemId, count] : totalDropItemMap) {
-        state.Items().AddItemCount(itemId, count, LogSourceType::ordeal_dungeon);
+        state.Items().AddItemCount(itemId, count, ItemSource());
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/base/OrderedMap.h"
 #include "player/records/OrdealDungeonResetType.h"
 #include "player/rules/Rules.h"
+#include "tables/types/LogSourceType.h"
 #include "tables/types/StatType.h"
 
 namespace ember {
@@ -59,6 +60,12 @@ public:
     bool SkipOrdealDungeon(int difficulty, OrderedMap<int64_t, Decimal>& totalDropItemMap);
 
 private:
+    // A snapshot books its gains and costs under no source, and keeps no log of its resets.
+    LogSourceType ItemSource() const {
+        return services.IsSnapshot() ? LogSourceType::none : LogSourceType::ordeal_dungeon;
+    }
+    bool LogsResets() const { return !services.IsSnapshot(); }
+
     int64_t* LastStageField(int difficulty) const;
     const StageInfoData* LastStageOf(int difficulty) const;
 };

@@ -157,7 +157,7 @@ void SiegeRules::Collect(const SiegeRewardInfoData& row, std::vector<DropItemDat
     start = isCapped ? services.ServerTimeTick() : start + passed / period * period;
 
     // Equipment comes as that many pieces.
-    state.Items().AddItemCount(row.RewardId, total, LogSourceType::siege);
+    state.Items().AddItemCount(row.RewardId, total, GainSource());
     resultList.emplace_back(row.RewardId, total);
 }
 

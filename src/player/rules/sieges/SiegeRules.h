@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "player/rules/Rules.h"
+#include "tables/types/LogSourceType.h"
 #include "tables/types/SiegeRewardType.h"
 
 namespace ember {
@@ -39,6 +40,11 @@ public:
     bool ReceiveSiegeReward(SiegeRewardType type, std::vector<DropItemData>& resultList);
 
 private:
+    // A snapshot books its gains under no source.
+    LogSourceType GainSource() const {
+        return services.IsSnapshot() ? LogSourceType::none : LogSourceType::siege;
+    }
+
     /// Null for a reward that does not produce that type, or has no row.
     const SiegeRewardInfoData* RowOfType(int64_t siegeRewardId, SiegeRewardType type) const;
     void Collect(const SiegeRewardInfoData& row, std::vector<DropItemData>& resultList);

@@ -90,6 +90,16 @@ TEST_F(OrdealDungeonRulesTest, AResetKeepsTheBestAndOpensTheSkip) {
     EXPECT_FALSE(ordeal.CanSkipOrdealDungeon(NORMAL, skippable));
 }
 
+TEST_F(OrdealDungeonRulesTest, ASnapshotKeepsNoLogOfItsResets) {
+    Climb(3);
+    const auto snapshot = Snapshot();
+    snapshot->OrdealDungeon().InitOrdealStageAll(OrdealDungeonResetType::Monthly);
+
+    EXPECT_EQ(snapshot->OrdealDungeon().GetLastOrdealStageId(NORMAL), 0);
+    EXPECT_EQ(snapshot->OrdealDungeon().GetBestOrdealStageId(NORMAL), Floor(3));
+    EXPECT_TRUE(snapshot->Records().ordealDungeonResetLogMap.empty());
+}
+
 TEST_F(OrdealDungeonRulesTest, BuffsArePaidForAndOpenWithTheClears) {
     int64_t nextId = 0;
     CanAddOrdealDungeonBuffErrorType error = NONE;
