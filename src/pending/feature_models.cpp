@@ -20,6 +20,8 @@ void InitMissionPassMission() {}
 
 void OpenLuckyPig() {}
 
+void CreateLuckyPig() {}
+
 void CheckInstantPackageIcon() {}
 
 std::optional<int> CurrencyObtainTypeOf(int64_t) {

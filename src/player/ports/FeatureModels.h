@@ -29,6 +29,9 @@ void InitNewUserGuideEvent();
 void InitMissionPassMission();
 void OpenLuckyPig();
 
+/// The lucky-pig model's `CreateLuckyPig`, as a training reward is claimed on the training bar.
+void CreateLuckyPig();
+
 /// Of the `InstantPackageManager`.
 void CheckInstantPackageIcon();
 

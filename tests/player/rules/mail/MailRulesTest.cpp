@@ -1,6 +1,7 @@
 #include "core/time/TimeManager.h"
 #include "player/rules/mail/MailRules.h"
 #include "player/rules/mail/MailServices.h"
+#include "player/rules/passes/PassRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/values/DropItemData.h"
@@ -60,6 +61,13 @@ TEST_F(MailRulesTest, OtherItemsAreCountedAndMarkedNew) {
     EXPECT_EQ(CountOf(POTION), 4);
     EXPECT_TRUE(state.Items().GetUserItemInfo(POTION)->IsNew);
     ExpectNoChange([&] { EXPECT_FALSE(mail.ReceiveMailItem(1, 4, 0)); });
+}
+
+TEST_F(MailRulesTest, APassIsActivatedAtOnce) {
+    constexpr int64_t MONTHLY_PASS = GameVariables::TorchPassId;
+    EXPECT_TRUE(mail.ReceiveMailItem(MONTHLY_PASS, 1, 0));
+    EXPECT_EQ(CountOf(MONTHLY_PASS), 0);
+    EXPECT_TRUE(state.Passes().HasPass(MONTHLY_PASS));
 }
 
 TEST_F(MailRulesTest, ABoxThatTheServerHoldsGrantsNothingHere) {
