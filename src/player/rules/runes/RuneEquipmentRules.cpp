@@ -68,7 +68,8 @@ bool RuneEquipmentRules::EquipRune(int64_t dbKey) {
 void RuneEquipmentRules::CountEquip(int grade) {
     state.TrainingMissions().AddTrainingMissionValue(TrainingMissionType::EQUIP_RUNE, 0, 1);
     // The training rules know that a snapshot's goal is a lower upgrade.
-    state.TrainingMissions().CheckUpgradeRuneAllPlusQuest(true, GameVariables::TutorialRuneUpgradeAllPlusValue);
+    state.TrainingMissions().CheckUpgradeRuneAllPlusQuest(true,
+                                                          GameVariables::TutorialRuneUpgradeAllPlusValue);
     if (grade > LEGEND_GRADE && CountsForNewUserEvent()) {
         state.EventLogs().AddNewUserEventQuestData(vantel::MissionPassMissionType::EquipLegendAccessory, 1);
     }

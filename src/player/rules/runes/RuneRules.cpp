@@ -260,7 +260,8 @@ void RuneRules::CountUpgrade() {
     state.TrainingMissions().AddTrainingMissionValue(TrainingMissionType::ENCHANT_RUNE, 0, 1);
     state.LevelMissions().AddLevelMissionValue(LevelMissionType::RUNE_UPGRADE_COUNT, 0, 1);
     // The training rules know that a snapshot's goal is a lower upgrade.
-    state.TrainingMissions().CheckUpgradeRuneAllPlusQuest(true, GameVariables::TutorialRuneUpgradeAllPlusValue);
+    state.TrainingMissions().CheckUpgradeRuneAllPlusQuest(true,
+                                                          GameVariables::TutorialRuneUpgradeAllPlusValue);
 }
 
 void RuneRules::ShowUpgradeRuneErrorNotice(CanUpgradeRuneErrorType error) const {
