@@ -1,5 +1,4 @@
 #include "player/PlayerState.h"
-#include "player/rules/potions/PotionRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 
@@ -21,22 +20,7 @@ SoulStoneRules& PlayerState::SoulStones() {
 
 void SoulStoneRules::UpdateSoldierTraitStat() {}
 
-PotionRules& PlayerState::Potions() {
-    return Rule<PotionRules>();
-}
-
-void PotionRules::UpdatePotionStat() {}
-
 void SoldierRules::OpenNewSoldier() {}
 
-bool PotionRules::HasPotionGroup(int) const {
-    return false;
-}
-
-bool PotionRules::IsMaxPotionUpgradeLevel(int) const {
-    return false;
-}
-
-void PotionRules::AddPotionData(int) {}
 
 }  // namespace ember
