@@ -1,0 +1,144 @@
+#include "player/rules/aides/AideRules.h"
+#include "player/rules/aides/ArtifactRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/AideRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using enum StatType;
+
+constexpr int64_t SLUSH = GameVariables::UpgradeArtifactCostId;
+constexpr int64_t GOLD = GameVariables::PolishingArtifactCostId;
+constexpr int64_t NORMAL_BOX = 7701;
+constexpr int64_t MAGIC_BOX = 7702;
+constexpr int64_t OTHER_BOX = 7703;
+
+// Group 1 has every grade; group 2 lacks grade 3. Ids are group * 10 + grade.
+class ArtifactRulesTest : public PlayerTest {
+protected:
+    ArtifactRulesTest() {
+        ReplaceRows(TableManager::ArtifactInfoTable(), {});
+        for (const int64_t id : {11, 12, 13, 14, 15, 21, 22}) {
+            PutRows(TableManager::ArtifactInfoTable(),
+                    {{.Id = id,
+                      .GroupNo = static_cast<int>(id / 10),
+                      .Grade = static_cast<int>(id % 10),
+                      .EndawmentStatType1 = ADD_HP,
+                      .EndawmentStatValue1 = 10,
+                      .AddEndawmentStatValue1 = 1}});
+        }
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = NORMAL_BOX, .LinkType = ItemLinkType::GACHA_ARTIFACT, .LinkId = 1},
+                 {.Id = MAGIC_BOX, .LinkType = ItemLinkType::GACHA_ARTIFACT, .LinkId = 2},
+                 {.Id = OTHER_BOX, .LinkType = ItemLinkType::GACHA_DOLL, .LinkId = 1}});
+    }
+
+    void OwnCopies(int64_t id, int copies) {
+        for (int copy = 0; copy <= copies; ++copy) {
+            artifacts.AddArtifact(id);
+        }
+    }
+
+    ArtifactRules& artifacts = state.Artifacts();
+    UpgradeArtifactErrorType upgradeError{};
+    PolishingArtifactErrorType polishingError{};
+    ComposeArtifactErrorType composeError{};
+};
+
+TEST_F(ArtifactRulesTest, TheFirstCopyIsOwnedAndTheNextAreSpares) {
+    ExpectChangesMarked([&] { artifacts.AddArtifact(12); });
+    EXPECT_EQ(artifacts.GetArtifactLevel(12), 1);
+    EXPECT_EQ(artifacts.GetArtifactCount(12), 0);
+    EXPECT_EQ(state.Aides().GetTotalAideAndArtifactStat(ADD_HP), 10);
+
+    artifacts.AddArtifact(12);
+    EXPECT_EQ(artifacts.GetArtifactCount(12), 1);
+    EXPECT_EQ(state.Aides().GetTotalAideAndArtifactStat(ADD_HP), 10);
+}
+
+TEST_F(ArtifactRulesTest, AnUpgradeIsCheckedAndRaisesTheLevel) {
+    EXPECT_EQ(artifacts.GetUpgradeArtifactCostValue(99), std::numeric_limits<int>::max());
+    OwnCopies(13, 0);
+    records.artifactMap.At(13).Level = 5;
+    EXPECT_EQ(artifacts.GetUpgradeArtifactCostValue(13), 3200);
+
+    Give(SLUSH, 3199);
+    ExpectNoChange([&] { EXPECT_FALSE(artifacts.UpgradeArtifact(13, upgradeError)); });
+    EXPECT_EQ(upgradeError, UpgradeArtifactErrorType::NOT_ENOUGH_COST);
+
+    Give(SLUSH, 3200);
+    ExpectChangesMarked([&] { EXPECT_TRUE(artifacts.UpgradeArtifact(13, upgradeError)); });
+    EXPECT_EQ(state.Aides().GetTotalAideAndArtifactStat(ADD_HP), 10 + 5);
+
+    records.artifactMap.At(13).Level = GameVariables::MaxArtifactUpgradeLevel;
+    EXPECT_FALSE(artifacts.CanUpgradeArtifact(13, upgradeError));
+    EXPECT_EQ(upgradeError, UpgradeArtifactErrorType::MAX_UPGRADE_LEVEL);
+}
+
+TEST_F(ArtifactRulesTest, PolishingUsesASpareAndNeverFailsAtLevelZero) {
+    OwnCopies(12, 0);
+    Give(GOLD, 100'000'000);
+    ExpectNoChange([&] {
+        int result = 0;
+        EXPECT_FALSE(artifacts.PolishingArtifact(12, result, polishingError));
+    });
+    EXPECT_EQ(polishingError, PolishingArtifactErrorType::NOT_ENOUGH_MATERIAL);
+
+    artifacts.AddArtifact(12);
+    int result = 0;
+    ExpectChangesMarked([&] { EXPECT_TRUE(artifacts.PolishingArtifact(12, result, polishingError)); });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(artifacts.GetArtifactPolishingLevel(12), 1);
+    EXPECT_EQ(artifacts.GetArtifactCount(12), 0);
+
+    records.artifactMap.At(12).PolishingLevel = 3;
+    EXPECT_EQ(artifacts.GetPolishingArtifactCostValue(12), 8'000'000);
+    EXPECT_FLOAT_EQ(artifacts.GetPolishingArtifactChance(12), 0.7F);
+    records.artifactMap.At(12).PolishingLevel = 12;
+    EXPECT_FLOAT_EQ(artifacts.GetPolishingArtifactChance(12), 0.1F);
+}
+
+TEST_F(ArtifactRulesTest, FiveSparesComposeIntoTheNextGradeOfTheGroup) {
+    OwnCopies(12, 7);
+    int64_t resultId = 0;
+    ExpectChangesMarked([&] { EXPECT_TRUE(artifacts.ComposeArtifact(12, resultId, composeError)); });
+    EXPECT_EQ(resultId, 13);
+    EXPECT_EQ(artifacts.GetArtifactCount(12), 2);
+    EXPECT_TRUE(artifacts.HasArtifact(13));
+
+    OwnCopies(15, 5);
+    EXPECT_FALSE(artifacts.CanComposeArtifact(15, composeError));
+    EXPECT_EQ(composeError, ComposeArtifactErrorType::IS_LEGEND_GRADE);
+
+    OwnCopies(22, 5);
+    ExpectNoChange([&] { EXPECT_FALSE(artifacts.ComposeArtifact(22, resultId, composeError)); });
+    EXPECT_EQ(composeError, ComposeArtifactErrorType::UNKNOWN_ERROR);
+    EXPECT_EQ(resultId, 0);
+}
+
+TEST_F(ArtifactRulesTest, ABoxGivesAnArtifactOfItsGrades) {
+    ExpectNoChange([&] { EXPECT_FALSE(artifacts.UseGachaArtifactBox(MAGIC_BOX)); });
+
+    Give(MAGIC_BOX, 1);
+    Give(NORMAL_BOX, 1);
+    Give(OTHER_BOX, 1);
+    EXPECT_FALSE(artifacts.UseGachaArtifactBox(OTHER_BOX));
+    for (int draw = 0; draw < 20; ++draw) {
+        const auto magic = artifacts.UseGachaArtifactBox(MAGIC_BOX);
+        ASSERT_TRUE(magic);
+        EXPECT_GE(magic->Id % 10, 3);
+        EXPECT_EQ(magic->Type, SummonItemType::ARTIFACT);
+
+        const auto normal = artifacts.UseGachaArtifactBox(NORMAL_BOX);
+        ASSERT_TRUE(normal);
+        EXPECT_LE(normal->Id % 10, 3);
+    }
+    // The boxes themselves are the caller's to spend.
+    EXPECT_EQ(CountOf(MAGIC_BOX), 1);
+}
+
+}  // namespace
+}  // namespace ember
