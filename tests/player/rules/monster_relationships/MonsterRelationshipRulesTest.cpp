@@ -1,0 +1,148 @@
+#include "player/rules/monster_relationships/MonsterRelationshipRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/MonsterRelationshipRows.h"
+#include "tables/rows/SummonRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using enum StatType;
+
+constexpr int64_t GOLD = GameVariables::MonsterRelationshipUpgradeCostId;
+constexpr int TIERS = 3;
+
+// Three tiers of four bonds; each grade adds one more of its grade's number to ADD_STR.
+class MonsterRelationshipRulesTest : public PlayerTest {
+protected:
+    MonsterRelationshipRulesTest() {
+        ReplaceRows(TableManager::MonsterRelationshipInfoTable(), {});
+        for (int tier = 1; tier <= TIERS; ++tier) {
+            for (int order = 1; order <= 4; ++order) {
+                PutRows(TableManager::MonsterRelationshipInfoTable(),
+                        {{.Id = MonsterRelationshipRules::GetMonsterRelationshipId(tier, order),
+                          .Tier = tier,
+                          .Order = order,
+                          .StatType1 = ADD_STR,
+                          .StatValue1 = 1,
+                          .StatType2 = ADD_STR,
+                          .StatValue2 = 2,
+                          .StatType3 = ADD_STR,
+                          .StatValue3 = 3,
+                          .StatType6 = ADD_DEX,
+                          .StatValue6 = 6,
+                          .BuffStatType = ADD_HP,
+                          .BuffStatValue = 100,
+                          .AddBuffStatValue = 10}});
+            }
+        }
+        ReplaceRows(TableManager::GachaLevelInfoTable(), {});
+        PutRows(TableManager::GachaLevelInfoTable(),
+                {{.Id = 1, .Type = GachaType::MONSTER_RELATIONSHIP, .Level = 0, .GradeOrTier = 2, .Chance = 1},
+                 {.Id = 2, .Type = GachaType::MONSTER_RELATIONSHIP, .Level = 1, .GradeOrTier = 3, .Chance = 1}});
+    }
+
+    void Own(int64_t id, int grade, int count) {
+        records.monsterRelationshipMap.Set(id, {});
+        records.monsterRelationshipMap.At(id).Id = id;
+        records.monsterRelationshipMap.At(id).Grade = grade;
+        records.monsterRelationshipMap.At(id).Count = count;
+    }
+
+    MonsterRelationshipRules& bonds = state.MonsterRelationships();
+    CanGachaMonsterRelationshipErrorType gachaError{};
+    CanUpgradeMonsterRelationErrorType upgradeError{};
+    CanComposeMonsterRelationErrorType composeError{};
+};
+
+TEST_F(MonsterRelationshipRulesTest, TheFirstCopyIsGradeOneAndTheEleventhPaysForAnUpgrade) {
+    ExpectChangesMarked([&] { bonds.AddMonsterRelationshipValue(1002); });
+    EXPECT_EQ(bonds.GetMonsterRelationshipGrade(1002), 1);
+    EXPECT_EQ(bonds.GetMonsterRelationshipStatValue(ADD_STR), 1);
+
+    for (int copy = 0; copy < 10; ++copy) {
+        bonds.AddMonsterRelationshipValue(1002);
+    }
+    Give(GOLD, 15'000'000);
+    ExpectChangesMarked([&] { EXPECT_TRUE(bonds.UpgradeMonsterRelationship(1002, upgradeError)); });
+    EXPECT_EQ(bonds.GetMonsterRelationshipCount(1002), 0);
+    EXPECT_EQ(CountOf(GOLD), 0);
+    EXPECT_EQ(bonds.GetMonsterRelationshipStatValue(ADD_STR), 1 + 2);
+}
+
+TEST_F(MonsterRelationshipRulesTest, AnUpgradeIsRefusedInOrder) {
+    Own(3001, GameVariables::MaxMonsterRelationshipGrade, 0);
+    ExpectNoChange([&] { EXPECT_FALSE(bonds.UpgradeMonsterRelationship(3001, upgradeError)); });
+    EXPECT_EQ(upgradeError, CanUpgradeMonsterRelationErrorType::IS_MAX_GRADE);
+
+    Own(3002, 5, 500);
+    EXPECT_EQ(bonds.GetMonsterRelationshipUpgradeCost(3002), 55'000'000);
+    EXPECT_FALSE(bonds.CanUpgradeMonsterRelationship(3002, upgradeError));
+    EXPECT_EQ(upgradeError, CanUpgradeMonsterRelationErrorType::NOT_ENOUGH_COST);
+    EXPECT_FALSE(bonds.CanUpgradeMonsterRelationship(3003, upgradeError));
+    EXPECT_EQ(upgradeError, CanUpgradeMonsterRelationErrorType::DONT_HAVE_MONSTER);
+    EXPECT_EQ(bonds.GetMonsterRelationshipUpgradeCost(9999), Decimal::MaxValue());
+}
+
+TEST_F(MonsterRelationshipRulesTest, FiveSparesAtTheTopGradeMakeTheNextBond) {
+    Own(1004, 6, 5);
+    int64_t next = 0;
+    ExpectChangesMarked([&] { EXPECT_TRUE(bonds.ComposeMonsterRelationship(1004, next, composeError)); });
+    EXPECT_EQ(next, 2001);
+    EXPECT_EQ(bonds.GetMonsterRelationshipGrade(2001), 1);
+    EXPECT_EQ(bonds.GetMonsterRelationshipGrade(1004), 6);
+
+    Own(2002, 6, 5);
+    EXPECT_TRUE(bonds.ComposeMonsterRelationship(2002, next, composeError));
+    EXPECT_EQ(next, 2003);
+
+    Own(3004, 6, 50);
+    ExpectNoChange([&] { EXPECT_FALSE(bonds.ComposeMonsterRelationship(3004, next, composeError)); });
+    EXPECT_EQ(composeError, CanComposeMonsterRelationErrorType::IS_LAST_MONSTER);
+    EXPECT_FALSE(bonds.GetNextMonsterRelationshipId(3004, next));
+    EXPECT_EQ(next, 3004);
+
+    Own(3003, 5, 50);
+    EXPECT_FALSE(bonds.CanComposeMonsterRelationship(3003, composeError));
+    EXPECT_EQ(composeError, CanComposeMonsterRelationErrorType::IS_NOT_MAX_GRADE);
+}
+
+TEST_F(MonsterRelationshipRulesTest, AFullTierAddsABuffOfItsLowestGrade) {
+    for (const auto& [id, grade] : std::vector<std::pair<int64_t, int>>{{1001, 3}, {1002, 5}, {1003, 6}}) {
+        Own(id, grade, 0);
+    }
+    StatData buff;
+    EXPECT_TRUE(bonds.GetMonsterRelationshipBuffStat(1, false, buff));
+    EXPECT_EQ(buff, StatData());
+    EXPECT_TRUE(bonds.GetMonsterRelationshipBuffStat(1, true, buff));
+    EXPECT_EQ(buff, (StatData{ADD_HP, 100}));
+
+    Own(1004, 4, 0);
+    bonds.UpdateMonsterRelationshipStat();
+    EXPECT_EQ(bonds.GetMonsterRelationshipStatValue(ADD_HP), 100 + 2 * 10);
+    EXPECT_FALSE(bonds.GetMonsterRelationshipBuffStat(9, true, buff));
+}
+
+TEST_F(MonsterRelationshipRulesTest, EveryDrawRaisesTheSummonLevelTowardsTheLast) {
+    SummonData result;
+    for (int draw = 0; draw < 2999; ++draw) {
+        ASSERT_TRUE(bonds.GachaMonsterRelationship(result, gachaError));
+        ASSERT_EQ(result.Id / 1000, 2);
+    }
+    EXPECT_TRUE(bonds.GachaMonsterRelationship(result, gachaError));
+    EXPECT_EQ(bonds.GetMonsterRelationshipGachaLevel(), 1);
+    EXPECT_EQ(bonds.GetMonsterRelationshipGachaExp(), 0);
+    EXPECT_EQ(bonds.GetMaxMonsterRelationshipGachaExp(), 4500);
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(bonds.GachaMonsterRelationship(result, gachaError)); });
+    EXPECT_EQ(result.Id / 1000, 3);
+    // The last level counts no more draws.
+    records.userSubDataInfo.MonsterRelationshipGachaLevel = 2;
+    ExpectNoChange([&] { bonds.AddMonsterRelationshipGachaExp(); });
+
+    ExpectNoChange([&] { EXPECT_FALSE(bonds.GachaMonsterRelationship(result, gachaError)); });
+    EXPECT_EQ(gachaError, CanGachaMonsterRelationshipErrorType::TABLE_ERROR);
+}
+
+}  // namespace
+}  // namespace ember
