@@ -133,7 +133,8 @@ bool SoulStoneRules::CanGachaSoulStone(int64_t soldierId, int count, CanGachaSou
     }
     int64_t costId = 0;
     Decimal cost;
-    if (!state.Items().CheckItemEnough(costId, GetGachaSoulStoneCostValue(soldierId, count, costId, cost))) {
+    GetGachaSoulStoneCostValue(soldierId, count, costId, cost);
+    if (!state.Items().CheckItemEnough(costId, cost)) {
         return Refuse(error, NOT_ENOUGH_COST);
     }
     return Allow(error);

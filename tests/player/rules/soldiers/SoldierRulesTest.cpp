@@ -1,0 +1,227 @@
+#include "player/records/PlayerRecords.h"
+#include "player/rules/soldiers/SoldierRules.h"
+#include "player/rules/soldiers/SoulStoneRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/SoldierRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using enum StatType;
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr int64_t SUMMON_COST_ID = GameVariables::GachaSoulStoneCostId;
+constexpr int64_t TRAIT_COST_ID = GameVariables::AddSoldierTraitCostId;
+constexpr int64_t SWORD = 8101;
+constexpr int64_t AXE = 8102;
+constexpr int64_t HELMET = 8103;
+constexpr int64_t BOOTS = 8104;
+constexpr int STONES = 10;
+
+// Four soldiers, each with ten stones: orders 1 to 4 of grade 1, then one of each grade 2 to 6, and a
+// last of grade 6. A soldier wears a weapon on the left and a helmet on the right.
+class SoldierRulesTest : public PlayerTest {
+protected:
+    SoldierRulesTest() {
+        ReplaceRows(TableManager::SoldierInfoTable(), {});
+        ReplaceRows(TableManager::SoulStoneInfoTable(), {});
+        ReplaceRows(TableManager::SoldierTraitInfoTable(), {});
+        for (int64_t soldierId = 1; soldierId <= 4; ++soldierId) {
+            PutRows(TableManager::SoldierInfoTable(), {{.Id = soldierId,
+                                                        .ItemType1 = ItemType::WEAPON,
+                                                        .ItemType2 = ItemType::HELMET,
+                                                        .StatType1 = ADD_STR,
+                                                        .StatType2 = ADD_DEX,
+                                                        .IsShow = true}});
+            for (int order = 1; order <= STONES; ++order) {
+                PutRows(TableManager::SoulStoneInfoTable(),
+                        {{.Id = SoldierRules::GetSoulStoneId(soldierId, order),
+                          .SoldierId = soldierId,
+                          .Grade = std::clamp(order - 3, 1, 6),
+                          .Order = order,
+                          .StatType1 = ADD_HP,
+                          .StatValue1 = 1,
+                          .Chance = order == 1 ? 1 : 0}});
+            }
+            for (int order = 1; order <= 25; ++order) {
+                PutRows(TableManager::SoldierTraitInfoTable(),
+                        {{.Id = soldierId * 100 + order,
+                          .SoldierId = static_cast<int>(soldierId),
+                          .Order = order,
+                          .StatType = order > 16 ? MOD_STR : ADD_LUK,
+                          .StatValue1 = 1,
+                          .StatValue2 = 2}});
+            }
+        }
+        PutRows(TableManager::ItemInfoTable(), {{.Id = SWORD, .Type = ItemType::WEAPON},
+                                                {.Id = AXE, .Type = ItemType::WEAPON},
+                                                {.Id = HELMET, .Type = ItemType::HELMET},
+                                                {.Id = BOOTS, .Type = ItemType::BOOTS}});
+        for (const int64_t itemId : {SWORD, AXE, HELMET, BOOTS}) {
+            records.equipmentMap.Add(itemId, UserEquipmentInfo(itemId, itemId, 0, 0));
+        }
+        soldiers.AddSoldier(GameVariables::DefaultSoldierId);
+    }
+
+    void Hold(int64_t soldierId, int firstOrder, int lastOrder) {
+        for (int order = firstOrder; order <= lastOrder; ++order) {
+            records.soldierInfoMap.At(soldierId).SoulStoneCountMap.Set(SoldierRules::GetSoulStoneId(soldierId, order), 0);
+        }
+    }
+
+    SoldierRules& soldiers = state.Soldiers();
+    SoulStoneRules& stones = state.SoulStones();
+    CanEquipSoldierEquipmentErrorType equipError{};
+    CanGachaSoulStoneErrorType gachaError{};
+    CanComposeSoulStoneErrorType composeError{};
+    CanAddSoldierTraitErrorType traitError{};
+};
+
+TEST_F(SoldierRulesTest, APieceGoesIntoTheSlotOfItsPart) {
+    ExpectChangesMarked([&] { EXPECT_TRUE(soldiers.EquipSoldierEquipment(1, SWORD, equipError)); });
+    EXPECT_TRUE(soldiers.EquipSoldierEquipment(1, HELMET, equipError));
+    EXPECT_TRUE(soldiers.EquipSoldierEquipment(1, AXE, equipError));
+    EXPECT_EQ(records.soldierInfoMap.At(1).LeftEquipmentDBKey, AXE);
+    EXPECT_EQ(records.soldierInfoMap.At(1).RightEquipmentDBKey, HELMET);
+    EXPECT_FALSE(soldiers.IsEquippedSolderEquipment(SWORD));
+
+    soldiers.AddSoldier(2);
+    ExpectNoChange([&] { EXPECT_FALSE(soldiers.EquipSoldierEquipment(2, AXE, equipError)); });
+    EXPECT_EQ(equipError, CanEquipSoldierEquipmentErrorType::IS_ALREADY_EQUIPPED);
+    EXPECT_FALSE(soldiers.CanEquipSoldierEquipment(2, BOOTS, equipError));
+    EXPECT_EQ(equipError, CanEquipSoldierEquipmentErrorType::IS_NOT_SOLDIER_EQUIPMENT_PART);
+    EXPECT_FALSE(soldiers.CanEquipSoldierEquipment(2, 12345, equipError));
+    EXPECT_EQ(equipError, CanEquipSoldierEquipmentErrorType::DONT_HAVE_EQUIPMENT);
+    EXPECT_THAT(soldiers.GetEquippedSoldierEquipmentDBKeySet(std::vector<int64_t>{2}), ElementsAre(AXE, HELMET));
+
+    EXPECT_TRUE(soldiers.UnequipSoldierEquipment(AXE));
+    EXPECT_FALSE(soldiers.UnequipSoldierEquipment(AXE));
+}
+
+TEST_F(SoldierRulesTest, EachStoneOfAGradePassesOnAQuarterOfItsStat) {
+    Hold(1, 1, 3);
+    const auto applied = soldiers.GetSoldierEquipmentStatApplied(1);
+    ASSERT_EQ(applied.size(), 6);
+    EXPECT_EQ(applied[0].AppliedRatio, 0.75);
+    EXPECT_EQ(applied[1].AppliedRatio, 0);
+
+    records.soldierInfoMap.At(1).SoulStoneCountMap.Set(99'999, 0);
+    EXPECT_TRUE(soldiers.GetSoldierEquipmentStatApplied(1).empty());
+}
+
+TEST_F(SoldierRulesTest, EachHeldStoneAddsItsOwnStatsOnce) {
+    Hold(1, 1, 4);
+    records.soldierInfoMap.At(1).SoulStoneCountMap.At(1001) = 30;
+    soldiers.UpdateSoldierTotalStat();
+    EXPECT_EQ(soldiers.GetSoldierStatValue(ADD_HP), 4);
+}
+
+TEST_F(SoldierRulesTest, ASoldierOpensWhenTheOneBeforeHoldsAllBelowTheTopGrade) {
+    Hold(1, 1, 5);
+    soldiers.OpenNewSoldier();
+    EXPECT_FALSE(soldiers.HasSoldier(2));
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(stones.AddSoulStone(1006, 1)); });
+    EXPECT_TRUE(soldiers.HasSoldier(2));
+    EXPECT_TRUE(soldiers.HasAllLegendSoulstone(1));
+    EXPECT_FALSE(soldiers.HasAllSoulstone(1));
+
+    // The soldier whose id is the number of soldiers never opens this way.
+    Hold(2, 1, 6);
+    soldiers.OpenNewSoldier();
+    ASSERT_TRUE(soldiers.HasSoldier(3));
+    Hold(3, 1, 6);
+    soldiers.OpenNewSoldier();
+    EXPECT_FALSE(soldiers.HasSoldier(4));
+}
+
+TEST_F(SoldierRulesTest, ASummonIsPaidAndTheFirstCopyOfAStoneIsNoSpare) {
+    soldiers.AddSoldier(3);
+    EXPECT_EQ(SoulStoneRules::GetGachaSoulStoneCostValueOnce(3) * 10, 13'000);
+    Give(SUMMON_COST_ID, 3 * 1100);
+
+    OrderedMap<int64_t, int> drawn;
+    int64_t costId = 0;
+    ExpectChangesMarked([&] { EXPECT_TRUE(stones.GachaSoulStone(1, 3, drawn, gachaError, costId)); });
+    EXPECT_EQ(costId, SUMMON_COST_ID);
+    EXPECT_EQ(drawn.ValueOr(1001), 3);
+    EXPECT_EQ(soldiers.GetSoulStoneCount(1001), 2);
+    EXPECT_EQ(CountOf(SUMMON_COST_ID), 0);
+
+    ExpectNoChange([&] { EXPECT_FALSE(stones.GachaSoulStone(1, 1, drawn, gachaError, costId)); });
+    EXPECT_EQ(gachaError, CanGachaSoulStoneErrorType::NOT_ENOUGH_COST);
+    EXPECT_FALSE(stones.CanGachaSoulStone(4, 1, gachaError));
+    EXPECT_EQ(gachaError, CanGachaSoulStoneErrorType::DONT_HAVE_SOLDIER);
+}
+
+TEST_F(SoldierRulesTest, FiveSparesComposeIntoOneOfTheNextOrder) {
+    soldiers.AddSoldier(2);
+    Hold(2, 3, 3);
+    records.soldierInfoMap.At(2).SoulStoneCountMap.At(2003) = 12;
+    int64_t resultId = 0;
+    int resultCount = 0;
+    ExpectNoChange([&] { EXPECT_FALSE(stones.ComposeSoulStone(2, 2003, 7, resultId, resultCount, composeError)); });
+    EXPECT_EQ(composeError, CanComposeSoulStoneErrorType::NOT_ENOUGH_MATERIAL);
+
+    ExpectChangesMarked([&] { EXPECT_TRUE(stones.ComposeSoulStone(2, 2003, 10, resultId, resultCount, composeError)); });
+    EXPECT_EQ(resultId, 2004);
+    EXPECT_EQ(resultCount, 2);
+    EXPECT_EQ(soldiers.GetSoulStoneCount(2003), 2);
+    EXPECT_EQ(soldiers.GetSoulStoneCount(2004), 1);
+
+    EXPECT_FALSE(stones.CanComposeSoulStone(2, 2010, 5, composeError));
+    EXPECT_EQ(composeError, CanComposeSoulStoneErrorType::IS_LAST_SOULSTONE);
+}
+
+TEST_F(SoldierRulesTest, TraitRollsFillTheBoardPassByPass) {
+    records.soldierInfoMap.At(1).TraitLevel = 17;
+    const auto grades = stones.GetSoldierTraitGradeMap(1, false);
+    EXPECT_EQ(grades.At(1), 2);
+    EXPECT_EQ(grades.At(16), 1);
+    EXPECT_EQ(grades.At(17), 1);
+    EXPECT_EQ(grades.Count(), 25);
+
+    stones.UpdateSoldierTraitStat();
+    EXPECT_EQ(stones.GetSoldierTraitStatValue(ADD_LUK), 2 + 15);
+    EXPECT_EQ(stones.GetSoldierTraitStatValue(MOD_STR), 9);
+
+    records.soldierInfoMap.At(1).TraitLevel = 3;
+    EXPECT_EQ(stones.GetSoldierTraitGradeMap(1, false).At(4), 0);
+    EXPECT_EQ(stones.GetSoldierTraitGradeMap(1, true).At(4), 1);
+}
+
+TEST_F(SoldierRulesTest, EachPassAsksForTheNextOfTheLastSixStones) {
+    int64_t needed = 0;
+    EXPECT_TRUE(stones.GetNeedSoulstoneForSoldierTrait(1, needed));
+    EXPECT_EQ(needed, 1005);
+    EXPECT_EQ(stones.GetSoldierTraitCostValue(1), 350);
+
+    Give(TRAIT_COST_ID, 1'000'000);
+    ExpectNoChange([&] { EXPECT_FALSE(stones.AddSoldierTrait(1, traitError)); });
+    EXPECT_EQ(traitError, CanAddSoldierTraitErrorType::DONT_HAVE_SOULSTONE);
+
+    Hold(1, 5, 5);
+    ExpectChangesMarked([&] { EXPECT_TRUE(stones.AddSoldierTrait(1, traitError)); });
+    EXPECT_EQ(CountOf(TRAIT_COST_ID), 1'000'000 - 350);
+
+    records.soldierInfoMap.At(1).TraitLevel = 95;
+    EXPECT_EQ(stones.GetSoldierTraitCostValue(1), 350 * 96);
+    EXPECT_TRUE(stones.GetNeedSoulstoneForSoldierTrait(1, needed));
+    EXPECT_EQ(needed, 1010);
+    Hold(1, 10, 10);
+    EXPECT_TRUE(stones.AddSoldierTrait(1, traitError));
+    EXPECT_FALSE(stones.CanAddSoldierTrait(1, traitError));
+    EXPECT_EQ(traitError, CanAddSoldierTraitErrorType::IS_MAX_TRAIT_LEVEL);
+}
+
+TEST_F(SoldierRulesTest, TheRefusalOfAMissingStoneNamesIt) {
+    stones.ShowAddSoldierTraitErrorNotice(1, CanAddSoldierTraitErrorType::DONT_HAVE_SOULSTONE);
+    ASSERT_EQ(services.notices.size(), 1);
+    EXPECT_THAT(services.notices[0], testing::HasSubstr("color"));
+}
+
+}  // namespace
+}  // namespace ember
