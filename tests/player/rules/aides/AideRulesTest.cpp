@@ -3,6 +3,7 @@
 #include "tables/GameVariables.h"
 #include "tables/rows/AideRows.h"
 #include "tables/rows/ItemRows.h"
+#include "player/stats/StatRebuild.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -223,6 +224,18 @@ TEST_F(AideRulesTest, AutoEquipFillsTheHighestAideFirst) {
     }
     EXPECT_THAT(second, ElementsAre(24, 23, 0, 0, 0));
     EXPECT_THAT(first, ElementsAre(13, 11, 22, 21, 0));
+}
+
+TEST_F(AideRulesTest, ASnapshotAndAReloadCountTheSameStats) {
+    RaiseAide(1, 7);
+    Own({11, 12, 21});
+    ASSERT_TRUE(aides.EquipArtifactToAide(12, 1, 1, equipError));
+
+    for (const auto& copy : {Snapshot(), Reloaded()}) {
+        RebuildStatSources(*copy);
+        EXPECT_EQ(copy->StatsOf(StatSource::AIDE), state.StatsOf(StatSource::AIDE));
+    }
+    EXPECT_EQ(Stat(ADD_HP), 10);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "player/rules/phantoms/PhantomRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/PhantomRows.h"
+#include "player/stats/StatRebuild.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -174,6 +175,18 @@ TEST_F(PhantomRulesTest, StatsGrowByHalfASeriesStep) {
     EXPECT_THAT(PhantomRules::GetPhantomStatDataList(COMMON, 0), ElementsAre(FieldsAre(ADD_STR, 10)));
     EXPECT_THAT(PhantomRules::GetPhantomStatDataList(COMMON, 3), ElementsAre(FieldsAre(ADD_STR, 45)));
     EXPECT_TRUE(PhantomRules::GetPhantomStatDataList(MYTH, 3).empty());
+}
+
+TEST_F(PhantomRulesTest, ASnapshotAndAReloadCountTheSameStats) {
+    phantoms.AddPhantom(COMMON);
+    phantoms.AddPhantom(MYTH);
+    records.phantomGroupData.PhantomMap.At(MYTH).AwakeLevel = 1;
+    phantoms.UpdatePhantomStat();
+
+    for (const auto& copy : {Snapshot(), Reloaded()}) {
+        RebuildStatSources(*copy);
+        EXPECT_EQ(copy->StatsOf(StatSource::PHANTOM), state.StatsOf(StatSource::PHANTOM));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tables/GameVariables.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SoldierRows.h"
+#include "player/stats/StatRebuild.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -221,6 +222,20 @@ TEST_F(SoldierRulesTest, TheRefusalOfAMissingStoneNamesIt) {
     stones.ShowAddSoldierTraitErrorNotice(1, CanAddSoldierTraitErrorType::DONT_HAVE_SOULSTONE);
     ASSERT_EQ(services.notices.size(), 1);
     EXPECT_THAT(services.notices[0], testing::HasSubstr("color"));
+}
+
+TEST_F(SoldierRulesTest, ASnapshotAndAReloadCountTheSameStats) {
+    Hold(1, 1, 5);
+    records.soldierInfoMap.At(1).TraitLevel = 20;
+    soldiers.UpdateSoldierTotalStat();
+    stones.UpdateSoldierTraitStat();
+
+    for (const auto& copy : {Snapshot(), Reloaded()}) {
+        RebuildStatSources(*copy);
+        EXPECT_EQ(copy->StatsOf(StatSource::SOLDIER), state.StatsOf(StatSource::SOLDIER));
+        EXPECT_EQ(copy->StatsOf(StatSource::SOLDIER_TRAIT), state.StatsOf(StatSource::SOLDIER_TRAIT));
+    }
+    EXPECT_EQ(soldiers.GetSoldierStatValue(ADD_HP), 5);
 }
 
 }  // namespace
