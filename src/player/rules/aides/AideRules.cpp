@@ -179,9 +179,10 @@ std::vector<StatData> AideRules::GetAideAbilityStatList(int64_t aideId) {
     }
 
     std::vector<StatData> stats;
-    for (const StatData stat : {StatData{row->StatType1, row->StatValue1}, StatData{row->StatType2, row->StatValue2},
-                                StatData{row->StatType3, row->StatValue3}, StatData{row->StatType4, row->StatValue4},
-                                StatData{row->StatType5, row->StatValue5}}) {
+    for (const StatData stat :
+         {StatData{row->StatType1, row->StatValue1}, StatData{row->StatType2, row->StatValue2},
+          StatData{row->StatType3, row->StatValue3}, StatData{row->StatType4, row->StatValue4},
+          StatData{row->StatType5, row->StatValue5}}) {
         if (stat.Type != StatType::NONE) {
             stats.push_back(stat);
         }
@@ -225,7 +226,8 @@ void AideRules::InitEquippedArtifactMap() {
                 continue;
             }
             if (equippedArtifactInfoMap.Contains(slot.EquippedArtifactId)) {
-                DebugWrapper::LogErrorFormat("{0} 가 이미 다른 조력자에 장착되어 있음", slot.EquippedArtifactId);
+                DebugWrapper::LogErrorFormat("{0} 가 이미 다른 조력자에 장착되어 있음",
+                                             slot.EquippedArtifactId);
             }
             equippedArtifactInfoMap.Set(slot.EquippedArtifactId, aideId);
         }
@@ -291,7 +293,8 @@ bool AideRules::EquipArtifactToAide(int64_t artifactId, int64_t aideId, int slot
 
     aide.ArtifactSlotDataList[slotIndex].EquippedArtifactId = artifactId;
     if (equippedArtifactInfoMap.Contains(artifactId)) {
-        DebugWrapper::LogErrorFormat("{0} 에 해당하는 아티팩트가 장착되어 있다는 것은 버그와 다름 없음", artifactId);
+        DebugWrapper::LogErrorFormat("{0} 에 해당하는 아티팩트가 장착되어 있다는 것은 버그와 다름 없음",
+                                     artifactId);
     }
     equippedArtifactInfoMap.Set(artifactId, aideId);
 
@@ -332,7 +335,8 @@ int AideRules::SlotWearing(int64_t aideId, int64_t artifactId) const {
     return worn == slots.end() ? -1 : static_cast<int>(worn - slots.begin());
 }
 
-bool AideRules::CanUnequipArtifactFromAide(int64_t aideId, int slotIndex, UnequipArtifactErrorType& error) const {
+bool AideRules::CanUnequipArtifactFromAide(int64_t aideId, int slotIndex,
+                                           UnequipArtifactErrorType& error) const {
     const UserAideInfoData* aide = GetUserInfoAide(aideId);
     if (!aide || slotIndex < 0 || slotIndex >= static_cast<int>(aide->ArtifactSlotDataList.size())) {
         return Refuse(error, UnequipArtifactErrorType::UNKOWN_ERROR);
@@ -446,8 +450,8 @@ void AideRules::EquipLeftovers(const std::vector<int64_t>& aideIds) {
         if (!aide || !RowOf(aideId)) {
             continue;
         }
-        for (int slot = 0; slot < static_cast<int>(aide->ArtifactSlotDataList.size()) && next != leftovers.end();
-             ++slot) {
+        for (int slot = 0;
+             slot < static_cast<int>(aide->ArtifactSlotDataList.size()) && next != leftovers.end(); ++slot) {
             EquipArtifactErrorType error{};
             if (aide->ArtifactSlotDataList[slot].EquippedArtifactId == 0 &&
                 EquipArtifactToAide(*next, aideId, slot, error, false, false)) {
@@ -477,9 +481,8 @@ bool AideRules::GetArtifactStatData(int64_t id, int addedLevel, int addedPolishi
     equipStats = {stat(row->StatType1, row->StatValue1, row->AddStatValue1),
                   stat(row->StatType2, row->StatValue2, row->AddStatValue2),
                   stat(row->StatType3, row->StatValue3, row->AddStatValue3)};
-    endowmentStats = {
-        stat(row->EndawmentStatType1, row->EndawmentStatValue1, row->AddEndawmentStatValue1),
-        stat(row->EndawmentStatType2, row->EndawmentStatValue2, row->AddEndawmentStatValue2)};
+    endowmentStats = {stat(row->EndawmentStatType1, row->EndawmentStatValue1, row->AddEndawmentStatValue1),
+                      stat(row->EndawmentStatType2, row->EndawmentStatValue2, row->AddEndawmentStatValue2)};
     return true;
 }
 

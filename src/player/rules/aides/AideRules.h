@@ -92,12 +92,13 @@ public:
 
     bool IsArtifactSynergeActivated(int64_t aideId) const;
 
-    /// Fills every aide anew, the highest first: its own group by grade, then what is left by grade and level.
+    /// Fills every aide anew, the highest first: its own group by grade, then what is left by grade and
+    /// level.
     void AutoEquip();
 
     // Stats
-    /// An artifact's main and endowment stats, with levels added to those that it has. An artifact that is not
-    /// owned counts at level 1 and is not polished. False when the table has no row.
+    /// An artifact's main and endowment stats, with levels added to those that it has. An artifact that is
+    /// not owned counts at level 1 and is not polished. False when the table has no row.
     bool GetArtifactStatData(int64_t id, int addedLevel, int addedPolishing,
                              std::vector<StatData>& equipStats, std::vector<StatData>& endowmentStats) const;
     void UpdateAideAndArtifactStat();

@@ -127,7 +127,8 @@ bool ArtifactRules::CanUpgradeArtifact(int64_t artifactId, UpgradeArtifactErrorT
     if (artifact->Level >= GameVariables::MaxArtifactUpgradeLevel) {
         return Refuse(error, MAX_UPGRADE_LEVEL);
     }
-    if (!state.Items().CheckItemEnough(GameVariables::UpgradeArtifactCostId, GetUpgradeArtifactCostValue(artifactId))) {
+    if (!state.Items().CheckItemEnough(GameVariables::UpgradeArtifactCostId,
+                                       GetUpgradeArtifactCostValue(artifactId))) {
         return Refuse(error, NOT_ENOUGH_COST);
     }
     return Allow(error);
@@ -201,7 +202,8 @@ bool ArtifactRules::PolishingArtifact(int64_t artifactId, int& result, Polishing
     UserArtifactData& artifact = *Find(artifactId);
     if (GetPolishingArtifactChance(artifactId) >= Random::Range(0.0F, 1.0F)) {
         result = 1;
-    } else if (static_cast<float>(artifact.PolishingLevel) * SETBACK_PER_POLISHING > Random::Range(0.0F, 1.0F)) {
+    } else if (static_cast<float>(artifact.PolishingLevel) * SETBACK_PER_POLISHING >
+               Random::Range(0.0F, 1.0F)) {
         result = -1;
     }
 
@@ -291,7 +293,8 @@ void ArtifactRules::ShowComposeArtifactErrorNotice(ComposeArtifactErrorType erro
 
 std::optional<SummonData> ArtifactRules::UseGachaArtifactBox(int64_t boxItemId) {
     const ItemInfoData* box = TableManager::ItemInfoTable().GetValue(boxItemId);
-    if (!state.Items().CheckItemEnough(boxItemId, 1) || !box || box->LinkType != ItemLinkType::GACHA_ARTIFACT) {
+    if (!state.Items().CheckItemEnough(boxItemId, 1) || !box ||
+        box->LinkType != ItemLinkType::GACHA_ARTIFACT) {
         return std::nullopt;
     }
     const GradeWeights* weights = WeightsOf(static_cast<int>(box->LinkId));

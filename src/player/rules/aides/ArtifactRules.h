@@ -50,9 +50,9 @@ NAMED_ENUM(GachaArtifactType,
 /// The artifacts that aides carry: owning them, and growing them.
 ///
 /// The first copy makes an artifact owned, and each further one is a spare. An upgrade raises the level for
-/// slush, polishing spends a spare on a roll that raises, keeps or lowers the polishing level, and five spares
-/// compose into a copy of the group's next grade. Upgrades and polishing spend no currency: the caller pays
-/// afterwards, and for polishing whatever its result.
+/// slush, polishing spends a spare on a roll that raises, keeps or lowers the polishing level, and five
+/// spares compose into a copy of the group's next grade. Upgrades and polishing spend no currency: the caller
+/// pays afterwards, and for polishing whatever its result.
 class ArtifactRules : public Rules {
 public:
     using Rules::Rules;

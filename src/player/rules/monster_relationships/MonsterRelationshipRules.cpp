@@ -117,7 +117,8 @@ std::vector<StatData> MonsterRelationshipRules::GetMonsterRelationshipStatList(i
     return stats;
 }
 
-bool MonsterRelationshipRules::GetMonsterRelationshipBuffStat(int tier, bool needDefault, StatData& stat) const {
+bool MonsterRelationshipRules::GetMonsterRelationshipBuffStat(int tier, bool needDefault,
+                                                              StatData& stat) const {
     stat = {};
     const auto* bonds = TierOf(tier);
     if (!bonds || bonds->empty()) {
@@ -148,7 +149,8 @@ void MonsterRelationshipRules::UpdateMonsterRelationshipStat() {
 
     for (const int tier : TableManager::CachedMonsterRelationshipInfoTable().Keys()) {
         StatData buff;
-        if (GetMonsterRelationshipBuffStat(tier, false, buff) && buff.Type != StatType::NONE && buff.Value != 0) {
+        if (GetMonsterRelationshipBuffStat(tier, false, buff) && buff.Type != StatType::NONE &&
+            buff.Value != 0) {
             stats.Add(buff);
         }
     }
@@ -167,8 +169,8 @@ bool MonsterRelationshipRules::GachaMonsterRelationship(SummonData& result,
     result = {};
     error = CanGachaMonsterRelationshipErrorType::NONE;
 
-    const auto* tierRow =
-        Draws::ByChance(TableManager::CachedGachaMonsterRelationshipTable().GetValue(GetMonsterRelationshipGachaLevel()));
+    const auto* tierRow = Draws::ByChance(
+        TableManager::CachedGachaMonsterRelationshipTable().GetValue(GetMonsterRelationshipGachaLevel()));
     const auto* bonds = tierRow ? TierOf(tierRow->GradeOrTier) : nullptr;
     if (!bonds) {
         return Refuse(error, CanGachaMonsterRelationshipErrorType::TABLE_ERROR);
@@ -238,8 +240,8 @@ Decimal MonsterRelationshipRules::GetMonsterRelationshipUpgradeCost(int64_t id) 
     return GetMonsterRelationshipGrade(id) * COST_PER_GRADE + row->Tier * COST_PER_TIER;
 }
 
-bool MonsterRelationshipRules::CanUpgradeMonsterRelationship(int64_t id,
-                                                             CanUpgradeMonsterRelationErrorType& error) const {
+bool MonsterRelationshipRules::CanUpgradeMonsterRelationship(
+    int64_t id, CanUpgradeMonsterRelationErrorType& error) const {
     using enum CanUpgradeMonsterRelationErrorType;
 
     const UserMonsterRelationshipData* bond = GetMonsterRelationshipData(id);
@@ -259,13 +261,14 @@ bool MonsterRelationshipRules::CanUpgradeMonsterRelationship(int64_t id,
     return Allow(error);
 }
 
-bool MonsterRelationshipRules::UpgradeMonsterRelationship(int64_t id, CanUpgradeMonsterRelationErrorType& error) {
+bool MonsterRelationshipRules::UpgradeMonsterRelationship(int64_t id,
+                                                          CanUpgradeMonsterRelationErrorType& error) {
     if (!CanUpgradeMonsterRelationship(id, error)) {
         return false;
     }
 
-    state.Items().UseItem(GameVariables::MonsterRelationshipUpgradeCostId, GetMonsterRelationshipUpgradeCost(id),
-                          LogSourceType::monster_relationship);
+    state.Items().UseItem(GameVariables::MonsterRelationshipUpgradeCostId,
+                          GetMonsterRelationshipUpgradeCost(id), LogSourceType::monster_relationship);
     UserMonsterRelationshipData& bond = *GetMonsterRelationshipData(id);
     bond.Count -= GetNeedMaterialCountForMonsterRelationshipUpgrade(bond.Grade);
     ++bond.Grade;
@@ -330,8 +333,8 @@ bool MonsterRelationshipRules::GetNextMonsterRelationshipId(int64_t id, int64_t&
     return true;
 }
 
-bool MonsterRelationshipRules::CanComposeMonsterRelationship(int64_t id,
-                                                             CanComposeMonsterRelationErrorType& error) const {
+bool MonsterRelationshipRules::CanComposeMonsterRelationship(
+    int64_t id, CanComposeMonsterRelationErrorType& error) const {
     using enum CanComposeMonsterRelationErrorType;
 
     const UserMonsterRelationshipData* bond = GetMonsterRelationshipData(id);

@@ -115,7 +115,8 @@ void PhantomRules::AddPhantom(int64_t phantomId) {
         ++phantom->Count;
     } else {
         records.phantomGroupData.PhantomMap.Add(
-            phantomId, {.Id = phantomId, .Level = GetPhantomStartLevel(phantomId), .Count = 0, .AwakeLevel = 0});
+            phantomId,
+            {.Id = phantomId, .Level = GetPhantomStartLevel(phantomId), .Count = 0, .AwakeLevel = 0});
         UpdatePhantomStat();
     }
     services.Save(LocalSaveDataType::PHANTOM);
@@ -246,7 +247,8 @@ void PhantomRules::UpdateActivatedPhantomList() {
             if (const PhantomPassiveInfoData* passive = PassiveOfSlot(row, slot)) {
                 passiveIds.push_back(passive->Id);
             } else {
-                DebugWrapper::LogErrorFormat("{0} 에 해당하는 팬텀의 패시브 데이터가 제대로 저장되지 않음", row.Id);
+                DebugWrapper::LogErrorFormat("{0} 에 해당하는 팬텀의 패시브 데이터가 제대로 저장되지 않음",
+                                             row.Id);
             }
         }
     }
@@ -394,8 +396,9 @@ std::vector<StatData> PhantomRules::GetPhantomStatDataList(int64_t phantomId, in
 
     const double growth = level < 1 ? 1 : Common::GetSumOfArithmeticSequence(1, STAT_GROWTH_PER_LEVEL, level);
     std::vector<StatData> stats;
-    for (const StatData stat : {StatData{row->StatType1, row->StatValue1}, StatData{row->StatType2, row->StatValue2},
-                                StatData{row->StatType3, row->StatValue3}}) {
+    for (const StatData stat :
+         {StatData{row->StatType1, row->StatValue1}, StatData{row->StatType2, row->StatValue2},
+          StatData{row->StatType3, row->StatValue3}}) {
         if (stat.Type != StatType::NONE && stat.Value * growth > 0) {
             stats.push_back({stat.Type, stat.Value * growth});
         }
@@ -424,7 +427,8 @@ void PhantomRules::AddStatsOfPhantom(const UserPhantomInfoData& phantom) {
     const std::vector<int64_t> passiveIds = GetPhantomPassiveIdList(phantom.Id);
     const int unlocked = std::min(std::max(phantom.AwakeLevel, 0), static_cast<int>(passiveIds.size()));
     for (int index = 0; index < unlocked; ++index) {
-        const PhantomPassiveInfoData* passive = TableManager::PhantomPassiveInfoTable().GetValue(passiveIds[index]);
+        const PhantomPassiveInfoData* passive =
+            TableManager::PhantomPassiveInfoTable().GetValue(passiveIds[index]);
         if (passive && (!IsNormalAttackSkillStat(passive->StatType) || CountsNormalAttackSkills())) {
             stats.Add(passive->StatType, passive->StatValue);
         }

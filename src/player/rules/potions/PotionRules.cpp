@@ -39,8 +39,7 @@ struct LuckyChance {
     int belowTries;
     float percent;
 };
-constexpr std::array<LuckyChance, 5> LUCKY_CHANCES = {
-    {{50, 1}, {100, 5}, {150, 15}, {200, 20}, {250, 25}}};
+constexpr std::array<LuckyChance, 5> LUCKY_CHANCES = {{{50, 1}, {100, 5}, {150, 15}, {200, 20}, {250, 25}}};
 constexpr float LUCKIEST_CHANCE = 50;
 constexpr float FULL_PERCENT = 100;
 
@@ -169,9 +168,8 @@ std::vector<StatData> PotionRules::GetPotionStatDataList(int groupNo, int totalU
     if (cachedPotionStatDataMap.empty()) {
         for (const auto& [group, rows] : TableManager::CachedPotionInfoTable()) {
             std::vector<const PotionInfoData*> sorted = rows;
-            std::ranges::stable_sort(sorted, {}, [](const PotionInfoData* row) {
-                return std::pair(row->Level, row->Order);
-            });
+            std::ranges::stable_sort(
+                sorted, {}, [](const PotionInfoData* row) { return std::pair(row->Level, row->Order); });
             std::vector<StatData>& stats = cachedPotionStatDataMap[group];
             for (const PotionInfoData* row : sorted) {
                 stats.push_back({row->StatType, row->StatValue});
@@ -261,7 +259,8 @@ bool PotionRules::UpgradePotion(int groupNo, int& result, CanUpgradePotionErrorT
         return Refuse(error, CanUpgradePotionErrorType::NO_COUNT_LEFT);
     }
 
-    state.Items().UseItem(GameVariables::UpgradePotionCostId, GetUpgradePotionCost(groupNo), LogSourceType::potion);
+    state.Items().UseItem(GameVariables::UpgradePotionCostId, GetUpgradePotionCost(groupNo),
+                          LogSourceType::potion);
     const int level = std::clamp(group.Upgrade + group.ResultList[group.TryCount], 0, MAX_LEVEL);
     result = level - group.Upgrade;
     group.Upgrade = level;

@@ -183,16 +183,19 @@ bool SoldierRules::UnequipSoldierEquipment(int64_t dbKey) {
 }
 
 bool SoldierRules::IsEquippedSolderEquipment(int64_t dbKey) const {
-    return std::ranges::any_of(records.soldierInfoMap.Keys(),
-                               [&](int64_t soldierId) { return IsEquippedSolderEquipment(soldierId, dbKey); });
+    return std::ranges::any_of(records.soldierInfoMap.Keys(), [&](int64_t soldierId) {
+        return IsEquippedSolderEquipment(soldierId, dbKey);
+    });
 }
 
 bool SoldierRules::IsEquippedSolderEquipment(int64_t soldierId, int64_t dbKey) const {
     const UserSoldierInfoData* soldier = records.soldierInfoMap.Find(soldierId);
-    return dbKey != 0 && soldier && (soldier->LeftEquipmentDBKey == dbKey || soldier->RightEquipmentDBKey == dbKey);
+    return dbKey != 0 && soldier &&
+           (soldier->LeftEquipmentDBKey == dbKey || soldier->RightEquipmentDBKey == dbKey);
 }
 
-std::set<int64_t> SoldierRules::GetEquippedSoldierEquipmentDBKeySet(std::span<const int64_t> leftOutSoldierIds) const {
+std::set<int64_t> SoldierRules::GetEquippedSoldierEquipmentDBKeySet(
+    std::span<const int64_t> leftOutSoldierIds) const {
     std::set<int64_t> keys;
     for (const auto& [soldierId, soldier] : records.soldierInfoMap) {
         if (std::ranges::find(leftOutSoldierIds, soldierId) != leftOutSoldierIds.end()) {
@@ -223,7 +226,8 @@ OrderedMap<StatType, double> SoldierRules::EquipmentStatsOf(const UserSoldierInf
         if (!equipment) {
             continue;
         }
-        for (const auto& [type, value] : state.BossDollEquipment().GetEquipmentTotalStatMap(key, equipment->Upgrade)) {
+        for (const auto& [type, value] :
+             state.BossDollEquipment().GetEquipmentTotalStatMap(key, equipment->Upgrade)) {
             if (std::ranges::find(applied, type) != applied.end()) {
                 sums[type] += value;
             }

@@ -23,7 +23,8 @@ NAMED_ENUM(CanEquipSoldierEquipmentErrorType,
     TABLE_ERROR = 5,
 );
 
-/// The soldiers, which open one after the other, and the two pieces of the player's equipment that each wears.
+/// The soldiers, which open one after the other, and the two pieces of the player's equipment that each
+/// wears.
 ///
 /// A soldier passes on a share of its equipment's stats: only the six stat types that it applies, a quarter
 /// for each soul stone that it holds of the matching grade, and a tenth more when it holds all four. Each
@@ -42,7 +43,8 @@ public:
     UserSoldierInfoData* GetSoldierData(int64_t soldierId) const;
 
     // Equipment
-    bool CanEquipSoldierEquipment(int64_t soldierId, int64_t dbKey, CanEquipSoldierEquipmentErrorType& error) const;
+    bool CanEquipSoldierEquipment(int64_t soldierId, int64_t dbKey,
+                                  CanEquipSoldierEquipmentErrorType& error) const;
 
     /// Takes off whatever the slot of the piece's part held.
     bool EquipSoldierEquipment(int64_t soldierId, int64_t dbKey, CanEquipSoldierEquipmentErrorType& error);

@@ -116,13 +116,15 @@ Decimal SoulStoneRules::GetGachaSoulStoneCostValueOnce(int64_t soldierId) {
     return Decimal(soldierId * SUMMON_PRICE_PER_SOLDIER + SUMMON_BASE_PRICE);
 }
 
-Decimal SoulStoneRules::GetGachaSoulStoneCostValue(int64_t soldierId, int count, int64_t& costId, Decimal& cost) {
+Decimal SoulStoneRules::GetGachaSoulStoneCostValue(int64_t soldierId, int count, int64_t& costId,
+                                                   Decimal& cost) {
     costId = GameVariables::GachaSoulStoneCostId;
     cost = GetGachaSoulStoneCostValueOnce(soldierId) * count;
     return cost;
 }
 
-bool SoulStoneRules::CanGachaSoulStone(int64_t soldierId, int count, CanGachaSoulStoneErrorType& error) const {
+bool SoulStoneRules::CanGachaSoulStone(int64_t soldierId, int count,
+                                       CanGachaSoulStoneErrorType& error) const {
     using enum CanGachaSoulStoneErrorType;
 
     if (!state.Soldiers().HasSoldier(soldierId)) {
@@ -233,8 +235,9 @@ bool SoulStoneRules::CanComposeSoulStone(int64_t soldierId, int64_t soulStoneId,
     return Allow(error);
 }
 
-bool SoulStoneRules::ComposeSoulStone(int64_t soldierId, int64_t soulStoneId, int materialCount, int64_t& resultId,
-                                      int& resultCount, CanComposeSoulStoneErrorType& error) {
+bool SoulStoneRules::ComposeSoulStone(int64_t soldierId, int64_t soulStoneId, int materialCount,
+                                      int64_t& resultId, int& resultCount,
+                                      CanComposeSoulStoneErrorType& error) {
     using enum CanComposeSoulStoneErrorType;
 
     resultId = 0;
@@ -289,7 +292,8 @@ bool SoulStoneRules::IsMaxSoldierTraitLevel(int64_t soldierId) const {
 }
 
 Decimal SoulStoneRules::GetSoldierTraitCostValue(int64_t soldierId) const {
-    return Decimal((soldierId * TRAIT_PRICE_PER_SOLDIER + TRAIT_BASE_PRICE) * (GetSoldierTraitLevel(soldierId) + 1));
+    return Decimal((soldierId * TRAIT_PRICE_PER_SOLDIER + TRAIT_BASE_PRICE) *
+                   (GetSoldierTraitLevel(soldierId) + 1));
 }
 
 bool SoulStoneRules::GetNeedSoulstoneForSoldierTrait(int64_t soldierId, int64_t& soulStoneId) const {
@@ -312,7 +316,8 @@ bool SoulStoneRules::CanAddSoldierTrait(int64_t soldierId, CanAddSoldierTraitErr
     if (!state.Soldiers().HasSoldier(soldierId)) {
         return Refuse(error, DONT_HAVE_SOLDIER);
     }
-    if (!state.Items().CheckItemEnough(GameVariables::AddSoldierTraitCostId, GetSoldierTraitCostValue(soldierId))) {
+    if (!state.Items().CheckItemEnough(GameVariables::AddSoldierTraitCostId,
+                                       GetSoldierTraitCostValue(soldierId))) {
         return Refuse(error, NOT_ENOUGH_COST);
     }
     int64_t neededId = 0;
@@ -341,7 +346,8 @@ bool SoulStoneRules::AddSoldierTrait(int64_t soldierId, CanAddSoldierTraitErrorT
     return true;
 }
 
-void SoulStoneRules::ShowAddSoldierTraitErrorNotice(int64_t soldierId, CanAddSoldierTraitErrorType error) const {
+void SoulStoneRules::ShowAddSoldierTraitErrorNotice(int64_t soldierId,
+                                                    CanAddSoldierTraitErrorType error) const {
     using enum CanAddSoldierTraitErrorType;
 
     if (!IsDefined(error)) {
@@ -371,7 +377,8 @@ void SoulStoneRules::ShowAddSoldierTraitErrorNotice(int64_t soldierId, CanAddSol
 
 void SoulStoneRules::FillBingoMap() {
     for (int line = 0; line < static_cast<int>(BINGO_LINES.size()); ++line) {
-        cachedSoldierTraitBingoMap.Add(FIRST_LINE + line, {BINGO_LINES[line].begin(), BINGO_LINES[line].end()});
+        cachedSoldierTraitBingoMap.Add(FIRST_LINE + line,
+                                       {BINGO_LINES[line].begin(), BINGO_LINES[line].end()});
     }
 }
 

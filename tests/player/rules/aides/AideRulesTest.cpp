@@ -1,9 +1,9 @@
 #include "player/rules/aides/AideRules.h"
 #include "player/rules/aides/ArtifactRules.h"
+#include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/AideRows.h"
 #include "tables/rows/ItemRows.h"
-#include "player/stats/StatRebuild.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -21,44 +21,42 @@ class AideRulesTest : public PlayerTest {
 protected:
     AideRulesTest() {
         ReplaceRows(TableManager::AideInfoTable(), {});
-        PutRows(TableManager::AideInfoTable(),
-                {{.Id = 1,
-                  .ArtifactGroupNo = 1,
-                  .ArtifactSynergeStatType = ADD_HP,
-                  .ArtifactSynergeStatValue = 500,
-                  .StatType1 = ADD_STR,
-                  .StatValue1 = 1,
-                  .StatType2 = ADD_DEX,
-                  .StatValue2 = 2,
-                  .StatType3 = ADD_AGI,
-                  .StatValue3 = 3,
-                  .StatType4 = ADD_LUK,
-                  .StatValue4 = 4,
-                  .StatType5 = MOD_STR,
-                  .StatValue5 = 5},
-                 {.Id = 2,
-                  .ArtifactGroupNo = 2,
-                  .StatType1 = ADD_STR,
-                  .StatValue1 = 10,
-                  .StatType3 = ADD_AGI,
-                  .StatValue3 = 30,
-                  .StatType4 = ADD_LUK,
-                  .StatValue4 = 40,
-                  .StatType5 = MOD_STR,
-                  .StatValue5 = 50}});
+        PutRows(TableManager::AideInfoTable(), {{.Id = 1,
+                                                 .ArtifactGroupNo = 1,
+                                                 .ArtifactSynergeStatType = ADD_HP,
+                                                 .ArtifactSynergeStatValue = 500,
+                                                 .StatType1 = ADD_STR,
+                                                 .StatValue1 = 1,
+                                                 .StatType2 = ADD_DEX,
+                                                 .StatValue2 = 2,
+                                                 .StatType3 = ADD_AGI,
+                                                 .StatValue3 = 3,
+                                                 .StatType4 = ADD_LUK,
+                                                 .StatValue4 = 4,
+                                                 .StatType5 = MOD_STR,
+                                                 .StatValue5 = 5},
+                                                {.Id = 2,
+                                                 .ArtifactGroupNo = 2,
+                                                 .StatType1 = ADD_STR,
+                                                 .StatValue1 = 10,
+                                                 .StatType3 = ADD_AGI,
+                                                 .StatValue3 = 30,
+                                                 .StatType4 = ADD_LUK,
+                                                 .StatValue4 = 40,
+                                                 .StatType5 = MOD_STR,
+                                                 .StatValue5 = 50}});
 
         ReplaceRows(TableManager::ArtifactInfoTable(), {});
         for (const int group : {1, 2}) {
             for (int grade = 1; grade <= 5; ++grade) {
-                PutRows(TableManager::ArtifactInfoTable(),
-                        {{.Id = group * 10 + grade,
-                          .GroupNo = group,
-                          .Grade = grade,
-                          .StatType1 = ADD_HP,
-                          .StatValue1 = 10,
-                          .AddStatValue1 = 2,
-                          .EndawmentStatType1 = MOD_DEX,
-                          .EndawmentStatValue1 = 1}});
+                PutRows(TableManager::ArtifactInfoTable(), {{.Id = group * 10 + grade,
+                                                             .GroupNo = group,
+                                                             .Grade = grade,
+                                                             .StatType1 = ADD_HP,
+                                                             .StatValue1 = 10,
+                                                             .AddStatValue1 = 2,
+                                                             .EndawmentStatType1 = MOD_DEX,
+                                                             .EndawmentStatValue1 = 1}});
             }
         }
         aides.InitAideData();
@@ -85,7 +83,8 @@ TEST_F(AideRulesTest, ANewPlayerHasEveryAideAtLevelZeroAndOnlyTheFirstOpen) {
     EXPECT_TRUE(aides.IsOpenedAide(1));
     EXPECT_FALSE(aides.IsOpenedAide(2));
     EXPECT_FALSE(aides.IsOpenedAide(3));
-    EXPECT_THAT(aides.GetEquippedArtifactList(1), testing::Each(testing::Field(&EquippedArtifactData::IsLocked, true)));
+    EXPECT_THAT(aides.GetEquippedArtifactList(1),
+                testing::Each(testing::Field(&EquippedArtifactData::IsLocked, true)));
     EXPECT_FALSE(aides.IsLastAide(1));
     EXPECT_TRUE(aides.IsLastAide(2));
     EXPECT_TRUE(aides.IsLastAide(7));

@@ -22,13 +22,12 @@ protected:
     ArtifactRulesTest() {
         ReplaceRows(TableManager::ArtifactInfoTable(), {});
         for (const int64_t id : {11, 12, 13, 14, 15, 21, 22}) {
-            PutRows(TableManager::ArtifactInfoTable(),
-                    {{.Id = id,
-                      .GroupNo = static_cast<int>(id / 10),
-                      .Grade = static_cast<int>(id % 10),
-                      .EndawmentStatType1 = ADD_HP,
-                      .EndawmentStatValue1 = 10,
-                      .AddEndawmentStatValue1 = 1}});
+            PutRows(TableManager::ArtifactInfoTable(), {{.Id = id,
+                                                         .GroupNo = static_cast<int>(id / 10),
+                                                         .Grade = static_cast<int>(id % 10),
+                                                         .EndawmentStatType1 = ADD_HP,
+                                                         .EndawmentStatValue1 = 10,
+                                                         .AddEndawmentStatValue1 = 1}});
         }
         PutRows(TableManager::ItemInfoTable(),
                 {{.Id = NORMAL_BOX, .LinkType = ItemLinkType::GACHA_ARTIFACT, .LinkId = 1},

@@ -37,9 +37,10 @@ protected:
             }
         }
         ReplaceRows(TableManager::GachaLevelInfoTable(), {});
-        PutRows(TableManager::GachaLevelInfoTable(),
-                {{.Id = 1, .Type = GachaType::MONSTER_RELATIONSHIP, .Level = 0, .GradeOrTier = 2, .Chance = 1},
-                 {.Id = 2, .Type = GachaType::MONSTER_RELATIONSHIP, .Level = 1, .GradeOrTier = 3, .Chance = 1}});
+        PutRows(
+            TableManager::GachaLevelInfoTable(),
+            {{.Id = 1, .Type = GachaType::MONSTER_RELATIONSHIP, .Level = 0, .GradeOrTier = 2, .Chance = 1},
+             {.Id = 2, .Type = GachaType::MONSTER_RELATIONSHIP, .Level = 1, .GradeOrTier = 3, .Chance = 1}});
     }
 
     void Own(int64_t id, int grade, int count) {

@@ -1,8 +1,8 @@
 #include "core/options/OptionType.h"
 #include "player/rules/phantoms/PhantomRules.h"
+#include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/PhantomRows.h"
-#include "player/stats/StatRebuild.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -14,9 +14,9 @@ using testing::FieldsAre;
 
 constexpr int64_t GOLD = GameVariables::LevelUpPhantomCostId;
 constexpr int64_t AWAKE_MATERIAL = GameVariables::AwakePhantomCostId;
-constexpr int64_t COMMON = 1;      // Grade 1, drawn from summon level 1.
-constexpr int64_t RARE = 2;        // Grade 3, drawn from summon level 2.
-constexpr int64_t MYTH = 3;        // Grade 6.
+constexpr int64_t COMMON = 1;  // Grade 1, drawn from summon level 1.
+constexpr int64_t RARE = 2;    // Grade 3, drawn from summon level 2.
+constexpr int64_t MYTH = 3;    // Grade 6.
 constexpr int64_t HIDDEN = 4;
 constexpr int64_t UNKNOWN = 99;
 constexpr auto HAMMER = static_cast<StatType>(4400);
@@ -35,8 +35,14 @@ protected:
                   .PassiveStatType1 = ADD_HP,
                   .PassiveStatType2 = HAMMER,
                   .IsShow = true},
-                 {.Id = RARE, .Grade = 3, .ActivateLevel = 2, .StatType1 = ADD_DEX, .StatValue1 = 4,
-                  .GachaChance = 1, .PassiveStatType1 = ADD_HP, .IsShow = true},
+                 {.Id = RARE,
+                  .Grade = 3,
+                  .ActivateLevel = 2,
+                  .StatType1 = ADD_DEX,
+                  .StatValue1 = 4,
+                  .GachaChance = 1,
+                  .PassiveStatType1 = ADD_HP,
+                  .IsShow = true},
                  {.Id = MYTH, .Grade = 6, .ActivateLevel = 50, .PassiveStatType1 = ADD_HP, .IsShow = true},
                  {.Id = HIDDEN, .Grade = 1, .GachaChance = 1000}});
 

@@ -58,7 +58,8 @@ TEST_F(PotionRulesTest, ARunFallsShortUnlessItIsLucky) {
             const std::vector<int> gains = PotionRules::GetPotionUpgradeResult(totalTries);
             ASSERT_EQ(gains.size(), GameVariables::MaxUpgradePotionTryCount);
             EXPECT_GE(std::accumulate(gains.begin(), gains.end(), 0), 50);
-            EXPECT_THAT(gains, testing::Each(testing::AllOf(testing::Ge(-1), testing::Le(10), testing::Ne(0))));
+            EXPECT_THAT(gains,
+                        testing::Each(testing::AllOf(testing::Ge(-1), testing::Le(10), testing::Ne(0))));
         }
     }
 }

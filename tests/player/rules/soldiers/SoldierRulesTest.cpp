@@ -1,10 +1,10 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
+#include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SoldierRows.h"
-#include "player/stats/StatRebuild.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -48,13 +48,12 @@ protected:
                           .Chance = order == 1 ? 1 : 0}});
             }
             for (int order = 1; order <= 25; ++order) {
-                PutRows(TableManager::SoldierTraitInfoTable(),
-                        {{.Id = soldierId * 100 + order,
-                          .SoldierId = static_cast<int>(soldierId),
-                          .Order = order,
-                          .StatType = order > 16 ? MOD_STR : ADD_LUK,
-                          .StatValue1 = 1,
-                          .StatValue2 = 2}});
+                PutRows(TableManager::SoldierTraitInfoTable(), {{.Id = soldierId * 100 + order,
+                                                                 .SoldierId = static_cast<int>(soldierId),
+                                                                 .Order = order,
+                                                                 .StatType = order > 16 ? MOD_STR : ADD_LUK,
+                                                                 .StatValue1 = 1,
+                                                                 .StatValue2 = 2}});
             }
         }
         PutRows(TableManager::ItemInfoTable(), {{.Id = SWORD, .Type = ItemType::WEAPON},
@@ -69,7 +68,8 @@ protected:
 
     void Hold(int64_t soldierId, int firstOrder, int lastOrder) {
         for (int order = firstOrder; order <= lastOrder; ++order) {
-            records.soldierInfoMap.At(soldierId).SoulStoneCountMap.Set(SoldierRules::GetSoulStoneId(soldierId, order), 0);
+            records.soldierInfoMap.At(soldierId).SoulStoneCountMap.Set(
+                SoldierRules::GetSoulStoneId(soldierId, order), 0);
         }
     }
 
@@ -96,7 +96,8 @@ TEST_F(SoldierRulesTest, APieceGoesIntoTheSlotOfItsPart) {
     EXPECT_EQ(equipError, CanEquipSoldierEquipmentErrorType::IS_NOT_SOLDIER_EQUIPMENT_PART);
     EXPECT_FALSE(soldiers.CanEquipSoldierEquipment(2, 12345, equipError));
     EXPECT_EQ(equipError, CanEquipSoldierEquipmentErrorType::DONT_HAVE_EQUIPMENT);
-    EXPECT_THAT(soldiers.GetEquippedSoldierEquipmentDBKeySet(std::vector<int64_t>{2}), ElementsAre(AXE, HELMET));
+    EXPECT_THAT(soldiers.GetEquippedSoldierEquipmentDBKeySet(std::vector<int64_t>{2}),
+                ElementsAre(AXE, HELMET));
 
     EXPECT_TRUE(soldiers.UnequipSoldierEquipment(AXE));
     EXPECT_FALSE(soldiers.UnequipSoldierEquipment(AXE));
@@ -164,10 +165,12 @@ TEST_F(SoldierRulesTest, FiveSparesComposeIntoOneOfTheNextOrder) {
     records.soldierInfoMap.At(2).SoulStoneCountMap.At(2003) = 12;
     int64_t resultId = 0;
     int resultCount = 0;
-    ExpectNoChange([&] { EXPECT_FALSE(stones.ComposeSoulStone(2, 2003, 7, resultId, resultCount, composeError)); });
+    ExpectNoChange(
+        [&] { EXPECT_FALSE(stones.ComposeSoulStone(2, 2003, 7, resultId, resultCount, composeError)); });
     EXPECT_EQ(composeError, CanComposeSoulStoneErrorType::NOT_ENOUGH_MATERIAL);
 
-    ExpectChangesMarked([&] { EXPECT_TRUE(stones.ComposeSoulStone(2, 2003, 10, resultId, resultCount, composeError)); });
+    ExpectChangesMarked(
+        [&] { EXPECT_TRUE(stones.ComposeSoulStone(2, 2003, 10, resultId, resultCount, composeError)); });
     EXPECT_EQ(resultId, 2004);
     EXPECT_EQ(resultCount, 2);
     EXPECT_EQ(soldiers.GetSoulStoneCount(2003), 2);
