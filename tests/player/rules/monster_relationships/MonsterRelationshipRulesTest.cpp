@@ -1,4 +1,5 @@
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
+#include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/MonsterRelationshipRows.h"
 #include "tables/rows/SummonRows.h"
@@ -143,6 +144,21 @@ TEST_F(MonsterRelationshipRulesTest, EveryDrawRaisesTheSummonLevelTowardsTheLast
 
     ExpectNoChange([&] { EXPECT_FALSE(bonds.GachaMonsterRelationship(result, gachaError)); });
     EXPECT_EQ(gachaError, CanGachaMonsterRelationshipErrorType::TABLE_ERROR);
+}
+
+TEST_F(MonsterRelationshipRulesTest, ASnapshotAndAReloadCountTheSameStats) {
+    for (int order = 1; order <= 4; ++order) {
+        bonds.AddMonsterRelationshipValue(MonsterRelationshipRules::GetMonsterRelationshipId(2, order));
+    }
+    Own(1001, 3, 0);
+    bonds.UpdateMonsterRelationshipStat();
+
+    for (const auto& copy : {Snapshot(), Reloaded()}) {
+        RebuildStatSources(*copy);
+        EXPECT_EQ(copy->StatsOf(StatSource::MONSTER_RELATIONSHIP),
+                  state.StatsOf(StatSource::MONSTER_RELATIONSHIP));
+    }
+    EXPECT_EQ(bonds.GetMonsterRelationshipStatValue(ADD_HP), 100);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/aides/AideRules.h"
 #include "player/rules/potions/PotionRules.h"
+#include "player/stats/StatRebuild.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/AideRows.h"
 #include "tests/support/PlayerTest.h"
@@ -141,6 +142,19 @@ TEST_F(PotionRulesTest, EverySixthLevelAlsoOpensTheBonus) {
     potions.UpdatePotionStat();
     EXPECT_EQ(potions.GetPotionStatValue(ADD_STR), 7);
     EXPECT_EQ(potions.GetPotionStatValue(ADD_HP), 1);
+}
+
+TEST_F(PotionRulesTest, ASnapshotAndAReloadCountTheSameStats) {
+    Give(RED_POTION, 10'000);
+    Group(1).ResultList = std::vector<int>(15, 4);
+    int result = 0;
+    ASSERT_TRUE(potions.UpgradePotion(1, result, upgradeError));
+
+    for (const auto& copy : {Snapshot(), Reloaded()}) {
+        RebuildStatSources(*copy);
+        EXPECT_EQ(copy->StatsOf(StatSource::POTION), state.StatsOf(StatSource::POTION));
+    }
+    EXPECT_EQ(potions.GetPotionStatValue(ADD_STR), 4);
 }
 
 }  // namespace
