@@ -488,7 +488,7 @@ bool AideRules::GetArtifactStatData(int64_t id, int addedLevel, int addedPolishi
 
 void AideRules::UpdateAideAndArtifactStat() {
     state.StatsOf(StatSource::AIDE).Clear();
-    for (const UserAideInfoData& aide : records.aideMap.Values()) {
+    for (const UserAideInfoData& aide : records.aideMap | std::views::values) {
         if (IsOpenedAide(aide.AideId)) {
             AddStatsOfAide(aide);
         }

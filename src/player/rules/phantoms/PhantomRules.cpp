@@ -412,7 +412,7 @@ std::vector<int64_t> PhantomRules::GetPhantomPassiveIdList(int64_t phantomId) co
 
 void PhantomRules::UpdatePhantomStat() {
     state.StatsOf(StatSource::PHANTOM).Clear();
-    for (const UserPhantomInfoData& phantom : records.phantomGroupData.PhantomMap.Values()) {
+    for (const UserPhantomInfoData& phantom : records.phantomGroupData.PhantomMap | std::views::values) {
         // A phantom that the table no longer has is passed over, so that those after it still count.
         if (phantom.Id != 0 && phantom.Level != 0 && RowOf(phantom.Id)) {
             AddStatsOfPhantom(phantom);
