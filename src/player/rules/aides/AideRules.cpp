@@ -280,12 +280,18 @@ bool AideRules::EquipArtifactToAide(int64_t artifactId, int64_t aideId, int slot
         return Refuse(error, EquipArtifactErrorType::UNKOWN_ERROR);
     }
 
+    // A holder that no longer wears the artifact is found out before anything is taken off.
+    const int64_t* holder = equippedArtifactInfoMap.Find(artifactId);
+    if (holder && SlotWearing(*holder, artifactId) < 0) {
+        return false;
+    }
+
     UnequipArtifactErrorType unequipError{};
     if (aide.ArtifactSlotDataList[slotIndex].EquippedArtifactId > 0) {
         UnEquipArtifactFromAide(aideId, slotIndex, unequipError);
     }
-    if (const int64_t* holder = equippedArtifactInfoMap.Find(artifactId)) {
-        const int64_t holderId = *holder;
+    if (const int64_t* stillHeld = equippedArtifactInfoMap.Find(artifactId)) {
+        const int64_t holderId = *stillHeld;
         if (!UnEquipArtifactFromAide(holderId, SlotWearing(holderId, artifactId), unequipError)) {
             return false;
         }

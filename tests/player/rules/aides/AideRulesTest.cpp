@@ -174,6 +174,19 @@ TEST_F(AideRulesTest, AnArtifactIsWornByOneSlotAtATime) {
     EXPECT_EQ(holder, 0);
 }
 
+TEST_F(AideRulesTest, AnEquipThatCannotFreeTheArtifactChangesNothing) {
+    RaiseAide(1, MAX_LEVEL);
+    RaiseAide(2, MAX_LEVEL);
+    Own({11, 12});
+    ASSERT_TRUE(aides.EquipArtifactToAide(11, 1, 0, equipError));
+    ASSERT_TRUE(aides.EquipArtifactToAide(12, 2, 0, equipError));
+
+    // A damaged save that names the artifact without a slot for it.
+    records.aideMap.At(1).ArtifactSlotDataList[0].EquippedArtifactId = 0;
+    ExpectNoChange([&] { EXPECT_FALSE(aides.EquipArtifactToAide(11, 2, 0, equipError)); });
+    EXPECT_EQ(aides.GetEquippedArtifactId(2, 0), 12);
+}
+
 TEST_F(AideRulesTest, FiveArtifactsOfTheAidesOwnGroupAddItsSynergy) {
     RaiseAide(1, MAX_LEVEL);
     Own({11, 12, 13, 14, 15, 21});
