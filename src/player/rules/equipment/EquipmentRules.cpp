@@ -419,6 +419,7 @@ const StatMap& EquipmentRules::EquipBaseStat() {
 
 void EquipmentRules::RemoveEquipmentPowerCache(int64_t dbKey) {
     std::erase_if(equipFinalPowerCacheMap, [&](const auto& entry) { return entry.first.first == dbKey; });
+    state.Soldiers().RemoveEquipmentPowerCache(dbKey);
 }
 
 void EquipmentRules::UpdateMaxEquipmentUpgradeValue(int64_t itemId, int level) {
