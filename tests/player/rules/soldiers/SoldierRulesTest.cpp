@@ -104,14 +104,36 @@ TEST_F(SoldierRulesTest, APieceGoesIntoTheSlotOfItsPart) {
 }
 
 TEST_F(SoldierRulesTest, EachStoneOfAGradePassesOnAQuarterOfItsStat) {
+    EditRow(TableManager::ItemInfoTable(), SWORD, [](ItemInfoData& row) { row.BaseStr = 60; });
+    EditRow(TableManager::ItemInfoTable(), HELMET, [](ItemInfoData& row) { row.BaseStr = 40; });
+    ASSERT_TRUE(soldiers.EquipSoldierEquipment(1, SWORD, equipError));
+    ASSERT_TRUE(soldiers.EquipSoldierEquipment(1, HELMET, equipError));
+
     Hold(1, 1, 3);
     const auto applied = soldiers.GetSoldierEquipmentStatApplied(1);
     ASSERT_EQ(applied.size(), 6);
     EXPECT_EQ(applied[0].AppliedRatio, 0.75);
+    EXPECT_EQ(applied[0].StatValue, 75);
     EXPECT_EQ(applied[1].AppliedRatio, 0);
 
+    Hold(1, 4, 4);
+    soldiers.UpdateSoldierTotalStat();
+    EXPECT_EQ(soldiers.GetSoldierStatValue(ADD_STR), 100 + 10);
+
+    // A held stone that the table lacks leaves the soldier nothing to pass on.
     records.soldierInfoMap.At(1).SoulStoneCountMap.Set(99'999, 0);
     EXPECT_TRUE(soldiers.GetSoldierEquipmentStatApplied(1).empty());
+}
+
+TEST_F(SoldierRulesTest, APiecesPowerForASoldierIsKeptUntilThePieceIsGone) {
+    EditRow(TableManager::ItemInfoTable(), SWORD, [](ItemInfoData& row) { row.BaseStr = 60; });
+    const double power = soldiers.GetEquipPowerBySoldier(1, SWORD, 0);
+    EXPECT_GT(power, soldiers.GetEquipPowerBySoldier(1, AXE, 0));
+
+    EditRow(TableManager::ItemInfoTable(), SWORD, [](ItemInfoData& row) { row.BaseStr = 6000; });
+    EXPECT_EQ(soldiers.GetEquipPowerBySoldier(1, SWORD, 0), power);
+    soldiers.RemoveEquipmentPowerCache(SWORD);
+    EXPECT_GT(soldiers.GetEquipPowerBySoldier(1, SWORD, 0), power);
 }
 
 TEST_F(SoldierRulesTest, EachHeldStoneAddsItsOwnStatsOnce) {
