@@ -10,7 +10,13 @@
 namespace ember::vantel {
 namespace {
 
-// Every expected value here was worked out with the openssl and gzip commands.
+// Every expected value here was worked out with the openssl and gzip commands, never with our own code.
+// With hash() being `openssl dgst -sha256 -binary | openssl base64 -A`:
+//   salt:      printf %s 0123456789abcdef-sdk-key | hash | cut -c1-16
+//   signature: printf %s '{}xziwrWl+1i/MGWpq' | hash
+//   cipher:    printf %s "$TABLE" | openssl enc -aes-128-cbc -base64 -A
+//                  -K $(printf %s xziwrWl+1i/MGWpq | xxd -p) -iv $(printf %s ABCDEFGHIJKLMNOP | xxd -p)
+//   file:      printf '{"code":"%s","iv":"ABCDEFGHIJKLMNOP"}' "$CIPHER" | gzip -n -6 | openssl base64 -A
 constexpr std::string_view SALT = "xziwrWl+1i/MGWpq";
 constexpr std::string_view TABLE = R"([{"id":1,"memo":"불꽃"}])";
 constexpr std::string_view TABLE_CIPHER = "TF3oABe+B4hf/w0uUoeis5KCcK9yxlmtFKX/d4CE97k=";
