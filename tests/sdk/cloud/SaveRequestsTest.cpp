@@ -70,6 +70,15 @@ TEST_F(SaveRequestsTest, AnUploadThatIsNotStoredKeepsTheTokenAndTheCount) {
         }
         ExpectNextUploadQuotes("T", 43);
     }
+
+    // The game's own save takes nothing over, but it too must hear of each refusal.
+    for (const Case& failure : cases) {
+        if (failure.isReadable) {
+            SCOPED_TRACE(failure.body);
+            network->Answer(GAME_URL, failure.body, failure.status);
+            EXPECT_TRUE(Await(save.RequestPutCharacterDataCommonAsync({"stat"}, {"zip"}, {})).error.error);
+        }
+    }
 }
 
 TEST_F(SaveRequestsTest, ReadsOfTheOwnSaveTakeOverItsTokenAndCount) {
