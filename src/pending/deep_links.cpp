@@ -2,8 +2,6 @@
 
 namespace ember {
 
-void StopSignIn() {}
-
 int CachedInviterId() {
     return -1;
 }

@@ -1,0 +1,7 @@
+#include "services/ports/Player.h"
+
+namespace ember {
+
+void SetArenaLocalPush() {}
+
+}  // namespace ember

@@ -1,0 +1,26 @@
+#include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/account/AccountRules.h"
+#include "services/ports/Player.h"
+
+// What the outside services ask of the player's state.
+
+namespace ember {
+
+bool HasUserState() {
+    return UserInfoManager::Find() != nullptr;
+}
+
+bool GetUserFirstRunFlag() {
+    return UserInfoManager::Instance().Account().GetIsFirstUserInflow();
+}
+
+void SetUserFirstRunFlag(bool isSet) {
+    UserInfoManager::Instance().Account().SetIsFirstUserInflow(isSet);
+}
+
+int AccumulatedOfflineMinutes() {
+    return UserInfoManager::Instance().Records().userSubDataInfo.TotalOfflineTimeMin;
+}
+
+}  // namespace ember

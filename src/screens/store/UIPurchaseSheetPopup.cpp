@@ -1,0 +1,44 @@
+#include "screens/store/UIPurchaseSheetPopup.h"
+
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Text.h"
+#include "services/ports/StoreSheet.h"
+#include "services/store/StoreService.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(UIPurchaseSheetPopup);
+
+void OpenPurchaseSheet(const StoreProduct& product, std::function<void(bool)> onAnswer) {
+    PushPanel<UIPurchaseSheetPopup>()->SetUI(product, std::move(onAnswer));
+}
+
+void UIPurchaseSheetPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("productText", productText);
+    b("priceText", priceText);
+    b.Handler("OnBuyBtnClick", &UIPurchaseSheetPopup::OnBuyBtnClick);
+}
+
+void UIPurchaseSheetPopup::SetUI(const StoreProduct& product, std::function<void(bool confirmed)> newOnAnswer) {
+    productText->SetText(product.metadata.localizedTitle);
+    priceText->SetText(product.metadata.localizedPriceString);
+    onAnswer = std::move(newOnAnswer);
+    isConfirmed = false;
+}
+
+void UIPurchaseSheetPopup::OnClose() {
+    std::function<void(bool)> callback = std::move(onAnswer);
+    onAnswer = nullptr;
+    if (callback) {
+        callback(isConfirmed);
+    }
+}
+
+void UIPurchaseSheetPopup::OnBuyBtnClick() {
+    isConfirmed = true;
+    PopPanel();
+}
+
+}  // namespace ember

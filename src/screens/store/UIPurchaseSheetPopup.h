@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+struct StoreProduct;
+class Text;
+
+/// The local store's purchase sheet: it names the product and its price, says plainly that no money moves,
+/// and asks to confirm. Whoever asked hears the answer once, when it closes.
+class UIPurchaseSheetPopup : public UIManagedPanel {
+public:
+    void SetUI(const StoreProduct& product, std::function<void(bool confirmed)> onAnswer);
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnClose() override;
+    void OnBuyBtnClick();
+
+    Ref<Text> productText;
+    Ref<Text> priceText;
+    std::function<void(bool)> onAnswer;
+    bool isConfirmed = false;
+};
+
+}  // namespace ember

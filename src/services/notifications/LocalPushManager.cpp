@@ -1,0 +1,271 @@
+#include "services/notifications/LocalPushManager.h"
+
+#include "core/log/DebugWrapper.h"
+#include "core/options/OptionManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Resettable.h"
+#include "engine/json/Fields.h"
+#include "engine/json/Json.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "services/ports/Player.h"
+#include "tables/GameVariables.h"
+#include "tables/wording/SharedRowTexts.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId OFFLINE_REWARD_TITLE_TEXT{10051};
+constexpr TextId OFFLINE_REWARD_TEXT{10391};
+// The accessor name of the push rows, whose reload rebuilds the reminders.
+constexpr const char* PUSH_TABLE = "LocalPush";
+constexpr int HOURS_PER_DAY = 24;
+constexpr int MINUTES_PER_HOUR = 60;
+constexpr float OPTION_OFF = 0;
+constexpr float OPTION_ON = 1;
+
+struct Statics {
+    std::unique_ptr<NotificationService> service;
+    std::optional<LocalPushManager::SaveData> saveData;
+};
+
+Resettable<Statics> statics;
+
+float NotificationOption() {
+    return OptionManager::GetOption(OptionType::NOTIFICATION);
+}
+
+std::string SaveFilePath() {
+    return DataFolder::PathOf(LocalPushManager::SAVE_FILE_NAME);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LocalPushManager);
+REGISTER_COMPONENT(LocalNotificationManager);
+
+void LocalPushManager::SaveData::Describe(Fields& f) {
+    f("notificationPermissionAsked", notificationPermissionAsked);
+}
+
+void LocalPushManager::InstallService(std::unique_ptr<NotificationService> service) {
+    statics->service = std::move(service);
+}
+
+NotificationService& LocalPushManager::Service() {
+    if (!statics->service) {
+        statics->service = std::make_unique<LocalNotifications>();
+    }
+    return *statics->service;
+}
+
+void LocalPushManager::OnStart() {
+    Service().CancelAll();
+    DebugWrapper::Log("로컬 푸시 취소");
+    Service().RegisterChannel(channelId, channelId, channelId, NotificationService::DEFAULT_IMPORTANCE);
+    vantel::VantelStaticData::Get().AddStaticDataReload(PUSH_TABLE,
+                                                        Callback(this, &LocalPushManager::RefreshLocalPushes));
+}
+
+void LocalPushManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        SendAllNotifications();
+    } else {
+        CancelNotifications();
+    }
+}
+
+void LocalPushManager::OnApplicationQuit() {
+    SendAllNotifications();
+}
+
+bool LocalPushManager::IsOn() {
+    return NotificationOption() != OPTION_OFF;
+}
+
+void LocalPushManager::RefreshLocalPushes() {
+    if (!IsOn()) {
+        return;
+    }
+    androidLocalPushes.clear();
+    const auto& data = vantel::VantelStaticData::Get();
+    localPushes = data.HasShared() ? std::vector<vantel::LocalPush>(data.Shared().localPush.begin(),
+                                                                     data.Shared().localPush.end())
+                                   : std::vector<vantel::LocalPush>{};
+    for (const vantel::LocalPush& row : localPushes) {
+        if (row.isActivated) {
+            CreateLocalPush(row);
+        }
+    }
+    DebugWrapper::LogFormat("로컬 푸시 생성 완료 - {0} 개 생성", androidLocalPushes.size());
+}
+
+std::optional<DateTime> LocalPushManager::FireTimeOf(const vantel::LocalPush& row) {
+    using enum vantel::LocalPushType;
+    if (row.type == AbsoluteTime) {
+        const DateTime todayKst = TimeManager::ServerTimeKstNow().Date();
+        const DateTime fireKst = todayKst.AddHours(static_cast<double>(row.hour % HOURS_PER_DAY))
+                                     .AddMinutes(static_cast<double>(row.minute));
+        const DateTime fireLocal = GameExtensions::ConvertKSTToLocal(fireKst);
+        return fireLocal < Clock::Now() ? fireLocal.AddDays(1) : fireLocal;
+    }
+    if (row.type == RelativeTime) {
+        return Clock::Now().AddMinutes(static_cast<double>(row.hour * MINUTES_PER_HOUR + row.minute));
+    }
+    return std::nullopt;
+}
+
+void LocalPushManager::CreateLocalPush(const vantel::LocalPush& row) {
+    try {
+        const std::optional<DateTime> fireTime = FireTimeOf(row);
+        if (!fireTime) {
+            return;
+        }
+        androidLocalPushes.push_back({.title = GameExtensions::GetTitle(row),
+                                      .text = GameExtensions::GetDesc(row),
+                                      .smallIcon = row.smallIcon,
+                                      .fireTime = *fireTime,
+                                      .largeIcon = row.largeIcon,
+                                      .showInForeground = false});
+    } catch (const std::exception& error) {
+        DebugWrapper::LogFormat("로컬 푸시 생성 실패 - {0}", error.what());
+    }
+}
+
+void LocalPushManager::CreateLocalPush(const std::string& localPushType, DateTime fireTime, const std::string& title,
+                                       const std::string& desc, const std::string& smallIcon,
+                                       const std::string& largeIcon) {
+    androidLocalPusheMap.Set(localPushType, {.title = title,
+                                             .text = desc,
+                                             .smallIcon = smallIcon,
+                                             .fireTime = fireTime,
+                                             .largeIcon = largeIcon,
+                                             .showInForeground = false});
+}
+
+void LocalPushManager::SendNotifications() {
+    if (!IsOn()) {
+        return;
+    }
+    for (const Notification& push : androidLocalPushes) {
+        DebugWrapper::LogFormat("로컬 푸시 설정 - 푸시 시간 : {0}, 푸시 제목 : {1}", GameExtensions::ToIsoString(push.fireTime), push.title);
+        Service().Schedule(push, channelId);
+    }
+}
+
+void LocalPushManager::SendCustomNotifications() {
+    if (!IsOn()) {
+        return;
+    }
+    for (const auto& [type, push] : androidLocalPusheMap) {
+        DebugWrapper::LogFormat("커스텀 로컬 푸시 설정 - 푸시 시간 : {0}, 푸시 타입 : {1}", GameExtensions::ToIsoString(push.fireTime), type);
+        Service().Schedule(push, channelId);
+    }
+}
+
+void LocalPushManager::SendAllNotifications() {
+    SetArenaLocalPush();
+    SendNotifications();
+    SendCustomNotifications();
+}
+
+void LocalPushManager::CancelNotifications() {
+    Service().CancelAll();
+}
+
+void LocalPushManager::LoadState() {
+    if (statics->saveData) {
+        return;
+    }
+    try {
+        const std::optional<std::string> text = Files::ReadIfExists(SaveFilePath());
+        statics->saveData = text ? Json::Parse<SaveData>(*text) : SaveData{};
+    } catch (const std::exception&) {
+        // An unreadable file only means that the question is asked again.
+        statics->saveData = SaveData{};
+    }
+}
+
+void LocalPushManager::SaveState() {
+    LoadState();
+    Files::Write(SaveFilePath(), Json::Write(*statics->saveData));
+}
+
+const LocalPushManager::SaveData& LocalPushManager::State() {
+    LoadState();
+    return *statics->saveData;
+}
+
+void LocalPushManager::NotificationPermission() {
+    LoadState();
+    if (statics->saveData->notificationPermissionAsked) {
+        return;
+    }
+    if (Service().IsPermissionGranted()) {
+        statics->saveData->notificationPermissionAsked = true;
+        SaveState();
+        return;
+    }
+    Service().RequestPermission(Callback(this, &LocalPushManager::OnPermissionAnswer));
+}
+
+void LocalPushManager::OnPermissionAnswer(PermissionAnswer answer) {
+    OptionManager::SetOption(OptionType::NOTIFICATION, answer == PermissionAnswer::Granted ? OPTION_ON : OPTION_OFF);
+    statics->saveData->notificationPermissionAsked = true;
+    SaveState();
+}
+
+void LocalNotificationManager::OnStart() {
+    LocalPushManager::Service().RegisterChannel(channelId, channelId, channelId,
+                                                NotificationService::DEFAULT_IMPORTANCE);
+}
+
+void LocalNotificationManager::OnApplicationFocus(bool focused) {
+    if (focused) {
+        LocalPushManager::Service().CancelAll();
+    } else {
+        RegisterNotification();
+    }
+}
+
+DateTime LocalNotificationManager::ReminderTime(DateTime now, int maxMinutes, int accumulatedMinutes) {
+    const DateTime tomorrowNoon = now.Date().AddDays(1).AddHours(REMINDER_HOUR);
+    const bool fullBefore = (tomorrowNoon - now).TotalMinutes() < maxMinutes - accumulatedMinutes;
+    return fullBefore ? tomorrowNoon.AddDays(1) : tomorrowNoon;
+}
+
+void LocalNotificationManager::RegisterNotification() {
+    if (!HasUserState() || !TimeManager::IsState() || TimeManager::ServerTimeTick() < 1 ||
+        PlayerNickname().empty() || NotificationOption() == OPTION_OFF) {
+        return;
+    }
+    const DateTime fireTime = ReminderTime(Clock::Now(), GameVariables::MaxOfflineRewardTimeMin,
+                                           AccumulatedOfflineMinutes());
+    if (NotificationOption() == OPTION_ON) {
+        LocalPushManager::Service().Schedule({.title = Localization::Dev(OFFLINE_REWARD_TITLE_TEXT),
+                                              .text = Localization::Dev(OFFLINE_REWARD_TEXT),
+                                              .smallIcon = REMINDER_ICON,
+                                              .fireTime = fireTime},
+                                             channelId);
+    }
+}
+
+void LocalNotificationManager::RunNotification(const std::string& title, const std::string& body,
+                                               const std::string& smallIcon) {
+    if (NotificationOption() != OPTION_ON) {
+        return;
+    }
+    LocalPushManager::Service().Schedule(
+        {.title = title, .text = body, .smallIcon = smallIcon, .fireTime = Clock::Now().AddSeconds(RUN_DELAY_SECONDS)},
+        channelId);
+}
+
+void LocalNotificationManager::TestNotification() {
+    RunNotification(Localization::Dev(OFFLINE_REWARD_TITLE_TEXT), Localization::Dev(OFFLINE_REWARD_TEXT), PUSH_ICON);
+}
+
+}  // namespace ember

@@ -1,0 +1,48 @@
+#include "services/notifications/NotificationService.h"
+
+#include "core/time/KoreanTime.h"
+#include "engine/base/Errors.h"
+#include "engine/platform/Encoding.h"
+#include "engine/platform/Preferences.h"
+#include "services/log/ServiceLog.h"
+
+namespace ember {
+
+void LocalNotifications::RegisterChannel(const std::string& id, const std::string& name,
+                                         const std::string& description, int importance) {
+    ServiceLog::Write(SERVICE, "channel",
+                      {{"id", id}, {"name", name}, {"description", description}, {"importance", importance}});
+}
+
+void LocalNotifications::Schedule(const Notification& notification, const std::string& channelId) {
+    ServiceLog::Write(SERVICE, "schedule",
+                      {{"channel", channelId},
+                       {"title", notification.title},
+                       {"text", notification.text},
+                       {"smallIcon", notification.smallIcon},
+                       {"largeIcon", notification.largeIcon},
+                       {"fireTime", GameExtensions::ToIsoString(notification.fireTime)},
+                       {"showInForeground", notification.showInForeground}});
+}
+
+void LocalNotifications::CancelAll() {
+    ServiceLog::Write(SERVICE, "cancel_all");
+}
+
+std::optional<std::string> LocalPush::GetToken() {
+    if (!Preferences::HasKey(TOKEN_KEY)) {
+        Preferences::SetString(TOKEN_KEY, "local-" + Encoding::NewUuid());
+        Preferences::Flush();
+    }
+    return Preferences::GetString(TOKEN_KEY);
+}
+
+std::string LocalDeviceIdentifiers::AdvertisingId() {
+    throw InvalidOperationError("This device has no advertising id");
+}
+
+std::string LocalDeviceIdentifiers::AppSetId() {
+    throw InvalidOperationError("This app has no app-set id");
+}
+
+}  // namespace ember

@@ -1,0 +1,127 @@
+#include "services/store/LocalStore.h"
+
+#include <algorithm>
+
+#include "engine/base/Format.h"
+#include "engine/json/Json.h"
+#include "engine/platform/Encoding.h"
+#include "engine/platform/Preferences.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "services/ports/StoreSheet.h"
+#include "services/store/ProductDto.h"
+#include "services/store/PurchasePendingManager.h"
+#include "tables/shared/ShopRows.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* PRICE_FORMAT = "₩{0:N0}";
+constexpr const char* RECEIPT_FORMAT = R"({{"Store":"Local","TransactionID":"{0}","Payload":"no payment"}})";
+
+int KrwPriceOf(const std::string& productId) {
+    const auto& data = vantel::VantelStaticData::Get();
+    if (!data.HasShared()) {
+        return 0;
+    }
+    for (const vantel::InAppProductData& row : data.Shared().inAppProductData) {
+        if (row.productId == productId) {
+            return row.krwPrice;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+LocalStore::LocalStore() : LocalStore(&OpenPurchaseSheet) {}
+
+LocalStore::LocalStore(Ask ask) : ask(std::move(ask)) {}
+
+void LocalStore::Initialize(const std::vector<ProductDefinition>& definitions, StoreListener& newListener) {
+    listener = &newListener;
+    products.clear();
+    for (const ProductDefinition& definition : definitions) {
+        products.push_back(Describe(definition));
+    }
+    listener->OnInitialized();
+
+    // What was bought and never confirmed is reported again, as a store does at each start.
+    for (const StoreProduct& product : Unconfirmed()) {
+        listener->ProcessPurchase(product);
+    }
+}
+
+std::optional<StoreProduct> LocalStore::Product(const std::string& productId) const {
+    const auto found = std::find_if(products.begin(), products.end(),
+                                    [&](const StoreProduct& product) { return product.definition.id == productId; });
+    return found == products.end() ? std::nullopt : std::optional(*found);
+}
+
+void LocalStore::InitiatePurchase(const std::string& productId) {
+    std::optional<StoreProduct> product = Product(productId);
+    if (!product || !listener) {
+        return;
+    }
+    ask(*product, Callback(this, [this, bought = *product](bool confirmed) { OnAnswer(bought, confirmed); }));
+}
+
+void LocalStore::ConfirmPendingPurchase(const StoreProduct& product) {
+    std::vector<StoreProduct> unconfirmed = Unconfirmed();
+    std::erase_if(unconfirmed, [&](const StoreProduct& each) { return each.transactionID == product.transactionID; });
+    WriteUnconfirmed(unconfirmed);
+}
+
+void LocalStore::RestoreTransactions(std::function<void(bool)> onAnswer) {
+    if (onAnswer) {
+        onAnswer(false);
+    }
+}
+
+std::vector<StoreProduct> LocalStore::Unconfirmed() const {
+    if (!Preferences::HasKey(UNCONFIRMED_KEY)) {
+        return {};
+    }
+    std::vector<StoreProduct> unconfirmed;
+    for (const ProductDto& record : Json::Parse<std::vector<ProductDto>>(Preferences::GetString(UNCONFIRMED_KEY))) {
+        unconfirmed.push_back(PurchasePendingManager::ToProduct(record));
+    }
+    return unconfirmed;
+}
+
+StoreProduct LocalStore::Describe(const ProductDefinition& definition) const {
+    const int price = KrwPriceOf(definition.id);
+    return {
+        .definition = definition,
+        .metadata = {.localizedPriceString = Format(PRICE_FORMAT, price),
+                     .localizedTitle = definition.id,
+                     .localizedDescription = {},
+                     .isoCurrencyCode = CURRENCY_CODE,
+                     .localizedPrice = price},
+        .availableToPurchase = definition.enabled,
+    };
+}
+
+void LocalStore::OnAnswer(StoreProduct product, bool confirmed) {
+    if (!confirmed) {
+        listener->OnPurchaseFailed(product, StoreFailureReason::UserCancelled);
+        return;
+    }
+    product.transactionID = Encoding::NewUuid();
+    product.receipt = Format(RECEIPT_FORMAT, product.transactionID);
+
+    std::vector<StoreProduct> unconfirmed = Unconfirmed();
+    unconfirmed.push_back(product);
+    WriteUnconfirmed(unconfirmed);
+    listener->ProcessPurchase(product);
+}
+
+void LocalStore::WriteUnconfirmed(const std::vector<StoreProduct>& unconfirmed) const {
+    std::vector<ProductDto> records;
+    for (const StoreProduct& product : unconfirmed) {
+        records.push_back(PurchasePendingManager::ToDto(product));
+    }
+    Preferences::SetString(UNCONFIRMED_KEY, Json::Write(records));
+    Preferences::Flush();
+}
+
+}  // namespace ember

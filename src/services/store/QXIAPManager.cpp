@@ -1,0 +1,269 @@
+#include "services/store/QXIAPManager.h"
+
+#include <algorithm>
+
+#include "core/log/DebugWrapper.h"
+#include "engine/base/Resettable.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "services/analytics/SingularEventManager.h"
+#include "services/ports/Session.h"
+#include "services/store/LocalStore.h"
+#include "services/store/PriceString.h"
+#include "services/store/ProductDto.h"
+#include "services/store/PurchasePendingManager.h"
+#include "tables/shared/ShopRows.h"
+
+namespace ember {
+namespace {
+
+Resettable<std::unique_ptr<StoreService>> installedStore;
+Resettable<QXIAPManager> instance;
+
+const vantel::InAppProductData* FindProductRow(const std::string& productId) {
+    const auto& data = vantel::VantelStaticData::Get();
+    if (!data.HasShared()) {
+        return nullptr;
+    }
+    for (const vantel::InAppProductData& row : data.Shared().inAppProductData) {
+        if (row.productId == productId) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QXIAPManager::QXIAPManager()
+    : store(*installedStore ? std::move(*installedStore) : std::make_unique<LocalStore>()) {}
+
+QXIAPManager::~QXIAPManager() = default;
+
+QXIAPManager& QXIAPManager::Instance() {
+    return *instance;
+}
+
+void QXIAPManager::InstallStore(std::unique_ptr<StoreService> newStore) {
+    *installedStore = std::move(newStore);
+}
+
+bool QXIAPManager::CanCompletePurchases() {
+    return HasBackendSession();
+}
+
+std::string QXIAPManager::GetProductIdByIAPItemType(IAPItemType type) {
+    switch (type) {
+        case IAPItemType::NONE: return "";
+        case IAPItemType::REDGEM_1000: return "zr_red_1000";
+        case IAPItemType::ADREMOVE: return "zr_adremove";
+        case IAPItemType::REDGEM_5000: return "zr_red_5000";
+        case IAPItemType::REDGEM_10000: return "zr_red_10000";
+        case IAPItemType::TORCHBUFF: return "zr_torchbuff";
+        case IAPItemType::REDGEM_30000: return "zr_red_30000";
+        case IAPItemType::REDGEM_50000: return "zr_red_50000";
+        case IAPItemType::REDGEM_100000: return "zr_red_100000_2";
+        case IAPItemType::REDGEM_300000: return "zr_red_300000";
+    }
+    DebugWrapper::LogErrorFormat("{0}은 알 수 없는 타입이므로 id를 설정할 수 없음", EnumName(type));
+    return "";
+}
+
+std::vector<std::string> QXIAPManager::GetProductIds() {
+    const auto& data = vantel::VantelStaticData::Get();
+    if (!HasBackendSession() || !data.HasShared()) {
+        return {};
+    }
+    if (cachedProductIds.empty()) {
+        for (const vantel::InAppProductData& row : data.Shared().inAppProductData) {
+            if (row.isService) {
+                cachedProductIds.push_back(row.productId);
+            }
+        }
+    }
+    return cachedProductIds;
+}
+
+void QXIAPManager::IAPInit() {
+    DebugWrapper::Log("인앱 초기화 시도");
+    store->Initialize({}, *this);
+    InitializePurchasing();
+    isIAPInitialized = true;
+}
+
+void QXIAPManager::InitializePurchasing() {
+    if (IsInitialized()) {
+        return;
+    }
+    std::vector<ProductDefinition> products;
+    for (const std::string& id : GetProductIds()) {
+        // The same id serves in both stores.
+        products.push_back({.id = id, .storeSpecificId = id, .type = ProductType::Consumable});
+    }
+    store->Initialize(products, *this);
+}
+
+void QXIAPManager::TryBuyProduct(IAPItemType type, bool immediate, PurchaseCallback onPurchaseComplete) {
+    TryBuyProduct(GetProductIdByIAPItemType(type), immediate, std::move(onPurchaseComplete));
+}
+
+void QXIAPManager::TryBuyProduct(const std::string& productId, bool immediate,
+                                 PurchaseCallback onPurchaseComplete) {
+    // The running purchase keeps its callback, so that its screen hears how it ended.
+    if (IsPurchasing()) {
+        if (onPurchaseComplete) {
+            onPurchaseComplete(false);
+        }
+        return;
+    }
+
+    OnPurchaseCompleteEvent = std::move(onPurchaseComplete);
+    redgemImmediate = immediate;
+    purchasingProductId = productId;
+    if (!IsInitialized()) {
+        Finish(false);
+        return;
+    }
+
+    const std::optional<StoreProduct> product = store->Product(productId);
+    if (!product || !product->availableToPurchase) {
+        Finish(false);
+        return;
+    }
+    store->InitiatePurchase(productId);
+}
+
+ProcessingResult QXIAPManager::ProcessPurchase(const StoreProduct& product) {
+    try {
+        OnPurchaseComplete(product);
+        return ProcessingResult::Pending;
+    } catch (const std::exception& error) {
+        DebugWrapper::LogErrorFormat("A reported purchase could not be completed: {0}", error.what());
+        return ProcessingResult::Complete;
+    }
+}
+
+void QXIAPManager::OnPurchaseComplete(const StoreProduct& product) {
+    PurchasePendingManager::Instance().AddPendingPurchase(product);
+    OnCheckDoneReceipt(product, CanCompletePurchases());
+}
+
+void QXIAPManager::OnCheckDoneReceipt(const StoreProduct& product, bool isSuccess) {
+    const bool forRunningPurchase = IsPurchasing() && product.definition.id == purchasingProductId;
+    const ProductDto record = PurchasePendingManager::ToDto(product);
+    bool granted = false;
+    if (isSuccess) {
+        granted = GrantOnce(record, forRunningPurchase);
+        if (granted) {
+            ReportCompleted(record);
+            SingularEventManager::LogPurchase(product);
+            PurchasePendingManager::Instance().RemovePendingPurchase(record);
+        }
+    }
+
+    // A failed purchase stays pending and is completed at the next start; the store need not report it again.
+    store->ConfirmPendingPurchase(product);
+    if (forRunningPurchase) {
+        Finish(granted);
+    }
+}
+
+void QXIAPManager::OnCheckDoneReceipt(const ProductDto& record, bool isSuccess) {
+    if (!isSuccess || !GrantOnce(record, false)) {
+        return;
+    }
+    ReportCompleted(record);
+    SingularEventManager::LogPurchase(record);
+    PurchasePendingManager::Instance().RemovePendingPurchase(record);
+}
+
+void QXIAPManager::OnPurchaseFailed(const StoreProduct& product, StoreFailureReason reason) {
+    DebugWrapper::LogFormat("The purchase of {0} failed: {1}", product.definition.id, EnumName(reason));
+    if (IsPurchasing() && product.definition.id == purchasingProductId) {
+        Finish(false);
+    }
+}
+
+void QXIAPManager::OnInitialized() {
+    DebugWrapper::Log("IAP init OnInitialized");
+    storeReady = true;
+}
+
+void QXIAPManager::OnInitializeFailed(StoreFailureReason reason, const std::string& message) {
+    DebugWrapper::LogWarningFormat("The store could not start: {0} {1}", EnumName(reason), message);
+    OnInitializeFailed(reason);
+}
+
+void QXIAPManager::OnInitializeFailed(StoreFailureReason /*reason*/) {
+    if (IsPurchasing()) {
+        Finish(false);
+    }
+}
+
+std::string QXIAPManager::GetLocalPriceString(IAPItemType type) const {
+    return GetLocalPriceString(GetProductIdByIAPItemType(type));
+}
+
+std::string QXIAPManager::GetLocalPriceString(const std::string& productId) const {
+    const std::optional<StoreProduct> product = GetProduct(productId);
+    return product ? product->metadata.localizedPriceString : UNKNOWN_PRICE;
+}
+
+int QXIAPManager::GetKrwPrice(IAPItemType type) const {
+    return GetKrwPrice(GetProductIdByIAPItemType(type));
+}
+
+int QXIAPManager::GetKrwPrice(const std::string& productId) const {
+    const vantel::InAppProductData* row = FindProductRow(productId);
+    return row ? row->krwPrice : 0;
+}
+
+std::optional<StoreProduct> QXIAPManager::GetProduct(const std::string& productId) const {
+    return IsInitialized() ? store->Product(productId) : std::nullopt;
+}
+
+void QXIAPManager::RestorePurchase() {
+    if (!IsInitialized() || !store->CanRestore()) {
+        return;
+    }
+    store->RestoreTransactions(Callback(this, [](bool result) {
+        DebugWrapper::LogFormat(
+            "RestorePurchases continuing: {0}. If no further messages, no purchases available to restore.",
+            result ? "true" : "false");
+    }));
+}
+
+std::string QXIAPManager::MultiplyFromPriceString(const std::string& priceStr, Decimal multiplier) {
+    return PriceString::MultiplyFromPriceString(priceStr, multiplier);
+}
+
+void QXIAPManager::Finish(bool isSuccess) {
+    PurchaseCallback callback = std::move(OnPurchaseCompleteEvent);
+    OnPurchaseCompleteEvent = nullptr;
+    purchasingProductId.clear();
+    if (callback) {
+        callback(isSuccess);
+    }
+}
+
+bool QXIAPManager::GrantOnce(const ProductDto& record, bool forRunningPurchase) {
+    PurchasePendingManager& pending = PurchasePendingManager::Instance();
+    if (pending.IsGranted(record.transactionID)) {
+        // Already paid out, in this run or an earlier one: a replay only clears the record.
+        return !forRunningPurchase;
+    }
+    // The running purchase's screen grants the goods when it hears of the success.
+    if (!forRunningPurchase && !(productGrant && productGrant(record))) {
+        return false;
+    }
+    pending.MarkGranted(record.transactionID);
+    return true;
+}
+
+void QXIAPManager::ReportCompleted(const ProductDto& record) const {
+    const vantel::InAppProductData* row = FindProductRow(record.id);
+    if (row && row->needProductMail) {
+        SetMailNeedsRedDot();
+    }
+}
+
+}  // namespace ember

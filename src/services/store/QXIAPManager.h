@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/Object.h"
+#include "engine/base/Decimal.h"
+#include "services/store/IAPItemType.h"
+#include "services/store/StoreService.h"
+
+namespace ember {
+
+struct ProductDto;
+
+/// The game's door to the app store: it registers the products, buys one for a screen, completes what the
+/// store reports, keeps each reported purchase pending until its goods are granted, and gives the store's
+/// price texts and the prices in won. A purchase runs here, not in the screen, so it finishes when the screen
+/// goes.
+///
+/// The screen that buys grants the goods when its callback says true. A purchase that no screen waits for
+/// any more, such as one completed at the next start, is granted through the product grant that the game
+/// sets; each transaction is granted once.
+class QXIAPManager : public Object, public StoreListener {
+public:
+    using PurchaseCallback = std::function<void(bool)>;
+    /// Grants a product's goods; false when it cannot now, so that the purchase stays pending.
+    using ProductGrant = std::function<bool(const ProductDto&)>;
+
+    static constexpr const char* STORE_ID = "GooglePlay";
+    static constexpr const char* APPLE_STORE_ID = "AppleAppStore";
+    /// The price text while the store cannot tell.
+    static constexpr const char* UNKNOWN_PRICE = "...";
+
+    QXIAPManager();
+    ~QXIAPManager() override;
+
+    static QXIAPManager& Instance();
+    /// The store that serves; the local one unless another is installed before the first use.
+    static void InstallStore(std::unique_ptr<StoreService> store);
+
+    /// Whether reported purchases can be completed: that needs the backend client.
+    static bool CanCompletePurchases();
+
+    static std::string GetProductIdByIAPItemType(IAPItemType type);
+    /// The products that this app sells, in table order; empty until the shared static data is there.
+    std::vector<std::string> GetProductIds();
+
+    void IAPInit();
+    void InitializePurchasing();
+    bool IsInitialized() const { return storeReady; }
+    bool IsIAPInitialized() const { return isIAPInitialized; }
+
+    /// The callback is always called once. It says false at once while another purchase runs, before the
+    /// store is ready and for a product that it does not sell.
+    void TryBuyProduct(IAPItemType type, bool redgemImmediate, PurchaseCallback onPurchaseComplete);
+    void TryBuyProduct(const std::string& productId, bool redgemImmediate, PurchaseCallback onPurchaseComplete);
+    bool IsPurchasing() const { return static_cast<bool>(OnPurchaseCompleteEvent); }
+    bool RedgemImmediate() const { return redgemImmediate; }
+
+    void SetProductGrant(ProductGrant grant) { productGrant = std::move(grant); }
+
+    // The store's reports
+    ProcessingResult ProcessPurchase(const StoreProduct& product) override;
+    void OnPurchaseComplete(const StoreProduct& product);
+    void OnCheckDoneReceipt(const StoreProduct& product, bool isSuccess);
+    /// Completes a purchase that was pending from an earlier run.
+    void OnCheckDoneReceipt(const ProductDto& record, bool isSuccess);
+    void OnPurchaseFailed(const StoreProduct& product, StoreFailureReason reason) override;
+    void OnInitialized() override;
+    void OnInitializeFailed(StoreFailureReason reason, const std::string& message) override;
+
+    std::string GetLocalPriceString(IAPItemType type) const;
+    std::string GetLocalPriceString(const std::string& productId) const;
+    int GetKrwPrice(IAPItemType type) const;
+    int GetKrwPrice(const std::string& productId) const;
+    std::optional<StoreProduct> GetProduct(const std::string& productId) const;
+    static std::string GetStoreID() { return STORE_ID; }
+    void RestorePurchase();
+
+    static std::string MultiplyFromPriceString(const std::string& priceStr, Decimal multiplier);
+
+private:
+    void OnInitializeFailed(StoreFailureReason reason);
+    void Finish(bool isSuccess);
+    /// Grants the goods of a transaction unless that was done; false when they could not be granted.
+    bool GrantOnce(const ProductDto& record, bool forRunningPurchase);
+    void ReportCompleted(const ProductDto& record) const;
+
+    std::unique_ptr<StoreService> store;
+    std::vector<std::string> cachedProductIds;
+    bool storeReady = false;
+    bool isIAPInitialized = false;
+    PurchaseCallback OnPurchaseCompleteEvent;
+    std::string purchasingProductId;
+    bool redgemImmediate = false;
+    ProductGrant productGrant;
+};
+
+}  // namespace ember
