@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Encoding.h"
@@ -42,6 +43,15 @@ void LocalStore::Initialize(const std::vector<ProductDefinition>& definitions, S
     products.clear();
     for (const ProductDefinition& definition : definitions) {
         products.push_back(Describe(definition));
+    }
+    ReportInitialized(++initializations);
+}
+
+Task<> LocalStore::ReportInitialized(int initialization) {
+    // A store answers later, as a real one does.
+    co_await NextFrame();
+    if (initialization != initializations) {
+        co_return;
     }
     listener->OnInitialized();
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/Object.h"
+#include "engine/async/Task.h"
 #include "services/store/StoreService.h"
 
 namespace ember {
@@ -34,6 +35,7 @@ public:
     std::vector<StoreProduct> Unconfirmed() const;
 
 private:
+    Task<> ReportInitialized(int initialization);
     StoreProduct Describe(const ProductDefinition& definition) const;
     void OnAnswer(StoreProduct product, bool confirmed);
     void WriteUnconfirmed(const std::vector<StoreProduct>& products) const;
@@ -41,6 +43,8 @@ private:
     Ask ask;
     StoreListener* listener = nullptr;
     std::vector<StoreProduct> products;
+    /// Only the latest start reports.
+    int initializations = 0;
 };
 
 }  // namespace ember

@@ -1,0 +1,199 @@
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+#include "engine/platform/Preferences.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "services/log/ServiceLog.h"
+#include "services/store/LocalStore.h"
+#include "services/store/ProductDto.h"
+#include "services/store/PurchasePendingManager.h"
+#include "services/store/QXIAPManager.h"
+#include "session/QXVantelManager.h"
+#include "session/mail/MailRedDot.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* PRODUCTS = R"([
+    {"productId": "zr_red_1000", "isService": true, "krwPrice": 1000, "needProductMail": true},
+    {"productId": "zr_red_5000", "isService": true, "krwPrice": 5000},
+    {"productId": "zr_retired", "isService": false, "krwPrice": 300}
+])";
+
+/// A store whose sheet the test answers, and a game that grants through a note.
+class PurchaseTest : public EngineTest {
+protected:
+    PurchaseTest() { StartRun(); }
+
+    void StartRun() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({{"inAppProductData", PRODUCTS}}));
+        session = Make<QXVantelManager>();
+        QXIAPManager::InstallStore(std::make_unique<LocalStore>(
+            [this](const StoreProduct& product, std::function<void(bool)> answer) {
+                asked.push_back(product.definition.id);
+                answerSheet = std::move(answer);
+            }));
+        iap().SetProductGrant([this](const ProductDto& record) {
+            granted.push_back(record.transactionID);
+            return grants;
+        });
+        iap().IAPInit();
+        Step();
+    }
+
+    void NextRun() {
+        Restart();
+        asked.clear();
+        answerSheet = nullptr;
+        StartRun();
+    }
+
+    void LoseSession() {
+        session->GetNode().Destroy();
+        Step();
+    }
+
+    static QXIAPManager& iap() { return QXIAPManager::Instance(); }
+    static PurchasePendingManager& pending() { return PurchasePendingManager::Instance(); }
+
+    /// Buys and answers the sheet; the results of the callback, in order.
+    std::vector<bool> Buy(const std::string& productId, std::optional<bool> answer) {
+        iap().TryBuyProduct(productId, false, [this](bool success) { results.push_back(success); });
+        if (answer && answerSheet) {
+            std::exchange(answerSheet, nullptr)(*answer);
+        }
+        return results;
+    }
+
+    QXVantelManager* session = nullptr;
+    std::vector<std::string> asked;
+    std::function<void(bool)> answerSheet;
+    std::vector<bool> results;
+    std::vector<std::string> granted;
+    bool grants = true;
+};
+
+TEST_F(PurchaseTest, ProductsAndPricesComeFromTheTable) {
+    EXPECT_EQ(iap().GetProductIds(), (std::vector<std::string>{"zr_red_1000", "zr_red_5000"}));
+    EXPECT_EQ(iap().GetLocalPriceString("zr_red_5000"), "₩5,000");
+    EXPECT_EQ(iap().GetLocalPriceString("zr_unknown"), "...");
+    EXPECT_EQ(iap().GetKrwPrice(IAPItemType::REDGEM_1000), 1000);
+    EXPECT_EQ(iap().GetKrwPrice("zr_unknown"), 0);
+    EXPECT_EQ(QXIAPManager::GetProductIdByIAPItemType(IAPItemType::REDGEM_100000), "zr_red_100000_2");
+}
+
+TEST_F(PurchaseTest, AConfirmedPurchaseIsGrantedOnceAndLeavesNothingPending) {
+    EXPECT_EQ(Buy("zr_red_1000", true), std::vector<bool>{true});
+
+    EXPECT_TRUE(pending().PendingPurchases().empty());
+    EXPECT_TRUE(granted.empty()) << "the screen that bought grants the goods";
+    EXPECT_TRUE(*MailRedDot::NeedRedDot);
+    const std::string log = ServiceLog::ReadAll();
+    EXPECT_NE(log.find(R"("entry":"zr_red_1000")"), std::string::npos);
+    EXPECT_NE(log.find("First Purchase"), std::string::npos);
+    EXPECT_EQ(log.find("TransactionID"), std::string::npos) << "no receipt is logged";
+
+    NextRun();
+    pending().ProcessPendingPurchases();
+    EXPECT_TRUE(granted.empty()) << "a confirmed purchase is not reported again";
+}
+
+TEST_F(PurchaseTest, EveryPurchaseThatCannotGoOnCallsBack) {
+    EXPECT_EQ(Buy("zr_red_1000", false), std::vector<bool>{false}) << "cancelled on the sheet";
+    EXPECT_EQ(Buy("zr_unknown", std::nullopt), (std::vector<bool>{false, false})) << "a product the store lacks";
+    EXPECT_EQ(asked, std::vector<std::string>{"zr_red_1000"});
+    EXPECT_TRUE(pending().PendingPurchases().empty());
+}
+
+TEST_F(PurchaseTest, ASecondPurchaseWhileOneRunsIsRefusedAndTheFirstGoesOn) {
+    Buy("zr_red_1000", std::nullopt);
+    std::vector<bool> second;
+    iap().TryBuyProduct("zr_red_5000", false, [&](bool success) { second.push_back(success); });
+    EXPECT_EQ(second, std::vector<bool>{false});
+
+    std::exchange(answerSheet, nullptr)(true);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(PurchaseTest, WithoutTheBackendAPurchaseWaitsForTheNextStartAndIsGrantedOnce) {
+    LoseSession();
+    EXPECT_EQ(Buy("zr_red_1000", true), std::vector<bool>{false});
+    ASSERT_EQ(pending().PendingPurchases().size(), 1u);
+    const std::string transaction = pending().PendingPurchases().front().transactionID;
+
+    NextRun();
+    EXPECT_EQ(granted, std::vector<std::string>{}) << "the store does not report a confirmed purchase again";
+    pending().ProcessPendingPurchases();
+    EXPECT_EQ(granted, std::vector<std::string>{transaction});
+    EXPECT_TRUE(pending().PendingPurchases().empty());
+
+    pending().ProcessPendingPurchases();
+    EXPECT_EQ(granted.size(), 1u);
+}
+
+TEST_F(PurchaseTest, AReplayedTransactionIsGrantedOnceAndBothRecordsGo) {
+    StoreProduct product = PurchasePendingManager::ToProduct({.id = "zr_red_5000",
+                                                              .type = "Consumable",
+                                                              .transactionID = "t-1",
+                                                              .hasReceipt = true,
+                                                              .receipt = "{}"});
+    pending().AddPendingPurchase(product);
+    pending().AddPendingPurchase(product);
+
+    pending().ProcessPendingPurchases();
+
+    EXPECT_EQ(granted, std::vector<std::string>{"t-1"});
+    EXPECT_TRUE(pending().PendingPurchases().empty());
+}
+
+TEST_F(PurchaseTest, APurchaseThatCannotBeGrantedStaysPending) {
+    grants = false;
+    pending().AddPendingPurchase(PurchasePendingManager::ToProduct({.type = "Consumable", .transactionID = "t-2"}));
+
+    pending().ProcessPendingPurchases();
+    pending().ProcessPendingPurchases();
+
+    EXPECT_EQ(granted, (std::vector<std::string>{"t-2", "t-2"}));
+    EXPECT_EQ(pending().PendingPurchases().size(), 1u);
+    EXPECT_FALSE(pending().IsGranted("t-2"));
+}
+
+TEST_F(PurchaseTest, AnUnreadableListIsSetAsideAndTheNextPurchaseIsKept) {
+    Preferences::SetString(PurchasePendingManager::PurchasePendingKey, "[{broken");
+
+    pending().AddPendingPurchase(PurchasePendingManager::ToProduct({.type = "Consumable", .transactionID = "t-3"}));
+
+    EXPECT_EQ(Preferences::GetString(std::string(PurchasePendingManager::UnreadableKey) + "1"), "[{broken");
+    ASSERT_EQ(pending().PendingPurchases().size(), 1u);
+    EXPECT_EQ(pending().PendingPurchases().front().transactionID, "t-3");
+    TakeErrors();
+}
+
+TEST_F(PurchaseTest, RemovingWhatIsNotThereWritesTheListAnyway) {
+    pending().RemovePendingPurchase({.transactionID = "none"});
+    EXPECT_EQ(Preferences::GetString(PurchasePendingManager::PurchasePendingKey), "[]");
+}
+
+TEST_F(PurchaseTest, TheRecordKeepsEveryFieldOfTheProduct) {
+    const ProductDto record{.id = "zr_red_1000",
+                            .storeSpecificId = "zr_red_1000",
+                            .type = "Consumable",
+                            .localizedPrice = Decimal::Parse("1.99"),
+                            .localizedPriceString = "$1.99",
+                            .availableToPurchase = true,
+                            .transactionID = "t-4",
+                            .hasReceipt = true,
+                            .receipt = "r",
+                            .isoCurrencyCode = "USD"};
+    const ProductDto back = PurchasePendingManager::ToDto(PurchasePendingManager::ToProduct(record));
+    EXPECT_EQ(Json::Write(back), Json::Write(record));
+    EXPECT_EQ(Json::Write(record).substr(0, 40), R"({"id":"zr_red_1000","storeSpecificId":"z)");
+}
+
+}  // namespace
+}  // namespace ember
