@@ -1,0 +1,152 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/texts/Localization.h"
+#include "services/ads/AdNetwork.h"
+#include "services/ads/ApplovinMaxManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace ember {
+namespace {
+
+/// A network that the test drives: it reports what the test says, when it says.
+class ScriptedNetwork : public AdNetwork {
+public:
+    void SetListener(AdNetworkListener* newListener) override { listener = newListener; }
+    void SetSdkKey(const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+    void InitializeSdk() override { listener->OnSdkInitialized(); }
+    void SetCreativeDebuggerEnabled(bool) override {}
+    bool IsRewardedAdReady(const std::string&) const override { return ready; }
+    void LoadRewardedAd(const std::string&) override { ++loads; }
+    void ShowRewardedAd(const std::string&) override { ++shows; }
+
+    AdNetworkListener* listener = nullptr;
+    bool ready = false;
+    int loads = 0;
+    int shows = 0;
+};
+
+class AdsManagerTest : public EngineTest {
+protected:
+    AdsManagerTest() {
+        auto owned = std::make_unique<ScriptedNetwork>();
+        network = owned.get();
+        ApplovinMaxManager::InstallNetwork(std::move(owned));
+        Step();
+    }
+
+    AdsManager& ads() { return AdsManager::Instance(); }
+    AdNetworkListener& sdk() { return *network->listener; }
+
+    void Show() {
+        ads().ShowAd([this](AdNetworkErrorType error, const std::string& message) {
+            outcomes.emplace_back(error, message);
+        }, false, LogAdType::buff);
+    }
+
+    ScriptedNetwork* network = nullptr;
+    std::vector<std::pair<AdNetworkErrorType, std::string>> outcomes;
+    const AdInfo info{.adUnitId = "unit", .networkName = "network", .placement = "buff", .revenue = 0.01};
+};
+
+TEST_F(AdsManagerTest, WithNoAdReadyTheCallerHearsAtOnceAndALoadBegins) {
+    ads();
+    Step();
+    const int loadsBefore = network->loads;
+    Show();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].first, AdNetworkErrorType::NOT_INITIALIZED);
+    EXPECT_EQ(outcomes[0].second, Localization::Dev(TextId{9962}));
+    EXPECT_EQ(network->loads, loadsBefore + 1);
+    TakeErrors();
+}
+
+TEST_F(AdsManagerTest, AnEarnedRewardIsPaidHalfASecondLaterAndTheCloseAddsNothing) {
+    ads();
+    network->ready = true;
+    Show();
+    EXPECT_EQ(network->shows, 1);
+
+    sdk().OnRewardedAdReceivedRewardEvent("unit", info);
+    sdk().OnRewardedAdHiddenEvent("unit", info);
+    EXPECT_TRUE(outcomes.empty());
+    StepSeconds(AdsManager::REWARD_DELAY_SECONDS + 0.1);
+
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].first, AdNetworkErrorType::NONE);
+}
+
+TEST_F(AdsManagerTest, EachFailureEndsInOneCallback) {
+    ads();
+    network->ready = true;
+    Show();
+    sdk().OnRewardedAdHiddenEvent("unit", info);
+    EXPECT_EQ(outcomes.back(), std::pair(AdNetworkErrorType::INTERNET_NOT_REACHABLE, std::string()));
+
+    Show();
+    sdk().OnRewardedAdDisplayFailedEvent("unit", "broken");
+    sdk().OnRewardedAdHiddenEvent("unit", info);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes.back().first, AdNetworkErrorType::NOT_PAID);
+    TakeErrors();
+}
+
+TEST_F(AdsManagerTest, AnAdAskedForWhileOneRunsIsRefusedAndTheRunningRewardIsStillPaid) {
+    ads();
+    network->ready = true;
+    Show();
+    sdk().OnRewardedAdReceivedRewardEvent("unit", info);
+
+    std::vector<AdNetworkErrorType> second;
+    ads().ShowAd([&](AdNetworkErrorType error, const std::string&) { second.push_back(error); }, false,
+                 LogAdType::mission);
+    EXPECT_EQ(second, std::vector<AdNetworkErrorType>{AdNetworkErrorType::NOW_WATCHING});
+
+    StepSeconds(1);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].first, AdNetworkErrorType::NONE);
+    TakeErrors();
+}
+
+TEST_F(AdsManagerTest, FailedLoadsAreRetriedEverLongerUntilOneSucceeds) {
+    ads();
+    const int loadsBefore = network->loads;
+    sdk().OnRewardedAdLoadFailedEvent("unit", "no fill");
+    StepSeconds(1.9);
+    EXPECT_EQ(network->loads, loadsBefore);
+    StepSeconds(0.2);
+    EXPECT_EQ(network->loads, loadsBefore + 1);
+
+    std::vector<double> delays{ads().RetryDelaySeconds()};
+    for (int failure = 0; failure < 7; ++failure) {
+        sdk().OnRewardedAdLoadFailedEvent("unit", "no fill");
+        delays.push_back(ads().RetryDelaySeconds());
+    }
+    EXPECT_EQ(delays, (std::vector<double>{2, 4, 8, 16, 32, 64, 64, 64}));
+
+    sdk().OnRewardedAdLoadedEvent("unit", info);
+    EXPECT_EQ(ads().RewardRetryAttemptCount(), 0);
+    TakeErrors();
+}
+
+TEST_F(AdsManagerTest, ThePlayerWithoutAdsGetsTheRewardAndAskersAreAlwaysAnswered) {
+    ads().SetIsNoAds(true);
+    Show();
+    EXPECT_EQ(outcomes.back().first, AdNetworkErrorType::NONE);
+    EXPECT_EQ(network->shows, 0);
+
+    bool counted = false;
+    ads().RequestUpsertAdViewCount([&](std::optional<ResponseAdViewData> count) { counted = !count; });
+    EXPECT_TRUE(counted);
+
+    int passRewards = 0;
+    ads().IsAdPassActivatedEvent([&] { ++passRewards; });
+    ads().IsAdPassActivatedEvent(nullptr);
+    EXPECT_EQ(passRewards, 1);
+    EXPECT_EQ(ads().GetATTState(), AdsManager::AUTHORIZED_ATT_STATE);
+}
+
+}  // namespace
+}  // namespace ember
