@@ -6,6 +6,7 @@
 #include "services/ads/AdNetwork.h"
 #include "services/ads/ApplovinMaxManager.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
@@ -31,6 +32,7 @@ public:
 class AdsManagerTest : public EngineTest {
 protected:
     AdsManagerTest() {
+        LoadShippedTexts();
         auto owned = std::make_unique<ScriptedNetwork>();
         network = owned.get();
         ApplovinMaxManager::InstallNetwork(std::move(owned));
@@ -58,9 +60,8 @@ TEST_F(AdsManagerTest, WithNoAdReadyTheCallerHearsAtOnceAndALoadBegins) {
     Show();
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].first, AdNetworkErrorType::NOT_INITIALIZED);
-    EXPECT_EQ(outcomes[0].second, Localization::Dev(TextId{9962}));
+    EXPECT_EQ(outcomes[0].second, "No ad is ready right now.\nPlease try again in a moment.");
     EXPECT_EQ(network->loads, loadsBefore + 1);
-    TakeErrors();
 }
 
 TEST_F(AdsManagerTest, AnEarnedRewardIsPaidHalfASecondLaterAndTheCloseAddsNothing) {
@@ -90,7 +91,6 @@ TEST_F(AdsManagerTest, EachFailureEndsInOneCallback) {
     sdk().OnRewardedAdHiddenEvent("unit", info);
     ASSERT_EQ(outcomes.size(), 2u);
     EXPECT_EQ(outcomes.back().first, AdNetworkErrorType::NOT_PAID);
-    TakeErrors();
 }
 
 TEST_F(AdsManagerTest, AnAdAskedForWhileOneRunsIsRefusedAndTheRunningRewardIsStillPaid) {
@@ -107,7 +107,6 @@ TEST_F(AdsManagerTest, AnAdAskedForWhileOneRunsIsRefusedAndTheRunningRewardIsSti
     StepSeconds(1);
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].first, AdNetworkErrorType::NONE);
-    TakeErrors();
 }
 
 TEST_F(AdsManagerTest, FailedLoadsAreRetriedEverLongerUntilOneSucceeds) {
@@ -128,7 +127,6 @@ TEST_F(AdsManagerTest, FailedLoadsAreRetriedEverLongerUntilOneSucceeds) {
 
     sdk().OnRewardedAdLoadedEvent("unit", info);
     EXPECT_EQ(ads().RewardRetryAttemptCount(), 0);
-    TakeErrors();
 }
 
 TEST_F(AdsManagerTest, ThePlayerWithoutAdsGetsTheRewardAndAskersAreAlwaysAnswered) {

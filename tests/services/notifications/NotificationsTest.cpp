@@ -1,0 +1,150 @@
+#include <string>
+#include <vector>
+
+#include "core/options/OptionManager.h"
+#include "engine/base/Clock.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "player/models/notifications/FirebaseCloudMessaging.h"
+#include "services/log/ServiceLog.h"
+#include "services/notifications/LocalPushManager.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
+
+namespace ember {
+namespace {
+
+using vantel::LocalPushType;
+
+/// Keeps what is scheduled, and answers the permission question as the test says.
+class NotedNotifications : public NotificationService {
+public:
+    void RegisterChannel(const std::string& id, const std::string&, const std::string&, int) override {
+        channels.push_back(id);
+    }
+    void Schedule(const Notification& notification, const std::string&) override {
+        scheduled.push_back(notification);
+    }
+    void CancelAll() override { ++cancels; }
+    bool IsPermissionGranted() const override { return granted; }
+    void RequestPermission(std::function<void(PermissionAnswer)> onAnswer) override {
+        ++questions;
+        onAnswer(answer);
+    }
+
+    std::vector<std::string> channels;
+    std::vector<Notification> scheduled;
+    int cancels = 0;
+    bool granted = false;
+    int questions = 0;
+    PermissionAnswer answer = PermissionAnswer::Denied;
+};
+
+class NotificationsTest : public EngineTest {
+protected:
+    NotificationsTest() {
+        LoadShippedTexts();
+        // Ten in the morning in Korea, on a device in the same zone.
+        WallClock().SetUtcOffset(TimeSpan::FromHours(9));
+        WallClock().SetUtcNow(DateTime(2026, 3, 2, 1, 0, 0, DateTimeKind::Utc));
+        auto owned = std::make_unique<NotedNotifications>();
+        service = owned.get();
+        LocalPushManager::InstallService(std::move(owned));
+        Make<OptionManager>();
+        Step();
+        OptionManager::SetOption(OptionType::NOTIFICATION, 1);
+    }
+
+    static vantel::LocalPush Row(LocalPushType type, uint32_t hour, uint32_t minute) {
+        vantel::LocalPush row;
+        row.type = type;
+        row.hour = hour;
+        row.minute = minute;
+        row.isActivated = true;
+        return row;
+    }
+
+    NotedNotifications* service = nullptr;
+};
+
+TEST_F(NotificationsTest, RemindersFireAtTheirHourOrAfterTheirDelay) {
+    const DateTime now = Clock::Now();
+    EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::AbsoluteTime, 9, 0)), now.Date().AddDays(1).AddHours(9));
+    EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::AbsoluteTime, 35, 30)),
+              now.Date().AddHours(11).AddMinutes(30));
+    EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::RelativeTime, 1, 30)), now.AddMinutes(90));
+    EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::ArenaCanChallenge, 1, 0)), std::nullopt);
+}
+
+TEST_F(NotificationsTest, TheOfflineReminderWaitsUntilTheRewardIsFull) {
+    const DateTime lateEvening(2026, 3, 2, 23, 0, 0);
+    EXPECT_EQ(LocalNotificationManager::ReminderTime(lateEvening, 720, 300), DateTime(2026, 3, 3, 12, 0, 0));
+    EXPECT_EQ(LocalNotificationManager::ReminderTime(lateEvening, 900, 0), DateTime(2026, 3, 4, 12, 0, 0));
+}
+
+TEST_F(NotificationsTest, EverythingIsScheduledInTheBackgroundAndCancelledOnReturn) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    EXPECT_EQ(service->channels, std::vector<std::string>{LocalPushManager::channelId});
+
+    pushes.CreateLocalPush("CovenantOfBloodMax", Clock::Now().AddHours(1), "first", "", "icon", "");
+    pushes.CreateLocalPush("CovenantOfBloodMax", Clock::Now().AddHours(2), "second", "", "icon", "");
+    pushes.CreateLocalPush("OffLineRewardMax", Clock::Now().AddHours(3), "third", "", "icon", "");
+
+    pushes.SendAllNotifications();
+    ASSERT_EQ(service->scheduled.size(), 2u);
+    EXPECT_EQ(service->scheduled[0].title, "second");
+
+    const int cancels = service->cancels;
+    pushes.CancelNotifications();
+    EXPECT_EQ(service->cancels, cancels + 1);
+
+    OptionManager::SetOption(OptionType::NOTIFICATION, 0);
+    pushes.SendAllNotifications();
+    EXPECT_EQ(service->scheduled.size(), 2u);
+}
+
+TEST_F(NotificationsTest, ThePermissionIsAskedOnceAndTheAnswerSetsTheOption) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    pushes.NotificationPermission();
+    EXPECT_EQ(service->questions, 1);
+    EXPECT_EQ(OptionManager::GetOption(OptionType::NOTIFICATION), 0);
+    EXPECT_EQ(Files::Read(DataFolder::PathOf(LocalPushManager::SAVE_FILE_NAME)),
+              R"({"notificationPermissionAsked":true})");
+
+    pushes.NotificationPermission();
+    EXPECT_EQ(service->questions, 1);
+}
+
+TEST_F(NotificationsTest, AGrantedPermissionIsNotAskedFor) {
+    service->granted = true;
+    Make<LocalPushManager>()->NotificationPermission();
+    EXPECT_EQ(service->questions, 0);
+    EXPECT_TRUE(LocalPushManager::State().notificationPermissionAsked);
+}
+
+TEST_F(NotificationsTest, APushMessageBecomesANotificationInFiveSeconds) {
+    Make<LocalNotificationManager>();
+    FirebaseCloudMessaging::OnMessageReceived(
+        PushMessage{.data = {{"pushMessageType", "11"}, {"titleLmk", "10051"}, {"bodyLmk", "10391"}}});
+    FirebaseCloudMessaging::OnMessageReceived(
+        PushMessage{.data = {{"pushMessageType", "13"}, {"titleLmk", "10051"}, {"bodyLmk", "10391"}}});
+    FirebaseCloudMessaging::OnMessageReceived(
+        PushMessage{.data = {{"pushMessageType", "9"}, {"titleLmk", "abc"}, {"bodyLmk", "10391"}}});
+
+    ASSERT_EQ(service->scheduled.size(), 2u);
+    EXPECT_EQ(service->scheduled[0].title, "Your offline reward is waiting");
+    EXPECT_EQ(service->scheduled[0].smallIcon, LocalNotificationManager::PUSH_ICON);
+    EXPECT_EQ(service->scheduled[0].fireTime, Clock::Now().AddSeconds(5));
+    EXPECT_EQ(service->scheduled[1].title, "");
+}
+
+TEST_F(NotificationsTest, TheOffsetHourIsTheWholeHoursOfTheZone) {
+    WallClock().SetUtcOffset(TimeSpan::FromMinutes(9 * 60 + 30));
+    EXPECT_EQ(FirebaseCloudMessaging::UtcOffsetHour(), 9);
+    WallClock().SetUtcOffset(TimeSpan::FromMinutes(-(3 * 60 + 30)));
+    EXPECT_EQ(FirebaseCloudMessaging::UtcOffsetHour(), -3);
+}
+
+}  // namespace
+}  // namespace ember
