@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
@@ -18,13 +19,17 @@ namespace {
 
 constexpr TextId NOT_ENOUGH_ADS_TEXT{9962};
 
+using MakeManager = std::unique_ptr<AdsManager> (*)();
+
 Resettable<std::unique_ptr<AdsManager>> instance;
 
-std::unique_ptr<AdsManager> MakeManager(AdsMediationType mediationType) {
-    switch (mediationType) {
-        case AdsMediationType::ApplovinMax: return std::make_unique<ApplovinMaxManager>();
-        default: return nullptr;
-    }
+/// The manager of each mediation that has one.
+const std::map<AdsMediationType, MakeManager>& MediationTypeDic() {
+    static const std::map<AdsMediationType, MakeManager> managers{
+        {AdsMediationType::ApplovinMax,
+         []() -> std::unique_ptr<AdsManager> { return std::make_unique<ApplovinMaxManager>(); }},
+    };
+    return managers;
 }
 
 }  // namespace
@@ -51,8 +56,9 @@ void AdsManager::InjectionSdkType(AdsMediationType mediationType) {
     if (*instance) {
         return;
     }
-    *instance = MakeManager(mediationType);
-    if (*instance) {
+    const auto found = MediationTypeDic().find(mediationType);
+    if (found != MediationTypeDic().end()) {
+        *instance = found->second();
         (*instance)->OnAwake();
     }
 }

@@ -319,8 +319,12 @@ float FirebaseLogger::ReloadTimeOf(const std::string& logName) {
 void FirebaseLogger::SetUserProperties() {
     service->SetUserId(std::to_string(SessionCharacterId()));
     for (const FirebaseUserPropertyKey key : EnumValues<FirebaseUserPropertyKey>()) {
-        service->SetUserProperty(EnumName(key), GetUserPropertyStringValueByKey(key));
+        SetProperty(key);
     }
+}
+
+void FirebaseLogger::SetProperty(FirebaseUserPropertyKey key) {
+    service->SetUserProperty(EnumName(key), GetUserPropertyStringValueByKey(key));
 }
 
 std::string FirebaseLogger::GetUserPropertyStringValueByKey(FirebaseUserPropertyKey key) {

@@ -121,6 +121,7 @@ private:
     Task<> KeepAliveRoutine(double interval, CancellationToken token);
     Task<> StageClearRoutine(double interval, CancellationToken token);
     void Send(const Action& action);
+    void SetProperty(FirebaseUserPropertyKey key);
     static float ReloadTimeOf(const std::string& logName);
 
     std::unique_ptr<AnalyticsService> service;

@@ -30,6 +30,8 @@ constexpr float OPTION_ON = 1;
 
 struct Statics {
     std::unique_ptr<NotificationService> service;
+    /// Set when the manager starts.
+    std::string saveFilePath;
     std::optional<LocalPushManager::SaveData> saveData;
 };
 
@@ -39,8 +41,11 @@ float NotificationOption() {
     return OptionManager::GetOption(OptionType::NOTIFICATION);
 }
 
-std::string SaveFilePath() {
-    return DataFolder::PathOf(LocalPushManager::SAVE_FILE_NAME);
+const std::string& SaveFilePath() {
+    if (statics->saveFilePath.empty()) {
+        statics->saveFilePath = DataFolder::PathOf(LocalPushManager::SAVE_FILE_NAME);
+    }
+    return statics->saveFilePath;
 }
 
 }  // namespace
@@ -66,6 +71,7 @@ NotificationService& LocalPushManager::Service() {
 void LocalPushManager::OnStart() {
     Service().CancelAll();
     DebugWrapper::Log("로컬 푸시 취소");
+    statics->saveFilePath = DataFolder::PathOf(SAVE_FILE_NAME);
     Service().RegisterChannel(channelId, channelId, channelId, NotificationService::DEFAULT_IMPORTANCE);
     vantel::VantelStaticData::Get().AddStaticDataReload(PUSH_TABLE,
                                                         Callback(this, &LocalPushManager::RefreshLocalPushes));
