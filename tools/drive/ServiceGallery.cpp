@@ -12,7 +12,9 @@ namespace {
 
 const StoreProduct SAMPLE_PRODUCT{
     .definition = {.id = "zr_red_1000", .storeSpecificId = "zr_red_1000"},
-    .metadata = {.localizedPriceString = "₩1,000", .localizedTitle = "1,000 Red Gems", .isoCurrencyCode = "KRW"},
+    .metadata = {.localizedPriceString = "₩1,000",
+                 .localizedTitle = "1,000 Red Gems",
+                 .isoCurrencyCode = "KRW"},
     .availableToPurchase = true,
 };
 
@@ -33,10 +35,12 @@ private:
     void OnEnable() override { AdsManager::Instance(); }
 
     void WatchAd() {
-        AdsManager::Instance().ShowAd([](AdNetworkErrorType error, const std::string& message) {
-            const std::string name = EnumName(error);
-            UINoticeManager::ShowDefaultNotice(message.empty() ? name : Format("{0} {1}", name, message));
-        }, false, LogAdType::bird);
+        AdsManager::Instance().ShowAd(
+            [](AdNetworkErrorType error, const std::string& message) {
+                const std::string name = EnumName(error);
+                UINoticeManager::ShowDefaultNotice(message.empty() ? name : Format("{0} {1}", name, message));
+            },
+            false, LogAdType::bird);
     }
 
     void Buy() {

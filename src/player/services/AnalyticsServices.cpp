@@ -38,7 +38,9 @@ public:
 
     void LogLevelForAttribution(int level) override { SingularEventManager::UserLevelUp(level); }
 
-    void Logd0_flow_check(int index, const std::string& tag) override { Logger().Logd0_flow_check(index, tag); }
+    void Logd0_flow_check(int index, const std::string& tag) override {
+        Logger().Logd0_flow_check(index, tag);
+    }
 
     void LogUserInflow(int index, const std::string& tag) override { Logger().LogUserInflow(index, tag); }
 

@@ -21,7 +21,8 @@ void UIPurchaseSheetPopup::Bind(Bindings& b) {
     b.Handler("OnBuyBtnClick", &UIPurchaseSheetPopup::OnBuyBtnClick);
 }
 
-void UIPurchaseSheetPopup::SetUI(const StoreProduct& product, std::function<void(bool confirmed)> newOnAnswer) {
+void UIPurchaseSheetPopup::SetUI(const StoreProduct& product,
+                                 std::function<void(bool confirmed)> newOnAnswer) {
     productText->SetText(product.metadata.localizedTitle);
     priceText->SetText(product.metadata.localizedPriceString);
     onAnswer = std::move(newOnAnswer);

@@ -127,12 +127,13 @@ void AdsManager::OnRewardAdHidden() {
 
 void AdsManager::OnRewardAdRevenuePaid(const std::string& adUnitId, const std::string& networkName,
                                        const std::string& placement, double revenue) {
-    SingularEventManager::Sdk().AdRevenue(ApplovinMaxManager::PLATFORM_NAME, FirebaseLogger::AD_CURRENCY, revenue,
-                                          adUnitId, networkName, placement);
+    SingularEventManager::Sdk().AdRevenue(ApplovinMaxManager::PLATFORM_NAME, FirebaseLogger::AD_CURRENCY,
+                                          revenue, adUnitId, networkName, placement);
     FirebaseLogger::Instance().LogAdImpression(currentLogAdType, revenue);
 }
 
-void AdsManager::RequestUpsertAdViewCount(const std::function<void(std::optional<ResponseAdViewData>)>& callback) {
+void AdsManager::RequestUpsertAdViewCount(
+    const std::function<void(std::optional<ResponseAdViewData>)>& callback) {
     if (callback) {
         callback(std::nullopt);
     }

@@ -76,7 +76,8 @@ public:
     virtual void OnRewardAdRevenuePaid(const std::string& adUnitId, const std::string& networkName,
                                        const std::string& placement, double revenue);
     /// No backend keeps the count: the callback hears that there is none.
-    virtual void RequestUpsertAdViewCount(const std::function<void(std::optional<ResponseAdViewData>)>& callback);
+    virtual void RequestUpsertAdViewCount(
+        const std::function<void(std::optional<ResponseAdViewData>)>& callback);
     virtual void RequestATT(std::function<void()> callBack) { (void)callBack; }
     virtual void OnATTResponse(const std::string& statusText) { (void)statusText; }
     virtual int GetATTState() const { return 0; }

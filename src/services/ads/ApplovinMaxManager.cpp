@@ -2,8 +2,8 @@
 
 #include "core/log/DebugWrapper.h"
 #include "engine/async/Wait.h"
-#include "engine/base/Resettable.h"
 #include "engine/base/Parse.h"
+#include "engine/base/Resettable.h"
 #include "services/ads/PlaceholderAdNetwork.h"
 #include "services/analytics/SingularEventManager.h"
 #include "tables/GameVariables.h"
@@ -94,14 +94,16 @@ void ApplovinMaxManager::OnRewardedAdLoadedEvent(const std::string& /*adUnitId*/
     }
 }
 
-void ApplovinMaxManager::OnRewardedAdLoadFailedEvent(const std::string& /*adUnitId*/, const std::string& error) {
+void ApplovinMaxManager::OnRewardedAdLoadFailedEvent(const std::string& /*adUnitId*/,
+                                                     const std::string& error) {
     if (reportsSubscribed) {
         DebugWrapper::LogFormat("A rewarded ad failed to load: {0}", error);
         OnRewardedAdFail();
     }
 }
 
-void ApplovinMaxManager::OnRewardedAdDisplayFailedEvent(const std::string& /*adUnitId*/, const std::string& error) {
+void ApplovinMaxManager::OnRewardedAdDisplayFailedEvent(const std::string& /*adUnitId*/,
+                                                        const std::string& error) {
     if (reportsSubscribed) {
         DebugWrapper::LogFormat("A rewarded ad failed to show: {0}", error);
         OnRewardedAdFail();
@@ -114,7 +116,8 @@ void ApplovinMaxManager::OnRewardedAdHiddenEvent(const std::string& /*adUnitId*/
     }
 }
 
-void ApplovinMaxManager::OnRewardedAdReceivedRewardEvent(const std::string& /*adUnitId*/, const AdInfo& /*info*/) {
+void ApplovinMaxManager::OnRewardedAdReceivedRewardEvent(const std::string& /*adUnitId*/,
+                                                         const AdInfo& /*info*/) {
     if (reportsSubscribed) {
         OnRewardAdReceivedReward();
     }

@@ -18,10 +18,11 @@ public:
     virtual void Event(const std::string& name, const JsonObject& attributes) = 0;
     virtual void CustomRevenue(const std::string& name, const std::string& currency, double amount) = 0;
     /// A purchase as the store reported it.
-    virtual void InAppPurchase(const std::string& name, const ProductDto& product, const JsonObject& attributes,
-                               bool isRestored) = 0;
+    virtual void InAppPurchase(const std::string& name, const ProductDto& product,
+                               const JsonObject& attributes, bool isRestored) = 0;
     virtual void AdRevenue(const std::string& platform, const std::string& currency, double revenue,
-                           const std::string& adUnit, const std::string& network, const std::string& placement) = 0;
+                           const std::string& adUnit, const std::string& network,
+                           const std::string& placement) = 0;
 };
 
 /// The attribution service of a game that sends nothing: it writes to the local service log, which keeps no
@@ -37,7 +38,8 @@ public:
     void InAppPurchase(const std::string& name, const ProductDto& product, const JsonObject& attributes,
                        bool isRestored) override;
     void AdRevenue(const std::string& platform, const std::string& currency, double revenue,
-                   const std::string& adUnit, const std::string& network, const std::string& placement) override;
+                   const std::string& adUnit, const std::string& network,
+                   const std::string& placement) override;
 };
 
 }  // namespace ember

@@ -34,8 +34,9 @@ constexpr const char* LEVEL_UP_ROW = "level_up";
 constexpr const char* EVENT_ACTION_ROW = "event_action";
 
 // The mission type of each `GameEventType`, by its value.
-constexpr std::array MISSION_TYPE_BY_EVENT{LogMissionType::level, LogMissionType::none,   LogMissionType::none,
-                                           LogMissionType::none,  LogMissionType::mimic,  LogMissionType::fieldboss};
+constexpr std::array MISSION_TYPE_BY_EVENT{LogMissionType::level, LogMissionType::none,
+                                           LogMissionType::none,  LogMissionType::none,
+                                           LogMissionType::mimic, LogMissionType::fieldboss};
 
 struct Statics {
     std::unique_ptr<AnalyticsService> installed;
@@ -168,15 +169,16 @@ void FirebaseLogger::LogMissionClear(GameEventType gameEventType, const std::str
 
 void FirebaseLogger::LogPlayStart(const std::string& type, int key, int index) {
     if (CanPostLog()) {
-        LogEvent(FirebaseLogKey::play_start, {TextValue("type", type), IntegerValue("key", key), IntegerValue("index", index)});
+        LogEvent(FirebaseLogKey::play_start,
+                 {TextValue("type", type), IntegerValue("key", key), IntegerValue("index", index)});
     }
 }
 
 void FirebaseLogger::LogPlayEnd(const std::string& type, int key, int index, int result) {
     LogStageClear(index);
     if (CanEventLog(PLAY_END_ROW)) {
-        LogEvent(FirebaseLogKey::play_end,
-                 {TextValue("type", type), IntegerValue("key", key), IntegerValue("index", index), IntegerValue("result", result)});
+        LogEvent(FirebaseLogKey::play_end, {TextValue("type", type), IntegerValue("key", key),
+                                            IntegerValue("index", index), IntegerValue("result", result)});
     }
 }
 
@@ -198,22 +200,23 @@ void FirebaseLogger::LogTimeDealPurchase(int64_t product_id, const std::string& 
                                          const std::string& category, int64_t cost_id, int64_t cost_amount,
                                          int quantity) {
     LogEvent(FirebaseLogKey::timedeal_purchase,
-             {IntegerValue("product_id", product_id), TextValue("product_name", product_name), TextValue("category", category),
-              IntegerValue("cost_id", cost_id), IntegerValue("cost_amount", cost_amount), IntegerValue("quantity", quantity)});
+             {IntegerValue("product_id", product_id), TextValue("product_name", product_name),
+              TextValue("category", category), IntegerValue("cost_id", cost_id),
+              IntegerValue("cost_amount", cost_amount), IntegerValue("quantity", quantity)});
 }
 
 void FirebaseLogger::LogBeastDemonPackagePurchase(int64_t product_id, const std::string& product_name,
                                                   int64_t cost_id, int64_t cost_amount) {
     LogEvent(FirebaseLogKey::beastDemonPackage_purchase,
-             {IntegerValue("product_id", product_id), TextValue("product_name", product_name), IntegerValue("cost_id", cost_id),
-              IntegerValue("cost_amount", cost_amount)});
+             {IntegerValue("product_id", product_id), TextValue("product_name", product_name),
+              IntegerValue("cost_id", cost_id), IntegerValue("cost_amount", cost_amount)});
 }
 
 void FirebaseLogger::LogFishingEventProductPurchase(int64_t product_id, const std::string& product_name,
                                                     int64_t cost_id, int64_t cost_amount) {
     LogEvent(FirebaseLogKey::fishingEventProduct_purchase,
-             {IntegerValue("product_id", product_id), TextValue("product_name", product_name), IntegerValue("cost_id", cost_id),
-              IntegerValue("cost_amount", cost_amount)});
+             {IntegerValue("product_id", product_id), TextValue("product_name", product_name),
+              IntegerValue("cost_id", cost_id), IntegerValue("cost_amount", cost_amount)});
 }
 
 void FirebaseLogger::LogSummon(FirebaseLogKey summonType, LogSummonCostKey type, Decimal amount,
@@ -226,17 +229,19 @@ void FirebaseLogger::LogSummon(FirebaseLogKey summonType, LogSummonCostKey type,
 void FirebaseLogger::LogEnhanceItem(LogEquipType equip_type, LogEnhanceType enhance_type, int64_t item_id,
                                     int before, int after, int result) {
     if (CanPostLog()) {
-        LogEvent(FirebaseLogKey::item_enhance,
-                 {TextValue("equip_type", EnumName(equip_type)), TextValue("enhance_type", EnumName(enhance_type)),
-                  IntegerValue("item_id", item_id), IntegerValue("before", before), IntegerValue("after", after),
-                  IntegerValue("result", result)});
+        LogEvent(
+            FirebaseLogKey::item_enhance,
+            {TextValue("equip_type", EnumName(equip_type)), TextValue("enhance_type", EnumName(enhance_type)),
+             IntegerValue("item_id", item_id), IntegerValue("before", before), IntegerValue("after", after),
+             IntegerValue("result", result)});
     }
 }
 
 void FirebaseLogger::LogLevelUp(LogSourceType type, int current_level, int amount) {
     if (CanEventLog(LEVEL_UP_ROW) && type != LogSourceType::none) {
-        LogEvent(FirebaseLogKey::level_up, {TextValue("type", EnumName(type)), IntegerValue("current_level", current_level),
-                                            IntegerValue("amount", amount)});
+        LogEvent(FirebaseLogKey::level_up,
+                 {TextValue("type", EnumName(type)), IntegerValue("current_level", current_level),
+                  IntegerValue("amount", amount)});
     }
 }
 
@@ -247,11 +252,12 @@ void FirebaseLogger::LogKeepAlive(int current_stage_index) {
 }
 
 void FirebaseLogger::LogEventAction(const std::string& event_name, const std::string& action_name,
-                                    const std::vector<vantel::MailBundleDto>& mailbundles, int64_t matching_id) {
+                                    const std::vector<vantel::MailBundleDto>& mailbundles,
+                                    int64_t matching_id) {
     if (CanEventLog(EVENT_ACTION_ROW)) {
-        LogEvent(FirebaseLogKey::event_action, {TextValue("event_name", event_name), TextValue("action_name", action_name),
-                                                TextValue("reward", RewardText(mailbundles)),
-                                                IntegerValue("matching_id", matching_id)});
+        LogEvent(FirebaseLogKey::event_action,
+                 {TextValue("event_name", event_name), TextValue("action_name", action_name),
+                  TextValue("reward", RewardText(mailbundles)), IntegerValue("matching_id", matching_id)});
     }
 }
 
@@ -350,26 +356,46 @@ void FirebaseLogger::RegisterUserProperty(FirebaseUserPropertyKey key, UserPrope
 LogSourceType FirebaseLogger::GetSourceTypeByThemeData(const ThemeInfoData& themeInfoData) {
     using enum ThemeContentsType;
     switch (themeInfoData.ThemeContentsType) {
-        case ADVENTURE: return LogSourceType::adventure;
-        case THEME_BOSS: return LogSourceType::theme_boss;
-        case GOLD_DUNGEON: return LogSourceType::gold_dungeon;
-        case MATERIAL_DUNGEON: return LogSourceType::material_dungeon;
-        case DARK_TOWER: return LogSourceType::dark_tower;
-        case DRAGON_DUNGEON: return LogSourceType::dragon_dungeon;
-        case MIDDLE_BOSS: return LogSourceType::middle_boss;
-        case RUNE_DUNGEON: return LogSourceType::accessory_dungeon;
-        case EXP_DUNGEON: return LogSourceType::exp_dungeon;
-        case WORLD_BOSS: return LogSourceType::world_boss;
-        case BOSS_RAID: return LogSourceType::boss_raid;
-        case ORDEAL_DUNGEON: return LogSourceType::ordeal_dungeon;
-        case GUILDBOSS_RAID: return LogSourceType::guild_raid;
-        case PROMOTION: return LogSourceType::promotion;
-        case PVP: return LogSourceType::pvp;
-        case CovenantofBlood: return LogSourceType::blood_covenant;
-        case BattleField: return LogSourceType::battle_field;
-        case Arena: return LogSourceType::Arena;
-        case FINAL_TOWER: return LogSourceType::finalTower;
-        default: return LogSourceType::none;
+        case ADVENTURE:
+            return LogSourceType::adventure;
+        case THEME_BOSS:
+            return LogSourceType::theme_boss;
+        case GOLD_DUNGEON:
+            return LogSourceType::gold_dungeon;
+        case MATERIAL_DUNGEON:
+            return LogSourceType::material_dungeon;
+        case DARK_TOWER:
+            return LogSourceType::dark_tower;
+        case DRAGON_DUNGEON:
+            return LogSourceType::dragon_dungeon;
+        case MIDDLE_BOSS:
+            return LogSourceType::middle_boss;
+        case RUNE_DUNGEON:
+            return LogSourceType::accessory_dungeon;
+        case EXP_DUNGEON:
+            return LogSourceType::exp_dungeon;
+        case WORLD_BOSS:
+            return LogSourceType::world_boss;
+        case BOSS_RAID:
+            return LogSourceType::boss_raid;
+        case ORDEAL_DUNGEON:
+            return LogSourceType::ordeal_dungeon;
+        case GUILDBOSS_RAID:
+            return LogSourceType::guild_raid;
+        case PROMOTION:
+            return LogSourceType::promotion;
+        case PVP:
+            return LogSourceType::pvp;
+        case CovenantofBlood:
+            return LogSourceType::blood_covenant;
+        case BattleField:
+            return LogSourceType::battle_field;
+        case Arena:
+            return LogSourceType::Arena;
+        case FINAL_TOWER:
+            return LogSourceType::finalTower;
+        default:
+            return LogSourceType::none;
     }
 }
 
@@ -381,7 +407,8 @@ LogMissionType FirebaseLogger::GetMissionTypeByGameEventType(GameEventType gameE
 std::string FirebaseLogger::RewardText(const std::vector<vantel::MailBundleDto>& mailbundles) {
     std::vector<std::string> pieces;
     for (const vantel::MailBundleDto& entry : mailbundles) {
-        pieces.push_back(Format("{0}|{1}", CommonUI::GetItemName(entry.itemId, static_cast<MailType>(entry.mailType)),
+        pieces.push_back(Format("{0}|{1}",
+                                CommonUI::GetItemName(entry.itemId, static_cast<MailType>(entry.mailType)),
                                 entry.itemCount));
     }
     return Join("|", pieces);
@@ -403,7 +430,8 @@ std::vector<EventParameter> FirebaseLogger::SummonParameters(LogSummonCostKey ty
     for (size_t group = 0; group < groups; ++group) {
         std::vector<int64_t> groupIds(SUMMON_GROUP_SIZE, NO_RESULT);
         std::vector<int64_t> groupCounts(SUMMON_GROUP_SIZE, NO_RESULT);
-        for (size_t slot = 0; slot < SUMMON_GROUP_SIZE && group * SUMMON_GROUP_SIZE + slot < ids.size(); ++slot) {
+        for (size_t slot = 0; slot < SUMMON_GROUP_SIZE && group * SUMMON_GROUP_SIZE + slot < ids.size();
+             ++slot) {
             groupIds[slot] = ids[group * SUMMON_GROUP_SIZE + slot];
             groupCounts[slot] = counts[groupIds[slot]];
         }

@@ -72,8 +72,8 @@ public:
                                         int64_t cost_amount);
     void LogSummon(FirebaseLogKey summonType, LogSummonCostKey type, Decimal amount,
                    const std::vector<SummonData>& results);
-    void LogEnhanceItem(LogEquipType equip_type, LogEnhanceType enhance_type, int64_t item_id, int before, int after,
-                        int result);
+    void LogEnhanceItem(LogEquipType equip_type, LogEnhanceType enhance_type, int64_t item_id, int before,
+                        int after, int result);
     void LogLevelUp(LogSourceType type, int current_level, int amount);
     void LogKeepAlive(int current_stage_index);
     void LogEventAction(const std::string& event_name, const std::string& action_name,

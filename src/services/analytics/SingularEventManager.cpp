@@ -98,7 +98,8 @@ void SingularEventManager::LogPurchase(const ProductDto& product) {
     InAppPurchase(product, {}, false);
 }
 
-void SingularEventManager::InAppPurchase(const ProductDto& product, const JsonObject& attributes, bool isRestored) {
+void SingularEventManager::InAppPurchase(const ProductDto& product, const JsonObject& attributes,
+                                         bool isRestored) {
     InAppPurchase(PURCHASE_EVENT, product, attributes, isRestored);
 }
 
@@ -113,7 +114,8 @@ void SingularEventManager::InAppPurchase(const std::string& eventName, const Pro
 }
 
 JsonObject SingularEventManager::BuildAndroidPurchaseAttributes(const ProductDto& product,
-                                                                const JsonObject& attributes, bool isRestored) {
+                                                                const JsonObject& attributes,
+                                                                bool isRestored) {
     if (product.receipt.empty()) {
         return attributes;
     }

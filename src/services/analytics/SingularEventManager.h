@@ -38,8 +38,8 @@ public:
     static void LogPurchase(const ProductDto& product);
 
     static void InAppPurchase(const ProductDto& product, const JsonObject& attributes, bool isRestored);
-    static void InAppPurchase(const std::string& eventName, const ProductDto& product, const JsonObject& attributes,
-                              bool isRestored);
+    static void InAppPurchase(const std::string& eventName, const ProductDto& product,
+                              const JsonObject& attributes, bool isRestored);
     static JsonObject BuildAndroidPurchaseAttributes(const ProductDto& product, const JsonObject& attributes,
                                                      bool isRestored);
 

@@ -36,8 +36,9 @@ void RotateIfFull(const std::string& path) {
 void Write(std::string_view service, std::string_view entry, const JsonObject& values) {
     const std::string path = DataFolder::PathOf(FILE_NAME);
     RotateIfFull(path);
-    const std::string line = Json::Write(JsonObject{
-        {"service", std::string(service)}, {"entry", std::string(entry)}, {"values", WithoutSecrets(values)}});
+    const std::string line = Json::Write(JsonObject{{"service", std::string(service)},
+                                                    {"entry", std::string(entry)},
+                                                    {"values", WithoutSecrets(values)}});
     std::ofstream file(path, std::ios::app | std::ios::binary);
     file << line << '\n';
     if (!file) {

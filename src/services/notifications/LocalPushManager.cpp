@@ -73,8 +73,8 @@ void LocalPushManager::OnStart() {
     DebugWrapper::Log("로컬 푸시 취소");
     statics->saveFilePath = DataFolder::PathOf(SAVE_FILE_NAME);
     Service().RegisterChannel(channelId, channelId, channelId, NotificationService::DEFAULT_IMPORTANCE);
-    vantel::VantelStaticData::Get().AddStaticDataReload(PUSH_TABLE,
-                                                        Callback(this, &LocalPushManager::RefreshLocalPushes));
+    vantel::VantelStaticData::Get().AddStaticDataReload(
+        PUSH_TABLE, Callback(this, &LocalPushManager::RefreshLocalPushes));
 }
 
 void LocalPushManager::OnApplicationPause(bool paused) {
@@ -100,7 +100,7 @@ void LocalPushManager::RefreshLocalPushes() {
     androidLocalPushes.clear();
     const auto& data = vantel::VantelStaticData::Get();
     localPushes = data.HasShared() ? std::vector<vantel::LocalPush>(data.Shared().localPush.begin(),
-                                                                     data.Shared().localPush.end())
+                                                                    data.Shared().localPush.end())
                                    : std::vector<vantel::LocalPush>{};
     for (const vantel::LocalPush& row : localPushes) {
         if (row.isActivated) {
@@ -142,9 +142,9 @@ void LocalPushManager::CreateLocalPush(const vantel::LocalPush& row) {
     }
 }
 
-void LocalPushManager::CreateLocalPush(const std::string& localPushType, DateTime fireTime, const std::string& title,
-                                       const std::string& desc, const std::string& smallIcon,
-                                       const std::string& largeIcon) {
+void LocalPushManager::CreateLocalPush(const std::string& localPushType, DateTime fireTime,
+                                       const std::string& title, const std::string& desc,
+                                       const std::string& smallIcon, const std::string& largeIcon) {
     androidLocalPusheMap.Set(localPushType, {.title = title,
                                              .text = desc,
                                              .smallIcon = smallIcon,
@@ -158,7 +158,8 @@ void LocalPushManager::SendNotifications() {
         return;
     }
     for (const Notification& push : androidLocalPushes) {
-        DebugWrapper::LogFormat("로컬 푸시 설정 - 푸시 시간 : {0}, 푸시 제목 : {1}", GameExtensions::ToIsoString(push.fireTime), push.title);
+        DebugWrapper::LogFormat("로컬 푸시 설정 - 푸시 시간 : {0}, 푸시 제목 : {1}",
+                                GameExtensions::ToIsoString(push.fireTime), push.title);
         Service().Schedule(push, channelId);
     }
 }
@@ -168,7 +169,8 @@ void LocalPushManager::SendCustomNotifications() {
         return;
     }
     for (const auto& [type, push] : androidLocalPusheMap) {
-        DebugWrapper::LogFormat("커스텀 로컬 푸시 설정 - 푸시 시간 : {0}, 푸시 타입 : {1}", GameExtensions::ToIsoString(push.fireTime), type);
+        DebugWrapper::LogFormat("커스텀 로컬 푸시 설정 - 푸시 시간 : {0}, 푸시 타입 : {1}",
+                                GameExtensions::ToIsoString(push.fireTime), type);
         Service().Schedule(push, channelId);
     }
 }
@@ -220,7 +222,8 @@ void LocalPushManager::NotificationPermission() {
 }
 
 void LocalPushManager::OnPermissionAnswer(PermissionAnswer answer) {
-    OptionManager::SetOption(OptionType::NOTIFICATION, answer == PermissionAnswer::Granted ? OPTION_ON : OPTION_OFF);
+    OptionManager::SetOption(OptionType::NOTIFICATION,
+                             answer == PermissionAnswer::Granted ? OPTION_ON : OPTION_OFF);
     statics->saveData->notificationPermissionAsked = true;
     SaveState();
 }
@@ -249,8 +252,8 @@ void LocalNotificationManager::RegisterNotification() {
         PlayerNickname().empty() || NotificationOption() == OPTION_OFF) {
         return;
     }
-    const DateTime fireTime = ReminderTime(Clock::Now(), GameVariables::MaxOfflineRewardTimeMin,
-                                           AccumulatedOfflineMinutes());
+    const DateTime fireTime =
+        ReminderTime(Clock::Now(), GameVariables::MaxOfflineRewardTimeMin, AccumulatedOfflineMinutes());
     if (NotificationOption() == OPTION_ON) {
         LocalPushManager::Service().Schedule({.title = Localization::Dev(OFFLINE_REWARD_TITLE_TEXT),
                                               .text = Localization::Dev(OFFLINE_REWARD_TEXT),
@@ -265,13 +268,16 @@ void LocalNotificationManager::RunNotification(const std::string& title, const s
     if (NotificationOption() != OPTION_ON) {
         return;
     }
-    LocalPushManager::Service().Schedule(
-        {.title = title, .text = body, .smallIcon = smallIcon, .fireTime = Clock::Now().AddSeconds(RUN_DELAY_SECONDS)},
-        channelId);
+    LocalPushManager::Service().Schedule({.title = title,
+                                          .text = body,
+                                          .smallIcon = smallIcon,
+                                          .fireTime = Clock::Now().AddSeconds(RUN_DELAY_SECONDS)},
+                                         channelId);
 }
 
 void LocalNotificationManager::TestNotification() {
-    RunNotification(Localization::Dev(OFFLINE_REWARD_TITLE_TEXT), Localization::Dev(OFFLINE_REWARD_TEXT), PUSH_ICON);
+    RunNotification(Localization::Dev(OFFLINE_REWARD_TITLE_TEXT), Localization::Dev(OFFLINE_REWARD_TEXT),
+                    PUSH_ICON);
 }
 
 }  // namespace ember

@@ -21,7 +21,11 @@ struct Notification {
 };
 
 /// How the player answered the question whether the game may post notifications.
-enum class PermissionAnswer { Granted, Denied, DeniedAndDontAskAgain };
+enum class PermissionAnswer {
+    Granted,
+    Denied,
+    DeniedAndDontAskAgain
+};
 
 /// The phone's local notification service.
 class NotificationService {
@@ -30,8 +34,8 @@ public:
 
     virtual ~NotificationService() = default;
 
-    virtual void RegisterChannel(const std::string& id, const std::string& name, const std::string& description,
-                                 int importance) = 0;
+    virtual void RegisterChannel(const std::string& id, const std::string& name,
+                                 const std::string& description, int importance) = 0;
     virtual void Schedule(const Notification& notification, const std::string& channelId) = 0;
     /// The scheduled ones and those on show.
     virtual void CancelAll() = 0;

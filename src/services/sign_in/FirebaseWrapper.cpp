@@ -157,15 +157,17 @@ void FirebaseWrapper::OnSignedIn(SignInOutcome outcome, const std::optional<Sign
 
 void FirebaseWrapper::BeginGoogleSignIn(bool isRetry) {
     try {
-        service->GoogleSignIn(Callback(this, isRetry ? &FirebaseWrapper::OnGoogleAuthenticationFinished
-                                                     : &FirebaseWrapper::OnGoogleAuthenticationFinishedSilently));
+        service->GoogleSignIn(Callback(this, isRetry
+                                                 ? &FirebaseWrapper::OnGoogleAuthenticationFinished
+                                                 : &FirebaseWrapper::OnGoogleAuthenticationFinishedSilently));
     } catch (const std::exception& error) {
         DebugWrapper::LogErrorFormat("Singin width google Exception:{0}", error.what());
         Finish(FirebaseLoginType::FAIL);
     }
 }
 
-void FirebaseWrapper::OnGoogleAuthenticationFinishedSilently(SignInOutcome outcome, const std::string& idToken) {
+void FirebaseWrapper::OnGoogleAuthenticationFinishedSilently(SignInOutcome outcome,
+                                                             const std::string& idToken) {
     if (outcome != SignInOutcome::Succeeded) {
         BeginGoogleSignIn(true);
         return;
@@ -191,14 +193,14 @@ void FirebaseWrapper::ContinueWithIdToken(const std::string& idToken) {
 
 void FirebaseWrapper::RequestAuthCodeAndLogin(bool link) {
     service->RequestServerAuthCode(true, Callback(this, [this, link](const std::string& authCode) {
-        if (authCode.empty()) {
-            Finish(FirebaseLoginType::FAIL, NO_AUTH_CODE);
-        } else if (link) {
-            LinkWithFirebase(LoginProviderKey::Google, authCode);
-        } else {
-            SignInFirebase(LoginProviderKey::Google, authCode);
-        }
-    }));
+                                       if (authCode.empty()) {
+                                           Finish(FirebaseLoginType::FAIL, NO_AUTH_CODE);
+                                       } else if (link) {
+                                           LinkWithFirebase(LoginProviderKey::Google, authCode);
+                                       } else {
+                                           SignInFirebase(LoginProviderKey::Google, authCode);
+                                       }
+                                   }));
 }
 
 void FirebaseWrapper::SignInFirebase(LoginProviderKey key, const std::string& authCode) {
@@ -245,11 +247,15 @@ Task<> FirebaseWrapper::LinkWithFirebase(LoginProviderKey key, std::string authC
     }
 }
 
-std::optional<SignInCredential> FirebaseWrapper::CreateCredential(LoginProviderKey key, const std::string& authCode) {
+std::optional<SignInCredential> FirebaseWrapper::CreateCredential(LoginProviderKey key,
+                                                                  const std::string& authCode) {
     switch (key) {
-        case LoginProviderKey::Gmail: return SignInCredential{SignInCredential::Kind::GoogleIdToken, authCode};
-        case LoginProviderKey::Google: return SignInCredential{SignInCredential::Kind::PlayGamesAuthCode, authCode};
-        default: return std::nullopt;
+        case LoginProviderKey::Gmail:
+            return SignInCredential{SignInCredential::Kind::GoogleIdToken, authCode};
+        case LoginProviderKey::Google:
+            return SignInCredential{SignInCredential::Kind::PlayGamesAuthCode, authCode};
+        default:
+            return std::nullopt;
     }
 }
 

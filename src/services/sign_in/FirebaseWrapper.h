@@ -31,7 +31,8 @@ public:
     using FinishLogin = std::function<void(FirebaseLoginType, const std::string&)>;
 
     /// A build setting: the OAuth web client of the game's Google sign-in project.
-    static constexpr const char* webClientId = "000000000000-localsigninwebclient000000000000.apps.googleusercontent.com";
+    static constexpr const char* webClientId =
+        "000000000000-localsigninwebclient000000000000.apps.googleusercontent.com";
     static constexpr const char* NO_AUTH_CODE = "authCode is null";
 
     FirebaseWrapper();
@@ -69,7 +70,8 @@ private:
     void RequestAuthCodeAndLogin(bool link);
     void SignInFirebase(vantel::LoginProviderKey key, const std::string& authCode);
     Task<> LinkWithFirebase(vantel::LoginProviderKey key, std::string authCode);
-    static std::optional<SignInCredential> CreateCredential(vantel::LoginProviderKey key, const std::string& authCode);
+    static std::optional<SignInCredential> CreateCredential(vantel::LoginProviderKey key,
+                                                            const std::string& authCode);
     Task<> Unlink(std::string providerId);
 
     std::unique_ptr<SignInService> service;

@@ -6,7 +6,8 @@
 namespace ember {
 
 std::string SignInCredential::ProviderId() const {
-    return kind == Kind::GoogleIdToken ? SignInService::GOOGLE_PROVIDER_ID : SignInService::PLAY_GAMES_PROVIDER_ID;
+    return kind == Kind::GoogleIdToken ? SignInService::GOOGLE_PROVIDER_ID
+                                       : SignInService::PLAY_GAMES_PROVIDER_ID;
 }
 
 void LocalSignIn::SignInAnonymously(UserResult onResult) {

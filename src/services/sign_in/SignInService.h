@@ -15,11 +15,18 @@ struct SignInUser {
 };
 
 /// How a call to the sign-in service ended.
-enum class SignInOutcome { Succeeded, Failed, Canceled };
+enum class SignInOutcome {
+    Succeeded,
+    Failed,
+    Canceled
+};
 
 /// A provider's proof of a sign-in, which the sign-in service turns into a user.
 struct SignInCredential {
-    enum class Kind { GoogleIdToken, PlayGamesAuthCode };
+    enum class Kind {
+        GoogleIdToken,
+        PlayGamesAuthCode
+    };
 
     Kind kind = Kind::GoogleIdToken;
     std::string secret;

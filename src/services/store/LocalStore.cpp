@@ -62,8 +62,9 @@ Task<> LocalStore::ReportInitialized(int initialization) {
 }
 
 std::optional<StoreProduct> LocalStore::Product(const std::string& productId) const {
-    const auto found = std::find_if(products.begin(), products.end(),
-                                    [&](const StoreProduct& product) { return product.definition.id == productId; });
+    const auto found = std::find_if(products.begin(), products.end(), [&](const StoreProduct& product) {
+        return product.definition.id == productId;
+    });
     return found == products.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -77,7 +78,8 @@ void LocalStore::InitiatePurchase(const std::string& productId) {
 
 void LocalStore::ConfirmPendingPurchase(const StoreProduct& product) {
     std::vector<StoreProduct> unconfirmed = Unconfirmed();
-    std::erase_if(unconfirmed, [&](const StoreProduct& each) { return each.transactionID == product.transactionID; });
+    std::erase_if(unconfirmed,
+                  [&](const StoreProduct& each) { return each.transactionID == product.transactionID; });
     WriteUnconfirmed(unconfirmed);
 }
 
@@ -92,7 +94,8 @@ std::vector<StoreProduct> LocalStore::Unconfirmed() const {
         return {};
     }
     std::vector<StoreProduct> unconfirmed;
-    for (const ProductDto& record : Json::Parse<std::vector<ProductDto>>(Preferences::GetString(UNCONFIRMED_KEY))) {
+    for (const ProductDto& record :
+         Json::Parse<std::vector<ProductDto>>(Preferences::GetString(UNCONFIRMED_KEY))) {
         unconfirmed.push_back(PurchasePendingManager::ToProduct(record));
     }
     return unconfirmed;

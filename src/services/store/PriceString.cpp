@@ -46,8 +46,8 @@ std::ptrdiff_t LastOf(const std::string& num, char c) {
 }
 
 /// A lone separator: decimal with one or two digits after it, else a thousands separator.
-void ReadLoneSeparator(PriceString::Template& result, const std::string& num, std::ptrdiff_t position, char sep,
-                       char other) {
+void ReadLoneSeparator(PriceString::Template& result, const std::string& num, std::ptrdiff_t position,
+                       char sep, char other) {
     const int tail = TailDigits(num, position);
     if (tail >= 1 && tail <= MOST_DECIMALS_OF_LONE_SEPARATOR) {
         result.DecimalSep = sep;
@@ -66,7 +66,8 @@ void ReadSeparators(PriceString::Template& result, const std::string& num) {
         const bool commaIsDecimal = comma > dot;
         result.DecimalSep = commaIsDecimal ? ',' : '.';
         result.ThousandSep = commaIsDecimal ? '.' : ',';
-        result.DecimalDigits = std::clamp(TailDigits(num, std::max(comma, dot)), 0, PriceString::MAX_DECIMAL_DIGITS);
+        result.DecimalDigits =
+            std::clamp(TailDigits(num, std::max(comma, dot)), 0, PriceString::MAX_DECIMAL_DIGITS);
     } else if (comma >= 0) {
         ReadLoneSeparator(result, num, comma, ',', '.');
     } else if (dot >= 0) {
@@ -131,7 +132,8 @@ PriceString::Template PriceString::ParseTemplate(const std::string& priceStr) {
 }
 
 std::string PriceString::FormatWithPattern(Decimal value, int decimalDigits, std::optional<char> decimalSep,
-                                           std::optional<char> thousandSep, const std::vector<int>& groupPattern) {
+                                           std::optional<char> thousandSep,
+                                           const std::vector<int>& groupPattern) {
     const bool negative = value < 0;
     // Every digit of the amount, without trailing zeros, which is what trimming down to the decimals gives.
     const std::string digits = Abs(value).ToString();
@@ -151,7 +153,8 @@ std::string PriceString::FormatWithPattern(Decimal value, int decimalDigits, std
     return result;
 }
 
-bool PriceString::TryParseDecimal(const std::string& intDigits, const std::string& fracDigits, Decimal& value) {
+bool PriceString::TryParseDecimal(const std::string& intDigits, const std::string& fracDigits,
+                                  Decimal& value) {
     value = 0;
     if (intDigits.empty() || !std::all_of(intDigits.begin(), intDigits.end(), IsDigit) ||
         !std::all_of(fracDigits.begin(), fracDigits.end(), IsDigit)) {

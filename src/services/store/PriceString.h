@@ -35,7 +35,8 @@ public:
     static Template ParseTemplate(const std::string& priceStr);
     /// Never rounds: decimals beyond `decimalDigits` stay.
     static std::string FormatWithPattern(Decimal value, int decimalDigits, std::optional<char> decimalSep,
-                                         std::optional<char> thousandSep, const std::vector<int>& groupPattern);
+                                         std::optional<char> thousandSep,
+                                         const std::vector<int>& groupPattern);
     static bool TryParseDecimal(const std::string& intDigits, const std::string& fracDigits, Decimal& value);
     static std::string ApplyGrouping(const std::string& digits, std::optional<char> sep,
                                      const std::vector<int>& pattern);

@@ -19,7 +19,8 @@ std::vector<std::string> ReadGranted() {
         return {};
     }
     try {
-        return Json::Parse<std::vector<std::string>>(Preferences::GetString(PurchasePendingManager::GrantedKey));
+        return Json::Parse<std::vector<std::string>>(
+            Preferences::GetString(PurchasePendingManager::GrantedKey));
     } catch (const std::exception&) {
         // A lost list of grants only matters for a purchase that is also pending, and those are kept apart.
         DebugWrapper::LogWarning("The list of granted purchases could not be read, and starts anew");

@@ -10,8 +10,8 @@ namespace ember {
 struct StoreProduct;
 
 /// The purchases that the store has reported and the game has not yet completed, kept in the preference
-/// store so that one cut short by a crash, a quit or a missing backend is completed at the next start. It also
-/// remembers which transactions have had their goods, so that none is granted twice.
+/// store so that one cut short by a crash, a quit or a missing backend is completed at the next start. It
+/// also remembers which transactions have had their goods, so that none is granted twice.
 class PurchasePendingManager {
 public:
     static constexpr const char* PurchasePendingKey = "PurchasePending";

@@ -53,16 +53,26 @@ bool QXIAPManager::CanCompletePurchases() {
 
 std::string QXIAPManager::GetProductIdByIAPItemType(IAPItemType type) {
     switch (type) {
-        case IAPItemType::NONE: return "";
-        case IAPItemType::REDGEM_1000: return "zr_red_1000";
-        case IAPItemType::ADREMOVE: return "zr_adremove";
-        case IAPItemType::REDGEM_5000: return "zr_red_5000";
-        case IAPItemType::REDGEM_10000: return "zr_red_10000";
-        case IAPItemType::TORCHBUFF: return "zr_torchbuff";
-        case IAPItemType::REDGEM_30000: return "zr_red_30000";
-        case IAPItemType::REDGEM_50000: return "zr_red_50000";
-        case IAPItemType::REDGEM_100000: return "zr_red_100000_2";
-        case IAPItemType::REDGEM_300000: return "zr_red_300000";
+        case IAPItemType::NONE:
+            return "";
+        case IAPItemType::REDGEM_1000:
+            return "zr_red_1000";
+        case IAPItemType::ADREMOVE:
+            return "zr_adremove";
+        case IAPItemType::REDGEM_5000:
+            return "zr_red_5000";
+        case IAPItemType::REDGEM_10000:
+            return "zr_red_10000";
+        case IAPItemType::TORCHBUFF:
+            return "zr_torchbuff";
+        case IAPItemType::REDGEM_30000:
+            return "zr_red_30000";
+        case IAPItemType::REDGEM_50000:
+            return "zr_red_50000";
+        case IAPItemType::REDGEM_100000:
+            return "zr_red_100000_2";
+        case IAPItemType::REDGEM_300000:
+            return "zr_red_300000";
     }
     DebugWrapper::LogErrorFormat("{0}은 알 수 없는 타입이므로 id를 설정할 수 없음", EnumName(type));
     return "";

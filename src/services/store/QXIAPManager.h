@@ -56,7 +56,8 @@ public:
     /// The callback is always called once. It says false at once while another purchase runs, before the
     /// store is ready and for a product that it does not sell.
     void TryBuyProduct(IAPItemType type, bool redgemImmediate, PurchaseCallback onPurchaseComplete);
-    void TryBuyProduct(const std::string& productId, bool redgemImmediate, PurchaseCallback onPurchaseComplete);
+    void TryBuyProduct(const std::string& productId, bool redgemImmediate,
+                       PurchaseCallback onPurchaseComplete);
     bool IsPurchasing() const { return static_cast<bool>(OnPurchaseCompleteEvent); }
     bool RedgemImmediate() const { return redgemImmediate; }
 

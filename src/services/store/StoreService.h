@@ -49,7 +49,10 @@ NAMED_ENUM(StoreFailureReason, PurchasingUnavailable, ProductUnavailable, UserCa
            Unknown);
 
 /// What the game tells the store about a reported purchase.
-enum class ProcessingResult { Complete, Pending };
+enum class ProcessingResult {
+    Complete,
+    Pending
+};
 
 /// What the store tells the game.
 class StoreListener {

@@ -9,9 +9,9 @@ Task<vantel::ResponseBase> DeviceCalls::RegisterFcmTokenAsync(const std::string&
     return Cloud<vantel::AccountRequests>().RegisterFcmToken(fcmToken, utcOffsetHour, language, Token());
 }
 
-Task<vantel::ResponseBase> DeviceCalls::SyncDeviceAsync(const std::string& instanceId, const std::string& gaid,
-                                                        const std::string& asid, const std::string& idfa,
-                                                        const std::string& idfv) {
+Task<vantel::ResponseBase> DeviceCalls::SyncDeviceAsync(const std::string& instanceId,
+                                                        const std::string& gaid, const std::string& asid,
+                                                        const std::string& idfa, const std::string& idfv) {
     return Cloud<vantel::AccountRequests>().SyncDevice(instanceId, gaid, asid, idfa, idfv, Token());
 }
 

@@ -29,8 +29,8 @@ TEST_F(DeviceRegistrationTest, TheDeviceIdsAreSentWithEmptyTextsForThoseItLacks)
 
     Await(SingularXsolla::SyncDevice());
 
-    ExpectLastSent("POST /user/sync-device", R"({"instanceId":")" + instanceId +
-                                                 R"(","gaid":"gaid-1","asid":"","idfa":"","idfv":""})");
+    ExpectLastSent("POST /user/sync-device",
+                   R"({"instanceId":")" + instanceId + R"(","gaid":"gaid-1","asid":"","idfa":"","idfv":""})");
 }
 
 TEST_F(DeviceRegistrationTest, ThePushTokenIsRegisteredWithTheOffsetAndTheLanguage) {

@@ -43,9 +43,9 @@ protected:
     AdNetworkListener& sdk() { return *network->listener; }
 
     void Show() {
-        ads().ShowAd([this](AdNetworkErrorType error, const std::string& message) {
-            outcomes.emplace_back(error, message);
-        }, false, LogAdType::buff);
+        ads().ShowAd([this](AdNetworkErrorType error,
+                            const std::string& message) { outcomes.emplace_back(error, message); },
+                     false, LogAdType::buff);
     }
 
     ScriptedNetwork* network = nullptr;

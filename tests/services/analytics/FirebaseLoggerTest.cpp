@@ -95,7 +95,8 @@ TEST_F(FirebaseLoggerTest, ASummonOfNineteenKindsTakesTwoGroups) {
     ASSERT_EQ(parameters.size(), 6u);
     EXPECT_EQ(parameters[0].name, "type");
     EXPECT_EQ(parameters[2].name, "result_1");
-    EXPECT_EQ(std::get<std::string>(parameters[2].value), "[19,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]");
+    EXPECT_EQ(std::get<std::string>(parameters[2].value),
+              "[19,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]");
     EXPECT_EQ(parameters[3].name, "result_count_0");
     EXPECT_EQ(std::get<std::string>(parameters[3].value).substr(0, 5), "[2,1,");
     EXPECT_EQ(std::get<std::string>(parameters[5].value), "300");
@@ -158,7 +159,8 @@ TEST_F(FirebaseLoggerTest, APurchaseReceiptIsCleanedAndARestoredOneEarnsNothing)
     EXPECT_EQ(attributes.At("pcc").AsString(), "USD");
 
     SingularEventManager::InAppPurchase(product, {}, false);
-    EXPECT_EQ(ServiceLog::ReadAll().find(R"("sig")"), std::string::npos) << "no receipt or signature is logged";
+    EXPECT_EQ(ServiceLog::ReadAll().find(R"("sig")"), std::string::npos)
+        << "no receipt or signature is logged";
 }
 
 TEST_F(FirebaseLoggerTest, OnlyTheListedLevelsAreReported) {

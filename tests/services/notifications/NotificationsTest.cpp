@@ -69,7 +69,8 @@ protected:
 
 TEST_F(NotificationsTest, RemindersFireAtTheirHourOrAfterTheirDelay) {
     const DateTime now = Clock::Now();
-    EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::AbsoluteTime, 9, 0)), now.Date().AddDays(1).AddHours(9));
+    EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::AbsoluteTime, 9, 0)),
+              now.Date().AddDays(1).AddHours(9));
     EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::AbsoluteTime, 35, 30)),
               now.Date().AddHours(11).AddMinutes(30));
     EXPECT_EQ(LocalPushManager::FireTimeOf(Row(LocalPushType::RelativeTime, 1, 30)), now.AddMinutes(90));

@@ -66,8 +66,8 @@ TEST_F(FirebaseWrapperTest, TheGuestIsTheSameAccountOnEveryRun) {
 TEST_F(FirebaseWrapperTest, ASignInThatCannotStartStillAnswers) {
     FirebaseWrapper::SignInWithAnonymous(Note());
     FirebaseWrapper::SignInWithGoogle(Note(), false);
-    EXPECT_EQ(answers, (std::vector<std::pair<FirebaseLoginType, std::string>>{{FirebaseLoginType::FAIL, ""},
-                                                                               {FirebaseLoginType::FAIL, ""}}));
+    EXPECT_EQ(answers, (std::vector<std::pair<FirebaseLoginType, std::string>>{
+                           {FirebaseLoginType::FAIL, ""}, {FirebaseLoginType::FAIL, ""}}));
 
     FirebaseWrapper::Instance().Init();
     FirebaseWrapper::StopFireBase();
@@ -81,7 +81,8 @@ TEST_F(FirebaseWrapperTest, AFailedGoogleSignInIsTriedOnceMore) {
     FirebaseWrapper::SignInWithGoogle(Note(), false);
     EXPECT_EQ(service->googleAttempts, 2);
     EXPECT_EQ(service->googleSignOuts, 0);
-    EXPECT_EQ(answers.back().first, FirebaseLoginType::FAIL) << "the guest service takes no Google credential";
+    EXPECT_EQ(answers.back().first, FirebaseLoginType::FAIL)
+        << "the guest service takes no Google credential";
 
     service->failingGoogleAttempts = 4;
     FirebaseWrapper::SignInWithGoogle(Note(), false);

@@ -18,19 +18,15 @@ TEST_P(PriceStringTest, KeepsTheStyleOfTheStoreText) {
     EXPECT_EQ(PriceString::MultiplyFromPriceString(row.price, Decimal::Parse(row.multiplier)), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Prices, PriceStringTest,
-                         testing::Values(Multiplied{"₩1,000", "2", "₩2,000"},
-                                         Multiplied{"$1.99", "3", "$5.97"},
-                                         Multiplied{"1.234,56 €", "2", "2.469,12 €"},
-                                         Multiplied{"₹1,23,456.00", "2", "₹2,46,912.00"},
-                                         Multiplied{"$1.99", "0.5", "$0.995"},
-                                         Multiplied{"US$ 4.99", "2", "US$ 9.98"},
-                                         Multiplied{"₩1,000원", "3", "3,000원"},
-                                         Multiplied{"1,5", "2", "3,0"},
-                                         Multiplied{"1.000", "2", "2.000"},
-                                         Multiplied{"free", "2", "free"},
-                                         Multiplied{"-$1.00", "2", "-$1.00"},
-                                         Multiplied{"  ", "2", "  "}));
+INSTANTIATE_TEST_SUITE_P(
+    Prices, PriceStringTest,
+    testing::Values(Multiplied{"₩1,000", "2", "₩2,000"}, Multiplied{"$1.99", "3", "$5.97"},
+                    Multiplied{"1.234,56 €", "2", "2.469,12 €"},
+                    Multiplied{"₹1,23,456.00", "2", "₹2,46,912.00"}, Multiplied{"$1.99", "0.5", "$0.995"},
+                    Multiplied{"US$ 4.99", "2", "US$ 9.98"}, Multiplied{"₩1,000원", "3", "3,000원"},
+                    Multiplied{"1,5", "2", "3,0"}, Multiplied{"1.000", "2", "2.000"},
+                    Multiplied{"free", "2", "free"}, Multiplied{"-$1.00", "2", "-$1.00"},
+                    Multiplied{"  ", "2", "  "}));
 
 TEST(PriceTemplateTest, TellsDecimalFromThousandsSeparators) {
     const PriceString::Template half = PriceString::ParseTemplate("1,5");

@@ -105,7 +105,8 @@ TEST_F(PurchaseTest, AConfirmedPurchaseIsGrantedOnceAndLeavesNothingPending) {
 
 TEST_F(PurchaseTest, EveryPurchaseThatCannotGoOnCallsBack) {
     EXPECT_EQ(Buy("zr_red_1000", false), std::vector<bool>{false}) << "cancelled on the sheet";
-    EXPECT_EQ(Buy("zr_unknown", std::nullopt), (std::vector<bool>{false, false})) << "a product the store lacks";
+    EXPECT_EQ(Buy("zr_unknown", std::nullopt), (std::vector<bool>{false, false}))
+        << "a product the store lacks";
     EXPECT_EQ(asked, std::vector<std::string>{"zr_red_1000"});
     EXPECT_TRUE(pending().PendingPurchases().empty());
 }
@@ -153,7 +154,8 @@ TEST_F(PurchaseTest, AReplayedTransactionIsGrantedOnceAndBothRecordsGo) {
 
 TEST_F(PurchaseTest, APurchaseThatCannotBeGrantedStaysPending) {
     grants = false;
-    pending().AddPendingPurchase(PurchasePendingManager::ToProduct({.type = "Consumable", .transactionID = "t-2"}));
+    pending().AddPendingPurchase(
+        PurchasePendingManager::ToProduct({.type = "Consumable", .transactionID = "t-2"}));
 
     pending().ProcessPendingPurchases();
     pending().ProcessPendingPurchases();
@@ -166,7 +168,8 @@ TEST_F(PurchaseTest, APurchaseThatCannotBeGrantedStaysPending) {
 TEST_F(PurchaseTest, AnUnreadableListIsSetAsideAndTheNextPurchaseIsKept) {
     Preferences::SetString(PurchasePendingManager::PurchasePendingKey, "[{broken");
 
-    pending().AddPendingPurchase(PurchasePendingManager::ToProduct({.type = "Consumable", .transactionID = "t-3"}));
+    pending().AddPendingPurchase(
+        PurchasePendingManager::ToProduct({.type = "Consumable", .transactionID = "t-3"}));
 
     EXPECT_EQ(Preferences::GetString(std::string(PurchasePendingManager::UnreadableKey) + "1"), "[{broken");
     ASSERT_EQ(pending().PendingPurchases().size(), 1u);

@@ -88,7 +88,7 @@ void FirebaseCloudMessaging::OnTokenRecived(const std::string& token) {
 Task<> FirebaseCloudMessaging::SetFcmToken(std::string fcmToken) {
     const std::string language = LocalizationReader::GetServerLanguage(LocalizationReader::GetLanguage());
     co_await QXVantelManager::Instance().Of<DeviceCalls>().RegisterFcmTokenAsync(fcmToken, UtcOffsetHour(),
-                                                                                  language);
+                                                                                 language);
 }
 
 void FirebaseCloudMessaging::OnMessageReceived(const std::optional<PushMessage>& message) {
@@ -122,7 +122,8 @@ void FirebaseCloudMessaging::OnMessageReceived(const std::optional<PushMessage>&
             titleText = Localization::Dev(TextId{*title});
             bodyText = Localization::Dev(TextId{*body});
             break;
-        default: break;
+        default:
+            break;
     }
     if (LocalNotificationManager* notifications = LocalNotificationManager::Find()) {
         notifications->RunNotification(titleText, bodyText, LocalNotificationManager::PUSH_ICON);
