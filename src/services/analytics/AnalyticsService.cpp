@@ -1,7 +1,6 @@
 #include "services/analytics/AnalyticsService.h"
 
-#include "engine/platform/Encoding.h"
-#include "engine/platform/Preferences.h"
+#include "services/log/InstallationId.h"
 #include "services/log/ServiceLog.h"
 
 namespace ember {
@@ -36,11 +35,7 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<EventPa
 }
 
 std::string LocalAnalytics::AppInstanceId() {
-    if (!Preferences::HasKey(INSTANCE_ID_KEY)) {
-        Preferences::SetString(INSTANCE_ID_KEY, Encoding::NewUuid());
-        Preferences::Flush();
-    }
-    return Preferences::GetString(INSTANCE_ID_KEY);
+    return KeptInstallationId(INSTANCE_ID_KEY);
 }
 
 }  // namespace ember

@@ -2,8 +2,7 @@
 
 #include "core/time/KoreanTime.h"
 #include "engine/base/Errors.h"
-#include "engine/platform/Encoding.h"
-#include "engine/platform/Preferences.h"
+#include "services/log/InstallationId.h"
 #include "services/log/ServiceLog.h"
 
 namespace ember {
@@ -30,11 +29,7 @@ void LocalNotifications::CancelAll() {
 }
 
 std::optional<std::string> LocalPush::GetToken() {
-    if (!Preferences::HasKey(TOKEN_KEY)) {
-        Preferences::SetString(TOKEN_KEY, "local-" + Encoding::NewUuid());
-        Preferences::Flush();
-    }
-    return Preferences::GetString(TOKEN_KEY);
+    return KeptInstallationId(TOKEN_KEY, TOKEN_PREFIX);
 }
 
 std::string LocalDeviceIdentifiers::AdvertisingId() {

@@ -84,6 +84,7 @@ public:
 class LocalPush : public PushService {
 public:
     static constexpr const char* TOKEN_KEY = "LocalPushToken";
+    static constexpr const char* TOKEN_PREFIX = "local-";
 
     bool CheckDependencies() override { return true; }
     void SetAutoInitEnabled(bool /*enabled*/) override {}

@@ -1,7 +1,6 @@
 #include "services/sign_in/SignInService.h"
 
-#include "engine/platform/Encoding.h"
-#include "engine/platform/Preferences.h"
+#include "services/log/InstallationId.h"
 
 namespace ember {
 
@@ -45,11 +44,7 @@ void LocalSignIn::RequestServerAuthCode(bool /*forceRefresh*/, std::function<voi
 }
 
 std::string LocalSignIn::GuestId() {
-    if (!Preferences::HasKey(GUEST_ID_KEY)) {
-        Preferences::SetString(GUEST_ID_KEY, Encoding::NewUuid());
-        Preferences::Flush();
-    }
-    return Preferences::GetString(GUEST_ID_KEY);
+    return KeptInstallationId(GUEST_ID_KEY);
 }
 
 }  // namespace ember
