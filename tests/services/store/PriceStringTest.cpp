@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "services/store/PriceString.h"
 
 namespace ember {
@@ -10,6 +12,10 @@ struct Multiplied {
     const char* multiplier;
     const char* expected;
 };
+
+void PrintTo(const Multiplied& row, std::ostream* out) {
+    *out << row.price << " x " << row.multiplier;
+}
 
 class PriceStringTest : public testing::TestWithParam<Multiplied> {};
 
