@@ -13,7 +13,9 @@
 namespace ember::ServiceLog {
 namespace {
 
-constexpr std::array SECRET_WORDS{"token", "key", "receipt", "signature", "password", "secret"};
+// Parts of the names of secrets. A plain "key" is an event's own value, and is kept.
+constexpr std::array SECRET_WORDS{"token",   "receipt", "signature", "password", "secret",
+                                  "authkey", "sdkkey",  "apikey",    "hmackey"};
 
 JsonObject WithoutSecrets(const JsonObject& values) {
     JsonObject kept;
