@@ -1,0 +1,156 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/GameState.h"
+#include "battle/damage/MissileData.h"
+#include "core/singletons/SingletonObject.h"
+#include "engine/base/Decimal.h"
+#include "engine/scene/Routine.h"
+#include "tables/types/ThemeContentsType.h"
+
+namespace ember {
+
+class EnemyInfoManager;
+class GameDropItem;
+class GameMonster;
+class GamePlayer;
+class GamePlayerUser;
+class Node;
+class StageStarts;
+class StageSelection;
+class StageEnding;
+class DropCollection;
+class HitQueue;
+class MonsterDamage;
+class PlayerDamage;
+
+/// Runs the fight of the main scene: brings the game up, starts stages, and each frame lands the queued hits,
+/// tests the end and picks up drops. It is cut by feature: `GameManager::Instance().Stages().StartStage(id,
+/// 0)`.
+class GameManager : public SingletonObject<GameManager> {
+public:
+    /// Unscaled seconds between two uploads of the whole save.
+    static constexpr double AUTO_SERVER_SAVE_TIME_SEC = 300;
+
+    GameManager();
+    ~GameManager() override;
+
+    void Bind(Bindings& b) override;
+
+    StageStarts& Stages();
+    StageSelection& Selection();
+    StageEnding& Ending();
+    DropCollection& Drops();
+    HitQueue& Hits();
+    MonsterDamage& MonsterHits();
+    PlayerDamage& PlayerHits();
+
+    /// Starts the game start again, stopping one that runs.
+    void FirstStartGame();
+    Routine StartGameRoutine();
+    void OnLoadSceneFromTitle();
+    void StartGame();
+    void CallAfterDelay();
+
+    /// The one way to change the state apart from `SetCurState`; starts the end routines.
+    void SetState(GameState state, GameResult gameResult);
+
+    /// Unscaled seconds since the last whole-save upload. Each stage set-up tests it once.
+    void CheckWholeSave();
+
+    void MoveToRestartGameScene(int lmk);
+    void MoveToRestartGameScene();
+    /// The back key on an empty panel stack.
+    void ShowQuitConfirm();
+
+    GameState CurState() const { return curState; }
+    void SetCurState(GameState state) { curState = state; }
+    PVPState CurPVPState() const { return curPVPState; }
+    void SetCurPVPState(PVPState state) { curPVPState = state; }
+    int64_t CurStageId() const { return curStageId; }
+    void SetCurStageId(int64_t stageId) { curStageId = stageId; }
+    bool AutoStageBossMode() const { return autoStageBossMode; }
+    void SetAutoStageBossMode(bool isOn) { autoStageBossMode = isOn; }
+    int CurAutoPlayCount() const { return curAutoPlayCount; }
+    int MaxAutoPlayCount() const { return maxAutoPlayCount; }
+    std::vector<GameMonster*>& MonsterList() { return monsterList; }
+    std::vector<GameMonster*>& GetMonsterList() { return monsterList; }
+
+    // The scene's roots, panels and fighters.
+    Node* ManagerObject = nullptr;
+    Node* RootBackground = nullptr;
+    Node* RootCharacter = nullptr;
+    Node* RootMonster = nullptr;
+    Node* RootSkill = nullptr;
+    Node* RootDropItems = nullptr;
+    GamePlayer* Player = nullptr;
+    GamePlayerUser* EnemyPlayer = nullptr;
+    GamePlayerUser* UserPlayer = nullptr;
+
+    bool EndPanelOn = false;
+    bool DemonTownAutoDefenceMode = false;
+    ThemeContentsType ContentsType{};
+    float GamePlayTimeTick = 0;  // Ticks; counts down in timed contents.
+
+    EnemyInfoManager& UserData() { return *userData; }
+    EnemyInfoManager& EnemyData() { return *enemyData; }
+
+private:
+    friend class StageStarts;
+    friend class StageSelection;
+    friend class StageEnding;
+    friend class DropCollection;
+    friend class HitQueue;
+    friend class MonsterDamage;
+    friend class PlayerDamage;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    RoutineSlot startGameRoutine;
+    RoutineSlot gameOverRoutine;
+    RoutineSlot clearRoutine;
+    RoutineSlot startStageRoutine;
+    RoutineSlot timeSlowRoutine;
+    RoutineSlot startRaidRoutine;
+    RoutineSlot startNormalStageRoutine;
+
+    bool isSurrender = false;
+    int totalMonsterCount = 0;
+    int remainMonsterCount = 0;
+    bool showBossName = false;
+    float lastServerSaveTimeSec = 0;
+    std::vector<GameDropItem*> dropItemList;
+    std::vector<MissileData> missileDataList;
+    std::vector<GameMonster*> monsterList;
+    std::map<int64_t, std::vector<GameMonster*>> monsterPool;
+    std::map<int64_t, Decimal> getDropItemMap;
+    int64_t curStageId = 0;
+    bool autoStageBossMode = false;
+    int curAutoPlayCount = 0;
+    int maxAutoPlayCount = 0;
+    GameState curState = GameState::NONE;
+    bool nowEscapePopup = false;
+    PVPState curPVPState = PVPState::NONE;
+    bool isWait = false;
+    std::unique_ptr<EnemyInfoManager> userData;
+    std::unique_ptr<EnemyInfoManager> enemyData;
+
+    std::unique_ptr<StageStarts> stages;
+    std::unique_ptr<StageSelection> selection;
+    std::unique_ptr<StageEnding> ending;
+    std::unique_ptr<DropCollection> drops;
+    std::unique_ptr<HitQueue> hits;
+    std::unique_ptr<MonsterDamage> monsterHits;
+    std::unique_ptr<PlayerDamage> playerHits;
+};
+
+}  // namespace ember

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace ember {
+
+/// What the ego companion lends the player's blows. Neutral until its skill sets them.
+class GameEgoSkill {
+public:
+    /// Answers to a miss of a monster.
+    void TriggerPainLiberation();
+
+    float EgoFinalDamage = 1;
+    float MOD_PVP_FINAL_DMG = 0;
+    float StunChance = 0;
+    float StunTime = 0;
+    float SilenceChance = 0;
+    float SilenceTime = 0;
+    float NORMAL_ATTACK_SKILL_CHANCE_DARKNESS = 0;
+    int UseSkillCount = 0;
+    int MaxUseSkillCount = 0;
+    float LYCAN_ROAR = 0;
+    int LYCAN_ROAR_MAX_COUNT = 0;
+};
+
+}  // namespace ember

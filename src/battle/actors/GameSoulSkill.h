@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ember {
+
+/// What the soul companion lends the player's blows. The values are neutral until its skill sets them.
+class GameSoulSkill {
+public:
+    /// The soul's skill stores the damage that it cut while it is this one.
+    enum class SkillKind {
+        NONE,
+        EarthFury
+    };
+
+    /// Answers to a miss of a monster.
+    void RepetitionOfPain();
+
+    SkillKind Skill = SkillKind::NONE;
+    int TargetCount = 0;
+    float FireFuryPower = 1;  // Above 1, it multiplies one target's damage once.
+    float SoulFinalDamage = 0;
+    float MoonlightFavorResurrectionDamage = 1;
+    float MOD_SOUL_EVA = 0;
+    float MOD_SOUL_ACC = 0;
+    float HEAD_SHOT_CHANCE = 0;
+    float StrokeofNightmareDamage = 0;
+    float MOD_PVP_FINAL_DMG = 0;
+    float StunChance = 0;
+    float StunTime = 0;
+    float SilenceChance = 0;
+    float SilenceTime = 0;
+    double SilenceAddDamage = 0;
+    double EnemyIncreaseDamage = 0;
+    double ReduceDamage = 0;
+    double EarthFuryAccrueDamage = 0;
+    float EarthFuryReduceSpeed = 1;
+    double SoulBarrier = 0;
+    float BloodPowerEffectRegistance = 0;
+    bool IsDamageImmunityActive = false;
+};
+
+}  // namespace ember

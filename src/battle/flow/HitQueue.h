@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/damage/MissileData.h"
+#include "engine/base/Geometry.h"
+
+namespace ember {
+
+class GameManager;
+class GameMonster;
+class GamePlayer;
+class GamePlayerUser;
+class Node;
+
+/// Turns blows into queued hits, fixing their targets and damage at once, and lands each hit when its
+/// delays have run out.
+class HitQueue {
+public:
+    explicit HitQueue(GameManager& game) : game(game) {}
+
+    /// The demon's attack or skill. Null `gameMonsters` means the stage's monsters. Empty when the skill has
+    /// no row, or a random attack finds no target.
+    std::vector<GameMonster*> AttackMonster(int64_t skillId, double addDamage = 0,
+                                            double maxHpPercentDamage = 0, int addSkillRange = 0,
+                                            float damageDelay = 0, double rangeDamage = 0,
+                                            double curHpPercentDamage = 0, bool isMyHpPercent = false,
+                                            const std::vector<GameMonster*>* gameMonsters = nullptr);
+    void AttackPlayer(GameMonster& owner, int64_t skillId, float knockbackPower);
+    DamageType AttackPlayerUser(int64_t skillId, GamePlayerUser& player, double addDamage = 0,
+                                double maxHpPercentDamage = 0, float damageDelay = 0,
+                                double curHpPercentDamage = 0, bool isMyHpPercent = false);
+
+    static bool IsInAttackRange(float x1, float x2, float width1, float width2, int range);
+
+    void UseDebuffSkill(GameMonster& gameMonster);
+    void UseDebuffSkill(GamePlayerUser& user, GamePlayerUser& enemy);
+    void UseSkillDirectly(int64_t skillId);
+    void UseSkillDirectly(int64_t skillId, GamePlayerUser& player);
+    void ShowBuffIcon(int type, const std::string& baseFxName, Vector3 position);
+    /// The scale of hit points in fights between players.
+    static double GetCalculationDamage(double damage);
+
+    void UpdateMissileData();
+
+private:
+    int AttackRange(int64_t skillId, int addSkillRange) const;
+
+    GameManager& game;
+};
+
+}  // namespace ember

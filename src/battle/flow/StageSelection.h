@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ui/events/EventData.h"
+
+namespace ember {
+
+class GameManager;
+
+/// Decides whether a stage that a screen asks for may be entered, and counts repeat auto play.
+class StageSelection {
+public:
+    explicit StageSelection(GameManager& game) : game(game) {}
+
+    void OnSelectStage(const StageSelectEventData& eventData);
+    void StartNextStage(int64_t nextStageId, bool closePanelAll);
+    /// The stage with the next number in the current stage's theme, or 0.
+    int64_t FindNextStageWithStageNo() const;
+
+    void AddAutoPlayCount();
+    bool IsAutoPlayMode() const;
+    void CancelAutoPlayMode();
+    void CancelAutoStageBossMode();
+
+    void SurrenderGame();
+    void SkipGame();
+    void ShowGoogleReviewPopup();
+
+private:
+    GameManager& game;
+};
+
+}  // namespace ember

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/base/Decimal.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/TextId.h"
+
+// What the fight asks of the HUD, the camera and the battle screens above it.
+
+namespace ember {
+
+/// The number that rises over a fighter.
+enum class DamageFontType {
+    NORMAL_DAMAGE = 0,
+    CRITICAL_DAMAGE = 1,
+    DOUBLE_DAMAGE = 2,
+    NORMAL_HEAL = 3,
+    DOUBLE_CRITICAL_DAMAGE = 4
+};
+
+namespace BattleHud {
+
+// The game panel.
+void ShowGamePanel();
+void SetStageUI(int64_t stageId);
+void SetBlack();
+void FadeIn(float seconds);
+void FadeOut(float seconds);
+void SetStageBtn(bool isShown);
+void ShowStartStageText();
+void ShowTrainingMissionBar();
+void HideBossBanner();
+void SetPlayerGaugeBar(double curHp, double maxHp);
+void FillPlayerGaugeBar(float ratio, float seconds);
+void ShowPlayerGaugeBarEffect();
+void SetMonsterGaugeBar(double current, double total);
+void ShowMonsterGaugeBarEffect();
+void ShakeMonsterGaugeBar(float power, float seconds, int count);
+void FillMonsterGaugeBar(float delay, float seconds, float ratio);
+void SetRaidComboText(int combo);
+void ShowBuffIcon(int effectType, const std::string& fxName, Vector3 position);
+/// Repeat auto play: the timer before the next run, whose cancel opens the results.
+void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp);
+
+// The results and banners.
+void HideResultPopup();
+void ShowResultPopup(int64_t stageId, bool isCleared, int64_t playTimeTick,
+                     const std::map<int64_t, Decimal>& pickedUp);
+void ShowBossStart(int64_t monsterId);
+void AddDropItemAlarm(int64_t itemId, Decimal count, Vector3 position);
+void ClearDropItemAlarm();
+void ShowEnterWaitNotice(const std::string& text);
+
+// Numbers, effects and sounds over the fight.
+void ShowDamage(DamageFontType type, double value, Vector3 position);
+void ShowText(TextId text, Vector3 position);
+void AddFx(const std::string& fxName, Vector3 position, bool isMirrored);
+void PlaySoundEffect(const std::string& name, float delay, float volume);
+void PlayMusic(const std::string& name);
+
+// The camera.
+void ShakeCamera(float power, float seconds, int count);
+void SetOrthographicSize(float size);
+void TweenOrthographicSize(float size, float seconds);
+void FollowPlayer(Vector3 addedOffset);
+void TweenAddedOffset(Vector3 from, Vector3 to, float seconds);
+/// World x of the right edge of the screen, a tenth of its width beyond.
+float ScreenRangeRightX();
+
+// The fights between players.
+double PvpIncreaseBase();
+double PvpPowBase();
+bool DebuffBeforeCalculation();
+void InitPvpGaugeBar(double curHp, double maxHp, double barrier, bool isEnemy);
+void SetPVPUI(bool isShown);
+
+}  // namespace BattleHud
+}  // namespace ember

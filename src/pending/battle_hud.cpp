@@ -1,0 +1,95 @@
+#include "battle/ports/BattleHud.h"
+
+namespace ember::BattleHud {
+
+void ShowGamePanel() {}
+
+void SetStageUI(int64_t) {}
+
+void SetBlack() {}
+
+void FadeIn(float) {}
+
+void FadeOut(float) {}
+
+void SetStageBtn(bool) {}
+
+void ShowStartStageText() {}
+
+void ShowTrainingMissionBar() {}
+
+void HideBossBanner() {}
+
+void SetPlayerGaugeBar(double, double) {}
+
+void FillPlayerGaugeBar(float, float) {}
+
+void ShowPlayerGaugeBarEffect() {}
+
+void SetMonsterGaugeBar(double, double) {}
+
+void ShowMonsterGaugeBarEffect() {}
+
+void ShakeMonsterGaugeBar(float, float, int) {}
+
+void FillMonsterGaugeBar(float, float, float) {}
+
+void SetRaidComboText(int) {}
+
+void ShowBuffIcon(int, const std::string&, Vector3) {}
+
+void ShowAutoStartTimer(const std::map<int64_t, Decimal>&) {}
+
+void HideResultPopup() {}
+
+void ShowResultPopup(int64_t, bool, int64_t, const std::map<int64_t, Decimal>&) {}
+
+void ShowBossStart(int64_t) {}
+
+void AddDropItemAlarm(int64_t, Decimal, Vector3) {}
+
+void ClearDropItemAlarm() {}
+
+void ShowEnterWaitNotice(const std::string&) {}
+
+void ShowDamage(DamageFontType, double, Vector3) {}
+
+void ShowText(TextId, Vector3) {}
+
+void AddFx(const std::string&, Vector3, bool) {}
+
+void PlaySoundEffect(const std::string&, float, float) {}
+
+void PlayMusic(const std::string&) {}
+
+void ShakeCamera(float, float, int) {}
+
+void SetOrthographicSize(float) {}
+
+void TweenOrthographicSize(float, float) {}
+
+void FollowPlayer(Vector3) {}
+
+void TweenAddedOffset(Vector3, Vector3, float) {}
+
+float ScreenRangeRightX() {
+    return 0;
+}
+
+double PvpIncreaseBase() {
+    return 1;
+}
+
+double PvpPowBase() {
+    return 1;
+}
+
+bool DebuffBeforeCalculation() {
+    return false;
+}
+
+void InitPvpGaugeBar(double, double, double, bool) {}
+
+void SetPVPUI(bool) {}
+
+}  // namespace ember::BattleHud

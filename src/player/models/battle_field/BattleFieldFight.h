@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+namespace ember {
+
+/// The monster of a battle field region that the demon is fighting.
+struct BattleFieldMonsterCache {
+    /// What the monster's attribute does to a fight.
+    enum class Attribute {
+        NONE = 0,
+        StrongAttack = 2,
+        DecreaseDamage = 4,
+        DecreaseCriticalChance = 5
+    };
+
+    Attribute AttributeType = Attribute::NONE;
+    double Param0 = 0;
+    int RegionId = -1;
+    bool IsBoss = false;
+};
+
+/// What a fight in the battle field, or in the world battle field, knows of its content.
+struct BattleFieldFight {
+    bool IsInContent = false;  // `IsBattleField`, or `IsWorldBattleField`.
+    bool EnableFlag = false;
+    BattleFieldMonsterCache CurrentMonsterCache;
+    std::map<int, bool> IsMyFlagByRegion;  // `MapBattleFieldFlagStatusById`: the regions whose flag is ours.
+    int StartIncreasingWave = 0;
+    double BattleFieldDamagerRate = 0;
+};
+
+/// The battle field's fight, and the world battle field's.
+const BattleFieldFight& BattleFieldFightOf(bool isWorld);
+/// The flag battle's boss damage bonus, in percent.
+int BattleFieldFlagBossDmgBuffRatio();
+
+}  // namespace ember
