@@ -2,10 +2,6 @@
 
 namespace ember::FeatureModels {
 
-std::optional<PresetTabs> EquippedPresetTabs() {
-    return std::nullopt;
-}
-
 void InitSpecialMission() {}
 
 void InitLuckyPig() {}
