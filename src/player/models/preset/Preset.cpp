@@ -147,7 +147,19 @@ void ApplySavedCompanions(const JsonObject& data) {
     }
 }
 
+/// Null reads as an answer that lists nothing.
+template <class Answer>
+Answer AnswerOf(const JsonValue& json) {
+    return json.As<std::optional<Answer>>().value_or(Answer{});
+}
+
 }  // namespace
+
+void Preset::Init(const JsonValue& presetDemon, const JsonValue& presetTransport, const JsonValue& preset,
+                  const JsonValue& presetContent) {
+    Init(AnswerOf<ResponseGetDemonPreset>(presetDemon), AnswerOf<ResponseGetTransportPreset>(presetTransport),
+         AnswerOf<ResponseGetMyPreset>(preset), AnswerOf<ResponseGetContentPreset>(presetContent));
+}
 
 void Preset::Init(const ResponseGetDemonPreset& presetDemon,
                   const ResponseGetTransportPreset& presetTransport, const ResponseGetMyPreset& preset,

@@ -47,6 +47,10 @@ public:
                      const vantel::ResponseGetMyPreset& preset,
                      const vantel::ResponseGetContentPreset& presetContent);
 
+    /// The same from the load's members, each the JSON of that answer or null for none.
+    static void Init(const JsonValue& presetDemon, const JsonValue& presetTransport, const JsonValue& preset,
+                     const JsonValue& presetContent);
+
     // Each lookup throws `KeyNotFoundError` for a key that it lacks.
     static std::shared_ptr<PresetCache> GetPresetCacheById(int id);
     /// The equipped preset.

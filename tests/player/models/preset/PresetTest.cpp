@@ -111,6 +111,18 @@ TEST_F(PresetTest, AContentWithoutARecordSharesThePresetOfRowZero) {
     EXPECT_EQ(fallback->ServerData()->preset->name, "Arena");
 }
 
+TEST_F(PresetTest, TheLoadAtLoginMayLackEveryPart) {
+    Preset::Init(
+        nullptr, nullptr, nullptr,
+        JsonValue::Parse(R"({"presetContents":[{"contentId":5},{"contentId":5,"preset":{"order":1}}]})"));
+    EXPECT_THAT(*Preset::PresetCaches, SizeIs(2));
+    EXPECT_TRUE(Preset::DemonSettingCaches->empty());
+    EXPECT_EQ(*Preset::CurrentPresetIndex, 0);
+    // A record without its preset would leave the content with none: it takes row 0's, as a missing one does.
+    EXPECT_EQ(Preset::GetContentSettingCacheById(OTHER_CONTENT)->ServerData()->preset,
+              Preset::GetPresetCacheById(0)->ServerData());
+}
+
 TEST_F(PresetTest, OnlyTheCurrentPresetsTabReachesTheUser) {
     InitFromServer();
     Preset::GetPresetCacheById(0)->SetEquippedSkillTabIndex(4);
