@@ -2,23 +2,21 @@
 
 namespace ember::CompanionModels {
 
-void UpdateSoulData(const JsonValue&, const JsonValue&) {}
+void UpdateSoulData(const OptionalList<vantel::SoulDto>&, const std::optional<vantel::SoulDto>&) {}
 
-void UpdateWingData(const JsonValue&, const JsonValue&) {}
+void UpdateWingData(const OptionalList<vantel::WingDto>&, const std::optional<vantel::WingDto>&) {}
 
-void UpdateEgoData(const JsonValue&, const JsonValue&) {}
+void UpdateEgoData(const OptionalList<vantel::EgoDto>&, const std::optional<vantel::EgoDto>&) {}
 
-void UpdateCarriageData(const JsonValue&, const JsonValue&) {}
+void UpdateCarriageData(const OptionalList<vantel::CarriageDto>&, const std::optional<vantel::CarriageDto>&) {
+}
 
-void UpdateBeastDemonList(const JsonValue&) {}
+void UpdateBeastDemonList(const std::optional<vantel::BeastDemonDto>&) {}
 
 void UpdateOrbData() {}
 
-void UpdateBeastDemonData(const JsonValue&, const JsonValue&) {}
-
-Task<std::optional<JsonObject>> GetEnemyLoadData(int64_t, int) {
-    co_return std::nullopt;
-}
+void UpdateBeastDemonData(const std::optional<vantel::BeastDemonDto>&,
+                          const OptionalList<vantel::BeastDemonawCollectionDto>&) {}
 
 }  // namespace ember::CompanionModels
 

@@ -1,34 +1,44 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
+#include <vector>
 
-#include "engine/async/Task.h"
-#include "engine/json/JsonValue.h"
+namespace ember::vantel {
+struct SoulDto;
+struct WingDto;
+struct EgoDto;
+struct CarriageDto;
+struct BeastDemonDto;
+struct BeastDemonawCollectionDto;
+}  // namespace ember::vantel
 
-/// What a change of loadout needs of the companion models and of the player's fighter. Each list or record is
-/// the server's JSON, which the model reads; null leaves that model as it is.
+/// What a change of loadout needs of the companion models and of the player's fighter. A list that is absent
+/// leaves that model as it is.
 namespace ember::CompanionModels {
 
+template <class Record>
+using OptionalList = std::optional<std::vector<Record>>;
+
 /// `Soul.UpdateSoulData`: every owned soul, and the one in use.
-void UpdateSoulData(const JsonValue& souls, const JsonValue& equippedSoul);
+void UpdateSoulData(const OptionalList<vantel::SoulDto>& souls,
+                    const std::optional<vantel::SoulDto>& equippedSoul);
 /// `Wing.UpdateWingData`.
-void UpdateWingData(const JsonValue& wings, const JsonValue& equippedWing);
+void UpdateWingData(const OptionalList<vantel::WingDto>& wings,
+                    const std::optional<vantel::WingDto>& equippedWing);
 /// `Ego.UpdateEgoData`.
-void UpdateEgoData(const JsonValue& egos, const JsonValue& equippedEgo);
+void UpdateEgoData(const OptionalList<vantel::EgoDto>& egos,
+                   const std::optional<vantel::EgoDto>& equippedEgo);
 /// `Carriage.UpdateCarriageData`.
-void UpdateCarriageData(const JsonValue& carriages, const JsonValue& equippedCarriage);
+void UpdateCarriageData(const OptionalList<vantel::CarriageDto>& carriages,
+                        const std::optional<vantel::CarriageDto>& equippedCarriage);
 /// `BeastDemon.UpdateBeastDemonList`: marks that beast demon equipped and gives it to the user state.
-void UpdateBeastDemonList(const JsonValue& equippedBeastDemon);
+void UpdateBeastDemonList(const std::optional<vantel::BeastDemonDto>& equippedBeastDemon);
 
 /// `UserInfoManager.UpdateOrbData` with the orbs that the orb model has obtained.
 void UpdateOrbData();
 /// `UserInfoManager.UpdateBeastDemonData`: the beast demon in use and the collections.
-void UpdateBeastDemonData(const JsonValue& equippedBeastDemon, const JsonValue& beastDemonCollections);
-
-/// The server's saved data of the character for a content: a map of the reply's top-level keys. None when the
-/// server has none.
-Task<std::optional<JsonObject>> GetEnemyLoadData(int64_t characterId, int contentId);
+void UpdateBeastDemonData(const std::optional<vantel::BeastDemonDto>& equippedBeastDemon,
+                          const OptionalList<vantel::BeastDemonawCollectionDto>& beastDemonCollections);
 
 }  // namespace ember::CompanionModels
 

@@ -12,6 +12,7 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "session/QXVantelManager.h"
+#include "session/opponents/OpponentCalls.h"
 #include "session/preset/PresetCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -127,23 +128,34 @@ void CheckSavedData(const JsonObject& loadData) {
     }
 }
 
+/// An entry of the saved data as the record that its companion model takes; null gives none.
+template <class Record>
+std::optional<Record> EntryOf(const JsonObject& data, const std::string& key) {
+    return data.At(key).As<std::optional<Record>>();
+}
+
 void ApplySavedCompanions(const JsonObject& data) {
     // "demonDeal", "demonWing", "demonEgo" and "beastDemons" are required, and not read.
     if (HasAll(data, {"souls", "equippedSoul", "demonDeal"})) {
-        CompanionModels::UpdateSoulData(data.At("souls"), data.At("equippedSoul"));
+        CompanionModels::UpdateSoulData(EntryOf<std::vector<SoulDto>>(data, "souls"),
+                                        EntryOf<SoulDto>(data, "equippedSoul"));
     }
     if (HasAll(data, {"wings", "equippedWing", "demonWing"})) {
-        CompanionModels::UpdateWingData(data.At("wings"), data.At("equippedWing"));
+        CompanionModels::UpdateWingData(EntryOf<std::vector<WingDto>>(data, "wings"),
+                                        EntryOf<WingDto>(data, "equippedWing"));
     }
     if (HasAll(data, {"egos", "equippedEgo", "demonEgo"})) {
-        CompanionModels::UpdateEgoData(data.At("egos"), data.At("equippedEgo"));
+        CompanionModels::UpdateEgoData(EntryOf<std::vector<EgoDto>>(data, "egos"),
+                                       EntryOf<EgoDto>(data, "equippedEgo"));
     }
     if (HasAll(data, {"carriages", "equippedCarriage"})) {
-        CompanionModels::UpdateCarriageData(data.At("carriages"), data.At("equippedCarriage"));
+        CompanionModels::UpdateCarriageData(EntryOf<std::vector<CarriageDto>>(data, "carriages"),
+                                            EntryOf<CarriageDto>(data, "equippedCarriage"));
     }
     if (HasAll(data, {"beastDemons", "equippedBeastDemon", "beastDemonCollections"})) {
-        CompanionModels::UpdateBeastDemonData(data.At("equippedBeastDemon"),
-                                              data.At("beastDemonCollections"));
+        CompanionModels::UpdateBeastDemonData(
+            EntryOf<BeastDemonDto>(data, "equippedBeastDemon"),
+            EntryOf<std::vector<BeastDemonawCollectionDto>>(data, "beastDemonCollections"));
     }
 }
 
@@ -360,7 +372,7 @@ Task<> Preset::LoadUserDataFromVantel(int contentId) {
     const InputLock lock(SHOW_LOADING);
     const int64_t characterId = QXVantelManager::Instance().CharacterId();
     const std::optional<JsonObject> loadData =
-        co_await CompanionModels::GetEnemyLoadData(characterId, contentId);
+        co_await QXVantelManager::Instance().Of<OpponentCalls>().GetEnemyLoadData(characterId, contentId);
     ApplyUserLoadData(loadData.value_or(JsonObject{}));
 }
 

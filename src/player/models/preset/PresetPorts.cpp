@@ -1,10 +1,12 @@
 #include "player/models/preset/Preset.h"
 #include "player/ports/FeatureModels.h"
+#include "player/ports/LoginModels.h"
 
-namespace ember::FeatureModels {
+namespace ember {
 
-std::optional<PresetTabs> EquippedPresetTabs() {
-    using Player::Preset;
+using Player::Preset;
+
+std::optional<PresetTabs> FeatureModels::EquippedPresetTabs() {
     const std::shared_ptr<Player::PresetCache>* preset =
         Preset::PresetByIdMap->Find(*Preset::CurrentPresetIndex);
     if (!preset) {
@@ -13,4 +15,9 @@ std::optional<PresetTabs> EquippedPresetTabs() {
     return PresetTabs{(*preset)->EquippedSkillTabIndex(), (*preset)->EquippedPassiveTabIndex()};
 }
 
-}  // namespace ember::FeatureModels
+void LoginModels::InitPreset(const JsonValue& demon, const JsonValue& transport, const JsonValue& preset,
+                             const JsonValue& content) {
+    Preset::Init(demon, transport, preset, content);
+}
+
+}  // namespace ember

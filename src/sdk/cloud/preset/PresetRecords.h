@@ -1,10 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/json/JsonValue.h"
+#include "sdk/cloud/beast_demon/BeastDemonRecords.h"
+#include "sdk/cloud/carriage/CarriageRecords.h"
+#include "sdk/cloud/ego/EgoRecords.h"
+#include "sdk/cloud/soul/SoulRecords.h"
+#include "sdk/cloud/wing/WingRecords.h"
 #include "sdk/web/ResponseRecords.h"
 
 namespace ember::vantel {
@@ -100,24 +105,24 @@ struct ResponseGetContentPreset : ResponseBase {
     void Describe(Fields& f);
 };
 
-/// The souls, wings and egos after a change of preset. Each stays JSON until its companion model reads it, so
-/// that presets depend on none of them; null leaves that model as it is.
+/// The souls, wings and egos after a change of preset: every one owned, and the one in use. A list that is
+/// null leaves that companion model as it is.
 struct DemonSettingDto {
-    JsonValue souls;
-    JsonValue equippedSoul;
-    JsonValue wings;
-    JsonValue equippedWing;
-    JsonValue egos;
-    JsonValue equippedEgo;
+    std::optional<std::vector<SoulDto>> souls;
+    std::optional<SoulDto> equippedSoul;
+    std::optional<std::vector<WingDto>> wings;
+    std::optional<WingDto> equippedWing;
+    std::optional<std::vector<EgoDto>> egos;
+    std::optional<EgoDto> equippedEgo;
 
     void Describe(Fields& f);
 };
 
 /// The carriages and the beast demon after a change of preset, read as for `DemonSettingDto`.
 struct TransportSettingDto {
-    JsonValue carriages;
-    JsonValue equippedCarriage;
-    JsonValue equippedBeastDemon;
+    std::optional<std::vector<CarriageDto>> carriages;
+    std::optional<CarriageDto> equippedCarriage;
+    std::optional<BeastDemonDto> equippedBeastDemon;
 
     void Describe(Fields& f);
 };

@@ -2,6 +2,7 @@
 
 #include "core/input/InputManager.h"
 #include "player/UserInfoManager.h"
+#include "player/models/integrated/Integrated.h"
 #include "player/models/preset/Preset.h"
 #include "player/ports/FeatureModels.h"
 #include "player/rules/character/CharacterRules.h"
@@ -111,6 +112,14 @@ TEST_F(PresetTest, AContentWithoutARecordSharesThePresetOfRowZero) {
     EXPECT_EQ(fallback->ServerData()->preset->name, "Arena");
 }
 
+TEST_F(PresetTest, TheLoadAtLoginHandsThePresetsOver) {
+    network->Answer("/integrated/7", R"({"preset":{"presets":[{"order":1,"presetId":31,"isEquipped":true}]},
+        "presetDemon":{"presetDemons":[{"presetDemonId":40,"order":0,"soulId":7}]}})");
+    Await(Integrated::Init());
+    EXPECT_EQ(Preset::GetPresetCache()->PresetId(), 31);
+    EXPECT_EQ(Preset::GetPresetCache()->SoulId(), 7);
+}
+
 TEST_F(PresetTest, TheLoadAtLoginMayLackEveryPart) {
     Preset::Init(
         nullptr, nullptr, nullptr,
@@ -180,6 +189,24 @@ TEST_F(PresetTest, TheListsAreRebuiltFromASuccessfulAnswerOnly) {
     Await(Preset::AsyncGetDemonPreset());
     EXPECT_EQ(Preset::GetDemonSettingCacheById(0)->PresetDemonId(), 60);
     EXPECT_EQ(Preset::GetPresetCache()->SoulId(), NO_PRESET_ITEM);
+}
+
+TEST_F(PresetTest, AContentLoadoutTakesTheTabsOfTheContentsPresetOrOfTheEquippedOne) {
+    Make<InputManager>();
+    InitFromServer();
+    Preset::GetPresetCacheById(0)->SetEquippedSkillTabIndex(4);
+    network->Answer("/data/common/target/7?contentId=0", R"({"data":"{}"})");
+    network->Answer("/data/common/target/7?contentId=-1", R"({"data":"{}"})");
+
+    Await(Preset::UpdateContentPresetUserData(0));
+    EXPECT_EQ(UserSkillTab(), 4);
+    Await(Preset::UpdateContentPresetUserData(-1));
+    EXPECT_EQ(UserSkillTab(), 3);
+    EXPECT_EQ(*Preset::CurrentPresetIndex, 1);
+
+    network->Answer("/data/common/target/7?contentId=0", R"({"data":null})");
+    EXPECT_ANY_THROW(Await(Preset::UpdateContentPresetUserData(0)));
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(PresetTest, AContentLoadoutNeedsAContentSettingAndSavedData) {
