@@ -281,35 +281,29 @@ ResponseGetContentPreset ListContents(Context& context, int characterId) {
 
 // Each of these refuses an id that is not the character's own.
 
-Row OwnPreset(Call& call, int presetId) {
+/// `select` takes the id and the character.
+Row Owned(Call& call, Sql select, int id, const std::string& refusal) {
     EnsurePresets(call, call.characterId);
-    const std::optional<Row> row =
-        call.db.First("SELECT * FROM presets WHERE id = ? AND character = ?", {presetId, call.characterId});
+    const std::optional<Row> row = call.db.First(select, {id, call.characterId});
     if (!row) {
-        throw Refusal::ByRule("The character has no such preset");
+        throw Refusal::ByRule(refusal);
     }
     return *row;
+}
+
+Row OwnPreset(Call& call, int presetId) {
+    return Owned(call, "SELECT * FROM presets WHERE id = ? AND character = ?", presetId,
+                 "The character has no such preset");
 }
 
 Row OwnDemon(Call& call, int presetDemonId) {
-    EnsurePresets(call, call.characterId);
-    const std::optional<Row> row = call.db.First("SELECT * FROM preset_demons WHERE id = ? AND character = ?",
-                                                 {presetDemonId, call.characterId});
-    if (!row) {
-        throw Refusal::ByRule("The character has no such demon preset");
-    }
-    return *row;
+    return Owned(call, "SELECT * FROM preset_demons WHERE id = ? AND character = ?", presetDemonId,
+                 "The character has no such demon preset");
 }
 
 Row OwnTransport(Call& call, int presetTransportId) {
-    EnsurePresets(call, call.characterId);
-    const std::optional<Row> row =
-        call.db.First("SELECT * FROM preset_transports WHERE id = ? AND character = ?",
-                      {presetTransportId, call.characterId});
-    if (!row) {
-        throw Refusal::ByRule("The character has no such transport preset");
-    }
-    return *row;
+    return Owned(call, "SELECT * FROM preset_transports WHERE id = ? AND character = ?", presetTransportId,
+                 "The character has no such transport preset");
 }
 
 void RequireItemId(int id) {
