@@ -1,7 +1,6 @@
 #include "player/models/preset/Preset.h"
 
 #include <algorithm>
-#include <array>
 
 #include "core/input/InputManager.h"
 #include "core/save/Compresson.h"
