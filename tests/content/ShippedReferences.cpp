@@ -1,3 +1,4 @@
+#include "engine/animation/AnimationLibrary.h"
 #include "engine/base/Format.h"
 #include "engine/graphics/Sprites.h"
 #include "tests/content/References.h"
@@ -186,13 +187,37 @@ References IconReferences() {
     return references;
 }
 
+/// What a monster wears, the effects of the skills and the lands behind the fight.
+References BattleArtReferences() {
+    const Target tile = SpriteIn("TileAtlas");
+    const Target demonState = Matching("state of the demon", [](const std::string& name) {
+        const AnimatorController* demon = AnimationLibrary::Shared().FindController("demon");
+        return demon && demon->FindState(name);
+    });
+
+    References references{
+        Reference{"MonsterInfoTable", "ResName", SpriteIn("MonsterAtlas")}.Required(),
+        Reference{"MonsterInfoTable", "ResName", AnyController()}.Required(),
+        {"SkillInfoTable", "FxName", AnyTemplate()},
+        {"SkillInfoTable", "AniName", demonState},
+    };
+    for (const char* table : {"ThemeInfoTable", "StageInfoTable"}) {
+        references.push_back({table, "TileResName", tile});
+        references.push_back({table, "BackgroundResName", tile});
+        for (const char* layer : {"{0}_sky", "{0}_far", "{0}_near"}) {
+            references.push_back({table, "BackgroundResName", SpriteNamed("TileAtlas", layer)});
+        }
+    }
+    return references;
+}
+
 }  // namespace
 
 std::vector<Reference> ShippedReferences() {
     References all;
     for (const References& some :
          {ItemReferences(), PriceAndRewardReferences(), GrowthReferences(), CompanionReferences(),
-          StageReferences(), TrainingReferences(), IconReferences()}) {
+          StageReferences(), TrainingReferences(), IconReferences(), BattleArtReferences()}) {
         all.insert(all.end(), some.begin(), some.end());
     }
     return all;
