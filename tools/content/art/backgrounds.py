@@ -94,41 +94,44 @@ def spaced(rng, count, jitter=0.35):
     return [gap * (i + 0.5) + rng.uniform(-jitter, jitter) * gap for i in range(count)]
 
 
+def on_hills(rng, colour, count, shape, rise, amplitude):
+    """Shapes spread over the width, each of its own size, standing on low hills of their colour."""
+    drawn = "".join(wrapped(x, shape()) for x in spaced(rng, count))
+    outline = waves(rng, 3, GROUND - 60 - rise, amplitude)
+    return drawn + f'<path d="{ridge(outline)}" fill="{colour}"/>'
+
+
 # Far shapes, standing on the far line
 def far_layer(land, rng):
     colour = land.far
     horizon = GROUND - 60
     if land.far_shape == "peaks":
         outline = waves(rng, 4, horizon - 330, 170)
-        return (f'<path d="{ridge(outline, sharp=True)}" fill="{colour}" stroke="#d8e8ff" stroke-opacity=".45" '
-                f'stroke-width="14"/>')
+        body = ridge(outline, sharp=True)
+        snow_line = "M" + body.split(" L", 1)[1].rsplit(" L", 1)[0]
+        return (f'<path d="{body}" fill="{colour}"/>'
+                f'<path d="{snow_line}" fill="none" stroke="#d8e8ff" stroke-opacity=".45" stroke-width="14"/>')
     if land.far_shape == "dunes":
         outline = waves(rng, 3, horizon - 120, 60)
         return f'<path d="{ridge(outline)}" fill="{colour}"/>'
     if land.far_shape == "spires":
-        spires = "".join(wrapped(x, lambda x, h=rng.randint(380, 760), w=rng.randint(40, 90):
-                                 f'<path d="M{x - w:.0f},{horizon} L{x - w * 0.6:.0f},{horizon - h} '
-                                 f'L{x:.0f},{horizon - h - 120} L{x + w * 0.6:.0f},{horizon - h} '
-                                 f'L{x + w:.0f},{horizon} Z" fill="{colour}"/>')
-                         for x in spaced(rng, 7))
-        outline = waves(rng, 3, horizon - 60, 40)
-        return spires + f'<path d="{ridge(outline)}" fill="{colour}"/>'
+        def spire(h, w):
+            return lambda x: (f'<path d="M{x - w:.0f},{horizon} L{x - w * 0.6:.0f},{horizon - h} '
+                              f'L{x:.0f},{horizon - h - 120} L{x + w * 0.6:.0f},{horizon - h} '
+                              f'L{x + w:.0f},{horizon} Z" fill="{colour}"/>')
+        return on_hills(rng, colour, 7, lambda: spire(rng.randint(380, 760), rng.randint(40, 90)), 60, 40)
     if land.far_shape == "volcanoes":
-        cones = "".join(wrapped(x, lambda x, h=rng.randint(320, 520), w=rng.randint(260, 380):
-                                f'<path d="M{x - w:.0f},{horizon} L{x - 50:.0f},{horizon - h} '
-                                f'L{x + 50:.0f},{horizon - h} L{x + w:.0f},{horizon} Z" fill="{colour}"/>'
-                                f'<path d="M{x - 44:.0f},{horizon - h + 4} L{x + 44:.0f},{horizon - h + 4} '
-                                f'L{x + 8:.0f},{horizon - h + 120} Z" fill="#ff5a1a" fill-opacity=".8"/>')
-                        for x in spaced(rng, 3))
-        outline = waves(rng, 3, horizon - 40, 30)
-        return cones + f'<path d="{ridge(outline)}" fill="{colour}"/>'
+        def cone(h, w):
+            return lambda x: (f'<path d="M{x - w:.0f},{horizon} L{x - 50:.0f},{horizon - h} '
+                              f'L{x + 50:.0f},{horizon - h} L{x + w:.0f},{horizon} Z" fill="{colour}"/>'
+                              f'<path d="M{x - 44:.0f},{horizon - h + 4} L{x + 44:.0f},{horizon - h + 4} '
+                              f'L{x + 8:.0f},{horizon - h + 120} Z" fill="#ff5a1a" fill-opacity=".8"/>')
+        return on_hills(rng, colour, 3, lambda: cone(rng.randint(320, 520), rng.randint(260, 380)), 40, 30)
     if land.far_shape == "stalagmites":
-        mites = "".join(wrapped(x, lambda x, h=rng.randint(160, 420), w=rng.randint(50, 110):
-                                f'<path d="M{x - w:.0f},{horizon} L{x:.0f},{horizon - h} L{x + w:.0f},{horizon} Z" '
-                                f'fill="{colour}"/>')
-                        for x in spaced(rng, 11))
-        outline = waves(rng, 3, horizon - 30, 30)
-        return mites + f'<path d="{ridge(outline)}" fill="{colour}"/>'
+        def spike(h, w):
+            return lambda x: (f'<path d="M{x - w:.0f},{horizon} L{x:.0f},{horizon - h} L{x + w:.0f},{horizon} Z" '
+                              f'fill="{colour}"/>')
+        return on_hills(rng, colour, 11, lambda: spike(rng.randint(160, 420), rng.randint(50, 110)), 30, 30)
     amplitude = 50 if land.far_shape == "low_hills" else 110
     outline = waves(rng, 4, horizon - 2 * amplitude, amplitude)
     return f'<path d="{ridge(outline)}" fill="{colour}"/>'
@@ -146,80 +149,82 @@ def tree(x, base, height, colour, rng):
     return f'<path d="{trunk} {" ".join(branches)}" fill="{colour}"/>'
 
 
+def row(rng, count, make, jitter=0.35):
+    """Shapes spread over the width; `make` gives each its own size, kept by the copy across an end."""
+    return "".join(wrapped(x, make()) for x in spaced(rng, count, jitter))
+
+
 def near_layer(land, rng):
     colour = land.near
     base = GROUND + 10
     shape = land.near_shape
-    if shape == "dead_trees":
-        return "".join(wrapped(x, lambda x, h=rng.randint(420, 700): tree(x, base, h, colour, random.Random(int(x))))
-                       for x in spaced(rng, 6))
-    if shape == "pines":
-        def pine(x, h=rng.randint(300, 560)):
+
+    def dead_tree(h, seed):
+        return lambda x: tree(x, base, h, colour, random.Random(seed))
+
+    def pine(h):
+        def draw(x):
             tiers = "".join(f'<path d="M{x - h * 0.32 * (1 - t / 5):.0f},{base - h * t / 5 + 10:.0f} '
                             f'L{x:.0f},{base - h * (t + 1.6) / 5:.0f} '
                             f'L{x + h * 0.32 * (1 - t / 5):.0f},{base - h * t / 5 + 10:.0f} Z" fill="{colour}"/>'
                             for t in range(4))
-            return tiers + f'<path d="M{x - h * 0.05:.0f},{base - h * 0.5:.0f} L{x:.0f},{base - h * 0.9:.0f} ' \
-                           f'L{x + h * 0.05:.0f},{base - h * 0.5:.0f} Z" fill="#e8f0ff" fill-opacity=".35"/>'
-        return "".join(wrapped(x, pine) for x in spaced(rng, 8))
+            return tiers + (f'<path d="M{x - h * 0.05:.0f},{base - h * 0.5:.0f} L{x:.0f},{base - h * 0.9:.0f} '
+                            f'L{x + h * 0.05:.0f},{base - h * 0.5:.0f} Z" fill="#e8f0ff" fill-opacity=".35"/>')
+        return draw
+
+    def reed(h, lean):
+        return lambda x: (f'<path d="M{x - 5:.0f},{base} Q{x + lean / 2:.0f},{base - h / 2:.0f} '
+                          f'{x + lean:.0f},{base - h} Q{x + lean / 2 + 6:.0f},{base - h / 2:.0f} '
+                          f'{x + 5:.0f},{base} Z" fill="{colour}"/>')
+
+    def grave(h, w, tilt):
+        return lambda x: (f'<path transform="rotate({tilt} {x:.0f} {base})" d="M{x - w / 2:.0f},{base} '
+                          f'L{x - w / 2:.0f},{base - h + w / 2:.0f} A{w / 2:.0f},{w / 2:.0f} 0 0 1 '
+                          f'{x + w / 2:.0f},{base - h + w / 2:.0f} L{x + w / 2:.0f},{base} Z" fill="{colour}"/>')
+
+    def cluster(parts):
+        return lambda x: "".join(
+            f'<path transform="rotate({tilt} {x + dx:.0f} {base})" d="M{x + dx - 22:.0f},{base} '
+            f'L{x + dx - 22:.0f},{base - h + 40:.0f} L{x + dx:.0f},{base - h:.0f} '
+            f'L{x + dx + 22:.0f},{base - h + 40:.0f} L{x + dx + 22:.0f},{base} Z" fill="{colour}" '
+            f'stroke="#60e0ff" stroke-opacity=".55" stroke-width="5"/>' for dx, h, tilt in parts)
+
+    def column(h):
+        return lambda x: (f'<path d="M{x - 46:.0f},{base} L{x - 38:.0f},{base - h} L{x - 60:.0f},{base - h - 30} '
+                          f'L{x:.0f},{base - h - 110} L{x + 60:.0f},{base - h - 30} L{x + 38:.0f},{base - h} '
+                          f'L{x + 46:.0f},{base} Z" fill="{colour}"/>'
+                          f'<path d="M{x - 6:.0f},{base - 40} L{x:.0f},{base - h + 30} L{x + 6:.0f},{base - 40} Z" '
+                          f'fill="#ff5a1a" fill-opacity=".5"/>')
+
+    def rock(h, w, peak):
+        return lambda x: (f'<path d="M{x - w:.0f},{base} L{x - w * 0.6:.0f},{base - h * 0.7:.0f} '
+                          f'L{x - w * peak:.0f},{base - h:.0f} L{x + w * 0.3:.0f},{base - h * 0.8:.0f} '
+                          f'L{x + w:.0f},{base} Z" fill="{colour}"/>')
+
+    def cactus(x):
+        return (f'<path d="M{x - 16:.0f},{base} L{x - 16:.0f},{base - 240} A16,16 0 0 1 {x + 16:.0f},{base - 240} '
+                f'L{x + 16:.0f},{base} Z M{x + 16:.0f},{base - 150} L{x + 56:.0f},{base - 150} '
+                f'L{x + 56:.0f},{base - 200} L{x + 76:.0f},{base - 200} L{x + 76:.0f},{base - 130} '
+                f'L{x + 16:.0f},{base - 130} Z" fill="{colour}"/>')
+
+    if shape == "dead_trees":
+        return row(rng, 6, lambda: dead_tree(rng.randint(420, 700), rng.randint(0, 10**6)))
+    if shape == "pines":
+        return row(rng, 8, lambda: pine(rng.randint(300, 560)))
     if shape == "reeds":
-        blades = []
-        for x in spaced(rng, 60, 0.5):
-            h = rng.randint(90, 260)
-            lean = rng.randint(-40, 40)
-            blades.append(wrapped(x, lambda x, h=h, lean=lean:
-                                  f'<path d="M{x - 5:.0f},{base} Q{x + lean / 2:.0f},{base - h / 2:.0f} '
-                                  f'{x + lean:.0f},{base - h} Q{x + lean / 2 + 6:.0f},{base - h / 2:.0f} '
-                                  f'{x + 5:.0f},{base} Z" fill="{colour}"/>'))
-        return "".join(blades)
+        return row(rng, 60, lambda: reed(rng.randint(90, 260), rng.randint(-40, 40)), jitter=0.5)
     if shape == "graves":
-        stones = []
-        for x in spaced(rng, 9):
-            h, w, tilt = rng.randint(70, 150), rng.randint(40, 70), rng.randint(-12, 12)
-            stones.append(wrapped(x, lambda x, h=h, w=w, tilt=tilt:
-                                  f'<path transform="rotate({tilt} {x:.0f} {base})" d="M{x - w / 2:.0f},{base} '
-                                  f'L{x - w / 2:.0f},{base - h + w / 2:.0f} A{w / 2:.0f},{w / 2:.0f} 0 0 1 '
-                                  f'{x + w / 2:.0f},{base - h + w / 2:.0f} L{x + w / 2:.0f},{base} Z" fill="{colour}"/>'))
-        return "".join(stones)
+        return row(rng, 9, lambda: grave(rng.randint(70, 150), rng.randint(40, 70), rng.randint(-12, 12)))
     if shape == "crystals":
-        clusters = []
-        for x in spaced(rng, 7):
-            parts = [(rng.randint(-50, 50), rng.randint(120, 300), rng.randint(-25, 25)) for _ in range(4)]
-            clusters.append(wrapped(x, lambda x, parts=parts: "".join(
-                f'<path transform="rotate({tilt} {x + dx:.0f} {base})" d="M{x + dx - 22:.0f},{base} '
-                f'L{x + dx - 22:.0f},{base - h + 40:.0f} L{x + dx:.0f},{base - h:.0f} '
-                f'L{x + dx + 22:.0f},{base - h + 40:.0f} L{x + dx + 22:.0f},{base} Z" fill="{colour}" '
-                f'stroke="#60e0ff" stroke-opacity=".55" stroke-width="5"/>' for dx, h, tilt in parts)))
-        return "".join(clusters)
+        return row(rng, 7, lambda: cluster([(rng.randint(-50, 50), rng.randint(120, 300), rng.randint(-25, 25))
+                                            for _ in range(4)]))
     if shape == "columns":
-        cols = []
-        for x in spaced(rng, 6):
-            h = rng.randint(300, 560)
-            cols.append(wrapped(x, lambda x, h=h:
-                                f'<path d="M{x - 46:.0f},{base} L{x - 38:.0f},{base - h} L{x - 60:.0f},{base - h - 30} '
-                                f'L{x:.0f},{base - h - 110} L{x + 60:.0f},{base - h - 30} L{x + 38:.0f},{base - h} '
-                                f'L{x + 46:.0f},{base} Z" fill="{colour}"/>'
-                                f'<path d="M{x - 6:.0f},{base - 40} L{x:.0f},{base - h + 30} L{x + 6:.0f},{base - 40} Z" '
-                                f'fill="#ff5a1a" fill-opacity=".5"/>'))
-        return "".join(cols)
-    # Rocks, or jagged rocks
-    rocks = []
-    for x in spaced(rng, 8):
-        h, w = rng.randint(70, 220), rng.randint(80, 180)
-        peak = 0.6 if shape == "jagged" else 0.25
-        rocks.append(wrapped(x, lambda x, h=h, w=w, peak=peak:
-                             f'<path d="M{x - w:.0f},{base} L{x - w * 0.6:.0f},{base - h * 0.7:.0f} '
-                             f'L{x - w * peak:.0f},{base - h:.0f} L{x + w * 0.3:.0f},{base - h * 0.8:.0f} '
-                             f'L{x + w:.0f},{base} Z" fill="{colour}"/>'))
+        return row(rng, 6, lambda: column(rng.randint(300, 560)))
+    peak = 0.6 if shape == "jagged" else 0.25
+    rocks = row(rng, 8, lambda: rock(rng.randint(70, 220), rng.randint(80, 180), peak))
     if land.key == "sunscar_desert":
-        for x in spaced(rng, 3):
-            rocks.append(wrapped(x, lambda x: f'<path d="M{x - 16:.0f},{base} L{x - 16:.0f},{base - 240} '
-                                              f'A16,16 0 0 1 {x + 16:.0f},{base - 240} L{x + 16:.0f},{base} Z '
-                                              f'M{x + 16:.0f},{base - 150} L{x + 56:.0f},{base - 150} '
-                                              f'L{x + 56:.0f},{base - 200} L{x + 76:.0f},{base - 200} '
-                                              f'L{x + 76:.0f},{base - 130} L{x + 16:.0f},{base - 130} Z" '
-                                              f'fill="{colour}"/>'))
-    return "".join(rocks)
+        rocks += row(rng, 3, lambda: cactus)
+    return rocks
 
 
 def sky_layer(land, rng):
