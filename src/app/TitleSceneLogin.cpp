@@ -1,0 +1,378 @@
+#include <fmt/format.h>
+
+#include "app/TitleScene.h"
+#include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
+#include "core/save/Compresson.h"
+#include "core/save/SecuredPrefs.h"
+#include "core/texts/Localization.h"
+#include "core/texts/LocalizationReader.h"
+#include "core/time/KoreanTime.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Version.h"
+#include "engine/json/Json.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Engine.h"
+#include "player/UserInfoManager.h"
+#include "player/models/currency/Currency.h"
+#include "player/models/integrated/Integrated.h"
+#include "player/ports/LoginModels.h"
+#include "player/ports/StartUpFeatures.h"
+#include "player/records/PlayerRecords.h"
+#include "player/records/UserUploadTimeData.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "screens/title/UICheatUserPopup.h"
+#include "screens/title/UITitleScenePanel.h"
+#include "sdk/auth/VantelLogin.h"
+#include "session/QXVantelManager.h"
+#include "session/characters/CharacterCalls.h"
+#include "session/invitation/InvitationCalls.h"
+#include "session/login/QXVantelLogin.h"
+#include "session/nickname/NicknameCalls.h"
+#include "session/save/SaveCalls.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId RETRY_TEXT{10724};
+constexpr TextId QUIT_TEXT{10780};
+constexpr TextId NO_SERVER_TEXT{10767};
+constexpr TextId NO_NETWORK_TEXT{9756};
+constexpr TextId RELOGIN_TEXT{9828};
+constexpr TextId PLAY_GAMES_TEXT{15840};
+constexpr TextId PLAY_GAMES_BUTTON_TEXT{15841};
+constexpr TextId OTHER_ACCOUNT_TEXT{10844};
+constexpr TextId LOAD_FROM_SERVER_TEXT{9802};
+constexpr TextId NO_CHARACTER_TEXT{10463};
+constexpr TextId NAME_TAKEN_TEXT{9986};
+constexpr TextId CREATION_FAILED_TEXT{10080};
+
+constexpr std::string_view RESET_VERSION = "6.1.0";
+/// Upload times are compared in whole units of a tenth of a second.
+constexpr int64_t UPLOAD_TIME_UNIT = 1'000'000;
+
+QXVantelManager& Session() {
+    return QXVantelManager::Instance();
+}
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+void QuitGame() {
+    Engine::RequestQuit();
+}
+
+}  // namespace
+
+void TitleScene::TryResetPrefs() {
+    if (SaveLoadManager::HasSaveData()) {
+        AccountRules::SetPlayerPrefsIsFirstUserInflow(true);
+    }
+    if (AppVersion() != RESET_VERSION || SecuredPrefs::GetInt(ResetKey) == 1) {
+        return;
+    }
+    const std::string subDataKey = SaveLoadManager::GetDescription(LocalSaveDataType::SUB_DATA);
+    const std::string subData = SecuredPrefs::HasKey(subDataKey) ? SecuredPrefs::GetString(subDataKey) : "";
+    const std::optional<int> provider = SecuredPrefs::HasKey(LoginProvider)
+                                            ? std::optional(SecuredPrefs::GetInt(LoginProvider))
+                                            : std::nullopt;
+    const bool hadTerms = SecuredPrefs::HasKey(CheckTermsOfUseKey);
+
+    SecuredPrefs::DeleteAll();
+    DebugWrapper::Log("Prefs reset executed for version 6.1.0");
+
+    if (!subData.empty()) {
+        SecuredPrefs::SetEncryptedString(subDataKey, Compresson::CompressString(subData));
+    }
+    if (hadTerms) {
+        SecuredPrefs::SetInt(CheckTermsOfUseKey, 1);
+    }
+    if (provider) {
+        SecuredPrefs::SetInt(LoginProvider, *provider);
+    }
+    SecuredPrefs::SetInt(ResetKey, 1);
+}
+
+void TitleScene::WriteSubDataSave() const {
+    const std::string json = User().GetUserSaveData(LocalSaveDataType::SUB_DATA);
+    SecuredPrefs::SetEncryptedString(SaveLoadManager::GetDescription(LocalSaveDataType::SUB_DATA),
+                                     Compresson::CompressString(json));
+}
+
+void TitleScene::AfterLogin(LoginResultType result, const std::string& signedInKey) {
+    switch (result) {
+        case LoginResultType::FAIL:
+            ShowReLoginPopup();
+            break;
+        case LoginResultType::SUCCESS:
+            if (SaveLoadManager::HasSaveData()) {
+                User().LoadData(LocalSaveDataType::SUB_DATA);
+                if (signedInKey != User().Account().GetUserAuthKey()) {
+                    // Another account on this device: its own key is the one the reload works with.
+                    authKey = signedInKey;
+                    ShowReloadPopup();
+                    return;
+                }
+            }
+            SetUserAndProvider(signedInKey, Session().LoginProviderKey());
+            break;
+        case LoginResultType::DUPLICATE:
+            // A second sign-in while one runs: the first one answers.
+            break;
+    }
+}
+
+void TitleScene::SetUserAndProvider(const std::string& signedInKey, vantel::LoginProviderKey provider) {
+    authKey = signedInKey;
+    Session().SetLoginProviderKey(provider);
+    User().Account().SetLinkedProviderKey(provider);
+    User().Account().SetUserAuthKey(authKey);
+    WriteSubDataSave();
+    MoveNextState();
+}
+
+void TitleScene::OnBackendLogin(bool success) {
+    QXVantelManager& session = Session();
+    if (const int characterId = vantel::VantelLogin::Get().CharacterId(); characterId > 0) {
+        session.SetCharacterId(characterId);
+    }
+    const vantel::LoginProviderKey provider = session.LoginProviderKey();
+    if (success) {
+        if (provider == vantel::LoginProviderKey::Google && session.IsCharacterOff()) {
+            HideProgress();
+            ShowRemoveGpgsPopup();
+            return;
+        }
+        SecuredPrefs::SetInt(LoginProvider, static_cast<int>(provider));
+        DebugWrapper::Log(fmt::format("Signed in with {}", EnumName(provider)));
+        if (session.AccessToken() && session.AccessToken()->empty()) {
+            // The backend no longer serves this build, and the store popup is up.
+            HideProgress();
+            return;
+        }
+        MoveNextState();
+        return;
+    }
+
+    HideProgress();
+    if (session.IsBanned()) {
+        CheatUserPopup->SetUserNickNameText(vantel::VantelLogin::Get().NickName());
+        CheatUserPopup->SetUUIDText(std::to_string(vantel::VantelLogin::Get().CharacterId()));
+        PushPanel(*CheatUserPopup);
+    } else if (provider == vantel::LoginProviderKey::Google) {
+        ShowRemoveGpgsPopup();
+    } else {
+        ShowRetryConfirmPopup();
+    }
+}
+
+// LOAD_USER_DATA
+
+Task<> TitleScene::LoadUserData() {
+    const std::string deviceId = User().CloudSave().GetLastUserLoginInfo().DeviceId.value_or("");
+    if (!deviceId.empty() && deviceId != Device::Current().UniqueId()) {
+        DebugWrapper::Log("Another device saved last: the game is loaded from the server");
+        co_await ShowLoadFromServerPopup(OTHER_ACCOUNT_TEXT, !isAutoLogin);
+    } else if (!SaveLoadManager::HasSaveData() || deviceId.empty()) {
+        // Only the sub data is kept here, so the cloud copy is the save to load.
+        co_await ShowLoadFromServerPopup(LOAD_FROM_SERVER_TEXT, !isAutoLogin);
+    } else {
+        co_await LoadLocalUserData();
+    }
+}
+
+Task<> TitleScene::LoadLocalUserData() {
+    DebugWrapper::Log("Using the local data");
+    UserInfoManager& user = User();
+    QXVantelManager& session = Session();
+    user.LoadData(LocalSaveDataType::SUB_DATA);
+    user.Account().SetLinkedProviderKey(session.LoginProviderKey());
+    CharacterCalls& characters = session.Of<CharacterCalls>();
+    if (co_await characters.CheckCharacter()) {
+        co_await characters.LoadSaveToken();
+    } else {
+        co_await characters.CreateCharacterAsync(user.Account().GetUserName());
+    }
+
+    if (user.Account().GetUserAuthKey() != authKey) {
+        SecuredPrefs::DeleteAll();
+        co_await ShowLoadFromServerPopup(LOAD_FROM_SERVER_TEXT, !isAutoLogin);
+        co_return;
+    }
+    if (session.CharacterId() == 0) {
+        ShowQuitPopup(NO_CHARACTER_TEXT);
+        co_return;
+    }
+
+    std::optional<int64_t> cloudTime;
+    co_await characters.GetLocalData(LocalSaveDataType::UPLOAD_TIME, [&cloudTime](const std::string& json) {
+        cloudTime = Json::Parse<UserUploadTimeData>(json).UploadTime;
+    });
+    const int64_t localTime = user.CloudSave().GetUploadServerDataTime();
+    if (!cloudTime || localTime / UPLOAD_TIME_UNIT >= *cloudTime / UPLOAD_TIME_UNIT) {
+        MoveNextState();
+        co_return;
+    }
+    user.ClearUserData();
+    LoadDataFromVantel();
+}
+
+Task<> TitleScene::ShowLoadFromServerPopup(TextId title, bool isPop) {
+    UserInfoManager& user = User();
+    user.ClearUserData();
+    user.Account().SetLinkedProviderKey(Session().LoginProviderKey());
+    user.Account().SetUserAuthKey(authKey);
+    co_await CheckUserCharacter(title, isPop);
+}
+
+Task<> TitleScene::CheckUserCharacter(TextId /*title*/, bool /*isPop*/) {
+    CharacterCalls& characters = Session().Of<CharacterCalls>();
+    // Without an active character the next state makes a new one.
+    if (!co_await characters.CheckCharacter({}, Callback(this, &TitleScene::MoveNextState))) {
+        co_return;
+    }
+    DebugWrapper::Log("Checking the player's data");
+    std::optional<int64_t> cloudTime;
+    co_await characters.GetLocalData(LocalSaveDataType::UPLOAD_TIME, [&cloudTime](const std::string& json) {
+        cloudTime = Json::Parse<UserUploadTimeData>(json).UploadTime;
+    });
+    if (cloudTime) {
+        User().CloudSave().SetUploadServerDataTime(*cloudTime);
+    }
+    co_await LoadDataFromVantel();
+}
+
+Task<> TitleScene::LoadDataFromVantel() {
+    co_await Session().Of<SaveCalls>().LoadDataFromVantel(
+        [this](const JsonValue& copy) {
+            DebugWrapper::Log("The player's state comes from the cloud copy");
+            if (!User().CloudSave().LoadUserDataFromServerAll(copy)) {
+                throw ParseError("The cloud copy could not be read");
+            }
+            MoveNextState();
+        },
+        Callback(this, &TitleScene::MoveNextState));
+}
+
+// MAKE_NICKNAME
+
+Task<> TitleScene::CreateNoNameNickName() {
+    DebugWrapper::Log("Making a character without a name");
+    std::optional<InputLock> lock(std::in_place, false);
+    try {
+        User().LifeCycle().MakeNewData(authKey);
+        const CharacterCalls::Outcome outcome =
+            co_await Session().Of<CharacterCalls>().CreateCharacterAsync("");
+        lock.reset();
+        if (outcome.error.has_value()) {
+            UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(NAME_TAKEN_TEXT), BtnType::ONE_BTN);
+        }
+        MoveNextState();
+    } catch (const OperationCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        // The preferences hold more than the start's own keys, pending purchases among them: they stay.
+        lock.reset();
+        DebugWrapper::LogError(fmt::format("Making the character failed - {}", error.what()));
+        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(CREATION_FAILED_TEXT), BtnType::ONE_BTN,
+                                                  {.onOkClick = Callback(this, &TitleScene::RerunState)});
+    }
+}
+
+// LOAD_SCENE
+
+void TitleScene::SyncCloudData() {
+    AccountRules& account = User().Account();
+    if (account.IsGuildRaidDataSync()) {
+        return;
+    }
+    UserSubInfo& subInfo = User().Records().userSubDataInfo;
+    subInfo.BestGuildBossLevel = 0;
+    subInfo.BestGuildBossDamagePercent = 0;
+    account.SetIsGuildRaidDataSync(true);
+}
+
+Task<> TitleScene::GetServerCreatedTime() {
+    const auto created = co_await Session().Of<NicknameCalls>().GetServerCreatedTime();
+    if (created) {
+        Session().SetServerCreatedTimeKST(
+            GameExtensions::ConvertUtcToKST(DateTime::Parse(created->serverCreatedTime)));
+    }
+}
+
+Task<> TitleScene::Main() {
+    co_await Player::Integrated::Init();
+    co_await StartUpFeatures::SyncDevice();
+    co_await StartUpFeatures::AsyncGetMyShockTroop();
+    co_await StartUpFeatures::InitLabyrinth();
+    Session().Of<InvitationCalls>().AsyncGetFriendInvite();
+    Session().Of<NicknameCalls>().AsyncUpdateLanguage(
+        LocalizationReader::GetServerLanguage(LocalizationReader::GetLanguage()));
+    StartUpFeatures::InitPushMessaging();
+    StartUpFeatures::InitInvade();
+    Player::Currency::Init();
+    StartUpFeatures::InitEventDungeon();
+}
+
+// Popups
+
+void TitleScene::CheckShowRetryConfirmPopup() {
+    if (!shouldShowRetryConfirmPopup) {
+        return;
+    }
+    shouldShowRetryConfirmPopup = false;
+    HideProgress();
+    const TextId message = Device::Current().IsNetworkReachable() ? NO_SERVER_TEXT : NO_NETWORK_TEXT;
+    Ref<UIConfirmPopup> popup =
+        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(message), BtnType::TWO_BTN,
+                                                  {.onLeftClick = Callback(this, &TitleScene::RerunState),
+                                                   .onRightClick = QuitGame,
+                                                   .buttonName = Localization::Dev(RETRY_TEXT)});
+    if (popup) {
+        popup->SetBtnLabel(1, QUIT_TEXT);
+    }
+}
+
+void TitleScene::CheckShowReloadPopup() {
+    if (!shouldShowReloadPopup) {
+        return;
+    }
+    shouldShowReloadPopup = false;
+    ShowLoadFromServerPopup(OTHER_ACCOUNT_TEXT, false);
+}
+
+void TitleScene::BackToLogin() {
+    nextState = State::WAIT_FOR_LOGIN;
+    curState = State::NONE;
+}
+
+void TitleScene::CheckShowReLoginPopup() {
+    if (!shouldShowReLoginPopup) {
+        return;
+    }
+    shouldShowReLoginPopup = false;
+    HideProgress();
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(RELOGIN_TEXT), BtnType::ONE_BTN,
+        {.onOkClick = Callback(this, &TitleScene::BackToLogin), .buttonName = Localization::Dev(RETRY_TEXT)});
+}
+
+void TitleScene::CheckShowRemoveGpgsPopup() {
+    if (!shouldShowRemoveGpgsPopup) {
+        return;
+    }
+    shouldShowRemoveGpgsPopup = false;
+    HideProgress();
+    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(PLAY_GAMES_TEXT), BtnType::ONE_BTN,
+                                              {.onOkClick = Callback(this, &TitleScene::BackToLogin),
+                                               .buttonName = Localization::Dev(PLAY_GAMES_BUTTON_TEXT)});
+}
+
+}  // namespace ember

@@ -1,7 +1,0 @@
-#include "session/ports/Title.h"
-
-namespace ember {
-
-void OpenMarketOnTitle(TextId) {}
-
-}  // namespace ember
