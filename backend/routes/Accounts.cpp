@@ -199,4 +199,12 @@ void Accounts::SetBanned(Context& context, int accountId, bool isBanned) {
     context.db.Run("UPDATE accounts SET is_banned = ? WHERE id = ?", {isBanned, accountId});
 }
 
+std::vector<int> Accounts::AllAccountIds(Context& context) {
+    std::vector<int> ids;
+    for (const Row& row : context.db.Rows("SELECT id FROM accounts ORDER BY id")) {
+        ids.push_back(row.Int("id"));
+    }
+    return ids;
+}
+
 }  // namespace ember::backend

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/framework/Context.h"
 
@@ -21,6 +22,9 @@ std::optional<Session> FindSession(Context& context, const std::string& accessTo
 
 /// A banned account can still log in, since that is how the game learns of the ban.
 void SetBanned(Context& context, int accountId, bool isBanned);
+
+/// In the order in which they were made.
+std::vector<int> AllAccountIds(Context& context);
 
 }  // namespace Accounts
 

@@ -5,18 +5,23 @@
 #include <filesystem>
 #include <iostream>
 
+#include "backend/LocalBackend.h"
+#include "backend/routes/Accounts.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/VirtualDevice.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/save/SaveCodec.h"
+#include "screens/title/SceneLoader.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
@@ -31,6 +36,8 @@ namespace {
 using EventType = DisplayEvent::Type;
 
 constexpr double DEFAULT_PATIENCE_SECONDS = 30;
+constexpr double ENTER_PATIENCE_SECONDS = 180;
+constexpr std::string_view MAIN_SCENE = "MainScene";
 
 /// Above every canvas of the game's own.
 constexpr int SHOWN_SORT_ORDER = 1'000'000;
@@ -185,6 +192,87 @@ void Quit(Driver& driver, ScriptLine&) {
     driver.Quit();
 }
 
+void Restart(Driver& driver, ScriptLine&) {
+    driver.Restart();
+}
+
+/// Goes through the title as a player would, agreeing to the terms, until the main scene is in view.
+void Enter(Driver& driver, ScriptLine&) {
+    const bool hasEntered = driver.WaitUntil(
+        [&driver] {
+            if (Scenes::ActiveName() == MAIN_SCENE && !SceneLoader::Get()) {
+                return true;
+            }
+            const std::vector<Node*> start = FindNodes("UITermsOfUsePopup/GameStartBtn");
+            if (!start.empty() && !Input::IsLocked()) {
+                TapOneOf(driver, start);
+            }
+            return false;
+        },
+        ENTER_PATIENCE_SECONDS);
+    if (!hasEntered) {
+        throw DriveError(
+            fmt::format("the main scene did not come within {} seconds", ENTER_PATIENCE_SECONDS));
+    }
+}
+
+backend::LocalBackend& BackendOf(const Driver& driver) {
+    backend::LocalBackend* local = driver.Backend();
+    if (!local) {
+        throw DriveError("the game does not run the local backend");
+    }
+    return *local;
+}
+
+/// What the operator announces, by the word that the script uses.
+vantel::ServerState ServerStateNamed(const std::string& word) {
+    static const std::pair<std::string_view, vantel::ServerState> STATES[] = {
+        {"play", vantel::ServerState::Play},
+        {"stop", vantel::ServerState::Stop},
+        {"maintenance", vantel::ServerState::Maintenance},
+        {"update", vantel::ServerState::ForceUpdate},
+        {"offer-update", vantel::ServerState::NoticeUpdate},
+    };
+    for (const auto& [name, state] : STATES) {
+        if (word == name) {
+            return state;
+        }
+    }
+    throw DriveError(fmt::format("there is no server state \"{}\"", word));
+}
+
+void Server(Driver& driver, ScriptLine& line) {
+    const vantel::ServerState state = ServerStateNamed(line.Word());
+    BackendOf(driver).Operate(
+        [state](backend::Context& context) { context.service.gameStatus = {.serverState = state}; });
+}
+
+bool OnOrOff(ScriptLine& line) {
+    const std::string word = line.Word();
+    if (word != "on" && word != "off") {
+        throw DriveError(fmt::format("\"{}\" is neither on nor off", word));
+    }
+    return word == "on";
+}
+
+void Ban(Driver& driver, ScriptLine& line) {
+    const bool isBanned = OnOrOff(line);
+    BackendOf(driver).Operate([isBanned](backend::Context& context) {
+        for (const int accountId : backend::Accounts::AllAccountIds(context)) {
+            backend::Accounts::SetBanned(context, accountId, isBanned);
+        }
+    });
+}
+
+void Network(Driver& driver, ScriptLine& line) {
+    auto* device = dynamic_cast<VirtualDevice*>(&Device::Current());
+    if (!device) {
+        throw DriveError("the device is not a virtual one");
+    }
+    device->isNetworkReachable = OnOrOff(line);
+    driver.Step();
+}
+
 constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", "Lets game time pass", Wait},
     {"until", "NODE [SECONDS]", "Waits until the node is visible", Until},
@@ -199,6 +287,11 @@ constexpr Command COMMANDS[] = {
     {"away", "MINUTES", "Makes the clock jump", Away},
     {"state", "FILE.json", "Writes every save record of the player, by type name", State},
     {"quit", "", "Takes the game's quit path", Quit},
+    {"restart", "", "Quits and starts again in the same data folder", Restart},
+    {"enter", "", "Goes through the title to the main scene", Enter},
+    {"server", "STATE", "Announces play, stop, maintenance, update or offer-update", Server},
+    {"ban", "on|off", "Bans the player's account, or lifts the ban", Ban},
+    {"network", "on|off", "Gives the device a network, or takes it away", Network},
 };
 
 }  // namespace

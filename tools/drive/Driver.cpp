@@ -9,9 +9,12 @@
 namespace ember {
 
 Driver::Driver(const StartOptions& options, PixelSize screenSize)
-    : clock(options.dataFolder), application(std::make_unique<Application>(options)) {
+    : clock(options.dataFolder), options(options), application(std::make_unique<Application>(options)) {
     Screen::SetOffscreenSize(screenSize.width, screenSize.height);
+    StartFirstScene();
+}
 
+void Driver::StartFirstScene() {
     // A scene is swapped in at the end of one frame, and starts in the next.
     Step();
     Step();
@@ -64,6 +67,15 @@ void Driver::Finish() {
     Quit();
     application.reset();
     ThrowIfErrors();
+}
+
+void Driver::Restart() {
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    Finish();
+    application = std::make_unique<Application>(options);
+    Screen::SetOffscreenSize(width, height);
+    StartFirstScene();
 }
 
 void Driver::ThrowIfErrors() {

@@ -38,12 +38,20 @@ public:
     void Quit();
     /// Quits, and then takes the game down, which may report errors too.
     void Finish();
+    /// Takes the game down and starts it again in the same data folder, as a player who comes back.
+    void Restart();
+
+    /// Null when the game uses a backend outside this process.
+    backend::LocalBackend* Backend() const { return application->Backend(); }
 
     void ThrowIfErrors();
 
 private:
+    void StartFirstScene();
+
     ErrorCollector errors;
     LastingClock clock;
+    StartOptions options;
     std::unique_ptr<Application> application;
 };
 
