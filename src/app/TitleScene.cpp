@@ -476,6 +476,29 @@ Task<> TitleScene::LoadScene() {
         co_return;
     }
 
+    if (!hasStartedSession) {
+        // A retry of the hand-over starts the session's work only once.
+        hasStartedSession = true;
+        co_await StartSession();
+    }
+
+    vantel::SharedStaticDataWrapper* shared = SharedData();
+    co_await Main();
+    if (!(shared && shared->contentsLock->checkIapInitBeforeMainScene)) {
+        co_await WaitForStore();
+    }
+    StartUpFeatures::ProcessPendingPurchases();
+
+    TitleScenePanel->StartProgressEndRoutine(LOAD_END_PERCENT + LOADER_START_OFFSET);
+    co_await WaitUntil([this] { return !TitleScenePanel->runEndAni; });
+    TitleScenePanel->SetProgressText("");
+    SceneLoader* loader = SceneLoader::Create();
+    loader->UUIDText->SetText(TitleScenePanel->UUIDText->GetText());
+    loader->LoadScene("MainScene", LOAD_END_PERCENT + LOADER_START_OFFSET, LOADER_END_PERCENT);
+}
+
+Task<> TitleScene::StartSession() {
+    UserInfoManager& user = UserInfoManager::Instance();
     UIPanelStackManager::Instance().Clear();
     user.ActivityLog().AddUserActivityLog(ActivityType::LOGIN_COUNT, Decimal(1));
     QXVantelManager& session = QXVantelManager::Instance();
@@ -503,19 +526,6 @@ Task<> TitleScene::LoadScene() {
     staticData.ReloadStaticDataFromServer();
     session.Of<StatusCalls>().CheckUserStatus();
     session.Of<StatusCalls>().CheckGameStatus();
-
-    co_await Main();
-    if (!(shared && shared->contentsLock->checkIapInitBeforeMainScene)) {
-        co_await WaitForStore();
-    }
-    StartUpFeatures::ProcessPendingPurchases();
-
-    TitleScenePanel->StartProgressEndRoutine(LOAD_END_PERCENT + LOADER_START_OFFSET);
-    co_await WaitUntil([this] { return !TitleScenePanel->runEndAni; });
-    TitleScenePanel->SetProgressText("");
-    SceneLoader* loader = SceneLoader::Create();
-    loader->UUIDText->SetText(TitleScenePanel->UUIDText->GetText());
-    loader->LoadScene("MainScene", LOAD_END_PERCENT + LOADER_START_OFFSET, LOADER_END_PERCENT);
 }
 
 Task<> TitleScene::WaitForStore() {

@@ -112,6 +112,7 @@ private:
     Task<> LoadLocalUserData();
     void MakeNickname();
     Task<> LoadScene();
+    Task<> StartSession();
 
     // Tables and the text sheet
 
@@ -157,6 +158,7 @@ private:
     bool localizationLoadEnd = false;
     /// A table, the text sheet or their versions could not be loaded: the table state loads them again.
     bool tableLoadFailed = false;
+    bool hasStartedSession = false;
 };
 
 }  // namespace ember

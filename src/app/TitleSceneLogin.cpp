@@ -266,24 +266,33 @@ Task<> TitleScene::LoadDataFromVantel() {
 Task<> TitleScene::CreateNoNameNickName() {
     DebugWrapper::Log("Making a character without a name");
     std::optional<InputLock> lock(std::in_place, false);
+    std::string failure;
+    std::optional<CharacterCalls::Outcome> outcome;
     try {
         User().LifeCycle().MakeNewData(authKey);
-        const CharacterCalls::Outcome outcome =
-            co_await Session().Of<CharacterCalls>().CreateCharacterAsync("");
-        lock.reset();
-        if (outcome.error.has_value()) {
-            UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(NAME_TAKEN_TEXT), BtnType::ONE_BTN);
-        }
-        MoveNextState();
+        outcome = co_await Session().Of<CharacterCalls>().CreateCharacterAsync("");
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {
-        // The preferences hold more than the start's own keys, pending purchases among them: they stay.
-        lock.reset();
-        DebugWrapper::LogError(fmt::format("Making the character failed - {}", error.what()));
+        failure = error.what();
+    }
+    lock.reset();
+
+    if (outcome && outcome->error && outcome->error->code == CharacterCalls::NOT_ANSWERED_CODE) {
+        failure = outcome->error->systemMessage;
+    }
+    if (!failure.empty()) {
+        // The preferences hold more than the start's own keys, pending purchases among them: they stay, and
+        // the player tries again.
+        DebugWrapper::LogError(fmt::format("Making the character failed - {}", failure));
         UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(CREATION_FAILED_TEXT), BtnType::ONE_BTN,
                                                   {.onOkClick = Callback(this, &TitleScene::RerunState)});
+        co_return;
     }
+    if (outcome->error) {
+        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(NAME_TAKEN_TEXT), BtnType::ONE_BTN);
+    }
+    MoveNextState();
 }
 
 // LOAD_SCENE

@@ -20,11 +20,9 @@ namespace {
 /// The server gives its characters' times in UTC, and the game counts in Korean time.
 constexpr double KST_OFFSET_HOURS = 9;
 
-/// The code of an outcome that no server gave: the call broke off.
-constexpr int NOT_ANSWERED_CODE = -1;
-
 CharacterCalls::Outcome Failure(std::string_view reason) {
-    return {.error = vantel::Exception409{.code = NOT_ANSWERED_CODE, .systemMessage = std::string(reason)}};
+    return {.error = vantel::Exception409{.code = CharacterCalls::NOT_ANSWERED_CODE,
+                                          .systemMessage = std::string(reason)}};
 }
 
 ClientVersion VersionOr(const std::string& text, const ClientVersion& fallback) {

@@ -23,6 +23,9 @@ public:
     using Outcome = vantel::Vantel409Exception;
     using TextCallback = std::function<void(const std::string&)>;
 
+    /// The code of an outcome whose error the server did not give: the call failed, rather than conflicted.
+    static constexpr int NOT_ANSWERED_CODE = -1;
+
     using SessionCalls::SessionCalls;
 
     /// In the server's order. Also takes over whether the account is a tester.

@@ -1,0 +1,94 @@
+#include <fmt/format.h>
+
+#include "backend/LocalBackend.h"
+#include "core/texts/Localization.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/NodeQuery.h"
+#include "tools/drive/ScriptLine.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId RETRY_TEXT{10724};
+/// Long enough for the time-outs of the table versions and the shared tables.
+constexpr double LONG_PATIENCE_SECONDS = 120;
+
+/// The whole start, against the local backend, with faults planned in its calls.
+class TitleSceneTest : public testing::Test {
+protected:
+    TitleSceneTest() : driver(StartOptions{.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE) {}
+
+    ~TitleSceneTest() override {
+        try {
+            driver.Finish();
+        } catch (const DriveError&) {
+            // What the start reported on its way is the test's own business.
+        }
+    }
+
+    /// Runs one line of a script; the errors that the start logs while it recovers do not stop it.
+    void Run(const std::string& text) {
+        ScriptLine line(text);
+        const Command& command = FindCommand(line.Word());
+        command.run(driver, line);
+    }
+
+    /// Steps until the node is in view, through the errors that a planned fault makes the game log.
+    bool Reaches(const std::string& query, double seconds = 60) {
+        constexpr double FRAME_SECONDS = 1.0 / 30;
+        for (double waited = 0; waited < seconds; waited += FRAME_SECONDS) {
+            if (!FindNodes(query).empty()) {
+                return true;
+            }
+            try {
+                driver.Step();
+            } catch (const DriveError&) {
+            }
+        }
+        return false;
+    }
+
+    void TapText(TextId id) { Run(fmt::format("tap \"text={}\"", Localization::Dev(id))); }
+
+    backend::Faults& Faults() { return driver.Backend()->PlannedFaults(); }
+
+    TemporaryFolder folder;
+    Driver driver;
+};
+
+TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn"));
+    Preferences::SetString("pending_purchase", "receipt");
+    // The calls under "/character" up to the creation: the list, the list again, and the creation itself.
+    for (int call = 0; call < 3; ++call) {
+        Faults().Refuse("/character");
+    }
+    Run("tap UITermsOfUsePopup/GameStartBtn");
+
+    ASSERT_TRUE(Reaches("UIConfirmPopup"));
+    Run("expect UIConfirmPopup The character could not be created.\\nPlease try again.");
+    EXPECT_EQ(Preferences::GetString("pending_purchase"), "receipt");
+    EXPECT_NE(Scenes::ActiveName(), "MainScene");
+
+    Run("tap UIConfirmPopup/first");
+    EXPECT_TRUE(Reaches("SceneLoader"));
+}
+
+TEST_F(TitleSceneTest, AFailedTableVersionOrHandOverNoLongerLeavesTheTitleWaiting) {
+    // The table versions that the opening fetches are fetched again in the table step.
+    Faults().Refuse("legacyDataVer");
+    ASSERT_TRUE(Reaches("UITermsOfUsePopup/GameStartBtn", LONG_PATIENCE_SECONDS));
+
+    Faults().Refuse("/integrated/");
+    Run("tap UITermsOfUsePopup/GameStartBtn");
+    ASSERT_TRUE(Reaches(fmt::format("text={}", Localization::Dev(RETRY_TEXT))));
+    TapText(RETRY_TEXT);
+    EXPECT_TRUE(Reaches("SceneLoader"));
+}
+
+}  // namespace
+}  // namespace ember
