@@ -10,12 +10,15 @@
 #include "core/texts/LocalizationReader.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
 #include "core/web/WebPages.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Resettable.h"
 #include "engine/base/Version.h"
+#include "engine/graphics/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Engine.h"
@@ -31,9 +34,11 @@
 #include "player/save/SaveLoadManager.h"
 #include "screens/title/SceneLoader.h"
 #include "screens/title/UICheatUserPopup.h"
+#include "screens/title/UIMaintenancePopup.h"
 #include "screens/title/UITermsOfUsePopup.h"
 #include "screens/title/UITitleScenePanel.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/Req.h"
 #include "sdk/web/RequestHandler.h"
 #include "session/QXVantelManager.h"
 #include "session/config/ConfigCalls.h"
@@ -73,6 +78,7 @@ constexpr float STATIC_DATA_AGAIN_SECONDS = 15;
 constexpr double STORE_PATIENCE_SECONDS = 10;
 constexpr float LOADER_END_PERCENT = 0.9998f;
 constexpr float LOADER_START_OFFSET = 0.0001f;
+constexpr int TARGET_FRAME_RATE = 60;
 
 ConfigCalls& Config() {
     return QXVantelManager::Instance().Of<ConfigCalls>();
@@ -118,11 +124,24 @@ Routine TitleScene::Opening() {
 
     ManagerObject->SetActive(true);
     ManagerObject->SetPersistent();
+    vantel::Req::OnGetServerTime().Subscribe(this, &TitleScene::OnServerTime);
+    vantel::Req::OnChangeBearerToken().Subscribe(this, &TitleScene::OnBearerTokenChanged);
+    Screen::SetTargetFrameRate(TARGET_FRAME_RATE);
     TableManager::Instance().Loader().gaveUp.Subscribe(this, &TitleScene::OnTablesGaveUp);
     co_await TableLoad();
 
     UserInfoManager::Instance().SetLoadFromTitle(true);
     SetState(State::LOAD_VANTEL_AND_STATICDATA);
+}
+
+void TitleScene::OnServerTime(const std::string& utcText) {
+    if (!utcText.empty()) {
+        TimeManager::SetServerTickByDateTime(utcText);
+    }
+}
+
+void TitleScene::OnBearerTokenChanged() {
+    UserInfoManager::Instance().ServerData().InvokeLastUserLoginEvent();
 }
 
 void TitleScene::Update() {
@@ -305,21 +324,25 @@ void TitleScene::ContinueAfterStatus() {
 
 void TitleScene::ShowMaintenance(const std::string& message, const std::string& startTime,
                                  const std::string& endTime) {
+    const auto openNotice = [] { StartUpFeatures::PushArticlePopup(); };
+    const auto quit = [] { Engine::RequestQuit(); };
+    if (!startTime.empty() && !endTime.empty()) {
+        const DateTime end = DateTime::Parse(endTime).ToLocalTime();
+        Ref<UIMaintenancePopup> popup = UIManagedPanel::Get<UIMaintenancePopup>();
+        PushPanel(*popup);
+        popup->SetUI(end - Clock::Now(), openNotice, quit);
+        return;
+    }
+
     std::string text = message;
     if (!startTime.empty()) {
         const DateTime start = DateTime::Parse(startTime).ToLocalTime();
         text = Localization::Dev(MAINTENANCE_FROM_TEXT, start.ToString("HH:mm"),
                                  Localization::Dev(MAINTENANCE_AFTER_TEXT));
-        if (!endTime.empty()) {
-            const DateTime end = GameExtensions::ConvertUtcToKST(DateTime::Parse(endTime));
-            text += "\n" + GameExtensions::GetLeftTimeString(end);
-        }
     }
-    Ref<UIConfirmPopup> popup =
-        UIConfirmPopupManager::CreateConfirmPopup(text, BtnType::TWO_BTN,
-                                                  {.onLeftClick = [] { StartUpFeatures::PushArticlePopup(); },
-                                                   .onRightClick = [] { Engine::RequestQuit(); },
-                                                   .buttonName = Localization::Dev(NOTICE_TEXT)});
+    Ref<UIConfirmPopup> popup = UIConfirmPopupManager::CreateConfirmPopup(
+        text, BtnType::TWO_BTN,
+        {.onLeftClick = openNotice, .onRightClick = quit, .buttonName = Localization::Dev(NOTICE_TEXT)});
     if (popup) {
         popup->SetBtnLabel(1, QUIT_TEXT);
     }

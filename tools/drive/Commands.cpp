@@ -241,10 +241,18 @@ vantel::ServerState ServerStateNamed(const std::string& word) {
     throw DriveError(fmt::format("there is no server state \"{}\"", word));
 }
 
+/// With a number of minutes, the state is announced from now until then.
 void Server(Driver& driver, ScriptLine& line) {
     const vantel::ServerState state = ServerStateNamed(line.Word());
-    BackendOf(driver).Operate(
-        [state](backend::Context& context) { context.service.gameStatus = {.serverState = state}; });
+    const std::optional<double> minutes = line.IsAtEnd() ? std::nullopt : std::optional(line.Number());
+    BackendOf(driver).Operate([state, minutes](backend::Context& context) {
+        context.service.gameStatus = {.serverState = state};
+        if (minutes) {
+            context.service.gameStatus.startTime = context.now.ToString("o");
+            context.service.gameStatus.endTime =
+                (context.now + TimeSpan::FromMinutes(*minutes)).ToString("o");
+        }
+    });
 }
 
 bool OnOrOff(ScriptLine& line) {
@@ -289,7 +297,7 @@ constexpr Command COMMANDS[] = {
     {"quit", "", "Takes the game's quit path", Quit},
     {"restart", "", "Quits and starts again in the same data folder", Restart},
     {"enter", "", "Goes through the title to the main scene", Enter},
-    {"server", "STATE", "Announces play, stop, maintenance, update or offer-update", Server},
+    {"server", "STATE [MINUTES]", "Announces play, stop, maintenance, update or offer-update", Server},
     {"ban", "on|off", "Bans the player's account, or lifts the ban", Ban},
     {"network", "on|off", "Gives the device a network, or takes it away", Network},
 };
