@@ -117,6 +117,8 @@ void TitleScene::OnStart() {
 }
 
 Routine TitleScene::Opening() {
+    // The one-time wipe writes before the managers come on.
+    SecuredPrefs::Init();
     TryResetPrefs();
     TitleScenePanel->SetActiveProgressBar(true);
     TitleScenePanel->StartProgressRoutine(0, LOAD_END_PERCENT);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/base/Enum.h"
@@ -14,9 +15,20 @@ enum class LoginProviderKey;
 
 namespace ember {
 
+class Fields;
 class UICheatUserPopup;
 class UITermsOfUsePopup;
 class UITitleScenePanel;
+
+/// What the device downloaded of a table or of the text sheet, and which version of the app did so. It
+/// counts only for that version.
+struct LegacyDataVersion {
+    std::string appVersion;
+    int dataVersion = 0;
+
+    void Describe(Fields& f);
+};
+using LocalizationDataVersion = LegacyDataVersion;
 
 /// The steps of the start, in the order in which they run.
 NAMED_ENUM(TitleSceneState,
@@ -74,6 +86,12 @@ public:
     void SetUserAndProvider(const std::string& signedInKey, vantel::LoginProviderKey provider);
 
     static void SetLoginProviderKey(vantel::LoginProviderKey key);
+
+    /// Absent when missing, or written by another version of the app.
+    static std::optional<LegacyDataVersion> GetLegacyStaticDataVersion(const std::string& tableName);
+    static void SetLegacyStaticDataVersion(const std::string& tableName, const LegacyDataVersion& version);
+    static std::optional<LocalizationDataVersion> GetLoadLocalizationDataVersion();
+    static void SetLoadLocalizationVersion(const LocalizationDataVersion& version);
     void OnLoginBtnClick();
 
     bool isAutoLogin = true;

@@ -18,32 +18,28 @@ namespace {
 
 constexpr float VERSION_RECORD_SECONDS = 15;
 
-/// What the device downloaded of a table or of the sheet, and for which version of the app.
-struct LegacyDataVersion {
-    std::string appVersion;
-    int dataVersion = 0;
-
-    void Describe(Fields& f) { f("appVersion", appVersion)("dataVersion", dataVersion); }
-};
-
 /// Absent when missing, or written by another version of the app.
-std::optional<LegacyDataVersion> ReadVersion(std::string_view key) {
+template <class Record>
+std::optional<Record> ReadVersion(std::string_view key) {
     const std::string text = SecuredPrefs::GetString(key);
     if (text.empty()) {
         return std::nullopt;
     }
-    auto record = Json::Parse<LegacyDataVersion>(text);
+    auto record = Json::Parse<Record>(text);
     if (record.appVersion.empty() || record.appVersion != AppVersion()) {
         return std::nullopt;
     }
     return record;
 }
 
-void WriteVersion(std::string_view key, int64_t version) {
-    const LegacyDataVersion record{.appVersion = std::string(AppVersion()),
-                                   .dataVersion = static_cast<int>(version)};
+void WriteVersion(std::string_view key, const LegacyDataVersion& record) {
     SecuredPrefs::SetString(key, Json::Write(record));
     Preferences::Flush();
+}
+
+/// The stored version is the published one cut to 32 bits.
+LegacyDataVersion DownloadedNow(int64_t version) {
+    return {.appVersion = std::string(AppVersion()), .dataVersion = static_cast<int>(version)};
 }
 
 std::string TableKey(const std::string& tableName) {
@@ -51,6 +47,26 @@ std::string TableKey(const std::string& tableName) {
 }
 
 }  // namespace
+
+void LegacyDataVersion::Describe(Fields& f) {
+    f("appVersion", appVersion)("dataVersion", dataVersion);
+}
+
+std::optional<LegacyDataVersion> TitleScene::GetLegacyStaticDataVersion(const std::string& tableName) {
+    return ReadVersion<LegacyDataVersion>(TableKey(tableName));
+}
+
+void TitleScene::SetLegacyStaticDataVersion(const std::string& tableName, const LegacyDataVersion& version) {
+    WriteVersion(TableKey(tableName), version);
+}
+
+std::optional<LocalizationDataVersion> TitleScene::GetLoadLocalizationDataVersion() {
+    return ReadVersion<LocalizationDataVersion>(LocalizationDataVersionKey);
+}
+
+void TitleScene::SetLoadLocalizationVersion(const LocalizationDataVersion& version) {
+    WriteVersion(LocalizationDataVersionKey, version);
+}
 
 Task<> TitleScene::TableLoad() {
     legacyLoadEnd = false;
@@ -66,7 +82,7 @@ Task<> TitleScene::TableLoad() {
         TableNames downloads;
         for (const std::string& name : TableManager::GameTableNames()) {
             const int64_t target = versions.GetTableVersion(name);
-            const std::optional<LegacyDataVersion> stored = ReadVersion(TableKey(name));
+            const std::optional<LegacyDataVersion> stored = GetLegacyStaticDataVersion(name);
             if (target == 0) {
                 shipped.insert(name);
             } else if (!stored || target != stored->dataVersion) {
@@ -75,19 +91,19 @@ Task<> TitleScene::TableLoad() {
         }
         TableManager::Instance().LoadTable(shipped, downloads, [this, downloads, versions] {
             for (const std::string& name : downloads) {
-                WriteVersion(TableKey(name), versions.GetTableVersion(name));
+                SetLegacyStaticDataVersion(name, DownloadedNow(versions.GetTableVersion(name)));
             }
             legacyLoadEnd = true;
         });
 
         const int64_t sheetTarget = versions.localizationVersion;
-        const std::optional<LegacyDataVersion> sheetStored = ReadVersion(LocalizationDataVersionKey);
+        const std::optional<LocalizationDataVersion> sheetStored = GetLoadLocalizationDataVersion();
         const bool fromShipped = sheetTarget == 0;
         const bool download = !fromShipped && (!sheetStored || sheetTarget != sheetStored->dataVersion);
         const bool isLoaded =
             co_await LocalizationReader::LoadLocalizationSheet(fromShipped, download, [=, this] {
                 if (download) {
-                    WriteVersion(LocalizationDataVersionKey, sheetTarget);
+                    SetLoadLocalizationVersion(DownloadedNow(sheetTarget));
                 }
                 localizationLoadEnd = true;
             });

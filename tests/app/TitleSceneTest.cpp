@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include "app/TitleScene.h"
 #include "backend/LocalBackend.h"
 #include "core/texts/Localization.h"
+#include "engine/base/Version.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "tests/support/TemporaryFolder.h"
@@ -88,6 +90,19 @@ TEST_F(TitleSceneTest, AFailedTableVersionOrHandOverNoLongerLeavesTheTitleWaitin
     ASSERT_TRUE(Reaches(fmt::format("text={}", Localization::Dev(RETRY_TEXT))));
     TapText(RETRY_TEXT);
     EXPECT_TRUE(Reaches("SceneLoader"));
+}
+
+TEST_F(TitleSceneTest, ADownloadedVersionCountsOnlyForTheAppThatStoredIt) {
+    const std::string running(AppVersion());
+    TitleScene::SetLegacyStaticDataVersion("ItemInfoTable", {.appVersion = running, .dataVersion = 7});
+    ASSERT_TRUE(TitleScene::GetLegacyStaticDataVersion("ItemInfoTable"));
+    EXPECT_EQ(TitleScene::GetLegacyStaticDataVersion("ItemInfoTable")->dataVersion, 7);
+    EXPECT_FALSE(TitleScene::GetLegacyStaticDataVersion("DollInfoTable"));
+
+    for (const std::string& other : {std::string(), running + ".1"}) {
+        TitleScene::SetLoadLocalizationVersion({.appVersion = other, .dataVersion = 3});
+        EXPECT_FALSE(TitleScene::GetLoadLocalizationDataVersion()) << other;
+    }
 }
 
 }  // namespace
