@@ -33,6 +33,7 @@
 #include "player/rules/server_data/ServerDataRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/title/SceneLoader.h"
+#include "screens/title/UIAuthKeyLoginPopUp.h"
 #include "screens/title/UICheatUserPopup.h"
 #include "screens/title/UIMaintenancePopup.h"
 #include "screens/title/UITermsOfUsePopup.h"
@@ -107,10 +108,12 @@ void TitleScene::Bind(Bindings& b) {
     b("TitleScenePanel", TitleScenePanel);
     b("isAutoLogin", isAutoLogin);
     b.Handler("OnLoginBtnClick", &TitleScene::OnLoginBtnClick);
+    b.Handler("OnChangeDropDownAuthKey", &TitleScene::OnChangeDropDownAuthKey);
 }
 
 void TitleScene::OnStart() {
     *current = this;
+    AuthKeyLoginPopUp = UIManagedPanel::Get<UIAuthKeyLoginPopUp>();
     CheatUserPopup = UIManagedPanel::Get<UICheatUserPopup>();
     TermsOfUsePopup = UIManagedPanel::Get<UITermsOfUsePopup>();
     StartRoutine(Opening());
@@ -609,6 +612,15 @@ void TitleScene::OnLoginBtnClick() {
     TitleScenePanel->ShowAuthKeyLoginBtn(false);
     TitleScenePanel->ShowGuestLoginBtn(false);
     MoveNextState();
+}
+
+void TitleScene::OnChangeDropDownAuthKey() {
+    const std::optional<vantel::LoginProviderKey> key = AuthKeyLoginPopUp->ProviderKey();
+    if (!key) {
+        return;
+    }
+    QXVantelManager::Instance().SetLoginProviderKey(*key);
+    UserInfoManager::Instance().Account().SetLinkedProviderKey(*key);
 }
 
 void TitleScene::SetLoginProviderKey(vantel::LoginProviderKey key) {

@@ -16,6 +16,7 @@ enum class LoginProviderKey;
 namespace ember {
 
 class Fields;
+class UIAuthKeyLoginPopUp;
 class UICheatUserPopup;
 class UITermsOfUsePopup;
 class UITitleScenePanel;
@@ -93,6 +94,7 @@ public:
     static std::optional<LocalizationDataVersion> GetLoadLocalizationDataVersion();
     static void SetLoadLocalizationVersion(const LocalizationDataVersion& version);
     void OnLoginBtnClick();
+    void OnChangeDropDownAuthKey();
 
     bool isAutoLogin = true;
 
@@ -163,6 +165,7 @@ private:
 
     Ref<Node> ManagerObject;
     Ref<UITitleScenePanel> TitleScenePanel;
+    Ref<UIAuthKeyLoginPopUp> AuthKeyLoginPopUp;
     Ref<UICheatUserPopup> CheatUserPopup;
     Ref<UITermsOfUsePopup> TermsOfUsePopup;
 
