@@ -17,6 +17,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Resettable.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
 #include "engine/base/Version.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Device.h"
@@ -41,6 +43,12 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "sdk/web/Req.h"
 #include "sdk/web/RequestHandler.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AnalyticsKinds.h"
+#include "services/analytics/FirebaseLogger.h"
+#include "services/notifications/LocalPushManager.h"
+#include "services/store/PurchasePendingManager.h"
+#include "services/store/QXIAPManager.h"
 #include "session/QXVantelManager.h"
 #include "session/config/ConfigCalls.h"
 #include "session/login/LoginCalls.h"
@@ -95,6 +103,17 @@ vantel::SharedStaticDataWrapper* SharedData() {
 
 Resettable<Ref<TitleScene>> current;
 
+void LogInflow(LogUserInflowType step) {
+    FirebaseLogger::Instance().LogUserInflow(static_cast<int>(step), EnumName(step));
+}
+
+/// Each state's funnel step is named after it.
+void LogInflowOf(TitleSceneState state) {
+    if (const auto step = TryParseEnum<LogUserInflowType>("start_" + ToLower(EnumName(state)))) {
+        LogInflow(*step);
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(TitleScene);
@@ -127,6 +146,7 @@ Routine TitleScene::Opening() {
     TitleScenePanel->StartProgressRoutine(0, LOAD_END_PERCENT);
     co_await LocalizationReader::LoadLocalizationSheet(true, false);
 
+    LogInflow(LogUserInflowType::localized_load);
     ManagerObject->SetActive(true);
     ManagerObject->SetPersistent();
     vantel::Req::OnGetServerTime().Subscribe(this, &TitleScene::OnServerTime);
@@ -136,6 +156,7 @@ Routine TitleScene::Opening() {
     co_await TableLoad();
 
     UserInfoManager::Instance().SetLoadFromTitle(true);
+    LogInflow(LogUserInflowType::app_start);
     SetState(State::LOAD_VANTEL_AND_STATICDATA);
 }
 
@@ -184,6 +205,7 @@ void TitleScene::UpdateState() {
         ShowRetryConfirmPopup();
         return;
     }
+    LogInflowOf(curState);
     RunState(curState);
 }
 
@@ -266,13 +288,13 @@ void TitleScene::OnStaticDataLoaded() {
 Task<> TitleScene::AfterStaticData() {
     co_await Config().LoadStaticData(Callback(this, &TitleScene::OnStaticDataLoaded),
                                      Callback(this, &TitleScene::RerunState), STATIC_DATA_SECONDS);
-    SignInWrapper& signIn = SignInWrapper::Instance();
+    FirebaseWrapper& signIn = FirebaseWrapper::Instance();
     co_await WaitUntil([&signIn] { return signIn.IsInitDone(); });
     if (vantel::SharedStaticDataWrapper* shared = SharedData(); shared) {
         vantel::RequestHandler::SetQueueLimitCount(shared->gameStatus->queueLimitCount);
         vantel::RequestHandler::SetNotReachableLimitSeconds(shared->gameStatus->notReachableLimitSeconds);
     }
-    StartUpFeatures::InitializePurchasing();
+    QXIAPManager::Instance().InitializePurchasing();
 }
 
 // CHECK_STATICDATA
@@ -345,12 +367,7 @@ void TitleScene::ShowMaintenance(const std::string& message, const std::string& 
         text = Localization::Dev(MAINTENANCE_FROM_TEXT, start.ToString("HH:mm"),
                                  Localization::Dev(MAINTENANCE_AFTER_TEXT));
     }
-    Ref<UIConfirmPopup> popup = UIConfirmPopupManager::CreateConfirmPopup(
-        text, BtnType::TWO_BTN,
-        {.onLeftClick = openNotice, .onRightClick = quit, .buttonName = Localization::Dev(NOTICE_TEXT)});
-    if (popup) {
-        popup->SetBtnLabel(1, QUIT_TEXT);
-    }
+    AskTwoWays(text, {NOTICE_TEXT, openNotice}, {QUIT_TEXT, quit});
 }
 
 // LOAD_TABLE, CACHING_TABLE
@@ -431,17 +448,16 @@ void TitleScene::UserLogin() {
     HideProgress();
     const vantel::LoginProviderKey provider = QXVantelManager::Instance().LoginProviderKey();
     DebugWrapper::Log(fmt::format("Signing in with {}", EnumName(provider)));
-    SignInWrapper& signIn = SignInWrapper::Instance();
-    const SignInWrapper::Finished onFinish = Callback(this, &TitleScene::AfterLogin);
+    const FirebaseWrapper::FinishLogin onFinish = Callback(this, &TitleScene::AfterLogin);
     switch (provider) {
         case vantel::LoginProviderKey::Guest:
-            signIn.SignInWithAnonymous(onFinish);
+            FirebaseWrapper::SignInWithAnonymous(onFinish);
             break;
         case vantel::LoginProviderKey::Google:
-            signIn.SignInWithGooglePlayPlatform(onFinish);
+            FirebaseWrapper::SignInWithGooglePlayPlatform(onFinish, false);
             break;
         case vantel::LoginProviderKey::Gmail:
-            signIn.SignInWithGoogle(onFinish);
+            FirebaseWrapper::SignInWithGoogle(onFinish, false);
             break;
         default:
             // No sign-in exists for it here: the player signs in again, as a guest by default.
@@ -493,7 +509,9 @@ void TitleScene::MakeNickname() {
 }
 
 Task<> TitleScene::LoadScene() {
-    StartUpFeatures::NotificationPermission();
+    if (LocalPushManager* pushes = LocalPushManager::Find()) {
+        pushes->NotificationPermission();
+    }
     SyncCloudData();
     co_await StartUpFeatures::AsyncRefreshRankingEventDto();
     co_await GetServerCreatedTime();
@@ -515,7 +533,7 @@ Task<> TitleScene::LoadScene() {
     if (!(shared && shared->contentsLock->checkIapInitBeforeMainScene)) {
         co_await WaitForStore();
     }
-    StartUpFeatures::ProcessPendingPurchases();
+    PurchasePendingManager::Instance().ProcessPendingPurchases();
 
     TitleScenePanel->StartProgressEndRoutine(LOAD_END_PERCENT + LOADER_START_OFFSET);
     co_await WaitUntil([this] { return !TitleScenePanel->runEndAni; });
@@ -537,8 +555,9 @@ Task<> TitleScene::StartSession() {
     session.SetIsLoaded(true);
     StaticDataCalls& staticData = session.Of<StaticDataCalls>();
     staticData.RegisterStaticDataReload();
-    StartUpFeatures::LoadRewardedAd();
-    StartUpFeatures::StartAnalyticsRoutines();
+    AdsManager::Instance().LoadRewardedAd();
+    FirebaseLogger::Instance().LogKeepAliveRoutine();
+    FirebaseLogger::Instance().LogStageRoutine();
 
     vantel::SharedStaticDataWrapper* shared = SharedData();
     if (shared && shared->gameVariableData->needLoadStaticDataTwice) {
@@ -558,7 +577,7 @@ Task<> TitleScene::StartSession() {
 
 Task<> TitleScene::WaitForStore() {
     const double deadline = Time::UnscaledTime() + STORE_PATIENCE_SECONDS;
-    while (!StartUpFeatures::IsPurchasingInitialized()) {
+    while (!QXIAPManager::Instance().IsInitialized()) {
         if (Time::UnscaledTime() >= deadline) {
             DebugWrapper::LogError("The store did not start: the game goes on without it");
             co_return;
@@ -568,6 +587,17 @@ Task<> TitleScene::WaitForStore() {
 }
 
 // Popups
+
+void TitleScene::AskTwoWays(std::string_view message, const Answer& left, const Answer& right) {
+    Ref<UIConfirmPopup> popup =
+        UIConfirmPopupManager::CreateConfirmPopup(message, BtnType::TWO_BTN,
+                                                  {.onLeftClick = left.action,
+                                                   .onRightClick = right.action,
+                                                   .buttonName = Localization::Dev(left.label)});
+    if (popup) {
+        popup->SetBtnLabel(1, right.label);
+    }
+}
 
 void TitleScene::ShowQuitPopup(TextId message) {
     UIConfirmPopupManager::CreateConfirmPopup(
@@ -586,14 +616,8 @@ void TitleScene::OpenMarket(TextId message, bool canContinue, std::function<void
             }
         };
     }
-    Ref<UIConfirmPopup> popup =
-        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(message), BtnType::TWO_BTN,
-                                                  {.onLeftClick = [] { Common::OpenGoogleMarket(); },
-                                                   .onRightClick = right,
-                                                   .buttonName = Localization::Dev(STORE_TEXT)});
-    if (popup) {
-        popup->SetBtnLabel(1, canContinue ? PLAY_ON_TEXT : QUIT_TEXT);
-    }
+    AskTwoWays(Localization::Dev(message), {STORE_TEXT, [] { Common::OpenGoogleMarket(); }},
+               {canContinue ? PLAY_ON_TEXT : QUIT_TEXT, right});
 }
 
 void OpenMarketOnTitle(TextId message) {
@@ -615,12 +639,7 @@ void TitleScene::OnLoginBtnClick() {
 }
 
 void TitleScene::OnChangeDropDownAuthKey() {
-    const std::optional<vantel::LoginProviderKey> key = AuthKeyLoginPopUp->ProviderKey();
-    if (!key) {
-        return;
-    }
-    QXVantelManager::Instance().SetLoginProviderKey(*key);
-    UserInfoManager::Instance().Account().SetLinkedProviderKey(*key);
+    AuthKeyLoginPopUp->OnChangeDropDown();
 }
 
 void TitleScene::SetLoginProviderKey(vantel::LoginProviderKey key) {
@@ -632,7 +651,7 @@ void TitleScene::OnApplicationQuit() {
     // A player who leaves before the first save starts from scratch next time.
     if (!SaveLoadManager::HasSaveData()) {
         SecuredPrefs::DeleteAll();
-        SignInWrapper::Instance().SignOut(true);
+        FirebaseWrapper::SignOut(true);
     }
 }
 

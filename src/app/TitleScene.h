@@ -7,7 +7,7 @@
 #include "engine/base/Enum.h"
 #include "engine/base/TextId.h"
 #include "engine/scene/Component.h"
-#include "services/sign_in/SignInWrapper.h"
+#include "services/sign_in/FirebaseWrapper.h"
 
 namespace ember::vantel {
 enum class LoginProviderKey;
@@ -83,7 +83,7 @@ public:
     /// Sends the player to the store; with `canContinue` the player may also play on.
     void OpenMarket(TextId message, bool canContinue, std::function<void()> onContinue = {});
 
-    void AfterLogin(LoginResultType result, const std::string& signedInKey);
+    void AfterLogin(FirebaseLoginType result, const std::string& signedInKey);
     void SetUserAndProvider(const std::string& signedInKey, vantel::LoginProviderKey provider);
 
     static void SetLoginProviderKey(vantel::LoginProviderKey key);
@@ -160,6 +160,12 @@ private:
     void CheckShowReloadPopup();
     void CheckShowReLoginPopup();
     void CheckShowRemoveGpgsPopup();
+    struct Answer {
+        TextId label;
+        std::function<void()> action;
+    };
+    /// A two-button question with labels of its own.
+    static void AskTwoWays(std::string_view message, const Answer& left, const Answer& right);
     void ShowQuitPopup(TextId message);
     void BackToLogin();
 

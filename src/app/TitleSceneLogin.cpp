@@ -106,12 +106,12 @@ void TitleScene::WriteSubDataSave() const {
                                      Compresson::CompressString(json));
 }
 
-void TitleScene::AfterLogin(LoginResultType result, const std::string& signedInKey) {
+void TitleScene::AfterLogin(FirebaseLoginType result, const std::string& signedInKey) {
     switch (result) {
-        case LoginResultType::FAIL:
+        case FirebaseLoginType::FAIL:
             ShowReLoginPopup();
             break;
-        case LoginResultType::SUCCESS:
+        case FirebaseLoginType::SUCCESS:
             if (SaveLoadManager::HasSaveData()) {
                 User().LoadData(LocalSaveDataType::SUB_DATA);
                 if (signedInKey != User().Account().GetUserAuthKey()) {
@@ -123,7 +123,7 @@ void TitleScene::AfterLogin(LoginResultType result, const std::string& signedInK
             }
             SetUserAndProvider(signedInKey, Session().LoginProviderKey());
             break;
-        case LoginResultType::DUPLICATE:
+        case FirebaseLoginType::DUPLICATE:
             // A second sign-in while one runs: the first one answers.
             break;
     }
@@ -339,14 +339,8 @@ void TitleScene::CheckShowRetryConfirmPopup() {
     shouldShowRetryConfirmPopup = false;
     HideProgress();
     const TextId message = Device::Current().IsNetworkReachable() ? NO_SERVER_TEXT : NO_NETWORK_TEXT;
-    Ref<UIConfirmPopup> popup =
-        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(message), BtnType::TWO_BTN,
-                                                  {.onLeftClick = Callback(this, &TitleScene::RerunState),
-                                                   .onRightClick = QuitGame,
-                                                   .buttonName = Localization::Dev(RETRY_TEXT)});
-    if (popup) {
-        popup->SetBtnLabel(1, QUIT_TEXT);
-    }
+    AskTwoWays(Localization::Dev(message), {RETRY_TEXT, Callback(this, &TitleScene::RerunState)},
+               {QUIT_TEXT, QuitGame});
 }
 
 void TitleScene::CheckShowReloadPopup() {

@@ -74,7 +74,7 @@ Task<> TitleScene::TableLoad() {
     try {
         ConfigCalls& config = QXVantelManager::Instance().Of<ConfigCalls>();
         co_await config.LoadConfigFromVantel({}, Callback(this, &TitleScene::ShowRetryConfirmPopup));
-        SignInWrapper::Instance().Init();
+        FirebaseWrapper::Instance().Init();
         const auto versions = co_await config.LoadSingleStaticData<vantel::LegacyDataVer>(
             "legacyDataVer", VERSION_RECORD_SECONDS);
 

@@ -2,15 +2,9 @@
 
 namespace ember::StartUpFeatures {
 
-void NotificationPermission() {}
-
 Task<> AsyncRefreshRankingEventDto() {
     co_return;
 }
-
-void LoadRewardedAd() {}
-
-void StartAnalyticsRoutines() {}
 
 Task<> SyncDevice() {
     co_return;
@@ -30,14 +24,6 @@ void InitInvade() {}
 
 void InitEventDungeon() {}
 
-void InitializePurchasing() {}
-
-bool IsPurchasingInitialized() {
-    return true;
-}
-
 void PushArticlePopup() {}
-
-void ProcessPendingPurchases() {}
 
 }  // namespace ember::StartUpFeatures

@@ -17,6 +17,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/title/TitleLoadString.h"
+#include "services/analytics/AnalyticsKinds.h"
+#include "services/analytics/FirebaseLogger.h"
 #include "ui/tweens/UITweens.h"
 
 namespace ember {
@@ -26,6 +28,10 @@ constexpr double GAUGE_DELAY_SECONDS = 0.1;
 constexpr float FADE_SECONDS = 0.5f;
 
 Resettable<Ref<SceneLoader>> nowSceneLoader;
+
+void LogInflow(LogUserInflowType step) {
+    FirebaseLogger::Instance().LogUserInflow(static_cast<int>(step), EnumName(step));
+}
 
 }  // namespace
 
@@ -59,6 +65,11 @@ void SceneLoader::Remove() {
 
 void SceneLoader::OnCreate() {
     GetNode().SetPersistent();
+    Scenes::Loaded().Subscribe(this, &SceneLoader::OnSceneLoaded);
+}
+
+void SceneLoader::OnSceneLoaded() {
+    LogInflow(LogUserInflowType::end_load_scene);
 }
 
 void SceneLoader::LoadScene(std::string sceneName, float startValue, float endValue) {
@@ -112,6 +123,8 @@ Routine SceneLoader::FadeOutRoutine() {
         }
         co_await NextFrame();
     }
+    LogInflow(LogUserInflowType::fade_out_end);
+    FirebaseLogger::Instance().Logd0_flow_check(0, "인게임 진입");
     GetNode().Destroy();
 }
 

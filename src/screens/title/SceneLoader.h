@@ -29,6 +29,7 @@ public:
 private:
     void OnCreate() override;
 
+    void OnSceneLoaded();
     Routine LoadRoutine(std::string sceneName);
     Routine GaugeRoutine(double delay);
     Routine FadeOutRoutine();

@@ -25,11 +25,13 @@ public:
     /// Empties the field. `start` hears the typed key.
     void SetUI(std::function<void(const std::string&)> start);
 
+    /// Takes the chosen provider for the session and links it to the player.
+    void OnChangeDropDown();
+
     void Bind(Bindings& b) override;
 
 private:
     void OnValueChange(const std::string& text);
-    void OnChangeDropDown();
     void OnClickBtn();
 
     Ref<TextInput> AuthKeyField;
