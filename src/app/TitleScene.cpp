@@ -35,6 +35,7 @@
 #include "player/rules/server_data/ServerDataRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/title/SceneLoader.h"
+#include "screens/title/TitleLogo.h"
 #include "screens/title/UIAuthKeyLoginPopUp.h"
 #include "screens/title/UICheatUserPopup.h"
 #include "screens/title/UIMaintenancePopup.h"
@@ -539,8 +540,9 @@ Task<> TitleScene::LoadScene() {
     co_await WaitUntil([this] { return !TitleScenePanel->runEndAni; });
     TitleScenePanel->SetProgressText("");
     SceneLoader* loader = SceneLoader::Create();
-    loader->UUIDText->SetText(TitleScenePanel->UUIDText->GetText());
     loader->LoadScene("MainScene", LOAD_END_PERCENT + LOADER_START_OFFSET, LOADER_END_PERCENT);
+    loader->TitleLogo->ShowLogo(true);
+    loader->UUIDText->SetText(TitleScenePanel->UUIDText->GetText());
 }
 
 Task<> TitleScene::StartSession() {

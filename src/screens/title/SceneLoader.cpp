@@ -17,6 +17,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/title/TitleLoadString.h"
+#include "screens/title/TitleLogo.h"
 #include "services/analytics/AnalyticsKinds.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "ui/tweens/UITweens.h"
@@ -44,6 +45,7 @@ void SceneLoader::Bind(Bindings& b) {
     b("percentText", percentText);
     b("VersionText", VersionText);
     b("UUIDText", UUIDText);
+    b("TitleLogo", TitleLogo);
     b("TweenColor", TweenColor);
 }
 

@@ -9,6 +9,7 @@ namespace ember {
 class CanvasGroup;
 class Image;
 class Text;
+class TitleLogo;
 class UITweenColor;
 
 /// The loading screen between the title and the main scene. It outlives the change of scene, runs its gauge
@@ -25,6 +26,7 @@ public:
     void Bind(Bindings& b) override;
 
     Ref<Text> UUIDText;
+    Ref<TitleLogo> TitleLogo;
 
 private:
     void OnCreate() override;

@@ -14,6 +14,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/title/TitleLoadString.h"
+#include "screens/title/TitleLogo.h"
 #include "session/QXVantelManager.h"
 
 namespace ember {
@@ -49,6 +50,7 @@ void UITitleScenePanel::Bind(Bindings& b) {
     b("ProgressPercent", ProgressPercent);
     b("ProgressTextObj", ProgressTextObj);
     b("ProgressText", ProgressText);
+    b("TitleLogo", TitleLogo);
     b.Handler("OnAuthKeyLoginClick", &UITitleScenePanel::OnAuthKeyLoginClick);
     b.Handler("OnGuestLoginClick", &UITitleScenePanel::OnGuestLoginClick);
     b.Handler("OnGooglePlayLoginClick", &UITitleScenePanel::OnGooglePlayLoginClick);
@@ -58,6 +60,7 @@ void UITitleScenePanel::Bind(Bindings& b) {
 
 void UITitleScenePanel::OnCreate() {
     VersionText->SetText(AppVersion());
+    TitleLogo->ShowLogo(true);
     StartRoutine(WaitForTexts());
 }
 

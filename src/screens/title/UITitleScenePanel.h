@@ -8,6 +8,7 @@ namespace ember {
 
 class Image;
 class Text;
+class TitleLogo;
 
 /// The title's own layer: the version, the player id, the login buttons, and a bar that creeps towards the
 /// end of the start while the steps run, with a line of the story under it.
@@ -70,6 +71,7 @@ private:
     Ref<Text> ProgressPercent;
     Ref<Node> ProgressTextObj;
     Ref<Text> ProgressText;
+    Ref<TitleLogo> TitleLogo;
 
     float startValue = 0;
     float endValue = 1;
