@@ -8,6 +8,7 @@
 #include "engine/base/TextId.h"
 #include "engine/scene/Component.h"
 #include "services/sign_in/FirebaseWrapper.h"
+#include "ui/web/WebRequestData.h"
 
 namespace ember::vantel {
 enum class LoginProviderKey;
@@ -16,6 +17,7 @@ enum class LoginProviderKey;
 namespace ember {
 
 class Fields;
+class JsonValue;
 class UIAuthKeyLoginPopUp;
 class UICheatUserPopup;
 class UITermsOfUsePopup;
@@ -156,6 +158,18 @@ private:
 
     // Popups
 
+    /// For a request whose answer the title waits for: retry clears its flags and runs the state again.
+    void ShowRequestTimeConfirmPopup();
+    void RetryTimedRequest();
+    Routine WaitForResponseTimeRoutine(std::function<void()> onFinish);
+
+    /// Puts a cloud copy in place as the player's state, stores it and uploads it.
+    Routine LoadUserDataFromServer(JsonValue records);
+    void OnRestoredStored(bool isStored);
+    void SaveDataToServer();
+    void OnRestoredUploaded(bool isUploaded);
+    static Task<> SyncLoadServerData();
+
     void CheckShowRetryConfirmPopup();
     void CheckShowReloadPopup();
     void CheckShowReLoginPopup();
@@ -177,6 +191,8 @@ private:
 
     State nextState = State::NONE;
     State curState = State::NONE;
+    bool responseTimeSuccess = false;
+    web::WebRequestErrorType responseTimeErrorType = web::WebRequestErrorType::NONE;
     bool shouldShowRetryConfirmPopup = false;
     bool shouldShowReloadPopup = false;
     bool shouldShowReLoginPopup = false;

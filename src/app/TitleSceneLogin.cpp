@@ -8,7 +8,9 @@
 #include "core/texts/Localization.h"
 #include "core/texts/LocalizationReader.h"
 #include "core/time/KoreanTime.h"
+#include "engine/async/Wait.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Decimal.h"
 #include "engine/base/Version.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Device.h"
@@ -22,6 +24,7 @@
 #include "player/records/UserUploadTimeData.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/title/UICheatUserPopup.h"
@@ -53,7 +56,11 @@ constexpr TextId NO_CHARACTER_TEXT{10463};
 constexpr TextId NAME_TAKEN_TEXT{9986};
 constexpr TextId CREATION_FAILED_TEXT{10080};
 
+constexpr TextId SLOW_ANSWER_TEXT{9552};
+constexpr TextId NO_CONNECTION_TEXT{10027};
+
 constexpr std::string_view RESET_VERSION = "6.1.0";
+constexpr double RESTORE_PAUSE_SECONDS = 0.2;
 /// Upload times are compared in whole units of a tenth of a second.
 constexpr int64_t UPLOAD_TIME_UNIT = 1'000'000;
 
@@ -330,7 +337,75 @@ Task<> TitleScene::Main() {
     StartUpFeatures::InitEventDungeon();
 }
 
+// Restoring from the cloud copy
+
+Routine TitleScene::LoadUserDataFromServer(JsonValue records) {
+    HideProgress();
+    DebugWrapper::Log("Loading the player's data from the server");
+    SaveLoadManager::DeleteSaveDataAll();
+    co_await Session().Of<CharacterCalls>().CreateCharacterAsync(User().Account().GetUserName());
+    co_await DelayRealtime(RESTORE_PAUSE_SECONDS);
+    if (!User().CloudSave().LoadUserDataFromServerAll(records)) {
+        // An unreadable copy is not stored, let alone uploaded over the cloud's.
+        ShowRetryConfirmPopup();
+        co_return;
+    }
+    co_await DelayRealtime(RESTORE_PAUSE_SECONDS);
+    SaveLoadManager::SaveAll(Callback(this, &TitleScene::OnRestoredStored));
+}
+
+void TitleScene::OnRestoredStored(bool /*isStored*/) {
+    DebugWrapper::Log("The data from the server is stored; uploading it");
+    SaveDataToServer();
+}
+
+void TitleScene::SaveDataToServer() {
+    if (User().CloudSave().GetLastUserLoginInfo().LastDataSaveTime < 1) {
+        MoveNextState();
+        return;
+    }
+    User().CloudSave().SaveDataAllToServer(Callback(this, &TitleScene::OnRestoredUploaded));
+}
+
+void TitleScene::OnRestoredUploaded(bool isUploaded) {
+    if (isUploaded) {
+        MoveNextState();
+    } else {
+        ShowRetryConfirmPopup();
+    }
+}
+
+Task<> TitleScene::SyncLoadServerData() {
+    const vantel::ServerDataWrapper data = co_await Session().Of<SaveCalls>().LoadServerDataAsync();
+    Session().SetServerData(data);
+    for (const vantel::CurrencyKeyValue& entry : data.currency.list) {
+        if (entry.key != 0) {
+            User().Items().SetItem(entry.key, Decimal(entry.value));
+        }
+    }
+}
+
 // Popups
+
+void TitleScene::ShowRequestTimeConfirmPopup() {
+    HideProgress();
+    const TextId message = Device::Current().IsNetworkReachable() ? SLOW_ANSWER_TEXT : NO_CONNECTION_TEXT;
+    AskTwoWays(Localization::Dev(message), {RETRY_TEXT, Callback(this, &TitleScene::RetryTimedRequest)},
+               {QUIT_TEXT, QuitGame});
+}
+
+void TitleScene::RetryTimedRequest() {
+    responseTimeSuccess = false;
+    responseTimeErrorType = web::WebRequestErrorType::NONE;
+    RerunState();
+}
+
+Routine TitleScene::WaitForResponseTimeRoutine(std::function<void()> onFinish) {
+    while (!responseTimeSuccess && responseTimeErrorType == web::WebRequestErrorType::NONE) {
+        co_await NextFrame();
+    }
+    onFinish();
+}
 
 void TitleScene::CheckShowRetryConfirmPopup() {
     if (!shouldShowRetryConfirmPopup) {
