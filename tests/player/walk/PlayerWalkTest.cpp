@@ -1,0 +1,304 @@
+#include <random>
+
+#include "engine/base/Random.h"
+#include "player/rules/abilities/AbilityRules.h"
+#include "player/rules/awakening/AwakeningRules.h"
+#include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/character/StatUpgradeRules.h"
+#include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/dark_powers/DarkPowerRules.h"
+#include "player/rules/dolls/DollRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/equipment/EquipmentUpgradeRules.h"
+#include "player/rules/foods/FoodRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/manufacture/ManufactureRules.h"
+#include "player/rules/relics/RelicRules.h"
+#include "player/rules/relics/SpecialRelicRules.h"
+#include "player/rules/runes/RuneCollectionRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "player/rules/showcase/ShowcaseRules.h"
+#include "player/rules/skill_stones/SkillStoneRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "player/rules/special_equipment/SpecialEquipmentRules.h"
+#include "player/rules/stat_books/StatBookRules.h"
+#include "player/rules/summons/SummonRules.h"
+#include "player/rules/traits/TraitRules.h"
+#include "tables/rows/FoodRows.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/RelicRows.h"
+#include "tests/support/LateGamePlayer.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+constexpr uint32_t SEEDS[] = {1, 2, 3};
+constexpr int STEP_COUNT = 400;
+constexpr int STEPS_BETWEEN_RELOADS = 100;
+constexpr int PROMOTION_NO = 12;
+
+/// A late-game player who takes random actions, each through the rules' public calls, and is checked after
+/// each one.
+class PlayerWalkTest : public PlayerTest, public testing::WithParamInterface<uint32_t> {
+protected:
+    using Action = std::function<bool()>;
+
+    PlayerWalkTest() : dice(GetParam()) {
+        Random::Seed(static_cast<int>(GetParam()));
+        LateGamePlayer{.level = 300, .pieceCount = 150, .copiesOfEach = 3}.PlayToTheEnd(state);
+        state.Character().SetPromotionWithNo(PROMOTION_NO);
+        GiveMuchOfEveryItem();
+        services.Forget();
+    }
+
+    void GiveMuchOfEveryItem() {
+        for (const ItemInfoData& item : TableManager::ItemInfoTable().Values()) {
+            if (records.itemMap.Contains(item.Id)) {
+                state.Items().SetItem(item.Id, Pick(0, 4) == 0 ? 0 : Pick(1, 10000000));
+            }
+        }
+    }
+
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(dice); }
+
+    template <class Key, class Value>
+    Key AnyKeyOf(const OrderedMap<Key, Value>& map) {
+        const std::vector<Key> keys = map.Keys();
+        return keys.empty() ? Key{} : keys[Pick(0, static_cast<int>(keys.size()) - 1)];
+    }
+
+    template <class Row>
+    const Row& AnyRowOf(const Table<Row>& table) {
+        auto keys = table.Keys();
+        return *table.GetValue(*std::next(keys.begin(), Pick(0, table.Count() - 1)));
+    }
+
+    template <class Enum>
+    Enum AnyOf() {
+        const auto values = EnumValues<Enum>();
+        return values[Pick(0, static_cast<int>(values.size()) - 1)];
+    }
+
+    int64_t AnyPiece() { return AnyKeyOf(records.equipmentMap); }
+    int64_t AnyRune() { return AnyKeyOf(records.runeMap); }
+    int64_t AnyDoll() { return AnyKeyOf(records.dollMap); }
+    int64_t AnySkill() { return AnyKeyOf(records.skillMap); }
+
+    std::vector<std::pair<std::string, Action>> Actions();
+
+    /// Takes one action, and checks what it did. Answers whether the rules took it.
+    bool Step(const std::string& name, const Action& action) {
+        SCOPED_TRACE(name);
+        const SaveTexts before = SaveAll();
+        services.marks.clear();
+
+        const bool isTaken = action();
+
+        const SaveTexts after = SaveAll();
+        for (const auto& [type, text] : after) {
+            if (text == before.at(type)) {
+                continue;
+            }
+            EXPECT_TRUE(isTaken) << "a refused action changed " << EnumName(type);
+            EXPECT_TRUE(services.marks.contains(type)) << EnumName(type) << " was changed but not marked";
+        }
+        ExpectNoNegativeCounts();
+        return isTaken;
+    }
+
+    void ExpectNoNegativeCounts() {
+        for (const auto& [id, item] : records.itemMap) {
+            EXPECT_GE(item.Count, 0) << "item " << id;
+        }
+        for (const auto& [id, doll] : records.dollMap) {
+            EXPECT_GE(doll.Count, 0) << "doll " << id;
+        }
+        for (const auto& [id, skill] : records.skillMap) {
+            EXPECT_GE(skill.Count, 0) << "skill " << id;
+        }
+    }
+
+    /// What the rules kept up as they went must be what a new start builds from the save.
+    void ExpectStatsAsAfterAReload() {
+        const auto reloaded = Reloaded();
+        reloaded->LifeCycle().InitUserData();
+        for (const StatSource source : EnumValues<StatSource>()) {
+            if (source >= StatSource::EFFECT) {
+                continue;
+            }
+            ExpectSameStats(state.StatsOf(source), reloaded->StatsOf(source), EnumName(source));
+        }
+    }
+
+    static void ExpectSameStats(const StatMap& kept, const StatMap& rebuilt, std::string_view source) {
+        for (const StatType type : EnumValues<StatType>()) {
+            const double tolerance = 1e-9 * std::max(1.0, std::abs(rebuilt[type]));
+            EXPECT_NEAR(kept[type], rebuilt[type], tolerance) << source << " " << EnumName(type);
+        }
+    }
+
+    std::mt19937 dice;
+};
+
+std::vector<std::pair<std::string, PlayerWalkTest::Action>> PlayerWalkTest::Actions() {
+    return {
+        {"spend an item",
+         [this] {
+             const int64_t id = AnyKeyOf(records.itemMap);
+             return state.Items().UseItem(id, Pick(1, 1000), LogSourceType::none);
+         }},
+        {"gain experience",
+         [this] {
+             state.Character().AddExp(Decimal(Pick(1, 1000000)), false, LogSourceType::none);
+             return true;
+         }},
+        {"spend a stat point",
+         [this] {
+             if (!state.Character().ShouldLevelUpUserStat()) {
+                 return false;
+             }
+             constexpr StatType ATTRIBUTES[] = {StatType::ADD_STR, StatType::ADD_DEX, StatType::ADD_LUK,
+                                                StatType::ADD_AGI};
+             state.Character().LevelUpUserStat(ATTRIBUTES[Pick(0, 3)]);
+             return true;
+         }},
+        {"upgrade a stat",
+         [this] {
+             StatUpgradeErrorType error{};
+             return state.StatUpgrades().AddStatUpgradeValue(AnyOf<StatUpgradeType>(), error);
+         }},
+        {"upgrade a skill", [this] { return state.Skills().UpgradeSkill(AnySkill()); }},
+        {"upgrade a skill fully",
+         [this] {
+             int64_t costId = 0;
+             Decimal cost;
+             return state.Skills().UpgradeSkillAll(AnySkill(), costId, cost);
+         }},
+        {"compose a doll", [this] { return state.Dolls().ComposeDoll(AnyDoll()); }},
+        {"upgrade a doll", [this] { return state.Dolls().UpgradeDoll(AnyDoll()); }},
+        {"equip a doll", [this] { return state.Dolls().EquipDoll(AnyDoll()); }},
+        {"equip a piece",
+         [this] {
+             const int64_t dbKey = AnyPiece();
+             state.Equipment().EquipEquipment(dbKey);
+             return true;
+         }},
+        {"upgrade a piece",
+         [this] {
+             // False also when the try destroys the piece, which is no refusal.
+             UpgradeEquipmentErrorType error{};
+             state.EquipmentUpgrades().UpgradeEquipment(AnyPiece(), true, error);
+             return error == UpgradeEquipmentErrorType::NONE;
+         }},
+        {"craft an option", [this] { return state.Crafting().CraftEquipmentOption(AnyPiece()); }},
+        {"add a socket",
+         [this] {
+             CanAddSocketToEquipmentErrorType error{};
+             return state.Crafting().AddSocketToEquipment(AnyPiece(), error);
+         }},
+        {"disassemble a piece",
+         [this] {
+             Decimal gold;
+             DisassembleEquipmentErrorType error{};
+             return state.Crafting().DisassembleEquipment(AnyPiece(), gold, error);
+         }},
+        {"show a piece",
+         [this] {
+             CanAddEquipmentToShowcaseErrorType error{};
+             return state.Showcase().AddEquipmentToShowcase(AnyPiece(), error);
+         }},
+        {"manufacture an item",
+         [this] {
+             std::vector<SummonData> summons;
+             const int64_t id = AnyRowOf(TableManager::ItemInfoTable()).Id;
+             return state.Manufacture().ManufactureItem(id, Pick(1, 3), summons);
+         }},
+        {"upgrade a rune",
+         [this] {
+             RuneStatChange change;
+             return state.Runes().UpgradeRune(AnyRune(), change);
+         }},
+        {"equip a rune", [this] { return state.RuneEquipment().EquipRune(AnyRune()); }},
+        {"level a rune collection",
+         [this] {
+             int64_t rewardId = 0;
+             Decimal reward;
+             const int64_t runeId = records.runeMap.empty() ? 0 : records.runeMap.At(AnyRune()).RuneId;
+             return state.RuneCollection().LevelUpRuneCollectionLevel(runeId, rewardId, reward);
+         }},
+        {"level a relic",
+         [this] {
+             LevelUpRelicErrorType error{};
+             return state.Relics().LevelUpRelic(AnyRowOf(TableManager::RelicInfoTable()).RelicType, error);
+         }},
+        {"upgrade a special relic",
+         [this] {
+             CanUpgradeSpecialRelicErrorType error{};
+             const int page = AnyRowOf(TableManager::SpecialRelicInfoTable()).PageNo;
+             return state.SpecialRelics().UpgradeSpecialRelic(page, error);
+         }},
+        {"level a trait",
+         [this] {
+             LevelUpTraitErrorType error{};
+             return state.Traits().LevelUpTrait(AnyRowOf(TableManager::TraitInfoTable()).Id, error);
+         }},
+        {"read a stat book",
+         [this] {
+             UseStatBookErrorType error{};
+             return state.StatBooks().UseStatBook(AnyRowOf(TableManager::StatBookInfoTable()).Id, error);
+         }},
+        {"cook a food",
+         [this] {
+             CanMakeFoodErrorType error{};
+             return state.Foods().MakeFood(AnyRowOf(TableManager::FoodInfoTable()).Id, error);
+         }},
+        {"reset an ability", [this] { return state.Abilities().ResetAbility(AnyOf<PromotionType>()); }},
+        {"awaken",
+         [this] {
+             CanAwakeCharacterErrorType error{};
+             return state.Awakening().AwakeCharacter(AnyOf<PromotionType>(), error);
+         }},
+        {"level a boss doll", [this] { return state.BossDolls().LevelUpBossDoll(AnyOf<BossDollType>()); }},
+        {"train a boss doll",
+         [this] { return state.BossDolls().AddBossDollStat(AnyOf<BossDollType>(), AnyOf<StatType>()); }},
+        {"evolve a boss doll", [this] { return state.BossDolls().EvolveBossDoll(AnyOf<BossDollType>()); }},
+        {"add a special piece",
+         [this] {
+             CanAddSpecialEquipmentErrorType error{};
+             return state.SpecialEquipment().AddNewSpecialEquipment(AnyOf<SpecialEquipmentType>(), error);
+         }},
+        {"take a summon level reward",
+         [this] {
+             int64_t rewardId = 0;
+             return state.Summons().ReceiveGachaLevelUpReward(AnyOf<GachaType>(), Pick(1, 20), rewardId);
+         }},
+    };
+}
+
+TEST_P(PlayerWalkTest, EveryActionKeepsTheRecordsSound) {
+    const auto actions = Actions();
+    std::map<std::string, int> taken;
+
+    for (int step = 1; step <= STEP_COUNT; ++step) {
+        const auto& [name, action] = actions[Pick(0, static_cast<int>(actions.size()) - 1)];
+        if (Step(name, action)) {
+            ++taken[name];
+        }
+        if (step % STEPS_BETWEEN_RELOADS == 0) {
+            ExpectStatsAsAfterAReload();
+        }
+        if (HasFailure()) {
+            FAIL() << "at step " << step << ": " << name;
+        }
+    }
+    EXPECT_GE(taken.size(), actions.size() / 2) << "too few kinds of action were taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayerWalkTest, testing::ValuesIn(SEEDS));
+
+}  // namespace
+}  // namespace ember
