@@ -13,7 +13,15 @@
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/mail/MailRules.h"
 #include "player/rules/manufacture/ManufactureRules.h"
+#include "player/rules/missions/AchievementRules.h"
+#include "player/rules/missions/DayMissionRules.h"
+#include "player/rules/missions/QuestRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
+#include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
+#include "player/rules/sieges/SiegeRules.h"
 #include "player/rules/relics/RelicRules.h"
 #include "player/rules/relics/SpecialRelicRules.h"
 #include "player/rules/runes/RuneCollectionRules.h"
@@ -26,6 +34,7 @@
 #include "player/rules/stat_books/StatBookRules.h"
 #include "player/rules/summons/SummonRules.h"
 #include "player/rules/traits/TraitRules.h"
+#include "tables/values/DropItemData.h"
 #include "tables/rows/FoodRows.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
@@ -275,6 +284,55 @@ std::vector<std::pair<std::string, PlayerWalkTest::Action>> PlayerWalkTest::Acti
          [this] {
              int64_t rewardId = 0;
              return state.Summons().ReceiveGachaLevelUpReward(AnyOf<GachaType>(), Pick(1, 20), rewardId);
+         }},
+        {"make progress",
+         [this] {
+             state.Achievements().AddAchievementValue(AnyOf<AchievementType>(), Pick(1, 100));
+             return true;
+         }},
+        {"take a day mission reward",
+         [this] {
+             int64_t rewardId = 0;
+             Decimal reward;
+             return state.DayMissions().ReceiveDayMissionReward(AnyOf<MissionType>(), rewardId, reward);
+         }},
+        {"take a quest reward",
+         [this] {
+             bool isOverachievement = false;
+             int64_t rewardId = 0;
+             Decimal reward;
+             return state.Quests().ReceiveQuestReward(isOverachievement, rewardId, reward);
+         }},
+        {"take a training reward",
+         [this] {
+             TrainingMissionRules::Rewards rewards{};
+             int missionId = 0;
+             return state.TrainingMissions().ReceiveTrainingMissionReward(rewards, missionId);
+         }},
+        {"receive mail",
+         [this] {
+             const auto& item = AnyRowOf(TableManager::ItemInfoTable());
+             state.Mail().AddMail(item.Id, Pick(1, 3), 0, "", 0);
+             std::vector<DropItemData> results;
+             return state.Mail().ReceiveMailAll(results);
+         }},
+        {"buy an ordeal buff",
+         [this] {
+             int64_t nextId = 0;
+             CanAddOrdealDungeonBuffErrorType error{};
+             return state.OrdealDungeon().AddNextOrdealDungeonBuff(nextId, error);
+         }},
+        {"take the offline reward",
+         [this] {
+             int minutes = 0;
+             int64_t exp = 0;
+             OfflineRewardRules::DropItemMap drops;
+             return state.OfflineRewards().ReceiveOfflineReward(minutes, exp, drops);
+         }},
+        {"take a siege reward",
+         [this] {
+             std::vector<DropItemData> results;
+             return state.Sieges().ReceiveSiegeReward(AnyOf<SiegeRewardType>(), results);
          }},
     };
 }
