@@ -3,12 +3,9 @@
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
-#include "sdk/static_data/VantelStaticData.h"
 #include "session/save/SaveNames.h"
 #include "tests/support/LateGamePlayer.h"
 #include "tests/support/RecordingServices.h"
-#include "tests/support/SharedTables.h"
-#include "tests/support/Tables.h"
 #include "tests/support/TestEngine.h"
 
 namespace ember {
@@ -25,9 +22,7 @@ std::unique_ptr<PlayerState> LoadFromSaveOf(const PlayerState& player) {
 /// The budget is 20 ms. Each round starts from a fresh load, with nothing cached.
 void InitLateGameUserData(benchmark::State& state) {
     TestEngine engine;
-    vantel::VantelStaticData::Get().SetShared(SharedTables());
-    LoadShippedTables();
-    LoadShippedTexts();
+    LoadShippedGame();
 
     PlayerState veteran(std::make_unique<RecordingServices>());
     LateGamePlayer().PlayToTheEnd(veteran);

@@ -3,56 +3,57 @@
 #include "core/save/Compresson.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Encoding.h"
+#include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/save/SaveCodec.h"
 #include "session/save/SaveNames.h"
+#include "tests/support/LateGamePlayer.h"
+#include "tests/support/RecordingServices.h"
+#include "tests/support/TestEngine.h"
 
 namespace ember {
 namespace {
 
-constexpr int PIECE_COUNT = 2000;
-constexpr int RUNE_COUNT = 500;
-constexpr int CLEARED_STAGE_COUNT = 5000;
-
-PlayerRecords LateGameRecords() {
-    Random::Seed(1);
-    PlayerRecords records;
-    int64_t& key = records.userStatInfo.SavedDBKey;
-
-    for (int count = 0; count < PIECE_COUNT; ++count) {
-        key += Random::Range(1, 50);
-        UserEquipmentInfo piece(key, Random::Range(10000, 10400), Random::Range(0, 12), 0);
-        piece.CraftingStatIdList = {Random::Range(0, 300), Random::Range(0, 300)};
-        records.equipmentMap.Add(key, piece);
+/// Every record of a late-game player, as the rules left them. The fixture object lives for the whole
+/// program, so the engine and the player are made for each run alone.
+class LateGameSave : public benchmark::Fixture {
+public:
+    void SetUp(benchmark::State&) override {
+        engine = std::make_unique<TestEngine>();
+        LoadShippedGame();
+        Random::Seed(1);
+        player = std::make_unique<PlayerState>(std::make_unique<RecordingServices>());
+        LateGamePlayer().PlayToTheEnd(*player);
+        player->LifeCycle().InitUserData();
     }
-    for (int count = 0; count < RUNE_COUNT; ++count) {
-        UserRuneInfo rune(Random::Range(1, 60), ++key);
-        rune.StatLevelMap = {{StatType::ADD_STR, Random::Range(1, 9)},
-                             {StatType::ADD_HP, Random::Range(1, 9)}};
-        records.runeMap.Add(key, rune);
-    }
-    for (int count = 0; count < CLEARED_STAGE_COUNT; ++count) {
-        records.userStageInfo.ClearStageSet.Add(10010010 + count * 10);
-    }
-    return records;
-}
 
-void BuildAndCompressAllRecords(benchmark::State& state) {
-    const PlayerRecords records = LateGameRecords();
+    void TearDown(benchmark::State&) override {
+        player.reset();
+        engine.reset();
+    }
+
+    const PlayerRecords& Records() const { return player->Records(); }
+
+private:
+    std::unique_ptr<TestEngine> engine;
+    std::unique_ptr<PlayerState> player;
+};
+
+BENCHMARK_DEFINE_F(LateGameSave, BuildAndCompressAllRecords)(benchmark::State& state) {
     for (auto _ : state) {
         for (const LocalSaveDataType type : SaveNames::AllTypes()) {
-            benchmark::DoNotOptimize(Compresson::CompressString(SaveCodec::Write(records, type)));
+            benchmark::DoNotOptimize(Compresson::CompressString(SaveCodec::Write(Records(), type)));
         }
     }
 }
-BENCHMARK(BuildAndCompressAllRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(LateGameSave, BuildAndCompressAllRecords)->Unit(benchmark::kMillisecond);
 
 /// The yardstick for the one above, which should take at most twice as long.
-void GzipAllRecordsAlone(benchmark::State& state) {
-    const PlayerRecords records = LateGameRecords();
+BENCHMARK_DEFINE_F(LateGameSave, GzipAllRecordsAlone)(benchmark::State& state) {
     std::vector<std::string> texts;
     for (const LocalSaveDataType type : SaveNames::AllTypes()) {
-        texts.push_back(SaveCodec::Write(records, type));
+        texts.push_back(SaveCodec::Write(Records(), type));
     }
 
     for (auto _ : state) {
@@ -61,7 +62,7 @@ void GzipAllRecordsAlone(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(GzipAllRecordsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(LateGameSave, GzipAllRecordsAlone)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ember

@@ -11,6 +11,7 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -19,6 +20,8 @@
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 
 namespace ember {
 
@@ -66,6 +69,12 @@ void LateGamePlayer::GiveItems(PlayerState& player) const {
         player.Equipment().AddEquipment(equipmentIds[count % equipmentIds.size()], upgrade,
                                         LogSourceType::none);
     }
+}
+
+void LoadShippedGame() {
+    vantel::VantelStaticData::Get().SetShared(SharedTables());
+    LoadShippedTables();
+    LoadShippedTexts();
 }
 
 }  // namespace ember

@@ -19,4 +19,8 @@ private:
     void GiveItems(PlayerState& player) const;
 };
 
+/// What a program needs before `PlayToTheEnd`, when no test fixture has done it: the shipped tables and
+/// texts.
+void LoadShippedGame();
+
 }  // namespace ember
