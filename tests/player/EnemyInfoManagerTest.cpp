@@ -38,7 +38,7 @@ TEST_F(EnemyInfoManagerTest, ASnapshotOfThePlayersSaveFightsWithThePlayersStats)
     const auto opponent = Opponent();
 
     for (const StatSource source : EnumValues<StatSource>()) {
-        if (source < StatSource::EFFECT) {
+        if (source != StatSource::EFFECT && source < StatSource::SOUL) {
             ExpectSameStats(state.StatsOf(source), opponent->StatsOf(source), EnumName(source));
         }
     }

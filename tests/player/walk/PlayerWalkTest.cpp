@@ -2,6 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "player/rules/abilities/AbilityRules.h"
+#include "player/rules/aides/AideRules.h"
+#include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/awakening/AwakeningRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/character/CharacterRules.h"
@@ -19,8 +21,11 @@
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
+#include "player/rules/phantoms/PhantomRules.h"
+#include "player/rules/potions/PotionRules.h"
 #include "player/rules/relics/RelicRules.h"
 #include "player/rules/relics/SpecialRelicRules.h"
 #include "player/rules/runes/RuneCollectionRules.h"
@@ -30,14 +35,19 @@
 #include "player/rules/sieges/SiegeRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/special_equipment/SpecialEquipmentRules.h"
 #include "player/rules/stat_books/StatBookRules.h"
 #include "player/rules/summons/SummonRules.h"
 #include "player/rules/traits/TraitRules.h"
+#include "tables/rows/AideRows.h"
 #include "tables/rows/FoodRows.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/MonsterRelationshipRows.h"
+#include "tables/rows/PhantomRows.h"
 #include "tables/rows/RelicRows.h"
+#include "tables/rows/SoldierRows.h"
 #include "tables/values/DropItemData.h"
 #include "tests/support/LateGamePlayer.h"
 #include "tests/support/PlayerTest.h"
@@ -49,6 +59,7 @@ constexpr uint32_t SEEDS[] = {1, 2, 3};
 constexpr int STEP_COUNT = 400;
 constexpr int STEPS_BETWEEN_RELOADS = 100;
 constexpr int PROMOTION_NO = 12;
+constexpr int64_t NEVER_EXPIRES = std::numeric_limits<int64_t>::max();
 
 /// A late-game player who takes random actions, each through the rules' public calls, and is checked after
 /// each one.
@@ -136,7 +147,8 @@ protected:
         const auto reloaded = Reloaded();
         reloaded->LifeCycle().InitUserData();
         for (const StatSource source : EnumValues<StatSource>()) {
-            if (source >= StatSource::EFFECT) {
+            // The effects last a fight, and the server sends its own sources.
+            if (source == StatSource::EFFECT || source >= StatSource::SOUL) {
                 continue;
             }
             ExpectSameStats(state.StatsOf(source), reloaded->StatsOf(source), EnumName(source));
@@ -312,7 +324,7 @@ std::vector<std::pair<std::string, PlayerWalkTest::Action>> PlayerWalkTest::Acti
         {"receive mail",
          [this] {
              const auto& item = AnyRowOf(TableManager::ItemInfoTable());
-             state.Mail().AddMail(item.Id, Pick(1, 3), 0, "", 0);
+             state.Mail().AddMail(item.Id, Pick(1, 3), 0, "", NEVER_EXPIRES);
              std::vector<DropItemData> results;
              return state.Mail().ReceiveMailAll(results);
          }},
@@ -333,6 +345,44 @@ std::vector<std::pair<std::string, PlayerWalkTest::Action>> PlayerWalkTest::Acti
          [this] {
              std::vector<DropItemData> results;
              return state.Sieges().ReceiveSiegeReward(AnyOf<SiegeRewardType>(), results);
+         }},
+        {"level an aide",
+         [this] {
+             LevelUpAideErrorType error{};
+             return state.Aides().LevelUpAide(AnyRowOf(TableManager::AideInfoTable()).Id, error);
+         }},
+        {"upgrade an artifact",
+         [this] {
+             UpgradeArtifactErrorType error{};
+             return state.Artifacts().UpgradeArtifact(AnyRowOf(TableManager::ArtifactInfoTable()).Id, error);
+         }},
+        {"summon a phantom",
+         [this] {
+             SummonData result;
+             CanGachaPhantomErrorType error{};
+             return state.Phantoms().GachaPhantom(result, error);
+         }},
+        {"level a phantom",
+         [this] {
+             CanLevelUpPhantomErrorType error{};
+             return state.Phantoms().LevelUpPhantom(AnyRowOf(TableManager::PhantomInfoTable()).Id, error);
+         }},
+        {"summon a bond",
+         [this] {
+             SummonData result;
+             CanGachaMonsterRelationshipErrorType error{};
+             return state.MonsterRelationships().GachaMonsterRelationship(result, error);
+         }},
+        {"upgrade a potion",
+         [this] {
+             int result = 0;
+             CanUpgradePotionErrorType error{};
+             return state.Potions().UpgradePotion(Pick(1, 4), result, error);
+         }},
+        {"train a soldier",
+         [this] {
+             CanAddSoldierTraitErrorType error{};
+             return state.SoulStones().AddSoldierTrait(AnyRowOf(TableManager::SoldierInfoTable()).Id, error);
          }},
     };
 }
