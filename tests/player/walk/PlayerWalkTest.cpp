@@ -5,6 +5,7 @@
 #include "player/rules/aides/AideRules.h"
 #include "player/rules/aides/ArtifactRules.h"
 #include "player/rules/awakening/AwakeningRules.h"
+#include "player/rules/black_market/BlackMarketRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/character/StatUpgradeRules.h"
@@ -13,6 +14,8 @@
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
+#include "player/rules/events/UserEventRules.h"
+#include "player/rules/exchange/ExchangeRules.h"
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/mail/MailRules.h"
@@ -22,6 +25,7 @@
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
+#include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
@@ -383,6 +387,68 @@ std::vector<std::pair<std::string, PlayerWalkTest::Action>> PlayerWalkTest::Acti
          [this] {
              CanAddSoldierTraitErrorType error{};
              return state.SoulStones().AddSoldierTrait(AnyRowOf(TableManager::SoldierInfoTable()).Id, error);
+         }},
+        {"reset the stat upgrades",
+         [this] {
+             int64_t refundId = 0;
+             Decimal refund;
+             return state.StatUpgrades().ResetStatUpgrade(refundId, refund);
+         }},
+        {"reset the traits",
+         [this] {
+             Decimal apples;
+             CommonErrorType error{};
+             return state.Traits().ResetTraitLevel(apples, error);
+         }},
+        {"reset the relics",
+         [this] {
+             RelicRules::Refunds refunds;
+             ResetRelicErrorType error{};
+             return state.Relics().ResetRelicUpgradeValue(refunds, error);
+         }},
+        {"reset a mysteric power", [this] { return state.MystericPowers().ResetMystericPower(Pick(1, 5)); }},
+        {"take a dark power",
+         [this] {
+             return state.DarkPowers().AddDarkPower(AnyRowOf(TableManager::DarkPowerInfoTable()).Id,
+                                                    Pick(0, 2));
+         }},
+        {"equip a skill stone",
+         [this] {
+             EquipSkillStoneErrorType error{};
+             return state.SkillStones().EquipSkillStone(AnyKeyOf(records.skillStoneMap), AnySkill(), error);
+         }},
+        {"upgrade a special piece",
+         [this] {
+             bool isSuccess = false;
+             CanUpgradeSpecialEquipmentErrorType error{};
+             const auto type = static_cast<int64_t>(AnyOf<SpecialEquipmentType>());
+             return state.SpecialEquipment().UpgradeSpecialEquipment(type, isSuccess, error);
+         }},
+        {"reset the black market",
+         [this] {
+             ResetBlackMarketErrorType error{};
+             return state.BlackMarket().ResetBlackMarket(error);
+         }},
+        {"sell a piece",
+         [this] {
+             AddExchangeErrorType error{};
+             return state.Exchange().AddExchangeItem(AnyPiece(), Pick(1, 100000), Pick(0, 1) == 1, error);
+         }},
+        {"take the proceeds of a sale",
+         [this] {
+             if (records.exchangeItemList.empty()) {
+                 return false;
+             }
+             const auto& listing =
+                 records.exchangeItemList[Pick(0, static_cast<int>(records.exchangeItemList.size()) - 1)];
+             Decimal proceeds;
+             return state.Exchange().ReceiveExchangeReward(listing.ExchangeDBKey, proceeds);
+         }},
+        {"take an event reward",
+         [this] {
+             int64_t rewardId = 0;
+             Decimal reward;
+             return state.UserEvents().ReceiveEventReward(Pick(1, 200), rewardId, reward);
          }},
     };
 }
