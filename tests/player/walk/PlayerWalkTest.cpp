@@ -146,9 +146,13 @@ protected:
         }
     }
 
-    /// What the rules kept up as they went must be what a new start builds from the save.
+    /// The save must load back byte for byte, and what the rules kept up as they went must be what a new
+    /// start builds from it.
     void ExpectStatsAsAfterAReload() {
         const auto reloaded = Reloaded();
+        for (const auto& [type, text] : SaveAll()) {
+            EXPECT_EQ(reloaded->GetUserSaveData(type), text) << EnumName(type);
+        }
         reloaded->LifeCycle().InitUserData();
         for (const StatSource source : EnumValues<StatSource>()) {
             // The effects last a fight, and the server sends its own sources.
