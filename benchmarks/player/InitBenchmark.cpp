@@ -36,6 +36,8 @@ void InitLateGameUserData(benchmark::State& state) {
 
         player->LifeCycle().InitUserData();
     }
+    state.counters["loaded pieces"] = player->Records().equipmentMap.Count();
+    state.counters["power"] = player->Records().userStatInfo.UserPower;
 }
 BENCHMARK(InitLateGameUserData)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -2,11 +2,13 @@
 
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillRules.h"
@@ -37,6 +39,21 @@ void LateGamePlayer::PlayToTheEnd(PlayerState& player) const {
         GiveOneOfEverySummon(player);
     }
     GiveItems(player);
+    EquipSome(player);
+}
+
+// Each kind keeps the last that was put on.
+void LateGamePlayer::EquipSome(PlayerState& player) const {
+    const PlayerRecords& records = player.Records();
+    for (const int64_t dbKey : records.equipmentMap.Keys()) {
+        player.Equipment().EquipEquipment(dbKey);
+    }
+    for (const int64_t dbKey : records.runeMap.Keys()) {
+        std::ignore = player.RuneEquipment().EquipRune(dbKey);
+    }
+    for (const int64_t dollId : records.dollMap.Keys()) {
+        std::ignore = player.Dolls().EquipDoll(dollId);
+    }
 }
 
 void LateGamePlayer::GiveOneOfEverySummon(PlayerState& player) const {
