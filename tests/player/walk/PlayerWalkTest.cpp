@@ -144,6 +144,18 @@ protected:
         for (const auto& [id, skill] : records.skillMap) {
             EXPECT_GE(skill.Count, 0) << "skill " << id;
         }
+        for (const auto& [id, food] : records.foodInfoMap) {
+            EXPECT_GE(food.Count, 0) << "food " << id;
+        }
+        for (const auto& [id, artifact] : records.artifactMap) {
+            EXPECT_GE(artifact.Count, 0) << "artifact " << id;
+        }
+        for (const auto& [id, phantom] : records.phantomGroupData.PhantomMap) {
+            EXPECT_GE(phantom.Count, 0) << "phantom " << id;
+        }
+        for (const auto& [id, bond] : records.monsterRelationshipMap) {
+            EXPECT_GE(bond.Count, 0) << "bond " << id;
+        }
     }
 
     /// The save must load back byte for byte, and what the rules kept up as they went must be what a new
