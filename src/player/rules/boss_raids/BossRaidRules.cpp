@@ -44,4 +44,19 @@ double BossRaidRules::GetTodayBossRaidScore(BossRaidType type) const {
     return fields ? records.userSubDataInfo.*fields->todayScore : 0;
 }
 
+double BossRaidRules::GetOrdealStageDebuffValue(ElementType elementType) {
+    constexpr double USUAL_DEBUFF = 50;
+    constexpr double EARTH_DEBUFF = 1000;  // Monsters there strike ten times as hard.
+    switch (elementType) {
+        case ElementType::FIRE:
+        case ElementType::WATER:
+        case ElementType::WIND:
+            return USUAL_DEBUFF;
+        case ElementType::EARTH:
+            return EARTH_DEBUFF;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include "player/rules/Rules.h"
 #include "tables/types/BossRaidType.h"
+#include "tables/types/ElementType.h"
 
 namespace ember {
 
@@ -13,6 +14,9 @@ public:
     double GetTodayBossRaidScore(BossRaidType type) const;
     int GetTodayBossRaidClearCount(BossRaidType type) const;
     void InitTodayBossRaidScore(BossRaidType type);
+
+    /// The handicap, in percent, of an ordeal floor of the element; 0 for an element that has none.
+    static double GetOrdealStageDebuffValue(ElementType elementType);
 };
 
 }  // namespace ember
