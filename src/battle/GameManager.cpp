@@ -1,5 +1,6 @@
 #include "battle/GameManager.h"
 
+#include "battle/ExitMessage.h"
 #include "battle/flow/DropCollection.h"
 #include "battle/flow/HitQueue.h"
 #include "battle/flow/MonsterDamage.h"
@@ -7,10 +8,51 @@
 #include "battle/flow/StageEnding.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
+#include "battle/ports/BattleHud.h"
+#include "core/input/InputManager.h"
+#include "core/options/OptionManager.h"
+#include "core/scene/Routines.h"
+#include "core/texts/Localization.h"
+#include "engine/async/Time.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Bindings.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "player/EnemyInfoManager.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/effects/PlayerEffectRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/skills/SkillCooldownRules.h"
+#include "player/rules/speed_mode/SpeedModeRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "player/services/AnalyticsServices.h"
+#include "session/ports/ExitScene.h"
+#include "tables/StageKinds.h"
+#include "tables/TableManager.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/ports/Restart.h"
 
 namespace ember {
+namespace {
+
+constexpr TextId QUIT_CONFIRM_TEXT{9666};
+constexpr TextId QUIT_CANCEL_TEXT{9885};
+constexpr float CALL_AFTER_DELAY_SECONDS = 1;
+constexpr int START_BATTLE_INFLOW_STEP = 10;
+constexpr const char* START_BATTLE_INFLOW_TAG = "start_battle";
+constexpr const char* NEW_PLAYER_NAME = "Devil";
+constexpr const char* DEFAULT_AUTH_KEY = "";
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(GameManager);
 
@@ -59,16 +101,201 @@ PlayerDamage& GameManager::PlayerHits() {
     return *playerHits;
 }
 
+GamePlayer& GameManager::ThePlayer() const {
+    if (!Player) {
+        throw InvalidOperationError("The scene has no player");
+    }
+    return *Player;
+}
+
 void GameManager::OnCreate() {
     SingletonObject::OnCreate();
 }
 
-void GameManager::OnStart() {}
+void GameManager::OnStart() {
+    FirstStartGame();
+}
 
-void GameManager::Update() {}
+void GameManager::FirstStartGame() {
+    RestartRoutine(startGameRoutine, StartGameRoutine());
+}
 
-void GameManager::OnApplicationPause(bool) {}
+Routine GameManager::StartGameRoutine() {
+    if (User().LoadFromTitle()) {
+        co_await NextFrame();
+        OnLoadSceneFromTitle();
+        StartGame();
+        co_return;
+    }
 
-void GameManager::OnApplicationQuit() {}
+    if (ManagerObject) {
+        ManagerObject->SetActive(true);
+    }
+    co_await NextFrame();
+    bool isLoaded = false;
+    TableManager::Instance().LoadTable({}, {}, [&isLoaded] { isLoaded = true; });
+    while (!isLoaded) {
+        co_await NextFrame();
+    }
+    if (SaveLoadManager::HasSaveData()) {
+        User().LoadData();
+    } else {
+        User().LifeCycle().MakeNewData(DEFAULT_AUTH_KEY);
+        User().Account().SetUserName(NEW_PLAYER_NAME);
+    }
+    while (User().Services().ServerTimeTick() == 0) {
+        co_await NextFrame();
+    }
+    StartGame();
+}
+
+void GameManager::OnLoadSceneFromTitle() {
+    // The screens that read what the title scene loaded refresh themselves when they open.
+}
+
+void GameManager::StartGame() {
+    TableManager::MakeCacheTable();
+    OptionManager::ApplyOptionAll();
+    User().LifeCycle().InitUserData();
+    BattleHud::ShowGamePanel();
+    if (RootBackground) {
+        RootBackground->SetActive(true);
+    }
+    if (RootCharacter) {
+        RootCharacter->SetActive(true);
+    }
+    Stages().StartStage(User().Stages().GetPrevAdventureStageId(), 0);
+    GameExtensions::Invoke(*this, Callback(this, &GameManager::CallAfterDelay), CALL_AFTER_DELAY_SECONDS);
+    UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, this,
+                             [this](const StageSelectEventData& data) { Selection().OnSelectStage(data); });
+    if (UIPanelStackManager* stack = UIPanelStackManager::Find(); stack && !stack->OnClickEscape) {
+        stack->OnClickEscape = Callback(this, &GameManager::ShowQuitConfirm);
+    }
+}
+
+void GameManager::CallAfterDelay() {
+    User().Services().Of<AnalyticsServices>().LogUserInflow(START_BATTLE_INFLOW_STEP,
+                                                            START_BATTLE_INFLOW_TAG);
+}
+
+void GameManager::ShowQuitConfirm() {
+    if (nowEscapePopup) {
+        return;
+    }
+    nowEscapePopup = true;
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(QUIT_CONFIRM_TEXT), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, [this] { nowEscapePopup = false; }),
+         .onRightClick = [] { Engine::RequestQuit(); },
+         .buttonName = Localization::Dev(QUIT_CANCEL_TEXT)});
+}
+
+void GameManager::Update() {
+    switch (curState) {
+        case GameState::NONE:
+            break;
+        case GameState::ROUNDING:
+            Hits().UpdateMissileData();
+            Ending().CheckGameOver();
+            Drops().GetDroppedItems(false);
+            Stages().ShowBossName();
+            break;
+        default:
+            Drops().GetDroppedItems(false);
+            break;
+    }
+    lastServerSaveTimeSec += Time::UnscaledDeltaTime();
+    User().SkillCooldowns().UpdateSkillCooltime(CompanionCooldownEffects{});
+    User().SpeedMode().UpdateRemainSpeedModeTime();
+}
+
+void GameManager::CheckWholeSave() {
+    if (lastServerSaveTimeSec < AUTO_SERVER_SAVE_TIME_SEC) {
+        return;
+    }
+    lastServerSaveTimeSec = 0;
+    (void)User().CloudSave().SaveDataAllToServer();
+}
+
+void GameManager::SetState(GameState state, GameResult gameResult) {
+    curState = state;
+    const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(curStageId);
+    if (!rows) {
+        return;
+    }
+    const ThemeContentsType type = rows->ContentsType();
+    if (state == GameState::GAME_OVER) {
+        RestartRoutine(gameOverRoutine,
+                       IsTwoFighterContent(type) ? PVPGameOverRoutine() : Ending().GameOverRoutine());
+    }
+    if (state == GameState::CLEAR) {
+        RestartRoutine(clearRoutine, Ending().ClearRoutine());
+    }
+    if (state == GameState::END && gameResult != GameResult::NONE) {
+        User().Services().Of<AnalyticsServices>().LogPlayEnd(std::string(EnumName(type)), 0, curStageId,
+                                                             gameResult == GameResult::CLEAR);
+    }
+}
+
+bool GameManager::IsTwoFighterContent(ThemeContentsType type) {
+    switch (type) {
+        case ThemeContentsType::PVP:
+        case ThemeContentsType::CovenantofBlood:
+        case ThemeContentsType::Arena:
+        case ThemeContentsType::FlagBattle:
+        case ThemeContentsType::DEMONTOWN_INVADE_BATTLE:
+        case ThemeContentsType::DEMONTOWN_LABYRINTH_BATTLE:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GameManager::MoveToRestartGameScene(int lmk) {
+    GetOutSceneLmk = TextId{lmk};
+    MoveToRestartGameScene();
+}
+
+void GameManager::MoveToRestartGameScene() {
+    InputManager::UnlockInputEvent();
+    SaveLoadManager::StopThread();
+    if (SaveLoadManager* saves = SaveLoadManager::Find()) {
+        saves->SetIsLock(true);
+    }
+    Scenes::Load("GetOutScene");
+    if (UIPanelStackManager* stack = UIPanelStackManager::Find()) {
+        stack->Clear();
+    }
+    if (UIEventManager* bus = UIEventManager::Find()) {
+        bus->Clear();
+    }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        Preferences::Flush();
+    }
+}
+
+void GameManager::OnApplicationQuit() {
+    Preferences::Flush();
+}
+
+void MoveToRestartGameScene(TextId message) {
+    GetOutSceneLmk = message;
+    MoveToRestartGameScene();
+}
+
+void MoveToRestartGameScene() {
+    if (GameManager* game = GameManager::Find()) {
+        game->MoveToRestartGameScene();
+        return;
+    }
+    InputManager::UnlockInputEvent();
+    if (SaveLoadManager* saves = SaveLoadManager::Find()) {
+        saves->SetIsLock(true);
+    }
+    Scenes::Load("GetOutScene");
+}
 
 }  // namespace ember

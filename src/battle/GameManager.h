@@ -97,6 +97,26 @@ public:
     ThemeContentsType ContentsType{};
     float GamePlayTimeTick = 0;  // Ticks; counts down in timed contents.
 
+    /// The demon; throws when the scene has none.
+    GamePlayer& ThePlayer() const;
+
+    // The stages of contents that come later.
+    Routine StartPVPRoutine(int64_t stageId, float fadeInTime);
+    Routine StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime);
+    Routine StartEventDungeonStageRoutine(int64_t stageId, float fadeInTime);
+    Routine StartFinalTowerStageRoutine(int64_t stageId, float fadeInTime);
+
+    // The results of contents that come later.
+    void ShowBossRaidResultPopup();
+    void ShowGuildBossRaidResultPopup();
+    void ShowSoulTowerResultPopup();
+    void ShowEgoDungeonResultPopup();
+    void ShowFinalTowerResultPopup();
+    void AsyncBattleFieldBattleFinish();
+    void AsyncWorldBattleFieldBattleFinish();
+    void SurrenderEventDungeon();
+    void AsyncGetSummonEventDungeonClear();
+
     EnemyInfoManager& UserData() { return *userData; }
     EnemyInfoManager& EnemyData() { return *enemyData; }
 
@@ -108,6 +128,10 @@ private:
     friend class HitQueue;
     friend class MonsterDamage;
     friend class PlayerDamage;
+
+    static bool IsTwoFighterContent(ThemeContentsType type);
+    /// The end of a fight between players, which comes with those fights.
+    Routine PVPGameOverRoutine();
 
     void OnCreate() override;
     void OnStart() override;
@@ -138,7 +162,7 @@ private:
     int curAutoPlayCount = 0;
     int maxAutoPlayCount = 0;
     GameState curState = GameState::NONE;
-    bool nowEscapePopup = false;
+    bool nowEscapePopup = false;  // A quit confirmation is open.
     PVPState curPVPState = PVPState::NONE;
     bool isWait = false;
     std::unique_ptr<EnemyInfoManager> userData;

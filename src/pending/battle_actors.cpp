@@ -135,6 +135,8 @@ ember::PlayerState& GamePlayerUser::Snapshot() const {
     return UserInfoManager::Instance();
 }
 
+void GamePlayerUser::ShowBuffIcon(EffectType, std::string_view) {}
+
 void GameDropItem::SetItem(int64_t itemId, int itemCount, bool) {
     ItemId = itemId;
     ItemCount = itemCount;

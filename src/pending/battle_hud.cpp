@@ -52,6 +52,14 @@ void ClearDropItemAlarm() {}
 
 void ShowEnterWaitNotice(const std::string&) {}
 
+void ShowSpeicalMissionPopUp() {}
+
+void HideDungeonView() {}
+
+void CloseBattleFieldConfirmPopup() {}
+
+void PushSoulTowerDungeonPanel() {}
+
 void ShowDamage(DamageFontType, double, Vector3) {}
 
 void ShowText(TextId, Vector3) {}

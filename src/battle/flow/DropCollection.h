@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/async/Object.h"
 #include "engine/base/Decimal.h"
 #include "engine/base/Geometry.h"
 
@@ -11,11 +12,8 @@ class GameDropItem;
 class GameManager;
 
 /// Picks drops up as the demon walks over them, grants them and adds them to the stage's total.
-class DropCollection {
+class DropCollection : public Object {
 public:
-    static constexpr int64_t DEVIL_BLOOD_ITEM_ID = 9999;  // Heals at once instead of being kept.
-    static constexpr int64_t APPLE_OF_LIFE_ID = 111;      // A stage's first-clear reward.
-
     explicit DropCollection(GameManager& game) : game(game) {}
 
     /// `forced` picks up everything on the ground.
@@ -25,6 +23,9 @@ public:
     GameDropItem& CreateDropItem(Vector3 position);
 
 private:
+    /// The devil's blood is not kept: it heals at once.
+    void HealWithDevilBlood(int count);
+
     GameManager& game;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/damage/MissileData.h"
+#include "engine/async/Object.h"
 #include "engine/base/Geometry.h"
 
 namespace ember {
@@ -14,10 +15,11 @@ class GameMonster;
 class GamePlayer;
 class GamePlayerUser;
 class Node;
+struct SkillInfoData;
 
 /// Turns blows into queued hits, fixing their targets and damage at once, and lands each hit when its
 /// delays have run out.
-class HitQueue {
+class HitQueue : public Object {
 public:
     explicit HitQueue(GameManager& game) : game(game) {}
 
@@ -47,6 +49,12 @@ public:
 
 private:
     int AttackRange(int64_t skillId, int addSkillRange) const;
+    std::vector<GameMonster*> ChooseTargets(const std::vector<GameMonster*>& candidates, int range) const;
+    double PlayerEvasion(const GamePlayer& player) const;
+    /// What a content does to the blows of its monsters.
+    double ContentMultiplier() const;
+    void ShowHitEffect(const MissileData& hit, const SkillInfoData& skill);
+    void Land(const MissileData& hit);
 
     GameManager& game;
 };

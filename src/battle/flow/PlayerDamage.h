@@ -1,14 +1,16 @@
 #pragma once
 
+#include "battle/damage/MissileData.h"
+#include "engine/async/Object.h"
+
 namespace ember {
 
 class GameManager;
 class GamePlayer;
 class GamePlayerUser;
-struct MissileData;
 
 /// Lands hits on the demon through its companions' barriers, and those of one fighter on the other.
-class PlayerDamage {
+class PlayerDamage : public Object {
 public:
     explicit PlayerDamage(GameManager& game) : game(game) {}
 
@@ -16,6 +18,10 @@ public:
     void DamageToPlayerUser(GamePlayerUser* user, GamePlayerUser& enemy, const MissileData& data);
 
 private:
+    void HealAttacker(GamePlayerUser& user, const MissileData& data);
+    void RollFighterProcs(GamePlayerUser& user, GamePlayerUser& enemy, const MissileData& data);
+    void ShowFighterHit(GamePlayerUser& enemy, DamageType type, double damage);
+
     GameManager& game;
 };
 

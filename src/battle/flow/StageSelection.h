@@ -2,14 +2,17 @@
 
 #include <cstdint>
 
+#include "engine/async/Object.h"
+#include "tables/types/ThemeContentsType.h"
 #include "ui/events/EventData.h"
 
 namespace ember {
 
 class GameManager;
+struct StageInfoData;
 
 /// Decides whether a stage that a screen asks for may be entered, and counts repeat auto play.
-class StageSelection {
+class StageSelection : public Object {
 public:
     explicit StageSelection(GameManager& game) : game(game) {}
 
@@ -28,6 +31,9 @@ public:
     void ShowGoogleReviewPopup();
 
 private:
+    static bool IsFreeContent(ThemeContentsType type);
+    void StartPromotion(const StageInfoData& next, bool isRetry);
+
     GameManager& game;
 };
 

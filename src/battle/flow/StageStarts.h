@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "battle/actors/GamePlayer.h"
+#include "engine/async/Object.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Routine.h"
 
@@ -12,16 +14,12 @@ namespace ember {
 class GameManager;
 class GameMonster;
 class Node;
+struct ThemeInfoData;
 
 /// Starts stages: waits until one may start, builds its waves of monsters and its boss, and brings the
 /// demon in. One start waits at a time.
-class StageStarts {
+class StageStarts : public Object {
 public:
-    static constexpr float STAGE_MONSTER_INTERVAL = 0.3F;
-    static constexpr float DEFAULT_ORTHOGRAPHIC_SIZE = 1.8F;
-    static constexpr float DRAGON_DUNGEON_ORTHOGRAPHIC_SIZE = 2.2F;
-    static constexpr float DEFAULT_MOVE_SPEED = 0.83F;
-
     explicit StageStarts(GameManager& game) : game(game) {}
 
     /// Returns at once; the stage starts when the game is ready.
@@ -45,6 +43,20 @@ public:
     bool IsInPlayerScreenRange(const Node& node) const;
 
 private:
+    void BeginStage(int64_t stageId, float fadeInTime);
+    /// After a stage that could not start, so that the game is not left in START.
+    void ReturnToFarming(int64_t failedStageId);
+    /// False when the player cannot pay the theme's entry.
+    bool PayEntry(const ThemeInfoData& theme);
+    void ResetForStage();
+    void ShowOnlyPlayer();
+    void PlacePlayer(float x, GamePlayer::PlayerState state);
+    void SetUpHud(int64_t stageId);
+    void PlaceBackground(const std::string& resName);
+    float FittedOrthographicSize() const;
+    void ClearMonsters(int64_t stageId);
+    GameMonster* PlaceMonster(int64_t monsterId, int level, bool isBoss, float x);
+
     GameManager& game;
 };
 

@@ -53,6 +53,12 @@ void ShowBossStart(int64_t monsterId);
 void AddDropItemAlarm(int64_t itemId, Decimal count, Vector3 position);
 void ClearDropItemAlarm();
 void ShowEnterWaitNotice(const std::string& text);
+/// The special mission offered after a lost fight.
+void ShowSpeicalMissionPopUp();
+void HideDungeonView();
+void CloseBattleFieldConfirmPopup();
+/// Opens the soul tower's dungeon panel, when it can be had.
+void PushSoulTowerDungeonPanel();
 
 // Numbers, effects and sounds over the fight.
 void ShowDamage(DamageFontType type, double value, Vector3 position);

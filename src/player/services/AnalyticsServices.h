@@ -34,6 +34,10 @@ public:
     /// The steps of the two funnels that follow a new player.
     virtual void Logd0_flow_check(int /*index*/, const std::string& /*tag*/) {}
     virtual void LogUserInflow(int /*index*/, const std::string& /*tag*/) {}
+    /// A stage starts, or ends with a result, in a content named as the analytics name it.
+    virtual void LogPlayStart(const std::string& /*contents*/, int /*value*/, int64_t /*stageId*/) {}
+    virtual void LogPlayEnd(const std::string& /*contents*/, int /*value*/, int64_t /*stageId*/,
+                            bool /*isSuccess*/) {}
 };
 
 }  // namespace ember

@@ -27,8 +27,11 @@ struct BattleFieldFight {
     bool EnableFlag = false;
     BattleFieldMonsterCache CurrentMonsterCache;
     std::map<int, bool> IsMyFlagByRegion;  // `MapBattleFieldFlagStatusById`: the regions whose flag is ours.
+    bool IsFlagBattle = false;             // `IsBattleFieldFlag`, or `IsWorldBattleFieldFlag`.
     int StartIncreasingWave = 0;
     double BattleFieldDamagerRate = 0;
+    double DailyPlayableSeconds = 0;  // `GetCorrectionDailyPlayableSeconds` of its status.
+    double ReservationEndTime = 0;    // Seconds.
 };
 
 /// The battle field's fight, and the world battle field's.

@@ -1,0 +1,43 @@
+#include "battle/GameManager.h"
+
+namespace ember {
+
+Routine GameManager::PVPGameOverRoutine() {
+    co_return;
+}
+
+Routine GameManager::StartPVPRoutine(int64_t, float) {
+    co_return;
+}
+
+Routine GameManager::StartBattleFieldStageRoutine(int64_t, float) {
+    co_return;
+}
+
+Routine GameManager::StartEventDungeonStageRoutine(int64_t, float) {
+    co_return;
+}
+
+Routine GameManager::StartFinalTowerStageRoutine(int64_t, float) {
+    co_return;
+}
+
+void GameManager::ShowBossRaidResultPopup() {}
+
+void GameManager::ShowGuildBossRaidResultPopup() {}
+
+void GameManager::ShowSoulTowerResultPopup() {}
+
+void GameManager::ShowEgoDungeonResultPopup() {}
+
+void GameManager::ShowFinalTowerResultPopup() {}
+
+void GameManager::AsyncBattleFieldBattleFinish() {}
+
+void GameManager::AsyncWorldBattleFieldBattleFinish() {}
+
+void GameManager::SurrenderEventDungeon() {}
+
+void GameManager::AsyncGetSummonEventDungeonClear() {}
+
+}  // namespace ember

@@ -1,0 +1,9 @@
+#include "player/models/ego/EgoDungeonFight.h"
+
+namespace ember {
+
+double EgoDungeonMonsterDamageMultiplier() {
+    return 1;
+}
+
+}  // namespace ember
