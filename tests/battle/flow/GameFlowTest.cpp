@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "battle/GameManager.h"
+#include "battle/actors/GameDropItem.h"
+#include "battle/actors/GameMonster.h"
+#include "battle/actors/GamePlayer.h"
+#include "battle/flow/DropCollection.h"
+#include "battle/flow/StageSelection.h"
+#include "battle/flow/StageStarts.h"
+#include "engine/scene/Node.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/rows/StageRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t FARMING_THEME = 9100;
+constexpr int64_t FARMING_STAGE = 910001;
+constexpr int64_t PAID_THEME = 9200;
+constexpr int64_t PAID_STAGE = 920001;
+constexpr int64_t ARRANGEMENT = 9100;
+constexpr int64_t MONSTER = 9101;
+constexpr int64_t BOSS = 9102;
+constexpr int64_t ENTRY_ITEM = 9301;
+constexpr int64_t WEAPON = 10101;
+
+/// A scene with the game manager and the demon, over a farming stage of two waves and a boss.
+class GameFlowTest : public PlayerTest {
+protected:
+    GameFlowTest() {
+        PutRows(TableManager::ThemeInfoTable(),
+                {{.Id = FARMING_THEME, .ThemeContentsType = ThemeContentsType::ADVENTURE},
+                 {.Id = PAID_THEME,
+                  .ThemeContentsType = ThemeContentsType::GOLD_DUNGEON,
+                  ._enterCost = 5,
+                  .EnterCostId = ENTRY_ITEM}});
+        PutRows(TableManager::StageInfoTable(),
+                {{.Id = FARMING_STAGE,
+                  .ThemeId = FARMING_THEME,
+                  .StageNo = 1,
+                  .Round = 3,
+                  .MonsterLv = 1,
+                  .ArrangementIds = {ARRANGEMENT},
+                  .MonsterIds = {MONSTER},
+                  .BossId = BOSS},
+                 {.Id = PAID_STAGE, .ThemeId = PAID_THEME, .StageNo = 1, .Round = 1}});
+        PutRows(TableManager::StageArrangeInfoTable(), {{.Id = ARRANGEMENT, .Arranges = {1, 0, 1}}});
+        PutRows(TableManager::MonsterInfoTable(), {{.Id = MONSTER}, {.Id = BOSS}});
+        PutRows(TableManager::ItemInfoTable(), {{.Id = ENTRY_ITEM, .Type = ItemType::COST}});
+        user.Stages().SetPrevAdventureStageId(FARMING_STAGE);
+
+        Node* root = Node::Create("Game");
+        game = root->AddComponent<GameManager>();
+        game->Player = Node::Create("Player", root)->AddComponent<GamePlayer>();
+        game->Player->CurHp = 100;
+        Step();
+        game->StopAllRoutines();  // Not the game start: the tests start what they need.
+    }
+
+    std::vector<float> MonsterXs() {
+        std::vector<float> xs;
+        for (const GameMonster* monster : game->MonsterList()) {
+            xs.push_back(monster->GetNode().Position().x);
+        }
+        return xs;
+    }
+
+    Decimal Held(int64_t itemId) { return user.Items().GetItemCount(itemId); }
+
+    bool IsFarming() {
+        return game->CurState() == GameState::ROUNDING && game->CurStageId() == FARMING_STAGE;
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    GameManager* game = nullptr;
+};
+
+TEST_F(GameFlowTest, BuildsWavesLeftToRightWithTheBossLast) {
+    game->Stages().CreateStage(FARMING_STAGE);
+
+    EXPECT_THAT(MonsterXs(),
+                testing::Pointwise(testing::FloatNear(1e-5F), std::vector{1.2F, 1.8F, 3.0F, 3.6F, 5.4F}));
+    EXPECT_TRUE(game->MonsterList().back()->IsBoss);
+    EXPECT_EQ(game->CurStageId(), FARMING_STAGE);
+}
+
+TEST_F(GameFlowTest, ReplayingTheStageReusesItsMonsters) {
+    game->Stages().CreateStage(FARMING_STAGE);
+    const std::vector<GameMonster*> first = game->MonsterList();
+    game->Stages().CreateStage(FARMING_STAGE);
+
+    EXPECT_THAT(game->MonsterList(), testing::UnorderedElementsAreArray(first));
+}
+
+TEST_F(GameFlowTest, AStageThatCannotBePaidForReturnsToFarming) {
+    game->StartRoutine(game->Stages().StartStageRoutine(PAID_STAGE, 0));
+
+    EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+    EXPECT_EQ(Held(ENTRY_ITEM), 0);
+}
+
+TEST_F(GameFlowTest, AStageWithoutARowReturnsToFarming) {
+    game->Stages().StartStage(424242, 0);
+
+    EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+}
+
+TEST_F(GameFlowTest, AStartWaitsWhileTheGameIsBusyAndDropsASecondRequest) {
+    game->SetCurState(GameState::CLEAR);
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    game->Stages().StartStage(PAID_STAGE, 0);
+    StepSeconds(1);
+    EXPECT_EQ(game->CurStageId(), 0);
+
+    game->SetCurState(GameState::END);
+    EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+}
+
+TEST_F(GameFlowTest, ADropOfSeveralPiecesOfEquipmentGrantsEachPiece) {
+    const int before = user.Equipment().GetTotalEquipmentCount();
+    game->Drops().CreateDropItem(Vector3{}).SetItem(WEAPON, 3, false);
+
+    game->Drops().GetDroppedItems(false);
+
+    EXPECT_EQ(user.Equipment().GetTotalEquipmentCount(), before + 3);
+}
+
+TEST_F(GameFlowTest, DropsArePickedUpOnlyOnceTheDemonReachesThem) {
+    GameDropItem& ahead = game->Drops().CreateDropItem(Vector3{0.1F, 0, 0});
+    ahead.SetItem(ENTRY_ITEM, 2, false);
+    GameDropItem& behind = game->Drops().CreateDropItem(Vector3{0.05F, 0, 0});
+    behind.SetItem(ENTRY_ITEM, 1, false);
+
+    game->Drops().GetDroppedItems(false);
+    EXPECT_FALSE(ahead.IsGained);
+    EXPECT_TRUE(behind.IsGained);
+    EXPECT_EQ(Held(ENTRY_ITEM), 1);
+
+    game->Drops().GetDroppedItems(true);
+    EXPECT_EQ(Held(ENTRY_ITEM), 3);
+}
+
+TEST_F(GameFlowTest, ARunOfRepeatPlayEndsAtItsLastStart) {
+    game->SetCurStageId(FARMING_STAGE);
+    game->Selection().OnSelectStage({.StageId = FARMING_STAGE, .IsRetry = true, .AutoPlayCount = 3});
+    StageSelection& selection = game->Selection();
+
+    EXPECT_EQ(game->MaxAutoPlayCount(), 3);
+    selection.AddAutoPlayCount();
+    selection.AddAutoPlayCount();
+    EXPECT_EQ(game->CurAutoPlayCount(), 2);
+    EXPECT_TRUE(selection.IsAutoPlayMode());
+    selection.AddAutoPlayCount();
+    EXPECT_FALSE(selection.IsAutoPlayMode());
+    EXPECT_EQ(game->CurAutoPlayCount(), 0);
+}
+
+}  // namespace
+}  // namespace ember
