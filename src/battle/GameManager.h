@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/GameState.h"
+#include "battle/actors/GamePlayer.h"
 #include "battle/damage/MissileData.h"
 #include "core/singletons/SingletonObject.h"
 #include "engine/base/Decimal.h"
@@ -15,10 +16,11 @@
 
 namespace ember {
 
+using GamePlayerState = GamePlayer::PlayerState;
+
 class EnemyInfoManager;
 class GameDropItem;
 class GameMonster;
-class GamePlayer;
 class GamePlayerUser;
 class Node;
 class StageStarts;
@@ -91,6 +93,11 @@ public:
     GamePlayer* Player = nullptr;
     GamePlayerUser* EnemyPlayer = nullptr;
     GamePlayerUser* UserPlayer = nullptr;
+
+    /// The victory poses of a fight between players.
+    static constexpr std::array<GamePlayerState, 6> RadomCeremonyStates = {
+        GamePlayerState::IDLE,    GamePlayerState::MOVE,    GamePlayerState::ATTACK1,
+        GamePlayerState::ATTACK2, GamePlayerState::ATTACK3, GamePlayerState::KNOCKBACK};
 
     bool EndPanelOn = false;
     bool DemonTownAutoDefenceMode = false;

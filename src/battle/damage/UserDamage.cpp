@@ -220,9 +220,9 @@ double WithPowers(const Blow& b, double damage, double bossMultiplier) {
 
 bool IsMyFlagBoss(const BattleFieldFight& field) {
     const BattleFieldMonsterCache& monster = field.CurrentMonsterCache;
-    const auto flag = field.IsMyFlagByRegion.find(monster.RegionId);
-    return field.EnableFlag && field.IsInContent && flag != field.IsMyFlagByRegion.end() && flag->second &&
-           monster.IsBoss;
+    const auto flag = field.MapBattleFieldFlagStatusById.find(monster.RegionId);
+    return field.EnableFlag && field.IsInContent && flag != field.MapBattleFieldFlagStatusById.end() &&
+           flag->second.IsMyFlag && monster.IsBoss;
 }
 
 }  // namespace

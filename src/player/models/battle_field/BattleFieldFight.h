@@ -21,13 +21,18 @@ struct BattleFieldMonsterCache {
     bool IsBoss = false;
 };
 
+/// Whose flag stands over a region.
+struct BattleFieldFlagStatus {
+    bool IsMyFlag = false;
+};
+
 /// What a fight in the battle field, or in the world battle field, knows of its content.
 struct BattleFieldFight {
     bool IsInContent = false;  // `IsBattleField`, or `IsWorldBattleField`.
     bool EnableFlag = false;
     BattleFieldMonsterCache CurrentMonsterCache;
-    std::map<int, bool> IsMyFlagByRegion;  // `MapBattleFieldFlagStatusById`: the regions whose flag is ours.
-    bool IsFlagBattle = false;             // `IsBattleFieldFlag`, or `IsWorldBattleFieldFlag`.
+    std::map<int, BattleFieldFlagStatus> MapBattleFieldFlagStatusById;  // By region.
+    bool IsFlagBattle = false;  // `IsBattleFieldFlag`, or `IsWorldBattleFieldFlag`.
     int StartIncreasingWave = 0;
     double BattleFieldDamagerRate = 0;
     double DailyPlayableSeconds = 0;  // `GetCorrectionDailyPlayableSeconds` of its status.
