@@ -1,6 +1,7 @@
 #include "battle/flow/HitQueue.h"
 
 #include <cmath>
+#include <functional>
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameMonster.h"
@@ -70,6 +71,23 @@ bool Rolls(float& chance) {
     const bool isHit = Random::Range(0.0F, 100.0F) < chance;
     chance = 0;
     return isHit;
+}
+
+/// The ego's and the soul's stun and silence rolls, each chance used up by its roll. Gives the extra damage
+/// of the soul's silence when it lands, which is used up too.
+double RollCompanionDebuffs(GamePlayer& fighter, const std::function<bool(EffectType, float)>& land) {
+    const auto tryEffect = [&land](float& chance, EffectType effect, float time) {
+        return Rolls(chance) && land(effect, time);
+    };
+    tryEffect(fighter.Ego.SilenceChance, EffectType::SILENCE, fighter.Ego.SilenceTime);
+    tryEffect(fighter.Ego.StunChance, EffectType::STUN, fighter.Ego.StunTime);
+    tryEffect(fighter.Soul.StunChance, EffectType::STUN, fighter.Soul.StunTime);
+    if (!tryEffect(fighter.Soul.SilenceChance, EffectType::SILENCE, fighter.Soul.SilenceTime)) {
+        return 0;
+    }
+    const double extra = fighter.Soul.SilenceAddDamage;
+    fighter.Soul.SilenceAddDamage = 0;
+    return extra;
 }
 
 }  // namespace
@@ -212,43 +230,29 @@ std::vector<GameMonster*> HitQueue::AttackMonster(int64_t skillId, double addDam
 }
 
 void HitQueue::UseDebuffSkill(GameMonster& gameMonster) {
-    GamePlayer& player = game.ThePlayer();
-    const auto tryEffect = [&gameMonster](float& chance, EffectType effect, float time) {
-        const bool isHit = Rolls(chance);
-        if (isHit && !gameMonster.HasEffectCoolTime(effect) && !gameMonster.IsBoss) {
+    const double extra =
+        RollCompanionDebuffs(game.ThePlayer(), [&gameMonster](EffectType effect, float time) {
+            if (gameMonster.HasEffectCoolTime(effect) || gameMonster.IsBoss) {
+                return false;
+            }
             gameMonster.AddEffect(effect, 1, time, 0);
             return true;
-        }
-        return false;
-    };
-    tryEffect(player.Ego.SilenceChance, EffectType::SILENCE, player.Ego.SilenceTime);
-    tryEffect(player.Ego.StunChance, EffectType::STUN, player.Ego.StunTime);
-    tryEffect(player.Soul.StunChance, EffectType::STUN, player.Soul.StunTime);
-    if (tryEffect(player.Soul.SilenceChance, EffectType::SILENCE, player.Soul.SilenceTime) &&
-        player.Soul.SilenceAddDamage > 0) {
-        const double extra = player.Soul.SilenceAddDamage;
-        player.Soul.SilenceAddDamage = 0;
+        });
+    if (extra > 0) {
         AttackMonster(0, extra);
     }
 }
 
 void HitQueue::UseDebuffSkill(GamePlayerUser& user, GamePlayerUser& enemy) {
     PlayerState& target = enemy.Snapshot();
-    const auto tryEffect = [&target, &enemy](float& chance, EffectType effect, float time) {
-        const bool isHit = Rolls(chance);
-        if (isHit && !target.Effects().HasPlayerEffectCoolTime(effect)) {
-            target.Effects().AddPlayerEffect(static_cast<int64_t>(effect), 1, time, enemy, 0);
-            return true;
+    const double extra = RollCompanionDebuffs(user, [&target, &enemy](EffectType effect, float time) {
+        if (target.Effects().HasPlayerEffectCoolTime(effect)) {
+            return false;
         }
-        return false;
-    };
-    tryEffect(user.Ego.SilenceChance, EffectType::SILENCE, user.Ego.SilenceTime);
-    tryEffect(user.Ego.StunChance, EffectType::STUN, user.Ego.StunTime);
-    tryEffect(user.Soul.StunChance, EffectType::STUN, user.Soul.StunTime);
-    if (tryEffect(user.Soul.SilenceChance, EffectType::SILENCE, user.Soul.SilenceTime) &&
-        user.Soul.SilenceAddDamage > 0) {
-        const double extra = user.Soul.SilenceAddDamage;
-        user.Soul.SilenceAddDamage = 0;
+        target.Effects().AddPlayerEffect(static_cast<int64_t>(effect), 1, time, enemy, 0);
+        return true;
+    });
+    if (extra > 0) {
         AttackPlayerUser(0, user, extra);
     }
 }
@@ -394,28 +398,15 @@ DamageType HitQueue::AttackPlayerUser(int64_t skillId, GamePlayerUser& player, d
 }
 
 void HitQueue::UseSkillDirectly(int64_t skillId) {
-    const SkillInfoData* skill = TableManager::SkillInfoTable().TryGetValue(skillId);
-    if (!skill) {
-        return;
-    }
-    switch (skill->SkillType) {
-        case SkillType::NORMAL_ATTACK:
-        case SkillType::ATTACK:
-        case SkillType::RANDOM_ATTACK:
-            AttackMonster(skillId);
-            break;
-        case SkillType::BUFF:
-            game.ThePlayer().UseBuffSkill(skillId);
-            break;
-        case SkillType::PASSIVE:
-            break;
-        default:
-            DebugWrapper::Log("정의 되지 않은 스킬은 사용할 수 없음");
-            break;
-    }
+    GamePlayer& player = game.ThePlayer();
+    FireSkill(skillId, [this, skillId] { AttackMonster(skillId); }, player);
 }
 
 void HitQueue::UseSkillDirectly(int64_t skillId, GamePlayerUser& player) {
+    FireSkill(skillId, [this, skillId, &player] { AttackPlayerUser(skillId, player); }, player);
+}
+
+void HitQueue::FireSkill(int64_t skillId, const std::function<void()>& attack, GamePlayer& fighter) {
     const SkillInfoData* skill = TableManager::SkillInfoTable().TryGetValue(skillId);
     if (!skill) {
         return;
@@ -424,10 +415,10 @@ void HitQueue::UseSkillDirectly(int64_t skillId, GamePlayerUser& player) {
         case SkillType::NORMAL_ATTACK:
         case SkillType::ATTACK:
         case SkillType::RANDOM_ATTACK:
-            AttackPlayerUser(skillId, player);
+            attack();
             break;
         case SkillType::BUFF:
-            player.UseBuffSkill(skillId);
+            fighter.UseBuffSkill(skillId);
             break;
         case SkillType::PASSIVE:
             break;

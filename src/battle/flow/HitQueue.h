@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ private:
     double PlayerEvasion(const GamePlayer& player) const;
     /// What a content does to the blows of its monsters.
     double ContentMultiplier() const;
+    /// Fires a skill by its kind: an attack, a buff, or nothing for a passive.
+    void FireSkill(int64_t skillId, const std::function<void()>& attack, GamePlayer& fighter);
     void ShowHitEffect(const MissileData& hit, const SkillInfoData& skill);
     void Land(const MissileData& hit);
 

@@ -140,50 +140,46 @@ void StageEnding::CheckDuelByHp(ThemeContentsType type) {
     GamePlayerUser& enemy = *game.EnemyPlayer;
     CountDown();
     if (game.GamePlayTimeTick < 0) {
-        user.Soul.IsDamageImmunityActive = false;
-        enemy.Soul.IsDamageImmunityActive = false;
-        if (type != ThemeContentsType::PVP && user.CurHp >= enemy.CurHp) {
-            game.SetCurPVPState(PVPState::USER_WIN);
-            Kill(enemy);
-        } else {
-            game.SetCurPVPState(PVPState::ENEMY_WIN);
-            Kill(user);
-        }
+        // A tie goes to the player; a plain fight between players is lost at time-up.
+        TimeUp(type != ThemeContentsType::PVP && user.CurHp >= enemy.CurHp);
     }
-    if (user.IsDead() && game.CurPVPState() == PVPState::NONE) {
-        game.SetCurPVPState(PVPState::ENEMY_WIN);
-    } else if (enemy.IsDead() && game.CurPVPState() == PVPState::NONE) {
-        game.SetCurPVPState(PVPState::USER_WIN);
-    }
-    if (user.IsDead() || enemy.IsDead() || game.CurPVPState() != PVPState::NONE) {
-        game.SetState(GameState::GAME_OVER, GameResult::NONE);
-    }
+    SettleDuel(false);
 }
 
 void StageEnding::CheckDuelByDefence(ThemeContentsType type) {
     if (!game.UserPlayer || !game.EnemyPlayer) {
         return;
     }
-    GamePlayerUser& user = *game.UserPlayer;
-    GamePlayerUser& enemy = *game.EnemyPlayer;
     CountDown();
     if (game.GamePlayTimeTick < 0) {
-        user.Soul.IsDamageImmunityActive = false;
-        enemy.Soul.IsDamageImmunityActive = false;
         const bool isFlag = BattleFieldFightOf(false).IsFlagBattle || BattleFieldFightOf(true).IsFlagBattle ||
                             type == ThemeContentsType::DEMONTOWN_INVADE_BATTLE;
-        const bool enemyStands = enemy.CurHp > 0;
+        const bool enemyStands = game.EnemyPlayer->CurHp > 0;
         // In automatic defence the player is the defender, so a standing enemy means the defence held.
-        const bool userWins = isFlag && (game.DemonTownAutoDefenceMode ? enemyStands : !enemyStands);
-        game.SetCurPVPState(userWins ? PVPState::USER_WIN : PVPState::ENEMY_WIN);
-        Kill(userWins ? static_cast<GamePlayer&>(enemy) : static_cast<GamePlayer&>(user));
-        user.LastHp = user.CurHp;
+        TimeUp(isFlag && (game.DemonTownAutoDefenceMode ? enemyStands : !enemyStands));
+        game.UserPlayer->LastHp = game.UserPlayer->CurHp;
     }
-    if (user.IsDead() && game.CurPVPState() == PVPState::NONE) {
+    SettleDuel(true);
+}
+
+void StageEnding::TimeUp(bool userWins) {
+    GamePlayerUser& user = *game.UserPlayer;
+    GamePlayerUser& enemy = *game.EnemyPlayer;
+    user.Soul.IsDamageImmunityActive = false;
+    enemy.Soul.IsDamageImmunityActive = false;
+    game.SetCurPVPState(userWins ? PVPState::USER_WIN : PVPState::ENEMY_WIN);
+    Kill(userWins ? static_cast<GamePlayer&>(enemy) : static_cast<GamePlayer&>(user));
+}
+
+void StageEnding::SettleDuel(bool copiesLastHp) {
+    GamePlayerUser& user = *game.UserPlayer;
+    const bool isUndecided = game.CurPVPState() == PVPState::NONE;
+    if (isUndecided && user.IsDead()) {
         game.SetCurPVPState(PVPState::ENEMY_WIN);
-        user.LastHp = user.CurHp;
-    } else if (enemy.IsDead() && game.CurPVPState() == PVPState::NONE) {
+    } else if (isUndecided && game.EnemyPlayer->IsDead()) {
         game.SetCurPVPState(PVPState::USER_WIN);
+    }
+    if (isUndecided && game.CurPVPState() != PVPState::NONE && copiesLastHp) {
         user.LastHp = user.CurHp;
     }
     if (game.CurPVPState() != PVPState::NONE) {

@@ -34,6 +34,10 @@ private:
     /// The arena and the covenant give a time-up to the fighter with more hit points.
     void CheckDuelByHp(ThemeContentsType type);
     void CheckDuelByDefence(ThemeContentsType type);
+    /// Kills the losing fighter past revival.
+    void TimeUp(bool userWins);
+    /// A death decides an undecided fight; a decided one ends.
+    void SettleDuel(bool copiesLastHp);
     int64_t NextAdventureStage(const CommonGame::StageRows& cleared);
     int64_t NextStageAfterClear(const CommonGame::StageRows& cleared);
     void ShowResults(bool isCleared);

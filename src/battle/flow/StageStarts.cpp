@@ -182,18 +182,15 @@ Routine StageStarts::StartStageRoutine(int64_t stageId, float fadeInTime) {
     game.startNormalStageRoutine.Stop();
     User().Manufacture().MakeUpgradeMap();
     game.ContentsType = rows->ContentsType();
+    if (GameManager::IsTwoFighterContent(game.ContentsType)) {
+        game.RestartRoutine(game.startRaidRoutine, game.StartPVPRoutine(stageId, fadeInTime));
+        User().AdBird().StopBird(game.ContentsType);
+        co_return;
+    }
     switch (game.ContentsType) {
         case ThemeContentsType::BOSS_RAID:
         case ThemeContentsType::GUILDBOSS_RAID:
             game.RestartRoutine(game.startRaidRoutine, StartRaidStageRoutine(stageId, fadeInTime));
-            break;
-        case ThemeContentsType::PVP:
-        case ThemeContentsType::CovenantofBlood:
-        case ThemeContentsType::Arena:
-        case ThemeContentsType::FlagBattle:
-        case ThemeContentsType::DEMONTOWN_INVADE_BATTLE:
-        case ThemeContentsType::DEMONTOWN_LABYRINTH_BATTLE:
-            game.RestartRoutine(game.startRaidRoutine, game.StartPVPRoutine(stageId, fadeInTime));
             break;
         case ThemeContentsType::BattleField:
             game.RestartRoutine(game.startRaidRoutine,
@@ -290,16 +287,15 @@ float StageStarts::FittedOrthographicSize() const {
     return CommonGame::GetBestOthographicSize(game.ThePlayer().Top(), heights);
 }
 
-Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) {
-    const bool isFirstStart = game.CurStageId() == 0;
+Task<bool> StageStarts::EnterStage(int64_t stageId, float fadeInTime) {
     BattleHud::HideResultPopup();
     const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
     if (!rows) {
-        co_return;
+        co_return false;
     }
     if (!PayEntry(rows->theme)) {
         ReturnToFarming(stageId);
-        co_return;
+        co_return false;
     }
     if (fadeInTime > 0) {
         BattleHud::FadeIn(fadeInTime);
@@ -307,30 +303,28 @@ Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) 
                                          2 * fadeInTime);
         co_await WaitSeconds(fadeInTime);
     }
-
     BattleHud::SetPVPUI(false);
     BattleHud::SetStageBtn(false);
-    game.GamePlayTimeTick = 0;
-    const bool isFarming = rows->ContentsType() == ThemeContentsType::ADVENTURE && !rows->stage.IsBossStage;
-    BattleHud::PlayMusic(isFarming ? FARMING_MUSIC : BATTLE_MUSIC);
-    if (rows->ContentsType() == ThemeContentsType::EgoDungeon) {
-        game.GamePlayTimeTick =
-            static_cast<float>(SharedData().egoConstData->limitedTimeSeconds * TICKS_PER_SECOND);
-    }
+    co_return true;
+}
+
+void StageStarts::ArriveAt(int64_t stageId, float playerX, GamePlayer::PlayerState playerState) {
     ResetForStage();
     game.CheckWholeSave();
     ShowOnlyPlayer();
-    const double moveSpeed = std::max(1.0, User().StageRewards().GetPlayerMoveSpeed());
-    PlacePlayer(-static_cast<float>(isFirstStart ? moveSpeed : 1), GamePlayer::PlayerState::READY);
+    PlacePlayer(playerX, playerState);
     SetUpHud(stageId);
     User().TrainingMissions().AddTrainingMissionValue(TrainingMissionType::ARRIVE_STAGE, stageId, 1);
     User().LevelMissions().SetLevelMissionValue(LevelMissionType::ARRIVE_STAGE, stageId, 1);
-    co_await NextFrame();
+}
 
+Task<> StageStarts::BuildStage(int64_t stageId, std::string backgroundResName, bool appliesGameSpeed) {
     const int64_t previousStageId = game.CurStageId();
-    PlaceBackground(CommonGame::GetBackgroundResName(stageId).bgResName);
+    PlaceBackground(backgroundResName);
     CreateStage(stageId);
-    Time::SetTimeScale(User().SpeedMode().GetGameSpeed());
+    if (appliesGameSpeed) {
+        Time::SetTimeScale(User().SpeedMode().GetGameSpeed());
+    }
     if (game.CurStageId() != previousStageId) {
         BattleHud::ShowStartStageText();
     }
@@ -338,6 +332,26 @@ Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) 
     if (game.CurStageId() == previousStageId) {
         BattleHud::FadeOut(SAME_STAGE_FADE_OUT);
     }
+}
+
+Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) {
+    const bool isFirstStart = game.CurStageId() == 0;
+    if (!co_await EnterStage(stageId, fadeInTime)) {
+        co_return;
+    }
+    const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
+    game.GamePlayTimeTick = 0;
+    const bool isFarming = rows->ContentsType() == ThemeContentsType::ADVENTURE && !rows->stage.IsBossStage;
+    BattleHud::PlayMusic(isFarming ? FARMING_MUSIC : BATTLE_MUSIC);
+    if (rows->ContentsType() == ThemeContentsType::EgoDungeon) {
+        game.GamePlayTimeTick =
+            static_cast<float>(SharedData().egoConstData->limitedTimeSeconds * TICKS_PER_SECOND);
+    }
+    const double moveSpeed = std::max(1.0, User().StageRewards().GetPlayerMoveSpeed());
+    ArriveAt(stageId, -static_cast<float>(isFirstStart ? moveSpeed : 1), GamePlayer::PlayerState::READY);
+    co_await NextFrame();
+
+    co_await BuildStage(stageId, CommonGame::GetBackgroundResName(stageId).bgResName, true);
 
     if (isFirstStart) {
         BattleHud::TweenAddedOffset(FIRST_SWEEP_FROM, Vector3{}, FIRST_SWEEP_SECONDS);
@@ -356,48 +370,19 @@ Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) 
 }
 
 Routine StageStarts::StartRaidStageRoutine(int64_t stageId, float fadeInTime) {
-    BattleHud::HideResultPopup();
+    if (!co_await EnterStage(stageId, fadeInTime)) {
+        co_return;
+    }
     const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
-    if (!rows) {
-        co_return;
-    }
-    if (!PayEntry(rows->theme)) {
-        ReturnToFarming(stageId);
-        co_return;
-    }
-    if (fadeInTime > 0) {
-        BattleHud::FadeIn(fadeInTime);
-        BattleHud::TweenOrthographicSize(GameVariables::DefaultOrthographicSize * FIRST_START_CAMERA_ZOOM,
-                                         2 * fadeInTime);
-        co_await WaitSeconds(fadeInTime);
-    }
-
-    BattleHud::SetPVPUI(false);
-    BattleHud::SetStageBtn(false);
     game.GamePlayTimeTick = 0;
     if (rows->ContentsType() == ThemeContentsType::GUILDBOSS_RAID) {
         game.GamePlayTimeTick = static_cast<float>(
             SharedData().guildConstData->guildBossRaidLimitedTimeSeconds * TICKS_PER_SECOND);
     }
-    ResetForStage();
-    game.CheckWholeSave();
-    ShowOnlyPlayer();
-    PlacePlayer(-GameVariables::DefaultMoveSpeed * RAID_WALK_IN_STEPS, GamePlayer::PlayerState::WALK);
-    SetUpHud(stageId);
-    User().TrainingMissions().AddTrainingMissionValue(TrainingMissionType::ARRIVE_STAGE, stageId, 1);
-    User().LevelMissions().SetLevelMissionValue(LevelMissionType::ARRIVE_STAGE, stageId, 1);
+    ArriveAt(stageId, -GameVariables::DefaultMoveSpeed * RAID_WALK_IN_STEPS, GamePlayer::PlayerState::WALK);
     co_await NextFrame();
 
-    const int64_t previousStageId = game.CurStageId();
-    PlaceBackground(rows->theme.BackgroundResName);
-    CreateStage(stageId);
-    if (game.CurStageId() != previousStageId) {
-        BattleHud::ShowStartStageText();
-    }
-    co_await WaitSeconds(SETTLE_SECONDS);
-    if (game.CurStageId() == previousStageId) {
-        BattleHud::FadeOut(SAME_STAGE_FADE_OUT);
-    }
+    co_await BuildStage(stageId, rows->theme.BackgroundResName, false);
 
     BattleHud::TweenAddedOffset(RAID_SWEEP_FROM, Vector3{}, SWEEP_SECONDS);
     BattleHud::SetPlayerGaugeBar(game.ThePlayer().CurHp, game.ThePlayer().GetMaxHp());

@@ -48,6 +48,10 @@ private:
     void ReturnToFarming(int64_t failedStageId);
     /// False when the player cannot pay the theme's entry.
     bool PayEntry(const ThemeInfoData& theme);
+    /// Pays and fades in; false when the stage cannot start.
+    Task<bool> EnterStage(int64_t stageId, float fadeInTime);
+    void ArriveAt(int64_t stageId, float playerX, GamePlayer::PlayerState playerState);
+    Task<> BuildStage(int64_t stageId, std::string backgroundResName, bool appliesGameSpeed);
     void ResetForStage();
     void ShowOnlyPlayer();
     void PlacePlayer(float x, GamePlayer::PlayerState state);
