@@ -1,6 +1,7 @@
 #include "battle/GameManager.h"
 
 #include "battle/ExitMessage.h"
+#include "battle/actors/GamePlayerUser.h"
 #include "battle/flow/DropCollection.h"
 #include "battle/flow/HitQueue.h"
 #include "battle/flow/MonsterDamage.h"
@@ -71,6 +72,15 @@ GameManager::~GameManager() = default;
 
 void GameManager::Bind(Bindings& b) {
     SingletonObject::Bind(b);
+    b("ManagerObject", ManagerObject);
+    b("RootBackground", RootBackground);
+    b("RootCharacter", RootCharacter);
+    b("RootMonster", RootMonster);
+    b("RootSkill", RootSkill);
+    b("RootDropItems", RootDropItems);
+    b("Player", Player);
+    b("EnemyPlayer", EnemyPlayer);
+    b("UserPlayer", UserPlayer);
 }
 
 StageStarts& GameManager::Stages() {

@@ -10,6 +10,7 @@
 #include "battle/actors/GamePlayer.h"
 #include "battle/damage/MissileData.h"
 #include "core/singletons/SingletonObject.h"
+#include "engine/async/Ref.h"
 #include "engine/base/Decimal.h"
 #include "engine/scene/Routine.h"
 #include "tables/types/ThemeContentsType.h"
@@ -84,15 +85,15 @@ public:
     std::vector<GameMonster*>& GetMonsterList() { return monsterList; }
 
     // The scene's roots, panels and fighters.
-    Node* ManagerObject = nullptr;
-    Node* RootBackground = nullptr;
-    Node* RootCharacter = nullptr;
-    Node* RootMonster = nullptr;
-    Node* RootSkill = nullptr;
-    Node* RootDropItems = nullptr;
-    GamePlayer* Player = nullptr;
-    GamePlayerUser* EnemyPlayer = nullptr;
-    GamePlayerUser* UserPlayer = nullptr;
+    Ref<Node> ManagerObject;
+    Ref<Node> RootBackground;
+    Ref<Node> RootCharacter;
+    Ref<Node> RootMonster;
+    Ref<Node> RootSkill;
+    Ref<Node> RootDropItems;
+    Ref<GamePlayer> Player;
+    Ref<GamePlayerUser> EnemyPlayer;
+    Ref<GamePlayerUser> UserPlayer;
 
     /// The victory poses of a fight between players.
     static constexpr std::array<GamePlayerState, 6> RadomCeremonyStates = {
