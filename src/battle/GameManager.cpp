@@ -21,6 +21,7 @@
 #include "engine/scene/Scenes.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
+#include "player/models/ab_test/VantelZovuriManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
@@ -30,10 +31,12 @@
 #include "player/rules/stages/StageRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "player/services/AnalyticsServices.h"
+#include "services/notifications/LocalPushManager.h"
 #include "session/ports/ExitScene.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/ports/Restart.h"
@@ -48,6 +51,10 @@ constexpr int START_BATTLE_INFLOW_STEP = 10;
 constexpr const char* START_BATTLE_INFLOW_TAG = "start_battle";
 constexpr const char* NEW_PLAYER_NAME = "Devil";
 constexpr const char* DEFAULT_AUTH_KEY = "";
+constexpr int WELCOME_EXPERIMENT = 5;
+constexpr float WELCOME_DELAY_SECONDS = 5;
+constexpr const char* WELCOME_OPENING = "어서오세요.";
+constexpr const char* WELCOME_CLOSING = "님! 괴물을 무찔러주세요!";
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -123,7 +130,23 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
+    ScheduleWelcomeNotice();
     FirstStartGame();
+}
+
+void GameManager::ScheduleWelcomeNotice() {
+    const VantelZovuriManager* abTest = VantelZovuriManager::Find();
+    if (!abTest || !abTest->IsInitialized() ||
+        abTest->GetVariationKeyById(WELCOME_EXPERIMENT) != VantelZovuriManager::VariationKey::B) {
+        return;
+    }
+    GameExtensions::Invoke(
+        *this,
+        [] {
+            UINoticeManager::ShowDefaultNotice(std::string(WELCOME_OPENING) + User().Account().GetUserName() +
+                                               WELCOME_CLOSING);
+        },
+        WELCOME_DELAY_SECONDS);
 }
 
 void GameManager::FirstStartGame() {
@@ -196,7 +219,13 @@ void GameManager::ShowQuitConfirm() {
     UIConfirmPopupManager::CreateConfirmPopup(
         Localization::Dev(QUIT_CONFIRM_TEXT), BtnType::TWO_BTN,
         {.onLeftClick = Callback(this, [this] { nowEscapePopup = false; }),
-         .onRightClick = [] { Engine::RequestQuit(); },
+         .onRightClick =
+             [] {
+                 if (LocalPushManager* pushes = LocalPushManager::Find()) {
+                     pushes->SendAllNotifications();
+                 }
+                 Engine::RequestQuit();
+             },
          .buttonName = Localization::Dev(QUIT_CANCEL_TEXT)});
 }
 

@@ -138,6 +138,8 @@ private:
     friend class PlayerDamage;
 
     static bool IsTwoFighterContent(ThemeContentsType type);
+    /// One arm of a trial greets the player by name.
+    void ScheduleWelcomeNotice();
     /// The end of a fight between players, which comes with those fights.
     Routine PVPGameOverRoutine();
 
