@@ -5,6 +5,8 @@
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/DropCollection.h"
+#include "battle/flow/MonsterDamage.h"
+#include "battle/flow/StageEnding.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
 #include "engine/scene/Node.h"
@@ -52,6 +54,7 @@ protected:
         PutRows(TableManager::StageArrangeInfoTable(), {{.Id = ARRANGEMENT, .Arranges = {1, 0, 1}}});
         PutRows(TableManager::MonsterInfoTable(), {{.Id = MONSTER}, {.Id = BOSS}});
         PutRows(TableManager::ItemInfoTable(), {{.Id = ENTRY_ITEM, .Type = ItemType::COST}});
+        PutRows(TableManager::SkillInfoTable(), {{.Id = 0}});
         user.Stages().SetPrevAdventureStageId(FARMING_STAGE);
 
         Node* root = Node::Create("Game");
@@ -143,6 +146,33 @@ TEST_F(GameFlowTest, DropsArePickedUpOnlyOnceTheDemonReachesThem) {
 
     game->Drops().GetDroppedItems(true);
     EXPECT_EQ(Held(ENTRY_ITEM), 3);
+}
+
+TEST_F(GameFlowTest, KillingTheLastMonsterClearsTheStageAndFarmsOn) {
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    for (GameMonster* monster : game->MonsterList()) {
+        monster->CurHp = monster->EstimatedHp = monster->MaxHp = 10;
+    }
+
+    for (GameMonster* monster : std::vector(game->MonsterList())) {
+        game->MonsterHits().DamageToMonster(*monster,
+                                            {.SkillId = 0, .Target = monster, .DamageToTarget = 20});
+    }
+    EXPECT_EQ(game->CurState(), GameState::CLEAR);
+    EXPECT_TRUE(user.Stages().IsClearStage(FARMING_STAGE));
+    EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+}
+
+TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimit) {
+    game->Stages().StartStage(FARMING_STAGE, 0);
+    ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
+    game->GamePlayTimeTick = static_cast<float>(StageEnding::ORDINARY_TIME_LIMIT_TICKS);
+
+    game->Ending().CheckGameOver();
+    EXPECT_TRUE(game->Player->IsDead());
+    EXPECT_EQ(game->CurState(), GameState::GAME_OVER);
+    EXPECT_TRUE(StepUntil([this] { return game->CurState() == GameState::END; }));
 }
 
 TEST_F(GameFlowTest, ARunOfRepeatPlayEndsAtItsLastStart) {
