@@ -5,6 +5,7 @@
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/DropCollection.h"
+#include "battle/flow/HitQueue.h"
 #include "battle/flow/MonsterDamage.h"
 #include "battle/flow/StageEnding.h"
 #include "battle/flow/StageSelection.h"
@@ -173,6 +174,28 @@ TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimit) {
     EXPECT_TRUE(game->Player->IsDead());
     EXPECT_EQ(game->CurState(), GameState::GAME_OVER);
     EXPECT_TRUE(StepUntil([this] { return game->CurState() == GameState::END; }));
+}
+
+TEST_F(GameFlowTest, ABlowReachesTheFirstMonsterInRangeAndThoseJustBehindButNoBossBehind) {
+    const auto place = [this](float x, bool isBoss) {
+        GameMonster* monster = game->Stages().CreateMonster(MONSTER, 1, isBoss, 0);
+        monster->GetNode().SetPosition(Vector3{x, 0, 0});
+        monster->CurHp = monster->EstimatedHp = monster->MaxHp = 10;
+        return monster;
+    };
+    GameMonster* first = place(0.005F, false);
+    GameMonster* close = place(0.1F, false);
+    GameMonster* boss = place(0.105F, true);
+    GameMonster* far = place(0.2F, false);
+
+    const std::vector<GameMonster*> hitFirst = {first, close, boss, far};
+    EXPECT_THAT(game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0, false, &hitFirst),
+                testing::ElementsAre(first, close));
+
+    const std::vector<GameMonster*> outOfReach = {far, first};
+    EXPECT_THAT(game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0, false, &outOfReach), testing::IsEmpty());
+    EXPECT_TRUE(HitQueue::IsInAttackRange(0, 0.31F, 0, 0, 2));
+    EXPECT_FALSE(HitQueue::IsInAttackRange(0, 0.32F, 0, 0, 2));
 }
 
 TEST_F(GameFlowTest, ARunOfRepeatPlayEndsAtItsLastStart) {
