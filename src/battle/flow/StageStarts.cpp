@@ -121,14 +121,14 @@ Task<> StageStarts::ExecuteWhenStageReadyAsync(std::string contentsName, std::fu
         co_return;
     }
     game.isWait = true;
-    InputManager::LockInputEvent();
+    InputLock lock;
     (void)StageReadyToast(contentsName);
     while (!CanStartStage(false)) {
         co_await NextFrame();
     }
     game.isWait = false;
     callBack();
-    InputManager::UnlockInputEvent();
+    lock.Release();
 }
 
 Task<> StageStarts::StageReadyToast(std::string contentsName) {

@@ -10,6 +10,7 @@
 #include "battle/flow/StageEnding.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -83,6 +84,14 @@ protected:
     UserInfoManager& user = *Make<UserInfoManager>();
     GameManager* game = nullptr;
 };
+
+TEST_F(GameFlowTest, AGameStartedFromTheTitleResumesTheFarmingStage) {
+    Make<TimeManager>();
+    user.SetLoadFromTitle(true);
+    game->FirstStartGame();
+
+    EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+}
 
 TEST_F(GameFlowTest, BuildsWavesLeftToRightWithTheBossLast) {
     game->Stages().CreateStage(FARMING_STAGE);
