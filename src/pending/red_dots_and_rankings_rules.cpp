@@ -1,5 +1,4 @@
 #include "player/PlayerState.h"
-#include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/contents/ContentsPopupRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/spirit_blessing/SpiritBlessingRules.h"
@@ -29,11 +28,5 @@ SpiritBlessingRules& PlayerState::SpiritBlessing() {
 }
 
 void SpiritBlessingRules::InitSpiritBlessing() {}
-
-int BossRaidRules::GetTodayBossRaidClearCount(BossRaidType) const {
-    return 0;
-}
-
-void BossRaidRules::InitTodayBossRaidScore(BossRaidType) {}
 
 }  // namespace ember

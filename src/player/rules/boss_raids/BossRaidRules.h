@@ -1,21 +1,41 @@
 #pragma once
 
+#include "engine/base/Decimal.h"
 #include "player/rules/Rules.h"
 #include "tables/types/BossRaidType.h"
 #include "tables/types/ElementType.h"
 
 namespace ember {
 
-/// The player's scores in the boss raids.
+/// The player's scores in the boss raids: today's and the best, the clears of the day, and the guild boss
+/// raid's best level and damage share. A raid type that is not known gives 0 and changes nothing.
 class BossRaidRules : public Rules {
 public:
     using Rules::Rules;
 
     double GetTodayBossRaidScore(BossRaidType type) const;
     int GetTodayBossRaidClearCount(BossRaidType type) const;
+    int64_t GetLastBossRaidTime(BossRaidType type) const;
+    double GetBestBossRaidScore(BossRaidType type) const;
+
+    /// Forgets today's score and clears once a new server day has begun since the last play.
     void InitTodayBossRaidScore(BossRaidType type);
 
-    /// The handicap, in percent, of an ordeal floor of the element; 0 for an element that has none.
+    /// Books a play: the scores only rise, the clears add up.
+    void SetBossRaidScore(BossRaidType type, double score, int clearCount);
+
+    /// Books and pays a boss raid. The bonus of the season pass is part of `rewardValue`.
+    void ClearBossRaid(BossRaidType type, double score, int64_t& rewardId, Decimal& rewardValue,
+                       Decimal& bonusCount);
+    void ClearGuildBossRaid(BossRaidType type, double score);
+
+    // The guild boss raid flow decides when these rise.
+    int GetGuildBossBestLevel() const;
+    void SetGuildBossBestLevel(int level);
+    double GetBestGuildBossDamagePercent() const;
+    void SetBestGuildBossDamagePercent(double percent);
+
+    /// How much the ordeal stages weaken an element.
     static double GetOrdealStageDebuffValue(ElementType elementType);
 };
 

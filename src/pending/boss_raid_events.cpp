@@ -1,0 +1,7 @@
+#include "player/ports/BossRaidEvents.h"
+
+namespace ember {
+
+void CountBossRaidClearForBeastDemonEvent() {}
+
+}  // namespace ember
