@@ -1,17 +1,8 @@
 #include "player/PlayerState.h"
 #include "player/rules/contents/ContentsPopupRules.h"
-#include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/spirit_blessing/SpiritBlessingRules.h"
 
 namespace ember {
-
-ReddotRules& PlayerState::Reddots() {
-    return Rule<ReddotRules>();
-}
-
-void ReddotRules::BuildReddotTree() {}
-
-void ReddotRules::InitReddotOption() {}
 
 ContentsPopupRules& PlayerState::ContentsPopups() {
     return Rule<ContentsPopupRules>();

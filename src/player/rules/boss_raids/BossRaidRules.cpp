@@ -121,8 +121,8 @@ void BossRaidRules::ClearBossRaid(BossRaidType type, double score, int64_t& rewa
     using CommonGame::RaidReward;
     const RaidReward reward = CommonGame::GetBossRaidRewardValueByScore(type, score).value_or(RaidReward{});
     rewardId = reward.rewardId;
-    const float rate = services.Of<PassBuffServices>().GetSeasonPassBuffValue(vantel::SeasonPassType::BossRaid,
-                                                                              vantel::BuffType::BOSSRAID_REWARD_UP);
+    const float rate = services.Of<PassBuffServices>().GetSeasonPassBuffValue(
+        vantel::SeasonPassType::BossRaid, vantel::BuffType::BOSSRAID_REWARD_UP);
     bonusCount = Decimal(std::floor(reward.rewardValue.ToDouble() * rate));
     rewardValue = reward.rewardValue + bonusCount;
 

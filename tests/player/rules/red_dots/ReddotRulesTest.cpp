@@ -1,0 +1,122 @@
+#include "core/options/OptionType.h"
+#include "core/save/SecuredPrefs.h"
+#include "core/time/TimeManager.h"
+#include "engine/platform/Preferences.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/types/StatUpgradeType.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+using enum ReddotType;
+
+const DateTime NOW(2030, 3, 10, 12, 0, 0);
+
+class ReddotRulesTest : public PlayerTest {
+protected:
+    ReddotRulesTest() {
+        TimeManager::SetServerTickByDateTime(NOW);
+        SecuredPrefs::Init();
+        services.options[OptionType::TURN_ON_REDDOT_SYSTEM] = 1;
+        records.userStageInfo.LastAdventureStageId = LATE_STAGE;
+        state.Contents().SetContentsLockData(vantel::ContentsLock{});
+    }
+
+    /// Far enough for every raid to be open.
+    static constexpr int64_t LATE_STAGE = 10999999;
+
+    ReddotRules& dots = state.Reddots();
+    UserSubInfo& info = records.userSubDataInfo;
+};
+
+TEST_F(ReddotRulesTest, ARaidDotIsOnOnlyWhileTodaysScoreIsExactlyZero) {
+    EXPECT_TRUE(dots.ShowReddot(CAN_START_RAID_3));
+
+    info.TodayBossRaidScore3 = 0.5;
+    EXPECT_FALSE(dots.ShowReddot(CAN_START_RAID_3));
+}
+
+TEST_F(ReddotRulesTest, TheSystemSwitchStopsAllButForcedChecks) {
+    services.options[OptionType::TURN_ON_REDDOT_SYSTEM] = 0;
+
+    EXPECT_FALSE(dots.ShowReddot(CAN_START_RAID_1));
+    EXPECT_TRUE(dots.ShowReddot(CAN_START_RAID_1, true));
+
+    dots.SetReddotOption(CAN_START_RAID_1, false);
+    EXPECT_FALSE(dots.ShowReddot(CAN_START_RAID_1, true));
+}
+
+TEST_F(ReddotRulesTest, ATypeSwitchedOffStaysOffInsideTheAdventureDot) {
+    for (double* score : {&info.TodayBossRaidScore, &info.TodayBossRaidScore2, &info.TodayBossRaidScore4,
+                          &info.TodayBossRaidScore5, &info.TodayBossRaidScore6}) {
+        *score = 1;
+    }
+    EXPECT_TRUE(dots.ShowReddot(ADVENTURE_MAIN));
+
+    dots.SetReddotOption(CAN_START_RAID_3, false);
+    EXPECT_FALSE(dots.ShowReddot(ADVENTURE_MAIN));
+}
+
+TEST_F(ReddotRulesTest, SettingsOutliveTheStateAndTrueIsAsNone) {
+    dots.SetReddotOption(CAN_START_RAID_2, false);
+    dots.SetReddotOption(CAN_START_RAID_4, true);
+
+    ReddotRules& reloaded = Reloaded()->Reddots();
+    reloaded.InitReddotOption();
+    EXPECT_FALSE(reloaded.GetReddotOption(CAN_START_RAID_2));
+    EXPECT_TRUE(reloaded.GetReddotOption(CAN_START_RAID_4));
+    EXPECT_TRUE(reloaded.GetReddotOption(CAN_START_RAID_5));
+}
+
+TEST_F(ReddotRulesTest, UnreadableSettingsLeaveEveryDotOn) {
+    Preferences::SetString(GameVariables::ReddotOptionSaveKey, "{not json");
+
+    dots.InitReddotOption();
+    EXPECT_TRUE(dots.GetReddotOption(CAN_START_RAID_1));
+}
+
+TEST_F(ReddotRulesTest, ParentsAndUnknownTypesAreNeverOnByThemselves) {
+    for (const ReddotType type :
+         {RAID_BTN, BEAST_DEMON_BTN, MAIN_VIEW_CHARACTER_NODE, CAN_START_RAID, NONE}) {
+        EXPECT_FALSE(dots.ShowReddot(type, true)) << EnumName(type);
+    }
+}
+
+TEST_F(ReddotRulesTest, StatUpgradesWaitForTheDearestNextLevel) {
+    ReplaceRows(TableManager::StatUpgradeInfoTable(), {});
+    PutRows(TableManager::StatUpgradeInfoTable(),
+            {{.Id = static_cast<int64_t>(StatUpgradeType::ATK_SPEED)},
+             {.Id = static_cast<int64_t>(StatUpgradeType::MOVE_SPEED)}});
+    records.userStatInfo.StatUpgradeMap[static_cast<int>(StatUpgradeType::MOVE_SPEED)] =
+        10;  // The next level costs 7, the other 5.
+
+    Give(GameVariables::StatUpgradeCostId, 6);
+    EXPECT_FALSE(dots.ShowReddot(CAN_STAT_UPGRADE));
+
+    Give(GameVariables::StatUpgradeCostId, 7);
+    EXPECT_TRUE(dots.ShowReddot(CAN_STAT_UPGRADE));
+}
+
+TEST_F(ReddotRulesTest, ATicketChargeTimeThatDoesNotReadIsLongAgo) {
+    records.userEtcInfo.FinalTowerTicketLastReceiveTime = "yesterday";
+    EXPECT_EQ(dots.GetFinalTowerTicketLastReceiveTime(), DateTime::MinValue());
+
+    records.userEtcInfo.FinalTowerTicketLastReceiveTime = DateTime(2030, 3, 10, 5, 0, 0).ToString("o");
+    EXPECT_EQ(dots.GetFinalTowerTicketLastReceiveTime().Date(), NOW.Date());
+}
+
+TEST_F(ReddotRulesTest, MarkersThatDoNotReadCountAsNow) {
+    SecuredPrefs::SetString(GameVariables::DemonTownInvadeRefreshKey, "soon");
+    EXPECT_EQ(dots.GetDemonTownInvadeRefresh(), NOW.Ticks());
+
+    ReddotRules::SetCovenantofBloodRecord(42);
+    EXPECT_EQ(ReddotRules::GetCovenantofBloodRecord(), 42);
+}
+
+}  // namespace
+}  // namespace ember
