@@ -14,10 +14,6 @@ void ContentsPopupRules::ShowContentsOpenPopups() {}
 
 void ContentsPopupRules::ShowWorldBattleFieldContentsPopupCheckOpenTime() {}
 
-SpiritBlessingRules& PlayerState::SpiritBlessing() {
-    return Rule<SpiritBlessingRules>();
-}
-
 void SpiritBlessingRules::InitSpiritBlessing() {}
 
 }  // namespace ember
