@@ -1,8 +1,20 @@
 #include "sdk/cloud/ranking/RankingRecords.h"
 
+#include "engine/base/Parse.h"
 #include "engine/json/Fields.h"
 
 namespace ember::vantel {
+
+double GuildRaidRankingUnitDto::Score() const {
+    return TryParseDouble(score).value_or(0);
+}
+
+void GuildRaidRankingUnitDto::Describe(Fields& f) {
+    f("characterId", characterId);
+    f("rank", rank);
+    f("nickname", nickname);
+    f("score", score);
+}
 
 void RankData::Describe(Fields& f) {
     f("characterId", characterId);

@@ -29,6 +29,17 @@ struct RankData {
     void Describe(Fields& f);
 };
 
+/// One row of the guild raid ranking of the player's guild.
+struct GuildRaidRankingUnitDto {
+    int characterId = 0;
+    int rank = 0;
+    std::string nickname;
+    std::string score;  // A double, as text.
+
+    double Score() const;
+    void Describe(Fields& f);
+};
+
 struct ResponseGetRanking {
     std::vector<RankData> list;
 
