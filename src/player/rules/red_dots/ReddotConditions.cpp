@@ -64,7 +64,6 @@ namespace ember {
 namespace {
 
 constexpr double RESET_ABILITY_DARK_STONES = 1000;
-constexpr int COLLECTION_EXP_PER_LEVEL = 5;
 constexpr int64_t THANKS_GIVING_ATTENDANCE = 2100;
 constexpr int64_t FINAL_TOWER_TICKET_ID = 20250;
 constexpr Decimal MANUFACTURE_COUNT{GameVariables::MaxSummonCount};
@@ -193,7 +192,7 @@ bool ReddotRules::CanReceiveGachaReward(GachaType type, int reachedLevel) const 
 
 bool ReddotRules::CanLevelUpRuneCollection() const {
     for (const RuneInfoData& row : TableManager::RuneInfoTable().Values()) {
-        if (CanLevelUpRuneCollectionLevel(row.Id)) {
+        if (state.RuneCollection().CanLevelUpRuneCollectionLevel(row.Id)) {
             return true;
         }
     }
@@ -417,12 +416,6 @@ bool ReddotRules::IsMaxSiegeRewardAll() const {
     return !rewardTimes.empty() && std::ranges::all_of(rewardTimes.Keys(), [&](int64_t id) {
         return state.Sieges().IsMaxSiegeRewardTime(id);
     });
-}
-
-bool ReddotRules::CanLevelUpRuneCollectionLevel(int64_t runeId) const {
-    const UserRuneCollectionData* collection = records.runeCollectionMap.Find(runeId);
-    return collection && state.RuneCollection().GetUserRuneCollectionExp(runeId) >=
-                             collection->CurLevel + COLLECTION_EXP_PER_LEVEL;
 }
 
 bool ReddotRules::GetIsDailyBattleFieldReddot() const {

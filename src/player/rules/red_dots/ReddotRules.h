@@ -47,7 +47,6 @@ public:
 
     // Checks that screens share with the dots
     bool IsMaxSiegeRewardAll() const;
-    bool CanLevelUpRuneCollectionLevel(int64_t runeId) const;
     bool GetIsDailyBattleFieldReddot() const;
 
     /// The earliest date when the record holds none that reads.
