@@ -48,6 +48,7 @@
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/SummonRules.h"
 #include "session/mail/MailRedDot.h"
+#include "session/ports/News.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
@@ -263,7 +264,7 @@ bool ReddotRules::Evaluate(ReddotType type, bool forcedCheck) {
         case CAN_GACHA_FOOD:
             return CanGachaFood();
         case NEW_ARTICLE:
-            return models.IsNewArticleRedDot();
+            return IsNewsRedDotNeeded();
         case CAN_GUILD_DONATION_RAID:
             return CanDonateToGuildRaid();
         case CAN_COVENANTOFBLOOD_MAXREWARD:

@@ -28,7 +28,6 @@ public:
     virtual bool CanUpgradeSpecialAppearance() const { return false; }
 
     // Markers of screens
-    virtual bool IsNewArticleRedDot() const { return false; }
     virtual bool HasGuild() const { return false; }
     virtual bool IsGuildRaidRedDot() const { return false; }
     virtual bool HasCovenant() const { return false; }
