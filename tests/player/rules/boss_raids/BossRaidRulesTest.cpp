@@ -1,11 +1,23 @@
 #include "core/time/TimeManager.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
+#include "player/services/PassBuffServices.h"
+#include "tables/rows/DungeonRows.h"
+#include "tables/shared/PassRows.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
 namespace {
 
 const DateTime TODAY_NOON(2030, 3, 10, 12, 0, 0);
+constexpr int64_t RAID_TICKET = 7101;
+
+struct RaidPass : PassBuffServices {
+    float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
+        const bool isRaidBonus =
+            pass == vantel::SeasonPassType::BossRaid && buff == vantel::BuffType::BOSSRAID_REWARD_UP;
+        return isRaidBonus ? 0.1F : 0;
+    }
+};
 
 class BossRaidRulesTest : public PlayerTest {
 protected:
@@ -29,6 +41,29 @@ TEST_F(BossRaidRulesTest, APlayRaisesOnlyTheScoresThatItBeatsAndAddsItsClears) {
     EXPECT_EQ(raids.GetTodayBossRaidScore(BossRaidType::RAID_3), 1000);
     EXPECT_EQ(raids.GetBestBossRaidScore(BossRaidType::RAID_3), 1000);
     EXPECT_EQ(raids.GetTodayBossRaidClearCount(BossRaidType::RAID_3), 3);
+}
+
+TEST_F(BossRaidRulesTest, AClearedRaidPaysItsRewardWithThePassBonus) {
+    services.Install<PassBuffServices, RaidPass>();
+    ReplaceRows(TableManager::RaidRewardInfoTable(), {});
+    PutRows(TableManager::RaidRewardInfoTable(), {{.Id = 1,
+                                                   .BossRaidType = static_cast<int64_t>(BossRaidType::RAID_2),
+                                                   .Level = 1,
+                                                   .Score = 5000,
+                                                   .RewardId = RAID_TICKET,
+                                                   .RewardValue = 1000}});
+    Give(RAID_TICKET, 0);
+
+    int64_t rewardId = 0;
+    Decimal rewardValue;
+    Decimal bonusCount;
+    raids.ClearBossRaid(BossRaidType::RAID_2, 4000, rewardId, rewardValue, bonusCount);
+
+    EXPECT_EQ(rewardId, RAID_TICKET);
+    EXPECT_EQ(bonusCount, Decimal(100));
+    EXPECT_EQ(CountOf(RAID_TICKET), Decimal(1100));
+    EXPECT_EQ(raids.GetTodayBossRaidClearCount(BossRaidType::RAID_2), 1);
+    EXPECT_THAT(services.uploadChances, testing::ElementsAre(PlayerServices::CERTAIN_UPLOAD));
 }
 
 TEST_F(BossRaidRulesTest, TheGuildRaidKeepsScoresButCountsNoClears) {
