@@ -1,6 +1,5 @@
 #include "player/PlayerState.h"
 #include "player/rules/contents/ContentsPopupRules.h"
-#include "player/rules/spirit_blessing/SpiritBlessingRules.h"
 
 namespace ember {
 
@@ -13,7 +12,5 @@ void ContentsPopupRules::InitContentsPopup() {}
 void ContentsPopupRules::ShowContentsOpenPopups() {}
 
 void ContentsPopupRules::ShowWorldBattleFieldContentsPopupCheckOpenTime() {}
-
-void SpiritBlessingRules::InitSpiritBlessing() {}
 
 }  // namespace ember

@@ -1,0 +1,35 @@
+#include "player/ports/SpiritBlessing.h"
+
+namespace ember {
+
+namespace {
+
+constexpr int RESTRICTED = 1;
+
+}  // namespace
+
+int GetAttState() {
+    return RESTRICTED;
+}
+
+Task<std::optional<AppTrackingAnswer>> RequestAppTrackingApproval(bool) {
+    co_return std::nullopt;
+}
+
+void CheckSpiritBlessingAttribution(std::function<void()> then) {
+    then();
+}
+
+void OfferSpiritBlessingAfterTutorial(std::function<void()>) {}
+
+void OfferSpiritBlessingAfterLoading(std::function<void()>) {}
+
+void OfferSpiritBlessingForAd(std::function<void()>) {}
+
+void CreateSpecialMission() {}
+
+void ShowSpecialMissionPopup() {}
+
+void CreateStarterPackageEvent() {}
+
+}  // namespace ember

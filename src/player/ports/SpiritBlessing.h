@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/async/Task.h"
+
+// What the tracking invitation needs of the ads service, the backend and the spirit blessing model.
+
+namespace ember {
+
+/// The answer to the report of the player's tracking choice.
+struct AppTrackingAnswer {
+    int successCode = 0;
+    bool isRewarded = false;
+};
+
+/// `AdsManager.GetATTState`: 0 not asked yet, 1 restricted, 2 denied, 3 allowed.
+int GetAttState();
+
+/// The session's `RequestAppTrackingApproval`. Nothing when no answer came.
+Task<std::optional<AppTrackingAnswer>> RequestAppTrackingApproval(bool approval);
+
+/// The model's `InitCheck`: starts the install attribution, then calls.
+void CheckSpiritBlessingAttribution(std::function<void()> then);
+
+// The model's offers of the invitation.
+void OfferSpiritBlessingAfterTutorial(std::function<void()> callBack);
+void OfferSpiritBlessingAfterLoading(std::function<void()> callBack);
+void OfferSpiritBlessingForAd(std::function<void()> callBack);
+
+// The special mission and starter package models.
+void CreateSpecialMission();
+void ShowSpecialMissionPopup();
+void CreateStarterPackageEvent();
+
+}  // namespace ember
