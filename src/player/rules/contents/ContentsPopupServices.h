@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "player/services/PlayerServices.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/types/DemonTownBuildingType.h"
+
+namespace ember {
+
+/// What the models know of a demon town building.
+struct DemonTownBuildingState {
+    bool isService = false;
+    int level = 0;
+    bool meetsFirstUpgrade = false;  // The condition of its first upgrade is met.
+};
+
+/// The contents-open model, which queues and shows the popups, and what the popups read of other models. A
+/// snapshot and a test show nothing, and know no event, hot time or building.
+class ContentsPopupServices : public FeatureServices {
+public:
+    static std::unique_ptr<ContentsPopupServices> MakeLive();
+
+    /// `ContentsOpen.Init`, which also listens for stage clears, level ups and VIP levels.
+    virtual void Init() {}
+
+    /// Drops the types that were shown before and waits until the screen is free, or topped by a window.
+    virtual void ShowContentsPopupIfNotExist(std::vector<ContentsOpenType> /*types*/, bool /*isWindow*/) {}
+
+    /// The same, without waiting.
+    virtual void ShowContentsPopup(std::vector<ContentsOpenType> /*types*/) {}
+
+    virtual void ShowSummonEventContentsPopup() {}
+    virtual void ShowRankingEventContentsPopup() {}
+    virtual void ShowWorldBattleFieldContentsPopup() {}
+    virtual void ShowLuckyPigContentsPopup() {}
+    virtual void ShowFishingEventContentsPopup(int /*eventId*/) {}
+
+    /// The hot time's use against its limit, once its status is known.
+    virtual bool HasHotTimeLeft() const { return false; }
+
+    virtual bool IsWorldBattleFieldCalculating() const { return false; }
+    virtual std::optional<int> WorldBattleFieldGroupId() const { return std::nullopt; }
+    virtual std::optional<DateTime> WorldBattleFieldOpenTime() const { return std::nullopt; }
+
+    virtual bool IsLuckyPigActive() const { return false; }
+
+    /// The running fishing event.
+    virtual std::optional<int> FishingEventId() const { return std::nullopt; }
+
+    virtual DemonTownBuildingState DemonTownBuilding(DemonTownBuildingType /*type*/) const { return {}; }
+};
+
+}  // namespace ember

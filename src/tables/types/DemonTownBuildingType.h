@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+namespace ember {
+
+/// The buildings of the demon town.
+NAMED_ENUM(DemonTownBuildingType,
+    Mine = 0,
+    LumberMill = 1,
+    Labyrinth = 2,
+    Forge = 3,
+    MagicLaboratory = 4,
+    Laboratory = 5);
+
+}  // namespace ember
