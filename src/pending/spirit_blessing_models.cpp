@@ -12,7 +12,7 @@ int GetAttState() {
     return RESTRICTED;
 }
 
-Task<std::optional<AppTrackingAnswer>> RequestAppTrackingApproval(bool) {
+Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(bool) {
     co_return std::nullopt;
 }
 

@@ -10,7 +10,7 @@
 namespace ember {
 
 /// The answer to the report of the player's tracking choice.
-struct AppTrackingAnswer {
+struct RespenseAppTrackingIsRewardDto {
     int successCode = 0;
     bool isRewarded = false;
 };
@@ -19,7 +19,7 @@ struct AppTrackingAnswer {
 int GetAttState();
 
 /// The session's `RequestAppTrackingApproval`. Nothing when no answer came.
-Task<std::optional<AppTrackingAnswer>> RequestAppTrackingApproval(bool approval);
+Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(bool approval);
 
 /// The model's `InitCheck`: starts the install attribution, then calls.
 void CheckSpiritBlessingAttribution(std::function<void()> then);

@@ -21,6 +21,14 @@ bool Holds(const std::vector<Value>& list, Value value) {
 
 constexpr int LABYRINTH_SERVER_DAYS = 20;
 
+std::vector<ContensOpenData> RequestOf(const std::vector<ContentsOpenType>& types) {
+    std::vector<ContensOpenData> request;
+    for (const ContentsOpenType type : types) {
+        request.push_back({.ContentsOpenType = type});
+    }
+    return request;
+}
+
 }  // namespace
 
 ContentsPopupRules& PlayerState::ContentsPopups() {
@@ -41,7 +49,7 @@ bool ContentsPopupRules::IsAfter(ContentsOpenType earlier) const {
 
 void ContentsPopupRules::QueueWhenOpen(ContentsLockType lock, ContentsOpenType type, bool isWindow) {
     if (CanShowPopups() && IsOpen(lock)) {
-        services.Of<ContentsPopupServices>().ShowContentsPopupIfNotExist({type}, isWindow);
+        services.Of<ContentsPopupServices>().ShowContentsPopupIfNotExist(RequestOf({type}), isWindow);
     }
 }
 
@@ -145,7 +153,7 @@ void ContentsPopupRules::ShowAideSubMenuContentsOpenPopup() {
     if (CanShowPopups() && IsOpen(ContentsLockType::AIDE_BTN) &&
         GetIsShowContentsOpenPopup(ContentsOpenType::AIDE)) {
         services.Of<ContentsPopupServices>().ShowContentsPopup(
-            {ContentsOpenType::AIDE_ARTIFACT, ContentsOpenType::AIDE_POTION});
+            RequestOf({ContentsOpenType::AIDE_ARTIFACT, ContentsOpenType::AIDE_POTION}));
     }
 }
 
@@ -180,7 +188,7 @@ void ContentsPopupRules::ShowDemonTownBuildingContentsPopup() {
     if (labyrinth.isService && labyrinth.level == 0 && isServerOldEnough && labyrinth.meetsFirstUpgrade) {
         buildings.push_back(ContentsOpenType::DEMONTOWN_LABYRINTH);
     }
-    services.Of<ContentsPopupServices>().ShowContentsPopupIfNotExist(buildings, true);
+    services.Of<ContentsPopupServices>().ShowContentsPopupIfNotExist(RequestOf(buildings), true);
 }
 
 void ContentsPopupRules::ShowSoulEgoContentsPopup() {

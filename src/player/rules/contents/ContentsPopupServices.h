@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -9,6 +10,13 @@
 #include "tables/types/DemonTownBuildingType.h"
 
 namespace ember {
+
+/// One content of a popup request. The banner and name are for the screen; the rules leave them empty.
+struct ContensOpenData {
+    ember::ContentsOpenType ContentsOpenType{};
+    std::string ContentsBanner;
+    std::string ContentsName;
+};
 
 /// What the models know of a demon town building.
 struct DemonTownBuildingState {
@@ -27,10 +35,10 @@ public:
     virtual void Init() {}
 
     /// Drops the types that were shown before and waits until the screen is free, or topped by a window.
-    virtual void ShowContentsPopupIfNotExist(std::vector<ContentsOpenType> /*types*/, bool /*isWindow*/) {}
+    virtual void ShowContentsPopupIfNotExist(std::vector<ContensOpenData> /*popups*/, bool /*isWindow*/) {}
 
     /// The same, without waiting.
-    virtual void ShowContentsPopup(std::vector<ContentsOpenType> /*types*/) {}
+    virtual void ShowContentsPopup(std::vector<ContensOpenData> /*popups*/) {}
 
     virtual void ShowSummonEventContentsPopup() {}
     virtual void ShowRankingEventContentsPopup() {}

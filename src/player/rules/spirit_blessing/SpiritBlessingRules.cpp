@@ -98,7 +98,7 @@ Routine SpiritBlessingRules::SpiritBlessingRewardRoutine() {
 }
 
 Task<> SpiritBlessingRules::GetReward() {
-    const std::optional<AppTrackingAnswer> answer =
+    const std::optional<RespenseAppTrackingIsRewardDto> answer =
         co_await services.Of<SpiritBlessingServices>().RequestAppTrackingApproval(true);
     if (!answer || answer->successCode != 0 || !answer->isRewarded) {
         co_return;

@@ -15,7 +15,7 @@ public:
     int GetATTState() const override { return GetAttState(); }
     bool IsTrainingRunning() const override { return ember::IsTrainingRunning(); }
 
-    Task<std::optional<AppTrackingAnswer>> RequestAppTrackingApproval(bool approval) override {
+    Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(bool approval) override {
         return ember::RequestAppTrackingApproval(approval);
     }
 
@@ -58,7 +58,7 @@ std::unique_ptr<SpiritBlessingServices> SpiritBlessingServices::MakeLive() {
     return std::make_unique<LiveSpiritBlessingServices>();
 }
 
-Task<std::optional<AppTrackingAnswer>> SpiritBlessingServices::RequestAppTrackingApproval(bool) {
+Task<std::optional<RespenseAppTrackingIsRewardDto>> SpiritBlessingServices::RequestAppTrackingApproval(bool) {
     co_return std::nullopt;
 }
 

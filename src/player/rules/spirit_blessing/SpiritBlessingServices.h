@@ -29,7 +29,7 @@ public:
 
     virtual int GetATTState() const { return RESTRICTED; }
     virtual bool IsTrainingRunning() const { return false; }
-    virtual Task<std::optional<AppTrackingAnswer>> RequestAppTrackingApproval(bool approval);
+    virtual Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(bool approval);
     virtual void InitCheck(std::function<void()> then) { then(); }
 
     virtual void TutorialOpenSpiritBlessingUI(std::function<void()> /*callBack*/) {}

@@ -16,12 +16,17 @@ const DateTime OPENING(2030, 3, 10, 20, 0, 0);
 
 struct Popups : ContentsPopupServices {
     int inits = 0;
-    std::vector<std::pair<std::vector<ContentsOpenType>, bool>> queued;
+    std::vector<std::pair<std::vector<ContentsOpenType>, bool>>
+        queued;  // The types, and whether for a window.
     int worldBattleFieldPopups = 0;
     int groupId = 5;
 
     void Init() override { ++inits; }
-    void ShowContentsPopupIfNotExist(std::vector<ContentsOpenType> types, bool isWindow) override {
+    void ShowContentsPopupIfNotExist(std::vector<ContensOpenData> popups, bool isWindow) override {
+        std::vector<ContentsOpenType> types;
+        for (const ContensOpenData& popup : popups) {
+            types.push_back(popup.ContentsOpenType);
+        }
         queued.emplace_back(std::move(types), isWindow);
     }
     void ShowWorldBattleFieldContentsPopup() override { ++worldBattleFieldPopups; }

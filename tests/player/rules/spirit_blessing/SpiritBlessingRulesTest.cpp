@@ -18,14 +18,14 @@ constexpr int64_t UNORDERED = 904;
 
 struct Consent : SpiritBlessingServices {
     int consent = 0;
-    std::optional<AppTrackingAnswer> answer = AppTrackingAnswer{.isRewarded = true};
+    std::optional<RespenseAppTrackingIsRewardDto> answer = RespenseAppTrackingIsRewardDto{.isRewarded = true};
     std::vector<bool> reports;
     std::vector<RoutineKind> restarted;
 
     void RestartRoutine(RoutineKind kind, Routine) override { restarted.push_back(kind); }
     int GetATTState() const override { return consent; }
 
-    Task<std::optional<AppTrackingAnswer>> RequestAppTrackingApproval(bool approval) override {
+    Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(bool approval) override {
         reports.push_back(approval);
         co_return answer;
     }
