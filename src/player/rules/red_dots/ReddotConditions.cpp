@@ -281,7 +281,7 @@ bool ReddotRules::HasAdventureToDo(bool forcedCheck) {
             return true;
         }
     }
-    return ShowReddot(ReddotType::CAN_SOULTOWER_ATTACK, forcedCheck);
+    return KnowsLaterReddots() && ShowReddot(ReddotType::CAN_SOULTOWER_ATTACK, forcedCheck);
 }
 
 bool ReddotRules::CanManufactureEquipment() const {
@@ -332,8 +332,8 @@ bool ReddotRules::CanAttendThanksGivingDay() {
     }
     const int64_t attendanceId = GameVariables::RoutineEventAttendanceId();
     const UserAttendanceInfo* record = state.Attendance().GetUserAttendanceInfo(attendanceId);
-    if (!record) {
-        return true;
+    if (!record || !CountsThanksGivingDays()) {
+        return !record;
     }
     const auto* days = TableManager::CachedAttendanceInfoTable().GetValue(attendanceId);
     return days && state.Attendance().CanAttendance(attendanceId) &&
@@ -372,9 +372,12 @@ bool ReddotRules::CanGachaSoulStone() {
 }
 
 bool ReddotRules::CanGachaFood() {
-    return IsOpen(ContentsLockType::FOOD) && std::ranges::any_of(FOOD_BOXES, [&](int64_t boxId) {
-               return Holds(boxId, GameVariables::ReddotFoodBoxCount);
-           });
+    if (!IsOpen(ContentsLockType::FOOD) ||
+        (AsksFoodSwitch() && state.Contents().IsLockedContents(ContentsLockType::FOOD, false))) {
+        return false;
+    }
+    return std::ranges::any_of(
+        FOOD_BOXES, [&](int64_t boxId) { return Holds(boxId, GameVariables::ReddotFoodBoxCount); });
 }
 
 bool ReddotRules::CanDonateToGuildRaid() {

@@ -73,6 +73,7 @@
 namespace ember {
 namespace {
 
+constexpr const char* UNDEFINED_REDDOT = "{0} 은 정의되지 않은 reddot type. 따라서 빨간점을 보여줄 수 없음";
 constexpr int RAID_COUNT = 6;
 constexpr double TRAIT_APPLE_COUNT = 2;
 
@@ -153,6 +154,11 @@ bool ReddotRules::ShowReddot(ReddotType type, bool forcedCheck) {
 
 bool ReddotRules::Evaluate(ReddotType type, bool forcedCheck) {
     using enum ReddotType;
+    if (IsUndefined(type)) {
+        DebugWrapper::LogFormat(UNDEFINED_REDDOT, type);
+        return false;
+    }
+
     ReddotServices& models = services.Of<ReddotServices>();
     switch (type) {
         case CAN_USE_STAT_POINT:
@@ -176,7 +182,7 @@ bool ReddotRules::Evaluate(ReddotType type, bool forcedCheck) {
         case CAN_ACQUIRE_USER_PASSIVE:
             return IsOpen(ContentsLockType::DARK_POEWR_PANEL) && state.DarkPowers().CanAddDarkPower();
         case CAN_ATTENDANCE:
-            return CanAttend();
+            return CountsAttendance() && CanAttend();
         case CAN_GET_SIEGE_REWARD:
             return CanGetSiegeReward();
         case CAN_ACQUIRE_DAY_MISSION_REWARD:
@@ -325,8 +331,13 @@ bool ReddotRules::Evaluate(ReddotType type, bool forcedCheck) {
         std::end(CONTENTS_OPEN_DOTS)) {
         return IsContentsOpenRedDot(type);
     }
-    DebugWrapper::LogFormat("{0} 은 정의되지 않은 reddot type. 따라서 빨간점을 보여줄 수 없음", type);
+    DebugWrapper::LogFormat(UNDEFINED_REDDOT, type);
     return false;
+}
+
+bool ReddotRules::IsUndefined(ReddotType type) const {
+    constexpr int FIRST_LATER_REDDOT = static_cast<int>(ReddotType::CAN_GUILD_DONATION_RAID);
+    return !KnowsLaterReddots() && static_cast<int>(type) >= FIRST_LATER_REDDOT;
 }
 
 bool ReddotRules::IsOpen(ContentsLockType lock) {

@@ -53,7 +53,14 @@ public:
     DateTime GetFinalTowerTicketLastReceiveTime() const;
 
 private:
+    // A snapshot answers an older, smaller set of dots.
+    bool KnowsLaterReddots() const { return !services.IsSnapshot(); }
+    bool CountsAttendance() const { return !services.IsSnapshot(); }
+    bool CountsThanksGivingDays() const { return !services.IsSnapshot(); }
+    bool AsksFoodSwitch() const { return services.IsSnapshot(); }
+
     bool Evaluate(ReddotType type, bool forcedCheck);
+    bool IsUndefined(ReddotType type) const;
     bool IsOpen(ContentsLockType lock);
     bool Holds(int64_t itemId, double count) const;
 

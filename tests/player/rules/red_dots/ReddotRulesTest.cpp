@@ -66,7 +66,8 @@ TEST_F(ReddotRulesTest, SettingsOutliveTheStateAndTrueIsAsNone) {
     dots.SetReddotOption(CAN_START_RAID_2, false);
     dots.SetReddotOption(CAN_START_RAID_4, true);
 
-    ReddotRules& reloaded = Reloaded()->Reddots();
+    const std::unique_ptr<PlayerState> copy = Reloaded();
+    ReddotRules& reloaded = copy->Reddots();
     reloaded.InitReddotOption();
     EXPECT_FALSE(reloaded.GetReddotOption(CAN_START_RAID_2));
     EXPECT_TRUE(reloaded.GetReddotOption(CAN_START_RAID_4));
@@ -100,6 +101,16 @@ TEST_F(ReddotRulesTest, StatUpgradesWaitForTheDearestNextLevel) {
 
     Give(GameVariables::StatUpgradeCostId, 7);
     EXPECT_TRUE(dots.ShowReddot(CAN_STAT_UPGRADE));
+}
+
+TEST_F(ReddotRulesTest, ASnapshotKnowsOnlyTheOlderDots) {
+    records.newAppearanceList = {3};
+    EXPECT_TRUE(dots.ShowReddot(NEW_APPEARANCE, true));
+
+    const std::unique_ptr<PlayerState> copy = Snapshot();
+    ReddotRules& snapshot = copy->Reddots();
+    EXPECT_FALSE(snapshot.ShowReddot(NEW_APPEARANCE, true));
+    EXPECT_FALSE(snapshot.ShowReddot(CAN_ATTENDANCE, true));
 }
 
 TEST_F(ReddotRulesTest, ATicketChargeTimeThatDoesNotReadIsLongAgo) {
