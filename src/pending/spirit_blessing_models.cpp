@@ -2,16 +2,6 @@
 
 namespace ember {
 
-namespace {
-
-constexpr int RESTRICTED = 1;
-
-}  // namespace
-
-int GetAttState() {
-    return RESTRICTED;
-}
-
 Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(bool) {
     co_return std::nullopt;
 }

@@ -15,9 +15,6 @@ struct RespenseAppTrackingIsRewardDto {
     bool isRewarded = false;
 };
 
-/// `AdsManager.GetATTState`: 0 not asked yet, 1 restricted, 2 denied, 3 allowed.
-int GetAttState();
-
 /// The session's `RequestAppTrackingApproval`. Nothing when no answer came.
 Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(bool approval);
 

@@ -1,6 +1,7 @@
 #include "player/rules/spirit_blessing/SpiritBlessingServices.h"
 
 #include "player/UserInfoManager.h"
+#include "services/ads/AdsManager.h"
 #include "ui/ports/BackKey.h"
 
 namespace ember {
@@ -12,7 +13,11 @@ public:
         UserInfoManager::Instance().RestartRoutine(SlotOf(kind), std::move(routine));
     }
 
-    int GetATTState() const override { return GetAttState(); }
+    /// 0 not asked yet, 1 restricted, 2 denied, 3 allowed. Without an ads service nothing can be asked.
+    int GetATTState() const override {
+        const AdsManager* ads = AdsManager::Find();
+        return ads ? ads->GetATTState() : RESTRICTED;
+    }
     bool IsTrainingRunning() const override { return ember::IsTrainingRunning(); }
 
     Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(bool approval) override {
