@@ -1,0 +1,96 @@
+#include "core/time/TimeManager.h"
+#include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/attendance/AttendanceRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/attendance/UIAttendancePopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t DEFAULT_GROUP = 300;
+constexpr int64_t TORCH_PASS_GROUP = 400;
+constexpr int64_t FIRST_REWARD = 101;
+constexpr int BOARD_DAYS = 28;
+
+class UIAttendancePopupTest : public UITest {
+protected:
+    UIAttendancePopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        SetNow(DateTime(2030, 3, 1, 23, 59, 0));
+    }
+
+    static void SetNow(DateTime kstTime) { TimeManager::SetServerTickByDateTime(kstTime); }
+
+    Ref<UIAttendancePopup> Open() {
+        Ref<UIAttendancePopup> popup = PushPanel<UIAttendancePopup>();
+        popup->SetUI();
+        return popup;
+    }
+
+    int DaysTaken(int64_t group) const {
+        return user->Attendance().GetUserAttendanceInfo(group)->AttendanceDay;
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIAttendancePopupTest, OneCheckInADayPaysTheNextReward) {
+    Open();
+    EXPECT_EQ(WordsOf("RemainTimeText"), "You can check in today.");
+    Tap("AttendanceBtn");
+
+    EXPECT_EQ(user->Items().GetItemCount(FIRST_REWARD), 300);
+    EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 1);
+    Shown("CheckObj");
+    EXPECT_TRUE(WordsOf("RemainTimeText").starts_with("Next check-in in "));
+
+    // Once more on the same server day: refused, and nothing is paid.
+    Tap("AttendanceBtn");
+    EXPECT_EQ(user->Items().GetItemCount(FIRST_REWARD), 300);
+    EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 1);
+
+    // A minute later it is a new day in Seoul.
+    SetNow(DateTime(2030, 3, 2, 0, 0, 0));
+    Tap("AttendanceBtn");
+    EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 2);
+}
+
+TEST_F(UIAttendancePopupTest, AFinishedBoardStartsOverOnTheNextDay) {
+    user->Attendance().ResetAttendance(DEFAULT_GROUP);
+    UserAttendanceInfo& record = *user->Attendance().GetUserAttendanceInfo(DEFAULT_GROUP);
+    record.AttendanceDay = BOARD_DAYS;
+    record.LastAttendanceTimeIsoString = "2030-02-28T10:00:00";
+
+    Open();
+    EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 0);
+    EXPECT_THROW(Shown("CheckObj"), std::exception);
+
+    Tap("AttendanceBtn");
+    EXPECT_EQ(user->Items().GetItemCount(FIRST_REWARD), 300);
+    EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 1);
+}
+
+TEST_F(UIAttendancePopupTest, TheTorchPassBoardWaitsForThePass) {
+    Open();
+    Tap("torchTab");
+
+    EXPECT_EQ(WordsOf("RemainTimeText"), "Get the Torch Pass to open this board.");
+    EXPECT_EQ(UIManagedPanel::Get<UIAttendancePopup>()->groupId(), TORCH_PASS_GROUP);
+    EXPECT_FALSE(user->Attendance().CanAttendance(TORCH_PASS_GROUP));
+    // Its own check-in button is hidden, and no screen sells the pass yet.
+    EXPECT_THROW(Shown("AttendanceBtn"), std::exception);
+    EXPECT_THROW(Shown("BuyFlamingTorchBtn"), std::exception);
+
+    PressBack();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+}  // namespace
+}  // namespace ember
