@@ -17,6 +17,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
+#include "tables/types/AttendanceType.h"
 #include "tables/types/ContentsLockType.h"
 #include "tables/wording/DurationTexts.h"
 #include "ui/controls/UIButton.h"
@@ -26,10 +27,14 @@
 namespace ember {
 namespace {
 
-constexpr int64_t DEFAULT_GROUP = 300;
-constexpr int64_t TORCH_PASS_GROUP = 400;
+constexpr int64_t DEFAULT_GROUP = GroupIdOf(AttendanceType::DEFAULT);
+constexpr int64_t TORCH_PASS_GROUP = GroupIdOf(AttendanceType::CASH);
 /// Boards that are never shown as a tab: the two that are not open yet, and the thanksgiving event's.
-constexpr int64_t HIDDEN_GROUPS[] = {100, 200, 2100};
+constexpr int64_t HIDDEN_GROUPS[] = {
+    GroupIdOf(AttendanceType::DEFAULT_NOT_OPENED),
+    GroupIdOf(AttendanceType::CASH_NOT_OPENED),
+    GroupIdOf(AttendanceType::THANKS_GIVING_EVENT),
+};
 
 constexpr TextId CAN_CHECK_IN_TEXT{9498};
 constexpr TextId TORCH_PASS_NEEDED_TEXT{9840};
