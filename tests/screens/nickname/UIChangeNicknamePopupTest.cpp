@@ -1,0 +1,165 @@
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/nickname/UIChangeNicknamePopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t TICKET_ID = 20161;
+constexpr const char* CHECK_URL = "/nickname/check";
+constexpr const char* CHANGE_URL = "/nickname/change";
+constexpr const char* REFUSED = R"({"successCode":1})";
+
+class UIChangeNicknamePopupTest : public SessionTest {
+protected:
+    UIChangeNicknamePopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MakePopupManagers();
+        Step();
+    }
+
+    void Open(int freeLimit, int freeUsed) {
+        session.SetServerData(vantel::ServerDataWrapper{.freeNicknameChangeCount = freeUsed,
+                                                        .freeNicknameChangeLimit = freeLimit});
+        PushPanel<UIChangeNicknamePopup>();
+        Step();
+    }
+
+    static Node& Named(std::string_view name) {
+        for (const RectTransform* rect :
+             UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
+            if (rect->GetNode().Name() == name) {
+                return rect->GetNode();
+            }
+        }
+        throw InvalidOperationError(Format("No node called {0} is shown.", name));
+    }
+
+    void Tap(std::string_view name) {
+        Input::InjectTap(RectTransform::Of(Named(name)).WorldRect().Center());
+        StepSeconds(0.5);
+    }
+
+    static void Enter(std::string_view name) {
+        Named("NicknameField").GetComponent<TextInput>()->SetText(name);
+    }
+    static std::string Field() { return Named("NicknameField").GetComponent<TextInput>()->GetText(); }
+    static std::string Words(std::string_view name) {
+        return Ref(Named(name).GetComponent<Text>())->PlainText();
+    }
+
+    /// The newest toast.
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    void CheckAndChange(std::string_view name) {
+        Enter(name);
+        Tap("_buttonCheck");
+        Tap("_buttonChange");
+        Tap("first");
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIChangeNicknamePopupTest, BadNamesAreRefusedBeforeTheServerHearsOfThem) {
+    Open(3, 0);
+    const struct {
+        const char* name;
+        const char* notice;
+    } cases[] = {
+        {"", "Enter a nickname."},
+        {"A", "A nickname takes 2 to 12 characters."},
+        {"Abcdefghijklm", "A nickname takes 2 to 12 characters."},
+        {"Ωmega", "Use only letters and numbers in a nickname."},
+        {"20302030", "That nickname has blanks, special characters or banned words, or only numbers."},
+    };
+    for (const auto& [name, notice] : cases) {
+        Enter(name);
+        Tap("_buttonCheck");
+        EXPECT_EQ(LastNotice(), notice) << name;
+    }
+    EXPECT_TRUE(network->Sent(CHECK_URL).empty());
+
+    // Blanks and marks never reach the field.
+    Enter("Ash en-Wolf!");
+    EXPECT_EQ(Field(), "AshenWolf");
+
+    Input::InjectKey(Input::Key::Back);
+    Step();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIChangeNicknamePopupTest, AFreeChangeIsCountedOnceTheServerTakesTheName) {
+    Open(3, 1);
+    EXPECT_EQ(Words("_textCost"), "2/3");
+
+    CheckAndChange("Ember9");
+
+    EXPECT_EQ(network->Sent(CHANGE_URL).size(), 1U);
+    EXPECT_EQ(user->Account().GetUserName(), "Ember9");
+    EXPECT_EQ(session.ServerData()->freeNicknameChangeCount, 2);
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIChangeNicknamePopupTest, APaidChangeSpendsOneTicketAndOnlyWhenTheServerAgrees) {
+    user->Items().SetItem(TICKET_ID, 2);
+    Open(3, 3);
+    EXPECT_EQ(Words("_textCost"), "2");
+
+    network->Answer(CHANGE_URL, REFUSED);
+    CheckAndChange("Ember9");
+    EXPECT_EQ(LastNotice(), "That nickname cannot be used.");
+    EXPECT_EQ(user->Items().GetItemCount(TICKET_ID), 2);
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+
+    // The refusal undid the check.
+    Tap("_buttonChange");
+    EXPECT_EQ(LastNotice(), "Check the nickname first.");
+
+    network->Answer(CHANGE_URL, "{}");
+    CheckAndChange("Ember9");
+    EXPECT_EQ(user->Items().GetItemCount(TICKET_ID), 1);
+    EXPECT_EQ(session.ServerData()->freeNicknameChangeCount, 3);
+}
+
+TEST_F(UIChangeNicknamePopupTest, EditingACheckedNameAsksForANewCheck) {
+    Open(3, 0);
+    Enter("Ember");
+    Tap("_buttonCheck");
+    EXPECT_EQ(LastNotice(), "That nickname is free to take.");
+
+    Enter("Ember2");
+    Tap("_buttonChange");
+    EXPECT_EQ(LastNotice(), "Check the nickname first.");
+    EXPECT_TRUE(network->Sent(CHANGE_URL).empty());
+}
+
+TEST_F(UIChangeNicknamePopupTest, ARefusedCheckLeavesTheNameUnchecked) {
+    Open(3, 0);
+    network->Answer(CHECK_URL, REFUSED);
+    Enter("Ember");
+    Tap("_buttonCheck");
+    EXPECT_EQ(LastNotice(), "That nickname cannot be used.");
+
+    Tap("_buttonChange");
+    EXPECT_EQ(LastNotice(), "Check the nickname first.");
+}
+
+}  // namespace
+}  // namespace ember
