@@ -8,4 +8,12 @@ void OpenGemStore() {}
 
 void OpenDemonGemShop(const std::string&) {}
 
+bool HasStorePopup() {
+    return false;
+}
+
+void OpenStorePopup(StoreItemType, std::function<void()>) {}
+
+void OpenTimedealPopup() {}
+
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The places where rules send a player who wants to buy something.
@@ -14,5 +15,16 @@ void OpenGemStore();
 
 /// The shop model's `OpenShopPanel` for the shop type `DemonGem`, with the log source `demon_deal`.
 void OpenDemonGemShop(const std::string& title);
+
+enum class StoreItemType;
+
+/// False while the game has no store popup, so nothing offers a way to it.
+bool HasStorePopup();
+
+/// Pushes the `UIStorePopup` on that tab; `onClose` runs when it closes.
+void OpenStorePopup(StoreItemType type, std::function<void()> onClose);
+
+/// Pushes the `UITimedealPopup`, which sells the blue gem and the other currencies for a time.
+void OpenTimedealPopup();
 
 }  // namespace ember
