@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "tables/types/ContentsLockType.h"
+
+namespace ember {
+
+struct ClearStageEventData;
+struct StageSelectEventData;
+struct UpdateUserExpEventData;
+
+/// Shows one of two looks of a button or a part of a screen, as its feature is open or still locked, and
+/// keeps it current while the part is shown: stages and levels open features.
+class UIContentsActivate : public Component {
+public:
+    void RefreshUI();
+
+    void Bind(Bindings& b) override;
+
+    ContentsLockType Type = ContentsLockType::NONE;
+    Ref<Node> ActivateObj;
+    Ref<Node> DeactivateObj;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnSelectStageEvent(const StageSelectEventData& data);
+    void OnLevelUpEvent(const UpdateUserExpEventData& data);
+    void OnClearStageEvent(const ClearStageEventData& data);
+};
+
+}  // namespace ember
