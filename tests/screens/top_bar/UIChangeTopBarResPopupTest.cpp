@@ -1,0 +1,123 @@
+#include "engine/platform/Preferences.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "player/options/SavedOptions.h"
+#include "screens/top_bar/UIChangeTopBarResPopup.h"
+#include "screens/top_bar/UIChangeTopBarResPopupSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr int64_t GOLD = 100;
+constexpr int64_t BLUE_GEM = 101;
+constexpr int64_t RED_GEM = 102;
+constexpr int64_t DARK_STONE = 108;
+
+class UIChangeTopBarResPopupTest : public UITest {
+protected:
+    UIChangeTopBarResPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        popup = PushPanel<UIChangeTopBarResPopup>();
+        popup->SetUI();
+        Step();
+    }
+
+    static int64_t IdOf(std::string_view place) {
+        return Shown(place).GetComponent<UIChangeTopBarResPopupSlot>()->ItemId();
+    }
+
+    static std::vector<int64_t> Places() { return {IdOf("place1"), IdOf("place2"), IdOf("place3")}; }
+
+    /// The resources in the chooser, in its order.
+    static std::vector<UIChangeTopBarResPopupSlot*> Offers() {
+        std::vector<UIChangeTopBarResPopupSlot*> offers;
+        for (UIChangeTopBarResPopupSlot* slot :
+             Shown("SelectViewObj").GetComponentsInChildren<UIChangeTopBarResPopupSlot>()) {
+            if (slot->GetNode().ActiveInHierarchy()) {
+                offers.push_back(slot);
+            }
+        }
+        return offers;
+    }
+
+    static std::vector<int64_t> OfferedIds() {
+        std::vector<int64_t> ids;
+        for (const UIChangeTopBarResPopupSlot* slot : Offers()) {
+            ids.push_back(slot->ItemId());
+        }
+        return ids;
+    }
+
+    void Put(std::string_view place, int64_t id) {
+        Tap(place);
+        for (UIChangeTopBarResPopupSlot* slot : Offers()) {
+            if (slot->ItemId() == id) {
+                Input::InjectTap(RectTransform::Of(slot->GetNode()).WorldRect().Center());
+                Step();
+                return;
+            }
+        }
+        ADD_FAILURE() << id << " is not offered";
+    }
+
+    static bool IsChoosing() {
+        return UIManagedPanel::Get<UIChangeTopBarResPopup>()
+            ->GetNode()
+            .FindDescendant("SelectViewObj")
+            ->ActiveSelf();
+    }
+
+    Ref<UIChangeTopBarResPopup> popup;
+};
+
+TEST_F(UIChangeTopBarResPopupTest, TheChooserOffersNeitherThePlacesOwnNorADefaultThatAnotherHolds) {
+    EXPECT_THAT(Places(), ElementsAre(DARK_STONE, BLUE_GEM, GOLD));
+
+    Tap("place1");
+    const std::vector<int64_t> offered = OfferedIds();
+    EXPECT_THAT(offered, Not(Contains(DARK_STONE)));
+    EXPECT_THAT(offered, Not(Contains(BLUE_GEM)));
+    EXPECT_THAT(offered, Not(Contains(GOLD)));
+    EXPECT_THAT(offered, Contains(RED_GEM));
+}
+
+TEST_F(UIChangeTopBarResPopupTest, TakingWhatAnotherPlaceShowsSendsThatPlaceToItsDefault) {
+    Put("place2", RED_GEM);
+    EXPECT_THAT(Places(), ElementsAre(DARK_STONE, RED_GEM, GOLD));
+
+    Put("place1", RED_GEM);
+    EXPECT_THAT(Places(), ElementsAre(RED_GEM, BLUE_GEM, GOLD));
+
+    Tap("OkButton");
+    EXPECT_THAT(CommonGame::GetTopBarResId(), ElementsAre(RED_GEM, BLUE_GEM, GOLD));
+    EXPECT_EQ(Preferences::GetString("SavedTopBarResId1"), "102");
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIChangeTopBarResPopupTest, TheBackKeyClosesTheChooserFirstAndStoresNothing) {
+    Put("place3", RED_GEM);
+    Tap("ResetButton");
+    EXPECT_THAT(Places(), ElementsAre(DARK_STONE, BLUE_GEM, GOLD));
+
+    Tap("place1");
+    PressBack();
+    EXPECT_FALSE(IsChoosing());
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+
+    PressBack();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_FALSE(Preferences::HasKey("SavedTopBarResId3"));
+}
+
+}  // namespace
+}  // namespace ember
