@@ -1,0 +1,70 @@
+#include "screens/review/UIReviewPopup.h"
+#include "services/review/ReviewService.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+/// A review service that answers with a chosen code.
+struct ScriptedReview : ReviewService {
+    Task<ReviewFlow> RequestReviewFlow() override {
+        ++requests;
+        co_return ReviewFlow{.resultCode = resultCode};
+    }
+    Task<> LaunchReviewFlow(ReviewFlow) override {
+        ++launches;
+        co_return;
+    }
+
+    int resultCode = SUCCESS;
+    int requests = 0;
+    int launches = 0;
+};
+
+class UIReviewPopupTest : public UITest {
+protected:
+    UIReviewPopupTest() {
+        PushPanel<UIReviewPopup>();
+        Step();
+    }
+
+    static bool IsOpen() { return !UIPanelStackManager::Instance().IsEmpty(); }
+
+    ScriptedReview& review = ReviewService::Install<ScriptedReview>();
+};
+
+TEST_F(UIReviewPopupTest, WithoutAStarItStaysAndAsksForOne) {
+    EXPECT_EQ(WordsOf("starCntText"), "(0/5)");
+    Tap("reviewButton");
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(review.requests, 0);
+}
+
+TEST_F(UIReviewPopupTest, OnlyFiveStarsLeadToTheStore) {
+    Tap("star2");
+    EXPECT_EQ(WordsOf("starCntText"), "(2/5)");
+    Tap("reviewButton");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(review.requests, 0);
+
+    PushPanel<UIReviewPopup>();
+    Step();
+    Tap("star3");
+    Tap("star5");
+    Tap("reviewButton");
+    EXPECT_EQ(review.requests, 1);
+    EXPECT_EQ(review.launches, 1);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIReviewPopupTest, ARefusedFlowLaunchesNothingAndCloses) {
+    review.resultCode = 2;
+    Tap("star5");
+    Tap("reviewButton");
+    EXPECT_EQ(review.launches, 0);
+    EXPECT_FALSE(IsOpen());
+}
+
+}  // namespace
+}  // namespace ember
