@@ -1,0 +1,65 @@
+#include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Slider.h"
+#include "screens/grade_colors/UIGradeColorSettingPopup.h"
+#include "tables/wording/GradeColors.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int MYTHIC = 6;
+
+class UIGradeColorSettingPopupTest : public UITest {
+protected:
+    UIGradeColorSettingPopupTest() {
+        SecuredPrefs::Init();
+        PushPanel<UIGradeColorSettingPopup>();
+        Step();
+    }
+
+    void Slide(std::string_view slider, float value) {
+        Shown(slider).GetComponent<Slider>()->SetValue(value);
+        Step();
+    }
+
+    static std::vector<std::string> Channels() {
+        return {WordsOf("RedText"), WordsOf("GreenText"), WordsOf("BlueText")};
+    }
+};
+
+TEST_F(UIGradeColorSettingPopupTest, TheEditorShowsWholeChannelsAndSavesOnlyWhenConfirmed) {
+    Tap("grade6");
+    EXPECT_THAT(Channels(), ElementsAre("255", "100", "100"));
+
+    Slide("GreenSlider", 0.5F);
+    EXPECT_EQ(WordsOf("GreenText"), "127");
+    PressBack();
+    EXPECT_EQ(CommonUI::GetGradeColor(MYTHIC), CommonUI::GetDefaultGradeColor().GetColor(MYTHIC));
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+
+    Tap("grade6");
+    Slide("GreenSlider", 0.5F);
+    Tap("SaveButton");
+    EXPECT_FLOAT_EQ(CommonUI::GetGradeColor(MYTHIC).g, 127.0F / 255);
+    EXPECT_FLOAT_EQ(CommonUI::LoadCustomGradeColor().GetColor(MYTHIC).g, 127.0F / 255);
+}
+
+TEST_F(UIGradeColorSettingPopupTest, AResetBringsBackEveryDefault) {
+    Tap("grade6");
+    Slide("RedSlider", 0);
+    Tap("SaveButton");
+
+    Tap("ResetButton");
+    Tap("grade6");
+    EXPECT_THAT(Channels(), ElementsAre("255", "100", "100"));
+
+    PressBack();
+    PressBack();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+}  // namespace
+}  // namespace ember
