@@ -83,11 +83,11 @@ TEST_F(UIChangeNicknamePopupTest, BadNamesAreRefusedBeforeTheServerHearsOfThem) 
         const char* name;
         const char* notice;
     } cases[] = {
-        {"", "Enter a nickname."},
-        {"A", "A nickname takes 2 to 12 characters."},
-        {"Abcdefghijklm", "A nickname takes 2 to 12 characters."},
-        {"Ωmega", "Use only letters and numbers in a nickname."},
-        {"20302030", "That nickname has blanks, special characters or banned words, or only numbers."},
+        {"", "Please enter a name."},
+        {"A", "A name has 2 to 12 characters."},
+        {"Abcdefghijklm", "A name has 2 to 12 characters."},
+        {"Ωmega", "This name holds characters that cannot be used."},
+        {"20302030", "This name cannot be used.\nUse letters and numbers only, with no spaces."},
     };
     for (const auto& [name, notice] : cases) {
         Enter(name);
@@ -124,7 +124,7 @@ TEST_F(UIChangeNicknamePopupTest, APaidChangeSpendsOneTicketAndOnlyWhenTheServer
 
     network->Answer(CHANGE_URL, REFUSED);
     CheckAndChange("Ember9");
-    EXPECT_EQ(LastNotice(), "That nickname cannot be used.");
+    EXPECT_EQ(LastNotice(), "This name is already taken.");
     EXPECT_EQ(user->Items().GetItemCount(TICKET_ID), 2);
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
 
@@ -155,7 +155,7 @@ TEST_F(UIChangeNicknamePopupTest, ARefusedCheckLeavesTheNameUnchecked) {
     network->Answer(CHECK_URL, REFUSED);
     Enter("Ember");
     Tap("_buttonCheck");
-    EXPECT_EQ(LastNotice(), "That nickname cannot be used.");
+    EXPECT_EQ(LastNotice(), "This name is already taken.");
 
     Tap("_buttonChange");
     EXPECT_EQ(LastNotice(), "Check the nickname first.");
