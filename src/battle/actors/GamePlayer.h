@@ -1,46 +1,85 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "battle/actors/GameBeastDemonSkill.h"
 #include "battle/actors/GameEgoSkill.h"
 #include "battle/actors/GameSoulSkill.h"
 #include "battle/actors/GameWingSkill.h"
 #include "battle/damage/MissileData.h"
+#include "core/states/FiniteStateMachine.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
 namespace ember {
 
-/// The demon: the player's fighter of ordinary stages, with its companions.
+class GameActor;
+class GameMonster;
+
+/// The demon: the player's fighter of ordinary stages, with its companions. It walks right through the
+/// stage, stops at the first living monster that it touches and attacks by itself. Its clips decide the
+/// rhythm: "attack_1" of an attack clip strikes, and the next attack is chosen only once the clip has ended.
 class GamePlayer : public Component, public IHittableObject {
 public:
     enum class PlayerState {
-        IDLE,
-        READY,
-        WAIT,
-        WALK,
-        MOVE,
-        ATTACK1,
-        ATTACK2,
-        ATTACK3,
-        KNOCKBACK,
-        DIE
+        IDLE = 0,
+        MOVE = 1,
+        WAIT = 2,
+        ATTACK1 = 3,
+        ATTACK2 = 4,
+        ATTACK3 = 5,
+        SKILL = 6,
+        DASH = 7,
+        READY = 8,
+        KNOCKBACK = 9,
+        DIE = 10,
+        STUN = 11,
+        WALK = 12
     };
 
-    /// Places it for a new stage and fills its hit points.
+    static constexpr int BODY_SORTING_ORDER = 5000;
+    static constexpr float DEFAULT_MOVE_SPEED = 0.83f;
+    static constexpr float MIN_ATTACK_SPEED = 0.1f;
+    static constexpr float BERSERK_ATTACK_SPEED = 1.5f;
+    static constexpr float KNOCKBACK_SECONDS = 0.5f;
+    static constexpr float CENTER_HEIGHT = 0.1f;
+
+    GamePlayer();
+    ~GamePlayer() override;
+
+    /// Places it for a new stage, builds its body and fills its hit points.
     void Init(Vector3 position);
     /// The model again, after a revival.
     void InitModel(int sortingOrder);
-    void SetState(PlayerState state);
-    PlayerState State() const;
+    /// Replaces the body by the appearance that the player chose.
+    void SetPlayerAppearance();
+    virtual void SetState(PlayerState state);
+    PlayerState State() const { return CurState; }
+    virtual void PlayAnimation(PlayerState state);
+    virtual std::string GetAnimationName(PlayerState state) const;
+    /// Whether the first monster that still lives is within reach.
+    virtual bool FindAliveMonster() const;
+    virtual void DecideAttackState();
+    virtual void OnAnimationEvent(const std::string& eventName);
+    /// The normal blow, struck by the attack clip.
+    void AttackMonster();
+    /// Whether the clip of the current state has played through.
+    bool IsCurrentAnimationEnded() const;
+    /// Writes an animator speed only when it changes.
+    void SetAnimatorFloat(const char* parameter, float value, bool always = false);
+    /// Moves it along x, as walking does in one physics step.
+    void Walk(float speedFactor);
 
     bool IsDead() const;
-    double GetMaxHp() const;
+    bool IsStun() const { return CurState == PlayerState::STUN; }
+    virtual double GetMaxHp() const;
+    virtual float GetAttackSpeed() const;
     virtual void GetHurt(double damage);
     /// Gives the healing factor that it applied.
     virtual double AddHp(double heal);
-    void StartKnockBack(float power, bool isEnemy);
+    /// False when it is refused: dead, dashing, stunned, or held by resistance unless forced.
+    virtual bool StartKnockBack(float power, bool forced);
     void StartBerserkMode();
     void UseBuffSkill(int64_t skillId);
     void Flash(float from, float to, float seconds);
@@ -50,19 +89,37 @@ public:
     float Width() const;
     Vector3 GetCenterPos() const;
 
+    GameActor* Actor = nullptr;
+    PlayerState CurState = PlayerState::IDLE;
     double CurHp = 0;
     double LastHp = 0;
+    double StartHp = 0;
+    int64_t UseAttackSkill = 0;
+    float KnockbackPower = 0;
+    int64_t LastSkillId = -1;
     int ResurrectionCount = 0;
     int SoulberserkerPowerCount = 0;
     int WingAbyssCount = 0;
     int WingBloodTimeCount = 0;
     int EgoSkillCount = 0;
     bool IsFirstSkill = false;
+    bool CanWeaknessAttack = false;
+    bool CanSoulSkill = false;
+    bool CanEgoSkill = false;
+    bool CanWingSkill = false;
+    bool CanBeastDemonSkill = false;
 
     GameSoulSkill Soul;
     GameWingSkill Wing;
     GameEgoSkill Ego;
     GameBeastDemonSkill BeastDemon;
+
+protected:
+    void Update() override;
+    void FixedUpdate() override;
+
+    FiniteStateMachine<GamePlayer, PlayerState> stateMachine;
+    bool hasStateMachine = false;
 };
 
 }  // namespace ember

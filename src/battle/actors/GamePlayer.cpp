@@ -1,0 +1,248 @@
+#include "battle/actors/GamePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/GameManager.h"
+#include "battle/actors/GameActor.h"
+#include "battle/actors/GameMonster.h"
+#include "battle/actors/PlayerStates.h"
+#include "battle/flow/HitQueue.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/async/Time.h"
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/effects/PlayerEffectRules.h"
+#include "player/rules/stats/BattlePower.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "tables/types/StatType.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(GamePlayer);
+
+namespace {
+
+constexpr float ANIMATOR_FLOAT_EPSILON = 1e-6f;
+constexpr double PERCENT = 100;
+constexpr int DEFAULT_APPEARANCE = 1;
+constexpr int ATTACK_CHOICES = 3;
+
+double BattleStat(StatType type) {
+    return UserInfoManager::Instance().TotalStats().GetTotalBattleStat(type);
+}
+
+double RaisedBy(StatType percent) {
+    return 1 + BattleStat(percent) / PERCENT;
+}
+
+}  // namespace
+
+GamePlayer::GamePlayer() = default;
+
+GamePlayer::~GamePlayer() = default;
+
+void GamePlayer::Init(Vector3 position) {
+    GetNode().SetLocalPosition(position);
+    SetPlayerAppearance();
+    if (!hasStateMachine) {
+        RegisterPlayerStates(stateMachine);
+        stateMachine.Init(*this, PlayerState::IDLE);
+        hasStateMachine = true;
+    }
+    CurHp = GetMaxHp();
+    CanWeaknessAttack = true;
+    CanSoulSkill = false;
+    CanEgoSkill = false;
+    CanWingSkill = false;
+    CanBeastDemonSkill = false;
+    EgoSkillCount = 0;
+    LastSkillId = -1;
+}
+
+void GamePlayer::SetPlayerAppearance() {
+    if (Actor) {
+        Actor->GetNode().Destroy();
+        Actor = nullptr;
+    }
+    int appearance = static_cast<int>(UserInfoManager::Instance().Character().GetAppearanceType());
+    if (appearance == 0) {
+        appearance = DEFAULT_APPEARANCE;
+    }
+    const std::string name = Format("{0}_{1}", "player", appearance);
+    Node* body = ResourceManager::Instance().GetGameObject(ResourceType::PREFAB_CHARACTER, name, &GetNode());
+    if (!body) {
+        return;
+    }
+    Actor = body->GetComponentInChildren<GameActor>(Inactive::INCLUDE);
+    InitModel(BODY_SORTING_ORDER);
+}
+
+void GamePlayer::InitModel(int sortingOrder) {
+    if (!Actor) {
+        return;
+    }
+    Actor->Init(sortingOrder);
+    Actor->SetAnimationEvent([player = Ref<GamePlayer>(this)](const std::string& name) {
+        if (player) {
+            player->OnAnimationEvent(name);
+        }
+    });
+}
+
+void GamePlayer::Update() {
+    stateMachine.Update();
+}
+
+void GamePlayer::FixedUpdate() {
+    stateMachine.FixedUpdate();
+}
+
+void GamePlayer::SetState(PlayerState state) {
+    CurState = state;
+    stateMachine.ChangeState(state);
+    if (state == PlayerState::DIE && Actor) {
+        Actor->Die(false, 0);
+    }
+}
+
+void GamePlayer::PlayAnimation(PlayerState state) {
+    const std::string name = GetAnimationName(state);
+    if (!name.empty() && Actor) {
+        Actor->ModelAnimator->Play(name);
+    }
+}
+
+std::string GamePlayer::GetAnimationName(PlayerState state) const {
+    switch (state) {
+        case PlayerState::MOVE:
+        case PlayerState::READY:
+        case PlayerState::WALK: return "move";
+        case PlayerState::ATTACK1: return "attack_1";
+        case PlayerState::ATTACK2: return "attack_2";
+        case PlayerState::ATTACK3:
+        case PlayerState::DASH: return "attack_3";
+        case PlayerState::SKILL: return SkillAnimationName(UseAttackSkill);
+        case PlayerState::KNOCKBACK: return "player_hurt_1";
+        case PlayerState::DIE: return "die";
+        default: return "idle";
+    }
+}
+
+bool GamePlayer::IsCurrentAnimationEnded() const {
+    return Actor && Actor->ModelAnimator->HasEnded(GetAnimationName(CurState));
+}
+
+void GamePlayer::SetAnimatorFloat(const char* parameter, float value, bool always) {
+    if (!Actor) {
+        return;
+    }
+    Animator& animator = *Actor->ModelAnimator;
+    if (always || std::abs(animator.GetFloat(parameter) - value) > ANIMATOR_FLOAT_EPSILON) {
+        animator.SetFloat(parameter, value);
+    }
+}
+
+void GamePlayer::Walk(float speedFactor) {
+    const Vector3 step{DEFAULT_MOVE_SPEED * speedFactor * Time::DeltaTime(), 0, 0};
+    GetNode().SetLocalPosition(GetNode().LocalPosition() + step);
+}
+
+bool GamePlayer::FindAliveMonster() const {
+    for (GameMonster* monster : GameManager::Instance().MonsterList()) {
+        if (monster && monster->ActiveInHierarchy() && !monster->IsDead() && !monster->WillDie()) {
+            return HitQueue::IsInAttackRange(GetNode().Position().x, monster->GetNode().Position().x, Width(),
+                                             monster->Width(), 1);
+        }
+    }
+    return false;
+}
+
+void GamePlayer::DecideAttackState() {
+    UseAttackSkill = 0;
+    const int choice = Random::Range(0, ATTACK_CHOICES);
+    SetState(static_cast<PlayerState>(static_cast<int>(PlayerState::ATTACK1) + choice));
+}
+
+void GamePlayer::OnAnimationEvent(const std::string& eventName) {
+    if (eventName == "attack_1") {
+        AttackMonster();
+    }
+}
+
+void GamePlayer::AttackMonster() {
+    if (UseAttackSkill != 0) {
+        return;
+    }
+    GameManager::Instance().Hits().AttackMonster(0);
+}
+
+bool GamePlayer::IsDead() const {
+    return CurHp <= 0;
+}
+
+double GamePlayer::GetMaxHp() const {
+    const double luck = BattleStat(StatType::ADD_LUK) * RaisedBy(StatType::MOD_LUK);
+    const RawStats fromLuck = GetRawStatFromOriginal({StatType::ADD_LUK, luck});
+    const double hpFromLuck = fromLuck.first.Type == StatType::ADD_HP ? fromLuck.first.Value : fromLuck.second.Value;
+    const double base = BattleStat(StatType::ADD_HP) + hpFromLuck;
+    return (base + base * BattleStat(StatType::MOD_HP) / PERCENT) * RaisedBy(StatType::MOD_ORB_HP) *
+           RaisedBy(StatType::MOD_SET_HP) * RaisedBy(StatType::MOD_APPEARANCE_HP) *
+           RaisedBy(StatType::MOD_TOWN_HP) * RaisedBy(StatType::MOD_BEASTDEMON_HP);
+}
+
+float GamePlayer::GetAttackSpeed() const {
+    const auto base = static_cast<float>(BattleStat(StatType::ATK_SPEED) / PERCENT);
+    float speed = base + static_cast<float>(BattleStat(StatType::FINAL_ATK_SPEED)) * base / 100;
+    if (UserInfoManager::Instance().Effects().HasPlayerEffect(EffectType::BERSERK)) {
+        speed *= BERSERK_ATTACK_SPEED;
+    }
+    return std::max(speed, MIN_ATTACK_SPEED);
+}
+
+void GamePlayer::GetHurt(double damage) {
+    CurHp = std::max(CurHp - damage, 0.0);
+    if (Actor) {
+        Actor->GetHurt(false);
+    }
+}
+
+double GamePlayer::AddHp(double heal) {
+    CurHp = std::max(std::min(CurHp + heal, GetMaxHp()), 0.0);
+    return 1;
+}
+
+bool GamePlayer::StartKnockBack(float power, bool forced) {
+    if (CurHp <= 0 || CurState == PlayerState::DASH || CurState == PlayerState::STUN) {
+        return false;
+    }
+    if (!forced && BattleStat(StatType::HOLD_GRAB) >= Random::Range(0.0f, 100.0f)) {
+        return false;
+    }
+    KnockbackPower = power;
+    SetState(PlayerState::KNOCKBACK);
+    return true;
+}
+
+void GamePlayer::Flash(float from, float to, float seconds) {
+    if (Actor) {
+        Actor->StartBrightness(from, to, seconds);
+    }
+}
+
+float GamePlayer::Top() const {
+    return Actor && Actor->Top ? Actor->Top->Position().y - GetNode().Position().y : 0;
+}
+
+float GamePlayer::Width() const {
+    return Actor ? Actor->ColliderWidth() : 0;
+}
+
+Vector3 GamePlayer::GetCenterPos() const {
+    return GetNode().Position() + Vector3{0, CENTER_HEIGHT, 0};
+}
+
+}  // namespace ember
