@@ -47,12 +47,11 @@ void GameActor::OnCreate() {
         shadowPosition = ShadowObj->LocalPosition();
     }
     if (AnimEventReceiver) {
-        AnimEventReceiver->RegisterDelegate(
-            [actor = Ref<GameActor>(this)](const std::string& name) {
-                if (actor) {
-                    actor->InvokeAnimationEvent(name);
-                }
-            });
+        AnimEventReceiver->RegisterDelegate([actor = Ref<GameActor>(this)](const std::string& name) {
+            if (actor) {
+                actor->InvokeAnimationEvent(name);
+            }
+        });
     }
 }
 
@@ -152,7 +151,8 @@ Routine GameActor::DieRoutine(bool moveRight, float movePower) {
     for (float elapsed = 0; elapsed < DIE_SECONDS;) {
         elapsed = Advance(elapsed, DIE_SECONDS);
         ModelRenderer->SetDarkness(elapsed);
-        ModelRenderer->GetNode().SetLocalPosition(Common::GetValue(EaseType::EaseOutQuint, start, end, elapsed));
+        ModelRenderer->GetNode().SetLocalPosition(
+            Common::GetValue(EaseType::EaseOutQuint, start, end, elapsed));
         co_await NextFrame();
     }
 }

@@ -102,8 +102,8 @@ Vector2 GameDropItem::DrawVelocity(float boost) const {
 bool GameDropItem::StepJump(float& scaleTime) {
     const float dt = Time::DeltaTime();
     scaleTime = std::min(scaleTime + dt, JUMP_SECONDS);
-    GetNode().SetLocalScale(Common::GetValue(EaseType::EaseOutCirc, originalScale * 2, originalScale,
-                                             scaleTime / JUMP_SECONDS));
+    GetNode().SetLocalScale(
+        Common::GetValue(EaseType::EaseOutCirc, originalScale * 2, originalScale, scaleTime / JUMP_SECONDS));
     velocity.y -= GRAVITY * dt;
     Vector3 position = GetNode().LocalPosition() + Vector3{velocity.x * dt, velocity.y * dt, 0};
     const bool airborne = position.y >= 0;
@@ -154,7 +154,8 @@ Routine GameDropItem::AutoLootingRoutine() {
             co_return;
         }
         if (Distance(position, target) > HOMING_MIN_DISTANCE) {
-            GetNode().SetPosition(position + (target - position).Normalized() * (HOMING_SPEED * Time::DeltaTime()));
+            GetNode().SetPosition(position +
+                                  (target - position).Normalized() * (HOMING_SPEED * Time::DeltaTime()));
         }
         co_await NextFrame();
     }

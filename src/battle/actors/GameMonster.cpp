@@ -125,8 +125,10 @@ bool IsRounding() {
 }
 
 bool IsNormalAttack(int64_t skillId) {
-    return skillId == GameVariables::MonsterNormalAttackId1 || skillId == GameVariables::MonsterNormalAttackId2 ||
-           skillId == GameVariables::MonsterNormalAttackId3 || skillId == GameVariables::MonsterNormalAttackId4;
+    return skillId == GameVariables::MonsterNormalAttackId1 ||
+           skillId == GameVariables::MonsterNormalAttackId2 ||
+           skillId == GameVariables::MonsterNormalAttackId3 ||
+           skillId == GameVariables::MonsterNormalAttackId4;
 }
 
 int64_t PowerAttackOf(int monsterLevel) {
@@ -176,8 +178,8 @@ void GameMonster::Init(int64_t monsterId, int monsterLevel, bool isBoss, int64_t
         return;
     }
     if (!Actor) {
-        Node* model = ResourceManager::Instance().GetGameObject(ResourceType::PREFAB_CHARACTER, monster->ResName,
-                                                                &GetNode());
+        Node* model = ResourceManager::Instance().GetGameObject(ResourceType::PREFAB_CHARACTER,
+                                                                monster->ResName, &GetNode());
         Actor = model ? model->GetComponentInChildren<GameActor>(Inactive::INCLUDE) : nullptr;
         if (Actor) {
             Actor->SetAnimationEvent([monster = Ref<GameMonster>(this)](const std::string& name) {
@@ -238,7 +240,8 @@ void GameMonster::InitStateMachine() {
         .AddFiniteState(GROGGY_START, std::make_shared<MonsterGroggyState>(GROGGY_START, std::nullopt))
         .AddFiniteState(GROGGY, std::make_shared<MonsterGroggyHoldState>())
         .AddFiniteState(GROGGY_END, std::make_shared<MonsterGroggyState>(GROGGY_END, std::nullopt))
-        .AddFiniteState(SPECIAL_APPEAR_START, std::make_shared<MonsterSpecialStartState>(SPECIAL_APPEAR_START))
+        .AddFiniteState(SPECIAL_APPEAR_START,
+                        std::make_shared<MonsterSpecialStartState>(SPECIAL_APPEAR_START))
         .AddFiniteState(SPECIAL_APPEAR_END, std::make_shared<MonsterSpecialStartState>(SPECIAL_APPEAR_END))
         .Init(*this, IDLE);
 }
@@ -274,32 +277,49 @@ void GameMonster::SetState(MonsterState state) {
 
 std::string GameMonster::GetAnimationName(MonsterState state) const {
     switch (state) {
-        case MonsterState::IDLE: return "idle";
-        case MonsterState::HURT: return "hurt";
-        case MonsterState::DIE: return "die";
+        case MonsterState::IDLE:
+            return "idle";
+        case MonsterState::HURT:
+            return "hurt";
+        case MonsterState::DIE:
+            return "die";
         case MonsterState::ATTACK: {
             const SkillInfoData* skill = TableManager::SkillInfoTable().TryGetValue(UseSkillId);
             return skill ? skill->AniName : std::string();
         }
-        case MonsterState::LIFT: return "lift";
-        case MonsterState::FLY_IDLE: return "fly_idle";
-        case MonsterState::FLY_ATTACK: return "fly_attack";
-        case MonsterState::FLY_HURT: return "fly_hurt";
-        case MonsterState::FLY_DIE: return "fly_die";
-        case MonsterState::LANDING: return "landing";
-        case MonsterState::TRANSFORM: return "transform";
-        case MonsterState::GROGGY_START: return "groggy_start";
-        case MonsterState::GROGGY: return "groggy";
-        case MonsterState::GROGGY_END: return "groggy_end";
-        case MonsterState::SPECIAL_APPEAR_START: return "special_appear_start";
-        case MonsterState::SPECIAL_APPEAR_END: return "special_appear_end";
-        default: return {};
+        case MonsterState::LIFT:
+            return "lift";
+        case MonsterState::FLY_IDLE:
+            return "fly_idle";
+        case MonsterState::FLY_ATTACK:
+            return "fly_attack";
+        case MonsterState::FLY_HURT:
+            return "fly_hurt";
+        case MonsterState::FLY_DIE:
+            return "fly_die";
+        case MonsterState::LANDING:
+            return "landing";
+        case MonsterState::TRANSFORM:
+            return "transform";
+        case MonsterState::GROGGY_START:
+            return "groggy_start";
+        case MonsterState::GROGGY:
+            return "groggy";
+        case MonsterState::GROGGY_END:
+            return "groggy_end";
+        case MonsterState::SPECIAL_APPEAR_START:
+            return "special_appear_start";
+        case MonsterState::SPECIAL_APPEAR_END:
+            return "special_appear_end";
+        default:
+            return {};
     }
 }
 
 void GameMonster::PlayAnimation(MonsterState state) {
     // The second idle of a transformation has no clip of its own.
-    const std::string name = GetAnimationName(state == MonsterState::TRANSFORM_READY ? MonsterState::IDLE : state);
+    const std::string name =
+        GetAnimationName(state == MonsterState::TRANSFORM_READY ? MonsterState::IDLE : state);
     if (!name.empty() && name != "0" && Actor) {
         Actor->ModelAnimator->Play(name);
     }
@@ -363,8 +383,8 @@ bool GameMonster::IsFlying() const {
 }
 
 bool GameMonster::IsGroggy() const {
-    return RemainGroggyTime > 0 || CurState == MonsterState::GROGGY_START || CurState == MonsterState::GROGGY ||
-           CurState == MonsterState::GROGGY_END;
+    return RemainGroggyTime > 0 || CurState == MonsterState::GROGGY_START ||
+           CurState == MonsterState::GROGGY || CurState == MonsterState::GROGGY_END;
 }
 
 bool GameMonster::IsWeakenMonster() const {
@@ -375,9 +395,12 @@ bool GameMonster::IsWeakenMonster() const {
     }
     switch (theme->ThemeContentsType) {
         case ThemeContentsType::EXP_DUNGEON:
-        case ThemeContentsType::GOLD_DUNGEON: return true;
-        case ThemeContentsType::ADVENTURE: return !stage->IsBossStage;
-        default: return false;
+        case ThemeContentsType::GOLD_DUNGEON:
+            return true;
+        case ThemeContentsType::ADVENTURE:
+            return !stage->IsBossStage;
+        default:
+            return false;
     }
 }
 
@@ -434,8 +457,10 @@ void GameMonster::UseDebuffSkil(float chance, float time, EffectType type, bool 
 }
 
 void GameMonster::ShowBuffIcon(EffectType type, const std::string& effectName) {
-    if (Node* fx = ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, effectName, &GetNode())) {
-        fx->SetLocalPosition({});
+    if (ResourceManager::Exists(ResourceType::PREFAB_GLOBAL, effectName)) {
+        ResourceManager::Instance()
+            .AddFx(ResourceType::PREFAB_GLOBAL, effectName, &GetNode())
+            ->SetLocalPosition({});
     }
     GameManager::Instance().Hits().ShowBuffIcon(static_cast<int>(type), effectName,
                                                 GetNode().Position() + Vector3{0, BUFF_ICON_HEIGHT, 0});

@@ -69,9 +69,9 @@ std::vector<std::pair<int64_t, int64_t>> GameMonster::GetDropItemList(int64_t st
         list.emplace_back(GameVariables::AppleOfLifeId, 1);
     }
 
-    const double heal = std::max(std::max(theme->Difficulty * HEAL_PER_DIFFICULTY - HEAL_DIFFICULTY_OFFSET, 0.0) +
-                                     HEAL_BASE,
-                                 level->StageDamage * HEAL_STAGE_DAMAGE_SHARE);
+    const double heal =
+        std::max(std::max(theme->Difficulty * HEAL_PER_DIFFICULTY - HEAL_DIFFICULTY_OFFSET, 0.0) + HEAL_BASE,
+                 level->StageDamage * HEAL_STAGE_DAMAGE_SHARE);
     const auto healCount = static_cast<int64_t>(heal);
     if (theme->ThemeContentsType != ThemeContentsType::BOSS_RAID) {
         list.emplace_back(GameVariables::DevilBloodItemId, healCount);
@@ -101,17 +101,20 @@ void GameMonster::AddGoldDrop(DropList& list, const StageInfoData& stage, const 
     auto total = static_cast<int64_t>(static_cast<float>(amount) * spread);
     if (theme.ThemeContentsType == ThemeContentsType::GOLD_DUNGEON) {
         const auto userLevel = static_cast<double>(user.Character().GetUserLevel());
-        const double perLevel = GameVariables::ModGoldDungeonDropAmountPerLevel * static_cast<double>(total) / PERCENT;
+        const double perLevel =
+            GameVariables::ModGoldDungeonDropAmountPerLevel * static_cast<double>(total) / PERCENT;
         total += static_cast<int64_t>(userLevel * perLevel);
     }
     if (IsBoss) {
-        AddSplitedItemToList(list, GameVariables::GoldItemId, total, BOSS_GOLD_MIN_PILES, BOSS_GOLD_MAX_PILES);
+        AddSplitedItemToList(list, GameVariables::GoldItemId, total, BOSS_GOLD_MIN_PILES,
+                             BOSS_GOLD_MAX_PILES);
     } else {
         list.emplace_back(GameVariables::GoldItemId, total);
     }
 }
 
-void GameMonster::AddGroupDrops(DropList& list, const StageInfoData& stage, const ThemeInfoData& theme) const {
+void GameMonster::AddGroupDrops(DropList& list, const StageInfoData& stage,
+                                const ThemeInfoData& theme) const {
     const int64_t groupNo = IsBoss ? stage.BossDropItemGroupNo : stage.DropItemGroupNo;
     if (groupNo < 1) {
         return;

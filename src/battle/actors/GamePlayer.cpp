@@ -120,15 +120,23 @@ std::string GamePlayer::GetAnimationName(PlayerState state) const {
     switch (state) {
         case PlayerState::MOVE:
         case PlayerState::READY:
-        case PlayerState::WALK: return "move";
-        case PlayerState::ATTACK1: return "attack_1";
-        case PlayerState::ATTACK2: return "attack_2";
+        case PlayerState::WALK:
+            return "move";
+        case PlayerState::ATTACK1:
+            return "attack_1";
+        case PlayerState::ATTACK2:
+            return "attack_2";
         case PlayerState::ATTACK3:
-        case PlayerState::DASH: return "attack_3";
-        case PlayerState::SKILL: return SkillAnimationName(UseAttackSkill);
-        case PlayerState::KNOCKBACK: return "player_hurt_1";
-        case PlayerState::DIE: return "die";
-        default: return "idle";
+        case PlayerState::DASH:
+            return "attack_3";
+        case PlayerState::SKILL:
+            return SkillAnimationName(UseAttackSkill);
+        case PlayerState::KNOCKBACK:
+            return "player_hurt_1";
+        case PlayerState::DIE:
+            return "die";
+        default:
+            return "idle";
     }
 }
 
@@ -187,7 +195,8 @@ bool GamePlayer::IsDead() const {
 double GamePlayer::GetMaxHp() const {
     const double luck = BattleStat(StatType::ADD_LUK) * RaisedBy(StatType::MOD_LUK);
     const RawStats fromLuck = GetRawStatFromOriginal({StatType::ADD_LUK, luck});
-    const double hpFromLuck = fromLuck.first.Type == StatType::ADD_HP ? fromLuck.first.Value : fromLuck.second.Value;
+    const double hpFromLuck =
+        fromLuck.first.Type == StatType::ADD_HP ? fromLuck.first.Value : fromLuck.second.Value;
     const double base = BattleStat(StatType::ADD_HP) + hpFromLuck;
     return (base + base * BattleStat(StatType::MOD_HP) / PERCENT) * RaisedBy(StatType::MOD_ORB_HP) *
            RaisedBy(StatType::MOD_SET_HP) * RaisedBy(StatType::MOD_APPEARANCE_HP) *

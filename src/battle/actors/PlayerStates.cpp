@@ -143,7 +143,8 @@ public:
             }
         }
         if (const SkillInfoData* skill = TableManager::SkillInfoTable().TryGetValue(useSkillId)) {
-            SoundManager::Instance().PlaySoundEffectWhenPanelClosed(skill->SoundName, skill->SoundDelayTime, 1);
+            SoundManager::Instance().PlaySoundEffectWhenPanelClosed(skill->SoundName, skill->SoundDelayTime,
+                                                                    1);
         }
     }
     void UpdateState() override {
@@ -209,8 +210,8 @@ public:
             return;
         }
         moveTimer = std::min(moveTimer + Time::DeltaTime(), GamePlayer::KNOCKBACK_SECONDS);
-        owner->GetNode().SetLocalPosition(
-            Common::GetValue(EaseType::EaseOutCirc, startPos, endPos, moveTimer / GamePlayer::KNOCKBACK_SECONDS));
+        owner->GetNode().SetLocalPosition(Common::GetValue(EaseType::EaseOutCirc, startPos, endPos,
+                                                           moveTimer / GamePlayer::KNOCKBACK_SECONDS));
     }
     void ExitState() override {}
 
