@@ -1,0 +1,88 @@
+#include "battle/effects/DamageFontBase.h"
+#include "battle/effects/UIDamageFontManager.h"
+#include "core/options/OptionManager.h"
+#include "engine/graphics/Camera.h"
+#include "tables/wording/AmountTexts.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+
+namespace ember {
+namespace {
+
+struct DamageFontTest : UITest {
+    DamageFontTest() {
+        LoadShippedTexts();
+        Make<Camera>();
+        OptionManager::SetOption(OptionType::TURN_ON_DAMAGE_TEXT, 1);
+        fonts = Templates::RootComponent<UIDamageFontManager>(Show("<UIDamageFontManager/>"));
+    }
+
+    void Hit(DamageFontType type = DamageFontType::NORMAL_DAMAGE) {
+        fonts->ShowDamageFont(type, 1234, monster, monster->Position());
+    }
+
+    UIDamageFontManager* fonts = nullptr;
+    Ref<Node> monster = Node::Create("Monster");
+};
+
+TEST_F(DamageFontTest, NewerNumbersPushTheOlderOnesOfTheSameFighterUp) {
+    Hit();
+    Hit();
+    Hit();
+    Node* other = Node::Create("Other");
+    fonts->ShowDamageFont(DamageFontType::NORMAL_DAMAGE, 1, other, {2, 0, 0});
+    StepSeconds(DamageFontBase::STACK_EASE_SECONDS + 0.02);
+
+    const auto& shown = fonts->ActiveFonts();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_FLOAT_EQ(shown[0]->CurOffset().y, 120);
+    EXPECT_FLOAT_EQ(shown[1]->CurOffset().y, 60);
+    EXPECT_FLOAT_EQ(shown[2]->CurOffset().y, 0);
+    EXPECT_FLOAT_EQ(shown[3]->CurOffset().y, 0);
+
+    Hit(DamageFontType::CRITICAL_DAMAGE);
+    StepSeconds(DamageFontBase::STACK_EASE_SECONDS + 0.02);
+    EXPECT_FLOAT_EQ(shown[2]->CurOffset().y, 70);
+    EXPECT_EQ(WordsOf("DamageText", &shown[0]->GetNode()), CommonUI::GetDamageText(1234));
+}
+
+TEST_F(DamageFontTest, AFighterThatWalkedOnLeavesItsOlderNumbersBehind) {
+    monster->SetPosition({1, 0, 0});
+    Hit();
+    monster->SetPosition({1.3f, 0, 0});
+    Hit();
+    StepSeconds(DamageFontBase::STACK_EASE_SECONDS + 0.02);
+    EXPECT_FLOAT_EQ(fonts->ActiveFonts()[0]->CurOffset().y, 0);
+}
+
+TEST_F(DamageFontTest, FadedNumbersGoBackToTheirOwnPoolsClean) {
+    for (int each = 0; each < 1000; ++each) {
+        Hit();
+        Hit(DamageFontType::DOUBLE_CRITICAL_DAMAGE);
+        Step();
+    }
+    StepSeconds(2);
+    EXPECT_TRUE(fonts->ActiveFonts().empty());
+    const size_t peak = fonts->PoolSize(DamageFontType::NORMAL_DAMAGE);
+    EXPECT_GT(peak, 1u);
+    EXPECT_LT(peak, 100u);
+    EXPECT_GT(fonts->PoolSize(DamageFontType::DOUBLE_CRITICAL_DAMAGE), 0u);
+    EXPECT_EQ(fonts->PoolSize(DamageFontType::DOUBLE_DAMAGE), 0u);
+
+    Hit();
+    ASSERT_EQ(fonts->ActiveFonts().size(), 1u);
+    EXPECT_FLOAT_EQ(fonts->ActiveFonts()[0]->TargetOffset().y, 0);
+    EXPECT_EQ(fonts->PoolSize(DamageFontType::NORMAL_DAMAGE), peak);
+}
+
+TEST_F(DamageFontTest, TheOptionHidesNumbersButNotWords) {
+    OptionManager::SetOption(OptionType::TURN_ON_DAMAGE_TEXT, 0);
+    Hit();
+    EXPECT_TRUE(fonts->ActiveFonts().empty());
+    fonts->ShowText(DamageFontType::NORMAL_DAMAGE, "Miss", monster, monster->Position(), Color::White());
+    ASSERT_EQ(fonts->ActiveFonts().size(), 1u);
+    EXPECT_EQ(WordsOf("DamageText", &fonts->ActiveFonts()[0]->GetNode()), "Miss");
+}
+
+}  // namespace
+}  // namespace ember
