@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameActor.h"
+#include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/HitQueue.h"
 #include "core/log/DebugWrapper.h"
@@ -12,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Bindings.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "tables/GameVariables.h"
@@ -19,6 +21,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/SoulSkillType.h"
 #include "tables/types/AchievementType.h"
 #include "tables/types/ThemeContentsType.h"
 #include "tables/values/SkillEffects.h"
@@ -63,6 +66,51 @@ protected:
 class MonsterIdleState : public MonsterClipState {
 public:
     MonsterIdleState() : MonsterClipState(MonsterState::IDLE, std::nullopt) {}
+};
+
+class MonsterHurtState : public MonsterClipState {
+public:
+    MonsterHurtState() : MonsterClipState(MonsterState::HURT, MonsterState::IDLE) {}
+};
+
+class MonsterDieState : public MonsterClipState {
+public:
+    MonsterDieState() : MonsterClipState(MonsterState::DIE, std::nullopt) {}
+};
+
+class MonsterLiftState : public MonsterClipState {
+public:
+    MonsterLiftState() : MonsterClipState(MonsterState::LIFT, MonsterState::FLY_IDLE) {}
+};
+
+class MonsterFlyIdleState : public MonsterClipState {
+public:
+    MonsterFlyIdleState() : MonsterClipState(MonsterState::FLY_IDLE, std::nullopt) {}
+};
+
+class MonsterFlyAttackState : public MonsterClipState {
+public:
+    MonsterFlyAttackState() : MonsterClipState(MonsterState::FLY_ATTACK, MonsterState::FLY_IDLE) {}
+};
+
+class MonsterFlyHurtState : public MonsterClipState {
+public:
+    MonsterFlyHurtState() : MonsterClipState(MonsterState::FLY_HURT, MonsterState::FLY_IDLE) {}
+};
+
+class MonsterFlyDieState : public MonsterClipState {
+public:
+    MonsterFlyDieState() : MonsterClipState(MonsterState::FLY_DIE, std::nullopt) {}
+};
+
+class MonsterLandingState : public MonsterClipState {
+public:
+    MonsterLandingState() : MonsterClipState(MonsterState::LANDING, MonsterState::IDLE) {}
+};
+
+class MonsterTransformState : public MonsterClipState {
+public:
+    MonsterTransformState() : MonsterClipState(MonsterState::TRANSFORM, MonsterState::TRANSFORM_READY) {}
 };
 
 class MonsterAttackState : public MonsterClipState {
@@ -141,14 +189,18 @@ int64_t PowerAttackOf(int monsterLevel) {
     return GameVariables::MonsterPowerAttackId3;
 }
 
+/// Whether any entry ran out and was removed.
 template <class List>
-void CountDown(List& list, float EffectData::* timer) {
+bool CountDown(List& list, float EffectData::* timer) {
+    bool removed = false;
     for (auto each = list.size(); each-- > 0;) {
         list[each].*timer = std::max(list[each].*timer - Time::DeltaTime(), 0.0f);
         if (list[each].*timer <= 0) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(each));
+            removed = true;
         }
     }
+    return removed;
 }
 
 }  // namespace
@@ -156,6 +208,11 @@ void CountDown(List& list, float EffectData::* timer) {
 GameMonster::GameMonster() = default;
 
 GameMonster::~GameMonster() = default;
+
+void GameMonster::Bind(Bindings& b) {
+    Component::Bind(b);
+    b.Optional("StatusBar", StatusBar);
+}
 
 void GameMonster::Init(int64_t monsterId, int monsterLevel, bool isBoss, int64_t stageId, int sortingOrder) {
     const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(stageId);
@@ -197,6 +254,9 @@ void GameMonster::Init(int64_t monsterId, int monsterLevel, bool isBoss, int64_t
     CurHp = MaxHp;
     EstimatedHp = MaxHp;
     Range = monster->Range;
+    if (StatusBar) {
+        StatusBar->Init(effectList);
+    }
     InitStateMachine();
     SetState(MonsterState::IDLE);
     if (Actor) {
@@ -221,22 +281,19 @@ double GameMonster::ComputeMaxHp(double baseHp, double modHp) const {
 
 void GameMonster::InitStateMachine() {
     using enum MonsterState;
-    auto clip = [](MonsterState own, std::optional<MonsterState> next) {
-        return std::make_shared<MonsterClipState>(own, next);
-    };
     stateMachine.Clear()
         .AddFiniteState(IDLE, std::make_shared<MonsterIdleState>())
-        .AddFiniteState(HURT, clip(HURT, IDLE))
-        .AddFiniteState(DIE, clip(DIE, std::nullopt))
+        .AddFiniteState(HURT, std::make_shared<MonsterHurtState>())
+        .AddFiniteState(DIE, std::make_shared<MonsterDieState>())
         .AddFiniteState(ATTACK, std::make_shared<MonsterAttackState>())
-        .AddFiniteState(LIFT, clip(LIFT, FLY_IDLE))
-        .AddFiniteState(FLY_IDLE, clip(FLY_IDLE, std::nullopt))
-        .AddFiniteState(FLY_ATTACK, clip(FLY_ATTACK, FLY_IDLE))
-        .AddFiniteState(FLY_HURT, clip(FLY_HURT, FLY_IDLE))
-        .AddFiniteState(FLY_DIE, clip(FLY_DIE, std::nullopt))
-        .AddFiniteState(LANDING, clip(LANDING, IDLE))
+        .AddFiniteState(LIFT, std::make_shared<MonsterLiftState>())
+        .AddFiniteState(FLY_IDLE, std::make_shared<MonsterFlyIdleState>())
+        .AddFiniteState(FLY_ATTACK, std::make_shared<MonsterFlyAttackState>())
+        .AddFiniteState(FLY_HURT, std::make_shared<MonsterFlyHurtState>())
+        .AddFiniteState(FLY_DIE, std::make_shared<MonsterFlyDieState>())
+        .AddFiniteState(LANDING, std::make_shared<MonsterLandingState>())
         .AddFiniteState(TRANSFORM_READY, std::make_shared<MonsterIdleState>())
-        .AddFiniteState(TRANSFORM, clip(TRANSFORM, TRANSFORM_READY))
+        .AddFiniteState(TRANSFORM, std::make_shared<MonsterTransformState>())
         .AddFiniteState(GROGGY_START, std::make_shared<MonsterGroggyState>(GROGGY_START, std::nullopt))
         .AddFiniteState(GROGGY, std::make_shared<MonsterGroggyHoldState>())
         .AddFiniteState(GROGGY_END, std::make_shared<MonsterGroggyState>(GROGGY_END, std::nullopt))
@@ -260,6 +317,9 @@ void GameMonster::SetState(MonsterState state) {
     switch (state) {
         case MonsterState::DIE:
         case MonsterState::FLY_DIE:
+            if (StatusBar) {
+                StatusBar->Hide();
+            }
             StopAttack();
             if (Actor) {
                 Actor->Die(true, DIE_SLIDE_POWER);
@@ -410,6 +470,9 @@ void GameMonster::GetHurt(double damage) {
     }
     CurHp = std::max(CurHp - damage, 0.0);
     EstimatedHp = std::min(EstimatedHp, CurHp);
+    if (StatusBar) {
+        StatusBar->HpBar->SetGaugeBar(CurHp, MaxHp);
+    }
     if (IsDead()) {
         SetState(MonsterState::DIE);
     } else if (!IsGroggy() && CurState == MonsterState::IDLE) {
@@ -423,6 +486,25 @@ void GameMonster::GetHurt(double damage) {
 
 void GameMonster::StopAttack() {
     attackRoutine.StopAndClear();
+    HideCastingBar();
+}
+
+void GameMonster::HideCastingBar() {
+    if (StatusBar) {
+        StatusBar->CastingBar->Hide();
+    }
+}
+
+void GameMonster::RefreshEffectIcons() {
+    if (StatusBar) {
+        StatusBar->UpdateEffectIcon();
+    }
+}
+
+void GameMonster::AddDemonPowerEffect(vantel::SoulSkillType type) {
+    if (IsRounding() && IsAlive() && StatusBar) {
+        StatusBar->UpdateDemonPowerIcon(type);
+    }
 }
 
 bool GameMonster::HasEffect(EffectType type, double& value) const {
@@ -447,6 +529,7 @@ void GameMonster::AddEffect(EffectType type, int level, float time, float coolTi
     if (coolTime > 0) {
         coolTimeList.push_back(effect);
     }
+    RefreshEffectIcons();
 }
 
 void GameMonster::UseDebuffSkil(float chance, float time, EffectType type, bool canBoss) {
@@ -480,8 +563,8 @@ Routine GameMonster::BleedingRoutine(float time, double damage) {
 void GameMonster::AddGroggyReachingCount(int) {}
 
 void GameMonster::UpdateMonsterEffect() {
-    if (!IsDead()) {
-        CountDown(effectList, &EffectData::RemainTime);
+    if (!IsDead() && CountDown(effectList, &EffectData::RemainTime)) {
+        RefreshEffectIcons();
     }
 }
 
@@ -545,6 +628,9 @@ Routine GameMonster::AttackRoutine() {
     for (float elapsed = 0; elapsed < castingTime && !IsDead();) {
         if (!HasEffect(EffectType::SHOCK, unused)) {
             elapsed = std::min(elapsed + Time::DeltaTime(), castingTime);
+            if (StatusBar) {
+                StatusBar->CastingBar->SetGaugeBar(elapsed, castingTime);
+            }
         }
         co_await NextFrame();
     }
@@ -552,6 +638,7 @@ Routine GameMonster::AttackRoutine() {
         co_return;
     }
     attackRoutine.Clear();
+    HideCastingBar();
     if (IsRounding() && !WillDie()) {
         StartAttack();
     }

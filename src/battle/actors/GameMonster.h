@@ -8,6 +8,7 @@
 
 #include "battle/damage/MissileData.h"
 #include "core/states/FiniteStateMachine.h"
+#include "engine/async/Ref.h"
 #include "engine/scene/Component.h"
 #include "tables/types/EffectType.h"
 #include "tables/types/ElementType.h"
@@ -16,6 +17,12 @@
 namespace ember {
 
 class GameActor;
+class GameMonsterStatusBar;
+
+namespace vantel {
+enum class SoulSkillType;
+}
+
 struct StageInfoData;
 struct ThemeInfoData;
 
@@ -52,6 +59,8 @@ public:
     GameMonster();
     ~GameMonster() override;
 
+    void Bind(Bindings& b) override;
+
     /// Readies a pooled or new monster for a stage.
     virtual void Init(int64_t monsterId, int monsterLevel, bool isBoss, int64_t stageId, int sortingOrder);
     virtual void SetState(MonsterState state);
@@ -86,6 +95,8 @@ public:
     void AddEffect(EffectType type, int level, float time, float coolTime);
     void UseDebuffSkil(float chance, float time, EffectType type, bool canBoss);
     void ShowBuffIcon(EffectType type, const std::string& effectName);
+    /// Marks the demon power that has stacked on it, while the fight runs.
+    void AddDemonPowerEffect(vantel::SoulSkillType type);
     /// Ticks of a bleeding, one a second while time is left.
     void StartBleeding(float time, double damage);
     void AddGroggyReachingCount(int count);
@@ -102,6 +113,7 @@ public:
     /// Full width of its collider.
     float Width() const;
 
+    Ref<GameMonsterStatusBar> StatusBar;
     GameActor* Actor = nullptr;
     MonsterState CurState = MonsterState::IDLE;
     int64_t MonsterId = 0;
@@ -125,6 +137,8 @@ protected:
     void Update() override;
 
     double ComputeMaxHp(double baseHp, double modHp) const;
+    void HideCastingBar();
+    void RefreshEffectIcons();
     void CheckUserInAttackRange();
     void UpdateMonsterEffect();
     void UpdateMonsterEffectCoolTime();

@@ -56,6 +56,16 @@ private:
     State own;
 };
 
+class PlayerReadyState : public PlayerIdleState {
+public:
+    PlayerReadyState() : PlayerIdleState(State::READY) {}
+};
+
+class PlayerDieState : public PlayerIdleState {
+public:
+    PlayerDieState() : PlayerIdleState(State::DIE) {}
+};
+
 class PlayerMoveState : public FiniteState<GamePlayer> {
 public:
     void EnterState() override {
@@ -266,9 +276,9 @@ void RegisterPlayerStates(FiniteStateMachine<GamePlayer, GamePlayer::PlayerState
         .AddFiniteState(ATTACK3, std::make_shared<PlayerAttackState>(ATTACK3))
         .AddFiniteState(SKILL, std::make_shared<PlayerSkillState>())
         .AddFiniteState(DASH, std::make_shared<PlayerDashState>())
-        .AddFiniteState(READY, std::make_shared<PlayerIdleState>(READY))
+        .AddFiniteState(READY, std::make_shared<PlayerReadyState>())
         .AddFiniteState(KNOCKBACK, std::make_shared<PlayerKnockBackState>())
-        .AddFiniteState(DIE, std::make_shared<PlayerIdleState>(DIE))
+        .AddFiniteState(DIE, std::make_shared<PlayerDieState>())
         .AddFiniteState(STUN, std::make_shared<PlayerStunState>())
         .AddFiniteState(WALK, std::make_shared<PlayerWalkState>());
 }
