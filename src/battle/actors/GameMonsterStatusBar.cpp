@@ -162,9 +162,8 @@ Routine GameMonsterStatusBarEffectIcon::TimerRoutine() {
     for (float remaining = EffectData.RemainTime; remaining > 0;) {
         remaining = std::max(remaining - Time::DeltaTime(), 0.0f);
         FillImageTr->SetLocalScale({1, total > 0 ? 1 - remaining / total : 1, 1});
-        if (remaining > 0) {
-            co_await NextFrame();
-        }
+        // The row is rebuilt a frame later, once the monster has let go of the effect too.
+        co_await NextFrame();
     }
     if (const auto finish = onFinish) {
         finish();

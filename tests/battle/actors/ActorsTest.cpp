@@ -4,6 +4,7 @@
 #include "battle/actors/GameActor.h"
 #include "battle/actors/GameDropItem.h"
 #include "battle/actors/GameMonster.h"
+#include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
@@ -378,6 +379,41 @@ TEST_F(ActorsTest, AnAutoLootedDropFliesToTheDemonAndIsGainedOnce) {
     drop.RemoveItem();
     EXPECT_TRUE(drop.IsGained);
     EXPECT_FALSE(drop.ActiveSelf());
+}
+
+TEST_F(ActorsTest, TheBarShowsHitPointsCastingAndEffectsAndFadesAtDeath) {
+    PutRows(TableManager::EffectInfoTable(),
+            {{.Id = static_cast<int64_t>(EffectType::STUN), .ResName = GameMonsterStatusBar::PUNISH_ICON}});
+    CountingPlayer& player = AddPlayer();
+    auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+    monster.Init(MONSTER_ID, MONSTER_LEVEL, false, STAGE_ID, 10);
+    monster.SetPosition(0.3f, 0, 0);
+    game->MonsterList().push_back(&monster);
+    GameMonsterStatusBar& bar = *monster.StatusBar;
+    EXPECT_FALSE(bar.HpBar->IsShown());
+
+    monster.GetHurt(25);
+    Step();
+    EXPECT_TRUE(bar.HpBar->IsShown());
+    EXPECT_FLOAT_EQ(bar.HpBar->FillRatio(), 0.75f);
+
+    game->SetCurState(GameState::ROUNDING);
+    player.SetState(PlayerState::IDLE);
+    ASSERT_TRUE(StepUntil([&] { return bar.CastingBar->IsShown(); }, 1));
+    StepSeconds(0.25);
+    EXPECT_GT(bar.CastingBar->FillRatio(), 0.3f);
+    EXPECT_LT(bar.CastingBar->FillRatio(), 0.8f);
+
+    monster.AddEffect(EffectType::STUN, 1, 1, 0);
+    EXPECT_TRUE(bar.EffectIconList[0]->ActiveSelf());
+    EXPECT_FALSE(bar.EffectIconList[1]->ActiveSelf());
+    StepSeconds(1.1);
+    EXPECT_FALSE(bar.EffectIconList[0]->ActiveSelf());
+
+    monster.GetHurt(1000);
+    StepSeconds(GameMonsterGaugeBar::HIDE_SECONDS + 0.05);
+    EXPECT_FALSE(bar.HpBar->IsShown());
+    EXPECT_FALSE(bar.CastingBar->IsShown());
 }
 
 }  // namespace
