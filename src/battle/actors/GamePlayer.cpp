@@ -19,6 +19,8 @@
 #include "player/rules/stats/BattlePower.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "tables/types/StatType.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 
 namespace ember {
 
@@ -91,6 +93,23 @@ void GamePlayer::InitModel(int sortingOrder) {
             player->OnAnimationEvent(name);
         }
     });
+}
+
+void GamePlayer::OnStart() {
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
+                             &GamePlayer::OnUpdatePlayerEffectEvent);
+}
+
+void GamePlayer::OnDestroy() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void GamePlayer::OnUpdatePlayerEffectEvent(const UpdatePlayerEffectEventData& data) {
+    for (const EffectData& effect : data.EffectList) {
+        if (CurState != PlayerState::STUN && effect.EffectType == EffectType::STUN) {
+            SetState(PlayerState::STUN);
+        }
+    }
 }
 
 void GamePlayer::Update() {

@@ -16,6 +16,7 @@ namespace ember {
 
 class GameActor;
 class GameMonster;
+struct UpdatePlayerEffectEventData;
 
 /// The demon: the player's fighter of ordinary stages, with its companions. It walks right through the
 /// stage, stops at the first living monster that it touches and attacks by itself. Its clips decide the
@@ -83,6 +84,8 @@ public:
     void StartBerserkMode();
     void UseBuffSkill(int64_t skillId);
     void Flash(float from, float to, float seconds);
+    /// A stun among the player's new effects stuns the demon.
+    virtual void OnUpdatePlayerEffectEvent(const UpdatePlayerEffectEventData& data);
 
     /// Height of the model's top above the player's position.
     float Top() const;
@@ -115,6 +118,8 @@ public:
     GameBeastDemonSkill BeastDemon;
 
 protected:
+    void OnStart() override;
+    void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
 

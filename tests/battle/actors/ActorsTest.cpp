@@ -23,6 +23,7 @@
 #include "tables/types/StatType.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
+#include "ui/events/EventData.h"
 
 namespace ember {
 namespace {
@@ -208,6 +209,18 @@ TEST_F(ActorsTest, AKnockbackSlidesTheDemonBackAndItWalksOn) {
     player.CurHp = 0;
     player.SetState(PlayerState::MOVE);
     EXPECT_FALSE(player.StartKnockBack(2, true));
+}
+
+TEST_F(ActorsTest, AStunHoldsTheDemonOnlyWhileThePlayerHasIt) {
+    CountingPlayer& player = AddPlayer();
+    player.SetState(PlayerState::MOVE);
+    const std::vector<EffectData> effects{{EffectType::STUN, 0, 1, false, 0}};
+    player.OnUpdatePlayerEffectEvent({effects});
+    EXPECT_EQ(player.State(), PlayerState::STUN);
+    EXPECT_FALSE(player.StartKnockBack(1, true));
+
+    Step();  // The player's own effects hold no stun, so it ends at once.
+    EXPECT_EQ(player.State(), PlayerState::MOVE);
 }
 
 TEST_F(ActorsTest, AMonsterFlinchesFlashesAndFalls) {
