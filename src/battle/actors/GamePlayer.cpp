@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameActor.h"
+#include "battle/actors/GameDoll.h"
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/PlayerStates.h"
 #include "battle/flow/HitQueue.h"
@@ -13,11 +14,14 @@
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Bindings.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/dolls/DollRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/stats/BattlePower.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "tables/types/BossDollType.h"
 #include "tables/types/StatType.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
@@ -47,6 +51,12 @@ GamePlayer::GamePlayer() = default;
 
 GamePlayer::~GamePlayer() = default;
 
+void GamePlayer::Bind(Bindings& b) {
+    Component::Bind(b);
+    b.Optional("Doll", Doll);
+    b.Optional("BossDollList", BossDollList);
+}
+
 void GamePlayer::Init(Vector3 position) {
     GetNode().SetLocalPosition(position);
     SetPlayerAppearance();
@@ -56,6 +66,15 @@ void GamePlayer::Init(Vector3 position) {
         hasStateMachine = true;
     }
     CurHp = GetMaxHp();
+    UserInfoManager::Instance().Dolls().InitPlayerDoll();
+    if (Doll) {
+        Doll->InitPosition();
+    }
+    for (const Ref<GameDoll>& bossDoll : BossDollList) {
+        if (bossDoll) {
+            bossDoll->InitPosition();
+        }
+    }
     CanWeaknessAttack = true;
     CanSoulSkill = false;
     CanEgoSkill = false;
@@ -74,7 +93,11 @@ void GamePlayer::SetPlayerAppearance() {
     if (appearance == 0) {
         appearance = DEFAULT_APPEARANCE;
     }
-    const std::string name = Format("{0}_{1}", "player", appearance);
+    std::string name = Format("{0}_{1}", "player", appearance);
+    // Appearances that have no body of their own yet wear the first one.
+    if (!ResourceManager::Exists(ResourceType::PREFAB_CHARACTER, name)) {
+        name = Format("{0}_{1}", "player", DEFAULT_APPEARANCE);
+    }
     Node* body = ResourceManager::Instance().GetGameObject(ResourceType::PREFAB_CHARACTER, name, &GetNode());
     if (!body) {
         return;
@@ -98,6 +121,40 @@ void GamePlayer::InitModel(int sortingOrder) {
 void GamePlayer::OnStart() {
     UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
                              &GamePlayer::OnUpdatePlayerEffectEvent);
+    UIEventManager::Register(UIEventType::EVENT_SUMMON_DOLL, this, &GamePlayer::OnSummonDollEvent);
+    UIEventManager::Register(UIEventType::EVENT_SUMMON_OFF_DOLL, this, &GamePlayer::OnSummonOffDollEvent);
+}
+
+GameDoll* GamePlayer::BossDollOf(BossDollType type) const {
+    const int index = static_cast<int>(type) - 1;
+    if (index < 0 || index >= static_cast<int>(BossDollList.size())) {
+        return nullptr;
+    }
+    return BossDollList[static_cast<size_t>(index)].Get();
+}
+
+void GamePlayer::OnSummonDollEvent(const SummonDollEventData& data) {
+    if (data.DollId != 0) {
+        if (Doll) {
+            Doll->Show(data.DollId);
+            Doll->PlayAnimation(CurState);
+        }
+        return;
+    }
+    if (GameDoll* bossDoll = BossDollOf(data.CurBossDollType)) {
+        bossDoll->ShowBossDoll(static_cast<int>(data.CurBossDollType));
+        bossDoll->PlayAnimation(CurState);
+    }
+}
+
+void GamePlayer::OnSummonOffDollEvent(const SummonOffDollEventData& data) {
+    if (data.CurBossDollType != BossDollType{}) {
+        if (GameDoll* bossDoll = BossDollOf(data.CurBossDollType)) {
+            bossDoll->Hide();
+        }
+    } else if (data.DollId == 0 && Doll) {
+        Doll->Hide();
+    }
 }
 
 void GamePlayer::OnDestroy() {
@@ -132,6 +189,14 @@ void GamePlayer::PlayAnimation(PlayerState state) {
     const std::string name = GetAnimationName(state);
     if (!name.empty() && Actor) {
         Actor->ModelAnimator->Play(name);
+    }
+    if (Doll) {
+        Doll->PlayAnimation(state);
+    }
+    for (const Ref<GameDoll>& bossDoll : BossDollList) {
+        if (bossDoll) {
+            bossDoll->PlayAnimation(state);
+        }
     }
 }
 

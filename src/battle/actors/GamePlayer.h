@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "battle/actors/GameBeastDemonSkill.h"
 #include "battle/actors/GameEgoSkill.h"
@@ -15,7 +16,11 @@
 namespace ember {
 
 class GameActor;
+class GameDoll;
 class GameMonster;
+struct SummonDollEventData;
+struct SummonOffDollEventData;
+enum class BossDollType;
 struct UpdatePlayerEffectEventData;
 
 /// The demon: the player's fighter of ordinary stages, with its companions. It walks right through the
@@ -48,6 +53,8 @@ public:
 
     GamePlayer();
     ~GamePlayer() override;
+
+    void Bind(Bindings& b) override;
 
     /// Places it for a new stage, builds its body and fills its hit points.
     void Init(Vector3 position);
@@ -86,6 +93,8 @@ public:
     void Flash(float from, float to, float seconds);
     /// A stun among the player's new effects stuns the demon.
     virtual void OnUpdatePlayerEffectEvent(const UpdatePlayerEffectEventData& data);
+    virtual void OnSummonDollEvent(const SummonDollEventData& data);
+    virtual void OnSummonOffDollEvent(const SummonOffDollEventData& data);
 
     /// Height of the model's top above the player's position.
     float Top() const;
@@ -93,6 +102,9 @@ public:
     Vector3 GetCenterPos() const;
 
     GameActor* Actor = nullptr;
+    Ref<GameDoll> Doll;
+    /// Entry i serves the boss dolls of type i + 1.
+    std::vector<Ref<GameDoll>> BossDollList;
     PlayerState CurState = PlayerState::IDLE;
     double CurHp = 0;
     double LastHp = 0;
@@ -122,6 +134,8 @@ protected:
     void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
+
+    GameDoll* BossDollOf(BossDollType type) const;
 
     FiniteStateMachine<GamePlayer, PlayerState> stateMachine;
     bool hasStateMachine = false;

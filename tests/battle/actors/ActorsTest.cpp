@@ -211,6 +211,20 @@ TEST_F(ActorsTest, AKnockbackSlidesTheDemonBackAndItWalksOn) {
     EXPECT_FALSE(player.StartKnockBack(2, true));
 }
 
+TEST_F(ActorsTest, ShippedMonstersWearTheirOwnBodiesAndClips) {
+    constexpr int64_t SOOT_SLIME = 110;
+    auto& monster = *Templates::Instantiate<GameMonster>("GameMonster");
+    monster.Init(SOOT_SLIME, MONSTER_LEVEL, false, STAGE_ID, 10);
+    ASSERT_NE(monster.Actor, nullptr);
+    Step();
+    EXPECT_EQ(monster.Actor->ModelAnimator->StateName(), "idle");
+
+    monster.GetHurt(1);
+    Step();
+    EXPECT_EQ(monster.Actor->ModelAnimator->StateName(), "hurt");
+    ASSERT_TRUE(StepUntil([&] { return monster.State() == MonsterState::IDLE; }, 2));
+}
+
 TEST_F(ActorsTest, AStunHoldsTheDemonOnlyWhileThePlayerHasIt) {
     CountingPlayer& player = AddPlayer();
     player.SetState(PlayerState::MOVE);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+/// The layered world behind the fight. Each layer scrolls at its own share of the camera's pace, and its two
+/// pieces leapfrog each other, so the world never ends.
+class GameBackground : public Component {
+public:
+    /// Follows this node from now on, with every piece back where it began.
+    void SetBackground(Node* target);
+    int BackgroundCount() const { return backgroundCount; }
+
+    void Bind(Bindings& b) override;
+
+    /// One piece per layer, then a second piece of each layer in the same order.
+    std::vector<Ref<Node>> BackgroundList;
+    std::vector<float> MoveSpeedList;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    float SpeedOf(size_t layer) const;
+
+    Ref<Node> targetTr;
+    Vector3 targetPosition;
+    float backgroundWidth = 0;
+    std::vector<Vector3> originalPosList;
+    int backgroundCount = 0;
+};
+
+}  // namespace ember

@@ -1,0 +1,87 @@
+#include "battle/actors/GameBackground.h"
+#include "battle/actors/GameDoll.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/animation/Animator.h"
+#include "player/UserInfoManager.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
+
+namespace ember {
+namespace {
+
+using State = GamePlayer::PlayerState;
+
+using BackgroundAndDollTest = EngineTest;
+
+TEST_F(BackgroundAndDollTest, LayersScrollAtTheirOwnPaceAndLeapfrog) {
+    Node* background = Node::Create("Holder");
+    background->SetActive(false);
+    auto& layers = *background->AddComponent<GameBackground>();
+    for (int piece = 0; piece < 6; ++piece) {
+        Node* node = Node::Create("Piece", background);
+        node->SetLocalPosition({piece < 3 ? 0.0f : 4.0f, 0, 0});
+        layers.BackgroundList.emplace_back(node);
+    }
+    layers.MoveSpeedList = {1, 0.5f, 0};
+    background->SetActive(true);
+    EXPECT_EQ(layers.BackgroundCount(), 3);
+
+    Node* camera = Node::Create("Camera");
+    layers.SetBackground(camera);
+    camera->SetPosition({1, 0, 0});
+    Step();
+    EXPECT_FLOAT_EQ(layers.BackgroundList[0]->Position().x, 1);
+    EXPECT_FLOAT_EQ(layers.BackgroundList[1]->Position().x, 0.5f);
+    EXPECT_FLOAT_EQ(layers.BackgroundList[2]->Position().x, 0);
+
+    camera->SetPosition({5.5f, 0, 0});  // The still layer's first piece falls a width behind.
+    Step();
+    EXPECT_FLOAT_EQ(layers.BackgroundList[2]->Position().x, 8);
+    EXPECT_FLOAT_EQ(layers.BackgroundList[5]->Position().x, 4);
+}
+
+TEST_F(BackgroundAndDollTest, ADollMirrorsTheDemonAndAttacksOnceAMoment) {
+    LoadShippedTables();
+    Make<ResourceManager>();
+    Make<UserInfoManager>();
+    AnimationLibrary::Shared().Add({{"test_doll.anim", R"(
+        clip test_rest 1
+        controller test_doll
+          state idle test_rest loop
+          state move test_rest loop
+          state attack test_rest)"}});
+    Templates::Define("test_doll_model", R"(<Node><Animator controller="test_doll"/></Node>)");
+    PutRows(TableManager::DollInfoTable(), {{.Id = 990001, .ObjectResName = "test_doll_model"}});
+
+    auto& doll = *Make<GameDoll>();
+    doll.TargetPos = Node::Create("Anchor");
+    doll.TargetPos->SetPosition({1, 1, 0});
+    doll.Show(990002);
+    EXPECT_FALSE(doll.IsSummoned());
+
+    doll.Show(990001);
+    ASSERT_TRUE(doll.IsSummoned());
+    EXPECT_FLOAT_EQ(doll.GetNode().Position().x, 1);
+    Animator& animator = *doll.GetNode().GetComponentInChildren<Animator>();
+
+    doll.PlayAnimation(State::MOVE);
+    EXPECT_EQ(animator.StateName(), "move");
+    doll.PlayAnimation(State::ATTACK1);
+    doll.PlayAnimation(State::ATTACK2);
+    StepSeconds(0.12);
+    EXPECT_EQ(animator.StateName(), "attack");
+
+    doll.TargetPos->SetPosition({2, 1, 0});
+    Step();
+    EXPECT_NEAR(doll.GetNode().Position().x, 1.1f, 1e-4f);
+
+    doll.Hide();
+    EXPECT_FALSE(doll.IsSummoned());
+    EXPECT_FALSE(doll.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ember
