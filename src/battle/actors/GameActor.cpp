@@ -10,18 +10,13 @@
 #include "engine/base/Format.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Bindings.h"
+#include "tables/wording/ColorHelpers.h"
 
 namespace ember {
 
 REGISTER_COMPONENT(GameActor);
 
 namespace {
-
-void SetAlpha(SpriteRenderer& renderer, float alpha) {
-    Color color = renderer.GetColor();
-    color.a = alpha;
-    renderer.SetColor(color);
-}
 
 /// Adds this frame's time to a timer that stops at its end.
 float Advance(float elapsed, float end) {
@@ -102,11 +97,11 @@ void GameActor::StartBrightness(float start, float end, float time) {
 }
 
 void GameActor::Show() {
-    SetAlpha(*ModelRenderer, 1);
+    CommonUI::SetAlpha(ModelRenderer, 1);
 }
 
 void GameActor::Hide() {
-    SetAlpha(*ModelRenderer, 0);
+    CommonUI::SetAlpha(ModelRenderer, 0);
 }
 
 void GameActor::SetModelOffset(Vector3 offset) {

@@ -15,6 +15,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
+#include "tables/wording/ColorHelpers.h"
 
 namespace ember {
 
@@ -27,12 +28,6 @@ constexpr float MAX_SPEED_X = 1.5f;
 constexpr float MIN_SPEED_Y = 1.5f;
 constexpr float MAX_SPEED_Y = 2.5f;
 constexpr float HOMING_MIN_DISTANCE = 1e-5f;
-
-void SetAlpha(SpriteRenderer& renderer, float alpha) {
-    Color color = renderer.GetColor();
-    color.a = alpha;
-    renderer.SetColor(color);
-}
 
 }  // namespace
 
@@ -64,7 +59,7 @@ void GameDropItem::SetItem(int64_t itemId, int64_t itemCount, bool isAutoLooting
     }
     SpriteRenderer* shown = GetItemRenderer();
     ResourceManager::SetSprite(shown, ResourceType::ATLAS_PUBLIC, item->ResName);
-    SetAlpha(*shown, 1);
+    CommonUI::SetAlpha(Ref<SpriteRenderer>(shown), 1);
     for (const Ref<SpriteRenderer>& each :
          {ItemRenderer_16x16, ItemRenderer_32x32, ItemRenderer_128x128, ItemRenderer_256x256}) {
         if (each) {
@@ -169,9 +164,7 @@ Routine GameDropItem::GainRoutine() {
         elapsed = std::min(elapsed + Time::DeltaTime(), GAIN_SECONDS);
         const float progress = elapsed / GAIN_SECONDS;
         GetNode().SetLocalPosition(Common::GetValue(EaseType::EaseOutCirc, start, end, progress));
-        if (renderer) {
-            SetAlpha(*renderer, EasingCurve::EaseOutCirc(1, 0, progress));
-        }
+        CommonUI::SetAlpha(Ref<SpriteRenderer>(renderer), EasingCurve::EaseOutCirc(1, 0, progress));
         co_await NextFrame();
     }
     SetActive(false);

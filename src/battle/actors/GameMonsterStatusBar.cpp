@@ -24,14 +24,6 @@ namespace {
 /// Effects from here on weaken the monster; those below strengthen.
 constexpr int64_t FIRST_DEBUFF_TYPE = 999;
 
-void SetAlpha(const Ref<SpriteRenderer>& renderer, float alpha) {
-    if (renderer) {
-        Color color = renderer->GetColor();
-        color.a = alpha;
-        renderer->SetColor(color);
-    }
-}
-
 }  // namespace
 
 void GameMonsterGaugeBar::Bind(Bindings& b) {
@@ -47,8 +39,8 @@ void GameMonsterGaugeBar::Init() {
     HpBarBack->GetNode().SetActive(false);
     SetEffectImage(false);
     HpBarFrontTr->SetLocalScale(Vector3::One());
-    SetAlpha(HpBarBack, 1);
-    SetAlpha(HpBarBack2, 1);
+    CommonUI::SetAlpha(HpBarBack, 1);
+    CommonUI::SetAlpha(HpBarBack2, 1);
     updateGaugeRoutine.StopAndClear();
     hideRoutine.StopAndClear();
 }
@@ -86,9 +78,9 @@ float GameMonsterGaugeBar::FillRatio() const {
 }
 
 void GameMonsterGaugeBar::SetBackAlpha(float alpha) {
-    SetAlpha(HpBarBack, alpha);
-    SetAlpha(HpBarBack2, alpha);
-    SetAlpha(HpBarFront, alpha);
+    CommonUI::SetAlpha(HpBarBack, alpha);
+    CommonUI::SetAlpha(HpBarBack2, alpha);
+    CommonUI::SetAlpha(HpBarFront, alpha);
 }
 
 Routine GameMonsterGaugeBar::UpdateGaugeRoutine() {
@@ -97,11 +89,11 @@ Routine GameMonsterGaugeBar::UpdateGaugeRoutine() {
     if (!HpBarEffect) {
         co_return;
     }
-    SetAlpha(HpBarEffect, 1);
+    CommonUI::SetAlpha(HpBarEffect, 1);
     SetEffectImage(true);
     for (float elapsed = 0; elapsed < FLASH_SECONDS;) {
         elapsed = std::min(elapsed + Time::DeltaTime(), FLASH_SECONDS);
-        SetAlpha(HpBarEffect, EasingCurve::EaseInCirc(1, 0, elapsed / FLASH_SECONDS));
+        CommonUI::SetAlpha(HpBarEffect, EasingCurve::EaseInCirc(1, 0, elapsed / FLASH_SECONDS));
         co_await NextFrame();
     }
     SetEffectImage(false);
@@ -137,8 +129,8 @@ void GameMonsterStatusBarEffectIcon::SetIcon(const ember::EffectData& effect, st
     const bool isDebuff = static_cast<int64_t>(effect.EffectType) >= FIRST_DEBUFF_TYPE;
     CommonUI::SetCustomColor(BgSprite, isDebuff ? CustomColorType::DARK_RED : CustomColorType::DARK_BLUE);
     ResourceManager::SetSprite(IconSprite, ResourceType::ATLAS_PUBLIC, row->ResName);
-    SetAlpha(IconSprite, 1);
-    SetAlpha(FillSprite, 1);
+    CommonUI::SetAlpha(IconSprite, 1);
+    CommonUI::SetAlpha(FillSprite, 1);
     hideRoutine.StopAndClear();
     RestartRoutine(timerRoutine, TimerRoutine());
 }
@@ -146,8 +138,8 @@ void GameMonsterStatusBarEffectIcon::SetIcon(const ember::EffectData& effect, st
 void GameMonsterStatusBarEffectIcon::SetDebuffIcon(const std::string& spriteName) {
     CommonUI::SetCustomColor(BgSprite, CustomColorType::DARK_RED);
     ResourceManager::SetSprite(IconSprite, ResourceType::ATLAS_PUBLIC, spriteName);
-    SetAlpha(IconSprite, 1);
-    SetAlpha(FillSprite, 0);
+    CommonUI::SetAlpha(IconSprite, 1);
+    CommonUI::SetAlpha(FillSprite, 0);
 }
 
 void GameMonsterStatusBarEffectIcon::Hide() {
@@ -174,9 +166,9 @@ Routine GameMonsterStatusBarEffectIcon::HideRoutine() {
     for (float elapsed = 0; elapsed < HIDE_SECONDS;) {
         elapsed = std::min(elapsed + Time::DeltaTime(), HIDE_SECONDS);
         const float alpha = EasingCurve::EaseOutCirc(1, 0, elapsed / HIDE_SECONDS);
-        SetAlpha(BgSprite, alpha);
-        SetAlpha(IconSprite, alpha);
-        SetAlpha(FillSprite, alpha);
+        CommonUI::SetAlpha(BgSprite, alpha);
+        CommonUI::SetAlpha(IconSprite, alpha);
+        CommonUI::SetAlpha(FillSprite, alpha);
         co_await NextFrame();
     }
     hideRoutine.Clear();

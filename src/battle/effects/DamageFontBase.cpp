@@ -31,10 +31,6 @@ constexpr float ZERO_SQUARED_LENGTH = 1e-10f;
 constexpr DamageFontBase::Motion SWAYING{{SWAY_SIDE, RISE + SWAY_RISE}};
 constexpr DamageFontBase::Motion STRAIGHT{{0, RISE + SWAY_RISE}};
 
-bool IsZero(Vector3 value) {
-    return value.x * value.x + value.y * value.y + value.z * value.z < ZERO_SQUARED_LENGTH;
-}
-
 }  // namespace
 
 void DamageFontBase::Bind(Bindings& b) {
@@ -51,6 +47,12 @@ void DamageFontBase::OnCreate() {
 
 void DamageFontBase::Update() {
     UpdateStartPos();
+}
+
+bool DamageFontBase::FollowsTarget() const {
+    return fixedWorldPos.x * fixedWorldPos.x + fixedWorldPos.y * fixedWorldPos.y +
+               fixedWorldPos.z * fixedWorldPos.z <
+           ZERO_SQUARED_LENGTH;
 }
 
 void DamageFontBase::Init(Node* newTarget, Vector3 newFixedWorldPos) {
@@ -70,7 +72,7 @@ void DamageFontBase::UpdateStartPos() {
     if (!cachedCamera || !cachedCamera->ActiveInHierarchy() || !canvas) {
         return;
     }
-    const Vector3 world = IsZero(fixedWorldPos) ? target->Position() : fixedWorldPos;
+    const Vector3 world = FollowsTarget() ? target->Position() : fixedWorldPos;
     startPos = canvas->WorldToCanvasPos(*cachedCamera, world);
 }
 

@@ -34,6 +34,8 @@ public:
     bool IsActivated() const { return isActivated; }
     Node* Target() const { return target.Get(); }
     Vector3 FixedWorldPos() const { return fixedWorldPos; }
+    /// Without a fixed point it follows its fighter.
+    bool FollowsTarget() const;
     Vector2 StartPos() const { return startPos; }
     Vector2 CurOffset() const { return curOffset; }
     Vector2 TargetOffset() const { return targetOffset; }

@@ -15,16 +15,6 @@ namespace ember {
 
 REGISTER_COMPONENT(UIDamageFontManager);
 
-namespace {
-
-constexpr float ZERO_SQUARED_LENGTH = 1e-10f;
-
-bool IsZero(Vector3 value) {
-    return value.x * value.x + value.y * value.y + value.z * value.z < ZERO_SQUARED_LENGTH;
-}
-
-}  // namespace
-
 void DamageFontPrefab::Bind(Bindings& b) {
     b("Type", Type);
     b("Prefab", Prefab);
@@ -115,8 +105,7 @@ void UIDamageFontManager::AddOffsetToFontList(float offset, Node* target) {
         if (!font || !font->ActiveSelf() || font->Target() != target) {
             continue;
         }
-        const Vector3 fixed = font->FixedWorldPos();
-        if (IsZero(fixed) || std::abs(fixed.x - target->Position().x) < reach) {
+        if (font->FollowsTarget() || std::abs(font->FixedWorldPos().x - target->Position().x) < reach) {
             font->AddOffset(offset);
         }
     }
