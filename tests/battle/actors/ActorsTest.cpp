@@ -124,7 +124,11 @@ struct ActorsTest : EngineTest {
         base.Set(StatType::ADD_HP, PLAYER_HP);
         base.Set(StatType::MOVE_SPEED, 100);
         base.Set(StatType::ATK_SPEED, 100);
-        game = Make<GameManager>();
+        // Held inactive, so that it does not start a game of its own around the actors.
+        Node* manager = Node::Create("GameManager");
+        manager->SetActive(false);
+        manager->AddComponent<GameManager>();
+        game = &GameManager::Instance();
         PutRows(TableManager::ThemeInfoTable(),
                 {{.Id = THEME_ID, .ThemeContentsType = ThemeContentsType::ADVENTURE, .Difficulty = 1}});
         PutRows(TableManager::StageInfoTable(),

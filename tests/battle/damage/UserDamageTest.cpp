@@ -4,6 +4,7 @@
 #include "battle/actors/GamePlayer.h"
 #include "battle/damage/UserDamage.h"
 #include "engine/base/Random.h"
+#include "player/UserInfoManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/PlayerTest.h"
@@ -153,6 +154,7 @@ TEST_P(UserDamageTest, MatchesTheWorkedCase) {
     stats.Set(StatType::ADD_STR, 10);
     stats.AddAll(c.stats);
 
+    Make<UserInfoManager>();  // The demon's maximum comes from the live player, here one without growth.
     GamePlayer player;
     player.CurHp = c.playerHp;
     player.Soul.HEAD_SHOT_CHANCE = c.soulHeadShot;

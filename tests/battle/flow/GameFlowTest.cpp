@@ -10,6 +10,7 @@
 #include "battle/flow/StageEnding.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
+#include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
@@ -59,6 +60,7 @@ protected:
         PutRows(TableManager::SkillInfoTable(), {{.Id = 0}});
         user.Stages().SetPrevAdventureStageId(FARMING_STAGE);
 
+        Make<ResourceManager>();  // The fighters build their bodies through it.
         Node* root = Node::Create("Game");
         game = root->AddComponent<GameManager>();
         game->Player = Node::Create("Player", root)->AddComponent<GamePlayer>();
@@ -186,6 +188,8 @@ TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimit) {
 }
 
 TEST_F(GameFlowTest, ABlowReachesTheFirstMonsterInRangeAndThoseJustBehindButNoBossBehind) {
+    game->SetCurStageId(
+        FARMING_STAGE);  // A monster takes its part, boss or not, only on a stage that exists.
     const auto place = [this](float x, bool isBoss) {
         GameMonster* monster = game->Stages().CreateMonster(MONSTER, 1, isBoss, 0);
         monster->GetNode().SetPosition(Vector3{x, 0, 0});
