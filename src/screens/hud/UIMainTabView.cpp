@@ -1,0 +1,80 @@
+#include "screens/hud/UIMainTabView.h"
+
+#include "engine/scene/Bindings.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "ui/controls/UITabButton.h"
+
+namespace ember {
+
+namespace {
+
+/// The button at index i stands for the tab of value i + 1.
+int ButtonIndexOf(MainTabType tab) {
+    return static_cast<int>(tab) - 1;
+}
+
+/// Whether the player may close every view and watch the fight on the whole screen.
+bool IsViewUnlocked() {
+    return UserInfoManager::Instance().Contents().CheckContentsActivate(ContentsLockType::CHANGE_INGAMEVIEW,
+                                                                        false);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIMainTabView);
+
+void UIMainTabView::Bind(Bindings& b) {
+    b("TabBtnList", TabBtnList);
+    b.Handler("OnTabBtnClick", &UIMainTabView::OnTabValueClick);
+    b.Handler("OnGotoSkillView", &UIMainTabView::OnGotoSkillView);
+}
+
+void UIMainTabView::Show(TabListener listener) {
+    onTabClick = std::move(listener);
+    SetActive(true);
+    AfterTabBtnClick(IsViewUnlocked() ? MainTabType::EMPTY : MainTabType::CHARACTER);
+}
+
+void UIMainTabView::OnTabBtnClick(MainTabType index) {
+    AfterTabBtnClick(index);
+}
+
+void UIMainTabView::OnTabValueClick(int value) {
+    AfterTabBtnClick(static_cast<MainTabType>(value));
+}
+
+void UIMainTabView::OnGotoSkillView() {
+    curTabType = MainTabType::SKILL;
+    UITabButton::Choose(TabBtnList, ButtonIndexOf(MainTabType::SKILL));
+    Tell();
+}
+
+void UIMainTabView::AfterTabBtnClick(MainTabType requested) {
+    const bool isViewUnlocked = IsViewUnlocked();
+    const bool isSkillFromDefault =
+        curTabType == MainTabType::NONE && requested == MainTabType::SKILL && isViewUnlocked;
+    if (requested == curTabType || isSkillFromDefault) {
+        requested = isViewUnlocked ? MainTabType::EMPTY : MainTabType::NONE;
+    }
+    curTabType = requested;
+    MarkButtons(isViewUnlocked);
+    Tell();
+}
+
+void UIMainTabView::MarkButtons(bool isViewUnlocked) {
+    // The default view carries the battle skill bar, so it shows as the skill tab once views can be closed.
+    const bool showsSkill = isViewUnlocked && curTabType == MainTabType::NONE;
+    const MainTabType marked = showsSkill ? MainTabType::SKILL : curTabType;
+    for (size_t i = 0; i < TabBtnList.size(); ++i) {
+        TabBtnList[i]->DoClick(static_cast<int>(i) == ButtonIndexOf(marked));
+    }
+}
+
+void UIMainTabView::Tell() const {
+    if (onTabClick) {
+        onTabClick(curTabType);
+    }
+}
+
+}  // namespace ember
