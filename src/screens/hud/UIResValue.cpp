@@ -1,0 +1,68 @@
+#include "screens/hud/UIResValue.h"
+
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/Currencies.h"
+#include "player/rules/items/ItemRules.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/Icons.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+
+namespace {
+
+/// A currency held under several ids, such as a free and a paid form, is shown as their sum.
+bool IsSharedCurrency(int64_t itemId) {
+    return Currencies::KeysOf(static_cast<int32_t>(itemId)).size() >= 2;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIResValue);
+
+void UIResValue::Bind(Bindings& b) {
+    b("CostImage", CostImage);
+    b("CostText", CostText);
+    b("ItemId", ItemId);
+}
+
+void UIResValue::OnEnable() {
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_COST_VALUE, this, &UIResValue::OnUpdateCostValue);
+    SetCostText();
+}
+
+void UIResValue::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void UIResValue::SetUI(int64_t itemId, ValueChanged onChanged) {
+    onValueChanged = std::move(onChanged);
+    ItemId = itemId;
+    if (TableManager::ItemInfoTable().TryGetValue(itemId)) {
+        CommonUI::SetCostImage(CostImage, itemId);
+        SetCostText();
+    }
+}
+
+void UIResValue::SetCostText() {
+    if (!UserInfoManager::Find()) {
+        return;
+    }
+    CostText->SetText(CommonUI::GetCostText(UserInfoManager::Instance().Items().GetItemCount(ItemId, false)));
+}
+
+void UIResValue::OnUpdateCostValue(const UpdateCostValueEventData& data) {
+    if (IsSharedCurrency(data.Id) || data.Id == ItemId) {
+        SetCostText();
+    }
+    if (onValueChanged) {
+        onValueChanged(*this);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "ui/events/EventData.h"
+
+namespace ember {
+
+class Image;
+class Text;
+
+/// One currency counter: the item's icon and the amount held, read afresh from the player each time it is
+/// drawn. It follows the amount only while shown.
+class UIResValue : public Component {
+public:
+    using ValueChanged = std::function<void(UIResValue&)>;
+
+    /// An item unknown to the table leaves icon and amount as they were, but is still followed.
+    void SetUI(int64_t itemId, ValueChanged onChanged = {});
+    void SetCostText();
+
+    int64_t ItemId = 0;
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Every change calls back, also one of another item, so a bar can flash as a whole.
+    void OnUpdateCostValue(const UpdateCostValueEventData& data);
+
+    Ref<Image> CostImage;
+    Ref<Text> CostText;
+    ValueChanged onValueChanged;
+};
+
+}  // namespace ember

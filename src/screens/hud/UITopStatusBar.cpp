@@ -1,0 +1,132 @@
+#include "screens/hud/UITopStatusBar.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/character/CharacterRules.h"
+#include "screens/hud/UICharacterIcon.h"
+#include "screens/hud/UIResValue.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/tweens/UITweens.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId LEVEL_TEXT{10734};
+
+float ExpRatio(Decimal exp, const LevelInfoData& row) {
+    if (row.LevelUpExp <= 0) {
+        return 0;
+    }
+    return static_cast<float>((exp / Decimal(row.LevelUpExp)).ToDouble());
+}
+
+void Replay(UITweenAlpha& tween) {
+    tween.SetActive(true);
+    tween.Ready();
+    tween.StartTween();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UITopStatusBar);
+
+void UITopStatusBar::Bind(Bindings& b) {
+    b("CharacterIcon", CharacterIcon);
+    b("NameText", NameText);
+    b("LevelText", LevelText);
+    b("ExpGaugeImage", ExpGaugeImage);
+    b("ExpGaugeEffectTweener", ExpGaugeEffectTweener);
+    b("ResValueList", ResValueList);
+    b("ResValueEffectList", ResValueEffectList);
+    b.Handler("ShowCharacterInfoPopup", &UITopStatusBar::ShowCharacterInfoPopup);
+}
+
+void UITopStatusBar::OnEnable() {
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UITopStatusBar::OnUpdateExp);
+}
+
+void UITopStatusBar::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void UITopStatusBar::SetUI(std::function<void()> onIconClick, bool moveToLast,
+                           const std::vector<int64_t>& resIds) {
+    _isEffect = true;
+    SetActive(true);
+    for (size_t i = 0; i < ResValueList.size(); ++i) {
+        UIResValue& counter = *ResValueList[i];
+        counter.SetActive(i < resIds.size());
+        if (i < resIds.size()) {
+            counter.SetUI(resIds[i], [this](UIResValue& value) { ShowResValueEffect(value); });
+        }
+    }
+    onCharacterIconClick = std::move(onIconClick);
+
+    const CharacterRules& character = UserInfoManager::Instance().Character();
+    const int64_t level = character.GetUserLevel();
+    OnUpdateExp({.PrevLevel = level, .Level = level, .Exp = character.GetExp(), .UpdateLevel = true});
+    if (moveToLast) {
+        GetNode().SetAsLastSibling();
+    }
+}
+
+void UITopStatusBar::Hide() {
+    SetActive(false);
+}
+
+void UITopStatusBar::OnUpdateExp(const UpdateUserExpEventData& data) {
+    if (TableManager::LevelInfoTable().Values().empty()) {
+        return;
+    }
+    const LevelInfoData* row = TableManager::LevelInfoTable().TryGetValue(data.Level);
+    if (!row) {
+        return;
+    }
+    UserInfoManager& user = UserInfoManager::Instance();
+    CharacterIcon->SetUI(user.Character().GetPromotion(), [this] { ShowCharacterInfoPopup(); });
+    ExpGaugeImage->SetFillAmount(ExpRatio(data.Exp, *row));
+
+    showExpEffectRoutine.StopAndClear();
+    if (ActiveInHierarchy()) {
+        StartRoutine(showExpEffectRoutine, ShowExpEffect());
+    }
+    if (data.UpdateLevel) {
+        LevelText->SetText(Localization::Dev(LEVEL_TEXT, data.Level));
+        NameText->SetText(user.Account().GetUserName());
+    }
+}
+
+Routine UITopStatusBar::ShowExpEffect() {
+    Replay(*ExpGaugeEffectTweener);
+    co_await WaitSecondsRealtime(ExpGaugeEffectTweener->TweenTime);
+    ExpGaugeEffectTweener->SetActive(false);
+}
+
+void UITopStatusBar::ShowResValueEffect(UIResValue& value) {
+    if (!_isEffect) {
+        return;
+    }
+    const auto found = std::ranges::find_if(
+        ResValueList, [&](const Ref<UIResValue>& counter) { return counter.Get() == &value; });
+    const auto index = static_cast<size_t>(found - ResValueList.begin());
+    if (index < ResValueEffectList.size()) {
+        Replay(*ResValueEffectList[index]);
+    }
+}
+
+void UITopStatusBar::ShowCharacterInfoPopup() {
+    if (onCharacterIconClick) {
+        onCharacterIconClick();
+    }
+}
+
+}  // namespace ember

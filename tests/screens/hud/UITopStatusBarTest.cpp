@@ -1,0 +1,93 @@
+#include "engine/widgets/Image.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/hud/UIResValue.h"
+#include "screens/hud/UITopStatusBar.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = 100;
+constexpr int64_t GEM = 101;
+
+class UITopStatusBarTest : public UITest {
+protected:
+    UITopStatusBarTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = GOLD, .ResName = "gallery_coin", .Type = ItemType::COST},
+                 {.Id = GEM, .ResName = "gallery_gem", .Type = ItemType::COST}});
+        PutRows(TableManager::LevelInfoTable(),
+                {{.Level = 1, .LevelUpExp = 200}, {.Level = 2, .LevelUpExp = 0}});
+        user = Make<UserInfoManager>();
+        Show(R"(<Column><UITopStatusBar name="bar"/></Column>)");
+        bar = Shown("bar").GetComponent<UITopStatusBar>();
+    }
+
+    bool IsFlashing(std::string_view image) { return bar->GetNode().FindDescendant(image)->ActiveSelf(); }
+    float ExpFill() { return Shown("ExpGaugeImage").GetComponent<Image>()->FillAmount(); }
+
+    UserInfoManager* user = nullptr;
+    UITopStatusBar* bar = nullptr;
+};
+
+TEST_F(UITopStatusBarTest, ShowsTheChosenCurrenciesAndHidesTheRest) {
+    user->Items().SetItem(GOLD, 9876);
+    bar->SetUI({}, false, {GOLD});
+    EXPECT_EQ(WordsOf("resValue1"), CommonUI::GetCostText(9876));
+    EXPECT_FALSE(bar->GetNode().FindDescendant("resValue2")->ActiveSelf());
+    EXPECT_EQ(WordsOf("LevelText"), "Lv.1");
+}
+
+TEST_F(UITopStatusBarTest, AChangeRedrawsItsCounterAndFlashesThemAll) {
+    bar->SetUI({}, false, {GOLD, GEM});
+    user->Items().SetItem(GOLD, 50);
+    UIEventManager::Call(UIEventType::EVENT_UPDATE_COST_VALUE, UpdateCostValueEventData{GOLD, Decimal(50)});
+    EXPECT_EQ(WordsOf("resValue1"), "50");
+    EXPECT_EQ(WordsOf("resValue2"), "0");
+    EXPECT_TRUE(IsFlashing("resFlash1"));
+    EXPECT_TRUE(IsFlashing("resFlash2"));
+}
+
+TEST_F(UITopStatusBarTest, WithoutEffectsAChangeOnlyRedraws) {
+    bar->SetUI({}, false, {GOLD});
+    bar->SetIsEffect(false);
+    user->Items().SetItem(GOLD, 7);
+    UIEventManager::Call(UIEventType::EVENT_UPDATE_COST_VALUE, UpdateCostValueEventData{GOLD, Decimal(7)});
+    EXPECT_EQ(WordsOf("resValue1"), "7");
+    EXPECT_FALSE(IsFlashing("resFlash1"));
+}
+
+TEST_F(UITopStatusBarTest, ExperienceMovesTheGaugeAndOnlyAskedForTheLevel) {
+    bar->SetUI({}, false, {});
+    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP,
+                         UpdateUserExpEventData{.PrevLevel = 1, .Level = 1, .Exp = Decimal(50)});
+    EXPECT_FLOAT_EQ(ExpFill(), 0.25f);
+    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP,
+                         UpdateUserExpEventData{.PrevLevel = 1, .Level = 2, .Exp = Decimal(50)});
+    EXPECT_FLOAT_EQ(ExpFill(), 0);
+    EXPECT_EQ(WordsOf("LevelText"), "Lv.1");
+    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP,
+                         UpdateUserExpEventData{.Level = 9, .Exp = Decimal(50), .UpdateLevel = true});
+    EXPECT_EQ(WordsOf("LevelText"), "Lv.1");
+}
+
+TEST_F(UITopStatusBarTest, ThePortraitCallsWhatTheScreenGave) {
+    int taps = 0;
+    bar->SetUI([&] { ++taps; }, false, {});
+    Tap("CharacterIcon");
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace ember
