@@ -2,37 +2,9 @@
 
 namespace ember::BattleHud {
 
-void ShowGamePanel() {}
-
-void SetStageUI(int64_t) {}
-
-void SetBlack() {}
-
-void FadeIn(float) {}
-
-void FadeOut(float) {}
-
-void SetStageBtn(bool) {}
-
-void ShowStartStageText() {}
-
 void ShowTrainingMissionBar() {}
 
 void HideBossBanner() {}
-
-void SetPlayerGaugeBar(double, double) {}
-
-void FillPlayerGaugeBar(float, float) {}
-
-void ShowPlayerGaugeBarEffect() {}
-
-void SetMonsterGaugeBar(double, double) {}
-
-void ShowMonsterGaugeBarEffect() {}
-
-void ShakeMonsterGaugeBar(float, float, int) {}
-
-void FillMonsterGaugeBar(float, float, float) {}
 
 void SetRaidComboText(int) {}
 

@@ -1,0 +1,75 @@
+#include "battle/ports/BattleHud.h"
+#include "screens/hud/UIGamePanel.h"
+
+// What the fight asks of the game panel. Without a panel, as in a fight with no drawing, nothing is shown.
+
+namespace ember::BattleHud {
+
+namespace {
+
+template <class Call>
+void WithPanel(Call call) {
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        call(*panel);
+    }
+}
+
+}  // namespace
+
+void ShowGamePanel() {
+    WithPanel([](UIGamePanel& panel) { panel.Show(); });
+}
+
+void SetStageUI(int64_t stageId) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetUI(stageId); });
+}
+
+void SetBlack() {
+    WithPanel([](UIGamePanel& panel) { panel.SetBlack(); });
+}
+
+void FadeIn(float seconds) {
+    WithPanel([&](UIGamePanel& panel) { panel.FadeIn(seconds); });
+}
+
+void FadeOut(float seconds) {
+    WithPanel([&](UIGamePanel& panel) { panel.FadeOut(seconds); });
+}
+
+void SetStageBtn(bool isShown) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetStageBtn(isShown); });
+}
+
+void ShowStartStageText() {
+    WithPanel([](UIGamePanel& panel) { panel.ShowStartStageText(); });
+}
+
+void SetPlayerGaugeBar(double curHp, double maxHp) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetPlayerGaugeBar(curHp, maxHp); });
+}
+
+void FillPlayerGaugeBar(float ratio, float seconds) {
+    WithPanel([&](UIGamePanel& panel) { panel.FillPlayerGaugeBar(0, seconds, ratio); });
+}
+
+void ShowPlayerGaugeBarEffect() {
+    WithPanel([](UIGamePanel& panel) { panel.ShowPlayerGaugeBarEffect(); });
+}
+
+void SetMonsterGaugeBar(double current, double total) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetMonsterGaugeBar(current, total); });
+}
+
+void ShowMonsterGaugeBarEffect() {
+    WithPanel([](UIGamePanel& panel) { panel.ShowMonsterGaugeBarEffect(); });
+}
+
+void ShakeMonsterGaugeBar(float power, float seconds, int count) {
+    WithPanel([&](UIGamePanel& panel) { panel.ShakeMonsterGaugeBar(power, seconds, count); });
+}
+
+void FillMonsterGaugeBar(float delay, float seconds, float ratio) {
+    WithPanel([&](UIGamePanel& panel) { panel.FillMonsterGaugeBar(delay, seconds, ratio); });
+}
+
+}  // namespace ember::BattleHud

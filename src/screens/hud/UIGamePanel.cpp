@@ -1,0 +1,518 @@
+#include "screens/hud/UIGamePanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/GameManager.h"
+#include "battle/actors/GamePlayer.h"
+#include "battle/damage/UserDamage.h"
+#include "battle/flow/StageSelection.h"
+#include "core/log/DebugWrapper.h"
+#include "core/options/OptionManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/options/SavedOptions.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/missions/QuestRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
+#include "player/rules/speed_mode/SpeedModeRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "screens/hud/BossRaidGauge.h"
+#include "screens/hud/UIGaugeBarDefault.h"
+#include "screens/hud/UITopStatusBar.h"
+#include "session/QXVantelManager.h"
+#include "session/ranking/RankingCalls.h"
+#include "tables/StageKinds.h"
+#include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/StageRows.h"
+#include "tables/shared/GameStatusRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/DurationTexts.h"
+#include "tables/wording/EffectTexts.h"
+#include "tables/wording/NameTexts.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/tweens/TweenBase.h"
+
+namespace ember {
+
+namespace {
+
+using enum ThemeContentsType;
+
+constexpr TextId EGO_DUNGEON_TITLE{15693};
+constexpr TextId SOUL_TOWER_TITLE{12715};
+constexpr TextId FINAL_TOWER_TITLE{32165};
+constexpr TextId FLOOR_TEXT{12721};
+constexpr TextId SPEED_MODE_RUNNING_TEXT{16083};
+constexpr TextId SPEED_MODE_ENDING_TEXT{16077};
+constexpr TextId REPEAT_ADVENTURE_TITLE{9943};
+constexpr TextId REPEAT_DUNGEON_TITLE{10493};
+constexpr TextId REPEAT_THEME_BOSS_COUNT{9833};
+constexpr TextId AUTO_BOSS_TITLE{10829};
+constexpr TextId AUTO_BOSS_COUNT{11764};
+constexpr TextId CANCEL_THEME_BOSS_REPEAT{10056};
+constexpr TextId CANCEL_REPEAT{10103};
+constexpr TextId NO_NEXT_STAGE{10457};
+constexpr TextId THEME_LOCKED{11734};
+constexpr TextId NO_BOSS_LEFT{10283};
+constexpr TextId PLAY_TIME_TEXT{10388};
+constexpr TextId RANK_HIDDEN{9907};
+constexpr TextId RANK_LOADING{9849};
+constexpr TextId OUT_OF_RANKING{9641};
+constexpr TextId RANK_PLACE{9526};
+
+constexpr float START_TEXT_SECONDS = 0.5f;
+constexpr float START_FADE_SECONDS = 2;
+
+/// The contents where the stage boss mode repeats a challenge.
+bool TakesAutoBossMode(const CommonGame::StageRows& rows) {
+    const ThemeContentsType type = rows.ContentsType();
+    if (type == ADVENTURE) {
+        return rows.stage.IsBossStage;
+    }
+    return type == ORDEAL_DUNGEON || type == SoulTower || type == EgoDungeon || type == SIEGE ||
+           type == FINAL_TOWER || UIGamePanel::IsChallengeThemeContents(static_cast<int>(type));
+}
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+void SetAlpha(Image& image, float alpha) {
+    Color color = image.GetColor();
+    color.a = alpha;
+    image.SetColor(color);
+}
+
+/// The first boss stage of the list that the player has not cleared.
+const StageInfoData* FirstUnclearedBoss(const std::vector<const StageInfoData*>& stages) {
+    const StageRules& cleared = User().Stages();
+    const auto found = std::ranges::find_if(stages, [&](const StageInfoData* stage) {
+        return stage->IsBossStage && !cleared.IsClearStage(stage->Id);
+    });
+    return found == stages.end() ? nullptr : *found;
+}
+
+/// The first stage of the next open adventure theme, when that stage is a boss.
+const StageInfoData* NextThemeBoss(int64_t themeId) {
+    for (const ThemeInfoData& theme : TableManager::ThemeInfoTable().Values()) {
+        if (theme.IsLock || theme.ThemeContentsType != ADVENTURE || theme.Id <= themeId) {
+            continue;
+        }
+        for (const StageInfoData* stage : CommonGame::StagesOfTheme(theme.Id)) {
+            if (stage->StageNo == 1 && stage->IsBossStage) {
+                return stage;
+            }
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+/// A boss beyond a cleared target: in the first half of its theme, the theme's own next boss; else the
+/// opening boss of the next theme.
+const StageInfoData* LaterBoss(const StageInfoData& target) {
+    const std::vector<const StageInfoData*>& stages = CommonGame::StagesOfTheme(target.ThemeId);
+    if (target.StageNo < static_cast<int>(stages.size()) / 2) {
+        return FirstUnclearedBoss(stages);
+    }
+    return NextThemeBoss(target.ThemeId);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIGamePanel);
+
+bool UIGamePanel::IsChallengeThemeContents(int themeContentsType) {
+    return CommonGame::IsChallengeDungeon(static_cast<ThemeContentsType>(themeContentsType));
+}
+
+void UIGamePanel::Bind(Bindings& b) {
+    b("StageText", StageText);
+    b("PowerText", PowerText);
+    b("RankingText", RankingText);
+    b("TimeText", TimeText);
+    b("OrdealDungeonDebuffText", OrdealDungeonDebuffText);
+    b("_textRemainSpeedModeTime", _textRemainSpeedModeTime);
+    b("_buttonSpeedMode", _buttonSpeedMode);
+    b("FadingImage", FadingImage);
+    b("StartStageNameText", StartStageNameText);
+    b("StageBossBtn", StageBossBtn);
+    b("SurrenderBtn", SurrenderBtn);
+    b("AutoPlayObj", AutoPlayObj);
+    b("AutoPlayTitleText", AutoPlayTitleText);
+    b("AutoPlayCountText", AutoPlayCountText);
+    b("AdventureBtnObj", AdventureBtnObj);
+    b("GamePanelNormalSideUI", GamePanelNormalSideUI);
+    b("DefaultGaugeObj", DefaultGaugeObj);
+    b("RaidGaugeObj", RaidGaugeObj);
+    b("RootCompleteObj", RootCompleteObj);
+    b("RaidDamageObj", RaidDamageObj);
+    b("OfflineRewardObj", OfflineRewardObj);
+    b("LifeTimeGauge", LifeTimeGauge);
+    b("MonsterGauge", MonsterGauge);
+    b("BossRaidLifeGaugeBar", BossRaidLifeGaugeBar);
+    b("BossRaidGroggyGaugeBar", BossRaidGroggyGaugeBar);
+    b("TopStatusBar", TopStatusBar);
+    b.Handler("OnAdventureBossBtnClick", &UIGamePanel::OnAdventureBossBtnClick);
+    b.Handler("OnCancelAutoPlayBtnClick", &UIGamePanel::OnCancelAutoPlayBtnClick);
+}
+
+void UIGamePanel::OnEnable() {
+    UIEventManager::Register(UIEventType::UPDATE_OFFLINE_REWARD, this, &UIGamePanel::OnUpdateOfflineReward);
+    UIEventManager::Register(UIEventType::UPDATE_USER_POWER, this, &UIGamePanel::OnUpdateUserPower);
+    UIEventManager::Register(UIEventType::UPDATE_TRAINING_MISSION, this,
+                             &UIGamePanel::OnUpdateTrainingMissionEvent);
+    UIEventManager::Register(UIEventType::UPDATE_TRAINING_MISSION, this,
+                             &UIGamePanel::OnUpdateTrainingMission);
+    UIEventManager::Register(UIEventType::EVENT_CLEAR_STAGE, this, &UIGamePanel::OnUpdateStageClear);
+    UIEventManager::Register(UIEventType::UPDATE_USER_RANKING, this, &UIGamePanel::OnUpdateStageClear);
+}
+
+void UIGamePanel::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void UIGamePanel::Show() {
+    SetActive(true);
+    _buttonSpeedMode->clicked.Clear();
+    _buttonSpeedMode->SetOnClick(this, &UIGamePanel::OnSpeedModeBtnClick);
+    UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
+                         UpdateTrainingMissionEventData{.ResetUI = true});
+}
+
+void UIGamePanel::OnSpeedModeBtnClick() {
+    if (User().SpeedMode().GetRemainSpeedModeTime() > 0) {
+        UINoticeManager::ShowDefaultNotice(SPEED_MODE_RUNNING_TEXT);
+    }
+}
+
+void UIGamePanel::SetUI(int64_t stageId) {
+    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(stageId);
+    if (!stage) {
+        return;
+    }
+    curStageId = stageId;
+    SetStageTitle(stageId);
+    UpdateAutoPlayBtnUI();
+    UpdateUserPower();
+    TriggerUpdateRank();
+    ShowBattleUI();
+    UpdateTimeText();
+    UpdateSpeedModeTimeText();
+    SetOrdealDungeonDebuffText();
+    SetTopStatusBar();
+    OfflineRewardObj->SetActive(User().OfflineRewards().GetTotalOfflineTimeMin() > 0);
+}
+
+void UIGamePanel::SetStageTitle(int64_t stageId) {
+    const StageInfoData& stage = *TableManager::StageInfoTable().TryGetValue(stageId);
+    std::optional<TextId> tower;
+    switch (static_cast<ThemeContentsType>(stage.ThemeId)) {
+        case EgoDungeon:
+            tower = EGO_DUNGEON_TITLE;
+            break;
+        case SoulTower:
+            tower = SOUL_TOWER_TITLE;
+            break;
+        case FINAL_TOWER:
+            tower = FINAL_TOWER_TITLE;
+            break;
+        default:
+            break;
+    }
+    if (tower) {
+        StageText->SetText(Localization::Dev(*tower) + " " + Localization::Dev(FLOOR_TEXT, stage.StageNo));
+    } else {
+        StageText->SetText(CommonUI::GetStageNameWithoutDifficulty(stageId));
+    }
+}
+
+void UIGamePanel::SetTopStatusBar() {
+    const TopBarResIds ids = CommonGame::GetTopBarResId();
+    // The status bar lists them in the reverse order of the player's choice.
+    TopStatusBar->SetUI({}, false, {ids[2], ids[1], ids[0]});
+}
+
+void UIGamePanel::ShowBattleUI() {
+    const std::optional<ThemeContentsType> type = CurContentsType();
+    if (!type) {
+        return;
+    }
+    RaidGaugeObj->SetActive(false);
+    if (BossRaidGauge::IsRaidStyleContents(*type)) {
+        DefaultGaugeObj->SetActive(false);
+        RootCompleteObj->SetActive(false);
+        AdventureBtnObj->SetActive(false);
+    } else if (*type == FINAL_TOWER) {
+        GamePanelNormalSideUI->SetActive(false);
+        DefaultGaugeObj->SetActive(true);
+        RootCompleteObj->SetActive(false);
+        AdventureBtnObj->SetActive(false);
+    } else {
+        GamePanelNormalSideUI->SetActive(true);
+        DefaultGaugeObj->SetActive(true);
+        RootCompleteObj->SetActive(true);
+    }
+    RaidDamageObj->SetActive(false);
+}
+
+void UIGamePanel::UpdateAutoPlayBtnUI() {
+    const GameManager& game = GameManager::Instance();
+    const int cur = game.CurAutoPlayCount();
+    const int max = game.MaxAutoPlayCount();
+    AdventureBtnObj->SetActive(false);
+    const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(curStageId);
+    if (!rows) {
+        DebugWrapper::LogErrorFormat("{0} 스테이지 id가 잘못 설정 되어 오토 플레이 버튼 설정 불가",
+                                     curStageId);
+        return;
+    }
+    const ThemeContentsType type = rows->ContentsType();
+    if (max >= 1) {
+        AutoPlayObj->SetActive(true);
+        const bool isAdventure = type == ADVENTURE || type == THEME_BOSS;
+        AutoPlayTitleText->SetText(isAdventure ? REPEAT_ADVENTURE_TITLE : REPEAT_DUNGEON_TITLE);
+        AutoPlayCountText->SetText(type == THEME_BOSS ? Localization::Dev(REPEAT_THEME_BOSS_COUNT, max)
+                                                      : Localization::Dev("({0}/{1})", cur, max));
+    } else if (game.AutoStageBossMode() && TakesAutoBossMode(*rows)) {
+        AutoPlayObj->SetActive(true);
+        AutoPlayTitleText->SetText(AUTO_BOSS_TITLE);
+        AutoPlayCountText->SetText(AUTO_BOSS_COUNT);
+    } else {
+        AutoPlayObj->SetActive(false);
+        AdventureBtnObj->SetActive(type != FINAL_TOWER);
+    }
+}
+
+void UIGamePanel::OnCancelAutoPlayBtnClick() {
+    const std::optional<ThemeContentsType> type = CurContentsType();
+    if (type == ADVENTURE) {
+        StopAutoPlay();
+        return;
+    }
+    const TextId question = type == THEME_BOSS ? CANCEL_THEME_BOSS_REPEAT : CANCEL_REPEAT;
+    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(question), BtnType::TWO_BTN,
+                                              {.onLeftClick = Callback(this, &UIGamePanel::StopAutoPlay)});
+}
+
+void UIGamePanel::StopAutoPlay() {
+    StageSelection& selection = GameManager::Instance().Selection();
+    selection.CancelAutoStageBossMode();
+    selection.CancelAutoPlayMode();
+    UpdateAutoPlayBtnUI();
+}
+
+void UIGamePanel::UpdateUserPower() {
+    PowerText->SetText(CommonUI::GetDamageText(std::floor(User().TotalStats().GetUserBattlePower())));
+}
+
+void UIGamePanel::UpdateTimeText() {
+    const auto span = TimeSpan(static_cast<int64_t>(GameManager::Instance().GamePlayTimeTick));
+    TimeText->SetText(
+        Localization::Dev(PLAY_TIME_TEXT, static_cast<int64_t>(span.TotalSeconds()), span.Milliseconds()));
+}
+
+void UIGamePanel::UpdateSpeedModeTimeText() {
+    const auto seconds = static_cast<int>(User().SpeedMode().GetRemainSpeedModeTime());
+    if (seconds < 1) {
+        _textRemainSpeedModeTime->SetText(SPEED_MODE_ENDING_TEXT);
+        return;
+    }
+    _textRemainSpeedModeTime->SetText(CommonUI::TimeToStringMMSS(TimeSpan(0, 0, seconds)));
+}
+
+void UIGamePanel::SetOrdealDungeonDebuffText() {
+    OrdealDungeonDebuffType debuffType{};
+    double debuffValue = 0;
+    CommonGame::GetOrdealDungeonDebuffValue(User(), curStageId, debuffType, debuffValue);
+    const bool hasDebuff = static_cast<int>(debuffType) != 0;
+    OrdealDungeonDebuffText->SetActive(hasDebuff);
+    if (hasDebuff) {
+        OrdealDungeonDebuffText->SetText(CommonGame::GetOrdealDebuffDescStr(debuffType, debuffValue));
+    }
+}
+
+void UIGamePanel::Update() {
+    const GameManager* game = GameManager::Find();
+    if (!game) {
+        return;
+    }
+    const GameState state = game->CurState();
+    if (state != GameState::ROUNDING && state != GameState::GAME_OVER && state != GameState::WAITING) {
+        return;
+    }
+    if (const GamePlayer* player = game->Player) {
+        SetPlayerGaugeBar(player->CurHp, player->GetMaxHp());
+    }
+    UpdateTimeText();
+    UpdateSpeedModeTimeText();
+}
+
+void UIGamePanel::FadeIn(float time) {
+    RestartRoutine(fadeInOutRoutine, Fade(true, time));
+}
+
+void UIGamePanel::FadeOut(float time) {
+    RestartRoutine(fadeInOutRoutine, Fade(false, time));
+}
+
+Routine UIGamePanel::Fade(bool towardsBlack, float time) {
+    FadingImage->SetActive(true);
+    const float start = towardsBlack ? 0.f : 1.f;
+    const float end = towardsBlack ? 1.f : 0.f;
+    float timer = 0;
+    while (timer < time) {
+        timer = std::min(timer + Time::UnscaledDeltaTime(), time);
+        SetAlpha(*FadingImage, std::lerp(start, end, timer / time));
+        co_await NextFrame();
+    }
+    if (!towardsBlack) {
+        FadingImage->SetActive(false);
+    }
+}
+
+void UIGamePanel::SetBlack() {
+    FadingImage->SetActive(true);
+    SetAlpha(*FadingImage, 1);
+    fadeInOutRoutine.StopAndClear();
+}
+
+void UIGamePanel::ShowStartStageText() {
+    RestartRoutine(startStageTextRoutine, StartStageText());
+}
+
+Routine UIGamePanel::StartStageText() {
+    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(curStageId);
+    if (!stage) {
+        co_return;
+    }
+    SetBlack();
+    StartStageNameText->SetActive(true);
+    StartStageNameText->SetText(stage->Name);
+    std::vector<TweenBase*> tweens =
+        StartStageNameText->GetNode().GetComponentsInChildren<TweenBase>(Inactive::INCLUDE);
+    std::ranges::sort(tweens, std::greater{}, &TweenBase::DelayTime);
+    for (TweenBase* tween : tweens) {
+        tween->Ready();
+        tween->StartTween();
+    }
+    co_await WaitSeconds(START_TEXT_SECONDS);
+    RestartRoutine(fadeInOutRoutine, Fade(false, START_FADE_SECONDS));
+}
+
+void UIGamePanel::SetStageBtn(bool active) {
+    _buttonSpeedMode->SetActive(false);
+    if (!active) {
+        StageBossBtn->SetActive(false);
+        SurrenderBtn->SetActive(false);
+        return;
+    }
+    const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(curStageId);
+    if (!rows) {
+        DebugWrapper::LogWarning("테이블에 데이터 없음");
+        StageBossBtn->SetActive(false);
+        SurrenderBtn->SetActive(false);
+        return;
+    }
+    const bool isChallenge = rows->ContentsType() == ADVENTURE && !rows->stage.IsBossStage;
+    StageBossBtn->SetActive(isChallenge);
+    SurrenderBtn->SetActive(!isChallenge);
+}
+
+void UIGamePanel::OnAdventureBossBtnClick() {
+    UserInfoManager& user = User();
+    if (user.Contents().IsLockedContents(ContentsLockType::ADVENTURE_PANEL, true)) {
+        return;
+    }
+    const StageInfoData* target =
+        TableManager::StageInfoTable().TryGetValue(user.Stages().GetLastAdventureStageId() + 1);
+    if (!target) {
+        UINoticeManager::ShowDefaultNotice(NO_NEXT_STAGE);
+        return;
+    }
+    const ThemeInfoData* theme = TableManager::ThemeInfoTable().TryGetValue(target->ThemeId);
+    if (!theme) {
+        return;
+    }
+    if (theme->IsLock) {
+        UINoticeManager::ShowDefaultNotice(THEME_LOCKED);
+        return;
+    }
+    const StageInfoData* boss = user.Stages().IsClearStage(target->Id) ? LaterBoss(*target) : target;
+    if (!boss) {
+        UINoticeManager::ShowDefaultNotice(NO_BOSS_LEFT);
+        return;
+    }
+    GameManager::Instance().SetAutoStageBossMode(true);
+    UIEventManager::Call(UIEventType::EVENT_STAGE_SELECT,
+                         StageSelectEventData{.StageId = boss->Id, .IsRetry = false, .AutoPlayCount = 0});
+}
+
+void UIGamePanel::TriggerUpdateRank() {
+    if (_lastRank && _lastSyncTime &&
+        (TimeManager::ServerTimeKstNow() - *_lastSyncTime).TotalMinutes() < UPDATE_RANK_MIN) {
+        return;
+    }
+    // Nothing waits for the rank: the answer that comes last is the one shown.
+    Task<> read = UpdateRankingText();
+}
+
+Task<> UIGamePanel::UpdateRankingText() {
+    if (OptionManager::GetOption(OptionType::SHOW_RANKING) == 0) {
+        RankingText->SetText(RANK_HIDDEN);
+        co_return;
+    }
+    RankingText->SetText(RANK_LOADING);
+    QXVantelManager* session = QXVantelManager::Find();
+    if (!session) {
+        co_return;
+    }
+    const int rank = co_await session->Of<RankingCalls>().GetMyRanking(ServerSaveDataType::GET_RANKING_STAGE);
+    _lastRank = rank;
+    _lastSyncTime = TimeManager::ServerTimeKstNow();
+    ShowRank(rank);
+}
+
+void UIGamePanel::ShowRank(int rank) {
+    if (rank < 1 || rank > SharedData().gameVariableData->maxStageRankingCnt) {
+        RankingText->SetText(OUT_OF_RANKING);
+        return;
+    }
+    RankingText->SetText(Localization::Dev(RANK_PLACE, rank));
+}
+
+void UIGamePanel::OnUpdateUserPower() {
+    UpdateUserPower();
+}
+
+void UIGamePanel::OnUpdateTrainingMissionEvent() {
+    UserInfoManager& user = User();
+    if (user.TrainingMissions().IsLastTrainingMission()) {
+        // Only the end of the chain, or having no quest at all, picks one: a launch keeps the one in hand.
+        user.Quests().RefreshQuestAfterTraining();
+    }
+}
+
+void UIGamePanel::OnUpdateTrainingMission(const UpdateTrainingMissionEventData&) {}
+
+void UIGamePanel::OnUpdateStageClear() {
+    TriggerUpdateRank();
+}
+
+void UIGamePanel::OnUpdateOfflineReward() {
+    OfflineRewardObj->SetActive(User().OfflineRewards().GetTotalOfflineTimeMin() > 0);
+}
+
+}  // namespace ember

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/singletons/SingletonObject.h"
+#include "engine/base/DateTime.h"
+#include "ui/events/EventData.h"
+
+namespace ember {
+
+class Button;
+class GameMonster;
+class Image;
+class Text;
+class UIGaugeBarDefault;
+class UITopStatusBar;
+enum class CustomColorType;
+enum class ThemeContentsType;
+
+/// The heads-up display of the main scene, under every other screen while the character fights: the stage
+/// title, battle power and rank, the gauges, the stage buttons and the status bar. The fight drives it
+/// through its battle ports; it is never pushed on the panel stack.
+class UIGamePanel : public SingletonObject<UIGamePanel> {
+public:
+    /// Minutes between two reads of the player's stage rank.
+    static constexpr int UPDATE_RANK_MIN = 60;
+
+    static bool IsChallengeThemeContents(int themeContentsType);
+
+    /// Once, when the game starts.
+    void Show();
+    /// At every stage start. A stage without a row changes nothing.
+    void SetUI(int64_t stageId);
+    int64_t CurStageId() const { return curStageId; }
+
+    void UpdateAutoPlayBtnUI();
+    void UpdateUserPower();
+    void TriggerUpdateRank();
+    void ShowBattleUI();
+    void UpdateTimeText();
+    void UpdateSpeedModeTimeText();
+    void SetOrdealDungeonDebuffText();
+
+    // The cover over the fight.
+    void FadeIn(float time);
+    void FadeOut(float time);
+    void SetBlack();
+    void ShowStartStageText();
+
+    /// False while a stage is being prepared, true when the fight begins.
+    void SetStageBtn(bool active);
+    void OnAdventureBossBtnClick();
+    void OnCancelAutoPlayBtnClick();
+
+    // The gauges, routed to the raid forms on raid-style contents.
+    void InitPlayerGaugeBar(double curHp, double maxHp);
+    void SetPlayerGaugeBar(double curHp, double maxHp);
+    void FillPlayerGaugeBar(float delay, float time, float ratio);
+    void ShowPlayerGaugeBarEffect();
+    void InitMonsterGaugeBar(double curHp, double maxHp, GameMonster* monster);
+    void SetMonsterGaugeBar(double curHp, double maxHp);
+    void FillMonsterGaugeBar(float delay, float time, float ratio);
+    void ShowMonsterGaugeBarEffect();
+    void ShakeMonsterGaugeBar(float power, float time, int shakeCount);
+    void InitMonsterGroggyGaugeBar(double curCount, double maxCount);
+    void SetMonsterGroggyGaugeBar(double curCount, double maxCount);
+    void ShowMonsterGroggyGaugeBarEffect();
+    void SetMonsterGroggyGaugeBarColor(CustomColorType type);
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    /// The content of the current stage, absent when its stage or theme row is missing.
+    std::optional<ThemeContentsType> CurContentsType() const;
+    /// Absent, like the content, when a row is missing.
+    std::optional<bool> IsRaidStyle() const;
+    UIGaugeBarDefault* PlayerGauge() const;
+    /// Only the raid-style contents have one.
+    UIGaugeBarDefault* GroggyGauge() const;
+
+    void SetStageTitle(int64_t stageId);
+    void SetTopStatusBar();
+    void StopAutoPlay();
+    void OnSpeedModeBtnClick();
+    Routine Fade(bool towardsBlack, float time);
+    Routine StartStageText();
+    Task<> UpdateRankingText();
+    void ShowRank(int rank);
+
+    void OnUpdateUserPower();
+    void OnUpdateTrainingMissionEvent();
+    void OnUpdateTrainingMission(const UpdateTrainingMissionEventData& data);
+    void OnUpdateStageClear();
+    void OnUpdateOfflineReward();
+
+    int64_t curStageId = 0;
+
+    Ref<Text> StageText;
+    Ref<Text> PowerText;
+    Ref<Text> RankingText;
+    Ref<Text> TimeText;
+    Ref<Text> OrdealDungeonDebuffText;
+    Ref<Text> _textRemainSpeedModeTime;
+    Ref<Button> _buttonSpeedMode;
+
+    Ref<Image> FadingImage;
+    Ref<Text> StartStageNameText;
+
+    Ref<Node> StageBossBtn;
+    Ref<Node> SurrenderBtn;
+    Ref<Node> AutoPlayObj;
+    Ref<Text> AutoPlayTitleText;
+    Ref<Text> AutoPlayCountText;
+    Ref<Node> AdventureBtnObj;
+
+    Ref<Node> GamePanelNormalSideUI;
+    Ref<Node> DefaultGaugeObj;
+    Ref<Node> RaidGaugeObj;
+    Ref<Node> RootCompleteObj;
+    Ref<Node> RaidDamageObj;
+    Ref<Node> OfflineRewardObj;
+
+    Ref<UIGaugeBarDefault> LifeTimeGauge;
+    Ref<UIGaugeBarDefault> MonsterGauge;
+    Ref<UIGaugeBarDefault> BossRaidLifeGaugeBar;
+    Ref<UIGaugeBarDefault> BossRaidGroggyGaugeBar;
+
+    Ref<UITopStatusBar> TopStatusBar;
+
+    std::optional<int> _lastRank;
+    std::optional<DateTime> _lastSyncTime;
+
+    RoutineSlot fadeInOutRoutine;
+    RoutineSlot startStageTextRoutine;
+};
+
+}  // namespace ember

@@ -1,0 +1,112 @@
+#include "battle/GameManager.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/hud/UIGamePanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StageRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+namespace {
+
+using enum ThemeContentsType;
+
+constexpr int64_t FOREST = 1;
+constexpr int64_t CAVE = 2;
+constexpr int64_t SOUL_TOWER = 200003;
+
+class UIGamePanelTest : public UITest {
+protected:
+    UIGamePanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        ReplaceRows(TableManager::ThemeInfoTable(), {});
+        PutRows(TableManager::ThemeInfoTable(), {{.Id = FOREST, .ThemeContentsType = ADVENTURE},
+                                                 {.Id = CAVE, .ThemeContentsType = ADVENTURE},
+                                                 {.Id = SOUL_TOWER, .ThemeContentsType = SoulTower}});
+        ReplaceRows(TableManager::StageInfoTable(), {});
+        PutRows(TableManager::StageInfoTable(),
+                {{.Id = 101, .ThemeId = FOREST, .StageNo = 1, .Name = TextId{917001}},
+                 {.Id = 102, .ThemeId = FOREST, .StageNo = 2},
+                 {.Id = 103, .ThemeId = FOREST, .StageNo = 3, .IsBossStage = true},
+                 {.Id = 104, .ThemeId = FOREST, .StageNo = 4},
+                 {.Id = 105, .ThemeId = FOREST, .StageNo = 5, .IsBossStage = true},
+                 {.Id = 106, .ThemeId = FOREST, .StageNo = 6},
+                 {.Id = 201, .ThemeId = CAVE, .StageNo = 1, .IsBossStage = true},
+                 {.Id = 707, .ThemeId = SOUL_TOWER, .StageNo = 7}});
+        user = Make<UserInfoManager>();
+        Make<GameManager>();
+        Show(R"(<UIGamePanel name="panel"/>)");
+        panel = &UIGamePanel::Instance();
+        UIEventManager::Register(
+            UIEventType::EVENT_STAGE_SELECT, panel,
+            [this](const StageSelectEventData& data) { selected.push_back(data.StageId); });
+    }
+
+    bool IsShown(std::string_view name) { return panel->GetNode().FindDescendant(name)->ActiveSelf(); }
+
+    void ChallengeAfter(int64_t lastStageId, std::initializer_list<int64_t> cleared) {
+        user->Stages().SetLastAdventureStageId(lastStageId);
+        for (int64_t id : cleared) {
+            user->Stages().CheatAddClearStage(id);
+        }
+        panel->OnAdventureBossBtnClick();
+    }
+
+    UserInfoManager* user = nullptr;
+    UIGamePanel* panel = nullptr;
+    std::vector<int64_t> selected;
+};
+
+TEST_F(UIGamePanelTest, AStageWithoutARowChangesNothing) {
+    panel->SetUI(101);
+    panel->SetUI(999);
+    EXPECT_EQ(panel->CurStageId(), 101);
+}
+
+TEST_F(UIGamePanelTest, ATowerTitleNamesTheFloor) {
+    panel->SetUI(707);
+    EXPECT_EQ(WordsOf("StageText"), "Soul Tower Floor 7");
+}
+
+TEST_F(UIGamePanelTest, AFarmedStageOffersTheBossAndABossStageTheSurrender) {
+    panel->SetUI(101);
+    panel->SetStageBtn(true);
+    EXPECT_TRUE(IsShown("StageBossBtn"));
+    EXPECT_FALSE(IsShown("SurrenderBtn"));
+
+    panel->SetUI(103);
+    panel->SetStageBtn(true);
+    EXPECT_FALSE(IsShown("StageBossBtn"));
+    EXPECT_TRUE(IsShown("SurrenderBtn"));
+
+    panel->SetStageBtn(false);
+    EXPECT_FALSE(IsShown("SurrenderBtn"));
+}
+
+TEST_F(UIGamePanelTest, TheBossButtonChallengesTheNextStageOrALaterBoss) {
+    ChallengeAfter(102, {});
+    EXPECT_EQ(selected, std::vector<int64_t>{103});
+    EXPECT_TRUE(GameManager::Instance().AutoStageBossMode());
+
+    // In the first half of a land, its first boss not yet beaten.
+    selected.clear();
+    ChallengeAfter(101, {102});
+    EXPECT_EQ(selected, std::vector<int64_t>{103});
+
+    // In the second half, the opening boss of the next land.
+    selected.clear();
+    ChallengeAfter(104, {105});
+    EXPECT_EQ(selected, std::vector<int64_t>{201});
+}
+
+TEST_F(UIGamePanelTest, WithNoStageBeyondTheBossButtonOnlyTells) {
+    ChallengeAfter(201, {});
+    EXPECT_TRUE(selected.empty());
+}
+
+}  // namespace
+}  // namespace ember
