@@ -1,9 +1,12 @@
 #include "battle/GameManager.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/missions/QuestRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/hud/UIGamePanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
+#include "tables/rows/MissionRows.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -106,6 +109,29 @@ TEST_F(UIGamePanelTest, TheBossButtonChallengesTheNextStageOrALaterBoss) {
 TEST_F(UIGamePanelTest, WithNoStageBeyondTheBossButtonOnlyTells) {
     ChallengeAfter(201, {});
     EXPECT_TRUE(selected.empty());
+}
+
+TEST_F(UIGamePanelTest, AfterTheTrainingAQuestInHandOutlivesTheLaunch) {
+    constexpr int64_t LAST_MISSION = 9;
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = LAST_MISSION, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+    ReplaceRows(TableManager::QuestInfoTable(), {});
+    PutRows(TableManager::QuestInfoTable(),
+            {{.Id = 80, .ActivateLevel = 0, .Value = 10}, {.Id = 90, .Value = 5}});
+    user->TrainingMissions().SetTrainingMission(LAST_MISSION, 0);
+    QuestRules& quests = user->Quests();
+
+    // No quest yet: one is picked.
+    panel->Show();
+    ASSERT_EQ(quests.GetCurQuestId(), 80);
+    quests.AddQuest(static_cast<QuestType>(80), 1);
+
+    // A later launch raises the same event, and keeps the quest with its progress.
+    UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
+                         UpdateTrainingMissionEventData{.ResetUI = true});
+    EXPECT_EQ(quests.GetCurQuestId(), 80);
+    EXPECT_EQ(quests.GetCurQuestValue(), 1);
 }
 
 }  // namespace
