@@ -7,6 +7,7 @@
 #include "battle/actors/GamePlayer.h"
 #include "battle/damage/UserDamage.h"
 #include "battle/flow/StageSelection.h"
+#include "battle/flow/StageStarts.h"
 #include "core/log/DebugWrapper.h"
 #include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
@@ -25,6 +26,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/hud/BossRaidGauge.h"
+#include "screens/hud/RaidSurrender.h"
 #include "screens/hud/UIGaugeBarDefault.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "session/QXVantelManager.h"
@@ -58,7 +60,8 @@ constexpr TextId SPEED_MODE_RUNNING_TEXT{16083};
 constexpr TextId SPEED_MODE_ENDING_TEXT{16077};
 constexpr TextId REPEAT_ADVENTURE_TITLE{9943};
 constexpr TextId REPEAT_DUNGEON_TITLE{10493};
-constexpr TextId REPEAT_THEME_BOSS_COUNT{9833};
+// Its own id: the shared one already words the terms of service.
+constexpr TextId REPEAT_THEME_BOSS_COUNT{917015};
 constexpr TextId AUTO_BOSS_TITLE{10829};
 constexpr TextId AUTO_BOSS_COUNT{11764};
 constexpr TextId CANCEL_THEME_BOSS_REPEAT{10056};
@@ -71,6 +74,7 @@ constexpr TextId RANK_HIDDEN{9907};
 constexpr TextId RANK_LOADING{9849};
 constexpr TextId OUT_OF_RANKING{9641};
 constexpr TextId RANK_PLACE{9526};
+constexpr TextId NOT_FIGHTING{10755};
 
 constexpr float START_TEXT_SECONDS = 0.5f;
 constexpr float START_FADE_SECONDS = 2;
@@ -167,6 +171,7 @@ void UIGamePanel::Bind(Bindings& b) {
     b("TopStatusBar", TopStatusBar);
     b.Handler("OnAdventureBossBtnClick", &UIGamePanel::OnAdventureBossBtnClick);
     b.Handler("OnCancelAutoPlayBtnClick", &UIGamePanel::OnCancelAutoPlayBtnClick);
+    b.Handler("OnSurrenderBtnClick", &UIGamePanel::OnSurrenderBtnClick);
 }
 
 void UIGamePanel::OnEnable() {
@@ -458,6 +463,30 @@ void UIGamePanel::OnAdventureBossBtnClick() {
     GameManager::Instance().SetAutoStageBossMode(true);
     UIEventManager::Call(UIEventType::EVENT_STAGE_SELECT,
                          StageSelectEventData{.StageId = boss->Id, .IsRetry = false, .AutoPlayCount = 0});
+}
+
+void UIGamePanel::OnSurrenderBtnClick() {
+    GameManager& game = GameManager::Instance();
+    if (!game.Stages().CanStartStage(true)) {
+        return;
+    }
+    if (game.CurState() != GameState::ROUNDING) {
+        UINoticeManager::ShowDefaultNotice(NOT_FIGHTING);
+        return;
+    }
+    const std::optional<ThemeContentsType> type = CurContentsType();
+    if (!type) {
+        return;
+    }
+    if (*type == BattleField) {
+        RaidSurrender::ConfirmBattleFieldSurrender();
+        return;
+    }
+    const bool isRaid = *type == BOSS_RAID || *type == GUILDBOSS_RAID;
+    if (isRaid && !RaidSurrender::HasRaidBossTakenDamage()) {
+        return;
+    }
+    game.Selection().SurrenderGame();
 }
 
 void UIGamePanel::TriggerUpdateRank() {

@@ -52,6 +52,7 @@ public:
     void SetStageBtn(bool active);
     void OnAdventureBossBtnClick();
     void OnCancelAutoPlayBtnClick();
+    void OnSurrenderBtnClick();
 
     // The gauges, routed to the raid forms on raid-style contents.
     void InitPlayerGaugeBar(double curHp, double maxHp);
