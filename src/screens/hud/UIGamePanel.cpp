@@ -29,6 +29,7 @@
 #include "screens/hud/RaidSurrender.h"
 #include "screens/hud/UIGaugeBarDefault.h"
 #include "screens/hud/UITopStatusBar.h"
+#include "screens/hud/UITrainingMissionInfo.h"
 #include "session/QXVantelManager.h"
 #include "session/ranking/RankingCalls.h"
 #include "tables/StageKinds.h"
@@ -169,6 +170,7 @@ void UIGamePanel::Bind(Bindings& b) {
     b("BossRaidLifeGaugeBar", BossRaidLifeGaugeBar);
     b("BossRaidGroggyGaugeBar", BossRaidGroggyGaugeBar);
     b("TopStatusBar", TopStatusBar);
+    b("TrainingMissionInfo", TrainingMissionInfo);
     b.Handler("OnAdventureBossBtnClick", &UIGamePanel::OnAdventureBossBtnClick);
     b.Handler("OnCancelAutoPlayBtnClick", &UIGamePanel::OnCancelAutoPlayBtnClick);
     b.Handler("OnSurrenderBtnClick", &UIGamePanel::OnSurrenderBtnClick);
@@ -534,7 +536,9 @@ void UIGamePanel::OnUpdateTrainingMissionEvent() {
     }
 }
 
-void UIGamePanel::OnUpdateTrainingMission(const UpdateTrainingMissionEventData&) {}
+void UIGamePanel::OnUpdateTrainingMission(const UpdateTrainingMissionEventData& data) {
+    TrainingMissionInfo->OnUpdateTrainingMission(data);
+}
 
 void UIGamePanel::OnUpdateStageClear() {
     TriggerUpdateRank();

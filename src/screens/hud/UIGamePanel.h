@@ -15,6 +15,7 @@ class Image;
 class Text;
 class UIGaugeBarDefault;
 class UITopStatusBar;
+class UITrainingMissionInfo;
 enum class CustomColorType;
 enum class ThemeContentsType;
 
@@ -131,6 +132,7 @@ private:
     Ref<UIGaugeBarDefault> BossRaidLifeGaugeBar;
     Ref<UIGaugeBarDefault> BossRaidGroggyGaugeBar;
 
+    Ref<UITrainingMissionInfo> TrainingMissionInfo;
     Ref<UITopStatusBar> TopStatusBar;
 
     std::optional<int> _lastRank;

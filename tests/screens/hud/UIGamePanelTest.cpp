@@ -134,5 +134,29 @@ TEST_F(UIGamePanelTest, AfterTheTrainingAQuestInHandOutlivesTheLaunch) {
     EXPECT_EQ(quests.GetCurQuestValue(), 1);
 }
 
+TEST_F(UIGamePanelTest, TheTrainingBarCountsTheMissionAndGoesWithTheChain) {
+    ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = 1, .MissionNo = 1, .MissionType = TrainingMissionType::LEVEL_UP, .MissionValue = 5},
+             {.Id = 9, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+    TrainingMissionRules& training = user->TrainingMissions();
+    training.SetTrainingMission(1, 3);
+    panel->Show();
+    EXPECT_EQ(WordsOf("ValueText"), "(3/5)");
+    EXPECT_TRUE(WordsOf("TitleText").starts_with("1."));
+    EXPECT_FALSE(IsShown("CompleteObj"));
+
+    training.SetTrainingMission(1, 5);
+    UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
+                         UpdateTrainingMissionEventData{.ResetUI = false});
+    EXPECT_EQ(WordsOf("ValueText"), "(5/5)");
+    EXPECT_TRUE(IsShown("CompleteObj"));
+
+    training.SetTrainingMission(9, 0);
+    UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
+                         UpdateTrainingMissionEventData{.ResetUI = true});
+    EXPECT_FALSE(IsShown("TrainingMissionInfo"));
+}
+
 }  // namespace
 }  // namespace ember

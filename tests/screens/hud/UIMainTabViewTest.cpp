@@ -87,6 +87,7 @@ TEST_F(UIMainTabViewTest, TheDefaultViewShowsAsTheSkillTabOnceUnlocked) {
 TEST_F(UIMainTabViewTest, ATapOnATabAppliesItsRule) {
     Unlock(false);
     ShowOn(MainTabType::NONE);
+    tabs->GetNode().FindDescendant("tabMenu")->SetActive(true);
     Tap("tabMenu");
     EXPECT_EQ(tabs->CurTabType(), MainTabType::MENU);
     Tap("tabMenu");

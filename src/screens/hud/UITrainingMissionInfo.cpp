@@ -1,0 +1,86 @@
+#include "screens/hud/UITrainingMissionInfo.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/MissionRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/MissionTexts.h"
+#include "ui/tweens/UITweens.h"
+
+namespace ember {
+
+namespace {
+
+TrainingMissionRules& Training() {
+    return UserInfoManager::Instance().TrainingMissions();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UITrainingMissionInfo);
+
+void UITrainingMissionInfo::Bind(Bindings& b) {
+    b("TitleText", TitleText);
+    b("ValueText", ValueText);
+    b("CompleteObj", CompleteObj);
+    b("EffectImageTweener", EffectImageTweener);
+}
+
+int UITrainingMissionInfo::DisplayedNumberOf(int missionNo) {
+    const std::vector<int>& order = SharedData().tutorialOrder->tutorialOrders;
+    const auto found = std::ranges::find(order, missionNo);
+    return found == order.end() ? missionNo : static_cast<int>(found - order.begin()) + 1;
+}
+
+void UITrainingMissionInfo::Show() {
+    const TrainingMissionRules& training = Training();
+    if (training.IsLastTrainingMission()) {
+        SetActive(false);
+        return;
+    }
+    SetActive(true);
+    const TrainingMissionInfoData* row = training.GetTrainingMissionRow();
+    const std::string desc = CommonUI::GetTrainingMissionDescString(row ? row->Id : 0);
+    TitleText->SetText(row ? Localization::Dev("{0}.{1}", DisplayedNumberOf(row->MissionNo), desc) : desc);
+    SetCountText();
+    showEffectRoutine.StopAndClear();
+    EffectImageTweener->SetActive(false);
+}
+
+void UITrainingMissionInfo::Hide() {
+    SetActive(false);
+}
+
+void UITrainingMissionInfo::SetCountText() {
+    const TrainingMissionRules& training = Training();
+    const int64_t value = training.GetTrainingMissionValue();
+    const int64_t max = training.GetTrainingMissionMaxValue();
+    ValueText->SetText(Localization::Dev("({0}/{1})", value, max));
+    CompleteObj->SetActive(value >= max);
+}
+
+void UITrainingMissionInfo::OnUpdateTrainingMission(const UpdateTrainingMissionEventData& data) {
+    if (data.ResetUI) {
+        Show();
+        return;
+    }
+    SetCountText();
+    RestartRoutine(showEffectRoutine, ShowEffect());
+}
+
+Routine UITrainingMissionInfo::ShowEffect() {
+    EffectImageTweener->SetActive(true);
+    EffectImageTweener->Ready();
+    EffectImageTweener->StartTween();
+    co_await WaitSecondsRealtime(EffectImageTweener->TweenTime);
+    EffectImageTweener->SetActive(false);
+}
+
+}  // namespace ember
