@@ -94,6 +94,11 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
+/// Events may come before the main scene has its player, as they do on the screens' own test benches.
+bool HasUser() {
+    return UserInfoManager::Find() != nullptr;
+}
+
 void SetAlpha(Image& image, float alpha) {
     Color color = image.GetColor();
     color.a = alpha;
@@ -525,10 +530,15 @@ void UIGamePanel::ShowRank(int rank) {
 }
 
 void UIGamePanel::OnUpdateUserPower() {
-    UpdateUserPower();
+    if (HasUser()) {
+        UpdateUserPower();
+    }
 }
 
 void UIGamePanel::OnUpdateTrainingMissionEvent() {
+    if (!HasUser()) {
+        return;
+    }
     UserInfoManager& user = User();
     if (user.TrainingMissions().IsLastTrainingMission()) {
         // Only the end of the chain, or having no quest at all, picks one: a launch keeps the one in hand.
@@ -537,7 +547,9 @@ void UIGamePanel::OnUpdateTrainingMissionEvent() {
 }
 
 void UIGamePanel::OnUpdateTrainingMission(const UpdateTrainingMissionEventData& data) {
-    TrainingMissionInfo->OnUpdateTrainingMission(data);
+    if (HasUser()) {
+        TrainingMissionInfo->OnUpdateTrainingMission(data);
+    }
 }
 
 void UIGamePanel::OnUpdateStageClear() {
@@ -545,6 +557,9 @@ void UIGamePanel::OnUpdateStageClear() {
 }
 
 void UIGamePanel::OnUpdateOfflineReward() {
+    if (!HasUser()) {
+        return;
+    }
     OfflineRewardObj->SetActive(User().OfflineRewards().GetTotalOfflineTimeMin() > 0);
 }
 
