@@ -6,6 +6,4 @@ void RewardScreens::OpenRandomBoxInfo(int64_t) {}
 
 void RewardScreens::OpenEquipmentInfo(int64_t, int) {}
 
-void RewardScreens::OpenItemInfo(int64_t, Decimal) {}
-
 }  // namespace ember

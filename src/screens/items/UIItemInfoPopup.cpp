@@ -1,0 +1,352 @@
+#include "screens/items/UIItemInfoPopup.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/buffs/BuffRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "screens/items/HeldItemSlot.h"
+#include "screens/rewards/RewardScreens.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/wording/DescriptionTexts.h"
+#include "tables/wording/LackOfResource.h"
+#include "tables/wording/NameTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId NOT_ENOUGH_ITEMS_TEXT{9887};
+constexpr TextId SKILL_AT_MAX_TEXT{10633};
+constexpr TextId SKILL_LEARNT_TEXT{10766};
+constexpr TextId USE_MANY_TEXT{21597};
+constexpr TextId DISASSEMBLE_QUESTION_TEXT{9825};
+constexpr TextId DISASSEMBLE_TEXT{9656};
+constexpr TextId DISASSEMBLE_ALL_TEXT{9522};
+constexpr TextId DISASSEMBLE_CANCEL_TEXT{10803};
+constexpr TextId POWDER_GAINED_TEXT{10113};
+constexpr TextId BUFF_RUNNING_QUESTION_TEXT{9438};
+constexpr TextId USE_TEXT{10260};
+constexpr TextId POTION_STARTED_TEXT{10726};
+
+// The kinds whose use this popup carries out. The others show no use buttons until their screens exist.
+constexpr ItemLinkType USABLE_LINKS[] = {
+    ItemLinkType::SKILL_BOOK,
+    ItemLinkType::BUFF_POTION,
+};
+
+// Kinds that open one at a time or ten at once, instead of with a single button.
+constexpr ItemLinkType BULK_USE_LINKS[] = {
+    ItemLinkType::SUMMON_ITEM,
+    ItemLinkType::SUMMON_RUNE,
+    ItemLinkType::SKILL_BOOK,
+    ItemLinkType::GACHA_ITEM,
+    ItemLinkType::GACHA_RUNE,
+    ItemLinkType::OFFLINE_REWARD,
+    ItemLinkType::OFFLINE_REWARD_QUARTER,
+    ItemLinkType::GACHA_DOLL,
+    ItemLinkType::STAT_BOOK,
+    ItemLinkType::GACHA_ARTIFACT,
+    ItemLinkType::OFFLINE_EXP_POTION_1_HOUR,
+    ItemLinkType::OFFLINE_EXP_POTION_100_HOUR,
+    ItemLinkType::GACHA_FOOD,
+};
+
+// Powder for one skill book: a grade-1 book gives 200, each grade above adds 25.
+constexpr int POWDER_PER_GRADE = 25;
+constexpr int POWDER_BASE = 175;
+constexpr int POWDER_OF_GRADE_ONE = 200;
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+const ItemInfoData* FindItem(int64_t itemId) {
+    return TableManager::ItemInfoTable().TryGetValue(itemId);
+}
+
+bool IsBulkUse(ItemLinkType link) {
+    return std::ranges::find(BULK_USE_LINKS, link) != std::end(BULK_USE_LINKS);
+}
+
+bool IsUsableHere(ItemLinkType link) {
+    return std::ranges::find(USABLE_LINKS, link) != std::end(USABLE_LINKS);
+}
+
+int HeldCount(int64_t itemId) {
+    return static_cast<int>(User().Items().GetItemCount(itemId));
+}
+
+// The magic powder that one skill book of this grade gives.
+int SkillBookPowder(int grade) {
+    return grade == 1 ? POWDER_OF_GRADE_ONE : grade * POWDER_PER_GRADE + POWDER_BASE;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIItemInfoPopup);
+
+void UIItemInfoPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("useBtnGroup", useBtnGroup);
+    b("UseBtn", UseBtn);
+    b("oneUseBtn", oneUseBtn);
+    b("allUseBtn", allUseBtn);
+    b("disassembleBtn", disassembleBtn);
+    b("allUseText", allUseText);
+    b("ItemSlot", ItemSlot);
+    b("NameText", NameText);
+    b("DescText", DescText);
+    b("ContentsRt", ContentsRt);
+    b.Handler("OnUseBtnClick", &UIItemInfoPopup::OnUseBtnClick);
+    b.Handler("OnAllUseBtnClick", &UIItemInfoPopup::OnAllUseBtnClick);
+    b.Handler("OnAllUseNotLimitBtnClick", &UIItemInfoPopup::OnAllUseNotLimitBtnClick);
+    b.Handler("OnDisassembleBtnClick", &UIItemInfoPopup::OnDisassembleBtnClick);
+}
+
+void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isCustom) {
+    _isCustom = isCustom;
+    ItemId = itemId;
+    canUseItem = canUse;
+    thisItemCnt = count;
+
+    const ItemInfoData* item = FindItem(itemId);
+    if (!item) {
+        return;
+    }
+
+    ShowUseGroup(item->Type == ItemType::CONSUMABLE && canUse && IsUsableHere(item->LinkType));
+    ShowPage(*item, count);
+    ShowText(CommonUI::GetItemName(itemId), CommonUI::GetItemDesc(itemId));
+    ShowButtonLooks(count > 0);
+    allUseText->SetText(Localization::Dev(USE_MANY_TEXT, GameVariables::AllUseItemCnt));
+    ShowSingleUseButton(!IsBulkUse(item->LinkType));
+}
+
+void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isCustom,
+                            std::function<void()> callback) {
+    _callback = std::move(callback);
+    SetUI(itemId, count, canUse, isCustom);
+    ShowUseGroup(true);
+    ShowSingleUseButton(true);
+}
+
+void UIItemInfoPopup::SetUI(const Sprite& icon, std::string_view itemName, std::string_view itemInfo) {
+    ItemSlot->FindDescendant("slotIcon")->GetComponent<Image>()->SetSprite(icon);
+    ItemSlot->FindDescendant("slotCount")->GetComponent<Text>()->SetText("");
+    ShowUseGroup(false);
+    disassembleBtn->SetActive(false);
+    ShowText(itemName, itemInfo);
+    ShowButtonLooks(false);
+    ShowSingleUseButton(true);
+}
+
+void UIItemInfoPopup::ShowUseGroup(bool isShown) {
+    useBtnGroup->SetActive(isShown);
+}
+
+void UIItemInfoPopup::ShowSingleUseButton(bool isSingle) {
+    UseBtn->SetActive(isSingle);
+    oneUseBtn->SetActive(!isSingle);
+    allUseBtn->SetActive(!isSingle);
+}
+
+void UIItemInfoPopup::ShowPage(const ItemInfoData& item, Decimal count) {
+    ShowHeldItem(*ItemSlot, item, count);
+    // Only a skill book that is offered for use can be turned into powder.
+    disassembleBtn->SetActive(canUseItem && !_isCustom && item.LinkType == ItemLinkType::SKILL_BOOK);
+}
+
+void UIItemInfoPopup::ShowText(std::string_view name, std::string_view desc) {
+    NameText->SetText(name);
+    DescText->SetText(desc);
+    ContentsRt->SetVerticalNormalizedPosition(1);
+}
+
+void UIItemInfoPopup::ShowButtonLooks(bool isOn) {
+    UseBtn->DoClick(isOn);
+    oneUseBtn->DoClick(isOn);
+    allUseBtn->DoClick(isOn);
+}
+
+void UIItemInfoPopup::Refresh() {
+    SetUI(ItemId, User().Items().GetItemCount(ItemId), canUseItem, false);
+}
+
+void UIItemInfoPopup::OnUseBtnClick() {
+    UseItem(1);
+}
+
+void UIItemInfoPopup::OnAllUseBtnClick() {
+    UseItem(GameVariables::AllUseItemCnt);
+}
+
+void UIItemInfoPopup::OnAllUseNotLimitBtnClick() {
+    UseItem(static_cast<int>(thisItemCnt));
+}
+
+void UIItemInfoPopup::UseItem(int count) {
+    if (_isCustom) {
+        if (const std::function<void()> callback = _callback) {
+            callback();
+        }
+        OnBackBtnClick();
+        return;
+    }
+    if (User().Contents().IsLockedContents(ContentsLockType::ITEM_VIEW, /*showNotice=*/true)) {
+        return;
+    }
+    const ItemInfoData* item = FindItem(ItemId);
+    if (!item) {
+        return;
+    }
+
+    const int uses = std::min(count, HeldCount(ItemId));
+    if (uses <= 0) {
+        UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_ITEMS_TEXT);
+        return;
+    }
+
+    switch (item->LinkType) {
+        case ItemLinkType::NONE:
+            return;
+        case ItemLinkType::SKILL_BOOK:
+            UseSkillBook(*item, uses);
+            break;
+        case ItemLinkType::BUFF_POTION:
+            AskBeforeBuffPotion(*item);
+            return;
+        default:
+            break;
+    }
+    Refresh();
+}
+
+void UIItemInfoPopup::UseSkillBook(const ItemInfoData& item, int uses) {
+    SkillRules& skills = User().Skills();
+    const int64_t skillId = item.LinkId;
+    if (skills.GetRemainSkillCountForMaxLevel(skillId) < 1) {
+        UINoticeManager::ShowDefaultNotice(SKILL_AT_MAX_TEXT);
+        return;
+    }
+
+    const bool isNew = !skills.HasSkill(skillId);
+    int added = 0;
+    while (added < uses && skills.GetRemainSkillCountForMaxLevel(skillId) >= 1) {
+        skills.AddSkill(skillId);
+        ++added;
+    }
+    User().Items().UseItem(ItemId, added, LogSourceType::item_use);
+    CloseWhenUsedUp();
+    if (isNew) {
+        User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    }
+    const SkillInfoData* skill = TableManager::SkillInfoTable().TryGetValue(skillId);
+    const std::string skillName = skill ? Localization::Dev(skill->Name) : std::string();
+    UINoticeManager::ShowSkillNotice(skillId, Localization::Dev(SKILL_LEARNT_TEXT, skillName));
+}
+
+void UIItemInfoPopup::AskBeforeBuffPotion(const ItemInfoData& item) {
+    if (!User().Buffs().HasBuffEffect(static_cast<BuffEffectType>(item.LinkId))) {
+        UseBuffPotion();
+        return;
+    }
+    // Drinking again restarts the buff from now, which throws away what is left of it.
+    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(BUFF_RUNNING_QUESTION_TEXT), BtnType::TWO_BTN,
+                                              {.onLeftClick = Callback(this, &UIItemInfoPopup::UseBuffPotion),
+                                               .buttonName = Localization::Dev(USE_TEXT)});
+}
+
+void UIItemInfoPopup::UseBuffPotion() {
+    const ItemInfoData* item = FindItem(ItemId);
+    if (!item) {
+        return;
+    }
+    ItemRules& items = User().Items();
+    if (!items.CheckItemEnough(ItemId, 1)) {
+        CommonUI::ShowLackOfResourceNotice(ItemId);
+        return;
+    }
+
+    User().Buffs().AddBuffEffect(static_cast<BuffEffectType>(item->LinkId));
+    items.UseItem(ItemId, 1, LogSourceType::item_use);
+    UINoticeManager::ShowItemNotice(ItemId, 1,
+                                    Localization::Dev(POTION_STARTED_TEXT, CommonUI::GetItemName(ItemId)));
+    OnBackBtnClick();
+}
+
+void UIItemInfoPopup::CloseWhenUsedUp() {
+    if (!User().Items().CheckItemEnough(ItemId, 1)) {
+        OnBackBtnClick();
+    }
+}
+
+void UIItemInfoPopup::OnDisassembleBtnClick() {
+    if (User().Contents().IsLockedContents(ContentsLockType::ITEM_VIEW, /*showNotice=*/true)) {
+        return;
+    }
+    const ItemInfoData* item = FindItem(ItemId);
+    if (!item || item->LinkType != ItemLinkType::SKILL_BOOK) {
+        return;
+    }
+
+    Ref<UIConfirmPopup> popup = UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(DISASSEMBLE_QUESTION_TEXT, SkillBookPowder(item->Grade)), BtnType::THREE_BTN,
+        {.onOkClick = Callback(this, &UIItemInfoPopup::DisassembleSkillBookAll),
+         .onLeftClick = Callback(this, &UIItemInfoPopup::DisassembleSkillBook)});
+    if (popup) {
+        popup->SetBtnLabel(0, DISASSEMBLE_TEXT);
+        popup->SetBtnLabel(1, DISASSEMBLE_ALL_TEXT);
+        popup->SetBtnLabel(2, DISASSEMBLE_CANCEL_TEXT);
+    }
+}
+
+void UIItemInfoPopup::DisassembleSkillBook() {
+    const ItemInfoData* item = FindItem(ItemId);
+    ItemRules& items = User().Items();
+    if (!item || !items.CheckItemEnough(ItemId, 1)) {
+        UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_ITEMS_TEXT);
+        return;
+    }
+
+    const int powder = SkillBookPowder(item->Grade);
+    items.UseItem(ItemId, 1, LogSourceType::disassemble);
+    items.AddItemCount(GameVariables::MagicPowderId, powder, LogSourceType::disassemble);
+    CloseWhenUsedUp();
+    if (FindItem(GameVariables::MagicPowderId)) {
+        Refresh();
+        UINoticeManager::ShowItemNotice(
+            GameVariables::MagicPowderId, powder,
+            Localization::Dev(POWDER_GAINED_TEXT, CommonUI::GetItemName(GameVariables::MagicPowderId),
+                              powder));
+    }
+}
+
+void UIItemInfoPopup::DisassembleSkillBookAll() {
+    const int books = HeldCount(ItemId);
+    for (int i = 0; i < books; ++i) {
+        DisassembleSkillBook();
+    }
+}
+
+void RewardScreens::OpenItemInfo(int64_t itemId, Decimal count) {
+    PushPanel<UIItemInfoPopup>()->SetUI(itemId, count, /*canUseItem=*/false);
+}
+
+}  // namespace ember

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Decimal.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Node;
+class ScrollView;
+class Sprite;
+class Text;
+class UIButton;
+struct ItemInfoData;
+
+/// The details of one item, and the place where the player uses it.
+class UIItemInfoPopup : public UIManagedPanel {
+public:
+    /// The item form: what the item is, with its use buttons when `canUseItem` and it is a consumable.
+    void SetUI(int64_t itemId, Decimal count, bool canUseItem, bool isCustom = false);
+    /// The single use button runs `callback` instead of the item's own action when `isCustom`.
+    void SetUI(int64_t itemId, Decimal count, bool canUseItem, bool isCustom, std::function<void()> callback);
+    /// Only to look at: any picture with a free name and text.
+    void SetUI(const Sprite& icon, std::string_view itemName, std::string_view itemInfo);
+
+    void Bind(Bindings& b) override;
+
+    int64_t ItemId = 0;
+
+private:
+    void ShowUseGroup(bool isShown);
+    void ShowSingleUseButton(bool isSingle);
+    void ShowPage(const ItemInfoData& item, Decimal count);
+    void ShowButtonLooks(bool isOn);
+    void ShowText(std::string_view name, std::string_view desc);
+    void Refresh();
+
+    void OnUseBtnClick();
+    void OnAllUseBtnClick();
+    void OnAllUseNotLimitBtnClick();
+    void OnDisassembleBtnClick();
+
+    void UseItem(int count);
+    void UseSkillBook(const ItemInfoData& item, int uses);
+    void AskBeforeBuffPotion(const ItemInfoData& item);
+    void UseBuffPotion();
+    void CloseWhenUsedUp();
+    void DisassembleSkillBook();
+    void DisassembleSkillBookAll();
+
+    Ref<Node> useBtnGroup;
+    Ref<UIButton> UseBtn;
+    Ref<UIButton> oneUseBtn;
+    Ref<UIButton> allUseBtn;
+    Ref<UIButton> disassembleBtn;
+    Ref<Text> allUseText;
+    Ref<Node> ItemSlot;
+    Ref<Text> NameText;
+    Ref<Text> DescText;
+    Ref<ScrollView> ContentsRt;
+
+    Decimal thisItemCnt;
+    bool canUseItem = false;
+    bool _isCustom = false;
+    std::function<void()> _callback;
+};
+
+}  // namespace ember

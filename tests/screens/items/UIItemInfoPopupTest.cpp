@@ -1,0 +1,154 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/buffs/BuffRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "screens/items/UIItemInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/SkillRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t SLASH = 8801;
+constexpr int64_t SLASH_BOOK = 8901;
+constexpr int64_t GRADE_THREE_BOOK = 8902;
+constexpr int64_t POTION = 8903;
+constexpr int64_t WEAPON_CASE = 8904;
+constexpr int64_t POWDER = GameVariables::MagicPowderId;
+constexpr auto EXP_BUFF = BuffEffectType::POTION_EXP_UP;
+
+class UIItemInfoPopupTest : public UITest {
+protected:
+    UIItemInfoPopupTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        constexpr ItemType USABLE = ItemType::CONSUMABLE;
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = SLASH_BOOK,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .Grade = 1,
+                  .LinkType = ItemLinkType::SKILL_BOOK,
+                  .LinkId = SLASH},
+                 {.Id = GRADE_THREE_BOOK,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .Grade = 3,
+                  .LinkType = ItemLinkType::SKILL_BOOK,
+                  .LinkId = SLASH},
+                 {.Id = POTION,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .LinkType = ItemLinkType::BUFF_POTION,
+                  .LinkId = static_cast<int>(EXP_BUFF)},
+                 {.Id = POWDER, .ResName = "gallery_gem", .Type = ItemType::COST},
+                 {.Id = WEAPON_CASE,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .LinkType = ItemLinkType::SUMMON_ITEM,
+                  .LinkId = 1}});
+        PutRows(TableManager::SkillInfoTable(),
+                {{.Id = SLASH, .Grade = 1, .SkillType = SkillType::ATTACK, .MaxLevel = 2}});
+    }
+
+    UIItemInfoPopup& Open(int64_t itemId, int held) {
+        user.Items().SetItem(itemId, held);
+        Ref<UIItemInfoPopup> popup = PushPanel<UIItemInfoPopup>();
+        popup->SetUI(itemId, held, /*canUseItem=*/true);
+        return *popup;
+    }
+
+    Decimal Held(int64_t itemId) const { return user.Items().GetItemCount(itemId); }
+
+    static bool IsOpen() { return !UIPanelStackManager::Instance().IsEmpty(); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIItemInfoPopupTest, SkillBooksTeachOnlyTheCopiesThatTheHighestLevelStillNeeds) {
+    user.Skills().AddSkill(SLASH);
+    const int needed = user.Skills().GetRemainSkillCountForMaxLevel(SLASH);
+    ASSERT_GT(needed, 0);
+    ASSERT_LT(needed, 10);
+
+    Open(SLASH_BOOK, 10);
+    Tap("allUseBtn");
+
+    EXPECT_EQ(user.Skills().GetRemainSkillCountForMaxLevel(SLASH), 0);
+    EXPECT_EQ(Held(SLASH_BOOK), 10 - needed);
+
+    Tap("oneUseBtn");
+    EXPECT_EQ(Held(SLASH_BOOK), 10 - needed);
+}
+
+TEST_F(UIItemInfoPopupTest, UsingWhatIsNoLongerHeldSpendsNothing) {
+    Open(SLASH_BOOK, 3);
+    user.Items().SetItem(SLASH_BOOK, 0);
+    Tap("oneUseBtn");
+
+    EXPECT_FALSE(user.Skills().HasSkill(SLASH));
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(UIItemInfoPopupTest, TheCustomFormOnlyRunsItsCallback) {
+    user.Items().SetItem(POTION, 2);
+    int calls = 0;
+    PushPanel<UIItemInfoPopup>()->SetUI(POTION, 2, true, true, [&calls] { ++calls; });
+    Tap("UseBtn");
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Held(POTION), 2);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIItemInfoPopupTest, DisassemblingEveryBookGivesPowderForEach) {
+    Open(GRADE_THREE_BOOK, 4);
+    Tap("disassembleBtn");
+    Tap("second");
+
+    EXPECT_EQ(Held(GRADE_THREE_BOOK), 0);
+    EXPECT_EQ(Held(POWDER), 4 * 250);
+}
+
+TEST_F(UIItemInfoPopupTest, DisassemblingOneGradeOneBookGivesTwoHundred) {
+    Open(SLASH_BOOK, 2);
+    Tap("disassembleBtn");
+    Tap("first");
+
+    EXPECT_EQ(Held(SLASH_BOOK), 1);
+    EXPECT_EQ(Held(POWDER), 200);
+}
+
+TEST_F(UIItemInfoPopupTest, APotionWhoseBuffRunsAsksBeforeItIsDrunk) {
+    Open(POTION, 2);
+    Tap("UseBtn");
+    EXPECT_TRUE(user.Buffs().HasBuffEffect(EXP_BUFF));
+    EXPECT_EQ(Held(POTION), 1);
+    EXPECT_FALSE(IsOpen());
+
+    Open(POTION, 1);
+    Tap("UseBtn");
+    EXPECT_EQ(Held(POTION), 1);
+    ASSERT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
+    Tap("first");
+    EXPECT_EQ(Held(POTION), 0);
+}
+
+TEST_F(UIItemInfoPopupTest, KindsThatCannotBeUsedHereOfferNoButtons) {
+    Open(WEAPON_CASE, 3);
+
+    EXPECT_THROW(Shown("useBtnGroup"), std::exception);
+}
+
+}  // namespace
+}  // namespace ember
