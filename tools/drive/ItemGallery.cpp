@@ -19,6 +19,7 @@ constexpr int64_t SKILL_BOOK_ID = 4101;
 constexpr int64_t WEAPON_CASE_ID = 509;
 constexpr int64_t POTION_ID = 3001;
 constexpr int64_t ORE_ID = 411;
+constexpr int64_t STAT_BOOK_ID = 3201;
 constexpr int SAMPLE_COUNT = 12;
 
 // The title scene has read no tables yet.
@@ -43,6 +44,7 @@ public:
         b.Handler("ShowCase", &ItemGallery::ShowCase);
         b.Handler("ShowPotion", &ItemGallery::ShowPotion);
         b.Handler("ShowOre", &ItemGallery::ShowOre);
+        b.Handler("ShowStatBook", &ItemGallery::ShowStatBook);
         b.Handler("ShowPicture", &ItemGallery::ShowPicture);
         b.Handler("ShowCustom", &ItemGallery::ShowCustom);
     }
@@ -59,6 +61,7 @@ private:
     void ShowCase() { ShowHeld(WEAPON_CASE_ID, true); }
     void ShowPotion() { ShowHeld(POTION_ID, true); }
     void ShowOre() { ShowHeld(ORE_ID, false); }
+    void ShowStatBook() { ShowHeld(STAT_BOOK_ID, true); }
 
     void ShowPicture() {
         PushPanel<UIItemInfoPopup>()->SetUI(

@@ -11,17 +11,22 @@
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "player/rules/stat_books/StatBookRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/items/HeldItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DescriptionTexts.h"
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
+#include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -44,11 +49,21 @@ constexpr TextId POWDER_GAINED_TEXT{10113};
 constexpr TextId BUFF_RUNNING_QUESTION_TEXT{9438};
 constexpr TextId USE_TEXT{10260};
 constexpr TextId POTION_STARTED_TEXT{10726};
+constexpr TextId STAT_RAISED_TEXT{10736};
+constexpr TextId OFFLINE_TIME_WAITING_TEXT{11742};
+constexpr TextId EXP_GAINED_TEXT{9508};
+constexpr TextId EXP_NOT_GAINED_TEXT{10528};
+
+constexpr int EXP_POTION_MINUTES = 60;
+constexpr int BIG_EXP_POTION_MINUTES = 6000;
 
 // The kinds whose use this popup carries out. The others show no use buttons until their screens exist.
 constexpr ItemLinkType USABLE_LINKS[] = {
     ItemLinkType::SKILL_BOOK,
     ItemLinkType::BUFF_POTION,
+    ItemLinkType::STAT_BOOK,
+    ItemLinkType::OFFLINE_EXP_POTION_1_HOUR,
+    ItemLinkType::OFFLINE_EXP_POTION_100_HOUR,
 };
 
 // Kinds that open one at a time or ten at once, instead of with a single button.
@@ -232,6 +247,17 @@ void UIItemInfoPopup::UseItem(int count) {
         case ItemLinkType::BUFF_POTION:
             AskBeforeBuffPotion(*item);
             return;
+        case ItemLinkType::STAT_BOOK:
+            if (!ReadStatBooks(*item, uses)) {
+                return;
+            }
+            break;
+        case ItemLinkType::OFFLINE_EXP_POTION_1_HOUR:
+            DrinkExpPotions(uses, EXP_POTION_MINUTES);
+            break;
+        case ItemLinkType::OFFLINE_EXP_POTION_100_HOUR:
+            DrinkExpPotions(uses, BIG_EXP_POTION_MINUTES);
+            break;
         default:
             break;
     }
@@ -289,6 +315,56 @@ void UIItemInfoPopup::UseBuffPotion() {
     UINoticeManager::ShowItemNotice(ItemId, 1,
                                     Localization::Dev(POTION_STARTED_TEXT, CommonUI::GetItemName(ItemId)));
     OnBackBtnClick();
+}
+
+bool UIItemInfoPopup::ReadStatBooks(const ItemInfoData& item, int uses) {
+    StatBookRules& books = User().StatBooks();
+    int read = 0;
+    for (int i = 0; i < uses; ++i) {
+        UseStatBookErrorType error = UseStatBookErrorType::NONE;
+        if (books.UseStatBook(ItemId, error)) {
+            User().Items().UseItem(ItemId, 1, LogSourceType::item_use);
+            ++read;
+        } else {
+            books.ShowUseStatBookErrorNotice(error);
+        }
+    }
+    if (read > 0) {
+        User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+        const StatBookInfoData* book = TableManager::StatBookInfoTable().TryGetValue(item.LinkId);
+        if (!book) {
+            return false;
+        }
+        const std::string stat = CommonUI::Highlighted(CommonUI::GetStatTitleText(book->StatType));
+        const std::string gain = CommonUI::Highlighted(ToString(Decimal(book->StatValue * read), "n0"));
+        UINoticeManager::ShowItemNotice(ItemId, read, Localization::Dev(STAT_RAISED_TEXT, stat, gain));
+    }
+    CloseWhenUsedUp();
+    return true;
+}
+
+void UIItemInfoPopup::DrinkExpPotions(int uses, int minutesEach) {
+    OfflineRewardRules& offline = User().OfflineRewards();
+    if (offline.GetTotalOfflineTimeMin() > 0) {
+        UINoticeManager::ShowDefaultNotice(OFFLINE_TIME_WAITING_TEXT);
+        return;
+    }
+
+    // Only the potions whose experience was granted are spent.
+    int granted = 0;
+    for (int i = 0; i < uses; ++i) {
+        int64_t exp = 0;
+        if (offline.ReceiveOfflineExp(minutesEach, exp)) {
+            ++granted;
+        }
+    }
+    if (granted > 0) {
+        User().Items().UseItem(ItemId, granted, LogSourceType::item_use);
+        UINoticeManager::ShowDefaultNotice(EXP_GAINED_TEXT);
+    } else {
+        UINoticeManager::ShowDefaultNotice(EXP_NOT_GAINED_TEXT);
+    }
+    CloseWhenUsedUp();
 }
 
 void UIItemInfoPopup::CloseWhenUsedUp() {

@@ -45,6 +45,9 @@ private:
     void UseSkillBook(const ItemInfoData& item, int uses);
     void AskBeforeBuffPotion(const ItemInfoData& item);
     void UseBuffPotion();
+    /// False when the book's row is missing, which ends the use without a refresh.
+    bool ReadStatBooks(const ItemInfoData& item, int uses);
+    void DrinkExpPotions(int uses, int minutesEach);
     void CloseWhenUsedUp();
     void DisassembleSkillBook();
     void DisassembleSkillBookAll();

@@ -3,10 +3,12 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "player/rules/stat_books/StatBookRules.h"
 #include "screens/items/UIItemInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tests/support/SharedTables.h"
@@ -23,6 +25,8 @@ constexpr int64_t SLASH_BOOK = 8901;
 constexpr int64_t GRADE_THREE_BOOK = 8902;
 constexpr int64_t POTION = 8903;
 constexpr int64_t WEAPON_CASE = 8904;
+constexpr int64_t STAT_BOOK = 8905;
+constexpr int64_t STRENGTH_BOOK = 77;
 constexpr int64_t POWDER = GameVariables::MagicPowderId;
 constexpr auto EXP_BUFF = BuffEffectType::POTION_EXP_UP;
 
@@ -52,11 +56,18 @@ protected:
                   .LinkType = ItemLinkType::BUFF_POTION,
                   .LinkId = static_cast<int>(EXP_BUFF)},
                  {.Id = POWDER, .ResName = "gallery_gem", .Type = ItemType::COST},
+                 {.Id = STAT_BOOK,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .LinkType = ItemLinkType::STAT_BOOK,
+                  .LinkId = STRENGTH_BOOK},
                  {.Id = WEAPON_CASE,
                   .ResName = "gallery_gem",
                   .Type = USABLE,
                   .LinkType = ItemLinkType::SUMMON_ITEM,
                   .LinkId = 1}});
+        PutRows(TableManager::StatBookInfoTable(),
+                {{.Id = STRENGTH_BOOK, .Grade = 1, .StatType = StatType::ADD_STR, .StatValue = 5}});
         PutRows(TableManager::SkillInfoTable(),
                 {{.Id = SLASH, .Grade = 1, .SkillType = SkillType::ATTACK, .MaxLevel = 2}});
     }
@@ -142,6 +153,21 @@ TEST_F(UIItemInfoPopupTest, APotionWhoseBuffRunsAsksBeforeItIsDrunk) {
     ASSERT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
     Tap("first");
     EXPECT_EQ(Held(POTION), 0);
+}
+
+TEST_F(UIItemInfoPopupTest, StatBooksAreSpentOnlyForTheReadingsThatTheBookStillAllows) {
+    const int readable = StatBookRules::GetMaxStatBookUseCount(STRENGTH_BOOK);
+    user.Items().SetItem(STAT_BOOK, 1);
+    UseStatBookErrorType error = UseStatBookErrorType::NONE;
+    for (int i = 0; i < readable - 2; ++i) {
+        ASSERT_TRUE(user.StatBooks().UseStatBook(STAT_BOOK, error));
+    }
+
+    Open(STAT_BOOK, 10);
+    Tap("allUseBtn");
+
+    EXPECT_EQ(user.StatBooks().GetStatBookLevel(STRENGTH_BOOK), readable);
+    EXPECT_EQ(Held(STAT_BOOK), 8);
 }
 
 TEST_F(UIItemInfoPopupTest, KindsThatCannotBeUsedHereOfferNoButtons) {
