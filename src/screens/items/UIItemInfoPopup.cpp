@@ -11,6 +11,8 @@
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/AchievementRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stat_books/StatBookRules.h"
@@ -21,6 +23,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DescriptionTexts.h"
@@ -46,6 +49,7 @@ constexpr TextId DISASSEMBLE_TEXT{9656};
 constexpr TextId DISASSEMBLE_ALL_TEXT{9522};
 constexpr TextId DISASSEMBLE_CANCEL_TEXT{10803};
 constexpr TextId POWDER_GAINED_TEXT{10113};
+constexpr TextId BOOKS_NEEDED_FOR_MISSION_TEXT{10162};
 constexpr TextId BUFF_RUNNING_QUESTION_TEXT{9438};
 constexpr TextId USE_TEXT{10260};
 constexpr TextId POTION_STARTED_TEXT{10726};
@@ -102,6 +106,12 @@ bool IsBulkUse(ItemLinkType link) {
 
 bool IsUsableHere(ItemLinkType link) {
     return std::ranges::find(USABLE_LINKS, link) != std::end(USABLE_LINKS);
+}
+
+// The training mission that asks for a skill to be learnt needs the books.
+bool IsLearningSkills() {
+    const TrainingMissionInfoData* mission = User().TrainingMissions().GetTrainingMissionRow();
+    return mission && mission->MissionType == TrainingMissionType::LEARN_SKILL;
 }
 
 int HeldCount(int64_t itemId) {
@@ -279,6 +289,8 @@ void UIItemInfoPopup::UseSkillBook(const ItemInfoData& item, int uses) {
         ++added;
     }
     User().Items().UseItem(ItemId, added, LogSourceType::item_use);
+    User().Achievements().AddAchievementValue(AchievementType::ACC_USE_SKILLBOOK_COUNT, added);
+    User().TrainingMissions().AddTrainingMissionValue(TrainingMissionType::LEARN_SKILL, skillId, added);
     CloseWhenUsedUp();
     if (isNew) {
         User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
@@ -379,6 +391,10 @@ void UIItemInfoPopup::OnDisassembleBtnClick() {
     }
     const ItemInfoData* item = FindItem(ItemId);
     if (!item || item->LinkType != ItemLinkType::SKILL_BOOK) {
+        return;
+    }
+    if (IsLearningSkills()) {
+        UINoticeManager::ShowDefaultNotice(BOOKS_NEEDED_FOR_MISSION_TEXT);
         return;
     }
 

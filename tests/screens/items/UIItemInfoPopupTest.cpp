@@ -2,6 +2,7 @@
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stat_books/StatBookRules.h"
 #include "screens/items/UIItemInfoPopup.h"
@@ -10,6 +11,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -138,6 +140,21 @@ TEST_F(UIItemInfoPopupTest, DisassemblingOneGradeOneBookGivesTwoHundred) {
 
     EXPECT_EQ(Held(SLASH_BOOK), 1);
     EXPECT_EQ(Held(POWDER), 200);
+}
+
+TEST_F(UIItemInfoPopupTest, BooksAreKeptWhileTheTrainingAsksForASkillToBeLearnt) {
+    constexpr int64_t LEARN_MISSION = 7001;
+    PutRows(TableManager::TrainingMissionInfoTable(), {{.Id = LEARN_MISSION,
+                                                        .MissionType = TrainingMissionType::LEARN_SKILL,
+                                                        .MissionSubValue = SLASH,
+                                                        .MissionValue = 1}});
+    user.TrainingMissions().SetTrainingMission(LEARN_MISSION, 0);
+
+    Open(SLASH_BOOK, 2);
+    Tap("disassembleBtn");
+
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+    EXPECT_EQ(Held(SLASH_BOOK), 2);
 }
 
 TEST_F(UIItemInfoPopupTest, APotionWhoseBuffRunsAsksBeforeItIsDrunk) {
