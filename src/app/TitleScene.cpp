@@ -38,7 +38,9 @@
 #include "screens/title/TitleLogo.h"
 #include "screens/title/UIAuthKeyLoginPopUp.h"
 #include "screens/title/UICheatUserPopup.h"
+#include "screens/title/UILoadFromServerPopup.h"
 #include "screens/title/UIMaintenancePopup.h"
+#include "screens/title/UIShowInfoFromServerPopup.h"
 #include "screens/title/UITermsOfUsePopup.h"
 #include "screens/title/UITitleScenePanel.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -135,6 +137,8 @@ void TitleScene::OnStart() {
     *current = this;
     AuthKeyLoginPopUp = UIManagedPanel::Get<UIAuthKeyLoginPopUp>();
     CheatUserPopup = UIManagedPanel::Get<UICheatUserPopup>();
+    LoadFromServerPopup = UIManagedPanel::Get<UILoadFromServerPopup>();
+    ShowInfoFromServerPopup = UIManagedPanel::Get<UIShowInfoFromServerPopup>();
     TermsOfUsePopup = UIManagedPanel::Get<UITermsOfUsePopup>();
     StartRoutine(Opening());
 }
@@ -211,9 +215,13 @@ void TitleScene::UpdateState() {
 }
 
 Task<> TitleScene::RunState(State state) {
+    co_await Guarded(state, RunBody(state));
+}
+
+Task<> TitleScene::Guarded(State state, Task<> step) {
     // A step that throws would leave the title waiting: the player gets the retry instead.
     try {
-        co_await RunBody(state);
+        co_await step;
     } catch (const OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {

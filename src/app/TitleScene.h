@@ -19,6 +19,8 @@ namespace ember {
 class Fields;
 class JsonValue;
 class UIAuthKeyLoginPopUp;
+class UILoadFromServerPopup;
+class UIShowInfoFromServerPopup;
 class UICheatUserPopup;
 class UITermsOfUsePopup;
 class UITitleScenePanel;
@@ -114,6 +116,8 @@ private:
     void HideProgress();
     Task<> RunState(State state);
     Task<> RunBody(State state);
+    /// Awaits a step of `state`; one that fails offers the retry, unless the start has moved on.
+    Task<> Guarded(State state, Task<> step);
 
     // The states
 
@@ -186,6 +190,9 @@ private:
     Ref<Node> ManagerObject;
     Ref<UITitleScenePanel> TitleScenePanel;
     Ref<UIAuthKeyLoginPopUp> AuthKeyLoginPopUp;
+    Ref<UILoadFromServerPopup> LoadFromServerPopup;
+    /// Opened by no step of the start.
+    Ref<UIShowInfoFromServerPopup> ShowInfoFromServerPopup;
     Ref<UICheatUserPopup> CheatUserPopup;
     Ref<UITermsOfUsePopup> TermsOfUsePopup;
 

@@ -28,6 +28,7 @@
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/title/UICheatUserPopup.h"
+#include "screens/title/UILoadFromServerPopup.h"
 #include "screens/title/UITitleScenePanel.h"
 #include "sdk/auth/VantelLogin.h"
 #include "session/QXVantelManager.h"
@@ -239,7 +240,7 @@ Task<> TitleScene::ShowLoadFromServerPopup(TextId title, bool isPop) {
     co_await CheckUserCharacter(title, isPop);
 }
 
-Task<> TitleScene::CheckUserCharacter(TextId /*title*/, bool /*isPop*/) {
+Task<> TitleScene::CheckUserCharacter(TextId title, bool isPop) {
     CharacterCalls& characters = Session().Of<CharacterCalls>();
     // Without an active character the next state makes a new one.
     if (!co_await characters.CheckCharacter({}, Callback(this, &TitleScene::MoveNextState))) {
@@ -253,7 +254,17 @@ Task<> TitleScene::CheckUserCharacter(TextId /*title*/, bool /*isPop*/) {
     if (cloudTime) {
         User().CloudSave().SetUploadServerDataTime(*cloudTime);
     }
-    co_await LoadDataFromVantel();
+    if (!isPop) {
+        co_await LoadDataFromVantel();
+        co_return;
+    }
+    std::string nickname;
+    co_await characters.GetLocalData(LocalSaveDataType::SUB_DATA, [&nickname](const std::string& json) {
+        nickname = Json::Parse<UserSubInfo>(json).UserName.value_or("");
+    });
+    LoadFromServerPopup->SetUI(Localization::Dev(title), nickname,
+                               [this] { Guarded(curState, LoadDataFromVantel()); });
+    PushPanel(*LoadFromServerPopup);
 }
 
 Task<> TitleScene::LoadDataFromVantel() {
