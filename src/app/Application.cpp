@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/analytics/FirebaseUserProperty.h"
 #include "backend/LocalBackend.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resettable.h"
@@ -20,6 +21,7 @@ Application::Application(const StartOptions& options) : dataFolder(options.dataF
     }
 
     ChooseBackend(options);
+    RegisterFirebaseUserProperties();
     Scenes::Load(options.firstScene);
 }
 
