@@ -27,6 +27,11 @@ void Faults::Clear() {
     cleared.notify_all();
 }
 
+std::vector<std::string> Faults::SeenPaths() {
+    const std::lock_guard lock(mutex);
+    return seenPaths;
+}
+
 Response Faults::Apply(const Request& request, const std::function<Response()>& serve) {
     const std::optional<Order> order = Take(request.path);
     if (!order) {
@@ -55,6 +60,7 @@ void Faults::Add(Order order) {
 
 std::optional<Faults::Order> Faults::Take(const std::string& path) {
     const std::lock_guard lock(mutex);
+    seenPaths.push_back(path);
     const auto found =
         std::ranges::find_if(orders, [&](const Order& order) { return Contains(path, order.pathPart); });
     if (found == orders.end()) {

@@ -32,6 +32,9 @@ public:
 
     Response Apply(const Request& request, const std::function<Response()>& serve);
 
+    /// The path of every request so far, in the order they came, so that a test can spoil each in turn.
+    std::vector<std::string> SeenPaths();
+
 private:
     enum class Kind {
         Drop,
@@ -55,6 +58,7 @@ private:
     std::mutex mutex;
     std::condition_variable cleared;
     std::vector<Order> orders;
+    std::vector<std::string> seenPaths;
     int clearCount = 0;
 };
 

@@ -2,10 +2,14 @@
 
 #include "app/TitleScene.h"
 #include "backend/LocalBackend.h"
+#include "backend/framework/Context.h"
+#include "backend/framework/Database.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Version.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -103,6 +107,46 @@ TEST_F(TitleSceneTest, ADownloadedVersionCountsOnlyForTheAppThatStoredIt) {
         TitleScene::SetLoadLocalizationVersion({.appVersion = other, .dataVersion = 3});
         EXPECT_FALSE(TitleScene::GetLoadLocalizationDataVersion()) << other;
     }
+}
+
+constexpr int64_t GOLD_ID = 100;
+constexpr int GOLD = 123'456;
+
+/// The records of the first character's cloud copy, as the backend holds them.
+std::string CloudCopy(backend::Context& context) {
+    std::string copy;
+    for (const backend::Row& row :
+         context.db.Rows("SELECT key, value FROM save_tables WHERE character = 1 ORDER BY key", {})) {
+        copy += row.Text("key") + "=" + row.Text("value") + "\n";
+    }
+    return copy;
+}
+
+TEST_F(TitleSceneTest, ASaveThatAnotherDeviceTookOverIsNotOverwrittenByTheQuit) {
+    Run("enter");
+    std::string taken;
+    driver.Backend()->Operate([&taken](backend::Context& context) {
+        // What the other device's upload leaves: a token that this one never saw.
+        context.db.Run("UPDATE saves SET token = 'another device', session = 0 WHERE character = 1", {});
+        taken = CloudCopy(context);
+    });
+    ASSERT_FALSE(taken.empty());
+    UserInfoManager::Instance().Items().SetItem(GOLD_ID, GOLD);
+
+    Run("quit");
+    std::string after;
+    driver.Backend()->Operate([&after](backend::Context& context) { after = CloudCopy(context); });
+    EXPECT_EQ(after, taken);
+}
+
+TEST_F(TitleSceneTest, QuittingRightAfterAChangeKeepsItForTheNextStart) {
+    // Only the cloud copy is a whole save, so the change survives only if the quit waited for its upload.
+    Run("enter");
+    UserInfoManager::Instance().Items().SetItem(GOLD_ID, GOLD);
+
+    Run("restart");
+    ASSERT_TRUE(Reaches("mainView", LONG_PATIENCE_SECONDS));
+    EXPECT_EQ(UserInfoManager::Instance().Items().GetItemCount(GOLD_ID), GOLD);
 }
 
 }  // namespace

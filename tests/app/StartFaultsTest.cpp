@@ -1,0 +1,223 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "backend/LocalBackend.h"
+#include "engine/scene/Scenes.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/NodeQuery.h"
+#include "tools/drive/ScriptLine.h"
+
+namespace ember {
+namespace {
+
+/// Long enough for the time-outs of the table versions and the shared tables.
+constexpr double PATIENCE_SECONDS = 120;
+/// How long a stalled answer is held back, in real time: the game's clock stands still meanwhile.
+constexpr auto STALL = std::chrono::milliseconds(300);
+/// A popup that the player answers with its first button, which is the retry, more often than this is a loop.
+constexpr int MAX_RETRIES = 3;
+/// One table request stands for all of them: they go through one loader.
+constexpr const char* TABLES_PATH = "/shared/static-data/";
+constexpr const char* TABLE_PATH = "/shared/static-data/0.1.0/a";
+
+enum class Start {
+    FIRST,
+    SECOND
+};
+enum class Spoil {
+    DROPPED,
+    ERROR_500,
+    GARBAGE,
+    STALLED
+};
+
+/// The requests of each start, each once; a fault spoils the first request whose path holds the text.
+const std::vector<std::string> FIRST_START_PATHS{"/config.json",
+                                                 "/_catalog.json",
+                                                 TABLE_PATH,
+                                                 "/game-status",
+                                                 "/auth/provider/find",
+                                                 "/user",
+                                                 "/auth/provider/link",
+                                                 "/auth/login",
+                                                 "/character/list",
+                                                 "/user/ban/check",
+                                                 "/character",
+                                                 "/character/1/data/common/string",
+                                                 "/character/1/server/createdTime",
+                                                 "/integrated/1",
+                                                 "/invitation/1",
+                                                 "/character/1/language"};
+const std::vector<std::string> SECOND_START_PATHS{"/config.json",
+                                                  "/_catalog.json",
+                                                  TABLE_PATH,
+                                                  "/game-status",
+                                                  "/auth/provider/find",
+                                                  "/auth/login",
+                                                  "/user",
+                                                  "/character/list",
+                                                  "/character/1/data/common/part",
+                                                  "/user/ban/check",
+                                                  "/character/1/data/common",
+                                                  "/character/1/server/createdTime",
+                                                  "/integrated/1",
+                                                  "/invitation/1",
+                                                  "/character/1/language"};
+
+/// Each request of the first or the second start, spoiled one way at a time: the start either goes through
+/// or offers a retry that then does, and the start after it finds the same player without asking anything.
+class StartFaultsTest : public testing::TestWithParam<std::tuple<Start, Spoil>> {
+protected:
+    /// A fresh device and backend.
+    struct World {
+        World() : driver(StartOptions{.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE) {}
+
+        ~World() {
+            try {
+                driver.Finish();
+            } catch (const DriveError&) {
+            }
+        }
+
+        TemporaryFolder folder;
+        Driver driver;
+    };
+
+    void Run(const std::string& text) {
+        ScriptLine line(text);
+        FindCommand(line.Word()).run(world->driver, line);
+    }
+
+    bool Shows(const std::string& query) { return !FindNodes(query).empty(); }
+
+    void StepThroughErrors() {
+        try {
+            world->driver.Step();
+        } catch (const DriveError&) {
+            // What the game logs while it recovers is not the question here.
+        }
+    }
+
+    /// False while the popup still fades in, or input is otherwise locked.
+    bool TryTap(const std::string& query) {
+        try {
+            Run("tap " + query);
+            return true;
+        } catch (const DriveError&) {
+            return false;
+        }
+    }
+
+    void Plan(Spoil spoil, const std::string& path) {
+        backend::Faults& faults = world->driver.Backend()->PlannedFaults();
+        switch (spoil) {
+            case Spoil::DROPPED:
+                faults.Drop(path);
+                break;
+            case Spoil::ERROR_500:
+                faults.Refuse(path, backend::Status::InternalError);
+                break;
+            case Spoil::GARBAGE:
+                faults.Garble(path);
+                break;
+            case Spoil::STALLED:
+                faults.Delay(path);
+                releaser = std::jthread([&faults] {
+                    std::this_thread::sleep_for(STALL);
+                    faults.Clear();
+                });
+                break;
+        }
+    }
+
+    /// Plays the start as a player would, agreeing to the terms and taking each retry, until the main scene
+    /// or, while a fault is planned, the screen that asks for a restart after the last save. Returns what
+    /// stopped it otherwise. A clean start after a faulted one is the player coming back: it asks nothing.
+    std::string PlayToMainScene(bool isFaulted) {
+        constexpr double FRAME_SECONDS = 1.0 / 30;
+        int retries = 0;
+        for (double waited = 0; waited < PATIENCE_SECONDS; waited += FRAME_SECONDS) {
+            if (Shows("mainView")) {
+                return "";
+            }
+            if (Shows("GetOutScene/quitBtn")) {
+                return isFaulted ? "" : "the game was left";
+            }
+            if (Shows("UITermsOfUsePopup/GameStartBtn")) {
+                if (!isFaulted && hasAgreed) {
+                    return "the terms were asked again";
+                }
+                hasAgreed = true;
+                TryTap("UITermsOfUsePopup/GameStartBtn");
+            } else if (Shows("UIConfirmPopup/first") && TryTap("UIConfirmPopup/first") &&
+                       ++retries > MAX_RETRIES) {
+                return "the retry never helps";
+            }
+            StepThroughErrors();
+        }
+        return "the start hangs";
+    }
+
+    std::jthread releaser;
+    std::unique_ptr<World> world;
+    bool hasAgreed = false;
+};
+
+TEST_P(StartFaultsTest, EachRequestRecoversAndTheNextStartFindsTheSameSave) {
+    const auto [start, spoil] = GetParam();
+    const bool isSecond = start == Start::SECOND;
+    for (const std::string& path : isSecond ? SECOND_START_PATHS : FIRST_START_PATHS) {
+        SCOPED_TRACE(path);
+        world = std::make_unique<World>();
+        hasAgreed = isSecond;
+        if (isSecond) {
+            Run("enter");
+            Run("restart");
+        }
+        Plan(spoil, path);
+        ASSERT_EQ(PlayToMainScene(true), "");
+        releaser = {};
+
+        Run("restart");
+        ASSERT_EQ(PlayToMainScene(false), "");
+        Run("expect SceneLoader/UUIDText \"UUID : 1\"");
+        world.reset();
+    }
+}
+
+/// Keeps the table above whole as the start changes.
+TEST(StartRequestsTest, TheTableOfFaultsHoldsEveryRequestOfBothStarts) {
+    const TemporaryFolder folder;
+    Driver driver(StartOptions{.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE);
+    const auto expectCovered = [&driver](const std::vector<std::string>& table) {
+        for (const std::string& path : driver.Backend()->PlannedFaults().SeenPaths()) {
+            const bool isCovered =
+                path.starts_with(TABLES_PATH) || std::ranges::any_of(table, [&path](const std::string& part) {
+                    return path.find(part) != std::string::npos;
+                });
+            EXPECT_TRUE(isCovered) << path;
+        }
+    };
+    ScriptLine enter("enter");
+    FindCommand("enter").run(driver, enter);
+    expectCovered(FIRST_START_PATHS);
+
+    driver.Restart();
+    ASSERT_TRUE(driver.WaitUntil([] { return !FindNodes("mainView").empty(); }, PATIENCE_SECONDS));
+    expectCovered(SECOND_START_PATHS);
+    driver.Finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartFaultsTest,
+                         testing::Combine(testing::Values(Start::FIRST, Start::SECOND),
+                                          testing::Values(Spoil::DROPPED, Spoil::ERROR_500, Spoil::GARBAGE,
+                                                          Spoil::STALLED)));
+
+}  // namespace
+}  // namespace ember
