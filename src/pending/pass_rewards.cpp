@@ -1,5 +1,6 @@
 #include "player/ports/RewardModels.h"
 #include "screens/rewards/RewardScreens.h"
+#include "tables/ports/PassIcons.h"
 
 namespace ember {
 
@@ -10,5 +11,13 @@ void RewardModels::RefreshMissionPass() {}
 void RewardScreens::OpenSeasonPassInfo(int) {}
 
 void RewardScreens::OpenMissionPassInfo(int) {}
+
+std::string GetSeasonPassIconSprite(int) {
+    return {};
+}
+
+std::string GetMissionPassIconSprite(int) {
+    return {};
+}
 
 }  // namespace ember

@@ -1,10 +1,15 @@
 #include "player/ports/RewardModels.h"
 #include "screens/rewards/RewardScreens.h"
+#include "tables/ports/PassIcons.h"
 
 namespace ember {
 
 void RewardModels::SetVipLevel(int) {}
 
 void RewardScreens::OpenVipInfo(int) {}
+
+std::string GetVipSpriteByLevel(int) {
+    return {};
+}
 
 }  // namespace ember

@@ -17,7 +17,7 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stat_books/StatBookRules.h"
 #include "player/rules/stats/TotalStatRules.h"
-#include "screens/items/HeldItemSlot.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -136,6 +136,7 @@ void UIItemInfoPopup::Bind(Bindings& b) {
     b("disassembleBtn", disassembleBtn);
     b("allUseText", allUseText);
     b("ItemSlot", ItemSlot);
+    b("itemIcon", itemIcon);
     b("NameText", NameText);
     b("DescText", DescText);
     b("ContentsRt", ContentsRt);
@@ -173,8 +174,9 @@ void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isC
 }
 
 void UIItemInfoPopup::SetUI(const Sprite& icon, std::string_view itemName, std::string_view itemInfo) {
-    ItemSlot->FindDescendant("slotIcon")->GetComponent<Image>()->SetSprite(icon);
-    ItemSlot->FindDescendant("slotCount")->GetComponent<Text>()->SetText("");
+    ItemSlot->SetEmpty();
+    itemIcon->GetNode().SetActive(true);
+    itemIcon->SetSprite(icon);
     ShowUseGroup(false);
     disassembleBtn->SetActive(false);
     ShowText(itemName, itemInfo);
@@ -193,7 +195,7 @@ void UIItemInfoPopup::ShowSingleUseButton(bool isSingle) {
 }
 
 void UIItemInfoPopup::ShowPage(const ItemInfoData& item, Decimal count) {
-    ShowHeldItem(*ItemSlot, item, count);
+    ItemSlot->SetUI(item.Id, count, {});
     // Only a skill book that is offered for use can be turned into powder.
     disassembleBtn->SetActive(canUseItem && !_isCustom && item.LinkType == ItemLinkType::SKILL_BOOK);
 }

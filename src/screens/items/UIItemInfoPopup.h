@@ -12,6 +12,8 @@ class ScrollView;
 class Sprite;
 class Text;
 class UIButton;
+class UIItemSlot;
+class Image;
 struct ItemInfoData;
 
 /// The details of one item, and the place where the player uses it.
@@ -58,7 +60,9 @@ private:
     Ref<UIButton> allUseBtn;
     Ref<UIButton> disassembleBtn;
     Ref<Text> allUseText;
-    Ref<Node> ItemSlot;
+    Ref<UIItemSlot> ItemSlot;
+    /// The picture of the display-only form.
+    Ref<Image> itemIcon;
     Ref<Text> NameText;
     Ref<Text> DescText;
     Ref<ScrollView> ContentsRt;

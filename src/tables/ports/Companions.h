@@ -11,6 +11,10 @@ namespace ember {
 struct CompanionSummary {
     std::string Name;
     int Grade = 0;
+    /// The sprite in the kind's own atlas; for a special appearance, its `SpecialResName` in the public one.
+    std::string ResName;
+    /// A beast demon that is only a piece of one.
+    bool IsPiece = false;
 };
 
 /// From the cache of that kind's model, such as `GetSoulCache`. Absent for an id that it does not know.
