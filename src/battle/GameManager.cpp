@@ -11,6 +11,7 @@
 #include "battle/flow/StageStarts.h"
 #include "battle/ports/BattleHud.h"
 #include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
 #include "core/options/OptionManager.h"
 #include "core/scene/Routines.h"
 #include "core/texts/Localization.h"
@@ -31,6 +32,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "player/services/AnalyticsServices.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "services/notifications/LocalPushManager.h"
 #include "session/ports/ExitScene.h"
 #include "tables/StageKinds.h"
@@ -166,9 +168,17 @@ Routine GameManager::StartGameRoutine() {
     }
     co_await NextFrame();
     bool isLoaded = false;
-    TableManager::Instance().LoadTable({}, {}, [&isLoaded] { isLoaded = true; });
+    // Without the title there are no downloads: every table is the one that the game ships.
+    const std::vector<std::string>& names = TableManager::GameTableNames();
+    TableManager::Instance().LoadTable(TableNames(names.begin(), names.end()), {},
+                                       [&isLoaded] { isLoaded = true; });
     while (!isLoaded) {
         co_await NextFrame();
+    }
+    if (!vantel::VantelStaticData::Get().HasShared()) {
+        // Opened on its own, as the galleries open it, the scene has no session and so nothing to fight.
+        DebugWrapper::LogWarning("The main scene was opened without the title: there is no fight");
+        co_return;
     }
     if (SaveLoadManager::HasSaveData()) {
         User().LoadData();

@@ -32,30 +32,6 @@ void CloseBattleFieldConfirmPopup() {}
 
 void PushSoulTowerDungeonPanel() {}
 
-void ShowDamage(DamageFontType, double, Vector3) {}
-
-void ShowText(TextId, Vector3) {}
-
-void AddFx(const std::string&, Vector3, bool) {}
-
-void PlaySoundEffect(const std::string&, float, float) {}
-
-void PlayMusic(const std::string&) {}
-
-void ShakeCamera(float, float, int) {}
-
-void SetOrthographicSize(float) {}
-
-void TweenOrthographicSize(float, float) {}
-
-void FollowPlayer(Vector3) {}
-
-void TweenAddedOffset(Vector3, Vector3, float) {}
-
-float ScreenRangeRightX() {
-    return 0;
-}
-
 double PvpIncreaseBase() {
     return 1;
 }

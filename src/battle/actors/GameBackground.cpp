@@ -16,7 +16,7 @@ constexpr int PIECES_PER_LAYER = 2;
 void GameBackground::Bind(Bindings& b) {
     Component::Bind(b);
     b("BackgroundList", BackgroundList);
-    b.Optional("MoveSpeedList", MoveSpeedList);
+    b.Setter("MoveSpeedList", [this](std::string_view text) { ParseSetting(text, MoveSpeedList); });
 }
 
 void GameBackground::OnCreate() {

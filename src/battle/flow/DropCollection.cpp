@@ -99,7 +99,7 @@ void DropCollection::HealWithDevilBlood(int count) {
     BattleHud::ShowPlayerGaugeBarEffect();
     player.Flash(1, 0, FLASH_SECONDS);
     BattleHud::ShowDamage(DamageFontType::NORMAL_HEAL, player.CurHp - before,
-                          player.GetNode().Position() + Vector3{0, player.Top(), 0});
+                          player.GetNode().Position() + Vector3{0, player.Top(), 0}, &player.GetNode());
 }
 
 void DropCollection::AddDropItemToMap(int64_t itemId, Decimal count) {

@@ -92,13 +92,15 @@ void MonsterDamage::ShowOwnerChanges(const MissileData& data, const SkillInfoDat
     if (data.DamageToOwner >= 1) {
         player.GetHurt(data.DamageToOwner);
         BattleHud::ShowPlayerGaugeBarEffect();
-        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, data.DamageToOwner, OverHead(player));
+        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, data.DamageToOwner, OverHead(player),
+                              &player.GetNode());
     }
     if (data.HealToOwner >= 1) {
         const double before = player.CurHp;
         player.AddHp(data.HealToOwner);
         BattleHud::ShowPlayerGaugeBarEffect();
-        BattleHud::ShowDamage(DamageFontType::NORMAL_HEAL, player.CurHp - before, OverHead(player));
+        BattleHud::ShowDamage(DamageFontType::NORMAL_HEAL, player.CurHp - before, OverHead(player),
+                              &player.GetNode());
     }
     const double healPerAttack =
         User().SkillStones().GetSkillStoneEffectValue(skill.Id, SkillStoneEffectType::HEAL_PER_ATTACK);
@@ -106,7 +108,7 @@ void MonsterDamage::ShowOwnerChanges(const MissileData& data, const SkillInfoDat
         const double heal = healPerAttack * player.GetMaxHp() * 0.01;
         player.AddHp(heal);
         BattleHud::ShowPlayerGaugeBarEffect();
-        BattleHud::ShowDamage(DamageFontType::NORMAL_HEAL, heal, OverHead(player));
+        BattleHud::ShowDamage(DamageFontType::NORMAL_HEAL, heal, OverHead(player), &player.GetNode());
     }
 }
 
@@ -178,7 +180,7 @@ void MonsterDamage::RollNormalAttackProcs(GameMonster& monster) {
 void MonsterDamage::ShowHit(GameMonster& monster, DamageType type, double damage, bool isOnScreen) {
     if (type == DamageType::EVADE) {
         if (isOnScreen) {
-            BattleHud::ShowText(MISS_TEXT, HitPoint(monster));
+            BattleHud::ShowText(MISS_TEXT, HitPoint(monster), &monster.GetNode());
         }
         return;
     }
@@ -190,8 +192,8 @@ void MonsterDamage::ShowHit(GameMonster& monster, DamageType type, double damage
         BattleHud::AddFx(effect, HitPoint(monster), false);
     }
     if (isOnScreen) {
-        BattleHud::ShowDamage(look->font, damage,
-                              monster.GetNode().Position() + Vector3{0, monster.Top(), 0});
+        BattleHud::ShowDamage(look->font, damage, monster.GetNode().Position() + Vector3{0, monster.Top(), 0},
+                              &monster.GetNode());
         BattleHud::ShakeCamera(look->shakePower, look->shakeTime, look->shakeCount);
     }
 }
@@ -296,7 +298,8 @@ void MonsterDamage::DamageToMonster(GameMonster& monster, const MissileData& dat
         monster.StopAttack();
         if (isOnScreen) {
             BattleHud::ShowText(ATTACK_RESET_TEXT,
-                                monster.GetNode().Position() + Vector3{0, monster.Top(), 0});
+                                monster.GetNode().Position() + Vector3{0, monster.Top(), 0},
+                                &monster.GetNode());
         }
     }
     const double damagePerAttack = Stat(StatType::DAMAGE_PER_ATTACK);
@@ -304,7 +307,7 @@ void MonsterDamage::DamageToMonster(GameMonster& monster, const MissileData& dat
         const double cost = damagePerAttack * player.GetMaxHp() / 100;
         player.GetHurt(cost);
         BattleHud::ShowPlayerGaugeBarEffect();
-        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, cost, OverHead(player));
+        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, cost, OverHead(player), &player.GetNode());
     }
 
     double damage = data.DamageToTarget;

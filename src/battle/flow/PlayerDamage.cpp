@@ -101,9 +101,9 @@ void PlayerDamage::DamageToPlayer(GamePlayer& player, const MissileData& data) {
         }
         BattleHud::ShowPlayerGaugeBarEffect();
         BattleHud::AddFx("fx_hit_white_3", player.GetCenterPos(), false);
-        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, damage, OverHead(player));
+        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, damage, OverHead(player), &player.GetNode());
     } else if (data.DamageType == DamageType::EVADE) {
-        BattleHud::ShowText(MISS_TEXT, OverHead(player));
+        BattleHud::ShowText(MISS_TEXT, OverHead(player), &player.GetNode());
     }
 }
 
@@ -112,13 +112,15 @@ void PlayerDamage::HealAttacker(GamePlayerUser& user, const MissileData& data) {
     if (data.DamageToOwner >= 1) {
         user.GamePlayer::GetHurt(HitQueue::GetCalculationDamage(data.DamageToOwner));
         BattleHud::ShowPlayerGaugeBarEffect();
-        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, data.DamageToOwner, OverHead(user));
+        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, data.DamageToOwner, OverHead(user),
+                              &user.GetNode());
     }
     if (data.HealToOwner >= 1) {
         const double factor = user.AddHp(HitQueue::GetCalculationDamage(data.HealToOwner));
         BattleHud::ShowPlayerGaugeBarEffect();
         if (data.HealToOwner * factor > 0) {
-            BattleHud::ShowDamage(DamageFontType::NORMAL_HEAL, data.HealToOwner * factor, OverHead(user));
+            BattleHud::ShowDamage(DamageFontType::NORMAL_HEAL, data.HealToOwner * factor, OverHead(user),
+                                  &user.GetNode());
         }
     }
     const double perAttack =
@@ -128,7 +130,8 @@ void PlayerDamage::HealAttacker(GamePlayerUser& user, const MissileData& data) {
         const double factor = user.AddHp(HitQueue::GetCalculationDamage(heal));
         BattleHud::ShowPlayerGaugeBarEffect();
         if (heal * factor > 0) {
-            BattleHud::ShowDamage(DamageFontType::NORMAL_HEAL, heal * factor, OverHead(user));
+            BattleHud::ShowDamage(DamageFontType::NORMAL_HEAL, heal * factor, OverHead(user),
+                                  &user.GetNode());
         }
     }
 }
@@ -227,7 +230,7 @@ void PlayerDamage::DamageToPlayerUser(GamePlayerUser* user, GamePlayerUser& enem
     if (damagePerAttack > 0 && data.SkillId == 0) {
         const double cost = damagePerAttack * user->GetMaxHp() / 100;
         user->GamePlayer::GetHurt(cost);
-        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, cost, OverHead(*user));
+        BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, cost, OverHead(*user), &user->GetNode());
     }
 
     using CommonGame::ContentDebuffType;
@@ -284,17 +287,17 @@ void PlayerDamage::ShowFighterHit(GamePlayerUser& enemy, DamageType type, double
     const Vector3 at = enemy.GetNode().Position() + Vector3{0, HIT_RISE, 0};
     switch (type) {
         case DamageType::EVADE:
-            BattleHud::ShowText(MISS_TEXT, OverHead(enemy));
+            BattleHud::ShowText(MISS_TEXT, OverHead(enemy), &enemy.GetNode());
             return;
         case DamageType::NORMAL_DAMAGE:
             BattleHud::AddFx("fx_hit_white_3", at, false);
-            BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, damage, OverHead(enemy));
+            BattleHud::ShowDamage(DamageFontType::NORMAL_DAMAGE, damage, OverHead(enemy), &enemy.GetNode());
             BattleHud::ShakeCamera(0.008F, 0.1F, 2);
             return;
         case DamageType::CRITICAL_DAMAGE:
             BattleHud::AddFx("fx_hit_white_3", at, false);
             BattleHud::AddFx("fx_hit_line_1", at, false);
-            BattleHud::ShowDamage(DamageFontType::CRITICAL_DAMAGE, damage, OverHead(enemy));
+            BattleHud::ShowDamage(DamageFontType::CRITICAL_DAMAGE, damage, OverHead(enemy), &enemy.GetNode());
             BattleHud::ShakeCamera(0.01F, 0.1F, 2);
             return;
         case DamageType::DOUBLE_DAMAGE:
@@ -303,7 +306,7 @@ void PlayerDamage::ShowFighterHit(GamePlayerUser& enemy, DamageType type, double
             BattleHud::AddFx("fx_hit_line_2", at, false);
             BattleHud::ShowDamage(type == DamageType::DOUBLE_DAMAGE ? DamageFontType::DOUBLE_DAMAGE
                                                                     : DamageFontType::DOUBLE_CRITICAL_DAMAGE,
-                                  damage, OverHead(enemy));
+                                  damage, OverHead(enemy), &enemy.GetNode());
             BattleHud::ShakeCamera(0.012F, 0.1F, 4);
             return;
         default:

@@ -4,12 +4,14 @@
 
 #include "battle/CameraFit.h"
 #include "battle/GameManager.h"
+#include "battle/actors/GameBackground.h"
 #include "battle/actors/GameDropItem.h"
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/actors/GamePlayerUser.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/ports/BattleHud.h"
+#include "core/camera/CameraHandler.h"
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Time.h"
@@ -56,7 +58,7 @@ constexpr double TICKS_PER_SECOND = 10'000'000;
 constexpr double TOAST_INTERVAL_SECONDS = 1;
 constexpr int TOAST_DOTS = 3;
 constexpr float FIRST_START_CAMERA_ZOOM = 0.8F;
-constexpr Vector3 CAMERA_FOLLOW_OFFSET{1.2F, 0, 0};
+constexpr Vector3 CAMERA_FOLLOW_OFFSET{0.55F, 0, 0};
 constexpr Vector3 FIRST_SWEEP_FROM{1.8F, 0, 0};
 constexpr float FIRST_SWEEP_SECONDS = 2.5F;
 constexpr Vector3 SWEEP_FROM{1.5F, 0, 0};
@@ -274,8 +276,13 @@ void StageStarts::PlaceBackground(const std::string& resName) {
         return;
     }
     game.RootBackground->DestroyChildren();
-    if (!resName.empty() && Templates::Exists(resName)) {
-        Templates::Instantiate(resName, game.RootBackground, Spawn::ACTIVE);
+    if (resName.empty() || !Templates::Exists(resName)) {
+        return;
+    }
+    Node* land = Templates::Instantiate(resName, game.RootBackground, Spawn::ACTIVE);
+    CameraHandler* camera = CameraHandler::Find();
+    if (auto* layers = land->GetComponent<GameBackground>(); layers && camera) {
+        layers->SetBackground(&camera->GetNode());
     }
 }
 

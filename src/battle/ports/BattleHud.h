@@ -12,6 +12,8 @@
 
 namespace ember {
 
+class Node;
+
 /// The number that rises over a fighter.
 enum class DamageFontType {
     NORMAL_DAMAGE = 0,
@@ -61,8 +63,9 @@ void CloseBattleFieldConfirmPopup();
 void PushSoulTowerDungeonPanel();
 
 // Numbers, effects and sounds over the fight.
-void ShowDamage(DamageFontType type, double value, Vector3 position);
-void ShowText(TextId text, Vector3 position);
+/// A target stacks its numbers, each new one pushing the older ones up.
+void ShowDamage(DamageFontType type, double value, Vector3 position, Node* target = nullptr);
+void ShowText(TextId text, Vector3 position, Node* target = nullptr);
 void AddFx(const std::string& fxName, Vector3 position, bool isMirrored);
 void PlaySoundEffect(const std::string& name, float delay, float volume);
 void PlayMusic(const std::string& name);
