@@ -113,6 +113,9 @@ public:
     Routine StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime);
     Routine StartEventDungeonStageRoutine(int64_t stageId, float fadeInTime);
     Routine StartFinalTowerStageRoutine(int64_t stageId, float fadeInTime);
+    /// How much more the drain of a stage takes at this wave: the battle field and the event dungeon grow
+    /// harder wave by wave.
+    double WaveDotDamageFactor(int waveLevel) const;
 
     // The results of contents that come later.
     void ShowBossRaidResultPopup();

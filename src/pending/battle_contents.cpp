@@ -22,6 +22,10 @@ Routine GameManager::StartFinalTowerStageRoutine(int64_t, float) {
     co_return;
 }
 
+double GameManager::WaveDotDamageFactor(int) const {
+    return 1;
+}
+
 void GameManager::ShowBossRaidResultPopup() {}
 
 void GameManager::ShowGuildBossRaidResultPopup() {}

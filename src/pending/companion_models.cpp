@@ -19,15 +19,3 @@ void UpdateBeastDemonData(const std::optional<vantel::BeastDemonDto>&,
                           const OptionalList<vantel::BeastDemonawCollectionDto>&) {}
 
 }  // namespace ember::CompanionModels
-
-namespace ember::PlayerFighter {
-
-void SetSoul() {}
-
-void SetWing() {}
-
-void SetEgo() {}
-
-void SetBeastDemon() {}
-
-}  // namespace ember::PlayerFighter

@@ -2,11 +2,19 @@
 
 namespace ember {
 
+class GamePlayer;
+
 /// What the ego companion lends the player's blows. Neutral until its skill sets them.
 class GameEgoSkill {
 public:
     /// Answers to a miss of a monster.
     void TriggerPainLiberation();
+
+    bool HasEquipped() const;
+    void Show(GamePlayer& owner);
+    void Hide();
+    void SetLook(GamePlayer& owner);
+    void UseEgoSkill(GamePlayer& owner, bool isPvp);
 
     float EgoFinalDamage = 1;
     float MOD_PVP_FINAL_DMG = 0;

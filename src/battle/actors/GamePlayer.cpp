@@ -10,21 +10,31 @@
 #include "battle/actors/PlayerStates.h"
 #include "battle/flow/HitQueue.h"
 #include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Bindings.h"
 #include "player/UserInfoManager.h"
+#include "player/models/ab_test/VantelZovuriManager.h"
+#include "player/ports/CompanionModels.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
+#include "player/rules/hot_time/HotTimeRules.h"
 #include "player/rules/stats/BattlePower.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "tables/GameVariables.h"
+#include "tables/StageKinds.h"
+#include "tables/rows/StageRows.h"
 #include "tables/types/BossDollType.h"
 #include "tables/types/StatType.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/Icons.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 
@@ -35,7 +45,14 @@ namespace {
 constexpr float ANIMATOR_FLOAT_EPSILON = 1e-6f;
 constexpr double PERCENT = 100;
 constexpr int DEFAULT_APPEARANCE = 1;
-constexpr int ATTACK_CHOICES = 3;
+constexpr const char* LEVEL_UP_FX = "fx_treatment";
+constexpr const char* HOT_TIME_FX = "fx_hottime_effect";
+constexpr TextId HOT_TIME_TEXT{10194};
+constexpr int LEVEL_FUNNEL_EXPERIMENT = 8;
+constexpr int64_t FIRST_FUNNEL_LEVEL = 100;
+constexpr int64_t SECOND_FUNNEL_LEVEL = 200;
+constexpr const char* FIRST_FUNNEL = "funnel_1";
+constexpr const char* SECOND_FUNNEL = "funnel_2";
 
 double BattleStat(StatType type) {
     return UserInfoManager::Instance().TotalStats().GetTotalBattleStat(type);
@@ -75,6 +92,10 @@ void GamePlayer::Init(Vector3 position) {
             bossDoll->InitPosition();
         }
     }
+    SetSoul();
+    SetWing();
+    SetEgo();
+    SetBeastDemon();
     CanWeaknessAttack = true;
     CanSoulSkill = false;
     CanEgoSkill = false;
@@ -119,10 +140,98 @@ void GamePlayer::InitModel(int sortingOrder) {
 }
 
 void GamePlayer::OnStart() {
-    UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
-                             &GamePlayer::OnUpdatePlayerEffectEvent);
+    UIEventManager::Register(UIEventType::EVENT_USE_SKILL, this, &GamePlayer::OnUseSkill);
     UIEventManager::Register(UIEventType::EVENT_SUMMON_DOLL, this, &GamePlayer::OnSummonDollEvent);
     UIEventManager::Register(UIEventType::EVENT_SUMMON_OFF_DOLL, this, &GamePlayer::OnSummonOffDollEvent);
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &GamePlayer::OnUpdateExpEvent);
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
+                             &GamePlayer::OnUpdatePlayerEffectEvent);
+    UIEventManager::Register(UIEventType::UPDATE_HOTTIME_STATE, this, &GamePlayer::OnUpdateHottimeState);
+}
+
+void GamePlayer::SetSoul() {
+    CanWeaknessAttack = false;
+    Soul.Hide();
+    if (Soul.HasEquipped()) {
+        Soul.Show(*this);
+    } else {
+        SetSoulLook();
+    }
+}
+
+void GamePlayer::SetWing() {
+    Wing.Hide();
+    if (Wing.HasEquipped()) {
+        Wing.Show(*this);
+    } else {
+        SetWingLook();
+    }
+}
+
+void GamePlayer::SetEgo() {
+    Ego.Hide();
+    if (Ego.HasEquipped()) {
+        Ego.Show(*this);
+    } else {
+        SetEgoLook();
+    }
+}
+
+void GamePlayer::SetBeastDemon() {
+    BeastDemon.Hide();
+    if (BeastDemon.HasEquipped()) {
+        BeastDemon.Show(*this);
+    }
+}
+
+void GamePlayer::SetSoulLook() {
+    Soul.SetLook(*this);
+}
+
+void GamePlayer::SetWingLook() {
+    Wing.SetLook(*this);
+}
+
+void GamePlayer::SetEgoLook() {
+    Ego.SetLook(*this);
+}
+
+void GamePlayer::OnUpdateExpEvent(const UpdateUserExpEventData& data) {
+    if (data.UpdateLevel && ResourceManager::Exists(ResourceType::PREFAB_GLOBAL, LEVEL_UP_FX)) {
+        ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, LEVEL_UP_FX, &GetNode());
+    }
+    if (data.PrevLevel >= data.Level) {
+        return;
+    }
+    VantelZovuriManager* abTest = VantelZovuriManager::Find();
+    const auto crossed = [&](int64_t level) { return data.PrevLevel < level && data.Level >= level; };
+    if (!abTest) {
+        return;
+    }
+    if (crossed(FIRST_FUNNEL_LEVEL)) {
+        abTest->TreatmentExposureEvent(LEVEL_FUNNEL_EXPERIMENT, FIRST_FUNNEL);
+    } else if (crossed(SECOND_FUNNEL_LEVEL)) {
+        abTest->TreatmentExposureEvent(LEVEL_FUNNEL_EXPERIMENT, SECOND_FUNNEL);
+    }
+}
+
+void GamePlayer::OnUpdateHottimeState() {
+    if (!UserInfoManager::Instance().HotTime().IsHottimeState()) {
+        return;
+    }
+    for (const char* fx : {HOT_TIME_FX, LEVEL_UP_FX}) {
+        if (ResourceManager::Exists(ResourceType::PREFAB_GLOBAL, fx)) {
+            ResourceManager::Instance()
+                .AddFx(ResourceType::PREFAB_GLOBAL, fx, &GetNode())
+                ->SetLocalPosition({});
+        }
+    }
+    // The hot time's status does not say how its giver looks, so the first portrait stands for them.
+    const std::string giver =
+        CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen,
+                                   UserInfoManager::Instance().HotTime().GetHotTimeRankerName());
+    UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, CommonUI::GetPromotionIcon(int64_t{0}),
+                                     Localization::Dev(HOT_TIME_TEXT, giver));
 }
 
 GameDoll* GamePlayer::BossDollOf(BossDollType type) const {
@@ -171,6 +280,16 @@ void GamePlayer::OnUpdatePlayerEffectEvent(const UpdatePlayerEffectEventData& da
 
 void GamePlayer::Update() {
     stateMachine.Update();
+    const GameManager* game = GameManager::Find();
+    if (!game || game->CurStageId() <= 0) {
+        return;
+    }
+    // The battle field and the event dungeon have their monsters drain by wave instead.
+    const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(game->CurStageId());
+    if (rows && rows->ContentsType() != ThemeContentsType::BattleField &&
+        rows->ContentsType() != ThemeContentsType::EVENT_DUNGEON) {
+        UpdateStageDamage(DEFAULT_STAGE_DAMAGE, rows->stage.MonsterLv, 0);
+    }
 }
 
 void GamePlayer::FixedUpdate() {
@@ -253,12 +372,6 @@ bool GamePlayer::FindAliveMonster() const {
     return false;
 }
 
-void GamePlayer::DecideAttackState() {
-    UseAttackSkill = 0;
-    const int choice = Random::Range(0, ATTACK_CHOICES);
-    SetState(static_cast<PlayerState>(static_cast<int>(PlayerState::ATTACK1) + choice));
-}
-
 void GamePlayer::OnAnimationEvent(const std::string& eventName) {
     if (eventName == "attack_1") {
         AttackMonster();
@@ -289,10 +402,12 @@ double GamePlayer::GetMaxHp() const {
 
 float GamePlayer::GetAttackSpeed() const {
     const auto base = static_cast<float>(BattleStat(StatType::ATK_SPEED) / PERCENT);
-    float speed = base + static_cast<float>(BattleStat(StatType::FINAL_ATK_SPEED)) * base / 100;
+    float speed =
+        base + static_cast<float>(BattleStat(StatType::FINAL_ATK_SPEED)) * base / 100 + BeastDemon.ATK_SPEED;
     if (UserInfoManager::Instance().Effects().HasPlayerEffect(EffectType::BERSERK)) {
-        speed *= BERSERK_ATTACK_SPEED;
+        speed *= BERSERK_ATTACK_SPEED + static_cast<float>(Wing.BloodTimeBerserkerPower);
     }
+    speed *= 1 + Soul.ATK_SPEED + Wing.AttackSpeed + BeastDemon.TOTAL_ATK_SPEED;
     return std::max(speed, MIN_ATTACK_SPEED);
 }
 
@@ -339,3 +454,40 @@ Vector3 GamePlayer::GetCenterPos() const {
 }
 
 }  // namespace ember
+
+namespace ember::PlayerFighter {
+namespace {
+
+/// The demon of the fight, when a fight is on.
+GamePlayer* Fighter() {
+    GameManager* game = GameManager::Find();
+    return game && game->Player ? game->Player.Get() : nullptr;
+}
+
+}  // namespace
+
+void SetSoul() {
+    if (GamePlayer* player = Fighter()) {
+        player->SetSoul();
+    }
+}
+
+void SetWing() {
+    if (GamePlayer* player = Fighter()) {
+        player->SetWing();
+    }
+}
+
+void SetEgo() {
+    if (GamePlayer* player = Fighter()) {
+        player->SetEgo();
+    }
+}
+
+void SetBeastDemon() {
+    if (GamePlayer* player = Fighter()) {
+        player->SetBeastDemon();
+    }
+}
+
+}  // namespace ember::PlayerFighter

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/actors/GameBeastDemonSkill.h"
@@ -12,6 +13,8 @@
 #include "core/states/FiniteStateMachine.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+#include "tables/types/EffectType.h"
 
 namespace ember {
 
@@ -22,6 +25,10 @@ struct SummonDollEventData;
 struct SummonOffDollEventData;
 enum class BossDollType;
 struct UpdatePlayerEffectEventData;
+struct UpdateUserExpEventData;
+struct UseSkillEventData;
+struct SkillInfoData;
+struct UserEquippedSkillInfo;
 
 /// The demon: the player's fighter of ordinary stages, with its companions. It walks right through the
 /// stage, stops at the first living monster that it touches and attacks by itself. Its clips decide the
@@ -50,6 +57,10 @@ public:
     static constexpr float BERSERK_ATTACK_SPEED = 1.5f;
     static constexpr float KNOCKBACK_SECONDS = 0.5f;
     static constexpr float CENTER_HEIGHT = 0.1f;
+    static constexpr int64_t BERSERK_SKILL_ID = 115;
+    static constexpr float BERSERK_FLASH_SECONDS = 0.2f;
+    static constexpr float BUFF_ICON_HEIGHT = 0.15f;
+    static constexpr double DEFAULT_STAGE_DAMAGE = 1000;
 
     GamePlayer();
     ~GamePlayer() override;
@@ -69,6 +80,8 @@ public:
     /// Whether the first monster that still lives is within reach.
     virtual bool FindAliveMonster() const;
     virtual void DecideAttackState();
+    /// While walking, the first dash or buff that auto play may use.
+    virtual void DecideToUseSkillWhileMove();
     virtual void OnAnimationEvent(const std::string& eventName);
     /// The normal blow, struck by the attack clip.
     void AttackMonster();
@@ -88,8 +101,32 @@ public:
     virtual double AddHp(double heal);
     /// False when it is refused: dead, dashing, stunned, or held by resistance unless forced.
     virtual bool StartKnockBack(float power, bool forced);
-    void StartBerserkMode();
-    void UseBuffSkill(int64_t skillId);
+    /// A skill that the player tapped.
+    virtual void OnUseSkill(const UseSkillEventData& data);
+    virtual bool CanUseSkill(int64_t skillId) const;
+    /// Whether auto play would waste the skill: a heal that overflows, a cure with no curse to lift.
+    bool CanAutoUseSkillWithCondition(int64_t skillId) const;
+    virtual void UseSkill(int64_t skillId);
+    virtual void UseBuffSkill(int64_t skillId);
+    virtual void ShowBuffIcon(EffectType effectType, std::string_view fxName);
+    /// The companions' skills, fired at the end of every attack decision.
+    void UseObjectSkill();
+    void UseWeaknessAttack();
+    void UseImmortalWingSkill();
+    virtual void StartBerserkMode();
+    /// The drain that every stage deals over time, taken by the barriers first.
+    void UpdateStageDamage(double defaultDamage, int monsterLevel, int waveLevel);
+    virtual void OnUpdateExpEvent(const UpdateUserExpEventData& data);
+    void OnUpdateHottimeState();
+
+    // The companions that it wears: the equipped one, or else only its chosen look.
+    void SetSoul();
+    void SetWing();
+    void SetEgo();
+    void SetBeastDemon();
+    void SetSoulLook();
+    void SetWingLook();
+    void SetEgoLook();
     void Flash(float from, float to, float seconds);
     /// A stun among the player's new effects stuns the demon.
     virtual void OnUpdatePlayerEffectEvent(const UpdatePlayerEffectEventData& data);
@@ -136,6 +173,14 @@ protected:
     void FixedUpdate() override;
 
     GameDoll* BossDollOf(BossDollType type) const;
+    /// The skill of an equipped slot, when auto play may use it now.
+    const SkillInfoData* AutoUsableSkill(const UserEquippedSkillInfo* slot) const;
+    /// The equipped attack skills, for the companions' extra attacks.
+    std::vector<int64_t> AttackSkillCandidates() const;
+    void HealBy(double amount);
+    Routine BerserkPlayerRoutine();
+
+    RoutineSlot berserkPlayerRoutine;
 
     FiniteStateMachine<GamePlayer, PlayerState> stateMachine;
     bool hasStateMachine = false;

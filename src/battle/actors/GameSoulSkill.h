@@ -4,6 +4,8 @@
 
 namespace ember {
 
+class GamePlayer;
+
 /// What the soul companion lends the player's blows. The values are neutral until its skill sets them.
 class GameSoulSkill {
 public:
@@ -15,6 +17,18 @@ public:
 
     /// Answers to a miss of a monster.
     void RepetitionOfPain();
+
+    /// Whether the player has a soul equipped.
+    bool HasEquipped() const;
+    void Show(GamePlayer& owner);
+    void Hide();
+    /// Only the look that the player chose, without its skills.
+    void SetLook(GamePlayer& owner);
+    /// Its skills that may fire with each attack decision.
+    void UseSoulSkill(GamePlayer& owner, bool isPvp);
+    /// Its skills that answer damage over time.
+    void TriggerSoulSkill(GamePlayer& owner, double damage);
+    void BerserkerPower(GamePlayer& owner);
 
     SkillKind Skill = SkillKind::NONE;
     int TargetCount = 0;
@@ -38,6 +52,7 @@ public:
     double SoulBarrier = 0;
     float BloodPowerEffectRegistance = 0;
     bool IsDamageImmunityActive = false;
+    float ATK_SPEED = 0;  // A share added to the attack speed.
 };
 
 }  // namespace ember

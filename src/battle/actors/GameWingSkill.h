@@ -4,12 +4,23 @@
 
 namespace ember {
 
+class GamePlayer;
+
 /// What the wing companion lends the player's blows and guard. Neutral until its skill sets them.
 class GameWingSkill {
 public:
     /// The skill that the wing fires when a stroke of hate of the x128 rung lands.
     void TriggerWingSkill();
     void Hide();
+
+    bool HasEquipped() const;
+    void Show(GamePlayer& owner);
+    void SetLook(GamePlayer& owner);
+    void UseWingSkill(GamePlayer& owner, bool isPvp);
+    /// Readies berserk mode's boost.
+    void BloodTime(GamePlayer& owner);
+    void RealEncroachingAbyss(GamePlayer& owner);
+    void BrilliantDarkness(GamePlayer& owner);
 
     int SkillId = 0;  // The player's skill that the wing strengthens.
     int AddSkillRange = 0;
@@ -27,6 +38,9 @@ public:
     float MOD_REGISTANCE_FIXED_DMG = 0;
     float SKILL_CHANCE_DARKNESS_SLASH = 0;
     double WingBarrier = 0;
+    double BloodTimeBerserkerDuration = 0;  // A share added to berserk mode's length.
+    float AttackSpeed = 0;                  // A share added to the attack speed.
+    bool CanImmortalWingSkill = false;      // Armed by its skill: the next decision repeats a skill.
 };
 
 }  // namespace ember

@@ -1,0 +1,70 @@
+#include "battle/actors/GameBeastDemonSkill.h"
+#include "battle/actors/GameEgoSkill.h"
+#include "battle/actors/GameSoulSkill.h"
+#include "battle/actors/GameWingSkill.h"
+
+namespace ember {
+
+void GameSoulSkill::RepetitionOfPain() {}
+
+bool GameSoulSkill::HasEquipped() const {
+    return false;
+}
+
+void GameSoulSkill::Show(GamePlayer&) {}
+
+void GameSoulSkill::Hide() {}
+
+void GameSoulSkill::SetLook(GamePlayer&) {}
+
+void GameSoulSkill::UseSoulSkill(GamePlayer&, bool) {}
+
+void GameSoulSkill::TriggerSoulSkill(GamePlayer&, double) {}
+
+void GameSoulSkill::BerserkerPower(GamePlayer&) {}
+
+void GameWingSkill::TriggerWingSkill() {}
+
+void GameWingSkill::Hide() {}
+
+bool GameWingSkill::HasEquipped() const {
+    return false;
+}
+
+void GameWingSkill::Show(GamePlayer&) {}
+
+void GameWingSkill::SetLook(GamePlayer&) {}
+
+void GameWingSkill::UseWingSkill(GamePlayer&, bool) {}
+
+void GameWingSkill::BloodTime(GamePlayer&) {}
+
+void GameWingSkill::RealEncroachingAbyss(GamePlayer&) {}
+
+void GameWingSkill::BrilliantDarkness(GamePlayer&) {}
+
+void GameEgoSkill::TriggerPainLiberation() {}
+
+bool GameEgoSkill::HasEquipped() const {
+    return false;
+}
+
+void GameEgoSkill::Show(GamePlayer&) {}
+
+void GameEgoSkill::Hide() {}
+
+void GameEgoSkill::SetLook(GamePlayer&) {}
+
+void GameEgoSkill::UseEgoSkill(GamePlayer&, bool) {}
+
+bool GameBeastDemonSkill::HasEquipped() const {
+    return false;
+}
+
+void GameBeastDemonSkill::Show(GamePlayer&) {}
+
+void GameBeastDemonSkill::Hide() {}
+
+void GameBeastDemonSkill::UseBeastDemonSkill(GamePlayer&, bool) {}
+
+}  // namespace ember
