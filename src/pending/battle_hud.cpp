@@ -4,8 +4,6 @@ namespace ember::BattleHud {
 
 void ShowTrainingMissionBar() {}
 
-void HideBossBanner() {}
-
 void SetRaidComboText(int) {}
 
 void ShowBuffIcon(int, const std::string&, Vector3) {}
@@ -15,8 +13,6 @@ void ShowAutoStartTimer(const std::map<int64_t, Decimal>&) {}
 void HideResultPopup() {}
 
 void ShowResultPopup(int64_t, bool, int64_t, const std::map<int64_t, Decimal>&) {}
-
-void ShowBossStart(int64_t) {}
 
 void AddDropItemAlarm(int64_t, Decimal, Vector3) {}
 
