@@ -3,6 +3,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/effects/UIDamageFontManager.h"
+#include "battle/effects/UIDropItemAlarm.h"
 #include "battle/ports/BattleHud.h"
 #include "core/camera/CameraHandler.h"
 #include "core/resources/ResourceManager.h"
@@ -40,6 +41,18 @@ void ShowText(TextId text, Vector3 position, Node* target) {
     if (UIDamageFontManager* fonts = UIDamageFontManager::Find()) {
         fonts->ShowText(DamageFontType::NORMAL_DAMAGE, Localization::Dev(text), target, position,
                         Color::White());
+    }
+}
+
+void AddDropItemAlarm(int64_t itemId, Decimal count, Vector3 position) {
+    if (UIDropItemAlarm* alarm = UIDropItemAlarm::Find()) {
+        alarm->AddItem(itemId, count, position);
+    }
+}
+
+void ClearDropItemAlarm() {
+    if (UIDropItemAlarm* alarm = UIDropItemAlarm::Find()) {
+        alarm->Clear();
     }
 }
 

@@ -14,10 +14,6 @@ void HideResultPopup() {}
 
 void ShowResultPopup(int64_t, bool, int64_t, const std::map<int64_t, Decimal>&) {}
 
-void AddDropItemAlarm(int64_t, Decimal, Vector3) {}
-
-void ClearDropItemAlarm() {}
-
 void ShowEnterWaitNotice(const std::string&) {}
 
 void ShowSpeicalMissionPopUp() {}

@@ -1,0 +1,88 @@
+#include "battle/effects/UIDropItemAlarm.h"
+
+#include <algorithm>
+
+#include "battle/effects/UIDropItemAlarmSlot.h"
+#include "core/options/OptionManager.h"
+#include "engine/async/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Bindings.h"
+#include "tables/GameVariables.h"
+#include "ui/panels/UICanvas.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(UIDropItemAlarm);
+
+void UIDropItemAlarm::Bind(Bindings& b) {
+    SingletonObject::Bind(b);
+    b("SlotPrefab", SlotPrefab);
+    b.Optional("WorldCamera", WorldCamera);
+    b("Pos", Pos);
+    b("AlarmDelayTimeSec", AlarmDelayTimeSec);
+}
+
+void UIDropItemAlarm::AddItem(int64_t itemId, Decimal count, Vector3 worldPos) {
+    // The devil's blood heals at once and is never held.
+    if (itemId == GameVariables::DevilBloodItemId ||
+        OptionManager::GetOption(OptionType::ITEM_ACQUIRE_INFO) == 0) {
+        return;
+    }
+    lastWorldPos = worldPos;
+    dropItemQueue.emplace_back(itemId, count, MailType::Normal, Decimal{});
+}
+
+void UIDropItemAlarm::Clear() {
+    dropItemQueue.clear();
+    for (const Ref<UIDropItemAlarmSlot>& slot : slotList) {
+        if (slot) {
+            slot->SetActive(false);
+        }
+    }
+}
+
+void UIDropItemAlarm::Update() {
+    if (dropItemQueue.empty()) {
+        return;
+    }
+    if (delay > 0) {
+        delay -= Time::DeltaTime();
+        return;
+    }
+    delay = RELEASE_SECONDS;
+    Release();
+}
+
+void UIDropItemAlarm::Release() {
+    const DropItemData entry = dropItemQueue.front();
+    dropItemQueue.pop_front();
+    // A burst of pick-ups stands at the height of its latest, as they all come from one place.
+    float y = 0;
+    const Camera* camera = WorldCamera ? WorldCamera.Get() : Camera::Main();
+    if (const UICanvas* canvas = UICanvas::Find(); canvas && camera) {
+        y = canvas->WorldToCanvasPos(*camera, lastWorldPos).y;
+    }
+    for (const Ref<UIDropItemAlarmSlot>& slot : slotList) {
+        if (slot) {
+            slot->AddOffset(0, LINE_HEIGHT);
+        }
+    }
+    GetAvailableSlot().SetUI(entry.ItemId, entry.ItemCount, Vector2{0, y});
+}
+
+UIDropItemAlarmSlot& UIDropItemAlarm::GetAvailableSlot() {
+    const auto idle = std::ranges::find_if(
+        slotList, [](const Ref<UIDropItemAlarmSlot>& slot) { return slot && !slot->ActiveSelf(); });
+    if (idle != slotList.end()) {
+        (*idle)->SetActive(true);
+        return **idle;
+    }
+    auto* slot = SlotPrefab.Instantiate<UIDropItemAlarmSlot>(Pos.Get());
+    if (!slot) {
+        throw InvalidOperationError("The line of the pick-up alarm has no UIDropItemAlarmSlot");
+    }
+    slotList.emplace_back(slot);
+    return *slot;
+}
+
+}  // namespace ember

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "core/singletons/SingletonObject.h"
+#include "engine/base/Decimal.h"
+#include "engine/base/Geometry.h"
+#include "engine/scene/Templates.h"
+#include "tables/values/DropItemData.h"
+
+namespace ember {
+
+class Camera;
+class UIDropItemAlarmSlot;
+
+/// The lines that tell what the demon picked up: each item slides in beside the pick-up point, one every
+/// moment, and pushes the older lines up until they leave at the top. The lines are pooled.
+class UIDropItemAlarm : public SingletonObject<UIDropItemAlarm> {
+public:
+    static constexpr float RELEASE_SECONDS = 0.05f;
+    /// How far each new line pushes the older ones up.
+    static constexpr float LINE_HEIGHT = 80;
+
+    void AddItem(int64_t itemId, Decimal count, Vector3 worldPos);
+    /// Drops the waiting pick-ups and hides every line.
+    void Clear();
+    UIDropItemAlarmSlot& GetAvailableSlot();
+
+    size_t QueuedCount() const { return dropItemQueue.size(); }
+    const std::vector<Ref<UIDropItemAlarmSlot>>& Slots() const { return slotList; }
+
+    void Bind(Bindings& b) override;
+
+    TemplateRef SlotPrefab;
+    Ref<Camera> WorldCamera;
+    Ref<Node> Pos;
+    float AlarmDelayTimeSec = 0;
+
+private:
+    void Update() override;
+    void Release();
+
+    std::deque<DropItemData> dropItemQueue;
+    std::vector<Ref<UIDropItemAlarmSlot>> slotList;
+    Vector3 lastWorldPos;
+    float delay = 0;
+};
+
+}  // namespace ember
