@@ -1,0 +1,120 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "battle/GameManager.h"
+#include "battle/actors/GameDropItem.h"
+#include "battle/actors/GameMonster.h"
+#include "battle/effects/UIDamageFontManager.h"
+#include "battle/flow/DropCollection.h"
+#include "battle/flow/HitQueue.h"
+#include "battle/flow/StageStarts.h"
+#include "engine/scene/Node.h"
+#include "tables/GameVariables.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/ScriptLine.h"
+
+// The fight in the main scene, with the heads-up display live and nothing drawn: an hour of a new player's
+// fight must run at least a hundred times faster than it is played, and a frame of a crowded fight must take
+// 2 ms or less of logic at the 99th percentile.
+
+namespace ember {
+namespace {
+
+constexpr double HOUR_SECONDS = 3600;
+constexpr int MONSTERS = 100;
+constexpr int HITS = 500;
+constexpr int NUMBERS = 200;
+constexpr int DROPS = 300;
+constexpr int MEASURED_FRAMES = 600;
+constexpr double PERCENTILE = 0.99;
+// Far enough ahead that no hit lands and no drop is picked up while the frames are measured.
+constexpr float HIT_DELAY_SECONDS = 1e6f;
+constexpr float DROPS_AHEAD = 50;
+constexpr int64_t FIRST_MINION = 110;
+constexpr double UNBREAKABLE_HP = 1e15;
+
+void Run(Driver& driver, const std::string& text) {
+    ScriptLine line(text);
+    FindCommand(line.Word()).run(driver, line);
+}
+
+void HourOfFighting(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
+    Run(driver, "enter");
+    for (auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        driver.Wait(HOUR_SECONDS);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        state.counters["times_real_time"] = HOUR_SECONDS / spent.count();
+    }
+    driver.Finish();
+}
+BENCHMARK(HourOfFighting)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+/// Fills the stage with monsters that do not fall, hits that wait, drops ahead and numbers over the fight.
+void Crowd(GameManager& game) {
+    std::vector<GameMonster*>& monsters = game.MonsterList();
+    for (int each = 0; each < MONSTERS; ++each) {
+        GameMonster* monster = game.Stages().CreateMonster(FIRST_MINION, 1, false, each);
+        monster->SetPosition(0.5f + 0.3f * static_cast<float>(each), 0, 0);
+        monster->CurHp = monster->EstimatedHp = monster->MaxHp = UNBREAKABLE_HP;
+        monsters.push_back(monster);
+    }
+    for (int each = 0; each < HITS; ++each) {
+        game.Hits().AttackMonster(0, 0, 0, 0, HIT_DELAY_SECONDS);
+    }
+    const Vector3 player = game.ThePlayer().GetNode().Position();
+    for (int each = 0; each < DROPS; ++each) {
+        game.Drops()
+            .CreateDropItem(player + Vector3{DROPS_AHEAD + 0.01f * static_cast<float>(each), 0, 0})
+            .SetItem(GameVariables::GoldItemId, 1, false);
+    }
+}
+
+/// Keeps the numbers over the fight at their count, as they fade and go back to their pool.
+void TopUpNumbers(GameManager& game) {
+    UIDamageFontManager& fonts = UIDamageFontManager::Instance();
+    GameMonster& target = *game.MonsterList().front();
+    for (size_t shown = fonts.ActiveFonts().size(); shown < NUMBERS; ++shown) {
+        fonts.ShowDamageFont(DamageFontType::NORMAL_DAMAGE, 1234, &target.GetNode(),
+                             target.GetNode().Position());
+    }
+}
+
+void CrowdedFrame(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
+    Run(driver, "enter");
+    driver.WaitUntil([] { return GameManager::Instance().CurState() == GameState::ROUNDING; }, 60);
+    GameManager& game = GameManager::Instance();
+    Crowd(game);
+    std::vector<double> frames;
+    for (auto iteration : state) {
+        frames.clear();
+        for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
+            state.PauseTiming();
+            game.ThePlayer().CurHp = game.ThePlayer().GetMaxHp();
+            TopUpNumbers(game);
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
+            driver.Step();
+            const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+            frames.push_back(spent.count());
+        }
+    }
+    std::ranges::sort(frames);
+    state.counters["p99_ms"] =
+        frames[static_cast<size_t>(PERCENTILE * static_cast<double>(frames.size() - 1))];
+    state.counters["max_ms"] = frames.back();
+    driver.Finish();
+}
+BENCHMARK(CrowdedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+}  // namespace ember
