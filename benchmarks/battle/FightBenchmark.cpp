@@ -36,6 +36,7 @@ constexpr double PERCENTILE = 0.99;
 constexpr float HIT_DELAY_SECONDS = 1e6f;
 constexpr float DROPS_AHEAD = 50;
 constexpr int64_t FIRST_MINION = 110;
+constexpr float MONSTER_SPACING = 0.3f;
 constexpr double UNBREAKABLE_HP = 1e15;
 
 void Run(Driver& driver, const std::string& text) {
@@ -58,30 +59,40 @@ void HourOfFighting(benchmark::State& state) {
 BENCHMARK(HourOfFighting)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 /// Fills the stage with monsters that do not fall, hits that wait, drops ahead and numbers over the fight.
-void Crowd(GameManager& game) {
+/// Gives the number of hits queued.
+size_t Crowd(GameManager& game, const benchmark::State& state) {
+    // They stand in a line from just before the demon, ahead of the stage's own.
     std::vector<GameMonster*>& monsters = game.MonsterList();
-    for (int each = 0; each < MONSTERS; ++each) {
+    const float front = game.ThePlayer().GetNode().LocalPosition().x + MONSTER_SPACING;
+    std::vector<GameMonster*> crowd;
+    for (int each = 0; each < state.range(0); ++each) {
         GameMonster* monster = game.Stages().CreateMonster(FIRST_MINION, 1, false, each);
-        monster->SetPosition(0.5f + 0.3f * static_cast<float>(each), 0, 0);
+        monster->SetPosition(front + MONSTER_SPACING * static_cast<float>(each), 0, 0);
         monster->CurHp = monster->EstimatedHp = monster->MaxHp = UNBREAKABLE_HP;
-        monsters.push_back(monster);
+        crowd.push_back(monster);
     }
-    for (int each = 0; each < HITS; ++each) {
-        game.Hits().AttackMonster(0, 0, 0, 0, HIT_DELAY_SECONDS);
+    monsters.insert(monsters.begin(), crowd.begin(), crowd.end());
+    size_t hits = 0;
+    for (int each = 0; each < state.range(1); ++each) {
+        hits += game.Hits().AttackMonster(0, 0, 0, 0, HIT_DELAY_SECONDS).size();
     }
     const Vector3 player = game.ThePlayer().GetNode().Position();
-    for (int each = 0; each < DROPS; ++each) {
+    for (int each = 0; each < state.range(3); ++each) {
         game.Drops()
             .CreateDropItem(player + Vector3{DROPS_AHEAD + 0.01f * static_cast<float>(each), 0, 0})
             .SetItem(GameVariables::GoldItemId, 1, false);
     }
+    return hits;
 }
 
-/// Keeps the numbers over the fight at their count, as they fade and go back to their pool.
-void TopUpNumbers(GameManager& game) {
+/// Keeps the numbers over the fight at their count, as they fade and go back to their pool. They rise over
+/// the fighters in turn, as blows land all along the line.
+void TopUpNumbers(GameManager& game, size_t numbers) {
     UIDamageFontManager& fonts = UIDamageFontManager::Instance();
-    GameMonster& target = *game.MonsterList().front();
-    for (size_t shown = fonts.ActiveFonts().size(); shown < NUMBERS; ++shown) {
+    static size_t next = 0;
+    const std::vector<GameMonster*>& monsters = game.MonsterList();
+    for (size_t shown = fonts.ActiveFonts().size(); shown < numbers; ++shown) {
+        GameMonster& target = *monsters[next++ % monsters.size()];
         fonts.ShowDamageFont(DamageFontType::NORMAL_DAMAGE, 1234, &target.GetNode(),
                              target.GetNode().Position());
     }
@@ -93,14 +104,14 @@ void CrowdedFrame(benchmark::State& state) {
     Run(driver, "enter");
     driver.WaitUntil([] { return GameManager::Instance().CurState() == GameState::ROUNDING; }, 60);
     GameManager& game = GameManager::Instance();
-    Crowd(game);
+    state.counters["queued_hits"] = static_cast<double>(Crowd(game, state));
     std::vector<double> frames;
     for (auto iteration : state) {
         frames.clear();
         for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
             state.PauseTiming();
             game.ThePlayer().CurHp = game.ThePlayer().GetMaxHp();
-            TopUpNumbers(game);
+            TopUpNumbers(game, static_cast<size_t>(state.range(2)));
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
             driver.Step();
@@ -112,9 +123,15 @@ void CrowdedFrame(benchmark::State& state) {
     state.counters["p99_ms"] =
         frames[static_cast<size_t>(PERCENTILE * static_cast<double>(frames.size() - 1))];
     state.counters["max_ms"] = frames.back();
+    state.counters["numbers_shown"] =
+        static_cast<double>(UIDamageFontManager::Instance().ActiveFonts().size());
     driver.Finish();
 }
-BENCHMARK(CrowdedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(CrowdedFrame)
+    ->Args({MONSTERS, HITS, NUMBERS, DROPS})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace ember
