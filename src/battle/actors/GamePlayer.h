@@ -177,6 +177,8 @@ protected:
     const SkillInfoData* AutoUsableSkill(const UserEquippedSkillInfo* slot) const;
     /// The equipped attack skills, for the companions' extra attacks.
     std::vector<int64_t> AttackSkillCandidates() const;
+    /// A blow of one of them, chosen at random, with no cool time; none without one.
+    void AttackWithAnyAttackSkill() const;
     void HealBy(double amount);
     Routine BerserkPlayerRoutine();
 

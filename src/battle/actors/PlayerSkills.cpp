@@ -313,7 +313,7 @@ std::vector<int64_t> GamePlayer::AttackSkillCandidates() const {
     return candidates;
 }
 
-void GamePlayer::UseWeaknessAttack() {
+void GamePlayer::AttackWithAnyAttackSkill() const {
     const std::vector<int64_t> candidates = AttackSkillCandidates();
     if (candidates.empty()) {
         return;
@@ -322,17 +322,16 @@ void GamePlayer::UseWeaknessAttack() {
     GameManager::Instance().Hits().AttackMonster(candidates[static_cast<size_t>(pick)]);
 }
 
+void GamePlayer::UseWeaknessAttack() {
+    AttackWithAnyAttackSkill();
+}
+
 void GamePlayer::UseImmortalWingSkill() {
     if (LastSkillId >= 0) {
         GameManager::Instance().Hits().AttackMonster(LastSkillId);
-        return;
+    } else {
+        AttackWithAnyAttackSkill();
     }
-    const std::vector<int64_t> candidates = AttackSkillCandidates();
-    if (candidates.empty()) {
-        return;
-    }
-    const int pick = Random::Range(0, static_cast<int>(candidates.size()));
-    GameManager::Instance().Hits().AttackMonster(candidates[static_cast<size_t>(pick)]);
 }
 
 void GamePlayer::StartBerserkMode() {

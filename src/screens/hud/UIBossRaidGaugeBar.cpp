@@ -144,12 +144,17 @@ void UIBossRaidGaugeBar::SetUI(double curHp, double maxHp) {
     RestartRoutine(effectRoutine, EffectRoutine());
 }
 
-void UIBossRaidGaugeBar::Init(int64_t monsterId, GameMonster* monster, double curHp, double maxHp) {
+void UIBossRaidGaugeBar::InitSingleBar(int64_t monsterId, GameMonster* monster, double curHp, double maxHp,
+                                       NameForm form) {
     gameMonster = monster;
     unitHpValuePerGaugeBar = 1;
-    InitName(monsterId, NameForm::LEVEL);
+    InitName(monsterId, form);
     StopRoutines();
-    SetGuildBossUI(curHp, maxHp);
+    SetSingleBar(curHp, maxHp, form);
+}
+
+void UIBossRaidGaugeBar::Init(int64_t monsterId, GameMonster* monster, double curHp, double maxHp) {
+    InitSingleBar(monsterId, monster, curHp, maxHp, NameForm::LEVEL);
 }
 
 void UIBossRaidGaugeBar::SetGuildBossUI(double curHp, double maxHp) {
@@ -158,11 +163,7 @@ void UIBossRaidGaugeBar::SetGuildBossUI(double curHp, double maxHp) {
 
 void UIBossRaidGaugeBar::InitBattleField(int64_t monsterId, GameMonster* monster, double curHp,
                                          double maxHp) {
-    gameMonster = monster;
-    unitHpValuePerGaugeBar = 1;
-    InitName(monsterId, NameForm::WAVE);
-    StopRoutines();
-    SetBattleFieldUI(curHp, maxHp);
+    InitSingleBar(monsterId, monster, curHp, maxHp, NameForm::WAVE);
 }
 
 void UIBossRaidGaugeBar::SetBattleFieldUI(double curHp, double maxHp) {
@@ -171,11 +172,7 @@ void UIBossRaidGaugeBar::SetBattleFieldUI(double curHp, double maxHp) {
 
 void UIBossRaidGaugeBar::InitEventDungeon(int64_t monsterId, GameMonster* monster, double curHp,
                                           double maxHp) {
-    gameMonster = monster;
-    unitHpValuePerGaugeBar = 1;
-    InitName(monsterId, NameForm::WAVE);
-    StopRoutines();
-    SetEventDungeonUI(curHp, maxHp);
+    InitSingleBar(monsterId, monster, curHp, maxHp, NameForm::WAVE);
 }
 
 void UIBossRaidGaugeBar::SetEventDungeonUI(double curHp, double maxHp) {

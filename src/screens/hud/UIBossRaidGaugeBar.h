@@ -66,6 +66,7 @@ private:
 
     void InitName(int64_t monsterId, NameForm form);
     void StopRoutines();
+    void InitSingleBar(int64_t monsterId, GameMonster* monster, double curHp, double maxHp, NameForm form);
     void SetSingleBar(double curHp, double maxHp, NameForm form);
 
     Routine EffectRoutine();
