@@ -8,6 +8,7 @@
 #include "battle/actors/GameDoll.h"
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/PlayerStates.h"
+#include "battle/damage/UserDamage.h"
 #include "battle/flow/HitQueue.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -56,6 +57,20 @@ constexpr const char* SECOND_FUNNEL = "funnel_2";
 
 double BattleStat(StatType type) {
     return UserInfoManager::Instance().TotalStats().GetTotalBattleStat(type);
+}
+
+/// The ordeal dungeon's handicap of a slower attack, as a share to add: negative or 0.
+float OrdealAttackSpeedShare() {
+    const GameManager* game = GameManager::Find();
+    OrdealDungeonDebuffType debuff{};
+    double value = 0;
+    if (!game || game->CurStageId() <= 0 ||
+        !CommonGame::GetOrdealDungeonDebuffValue(UserInfoManager::Instance(), game->CurStageId(), debuff,
+                                                 value) ||
+        debuff != OrdealDungeonDebuffType::DECREASE_ATTACK_SPEED) {
+        return 0;
+    }
+    return static_cast<float>(value * -0.01);
 }
 
 double RaisedBy(StatType percent) {
@@ -404,6 +419,7 @@ float GamePlayer::GetAttackSpeed() const {
     const auto base = static_cast<float>(BattleStat(StatType::ATK_SPEED) / PERCENT);
     float speed =
         base + static_cast<float>(BattleStat(StatType::FINAL_ATK_SPEED)) * base / 100 + BeastDemon.ATK_SPEED;
+    speed += speed * OrdealAttackSpeedShare();
     if (UserInfoManager::Instance().Effects().HasPlayerEffect(EffectType::BERSERK)) {
         speed *= BERSERK_ATTACK_SPEED + static_cast<float>(Wing.BloodTimeBerserkerPower);
     }
