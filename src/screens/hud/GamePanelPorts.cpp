@@ -1,5 +1,6 @@
 #include "battle/ports/BattleHud.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UIViewController.h"
 
 // What the fight asks of the game panel. Without a panel, as in a fight with no drawing, nothing is shown.
 
@@ -18,6 +19,9 @@ void WithPanel(Call call) {
 
 void ShowGamePanel() {
     WithPanel([](UIGamePanel& panel) { panel.Show(); });
+    if (UIViewController* views = UIViewController::Find()) {
+        views->InitViewController();
+    }
 }
 
 void SetStageUI(int64_t stageId) {

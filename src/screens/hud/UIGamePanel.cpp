@@ -176,6 +176,7 @@ void UIGamePanel::Bind(Bindings& b) {
     b("BossRaidGroggyGaugeBar", BossRaidGroggyGaugeBar);
     b("TopStatusBar", TopStatusBar);
     b("TrainingMissionInfo", TrainingMissionInfo);
+    b.Optional("SkillView", SkillView);
     b.Handler("OnAdventureBossBtnClick", &UIGamePanel::OnAdventureBossBtnClick);
     b.Handler("OnCancelAutoPlayBtnClick", &UIGamePanel::OnCancelAutoPlayBtnClick);
     b.Handler("OnSurrenderBtnClick", &UIGamePanel::OnSurrenderBtnClick);
@@ -202,6 +203,12 @@ void UIGamePanel::Show() {
     _buttonSpeedMode->SetOnClick(this, &UIGamePanel::OnSpeedModeBtnClick);
     UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
                          UpdateTrainingMissionEventData{.ResetUI = true});
+}
+
+void UIGamePanel::HideSkillView() {
+    if (SkillView) {
+        SkillView->SetActive(false);
+    }
 }
 
 void UIGamePanel::OnSpeedModeBtnClick() {

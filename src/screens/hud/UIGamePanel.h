@@ -35,6 +35,9 @@ public:
     void SetUI(int64_t stageId);
     int64_t CurStageId() const { return curStageId; }
 
+    /// The empty main tab gives the fight the whole screen, without the skill list.
+    void HideSkillView();
+
     void UpdateAutoPlayBtnUI();
     void UpdateUserPower();
     void TriggerUpdateRank();
@@ -132,6 +135,7 @@ private:
     Ref<UIGaugeBarDefault> BossRaidLifeGaugeBar;
     Ref<UIGaugeBarDefault> BossRaidGroggyGaugeBar;
 
+    Ref<Node> SkillView;
     Ref<UITrainingMissionInfo> TrainingMissionInfo;
     Ref<UITopStatusBar> TopStatusBar;
 

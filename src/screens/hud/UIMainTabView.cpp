@@ -3,6 +3,7 @@
 #include "engine/scene/Bindings.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
+#include "screens/hud/MainEntries.h"
 #include "ui/controls/UITabButton.h"
 
 namespace ember {
@@ -12,6 +13,10 @@ namespace {
 /// The button at index i stands for the tab of value i + 1.
 int ButtonIndexOf(MainTabType tab) {
     return static_cast<int>(tab) - 1;
+}
+
+MainTabType TabOfButton(int index) {
+    return static_cast<MainTabType>(index + 1);
 }
 
 /// Whether the player may close every view and watch the fight on the whole screen.
@@ -33,6 +38,9 @@ void UIMainTabView::Bind(Bindings& b) {
 void UIMainTabView::Show(TabListener listener) {
     onTabClick = std::move(listener);
     SetActive(true);
+    for (size_t i = 0; i < TabBtnList.size(); ++i) {
+        TabBtnList[i]->SetActive(MainEntries::HasTab(TabOfButton(static_cast<int>(i))));
+    }
     AfterTabBtnClick(IsViewUnlocked() ? MainTabType::EMPTY : MainTabType::CHARACTER);
 }
 

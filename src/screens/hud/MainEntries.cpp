@@ -1,0 +1,115 @@
+#include "screens/hud/MainEntries.h"
+
+#include <map>
+#include <string>
+
+#include "screens/hud/UIMainTabView.h"
+#include "screens/quick_menu/QuickMenuType.h"
+
+namespace ember::MainEntries {
+
+namespace {
+
+// To show an entry whose screen is now built, fill in its line: a view's template name, or an opener such
+// as `Push("UIMailInfoPopup")`, or a lambda that pushes the panel and fills it.
+
+const std::map<MainTabType, std::string_view>& TabViews() {
+    static const std::map<MainTabType, std::string_view> views = {
+        {MainTabType::NONE, ""},       // UIDefaultView
+        {MainTabType::CHARACTER, ""},  // UICharacterView
+        {MainTabType::ITEM, ""},       // UIItemView
+        {MainTabType::SKILL, ""},      // UISkillView
+        {MainTabType::DOLL, ""},       // UIDollView
+        {MainTabType::SHOP, ""},       // UIStoreView
+        {MainTabType::MENU, ""},       // UIQuickMenuView
+    };
+    return views;
+}
+
+const std::map<SideButtonType, Opener>& SideButtons() {
+    static const std::map<SideButtonType, Opener> openers = {
+        {SideButtonType::MISSION, {}},         // UIMissionInfoPanel
+        {SideButtonType::EVENT, {}},           // UIEventInfoPanel
+        {SideButtonType::RANKING_EVENT, {}},   // UIRankingEventPopup
+        {SideButtonType::ARTICLE, {}},         // UIArticlePopup
+        {SideButtonType::MAIL, {}},            // UIMailInfoPopup
+        {SideButtonType::AD_BUFF, {}},         // UIAdBuffEffectPopup
+        {SideButtonType::BULK_UPGRADE, {}},    // UIBulkEnchantPopup, filled with the first piece of equipment
+        {SideButtonType::ADVENTURE_MAP, {}},   // UIAdventurePanel
+        {SideButtonType::CHARACTER_INFO, {}},  // UICharacterInfoPopup
+    };
+    return openers;
+}
+
+const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
+    static const std::map<QuickMenuType, Opener> openers = {
+        {QuickMenuType::ARTICLE, {}},              // the news article popup
+        {QuickMenuType::MAIL, {}},                 // UIMailInfoPopup
+        {QuickMenuType::MISSION_PANEL, {}},        // UIMissionInfoPanel
+        {QuickMenuType::EVENT, {}},                // UIEventInfoPanel
+        {QuickMenuType::ATTENDANCE, {}},           // UIAttendancePopup
+        {QuickMenuType::SIEGE_INFO, {}},           // UISiegeInfoPanel, then its SetUI
+        {QuickMenuType::RANKING, {}},              // UIRankingInfoPopup
+        {QuickMenuType::THANKS_GIVING_EVENT, {}},  // UIThanksGivingEventPanel, then its SetUI
+        {QuickMenuType::Guild, {}},                // UIGuildPanel
+        {QuickMenuType::ShockTroop, {}},           // UIShockTroopPanel
+        {QuickMenuType::CovenantofBlood, {}},      // UICovenantofBloodPanel.Open(true)
+        {QuickMenuType::BattleField, {}},          // UISelectBattleFieldPopup.Open
+        {QuickMenuType::Arena, {}},          // UIArenaPanel.Open(true, whether the server arena is locked)
+        {QuickMenuType::SOUL, {}},           // Player.Soul.OpenSoulPanel
+        {QuickMenuType::CARRIAGE, {}},       // UICarriagePanel.Open
+        {QuickMenuType::ORB, {}},            // UIOrbPanel.Open
+        {QuickMenuType::COMMERCE, {}},       // UICommercePanel.Open
+        {QuickMenuType::HIDDEN_TEMPLE, {}},  // UIHiddenTemplePanel.Open
+        {QuickMenuType::ALCHEMY, {}},        // UIAlchemyPanel.Open
+        {QuickMenuType::BLACK_MARKET, {}},   // UIBlackMarketPanel
+        {QuickMenuType::RELIC, {}},          // UIRelicInfoPanel, then SetUI(SavedRelicType())
+        {QuickMenuType::COOKING, {}},        // UIFoodInfoPanel, then its SetUI
+        {QuickMenuType::EXCHANGE, {}},       // UIExchangePanel, then its SetUI
+        {QuickMenuType::FRIEND_INVITE, {}},  // UIFriendInvitePanel.Open
+        {QuickMenuType::PRESET, {}},         // UIPresetPopup.Open
+        {QuickMenuType::DEMONTOWN, {}},      // Player.DemonTown.OpenDemonTownPanel(-1)
+        {QuickMenuType::OPTION, {}},         // UIOptionPopup
+    };
+    return openers;
+}
+
+// UIOfflineRewardPopup, then its SetUI with what was granted.
+const OfflineRewardOpener OFFLINE_REWARD_POPUP;
+
+const Opener NO_OPENER;
+
+}  // namespace
+
+std::string_view TabView(MainTabType tab) {
+    const auto found = TabViews().find(tab);
+    return found == TabViews().end() ? std::string_view{} : found->second;
+}
+
+bool HasTab(MainTabType tab) {
+    return !TabView(tab).empty();
+}
+
+const Opener& SideButton(SideButtonType type) {
+    const auto found = SideButtons().find(type);
+    return found == SideButtons().end() ? NO_OPENER : found->second;
+}
+
+const Opener& QuickMenu(QuickMenuType type) {
+    const auto found = QuickMenuOpeners().find(type);
+    return found == QuickMenuOpeners().end() ? NO_OPENER : found->second;
+}
+
+const OfflineRewardOpener& OfflineRewardPopup() {
+    return OFFLINE_REWARD_POPUP;
+}
+
+Opener Push(std::string_view className) {
+    return [name = std::string(className)](PanelCallbacks callbacks) {
+        if (UIManagedPanel* panel = UIManagedPanel::Get(name)) {
+            UIPanelStackManager::Instance().PushPanel(panel, {}, std::move(callbacks));
+        }
+    };
+}
+
+}  // namespace ember::MainEntries

@@ -1,0 +1,158 @@
+#include "screens/hud/UIViewController.h"
+
+#include "battle/GameManager.h"
+#include "core/camera/CameraHandler.h"
+#include "core/ports/Session.h"
+#include "core/scene/Nodes.h"
+#include "engine/base/Clock.h"
+#include "engine/graphics/Screen.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/RectTransform.h"
+#include "screens/hud/IViewBase.h"
+#include "screens/hud/MainEntries.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UIMainTabView.h"
+#include "services/store/QXIAPManager.h"
+#include "session/mail/MailRedDot.h"
+
+namespace ember {
+
+namespace {
+
+/// Where the camera looks when the fight takes the whole screen.
+constexpr Vector2 EMPTY_VIEW_CAMERA_ANCHOR{0, 160};
+/// A screen taller than this, height over width, makes the bottom area taller in proportion.
+constexpr float WIDE_SCREEN_RATIO = 16.f / 9.f;
+
+int IndexOf(MainTabType type) {
+    return static_cast<int>(type);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIViewController);
+
+void UIViewController::Bind(Bindings& b) {
+    b("GamePanelRt", GamePanelRt);
+    b("BottomPanelRt", BottomPanelRt);
+    b("ViewHolder", ViewHolder);
+    b("MainTabView", mainTabView);
+}
+
+void UIViewController::OnStart() {
+    CheckResolutionChange();
+    // The fight brings the views up when its game starts; a main scene without one has them at once.
+    if (!GameManager::Find()) {
+        InitViewController();
+    }
+}
+
+void UIViewController::Update() {
+    CheckResolutionChange();
+}
+
+void UIViewController::InitViewController() {
+    if (isInitialized) {
+        return;
+    }
+    isInitialized = true;
+    MakeViews();
+    mainTabView->Show([this](MainTabType type) { OnMainTabBtnClick(type); });
+    QXIAPManager::Instance().InitializePurchasing();
+}
+
+void UIViewController::MakeViews() {
+    for (int index = 0; index < VIEW_COUNT; ++index) {
+        const std::string_view name = MainEntries::TabView(static_cast<MainTabType>(index));
+        if (name.empty()) {
+            continue;
+        }
+        Node* root = Templates::Instantiate(name, ViewHolder, Spawn::INACTIVE);
+        viewList[index] = Templates::RootComponent<IViewBase>(root);
+    }
+}
+
+IViewBase* UIViewController::View(MainTabType type) const {
+    const int index = IndexOf(type);
+    return index >= 0 && index < VIEW_COUNT ? viewList[index].Get() : nullptr;
+}
+
+void UIViewController::OnMainTabBtnClick(MainTabType type) {
+    // A tab whose view is not built yet is hidden; should it be asked for, the skill bar stands in.
+    if (type != MainTabType::EMPTY && IndexOf(type) >= 0 && !View(type)) {
+        type = MainTabType::NONE;
+        mainTabView->SetCurTabType(type);
+    }
+    const int index = IndexOf(type);
+    for (int i = 0; i < VIEW_COUNT; ++i) {
+        if (i != index && viewList[i]) {
+            viewList[i]->Hide();
+        }
+    }
+    const bool isEmpty = type == MainTabType::EMPTY;
+    UpdateView(isEmpty);
+    if (index < 0) {
+        AsyncCheckNewMail();
+        return;
+    }
+    if (IViewBase* view = View(type)) {
+        view->Show();
+    }
+    AsyncCheckNewMail();
+    if (!isEmpty) {
+        return;
+    }
+    if (CameraHandler* camera = CameraHandler::Find()) {
+        if (camera->ResolutionRt) {
+            camera->ResolutionRt->SetAnchoredPosition(EMPTY_VIEW_CAMERA_ANCHOR);
+        }
+        camera->RefreshResolutionOffset();
+    }
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        panel->HideSkillView();
+    }
+}
+
+void UIViewController::OnQuickMenuBtnClick() {
+    if (IViewBase* menu = View(MainTabType::MENU)) {
+        menu->Show();
+    }
+}
+
+void UIViewController::UpdateView(bool pEmptyView) {
+    lastScreenWidth = Screen::Width();
+    lastScreenHeight = Screen::Height();
+    float base = pEmptyView ? EMPTY_VIEW_HEIGHT : VIEW_HEIGHT;
+    const float ratio = static_cast<float>(lastScreenHeight) / static_cast<float>(lastScreenWidth);
+    if (ratio > WIDE_SCREEN_RATIO) {
+        base = base * ratio / WIDE_SCREEN_RATIO;
+    }
+    const float bottom = base + TAB_BAR_HEIGHT;
+    Common::SetBottom(*GamePanelRt, bottom);
+    BottomPanelRt->SetHeight(bottom);
+}
+
+void UIViewController::CheckResolutionChange() {
+    if (Screen::Width() != lastScreenWidth || Screen::Height() != lastScreenHeight) {
+        UpdateView(false);
+    }
+}
+
+void UIViewController::AsyncCheckNewMail() {
+    if (*MailRedDot::NeedRedDot) {
+        return;
+    }
+    const DateTime now = Clock::Now();
+    std::optional<DateTime>& next = *NextNewMailCheckTime;
+    if (!next) {
+        next = now;
+    }
+    if (*next >= now) {
+        return;
+    }
+    next = now.AddSeconds(MAIL_CHECK_SECONDS);
+    CheckMailIfLoaded();
+}
+
+}  // namespace ember

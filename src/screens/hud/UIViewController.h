@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "core/singletons/SingletonObject.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Resettable.h"
+
+namespace ember {
+
+class IViewBase;
+class RectTransform;
+class UIMainTabView;
+enum class MainTabType;
+
+/// The main screen below the status bar: the fight on top and one view at a time below it, chosen by the
+/// main tabs. It sizes the two areas for the screen's shape, collapses the bottom one for the empty tab, and
+/// looks for new mail at most every 30 seconds.
+class UIViewController : public SingletonObject<UIViewController> {
+public:
+    /// Height of the bottom area before the tab bar, in canvas units at 16:9.
+    static constexpr float VIEW_HEIGHT = 960;
+    static constexpr float EMPTY_VIEW_HEIGHT = 30;
+    static constexpr float TAB_BAR_HEIGHT = 80;
+    static constexpr int MAIL_CHECK_SECONDS = 30;
+
+    /// When the next mail check may run, on the device clock; empty until the first.
+    static inline Resettable<std::optional<DateTime>> NextNewMailCheckTime;
+
+    /// Once, when the game of the main scene starts.
+    void InitViewController();
+    void OnMainTabBtnClick(MainTabType type);
+    void OnQuickMenuBtnClick();
+    void UpdateView(bool pEmptyView);
+    void CheckResolutionChange();
+    void AsyncCheckNewMail();
+
+    /// Absent for a tab whose view is not built.
+    IViewBase* View(MainTabType type) const;
+    UIMainTabView& MainTabView() const { return *mainTabView; }
+    bool IsInitialized() const { return isInitialized; }
+
+    void Bind(Bindings& b) override;
+
+private:
+    static constexpr int VIEW_COUNT = 7;
+
+    void OnStart() override;
+    void Update() override;
+    void MakeViews();
+
+    Ref<RectTransform> GamePanelRt;
+    Ref<RectTransform> BottomPanelRt;
+    Ref<Node> ViewHolder;
+    Ref<UIMainTabView> mainTabView;
+
+    /// Index = `MainTabType`.
+    std::array<Ref<IViewBase>, VIEW_COUNT> viewList;
+    int lastScreenWidth = 0;
+    int lastScreenHeight = 0;
+    bool isInitialized = false;
+};
+
+}  // namespace ember
