@@ -21,7 +21,7 @@ const std::map<MainTabType, std::string_view>& TabViews() {
         {MainTabType::SKILL, ""},      // UISkillView
         {MainTabType::DOLL, ""},       // UIDollView
         {MainTabType::SHOP, ""},       // UIStoreView
-        {MainTabType::MENU, ""},       // UIQuickMenuView
+        {MainTabType::MENU, "UIQuickMenuView"},
     };
     return views;
 }
@@ -37,6 +37,7 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::BULK_UPGRADE, {}},    // UIBulkEnchantPopup, filled with the first piece of equipment
         {SideButtonType::ADVENTURE_MAP, {}},   // UIAdventurePanel
         {SideButtonType::CHARACTER_INFO, {}},  // UICharacterInfoPopup
+        {SideButtonType::BUFF_EFFECT_INFO, {}},  // UIBuffEffectInfoPopup
     };
     return openers;
 }

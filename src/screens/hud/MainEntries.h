@@ -24,6 +24,7 @@ enum class SideButtonType {
     BULK_UPGRADE,
     ADVENTURE_MAP,
     CHARACTER_INFO,
+    BUFF_EFFECT_INFO,
 };
 
 /// What the offline reward button has just granted, for the popup that shows it.

@@ -211,6 +211,12 @@ void UIGamePanel::HideSkillView() {
     }
 }
 
+void UIGamePanel::ShowSkillView() {
+    if (SkillView) {
+        SkillView->SetActive(true);
+    }
+}
+
 void UIGamePanel::OnSpeedModeBtnClick() {
     if (User().SpeedMode().GetRemainSpeedModeTime() > 0) {
         UINoticeManager::ShowDefaultNotice(SPEED_MODE_RUNNING_TEXT);

@@ -37,6 +37,7 @@ public:
 
     /// The empty main tab gives the fight the whole screen, without the skill list.
     void HideSkillView();
+    void ShowSkillView();
 
     void UpdateAutoPlayBtnUI();
     void UpdateUserPower();

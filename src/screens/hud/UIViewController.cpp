@@ -13,6 +13,7 @@
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIMainTabView.h"
+#include "screens/hud/UISleepMode.h"
 #include "services/store/QXIAPManager.h"
 #include "session/mail/MailRedDot.h"
 
@@ -38,6 +39,7 @@ void UIViewController::Bind(Bindings& b) {
     b("BottomPanelRt", BottomPanelRt);
     b("ViewHolder", ViewHolder);
     b("MainTabView", mainTabView);
+    b("SleepMode", sleepMode);
 }
 
 void UIViewController::OnStart() {

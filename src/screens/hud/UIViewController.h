@@ -12,6 +12,7 @@ namespace ember {
 class IViewBase;
 class RectTransform;
 class UIMainTabView;
+class UISleepMode;
 enum class MainTabType;
 
 /// The main screen below the status bar: the fight on top and one view at a time below it, chosen by the
@@ -39,6 +40,7 @@ public:
     /// Absent for a tab whose view is not built.
     IViewBase* View(MainTabType type) const;
     UIMainTabView& MainTabView() const { return *mainTabView; }
+    UISleepMode& SleepMode() const { return *sleepMode; }
     bool IsInitialized() const { return isInitialized; }
 
     void Bind(Bindings& b) override;
@@ -54,6 +56,7 @@ private:
     Ref<RectTransform> BottomPanelRt;
     Ref<Node> ViewHolder;
     Ref<UIMainTabView> mainTabView;
+    Ref<UISleepMode> sleepMode;
 
     /// Index = `MainTabType`.
     std::array<Ref<IViewBase>, VIEW_COUNT> viewList;

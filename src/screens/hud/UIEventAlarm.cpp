@@ -1,0 +1,233 @@
+#include "screens/hud/UIEventAlarm.h"
+
+#include <fmt/format.h>
+
+#include "core/resources/ResourceManager.h"
+#include "engine/base/DateTime.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/vip/Vip.h"
+#include "player/rules/buffs/BuffRules.h"
+#include "player/rules/hot_time/HotTimeRules.h"
+#include "player/rules/store/StoreRules.h"
+#include "screens/hud/MainEntries.h"
+#include "tables/wording/ColorHelpers.h"
+#include "ui/controls/UIShortCutBtnBase.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+
+namespace {
+
+using enum EventAlarmType;
+
+constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+constexpr int64_t TICKS_PER_MINUTE = 60 * TICKS_PER_SECOND;
+constexpr int64_t TICKS_PER_HOUR = 60 * TICKS_PER_MINUTE;
+constexpr int64_t TICKS_PER_DAY = 24 * TICKS_PER_HOUR;
+constexpr double COUNTDOWN_SECONDS = 1;
+
+struct BuffAlarm {
+    EventAlarmType type;
+    BuffEffectType buff;
+    std::string_view sprite;
+};
+
+constexpr BuffAlarm BUFF_ALARMS[] = {
+    {POTION_GOLD_BUFF, BuffEffectType::POTION_GOLD_AMOUNT_UP, "ui_icon_misc_potion_1"},
+    {POTION_EXP_BUFF, BuffEffectType::POTION_EXP_UP, "ui_icon_misc_potion_2"},
+    {POTION_ITEM_BUFF, BuffEffectType::POTION_ITEM_CHANCE_UP, "ui_icon_misc_potion_7"},
+    {AD_GOLD_BUFF, BuffEffectType::AD_GOLD_AMOUNT_UP, "ui_icon_misc_potion_6"},
+    {AD_EXP_BUFF, BuffEffectType::AD_EXP_UP, "ui_icon_misc_potion_5"},
+    {NEWBIE_EXP_BUFF, BuffEffectType::NEWBIE_EXP_UP, "ui_icon_misc_potion_5"},
+    {NEWBIE_GOLD_BUFF, BuffEffectType::NEWBIE_GOLD_AMOUNT_UP, "ui_icon_misc_potion_6"},
+    {NEW_SERVER_EXP_BUFF, BuffEffectType::NEW_SERVER_EXP_AMOUNT_UP, "ui_icon_misc_potion_5"},
+    {NEW_SERVER_GOLD_BUFF, BuffEffectType::NEW_SERVER_GOLD_AMOUNT_UP, "ui_icon_misc_potion_6"},
+};
+
+const BuffAlarm* FindBuffAlarm(EventAlarmType type) {
+    for (const BuffAlarm& alarm : BUFF_ALARMS) {
+        if (alarm.type == type) {
+            return &alarm;
+        }
+    }
+    return nullptr;
+}
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIEventAlarmIcon);
+REGISTER_COMPONENT(UIEventAlarm);
+
+std::string UIEventAlarmIcon::FormatTimeLeft(int64_t remainTicks) {
+    if (remainTicks >= ENDLESS_TICKS) {
+        return "-";
+    }
+    if (remainTicks > TICKS_PER_DAY) {
+        return fmt::format("{}d", remainTicks / TICKS_PER_DAY);
+    }
+    if (remainTicks > TICKS_PER_HOUR) {
+        return fmt::format("{}h", remainTicks / TICKS_PER_HOUR);
+    }
+    if (remainTicks > TICKS_PER_MINUTE) {
+        return fmt::format("{}m", remainTicks / TICKS_PER_MINUTE);
+    }
+    return fmt::format("{}s", remainTicks / TICKS_PER_SECOND);
+}
+
+int64_t UIEventAlarmIcon::RemainTicks(EventAlarmType type) {
+    switch (type) {
+        case AD_PASS:
+        case VIP_BUFF:
+            return ENDLESS_TICKS;
+        case MONTHLY_PASS:
+            return User().Store().GetMonthlyPassRemainTime();
+        case HOT_TIME:
+            return User().HotTime().GetRemainHottimeTick();
+        default:
+            break;
+    }
+    const BuffAlarm* alarm = FindBuffAlarm(type);
+    return alarm ? User().Buffs().GetBuffEffectRemainTime(alarm->buff) : 0;
+}
+
+void UIEventAlarmIcon::Bind(Bindings& b) {
+    b("IconImage", IconImage);
+    b("TimeText", TimeText);
+    b.Handler("OnAlarmBtnClick", &UIEventAlarmIcon::OnAlarmBtnClick);
+}
+
+void UIEventAlarmIcon::SetUI(EventAlarmType type, ClickHandler handler) {
+    curType = type;
+    onClick = std::move(handler);
+    switch (type) {
+        case AD_PASS:
+            RefreshAdPassUI();
+            break;
+        case MONTHLY_PASS:
+            RefreshMonthlyPassUI();
+            break;
+        case VIP_BUFF:
+            RefreshVipUI();
+            break;
+        case HOT_TIME:
+            RefreshHotTimeUI();
+            break;
+        default:
+            RefreshBuffEffectUI();
+            break;
+    }
+}
+
+void UIEventAlarmIcon::OnAlarmBtnClick() {
+    if (onClick) {
+        onClick(curType);
+    }
+}
+
+void UIEventAlarmIcon::RefreshAdPassUI() {
+    Refresh(User().Buffs().IsAdPassActivated(), "ui_icon_hourglass");
+}
+
+void UIEventAlarmIcon::RefreshMonthlyPassUI() {
+    Refresh(User().Store().GetMonthlyPassRemainTime() >= 1, "ui_torchlight");
+}
+
+void UIEventAlarmIcon::RefreshVipUI() {
+    Refresh(Player::Vip::HasAnyVip(), Player::Vip::GetVipSprite());
+}
+
+void UIEventAlarmIcon::RefreshBuffEffectUI() {
+    const BuffAlarm* alarm = FindBuffAlarm(curType);
+    Refresh(alarm && User().Buffs().GetBuffEffectRemainTime(alarm->buff) >= 1, alarm ? alarm->sprite : "");
+}
+
+void UIEventAlarmIcon::RefreshHotTimeUI() {
+    Refresh(User().HotTime().GetRemainHottimeTick() >= 1, "ui_icon_hottime");
+}
+
+void UIEventAlarmIcon::Refresh(bool isRunning, std::string_view sprite) {
+    if (!isRunning) {
+        SetActive(false);
+        return;
+    }
+    SetActive(true);
+    ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, sprite);
+    RestartRoutine(timerRoutine, Countdown());
+}
+
+Routine UIEventAlarmIcon::Countdown() {
+    while (true) {
+        const int64_t remain = RemainTicks(curType);
+        CommonUI::SetText(TimeText, FormatTimeLeft(remain));
+        co_await WaitSecondsRealtime(COUNTDOWN_SECONDS);
+        if (remain < 1) {
+            SetActive(false);
+            co_return;
+        }
+    }
+}
+
+void UIEventAlarm::Bind(Bindings& b) {
+    b.Optional("_buffIcon", _buffIcon);
+    b("IconList", IconList);
+}
+
+void UIEventAlarm::OnStart() {
+    if (!_buffIcon) {
+        return;
+    }
+    // The buff button waits, hidden, for the list of buffs to be built.
+    _buffIcon->SetActive(EVENT_ALARM_TYPE_COUNT > 0 &&
+                         MainEntries::SideButton(SideButtonType::BUFF_EFFECT_INFO));
+    _buffIcon->SetOnClick(this, &UIEventAlarm::OpenBuffPopup);
+}
+
+void UIEventAlarm::OnEnable() {
+    UIEventManager::Register(UIEventType::UPDATE_EVENT_ALARM, this, &UIEventAlarm::RefreshUI);
+    UIEventManager::Register(UIEventType::UPDATE_HOTTIME_STATE, this, &UIEventAlarm::RefreshUI);
+}
+
+void UIEventAlarm::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void UIEventAlarm::SetUI(bool isShowBuffPopup) {
+    showBuffPopup = isShowBuffPopup;
+    RefreshUI();
+}
+
+void UIEventAlarm::RefreshUI() {
+    if (!UserInfoManager::Find()) {
+        return;
+    }
+    SetActive(true);
+    for (size_t i = 0; i < IconList.size(); ++i) {
+        if (static_cast<int>(i) < EVENT_ALARM_TYPE_COUNT) {
+            IconList[i]->SetUI(static_cast<EventAlarmType>(i),
+                               [this](EventAlarmType type) { OnAlarmClick(type); });
+        } else {
+            IconList[i]->SetActive(false);
+        }
+    }
+}
+
+void UIEventAlarm::OnAlarmClick(EventAlarmType) {
+    if (showBuffPopup) {
+        OpenBuffPopup();
+    }
+}
+
+void UIEventAlarm::OpenBuffPopup() {
+    if (const MainEntries::Opener& open = MainEntries::SideButton(SideButtonType::BUFF_EFFECT_INFO)) {
+        open({});
+    }
+}
+
+}  // namespace ember

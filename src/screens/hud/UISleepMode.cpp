@@ -1,0 +1,352 @@
+#include "screens/hud/UISleepMode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/GameManager.h"
+#include "core/math/EasingCurve.h"
+#include "core/options/OptionManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Clock.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/options/SavedOptions.h"
+#include "screens/hud/UIDropSlot.h"
+#include "screens/hud/UIEventAlarm.h"
+#include "screens/hud/UITopStatusBar.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StageRows.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/DurationTexts.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId RUNS_LEFT_TEXT{8574};
+constexpr TextId CLOCK_TEXT{10580};
+constexpr TextId SLEPT_TEXT{9787};
+constexpr TextId BATTERY_TEXT{9978};
+
+constexpr double OPENING_SECONDS = 0.5;
+constexpr double CLOCK_SECONDS = 1;
+constexpr float SLIDE_BACK_SECONDS = 3;
+constexpr float WAKE_FADE_SECONDS = 1;
+constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+
+std::string StageLine() {
+    const GameManager* game = GameManager::Find();
+    if (!game) {
+        return {};
+    }
+    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(game->CurStageId());
+    std::string line = stage ? Localization::Dev(stage->Name) : std::string{};
+    const int max = game->MaxAutoPlayCount();
+    const int cur = game->CurAutoPlayCount();
+    if (max > 0 && cur < max) {
+        const std::string left = Localization::Dev(RUNS_LEFT_TEXT, std::max(max - cur, 0));
+        line += " " + CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, left);
+    }
+    return line;
+}
+
+void SetAlpha(Graphic& graphic, float alpha) {
+    Color color = graphic.GetColor();
+    color.a = alpha;
+    graphic.SetColor(color);
+}
+
+bool IsUnder(const Slider& slider, Vector2 position) {
+    for (Node* hit : Input::HitsAt(position)) {
+        for (const Node* at = hit; at; at = at->Parent()) {
+            if (at == &slider.GetNode()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UISleepMode);
+REGISTER_COMPONENT(UITouchDetector);
+
+void UISleepMode::Bind(Bindings& b) {
+    b("DefaultObj", DefaultObj);
+    b("HideScreenObj", HideScreenObj);
+    b("StageNameText", StageNameText);
+    b("BatteryText", BatteryText);
+    b("SleepTimeText", SleepTimeText);
+    b("TimeText", TimeText);
+    b("EventAlarm", EventAlarm);
+    b("uITopStatusBar", uITopStatusBar);
+    b("HideBtnText", HideBtnText);
+    b.Optional("MainCamera", MainCamera);
+    b("PushSlider", PushSlider);
+    b("PushSliderInMode2", PushSliderInMode2);
+    b("GraphicList", GraphicList);
+    b("DropItemListView", DropItemListView);
+    b.Handler("OnHideBtnClick", &UISleepMode::OnHideBtnClick);
+    b.Handler("OnSliderValueChange", &UISleepMode::OnSliderValueChange);
+}
+
+void UISleepMode::OnCreate() {
+    DropItemListView->Init<UIDropSlot>(this, &UISleepMode::OnUpdateItem, &UISleepMode::OnGetItemCount);
+}
+
+void UISleepMode::OnEnable() {
+    UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UISleepMode::OnDropItemEvent);
+}
+
+void UISleepMode::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void UISleepMode::StartSleepMode() {
+    SetActive(true);
+    resetTimer = 0;
+    totalSleepTime = 0;
+    isSleepMode = true;
+    isHideMode = false;
+    isPressingSlider = false;
+    PushSlider->SetValueWithoutNotify(0);
+    PushSliderInMode2->SetValueWithoutNotify(0);
+    for (const Ref<Graphic>& graphic : GraphicList) {
+        SetAlpha(*graphic, 1);
+    }
+
+    if (!MainCamera) {
+        MainCamera = Camera::Main();
+    }
+    if (MainCamera) {
+        MainCamera->SetEnabled(false);
+    }
+    awakeClearColor = Screen::ClearColor();
+    Screen::SetClearColor(SLEEP_CLEAR_COLOR);
+
+    sortedDropItemList.clear();
+    DropItemListView->SetActive(true);
+    DropItemListView->Refresh(true);
+    ShowInfo(false);
+    if (SoundManager* sound = SoundManager::Find()) {
+        sound->SetVolume(SoundType::Bgm, 0);
+        sound->SetVolume(SoundType::Effect, 0);
+    }
+    RefreshUI();
+}
+
+void UISleepMode::ShowInfo(bool isShown) {
+    uITopStatusBar->SetActive(isShown);
+    EventAlarm->SetActive(isShown);
+    BatteryText->SetActive(isShown);
+    SleepTimeText->SetActive(isShown);
+    StageNameText->SetActive(isShown);
+}
+
+void UISleepMode::RefreshUI() {
+    if (isHideMode) {
+        DefaultObj->SetActive(false);
+        HideScreenObj->SetActive(true);
+        return;
+    }
+    DefaultObj->SetActive(true);
+    HideScreenObj->SetActive(false);
+    DropItemListView->UpdateItems();
+    RestartRoutine(openingRoutine, OpeningRoutine());
+    RestartRoutine(clockRoutine, ClockRoutine());
+}
+
+Routine UISleepMode::OpeningRoutine() {
+    co_await WaitSecondsRealtime(OPENING_SECONDS);
+    EventAlarm->SetActive(true);
+    EventAlarm->SetUI(false);
+    uITopStatusBar->SetActive(true);
+    const TopBarResIds ids = CommonGame::GetTopBarResId();
+    uITopStatusBar->SetUI({}, false, {ids[2], ids[1], ids[0]});
+    SleepTimeText->SetActive(true);
+    BatteryText->SetActive(true);
+    StageNameText->SetActive(true);
+}
+
+Routine UISleepMode::ClockRoutine() {
+    while (true) {
+        StageNameText->SetText(StageLine());
+        const DateTime now = Clock::Now();
+        TimeText->SetText(Localization::Dev(CLOCK_TEXT, now.Hour(), now.Minute()));
+        const auto sleptTicks = static_cast<int64_t>(static_cast<double>(totalSleepTime) * TICKS_PER_SECOND);
+        SleepTimeText->SetText(Localization::Dev(SLEPT_TEXT, CommonUI::GetRemainTimeText(sleptTicks)));
+        const std::optional<float> battery = Device::Current().BatteryLevel();
+        if (!battery || *battery < 0) {
+            BatteryText->SetText(std::string_view{});
+        } else {
+            BatteryText->SetText(Localization::Dev(BATTERY_TEXT, static_cast<int>(*battery * 100)));
+        }
+        co_await WaitSecondsRealtime(CLOCK_SECONDS);
+    }
+}
+
+void UISleepMode::Update() {
+    const float delta = Time::UnscaledDeltaTime();
+    totalSleepTime += delta;
+    TrackSliderPress();
+    if (resetTimer > 0) {
+        resetTimer = std::max(resetTimer - delta, 0.f);
+        if (resetTimer == 0) {
+            RestartRoutine(resetRoutine, ResetRoutine());
+        }
+    }
+}
+
+void UISleepMode::TrackSliderPress() {
+    if (!isSleepMode) {
+        return;
+    }
+    if (Input::WasPressed() && IsUnder(GetPushSlider(), Input::PointerPosition())) {
+        isPressingSlider = true;
+        PushPointerDown();
+    }
+    if (Input::WasReleased() && isPressingSlider) {
+        isPressingSlider = false;
+        PushPointerUp();
+    }
+}
+
+void UISleepMode::PushPointerDown() {
+    resetTimer = 0;
+    resetRoutine.StopAndClear();
+}
+
+void UISleepMode::PushPointerUp() {
+    resetTimer = ResetTime;
+}
+
+Routine UISleepMode::ResetRoutine() {
+    Slider& slider = GetPushSlider();
+    const float start = slider.Value();
+    float timer = 0;
+    while (timer < SLIDE_BACK_SECONDS) {
+        timer = std::min(timer + Time::UnscaledDeltaTime(), SLIDE_BACK_SECONDS);
+        slider.SetValue(EasingCurve::EaseOutCirc(start, 0, timer / SLIDE_BACK_SECONDS));
+        co_await NextFrame();
+    }
+}
+
+Slider& UISleepMode::GetPushSlider() const {
+    return isHideMode ? *PushSliderInMode2 : *PushSlider;
+}
+
+void UISleepMode::OnSliderValueChange() {
+    if (isSleepMode && GetPushSlider().Value() >= 1) {
+        RestartRoutine(wakeRoutine, WakeRoutine());
+    }
+}
+
+void UISleepMode::OnHideBtnClick() {
+    PushSlider->SetValueWithoutNotify(0);
+    PushSliderInMode2->SetValueWithoutNotify(0);
+    isHideMode = !isHideMode;
+    RefreshUI();
+}
+
+Routine UISleepMode::WakeRoutine() {
+    isSleepMode = false;
+    resetTimer = 0;
+    resetRoutine.StopAndClear();
+    if (MainCamera) {
+        MainCamera->SetEnabled(true);
+    }
+    Screen::SetClearColor(awakeClearColor);
+    OptionManager::ApplyOption(OptionType::FRAME_RATE);
+    OptionManager::ApplyOption(OptionType::BGM);
+    OptionManager::ApplyOption(OptionType::SFX);
+
+    DropItemListView->SetActive(false);
+    ShowInfo(false);
+    CommonUI::AddRectangeFx(CustomColorType::WHITE, &GetNode());
+
+    float timer = 0;
+    while (timer < WAKE_FADE_SECONDS) {
+        timer = std::min(timer + Time::UnscaledDeltaTime(), WAKE_FADE_SECONDS);
+        const float alpha = EasingCurve::EaseOutCirc(1, 0, timer / WAKE_FADE_SECONDS);
+        for (const Ref<Graphic>& graphic : GraphicList) {
+            SetAlpha(*graphic, alpha);
+        }
+        co_await NextFrame();
+    }
+    SetActive(false);
+}
+
+void UISleepMode::OnDropItemEvent(const DropItemEventData& data) {
+    const auto held = std::ranges::find(sortedDropItemList, data.ItemId, &Drop::itemId);
+    if (held == sortedDropItemList.end()) {
+        sortedDropItemList.push_back({.itemId = data.ItemId, .count = data.ItemCount});
+        DropItemListView->Refresh(false);
+        return;
+    }
+    held->count = held->count + data.ItemCount;
+    const int index = static_cast<int>(held - sortedDropItemList.begin());
+    if (UIDropSlot* slot = DropItemListView->GetItem<UIDropSlot>(index)) {
+        slot->SetUI(held->itemId, held->count);
+    }
+}
+
+void UISleepMode::OnUpdateItem(int index, UIDropSlot& slot) {
+    const Drop& drop = sortedDropItemList[index];
+    slot.SetUI(drop.itemId, drop.count);
+}
+
+int UISleepMode::OnGetItemCount() const {
+    return static_cast<int>(sortedDropItemList.size());
+}
+
+void UITouchDetector::Bind(Bindings& b) {
+    b.Optional("SleepMode", SleepMode);
+}
+
+void UITouchDetector::OnEnable() {
+    RestartRoutine(setUpRoutine, SetUp());
+}
+
+Routine UITouchDetector::SetUp() {
+    co_await WaitSecondsRealtime(SETUP_SECONDS);
+    UIEventManager::Register(UIEventType::UPDATE_AUTO_SLEEP_MODE, this,
+                             &UITouchDetector::OnUpdateAutoSleepMode);
+    OnUpdateAutoSleepMode();
+}
+
+void UITouchDetector::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void UITouchDetector::OnUpdateAutoSleepMode() {
+    isAutoSleepMode = OptionManager::GetOption(OptionType::TURN_ON_AUTO_SLEEP) == 1;
+}
+
+void UITouchDetector::Update() {
+    noTouchTime += Time::UnscaledDeltaTime();
+    if (Input::WasPressed()) {
+        noTouchTime = 0;
+    } else if (noTouchTime >= MaxNoTouchTime) {
+        AutoSleepMode();
+    }
+}
+
+void UITouchDetector::AutoSleepMode() {
+    if (isAutoSleepMode && SleepMode && !SleepMode->ActiveSelf()) {
+        SleepMode->StartSleepMode();
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "screens/hud/IViewBase.h"
+#include "screens/quick_menu/QuickMenuType.h"
+
+namespace ember {
+
+class Image;
+class RectTransform;
+class Text;
+class UIReddot;
+class UIReuseScrollView;
+class UISleepMode;
+
+/// The relic type that the relic panel opens on, as the player last left it.
+int SavedRelicType();
+
+/// One button of the quick menu: the entry's icon, title, red dot and lock mark. It asks the entry's content
+/// lock before it tells its owner of a tap.
+class UIQuickMenuViewSlot : public Component {
+public:
+    using ClickHandler = std::function<void(UIQuickMenuViewSlot&)>;
+
+    void SetUI(QuickMenuType type, ClickHandler onClick);
+    void OnBtnClick();
+
+    QuickMenuType MenuType() const { return menuType; }
+    void SetMenuType(QuickMenuType type) { menuType = type; }
+
+    void Bind(Bindings& b) override;
+
+private:
+    void SetIcon();
+    void SetTitle();
+    void SetReddot();
+    void SetLockImage();
+
+    Ref<Image> IconImage;
+    Ref<Text> TitleText;
+    Ref<Node> LockObj;
+    Ref<UIReddot> Reddot;
+    Ref<Node> ButtonMenu;
+    ClickHandler onClick;
+    QuickMenuType menuType = QuickMenuType::ARTICLE;
+};
+
+/// The view of the menu tab: a grid of buttons to the game's feature screens and to sleep mode.
+class UIQuickMenuView : public IViewBase {
+public:
+    /// Distances that the menu raises the character and the bottom interface by while it is shown.
+    static constexpr float CHARACTER_RAISE = 35;
+    static constexpr float BOTTOM_RAISE = 70;
+
+    /// Whether the grid lists the entry; an entry whose screen is not built is left out too.
+    static bool IsListed(QuickMenuType type);
+
+    void Show() override;
+    void Hide() override;
+    void MoveToQuickMenu(QuickMenuType type);
+    /// The button of the entry, scrolled into view; null when the grid does not list it.
+    Node* GetQuickMenuBtn(QuickMenuType type);
+    void OnBtnClick(UIQuickMenuViewSlot& slot);
+
+    const std::vector<QuickMenuType>& SortedTypeList() const { return sortedTypeList; }
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdateItem(int index, UIQuickMenuViewSlot& slot);
+    int OnGetItemCount() const;
+    void MoveAnchors(float characterRaise, float bottomRaise);
+    void OpenCommunityPage();
+
+    Ref<UISleepMode> SleepMode;
+    Ref<UIReuseScrollView> BtnListView;
+    Ref<RectTransform> CharacterBottomPos;
+    Ref<RectTransform> UIBottomPos;
+    std::vector<QuickMenuType> sortedTypeList;
+    Vector2 originalBottomPos;
+    Vector2 originalCharacterBottomPos;
+};
+
+}  // namespace ember

@@ -1,0 +1,87 @@
+#include "engine/graphics/Screen.h"
+#include "engine/widgets/RectTransform.h"
+#include "player/UserInfoManager.h"
+#include "screens/hud/IViewBase.h"
+#include "screens/hud/MainEntries.h"
+#include "screens/hud/UIMainTabView.h"
+#include "screens/hud/UIViewController.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "session/mail/MailRedDot.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
+
+namespace ember {
+namespace {
+
+class UIViewControllerTest : public UITest {
+protected:
+    UIViewControllerTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        Make<UserInfoManager>();
+        Show(R"(<UIViewController name="views"/>)");
+        views = &UIViewController::Instance();
+        Step();
+    }
+
+    float BottomHeight() { return Shown("BottomPanelRt").GetComponent<RectTransform>()->Height(); }
+
+    UIViewController* views = nullptr;
+};
+
+TEST_F(UIViewControllerTest, AMainSceneWithoutAFightHasItsViewsAtOnce) {
+    EXPECT_TRUE(views->IsInitialized());
+    EXPECT_TRUE(Shown("tabMenu").ActiveSelf());
+    EXPECT_FALSE(views->GetNode().FindDescendant("tabCharacter")->ActiveSelf());
+    EXPECT_NE(views->View(MainTabType::MENU), nullptr);
+    EXPECT_EQ(views->View(MainTabType::CHARACTER), nullptr);
+}
+
+TEST_F(UIViewControllerTest, TheBottomAreaFollowsTheShapeOfTheScreen) {
+    struct Case {
+        int width;
+        int height;
+        bool isEmpty;
+        float bottom;
+    };
+    const Case cases[] = {
+        {1080, 1920, false, 1040},
+        {1080, 1920, true, 110},
+        {1080, 2340, false, 960 * (2340.f / 1080.f) / (16.f / 9.f) + 80},
+    };
+    for (const Case& c : cases) {
+        Screen::SetOffscreenSize(c.width, c.height);
+        views->UpdateView(c.isEmpty);
+        EXPECT_NEAR(BottomHeight(), c.bottom, 0.5f) << c.width << "x" << c.height;
+    }
+}
+
+TEST_F(UIViewControllerTest, ATabShowsItsViewAndHidesTheOthers) {
+    views->OnMainTabBtnClick(MainTabType::MENU);
+    views->OnMainTabBtnClick(MainTabType::MENU);
+    EXPECT_TRUE(views->View(MainTabType::MENU)->ActiveSelf());
+    views->OnMainTabBtnClick(MainTabType::EMPTY);
+    EXPECT_FALSE(views->View(MainTabType::MENU)->ActiveSelf());
+}
+
+TEST_F(UIViewControllerTest, ATabWithoutItsViewFallsBackToTheSkillBar) {
+    views->OnMainTabBtnClick(MainTabType::CHARACTER);
+    EXPECT_EQ(views->MainTabView().CurTabType(), MainTabType::NONE);
+}
+
+TEST_F(UIViewControllerTest, TheMailIsAskedAtMostEvery30Seconds) {
+    *MailRedDot::NeedRedDot = false;
+    views->AsyncCheckNewMail();
+    const std::optional<DateTime> first = *UIViewController::NextNewMailCheckTime;
+    ASSERT_TRUE(first);
+    StepSeconds(1);
+    views->AsyncCheckNewMail();
+    const std::optional<DateTime> second = *UIViewController::NextNewMailCheckTime;
+    ASSERT_TRUE(second);
+    EXPECT_GT(*second, *first);
+    StepSeconds(10);
+    views->AsyncCheckNewMail();
+    EXPECT_EQ(*UIViewController::NextNewMailCheckTime, second);
+}
+
+}  // namespace
+}  // namespace ember
