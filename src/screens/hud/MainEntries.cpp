@@ -15,7 +15,7 @@ namespace {
 
 const std::map<MainTabType, std::string_view>& TabViews() {
     static const std::map<MainTabType, std::string_view> views = {
-        {MainTabType::NONE, ""},       // UIDefaultView
+        {MainTabType::NONE, "UIDefaultView"},
         {MainTabType::CHARACTER, ""},  // UICharacterView
         {MainTabType::ITEM, ""},       // UIItemView
         {MainTabType::SKILL, ""},      // UISkillView
@@ -78,6 +78,9 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
 // UIOfflineRewardPopup, then its SetUI with what was granted.
 const OfflineRewardOpener OFFLINE_REWARD_POPUP;
 
+// UISkillInfoPopup, pushed and then filled with the skill.
+const SkillInfoOpener SKILL_INFO_POPUP;
+
 const Opener NO_OPENER;
 
 }  // namespace
@@ -103,6 +106,10 @@ const Opener& QuickMenu(QuickMenuType type) {
 
 const OfflineRewardOpener& OfflineRewardPopup() {
     return OFFLINE_REWARD_POPUP;
+}
+
+const SkillInfoOpener& SkillInfoPopup() {
+    return SKILL_INFO_POPUP;
 }
 
 Opener Push(std::string_view className) {

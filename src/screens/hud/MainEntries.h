@@ -42,6 +42,8 @@ namespace MainEntries {
 /// Opens a screen; the callbacks tell of its closing, as a push does.
 using Opener = std::function<void(PanelCallbacks)>;
 using OfflineRewardOpener = std::function<void(const OfflineRewardShown&)>;
+/// Opens the information of one skill.
+using SkillInfoOpener = std::function<void(int64_t skillId, PanelCallbacks)>;
 
 /// The template of the view that the tab shows below the fight; empty while that view is not built.
 std::string_view TabView(MainTabType tab);
@@ -51,6 +53,7 @@ bool HasTab(MainTabType tab);
 const Opener& SideButton(SideButtonType type);
 const Opener& QuickMenu(QuickMenuType type);
 const OfflineRewardOpener& OfflineRewardPopup();
+const SkillInfoOpener& SkillInfoPopup();
 
 /// Pushes the panel of that class; nothing when it cannot be had.
 Opener Push(std::string_view className);

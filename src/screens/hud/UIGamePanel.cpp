@@ -27,9 +27,11 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/hud/BossRaidGauge.h"
 #include "screens/hud/RaidSurrender.h"
+#include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UIGaugeBarDefault.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "screens/hud/UITrainingMissionInfo.h"
+#include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "session/QXVantelManager.h"
 #include "session/ranking/RankingCalls.h"
 #include "tables/StageKinds.h"
@@ -176,7 +178,8 @@ void UIGamePanel::Bind(Bindings& b) {
     b("BossRaidGroggyGaugeBar", BossRaidGroggyGaugeBar);
     b("TopStatusBar", TopStatusBar);
     b("TrainingMissionInfo", TrainingMissionInfo);
-    b.Optional("SkillView", SkillView);
+    b("SkillView", SkillView);
+    b("EventAlarm", EventAlarm);
     b.Handler("OnAdventureBossBtnClick", &UIGamePanel::OnAdventureBossBtnClick);
     b.Handler("OnCancelAutoPlayBtnClick", &UIGamePanel::OnCancelAutoPlayBtnClick);
     b.Handler("OnSurrenderBtnClick", &UIGamePanel::OnSurrenderBtnClick);
@@ -191,6 +194,7 @@ void UIGamePanel::OnEnable() {
                              &UIGamePanel::OnUpdateTrainingMission);
     UIEventManager::Register(UIEventType::EVENT_CLEAR_STAGE, this, &UIGamePanel::OnUpdateStageClear);
     UIEventManager::Register(UIEventType::UPDATE_USER_RANKING, this, &UIGamePanel::OnUpdateStageClear);
+    UIEventManager::Register(UIEventType::UPDATE_VIP_LEVEL, this, &UIGamePanel::OnUpdateVipLevel);
 }
 
 void UIGamePanel::OnDisable() {
@@ -199,6 +203,8 @@ void UIGamePanel::OnDisable() {
 
 void UIGamePanel::Show() {
     SetActive(true);
+    EventAlarm->SetUI(true);
+    SkillView->RefreshUI(true, true);
     _buttonSpeedMode->clicked.Clear();
     _buttonSpeedMode->SetOnClick(this, &UIGamePanel::OnSpeedModeBtnClick);
     UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
@@ -206,15 +212,12 @@ void UIGamePanel::Show() {
 }
 
 void UIGamePanel::HideSkillView() {
-    if (SkillView) {
-        SkillView->SetActive(false);
-    }
+    SkillView->SetActive(false);
 }
 
 void UIGamePanel::ShowSkillView() {
-    if (SkillView) {
-        SkillView->SetActive(true);
-    }
+    SkillView->SetActive(true);
+    SkillView->RefreshUI(true, false);
 }
 
 void UIGamePanel::OnSpeedModeBtnClick() {
@@ -567,6 +570,10 @@ void UIGamePanel::OnUpdateTrainingMission(const UpdateTrainingMissionEventData& 
 
 void UIGamePanel::OnUpdateStageClear() {
     TriggerUpdateRank();
+}
+
+void UIGamePanel::OnUpdateVipLevel() {
+    EventAlarm->SetUI(true);
 }
 
 void UIGamePanel::OnUpdateOfflineReward() {

@@ -13,6 +13,8 @@ class Button;
 class GameMonster;
 class Image;
 class Text;
+class UIEventAlarm;
+class UIGamePanelSkillListView;
 class UIGaugeBarDefault;
 class UITopStatusBar;
 class UITrainingMissionInfo;
@@ -38,6 +40,7 @@ public:
     /// The empty main tab gives the fight the whole screen, without the skill list.
     void HideSkillView();
     void ShowSkillView();
+    UIGamePanelSkillListView& GetSkillView() const { return *SkillView; }
 
     void UpdateAutoPlayBtnUI();
     void UpdateUserPower();
@@ -103,6 +106,7 @@ private:
     void OnUpdateTrainingMission(const UpdateTrainingMissionEventData& data);
     void OnUpdateStageClear();
     void OnUpdateOfflineReward();
+    void OnUpdateVipLevel();
 
     int64_t curStageId = 0;
 
@@ -136,7 +140,8 @@ private:
     Ref<UIGaugeBarDefault> BossRaidLifeGaugeBar;
     Ref<UIGaugeBarDefault> BossRaidGroggyGaugeBar;
 
-    Ref<Node> SkillView;
+    Ref<UIGamePanelSkillListView> SkillView;
+    Ref<UIEventAlarm> EventAlarm;
     Ref<UITrainingMissionInfo> TrainingMissionInfo;
     Ref<UITopStatusBar> TopStatusBar;
 

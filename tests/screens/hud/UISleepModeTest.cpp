@@ -1,0 +1,105 @@
+#include "core/options/OptionManager.h"
+#include "engine/widgets/Slider.h"
+#include "player/UserInfoManager.h"
+#include "screens/hud/UISleepMode.h"
+#include "screens/hud/UIViewController.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = 100;
+constexpr int64_t GEM = 101;
+
+class UISleepModeTest : public UITest {
+protected:
+    UISleepModeTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = GOLD, .ResName = "icon_gold"}, {.Id = GEM, .ResName = "icon_gold"}});
+        Make<UserInfoManager>();
+        Show(R"(<UIViewController name="views"/>)");
+        Step();
+        sleep = &UIViewController::Instance().SleepMode();
+    }
+
+    void Drop(int64_t itemId, int count) {
+        UIEventManager::Call(UIEventType::EVENT_DROP_ITEM,
+                             DropItemEventData{.ItemId = itemId, .ItemCount = count});
+    }
+
+    UISleepMode* sleep = nullptr;
+};
+
+TEST_F(UISleepModeTest, DropsOfOneItemShareASlotAndANewItemComesLast) {
+    sleep->StartSleepMode();
+    Drop(GOLD, 5);
+    Drop(GEM, 1);
+    Drop(GOLD, 7);
+    ASSERT_EQ(sleep->DroppedItems().size(), 2u);
+    EXPECT_EQ(sleep->DroppedItems()[0].itemId, GOLD);
+    EXPECT_EQ(sleep->DroppedItems()[0].count, Decimal(12));
+    EXPECT_EQ(sleep->DroppedItems()[1].itemId, GEM);
+
+    sleep->StartSleepMode();
+    EXPECT_TRUE(sleep->DroppedItems().empty());
+}
+
+TEST_F(UISleepModeTest, AReleasedSliderWaitsASecondThenSlidesBack) {
+    sleep->StartSleepMode();
+    sleep->GetPushSlider().SetValue(0.9f);
+    sleep->PushPointerUp();
+    StepSeconds(0.9);
+    EXPECT_FLOAT_EQ(sleep->GetPushSlider().Value(), 0.9f);
+    StepSeconds(1.5);
+    EXPECT_LT(sleep->GetPushSlider().Value(), 0.9f);
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(sleep->GetPushSlider().Value(), 0);
+
+    sleep->GetPushSlider().SetValue(0.5f);
+    sleep->PushPointerUp();
+    StepSeconds(1.5);
+    sleep->PushPointerDown();
+    const float held = sleep->GetPushSlider().Value();
+    StepSeconds(3);
+    EXPECT_FLOAT_EQ(sleep->GetPushSlider().Value(), held);
+}
+
+TEST_F(UISleepModeTest, EitherSliderAtItsEndWakesTheGame) {
+    for (bool isDark : {false, true}) {
+        sleep->StartSleepMode();
+        if (isDark) {
+            sleep->OnHideBtnClick();
+        }
+        EXPECT_EQ(sleep->IsScreenHided(), isDark);
+        EXPECT_TRUE(sleep->IsSleepMode());
+        sleep->GetPushSlider().SetValue(1);
+        EXPECT_FALSE(sleep->IsSleepMode());
+        StepSeconds(1.2);
+        EXPECT_FALSE(sleep->ActiveSelf());
+    }
+}
+
+TEST_F(UISleepModeTest, TenIdleMinutesSleepOnlyWithTheOption) {
+    auto* detector = UIViewController::Instance().GetNode().GetComponent<UITouchDetector>();
+    ASSERT_NE(detector, nullptr);
+    StepSeconds(UITouchDetector::SETUP_SECONDS + 0.1);
+    detector->SetNoTouchTime(UITouchDetector::MaxNoTouchTime);
+    Step();
+    EXPECT_FALSE(sleep->ActiveSelf());
+
+    OptionManager::SetOption(OptionType::TURN_ON_AUTO_SLEEP, 1);
+    UIEventManager::Call(UIEventType::UPDATE_AUTO_SLEEP_MODE);
+    Step();
+    EXPECT_TRUE(sleep->ActiveSelf());
+    EXPECT_FALSE(sleep->IsScreenHided());
+}
+
+}  // namespace
+}  // namespace ember
