@@ -19,9 +19,9 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/options/SavedOptions.h"
-#include "screens/hud/UIDropSlot.h"
 #include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UITopStatusBar.h"
+#include "screens/items/UIItemSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -103,7 +103,7 @@ void UISleepMode::Bind(Bindings& b) {
 }
 
 void UISleepMode::OnCreate() {
-    DropItemListView->Init<UIDropSlot>(this, &UISleepMode::OnUpdateItem, &UISleepMode::OnGetItemCount);
+    DropItemListView->Init<UIItemSlot>(this, &UISleepMode::OnUpdateItem, &UISleepMode::OnGetItemCount);
 }
 
 void UISleepMode::OnEnable() {
@@ -297,14 +297,14 @@ void UISleepMode::OnDropItemEvent(const DropItemEventData& data) {
     }
     held->count = held->count + data.ItemCount;
     const int index = static_cast<int>(held - sortedDropItemList.begin());
-    if (UIDropSlot* slot = DropItemListView->GetItem<UIDropSlot>(index)) {
-        slot->SetUI(held->itemId, held->count);
+    if (UIItemSlot* slot = DropItemListView->GetItem<UIItemSlot>(index)) {
+        slot->SetUI(held->itemId, held->count, {});
     }
 }
 
-void UISleepMode::OnUpdateItem(int index, UIDropSlot& slot) {
+void UISleepMode::OnUpdateItem(int index, UIItemSlot& slot) {
     const Drop& drop = sortedDropItemList[index];
-    slot.SetUI(drop.itemId, drop.count);
+    slot.SetUI(drop.itemId, drop.count, {});
 }
 
 int UISleepMode::OnGetItemCount() const {

@@ -14,7 +14,7 @@ class Graphic;
 class Slider;
 class Text;
 class UIEventAlarm;
-class UIDropSlot;
+class UIItemSlot;
 class UIReuseScrollView;
 class UITopStatusBar;
 
@@ -54,7 +54,7 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    void OnUpdateItem(int index, UIDropSlot& slot);
+    void OnUpdateItem(int index, UIItemSlot& slot);
     int OnGetItemCount() const;
     void ShowInfo(bool isShown);
     void TrackSliderPress();
