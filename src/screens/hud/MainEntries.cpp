@@ -38,6 +38,8 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::ADVENTURE_MAP, {}},   // UIAdventurePanel
         {SideButtonType::CHARACTER_INFO, {}},  // UICharacterInfoPopup
         {SideButtonType::BUFF_EFFECT_INFO, {}},  // UIBuffEffectInfoPopup
+        {SideButtonType::SEASON_PASS_GUIDE,
+         {}},  // the season pass popup, then its detail popup of the special pass
     };
     return openers;
 }

@@ -25,6 +25,8 @@ enum class SideButtonType {
     ADVENTURE_MAP,
     CHARACTER_INFO,
     BUFF_EFFECT_INFO,
+    /// The season pass, on the page of its special pass; the close callback refreshes the opener.
+    SEASON_PASS_GUIDE,
 };
 
 /// What the offline reward button has just granted, for the popup that shows it.

@@ -32,12 +32,14 @@
 #include "screens/hud/UITopStatusBar.h"
 #include "screens/hud/UITrainingMissionInfo.h"
 #include "screens/skill_bar/UIGamePanelSkillListView.h"
+#include "screens/speed_mode/UISpeedModePopup.h"
 #include "session/QXVantelManager.h"
 #include "session/ranking/RankingCalls.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/ContentsRows.h"
 #include "tables/shared/GameStatusRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/AmountTexts.h"
@@ -46,6 +48,7 @@
 #include "tables/wording/NameTexts.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/tweens/TweenBase.h"
 
@@ -223,7 +226,9 @@ void UIGamePanel::ShowSkillView() {
 void UIGamePanel::OnSpeedModeBtnClick() {
     if (User().SpeedMode().GetRemainSpeedModeTime() > 0) {
         UINoticeManager::ShowDefaultNotice(SPEED_MODE_RUNNING_TEXT);
+        return;
     }
+    PushPanel<UISpeedModePopup>();
 }
 
 void UIGamePanel::SetUI(int64_t stageId) {
@@ -454,6 +459,7 @@ void UIGamePanel::SetStageBtn(bool active) {
         SurrenderBtn->SetActive(false);
         return;
     }
+    _buttonSpeedMode->SetActive(User().SpeedMode().CanSpeedMode() && !SharedData().contentsLock->speedMode);
     const bool isChallenge = rows->ContentsType() == ADVENTURE && !rows->stage.IsBossStage;
     StageBossBtn->SetActive(isChallenge);
     SurrenderBtn->SetActive(!isChallenge);

@@ -9,6 +9,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/RectTransform.h"
+#include "player/UserInfoManager.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIGamePanel.h"
@@ -45,7 +46,7 @@ void UIViewController::Bind(Bindings& b) {
 void UIViewController::OnStart() {
     CheckResolutionChange();
     // The fight brings the views up when its game starts; a main scene without one has them at once.
-    if (!GameManager::Find()) {
+    if (!GameManager::Find() && UserInfoManager::Find()) {
         InitViewController();
     }
 }

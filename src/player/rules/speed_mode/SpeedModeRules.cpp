@@ -3,10 +3,13 @@
 #include "engine/async/Time.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/events/EventLogRules.h"
 #include "player/rules/stages/StageFlowServices.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/services/PassBuffServices.h"
 #include "tables/StageKinds.h"
 #include "tables/ports/SharedData.h"
+#include "tables/shared/MissionPassMissionType.h"
 #include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
@@ -80,6 +83,26 @@ bool SpeedModeRules::CanSpeedMode() const {
 float SpeedModeRules::GetGameSpeed() const {
     const bool isFaster = CanSpeedMode() && GetRemainSpeedModeTime() > 0;
     return isFaster ? SharedData().seasonPassConstData->speedValue : NORMAL_SPEED;
+}
+
+}  // namespace ember
+
+namespace ember {
+
+float SpeedModeRules::GetSpeedModeMaxCount() const {
+    const float passUses = services.Of<PassBuffServices>().GetSeasonPassBuffValue(
+        vantel::SeasonPassType::Special, vantel::BuffType::SPEEDMODE_COUNT_UP);
+    return passUses + static_cast<float>(SharedData().seasonPassConstData->maxPlayCount);
+}
+
+float SpeedModeRules::GetSpeedModeRemainCount() const {
+    return std::max(0.f, GetSpeedModeMaxCount() - static_cast<float>(GetSpeedModePlayCount()));
+}
+
+void SpeedModeRules::StartSpeedMode() {
+    SetSpeedModePlayCount(GetSpeedModePlayCount() + 1);
+    SetRemainSpeedModeTime(static_cast<float>(SharedData().seasonPassConstData->speedModeTime));
+    state.EventLogs().AddNewUserEventQuestData(vantel::MissionPassMissionType::UseSpeedMode, 1);
 }
 
 }  // namespace ember

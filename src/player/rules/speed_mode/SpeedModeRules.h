@@ -25,6 +25,14 @@ public:
 
     /// The time scale to run at now.
     float GetGameSpeed() const;
+
+    /// Uses a day: the season's number, and more with the special season pass.
+    float GetSpeedModeMaxCount() const;
+    /// Never below 0.
+    float GetSpeedModeRemainCount() const;
+    /// One use: the full time again, and the count and the new player's quest move on. The caller has shown
+    /// the ad, or the player has the ad pass.
+    void StartSpeedMode();
 };
 
 }  // namespace ember

@@ -1,0 +1,9 @@
+#include "player/models/event_dungeon/EventDungeon.h"
+
+namespace ember::Player::EventDungeon {
+
+std::vector<EventDungeonRewardByScoreCache> GetEventDungeonRewardScoreCacheByEventId(int) {
+    return {};
+}
+
+}  // namespace ember::Player::EventDungeon

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+namespace ember::Player::EventDungeon {
+
+/// A reward tier of an event dungeon: the scores that earn it, and its mail bundle.
+struct EventDungeonRewardByScoreCache {
+    double MinScore = 0;
+    double MaxScore = 0;
+    int MailBundleId = 0;
+};
+
+/// The event's reward tiers by score; empty for an event without any.
+std::vector<EventDungeonRewardByScoreCache> GetEventDungeonRewardScoreCacheByEventId(int eventId);
+
+}  // namespace ember::Player::EventDungeon
