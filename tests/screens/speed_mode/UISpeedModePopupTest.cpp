@@ -1,0 +1,68 @@
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/speed_mode/SpeedModeRules.h"
+#include "screens/speed_mode/UISpeedModePopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+class UISpeedModePopupTest : public UITest {
+protected:
+    UISpeedModePopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        user = Make<UserInfoManager>();
+        user->Records().userSubDataInfo.IsAdPassActivated = true;
+    }
+
+    UISpeedModePopup& Open() {
+        Ref<UISpeedModePopup> popup = PushPanel<UISpeedModePopup>();
+        Step();
+        return *popup;
+    }
+
+    std::string Count() { return WordsOf("_textRemainCount"); }
+
+    UserInfoManager* user = nullptr;
+};
+
+TEST_F(UISpeedModePopupTest, TheCountTellsTheUsesLeftOfTheDay) {
+    user->SpeedMode().SetSpeedModePlayCount(2);
+    Open();
+    EXPECT_EQ(Count(), "3/5");
+
+    user->SpeedMode().SetSpeedModePlayCount(7);
+    Open().RefreshUI();
+    EXPECT_EQ(Count(), "0/5");
+}
+
+TEST_F(UISpeedModePopupTest, AUseStartsTheFullTimeOnceASecond) {
+    UISpeedModePopup& popup = Open();
+    popup.OnClickSpeedMode();
+    EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 1);
+    EXPECT_FLOAT_EQ(user->SpeedMode().GetRemainSpeedModeTime(), 600);
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+
+    StepSeconds(0.5);
+    popup.OnClickSpeedMode();
+    EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 1);
+    StepSeconds(0.6);
+    popup.OnClickSpeedMode();
+    EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 2);
+}
+
+TEST_F(UISpeedModePopupTest, WithNoUseLeftNothingStarts) {
+    user->SpeedMode().SetSpeedModePlayCount(5);
+    UISpeedModePopup& popup = Open();
+    popup.OnClickSpeedMode();
+    EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 5);
+    EXPECT_FLOAT_EQ(user->SpeedMode().GetRemainSpeedModeTime(), 0);
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+}  // namespace
+}  // namespace ember
