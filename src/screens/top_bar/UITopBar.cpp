@@ -1,0 +1,164 @@
+#include "screens/top_bar/UITopBar.h"
+
+#include <array>
+#include <optional>
+
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Text.h"
+#include "screens/hud/UIResValue.h"
+#include "tables/GameVariables.h"
+
+namespace ember {
+
+namespace {
+
+/// What a type shows. A title of "keep" leaves the bar's title as it was; one of "empty" clears it.
+struct Row {
+    std::vector<int64_t> ids;
+    std::optional<TextId> title;
+};
+
+constexpr TextId EMPTY_TITLE{0};
+
+// The ids are the game's constants: gold 100, blue gem 101, gem 102 and so on.
+std::vector<Row> MakeRows() {
+    return {
+        {{101}, TextId{10199}},
+        {{101}, TextId{10375}},
+        {{101, 103}, TextId{10969}},
+        {{100, 101}, TextId{10970}},
+        {{100, 101}, TextId{10992}},
+        {{100, 106}, std::nullopt},
+        {{100, 101}, TextId{10253}},
+        {{101, 102}, TextId{10408}},
+        {{100, 101}, TextId{10120}},
+        {{100}, TextId{10120}},
+        {{108}, TextId{10120}},
+        {{107}, TextId{10120}},
+        {{101}, TextId{9589}},
+        {{101}, TextId{10028}},
+        {{101, 102}, TextId{9678}},
+        {{101, 106}, TextId{10672}},
+        {{101, 111}, TextId{10971}},
+        {{100, 114}, TextId{9822}},
+        {{100, 115}, TextId{9822}},
+        {{100, 120}, TextId{9822}},
+        {{100, 123}, TextId{9822}},
+        {{100, 125}, TextId{9822}},
+        {{100, 129}, TextId{9822}},
+        {{100, 113}, TextId{10998}},
+        {{100, 101}, TextId{9466}},
+        {{100, 103}, TextId{32118}},
+        {{103, 119}, TextId{10744}},
+        {{101, 102, 108}, TextId{9622}},
+        {{101, 102, 108}, TextId{9622}},
+        {{102, 108, 113}, TextId{9622}},
+        {{102, 108, 116}, TextId{9622}},
+        {{100, 117, 118}, TextId{10972}},
+        {{101, 126}, TextId{10972}},
+        {{}, std::nullopt},  // the routine event: its cost items and name, below
+        {{}, std::nullopt},
+        {{}, std::nullopt},
+        {{100}, TextId{9735}},
+        {{100, 101}, TextId{10104}},
+        {{100, 122, 124}, TextId{10973}},
+        {{100}, TextId{10988}},
+        {{100, 106}, TextId{10285}},
+        {{100, 101}, TextId{10030}},
+        {{127, 128}, TextId{10979}},
+        {{101, 102, 20001}, TextId{11970}},
+        {{20003}, TextId{12277}},
+        {{}, TextId{12383}},
+        {{}, TextId{12757}},
+        {{20129}, TextId{12714}},
+        {{20130}, TextId{12715}},
+        {{}, TextId{13311}},
+        {{102}, EMPTY_TITLE},
+        {{20149}, TextId{14039}},
+        {{}, TextId{14131}},
+        {{}, TextId{15495}},
+        {{116, 20007}, TextId{15534}},
+        {{}, TextId{15636}},
+        {{}, TextId{15693}},
+        {{20160}, TextId{15681}},
+        {{}, TextId{15854}},
+        {{}, TextId{16034}},
+        {{}, TextId{20978}},
+        {{100, 20201}, TextId{20976}},
+        {{}, TextId{20819}},
+        {{20239}, EMPTY_TITLE},
+        {{116, 20231}, TextId{31752}},
+        {{20250}, TextId{32165}},
+    };
+}
+
+const std::vector<Row>& Rows() {
+    static const std::vector<Row> rows = MakeRows();
+    return rows;
+}
+
+bool IsRoutineEvent(TopBarType type) {
+    return type == TopBarType::THANKS_GIVING_EVENT_PANEL_1 ||
+           type == TopBarType::THANKS_GIVING_EVENT_PANEL_2 || type == TopBarType::THANKS_GIVING_EVENT_PANEL_3;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UITopBar);
+
+void UITopBar::Bind(Bindings& b) {
+    b("RootObj", RootObj);
+    b("NameText", NameText);
+    b("ResValue1", ResValue1);
+    b("ResValue2", ResValue2);
+    b("ResValue3", ResValue3);
+}
+
+void UITopBar::Show(TopBarType type) {
+    RootObj->SetActive(true);
+    NameText->GetNode().SetLocalScale({1, 1, 1});
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= TOP_BAR_TYPE_COUNT) {
+        return;
+    }
+    if (IsRoutineEvent(type)) {
+        const int64_t cost = type == TopBarType::THANKS_GIVING_EVENT_PANEL_3
+                                 ? GameVariables::ThanksgivingEventCostId()
+                                 : GameVariables::ThanksgivingDrawEventCostId();
+        SetResValues({cost});
+        NameText->SetText(GameVariables::ThanksgivingEventName());
+        return;
+    }
+    const Row& row = Rows()[index];
+    SetResValues(row.ids);
+    if (!row.title) {
+        return;
+    }
+    if (*row.title == EMPTY_TITLE) {
+        NameText->SetText(std::string_view{});
+        return;
+    }
+    NameText->SetText(*row.title);
+    if (type == TopBarType::DEMON_TOWN_PANEL) {
+        NameText->GetNode().SetLocalScale({DEMON_TOWN_TITLE_SCALE, DEMON_TOWN_TITLE_SCALE, 1});
+    }
+}
+
+void UITopBar::SetResValues(std::vector<int64_t> ids) {
+    std::ranges::sort(ids);
+    const std::array<UIResValue*, 3> counters = {ResValue1, ResValue2, ResValue3};
+    for (size_t i = 0; i < counters.size(); ++i) {
+        const bool isShown = i < ids.size();
+        counters[i]->SetActive(isShown);
+        if (isShown) {
+            counters[i]->SetUI(ids[i]);
+        }
+    }
+}
+
+void UITopBar::Hide() {
+    RootObj->SetActive(false);
+}
+
+}  // namespace ember

@@ -1,0 +1,79 @@
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "screens/hud/UIResValue.h"
+#include "screens/top_bar/UITopBar.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+
+namespace ember {
+namespace {
+
+class UITopBarTest : public UITest {
+protected:
+    UITopBarTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        for (int64_t id : {100, 101, 102, 106, 108}) {
+            PutRows(TableManager::ItemInfoTable(), {{.Id = id, .ResName = "icon_gold"}});
+        }
+        Make<UserInfoManager>();
+        Show(R"(<UITopBar name="bar"/>)");
+        bar = &UITopBar::Instance();
+    }
+
+    /// The item of each shown counter, first to third.
+    std::vector<int64_t> Shown() {
+        std::vector<int64_t> ids;
+        for (std::string_view name : {"ResValue1", "ResValue2", "ResValue3"}) {
+            const Node* counter = bar->GetNode().FindDescendant(name);
+            if (counter->ActiveSelf()) {
+                ids.push_back(counter->GetComponent<UIResValue>()->ItemId);
+            }
+        }
+        return ids;
+    }
+
+    Text& Title() { return *bar->GetNode().FindDescendant("NameText")->GetComponent<Text>(); }
+
+    UITopBar* bar = nullptr;
+};
+
+TEST_F(UITopBarTest, CountersRunInAscendingOrderOfItem) {
+    bar->SetResValues({108, 102, 101});
+    EXPECT_EQ(Shown(), (std::vector<int64_t>{101, 102, 108}));
+    bar->Show(TopBarType::BATTLEFIELD_PANEL);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(bar->GetNode().FindDescendant("RootObj")->ActiveSelf());
+}
+
+TEST_F(UITopBarTest, ATypeGivesItsTitleAndSomeKeepOrClearIt) {
+    bar->Show(TopBarType::EXCHANGE_PANEL);
+    const std::string exchange = Title().GetText();
+    EXPECT_FALSE(exchange.empty());
+
+    bar->Show(TopBarType::ADVENTURE_PANEL);
+    EXPECT_EQ(Title().GetText(), exchange);
+    EXPECT_EQ(Shown(), (std::vector<int64_t>{100, 106}));
+
+    bar->Show(static_cast<TopBarType>(TOP_BAR_TYPE_COUNT));
+    EXPECT_EQ(Title().GetText(), exchange);
+    EXPECT_EQ(Shown(), (std::vector<int64_t>{100, 106}));
+
+    bar->Show(TopBarType::ARENA_PANEL);
+    EXPECT_EQ(Title().GetText(), "");
+}
+
+TEST_F(UITopBarTest, OnlyTheDemonTownDrawsItsTitleLarger) {
+    bar->Show(TopBarType::DEMON_TOWN_PANEL);
+    EXPECT_FLOAT_EQ(Title().GetNode().LocalScale().x, UITopBar::DEMON_TOWN_TITLE_SCALE);
+    bar->Show(TopBarType::ORB_PANEL);
+    EXPECT_FLOAT_EQ(Title().GetNode().LocalScale().x, 1);
+    bar->Hide();
+    EXPECT_FALSE(bar->GetNode().FindDescendant("RootObj")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ember
