@@ -8,8 +8,6 @@ void SetRaidComboText(int) {}
 
 void ShowBuffIcon(int, const std::string&, Vector3) {}
 
-void ShowAutoStartTimer(const std::map<int64_t, Decimal>&) {}
-
 void HideResultPopup() {}
 
 void ShowResultPopup(int64_t, bool, int64_t, const std::map<int64_t, Decimal>&) {}

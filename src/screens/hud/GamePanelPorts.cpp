@@ -1,3 +1,4 @@
+#include "battle/GameManager.h"
 #include "battle/ports/BattleHud.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIViewController.h"
@@ -74,6 +75,17 @@ void ShakeMonsterGaugeBar(float power, float seconds, int count) {
 
 void FillMonsterGaugeBar(float delay, float seconds, float ratio) {
     WithPanel([&](UIGamePanel& panel) { panel.FillMonsterGaugeBar(delay, seconds, ratio); });
+}
+
+void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp) {
+    WithPanel([&](UIGamePanel& panel) {
+        // Stopping repeat play during the timer ends the run as any other: with its results.
+        const int64_t stageId = panel.CurStageId();
+        const auto playTimeTick = static_cast<int64_t>(GameManager::Instance().GamePlayTimeTick);
+        panel.ShowAutoStartTimer(pickedUp, [stageId, playTimeTick, pickedUp] {
+            ShowResultPopup(stageId, true, playTimeTick, pickedUp);
+        });
+    });
 }
 
 }  // namespace ember::BattleHud

@@ -37,9 +37,10 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::BULK_UPGRADE, {}},    // UIBulkEnchantPopup, filled with the first piece of equipment
         {SideButtonType::ADVENTURE_MAP, {}},   // UIAdventurePanel
         {SideButtonType::CHARACTER_INFO, {}},  // UICharacterInfoPopup
-        {SideButtonType::BUFF_EFFECT_INFO, {}},  // UIBuffEffectInfoPopup
-        {SideButtonType::SEASON_PASS_GUIDE,
-         {}},  // the season pass popup, then its detail popup of the special pass
+        {SideButtonType::BUFF_EFFECT_INFO, {}},    // UIBuffEffectInfoPopup
+        {SideButtonType::SUMMON_EVENT_CHECK, {}},  // UISummonEventListPopup.CheckSummonEvent(false, false)
+        // The season pass popup, then its detail popup of the special pass.
+        {SideButtonType::SEASON_PASS_GUIDE, {}},
     };
     return openers;
 }

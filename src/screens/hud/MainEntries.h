@@ -27,6 +27,8 @@ enum class SideButtonType {
     BUFF_EFFECT_INFO,
     /// The season pass, on the page of its special pass; the close callback refreshes the opener.
     SEASON_PASS_GUIDE,
+    /// Not a button: after the attendance popup, the summon events' own popup checks for a running event.
+    SUMMON_EVENT_CHECK,
 };
 
 /// What the offline reward button has just granted, for the popup that shows it.

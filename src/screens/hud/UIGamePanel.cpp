@@ -47,6 +47,7 @@
 #include "tables/wording/EffectTexts.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -183,6 +184,10 @@ void UIGamePanel::Bind(Bindings& b) {
     b("TrainingMissionInfo", TrainingMissionInfo);
     b("SkillView", SkillView);
     b("EventAlarm", EventAlarm);
+    b("AutoStartTimerObj", AutoStartTimerObj);
+    b("AutoStartTimeText", AutoStartTimeText);
+    b("DropItemListView", DropItemListView);
+    BindSideButtons(b);
     b.Handler("OnAdventureBossBtnClick", &UIGamePanel::OnAdventureBossBtnClick);
     b.Handler("OnCancelAutoPlayBtnClick", &UIGamePanel::OnCancelAutoPlayBtnClick);
     b.Handler("OnSurrenderBtnClick", &UIGamePanel::OnSurrenderBtnClick);
@@ -198,6 +203,10 @@ void UIGamePanel::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_CLEAR_STAGE, this, &UIGamePanel::OnUpdateStageClear);
     UIEventManager::Register(UIEventType::UPDATE_USER_RANKING, this, &UIGamePanel::OnUpdateStageClear);
     UIEventManager::Register(UIEventType::UPDATE_VIP_LEVEL, this, &UIGamePanel::OnUpdateVipLevel);
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
+                             &UIGamePanel::OnUpdatePlayerEffect);
+    UIEventManager::Register(UIEventType::UPDATE_LOBBY_ARTICLE, this, &UIGamePanel::OnUpdateLobbyArticleBtn);
+    UIEventManager::Register(UIEventType::UPDATE_LOBBY_MAIL, this, &UIGamePanel::OnUpdateLobbyMailBtn);
 }
 
 void UIGamePanel::OnDisable() {
@@ -208,6 +217,7 @@ void UIGamePanel::Show() {
     SetActive(true);
     EventAlarm->SetUI(true);
     SkillView->RefreshUI(true, true);
+    StartSideRoutines();
     _buttonSpeedMode->clicked.Clear();
     _buttonSpeedMode->SetOnClick(this, &UIGamePanel::OnSpeedModeBtnClick);
     UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
@@ -247,6 +257,7 @@ void UIGamePanel::SetUI(int64_t stageId) {
     SetOrdealDungeonDebuffText();
     SetTopStatusBar();
     OfflineRewardObj->SetActive(User().OfflineRewards().GetTotalOfflineTimeMin() > 0);
+    RefreshSideButtons();
 }
 
 void UIGamePanel::SetStageTitle(int64_t stageId) {

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "core/singletons/SingletonObject.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Decimal.h"
+#include "engine/base/OrderedMap.h"
+#include "tables/values/DropItemData.h"
+#include "ui/events/EffectData.h"
 #include "ui/events/EventData.h"
 
 namespace ember {
@@ -13,9 +19,13 @@ class Button;
 class GameMonster;
 class Image;
 class Text;
+class UIEffectIcon;
 class UIEventAlarm;
+class UIReddot;
 class UIGamePanelSkillListView;
 class UIGaugeBarDefault;
+class UIItemSlot;
+class UIReuseScrollView;
 class UITopStatusBar;
 class UITrainingMissionInfo;
 enum class CustomColorType;
@@ -77,9 +87,51 @@ public:
     void ShowMonsterGroggyGaugeBarEffect();
     void SetMonsterGroggyGaugeBarColor(CustomColorType type);
 
+    // The side buttons and event icons.
+    bool IsRankingEventRedDot() const;
+    Node& RankingEventIconObj() const { return *_rankingEventIconObj; }
+    Node& SummonEventIconObj() const { return *_summonEventIconObj; }
+    void UpdateRankingEventIcon(bool active);
+    void SetRankingEventRedDot(bool active);
+    void UpdateSideBtn();
+    void UpdateLobbyBtn();
+    void CloseMissionDeem();
+    void OnMissionBtnClick();
+    void OnEventBtnClick();
+    void OnRankingEventBtnClick();
+    void OnArticleBtnClick();
+    void OnMailBtnClick();
+    void OnAddBuffEffectPopupBtnClick();
+    void ShowEffectInfoPopup();
+    void OnEffectIconClick(UIEffectIcon& icon);
+    void ReceiveOfflineReward();
+    void OnUpdateEquipmentBtnClick();
+    void ShowAdventurePanelClick();
+    const std::vector<EffectData>& PlayerEffectList() const { return playerEffectList; }
+
+    // The auto-start timer after a cleared stage of repeat play.
+    void ShowAutoStartTimer(const std::map<int64_t, Decimal>& getItemMap, std::function<void()> onCancel);
+    const std::vector<DropItemData>& SortedDropItemList() const { return sortedDropItemList; }
+
     void Bind(Bindings& b) override;
 
 private:
+    void OnCreate() override;
+    void BindSideButtons(Bindings& b);
+    void StartSideRoutines();
+    void RefreshSideButtons();
+    void OnUpdatePlayerEffect(const UpdatePlayerEffectEventData& data);
+    void OnUpdateLobbyArticleBtn();
+    void OnUpdateLobbyMailBtn();
+    Routine OpenRankingEventIcon();
+    Routine OpenArenaIcon();
+    Routine OpenBeastEvent();
+    Routine ShowAttendancePopup();
+    Routine UpdateSideBtnRoutine();
+    Routine AutoStartTimerRoutine(std::function<void()> onCancel);
+    void OnUpdateDropItem(int index, UIItemSlot& item);
+    int OnGetDropItemCount() const;
+
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -145,11 +197,41 @@ private:
     Ref<UITrainingMissionInfo> TrainingMissionInfo;
     Ref<UITopStatusBar> TopStatusBar;
 
+    Ref<Node> AdBuffEffectBtnObj;
+    Ref<Node> ArticleBtn;
+    Ref<Node> MailBtn;
+    Ref<Node> MissionBtn;
+    Ref<Node> EventBtn;
+    Ref<Node> EquipmentBtn;
+    Ref<Node> AdventureMapBtn;
+    Ref<Node> tutoDeem;
+    Ref<Node> copyMissionInfo;
+    std::vector<Ref<UIEffectIcon>> EffectIconList;
+    std::vector<EffectData> playerEffectList;
+    Ref<UIReddot> _rankingEventRedDot;
+    Ref<Node> _rankingEventIconObj;
+    Ref<Node> _summonEventIconObj;
+    Ref<Image> _imageRankingEventIcon;
+    std::string _spriteRankingEventEnabled;
+    std::string _spriteRankinEventDisabled;
+    Ref<Node> arenaIcon;
+
+    Ref<Node> AutoStartTimerObj;
+    Ref<Text> AutoStartTimeText;
+    Ref<UIReuseScrollView> DropItemListView;
+    std::vector<DropItemData> sortedDropItemList;
+
     std::optional<int> _lastRank;
     std::optional<DateTime> _lastSyncTime;
 
     RoutineSlot fadeInOutRoutine;
     RoutineSlot startStageTextRoutine;
+    RoutineSlot autoStartTimerRoutine;
+    RoutineSlot showAttendancePopupRoutine;
+    RoutineSlot updateSideBtnRoutine;
+    RoutineSlot _openRankingEventIconCor;
+    RoutineSlot _openArenaIconCor;
+    RoutineSlot _openBeastEventCor;
 };
 
 }  // namespace ember
