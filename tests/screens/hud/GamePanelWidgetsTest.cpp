@@ -1,0 +1,123 @@
+#include "battle/GameManager.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/effects/PlayerEffectRules.h"
+#include "screens/hud/UIEffectIcon.h"
+#include "screens/hud/UIEffectInfoPopup.h"
+#include "screens/hud/UIEventAlarm.h"
+#include "screens/hud/UIGamePanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/rows/StageRows.h"
+#include "tables/types/EffectType.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int BUFF = 5;
+constexpr int OTHER_BUFF = 30;
+constexpr int DEBUFF = 999;
+constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+
+class GamePanelWidgetsTest : public UITest {
+protected:
+    GamePanelWidgetsTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        PutRows(TableManager::EffectInfoTable(),
+                {{.Id = BUFF, .Name = TextId{917001}, .Desc = TextId{917001}, .ResName = "icon_gold"},
+                 {.Id = OTHER_BUFF, .Name = TextId{917002}, .Desc = TextId{917002}, .ResName = "icon_gold"},
+                 {.Id = DEBUFF, .Name = TextId{917003}, .Desc = TextId{917003}, .ResName = "icon_gold"}});
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = 100, .ResName = "icon_gold"}, {.Id = 101, .ResName = "icon_gold"}});
+        user = Make<UserInfoManager>();
+    }
+
+    static EffectData Effect(int type, float remain) {
+        return EffectData(static_cast<EffectType>(type), 1, remain, false, 0);
+    }
+
+    UserInfoManager* user = nullptr;
+};
+
+TEST_F(GamePanelWidgetsTest, TheLastFiveSecondsOfAnEffectShowAsANumber) {
+    Show(R"(<UIEffectIcon name="icon"/>)");
+    auto* icon = Shown("icon").GetComponent<UIEffectIcon>();
+    icon->SetBattleUI(Effect(BUFF, 4.2f), {});
+    EXPECT_EQ(WordsOf("CoolTimeText"), "5");
+    EXPECT_TRUE(icon->GetNode().FindDescendant("EffectObj")->ActiveSelf());
+
+    icon->SetBattleUI(Effect(BUFF, 5.0f), {});
+    EXPECT_FALSE(icon->GetNode().FindDescendant("CoolTimeText")->ActiveSelf());
+    StepSeconds(5.2);
+    EXPECT_FALSE(icon->ActiveSelf());
+}
+
+TEST_F(GamePanelWidgetsTest, TheEffectRowShowsAsManyIconsAsEffects) {
+    Show(R"(<UIGamePanel name="panel"/>)");
+    const std::vector<EffectData> effects = {Effect(BUFF, 10), Effect(DEBUFF, 10)};
+    UIEventManager::Call(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, UpdatePlayerEffectEventData{effects});
+    const Node& panel = UIGamePanel::Instance().GetNode();
+    for (std::string_view name : {"effect1", "effect2"}) {
+        EXPECT_TRUE(panel.FindDescendant(name)->ActiveSelf()) << name;
+    }
+    for (std::string_view name : {"effect3", "effect4", "effect5", "effect6"}) {
+        EXPECT_FALSE(panel.FindDescendant(name)->ActiveSelf()) << name;
+    }
+}
+
+TEST_F(GamePanelWidgetsTest, TheEffectListGoesByIdAndMarksAnEmptyOne) {
+    Ref<UIEffectInfoPopup> popup = PushPanel<UIEffectInfoPopup>();
+    Step();
+    EXPECT_TRUE(Shown("EmptyEffectObj").ActiveSelf());
+    PopPanel();
+
+    user->Effects().AddPlayerEffect(OTHER_BUFF, 1, 10);
+    user->Effects().AddPlayerEffect(BUFF, 1, 10);
+    popup = PushPanel<UIEffectInfoPopup>();
+    Step();
+    ASSERT_EQ(popup->SortedEffectList().size(), 2u);
+    EXPECT_EQ(popup->SortedEffectList()[0].EffectId(), BUFF);
+    EXPECT_FALSE(popup->GetNode().FindDescendant("EmptyEffectObj")->ActiveSelf());
+}
+
+TEST_F(GamePanelWidgetsTest, ABoonTellsItsTimeInItsCoarsestUnit) {
+    struct Case {
+        double seconds;
+        std::string text;
+    };
+    const Case cases[] = {
+        {24 * 3600, "24h"}, {25 * 3600, "1d"}, {90, "1m"}, {59.9, "59s"}, {1000.0 * 24 * 3600, "-"}};
+    for (const Case& c : cases) {
+        const auto ticks = static_cast<int64_t>(c.seconds * TICKS_PER_SECOND);
+        EXPECT_EQ(UIEventAlarmIcon::FormatTimeLeft(ticks), c.text) << c.seconds;
+    }
+    EXPECT_EQ(UIEventAlarmIcon::RemainTicks(EventAlarmType::AD_PASS), UIEventAlarmIcon::ENDLESS_TICKS);
+}
+
+TEST_F(GamePanelWidgetsTest, WithoutRepeatPlayTheTimerShowsTheGainsAndGivesUp) {
+    Make<GameManager>()->SetActive(false);
+    Show(R"(<UIGamePanel name="panel"/>)");
+    UIGamePanel& panel = UIGamePanel::Instance();
+    int cancelled = 0;
+    int selected = 0;
+    UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, &panel, [&] { ++selected; });
+    panel.ShowAutoStartTimer({{100, Decimal(5)}, {101, Decimal(1)}}, [&] { ++cancelled; });
+    EXPECT_EQ(panel.SortedDropItemList().size(), 2u);
+    EXPECT_TRUE(Shown("AutoStartTimerObj").ActiveSelf());
+    StepSeconds(0.5);
+    EXPECT_EQ(cancelled, 0);
+    StepSeconds(1);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(selected, 0);
+    EXPECT_FALSE(panel.GetNode().FindDescendant("AutoStartTimerObj")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ember
