@@ -6,8 +6,6 @@ void ShowTrainingMissionBar() {}
 
 void SetRaidComboText(int) {}
 
-void ShowBuffIcon(int, const std::string&, Vector3) {}
-
 void HideResultPopup() {}
 
 void ShowResultPopup(int64_t, bool, int64_t, const std::map<int64_t, Decimal>&) {}

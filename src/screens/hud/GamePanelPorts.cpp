@@ -1,6 +1,7 @@
 #include "battle/GameManager.h"
 #include "battle/ports/BattleHud.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UISkillUseIcon.h"
 #include "screens/hud/UIViewController.h"
 
 // What the fight asks of the game panel. Without a panel, as in a fight with no drawing, nothing is shown.
@@ -75,6 +76,12 @@ void ShakeMonsterGaugeBar(float power, float seconds, int count) {
 
 void FillMonsterGaugeBar(float delay, float seconds, float ratio) {
     WithPanel([&](UIGamePanel& panel) { panel.FillMonsterGaugeBar(delay, seconds, ratio); });
+}
+
+void ShowBuffIcon(int effectType, const std::string&, Vector3 position) {
+    if (UISkillUseIcon* label = UISkillUseIcon::Spawn()) {
+        label->SetUI(effectType, position);
+    }
 }
 
 void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp) {

@@ -1,4 +1,6 @@
 #include "battle/GameManager.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/effects/PlayerEffectRules.h"
@@ -6,12 +8,14 @@
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UISkillUseIcon.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/types/EffectType.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -117,6 +121,27 @@ TEST_F(GamePanelWidgetsTest, WithoutRepeatPlayTheTimerShowsTheGainsAndGivesUp) {
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(selected, 0);
     EXPECT_FALSE(panel.GetNode().FindDescendant("AutoStartTimerObj")->ActiveSelf());
+}
+
+TEST_F(GamePanelWidgetsTest, ALabelOverAFighterIsBlueForABuffAndRedForADebuff) {
+    Show(R"(<UISkillUseIcon name="label"/>)");
+    auto* label = Shown("label").GetComponent<UISkillUseIcon>();
+    const Image& back = *label->GetNode().FindDescendant("BgImage")->GetComponent<Image>();
+    label->SetUI(DEBUFF, {});
+    EXPECT_EQ(back.GetColor(), CommonUI::GetCustomColor(CustomColorType::DARK_RED));
+    label->SetUI(BUFF, {});
+    EXPECT_EQ(back.GetColor(), CommonUI::GetCustomColor(CustomColorType::DARK_BLUE));
+    label->SetUI(DEBUFF - 1, {});
+    EXPECT_EQ(back.GetColor(), CommonUI::GetCustomColor(CustomColorType::DARK_BLUE));
+
+    auto& icon = *label->GetNode().FindDescendant("IconRt")->GetComponent<RectTransform>();
+    auto& name = *label->GetNode().FindDescendant("NameRt")->GetComponent<RectTransform>();
+    const float gap = name.AnchoredPosition().x - name.PreferredWidth() / 2 -
+                      (icon.AnchoredPosition().x + icon.Width() / 2);
+    EXPECT_NEAR(gap, UISkillUseIcon::GAP, 0.5f);
+    EXPECT_NEAR(
+        icon.AnchoredPosition().x - icon.Width() / 2 + name.AnchoredPosition().x + name.PreferredWidth() / 2,
+        0, 0.5f);
 }
 
 }  // namespace
