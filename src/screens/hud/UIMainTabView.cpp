@@ -19,6 +19,12 @@ MainTabType TabOfButton(int index) {
     return static_cast<MainTabType>(index + 1);
 }
 
+/// The skill tab also stands for the skill bar of the default view, so it shows while the skill view is not
+/// built.
+bool HasButton(MainTabType tab) {
+    return MainEntries::HasTab(tab) || (tab == MainTabType::SKILL && MainEntries::HasTab(MainTabType::NONE));
+}
+
 /// Whether the player may close every view and watch the fight on the whole screen.
 bool IsViewUnlocked() {
     return UserInfoManager::Instance().Contents().CheckContentsActivate(ContentsLockType::CHANGE_INGAMEVIEW,
@@ -39,7 +45,7 @@ void UIMainTabView::Show(TabListener listener) {
     onTabClick = std::move(listener);
     SetActive(true);
     for (size_t i = 0; i < TabBtnList.size(); ++i) {
-        TabBtnList[i]->SetActive(MainEntries::HasTab(TabOfButton(static_cast<int>(i))));
+        TabBtnList[i]->SetActive(HasButton(TabOfButton(static_cast<int>(i))));
     }
     AfterTabBtnClick(IsViewUnlocked() ? MainTabType::EMPTY : MainTabType::CHARACTER);
 }

@@ -106,12 +106,7 @@ void UIViewController::OnMainTabBtnClick(MainTabType type) {
     if (!isEmpty) {
         return;
     }
-    if (CameraHandler* camera = CameraHandler::Find()) {
-        if (camera->ResolutionRt) {
-            camera->ResolutionRt->SetAnchoredPosition(EMPTY_VIEW_CAMERA_ANCHOR);
-        }
-        camera->RefreshResolutionOffset();
-    }
+    PlaceFightGround(EMPTY_VIEW_CAMERA_ANCHOR.y);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->HideSkillView();
     }
@@ -134,6 +129,16 @@ void UIViewController::UpdateView(bool pEmptyView) {
     const float bottom = base + TAB_BAR_HEIGHT;
     Common::SetBottom(*GamePanelRt, bottom);
     BottomPanelRt->SetHeight(bottom);
+    PlaceFightGround(bottom + FIGHT_GROUND_MARGIN);
+}
+
+void UIViewController::PlaceFightGround(float height) {
+    CameraHandler* camera = CameraHandler::Find();
+    if (!camera || !camera->ResolutionRt) {
+        return;
+    }
+    camera->ResolutionRt->SetAnchoredPosition({0, height});
+    camera->RefreshResolutionOffset();
 }
 
 void UIViewController::CheckResolutionChange() {
