@@ -6,10 +6,6 @@ void CreateAdRemoveEvent() {}
 
 void CreateNewUserGuideEvent() {}
 
-bool IsSpecialAppearance(PromotionType) {
-    return false;
-}
-
 double GetVipBuffValue(StatType) {
     return 0;
 }

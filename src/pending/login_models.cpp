@@ -32,8 +32,6 @@ void InitAlchemy(const JsonValue&) {}
 
 void InitSeasonPass(const JsonValue&) {}
 
-void InitSpecialAppearance(const JsonValue&) {}
-
 void InitDemonTown(const JsonValue&) {}
 
 void InitMine(const JsonValue&) {}

@@ -10,4 +10,14 @@ void SpecialAppearanceDto::Describe(Fields& f) {
     f("level", level);
 }
 
+void ResponseGetSpecialAppearanceList::Describe(Fields& f) {
+    ResponseBase::Describe(f);
+    f("specialAppearances", specialAppearances);
+}
+
+void ResponseUpgradeSpecialAppearance::Describe(Fields& f) {
+    ResponseBase::Describe(f);
+    f("currentSpecialAppearance", currentSpecialAppearance);
+}
+
 }  // namespace ember::vantel

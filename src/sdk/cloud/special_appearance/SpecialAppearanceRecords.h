@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "sdk/web/ResponseRecords.h"
+
 namespace ember {
 class Fields;
 }
@@ -13,6 +18,20 @@ struct SpecialAppearanceDto {
     int specialAppearanceId = 0;
     int count = 0;
     int level = 0;
+
+    void Describe(Fields& f);
+};
+
+/// The looks that the player holds.
+struct ResponseGetSpecialAppearanceList : ResponseBase {
+    std::vector<SpecialAppearanceDto> specialAppearances;
+
+    void Describe(Fields& f);
+};
+
+/// The look after one more level.
+struct ResponseUpgradeSpecialAppearance : ResponseBase {
+    std::optional<SpecialAppearanceDto> currentSpecialAppearance;
 
     void Describe(Fields& f);
 };

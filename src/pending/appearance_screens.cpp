@@ -1,0 +1,7 @@
+#include "player/ports/AppearanceScreens.h"
+
+namespace ember::AppearanceScreens {
+
+void OpenSpecialAppearanceInfoPopup(int) {}
+
+}  // namespace ember::AppearanceScreens
