@@ -39,6 +39,7 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::CHARACTER_INFO, {}},  // UICharacterInfoPopup
         {SideButtonType::BUFF_EFFECT_INFO, {}},    // UIBuffEffectInfoPopup
         {SideButtonType::SUMMON_EVENT_CHECK, {}},  // UISummonEventListPopup.CheckSummonEvent(false, false)
+        {SideButtonType::SPECIAL_APPEARANCE_STATS, {}},  // UICommonInfoPopup.SetDetailSpecialApeearanceStatUI
         // The season pass popup, then its detail popup of the special pass.
         {SideButtonType::SEASON_PASS_GUIDE, {}},
     };

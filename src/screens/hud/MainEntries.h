@@ -29,6 +29,8 @@ enum class SideButtonType {
     SEASON_PASS_GUIDE,
     /// Not a button: after the attendance popup, the summon events' own popup checks for a running event.
     SUMMON_EVENT_CHECK,
+    /// The common information popup on the stats that the special looks give.
+    SPECIAL_APPEARANCE_STATS,
 };
 
 /// What the offline reward button has just granted, for the popup that shows it.

@@ -296,6 +296,16 @@ PromotionType CharacterRules::GetAppearanceType() const {
     return static_cast<PromotionType>(records.userStatInfo.AppearanceType);
 }
 
+const std::vector<int>& CharacterRules::NewAppearanceList() const {
+    return records.newAppearanceList;
+}
+
+void CharacterRules::RemoveNewAppearanceList(int specialAppearanceId) {
+    if (std::erase(records.newAppearanceList, specialAppearanceId) > 0) {
+        services.Save(LocalSaveDataType::NEW_APPEARANCE);
+    }
+}
+
 void CharacterRules::SetAppearanceType(PromotionType type) {
     if (services.Of<CharacterServices>().IsSpecialAppearance(type) || HasReached(type)) {
         records.userStatInfo.AppearanceType = static_cast<int>(type);

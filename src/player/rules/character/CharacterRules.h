@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "player/rules/Rules.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/types/PromotionType.h"
@@ -58,6 +60,9 @@ public:
     void UpdatePromotionStat();
 
     PromotionType GetAppearanceType() const;
+    /// The special looks that the player has not looked at since gaining them.
+    const std::vector<int>& NewAppearanceList() const;
+    void RemoveNewAppearanceList(int specialAppearanceId);
 
     /// Does nothing unless the class has been reached, or the look is a special one.
     void SetAppearanceType(PromotionType type);

@@ -1,0 +1,74 @@
+#include "engine/json/Json.h"
+#include "player/UserInfoManager.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/rules/character/CharacterRules.h"
+#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/hud/UICharacterIcon.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+class UIChangeAppearancePopupTest : public UITest {
+protected:
+    UIChangeAppearancePopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        user = Make<UserInfoManager>();
+        Player::SpecialAppearance::Init(
+            Json::Parse<vantel::ResponseGetSpecialAppearanceList>(R"({"specialAppearances":[]})"));
+    }
+
+    UIChangeAppearancePopup& Open() {
+        Ref<UIChangeAppearancePopup> popup = PushPanel<UIChangeAppearancePopup>();
+        Step();
+        return *popup;
+    }
+
+    /// A promotion row of its own for the look, beside the player's own promotion.
+    int64_t PromotionOf(PromotionType type) {
+        const int64_t current = user->Character().GetPromotion();
+        PutRows(TableManager::PromotionInfoTable(), {{.Id = current, .PromotionType = PromotionType::RED2}});
+        const int64_t id = current + 100 + static_cast<int64_t>(type);
+        PutRows(TableManager::PromotionInfoTable(), {{.Id = id, .PromotionType = type}});
+        return id;
+    }
+
+    UserInfoManager* user = nullptr;
+};
+
+TEST_F(UIChangeAppearancePopupTest, APlainLookOpensOnTheNormalTab) {
+    UIChangeAppearancePopup& popup = Open();
+    EXPECT_EQ(popup.CurTabType(), UIChangeAppearancePopup::TabType::Normal);
+    EXPECT_EQ(popup.CurType(), user->Character().GetAppearanceType());
+}
+
+TEST_F(UIChangeAppearancePopupTest, ALookBeyondThePromotionIsRefused) {
+    UIChangeAppearancePopup& popup = Open();
+    const PromotionType before = popup.CurType();
+    EXPECT_TRUE(popup.CanChangeAppearance(PromotionOf(PromotionType::RED1)));
+    EXPECT_TRUE(popup.CanChangeAppearance(PromotionOf(PromotionType::RED2)));
+    EXPECT_FALSE(popup.CanChangeAppearance(PromotionOf(PromotionType::RED5)));
+    EXPECT_FALSE(popup.CanChangeAppearance(-1));
+
+    Show(R"(<UICharacterIcon name="icon"/>)");
+    auto* icon = Shown("icon").GetComponent<UICharacterIcon>();
+    icon->SetUI(PromotionOf(PromotionType::RED5), UICharacterIcon::OnIconTap{});
+    popup.OnCharacterIconClick(*icon);
+    EXPECT_EQ(popup.CurType(), before);
+}
+
+TEST_F(UIChangeAppearancePopupTest, WearingKeepsTheLookAndCloses) {
+    UIChangeAppearancePopup& popup = Open();
+    popup.OnConfirmBtnClick();
+    EXPECT_EQ(user->Character().GetAppearanceType(), popup.CurType());
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+}  // namespace
+}  // namespace ember
