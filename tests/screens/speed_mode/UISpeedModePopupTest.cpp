@@ -2,6 +2,7 @@
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
+#include "screens/speed_mode/UIEventDungeonRewardInfoPopup.h"
 #include "screens/speed_mode/UISpeedModePopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
@@ -61,6 +62,23 @@ TEST_F(UISpeedModePopupTest, WithNoUseLeftNothingStarts) {
     popup.OnClickSpeedMode();
     EXPECT_EQ(user->SpeedMode().GetSpeedModePlayCount(), 5);
     EXPECT_FLOAT_EQ(user->SpeedMode().GetRemainSpeedModeTime(), 0);
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UISpeedModePopupTest, ATierWithoutAFloorTellsTheScoreBelowIt) {
+    Show(R"(<UIEventDungeonRewardInfoPopupSlot name="tier"/>)");
+    auto* tier = Shown("tier").GetComponent<UIEventDungeonRewardInfoPopupSlot>();
+    tier->SetUI({.MinScore = -1, .MaxScore = 99, .MailBundleId = 0});
+    EXPECT_EQ(WordsOf("TextCondition"), "Below 100 points");
+    tier->SetUI({.MinScore = 500, .MaxScore = 999, .MailBundleId = 0});
+    EXPECT_EQ(WordsOf("TextCondition"), "From 500 points");
+}
+
+TEST_F(UISpeedModePopupTest, AnEventWithoutTiersListsNothing) {
+    Ref<UIEventDungeonRewardInfoPopup> popup = UIManagedPanel::Get<UIEventDungeonRewardInfoPopup>();
+    popup->Open(7);
+    Step();
+    EXPECT_TRUE(popup->Caches().empty());
     EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
 }
 
