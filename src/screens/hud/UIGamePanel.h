@@ -51,6 +51,10 @@ public:
     void HideSkillView();
     void ShowSkillView();
     UIGamePanelSkillListView& GetSkillView() const { return *SkillView; }
+    /// The status bar that popups with currencies show over themselves.
+    UITopStatusBar& PopupTopStatusBar() const { return *popupTopStatusBar; }
+    /// Held for the features that show them; the panel itself never drives them.
+    Node& BossStart() const { return *bossStart; }
 
     void UpdateAutoPlayBtnUI();
     void UpdateUserPower();
@@ -196,6 +200,19 @@ private:
     Ref<UIEventAlarm> EventAlarm;
     Ref<UITrainingMissionInfo> TrainingMissionInfo;
     Ref<UITopStatusBar> TopStatusBar;
+    Ref<UITopStatusBar> popupTopStatusBar;
+    Ref<Node> bossStart;
+    Ref<Node> ADbird;
+    Ref<Node> timeAttackIcon;
+    Ref<Node> hotTimeIcon;
+    Ref<Node> luckyPigIcon;
+    Ref<Node> consumeEventIcon;
+    Ref<Node> amountEventIcon;
+    std::vector<Ref<Node>> starterPackageIconList;
+    Ref<Node> beastDemonEventIcon;
+    Ref<Node> adRemovePackageIcon;
+    Ref<Node> fishingEventIcon;
+    Ref<Node> newUserGuideEventIcon;
 
     Ref<Node> AdBuffEffectBtnObj;
     Ref<Node> ArticleBtn;

@@ -17,6 +17,7 @@
 #include "screens/hud/UIEffectIcon.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UITopStatusBar.h"
 #include "screens/quick_menu/QuickMenuType.h"
 #include "tables/types/ContentsLockType.h"
 #include "ui/notices/UINoticeManager.h"
@@ -70,6 +71,19 @@ void UIGamePanel::BindSideButtons(Bindings& b) {
     b("_spriteRankingEventEnabled", _spriteRankingEventEnabled);
     b("_spriteRankinEventDisabled", _spriteRankinEventDisabled);
     b("arenaIcon", arenaIcon);
+    b("PopupTopStatusBar", popupTopStatusBar);
+    b("BossStart", bossStart);
+    b("ADbird", ADbird);
+    b("timeAttackIcon", timeAttackIcon);
+    b("hotTimeIcon", hotTimeIcon);
+    b("luckyPigIcon", luckyPigIcon);
+    b("consumeEventIcon", consumeEventIcon);
+    b("amountEventIcon", amountEventIcon);
+    b("starterPackageIconList", starterPackageIconList);
+    b("beastDemonEventIcon", beastDemonEventIcon);
+    b("adRemovePackageIcon", adRemovePackageIcon);
+    b("fishingEventIcon", fishingEventIcon);
+    b("newUserGuideEventIcon", newUserGuideEventIcon);
     b.Handler("OnMissionBtnClick", &UIGamePanel::OnMissionBtnClick);
     b.Handler("OnEventBtnClick", &UIGamePanel::OnEventBtnClick);
     b.Handler("OnRankingEventBtnClick", &UIGamePanel::OnRankingEventBtnClick);

@@ -13,6 +13,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Slider.h"
@@ -92,6 +93,7 @@ void UISleepMode::Bind(Bindings& b) {
     b("TimeText", TimeText);
     b("EventAlarm", EventAlarm);
     b("uITopStatusBar", uITopStatusBar);
+    b("HideBtn", HideBtn);
     b("HideBtnText", HideBtnText);
     b.Optional("MainCamera", MainCamera);
     b("PushSlider", PushSlider);

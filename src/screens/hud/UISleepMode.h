@@ -9,6 +9,7 @@
 
 namespace ember {
 
+class Button;
 class Camera;
 class Graphic;
 class Slider;
@@ -72,6 +73,7 @@ private:
     Ref<Text> TimeText;
     Ref<UIEventAlarm> EventAlarm;
     Ref<UITopStatusBar> uITopStatusBar;
+    Ref<Button> HideBtn;
     Ref<Text> HideBtnText;
     Ref<Camera> MainCamera;
     Ref<Slider> PushSlider;

@@ -81,6 +81,14 @@ IViewBase* UIViewController::View(MainTabType type) const {
     return index >= 0 && index < VIEW_COUNT ? viewList[index].Get() : nullptr;
 }
 
+IViewBase* UIViewController::MainView() const {
+    return View(MainTabType::NONE);
+}
+
+IViewBase* UIViewController::QuickMenuView() const {
+    return View(MainTabType::MENU);
+}
+
 void UIViewController::OnMainTabBtnClick(MainTabType type) {
     // A tab whose view is not built yet is hidden; should it be asked for, the skill bar stands in.
     if (type != MainTabType::EMPTY && IndexOf(type) >= 0 && !View(type)) {
@@ -113,7 +121,7 @@ void UIViewController::OnMainTabBtnClick(MainTabType type) {
 }
 
 void UIViewController::OnQuickMenuBtnClick() {
-    if (IViewBase* menu = View(MainTabType::MENU)) {
+    if (IViewBase* menu = QuickMenuView()) {
         menu->Show();
     }
 }

@@ -42,6 +42,9 @@ public:
     /// Absent for a tab whose view is not built.
     IViewBase* View(MainTabType type) const;
     UIMainTabView& MainTabView() const { return *mainTabView; }
+    /// The default view with the skill bar, and the quick menu; absent until built.
+    IViewBase* MainView() const;
+    IViewBase* QuickMenuView() const;
     UISleepMode& SleepMode() const { return *sleepMode; }
     bool IsInitialized() const { return isInitialized; }
 

@@ -85,7 +85,7 @@ void UIDefaultView::OnCreate() {
 }
 
 void UIDefaultView::OnEnable() {
-    UIEventManager::Register(UIEventType::EVENT_OPEN_SKILL_SLOT, this, &UIDefaultView::RefreshUI);
+    UIEventManager::Register(UIEventType::EVENT_OPEN_SKILL_SLOT, this, &UIDefaultView::OnOpenSkillSlotEvent);
     UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this,
                              &UIDefaultView::OnSetEquippedSkillIndexEvent);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
@@ -117,6 +117,10 @@ void UIDefaultView::MoveAnchors(float characterLower, float bottomLower) {
     if (UIBottomPos) {
         UIBottomPos->SetAnchoredPosition(originalBottomPos - Vector2{0, bottomLower});
     }
+}
+
+void UIDefaultView::OnOpenSkillSlotEvent() {
+    RefreshUI();
 }
 
 void UIDefaultView::OnSetEquippedSkillIndexEvent() {

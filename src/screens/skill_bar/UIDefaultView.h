@@ -50,6 +50,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnOpenSkillSlotEvent();
     void OnSetEquippedSkillIndexEvent();
     void UnequipAll();
     void MoveAnchors(float characterLower, float bottomLower);
