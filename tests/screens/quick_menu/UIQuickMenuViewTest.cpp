@@ -1,0 +1,60 @@
+#include "player/UserInfoManager.h"
+#include "screens/hud/UISleepMode.h"
+#include "screens/hud/UIViewController.h"
+#include "screens/quick_menu/UIQuickMenuView.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
+
+namespace ember {
+namespace {
+
+class UIQuickMenuViewTest : public UITest {
+protected:
+    UIQuickMenuViewTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        Make<UserInfoManager>();
+        Show(R"(<UIViewController name="views"/>)");
+        Step();
+        views = &UIViewController::Instance();
+        menu = static_cast<UIQuickMenuView*>(views->QuickMenuView());
+        menu->Show();
+        Step();
+    }
+
+    UIQuickMenuViewSlot& SlotOf(QuickMenuType type) {
+        Show(R"(<UIQuickMenuViewSlot name="slot"/>)");
+        auto* slot = Shown("slot").GetComponent<UIQuickMenuViewSlot>();
+        slot->SetUI(type, {});
+        return *slot;
+    }
+
+    UIViewController* views = nullptr;
+    UIQuickMenuView* menu = nullptr;
+};
+
+TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
+    EXPECT_EQ(menu->SortedTypeList(), (std::vector<QuickMenuType>{QuickMenuType::SLEEP_MODE}));
+    for (QuickMenuType type :
+         {QuickMenuType::CAFE, QuickMenuType::CHEAT, QuickMenuType::DISCORD, QuickMenuType::MAIL}) {
+        EXPECT_FALSE(UIQuickMenuView::IsListed(type)) << static_cast<int>(type);
+    }
+    EXPECT_EQ(menu->GetQuickMenuBtn(QuickMenuType::Guild), nullptr);
+    EXPECT_NE(menu->GetQuickMenuBtn(QuickMenuType::SLEEP_MODE), nullptr);
+}
+
+TEST_F(UIQuickMenuViewTest, TheGuildWaitsForLevel150) {
+    menu->OnBtnClick(SlotOf(QuickMenuType::Guild));
+    EXPECT_EQ(WordsOf("RootNotice"), "Opens at level 150.");
+}
+
+TEST_F(UIQuickMenuViewTest, SleepModeFromTheMenuOpensTheNormalScreen) {
+    menu->OnBtnClick(SlotOf(QuickMenuType::SLEEP_MODE));
+    UISleepMode& sleep = views->SleepMode();
+    EXPECT_TRUE(sleep.ActiveSelf());
+    EXPECT_TRUE(sleep.IsSleepMode());
+    EXPECT_FALSE(sleep.IsScreenHided());
+}
+
+}  // namespace
+}  // namespace ember
