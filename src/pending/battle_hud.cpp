@@ -6,9 +6,6 @@ void ShowTrainingMissionBar() {}
 
 void SetRaidComboText(int) {}
 
-void HideResultPopup() {}
-
-void ShowResultPopup(int64_t, bool, int64_t, const std::map<int64_t, Decimal>&) {}
 
 void ShowEnterWaitNotice(const std::string&) {}
 

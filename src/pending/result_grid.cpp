@@ -1,7 +1,0 @@
-#include "screens/rewards/RewardScreens.h"
-
-namespace ember {
-
-void RewardScreens::ShowResultGrid(const ResultGrid&) {}
-
-}  // namespace ember

@@ -1,0 +1,130 @@
+#include "screens/results/UIBulkGridResultPopup.h"
+
+#include <algorithm>
+
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Text.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/EgoRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr double TICK_SECONDS = 0.1;
+constexpr float TICK = 0.1f;
+constexpr const char* REMAIN_FORMAT = "{0:N1}";
+
+void ShowCountdownLabel(Ref<Text> remainTime, Ref<Text> confirm) {
+    if (remainTime) {
+        remainTime->SetActive(true);
+    }
+    if (confirm) {
+        confirm->SetActive(false);
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBulkGridResultPopup);
+REGISTER_COMPONENT(UIBulkStageMoveResultPopup);
+
+void UIBulkGridResultPopup::SetTimer(float seconds) {
+    timerRoutine.StopAndClear();
+    if (ActiveInHierarchy()) {
+        StartRoutine(timerRoutine, CountDown(seconds));
+    }
+    ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
+}
+
+void UIBulkGridResultPopup::StopTimer() {
+    timerRoutine.StopAndClear();
+    InitConfirmText();
+}
+
+Routine UIBulkGridResultPopup::CountDown(float seconds) {
+    ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
+    float remain = seconds;
+    do {
+        co_await WaitSecondsRealtime(TICK_SECONDS);
+        remain -= TICK;
+        if (Ref<Text> label = TextRemainTime()) {
+            label->SetText(Format(REMAIN_FORMAT, std::max(remain, 0.0f)));
+        }
+    } while (remain > 0);
+    co_await WaitSecondsRealtime(TICK_SECONDS);
+    timerRoutine.Clear();
+    OnBackBtnClick();
+}
+
+void UIBulkGridResultPopup::OnBackBtnClick() {
+    StopTimer();
+    UIManagedPanel::OnBackBtnClick();
+    if (_callback) {
+        _callback();
+    }
+}
+
+void UIBulkGridResultPopup::OnClickStopAutoGacha() {
+    // No draw page of the game repeats on its own yet, so there is no automatic draw to switch off.
+    OnBackBtnClick();
+}
+
+void UIBulkGridResultPopup::OnClose() {
+    StopTimer();
+}
+
+void UIBulkStageMoveResultPopup::Bind(Bindings& b) {
+    UIBulkUpgradeResultPopup::Bind(b);
+    b("_goNextStageText", _goNextStageText);
+}
+
+void UIBulkStageMoveResultPopup::SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
+                                           const std::string& desc, bool isAuto, std::function<void()> onClose,
+                                           float delaySeconds, bool showFx) {
+    onStageMove = std::move(onClose);
+    UIBulkUpgradeResultPopup::SetItemUI(rewards, title, desc, delaySeconds, showFx, /*isNewEvent=*/true);
+    _goNextStageText->SetActive(isAuto);
+    timerRoutine.StopAndClear();
+    if (ActiveInHierarchy()) {
+        StartRoutine(timerRoutine, CountDown());
+    }
+}
+
+void UIBulkStageMoveResultPopup::SetStageMoveItemUI(const std::vector<DropItemData>& rewards,
+                                                    const std::string& title, const std::string& desc,
+                                                    bool isAuto, float delaySeconds, bool showFx) {
+    SetItemUI(rewards, title, desc, isAuto, [] { UIPanelStackManager::Instance().PopPanelAll(); }, delaySeconds,
+              showFx);
+}
+
+Routine UIBulkStageMoveResultPopup::CountDown() {
+    ShowCountdownLabel(TextRemainTime(), ConfirmBtnText());
+    float remain = SharedData().egoConstData->egoResultTimeLimit;
+    do {
+        co_await WaitSecondsRealtime(TICK_SECONDS);
+        remain -= TICK;
+        if (Ref<Text> label = TextRemainTime()) {
+            label->SetText(Format(REMAIN_FORMAT, remain));
+        }
+    } while (remain > 0);
+    co_await WaitSecondsRealtime(TICK_SECONDS);
+    timerRoutine.Clear();
+    OnBackBtnClick();
+}
+
+void UIBulkStageMoveResultPopup::OnBackBtnClick() {
+    timerRoutine.StopAndClear();
+    UIManagedPanel::OnBackBtnClick();
+    if (onStageMove) {
+        onStageMove();
+    }
+}
+
+void UIBulkStageMoveResultPopup::OnClose() {
+    timerRoutine.StopAndClear();
+}
+
+}  // namespace ember

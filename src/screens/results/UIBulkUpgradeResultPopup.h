@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Templates.h"
+#include "tables/values/DropItemData.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class ResultItemSlot;
+class Text;
+
+/// What the player has just received: a title, a description, and the rewards, which appear one after
+/// another with a flash. Callers push it first and fill it after, since a fill of a hidden popup reveals
+/// nothing. Slots are kept and reused by later fills.
+class UIBulkUpgradeResultPopup : public UIManagedPanel {
+public:
+    /// Fewer rewards than this stand in a fixed row; more scroll.
+    static constexpr int FIXED_ROW_SLOTS = 5;
+
+    void SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title, const std::string& desc,
+                   float delaySeconds, bool showFx, bool isNewEvent);
+    /// Runs `onClose` when the popup closes.
+    void SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title, const std::string& desc,
+                   std::function<void()> onClose, float delaySeconds, bool showFx);
+    void SetTextConfirmBtn(const std::string& text);
+
+    /// The stop of repeated draws.
+    virtual void OnClickStopAutoGacha();
+    /// A tap of an item slot that opens its item's details; no filler uses it.
+    void OnItemSlotClick(ResultItemSlot& slot);
+
+    int SlotCount() const { return static_cast<int>(itemSlotPool.size()); }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnClose() override;
+
+    /// Hides the countdown label and shows the confirm label.
+    void InitConfirmText();
+    Ref<Text> TextRemainTime() const { return _textRemainTime; }
+    Ref<Text> ConfirmBtnText() const { return confirmBtnText; }
+
+    std::function<void()> _callback;
+
+private:
+    Node& GetRootItemSlot(int count);
+    ResultItemSlot& GetAvailableItemSlot(Node& root, int index);
+    void DisableSlotAll();
+    Routine ShowSlotRoutine(std::vector<Ref<Node>> slots, bool showFx, float delaySeconds);
+
+    Ref<Node> RootBg;
+    Ref<Text> TitleText;
+    Ref<Text> DescText;
+    Ref<Node> RootItemSlot;
+    Ref<Node> ItemSlotScrollViewObj;
+    Ref<Node> RootItemSlotScrollViewContents;
+    Ref<Text> confirmBtnText;
+    Ref<Text> _textRemainTime;
+    TemplateRef ItemSlotPrefab;
+
+    std::vector<Ref<ResultItemSlot>> itemSlotPool;
+    RoutineSlot showSlotRoutine;
+};
+
+}  // namespace ember
