@@ -1,0 +1,214 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/results/PowerUpGuides.h"
+#include "screens/results/ResultItemSlot.h"
+#include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/results/UIGameResultPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StageRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using enum ThemeContentsType;
+
+constexpr int64_t FOREST = 1;
+constexpr int64_t GOLD_VAULT = 5;
+constexpr int64_t GOLD = 100;
+constexpr int64_t BLUE_GEM = 101;
+constexpr int64_t DARK_STONE = 108;
+constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+
+class ResultScreensTest : public UITest {
+protected:
+    ResultScreensTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        ReplaceRows(TableManager::ThemeInfoTable(), {});
+        PutRows(TableManager::ThemeInfoTable(), {{.Id = FOREST, .ThemeContentsType = ADVENTURE},
+                                                 {.Id = GOLD_VAULT, .ThemeContentsType = GOLD_DUNGEON}});
+        ReplaceRows(TableManager::StageInfoTable(), {});
+        PutRows(TableManager::StageInfoTable(), {{.Id = 101, .ThemeId = FOREST, .StageNo = 1},
+                                                 {.Id = 102, .ThemeId = FOREST, .StageNo = 2},
+                                                 {.Id = 103, .ThemeId = FOREST, .StageNo = 3, .IsBossStage = true},
+                                                 {.Id = 501, .ThemeId = GOLD_VAULT, .StageNo = 1}});
+        user = Make<UserInfoManager>();
+        UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, user.Get(),
+                                 [this](const StageSelectEventData& data) { selected.push_back(data); });
+    }
+
+    UIGameResultPopup& ShowResult(int64_t stageId, bool isSuccess, std::map<int64_t, Decimal> gains = {},
+                                  int64_t timeTick = 0) {
+        Show(R"(<UIGameResultPopup name="result"/>)");
+        UIGameResultPopup& popup = *Node::FindComponents<UIGameResultPopup>().front();
+        popup.SetUI(stageId, isSuccess, timeTick, gains);
+        return popup;
+    }
+
+    int ShownSlots(const UIGameResultPopup& popup) {
+        int shown = 0;
+        for (const ResultItemSlot* slot : Node::FindComponents<ResultItemSlot>()) {
+            shown += slot->GetNode().ActiveInHierarchy() && slot->GetNode().IsChildOf(&popup.GetNode());
+        }
+        return shown;
+    }
+
+    Ref<UserInfoManager> user;
+    std::vector<StageSelectEventData> selected;
+};
+
+TEST_F(ResultScreensTest, AClearRevealsTheGainsOneByOneThenCountsDownHome) {
+    UIGameResultPopup& popup =
+        ShowResult(102, true, {{GOLD, 500}, {BLUE_GEM, 3}, {DARK_STONE, 7}}, (65 * 60 + 9) * TICKS_PER_SECOND);
+    EXPECT_EQ(WordsOf("TimeText"), "5:9");
+    EXPECT_EQ(WordsOf("ClearNameText"), "Stage Clear!");
+    EXPECT_EQ(ShownSlots(popup), 0);
+
+    StepSeconds(0.45);
+    EXPECT_EQ(ShownSlots(popup), 1);
+    StepSeconds(0.2);
+    EXPECT_EQ(ShownSlots(popup), 3);
+    EXPECT_FALSE(popup.IsCountingDown());
+
+    StepSeconds(1.1);
+    ASSERT_TRUE(popup.IsCountingDown());
+    EXPECT_EQ(WordsOf("AutoMoveRemainTimeText"), "Returning to the field in 10s");
+    user->Stages().SetPrevAdventureStageId(101);
+    StepSeconds(10.1);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].StageId, 101);
+    EXPECT_TRUE(selected[0].IsRetry);
+
+    // A second result reuses the slots that it has, and makes only what it lacks.
+    ShowResult(102, true, {{GOLD, 1}});
+    StepSeconds(0.5);
+    EXPECT_EQ(popup.ItemSlotCount(), 3);
+}
+
+TEST_F(ResultScreensTest, TappingAGainKeepsTheCountdownFromStarting) {
+    UIGameResultPopup& popup = ShowResult(102, true, {{GOLD, 500}});
+    StepSeconds(0.45);
+    Tap("ResultItemSlot");
+    StepSeconds(3);
+    EXPECT_FALSE(popup.IsCountingDown());
+    EXPECT_TRUE(selected.empty());
+}
+
+TEST_F(ResultScreensTest, AnEmptyClearSaysSoAndStillCountsDown) {
+    UIGameResultPopup& popup = ShowResult(102, true);
+    StepSeconds(0.45);
+    Shown("EmptyItemObj");
+    StepSeconds(1.1);
+    EXPECT_TRUE(popup.IsCountingDown());
+}
+
+TEST_F(ResultScreensTest, ALostAdventureStageSendsThePlayerOneStageBack) {
+    UIGameResultPopup& popup = ShowResult(102, false);
+    EXPECT_EQ(WordsOf("ClearNameText"), "Defeated");
+    popup.OnHomeBtnClick();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].StageId, 101);
+    EXPECT_EQ(user->Stages().GetPrevAdventureStageId(), 101);
+}
+
+TEST_F(ResultScreensTest, RetryIsHiddenOnTheAdventureBelowTheRetryLevel) {
+    ShowResult(101, false);
+    EXPECT_THROW(Shown("RetryBtn"), std::exception);
+    EXPECT_THROW(Shown("NextBtn"), std::exception);
+}
+
+TEST_F(ResultScreensTest, RetryOfASweepableStageOffersAutoPlay) {
+    UIGameResultPopup& popup = ShowResult(501, false);
+    popup.OnRetryBtnClick();
+    EXPECT_TRUE(selected.empty());
+    EXPECT_NO_THROW(Shown("RetryCountGauge"));
+}
+
+TEST_F(ResultScreensTest, GuidesFillUpWithTheFixedOnes) {
+    const std::vector<PowerUpGuideType> guides = PowerUpGuides::Find(30);
+    ASSERT_GE(guides.size(), 3u);
+    const std::vector<PowerUpGuideType> tail(guides.end() - 3, guides.end());
+    EXPECT_EQ(tail, (std::vector{PowerUpGuideType::CLEAR_STAGE, PowerUpGuideType::LEVEL_UP,
+                                 PowerUpGuideType::MANUFACTURE_ITEM}));
+    EXPECT_EQ(PowerUpGuides::Find(2).size(), 2u);
+    EXPECT_FALSE(PowerUpGuides::Holds(PowerUpGuideType::CLEAR_STAGE));
+}
+
+class ResultGridTest : public ResultScreensTest {
+protected:
+    template <class Popup = UIBulkUpgradeResultPopup>
+    Ref<Popup> Fill(std::vector<DropItemData> rewards, float delay = 0.1f) {
+        Ref<Popup> popup = PushPanel<Popup>();
+        popup->SetItemUI(rewards, "Done", "All of it", delay, true, true);
+        return popup;
+    }
+
+    static std::vector<DropItemData> Gold(int count) {
+        return std::vector<DropItemData>(static_cast<size_t>(count), DropItemData(GOLD, 10));
+    }
+};
+
+TEST_F(ResultGridTest, FourRewardsStandInARowAndFiveScroll) {
+    Fill(Gold(4));
+    EXPECT_NO_THROW(Shown("RootItemSlot"));
+    EXPECT_THROW(Shown("ItemSlotScrollViewObj"), std::exception);
+    Fill(Gold(5));
+    EXPECT_NO_THROW(Shown("ItemSlotScrollViewObj"));
+}
+
+TEST_F(ResultGridTest, ALaterFillReusesTheSlotsAndShowsTheBonus) {
+    Ref<UIBulkUpgradeResultPopup> popup = Fill(Gold(5), 0);
+    Step();
+    Fill({DropItemData(GOLD, 10, MailType::Normal, 5)}, 0);
+    Step();
+    EXPECT_EQ(popup->SlotCount(), 5);
+    EXPECT_EQ(WordsOf("slotCount"), "10(+5)");
+}
+
+TEST_F(ResultGridTest, TheCallbackRunsOnCloseAndAFillClearsIt) {
+    int closes = 0;
+    Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>();
+    popup->SetItemUI(Gold(1), "a", "b", [&] { ++closes; }, 0, false);
+    PressBack();
+    EXPECT_EQ(closes, 1);
+    Fill(Gold(1));
+    PressBack();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ResultGridTest, ATimedGridClosesItselfOnceAndRunsItsConfirm) {
+    int confirms = 0;
+    Ref<UIBulkGridResultPopup> popup = Fill<UIBulkGridResultPopup>(Gold(1));
+    popup->SetConfirmButtonEvent([&] { ++confirms; });
+    popup->SetTimer(3);
+    popup->SetTimer(1);
+    StepSeconds(0.55);
+    EXPECT_EQ(WordsOf("_textRemainTime"), "0.5");
+    StepSeconds(0.7);
+    EXPECT_EQ(confirms, 1);
+    EXPECT_FALSE(popup->ActiveInHierarchy());
+    StepSeconds(3);
+    EXPECT_EQ(confirms, 1);
+}
+
+TEST_F(ResultGridTest, ClosingATimedGridByHandStopsItsCountdown) {
+    int confirms = 0;
+    Ref<UIBulkGridResultPopup> popup = Fill<UIBulkGridResultPopup>(Gold(1));
+    popup->SetConfirmButtonEvent([&] { ++confirms; });
+    popup->SetTimer(2);
+    PressBack();
+    EXPECT_EQ(confirms, 1);
+    StepSeconds(3);
+    EXPECT_EQ(confirms, 1);
+    EXPECT_FALSE(popup->IsCountingDown());
+}
+
+}  // namespace
+}  // namespace ember
