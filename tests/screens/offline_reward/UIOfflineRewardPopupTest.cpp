@@ -1,0 +1,64 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/offline_reward/UIOfflineRewardPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t FIRST_STAGE = 10010010;
+constexpr int64_t GOLD = 100;
+
+class UIOfflineRewardPopupTest : public UITest {
+protected:
+    UIOfflineRewardPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        user->Stages().SetPrevAdventureStageId(FIRST_STAGE);
+        Show(R"(<SmallButton name="claim" text="917014" class="UIOfflineRewardButton" click="OnOfflineRewardBtnClick"/>)");
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST(UIOfflineRewardPopupAwayText, HoursAreNotWrapped) {
+    const std::pair<int, std::string> cases[] = {{59, "00:59"}, {0, "00:00"}, {1530, "25:30"}, {600, "10:00"}};
+    for (const auto& [minutes, text] : cases) {
+        EXPECT_EQ(UIOfflineRewardPopup::AwayText(minutes), text) << minutes;
+    }
+}
+
+TEST_F(UIOfflineRewardPopupTest, TheButtonPaysTheTimeAwayOnce) {
+    user->OfflineRewards().AddTotalOfflineTimeMin(59);
+    Tap("claim");
+
+    const Ref<UIOfflineRewardPopup> popup = UIManagedPanel::Get<UIOfflineRewardPopup>();
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    EXPECT_EQ(WordsOf("TimeText"), "00:59");
+    ASSERT_FALSE(popup->Rewards().empty());
+    EXPECT_EQ(popup->Rewards().front().ItemId, GOLD);
+    const Decimal gold = user->Items().GetItemCount(GOLD);
+    EXPECT_EQ(gold, popup->Rewards().front().ItemCount);
+    EXPECT_EQ(user->OfflineRewards().GetTotalOfflineTimeMin(), 0);
+
+    PressBack();
+    Tap("claim");
+    EXPECT_FALSE(popup->ActiveInHierarchy());
+    EXPECT_EQ(user->Items().GetItemCount(GOLD), gold);
+}
+
+TEST_F(UIOfflineRewardPopupTest, EmptyAmountsGetNoRow) {
+    const Ref<UIOfflineRewardPopup> popup = PushPanel<UIOfflineRewardPopup>();
+    popup->SetUI(5, 0, {{GOLD, 0}, {101, 3}, {108, -1}});
+    ASSERT_EQ(popup->Rewards().size(), 1u);
+    EXPECT_EQ(WordsOf("ItemNameText"), "Blue Gem X 3");
+}
+
+}  // namespace
+}  // namespace ember
