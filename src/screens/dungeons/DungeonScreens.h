@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+// The dungeon screens that the adventure map leads to. Each is defined beside its screen.
+
+namespace ember::DungeonScreens {
+
+/// `UISoulTowerDungeonPanel`.
+void OpenSoulTowerDungeonPanel();
+/// `UIBossRaidPanel`, with its `SetUI`.
+void OpenBossRaidPanel();
+/// `UIOrdealDungeonPanel`, with its `SetUI`; `onClose` runs when it closes.
+void OpenOrdealDungeonPanel(std::function<void()> onClose);
+/// `UIOldDungeonPanel`, with its `SetUI`.
+void OpenOldDungeonPanel();
+
+}  // namespace ember::DungeonScreens
