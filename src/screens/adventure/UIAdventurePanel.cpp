@@ -154,10 +154,12 @@ void UIAdventurePanel::OnCreate() {
         }
     }
     curTabType = Tab::ADVENTURE;
-    if (!SecuredPrefs::HasKey(DIFFICULTY_PREF_KEY)) {
+    if (SecuredPrefs::HasKey(DIFFICULTY_PREF_KEY)) {
+        curDifficulty = SecuredPrefs::GetInt(DIFFICULTY_PREF_KEY);
+    } else {
+        curDifficulty = FIRST_DIFFICULTY;
         SecuredPrefs::SetInt(DIFFICULTY_PREF_KEY, FIRST_DIFFICULTY);
     }
-    curDifficulty = SecuredPrefs::GetInt(DIFFICULTY_PREF_KEY);
     if (const ThemeInfoData* theme = LastAdventureTheme()) {
         curDifficultyPageIndex = (theme->Difficulty - 1) / DIFFICULTIES_PER_PAGE;
         SetViewPage();
@@ -404,7 +406,9 @@ void UIAdventurePanel::OnThemeIsSelected(int64_t themeId) {
                 UINoticeManager::ShowDefaultNotice(SIEGE_CLEARED_TEXT);
                 break;
             }
-            GameManager::Instance().SetAutoStageBossMode(true);
+            if (GameManager* game = GameManager::Find()) {
+                game->SetAutoStageBossMode(true);
+            }
             UIEventManager::Call(UIEventType::EVENT_STAGE_SELECT,
                                  StageSelectEventData{.StageId = stages->front()->Id, .IsRetry = false});
             break;

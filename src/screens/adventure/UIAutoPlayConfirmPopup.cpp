@@ -245,11 +245,12 @@ void UIAutoPlayConfirmPopup::StartAutoPlay() {
         return;
     }
     OnBackBtnClick();
-    GameManager& game = GameManager::Instance();
-    if (curCount > 1) {
-        game.SetAutoStageBossMode(false);
-    } else if (autoBattleMode) {
-        game.SetAutoStageBossMode(true);
+    if (GameManager* game = GameManager::Find()) {
+        if (curCount > 1) {
+            game->SetAutoStageBossMode(false);
+        } else if (autoBattleMode) {
+            game->SetAutoStageBossMode(true);
+        }
     }
     UIEventManager::Call(UIEventType::EVENT_STAGE_SELECT,
                          StageSelectEventData{.StageId = StageId, .IsRetry = isRetry, .AutoPlayCount = curCount});

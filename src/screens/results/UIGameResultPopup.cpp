@@ -304,7 +304,9 @@ void UIGameResultPopup::OnRetryBtnClick() {
     } else if (OfferAutoPlay(stageId)) {
         return;
     } else if (type == ThemeContentsType::ADVENTURE && rows->stage.IsBossStage) {
-        GameManager::Instance().SetAutoStageBossMode(true);
+        if (GameManager* game = GameManager::Find()) {
+            game->SetAutoStageBossMode(true);
+        }
     } else if (type == ThemeContentsType::ORDEAL_DUNGEON) {
         CanStartOrdealDungeonErrorType error = CanStartOrdealDungeonErrorType::NONE;
         Starts().StartOrdealDungeon(stageId, /*isRetry=*/true, error);

@@ -1,0 +1,205 @@
+#include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Text.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/adventure/UIAdventurePanel.h"
+#include "screens/adventure/UIAutoPlayConfirmPopup.h"
+#include "screens/adventure/UIDropInfoPopup.h"
+#include "screens/adventure/UINewAdeventurePanelWorld.h"
+#include "screens/adventure/UIStagePopupMajorDropList.h"
+#include "screens/adventure/UIThemeBossConfirmPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/StageKinds.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StageRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t ASHEN_WOOD = 1001;
+constexpr int64_t FIRST_CASTLE = 3001;
+constexpr int64_t FIRST_LAIR = 4001;
+constexpr int64_t VAULT_STAGE_1 = 50010010;
+constexpr int64_t VAULT_STAGE_2 = 50010020;
+
+class AdventureScreensTest : public UITest {
+protected:
+    AdventureScreensTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        SecuredPrefs::Init();
+        UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, user.Get(),
+                                 [this](const StageSelectEventData& data) { selected.push_back(data); });
+    }
+
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    static int ShownButtons(const UINewAdeventurePanelWorld& world) {
+        return static_cast<int>(std::ranges::count_if(world.Buttons(), [](const Ref<UINewAdventureStageBtn>& btn) {
+            return btn->GetNode().ActiveSelf();
+        }));
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    std::vector<StageSelectEventData> selected;
+};
+
+TEST_F(AdventureScreensTest, SpareWorldButtonsAreHiddenAndNeverKeepAnotherTabsTheme) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    const auto themesOf = [](AdventurePanelTabType tab) {
+        int count = 0;
+        for (const auto& [id, theme] : TableManager::ThemeInfoTable()) {
+            AdventurePanelTabType themeTab{};
+            count += theme.Difficulty == 1 && id != GameVariables::OldDungeonGoldThemeId &&
+                     id != GameVariables::OldDungeonExpThemeId &&
+                     UIAdventurePanel::GetTabTypeByThemeContentsType(theme.ThemeContentsType, themeTab) &&
+                     themeTab == tab;
+        }
+        return count;
+    };
+    EXPECT_EQ(ShownButtons(map->World()), std::min(8, themesOf(AdventurePanelTabType::ADVENTURE)));
+
+    map->OnTabBtnClick(static_cast<int>(AdventurePanelTabType::BOSS));
+    const int bosses = themesOf(AdventurePanelTabType::BOSS);
+    ASSERT_LT(bosses, 8);
+    EXPECT_EQ(ShownButtons(map->World()), bosses);
+    for (const Ref<UINewAdventureStageBtn>& btn : map->World().Buttons()) {
+        if (btn->GetNode().ActiveSelf()) {
+            EXPECT_EQ(TableManager::ThemeInfoTable()[btn->ThemeId()].ThemeContentsType, ThemeContentsType::THEME_BOSS);
+        }
+    }
+}
+
+TEST_F(AdventureScreensTest, TheDifficultyStaysWithinItsBoundsAndIsKept) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->ChangeDifficulty(-1);
+    EXPECT_EQ(map->CurDifficulty(), 1);
+    map->ChangeDifficulty(1);
+    EXPECT_EQ(map->CurDifficulty(), 2);
+    EXPECT_EQ(SecuredPrefs::GetInt(UIAdventurePanel::DIFFICULTY_PREF_KEY), 2);
+    EXPECT_EQ(UIAdventurePanel::GetThemeMapKey(AdventurePanelTabType::CHALLENGE, 7), 307);
+}
+
+TEST_F(AdventureScreensTest, ALockedThemeOrAFallenCastleStartsNothing) {
+    EditRow(TableManager::ThemeInfoTable(), ASHEN_WOOD, [](ThemeInfoData& row) { row.IsLock = true; });
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->OnThemeIsSelected(ASHEN_WOOD);
+    EXPECT_EQ(LastNotice(), "This land is not open yet.");
+
+    map->OnThemeIsSelected(FIRST_CASTLE);
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].StageId, CommonGame::StagesOfTheme(FIRST_CASTLE).front()->Id);
+}
+
+TEST_F(AdventureScreensTest, ThemeBossButtonsWithoutABossAreHidden) {
+    Ref<UIThemeBossConfirmPopup> popup = PushPanel<UIThemeBossConfirmPopup>();
+    const auto& stages = CommonGame::StagesOfTheme(FIRST_LAIR);
+    popup->SetUI(stages);
+    ASSERT_LT(stages.size(), popup->BossButtons().size());
+    for (size_t i = 0; i < popup->BossButtons().size(); ++i) {
+        EXPECT_EQ(popup->BossButtons()[i]->GetNode().ActiveSelf(), i < stages.size()) << i;
+    }
+    EXPECT_EQ(popup->CurStageId(), stages.front()->Id);
+
+    popup->OnConfirmBtnClick();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].StageId, stages.front()->Id);
+}
+
+TEST_F(AdventureScreensTest, TheDropListPutsTheBestFirst) {
+    Ref<UIDropInfoPopup> drops = PushPanel<UIDropInfoPopup>();
+    drops->SetUI(VAULT_STAGE_1);
+    const std::vector<int64_t>& items = drops->ItemIds();
+    ASSERT_FALSE(items.empty());
+    std::vector<int64_t> sorted = items;
+    UIDropInfoPopup::SortItems(sorted);
+    EXPECT_EQ(sorted, items);
+    EXPECT_NE(std::ranges::find(items, GameVariables::GoldItemId), items.end());
+}
+
+class AutoPlayTest : public AdventureScreensTest {
+protected:
+    Ref<UIAutoPlayConfirmPopup> Open(int64_t stageId) {
+        Ref<UIAutoPlayConfirmPopup> popup = PushPanel<UIAutoPlayConfirmPopup>();
+        popup->SetUI(stageId, false, true, false);
+        return popup;
+    }
+
+    Decimal Keys() const { return user->Items().GetItemCount(GameVariables::ChallengeKeyItemId); }
+};
+
+TEST_F(AutoPlayTest, TheCountIsWhatTheHeldKeysPayFor) {
+    const struct {
+        int held;
+        int expected;
+    } cases[] = {{5000, 1000}, {3, 3}, {0, 0}};
+    for (const auto& [held, expected] : cases) {
+        user->Items().SetItem(GameVariables::ChallengeKeyItemId, held);
+        Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+        EXPECT_EQ(popup->MaxCount(), expected) << held;
+    }
+}
+
+TEST_F(AutoPlayTest, CountButtonsAndTheSliderStayWithinTheMost) {
+    user->Items().SetItem(GameVariables::ChallengeKeyItemId, 12);
+    Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+    popup->OnCountBtnClick(0);
+    EXPECT_EQ(popup->CurCount(), 1);
+    popup->OnCountBtnClick(UIAutoPlayConfirmPopup::MAX_COUNT_BUTTON);
+    EXPECT_EQ(popup->CurCount(), 12);
+    popup->OnCountBtnClick(10);
+    EXPECT_EQ(popup->CurCount(), 12);
+    // 0.125 of 12 is 1.5, which goes to the even 2.
+    popup->OnSliderGaugeChange(0.125f);
+    EXPECT_EQ(popup->CurCount(), 2);
+    EXPECT_EQ(WordsOf("RetryCountText"), "Runs: 2 / 12");
+}
+
+TEST_F(AutoPlayTest, AutoPlayPaysNothingItselfAndAsksTheFlowForTheRuns) {
+    user->Items().SetItem(GameVariables::ChallengeKeyItemId, 5);
+    Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+    popup->OnCountBtnClick(2);
+    popup->OnEnterBtnClick();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].AutoPlayCount, 3);
+    EXPECT_EQ(Keys(), 5);
+}
+
+TEST_F(AutoPlayTest, AnUnclearedStageIsNotAutoCleared) {
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 7);
+    Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_2);
+    popup->OnTabBtnClick(1);
+    popup->OnEnterBtnClick();
+    Step();
+    EXPECT_EQ(LastNotice(), "Clear this stage once before auto-clearing it.");
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::AutoClearTickerId), 7);
+}
+
+TEST_F(AutoPlayTest, AutoClearSumsTheRunsAndSpendsATicketARun) {
+    user->Items().SetItem(GameVariables::AutoClearTickerId, 7);
+    user->Stages().CheatAddClearStage(VAULT_STAGE_1);
+    Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
+    popup->OnTabBtnClick(1);
+    ASSERT_EQ(popup->MaxCount(), 7);
+    popup->OnCountBtnClick(2);
+    popup->OnEnterBtnClick();
+    StepSeconds(0.5);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::AutoClearTickerId), 4);
+    EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ember
