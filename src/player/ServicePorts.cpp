@@ -1,6 +1,7 @@
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/account/AccountRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "services/ports/Player.h"
 
 // What the outside services ask of the player's state.
@@ -17,6 +18,10 @@ bool GetUserFirstRunFlag() {
 
 void SetUserFirstRunFlag(bool isSet) {
     UserInfoManager::Instance().Account().SetIsFirstUserInflow(isSet);
+}
+
+int CurrentStageIndex() {
+    return UserInfoManager::Instance().Stages().GetCurrentStageIndex();
 }
 
 int AccumulatedOfflineMinutes() {

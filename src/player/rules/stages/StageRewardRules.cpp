@@ -5,6 +5,7 @@
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/hot_time/HotTimeRules.h"
+#include "player/rules/stages/StageClearRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/services/PassBuffServices.h"
@@ -85,6 +86,12 @@ bool StageRewardRules::IsInventoryFull(const std::string& noticeStr) {
         services.ShowDefaultNotice(noticeStr);
     }
     return isFull;
+}
+
+void StageRewardRules::GetAutoPlayDropItem(const std::vector<const DropInfoData*>& dropList, int goldPerMonster,
+                                           int killCount, ThemeContentsType type,
+                                           OrderedMap<int64_t, Decimal>& dropItemMap) const {
+    state.StageClears().GetAutoPlayDropItem(dropList, goldPerMonster, killCount, type, dropItemMap);
 }
 
 }  // namespace ember
