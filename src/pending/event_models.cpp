@@ -1,4 +1,3 @@
-#include "player/rules/ad_bird/AdBirdServices.h"
 #include "player/rules/events/EventLogServices.h"
 #include "player/rules/events/EventServices.h"
 #include "player/rules/hot_time/HotTimeServices.h"
@@ -11,10 +10,6 @@ std::unique_ptr<EventServices> EventServices::MakeLive() {
 
 std::unique_ptr<EventLogServices> EventLogServices::MakeLive() {
     return std::make_unique<EventLogServices>();
-}
-
-std::unique_ptr<AdBirdServices> AdBirdServices::MakeLive() {
-    return std::make_unique<AdBirdServices>();
 }
 
 std::unique_ptr<HotTimeServices> HotTimeServices::MakeLive() {
