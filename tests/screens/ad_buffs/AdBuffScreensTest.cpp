@@ -1,0 +1,110 @@
+#include "core/time/TimeManager.h"
+#include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/ad_bird/AdBirdRules.h"
+#include "player/rules/buffs/BuffRules.h"
+#include "player/rules/flags/OfferRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/ad_buffs/UIADbird.h"
+#include "screens/ad_buffs/UIAdBuffEffectPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using enum BuffEffectType;
+
+constexpr int REWARDS_A_DAY = 5;
+constexpr int64_t LAST_TRAINING = 36000;
+
+class AdBuffScreensTest : public UITest {
+protected:
+    AdBuffScreensTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
+        user->Records().userSubDataInfo.IsAdPassActivated = true;
+        // The bird flies once the training is over.
+        user->Records().hasTrainingMission = true;
+        user->Records().curTrainingMission.MissionId = LAST_TRAINING;
+    }
+
+    UIADbird& Bird() {
+        Show(R"(<UIADbird name="bird"/>)");
+        return *Node::FindComponents<UIADbird>().front();
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(AdBuffScreensTest, TheBirdOffersTheFirstGiftNotYetTaken) {
+    UIADbird& bird = Bird();
+    user->Offers().SetADbirdReward(UIADbird::TodayNumber(), 0);
+    bird.StartBird();
+    ASSERT_TRUE(bird.IsRunning());
+    EXPECT_EQ(bird.RewardIdx(), 1);
+
+    bird.StopBird();
+    EXPECT_FALSE(bird.IsRunning());
+    for (int index = 1; index < REWARDS_A_DAY; ++index) {
+        user->Offers().SetADbirdReward(UIADbird::TodayNumber(), index);
+    }
+    bird.StartBird();
+    EXPECT_FALSE(bird.IsRunning());
+}
+
+TEST_F(AdBuffScreensTest, WithTheAdPassTheGiftComesAtOnceAndOnlyOnce) {
+    UIADbird& bird = Bird();
+    bird.StartBird();
+    ASSERT_TRUE(bird.IsRunning());
+    bird.ShowAD();
+    EXPECT_FALSE(bird.IsRunning());
+    EXPECT_TRUE(user->Offers().GetADbirdReward(bird.RewardDay(), bird.RewardIdx()));
+    const DateTime spawn = user->AdBird().GetADbirdSpawnTime();
+    EXPECT_GT(spawn, TimeManager::ServerTimeKstNow());
+
+    // A second grant of the same gift changes nothing.
+    const auto etc = user->Records().userEtcInfo.ADbirdRewardSet.size();
+    bird.GetReward();
+    EXPECT_EQ(user->Records().userEtcInfo.ADbirdRewardSet.size(), etc);
+}
+
+TEST_F(AdBuffScreensTest, AnUntouchedFlightEndsAndTheBirdWaits) {
+    UIADbird& bird = Bird();
+    bird.StartBird();
+    ASSERT_TRUE(bird.IsRunning());
+    StepSeconds(13);
+    EXPECT_FALSE(bird.IsRunning());
+    // The no-click cool time of 120 seconds runs from the flight's end, about a second ago.
+    const TimeSpan wait = user->AdBird().GetADbirdSpawnTime() - TimeManager::ServerTimeKstNow();
+    EXPECT_GT(wait, TimeSpan::FromSeconds(118));
+    EXPECT_LE(wait, TimeSpan::FromSeconds(120));
+}
+
+TEST_F(AdBuffScreensTest, TheEaseStartsAndEndsAtRest) {
+    EXPECT_FLOAT_EQ(UIADbird::EaseInOutSine(0), 0);
+    EXPECT_FLOAT_EQ(UIADbird::EaseInOutSine(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(UIADbird::EaseInOutSine(1), 1);
+}
+
+TEST_F(AdBuffScreensTest, TheAdBonusStartsBothBuffsAndRefusesWhileItRuns) {
+    Ref<UIAdBuffEffectPopup> popup = PushPanel<UIAdBuffEffectPopup>();
+    EXPECT_EQ(WordsOf("WatchAdBtn"), "Watch an ad");
+    popup->OnWatchBtnClick();
+    EXPECT_TRUE(user->Buffs().HasBuffEffect(AD_EXP_UP));
+    EXPECT_TRUE(user->Buffs().HasBuffEffect(AD_GOLD_AMOUNT_UP));
+    EXPECT_FALSE(popup->ActiveInHierarchy());
+
+    PushPanel<UIAdBuffEffectPopup>();
+    EXPECT_TRUE(WordsOf("WatchAdBtn").ends_with(" left"));
+    const int64_t remain = user->Buffs().GetBuffEffectRemainTime(AD_EXP_UP);
+    popup->OnWatchBtnClick();
+    EXPECT_EQ(user->Buffs().GetBuffEffectRemainTime(AD_EXP_UP), remain);
+}
+
+}  // namespace
+}  // namespace ember
