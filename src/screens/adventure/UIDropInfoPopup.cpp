@@ -6,7 +6,7 @@
 #include "engine/base/OrderedSet.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
-#include "screens/results/ResultItemSlot.h"
+#include "screens/items/UIItemSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -46,7 +46,7 @@ void UIDropInfoPopupSlot::SetUI(int64_t itemId) {
     if (!item) {
         return;
     }
-    ItemSlot->SetUI(DropItemData(itemId, 0), [](ResultItemSlot&) {});
+    ItemSlot->SetUI(itemId, 0, {});
     NameText->SetText(Localization::Dev(item->Name));
 }
 

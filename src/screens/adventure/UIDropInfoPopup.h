@@ -6,7 +6,7 @@
 
 namespace ember {
 
-class ResultItemSlot;
+class UIItemSlot;
 class Text;
 class UIReuseScrollView;
 
@@ -18,7 +18,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
-    Ref<ResultItemSlot> ItemSlot;
+    Ref<UIItemSlot> ItemSlot;
     Ref<Text> NameText;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
-#include "screens/results/ResultItemSlot.h"
+#include "screens/items/UIItemSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -78,7 +78,7 @@ void UIStagePopupMajorDropList::Bind(Bindings& b) {
 }
 
 void UIStagePopupMajorDropList::OnCreate() {
-    ItemSlotListView->Init<ResultItemSlot>(this, &UIStagePopupMajorDropList::OnUpdateItem,
+    ItemSlotListView->Init<UIItemSlot>(this, &UIStagePopupMajorDropList::OnUpdateItem,
                                            &UIStagePopupMajorDropList::majorItemList);
 }
 
@@ -116,14 +116,13 @@ void UIStagePopupMajorDropList::SetUI(int64_t themeId, std::function<void(int64_
     ItemSlotListView->Refresh(true);
 }
 
-void UIStagePopupMajorDropList::OnUpdateItem(int index, ResultItemSlot& slot) {
-    slot.SetUI(DropItemData(majorItemList[static_cast<size_t>(index)], 0),
-               [this](ResultItemSlot& tapped) { OnItemSlotClick(tapped); });
+void UIStagePopupMajorDropList::OnUpdateItem(int index, UIItemSlot& slot) {
+    slot.SetUI(majorItemList[static_cast<size_t>(index)], 0, [this](UIItemSlot& tapped) { OnItemSlotClick(tapped); });
 }
 
-void UIStagePopupMajorDropList::OnItemSlotClick(ResultItemSlot& slot) {
+void UIStagePopupMajorDropList::OnItemSlotClick(UIItemSlot& slot) {
     if (onItemClick) {
-        onItemClick(slot.Reward().ItemId);
+        onItemClick(slot.ItemId());
     }
 }
 

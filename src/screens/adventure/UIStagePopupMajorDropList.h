@@ -7,7 +7,7 @@
 
 namespace ember {
 
-class ResultItemSlot;
+class UIItemSlot;
 class Text;
 class UIReuseScrollView;
 
@@ -25,8 +25,8 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnUpdateItem(int index, ResultItemSlot& slot);
-    void OnItemSlotClick(ResultItemSlot& slot);
+    void OnUpdateItem(int index, UIItemSlot& slot);
+    void OnItemSlotClick(UIItemSlot& slot);
 
     Ref<Text> TitleText;
     Ref<UIReuseScrollView> ItemSlotListView;

@@ -13,7 +13,7 @@
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/PassBuffServices.h"
-#include "screens/results/ResultItemSlot.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -69,7 +69,7 @@ void UIOfflineRewardPopupSlot::Show(int64_t newItemId, Decimal amount, double bo
         return;
     }
     itemId = newItemId;
-    ItemSlot->SetUI(DropItemData(itemId, 0), [this](ResultItemSlot&) { OnClickItemSlot(); });
+    ItemSlot->SetUI(itemId, 0, [this](UIItemSlot&) { OnClickItemSlot(); });
     const Decimal bonus(std::floor(amount.ToDouble() * bonusPercent / PERCENT));
     std::string count;
     if (bonus <= 0) {

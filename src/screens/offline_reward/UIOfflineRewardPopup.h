@@ -9,7 +9,7 @@
 namespace ember {
 
 class Image;
-class ResultItemSlot;
+class UIItemSlot;
 class Text;
 class UIReuseScrollView;
 
@@ -30,7 +30,7 @@ private:
     /// The bonus is in per cent of the amount, rounded down.
     void Show(int64_t newItemId, Decimal amount, double bonusPercent);
 
-    Ref<ResultItemSlot> ItemSlot;
+    Ref<UIItemSlot> ItemSlot;
     Ref<Text> ItemNameText;
     int64_t itemId = 0;
 };

@@ -3,7 +3,8 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
-#include "screens/results/ResultItemSlot.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/results/RewardSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
@@ -44,12 +45,12 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
 
     std::vector<Ref<Node>> shown;
     for (size_t i = 0; i < rewards.size(); ++i) {
-        ResultItemSlot& slot = GetAvailableItemSlot(root, static_cast<int>(i));
-        slot.SetUI(rewards[i]);
+        UIItemSlot& slot = GetAvailableItemSlot(root, static_cast<int>(i));
+        ShowReward(slot, rewards[i]);
         const Decimal bonus = rewards[i].ItemBonusCount;
         if (bonus > 0) {
-            Ref<Text> count = slot.CountText();
-            count->SetActive(true);
+            Ref<Text> count = slot.GetNode().FindDescendant("CountText")->GetComponent<Text>();
+            count->GetNode().SetActive(true);
             count->SetText(count->GetText() + "(<color=#61D78A>+" + CommonUI::GetCostText(bonus) + "</color>)");
         }
         shown.emplace_back(&slot.GetNode());
@@ -82,8 +83,8 @@ void UIBulkUpgradeResultPopup::OnClickStopAutoGacha() {
     OnBackBtnClick();
 }
 
-void UIBulkUpgradeResultPopup::OnItemSlotClick(ResultItemSlot& slot) {
-    RewardScreens::OpenItemInfo(slot.Reward().ItemId, slot.Reward().ItemCount);
+void UIBulkUpgradeResultPopup::OnItemSlotClick(UIItemSlot& slot) {
+    RewardScreens::OpenItemInfo(slot.ItemId(), slot.ItemCount());
 }
 
 void UIBulkUpgradeResultPopup::OnClose() {
@@ -108,18 +109,18 @@ Node& UIBulkUpgradeResultPopup::GetRootItemSlot(int count) {
     return scrolls ? *RootItemSlotScrollViewContents : *RootItemSlot;
 }
 
-ResultItemSlot& UIBulkUpgradeResultPopup::GetAvailableItemSlot(Node& root, int index) {
+UIItemSlot& UIBulkUpgradeResultPopup::GetAvailableItemSlot(Node& root, int index) {
     if (index >= static_cast<int>(itemSlotPool.size())) {
-        itemSlotPool.emplace_back(ItemSlotPrefab.Instantiate<ResultItemSlot>(&root));
+        itemSlotPool.emplace_back(ItemSlotPrefab.Instantiate<UIItemSlot>(&root));
     }
-    ResultItemSlot& slot = *itemSlotPool[static_cast<size_t>(index)];
+    UIItemSlot& slot = *itemSlotPool[static_cast<size_t>(index)];
     slot.GetNode().SetParent(&root);
     slot.GetNode().SetAsLastSibling();
     return slot;
 }
 
 void UIBulkUpgradeResultPopup::DisableSlotAll() {
-    for (const Ref<ResultItemSlot>& slot : itemSlotPool) {
+    for (const Ref<UIItemSlot>& slot : itemSlotPool) {
         slot->GetNode().SetActive(false);
     }
 }

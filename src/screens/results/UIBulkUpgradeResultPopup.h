@@ -10,7 +10,7 @@
 
 namespace ember {
 
-class ResultItemSlot;
+class UIItemSlot;
 class Text;
 
 /// What the player has just received: a title, a description, and the rewards, which appear one after
@@ -31,7 +31,7 @@ public:
     /// The stop of repeated draws.
     virtual void OnClickStopAutoGacha();
     /// A tap of an item slot that opens its item's details; no filler uses it.
-    void OnItemSlotClick(ResultItemSlot& slot);
+    void OnItemSlotClick(UIItemSlot& slot);
 
     int SlotCount() const { return static_cast<int>(itemSlotPool.size()); }
 
@@ -49,7 +49,7 @@ protected:
 
 private:
     Node& GetRootItemSlot(int count);
-    ResultItemSlot& GetAvailableItemSlot(Node& root, int index);
+    UIItemSlot& GetAvailableItemSlot(Node& root, int index);
     void DisableSlotAll();
     Routine ShowSlotRoutine(std::vector<Ref<Node>> slots, bool showFx, float delaySeconds);
 
@@ -63,7 +63,7 @@ private:
     Ref<Text> _textRemainTime;
     TemplateRef ItemSlotPrefab;
 
-    std::vector<Ref<ResultItemSlot>> itemSlotPool;
+    std::vector<Ref<UIItemSlot>> itemSlotPool;
     RoutineSlot showSlotRoutine;
 };
 

@@ -19,7 +19,7 @@
 #include "player/rules/flags/FlagRules.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
 #include "screens/results/PowerUpGuides.h"
-#include "screens/results/ResultItemSlot.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -162,7 +162,7 @@ void UIGameResultPopup::SetUI(int64_t newStageId, bool newIsSuccess, int64_t new
     RootItemObj->SetActive(isSuccess);
     RootPowerUpGuideObj->SetActive(!isSuccess);
     if (isSuccess) {
-        for (const Ref<ResultItemSlot>& slot : itemSlotList) {
+        for (const Ref<UIItemSlot>& slot : itemSlotList) {
             slot->GetNode().SetActive(false);
         }
         StartRoutine(itemRoutine, ShowItems());
@@ -193,8 +193,9 @@ Routine UIGameResultPopup::ShowItems() {
     EmptyItemObj->SetActive(sortedItemList.empty());
     co_await WaitSecondsRealtime(FIRST_ITEM_DELAY);
     for (size_t i = 0; i < sortedItemList.size(); ++i) {
-        ResultItemSlot& slot = GetItemSlot(static_cast<int>(i));
-        slot.SetUI(sortedItemList[i], [this](ResultItemSlot& tapped) { OnItemSlotClick(tapped); });
+        UIItemSlot& slot = GetItemSlot(static_cast<int>(i));
+        const DropItemData& item = sortedItemList[i];
+        slot.SetUI(item.ItemId, item.ItemCount, [this](UIItemSlot& tapped) { OnItemSlotClick(tapped); });
         if (TableManager::ItemInfoTable().TryGetValue(sortedItemList[i].ItemId)) {
             CommonUI::AddRectangeFx(CustomColorType::WHITE, &slot.GetNode());
         }
@@ -207,22 +208,22 @@ Routine UIGameResultPopup::ShowItems() {
     }
 }
 
-ResultItemSlot& UIGameResultPopup::GetItemSlot(int index) {
+UIItemSlot& UIGameResultPopup::GetItemSlot(int index) {
     if (index < static_cast<int>(itemSlotList.size())) {
-        ResultItemSlot& slot = *itemSlotList[static_cast<size_t>(index)];
+        UIItemSlot& slot = *itemSlotList[static_cast<size_t>(index)];
         slot.GetNode().SetActive(true);
         return slot;
     }
-    Ref<ResultItemSlot> slot = ItemSlotPrefab.Instantiate<ResultItemSlot>(RootItemSlot.Get());
+    Ref<UIItemSlot> slot = ItemSlotPrefab.Instantiate<UIItemSlot>(RootItemSlot.Get());
     itemSlotList.push_back(slot);
     slot->GetNode().SetActive(true);
     slot->GetNode().SetLocalScale(Vector3(ITEM_SLOT_SCALE, ITEM_SLOT_SCALE, ITEM_SLOT_SCALE));
     return *slot;
 }
 
-void UIGameResultPopup::OnItemSlotClick(ResultItemSlot& slot) {
+void UIGameResultPopup::OnItemSlotClick(UIItemSlot& slot) {
     StopAutoMoveTimer();
-    RewardScreens::OpenItemInfo(slot.Reward().ItemId, slot.Reward().ItemCount);
+    RewardScreens::OpenItemInfo(slot.ItemId(), slot.ItemCount());
 }
 
 Routine UIGameResultPopup::ShowGuides() {

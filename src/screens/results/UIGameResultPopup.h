@@ -11,7 +11,7 @@
 namespace ember {
 
 class Image;
-class ResultItemSlot;
+class UIItemSlot;
 class Text;
 class UIButton;
 enum class PowerUpGuideType;
@@ -45,7 +45,7 @@ public:
     void OnNextBtnClick();
     void StopAutoMoveTimer();
 
-    ResultItemSlot& GetItemSlot(int index);
+    UIItemSlot& GetItemSlot(int index);
 
     int64_t StageId() const { return stageId; }
     bool IsSuccess() const { return isSuccess; }
@@ -56,7 +56,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
-    void OnItemSlotClick(ResultItemSlot& slot);
+    void OnItemSlotClick(UIItemSlot& slot);
     void SetButtons();
     Routine ShowItems();
     Routine ShowGuides();
@@ -84,7 +84,7 @@ private:
     bool isSuccess = false;
     int64_t timeTick = 0;
     std::vector<DropItemData> sortedItemList;
-    std::vector<Ref<ResultItemSlot>> itemSlotList;
+    std::vector<Ref<UIItemSlot>> itemSlotList;
     bool turnOnTimer = false;
 
     RoutineSlot itemRoutine;

@@ -2,7 +2,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/results/PowerUpGuides.h"
-#include "screens/results/ResultItemSlot.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/results/UIGameResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -54,7 +54,7 @@ protected:
 
     int ShownSlots(const UIGameResultPopup& popup) {
         int shown = 0;
-        for (const ResultItemSlot* slot : Node::FindComponents<ResultItemSlot>()) {
+        for (const UIItemSlot* slot : Node::FindComponents<UIItemSlot>()) {
             shown += slot->GetNode().ActiveInHierarchy() && slot->GetNode().IsChildOf(&popup.GetNode());
         }
         return shown;
@@ -95,7 +95,7 @@ TEST_F(ResultScreensTest, AClearRevealsTheGainsOneByOneThenCountsDownHome) {
 TEST_F(ResultScreensTest, TappingAGainKeepsTheCountdownFromStarting) {
     UIGameResultPopup& popup = ShowResult(102, true, {{GOLD, 500}});
     StepSeconds(0.45);
-    Tap("ResultItemSlot");
+    Tap("UIItemSlot");
     StepSeconds(3);
     EXPECT_FALSE(popup.IsCountingDown());
     EXPECT_TRUE(selected.empty());
@@ -169,7 +169,7 @@ TEST_F(ResultGridTest, ALaterFillReusesTheSlotsAndShowsTheBonus) {
     Fill({DropItemData(GOLD, 10, MailType::Normal, 5)}, 0);
     Step();
     EXPECT_EQ(popup->SlotCount(), 5);
-    EXPECT_EQ(WordsOf("slotCount"), "10(+5)");
+    EXPECT_EQ(WordsOf("CountText"), "10(+5)");
 }
 
 TEST_F(ResultGridTest, TheCallbackRunsOnCloseAndAFillClearsIt) {
