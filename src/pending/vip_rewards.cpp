@@ -6,6 +6,10 @@ namespace ember {
 
 void RewardModels::SetVipLevel(int) {}
 
+int RewardModels::GetVipLevel() {
+    return 0;
+}
+
 void RewardScreens::OpenVipInfo(int) {}
 
 std::string GetVipSpriteByLevel(int) {

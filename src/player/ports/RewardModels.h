@@ -6,6 +6,8 @@ namespace ember::RewardModels {
 
 /// The VIP model's `SetVipLevel`.
 void SetVipLevel(int level);
+/// The VIP model's level of the player, 0 without one (`HasAnyVip` is a level above 0).
+int GetVipLevel();
 /// These start `AsyncGetMySeasonPass` and `AsyncGetMyMissionPass`, and do not wait.
 void RefreshSeasonPass();
 void RefreshMissionPass();

@@ -81,6 +81,7 @@ void UIThemeBossConfirmPopup::Bind(Bindings& b) {
     b("ElementImage", ElementImage);
     b("StartBtn", StartBtn);
     b("BossBtnList", BossBtnList);
+    b("totalBossBtn", totalBossBtn);
     b.Handler("OnConfirmBtnClick", &UIThemeBossConfirmPopup::OnConfirmBtnClick);
     b.Handler("OnDropInfoBtnClick", &UIThemeBossConfirmPopup::OnDropInfoBtnClick);
     b.Handler("OnTotalThemeBossBtnClick", &UIThemeBossConfirmPopup::OnTotalThemeBossBtnClick);

@@ -69,6 +69,7 @@ private:
     Ref<Image> ElementImage;
     Ref<UIButton> StartBtn;
     std::vector<Ref<UIThemeBossConfirmPopupBossBtn>> BossBtnList;
+    Ref<UIButton> totalBossBtn;
 
     int64_t curStageId = 0;
     RoutineSlot bossTimerRoutine;

@@ -7,6 +7,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/ad_buffs/UIADbird.h"
 #include "screens/ad_buffs/UIAdBuffEffectPopup.h"
+#include "screens/ad_buffs/UIBuffEffectInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -104,6 +105,24 @@ TEST_F(AdBuffScreensTest, TheAdBonusStartsBothBuffsAndRefusesWhileItRuns) {
     const int64_t remain = user->Buffs().GetBuffEffectRemainTime(AD_EXP_UP);
     popup->OnWatchBtnClick();
     EXPECT_EQ(user->Buffs().GetBuffEffectRemainTime(AD_EXP_UP), remain);
+}
+
+TEST_F(AdBuffScreensTest, TheBuffListShowsWhatRunsInItsOrder) {
+    user->Records().userSubDataInfo.IsAdPassActivated = false;
+    Ref<UIBuffEffectInfoPopup> popup = PushPanel<UIBuffEffectInfoPopup>();
+    EXPECT_TRUE(popup->Entries().empty());
+    EXPECT_NO_THROW(Shown("_goEmpty"));
+    PopPanel();
+
+    user->Records().userSubDataInfo.IsAdPassActivated = true;
+    user->Buffs().AddBuffEffect(AD_EXP_UP);
+    user->Buffs().AddBuffEffect(AD_GOLD_AMOUNT_UP);
+    PushPanel<UIBuffEffectInfoPopup>();
+    EXPECT_EQ(popup->Entries(),
+              (std::vector{EventAlarmType::AD_PASS, EventAlarmType::AD_GOLD_BUFF, EventAlarmType::AD_EXP_BUFF}));
+    EXPECT_EQ(WordsOf("TitleText", &Shown("slot2")), "Ad Bonus");
+    EXPECT_EQ(WordsOf("TitleText", &Shown("slot3")), "Ad Bonus");
+    EXPECT_THROW(Shown("slot4"), std::exception);
 }
 
 }  // namespace

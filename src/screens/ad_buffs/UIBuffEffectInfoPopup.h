@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Image;
+class RectTransform;
+class Text;
+
+/// The kinds of bonus that the buff list shows.
+enum class EventAlarmType {
+    AD_PASS = 0,
+    MONTHLY_PASS = 1,
+    VIP_BUFF = 2,
+    POTION_GOLD_BUFF = 3,
+    POTION_EXP_BUFF = 4,
+    POTION_ITEM_BUFF = 5,
+    AD_GOLD_BUFF = 6,
+    AD_EXP_BUFF = 7,
+    NEWBIE_EXP_BUFF = 8,
+    NEWBIE_GOLD_BUFF = 9,
+    HOT_TIME = 10,
+    NEW_SERVER_EXP_BUFF = 11,
+    NEW_SERVER_GOLD_BUFF = 12
+};
+
+/// One running bonus: its icon, title, description and the time it has left, counted each second.
+class UIBuffEffectInfoPopupSlot : public Component {
+public:
+    static constexpr float BASE_HEIGHT = 141;
+
+    void SetUI(EventAlarmType type);
+    void SetPosition(float x, float y);
+    float GetSlotHeight() const;
+
+    EventAlarmType AlarmType() const { return alarmType; }
+
+    void Bind(Bindings& b) override;
+
+private:
+    void SetTexts(EventAlarmType type);
+    std::string RemainTimeOf(EventAlarmType type) const;
+    Routine TimerRoutine();
+
+    Ref<Image> BuffIconImage;
+    Ref<Text> TitleText;
+    Ref<Text> DescText;
+    Ref<Text> RemainTimeText;
+    Ref<RectTransform> rt;
+
+    EventAlarmType alarmType = EventAlarmType::AD_PASS;
+    RoutineSlot timerRoutine;
+};
+
+/// Every bonus that is running for the player: passes, VIP, potions, ads, the newcomers' and the new server's
+/// buffs and the hot time.
+class UIBuffEffectInfoPopup : public UIManagedPanel {
+public:
+    static constexpr float SLOT_GAP = 15;
+
+    void RefreshUI();
+
+    const std::vector<EventAlarmType>& Entries() const { return sortedTypeList; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override { RefreshUI(); }
+
+private:
+    Ref<Node> _goEmpty;
+    Ref<RectTransform> ContentsRt;
+    std::vector<Ref<UIBuffEffectInfoPopupSlot>> SlotList;
+    std::vector<EventAlarmType> sortedTypeList;
+};
+
+/// A numbered content debuff on the fighting screen.
+class UIDebuffIcon : public Component {
+public:
+    void SetUI(int debuffType, int count, std::function<void(UIDebuffIcon&)> onClick);
+    void UpdateBgColor();
+    void OnClickIcon();
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Image> _imageBg;
+    Ref<Image> _imageIcon;
+    Ref<Text> _textCount;
+    std::function<void(UIDebuffIcon&)> onClick;
+};
+
+}  // namespace ember

@@ -1,0 +1,98 @@
+#include "core/time/TimeManager.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/sieges/SiegeRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/sieges/UISiegeInfoPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DungeonRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+#include "core/options/OptionManager.h"
+#include "tables/wording/AmountTexts.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = 100;
+constexpr int64_t MEAT = 109;
+constexpr int64_t FIRST_CASTLE_BOSS = 30010031;
+constexpr int64_t HALF_HOURLY = 1;
+constexpr int64_t TWO_HOURLY = 2;
+constexpr int64_t TEN_MINUTES = 3;
+const DateTime START(2030, 3, 1, 12, 0, 0);
+
+class UISiegeInfoPanelTest : public UITest {
+protected:
+    UISiegeInfoPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        ReplaceRows(TableManager::SiegeRewardInfoTable(), {});
+        PutRows(TableManager::SiegeRewardInfoTable(),
+                {{.Id = HALF_HOURLY, .ActivateStageId = FIRST_CASTLE_BOSS, .RewardId = GOLD, .RewardValue = 5,
+                  .RewardTimeSec = 1800},
+                 {.Id = TWO_HOURLY, .ActivateStageId = FIRST_CASTLE_BOSS, .RewardId = GOLD, .RewardValue = 5,
+                  .RewardTimeSec = 7200},
+                 {.Id = TEN_MINUTES, .ActivateStageId = FIRST_CASTLE_BOSS, .RewardId = MEAT, .RewardValue = 5,
+                  .RewardTimeSec = 600}});
+        TimeManager::SetServerTickByDateTime(START);
+        user->Stages().CheatAddClearStage(FIRST_CASTLE_BOSS);
+    }
+
+    Ref<UISiegeInfoPanel> Open() {
+        Ref<UISiegeInfoPanel> panel = PushPanel<UISiegeInfoPanel>();
+        panel->SetUI();
+        return panel;
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UISiegeInfoPanelTest, TheHourlyYieldCountsWholePeriodsOfAnHour) {
+    user->Sieges().StartProduceSiegeReward(HALF_HOURLY);
+    user->Sieges().StartProduceSiegeReward(TWO_HOURLY);
+    Open();
+    EXPECT_EQ(WordsOf("amount", &Shown("gold")), "10");
+}
+
+TEST_F(UISiegeInfoPanelTest, CollectingGivesTheWholePeriodsAndKeepsTheRest) {
+    user->Sieges().StartProduceSiegeReward(TEN_MINUTES);
+    Ref<UISiegeInfoPanel> panel = Open();
+    TimeManager::SetServerTickByDateTime(START + TimeSpan::FromMinutes(25));
+    Step();
+    const std::vector<UISiegeInfoPanelSlot*> slots = Node::FindComponents<UISiegeInfoPanelSlot>();
+    const auto meat = std::ranges::find(slots, TEN_MINUTES, &UISiegeInfoPanelSlot::SiegeRewardId);
+    ASSERT_NE(meat, slots.end());
+    const Decimal amount = user->Sieges().GetSiegeRewardItemValue(TEN_MINUTES);
+    EXPECT_NEAR(amount.ToDouble(), 12.5, 0.01);
+    EXPECT_EQ(WordsOf("ItemCountText", &(*meat)->GetNode()), CommonUI::GetCostText(amount));
+
+    const Decimal before = user->Items().GetItemCount(MEAT);
+    panel->OnAcquireBtnClick();
+    EXPECT_EQ(user->Items().GetItemCount(MEAT), before + 10);
+    // A frame's worth of time has passed since.
+    EXPECT_NEAR(static_cast<double>(user->Sieges().GetSiegeRewardPassedTimeTicks(TEN_MINUTES)),
+                static_cast<double>(TimeSpan::FromMinutes(5).Ticks()), static_cast<double>(TimeSpan::FromSeconds(1).Ticks()));
+}
+
+TEST_F(UISiegeInfoPanelTest, NothingReadyIsSaidAndNothingIsGiven) {
+    Ref<UISiegeInfoPanel> panel = Open();
+    const Decimal before = user->Items().GetItemCount(GOLD);
+    panel->OnAcquireBtnClick();
+    EXPECT_EQ(user->Items().GetItemCount(GOLD), before);
+}
+
+TEST_F(UISiegeInfoPanelTest, AStartableRewardMarksItsTab) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Open();
+    EXPECT_TRUE(Shown("costDot").GetComponent<UIReddot>()->IsRedDotOn());
+    EXPECT_FALSE(Shown("equipmentDot").GetComponent<UIReddot>()->IsRedDotOn());
+}
+
+}  // namespace
+}  // namespace ember
