@@ -29,7 +29,9 @@ protected:
     }
 
     static OfflineRewardRules& Offline() { return UserInfoManager::Instance().OfflineRewards(); }
-    static Decimal Gold() { return UserInfoManager::Instance().Items().GetItemCount(GameVariables::GoldItemId); }
+    static Decimal Gold() {
+        return UserInfoManager::Instance().Items().GetItemCount(GameVariables::GoldItemId);
+    }
 
     TemporaryFolder folder;
     Driver driver{StartOptions{.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE};

@@ -85,8 +85,8 @@ private:
 
     static void ShowGrid(int count) {
         PushPanel<UIBulkUpgradeResultPopup>()->SetItemUI(Rewards(count), "Auto Clear Results",
-                                                         "Everything gained from the cleared runs.", 0.1f, true,
-                                                         true);
+                                                         "Everything gained from the cleared runs.", 0.1f,
+                                                         true, true);
     }
 
     void ShowFewRewards() { ShowGrid(3); }

@@ -28,9 +28,9 @@
 #include "tables/shared/MissionPassMissionType.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/ContentsLockType.h"
+#include "ui/effects/SpriteAnimator.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/ports/IconNotices.h"
-#include "ui/effects/SpriteAnimator.h"
 #include "ui/tweens/UITweens.h"
 
 namespace ember {
@@ -169,8 +169,8 @@ void UIADbird::GetReward() {
         return;
     }
     User().Offers().SetADbirdReward(rewardDay, rewardIdx);
-    const auto bundles =
-        GameExtensions::GetMailBundleDtoArrayById(static_cast<int>(settings.rewardMailBundleIds[static_cast<size_t>(rewardIdx)]));
+    const auto bundles = GameExtensions::GetMailBundleDtoArrayById(
+        static_cast<int>(settings.rewardMailBundleIds[static_cast<size_t>(rewardIdx)]));
     if (!bundles.empty()) {
         const vantel::MailBundleDto& reward = bundles.front();
         IconNotices::ShowItemNotice(reward.itemId, reward.itemCount, Localization::Dev(REWARD_NOTICE_TEXT));

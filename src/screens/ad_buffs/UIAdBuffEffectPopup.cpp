@@ -50,7 +50,8 @@ void UIAdBuffEffectPopup::Bind(Bindings& b) {
 }
 
 void UIAdBuffEffectPopup::RefreshUI() {
-    GoldBuffText->SetText(Localization::Dev(GOLD_BONUS_TEXT, BuffRules::GetBuffEffectValue(AD_GOLD_AMOUNT_UP)));
+    GoldBuffText->SetText(
+        Localization::Dev(GOLD_BONUS_TEXT, BuffRules::GetBuffEffectValue(AD_GOLD_AMOUNT_UP)));
     ExpBuffText->SetText(Localization::Dev(EXP_BONUS_TEXT, BuffRules::GetBuffEffectValue(AD_EXP_UP)));
     DescText->SetText(Localization::Dev(DESC_TEXT, GameVariables::BuffEffectAdTimeMin));
     if (Buffs().HasBuffEffect(AD_EXP_UP)) {

@@ -16,6 +16,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/hot_time/HotTimeRules.h"
 #include "player/rules/store/StoreRules.h"
+#include "tables/ports/PassIcons.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/VipRows.h"
@@ -23,7 +24,6 @@
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DurationTexts.h"
 #include "tables/wording/StatTexts.h"
-#include "tables/ports/PassIcons.h"
 
 namespace ember {
 namespace {
@@ -169,7 +169,8 @@ void UIBuffEffectInfoPopupSlot::SetTexts(EventAlarmType type) {
             const HotTimeRules& hotTime = User().HotTime();
             TitleText->SetText(Localization::Dev(row.title, hotTime.GetHotTimeRankerName()));
             DescText->SetText(Localization::Dev(
-                HOT_TIME_DESC, TruncatedToOneDecimal(hotTime.GetHottimeBuffStatValue(StatType::GOLD_AMOUNT_UP)),
+                HOT_TIME_DESC,
+                TruncatedToOneDecimal(hotTime.GetHottimeBuffStatValue(StatType::GOLD_AMOUNT_UP)),
                 TruncatedToOneDecimal(hotTime.GetHottimeBuffStatValue(StatType::MOD_EXP_UP))));
             return;
         }
@@ -268,7 +269,8 @@ void UIDebuffIcon::SetUI(int debuffType, int count, std::function<void(UIDebuffI
     onClick = std::move(newOnClick);
     UpdateBgColor();
     _textCount->SetText(std::to_string(count));
-    ResourceManager::SetSprite(_imageIcon, ResourceType::ATLAS_PUBLIC, Format("ui_icon_debuff_skill_{0}", debuffType));
+    ResourceManager::SetSprite(_imageIcon, ResourceType::ATLAS_PUBLIC,
+                               Format("ui_icon_debuff_skill_{0}", debuffType));
     GetNode().SetActive(true);
 }
 

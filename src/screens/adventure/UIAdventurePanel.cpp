@@ -66,8 +66,9 @@ constexpr TabTexts TAB_TEXTS[] = {
 
 /// The content locks of the difficulties from 4 to 9.
 constexpr ContentsLockType DIFFICULTY_LOCKS[] = {
-    ContentsLockType::DIFFICULT_HELL_BTN, ContentsLockType::DIFFICULT_RUIN_BTN, ContentsLockType::DIFFICULT_6_BTN,
-    ContentsLockType::DIFFICULT_7_BTN,    ContentsLockType::DIFFICULT_8_BTN,    ContentsLockType::DIFFICULT_9_BTN,
+    ContentsLockType::DIFFICULT_HELL_BTN, ContentsLockType::DIFFICULT_RUIN_BTN,
+    ContentsLockType::DIFFICULT_6_BTN,    ContentsLockType::DIFFICULT_7_BTN,
+    ContentsLockType::DIFFICULT_8_BTN,    ContentsLockType::DIFFICULT_9_BTN,
 };
 
 UserInfoManager& User() {
@@ -290,7 +291,8 @@ void UIAdventurePanel::MovePage(int step) {
 int UIAdventurePanel::GetTargetDifficultyByPage(int page) const {
     const ThemeInfoData* theme = LastAdventureTheme();
     const int difficulty = theme ? theme->Difficulty : MISSING_THEME_DIFFICULTY;
-    return std::clamp(difficulty, page * DIFFICULTIES_PER_PAGE + 1, page * DIFFICULTIES_PER_PAGE + LAST_DIFFICULTY);
+    return std::clamp(difficulty, page * DIFFICULTIES_PER_PAGE + 1,
+                      page * DIFFICULTIES_PER_PAGE + LAST_DIFFICULTY);
 }
 
 UINewAdeventurePanelWorld& UIAdventurePanel::GetWorldByDifficulty(int /*difficulty*/) const {
@@ -309,7 +311,8 @@ void UIAdventurePanel::RefreshMap() {
     const std::vector<int64_t> none;
     const std::vector<int64_t>* themes = themeIdMap.Find(GetThemeMapKey(curTabType, curDifficulty));
     // A pair without themes leaves no button of the last pair behind.
-    world.SetUI(curDifficulty, themes ? *themes : none, [this](int64_t themeId) { OnThemeIsSelected(themeId); });
+    world.SetUI(curDifficulty, themes ? *themes : none,
+                [this](int64_t themeId) { OnThemeIsSelected(themeId); });
 
     const auto tab = static_cast<size_t>(curTabType);
     if (tab < std::size(TAB_TEXTS)) {
@@ -331,9 +334,10 @@ void UIAdventurePanel::RefreshMap() {
 
 void UIAdventurePanel::UpdateReddot() {
     ReddotSets sets;
-    for (const UserLevelMissionInfo* mission : User().LevelMissions().GetUserLevelMissionDataListWithSorting()) {
-        const bool targetsStage =
-            mission->MissionType == LevelMissionType::ARRIVE_STAGE || mission->MissionType == LevelMissionType::CLEAR_STAGE;
+    for (const UserLevelMissionInfo* mission :
+         User().LevelMissions().GetUserLevelMissionDataListWithSorting()) {
+        const bool targetsStage = mission->MissionType == LevelMissionType::ARRIVE_STAGE ||
+                                  mission->MissionType == LevelMissionType::CLEAR_STAGE;
         if (!targetsStage || mission->CurMissionValue >= mission->TargetMissionValue) {
             continue;
         }
@@ -341,7 +345,8 @@ void UIAdventurePanel::UpdateReddot() {
         if (!rows || IsOldDungeon(rows->theme.Id)) {
             continue;
         }
-        const Tab tab = mission->MissionType == LevelMissionType::ARRIVE_STAGE ? Tab::ADVENTURE : Tab::CHALLENGE;
+        const Tab tab =
+            mission->MissionType == LevelMissionType::ARRIVE_STAGE ? Tab::ADVENTURE : Tab::CHALLENGE;
         sets.Add(tab, rows->theme, curTabType);
     }
 
@@ -355,8 +360,9 @@ void UIAdventurePanel::UpdateReddot() {
         if (!User().Stages().IsThemeActivate(id) || !stages) {
             continue;
         }
-        const bool canFight = std::ranges::any_of(
-            *stages, [](const StageInfoData* stage) { return User().StageStarts().CanStartStage(stage->Id); });
+        const bool canFight = std::ranges::any_of(*stages, [](const StageInfoData* stage) {
+            return User().StageStarts().CanStartStage(stage->Id);
+        });
         if (canFight) {
             sets.Add(tab, theme, curTabType);
         }
@@ -425,7 +431,8 @@ void UIAdventurePanel::OnThemeIsSelected(int64_t themeId) {
             PushPanel<UIChallengeBossInfoPopup>()->SetUI(themeId);
             break;
         default:
-            DebugWrapper::LogErrorFormat("{0} 는 알 수 없는 스테이지 타입", static_cast<int>(theme->ThemeContentsType));
+            DebugWrapper::LogErrorFormat("{0} 는 알 수 없는 스테이지 타입",
+                                         static_cast<int>(theme->ThemeContentsType));
             break;
     }
 }

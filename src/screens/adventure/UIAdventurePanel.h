@@ -16,11 +16,17 @@ class UITabButton;
 enum class ThemeContentsType;
 
 /// The tabs of the adventure map.
-enum class AdventurePanelTabType { ADVENTURE = 0, SIEGE = 1, BOSS = 2, CHALLENGE = 3 };
+enum class AdventurePanelTabType {
+    ADVENTURE = 0,
+    SIEGE = 1,
+    BOSS = 2,
+    CHALLENGE = 3
+};
 
 /// The map from which the player picks where to fight outside the farming run: four tabs, nine difficulties a
-/// page, and the themes of the chosen pair as buttons on a world. A theme opens the entry popup of its content,
-/// or starts its stage. Red dots mark where a level mission waits or a siege or theme boss can be fought.
+/// page, and the themes of the chosen pair as buttons on a world. A theme opens the entry popup of its
+/// content, or starts its stage. Red dots mark where a level mission waits or a siege or theme boss can be
+/// fought.
 class UIAdventurePanel : public UIManagedPanel {
 public:
     static constexpr int DIFFICULTIES_PER_PAGE = 9;

@@ -252,8 +252,9 @@ void UIAutoPlayConfirmPopup::StartAutoPlay() {
             game->SetAutoStageBossMode(true);
         }
     }
-    UIEventManager::Call(UIEventType::EVENT_STAGE_SELECT,
-                         StageSelectEventData{.StageId = StageId, .IsRetry = isRetry, .AutoPlayCount = curCount});
+    UIEventManager::Call(
+        UIEventType::EVENT_STAGE_SELECT,
+        StageSelectEventData{.StageId = StageId, .IsRetry = isRetry, .AutoPlayCount = curCount});
 }
 
 Routine UIAutoPlayConfirmPopup::StartAutoClearRoutine() {
@@ -306,12 +307,13 @@ Routine UIAutoPlayConfirmPopup::StartAutoClearRoutine() {
         drops.emplace_back(itemId, count);
     }
     SortByGrade(drops);
-    if (Ref<UIBulkUpgradeResultPopup> popup =
-            PushPanel<UIBulkUpgradeResultPopup>({}, {.onClose = Callback(this, &UIAutoPlayConfirmPopup::RefreshUI)})) {
+    if (Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>(
+            {}, {.onClose = Callback(this, &UIAutoPlayConfirmPopup::RefreshUI)})) {
         popup->SetItemUI(drops, Localization::Dev(RESULT_TITLE), Localization::Dev(RESULT_DESC),
                          RESULT_DELAY_SECONDS, /*showFx=*/true, /*isNewEvent=*/true);
     }
-    user.Services().Of<AnalyticsServices>().LogPlayEnd(std::string(EnumName(rows->ContentsType())), 0, StageId,
+    user.Services().Of<AnalyticsServices>().LogPlayEnd(std::string(EnumName(rows->ContentsType())), 0,
+                                                       StageId,
                                                        /*isSuccess=*/true);
 }
 

@@ -17,7 +17,10 @@ class UITabButton;
 /// it gained. Openers push it, then call `SetUI`.
 class UIAutoPlayConfirmPopup : public UIManagedPanel {
 public:
-    enum class TabType { AUTO_PLAY = 0, AUTO_CLEAR = 1 };
+    enum class TabType {
+        AUTO_PLAY = 0,
+        AUTO_CLEAR = 1
+    };
 
     /// Every count is capped at this.
     static constexpr int MAX_AUTO_RETRY_COUNT = 1000;

@@ -48,7 +48,8 @@ void UIChallengeBossInfoPopupSlot::Bind(Bindings& b) {
     b.Handler("OnDropInfoClick", &UIChallengeBossInfoPopupSlot::OnDropInfoClick);
 }
 
-void UIChallengeBossInfoPopupSlot::SetUI(int64_t newStageId, StageCallback onStart, StageCallback onDropInfo) {
+void UIChallengeBossInfoPopupSlot::SetUI(int64_t newStageId, StageCallback onStart,
+                                         StageCallback onDropInfo) {
     stageId = newStageId;
     onStageStart = std::move(onStart);
     onDropInfoClick = std::move(onDropInfo);

@@ -49,7 +49,8 @@ void UIDefaultStageSelectPopupSlot::Bind(Bindings& b) {
     b.Handler("OnDropInfoClick", &UIDefaultStageSelectPopupSlot::OnDropInfoClick);
 }
 
-void UIDefaultStageSelectPopupSlot::SetUI(int64_t newStageId, StageCallback onStart, StageCallback onDropInfo) {
+void UIDefaultStageSelectPopupSlot::SetUI(int64_t newStageId, StageCallback onStart,
+                                          StageCallback onDropInfo) {
     stageId = newStageId;
     onStartStage = std::move(onStart);
     onDropInfoClick = std::move(onDropInfo);

@@ -58,7 +58,8 @@ void UIDropInfoPopup::Bind(Bindings& b) {
 
 void UIDropInfoPopup::OnCreate() {
     UIManagedPanel::OnCreate();
-    ItemListView->Init<UIDropInfoPopupSlot>(this, &UIDropInfoPopup::OnUpdateItem, &UIDropInfoPopup::itemIdList);
+    ItemListView->Init<UIDropInfoPopupSlot>(this, &UIDropInfoPopup::OnUpdateItem,
+                                            &UIDropInfoPopup::itemIdList);
 }
 
 void UIDropInfoPopup::SortItems(std::vector<int64_t>& itemIds) {

@@ -49,7 +49,8 @@ void UINewAdventureStageBtn::SetUI(int64_t newThemeId, std::function<void(UINewA
     _imageStage->SetColor(isActive ? Color{1, 1, 1, 1} : Color{LOCKED_GREY, LOCKED_GREY, LOCKED_GREY, 1});
     _goLock->SetActive(!isActive);
     _textName->SetText(Localization::Dev(theme->IsLock ? LOCKED_THEME_NAME : theme->Name));
-    _goCrown->SetActive(theme->ThemeContentsType == ThemeContentsType::SIEGE && user.Sieges().IsClearSiege(themeId));
+    _goCrown->SetActive(theme->ThemeContentsType == ThemeContentsType::SIEGE &&
+                        user.Sieges().IsClearSiege(themeId));
 }
 
 void UINewAdventureStageBtn::ShowReddot(bool show) {
@@ -74,7 +75,8 @@ void UINewAdeventurePanelWorld::SetUI(int /*difficulty*/, const std::vector<int6
         const bool hasTheme = i < themeIdList.size();
         btn.GetNode().SetActive(hasTheme);
         if (hasTheme) {
-            btn.SetUI(themeIdList[i], [this](UINewAdventureStageBtn& tapped) { OnAdventureStageBtnClick(tapped); });
+            btn.SetUI(themeIdList[i],
+                      [this](UINewAdventureStageBtn& tapped) { OnAdventureStageBtnClick(tapped); });
         }
     }
 }

@@ -15,8 +15,8 @@ namespace vantel {
 class VantelButton;
 }
 
-/// One theme on the adventure map: its picture and name, greyed with a lock while the theme is closed, a crown
-/// on a cleared siege, and a red dot. The picture and the flag both press it.
+/// One theme on the adventure map: its picture and name, greyed with a lock while the theme is closed, a
+/// crown on a cleared siege, and a red dot. The picture and the flag both press it.
 class UINewAdventureStageBtn : public Component {
 public:
     static constexpr float LOCKED_GREY = 67.0f / 255;
@@ -46,11 +46,12 @@ private:
     std::function<void(UINewAdventureStageBtn&)> onStageClick;
 };
 
-/// A world of the adventure map: a fixed set of theme buttons, bound to the themes of the chosen difficulty and
-/// tab. A button without a theme is hidden, so that none shows a theme of another tab or difficulty.
+/// A world of the adventure map: a fixed set of theme buttons, bound to the themes of the chosen difficulty
+/// and tab. A button without a theme is hidden, so that none shows a theme of another tab or difficulty.
 class UINewAdeventurePanelWorld : public Component {
 public:
-    void SetUI(int difficulty, const std::vector<int64_t>& themeIdList, std::function<void(int64_t)> onThemeBtnClick);
+    void SetUI(int difficulty, const std::vector<int64_t>& themeIdList,
+               std::function<void(int64_t)> onThemeBtnClick);
     void ShowStageBtnReddot(const OrderedSet<int64_t>& themeIdSet);
     void OnAdventureStageBtnClick(UINewAdventureStageBtn& btn);
 

@@ -79,7 +79,7 @@ void UIStagePopupMajorDropList::Bind(Bindings& b) {
 
 void UIStagePopupMajorDropList::OnCreate() {
     ItemSlotListView->Init<UIItemSlot>(this, &UIStagePopupMajorDropList::OnUpdateItem,
-                                           &UIStagePopupMajorDropList::majorItemList);
+                                       &UIStagePopupMajorDropList::majorItemList);
 }
 
 void UIStagePopupMajorDropList::SetUI(int64_t themeId, std::function<void(int64_t)> onClick) {
@@ -117,7 +117,8 @@ void UIStagePopupMajorDropList::SetUI(int64_t themeId, std::function<void(int64_
 }
 
 void UIStagePopupMajorDropList::OnUpdateItem(int index, UIItemSlot& slot) {
-    slot.SetUI(majorItemList[static_cast<size_t>(index)], 0, [this](UIItemSlot& tapped) { OnItemSlotClick(tapped); });
+    slot.SetUI(majorItemList[static_cast<size_t>(index)], 0,
+               [this](UIItemSlot& tapped) { OnItemSlotClick(tapped); });
 }
 
 void UIStagePopupMajorDropList::OnItemSlotClick(UIItemSlot& slot) {

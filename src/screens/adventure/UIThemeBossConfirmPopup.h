@@ -37,8 +37,8 @@ private:
     std::function<void(UIThemeBossConfirmPopupBossBtn&)> onClick;
 };
 
-/// The bosses of a theme boss theme, each fought once a server day: a button a boss, the chosen one before the
-/// theme's background with the time until it can be fought again, its drops and the start.
+/// The bosses of a theme boss theme, each fought once a server day: a button a boss, the chosen one before
+/// the theme's background with the time until it can be fought again, its drops and the start.
 class UIThemeBossConfirmPopup : public UIManagedPanel {
 public:
     void SetUI(const std::vector<const StageInfoData*>& stageDataList);

@@ -73,12 +73,14 @@ void UITotalThemeBossPopupSlot::Bind(Bindings& b) {
 
 void UITotalThemeBossPopupSlot::SetUI(int64_t newStageId, bool isLastBoss) {
     const auto rows = CommonGame::FindStageRows(newStageId);
-    const MonsterInfoData* boss = rows ? TableManager::MonsterInfoTable().TryGetValue(rows->stage.BossId) : nullptr;
+    const MonsterInfoData* boss =
+        rows ? TableManager::MonsterInfoTable().TryGetValue(rows->stage.BossId) : nullptr;
     if (!boss) {
         return;
     }
     stageId = newStageId;
-    GradeImage->SetColor(CommonUI::SetAlpha(CommonUI::GetDifficultyColor(rows->theme.Difficulty), GRADE_ALPHA));
+    GradeImage->SetColor(
+        CommonUI::SetAlpha(CommonUI::GetDifficultyColor(rows->theme.Difficulty), GRADE_ALPHA));
     ResourceManager::SetSprite(BossImage, ResourceType::ATLAS_PUBLIC, StageEntry::BossPortrait(*boss));
     NameText->SetText(Localization::Dev(boss->Name));
     ArrowObj->SetActive(!isLastBoss);
@@ -143,7 +145,8 @@ int UITotalThemeBossPopup::GetAutoPlayStageCount() const {
 }
 
 int UITotalThemeBossPopup::GetAutoClearMaxCount() const {
-    const auto tickets = static_cast<int>(User().Items().GetItemCount(GameVariables::AutoClearTickerId).ToDouble());
+    const auto tickets =
+        static_cast<int>(User().Items().GetItemCount(GameVariables::AutoClearTickerId).ToDouble());
     return std::min(tickets, GetAutoPlayStageCount());
 }
 
@@ -217,10 +220,11 @@ void UITotalThemeBossPopup::AutoClearThemeBoss(int maxCount) {
     for (const auto& [itemId, count] : total) {
         drops.emplace_back(itemId, count);
     }
-    Ref<UIBulkUpgradeResultPopup> grid = PushPanel<UIBulkUpgradeResultPopup>(
-        {}, {.onClose = [this] { RefreshUI(false); }});
+    Ref<UIBulkUpgradeResultPopup> grid =
+        PushPanel<UIBulkUpgradeResultPopup>({}, {.onClose = [this] { RefreshUI(false); }});
     if (grid) {
-        grid->SetItemUI(drops, Localization::Dev(RESULT_TITLE), Localization::Dev(RESULT_DESC), RESULT_DELAY_SECONDS,
+        grid->SetItemUI(drops, Localization::Dev(RESULT_TITLE), Localization::Dev(RESULT_DESC),
+                        RESULT_DELAY_SECONDS,
                         /*showFx=*/true, /*isNewEvent=*/true);
     }
 }

@@ -33,8 +33,8 @@ private:
     int64_t stageId = 0;
 };
 
-/// Every theme boss, the highest at the top: it can fight all the available ones in turn, or settle those beaten
-/// before at once with auto-clear tickets.
+/// Every theme boss, the highest at the top: it can fight all the available ones in turn, or settle those
+/// beaten before at once with auto-clear tickets.
 class UITotalThemeBossPopup : public UIManagedPanel {
 public:
     void RefreshUI(bool reset);

@@ -13,8 +13,8 @@ class UIItemSlot;
 class Text;
 class UIReuseScrollView;
 
-/// One reward row: the item, and its amount with the bonus that the player's stat adds. The covenant of blood's
-/// reward list shows its rows with the covenant's bonus.
+/// One reward row: the item, and its amount with the bonus that the player's stat adds. The covenant of
+/// blood's reward list shows its rows with the covenant's bonus.
 class UIOfflineRewardPopupSlot : public Component {
 public:
     void SetUI(int64_t itemId, Decimal amount);

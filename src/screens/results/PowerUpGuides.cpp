@@ -92,7 +92,8 @@ bool CanManufacture() {
                                                                     {row.MatId4, row.MatValue4},
                                                                     {row.MatId5, row.MatValue5}}};
         const bool owned = std::ranges::all_of(materials, [&](const auto& material) {
-            return material.first <= 0 || items.CheckItemEnough(material.first, material.second * MATERIAL_TIMES);
+            return material.first <= 0 ||
+                   items.CheckItemEnough(material.first, material.second * MATERIAL_TIMES);
         });
         if (owned) {
             return true;
@@ -142,8 +143,8 @@ std::vector<const UserRuneInfo*> EquippedRunes() {
 
 bool LacksRune() {
     const auto equipped = User().RuneEquipment().GetEquippedRuneMap();
-    for (int slot = static_cast<int>(RuneEquipType::EAR_RING_1); slot <= static_cast<int>(RuneEquipType::NECKLACE);
-         ++slot) {
+    for (int slot = static_cast<int>(RuneEquipType::EAR_RING_1);
+         slot <= static_cast<int>(RuneEquipType::NECKLACE); ++slot) {
         const int64_t* dbKey = equipped.Find(static_cast<RuneEquipType>(slot));
         if (!dbKey || *dbKey == 0) {
             return true;
@@ -258,8 +259,8 @@ bool Holds(PowerUpGuideType type) {
             });
         case PowerUpGuideType::EQUIP_BOSS_DOLL_EQUIPMENT:
             return AnyBossDoll([](BossDollType, const UserBossDollData& doll) {
-                return std::ranges::any_of(BOSS_DOLL_SLOTS,
-                                           [&](ItemType slot) { return !doll.EquippedItemMap.Contains(slot); });
+                return std::ranges::any_of(
+                    BOSS_DOLL_SLOTS, [&](ItemType slot) { return !doll.EquippedItemMap.Contains(slot); });
             });
         case PowerUpGuideType::RESET_BOSS_DOLL_ABILITY:
             return CanResetBossDollAbility();
@@ -290,8 +291,9 @@ std::vector<PowerUpGuideType> Find(int slotCount) {
 std::string IconOf(PowerUpGuideType type) {
     if (type == PowerUpGuideType::LEVEL_UP || type == PowerUpGuideType::TRY_PROMOTION) {
         const int64_t promotion = User().Character().GetPromotion();
-        return TableManager::PromotionInfoTable().TryGetValue(promotion) ? CommonUI::GetPromotionIcon(promotion)
-                                                                         : std::string{};
+        return TableManager::PromotionInfoTable().TryGetValue(promotion)
+                   ? CommonUI::GetPromotionIcon(promotion)
+                   : std::string{};
     }
     return ROWS[static_cast<size_t>(type)].icon;
 }

@@ -82,8 +82,8 @@ void UIBulkStageMoveResultPopup::Bind(Bindings& b) {
 }
 
 void UIBulkStageMoveResultPopup::SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
-                                           const std::string& desc, bool isAuto, std::function<void()> onClose,
-                                           float delaySeconds, bool showFx) {
+                                           const std::string& desc, bool isAuto,
+                                           std::function<void()> onClose, float delaySeconds, bool showFx) {
     onStageMove = std::move(onClose);
     UIBulkUpgradeResultPopup::SetItemUI(rewards, title, desc, delaySeconds, showFx, /*isNewEvent=*/true);
     _goNextStageText->SetActive(isAuto);
@@ -96,8 +96,9 @@ void UIBulkStageMoveResultPopup::SetItemUI(const std::vector<DropItemData>& rewa
 void UIBulkStageMoveResultPopup::SetStageMoveItemUI(const std::vector<DropItemData>& rewards,
                                                     const std::string& title, const std::string& desc,
                                                     bool isAuto, float delaySeconds, bool showFx) {
-    SetItemUI(rewards, title, desc, isAuto, [] { UIPanelStackManager::Instance().PopPanelAll(); }, delaySeconds,
-              showFx);
+    SetItemUI(
+        rewards, title, desc, isAuto, [] { UIPanelStackManager::Instance().PopPanelAll(); }, delaySeconds,
+        showFx);
 }
 
 Routine UIBulkStageMoveResultPopup::CountDown() {

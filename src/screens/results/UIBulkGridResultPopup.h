@@ -34,8 +34,9 @@ private:
 /// says that the next stage follows.
 class UIBulkStageMoveResultPopup : public UIBulkUpgradeResultPopup {
 public:
-    void SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title, const std::string& desc,
-                   bool isAuto, std::function<void()> onClose, float delaySeconds, bool showFx);
+    void SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
+                   const std::string& desc, bool isAuto, std::function<void()> onClose, float delaySeconds,
+                   bool showFx);
     /// Closing it closes every panel.
     void SetStageMoveItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
                             const std::string& desc, bool isAuto, float delaySeconds, bool showFx);

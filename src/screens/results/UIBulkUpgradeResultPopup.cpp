@@ -51,7 +51,8 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
         if (bonus > 0) {
             Ref<Text> count = slot.GetNode().FindDescendant("CountText")->GetComponent<Text>();
             count->GetNode().SetActive(true);
-            count->SetText(count->GetText() + "(<color=#61D78A>+" + CommonUI::GetCostText(bonus) + "</color>)");
+            count->SetText(count->GetText() + "(<color=#61D78A>+" + CommonUI::GetCostText(bonus) +
+                           "</color>)");
         }
         shown.emplace_back(&slot.GetNode());
     }

@@ -21,11 +21,11 @@ public:
     /// Fewer rewards than this stand in a fixed row; more scroll.
     static constexpr int FIXED_ROW_SLOTS = 5;
 
-    void SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title, const std::string& desc,
-                   float delaySeconds, bool showFx, bool isNewEvent);
+    void SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
+                   const std::string& desc, float delaySeconds, bool showFx, bool isNewEvent);
     /// Runs `onClose` when the popup closes.
-    void SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title, const std::string& desc,
-                   std::function<void()> onClose, float delaySeconds, bool showFx);
+    void SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
+                   const std::string& desc, std::function<void()> onClose, float delaySeconds, bool showFx);
     void SetTextConfirmBtn(const std::string& text);
 
     /// The stop of repeated draws.

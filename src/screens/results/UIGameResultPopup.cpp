@@ -14,12 +14,12 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stages/StageStartRules.h"
-#include "player/rules/flags/FlagRules.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
-#include "screens/results/PowerUpGuides.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/results/PowerUpGuides.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -72,7 +72,8 @@ bool OfferAutoPlay(int64_t stageId) {
         return false;
     }
     if (Ref<UIAutoPlayConfirmPopup> popup = PushPanel<UIAutoPlayConfirmPopup>()) {
-        popup->SetUI(stageId, /*isRetry=*/true, /*showInfoText=*/true, User().Flags().GetChallengeAutoBattleState());
+        popup->SetUI(stageId, /*isRetry=*/true, /*showInfoText=*/true,
+                     User().Flags().GetChallengeAutoBattleState());
     }
     return true;
 }
@@ -248,7 +249,8 @@ Routine UIGameResultPopup::AutoMove() {
     AutoMoveRemainTimeText->SetActive(true);
     float remain = AUTO_MOVE_SECONDS;
     while (remain > 0) {
-        AutoMoveRemainTimeText->SetText(Localization::Dev(AUTO_MOVE_TEXT, static_cast<int>(std::ceil(remain))));
+        AutoMoveRemainTimeText->SetText(
+            Localization::Dev(AUTO_MOVE_TEXT, static_cast<int>(std::ceil(remain))));
         co_await NextFrame();
         remain -= Time::UnscaledDeltaTime();
     }

@@ -30,15 +30,16 @@ private:
     Ref<Text> DescText;
 };
 
-/// The card at the end of an ordinary stage: the stage, clear or failure, level and experience, the play time,
-/// the gains one by one after a clear or what to grow after a failure, and home, retry and next. Unless the
-/// player acts, a countdown then sends the player home. The fight shows and hides it; it is no panel.
+/// The card at the end of an ordinary stage: the stage, clear or failure, level and experience, the play
+/// time, the gains one by one after a clear or what to grow after a failure, and home, retry and next. Unless
+/// the player acts, a countdown then sends the player home. The fight shows and hides it; it is no panel.
 class UIGameResultPopup : public Component {
 public:
     /// Seconds of the countdown home.
     static constexpr float AUTO_MOVE_SECONDS = 10;
 
-    void SetUI(int64_t stageId, bool isSuccess, int64_t timeTick, const std::map<int64_t, Decimal>& getItemMap);
+    void SetUI(int64_t stageId, bool isSuccess, int64_t timeTick,
+               const std::map<int64_t, Decimal>& getItemMap);
 
     void OnHomeBtnClick();
     void OnRetryBtnClick();

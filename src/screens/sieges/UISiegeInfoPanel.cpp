@@ -119,7 +119,8 @@ void UISiegeInfoPanelSlot::SetUI(int64_t newId, std::function<void(UISiegeInfoPa
         return;
     }
     ItemSlot->SetUI(row.RewardId, 0, {});
-    NameText->SetText(Format(NAME_FORMAT, Localization::Dev(item->Name), CommonUI::GetCostText(row.RewardValue)));
+    NameText->SetText(
+        Format(NAME_FORMAT, Localization::Dev(item->Name), CommonUI::GetCostText(row.RewardValue)));
     UpdateUIRelateWithTime();
 
     const bool isProducing = Sieges().IsActivatedSiegeReward(siegeRewardId);
@@ -130,7 +131,8 @@ void UISiegeInfoPanelSlot::SetUI(int64_t newId, std::function<void(UISiegeInfoPa
         OpenConditionText->SetActive(!canStart);
         const auto rows = CommonGame::FindStageRows(row.ActivateStageId);
         if (!canStart && rows) {
-            OpenConditionText->SetText(Localization::Dev(OPENS_WITH_TEXT, Localization::Dev(rows->theme.Name)));
+            OpenConditionText->SetText(
+                Localization::Dev(OPENS_WITH_TEXT, Localization::Dev(rows->theme.Name)));
         }
     }
     StartRoutine(timerRoutine, TimerRoutine());
@@ -157,7 +159,8 @@ void UISiegeInfoPanelSlot::UpdateUIRelateWithTime() {
     } else {
         const int64_t period = row->RewardTimeSec * TICKS_PER_SECOND;
         const int64_t left = (count + 1) * period - passed;
-        GaugeImage->SetFillAmount(period == 0 ? 0 : 1 - static_cast<float>(left) / static_cast<float>(period));
+        GaugeImage->SetFillAmount(period == 0 ? 0
+                                              : 1 - static_cast<float>(left) / static_cast<float>(period));
         GaugeText->SetText(Localization::Dev(PERIOD_LEFT_TEXT, CommonUI::GetRemainTimeText(left)));
     }
     CommonUI::SetCostText(ItemCountText, Sieges().GetSiegeRewardItemValue(siegeRewardId));
@@ -218,12 +221,14 @@ void UISiegeInfoPanel::OnCreate() {
     for (const auto& [id, row] : TableManager::SiegeRewardInfoTable()) {
         sortedDataList.push_back(&row);
     }
-    SlotListView->Init<UISiegeInfoPanelSlot>(this, &UISiegeInfoPanel::OnUpdateItem, &UISiegeInfoPanel::sortedDataList);
+    SlotListView->Init<UISiegeInfoPanelSlot>(this, &UISiegeInfoPanel::OnUpdateItem,
+                                             &UISiegeInfoPanel::sortedDataList);
 }
 
 void UISiegeInfoPanel::OnClose() {
     if (receiveReward) {
-        SaveLoadManager::SaveChangedDataToServer(CERTAIN_UPLOAD, {LocalSaveDataType::SIEGE, LocalSaveDataType::ITEM});
+        SaveLoadManager::SaveChangedDataToServer(CERTAIN_UPLOAD,
+                                                 {LocalSaveDataType::SIEGE, LocalSaveDataType::ITEM});
     }
 }
 
@@ -297,10 +302,11 @@ void UISiegeInfoPanel::RefreshUI(bool reset) {
         if (const auto* rows = TableManager::CachedSiegeRewardInfoTable().GetValue(curTabType)) {
             sortedDataList = *rows;
         }
-        std::ranges::stable_sort(sortedDataList, [](const SiegeRewardInfoData* a, const SiegeRewardInfoData* b) {
-            return a->ActivateStageId != b->ActivateStageId ? a->ActivateStageId < b->ActivateStageId
-                                                            : a->RewardId < b->RewardId;
-        });
+        std::ranges::stable_sort(
+            sortedDataList, [](const SiegeRewardInfoData* a, const SiegeRewardInfoData* b) {
+                return a->ActivateStageId != b->ActivateStageId ? a->ActivateStageId < b->ActivateStageId
+                                                                : a->RewardId < b->RewardId;
+            });
     }
     SlotListView->Refresh(reset);
     AcquireBtn->DoClick(Sieges().CanReceiveSiegeReward(curTabType));

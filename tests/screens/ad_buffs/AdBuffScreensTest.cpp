@@ -118,8 +118,8 @@ TEST_F(AdBuffScreensTest, TheBuffListShowsWhatRunsInItsOrder) {
     user->Buffs().AddBuffEffect(AD_EXP_UP);
     user->Buffs().AddBuffEffect(AD_GOLD_AMOUNT_UP);
     PushPanel<UIBuffEffectInfoPopup>();
-    EXPECT_EQ(popup->Entries(),
-              (std::vector{EventAlarmType::AD_PASS, EventAlarmType::AD_GOLD_BUFF, EventAlarmType::AD_EXP_BUFF}));
+    EXPECT_EQ(popup->Entries(), (std::vector{EventAlarmType::AD_PASS, EventAlarmType::AD_GOLD_BUFF,
+                                             EventAlarmType::AD_EXP_BUFF}));
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot2")), "Ad Bonus");
     EXPECT_EQ(WordsOf("TitleText", &Shown("slot3")), "Ad Bonus");
     EXPECT_THROW(Shown("slot4"), std::exception);

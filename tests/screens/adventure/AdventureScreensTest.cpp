@@ -1,6 +1,5 @@
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Text.h"
-#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
@@ -10,6 +9,7 @@
 #include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
 #include "screens/adventure/UIThemeBossConfirmPopup.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -48,9 +48,9 @@ protected:
     }
 
     static int ShownButtons(const UINewAdeventurePanelWorld& world) {
-        return static_cast<int>(std::ranges::count_if(world.Buttons(), [](const Ref<UINewAdventureStageBtn>& btn) {
-            return btn->GetNode().ActiveSelf();
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            world.Buttons(),
+            [](const Ref<UINewAdventureStageBtn>& btn) { return btn->GetNode().ActiveSelf(); }));
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
@@ -78,7 +78,8 @@ TEST_F(AdventureScreensTest, SpareWorldButtonsAreHiddenAndNeverKeepAnotherTabsTh
     EXPECT_EQ(ShownButtons(map->World()), bosses);
     for (const Ref<UINewAdventureStageBtn>& btn : map->World().Buttons()) {
         if (btn->GetNode().ActiveSelf()) {
-            EXPECT_EQ(TableManager::ThemeInfoTable()[btn->ThemeId()].ThemeContentsType, ThemeContentsType::THEME_BOSS);
+            EXPECT_EQ(TableManager::ThemeInfoTable()[btn->ThemeId()].ThemeContentsType,
+                      ThemeContentsType::THEME_BOSS);
         }
     }
 }

@@ -21,14 +21,16 @@ protected:
         vantel::VantelStaticData::Get().SetShared(SharedTables());
         LoadShippedTables();
         user->Stages().SetPrevAdventureStageId(FIRST_STAGE);
-        Show(R"(<SmallButton name="claim" text="917014" class="UIOfflineRewardButton" click="OnOfflineRewardBtnClick"/>)");
+        Show(
+            R"(<SmallButton name="claim" text="917014" class="UIOfflineRewardButton" click="OnOfflineRewardBtnClick"/>)");
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 
 TEST(UIOfflineRewardPopupAwayText, HoursAreNotWrapped) {
-    const std::pair<int, std::string> cases[] = {{59, "00:59"}, {0, "00:00"}, {1530, "25:30"}, {600, "10:00"}};
+    const std::pair<int, std::string> cases[] = {
+        {59, "00:59"}, {0, "00:00"}, {1530, "25:30"}, {600, "10:00"}};
     for (const auto& [minutes, text] : cases) {
         EXPECT_EQ(UIOfflineRewardPopup::AwayText(minutes), text) << minutes;
     }

@@ -1,8 +1,8 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/stages/StageRules.h"
-#include "screens/results/PowerUpGuides.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/results/PowerUpGuides.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/results/UIGameResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -35,10 +35,11 @@ protected:
         PutRows(TableManager::ThemeInfoTable(), {{.Id = FOREST, .ThemeContentsType = ADVENTURE},
                                                  {.Id = GOLD_VAULT, .ThemeContentsType = GOLD_DUNGEON}});
         ReplaceRows(TableManager::StageInfoTable(), {});
-        PutRows(TableManager::StageInfoTable(), {{.Id = 101, .ThemeId = FOREST, .StageNo = 1},
-                                                 {.Id = 102, .ThemeId = FOREST, .StageNo = 2},
-                                                 {.Id = 103, .ThemeId = FOREST, .StageNo = 3, .IsBossStage = true},
-                                                 {.Id = 501, .ThemeId = GOLD_VAULT, .StageNo = 1}});
+        PutRows(TableManager::StageInfoTable(),
+                {{.Id = 101, .ThemeId = FOREST, .StageNo = 1},
+                 {.Id = 102, .ThemeId = FOREST, .StageNo = 2},
+                 {.Id = 103, .ThemeId = FOREST, .StageNo = 3, .IsBossStage = true},
+                 {.Id = 501, .ThemeId = GOLD_VAULT, .StageNo = 1}});
         user = Make<UserInfoManager>();
         UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, user.Get(),
                                  [this](const StageSelectEventData& data) { selected.push_back(data); });
@@ -65,8 +66,8 @@ protected:
 };
 
 TEST_F(ResultScreensTest, AClearRevealsTheGainsOneByOneThenCountsDownHome) {
-    UIGameResultPopup& popup =
-        ShowResult(102, true, {{GOLD, 500}, {BLUE_GEM, 3}, {DARK_STONE, 7}}, (65 * 60 + 9) * TICKS_PER_SECOND);
+    UIGameResultPopup& popup = ShowResult(102, true, {{GOLD, 500}, {BLUE_GEM, 3}, {DARK_STONE, 7}},
+                                          (65 * 60 + 9) * TICKS_PER_SECOND);
     EXPECT_EQ(WordsOf("TimeText"), "5:9");
     EXPECT_EQ(WordsOf("ClearNameText"), "Stage Clear!");
     EXPECT_EQ(ShownSlots(popup), 0);

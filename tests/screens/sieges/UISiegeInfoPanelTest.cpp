@@ -1,3 +1,4 @@
+#include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -8,13 +9,12 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DungeonRows.h"
+#include "tables/wording/AmountTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/red_dots/UIReddot.h"
-#include "core/options/OptionManager.h"
-#include "tables/wording/AmountTexts.h"
 
 namespace ember {
 namespace {
@@ -33,13 +33,21 @@ protected:
         vantel::VantelStaticData::Get().SetShared(SharedTables());
         LoadShippedTables();
         ReplaceRows(TableManager::SiegeRewardInfoTable(), {});
-        PutRows(TableManager::SiegeRewardInfoTable(),
-                {{.Id = HALF_HOURLY, .ActivateStageId = FIRST_CASTLE_BOSS, .RewardId = GOLD, .RewardValue = 5,
-                  .RewardTimeSec = 1800},
-                 {.Id = TWO_HOURLY, .ActivateStageId = FIRST_CASTLE_BOSS, .RewardId = GOLD, .RewardValue = 5,
-                  .RewardTimeSec = 7200},
-                 {.Id = TEN_MINUTES, .ActivateStageId = FIRST_CASTLE_BOSS, .RewardId = MEAT, .RewardValue = 5,
-                  .RewardTimeSec = 600}});
+        PutRows(TableManager::SiegeRewardInfoTable(), {{.Id = HALF_HOURLY,
+                                                        .ActivateStageId = FIRST_CASTLE_BOSS,
+                                                        .RewardId = GOLD,
+                                                        .RewardValue = 5,
+                                                        .RewardTimeSec = 1800},
+                                                       {.Id = TWO_HOURLY,
+                                                        .ActivateStageId = FIRST_CASTLE_BOSS,
+                                                        .RewardId = GOLD,
+                                                        .RewardValue = 5,
+                                                        .RewardTimeSec = 7200},
+                                                       {.Id = TEN_MINUTES,
+                                                        .ActivateStageId = FIRST_CASTLE_BOSS,
+                                                        .RewardId = MEAT,
+                                                        .RewardValue = 5,
+                                                        .RewardTimeSec = 600}});
         TimeManager::SetServerTickByDateTime(START);
         user->Stages().CheatAddClearStage(FIRST_CASTLE_BOSS);
     }
@@ -77,7 +85,8 @@ TEST_F(UISiegeInfoPanelTest, CollectingGivesTheWholePeriodsAndKeepsTheRest) {
     EXPECT_EQ(user->Items().GetItemCount(MEAT), before + 10);
     // A frame's worth of time has passed since.
     EXPECT_NEAR(static_cast<double>(user->Sieges().GetSiegeRewardPassedTimeTicks(TEN_MINUTES)),
-                static_cast<double>(TimeSpan::FromMinutes(5).Ticks()), static_cast<double>(TimeSpan::FromSeconds(1).Ticks()));
+                static_cast<double>(TimeSpan::FromMinutes(5).Ticks()),
+                static_cast<double>(TimeSpan::FromSeconds(1).Ticks()));
 }
 
 TEST_F(UISiegeInfoPanelTest, NothingReadyIsSaidAndNothingIsGiven) {

@@ -88,8 +88,8 @@ bool StageRewardRules::IsInventoryFull(const std::string& noticeStr) {
     return isFull;
 }
 
-void StageRewardRules::GetAutoPlayDropItem(const std::vector<const DropInfoData*>& dropList, int goldPerMonster,
-                                           int killCount, ThemeContentsType type,
+void StageRewardRules::GetAutoPlayDropItem(const std::vector<const DropInfoData*>& dropList,
+                                           int goldPerMonster, int killCount, ThemeContentsType type,
                                            OrderedMap<int64_t, Decimal>& dropItemMap) const {
     state.StageClears().GetAutoPlayDropItem(dropList, goldPerMonster, killCount, type, dropItemMap);
 }
