@@ -3,6 +3,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/adventure/UIAdeventurePanelWorld.h"
 #include "screens/adventure/UIAdventurePanel.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
 #include "screens/adventure/UIDropInfoPopup.h"
@@ -129,6 +130,25 @@ TEST_F(AdventureScreensTest, TheDropListPutsTheBestFirst) {
     UIDropInfoPopup::SortItems(sorted);
     EXPECT_EQ(sorted, items);
     EXPECT_NE(std::ranges::find(items, GameVariables::GoldItemId), items.end());
+}
+
+TEST(UIAdventureStageBtnIcons, TheTileMapIconFollowsTheContentAndTheDifficulty) {
+    using enum ThemeContentsType;
+    const struct {
+        ThemeContentsType type;
+        int difficulty;
+        bool bossReady;
+        std::string icon;
+    } cases[] = {
+        {ADVENTURE, 2, false, "dungeon_2"},      {ADVENTURE, 4, false, "dungeon_4_purple"},
+        {ADVENTURE, 7, false, "dungeon_4"},      {SIEGE, 5, false, "castle_3"},
+        {THEME_BOSS, 4, true, "dungeon_5"},      {THEME_BOSS, 4, false, "dungeon_9_purple"},
+        {GOLD_DUNGEON, 1, false, "dungeon_6"},   {RUNE_DUNGEON, 4, false, "dungeon_10_purple"},
+        {DRAGON_DUNGEON, 4, false, "dungeon_7"}, {EXP_DUNGEON, 2, false, "dungeon_3"},
+    };
+    for (const auto& [type, difficulty, bossReady, icon] : cases) {
+        EXPECT_EQ(UIAdventureStageBtn::IconNameOf(type, difficulty, bossReady), icon) << icon;
+    }
 }
 
 class AutoPlayTest : public AdventureScreensTest {
