@@ -13,6 +13,16 @@ void UpdateCarriageData(const OptionalList<vantel::CarriageDto>&, const std::opt
 
 void UpdateBeastDemonList(const std::optional<vantel::BeastDemonDto>&) {}
 
+bool IsUnownedCompanion(MailType, int64_t) {
+    return false;
+}
+
+void AddNewCompanion(MailType, int64_t, bool) {}
+
+void AnnounceCompanion(MailType, int64_t) {}
+
+void RefreshAfterReward(MailType, int64_t, bool) {}
+
 void UpdateOrbData() {}
 
 void UpdateBeastDemonData(const std::optional<vantel::BeastDemonDto>&,

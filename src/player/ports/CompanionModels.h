@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "tables/types/MailType.h"
 
 namespace ember::vantel {
 struct SoulDto;
@@ -33,6 +36,19 @@ void UpdateCarriageData(const OptionalList<vantel::CarriageDto>& carriages,
                         const std::optional<vantel::CarriageDto>& equippedCarriage);
 /// `BeastDemon.UpdateBeastDemonList`: marks that beast demon equipped and gives it to the user state.
 void UpdateBeastDemonList(const std::optional<vantel::BeastDemonDto>& equippedBeastDemon);
+
+/// Whether the model of that kind knows the companion and the player does not own it yet (`SoulIdMap` and
+/// `HasSoul`, and the like); false for a kind without a model.
+bool IsUnownedCompanion(MailType kind, int64_t id);
+/// `AddNewSoulList` and the like: notes it for the new marks and, when announcing, queues the acquisition
+/// popup.
+void AddNewCompanion(MailType kind, int64_t id, bool announce);
+/// The chat's acquisition message, for a carriage or an orb of grade 4 and up or a whole beast demon of 5 and
+/// up.
+void AnnounceCompanion(MailType kind, int64_t id);
+/// After a reward of that kind: refreshes its model from the backend, or equips `firstId` when none is worn.
+/// It does not wait.
+void RefreshAfterReward(MailType kind, int64_t firstId, bool announce);
 
 /// `UserInfoManager.UpdateOrbData` with the orbs that the orb model has obtained.
 void UpdateOrbData();

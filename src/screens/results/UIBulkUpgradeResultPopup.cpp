@@ -1,11 +1,22 @@
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 
+#include <algorithm>
+
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/ports/CompanionModels.h"
+#include "player/records/PlayerRecords.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/RewardSlot.h"
 #include "screens/rewards/RewardScreens.h"
+#include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/StoreRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "ui/UISound.h"
@@ -16,6 +27,70 @@ namespace {
 
 constexpr const char* OPEN_SOUND = "ZR_UI_open";
 const Color FLASH_COLOR{1, 1, 1, 1};
+
+/// What a package item shows: the product of the player's step of the package, clamped to its products.
+DropItemData ShownPackage(const DropItemData& reward) {
+    const auto& steps = UserInfoManager::Instance().Records().instantPackageData.dataMap;
+    for (const vantel::InstantPackageData& package : SharedData().instantPackageData.Rows()) {
+        if (package.id != reward.ItemId || package.storeItemIds.empty()) {
+            continue;
+        }
+        const UserInstantPackageData* step = steps.Find(package.id);
+        const int last = static_cast<int>(package.storeItemIds.size()) - 1;
+        const int index = std::clamp(step ? step->PackageIndex : 0, 0, last);
+        if (const StoreInfoData* product = TableManager::StoreInfoTable().TryGetValue(
+                package.storeItemIds[static_cast<size_t>(index)])) {
+            DropItemData shown = reward;
+            shown.ItemId = static_cast<int32_t>(product->SellItemId);
+            shown.ItemCount = reward.ItemCount * Decimal(product->SellItemCount);
+            shown.MailType = MailType::Normal;
+            return shown;
+        }
+    }
+    return reward;
+}
+
+/// The new-obtain marks and the announcements of companions that a reward brings.
+void NoteCompanion(const DropItemData& reward, bool announce) {
+    const MailType kind = reward.MailType;
+    switch (kind) {
+        case MailType::Carriage:
+            CompanionModels::AnnounceCompanion(kind, reward.ItemId);
+            [[fallthrough]];
+        case MailType::Soul:
+        case MailType::Wing:
+        case MailType::Ego:
+        case MailType::SpecialAppearance:
+            if (CompanionModels::IsUnownedCompanion(kind, reward.ItemId)) {
+                CompanionModels::AddNewCompanion(kind, reward.ItemId, announce);
+            }
+            break;
+        case MailType::Orb:
+            CompanionModels::AddNewCompanion(kind, reward.ItemId, announce);
+            CompanionModels::AnnounceCompanion(kind, reward.ItemId);
+            break;
+        case MailType::BeastDemon:
+            CompanionModels::AnnounceCompanion(kind, reward.ItemId);
+            break;
+        default:
+            break;
+    }
+}
+
+bool IsCompanion(MailType kind) {
+    switch (kind) {
+        case MailType::Soul:
+        case MailType::Wing:
+        case MailType::Orb:
+        case MailType::Ego:
+        case MailType::Carriage:
+        case MailType::SpecialAppearance:
+        case MailType::BeastDemon:
+            return true;
+        default:
+            return false;
+    }
+}
 
 }  // namespace
 
@@ -37,16 +112,23 @@ void UIBulkUpgradeResultPopup::Bind(Bindings& b) {
 
 void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
                                          const std::string& desc, float delaySeconds, bool showFx,
-                                         bool /*isNewEvent*/) {
+                                         bool isNewEvent) {
     _callback = nullptr;
     DisableSlotAll();
     InitConfirmText();
     Node& root = GetRootItemSlot(static_cast<int>(rewards.size()));
 
     std::vector<Ref<Node>> shown;
+    // The kinds of companion in the reward, each with the first of its kind.
+    OrderedMap<MailType, int64_t> companions;
     for (size_t i = 0; i < rewards.size(); ++i) {
         UIItemSlot& slot = GetAvailableItemSlot(root, static_cast<int>(i));
-        ShowReward(slot, rewards[i]);
+        const MailType kind = rewards[i].MailType;
+        NoteCompanion(rewards[i], isNewEvent);
+        if (IsCompanion(kind) && !companions.Contains(kind)) {
+            companions[kind] = rewards[i].ItemId;
+        }
+        ShowReward(slot, kind == MailType::PackageItem ? ShownPackage(rewards[i]) : rewards[i]);
         const Decimal bonus = rewards[i].ItemBonusCount;
         if (bonus > 0) {
             Ref<Text> count = slot.GetNode().FindDescendant("CountText")->GetComponent<Text>();
@@ -55,6 +137,10 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
                            "</color>)");
         }
         shown.emplace_back(&slot.GetNode());
+    }
+
+    for (const auto& [kind, firstId] : companions) {
+        CompanionModels::RefreshAfterReward(kind, firstId, isNewEvent);
     }
 
     TitleText->SetColor(CommonUI::GetCustomColor(CustomColorType::GOLDEN));
