@@ -101,6 +101,9 @@ void UIBulkUpgradeResultPopup::Bind(Bindings& b) {
     b("RootBg", RootBg);
     b("TitleText", TitleText);
     b("DescText", DescText);
+    b("RootSlot", RootSlot);
+    b("SlotScrollViewObj", SlotScrollViewObj);
+    b("RootSlotScrollViewContents", RootSlotScrollViewContents);
     b("RootItemSlot", RootItemSlot);
     b("ItemSlotScrollViewObj", ItemSlotScrollViewObj);
     b("RootItemSlotScrollViewContents", RootItemSlotScrollViewContents);
@@ -117,6 +120,7 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
     DisableSlotAll();
     InitConfirmText();
     Node& root = GetRootItemSlot(static_cast<int>(rewards.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
 
     std::vector<Ref<Node>> shown;
     // The kinds of companion in the reward, each with the first of its kind.
@@ -193,7 +197,18 @@ Node& UIBulkUpgradeResultPopup::GetRootItemSlot(int count) {
     const bool scrolls = count >= FIXED_ROW_SLOTS;
     RootItemSlot->SetActive(!scrolls);
     ItemSlotScrollViewObj->SetActive(scrolls);
+    RootSlot->SetActive(false);
+    SlotScrollViewObj->SetActive(false);
     return scrolls ? *RootItemSlotScrollViewContents : *RootItemSlot;
+}
+
+Node& UIBulkUpgradeResultPopup::GetRootSlot(int count) {
+    const bool scrolls = count >= FIXED_ROW_SLOTS;
+    RootSlot->SetActive(!scrolls);
+    SlotScrollViewObj->SetActive(scrolls);
+    RootItemSlot->SetActive(false);
+    ItemSlotScrollViewObj->SetActive(false);
+    return scrolls ? RootSlotScrollViewContents->GetNode() : *RootSlot;
 }
 
 UIItemSlot& UIBulkUpgradeResultPopup::GetAvailableItemSlot(Node& root, int index) {

@@ -11,6 +11,7 @@
 namespace ember {
 
 class UIItemSlot;
+class RectTransform;
 class Text;
 
 /// What the player has just received: a title, a description, and the rewards, which appear one after
@@ -47,8 +48,12 @@ protected:
 
     std::function<void()> _callback;
 
-private:
+    /// The root of the item-like slots for that many, a fixed row or a scroll view.
     Node& GetRootItemSlot(int count);
+    /// The root of the other kinds of slot (dolls, skills and the like) for that many.
+    Node& GetRootSlot(int count);
+
+private:
     UIItemSlot& GetAvailableItemSlot(Node& root, int index);
     void DisableSlotAll();
     Routine ShowSlotRoutine(std::vector<Ref<Node>> slots, bool showFx, float delaySeconds);
@@ -56,6 +61,9 @@ private:
     Ref<Node> RootBg;
     Ref<Text> TitleText;
     Ref<Text> DescText;
+    Ref<Node> RootSlot;
+    Ref<Node> SlotScrollViewObj;
+    Ref<RectTransform> RootSlotScrollViewContents;
     Ref<Node> RootItemSlot;
     Ref<Node> ItemSlotScrollViewObj;
     Ref<Node> RootItemSlotScrollViewContents;
