@@ -6,7 +6,6 @@ void ShowTrainingMissionBar() {}
 
 void SetRaidComboText(int) {}
 
-
 void ShowEnterWaitNotice(const std::string&) {}
 
 void ShowSpeicalMissionPopUp() {}
