@@ -44,14 +44,14 @@ TEST_F(OfflineRewardTest, TimeAwayIsPaidExactlyOnceAlsoAcrossARestart) {
     Run("enter");
     ASSERT_EQ(Offline().GetTotalOfflineTimeMin(), MINUTES_AWAY);
 
-    Run("until UIOfflineRewardButton 30");
+    Run("until OfflineRewardObj 30");
     Run("wait 3");
     const Decimal before = Gold();
-    Run("tap UIOfflineRewardButton");
+    Run("tap OfflineRewardObj");
     Run("until UIOfflineRewardPopup 10");
     EXPECT_EQ(Offline().GetTotalOfflineTimeMin(), 0);
     EXPECT_GT(Gold(), before);
-    EXPECT_TRUE(FindNodes("UIOfflineRewardButton").empty());
+    EXPECT_TRUE(FindNodes("OfflineRewardObj").empty());
     Run("back");
 
     // The next start finds the time paid, and counts only the minutes since.
@@ -59,7 +59,7 @@ TEST_F(OfflineRewardTest, TimeAwayIsPaidExactlyOnceAlsoAcrossARestart) {
     Run("enter");
     Run("wait 3");
     EXPECT_EQ(Offline().GetTotalOfflineTimeMin(), 0);
-    EXPECT_TRUE(FindNodes("UIOfflineRewardButton").empty());
+    EXPECT_TRUE(FindNodes("OfflineRewardObj").empty());
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct AlarmRow {
 /// By `EventAlarmType`; the passes, VIP and hot time draw their own lines.
 constexpr AlarmRow ROWS[] = {
     {"ui_icon_hourglass", TextId{9738}, NONE, StatType::NONE},
-    {"ui_icon_torchlight", TextId{10270}, NONE, StatType::NONE},
+    {"ui_torchlight", TextId{10270}, NONE, StatType::NONE},
     {"", TextId{}, NONE, StatType::NONE},
     {"ui_icon_misc_potion_1", TextId{931601}, POTION_GOLD_AMOUNT_UP, StatType::GOLD_AMOUNT_UP},
     {"ui_icon_misc_potion_2", TextId{10119}, POTION_EXP_UP, StatType::MOD_EXP_UP},

@@ -107,17 +107,6 @@ struct ReddotSets {
 }  // namespace
 
 REGISTER_COMPONENT(UIAdventurePanel);
-REGISTER_COMPONENT(UIAdventureMapButton);
-
-void UIAdventureMapButton::Bind(Bindings& b) {
-    b.Handler("OnAdventureMapBtnClick", &UIAdventureMapButton::OnAdventureMapBtnClick);
-}
-
-void UIAdventureMapButton::OnAdventureMapBtnClick() {
-    if (!User().Contents().IsLockedContents(ContentsLockType::ADVENTURE_PANEL, /*showNotice=*/true)) {
-        PushPanel<UIAdventurePanel>();
-    }
-}
 
 void UIAdventurePanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);

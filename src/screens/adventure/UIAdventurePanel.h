@@ -99,12 +99,4 @@ private:
     OrderedMap<int, std::vector<int64_t>> themeIdMap;
 };
 
-/// The game panel's way to the map.
-class UIAdventureMapButton : public Component {
-public:
-    void OnAdventureMapBtnClick();
-
-    void Bind(Bindings& b) override;
-};
-
 }  // namespace ember

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "screens/hud/UIMainTabView.h"
+#include "screens/offline_reward/UIOfflineRewardPopup.h"
 #include "screens/quick_menu/QuickMenuType.h"
+#include "screens/sieges/UISiegeInfoPanel.h"
 
 namespace ember::MainEntries {
 
@@ -28,16 +30,16 @@ const std::map<MainTabType, std::string_view>& TabViews() {
 
 const std::map<SideButtonType, Opener>& SideButtons() {
     static const std::map<SideButtonType, Opener> openers = {
-        {SideButtonType::MISSION, {}},         // UIMissionInfoPanel
-        {SideButtonType::EVENT, {}},           // UIEventInfoPanel
-        {SideButtonType::RANKING_EVENT, {}},   // UIRankingEventPopup
-        {SideButtonType::ARTICLE, {}},         // UIArticlePopup
-        {SideButtonType::MAIL, {}},            // UIMailInfoPopup
-        {SideButtonType::AD_BUFF, {}},         // UIAdBuffEffectPopup
-        {SideButtonType::BULK_UPGRADE, {}},    // UIBulkEnchantPopup, filled with the first piece of equipment
-        {SideButtonType::ADVENTURE_MAP, {}},   // UIAdventurePanel
+        {SideButtonType::MISSION, {}},        // UIMissionInfoPanel
+        {SideButtonType::EVENT, {}},          // UIEventInfoPanel
+        {SideButtonType::RANKING_EVENT, {}},  // UIRankingEventPopup
+        {SideButtonType::ARTICLE, {}},        // UIArticlePopup
+        {SideButtonType::MAIL, {}},           // UIMailInfoPopup
+        {SideButtonType::AD_BUFF, Push("UIAdBuffEffectPopup")},
+        {SideButtonType::BULK_UPGRADE, {}},  // UIBulkEnchantPopup, filled with the first piece of equipment
+        {SideButtonType::ADVENTURE_MAP, Push("UIAdventurePanel")},
         {SideButtonType::CHARACTER_INFO, {}},  // UICharacterInfoPopup
-        {SideButtonType::BUFF_EFFECT_INFO, {}},    // UIBuffEffectInfoPopup
+        {SideButtonType::BUFF_EFFECT_INFO, Push("UIBuffEffectInfoPopup")},
         {SideButtonType::SUMMON_EVENT_CHECK, {}},  // UISummonEventListPopup.CheckSummonEvent(false, false)
         {SideButtonType::SPECIAL_APPEARANCE_STATS, {}},  // UICommonInfoPopup.SetDetailSpecialApeearanceStatUI
         // The season pass popup, then its detail popup of the special pass.
@@ -48,12 +50,13 @@ const std::map<SideButtonType, Opener>& SideButtons() {
 
 const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
     static const std::map<QuickMenuType, Opener> openers = {
-        {QuickMenuType::ARTICLE, {}},              // the news article popup
-        {QuickMenuType::MAIL, {}},                 // UIMailInfoPopup
-        {QuickMenuType::MISSION_PANEL, {}},        // UIMissionInfoPanel
-        {QuickMenuType::EVENT, {}},                // UIEventInfoPanel
-        {QuickMenuType::ATTENDANCE, {}},           // UIAttendancePopup
-        {QuickMenuType::SIEGE_INFO, {}},           // UISiegeInfoPanel, then its SetUI
+        {QuickMenuType::ARTICLE, {}},        // the news article popup
+        {QuickMenuType::MAIL, {}},           // UIMailInfoPopup
+        {QuickMenuType::MISSION_PANEL, {}},  // UIMissionInfoPanel
+        {QuickMenuType::EVENT, {}},          // UIEventInfoPanel
+        {QuickMenuType::ATTENDANCE, {}},     // UIAttendancePopup
+        {QuickMenuType::SIEGE_INFO,
+         [](PanelCallbacks callbacks) { PushPanel<UISiegeInfoPanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::RANKING, {}},              // UIRankingInfoPopup
         {QuickMenuType::THANKS_GIVING_EVENT, {}},  // UIThanksGivingEventPanel, then its SetUI
         {QuickMenuType::Guild, {}},                // UIGuildPanel
@@ -79,8 +82,11 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
     return openers;
 }
 
-// UIOfflineRewardPopup, then its SetUI with what was granted.
-const OfflineRewardOpener OFFLINE_REWARD_POPUP;
+const OfflineRewardOpener OFFLINE_REWARD_POPUP = [](const OfflineRewardShown& shown) {
+    if (Ref<UIOfflineRewardPopup> popup = PushPanel<UIOfflineRewardPopup>()) {
+        popup->SetUI(shown.minutes, shown.exp, shown.drops);
+    }
+};
 
 // UISkillInfoPopup, pushed and then filled with the skill.
 const SkillInfoOpener SKILL_INFO_POPUP;

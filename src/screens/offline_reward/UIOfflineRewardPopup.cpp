@@ -10,7 +10,6 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
-#include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/PassBuffServices.h"
 #include "screens/items/UIItemSlot.h"
@@ -44,7 +43,6 @@ UserInfoManager& User() {
 
 REGISTER_COMPONENT(UIOfflineRewardPopupSlot);
 REGISTER_COMPONENT(UIOfflineRewardPopup);
-REGISTER_COMPONENT(UIOfflineRewardButton);
 
 void UIOfflineRewardPopupSlot::Bind(Bindings& b) {
     b("ItemSlot", ItemSlot);
@@ -148,22 +146,6 @@ Routine UIOfflineRewardPopup::ShowRoutine() {
             slot->ShowFx();
         }
         co_await WaitSecondsRealtime(HIGHLIGHT_GAP_SECONDS);
-    }
-}
-
-void UIOfflineRewardButton::Bind(Bindings& b) {
-    b.Handler("OnOfflineRewardBtnClick", &UIOfflineRewardButton::OnOfflineRewardBtnClick);
-}
-
-void UIOfflineRewardButton::OnOfflineRewardBtnClick() {
-    int offlineMin = 0;
-    int64_t totalExp = 0;
-    OfflineRewardRules::DropItemMap rewards;
-    if (!User().OfflineRewards().ReceiveOfflineReward(offlineMin, totalExp, rewards)) {
-        return;
-    }
-    if (Ref<UIOfflineRewardPopup> popup = PushPanel<UIOfflineRewardPopup>()) {
-        popup->SetUI(offlineMin, totalExp, rewards);
     }
 }
 

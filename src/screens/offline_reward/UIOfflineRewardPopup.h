@@ -68,12 +68,4 @@ private:
     RoutineSlot showRoutine;
 };
 
-/// The game panel's button for the time away: it pays the reward and opens the popup.
-class UIOfflineRewardButton : public Component {
-public:
-    void OnOfflineRewardBtnClick();
-
-    void Bind(Bindings& b) override;
-};
-
 }  // namespace ember

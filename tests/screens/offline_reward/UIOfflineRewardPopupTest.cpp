@@ -2,6 +2,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/hud/MainEntries.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SharedTables.h"
@@ -21,8 +22,6 @@ protected:
         vantel::VantelStaticData::Get().SetShared(SharedTables());
         LoadShippedTables();
         user->Stages().SetPrevAdventureStageId(FIRST_STAGE);
-        Show(
-            R"(<SmallButton name="claim" text="917014" class="UIOfflineRewardButton" click="OnOfflineRewardBtnClick"/>)");
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
@@ -36,9 +35,19 @@ TEST(UIOfflineRewardPopupAwayText, HoursAreNotWrapped) {
     }
 }
 
-TEST_F(UIOfflineRewardPopupTest, TheButtonPaysTheTimeAwayOnce) {
+/// What the game panel does with its button: it pays the time away and hands what it granted on.
+void Claim() {
+    int minutes = 0;
+    int64_t exp = 0;
+    OfflineRewardRules::DropItemMap drops;
+    if (UserInfoManager::Instance().OfflineRewards().ReceiveOfflineReward(minutes, exp, drops)) {
+        MainEntries::OfflineRewardPopup()({.minutes = minutes, .exp = exp, .drops = std::move(drops)});
+    }
+}
+
+TEST_F(UIOfflineRewardPopupTest, TheTimeAwayIsPaidOnceAndShown) {
     user->OfflineRewards().AddTotalOfflineTimeMin(59);
-    Tap("claim");
+    Claim();
 
     const Ref<UIOfflineRewardPopup> popup = UIManagedPanel::Get<UIOfflineRewardPopup>();
     ASSERT_TRUE(popup->ActiveInHierarchy());
@@ -50,7 +59,7 @@ TEST_F(UIOfflineRewardPopupTest, TheButtonPaysTheTimeAwayOnce) {
     EXPECT_EQ(user->OfflineRewards().GetTotalOfflineTimeMin(), 0);
 
     PressBack();
-    Tap("claim");
+    Claim();
     EXPECT_FALSE(popup->ActiveInHierarchy());
     EXPECT_EQ(user->Items().GetItemCount(GOLD), gold);
 }

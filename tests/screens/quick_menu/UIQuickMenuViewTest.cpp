@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
-    EXPECT_EQ(menu->SortedTypeList(), (std::vector<QuickMenuType>{QuickMenuType::SLEEP_MODE}));
+    EXPECT_EQ(menu->SortedTypeList(),
+              (std::vector<QuickMenuType>{QuickMenuType::SIEGE_INFO, QuickMenuType::SLEEP_MODE}));
     for (QuickMenuType type :
          {QuickMenuType::CAFE, QuickMenuType::CHEAT, QuickMenuType::DISCORD, QuickMenuType::MAIL}) {
         EXPECT_FALSE(UIQuickMenuView::IsListed(type)) << static_cast<int>(type);
