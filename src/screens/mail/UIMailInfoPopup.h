@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Resettable.h"
+#include "player/records/UserMailInfo.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Text;
+class UIButton;
+class UIMailInfoPopupSlot;
+class UIReuseScrollView;
+
+/// The mailbox: the mails that the backend holds for the character, each with one reward, taken one by one
+/// or all at once. The list is never kept: it is asked for at every opening and comes back with every receipt.
+class UIMailInfoPopup : public UIManagedPanel {
+public:
+    void RefreshUI(bool reset);
+    Task<> AsyncRefreshUI(bool reset);
+    Task<> AsyncReceiveMailList(std::vector<int> ids, bool reset);
+
+    void OnReceiveMailBtnClick(UIMailInfoPopupSlot& slot);
+    void OnReceiveAllBtnClick();
+
+    /// The main tab bar's throttled question whether mail waits: at most once in 30 seconds, and not while
+    /// the red dot is lit.
+    static void CheckNewMail();
+
+    /// The earliest time of the next new-mail check; unset reads as now.
+    static DateTime NextNewCheckTime();
+    static void SetNextNewCheckTime(DateTime time) { nextNewCheckTime = time; }
+
+    const std::vector<UserMailInfo>& Mails() const { return sortedMailList; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    void OnUpdateItem(int index, UIMailInfoPopupSlot& slot);
+    void ShowList(bool reset);
+    bool IsOrbBagFull(const UserMailInfo& mail) const;
+    bool IsBeastDemonBagFull(const UserMailInfo& mail) const;
+
+    Ref<UIReuseScrollView> MailListView;
+    Ref<Text> EmptyMailText;
+    Ref<UIButton> ReceiveAllBtn;
+
+    std::vector<UserMailInfo> sortedMailList;
+
+    static inline Resettable<std::optional<DateTime>> nextNewCheckTime;
+};
+
+}  // namespace ember
