@@ -1,0 +1,305 @@
+#include "screens/missions/UIMissionInfoPanelSlot.h"
+
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/Theme.h"
+#include "player/UserInfoManager.h"
+#include "player/records/MissionRecords.h"
+#include "player/rules/missions/AchievementRules.h"
+#include "player/rules/missions/DayMissionRules.h"
+#include "player/rules/missions/LevelMissionRules.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/DurationTexts.h"
+#include "tables/wording/MissionTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/ports/Wording.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId ADDITIONAL_REWARD_TITLE_TEXT{10603};
+constexpr TextId LEVEL_GAUGE_TEXT{9826};
+constexpr TextId REMAIN_TIME_TEXT{10495};
+
+constexpr double TIMER_SECONDS = 1;
+/// Play time is counted in ticks and shown in minutes.
+constexpr int64_t TICKS_PER_MINUTE = 600'000'000;
+/// The additional reward's bar runs over a day, though the reward lasts an hour.
+constexpr double ADDITIONAL_GAUGE_TICKS = 864'000'000'000.0;
+constexpr const char* GAUGE_COLOR = "good";
+constexpr const char* AD_GAUGE_COLOR = "faint";
+
+UserInfoManager& Player() {
+    return UserInfoManager::Instance();
+}
+
+double Ratio(double value, double goal) {
+    return goal <= 0 ? 0 : std::min(1.0, value / goal);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIMissionInfoPanelSlot);
+
+void UIMissionInfoPanelSlot::Bind(Bindings& b) {
+    Component::Bind(b);
+    b("ItemSlot", ItemSlot);
+    b("MissionTitleText", MissionTitleText);
+    b("FrontGaugeImage", FrontGaugeImage);
+    b("GaugeText", GaugeText);
+    b("RewardBtn", RewardBtn);
+    b("RewardCompleteText", RewardCompleteText);
+    b("AdIcon", AdIcon);
+    b("GetRewardText", GetRewardText);
+    b.Handler("OnRewardBtnClick", &UIMissionInfoPanelSlot::OnRewardBtnClick);
+}
+
+void UIMissionInfoPanelSlot::OnEnable() {
+    UIEventManager::Register(UIEventType::UPDATE_DAY_MISSION, this, &UIMissionInfoPanelSlot::OnUpdateDayMission);
+    UIEventManager::Register(UIEventType::UPDATE_ACHIEVEMENT, this, &UIMissionInfoPanelSlot::OnUpdateAchievement);
+    UIEventManager::Register(UIEventType::UPDATE_LEVEL_MISSION, this,
+                             &UIMissionInfoPanelSlot::OnUpdateLevelMission);
+}
+
+void UIMissionInfoPanelSlot::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void UIMissionInfoPanelSlot::SetKeys(MissionType day, AchievementType achievement, int64_t achievementId,
+                                     int64_t dbKey) {
+    curDayMissionType = day;
+    curAchievementType = achievement;
+    achievementMissionId = achievementId;
+    missionDBKey = dbKey;
+}
+
+void UIMissionInfoPanelSlot::ShowReward(int64_t itemId, Decimal count) {
+    if (const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(itemId)) {
+        ResourceManager::SetSprite(Ref(ItemSlot->FindDescendant("slotIcon")->GetComponent<Image>()),
+                                   ResourceType::ATLAS_PUBLIC, item->ResName);
+    }
+    CommonUI::SetCostText(Ref(ItemSlot->FindDescendant("slotCount")->GetComponent<Text>()), count);
+}
+
+void UIMissionInfoPanelSlot::ShowButton(bool isReceived, bool canReceive) {
+    RewardBtn->GetNode().SetActive(!isReceived);
+    RewardCompleteText->SetActive(isReceived);
+    if (!isReceived) {
+        RewardBtn->DoClick(canReceive);
+    }
+}
+
+void UIMissionInfoPanelSlot::SetGauge(double fill, bool isAdReward) {
+    FrontGaugeImage->SetFillAmount(static_cast<float>(fill));
+    FrontGaugeImage->SetColor(Theme::ColorOf(isAdReward ? AD_GAUGE_COLOR : GAUGE_COLOR));
+}
+
+void UIMissionInfoPanelSlot::SetDayMissionUI(MissionType type, SlotCallback refresh, SlotCallback reward) {
+    timerRoutine.StopAndClear();
+    SetKeys(type, {}, 0, 0);
+    onRefreshList = std::move(refresh);
+    onReward = std::move(reward);
+
+    const MissionInfoData* row = TableManager::MissionInfoTable().GetValue(static_cast<int64_t>(type));
+    if (!row || !TableManager::ItemInfoTable().GetValue(row->RewardId)) {
+        return;
+    }
+    GetRewardText->SetActive(true);
+    AdIcon->SetActive(false);
+    ShowReward(row->RewardId, Decimal(row->RewardValue));
+    MissionTitleText->SetText(Localization::Dev(row->Name));
+    SetGauge(0, false);
+    UpdateDayMissionCountUI();
+}
+
+void UIMissionInfoPanelSlot::UpdateDayMissionCountUI() {
+    const MissionInfoData* row = TableManager::MissionInfoTable().GetValue(static_cast<int64_t>(curDayMissionType));
+    if (!row) {
+        return;
+    }
+    const int64_t value = Player().DayMissions().GetDayMissionValue(curDayMissionType);
+    SetGauge(Ratio(static_cast<double>(value), row->Value), false);
+    GaugeText->SetText(Format("{0}/{1}", value, row->Value));
+    ShowButton(Player().DayMissions().IsDayMissionRewardReceived(curDayMissionType), value >= row->Value);
+}
+
+void UIMissionInfoPanelSlot::SetAchievementUI(AchievementType type, SlotCallback refresh, SlotCallback reward) {
+    timerRoutine.StopAndClear();
+    SetKeys(MissionType::NONE, type, 0, 0);
+    onRefreshList = std::move(refresh);
+    onReward = std::move(reward);
+
+    const UserAchievementInfo* record = Player().Achievements().GetUserAchivementInfo(type);
+    const AchievementInfoData* row =
+        record ? TableManager::AchievementInfoTable().GetValue(record->Id) : nullptr;
+    if (!row) {
+        return;
+    }
+    achievementMissionId = record->Id;
+    ShowReward(row->RewardId, Decimal(row->RewardCount));
+    GetRewardText->SetActive(true);
+    AdIcon->SetActive(false);
+    MissionTitleText->SetText(Localization::Dev(row->Title));
+    UpdateAchievementCountUI();
+}
+
+void UIMissionInfoPanelSlot::UpdateAchievementCountUI() {
+    const UserAchievementInfo* record = Player().Achievements().GetUserAchivementInfo(curAchievementType);
+    const AchievementInfoData* row =
+        record ? TableManager::AchievementInfoTable().GetValue(record->Id) : nullptr;
+    if (!row) {
+        return;
+    }
+    int64_t value = record->AchievementValue;
+    int64_t target = row->TargetValue;
+    if (curAchievementType == AchievementType::ACC_USER_PLAY_TIME) {
+        value /= TICKS_PER_MINUTE;
+        target /= TICKS_PER_MINUTE;
+    }
+    const bool isDone = Player().Achievements().IsAchievementDone(curAchievementType);
+    SetGauge(target < 1 ? 0 : Ratio(static_cast<double>(value), static_cast<double>(target)), false);
+    std::string gauge = CommonUI::GetCostText(Decimal(value));
+    if (!isDone) {
+        gauge += "/" + CommonUI::GetCostText(Decimal(target));
+    }
+    GaugeText->SetText(gauge);
+    ShowButton(isDone, Player().Achievements().CanReceiveAchievementReward(curAchievementType));
+}
+
+void UIMissionInfoPanelSlot::SetLevelMissionUI(int64_t dbKey, SlotCallback refresh, SlotCallback reward) {
+    SetKeys(MissionType::NONE, {}, 0, dbKey);
+    onRefreshList = std::move(refresh);
+    onReward = std::move(reward);
+
+    LevelMissionRules& missions = Player().LevelMissions();
+    const UserLevelMissionInfo* mission = missions.GetLevelMissionData(dbKey);
+    if (!mission) {
+        return;
+    }
+    const bool isAdReward = missions.CanReceiveAdditionalLevelMissionReward(dbKey);
+    if (isAdReward) {
+        ShowReward(GameVariables::BlueGemItemId, missions.GetLevelMissionAdditionalRewardValue(dbKey));
+        MissionTitleText->SetText(Localization::Dev(ADDITIONAL_REWARD_TITLE_TEXT));
+        RestartRoutine(timerRoutine, TickLevelMission());
+    } else {
+        ShowReward(GameVariables::BlueGemItemId, mission->RewardValue);
+        MissionTitleText->SetText(CommonUI::GetLevelMissionTitleText(mission->MissionType, mission->SubMissionValue,
+                                                                     mission->TargetMissionValue));
+        timerRoutine.StopAndClear();
+    }
+    GetRewardText->SetActive(!isAdReward);
+    AdIcon->SetActive(isAdReward);
+    UpdateLevelMissionCountUI();
+}
+
+void UIMissionInfoPanelSlot::UpdateLevelMissionCountUI() {
+    LevelMissionRules& missions = Player().LevelMissions();
+    const UserLevelMissionInfo* mission = missions.GetLevelMissionData(missionDBKey);
+    if (!mission) {
+        return;
+    }
+    if (mission->CompleteTime < 1) {
+        const double ratio =
+            Ratio(static_cast<double>(mission->CurMissionValue), static_cast<double>(mission->TargetMissionValue));
+        SetGauge(ratio, false);
+        GaugeText->SetText(
+            Localization::Dev(LEVEL_GAUGE_TEXT, mission->CurMissionValue, mission->TargetMissionValue));
+        ShowButton(false, mission->CurMissionValue >= mission->TargetMissionValue);
+        return;
+    }
+
+    const int64_t left = missions.GetRemainAdditionalLevelMissionRewardTime(missionDBKey);
+    if (!missions.CanReceiveAdditionalLevelMissionReward(missionDBKey)) {
+        if (left <= 0) {
+            AskRefresh();
+        }
+        return;
+    }
+    SetGauge(Ratio(static_cast<double>(left), ADDITIONAL_GAUGE_TICKS), true);
+    GaugeText->SetText(Localization::Dev(REMAIN_TIME_TEXT, CommonUI::GetRemainTimeText(left)));
+    ShowButton(false, left > 0);
+}
+
+Routine UIMissionInfoPanelSlot::TickLevelMission() {
+    while (true) {
+        co_await WaitSecondsRealtime(TIMER_SECONDS);
+        UpdateLevelMissionCountUI();
+    }
+}
+
+void UIMissionInfoPanelSlot::AskRefresh() {
+    // The refresh may fill this very row again, which restarts or stops the routine that asked.
+    timerRoutine.Clear();
+    if (onRefreshList) {
+        onRefreshList(*this);
+    }
+}
+
+void UIMissionInfoPanelSlot::OnRewardBtnClick() {
+    if (onReward) {
+        onReward(*this);
+    }
+}
+
+void UIMissionInfoPanelSlot::ShowFx() {
+    CommonUI::AddRectangeFx(Color::White(), &GetNode());
+}
+
+void UIMissionInfoPanelSlot::OnUpdateDayMission(const UpdateMissionEventData& data) {
+    if (curDayMissionType == MissionType::NONE || data.Type != curDayMissionType) {
+        return;
+    }
+    const bool isOpen = Player().DayMissions().GetDayMissionData(curDayMissionType) &&
+                        !Player().DayMissions().IsDayMissionRewardReceived(curDayMissionType);
+    if (isOpen) {
+        UpdateDayMissionCountUI();
+    } else {
+        SetDayMissionUI(curDayMissionType, onRefreshList, onReward);
+    }
+}
+
+void UIMissionInfoPanelSlot::OnUpdateAchievement(const UpdateAchievementEventData& data) {
+    if (achievementMissionId == 0 || data.Type != curAchievementType) {
+        return;
+    }
+    const UserAchievementInfo* record = Player().Achievements().GetUserAchivementInfo(curAchievementType);
+    const AchievementInfoData* row =
+        record ? TableManager::AchievementInfoTable().GetValue(record->Id) : nullptr;
+    const bool isSameLevel = record && !Player().Achievements().IsAchievementDone(curAchievementType) &&
+                             record->Id == achievementMissionId;
+    const bool isGaugeFull = FrontGaugeImage->FillAmount() >= 1;
+    if (isSameLevel && (!row || isGaugeFull || record->AchievementValue < row->TargetValue)) {
+        UpdateAchievementCountUI();
+    } else if (onRefreshList) {
+        onRefreshList(*this);
+    }
+}
+
+void UIMissionInfoPanelSlot::OnUpdateLevelMission(const UpdateLevelMissionEventData& data) {
+    if (data.DBKey == 0 || data.DBKey != missionDBKey) {
+        return;
+    }
+    const UserLevelMissionInfo* mission = Player().LevelMissions().GetLevelMissionData(missionDBKey);
+    if (!mission) {
+        return;
+    }
+    const bool isGaugeFull = FrontGaugeImage->FillAmount() == 1;
+    if (isGaugeFull || mission->CurMissionValue < mission->TargetMissionValue) {
+        UpdateLevelMissionCountUI();
+    } else if (onRefreshList) {
+        onRefreshList(*this);
+    }
+}
+
+}  // namespace ember

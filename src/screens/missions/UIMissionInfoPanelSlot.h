@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "tables/types/AchievementType.h"
+#include "tables/types/MissionType.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UIButton;
+struct UpdateAchievementEventData;
+struct UpdateLevelMissionEventData;
+struct UpdateMissionEventData;
+
+/// One goal of the missions panel: a daily mission, an achievement or a level mission, with its reward, its
+/// progress and the button that takes it. While shown it follows the player's progress.
+class UIMissionInfoPanelSlot : public Component {
+public:
+    using SlotCallback = std::function<void(UIMissionInfoPanelSlot&)>;
+
+    void SetDayMissionUI(MissionType type, SlotCallback refresh, SlotCallback reward);
+    void SetAchievementUI(AchievementType type, SlotCallback refresh, SlotCallback reward);
+    void SetLevelMissionUI(int64_t dbKey, SlotCallback refresh, SlotCallback reward);
+
+    void UpdateDayMissionCountUI();
+    void UpdateAchievementCountUI();
+    void UpdateLevelMissionCountUI();
+    void OnRewardBtnClick();
+    void ShowFx();
+
+    MissionType CurDayMissionType() const { return curDayMissionType; }
+    AchievementType CurAchievementType() const { return curAchievementType; }
+    int64_t AchievementMissionId() const { return achievementMissionId; }
+    int64_t MissionDBKey() const { return missionDBKey; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnUpdateDayMission(const UpdateMissionEventData& data);
+    void OnUpdateAchievement(const UpdateAchievementEventData& data);
+    void OnUpdateLevelMission(const UpdateLevelMissionEventData& data);
+
+    void SetKeys(MissionType day, AchievementType achievement, int64_t achievementId, int64_t dbKey);
+    void ShowReward(int64_t itemId, Decimal count);
+    void ShowButton(bool isReceived, bool canReceive);
+    void SetGauge(double fill, bool isAdReward);
+    void AskRefresh();
+    Routine TickLevelMission();
+
+    Ref<Node> ItemSlot;
+    Ref<Text> MissionTitleText;
+    Ref<Image> FrontGaugeImage;
+    Ref<Text> GaugeText;
+    Ref<UIButton> RewardBtn;
+    Ref<Node> RewardCompleteText;
+    Ref<Node> AdIcon;
+    Ref<Node> GetRewardText;
+
+    MissionType curDayMissionType = MissionType::NONE;
+    AchievementType curAchievementType{};
+    int64_t achievementMissionId = 0;
+    int64_t missionDBKey = 0;
+    SlotCallback onRefreshList;
+    SlotCallback onReward;
+    RoutineSlot timerRoutine;
+};
+
+}  // namespace ember
