@@ -1,0 +1,81 @@
+#include "screens/options/UIOptionPopup.h"
+
+#include "core/texts/LocalizationReader.h"
+#include "core/texts/NumberTexts.h"
+#include "core/web/WebPages.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Text.h"
+#include "screens/language/UISelectLanguagePopup.h"
+#include "screens/nickname/UIChangeNicknamePopup.h"
+#include "screens/options/UIOptionPopupSlot.h"
+#include "sdk/auth/AuthRecords.h"
+#include "session/ClientVersion.h"
+#include "session/QXVantelManager.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+/// The rows whose screens the game does not have yet stay out of the list.
+bool IsRowShown(OptionPopupMenuType type) {
+    if (type == OptionPopupMenuType::SEND_INQUIRY || type == OptionPopupMenuType::ACCOUNT_SETTING) {
+        return false;
+    }
+    return type != OptionPopupMenuType::SELECT_NUMBER_FORMAT ||
+           LocalizationReader::GetLanguage() == LocalizationLanguage::Korean;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIOptionPopup);
+
+void UIOptionPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("SlotListView", SlotListView);
+    b("userInfoText", userInfoText);
+}
+
+void UIOptionPopup::OnCreate() {
+    UIManagedPanel::OnCreate();
+    SlotListView->Init<UIOptionPopupSlot>(this, &UIOptionPopup::OnUpdateItem, &UIOptionPopup::sortedTypeList);
+    for (const OptionPopupMenuType type : EnumValues<OptionPopupMenuType>()) {
+        if (IsRowShown(type)) {
+            sortedTypeList.push_back(type);
+        }
+    }
+    userInfoText->SetText(UserInfoText());
+}
+
+void UIOptionPopup::OnOpen() {
+    SlotListView->Refresh(true);
+}
+
+std::string UIOptionPopup::UserInfoText() {
+    const QXVantelManager* session = QXVantelManager::Find();
+    const vantel::LoginProviderKey provider = session ? session->LoginProviderKey() : vantel::LoginProviderKey::Undefined;
+    const std::string id = session ? QXVantelManager::MakedUUIDbyOption() + " (" +
+                                         GameExtensions::ToServerFormString(session->CharacterServer()) + ")"
+                                   : "-";
+    std::string market = Common::GetFromInstalledMarket().value_or("");
+    if (market.empty()) {
+        market = provider == vantel::LoginProviderKey::Apple ? "AppStore" : "-";
+    }
+    return Format(UserInfoFormat, id, ClientVersion::Current().ToString(), EnumName(provider), market);
+}
+
+void UIOptionPopup::OnUpdateItem(int index, UIOptionPopupSlot& slot) {
+    slot.SetUI(sortedTypeList[index], Callback(this, &UIOptionPopup::OnSingleBtnClick));
+}
+
+void UIOptionPopup::OnSingleBtnClick(OptionPopupMenuType type) {
+    if (type == OptionPopupMenuType::CHANGE_NICKNAME) {
+        PushPanel<UIChangeNicknamePopup>();
+    } else if (type == OptionPopupMenuType::SELECT_LANGUAGE) {
+        PushPanel<UISelectLanguagePopup>();
+    }
+}
+
+}  // namespace ember

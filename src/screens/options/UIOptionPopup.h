@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screens/options/OptionPopupMenuType.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Text;
+class UIOptionPopupSlot;
+class UIReuseScrollView;
+
+/// The settings: a row for each action and option, and below them the line that support asks for.
+class UIOptionPopup : public UIManagedPanel {
+public:
+    static constexpr const char* UserInfoFormat = "UUID : {0} Client : {1} - {2} - {3}";
+
+    void OnSingleBtnClick(OptionPopupMenuType type);
+
+    const std::vector<OptionPopupMenuType>& SortedTypeList() const { return sortedTypeList; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnOpen() override;
+
+private:
+    void OnUpdateItem(int index, UIOptionPopupSlot& slot);
+    static std::string UserInfoText();
+
+    Ref<UIReuseScrollView> SlotListView;
+    Ref<Text> userInfoText;
+    std::vector<OptionPopupMenuType> sortedTypeList;
+};
+
+}  // namespace ember
