@@ -1,0 +1,108 @@
+#include "core/input/InputManager.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/mail/UIMailInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "session/mail/MailRedDot.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = 100;
+constexpr const char* LIST_URL = "/client-mail/receivable/list";
+constexpr const char* RECEIVE_URL = "/client-mail/receive/list/v3";
+constexpr const char* TWO_MAILS = R"({"receivableMails":[
+    {"id":1,"expiredTime":"2099-01-01T00:00:00Z","clientMailForm":{"bundle":{"itemId":100,"itemCount":500,"message":"Gold"}}},
+    {"id":2,"expiredTime":"2099-01-01T00:00:00Z","clientMailForm":{"bundle":{"itemId":101,"itemCount":30,"message":"Gems"}}}]})";
+constexpr const char* FIRST_RECEIVED = R"({"receivedMailIds":[1],"receivedBundles":[{"itemId":100,"itemCount":500}],
+    "receivableMails":[
+    {"id":2,"expiredTime":"2099-01-01T00:00:00Z","clientMailForm":{"bundle":{"itemId":101,"itemCount":30,"message":"Gems"}}}]})";
+
+class UIMailInfoPopupTest : public SessionTest {
+protected:
+    UIMailInfoPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MakePopupManagers();
+        Step();
+    }
+
+    static Node& Named(std::string_view name) {
+        for (const RectTransform* rect :
+             UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
+            if (rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy()) {
+                return rect->GetNode();
+            }
+        }
+        throw InvalidOperationError(Format("No node called {0} is shown.", name));
+    }
+
+    void Tap(std::string_view name) {
+        Input::InjectTap(RectTransform::Of(Named(name)).WorldRect().Center());
+        StepSeconds(0.5);
+    }
+
+    Ref<UIMailInfoPopup> Open() {
+        Ref<UIMailInfoPopup> popup = PushPanel<UIMailInfoPopup>();
+        StepSeconds(0.5);
+        return popup;
+    }
+
+    Decimal Gold() const { return user->Items().GetItemCount(GOLD); }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIMailInfoPopupTest, AMailIsTakenOnceAndTheListComesBackFromTheServer) {
+    network->Answer(LIST_URL, TWO_MAILS);
+    network->Answer(RECEIVE_URL, FIRST_RECEIVED);
+    Ref<UIMailInfoPopup> popup = Open();
+    ASSERT_EQ(popup->Mails().size(), 2);
+    const Decimal before = Gold();
+
+    Tap("RecvBtn");
+    EXPECT_EQ(Gold(), before + 500);
+    ASSERT_EQ(popup->Mails().size(), 1);
+    EXPECT_EQ(popup->Mails()[0].PublicMailId, 2);
+    EXPECT_FALSE(InputManager::IsLocked());
+
+    // Closing with a mail left keeps the red dot lit.
+    popup->OnBackBtnClick();
+    StepSeconds(0.5);
+    EXPECT_TRUE(*MailRedDot::NeedRedDot);
+}
+
+TEST_F(UIMailInfoPopupTest, ARefusalGrantsNothingAndUnlocksTheInput) {
+    network->Answer(LIST_URL, TWO_MAILS);
+    network->Answer(RECEIVE_URL, R"({"successCode":1})", 500);
+    Open();
+    const Decimal before = Gold();
+
+    Tap("RecvBtn");
+    EXPECT_EQ(Gold(), before);
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIMailInfoPopupTest, AnEmptyMailboxClearsTheRedDotOnClosing) {
+    MailRedDot::NeedRedDot = true;
+    network->Answer(LIST_URL, R"({"receivableMails":[]})");
+    Ref<UIMailInfoPopup> popup = Open();
+    EXPECT_TRUE(Named("EmptyMailText").ActiveInHierarchy());
+
+    // Receive all sends nothing.
+    Tap("ReceiveAllBtn");
+    EXPECT_FALSE(InputManager::IsLocked());
+    popup->OnBackBtnClick();
+    StepSeconds(0.5);
+    EXPECT_FALSE(*MailRedDot::NeedRedDot);
+}
+
+}  // namespace
+}  // namespace ember

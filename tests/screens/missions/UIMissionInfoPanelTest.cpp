@@ -1,0 +1,84 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/DayMissionRules.h"
+#include "screens/missions/UIMissionInfoPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/MissionRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+class UIMissionInfoPanelTest : public UITest {
+protected:
+    UIMissionInfoPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+    }
+
+    static const MissionInfoData& Row(MissionType type) {
+        return TableManager::MissionInfoTable()[static_cast<int64_t>(type)];
+    }
+
+    /// Meets the goal of a daily mission, and answers what its reward item holds then.
+    Decimal Complete(MissionType type) {
+        user->DayMissions().SetDayMission(type, Row(type).Value);
+        return user->Items().GetItemCount(Row(type).RewardId);
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIMissionInfoPanelTest, ADailyRewardIsTakenOnce) {
+    const Decimal before = Complete(MissionType::KILL_MONSTER);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+
+    // The finished mission is listed first, so its button is the first.
+    Tap("RewardBtn");
+    const Decimal reward(Row(MissionType::KILL_MONSTER).RewardValue);
+    EXPECT_EQ(user->Items().GetItemCount(Row(MissionType::KILL_MONSTER).RewardId), before + reward);
+    EXPECT_TRUE(user->DayMissions().IsDayMissionRewardReceived(MissionType::KILL_MONSTER));
+    // It counts towards clearing the day's missions.
+    EXPECT_EQ(user->DayMissions().GetDayMissionValue(MissionType::CLEAR_DAY_MISSION), 1);
+
+    // Receive all finds nothing more, and grants nothing twice.
+    Tap("ReceiveAllBtn");
+    EXPECT_EQ(user->Items().GetItemCount(Row(MissionType::KILL_MONSTER).RewardId), before + reward);
+    EXPECT_FALSE(user->DayMissions().CanReceiveDayMissionReward(MissionType::KILL_MONSTER));
+}
+
+TEST_F(UIMissionInfoPanelTest, ReceiveAllTakesEveryFinishedMissionButNotAnUnfinishedOne) {
+    Complete(MissionType::GACHA_DOLL);
+    Complete(MissionType::GACHA_RUNE);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+
+    Tap("ReceiveAllBtn");
+    EXPECT_TRUE(user->DayMissions().IsDayMissionRewardReceived(MissionType::GACHA_DOLL));
+    EXPECT_TRUE(user->DayMissions().IsDayMissionRewardReceived(MissionType::GACHA_RUNE));
+    EXPECT_FALSE(user->DayMissions().IsDayMissionRewardReceived(MissionType::GACHA_SKILL));
+    // Two receipts count for clearing the day's missions, for a later click.
+    EXPECT_EQ(user->DayMissions().GetDayMissionValue(MissionType::CLEAR_DAY_MISSION), 2);
+    EXPECT_FALSE(user->DayMissions().IsDayMissionRewardReceived(MissionType::CLEAR_DAY_MISSION));
+}
+
+TEST_F(UIMissionInfoPanelTest, ThePanelReopensOnItsLastTabAndTheBackKeyClosesIt) {
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    Tap("levelTab");
+    EXPECT_EQ(WordsOf("EmptySlotText"), "Level missions open at level 50.");
+
+    PressBack();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    EXPECT_EQ(UIManagedPanel::Get<UIMissionInfoPanel>()->CurTabType(), UIMissionInfoPanel::TabType::LEVEL_MISSION);
+}
+
+}  // namespace
+}  // namespace ember
