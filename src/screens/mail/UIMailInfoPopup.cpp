@@ -132,7 +132,8 @@ void UIMailInfoPopup::Bind(Bindings& b) {
 
 void UIMailInfoPopup::OnCreate() {
     UIManagedPanel::OnCreate();
-    MailListView->Init<UIMailInfoPopupSlot>(this, &UIMailInfoPopup::OnUpdateItem, &UIMailInfoPopup::sortedMailList);
+    MailListView->Init<UIMailInfoPopupSlot>(this, &UIMailInfoPopup::OnUpdateItem,
+                                            &UIMailInfoPopup::sortedMailList);
 }
 
 void UIMailInfoPopup::OnOpen() {

@@ -17,7 +17,8 @@ class UIMailInfoPopupSlot;
 class UIReuseScrollView;
 
 /// The mailbox: the mails that the backend holds for the character, each with one reward, taken one by one
-/// or all at once. The list is never kept: it is asked for at every opening and comes back with every receipt.
+/// or all at once. The list is never kept: it is asked for at every opening and comes back with every
+/// receipt.
 class UIMailInfoPopup : public UIManagedPanel {
 public:
     void RefreshUI(bool reset);

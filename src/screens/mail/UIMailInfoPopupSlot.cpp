@@ -76,7 +76,6 @@ void UIMailInfoPopupSlot::ShowReward() {
         ResourceManager::SetSprite(Ref(&icon), ResourceType::ATLAS_PUBLIC, OTHER_REWARD_SPRITE);
     }
     CommonUI::SetCostText(Ref(ItemSlot->FindDescendant("slotCount")->GetComponent<Text>()), reward.ItemCount);
-
 }
 
 void UIMailInfoPopupSlot::OnItemSlotClick() {

@@ -173,8 +173,8 @@ void UIMissionInfoPanel::RefreshDayMissions() {
         return aReady != bReady ? aReady : a->Id < b->Id;
     });
     EmptySlotText->SetActive(false);
-    ShowTab(DAY_TITLE_TEXT, DAY_DESC_TEXT, Player().Reddots().ShowReddot(ReddotType::CAN_ACQUIRE_DAY_MISSION_REWARD, true),
-            false);
+    ShowTab(DAY_TITLE_TEXT, DAY_DESC_TEXT,
+            Player().Reddots().ShowReddot(ReddotType::CAN_ACQUIRE_DAY_MISSION_REWARD, true), false);
 }
 
 void UIMissionInfoPanel::RefreshAchievements() {
@@ -185,7 +185,8 @@ void UIMissionInfoPanel::RefreshAchievements() {
         return aReady != bReady ? aReady : a < b;
     });
     EmptySlotText->SetActive(false);
-    ShowTab(ACHIEVEMENT_TITLE_TEXT, ACHIEVEMENT_DESC_TEXT, achievements.CanReceiveAnyAchievementReward(), false);
+    ShowTab(ACHIEVEMENT_TITLE_TEXT, ACHIEVEMENT_DESC_TEXT, achievements.CanReceiveAnyAchievementReward(),
+            false);
 }
 
 void UIMissionInfoPanel::RefreshLevelMissions() {
@@ -402,8 +403,9 @@ void UIMissionInfoPanel::ReceiveAllLevelMissions() {
     const auto take = [&](const UserLevelMissionInfo& mission, bool isAdditional) {
         int64_t rewardId = 0;
         Decimal value;
-        const bool isGranted = isAdditional ? missions.ReceiveAdditionalLevelMissionReward(mission.DBKey, rewardId, value)
-                                            : missions.ReceiveLevelMissionReward(mission.DBKey, rewardId, value);
+        const bool isGranted =
+            isAdditional ? missions.ReceiveAdditionalLevelMissionReward(mission.DBKey, rewardId, value)
+                         : missions.ReceiveLevelMissionReward(mission.DBKey, rewardId, value);
         if (isGranted && rewardId > 0 && value > 0) {
             totals.Add(rewardId, value);
             ReportClear(LogMissionType::level, EnumName(mission.MissionType), mission.DBKey);

@@ -22,7 +22,11 @@ struct MissionInfoData;
 /// reward again for an hour, for watching an ad.
 class UIMissionInfoPanel : public UIManagedPanel {
 public:
-    enum class TabType { DAY_MISSION = 0, ACHIEVEMENT = 1, LEVEL_MISSION = 2 };
+    enum class TabType {
+        DAY_MISSION = 0,
+        ACHIEVEMENT = 1,
+        LEVEL_MISSION = 2
+    };
 
     void OnTabBtnClick(int index);
     void SetCurTabType(TabType tab);

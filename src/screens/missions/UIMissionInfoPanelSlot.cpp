@@ -66,8 +66,10 @@ void UIMissionInfoPanelSlot::Bind(Bindings& b) {
 }
 
 void UIMissionInfoPanelSlot::OnEnable() {
-    UIEventManager::Register(UIEventType::UPDATE_DAY_MISSION, this, &UIMissionInfoPanelSlot::OnUpdateDayMission);
-    UIEventManager::Register(UIEventType::UPDATE_ACHIEVEMENT, this, &UIMissionInfoPanelSlot::OnUpdateAchievement);
+    UIEventManager::Register(UIEventType::UPDATE_DAY_MISSION, this,
+                             &UIMissionInfoPanelSlot::OnUpdateDayMission);
+    UIEventManager::Register(UIEventType::UPDATE_ACHIEVEMENT, this,
+                             &UIMissionInfoPanelSlot::OnUpdateAchievement);
     UIEventManager::Register(UIEventType::UPDATE_LEVEL_MISSION, this,
                              &UIMissionInfoPanelSlot::OnUpdateLevelMission);
 }
@@ -124,7 +126,8 @@ void UIMissionInfoPanelSlot::SetDayMissionUI(MissionType type, SlotCallback refr
 }
 
 void UIMissionInfoPanelSlot::UpdateDayMissionCountUI() {
-    const MissionInfoData* row = TableManager::MissionInfoTable().GetValue(static_cast<int64_t>(curDayMissionType));
+    const MissionInfoData* row =
+        TableManager::MissionInfoTable().GetValue(static_cast<int64_t>(curDayMissionType));
     if (!row) {
         return;
     }
@@ -134,7 +137,8 @@ void UIMissionInfoPanelSlot::UpdateDayMissionCountUI() {
     ShowButton(Player().DayMissions().IsDayMissionRewardReceived(curDayMissionType), value >= row->Value);
 }
 
-void UIMissionInfoPanelSlot::SetAchievementUI(AchievementType type, SlotCallback refresh, SlotCallback reward) {
+void UIMissionInfoPanelSlot::SetAchievementUI(AchievementType type, SlotCallback refresh,
+                                              SlotCallback reward) {
     timerRoutine.StopAndClear();
     SetKeys(MissionType::NONE, type, 0, 0);
     onRefreshList = std::move(refresh);
@@ -194,8 +198,8 @@ void UIMissionInfoPanelSlot::SetLevelMissionUI(int64_t dbKey, SlotCallback refre
         RestartRoutine(timerRoutine, TickLevelMission());
     } else {
         ShowReward(GameVariables::BlueGemItemId, mission->RewardValue);
-        MissionTitleText->SetText(CommonUI::GetLevelMissionTitleText(mission->MissionType, mission->SubMissionValue,
-                                                                     mission->TargetMissionValue));
+        MissionTitleText->SetText(CommonUI::GetLevelMissionTitleText(
+            mission->MissionType, mission->SubMissionValue, mission->TargetMissionValue));
         timerRoutine.StopAndClear();
     }
     GetRewardText->SetActive(!isAdReward);
@@ -210,8 +214,8 @@ void UIMissionInfoPanelSlot::UpdateLevelMissionCountUI() {
         return;
     }
     if (mission->CompleteTime < 1) {
-        const double ratio =
-            Ratio(static_cast<double>(mission->CurMissionValue), static_cast<double>(mission->TargetMissionValue));
+        const double ratio = Ratio(static_cast<double>(mission->CurMissionValue),
+                                   static_cast<double>(mission->TargetMissionValue));
         SetGauge(ratio, false);
         GaugeText->SetText(
             Localization::Dev(LEVEL_GAUGE_TEXT, mission->CurMissionValue, mission->TargetMissionValue));

@@ -40,40 +40,70 @@ RowText TextOf(OptionPopupMenuType type) {
     using M = OptionPopupMenuType;
     using O = OptionType;
     switch (type) {
-        case M::CHANGE_NICKNAME: return Button(15786, 10834);
-        case M::TERMS_OF_USE_1: return Button(10407, 10177);
-        case M::TERMS_OF_USE_2: return Button(10527, 10177);
-        case M::SEND_INQUIRY: return Button(10728, 10777);
-        case M::SELECT_LANGUAGE: return Button(11318, 8764);
-        case M::ACCOUNT_SETTING: return Button(10341, 9702);
-        case M::SAVE: return Button(10302, 10359);
-        case M::SELECT_NUMBER_FORMAT: return {OptionRowKind::SELECTOR, TextId{11773}, {}, {}, O::NUMBER_FORMAT};
-        case M::FRAME_RATE: return {OptionRowKind::SELECTOR, TextId{10648}, FPS_30_TEXT, FPS_60_TEXT, O::FRAME_RATE};
-        case M::BGM: return Slider(9625, O::BGM);
-        case M::SFX: return Slider(10698, O::SFX);
-        case M::NOTIFICATION: return Switch(10294, O::NOTIFICATION);
-        case M::SHAKE_POWER: return Slider(9794, O::SHAKE_POWER);
-        case M::SKILL_IMPACT: return Switch(9605, O::SKILL_IMPACT);
-        case M::ITEM_ACQUIRE_INFO: return Switch(10423, O::ITEM_ACQUIRE_INFO);
+        case M::CHANGE_NICKNAME:
+            return Button(15786, 10834);
+        case M::TERMS_OF_USE_1:
+            return Button(10407, 10177);
+        case M::TERMS_OF_USE_2:
+            return Button(10527, 10177);
+        case M::SEND_INQUIRY:
+            return Button(10728, 10777);
+        case M::SELECT_LANGUAGE:
+            return Button(11318, 8764);
+        case M::ACCOUNT_SETTING:
+            return Button(10341, 9702);
+        case M::SAVE:
+            return Button(10302, 10359);
+        case M::SELECT_NUMBER_FORMAT:
+            return {OptionRowKind::SELECTOR, TextId{11773}, {}, {}, O::NUMBER_FORMAT};
+        case M::FRAME_RATE:
+            return {OptionRowKind::SELECTOR, TextId{10648}, FPS_30_TEXT, FPS_60_TEXT, O::FRAME_RATE};
+        case M::BGM:
+            return Slider(9625, O::BGM);
+        case M::SFX:
+            return Slider(10698, O::SFX);
+        case M::NOTIFICATION:
+            return Switch(10294, O::NOTIFICATION);
+        case M::SHAKE_POWER:
+            return Slider(9794, O::SHAKE_POWER);
+        case M::SKILL_IMPACT:
+            return Switch(9605, O::SKILL_IMPACT);
+        case M::ITEM_ACQUIRE_INFO:
+            return Switch(10423, O::ITEM_ACQUIRE_INFO);
         case M::AUTO_USE_EXP_POTION:
-            return {OptionRowKind::SELECTOR, TextId{10119}, AUTO_ON_TEXT, AUTO_OFF_TEXT, O::AUTO_USE_EXP_POTION};
+            return {OptionRowKind::SELECTOR, TextId{10119}, AUTO_ON_TEXT, AUTO_OFF_TEXT,
+                    O::AUTO_USE_EXP_POTION};
         case M::AUTO_USE_GOLD_POTION:
             return {OptionRowKind::SELECTOR, AUTO_GOLD_POTION_TEXT, AUTO_ON_TEXT, AUTO_OFF_TEXT,
                     O::AUTO_USE_GOLD_POTION};
-        case M::TURN_ON_ENCHANT_EFFECT: return Switch(9509, O::TURN_ON_ENCHANT_EFFECT);
-        case M::TURN_ON_REDDOT_SYSTEM: return Switch(10517, O::TURN_ON_REDDOT_SYSTEM);
-        case M::SHOW_RANKING: return Switch(9857, O::SHOW_RANKING);
-        case M::TURN_ON_DAMAGE_TEXT: return Switch(9959, O::TURN_ON_DAMAGE_TEXT);
-        case M::TURN_ON_QUEST_INFO: return Switch(9456, O::TURN_ON_QUEST_INFO);
-        case M::TURN_ON_AUTO_SLEEP: return Switch(10306, O::TURN_ON_AUTO_SLEEP);
-        case M::TURN_ON_SKILL_EFFECT: return Switch(9729, O::TURN_ON_SKILL_EFFECT);
-        case M::TURN_ON_WEB_VIEW: return Switch(10848, O::TURN_ON_WEB_VIEW);
-        case M::MAX_EQUIPMENT_COUNT: return {OptionRowKind::SELECTOR, TextId{9699}, {}, {}, O::MAX_EQUIPMENT_COUNT};
-        case M::TURN_ON_PHANTOM_SKILL: return Switch(9630, O::TURN_ON_PHANTOM_SKILL);
-        case M::TURN_ON_LOBBY_ARTICLE: return Switch(11961, O::TURN_ON_LOBBY_ARTICLE);
-        case M::TURN_ON_LOBBY_MAIL: return Switch(11962, O::TURN_ON_LOBBY_MAIL);
-        case M::TURN_ON_SKILL_UI_LOCK: return Switch(31826, O::TURN_ON_SKILL_UI_LOCK);
-        case M::AUTO_EQUIP_SKILL: return Switch(41666, O::AUTO_EQUIP_SKILL);
+        case M::TURN_ON_ENCHANT_EFFECT:
+            return Switch(9509, O::TURN_ON_ENCHANT_EFFECT);
+        case M::TURN_ON_REDDOT_SYSTEM:
+            return Switch(10517, O::TURN_ON_REDDOT_SYSTEM);
+        case M::SHOW_RANKING:
+            return Switch(9857, O::SHOW_RANKING);
+        case M::TURN_ON_DAMAGE_TEXT:
+            return Switch(9959, O::TURN_ON_DAMAGE_TEXT);
+        case M::TURN_ON_QUEST_INFO:
+            return Switch(9456, O::TURN_ON_QUEST_INFO);
+        case M::TURN_ON_AUTO_SLEEP:
+            return Switch(10306, O::TURN_ON_AUTO_SLEEP);
+        case M::TURN_ON_SKILL_EFFECT:
+            return Switch(9729, O::TURN_ON_SKILL_EFFECT);
+        case M::TURN_ON_WEB_VIEW:
+            return Switch(10848, O::TURN_ON_WEB_VIEW);
+        case M::MAX_EQUIPMENT_COUNT:
+            return {OptionRowKind::SELECTOR, TextId{9699}, {}, {}, O::MAX_EQUIPMENT_COUNT};
+        case M::TURN_ON_PHANTOM_SKILL:
+            return Switch(9630, O::TURN_ON_PHANTOM_SKILL);
+        case M::TURN_ON_LOBBY_ARTICLE:
+            return Switch(11961, O::TURN_ON_LOBBY_ARTICLE);
+        case M::TURN_ON_LOBBY_MAIL:
+            return Switch(11962, O::TURN_ON_LOBBY_MAIL);
+        case M::TURN_ON_SKILL_UI_LOCK:
+            return Switch(31826, O::TURN_ON_SKILL_UI_LOCK);
+        case M::AUTO_EQUIP_SKILL:
+            return Switch(41666, O::AUTO_EQUIP_SKILL);
     }
     return Button(0, 0);
 }
@@ -86,7 +116,9 @@ std::string Words(TextId id) {
 
 OptionRow Of(OptionPopupMenuType type) {
     const RowText text = TextOf(type);
-    OptionRow row{.kind = text.kind, .title = text.title, .labels = {Words(text.left), Words(text.right)},
+    OptionRow row{.kind = text.kind,
+                  .title = text.title,
+                  .labels = {Words(text.left), Words(text.right)},
                   .option = text.option};
     if (type == OptionPopupMenuType::SELECT_NUMBER_FORMAT) {
         row.labels = {OptionManager::NUMBER_FORMAT_TITLE[0], OptionManager::NUMBER_FORMAT_TITLE[1]};

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <array>
-
-#include "core/options/OptionType.h"
 #include <string>
 
+#include "core/options/OptionType.h"
 #include "engine/base/TextId.h"
 #include "screens/options/OptionPopupMenuType.h"
 
 namespace ember {
 
-enum class OptionRowKind { BUTTON, SELECTOR, SLIDER };
+enum class OptionRowKind {
+    BUTTON,
+    SELECTOR,
+    SLIDER
+};
 
 /// How a row of the options popup looks: its title, its labels in the player's language, and the option it
 /// sets. A selector's left label is for the value 0 and its right one for 1.

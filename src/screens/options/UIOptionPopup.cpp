@@ -55,7 +55,8 @@ void UIOptionPopup::OnOpen() {
 
 std::string UIOptionPopup::UserInfoText() {
     const QXVantelManager* session = QXVantelManager::Find();
-    const vantel::LoginProviderKey provider = session ? session->LoginProviderKey() : vantel::LoginProviderKey::Undefined;
+    const vantel::LoginProviderKey provider =
+        session ? session->LoginProviderKey() : vantel::LoginProviderKey::Undefined;
     const std::string id = session ? QXVantelManager::MakedUUIDbyOption() + " (" +
                                          GameExtensions::ToServerFormString(session->CharacterServer()) + ")"
                                    : "-";

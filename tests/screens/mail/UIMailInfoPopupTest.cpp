@@ -21,7 +21,8 @@ constexpr const char* RECEIVE_URL = "/client-mail/receive/list/v3";
 constexpr const char* TWO_MAILS = R"({"receivableMails":[
     {"id":1,"expiredTime":"2099-01-01T00:00:00Z","clientMailForm":{"bundle":{"itemId":100,"itemCount":500,"message":"Gold"}}},
     {"id":2,"expiredTime":"2099-01-01T00:00:00Z","clientMailForm":{"bundle":{"itemId":101,"itemCount":30,"message":"Gems"}}}]})";
-constexpr const char* FIRST_RECEIVED = R"({"receivedMailIds":[1],"receivedBundles":[{"itemId":100,"itemCount":500}],
+constexpr const char* FIRST_RECEIVED =
+    R"({"receivedMailIds":[1],"receivedBundles":[{"itemId":100,"itemCount":500}],
     "receivableMails":[
     {"id":2,"expiredTime":"2099-01-01T00:00:00Z","clientMailForm":{"bundle":{"itemId":101,"itemCount":30,"message":"Gems"}}}]})";
 

@@ -77,7 +77,8 @@ TEST_F(UIMissionInfoPanelTest, ThePanelReopensOnItsLastTabAndTheBackKeyClosesIt)
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
     PushPanel<UIMissionInfoPanel>();
     Step();
-    EXPECT_EQ(UIManagedPanel::Get<UIMissionInfoPanel>()->CurTabType(), UIMissionInfoPanel::TabType::LEVEL_MISSION);
+    EXPECT_EQ(UIManagedPanel::Get<UIMissionInfoPanel>()->CurTabType(),
+              UIMissionInfoPanel::TabType::LEVEL_MISSION);
 }
 
 }  // namespace
