@@ -28,6 +28,7 @@
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/red_dots/ReddotType.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -102,6 +103,7 @@ void UIMissionInfoPanel::Bind(Bindings& b) {
     b("EmptySlotText", EmptySlotText);
     b("MissionSlotListView", MissionSlotListView);
     b("TabBtnList", TabBtnList);
+    b("ReddotList", ReddotList);
     b("ReceiveAllBtn", ReceiveAllBtn);
     b("AdLoadingObj", AdLoadingObj);
     b.Handler("OnTabBtnClick", &UIMissionInfoPanel::OnTabBtnClick);

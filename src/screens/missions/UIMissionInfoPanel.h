@@ -13,6 +13,7 @@ class Text;
 class UIButton;
 class UIMissionInfoPanelSlot;
 class UIReuseScrollView;
+class UIReddot;
 class UITabButton;
 enum class AdNetworkErrorType;
 struct MissionInfoData;
@@ -71,6 +72,8 @@ private:
     Ref<Text> EmptySlotText;
     Ref<UIReuseScrollView> MissionSlotListView;
     std::vector<Ref<UITabButton>> TabBtnList;
+    /// The tabs' red dots, which follow their own kinds.
+    std::vector<Ref<UIReddot>> ReddotList;
     Ref<UIButton> ReceiveAllBtn;
     Ref<Node> AdLoadingObj;
 

@@ -60,6 +60,8 @@ void UIOptionPopupSlot::Bind(Bindings& b) {
     b("SelectRightBtn", SelectRightBtn);
     b("SlotSlider", SlotSlider);
     b("ToggleObj", ToggleObj);
+    b("ToggleOn", ToggleOn);
+    b("ToggleOff", ToggleOff);
     b.Handler("OnSingleBtnClick", &UIOptionPopupSlot::OnSingleBtnClick);
     b.Handler("OnSelectLeftBtnClick", &UIOptionPopupSlot::OnSelectLeftBtnClick);
     b.Handler("OnSelectRightBtnClick", &UIOptionPopupSlot::OnSelectRightBtnClick);

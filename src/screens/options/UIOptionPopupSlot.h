@@ -42,7 +42,10 @@ private:
     Ref<UIButton> SelectLeftBtn;
     Ref<UIButton> SelectRightBtn;
     Ref<Slider> SlotSlider;
+    /// A layout that no row uses; it stays hidden.
     Ref<Node> ToggleObj;
+    Ref<Node> ToggleOn;
+    Ref<Node> ToggleOff;
 
     OptionPopupMenuType curType{};
     SingleBtnClick onSingleBtnClick;
