@@ -10,6 +10,7 @@
 #include "screens/language/UISelectLanguagePopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/options/UIOptionPopupSlot.h"
+#include "screens/red_dot_options/UIReddotOptionPopup.h"
 #include "sdk/auth/AuthRecords.h"
 #include "session/ClientVersion.h"
 #include "session/QXVantelManager.h"
@@ -36,6 +37,7 @@ void UIOptionPopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("SlotListView", SlotListView);
     b("userInfoText", userInfoText);
+    b.Handler("OnReddotOptionBtnClick", &UIOptionPopup::OnReddotOptionBtnClick);
 }
 
 void UIOptionPopup::OnCreate() {
@@ -77,6 +79,14 @@ void UIOptionPopup::OnSingleBtnClick(OptionPopupMenuType type) {
     } else if (type == OptionPopupMenuType::SELECT_LANGUAGE) {
         PushPanel<UISelectLanguagePopup>();
     }
+}
+
+}  // namespace ember
+
+namespace ember {
+
+void UIOptionPopup::OnReddotOptionBtnClick() {
+    PushPanel<UIReddotOptionPopup>();
 }
 
 }  // namespace ember

@@ -18,6 +18,8 @@ public:
     static constexpr const char* UserInfoFormat = "UUID : {0} Client : {1} - {2} - {3}";
 
     void OnSingleBtnClick(OptionPopupMenuType type);
+    /// The switches of the red dots, kind by kind.
+    void OnReddotOptionBtnClick();
 
     const std::vector<OptionPopupMenuType>& SortedTypeList() const { return sortedTypeList; }
 
