@@ -108,6 +108,7 @@ void Settings::Describe(Fields& f) {
     f("chatAppId", chatAppId);
     f("contentUrl", contentUrl);
     f("webSiteUrl", webSiteUrl);
+    f("supportMail", supportMail);
     f("packageName", packageName);
     f("appStoreUrl", appStoreUrl);
     f("appStoreId", appStoreId);

@@ -29,6 +29,8 @@ struct Settings {
     std::string contentUrl;
     /// The base of the terms and privacy pages.
     std::string webSiteUrl;
+    /// Where the players' support inquiries are mailed.
+    std::string supportMail = "support@emberhorn.example";
 
     /// How the app stores know the game.
     std::string packageName = "org.example.emberhorn";

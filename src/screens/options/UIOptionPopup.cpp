@@ -22,7 +22,7 @@ namespace {
 
 /// The rows whose screens the game does not have yet stay out of the list.
 bool IsRowShown(OptionPopupMenuType type) {
-    if (type == OptionPopupMenuType::SEND_INQUIRY || type == OptionPopupMenuType::ACCOUNT_SETTING) {
+    if (type == OptionPopupMenuType::ACCOUNT_SETTING) {
         return false;
     }
     return type != OptionPopupMenuType::SELECT_NUMBER_FORMAT ||

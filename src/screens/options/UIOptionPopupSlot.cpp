@@ -5,17 +5,25 @@
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
+#include "core/texts/NumberTexts.h"
 #include "core/web/WebPages.h"
+#include "engine/base/Format.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
+#include "screens/inquiry/InquiryMail.h"
+#include "screens/inquiry/UISelectInquiryPopup.h"
 #include "screens/options/OptionRows.h"
 #include "services/notifications/LocalPushManager.h"
+#include "session/ClientVersion.h"
+#include "session/QXVantelManager.h"
 #include "ui/controls/UIButton.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
@@ -25,6 +33,14 @@ namespace {
 
 constexpr TextId SAVED_TEXT{10442};
 constexpr TextId SAVE_FAILED_TEXT{10200};
+constexpr TextId BLANK_TITLE_TEXT{10705};
+constexpr TextId BLANK_DETAIL_TEXT{9455};
+constexpr TextId NO_CATEGORY_TEXT{9942};
+constexpr TextId GAME_NAME_TEXT{11770};
+constexpr TextId INQUIRY_CATEGORY_TEXTS[] = {TextId{10182}, TextId{10661}, TextId{9866},
+                                             TextId{9892},  TextId{9821},  TextId{10204}};
+constexpr const char* NO_CATEGORY = "-";
+constexpr const char* FACTS_FORMAT = "\n[{0}/{1}/{2}/{3}]";
 constexpr std::string_view TERMS_PAGE = "/terms";
 constexpr std::string_view PRIVACY_PAGE = "/privacy";
 
@@ -68,6 +84,41 @@ void UIOptionPopupSlot::Bind(Bindings& b) {
     b.Handler("OnSliderValueChanged", &UIOptionPopupSlot::OnSliderValueChanged);
 }
 
+void UIOptionPopupSlot::OnCreate() {
+    Component::OnCreate();
+    inquiryOption = {NO_CATEGORY};
+    for (const TextId category : INQUIRY_CATEGORY_TEXTS) {
+        inquiryOption.push_back(Localization::Dev(category));
+    }
+}
+
+void UIOptionPopupSlot::SendInquiryMessage(const std::string& title, const std::string& detail,
+                                           int category) {
+    if (InquiryMail::IsBlank(title)) {
+        UINoticeManager::ShowDefaultNotice(BLANK_TITLE_TEXT);
+        return;
+    }
+    if (InquiryMail::IsBlank(detail)) {
+        UINoticeManager::ShowDefaultNotice(BLANK_DETAIL_TEXT);
+        return;
+    }
+    if (category <= 0 || category >= std::ssize(inquiryOption)) {
+        UINoticeManager::ShowDefaultNotice(NO_CATEGORY_TEXT);
+        return;
+    }
+    const QXVantelManager* session = QXVantelManager::Find();
+    const std::string subject =
+        "[" + Localization::Dev(GAME_NAME_TEXT) + "] [" + inquiryOption[category] + "] " + title;
+    const std::string name = UserInfoManager::Instance().Account().GetUserName();
+    const std::string body =
+        detail + "\n\n=========================\n Nickname : " + name +
+        "\t UUID : " + QXVantelManager::MakedUUID() +
+        Format(FACTS_FORMAT, ClientVersion::Current().ToString(), EnumName(Device::Current().Language()),
+               GameExtensions::ToServerFormString(session ? session->CharacterServer() : 0),
+               EnumName(session ? session->LoginProviderKey() : vantel::LoginProviderKey::Undefined));
+    InquiryMail::SendEmail(subject, body);
+}
+
 void UIOptionPopupSlot::SetUI(OptionPopupMenuType type, SingleBtnClick onClick) {
     curType = type;
     onSingleBtnClick = std::move(onClick);
@@ -108,6 +159,11 @@ void UIOptionPopupSlot::OnSingleBtnClick() {
             break;
         case OptionPopupMenuType::TERMS_OF_USE_2:
             Common::ShowWebView(Settings::Current().webSiteUrl + std::string(PRIVACY_PAGE));
+            break;
+        case OptionPopupMenuType::SEND_INQUIRY:
+            if (Ref<UISelectInquiryPopup> popup = UIManagedPanel::Get<UISelectInquiryPopup>()) {
+                popup->Open();
+            }
             break;
         case OptionPopupMenuType::SAVE:
             AsyncSave();

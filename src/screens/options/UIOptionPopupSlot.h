@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "screens/options/OptionPopupMenuType.h"
@@ -26,9 +28,16 @@ public:
     void OnSelectRightBtnClick();
     void OnSliderValueChanged(float value);
 
+    /// The inquiry by mail, with a category of `InquiryOption`; 0 is none chosen.
+    void SendInquiryMessage(const std::string& title, const std::string& detail, int category);
+    const std::vector<std::string>& InquiryOption() const { return inquiryOption; }
+
     OptionPopupMenuType CurType() const { return curType; }
 
     void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
 
 private:
     void ShowLayout(const Ref<Node>& shown);
@@ -49,6 +58,7 @@ private:
 
     OptionPopupMenuType curType{};
     SingleBtnClick onSingleBtnClick;
+    std::vector<std::string> inquiryOption;
 };
 
 }  // namespace ember
