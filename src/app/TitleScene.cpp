@@ -34,6 +34,7 @@
 #include "player/rules/activity_log/ActivityLogRules.h"
 #include "player/rules/server_data/ServerDataRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/ports/TitleLogin.h"
 #include "screens/title/SceneLoader.h"
 #include "screens/title/TitleLogo.h"
 #include "screens/title/UIAuthKeyLoginPopUp.h"
@@ -663,6 +664,14 @@ void TitleScene::OnApplicationQuit() {
         SecuredPrefs::DeleteAll();
         FirebaseWrapper::SignOut(true);
     }
+}
+
+}  // namespace ember
+
+namespace ember {
+
+void TitleLogin::SetLoginProviderKey(vantel::LoginProviderKey key) {
+    TitleScene::SetLoginProviderKey(key);
 }
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
+#include "screens/account/UIAccountSettingPopup.h"
 #include "screens/language/UISelectLanguagePopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/options/UIOptionPopupSlot.h"
@@ -20,11 +21,8 @@
 namespace ember {
 namespace {
 
-/// The rows whose screens the game does not have yet stay out of the list.
+/// The number format is a choice for Korean alone.
 bool IsRowShown(OptionPopupMenuType type) {
-    if (type == OptionPopupMenuType::ACCOUNT_SETTING) {
-        return false;
-    }
     return type != OptionPopupMenuType::SELECT_NUMBER_FORMAT ||
            LocalizationReader::GetLanguage() == LocalizationLanguage::Korean;
 }
@@ -78,6 +76,10 @@ void UIOptionPopup::OnSingleBtnClick(OptionPopupMenuType type) {
         PushPanel<UIChangeNicknamePopup>();
     } else if (type == OptionPopupMenuType::SELECT_LANGUAGE) {
         PushPanel<UISelectLanguagePopup>();
+    } else if (type == OptionPopupMenuType::ACCOUNT_SETTING) {
+        if (Ref<UIAccountSettingPopup> popup = PushPanel<UIAccountSettingPopup>()) {
+            popup->SetAccountBtnsState(true);
+        }
     }
 }
 

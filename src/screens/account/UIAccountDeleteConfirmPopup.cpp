@@ -1,0 +1,55 @@
+#include "screens/account/UIAccountDeleteConfirmPopup.h"
+
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "screens/account/AccountExit.h"
+#include "ui/ports/Restart.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(UIAccountDeleteConfirmPopup);
+
+void UIAccountDeleteConfirmPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_inputField", _inputField);
+    b("_buttonConfirm", _buttonConfirm);
+    b("_buttonClose", _buttonClose);
+    b.Handler("OnConfirmClick", &UIAccountDeleteConfirmPopup::OnConfirmClick);
+}
+
+void UIAccountDeleteConfirmPopup::OnOpen() {
+    Init();
+}
+
+void UIAccountDeleteConfirmPopup::Init() {
+    _init = true;
+    confirmation.Init(*_inputField);
+}
+
+void UIAccountDeleteConfirmPopup::OnConfirmClick() {
+    confirmation.Confirm(*_inputField, Callback(this, &UIAccountDeleteConfirmPopup::DeleteAccount));
+}
+
+void UIAccountDeleteConfirmPopup::DeleteAccount() {
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.Account().SetCharacterOff(true);
+    user.CloudSave().SaveDataToServer(LocalSaveDataType::SUB_DATA,
+                                      Callback(this, &UIAccountDeleteConfirmPopup::OnSubDataSent));
+}
+
+void UIAccountDeleteConfirmPopup::OnSubDataSent(bool isSent) {
+    // A failed upload leaves the popups as they are; the character stays marked off in the state.
+    if (isSent) {
+        MoveToGetOutScene();
+    }
+}
+
+void UIAccountDeleteConfirmPopup::MoveToGetOutScene() {
+    AccountExit::WipeDevice();
+    MoveToRestartGameScene();
+}
+
+}  // namespace ember

@@ -1,0 +1,77 @@
+#include "engine/platform/Preferences.h"
+#include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "screens/account/UIAccountLogOutPopup.h"
+#include "screens/account/UIAccountSettingPopup.h"
+#include "screens/account/UIPlatformLoginBtn.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+class AccountPopupsTest : public UITest {
+protected:
+    AccountPopupsTest() { LoadShippedTables(); }
+
+    static void Type(std::string_view text) { Shown("_inputField").GetComponent<TextInput>()->SetText(text); }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(AccountPopupsTest, TheSwitchRunsOnlyAfterTheExactWordAndTheLastQuestion) {
+    int runs = 0;
+    UIAccountLogOutPopup::Open([&] { ++runs; });
+    Step();
+
+    for (const char* wrong : {"", "switch", "SWITCH "}) {
+        Type(wrong);
+        Tap("_buttonConfirm");
+        EXPECT_EQ(runs, 0) << wrong;
+        EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup()) << wrong;
+    }
+
+    Type("SWITCH");
+    Tap("_buttonConfirm");
+    EXPECT_EQ(runs, 0);
+    ASSERT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
+    Tap("first");
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(AccountPopupsTest, ALinkedProviderIsCheckedAndAPressOnlyTellsSo) {
+    user->Account().SetLinkedProviderKey(vantel::LoginProviderKey::Gmail);
+    Ref<UIAccountSettingPopup> popup = PushPanel<UIAccountSettingPopup>();
+    Step();
+
+    // Only the Google account is offered for linking.
+    ASSERT_EQ(popup->Buttons().size(), 1);
+    const Ref<UIPlatformLoginBtn>& row = popup->Buttons()[0];
+    EXPECT_EQ(row->LoginProviderKey(), vantel::LoginProviderKey::Gmail);
+    EXPECT_TRUE(row->IsCheck());
+
+    Tap("platformBtn");
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+    EXPECT_EQ(WordsOf("text"), "Google Account");
+}
+
+TEST_F(AccountPopupsTest, TwoQuickTapsOnLogOutAskOnce) {
+    Ref<UIAccountSettingPopup> popup = PushPanel<UIAccountSettingPopup>();
+    popup->SetAccountBtnsState(true);
+    Step();
+    popup->OnClickLogOut();
+    Ref<UIConfirmPopup> first = UIConfirmPopupManager::GetNowConfirmPopup();
+    popup->OnClickLogOut();
+    EXPECT_EQ(UIConfirmPopupManager::GetNowConfirmPopup(), first);
+
+    // Declining leaves the preferences as they are.
+    Preferences::SetString("kept", "yes");
+    PressBack();
+    EXPECT_EQ(Preferences::GetString("kept"), "yes");
+}
+
+}  // namespace
+}  // namespace ember
