@@ -1,0 +1,47 @@
+#include "player/models/contents_open/ContentsOpen.h"
+#include "player/rules/contents/ContentsPopupServices.h"
+#include "player/rules/red_dots/ReddotServices.h"
+
+namespace ember {
+namespace {
+
+/// The popup requests of the rules, answered by the contents-open model. What it asks of the event, hot
+/// time, world battle field and demon town models keeps the answers of a player who has none of them.
+class LiveContentsPopupServices : public ContentsPopupServices {
+public:
+    void Init() override { ContentsOpen::Init(); }
+
+    void ShowContentsPopupIfNotExist(std::vector<ContensOpenData> popups, bool isWindow) override {
+        ContentsOpen::ShowContentsPopupIfNotExist(popups, isWindow);
+    }
+
+    void ShowContentsPopup(std::vector<ContensOpenData> popups) override {
+        ContentsOpen::ShowContentsPopup(popups);
+    }
+
+    void ShowWorldBattleFieldContentsPopup() override { ContentsOpen::ShowContentsPopupWorldBattleField(); }
+    void ShowLuckyPigContentsPopup() override { ContentsOpen::ShowLuckyPigEventContentsPopup(); }
+    void ShowFishingEventContentsPopup(int eventId) override {
+        ContentsOpen::ShowFishingEventContentsPopup(eventId);
+    }
+};
+
+/// The red dots that the contents-open model keeps; the other markers stay off until their models come.
+class LiveReddotServices : public ReddotServices {
+public:
+    bool GetContentsRedDotState(ContentsOpenType type) const override {
+        return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<ContentsPopupServices> ContentsPopupServices::MakeLive() {
+    return std::make_unique<LiveContentsPopupServices>();
+}
+
+std::unique_ptr<ReddotServices> ReddotServices::MakeLive() {
+    return std::make_unique<LiveReddotServices>();
+}
+
+}  // namespace ember

@@ -1,0 +1,86 @@
+#include "player/UserInfoManager.h"
+#include "player/models/contents_open/ContentsOpen.h"
+#include "player/ports/ContentsOpenScreens.h"
+#include "player/rules/flags/FlagRules.h"
+#include "screens/contents/UIContentsOpenPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using enum ContentsOpenType;
+
+class UIContentsOpenPopupTest : public UITest {
+protected:
+    UIContentsOpenPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+    }
+
+    static std::vector<ContensOpenData> Entries(std::initializer_list<ContentsOpenType> types) {
+        std::vector<ContensOpenData> entries;
+        for (const ContentsOpenType type : types) {
+            entries.push_back({.ContentsOpenType = type});
+        }
+        return entries;
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIContentsOpenPopupTest, EntriesInServiceAreShownOneAfterAnotherAndTheCallbackRunsOnce) {
+    int closings = 0;
+    // Traits are not in service, so they are left out of the queue.
+    ContentsOpenScreens::ShowContentsOpenPopup(Entries({MYSTERIC_POWER, TRAIT, DARK_POEWR}),
+                                               [&] { ++closings; });
+    Step();
+    Ref<UIContentsOpenPopup> popup = UIManagedPanel::Get<UIContentsOpenPopup>();
+    ASSERT_EQ(popup->QueuedCount(), 2);
+    EXPECT_EQ(WordsOf("_titleText"), "New Content Unlocked!");
+    EXPECT_EQ(WordsOf("_unLockText"), "Mysteric Power is now open");
+
+    // The back key skips the flight to the button.
+    PressBack();
+    EXPECT_EQ(popup->QueuedCount(), 1);
+    EXPECT_EQ(WordsOf("_unLockText"), "Dark Power is now open");
+    EXPECT_EQ(closings, 0);
+
+    PressBack();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(UIContentsOpenPopupTest, NothingInServiceClosesAtOnceWithoutTheCallback) {
+    int closings = 0;
+    ContentsOpenScreens::ShowContentsOpenPopup(Entries({TRAIT}), [&] { ++closings; });
+    Step();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_EQ(closings, 0);
+}
+
+TEST_F(UIContentsOpenPopupTest, AContentIsAnnouncedOnceAndCarriesARedDot) {
+    ContentsOpen::ShowContentsPopupIfNotExist(Entries({MYSTERIC_POWER}), false);
+    EXPECT_TRUE(user->Flags().GetIsShowContentsOpenPopup(MYSTERIC_POWER));
+    EXPECT_TRUE(ContentsOpen::GetContentsRedDotState(static_cast<int>(MYSTERIC_POWER)));
+
+    // Asking again announces nothing more: the red dot, once cleared, stays off.
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(MYSTERIC_POWER), false);
+    ContentsOpen::ShowContentsPopupIfNotExist(Entries({MYSTERIC_POWER}), false);
+    Step();
+    EXPECT_FALSE(ContentsOpen::GetContentsRedDotState(static_cast<int>(MYSTERIC_POWER)));
+}
+
+TEST_F(UIContentsOpenPopupTest, AStageClearAnnouncesOnlyWhatItsLockHasOpened) {
+    ContentsOpen::ShowContentsPopupByStage({.StageId = 0});
+    ContentsOpen::ShowContentsPopupByStage({.StageId = 10010001});
+    for (const ContentsOpenType type : ContentsOpen::ContentsArray()) {
+        EXPECT_FALSE(user->Flags().GetIsShowContentsOpenPopup(type)) << EnumName(type);
+    }
+}
+
+}  // namespace
+}  // namespace ember
