@@ -276,7 +276,7 @@ DateTime UIMailInfoPopup::NextNewCheckTime() {
 
 void UIMailInfoPopup::CheckNewMail() {
     const DateTime now = Clock::Now();
-    if (*MailRedDot::NeedRedDot || NextNewCheckTime() >= now) {
+    if (!QXVantelManager::Find() || *MailRedDot::NeedRedDot || NextNewCheckTime() >= now) {
         return;
     }
     SetNextNewCheckTime(now + NEW_MAIL_CHECK_INTERVAL);
