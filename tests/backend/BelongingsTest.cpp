@@ -23,7 +23,15 @@ constexpr int TICKET = 20161;
 /// What the backend keeps of a character besides its save. It counts tickets, and leaves gems to the game.
 class BackendBelongingsTest : public BackendTest {
 protected:
-    BackendBelongingsTest() { Publish("currencyData", R"([{"key": 102}, {"key": 20161, "isSync": true}])"); }
+    BackendBelongingsTest() {
+        Publish("currencyData", R"([{"key": 102}, {"key": 20161, "isSync": true}])");
+        // A new character finds gifts in its box; they go, so that each test counts the mails it sends.
+        for (const TestPlayer* player : {&ann, &bob}) {
+            backend->Operate([&](Context& context) {
+                context.db.Run("DELETE FROM mails WHERE character = ?", {player->characterId});
+            });
+        }
+    }
 
     int SendMail(const TestPlayer& player, const NewMail& mail) {
         int id = 0;
