@@ -1,19 +1,16 @@
 #include "screens/mail/UIMailInfoPopupSlot.h"
 
-#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rewards/RewardGrants.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/rewards/RewardScreens.h"
 #include "screens/rewards/RewardSlots.h"
-#include "tables/TableManager.h"
-#include "tables/rows/ItemRows.h"
 #include "tables/rows/StoreRows.h"
-#include "tables/wording/AmountTexts.h"
 #include "tables/wording/DurationTexts.h"
 
 namespace ember {
@@ -22,25 +19,19 @@ namespace {
 constexpr TextId EXPIRED_TEXT{10629};
 constexpr TextId REMAIN_TIME_TEXT{10495};
 constexpr double TIMER_SECONDS = 1;
-/// For a reward that the item table does not picture.
-constexpr const char* OTHER_REWARD_SPRITE = "glyph_info";
 
-/// The item and count that a mail shows: a package stands for the product of the player's step of it.
-DropItemData ShownReward(const UserMailInfo& info) {
-    if (info.MailType != MailType::PackageItem) {
-        return {info.ItemId, info.ItemUpgrade, info.ItemCount, info.MailType};
-    }
+/// The item and count that a package's mail shows: the product of the player's step of it.
+DropItemData PackageReward(const UserMailInfo& info) {
     const StoreInfoData* product =
         GameExtensions::FindPackageProduct(UserInfoManager::Instance(), info.ItemId);
     if (!product) {
-        return {0, Decimal(0), MailType::PackageItem};
+        return {0, Decimal(0)};
     }
-    return {product->SellItemId, info.ItemCount * Decimal(product->SellItemCount), MailType::PackageItem};
+    return {product->SellItemId, info.ItemCount * Decimal(product->SellItemCount)};
 }
 
-/// The kinds whose id is an item of the item table.
-bool IsItemReward(MailType type) {
-    return type == MailType::Normal || type == MailType::MissionPass || type == MailType::PackageItem;
+void ShowCompanionInfo(const UserMailInfo& info) {
+    RewardScreens::OpenCompanionInfo(info.MailType, static_cast<int>(info.ItemId));
 }
 
 }  // namespace
@@ -53,7 +44,6 @@ void UIMailInfoPopupSlot::Bind(Bindings& b) {
     b("MessageText", MessageText);
     b("RemainTimeText", RemainTimeText);
     b.Handler("OnRecvBtnClick", &UIMailInfoPopupSlot::OnRecvBtnClick);
-    b.Handler("OnItemSlotClick", &UIMailInfoPopupSlot::OnItemSlotClick);
 }
 
 void UIMailInfoPopupSlot::SetUI(const UserMailInfo& newInfo, ReceiveCallback newOnReceive) {
@@ -66,25 +56,54 @@ void UIMailInfoPopupSlot::SetUI(const UserMailInfo& newInfo, ReceiveCallback new
 }
 
 void UIMailInfoPopupSlot::ShowReward() {
-    const DropItemData reward = ShownReward(info);
-    Image& icon = *ItemSlot->FindDescendant("slotIcon")->GetComponent<Image>();
-    const ItemInfoData* item =
-        IsItemReward(info.MailType) ? TableManager::ItemInfoTable().GetValue(reward.ItemId) : nullptr;
-    if (item) {
-        ResourceManager::SetSprite(Ref(&icon), ResourceType::ATLAS_PUBLIC, item->ResName);
-    } else {
-        ResourceManager::SetSprite(Ref(&icon), ResourceType::ATLAS_PUBLIC, OTHER_REWARD_SPRITE);
+    const int64_t id = info.ItemId;
+    const Decimal count = info.ItemCount;
+    const UserMailInfo shown = info;
+    const auto companion = [shown](UIItemSlot&) { ShowCompanionInfo(shown); };
+    const auto item = [](UIItemSlot& slot) {
+        GameExtensions::SetOnClickItemSlot(slot.ItemId(), slot.MailType(), slot.ItemCount(), slot.Upgrade());
+    };
+    switch (info.MailType) {
+        case MailType::Soul:
+            ItemSlot->SetSoulUI(id, count, companion);
+            break;
+        case MailType::Vip:
+            ItemSlot->SetVipUI(static_cast<int>(id), {});
+            break;
+        case MailType::Wing:
+            ItemSlot->SetWingUI(id, count, companion);
+            break;
+        case MailType::Orb:
+            ItemSlot->SetOrbUI(id, count, info.ItemUpgrade, companion);
+            break;
+        case MailType::Ego:
+            ItemSlot->SetEgoUI(id, count, companion);
+            break;
+        case MailType::Carriage:
+            ItemSlot->SetCarriageUI(id, count, companion);
+            break;
+        case MailType::SeasonPass:
+            ItemSlot->SetSeasonPassUI(static_cast<int>(id), {});
+            break;
+        case MailType::SpecialAppearance:
+            ItemSlot->SetSpecialAppearanceUI(id, count, companion);
+            break;
+        case MailType::BeastDemon:
+            ItemSlot->SetBeastDemonUI(id, count, companion);
+            break;
+        case MailType::NewUserGuideEvent:
+            ItemSlot->SetNewUserEventGuideUI(static_cast<int>(id), {});
+            break;
+        case MailType::PackageItem: {
+            const DropItemData reward = PackageReward(info);
+            ItemSlot->SetUI(reward.ItemId, reward.ItemCount, item);
+            break;
+        }
+        default:
+            // Plain items, mission passes and any other kind show the item of that id.
+            ItemSlot->SetUI(id, count, item);
+            break;
     }
-    CommonUI::SetCostText(Ref(ItemSlot->FindDescendant("slotCount")->GetComponent<Text>()), reward.ItemCount);
-}
-
-void UIMailInfoPopupSlot::OnItemSlotClick() {
-    // The VIP, season pass and guide-event rewards have nothing to tell beyond their icon.
-    if (info.MailType == MailType::Vip || info.MailType == MailType::SeasonPass ||
-        info.MailType == MailType::NewUserGuideEvent) {
-        return;
-    }
-    GameExtensions::SetOnClickItemSlot(ShownReward(info));
 }
 
 void UIMailInfoPopupSlot::UpdateRemainTimeText() {

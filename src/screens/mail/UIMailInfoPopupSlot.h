@@ -8,6 +8,7 @@
 namespace ember {
 
 class Text;
+class UIItemSlot;
 
 /// One mail of the mailbox: its reward, its message, the time it has left and the button that takes it.
 class UIMailInfoPopupSlot : public Component {
@@ -17,7 +18,6 @@ public:
     void SetUI(const UserMailInfo& info, ReceiveCallback onReceive);
     void UpdateRemainTimeText();
     void OnRecvBtnClick();
-    void OnItemSlotClick();
 
     const UserMailInfo& Info() const { return info; }
 
@@ -27,7 +27,7 @@ private:
     void ShowReward();
     Routine TickRemainTime();
 
-    Ref<Node> ItemSlot;
+    Ref<UIItemSlot> ItemSlot;
     Ref<Text> MessageText;
     Ref<Text> RemainTimeText;
 

@@ -1,6 +1,5 @@
 #include "screens/missions/UIMissionInfoPanelSlot.h"
 
-#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -12,6 +11,7 @@
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
+#include "screens/items/UIItemSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -87,11 +87,8 @@ void UIMissionInfoPanelSlot::SetKeys(MissionType day, AchievementType achievemen
 }
 
 void UIMissionInfoPanelSlot::ShowReward(int64_t itemId, Decimal count) {
-    if (const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(itemId)) {
-        ResourceManager::SetSprite(Ref(ItemSlot->FindDescendant("slotIcon")->GetComponent<Image>()),
-                                   ResourceType::ATLAS_PUBLIC, item->ResName);
-    }
-    CommonUI::SetCostText(Ref(ItemSlot->FindDescendant("slotCount")->GetComponent<Text>()), count);
+    // The reward is only shown here; a tap on it does nothing.
+    ItemSlot->SetUI(itemId, count, {});
 }
 
 void UIMissionInfoPanelSlot::ShowButton(bool isReceived, bool canReceive) {

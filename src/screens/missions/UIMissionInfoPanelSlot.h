@@ -11,6 +11,7 @@ namespace ember {
 class Image;
 class Text;
 class UIButton;
+class UIItemSlot;
 struct UpdateAchievementEventData;
 struct UpdateLevelMissionEventData;
 struct UpdateMissionEventData;
@@ -54,7 +55,7 @@ private:
     void AskRefresh();
     Routine TickLevelMission();
 
-    Ref<Node> ItemSlot;
+    Ref<UIItemSlot> ItemSlot;
     Ref<Text> MissionTitleText;
     Ref<Image> FrontGaugeImage;
     Ref<Text> GaugeText;
