@@ -1,8 +1,12 @@
+#include "core/input/InputManager.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/DayMissionRules.h"
+#include "player/rules/missions/LevelMissionRules.h"
 #include "screens/missions/UIMissionInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
 #include "tests/support/SharedTables.h"
@@ -65,6 +69,38 @@ TEST_F(UIMissionInfoPanelTest, ReceiveAllTakesEveryFinishedMissionButNotAnUnfini
     // Two receipts count for clearing the day's missions, for a later click.
     EXPECT_EQ(user->DayMissions().GetDayMissionValue(MissionType::CLEAR_DAY_MISSION), 2);
     EXPECT_FALSE(user->DayMissions().IsDayMissionRewardReceived(MissionType::CLEAR_DAY_MISSION));
+}
+
+TEST_F(UIMissionInfoPanelTest, ALevelMissionPaysOnceAndWithTheAdPassItsBonusAtOnce) {
+    constexpr int64_t GOAL = 100;
+    constexpr int ACTIVATE_LEVEL = 50;
+    LevelMissionRules& missions = user->LevelMissions();
+    missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, ACTIVATE_LEVEL, 0, GOAL);
+    const int64_t dbKey = user->Records().levelMissionGroupInfo.ActiveMissionMap.begin()->first;
+    const Decimal reward = missions.GetLevelMissionData(dbKey)->RewardValue;
+    const Decimal gemsBefore = user->Items().GetItemCount(GameVariables::BlueGemItemId);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    Tap("levelTab");
+
+    // An unmet goal pays nothing.
+    Tap("RewardBtn");
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::BlueGemItemId), gemsBefore);
+
+    missions.SetLevelMissionValue(dbKey, GOAL);
+    Tap("RewardBtn");
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::BlueGemItemId), gemsBefore + reward);
+    EXPECT_GT(missions.GetLevelMissionData(dbKey)->CompleteTime, 0);
+    ASSERT_TRUE(missions.CanReceiveAdditionalLevelMissionReward(dbKey));
+    EXPECT_EQ(WordsOf("MissionTitleText"), "Bonus Reward");
+
+    // With the ad pass the bonus comes without an ad, and only once.
+    user->Records().userSubDataInfo.IsAdPassActivated = true;
+    const Decimal bonus = missions.GetLevelMissionAdditionalRewardValue(dbKey);
+    Tap("RewardBtn");
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::BlueGemItemId), gemsBefore + reward + bonus);
+    EXPECT_FALSE(missions.CanReceiveAdditionalLevelMissionReward(dbKey));
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(UIMissionInfoPanelTest, ThePanelReopensOnItsLastTabAndTheBackKeyClosesIt) {
