@@ -1,6 +1,7 @@
 #include "screens/hud/UISystemButtons.h"
 
 #include "engine/scene/Bindings.h"
+#include "screens/attendance/UIAttendancePopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/missions/UIMissionInfoPanel.h"
 #include "screens/options/UIOptionPopup.h"
@@ -14,6 +15,7 @@ void UISystemButtons::Bind(Bindings& b) {
     Component::Bind(b);
     b.Handler("OnMailBtnClick", &UISystemButtons::OnMailBtnClick);
     b.Handler("OnMissionBtnClick", &UISystemButtons::OnMissionBtnClick);
+    b.Handler("OnAttendanceBtnClick", &UISystemButtons::OnAttendanceBtnClick);
     b.Handler("OnOptionBtnClick", &UISystemButtons::OnOptionBtnClick);
 }
 
@@ -23,6 +25,10 @@ void UISystemButtons::OnMailBtnClick() {
 
 void UISystemButtons::OnMissionBtnClick() {
     PushPanel<UIMissionInfoPanel>();
+}
+
+void UISystemButtons::OnAttendanceBtnClick() {
+    PushPanel<UIAttendancePopup>();
 }
 
 void UISystemButtons::OnOptionBtnClick() {
