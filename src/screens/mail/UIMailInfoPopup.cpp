@@ -14,6 +14,7 @@
 #include "player/rules/events/EventLogRules.h"
 #include "player/rules/mail/MailRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/mail/MailBags.h"
 #include "screens/mail/UIMailInfoPopupSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "session/QXVantelManager.h"
@@ -49,18 +50,6 @@ UserInfoManager& Player() {
 
 MailCalls& Calls() {
     return QXVantelManager::Instance().Of<MailCalls>();
-}
-
-int CountOf(const UserMailInfo& mail) {
-    return static_cast<int>(mail.ItemCount.ToInt64());
-}
-
-bool IsOrbLike(const UserMailInfo& mail) {
-    return mail.MailType == MailType::Orb || MailModels::CheckBagItemId(mail.ItemId);
-}
-
-bool IsCompleteBeastDemon(const UserMailInfo& mail) {
-    return mail.MailType == MailType::BeastDemon && MailModels::IsCompleteBeastDemon(mail.ItemId);
 }
 
 void ShowBagFullNotice(int freePlaces) {
@@ -171,11 +160,13 @@ void UIMailInfoPopup::OnUpdateItem(int index, UIMailInfoPopupSlot& slot) {
 }
 
 bool UIMailInfoPopup::IsOrbBagFull(const UserMailInfo& mail) const {
-    return IsOrbLike(mail) && MailModels::CheckBagCapacityIsFull(CountOf(mail));
+    const MailBags bags = MailBags::Live();
+    return bags.isOrbLike(mail) && bags.isOrbBagFull(MailBags::PlacesOf(mail));
 }
 
 bool UIMailInfoPopup::IsBeastDemonBagFull(const UserMailInfo& mail) const {
-    return IsCompleteBeastDemon(mail) && MailModels::IsBeastDemonBagFull(CountOf(mail));
+    const MailBags bags = MailBags::Live();
+    return bags.isCompleteBeastDemon(mail) && bags.isBeastDemonBagFull(MailBags::PlacesOf(mail));
 }
 
 void UIMailInfoPopup::OnReceiveMailBtnClick(UIMailInfoPopupSlot& slot) {
@@ -208,33 +199,15 @@ void UIMailInfoPopup::OnReceiveAllBtnClick() {
         return;
     }
 
-    // A mail that does not fit still counts, so no later mail of that bag is taken either.
-    int orbTotal = 0;
-    int beastDemonTotal = 0;
-    std::vector<int> taken;
-    for (const UserMailInfo& mail : sortedMailList) {
-        if (IsOrbLike(mail)) {
-            orbTotal += CountOf(mail);
-            if (MailModels::CheckBagCapacityIsFull(orbTotal)) {
-                continue;
-            }
-        } else if (IsCompleteBeastDemon(mail)) {
-            beastDemonTotal += CountOf(mail);
-            if (MailModels::IsBeastDemonBagFull(beastDemonTotal)) {
-                continue;
-            }
-        }
-        taken.push_back(static_cast<int>(mail.PublicMailId));
-    }
-
-    if (MailModels::CheckBagCapacityIsFull(orbTotal)) {
+    const ReceiveAllPick pick = PickReceiveAll(sortedMailList, MailBags::Live());
+    if (pick.isOrbBagOverflowing) {
         ShowBagFullNotice(MailModels::LeftBagCapacities());
     }
-    if (MailModels::IsBeastDemonBagFull(beastDemonTotal)) {
+    if (pick.isBeastDemonBagOverflowing) {
         ShowBagFullNotice(MailModels::BeastDemonBagLeftCapacities());
     }
-    if (!taken.empty()) {
-        AsyncReceiveMailList(std::move(taken), true);
+    if (!pick.ids.empty()) {
+        AsyncReceiveMailList(pick.ids, true);
     }
 }
 
