@@ -238,6 +238,8 @@ TemplateRef UIContentsOpenPopup::GetIconObj(const ContensOpenData& entry) const 
 }
 
 void UIContentsOpenPopup::StartAni() {
+    // A flight that the back key cut short must not close the next entry when it ends.
+    fadeAnimationRoutine.StopAndClear();
     runCloseAni = false;
     _lockIcon->SetActive(true);
     _unLockText->GetNode().SetActive(true);
@@ -380,6 +382,7 @@ Routine UIContentsOpenPopup::FadeAnimationRoutine() {
     }
     const Vector2 targetPosition = GetAnchoredPositionToTarget(target);
     if (!copyObj) {
+        fadeAnimationRoutine.Clear();
         ClosePopup();
         co_return;
     }
@@ -397,11 +400,13 @@ Routine UIContentsOpenPopup::FadeAnimationRoutine() {
     _dimTweenAlpha->StartTween();
 
     co_await WaitSecondsRealtime(_tweenPos->TweenTime);
-    if (_endEffect) {
+    if (_endEffect && copyObj) {
         _endEffect->GetNode().SetPosition(copyObj->Position());
         _endEffect->ReStartAnimation();
     }
     co_await WaitSecondsRealtime(LANDING_SECONDS);
+    // Clears the slot first, so that the next entry's start does not stop the routine that runs it.
+    fadeAnimationRoutine.Clear();
     ClosePopup();
 }
 

@@ -54,6 +54,26 @@ TEST_F(UIContentsOpenPopupTest, EntriesInServiceAreShownOneAfterAnotherAndTheCal
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(UIContentsOpenPopupTest, TheBackKeyDuringTheFlightMovesOnOnceAndTheFlightEndsNothingMore) {
+    // The character tab that the mysteric power's icon flies to.
+    Show(R"(<Rect name="tabCharacter" anchor="bottom-left" size="100 100"/>)");
+    ContentsOpenScreens::ShowContentsOpenPopup(Entries({MYSTERIC_POWER, DARK_POEWR}), {});
+    Step();
+    Ref<UIContentsOpenPopup> popup = UIManagedPanel::Get<UIContentsOpenPopup>();
+
+    popup->RunFadeAnimation();
+    // A second dismissal while leaving does nothing.
+    popup->RunFadeAnimation();
+    Step();
+    PressBack();
+    EXPECT_EQ(popup->QueuedCount(), 1);
+    EXPECT_EQ(WordsOf("_unLockText"), "Dark Power is now open");
+
+    StepSeconds(2);
+    EXPECT_EQ(popup->QueuedCount(), 1);
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+}
+
 TEST_F(UIContentsOpenPopupTest, NothingInServiceClosesAtOnceWithoutTheCallback) {
     int closings = 0;
     ContentsOpenScreens::ShowContentsOpenPopup(Entries({TRAIT}), [&] { ++closings; });
