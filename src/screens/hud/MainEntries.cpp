@@ -30,11 +30,11 @@ const std::map<MainTabType, std::string_view>& TabViews() {
 
 const std::map<SideButtonType, Opener>& SideButtons() {
     static const std::map<SideButtonType, Opener> openers = {
-        {SideButtonType::MISSION, {}},        // UIMissionInfoPanel
+        {SideButtonType::MISSION, Push("UIMissionInfoPanel")},
         {SideButtonType::EVENT, {}},          // UIEventInfoPanel
         {SideButtonType::RANKING_EVENT, {}},  // UIRankingEventPopup
         {SideButtonType::ARTICLE, {}},        // UIArticlePopup
-        {SideButtonType::MAIL, {}},           // UIMailInfoPopup
+        {SideButtonType::MAIL, Push("UIMailInfoPopup")},
         {SideButtonType::AD_BUFF, Push("UIAdBuffEffectPopup")},
         {SideButtonType::BULK_UPGRADE, {}},  // UIBulkEnchantPopup, filled with the first piece of equipment
         {SideButtonType::ADVENTURE_MAP, Push("UIAdventurePanel")},
@@ -51,10 +51,10 @@ const std::map<SideButtonType, Opener>& SideButtons() {
 const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
     static const std::map<QuickMenuType, Opener> openers = {
         {QuickMenuType::ARTICLE, {}},        // the news article popup
-        {QuickMenuType::MAIL, {}},           // UIMailInfoPopup
-        {QuickMenuType::MISSION_PANEL, {}},  // UIMissionInfoPanel
+        {QuickMenuType::MAIL, Push("UIMailInfoPopup")},
+        {QuickMenuType::MISSION_PANEL, Push("UIMissionInfoPanel")},
         {QuickMenuType::EVENT, {}},          // UIEventInfoPanel
-        {QuickMenuType::ATTENDANCE, {}},     // UIAttendancePopup
+        {QuickMenuType::ATTENDANCE, Push("UIAttendancePopup")},
         {QuickMenuType::SIEGE_INFO,
          [](PanelCallbacks callbacks) { PushPanel<UISiegeInfoPanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::RANKING, {}},              // UIRankingInfoPopup
@@ -77,7 +77,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::FRIEND_INVITE, {}},  // UIFriendInvitePanel.Open
         {QuickMenuType::PRESET, {}},         // UIPresetPopup.Open
         {QuickMenuType::DEMONTOWN, {}},      // Player.DemonTown.OpenDemonTownPanel(-1)
-        {QuickMenuType::OPTION, {}},         // UIOptionPopup
+        {QuickMenuType::OPTION, Push("UIOptionPopup")},
     };
     return openers;
 }

@@ -2,7 +2,6 @@
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
-#include "engine/base/Clock.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -42,7 +41,6 @@ constexpr TextId RESULT_DESC_TEXT{9460};
 constexpr int MAIL_AMOUNT = 10;
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
 constexpr int SAVE_CHANCE = 100;
-constexpr TimeSpan NEW_MAIL_CHECK_INTERVAL = TimeSpan::FromSeconds(30);
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
@@ -238,22 +236,6 @@ Task<> UIMailInfoPopup::AsyncReceiveMailList(std::vector<int> ids, bool reset) {
         MailModels::RefreshBattleFieldUI();
     }
     MailModels::UpdateLuckyPigIcon();
-}
-
-DateTime UIMailInfoPopup::NextNewCheckTime() {
-    if (!nextNewCheckTime->has_value()) {
-        nextNewCheckTime = Clock::Now();
-    }
-    return **nextNewCheckTime;
-}
-
-void UIMailInfoPopup::CheckNewMail() {
-    const DateTime now = Clock::Now();
-    if (!QXVantelManager::Find() || *MailRedDot::NeedRedDot || NextNewCheckTime() >= now) {
-        return;
-    }
-    SetNextNewCheckTime(now + NEW_MAIL_CHECK_INTERVAL);
-    Calls().AsyncCheckMailRedDot();
 }
 
 }  // namespace ember

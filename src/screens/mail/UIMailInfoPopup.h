@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Resettable.h"
 #include "player/records/UserMailInfo.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -28,14 +26,6 @@ public:
     void OnReceiveMailBtnClick(UIMailInfoPopupSlot& slot);
     void OnReceiveAllBtnClick();
 
-    /// The main tab bar's throttled question whether mail waits: at most once in 30 seconds, and not while
-    /// the red dot is lit.
-    static void CheckNewMail();
-
-    /// The earliest time of the next new-mail check; unset reads as now.
-    static DateTime NextNewCheckTime();
-    static void SetNextNewCheckTime(DateTime time) { nextNewCheckTime = time; }
-
     const std::vector<UserMailInfo>& Mails() const { return sortedMailList; }
 
     void Bind(Bindings& b) override;
@@ -56,8 +46,6 @@ private:
     Ref<UIButton> ReceiveAllBtn;
 
     std::vector<UserMailInfo> sortedMailList;
-
-    static inline Resettable<std::optional<DateTime>> nextNewCheckTime;
 };
 
 }  // namespace ember

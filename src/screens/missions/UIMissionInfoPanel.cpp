@@ -47,7 +47,8 @@ constexpr TextId ADDITIONAL_TIME_OVER_TEXT{10422};
 constexpr TextId GOAL_NOT_MET_TEXT{10462};
 constexpr TextId RECEIVED_TEXT{10301};
 constexpr TextId ACHIEVEMENT_DONE_TEXT{10449};
-constexpr TextId ACHIEVEMENT_REFUSED_TEXT{9642};
+// The usual id of this notice words the offline reward on the game panel.
+constexpr TextId ACHIEVEMENT_REFUSED_TEXT{908609};
 constexpr TextId ACHIEVEMENT_RECEIVED_TEXT{10752};
 constexpr TextId DAY_ALREADY_RECEIVED_TEXT{10512};
 constexpr TextId DAY_NOT_COMPLETE_TEXT{10017};

@@ -1,5 +1,4 @@
 #include "core/input/InputManager.h"
-#include "engine/base/Clock.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -104,37 +103,6 @@ TEST_F(UIMailInfoPopupTest, AnEmptyMailboxClearsTheRedDotOnClosing) {
     popup->OnBackBtnClick();
     StepSeconds(0.5);
     EXPECT_FALSE(*MailRedDot::NeedRedDot);
-}
-
-}  // namespace
-}  // namespace ember
-
-namespace ember {
-namespace {
-
-TEST_F(UIMailInfoPopupTest, TheNewMailCheckAsksAtMostEveryThirtySecondsAndNeverWhileTheDotIsLit) {
-    int asked = 0;
-    network->Route(LIST_URL, [&](const HttpRequest&) {
-        ++asked;
-        return HttpResponse{.status = 200, .body = std::string(TWO_MAILS)};
-    });
-    UIMailInfoPopup::SetNextNewCheckTime(Clock::Now().AddSeconds(-1));
-
-    UIMailInfoPopup::CheckNewMail();
-    StepSeconds(0.5);
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(*MailRedDot::NeedRedDot);
-
-    // While the dot is lit, nothing is asked.
-    UIMailInfoPopup::CheckNewMail();
-    StepSeconds(0.5);
-    EXPECT_EQ(asked, 1);
-
-    // Within the thirty seconds, nothing is asked either.
-    MailRedDot::NeedRedDot = false;
-    UIMailInfoPopup::CheckNewMail();
-    StepSeconds(0.5);
-    EXPECT_EQ(asked, 1);
 }
 
 }  // namespace
