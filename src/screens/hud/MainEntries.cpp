@@ -50,10 +50,10 @@ const std::map<SideButtonType, Opener>& SideButtons() {
 
 const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
     static const std::map<QuickMenuType, Opener> openers = {
-        {QuickMenuType::ARTICLE, {}},        // the news article popup
+        {QuickMenuType::ARTICLE, {}},  // the news article popup
         {QuickMenuType::MAIL, Push("UIMailInfoPopup")},
         {QuickMenuType::MISSION_PANEL, Push("UIMissionInfoPanel")},
-        {QuickMenuType::EVENT, {}},          // UIEventInfoPanel
+        {QuickMenuType::EVENT, {}},  // UIEventInfoPanel
         {QuickMenuType::ATTENDANCE, Push("UIAttendancePopup")},
         {QuickMenuType::SIEGE_INFO,
          [](PanelCallbacks callbacks) { PushPanel<UISiegeInfoPanel>({}, std::move(callbacks))->SetUI(); }},

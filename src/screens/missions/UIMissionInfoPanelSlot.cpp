@@ -28,7 +28,8 @@
 namespace ember {
 namespace {
 
-constexpr TextId ADDITIONAL_REWARD_TITLE_TEXT{10603};
+// The usual id of this title words an ad buff.
+constexpr TextId ADDITIONAL_REWARD_TITLE_TEXT{908608};
 constexpr TextId LEVEL_GAUGE_TEXT{9826};
 constexpr TextId REMAIN_TIME_TEXT{10495};
 

@@ -13,8 +13,9 @@ constexpr TextId AUTO_ON_TEXT{10730};
 constexpr TextId AUTO_OFF_TEXT{10187};
 constexpr TextId FPS_30_TEXT{10696};
 constexpr TextId FPS_60_TEXT{10346};
-// The usual id of the gold potion's title already names a sign-in provider on the title.
+// The usual ids of the potions' titles already word a sign-in provider and an ad buff.
 constexpr TextId AUTO_GOLD_POTION_TEXT{908620};
+constexpr TextId AUTO_EXP_POTION_TEXT{908607};
 
 struct RowText {
     OptionRowKind kind;
@@ -71,7 +72,7 @@ RowText TextOf(OptionPopupMenuType type) {
         case M::ITEM_ACQUIRE_INFO:
             return Switch(10423, O::ITEM_ACQUIRE_INFO);
         case M::AUTO_USE_EXP_POTION:
-            return {OptionRowKind::SELECTOR, TextId{10119}, AUTO_ON_TEXT, AUTO_OFF_TEXT,
+            return {OptionRowKind::SELECTOR, AUTO_EXP_POTION_TEXT, AUTO_ON_TEXT, AUTO_OFF_TEXT,
                     O::AUTO_USE_EXP_POTION};
         case M::AUTO_USE_GOLD_POTION:
             return {OptionRowKind::SELECTOR, AUTO_GOLD_POTION_TEXT, AUTO_ON_TEXT, AUTO_OFF_TEXT,

@@ -74,8 +74,8 @@ TEST_F(UIMailInfoPopupTest, AMailIsTakenOnceAndTheListComesBackFromTheServer) {
     EXPECT_EQ(popup->Mails()[0].PublicMailId, 2);
     EXPECT_FALSE(InputManager::IsLocked());
 
-    // Closing with a mail left keeps the red dot lit.
-    popup->OnBackBtnClick();
+    // Closing with a mail left keeps the red dot lit; the result grid lies on top of the mailbox.
+    UIPanelStackManager::Instance().PopPanelAll();
     StepSeconds(0.5);
     EXPECT_TRUE(*MailRedDot::NeedRedDot);
 }
