@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ void OpenMissionPassInfo(int missionPassId);
 void OpenRandomBoxInfo(int64_t itemId);
 /// `UIEquipmentInfoPopup::SetDefaultInfoUI`, for a piece without an owner.
 void OpenEquipmentInfo(int64_t itemId, int upgrade);
+/// `UIEquipmentInfoPopup` for a piece of the player's, whose left and right buttons step through `browsing`
+/// from `position`; `onClose` runs when it closes.
+void OpenOwnedEquipmentInfo(int64_t dbKey, int position, std::vector<int64_t> browsing,
+                            std::function<void()> onClose);
 /// `UIItemInfoPopup`, only to look at.
 void OpenItemInfo(int64_t itemId, Decimal count);
 

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "tables/types/ItemType.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class TweenBase;
+class UIButton;
+class UIEquipmentSlot;
+class UIItemSlot;
+class UIReddot;
+class UIReuseScrollView;
+class UITabButton;
+struct DropItemEventData;
+struct UserEquipmentInfo;
+struct UserItemInfo;
+
+/// The item tab of the main screen: the pieces the player wears, the owned equipment with a type filter, and
+/// the stacks of materials and consumables. A tap opens the piece's or the item's popup, and auto-equip puts
+/// on the best piece of every type. The screen shows and asks; the rules of the user state decide.
+class UIItemView : public Component {
+public:
+    enum class TabType {
+        ITEM = 0,
+        MANUFACTURE = 1
+    };
+    enum class ItemTabType {
+        EQUIPMENT = 0,
+        MATERIAL = 1,
+        CONSUMABLE = 2
+    };
+
+    /// Goes back to the item page and its equipment list, with the last type filter.
+    void Show();
+    void Hide();
+
+    void OnTabBtnClick(int index);
+    void OnItemTabBtnClick(int index);
+    /// `SPECIAL` shows every type.
+    void OnEquipmentTabBtnClick(int itemType);
+    void OnClickAutoEquip();
+    void OnClickNonSlotCheckBox();
+    void RefreshView(bool reset);
+
+    std::vector<UserItemInfo*> sortedItemList;
+    std::vector<UserEquipmentInfo*> sortedEquipmentList;
+    Ref<UIButton> autoEquipBtn;
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void AfterTabClick(TabType type);
+    void AfterItemTabClick(ItemTabType type);
+    void SelectEquipmentTab(ItemType type);
+    void RefreshListView(bool reset);
+    void ShowPages(bool isEquipment);
+    void ShowEquipmentCount();
+    void MakeSortedDataList();
+    void SortDataList();
+    void RefreshUseEquipmentSlots();
+    void RefreshItemTabReddot();
+    void ItemNewReddotOff();
+    void AutoEquip();
+
+    void OnUpdateItemSlot(int index, UIItemSlot& slot);
+    void OnUpdateEquipmentSlot(int index, UIEquipmentSlot& slot);
+    void OnItemSlotClick(UIItemSlot& slot);
+    void OnEquipmentSlotClick(UIEquipmentSlot& slot);
+    void OnUseEquipmentSlotClick(UIEquipmentSlot& slot);
+    void OpenEquipmentInfo(const UIEquipmentSlot& slot, std::vector<UserEquipmentInfo*> browsing,
+                           int position);
+    void OnDropItemEvent(const DropItemEventData& drop);
+    /// After a popup that the view opened has closed.
+    void AfterPopup();
+
+    Ref<Node> EquipmentPage;
+    Ref<Node> ItemPage;
+    Ref<Node> ManufacturePage;
+    Ref<Node> ItemTabObj;
+    std::vector<Ref<UITabButton>> TabBtnList;
+    std::vector<Ref<UITabButton>> ItemTypeTabBtnList;
+    std::vector<Ref<UIReddot>> ReddotList;
+    std::vector<Ref<UITabButton>> EquipmentTabBtnList;
+    std::vector<Ref<Image>> EquipmentTabIconList;
+    std::vector<Ref<UIEquipmentSlot>> EquipmentSlotList;
+    Ref<UIReuseScrollView> EquipmentListView;
+    Ref<UIReuseScrollView> ItemListView;
+    Ref<Text> EmptyEquipmentText;
+    Ref<Text> EmptyItemText;
+    Ref<Node> EquipmentCountObj;
+    Ref<Text> EquipmentCountText;
+    std::vector<Ref<TweenBase>> EquipmentCountTweenList;
+    Ref<Image> checkBox;
+
+    TabType curTabType = TabType::ITEM;
+    ItemTabType curItemTabType = ItemTabType::EQUIPMENT;
+    ItemType curEquipmentTabType = ItemType::SPECIAL;
+    bool isNonSlot = false;
+};
+
+}  // namespace ember

@@ -1,0 +1,120 @@
+#include "engine/scene/Node.h"
+#include "player/UserInfoManager.h"
+#include "player/records/ItemRecords.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/inventory/UIItemView.h"
+#include "screens/items/UIItemSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t HERB = 501;
+constexpr int64_t ORE = 502;
+constexpr int64_t POTION = 503;
+constexpr int64_t RUSTY_SWORD = 601;
+constexpr int64_t FINE_SWORD = 602;
+constexpr int64_t HELM = 603;
+
+class UIItemViewTest : public UITest {
+protected:
+    UIItemViewTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = HERB, .ResName = "icon_gold", .Type = ItemType::MATERIAL, .Grade = 1},
+                 {.Id = ORE, .ResName = "icon_gold", .Type = ItemType::NORMAL, .Grade = 2},
+                 {.Id = POTION, .ResName = "icon_gold", .Type = ItemType::CONSUMABLE, .Grade = 1},
+                 {.Id = RUSTY_SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 1},
+                 {.Id = FINE_SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 3},
+                 {.Id = HELM, .ResName = "gallery_helm", .Type = ItemType::HELMET, .Grade = 2}});
+        view = Show("<UIItemView/>")->GetComponent<UIItemView>();
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    Ref<UIItemView> view;
+};
+
+TEST_F(UIItemViewTest, TheListsHoldWhatTheirTabsStandFor) {
+    user->Items().SetItem(ORE, 4);
+    user->Items().SetItem(HERB, 2);
+    user->Items().SetItem(POTION, 1);
+    user->Equipment().AddEquipment(RUSTY_SWORD, 0, LogSourceType::item_use);
+    user->Equipment().AddEquipment(HELM, 2, LogSourceType::item_use);
+
+    view->Show();
+    EXPECT_EQ(view->sortedEquipmentList.size(), 2);
+    EXPECT_EQ(WordsOf("EquipmentCountText"), "2 pieces");
+
+    view->OnEquipmentTabBtnClick(static_cast<int>(ItemType::HELMET));
+    ASSERT_EQ(view->sortedEquipmentList.size(), 1);
+    EXPECT_EQ(view->sortedEquipmentList[0]->ItemId, HELM);
+
+    view->OnItemTabBtnClick(1);
+    ASSERT_EQ(view->sortedItemList.size(), 2);
+    EXPECT_EQ(view->sortedItemList[0]->ItemId, HERB);  // materials before the rest
+    EXPECT_EQ(view->sortedItemList[1]->ItemId, ORE);
+
+    view->OnItemTabBtnClick(2);
+    ASSERT_EQ(view->sortedItemList.size(), 1);
+    EXPECT_EQ(view->sortedItemList[0]->ItemId, POTION);
+}
+
+TEST_F(UIItemViewTest, AnEmptyTabSaysSo) {
+    view->Show();
+    EXPECT_EQ(WordsOf("EmptyEquipmentText"), "You own no equipment yet. Craft or win some.");
+    view->OnItemTabBtnClick(2);
+    EXPECT_EQ(WordsOf("EmptyItemText"), "You have no consumables.");
+}
+
+TEST_F(UIItemViewTest, ADropRedrawsOnlyTheCountOfAKnownStack) {
+    user->Items().SetItem(POTION, 1);
+    view->Show();
+    view->OnItemTabBtnClick(2);
+
+    user->Items().SetItem(POTION, 5);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = POTION, .ItemCount = 4});
+    EXPECT_EQ(WordsOf("CountText", &Shown("ItemListView")), "5");
+
+    // A kind that the list lacks builds it again.
+    user->Items().SetItem(HERB, 3);
+    view->OnItemTabBtnClick(1);
+    user->Items().SetItem(ORE, 1);
+    UIEventManager::Call(UIEventType::EVENT_DROP_ITEM, DropItemEventData{.ItemId = ORE, .ItemCount = 1});
+    EXPECT_EQ(view->sortedItemList.size(), 2);
+}
+
+TEST_F(UIItemViewTest, AutoEquipPutsOnTheBestPieceOfEachType) {
+    const UserEquipmentInfo* rusty = user->Equipment().AddEquipment(RUSTY_SWORD, 0, LogSourceType::item_use);
+    const UserEquipmentInfo* fine = user->Equipment().AddEquipment(FINE_SWORD, 0, LogSourceType::item_use);
+    const UserEquipmentInfo* helm = user->Equipment().AddEquipment(HELM, 0, LogSourceType::item_use);
+    user->Equipment().EquipEquipment(rusty->DBKey);
+    view->Show();
+
+    view->OnClickAutoEquip();
+    EXPECT_TRUE(user->Equipment().IsEquippedEquipment(fine->DBKey));
+    EXPECT_TRUE(user->Equipment().IsEquippedEquipment(helm->DBKey));
+}
+
+TEST_F(UIItemViewTest, OnlyEmptySlotsKeepsWhatIsWorn) {
+    const UserEquipmentInfo* rusty = user->Equipment().AddEquipment(RUSTY_SWORD, 0, LogSourceType::item_use);
+    user->Equipment().AddEquipment(FINE_SWORD, 0, LogSourceType::item_use);
+    const UserEquipmentInfo* helm = user->Equipment().AddEquipment(HELM, 0, LogSourceType::item_use);
+    user->Equipment().EquipEquipment(rusty->DBKey);
+    view->Show();
+
+    view->OnClickNonSlotCheckBox();
+    view->OnClickAutoEquip();
+    EXPECT_TRUE(user->Equipment().IsEquippedEquipment(rusty->DBKey));
+    EXPECT_TRUE(user->Equipment().IsEquippedEquipment(helm->DBKey));
+}
+
+}  // namespace
+}  // namespace ember
