@@ -41,7 +41,8 @@ UIItemView& ShowFullBag() {
 
     std::vector<ItemInfoData> rows;
     for (int i = 0; i < BAG_PIECES; ++i) {
-        rows.push_back({.Id = FIRST_PIECE + i, .ResName = "icon_gold", .Type = ItemType::MATERIAL, .Grade = 1 + i % 6});
+        rows.push_back(
+            {.Id = FIRST_PIECE + i, .ResName = "icon_gold", .Type = ItemType::MATERIAL, .Grade = 1 + i % 6});
     }
     for (const ItemInfoData& row : rows) {
         PutRows(TableManager::ItemInfoTable(), {row});

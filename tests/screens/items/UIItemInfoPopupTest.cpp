@@ -29,6 +29,7 @@ constexpr int64_t POTION = 8903;
 constexpr int64_t WEAPON_CASE = 8904;
 constexpr int64_t STAT_BOOK = 8905;
 constexpr int64_t STRENGTH_BOOK = 77;
+constexpr int64_t EXP_POTION = 8906;
 constexpr int64_t POWDER = GameVariables::MagicPowderId;
 constexpr auto EXP_BUFF = BuffEffectType::POTION_EXP_UP;
 
@@ -63,6 +64,10 @@ protected:
                   .Type = USABLE,
                   .LinkType = ItemLinkType::STAT_BOOK,
                   .LinkId = STRENGTH_BOOK},
+                 {.Id = EXP_POTION,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .LinkType = ItemLinkType::OFFLINE_EXP_POTION_1_HOUR},
                  {.Id = WEAPON_CASE,
                   .ResName = "gallery_gem",
                   .Type = USABLE,
@@ -185,6 +190,15 @@ TEST_F(UIItemInfoPopupTest, StatBooksAreSpentOnlyForTheReadingsThatTheBookStillA
 
     EXPECT_EQ(user.StatBooks().GetStatBookLevel(STRENGTH_BOOK), readable);
     EXPECT_EQ(Held(STAT_BOOK), 8);
+}
+
+// Without a stage to fight on there is no experience to grant, so no potion may be spent for it.
+TEST_F(UIItemInfoPopupTest, ExpPotionsThatGrantNothingAreKept) {
+    Open(EXP_POTION, 3);
+    Tap("allUseBtn");
+
+    EXPECT_EQ(Held(EXP_POTION), 3);
+    EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(UIItemInfoPopupTest, KindsThatCannotBeUsedHereOfferNoButtons) {
