@@ -5,12 +5,15 @@
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/inventory/UIItemView.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/TestEngine.h"
 #include "ui/events/EventData.h"
@@ -32,6 +35,7 @@ constexpr float STRETCH = 1200;
 
 /// The item tab on the materials, over a bag of 2,000 stacks.
 UIItemView& ShowFullBag() {
+    vantel::VantelStaticData::Get().SetShared(SharedTables());
     LoadShippedTexts();
     for (const char* name : {"CoreManagers", "UIManagers", "UICanvas"}) {
         Templates::Instantiate(name);

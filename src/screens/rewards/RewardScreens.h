@@ -41,5 +41,9 @@ struct ResultGrid {
 
 /// `UIBulkGridResultPopup`, with its effects and its marks for what is new.
 void ShowResultGrid(const ResultGrid& grid);
+/// `UIBulkUpgradeResultPopup::UpgradeSuccessUI`: the piece at its new level.
+void ShowUpgradeSuccess(int64_t itemId, int upgrade);
+/// `UIBulkUpgradeResultPopup::UpgrdaeFailUI`: the piece is gone, and the powder given for it.
+void ShowUpgradeFail(Decimal powder);
 
 }  // namespace ember::RewardScreens

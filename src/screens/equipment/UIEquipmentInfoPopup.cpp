@@ -1,0 +1,547 @@
+#include "screens/equipment/UIEquipmentInfoPopup.h"
+
+#include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
+#include "core/math/EasingCurve.h"
+#include "core/math/Numbers.h"
+#include "core/resources/ResourceManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/texts/Localization.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/records/ItemRecords.h"
+#include "player/rules/boss_dolls/BossDollEquipmentRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/equipment/EquipmentUpgradeRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/showcase/ShowcaseRules.h"
+#include "player/rules/soldiers/SoldierRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "screens/common_popups/UICommonPopupManager.h"
+#include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
+#include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/rewards/RewardScreens.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/types/BossDollType.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/LackOfResource.h"
+#include "tables/wording/NameTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/ports/IconNotices.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId SAFE_UPGRADE_TEXT{10514};
+constexpr TextId UPGRADE_CHANCE_TEXT{9725};
+constexpr TextId DESTRUCTION_WARNING_TEXT{11775};
+constexpr TextId EQUIPPED_LABEL_TEXT{10069};
+constexpr TextId EQUIP_LABEL_TEXT{9545};
+constexpr TextId LOCKED_PIECE_TEXT{10552};
+constexpr TextId MAX_LEVEL_TEXT{10216};
+constexpr TextId RISKY_UPGRADE_QUESTION_TEXT{22341};
+constexpr TextId UPGRADED_TEXT{9427};
+constexpr TextId UNEQUIPPED_TEXT{10005};
+constexpr TextId EQUIPPED_TEXT{9543};
+constexpr TextId DOLL_SLOT_TOO_LOW_TEXT{32155};
+constexpr TextId NOW_LOCKED_TEXT{9957};
+constexpr TextId NOW_UNLOCKED_TEXT{9703};
+const UIEquipmentSlot::SlotAction NO_ACTION;
+constexpr const char* LOCKED_SPRITE = "NX_icon_lock_red";
+constexpr const char* UNLOCKED_SPRITE = "NX_icon_lock_green";
+constexpr const char* LIGHTNING_SOUND = "SFX_Summon_Lightning1";
+constexpr const char* LIGHTNING_EFFECT = "UI_Fx_Lightning12_noloop";
+constexpr const char* NOT_OWNED_ERROR = "{0} 의 dbkey 를 가진 장비 없음";
+constexpr const char* UNKNOWN_OWNER_ERROR = "{0} 은 알 수 없는 타입";
+constexpr const char* UNKNOWN_OWNER_EQUIP_ERROR = "알 수 없는 ownertype 으로 아이템 장착 불가";
+constexpr const char* NO_STONE_ERROR = "강화석 부족하여 강화 실패";
+constexpr double PERCENT = 100;
+constexpr float LEAVE_SECONDS = 0.2f;
+constexpr float LEAVE_REACH = 1.5f;
+constexpr double LIGHTNING_SECONDS = 0.9;
+/// Server saves are kept for the upgrades that can destroy a piece.
+constexpr int SERVER_SAVE_CHANCE = 100;
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+const ItemInfoData* RowOf(int64_t itemId) {
+    return TableManager::ItemInfoTable().TryGetValue(itemId);
+}
+
+BossDollType DollOf(EquipmentOwnerType owner) {
+    return static_cast<BossDollType>(static_cast<int>(owner) -
+                                     static_cast<int>(EquipmentOwnerType::BOSS_DOLL_1) +
+                                     static_cast<int>(BossDollType::UNCOMMON));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIEquipmentInfoPopup);
+
+void UIEquipmentInfoPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("UpgradePage", UpgradePage);
+    b("upgradeButtons", upgradeButtons);
+    b("DefaultPage", DefaultPage);
+    b("_uiButtonLeft", _uiButtonLeft);
+    b("_uiButtonRight", _uiButtonRight);
+    b("UpgradeEquipmentSlot", UpgradeEquipmentSlot);
+    b("DefaultItemSlot", DefaultItemSlot);
+    b("UpgradeMaterialSlot", UpgradeMaterialSlot);
+    b("EquipBtn", EquipBtn);
+    b("LeftUpgradeBtn", LeftUpgradeBtn);
+    b("LockBtn", LockBtn);
+    b("LockIconImage", LockIconImage);
+    b("UpgradeCostImage", UpgradeCostImage);
+    b("UpgradeCostText", UpgradeCostText);
+    b("NameText", NameText);
+    b("StatDescListView", StatDescListView);
+    b("UpgradeDescText", UpgradeDescText);
+    b.Handler("OnUpgradeBtnClick", &UIEquipmentInfoPopup::OnUpgradeBtnClick);
+    b.Handler("OnEquipBtnClick", &UIEquipmentInfoPopup::OnEquipBtnClick);
+    b.Handler("OnLockBtnClick", &UIEquipmentInfoPopup::OnLockBtnClick);
+    b.Handler("OnLeftArrow", &UIEquipmentInfoPopup::OnLeftArrow);
+    b.Handler("OnRightArrow", &UIEquipmentInfoPopup::OnRightArrow);
+}
+
+void UIEquipmentInfoPopup::OnCreate() {
+    StatDescListView->Init<UIEquipmentInfoPopupStatSlot>(this, &UIEquipmentInfoPopup::OnUpdateStatSlot,
+                                                         &UIEquipmentInfoPopup::StatLineCount);
+}
+
+void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey,
+                                 std::function<void(int64_t)> equipAction) {
+    ShowArrows(false);
+    ownerType = owner;
+    onEquip = std::move(equipAction);
+    equipmentDBKey = dbKey;
+    isCompareMode = false;
+    if (!User().Equipment().HasEquipment(dbKey)) {
+        DebugWrapper::LogErrorFormat(NOT_OWNED_ERROR, dbKey);
+        return;
+    }
+    ShowUpgradePage(true);
+    SetUpgradePage();
+}
+
+void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey, int index,
+                                 std::vector<UserEquipmentInfo*> list) {
+    _currentIndex = index;
+    sortedEquipmentList = std::move(list);
+    SetUI(owner, dbKey, onEquip);
+    ShowArrows(true);
+}
+
+void UIEquipmentInfoPopup::SetDefaultUI(EquipmentOwnerType owner, int64_t itemId, int upgrade) {
+    isCompareMode = false;
+    ShowDefaultPage(owner, itemId, upgrade, false);
+}
+
+void UIEquipmentInfoPopup::SetDefaultInfoUI(EquipmentOwnerType owner, int64_t itemId, int upgrade) {
+    isCompareMode = true;
+    ShowDefaultPage(owner, itemId, upgrade, true);
+}
+
+void UIEquipmentInfoPopup::ShowDefaultPage(EquipmentOwnerType owner, int64_t itemId, int upgrade,
+                                           bool isInfo) {
+    ShowArrows(false);
+    ownerType = owner;
+    equipmentDBKey = 0;
+    sortedEquipmentList.clear();
+    _currentIndex = 0;
+    ShowUpgradePage(false);
+    RefreshUI(itemId, upgrade, false, true, isInfo);
+}
+
+void UIEquipmentInfoPopup::ShowUpgradePage(bool isUpgrade) {
+    UpgradePage->SetActive(isUpgrade);
+    upgradeButtons->SetActive(isUpgrade);
+    DefaultPage->SetActive(!isUpgrade);
+}
+
+void UIEquipmentInfoPopup::SetUpgradePage() {
+    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(equipmentDBKey);
+    if (!piece) {
+        return;
+    }
+    RefreshUI(piece->ItemId, piece->Upgrade, User().Crafting().GetEquipmentLock(equipmentDBKey), false,
+              false);
+}
+
+void UIEquipmentInfoPopup::RefreshUI(int64_t itemId, int upgrade, bool isLocked, bool reset, bool isInfo) {
+    if (!RowOf(itemId)) {
+        return;
+    }
+    CommonUI::SetItemName(NameText, itemId, upgrade);
+    LockBtn->DoClick(isLocked);
+    ResourceManager::SetSprite(LockIconImage, ResourceType::ATLAS_PUBLIC,
+                               isLocked ? LOCKED_SPRITE : UNLOCKED_SPRITE);
+    _uiButtonLeft->DoClick(_currentIndex > 0);
+    _uiButtonRight->DoClick(_currentIndex < static_cast<int>(sortedEquipmentList.size()) - 1);
+
+    const bool equipped = IsEquippedItem();
+    UpgradeEquipmentSlot->SetUI(equipmentDBKey, itemId, upgrade, equipped, NO_ACTION, NO_ACTION, 0);
+    DefaultItemSlot->SetUI(equipmentDBKey, itemId, upgrade, equipped, NO_ACTION, NO_ACTION, 0);
+    ShowUpgradeCost(itemId, upgrade);
+    ShowStats(itemId, upgrade, reset, isInfo);
+    EquipBtn->SetBtnText(equipped ? EQUIPPED_LABEL_TEXT : EQUIP_LABEL_TEXT);
+    EquipBtn->DoClick(equipmentDBKey > 0);
+}
+
+void UIEquipmentInfoPopup::ShowArrows(bool shown) {
+    _uiButtonLeft->GetNode().SetActive(shown);
+    _uiButtonRight->GetNode().SetActive(shown);
+}
+
+void UIEquipmentInfoPopup::ShowUpgradeCost(int64_t itemId, int upgrade) {
+    const Decimal stones = User().Items().GetItemCount(GameVariables::UpgradeStoneItemId);
+    UpgradeMaterialSlot->SetUI(GameVariables::UpgradeStoneItemId, stones, {});
+    UpgradeMaterialSlot->SetCountText(stones, 1);
+
+    if (upgrade < GameVariables::SafeEquipmentUpgrade) {
+        UpgradeDescText->SetText(Localization::Dev(SAFE_UPGRADE_TEXT, GameVariables::SafeEquipmentUpgrade));
+        CommonUI::SetCustomColor(UpgradeDescText, CustomColorType::BLUE);
+    } else {
+        const double chance =
+            Common::GetTruncateValue(User().EquipmentUpgrades().GetEquipmentUpgradeChance() * PERCENT, 0);
+        UpgradeDescText->SetText(Localization::Dev(UPGRADE_CHANCE_TEXT, chance) + "\n" +
+                                 Localization::Dev(DESTRUCTION_WARNING_TEXT));
+        CommonUI::SetCustomColor(UpgradeDescText, CustomColorType::RED);
+    }
+
+    if (const ItemInfoData* gold = RowOf(GameVariables::GoldItemId)) {
+        ResourceManager::SetSprite(UpgradeCostImage, ResourceType::ATLAS_PUBLIC, gold->ResName);
+    }
+    UpgradeCostText->SetText(ToString(EquipmentUpgradeRules::GetEquipmentUpgradeCost(itemId), "N0"));
+    LeftUpgradeBtn->DoClick(equipmentDBKey >= 1 && stones >= 1);
+}
+
+void UIEquipmentInfoPopup::ShowStats(int64_t itemId, int upgrade, bool reset, bool isInfo) {
+    desc = CommonGame::GetEquipmentStatDesc(User(), itemId, equipmentDBKey, upgrade, ownerType);
+    myStatMap.Clear();
+    const ItemInfoData* row = RowOf(itemId);
+    const UserEquipmentInfo* worn = row ? User().Equipment().GetEquippedEquipmentInfo(row->Type) : nullptr;
+    if (worn) {
+        myStatMap = User().BossDollEquipment().GetEquipmentTotalStatMap(worn->DBKey, worn->Upgrade);
+    } else {
+        isCompareMode = false;
+    }
+    if (isInfo) {
+        desc.sortedNextStatList.clear();
+        for (const auto& [type, value] : desc.statMap) {
+            if (value > 0) {
+                desc.sortedNextStatList.push_back({.Type = type, .Value = value});
+            }
+        }
+    }
+    StatDescListView->Refresh(reset);
+}
+
+int UIEquipmentInfoPopup::StatLineCount() const {
+    return static_cast<int>(desc.sortedNextStatList.size());
+}
+
+void UIEquipmentInfoPopup::OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot) {
+    if (isCompareMode) {
+        CommonGame::SetEquipmentStatCompareSlot(User(), equipmentDBKey, index, slot, desc, myStatMap);
+    } else {
+        CommonGame::SetEquipmentStatSlot(User(), equipmentDBKey, index, slot, desc);
+    }
+}
+
+bool UIEquipmentInfoPopup::IsEquippedItem() const {
+    if (!User().Equipment().HasEquipment(equipmentDBKey)) {
+        return false;
+    }
+    switch (ownerType) {
+        case EquipmentOwnerType::PLAYER:
+            return User().Equipment().IsEquippedEquipment(equipmentDBKey);
+        case EquipmentOwnerType::BOSS_DOLL_1:
+        case EquipmentOwnerType::BOSS_DOLL_2:
+        case EquipmentOwnerType::BOSS_DOLL_3:
+        case EquipmentOwnerType::BOSS_DOLL_4:
+            return User().BossDollEquipment().IsEquippedBossDollEquipment(DollOf(ownerType), equipmentDBKey);
+        case EquipmentOwnerType::SOLDIER:
+            return User().Soldiers().IsEquippedSolderEquipment(equipmentDBKey);
+        case EquipmentOwnerType::SHOWCASE:
+            return User().Showcase().IsEquippedShowcaseByDBKey(equipmentDBKey);
+        case EquipmentOwnerType::NONE:
+            return false;
+    }
+    DebugWrapper::LogErrorFormat(UNKNOWN_OWNER_ERROR, EnumName(ownerType));
+    return false;
+}
+
+void UIEquipmentInfoPopup::OnUpgradeBtnClick() {
+    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(equipmentDBKey);
+    if (!piece || User().Contents().IsLockedContents(ContentsLockType::ITEM_VIEW, /*showNotice=*/true)) {
+        return;
+    }
+    const int cost = EquipmentUpgradeRules::GetEquipmentUpgradeCost(piece->ItemId);
+    if (User().Crafting().GetEquipmentLock(equipmentDBKey)) {
+        UINoticeManager::ShowDefaultNotice(LOCKED_PIECE_TEXT);
+        return;
+    }
+    if (!User().Items().CheckItemEnough(GameVariables::UpgradeStoneItemId, 1)) {
+        UICommonPopupManager::ShowNormalStoreConfirmPopup(
+            GameVariables::UpgradeStoneItemId, Callback(this, &UIEquipmentInfoPopup::SetUpgradePage));
+        return;
+    }
+    if (!User().Items().CheckItemEnough(GameVariables::GoldItemId, cost)) {
+        CommonUI::ShowLackOfResourceNotice(GameVariables::GoldItemId, false);
+        return;
+    }
+    if (piece->Upgrade < GameVariables::SafeEquipmentUpgrade) {
+        StartUpgrade();
+        User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+        return;
+    }
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(RISKY_UPGRADE_QUESTION_TEXT, CommonUI::GetItemName(piece->ItemId, piece->Upgrade)),
+        BtnType::TWO_BTN, {.onLeftClick = Callback(this, &UIEquipmentInfoPopup::StartUpgrade)});
+}
+
+void UIEquipmentInfoPopup::StartUpgrade() {
+    RestartRoutine(upgradeRoutine, UpgradeRoutine());
+}
+
+bool UIEquipmentInfoPopup::UpgradeEquipment(bool& upgradeResult) {
+    upgradeResult = false;
+    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(equipmentDBKey);
+    if (!piece) {
+        return false;
+    }
+    const int64_t itemId = piece->ItemId;
+    const int cost = EquipmentUpgradeRules::GetEquipmentUpgradeCost(itemId);
+    const int levelBefore = piece->Upgrade;
+    if (User().Crafting().GetEquipmentLock(equipmentDBKey)) {
+        UINoticeManager::ShowDefaultNotice(LOCKED_PIECE_TEXT);
+        return false;
+    }
+    ItemRules& items = User().Items();
+    if (!items.CheckItemEnough(GameVariables::UpgradeStoneItemId, 1) ||
+        !items.CheckItemEnough(GameVariables::GoldItemId, 1)) {
+        DebugWrapper::LogError(NO_STONE_ERROR);
+        return false;
+    }
+    if (levelBefore >= GameVariables::MaxEquipmentUpgrade) {
+        UINoticeManager::ShowDefaultNotice(MAX_LEVEL_TEXT);
+        return false;
+    }
+
+    UpgradeEquipmentErrorType error = UpgradeEquipmentErrorType::NONE;
+    upgradeResult =
+        User().EquipmentUpgrades().UpgradeEquipment(equipmentDBKey, /*updateStatValue=*/true, error);
+    items.UseItem(GameVariables::GoldItemId, cost, LogSourceType::enhance);
+    items.UseItem(GameVariables::UpgradeStoneItemId, 1, LogSourceType::enhance);
+    if (levelBefore >= GameVariables::ServerSaveEquipmentUpgrade) {
+        SaveLoadManager::SaveChangedDataToServer(SERVER_SAVE_CHANCE, {LocalSaveDataType::ITEM});
+    }
+    return true;
+}
+
+Routine UIEquipmentInfoPopup::UpgradeRoutine() {
+    const bool equipped = IsEquippedItem();
+    const UserEquipmentInfo* before = User().Equipment().GetEquipment(equipmentDBKey);
+    if (!before) {
+        co_return;
+    }
+    const int64_t itemId = before->ItemId;
+    const int levelBefore = before->Upgrade;
+    bool succeeded = false;
+    if (!UpgradeEquipment(succeeded) || !RowOf(itemId)) {
+        co_return;
+    }
+
+    if (levelBefore < GameVariables::SafeEquipmentUpgrade) {
+        IconNotices::ShowItemNotice(itemId, 0,
+                                    Localization::Dev(UPGRADED_TEXT, CommonUI::GetItemName(itemId)));
+        SetUpgradePage();
+        co_return;
+    }
+
+    {
+        InputLock lock;
+        Node& pieceNode = UpgradeEquipmentSlot->GetNode();
+        Node& stoneNode = UpgradeMaterialSlot->GetNode();
+        const Vector3 pieceStart = pieceNode.LocalPosition();
+        const Vector3 stoneStart = stoneNode.LocalPosition();
+        float elapsed = 0;
+        while (elapsed < LEAVE_SECONDS) {
+            elapsed = std::min(elapsed + Time::UnscaledDeltaTime(), LEAVE_SECONDS);
+            const float t = elapsed / LEAVE_SECONDS;
+            pieceNode.SetLocalPosition(
+                {LEAVE_REACH * EasingCurve::EaseInBack(pieceStart.x, 0, t), pieceStart.y, pieceStart.z});
+            stoneNode.SetLocalPosition(
+                {LEAVE_REACH * EasingCurve::EaseInBack(stoneStart.x, 0, t), pieceStart.y, stoneStart.z});
+            co_await NextFrame();
+        }
+        if (!equipped) {
+            SoundManager::Instance().PlaySoundEffect(LIGHTNING_SOUND);
+        }
+        ResourceManager::Instance().AddFx(ResourceType::FX_UI, LIGHTNING_EFFECT, &pieceNode);
+        co_await WaitSecondsRealtime(LIGHTNING_SECONDS);
+        pieceNode.SetLocalPosition(pieceStart);
+        stoneNode.SetLocalPosition(stoneStart);
+    }
+
+    if (succeeded) {
+        const UserEquipmentInfo* after = User().Equipment().GetEquipment(equipmentDBKey);
+        RewardScreens::ShowUpgradeSuccess(itemId, after ? after->Upgrade : levelBefore + 1);
+        SetUpgradePage();
+    } else {
+        const int powder = EquipmentUpgradeRules::GetMystericPowderCountByEquipmentUpgradeFail(itemId);
+        OnBackBtnClick();
+        RewardScreens::ShowUpgradeFail(powder);
+    }
+    if (equipped) {
+        User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    }
+}
+
+void UIEquipmentInfoPopup::OnEquipBtnClick() {
+    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(equipmentDBKey);
+    if (!piece) {
+        return;
+    }
+    const int64_t itemId = piece->ItemId;
+    switch (ownerType) {
+        case EquipmentOwnerType::PLAYER:
+            if (User().Equipment().IsEquippedEquipment(equipmentDBKey)) {
+                IconNotices::ShowItemNotice(itemId, 1, Localization::Dev(UNEQUIPPED_TEXT));
+                User().Equipment().UnequipEquipment(equipmentDBKey);
+            } else {
+                IconNotices::ShowItemNotice(itemId, 1, Localization::Dev(EQUIPPED_TEXT));
+                User().Equipment().EquipEquipment(equipmentDBKey);
+            }
+            break;
+        case EquipmentOwnerType::BOSS_DOLL_1:
+        case EquipmentOwnerType::BOSS_DOLL_2:
+        case EquipmentOwnerType::BOSS_DOLL_3:
+        case EquipmentOwnerType::BOSS_DOLL_4:
+            EquipForBossDoll(*piece);
+            return;
+        case EquipmentOwnerType::SOLDIER:
+            if (const std::function<void(int64_t)> equip = onEquip) {
+                equip(equipmentDBKey);
+            }
+            break;
+        case EquipmentOwnerType::SHOWCASE:
+            EquipForShowcase(*piece);
+            return;
+        case EquipmentOwnerType::NONE:
+            break;
+        default:
+            DebugWrapper::LogError(UNKNOWN_OWNER_EQUIP_ERROR);
+            return;
+    }
+    AfterEquip();
+}
+
+void UIEquipmentInfoPopup::EquipForBossDoll(const UserEquipmentInfo& piece) {
+    BossDollEquipmentRules& dolls = User().BossDollEquipment();
+    const BossDollType doll = DollOf(ownerType);
+    if (dolls.IsEquippedBossDollEquipment(doll, equipmentDBKey)) {
+        IconNotices::ShowItemNotice(piece.ItemId, 1, Localization::Dev(UNEQUIPPED_TEXT));
+        dolls.UnEquipBossDollEquipment(equipmentDBKey);
+        AfterEquip();
+        return;
+    }
+    const ItemInfoData* row = RowOf(piece.ItemId);
+    if (!row) {
+        return;
+    }
+    if (dolls.GetBossDollSlotLevel(doll, row->Type) + 1 < row->Grade) {
+        UINoticeManager::ShowDefaultNotice(DOLL_SLOT_TOO_LOW_TEXT);
+        return;
+    }
+    IconNotices::ShowItemNotice(piece.ItemId, 1, Localization::Dev(EQUIPPED_TEXT));
+    dolls.EquipBossDollEquipment(doll, equipmentDBKey);
+    AfterEquip();
+}
+
+void UIEquipmentInfoPopup::EquipForShowcase(const UserEquipmentInfo& piece) {
+    if (User().Contents().IsLockedContents(ContentsLockType::SHOWCASE_PANEL, /*showNotice=*/true)) {
+        return;
+    }
+    ShowcaseRules& showcase = User().Showcase();
+    if (showcase.IsEquippedShowcaseByDBKey(equipmentDBKey)) {
+        showcase.RemoveEquipmentFromShowcase(piece.ItemId);
+    } else if (CanAddEquipmentToShowcaseErrorType error{};
+               !showcase.AddEquipmentToShowcase(equipmentDBKey, error)) {
+        showcase.ShowAddEquipmentToShowcaseErrorNotice(error);
+    }
+    AfterEquip();
+}
+
+void UIEquipmentInfoPopup::AfterEquip() {
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    OnBackBtnClick();
+}
+
+void UIEquipmentInfoPopup::OnLockBtnClick() {
+    CraftingRules& crafting = User().Crafting();
+    const bool isLocked = !crafting.GetEquipmentLock(equipmentDBKey);
+    crafting.SetEquipmentLock(equipmentDBKey, isLocked);
+    LockBtn->DoClick(isLocked);
+    UINoticeManager::ShowDefaultNotice(isLocked ? NOW_LOCKED_TEXT : NOW_UNLOCKED_TEXT);
+    SetUpgradePage();
+}
+
+void UIEquipmentInfoPopup::OnLeftArrow() {
+    OnClickLeft(_currentIndex);
+}
+
+void UIEquipmentInfoPopup::OnRightArrow() {
+    OnClickRight(_currentIndex);
+}
+
+void UIEquipmentInfoPopup::OnClickLeft(int index) {
+    if (index < 1 || index > static_cast<int>(sortedEquipmentList.size())) {
+        return;
+    }
+    SetUI(ownerType, sortedEquipmentList[index - 1]->DBKey, index - 1, sortedEquipmentList);
+}
+
+void UIEquipmentInfoPopup::OnClickRight(int index) {
+    if (index < 0 || index >= static_cast<int>(sortedEquipmentList.size()) - 1) {
+        return;
+    }
+    SetUI(ownerType, sortedEquipmentList[index + 1]->DBKey, index + 1, sortedEquipmentList);
+}
+
+void RewardScreens::OpenEquipmentInfo(int64_t itemId, int upgrade) {
+    PushPanel<UIEquipmentInfoPopup>()->SetDefaultInfoUI(EquipmentOwnerType::NONE, itemId, upgrade);
+}
+
+void RewardScreens::OpenOwnedEquipmentInfo(int64_t dbKey, int position, std::vector<int64_t> browsing,
+                                           std::function<void()> onClose) {
+    std::vector<UserEquipmentInfo*> list;
+    for (const int64_t key : browsing) {
+        if (UserEquipmentInfo* piece = User().Equipment().GetEquipment(key)) {
+            list.push_back(piece);
+        }
+    }
+    PushPanel<UIEquipmentInfoPopup>({}, {.onClose = std::move(onClose)})
+        ->SetUI(EquipmentOwnerType::PLAYER, dbKey, position, std::move(list));
+}
+
+}  // namespace ember

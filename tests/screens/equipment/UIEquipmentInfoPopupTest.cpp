@@ -1,0 +1,128 @@
+#include "player/UserInfoManager.h"
+#include "player/records/ItemRecords.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/equipment/UIEquipmentInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t SWORD = 601;
+constexpr int64_t AXE = 602;
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t STONE = GameVariables::UpgradeStoneItemId;
+constexpr int SWORD_UPGRADE_COST = 2 * 1000 + 4000;
+
+class UIEquipmentInfoPopupTest : public UITest {
+protected:
+    UIEquipmentInfoPopupTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        PutRows(
+            TableManager::ItemInfoTable(),
+            {{.Id = SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 2, .BaseStr = 10},
+             {.Id = AXE, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 3, .BaseStr = 20},
+             {.Id = GOLD, .ResName = "icon_gold", .Type = ItemType::COST},
+             {.Id = STONE, .ResName = "icon_gold", .Type = ItemType::MATERIAL}});
+        sword = user.Equipment().AddEquipment(SWORD, 0, LogSourceType::item_use)->DBKey;
+        axe = user.Equipment().AddEquipment(AXE, 0, LogSourceType::item_use)->DBKey;
+    }
+
+    UIEquipmentInfoPopup& Open(int64_t dbKey, int index = 0) {
+        Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
+        popup->SetUI(EquipmentOwnerType::PLAYER, dbKey, index,
+                     {user.Equipment().GetEquipment(sword), user.Equipment().GetEquipment(axe)});
+        Step();
+        return *popup;
+    }
+
+    int UpgradeOf(int64_t dbKey) const { return user.Equipment().GetEquipment(dbKey)->Upgrade; }
+    Decimal Held(int64_t itemId) const { return user.Items().GetItemCount(itemId); }
+    static bool IsOpen() { return !UIPanelStackManager::Instance().IsEmpty(); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    int64_t sword = 0;
+    int64_t axe = 0;
+};
+
+TEST_F(UIEquipmentInfoPopupTest, EquippingPutsThePieceOnAndCloses) {
+    Open(sword);
+    Tap("EquipBtn");
+    EXPECT_TRUE(user.Equipment().IsEquippedEquipment(sword));
+    EXPECT_FALSE(IsOpen());
+
+    Open(sword);
+    EXPECT_EQ(WordsOf("EquipBtn"), "Unequip");
+    Tap("EquipBtn");
+    EXPECT_FALSE(user.Equipment().IsEquippedEquipment(sword));
+}
+
+TEST_F(UIEquipmentInfoPopupTest, ASafeUpgradeRaisesTheLevelAndIsPaidFor) {
+    user.Items().SetItem(GOLD, SWORD_UPGRADE_COST + 5);
+    user.Items().SetItem(STONE, 2);
+    Open(sword);
+    Tap("upgradeBtn");
+
+    EXPECT_EQ(UpgradeOf(sword), 1);
+    EXPECT_EQ(Held(GOLD), 5);
+    EXPECT_EQ(Held(STONE), 1);
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(UIEquipmentInfoPopupTest, ARefusedUpgradeSpendsNothing) {
+    // Too little gold.
+    user.Items().SetItem(GOLD, SWORD_UPGRADE_COST - 1);
+    user.Items().SetItem(STONE, 1);
+    Open(sword);
+    Tap("upgradeBtn");
+    EXPECT_EQ(UpgradeOf(sword), 0);
+    EXPECT_EQ(Held(GOLD), SWORD_UPGRADE_COST - 1);
+    EXPECT_EQ(Held(STONE), 1);
+
+    // A locked piece, with enough of both.
+    user.Items().SetItem(GOLD, SWORD_UPGRADE_COST);
+    Tap("LockBtn");
+    EXPECT_TRUE(user.Crafting().GetEquipmentLock(sword));
+    Tap("upgradeBtn");
+    EXPECT_EQ(UpgradeOf(sword), 0);
+    EXPECT_EQ(Held(GOLD), SWORD_UPGRADE_COST);
+    EXPECT_EQ(Held(STONE), 1);
+}
+
+TEST_F(UIEquipmentInfoPopupTest, TheArrowsStepThroughTheListAndStopAtItsEnds) {
+    // The price of an upgrade tells the two apart.
+    UIEquipmentInfoPopup& popup = Open(sword);
+    EXPECT_EQ(WordsOf("cost"), "6,000");
+    Tap("rightArrow");
+    EXPECT_EQ(WordsOf("cost"), "7,000");
+
+    popup.OnClickRight(1);
+    EXPECT_EQ(WordsOf("cost"), "7,000");
+    Tap("leftArrow");
+    EXPECT_EQ(WordsOf("cost"), "6,000");
+    popup.OnClickLeft(0);
+    EXPECT_EQ(WordsOf("cost"), "6,000");
+}
+
+TEST_F(UIEquipmentInfoPopupTest, ARewardComparesWithThePieceWorn) {
+    user.Equipment().EquipEquipment(sword);
+    Ref<UIEquipmentInfoPopup> popup = PushPanel<UIEquipmentInfoPopup>();
+    popup->SetDefaultInfoUI(EquipmentOwnerType::NONE, AXE, 0);
+    Step();
+    EXPECT_THROW(Shown("upgradeButtons"), std::exception);
+    EXPECT_NE(WordsOf("ChangeStatText"), "");
+}
+
+}  // namespace
+}  // namespace ember
