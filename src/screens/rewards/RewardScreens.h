@@ -41,6 +41,8 @@ struct ResultGrid {
 
 /// `UIBulkGridResultPopup`, with its effects and its marks for what is new.
 void ShowResultGrid(const ResultGrid& grid);
+/// `UIBulkUpgradeResultPopup::SetSkillUI`: each skill with the levels it gained, in the same order.
+void ShowSkillResults(std::vector<int64_t> skillIds, std::vector<int> levelGains);
 /// `UIBulkUpgradeResultPopup::UpgradeSuccessUI`: the piece at its new level.
 void ShowUpgradeSuccess(int64_t itemId, int upgrade);
 /// `UIBulkUpgradeResultPopup::UpgrdaeFailUI`: the piece is gone, and the powder given for it.

@@ -1,0 +1,118 @@
+#include "engine/platform/Preferences.h"
+#include "player/UserInfoManager.h"
+#include "player/records/SkillRecords.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "screens/skills/UISkillInfoPopup.h"
+#include "screens/skills/UISkillSlot.h"
+#include "screens/skills/UISkillView.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/SkillRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t SLASH = 8801;
+constexpr int64_t CLEAVE = 8802;
+constexpr int64_t RAGE = 8803;
+constexpr int64_t PUNCH = 8804;
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+
+class UISkillScreensTest : public UITest {
+protected:
+    UISkillScreensTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        PutRows(TableManager::SkillInfoTable(),
+                {{.Id = SLASH, .Grade = 2, .SkillType = SkillType::ATTACK, .MaxLevel = 5},
+                 {.Id = CLEAVE, .Grade = 1, .SkillType = SkillType::ATTACK, .MaxLevel = 5},
+                 {.Id = RAGE, .Grade = 1, .SkillType = SkillType::BUFF, .MaxLevel = 5},
+                 {.Id = PUNCH, .Grade = 1, .SkillType = SkillType::NORMAL_ATTACK, .MaxLevel = 5}});
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = GOLD, .ResName = "icon_gold", .Type = ItemType::COST}});
+    }
+
+    std::vector<int64_t> ShownIds(const UISkillView& view) const {
+        std::vector<int64_t> ids;
+        for (const SkillInfoData* row : view.sortedSkillInfoList) {
+            ids.push_back(row->Id);
+        }
+        return ids;
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UISkillScreensTest, TheTabListsOneFamilyByGrade) {
+    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view.Show();
+    EXPECT_EQ(ShownIds(view), (std::vector<int64_t>{CLEAVE, SLASH}));
+    EXPECT_EQ(WordsOf("SortBtn"), "Grade ▲");
+
+    view.OnSortBtnClick();
+    EXPECT_EQ(ShownIds(view), (std::vector<int64_t>{SLASH, CLEAVE}));
+    EXPECT_EQ(Preferences::GetInt("UISkillView_Save_Sort_Skill", 1), 0);
+    EXPECT_EQ(WordsOf("SortBtn"), "Grade ▼");
+
+    view.OnTabBtnClick(1);
+    EXPECT_EQ(ShownIds(view), (std::vector<int64_t>{RAGE}));
+}
+
+TEST_F(UISkillScreensTest, AnUnownedSkillIsDrawnDarkWithoutALevel) {
+    auto& slot = *Show("<UISkillSlot/>")->GetComponent<UISkillSlot>();
+    slot.SetUI(SLASH, 0, 0, true, {}, 0);
+    EXPECT_THROW(Shown("LevelText"), std::exception);
+    EXPECT_EQ(WordsOf("GaugeText"), "0/" + std::to_string(SkillRules::GetSkillUpgradeCount(SLASH, 1)));
+
+    user.Skills().AddSkill(SLASH);
+    slot.SetUI(SLASH, 5, 2, true, {}, 0);
+    EXPECT_EQ(WordsOf("LevelText"), "MAX ★2");
+    slot.SetLevelDiffText(true, 3);
+    EXPECT_EQ(WordsOf("LevelDiffText"), "▲3");
+}
+
+TEST_F(UISkillScreensTest, LevellingUpIsRefusedWithoutCopiesAndPaidForWithThem) {
+    user.Skills().AddSkill(SLASH);
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(SLASH);
+    Step();
+
+    user.Items().SetItem(GOLD, 1'000'000);
+    Tap("UpgradeBtn");
+    EXPECT_EQ(user.Skills().GetSkillLevel(SLASH), 1);
+    EXPECT_EQ(user.Items().GetItemCount(GOLD), 1'000'000);
+
+    const int needed = SkillRules::GetSkillUpgradeCount(SLASH, 1);
+    const Decimal cost = SkillRules::GetSkillUpgradeCost(SLASH, 1);
+    for (int i = 0; i < needed; ++i) {
+        user.Skills().AddSkill(SLASH);
+    }
+    Tap("UpgradeBtn");
+    EXPECT_EQ(user.Skills().GetSkillLevel(SLASH), 2);
+    EXPECT_EQ(user.Items().GetItemCount(GOLD), Decimal(1'000'000) - cost);
+}
+
+TEST_F(UISkillScreensTest, TheArrowsStopAtTheEndsOfTheList) {
+    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view.Show();
+    Ref<UISkillInfoPopup> popup = PushPanel<UISkillInfoPopup>();
+    popup->SetUI(CLEAVE, 0, view.sortedSkillInfoList);
+    popup->OnClickLeft(0);
+    EXPECT_EQ(popup->SkillId, CLEAVE);
+    popup->OnClickRight(0);
+    EXPECT_EQ(popup->SkillId, SLASH);
+    popup->OnClickRight(1);
+    EXPECT_EQ(popup->SkillId, SLASH);
+}
+
+}  // namespace
+}  // namespace ember
