@@ -25,6 +25,7 @@
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/items/UIItemInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/manufacture/UIItemViewManufacture.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
@@ -134,6 +135,7 @@ void UIItemView::Bind(Bindings& b) {
     b("EquipmentPage", EquipmentPage);
     b("ItemPage", ItemPage);
     b("ManufacturePage", ManufacturePage);
+    b("ManufactureInfo", ManufactureInfo);
     b("ItemTabObj", ItemTabObj);
     b("TabBtnList", TabBtnList);
     b("ItemTypeTabBtnList", ItemTypeTabBtnList);
@@ -164,6 +166,7 @@ void UIItemView::OnCreate() {
     ItemListView->Init<UIItemSlot>(this, &UIItemView::OnUpdateItemSlot, &UIItemView::sortedItemList);
     EquipmentListView->Init<UIEquipmentSlot>(this, &UIItemView::OnUpdateEquipmentSlot,
                                              &UIItemView::sortedEquipmentList);
+    ManufactureInfo->Init();
     checkBox->SetColor(isNonSlot ? Color::White() : Color::Clear());
 }
 
@@ -252,6 +255,7 @@ void UIItemView::RefreshListView(bool reset) {
     if (isManufacture) {
         EquipmentPage->SetActive(false);
         ItemPage->SetActive(false);
+        ManufactureInfo->SetUI(reset);
         return;
     }
 

@@ -13,6 +13,7 @@ class TweenBase;
 class UIButton;
 class UIEquipmentSlot;
 class UIItemSlot;
+class UIItemViewManufacture;
 class UIReddot;
 class UIReuseScrollView;
 class UITabButton;
@@ -85,6 +86,7 @@ private:
     Ref<Node> EquipmentPage;
     Ref<Node> ItemPage;
     Ref<Node> ManufacturePage;
+    Ref<UIItemViewManufacture> ManufactureInfo;
     Ref<Node> ItemTabObj;
     std::vector<Ref<UITabButton>> TabBtnList;
     std::vector<Ref<UITabButton>> ItemTypeTabBtnList;

@@ -1,0 +1,113 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/manufacture/UIItemViewManufacture.h"
+#include "screens/manufacture/UIManufactureInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t ORE = 501;
+constexpr int64_t HIDE = 502;
+constexpr int64_t SWORD = 601;
+constexpr int64_t AXE = 602;
+constexpr int64_t HIDDEN_HELM = 603;
+constexpr int64_t ORE_PER_SWORD = 3;
+
+class UIManufactureScreensTest : public UITest {
+protected:
+    UIManufactureScreensTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        PutRows(
+            TableManager::ItemInfoTable(),
+            {{.Id = ORE, .ResName = "icon_gold", .Type = ItemType::MATERIAL, .Grade = 1},
+             {.Id = HIDE, .ResName = "icon_gold", .Type = ItemType::MATERIAL, .Grade = 1},
+             {.Id = SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 1, .BaseStr = 5},
+             {.Id = AXE, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 1, .BaseStr = 9},
+             {.Id = HIDDEN_HELM, .ResName = "gallery_helm", .Type = ItemType::HELMET, .Grade = 1}});
+        PutRows(TableManager::ManufactureInfoTable(),
+                {{.Id = SWORD, .MatId1 = ORE, .MatValue1 = ORE_PER_SWORD, .Show = true},
+                 {.Id = AXE, .MatId1 = HIDE, .MatValue1 = 1, .Show = true},
+                 {.Id = HIDDEN_HELM, .MatId1 = ORE, .MatValue1 = 1, .Show = false}});
+    }
+
+    UIManufactureInfoPopup& Open(int64_t itemId) {
+        Ref<UIManufactureInfoPopup> popup = PushPanel<UIManufactureInfoPopup>();
+        popup->SetUI(itemId);
+        Step();
+        return *popup;
+    }
+
+    Decimal Held(int64_t itemId) const { return user.Items().GetItemCount(itemId); }
+    int Swords() const {
+        return static_cast<int>(user.Equipment().GetUserEquipmentList({ItemType::WEAPON}).size());
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIManufactureScreensTest, TheCountStartsAtTheMostThatCanBeMade) {
+    user.Items().SetItem(ORE, 7 * ORE_PER_SWORD + 1);
+    Open(SWORD);
+    EXPECT_EQ(WordsOf("gauge"), "7/7");
+    EXPECT_EQ(WordsOf("CountText"), "22 / 21");
+
+    Tap("countZero");
+    EXPECT_EQ(WordsOf("gauge"), "0/7");
+    EXPECT_EQ(WordsOf("CountText"), "22 / 3");
+    Tap("countTen");
+    EXPECT_EQ(WordsOf("gauge"), "7/7");
+}
+
+TEST_F(UIManufactureScreensTest, MakingSpendsTheMaterialsOfTheChosenCount) {
+    user.Items().SetItem(ORE, 10);
+    Open(SWORD);
+    Tap("countZero");
+    Tap("countOne");
+    Tap("countOne");
+    Tap("ManufactureBtn");
+    EXPECT_EQ(Held(ORE), 10 - 2 * ORE_PER_SWORD);
+    EXPECT_EQ(Swords(), 2);
+}
+
+TEST_F(UIManufactureScreensTest, NothingIsSpentWhenNothingCanBeMade) {
+    user.Items().SetItem(ORE, ORE_PER_SWORD - 1);
+    Open(SWORD);
+    Tap("ManufactureBtn");
+    EXPECT_EQ(Held(ORE), ORE_PER_SWORD - 1);
+    EXPECT_EQ(Swords(), 0);
+
+    // None chosen, with enough for one.
+    user.Items().SetItem(ORE, ORE_PER_SWORD);
+    Open(SWORD);
+    Tap("countZero");
+    Tap("ManufactureBtn");
+    EXPECT_EQ(Held(ORE), ORE_PER_SWORD);
+    EXPECT_EQ(Swords(), 0);
+}
+
+TEST_F(UIManufactureScreensTest, ThePageListsWhatCanBeMadeFirstAndHidesHiddenRecipes) {
+    user.Items().SetItem(HIDE, 1);
+    auto& page = *Show("<UIItemViewManufacture/>")->GetComponent<UIItemViewManufacture>();
+    page.Init();
+    page.SetUI(false);
+
+    EXPECT_EQ(page.manufactureSlotMap.size(), 2);
+    EXPECT_FALSE(page.manufactureSlotMap.contains(HIDDEN_HELM));
+    EXPECT_EQ(WordsOf("NameText", &page.manufactureSlotMap.at(AXE)->GetNode()),
+              WordsOf("NameText", &Shown("ManufactureItemListView")));
+}
+
+}  // namespace
+}  // namespace ember
