@@ -10,21 +10,33 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/events/EventLogRules.h"
+#include "player/rules/foods/FoodRules.h"
+#include "player/rules/items/BoxRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
+#include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
+#include "player/rules/relics/RelicRules.h"
+#include "player/rules/runes/RuneDrawRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stat_books/StatBookRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/skills/UISkillSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/rows/StageRows.h"
+#include "tables/shared/GameStatusRows.h"
+#include "tables/shared/MissionPassMissionType.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DescriptionTexts.h"
 #include "tables/wording/LackOfResource.h"
@@ -35,6 +47,7 @@
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/ports/IconNotices.h"
 
 namespace ember {
 
@@ -58,11 +71,34 @@ constexpr TextId OFFLINE_TIME_WAITING_TEXT{11742};
 constexpr TextId EXP_GAINED_TEXT{9508};
 constexpr TextId EXP_NOT_GAINED_TEXT{10528};
 
+constexpr TextId RESET_RELIC_QUESTION_TEXT{9468};
+constexpr TextId RESET_TEXT{10189};
+constexpr TextId RELIC_RESET_TITLE_TEXT{10303};
+constexpr TextId RELIC_RESET_TEXT{10125};
+constexpr TextId OFFLINE_REWARD_NOT_GRANTED_TEXT{9642};
+constexpr TextId ORDEAL_TOO_EARLY_TEXT{32059};
+constexpr TextId ORDEAL_RESET_QUESTION_TEXT{32058};
+constexpr TextId ORDEAL_RESET_TEXT{10032};
+constexpr TextId EVENT_COST_GAINED_TEXT{10539};
+constexpr int QUARTER_OFFLINE_REWARD_MINUTES = 150;
+constexpr int ORDEAL_DIFFICULTY = 1;
+constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr int EXP_POTION_MINUTES = 60;
 constexpr int BIG_EXP_POTION_MINUTES = 6000;
 
 // The kinds whose use this popup carries out. The others show no use buttons until their screens exist.
 constexpr ItemLinkType USABLE_LINKS[] = {
+    ItemLinkType::SUMMON_ITEM,
+    ItemLinkType::SUMMON_RUNE,
+    ItemLinkType::GACHA_ITEM,
+    ItemLinkType::GACHA_RUNE,
+    ItemLinkType::GACHA_DOLL,
+    ItemLinkType::GACHA_ARTIFACT,
+    ItemLinkType::GACHA_FOOD,
+    ItemLinkType::OFFLINE_REWARD,
+    ItemLinkType::OFFLINE_REWARD_QUARTER,
+    ItemLinkType::RESET_RELIC,
+    ItemLinkType::RESET_ORDEAL_DUNGEON,
     ItemLinkType::SKILL_BOOK,
     ItemLinkType::BUFF_POTION,
     ItemLinkType::STAT_BOOK,
@@ -114,6 +150,28 @@ bool IsLearningSkills() {
     return mission && mission->MissionType == TrainingMissionType::LEARN_SKILL;
 }
 
+std::optional<std::vector<SummonData>> ResultsOf(const std::optional<Unboxing>& unboxing) {
+    if (!unboxing) {
+        return std::nullopt;
+    }
+    return unboxing->resultList;
+}
+
+SummonType GachaSummonType(ItemLinkType link) {
+    switch (link) {
+        case ItemLinkType::GACHA_ITEM:
+            return SummonType::UNBOX_GACHA_ITEM;
+        case ItemLinkType::GACHA_RUNE:
+            return SummonType::UNBOX_GACHA_RUNE;
+        case ItemLinkType::GACHA_DOLL:
+            return SummonType::UNBOX_GACHA_DOLL;
+        case ItemLinkType::GACHA_ARTIFACT:
+            return SummonType::UNBOX_GACHA_ARTIFACT;
+        default:
+            return SummonType::UNBOX_GACHA_FOOD;
+    }
+}
+
 int HeldCount(int64_t itemId) {
     return static_cast<int>(User().Items().GetItemCount(itemId));
 }
@@ -137,6 +195,10 @@ void UIItemInfoPopup::Bind(Bindings& b) {
     b("allUseText", allUseText);
     b("ItemSlot", ItemSlot);
     b("itemIcon", itemIcon);
+    b("InfoPage", InfoPage);
+    b("SkillBookPage", SkillBookPage);
+    b("SkillItemSlot", SkillItemSlot);
+    b("SkillInfoSlot", SkillInfoSlot);
     b("NameText", NameText);
     b("DescText", DescText);
     b("ContentsRt", ContentsRt);
@@ -174,6 +236,8 @@ void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isC
 }
 
 void UIItemInfoPopup::SetUI(const Sprite& icon, std::string_view itemName, std::string_view itemInfo) {
+    SkillBookPage->SetActive(false);
+    InfoPage->SetActive(true);
     ItemSlot->SetEmpty();
     itemIcon->GetNode().SetActive(true);
     itemIcon->SetSprite(icon);
@@ -195,7 +259,15 @@ void UIItemInfoPopup::ShowSingleUseButton(bool isSingle) {
 }
 
 void UIItemInfoPopup::ShowPage(const ItemInfoData& item, Decimal count) {
-    ItemSlot->SetUI(item.Id, count, {});
+    const bool isSkillBook = canUseItem && item.LinkType == ItemLinkType::SKILL_BOOK;
+    SkillBookPage->SetActive(isSkillBook);
+    InfoPage->SetActive(!isSkillBook);
+    if (isSkillBook) {
+        SkillItemSlot->SetUI(item.Id, count, {});
+        SkillInfoSlot->SetUI(item.LinkId, User().Skills().GetSkillLevel(item.LinkId), 0, true, {}, 0);
+    } else {
+        ItemSlot->SetUI(item.Id, count, {});
+    }
     // Only a skill book that is offered for use can be turned into powder.
     disassembleBtn->SetActive(canUseItem && !_isCustom && item.LinkType == ItemLinkType::SKILL_BOOK);
 }
@@ -270,10 +342,178 @@ void UIItemInfoPopup::UseItem(int count) {
         case ItemLinkType::OFFLINE_EXP_POTION_100_HOUR:
             DrinkExpPotions(uses, BIG_EXP_POTION_MINUTES);
             break;
+        case ItemLinkType::SUMMON_ITEM:
+        case ItemLinkType::SUMMON_RUNE:
+            OpenSummonBoxes(*item, uses);
+            break;
+        case ItemLinkType::GACHA_ITEM:
+        case ItemLinkType::GACHA_RUNE:
+        case ItemLinkType::GACHA_DOLL:
+        case ItemLinkType::GACHA_ARTIFACT:
+        case ItemLinkType::GACHA_FOOD:
+            OpenGachaBoxes(item->LinkType, uses);
+            break;
+        case ItemLinkType::OFFLINE_REWARD:
+            TakeOfflineReward(uses, GameVariables::MaxOfflineRewardTimeMin,
+                              vantel::MissionPassMissionType::UseSleepingPill);
+            break;
+        case ItemLinkType::OFFLINE_REWARD_QUARTER:
+            TakeOfflineReward(uses, QUARTER_OFFLINE_REWARD_MINUTES,
+                              vantel::MissionPassMissionType::UseFancyWine);
+            break;
+        case ItemLinkType::RESET_RELIC:
+            UIConfirmPopupManager::CreateConfirmPopup(
+                Localization::Dev(RESET_RELIC_QUESTION_TEXT), BtnType::TWO_BTN,
+                {.onLeftClick = Callback(this, &UIItemInfoPopup::ResetRelics),
+                 .buttonName = Localization::Dev(RESET_TEXT)});
+            return;
+        case ItemLinkType::RESET_ORDEAL_DUNGEON:
+            AskBeforeOrdealReset();
+            return;
         default:
             break;
     }
     Refresh();
+}
+
+void UIItemInfoPopup::OpenSummonBoxes(const ItemInfoData& item, int uses) {
+    std::vector<SummonData> results;
+    for (int i = 0; i < uses; ++i) {
+        const auto drawn = item.LinkType == ItemLinkType::SUMMON_ITEM
+                               ? User().Items().SummonItem(item.LinkId)
+                               : User().RuneDraws().SummonRune(item.LinkId);
+        if (drawn) {
+            results.insert(results.end(), drawn->begin(), drawn->end());
+        }
+    }
+    User().Items().UseItem(ItemId, uses, LogSourceType::item_use);
+    if (!results.empty()) {
+        const SummonType type =
+            item.LinkType == ItemLinkType::SUMMON_ITEM ? SummonType::UNBOX_ITEM : SummonType::UNBOX_RUNE;
+        RewardScreens::ShowSummonResults(type, ItemId, std::move(results),
+                                         Callback(this, &UIItemInfoPopup::AfterSummonItems));
+    }
+}
+
+void UIItemInfoPopup::OpenGachaBoxes(ItemLinkType link, int uses) {
+    std::vector<SummonData> results;
+    BoxRules& boxes = User().Boxes();
+    for (int i = 0; i < uses; ++i) {
+        std::optional<std::vector<SummonData>> opened;
+        switch (link) {
+            case ItemLinkType::GACHA_ITEM:
+                opened = ResultsOf(boxes.UnboxingGachaItem(ItemId, 1));
+                break;
+            case ItemLinkType::GACHA_RUNE:
+                opened = ResultsOf(boxes.UnboxingGachaRune(ItemId, 1));
+                break;
+            case ItemLinkType::GACHA_DOLL:
+                opened = ResultsOf(boxes.UnboxingGachaDoll(ItemId, 1));
+                break;
+            case ItemLinkType::GACHA_ARTIFACT:
+                opened = ResultsOf(boxes.UnboxingGachaArtifact(ItemId, 1));
+                break;
+            default:
+                opened = User().Foods().GachaFood(ItemId, 1);
+                break;
+        }
+        if (opened) {
+            results.insert(results.end(), opened->begin(), opened->end());
+        }
+    }
+    if (results.empty()) {
+        UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_ITEMS_TEXT);
+        return;
+    }
+    RewardScreens::ShowSummonResults(GachaSummonType(link), ItemId, std::move(results),
+                                     Callback(this, &UIItemInfoPopup::AfterSummonItems));
+}
+
+void UIItemInfoPopup::AfterSummonItems() {
+    if (User().Items().GetItemCount(ItemId) == 0) {
+        OnBackBtnClick();
+    }
+    const int64_t boxId = GameVariables::ThanksgivingEventBoxId();
+    const int64_t costId = GameVariables::ThanksgivingEventCostId();
+    if (ItemId == boxId && FindItem(costId)) {
+        IconNotices::ShowItemNotice(costId, 1,
+                                    Localization::Dev(EVENT_COST_GAINED_TEXT, CommonUI::GetItemName(costId)));
+    }
+    Refresh();
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+}
+
+void UIItemInfoPopup::TakeOfflineReward(int uses, int minutesEach, vantel::MissionPassMissionType quest) {
+    OfflineRewardRules& offline = User().OfflineRewards();
+    if (offline.GetTotalOfflineTimeMin() > 0) {
+        UINoticeManager::ShowDefaultNotice(OFFLINE_TIME_WAITING_TEXT);
+        return;
+    }
+    if (User().Items().UseItem(ItemId, uses, LogSourceType::item_use)) {
+        User().EventLogs().AddNewUserEventQuestData(quest, uses);
+    }
+    const int minutes = uses * minutesEach;
+    int64_t exp = 0;
+    OfflineRewardRules::DropItemMap drops;
+    const bool granted = offline.ReceiveOfflineRewardbyTime(minutes, exp, drops);
+    CloseWhenUsedUp();
+    if (!granted) {
+        UINoticeManager::ShowDefaultNotice(OFFLINE_REWARD_NOT_GRANTED_TEXT);
+        return;
+    }
+    std::vector<DropItemData> dropList;
+    for (const auto& [dropId, count] : drops) {
+        dropList.emplace_back(dropId, count);
+    }
+    RewardScreens::OpenOfflineReward(minutes, exp, std::move(dropList));
+}
+
+void UIItemInfoPopup::ResetRelics() {
+    OnBackBtnClick();
+    RelicRules::Refunds refunds;
+    ResetRelicErrorType error{};
+    RelicRules& relics = User().Relics();
+    if (!relics.ResetRelicUpgradeValue(refunds, error)) {
+        relics.ShowResetRelicUpgradeValueNotice(error);
+        return;
+    }
+    User().Items().UseItem(ItemId, 1, LogSourceType::relic);
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    RewardScreens::ResultGrid grid{.title = Localization::Dev(RELIC_RESET_TITLE_TEXT),
+                                   .desc = Localization::Dev(RELIC_RESET_TEXT),
+                                   .delaySeconds = RESULT_DELAY_SECONDS};
+    for (const auto& [refundId, count] : refunds) {
+        grid.rewards.emplace_back(refundId, count);
+    }
+    RewardScreens::ShowResultGrid(grid);
+}
+
+void UIItemInfoPopup::AskBeforeOrdealReset() {
+    OrdealDungeonRules& ordeal = User().OrdealDungeon();
+    const StageInfoData* last =
+        TableManager::StageInfoTable().TryGetValue(ordeal.GetLastOrdealStageId(ORDEAL_DIFFICULTY));
+    const StageInfoData* next =
+        TableManager::StageInfoTable().TryGetValue(ordeal.GetNextOrdealStageId(ORDEAL_DIFFICULTY));
+    const int minimum = SharedData().gameVariableData->initOrdealStageNo;
+    if (next && next->StageNo < minimum) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(ORDEAL_TOO_EARLY_TEXT, minimum));
+        return;
+    }
+    if (!last) {
+        ResetOrdealDungeon();
+        return;
+    }
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(ORDEAL_RESET_QUESTION_TEXT, last->StageNo), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, &UIItemInfoPopup::ResetOrdealDungeon),
+         .buttonName = Localization::Dev(USE_TEXT)});
+}
+
+void UIItemInfoPopup::ResetOrdealDungeon() {
+    User().OrdealDungeon().InitOrdealStageAll(OrdealDungeonResetType::Item);
+    User().Items().UseItem(ItemId, 1, LogSourceType::item_use);
+    OnBackBtnClick();
+    UINoticeManager::ShowDefaultNotice(ORDEAL_RESET_TEXT);
 }
 
 void UIItemInfoPopup::UseSkillBook(const ItemInfoData& item, int uses) {

@@ -13,8 +13,13 @@ class Sprite;
 class Text;
 class UIButton;
 class UIItemSlot;
+class UISkillSlot;
 class Image;
 struct ItemInfoData;
+enum class ItemLinkType;
+namespace vantel {
+enum class MissionPassMissionType;
+}
 
 /// The details of one item, and the place where the player uses it.
 class UIItemInfoPopup : public UIManagedPanel {
@@ -51,6 +56,13 @@ private:
     bool ReadStatBooks(const ItemInfoData& item, int uses);
     void DrinkExpPotions(int uses, int minutesEach);
     void CloseWhenUsedUp();
+    void OpenSummonBoxes(const ItemInfoData& item, int uses);
+    void OpenGachaBoxes(ItemLinkType link, int uses);
+    void AfterSummonItems();
+    void TakeOfflineReward(int uses, int minutesEach, vantel::MissionPassMissionType quest);
+    void ResetRelics();
+    void AskBeforeOrdealReset();
+    void ResetOrdealDungeon();
     void DisassembleSkillBook();
     void DisassembleSkillBookAll();
 
@@ -60,7 +72,11 @@ private:
     Ref<UIButton> allUseBtn;
     Ref<UIButton> disassembleBtn;
     Ref<Text> allUseText;
+    Ref<Node> InfoPage;
+    Ref<Node> SkillBookPage;
     Ref<UIItemSlot> ItemSlot;
+    Ref<UIItemSlot> SkillItemSlot;
+    Ref<UISkillSlot> SkillInfoSlot;
     /// The picture of the display-only form.
     Ref<Image> itemIcon;
     Ref<Text> NameText;

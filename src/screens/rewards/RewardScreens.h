@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tables/types/SummonType.h"
 #include "tables/values/DropItemData.h"
+#include "tables/values/SummonData.h"
 
 namespace ember::RewardScreens {
 
@@ -41,6 +43,11 @@ struct ResultGrid {
 
 /// `UIBulkGridResultPopup`, with its effects and its marks for what is new.
 void ShowResultGrid(const ResultGrid& grid);
+/// `UISummonPopup::SetUI` with what a box or a summon item gave; `onClose` runs when it closes.
+void ShowSummonResults(SummonType type, int64_t itemId, std::vector<SummonData> results,
+                       std::function<void()> onClose);
+/// `UIOfflineRewardPopup` for a reward of that many minutes.
+void OpenOfflineReward(int minutes, int64_t exp, std::vector<DropItemData> drops);
 /// `UIBulkUpgradeResultPopup::SetSkillUI`: each skill with the levels it gained, in the same order.
 void ShowSkillResults(std::vector<int64_t> skillIds, std::vector<int> levelGains);
 /// `UIBulkUpgradeResultPopup::UpgradeSuccessUI`: the piece at its new level.

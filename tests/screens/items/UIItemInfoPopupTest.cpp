@@ -30,6 +30,7 @@ constexpr int64_t WEAPON_CASE = 8904;
 constexpr int64_t STAT_BOOK = 8905;
 constexpr int64_t STRENGTH_BOOK = 77;
 constexpr int64_t EXP_POTION = 8906;
+constexpr int64_t SOCKET_DRILL = 8907;
 constexpr int64_t POWDER = GameVariables::MagicPowderId;
 constexpr auto EXP_BUFF = BuffEffectType::POTION_EXP_UP;
 
@@ -64,6 +65,10 @@ protected:
                   .Type = USABLE,
                   .LinkType = ItemLinkType::STAT_BOOK,
                   .LinkId = STRENGTH_BOOK},
+                 {.Id = SOCKET_DRILL,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .LinkType = ItemLinkType::ADD_SOCKET_TO_EQUIPMENT},
                  {.Id = EXP_POTION,
                   .ResName = "gallery_gem",
                   .Type = USABLE,
@@ -201,8 +206,15 @@ TEST_F(UIItemInfoPopupTest, ExpPotionsThatGrantNothingAreKept) {
     EXPECT_TRUE(IsOpen());
 }
 
-TEST_F(UIItemInfoPopupTest, KindsThatCannotBeUsedHereOfferNoButtons) {
+TEST_F(UIItemInfoPopupTest, UsingTenBoxesWhileHoldingThreeOpensThree) {
     Open(WEAPON_CASE, 3);
+    Tap("allUseBtn");
+
+    EXPECT_EQ(Held(WEAPON_CASE), 0);
+}
+
+TEST_F(UIItemInfoPopupTest, KindsThatCannotBeUsedHereOfferNoButtons) {
+    Open(SOCKET_DRILL, 3);
 
     EXPECT_THROW(Shown("useBtnGroup"), std::exception);
 }
