@@ -22,6 +22,7 @@
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/equipment/UIEquipmentDisassemblePopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/items/UIItemInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
@@ -157,6 +158,7 @@ void UIItemView::Bind(Bindings& b) {
     b.Handler("OnItemTabBtnClick", &UIItemView::OnItemTabBtnClick);
     b.Handler("OnEquipmentTabBtnClick", &UIItemView::OnEquipmentTabBtnClick);
     b.Handler("OnClickAutoEquip", &UIItemView::OnClickAutoEquip);
+    b.Handler("OnDisassembleBtnClick", &UIItemView::OnDisassembleBtnClick);
     b.Handler("OnClickNonSlotCheckBox", &UIItemView::OnClickNonSlotCheckBox);
 }
 
@@ -206,6 +208,10 @@ void UIItemView::OnEquipmentTabBtnClick(int itemType) {
     SelectEquipmentTab(static_cast<ItemType>(itemType));
     RefreshUseEquipmentSlots();
     RefreshListView(false);
+}
+
+void UIItemView::OnDisassembleBtnClick() {
+    PushPanel<UIEquipmentDisassemblePopup>({}, {.onClose = Callback(this, &UIItemView::AfterPopup)});
 }
 
 void UIItemView::OnClickAutoEquip() {

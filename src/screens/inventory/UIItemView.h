@@ -45,6 +45,7 @@ public:
     /// `SPECIAL` shows every type.
     void OnEquipmentTabBtnClick(int itemType);
     void OnClickAutoEquip();
+    void OnDisassembleBtnClick();
     void OnClickNonSlotCheckBox();
     void RefreshView(bool reset);
 
