@@ -28,6 +28,7 @@
 #include "screens/common_popups/UICommonPopupManager.h"
 #include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/exchange/UIExchangePanel.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
@@ -118,6 +119,7 @@ void UIEquipmentInfoPopup::Bind(Bindings& b) {
     b.Handler("OnUpgradeBtnClick", &UIEquipmentInfoPopup::OnUpgradeBtnClick);
     b.Handler("OnEquipBtnClick", &UIEquipmentInfoPopup::OnEquipBtnClick);
     b.Handler("OnLockBtnClick", &UIEquipmentInfoPopup::OnLockBtnClick);
+    b.Handler("OnExchangeBtnClick", &UIEquipmentInfoPopup::OnExchangeBtnClick);
     b.Handler("OnLeftArrow", &UIEquipmentInfoPopup::OnLeftArrow);
     b.Handler("OnRightArrow", &UIEquipmentInfoPopup::OnRightArrow);
 }
@@ -504,6 +506,19 @@ void UIEquipmentInfoPopup::OnLockBtnClick() {
     LockBtn->DoClick(isLocked);
     UINoticeManager::ShowDefaultNotice(isLocked ? NOW_LOCKED_TEXT : NOW_UNLOCKED_TEXT);
     SetUpgradePage();
+}
+
+void UIEquipmentInfoPopup::OnExchangeBtnClick() {
+    PushPanel<UIExchangePanel>({}, {.onClose = Callback(this, &UIEquipmentInfoPopup::AfterExchange)})
+        ->OnTabBtnClick(static_cast<int>(UIExchangePanel::TabType::SELL));
+}
+
+void UIEquipmentInfoPopup::AfterExchange() {
+    if (User().Equipment().HasEquipment(equipmentDBKey)) {
+        SetUpgradePage();
+    } else {
+        OnBackBtnClick();
+    }
 }
 
 void UIEquipmentInfoPopup::OnLeftArrow() {

@@ -35,6 +35,7 @@ public:
     void OnUpgradeBtnClick();
     void OnEquipBtnClick();
     void OnLockBtnClick();
+    void OnExchangeBtnClick();
     void OnClickLeft(int index);
     void OnClickRight(int index);
 
@@ -52,6 +53,7 @@ private:
     void EquipForBossDoll(const UserEquipmentInfo& piece);
     void EquipForShowcase(const UserEquipmentInfo& piece);
     void AfterEquip();
+    void AfterExchange();
     void OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot);
     int StatLineCount() const;
 

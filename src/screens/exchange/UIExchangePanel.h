@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UIButton;
+class UIEquipmentInfoPopupStatSlot;
+class UIEquipmentSlot;
+class UIReuseScrollView;
+class UITabButton;
+struct EquipmentStat;
+struct UserEquipmentInfo;
+struct UserExchangeItemInfo;
+
+/// One sale at the exchange: the piece, its price and the time left, and the button that collects it or takes
+/// it back.
+class UIExchangePanelSlot : public Component {
+public:
+    void SetUI(const UserExchangeItemInfo* exchangeInfo, std::function<void()> onUpdateList);
+    void OnConfirmBtnClick();
+
+    /// The sale shown, looked up by its key: the list of sales changes under a slot.
+    const UserExchangeItemInfo* ExchangeInfo() const;
+
+    void Bind(Bindings& b) override;
+
+private:
+    void ShowTimeTexts();
+    bool HasEnded() const;
+    Routine Timer();
+    void Cancel();
+
+    Ref<Text> NameText;
+    Ref<UIEquipmentSlot> EquipmentSlot;
+    Ref<Text> PriceText;
+    Ref<Text> RemainTimeText;
+    Ref<UIButton> ConfirmBtn;
+    std::function<void()> onUpdateList;
+    RoutineSlot timerRoutine;
+    int64_t exchangeDBKey = 0;
+};
+
+/// Where the player sells equipment of +5 and more for blue gems: the sales running, the pieces that can be
+/// put up, and the finished sales to collect. It all runs on the player's own state.
+class UIExchangePanel : public UIManagedPanel {
+public:
+    enum class TabType {
+        SELL = 0,
+        REGISTER = 1,
+        SETTLEMENT = 2
+    };
+    enum class SortRegiItemType {
+        GRADE_ASC,
+        GRADE_DES,
+        UPGRADE_ASC,
+        UPGRADE_DES,
+        SOCKET_ASC,
+        SOCKET_DES
+    };
+
+    void SetUI();
+    void OnTabBtnClick(int index);
+    void RefreshUI();
+    void OnReceiveAllBtnClick();
+    void OnRegiAllBtnClick();
+    void OnSortRegiItemBtn();
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnCreate() override;
+    void RefreshSellItemSlots();
+    void RefreshEquipmentList(bool reset);
+    void ShowRegisterCount();
+    bool CanRegisterEquipmentAll(bool showNotice);
+    void RegisterAll();
+    void OnUpdateExchangeSlot(int index, UIExchangePanelSlot& slot);
+    void OnUpdateEquipmentSlot(int index, UIEquipmentSlot& slot);
+    void OnSlotClick(UIEquipmentSlot& slot);
+
+    std::vector<Ref<UITabButton>> TabBtnList;
+    Ref<Node> SellPage;
+    Ref<UIReuseScrollView> ExchangeItemListView;
+    Ref<Text> SellEmptyText;
+    Ref<Node> RootReceiveAllBtnObj;
+    Ref<UIButton> ReceiveAllBtn;
+    Ref<Node> RegisterPage;
+    Ref<UIButton> RegiItemSortBtn;
+    Ref<UIReuseScrollView> EquipmentListView;
+    Ref<Text> EquipmentEmptyText;
+    Ref<Node> RootRegiAllBtnObj;
+    Ref<UIButton> RegiAllBtn;
+    Ref<Text> CurRegiText;
+
+    TabType curTabType = TabType::SELL;
+    SortRegiItemType curRegiItemSortType = SortRegiItemType::GRADE_ASC;
+    std::vector<UserEquipmentInfo*> sortedEquipmentList;
+    std::vector<int64_t> sortedExchangeInfoList;
+};
+
+/// One piece with its stats and price, put up for sale from here.
+class UIExchangeConfirmPopup : public UIManagedPanel {
+public:
+    void SetUI(int64_t dbKey, std::function<void()> onRegister);
+    void OnConfirmBtnClick();
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnCreate() override;
+    void OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot);
+
+    Ref<UIEquipmentSlot> EquipmentSlot;
+    Ref<Text> NameText;
+    Ref<UIReuseScrollView> StatDescListView;
+    Ref<Image> PriceImage;
+    Ref<Text> PriceText;
+    std::function<void()> onRegister;
+    int64_t equipmentDBKey = 0;
+    std::vector<EquipmentStat> sortedStatList;
+};
+
+}  // namespace ember
