@@ -66,7 +66,7 @@ void UISkillView::Bind(Bindings& b) {
     b("EmptyUpgradeBtnObj", EmptyUpgradeBtnObj);
     b("UpgradeAllCostText", UpgradeAllCostText);
     b("SortBtn", SortBtn);
-    b("skillDetail", skillDetail);
+    b.Optional("skillDetail", skillDetail);
     b.Handler("OnTabBtnClick", &UISkillView::OnTabBtnClick);
     b.Handler("OnUpgradeAllBtnClick", &UISkillView::OnUpgradeAllBtnClick);
     b.Handler("OnSortBtnClick", &UISkillView::OnSortBtnClick);
@@ -187,9 +187,11 @@ void UISkillView::RefreshUI(bool reset) {
     SkillLevelText->SetText(
         Localization::Dev(SKILL_DAMAGE_TEXT, Common::GetTruncateValue(bonus, SHOWN_DECIMALS)));
     SortBtn->SetBtnText(IsAscending() ? ASCENDING_TEXT : DESCENDING_TEXT);
-    ContentRules& contents = User().Contents();
-    skillDetail->GetNode().SetActive(
-        contents.CheckContentsActivate(ContentsLockType::CHANGE_INGAMEVIEW, false));
+    if (skillDetail) {
+        const bool isOpen =
+            User().Contents().CheckContentsActivate(ContentsLockType::CHANGE_INGAMEVIEW, false);
+        skillDetail->GetNode().SetActive(isOpen);
+    }
 }
 
 // On copies of the records: the page only shows a price.

@@ -62,6 +62,7 @@ private:
     Ref<Node> EmptyUpgradeBtnObj;
     Ref<Text> UpgradeAllCostText;
     Ref<UIButton> SortBtn;
+    /// A layout may add a button for the details of the view under the fight, which opens elsewhere.
     Ref<UIButton> skillDetail;
 
     TabType curTabType = TabType::ATTACK;
