@@ -326,7 +326,7 @@ void UIEquipmentDisassemblePopup::DisassembleEquipment() {
         }
     }
     if (total > 0) {
-        RewardScreens::ShowResultGrid(
+        RewardScreens::ShowItemResults(
             {.rewards = {DropItemData(GameVariables::GoldItemId, total)},
              .title = Localization::Dev(RESULT_TITLE_TEXT),
              .desc = Localization::Dev(RESULT_TEXT, CommonUI::GetItemName(GameVariables::GoldItemId)),

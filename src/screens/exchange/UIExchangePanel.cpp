@@ -424,10 +424,10 @@ void UIExchangePanel::OnReceiveAllBtnClick() {
     if (!received) {
         UINoticeManager::ShowDefaultNotice(NOTHING_TO_COLLECT_TEXT);
     } else {
-        RewardScreens::ShowResultGrid({.rewards = {DropItemData(GameVariables::BlueGemItemId, total)},
-                                       .title = Localization::Dev(COLLECTED_TITLE_TEXT),
-                                       .desc = Localization::Dev(COLLECTED_TEXT),
-                                       .delaySeconds = RESULT_DELAY_SECONDS});
+        RewardScreens::ShowItemResults({.rewards = {DropItemData(GameVariables::BlueGemItemId, total)},
+                                        .title = Localization::Dev(COLLECTED_TITLE_TEXT),
+                                        .desc = Localization::Dev(COLLECTED_TEXT),
+                                        .delaySeconds = RESULT_DELAY_SECONDS});
         RefreshUI();
     }
     AskForUpload();

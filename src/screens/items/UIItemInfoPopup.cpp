@@ -485,7 +485,7 @@ void UIItemInfoPopup::ResetRelics() {
     for (const auto& [refundId, count] : refunds) {
         grid.rewards.emplace_back(refundId, count);
     }
-    RewardScreens::ShowResultGrid(grid);
+    RewardScreens::ShowItemResults(grid);
 }
 
 void UIItemInfoPopup::AskBeforeOrdealReset() {

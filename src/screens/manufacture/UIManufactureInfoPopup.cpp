@@ -393,7 +393,7 @@ Routine UIManufactureInfoPopup::ManufactureRoutine(std::vector<SummonData> resul
     if (grid.rewards.empty()) {
         UINoticeManager::ShowDefaultNotice(NO_RESULTS_TEXT);
     } else {
-        RewardScreens::ShowResultGrid(grid);
+        RewardScreens::ShowItemResults(grid);
     }
 }
 

@@ -48,6 +48,8 @@ void ShowSummonResults(SummonType type, int64_t itemId, std::vector<SummonData> 
                        std::function<void()> onClose);
 /// `UIOfflineRewardPopup` for a reward of that many minutes.
 void OpenOfflineReward(int minutes, int64_t exp, std::vector<DropItemData> drops);
+/// `UIBulkUpgradeResultPopup::SetItemUI`, with its effects and its marks for what is new.
+void ShowItemResults(const ResultGrid& grid);
 /// `UIBulkUpgradeResultPopup::SetSkillUI`: each skill with the levels it gained, in the same order.
 void ShowSkillResults(std::vector<int64_t> skillIds, std::vector<int> levelGains);
 /// `UIBulkUpgradeResultPopup::UpgradeSuccessUI`: the piece at its new level.
