@@ -5,6 +5,8 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
+#include "screens/equipment/UIEquipmentListPopup.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -122,6 +124,17 @@ TEST_F(UIEquipmentInfoPopupTest, ARewardComparesWithThePieceWorn) {
     Step();
     EXPECT_THROW(Shown("upgradeButtons"), std::exception);
     EXPECT_NE(WordsOf("ChangeStatText"), "");
+}
+
+TEST_F(UIEquipmentInfoPopupTest, ThePickerListsWhatTheCallerAsksForAndHandsOverTheTap) {
+    int64_t picked = 0;
+    PushPanel<UIEquipmentListPopup>()->SetUI(
+        [](const UserEquipmentInfo& piece) { return piece.ItemId == AXE; },
+        [&](UIEquipmentSlot& slot) { picked = slot.DBKey(); });
+    Step();
+    Tap("GradeImage");
+    EXPECT_EQ(picked, axe);
+    EXPECT_FALSE(IsOpen());
 }
 
 }  // namespace
