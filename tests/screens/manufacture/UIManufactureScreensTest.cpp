@@ -97,6 +97,17 @@ TEST_F(UIManufactureScreensTest, NothingIsSpentWhenNothingCanBeMade) {
     EXPECT_EQ(Swords(), 0);
 }
 
+TEST_F(UIManufactureScreensTest, AFullBagMakesNothing) {
+    for (int i = 0; i < GameVariables::DefaultMaxEquipmentCount; ++i) {
+        user.Equipment().AddEquipment(AXE, 0, LogSourceType::item_use, /*isNewEvent=*/false);
+    }
+    user.Items().SetItem(ORE, ORE_PER_SWORD);
+    Open(SWORD);
+    Tap("ManufactureBtn");
+    EXPECT_EQ(Held(ORE), ORE_PER_SWORD);
+    EXPECT_EQ(Swords(), GameVariables::DefaultMaxEquipmentCount);
+}
+
 TEST_F(UIManufactureScreensTest, ThePageListsWhatCanBeMadeFirstAndHidesHiddenRecipes) {
     user.Items().SetItem(HIDE, 1);
     auto& page = *Show("<UIItemViewManufacture/>")->GetComponent<UIItemViewManufacture>();
