@@ -138,6 +138,7 @@ void UIItemView::Bind(Bindings& b) {
     b("ManufacturePage", ManufacturePage);
     b("ManufactureInfo", ManufactureInfo);
     b("ItemTabObj", ItemTabObj);
+    b("DisassembleBtnObj", DisassembleBtnObj);
     b("TabBtnList", TabBtnList);
     b("ItemTypeTabBtnList", ItemTypeTabBtnList);
     b("ReddotList", ReddotList);
@@ -256,6 +257,7 @@ void UIItemView::RefreshListView(bool reset) {
     SortDataList();
 
     const bool isManufacture = curTabType == TabType::MANUFACTURE;
+    DisassembleBtnObj->SetActive(true);
     ManufacturePage->SetActive(isManufacture);
     ItemTabObj->SetActive(!isManufacture);
     if (isManufacture) {

@@ -89,6 +89,7 @@ private:
     Ref<Node> ManufacturePage;
     Ref<UIItemViewManufacture> ManufactureInfo;
     Ref<Node> ItemTabObj;
+    Ref<Node> DisassembleBtnObj;
     std::vector<Ref<UITabButton>> TabBtnList;
     std::vector<Ref<UITabButton>> ItemTypeTabBtnList;
     std::vector<Ref<UIReddot>> ReddotList;
