@@ -3,10 +3,12 @@
 #include <map>
 #include <string>
 
+#include "screens/exchange/UIExchangePanel.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
 #include "screens/quick_menu/QuickMenuType.h"
 #include "screens/sieges/UISiegeInfoPanel.h"
+#include "screens/skills/UISkillInfoPopup.h"
 
 namespace ember::MainEntries {
 
@@ -19,10 +21,10 @@ const std::map<MainTabType, std::string_view>& TabViews() {
     static const std::map<MainTabType, std::string_view> views = {
         {MainTabType::NONE, "UIDefaultView"},
         {MainTabType::CHARACTER, ""},  // UICharacterView
-        {MainTabType::ITEM, ""},       // UIItemView
-        {MainTabType::SKILL, ""},      // UISkillView
-        {MainTabType::DOLL, ""},       // UIDollView
-        {MainTabType::SHOP, ""},       // UIStoreView
+        {MainTabType::ITEM, "UIItemView"},
+        {MainTabType::SKILL, "UISkillView"},
+        {MainTabType::DOLL, ""},  // UIDollView
+        {MainTabType::SHOP, ""},  // UIStoreView
         {MainTabType::MENU, "UIQuickMenuView"},
     };
     return views;
@@ -73,7 +75,8 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::BLACK_MARKET, {}},   // UIBlackMarketPanel
         {QuickMenuType::RELIC, {}},          // UIRelicInfoPanel, then SetUI(SavedRelicType())
         {QuickMenuType::COOKING, {}},        // UIFoodInfoPanel, then its SetUI
-        {QuickMenuType::EXCHANGE, {}},       // UIExchangePanel, then its SetUI
+        {QuickMenuType::EXCHANGE,
+         [](PanelCallbacks callbacks) { PushPanel<UIExchangePanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::FRIEND_INVITE, {}},  // UIFriendInvitePanel.Open
         {QuickMenuType::PRESET, {}},         // UIPresetPopup.Open
         {QuickMenuType::DEMONTOWN, {}},      // Player.DemonTown.OpenDemonTownPanel(-1)
@@ -88,8 +91,9 @@ const OfflineRewardOpener OFFLINE_REWARD_POPUP = [](const OfflineRewardShown& sh
     }
 };
 
-// UISkillInfoPopup, pushed and then filled with the skill.
-const SkillInfoOpener SKILL_INFO_POPUP;
+const SkillInfoOpener SKILL_INFO_POPUP = [](int64_t skillId, PanelCallbacks callbacks) {
+    PushPanel<UISkillInfoPopup>({}, std::move(callbacks))->SetUI(skillId);
+};
 
 const Opener NO_OPENER;
 

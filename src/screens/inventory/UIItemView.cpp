@@ -132,7 +132,7 @@ void LeaveOut(std::vector<UserEquipmentInfo*>& pieces, const std::set<int64_t>& 
 REGISTER_COMPONENT(UIItemView);
 
 void UIItemView::Bind(Bindings& b) {
-    Component::Bind(b);
+    IViewBase::Bind(b);
     b("EquipmentPage", EquipmentPage);
     b("ItemPage", ItemPage);
     b("ManufacturePage", ManufacturePage);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "screens/hud/IViewBase.h"
 #include "tables/types/ItemType.h"
 
 namespace ember {
@@ -24,7 +24,7 @@ struct UserItemInfo;
 /// The item tab of the main screen: the pieces the player wears, the owned equipment with a type filter, and
 /// the stacks of materials and consumables. A tap opens the piece's or the item's popup, and auto-equip puts
 /// on the best piece of every type. The screen shows and asks; the rules of the user state decide.
-class UIItemView : public Component {
+class UIItemView : public IViewBase {
 public:
     enum class TabType {
         ITEM = 0,
@@ -37,8 +37,8 @@ public:
     };
 
     /// Goes back to the item page and its equipment list, with the last type filter.
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
 
     void OnTabBtnClick(int index);
     void OnItemTabBtnClick(int index);

@@ -57,7 +57,7 @@ bool ByGradeThenId(const SkillInfoData* a, const SkillInfoData* b) {
 REGISTER_COMPONENT(UISkillView);
 
 void UISkillView::Bind(Bindings& b) {
-    Component::Bind(b);
+    IViewBase::Bind(b);
     b("TabBtnList", TabBtnList);
     b("SkillListView", SkillListView);
     b("SkillLevelText", SkillLevelText);

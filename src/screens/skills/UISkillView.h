@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Decimal.h"
-#include "engine/scene/Component.h"
+#include "screens/hud/IViewBase.h"
 
 namespace ember {
 
@@ -17,7 +17,7 @@ struct SkillInfoData;
 /// The skill tab of the main screen: every skill of one family (attack, buff or passive) as a card, by grade,
 /// with the player's bonus to skill damage and a button that levels up the whole family at once. A tap opens
 /// the skill's details, which can page through the same list.
-class UISkillView : public Component {
+class UISkillView : public IViewBase {
 public:
     enum class TabType {
         ATTACK = 0,
@@ -26,8 +26,8 @@ public:
     };
 
     /// Always starts on the attack skills.
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     void RefreshUI(bool reset);
 
     void OnTabBtnClick(int index);
