@@ -24,6 +24,7 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/items/UIItemInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
@@ -175,6 +176,9 @@ void UIItemView::OnCreate() {
 
 void UIItemView::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_DROP_ITEM, this, &UIItemView::OnDropItemEvent);
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        panel->HideSkillView();
+    }
 }
 
 void UIItemView::OnDisable() {

@@ -15,6 +15,7 @@
 #include "player/rules/skills/SkillArousalRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/skills/SkillBar.h"
 #include "screens/skills/UISkillInfoPopup.h"
@@ -103,6 +104,9 @@ void UISkillView::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_EQUIP_SKILL, this, &UISkillView::RefreshList);
     UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this, &UISkillView::RefreshList);
     SkillListView->Refresh(false);
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        panel->ShowSkillView();
+    }
 }
 
 void UISkillView::OnDisable() {
