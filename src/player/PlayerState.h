@@ -119,6 +119,7 @@ public:
     StageRewardRules& StageRewards();
     SummonRules& Summons();
     SummonCostRules& SummonCosts();
+    GachaDrawRules& GachaDraws();
     BoxRules& Boxes();
     StoreRules& Store();
     AccountRules& Account();

@@ -92,6 +92,7 @@ class StatPresetRules;
 class StatUpgradeRules;
 class StoreRules;
 class SummonCostRules;
+class GachaDrawRules;
 class SummonRules;
 class TimeAttackRules;
 class TotalStatRules;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "tables/values/SummonCost.h"
+#include "tables/values/SummonCosts.h"
 
 namespace ember {
 

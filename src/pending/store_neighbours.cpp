@@ -1,0 +1,21 @@
+#include "screens/store/StoreNeighbours.h"
+
+namespace ember {
+
+void OpenTutorialRewardPanel(bool, std::function<void()>) {}
+
+void OfferRuneComposeAll() {}
+
+void OpenGachaLevelInfo(GachaType) {}
+
+bool HasGachaLevelInfo() {
+    return false;
+}
+
+void OpenMailPopup() {}
+
+bool HasMailPopup() {
+    return false;
+}
+
+}  // namespace ember

@@ -1,0 +1,9 @@
+#include "screens/summon/SummonProgressPosts.h"
+
+namespace ember {
+
+void PostRankingEventClearMission(vantel::RankingEventMissionType, int, int, int, int) {}
+
+void PostMissionPassClearMission(vantel::MissionPassMissionType, int, int) {}
+
+}  // namespace ember

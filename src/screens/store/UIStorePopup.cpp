@@ -1,0 +1,107 @@
+#include "screens/store/UIStorePopup.h"
+
+#include <algorithm>
+
+#include "engine/scene/Bindings.h"
+#include "player/UserInfoManager.h"
+#include "player/ports/StoreScreens.h"
+#include "player/rules/store/StoreRules.h"
+#include "screens/hud/UIResValue.h"
+#include "screens/store/StoreNeighbours.h"
+#include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/store/UIStoreViewSlot.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StoreRows.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(UIStorePopup);
+
+bool HasStorePopup() {
+    return true;
+}
+
+void OpenStorePopup(StoreItemType type, std::function<void()> onClose) {
+    if (Ref<UIStorePopup> popup = PushPanel<UIStorePopup>({}, {.onClose = std::move(onClose)})) {
+        popup->SetUI(type);
+    }
+}
+
+void OpenGemStore() {
+    OpenStorePopup(StoreItemType::GEM, nullptr);
+}
+
+void UIStorePopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("SlotListView", SlotListView);
+    b("ResValueList", ResValueList);
+    b("MailBtn", MailBtn);
+    b.Handler("OnMailBtnClick", &UIStorePopup::OnMailBtnClick);
+}
+
+void UIStorePopup::OnCreate() {
+    UIManagedPanel::OnCreate();
+    SlotListView->Init<UIStoreViewSlot>(this, &UIStorePopup::OnUpdateItem, &UIStorePopup::OnGetItemCount);
+}
+
+void UIStorePopup::SetUI(StoreItemType type) {
+    sortedDataList.clear();
+    topBarCostIdList.clear();
+    const StoreRules& store = UserInfoManager::Instance().Store();
+    for (const auto& [storeId, row] : TableManager::StoreInfoTable()) {
+        if (!row.IsShow || !store.IsValidStoreItem(row.Id, type, false)) {
+            continue;
+        }
+        sortedDataList.push_back(&row);
+
+        int64_t costId = 0;
+        if (row.PaidItemId >= 1) {
+            costId = row.PaidItemId;
+        } else if (row.SellItemId == GameVariables::GemItemId) {
+            costId = GameVariables::GemItemId;
+        }
+        if (costId != 0 && std::ranges::find(topBarCostIdList, costId) == topBarCostIdList.end()) {
+            topBarCostIdList.push_back(costId);
+        }
+    }
+    if (topBarCostIdList.size() > MAX_TOP_BAR_COSTS) {
+        topBarCostIdList.resize(MAX_TOP_BAR_COSTS);
+    }
+    RefreshUI(true);
+}
+
+void UIStorePopup::RefreshUI(bool reset) {
+    SlotListView->Refresh(reset);
+    for (size_t i = 0; i < ResValueList.size(); ++i) {
+        const bool isUsed = i < topBarCostIdList.size();
+        ResValueList[i]->GetNode().SetActive(isUsed);
+        if (isUsed) {
+            ResValueList[i]->SetUI(topBarCostIdList[i]);
+        }
+    }
+    MailBtn->SetActive(HasMailPopup());
+}
+
+void UIStorePopup::OnUpdateItem(int index, UIStoreViewSlot& slot) {
+    slot.SetUI(sortedDataList[index]->Id, Callback(this, &UIStorePopup::OnStoreSlotClick));
+}
+
+void UIStorePopup::OnStoreSlotClick(UIStoreViewSlot& slot) {
+    const StoreInfoData* row = TableManager::StoreInfoTable().GetValue(slot.StoreId);
+    if (!row || !row->IsShow) {
+        return;
+    }
+    const auto refresh = Callback(this, [this] { RefreshUI(false); });
+    if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>({}, {.onClose = refresh})) {
+        popup->SetUI(slot.StoreId);
+    }
+}
+
+void UIStorePopup::OnMailBtnClick() {
+    OpenMailPopup();
+}
+
+}  // namespace ember

@@ -1,0 +1,438 @@
+#include "screens/store/UIStoreView.h"
+
+#include <algorithm>
+
+#include "core/log/DebugWrapper.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "player/rules/store/StoreRules.h"
+#include "player/rules/summons/GachaDrawRules.h"
+#include "screens/hud/UIResValue.h"
+#include "screens/store/StoreNeighbours.h"
+#include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/store/UIStoreViewGachaSlot.h"
+#include "screens/store/UIStoreViewSlot.h"
+#include "screens/summon/GachaKinds.h"
+#include "screens/summon/UIGachaRewardPopup.h"
+#include "screens/summon/UISummonPopup.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StoreRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/DurationTexts.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId TUTORIAL_REWARD_TIME_TEXT{10723};
+constexpr TextId REFILL_TIME_TEXT{9877};
+constexpr TextId RUNE_STORAGE_FULL_TEXT{10240};
+constexpr TextId COMPOSE_RUNES_OFFER_TEXT{31721};
+
+constexpr StoreItemType CASH_TABS[] = {StoreItemType::CASH, StoreItemType::EVENT, StoreItemType::MILEAGE};
+constexpr int EVENT_CASH_TAB = 1;
+constexpr int64_t NORMAL_RES_IDS[] = {GameVariables::GoldItemId, GameVariables::BlueGemItemId,
+                                      GameVariables::GemItemId, GameVariables::ChallengeKeyItemId};
+constexpr int64_t OTHER_RES_IDS[] = {GameVariables::BlueGemItemId, GameVariables::GemItemId,
+                                     GameVariables::MileageItemId, GameVariables::ChallengeKeyItemId};
+constexpr GachaType GACHA_SLOTS[] = {GachaType::DOLL, GachaType::RUNE, GachaType::ATTAK_SKILL};
+
+UserInfoManager& Player() {
+    return UserInfoManager::Instance();
+}
+
+const StoreInfoData* RowOf(int64_t storeId) {
+    return TableManager::StoreInfoTable().GetValue(storeId);
+}
+
+bool IsTutorialRewardRow(int64_t storeId) {
+    return storeId == GameVariables::TutorialCompleteRewardStoreId ||
+           storeId == GameVariables::TutorialCompleteReward2StoreId;
+}
+
+bool IsPassRow(int64_t storeId) {
+    return storeId == GameVariables::AdPassStoreId || storeId == GameVariables::MonthlyPassStoreId;
+}
+
+int64_t RefillTicks(LimitItemType type) {
+    switch (type) {
+        case LimitItemType::DAY:
+            return TimeManager::RemainTimeUntilNextDay();
+        case LimitItemType::WEEK:
+            return TimeManager::RemainTimeUntilNextWeek();
+        case LimitItemType::MONTH:
+            return TimeManager::RemainTimeUntilNextMonth();
+        default:
+            DebugWrapper::LogWarningFormat("{0} 은 알 수 없는 타입", EnumName(type));
+            return 0;
+    }
+}
+
+/// Buyable first, then free, then those whose sale ends, then those bought once an account, then by id.
+bool ComesFirst(const StoreInfoData* a, const StoreInfoData* b) {
+    const bool aSoldout = UIStoreView::IsSoldoutItem(a->Id);
+    if (aSoldout != UIStoreView::IsSoldoutItem(b->Id)) {
+        return !aSoldout;
+    }
+    if ((a->PaidItemId == 0 && b->PaidItemId >= 1) || (a->PaidItemId >= 1 && b->PaidItemId == 0)) {
+        return a->PaidItemId == 0;
+    }
+    if ((a->EndTime > 0 && b->EndTime == 0) || (a->EndTime == 0 && b->EndTime > 0)) {
+        return a->EndTime > 0;
+    }
+    const bool aAccount = a->LimitItemType == LimitItemType::ACCOUNT;
+    if (aAccount != (b->LimitItemType == LimitItemType::ACCOUNT)) {
+        return aAccount;
+    }
+    return a->Id < b->Id;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIStoreView);
+
+void UIStoreView::Bind(Bindings& b) {
+    // The main screen's anchors, which the store lifts while it is shown; absent where the view stands alone.
+    b.Optional("CharacterBottomPos", CharacterBottomPos);
+    b.Optional("UIBottomPos", UIBottomPos);
+    b("GachaPage", GachaPage);
+    b("StorePage", StorePage);
+    b("CashTabObj", CashTabObj);
+    b("TabBtnList", TabBtnList);
+    b("CashTabBtnList", CashTabBtnList);
+    b("ResValueList", ResValueList);
+    b("StoreSlotListView", StoreSlotListView);
+    b("CashTabSlotListView", CashTabSlotListView);
+    b("GachaSlotList", GachaSlotList);
+    b.Handler("OnTabBtnClick", &UIStoreView::OnTabBtnClick);
+    b.Handler("OnCashItemTabBtnClick", &UIStoreView::OnCashItemTabBtnClick);
+}
+
+// The state of a product
+
+void UIStoreView::SetLimitCountText(int64_t storeId, Ref<Text> text, bool& showRemainTimeText) {
+    showRemainTimeText = false;
+    const StoreInfoData* row = RowOf(storeId);
+    if (!row) {
+        return;
+    }
+
+    if (IsTutorialRewardRow(storeId)) {
+        const int64_t left = Player().TrainingMissions().GetRemainTutorialAddRewardTime();
+        if (left < 1) {
+            text->SetText("");
+            return;
+        }
+        showRemainTimeText = true;
+        text->SetText(Localization::Dev(TUTORIAL_REWARD_TIME_TEXT, CommonUI::GetRemainTimeText(left)));
+        return;
+    }
+
+    const int remaining = row->LimitItemCount - Player().Store().GetBuyStoreItemCount(storeId);
+    if (remaining > 0) {
+        CommonUI::SetStoreLimitCountText(text, row->LimitItemType, remaining, row->LimitItemCount);
+        return;
+    }
+    if (row->LimitItemType == LimitItemType::ACCOUNT) {
+        if (text->GetNode().ActiveSelf()) {
+            text->GetNode().SetActive(false);
+        }
+        return;
+    }
+
+    showRemainTimeText = true;
+    const int64_t refill = RefillTicks(row->LimitItemType);
+    text->SetText(Localization::Dev(REFILL_TIME_TEXT, CommonUI::GetRemainTimeText(refill)));
+}
+
+bool UIStoreView::IsExpiredItem(int64_t storeId) {
+    return Player().Store().IsExpiredItem(storeId);
+}
+
+bool UIStoreView::IsSoldoutItem(int64_t storeId) {
+    const StoreInfoData* row = RowOf(storeId);
+    if (!row) {
+        return true;
+    }
+    if (storeId == GameVariables::MonthlyPassStoreId && Player().Store().GetMonthlyPassRemainTime() > 0) {
+        return true;
+    }
+    if (IsExpiredItem(storeId)) {
+        return true;
+    }
+    return row->LimitItemCount != 0 && Player().Store().GetBuyStoreItemCount(storeId) >= row->LimitItemCount;
+}
+
+bool UIStoreView::CanBuyItem(int64_t storeId) {
+    const StoreInfoData* row = RowOf(storeId);
+    if (!row) {
+        return false;
+    }
+    return Player().Items().CheckItemEnough(row->PaidItemId, Decimal(row->PaidItemCount)) &&
+           !IsSoldoutItem(storeId);
+}
+
+// The view
+
+void UIStoreView::OnCreate() {
+    StoreSlotListView->Init<UIStoreViewSlot>(this, &UIStoreView::OnUpdateItem, &UIStoreView::OnGetItemCount);
+    CashTabSlotListView->Init<UIStoreViewSlot>(this, &UIStoreView::OnUpdateItem,
+                                               &UIStoreView::OnGetItemCount);
+    if (CharacterBottomPos && UIBottomPos) {
+        originalCharacterBottomPos = CharacterBottomPos->AnchoredPosition();
+        originalBottomPos = UIBottomPos->AnchoredPosition();
+    }
+    // Filled at once, so that it never shows empty, even before its first `Show`.
+    AfterTabBtnClick(curTabType);
+}
+
+void UIStoreView::OnEnable() {
+    if (CharacterBottomPos && UIBottomPos) {
+        CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos + Vector2(0, ExpandedSize * 0.5f));
+        UIBottomPos->SetAnchoredPosition(originalBottomPos + Vector2(0, ExpandedSize));
+    }
+    // The event tab has no products of its own.
+    if (CashTabBtnList.size() > 1) {
+        CashTabBtnList[EVENT_CASH_TAB]->GetNode().SetActive(false);
+    }
+}
+
+void UIStoreView::OnDisable() {
+    if (UserInfoManager::IsState() && CharacterBottomPos && UIBottomPos) {
+        CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos);
+        UIBottomPos->SetAnchoredPosition(originalBottomPos);
+    }
+}
+
+void UIStoreView::Show() {
+    GetNode().SetActive(true);
+    AfterTabBtnClick(StoreItemType::SUMMON);
+}
+
+void UIStoreView::Hide() {
+    GetNode().SetActive(false);
+}
+
+void UIStoreView::OnTabBtnClick(int index) {
+    AfterTabBtnClick(static_cast<StoreItemType>(index));
+}
+
+void UIStoreView::AfterTabBtnClick(StoreItemType type) {
+    curTabType = type;
+    for (size_t i = 0; i < TabBtnList.size(); ++i) {
+        TabBtnList[i]->DoClick(static_cast<int>(i) == static_cast<int>(type));
+    }
+    RefreshUI(true);
+}
+
+void UIStoreView::OnCashItemTabBtnClick(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(CASH_TABS))) {
+        DebugWrapper::LogErrorFormat("{0}는 알 수 없는 index", index);
+        return;
+    }
+    curTabType = CASH_TABS[index];
+    RefreshUI(true);
+}
+
+void UIStoreView::RefreshUI(bool reset) {
+    switch (curTabType) {
+        case StoreItemType::SUMMON:
+            ShowGachaPage();
+            break;
+        case StoreItemType::NORMAL:
+        case StoreItemType::GEM:
+            ShowListPage(false, reset);
+            break;
+        case StoreItemType::CASH:
+        case StoreItemType::EVENT:
+        case StoreItemType::MILEAGE:
+            ShowListPage(true, reset);
+            break;
+        default:
+            if (curTabType == StoreItemType::SPECIAL_EVENT_2022_WINTER ||
+                static_cast<int>(curTabType) > static_cast<int>(StoreItemType::BOSS_RAID_6)) {
+                DebugWrapper::LogWarningFormat("{0}은 알 수 없는 타입", static_cast<int>(curTabType));
+            }
+            break;
+    }
+
+    RefreshResValues();
+    for (size_t i = 0; i < CashTabBtnList.size() && i < std::size(CASH_TABS); ++i) {
+        CashTabBtnList[i]->DoClick(curTabType == CASH_TABS[i]);
+    }
+}
+
+void UIStoreView::ShowGachaPage() {
+    GachaPage->SetActive(true);
+    StorePage->SetActive(false);
+    const UIStoreViewGachaSlot::Handlers handlers[] = {
+        {Callback(this, &UIStoreView::OnGachaDollBtnClick),
+         Callback(this, &UIStoreView::OnGachaDollChanceBtnClick)},
+        {Callback(this, &UIStoreView::OnGachaRuneBtnClick),
+         Callback(this, &UIStoreView::OnGachaRuneChanceBtnClick)},
+        {Callback(this, &UIStoreView::OnGachaAttackSkillBtnClick),
+         Callback(this, &UIStoreView::OnGachaAttackSkillChanceBtnClick)},
+    };
+    for (size_t i = 0; i < GachaSlotList.size() && i < std::size(GACHA_SLOTS); ++i) {
+        GachaSlotList[i]->SetUI(GACHA_SLOTS[i], handlers[i].onGachaClick, handlers[i].onChanceBtnClick,
+                                Callback(this, &UIStoreView::OnGachaRewardBtnClick));
+    }
+}
+
+void UIStoreView::ShowListPage(bool isCashTab, bool reset) {
+    GachaPage->SetActive(false);
+    StorePage->SetActive(true);
+    CashTabObj->SetActive(isCashTab);
+    MakeSortedDataList();
+    Ref<UIReuseScrollView> shown = isCashTab ? CashTabSlotListView : StoreSlotListView;
+    Ref<UIReuseScrollView> hidden = isCashTab ? StoreSlotListView : CashTabSlotListView;
+    hidden->GetNode().SetActive(false);
+    shown->GetNode().SetActive(true);
+    shown->Refresh(reset);
+}
+
+void UIStoreView::RefreshResValues() {
+    const auto& ids = curTabType == StoreItemType::NORMAL ? NORMAL_RES_IDS : OTHER_RES_IDS;
+    for (size_t i = 0; i < ResValueList.size() && i < std::size(ids); ++i) {
+        ResValueList[i]->SetUI(ids[i]);
+    }
+}
+
+void UIStoreView::MakeSortedDataList() {
+    sortedDataList.clear();
+    for (const auto& [storeId, row] : TableManager::StoreInfoTable()) {
+        if (IsListed(row)) {
+            sortedDataList.push_back(&row);
+        }
+    }
+    std::ranges::sort(sortedDataList, ComesFirst);
+}
+
+bool UIStoreView::IsListed(const StoreInfoData& row) const {
+    if (IsTutorialRewardRow(row.Id) && Player().TrainingMissions().GetRemainTutorialAddRewardTime() < 1) {
+        return false;
+    }
+    if (row.LimitedMaxLevel > 0 && Player().Character().GetUserLevel() > row.LimitedMaxLevel) {
+        return false;
+    }
+    // The shortcut buttons offer the passes.
+    if (IsPassRow(row.Id)) {
+        return false;
+    }
+    return Player().Store().IsValidStoreItem(row.Id, curTabType, false);
+}
+
+void UIStoreView::OnUpdateItem(int index, UIStoreViewSlot& slot) {
+    slot.SetUI(sortedDataList[index]->Id, Callback(this, &UIStoreView::OnStoreSlotClick));
+}
+
+void UIStoreView::OnStoreSlotClick(UIStoreViewSlot& slot) {
+    const auto refresh = Callback(this, [this] { RefreshUI(false); });
+    if (IsTutorialRewardRow(slot.StoreId)) {
+        OpenTutorialRewardPanel(slot.StoreId == GameVariables::TutorialCompleteReward2StoreId, refresh);
+        return;
+    }
+    if (Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>({}, {.onClose = refresh})) {
+        popup->SetUI(slot.StoreId);
+    }
+}
+
+// The summon tab
+
+void UIStoreView::OnGachaDollBtnClick(int count) {
+    AskToGacha(GachaType::DOLL, count);
+}
+
+void UIStoreView::OnGachaAttackSkillBtnClick(int count) {
+    AskToGacha(GachaType::ATTAK_SKILL, count);
+}
+
+void UIStoreView::OnGachaRuneBtnClick(int count) {
+    if (Player().RuneEquipment().GetTotalRuneCount() >= GameVariables::MaxRuneCount) {
+        UINoticeManager::ShowDefaultNotice(RUNE_STORAGE_FULL_TEXT);
+        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(COMPOSE_RUNES_OFFER_TEXT),
+                                                  BtnType::TWO_BTN,
+                                                  {.onLeftClick = [] { OfferRuneComposeAll(); }});
+        return;
+    }
+    AskToGacha(GachaType::RUNE, count);
+}
+
+void UIStoreView::AskToGacha(GachaType type, int count) {
+    const GachaKind* kind = GachaKindOf(type);
+    if (!kind) {
+        return;
+    }
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(kind->confirmText), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, [this, type, count] { Gacha(type, count); })});
+}
+
+void UIStoreView::Gacha(GachaType type, int count) {
+    const GachaKind& kind = *GachaKindOf(type);
+    int costId = 0;
+    int costAmount = 0;
+    const std::optional<GachaBatch> batch =
+        Player().GachaDraws().Gacha(kind.summonType, count, kind.pageSource, costId, costAmount);
+    if (!batch) {
+        CommonUI::ShowLackOfResourceNotice(costId);
+        return;
+    }
+
+    ReportGachaProgress(kind, *batch);
+    if (batch->results.empty()) {
+        return;
+    }
+    const bool updatesPower = kind.updatesPower;
+    const auto onClose = Callback(this, [this, updatesPower] { AfterGachaClosed(updatesPower); });
+    if (Ref<UISummonPopup> popup = PushPanel<UISummonPopup>({}, {.onClose = onClose})) {
+        popup->SetUI(kind.summonType, batch->costId, batch->results);
+    }
+}
+
+void UIStoreView::AfterGachaClosed(bool updatesPower) {
+    if (updatesPower) {
+        Player().TotalStats().UpdateUserBattlePower(true);
+    }
+    RefreshUI(false);
+}
+
+void UIStoreView::OnGachaDollChanceBtnClick() {
+    OpenChance(GachaType::DOLL);
+}
+
+void UIStoreView::OnGachaRuneChanceBtnClick() {
+    OpenChance(GachaType::RUNE);
+}
+
+void UIStoreView::OnGachaAttackSkillChanceBtnClick() {
+    OpenChance(GachaType::ATTAK_SKILL);
+}
+
+void UIStoreView::OpenChance(GachaType type) {
+    OpenGachaLevelInfo(type);
+}
+
+void UIStoreView::OnGachaRewardBtnClick(UIStoreViewGachaSlot& slot) {
+    if (Ref<UIGachaRewardPopup> popup = PushPanel<UIGachaRewardPopup>()) {
+        popup->SetUI(slot.CurType);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Component.h"
+#include "tables/types/GachaType.h"
+#include "tables/types/StoreItemType.h"
+
+namespace ember {
+
+class RectTransform;
+class Text;
+class UIResValue;
+class UIReuseScrollView;
+class UIStoreViewGachaSlot;
+class UIStoreViewSlot;
+class UITabButton;
+struct StoreInfoData;
+
+/// The store tab of the main screen. Its summon tab draws dolls, runes and skills; its other tabs list the
+/// products that the player may buy now, those that can be bought first. It also answers, for every store
+/// screen, what state a product is in.
+class UIStoreView : public Component {
+public:
+    /// How far the character and the bottom bar move up while the store is shown.
+    static constexpr float ExpandedSize = 70;
+
+    // The state of one product. None of them changes anything.
+    /// Writes the product's limit, or the time until it refills; `showRemainTimeText` tells which.
+    static void SetLimitCountText(int64_t storeId, Ref<Text> text, bool& showRemainTimeText);
+    /// Bought out for good: the sale ends where the limit would refill.
+    static bool IsExpiredItem(int64_t storeId);
+    static bool IsSoldoutItem(int64_t storeId);
+    /// The player can pay one, and it is not sold out.
+    static bool CanBuyItem(int64_t storeId);
+
+    void Show();
+    void Hide();
+    /// Other screens call this to bring up a tab, by the value of its store type.
+    void OnTabBtnClick(int index);
+    void OnCashItemTabBtnClick(int index);
+    void RefreshUI(bool reset);
+
+    std::vector<const StoreInfoData*> sortedDataList;
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void AfterTabBtnClick(StoreItemType type);
+    void ShowGachaPage();
+    void ShowListPage(bool isCashTab, bool reset);
+    void RefreshResValues();
+    void MakeSortedDataList();
+    bool IsListed(const StoreInfoData& row) const;
+
+    void OnUpdateItem(int index, UIStoreViewSlot& slot);
+    int OnGetItemCount() const { return static_cast<int>(sortedDataList.size()); }
+    void OnStoreSlotClick(UIStoreViewSlot& slot);
+
+    // The summon tab.
+    void OnGachaDollBtnClick(int count);
+    void OnGachaRuneBtnClick(int count);
+    void OnGachaAttackSkillBtnClick(int count);
+    void OnGachaDollChanceBtnClick();
+    void OnGachaRuneChanceBtnClick();
+    void OnGachaAttackSkillChanceBtnClick();
+    void OnGachaRewardBtnClick(UIStoreViewGachaSlot& slot);
+    void AskToGacha(GachaType type, int count);
+    void Gacha(GachaType type, int count);
+    void OpenChance(GachaType type);
+    void AfterGachaClosed(bool updatesPower);
+
+    Ref<RectTransform> CharacterBottomPos;
+    Ref<RectTransform> UIBottomPos;
+    Vector2 originalCharacterBottomPos;
+    Vector2 originalBottomPos;
+    Ref<Node> GachaPage;
+    Ref<Node> StorePage;
+    Ref<Node> CashTabObj;
+    std::vector<Ref<UITabButton>> TabBtnList;
+    std::vector<Ref<UITabButton>> CashTabBtnList;
+    std::vector<Ref<UIResValue>> ResValueList;
+    Ref<UIReuseScrollView> StoreSlotListView;
+    Ref<UIReuseScrollView> CashTabSlotListView;
+    std::vector<Ref<UIStoreViewGachaSlot>> GachaSlotList;
+
+    StoreItemType curTabType = StoreItemType::SUMMON;
+};
+
+}  // namespace ember
