@@ -244,7 +244,10 @@ void UISummonPopupSlot::RefreshUI() {
         return;
     }
     CommonUI::SetGradeColor(DefaultGradeImage, face->grade);
-    ResourceManager::SetSprite(DefaultIconImage, face->atlas, face->sprite);
+    // The companions' pictures may be drawn in the public atlas instead of one of their own.
+    const ResourceType atlas =
+        ResourceManager::Exists(face->atlas, face->sprite) ? face->atlas : ResourceType::ATLAS_PUBLIC;
+    ResourceManager::SetSprite(DefaultIconImage, atlas, face->sprite);
     DefaultIconImage->GetNode().SetLocalScale(Vector3(face->iconScale, face->iconScale, 1));
     if (face->tintsIcon) {
         CommonUI::SetGradeColor(DefaultIconImage, face->grade);

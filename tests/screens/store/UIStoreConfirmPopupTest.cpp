@@ -1,0 +1,170 @@
+#include "core/input/InputManager.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/store/StoreRules.h"
+#include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/store/UIStoreView.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StoreRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t GEMS = GameVariables::BlueGemItemId;
+constexpr int64_t RED_GEMS = GameVariables::GemItemId;
+constexpr int64_t MILEAGE = GameVariables::MileageItemId;
+
+// Products of the shipped store table.
+constexpr int64_t DAILY_POTION = 1010;  // 20,000 gold, two a day.
+constexpr int64_t STONES = 1040;        // 10 upgrade stones for 30,000 gold, no limit.
+constexpr int64_t UPGRADE_STONE = 401;
+constexpr int64_t POTION = 3001;
+constexpr int64_t FREE_GEMS = 1500;  // 100 blue gems a day, free.
+constexpr int64_t GEM_PACK = 3010;   // 1,000 blue gems for 100 red gems.
+
+class UIStoreConfirmPopupTest : public UITest {
+protected:
+    UIStoreConfirmPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+    }
+
+    Ref<UIStoreConfirmPopup> Open(int64_t storeId) {
+        Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
+        popup->SetCallback([this](bool success) { outcomes.push_back(success); });
+        popup->SetUI(storeId);
+        return popup;
+    }
+
+    Decimal Held(int64_t itemId) const { return player->Items().GetItemCount(itemId); }
+    int Bought(int64_t storeId) const { return player->Store().GetBuyStoreItemCount(storeId); }
+    bool IsOpen() const { return !UIPanelStackManager::Instance().IsEmpty(); }
+
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+    std::vector<bool> outcomes;
+};
+
+TEST_F(UIStoreConfirmPopupTest, ABuyerChoosesACountPaysAndGetsTheGoods) {
+    player->Items().SetItem(GOLD, 100'000);
+    Open(STONES);
+    EXPECT_EQ(WordsOf("CountText"), "1 / 3");
+
+    Tap("countPlus");
+    Tap("countPlusTen");
+    EXPECT_EQ(WordsOf("CountText"), "3 / 3");
+    Tap("ConfirmBtn");
+
+    EXPECT_EQ(Held(GOLD), 10'000);
+    EXPECT_EQ(Held(UPGRADE_STONE), 30);
+    EXPECT_EQ(Bought(STONES), 3);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIStoreConfirmPopupTest, TooLittleCurrencySpendsNothingAndLeavesItOpen) {
+    player->Items().SetItem(GOLD, 19'999);
+    Open(DAILY_POTION);
+    Tap("ConfirmBtn");
+
+    EXPECT_EQ(Held(GOLD), 19'999);
+    EXPECT_EQ(Held(POTION), 0);
+    EXPECT_EQ(Bought(DAILY_POTION), 0);
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_TRUE(IsOpen());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIStoreConfirmPopupTest, TheDailyLimitRefusesWhatIsLeftOver) {
+    player->Items().SetItem(GOLD, 100'000);
+    Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
+    popup->SetCallback([this](bool success) { outcomes.push_back(success); });
+
+    popup->OnPurchaseOnOtherPage(DAILY_POTION, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 1, false, false);
+    popup->SetCallback([this](bool success) { outcomes.push_back(success); });
+    popup->OnPurchaseOnOtherPage(DAILY_POTION, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 2, false, false);
+    EXPECT_EQ(LastNotice(), "You have reached the purchase limit.");
+
+    popup->SetCallback([this](bool success) { outcomes.push_back(success); });
+    popup->OnPurchaseOnOtherPage(DAILY_POTION, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 1, false, false);
+    // A second tap on a product that is bought out pays nothing more.
+    popup->SetCallback([this](bool success) { outcomes.push_back(success); });
+    popup->OnPurchaseOnOtherPage(DAILY_POTION, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 1, false, false);
+
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(Bought(DAILY_POTION), 2);
+    EXPECT_EQ(Held(GOLD), 60'000);
+    EXPECT_TRUE(UIStoreView::IsSoldoutItem(DAILY_POTION));
+    EXPECT_FALSE(UIStoreView::CanBuyItem(DAILY_POTION));
+}
+
+TEST_F(UIStoreConfirmPopupTest, AFreeProductIsGrantedOnceWhateverTheCount) {
+    Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
+    popup->SetCallback([this](bool success) { outcomes.push_back(success); });
+    popup->OnPurchaseOnOtherPage(FREE_GEMS, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 1, false, false);
+
+    EXPECT_EQ(Held(GEMS), 100);
+    EXPECT_EQ(Bought(FREE_GEMS), 1);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+}
+
+TEST_F(UIStoreConfirmPopupTest, RedGemsEarnMileage) {
+    player->Items().SetItem(RED_GEMS, 300);
+    Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
+    popup->OnPurchaseOnOtherPage(GEM_PACK, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 3, false, false);
+    StepSeconds(1);
+
+    EXPECT_EQ(Held(RED_GEMS), 0);
+    EXPECT_EQ(Held(GEMS), 3000);
+    EXPECT_EQ(Held(MILEAGE), 30);
+}
+
+TEST_F(UIStoreConfirmPopupTest, TheCountStaysBetweenOneAndWhatCanBePaid) {
+    player->Items().SetItem(GOLD, 250'000);
+    Ref<UIStoreConfirmPopup> popup = Open(STONES);
+    struct Step {
+        int step;
+        int count;
+    };
+    const Step steps[] = {{999, 8}, {10, 8}, {-1, 7}, {0, 1}, {-1, 1}, {5, 1}, {1, 2}};
+    for (const Step& s : steps) {
+        popup->OnCountBtnClick(s.step);
+        EXPECT_EQ(popup->CurCount(), s.count) << "after step " << s.step;
+    }
+    EXPECT_EQ(popup->GetMaxBuyCount(), 8);
+
+    player->Items().SetItem(GOLD, 0);
+    popup->OnCountBtnClick(999);
+    EXPECT_EQ(popup->CurCount(), 1);
+}
+
+TEST_F(UIStoreConfirmPopupTest, TheRowsRulesTellItsState) {
+    // A product that the table lacks can neither be had nor paid for.
+    EXPECT_TRUE(UIStoreView::IsSoldoutItem(999'999));
+    EXPECT_FALSE(UIStoreView::CanBuyItem(999'999));
+    EXPECT_TRUE(UIStoreView::IsExpiredItem(999'999));
+
+    player->Items().SetItem(GOLD, 20'000);
+    EXPECT_TRUE(UIStoreView::CanBuyItem(DAILY_POTION));
+    player->Store().BuyStoreItem(DAILY_POTION, 2);
+    EXPECT_FALSE(UIStoreView::CanBuyItem(DAILY_POTION));
+    EXPECT_FALSE(UIStoreView::IsExpiredItem(DAILY_POTION));
+}
+
+}  // namespace
+}  // namespace ember

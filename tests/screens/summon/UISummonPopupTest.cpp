@@ -1,0 +1,162 @@
+#include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/summons/GachaDrawRules.h"
+#include "screens/summon/SummonReveal.h"
+#include "screens/summon/UISummonPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SummonRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int GEMS = GameVariables::BlueGemItemId;
+constexpr int DOLL_TICKETS = GameVariables::SummonDollCostTicket;
+constexpr double REVEAL_PATIENCE_SECONDS = 60;
+
+class UISummonPopupTest : public UITest {
+protected:
+    UISummonPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        SecuredPrefs::Init();
+    }
+
+    /// As the store does: draws, then opens the popup with what came up.
+    Ref<UISummonPopup> OpenAfterDraw(int count) {
+        int costId = 0;
+        int costAmount = 0;
+        const std::optional<GachaBatch> batch =
+            player->GachaDraws().Gacha(SummonType::DOLL, count, LogSourceType::doll, costId, costAmount);
+        Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+        popup->SetUI(SummonType::DOLL, costId, batch->results);
+        return popup;
+    }
+
+    void EndReveal(const Ref<UISummonPopup>& popup) {
+        ASSERT_TRUE(StepUntil([&] { return !popup->IsRevealing(); }, REVEAL_PATIENCE_SECONDS));
+    }
+
+    Decimal Held(int64_t itemId) const { return player->Items().GetItemCount(itemId); }
+
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+};
+
+TEST_F(UISummonPopupTest, TheButtonsOfferTheSizesThatThePlayerCanPay) {
+    struct Case {
+        int tickets;
+        int gems;
+        std::string first;
+        std::string second;
+    };
+    const Case cases[] = {
+        {35 + 1, 0, "Summon 35", "Summon 11"},  {990 + 1, 0, "Summon 990", "Summon 110"},
+        {5 + 1, 0, "Summon 11", "Summon 1"},    {0, 9900 + 100, "Summon 110", "Summon 35"},
+        {0, 999 + 100, "Summon 11", "Summon 1"},
+    };
+    for (const Case& c : cases) {
+        player->Items().SetItem(DOLL_TICKETS, c.tickets);
+        player->Items().SetItem(GEMS, c.gems);
+        // One draw first, as the player would have made, which takes a ticket or 100 gems.
+        Ref<UISummonPopup> popup = OpenAfterDraw(1);
+        EndReveal(popup);
+
+        EXPECT_EQ(WordsOf("_textTitle", &Shown("RootSummonBtn")), c.first) << c.tickets << " " << c.gems;
+        std::vector<Text*> titles;
+        for (Text* text : Node::FindComponents<Text>()) {
+            if (text->GetNode().Name() == "_textTitle" && text->GetNode().ActiveInHierarchy()) {
+                titles.push_back(text);
+            }
+        }
+        ASSERT_GE(titles.size(), 2u);
+        EXPECT_EQ(titles[1]->PlainText(), c.second) << c.tickets << " " << c.gems;
+        PopPanel();
+    }
+}
+
+TEST_F(UISummonPopupTest, ADrawAgainThatCannotBePaidSpendsNothing) {
+    player->Items().SetItem(GEMS, 100);
+    Ref<UISummonPopup> popup = OpenAfterDraw(1);
+    EndReveal(popup);
+
+    EXPECT_FALSE(popup->AfterSummonBtnClick(11, true));
+    EXPECT_EQ(Held(GEMS), 0);
+    EXPECT_EQ(popup->ResultList().size(), 1u);
+    EXPECT_TRUE(Shown("RootSummonBtn").ActiveInHierarchy());
+}
+
+TEST_F(UISummonPopupTest, ADrawAgainIsPaidAndRevealed) {
+    player->Items().SetItem(GEMS, 1100);
+    Ref<UISummonPopup> popup = OpenAfterDraw(1);
+    EndReveal(popup);
+
+    EXPECT_TRUE(popup->AfterSummonBtnClick(11, true));
+    EXPECT_EQ(Held(GEMS), 0);
+    EXPECT_EQ(popup->ResultList().size(), 11u);
+    EXPECT_EQ(popup->LastCostId, GEMS);
+    EndReveal(popup);
+}
+
+TEST_F(UISummonPopupTest, DrawsAgainThatGiveNothingCostNothing) {
+    player->Items().SetItem(GEMS, 1100);
+    Ref<UISummonPopup> popup = OpenAfterDraw(1);
+    EndReveal(popup);
+    ReplaceRows(TableManager::GachaLevelInfoTable(), {});
+
+    EXPECT_FALSE(popup->AfterSummonBtnClick(11, true));
+    EXPECT_EQ(Held(GEMS), 1000);
+    EXPECT_TRUE(Shown("RootSummonBtn").ActiveInHierarchy());
+}
+
+TEST_F(UISummonPopupTest, TheBackKeyWaitsForTheReveal) {
+    player->Items().SetItem(GEMS, 1000);
+    Ref<UISummonPopup> popup = OpenAfterDraw(11);
+    ASSERT_TRUE(popup->IsRevealing());
+
+    PressBack();
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+
+    EndReveal(popup);
+    PressBack();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UISummonPopupTest, AutomaticDrawingKeepsToItsCurrency) {
+    player->Items().SetItem(DOLL_TICKETS, 12);
+    player->Items().SetItem(GEMS, 100'000);
+    Ref<UISummonPopup> popup = OpenAfterDraw(1);
+    popup->OnAutoGachaBtnClick();
+    ASSERT_TRUE(popup->IsAutoGachaState());
+
+    // The tickets pay for 11 more, and then the gems would pay, but it stops.
+    ASSERT_TRUE(StepUntil([] { return UIConfirmPopupManager::GetNowConfirmPopup(); }, REVEAL_PATIENCE_SECONDS));
+    EXPECT_EQ(Held(DOLL_TICKETS), 0);
+    EXPECT_EQ(Held(GEMS), 100'000);
+    EXPECT_EQ(popup->ResultList().size(), 11u);
+}
+
+TEST_F(UISummonPopupTest, ALargeBatchIsMergedByWhatCameUp) {
+    const std::vector<SummonData> results = {
+        SummonData(SummonItemType::RUNE, 101, 1, 0), SummonData(SummonItemType::RUNE, 102, 1, 0),
+        SummonData(SummonItemType::RUNE, 101, 2, 3), SummonData(SummonItemType::DOLL, 101, 1, 0)};
+
+    const std::vector<SummonData> merged = SummonReveal::MergeBulkResults(results);
+
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_EQ(merged[0], SummonData(SummonItemType::RUNE, 101, 3, 3));
+    EXPECT_EQ(merged[1], SummonData(SummonItemType::RUNE, 102, 1, 0));
+    EXPECT_EQ(merged[2], SummonData(SummonItemType::DOLL, 101, 1, 0));
+    EXPECT_TRUE(SummonReveal::IsEffectMode(std::vector<SummonData>(35)));
+    EXPECT_FALSE(SummonReveal::IsEffectMode(std::vector<SummonData>(36)));
+}
+
+}  // namespace
+}  // namespace ember
