@@ -1,7 +1,6 @@
 #include "screens/store/UIStoreConfirmPopup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
@@ -26,6 +25,7 @@
 #include "player/save/SaveLoadManager.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/store/BackendShops.h"
+#include "screens/store/PurchaseCount.h"
 #include "screens/store/UIStoreView.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "services/sign_in/FirebaseWrapper.h"
@@ -69,13 +69,6 @@ constexpr TextId CASH_ITEM_DESC_TEXT{11374};
 
 constexpr double TIMER_SECONDS = 1;
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
-
-// The steps of the count buttons.
-constexpr int STEP_RESET = 0;
-constexpr int STEP_ONE = 1;
-constexpr int STEP_TEN = 10;
-constexpr int STEP_MAX = 999;
-constexpr int STEP_MINUS_ONE = -1;
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
@@ -262,8 +255,7 @@ void UIStoreConfirmPopup::UpdateCountSliderUI() {
     if (IsSingleStoreItem()) {
         return;
     }
-    const int maxCount = GetMaxBuyCount();
-    CountSlider->SetValueWithoutNotify(maxCount >= 1 ? static_cast<float>(curCount) / maxCount : 0);
+    CountSlider->SetValueWithoutNotify(PurchaseCount::SliderValue(curCount, GetMaxBuyCount()));
 }
 
 // The count
@@ -294,42 +286,18 @@ int UIStoreConfirmPopup::GetMaxBuyCount() const {
 }
 
 void UIStoreConfirmPopup::ClampCount() {
-    if (IsSingleStoreItem()) {
-        curCount = 1;
-        return;
-    }
-    curCount = std::min(curCount, GetMaxBuyCount());
-    if (curCount <= 0) {
-        curCount = 1;
-    }
+    curCount = IsSingleStoreItem() ? 1 : PurchaseCount::Clamp(curCount, GetMaxBuyCount());
 }
 
 void UIStoreConfirmPopup::OnCountBtnClick(int step) {
-    switch (step) {
-        case STEP_RESET:
-            curCount = 1;
-            break;
-        case STEP_ONE:
-        case STEP_TEN:
-            curCount += step;
-            break;
-        case STEP_MAX:
-            curCount = GetMaxBuyCount();
-            break;
-        case STEP_MINUS_ONE:
-            curCount -= 1;
-            break;
-        default:
-            break;
-    }
+    curCount = PurchaseCount::Step(curCount, step, GetMaxBuyCount());
     ClampCount();
     UpdateCountUI();
     UpdateCountSliderUI();
 }
 
 void UIStoreConfirmPopup::OnSliderGaugeChange() {
-    const int maxCount = GetMaxBuyCount();
-    curCount = maxCount >= 1 ? static_cast<int>(std::nearbyint(CountSlider->Value() * maxCount)) : 0;
+    curCount = PurchaseCount::FromSlider(CountSlider->Value(), GetMaxBuyCount());
     ClampCount();
     UpdateCountUI();
 }

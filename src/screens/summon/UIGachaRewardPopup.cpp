@@ -130,9 +130,10 @@ bool UIGachaRewardPopupSlot::ShowReward(int64_t rewardId) {
             RewardGrade = doll->Grade;
             NameText->SetText(Localization::Dev(doll->Name));
             // The dolls' pictures may be drawn in the public atlas instead of one of their own.
-            const ResourceType atlas = ResourceManager::Exists(ResourceType::ATLAS_DOLL_ICON, doll->IconResName)
-                                           ? ResourceType::ATLAS_DOLL_ICON
-                                           : ResourceType::ATLAS_PUBLIC;
+            const ResourceType atlas =
+                ResourceManager::Exists(ResourceType::ATLAS_DOLL_ICON, doll->IconResName)
+                    ? ResourceType::ATLAS_DOLL_ICON
+                    : ResourceType::ATLAS_PUBLIC;
             ResourceManager::SetSprite(RewardImage, atlas, doll->IconResName);
             return true;
         }

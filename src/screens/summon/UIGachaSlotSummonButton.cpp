@@ -37,6 +37,7 @@ Price PriceOf(const SummonCost& cost) {
 REGISTER_COMPONENT(UIGachaSlotSummonButton);
 
 void UIGachaSlotSummonButton::Bind(Bindings& b) {
+    b("_textTitle", _textTitle);
     b("_textCost", _textCost);
     b("_imageCost", _imageCost);
     b("_buttonSummon", _buttonSummon);
@@ -51,6 +52,7 @@ void CommonUI::SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const Sto
     button._textCost->SetText(price.text);
     button._buttonSummon->DoClick(price.isAffordable);
     button._buttonSummon->SetBtnText(cost.summonLmk);
+    button.TargetSummonCount = cost.summonAmount;
     button._buttonSummon->TargetButton()->SetOnClick(&button, [=] {
         if (onSummonProcess) {
             onSummonProcess(price.itemId, price.amount, cost.summonAmount);

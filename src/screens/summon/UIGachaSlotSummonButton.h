@@ -16,6 +16,15 @@ class UIGachaSlotSummonButton : public Component {
 public:
     void Bind(Bindings& b) override;
 
+    Ref<Text> TextTitle() const { return _textTitle; }
+    Ref<Text> TextCost() const { return _textCost; }
+    Ref<Image> ImageCost() const { return _imageCost; }
+    Ref<UIButton> ButtonSummon() const { return _buttonSummon; }
+
+    /// The draws that the button sells.
+    int TargetSummonCount = 1;
+
+    Ref<Text> _textTitle;
     Ref<Text> _textCost;
     Ref<Image> _imageCost;
     Ref<UIButton> _buttonSummon;

@@ -58,8 +58,8 @@ TEST_F(UISummonPopupTest, TheButtonsOfferTheSizesThatThePlayerCanPay) {
         std::string second;
     };
     const Case cases[] = {
-        {35 + 1, 0, "Summon 35", "Summon 11"},  {990 + 1, 0, "Summon 990", "Summon 110"},
-        {5 + 1, 0, "Summon 11", "Summon 1"},    {0, 9900 + 100, "Summon 110", "Summon 35"},
+        {35 + 1, 0, "Summon 35", "Summon 11"},   {990 + 1, 0, "Summon 990", "Summon 110"},
+        {5 + 1, 0, "Summon 11", "Summon 1"},     {0, 9900 + 100, "Summon 110", "Summon 35"},
         {0, 999 + 100, "Summon 11", "Summon 1"},
     };
     for (const Case& c : cases) {
@@ -137,7 +137,8 @@ TEST_F(UISummonPopupTest, AutomaticDrawingKeepsToItsCurrency) {
     ASSERT_TRUE(popup->IsAutoGachaState());
 
     // The tickets pay for 11 more, and then the gems would pay, but it stops.
-    ASSERT_TRUE(StepUntil([] { return UIConfirmPopupManager::GetNowConfirmPopup(); }, REVEAL_PATIENCE_SECONDS));
+    ASSERT_TRUE(
+        StepUntil([] { return UIConfirmPopupManager::GetNowConfirmPopup(); }, REVEAL_PATIENCE_SECONDS));
     EXPECT_EQ(Held(DOLL_TICKETS), 0);
     EXPECT_EQ(Held(GEMS), 100'000);
     EXPECT_EQ(popup->ResultList().size(), 11u);
