@@ -4,8 +4,6 @@ namespace ember {
 
 void OpenTutorialRewardPanel(bool, std::function<void()>) {}
 
-void OfferRuneComposeAll() {}
-
 void OpenGachaLevelInfo(GachaType) {}
 
 bool HasGachaLevelInfo() {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tables/values/SummonData.h"
+
+// The screens of other features, and those still to come, that the rune window opens.
+
+namespace ember {
+
+struct UserRuneInfo;
+
+/// Pushes the `UIRuneInfoPopup` on one rune of a list that the player can browse; `onClose` runs when it
+/// closes.
+void OpenRuneInfoPopup(int64_t dbKey, int index, std::vector<UserRuneInfo> list,
+                       std::function<void()> onClose);
+/// False while the game has no such popup, so a tap on a rune only clears its mark.
+bool HasRuneInfoPopup();
+
+/// The `UIBulkUpgradeResultPopup`'s `SetRuneUI`: the runes that a compose-all made.
+void ShowRuneResultGrid(std::vector<SummonData> runes, std::string title, std::string desc);
+
+/// False while the game has no composition page, no collection and no upgrade-all popup, so their
+/// buttons stay hidden.
+bool HasRuneComposePage();
+bool HasRuneCollection();
+bool HasBulkRuneUpgrade();
+
+/// `UIRuneInfoPanelComposePage.Show`, `UIRuneCollectionPanel.SetUI(NONE)` and `UIBulkUpgradeRunePopup.SetUI`.
+void OpenRuneCollection(std::function<void()> onClose);
+void OpenBulkRuneUpgrade(std::function<void()> onClose);
+
+}  // namespace ember

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "player/records/RuneRecords.h"
+#include "tables/types/RuneType.h"
+#include "tables/values/SummonData.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Image;
+class UIButton;
+class UIGachaSlotSummonButton;
+class UIReuseScrollView;
+class UIRuneSlot;
+class UITabButton;
+
+/// The rune window: the seven places where runes are worn, the runes of one kind, the rune summon, and the
+/// buttons that compose every rune of the lower grades and wear the strongest.
+class UIRuneInfoPanel : public UIManagedPanel {
+public:
+    static constexpr int MAX_AUTO_EQUIP_CNT = 200;
+
+    void OnTabBtnClick(int index);
+    /// The store and the summon popup call this right after they open the window.
+    void OnComposeAllBtnClick();
+    void OnClickAutoEquip();
+    void OnClickNonSlotCheckBox();
+    void OnBulkUpgradeBtnClick();
+    void OnRuneCollectionBtnClick();
+    void OnComposeBtnClick();
+
+    void RefreshUI(bool reset);
+    const std::vector<UserRuneInfo>& SortedRuneList() const { return sortedRuneList; }
+    Ref<Node> autoEquipBtn;
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void OnMinimize() override;
+    void OnMaximize() override { RefreshUI(false); }
+    void OnBackBtnClick() override;
+
+private:
+    void AfterTabBtnClick(RuneType type);
+    void RefreshEquippedRunes();
+    void RefreshListView(bool reset);
+    void OnUpdateItem(int index, UIRuneSlot& slot);
+    int OnGetItemCount() const { return static_cast<int>(sortedRuneList.size()); }
+    void OnRuneSlotClick(UIRuneSlot& slot);
+    void OnEquippedRuneSlotClick(UIRuneSlot& slot);
+
+    void SetComposeMode(bool active);
+    void SetGachaUI();
+    void OnSummon(int costId, int costValue, int summonAmount);
+    void OnSummonProcess(int summonAmount);
+
+    Routine AutoComposeRoutine(int targetGrade);
+    bool ComposeRunes(int grade, std::vector<SummonData>& resultDataList, bool needSave);
+
+    void AutoEquip();
+    void AutoEquip(RuneType runeType, const std::vector<UserRuneInfo>& runeList);
+    void SetOnlyEmptySlotCheck(bool active);
+
+    Ref<Node> DefaultPage;
+    std::vector<Ref<UIRuneSlot>> EquippedSlotList;
+    Ref<UIReuseScrollView> RuneListView;
+    std::vector<Ref<UITabButton>> TabBtnList;
+    Ref<Node> ComposeBtn;
+    Ref<Node> CollectionBtn;
+    Ref<UIButton> ComposeAllBtn;
+    Ref<UIButton> UpgradeAllBtn;
+    Ref<UIGachaSlotSummonButton> _gachaSummonBtn;
+    Ref<Image> checkBox;
+
+    bool isComposeMode = false;
+    bool isNonSlot = false;
+    RuneType curTabType = RuneType::EAR_RING;
+    std::vector<UserRuneInfo> sortedRuneList;
+    RoutineSlot autoComposeRoutine;
+};
+
+}  // namespace ember

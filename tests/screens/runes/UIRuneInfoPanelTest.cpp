@@ -1,0 +1,102 @@
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/records/RuneRecords.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "screens/runes/UIRuneInfoPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/RuneRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+class UIRuneInfoPanelTest : public UITest {
+protected:
+    UIRuneInfoPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+    }
+
+    /// The first rune of the table of that kind and grade.
+    static int64_t RuneOf(RuneType type, int grade) {
+        for (const auto& [id, row] : TableManager::RuneInfoTable()) {
+            if (row.RuneType == type && row.Grade == grade) {
+                return id;
+            }
+        }
+        return 0;
+    }
+
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    int WornCount() const { return static_cast<int>(player->RuneEquipment().GetEquippedRuneMap().Count()); }
+
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+};
+
+TEST_F(UIRuneInfoPanelTest, WearingTheBestFillsEveryPlaceThatARuneFits) {
+    player->Runes().AddRune(RuneOf(RuneType::RING, 1), 0);
+    player->Runes().AddRune(RuneOf(RuneType::RING, 3), 0);
+    player->Runes().AddRune(RuneOf(RuneType::NECKLACE, 2), 0);
+    PushPanel<UIRuneInfoPanel>();
+
+    Tap("autoEquipBtn");
+
+    EXPECT_EQ(WornCount(), 3);
+    EXPECT_EQ(LastNotice(), "The strongest runes are now worn.");
+    PressBack();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIRuneInfoPanelTest, OnlyEmptyPlacesKeepWhatIsWorn) {
+    player->Runes().AddRune(RuneOf(RuneType::NECKLACE, 1), 0);
+    const int64_t worn = player->RuneEquipment().GetUserRuneList(RuneType::NECKLACE).front()->DBKey;
+    ASSERT_TRUE(player->RuneEquipment().EquipRune(worn));
+    player->Runes().AddRune(RuneOf(RuneType::NECKLACE, 4), 0);
+    PushPanel<UIRuneInfoPanel>();
+
+    Tap("checkBox");
+    Tap("autoEquipBtn");
+
+    EXPECT_EQ(player->RuneEquipment().GetEquippedRuneMap().At(RuneEquipType::NECKLACE), worn);
+}
+
+TEST_F(UIRuneInfoPanelTest, ComposingAllWithTooFewRunesSaysSo) {
+    for (int i = 0; i < 3; ++i) {
+        player->Runes().AddRune(RuneOf(RuneType::RING, 1), 0);
+    }
+    Ref<UIRuneInfoPanel> panel = PushPanel<UIRuneInfoPanel>();
+    panel->OnComposeAllBtnClick();
+    Tap("first");
+    StepSeconds(1);
+
+    EXPECT_EQ(LastNotice(), "There are no runes to compose.");
+    EXPECT_EQ(player->RuneEquipment().GetTotalRuneCount(), 3);
+}
+
+TEST_F(UIRuneInfoPanelTest, ComposingAllUsesFourRunesOfAGradeForOne) {
+    for (int i = 0; i < 4; ++i) {
+        player->Runes().AddRune(RuneOf(RuneType::RING, 1), 0);
+    }
+    Ref<UIRuneInfoPanel> panel = PushPanel<UIRuneInfoPanel>();
+    panel->OnComposeAllBtnClick();
+    Tap("first");
+    StepSeconds(1);
+
+    EXPECT_EQ(player->RuneEquipment().GetTotalRuneCount(), 1);
+}
+
+}  // namespace
+}  // namespace ember
