@@ -11,10 +11,6 @@ bool HasRuneInfoPopup() {
 
 void ShowRuneResultGrid(std::vector<SummonData>, std::string, std::string) {}
 
-bool HasRuneComposePage() {
-    return false;
-}
-
 bool HasRuneCollection() {
     return false;
 }

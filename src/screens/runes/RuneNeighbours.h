@@ -23,13 +23,11 @@ bool HasRuneInfoPopup();
 /// The `UIBulkUpgradeResultPopup`'s `SetRuneUI`: the runes that a compose-all made.
 void ShowRuneResultGrid(std::vector<SummonData> runes, std::string title, std::string desc);
 
-/// False while the game has no composition page, no collection and no upgrade-all popup, so their
-/// buttons stay hidden.
-bool HasRuneComposePage();
+/// False while the game has no collection and no upgrade-all popup, so their buttons stay hidden.
 bool HasRuneCollection();
 bool HasBulkRuneUpgrade();
 
-/// `UIRuneInfoPanelComposePage.Show`, `UIRuneCollectionPanel.SetUI(NONE)` and `UIBulkUpgradeRunePopup.SetUI`.
+/// `UIRuneCollectionPanel.SetUI(NONE)` and `UIBulkUpgradeRunePopup.SetUI`.
 void OpenRuneCollection(std::function<void()> onClose);
 void OpenBulkRuneUpgrade(std::function<void()> onClose);
 

@@ -18,6 +18,7 @@
 #include "player/rules/summons/GachaDrawRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/runes/RuneNeighbours.h"
+#include "screens/runes/UIRuneInfoPanelComposePage.h"
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/summon/GachaKinds.h"
@@ -93,6 +94,7 @@ REGISTER_COMPONENT(UIRuneInfoPanel);
 
 void UIRuneInfoPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
+    b("ComposePage", ComposePage);
     b("DefaultPage", DefaultPage);
     b("EquippedSlotList", EquippedSlotList);
     b("RuneListView", RuneListView);
@@ -223,17 +225,19 @@ void UIRuneInfoPanel::OnComposeBtnClick() {
 void UIRuneInfoPanel::SetComposeMode(bool active) {
     isComposeMode = active;
     DefaultPage->SetActive(!active);
-    // The composition page and the collection come with their own screens; until then they stay hidden.
-    ComposeBtn->SetActive(!active && HasRuneComposePage());
+    // The collection and the upgrade of all come with their own screens; until then they stay hidden.
+    ComposeBtn->SetActive(!active);
     CollectionBtn->SetActive(!active && HasRuneCollection());
     _gachaSummonBtn->GetNode().SetActive(!active);
     ComposeAllBtn->GetNode().SetActive(!active);
     UpgradeAllBtn->GetNode().SetActive(!active && HasBulkRuneUpgrade());
     if (active) {
+        ComposePage->Show();
         Player().RuneEquipment().ShowOffRuneReddotAll();
         return;
     }
     UpgradeAllBtn->DoClick(Player().Character().GetUserLevel() >= GameVariables::OpenUpgradeAllRuneLevel);
+    ComposePage->Hide();
 }
 
 void UIRuneInfoPanel::OnBulkUpgradeBtnClick() {

@@ -13,6 +13,7 @@ class Image;
 class UIButton;
 class UIGachaSlotSummonButton;
 class UIReuseScrollView;
+class UIRuneInfoPanelComposePage;
 class UIRuneSlot;
 class UITabButton;
 
@@ -66,6 +67,7 @@ private:
     void AutoEquip(RuneType runeType, const std::vector<UserRuneInfo>& runeList);
     void SetOnlyEmptySlotCheck(bool active);
 
+    Ref<UIRuneInfoPanelComposePage> ComposePage;
     Ref<Node> DefaultPage;
     std::vector<Ref<UIRuneSlot>> EquippedSlotList;
     Ref<UIReuseScrollView> RuneListView;

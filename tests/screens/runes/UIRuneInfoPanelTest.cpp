@@ -5,6 +5,7 @@
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "screens/runes/UIRuneInfoPanel.h"
+#include "screens/runes/UIRuneInfoPanelComposePage.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -96,6 +97,55 @@ TEST_F(UIRuneInfoPanelTest, ComposingAllUsesFourRunesOfAGradeForOne) {
     StepSeconds(1);
 
     EXPECT_EQ(player->RuneEquipment().GetTotalRuneCount(), 1);
+}
+
+}  // namespace
+}  // namespace ember
+
+namespace ember {
+namespace {
+
+class UIRuneComposePageTest : public UIRuneInfoPanelTest {
+protected:
+    /// Opens the composition page on grade 1, with that many free runes of it.
+    UIRuneInfoPanelComposePage& OpenWith(int runes) {
+        for (int i = 0; i < runes; ++i) {
+            player->Runes().AddRune(RuneOf(RuneType::RING, 1), 0);
+        }
+        PushPanel<UIRuneInfoPanel>();
+        Tap("ComposeBtn");
+        return *Shown("ComposePage").GetComponent<UIRuneInfoPanelComposePage>();
+    }
+};
+
+TEST_F(UIRuneComposePageTest, NineChosenRunesMakeTwoCompositionsAndKeepOne) {
+    UIRuneInfoPanelComposePage& page = OpenWith(9);
+    page.OnAutoSelectBtnClick();
+    EXPECT_EQ(page.SelectedCount(), 9);
+    EXPECT_EQ(page.ComposeRowCount(), 3);
+    EXPECT_EQ(WordsOf("ComposeSlotCountText"), "3/35");
+
+    page.OnComposeBtnClick();
+
+    EXPECT_EQ(player->RuneEquipment().GetTotalRuneCount(), 3);
+    EXPECT_EQ(page.SelectedCount(), 0);
+}
+
+TEST_F(UIRuneComposePageTest, TheChoiceStopsAtThirtyFiveCompositions) {
+    UIRuneInfoPanelComposePage& page = OpenWith(150);
+    page.OnAutoSelectBtnClick();
+
+    EXPECT_EQ(page.SelectedCount(), 140);
+    EXPECT_TRUE(page.IsMaxComposeRuneCount());
+}
+
+TEST_F(UIRuneComposePageTest, BackLeavesThePageAndThenTheWindow) {
+    OpenWith(1);
+    PressBack();
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_TRUE(Shown("DefaultPage").ActiveInHierarchy());
+    PressBack();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
 }  // namespace
