@@ -314,7 +314,7 @@ void UIRuneInfoPanel::OnComposeAllBtnClick() {
     const std::string message = Localization::Dev(COMPOSE_ALL_TEXT) + "\n" +
                                 CommonUI::AddColorToString(GameVariables::HexColorString_BrightRed,
                                                            Localization::Dev(COMPOSE_ALL_WARNING_TEXT));
-    const Ref<UIConfirmPopup> popup = UIConfirmPopupManager::CreateConfirmPopup(
+    const Ref<UIConfirmPopup> popup = UIConfirmPopupManager::CreateRuneComposeAllConfirmPopup(
         message, BtnType::THREE_BTN,
         {.onOkClick =
              Callback(this, [this] { RestartRoutine(autoComposeRoutine, AutoComposeRoutine(SIX_STAR)); }),
@@ -322,8 +322,8 @@ void UIRuneInfoPanel::OnComposeAllBtnClick() {
              Callback(this, [this] { RestartRoutine(autoComposeRoutine, AutoComposeRoutine(FIVE_STAR)); })});
     // Three answers have no labels of their own: up to grade 5, up to grade 6, and no.
     const TextId labels[] = {UP_TO_FIVE_STAR_TEXT, UP_TO_SIX_STAR_TEXT, DECLINE_TEXT};
-    for (size_t i = 0; popup && i < popup->BtnList.size() && i < std::size(labels); ++i) {
-        popup->BtnList[i]->SetBtnText(labels[i]);
+    for (size_t i = 0; popup && i < std::size(labels); ++i) {
+        popup->SetBtnLabel(static_cast<int>(i), labels[i]);
     }
 }
 

@@ -1,0 +1,97 @@
+#include "core/save/SecuredPrefs.h"
+#include "player/UserInfoManager.h"
+#include "player/options/SavedOptions.h"
+#include "screens/runes/UIRuneComposeAllConfirmPopup.h"
+#include "screens/runes/UIUpgradeRuneOptionPopup.h"
+#include "screens/runes/ViewOptionListSlot.h"
+#include "screens/summon/UISummonChanceInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/RuneRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+class RuneOptionPopupsTest : public UITest {
+protected:
+    RuneOptionPopupsTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        SecuredPrefs::Init();
+    }
+
+    /// The check marks of the shown option rows, in order.
+    static std::vector<bool> Checks() {
+        std::vector<bool> checks;
+        for (const ViewOptionListSlot* slot : Node::FindComponents<ViewOptionListSlot>()) {
+            if (slot->GetNode().ActiveInHierarchy()) {
+                checks.push_back(slot->IsChecked());
+            }
+        }
+        return checks;
+    }
+
+    static int SavedComposeFilter() {
+        return CommonGame::GetSaveRuneComposeAllFilterIndex(GameVariables::RuneComposeAllFilterKey);
+    }
+
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+};
+
+TEST_F(RuneOptionPopupsTest, TheComposeAllFilterStartsOnPlusZeroAndKeepsTheChoice) {
+    UIConfirmPopupManager::CreateRuneComposeAllConfirmPopup("Compose?", BtnType::THREE_BTN);
+    EXPECT_EQ(Checks(), (std::vector<bool>{false, true, false, false, false}));
+
+    Node::FindComponents<ViewOptionListSlot>()[3]->OnClickSelect();
+
+    EXPECT_EQ(SavedComposeFilter(), 3);
+    EXPECT_EQ(Checks(), (std::vector<bool>{false, false, false, true, false}));
+}
+
+TEST_F(RuneOptionPopupsTest, TheOptionFilterSelectsAllAndNone) {
+    ReplaceRows(TableManager::RuneStatInfoTable(), {});
+    ReplaceRows(TableManager::RuneInfoTable(), {});
+    PutRows(TableManager::RuneInfoTable(), {{.Id = 1, .StatType1 = StatType::MOD_STR},
+                                            {.Id = 2, .StatType1 = StatType::MOD_POWER},
+                                            {.Id = 3, .StatType1 = StatType::MOD_STR}});
+    PushPanel<UIUpgradeRuneOptionPopup>();
+    const auto saved = [] { return CommonGame::GetSaveRuneFilterDataList(GameVariables::RuneFilterKey); };
+    const auto click = [](int row) { Node::FindComponents<ViewOptionListSlot>().at(row)->OnClickSelect(); };
+    EXPECT_EQ(Checks(), (std::vector<bool>{false, false, false}));
+
+    click(2);
+    EXPECT_EQ(saved(), (std::vector<StatType>{StatType::MOD_STR, StatType::MOD_POWER}));
+    EXPECT_EQ(Checks(), (std::vector<bool>{true, true, true}));
+
+    click(2);
+    EXPECT_TRUE(saved().empty());
+
+    click(1);
+    click(0);
+    EXPECT_EQ(saved(), (std::vector<StatType>{StatType::MOD_POWER, StatType::MOD_STR}));
+    click(1);
+    EXPECT_EQ(saved(), (std::vector<StatType>{StatType::MOD_STR}));
+}
+
+TEST_F(RuneOptionPopupsTest, TheSummonLevelStaysBetweenOneAndNine) {
+    Ref<UISummonChanceInfoPopup> popup = PushPanel<UISummonChanceInfoPopup>();
+    popup->Open(SummonType::RUNE);
+    EXPECT_EQ(WordsOf("_textLevel"), "LEVEL 1");
+
+    popup->ChangeDifficulty(4);
+    EXPECT_EQ(popup->SummonLevel(), 5);
+    popup->ChangeDifficulty(-20);
+    EXPECT_EQ(popup->SummonLevel(), 1);
+    popup->ChangeDifficulty(20);
+    EXPECT_EQ(popup->SummonLevel(), 9);
+    EXPECT_EQ(WordsOf("_textLevel"), "LEVEL 9");
+}
+
+}  // namespace
+}  // namespace ember
