@@ -8,4 +8,8 @@ void OpenDemonGemShop(const std::string&) {}
 
 void OpenTimedealPopup() {}
 
+bool HasTimedealPopup() {
+    return false;
+}
+
 }  // namespace ember

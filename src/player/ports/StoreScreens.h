@@ -26,5 +26,7 @@ void OpenStorePopup(StoreItemType type, std::function<void()> onClose);
 
 /// Pushes the `UITimedealPopup`, which sells the blue gem and the other currencies for a time.
 void OpenTimedealPopup();
+/// False while the game has no time-deal popup, so nothing offers a way to it.
+bool HasTimedealPopup();
 
 }  // namespace ember

@@ -61,8 +61,9 @@ void UICommonPopupManager::ShowStorePopup(StoreItemType type, std::function<void
 }
 
 void OfferCurrencyStore(int64_t itemId) {
-    // Asking is pointless while there is no store to go to.
-    if (!HasStorePopup()) {
+    // Asking is pointless while there is no store to go to: the gem store for red gems, else the time deals.
+    const bool hasStore = itemId == GameVariables::GemItemId ? HasStorePopup() : HasTimedealPopup();
+    if (!hasStore) {
         CommonUI::ShowLackOfResourceNotice(itemId, /*isAuto=*/true);
         return;
     }

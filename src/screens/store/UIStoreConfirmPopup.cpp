@@ -78,10 +78,6 @@ bool IsCashRow(const StoreInfoData& row) {
     return row.CashItemType != IAPItemType::NONE;
 }
 
-bool IsPassRow(int64_t storeId) {
-    return storeId == GameVariables::MonthlyPassStoreId || storeId == GameVariables::AdPassStoreId;
-}
-
 bool IsBackendShop(StoreItemType type) {
     return type == StoreItemType::GUILDSTORE || type == StoreItemType::SUPERNOVA_STORE ||
            type == StoreItemType::SUPERNOVA_REDGEM_STORE || type == StoreItemType::BLOODSTORE ||
@@ -263,7 +259,7 @@ void UIStoreConfirmPopup::UpdateCountSliderUI() {
 bool UIStoreConfirmPopup::IsSingleStoreItem() const {
     const StoreInfoData* row = Row();
     return !row || IsCashRow(*row) || row->LimitItemCount == 1 || row->PaidItemId == 0 ||
-           IsPassRow(StoreId) || IsSkillStoneStoreIds(StoreId) ||
+           UIStoreView::IsPassRow(StoreId) || IsSkillStoneStoreIds(StoreId) ||
            row->StoreType == StoreItemType::SUPERNOVA_REDGEM_STORE;
 }
 
@@ -424,7 +420,7 @@ void UIStoreConfirmPopup::AfterCashPurchase(int64_t storeId, bool success) {
     FirebaseWrapper::LogBoughtStoreItemEvent(storeId);
     OnBackBtnClick();
 
-    if (IsPassRow(storeId)) {
+    if (UIStoreView::IsPassRow(storeId)) {
         const int64_t passItem = storeId == GameVariables::MonthlyPassStoreId ? GameVariables::TorchPassId
                                                                               : GameVariables::AdPassId;
         UserItemInfo* item = Player().Items().AddItemCount(passItem, 1, LogSourceType::none);

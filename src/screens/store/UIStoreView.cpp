@@ -61,15 +61,6 @@ const StoreInfoData* RowOf(int64_t storeId) {
     return TableManager::StoreInfoTable().GetValue(storeId);
 }
 
-bool IsTutorialRewardRow(int64_t storeId) {
-    return storeId == GameVariables::TutorialCompleteRewardStoreId ||
-           storeId == GameVariables::TutorialCompleteReward2StoreId;
-}
-
-bool IsPassRow(int64_t storeId) {
-    return storeId == GameVariables::AdPassStoreId || storeId == GameVariables::MonthlyPassStoreId;
-}
-
 int64_t RefillTicks(LimitItemType type) {
     switch (type) {
         case LimitItemType::DAY:
@@ -159,6 +150,15 @@ void UIStoreView::SetLimitCountText(int64_t storeId, Ref<Text> text, bool& showR
     showRemainTimeText = true;
     const int64_t refill = RefillTicks(row->LimitItemType);
     text->SetText(Localization::Dev(REFILL_TIME_TEXT, CommonUI::GetRemainTimeText(refill)));
+}
+
+bool UIStoreView::IsTutorialRewardRow(int64_t storeId) {
+    return storeId == GameVariables::TutorialCompleteRewardStoreId ||
+           storeId == GameVariables::TutorialCompleteReward2StoreId;
+}
+
+bool UIStoreView::IsPassRow(int64_t storeId) {
+    return storeId == GameVariables::AdPassStoreId || storeId == GameVariables::MonthlyPassStoreId;
 }
 
 bool UIStoreView::IsExpiredItem(int64_t storeId) {

@@ -35,6 +35,10 @@ public:
     static bool IsSoldoutItem(int64_t storeId);
     /// The player can pay one, and it is not sold out.
     static bool CanBuyItem(int64_t storeId);
+    /// The two rewards of the tutorial, which are offered for an hour after it ends.
+    static bool IsTutorialRewardRow(int64_t storeId);
+    /// The ad-free and monthly passes, which the shortcut buttons offer.
+    static bool IsPassRow(int64_t storeId);
 
     void Show();
     void Hide();

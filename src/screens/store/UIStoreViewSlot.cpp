@@ -40,11 +40,6 @@ const StoreInfoData* RowOf(int64_t storeId) {
     return TableManager::StoreInfoTable().GetValue(storeId);
 }
 
-bool IsTutorialRewardRow(int64_t storeId) {
-    return storeId == GameVariables::TutorialCompleteRewardStoreId ||
-           storeId == GameVariables::TutorialCompleteReward2StoreId;
-}
-
 /// The gem product that sells what a tutorial reward costs, so that the player who lacks it sees its price.
 const StoreInfoData* GemProductSelling(const StoreInfoData& row) {
     for (const StoreInfoData* gem : Player().Store().GetRedGemStoreItems()) {
@@ -122,7 +117,8 @@ void UIStoreViewSlot::SetDefaultUI() {
         ShowCashPrice(Localization::Dev(FREE_TEXT));
         Reddot->SetActive(ShowFreeItemReddot());
     } else if (TableManager::ItemInfoTable().GetValue(row->PaidItemId)) {
-        const StoreInfoData* gem = IsTutorialRewardRow(StoreId) ? GemProductSelling(*row) : nullptr;
+        const StoreInfoData* gem =
+            UIStoreView::IsTutorialRewardRow(StoreId) ? GemProductSelling(*row) : nullptr;
         if (gem && !canBuy) {
             ShowCashPrice(QXIAPManager::Instance().GetLocalPriceString(gem->CashItemType));
             canBuy = true;
@@ -155,7 +151,8 @@ void UIStoreViewSlot::SetRemainItemUI() {
         return;
     }
 
-    const bool hasLimit = row->LimitItemType > LimitItemType::NONE || IsTutorialRewardRow(StoreId);
+    const bool hasLimit =
+        row->LimitItemType > LimitItemType::NONE || UIStoreView::IsTutorialRewardRow(StoreId);
     LimitCountText->SetActive(hasLimit);
     if (hasLimit) {
         bool showsTime = false;
@@ -172,7 +169,7 @@ void UIStoreViewSlot::SetRemainItemUI() {
 
 Routine UIStoreViewSlot::TimerRoutine() {
     const StoreInfoData* row = RowOf(StoreId);
-    if (!row || (row->LimitItemType == LimitItemType::NONE && !IsTutorialRewardRow(StoreId))) {
+    if (!row || (row->LimitItemType == LimitItemType::NONE && !UIStoreView::IsTutorialRewardRow(StoreId))) {
         co_return;
     }
 

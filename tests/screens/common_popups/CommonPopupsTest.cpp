@@ -80,5 +80,11 @@ TEST_F(CommonPopupsTest, WithoutAStoreALackOfGemsIsOnlyTold) {
     EXPECT_NE(LastNotice().find("Blue Gem"), std::string::npos);
 }
 
+TEST_F(CommonPopupsTest, ALackOfRedGemsOffersTheGemStore) {
+    OfferCurrencyStore(GameVariables::GemItemId);
+    Step();
+    EXPECT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
+}
+
 }  // namespace
 }  // namespace ember
