@@ -24,7 +24,7 @@ const std::map<MainTabType, std::string_view>& TabViews() {
         {MainTabType::ITEM, "UIItemView"},
         {MainTabType::SKILL, "UISkillView"},
         {MainTabType::DOLL, ""},  // UIDollView
-        {MainTabType::SHOP, ""},  // UIStoreView
+        {MainTabType::SHOP, "UIStoreView"},
         {MainTabType::MENU, "UIQuickMenuView"},
     };
     return views;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Component.h"
+#include "screens/hud/IViewBase.h"
 #include "tables/types/GachaType.h"
 #include "tables/types/StoreItemType.h"
 
@@ -22,7 +22,7 @@ struct StoreInfoData;
 /// The store tab of the main screen. Its summon tab draws dolls, runes and skills; its other tabs list the
 /// products that the player may buy now, those that can be bought first. It also answers, for every store
 /// screen, what state a product is in.
-class UIStoreView : public Component {
+class UIStoreView : public IViewBase {
 public:
     /// How far the character and the bottom bar move up while the store is shown.
     static constexpr float ExpandedSize = 70;
@@ -40,8 +40,8 @@ public:
     /// The ad-free and monthly passes, which the shortcut buttons offer.
     static bool IsPassRow(int64_t storeId);
 
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     /// Other screens call this to bring up a tab, by the value of its store type.
     void OnTabBtnClick(int index);
     void OnCashItemTabBtnClick(int index);
