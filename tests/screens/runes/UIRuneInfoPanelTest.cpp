@@ -56,7 +56,7 @@ TEST_F(UIRuneInfoPanelTest, WearingTheBestFillsEveryPlaceThatARuneFits) {
     Tap("autoEquipBtn");
 
     EXPECT_EQ(WornCount(), 3);
-    EXPECT_EQ(LastNotice(), "The strongest runes are now worn.");
+    EXPECT_EQ(LastNotice(), "The best ones are now equipped.");
     PressBack();
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
