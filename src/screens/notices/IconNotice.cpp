@@ -81,7 +81,7 @@ void UINoticeSkill::SetUI(int64_t skillId, std::string_view message) {
 
 void UINoticeDoll::SetUI(int64_t dollId, std::string_view message) {
     const DollInfoData* doll = TableManager::DollInfoTable().GetValue(dollId);
-    Fill(IconOf(doll, &DollInfoData::IconResName, ResourceType::ATLAS_DOLL_ICON), message);
+    Fill(IconOf(doll, &DollInfoData::IconResName, ResourceType::ATLAS_PUBLIC), message);
 }
 
 void UINoticeBossDoll::SetUI(int64_t bossDollId, std::string_view message) {

@@ -181,6 +181,11 @@ int CharacterRules::GetUsedStatPoint() const {
     return used;
 }
 
+int CharacterRules::GetUserStat(StatType type) const {
+    const auto attribute = std::ranges::find(ATTRIBUTES, type, &Attribute::type);
+    return attribute != std::end(ATTRIBUTES) ? records.userStatInfo.*attribute->points : 0;
+}
+
 int CharacterRules::GetRemainStatPoint() const {
     return GetTotalStatPoint() - GetUsedStatPoint();
 }

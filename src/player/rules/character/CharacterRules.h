@@ -28,6 +28,8 @@ public:
     int GetTotalStatPoint() const;
     int GetUsedStatPoint() const;
     int GetRemainStatPoint() const;
+    /// The points spent on one attribute; 0 for any other stat.
+    int GetUserStat(StatType type) const;
     bool ShouldLevelUpUserStat() const;
 
     /// Raises one attribute by a point. The caller checks that one is free.

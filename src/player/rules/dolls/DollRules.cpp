@@ -223,6 +223,22 @@ Decimal DollRules::GetComposeDollAllCost() const {
     return total;
 }
 
+Decimal DollRules::ComposeDollChain(Decimal gold, std::vector<int64_t>& results) {
+    Decimal spent;
+    for (int64_t id = GetDollId(1, 1); id != 0 && !IsLastDoll(id); id = GetNextDollId(id)) {
+        const Decimal cost = GetDollComposeCost(id);
+        bool composed = false;
+        while (spent + cost <= gold && ComposeDoll(id)) {
+            spent += cost;
+            composed = true;
+        }
+        if (composed) {
+            results.push_back(GetNextDollId(id));
+        }
+    }
+    return spent;
+}
+
 bool DollRules::UpgradeDoll(int64_t dollId) {
     if (!IsLastDoll(dollId) || !UseDollCount(dollId, COPIES_PER_COMPOSE)) {
         return false;

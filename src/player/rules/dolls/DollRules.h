@@ -51,6 +51,10 @@ public:
 
     /// For the copies held now, and not for those that composing them would add further up.
     Decimal GetComposeDollAllCost() const;
+    /// Composes up the chain, the copies made on the way included, while the gold lasts: no composition
+    /// starts that would cost more than is left of it. Appends each doll that received copies, and gives the
+    /// gold that the compositions cost, which the caller pays.
+    Decimal ComposeDollChain(Decimal gold, std::vector<int64_t>& results);
 
     bool UpgradeDoll(int64_t dollId);
     static int64_t GetDollUpgradeCost(int64_t dollId, int level);

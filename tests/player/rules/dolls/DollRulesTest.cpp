@@ -53,6 +53,34 @@ TEST_F(DollRulesTest, ThePriceOfComposingAllCountsOnlyTheCopiesHeld) {
     EXPECT_EQ(DollRules::GetDollUpgradeCost(LAST_DOLL, 3000), 3'000'000'000);
 }
 
+TEST_F(DollRulesTest, ComposingUpTheChainTakesTheCopiesMadeOnTheWay) {
+    dolls.AddDoll(101, 5);
+    dolls.AddDoll(102, 4);
+    std::vector<int64_t> results;
+
+    EXPECT_EQ(dolls.ComposeDollChain(1'000'000, results), 15'000 + 15'000);
+    EXPECT_THAT(results, ElementsAre(102, 103));
+    EXPECT_EQ(CopiesOf(101), 0);
+    EXPECT_EQ(CopiesOf(102), 0);
+    EXPECT_EQ(CopiesOf(103), 1);
+}
+
+TEST_F(DollRulesTest, ComposingUpTheChainStopsWhenTheGoldRunsOut) {
+    // The copies held price one composition, and the cascade a second that the gold does not cover.
+    dolls.AddDoll(101, 5);
+    dolls.AddDoll(102, 4);
+    std::vector<int64_t> results;
+
+    EXPECT_EQ(dolls.ComposeDollChain(dolls.GetComposeDollAllCost(), results), 15'000);
+    EXPECT_THAT(results, ElementsAre(102));
+    EXPECT_EQ(CopiesOf(102), 5);
+    EXPECT_EQ(CopiesOf(103), 0);
+
+    results.clear();
+    ExpectNoChange([&] { EXPECT_EQ(dolls.ComposeDollChain(14'999, results), 0); });
+    EXPECT_TRUE(results.empty());
+}
+
 TEST_F(DollRulesTest, OnlyTheLastDollGainsLevels) {
     dolls.AddDoll(603, 5);
     dolls.AddDoll(LAST_DOLL, 9);

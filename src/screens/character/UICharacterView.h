@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Component.h"
+#include "tables/types/StatType.h"
+#include "tables/types/StatUpgradeType.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UICharacterIcon;
+class UICharacterViewStatSlot;
+class UICharacterViewStatUpgradeSlot;
+class UIResValue;
+class UIScrollViewStretch;
+class UITabButton;
+
+/// The tabs of the character view, in the order of their buttons.
+enum class CharacterTabType {
+    INFO = 0,
+    UPGRADE = 1,
+    PROMOTION = 2,
+    ABILITY = 3,
+    CHARACTER_AWAKE = 4,
+};
+
+/// The character tab of the main screen, over the running fight: level, experience and the free stat points,
+/// with the four attributes that the points buy, or the six upgrades that monster meat buys. The quest guide
+/// and the tutorial switch its tab and scroll its lists to a slot.
+class UICharacterView : public Component {
+public:
+    void Show();
+    void Hide();
+
+    void OnTabBtnClick(int index);
+    void RefreshUI(bool reset);
+    void MoveStatSlotPosition(StatType type);
+    void MoveUpgradeSlotPosition(StatUpgradeType type);
+
+    CharacterTabType CurTabType() const { return curTabType; }
+
+    /// The slots last drawn, read by the tutorial and the quest guide.
+    OrderedMap<StatType, Ref<UICharacterViewStatSlot>> CharacterStatSlotMap;
+    std::vector<Ref<UICharacterViewStatSlot>> CharacterStatSlotList;
+    OrderedMap<StatUpgradeType, Ref<UICharacterViewStatUpgradeSlot>> CharacterUpgradeSlotMap;
+    std::vector<Ref<UICharacterViewStatUpgradeSlot>> CharacterUpgradeSlotList;
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SelectTab(CharacterTabType tab);
+    void OnUpdateLevel(const struct UpdateUserExpEventData& data);
+    void RefreshHeader();
+    void RefreshStatList(bool reset);
+    void RefreshUpgradeList(bool reset);
+    void RedrawWithoutReset();
+    void OnResetBtnClick();
+    void ResetStatUpgrade();
+    void BuyResetStatUpgrade();
+    static void MoveListTo(UIScrollViewStretch& list, int index, int count);
+
+    std::vector<Ref<UITabButton>> TabBtnList;
+    Ref<Node> InfoPage;
+    Ref<Node> PromotionPage;
+    Ref<UICharacterIcon> CharacterIcon;
+    Ref<Text> LevelText;
+    Ref<Text> ExpText;
+    Ref<Image> ExpGaugeImage;
+    Ref<Text> RemainStatPointText;
+    Ref<Node> StatPointObj;
+    Ref<UIScrollViewStretch> SlotListView;
+    Ref<UIScrollViewStretch> UpgradeSlotListView;
+    Ref<UIResValue> StatUpgradeResValue;
+
+    CharacterTabType curTabType = CharacterTabType::INFO;
+};
+
+}  // namespace ember

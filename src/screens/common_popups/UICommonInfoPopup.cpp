@@ -1,0 +1,399 @@
+#include "screens/common_popups/UICommonInfoPopup.h"
+
+#include <cmath>
+#include <limits>
+
+#include "battle/GameManager.h"
+#include "core/math/Numbers.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Decimal.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Text.h"
+#include "player/EnemyInfoManager.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/abilities/AbilityRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "player/rules/summons/SummonRules.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/rows/RuneRows.h"
+#include "tables/rows/SoldierRows.h"
+#include "tables/rows/SummonRows.h"
+#include "tables/wording/GradeColors.h"
+#include "tables/wording/NameTexts.h"
+#include "tables/wording/StatTexts.h"
+#include "ui/lists/UIReuseScrollView.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId DOLL_STEP_CHANCE_TEXT{9862};
+constexpr TextId DRAW_LEVEL_TEXT{9705};
+constexpr TextId DRAW_CHANCE_TITLE_TEXT{9553};
+constexpr TextId SOUL_STONE_CHANCE_TITLE_TEXT{9584};
+constexpr TextId ALCHEMY_SUCCESS_TEXT{15896};
+constexpr TextId ALCHEMY_GREAT_SUCCESS_TEXT{15897};
+constexpr TextId ALCHEMY_TITLE_TEXT{15899};
+constexpr TextId DETAIL_STAT_TITLE_TEXT{9469};
+constexpr TextId STAT_RANGE_TITLE_TEXT{9609};
+constexpr TextId RUNE_STAT_TITLE_TEXT{9749};
+constexpr const char* GREAT_SUCCESS_COLOR = "#E0CD8C";
+constexpr double PLAIN_VALUE_LIMIT = 1000;
+constexpr int CHANCE_DECIMALS = 3;
+constexpr int RANGE_DECIMALS = 2;
+
+/// The doll steps and the chance of each, before the first draw level.
+struct DollStepChance {
+    const char* letter;
+    int chance;
+};
+constexpr DollStepChance DOLL_STEP_CHANCES[] = {
+    {"D", GameVariables::DollStepDChance},
+    {"C", GameVariables::DollStepCChance},
+    {"B", GameVariables::DollStepBChance},
+    {"A", GameVariables::DollStepAChance},
+};
+
+/// The player's detailed stats, in this order.
+constexpr StatType DETAIL_STATS[] = {
+    StatType::ADD_STR,
+    StatType::MOD_STR,
+    StatType::ADD_DEX,
+    StatType::MOD_DEX,
+    StatType::ADD_AGI,
+    StatType::MOD_AGI,
+    StatType::ADD_LUK,
+    StatType::MOD_LUK,
+    StatType::ADD_POWER,
+    StatType::MOD_POWER,
+    StatType::ADD_MIN_POWER,
+    StatType::ADD_MAX_POWER,
+    StatType::FINAL_DMG,
+    StatType::ADD_ACC,
+    StatType::MOD_ACC,
+    StatType::ADD_HP,
+    StatType::MOD_HP,
+    StatType::ADD_EVA,
+    StatType::MOD_EVA,
+    StatType::CRI_CHANCE,
+    StatType::CRI_DMG,
+    StatType::ATK_SPEED,
+    StatType::MOVE_SPEED,
+    StatType::DOUBLE_CHANCE,
+    StatType::ADD_FIRE_POWER,
+    StatType::ADD_WATER_POWER,
+    StatType::ADD_EARTH_POWER,
+    StatType::ADD_WIND_POWER,
+    StatType::DAMAGE_REDUCTION,
+    StatType::MOD_SKILL_DMG,
+    StatType::MOD_ELEMENTAL_POWER,
+    StatType::RESURRECTION_CHANCE,
+    StatType::LIFE_STEAL,
+    StatType::EFFECT_REGISTANCE,
+    StatType::RESTORATION_OF_POTION,
+    StatType::DOUBLE_CRITICAL_CHANCE,
+    StatType::PENETRATION_CHANCE,
+    StatType::FINAL_SKILL_DAMAGE,
+    StatType::ELEMENT_COUNTER_DAMAGE,
+    StatType::MOD_NORMAL_ATTACK_SKILL_DMG,
+    StatType::MOD_EXP_UP,
+    StatType::GOLD_AMOUNT_UP,
+};
+
+const RowGroups<int, GachaLevelInfoData>* LevelTableOf(GachaType type) {
+    switch (type) {
+        case GachaType::DOLL:
+            return &TableManager::CachedGachaDollLevelTable();
+        case GachaType::RUNE:
+            return &TableManager::CachedGachaRuneLevelTable();
+        case GachaType::ATTAK_SKILL:
+            return &TableManager::CachedGachaSkillLevelTable();
+        default:
+            return nullptr;
+    }
+}
+
+bool IsBossDollBonusStat(StatType type) {
+    return type == StatType::BOSS_DOLL_MULTIPLE_STAT1 || type == StatType::BOSS_DOLL_MULTIPLE_STAT2;
+}
+
+std::string RangeValueText(double value) {
+    return ToString(Common::GetTruncateValue(value, RANGE_DECIMALS));
+}
+
+/// Below a thousand, floored to one decimal; from there on, whole with group separators.
+std::string ShortStatText(double value) {
+    return value < PLAIN_VALUE_LIMIT ? ToString(Common::GetTruncateValue(value, 1)) : ToString(value, "n0");
+}
+
+UICommonInfoPopup::InfoData GradeRow(int grade, std::string value) {
+    UICommonInfoPopup::InfoData row =
+        UICommonInfoPopup::InfoData::Value(CommonUI::GetGradeString(grade), std::move(value));
+    row.TextColor = CommonUI::GetGradeColor(grade, 1);
+    return row;
+}
+
+/// The lowest and highest value of each stat's rows, as given.
+template <class Rows, class ValueOf>
+void AppendRanges(std::vector<UICommonInfoPopup::InfoData>& rows, const Rows& table, bool skipBonusStats,
+                  ValueOf valueOf) {
+    for (const StatType type : table.Keys()) {
+        if (skipBonusStats && IsBossDollBonusStat(type)) {
+            continue;
+        }
+        double min = std::numeric_limits<double>::max();
+        double max = std::numeric_limits<double>::lowest();
+        for (const auto* row : *table.GetValue(type)) {
+            const double value = valueOf(*row);
+            min = std::min(min, value);
+            max = std::max(max, value);
+        }
+        rows.push_back(UICommonInfoPopup::InfoData::Range(CommonUI::GetStatTitleText(type),
+                                                          RangeValueText(min), RangeValueText(max)));
+    }
+}
+
+}  // namespace
+
+UICommonInfoPopup::InfoData UICommonInfoPopup::InfoData::Desc(std::string desc) {
+    return {.DescText = std::move(desc), .IsBold = true};
+}
+
+UICommonInfoPopup::InfoData UICommonInfoPopup::InfoData::Value(std::string title, std::string center) {
+    return {.TitleText = std::move(title), .CenterText = std::move(center)};
+}
+
+UICommonInfoPopup::InfoData UICommonInfoPopup::InfoData::Range(std::string title, std::string left,
+                                                               std::string right) {
+    return {.TitleText = std::move(title), .LeftText = std::move(left), .RightText = std::move(right)};
+}
+
+REGISTER_COMPONENT(UICommonInfoPopupSlot);
+
+void UICommonInfoPopupSlot::Bind(Bindings& b) {
+    b("DescObj", DescObj);
+    b("ValueObj", ValueObj);
+    b("DescText", DescText);
+    b("TitleText", TitleText);
+    b("CenterValueText", CenterValueText);
+    b("LeftValueText", LeftValueText);
+    b("ArrowText", ArrowText);
+    b("RightValueText", RightValueText);
+}
+
+void UICommonInfoPopupSlot::SetDesc(std::string_view desc, Color color, bool isBold) {
+    DescObj->SetActive(true);
+    ValueObj->SetActive(false);
+    DescText->SetText(desc);
+    DescText->SetColor(color);
+    DescText->SetBold(isBold);
+}
+
+void UICommonInfoPopupSlot::SetUI(std::string_view title, std::string_view left, std::string_view right,
+                                  Color color) {
+    DescObj->SetActive(false);
+    ValueObj->SetActive(true);
+    CenterValueText->GetNode().SetActive(false);
+    LeftValueText->GetNode().SetActive(true);
+    ArrowText->SetActive(true);
+    RightValueText->GetNode().SetActive(true);
+    TitleText->SetText(title);
+    LeftValueText->SetText(left);
+    RightValueText->SetText(right);
+    TitleText->SetColor(color);
+    LeftValueText->SetColor(color);
+    RightValueText->SetColor(color);
+}
+
+void UICommonInfoPopupSlot::SetUI(std::string_view title, std::string_view center, Color color) {
+    DescObj->SetActive(false);
+    ValueObj->SetActive(true);
+    CenterValueText->GetNode().SetActive(true);
+    LeftValueText->GetNode().SetActive(false);
+    ArrowText->SetActive(false);
+    RightValueText->GetNode().SetActive(false);
+    TitleText->SetText(title);
+    CenterValueText->SetText(center);
+    TitleText->SetColor(color);
+    CenterValueText->SetColor(color);
+}
+
+REGISTER_COMPONENT(UICommonInfoPopup);
+
+void UICommonInfoPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("TitleText", TitleText);
+    b("SlotListView", SlotListView);
+    b("GoEventInfoWrap", GoEventInfoWrap);
+    b("EventInfoText", EventInfoText);
+    b("_goSubSlotList", _goSubSlotList);
+    b("_subSlotListView", _subSlotListView);
+    b("_goEmpty", _goEmpty);
+}
+
+void UICommonInfoPopup::OnCreate() {
+    SlotListView->Init<UICommonInfoPopupSlot>(this, &UICommonInfoPopup::OnUpdateItem,
+                                              &UICommonInfoPopup::sortedDataList);
+    _subSlotListView->Init<UICommonInfoPopupSlot>(this, &UICommonInfoPopup::OnUpdateSubItem,
+                                                  &UICommonInfoPopup::subSortedDataList);
+}
+
+void UICommonInfoPopup::OnOpen() {
+    _goEmpty->SetActive(false);
+    GoEventInfoWrap->SetActive(false);
+    _goSubSlotList->SetActive(false);
+}
+
+void UICommonInfoPopup::OnUpdateItem(int index, UICommonInfoPopupSlot& slot) {
+    Show(sortedDataList[index], slot);
+}
+
+void UICommonInfoPopup::OnUpdateSubItem(int index, UICommonInfoPopupSlot& slot) {
+    Show(subSortedDataList[index], slot);
+}
+
+void UICommonInfoPopup::Show(const InfoData& row, UICommonInfoPopupSlot& slot) {
+    if (!row.DescText.empty()) {
+        slot.SetDesc(row.DescText, row.TextColor, row.IsBold);
+    } else if (row.CenterText.empty()) {
+        slot.SetUI(row.TitleText, row.LeftText, row.RightText, row.TextColor);
+    } else {
+        slot.SetUI(row.TitleText, row.CenterText, row.TextColor);
+    }
+}
+
+void UICommonInfoPopup::Finish(TextId title) {
+    TitleText->SetText(Localization::Dev(title));
+    SlotListView->Refresh(true);
+}
+
+std::string UICommonInfoPopup::ChanceText(int weight, int sum) {
+    if (sum == 0) {
+        return Localization::Dev("{0}%", 0);
+    }
+    const Decimal share = Decimal(weight) / Decimal(sum) * Decimal(100);
+    return Localization::Dev("{0}%", Common::GetTruncateValue(share, CHANCE_DECIMALS));
+}
+
+void UICommonInfoPopup::SetGachaLevelUI(GachaType type) {
+    sortedDataList.clear();
+    if (type == GachaType::DOLL) {
+        sortedDataList.push_back(InfoData::Desc(Localization::Dev(DOLL_STEP_CHANCE_TEXT)));
+        for (const DollStepChance& step : DOLL_STEP_CHANCES) {
+            sortedDataList.push_back(InfoData::Value(step.letter, Localization::Dev("{0}%", step.chance)));
+        }
+    }
+
+    const int current = UserInfoManager::Instance().Summons().GetGachaLevel(type);
+    int scrollIndex = 0;
+    const auto* table = LevelTableOf(type);
+    for (int level = 0; level <= GameVariables::MaxGachaLevel; ++level) {
+        if (level == current) {
+            scrollIndex = static_cast<int>(sortedDataList.size());
+        }
+        sortedDataList.push_back(InfoData::Desc(Localization::Dev(DRAW_LEVEL_TEXT, level)));
+        const auto* rows = table ? table->GetValue(level) : nullptr;
+        if (!rows) {
+            continue;
+        }
+        int sum = 0;
+        for (const GachaLevelInfoData* row : *rows) {
+            sum += row->Chance;
+        }
+        for (const GachaLevelInfoData* row : *rows) {
+            sortedDataList.push_back(GradeRow(row->GradeOrTier, ChanceText(row->Chance, sum)));
+        }
+    }
+    Finish(DRAW_CHANCE_TITLE_TEXT);
+    SlotListView->MoveTo(static_cast<float>(scrollIndex) / static_cast<float>(sortedDataList.size()));
+}
+
+void UICommonInfoPopup::SetSkillStoneGachaChance() {
+    sortedDataList.clear();
+    int sum = 0;
+    for (const int weight : GameVariables::SkillStoneGachaChances) {
+        sum += weight;
+    }
+    int grade = 1;
+    for (const int weight : GameVariables::SkillStoneGachaChances) {
+        sortedDataList.push_back(GradeRow(grade++, ChanceText(weight, sum)));
+    }
+    Finish(DRAW_CHANCE_TITLE_TEXT);
+    GoEventInfoWrap->SetActive(true);
+}
+
+void UICommonInfoPopup::SetSoulStoneGachaChanceUI(int64_t soldierId) {
+    sortedDataList.clear();
+    const auto* stones = TableManager::CachedSoulStoneInfoTable().GetValue(soldierId);
+    if (!stones) {
+        return;
+    }
+    int sum = 0;
+    for (const SoulStoneInfoData* stone : *stones) {
+        sum += stone->Chance;
+    }
+    for (const SoulStoneInfoData* stone : *stones) {
+        InfoData row = InfoData::Value(Localization::Dev(stone->Name), ChanceText(stone->Chance, sum));
+        row.TextColor = CommonUI::GetGradeColor(stone->Grade, 1);
+        sortedDataList.push_back(std::move(row));
+    }
+    Finish(SOUL_STONE_CHANCE_TITLE_TEXT);
+}
+
+void UICommonInfoPopup::SetDetailAlchemyRateInfoUI(float greatSuccessRate) {
+    sortedDataList.clear();
+    sortedDataList.push_back(
+        InfoData::Value(Localization::Dev(ALCHEMY_SUCCESS_TEXT), ToString(1 - greatSuccessRate, "P0")));
+    const std::string greatSuccess = Localization::Dev("<color={0}>{1}</color>", GREAT_SUCCESS_COLOR,
+                                                       Localization::Dev(ALCHEMY_GREAT_SUCCESS_TEXT));
+    sortedDataList.push_back(InfoData::Value(greatSuccess, ToString(greatSuccessRate, "P0")));
+    Finish(ALCHEMY_TITLE_TEXT);
+}
+
+void UICommonInfoPopup::SetDetailStatUI(bool isEnemy) {
+    sortedDataList.clear();
+    const TotalStatRules& totals =
+        isEnemy ? GameManager::Instance().EnemyData().TotalStats() : UserInfoManager::Instance().TotalStats();
+    for (const StatType type : DETAIL_STATS) {
+        sortedDataList.push_back(
+            InfoData::Value(CommonUI::GetStatTitleText(type), ShortStatText(totals.GetTotalStatForUI(type))));
+    }
+    Finish(DETAIL_STAT_TITLE_TEXT);
+}
+
+void UICommonInfoPopup::SetAbilityStatUI(PromotionType promotionType) {
+    sortedDataList.clear();
+    AppendRanges(sortedDataList, TableManager::CachedAbilityStatInfoTable(), /*skipBonusStats=*/true,
+                 [&](const AbilityStatInfoData& row) {
+                     return AbilityRules::GetUserAbilityStatData(promotionType, row.Id).Value;
+                 });
+    Finish(STAT_RANGE_TITLE_TEXT);
+}
+
+void UICommonInfoPopup::SetBossDollAbilityStatUI() {
+    sortedDataList.clear();
+    AppendRanges(sortedDataList, TableManager::CachedAbilityStatInfoTable(), /*skipBonusStats=*/false,
+                 [](const AbilityStatInfoData& row) { return row.StatValue; });
+    Finish(STAT_RANGE_TITLE_TEXT);
+}
+
+void UICommonInfoPopup::SetRuneStatInfoUI() {
+    sortedDataList.clear();
+    const auto& table = TableManager::CachedRuneStatTable();
+    for (const StatType type : table.Keys()) {
+        double min = std::numeric_limits<double>::max();
+        double max = 0;
+        for (const RuneStatInfoData* row : *table.GetValue(type)) {
+            min = std::min(min, row->StatValue);
+            max = std::max(max, row->StatValue);
+        }
+        sortedDataList.push_back(
+            InfoData::Range(CommonUI::GetStatTitleText(type), ToString(min), ToString(max)));
+    }
+    Finish(RUNE_STAT_TITLE_TEXT);
+}
+
+}  // namespace ember

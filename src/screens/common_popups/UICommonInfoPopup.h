@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "tables/types/GachaType.h"
+#include "tables/types/PromotionType.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Text;
+class UIReuseScrollView;
+
+/// One row of an information list: a bold line of its own, a label with one value, or a label with a range.
+class UICommonInfoPopupSlot : public Component {
+public:
+    void SetDesc(std::string_view desc, Color color, bool isBold);
+    void SetUI(std::string_view title, std::string_view left, std::string_view right, Color color);
+    void SetUI(std::string_view title, std::string_view center, Color color);
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Node> DescObj;
+    Ref<Node> ValueObj;
+    Ref<Text> DescText;
+    Ref<Text> TitleText;
+    Ref<Text> CenterValueText;
+    Ref<Text> LeftValueText;
+    Ref<Node> ArrowText;
+    Ref<Text> RightValueText;
+};
+
+/// The one popup through which screens show a titled list of facts: the chances of a draw by level, the range
+/// of values that a stat can roll, or where the player's stats come from. The opener pushes it, then calls
+/// one filler, which replaces every row.
+class UICommonInfoPopup : public UIManagedPanel {
+public:
+    struct InfoData {
+        /// A description row, bold and white.
+        static InfoData Desc(std::string desc);
+        static InfoData Value(std::string title, std::string center);
+        static InfoData Range(std::string title, std::string left, std::string right);
+
+        std::string DescText;
+        std::string TitleText;
+        std::string CenterText;
+        std::string LeftText;
+        std::string RightText;
+        Color TextColor = Color::White();
+        bool IsBold = false;
+    };
+
+    void SetGachaLevelUI(GachaType type);
+    void SetSkillStoneGachaChance();
+    void SetSoulStoneGachaChanceUI(int64_t soldierId);
+    void SetDetailAlchemyRateInfoUI(float greatSuccessRate);
+    void SetDetailStatUI(bool isEnemy);
+    void SetAbilityStatUI(PromotionType promotionType);
+    void SetBossDollAbilityStatUI();
+    void SetRuneStatInfoUI();
+
+    /// A weight's share of the sum, floored to three decimals, with a percent sign.
+    static std::string ChanceText(int weight, int sum);
+
+    const std::vector<InfoData>& Rows() const { return sortedDataList; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnOpen() override;
+
+private:
+    void Finish(TextId title);
+    void OnUpdateItem(int index, UICommonInfoPopupSlot& slot);
+    void OnUpdateSubItem(int index, UICommonInfoPopupSlot& slot);
+    static void Show(const InfoData& row, UICommonInfoPopupSlot& slot);
+
+    Ref<Text> TitleText;
+    Ref<UIReuseScrollView> SlotListView;
+    Ref<Node> GoEventInfoWrap;
+    Ref<Text> EventInfoText;
+    Ref<Node> _goSubSlotList;
+    Ref<UIReuseScrollView> _subSlotListView;
+    Ref<Node> _goEmpty;
+
+    std::vector<InfoData> sortedDataList;
+    std::vector<InfoData> subSortedDataList;
+};
+
+}  // namespace ember

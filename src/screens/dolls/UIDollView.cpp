@@ -1,0 +1,189 @@
+#include "screens/dolls/UIDollView.h"
+
+#include <algorithm>
+
+#include "core/log/DebugWrapper.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/dolls/DollRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "screens/dolls/UIDollInfoPopup.h"
+#include "screens/dolls/UIDollSlot.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId NOTHING_TO_COMPOSE_TEXT{10094};
+constexpr TextId COMPOSE_ALL_QUESTION_TEXT{10503};
+constexpr TextId COMPOSED_TEXT{10286};
+constexpr TextId BEST_DOLL_SUMMONED_TEXT{11373};
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIDollView);
+
+void UIDollView::Bind(Bindings& b) {
+    b("TabBtnList", TabBtnList);
+    b("DollListView", DollListView);
+    b("BossDollListView", BossDollListView);
+    b("PhantomBtnObj", PhantomBtnObj);
+    b("ComposeAllBtn", ComposeAllBtn);
+    b("DefaultComposeBtnObj", DefaultComposeBtnObj);
+    b("EmptyComposeBtnObj", EmptyComposeBtnObj);
+    b("ComposeAllCostText", ComposeAllCostText);
+    b("autoEquipBtn", autoEquipBtn);
+    b.Handler("OnTabBtnClick", &UIDollView::OnTabBtnClick);
+    b.Handler("OnComposeAllBtnClick", &UIDollView::OnComposeAllBtnClick);
+    b.Handler("OnClickAutoEquip", &UIDollView::OnClickAutoEquip);
+}
+
+void UIDollView::OnCreate() {
+    sortedDollDataList.clear();
+    for (const DollInfoData& row : TableManager::DollInfoTable().Values()) {
+        sortedDollDataList.push_back(&row);
+    }
+    std::ranges::sort(sortedDollDataList, {}, &DollInfoData::Id);
+    DollListView->Init<UIDollSlot>(this, &UIDollView::OnUpdateItem,
+                                   [this] { return static_cast<int>(sortedDollDataList.size()); });
+}
+
+void UIDollView::Show() {
+    GetNode().SetActive(true);
+    SetTabType(TabType::DEFAULT);
+}
+
+void UIDollView::Hide() {
+    GetNode().SetActive(false);
+}
+
+void UIDollView::OnTabBtnClick(int index) {
+    SetTabType(static_cast<TabType>(index));
+}
+
+void UIDollView::SetTabType(TabType tab) {
+    curTabType = tab;
+    UITabButton::Choose(TabBtnList, static_cast<int>(tab));
+    switch (tab) {
+        case TabType::DEFAULT:
+            DollListView->GetNode().SetActive(true);
+            BossDollListView->SetActive(false);
+            UpdateDefaultDollUI(true);
+            break;
+        case TabType::BOSS:
+            DollListView->GetNode().SetActive(false);
+            BossDollListView->SetActive(true);
+            break;
+        default:
+            DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", static_cast<int>(tab));
+            break;
+    }
+    PhantomBtnObj->SetActive(false);
+}
+
+void UIDollView::OnUpdateItem(int index, UIDollSlot& slot) {
+    const int64_t id = sortedDollDataList[index]->Id;
+    slot.SetUI(id, Callback(this, &UIDollView::OnDollSlotClick), index);
+    slot.SetActiveEquipObj(User().Dolls().IsEquippedDoll(id));
+}
+
+void UIDollView::UpdateDefaultDollUI(bool reset) {
+    DollListView->Refresh(reset);
+    const Decimal total = User().Dolls().GetComposeDollAllCost();
+    const bool hasSomething = total > 0;
+    ComposeAllBtn->DoClick(hasSomething && User().Items().CheckItemEnough(GameVariables::GoldItemId, total));
+    DefaultComposeBtnObj->SetActive(hasSomething);
+    EmptyComposeBtnObj->SetActive(!hasSomething);
+    CommonUI::SetCostText(ComposeAllCostText, total);
+}
+
+void UIDollView::AfterDollUpgrade() {
+    DollListView->Refresh(false);
+}
+
+void UIDollView::OnDollSlotClick(UIDollSlot& slot) {
+    const Ref<UIDollInfoPopup> popup =
+        PushPanel<UIDollInfoPopup>({}, {.onClose = Callback(this, &UIDollView::AfterDollUpgrade)});
+    if (popup) {
+        popup->SetUI(slot.Id, slot.Index, sortedDollDataList);
+    }
+}
+
+void UIDollView::OnComposeAllBtnClick() {
+    if (User().Contents().IsLockedContents(ContentsLockType::DOLL_VIEW, /*showNotice=*/true)) {
+        return;
+    }
+    if (User().Dolls().GetComposeDollAllCost() == 0) {
+        UINoticeManager::ShowDefaultNotice(NOTHING_TO_COMPOSE_TEXT);
+        return;
+    }
+    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(COMPOSE_ALL_QUESTION_TEXT), BtnType::TWO_BTN,
+                                              {.onLeftClick = Callback(this, &UIDollView::ComposeDollAll)});
+}
+
+void UIDollView::ComposeDollAll() {
+    UserInfoManager& user = User();
+    const Decimal total = user.Dolls().GetComposeDollAllCost();
+    if (total == 0 || !user.Items().CheckItemEnough(GameVariables::GoldItemId, total)) {
+        CommonUI::ShowLackOfResourceNotice(GameVariables::GoldItemId);
+        return;
+    }
+    // Composing makes copies further up the chain, which are composed in the same pass for as long as the
+    // gold lasts; the price shown counted only the copies held before.
+    std::vector<int64_t> results;
+    const Decimal spent =
+        user.Dolls().ComposeDollChain(user.Items().GetItemCount(GameVariables::GoldItemId), results);
+    user.Items().UseItem(GameVariables::GoldItemId, spent, LogSourceType::doll);
+    for (const int64_t dollId : results) {
+        UINoticeManager::ShowDollNotice(dollId, Localization::Dev(COMPOSED_TEXT));
+    }
+    UpdateDefaultDollUI(false);
+}
+
+void UIDollView::OnClickAutoEquip() {
+    UserInfoManager& user = User();
+    DollRules& dolls = user.Dolls();
+    const TotalStatRules& totals = user.TotalStats();
+    const int64_t summoned = dolls.GetSummonedDollId();
+    int64_t best = summoned;
+    double bestPower = summoned != 0 && dolls.HasDoll(summoned)
+                           ? totals.GetDollPower(summoned, dolls.GetDollLevel(summoned))
+                           : 0;
+    for (const DollInfoData& row : TableManager::DollInfoTable().Values()) {
+        if (row.Id == summoned || !dolls.HasDoll(row.Id)) {
+            continue;
+        }
+        const double power = totals.GetDollPower(row.Id, dolls.GetDollLevel(row.Id));
+        if (power > bestPower) {
+            best = row.Id;
+            bestPower = power;
+        }
+    }
+    if (best != summoned) {
+        dolls.EquipDoll(best);
+    }
+    UINoticeManager::ShowDefaultNotice(BEST_DOLL_SUMMONED_TEXT);
+    user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    UpdateDefaultDollUI(true);
+}
+
+}  // namespace ember

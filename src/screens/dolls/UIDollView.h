@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+class Text;
+class UIButton;
+class UIDollSlot;
+class UIReuseScrollView;
+class UITabButton;
+struct DollInfoData;
+
+/// The doll tab of the main screen: the chain of dolls, in which five copies make one of the next, the one
+/// summoned as the fighter's companion, and the buttons that compose every full set at once or summon the
+/// strongest doll. The quest guide points at its compose-all button.
+class UIDollView : public Component {
+public:
+    enum class TabType {
+        DEFAULT = 0,
+        BOSS = 1,
+    };
+
+    void Show();
+    void Hide();
+
+    void OnTabBtnClick(int index);
+    void SetTabType(TabType tab);
+    void UpdateDefaultDollUI(bool reset);
+    void AfterDollUpgrade();
+
+    Ref<UIButton> ComposeAllBtn;
+    Ref<UIButton> autoEquipBtn;
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnUpdateItem(int index, UIDollSlot& slot);
+    void OnDollSlotClick(UIDollSlot& slot);
+    void OnComposeAllBtnClick();
+    void ComposeDollAll();
+    void OnClickAutoEquip();
+
+    std::vector<Ref<UITabButton>> TabBtnList;
+    Ref<UIReuseScrollView> DollListView;
+    Ref<Node> BossDollListView;
+    Ref<Node> PhantomBtnObj;
+    Ref<Node> DefaultComposeBtnObj;
+    Ref<Node> EmptyComposeBtnObj;
+    Ref<Text> ComposeAllCostText;
+
+    TabType curTabType = TabType::DEFAULT;
+    std::vector<const DollInfoData*> sortedDollDataList;
+};
+
+}  // namespace ember

@@ -1,0 +1,162 @@
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/character/StatUpgradeRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/character/UICharacterView.h"
+#include "screens/character/UICharacterViewStatSlot.h"
+#include "screens/character/UICharacterViewStatUpgradeSlot.h"
+#include "screens/character/UIResetStatConfirmPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t MEAT = GameVariables::StatUpgradeCostId;
+constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
+
+class UICharacterViewTest : public UITest {
+protected:
+    UICharacterViewTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = MEAT, .ResName = "gallery_gem", .Type = ItemType::COST},
+                 {.Id = BLUE_GEM, .ResName = "gallery_gem", .Type = ItemType::COST}});
+        PutRows(TableManager::StatUpgradeInfoTable(), {{.Id = 1,
+                                                        .StatType = StatType::ATK_SPEED,
+                                                        .ResName = "gallery_gem",
+                                                        .Value = 0.5,
+                                                        .MaxLevel = 300},
+                                                       {.Id = 3,
+                                                        .StatType = StatType::ADD_MAX_POWER,
+                                                        .ResName = "gallery_gem",
+                                                        .Value = 8,
+                                                        .MaxLevel = 2}});
+        view = Ref(Show("<UICharacterView/>")->GetComponent<UICharacterView>());
+        view->Show();
+    }
+
+    int Points(StatType type) const { return user.Character().GetUserStat(type); }
+    Decimal Held(int64_t itemId) const { return user.Items().GetItemCount(itemId); }
+
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UICharacterView> view;
+};
+
+TEST_F(UICharacterViewTest, TheStatListHasTheFourAttributesInOrder) {
+    ASSERT_EQ(view->CharacterStatSlotList.size(), 4);
+    const StatType expected[] = {StatType::ADD_STR, StatType::ADD_DEX, StatType::ADD_AGI, StatType::ADD_LUK};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(view->CharacterStatSlotList[i]->CurStatType(), expected[i]);
+    }
+}
+
+TEST_F(UICharacterViewTest, PointsAreSpentOnlyWhenEnoughAreFree) {
+    const int free = user.Character().GetRemainStatPoint();
+    ASSERT_GT(free, 0);
+    ASSERT_LT(free, 10);
+    UICharacterViewStatSlot& strength = *view->CharacterStatSlotMap.At(StatType::ADD_STR);
+
+    strength.OnLevelBtnClick(10);
+    EXPECT_EQ(Points(StatType::ADD_STR), 0);
+    EXPECT_EQ(LastNotice(), "Not enough stat points.");
+
+    strength.OnLevelBtnClick(1);
+    EXPECT_EQ(Points(StatType::ADD_STR), 1);
+
+    strength.OnLevelBtnClick(UICharacterViewStatSlot::SPEND_ALL_COUNT);
+    EXPECT_EQ(Points(StatType::ADD_STR), free);
+    EXPECT_EQ(user.Character().GetRemainStatPoint(), 0);
+
+    strength.OnLevelBtnClick(UICharacterViewStatSlot::SPEND_ALL_COUNT);
+    EXPECT_EQ(Points(StatType::ADD_STR), free);
+}
+
+TEST_F(UICharacterViewTest, AnUpgradeBatchKeepsWhatWasBoughtBeforeTheMeatRanOut) {
+    // Levels 0, 1 and 2 cost 5 each, so 17 pieces buy three.
+    user.Items().SetItem(MEAT, 17);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    view->CharacterUpgradeSlotMap.At(StatUpgradeType::ATK_SPEED)->LevelUpValue(10);
+
+    EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 3);
+    EXPECT_EQ(Held(MEAT), 2);
+}
+
+TEST_F(UICharacterViewTest, AnUpgradeAtItsHighestLevelMovesToTheEnd) {
+    user.Items().SetItem(MEAT, 100);
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    ASSERT_EQ(view->CharacterUpgradeSlotList.front()->CurType(), StatUpgradeType::ATK_SPEED);
+
+    view->CharacterUpgradeSlotMap.At(StatUpgradeType::MAX_POWER)->LevelUpValue(5);
+    EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::MAX_POWER), 2);
+    EXPECT_EQ(Held(MEAT), 90);
+    EXPECT_EQ(LastNotice(), "This upgrade is at its highest level.");
+    EXPECT_EQ(view->CharacterUpgradeSlotList.back()->CurType(), StatUpgradeType::MAX_POWER);
+}
+
+TEST_F(UICharacterViewTest, TheUpgradeResetAsksForBlueGemsAndRefusesWithoutThem) {
+    view->OnTabBtnClick(static_cast<int>(CharacterTabType::UPGRADE));
+    Tap("resetBtn");
+    EXPECT_EQ(LastNotice(), "There is nothing to reset.");
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
+
+    user.Items().SetItem(MEAT, 5);
+    view->CharacterUpgradeSlotMap.At(StatUpgradeType::ATK_SPEED)->LevelUpValue(1);
+    Tap("resetBtn");
+    ASSERT_TRUE(UIConfirmPopupManager::GetNowCostConfirmPopup());
+    Tap("buy");
+    EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 1);
+
+    user.Items().SetItem(BLUE_GEM, 2);
+    Tap("resetBtn");
+    Tap("buy");
+    EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 0);
+    EXPECT_EQ(Held(BLUE_GEM), 0);
+    EXPECT_EQ(Held(MEAT), 5);
+}
+
+TEST_F(UICharacterViewTest, TheStatResetFreesThePointsAndClosesItself) {
+    view->CharacterStatSlotMap.At(StatType::ADD_DEX)
+        ->OnLevelBtnClick(UICharacterViewStatSlot::SPEND_ALL_COUNT);
+    Tap("resetBtn");
+    Ref<UIResetStatConfirmPopup> popup = UIManagedPanel::Get<UIResetStatConfirmPopup>();
+    ASSERT_EQ(popup->Rows().size(), 2);
+
+    Tap("ResetBtn");
+    Tap("buy");
+    EXPECT_GT(Points(StatType::ADD_DEX), 0);
+    EXPECT_TRUE(popup->GetNode().ActiveInHierarchy());
+
+    user.Items().SetItem(BLUE_GEM, 100);
+    const Decimal cost = user.Character().GetResetStatCost();
+    Tap("ResetBtn");
+    Tap("buy");
+    EXPECT_EQ(Points(StatType::ADD_DEX), 0);
+    EXPECT_EQ(Held(BLUE_GEM), 100 - cost);
+    EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+
+    Tap("resetBtn");
+    Tap("ResetBtn");
+    EXPECT_EQ(LastNotice(), "Your points are spread like that already.");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,109 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/dolls/DollRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/dolls/UIDollInfoPopup.h"
+#include "screens/dolls/UIDollView.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t GRADE_ONE_COST = 15'000;
+
+class UIDollViewTest : public UITest {
+protected:
+    UIDollViewTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = GOLD, .ResName = "gallery_coin", .Type = ItemType::COST}});
+        PutRows(TableManager::DollInfoTable(),
+                {{.Id = 101, .IconResName = "gallery_gem", .Grade = 1, .Step = 1},
+                 {.Id = 102, .IconResName = "gallery_gem", .Grade = 1, .Step = 2},
+                 {.Id = 103, .IconResName = "gallery_gem", .Grade = 1, .Step = 3}});
+        view = Ref(Show("<UIDollView/>")->GetComponent<UIDollView>());
+        view->Show();
+    }
+
+    int CopiesOf(int64_t dollId) const {
+        const UserDollInfo* doll = user.Dolls().GetDollInfo(dollId);
+        return doll ? doll->Count : 0;
+    }
+    Decimal Gold() const { return user.Items().GetItemCount(GOLD); }
+
+    void ComposeAll() {
+        Tap("ComposeAllBtn");
+        if (UIConfirmPopupManager::GetNowConfirmPopup()) {
+            Tap("first");
+        }
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UIDollView> view;
+};
+
+TEST_F(UIDollViewTest, ComposingAllGoesUpTheChainAndPaysForEveryComposition) {
+    user.Dolls().AddDoll(101, 5);
+    user.Dolls().AddDoll(102, 4);
+    user.Items().SetItem(GOLD, 100'000);
+    ComposeAll();
+
+    EXPECT_EQ(CopiesOf(103), 1);
+    EXPECT_EQ(Gold(), 100'000 - 2 * GRADE_ONE_COST);
+}
+
+TEST_F(UIDollViewTest, ComposingAllStopsWhenTheGoldRunsOut) {
+    // The price shown covers the one set held; the set that composing it makes would cost more than is left.
+    user.Dolls().AddDoll(101, 5);
+    user.Dolls().AddDoll(102, 4);
+    user.Items().SetItem(GOLD, GRADE_ONE_COST + 10);
+    ComposeAll();
+
+    EXPECT_EQ(CopiesOf(102), 5);
+    EXPECT_EQ(CopiesOf(103), 0);
+    EXPECT_EQ(Gold(), 10);
+}
+
+TEST_F(UIDollViewTest, ComposingAllWithTooLittleGoldChangesNothing) {
+    user.Dolls().AddDoll(101, 5);
+    user.Items().SetItem(GOLD, GRADE_ONE_COST - 1);
+    ComposeAll();
+
+    EXPECT_EQ(CopiesOf(101), 5);
+    EXPECT_EQ(Gold(), GRADE_ONE_COST - 1);
+}
+
+TEST_F(UIDollViewTest, TheInfoPopupComposesOnlyWithFiveCopiesAndTheGold) {
+    user.Dolls().AddDoll(101, 4);
+    user.Items().SetItem(GOLD, GRADE_ONE_COST);
+    Tap("UIDollSlot");
+    Ref<UIDollInfoPopup> popup = UIManagedPanel::Get<UIDollInfoPopup>();
+    ASSERT_EQ(popup->DollId, 101);
+
+    Tap("UpgradeBtn");
+    EXPECT_EQ(CopiesOf(102), 0);
+    EXPECT_EQ(Gold(), GRADE_ONE_COST);
+
+    user.Dolls().AddDoll(101, 1);
+    Tap("UpgradeBtn");
+    EXPECT_EQ(CopiesOf(102), 1);
+    EXPECT_EQ(Gold(), 0);
+
+    Tap("EquipBtn");
+    EXPECT_TRUE(user.Dolls().IsEquippedDoll(101));
+    EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ember
