@@ -14,6 +14,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/character/UICharacterInfoPopup.h"
+#include "screens/character/UICharacterViewPromotionSlot.h"
 #include "screens/character/UICharacterViewStatSlot.h"
 #include "screens/character/UICharacterViewStatUpgradeSlot.h"
 #include "screens/character/UIResetStatConfirmPopup.h"
@@ -25,9 +26,11 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/LackOfResource.h"
+#include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/lists/UIScrollViewStretch.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -89,6 +92,17 @@ void UICharacterView::Bind(Bindings& b) {
     b("SlotListView", SlotListView);
     b("UpgradeSlotListView", UpgradeSlotListView);
     b("StatUpgradeResValue", StatUpgradeResValue);
+    b("CurPromoIcon", CurPromoIcon);
+    b("ChangeAppearanceBtn", ChangeAppearanceBtn);
+    b("PromotionBtn", PromotionBtn);
+    b("CharacterAwakeBtn", CharacterAwakeBtn);
+    b("CurPromotionText", CurPromotionText);
+    b("CurPromotionStatText", CurPromotionStatText);
+    b("CurPromotionStatText2", CurPromotionStatText2);
+    b("PromotionSlotListView", PromotionSlotListView);
+    b("PromotionSlotReuseScrollView", PromotionSlotReuseScrollView);
+    b.Handler("OnPromotionBtnClick", &UICharacterView::OnPromotionBtnClick);
+    b.Handler("OnAwakeBtnClick", &UICharacterView::OnAwakeBtnClick);
     b.Handler("OnTabBtnClick", &UICharacterView::OnTabBtnClick);
     b.Handler("OnResetBtnClick", &UICharacterView::OnResetBtnClick);
 }
@@ -96,6 +110,10 @@ void UICharacterView::Bind(Bindings& b) {
 void UICharacterView::OnCreate() {
     SlotListView->Init();
     UpgradeSlotListView->Init();
+    PromotionSlotListView->Init();
+    PromotionSlotReuseScrollView->Init<UICharacterViewPromotionSlot>(
+        this, &UICharacterView::OnUpdatePromotionSlot,
+        [] { return TableManager::PromotionInfoTable().Count(); });
 }
 
 void UICharacterView::OnEnable() {
@@ -130,6 +148,8 @@ void UICharacterView::SelectTab(CharacterTabType tab) {
 }
 
 void UICharacterView::RefreshUI(bool reset) {
+    PromotionSlotReuseScrollView->GetNode().SetActive(false);
+    PromotionSlotListView->GetNode().SetActive(true);
     const bool isInfoPage = curTabType == CharacterTabType::INFO || curTabType == CharacterTabType::UPGRADE;
     InfoPage->SetActive(isInfoPage);
     PromotionPage->SetActive(!isInfoPage);
@@ -139,6 +159,12 @@ void UICharacterView::RefreshUI(bool reset) {
     } else if (curTabType == CharacterTabType::UPGRADE) {
         RefreshHeader();
         RefreshUpgradeList(reset);
+    } else if (curTabType == CharacterTabType::PROMOTION) {
+        RefreshPromotionUI(reset);
+    } else if (curTabType == CharacterTabType::ABILITY) {
+        RefreshAbilityUI(reset);
+    } else {
+        RefreshCharacterAwakeUI(reset);
     }
 }
 

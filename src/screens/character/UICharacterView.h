@@ -4,6 +4,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
+#include "tables/types/PromotionType.h"
 #include "tables/types/StatType.h"
 #include "tables/types/StatUpgradeType.h"
 
@@ -12,9 +13,12 @@ namespace ember {
 class Image;
 class Text;
 class UICharacterIcon;
+class UIButton;
+class UICharacterViewPromotionSlot;
 class UICharacterViewStatSlot;
 class UICharacterViewStatUpgradeSlot;
 class UIResValue;
+class UIReuseScrollView;
 class UIScrollViewStretch;
 class UITabButton;
 
@@ -39,6 +43,18 @@ public:
     void RefreshUI(bool reset);
     void MoveStatSlotPosition(StatType type);
     void MoveUpgradeSlotPosition(StatUpgradeType type);
+    void MovePromotionSlotPosition(int index);
+
+    // The promotion page, for the tabs PROMOTION, ABILITY and CHARACTER_AWAKE.
+    void RefreshPromotionUI(bool reset);
+    void RefreshAbilityUI(bool reset);
+    void RefreshCharacterAwakeUI(bool reset);
+    void RefreshPromotionBtnUI();
+    void RefreshCharacterAwakeBtnUI();
+    /// The class in focus is the furthest whose predecessor is fully awakened, or the first class.
+    static void GetLastCharacterAwakeInfo(PromotionType& lastType, std::vector<PromotionType>& types);
+    /// The classes that the ability and awakening tabs list.
+    static std::vector<PromotionType> ListedPromotionTypes();
 
     CharacterTabType CurTabType() const { return curTabType; }
 
@@ -47,6 +63,8 @@ public:
     std::vector<Ref<UICharacterViewStatSlot>> CharacterStatSlotList;
     OrderedMap<StatUpgradeType, Ref<UICharacterViewStatUpgradeSlot>> CharacterUpgradeSlotMap;
     std::vector<Ref<UICharacterViewStatUpgradeSlot>> CharacterUpgradeSlotList;
+    /// The promotion slots filled since the page was last drawn, read by the tutorial.
+    std::vector<Ref<UICharacterViewPromotionSlot>> PromotionSlotList;
 
     void Bind(Bindings& b) override;
 
@@ -67,6 +85,16 @@ private:
     void BuyResetStatUpgrade();
     static void MoveListTo(UIScrollViewStretch& list, int index, int count);
 
+    void RefreshPromotionHeader(bool reset);
+    void FillTypeList(const std::vector<PromotionType>& types, bool isAwake);
+    void OnPromotionBtnClick();
+    void OnAwakeBtnClick();
+    void OnAbilityBtnClick(UICharacterViewPromotionSlot& slot);
+    void OnSlotAwakeBtnClick(UICharacterViewPromotionSlot& slot);
+    void ShowCharacterAwakePanel(PromotionType type);
+    void ShowCharacterInfoPopup();
+    void OnUpdatePromotionSlot(int index, UICharacterViewPromotionSlot& slot);
+
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<Node> InfoPage;
     Ref<Node> PromotionPage;
@@ -79,8 +107,18 @@ private:
     Ref<UIScrollViewStretch> SlotListView;
     Ref<UIScrollViewStretch> UpgradeSlotListView;
     Ref<UIResValue> StatUpgradeResValue;
+    Ref<UICharacterIcon> CurPromoIcon;
+    Ref<UIButton> ChangeAppearanceBtn;
+    Ref<UIButton> PromotionBtn;
+    Ref<UIButton> CharacterAwakeBtn;
+    Ref<Text> CurPromotionText;
+    Ref<Text> CurPromotionStatText;
+    Ref<Text> CurPromotionStatText2;
+    Ref<UIScrollViewStretch> PromotionSlotListView;
+    Ref<UIReuseScrollView> PromotionSlotReuseScrollView;
 
     CharacterTabType curTabType = CharacterTabType::INFO;
+    std::vector<const struct PromotionInfoData*> _promotionDataList;
 };
 
 }  // namespace ember
