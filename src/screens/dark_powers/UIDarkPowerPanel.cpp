@@ -1,0 +1,268 @@
+#include "screens/dark_powers/UIDarkPowerPanel.h"
+
+#include <algorithm>
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/preset/Preset.h"
+#include "player/models/preset/PresetCache.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/dark_powers/DarkPowerRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "screens/dark_powers/UIDarkPowerAcquirePopup.h"
+#include "screens/passives/UITotalPassiveInfoPopup.h"
+#include "screens/passives/UIUserPassiveInfoPopup.h"
+#include "screens/passives/UIUserPassiveSlot.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/UISound.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId OPENS_AT_LEVEL_TEXT{10138};
+constexpr TextId STEP_TEXT{10568};
+constexpr TextId LEVEL_TOO_LOW_TEXT{10673};
+constexpr TextId NOTHING_TO_RESET_TEXT{10123};
+constexpr TextId RESET_QUESTION_TEXT{9869};
+constexpr TextId RESET_BUTTON_TEXT{10189};
+constexpr TextId ACQUIRED_TEXT{10295};
+constexpr TextId RESET_DONE_TEXT{10482};
+constexpr const char* HIT_SOUND = "Spell_Shadow_Hit_01";
+constexpr double STRIKE_SECONDS = 0.3;
+constexpr double FLASH_SECONDS = 0.4;
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+bool IsPanelLocked() {
+    return User().Contents().IsLockedContents(ContentsLockType::DARK_POEWR_PANEL, /*showNotice=*/true);
+}
+
+/// The three choices of a step, in order.
+struct Choice {
+    UserPassiveType type;
+    int level;
+};
+
+std::array<Choice, 3> ChoicesOf(const DarkPowerInfoData& row) {
+    return {{{row.PassiveType1, row.PassiveLevel1},
+             {row.PassiveType2, row.PassiveLevel2},
+             {row.PassiveType3, row.PassiveLevel3}}};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIDarkPowerPanel);
+
+void UIDarkPowerPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_tabBtnList", _tabBtnList);
+    b("DevilImage", DevilImage);
+    b("SelectPage", SelectPage);
+    b("CompletePage", CompletePage);
+    b("PassiveSlotList", PassiveSlotList);
+    b("PassiveNameTextList", PassiveNameTextList);
+    b("DescText", DescText);
+    b("WhiteEffectObj", WhiteEffectObj);
+    b.Handler("OnEquippedPassiveTabBtnClick", &UIDarkPowerPanel::OnEquippedPassiveTabBtnClick);
+    b.Handler("OnResetBtnClick", &UIDarkPowerPanel::OnResetBtnClick);
+    b.Handler("OnInfoBtnClick", &UIDarkPowerPanel::OnInfoBtnClick);
+    b.Handler("OnTotalPassiveInfoBtnClick", &UIDarkPowerPanel::OnTotalPassiveInfoBtnClick);
+}
+
+void UIDarkPowerPanel::OnCreate() {
+    for (const DarkPowerInfoData& row : TableManager::DarkPowerInfoTable().Values()) {
+        sortedPowerDataList.push_back(&row);
+    }
+    std::ranges::stable_sort(sortedPowerDataList, {}, &DarkPowerInfoData::Order);
+}
+
+void UIDarkPowerPanel::OnOpen() {
+    RefreshUI();
+}
+
+void UIDarkPowerPanel::OnEnable() {
+    UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_PASSIVE_INDEX, this, &UIDarkPowerPanel::RefreshUI);
+}
+
+void UIDarkPowerPanel::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+}
+
+void UIDarkPowerPanel::RefreshUI() {
+    DarkPowerRules& powers = User().DarkPowers();
+    UITabButton::Choose(_tabBtnList, powers.GetCurEquippedPassiveTabIndex());
+
+    const int64_t last = powers.GetLastDarkPowerId();
+    const auto owned = std::ranges::find(sortedPowerDataList, last, &DarkPowerInfoData::Id);
+    const auto next = owned == sortedPowerDataList.end() ? sortedPowerDataList.begin() : owned + 1;
+    const bool hasNext = next != sortedPowerDataList.end();
+    SelectPage->SetActive(hasNext);
+    CompletePage->SetActive(!hasNext);
+    if (!hasNext) {
+        curDarkPowerId = sortedPowerDataList.empty() ? 0 : sortedPowerDataList.back()->Id;
+        return;
+    }
+
+    const DarkPowerInfoData& row = **next;
+    curDarkPowerId = row.Id;
+    const std::array<Choice, 3> choices = ChoicesOf(row);
+    for (size_t i = 0; i < choices.size() && i < PassiveSlotList.size(); ++i) {
+        PassiveSlotList[i]->SetUI(choices[i].type, choices[i].level,
+                                  Callback(this, &UIDarkPowerPanel::OnPassiveSlotClick));
+        const auto* passive =
+            TableManager::UserPassiveInfoTable().TryGetValue(static_cast<int64_t>(choices[i].type));
+        if (passive && i < PassiveNameTextList.size()) {
+            PassiveNameTextList[i]->SetText(Localization::Dev(passive->Name));
+        }
+    }
+    const bool isBelowLevel = User().Character().GetUserLevel() < row.ActivateLevel;
+    DescText->SetText(isBelowLevel ? Localization::Dev(OPENS_AT_LEVEL_TEXT, row.ActivateLevel)
+                                   : Localization::Dev(STEP_TEXT, row.Order));
+    CommonUI::SetCustomColor(DescText, isBelowLevel ? CustomColorType::RED : CustomColorType::WHITE);
+}
+
+void UIDarkPowerPanel::OnPassiveSlotClick(UIUserPassiveSlot& slot) {
+    if (IsPanelLocked()) {
+        return;
+    }
+    const auto found = std::ranges::find_if(
+        PassiveSlotList, [&](const Ref<UIUserPassiveSlot>& each) { return each.Get() == &slot; });
+    chosenIndex = found == PassiveSlotList.end() ? 0 : static_cast<int>(found - PassiveSlotList.begin());
+    if (!TableManager::DarkPowerInfoTable().TryGetValue(curDarkPowerId)) {
+        return;
+    }
+    PushPanel<UIDarkPowerAcquirePopup>()->SetUI(slot.Type, slot.Level,
+                                                Callback(this, &UIDarkPowerPanel::AcquireChosen));
+}
+
+void UIDarkPowerPanel::AcquireChosen(UIDarkPowerAcquirePopup& popup) {
+    const DarkPowerInfoData* row = TableManager::DarkPowerInfoTable().TryGetValue(curDarkPowerId);
+    if (!row) {
+        return;
+    }
+    if (User().Character().GetUserLevel() < row->ActivateLevel) {
+        UINoticeManager::ShowDefaultNotice(LEVEL_TOO_LOW_TEXT);
+        return;
+    }
+    if (!User().DarkPowers().AddDarkPower(curDarkPowerId, chosenIndex)) {
+        return;
+    }
+    popup.OnBackBtnClick();
+    RestartRoutine(acquireRoutine, AcquireRoutine(curDarkPowerId, chosenIndex));
+}
+
+Routine UIDarkPowerPanel::AcquireRoutine(int64_t darkPowerId, int choice) {
+    const DarkPowerInfoData* row = TableManager::DarkPowerInfoTable().TryGetValue(darkPowerId);
+    if (!row) {
+        co_return;
+    }
+    const InputLock lock;
+    PlayUISound(HIT_SOUND);
+    co_await WaitSecondsRealtime(STRIKE_SECONDS);
+    WhiteEffectObj->SetActive(true);
+    RefreshUI();
+    co_await WaitSecondsRealtime(FLASH_SECONDS);
+    WhiteEffectObj->SetActive(false);
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    const UserPassiveType chosen = ChoicesOf(*row)[std::clamp(choice, 0, 2)].type;
+    UINoticeManager::ShowUserPassiveNotice(chosen, Localization::Dev(ACQUIRED_TEXT, row->Order));
+}
+
+void UIDarkPowerPanel::OnResetBtnClick() {
+    if (IsPanelLocked()) {
+        return;
+    }
+    DarkPowerRules& powers = User().DarkPowers();
+    if (powers.GetLastDarkPowerId() == 0) {
+        UINoticeManager::ShowDefaultNotice(NOTHING_TO_RESET_TEXT);
+        return;
+    }
+    const ItemInfoData* gem = TableManager::ItemInfoTable().TryGetValue(GameVariables::BlueGemItemId);
+    if (!gem) {
+        return;
+    }
+    const Ref<UICostConfirmPopup> popup = UIConfirmPopupManager::CreateCostConfirmPopup(
+        Localization::Dev(RESET_QUESTION_TEXT), gem->ResName, powers.GetResetDarkPowerCost(),
+        Callback(this, &UIDarkPowerPanel::BuyReset));
+    if (popup) {
+        popup->SetBtnLabel(0, RESET_BUTTON_TEXT);
+    }
+}
+
+void UIDarkPowerPanel::BuyReset() {
+    const int cost = User().DarkPowers().GetResetDarkPowerCost();
+    if (!User().Items().CheckItemEnough(GameVariables::BlueGemItemId, cost)) {
+        CommonUI::ShowLackOfResourceNotice(GameVariables::BlueGemItemId);
+        return;
+    }
+    ResetAll();
+}
+
+void UIDarkPowerPanel::ResetAll() {
+    UserInfoManager& user = User();
+    const int cost = user.DarkPowers().GetResetDarkPowerCost();
+    if (!user.Items().CheckItemEnough(GameVariables::BlueGemItemId, cost)) {
+        CommonUI::ShowLackOfResourceNotice(GameVariables::BlueGemItemId);
+        return;
+    }
+    const int64_t shown = curDarkPowerId;
+    user.DarkPowers().ResetDarkPower();
+    user.Items().UseItem(GameVariables::BlueGemItemId, cost, LogSourceType::dark_power);
+    RestartRoutine(resetRoutine, ResetRoutine(shown));
+}
+
+Routine UIDarkPowerPanel::ResetRoutine(int64_t darkPowerId) {
+    const DarkPowerInfoData* row = TableManager::DarkPowerInfoTable().TryGetValue(darkPowerId);
+    if (!row) {
+        co_return;
+    }
+    const int order = row->Order;
+    const InputLock lock;
+    PlayUISound(HIT_SOUND);
+    co_await WaitSecondsRealtime(STRIKE_SECONDS);
+    WhiteEffectObj->SetActive(true);
+    RefreshUI();
+    co_await WaitSecondsRealtime(FLASH_SECONDS);
+    WhiteEffectObj->SetActive(false);
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    UINoticeManager::ShowDefaultNotice(Localization::Dev(RESET_DONE_TEXT, order));
+}
+
+void UIDarkPowerPanel::OnEquippedPassiveTabBtnClick(int index) {
+    if (index == User().DarkPowers().GetCurEquippedPassiveTabIndex()) {
+        return;
+    }
+    UITabButton::Choose(_tabBtnList, index);
+    if (const std::shared_ptr<Player::PresetCache> preset = Player::Preset::GetPresetCache()) {
+        preset->AsyncPassivePresetEquip(index);
+    }
+}
+
+void UIDarkPowerPanel::OnInfoBtnClick() {
+    PushPanel<UIUserPassiveInfoPopup>()->SetUI(User().DarkPowers().GetDarkPowerUserPassiveList());
+}
+
+void UIDarkPowerPanel::OnTotalPassiveInfoBtnClick() {
+    PushPanel<UITotalPassiveInfoPopup>();
+}
+
+}  // namespace ember

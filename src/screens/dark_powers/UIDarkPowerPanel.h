@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Routine.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UIDarkPowerAcquirePopup;
+class UITabButton;
+class UIUserPassiveSlot;
+struct DarkPowerInfoData;
+
+/// The ladder of dark powers: the next step with its three passives, one of which is acquired, the tabs that
+/// each keep a ladder, and the reset of every step for blue gems.
+class UIDarkPowerPanel : public UIManagedPanel {
+public:
+    void RefreshUI();
+
+    int64_t CurDarkPowerId() const { return curDarkPowerId; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnOpen() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnEquippedPassiveTabBtnClick(int index);
+    void OnPassiveSlotClick(UIUserPassiveSlot& slot);
+    void AcquireChosen(UIDarkPowerAcquirePopup& popup);
+    void OnResetBtnClick();
+    void BuyReset();
+    void ResetAll();
+    void OnInfoBtnClick();
+    void OnTotalPassiveInfoBtnClick();
+    Routine AcquireRoutine(int64_t darkPowerId, int choice);
+    Routine ResetRoutine(int64_t darkPowerId);
+
+    std::vector<Ref<UITabButton>> _tabBtnList;
+    Ref<Image> DevilImage;
+    Ref<Node> SelectPage;
+    Ref<Node> CompletePage;
+    std::vector<Ref<UIUserPassiveSlot>> PassiveSlotList;
+    std::vector<Ref<Text>> PassiveNameTextList;
+    Ref<Text> DescText;
+    Ref<Node> WhiteEffectObj;
+
+    std::vector<const DarkPowerInfoData*> sortedPowerDataList;
+    int64_t curDarkPowerId = 0;
+    int chosenIndex = 0;
+    RoutineSlot resetRoutine;
+    RoutineSlot acquireRoutine;
+};
+
+}  // namespace ember
