@@ -18,8 +18,10 @@
 #include "screens/character/UICharacterViewStatSlot.h"
 #include "screens/character/UICharacterViewStatUpgradeSlot.h"
 #include "screens/character/UIResetStatConfirmPopup.h"
+#include "screens/dark_powers/UIDarkPowerPanel.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/hud/UIResValue.h"
+#include "screens/mysteric_powers/UIMystericPowerPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -105,6 +107,8 @@ void UICharacterView::Bind(Bindings& b) {
     b.Handler("OnAwakeBtnClick", &UICharacterView::OnAwakeBtnClick);
     b.Handler("OnTabBtnClick", &UICharacterView::OnTabBtnClick);
     b.Handler("OnResetBtnClick", &UICharacterView::OnResetBtnClick);
+    b.Handler("OnDarkPowerPanelBtnClick", &UICharacterView::OnDarkPowerPanelBtnClick);
+    b.Handler("OnMystericPowerBtnClick", &UICharacterView::OnMystericPowerBtnClick);
 }
 
 void UICharacterView::OnCreate() {
@@ -313,6 +317,22 @@ void UICharacterView::BuyResetStatUpgrade() {
     UINoticeManager::ShowItemNotice(returnId, returnValue, Localization::Dev(UPGRADES_RESET_TEXT));
     user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     RefreshUI(false);
+}
+
+void UICharacterView::OnDarkPowerPanelBtnClick() {
+    if (User().Contents().CheckContentsActivate(ContentsLockType::DARK_POEWR_PANEL, /*showNotice=*/true)) {
+        PushPanel<UIDarkPowerPanel>();
+    }
+}
+
+void UICharacterView::OnMystericPowerBtnClick() {
+    if (!User().Contents().CheckContentsActivate(ContentsLockType::MYSTERIC_POWER_PANEL,
+                                                 /*showNotice=*/true)) {
+        return;
+    }
+    if (const Ref<UIMystericPowerPanel> panel = PushPanel<UIMystericPowerPanel>()) {
+        panel->SetUI();
+    }
 }
 
 }  // namespace ember

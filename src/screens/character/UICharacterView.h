@@ -81,6 +81,8 @@ private:
     void RefreshUpgradeList(bool reset);
     void RedrawWithoutReset();
     void OnResetBtnClick();
+    void OnDarkPowerPanelBtnClick();
+    void OnMystericPowerBtnClick();
     void ResetStatUpgrade();
     void BuyResetStatUpgrade();
     static void MoveListTo(UIScrollViewStretch& list, int index, int count);
