@@ -1,0 +1,93 @@
+#include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/abilities/AbilityRules.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/character/UIAbilityInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t DARK_STONE = GameVariables::DarkStoneId;
+constexpr PromotionType FIRST_CLASS = PromotionType::RED1;
+
+class UIAbilityInfoPopupTest : public UITest {
+protected:
+    UIAbilityInfoPopupTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        LoadShippedTables();
+        SecuredPrefs::Init();
+        user.Character().SetPromotionWithNo(1);
+        popup = PushPanel<UIAbilityInfoPopup>();
+        popup->SetUI(FIRST_CLASS);
+    }
+
+    const AbilitySlotList& Slots() const { return *user.Abilities().GetAbilityStatList(FIRST_CLASS); }
+    int Cost() const { return user.Abilities().GetResetAbilityCost(FIRST_CLASS); }
+    Decimal Stones() const { return user.Items().GetItemCount(DARK_STONE); }
+
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UIAbilityInfoPopup> popup;
+};
+
+TEST_F(UIAbilityInfoPopupTest, ARerollIsPaidForAndRefusedWithoutTheStones) {
+    ASSERT_FALSE(Slots().empty());
+    ASSERT_GT(Cost(), 0);
+    EXPECT_FALSE(popup->ResetAbility());
+    EXPECT_EQ(Slots().front().StatId, 0);
+
+    const int cost = Cost();
+    user.Items().SetItem(DARK_STONE, cost);
+    EXPECT_TRUE(popup->ResetAbility());
+    EXPECT_NE(Slots().front().StatId, 0);
+    EXPECT_EQ(Stones(), 0);
+}
+
+TEST_F(UIAbilityInfoPopupTest, EveryLockedSlotStopsTheReroll) {
+    user.Items().SetItem(DARK_STONE, 10 * Cost());
+    ASSERT_TRUE(popup->ResetAbility());
+    for (const UserAbilityStatInfo& slot : Slots()) {
+        user.Abilities().ToggleLockAbilityStat(const_cast<UserAbilityStatInfo*>(&slot));
+    }
+    const Decimal before = Stones();
+
+    EXPECT_FALSE(popup->ResetAbility());
+    EXPECT_EQ(LastNotice(), "Every slot is locked.");
+    EXPECT_EQ(Stones(), before);
+}
+
+TEST_F(UIAbilityInfoPopupTest, TheAutomaticRerollsStopWhenTheStonesRunOutAndFreeTheButtons) {
+    SecuredPrefs::SetBool(UIAbilityInfoPopup::AUTO_RESET_MODE_KEY, true);
+    popup->SetUI(FIRST_CLASS);
+    user.Items().SetItem(DARK_STONE, 3 * Cost());
+    Tap("ResetBtn");
+    EXPECT_TRUE(popup->IsAutoResetting(false));
+
+    PressBack();
+    EXPECT_TRUE(popup->GetNode().ActiveInHierarchy());
+
+    ASSERT_TRUE(StepUntil([&] { return !popup->IsAutoResetting(false); }));
+    EXPECT_LT(Stones(), Cost());
+    PressBack();
+    EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ember
