@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "tables/types/BossDollType.h"
 #include "tables/types/GachaType.h"
+#include "tables/types/ItemType.h"
 #include "tables/types/PromotionType.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -61,6 +64,32 @@ public:
     void SetAbilityStatUI(PromotionType promotionType);
     void SetBossDollAbilityStatUI();
     void SetRuneStatInfoUI();
+    void SetCraftingStatUI(int64_t itemId, ItemType type, int grade);
+    void SetSummonEventDrawChance(int summonEventId);
+    void SetGachaPhantomLevelUI();
+    void SetMonsterRelationshipGachaLevelUI();
+    void SetBlackMarketItemUI();
+    void SetAideStatInfoUI();
+    void SetMonsterRelationshipStatInfo();
+    void SetSpecialEquipmentStatInfo();
+    void SetTotalSoldierStatInfo();
+    void SetBossDollStatUI(BossDollType dollType);
+    void SetShowcaseStatUI();
+    void SetSoldierTraitStatUI(int64_t soldierId);
+    void SetFoodStatUI();
+
+    /// The grouping key of a summon event's prizes.
+    struct MailBundleKey {
+        int MailType = 0;
+        int ItemId = 0;
+        int64_t ItemCount = 0;
+        int ItemUpgrade = 0;
+
+        bool operator==(const MailBundleKey&) const = default;
+        int32_t GetHashCode() const;
+    };
+    /// A prize's name, with its upgrade and its count; empty for an item that the table lacks.
+    static std::string GetTargetName(const MailBundleKey& key);
 
     /// A weight's share of the sum, floored to three decimals, with a percent sign.
     static std::string ChanceText(int weight, int sum);
@@ -75,6 +104,8 @@ protected:
 
 private:
     void Finish(TextId title);
+    /// Sets the title, adds the description row when there is no other, and refreshes.
+    void FinishWithEmptyRow(TextId title, std::optional<TextId> emptyText);
     void OnUpdateItem(int index, UICommonInfoPopupSlot& slot);
     void OnUpdateSubItem(int index, UICommonInfoPopupSlot& slot);
     static void Show(const InfoData& row, UICommonInfoPopupSlot& slot);

@@ -56,5 +56,28 @@ TEST_F(UICommonInfoPopupTest, AbilityRangesLeaveOutTheBossDollStats) {
     }
 }
 
+TEST_F(UICommonInfoPopupTest, APrizeIsNamedWithItsUpgradeAndItsCount) {
+    using Key = UICommonInfoPopup::MailBundleKey;
+    const std::string gold =
+        UICommonInfoPopup::GetTargetName({.ItemId = GameVariables::GoldItemId, .ItemCount = 1});
+    ASSERT_FALSE(gold.empty());
+    EXPECT_EQ(UICommonInfoPopup::GetTargetName({.ItemId = GameVariables::GoldItemId, .ItemCount = 500}),
+              gold + " x 500");
+    EXPECT_EQ(UICommonInfoPopup::GetTargetName(
+                  {.ItemId = GameVariables::GoldItemId, .ItemCount = 1, .ItemUpgrade = 3}),
+              "+3 " + gold);
+    EXPECT_EQ(UICommonInfoPopup::GetTargetName(Key{.ItemId = 987654, .ItemCount = 2}), "");
+}
+
+TEST_F(UICommonInfoPopupTest, BreakdownsWithoutStatsSayThatThereAreNone) {
+    Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+    popup->SetAideStatInfoUI();
+    ASSERT_EQ(popup->Rows().size(), 1);
+    EXPECT_EQ(popup->Rows().front().DescText, "Nothing gives stats here yet.");
+
+    popup->SetSpecialEquipmentStatInfo();
+    EXPECT_TRUE(popup->Rows().empty());
+}
+
 }  // namespace
 }  // namespace ember
