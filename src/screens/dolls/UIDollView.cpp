@@ -11,8 +11,10 @@
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/boss_dolls/UIBossDollInfoPanel.h"
 #include "screens/dolls/UIDollInfoPopup.h"
 #include "screens/dolls/UIDollSlot.h"
+#include "screens/dolls/UIDollViewBossDollSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -21,6 +23,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/lists/UIScrollViewStretch.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -47,6 +50,7 @@ void UIDollView::Bind(Bindings& b) {
     b("DollListView", DollListView);
     b("BossDollListView", BossDollListView);
     b("PhantomBtnObj", PhantomBtnObj);
+    b("DollButtons", DollButtons);
     b("ComposeAllBtn", ComposeAllBtn);
     b("DefaultComposeBtnObj", DefaultComposeBtnObj);
     b("EmptyComposeBtnObj", EmptyComposeBtnObj);
@@ -63,6 +67,7 @@ void UIDollView::OnCreate() {
         sortedDollDataList.push_back(&row);
     }
     std::ranges::sort(sortedDollDataList, {}, &DollInfoData::Id);
+    BossDollListView->Init();
     DollListView->Init<UIDollSlot>(this, &UIDollView::OnUpdateItem,
                                    [this] { return static_cast<int>(sortedDollDataList.size()); });
 }
@@ -86,18 +91,21 @@ void UIDollView::SetTabType(TabType tab) {
     switch (tab) {
         case TabType::DEFAULT:
             DollListView->GetNode().SetActive(true);
-            BossDollListView->SetActive(false);
+            BossDollListView->GetNode().SetActive(false);
             UpdateDefaultDollUI(true);
             break;
         case TabType::BOSS:
             DollListView->GetNode().SetActive(false);
-            BossDollListView->SetActive(true);
+            BossDollListView->GetNode().SetActive(true);
+            UpdateBossDollUI(true);
             break;
         default:
             DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", static_cast<int>(tab));
             break;
     }
     PhantomBtnObj->SetActive(false);
+    // Composing and summoning act on the chain of dolls only.
+    DollButtons->SetActive(tab == TabType::DEFAULT);
 }
 
 void UIDollView::OnUpdateItem(int index, UIDollSlot& slot) {
@@ -184,6 +192,37 @@ void UIDollView::OnClickAutoEquip() {
     UINoticeManager::ShowDefaultNotice(BEST_DOLL_SUMMONED_TEXT);
     user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     UpdateDefaultDollUI(true);
+}
+
+void UIDollView::UpdateBossDollUI(bool reset) {
+    if (reset) {
+        BossDollListView->ResetPosition();
+    }
+    constexpr BossDollType TYPES[] = {BossDollType::UNCOMMON, BossDollType::RARE, BossDollType::HERO,
+                                      BossDollType::LEGENDARY};
+    constexpr int COUNT = static_cast<int>(std::size(TYPES));
+    DollViewBossDollSlotList.clear();
+    BossDollListView->CheckItemEnough(COUNT);
+    BossDollListView->SetItems<UIDollViewBossDollSlot>([&](int index, UIDollViewBossDollSlot& slot) {
+        const bool isShown = index < COUNT;
+        slot.GetNode().SetActive(isShown);
+        if (isShown) {
+            slot.SetUI(TYPES[index], Callback(this, &UIDollView::OpenBossDollInfo));
+        }
+        DollViewBossDollSlotList.emplace_back(&slot);
+    });
+}
+
+void UIDollView::OpenBossDollInfo(UIDollViewBossDollSlot& slot) {
+    const Ref<UIBossDollInfoPanel> panel =
+        PushPanel<UIBossDollInfoPanel>({}, {.onClose = Callback(this, &UIDollView::AfterBossDollInfo)});
+    if (panel) {
+        panel->SetUI(slot.CurType);
+    }
+}
+
+void UIDollView::AfterBossDollInfo() {
+    UpdateBossDollUI(false);
 }
 
 }  // namespace ember

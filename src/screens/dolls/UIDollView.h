@@ -9,6 +9,8 @@ namespace ember {
 class Text;
 class UIButton;
 class UIDollSlot;
+class UIDollViewBossDollSlot;
+class UIScrollViewStretch;
 class UIReuseScrollView;
 class UITabButton;
 struct DollInfoData;
@@ -29,10 +31,13 @@ public:
     void OnTabBtnClick(int index);
     void SetTabType(TabType tab);
     void UpdateDefaultDollUI(bool reset);
+    void UpdateBossDollUI(bool reset);
     void AfterDollUpgrade();
 
     Ref<UIButton> ComposeAllBtn;
     Ref<UIButton> autoEquipBtn;
+    /// The boss doll cards, read by the tutorial.
+    std::vector<Ref<UIDollViewBossDollSlot>> DollViewBossDollSlotList;
 
     void Bind(Bindings& b) override;
 
@@ -45,11 +50,14 @@ private:
     void OnComposeAllBtnClick();
     void ComposeDollAll();
     void OnClickAutoEquip();
+    void OpenBossDollInfo(UIDollViewBossDollSlot& slot);
+    void AfterBossDollInfo();
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<UIReuseScrollView> DollListView;
-    Ref<Node> BossDollListView;
+    Ref<UIScrollViewStretch> BossDollListView;
     Ref<Node> PhantomBtnObj;
+    Ref<Node> DollButtons;
     Ref<Node> DefaultComposeBtnObj;
     Ref<Node> EmptyComposeBtnObj;
     Ref<Text> ComposeAllCostText;

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Routine.h"
+#include "tables/types/BossDollType.h"
+#include "tables/types/StatType.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UIBossDollInfoPanelAbilitySlot;
+class UIBossDollInfoPanelPassiveSlot;
+class UIBossDollInfoPanelUpgradeSlot;
+class UIBossDollSlot;
+class UIButton;
+class UIItemSlot;
+class UIReddot;
+class UIReuseScrollView;
+class UITabButton;
+
+/// The window in which one boss doll grows: levels for boss hearts, evolutions for blue gems, stat points,
+/// the ability entries that dark stones reroll, and the chain of passives that opens at level 650.
+class UIBossDollInfoPanel : public UIManagedPanel {
+public:
+    enum class TabType {
+        INFO = 0,
+        EQUIPMENT = 1,
+        ABILITY_1 = 2,
+        PASSIVE = 3,
+    };
+    static constexpr const char* AUTO_RESET_MODE_KEY = "uiBossDollPanel_autoResetMode";
+
+    void SetUI(BossDollType type);
+    void OnTabBtnClick(int index);
+    void SetCurTabType(TabType type);
+
+    // The INFO page
+    void RefreshInfoUI();
+    void RefreshRemainStatPointText();
+    void RefreshResetStatBtn();
+    void OnUpgradeStat();
+
+    // The PASSIVE page
+    void RefreshPassiveUI(bool reset);
+
+    // The ABILITY_1 page
+    void RefreshAbilityUI(bool showFx);
+    void UpdateAbilityOptionMap();
+    void LoadAutoResetMode();
+    bool IsAutoResetting(bool showNotice) const;
+    void StopAutoResetAbility();
+    /// One reroll step; false when a loop should stop.
+    bool ResetAbility();
+    bool ResetBossAbilityInside();
+
+    BossDollType CurDollType() const { return curDollType; }
+    TabType CurTabType() const { return curTabType; }
+    const OrderedMap<StatType, int>& AbilityOptionMap() const { return abilityOptionMap; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnBackBtnClick() override;
+
+private:
+    void OnLevelUpBtnClick();
+    void OnEvolveBtnClick();
+    void EvolveDoll();
+    void OnResetStatBtnClick();
+    void BuyResetStat();
+    void OnHelpBtnClick();
+    void OnBossDollTotalStatPopupClick();
+    void BindStatRows();
+    void OnUpdatePassiveSlot(int index, UIBossDollInfoPanelPassiveSlot& slot);
+    void OnLevelUpPassiveBtnClick();
+    bool IsAlreadyCompleteFilterOption() const;
+    bool CheckAbilityOption() const;
+    void OnLockStatSlot(UIBossDollInfoPanelAbilitySlot& slot);
+    void OnAutoResetModeBtnClick();
+    void OnResetAbilityBtnClick();
+    void OnOptionBtnClick();
+    void OnInfoBtnClick();
+    void AfterOptions();
+    void ConfirmReroll();
+    void StartAutoReset();
+    Routine AutoResetAbilityRoutine();
+
+    std::vector<Ref<Node>> PageList;
+    std::vector<Ref<UITabButton>> TabBtnList;
+    Ref<UIBossDollSlot> DollSlot;
+    Ref<Text> EvolveText;
+    Ref<Text> NameText;
+    Ref<Text> LevelText;
+    Ref<Text> RemainStatPointText;
+    Ref<Image> GaugeImage;
+    std::vector<Ref<UIBossDollInfoPanelUpgradeSlot>> UpgradeSlotList;
+    Ref<UIButton> LevelUpBtn;
+    Ref<UIReddot> LevelUpReddot;
+    Ref<UIItemSlot> LevelUpMaterialSlot;
+    Ref<UIButton> EvolveBtn;
+    Ref<Image> EvolveCostImage;
+    Ref<Text> EvolveCostText;
+    Ref<UIButton> ResetStatBtn;
+    Ref<Image> ResetStatCostImage;
+    Ref<Text> ResetStatCostText;
+    Ref<UIReuseScrollView> PassiveListView;
+    Ref<UIItemSlot> PassiveMaterialSlot;
+    Ref<UIButton> PassiveLevelUpBtn;
+    Ref<Image> PassiveLevelUpCostImage;
+    Ref<Text> PassiveLevelUpCostText;
+    std::vector<Ref<UIBossDollInfoPanelAbilitySlot>> AbilitySlotList;
+    Ref<UIButton> OptionBtn;
+    Ref<UIButton> ResetAbilityBtn;
+    Ref<Image> ResetAbilityCostImage;
+    Ref<Text> ResetAbilityCostText;
+    Ref<Node> AutoResetCheckObj;
+
+    BossDollType curDollType = BossDollType::UNCOMMON;
+    TabType curTabType = TabType::INFO;
+    std::vector<int64_t> sortedPassiveIdList;
+    bool isAutoResetMode = false;
+    int abilityPageIndex = 0;
+    OrderedMap<StatType, int> abilityOptionMap;
+    RoutineSlot autoResetAbilityRoutine;
+};
+
+}  // namespace ember
