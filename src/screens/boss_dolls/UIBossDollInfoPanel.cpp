@@ -120,7 +120,7 @@ void UIBossDollInfoPanel::Bind(Bindings& b) {
 
 void UIBossDollInfoPanel::OnCreate() {
     PassiveListView->Init<UIBossDollInfoPanelPassiveSlot>(this, &UIBossDollInfoPanel::OnUpdatePassiveSlot,
-                                                          &UIBossDollInfoPanel::sortedPassiveIdList);
+                                                          &UIBossDollInfoPanel::OnGetPassiveCount);
 }
 
 void UIBossDollInfoPanel::SetUI(BossDollType type) {

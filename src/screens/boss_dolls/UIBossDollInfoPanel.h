@@ -51,6 +51,7 @@ public:
     void RefreshAbilityUI(bool showFx);
     void UpdateAbilityOptionMap();
     void LoadAutoResetMode();
+    void SaveAutoResetMode() const;
     bool IsAutoResetting(bool showNotice) const;
     void StopAutoResetAbility();
     /// One reroll step; false when a loop should stop.
@@ -77,6 +78,7 @@ private:
     void OnBossDollTotalStatPopupClick();
     void BindStatRows();
     void OnUpdatePassiveSlot(int index, UIBossDollInfoPanelPassiveSlot& slot);
+    int OnGetPassiveCount() const;
     void OnLevelUpPassiveBtnClick();
     bool IsAlreadyCompleteFilterOption() const;
     bool CheckAbilityOption() const;

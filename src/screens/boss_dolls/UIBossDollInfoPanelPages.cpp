@@ -103,6 +103,10 @@ void UIBossDollInfoPanel::RefreshPassiveUI(bool reset) {
     PassiveLevelUpBtn->DoClick(passives.CanLevelUpBossDollPassive(curDollType, current, error));
 }
 
+int UIBossDollInfoPanel::OnGetPassiveCount() const {
+    return static_cast<int>(sortedPassiveIdList.size());
+}
+
 void UIBossDollInfoPanel::OnUpdatePassiveSlot(int index, UIBossDollInfoPanelPassiveSlot& slot) {
     slot.SetUI(curDollType, sortedPassiveIdList[index]);
 }
@@ -306,6 +310,10 @@ void UIBossDollInfoPanel::OnAutoResetModeBtnClick() {
     }
     isAutoResetMode = !isAutoResetMode;
     AutoResetCheckObj->SetActive(isAutoResetMode);
+    SaveAutoResetMode();
+}
+
+void UIBossDollInfoPanel::SaveAutoResetMode() const {
     SecuredPrefs::SetBool(AUTO_RESET_MODE_KEY, isAutoResetMode);
 }
 

@@ -206,11 +206,11 @@ void UICharacterInfoPopup::Bind(Bindings& b) {
 
 void UICharacterInfoPopup::OnCreate() {
     StatListView->Init<UICharacterInfoPopupSlot>(this, &UICharacterInfoPopup::OnUpdateItem,
-                                                 &UICharacterInfoPopup::sortedInfoDataList);
+                                                 &UICharacterInfoPopup::OnGetItemCount);
     PassiveListView->Init<UIUserPassiveInfoPopupSlot>(this, &UICharacterInfoPopup::OnUpdatePassiveItem,
-                                                      &UICharacterInfoPopup::sortedPassiveInfoDataList);
+                                                      &UICharacterInfoPopup::OnGetPassiveItemCount);
     StatBookListView->Init<UICharacterInfoPopupStatBookSlot>(
-        this, &UICharacterInfoPopup::OnUpdateStatBookItem, &UICharacterInfoPopup::sortedStatBookItemIdList);
+        this, &UICharacterInfoPopup::OnUpdateStatBookItem, &UICharacterInfoPopup::OnGetStatBookItemCount);
 }
 
 void UICharacterInfoPopup::OnOpen() {
@@ -328,6 +328,18 @@ void UICharacterInfoPopup::RefreshStatBookTab() {
 
 void UICharacterInfoPopup::OnDetailStatInfoBtnClick() {
     PushPanel<UICommonInfoPopup>()->SetDetailStatUI(false);
+}
+
+int UICharacterInfoPopup::OnGetItemCount() const {
+    return static_cast<int>(sortedInfoDataList.size());
+}
+
+int UICharacterInfoPopup::OnGetPassiveItemCount() const {
+    return static_cast<int>(sortedPassiveInfoDataList.size());
+}
+
+int UICharacterInfoPopup::OnGetStatBookItemCount() const {
+    return static_cast<int>(sortedStatBookItemIdList.size());
 }
 
 void UICharacterInfoPopup::OnUpdateItem(int index, UICharacterInfoPopupSlot& slot) {

@@ -102,6 +102,9 @@ private:
     void OnDetailStatInfoBtnClick();
     void OnUpdateItem(int index, UICharacterInfoPopupSlot& slot);
     void OnUpdatePassiveItem(int index, UIUserPassiveInfoPopupSlot& slot);
+    int OnGetItemCount() const;
+    int OnGetPassiveItemCount() const;
+    int OnGetStatBookItemCount() const;
     void OnUpdateStatBookItem(int index, UICharacterInfoPopupStatBookSlot& slot);
 
     Ref<Node> DefaultPage;

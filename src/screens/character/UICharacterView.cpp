@@ -116,8 +116,7 @@ void UICharacterView::OnCreate() {
     UpgradeSlotListView->Init();
     PromotionSlotListView->Init();
     PromotionSlotReuseScrollView->Init<UICharacterViewPromotionSlot>(
-        this, &UICharacterView::OnUpdatePromotionSlot,
-        [] { return TableManager::PromotionInfoTable().Count(); });
+        this, &UICharacterView::OnUpdatePromotionSlot, [] { return OnPromotionCount(); });
 }
 
 void UICharacterView::OnEnable() {

@@ -96,6 +96,7 @@ private:
     void ShowCharacterAwakePanel(PromotionType type);
     void ShowCharacterInfoPopup();
     void OnUpdatePromotionSlot(int index, UICharacterViewPromotionSlot& slot);
+    static int OnPromotionCount();
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<Node> InfoPage;

@@ -145,6 +145,10 @@ void UICharacterView::RefreshPromotionUI(bool reset) {
     }
 }
 
+int UICharacterView::OnPromotionCount() {
+    return TableManager::PromotionInfoTable().Count();
+}
+
 void UICharacterView::OnUpdatePromotionSlot(int index, UICharacterViewPromotionSlot& slot) {
     if (index >= static_cast<int>(_promotionDataList.size())) {
         return;

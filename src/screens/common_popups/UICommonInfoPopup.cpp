@@ -159,7 +159,7 @@ void AppendRanges(std::vector<UICommonInfoPopup::InfoData>& rows, const Rows& ta
 }  // namespace
 
 UICommonInfoPopup::InfoData UICommonInfoPopup::InfoData::Desc(std::string desc) {
-    return {.DescText = std::move(desc), .IsBold = true};
+    return {.DescText = std::move(desc), .FontStyle = FontStyle::Bold};
 }
 
 UICommonInfoPopup::InfoData UICommonInfoPopup::InfoData::Value(std::string title, std::string center) {
@@ -231,14 +231,27 @@ void UICommonInfoPopup::Bind(Bindings& b) {
     b("EventInfoText", EventInfoText);
     b("_goSubSlotList", _goSubSlotList);
     b("_subSlotListView", _subSlotListView);
+    b("_textSubTitle", _textSubTitle);
     b("_goEmpty", _goEmpty);
 }
 
 void UICommonInfoPopup::OnCreate() {
+    InitSlotListView();
+}
+
+void UICommonInfoPopup::InitSlotListView() {
     SlotListView->Init<UICommonInfoPopupSlot>(this, &UICommonInfoPopup::OnUpdateItem,
-                                              &UICommonInfoPopup::sortedDataList);
+                                              &UICommonInfoPopup::OnGetItemCount);
     _subSlotListView->Init<UICommonInfoPopupSlot>(this, &UICommonInfoPopup::OnUpdateSubItem,
-                                                  &UICommonInfoPopup::subSortedDataList);
+                                                  &UICommonInfoPopup::OnGetSubItemCount);
+}
+
+int UICommonInfoPopup::OnGetItemCount() const {
+    return static_cast<int>(sortedDataList.size());
+}
+
+int UICommonInfoPopup::OnGetSubItemCount() const {
+    return static_cast<int>(subSortedDataList.size());
 }
 
 void UICommonInfoPopup::OnOpen() {
@@ -257,7 +270,7 @@ void UICommonInfoPopup::OnUpdateSubItem(int index, UICommonInfoPopupSlot& slot) 
 
 void UICommonInfoPopup::Show(const InfoData& row, UICommonInfoPopupSlot& slot) {
     if (!row.DescText.empty()) {
-        slot.SetDesc(row.DescText, row.TextColor, row.IsBold);
+        slot.SetDesc(row.DescText, row.TextColor, row.FontStyle == FontStyle::Bold);
     } else if (row.CenterText.empty()) {
         slot.SetUI(row.TitleText, row.LeftText, row.RightText, row.TextColor);
     } else {

@@ -41,6 +41,11 @@ private:
 /// one filler, which replaces every row.
 class UICommonInfoPopup : public UIManagedPanel {
 public:
+    enum class FontStyle {
+        Normal,
+        Bold,
+    };
+
     struct InfoData {
         /// A description row, bold and white.
         static InfoData Desc(std::string desc);
@@ -53,7 +58,7 @@ public:
         std::string LeftText;
         std::string RightText;
         Color TextColor = Color::White();
-        bool IsBold = false;
+        FontStyle FontStyle = FontStyle::Normal;
     };
 
     void SetGachaLevelUI(GachaType type);
@@ -108,6 +113,9 @@ private:
     void FinishWithEmptyRow(TextId title, std::optional<TextId> emptyText);
     void OnUpdateItem(int index, UICommonInfoPopupSlot& slot);
     void OnUpdateSubItem(int index, UICommonInfoPopupSlot& slot);
+    int OnGetItemCount() const;
+    int OnGetSubItemCount() const;
+    void InitSlotListView();
     static void Show(const InfoData& row, UICommonInfoPopupSlot& slot);
 
     Ref<Text> TitleText;
@@ -116,6 +124,7 @@ private:
     Ref<Text> EventInfoText;
     Ref<Node> _goSubSlotList;
     Ref<UIReuseScrollView> _subSlotListView;
+    Ref<Text> _textSubTitle;
     Ref<Node> _goEmpty;
 
     std::vector<InfoData> sortedDataList;

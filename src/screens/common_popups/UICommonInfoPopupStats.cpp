@@ -267,6 +267,7 @@ void UICommonInfoPopup::SetGachaPhantomLevelUI() {
     }
     InfoData last = InfoData::Desc(Localization::Dev(PHANTOM_LAST_TEXT));
     last.TextColor = CommonUI::GetCustomColor(CustomColorType::GOLDEN);
+    last.FontStyle = UICommonInfoPopup::FontStyle::Bold;
     sortedDataList.push_back(std::move(last));
     Finish(PHANTOM_TITLE_TEXT);
     SlotListView->MoveTo(static_cast<float>(scrollIndex) / static_cast<float>(sortedDataList.size()));

@@ -2,6 +2,7 @@
 
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
@@ -64,6 +65,8 @@ void UIDollInfoPopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("_uiButtonLeft", _uiButtonLeft);
     b("_uiButtonRight", _uiButtonRight);
+    b("_buttonLeft", _buttonLeft);
+    b("_buttonRight", _buttonRight);
     b("DollSlot", DollSlot);
     b("NameText", NameText);
     b("EquipBtn", EquipBtn);
@@ -74,8 +77,6 @@ void UIDollInfoPopup::Bind(Bindings& b) {
     b("BonusEffectDescText2", BonusEffectDescText2);
     b.Handler("OnEventBtnClick", &UIDollInfoPopup::OnEventBtnClick);
     b.Handler("OnEquipBtnClick", &UIDollInfoPopup::OnEquipBtnClick);
-    b.Handler("OnClickLeft", &UIDollInfoPopup::OnClickLeft);
-    b.Handler("OnClickRight", &UIDollInfoPopup::OnClickRight);
 }
 
 void UIDollInfoPopup::OnCreate() {
@@ -84,6 +85,11 @@ void UIDollInfoPopup::OnCreate() {
 }
 
 void UIDollInfoPopup::SetUI(int64_t dollId, int index, std::vector<const DollInfoData*> dolls) {
+    if (!_isInitialized) {
+        _buttonLeft->SetOnClick(this, [this] { OnClickLeft(_currentIndex); });
+        _buttonRight->SetOnClick(this, [this] { OnClickRight(_currentIndex); });
+        _isInitialized = true;
+    }
     _uiButtonLeft->GetNode().SetActive(true);
     _uiButtonRight->GetNode().SetActive(true);
     sortedDollDataList = std::move(dolls);
@@ -213,20 +219,20 @@ void UIDollInfoPopup::OnEquipBtnClick() {
     OnBackBtnClick();
 }
 
-void UIDollInfoPopup::OnClickLeft() {
-    if (_currentIndex < 1) {
+void UIDollInfoPopup::OnClickLeft(int index) {
+    if (index < 1) {
         UINoticeManager::ShowDefaultNotice(NO_DOLL_LEFT_TEXT);
         return;
     }
-    ShowEntry(_currentIndex - 1);
+    ShowEntry(index - 1);
 }
 
-void UIDollInfoPopup::OnClickRight() {
-    if (_currentIndex >= static_cast<int>(sortedDollDataList.size()) - 1) {
+void UIDollInfoPopup::OnClickRight(int index) {
+    if (index >= static_cast<int>(sortedDollDataList.size()) - 1) {
         UINoticeManager::ShowDefaultNotice(NO_DOLL_RIGHT_TEXT);
         return;
     }
-    ShowEntry(_currentIndex + 1);
+    ShowEntry(index + 1);
 }
 
 void UIDollInfoPopup::ShowEntry(int index) {

@@ -7,6 +7,7 @@
 
 namespace ember {
 
+class Button;
 class Text;
 class UIButton;
 class UIDollInfoPopupStatSlot;
@@ -35,12 +36,14 @@ private:
     void OnUpgradeBtnClick();
     void OnComposeBtnClick();
     void OnEquipBtnClick();
-    void OnClickLeft();
-    void OnClickRight();
+    void OnClickLeft(int index);
+    void OnClickRight(int index);
     void ShowEntry(int index);
 
     Ref<UIButton> _uiButtonLeft;
     Ref<UIButton> _uiButtonRight;
+    Ref<Button> _buttonLeft;
+    Ref<Button> _buttonRight;
     Ref<UIDollSlot> DollSlot;
     Ref<Text> NameText;
     Ref<UIButton> EquipBtn;
@@ -53,6 +56,7 @@ private:
     std::vector<StatData> sortedStatList;
     std::vector<StatData> sortedNextStatList;
     int _currentIndex = 0;
+    bool _isInitialized = false;
     std::vector<const DollInfoData*> sortedDollDataList;
 };
 

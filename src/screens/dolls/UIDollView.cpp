@@ -129,6 +129,10 @@ void UIDollView::AfterDollUpgrade() {
 }
 
 void UIDollView::OnDollSlotClick(UIDollSlot& slot) {
+    OpenDollInfoPopup(slot);
+}
+
+void UIDollView::OpenDollInfoPopup(UIDollSlot& slot) {
     const Ref<UIDollInfoPopup> popup =
         PushPanel<UIDollInfoPopup>({}, {.onClose = Callback(this, &UIDollView::AfterDollUpgrade)});
     if (popup) {

@@ -47,6 +47,7 @@ protected:
 private:
     void OnUpdateItem(int index, UIDollSlot& slot);
     void OnDollSlotClick(UIDollSlot& slot);
+    void OpenDollInfoPopup(UIDollSlot& slot);
     void OnComposeAllBtnClick();
     void ComposeDollAll();
     void OnClickAutoEquip();
