@@ -59,10 +59,6 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
-bool IsBossDollStat(StatType type) {
-    return type == StatType::BOSS_DOLL_MULTIPLE_STAT1 || type == StatType::BOSS_DOLL_MULTIPLE_STAT2;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIAbilityInfoPopupSlot);
@@ -218,7 +214,7 @@ void UIAbilityInfoPopup::UpdateAbilityOptionMap() {
     abilityOptionMap.Clear();
     for (const CraftingOptionData& option :
          CommonGame::GetSavedAbilityOptionList(GameVariables::AbilityOptionKey)) {
-        if (option.Type == StatType::NONE || IsBossDollStat(option.Type)) {
+        if (option.Type == StatType::NONE || AbilitySlots::IsBossDollBonusStat(option.Type)) {
             continue;
         }
         if (const int* grade = abilityOptionMap.Find(option.Type)) {

@@ -116,10 +116,6 @@ const RowGroups<int, GachaLevelInfoData>* LevelTableOf(GachaType type) {
     }
 }
 
-bool IsBossDollBonusStat(StatType type) {
-    return type == StatType::BOSS_DOLL_MULTIPLE_STAT1 || type == StatType::BOSS_DOLL_MULTIPLE_STAT2;
-}
-
 std::string RangeValueText(double value) {
     return ToString(Common::GetTruncateValue(value, RANGE_DECIMALS));
 }
@@ -141,7 +137,7 @@ template <class Rows, class ValueOf>
 void AppendRanges(std::vector<UICommonInfoPopup::InfoData>& rows, const Rows& table, bool skipBonusStats,
                   ValueOf valueOf) {
     for (const StatType type : table.Keys()) {
-        if (skipBonusStats && IsBossDollBonusStat(type)) {
+        if (skipBonusStats && AbilitySlots::IsBossDollBonusStat(type)) {
             continue;
         }
         double min = std::numeric_limits<double>::max();

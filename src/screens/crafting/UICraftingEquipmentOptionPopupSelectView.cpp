@@ -5,6 +5,7 @@
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/abilities/AbilitySlots.h"
 #include "player/rules/character/CharacterRules.h"
 #include "screens/crafting/UICraftingEquipmentOptionPopupSlot.h"
 #include "tables/TableManager.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr TextId CLEAR_ROW_TEXT{9431};
 constexpr int HIGHEST_GRADE_TAB = 5;
 constexpr int HIGHEST_GRADE_LEVEL = 1000;
-
-bool IsBossDollStat(StatType type) {
-    return type == StatType::BOSS_DOLL_MULTIPLE_STAT1 || type == StatType::BOSS_DOLL_MULTIPLE_STAT2;
-}
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void UICraftingEquipmentOptionPopupSelectView::ShowAbilityOption(
     for (const StatType stat : TableManager::CachedAbilityStatInfoTable().Keys()) {
         const bool isChosenElsewhere =
             stat != type && std::ranges::find(options, stat, &CraftingOptionData::Type) != options.end();
-        if (!IsBossDollStat(stat) && !isChosenElsewhere) {
+        if (!AbilitySlots::IsBossDollBonusStat(stat) && !isChosenElsewhere) {
             statMap.TryAdd(stat, 0);
         }
     }

@@ -56,17 +56,7 @@ bool IsPanelLocked() {
     return User().Contents().IsLockedContents(ContentsLockType::DARK_POEWR_PANEL, /*showNotice=*/true);
 }
 
-/// The three choices of a step, in order.
-struct Choice {
-    UserPassiveType type;
-    int level;
-};
-
-std::array<Choice, 3> ChoicesOf(const DarkPowerInfoData& row) {
-    return {{{row.PassiveType1, row.PassiveLevel1},
-             {row.PassiveType2, row.PassiveLevel2},
-             {row.PassiveType3, row.PassiveLevel3}}};
-}
+constexpr int CHOICE_COUNT = 3;
 
 }  // namespace
 
@@ -124,13 +114,13 @@ void UIDarkPowerPanel::RefreshUI() {
 
     const DarkPowerInfoData& row = **next;
     curDarkPowerId = row.Id;
-    const std::array<Choice, 3> choices = ChoicesOf(row);
-    for (size_t i = 0; i < choices.size() && i < PassiveSlotList.size(); ++i) {
-        PassiveSlotList[i]->SetUI(choices[i].type, choices[i].level,
-                                  Callback(this, &UIDarkPowerPanel::OnPassiveSlotClick));
-        const auto* passive =
-            TableManager::UserPassiveInfoTable().TryGetValue(static_cast<int64_t>(choices[i].type));
-        if (passive && i < PassiveNameTextList.size()) {
+    for (int i = 0; i < CHOICE_COUNT && i < static_cast<int>(PassiveSlotList.size()); ++i) {
+        UserPassiveType type{};
+        int level = 0;
+        DarkPowerRules::GetDarkPowerPassiveInfo(row.Id, i, type, level);
+        PassiveSlotList[i]->SetUI(type, level, Callback(this, &UIDarkPowerPanel::OnPassiveSlotClick));
+        const auto* passive = TableManager::UserPassiveInfoTable().TryGetValue(static_cast<int64_t>(type));
+        if (passive && static_cast<size_t>(i) < PassiveNameTextList.size()) {
             PassiveNameTextList[i]->SetText(Localization::Dev(passive->Name));
         }
     }
@@ -167,14 +157,16 @@ void UIDarkPowerPanel::AcquireChosen(UIDarkPowerAcquirePopup& popup) {
         return;
     }
     popup.OnBackBtnClick();
-    RestartRoutine(acquireRoutine, AcquireRoutine(curDarkPowerId, chosenIndex));
+    RestartRoutine(acquireRoutine, StrikeRoutine(curDarkPowerId, chosenIndex));
 }
 
-Routine UIDarkPowerPanel::AcquireRoutine(int64_t darkPowerId, int choice) {
+Routine UIDarkPowerPanel::StrikeRoutine(int64_t darkPowerId, std::optional<int> choice) {
     const DarkPowerInfoData* row = TableManager::DarkPowerInfoTable().TryGetValue(darkPowerId);
     if (!row) {
         co_return;
     }
+    // The step whose order the notice names, read before the page moves on.
+    const int order = row->Order;
     const InputLock lock;
     PlayUISound(HIT_SOUND);
     co_await WaitSecondsRealtime(STRIKE_SECONDS);
@@ -183,8 +175,14 @@ Routine UIDarkPowerPanel::AcquireRoutine(int64_t darkPowerId, int choice) {
     co_await WaitSecondsRealtime(FLASH_SECONDS);
     WhiteEffectObj->SetActive(false);
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-    const UserPassiveType chosen = ChoicesOf(*row)[std::clamp(choice, 0, 2)].type;
-    UINoticeManager::ShowUserPassiveNotice(chosen, Localization::Dev(ACQUIRED_TEXT, row->Order));
+    if (!choice) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(RESET_DONE_TEXT, order));
+        co_return;
+    }
+    UserPassiveType chosen{};
+    int level = 0;
+    DarkPowerRules::GetDarkPowerPassiveInfo(darkPowerId, *choice, chosen, level);
+    UINoticeManager::ShowUserPassiveNotice(chosen, Localization::Dev(ACQUIRED_TEXT, order));
 }
 
 void UIDarkPowerPanel::OnResetBtnClick() {
@@ -227,24 +225,7 @@ void UIDarkPowerPanel::ResetAll() {
     const int64_t shown = curDarkPowerId;
     user.DarkPowers().ResetDarkPower();
     user.Items().UseItem(GameVariables::BlueGemItemId, cost, LogSourceType::dark_power);
-    RestartRoutine(resetRoutine, ResetRoutine(shown));
-}
-
-Routine UIDarkPowerPanel::ResetRoutine(int64_t darkPowerId) {
-    const DarkPowerInfoData* row = TableManager::DarkPowerInfoTable().TryGetValue(darkPowerId);
-    if (!row) {
-        co_return;
-    }
-    const int order = row->Order;
-    const InputLock lock;
-    PlayUISound(HIT_SOUND);
-    co_await WaitSecondsRealtime(STRIKE_SECONDS);
-    WhiteEffectObj->SetActive(true);
-    RefreshUI();
-    co_await WaitSecondsRealtime(FLASH_SECONDS);
-    WhiteEffectObj->SetActive(false);
-    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-    UINoticeManager::ShowDefaultNotice(Localization::Dev(RESET_DONE_TEXT, order));
+    RestartRoutine(resetRoutine, StrikeRoutine(shown, std::nullopt));
 }
 
 void UIDarkPowerPanel::OnEquippedPassiveTabBtnClick(int index) {

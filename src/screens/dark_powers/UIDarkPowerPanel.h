@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Routine.h"
@@ -39,8 +40,8 @@ private:
     void ResetAll();
     void OnInfoBtnClick();
     void OnTotalPassiveInfoBtnClick();
-    Routine AcquireRoutine(int64_t darkPowerId, int choice);
-    Routine ResetRoutine(int64_t darkPowerId);
+    /// The show of an acquisition, with the choice made, or of a reset: a strike, a flash, then a notice.
+    Routine StrikeRoutine(int64_t darkPowerId, std::optional<int> choice);
 
     std::vector<Ref<UITabButton>> _tabBtnList;
     Ref<Image> DevilImage;

@@ -382,10 +382,7 @@ void UIMystericPowerPanel::OnAcquireAllBtnClick() {
     std::vector<int64_t> raised;
     for (int i = 0; i < remain; ++i) {
         const Decimal cost = powers.GetMystericPowerAcquireCost(groupNo);
-        // The bulk price covers only what the powder pays for; the rest waits for more powder.
-        if (!User().Items().CheckItemEnough(GameVariables::MystericPowderId, cost)) {
-            break;
-        }
+        // The rule refuses once the powder no longer pays, which ends the batch.
         std::vector<int64_t> ids;
         if (!powers.AcquireMystericPower(groupNo, ids)) {
             break;

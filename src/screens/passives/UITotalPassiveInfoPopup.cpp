@@ -31,16 +31,7 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
-struct Choice {
-    UserPassiveType type;
-    int level;
-};
-
-std::array<Choice, 3> ChoicesOf(const DarkPowerInfoData& row) {
-    return {{{row.PassiveType1, row.PassiveLevel1},
-             {row.PassiveType2, row.PassiveLevel2},
-             {row.PassiveType3, row.PassiveLevel3}}};
-}
+constexpr int CHOICE_COUNT = 3;
 
 const UserPassiveInfoData* PassiveRowOf(UserPassiveType type) {
     return TableManager::UserPassiveInfoTable().TryGetValue(static_cast<int64_t>(type));
@@ -66,12 +57,13 @@ void UITotalPassiveInfoPopupSlot::SetUI(int64_t darkPowerId, OnSlotClickHandler 
     DarkPowerId = darkPowerId;
     LevelText->SetText(std::to_string(row->Order));
 
-    const std::array<Choice, 3> choices = ChoicesOf(*row);
-    for (size_t i = 0; i < choices.size() && i < SlotList.size(); ++i) {
-        SlotList[i]->SetUI(choices[i].type, choices[i].level,
-                           Callback(this, &UITotalPassiveInfoPopupSlot::OnSlotClick));
-        const UserPassiveInfoData* passive = PassiveRowOf(choices[i].type);
-        if (passive && i < NameTextList.size()) {
+    for (int i = 0; i < CHOICE_COUNT && i < static_cast<int>(SlotList.size()); ++i) {
+        UserPassiveType type{};
+        int level = 0;
+        DarkPowerRules::GetDarkPowerPassiveInfo(darkPowerId, i, type, level);
+        SlotList[i]->SetUI(type, level, Callback(this, &UITotalPassiveInfoPopupSlot::OnSlotClick));
+        const UserPassiveInfoData* passive = PassiveRowOf(type);
+        if (passive && static_cast<size_t>(i) < NameTextList.size()) {
             NameTextList[i]->SetText(Localization::Dev(passive->Name));
         }
     }
@@ -155,7 +147,9 @@ void UITotalPassiveInfoPopup::ShowChangeDarkPowerPopup(int64_t darkPowerId, int 
         return;
     }
     if (const DarkPowerInfoData* row = TableManager::DarkPowerInfoTable().TryGetValue(darkPowerId)) {
-        const UserPassiveType chosen = ChoicesOf(*row)[std::clamp(selectedIndex, 0, 2)].type;
+        UserPassiveType chosen{};
+        int level = 0;
+        DarkPowerRules::GetDarkPowerPassiveInfo(row->Id, selectedIndex, chosen, level);
         if (const UserPassiveInfoData* passive = PassiveRowOf(chosen)) {
             UINoticeManager::ShowUserPassiveNotice(
                 chosen, Localization::Dev(PASSIVE_CHANGED_TEXT, Localization::Dev(passive->Name)));

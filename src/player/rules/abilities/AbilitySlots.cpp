@@ -26,6 +26,10 @@ const AbilityStatInfoData* RowOf(const UserAbilityStatInfo& slot) {
     return slot.StatId == 0 ? nullptr : TableManager::AbilityStatInfoTable().GetValue(slot.StatId);
 }
 
+bool IsBossDollBonusStat(StatType type) {
+    return type == StatType::BOSS_DOLL_MULTIPLE_STAT1 || type == StatType::BOSS_DOLL_MULTIPLE_STAT2;
+}
+
 int CountLocked(const AbilitySlotList& slots) {
     return static_cast<int>(std::ranges::count_if(slots, &UserAbilityStatInfo::IsLock));
 }

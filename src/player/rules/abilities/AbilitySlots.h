@@ -24,6 +24,9 @@ const AbilityStatInfoData* RowOf(const UserAbilityStatInfo& slot);
 
 int CountLocked(const AbilitySlotList& slots);
 
+/// The two stats that only a boss doll's locked entries bring.
+bool IsBossDollBonusStat(StatType type);
+
 /// True for an empty list.
 bool AreAllLocked(const AbilitySlotList& slots);
 

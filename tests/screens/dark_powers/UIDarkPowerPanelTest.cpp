@@ -1,0 +1,80 @@
+#include "core/input/InputManager.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/dark_powers/DarkPowerRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/dark_powers/UIDarkPowerAcquirePopup.h"
+#include "screens/dark_powers/UIDarkPowerPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
+constexpr int HIGH_LEVEL = 500;
+
+class UIDarkPowerPanelTest : public UITest {
+protected:
+    UIDarkPowerPanelTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        panel = PushPanel<UIDarkPowerPanel>();
+    }
+
+    void Acquire() {
+        Tap("choice1");
+        Tap("AcquireBtn");
+        ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UIDarkPowerPanel> panel;
+};
+
+TEST_F(UIDarkPowerPanelTest, AStepBelowItsLevelIsNotAcquired) {
+    const int64_t first = panel->CurDarkPowerId();
+    Acquire();
+    EXPECT_FALSE(user.DarkPowers().HasDarkPower(first));
+    EXPECT_TRUE(UIManagedPanel::Get<UIDarkPowerAcquirePopup>()->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIDarkPowerPanelTest, AcquiringMovesOnAndTheResetIsPaidPerStep) {
+    user.Character().SetUserLevel(HIGH_LEVEL);
+    panel->RefreshUI();
+    const int64_t first = panel->CurDarkPowerId();
+    Acquire();
+    EXPECT_TRUE(user.DarkPowers().HasDarkPower(first));
+    EXPECT_NE(panel->CurDarkPowerId(), first);
+
+    const int cost = user.DarkPowers().GetResetDarkPowerCost();
+    EXPECT_EQ(cost, GameVariables::ResetDarkPowerCostPerLevel);
+    user.Items().SetItem(BLUE_GEM, cost);
+    Tap("resetBtn");
+    Tap("buy");
+    ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+    EXPECT_FALSE(user.DarkPowers().HasDarkPower(first));
+    EXPECT_EQ(user.Items().GetItemCount(BLUE_GEM), 0);
+    EXPECT_EQ(panel->CurDarkPowerId(), first);
+}
+
+TEST_F(UIDarkPowerPanelTest, AResetWithoutTheBlueGemsKeepsEveryStep) {
+    user.Character().SetUserLevel(HIGH_LEVEL);
+    panel->RefreshUI();
+    const int64_t first = panel->CurDarkPowerId();
+    Acquire();
+    Tap("resetBtn");
+    Tap("buy");
+    EXPECT_TRUE(user.DarkPowers().HasDarkPower(first));
+}
+
+}  // namespace
+}  // namespace ember

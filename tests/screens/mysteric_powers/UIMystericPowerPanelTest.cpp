@@ -1,0 +1,59 @@
+#include "core/input/InputManager.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/mysteric_powers/MystericPowerRules.h"
+#include "screens/mysteric_powers/UIMystericPowerPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t POWDER = GameVariables::MystericPowderId;
+constexpr int FIRST_GROUP = 1;
+
+class UIMystericPowerPanelTest : public UITest {
+protected:
+    UIMystericPowerPanelTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        panel = PushPanel<UIMystericPowerPanel>();
+        panel->SetUI();
+    }
+
+    Decimal Powder() const { return user.Items().GetItemCount(POWDER); }
+    int Acquisitions() const { return user.MystericPowers().GetMystericPowerAcquireCount(FIRST_GROUP); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UIMystericPowerPanel> panel;
+};
+
+TEST_F(UIMystericPowerPanelTest, TheBulkPriceIsTheNextOneWhenNoneIsAffordable) {
+    ASSERT_EQ(panel->GroupNo(), FIRST_GROUP);
+    EXPECT_EQ(panel->GetAcquireMystericPowerCostAll(),
+              user.MystericPowers().GetMystericPowerAcquireCost(FIRST_GROUP));
+
+    Tap("AcquireAllBtn");
+    EXPECT_EQ(Acquisitions(), 0);
+}
+
+TEST_F(UIMystericPowerPanelTest, TheBulkAcquisitionMakesWhatThePowderPaysFor) {
+    const Decimal one = user.MystericPowers().GetMystericPowerAcquireCost(FIRST_GROUP);
+    user.Items().SetItem(POWDER, one);
+    EXPECT_EQ(panel->GetAcquireMystericPowerCostAll(), one);
+
+    Tap("AcquireAllBtn");
+    EXPECT_EQ(Acquisitions(), 1);
+    EXPECT_EQ(Powder(), 0);
+    ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+}
+
+}  // namespace
+}  // namespace ember
