@@ -104,6 +104,7 @@ void UICharacterView::Bind(Bindings& b) {
     b("PromotionSlotListView", PromotionSlotListView);
     b("PromotionSlotReuseScrollView", PromotionSlotReuseScrollView);
     b.Handler("OnPromotionBtnClick", &UICharacterView::OnPromotionBtnClick);
+    b.Handler("OnChangeAppearanceBtnClick", &UICharacterView::OnChangeAppearanceBtnClick);
     b.Handler("OnAwakeBtnClick", &UICharacterView::OnAwakeBtnClick);
     b.Handler("OnTabBtnClick", &UICharacterView::OnTabBtnClick);
     b.Handler("OnResetBtnClick", &UICharacterView::OnResetBtnClick);

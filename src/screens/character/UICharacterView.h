@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
-#include "engine/scene/Component.h"
+#include "screens/hud/IViewBase.h"
 #include "tables/types/PromotionType.h"
 #include "tables/types/StatType.h"
 #include "tables/types/StatUpgradeType.h"
@@ -34,10 +34,10 @@ enum class CharacterTabType {
 /// The character tab of the main screen, over the running fight: level, experience and the free stat points,
 /// with the four attributes that the points buy, or the six upgrades that monster meat buys. The quest guide
 /// and the tutorial switch its tab and scroll its lists to a slot.
-class UICharacterView : public Component {
+class UICharacterView : public IViewBase {
 public:
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
 
     void OnTabBtnClick(int index);
     void RefreshUI(bool reset);
@@ -90,6 +90,7 @@ private:
     void RefreshPromotionHeader(bool reset);
     void FillTypeList(const std::vector<PromotionType>& types, bool isAwake);
     void OnPromotionBtnClick();
+    void OnChangeAppearanceBtnClick();
     void OnAwakeBtnClick();
     void OnAbilityBtnClick(UICharacterViewPromotionSlot& slot);
     void OnSlotAwakeBtnClick(UICharacterViewPromotionSlot& slot);

@@ -4,10 +4,13 @@
 #include "core/texts/Localization.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/models/special_appearance/SpecialAppearanceCache.h"
 #include "player/rules/awakening/AwakeningAbilityRules.h"
 #include "player/rules/awakening/AwakeningRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/stages/StageStartRules.h"
+#include "screens/appearance/UIChangeAppearancePopup.h"
 #include "screens/character/UIAbilityInfoPopup.h"
 #include "screens/character/UICharacterInfoPopup.h"
 #include "screens/character/UICharacterView.h"
@@ -15,10 +18,7 @@
 #include "screens/hud/UICharacterIcon.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
-#include "tables/ports/SharedData.h"
 #include "tables/rows/GrowthRows.h"
-#include "tables/shared/SharedStaticDataWrapper.h"
-#include "tables/shared/SpecialAppearanceRows.h"
 #include "tables/wording/NameTexts.h"
 #include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
@@ -63,9 +63,10 @@ bool IsAwakened(PromotionType type, CheckActivatedAwakeCharacterErrorType& error
 
 std::vector<PromotionType> UICharacterView::ListedPromotionTypes() {
     std::vector<PromotionType> types;
-    for (const vantel::SpecialAppearanceData& row : SharedData().specialAppearanceData) {
-        const auto type = static_cast<PromotionType>(row.appearanceType);
-        if (!row.isSpecialAppearance && type != PromotionType::NONE) {
+    for (const std::shared_ptr<Player::SpecialAppearanceCache>& look :
+         *Player::SpecialAppearance::Appearances) {
+        const auto type = static_cast<PromotionType>(look->AppearanceType());
+        if (type != PromotionType::NONE) {
             types.push_back(type);
         }
     }
@@ -105,8 +106,7 @@ void UICharacterView::RefreshPromotionHeader(bool reset) {
 }
 
 void UICharacterView::RefreshPromotionBtnUI() {
-    // The appearance popup is not in the game yet, so its button stays hidden.
-    ChangeAppearanceBtn->GetNode().SetActive(false);
+    ChangeAppearanceBtn->GetNode().SetActive(true);
     PromotionBtn->GetNode().SetActive(true);
     CharacterAwakeBtn->GetNode().SetActive(false);
 
@@ -227,6 +227,10 @@ void UICharacterView::OnPromotionBtnClick() {
     int64_t next = 0;
     stages.CanStartPromotionStage(next);
     stages.StartPromotionStage(next);
+}
+
+void UICharacterView::OnChangeAppearanceBtnClick() {
+    PushPanel<UIChangeAppearancePopup>();
 }
 
 void UICharacterView::OnAwakeBtnClick() {

@@ -4,7 +4,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "screens/items/UIItemSlot.h"
 
 namespace ember {
 
@@ -62,13 +61,6 @@ UIBossRaidAutoClearAllPopupSlot& UIBossRaidAutoClearAllPopupSlot::SetActiveCheck
 UIBossRaidAutoClearAllPopupSlot& UIBossRaidAutoClearAllPopupSlot::SetActiveLock(bool isActive) {
     _goLock->SetActive(isActive);
     return *this;
-}
-
-REGISTER_COMPONENT(UIEventDungeonRewardInfoPopupSlot);
-
-void UIEventDungeonRewardInfoPopupSlot::Bind(Bindings& b) {
-    b("TextCondition", TextCondition);
-    b("ItemSlotList", ItemSlotList);
 }
 
 REGISTER_COMPONENT(ViewEquipmentUpgradeChance);

@@ -12,7 +12,6 @@ namespace ember {
 class Button;
 class Image;
 class Text;
-class UIItemSlot;
 
 /// A control that shows whether it is on, in a look that its subclass gives.
 class ButtonOnOffAbstract : public Component {
@@ -52,15 +51,6 @@ private:
     Ref<Button> _buttonCheck;
     Ref<Node> _goCheck;
     Ref<Node> _goLock;
-};
-
-/// One score tier of an event dungeon's rewards: its condition and the rewards that it gives.
-class UIEventDungeonRewardInfoPopupSlot : public Component {
-public:
-    Ref<Text> TextCondition;
-    std::vector<Ref<UIItemSlot>> ItemSlotList;
-
-    void Bind(Bindings& b) override;
 };
 
 /// One chance of a blessed equipment upgrade: what it is and how likely.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "screens/hud/IViewBase.h"
 
 namespace ember {
 
@@ -18,15 +18,15 @@ struct DollInfoData;
 /// The doll tab of the main screen: the chain of dolls, in which five copies make one of the next, the one
 /// summoned as the fighter's companion, and the buttons that compose every full set at once or summon the
 /// strongest doll. The quest guide points at its compose-all button.
-class UIDollView : public Component {
+class UIDollView : public IViewBase {
 public:
     enum class TabType {
         DEFAULT = 0,
         BOSS = 1,
     };
 
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
 
     void OnTabBtnClick(int index);
     void SetTabType(TabType tab);

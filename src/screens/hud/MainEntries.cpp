@@ -20,10 +20,10 @@ namespace {
 const std::map<MainTabType, std::string_view>& TabViews() {
     static const std::map<MainTabType, std::string_view> views = {
         {MainTabType::NONE, "UIDefaultView"},
-        {MainTabType::CHARACTER, ""},  // UICharacterView
+        {MainTabType::CHARACTER, "UICharacterView"},
         {MainTabType::ITEM, "UIItemView"},
         {MainTabType::SKILL, "UISkillView"},
-        {MainTabType::DOLL, ""},  // UIDollView
+        {MainTabType::DOLL, "UIDollView"},
         {MainTabType::SHOP, "UIStoreView"},
         {MainTabType::MENU, "UIQuickMenuView"},
     };
@@ -40,7 +40,7 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::AD_BUFF, Push("UIAdBuffEffectPopup")},
         {SideButtonType::BULK_UPGRADE, {}},  // UIBulkEnchantPopup, filled with the first piece of equipment
         {SideButtonType::ADVENTURE_MAP, Push("UIAdventurePanel")},
-        {SideButtonType::CHARACTER_INFO, {}},  // UICharacterInfoPopup
+        {SideButtonType::CHARACTER_INFO, Push("UICharacterInfoPopup")},
         {SideButtonType::BUFF_EFFECT_INFO, Push("UIBuffEffectInfoPopup")},
         {SideButtonType::SUMMON_EVENT_CHECK, {}},  // UISummonEventListPopup.CheckSummonEvent(false, false)
         {SideButtonType::SPECIAL_APPEARANCE_STATS, {}},  // UICommonInfoPopup.SetDetailSpecialApeearanceStatUI

@@ -31,9 +31,11 @@ protected:
 TEST_F(UIViewControllerTest, AMainSceneWithoutAFightHasItsViewsAtOnce) {
     EXPECT_TRUE(views->IsInitialized());
     EXPECT_TRUE(Shown("tabMenu").ActiveSelf());
-    EXPECT_FALSE(views->GetNode().FindDescendant("tabCharacter")->ActiveSelf());
+    EXPECT_TRUE(views->GetNode().FindDescendant("tabCharacter")->ActiveSelf());
+    EXPECT_FALSE(views->GetNode().FindDescendant("tabShop")->ActiveSelf());
     EXPECT_NE(views->View(MainTabType::MENU), nullptr);
-    EXPECT_EQ(views->View(MainTabType::CHARACTER), nullptr);
+    EXPECT_NE(views->View(MainTabType::CHARACTER), nullptr);
+    EXPECT_EQ(views->View(MainTabType::SHOP), nullptr);
 }
 
 TEST_F(UIViewControllerTest, TheBottomAreaFollowsTheShapeOfTheScreen) {
@@ -64,7 +66,7 @@ TEST_F(UIViewControllerTest, ATabShowsItsViewAndHidesTheOthers) {
 }
 
 TEST_F(UIViewControllerTest, ATabWithoutItsViewFallsBackToTheSkillBar) {
-    views->OnMainTabBtnClick(MainTabType::CHARACTER);
+    views->OnMainTabBtnClick(MainTabType::SHOP);
     EXPECT_EQ(views->MainTabView().CurTabType(), MainTabType::NONE);
 }
 
