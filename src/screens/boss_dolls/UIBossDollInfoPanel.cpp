@@ -16,6 +16,7 @@
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/items/UIItemInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/top_bar/UITopBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -159,6 +160,28 @@ void UIBossDollInfoPanel::SetCurTabType(TabType type) {
             DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", index);
             break;
     }
+    ShowTopBar();
+}
+
+void UIBossDollInfoPanel::ShowTopBar() const {
+    const int first = static_cast<int>(TopBarType::BOSS_DOLL_INFO_PANEL_1);
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(static_cast<TopBarType>(first + static_cast<int>(curTabType)));
+    }
+}
+
+void UIBossDollInfoPanel::OnMaximize() {
+    ShowTopBar();
+}
+
+void UIBossDollInfoPanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIBossDollInfoPanel::OnClose() {
+    OnMinimize();
 }
 
 void UIBossDollInfoPanel::OnBackBtnClick() {

@@ -37,6 +37,7 @@ public:
     void SetUI(BossDollType type);
     void OnTabBtnClick(int index);
     void SetCurTabType(TabType type);
+    void ShowTopBar() const;
 
     // The INFO page
     void RefreshInfoUI();
@@ -66,6 +67,9 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnClose() override;
+    void OnMinimize() override;
+    void OnMaximize() override;
     void OnBackBtnClick() override;
 
 private:

@@ -19,6 +19,7 @@
 #include "screens/passives/UITotalPassiveInfoPopup.h"
 #include "screens/passives/UIUserPassiveInfoPopup.h"
 #include "screens/passives/UIUserPassiveSlot.h"
+#include "screens/top_bar/UITopBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -86,7 +87,24 @@ void UIDarkPowerPanel::OnCreate() {
 }
 
 void UIDarkPowerPanel::OnOpen() {
+    OnMaximize();
     RefreshUI();
+}
+
+void UIDarkPowerPanel::OnMaximize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::DARK_POWER_PANEL);
+    }
+}
+
+void UIDarkPowerPanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIDarkPowerPanel::OnClose() {
+    OnMinimize();
 }
 
 void UIDarkPowerPanel::OnEnable() {

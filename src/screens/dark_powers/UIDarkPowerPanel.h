@@ -28,6 +28,9 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    void OnClose() override;
+    void OnMinimize() override;
+    void OnMaximize() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -19,6 +19,7 @@
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/top_bar/UITopBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -196,6 +197,26 @@ void UIMystericPowerPanel::Bind(Bindings& b) {
     b.Handler("OnAcquireAllBtnClick", &UIMystericPowerPanel::OnAcquireAllBtnClick);
     b.Handler("OnResetBtnClick", &UIMystericPowerPanel::OnResetBtnClick);
     b.Handler("OnHelpBtnClick", &UIMystericPowerPanel::OnHelpBtnClick);
+}
+
+void UIMystericPowerPanel::OnOpen() {
+    OnMaximize();
+}
+
+void UIMystericPowerPanel::OnMaximize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::MYSTERIC_POWER_PANEL);
+    }
+}
+
+void UIMystericPowerPanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIMystericPowerPanel::OnClose() {
+    OnMinimize();
 }
 
 int UIMystericPowerPanel::MaxTabButtonCount() const {

@@ -71,6 +71,12 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+    void OnMinimize() override;
+    void OnMaximize() override;
+
 private:
     void OnUpdateTabButton(int index, UIMystericPowerTabBtn& tab);
     void SelectGroup(int group);
