@@ -131,7 +131,10 @@ void UICharacterView::OnDisable() {
 void UICharacterView::Show() {
     GetNode().SetActive(true);
     SelectTab(CharacterTabType::INFO);
-    const bool canAwake = User().Contents().CheckContentsActivate(ContentsLockType::AWAKE_CHARACTER, false);
+    // The awakening panel that this tab's buttons open is not in the game yet, so the tab waits for it too.
+    constexpr bool HAS_AWAKE_PANEL = false;
+    const bool canAwake =
+        HAS_AWAKE_PANEL && User().Contents().CheckContentsActivate(ContentsLockType::AWAKE_CHARACTER, false);
     if (AWAKE_TAB_INDEX < static_cast<int>(TabBtnList.size())) {
         TabBtnList[AWAKE_TAB_INDEX]->GetNode().SetActive(canAwake);
     }
