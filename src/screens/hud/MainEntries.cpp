@@ -19,12 +19,9 @@ namespace {
 
 const std::map<MainTabType, std::string_view>& TabViews() {
     static const std::map<MainTabType, std::string_view> views = {
-        {MainTabType::NONE, "UIDefaultView"},
-        {MainTabType::CHARACTER, "UICharacterView"},
-        {MainTabType::ITEM, "UIItemView"},
-        {MainTabType::SKILL, "UISkillView"},
-        {MainTabType::DOLL, "UIDollView"},
-        {MainTabType::SHOP, "UIStoreView"},
+        {MainTabType::NONE, "UIDefaultView"},   {MainTabType::CHARACTER, "UICharacterView"},
+        {MainTabType::ITEM, "UIItemView"},      {MainTabType::SKILL, "UISkillView"},
+        {MainTabType::DOLL, "UIDollView"},      {MainTabType::SHOP, "UIStoreView"},
         {MainTabType::MENU, "UIQuickMenuView"},
     };
     return views;

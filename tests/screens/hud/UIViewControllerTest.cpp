@@ -32,10 +32,10 @@ TEST_F(UIViewControllerTest, AMainSceneWithoutAFightHasItsViewsAtOnce) {
     EXPECT_TRUE(views->IsInitialized());
     EXPECT_TRUE(Shown("tabMenu").ActiveSelf());
     EXPECT_TRUE(views->GetNode().FindDescendant("tabCharacter")->ActiveSelf());
-    EXPECT_FALSE(views->GetNode().FindDescendant("tabShop")->ActiveSelf());
+    EXPECT_TRUE(views->GetNode().FindDescendant("tabShop")->ActiveSelf());
     EXPECT_NE(views->View(MainTabType::MENU), nullptr);
     EXPECT_NE(views->View(MainTabType::CHARACTER), nullptr);
-    EXPECT_EQ(views->View(MainTabType::SHOP), nullptr);
+    EXPECT_NE(views->View(MainTabType::SHOP), nullptr);
 }
 
 TEST_F(UIViewControllerTest, TheBottomAreaFollowsTheShapeOfTheScreen) {
@@ -65,9 +65,12 @@ TEST_F(UIViewControllerTest, ATabShowsItsViewAndHidesTheOthers) {
     EXPECT_FALSE(views->View(MainTabType::MENU)->ActiveSelf());
 }
 
-TEST_F(UIViewControllerTest, ATabWithoutItsViewFallsBackToTheSkillBar) {
-    views->OnMainTabBtnClick(MainTabType::SHOP);
-    EXPECT_EQ(views->MainTabView().CurTabType(), MainTabType::NONE);
+TEST_F(UIViewControllerTest, EveryTabOpensItsOwnView) {
+    for (MainTabType tab : {MainTabType::CHARACTER, MainTabType::ITEM, MainTabType::SKILL, MainTabType::DOLL,
+                            MainTabType::SHOP, MainTabType::MENU}) {
+        views->OnMainTabBtnClick(tab);
+        EXPECT_TRUE(views->View(tab)->ActiveSelf()) << static_cast<int>(tab);
+    }
 }
 
 TEST_F(UIViewControllerTest, TheMailIsAskedAtMostEvery30Seconds) {
