@@ -18,6 +18,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "player/services/AnalyticsServices.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -34,6 +35,10 @@
 
 namespace ember {
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::ChallengeKeyItemId,
+                                            GameVariables::AutoClearTickerId};
 
 constexpr TextId AUTO_PLAY_TITLE{10261};
 constexpr TextId AUTO_CLEAR_TITLE{9985};
@@ -315,6 +320,22 @@ Routine UIAutoPlayConfirmPopup::StartAutoClearRoutine() {
     user.Services().Of<AnalyticsServices>().LogPlayEnd(std::string(EnumName(rows->ContentsType())), 0,
                                                        StageId,
                                                        /*isSuccess=*/true);
+}
+
+void UIAutoPlayConfirmPopup::OnOpen() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIAutoPlayConfirmPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIAutoPlayConfirmPopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+void UIAutoPlayConfirmPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

@@ -44,6 +44,10 @@ public:
     bool IsAutoClearing() const { return startAutoClearRoutine.IsRunning(); }
 
     void Bind(Bindings& b) override;
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnClose() override;
+    void OnMinimize() override;
 
 private:
     void ClampCount();

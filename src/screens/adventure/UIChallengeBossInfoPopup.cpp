@@ -12,6 +12,8 @@
 #include "screens/adventure/StageEntry.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -24,6 +26,10 @@
 
 namespace ember {
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::ChallengeKeyItemId,
+                                            GameVariables::AutoClearTickerId};
 
 constexpr TextId STAGE_NUMBER_TEXT{9816};
 const Vector3 BOSS_OFFSET{0, -0.025f, 0};
@@ -99,6 +105,7 @@ void UIChallengeBossInfoPopup::OnCreate() {
 }
 
 void UIChallengeBossInfoPopup::OnClose() {
+    PopupStatusBar::Hide();
     StageEntry::HideBoss();
 }
 
@@ -133,6 +140,18 @@ void UIChallengeBossInfoPopup::OnStageStart(int64_t stageId) {
     if (Ref<UIAutoPlayConfirmPopup> popup = PushPanel<UIAutoPlayConfirmPopup>()) {
         popup->SetUI(stageId, /*isRetry=*/false, /*showInfoText=*/true, autoBattle->IsAutoBattle());
     }
+}
+
+void UIChallengeBossInfoPopup::OnOpen() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIChallengeBossInfoPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIChallengeBossInfoPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

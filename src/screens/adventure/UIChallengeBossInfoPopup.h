@@ -53,6 +53,9 @@ public:
 protected:
     void OnCreate() override;
     void OnClose() override;
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnMinimize() override;
 
 private:
     void OnUpdateItem(int index, UIChallengeBossInfoPopupSlot& slot);

@@ -12,6 +12,8 @@
 #include "screens/adventure/StageEntry.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -26,6 +28,10 @@
 
 namespace ember {
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::ChallengeKeyItemId,
+                                            GameVariables::AutoClearTickerId};
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -154,6 +160,22 @@ void UIDefaultStageSelectPopup::OnStartStage(int64_t stageId) {
     }
     UIEventManager::Call(UIEventType::EVENT_STAGE_SELECT,
                          StageSelectEventData{.StageId = stageId, .IsRetry = false, .AutoPlayCount = 0});
+}
+
+void UIDefaultStageSelectPopup::OnOpen() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIDefaultStageSelectPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIDefaultStageSelectPopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+void UIDefaultStageSelectPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

@@ -12,6 +12,8 @@
 #include "screens/adventure/StageEntry.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -24,6 +26,10 @@
 
 namespace ember {
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::ChallengeKeyItemId,
+                                            GameVariables::AutoClearTickerId};
 
 const Vector3 DRAGON_OFFSET{0, -0.45f, 0};
 
@@ -124,7 +130,20 @@ void UIDragonDungeonPopup::OnDropInfoClick() {
 }
 
 void UIDragonDungeonPopup::OnClose() {
+    PopupStatusBar::Hide();
     StageEntry::HideBoss();
+}
+
+void UIDragonDungeonPopup::OnOpen() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIDragonDungeonPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIDragonDungeonPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

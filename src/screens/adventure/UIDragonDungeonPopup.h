@@ -33,8 +33,10 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
-    void OnMinimize() override {}
+    void OnMinimize() override;
     void OnClose() override;
+    void OnOpen() override;
+    void OnMaximize() override;
 
 private:
     Ref<UIStagePopupMajorDropList> MajorDropList;

@@ -14,6 +14,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/adventure/StageEntry.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -34,6 +35,9 @@
 
 namespace ember {
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::AutoClearTickerId};
 
 constexpr TextId NO_BOSS_TO_FIGHT{9621};
 constexpr TextId FIGHT_ALL_QUESTION{9606};
@@ -120,6 +124,7 @@ void UITotalThemeBossPopup::OnCreate() {
 
 void UITotalThemeBossPopup::OnOpen() {
     RefreshUI(true);
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
 }
 
 void UITotalThemeBossPopup::OnUpdateItem(int index, UITotalThemeBossPopupSlot& slot) {
@@ -227,6 +232,18 @@ void UITotalThemeBossPopup::AutoClearThemeBoss(int maxCount) {
                         RESULT_DELAY_SECONDS,
                         /*showFx=*/true, /*isNewEvent=*/true);
     }
+}
+
+void UITotalThemeBossPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UITotalThemeBossPopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+void UITotalThemeBossPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

@@ -51,6 +51,9 @@ public:
 protected:
     void OnCreate() override;
     void OnOpen() override;
+    void OnMaximize() override;
+    void OnClose() override;
+    void OnMinimize() override;
 
 private:
     void OnUpdateItem(int index, UITotalThemeBossPopupSlot& slot);

@@ -16,6 +16,7 @@
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -31,6 +32,9 @@
 namespace ember {
 
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::GoldItemId};
 
 constexpr const char* GRADE_KEY = "UIEquipmentDisassemblePopup_Grade_2";
 constexpr const char* UPGRADE_KEY = "UIEquipmentDisassemblePopup_Upgrade_2";
@@ -123,6 +127,7 @@ void UIEquipmentDisassemblePopup::OnCreate() {
 void UIEquipmentDisassemblePopup::OnOpen() {
     ShowSelectOptionView(false);
     RefreshUI(true);
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
 }
 
 void UIEquipmentDisassemblePopup::RefreshUI(bool reset) {
@@ -335,6 +340,18 @@ void UIEquipmentDisassemblePopup::DisassembleEquipment() {
     } else if (firstRefusal) {
         ShowRefusal(*firstRefusal);
     }
+}
+
+void UIEquipmentDisassemblePopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIEquipmentDisassemblePopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+void UIEquipmentDisassemblePopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

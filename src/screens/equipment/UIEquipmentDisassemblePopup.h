@@ -32,6 +32,9 @@ public:
     void DisassembleEquipment();
 
     void Bind(Bindings& b) override;
+    void OnMaximize() override;
+    void OnClose() override;
+    void OnMinimize() override;
 
 private:
     void OnCreate() override;

@@ -29,6 +29,7 @@
 #include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/exchange/UIExchangePanel.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
@@ -48,6 +49,9 @@
 namespace ember {
 
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::GoldItemId, GameVariables::MystericPowderId};
 
 constexpr TextId SAFE_UPGRADE_TEXT{10514};
 constexpr TextId UPGRADE_CHANCE_TEXT{9725};
@@ -557,6 +561,22 @@ void RewardScreens::OpenOwnedEquipmentInfo(int64_t dbKey, int position, std::vec
     }
     PushPanel<UIEquipmentInfoPopup>({}, {.onClose = std::move(onClose)})
         ->SetUI(EquipmentOwnerType::PLAYER, dbKey, position, std::move(list));
+}
+
+void UIEquipmentInfoPopup::OnOpen() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIEquipmentInfoPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIEquipmentInfoPopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+void UIEquipmentInfoPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

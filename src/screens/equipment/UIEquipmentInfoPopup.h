@@ -40,6 +40,10 @@ public:
     void OnClickRight(int index);
 
     void Bind(Bindings& b) override;
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnClose() override;
+    void OnMinimize() override;
 
 private:
     void OnCreate() override;

@@ -19,6 +19,7 @@
 #include "player/rules/skills/SkillCooldownRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/skills/SkillBar.h"
 #include "screens/skills/UISkillInfoPopupArousalSlot.h"
 #include "screens/skills/UISkillSlot.h"
@@ -40,6 +41,9 @@
 namespace ember {
 
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::MagicPowderId, GameVariables::GoldItemId};
 
 constexpr TextId FIRST_SKILL_TEXT{15832};
 constexpr TextId LAST_SKILL_TEXT{15833};
@@ -481,6 +485,22 @@ void UISkillInfoPopup::OnSkillStoneSlotBtnClick() {
 
 bool UISkillInfoPopup::IsAutoUseSkill() const {
     return User().Skills().GetAutoUseSkill(SkillId);
+}
+
+void UISkillInfoPopup::OnOpen() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UISkillInfoPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UISkillInfoPopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+void UISkillInfoPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

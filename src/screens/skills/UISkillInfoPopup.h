@@ -45,6 +45,10 @@ public:
     int64_t SkillId = 0;
 
     void Bind(Bindings& b) override;
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnClose() override;
+    void OnMinimize() override;
 
 private:
     void SetTabType(TabType type);

@@ -10,6 +10,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/passes/PassRules.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/passes/AdPassOffer.h"
 #include "screens/store/PurchaseCount.h"
 #include "tables/TableManager.h"
@@ -77,6 +78,7 @@ void UIPurchaseConfirmPopup::RefreshUI() {
     if (!item) {
         return;
     }
+    PopupStatusBar::ShowCurrency(paidItemId);
 
     ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, item->ResName);
     TitleText->SetText(Localization::Dev(item->Name));
@@ -172,6 +174,14 @@ void UIShowADRemove::OnClickShowADRemove() {
         return;
     }
     OfferAdPass(Callback(this, [this] { GetNode().SetActive(false); }));
+}
+
+void UIPurchaseConfirmPopup::OnMinimize() {
+    PopupStatusBar::Hide();
+}
+
+void UIPurchaseConfirmPopup::OnClose() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnMaximize() override { RefreshUI(); }
+    void OnMinimize() override;
+    void OnClose() override;
 
 private:
     void RefreshUI();

@@ -23,6 +23,7 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/store/BackendShops.h"
 #include "screens/store/PurchaseCount.h"
@@ -167,11 +168,13 @@ void UIStoreConfirmPopup::OnPurchaseOnOtherPage(int64_t storeItemId, int instant
 
 void UIStoreConfirmPopup::OnClose() {
     UIManagedPanel::OnClose();
+    PopupStatusBar::Hide();
     timerRoutine.StopAndClear();
 }
 
 void UIStoreConfirmPopup::OnMinimize() {
     UIManagedPanel::OnMinimize();
+    PopupStatusBar::Hide();
 }
 
 void UIStoreConfirmPopup::OnMaximize() {
@@ -185,6 +188,7 @@ void UIStoreConfirmPopup::RefreshUI() {
     if (!row) {
         return;
     }
+    PopupStatusBar::ShowCurrency(row->PaidItemId);
 
     ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, row->ResName);
     ContentsRt->SetAnchoredPosition(Vector2());

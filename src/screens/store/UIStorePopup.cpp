@@ -6,7 +6,7 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/StoreScreens.h"
 #include "player/rules/store/StoreRules.h"
-#include "screens/hud/UIResValue.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreViewSlot.h"
@@ -37,7 +37,6 @@ void OpenGemStore() {
 void UIStorePopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("SlotListView", SlotListView);
-    b("ResValueList", ResValueList);
     b("MailBtn", MailBtn);
     b.Handler("OnMailBtnClick", &UIStorePopup::OnMailBtnClick);
 }
@@ -75,13 +74,7 @@ void UIStorePopup::SetUI(StoreItemType type) {
 
 void UIStorePopup::RefreshUI(bool reset) {
     SlotListView->Refresh(reset);
-    for (size_t i = 0; i < ResValueList.size(); ++i) {
-        const bool isUsed = i < topBarCostIdList.size();
-        ResValueList[i]->GetNode().SetActive(isUsed);
-        if (isUsed) {
-            ResValueList[i]->SetUI(topBarCostIdList[i]);
-        }
-    }
+    PopupStatusBar::Show(topBarCostIdList);
     MailBtn->SetActive(HasMailPopup());
 }
 
@@ -102,6 +95,14 @@ void UIStorePopup::OnStoreSlotClick(UIStoreViewSlot& slot) {
 
 void UIStorePopup::OnMailBtnClick() {
     OpenMailPopup();
+}
+
+void UIStorePopup::OnMinimize() {
+    PopupStatusBar::Hide();
+}
+
+void UIStorePopup::OnClose() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

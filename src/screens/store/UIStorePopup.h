@@ -8,7 +8,6 @@
 
 namespace ember {
 
-class UIResValue;
 class UIReuseScrollView;
 class UIStoreViewSlot;
 struct StoreInfoData;
@@ -30,6 +29,8 @@ public:
 protected:
     void OnCreate() override;
     void OnMaximize() override { RefreshUI(false); }
+    void OnMinimize() override;
+    void OnClose() override;
 
 private:
     void OnUpdateItem(int index, UIStoreViewSlot& slot);
@@ -37,7 +38,6 @@ private:
     void OnStoreSlotClick(UIStoreViewSlot& slot);
 
     Ref<UIReuseScrollView> SlotListView;
-    std::vector<Ref<UIResValue>> ResValueList;
     Ref<Node> MailBtn;
     std::vector<const StoreInfoData*> sortedDataList;
     std::vector<int64_t> topBarCostIdList;

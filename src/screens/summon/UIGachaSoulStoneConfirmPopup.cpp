@@ -13,7 +13,7 @@
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/stats/TotalStatRules.h"
-#include "screens/hud/UIResValue.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/store/PurchaseCount.h"
 #include "screens/summon/UISummonPopup.h"
 #include "tables/GameVariables.h"
@@ -47,7 +47,6 @@ void UIGachaSoulStoneConfirmPopup::Bind(Bindings& b) {
     b("CountSlider", CountSlider);
     b("CountText", CountText);
     b("ConfirmBtn", ConfirmBtn);
-    b("ResValue", ResValue);
     b("LimitedGachaCount", LimitedGachaCount);
     b.Handler("OnCountBtnClick", &UIGachaSoulStoneConfirmPopup::OnCountBtnClick);
     b.Handler("OnSliderGaugeChange", &UIGachaSoulStoneConfirmPopup::OnSliderGaugeChange);
@@ -62,7 +61,15 @@ void UIGachaSoulStoneConfirmPopup::SetUI(int64_t soldierId) {
 }
 
 void UIGachaSoulStoneConfirmPopup::ShowCostBar() {
-    ResValue->SetUI(COST_ID);
+    PopupStatusBar::Show({COST_ID});
+}
+
+void UIGachaSoulStoneConfirmPopup::OnMinimize() {
+    PopupStatusBar::Hide();
+}
+
+void UIGachaSoulStoneConfirmPopup::OnClose() {
+    PopupStatusBar::Hide();
 }
 
 int UIGachaSoulStoneConfirmPopup::GetMaxGachaCount() const {

@@ -11,7 +11,6 @@ class Image;
 class Slider;
 class Text;
 class UIButton;
-class UIResValue;
 
 /// How many soul stones to summon for one soldier, and at what price. The draws are shown in the summon
 /// popup; the popup stays while one more draw can be paid.
@@ -38,6 +37,8 @@ public:
 protected:
     void OnOpen() override { ShowCostBar(); }
     void OnMaximize() override { ShowCostBar(); }
+    void OnMinimize() override;
+    void OnClose() override;
 
 private:
     void UpdateCountUI();
@@ -50,7 +51,6 @@ private:
     Ref<Slider> CountSlider;
     Ref<Text> CountText;
     Ref<UIButton> ConfirmBtn;
-    Ref<UIResValue> ResValue;
 
     int curCount = 0;
     int64_t curSoldierId = 0;

@@ -1,0 +1,109 @@
+#include "core/save/SecuredPrefs.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/equipment/UIEquipmentDisassemblePopup.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UITopStatusBar.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t GEM = GameVariables::GemItemId;
+
+class PopupStatusBarTest : public UITest {
+protected:
+    PopupStatusBarTest() {
+        SecuredPrefs::Init();
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = GOLD, .ResName = "icon_gold", .Type = ItemType::COST},
+                 {.Id = GEM, .ResName = "gallery_gem", .Type = ItemType::COST}});
+    }
+
+    void ShowGamePanel() {
+        Show(R"(<UIGamePanel name="panel"/>)");
+        bar = &UIGamePanel::Instance().PopupTopStatusBar().GetNode();
+    }
+
+    bool IsBarShown() const { return bar->ActiveSelf(); }
+    std::string FirstCounter() const { return WordsOf("resValue1", bar); }
+    bool IsSecondCounterShown() const { return bar->FindDescendant("resValue2")->ActiveSelf(); }
+
+    /// A full-screen panel, which covers the popups under it.
+    void PushWindow() {
+        Node* node = Node::Create("window", UICanvas::Instance().GetLayerData(CanvasLayerType::PANEL));
+        node->SetActive(false);
+        UIManagedPanel& window = *node->AddComponent<UIManagedPanel>();
+        window.Type = PanelType::Window;
+        PushPanel(window);
+        Step();
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Node* bar = nullptr;
+};
+
+TEST_F(PopupStatusBarTest, WithoutTheGamePanelNothingIsShownAndThePopupStillOpens) {
+    EXPECT_NO_THROW(PopupStatusBar::Show({GOLD}));
+    EXPECT_NO_THROW(PopupStatusBar::ShowCurrency(GOLD));
+    EXPECT_NO_THROW(PopupStatusBar::Hide());
+    PushPanel<UIEquipmentDisassemblePopup>();
+    Step();
+    EXPECT_TRUE(Shown("DisassembleBtn").ActiveInHierarchy());
+}
+
+TEST_F(PopupStatusBarTest, ShowsTheGivenCurrenciesInFrontAndHides) {
+    ShowGamePanel();
+    user.Items().SetItem(GOLD, 1234);
+    PopupStatusBar::Show({GOLD, GEM});
+    EXPECT_TRUE(IsBarShown());
+    EXPECT_EQ(FirstCounter(), CommonUI::GetCostText(1234));
+    EXPECT_TRUE(IsSecondCounterShown());
+    EXPECT_EQ(bar->SiblingIndex() + 1, bar->Parent()->ChildCount());
+    PopupStatusBar::Hide();
+    EXPECT_FALSE(IsBarShown());
+}
+
+TEST_F(PopupStatusBarTest, APriceShowsItsCurrencyAloneAndAFreeOneHidesTheBar) {
+    ShowGamePanel();
+    PopupStatusBar::ShowCurrency(GEM);
+    EXPECT_TRUE(IsBarShown());
+    EXPECT_FALSE(IsSecondCounterShown());
+    PopupStatusBar::ShowCurrency(0);
+    EXPECT_FALSE(IsBarShown());
+}
+
+TEST_F(PopupStatusBarTest, APopupShowsTheBarWhileItIsOnTop) {
+    ShowGamePanel();
+    user.Items().SetItem(GOLD, 77);
+    PushPanel<UIEquipmentDisassemblePopup>();
+    Step();
+    EXPECT_TRUE(IsBarShown());
+    EXPECT_EQ(FirstCounter(), "77");
+    EXPECT_FALSE(IsSecondCounterShown());
+
+    PushWindow();
+    EXPECT_FALSE(IsBarShown());
+    PopPanel();
+    Step();
+    EXPECT_TRUE(IsBarShown());
+
+    PopPanel();
+    Step();
+    EXPECT_FALSE(IsBarShown());
+}
+
+}  // namespace
+}  // namespace ember
