@@ -17,6 +17,7 @@
 #include "player/wording/Appraisal.h"
 #include "screens/character/UIAbilityOptionPopup.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -36,6 +37,9 @@
 namespace ember {
 
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::DarkStoneId};
 
 constexpr TextId AUTO_RESETTING_TEXT{9879};
 constexpr TextId STOP_LABEL_TEXT{10171};
@@ -378,6 +382,22 @@ void UIAbilityInfoPopup::OnInfoBtnClick() {
         return;
     }
     PushPanel<UICommonInfoPopup>()->SetAbilityStatUI(slotPromotionType);
+}
+
+void UIAbilityInfoPopup::OnOpen() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIAbilityInfoPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIAbilityInfoPopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+void UIAbilityInfoPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

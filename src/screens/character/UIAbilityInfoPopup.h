@@ -68,6 +68,10 @@ public:
 
 protected:
     void OnBackBtnClick() override;
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnClose() override;
+    void OnMinimize() override;
 
 private:
     void UpdateAbilityOptionMap();

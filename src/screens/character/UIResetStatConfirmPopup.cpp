@@ -14,6 +14,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/common_popups/UICommonInputPopup.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -30,6 +31,9 @@
 namespace ember {
 
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::BlueGemItemId};
 
 constexpr TextId PRESET_NAME_TEXT{9475};
 constexpr TextId REMOVE_PRESET_QUESTION_TEXT{9945};
@@ -223,6 +227,22 @@ void UIResetStatConfirmPopup::BuyReset() {
     user.StatPresets().LoadStatPresetData(presetName);
     user.TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     OnBackBtnClick();
+}
+
+void UIResetStatConfirmPopup::OnOpen() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIResetStatConfirmPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIResetStatConfirmPopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+void UIResetStatConfirmPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

@@ -60,6 +60,10 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnClose() override;
+    void OnMinimize() override;
 
 private:
     void OnUpdateItem(int index, UIResetStatConfirmPopupSlot& slot);

@@ -10,6 +10,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/dolls/UIDollSlot.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -23,6 +24,9 @@
 namespace ember {
 
 namespace {
+
+/// The currencies this popup spends, shown on the status bar while it is on top.
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::GoldItemId};
 
 constexpr TextId UPGRADE_LABEL_TEXT{10663};
 constexpr TextId COMPOSE_LABEL_TEXT{10007};
@@ -239,6 +243,22 @@ void UIDollInfoPopup::ShowEntry(int index) {
     _currentIndex = index;
     DollId = sortedDollDataList[index]->Id;
     RefreshUI(true);
+}
+
+void UIDollInfoPopup::OnOpen() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIDollInfoPopup::OnMaximize() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+}
+
+void UIDollInfoPopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+void UIDollInfoPopup::OnMinimize() {
+    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

@@ -29,6 +29,10 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnClose() override;
+    void OnMinimize() override;
 
 private:
     void OnUpdateStatItem(int index, UIDollInfoPopupStatSlot& slot);
