@@ -6,17 +6,26 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "screens/tutorial/UITutorialPanel.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/ContentsLockType.h"
 #include "tables/wording/MissionTexts.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/tweens/UITweens.h"
 
 namespace ember {
 
 namespace {
+
+constexpr TextId CHAIN_ENDED_TEXT{10053};
+constexpr TextId REWARD_TOAST_TEXT{10452};
+constexpr int ALWAYS_UPLOAD = 100;
 
 TrainingMissionRules& Training() {
     return UserInfoManager::Instance().TrainingMissions();
@@ -31,6 +40,7 @@ void UITrainingMissionInfo::Bind(Bindings& b) {
     b("ValueText", ValueText);
     b("CompleteObj", CompleteObj);
     b("EffectImageTweener", EffectImageTweener);
+    b.Handler("OnReceiveBtnClick", &UITrainingMissionInfo::OnReceiveBtnClick);
 }
 
 int UITrainingMissionInfo::DisplayedNumberOf(int missionNo) {
@@ -73,6 +83,36 @@ void UITrainingMissionInfo::OnUpdateTrainingMission(const UpdateTrainingMissionE
     }
     SetCountText();
     RestartRoutine(showEffectRoutine, ShowEffect());
+}
+
+void UITrainingMissionInfo::OnReceiveBtnClick() {
+    UserInfoManager& user = UserInfoManager::Instance();
+    if (user.Contents().IsLockedContents(ContentsLockType::TRAINING_MISSION_PANEL, true)) {
+        return;
+    }
+    TrainingMissionRules& training = user.TrainingMissions();
+    if (training.IsLastTrainingMission()) {
+        UINoticeManager::ShowDefaultNotice(CHAIN_ENDED_TEXT);
+        return;
+    }
+    if (!training.CanReceiveTrainingMissionReward()) {
+        UITutorialPanel::Instance().Show(true);
+        return;
+    }
+    TrainingMissionRules::Rewards rewards;
+    int missionId = 0;
+    if (!training.ReceiveTrainingMissionReward(rewards, missionId)) {
+        return;
+    }
+    for (const TrainingReward& reward : rewards) {
+        if (reward.id > 0) {
+            UINoticeManager::ShowItemNotice(reward.id, reward.count, Localization::Dev(REWARD_TOAST_TEXT));
+        }
+    }
+    if (!training.IsLastTrainingMission()) {
+        Show();
+    }
+    SaveLoadManager::SaveChangedDataToServer(ALWAYS_UPLOAD);
 }
 
 Routine UITrainingMissionInfo::ShowEffect() {

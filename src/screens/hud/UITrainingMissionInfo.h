@@ -22,6 +22,9 @@ public:
     /// The mission's place in the server's order, or its own number when the order lacks it.
     static int DisplayedNumberOf(int missionNo);
 
+    /// Collects the reward of a finished mission; an unfinished one starts the guide instead.
+    void OnReceiveBtnClick();
+
     void Bind(Bindings& b) override;
 
 private:

@@ -1,9 +1,0 @@
-#include "ui/ports/BackKey.h"
-
-namespace ember {
-
-bool IsTrainingRunning() {
-    return false;
-}
-
-}  // namespace ember

@@ -1,0 +1,510 @@
+#include "screens/tutorial/UITutorialPanel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/options/OptionManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "engine/async/Wait.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/ab_test/VantelZovuriManager.h"
+#include "player/records/ItemRecords.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/hud/UIMainTabView.h"
+#include "screens/review/UIReviewPopup.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/MissionRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/MissionTexts.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+
+namespace {
+
+using enum TrainingMissionType;
+
+constexpr std::string_view LOOP_EFFECT = "UI_Fx_Universal_Loop";
+constexpr int EQUIPMENT_GOAL_UPGRADE = 4;
+
+/// The buttons of the bottom bar, by tab value − 1.
+constexpr std::array<std::string_view, 6> TAB_BUTTONS = {"tabCharacter", "tabItem", "tabSkill",
+                                                         "tabDoll",      "tabShop", "tabMenu"};
+
+/// Controls of other screens that pages point at, by the names their templates give them.
+constexpr std::string_view STAGE_BOSS_BTN = "StageBossBtn";
+constexpr std::string_view ADVENTURE_BTN = "AdventureBtnObj";
+constexpr std::string_view STOP_AUTO_BTN = "stopAutoBtn";
+
+/// What the first page highlights, and how many pages the mission has.
+struct FirstPage {
+    TrainingMissionType type;
+    int pages;
+    MainTabType tab;
+};
+
+constexpr std::array FIRST_PAGES = {
+    FirstPage{USE_STAT_POINT, 2, MainTabType::CHARACTER},
+    FirstPage{STAT_AGI_LEVEL, 2, MainTabType::CHARACTER},
+    FirstPage{ACQUIRE_MYSTERIC_POWER, 2, MainTabType::CHARACTER},
+    FirstPage{USER_PASSIVE, 2, MainTabType::CHARACTER},
+    FirstPage{ACQUIRE_ABILITY, 4, MainTabType::CHARACTER},
+    FirstPage{UPGRADE_STAT, 3, MainTabType::CHARACTER},
+    FirstPage{CLEAR_PROMOTION, 5, MainTabType::CHARACTER},
+    FirstPage{MANUFACTURE_ITEM, 4, MainTabType::ITEM},
+    FirstPage{LEARN_SKILL, 4, MainTabType::ITEM},
+    FirstPage{EQUIP_ITEM, 3, MainTabType::ITEM},
+    FirstPage{UPGRADE_ITEM, 3, MainTabType::ITEM},
+    FirstPage{EQUIP_RUNE, 3, MainTabType::ITEM},
+    FirstPage{ENCHANT_RUNE_ALL_PLUS, 3, MainTabType::ITEM},
+    FirstPage{UPGRADE_ITEM_ALL_PLUS_4, 8, MainTabType::ITEM},
+    FirstPage{EQUIP_ITEM_PLUS_4, 8, MainTabType::ITEM},
+    FirstPage{ENCHANT_RUNE, 5, MainTabType::ITEM},
+    FirstPage{ENCHANT_RUNE2, 2, MainTabType::ITEM},
+    FirstPage{GACHA_SKILL, 3, MainTabType::SHOP},
+    FirstPage{GACHA_DOLL, 3, MainTabType::SHOP},
+    FirstPage{GACHA_RUNE, 3, MainTabType::SHOP},
+    FirstPage{BUY_ITEM, 4, MainTabType::SHOP},
+    FirstPage{EQUIP_SKILL, 6, MainTabType::SKILL},
+    FirstPage{EQUIP_SKILL_ALL, 4, MainTabType::SKILL},
+    FirstPage{SUMMON_DOLL, 2, MainTabType::DOLL},
+    FirstPage{ADD_BOSS_DOLL, 3, MainTabType::DOLL},
+    FirstPage{USE_EXCHANGE, 2, MainTabType::MENU},
+    FirstPage{START_PRODUCE_SIEGE_ITEM, 2, MainTabType::MENU},
+    FirstPage{CLEAR_SIEGE, 6, MainTabType::NONE},
+    FirstPage{CLEAR_THEME_BOSS, 8, MainTabType::NONE},
+    FirstPage{ARRIVE_STAGE, 1, MainTabType::NONE},
+};
+
+/// A later page that only highlights a control of another screen, by the name its template gives it.
+struct NamedPage {
+    TrainingMissionType type;
+    int page;
+    std::string_view control;
+};
+
+constexpr std::array NAMED_PAGES = {
+    NamedPage{ACQUIRE_ABILITY, 2, "CharacterViewAbilityTabObj"},
+    NamedPage{ACQUIRE_ABILITY, 4, "ResetBtn"},
+    NamedPage{UPGRADE_STAT, 2, "CharacterViewStatUpgradeTabObj"},
+    NamedPage{MANUFACTURE_ITEM, 2, "ItemViewManufactureTabObj"},
+    NamedPage{LEARN_SKILL, 2, "ItemViewConsumableTabObj"},
+    NamedPage{EQUIP_SKILL, 2, "SkillViewBuffTabObj"},
+    NamedPage{EQUIP_RUNE, 2, "ItemViewRunePanelBtnObj"},
+    NamedPage{EQUIP_RUNE, 3, "autoEquipBtn"},
+    NamedPage{ENCHANT_RUNE_ALL_PLUS, 2, "ItemViewRunePanelBtnObj"},
+    NamedPage{ENCHANT_RUNE_ALL_PLUS, 3, "autoEquipBtn"},
+    NamedPage{ENCHANT_RUNE, 2, "ItemViewRunePanelBtnObj"},
+    NamedPage{ENCHANT_RUNE2, 2, "ItemViewRunePanelBtnObj"},
+    NamedPage{SUMMON_DOLL, 2, "autoEquipBtn"},
+    NamedPage{ADD_BOSS_DOLL, 2, "DollViewBossTabBtnObj"},
+    NamedPage{BUY_ITEM, 2, "StoreViewNormalItemTabObj"},
+    NamedPage{CLEAR_PROMOTION, 2, "CharacterViewPromotionBtnObj"},
+    NamedPage{CLEAR_PROMOTION, 3, "PromotionBtn"},
+    NamedPage{ACQUIRE_MYSTERIC_POWER, 2, "CharacterViewMystericBtnObj"},
+    NamedPage{USER_PASSIVE, 2, "CharacterViewPassiveBtnObj"},
+    NamedPage{CLEAR_SIEGE, 2, ADVENTURE_BTN},
+    NamedPage{CLEAR_THEME_BOSS, 2, ADVENTURE_BTN},
+};
+
+/// The store's gacha slots, and the second summon button of each.
+constexpr std::string_view SECOND_SUMMON_BTN = "SummonBtn2";
+constexpr std::array<std::string_view, 3> GACHA_SLOTS = {"gachaSlot0", "gachaSlot1", "gachaSlot2"};
+
+TrainingMissionRules& Training() {
+    return UserInfoManager::Instance().TrainingMissions();
+}
+
+const FirstPage* FirstPageOf(TrainingMissionType type) {
+    const auto found = std::ranges::find(FIRST_PAGES, type, &FirstPage::type);
+    return found == FIRST_PAGES.end() ? nullptr : &*found;
+}
+
+int GachaSlotOf(TrainingMissionType type) {
+    switch (type) {
+        case GACHA_DOLL:
+            return 0;
+        case GACHA_RUNE:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+bool OwnsEquipmentOf(int64_t itemId) {
+    for (const auto& [key, piece] : UserInfoManager::Instance().Equipment().GetUserEquipmentMap()) {
+        if (piece->ItemId == itemId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Node* FindActive(Node& root, std::string_view name) {
+    for (Node* child : root.ChildrenView()) {
+        if (!child->ActiveSelf()) {
+            continue;
+        }
+        if (child->Name() == name) {
+            return child;
+        }
+        if (Node* found = FindActive(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UITutorialPanel);
+
+void UITutorialPanel::Bind(Bindings& b) {
+    b("RootTutorialObj", RootTutorialObj);
+    b("TitleText", TitleText);
+    b("DescText", DescText);
+    b("DescRt", DescRt);
+    b("RootCopiedObj", RootCopiedObj);
+    b("FingerObj", FingerObj);
+    b("Deem", Deem);
+    b("skipTutoBtn", skipTutoBtn);
+    b.Handler("OnSkipTutoBtnClick", &UITutorialPanel::OnSkipTutoBtnClick);
+}
+
+void UITutorialPanel::Show(bool showGoogleReview) {
+    showRoutine.StopAndClear();
+    const UserMissionInfo* mission = Training().GetTrainingMission();
+    if (!mission) {
+        return;
+    }
+    const int64_t missionId = mission->MissionId;
+    if (missionId == GOOGLE_REVIEW_TUTORIAL_ID && showGoogleReview) {
+        PushPanel<UIReviewPopup>({}, {.onClose = Callback(this, [this] { Show(false); })});
+        return;
+    }
+    trainingMissionId = missionId;
+    const TrainingMissionInfoData* row = Training().GetTrainingMissionRow();
+    if (!row) {
+        return;
+    }
+    if (Training().CanReceiveTrainingMissionReward() || row->Desc == TextId{} || !row->ShowTutorial) {
+        Hide();
+        return;
+    }
+    SetActive(true);
+    SetTrainingState(true);
+    StartRoutine(showRoutine, ShowRoutine());
+}
+
+Routine UITutorialPanel::ShowRoutine() {
+    const TrainingMissionInfoData* row = Training().GetTrainingMissionRow();
+    if (!row) {
+        co_return;
+    }
+    RootTutorialObj->SetActive(false);
+    if (tutoDeem) {
+        tutoDeem->SetActive(false);
+    }
+    if (row->MissionType == ARRIVE_STAGE) {
+        while (!FindControl(STAGE_BOSS_BTN)) {
+            co_await NextFrame();
+        }
+    }
+    RootTutorialObj->SetActive(true);
+    TitleText->SetText(CommonUI::GetTrainingMissionDescString(row->Id));
+    DescText->SetText(Localization::Dev(row->Desc));
+    UIPanelStackManager::Instance().PopPanelAll();
+    tutorialPage = 1;
+    maxTutorialPage = 1;
+    skipTutoBtn->SetActive(true);
+    ShowFirstPage(row->MissionType);
+    SetDescObjPosition();
+    co_await NextFrame();
+}
+
+void UITutorialPanel::ShowFirstPage(TrainingMissionType type) {
+    const FirstPage* first = FirstPageOf(type);
+    if (!first) {
+        return;
+    }
+    if (type == EQUIP_ITEM && !OwnsEquipmentOf(Training().GetTrainingMissionRow()->MissionSubValue)) {
+        Hide();
+        return;
+    }
+    if ((type == UPGRADE_ITEM_ALL_PLUS_4 || type == EQUIP_ITEM_PLUS_4) &&
+        Training().CheckEquipmentUpgradeAllQuest(EQUIPMENT_GOAL_UPGRADE)) {
+        Training().AddTrainingMissionValue(type, 0, 1);
+        Hide();
+        return;
+    }
+    maxTutorialPage = first->pages;
+    if (type == ARRIVE_STAGE) {
+        CreateObject(FindControl(STAGE_BOSS_BTN));
+        return;
+    }
+    if (type == CLEAR_SIEGE || type == CLEAR_THEME_BOSS) {
+        if (UIMainTabView* tabs = Node::FindComponent<UIMainTabView>();
+            tabs && tabs->CurTabType() == MainTabType::ITEM) {
+            tabs->OnTabBtnClick(MainTabType::ITEM);
+        }
+        if (FindControl(ADVENTURE_BTN)) {
+            MoveNextTutorial();
+        } else {
+            CreateObject(FindControl(STOP_AUTO_BTN));
+        }
+        return;
+    }
+    if ((type == EQUIP_SKILL || type == EQUIP_SKILL_ALL)) {
+        if (UIMainTabView* tabs = Node::FindComponent<UIMainTabView>();
+            tabs && tabs->CurTabType() == MainTabType::NONE) {
+            tabs->OnTabBtnClick(MainTabType::NONE);
+        }
+    }
+    HighlightTab(first->tab);
+}
+
+void UITutorialPanel::HighlightTab(MainTabType tab) {
+    UIMainTabView* tabs = Node::FindComponent<UIMainTabView>();
+    if (!tabs) {
+        Hide();
+        return;
+    }
+    if (tabs->CurTabType() == tab) {
+        tabs->OnTabBtnClick(tab);
+    }
+    const auto index = static_cast<size_t>(tab) - 1;
+    CreateObject(index < TAB_BUTTONS.size() ? FindActive(tabs->GetNode(), TAB_BUTTONS[index]) : nullptr);
+}
+
+void UITutorialPanel::MoveNextTutorial() {
+    if (tutorialPage == maxTutorialPage) {
+        Hide();
+        return;
+    }
+    const TrainingMissionInfoData* row = Training().GetTrainingMissionRow();
+    if (!Training().GetTrainingMission() || !row || row->Desc == TextId{}) {
+        Hide();
+        return;
+    }
+    ++tutorialPage;
+    if (tutoDeem) {
+        tutoDeem->SetActive(false);
+    }
+    for (Node* child : RootCopiedObj->Children()) {
+        child->SetActive(false);
+    }
+    for (const Ref<Node>& copy : tutorialObjs) {
+        if (copy) {
+            copy->SetActive(false);
+        }
+    }
+    RunPage(row->MissionType, tutorialPage);
+    if (ActiveSelf()) {
+        SetDescObjPosition();
+    }
+}
+
+void UITutorialPanel::RunPage(TrainingMissionType type, int page) {
+    const auto named = std::ranges::find_if(
+        NAMED_PAGES, [&](const NamedPage& entry) { return entry.type == type && entry.page == page; });
+    if (named != NAMED_PAGES.end()) {
+        HighlightOrHide(named->control);
+        return;
+    }
+    switch (type) {
+        case GACHA_SKILL:
+        case GACHA_DOLL:
+        case GACHA_RUNE:
+            if (page == 2) {
+                Node* slot = FindControl(GACHA_SLOTS[GachaSlotOf(type)]);
+                Node* button = slot ? FindActive(*slot, SECOND_SUMMON_BTN) : nullptr;
+                if (!button) {
+                    Hide();
+                    return;
+                }
+                CreateObject(button);
+            } else {
+                PressRemembered();
+                Hide();
+            }
+            return;
+        case EQUIP_SKILL:
+            if (page == 5 && OptionManager::GetOption(OptionType::AUTO_EQUIP_SKILL) == 1) {
+                Hide();
+                return;
+            }
+            break;
+        case EQUIP_SKILL_ALL:
+            if (page == 4 && OptionManager::GetOption(OptionType::AUTO_EQUIP_SKILL) == 1) {
+                Hide();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    // The pages that reach into lists of screens that are not in the game yet end here.
+    Hide();
+}
+
+void UITutorialPanel::HighlightOrHide(std::string_view name) {
+    Node* control = FindControl(name);
+    if (!control) {
+        Hide();
+        return;
+    }
+    CreateObject(control);
+}
+
+void UITutorialPanel::PressRemembered() {
+    if (!rememberedControl) {
+        return;
+    }
+    if (Button* button = rememberedControl->GetComponent<Button>()) {
+        button->clicked.Emit();
+    }
+}
+
+Node* UITutorialPanel::FindControl(std::string_view name) {
+    if (!UICanvas::Find()) {
+        return nullptr;
+    }
+    return FindActive(UICanvas::Instance().GetNode(), name);
+}
+
+Node* UITutorialPanel::CreateObject(Node* obj) {
+    if (!obj) {
+        return nullptr;
+    }
+    Node* copy = obj->Clone(obj->Parent());
+    copy->SetActive(true);
+    if (!tutoDeem) {
+        tutoDeem = Deem.Instantiate(&GetNode());
+    }
+    tutoDeem->SetActive(true);
+
+    Node* layer = FindLayerParents(obj);
+    Node* parent = layer ? layer : RootCopiedObj.Get();
+    tutoDeem->SetParent(parent, KeepPose::LOCAL);
+    RectTransform::Of(*tutoDeem).StretchOverParent();
+    tutoDeem->SetAsLastSibling();
+
+    RectTransform& original = RectTransform::Of(*obj);
+    const Rect world = original.WorldRect();
+    copy->SetParent(parent, KeepPose::WORLD);
+    copy->SetAsLastSibling();
+    RectTransform& copyRt = RectTransform::Of(*copy);
+    copyRt.SetIgnoreLayout(true);
+    copyRt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    copyRt.SetSize(original.Size());
+    copyRt.SetAnchoredPosition(copyRt.ParentRect()->WorldToLocal(world.Center()) -
+                               copyRt.ParentRect()->LocalRect().Center());
+
+    Button* press = copy->GetOrAddComponent<Button>();
+    press->clicked.Subscribe(this, [this] { MoveNextTutorial(); });
+
+    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LOOP_EFFECT, copy)) {
+        RectTransform::Of(*effect).StretchOverParent();
+    }
+    Node* finger = FingerObj.Instantiate(copy);
+    RectTransform& fingerRt = RectTransform::Of(*finger);
+    fingerRt.SetIgnoreLayout(true);
+    fingerRt.SetAnchors({1, 0.5f}, {1, 0.5f});
+    fingerRt.SetPivot({0.5f, 0.5f});
+    fingerRt.SetAnchoredPosition({0, 0});
+
+    tutorialObjs.emplace_back(copy);
+    copiedObject = copy;
+    rememberedControl = obj;
+    return copy;
+}
+
+void UITutorialPanel::SetDescObjPosition() {
+    if (!copiedObject) {
+        return;
+    }
+    RectTransform& root = RectTransform::Of(*RootTutorialObj);
+    const Vector2 highlight =
+        root.WorldToLocal(RectTransform::Of(*copiedObject).WorldRect().Center()) - root.LocalRect().Center();
+    const float y = highlight.y > 0 ? highlight.y - DESC_OFFSET : highlight.y + DESC_OFFSET;
+    DescRt->SetAnchoredPosition({0, y});
+}
+
+void UITutorialPanel::Hide() {
+    Clear();
+    if (tutoDeem) {
+        tutoDeem->SetParent(&GetNode(), KeepPose::LOCAL);
+        tutoDeem->SetActive(false);
+    }
+    SetActive(false);
+    SetTrainingState(false);
+    skipTutoBtn->SetActive(false);
+}
+
+void UITutorialPanel::Clear() {
+    for (Node* child : RootCopiedObj->Children()) {
+        if (child != tutoDeem.Get()) {
+            child->Destroy();
+        }
+    }
+    for (const Ref<Node>& copy : tutorialObjs) {
+        if (copy) {
+            copy->Destroy();
+        }
+    }
+    tutorialObjs.clear();
+    copiedObject = {};
+}
+
+void UITutorialPanel::SetTrainingState(bool pState) {
+    if (UserInfoManager::Find()) {
+        Training().SetRunTrainingState(pState);
+    }
+}
+
+void UITutorialPanel::ScrollToCenter(ScrollView& scrollRect, RectTransform& targetItem) {
+    scrollRect.CenterOn(targetItem);
+}
+
+Node* UITutorialPanel::FindLayerParents(const Node* pObj) {
+    if (!pObj || !UICanvas::Find()) {
+        return nullptr;
+    }
+    const UICanvas& canvas = UICanvas::Instance();
+    for (int layer = 0; layer <= static_cast<int>(CanvasLayerType::PVP_VIEW); ++layer) {
+        Node* node = canvas.GetLayerData(static_cast<CanvasLayerType>(layer));
+        if (node && pObj->IsChildOf(node)) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+void UITutorialPanel::RunSkipTuto() const {
+    const TrainingMissionInfoData* row = Training().GetTrainingMissionRow();
+    if (!row || !VantelZovuriManager::Find()) {
+        return;
+    }
+    const std::vector<int>& order = SharedData().tutorialOrder->tutorialOrders;
+    const auto found = std::ranges::find(order, row->MissionNo);
+    if (found != order.end()) {
+        VantelZovuriManager::Instance().TreatmentExposureEventbyTutorial(
+            static_cast<int>(found - order.begin()));
+    }
+}
+
+void UITutorialPanel::OnSkipTutoBtnClick() {
+    RunSkipTuto();
+    Hide();
+}
+
+}  // namespace ember
