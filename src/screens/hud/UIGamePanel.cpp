@@ -31,6 +31,7 @@
 #include "screens/hud/UIGaugeBarDefault.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "screens/hud/UITrainingMissionInfo.h"
+#include "screens/quest_bar/UIQuestInfo.h"
 #include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "screens/speed_mode/UISpeedModePopup.h"
 #include "session/QXVantelManager.h"
@@ -188,6 +189,7 @@ void UIGamePanel::Bind(Bindings& b) {
     b("AutoStartTimeText", AutoStartTimeText);
     b("DropItemListView", DropItemListView);
     BindSideButtons(b);
+    b("QuestInfo", QuestInfo);
     b.Handler("OnAdventureBossBtnClick", &UIGamePanel::OnAdventureBossBtnClick);
     b.Handler("OnCancelAutoPlayBtnClick", &UIGamePanel::OnCancelAutoPlayBtnClick);
     b.Handler("OnSurrenderBtnClick", &UIGamePanel::OnSurrenderBtnClick);
@@ -222,6 +224,7 @@ void UIGamePanel::Show() {
     _buttonSpeedMode->SetOnClick(this, &UIGamePanel::OnSpeedModeBtnClick);
     UIEventManager::Call(UIEventType::UPDATE_TRAINING_MISSION,
                          UpdateTrainingMissionEventData{.ResetUI = true});
+    QuestInfo->SetActiveQuestInfo(true);
 }
 
 void UIGamePanel::HideSkillView() {
@@ -577,6 +580,7 @@ void UIGamePanel::OnUpdateTrainingMissionEvent() {
         // Only the end of the chain, or having no quest at all, picks one: a launch keeps the one in hand.
         user.Quests().RefreshQuestAfterTraining();
     }
+    QuestInfo->Show();
 }
 
 void UIGamePanel::OnUpdateTrainingMission(const UpdateTrainingMissionEventData& data) {

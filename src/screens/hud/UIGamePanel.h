@@ -25,6 +25,7 @@ class UIReddot;
 class UIGamePanelSkillListView;
 class UIGaugeBarDefault;
 class UIItemSlot;
+class UIQuestInfo;
 class UIReuseScrollView;
 class UITopStatusBar;
 class UITrainingMissionInfo;
@@ -199,6 +200,7 @@ private:
     Ref<UIGamePanelSkillListView> SkillView;
     Ref<UIEventAlarm> EventAlarm;
     Ref<UITrainingMissionInfo> TrainingMissionInfo;
+    Ref<UIQuestInfo> QuestInfo;
     Ref<UITopStatusBar> TopStatusBar;
     Ref<UITopStatusBar> popupTopStatusBar;
     Ref<Node> bossStart;

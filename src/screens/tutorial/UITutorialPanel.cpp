@@ -19,6 +19,7 @@
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/review/UIReviewPopup.h"
+#include "screens/tutorial/GuideControls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/shared/ContentsRows.h"
@@ -35,15 +36,6 @@ using enum TrainingMissionType;
 
 constexpr std::string_view LOOP_EFFECT = "UI_Fx_Universal_Loop";
 constexpr int EQUIPMENT_GOAL_UPGRADE = 4;
-
-/// The buttons of the bottom bar, by tab value − 1.
-constexpr std::array<std::string_view, 6> TAB_BUTTONS = {"tabCharacter", "tabItem", "tabSkill",
-                                                         "tabDoll",      "tabShop", "tabMenu"};
-
-/// Controls of other screens that pages point at, by the names their templates give them.
-constexpr std::string_view STAGE_BOSS_BTN = "StageBossBtn";
-constexpr std::string_view ADVENTURE_BTN = "AdventureBtnObj";
-constexpr std::string_view STOP_AUTO_BTN = "stopAutoBtn";
 
 /// What the first page highlights, and how many pages the mission has.
 struct FirstPage {
@@ -112,8 +104,8 @@ constexpr std::array NAMED_PAGES = {
     NamedPage{CLEAR_PROMOTION, 3, "PromotionBtn"},
     NamedPage{ACQUIRE_MYSTERIC_POWER, 2, "CharacterViewMystericBtnObj"},
     NamedPage{USER_PASSIVE, 2, "CharacterViewPassiveBtnObj"},
-    NamedPage{CLEAR_SIEGE, 2, ADVENTURE_BTN},
-    NamedPage{CLEAR_THEME_BOSS, 2, ADVENTURE_BTN},
+    NamedPage{CLEAR_SIEGE, 2, GuideControls::ADVENTURE_BTN},
+    NamedPage{CLEAR_THEME_BOSS, 2, GuideControls::ADVENTURE_BTN},
 };
 
 /// The store's gacha slots, and the second summon button of each.
@@ -147,21 +139,6 @@ bool OwnsEquipmentOf(int64_t itemId) {
         }
     }
     return false;
-}
-
-Node* FindActive(Node& root, std::string_view name) {
-    for (Node* child : root.ChildrenView()) {
-        if (!child->ActiveSelf()) {
-            continue;
-        }
-        if (child->Name() == name) {
-            return child;
-        }
-        if (Node* found = FindActive(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -215,7 +192,7 @@ Routine UITutorialPanel::ShowRoutine() {
         tutoDeem->SetActive(false);
     }
     if (row->MissionType == ARRIVE_STAGE) {
-        while (!FindControl(STAGE_BOSS_BTN)) {
+        while (!GuideControls::Find(GuideControls::STAGE_BOSS_BTN)) {
             co_await NextFrame();
         }
     }
@@ -248,41 +225,33 @@ void UITutorialPanel::ShowFirstPage(TrainingMissionType type) {
     }
     maxTutorialPage = first->pages;
     if (type == ARRIVE_STAGE) {
-        CreateObject(FindControl(STAGE_BOSS_BTN));
+        CreateObject(GuideControls::Find(GuideControls::STAGE_BOSS_BTN));
         return;
     }
     if (type == CLEAR_SIEGE || type == CLEAR_THEME_BOSS) {
-        if (UIMainTabView* tabs = Node::FindComponent<UIMainTabView>();
-            tabs && tabs->CurTabType() == MainTabType::ITEM) {
-            tabs->OnTabBtnClick(MainTabType::ITEM);
-        }
-        if (FindControl(ADVENTURE_BTN)) {
+        GuideControls::CloseTab(MainTabType::ITEM);
+        if (GuideControls::Find(GuideControls::ADVENTURE_BTN)) {
             MoveNextTutorial();
         } else {
-            CreateObject(FindControl(STOP_AUTO_BTN));
+            CreateObject(GuideControls::Find(GuideControls::STOP_AUTO_BTN));
         }
         return;
     }
-    if ((type == EQUIP_SKILL || type == EQUIP_SKILL_ALL)) {
-        if (UIMainTabView* tabs = Node::FindComponent<UIMainTabView>();
-            tabs && tabs->CurTabType() == MainTabType::NONE) {
-            tabs->OnTabBtnClick(MainTabType::NONE);
-        }
+    if (type == EQUIP_SKILL || type == EQUIP_SKILL_ALL) {
+        // With the in-game view switch unlocked, this turns the bar to the empty view.
+        GuideControls::CloseTab(MainTabType::NONE);
     }
     HighlightTab(first->tab);
 }
 
 void UITutorialPanel::HighlightTab(MainTabType tab) {
-    UIMainTabView* tabs = Node::FindComponent<UIMainTabView>();
-    if (!tabs) {
+    GuideControls::CloseTab(tab);
+    Node* button = GuideControls::TabButton(tab);
+    if (!button) {
         Hide();
         return;
     }
-    if (tabs->CurTabType() == tab) {
-        tabs->OnTabBtnClick(tab);
-    }
-    const auto index = static_cast<size_t>(tab) - 1;
-    CreateObject(index < TAB_BUTTONS.size() ? FindActive(tabs->GetNode(), TAB_BUTTONS[index]) : nullptr);
+    CreateObject(button);
 }
 
 void UITutorialPanel::MoveNextTutorial() {
@@ -325,8 +294,8 @@ void UITutorialPanel::RunPage(TrainingMissionType type, int page) {
         case GACHA_DOLL:
         case GACHA_RUNE:
             if (page == 2) {
-                Node* slot = FindControl(GACHA_SLOTS[GachaSlotOf(type)]);
-                Node* button = slot ? FindActive(*slot, SECOND_SUMMON_BTN) : nullptr;
+                Node* slot = GuideControls::Find(GACHA_SLOTS[GachaSlotOf(type)]);
+                Node* button = slot ? GuideControls::FindBelow(*slot, SECOND_SUMMON_BTN) : nullptr;
                 if (!button) {
                     Hide();
                     return;
@@ -357,7 +326,7 @@ void UITutorialPanel::RunPage(TrainingMissionType type, int page) {
 }
 
 void UITutorialPanel::HighlightOrHide(std::string_view name) {
-    Node* control = FindControl(name);
+    Node* control = GuideControls::Find(name);
     if (!control) {
         Hide();
         return;
@@ -372,13 +341,6 @@ void UITutorialPanel::PressRemembered() {
     if (Button* button = rememberedControl->GetComponent<Button>()) {
         button->clicked.Emit();
     }
-}
-
-Node* UITutorialPanel::FindControl(std::string_view name) {
-    if (!UICanvas::Find()) {
-        return nullptr;
-    }
-    return FindActive(UICanvas::Instance().GetNode(), name);
 }
 
 Node* UITutorialPanel::CreateObject(Node* obj) {

@@ -53,8 +53,6 @@ private:
 
     /// Closes the tab when it is the open one, so that the player has to press it, and highlights it.
     void HighlightTab(MainTabType tab);
-    /// An active control of that name anywhere on the canvas, or null.
-    static Node* FindControl(std::string_view name);
     /// Highlights the named control, and ends the tutorial when it is not on screen.
     void HighlightOrHide(std::string_view name);
     /// Presses the control of the latest highlight on the player's behalf.

@@ -1,0 +1,447 @@
+#include "screens/quest_bar/UIQuestInfo.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/options/OptionManager.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/records/MissionRecords.h"
+#include "player/rules/buffs/BuffRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/missions/LevelMissionRules.h"
+#include "player/rules/missions/QuestRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/hud/UIMainTabView.h"
+#include "screens/quest_bar/LevelMissionPick.h"
+#include "screens/tutorial/GuideControls.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
+#include "tables/types/ContentsLockType.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/MissionTexts.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/ports/Wording.h"
+#include "ui/tweens/UITweens.h"
+
+namespace ember {
+
+namespace {
+
+using enum QuestType;
+
+constexpr TextId UNFINISHED_MISSION_TEXT{10509};
+constexpr TextId MISSION_REWARD_TEXT{10136};
+constexpr TextId UNFINISHED_QUEST_TEXT{10329};
+constexpr TextId OVERACHIEVED_TEXT{10806};
+constexpr TextId QUEST_REWARD_TEXT{10687};
+
+/// Where a quest is worked at: the content it needs, the tab of the bottom bar, the tab of that view, and the
+/// control that the finger points at, by the names that those screens' templates give them.
+struct QuestGuide {
+    QuestType type;
+    ContentsLockType content;
+    MainTabType tab;
+    std::string_view viewTab;
+    std::string_view target;
+    /// A scroll area whose drag by the player also takes the finger away; empty for none.
+    std::string_view scroll;
+};
+
+constexpr std::array QUEST_GUIDES = {
+    QuestGuide{GACHA_DOLL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, "storeTab0",
+               "gachaSlot0/SummonBtn2", "gachaScroll"},
+    QuestGuide{COMPOSE_DOLL, ContentsLockType::DOLL_VIEW, MainTabType::DOLL, "", "composeAllBtn", ""},
+    QuestGuide{MANUFACTURE_ITEM, ContentsLockType::CHARACTER_VIEW, MainTabType::ITEM, "itemTab1",
+               "manufactureSlot10101/ManufactureBtn", ""},
+    QuestGuide{ENCHANT_ITEM, ContentsLockType::CHARACTER_VIEW, MainTabType::ITEM, "itemTab0",
+               "LeftUpgradeBtn", ""},
+    QuestGuide{USE_EXCHANGE, ContentsLockType::EXCHANGE_PANEL, MainTabType::MENU, "", "registerAllBtn", ""},
+    QuestGuide{GACHA_RUNE, ContentsLockType::STORE_VIEW, MainTabType::SHOP, "storeTab0",
+               "gachaSlot1/SummonBtn2", "gachaScroll"},
+    QuestGuide{COMPOSE_RUNE, ContentsLockType::ITEM_VIEW, MainTabType::ITEM, "itemTab0", "runeComposeAllBtn",
+               ""},
+    QuestGuide{GACHA_SKILL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, "storeTab0",
+               "gachaSlot2/SummonBtn2", "gachaScroll"},
+    QuestGuide{UPGRADE_SKILL, ContentsLockType::SKILL_VIEW, MainTabType::SKILL, "", "upgradeAllBtn", ""},
+    QuestGuide{CRAFTING_ITEM, ContentsLockType::ITEM_VIEW, MainTabType::ITEM, "itemTab0", "craftingBtn", ""},
+    QuestGuide{UPGRADE_STAT, ContentsLockType::CHARACTER_VIEW, MainTabType::CHARACTER, "characterTab1",
+               "statUpgradeSlot3/Upgrade10Btn", "statUpgradeScroll"},
+};
+
+/// The quests that the adventure panel leads to.
+constexpr std::array ADVENTURE_QUESTS = {CLEAR_THEME_BOSS,   CLEAR_GOLD_DUNGEON,   CLEAR_MATERIAL_DUNGEON,
+                                         CLEAR_DARK_TOWER,   CLEAR_DRAGON_DUNGEON, CLEAR_MIDDLE_BOSS,
+                                         CLEAR_RUNE_DUNGEON, CLEAR_EXP_DUNGEON,    CLEAR_WORLD_BOSS};
+
+constexpr std::array NO_SHORTCUT_QUESTS = {LEVEL_UP, GET_ITEM_COUNT, KILL_MONSTER, CLEAR_NORMAL_STAGE,
+                                           PLAY_TIME};
+
+template <class List>
+bool Holds(const List& list, QuestType type) {
+    return std::ranges::find(list, type) != list.end();
+}
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+const ItemInfoData* ItemRow(int64_t itemId) {
+    return TableManager::ItemInfoTable().TryGetValue(itemId);
+}
+
+/// A path such as "slot/button": each step is looked for below the one before.
+Node* FindPath(std::string_view path) {
+    Node* node = nullptr;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        node = node ? GuideControls::FindBelow(*node, step) : GuideControls::Find(step);
+        if (!node) {
+            return nullptr;
+        }
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return node;
+}
+
+void PressIfShown(std::string_view name) {
+    if (name.empty()) {
+        return;
+    }
+    if (Node* node = FindPath(name); node && node->GetComponent<Button>()) {
+        node->GetComponent<Button>()->clicked.Emit();
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIQuestInfo);
+REGISTER_COMPONENT(UILevelMissionInfo);
+
+void UIQuestInfo::Bind(Bindings& b) {
+    b("ExtendedObj", ExtendedObj);
+    b("TitleText", TitleText);
+    b("ValueText", ValueText);
+    b("RewardImage", RewardImage);
+    b("RewardText", RewardText);
+    b("CompleteObj", CompleteObj);
+    b("EffectImageTweener", EffectImageTweener);
+    b("FingerTemplate", FingerTemplate);
+    b.Handler("OnReceiveBtnClick", &UIQuestInfo::OnReceiveBtnClick);
+}
+
+void UIQuestInfo::OnEnable() {
+    UIEventManager::Register(UIEventType::UPDATE_LEVEL_MISSION, this, &UIQuestInfo::OnUpdateLevelMission);
+    UIEventManager::Register(UIEventType::UPDATE_QUEST, this, &UIQuestInfo::OnUpdateQuest);
+    UIEventManager::Register(UIEventType::UPDATE_QUEST_INFO_VIEW, this, &UIQuestInfo::OnUpdateQuestInfoView);
+    UIPanelStackManager::Instance().RegistChangePanel(this, [this] { RemoveFinger(); });
+    Show();
+}
+
+void UIQuestInfo::OnDisable() {
+    UIEventManager::UnregisterAll(this);
+    if (UIPanelStackManager* stack = UIPanelStackManager::Find()) {
+        stack->UnregistChangePanel(this);
+    }
+}
+
+void UIQuestInfo::SetActiveQuestInfo(bool active) {
+    if (active) {
+        Show();
+    } else {
+        DisableQuestInfo();
+    }
+}
+
+void UIQuestInfo::DisableQuestInfo() {
+    LevelMissionDBKey = 0;
+    EffectImageTweener->SetActive(false);
+    ExtendedObj->SetActive(false);
+}
+
+void UIQuestInfo::Show() {
+    if (!UserInfoManager::Find()) {
+        return;
+    }
+    if (!User().TrainingMissions().IsLastTrainingMission() ||
+        OptionManager::GetOption(OptionType::TURN_ON_QUEST_INFO) == 0) {
+        DisableQuestInfo();
+        return;
+    }
+    if (LevelMissionDBKey != 0) {
+        const UserLevelMissionInfo* shown = User().LevelMissions().GetLevelMissionData(LevelMissionDBKey);
+        if (shown && shown->CompleteTime == 0) {
+            return;
+        }
+    }
+    ExtendedObj->SetActive(true);
+    showEffectRoutine.StopAndClear();
+    if (!UpdateLevelMissionUI()) {
+        UpdateQuestUI();
+    }
+}
+
+bool UIQuestInfo::UpdateLevelMissionUI() {
+    LevelMissionDBKey = 0;
+    const std::vector<UserLevelMissionInfo*> picks =
+        LevelMissionPick::Candidates(User().LevelMissions().GetUserLevelMissionDataListWithSorting());
+    if (picks.empty()) {
+        return false;
+    }
+    const UserLevelMissionInfo& pick = *picks[Random::Range(0, static_cast<int>(picks.size()))];
+    if (!ItemRow(GameVariables::BlueGemItemId)) {
+        return false;
+    }
+    LevelMissionDBKey = pick.DBKey;
+    TitleText->SetText(
+        CommonUI::GetLevelMissionTitleText(pick.MissionType, pick.SubMissionValue, pick.TargetMissionValue));
+    UpdateLevelMissionCountText();
+    ShowReward(GameVariables::BlueGemItemId, pick.RewardValue);
+    return true;
+}
+
+void UIQuestInfo::UpdateQuestUI() {
+    const QuestRules& quests = User().Quests();
+    const QuestInfoData* row = TableManager::QuestInfoTable().TryGetValue(quests.GetCurQuestId());
+    if (!row || !ItemRow(row->RewardId)) {
+        return;
+    }
+    TitleText->SetText(Localization::Dev(row->TitleText));
+    UpdateQuestCountText();
+    ShowReward(row->RewardId, quests.GetMaxQuestRewardValue());
+}
+
+void UIQuestInfo::ShowReward(int64_t itemId, Decimal amount) {
+    CommonUI::SetCostImage(RewardImage, itemId);
+    RewardText->SetText(Localization::Dev("X {0}", CommonUI::GetCostText(amount)));
+    UpdateRewardUIPosition();
+}
+
+void UIQuestInfo::UpdateLevelMissionCountText() {
+    if (LevelMissionDBKey == 0) {
+        return;
+    }
+    const UserLevelMissionInfo* mission = User().LevelMissions().GetLevelMissionData(LevelMissionDBKey);
+    if (!mission) {
+        return;
+    }
+    ValueText->SetText(Localization::Dev("({0}/{1})", mission->CurMissionValue, mission->TargetMissionValue));
+    CompleteObj->SetActive(mission->CurMissionValue >= mission->TargetMissionValue);
+}
+
+void UIQuestInfo::UpdateQuestCountText() {
+    const QuestRules& quests = User().Quests();
+    const int current = quests.GetCurQuestValue();
+    const int target = quests.GetCurMaxQuestValue();
+    ValueText->SetText(Localization::Dev("({0}/{1})", current, target));
+    CompleteObj->SetActive(current >= target);
+}
+
+void UIQuestInfo::UpdateRewardUIPosition() {
+    LevelMissionPick::LayOutReward(RectTransform::Of(RewardImage->GetNode()),
+                                   RectTransform::Of(RewardText->GetNode()), REWARD_GAP);
+}
+
+void UIQuestInfo::StartEffect() {
+    showEffectRoutine.StopAndClear();
+    if (ActiveInHierarchy()) {
+        StartRoutine(showEffectRoutine, ShowEffectRoutine());
+    }
+}
+
+Routine UIQuestInfo::ShowEffectRoutine() {
+    EffectImageTweener->SetActive(true);
+    EffectImageTweener->Ready();
+    EffectImageTweener->StartTween();
+    co_await WaitSecondsRealtime(EffectImageTweener->TweenTime);
+    EffectImageTweener->SetActive(false);
+}
+
+void UIQuestInfo::OnUpdateQuest() {
+    if (LevelMissionDBKey != 0 || User().LevelMissions().GetLevelMissionCount() >= 1) {
+        return;
+    }
+    UpdateQuestCountText();
+    StartEffect();
+}
+
+void UIQuestInfo::OnUpdateLevelMission(const UpdateLevelMissionEventData& data) {
+    if (LevelMissionDBKey == 0 || data.DBKey != LevelMissionDBKey) {
+        return;
+    }
+    const UserLevelMissionInfo* mission = User().LevelMissions().GetLevelMissionData(LevelMissionDBKey);
+    if (mission && mission->CompleteTime >= 1) {
+        Show();
+        return;
+    }
+    UpdateLevelMissionCountText();
+    StartEffect();
+}
+
+void UIQuestInfo::OnUpdateQuestInfoView() {
+    Show();
+}
+
+void UIQuestInfo::OnReceiveBtnClick() {
+    int64_t rewardId = 0;
+    Decimal amount;
+    std::string message;
+    if (CurInfoType() == InfoType::LEVEL_MISSION) {
+        LevelMissionRules& missions = User().LevelMissions();
+        if (!missions.CanReceiveLevelMissionReward(LevelMissionDBKey)) {
+            UINoticeManager::ShowDefaultNotice(UNFINISHED_MISSION_TEXT);
+            return;
+        }
+        missions.ReceiveLevelMissionReward(LevelMissionDBKey, rewardId, amount);
+        int64_t additionalId = 0;
+        Decimal additional;
+        if (User().Buffs().IsAdPassActivated() &&
+            missions.ReceiveAdditionalLevelMissionReward(LevelMissionDBKey, additionalId, additional)) {
+            amount += additional;
+        }
+        message = Localization::Dev(MISSION_REWARD_TEXT);
+    } else {
+        QuestRules& quests = User().Quests();
+        if (!quests.CanReceiveQuestReward()) {
+            const QuestInfoData* row = TableManager::QuestInfoTable().TryGetValue(quests.GetCurQuestId());
+            if (!row) {
+                return;
+            }
+            if (CanQuestShortcut(*row)) {
+                MoveContent(static_cast<QuestType>(row->Id), UNFINISHED_QUEST_TEXT);
+            } else {
+                UINoticeManager::ShowDefaultNotice(UNFINISHED_QUEST_TEXT);
+            }
+            return;
+        }
+        bool isOverachievement = false;
+        quests.ReceiveQuestReward(isOverachievement, rewardId, amount);
+        message = Localization::Dev(isOverachievement ? OVERACHIEVED_TEXT : QUEST_REWARD_TEXT,
+                                    CommonUI::GetCostText(amount));
+    }
+    UINoticeManager::ShowItemNotice(rewardId, amount, message);
+    Show();
+}
+
+bool UIQuestInfo::CanQuestShortcut(const QuestInfoData& questData) {
+    return !Holds(NO_SHORTCUT_QUESTS, static_cast<QuestType>(questData.Id));
+}
+
+void UIQuestInfo::MoveContent(QuestType questType, TextId lmk) {
+    if (Holds(ADVENTURE_QUESTS, questType)) {
+        // These lead to the adventure panel, which the game does not have yet.
+        return;
+    }
+    const auto guide = std::ranges::find(QUEST_GUIDES, questType, &QuestGuide::type);
+    if (guide == QUEST_GUIDES.end()) {
+        UINoticeManager::ShowDefaultNotice(lmk);
+        return;
+    }
+    if (!User().Contents().CheckContentsActivate(guide->content, true)) {
+        return;
+    }
+    UIPanelStackManager::Instance().PopPanelAll();
+    GuideControls::OpenTab(guide->tab);
+    PressIfShown(guide->viewTab);
+    Node* target = FindPath(guide->target);
+    if (!target) {
+        return;
+    }
+    RemoveFingerOnClick(*target);
+    if (!guide->scroll.empty()) {
+        if (Node* scroll = FindPath(guide->scroll); scroll && scroll->GetComponent<ScrollView>()) {
+            SetScrollRectRemoveFingerEvent(*scroll->GetComponent<ScrollView>());
+        }
+    }
+    CreateFinger(*target);
+}
+
+void UIQuestInfo::RemoveFingerOnClick(Node& button) {
+    if (Button* press = button.GetComponent<Button>()) {
+        press->clicked.UnsubscribeAll(this);
+        press->clicked.Subscribe(this, [this] { RemoveFinger(); });
+    }
+}
+
+void UIQuestInfo::CreateFinger(Node& parents) {
+    if (!nowFinger) {
+        nowFinger = FingerTemplate.Instantiate(&GetNode());
+    }
+    nowFinger->SetActive(true);
+    nowFinger->SetParent(&parents, KeepPose::LOCAL);
+    RectTransform& rt = RectTransform::Of(*nowFinger);
+    rt.SetIgnoreLayout(true);
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetAnchoredPosition({0, 0});
+    nowFinger->SetLocalScale(Vector3::One());
+}
+
+void UIQuestInfo::RemoveFinger() {
+    if (!nowFinger) {
+        return;
+    }
+    // The finger goes once it is hidden, so the next guide makes a new one.
+    nowFinger->SetParent(&GetNode(), KeepPose::LOCAL);
+    nowFinger->Destroy();
+    nowFinger = {};
+}
+
+void UIQuestInfo::SetScrollRectRemoveFingerEvent(ScrollView& scrollRect) {
+    scrollRect.changed.UnsubscribeAll(this);
+    scrollRect.changed.Subscribe(this, [this, scroll = Ref<ScrollView>(&scrollRect)](Vector2) {
+        // Positions that code sets leave the finger; only the player's own drag takes it away.
+        if (scroll && scroll->IsDragging()) {
+            RemoveFinger();
+        }
+    });
+}
+
+void UIQuestInfo::ScrollToCenter(ScrollView& scrollRect, RectTransform& targetItem) {
+    scrollRect.CenterOn(targetItem);
+}
+
+void UILevelMissionInfo::Bind(Bindings& b) {
+    b("TitleText", TitleText);
+    b("RewardImage", RewardImage);
+    b("RewardText", RewardText);
+    b("EffectImageTweener", EffectImageTweener);
+}
+
+void UILevelMissionInfo::Show() {
+    UserInfoManager& user = User();
+    if (!user.TrainingMissions().IsLastTrainingMission()) {
+        SetActive(false);
+        return;
+    }
+    SetActive(true);
+    showEffectRoutine.StopAndClear();
+    EffectImageTweener->SetActive(false);
+    const QuestRules& quests = user.Quests();
+    const QuestInfoData* row = TableManager::QuestInfoTable().TryGetValue(quests.GetCurQuestId());
+    if (!row || !ItemRow(row->RewardId)) {
+        return;
+    }
+    TitleText->SetText(Localization::Dev(row->TitleText));
+    CommonUI::SetCostImage(RewardImage, row->RewardId);
+    RewardText->SetText(Localization::Dev("X {0}", CommonUI::GetCostText(quests.GetMaxQuestRewardValue())));
+    LevelMissionPick::LayOutReward(RectTransform::Of(RewardImage->GetNode()),
+                                   RectTransform::Of(RewardText->GetNode()), UIQuestInfo::REWARD_GAP);
+}
+
+}  // namespace ember

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+#include "tables/types/QuestType.h"
+
+namespace ember {
+
+class Image;
+class Node;
+class RectTransform;
+class ScrollView;
+class Text;
+class UITweenAlpha;
+struct QuestInfoData;
+struct UpdateLevelMissionEventData;
+
+/// The strip on the game panel that always shows one goal once the training is over: an open level mission
+/// or, without one, the repeating quest. A tap takes a met goal's reward, and otherwise leads to where the
+/// goal is worked at and points a finger at the button to press.
+class UIQuestInfo : public Component {
+public:
+    enum class InfoType {
+        LEVEL_MISSION = 0,
+        QUEST = 1,
+    };
+
+    /// Between the icon and the amount of the reward.
+    static constexpr float REWARD_GAP = 10;
+
+    void Show();
+    void SetActiveQuestInfo(bool active);
+    void DisableQuestInfo();
+
+    bool UpdateLevelMissionUI();
+    void UpdateQuestUI();
+    void UpdateLevelMissionCountText();
+    void UpdateQuestCountText();
+    void UpdateRewardUIPosition();
+
+    void OnReceiveBtnClick();
+    static bool CanQuestShortcut(const QuestInfoData& questData);
+    void MoveContent(QuestType questType, TextId lmk);
+
+    void CreateFinger(Node& parents);
+    void RemoveFinger();
+    void SetScrollRectRemoveFingerEvent(ScrollView& scrollRect);
+    static void ScrollToCenter(ScrollView& scrollRect, RectTransform& targetItem);
+
+    InfoType CurInfoType() const {
+        return LevelMissionDBKey == 0 ? InfoType::QUEST : InfoType::LEVEL_MISSION;
+    }
+    int64_t ShownLevelMission() const { return LevelMissionDBKey; }
+    Node* NowFinger() const { return nowFinger.Get(); }
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnUpdateQuest();
+    void OnUpdateLevelMission(const UpdateLevelMissionEventData& data);
+    void OnUpdateQuestInfoView();
+
+    void ShowReward(int64_t itemId, Decimal amount);
+    void StartEffect();
+    Routine ShowEffectRoutine();
+    /// Makes a tap on the button take the finger away, once however often a guide runs.
+    void RemoveFingerOnClick(Node& button);
+
+    Ref<Node> ExtendedObj;
+    Ref<Text> TitleText;
+    Ref<Text> ValueText;
+    Ref<Image> RewardImage;
+    Ref<Text> RewardText;
+    Ref<Node> CompleteObj;
+    Ref<UITweenAlpha> EffectImageTweener;
+    TemplateRef FingerTemplate;
+
+    int64_t LevelMissionDBKey = 0;
+    RoutineSlot showEffectRoutine;
+    Ref<Node> nowFinger;
+};
+
+/// The summary of the current quest: its title and reward, with no progress.
+class UILevelMissionInfo : public Component {
+public:
+    void Show();
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Text> TitleText;
+    Ref<Image> RewardImage;
+    Ref<Text> RewardText;
+    Ref<UITweenAlpha> EffectImageTweener;
+    RoutineSlot showEffectRoutine;
+};
+
+}  // namespace ember

@@ -1,0 +1,129 @@
+#include "core/options/OptionManager.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/records/MissionRecords.h"
+#include "player/rules/missions/LevelMissionRules.h"
+#include "player/rules/missions/QuestRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/quest_bar/UIQuestInfo.h"
+#include "screens/review/UIReviewPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t LAST_MISSION = 9;
+constexpr int64_t FIRST_MISSION = 1;
+constexpr int64_t COIN_ID = 100;
+constexpr auto PLAY_TIME_QUEST = QuestType::PLAY_TIME;
+
+class UIQuestInfoTest : public UITest {
+protected:
+    UIQuestInfoTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+        PutRows(TableManager::TrainingMissionInfoTable(),
+                {{.Id = FIRST_MISSION,
+                  .MissionNo = 1,
+                  .MissionType = TrainingMissionType::LEVEL_UP,
+                  .MissionValue = 5},
+                 {.Id = LAST_MISSION, .MissionNo = 9, .MissionType = TrainingMissionType::COMPLETE}});
+        ReplaceRows(TableManager::QuestInfoTable(), {});
+        PutRows(TableManager::QuestInfoTable(), {{.Id = static_cast<int64_t>(PLAY_TIME_QUEST),
+                                                  .TitleText = TextId{917001},
+                                                  .Value = 10,
+                                                  .RewardId = COIN_ID,
+                                                  .BaseRewardCount = 5}});
+        PutRows(TableManager::ItemInfoTable(),
+                {{.Id = COIN_ID, .ResName = "gallery_coin"},
+                 {.Id = GameVariables::BlueGemItemId, .ResName = "gallery_coin"}});
+        user = Make<UserInfoManager>();
+        user->TrainingMissions().SetTrainingMission(LAST_MISSION, 0);
+        user->Quests().SetQuest(PLAY_TIME_QUEST);
+        bar = Show(R"(<UIQuestInfo name="bar"/>)")->GetComponent<UIQuestInfo>();
+    }
+
+    bool IsShown(std::string_view name) const { return bar->GetNode().FindDescendant(name)->ActiveSelf(); }
+
+    static bool SaysSomewhere(std::string_view words) {
+        for (const Text* text : Node::FindComponents<Text>()) {
+            if (text->GetText() == words) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    UserInfoManager* user = nullptr;
+    UIQuestInfo* bar = nullptr;
+};
+
+TEST_F(UIQuestInfoTest, TheQuestWaitsForTheEndOfTheTrainingAndTheOption) {
+    EXPECT_TRUE(IsShown("ExtendedObj"));
+    EXPECT_EQ(bar->CurInfoType(), UIQuestInfo::InfoType::QUEST);
+    EXPECT_EQ(WordsOf("ValueText", &bar->GetNode()), "(0/10)");
+
+    user->TrainingMissions().SetTrainingMission(FIRST_MISSION, 0);
+    bar->Show();
+    EXPECT_FALSE(IsShown("ExtendedObj"));
+
+    user->TrainingMissions().SetTrainingMission(LAST_MISSION, 0);
+    OptionManager::SetOption(OptionType::TURN_ON_QUEST_INFO, 0);
+    user->LevelMissions().MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 10);
+    bar->Show();
+    EXPECT_FALSE(IsShown("ExtendedObj"));
+    EXPECT_EQ(bar->ShownLevelMission(), 0);
+}
+
+TEST_F(UIQuestInfoTest, ALevelMissionStaysUntilItsRewardIsTaken) {
+    LevelMissionRules& missions = user->LevelMissions();
+    missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, 50, 0, 10);
+    bar->Show();
+    const int64_t shown = bar->ShownLevelMission();
+    ASSERT_NE(shown, 0);
+
+    bar->OnReceiveBtnClick();
+    EXPECT_TRUE(SaysSomewhere("Finish the mission first."));
+
+    missions.SetLevelMissionValue(shown, 10);
+    UIEventManager::Call(UIEventType::UPDATE_LEVEL_MISSION, UpdateLevelMissionEventData{.DBKey = shown});
+    bar->Show();
+    EXPECT_EQ(bar->ShownLevelMission(), shown);
+    EXPECT_TRUE(IsShown("CompleteObj"));
+
+    bar->OnReceiveBtnClick();
+    EXPECT_NE(missions.GetLevelMissionData(shown)->CompleteTime, 0);
+    EXPECT_EQ(bar->CurInfoType(), UIQuestInfo::InfoType::QUEST);
+}
+
+TEST_F(UIQuestInfoTest, AnUnfinishedQuestWithoutAGuideOnlyTells) {
+    bar->OnReceiveBtnClick();
+    EXPECT_TRUE(SaysSomewhere("Keep playing to finish this quest."));
+    EXPECT_EQ(bar->NowFinger(), nullptr);
+}
+
+TEST_F(UIQuestInfoTest, AFingerGoesWithTheNextChangeOfPanels) {
+    Node* target = Show(R"(<SmallButton name="target" text="Go"/>)");
+    bar->CreateFinger(*target);
+    ASSERT_NE(bar->NowFinger(), nullptr);
+    EXPECT_TRUE(bar->NowFinger()->IsChildOf(target));
+
+    PushPanel<UIReviewPopup>();
+    EXPECT_EQ(bar->NowFinger(), nullptr);
+
+    // Every guide makes a new one.
+    bar->CreateFinger(*target);
+    EXPECT_NE(bar->NowFinger(), nullptr);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,105 @@
+#include "engine/widgets/RectTransform.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/tutorial/UITutorialPanel.h"
+#include "tables/TableManager.h"
+#include "tables/rows/MissionRows.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/ports/BackKey.h"
+
+namespace ember {
+namespace {
+
+using enum TrainingMissionType;
+
+constexpr int64_t MISSION = 1;
+constexpr TextId DESC{917001};
+
+class UITutorialPanelTest : public UITest {
+protected:
+    UITutorialPanelTest() {
+        user = Make<UserInfoManager>();
+        tutorial = Show(R"(<UITutorialPanel name="tutorial"/>)")->GetComponent<UITutorialPanel>();
+    }
+
+    void StartMission(TrainingMissionType type, int64_t value = 0, int64_t target = 5, TextId desc = DESC,
+                      bool showTutorial = true) {
+        ReplaceRows(TableManager::TrainingMissionInfoTable(), {});
+        PutRows(TableManager::TrainingMissionInfoTable(),
+                {{.Id = MISSION,
+                  .MissionNo = 1,
+                  .Title = DESC,
+                  .MissionType = type,
+                  .Desc = desc,
+                  .MissionValue = target,
+                  .ShowTutorial = showTutorial},
+                 {.Id = 9, .MissionNo = 9, .MissionType = COMPLETE}});
+        user->TrainingMissions().SetTrainingMission(MISSION, value);
+        tutorial->Show(true);
+        Step();
+    }
+
+    bool IsRunning() const { return tutorial->ActiveSelf() && IsTrainingRunning(); }
+
+    UserInfoManager* user = nullptr;
+    UITutorialPanel* tutorial = nullptr;
+};
+
+TEST_F(UITutorialPanelTest, AMissionWithoutAGuideLeavesTheOverlayHidden) {
+    struct Case {
+        const char* name;
+        int64_t value;
+        TextId desc;
+        bool showTutorial;
+    };
+    const Case cases[] = {
+        {"the reward can be collected", 5, DESC, true},
+        {"no description", 0, TextId{}, true},
+        {"no tutorial flag", 0, DESC, false},
+    };
+    for (const Case& c : cases) {
+        StartMission(KILL_MONSTER, c.value, 5, c.desc, c.showTutorial);
+        EXPECT_FALSE(IsRunning()) << c.name;
+    }
+}
+
+TEST_F(UITutorialPanelTest, ADescriptionOnlyMissionShowsItsTextsAndSkipEndsIt) {
+    StartMission(KILL_MONSTER);
+    ASSERT_TRUE(IsRunning());
+    EXPECT_EQ(tutorial->MaxTutorialPage(), 1);
+    EXPECT_EQ(WordsOf("DescText"), "Character");
+    EXPECT_TRUE(Shown("skipTutoBtn").ActiveSelf());
+
+    Tap("skipTutoBtn");
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(UITutorialPanelTest, ArrivingAtAStageWaitsForTheBossButton) {
+    Show(R"(<SmallButton name="StageBossBtn" text="Boss" active="false"/>)");
+    StartMission(ARRIVE_STAGE);
+    EXPECT_FALSE(tutorial->GetNode().FindDescendant("RootTutorialObj")->ActiveSelf());
+    EXPECT_EQ(tutorial->CopiedObject(), nullptr);
+}
+
+TEST_F(UITutorialPanelTest, PressingTheLastHighlightEndsTheTutorial) {
+    Node* boss = Show(R"(<SmallButton name="StageBossBtn" text="Boss"/>)");
+    boss->GetComponent<RectTransform>()->SetAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
+    StartMission(ARRIVE_STAGE);
+    ASSERT_TRUE(IsRunning());
+    Node* copy = tutorial->CopiedObject();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, boss);
+
+    // A highlight in the lower half gets the description above it.
+    const float descY = RectTransform::Of(Shown("DescRt")).WorldRect().Center().y;
+    const float copyY = RectTransform::Of(*copy).WorldRect().Center().y;
+    EXPECT_GT(descY, copyY);
+
+    tutorial->MoveNextTutorial();
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(tutorial->CopiedObject(), nullptr);
+}
+
+}  // namespace
+}  // namespace ember
