@@ -6,6 +6,8 @@ void OpenVipPurchasePopup() {}
 
 void OpenDemonGemShop(const std::string&) {}
 
+void OpenStoreConfirmPopup(int64_t, std::function<void(bool)>) {}
+
 void OpenTimedealPopup() {}
 
 bool HasTimedealPopup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,9 @@ bool HasStorePopup();
 
 /// Pushes the `UIStorePopup` on that tab; `onClose` runs when it closes.
 void OpenStorePopup(StoreItemType type, std::function<void()> onClose);
+
+/// Pushes the `UIStoreConfirmPopup` for the store product; `onResult` hears whether it was bought.
+void OpenStoreConfirmPopup(int64_t storeId, std::function<void(bool)> onResult);
 
 /// Pushes the `UITimedealPopup`, which sells the blue gem and the other currencies for a time.
 void OpenTimedealPopup();

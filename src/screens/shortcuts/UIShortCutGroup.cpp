@@ -1,0 +1,200 @@
+#include "screens/shortcuts/UIShortCutGroup.h"
+
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/ports/StoreScreens.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "player/rules/passes/PassRules.h"
+#include "player/rules/store/StoreRules.h"
+#include "screens/tutorial/UITrainingMissionInfoPanel.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StoreRows.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId OFFER_ENDED_TEXT{11014};
+constexpr TextId PASS_HELD_TEXT{11361};
+constexpr double COUNTDOWN_SECONDS = 1;
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+const StoreInfoData* StoreRow(int64_t storeId) {
+    return storeId == 0 ? nullptr : TableManager::StoreInfoTable().TryGetValue(storeId);
+}
+
+int64_t RemainTutorialTime() {
+    return User().TrainingMissions().GetRemainTutorialAddRewardTime();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIShortcutBtn);
+REGISTER_COMPONENT(UIShortCutGroup);
+
+void UIShortcutBtn::Bind(Bindings& b) {
+    b("itemId", itemId);
+    b("itemInfoId", itemInfoId);
+    b("icon", icon);
+    b("redDot", redDot);
+    b("_textTimer", _textTimer);
+    b("goTimer", goTimer);
+    b.Handler("OnClick", &UIShortcutBtn::OnClick);
+}
+
+bool UIShortcutBtn::IsTutorialOffer() const {
+    return itemId == GameVariables::TutorialCompleteRewardStoreId ||
+           itemId == GameVariables::TutorialCompleteReward2StoreId;
+}
+
+bool UIShortcutBtn::IsTutorialOfferOpen() const {
+    return User().TrainingMissions().IsLastTrainingMission() && RemainTutorialTime() > 0;
+}
+
+bool UIShortcutBtn::IsOfferValid() const {
+    const StoreInfoData* row = StoreRow(itemId);
+    return row && User().Store().IsValidStoreItem(itemId, row->StoreType, false);
+}
+
+void UIShortcutBtn::OnStart() {
+    InitializeItem();
+}
+
+void UIShortcutBtn::InitializeItem() {
+    const StoreInfoData* row = StoreRow(itemId);
+    if (!row) {
+        SetActive(false);
+        return;
+    }
+    if (IsTutorialOffer()) {
+        if (!IsTutorialOfferOpen()) {
+            SetActive(false);
+            return;
+        }
+        ResourceManager::SetSprite(icon, ResourceType::ATLAS_PUBLIC, row->ResName);
+        OnUpdateTimeText();
+        return;
+    }
+    if (IsOfferValid()) {
+        ResourceManager::SetSprite(icon, ResourceType::ATLAS_PUBLIC, row->ResName);
+        return;
+    }
+    SetActive(false);
+}
+
+bool UIShortcutBtn::Evaluate() {
+    if (!StoreRow(itemId)) {
+        SetActive(false);
+        return false;
+    }
+    if (!IsTutorialOffer()) {
+        const bool shown = !User().Passes().HasPass(itemInfoId);
+        SetActive(shown);
+        return shown;
+    }
+    if (!IsOfferValid() || !IsTutorialOfferOpen()) {
+        SetActive(false);
+        return false;
+    }
+    SetActive(true);
+    OnUpdateTimeText();
+    return true;
+}
+
+void UIShortcutBtn::OnUpdateTimeText() {
+    RestartRoutine(_leftTimeCor, LeftTime());
+}
+
+std::string UIShortcutBtn::LeftTimeText(int64_t remainTicks) {
+    const TimeSpan left(remainTicks);
+    return Localization::Dev("{0:00}:{1:00}:{2:00}", static_cast<int>(left.TotalHours()), left.Minutes(),
+                             left.Seconds());
+}
+
+Routine UIShortcutBtn::LeftTime() {
+    const DateTime end = TimeManager::ServerTimeKstNow() + TimeSpan(RemainTutorialTime());
+    while (true) {
+        const TimeSpan left = end - TimeManager::ServerTimeKstNow();
+        if (left.TotalSeconds() <= 0) {
+            SetActive(false);
+            co_return;
+        }
+        _textTimer->SetText(LeftTimeText(left.Ticks()));
+        co_await WaitSeconds(COUNTDOWN_SECONDS);
+    }
+}
+
+void UIShortcutBtn::OnClick() {
+    if (IsTutorialOffer()) {
+        if (RemainTutorialTime() <= 0) {
+            UINoticeManager::ShowDefaultNotice(OFFER_ENDED_TEXT);
+            return;
+        }
+        redDot->SetActive(false);
+        Ref<UITrainingMissionInfoPanel> panel = UIManagedPanel::Get<UITrainingMissionInfoPanel>();
+        panel->SetRewardType(itemId == GameVariables::TutorialCompleteReward2StoreId);
+        PushPanel(*panel);
+        return;
+    }
+    if (!StoreRow(itemId)) {
+        return;
+    }
+    if (User().Passes().HasPass(itemInfoId)) {
+        UINoticeManager::ShowDefaultNotice(PASS_HELD_TEXT);
+        return;
+    }
+    redDot->SetActive(false);
+    OpenStoreConfirmPopup(itemId, Callback(this, [this](bool bought) {
+                              if (bought) {
+                                  SetActive(false);
+                              }
+                          }));
+}
+
+void UIShortCutGroup::Bind(Bindings& b) {
+    b("btns", btns);
+}
+
+void UIShortCutGroup::OnStart() {
+    StartCheckShortcutButton();
+}
+
+void UIShortCutGroup::StartCheckShortcutButton() {
+    RestartRoutine(_checkCor, CheckShortcutButton());
+}
+
+int UIShortCutGroup::UpdateShortcutButton() {
+    int shown = 0;
+    for (const Ref<UIShortcutBtn>& button : btns) {
+        if (button && button->Evaluate()) {
+            ++shown;
+        }
+    }
+    return shown;
+}
+
+Routine UIShortCutGroup::CheckShortcutButton() {
+    if (UpdateShortcutButton() == 0) {
+        co_return;
+    }
+    int shown = UpdateShortcutButton();
+    co_await WaitSeconds(CHECK_SECONDS);
+    while (shown > 0) {
+        shown = UpdateShortcutButton();
+        co_await WaitSeconds(CHECK_SECONDS);
+    }
+}
+
+}  // namespace ember

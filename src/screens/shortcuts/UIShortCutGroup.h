@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/singletons/SingletonObject.h"
+
+namespace ember {
+
+class Image;
+class Text;
+
+/// A side button to one limited offer: a pass that the player has not bought yet, or one of the two
+/// completion offers of the training, which count down their day.
+class UIShortcutBtn : public Component {
+public:
+    /// Whether it sells one of the training's completion offers.
+    bool IsTutorialOffer() const;
+    /// Whether the button is shown now; a tutorial offer also restarts its countdown.
+    bool Evaluate();
+
+    void InitializeItem();
+    void OnUpdateTimeText();
+    void OnClick();
+
+    /// "{0:00}:{1:00}:{2:00}", with the hours counted whole.
+    static std::string LeftTimeText(int64_t remainTicks);
+
+    void Bind(Bindings& b) override;
+
+    int64_t itemId = 0;
+    int64_t itemInfoId = 0;
+
+private:
+    void OnStart() override;
+    bool IsTutorialOfferOpen() const;
+    bool IsOfferValid() const;
+    Routine LeftTime();
+
+    Ref<Image> icon;
+    Ref<Node> redDot;
+    Ref<Text> _textTimer;
+    Ref<Node> goTimer;
+    RoutineSlot _leftTimeCor;
+};
+
+/// The column of shortcut buttons beside the fight. It shows only the offers that are valid now, and checks
+/// them again every minute for as long as any is shown.
+class UIShortCutGroup : public SingletonObject<UIShortCutGroup> {
+public:
+    static constexpr double CHECK_SECONDS = 60;
+
+    void StartCheckShortcutButton();
+    /// How many buttons are shown.
+    int UpdateShortcutButton();
+
+    void Bind(Bindings& b) override;
+
+private:
+    void OnStart() override;
+    Routine CheckShortcutButton();
+
+    std::vector<Ref<UIShortcutBtn>> btns;
+    RoutineSlot _checkCor;
+};
+
+}  // namespace ember
