@@ -1,0 +1,100 @@
+#include "core/time/TimeManager.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/shortcuts/UIShortCutGroup.h"
+#include "screens/tutorial/UITrainingMissionInfoPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/MissionRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t LAST_MISSION = 36000;
+constexpr int64_t FIRST_MISSION = 1000;
+
+class UIShortCutGroupTest : public UITest {
+protected:
+    UIShortCutGroupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 1, 12, 0, 0));
+        user = Make<UserInfoManager>();
+    }
+
+    void FinishTraining(TimeSpan ago) {
+        user->TrainingMissions().SetTrainingMission(LAST_MISSION, 0);
+        user->TrainingMissions().SetTutorialCompleteTime(TimeManager::ServerTimeTick() - ago.Ticks());
+    }
+
+    UIShortCutGroup& Column() {
+        Show(R"(<UIShortCutGroup name="column"/>)");
+        Step();
+        return UIShortCutGroup::Instance();
+    }
+
+    static bool SaysSomewhere(std::string_view words) {
+        for (const Text* text : Node::FindComponents<Text>()) {
+            if (text->GetText() == words) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    UserInfoManager* user = nullptr;
+};
+
+TEST(UIShortcutBtnTest, TheTimeLeftCountsWholeHours) {
+    EXPECT_EQ(UIShortcutBtn::LeftTimeText(TimeSpan::FromSeconds(10).Ticks()), "00:00:10");
+    EXPECT_EQ(UIShortcutBtn::LeftTimeText(TimeSpan::FromHours(25.5).Ticks()), "25:30:00");
+}
+
+TEST_F(UIShortCutGroupTest, TheTrainingOffersShowForADayAfterTheEnd) {
+    user->TrainingMissions().SetTrainingMission(FIRST_MISSION, 0);
+    EXPECT_EQ(Column().UpdateShortcutButton(), 0);
+    EXPECT_FALSE(Shown("column").FindDescendant("graduateOffer")->ActiveSelf());
+
+    FinishTraining(TimeSpan::FromHours(1));
+    EXPECT_EQ(UIShortCutGroup::Instance().UpdateShortcutButton(), 2);
+    Step();
+    EXPECT_EQ(WordsOf("_textTimer", &Shown("graduateOffer")), "23:00:00");
+
+    FinishTraining(TimeSpan::FromHours(25));
+    EXPECT_EQ(UIShortCutGroup::Instance().UpdateShortcutButton(), 0);
+}
+
+TEST_F(UIShortCutGroupTest, ACountdownThatRunsOutHidesTheButton) {
+    FinishTraining(TimeSpan::FromHours(24) - TimeSpan::FromSeconds(2));
+    Column();
+    ASSERT_TRUE(Shown("graduateOffer").ActiveSelf());
+    StepSeconds(4);
+    EXPECT_FALSE(Shown("column").FindDescendant("graduateOffer")->ActiveSelf());
+}
+
+TEST_F(UIShortCutGroupTest, TheSecondOfferOpensThePanelOnIt) {
+    FinishTraining(TimeSpan::FromHours(1));
+    Column();
+    Tap("shortcutButton", &Shown("championOffer"));
+    const Ref<UITrainingMissionInfoPanel> panel = UIManagedPanel::Get<UITrainingMissionInfoPanel>();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*panel));
+    EXPECT_TRUE(panel->IsReward2());
+    EXPECT_TRUE(Shown("buffView").ActiveSelf());
+    EXPECT_EQ(WordsOf("cost", &Shown("AddRewardBtn")), "3,000");
+}
+
+TEST_F(UIShortCutGroupTest, TheOfferCannotBeBoughtBeforeTheEndOfTheTraining) {
+    user->TrainingMissions().SetTrainingMission(FIRST_MISSION, 0);
+    Ref<UITrainingMissionInfoPanel> panel = PushPanel<UITrainingMissionInfoPanel>();
+    panel->OnAddRewardBtnClick();
+    EXPECT_TRUE(SaysSomewhere("Finish the training first."));
+}
+
+}  // namespace
+}  // namespace ember
