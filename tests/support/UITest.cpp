@@ -46,4 +46,9 @@ std::string UITest::WordsOf(std::string_view name, const Node* below) {
     return Ref(Shown(name, below).GetComponentInChildren<Text>())->PlainText();
 }
 
+bool UITest::IsTextShown(std::string_view words) {
+    const std::vector<Text*> texts = Node::FindComponents<Text>();
+    return std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText() == words; });
+}
+
 }  // namespace ember

@@ -21,6 +21,9 @@ protected:
 
     /// The words of the first text at or below that node, tags aside.
     static std::string WordsOf(std::string_view name, const Node* below = nullptr);
+
+    /// Whether any active text reads exactly that, tags aside, as a notice does.
+    static bool IsTextShown(std::string_view words);
 };
 
 }  // namespace ember

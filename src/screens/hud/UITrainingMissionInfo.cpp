@@ -9,14 +9,19 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "screens/tutorial/UITutorialPanel.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/MissionRows.h"
+#include "tables/rows/StoreRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/ContentsLockType.h"
 #include "tables/wording/MissionTexts.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/tweens/UITweens.h"
 
 namespace ember {
@@ -109,10 +114,23 @@ void UITrainingMissionInfo::OnReceiveBtnClick() {
             UINoticeManager::ShowItemNotice(reward.id, reward.count, Localization::Dev(REWARD_TOAST_TEXT));
         }
     }
-    if (!training.IsLastTrainingMission()) {
+    if (training.IsLastTrainingMission()) {
+        OfferCompletionReward();
+    } else {
         Show();
     }
     SaveLoadManager::SaveChangedDataToServer(ALWAYS_UPLOAD);
+}
+
+void UITrainingMissionInfo::OfferCompletionReward() {
+    if (Training().GetRemainTutorialAddRewardTime() <= 0) {
+        return;
+    }
+    const StoreInfoData* offer =
+        TableManager::StoreInfoTable().TryGetValue(GameVariables::TutorialCompleteReward2StoreId);
+    if (offer && offer->IsShow) {
+        PushPanel<UITrainingMissionInfoPanel>();
+    }
 }
 
 Routine UITrainingMissionInfo::ShowEffect() {

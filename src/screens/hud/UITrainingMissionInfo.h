@@ -29,6 +29,8 @@ public:
 
 private:
     void SetCountText();
+    /// At the end of the chain, while its day lasts.
+    void OfferCompletionReward();
     Routine ShowEffect();
 
     Ref<Text> TitleText;

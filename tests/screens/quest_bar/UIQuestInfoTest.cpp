@@ -54,15 +54,6 @@ protected:
 
     bool IsShown(std::string_view name) const { return bar->GetNode().FindDescendant(name)->ActiveSelf(); }
 
-    static bool SaysSomewhere(std::string_view words) {
-        for (const Text* text : Node::FindComponents<Text>()) {
-            if (text->GetText() == words) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     UserInfoManager* user = nullptr;
     UIQuestInfo* bar = nullptr;
 };
@@ -92,7 +83,7 @@ TEST_F(UIQuestInfoTest, ALevelMissionStaysUntilItsRewardIsTaken) {
     ASSERT_NE(shown, 0);
 
     bar->OnReceiveBtnClick();
-    EXPECT_TRUE(SaysSomewhere("Finish the mission first."));
+    EXPECT_TRUE(IsTextShown("Finish the mission first."));
 
     missions.SetLevelMissionValue(shown, 10);
     UIEventManager::Call(UIEventType::UPDATE_LEVEL_MISSION, UpdateLevelMissionEventData{.DBKey = shown});
@@ -107,7 +98,7 @@ TEST_F(UIQuestInfoTest, ALevelMissionStaysUntilItsRewardIsTaken) {
 
 TEST_F(UIQuestInfoTest, AnUnfinishedQuestWithoutAGuideOnlyTells) {
     bar->OnReceiveBtnClick();
-    EXPECT_TRUE(SaysSomewhere("Keep playing to finish this quest."));
+    EXPECT_TRUE(IsTextShown("Keep playing to finish this quest."));
     EXPECT_EQ(bar->NowFinger(), nullptr);
 }
 

@@ -39,15 +39,6 @@ protected:
         return UIShortCutGroup::Instance();
     }
 
-    static bool SaysSomewhere(std::string_view words) {
-        for (const Text* text : Node::FindComponents<Text>()) {
-            if (text->GetText() == words) {
-                return true;
-            }
-        }
-        return false;
-    }
-
     UserInfoManager* user = nullptr;
 };
 
@@ -93,7 +84,7 @@ TEST_F(UIShortCutGroupTest, TheOfferCannotBeBoughtBeforeTheEndOfTheTraining) {
     user->TrainingMissions().SetTrainingMission(FIRST_MISSION, 0);
     Ref<UITrainingMissionInfoPanel> panel = PushPanel<UITrainingMissionInfoPanel>();
     panel->OnAddRewardBtnClick();
-    EXPECT_TRUE(SaysSomewhere("Finish the training first."));
+    EXPECT_TRUE(IsTextShown("Finish the training first."));
 }
 
 }  // namespace
