@@ -8,6 +8,8 @@ void OpenDemonGemShop(const std::string&) {}
 
 void OpenStoreConfirmPopup(int64_t, std::function<void(bool)>) {}
 
+void PurchaseOnOtherPage(int64_t, std::function<void(bool)>) {}
+
 void OpenTimedealPopup() {}
 
 bool HasTimedealPopup() {

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/StoreScreens.h"
 #include "player/records/ActivityType.h"
 #include "player/records/BuffEffectType.h"
 #include "player/rules/activity_log/ActivityLogRules.h"
@@ -38,6 +39,7 @@
 #include "ui/effects/UIFxRectangle.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/ports/Wording.h"
 
@@ -232,8 +234,14 @@ void UITrainingMissionInfoPanel::OnAddRewardBtnClick() {
         UINoticeManager::ShowDefaultNotice(NOT_YET_COMPLETE_TEXT);
         return;
     }
-    if (!User().Items().CheckItemEnough(GameVariables::GemItemId, price)) {
-        // With or without a matching pack, the gems are bought in the store first.
+    const bool holdsPrice = User().Items().CheckItemEnough(GameVariables::GemItemId, price);
+    const StoreInfoData* pack = FindMatchingPack(offerId);
+    if (pack && !holdsPrice && HasStorePopup()) {
+        PurchaseOnOtherPage(pack->Id, Callback(this, &UITrainingMissionInfoPanel::OnPackPurchased));
+        return;
+    }
+    if (!holdsPrice) {
+        // Without a store that sells the pack here, the gems are bought in the store first.
         CommonGame::ShowShortCutToRedGemProductOnNotEnoughCurrency(GameVariables::GemItemId);
         return;
     }
@@ -245,8 +253,18 @@ void UITrainingMissionInfoPanel::OnAddRewardBtnClick() {
     if (!gem) {
         return;
     }
+    paysThroughPack = false;
     UIConfirmPopupManager::CreateCostConfirmPopup(Localization::Dev(BUY_CONFIRM_TEXT), gem->ResName, price,
                                                   Callback(this, &UITrainingMissionInfoPanel::Grant));
+}
+
+void UITrainingMissionInfoPanel::OnPackPurchased(bool bought) {
+    if (!bought) {
+        return;
+    }
+    UIPanelStackManager::Instance().PopPanel();
+    paysThroughPack = true;
+    Grant();
 }
 
 void UITrainingMissionInfoPanel::Grant() {

@@ -58,6 +58,7 @@ private:
     UIReuseScrollView& ShownList() const;
     Routine RemainTimer();
     Routine ShowSlots();
+    void OnPackPurchased(bool bought);
     void Grant();
     void AfterSpend();
 

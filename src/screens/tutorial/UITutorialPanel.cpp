@@ -6,9 +6,11 @@
 #include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Mask.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -25,6 +27,7 @@
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/MissionTexts.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -139,6 +142,28 @@ bool OwnsEquipmentOf(int64_t itemId) {
         }
     }
     return false;
+}
+
+/// A highlight is pressed once, holds still and shows whole: no repeat on hold, no clipping of its own,
+/// and its animations at their end.
+void StillCopy(Node& copy) {
+    if (UIButton* button = copy.GetComponent<UIButton>()) {
+        button->OnHolding.Clear();
+        button->OnHolding.Bound().clear();
+    }
+    if (Mask* mask = copy.GetComponent<Mask>()) {
+        mask->DestroyComponent();
+    }
+    for (Animator* animator : copy.GetComponentsInChildren<Animator>(Inactive::INCLUDE)) {
+        animator->JumpToEnd();
+        animator->SetEnabled(false);
+    }
+}
+
+/// Whether pressing the copy already did what the control does: its press is bound in its template.
+bool CopyPressesItself(const Node* copy) {
+    const Button* button = copy ? copy->GetComponent<Button>() : nullptr;
+    return button && !button->clicked.Bound().empty();
 }
 
 }  // namespace
@@ -321,7 +346,8 @@ void UITutorialPanel::RunPage(TrainingMissionType type, int page) {
         default:
             break;
     }
-    // The pages that reach into lists of screens that are not in the game yet end here.
+    // Every other page points into a list or popup of a screen that the game does not have yet: as for a
+    // control that is not found, the tutorial ends.
     Hide();
 }
 
@@ -335,7 +361,7 @@ void UITutorialPanel::HighlightOrHide(std::string_view name) {
 }
 
 void UITutorialPanel::PressRemembered() {
-    if (!rememberedControl) {
+    if (!rememberedControl || CopyPressesItself(copiedObject.Get())) {
         return;
     }
     if (Button* button = rememberedControl->GetComponent<Button>()) {
@@ -349,6 +375,7 @@ Node* UITutorialPanel::CreateObject(Node* obj) {
     }
     Node* copy = obj->Clone(obj->Parent());
     copy->SetActive(true);
+    StillCopy(*copy);
     if (!tutoDeem) {
         tutoDeem = Deem.Instantiate(&GetNode());
     }
