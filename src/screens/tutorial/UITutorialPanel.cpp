@@ -19,7 +19,9 @@
 #include "player/records/ItemRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
+#include "screens/quick_menu/UIQuickMenuView.h"
 #include "screens/review/UIReviewPopup.h"
 #include "screens/tutorial/GuideControls.h"
 #include "tables/ports/SharedData.h"
@@ -331,6 +333,12 @@ void UITutorialPanel::RunPage(TrainingMissionType type, int page) {
                 Hide();
             }
             return;
+        case USE_EXCHANGE:
+            HighlightQuickMenu(QuickMenuType::EXCHANGE);
+            return;
+        case START_PRODUCE_SIEGE_ITEM:
+            HighlightQuickMenu(QuickMenuType::SIEGE_INFO);
+            return;
         case EQUIP_SKILL:
             if (page == 5 && OptionManager::GetOption(OptionType::AUTO_EQUIP_SKILL) == 1) {
                 Hide();
@@ -349,6 +357,21 @@ void UITutorialPanel::RunPage(TrainingMissionType type, int page) {
     // Every other page points into a list or popup of a screen that the game does not have yet: as for a
     // control that is not found, the tutorial ends.
     Hide();
+}
+
+void UITutorialPanel::HighlightQuickMenu(QuickMenuType type) {
+    UIQuickMenuView* menu = Node::FindComponent<UIQuickMenuView>();
+    Node* button = menu ? menu->GetQuickMenuBtn(type) : nullptr;
+    const MainEntries::Opener& open = MainEntries::QuickMenu(type);
+    if (!button || !open) {
+        Hide();
+        return;
+    }
+    // A list fills its slots' presses in code, which a copy lacks: it is given its own.
+    Node* copy = CreateObject(button);
+    if (UIQuickMenuViewSlot* slot = copy->GetComponentInChildren<UIQuickMenuViewSlot>(Inactive::INCLUDE)) {
+        slot->SetUI(type, [open](UIQuickMenuViewSlot&) { open({}); });
+    }
 }
 
 void UITutorialPanel::HighlightOrHide(std::string_view name) {

@@ -13,6 +13,7 @@ class RectTransform;
 class ScrollView;
 class Text;
 enum class MainTabType;
+enum class QuickMenuType;
 enum class TrainingMissionType;
 
 /// Walks the player through the current training mission: a title and description, and then page by page
@@ -57,6 +58,8 @@ private:
     void HighlightOrHide(std::string_view name);
     /// Presses the control of the latest highlight on the player's behalf.
     void PressRemembered();
+    /// Highlights the menu tab's entry, pressed as the screen behind it opens.
+    void HighlightQuickMenu(QuickMenuType type);
     void OnSkipTutoBtnClick();
 
     Ref<Node> RootTutorialObj;
