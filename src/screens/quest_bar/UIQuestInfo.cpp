@@ -21,6 +21,9 @@
 #include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/adventure/UIAdeventurePanelWorld.h"
+#include "screens/adventure/UIAdventurePanel.h"
+#include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/quest_bar/LevelMissionPick.h"
 #include "screens/tutorial/GuideControls.h"
@@ -31,6 +34,8 @@
 #include "tables/types/ContentsLockType.h"
 #include "tables/wording/Icons.h"
 #include "tables/wording/MissionTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
@@ -83,10 +88,31 @@ constexpr std::array QUEST_GUIDES = {
                "statUpgradeSlot3/Upgrade10Btn", "statUpgradeScroll"},
 };
 
-/// The quests that the adventure panel leads to.
-constexpr std::array ADVENTURE_QUESTS = {CLEAR_THEME_BOSS,   CLEAR_GOLD_DUNGEON,   CLEAR_MATERIAL_DUNGEON,
-                                         CLEAR_DARK_TOWER,   CLEAR_DRAGON_DUNGEON, CLEAR_MIDDLE_BOSS,
-                                         CLEAR_RUNE_DUNGEON, CLEAR_EXP_DUNGEON,    CLEAR_WORLD_BOSS};
+/// The quests that the adventure panel leads to: its tab, the stage button of the world that the finger
+/// points at, and whether the difficulty is chosen before the tab.
+struct AdventureGuide {
+    QuestType type;
+    AdventurePanelTabType tab;
+    int stageButton;
+    bool difficultyFirst;
+};
+
+constexpr std::array ADVENTURE_GUIDES = {
+    AdventureGuide{CLEAR_THEME_BOSS, AdventurePanelTabType::BOSS, 0, false},
+    AdventureGuide{CLEAR_GOLD_DUNGEON, AdventurePanelTabType::CHALLENGE, 0, false},
+    AdventureGuide{CLEAR_MATERIAL_DUNGEON, AdventurePanelTabType::CHALLENGE, 1, false},
+    AdventureGuide{CLEAR_DARK_TOWER, AdventurePanelTabType::CHALLENGE, 2, false},
+    AdventureGuide{CLEAR_DRAGON_DUNGEON, AdventurePanelTabType::CHALLENGE, 3, true},
+    AdventureGuide{CLEAR_MIDDLE_BOSS, AdventurePanelTabType::CHALLENGE, 4, true},
+    AdventureGuide{CLEAR_RUNE_DUNGEON, AdventurePanelTabType::CHALLENGE, 5, true},
+    AdventureGuide{CLEAR_EXP_DUNGEON, AdventurePanelTabType::CHALLENGE, 6, true},
+    AdventureGuide{CLEAR_WORLD_BOSS, AdventurePanelTabType::CHALLENGE, 7, true},
+};
+
+/// The difficulty that the adventure rows open on.
+constexpr int GUIDED_DIFFICULTY = 1;
+
+constexpr std::string_view DIFFICULTY_BUTTON_PREFIX = "difficulty";
 
 constexpr std::array NO_SHORTCUT_QUESTS = {LEVEL_UP, GET_ITEM_COUNT, KILL_MONSTER, CLEAR_NORMAL_STAGE,
                                            PLAY_TIME};
@@ -343,8 +369,9 @@ bool UIQuestInfo::CanQuestShortcut(const QuestInfoData& questData) {
 }
 
 void UIQuestInfo::MoveContent(QuestType questType, TextId lmk) {
-    if (Holds(ADVENTURE_QUESTS, questType)) {
-        // These lead to the adventure panel, which the game does not have yet.
+    if (const auto adventure = std::ranges::find(ADVENTURE_GUIDES, questType, &AdventureGuide::type);
+        adventure != ADVENTURE_GUIDES.end()) {
+        GuideToAdventure(adventure->tab, adventure->stageButton, adventure->difficultyFirst);
         return;
     }
     const auto guide = std::ranges::find(QUEST_GUIDES, questType, &QuestGuide::type);
@@ -369,6 +396,43 @@ void UIQuestInfo::MoveContent(QuestType questType, TextId lmk) {
         }
     }
     CreateFinger(*target);
+}
+
+void UIQuestInfo::GuideToAdventure(AdventurePanelTabType tab, int stageButton, bool difficultyFirst) {
+    const Ref<UIAdventurePanel> panel = PushPanel<UIAdventurePanel>();
+    if (!panel) {
+        return;
+    }
+    panel->SetDifficultyPageIndex(0);
+    if (!difficultyFirst) {
+        panel->SetTabType(tab, false);
+    }
+    panel->SetDifficulty(GUIDED_DIFFICULTY);
+    panel->RefreshMap();
+    if (difficultyFirst) {
+        panel->SetTabType(tab, true);
+    }
+
+    const std::vector<UIAdventureStageBtn*> stages =
+        panel->World().GetNode().GetComponentsInChildren<UIAdventureStageBtn>();
+    if (stageButton >= static_cast<int>(stages.size())) {
+        return;
+    }
+    Node& target = stages[stageButton]->GetNode();
+    RemoveFingerOnClick(target);
+    for (UITabButton* tabButton : panel->GetNode().GetComponentsInChildren<UITabButton>()) {
+        RemoveFingerOnClick(tabButton->GetNode());
+    }
+    for (UIButton* button : panel->GetNode().GetComponentsInChildren<UIButton>()) {
+        if (button->GetNode().Name().starts_with(DIFFICULTY_BUTTON_PREFIX)) {
+            RemoveFingerOnClick(button->GetNode());
+        }
+    }
+    if (ScrollView* map = target.GetComponentInParent<ScrollView>()) {
+        SetScrollRectRemoveFingerEvent(*map);
+        ScrollToCenter(*map, RectTransform::Of(target));
+    }
+    CreateFinger(target);
 }
 
 void UIQuestInfo::RemoveFingerOnClick(Node& button) {

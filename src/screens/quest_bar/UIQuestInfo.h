@@ -15,6 +15,7 @@ class Text;
 class UITweenAlpha;
 struct QuestInfoData;
 struct UpdateLevelMissionEventData;
+enum class AdventurePanelTabType;
 
 /// The strip on the game panel that always shows one goal once the training is over: an open level mission
 /// or, without one, the repeating quest. A tap takes a met goal's reward, and otherwise leads to where the
@@ -67,6 +68,8 @@ private:
     void ShowReward(int64_t itemId, Decimal amount);
     void StartEffect();
     Routine ShowEffectRoutine();
+    /// Opens the adventure map on the tab and points at a stage button of its world.
+    void GuideToAdventure(AdventurePanelTabType tab, int stageButton, bool difficultyFirst);
     /// Makes a tap on the button take the finger away, once however often a guide runs.
     void RemoveFingerOnClick(Node& button);
 
