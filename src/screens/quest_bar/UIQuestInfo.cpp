@@ -34,7 +34,6 @@
 #include "tables/types/ContentsLockType.h"
 #include "tables/wording/Icons.h"
 #include "tables/wording/MissionTexts.h"
-#include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
@@ -112,7 +111,8 @@ constexpr std::array ADVENTURE_GUIDES = {
 /// The difficulty that the adventure rows open on.
 constexpr int GUIDED_DIFFICULTY = 1;
 
-constexpr std::string_view DIFFICULTY_BUTTON_PREFIX = "difficulty";
+/// The adventure panel's row of difficulty buttons, as its template names it.
+constexpr std::string_view DIFFICULTY_BUTTONS = "difficulties";
 
 constexpr std::array NO_SHORTCUT_QUESTS = {LEVEL_UP, GET_ITEM_COUNT, KILL_MONSTER, CLEAR_NORMAL_STAGE,
                                            PLAY_TIME};
@@ -423,9 +423,9 @@ void UIQuestInfo::GuideToAdventure(AdventurePanelTabType tab, int stageButton, b
     for (UITabButton* tabButton : panel->GetNode().GetComponentsInChildren<UITabButton>()) {
         RemoveFingerOnClick(tabButton->GetNode());
     }
-    for (UIButton* button : panel->GetNode().GetComponentsInChildren<UIButton>()) {
-        if (button->GetNode().Name().starts_with(DIFFICULTY_BUTTON_PREFIX)) {
-            RemoveFingerOnClick(button->GetNode());
+    if (const Node* difficulties = GuideControls::FindBelow(panel->GetNode(), DIFFICULTY_BUTTONS)) {
+        for (Node* button : difficulties->Children()) {
+            RemoveFingerOnClick(*button);
         }
     }
     if (ScrollView* map = target.GetComponentInParent<ScrollView>()) {
