@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -24,14 +23,6 @@ bool HasStorePopup();
 
 /// Pushes the `UIStorePopup` on that tab; `onClose` runs when it closes.
 void OpenStorePopup(StoreItemType type, std::function<void()> onClose);
-
-/// Pushes the `UIStoreConfirmPopup` for the store product; `onResult` hears whether it was bought.
-void OpenStoreConfirmPopup(int64_t storeId, std::function<void(bool)> onResult);
-
-/// Has the `UIStoreConfirmPopup` buy the product for another page (`OnPurchaseOnOtherPage`): no instant
-/// package, one of it, its gems granted at once and not consumed at once. `onResult` hears whether it was
-/// bought.
-void PurchaseOnOtherPage(int64_t storeId, std::function<void(bool)> onResult);
 
 /// Pushes the `UITimedealPopup`, which sells the blue gem and the other currencies for a time.
 void OpenTimedealPopup();

@@ -8,10 +8,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
-#include "player/ports/StoreScreens.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/passes/PassRules.h"
 #include "player/rules/store/StoreRules.h"
+#include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -156,11 +156,16 @@ void UIShortcutBtn::OnClick() {
         return;
     }
     redDot->SetActive(false);
-    OpenStoreConfirmPopup(itemId, Callback(this, [this](bool bought) {
-                              if (bought) {
-                                  SetActive(false);
-                              }
-                          }));
+    const Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
+    if (!popup) {
+        return;
+    }
+    popup->SetUI(itemId);
+    popup->SetCallback(Callback(this, [this](bool bought) {
+        if (bought) {
+            SetActive(false);
+        }
+    }));
 }
 
 void UIShortCutGroup::Bind(Bindings& b) {

@@ -7,7 +7,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
-#include "player/ports/StoreScreens.h"
 #include "player/records/ActivityType.h"
 #include "player/records/BuffEffectType.h"
 #include "player/rules/activity_log/ActivityLogRules.h"
@@ -21,6 +20,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/RedGemShortCut.h"
+#include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/tutorial/GuideControls.h"
 #include "screens/tutorial/LocalPrice.h"
 #include "tables/GameVariables.h"
@@ -236,12 +236,15 @@ void UITrainingMissionInfoPanel::OnAddRewardBtnClick() {
     }
     const bool holdsPrice = User().Items().CheckItemEnough(GameVariables::GemItemId, price);
     const StoreInfoData* pack = FindMatchingPack(offerId);
-    if (pack && !holdsPrice && HasStorePopup()) {
-        PurchaseOnOtherPage(pack->Id, Callback(this, &UITrainingMissionInfoPanel::OnPackPurchased));
+    if (pack && !holdsPrice) {
+        const Ref<UIStoreConfirmPopup> store = UIManagedPanel::Get<UIStoreConfirmPopup>();
+        if (store) {
+            store->SetCallback(Callback(this, &UITrainingMissionInfoPanel::OnPackPurchased));
+            store->OnPurchaseOnOtherPage(pack->Id, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, 1, true, false);
+        }
         return;
     }
     if (!holdsPrice) {
-        // Without a store that sells the pack here, the gems are bought in the store first.
         CommonGame::ShowShortCutToRedGemProductOnNotEnoughCurrency(GameVariables::GemItemId);
         return;
     }
