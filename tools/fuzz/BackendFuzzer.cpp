@@ -5,7 +5,6 @@
 //   BODY...
 // A request may be refused with any status, and must do nothing worse.
 
-#include <httplib.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -14,12 +13,16 @@
 #include "backend/framework/Refusal.h"
 #include "backend/framework/Router.h"
 #include "backend/framework/Schema.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Settings.h"
+#include "sdk/auth/AuthRecords.h"
 #include "sdk/web/Wire.h"
 #include "tables/shared/ShippedSharedTables.h"
 
+// Last, for only its unescaping: the resolver's header, which it includes, defines a name of the methods.
+#include <httplib.h>
 #undef DELETE
 
 namespace ember::backend {
@@ -86,10 +89,13 @@ public:
             Schema::UpgradeAll(db);
             publication.Publish(context, vantel::ShippedSharedTables::ReadFiles());
         });
-        const std::string account = Serve(Signed(HttpMethod::POST, "/user", R"({"version":"1"})")).body;
-        const std::string login = Format(R"({{"userUuid":"{0}","password":"{1}","version":"1"}})",
-                                         MemberOf(account, "userUuid"), MemberOf(account, "password"));
-        token = MemberOf(Serve(Signed(HttpMethod::POST, "/auth/login", login)).body, "accessToken");
+        const std::string account = Serve(Signed(HttpMethod::POST, "/user", Json::Write(vantel::PostUserBody{.version = "1"}))).body;
+        const vantel::LoginBody login{
+            .userUuid = MemberOf(account, "userUuid"), .password = MemberOf(account, "password"), .version = "1"};
+        token = MemberOf(Serve(Signed(HttpMethod::POST, "/auth/login", Json::Write(login))).body, "accessToken");
+        if (token.empty()) {
+            std::abort();
+        }
     }
 
     /// Null for text that does not describe a request.
