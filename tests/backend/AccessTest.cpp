@@ -121,6 +121,9 @@ TEST_F(BackendAccessTest, NoPathLeadsToAFileOnTheDisk) {
         {400, GET, "/shared/static-data/1/..%2f..%2f..%2fsettings.json"},
         {400, GET, "/shared/static-data/1/legacyStaticData/%2e%2e%2fbackend.db"},
         {400, GET, "/character/1%2f..%2f2/data/common"},
+        {400, GET, "/shared/static-data/1/%2E%2E%2F%2E%2E%2Fsettings.json"},
+        {404, GET, "/shared/static-data/1/legacyStaticData/..%5cbackend.db"},
+        {404, GET, "/shared/static-data/1/%252e%252e%252fbackend.db"},
         {404, GET, "/shared/static-data/1/settings.json"},
         {404, GET, "/settings.json"},
     };
