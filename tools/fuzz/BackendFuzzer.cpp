@@ -89,14 +89,19 @@ public:
             Schema::UpgradeAll(db);
             publication.Publish(context, vantel::ShippedSharedTables::ReadFiles());
         });
-        const std::string account = Serve(Signed(HttpMethod::POST, "/user", Json::Write(vantel::PostUserBody{.version = "1"}))).body;
-        const vantel::LoginBody login{
-            .userUuid = MemberOf(account, "userUuid"), .password = MemberOf(account, "password"), .version = "1"};
-        token = MemberOf(Serve(Signed(HttpMethod::POST, "/auth/login", Json::Write(login))).body, "accessToken");
+        const std::string account =
+            Serve(Signed(HttpMethod::POST, "/user", Json::Write(vantel::PostUserBody{.version = "1"}))).body;
+        const vantel::LoginBody login{.userUuid = MemberOf(account, "userUuid"),
+                                      .password = MemberOf(account, "password"),
+                                      .version = "1"};
+        token =
+            MemberOf(Serve(Signed(HttpMethod::POST, "/auth/login", Json::Write(login))).body, "accessToken");
         if (token.empty()) {
             std::abort();
         }
     }
+
+    ~FuzzedBackend() { std::filesystem::remove_all(folder); }
 
     /// Null for text that does not describe a request.
     std::optional<Request> Parse(std::string_view text) const {
@@ -138,8 +143,8 @@ public:
 
 private:
     static std::optional<HttpMethod> MethodNamed(std::string_view name) {
-        for (const HttpMethod method : {HttpMethod::GET, HttpMethod::POST, HttpMethod::PUT, HttpMethod::PATCH,
-                                        HttpMethod::DELETE}) {
+        for (const HttpMethod method :
+             {HttpMethod::GET, HttpMethod::POST, HttpMethod::PUT, HttpMethod::PATCH, HttpMethod::DELETE}) {
             if (EnumName(method) == name) {
                 return method;
             }
