@@ -14,6 +14,7 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/boss_dolls/BossDollSlots.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/items/UIItemInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/top_bar/UITopBar.h"
@@ -106,6 +107,21 @@ void UIBossDollInfoPanel::Bind(Bindings& b) {
     b("ResetAbilityCostImage", ResetAbilityCostImage);
     b("ResetAbilityCostText", ResetAbilityCostText);
     b("AutoResetCheckObj", AutoResetCheckObj);
+    b("EquipmentTabBtnList", EquipmentTabBtnList);
+    b("EquipmentTabIconList", EquipmentTabIconList);
+    b("slotPage1", slotPage1);
+    b("slotPage2", slotPage2);
+    b("EquipmentSlotList", EquipmentSlotList);
+    b("EquipmentSlotList2", EquipmentSlotList2);
+    b("starObjList", starObjList);
+    b("starNumList", starNumList);
+    b("lockObjList", lockObjList);
+    b("disableObjList", disableObjList);
+    b("EquipmentListView", EquipmentListView);
+    b("checkBox", checkBox);
+    b("SlotUpgradeBtn", SlotUpgradeBtn);
+    b("SlotUpgradeBtnRedDot", SlotUpgradeBtnRedDot);
+    b("EquipmentTabRedDot", EquipmentTabRedDot);
     b.Handler("OnTabBtnClick", &UIBossDollInfoPanel::OnTabBtnClick);
     b.Handler("OnLevelUpBtnClick", &UIBossDollInfoPanel::OnLevelUpBtnClick);
     b.Handler("OnEvolveBtnClick", &UIBossDollInfoPanel::OnEvolveBtnClick);
@@ -117,11 +133,18 @@ void UIBossDollInfoPanel::Bind(Bindings& b) {
     b.Handler("OnResetAbilityBtnClick", &UIBossDollInfoPanel::OnResetAbilityBtnClick);
     b.Handler("OnOptionBtnClick", &UIBossDollInfoPanel::OnOptionBtnClick);
     b.Handler("OnInfoBtnClick", &UIBossDollInfoPanel::OnInfoBtnClick);
+    b.Handler("OnEquipmentTabBtnClick", &UIBossDollInfoPanel::OnEquipmentTabBtnClick);
+    b.Handler("OnClickAutoEquip", &UIBossDollInfoPanel::OnClickAutoEquip);
+    b.Handler("OnClickNonSlotCheckBox", &UIBossDollInfoPanel::OnClickNonSlotCheckBox);
+    b.Handler("OnSlotUpgradeBtnClick", &UIBossDollInfoPanel::OnSlotUpgradeBtnClick);
 }
 
 void UIBossDollInfoPanel::OnCreate() {
     PassiveListView->Init<UIBossDollInfoPanelPassiveSlot>(this, &UIBossDollInfoPanel::OnUpdatePassiveSlot,
                                                           &UIBossDollInfoPanel::OnGetPassiveCount);
+    EquipmentListView->Init<UIEquipmentSlot>(this, &UIBossDollInfoPanel::OnUpdateEquipmentItem,
+                                             &UIBossDollInfoPanel::OnGetEquipmentItemCont);
+    SetOnlyEmptySlotCheck(isNonSlot);
 }
 
 void UIBossDollInfoPanel::SetUI(BossDollType type) {
@@ -148,6 +171,10 @@ void UIBossDollInfoPanel::SetCurTabType(TabType type) {
     switch (type) {
         case TabType::INFO:
             RefreshInfoUI();
+            break;
+        case TabType::EQUIPMENT:
+            SetEquipmentTabType(curEquipmentTabType);
+            RefreshEquipmentUI(true);
             break;
         case TabType::ABILITY_1:
             abilityPageIndex = 0;

@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "engine/base/OrderedMap.h"
+#include "engine/base/OrderedSet.h"
 #include "engine/scene/Routine.h"
 #include "tables/types/BossDollType.h"
+#include "tables/types/ItemType.h"
 #include "tables/types/StatType.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -17,13 +19,16 @@ class UIBossDollInfoPanelPassiveSlot;
 class UIBossDollInfoPanelUpgradeSlot;
 class UIBossDollSlot;
 class UIButton;
+class UIEquipmentSlot;
 class UIItemSlot;
 class UIReddot;
 class UIReuseScrollView;
 class UITabButton;
+struct UserEquipmentInfo;
 
 /// The window in which one boss doll grows: levels for boss hearts, evolutions for blue gems, stat points,
-/// the ability entries that dark stones reroll, and the chain of passives that opens at level 650.
+/// the pieces of equipment that it wears, the ability entries that dark stones reroll, and the chain of passives
+/// that opens at level 650.
 class UIBossDollInfoPanel : public UIManagedPanel {
 public:
     enum class TabType {
@@ -44,6 +49,21 @@ public:
     void RefreshRemainStatPointText();
     void RefreshResetStatBtn();
     void OnUpgradeStat();
+
+    // The EQUIPMENT page
+    void SetEquipmentTabType(ItemType itemType);
+    void OnEquipmentTabBtnClick(int itemType);
+    void RefreshEquipmentUI(bool reset);
+    void OnUpdateEquipmentItem(int index, UIEquipmentSlot& slot);
+    int OnGetEquipmentItemCont() const;
+    void OnEquippedEquipmentSlotClick(UIEquipmentSlot& slot);
+    void OnEquipmentSlotClick(UIEquipmentSlot& slot);
+    void OnClickAutoEquip();
+    void AutoEquip();
+    void OnClickNonSlotCheckBox();
+    void SetOnlyEmptySlotCheck(bool active);
+    ItemType CurEquipmentTabType() const { return curEquipmentTabType; }
+    const std::vector<UserEquipmentInfo*>& SortedEquipmentList() const { return sortedEquipmentList; }
 
     // The PASSIVE page
     void RefreshPassiveUI(bool reset);
@@ -73,6 +93,15 @@ protected:
     void OnBackBtnClick() override;
 
 private:
+    void OnSlotUpgradeBtnClick();
+    void AfterSlotUpgrade();
+    void AfterEquipmentInfo();
+    void RefreshSlotUpgradeBtn();
+    void BindEquippedSlots(const std::vector<Ref<UIEquipmentSlot>>& slots, const std::vector<ItemType>& types);
+    void ShowSlotLevel(size_t index, ItemType type);
+    /// The doll's pieces in slot order, empty slots left out.
+    std::vector<UserEquipmentInfo*> EquippedPieces() const;
+    void OpenEquipmentInfo(const UIEquipmentSlot& slot, std::vector<UserEquipmentInfo*> browsing);
     void OnLevelUpBtnClick();
     void OnEvolveBtnClick();
     void EvolveDoll();
@@ -125,6 +154,21 @@ private:
     Ref<Image> ResetAbilityCostImage;
     Ref<Text> ResetAbilityCostText;
     Ref<Node> AutoResetCheckObj;
+    std::vector<Ref<UITabButton>> EquipmentTabBtnList;
+    std::vector<Ref<Image>> EquipmentTabIconList;
+    Ref<Node> slotPage1;
+    Ref<Node> slotPage2;
+    std::vector<Ref<UIEquipmentSlot>> EquipmentSlotList;
+    std::vector<Ref<UIEquipmentSlot>> EquipmentSlotList2;
+    std::vector<Ref<Node>> starObjList;
+    std::vector<Ref<Text>> starNumList;
+    std::vector<Ref<Node>> lockObjList;
+    std::vector<Ref<Node>> disableObjList;
+    Ref<UIReuseScrollView> EquipmentListView;
+    Ref<Image> checkBox;
+    Ref<UIButton> SlotUpgradeBtn;
+    Ref<UIReddot> SlotUpgradeBtnRedDot;
+    Ref<UIReddot> EquipmentTabRedDot;
 
     BossDollType curDollType = BossDollType::UNCOMMON;
     TabType curTabType = TabType::INFO;
@@ -133,6 +177,11 @@ private:
     int abilityPageIndex = 0;
     OrderedMap<StatType, int> abilityOptionMap;
     RoutineSlot autoResetAbilityRoutine;
+    ItemType curEquipmentTabType = ItemType::SPECIAL;
+    std::vector<UserEquipmentInfo*> sortedEquipmentList;
+    OrderedSet<int64_t> equippedEquipmentDBkeySet;
+    OrderedMap<ItemType, int64_t> equippedEquipmentDBKeyMap;
+    bool isNonSlot = false;
 };
 
 }  // namespace ember

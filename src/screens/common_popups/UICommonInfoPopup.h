@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,12 @@
 #include "tables/types/GachaType.h"
 #include "tables/types/ItemType.h"
 #include "tables/types/PromotionType.h"
+#include "tables/types/StatType.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
+class ServerCompanionRules;
 class Text;
 class UIReuseScrollView;
 
@@ -82,6 +85,14 @@ public:
     void SetShowcaseStatUI();
     void SetSoldierTraitStatUI(int64_t soldierId);
     void SetFoodStatUI();
+    void SetDetailSoulStatUI();
+    void SetDetailWINGStatUI();
+    void SetDetailEgoStatUI();
+    void SetDetailHiddenTempleStatUI();
+    void SetDetailCarriageStatUI();
+    void SetDetailSpecialApeearanceStatUI();
+    /// Shows the empty marker when the beast demons give nothing.
+    void SetDetailBeastDemonStatUI();
 
     /// The grouping key of a summon event's prizes.
     struct MailBundleKey {
@@ -109,6 +120,8 @@ protected:
 
 private:
     void Finish(TextId title);
+    /// One row for each stat, zeros included, asked of one source of the server's companions.
+    void FillCompanionStats(std::span<const StatType> types, double (ServerCompanionRules::*valueOf)(StatType) const);
     /// Sets the title, adds the description row when there is no other, and refreshes.
     void FinishWithEmptyRow(TextId title, std::optional<TextId> emptyText);
     void OnUpdateItem(int index, UICommonInfoPopupSlot& slot);

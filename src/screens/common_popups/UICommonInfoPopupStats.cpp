@@ -15,6 +15,7 @@
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
+#include "player/rules/server_companions/ServerCompanionRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
@@ -64,6 +65,34 @@ constexpr TextId SOLDIER_TRAIT_TITLE_TEXT{10668};
 constexpr TextId FOOD_EMPTY_TEXT{10291};
 // The title text of this list was taken by the sign-in wording, so it has an id of its own.
 constexpr TextId FOOD_TITLE_TEXT{935003};
+using enum StatType;
+constexpr StatType SOUL_STATS[] = {
+    MOD_EXP_UP, ADD_POWER, MOD_POWER, MOD_SOUL_POWER, MOD_STR, MOD_DEX, MOD_LUK, MOD_ACC, MOD_EVA, MOD_HP,
+    MOD_SKILL_DMG, DAMAGE_REDUCTION, CRI_DMG, FINAL_DMG, FINAL_SKILL_DAMAGE, MOD_LIFE_STEAL,
+    STROKE_OF_HATE_CHANCE_X32, STROKE_OF_HATE_CHANCE_X128, STROKE_OF_NIGHTMARE_DMG,
+    MOD_IGNORED_PVP_DAMAGE_REDUCTION, MOD_REDUCE_PVP_RESURRECTION_CHANCE, MOD_REDUCE_PVP_PENETRATION_CHANCE,
+    SKILL_COOLTIME_ACCELERATION, RESURRECTION_CHANCE, MOD_FINAL_DEX, MOD_REGISTANC_PVP_DAMAGE_REDUCTION,
+};
+constexpr StatType WING_STATS[] = {
+    MOD_DEX, MOD_FINAL_DEX, MOD_HP, MOD_BOSS_ATTACK_DMG, MOD_WING_POWER, MOD_NORMAL_ATTACK_SKILL_DMG,
+    FINAL_SKILL_DAMAGE, PENETRATION_DAMAGE, MOD_MIN_POWER, MOD_MAX_POWER, MOD_STROKE_OF_DMG, MOD_DOUBLE_DMG,
+    REDUCE_FINAL_EVA, FINAL_DMG, MOD_REDUCE_BLEEDING_DMG, MOD_PVP_FINAL_DMG, MOD_REDUCE_PVP_DMG,
+    MOD_REDUCE_PVP_RESURRECTION_CHANCE,
+};
+constexpr StatType EGO_STATS[] = {
+    MOD_DEX, MOD_STR, MOD_HP, MOD_POWER, MOD_EGO_POWER, FINAL_DMG, STROKE_OF_NIGHTMARE_DMG, FINAL_SKILL_DAMAGE,
+    ELEMENT_COUNTER_DAMAGE, MOD_ELEMENTAL_POWER, RESURRECTION_CHANCE, MOD_REDUCE_PVP_RESURRECTION_CHANCE,
+};
+constexpr StatType HIDDEN_TEMPLE_STATS[] = {
+    MOD_BATTLEFIELD_SCORE_UP, MOD_BLOOD_ESSENCE_REWARD_UP, MOD_OFFLINE_REWARD_UP, MOD_SOUL_POWER, MOD_WING_POWER,
+    MOD_EGO_POWER, MOD_ORB_POWER, MOD_ORB_SKILL_DMG, MOD_ORB_HP, MOD_ORB_EVA, ORB_ELEMENT_COUNTER_DAMAGE,
+    MOD_PENETRATION_REGISTANCE, MOD_CRI_REGISTANCE,
+};
+constexpr StatType CARRIAGE_STATS[] = {
+    MOD_STR, MOD_DEX, FINAL_DMG, MOD_EVA, MOD_POWER, ELEMENT_COUNTER_DAMAGE, RESURRECTION_CHANCE,
+    MOD_REDUCE_PVP_RESURRECTION_CHANCE, MOD_CARRIAGE_POWER, MOD_CARRIAGE_SKILL_DMG, CARRIAGE_ELEMENT_COUNTER_DAMAGE,
+};
+constexpr StatType SPECIAL_APPEARANCE_STATS[] = {MOD_APPEARANCE_POWER, MOD_APPEARANCE_SKILL_DMG, MOD_APPEARANCE_HP};
 constexpr int PHANTOM_GRADES = 6;
 constexpr double PLAIN_VALUE_LIMIT = 1000;
 constexpr int RANGE_DECIMALS = 2;
@@ -79,6 +108,11 @@ UserInfoManager& User() {
 
 std::string ShortStatText(double value) {
     return value < PLAIN_VALUE_LIMIT ? ToString(Common::GetTruncateValue(value, 1)) : ToString(value, "n0");
+}
+
+/// Half a hundredth goes to the even neighbour, as the decimal rounding does.
+std::string RoundedStatText(double value) {
+    return value < PLAIN_VALUE_LIMIT ? ToString(Round(Decimal(value), RANGE_DECIMALS)) : ToString(value, "n0");
 }
 
 std::string FineStatText(double value) {
@@ -412,6 +446,51 @@ void UICommonInfoPopup::SetFoodStatUI() {
         }
     }
     FinishWithEmptyRow(FOOD_TITLE_TEXT, FOOD_EMPTY_TEXT);
+}
+
+void UICommonInfoPopup::FillCompanionStats(std::span<const StatType> types,
+                                           double (ServerCompanionRules::*valueOf)(StatType) const) {
+    sortedDataList.clear();
+    const ServerCompanionRules& companions = User().ServerCompanions();
+    for (const StatType type : types) {
+        sortedDataList.push_back(StatRow(type, RoundedStatText((companions.*valueOf)(type))));
+    }
+    Finish(DETAIL_STAT_TITLE_TEXT);
+}
+
+void UICommonInfoPopup::SetDetailSoulStatUI() {
+    FillCompanionStats(SOUL_STATS, &ServerCompanionRules::GetSoulStatValue);
+}
+
+void UICommonInfoPopup::SetDetailWINGStatUI() {
+    FillCompanionStats(WING_STATS, &ServerCompanionRules::GetWinStatValue);
+}
+
+void UICommonInfoPopup::SetDetailEgoStatUI() {
+    FillCompanionStats(EGO_STATS, &ServerCompanionRules::GetEgoStatValue);
+}
+
+void UICommonInfoPopup::SetDetailHiddenTempleStatUI() {
+    FillCompanionStats(HIDDEN_TEMPLE_STATS, &ServerCompanionRules::GetHiddenTempleStatValue);
+}
+
+void UICommonInfoPopup::SetDetailCarriageStatUI() {
+    FillCompanionStats(CARRIAGE_STATS, &ServerCompanionRules::GetCarriageStatValue);
+}
+
+void UICommonInfoPopup::SetDetailSpecialApeearanceStatUI() {
+    FillCompanionStats(SPECIAL_APPEARANCE_STATS, &ServerCompanionRules::GetSpecialAppearanceStatValue);
+}
+
+void UICommonInfoPopup::SetDetailBeastDemonStatUI() {
+    sortedDataList.clear();
+    const ServerCompanionRules& companions = User().ServerCompanions();
+    for (const StatData& stat : companions.beastDemonStatMap()) {
+        sortedDataList.push_back(
+            StatRow(stat.Type, RoundedStatText(companions.GetBeastDemonStatValue(stat.Type))));
+    }
+    Finish(DETAIL_STAT_TITLE_TEXT);
+    _goEmpty->SetActive(sortedDataList.empty());
 }
 
 }  // namespace ember

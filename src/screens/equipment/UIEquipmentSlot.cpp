@@ -112,6 +112,10 @@ void UIEquipmentSlot::SetDefaultUI(ItemType type, SlotAction onClick) {
     SelectObj->SetActive(false);
 }
 
+void UIEquipmentSlot::SetIconActive(bool active) {
+    IconImage->GetNode().SetActive(active);
+}
+
 void UIEquipmentSlot::RefreshUI() {
     const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(id);
     if (!item) {

@@ -32,6 +32,8 @@ public:
     /// The marks of the showcase, after `SetUI`: its lock, whether it stands in the showcase, its sockets.
     void AdditionalShowcaseEquipmentUI(int64_t dbKey);
     void SetSelectObj(bool active);
+    /// Hides the icon, as a closed slot does.
+    void SetIconActive(bool active);
     void OnSlotClick();
     void OnSlotHolding();
     /// A short jolt, for a piece that has just been upgraded.

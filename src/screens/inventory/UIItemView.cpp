@@ -16,6 +16,7 @@
 #include "player/records/ItemRecords.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/equipment/EquipmentChoice.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/exchange/ExchangeRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -57,7 +58,6 @@ constexpr const char* NOT_IN_VIEW_ERROR = "아이템 뷰에 데이터가 존재�
 constexpr const char* UNKNOWN_TYPE_ERROR = "알 수 없는 타입입니다 ";
 
 /// The most candidates of one type that auto-equip weighs.
-constexpr int MAX_AUTO_EQUIP_CNT = 200;
 constexpr int FIRST_EQUIPMENT_TYPE = static_cast<int>(ItemType::WEAPON);
 constexpr int LAST_EQUIPMENT_TYPE = static_cast<int>(ItemType::CHAKRAM);
 /// Filter tab i stands for type 100 + i; tab 0 for all.
@@ -384,75 +384,6 @@ void UIItemView::ItemNewReddotOff() {
     RefreshItemTabReddot();
 }
 
-namespace {
-
-/// What auto-equip weighs of one piece.
-struct Candidate {
-    const UserEquipmentInfo* piece = nullptr;
-    const ItemInfoData* row = nullptr;
-    Decimal exchangePrice;
-    Decimal disassembleReward;
-    Decimal craftedValue;
-    double power = 0;
-    double score = 0;
-};
-
-Candidate Weigh(const UserEquipmentInfo& piece, const ItemInfoData& row) {
-    UserInfoManager& user = User();
-    constexpr double WEIGHT_FACTOR = 9;
-    constexpr double GRADE_BASE = 10;
-    constexpr double UPGRADE_FACTOR = 2;
-    return {.piece = &piece,
-            .row = &row,
-            .exchangePrice = user.Exchange().GetUserEquipmentExchangePrice(piece.DBKey),
-            .disassembleReward = user.Crafting().GetDisassembleEquipmentReward(piece.DBKey),
-            .craftedValue = ExchangeRules::GetCraftingStatValue(piece),
-            .power = user.Equipment().GetEquipPower(piece.DBKey, piece.Upgrade),
-            .score = WEIGHT_FACTOR * row.Weight + std::pow(GRADE_BASE, row.Grade) +
-                     UPGRADE_FACTOR * piece.Upgrade};
-}
-
-bool HasFewerSockets(const Candidate& a, const Candidate& best) {
-    return a.piece->CraftingStatIdList.size() < best.piece->CraftingStatIdList.size();
-}
-
-/// Whether the candidate takes the place of the best so far; the first rule that decides, decides.
-bool IsBetter(const Candidate& c, const Candidate& best) {
-    if (c.score != best.score) {
-        return c.score > best.score;
-    }
-    if (c.power != best.power) {
-        return c.power > best.power;
-    }
-    if (c.row->Grade != best.row->Grade) {
-        return c.row->Grade > best.row->Grade;
-    }
-    if (c.row->Id == best.row->Id) {
-        if (c.exchangePrice != best.exchangePrice) {
-            return c.exchangePrice > best.exchangePrice;
-        }
-        const int safe = GameVariables::SafeEquipmentUpgrade;
-        if (c.piece->Upgrade > safe || best.piece->Upgrade > safe) {
-            if (c.craftedValue != best.craftedValue) {
-                return c.craftedValue > best.craftedValue;
-            }
-            return !HasFewerSockets(c, best);
-        }
-        return c.piece->Upgrade >= best.piece->Upgrade;
-    }
-    if (c.disassembleReward < best.disassembleReward || c.exchangePrice < best.exchangePrice) {
-        return false;
-    }
-    if (c.disassembleReward > best.disassembleReward) {
-        return true;
-    }
-    if (c.craftedValue != best.craftedValue) {
-        return c.craftedValue > best.craftedValue;
-    }
-    return !HasFewerSockets(c, best);
-}
-
-}  // namespace
 
 void UIItemView::AutoEquip() {
     EquipmentRules& equipment = User().Equipment();
@@ -475,9 +406,9 @@ void UIItemView::AutoEquip() {
             continue;
         }
 
-        std::optional<Candidate> best;
+        std::optional<EquipmentCandidate> best;
         if (const ItemInfoData* row = worn ? RowOf(worn->ItemId) : nullptr) {
-            best = Weigh(*worn, *row);
+            best = WeighEquipment(User(), *worn, *row);
         }
         const int examined = std::min(static_cast<int>(candidates.size()), MAX_AUTO_EQUIP_CNT);
         for (int i = 0; i < examined; ++i) {
@@ -485,8 +416,8 @@ void UIItemView::AutoEquip() {
             if (!row) {
                 continue;
             }
-            const Candidate candidate = Weigh(*candidates[i], *row);
-            if (!best || IsBetter(candidate, *best)) {
+            const EquipmentCandidate candidate = WeighEquipment(User(), *candidates[i], *row);
+            if (!best || IsBetterEquipment(candidate, *best)) {
                 best = candidate;
             }
         }

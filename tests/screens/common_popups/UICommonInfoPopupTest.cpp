@@ -1,8 +1,10 @@
 #include "player/UserInfoManager.h"
+#include "player/stats/StatSource.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "tables/GameVariables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -77,6 +79,58 @@ TEST_F(UICommonInfoPopupTest, BreakdownsWithoutStatsSayThatThereAreNone) {
 
     popup->SetSpecialEquipmentStatInfo();
     EXPECT_TRUE(popup->Rows().empty());
+}
+
+
+TEST_F(UICommonInfoPopupTest, EachCompanionBreakdownListsItsStatsZerosIncluded) {
+    const struct {
+        void (UICommonInfoPopup::*fill)();
+        size_t rows;
+    } cases[] = {
+        {&UICommonInfoPopup::SetDetailSoulStatUI, 26},
+        {&UICommonInfoPopup::SetDetailWINGStatUI, 18},
+        {&UICommonInfoPopup::SetDetailEgoStatUI, 12},
+        {&UICommonInfoPopup::SetDetailHiddenTempleStatUI, 13},
+        {&UICommonInfoPopup::SetDetailCarriageStatUI, 11},
+        {&UICommonInfoPopup::SetDetailSpecialApeearanceStatUI, 3},
+    };
+    Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+    for (const auto& each : cases) {
+        UICommonInfoPopup& shown = *popup;
+        (shown.*each.fill)();
+        ASSERT_EQ(popup->Rows().size(), each.rows);
+        for (const auto& row : popup->Rows()) {
+            EXPECT_EQ(row.CenterText, "0");
+            EXPECT_FALSE(row.TitleText.empty());
+        }
+        EXPECT_EQ(WordsOf("titleText", &popup->GetNode()), "Detailed Stats");
+    }
+}
+
+TEST_F(UICommonInfoPopupTest, SoulStatsRoundHalfwayValuesToTheEvenNeighbour) {
+    StatMap& souls = user.StatsOf(StatSource::SOUL);
+    souls.Set(StatType::MOD_EXP_UP, 0.125);
+    souls.Set(StatType::ADD_POWER, 0.375);
+    souls.Set(StatType::MOD_POWER, 1234.5);
+    Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+    popup->SetDetailSoulStatUI();
+    const auto& rows = popup->Rows();
+    EXPECT_EQ(rows[0].CenterText, "0.12");
+    EXPECT_EQ(rows[1].CenterText, "0.38");
+    EXPECT_EQ(rows[2].CenterText, "1,235");
+}
+
+TEST_F(UICommonInfoPopupTest, TheBeastDemonBreakdownShowsTheEmptyMarkerOnlyWithoutStats) {
+    Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+    popup->SetDetailBeastDemonStatUI();
+    EXPECT_TRUE(popup->Rows().empty());
+    EXPECT_EQ(WordsOf("_goEmpty", &popup->GetNode()), "Nothing to show yet.");
+
+    user.StatsOf(StatSource::BEAST_DEMON).Set(StatType::MOD_HP, 12.5);
+    popup->SetDetailBeastDemonStatUI();
+    ASSERT_EQ(popup->Rows().size(), 1);
+    EXPECT_EQ(popup->Rows().front().CenterText, "12.5");
+    EXPECT_THROW(Shown("_goEmpty", &popup->GetNode()), std::exception);
 }
 
 }  // namespace

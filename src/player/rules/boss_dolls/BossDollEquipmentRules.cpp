@@ -1,10 +1,13 @@
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 
+#include <map>
+
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/equipment/EquipmentChoice.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
@@ -180,6 +183,102 @@ bool BossDollEquipmentRules::IsEquippedAnyContents(int64_t dbKey,
     return std::ranges::any_of(EnumValues<EquipmentContentsType>(), [&](EquipmentContentsType place) {
         return (places.empty() || IsAmong(places, place)) && IsInUseAt(place, dbKey);
     });
+}
+
+std::vector<ItemType> BossDollEquipmentRules::GetBossDollSlotTypes() const {
+    std::vector<ItemType> slots(std::begin(BASIC_SLOTS), std::end(BASIC_SLOTS));
+    if (HasSlotFor(FURTHER_SLOTS[0])) {
+        slots.insert(slots.end(), std::begin(FURTHER_SLOTS), std::end(FURTHER_SLOTS));
+    }
+    return slots;
+}
+
+std::optional<BossDollEquipmentRules::EquipmentList> BossDollEquipmentRules::GetBossDollEquipmentList(
+    BossDollType type, ItemType filter) const {
+    std::vector<ItemType> types;
+    if (filter == ItemType::SPECIAL) {
+        types.assign(std::begin(BASIC_SLOTS), std::end(BASIC_SLOTS));
+    } else if (IsAmong(BASIC_SLOTS, filter) || IsAmong(FURTHER_SLOTS, filter)) {
+        types.push_back(filter);
+    } else {
+        return std::nullopt;
+    }
+
+    std::vector<BossDollType> others = ALL_DOLLS;
+    std::erase(others, type);
+    const std::vector<int64_t> otherKeys = GetTotalBossDollEquipmentDBKeyList(others);
+    EquipmentList list = state.Equipment().GetUserEquipmentList(types);
+    std::erase_if(list, [&](const UserEquipmentInfo* piece) {
+        using enum EquipmentContentsType;
+        return IsEquippedAnyContents(piece->DBKey, {PLAYER, SOLDIER, SHOWCASE}) ||
+               IsAmong(otherKeys, piece->DBKey);
+    });
+    using enum EquipmentSortOrderType;
+    state.Equipment().SortEquipmentList(
+        list, 0, {EQUIPPED_BOSS_DOLL_AND_LOCKED_FIRST, TYPE_ASC, RARITY_DES, ID_DES, UPGRADE_DES, DBKEY_ASC});
+    return list;
+}
+
+bool BossDollEquipmentRules::CountsIn(const ItemInfoData& row, BossDollType type, ItemType slot) const {
+    return row.Grade <= GetBossDollSlotLevel(type, slot) + 1;
+}
+
+void BossDollEquipmentRules::AutoEquipBossDoll(BossDollType type, const EquipmentList& shown,
+                                               bool onlyEmptySlots) {
+    std::map<ItemType, EquipmentList> shownByType;
+    for (UserEquipmentInfo* piece : shown) {
+        if (const ItemInfoData* row = RowOf(piece)) {
+            EquipmentList& group = shownByType[row->Type];
+            if (CountsIn(*row, type, row->Type)) {
+                group.push_back(piece);
+            }
+        }
+    }
+    for (const ItemType slot : GetBossDollSlotTypes()) {
+        const auto group = shownByType.find(slot);
+        const bool hasGroup = group != shownByType.end() && !group->second.empty();
+        AutoEquipSlot(type, slot, hasGroup ? &group->second : nullptr, onlyEmptySlots);
+    }
+}
+
+void BossDollEquipmentRules::AutoEquipSlot(BossDollType type, ItemType slot, const EquipmentList* shown,
+                                           bool onlyEmptySlots) {
+    const UserBossDollData* doll = records.bossDollMap.Find(type);
+    if (!doll) {
+        return;
+    }
+    EquipmentList candidates = shown ? *shown : state.Equipment().GetUserEquipmentList({slot});
+    const OrderedSet<int64_t> inUse = state.Equipment().GetEquippedEquipmentAnyoneDBKeySet();
+    std::erase_if(candidates, [&](const UserEquipmentInfo* piece) { return inUse.Contains(piece->DBKey); });
+
+    std::optional<EquipmentCandidate> best;
+    if (const int64_t* wornKey = doll->EquippedItemMap.Find(slot)) {
+        if (onlyEmptySlots) {
+            return;
+        }
+        const UserEquipmentInfo* worn = state.Equipment().GetEquipment(*wornKey);
+        if (const ItemInfoData* row = RowOf(worn); row && CountsIn(*row, type, slot)) {
+            best = WeighEquipment(state, *worn, *row);
+        } else {
+            UnEquipBossDollEquipment(type, slot);
+        }
+    }
+
+    const int examined = std::min(static_cast<int>(candidates.size()), MAX_AUTO_EQUIP_CNT);
+    for (int i = 0; i < examined; ++i) {
+        const UserEquipmentInfo& piece = *candidates[i];
+        const ItemInfoData* row = RowOf(&piece);
+        if (IsInUseElsewhere(type, piece.DBKey) || !row || !CountsIn(*row, type, slot)) {
+            continue;
+        }
+        const EquipmentCandidate candidate = WeighEquipment(state, piece, *row);
+        if (!best || IsBetterEquipment(candidate, *best)) {
+            best = candidate;
+        }
+    }
+    if (best) {
+        EquipBossDollEquipment(type, best->piece->DBKey);
+    }
 }
 
 bool BossDollEquipmentRules::IsInUseAt(EquipmentContentsType place, int64_t dbKey) const {

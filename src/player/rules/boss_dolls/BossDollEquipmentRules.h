@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Enum.h"
@@ -8,6 +9,9 @@
 #include "tables/types/BossDollType.h"
 
 namespace ember {
+
+struct ItemInfoData;
+struct UserEquipmentInfo;
 
 namespace vantel {
 struct BossDollEquipmentSlotOpenData;
@@ -47,6 +51,19 @@ public:
     std::vector<int64_t> GetTotalBossDollEquipmentDBKeyList(
         const std::vector<BossDollType>& types = {}) const;
     bool IsEquippedAnyContents(int64_t dbKey, const std::vector<EquipmentContentsType>& places = {}) const;
+
+    // Choosing
+    using EquipmentList = std::vector<UserEquipmentInfo*>;
+
+    /// The slot types that the dolls have now: the three basic ones, and the five further ones once the
+    /// expansion is open.
+    std::vector<ItemType> GetBossDollSlotTypes() const;
+    /// What the doll may choose from for a filter, `SPECIAL` standing for the three basic types: the free pieces
+    /// and its own, which come first. Nothing for a filter that names no slot.
+    std::optional<EquipmentList> GetBossDollEquipmentList(BossDollType type, ItemType filter) const;
+    /// Puts the best piece that counts into each slot, preferring those of `shown`, and takes off a piece too
+    /// good for its slot. With `onlyEmptySlots` a filled slot is left as it is.
+    void AutoEquipBossDoll(BossDollType type, const EquipmentList& shown, bool onlyEmptySlots);
 
     // Stats
     /// What any piece that is held would give at that upgrade, its sockets included.
@@ -92,6 +109,8 @@ private:
     bool IsInUseAt(EquipmentContentsType place, int64_t dbKey) const;
     bool IsInUseElsewhere(BossDollType type, int64_t dbKey) const;
     bool HasSlotFor(ItemType itemType) const;
+    bool CountsIn(const ItemInfoData& row, BossDollType type, ItemType slot) const;
+    void AutoEquipSlot(BossDollType type, ItemType slot, const EquipmentList* shown, bool onlyEmptySlots);
 
     bool IsPreviousDollComplete(BossDollType type) const;
     bool IsStageMet(const vantel::BossDollEquipmentSlotOpenData& condition) const;
