@@ -188,6 +188,83 @@ TEST_F(BossDollRulesTest, APieceCountsUpToOneGradeAboveItsSlot) {
     EXPECT_EQ(dolls.GetBossDollStatMap(UNCOMMON), equipment.GetEquipmentTotalStatMap(leggings, 0));
 }
 
+TEST_F(BossDollRulesTest, ADollChoosesFromFreePiecesAndItsOwnWhichComeFirst) {
+    Own(UNCOMMON);
+    Own(RARE);
+    const int64_t free = AddPiece(WEAPON);
+    const int64_t onRare = AddPiece(WEAPON);
+    const int64_t onPlayer = AddPiece(WEAPON);
+    const int64_t own = AddPiece(WEAPON);
+    const int64_t leggings = AddPiece(LEGGINGS);
+    ASSERT_TRUE(equipment.EquipBossDollEquipment(RARE, onRare));
+    state.Equipment().EquipEquipment(onPlayer);
+    ASSERT_TRUE(equipment.EquipBossDollEquipment(UNCOMMON, own));
+
+    const auto keysOf = [&](ItemType filter) {
+        std::vector<int64_t> keys;
+        const auto list = equipment.GetBossDollEquipmentList(UNCOMMON, filter);
+        for (const UserEquipmentInfo* piece : *list) {
+            keys.push_back(piece->DBKey);
+        }
+        return keys;
+    };
+    EXPECT_THAT(keysOf(ItemType::SPECIAL), ElementsAre(own, free));
+    EXPECT_THAT(keysOf(ItemType::WEAPON), ElementsAre(own, free));
+    EXPECT_THAT(keysOf(ItemType::LEGGINGS), ElementsAre(leggings));
+    EXPECT_FALSE(equipment.GetBossDollEquipmentList(UNCOMMON, ItemType::MATERIAL));
+    EXPECT_EQ(equipment.GetBossDollSlotTypes().size(), 3u);
+}
+
+TEST_F(BossDollRulesTest, AutoEquipTakesTheBestPieceThatCountsInEachSlot) {
+    Edit(shared.contentsLock, [](auto& lock) { lock.bossDollExpandSlot = false; });
+    state.Stages().AddClearStage(GameVariables::OpenAdventurePageStageId);
+    const UserBossDollData& doll = Own(UNCOMMON);
+    Own(RARE);
+    const int64_t weak = AddPiece(WEAPON);
+    const int64_t strong = AddPiece(WEAPON + 1);
+    const int64_t onRare = AddPiece(WEAPON + 2);
+    const int64_t tooGood = AddPiece(LEGGINGS + 1);
+    const int64_t fitting = AddPiece(LEGGINGS);
+    ASSERT_TRUE(equipment.EquipBossDollEquipment(RARE, onRare));
+    ASSERT_TRUE(equipment.EquipBossDollEquipment(UNCOMMON, tooGood));
+    equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::LEGGINGS, 2);
+    ASSERT_EQ(equipment.GetBossDollSlotTypes().size(), 8u);
+
+    equipment.AutoEquipBossDoll(UNCOMMON, {}, /*onlyEmptySlots=*/true);
+    EXPECT_EQ(doll.EquippedItemMap.At(ItemType::WEAPON), strong);
+    EXPECT_EQ(doll.EquippedItemMap.At(ItemType::LEGGINGS), tooGood);
+    EXPECT_FALSE(doll.EquippedItemMap.Find(ItemType::GLOVE));
+
+    equipment.AutoEquipBossDoll(UNCOMMON, {}, /*onlyEmptySlots=*/false);
+    EXPECT_EQ(doll.EquippedItemMap.At(ItemType::LEGGINGS), fitting);
+    EXPECT_TRUE(equipment.IsEquippedBossDollEquipment(RARE, onRare));
+    EXPECT_FALSE(equipment.IsEquippedBossDollEquipment(weak));
+
+    equipment.UnEquipBossDollEquipment(UNCOMMON, ItemType::LEGGINGS);
+    equipment.SetBossDollSlotLevel(UNCOMMON, ItemType::LEGGINGS, 0);
+    ASSERT_TRUE(equipment.EquipBossDollEquipment(UNCOMMON, tooGood));
+    equipment.AutoEquipBossDoll(UNCOMMON, {}, /*onlyEmptySlots=*/false);
+    EXPECT_FALSE(doll.EquippedItemMap.Find(ItemType::LEGGINGS));
+}
+
+TEST_F(BossDollRulesTest, AutoEquipPrefersTheShownPiecesAndTheLaterOfTwoEqualOnes) {
+    const UserBossDollData& doll = Own(UNCOMMON);
+    UserEquipmentInfo* first = state.Equipment().GetEquipment(AddPiece(WEAPON));
+    UserEquipmentInfo* second = state.Equipment().GetEquipment(AddPiece(WEAPON));
+    ASSERT_EQ(first->CraftingStatIdList.size(), second->CraftingStatIdList.size());
+
+    equipment.AutoEquipBossDoll(UNCOMMON, {first, second}, false);
+    EXPECT_EQ(doll.EquippedItemMap.At(ItemType::WEAPON), second->DBKey);
+    equipment.UnEquipBossDollEquipment(UNCOMMON, ItemType::WEAPON);
+    equipment.AutoEquipBossDoll(UNCOMMON, {second, first}, false);
+    EXPECT_EQ(doll.EquippedItemMap.At(ItemType::WEAPON), first->DBKey);
+
+    equipment.UnEquipBossDollEquipment(UNCOMMON, ItemType::WEAPON);
+    first->Upgrade = 3;
+    equipment.AutoEquipBossDoll(UNCOMMON, {first, second}, false);
+    EXPECT_EQ(doll.EquippedItemMap.At(ItemType::WEAPON), first->DBKey);
+}
+
 TEST_F(BossDollRulesTest, APieceThatIsGoneIsTakenOffAndNoDollCountsTwice) {
     Own(UNCOMMON).StatMap[StatType::ADD_EVA] = 10;
     UserBossDollData& doll = Own(RARE);
