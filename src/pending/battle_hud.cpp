@@ -10,8 +10,6 @@ void ShowEnterWaitNotice(const std::string&) {}
 
 void ShowSpeicalMissionPopUp() {}
 
-void HideDungeonView() {}
-
 void CloseBattleFieldConfirmPopup() {}
 
 void PushSoulTowerDungeonPanel() {}

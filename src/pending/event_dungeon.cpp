@@ -2,6 +2,10 @@
 
 namespace ember::Player::EventDungeon {
 
+const EventDungeonCache* CurrentEventDungeonCache() {
+    return nullptr;
+}
+
 std::vector<EventDungeonRewardByScoreCache> GetEventDungeonRewardScoreCacheByEventId(int) {
     return {};
 }

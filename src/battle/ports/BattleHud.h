@@ -57,6 +57,7 @@ void ClearDropItemAlarm();
 void ShowEnterWaitNotice(const std::string& text);
 /// The special mission offered after a lost fight.
 void ShowSpeicalMissionPopUp();
+void ShowDungeonView();
 void HideDungeonView();
 void CloseBattleFieldConfirmPopup();
 /// Opens the soul tower's dungeon panel, when it can be had.

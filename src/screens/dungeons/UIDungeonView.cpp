@@ -1,0 +1,131 @@
+#include "screens/dungeons/UIDungeonView.h"
+
+#include "battle/GameManager.h"
+#include "battle/ports/BattleHud.h"
+#include "core/camera/CameraHandler.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/event_dungeon/EventDungeon.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UIMainTabView.h"
+#include "screens/hud/UIViewController.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StageRows.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId FINAL_TOWER_TEXT{32165};
+
+}  // namespace
+
+REGISTER_COMPONENT(UIDungeonView);
+
+void UIDungeonView::Bind(Bindings& b) {
+    b("_buttonSkip", _buttonSkip);
+    b("_textDesc", _textDesc);
+    b.Optional("CharacterBottomPos", CharacterBottomPos);
+    b.Optional("UIBottomPos", UIBottomPos);
+    b("_init", _init);
+    b("ExpandedSize", ExpandedSize);
+}
+
+void UIDungeonView::Show() {
+    if (UIViewController* views = UIViewController::Find()) {
+        UIMainTabView& tabs = views->MainTabView();
+        if (tabs.CurTabType() != MainTabType::MENU) {
+            tabs.OnTabBtnClick(MainTabType::MENU);
+        }
+    }
+    if (CharacterBottomPos) {
+        lastCharacterBottomPos = CharacterBottomPos->AnchoredPosition();
+    }
+    if (UIBottomPos) {
+        lastBottomPos = UIBottomPos->AnchoredPosition();
+    }
+    originalBottomPos = ORIGINAL_POS;
+    originalCharacterBottomPos = ORIGINAL_POS;
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        _buttonSkip->SetOnClick(panel, &UIGamePanel::OnSurrenderBtnClick);
+    } else {
+        _buttonSkip->clicked.Clear();
+    }
+    SetDescription();
+    SetActive(true);
+}
+
+void UIDungeonView::Hide() {
+    SetActive(false);
+}
+
+void UIDungeonView::OnEnable() {
+    if (CharacterBottomPos) {
+        CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos + CHARACTER_RAISE);
+    }
+    if (UIBottomPos) {
+        UIBottomPos->SetAnchoredPosition(originalBottomPos + BOTTOM_RAISE);
+    }
+    if (CameraHandler* camera = CameraHandler::Find()) {
+        camera->RefreshResolutionOffset();
+    }
+}
+
+void UIDungeonView::OnDisable() {
+    // While the scene shuts down the rectangles may be gone with the user state, so nothing is moved.
+    if (UserInfoManager::Find()) {
+        if (CharacterBottomPos) {
+            CharacterBottomPos->SetAnchoredPosition(lastCharacterBottomPos);
+        }
+        if (UIBottomPos) {
+            UIBottomPos->SetAnchoredPosition(lastBottomPos);
+        }
+    }
+    if (CameraHandler* camera = CameraHandler::Find()) {
+        camera->RefreshResolutionOffset();
+    }
+}
+
+void UIDungeonView::SetDescription() {
+    const GameManager* game = GameManager::Find();
+    const StageInfoData* stage = game ? TableManager::StageInfoTable().TryGetValue(game->CurStageId()) : nullptr;
+    const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
+    if (!theme) {
+        return;
+    }
+    switch (theme->ThemeContentsType) {
+        case ThemeContentsType::FINAL_TOWER:
+            _textDesc->SetText(Localization::Dev(FINAL_TOWER_TEXT));
+            break;
+        case ThemeContentsType::EVENT_DUNGEON:
+            if (const Player::EventDungeon::EventDungeonCache* dungeon =
+                    Player::EventDungeon::CurrentEventDungeonCache()) {
+                _textDesc->SetText(Localization::Dev(dungeon->Name));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+namespace BattleHud {
+
+void ShowDungeonView() {
+    if (UIDungeonView* view = Node::FindComponent<UIDungeonView>(Inactive::INCLUDE)) {
+        view->Show();
+    }
+}
+
+void HideDungeonView() {
+    if (UIDungeonView* view = Node::FindComponent<UIDungeonView>(Inactive::INCLUDE)) {
+        view->Hide();
+    }
+}
+
+}  // namespace BattleHud
+
+}  // namespace ember
