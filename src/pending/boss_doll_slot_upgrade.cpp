@@ -1,5 +1,4 @@
 #include "screens/boss_dolls/BossDollSlotUpgrade.h"
-
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember::BossDollScreens {

@@ -27,8 +27,8 @@ class UITabButton;
 struct UserEquipmentInfo;
 
 /// The window in which one boss doll grows: levels for boss hearts, evolutions for blue gems, stat points,
-/// the pieces of equipment that it wears, the ability entries that dark stones reroll, and the chain of passives
-/// that opens at level 650.
+/// the pieces of equipment that it wears, the ability entries that dark stones reroll, and the chain of
+/// passives that opens at level 650.
 class UIBossDollInfoPanel : public UIManagedPanel {
 public:
     enum class TabType {
@@ -97,7 +97,8 @@ private:
     void AfterSlotUpgrade();
     void AfterEquipmentInfo();
     void RefreshSlotUpgradeBtn();
-    void BindEquippedSlots(const std::vector<Ref<UIEquipmentSlot>>& slots, const std::vector<ItemType>& types);
+    void BindEquippedSlots(const std::vector<Ref<UIEquipmentSlot>>& slots,
+                           const std::vector<ItemType>& types);
     void ShowSlotLevel(size_t index, ItemType type);
     /// The doll's pieces in slot order, empty slots left out.
     std::vector<UserEquipmentInfo*> EquippedPieces() const;

@@ -121,7 +121,8 @@ protected:
 private:
     void Finish(TextId title);
     /// One row for each stat, zeros included, asked of one source of the server's companions.
-    void FillCompanionStats(std::span<const StatType> types, double (ServerCompanionRules::*valueOf)(StatType) const);
+    void FillCompanionStats(std::span<const StatType> types,
+                            double (ServerCompanionRules::*valueOf)(StatType) const);
     /// Sets the title, adds the description row when there is no other, and refreshes.
     void FinishWithEmptyRow(TextId title, std::optional<TextId> emptyText);
     void OnUpdateItem(int index, UICommonInfoPopupSlot& slot);

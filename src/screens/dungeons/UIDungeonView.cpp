@@ -92,7 +92,8 @@ void UIDungeonView::OnDisable() {
 
 void UIDungeonView::SetDescription() {
     const GameManager* game = GameManager::Find();
-    const StageInfoData* stage = game ? TableManager::StageInfoTable().TryGetValue(game->CurStageId()) : nullptr;
+    const StageInfoData* stage =
+        game ? TableManager::StageInfoTable().TryGetValue(game->CurStageId()) : nullptr;
     const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
     if (!theme) {
         return;

@@ -10,8 +10,8 @@ class RectTransform;
 class Text;
 
 /// The bottom of the main screen while an event dungeon or the final tower is played: what is played, and the
-/// button that gives it up. While it shows, the fighters and the bottom interface sit higher, and they go back
-/// to where they were when it hides.
+/// button that gives it up. While it shows, the fighters and the bottom interface sit higher, and they go
+/// back to where they were when it hides.
 class UIDungeonView : public IViewBase {
 public:
     /// The base places of the fighter area and the bottom interface while the view shows.

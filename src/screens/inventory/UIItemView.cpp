@@ -384,7 +384,6 @@ void UIItemView::ItemNewReddotOff() {
     RefreshItemTabReddot();
 }
 
-
 void UIItemView::AutoEquip() {
     EquipmentRules& equipment = User().Equipment();
     std::map<ItemType, std::vector<UserEquipmentInfo*>> shownByType;

@@ -81,7 +81,6 @@ TEST_F(UICommonInfoPopupTest, BreakdownsWithoutStatsSayThatThereAreNone) {
     EXPECT_TRUE(popup->Rows().empty());
 }
 
-
 TEST_F(UICommonInfoPopupTest, EachCompanionBreakdownListsItsStatsZerosIncluded) {
     const struct {
         void (UICommonInfoPopup::*fill)();

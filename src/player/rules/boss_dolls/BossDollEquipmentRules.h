@@ -58,8 +58,8 @@ public:
     /// The slot types that the dolls have now: the three basic ones, and the five further ones once the
     /// expansion is open.
     std::vector<ItemType> GetBossDollSlotTypes() const;
-    /// What the doll may choose from for a filter, `SPECIAL` standing for the three basic types: the free pieces
-    /// and its own, which come first. Nothing for a filter that names no slot.
+    /// What the doll may choose from for a filter, `SPECIAL` standing for the three basic types: the free
+    /// pieces and its own, which come first. Nothing for a filter that names no slot.
     std::optional<EquipmentList> GetBossDollEquipmentList(BossDollType type, ItemType filter) const;
     /// Puts the best piece that counts into each slot, preferring those of `shown`, and takes off a piece too
     /// good for its slot. With `onlyEmptySlots` a filled slot is left as it is.

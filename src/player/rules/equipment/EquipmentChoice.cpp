@@ -32,14 +32,16 @@ bool IsBetterBySockets(const EquipmentCandidate& c, const EquipmentCandidate& be
 
 }  // namespace
 
-EquipmentCandidate WeighEquipment(PlayerState& state, const UserEquipmentInfo& piece, const ItemInfoData& row) {
+EquipmentCandidate WeighEquipment(PlayerState& state, const UserEquipmentInfo& piece,
+                                  const ItemInfoData& row) {
     return {.piece = &piece,
             .row = &row,
             .exchangePrice = state.Exchange().GetUserEquipmentExchangePrice(piece.DBKey),
             .disassembleReward = state.Crafting().GetDisassembleEquipmentReward(piece.DBKey),
             .craftedValue = ExchangeRules::GetCraftingStatValue(piece),
             .power = state.Equipment().GetEquipPower(piece.DBKey, piece.Upgrade),
-            .score = WEIGHT_FACTOR * row.Weight + std::pow(GRADE_BASE, row.Grade) + UPGRADE_FACTOR * piece.Upgrade};
+            .score = WEIGHT_FACTOR * row.Weight + std::pow(GRADE_BASE, row.Grade) +
+                     UPGRADE_FACTOR * piece.Upgrade};
 }
 
 bool IsBetterEquipment(const EquipmentCandidate& c, const EquipmentCandidate& best) {

@@ -22,7 +22,8 @@ struct EquipmentCandidate {
 /// Auto-equip looks at no more than this many pieces of one type.
 constexpr int MAX_AUTO_EQUIP_CNT = 200;
 
-EquipmentCandidate WeighEquipment(PlayerState& state, const UserEquipmentInfo& piece, const ItemInfoData& row);
+EquipmentCandidate WeighEquipment(PlayerState& state, const UserEquipmentInfo& piece,
+                                  const ItemInfoData& row);
 
 /// Whether the candidate takes the place of the best so far; the first rule that decides, decides, and a
 /// candidate that ties on all of them wins.
