@@ -1,0 +1,126 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/boss_dolls/BossDollEquipmentRules.h"
+#include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/boss_dolls/UIBossDollInfoPanel.h"
+#include "screens/equipment/UIEquipmentInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/shared/ContentsRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr BossDollType DOLL = BossDollType::UNCOMMON;
+constexpr int64_t WEAPON = 10101;
+constexpr int64_t BETTER_WEAPON = 10102;
+constexpr int64_t LEGGINGS_OF_GRADE_4 = 10404;
+
+class UIBossDollEquipmentPageTest : public UITest {
+protected:
+    UIBossDollEquipmentPageTest() {
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Items().SetItem(BossDollRules::GetBossDollLevelUpMaterialId(DOLL), 1);
+        EXPECT_TRUE(user.BossDolls().AddBossDoll(DOLL));
+    }
+
+    void OpenExpansion() {
+        Edit(shared->contentsLock, [](auto& lock) { lock.bossDollExpandSlot = false; });
+        user.Stages().AddClearStage(GameVariables::OpenAdventurePageStageId);
+    }
+
+    int64_t AddPiece(int64_t itemId) {
+        return user.Equipment().AddEquipment(itemId, 0, LogSourceType::store)->DBKey;
+    }
+
+    Ref<UIBossDollInfoPanel> OpenPage() {
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+        panel->SetUI(DOLL);
+        panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::EQUIPMENT));
+        return panel;
+    }
+
+    static bool IsShown(std::string_view name, std::string_view below) {
+        try {
+            Shown(name, &Shown(below));
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIBossDollEquipmentPageTest, WithoutTheExpansionThreeSlotsAndFourFiltersShow) {
+    const int64_t free = AddPiece(WEAPON);
+    user.Equipment().EquipEquipment(AddPiece(BETTER_WEAPON));
+    const Ref<UIBossDollInfoPanel> panel = OpenPage();
+
+    EXPECT_TRUE(IsShown("slotPage1", "equipmentPage"));
+    EXPECT_FALSE(IsShown("slotPage2", "equipmentPage"));
+    EXPECT_TRUE(IsShown("filterArmor", "equipmentTabs"));
+    EXPECT_FALSE(IsShown("filterLeggings", "equipmentTabs"));
+    ASSERT_EQ(panel->SortedEquipmentList().size(), 1u);
+    EXPECT_EQ(panel->SortedEquipmentList().front()->DBKey, free);
+
+    Tap("autoEquipBtn");
+    EXPECT_TRUE(user.BossDollEquipment().IsEquippedBossDollEquipment(DOLL, free));
+    EXPECT_TRUE(IsTextShown("The best ones are now equipped."));
+}
+
+TEST_F(UIBossDollEquipmentPageTest, APieceIsPutOnInItsPopupAndTheBackKeyComesBackToThePage) {
+    const int64_t piece = AddPiece(WEAPON);
+    OpenPage();
+    const auto isPopupShown = [] {
+        return UIManagedPanel::Get<UIEquipmentInfoPopup>()->GetNode().ActiveInHierarchy();
+    };
+    Tap("UIEquipmentSlot", &Shown("EquipmentListView"));
+    ASSERT_TRUE(isPopupShown());
+    PressBack();
+    EXPECT_FALSE(isPopupShown());
+    EXPECT_TRUE(IsShown("EquipmentListView", "equipmentPage"));
+
+    Tap("UIEquipmentSlot", &Shown("EquipmentListView"));
+    Tap("EquipBtn");
+    EXPECT_FALSE(isPopupShown());
+    EXPECT_TRUE(user.BossDollEquipment().IsEquippedBossDollEquipment(DOLL, piece));
+    EXPECT_TRUE(IsShown("EquipObj", "slotPage1"));
+    EXPECT_TRUE(IsShown("EquipObj", "EquipmentListView"));
+}
+
+TEST_F(UIBossDollEquipmentPageTest, TheExpandedSlotsShowTheirStarsLocksAndPiecesThatDoNotCount) {
+    OpenExpansion();
+    BossDollEquipmentRules& equipment = user.BossDollEquipment();
+    equipment.SetBossDollSlotLevel(DOLL, ItemType::LEGGINGS, 2);
+    equipment.SetBossDollSlotLevel(DOLL, ItemType::GLOVE, 0);
+    ASSERT_TRUE(equipment.EquipBossDollEquipment(DOLL, AddPiece(LEGGINGS_OF_GRADE_4)));
+    OpenPage();
+
+    EXPECT_TRUE(IsShown("slotPage2", "equipmentPage"));
+    EXPECT_TRUE(IsShown("filterChakram", "equipmentTabs"));
+    EXPECT_EQ(WordsOf("starNum", &Shown("wideSlot0")), "5");
+    EXPECT_EQ(WordsOf("starNum", &Shown("wideSlot3")), "2");
+    EXPECT_TRUE(IsShown("over", "wideSlot3"));
+    EXPECT_FALSE(IsShown("star", "wideSlot4"));
+    EXPECT_FALSE(IsShown("lock", "wideSlot4"));
+    EXPECT_TRUE(IsShown("lock", "wideSlot5"));
+    EXPECT_FALSE(IsShown("IconImage", "wideSlot5"));
+
+    Tap("autoEquipBtn");
+    EXPECT_TRUE(equipment.GetTotalBossDollEquipmentDBKeyList({DOLL}).empty());
+    EXPECT_FALSE(IsShown("over", "wideSlot3"));
+}
+
+}  // namespace
+}  // namespace ember
