@@ -275,6 +275,8 @@ void UICommonInfoPopup::Show(const InfoData& row, UICommonInfoPopupSlot& slot) {
 }
 
 void UICommonInfoPopup::Finish(TextId title) {
+    // Only the beast demons' list shows the empty marker, and it must not outlive that list.
+    _goEmpty->SetActive(false);
     TitleText->SetText(Localization::Dev(title));
     SlotListView->Refresh(true);
 }

@@ -233,6 +233,7 @@ int32_t UICommonInfoPopup::MailBundleKey::GetHashCode() const {
 }
 
 void UICommonInfoPopup::FinishWithEmptyRow(TextId title, std::optional<TextId> emptyText) {
+    _goEmpty->SetActive(false);
     TitleText->SetText(Localization::Dev(title));
     if (sortedDataList.empty() && emptyText) {
         sortedDataList.push_back(InfoData::Desc(Localization::Dev(*emptyText)));

@@ -130,6 +130,11 @@ TEST_F(UICommonInfoPopupTest, TheBeastDemonBreakdownShowsTheEmptyMarkerOnlyWitho
     ASSERT_EQ(popup->Rows().size(), 1);
     EXPECT_EQ(popup->Rows().front().CenterText, "12.5");
     EXPECT_THROW(Shown("_goEmpty", &popup->GetNode()), std::exception);
+
+    user.StatsOf(StatSource::BEAST_DEMON).Clear();
+    popup->SetDetailBeastDemonStatUI();
+    popup->SetDetailCarriageStatUI();
+    EXPECT_THROW(Shown("_goEmpty", &popup->GetNode()), std::exception);
 }
 
 }  // namespace
