@@ -118,6 +118,7 @@ void UIBossDollInfoPanel::Bind(Bindings& b) {
     b("lockObjList", lockObjList);
     b("disableObjList", disableObjList);
     b("EquipmentListView", EquipmentListView);
+    b("EmptyEquipmentText", EmptyEquipmentText);
     b("checkBox", checkBox);
     b("SlotUpgradeBtn", SlotUpgradeBtn);
     b("SlotUpgradeBtnRedDot", SlotUpgradeBtnRedDot);

@@ -166,6 +166,7 @@ private:
     std::vector<Ref<Node>> lockObjList;
     std::vector<Ref<Node>> disableObjList;
     Ref<UIReuseScrollView> EquipmentListView;
+    Ref<Node> EmptyEquipmentText;
     Ref<Image> checkBox;
     Ref<UIButton> SlotUpgradeBtn;
     Ref<UIReddot> SlotUpgradeBtnRedDot;

@@ -116,6 +116,7 @@ void UIBossDollInfoPanel::RefreshEquipmentUI(bool reset) {
         BindEquippedSlots(EquipmentSlotList, slotTypes);
     }
     EquipmentListView->Refresh(reset);
+    EmptyEquipmentText->SetActive(sortedEquipmentList.empty());
 }
 
 void UIBossDollInfoPanel::RefreshSlotUpgradeBtn() {
