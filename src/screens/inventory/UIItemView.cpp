@@ -57,7 +57,6 @@ constexpr TextId AUTO_EQUIPPED_TEXT{11373};
 constexpr const char* NOT_IN_VIEW_ERROR = "아이템 뷰에 데이터가 존재하지 않음";
 constexpr const char* UNKNOWN_TYPE_ERROR = "알 수 없는 타입입니다 ";
 
-/// The most candidates of one type that auto-equip weighs.
 constexpr int FIRST_EQUIPMENT_TYPE = static_cast<int>(ItemType::WEAPON);
 constexpr int LAST_EQUIPMENT_TYPE = static_cast<int>(ItemType::CHAKRAM);
 /// Filter tab i stands for type 100 + i; tab 0 for all.
