@@ -1,26 +1,20 @@
-#include "player/records/RuneRecords.h"
 #include "screens/runes/RuneNeighbours.h"
+#include "screens/runes/info/UIRuneInfoPopup.h"
 
 namespace ember {
 
-void OpenRuneInfoPopup(int64_t, int, std::vector<UserRuneInfo>, std::function<void()>) {}
-
-bool HasRuneInfoPopup() {
-    return false;
-}
-
 void ShowRuneResultGrid(std::vector<SummonData>, std::string, std::string) {}
-
-bool HasRuneCollection() {
-    return false;
-}
 
 bool HasBulkRuneUpgrade() {
     return false;
 }
 
-void OpenRuneCollection(std::function<void()>) {}
-
 void OpenBulkRuneUpgrade(std::function<void()>) {}
+
+bool HasRuneInheritTab() {
+    return false;
+}
+
+void UIRuneInfoPopup::UpdateInheritUI() {}
 
 }  // namespace ember

@@ -17,15 +17,15 @@ struct UserRuneInfo;
 /// closes.
 void OpenRuneInfoPopup(int64_t dbKey, int index, std::vector<UserRuneInfo> list,
                        std::function<void()> onClose);
-/// False while the game has no such popup, so a tap on a rune only clears its mark.
-bool HasRuneInfoPopup();
 
 /// The `UIBulkUpgradeResultPopup`'s `SetRuneUI`: the runes that a compose-all made.
 void ShowRuneResultGrid(std::vector<SummonData> runes, std::string title, std::string desc);
 
-/// False while the game has no collection and no upgrade-all popup, so their buttons stay hidden.
-bool HasRuneCollection();
+/// False while the game has no upgrade-all popup, so its button stays hidden.
 bool HasBulkRuneUpgrade();
+
+/// False while the rune info popup has no inheritance tab, so its tab button stays hidden.
+bool HasRuneInheritTab();
 
 /// `UIRuneCollectionPanel.SetUI(NONE)` and `UIBulkUpgradeRunePopup.SetUI`.
 void OpenRuneCollection(std::function<void()> onClose);

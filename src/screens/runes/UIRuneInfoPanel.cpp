@@ -191,9 +191,6 @@ void UIRuneInfoPanel::RefreshEquippedRunes() {
 void UIRuneInfoPanel::OnRuneSlotClick(UIRuneSlot& slot) {
     OpenRuneInfoPopup(slot.DBKey, slot.Index, sortedRuneList, Callback(this, [this] { RefreshUI(false); }));
     Player().RuneEquipment().ShowOffRuneReddot(Player().Runes().GetUserRuneInfo(slot.DBKey));
-    if (!HasRuneInfoPopup()) {
-        RuneListView->UpdateItems();
-    }
 }
 
 void UIRuneInfoPanel::OnEquippedRuneSlotClick(UIRuneSlot& slot) {
@@ -225,9 +222,9 @@ void UIRuneInfoPanel::OnComposeBtnClick() {
 void UIRuneInfoPanel::SetComposeMode(bool active) {
     isComposeMode = active;
     DefaultPage->SetActive(!active);
-    // The collection and the upgrade of all come with their own screens; until then they stay hidden.
+    // The upgrade of all comes with a screen of its own; until then it stays hidden.
     ComposeBtn->SetActive(!active);
-    CollectionBtn->SetActive(!active && HasRuneCollection());
+    CollectionBtn->SetActive(!active);
     _gachaSummonBtn->GetNode().SetActive(!active);
     ComposeAllBtn->GetNode().SetActive(!active);
     UpgradeAllBtn->GetNode().SetActive(!active && HasBulkRuneUpgrade());

@@ -1,0 +1,171 @@
+#include "screens/runes/collection/UIRuneCollectionPanel.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/runes/RuneCollectionRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "screens/runes/RuneNeighbours.h"
+#include "screens/runes/collection/UIRuneCollectionPanelSlot.h"
+#include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/SmallWidgets.h"
+#include "tables/TableManager.h"
+#include "tables/rows/RuneRows.h"
+#include "tables/wording/StatTexts.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/ports/IconNotices.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId LEVELLED_UP_TEXT{9488};
+constexpr TextId NOTHING_TO_LEVEL_UP_TEXT{9891};
+constexpr TextId NOTHING_LEVELLED_UP_TEXT{9480};
+
+UserInfoManager& Player() {
+    return UserInfoManager::Instance();
+}
+
+int GradeOf(const RuneCollectionInfoData& entry) {
+    const RuneInfoData* rune = TableManager::RuneInfoTable().GetValue(entry.RuneId);
+    return rune ? rune->Grade : 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIRuneCollectionPanel);
+
+void UIRuneCollectionPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("CollectionStatListView", CollectionStatListView);
+    b("SlotListView", SlotListView);
+    b("TabBtnList", TabBtnList);
+    b("EmptyStatText", EmptyStatText);
+    b.Handler("OnTabBtnClick", &UIRuneCollectionPanel::OnTabBtnClick);
+    b.Handler("OnLevelUpAllBtnClick", &UIRuneCollectionPanel::OnLevelUpAllBtnClick);
+}
+
+void UIRuneCollectionPanel::OnCreate() {
+    UIManagedPanel::OnCreate();
+    CollectionStatListView->Init<UIDefaultStatSlot>(this, &UIRuneCollectionPanel::OnUpdateStat,
+                                                    &UIRuneCollectionPanel::OnGetStatCount);
+    SlotListView->Init<UIRuneCollectionPanelSlot>(this, &UIRuneCollectionPanel::OnUpdateSlot,
+                                                  &UIRuneCollectionPanel::OnGetSlotCount);
+}
+
+void UIRuneCollectionPanel::SetUI(RuneType type) {
+    curTabType = type;
+    UITabButton::Choose(TabBtnList, static_cast<int>(type));
+    RefreshUI(true);
+}
+
+void UIRuneCollectionPanel::OnTabBtnClick(int index) {
+    SetUI(static_cast<RuneType>(index));
+}
+
+// The lists
+
+void UIRuneCollectionPanel::RefreshUI(bool reset) {
+    SortEntries();
+
+    sortedStatList = Player().RuneCollection().GetRuneCollectionTotalStatMap().Entries();
+    CollectionStatListView->Refresh(reset);
+    SlotListView->Refresh(reset);
+    EmptyStatText->SetActive(sortedStatList.empty());
+}
+
+void UIRuneCollectionPanel::SortEntries() {
+    struct Entry {
+        const RuneCollectionInfoData* row;
+        bool canLevelUp;
+        int grade;
+    };
+    const RuneCollectionRules& collection = Player().RuneCollection();
+    std::vector<Entry> entries;
+    for (const auto& [runeId, row] : TableManager::RuneCollectionInfoTable()) {
+        const RuneInfoData* rune = TableManager::RuneInfoTable().GetValue(runeId);
+        if (curTabType != RuneType::NONE && (!rune || rune->RuneType != curTabType)) {
+            continue;
+        }
+        entries.push_back({&row, collection.CanLevelUpRuneCollectionLevel(runeId), GradeOf(row)});
+    }
+    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
+        if (a.canLevelUp != b.canLevelUp) {
+            return a.canLevelUp;
+        }
+        if (a.grade != b.grade) {
+            return a.grade < b.grade;
+        }
+        return a.row->RuneId < b.row->RuneId;
+    });
+
+    sortedRuneCollectionData.clear();
+    for (const Entry& entry : entries) {
+        sortedRuneCollectionData.push_back(entry.row);
+    }
+}
+
+void UIRuneCollectionPanel::OnUpdateStat(int index, UIDefaultStatSlot& row) {
+    const StatData& stat = sortedStatList[index];
+    row.SetUI(CommonUI::GetStatValueText(stat.Type, stat.Value));
+}
+
+void UIRuneCollectionPanel::OnUpdateSlot(int index, UIRuneCollectionPanelSlot& card) {
+    card.SetUI(sortedRuneCollectionData[index]->RuneId, Callback(this, [this] { RefreshUI(false); }));
+}
+
+// Levelling all up
+
+void UIRuneCollectionPanel::OnLevelUpAllBtnClick() {
+    RuneCollectionRules& collection = Player().RuneCollection();
+    if (collection.TotalRuneCollectionRewardValue() <= 0) {
+        UINoticeManager::ShowDefaultNotice(NOTHING_TO_LEVEL_UP_TEXT);
+        return;
+    }
+    int64_t rewardId = 0;
+    Decimal rewardValue;
+    if (!collection.LevelUpRuneCollectionLevelAll(rewardId, rewardValue)) {
+        UINoticeManager::ShowDefaultNotice(NOTHING_LEVELLED_UP_TEXT);
+        return;
+    }
+    IconNotices::ShowItemNotice(rewardId, rewardValue, Localization::Dev(LEVELLED_UP_TEXT));
+    Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    RefreshUI(false);
+}
+
+// Opening and closing
+
+void UIRuneCollectionPanel::OnOpen() {
+    OnMaximize();
+}
+
+void UIRuneCollectionPanel::OnMaximize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::RUNE_COLLECTION);
+    }
+}
+
+void UIRuneCollectionPanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIRuneCollectionPanel::OnClose() {
+    OnMinimize();
+}
+
+void OpenRuneCollection(std::function<void()> onClose) {
+    if (Ref<UIRuneCollectionPanel> panel =
+            PushPanel<UIRuneCollectionPanel>({}, {.onClose = std::move(onClose)})) {
+        panel->SetUI(RuneType::NONE);
+    }
+}
+
+}  // namespace ember
