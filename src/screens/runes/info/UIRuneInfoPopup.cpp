@@ -136,6 +136,7 @@ void UIRuneInfoPopup::Bind(Bindings& b) {
     b("DefaultPage", DefaultPage);
     b("InheritPage", InheritPage);
     b("TabBtnList", TabBtnList);
+    b("tabRow", tabRow);
     b("NameText", NameText);
     b("StatListView", StatListView);
     b("LockBtn", LockBtn);
@@ -165,7 +166,8 @@ void UIRuneInfoPopup::OnCreate() {
     runeSlotOriginalPos = runeSlotRt->LocalPosition();
     StatListView->Init<UIEquipmentInfoPopupStatSlot>(this, &UIRuneInfoPopup::OnUpdateStat,
                                                      &UIRuneInfoPopup::OnGetStatCount);
-    TabBtnList.at(static_cast<size_t>(TabType::INHERIT))->SetActive(HasRuneInheritTab());
+    // A row of one tab would only repeat the title.
+    tabRow->SetActive(HasRuneInheritTab());
     AfterTabBtnClick(TabType::DEFAULT);
 }
 

@@ -109,6 +109,7 @@ private:
     Ref<Node> DefaultPage;
     Ref<Node> InheritPage;
     std::vector<Ref<UITabButton>> TabBtnList;
+    Ref<Node> tabRow;
     Ref<Text> NameText;
     Ref<UIReuseScrollView> StatListView;
     Ref<UIButton> LockBtn;
