@@ -30,6 +30,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/runes/UIRuneInfoPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -160,6 +161,7 @@ void UIItemView::Bind(Bindings& b) {
     b.Handler("OnEquipmentTabBtnClick", &UIItemView::OnEquipmentTabBtnClick);
     b.Handler("OnClickAutoEquip", &UIItemView::OnClickAutoEquip);
     b.Handler("OnDisassembleBtnClick", &UIItemView::OnDisassembleBtnClick);
+    b.Handler("OnRuneInfoBtnClick", &UIItemView::OnRuneInfoBtnClick);
     b.Handler("OnClickNonSlotCheckBox", &UIItemView::OnClickNonSlotCheckBox);
 }
 
@@ -216,6 +218,10 @@ void UIItemView::OnEquipmentTabBtnClick(int itemType) {
 
 void UIItemView::OnDisassembleBtnClick() {
     PushPanel<UIEquipmentDisassemblePopup>({}, {.onClose = Callback(this, &UIItemView::AfterPopup)});
+}
+
+void UIItemView::OnRuneInfoBtnClick() {
+    PushPanel<UIRuneInfoPanel>({}, {.onClose = Callback(this, &UIItemView::AfterPopup)});
 }
 
 void UIItemView::OnClickAutoEquip() {
