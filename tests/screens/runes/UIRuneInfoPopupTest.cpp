@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
+#include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneRules.h"
@@ -14,6 +15,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
+#include "tables/shared/ContentsRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -165,6 +167,21 @@ TEST_F(UIRuneInfoPopupTest, AnOddUpgradeAnnouncesTheOptionOfTheNext) {
     EXPECT_NE(popup.SortedStatList().back().Type, StatType::NONE);
 }
 
+TEST_F(UIRuneInfoPopupTest, WhileRunesAreClosedNothingIsSpentOrWorn) {
+    const int64_t rune = Own(RuneType::RING);
+    player->Items().SetItem(GOLD, 10'000'000);
+    Open(rune);
+    player->Contents().SetContentsLockData(vantel::ContentsLock{.runePanel = true});
+
+    Tap("UpgradeBtn");
+    Tap("EquipBtn");
+
+    EXPECT_EQ(UpgradeOf(rune), 0);
+    EXPECT_EQ(Gold(), 10'000'000);
+    EXPECT_FALSE(player->RuneEquipment().IsEquippedRune(rune));
+    EXPECT_TRUE(IsOpen());
+}
+
 class UIRuneAutoUpgradeTest : public UIRuneInfoPopupTest {
 protected:
     UIRuneAutoUpgradeTest() {
@@ -262,6 +279,25 @@ TEST_F(UIRuneInfoPopupTest, AFifthRingChoosesWhichWornRingItReplaces) {
     EXPECT_TRUE(player->RuneEquipment().IsEquippedRune(fifth));
     EXPECT_FALSE(player->RuneEquipment().IsEquippedRune(worn[2]));
     EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIRuneInfoPopupTest, AReplacementThatCannotBeWornKeepsTheWornRing) {
+    std::vector<int64_t> worn;
+    for (int i = 0; i < 4; ++i) {
+        worn.push_back(Own(RuneType::RING));
+        ASSERT_TRUE(player->RuneEquipment().EquipRune(worn.back()));
+    }
+    const int64_t fifth = Own(RuneType::RING);
+    Open(fifth);
+    Tap("EquipBtn");
+    // Composed away while the picker was open.
+    ASSERT_TRUE(player->RuneEquipment().RemoveRune(fifth));
+
+    Tap("replaceSlot3");
+
+    EXPECT_TRUE(player->RuneEquipment().IsEquippedRune(worn[2]));
+    EXPECT_EQ(player->RuneEquipment().GetEquippedRuneMap().Count(), 4);
+    EXPECT_TRUE(IsOpen());
 }
 
 TEST_F(UIRuneInfoPopupTest, BackClosesThePickerBeforeThePopup) {
