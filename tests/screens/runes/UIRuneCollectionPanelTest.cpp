@@ -1,5 +1,6 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/runes/RuneCollectionRules.h"
 #include "screens/runes/RuneNeighbours.h"
@@ -8,6 +9,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
+#include "tables/shared/ContentsRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -101,6 +103,18 @@ TEST_F(UIRuneCollectionPanelTest, AnEntryThatCannotLevelUpSaysWhy) {
     CardOf(entry.RuneId).OnRewardBtnClick();
     EXPECT_EQ(LastNotice(), "Not enough collection points yet.");
     EXPECT_EQ(player->RuneCollection().GetUserRuneCollectionLevel(entry.RuneId), 1);
+}
+
+TEST_F(UIRuneCollectionPanelTest, WhileRunesAreClosedNoEntryLevelsUp) {
+    const RuneCollectionInfoData& entry = LastEntry();
+    Collect(entry.RuneId, 5);
+    Open();
+    player->Contents().SetContentsLockData(vantel::ContentsLock{.runePanel = true});
+
+    Tap("RewardBtn");
+
+    EXPECT_EQ(player->RuneCollection().GetUserRuneCollectionLevel(entry.RuneId), 0);
+    EXPECT_TRUE(player->RuneCollection().CanLevelUpRuneCollectionLevel(entry.RuneId));
 }
 
 TEST_F(UIRuneCollectionPanelTest, AKindTabListsOnlyThatKind) {

@@ -10,6 +10,8 @@
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "screens/runes/RuneNeighbours.h"
+#include "screens/runes/UIRuneInfoPanel.h"
+#include "screens/runes/UIRuneSlot.h"
 #include "screens/runes/info/UIRuneInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -250,6 +252,26 @@ TEST_F(UIRuneAutoUpgradeTest, WhileItRunsTheOtherActionsAreRefused) {
     EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(UIRuneAutoUpgradeTest, ClosingThePopupEndsIt) {
+    const int64_t rune = Own(RuneType::RING);
+    player->Items().SetItem(GOLD, 10'000'000);
+    Rolls(LOSES);
+    UIRuneInfoPopup& popup = Open(rune);
+    Tap("UpgradeBtn");
+    Tap("second");
+    Step(2);
+    ASSERT_TRUE(popup.IsAutoUpgrading());
+
+    PopPanel();
+    Step();
+    const Decimal left = Gold();
+    Step(5);
+
+    EXPECT_FALSE(popup.IsAutoUpgrading());
+    EXPECT_EQ(Gold(), left);
+    EXPECT_LT(left, 10'000'000);
+}
+
 TEST_F(UIRuneInfoPopupTest, EquippingFillsAnEmptyPlaceAndCloses) {
     const int64_t rune = Own(RuneType::EAR_RING);
     Open(rune);
@@ -325,6 +347,18 @@ TEST_F(UIRuneInfoPopupTest, ASecondNecklaceSwapsAtOnce) {
 
     EXPECT_TRUE(player->RuneEquipment().IsEquippedRune(second));
     EXPECT_FALSE(player->RuneEquipment().IsEquippedRune(first));
+}
+
+TEST_F(UIRuneInfoPopupTest, TheRuneWindowOpensItOnARuneAndShowsWhatItWore) {
+    const int64_t rune = Own(RuneType::EAR_RING);
+    PushPanel<UIRuneInfoPanel>();
+
+    Tap("UIRuneSlot", &Shown("RuneListView"));
+    ASSERT_EQ(UIManagedPanel::Get<UIRuneInfoPopup>()->DBKey(), rune);
+    Tap("EquipBtn");
+
+    EXPECT_TRUE(player->RuneEquipment().IsEquippedRune(rune));
+    EXPECT_EQ(Shown("equipped").GetComponentInChildren<UIRuneSlot>()->DBKey, rune);
 }
 
 TEST_F(UIRuneInfoPopupTest, TheArrowsStepThroughTheListAndSayWhereItEnds) {
