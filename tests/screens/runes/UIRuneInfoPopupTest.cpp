@@ -71,6 +71,16 @@ protected:
         return newest;
     }
 
+    /// Every place of the rings taken.
+    std::vector<int64_t> WearFourRings() {
+        std::vector<int64_t> worn;
+        for (const RuneEquipType place : RuneEquipmentRules::RingEquipTypes) {
+            worn.push_back(Own(RuneType::RING));
+            EXPECT_TRUE(player->RuneEquipment().EquipRune(worn.back())) << EnumName(place);
+        }
+        return worn;
+    }
+
     int UpgradeOf(int64_t dbKey) const { return player->Runes().GetUserRuneInfo(dbKey)->Upgrade; }
     Decimal Gold() const { return player->Items().GetItemCount(GOLD); }
 
@@ -285,11 +295,7 @@ TEST_F(UIRuneInfoPopupTest, EquippingFillsAnEmptyPlaceAndCloses) {
 }
 
 TEST_F(UIRuneInfoPopupTest, AFifthRingChoosesWhichWornRingItReplaces) {
-    std::vector<int64_t> worn;
-    for (int i = 0; i < 4; ++i) {
-        worn.push_back(Own(RuneType::RING));
-        ASSERT_TRUE(player->RuneEquipment().EquipRune(worn.back()));
-    }
+    const std::vector<int64_t> worn = WearFourRings();
     const int64_t fifth = Own(RuneType::RING);
     Open(fifth);
 
@@ -304,11 +310,7 @@ TEST_F(UIRuneInfoPopupTest, AFifthRingChoosesWhichWornRingItReplaces) {
 }
 
 TEST_F(UIRuneInfoPopupTest, AReplacementThatCannotBeWornKeepsTheWornRing) {
-    std::vector<int64_t> worn;
-    for (int i = 0; i < 4; ++i) {
-        worn.push_back(Own(RuneType::RING));
-        ASSERT_TRUE(player->RuneEquipment().EquipRune(worn.back()));
-    }
+    const std::vector<int64_t> worn = WearFourRings();
     const int64_t fifth = Own(RuneType::RING);
     Open(fifth);
     Tap("EquipBtn");
@@ -323,9 +325,7 @@ TEST_F(UIRuneInfoPopupTest, AReplacementThatCannotBeWornKeepsTheWornRing) {
 }
 
 TEST_F(UIRuneInfoPopupTest, BackClosesThePickerBeforeThePopup) {
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(player->RuneEquipment().EquipRune(Own(RuneType::RING)));
-    }
+    WearFourRings();
     Open(Own(RuneType::RING));
     Tap("EquipBtn");
     const Node& picker = Shown("SelectRuneObj");
