@@ -22,7 +22,7 @@ namespace ember {
 
 namespace {
 
-/// Where the camera looks when the fight takes the whole screen.
+/// Where the fighters stand when the fight takes the whole screen, above the bottom of the battle area.
 constexpr Vector2 EMPTY_VIEW_CAMERA_ANCHOR{0, 160};
 /// A screen taller than this, height over width, makes the bottom area taller in proportion.
 constexpr float WIDE_SCREEN_RATIO = 16.f / 9.f;
@@ -114,7 +114,7 @@ void UIViewController::OnMainTabBtnClick(MainTabType type) {
     if (!isEmpty) {
         return;
     }
-    PlaceFightGround(EMPTY_VIEW_CAMERA_ANCHOR.y);
+    PlaceFightGround(EMPTY_VIEW_CAMERA_ANCHOR);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->HideSkillView();
     }
@@ -137,15 +137,18 @@ void UIViewController::UpdateView(bool pEmptyView) {
     const float bottom = base + TAB_BAR_HEIGHT;
     Common::SetBottom(*GamePanelRt, bottom);
     BottomPanelRt->SetHeight(bottom);
-    PlaceFightGround(bottom + FIGHT_GROUND_MARGIN);
+    // The fighters' anchor lies in the battle area, so the camera looks anew once its edge has moved.
+    if (CameraHandler* camera = CameraHandler::Find(); camera && camera->ResolutionRt) {
+        camera->RefreshResolutionOffset();
+    }
 }
 
-void UIViewController::PlaceFightGround(float height) {
+void UIViewController::PlaceFightGround(Vector2 anchoredPosition) {
     CameraHandler* camera = CameraHandler::Find();
     if (!camera || !camera->ResolutionRt) {
         return;
     }
-    camera->ResolutionRt->SetAnchoredPosition({0, height});
+    camera->ResolutionRt->SetAnchoredPosition(anchoredPosition);
     camera->RefreshResolutionOffset();
 }
 

@@ -25,8 +25,6 @@ public:
     static constexpr float EMPTY_VIEW_HEIGHT = 30;
     static constexpr float TAB_BAR_HEIGHT = 80;
     static constexpr int MAIL_CHECK_SECONDS = 30;
-    /// How far above the bottom area the fighters stand: about over the life gauge.
-    static constexpr float FIGHT_GROUND_MARGIN = 140;
 
     /// When the next mail check may run, on the device clock; empty until the first.
     static inline Resettable<std::optional<DateTime>> NextNewMailCheckTime;
@@ -56,8 +54,8 @@ private:
     void OnStart() override;
     void Update() override;
     void MakeViews();
-    /// Where the camera puts the fighters, from the bottom of the screen.
-    static void PlaceFightGround(float height);
+    /// Where the camera puts the fighters, from the bottom of the battle area.
+    static void PlaceFightGround(Vector2 anchoredPosition);
 
     Ref<RectTransform> GamePanelRt;
     Ref<RectTransform> BottomPanelRt;
