@@ -5,6 +5,7 @@
 #include "core/math/EasingCurve.h"
 #include "engine/async/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -109,7 +110,22 @@ void DamageFontBase::Animate(Motion motion, float scaleFrom) {
 }
 
 void DamageFontBase::PlaceAt(Vector2 phaseValue) {
-    rt->SetAnchoredPosition(startPos + curOffset + phaseValue);
+    rt->SetAnchoredPosition(KeptOnScreen(startPos + curOffset + phaseValue));
+}
+
+Vector2 DamageFontBase::KeptOnScreen(Vector2 anchoredPosition) const {
+    const RectTransform* parent = rt->ParentRect();
+    if (!parent) {
+        return anchoredPosition;
+    }
+    const float origin = parent->GetNode().Position().x;
+    const float halfWidth = rt->Width() / 2;
+    const float screenWidth = Screen::CanvasSize().x;
+    if (screenWidth < 2 * halfWidth) {
+        return anchoredPosition;
+    }
+    anchoredPosition.x = std::clamp(anchoredPosition.x, halfWidth - origin, screenWidth - halfWidth - origin);
+    return anchoredPosition;
 }
 
 Routine DamageFontBase::MoveRoutine(Motion motion) {

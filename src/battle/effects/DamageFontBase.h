@@ -63,6 +63,9 @@ private:
     Routine AlphaRoutine();
     Routine ScaleRoutine(float scaleFrom);
     void PlaceAt(Vector2 phaseValue);
+    /// A number stays where its blow landed while its fighter walks on, and on a tall screen the fighter
+    /// stands near the edge: the number stops at the edge rather than leave the screen before it fades.
+    Vector2 KeptOnScreen(Vector2 anchoredPosition) const;
 
     Ref<RectTransform> rt;
     Ref<Node> target;

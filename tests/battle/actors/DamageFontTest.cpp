@@ -2,6 +2,8 @@
 #include "battle/effects/UIDamageFontManager.h"
 #include "core/options/OptionManager.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/widgets/RectTransform.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -82,6 +84,18 @@ TEST_F(DamageFontTest, TheOptionHidesNumbersButNotWords) {
     fonts->ShowText(DamageFontType::NORMAL_DAMAGE, "Miss", monster, monster->Position(), Color::White());
     ASSERT_EQ(fonts->ActiveFonts().size(), 1u);
     EXPECT_EQ(WordsOf("DamageText", &fonts->ActiveFonts()[0]->GetNode()), "Miss");
+}
+
+TEST_F(DamageFontTest, ANumberLeftBehindAtTheEdgeStaysWholeOnTheScreen) {
+    for (const float x : {-20.f, 20.f}) {
+        monster->SetPosition({x, 0, 0});
+        Hit(DamageFontType::NORMAL_HEAL);
+        Step();
+        const Rect shown = fonts->ActiveFonts().back()->Rt().WorldRect();
+        EXPECT_GE(shown.XMin(), -0.01f) << x;
+        EXPECT_LE(shown.XMax(), Screen::CanvasSize().x + 0.01f) << x;
+        EXPECT_GT(shown.width, 0) << x;
+    }
 }
 
 }  // namespace
