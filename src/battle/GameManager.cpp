@@ -193,7 +193,9 @@ Routine GameManager::StartGameRoutine() {
 }
 
 void GameManager::OnLoadSceneFromTitle() {
-    // The screens that read what the title scene loaded refresh themselves when they open.
+    BattleHud::CheckSummonEvent();
+    BattleHud::CheckSeasonPass();
+    BattleHud::SetUIWorldBattleFieldIcon();
 }
 
 void GameManager::StartGame() {

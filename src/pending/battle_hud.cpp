@@ -14,6 +14,12 @@ void CloseBattleFieldConfirmPopup() {}
 
 void PushSoulTowerDungeonPanel() {}
 
+void CheckSummonEvent() {}
+
+void CheckSeasonPass() {}
+
+void SetUIWorldBattleFieldIcon() {}
+
 double PvpIncreaseBase() {
     return 1;
 }

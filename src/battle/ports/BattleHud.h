@@ -63,6 +63,13 @@ void CloseBattleFieldConfirmPopup();
 /// Opens the soul tower's dungeon panel, when it can be had.
 void PushSoulTowerDungeonPanel();
 
+// The screens that read what the title scene loaded, each refreshed when it can be had.
+/// The summon events, from the server, unless the server has locked them.
+void CheckSummonEvent();
+void CheckSeasonPass();
+/// The world battle field's icon in the battle field selection.
+void SetUIWorldBattleFieldIcon();
+
 // Numbers, effects and sounds over the fight.
 /// A target stacks its numbers, each new one pushing the older ones up.
 void ShowDamage(DamageFontType type, double value, Vector3 position, Node* target = nullptr);

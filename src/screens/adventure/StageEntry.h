@@ -42,7 +42,9 @@ namespace StageEntry {
 int LastStartableIndex(const std::vector<const StageInfoData*>& stages);
 
 /// The boss in front of the theme's background, on the model stage when the scene has one, else its portrait.
-void ShowBoss(Image& target, const MonsterInfoData& boss, const ThemeInfoData& theme, Vector3 bossOffset);
+/// With `correctionPos` the boss's middle stands at the offset, else its feet.
+void ShowBoss(Image& target, const MonsterInfoData& boss, const ThemeInfoData& theme, Vector3 bossOffset,
+              bool correctionPos);
 void HideBoss();
 
 /// "ui_icon_{0}_extended" of the monster's picture.

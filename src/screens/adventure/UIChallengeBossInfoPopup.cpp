@@ -120,7 +120,7 @@ void UIChallengeBossInfoPopup::SetUI(int64_t themeId) {
     }
     autoBattle->SetUp(theme, stages);
     TitleText->SetText(Localization::Dev(theme->Name));
-    StageEntry::ShowBoss(*BossImage, *boss, *theme, BOSS_OFFSET);
+    StageEntry::ShowBoss(*BossImage, *boss, *theme, BOSS_OFFSET, true);
     CommonUI::SetElementIconImage(ElementImage, stages.front()->StageElementType);
 
     sortedStageList = stages;

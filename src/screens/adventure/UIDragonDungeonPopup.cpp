@@ -85,7 +85,7 @@ void UIDragonDungeonPopup::RefreshUI() {
     if (!boss) {
         return;
     }
-    StageEntry::ShowBoss(*DragonImage, *boss, rows->theme, DRAGON_OFFSET);
+    StageEntry::ShowBoss(*DragonImage, *boss, rows->theme, DRAGON_OFFSET, false);
     LeftBtn->SetActive(curIndex > 0);
     RightBtn->SetActive(curIndex < static_cast<int>(stageDataList.size()) - 1);
 

@@ -18,8 +18,10 @@
 #include "tables/wording/DurationTexts.h"
 #include "tables/wording/Icons.h"
 #include "ui/controls/UIButton.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/ports/Models.h"
 
 namespace ember {
 namespace {
@@ -27,6 +29,8 @@ namespace {
 constexpr TextId BACK_IN_TEXT{10544};
 constexpr double TIMER_SECONDS = 1;
 const Vector3 BOSS_OFFSET{0, -0.3f, 0};
+/// The highest that a boss's head may stand in the picture; a taller boss is lowered to it.
+constexpr float TALLEST_TOP = 0.7f;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -34,6 +38,23 @@ UserInfoManager& User() {
 
 const MonsterInfoData* BossOf(const StageInfoData& stage) {
     return TableManager::MonsterInfoTable().TryGetValue(stage.BossId);
+}
+
+void LowerTallBosses() {
+    UIModeling* modeling = UIModeling::Find();
+    if (!modeling) {
+        return;
+    }
+    for (const Ref<Node>& model : modeling->GetCharacterList()) {
+        const std::optional<StagedActor> staged = FindStagedActor(*model);
+        if (!staged) {
+            continue;
+        }
+        const float top = staged->Top->LocalPosition().y;
+        if (top > TALLEST_TOP) {
+            model->SetLocalPosition(model->LocalPosition() - Vector3{0, top - TALLEST_TOP, 0});
+        }
+    }
 }
 
 }  // namespace
@@ -113,7 +134,8 @@ void UIThemeBossConfirmPopup::RefreshUI() {
     if (!boss) {
         return;
     }
-    StageEntry::ShowBoss(*ModelImage, *boss, rows->theme, BOSS_OFFSET);
+    StageEntry::ShowBoss(*ModelImage, *boss, rows->theme, BOSS_OFFSET, false);
+    LowerTallBosses();
     for (const Ref<UIThemeBossConfirmPopupBossBtn>& btn : BossBtnList) {
         btn->Button()->DoClick(btn->StageId() == curStageId);
     }

@@ -1,3 +1,5 @@
+#include "battle/actors/GameBackground.h"
+#include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -19,9 +21,11 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/ports/Models.h"
 
 namespace ember {
 namespace {
@@ -119,6 +123,25 @@ TEST_F(AdventureScreensTest, ThemeBossButtonsWithoutABossAreHidden) {
     popup->OnConfirmBtnClick();
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].StageId, stages.front()->Id);
+}
+
+TEST_F(AdventureScreensTest, TheChosenThemeBossPosesBeforeItsLandAndATallOneStandsLower) {
+    Make<ResourceManager>();
+    Templates::Instantiate("UIModeling");
+    Ref<UIThemeBossConfirmPopup> popup = PushPanel<UIThemeBossConfirmPopup>();
+    popup->SetUI(CommonGame::StagesOfTheme(FIRST_LAIR));
+
+    UIModeling& stage = UIModeling::Instance();
+    ASSERT_EQ(stage.GetCharacterList().size(), 1u);
+    Node& boss = *stage.GetCharacterList()[0];
+    const std::optional<StagedActor> actor = FindStagedActor(boss);
+    ASSERT_TRUE(actor);
+    const float top = actor->Top->LocalPosition().y;
+    EXPECT_FLOAT_EQ(boss.LocalPosition().y, -0.3f - std::max(0.f, top - 0.7f));
+    EXPECT_FALSE(stage.GetNode().GetComponentsInChildren<GameBackground>().empty());
+
+    PopPanel();
+    EXPECT_FALSE(stage.ActiveInHierarchy());
 }
 
 TEST_F(AdventureScreensTest, TheDropListPutsTheBestFirst) {
