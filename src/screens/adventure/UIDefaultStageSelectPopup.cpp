@@ -1,5 +1,9 @@
 #include "screens/adventure/UIDefaultStageSelectPopup.h"
 
+#include <algorithm>
+#include <ranges>
+
+#include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -103,6 +107,7 @@ void UIDefaultStageSelectPopup::Bind(Bindings& b) {
     b("MajorDropList", MajorDropList);
     b("StageImage", StageImage);
     b("ThemeNameText", ThemeNameText);
+    b("StageSpriteList", StageSpriteList);
     b("StageListView", StageListView);
     b("ElementImage", ElementImage);
     b("autoBattle", autoBattle);
@@ -130,7 +135,7 @@ void UIDefaultStageSelectPopup::SetUI(int64_t themeId) {
         }
     }
     if (theme) {
-        ResourceManager::SetSprite(StageImage, ResourceType::ATLAS_TILE, theme->BackgroundResName);
+        StageImage->SetSprite(StageSpriteOf(*theme));
         ThemeNameText->SetText(Localization::Dev(theme->Name));
     }
     if (!stages.empty()) {
@@ -143,6 +148,15 @@ void UIDefaultStageSelectPopup::SetUI(int64_t themeId) {
         StageListView->MoveTo(static_cast<float>(last) / static_cast<float>(sortedStageList.size()));
     }
     MajorDropList->SetUI(themeId, &StageEntry::OpenItemInfo);
+}
+
+Sprite UIDefaultStageSelectPopup::StageSpriteOf(const ThemeInfoData& theme) const {
+    const auto named = std::ranges::find(StageSpriteList | std::views::reverse, theme.BackgroundResName, &Sprite::Name);
+    if (named != (StageSpriteList | std::views::reverse).end()) {
+        return *named;
+    }
+    DebugWrapper::LogError("스프라이트를 찾을 수 없음. theme id : " + std::to_string(theme.Id));
+    return StageSpriteList.empty() ? Sprite{} : StageSpriteList.front();
 }
 
 void UIDefaultStageSelectPopup::OnUpdateItem(int index, UIDefaultStageSelectPopupSlot& slot) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/graphics/Sprite.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -15,6 +16,7 @@ class UIReddot;
 class UIReuseScrollView;
 class UIStagePopupMajorDropList;
 struct StageInfoData;
+struct ThemeInfoData;
 
 /// A stage of the stage list: its name, its entry button (with the entry cost where the theme has one) and
 /// the button that lists its drops.
@@ -67,10 +69,14 @@ protected:
 private:
     void OnUpdateItem(int index, UIDefaultStageSelectPopupSlot& slot);
     void OnStartStage(int64_t stageId);
+    /// The last picture of the list with the theme's name, else the first.
+    Sprite StageSpriteOf(const ThemeInfoData& theme) const;
 
     Ref<UIStagePopupMajorDropList> MajorDropList;
     Ref<Image> StageImage;
     Ref<Text> ThemeNameText;
+    /// The themes' pictures, found by name.
+    std::vector<Sprite> StageSpriteList;
     Ref<UIReuseScrollView> StageListView;
     Ref<Image> ElementImage;
     Ref<AutoBattleCheckBox> autoBattle;

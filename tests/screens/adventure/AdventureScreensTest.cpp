@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "battle/actors/GameBackground.h"
+#include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
@@ -8,6 +13,7 @@
 #include "screens/adventure/UIAdeventurePanelWorld.h"
 #include "screens/adventure/UIAdventurePanel.h"
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
+#include "screens/adventure/UIDefaultStageSelectPopup.h"
 #include "screens/adventure/UIDropInfoPopup.h"
 #include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
@@ -142,6 +148,23 @@ TEST_F(AdventureScreensTest, TheChosenThemeBossPosesBeforeItsLandAndATallOneStan
 
     PopPanel();
     EXPECT_FALSE(stage.ActiveInHierarchy());
+}
+
+TEST_F(AdventureScreensTest, TheStagePictureIsTheThemesOwnOrElseTheFirst) {
+    Ref<UIDefaultStageSelectPopup> popup = PushPanel<UIDefaultStageSelectPopup>();
+    const auto picture = [&] { return Shown("StageImage").GetComponent<Image>()->GetSprite().Name(); };
+    const ThemeInfoData& fen = TableManager::ThemeInfoTable()[ASHEN_WOOD + 1];
+    popup->SetUI(fen.Id);
+    EXPECT_EQ(picture(), fen.BackgroundResName);
+
+    EditRow(TableManager::ThemeInfoTable(), ASHEN_WOOD, [](auto& theme) { theme.BackgroundResName = "bg_nowhere"; });
+    std::string log;
+    DebugWrapper::SetVerbose(true);
+    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { log += line; });
+    popup->SetUI(ASHEN_WOOD);
+    Log::SetSink(previous);
+    EXPECT_EQ(picture(), "bg_ashen_wood");
+    EXPECT_THAT(log, testing::HasSubstr("theme id : 1001"));
 }
 
 TEST_F(AdventureScreensTest, TheDropListPutsTheBestFirst) {
