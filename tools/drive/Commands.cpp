@@ -12,6 +12,9 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/graphics/Screen.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonValue.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +23,8 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/title/SceneLoader.h"
 #include "tools/drive/Driver.h"
@@ -37,6 +42,7 @@ using EventType = DisplayEvent::Type;
 
 constexpr double DEFAULT_PATIENCE_SECONDS = 30;
 constexpr double ENTER_PATIENCE_SECONDS = 180;
+constexpr double UPLOAD_PATIENCE_SECONDS = 60;
 constexpr std::string_view MAIN_SCENE = "MainScene";
 
 /// Above every canvas of the game's own.
@@ -188,6 +194,31 @@ void State(Driver&, ScriptLine& line) {
                  {.durable = false});
 }
 
+/// Puts the records of a save, as the tests keep them by their database paths, in place of the player's, and
+/// waits until they have been uploaded: a `restart` then comes back to them. The account stays this player's.
+void Load(Driver& driver, ScriptLine& line) {
+    UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        throw DriveError("there is no player in this scene");
+    }
+    const std::string authKey = user->Account().GetUserAuthKey();
+    const bool isCharacterOff = user->Account().GetCharacterOff();
+    const std::string name(line.Rest());
+    const std::optional<std::string> file = Files::ReadIfExists(std::filesystem::absolute(name).string());
+    const auto save = Json::Parse<JsonObject>(file ? *file : Assets::Read(name));
+    for (const auto& [path, record] : save) {
+        if (!user->DatabaseTool_LoadUserDataAllFromJson(path, Json::Write(record))) {
+            throw DriveError(fmt::format("the record \"{}\" could not be read", path));
+        }
+    }
+    user->Account().SetUserAuthKey(authKey);
+    user->Account().SetCharacterOff(isCharacterOff);
+    Task<bool> upload = user->CloudSave().SaveDataAllToServer();
+    if (!driver.WaitUntil([&upload] { return upload.IsDone(); }, UPLOAD_PATIENCE_SECONDS) || !upload.Result()) {
+        throw DriveError("the save was not uploaded");
+    }
+}
+
 void Quit(Driver& driver, ScriptLine&) {
     driver.Quit();
 }
@@ -294,6 +325,7 @@ constexpr Command COMMANDS[] = {
     {"open", "CLASS", "Pushes a panel on the panel stack", Open},
     {"away", "MINUTES", "Makes the clock jump", Away},
     {"state", "FILE.json", "Writes every save record of the player, by type name", State},
+    {"load", "SAVE.json", "Replaces the player's records with a save's, and uploads them", Load},
     {"quit", "", "Takes the game's quit path", Quit},
     {"restart", "", "Quits and starts again in the same data folder", Restart},
     {"enter", "", "Goes through the title to the main scene", Enter},

@@ -142,7 +142,8 @@ void UIAdventureStageBtn::OnStageClick() {
 void UIAdeventurePanelWorld::Bind(Bindings& b) {
     b.Optional("MapTilePurpleObj", MapTilePurpleObj);
     b("StageBtnList", StageBtnList);
-    b("MapTileObjList", MapTileObjList);
+    // A list of settings is written as elements, whose names begin in lower case.
+    b("mapTileObjList", MapTileObjList);
 }
 
 void UIAdeventurePanelWorld::SetUI(int difficulty, const std::vector<int64_t>& themeIdList,

@@ -167,6 +167,25 @@ TEST_F(AdventureScreensTest, TheStagePictureIsTheThemesOwnOrElseTheFirst) {
     EXPECT_THAT(log, testing::HasSubstr("theme id : 1001"));
 }
 
+TEST_F(AdventureScreensTest, TheTileMapGreysTheIslandsAndIconsOfClosedThemes) {
+    auto* world = Templates::RootComponent<UIAdeventurePanelWorld>(Show("<UIAdeventurePanelWorld/>"));
+    std::vector<int64_t> picked;
+    world->SetUI(1, {ASHEN_WOOD, ASHEN_WOOD + 1}, [&picked](int64_t themeId) { picked.push_back(themeId); });
+    const auto sprite = [](std::string_view name) { return Shown(name).GetComponent<Image>()->GetSprite().Name(); };
+    EXPECT_EQ(sprite("map_tile_1"), "map_tile_1");
+    EXPECT_EQ(sprite("map_tile_2"), "map_tile_2_gray");
+    EXPECT_EQ(sprite("map_tile_3"), "map_tile_3");
+    EXPECT_EQ(Shown("IconImage", &Shown("stageBtn1")).GetComponent<Image>()->GetSprite().Name(), "dungeon_1");
+    EXPECT_EQ(Shown("IconImage", &Shown("stageBtn2")).GetComponent<Image>()->GetSprite().Name(), "dungeon_1_gray");
+    Node& mist = *world->GetNode().FindDescendant("MapTilePurpleObj");
+    EXPECT_FALSE(mist.ActiveSelf());
+
+    world->OnAdventureStageBtnClick(*Shown("stageBtn1").GetComponent<UIAdventureStageBtn>());
+    EXPECT_EQ(picked, std::vector<int64_t>{ASHEN_WOOD});
+    world->SetUI(4, {}, {});
+    EXPECT_TRUE(mist.ActiveSelf());
+}
+
 TEST_F(AdventureScreensTest, TheDropListPutsTheBestFirst) {
     Ref<UIDropInfoPopup> drops = PushPanel<UIDropInfoPopup>();
     drops->SetUI(VAULT_STAGE_1);
