@@ -19,6 +19,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/ad_bird/AdBirdRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
@@ -167,10 +168,15 @@ bool StageStarts::CanStartStage(bool showNotice) const {
 }
 
 void StageStarts::ReturnToFarming(int64_t failedStageId) {
-    // A stage that cannot start would otherwise leave the game in START with nothing to fight.
+    // A stage that cannot start would otherwise leave the game in START with nothing to fight. A save may
+    // farm a stage that the tables no longer have: the adventure then starts over from its first stage.
     const int64_t farming = User().Stages().GetPrevAdventureStageId();
-    if (farming != failedStageId && CommonGame::FindStageRows(farming)) {
-        StartStage(farming, 0);
+    if (CommonGame::FindStageRows(farming)) {
+        if (farming != failedStageId) {
+            StartStage(farming, 0);
+        }
+    } else if (failedStageId != LifeCycleRules::FIRST_STAGE_ID) {
+        StartStage(LifeCycleRules::FIRST_STAGE_ID, 0);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/rows/ItemRows.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/PlayerTest.h"
@@ -123,6 +124,18 @@ TEST_F(GameFlowTest, AStageWithoutARowReturnsToFarming) {
     game->Stages().StartStage(424242, 0);
 
     EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
+}
+
+TEST_F(GameFlowTest, AFarmingStageThatTheTablesNoLongerHaveStartsTheAdventureOver) {
+    StageInfoData first = TableManager::StageInfoTable()[FARMING_STAGE];
+    first.Id = LifeCycleRules::FIRST_STAGE_ID;
+    PutRows(TableManager::StageInfoTable(), {first});
+    user.Stages().SetPrevAdventureStageId(424242);
+    game->Stages().StartStage(424242, 0);
+
+    EXPECT_TRUE(StepUntil([this] {
+        return game->CurState() == GameState::ROUNDING && game->CurStageId() == LifeCycleRules::FIRST_STAGE_ID;
+    }));
 }
 
 TEST_F(GameFlowTest, AStartWaitsWhileTheGameIsBusyAndDropsASecondRequest) {

@@ -44,7 +44,6 @@ namespace {
 
 constexpr int64_t FIRST_PROMOTION_ID = 101;
 constexpr int64_t FIRST_SKILL_ID = 11;
-constexpr int64_t FIRST_STAGE_ID = 10010010;
 constexpr int64_t NEW_PLAYER_ATTENDANCE_GROUP = 300;
 
 }  // namespace

@@ -10,6 +10,9 @@ class LifeCycleRules : public Rules {
 public:
     using Rules::Rules;
 
+    /// Where a new player's adventure begins.
+    static constexpr int64_t FIRST_STAGE_ID = 10010010;
+
     /// Replaces every record with that of a new player.
     void MakeNewData(const std::string& authKey);
 
