@@ -214,7 +214,8 @@ void Load(Driver& driver, ScriptLine& line) {
     user->Account().SetUserAuthKey(authKey);
     user->Account().SetCharacterOff(isCharacterOff);
     Task<bool> upload = user->CloudSave().SaveDataAllToServer();
-    if (!driver.WaitUntil([&upload] { return upload.IsDone(); }, UPLOAD_PATIENCE_SECONDS) || !upload.Result()) {
+    if (!driver.WaitUntil([&upload] { return upload.IsDone(); }, UPLOAD_PATIENCE_SECONDS) ||
+        !upload.Result()) {
         throw DriveError("the save was not uploaded");
     }
 }

@@ -91,8 +91,8 @@ std::string StageEntry::BossPortrait(const MonsterInfoData& boss) {
     return "ui_icon_" + boss.ResName + "_extended";
 }
 
-void StageEntry::ShowBoss(Image& target, const MonsterInfoData& boss, const ThemeInfoData& theme, Vector3 bossOffset,
-                          bool correctionPos) {
+void StageEntry::ShowBoss(Image& target, const MonsterInfoData& boss, const ThemeInfoData& theme,
+                          Vector3 bossOffset, bool correctionPos) {
     if (UIModeling* modeling = FindModeling()) {
         modeling->Show(&target, ResourceType::PREFAB_CHARACTER, boss.ResName, bossOffset, correctionPos, true)
             .AddBackground(theme.BackgroundResName, BACKGROUND_OFFSET);

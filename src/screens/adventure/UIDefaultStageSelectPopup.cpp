@@ -151,7 +151,8 @@ void UIDefaultStageSelectPopup::SetUI(int64_t themeId) {
 }
 
 Sprite UIDefaultStageSelectPopup::StageSpriteOf(const ThemeInfoData& theme) const {
-    const auto named = std::ranges::find(StageSpriteList | std::views::reverse, theme.BackgroundResName, &Sprite::Name);
+    const auto named =
+        std::ranges::find(StageSpriteList | std::views::reverse, theme.BackgroundResName, &Sprite::Name);
     if (named != (StageSpriteList | std::views::reverse).end()) {
         return *named;
     }

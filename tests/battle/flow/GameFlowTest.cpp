@@ -15,9 +15,9 @@
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/rows/ItemRows.h"
-#include "player/rules/life_cycle/LifeCycleRules.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/PlayerTest.h"
@@ -134,7 +134,8 @@ TEST_F(GameFlowTest, AFarmingStageThatTheTablesNoLongerHaveStartsTheAdventureOve
     game->Stages().StartStage(424242, 0);
 
     EXPECT_TRUE(StepUntil([this] {
-        return game->CurState() == GameState::ROUNDING && game->CurStageId() == LifeCycleRules::FIRST_STAGE_ID;
+        return game->CurState() == GameState::ROUNDING &&
+               game->CurStageId() == LifeCycleRules::FIRST_STAGE_ID;
     }));
 }
 

@@ -157,7 +157,8 @@ TEST_F(AdventureScreensTest, TheStagePictureIsTheThemesOwnOrElseTheFirst) {
     popup->SetUI(fen.Id);
     EXPECT_EQ(picture(), fen.BackgroundResName);
 
-    EditRow(TableManager::ThemeInfoTable(), ASHEN_WOOD, [](auto& theme) { theme.BackgroundResName = "bg_nowhere"; });
+    EditRow(TableManager::ThemeInfoTable(), ASHEN_WOOD,
+            [](auto& theme) { theme.BackgroundResName = "bg_nowhere"; });
     std::string log;
     DebugWrapper::SetVerbose(true);
     const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { log += line; });
@@ -171,12 +172,15 @@ TEST_F(AdventureScreensTest, TheTileMapGreysTheIslandsAndIconsOfClosedThemes) {
     auto* world = Templates::RootComponent<UIAdeventurePanelWorld>(Show("<UIAdeventurePanelWorld/>"));
     std::vector<int64_t> picked;
     world->SetUI(1, {ASHEN_WOOD, ASHEN_WOOD + 1}, [&picked](int64_t themeId) { picked.push_back(themeId); });
-    const auto sprite = [](std::string_view name) { return Shown(name).GetComponent<Image>()->GetSprite().Name(); };
+    const auto sprite = [](std::string_view name) {
+        return Shown(name).GetComponent<Image>()->GetSprite().Name();
+    };
     EXPECT_EQ(sprite("map_tile_1"), "map_tile_1");
     EXPECT_EQ(sprite("map_tile_2"), "map_tile_2_gray");
     EXPECT_EQ(sprite("map_tile_3"), "map_tile_3");
     EXPECT_EQ(Shown("IconImage", &Shown("stageBtn1")).GetComponent<Image>()->GetSprite().Name(), "dungeon_1");
-    EXPECT_EQ(Shown("IconImage", &Shown("stageBtn2")).GetComponent<Image>()->GetSprite().Name(), "dungeon_1_gray");
+    EXPECT_EQ(Shown("IconImage", &Shown("stageBtn2")).GetComponent<Image>()->GetSprite().Name(),
+              "dungeon_1_gray");
     Node& mist = *world->GetNode().FindDescendant("MapTilePurpleObj");
     EXPECT_FALSE(mist.ActiveSelf());
 

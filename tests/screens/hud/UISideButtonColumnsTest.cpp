@@ -24,7 +24,9 @@ protected:
         Step();
     }
 
-    static Rect PlaceOf(std::string_view name) { return Shown(name).GetComponent<RectTransform>()->WorldRect(); }
+    static Rect PlaceOf(std::string_view name) {
+        return Shown(name).GetComponent<RectTransform>()->WorldRect();
+    }
 };
 
 TEST_F(UISideButtonColumnsTest, ButtonsGoDownOneColumnWhenThereIsRoom) {
