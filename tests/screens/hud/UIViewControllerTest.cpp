@@ -57,6 +57,15 @@ TEST_F(UIViewControllerTest, TheBottomAreaFollowsTheShapeOfTheScreen) {
     }
 }
 
+TEST_F(UIViewControllerTest, TheFightersStandOnTheBottomOfTheBattleAreaOverTheTabs) {
+    Screen::SetOffscreenSize(1080, 1920);
+    const auto ground = [] { return Shown("FightGround").GetComponent<RectTransform>()->WorldRect().y; };
+    views->OnMainTabBtnClick(MainTabType::EMPTY);
+    EXPECT_NEAR(ground(), 110 + 160, 0.5f);
+    views->OnMainTabBtnClick(MainTabType::MENU);
+    EXPECT_NEAR(ground(), 1040 + 160, 0.5f);
+}
+
 TEST_F(UIViewControllerTest, ATabShowsItsViewAndHidesTheOthers) {
     views->OnMainTabBtnClick(MainTabType::MENU);
     views->OnMainTabBtnClick(MainTabType::MENU);
