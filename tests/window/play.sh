@@ -30,6 +30,10 @@ for tool in Xvfb xdotool import compare convert python3; do
     fi
 done
 
+# The desktop's X and sound libraries keep some memory to the end on purpose. The game's own leaks are the
+# tests' and the fuzzers' to find; here a sanitizer still ends the game at the first bad access.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
 bin=build/$preset/bin
 out=build/$preset/window
 rm -rf "$out"
