@@ -170,16 +170,21 @@ matches() {
     awk -v d="$(differing "$@")" -v most="$MOST_DIFFERING" 'BEGIN { exit !(d <= most) }'
 }
 
-# Waits until the node's region of the window looks as in the reference picture.
+# Waits until the node's region of the window looks as in the reference picture, twice in a row, so that a
+# screen still fading in does not count.
 await_match() {
-    local name=$1 reference=$2 seconds=$3 geometry
+    local name=$1 reference=$2 seconds=$3 geometry in_a_row=0
     geometry=$(region "${reference%.png}.tree" "$name")
     [[ -n $geometry ]] || fail "no $name in the reference"
     local deadline=$((SECONDS + seconds))
     while ((SECONDS < deadline)); do
         game_is_running || fail "the game ended: $(tail -3 "$out/game.log")"
         snap "$step"
-        matches "$out/$step.png" "$reference" "$geometry" && return 0
+        if matches "$out/$step.png" "$reference" "$geometry"; then
+            ((++in_a_row < 2)) || return 0
+        else
+            in_a_row=0
+        fi
         sleep 1
     done
     fail "$name does not look as in $reference ($(differing "$out/$step.png" "$reference" "$geometry") differs)"
@@ -312,11 +317,9 @@ reference_tree=$first/main.tree
 await_match tabs "${reference_tree%.tree}.png" "$FIRST_START_SECONDS"
 passed
 
+# A new guest would be given the next nickname.
 step=same-player
-name=$(region "$reference_tree" NameText)
-[[ -n $name ]] || fail "no NameText in $reference_tree"
-matches "$out/reopened.png" "${reference_tree%.tree}.png" "$name" ||
-    fail "the top bar does not show the first start's nickname"
+await_match NameText "${reference_tree%.tree}.png" "$STEP_SECONDS"
 grep -q '^\[error\]' "$out/game.log" && fail "the game logged an error: $(grep -m1 '^\[error\]' "$out/game.log")"
 close_game
 passed
