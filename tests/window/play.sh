@@ -278,7 +278,9 @@ if ! $short; then
     tap "$first/options.tree" SingleBtn
     await_match UIChangeNicknamePopup "$first/nickname.png" "$STEP_SECONDS"
     tap "$first/nickname.tree" NicknameField
-    xdotool type --delay 50 Ashling
+    # Three letters too many, taken back with the key that a player would use.
+    xdotool type --delay 50 Ashlingxyz
+    xdotool key --delay 50 BackSpace BackSpace BackSpace
     await_match NicknameField "$first/typed.png" "$STEP_SECONDS"
     passed
 
