@@ -42,8 +42,10 @@ data=$(mktemp -d)
 xvfb_pid=
 game_pid=
 
-# A region that differs in more than this share of its pixels, beyond the fuzz, does not match.
+# A region that differs in more than this share of its pixels, beyond the fuzz, does not match. Buttons in the
+# window shade a little unlike those that drive draws, which the first allows; a text differs in few pixels.
 readonly MOST_DIFFERING=0.08
+readonly MOST_DIFFERING_TEXT=0.006
 readonly FUZZ=10%
 readonly FIRST_START_SECONDS=90
 readonly STEP_SECONDS=20
@@ -166,21 +168,23 @@ differing() {
     awk -v p="$pixels" -v t="$total" 'BEGIN { printf "%.4f\n", p / t }'
 }
 
+# Whether a region of two pictures looks alike, allowing a share of differing pixels (MOST_DIFFERING unless given).
 matches() {
-    awk -v d="$(differing "$@")" -v most="$MOST_DIFFERING" 'BEGIN { exit !(d <= most) }'
+    local most=${4:-$MOST_DIFFERING}
+    awk -v d="$(differing "$1" "$2" "$3")" -v most="$most" 'BEGIN { exit !(d <= most) }'
 }
 
 # Waits until the node's region of the window looks as in the reference picture, twice in a row, so that a
 # screen still fading in does not count.
 await_match() {
-    local name=$1 reference=$2 seconds=$3 geometry in_a_row=0
+    local name=$1 reference=$2 seconds=$3 most=${4:-$MOST_DIFFERING} geometry in_a_row=0
     geometry=$(region "${reference%.png}.tree" "$name")
     [[ -n $geometry ]] || fail "no $name in the reference"
     local deadline=$((SECONDS + seconds))
     while ((SECONDS < deadline)); do
         game_is_running || fail "the game ended: $(tail -3 "$out/game.log")"
         snap "$step"
-        if matches "$out/$step.png" "$reference" "$geometry"; then
+        if matches "$out/$step.png" "$reference" "$geometry" "$most"; then
             ((++in_a_row < 2)) || return 0
         else
             in_a_row=0
@@ -281,7 +285,7 @@ if ! $short; then
     # Three letters too many, taken back with the key that a player would use.
     xdotool type --delay 50 Ashlingxyz
     xdotool key --delay 50 BackSpace BackSpace BackSpace
-    await_match NicknameField "$first/typed.png" "$STEP_SECONDS"
+    await_match NicknameField "$first/typed.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
     passed
 
     step=escape
@@ -321,7 +325,7 @@ passed
 
 # A new guest would be given the next nickname.
 step=same-player
-await_match NameText "${reference_tree%.tree}.png" "$STEP_SECONDS"
+await_match NameText "${reference_tree%.tree}.png" "$STEP_SECONDS" "$MOST_DIFFERING_TEXT"
 grep -q '^\[error\]' "$out/game.log" && fail "the game logged an error: $(grep -m1 '^\[error\]' "$out/game.log")"
 close_game
 passed
