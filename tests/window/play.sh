@@ -52,9 +52,14 @@ readonly STEP_SECONDS=20
 readonly CLOSE_SECONDS=20
 readonly RESIZED=600x800
 
+# A game or display that has already ended must not keep the other from being stopped.
 cleanup() {
-    [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    if [[ -n $game_pid ]]; then
+        kill "$game_pid" 2>/dev/null || true
+    fi
+    if [[ -n $xvfb_pid ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$data"
 }
 trap cleanup EXIT
