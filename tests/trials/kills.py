@@ -1,0 +1,289 @@
+#!/usr/bin/env python3
+"""Kills the game at random moments, and checks that each next start reaches the fight with at least the save
+that the backend had acknowledged, and that no file of the data folder is left torn.
+
+usage: kills.py DRIVE WORK [--kills N] [--seed N]
+
+Each round starts in a new data folder, so that first starts are killed too. A run plays from the title into
+the fight, idles there so that the save is uploaded, and quits; the kill falls at a random moment of it, drawn
+from the seed. After every run the next one must start cleanly: the fight comes, the state that it loads is
+no older than the backend's record, and that record never goes back.
+"""
+
+import argparse
+import base64
+import json
+import os
+import random
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+KILLS_PER_ROUND = 25
+PLAY_SECONDS = 240
+START_PATIENCE_SECONDS = 180
+PREFERENCE_FILE = "preferences.dat"
+PREFERENCE_HEADING = b"emberhorn preferences 1\n"
+CHECKSUM_LINE_SIZE = 9
+STATE_FILE = "kills-state.json"
+
+# The lines of the game's log that tell which moment a kill falls on.
+UPLOAD_START = "서버 데이터 저장 시도"
+UPLOAD_DONE = "반텔 데이터 전송 완료"
+QUIT_START = "종합 테이블 업데이트 시도"
+FIGHT_START = "The player's state comes from the cloud copy"
+# A kill aimed at a line falls this long after it, at most.
+AIMED_DELAY_SECONDS = 0.005
+MOST_UPLOADS_AIMED_AT = 8
+
+
+def play_script(state_path, play_seconds):
+    return "\n".join(["enter", "until StageBossBtn 60", f"state {state_path}", f"wait {play_seconds}", "quit", ""])
+
+
+class Fault(Exception):
+    pass
+
+
+def read_backend(folder):
+    """The backend's record of the save, read from a copy so that the folder stays as the kill left it."""
+    database = os.path.join(folder, "backend.db")
+    if not os.path.exists(database):
+        return None
+    with tempfile.TemporaryDirectory() as copy:
+        for suffix in ("", "-wal"):
+            if os.path.exists(database + suffix):
+                shutil.copy(database + suffix, os.path.join(copy, "backend.db" + suffix))
+        connection = sqlite3.connect(os.path.join(copy, "backend.db"))
+        try:
+            check = connection.execute("PRAGMA integrity_check").fetchone()[0]
+            if check != "ok":
+                raise Fault(f"backend.db is damaged: {check}")
+            if not connection.execute("SELECT 1 FROM sqlite_master WHERE name = 'saves'").fetchone():
+                return None
+            save = connection.execute("SELECT character, count FROM saves").fetchone()
+            if not save:
+                return None
+            tables = dict(connection.execute("SELECT key, value FROM save_tables WHERE character = ?",
+                                             (save[0],)).fetchall())
+            return {"count": save[1], "tables": {key: unpack(value) for key, value in tables.items()}}
+        finally:
+            connection.close()
+
+
+def unpack(value):
+    packed = base64.b64decode(value)
+    try:
+        return json.loads(zlib.decompress(packed, 16 + zlib.MAX_WBITS))
+    except zlib.error:
+        return json.loads(packed)
+
+
+def check_preferences(folder):
+    """The preference file, if any, is whole: its checksum holds."""
+    path = os.path.join(folder, PREFERENCE_FILE)
+    if not os.path.exists(path):
+        return
+    data = open(path, "rb").read()
+    content, checksum = data[:-CHECKSUM_LINE_SIZE], data[-CHECKSUM_LINE_SIZE:]
+    if not content.startswith(PREFERENCE_HEADING) or checksum != b"%08x\n" % zlib.crc32(content):
+        raise Fault(f"{PREFERENCE_FILE} is torn ({len(data)} bytes)")
+
+
+def check_folder(folder):
+    check_preferences(folder)
+    for name in os.listdir(folder):
+        if ".damaged" in name:
+            raise Fault(f"the game set {name} aside")
+        if name == "settings.json":
+            json.load(open(os.path.join(folder, name)))
+
+
+def moment_of(log):
+    if QUIT_START in log:
+        return "quit"
+    if log.count(UPLOAD_START) + log.count(QUIT_START) > log.count(UPLOAD_DONE):
+        return "upload"
+    if FIGHT_START in log:
+        return "fight"
+    return "start-up"
+
+
+class Game:
+    """One run of drive, whose log is read as it comes, so that a kill can wait for a line."""
+
+    def __init__(self, drive, folder, script):
+        self.lines = []
+        self.changed = threading.Condition()
+        self.process = subprocess.Popen([drive, "--data-dir", folder, "-"], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        env=dict(os.environ, EMBERHORN_VERBOSE="1"))
+        self.process.stdin.write(script.encode())
+        self.process.stdin.close()
+        self.reader = threading.Thread(target=self.read)
+        self.reader.start()
+
+    def read(self):
+        for line in self.process.stdout:
+            with self.changed:
+                self.lines.append(line.decode("utf-8", "replace"))
+                self.changed.notify_all()
+        with self.changed:
+            self.changed.notify_all()
+
+    def wait_for(self, marker, count, timeout):
+        """Whether the marker has come that many times, before the game ended or the time ran out."""
+        deadline = time.monotonic() + timeout
+        with self.changed:
+            while sum(marker in line for line in self.lines) < count:
+                if self.process.poll() is not None or time.monotonic() > deadline:
+                    return False
+                self.changed.wait(0.01)
+        return True
+
+    def end(self, kill_after):
+        """Kills the game after that many seconds unless it ends first. Answers whether it was killed."""
+        try:
+            self.process.wait(timeout=kill_after)
+            killed = False
+        except subprocess.TimeoutExpired:
+            os.kill(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+            killed = True
+        self.reader.join()
+        return killed
+
+    def log(self):
+        return "".join(self.lines)
+
+
+class Trial:
+    def __init__(self, drive, work, seed):
+        self.drive = os.path.abspath(drive)
+        self.work = os.path.abspath(work)
+        self.random = random.Random(seed)
+        self.durations = {}
+        self.moments = {}
+        self.kills = 0
+        self.uploads = 0
+
+    def run(self, folder, play_seconds, aim):
+        """Plays once, and kills the game at the moment that the aim picks, unless it has ended by then.
+
+        Answers whether it was killed, the log, and the state that it found on reaching the fight."""
+        state = os.path.join(os.path.dirname(folder), STATE_FILE)
+        if os.path.exists(state):
+            os.remove(state)
+        game = Game(self.drive, folder, play_script(state, play_seconds))
+        killed = game.end(aim(game))
+        output = game.log()
+        if not killed and game.process.returncode != 0:
+            raise Fault(f"the game failed (status {game.process.returncode}):\n{output[-3000:]}")
+        return killed, output, json.load(open(state)) if os.path.exists(state) else None
+
+    def aim(self, folder):
+        """Picks the moment of the next kill: any moment of a run, the middle of an upload, or the quit."""
+        kind = self.random.choice(["any", "any", "upload", "quit"])
+        delay = self.random.uniform(0, AIMED_DELAY_SECONDS)
+        if kind == "upload":
+            count = self.random.randint(1, MOST_UPLOADS_AIMED_AT)
+            return lambda game: game.wait_for(UPLOAD_START, count, START_PATIENCE_SECONDS) and delay
+        if kind == "quit":
+            return lambda game: game.wait_for(QUIT_START, 1, START_PATIENCE_SECONDS) and delay
+        moment = self.random.uniform(0, self.duration(folder))
+        return lambda game: moment
+
+    def duration(self, folder):
+        """How long a whole run takes, by one that is not killed. A first start takes longer."""
+        kind = "second" if os.path.exists(os.path.join(folder, PREFERENCE_FILE)) else "first"
+        if kind not in self.durations:
+            started = time.monotonic()
+            self.run(folder, PLAY_SECONDS, lambda game: START_PATIENCE_SECONDS + PLAY_SECONDS)
+            self.durations[kind] = time.monotonic() - started
+        return self.durations[kind]
+
+    def round(self, number, kills):
+        folder = os.path.join(self.work, f"round-{number}", "data")
+        shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
+        os.makedirs(folder)
+        if not self.durations:
+            self.duration(folder)
+            self.duration(folder)
+            shutil.rmtree(folder)
+            os.makedirs(folder)
+
+        killed = 0
+        while killed < kills:
+            before = read_backend(folder)
+            was_killed, output, _ = self.run(folder, PLAY_SECONDS, self.aim(folder))
+            self.uploads += output.count(UPLOAD_DONE)
+            if not was_killed:
+                continue
+            killed += 1
+            self.kills += 1
+            moment = moment_of(output)
+            self.moments[moment] = self.moments.get(moment, 0) + 1
+            check_folder(folder)
+            self.next_start(folder, before, output.count(UPLOAD_DONE))
+
+    def next_start(self, folder, before, acknowledged):
+        """Starts again after a kill: the fight must come, on a state no older than the backend's record, which
+        holds every upload that the game saw acknowledged."""
+        record = read_backend(folder)
+        stored = (record["count"] if record else 0) - (before["count"] if before else 0)
+        if stored < 0 or (acknowledged and stored <= 0):
+            raise Fault(f"the game saw {acknowledged} uploads acknowledged, but the backend's save count "
+                        f"went from {before and before['count']} to {record and record['count']}")
+        killed, output, state = self.run(folder, 0, lambda game: START_PATIENCE_SECONDS)
+        if killed or not state:
+            raise Fault(f"the next start did not reach the fight:\n{output[-3000:]}")
+        if record:
+            compare(record, state)
+
+
+def progress_of(stat, upload_time):
+    """What only grows while the player plays: the level and experience, and the time of the last upload."""
+    info = stat["UserStatInfo"]
+    return (info["Level"], info["Exp"]), upload_time["UploadTime"]
+
+
+def compare(record, state):
+    tables = record["tables"]
+    if "stat" not in tables or "upload_time" not in tables:
+        return
+    stored_level, stored_time = progress_of(tables["stat"], tables["upload_time"])
+    loaded_level, loaded_time = progress_of(state["STAT"], state["UPLOAD_TIME"])
+    if loaded_level < stored_level or loaded_time < stored_time:
+        raise Fault(f"the start loaded level and experience {loaded_level} from an upload at {loaded_time}, "
+                    f"though the backend had stored {stored_level} from {stored_time}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("drive")
+    parser.add_argument("work")
+    parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--seed", type=int, default=1)
+    options = parser.parse_args()
+
+    trial = Trial(options.drive, options.work, options.seed)
+    started = time.monotonic()
+    try:
+        for number in range(0, (options.kills + KILLS_PER_ROUND - 1) // KILLS_PER_ROUND):
+            trial.round(number, min(KILLS_PER_ROUND, options.kills - number * KILLS_PER_ROUND))
+    except Fault as fault:
+        print(f"kills: after {trial.kills} kills: {fault}", file=sys.stderr)
+        return 1
+    moments = ", ".join(f"{name} {count}" for name, count in sorted(trial.moments.items()))
+    print(f"{trial.kills} kills ({moments}), {trial.uploads} uploads, {time.monotonic() - started:.0f}s")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
