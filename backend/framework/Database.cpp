@@ -1,14 +1,18 @@
 #include "backend/framework/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/StorageFaults.h"
 
 namespace ember::backend {
 namespace {
 
 /// How long to wait for another process that has the same file open.
 constexpr int BUSY_MILLISECONDS = 5000;
+/// Keeps the primary result code of an extended one.
+constexpr int PRIMARY_RESULT_MASK = 0xff;
 
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -93,9 +97,16 @@ public:
     sqlite3* Get() const { return handle.get(); }
 
     void Expect(int expected, int result) const {
-        if (result != expected) {
-            throw DatabaseError(path + ": " + sqlite3_errmsg(Get()));
+        if (result == expected) {
+            return;
         }
+        std::string message = path + ": " + sqlite3_errmsg(Get());
+        if (const std::optional<StorageFault> fault = FaultOf(result)) {
+            // SQLite has undone the transaction, so the stored saves are as they were.
+            StorageFaults::Report(*fault);
+            message += fmt::format(" ({})", std::generic_category().message(sqlite3_system_errno(Get())));
+        }
+        throw DatabaseError(message);
     }
 
     /// The parameters must outlive the statement.
@@ -115,6 +126,20 @@ public:
     }
 
 private:
+    std::optional<StorageFault> FaultOf(int result) const {
+        switch (result & PRIMARY_RESULT_MASK) {
+            case SQLITE_FULL:
+                return StorageFault::FULL;
+            case SQLITE_READONLY:
+                return StorageFault::READ_ONLY;
+            case SQLITE_IOERR:
+            case SQLITE_CANTOPEN:
+                return StorageFaults::Of({sqlite3_system_errno(Get()), std::generic_category()});
+            default:
+                return std::nullopt;
+        }
+    }
+
     std::string path;
     Handle handle{nullptr, sqlite3_close_v2};
 };

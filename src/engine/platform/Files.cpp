@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/base/Resettable.h"
 #include "engine/platform/FileDescriptor.h"
 
 namespace ember {
@@ -20,8 +21,10 @@ constexpr mode_t OWNER_ONLY_MODE = 0600;
 constexpr mode_t ORDINARY_MODE = 0666;
 constexpr size_t READ_BLOCK_SIZE = 64 * 1024;
 
+Resettable<std::error_code> plannedWriteFault;
+
 FileError Failure(std::string_view action, const std::string& path, std::error_code reason) {
-    return FileError(fmt::format("Cannot {} {}: {}", action, path, reason.message()));
+    return FileError(fmt::format("Cannot {} {}: {}", action, path, reason.message()), reason);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -67,6 +70,9 @@ public:
     Draft& operator=(const Draft&) = delete;
 
     void Fill(std::string_view bytes) const {
+        if (*plannedWriteFault) {
+            throw Failure("write", target, *plannedWriteFault);
+        }
         Files::CreateFolders(FolderOf(target));
 
         const mode_t mode = options.ownerOnly ? OWNER_ONLY_MODE : ORDINARY_MODE;
@@ -152,6 +158,10 @@ bool Files::WriteIfAbsent(const std::string& path, std::string_view bytes, Write
     const Draft draft(path, options);
     draft.Fill(bytes);
     return draft.CreateTarget();
+}
+
+void Files::FailWrites(std::error_code reason) {
+    *plannedWriteFault = reason;
 }
 
 void Files::Remove(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/base/Errors.h"
@@ -12,9 +13,13 @@ namespace ember {
 /// A file operation failed. The message names the path and the system's reason.
 struct FileError : Error {
     using Error::Error;
+    FileError(const std::string& message, std::error_code reason) : Error(message), reason(reason) {}
 
     /// Takes the reason from errno.
     static FileError FromErrno(std::string_view action, const std::string& path);
+
+    /// The system's, or nothing when the fault was ours.
+    std::error_code reason;
 };
 
 struct WriteOptions {
@@ -40,6 +45,10 @@ void Write(const std::string& path, std::string_view bytes, WriteOptions options
 
 /// As Write, but leaves an existing file alone and then answers false.
 bool WriteIfAbsent(const std::string& path, std::string_view bytes, WriteOptions options = {});
+
+/// Makes every write from now on fail for that reason, as a full or read-only disk would; a reason of
+/// nothing ends that. For tests of what the game does then.
+void FailWrites(std::error_code reason);
 
 /// Does nothing when there is no such file.
 void Remove(const std::string& path);

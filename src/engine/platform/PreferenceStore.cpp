@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Encoding.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StorageFaults.h"
 
 namespace ember {
 namespace {
@@ -146,9 +147,20 @@ void PreferenceStore::Clear() {
 }
 
 void PreferenceStore::Flush() {
-    if (isChanged) {
+    if (!isChanged) {
+        return;
+    }
+    try {
         Files::Write(path, Serialize(entries), {.ownerOnly = true});
         isChanged = false;
+    } catch (const FileError& error) {
+        const std::optional<StorageFault> fault = StorageFaults::Of(error.reason);
+        if (!fault) {
+            throw;
+        }
+        // The old file stays whole, and the next flush tries again with all that has changed.
+        Log::Warning(fmt::format("The preferences were not saved: {}", error.what()));
+        StorageFaults::Report(*fault);
     }
 }
 

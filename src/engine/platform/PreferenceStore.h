@@ -28,7 +28,8 @@ public:
     void Erase(std::string_view key);
     void Clear();
 
-    /// Writes the file when anything has changed.
+    /// Writes the file when anything has changed. On a full or read-only disk the changes wait for the next
+    /// flush, and the fault is reported; any other failure throws FileError.
     void Flush();
 
 private:

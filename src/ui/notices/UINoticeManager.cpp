@@ -3,6 +3,7 @@
 #include "core/log/DebugWrapper.h"
 #include "core/sound/SoundNames.h"
 #include "core/texts/Localization.h"
+#include "engine/async/Time.h"
 #include "engine/scene/Bindings.h"
 #include "ui/UISound.h"
 #include "ui/notices/TextNotice.h"
@@ -12,6 +13,11 @@ namespace ember {
 namespace {
 
 constexpr float NOTICE_GAP = 20;
+
+constexpr TextId DISK_FULL_TEXT{99101};
+constexpr TextId READ_ONLY_TEXT{99102};
+/// How long a storage notice stands for the same fault, in real seconds.
+constexpr double STORAGE_NOTICE_INTERVAL = 60;
 
 bool IsSilent(NoticeType type) {
     return type == NoticeType::DEFAULT || type == NoticeType::STAT_UPGRADE;
@@ -29,6 +35,21 @@ void UINoticeManager::NoticeObject::Bind(Bindings& b) {
 void UINoticeManager::Bind(Bindings& b) {
     b("RootNotice", RootNotice);
     b("notice", NoticeObjList);
+}
+
+void UINoticeManager::OnCreate() {
+    SingletonObject::OnCreate();
+    StorageFaults::Reported().Subscribe(this, &UINoticeManager::OnStorageFault);
+}
+
+void UINoticeManager::OnStorageFault(StorageFault fault) {
+    const double now = Time::UnscaledTime();
+    const auto last = storageNoticeTimes.find(fault);
+    if (last != storageNoticeTimes.end() && now - last->second < STORAGE_NOTICE_INTERVAL) {
+        return;
+    }
+    storageNoticeTimes[fault] = now;
+    ShowDefaultNotice(fault == StorageFault::FULL ? DISK_FULL_TEXT : READ_ONLY_TEXT);
 }
 
 void UINoticeManager::ShowDefaultNotice(std::string_view message) {

@@ -5,6 +5,7 @@
 
 #include "core/singletons/SingletonObject.h"
 #include "engine/base/TextId.h"
+#include "engine/platform/StorageFaults.h"
 #include "engine/scene/Templates.h"
 #include "ui/notices/NoticeBase.h"
 #include "ui/ports/IconNotices.h"
@@ -37,6 +38,9 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void OnCreate() override;
+    void OnStorageFault(StorageFault fault);
+
     /// Which template serves a kind.
     struct NoticeObject {
         NoticeType Type = NoticeType::DEFAULT;
@@ -57,6 +61,9 @@ private:
     /// The stacked notices, oldest first.
     std::vector<Ref<NoticeBase>> noticeList;
     std::map<NoticeType, std::vector<Ref<NoticeBase>>> noticePool;
+    /// The real time of the last notice of each fault, since a refused write is tried again every few
+    /// seconds.
+    std::map<StorageFault, double> storageNoticeTimes;
 };
 
 }  // namespace ember

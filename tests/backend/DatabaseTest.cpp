@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "backend/framework/Database.h"
+#include "engine/platform/StorageFaults.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace testing;
+
+using DatabaseTest = EngineTest;
+
+TEST_F(DatabaseTest, AFullDiskUndoesTheWholeCallAndIsReported) {
+    std::vector<StorageFault> reported;
+    StorageFaults::Reported().Subscribe([&](StorageFault fault) { reported.push_back(fault); });
+    const TemporaryFolder folder;
+    Database database(folder.PathOf("backend.db"));
+    database.RunScript("CREATE TABLE saves (value TEXT NOT NULL) STRICT");
+    database.Run("INSERT INTO saves VALUES (?)", {std::string("old")});
+    // No page more than the file has now: as a disk without room.
+    database.RunScript("PRAGMA max_page_count = 1");
+
+    const auto store = [&] {
+        database.Run("UPDATE saves SET value = ?", {std::string("new")});
+        database.Run("INSERT INTO saves VALUES (?)", {std::string(100'000, 'x')});
+    };
+    EXPECT_THAT([&] { database.Transact(store); },
+                ThrowsMessage<DatabaseError>(HasSubstr("database or disk is full")));
+    Step();
+
+    EXPECT_THAT(reported, ElementsAre(StorageFault::FULL));
+    const std::vector<Row> rows = database.Rows("SELECT value FROM saves");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Text("value"), "old");
+}
+
+}  // namespace
+}  // namespace ember::backend
