@@ -104,7 +104,9 @@ public:
         if (const std::optional<StorageFault> fault = FaultOf(result)) {
             // SQLite has undone the transaction, so the stored saves are as they were.
             StorageFaults::Report(*fault);
-            message += fmt::format(" ({})", std::generic_category().message(sqlite3_system_errno(Get())));
+            if (const int reason = sqlite3_system_errno(Get())) {
+                message += fmt::format(" ({})", std::generic_category().message(reason));
+            }
         }
         throw DatabaseError(message);
     }

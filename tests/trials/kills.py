@@ -38,6 +38,12 @@ UPLOAD_START = "서버 데이터 저장 시도"
 UPLOAD_DONE = "반텔 데이터 전송 완료"
 QUIT_START = "종합 테이블 업데이트 시도"
 FIGHT_START = "The player's state comes from the cloud copy"
+DISK_FULL_WORDS = "The disk is full, so your progress is not being saved."
+READ_ONLY_WORDS = "The game's data folder cannot be written to, so your progress is not being saved."
+FULL_DISK_BYTES = 16 * 1024 * 1024
+FILLER_BLOCK = 64 * 1024
+UNWRITABLE_MODE = 0o555
+WRITABLE_MODE = 0o755
 # A kill aimed at a line falls this long after it, at most.
 AIMED_DELAY_SECONDS = 0.005
 MOST_UPLOADS_AIMED_AT = 8
@@ -118,10 +124,10 @@ def moment_of(log):
 class Game:
     """One run of drive, whose log is read as it comes, so that a kill can wait for a line."""
 
-    def __init__(self, drive, folder, script):
+    def __init__(self, drive, folder, script, user=()):
         self.lines = []
         self.changed = threading.Condition()
-        self.process = subprocess.Popen([drive, "--data-dir", folder, "-"], stdin=subprocess.PIPE,
+        self.process = subprocess.Popen([*user, drive, "--data-dir", folder, "-"], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                         env=dict(os.environ, EMBERHORN_VERBOSE="1"))
         self.process.stdin.write(script.encode())
@@ -264,24 +270,165 @@ def compare(record, state):
                     f"though the backend had stored {stored_level} from {stored_time}")
 
 
+class DiskFault:
+    """A data folder that refuses writes: on a full disk, on a read-only mount, or without the right to write.
+
+    The first two are mounts, made in a mount namespace of the trial's own. The last is a folder that the game
+    may not write to, so the game runs as a user who cannot pass over that, as root could."""
+
+    def __init__(self, kind, work):
+        self.kind = kind
+        self.folder = os.path.join(work, "data")
+        self.mount = os.path.join(work, "mount")
+        self.filler = os.path.join(self.mount, "filler")
+        self.user = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"] \
+            if kind == "unwritable" and os.geteuid() == 0 else []
+
+    def prepare(self, source):
+        """Puts a copy of the played folder where the fault will be, and answers the game's folder there."""
+        if self.kind == "full":
+            os.makedirs(self.mount)
+            mount("-t", "tmpfs", "-o", f"size={FULL_DISK_BYTES}", "tmpfs", self.mount)
+            shutil.copytree(source, os.path.join(self.mount, "data"))
+            return os.path.join(self.mount, "data")
+        shutil.copytree(source, self.folder)
+        if self.kind == "read-only":
+            os.makedirs(self.mount)
+            mount("--bind", self.folder, self.mount)
+            return self.mount
+        if self.user:
+            subprocess.run(["chown", "-R", "nobody:nogroup", os.path.dirname(self.folder)], check=True)
+        return self.folder
+
+    def apply(self):
+        if self.kind == "full":
+            with open(self.filler, "wb") as filler:
+                try:
+                    while True:
+                        filler.write(bytes(FILLER_BLOCK))
+                        filler.flush()
+                except OSError:
+                    pass
+        elif self.kind == "read-only":
+            mount("-o", "remount,bind,ro", self.mount)
+        else:
+            os.chmod(self.folder, UNWRITABLE_MODE)
+
+    def lift(self):
+        if self.kind == "full":
+            os.remove(self.filler)
+        elif self.kind == "read-only":
+            mount("-o", "remount,bind,rw", self.mount)
+        else:
+            os.chmod(self.folder, WRITABLE_MODE)
+
+    def words(self):
+        return DISK_FULL_WORDS if self.kind == "full" else READ_ONLY_WORDS
+
+    def start_refusal(self):
+        return {"full": "No space left on device", "read-only": "Read-only file system"}.get(self.kind,
+                                                                                               "Permission denied")
+
+
+def mount(*arguments):
+    subprocess.run(["mount", *arguments], check=True)
+
+
+def preference_bytes(folder):
+    return open(os.path.join(folder, PREFERENCE_FILE), "rb").read()
+
+
+def played_folder(trial, work):
+    source = os.path.join(work, "played", "data")
+    if not os.path.exists(source):
+        os.makedirs(source)
+        trial.run(source, PLAY_SECONDS, lambda game: START_PATIENCE_SECONDS + PLAY_SECONDS)
+    return source
+
+
+def disk_faults(trial, work, cases):
+    """The player is told of each fault, and the old save stays whole; once it is gone, the game goes on."""
+    source = played_folder(trial, work)
+    for kind, moment in cases:
+        fault_work = os.path.join(work, f"{kind}-{moment}")
+        fault = DiskFault(kind, fault_work)
+        folder = fault.prepare(source)
+        before = read_backend(folder)
+        state = os.path.join(fault_work, STATE_FILE)
+        game_of = lambda: Game(trial.drive, folder, play_script(state, PLAY_SECONDS), fault.user)
+        if moment == "start":
+            fault.apply()
+            kept = preference_bytes(folder)
+            game = game_of()
+            game.end(START_PATIENCE_SECONDS)
+            if game.process.returncode == 0 or fault.start_refusal() not in game.log():
+                raise Fault(f"a start on a {kind} disk did not say so:\n{game.log()[-3000:]}")
+        else:
+            game = game_of()
+            game.wait_for(FIGHT_START, 1, START_PATIENCE_SECONDS)
+            fault.apply()
+            kept = preference_bytes(folder)
+            told = game.wait_for(fault.words(), 1, START_PATIENCE_SECONDS)
+            game.end(START_PATIENCE_SECONDS)
+            if not told:
+                raise Fault(f"the player was not told of a {kind} disk:\n{game.log()[-3000:]}")
+        if preference_bytes(folder) != kept:
+            raise Fault(f"{PREFERENCE_FILE} changed on a {kind} disk")
+        check_folder(folder)
+        fault.lift()
+        trial.next_start(folder, before, 0)
+    return [f"{kind} at {moment}" for kind, moment in cases]
+
+
+MOUNTED_CASES = [("full", "start"), ("full", "fight"), ("read-only", "start")]
+UNWRITABLE_CASES = [("unwritable", "start")]
+
+
+def disk_faults_apart(drive, work):
+    """Runs the disk faults in a mount namespace, where this user may mount. Absent where none can be made."""
+    namespace = ["unshare", "--mount"] + ([] if os.geteuid() == 0 else ["--map-root-user"])
+    if subprocess.run([*namespace, "true"], capture_output=True).returncode != 0:
+        return None
+    result = subprocess.run([*namespace, sys.executable, os.path.abspath(__file__), drive, work, "--disk"],
+                            stdout=subprocess.PIPE, text=True)
+    if result.returncode != 0:
+        raise Fault(result.stdout.strip() or "the disk faults failed")
+    return result.stdout.strip()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("drive")
     parser.add_argument("work")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--disk", action="store_true", help="only the disk faults, in this mount namespace")
     options = parser.parse_args()
 
     trial = Trial(options.drive, options.work, options.seed)
+    if options.disk:
+        try:
+            print(", ".join(disk_faults(trial, os.path.abspath(options.work), MOUNTED_CASES)))
+            return 0
+        except Fault as fault:
+            print(f"disk faults: {fault}")
+            return 1
+
     started = time.monotonic()
     try:
         for number in range(0, (options.kills + KILLS_PER_ROUND - 1) // KILLS_PER_ROUND):
             trial.round(number, min(KILLS_PER_ROUND, options.kills - number * KILLS_PER_ROUND))
+        disk_work = os.path.join(trial.work, "disk")
+        shutil.rmtree(disk_work, ignore_errors=True)
+        played_folder(trial, disk_work)
+        disks = [disk_faults_apart(trial.drive, disk_work) or "no mount here"]
+        disks += disk_faults(trial, disk_work, UNWRITABLE_CASES)
     except Fault as fault:
         print(f"kills: after {trial.kills} kills: {fault}", file=sys.stderr)
         return 1
     moments = ", ".join(f"{name} {count}" for name, count in sorted(trial.moments.items()))
-    print(f"{trial.kills} kills ({moments}), {trial.uploads} uploads, {time.monotonic() - started:.0f}s")
+    print(f"{trial.kills} kills ({moments}), {trial.uploads} uploads; disk faults: {', '.join(disks)}; "
+          f"{time.monotonic() - started:.0f}s")
     return 0
 
 

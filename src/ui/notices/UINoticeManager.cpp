@@ -4,6 +4,7 @@
 #include "core/sound/SoundNames.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Time.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Bindings.h"
 #include "ui/UISound.h"
 #include "ui/notices/TextNotice.h"
@@ -49,7 +50,11 @@ void UINoticeManager::OnStorageFault(StorageFault fault) {
         return;
     }
     storageNoticeTimes[fault] = now;
-    ShowDefaultNotice(fault == StorageFault::FULL ? DISK_FULL_TEXT : READ_ONLY_TEXT);
+    const std::string words =
+        Localization::Dev(fault == StorageFault::FULL ? DISK_FULL_TEXT : READ_ONLY_TEXT);
+    // Also for the log, which is all there is to read after the game has gone.
+    Log::Warning(words);
+    ShowDefaultNotice(words);
 }
 
 void UINoticeManager::ShowDefaultNotice(std::string_view message) {
