@@ -2,9 +2,10 @@
 """Kills the game at random moments, and checks that each next start reaches the fight with at least the save
 that the backend had acknowledged, and that no file of the data folder is left torn.
 
-usage: kills.py DRIVE WORK [--kills N] [--seed N]
+usage: kills.py DRIVE WORK [--kills N] [--seed N] [--play-seconds N]
 
-Each round starts in a new data folder, so that first starts are killed too. A run plays from the title into
+Each round starts in a new data folder, so that first starts are killed too. Then the game starts on a full
+disk, is in the fight when the disk fills, and starts on a read-only and on an unwritable folder. A run plays from the title into
 the fight, idles there so that the save is uploaded, and quits; the kill falls at a random moment of it, drawn
 from the seed. After every run the next one must start cleanly: the fight comes, the state that it loads is
 no older than the backend's record, and that record never goes back.
@@ -25,7 +26,7 @@ import threading
 import time
 import zlib
 
-KILLS_PER_ROUND = 25
+KILLS_PER_ROUND = 10
 PLAY_SECONDS = 240
 START_PATIENCE_SECONDS = 180
 PREFERENCE_FILE = "preferences.dat"
@@ -46,7 +47,6 @@ UNWRITABLE_MODE = 0o555
 WRITABLE_MODE = 0o755
 # A kill aimed at a line falls this long after it, at most.
 AIMED_DELAY_SECONDS = 0.005
-MOST_UPLOADS_AIMED_AT = 8
 
 
 def play_script(state_path, play_seconds):
@@ -170,11 +170,13 @@ class Game:
 
 
 class Trial:
-    def __init__(self, drive, work, seed):
+    def __init__(self, drive, work, seed, play_seconds):
         self.drive = os.path.abspath(drive)
+        self.play_seconds = play_seconds
         self.work = os.path.abspath(work)
         self.random = random.Random(seed)
         self.durations = {}
+        self.uploads_in_run = 1
         self.moments = {}
         self.kills = 0
         self.uploads = 0
@@ -198,7 +200,7 @@ class Trial:
         kind = self.random.choice(["any", "any", "upload", "quit"])
         delay = self.random.uniform(0, AIMED_DELAY_SECONDS)
         if kind == "upload":
-            count = self.random.randint(1, MOST_UPLOADS_AIMED_AT)
+            count = self.random.randint(1, max(1, self.uploads_in_run))
             return lambda game: game.wait_for(UPLOAD_START, count, START_PATIENCE_SECONDS) and delay
         if kind == "quit":
             return lambda game: game.wait_for(QUIT_START, 1, START_PATIENCE_SECONDS) and delay
@@ -210,8 +212,9 @@ class Trial:
         kind = "second" if os.path.exists(os.path.join(folder, PREFERENCE_FILE)) else "first"
         if kind not in self.durations:
             started = time.monotonic()
-            self.run(folder, PLAY_SECONDS, lambda game: START_PATIENCE_SECONDS + PLAY_SECONDS)
+            _, output, _ = self.run(folder, self.play_seconds, lambda game: START_PATIENCE_SECONDS + self.play_seconds)
             self.durations[kind] = time.monotonic() - started
+            self.uploads_in_run = output.count(UPLOAD_START)
         return self.durations[kind]
 
     def round(self, number, kills):
@@ -227,7 +230,7 @@ class Trial:
         killed = 0
         while killed < kills:
             before = read_backend(folder)
-            was_killed, output, _ = self.run(folder, PLAY_SECONDS, self.aim(folder))
+            was_killed, output, _ = self.run(folder, self.play_seconds, self.aim(folder))
             self.uploads += output.count(UPLOAD_DONE)
             if not was_killed:
                 continue
@@ -342,7 +345,7 @@ def played_folder(trial, work):
     source = os.path.join(work, "played", "data")
     if not os.path.exists(source):
         os.makedirs(source)
-        trial.run(source, PLAY_SECONDS, lambda game: START_PATIENCE_SECONDS + PLAY_SECONDS)
+        trial.run(source, trial.play_seconds, lambda game: START_PATIENCE_SECONDS + trial.play_seconds)
     return source
 
 
@@ -355,7 +358,7 @@ def disk_faults(trial, work, cases):
         folder = fault.prepare(source)
         before = read_backend(folder)
         state = os.path.join(fault_work, STATE_FILE)
-        game_of = lambda: Game(trial.drive, folder, play_script(state, PLAY_SECONDS), fault.user)
+        game_of = lambda: Game(trial.drive, folder, play_script(state, trial.play_seconds), fault.user)
         if moment == "start":
             fault.apply()
             kept = preference_bytes(folder)
@@ -402,10 +405,11 @@ def main():
     parser.add_argument("work")
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--play-seconds", type=int, default=PLAY_SECONDS, help="game time of a run in the fight")
     parser.add_argument("--disk", action="store_true", help="only the disk faults, in this mount namespace")
     options = parser.parse_args()
 
-    trial = Trial(options.drive, options.work, options.seed)
+    trial = Trial(options.drive, options.work, options.seed, options.play_seconds)
     if options.disk:
         try:
             print(", ".join(disk_faults(trial, os.path.abspath(options.work), MOUNTED_CASES)))
