@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "engine/base/Resettable.h"
 #include "engine/platform/FileDescriptor.h"
 
 namespace ember {
@@ -21,7 +20,9 @@ constexpr mode_t OWNER_ONLY_MODE = 0600;
 constexpr mode_t ORDINARY_MODE = 0666;
 constexpr size_t READ_BLOCK_SIZE = 64 * 1024;
 
-Resettable<std::error_code> plannedWriteFault;
+// The errno that every write fails with, or 0. No Resettable: the worker thread may write while statics are
+// reset, and a test that plans a fault ends it.
+std::atomic<int> plannedWriteFault = 0;
 
 FileError Failure(std::string_view action, const std::string& path, std::error_code reason) {
     return FileError(fmt::format("Cannot {} {}: {}", action, path, reason.message()), reason);
@@ -70,8 +71,8 @@ public:
     Draft& operator=(const Draft&) = delete;
 
     void Fill(std::string_view bytes) const {
-        if (*plannedWriteFault) {
-            throw Failure("write", target, *plannedWriteFault);
+        if (const int reason = plannedWriteFault.load()) {
+            throw Failure("write", target, {reason, std::generic_category()});
         }
         Files::CreateFolders(FolderOf(target));
 
@@ -160,8 +161,8 @@ bool Files::WriteIfAbsent(const std::string& path, std::string_view bytes, Write
     return draft.CreateTarget();
 }
 
-void Files::FailWrites(std::error_code reason) {
-    *plannedWriteFault = reason;
+void Files::FailWrites(int errorNumber) {
+    plannedWriteFault = errorNumber;
 }
 
 void Files::Remove(const std::string& path) {

@@ -46,9 +46,9 @@ void Write(const std::string& path, std::string_view bytes, WriteOptions options
 /// As Write, but leaves an existing file alone and then answers false.
 bool WriteIfAbsent(const std::string& path, std::string_view bytes, WriteOptions options = {});
 
-/// Makes every write from now on fail for that reason, as a full or read-only disk would; a reason of
-/// nothing ends that. For tests of what the game does then.
-void FailWrites(std::error_code reason);
+/// Makes every write from now on fail with that errno, as a full or read-only disk would; 0 ends that.
+/// For tests of what the game does then.
+void FailWrites(int errorNumber);
 
 /// Does nothing when there is no such file.
 void Remove(const std::string& path);

@@ -19,7 +19,7 @@ protected:
         StorageFaults::Reported().Subscribe([this](StorageFault fault) { reported.push_back(fault); });
     }
 
-    ~StorageFaultsTest() override { Files::FailWrites({}); }
+    ~StorageFaultsTest() override { Files::FailWrites(0); }
 
     static std::error_code Reason(int errorNumber) { return {errorNumber, std::generic_category()}; }
 
@@ -39,14 +39,14 @@ TEST_F(StorageFaultsTest, AFullOrReadOnlyDiskKeepsTheOldFileWholeAndIsReported) 
 
         PreferenceStore store(path);
         store.Set("gold", 2000);
-        Files::FailWrites(Reason(errorNumber));
+        Files::FailWrites(errorNumber);
         store.Flush();
         Step();
         EXPECT_EQ(Files::Read(path), old);
         EXPECT_THAT(reported, ElementsAre(fault));
 
         // Once the disk takes writes again, the change that waited is kept.
-        Files::FailWrites({});
+        Files::FailWrites(0);
         store.Flush();
         EXPECT_EQ(*PreferenceStore(path).Find("gold"), PreferenceStore::Value(2000));
     }
@@ -55,9 +55,9 @@ TEST_F(StorageFaultsTest, AFullOrReadOnlyDiskKeepsTheOldFileWholeAndIsReported) 
 TEST_F(StorageFaultsTest, AnyOtherFailureOfAWriteStillThrows) {
     PreferenceStore store(path);
     store.Set("gold", 1);
-    Files::FailWrites(Reason(EIO));
+    Files::FailWrites(EIO);
     EXPECT_THROW(store.Flush(), FileError);
-    Files::FailWrites({});
+    Files::FailWrites(0);
     EXPECT_THAT(Files::List(folder.Path()), IsEmpty());
     Step();
     EXPECT_THAT(reported, IsEmpty());
