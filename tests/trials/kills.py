@@ -4,11 +4,14 @@ that the backend had acknowledged, and that no file of the data folder is left t
 
 usage: kills.py DRIVE WORK [--kills N] [--seed N] [--play-seconds N]
 
-Each round starts in a new data folder, so that first starts are killed too. Then the game starts on a full
-disk, is in the fight when the disk fills, and starts on a read-only and on an unwritable folder. A run plays from the title into
-the fight, idles there so that the save is uploaded, and quits; the kill falls at a random moment of it, drawn
-from the seed. After every run the next one must start cleanly: the fight comes, the state that it loads is
-no older than the backend's record, and that record never goes back.
+Each round starts in a new data folder, so that first starts are killed too. A run plays from the title into
+the fight, idles there so that the save is uploaded, and quits; the kill falls at a moment of it drawn from the
+seed: any moment, the middle of an upload or the quit. After every kill the next start must go cleanly: the
+fight comes, the state that it loads is no older than the backend's record, and that record holds each upload
+that the game saw acknowledged.
+
+Then the game starts on a full disk, is in the fight when the disk fills, and starts on a read-only and on an
+unwritable folder: each time the player is told, and the old save stays whole.
 """
 
 import argparse
@@ -212,7 +215,8 @@ class Trial:
         kind = "second" if os.path.exists(os.path.join(folder, PREFERENCE_FILE)) else "first"
         if kind not in self.durations:
             started = time.monotonic()
-            _, output, _ = self.run(folder, self.play_seconds, lambda game: START_PATIENCE_SECONDS + self.play_seconds)
+            patience = START_PATIENCE_SECONDS + self.play_seconds
+            _, output, _ = self.run(folder, self.play_seconds, lambda game: patience)
             self.durations[kind] = time.monotonic() - started
             self.uploads_in_run = output.count(UPLOAD_START)
         return self.durations[kind]
