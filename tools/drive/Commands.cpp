@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "backend/LocalBackend.h"
@@ -27,7 +28,9 @@
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/title/SceneLoader.h"
+#include "tools/drive/Census.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
 #include "tools/drive/ScreenReport.h"
@@ -228,8 +231,29 @@ void Restart(Driver& driver, ScriptLine&) {
     driver.Restart();
 }
 
-/// Goes through the title as a player would, agreeing to the terms, until the main scene is in view.
 void Enter(Driver& driver, ScriptLine&) {
+    EnterMainScene(driver);
+}
+
+void PlayMonkey(Driver& driver, ScriptLine& line) {
+    const int turns = static_cast<int>(line.Number());
+    const MonkeyTally tally = Monkey(driver, driver.Seed()).Play(turns);
+    std::cout << fmt::format("monkey: {} taps, {} drags, {} back keys, {} turns with nothing in reach\n",
+                             tally.taps, tally.drags, tally.backs, tally.idles);
+}
+
+/// Adds a line to the file, so that one file follows a long run.
+void Stats(Driver&, ScriptLine& line) {
+    std::ofstream file(std::filesystem::absolute(line.Rest()), std::ios::app);
+    file << Census::Take().ToLine() << '\n';
+    if (!file) {
+        throw DriveError("could not write " + line.Rest());
+    }
+}
+
+}  // namespace
+
+void EnterMainScene(Driver& driver) {
     const bool hasEntered = driver.WaitUntil(
         [&driver] {
             if (Scenes::ActiveName() == MAIN_SCENE && !SceneLoader::Get()) {
@@ -247,6 +271,8 @@ void Enter(Driver& driver, ScriptLine&) {
             fmt::format("the main scene did not come within {} seconds", ENTER_PATIENCE_SECONDS));
     }
 }
+
+namespace {
 
 backend::LocalBackend& BackendOf(const Driver& driver) {
     backend::LocalBackend* local = driver.Backend();
@@ -333,6 +359,8 @@ constexpr Command COMMANDS[] = {
     {"server", "STATE [MINUTES]", "Announces play, stop, maintenance, update or offer-update", Server},
     {"ban", "on|off", "Bans the player's account, or lifts the ban", Ban},
     {"network", "on|off", "Gives the device a network, or takes it away", Network},
+    {"monkey", "TURNS", "Taps, drags and presses back at random", PlayMonkey},
+    {"stats", "FILE", "Adds a line of node, task and subscription counts and memory", Stats},
 };
 
 }  // namespace

@@ -23,4 +23,8 @@ const Command& FindCommand(std::string_view name);
 /// One line for each command, for --help.
 std::string DescribeCommands();
 
+/// Goes through the title as a player would, agreeing to the terms, until the main scene is in view. Throws
+/// if it does not come.
+void EnterMainScene(Driver& driver);
+
 }  // namespace ember

@@ -41,6 +41,9 @@ public:
     /// Takes the game down and starts it again in the same data folder, as a player who comes back.
     void Restart();
 
+    /// The seed of the game's random numbers, which also seeds what plays at random in the script.
+    uint64_t Seed() const { return options.seed.value_or(0); }
+
     /// Null when the game uses a backend outside this process.
     backend::LocalBackend* Backend() const { return application->Backend(); }
 

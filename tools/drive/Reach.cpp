@@ -91,6 +91,14 @@ std::optional<Vector2> ReachablePoint(const Node& node) {
     return std::nullopt;
 }
 
+std::optional<Vector2> ReachableCentre(const Node& node) {
+    const Rect rect = ShownRect(node);
+    if (rect.IsEmpty() || !Reaches(TopHit(rect.Center()), node)) {
+        return std::nullopt;
+    }
+    return rect.Center();
+}
+
 std::string WhyUnreachable(const Node& node) {
     const Rect rect = ShownRect(node);
     if (rect.IsEmpty()) {

@@ -21,6 +21,10 @@ const Node* PressTaker(const Node* node);
 /// A point at which a press gets to the node, by the game's own hit testing.
 std::optional<Vector2> ReachablePoint(const Node& node);
 
+/// The middle of the node's shown rectangle, if a press there gets to it: one try, where the other takes
+/// many.
+std::optional<Vector2> ReachableCentre(const Node& node);
+
 /// For a node that has no such point.
 std::string WhyUnreachable(const Node& node);
 

@@ -22,7 +22,24 @@ SignalBase::SignalBase(SignalBase&&) noexcept = default;
 SignalBase& SignalBase::operator=(SignalBase&&) noexcept = default;
 SignalBase::~SignalBase() = default;
 
-SignalBase::Subscriber::~Subscriber() = default;
+namespace {
+
+/// Every subscription that exists, for the trials that look for leaks.
+int liveSubscriptionCount = 0;
+
+}  // namespace
+
+int SignalBase::LiveSubscriptionCount() {
+    return liveSubscriptionCount;
+}
+
+SignalBase::Subscriber::Subscriber() {
+    ++liveSubscriptionCount;
+}
+
+SignalBase::Subscriber::~Subscriber() {
+    --liveSubscriptionCount;
+}
 
 bool SignalBase::Subscriber::IsLive() const {
     return !removed && (!owner || owner->IsAlive());

@@ -49,8 +49,14 @@ public:
     void Clear();
     bool HasSubscribers() const;
 
+    /// How many subscriptions exist in all signals, ended ones that are still held included.
+    static int LiveSubscriptionCount();
+
 protected:
     struct Subscriber {
+        Subscriber();
+        Subscriber(const Subscriber&) = delete;
+        Subscriber& operator=(const Subscriber&) = delete;
         virtual ~Subscriber();
         bool IsLive() const;
 

@@ -9,8 +9,20 @@ namespace ember {
 
 using Continuations = std::vector<std::function<void()>>;
 
+namespace {
+
+/// Every task that exists, ended or not, for the trials that look for leaks.
+int liveTaskCount = 0;
+
+}  // namespace
+
 struct TaskState {
+    TaskState() { ++liveTaskCount; }
+    TaskState(const TaskState&) = delete;
+    TaskState& operator=(const TaskState&) = delete;
+
     ~TaskState() {
+        --liveTaskCount;
         if (!error || errorTaken) {
             return;
         }
@@ -65,6 +77,10 @@ TaskBase::TaskBase(TaskBase&&) noexcept = default;
 TaskBase& TaskBase::operator=(const TaskBase&) = default;
 TaskBase& TaskBase::operator=(TaskBase&&) noexcept = default;
 TaskBase::~TaskBase() = default;
+
+int TaskBase::LiveCount() {
+    return liveTaskCount;
+}
 
 bool TaskBase::IsDone() const {
     return !state || state->done;

@@ -31,6 +31,9 @@ public:
     /// Calls the action when the task ends in any way, or now if it has. Game code awaits instead.
     void OnDone(std::function<void()> action) const;
 
+    /// How many tasks exist, ended or not: one that only grows is a leak.
+    static int LiveCount();
+
 protected:
     /// Throws unless the task has succeeded with a result.
     void* ResultAddress() const;

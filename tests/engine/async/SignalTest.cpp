@@ -37,6 +37,20 @@ TEST_F(RefTest, ReadsAsAbsentForGoodOnceItsObjectEnds) {
     EXPECT_THROW(ref->Count(), NullReferenceError);
 }
 
+TEST_F(SignalTest, CountsTheSubscriptionsThatExist) {
+    const int before = SignalBase::LiveSubscriptionCount();
+    {
+        Signal<> changed;
+        const Subscription subscription = changed.Subscribe([] {});
+        changed.Subscribe([] {});
+        EXPECT_EQ(SignalBase::LiveSubscriptionCount(), before + 2);
+
+        changed.Unsubscribe(subscription);
+        EXPECT_EQ(SignalBase::LiveSubscriptionCount(), before + 1);
+    }
+    EXPECT_EQ(SignalBase::LiveSubscriptionCount(), before);
+}
+
 TEST_F(SignalTest, DuplicatesAreRemovedOneAtATime) {
     Signal<int> signal;
     Listener listener;

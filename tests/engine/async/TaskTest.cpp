@@ -39,6 +39,19 @@ struct Model : Object {
     int value = 0;
 };
 
+TEST_F(TaskTest, CountsTheTasksThatExistUntilTheLastHandleGoes) {
+    const int before = TaskBase::LiveCount();
+    std::optional<CompletionSource<int>> source(std::in_place);
+    std::optional<Task<int>> held = source->GetTask();
+    EXPECT_EQ(TaskBase::LiveCount(), before + 1);
+
+    source->SetResult(7);
+    source.reset();
+    EXPECT_EQ(TaskBase::LiveCount(), before + 1);
+    held.reset();
+    EXPECT_EQ(TaskBase::LiveCount(), before);
+}
+
 TEST_F(TaskTest, StartsAtOnceAndGoesStraightPastFinishedWork) {
     EXPECT_EQ(Relay(Relay(TaskFromResult(3))).Result(), 3);
     EXPECT_EQ(*Relay(TaskFromResult(std::make_unique<int>(4))).Result(), 4);

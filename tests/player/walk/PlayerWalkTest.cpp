@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/base/Random.h"
+#include "player/records/NegativeCounts.h"
 #include "player/rules/abilities/AbilityRules.h"
 #include "player/rules/aides/AideRules.h"
 #include "player/rules/aides/ArtifactRules.h"
@@ -135,26 +136,8 @@ protected:
     }
 
     void ExpectNoNegativeCounts() {
-        for (const auto& [id, item] : records.itemMap) {
-            EXPECT_GE(item.Count, 0) << "item " << id;
-        }
-        for (const auto& [id, doll] : records.dollMap) {
-            EXPECT_GE(doll.Count, 0) << "doll " << id;
-        }
-        for (const auto& [id, skill] : records.skillMap) {
-            EXPECT_GE(skill.Count, 0) << "skill " << id;
-        }
-        for (const auto& [id, food] : records.foodInfoMap) {
-            EXPECT_GE(food.Count, 0) << "food " << id;
-        }
-        for (const auto& [id, artifact] : records.artifactMap) {
-            EXPECT_GE(artifact.Count, 0) << "artifact " << id;
-        }
-        for (const auto& [id, phantom] : records.phantomGroupData.PhantomMap) {
-            EXPECT_GE(phantom.Count, 0) << "phantom " << id;
-        }
-        for (const auto& [id, bond] : records.monsterRelationshipMap) {
-            EXPECT_GE(bond.Count, 0) << "bond " << id;
+        for (const std::string& negative : FindNegativeCounts(records)) {
+            ADD_FAILURE() << negative;
         }
     }
 

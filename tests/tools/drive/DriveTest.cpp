@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <sstream>
 #include <thread>
 
@@ -13,8 +15,12 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "screens/account/UIAccountDeleteConfirmPopup.h"
+#include "screens/account/UIAccountSettingPopup.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/ScreenReport.h"
 #include "tools/drive/Script.h"
 
@@ -76,6 +82,18 @@ protected:
             return error.what();
         }
     }
+
+    /// The failure of a monkey's turns, or nothing.
+    std::string PlayMonkey(int turns) {
+        try {
+            Monkey(*driver, MONKEY_SEED).Play(turns);
+            return "";
+        } catch (const DriveError& error) {
+            return error.what();
+        }
+    }
+
+    static constexpr uint64_t MONKEY_SEED = 5;
 
     TemporaryFolder folder;
     std::optional<Driver> driver;
@@ -201,6 +219,72 @@ TEST_F(DriveTest, WindowEventsReachTheHooksAndClosingTakesTheQuitPath) {
 
     EXPECT_EQ(log->calls, "blur pause resume focus quit");
     EXPECT_TRUE(Engine::HasQuit());
+}
+
+TEST_F(DriveTest, TheMonkeyPressesWhatIsInReachAndRepeatsItselfForTheSameSeed) {
+    AddButton("behind", {0, 0, 300, 100});
+    AddCover({0, 0, 300, 100});
+    AddButton("left", {0, 300, 300, 100});
+    AddButton("right", {500, 300, 300, 100});
+
+    const MonkeyTally tally = Monkey(*driver, MONKEY_SEED).Play(200);
+    const std::string first = std::exchange(clicks, "");
+    Monkey(*driver, MONKEY_SEED).Play(200);
+
+    EXPECT_EQ(clicks, first);
+    EXPECT_THAT(first, HasSubstr("left"));
+    EXPECT_THAT(first, HasSubstr("right"));
+    EXPECT_THAT(first, testing::Not(HasSubstr("behind")));
+    EXPECT_GT(tally.taps, 100);
+    EXPECT_GT(tally.drags, 0);
+    // With no panel open the back key asks whether to quit.
+    EXPECT_EQ(tally.backs, 0);
+}
+
+TEST_F(DriveTest, TheMonkeyLeavesAloneWhatSignsOutOrDeletesTheAccount) {
+    static int forbiddenCalls = 0;
+    forbiddenCalls = 0;
+    Node* logOut = AddButton("logOut", {0, 0, 540, 960});
+    Component* settings = Node::Create("Settings")->AddComponent<UIAccountSettingPopup>();
+    logOut->GetComponent<Button>()->clicked.Bound().push_back(
+        {.target = settings,
+         .method = {.name = "OnClickLogOut",
+                    .call = [](Component&, AnyMethod, const void*, std::string_view) { ++forbiddenCalls; }}});
+    Node* lastQuestion = Node::Create("lastQuestion", canvas);
+    lastQuestion->AddComponent<UIAccountDeleteConfirmPopup>();
+    AddButton("confirm", {540, 960, 540, 960}, lastQuestion);
+    AddButton("keep", {0, 960, 540, 960});
+
+    EXPECT_TRUE(IsForbiddenControl(*logOut));
+    const std::vector<Node*> pressable = PressableControls();
+    ASSERT_EQ(pressable.size(), 1u);
+    EXPECT_EQ(pressable.front()->Name(), "keep");
+
+    EXPECT_EQ(PlayMonkey(300), "");
+    EXPECT_EQ(forbiddenCalls, 0);
+    EXPECT_THAT(clicks, testing::Not(testing::ContainsRegex("logOut|confirm")));
+}
+
+TEST_F(DriveTest, TheMonkeyFailsOnALockLeftOnOrACountBelowZero) {
+    Button* locker = Add<Button>("locker", {0, 0, 1080, 1920});
+    locker->SetOnClick(locker, [] { Input::Lock(); });
+    EXPECT_THAT(PlayMonkey(20), HasSubstr("still locked"));
+    Input::Unlock();
+
+    auto* user = Node::Create("Player")->AddComponent<UserInfoManager>();
+    user->Records().itemMap[10001].Count = Decimal(-3);
+    EXPECT_THAT(PlayMonkey(100), HasSubstr("item 10001: -3"));
+}
+
+TEST_F(DriveTest, CountsWhatTheGameHoldsALineAtATime) {
+    Node::Create("Player")->AddComponent<UserInfoManager>();
+    const std::string path = folder.Path() + "/stats.txt";
+
+    ASSERT_EQ(Run(fmt::format("stats {}\nstats {}", path, path)), "");
+    EXPECT_THAT(Files::Read(path),
+                testing::ContainsRegex("^nodes=[1-9][0-9]* tasks=[0-9]+ subscriptions=[0-9]+ "
+                                       "resident_kb=[1-9][0-9]* peak_kb=[1-9][0-9]* date=[-0-9]+ "
+                                       "day_reset=[0-9]+\n.*\n$"));
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ember {
+
+/// What the game holds at one moment, to tell a leak from growth: what lives in the engine, and what the
+/// process takes of the memory.
+struct Census {
+    int nodes = 0;
+    int tasks = 0;
+    int subscriptions = 0;
+    int64_t residentKb = 0;
+    int64_t peakResidentKb = 0;
+    /// The server's date and the time of the last day mission reset, which changes once a day; empty and zero
+    /// while there is no player.
+    std::string serverDate;
+    int64_t dayResetTicks = 0;
+
+    static Census Take();
+
+    /// One line of `name=value` pairs.
+    std::string ToLine() const;
+};
+
+}  // namespace ember
