@@ -117,11 +117,6 @@ bool MayPressBack() {
     return stack && !stack->IsEmpty() && !IsTrainingRunning();
 }
 
-Node* TopHit(Vector2 point) {
-    const std::vector<Node*> hits = Input::HitsAt(point);
-    return hits.empty() ? nullptr : hits.front();
-}
-
 std::string DescribeTopHit(Vector2 point) {
     const Node* hit = TopHit(point);
     return hit ? hit->Path() : fmt::format("nothing at {:.0f},{:.0f}", point.x, point.y);

@@ -14,11 +14,6 @@ namespace {
 /// Where to try, as shares of a side. The middle of a backdrop is usually under its popup.
 constexpr std::array TRIED_SHARES{0.5f, 0.25f, 0.75f, 0.02f, 0.98f};
 
-Node* TopHit(Vector2 point) {
-    const std::vector<Node*> hits = Input::HitsAt(point);
-    return hits.empty() ? nullptr : hits.front();
-}
-
 /// Compares greater for what is drawn later.
 std::vector<int> DrawOrder(const Node& node) {
     std::vector<int> order;
@@ -48,6 +43,11 @@ Rect ShownRect(const Node& node) {
 }
 
 }  // namespace
+
+Node* TopHit(Vector2 point) {
+    const std::vector<Node*> hits = Input::HitsAt(point);
+    return hits.empty() ? nullptr : hits.front();
+}
 
 Rect CanvasRect() {
     return Rect::FromMinMax({}, Screen::CanvasSize());

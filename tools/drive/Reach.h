@@ -12,6 +12,9 @@ class Node;
 
 Rect CanvasRect();
 
+/// The node that a press at that point would hit first, whatever takes it; null where there is none.
+Node* TopHit(Vector2 point);
+
 /// What the masks above it leave of the node's rectangle; empty for a node that has none.
 Rect UnmaskedRect(const Node& node);
 
