@@ -191,6 +191,7 @@ bool Monkey::Tap() {
     if (!point) {
         return false;
     }
+    Touch(*point);
     lastMove = "a tap on " + DescribeTopHit(*point);
     driver.Send({EventType::PointerDown, Screen::CanvasToScreen(*point)});
     driver.Send({EventType::PointerUp, Screen::CanvasToScreen(*point)});
@@ -208,6 +209,7 @@ bool Monkey::Drag() {
     const Vector2 reach = Screen::CanvasSize() * DRAG_REACH;
     const Vector2 offset{reach.x * (PickShare() * 2 - 1), reach.y * (PickShare() * 2 - 1)};
 
+    Touch(start);
     lastMove = fmt::format("a drag from {} by {:.0f},{:.0f}", DescribeTopHit(start), offset.x, offset.y);
     driver.Send({EventType::PointerDown, Screen::CanvasToScreen(start)});
     for (int step = 1; step <= DRAG_STEPS; ++step) {
@@ -217,6 +219,13 @@ bool Monkey::Drag() {
     driver.Send({EventType::PointerUp, Screen::CanvasToScreen(start + offset)});
     ++tally.drags;
     return true;
+}
+
+void Monkey::Touch(Vector2 point) {
+    if (const Node* taker = PressTaker(TopHit(point))) {
+        touched.insert(taker->Path());
+        tally.controls = static_cast<int>(touched.size());
+    }
 }
 
 bool Monkey::Back() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct MonkeyTally {
     int taps = 0;
     int drags = 0;
     int backs = 0;
+    /// How many different controls, by their paths, the taps and drags began on.
+    int controls = 0;
     /// Turns at which nothing was in reach, so that only time passed.
     int idles = 0;
 };
@@ -41,6 +44,7 @@ private:
     bool Tap();
     bool Drag();
     bool Back();
+    void Touch(Vector2 point);
     void Pause();
     void Check(int turn);
     void ExpectInputFreed();
@@ -59,6 +63,7 @@ private:
     std::string startScene;
     /// For the report of a fault.
     std::string lastMove = "the start";
+    std::set<std::string> touched;
 };
 
 /// Whether a press on the node could quit the game, sign the player out or delete the account: by the panel
