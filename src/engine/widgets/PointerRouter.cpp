@@ -2,17 +2,19 @@
 
 #include "engine/scene/Component.h"
 #include "engine/widgets/NodeWidgets.h"
+#include "engine/widgets/PressableWhileLocked.h"
 
 namespace ember {
 
 namespace {
 
 Node* TopHit(Vector2 position) {
-    if (Input::IsLocked()) {
+    const std::vector<Node*> hits = Input::HitsAt(position);
+    Node* top = hits.empty() ? nullptr : hits.front();
+    if (Input::IsLocked() && !(top && top->GetComponentInParent<PressableWhileLocked>())) {
         return nullptr;
     }
-    const std::vector<Node*> hits = Input::HitsAt(position);
-    return hits.empty() ? nullptr : hits.front();
+    return top;
 }
 
 template <class Handler, class Test>

@@ -5,6 +5,7 @@
 #include "core/texts/Localization.h"
 #include "engine/async/Time.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/PressableWhileLocked.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "services/ports/AdScreen.h"
@@ -32,6 +33,11 @@ void UIPlaceholderAdPopup::Bind(Bindings& b) {
 
 void UIPlaceholderAdPopup::Play(std::function<void(bool rewarded)> newOnClosed) {
     onClosed = std::move(newOnClosed);
+}
+
+void UIPlaceholderAdPopup::OnCreate() {
+    UIManagedPanel::OnCreate();
+    GetNode().AddComponent<PressableWhileLocked>();
 }
 
 void UIPlaceholderAdPopup::OnOpen() {

@@ -11,7 +11,9 @@ class Slider;
 class Text;
 
 /// The ad of the placeholder network: it plays for a few seconds, then says that the reward is earned. Closed
-/// before the end, it earns nothing. Whoever played it hears once, at the close, how it went.
+/// before the end, it earns nothing. Whoever played it hears once, at the close, how it went. Like a
+/// network's own window it takes presses while the game's input is locked, as it often is while an ad is
+/// awaited.
 class UIPlaceholderAdPopup : public UIManagedPanel {
 public:
     static constexpr float PLAY_SECONDS = 5;
@@ -22,6 +24,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
     Routine Countdown();

@@ -2,6 +2,7 @@
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/PointerTriggers.h"
+#include "engine/widgets/PressableWhileLocked.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -42,6 +43,20 @@ TEST_F(ControlsTest, OnlyTheTopmostReachableButtonIsClicked) {
         Tap("it");
         EXPECT_EQ(clicks, expected) << xml;
     }
+}
+
+TEST_F(ControlsTest, TheLockLetsPressesThroughOnlyToAnOutsideServicesWindow) {
+    Show("<Stack name='window'><Button name='it'/></Stack>");
+    CountClicks();
+
+    Input::Lock();
+    Tap("it");
+    EXPECT_EQ(clicks, 0);
+
+    Named("window").GetNode().AddComponent<PressableWhileLocked>();
+    Tap("it");
+    Input::Unlock();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, TheLockStopsClicksButNotRawInput) {
