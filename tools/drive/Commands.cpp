@@ -238,8 +238,9 @@ void Enter(Driver& driver, ScriptLine&) {
 void PlayMonkey(Driver& driver, ScriptLine& line) {
     const int turns = static_cast<int>(line.Number());
     const MonkeyTally tally = Monkey(driver, driver.Seed()).Play(turns);
-    std::cout << fmt::format("monkey: {} taps, {} drags, {} back keys, {} turns with nothing in reach, {} controls\n",
-                             tally.taps, tally.drags, tally.backs, tally.idles, tally.controls);
+    std::cout << fmt::format(
+        "monkey: {} taps, {} drags, {} back keys, {} turns with nothing in reach, {} controls\n", tally.taps,
+        tally.drags, tally.backs, tally.idles, tally.controls);
 }
 
 /// Adds a line to the file, so that one file follows a long run.
