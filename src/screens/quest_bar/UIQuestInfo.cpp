@@ -25,7 +25,9 @@
 #include "screens/adventure/UIAdventurePanel.h"
 #include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/hud/UIMainTabView.h"
+#include "screens/hud/MainEntries.h"
 #include "screens/quest_bar/LevelMissionPick.h"
+#include "screens/quest_bar/QuestGuides.h"
 #include "screens/tutorial/GuideControls.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -53,39 +55,6 @@ constexpr TextId MISSION_REWARD_TEXT{10136};
 constexpr TextId UNFINISHED_QUEST_TEXT{10329};
 constexpr TextId OVERACHIEVED_TEXT{10806};
 constexpr TextId QUEST_REWARD_TEXT{10687};
-
-/// Where a quest is worked at: the content it needs, the tab of the bottom bar, the tab of that view, and the
-/// control that the finger points at, by the names that those screens' templates give them.
-struct QuestGuide {
-    QuestType type;
-    ContentsLockType content;
-    MainTabType tab;
-    std::string_view viewTab;
-    std::string_view target;
-    /// A scroll area whose drag by the player also takes the finger away; empty for none.
-    std::string_view scroll;
-};
-
-constexpr std::array QUEST_GUIDES = {
-    QuestGuide{GACHA_DOLL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, "storeTab0",
-               "gachaSlot0/SummonBtn2", "gachaScroll"},
-    QuestGuide{COMPOSE_DOLL, ContentsLockType::DOLL_VIEW, MainTabType::DOLL, "", "composeAllBtn", ""},
-    QuestGuide{MANUFACTURE_ITEM, ContentsLockType::CHARACTER_VIEW, MainTabType::ITEM, "itemTab1",
-               "manufactureSlot10101/ManufactureBtn", ""},
-    QuestGuide{ENCHANT_ITEM, ContentsLockType::CHARACTER_VIEW, MainTabType::ITEM, "itemTab0",
-               "LeftUpgradeBtn", ""},
-    QuestGuide{USE_EXCHANGE, ContentsLockType::EXCHANGE_PANEL, MainTabType::MENU, "", "registerAllBtn", ""},
-    QuestGuide{GACHA_RUNE, ContentsLockType::STORE_VIEW, MainTabType::SHOP, "storeTab0",
-               "gachaSlot1/SummonBtn2", "gachaScroll"},
-    QuestGuide{COMPOSE_RUNE, ContentsLockType::ITEM_VIEW, MainTabType::ITEM, "itemTab0", "runeComposeAllBtn",
-               ""},
-    QuestGuide{GACHA_SKILL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, "storeTab0",
-               "gachaSlot2/SummonBtn2", "gachaScroll"},
-    QuestGuide{UPGRADE_SKILL, ContentsLockType::SKILL_VIEW, MainTabType::SKILL, "", "upgradeAllBtn", ""},
-    QuestGuide{CRAFTING_ITEM, ContentsLockType::ITEM_VIEW, MainTabType::ITEM, "itemTab0", "craftingBtn", ""},
-    QuestGuide{UPGRADE_STAT, ContentsLockType::CHARACTER_VIEW, MainTabType::CHARACTER, "characterTab1",
-               "statUpgradeSlot3/Upgrade10Btn", "statUpgradeScroll"},
-};
 
 /// The quests that the adventure panel leads to: its tab, the stage button of the world that the finger
 /// points at, and whether the difficulty is chosen before the tab.
@@ -128,30 +97,6 @@ UserInfoManager& User() {
 
 const ItemInfoData* ItemRow(int64_t itemId) {
     return TableManager::ItemInfoTable().TryGetValue(itemId);
-}
-
-/// A path such as "slot/button": each step is looked for below the one before.
-Node* FindPath(std::string_view path) {
-    Node* node = nullptr;
-    while (!path.empty()) {
-        const size_t slash = path.find('/');
-        const std::string_view step = path.substr(0, slash);
-        node = node ? GuideControls::FindBelow(*node, step) : GuideControls::Find(step);
-        if (!node) {
-            return nullptr;
-        }
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return node;
-}
-
-void PressIfShown(std::string_view name) {
-    if (name.empty()) {
-        return;
-    }
-    if (Node* node = FindPath(name); node && node->GetComponent<Button>()) {
-        node->GetComponent<Button>()->clicked.Emit();
-    }
 }
 
 }  // namespace
@@ -374,8 +319,8 @@ void UIQuestInfo::MoveContent(QuestType questType, TextId lmk) {
         GuideToAdventure(adventure->tab, adventure->stageButton, adventure->difficultyFirst);
         return;
     }
-    const auto guide = std::ranges::find(QUEST_GUIDES, questType, &QuestGuide::type);
-    if (guide == QUEST_GUIDES.end()) {
+    const QuestGuide* guide = QuestGuides::Of(questType);
+    if (!guide) {
         UINoticeManager::ShowDefaultNotice(lmk);
         return;
     }
@@ -384,15 +329,15 @@ void UIQuestInfo::MoveContent(QuestType questType, TextId lmk) {
     }
     UIPanelStackManager::Instance().PopPanelAll();
     GuideControls::OpenTab(guide->tab);
-    PressIfShown(guide->viewTab);
-    Node* target = FindPath(guide->target);
+    Node* target = QuestGuides::OpenTarget(*guide);
     if (!target) {
         return;
     }
     RemoveFingerOnClick(*target);
-    if (!guide->scroll.empty()) {
-        if (Node* scroll = FindPath(guide->scroll); scroll && scroll->GetComponent<ScrollView>()) {
-            SetScrollRectRemoveFingerEvent(*scroll->GetComponent<ScrollView>());
+    const Component* view = QuestGuides::ShownScreen(MainEntries::TabView(guide->tab));
+    if (Node* scroll = guide->scroll.empty() ? nullptr : GuideControls::Within(view, guide->scroll)) {
+        if (ScrollView* area = scroll->GetComponent<ScrollView>()) {
+            SetScrollRectRemoveFingerEvent(*area);
         }
     }
     CreateFinger(*target);

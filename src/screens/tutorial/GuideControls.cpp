@@ -1,6 +1,7 @@
 #include "screens/tutorial/GuideControls.h"
 
 #include <array>
+#include <charconv>
 
 #include "engine/scene/Node.h"
 #include "screens/hud/UIMainTabView.h"
@@ -18,21 +19,56 @@ UIMainTabView* TabBar() {
     return Node::FindComponent<UIMainTabView>();
 }
 
-}  // namespace
-
-Node* FindBelow(const Node& root, std::string_view name) {
+Node* Below(const Node& root, std::string_view name, bool withHidden) {
     for (Node* child : root.ChildrenView()) {
-        if (!child->ActiveSelf()) {
+        if (!withHidden && !child->ActiveSelf()) {
             continue;
         }
         if (child->Name() == name) {
             return child;
         }
-        if (Node* found = FindBelow(*child, name)) {
+        if (Node* found = Below(*child, name, withHidden)) {
             return found;
         }
     }
     return nullptr;
+}
+
+Node* AlongPath(Node& root, std::string_view path, bool withHidden) {
+    Node* node = &root;
+    while (node && !path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        size_t index = 0;
+        const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
+        if (error == std::errc{} && end == step.data() + step.size()) {
+            const std::span<Node* const> children = node->ChildrenView();
+            const bool shown = index < children.size() && (withHidden || children[index]->ActiveSelf());
+            node = shown ? children[index] : nullptr;
+        } else {
+            node = Below(*node, step, withHidden);
+        }
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return node;
+}
+
+}  // namespace
+
+Node* FindBelow(const Node& root, std::string_view name) {
+    return Below(root, name, false);
+}
+
+Node* FindPath(Node& root, std::string_view path) {
+    return AlongPath(root, path, false);
+}
+
+Node* FindPathInLayout(Node& root, std::string_view path) {
+    return AlongPath(root, path, true);
+}
+
+Node* Within(const Component* screen, std::string_view path) {
+    return screen ? FindPath(screen->GetNode(), path) : nullptr;
 }
 
 Node* Find(std::string_view name) {

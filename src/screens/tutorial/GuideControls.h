@@ -4,6 +4,7 @@
 
 namespace ember {
 
+class Component;
 class Node;
 enum class MainTabType;
 
@@ -20,6 +21,14 @@ inline constexpr std::string_view STOP_AUTO_BTN = "stopAutoBtn";
 Node* Find(std::string_view name);
 /// The first active node of that name below the root, or null.
 Node* FindBelow(const Node& root, std::string_view name);
+/// A path such as "tabs/1/label" below the root: a name is looked for below the step before it, and a
+/// number takes the child at that place, since a row of tabs leaves its tabs unnamed. Null when a step
+/// is missing or hidden.
+Node* FindPath(Node& root, std::string_view path);
+/// The same, hidden nodes included: where the path leads in the screen's layout, shown or not.
+Node* FindPathInLayout(Node& root, std::string_view path);
+/// The path below the node of a screen that is shown; null without the screen.
+Node* Within(const Component* screen, std::string_view path);
 /// The bottom bar's button of the tab, or null while it is hidden.
 Node* TabButton(MainTabType tab);
 /// The tab that the bottom bar shows; `NONE` without a bar.

@@ -22,8 +22,12 @@
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/quick_menu/UIQuickMenuView.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/review/UIReviewPopup.h"
+#include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "screens/tutorial/GuideControls.h"
+#include "screens/tutorial/TutorialControls.h"
+#include "screens/tutorial/TutorialDragProxy.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/shared/ContentsRows.h"
@@ -82,41 +86,6 @@ constexpr std::array FIRST_PAGES = {
     FirstPage{ARRIVE_STAGE, 1, MainTabType::NONE},
 };
 
-/// A later page that only highlights a control of another screen, by the name its template gives it.
-struct NamedPage {
-    TrainingMissionType type;
-    int page;
-    std::string_view control;
-};
-
-constexpr std::array NAMED_PAGES = {
-    NamedPage{ACQUIRE_ABILITY, 2, "CharacterViewAbilityTabObj"},
-    NamedPage{ACQUIRE_ABILITY, 4, "ResetBtn"},
-    NamedPage{UPGRADE_STAT, 2, "CharacterViewStatUpgradeTabObj"},
-    NamedPage{MANUFACTURE_ITEM, 2, "ItemViewManufactureTabObj"},
-    NamedPage{LEARN_SKILL, 2, "ItemViewConsumableTabObj"},
-    NamedPage{EQUIP_SKILL, 2, "SkillViewBuffTabObj"},
-    NamedPage{EQUIP_RUNE, 2, "ItemViewRunePanelBtnObj"},
-    NamedPage{EQUIP_RUNE, 3, "autoEquipBtn"},
-    NamedPage{ENCHANT_RUNE_ALL_PLUS, 2, "ItemViewRunePanelBtnObj"},
-    NamedPage{ENCHANT_RUNE_ALL_PLUS, 3, "autoEquipBtn"},
-    NamedPage{ENCHANT_RUNE, 2, "ItemViewRunePanelBtnObj"},
-    NamedPage{ENCHANT_RUNE2, 2, "ItemViewRunePanelBtnObj"},
-    NamedPage{SUMMON_DOLL, 2, "autoEquipBtn"},
-    NamedPage{ADD_BOSS_DOLL, 2, "DollViewBossTabBtnObj"},
-    NamedPage{BUY_ITEM, 2, "StoreViewNormalItemTabObj"},
-    NamedPage{CLEAR_PROMOTION, 2, "CharacterViewPromotionBtnObj"},
-    NamedPage{CLEAR_PROMOTION, 3, "PromotionBtn"},
-    NamedPage{ACQUIRE_MYSTERIC_POWER, 2, "CharacterViewMystericBtnObj"},
-    NamedPage{USER_PASSIVE, 2, "CharacterViewPassiveBtnObj"},
-    NamedPage{CLEAR_SIEGE, 2, GuideControls::ADVENTURE_BTN},
-    NamedPage{CLEAR_THEME_BOSS, 2, GuideControls::ADVENTURE_BTN},
-};
-
-/// The store's gacha slots, and the second summon button of each.
-constexpr std::string_view SECOND_SUMMON_BTN = "SummonBtn2";
-constexpr std::array<std::string_view, 3> GACHA_SLOTS = {"gachaSlot0", "gachaSlot1", "gachaSlot2"};
-
 TrainingMissionRules& Training() {
     return UserInfoManager::Instance().TrainingMissions();
 }
@@ -126,17 +95,6 @@ const FirstPage* FirstPageOf(TrainingMissionType type) {
     return found == FIRST_PAGES.end() ? nullptr : &*found;
 }
 
-int GachaSlotOf(TrainingMissionType type) {
-    switch (type) {
-        case GACHA_DOLL:
-            return 0;
-        case GACHA_RUNE:
-            return 1;
-        default:
-            return 2;
-    }
-}
-
 bool OwnsEquipmentOf(int64_t itemId) {
     for (const auto& [key, piece] : UserInfoManager::Instance().Equipment().GetUserEquipmentMap()) {
         if (piece->ItemId == itemId) {
@@ -144,6 +102,12 @@ bool OwnsEquipmentOf(int64_t itemId) {
         }
     }
     return false;
+}
+
+void AddLoopEffect(Node& highlight) {
+    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LOOP_EFFECT, &highlight)) {
+        RectTransform::Of(*effect).StretchOverParent();
+    }
 }
 
 /// A highlight is pressed once, holds still and shows whole: no repeat on hold, no clipping of its own,
@@ -162,12 +126,6 @@ void StillCopy(Node& copy) {
     }
 }
 
-/// Whether pressing the copy already did what the control does: its press is bound in its template.
-bool CopyPressesItself(const Node* copy) {
-    const Button* button = copy ? copy->GetComponent<Button>() : nullptr;
-    return button && !button->clicked.Bound().empty();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UITutorialPanel);
@@ -180,6 +138,8 @@ void UITutorialPanel::Bind(Bindings& b) {
     b("RootCopiedObj", RootCopiedObj);
     b("FingerObj", FingerObj);
     b("Deem", Deem);
+    b("skillDragFingerAni", skillDragFingerAni);
+    b("ScrollEventProxy", ScrollEventProxy);
     b("skipTutoBtn", skipTutoBtn);
     b.Handler("OnSkipTutoBtnClick", &UITutorialPanel::OnSkipTutoBtnClick);
 }
@@ -303,60 +263,10 @@ void UITutorialPanel::MoveNextTutorial() {
             copy->SetActive(false);
         }
     }
-    RunPage(row->MissionType, tutorialPage);
+    RunPage(*row, tutorialPage);
     if (ActiveSelf()) {
         SetDescObjPosition();
     }
-}
-
-void UITutorialPanel::RunPage(TrainingMissionType type, int page) {
-    const auto named = std::ranges::find_if(
-        NAMED_PAGES, [&](const NamedPage& entry) { return entry.type == type && entry.page == page; });
-    if (named != NAMED_PAGES.end()) {
-        HighlightOrHide(named->control);
-        return;
-    }
-    switch (type) {
-        case GACHA_SKILL:
-        case GACHA_DOLL:
-        case GACHA_RUNE:
-            if (page == 2) {
-                Node* slot = GuideControls::Find(GACHA_SLOTS[GachaSlotOf(type)]);
-                Node* button = slot ? GuideControls::FindBelow(*slot, SECOND_SUMMON_BTN) : nullptr;
-                if (!button) {
-                    Hide();
-                    return;
-                }
-                CreateObject(button);
-            } else {
-                PressRemembered();
-                Hide();
-            }
-            return;
-        case USE_EXCHANGE:
-            HighlightQuickMenu(QuickMenuType::EXCHANGE);
-            return;
-        case START_PRODUCE_SIEGE_ITEM:
-            HighlightQuickMenu(QuickMenuType::SIEGE_INFO);
-            return;
-        case EQUIP_SKILL:
-            if (page == 5 && OptionManager::GetOption(OptionType::AUTO_EQUIP_SKILL) == 1) {
-                Hide();
-                return;
-            }
-            break;
-        case EQUIP_SKILL_ALL:
-            if (page == 4 && OptionManager::GetOption(OptionType::AUTO_EQUIP_SKILL) == 1) {
-                Hide();
-                return;
-            }
-            break;
-        default:
-            break;
-    }
-    // Every other page points into a list or popup of a screen that the game does not have yet: as for a
-    // control that is not found, the tutorial ends.
-    Hide();
 }
 
 void UITutorialPanel::HighlightQuickMenu(QuickMenuType type) {
@@ -374,13 +284,20 @@ void UITutorialPanel::HighlightQuickMenu(QuickMenuType type) {
     }
 }
 
-void UITutorialPanel::HighlightOrHide(std::string_view name) {
-    Node* control = GuideControls::Find(name);
-    if (!control) {
-        Hide();
-        return;
+std::string_view UITutorialPanel::GachaSummonPath(TrainingMissionType type) {
+    switch (type) {
+        case GACHA_DOLL:
+            return TutorialControls::DOLL_SUMMON.path;
+        case GACHA_RUNE:
+            return TutorialControls::RUNE_SUMMON.path;
+        default:
+            return TutorialControls::SKILL_SUMMON.path;
     }
-    CreateObject(control);
+}
+
+bool UITutorialPanel::CopyPressesItself(const Node* copy) {
+    const Button* button = copy ? copy->GetComponent<Button>() : nullptr;
+    return button && !button->clicked.Bound().empty();
 }
 
 void UITutorialPanel::PressRemembered() {
@@ -399,34 +316,12 @@ Node* UITutorialPanel::CreateObject(Node* obj) {
     Node* copy = obj->Clone(obj->Parent());
     copy->SetActive(true);
     StillCopy(*copy);
-    if (!tutoDeem) {
-        tutoDeem = Deem.Instantiate(&GetNode());
-    }
-    tutoDeem->SetActive(true);
-
-    Node* layer = FindLayerParents(obj);
-    Node* parent = layer ? layer : RootCopiedObj.Get();
-    tutoDeem->SetParent(parent, KeepPose::LOCAL);
-    RectTransform::Of(*tutoDeem).StretchOverParent();
-    tutoDeem->SetAsLastSibling();
-
-    RectTransform& original = RectTransform::Of(*obj);
-    const Rect world = original.WorldRect();
-    copy->SetParent(parent, KeepPose::WORLD);
-    copy->SetAsLastSibling();
-    RectTransform& copyRt = RectTransform::Of(*copy);
-    copyRt.SetIgnoreLayout(true);
-    copyRt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    copyRt.SetSize(original.Size());
-    copyRt.SetAnchoredPosition(copyRt.ParentRect()->WorldToLocal(world.Center()) -
-                               copyRt.ParentRect()->LocalRect().Center());
+    PlaceOverLayer(*copy, *obj);
 
     Button* press = copy->GetOrAddComponent<Button>();
     press->clicked.Subscribe(this, [this] { MoveNextTutorial(); });
 
-    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LOOP_EFFECT, copy)) {
-        RectTransform::Of(*effect).StretchOverParent();
-    }
+    AddLoopEffect(*copy);
     Node* finger = FingerObj.Instantiate(copy);
     RectTransform& fingerRt = RectTransform::Of(*finger);
     fingerRt.SetIgnoreLayout(true);
@@ -438,6 +333,57 @@ Node* UITutorialPanel::CreateObject(Node* obj) {
     copiedObject = copy;
     rememberedControl = obj;
     return copy;
+}
+
+Node* UITutorialPanel::CreateObjectbyAllSkillEquip() {
+    UIGamePanel* panel = UIGamePanel::Find();
+    Node* list = panel ? GuideControls::Within(&panel->GetSkillView(), TutorialControls::BATTLE_SKILL_LIST.path) : nullptr;
+    ScrollView* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
+    if (!scroll) {
+        return nullptr;
+    }
+    Node* proxy = ScrollEventProxy.Instantiate(list->Parent());
+    proxy->SetActive(true);
+    PlaceOverLayer(*proxy, *list);
+    proxy->GetComponent<TutorialDragProxy>()->SetUI(*scroll, Callback(this, &UITutorialPanel::MoveNextTutorial));
+
+    AddLoopEffect(*proxy);
+    Node* finger = skillDragFingerAni.Instantiate(proxy);
+    finger->SetActive(true);
+    RectTransform& fingerRt = RectTransform::Of(*finger);
+    fingerRt.SetIgnoreLayout(true);
+    fingerRt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    fingerRt.SetPivot({0.5f, 0.5f});
+    fingerRt.SetAnchoredPosition({0, 0});
+
+    tutorialObjs.emplace_back(proxy);
+    copiedObject = proxy;
+    rememberedControl = list;
+    return proxy;
+}
+
+void UITutorialPanel::PlaceOverLayer(Node& node, Node& original) {
+    if (!tutoDeem) {
+        tutoDeem = Deem.Instantiate(&GetNode());
+    }
+    tutoDeem->SetActive(true);
+
+    Node* layer = FindLayerParents(&original);
+    Node* parent = layer ? layer : RootCopiedObj.Get();
+    tutoDeem->SetParent(parent, KeepPose::LOCAL);
+    RectTransform::Of(*tutoDeem).StretchOverParent();
+    tutoDeem->SetAsLastSibling();
+
+    RectTransform& originalRt = RectTransform::Of(original);
+    const Rect world = originalRt.WorldRect();
+    node.SetParent(parent, KeepPose::WORLD);
+    node.SetAsLastSibling();
+    RectTransform& rt = RectTransform::Of(node);
+    rt.SetIgnoreLayout(true);
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSize(originalRt.Size());
+    rt.SetAnchoredPosition(rt.ParentRect()->WorldToLocal(world.Center()) - rt.ParentRect()->LocalRect().Center());
 }
 
 void UITutorialPanel::SetDescObjPosition() {

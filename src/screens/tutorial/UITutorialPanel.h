@@ -12,9 +12,16 @@ class Node;
 class RectTransform;
 class ScrollView;
 class Text;
+class UIBattleSkillSlot;
+class UIEquipmentSlot;
+class UIItemSlot;
+class UIRuneSlot;
+class UISkillSlot;
+class UIStoreViewSlot;
 enum class MainTabType;
 enum class QuickMenuType;
 enum class TrainingMissionType;
+struct TrainingMissionInfoData;
 
 /// Walks the player through the current training mission: a title and description, and then page by page
 /// a copy of the control to press next, drawn over a dimming layer with a looping frame and a finger.
@@ -33,6 +40,8 @@ public:
 
     /// Null for no object.
     Node* CreateObject(Node* obj);
+    /// The drag highlight over the game panel's skill list; null without that list.
+    Node* CreateObjectbyAllSkillEquip();
     void SetDescObjPosition();
     void Clear();
     static void SetTrainingState(bool pState);
@@ -50,17 +59,39 @@ public:
 private:
     Routine ShowRoutine();
     void ShowFirstPage(TrainingMissionType type);
-    void RunPage(TrainingMissionType type, int page);
+    void RunPage(const TrainingMissionInfoData& row, int page);
+    /// The pages that lie inside the growth screens, each of them in the pages' own file.
+    void RunCharacterPage(const TrainingMissionInfoData& row, int page);
+    void RunItemPage(const TrainingMissionInfoData& row, int page);
+    void RunEquipmentPage(const TrainingMissionInfoData& row, int page);
+    void RunSkillPage(const TrainingMissionInfoData& row, int page);
+    void RunDollPage(const TrainingMissionInfoData& row, int page);
+    void RunRunePage(const TrainingMissionInfoData& row, int page);
+    void RunStorePage(const TrainingMissionInfoData& row, int page);
+    void RunAdventurePage(const TrainingMissionInfoData& row, int page);
+    /// The equipment page 2 of the upgrade missions: an equipped piece below +4 turns the page at once, else
+    /// the first listed piece below +4 is highlighted.
+    void HighlightEquipmentBelowGoal();
+    /// Presses the remembered equipment slot, which opens its popup, and highlights the popup's control.
+    void PressEquipmentAndHighlight(std::string_view control);
+    /// Highlights the control, and ends the tutorial when there is none.
+    void HighlightOrHide(Node* control);
+    /// Highlights the first button of the confirm popup on top, or ends the tutorial.
+    void HighlightConfirmButton();
 
     /// Closes the tab when it is the open one, so that the player has to press it, and highlights it.
     void HighlightTab(MainTabType tab);
-    /// Highlights the named control, and ends the tutorial when it is not on screen.
-    void HighlightOrHide(std::string_view name);
     /// Presses the control of the latest highlight on the player's behalf.
     void PressRemembered();
     /// Highlights the menu tab's entry, pressed as the screen behind it opens.
     void HighlightQuickMenu(QuickMenuType type);
     void OnSkipTutoBtnClick();
+    /// The path below the store view to the second summon button of the mission's gacha slot.
+    static std::string_view GachaSummonPath(TrainingMissionType type);
+    /// Whether pressing the copy already did what the control does: its press is bound in its template.
+    static bool CopyPressesItself(const Node* copy);
+    /// Puts the layer over the control's canvas layer, and the node on top of it.
+    void PlaceOverLayer(Node& node, Node& original);
 
     Ref<Node> RootTutorialObj;
     Ref<Text> TitleText;
@@ -69,6 +100,8 @@ private:
     Ref<Node> RootCopiedObj;
     TemplateRef FingerObj;
     TemplateRef Deem;
+    TemplateRef skillDragFingerAni;
+    TemplateRef ScrollEventProxy;
     Ref<Node> skipTutoBtn;
 
     int64_t trainingMissionId = 0;
@@ -79,6 +112,13 @@ private:
     Ref<Node> copiedObject;
     /// The control that the latest highlight copies, for pages that press it on the player's behalf.
     Ref<Node> rememberedControl;
+    /// Controls that a later page presses; they outlive a tutorial.
+    Ref<UIEquipmentSlot> equipMentSlot;
+    Ref<UIItemSlot> itemSlot;
+    Ref<UISkillSlot> skillSlot;
+    Ref<UIBattleSkillSlot> battleSkillSlot;
+    Ref<UIRuneSlot> tutoRuneSlot;
+    Ref<UIStoreViewSlot> storeSlot;
     RoutineSlot showRoutine;
 };
 

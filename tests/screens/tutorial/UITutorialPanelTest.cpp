@@ -1,6 +1,10 @@
+#include "engine/scene/Component.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/tutorial/GuideControls.h"
+#include "screens/tutorial/TutorialControls.h"
 #include "screens/tutorial/UITutorialPanel.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
@@ -99,6 +103,17 @@ TEST_F(UITutorialPanelTest, PressingTheLastHighlightEndsTheTutorial) {
     tutorial->MoveNextTutorial();
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(tutorial->CopiedObject(), nullptr);
+}
+
+// A page whose control is guessed ends the tutorial at once: each control must be in its screen's layout.
+TEST_F(UITutorialPanelTest, EveryControlThatAPageHighlightsIsInItsScreensLayout) {
+    for (const ScreenControl& control : TutorialControls::ALL) {
+        SCOPED_TRACE(control.screen);
+        ASSERT_NE(ComponentType::Find(control.screen), nullptr);
+        Node* layout = Templates::Instantiate(control.screen, nullptr, Spawn::INACTIVE);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_NE(GuideControls::FindPathInLayout(*layout, control.path), nullptr) << control.path;
+    }
 }
 
 }  // namespace

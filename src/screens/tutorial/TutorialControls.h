@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace ember {
+
+/// A control of another screen that the tutorial points at: the class, and template, of the screen that
+/// holds it, and its path below the screen's node (see `GuideControls::FindPath`).
+struct ScreenControl {
+    std::string_view screen;
+    std::string_view path;
+};
+
+/// Every control that a page of the tutorial highlights or reads, by the names that their screens' layouts
+/// give them. A test holds each against its layout.
+namespace TutorialControls {
+
+inline constexpr ScreenControl STAT_LEVEL_UP_10{"UICharacterViewStatSlot", "LevelUp10Btn"};
+inline constexpr ScreenControl STAT_LEVEL_UP_ALL{"UICharacterViewStatSlot", "LevelUp100Btn"};
+inline constexpr ScreenControl UPGRADE_TAB{"UICharacterView", "tabUpgrade"};
+inline constexpr ScreenControl UPGRADE_10{"UICharacterViewStatUpgradeSlot", "Upgrade10Btn"};
+inline constexpr ScreenControl ABILITY_TAB{"UICharacterView", "tabAbility"};
+inline constexpr ScreenControl ABILITY_BTN{"UICharacterViewPromotionSlot", "AbilityBtn"};
+inline constexpr ScreenControl ABILITY_RESET{"UIAbilityInfoPopup", "ResetBtn"};
+inline constexpr ScreenControl PROMOTION_TAB{"UICharacterView", "tabPromotion"};
+inline constexpr ScreenControl PROMOTION_BTN{"UICharacterView", "PromotionBtn"};
+inline constexpr ScreenControl MYSTERIC_POWER_BTN{"UICharacterView", "mystericPowerBtn"};
+
+inline constexpr ScreenControl MANUFACTURE_TAB{"UIItemView", "pageTabs/1"};
+inline constexpr ScreenControl MANUFACTURE_SLOT_BTN{"UIItemViewManufactureSlot", "ManufactureBtn"};
+inline constexpr ScreenControl MANUFACTURE_BTN{"UIManufactureInfoPopup", "ManufactureBtnSet/ManufactureBtn"};
+inline constexpr ScreenControl CONSUMABLE_TAB{"UIItemView", "ItemTabObj/2"};
+inline constexpr ScreenControl ITEM_LIST{"UIItemView", "ItemListView"};
+inline constexpr ScreenControl SKILL_BOOK_USE_ALL{"UIItemInfoPopup", "allUseBtn"};
+inline constexpr ScreenControl WORN_SLOTS{"UIItemView", "wornRow"};
+inline constexpr ScreenControl EQUIPMENT_LIST{"UIItemView", "EquipmentListView"};
+inline constexpr ScreenControl EQUIP_BTN{"UIEquipmentInfoPopup", "upgradeButtons/EquipBtn"};
+inline constexpr ScreenControl LEFT_UPGRADE_BTN{"UIEquipmentInfoPopup", "upgradeButtons/upgradeBtn"};
+
+inline constexpr ScreenControl BUFF_SKILL_TAB{"UISkillView", "tabs/1"};
+inline constexpr ScreenControl SKILL_LIST{"UISkillView", "SkillListView"};
+inline constexpr ScreenControl SKILL_EQUIP_BTN{"UISkillInfoPopup", "EquipBtn"};
+inline constexpr ScreenControl BATTLE_SKILL_LIST{"UIGamePanelSkillListView", "SkillListView"};
+
+inline constexpr ScreenControl DOLL_AUTO_EQUIP{"UIDollView", "autoEquipBtn"};
+inline constexpr ScreenControl BOSS_DOLL_TAB{"UIDollView", "tabBossDolls"};
+inline constexpr ScreenControl BOSS_DOLL_ACQUIRE{"UIDollViewBossDollSlot", "AcquireBtn"};
+
+inline constexpr ScreenControl RUNE_AUTO_EQUIP{"UIRuneInfoPanel", "autoEquipBtn"};
+inline constexpr ScreenControl RUNE_EQUIPPED_SLOTS{"UIRuneInfoPanel", "equipped"};
+
+inline constexpr ScreenControl DOLL_SUMMON{"UIStoreView", "gachaSlots/0/buttons/1/_buttonSummon"};
+inline constexpr ScreenControl RUNE_SUMMON{"UIStoreView", "gachaSlots/1/buttons/1/_buttonSummon"};
+inline constexpr ScreenControl SKILL_SUMMON{"UIStoreView", "gachaSlots/2/buttons/1/_buttonSummon"};
+inline constexpr ScreenControl NORMAL_ITEM_TAB{"UIStoreView", "tabs/1"};
+inline constexpr ScreenControl STORE_LIST{"UIStoreView", "StoreSlotListView"};
+inline constexpr ScreenControl STORE_BUY_BTN{"UIStoreViewSlot", "BuyBtn"};
+inline constexpr ScreenControl STORE_CONFIRM_BTN{"UIStoreConfirmPopup", "ConfirmBtn"};
+
+inline constexpr ScreenControl ADVENTURE_MAP_BTN{"UIGamePanel", "AdventureMapBtn"};
+inline constexpr ScreenControl SIEGE_TAB{"UIAdventurePanel", "tabs/1"};
+inline constexpr ScreenControl BOSS_TAB{"UIAdventurePanel", "tabs/2"};
+inline constexpr ScreenControl TOTAL_BOSS_BTN{"UIThemeBossConfirmPopup", "totalBossBtn"};
+inline constexpr ScreenControl TOTAL_BOSS_CONFIRM{"UITotalThemeBossPopup", "ConfirmBtn"};
+
+inline constexpr std::array ALL = {
+    STAT_LEVEL_UP_10,  STAT_LEVEL_UP_ALL, UPGRADE_TAB,       UPGRADE_10,          ABILITY_TAB,
+    ABILITY_BTN,       ABILITY_RESET,     PROMOTION_TAB,     PROMOTION_BTN,       MYSTERIC_POWER_BTN,
+    MANUFACTURE_TAB,   MANUFACTURE_SLOT_BTN, MANUFACTURE_BTN, CONSUMABLE_TAB,     ITEM_LIST,
+    SKILL_BOOK_USE_ALL, WORN_SLOTS,       EQUIPMENT_LIST,    EQUIP_BTN,           LEFT_UPGRADE_BTN,
+    BUFF_SKILL_TAB,    SKILL_LIST,        SKILL_EQUIP_BTN,   BATTLE_SKILL_LIST,   DOLL_AUTO_EQUIP,
+    BOSS_DOLL_TAB,     BOSS_DOLL_ACQUIRE, RUNE_AUTO_EQUIP,   RUNE_EQUIPPED_SLOTS, DOLL_SUMMON,
+    RUNE_SUMMON,       SKILL_SUMMON,      NORMAL_ITEM_TAB,   STORE_LIST,          STORE_BUY_BTN,
+    STORE_CONFIRM_BTN, ADVENTURE_MAP_BTN, SIEGE_TAB,         BOSS_TAB,            TOTAL_BOSS_BTN,
+    TOTAL_BOSS_CONFIRM,
+};
+
+}  // namespace TutorialControls
+}  // namespace ember
