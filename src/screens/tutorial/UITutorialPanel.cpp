@@ -252,6 +252,7 @@ void UITutorialPanel::MoveNextTutorial() {
         return;
     }
     ++tutorialPage;
+    BringDescriptionHome();
     if (tutoDeem) {
         tutoDeem->SetActive(false);
     }
@@ -313,10 +314,12 @@ Node* UITutorialPanel::CreateObject(Node* obj) {
     if (!obj) {
         return nullptr;
     }
+    // Where the control stands before its copy joins its row, which would move it.
+    const Placement place = PlacementOf(*obj);
     Node* copy = obj->Clone(obj->Parent());
     copy->SetActive(true);
     StillCopy(*copy);
-    PlaceOverLayer(*copy, *obj);
+    PlaceOverLayer(*copy, *obj, place);
 
     Button* press = copy->GetOrAddComponent<Button>();
     press->clicked.Subscribe(this, [this] { MoveNextTutorial(); });
@@ -342,9 +345,10 @@ Node* UITutorialPanel::CreateObjectbyAllSkillEquip() {
     if (!scroll) {
         return nullptr;
     }
+    const Placement place = PlacementOf(*list);
     Node* proxy = ScrollEventProxy.Instantiate(list->Parent());
     proxy->SetActive(true);
-    PlaceOverLayer(*proxy, *list);
+    PlaceOverLayer(*proxy, *list, place);
     proxy->GetComponent<TutorialDragProxy>()->SetUI(*scroll, Callback(this, &UITutorialPanel::MoveNextTutorial));
 
     AddLoopEffect(*proxy);
@@ -362,7 +366,12 @@ Node* UITutorialPanel::CreateObjectbyAllSkillEquip() {
     return proxy;
 }
 
-void UITutorialPanel::PlaceOverLayer(Node& node, Node& original) {
+UITutorialPanel::Placement UITutorialPanel::PlacementOf(Node& control) {
+    RectTransform& rt = RectTransform::Of(control);
+    return {.world = rt.WorldRect(), .size = rt.Size()};
+}
+
+void UITutorialPanel::PlaceOverLayer(Node& node, const Node& original, const Placement& place) {
     if (!tutoDeem) {
         tutoDeem = Deem.Instantiate(&GetNode());
     }
@@ -374,27 +383,36 @@ void UITutorialPanel::PlaceOverLayer(Node& node, Node& original) {
     RectTransform::Of(*tutoDeem).StretchOverParent();
     tutoDeem->SetAsLastSibling();
 
-    RectTransform& originalRt = RectTransform::Of(original);
-    const Rect world = originalRt.WorldRect();
     node.SetParent(parent, KeepPose::WORLD);
     node.SetAsLastSibling();
     RectTransform& rt = RectTransform::Of(node);
     rt.SetIgnoreLayout(true);
     rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt.SetPivot({0.5f, 0.5f});
-    rt.SetSize(originalRt.Size());
-    rt.SetAnchoredPosition(rt.ParentRect()->WorldToLocal(world.Center()) - rt.ParentRect()->LocalRect().Center());
+    rt.SetSize(place.size);
+    rt.SetAnchoredPosition(rt.ParentRect()->WorldToLocal(place.world.Center()) -
+                           rt.ParentRect()->LocalRect().Center());
 }
 
 void UITutorialPanel::SetDescObjPosition() {
     if (!copiedObject) {
         return;
     }
+    // A popup's layer lies above the overlay's own: the description goes on top of the highlight's layer.
+    RootTutorialObj->SetParent(copiedObject->Parent(), KeepPose::LOCAL);
+    RootTutorialObj->SetAsLastSibling();
     RectTransform& root = RectTransform::Of(*RootTutorialObj);
     const Vector2 highlight =
         root.WorldToLocal(RectTransform::Of(*copiedObject).WorldRect().Center()) - root.LocalRect().Center();
     const float y = highlight.y > 0 ? highlight.y - DESC_OFFSET : highlight.y + DESC_OFFSET;
     DescRt->SetAnchoredPosition({0, y});
+}
+
+void UITutorialPanel::BringDescriptionHome() {
+    if (RootTutorialObj->Parent() != &GetNode()) {
+        RootTutorialObj->SetParent(&GetNode(), KeepPose::LOCAL);
+        RootTutorialObj->SetAsLastSibling();
+    }
 }
 
 void UITutorialPanel::Hide() {
@@ -409,6 +427,7 @@ void UITutorialPanel::Hide() {
 }
 
 void UITutorialPanel::Clear() {
+    BringDescriptionHome();
     for (Node* child : RootCopiedObj->Children()) {
         if (child != tutoDeem.Get()) {
             child->Destroy();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/singletons/SingletonObject.h"
+#include "engine/base/Geometry.h"
 
 namespace ember {
 
@@ -86,12 +87,21 @@ private:
     /// Highlights the menu tab's entry, pressed as the screen behind it opens.
     void HighlightQuickMenu(QuickMenuType type);
     void OnSkipTutoBtnClick();
+    /// Puts the description back under the overlay, from the layer of the latest highlight.
+    void BringDescriptionHome();
     /// The path below the store view to the second summon button of the mission's gacha slot.
     static std::string_view GachaSummonPath(TrainingMissionType type);
     /// Whether pressing the copy already did what the control does: its press is bound in its template.
     static bool CopyPressesItself(const Node* copy);
-    /// Puts the layer over the control's canvas layer, and the node on top of it.
-    void PlaceOverLayer(Node& node, Node& original);
+    /// Where a control stands, read before its copy joins the control's row, which would move it.
+    struct Placement {
+        Rect world;
+        Vector2 size;
+    };
+    static Placement PlacementOf(Node& control);
+    /// Puts the dimming layer over the control's canvas layer, and the node on top of it where the control
+    /// stands.
+    void PlaceOverLayer(Node& node, const Node& original, const Placement& place);
 
     Ref<Node> RootTutorialObj;
     Ref<Text> TitleText;
