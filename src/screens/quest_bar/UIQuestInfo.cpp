@@ -340,6 +340,7 @@ void UIQuestInfo::MoveContent(QuestType questType, TextId lmk) {
             SetScrollRectRemoveFingerEvent(*area);
         }
     }
+    GuideControls::Reveal(*target);
     CreateFinger(*target);
 }
 

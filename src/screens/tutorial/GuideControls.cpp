@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "screens/hud/UIMainTabView.h"
 #include "ui/panels/UICanvas.h"
 
@@ -65,6 +67,19 @@ Node* FindPath(Node& root, std::string_view path) {
 
 Node* FindPathInLayout(Node& root, std::string_view path) {
     return AlongPath(root, path, true);
+}
+
+void Reveal(Node& control) {
+    ScrollView* scroll = control.GetComponentInParent<ScrollView>();
+    if (!scroll) {
+        return;
+    }
+    const Rect shown = RectTransform::Of(scroll->GetNode()).WorldRect();
+    RectTransform& rt = RectTransform::Of(control);
+    const Rect place = rt.WorldRect();
+    if (!shown.Contains(place.Min()) || !shown.Contains(place.Max())) {
+        scroll->CenterOn(rt);
+    }
 }
 
 Node* Within(const Component* screen, std::string_view path) {

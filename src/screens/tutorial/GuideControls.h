@@ -27,6 +27,8 @@ Node* FindBelow(const Node& root, std::string_view name);
 Node* FindPath(Node& root, std::string_view path);
 /// The same, hidden nodes included: where the path leads in the screen's layout, shown or not.
 Node* FindPathInLayout(Node& root, std::string_view path);
+/// Scrolls the scroll area that holds the control until the whole control is in sight.
+void Reveal(Node& control);
 /// The path below the node of a screen that is shown; null without the screen.
 Node* Within(const Component* screen, std::string_view path);
 /// The bottom bar's button of the tab, or null while it is hidden.

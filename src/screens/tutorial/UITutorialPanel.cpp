@@ -314,6 +314,7 @@ Node* UITutorialPanel::CreateObject(Node* obj) {
     if (!obj) {
         return nullptr;
     }
+    GuideControls::Reveal(*obj);
     // Where the control stands before its copy joins its row, which would move it.
     const Placement place = PlacementOf(*obj);
     Node* copy = obj->Clone(obj->Parent());
