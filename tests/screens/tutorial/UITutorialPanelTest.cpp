@@ -105,6 +105,29 @@ TEST_F(UITutorialPanelTest, PressingTheLastHighlightEndsTheTutorial) {
     EXPECT_EQ(tutorial->CopiedObject(), nullptr);
 }
 
+TEST_F(UITutorialPanelTest, AHighlightCoversItsControlAndTakesTheDescriptionOverItsLayer) {
+    Node* row = Show(R"(<Row name="row" anchor="center"><SmallButton name="first" text="One"/>
+                            <SmallButton name="second" text="Two"/></Row>)");
+    Node* second = row->FindDescendant("second");
+    const Rect before = RectTransform::Of(*second).WorldRect();
+    StartMission(KILL_MONSTER);
+
+    Node* copy = tutorial->CreateObject(second);
+    tutorial->SetDescObjPosition();
+    const Rect covered = RectTransform::Of(*copy).WorldRect();
+    EXPECT_NEAR(covered.Center().x, before.Center().x, 0.5f) << "its copy may not push the control aside";
+    EXPECT_NEAR(covered.Center().y, before.Center().y, 0.5f);
+    Node& description = Shown("RootTutorialObj");
+    EXPECT_EQ(description.Parent(), copy->Parent()) << "a popup's layer would hide the description";
+    EXPECT_GT(description.SiblingIndex(), copy->SiblingIndex());
+
+    const Ref<Node> copied = copy;
+    tutorial->Hide();
+    Step();
+    EXPECT_TRUE(description.IsChildOf(&tutorial->GetNode()));
+    EXPECT_FALSE(copied);
+}
+
 // A page whose control is guessed ends the tutorial at once: each control must be in its screen's layout.
 TEST_F(UITutorialPanelTest, EveryControlThatAPageHighlightsIsInItsScreensLayout) {
     for (const ScreenControl& control : TutorialControls::ALL) {
