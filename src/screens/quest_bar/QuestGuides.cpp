@@ -175,6 +175,10 @@ std::span<const QuestGuide> All() {
     return GUIDES;
 }
 
+bool IsBuilt(const QuestGuide& guide) {
+    return MainEntries::HasTab(guide.tab) && ComponentType::Find(guide.screen) != nullptr;
+}
+
 Component* ShownScreen(std::string_view className) {
     const ComponentType* type = ComponentType::Find(className);
     if (!type) {

@@ -35,6 +35,8 @@ namespace QuestGuides {
 const QuestGuide* Of(QuestType type);
 /// Every guide, for the tests.
 std::span<const QuestGuide> All();
+/// Whether the guide's tab and screen are in the game; a guide to a screen that is not there is not offered.
+bool IsBuilt(const QuestGuide& guide);
 /// The shown screen of that registered class, or null.
 Component* ShownScreen(std::string_view className);
 /// Opens the guide's screen and gives its target; null when the screen or the target is not there.

@@ -320,7 +320,7 @@ void UIQuestInfo::MoveContent(QuestType questType, TextId lmk) {
         return;
     }
     const QuestGuide* guide = QuestGuides::Of(questType);
-    if (!guide) {
+    if (!guide || !QuestGuides::IsBuilt(*guide)) {
         UINoticeManager::ShowDefaultNotice(lmk);
         return;
     }

@@ -20,12 +20,11 @@ protected:
 TEST_F(QuestGuidesTest, EveryTargetIsAControlOfItsRegisteredScreen) {
     for (const QuestGuide& guide : QuestGuides::All()) {
         SCOPED_TRACE(EnumName(guide.type));
-        ASSERT_NE(ComponentType::Find(guide.screen), nullptr) << guide.screen;
+        ASSERT_TRUE(QuestGuides::IsBuilt(guide)) << guide.screen;
         Node* screen = Layout(guide.screen);
         ASSERT_NE(screen, nullptr) << guide.screen;
         EXPECT_NE(GuideControls::FindPathInLayout(*screen, guide.target), nullptr) << guide.target;
 
-        ASSERT_TRUE(MainEntries::HasTab(guide.tab));
         if (!guide.scroll.empty()) {
             Node* view = Layout(MainEntries::TabView(guide.tab));
             ASSERT_NE(view, nullptr);
