@@ -12,13 +12,13 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/inventory/UIItemView.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
-#include "tables/types/QuestType.h"
 #include "screens/quick_menu/QuickMenuType.h"
 #include "screens/runes/UIRuneInfoPanel.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/tutorial/GuideControls.h"
 #include "screens/tutorial/TutorialControls.h"
 #include "tables/types/ContentsLockType.h"
+#include "tables/types/QuestType.h"
 #include "tables/types/StatUpgradeType.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -140,26 +140,26 @@ constexpr std::string_view GACHA_PAGE = "GachaPage";
 
 // The crafting quest has no guide: the equipment popup has no crafting button yet.
 constexpr std::array GUIDES = {
-    QuestGuide{GACHA_DOLL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, OpenGachaTab, nullptr, DOLL_SUMMON.screen,
-               DOLL_SUMMON.path, GACHA_PAGE},
+    QuestGuide{GACHA_DOLL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, OpenGachaTab, nullptr,
+               DOLL_SUMMON.screen, DOLL_SUMMON.path, GACHA_PAGE},
     QuestGuide{COMPOSE_DOLL, ContentsLockType::DOLL_VIEW, MainTabType::DOLL, nullptr, nullptr, "UIDollView",
                "ComposeAllBtn", ""},
     QuestGuide{MANUFACTURE_ITEM, ContentsLockType::CHARACTER_VIEW, MainTabType::ITEM, OpenManufacturePage,
                ManufactureSlot, MANUFACTURE_SLOT_BTN.screen, MANUFACTURE_SLOT_BTN.path, ""},
-    QuestGuide{ENCHANT_ITEM, ContentsLockType::CHARACTER_VIEW, MainTabType::ITEM, OpenTargetEquipment, nullptr,
-               LEFT_UPGRADE_BTN.screen, LEFT_UPGRADE_BTN.path, ""},
+    QuestGuide{ENCHANT_ITEM, ContentsLockType::CHARACTER_VIEW, MainTabType::ITEM, OpenTargetEquipment,
+               nullptr, LEFT_UPGRADE_BTN.screen, LEFT_UPGRADE_BTN.path, ""},
     QuestGuide{USE_EXCHANGE, ContentsLockType::EXCHANGE_PANEL, MainTabType::MENU, OpenExchangePanel, nullptr,
                "UIExchangePanel", "RegiAllBtn", ""},
-    QuestGuide{GACHA_RUNE, ContentsLockType::STORE_VIEW, MainTabType::SHOP, OpenGachaTab, nullptr, RUNE_SUMMON.screen,
-               RUNE_SUMMON.path, GACHA_PAGE},
+    QuestGuide{GACHA_RUNE, ContentsLockType::STORE_VIEW, MainTabType::SHOP, OpenGachaTab, nullptr,
+               RUNE_SUMMON.screen, RUNE_SUMMON.path, GACHA_PAGE},
     QuestGuide{COMPOSE_RUNE, ContentsLockType::ITEM_VIEW, MainTabType::ITEM, OpenRunePanel, nullptr,
                "UIRuneInfoPanel", "ComposeAllBtn", ""},
-    QuestGuide{GACHA_SKILL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, OpenGachaTab, nullptr, SKILL_SUMMON.screen,
-               SKILL_SUMMON.path, GACHA_PAGE},
-    QuestGuide{UPGRADE_SKILL, ContentsLockType::SKILL_VIEW, MainTabType::SKILL, nullptr, nullptr, "UISkillView",
-               "UpgradeAllBtn", ""},
-    QuestGuide{UPGRADE_STAT, ContentsLockType::CHARACTER_VIEW, MainTabType::CHARACTER, OpenUpgradePage, UpgradeSlot,
-               UPGRADE_10.screen, UPGRADE_10.path, "UpgradeSlotListView"},
+    QuestGuide{GACHA_SKILL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, OpenGachaTab, nullptr,
+               SKILL_SUMMON.screen, SKILL_SUMMON.path, GACHA_PAGE},
+    QuestGuide{UPGRADE_SKILL, ContentsLockType::SKILL_VIEW, MainTabType::SKILL, nullptr, nullptr,
+               "UISkillView", "UpgradeAllBtn", ""},
+    QuestGuide{UPGRADE_STAT, ContentsLockType::CHARACTER_VIEW, MainTabType::CHARACTER, OpenUpgradePage,
+               UpgradeSlot, UPGRADE_10.screen, UPGRADE_10.path, "UpgradeSlotListView"},
 };
 
 }  // namespace

@@ -20,9 +20,9 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/hud/MainEntries.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/quick_menu/UIQuickMenuView.h"
-#include "screens/hud/UIGamePanel.h"
 #include "screens/review/UIReviewPopup.h"
 #include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "screens/tutorial/GuideControls.h"
@@ -341,7 +341,9 @@ Node* UITutorialPanel::CreateObject(Node* obj) {
 
 Node* UITutorialPanel::CreateObjectbyAllSkillEquip() {
     UIGamePanel* panel = UIGamePanel::Find();
-    Node* list = panel ? GuideControls::Within(&panel->GetSkillView(), TutorialControls::BATTLE_SKILL_LIST.path) : nullptr;
+    Node* list = panel
+                     ? GuideControls::Within(&panel->GetSkillView(), TutorialControls::BATTLE_SKILL_LIST.path)
+                     : nullptr;
     ScrollView* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
     if (!scroll) {
         return nullptr;
@@ -350,7 +352,8 @@ Node* UITutorialPanel::CreateObjectbyAllSkillEquip() {
     Node* proxy = ScrollEventProxy.Instantiate(list->Parent());
     proxy->SetActive(true);
     PlaceOverLayer(*proxy, *list, place);
-    proxy->GetComponent<TutorialDragProxy>()->SetUI(*scroll, Callback(this, &UITutorialPanel::MoveNextTutorial));
+    proxy->GetComponent<TutorialDragProxy>()->SetUI(*scroll,
+                                                    Callback(this, &UITutorialPanel::MoveNextTutorial));
 
     AddLoopEffect(*proxy);
     Node* finger = skillDragFingerAni.Instantiate(proxy);

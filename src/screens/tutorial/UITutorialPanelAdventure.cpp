@@ -1,5 +1,5 @@
-// The pages of the siege and theme boss missions: the adventure map's tab and first stage, the popups that the
-// stage opens, and the start of the fight, which waits until a stage may start.
+// The pages of the siege and theme boss missions: the adventure map's tab and first stage, the popups that
+// the stage opens, and the start of the fight, which waits until a stage may start.
 
 #include "battle/GameManager.h"
 #include "battle/flow/StageStarts.h"
@@ -120,19 +120,20 @@ void UITutorialPanel::RunAdventurePage(const TrainingMissionInfoData& row, int p
         // Page 5: the fight may only start once the stage is ready, so the rest waits for the game flow.
         const Ref<UIAdventureStageBtn> stage = FirstStage();
         Hide();
-        (void)GameManager::Instance().Stages().ExecuteWhenStageReadyAsync(ContentsName(contentsName), [stage] {
-            if (!stage) {
-                return;
-            }
-            stage->OnStageClick();
-            UITutorialPanel& tutorial = UITutorialPanel::Instance();
-            UIButton* confirm = FirstConfirmButton();
-            if (!confirm) {
-                tutorial.Hide();
-                return;
-            }
-            tutorial.CreateObject(&confirm->GetNode());
-        });
+        (void)GameManager::Instance().Stages().ExecuteWhenStageReadyAsync(
+            ContentsName(contentsName), [stage] {
+                if (!stage) {
+                    return;
+                }
+                stage->OnStageClick();
+                UITutorialPanel& tutorial = UITutorialPanel::Instance();
+                UIButton* confirm = FirstConfirmButton();
+                if (!confirm) {
+                    tutorial.Hide();
+                    return;
+                }
+                tutorial.CreateObject(&confirm->GetNode());
+            });
         return;
     }
     if (page == 5) {
@@ -142,12 +143,15 @@ void UITutorialPanel::RunAdventurePage(const TrainingMissionInfoData& row, int p
             return;
         }
         stage->OnStageClick();
-        HighlightOrHide(GuideControls::Within(Node::FindComponent<UIThemeBossConfirmPopup>(), TOTAL_BOSS_BTN.path));
+        HighlightOrHide(
+            GuideControls::Within(Node::FindComponent<UIThemeBossConfirmPopup>(), TOTAL_BOSS_BTN.path));
     } else if (page == 6) {
-        const ThemeBossAutoBattleInfo info = UserInfoManager::Instance().StageStarts().GetThemeBossAutoBattleInfo();
+        const ThemeBossAutoBattleInfo info =
+            UserInfoManager::Instance().StageStarts().GetThemeBossAutoBattleInfo();
         HighlightOrHide(info.startStageId < 1
                             ? nullptr
-                            : GuideControls::Within(Node::FindComponent<UITotalThemeBossPopup>(), TOTAL_BOSS_CONFIRM.path));
+                            : GuideControls::Within(Node::FindComponent<UITotalThemeBossPopup>(),
+                                                    TOTAL_BOSS_CONFIRM.path));
     } else {
         HighlightConfirmButton();
     }

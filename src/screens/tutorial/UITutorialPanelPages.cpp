@@ -30,6 +30,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
 #include "screens/manufacture/UIManufactureInfoPopup.h"
+#include "screens/quick_menu/QuickMenuType.h"
 #include "screens/runes/UIRuneInfoPanel.h"
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/skill_bar/UIBattleSkillSlot.h"
@@ -50,10 +51,9 @@
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StoreRows.h"
-#include "screens/quick_menu/QuickMenuType.h"
+#include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/popups/UIConfirmPopup.h"
-#include "ui/controls/UIButton.h"
 
 namespace ember {
 
@@ -137,14 +137,15 @@ UIEquipmentSlot* ListedEquipment(Accepts accepts) {
         return nullptr;
     }
     const std::vector<UserEquipmentInfo*>& list = view->sortedEquipmentList;
-    const auto found = std::ranges::find_if(list, [&](const UserEquipmentInfo* piece) { return accepts(*piece); });
+    const auto found =
+        std::ranges::find_if(list, [&](const UserEquipmentInfo* piece) { return accepts(*piece); });
     if (found == list.end()) {
         return nullptr;
     }
     const int64_t dbKey = (*found)->DBKey;
-    return ScrollToSlot<UIEquipmentSlot>(GuideControls::Within(view, EQUIPMENT_LIST.path),
-                                         static_cast<int>(found - list.begin()), static_cast<int>(list.size()),
-                                         [&](const UIEquipmentSlot& slot) { return slot.DBKey() == dbKey; });
+    return ScrollToSlot<UIEquipmentSlot>(
+        GuideControls::Within(view, EQUIPMENT_LIST.path), static_cast<int>(found - list.begin()),
+        static_cast<int>(list.size()), [&](const UIEquipmentSlot& slot) { return slot.DBKey() == dbKey; });
 }
 
 bool OwnsAnyDoll() {
@@ -229,9 +230,8 @@ void UITutorialPanel::HighlightConfirmButton() {
         return;
     }
     RectTransform::Of(popup->GetNode()).RebuildLayout();
-    const auto first = std::ranges::find_if(popup->BtnList, [](const Ref<UIButton>& button) {
-        return button && button->ActiveInHierarchy();
-    });
+    const auto first = std::ranges::find_if(
+        popup->BtnList, [](const Ref<UIButton>& button) { return button && button->ActiveInHierarchy(); });
     HighlightOrHide(first == popup->BtnList.end() ? nullptr : &(*first)->GetNode());
 }
 
@@ -321,7 +321,8 @@ void UITutorialPanel::RunItemPage(const TrainingMissionInfoData& row, int page) 
             if (found) {
                 ScrollIntoView(*slot->second);
             }
-            HighlightOrHide(found ? GuideControls::Within(slot->second.Get(), MANUFACTURE_SLOT_BTN.path) : nullptr);
+            HighlightOrHide(found ? GuideControls::Within(slot->second.Get(), MANUFACTURE_SLOT_BTN.path)
+                                  : nullptr);
         } else {
             HighlightOrHide(GuideControls::Within(Shown<UIManufactureInfoPopup>(), MANUFACTURE_BTN.path));
         }
@@ -341,10 +342,10 @@ void UITutorialPanel::RunItemPage(const TrainingMissionInfoData& row, int page) 
             });
             if (book != list.end()) {
                 const int64_t bookId = (*book)->ItemId;
-                itemSlot = ScrollToSlot<UIItemSlot>(GuideControls::Within(view, ITEM_LIST.path),
-                                                    static_cast<int>(book - list.begin()),
-                                                    static_cast<int>(list.size()),
-                                                    [&](const UIItemSlot& slot) { return slot.ItemId() == bookId; });
+                itemSlot = ScrollToSlot<UIItemSlot>(
+                    GuideControls::Within(view, ITEM_LIST.path), static_cast<int>(book - list.begin()),
+                    static_cast<int>(list.size()),
+                    [&](const UIItemSlot& slot) { return slot.ItemId() == bookId; });
             }
         }
         HighlightOrHide(itemSlot ? &itemSlot->GetNode() : nullptr);
@@ -364,7 +365,8 @@ void UITutorialPanel::HighlightEquipmentBelowGoal() {
         MoveNextTutorial();
         return;
     }
-    equipMentSlot = ListedEquipment([](const UserEquipmentInfo& piece) { return IsBelowGoal(piece.Upgrade); });
+    equipMentSlot =
+        ListedEquipment([](const UserEquipmentInfo& piece) { return IsBelowGoal(piece.Upgrade); });
     HighlightOrHide(equipMentSlot ? &equipMentSlot->GetNode() : nullptr);
 }
 
@@ -440,10 +442,10 @@ void UITutorialPanel::RunSkillPage(const TrainingMissionInfoData& row, int page)
             const std::vector<const SkillInfoData*>& list = view->sortedSkillInfoList;
             const auto found = std::ranges::find(list, target, &SkillInfoData::Id);
             if (found != list.end()) {
-                skillSlot = ScrollToSlot<UISkillSlot>(GuideControls::Within(view, SKILL_LIST.path),
-                                                      static_cast<int>(found - list.begin()),
-                                                      static_cast<int>(list.size()),
-                                                      [&](const UISkillSlot& slot) { return slot.Id() == target; });
+                skillSlot = ScrollToSlot<UISkillSlot>(
+                    GuideControls::Within(view, SKILL_LIST.path), static_cast<int>(found - list.begin()),
+                    static_cast<int>(list.size()),
+                    [&](const UISkillSlot& slot) { return slot.Id() == target; });
             }
         }
         HighlightOrHide(skillSlot ? &skillSlot->GetNode() : nullptr);
@@ -475,7 +477,8 @@ void UITutorialPanel::RunSkillPage(const TrainingMissionInfoData& row, int page)
         if (empty >= 0 && panel) {
             battleSkillSlot = ScrollToSlot<UIBattleSkillSlot>(
                 GuideControls::Within(&panel->GetSkillView(), BATTLE_SKILL_LIST.path), empty,
-                GameVariables::MaxEquippedSkillCount, [&](const UIBattleSkillSlot& slot) { return slot.Index == empty; });
+                GameVariables::MaxEquippedSkillCount,
+                [&](const UIBattleSkillSlot& slot) { return slot.Index == empty; });
         }
         HighlightOrHide(battleSkillSlot ? &battleSkillSlot->GetNode() : nullptr);
         return;
@@ -497,8 +500,8 @@ void UITutorialPanel::RunDollPage(const TrainingMissionInfoData& row, int page) 
         return;
     }
     Node* acquire = nullptr;
-    for (const Ref<UIDollViewBossDollSlot>& slot : view ? view->DollViewBossDollSlotList
-                                                        : std::vector<Ref<UIDollViewBossDollSlot>>{}) {
+    for (const Ref<UIDollViewBossDollSlot>& slot :
+         view ? view->DollViewBossDollSlotList : std::vector<Ref<UIDollViewBossDollSlot>>{}) {
         if (slot && User().BossDolls().CanAddBossDoll(slot->CurType)) {
             acquire = GuideControls::Within(slot.Get(), BOSS_DOLL_ACQUIRE.path);
         }
@@ -567,7 +570,8 @@ void UITutorialPanel::RunStorePage(const TrainingMissionInfoData& row, int page)
                 const int64_t storeId = (*found)->Id;
                 storeSlot = ScrollToSlot<UIStoreViewSlot>(
                     GuideControls::Within(view, STORE_LIST.path), static_cast<int>(found - list.begin()),
-                    static_cast<int>(list.size()), [&](const UIStoreViewSlot& slot) { return slot.StoreId == storeId; });
+                    static_cast<int>(list.size()),
+                    [&](const UIStoreViewSlot& slot) { return slot.StoreId == storeId; });
             }
         }
         HighlightOrHide(storeSlot ? GuideControls::Within(storeSlot.Get(), STORE_BUY_BTN.path) : nullptr);

@@ -13,7 +13,9 @@ namespace {
 class QuestGuidesTest : public UITest {
 protected:
     /// The layout of the screen, made without starting it.
-    static Node* Layout(std::string_view screen) { return Templates::Instantiate(screen, nullptr, Spawn::INACTIVE); }
+    static Node* Layout(std::string_view screen) {
+        return Templates::Instantiate(screen, nullptr, Spawn::INACTIVE);
+    }
 };
 
 // A guessed name of a screen or control would leave the quest's finger nowhere: each must be in its layout.
@@ -34,8 +36,8 @@ TEST_F(QuestGuidesTest, EveryTargetIsAControlOfItsRegisteredScreen) {
 }
 
 TEST_F(QuestGuidesTest, AQuestWithoutAPlaceToGoHasNoGuide) {
-    for (const QuestType type : {QuestType::LEVEL_UP, QuestType::KILL_MONSTER, QuestType::PLAY_TIME,
-                                 QuestType::CRAFTING_ITEM}) {
+    for (const QuestType type :
+         {QuestType::LEVEL_UP, QuestType::KILL_MONSTER, QuestType::PLAY_TIME, QuestType::CRAFTING_ITEM}) {
         EXPECT_EQ(QuestGuides::Of(type), nullptr) << EnumName(type);
     }
     EXPECT_NE(QuestGuides::Of(QuestType::GACHA_SKILL), nullptr);

@@ -10,10 +10,11 @@ class TutorialDragProxyTest : public WidgetTest {};
 
 // The catcher lies over the list as the tutorial lays it: the list below never sees the finger itself.
 TEST_F(TutorialDragProxyTest, ADragOnTheCatcherMovesTheListAndTurnsThePageWhenLetGo) {
-    Show("<Stack size='1080 400'>"
-         "<ScrollRow name='list' size='fill'><Box size='3000 400'/></ScrollRow>"
-         "<Rect name='catcher' anchor='fill' background='#FFFFFF00'><TutorialDragProxy/></Rect>"
-         "</Stack>");
+    Show(
+        "<Stack size='1080 400'>"
+        "<ScrollRow name='list' size='fill'><Box size='3000 400'/></ScrollRow>"
+        "<Rect name='catcher' anchor='fill' background='#FFFFFF00'><TutorialDragProxy/></Rect>"
+        "</Stack>");
     auto& list = Named<ScrollView>("list");
     int turns = 0;
     Named<TutorialDragProxy>("catcher").SetUI(list, [&] { ++turns; });
