@@ -12,11 +12,6 @@ enum class MainTabType;
 /// templates give them, and only while they are on screen.
 namespace GuideControls {
 
-/// Controls of the game panel and the bottom bar.
-inline constexpr std::string_view STAGE_BOSS_BTN = "StageBossBtn";
-inline constexpr std::string_view ADVENTURE_BTN = "AdventureBtnObj";
-inline constexpr std::string_view STOP_AUTO_BTN = "stopAutoBtn";
-
 /// The first active node of that name on the canvas, or null.
 Node* Find(std::string_view name);
 /// The first active node of that name below the root, or null.

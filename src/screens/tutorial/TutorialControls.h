@@ -18,19 +18,19 @@ namespace TutorialControls {
 
 inline constexpr ScreenControl STAT_LEVEL_UP_10{"UICharacterViewStatSlot", "LevelUp10Btn"};
 inline constexpr ScreenControl STAT_LEVEL_UP_ALL{"UICharacterViewStatSlot", "LevelUp100Btn"};
-inline constexpr ScreenControl UPGRADE_TAB{"UICharacterView", "tabUpgrade"};
+inline constexpr ScreenControl CharacterViewStatUpgradeTabObj{"UICharacterView", "tabUpgrade"};
 inline constexpr ScreenControl UPGRADE_10{"UICharacterViewStatUpgradeSlot", "Upgrade10Btn"};
-inline constexpr ScreenControl ABILITY_TAB{"UICharacterView", "tabAbility"};
+inline constexpr ScreenControl CharacterViewAbilityTabObj{"UICharacterView", "tabAbility"};
 inline constexpr ScreenControl ABILITY_BTN{"UICharacterViewPromotionSlot", "AbilityBtn"};
 inline constexpr ScreenControl ABILITY_RESET{"UIAbilityInfoPopup", "ResetBtn"};
-inline constexpr ScreenControl PROMOTION_TAB{"UICharacterView", "tabPromotion"};
+inline constexpr ScreenControl CharacterViewPromotionBtnObj{"UICharacterView", "tabPromotion"};
 inline constexpr ScreenControl PROMOTION_BTN{"UICharacterView", "PromotionBtn"};
-inline constexpr ScreenControl MYSTERIC_POWER_BTN{"UICharacterView", "mystericPowerBtn"};
+inline constexpr ScreenControl CharacterViewMystericBtnObj{"UICharacterView", "mystericPowerBtn"};
 
-inline constexpr ScreenControl MANUFACTURE_TAB{"UIItemView", "pageTabs/1"};
+inline constexpr ScreenControl ItemViewManufactureTabObj{"UIItemView", "pageTabs/1"};
 inline constexpr ScreenControl MANUFACTURE_SLOT_BTN{"UIItemViewManufactureSlot", "ManufactureBtn"};
 inline constexpr ScreenControl MANUFACTURE_BTN{"UIManufactureInfoPopup", "ManufactureBtnSet/ManufactureBtn"};
-inline constexpr ScreenControl CONSUMABLE_TAB{"UIItemView", "ItemTabObj/2"};
+inline constexpr ScreenControl ItemViewConsumableTabObj{"UIItemView", "ItemTabObj/2"};
 inline constexpr ScreenControl ITEM_LIST{"UIItemView", "ItemListView"};
 inline constexpr ScreenControl SKILL_BOOK_USE_ALL{"UIItemInfoPopup", "allUseBtn"};
 inline constexpr ScreenControl WORN_SLOTS{"UIItemView", "wornRow"};
@@ -38,13 +38,13 @@ inline constexpr ScreenControl EQUIPMENT_LIST{"UIItemView", "EquipmentListView"}
 inline constexpr ScreenControl EQUIP_BTN{"UIEquipmentInfoPopup", "upgradeButtons/EquipBtn"};
 inline constexpr ScreenControl LEFT_UPGRADE_BTN{"UIEquipmentInfoPopup", "upgradeButtons/upgradeBtn"};
 
-inline constexpr ScreenControl BUFF_SKILL_TAB{"UISkillView", "tabs/1"};
+inline constexpr ScreenControl SkillViewBuffTabObj{"UISkillView", "tabs/1"};
 inline constexpr ScreenControl SKILL_LIST{"UISkillView", "SkillListView"};
 inline constexpr ScreenControl SKILL_EQUIP_BTN{"UISkillInfoPopup", "EquipBtn"};
 inline constexpr ScreenControl BATTLE_SKILL_LIST{"UIGamePanelSkillListView", "SkillListView"};
 
 inline constexpr ScreenControl DOLL_AUTO_EQUIP{"UIDollView", "autoEquipBtn"};
-inline constexpr ScreenControl BOSS_DOLL_TAB{"UIDollView", "tabBossDolls"};
+inline constexpr ScreenControl DollViewBossTabBtnObj{"UIDollView", "tabBossDolls"};
 inline constexpr ScreenControl BOSS_DOLL_ACQUIRE{"UIDollViewBossDollSlot", "AcquireBtn"};
 
 inline constexpr ScreenControl RUNE_AUTO_EQUIP{"UIRuneInfoPanel", "autoEquipBtn"};
@@ -53,11 +53,15 @@ inline constexpr ScreenControl RUNE_EQUIPPED_SLOTS{"UIRuneInfoPanel", "equipped"
 inline constexpr ScreenControl DOLL_SUMMON{"UIStoreView", "gachaSlots/0/buttons/1/_buttonSummon"};
 inline constexpr ScreenControl RUNE_SUMMON{"UIStoreView", "gachaSlots/1/buttons/1/_buttonSummon"};
 inline constexpr ScreenControl SKILL_SUMMON{"UIStoreView", "gachaSlots/2/buttons/1/_buttonSummon"};
-inline constexpr ScreenControl NORMAL_ITEM_TAB{"UIStoreView", "tabs/1"};
+inline constexpr ScreenControl StoreViewNormalItemTabObj{"UIStoreView", "tabs/1"};
 inline constexpr ScreenControl STORE_LIST{"UIStoreView", "StoreSlotListView"};
 inline constexpr ScreenControl STORE_BUY_BTN{"UIStoreViewSlot", "BuyBtn"};
 inline constexpr ScreenControl STORE_CONFIRM_BTN{"UIStoreConfirmPopup", "ConfirmBtn"};
 
+inline constexpr ScreenControl StageBossBtnObj{"UIGamePanel", "StageBossBtn"};
+/// Shown while the player fights stage by stage, hidden while a boss is challenged again and again.
+inline constexpr ScreenControl AdventureBtnObj{"UIGamePanel", "AdventureBtnObj"};
+inline constexpr ScreenControl stopAutoBtn{"UIGamePanel", "stopAutoBtn"};
 inline constexpr ScreenControl ADVENTURE_MAP_BTN{"UIGamePanel", "AdventureMapBtn"};
 inline constexpr ScreenControl SIEGE_TAB{"UIAdventurePanel", "tabs/1"};
 inline constexpr ScreenControl BOSS_TAB{"UIAdventurePanel", "tabs/2"};
@@ -65,16 +69,49 @@ inline constexpr ScreenControl TOTAL_BOSS_BTN{"UIThemeBossConfirmPopup", "totalB
 inline constexpr ScreenControl TOTAL_BOSS_CONFIRM{"UITotalThemeBossPopup", "ConfirmBtn"};
 
 inline constexpr std::array ALL = {
-    STAT_LEVEL_UP_10,    STAT_LEVEL_UP_ALL,  UPGRADE_TAB,       UPGRADE_10,
-    ABILITY_TAB,         ABILITY_BTN,        ABILITY_RESET,     PROMOTION_TAB,
-    PROMOTION_BTN,       MYSTERIC_POWER_BTN, MANUFACTURE_TAB,   MANUFACTURE_SLOT_BTN,
-    MANUFACTURE_BTN,     CONSUMABLE_TAB,     ITEM_LIST,         SKILL_BOOK_USE_ALL,
-    WORN_SLOTS,          EQUIPMENT_LIST,     EQUIP_BTN,         LEFT_UPGRADE_BTN,
-    BUFF_SKILL_TAB,      SKILL_LIST,         SKILL_EQUIP_BTN,   BATTLE_SKILL_LIST,
-    DOLL_AUTO_EQUIP,     BOSS_DOLL_TAB,      BOSS_DOLL_ACQUIRE, RUNE_AUTO_EQUIP,
-    RUNE_EQUIPPED_SLOTS, DOLL_SUMMON,        RUNE_SUMMON,       SKILL_SUMMON,
-    NORMAL_ITEM_TAB,     STORE_LIST,         STORE_BUY_BTN,     STORE_CONFIRM_BTN,
-    ADVENTURE_MAP_BTN,   SIEGE_TAB,          BOSS_TAB,          TOTAL_BOSS_BTN,
+    STAT_LEVEL_UP_10,
+    STAT_LEVEL_UP_ALL,
+    CharacterViewStatUpgradeTabObj,
+    UPGRADE_10,
+    CharacterViewAbilityTabObj,
+    ABILITY_BTN,
+    ABILITY_RESET,
+    CharacterViewPromotionBtnObj,
+    PROMOTION_BTN,
+    CharacterViewMystericBtnObj,
+    ItemViewManufactureTabObj,
+    MANUFACTURE_SLOT_BTN,
+    MANUFACTURE_BTN,
+    ItemViewConsumableTabObj,
+    ITEM_LIST,
+    SKILL_BOOK_USE_ALL,
+    WORN_SLOTS,
+    EQUIPMENT_LIST,
+    EQUIP_BTN,
+    LEFT_UPGRADE_BTN,
+    SkillViewBuffTabObj,
+    SKILL_LIST,
+    SKILL_EQUIP_BTN,
+    BATTLE_SKILL_LIST,
+    DOLL_AUTO_EQUIP,
+    DollViewBossTabBtnObj,
+    BOSS_DOLL_ACQUIRE,
+    RUNE_AUTO_EQUIP,
+    RUNE_EQUIPPED_SLOTS,
+    DOLL_SUMMON,
+    RUNE_SUMMON,
+    SKILL_SUMMON,
+    StoreViewNormalItemTabObj,
+    STORE_LIST,
+    STORE_BUY_BTN,
+    STORE_CONFIRM_BTN,
+    StageBossBtnObj,
+    AdventureBtnObj,
+    stopAutoBtn,
+    ADVENTURE_MAP_BTN,
+    SIEGE_TAB,
+    BOSS_TAB,
+    TOTAL_BOSS_BTN,
     TOTAL_BOSS_CONFIRM,
 };
 

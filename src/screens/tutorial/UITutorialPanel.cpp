@@ -104,6 +104,11 @@ bool OwnsEquipmentOf(int64_t itemId) {
     return false;
 }
 
+/// The game panel's controls have names of their own on the whole canvas.
+Node* GamePanelControl(const ScreenControl& control) {
+    return GuideControls::Find(control.path);
+}
+
 void AddLoopEffect(Node& highlight) {
     if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LOOP_EFFECT, &highlight)) {
         RectTransform::Of(*effect).StretchOverParent();
@@ -179,7 +184,7 @@ Routine UITutorialPanel::ShowRoutine() {
         tutoDeem->SetActive(false);
     }
     if (row->MissionType == ARRIVE_STAGE) {
-        while (!GuideControls::Find(GuideControls::STAGE_BOSS_BTN)) {
+        while (!GamePanelControl(TutorialControls::StageBossBtnObj)) {
             co_await NextFrame();
         }
     }
@@ -212,15 +217,15 @@ void UITutorialPanel::ShowFirstPage(TrainingMissionType type) {
     }
     maxTutorialPage = first->pages;
     if (type == ARRIVE_STAGE) {
-        CreateObject(GuideControls::Find(GuideControls::STAGE_BOSS_BTN));
+        CreateObject(GamePanelControl(TutorialControls::StageBossBtnObj));
         return;
     }
     if (type == CLEAR_SIEGE || type == CLEAR_THEME_BOSS) {
         GuideControls::CloseTab(MainTabType::ITEM);
-        if (GuideControls::Find(GuideControls::ADVENTURE_BTN)) {
+        if (GamePanelControl(TutorialControls::AdventureBtnObj)) {
             MoveNextTutorial();
         } else {
-            CreateObject(GuideControls::Find(GuideControls::STOP_AUTO_BTN));
+            CreateObject(GamePanelControl(TutorialControls::stopAutoBtn));
         }
         return;
     }

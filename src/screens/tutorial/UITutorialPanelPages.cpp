@@ -255,7 +255,7 @@ void UITutorialPanel::RunCharacterPage(const TrainingMissionInfoData& row, int p
         }
         case UPGRADE_STAT: {
             if (page == 2) {
-                HighlightOrHide(GuideControls::Within(view, UPGRADE_TAB.path));
+                HighlightOrHide(GuideControls::Within(view, CharacterViewStatUpgradeTabObj.path));
                 return;
             }
             const StatUpgradeType type = GameVariables::TrainingMissionCharacterUpgradeTypeGuide;
@@ -270,7 +270,7 @@ void UITutorialPanel::RunCharacterPage(const TrainingMissionInfoData& row, int p
         }
         case ACQUIRE_ABILITY:
             if (page == 2) {
-                HighlightOrHide(GuideControls::Within(view, ABILITY_TAB.path));
+                HighlightOrHide(GuideControls::Within(view, CharacterViewAbilityTabObj.path));
             } else if (page == 3) {
                 const int64_t reached = User().Character().GetPromotion();
                 Node* button = nullptr;
@@ -288,7 +288,7 @@ void UITutorialPanel::RunCharacterPage(const TrainingMissionInfoData& row, int p
             return;
         case CLEAR_PROMOTION:
             if (page == 2) {
-                HighlightOrHide(GuideControls::Within(view, PROMOTION_TAB.path));
+                HighlightOrHide(GuideControls::Within(view, CharacterViewPromotionBtnObj.path));
             } else if (page == 3) {
                 HighlightOrHide(GuideControls::Within(view, PROMOTION_BTN.path));
             } else if (page == 4) {
@@ -299,7 +299,7 @@ void UITutorialPanel::RunCharacterPage(const TrainingMissionInfoData& row, int p
             }
             return;
         case ACQUIRE_MYSTERIC_POWER:
-            HighlightOrHide(GuideControls::Within(view, MYSTERIC_POWER_BTN.path));
+            HighlightOrHide(GuideControls::Within(view, CharacterViewMystericBtnObj.path));
             return;
         default:
             // The user passives have no entry on the character view yet.
@@ -312,7 +312,7 @@ void UITutorialPanel::RunItemPage(const TrainingMissionInfoData& row, int page) 
     UIItemView* view = Shown<UIItemView>();
     if (row.MissionType == MANUFACTURE_ITEM) {
         if (page == 2) {
-            HighlightOrHide(GuideControls::Within(view, MANUFACTURE_TAB.path));
+            HighlightOrHide(GuideControls::Within(view, ItemViewManufactureTabObj.path));
         } else if (page == 3) {
             const UIItemViewManufacture* manufacture = Shown<UIItemViewManufacture>();
             const auto slot = manufacture ? manufacture->manufactureSlotMap.find(row.MissionSubValue)
@@ -330,7 +330,7 @@ void UITutorialPanel::RunItemPage(const TrainingMissionInfoData& row, int page) 
     }
     // The skill book of the mission's skill, read from the consumables.
     if (page == 2) {
-        HighlightOrHide(GuideControls::Within(view, CONSUMABLE_TAB.path));
+        HighlightOrHide(GuideControls::Within(view, ItemViewConsumableTabObj.path));
     } else if (page == 3) {
         itemSlot = {};
         if (view) {
@@ -420,7 +420,7 @@ void UITutorialPanel::RunSkillPage(const TrainingMissionInfoData& row, int page)
     const bool equipAll = row.MissionType == EQUIP_SKILL_ALL;
     const int slotPage = equipAll ? 2 : 3;
     if (!equipAll && page == 2) {
-        HighlightOrHide(GuideControls::Within(view, BUFF_SKILL_TAB.path));
+        HighlightOrHide(GuideControls::Within(view, SkillViewBuffTabObj.path));
         return;
     }
     if (page == slotPage) {
@@ -496,7 +496,7 @@ void UITutorialPanel::RunDollPage(const TrainingMissionInfoData& row, int page) 
         return;
     }
     if (page == 2) {
-        HighlightOrHide(GuideControls::Within(view, BOSS_DOLL_TAB.path));
+        HighlightOrHide(GuideControls::Within(view, DollViewBossTabBtnObj.path));
         return;
     }
     Node* acquire = nullptr;
@@ -557,7 +557,7 @@ void UITutorialPanel::RunStorePage(const TrainingMissionInfoData& row, int page)
         return;
     }
     if (page == 2) {
-        HighlightOrHide(GuideControls::Within(view, NORMAL_ITEM_TAB.path));
+        HighlightOrHide(GuideControls::Within(view, StoreViewNormalItemTabObj.path));
         return;
     }
     if (page == 3) {
