@@ -25,6 +25,8 @@ inline constexpr ScreenControl ABILITY_BTN{"UICharacterViewPromotionSlot", "Abil
 inline constexpr ScreenControl ABILITY_RESET{"UIAbilityInfoPopup", "ResetBtn"};
 inline constexpr ScreenControl CharacterViewPromotionBtnObj{"UICharacterView", "tabPromotion"};
 inline constexpr ScreenControl PROMOTION_BTN{"UICharacterView", "PromotionBtn"};
+/// The user passives are learnt in the dark power panel, which this button opens.
+inline constexpr ScreenControl CharacterViewPassiveBtnObj{"UICharacterView", "darkPowerBtn"};
 inline constexpr ScreenControl CharacterViewMystericBtnObj{"UICharacterView", "mystericPowerBtn"};
 
 inline constexpr ScreenControl ItemViewManufactureTabObj{"UIItemView", "pageTabs/1"};
@@ -76,6 +78,7 @@ inline constexpr std::array ALL = {
     CharacterViewAbilityTabObj,
     ABILITY_BTN,
     ABILITY_RESET,
+    CharacterViewPassiveBtnObj,
     CharacterViewPromotionBtnObj,
     PROMOTION_BTN,
     CharacterViewMystericBtnObj,

@@ -302,8 +302,7 @@ void UITutorialPanel::RunCharacterPage(const TrainingMissionInfoData& row, int p
             HighlightOrHide(GuideControls::Within(view, CharacterViewMystericBtnObj.path));
             return;
         default:
-            // The user passives have no entry on the character view yet.
-            Hide();
+            HighlightOrHide(GuideControls::Within(view, CharacterViewPassiveBtnObj.path));
             return;
     }
 }
