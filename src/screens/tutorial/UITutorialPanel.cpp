@@ -109,6 +109,19 @@ Node* GamePanelControl(const ScreenControl& control) {
     return GuideControls::Find(control.path);
 }
 
+/// A control at the screen's right edge would leave the finger half off it: it then points at the middle.
+void KeepOnScreen(RectTransform& finger) {
+    const UICanvas* canvas = UICanvas::Find();
+    if (!canvas) {
+        return;
+    }
+    const Rect screen = RectTransform::Of(canvas->GetNode()).WorldRect();
+    if (finger.WorldRect().XMax() > screen.XMax()) {
+        finger.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        finger.SetAnchoredPosition({0, 0});
+    }
+}
+
 void AddLoopEffect(Node& highlight) {
     if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LOOP_EFFECT, &highlight)) {
         RectTransform::Of(*effect).StretchOverParent();
@@ -337,6 +350,7 @@ Node* UITutorialPanel::CreateObject(Node* obj) {
     fingerRt.SetAnchors({1, 0.5f}, {1, 0.5f});
     fingerRt.SetPivot({0.5f, 0.5f});
     fingerRt.SetAnchoredPosition({0, 0});
+    KeepOnScreen(fingerRt);
 
     tutorialObjs.emplace_back(copy);
     copiedObject = copy;

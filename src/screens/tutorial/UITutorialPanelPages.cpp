@@ -86,14 +86,8 @@ bool AutoEquipsSkills() {
     return OptionManager::GetOption(OptionType::AUTO_EQUIP_SKILL) == 1;
 }
 
-/// Brings the slot to the middle of the scroll area that holds it.
-void ScrollIntoView(Component& slot) {
-    if (ScrollView* scroll = slot.GetNode().GetComponentInParent<ScrollView>()) {
-        UITutorialPanel::ScrollToCenter(*scroll, RectTransform::Of(slot.GetNode()));
-    }
-}
-
-/// Scrolls a recycling list to the entry at `index` of `count`, and gives the slot that now shows it.
+/// Scrolls a recycling list to the entry at `index` of `count`, and gives the slot that now shows it. The
+/// entry then leads the list, in sight, so that no later scroll hands its slot to another entry.
 template <class Slot, class Shows>
 Slot* ScrollToSlot(Node* listNode, int index, int count, Shows shows) {
     UIReuseScrollView* list = listNode ? listNode->GetComponent<UIReuseScrollView>() : nullptr;
@@ -104,7 +98,6 @@ Slot* ScrollToSlot(Node* listNode, int index, int count, Shows shows) {
     list->Refresh(false);
     for (Slot* slot : list->GetNode().template GetComponentsInChildren<Slot>()) {
         if (shows(*slot)) {
-            ScrollIntoView(*slot);
             return slot;
         }
     }
@@ -317,9 +310,6 @@ void UITutorialPanel::RunItemPage(const TrainingMissionInfoData& row, int page) 
             const auto slot = manufacture ? manufacture->manufactureSlotMap.find(row.MissionSubValue)
                                           : decltype(manufacture->manufactureSlotMap)::const_iterator{};
             const bool found = manufacture && slot != manufacture->manufactureSlotMap.end() && slot->second;
-            if (found) {
-                ScrollIntoView(*slot->second);
-            }
             HighlightOrHide(found ? GuideControls::Within(slot->second.Get(), MANUFACTURE_SLOT_BTN.path)
                                   : nullptr);
         } else {
