@@ -49,6 +49,7 @@ inline constexpr ScreenControl DOLL_AUTO_EQUIP{"UIDollView", "autoEquipBtn"};
 inline constexpr ScreenControl DollViewBossTabBtnObj{"UIDollView", "tabBossDolls"};
 inline constexpr ScreenControl BOSS_DOLL_ACQUIRE{"UIDollViewBossDollSlot", "AcquireBtn"};
 
+inline constexpr ScreenControl ItemViewRunePanelBtnObj{"UIItemView", "ItemViewRunePanelBtnObj"};
 inline constexpr ScreenControl RUNE_AUTO_EQUIP{"UIRuneInfoPanel", "autoEquipBtn"};
 inline constexpr ScreenControl RUNE_EQUIPPED_SLOTS{"UIRuneInfoPanel", "equipped"};
 
@@ -99,6 +100,7 @@ inline constexpr std::array ALL = {
     DOLL_AUTO_EQUIP,
     DollViewBossTabBtnObj,
     BOSS_DOLL_ACQUIRE,
+    ItemViewRunePanelBtnObj,
     RUNE_AUTO_EQUIP,
     RUNE_EQUIPPED_SLOTS,
     DOLL_SUMMON,

@@ -65,8 +65,6 @@ using enum TrainingMissionType;
 constexpr int64_t STAT_POINT_MISSION_ID = 3000;
 constexpr int64_t AGI_LEVEL_MISSION_ID = 11000;
 
-/// Where the item view opens the rune window; until its layout gives it one, the rune pages end there.
-constexpr std::string_view RUNE_PANEL_BTN = "runePanelBtn";
 /// The rune info popup's upgrade button, on whichever popup the rune slot opens.
 constexpr std::string_view RUNE_UPGRADE_BTN = "UpgradeBtn";
 constexpr int NORMAL_ITEM_STORE_TAB = 1;
@@ -500,7 +498,7 @@ void UITutorialPanel::RunDollPage(const TrainingMissionInfoData& row, int page) 
 
 void UITutorialPanel::RunRunePage(const TrainingMissionInfoData& row, int page) {
     if (page == 2) {
-        HighlightOrHide(GuideControls::Within(Shown<UIItemView>(), RUNE_PANEL_BTN));
+        HighlightOrHide(GuideControls::Within(Shown<UIItemView>(), ItemViewRunePanelBtnObj.path));
         return;
     }
     UIRuneInfoPanel* panel = Shown<UIRuneInfoPanel>();
