@@ -7,9 +7,11 @@ namespace ember {
 
 REGISTER_COMPONENT(TutorialDragProxy);
 
-void TutorialDragProxy::SetUI(ScrollView& newTarget, std::function<void()> newOnDragEnd) {
+void TutorialDragProxy::SetUI(ScrollView& newTarget, std::function<void()> newOnDragEnd,
+                              std::function<void(Vector2)> newOnTap) {
     target = &newTarget;
     onDragEnd = std::move(newOnDragEnd);
+    onTap = std::move(newOnTap);
 }
 
 void TutorialDragProxy::OnBeginDrag(const PointerEvent& event) {
@@ -31,6 +33,16 @@ void TutorialDragProxy::OnEndDrag(const PointerEvent& event) {
     // The page may end the tutorial and destroy this catcher: the callback comes last.
     if (const std::function<void()> ended = onDragEnd) {
         ended();
+    }
+}
+
+}  // namespace ember
+
+namespace ember {
+
+void TutorialDragProxy::OnPointerClick(const PointerEvent& event) {
+    if (const std::function<void(Vector2)> tapped = onTap) {
+        tapped(event.position);
     }
 }
 

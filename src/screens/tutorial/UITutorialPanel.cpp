@@ -24,6 +24,7 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/quick_menu/UIQuickMenuView.h"
 #include "screens/review/UIReviewPopup.h"
+#include "screens/skill_bar/UIBattleSkillSlot.h"
 #include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "screens/tutorial/GuideControls.h"
 #include "screens/tutorial/TutorialControls.h"
@@ -372,7 +373,8 @@ Node* UITutorialPanel::CreateObjectbyAllSkillEquip() {
     proxy->SetActive(true);
     PlaceOverLayer(*proxy, *list, place);
     proxy->GetComponent<TutorialDragProxy>()->SetUI(*scroll,
-                                                    Callback(this, &UITutorialPanel::MoveNextTutorial));
+                                                    Callback(this, &UITutorialPanel::MoveNextTutorial),
+                                                    Callback(this, &UITutorialPanel::PressSkillSlotAt));
 
     AddLoopEffect(*proxy);
     Node* finger = skillDragFingerAni.Instantiate(proxy);
@@ -392,6 +394,21 @@ Node* UITutorialPanel::CreateObjectbyAllSkillEquip() {
 UITutorialPanel::Placement UITutorialPanel::PlacementOf(Node& control) {
     RectTransform& rt = RectTransform::Of(control);
     return {.world = rt.WorldRect(), .size = rt.Size()};
+}
+
+void UITutorialPanel::PressSkillSlotAt(Vector2 position) {
+    UIGamePanel* panel = UIGamePanel::Find();
+    if (!panel) {
+        return;
+    }
+    for (UIBattleSkillSlot* slot :
+         panel->GetSkillView().GetNode().GetComponentsInChildren<UIBattleSkillSlot>()) {
+        if (RectTransform::Of(slot->GetNode()).WorldRect().Contains(position)) {
+            slot->OnSlotClick();
+            MoveNextTutorial();
+            return;
+        }
+    }
 }
 
 void UITutorialPanel::PlaceOverLayer(Node& node, const Node& original, const Placement& place) {

@@ -87,6 +87,8 @@ private:
     /// Highlights the menu tab's entry, pressed as the screen behind it opens.
     void HighlightQuickMenu(QuickMenuType type);
     void OnSkipTutoBtnClick();
+    /// A tap on the skill list's catcher goes to the battle slot below it, and turns the page.
+    void PressSkillSlotAt(Vector2 position);
     /// Puts the description back under the overlay, from the layer of the latest highlight.
     void BringDescriptionHome();
     /// The path below the store view to the second summon button of the mission's gacha slot.

@@ -17,7 +17,9 @@ TEST_F(TutorialDragProxyTest, ADragOnTheCatcherMovesTheListAndTurnsThePageWhenLe
         "</Stack>");
     auto& list = Named<ScrollView>("list");
     int turns = 0;
-    Named<TutorialDragProxy>("catcher").SetUI(list, [&] { ++turns; });
+    std::vector<Vector2> taps;
+    Named<TutorialDragProxy>("catcher").SetUI(
+        list, [&] { ++turns; }, [&](Vector2 at) { taps.push_back(at); });
 
     Drag(CenterOf("catcher"), {-300, 0});
     EXPECT_LT(list.ContentPosition().x, -100);
@@ -25,6 +27,12 @@ TEST_F(TutorialDragProxyTest, ADragOnTheCatcherMovesTheListAndTurnsThePageWhenLe
 
     Release();
     EXPECT_EQ(turns, 1);
+    EXPECT_TRUE(taps.empty()) << "a drag is no tap";
+
+    // A tap still reaches the slot below, through whoever set the catcher up.
+    Tap("catcher");
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0], CenterOf("catcher"));
 }
 
 }  // namespace
