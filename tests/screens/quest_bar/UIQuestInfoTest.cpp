@@ -116,5 +116,18 @@ TEST_F(UIQuestInfoTest, AFingerGoesWithTheNextChangeOfPanels) {
     EXPECT_NE(bar->NowFinger(), nullptr);
 }
 
+TEST_F(UIQuestInfoTest, AnUnfinishedQuestPutsTheFingerOnTheControlOfItsScreen) {
+    Node* dolls = Show("<UIDollView/>");
+    PutRows(TableManager::QuestInfoTable(), {{.Id = static_cast<int64_t>(QuestType::COMPOSE_DOLL),
+                                              .TitleText = TextId{917001},
+                                              .Value = 1,
+                                              .RewardId = COIN_ID,
+                                              .BaseRewardCount = 5}});
+    user->Quests().SetQuest(QuestType::COMPOSE_DOLL);
+    bar->OnReceiveBtnClick();
+    ASSERT_NE(bar->NowFinger(), nullptr);
+    EXPECT_TRUE(bar->NowFinger()->IsChildOf(dolls->FindDescendant("ComposeAllBtn")));
+}
+
 }  // namespace
 }  // namespace ember
