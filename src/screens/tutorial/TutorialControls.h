@@ -52,6 +52,7 @@ inline constexpr ScreenControl BOSS_DOLL_ACQUIRE{"UIDollViewBossDollSlot", "Acqu
 inline constexpr ScreenControl ItemViewRunePanelBtnObj{"UIItemView", "ItemViewRunePanelBtnObj"};
 inline constexpr ScreenControl RUNE_AUTO_EQUIP{"UIRuneInfoPanel", "autoEquipBtn"};
 inline constexpr ScreenControl RUNE_EQUIPPED_SLOTS{"UIRuneInfoPanel", "equipped"};
+inline constexpr ScreenControl RUNE_UPGRADE_BTN{"UIRuneInfoPopup", "UpgradeBtn"};
 
 inline constexpr ScreenControl DOLL_SUMMON{"UIStoreView", "gachaSlots/0/buttons/1/_buttonSummon"};
 inline constexpr ScreenControl RUNE_SUMMON{"UIStoreView", "gachaSlots/1/buttons/1/_buttonSummon"};
@@ -103,6 +104,7 @@ inline constexpr std::array ALL = {
     ItemViewRunePanelBtnObj,
     RUNE_AUTO_EQUIP,
     RUNE_EQUIPPED_SLOTS,
+    RUNE_UPGRADE_BTN,
     DOLL_SUMMON,
     RUNE_SUMMON,
     SKILL_SUMMON,

@@ -33,6 +33,7 @@
 #include "screens/quick_menu/QuickMenuType.h"
 #include "screens/runes/UIRuneInfoPanel.h"
 #include "screens/runes/UIRuneSlot.h"
+#include "screens/runes/info/UIRuneInfoPopup.h"
 #include "screens/skill_bar/UIBattleSkillSlot.h"
 #include "screens/skill_bar/UIGamePanelSkillListView.h"
 #include "screens/skills/UISkillInfoPopup.h"
@@ -65,8 +66,6 @@ using enum TrainingMissionType;
 constexpr int64_t STAT_POINT_MISSION_ID = 3000;
 constexpr int64_t AGI_LEVEL_MISSION_ID = 11000;
 
-/// The rune info popup's upgrade button, on whichever popup the rune slot opens.
-constexpr std::string_view RUNE_UPGRADE_BTN = "UpgradeBtn";
 constexpr int NORMAL_ITEM_STORE_TAB = 1;
 
 using namespace TutorialControls;
@@ -529,7 +528,7 @@ void UITutorialPanel::RunRunePage(const TrainingMissionInfoData& row, int page) 
         return;
     }
     tutoRuneSlot->OnSlotClick();
-    HighlightOrHide(GuideControls::Find(RUNE_UPGRADE_BTN));
+    HighlightOrHide(GuideControls::Within(Shown<UIRuneInfoPopup>(), RUNE_UPGRADE_BTN.path));
 }
 
 void UITutorialPanel::RunStorePage(const TrainingMissionInfoData& row, int page) {
