@@ -2,8 +2,6 @@
 
 namespace ember {
 
-void OpenTutorialRewardPanel(bool, std::function<void()>) {}
-
 void OpenGachaLevelInfo(GachaType) {}
 
 bool HasGachaLevelInfo() {

@@ -4,6 +4,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
+#include "screens/store/StoreNeighbours.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
@@ -78,6 +79,19 @@ TEST_F(UIShortCutGroupTest, TheSecondOfferOpensThePanelOnIt) {
     EXPECT_TRUE(panel->IsReward2());
     EXPECT_TRUE(Shown("buffView").ActiveSelf());
     EXPECT_EQ(WordsOf("cost", &Shown("AddRewardBtn")), "3,000");
+}
+
+TEST_F(UIShortCutGroupTest, TheStoreOpensThePanelOnTheOfferOfItsSlotAndHearsItClose) {
+    FinishTraining(TimeSpan::FromHours(1));
+    int closed = 0;
+    OpenTutorialRewardPanel(true, [&] { ++closed; });
+    const Ref<UITrainingMissionInfoPanel> panel = UIManagedPanel::Get<UITrainingMissionInfoPanel>();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*panel));
+    EXPECT_TRUE(panel->IsReward2());
+
+    PressBack();
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*panel));
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(UIShortCutGroupTest, TheOfferCannotBeBoughtBeforeTheEndOfTheTraining) {
