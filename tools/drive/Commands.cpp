@@ -51,8 +51,11 @@ constexpr std::string_view MAIN_SCENE = "MainScene";
 /// Above every canvas of the game's own.
 constexpr int SHOWN_SORT_ORDER = 1'000'000;
 
-/// Taps the first of the nodes that a finger can reach, and gives that one.
-Ref<Node> TapOneOf(Driver& driver, const std::vector<Node*>& nodes) {
+/// A finger that drags takes this many frames to get there, as a slow swipe does.
+constexpr int DRAG_MOVES = 8;
+
+/// The first of the nodes that a finger can reach, and the point at which it reaches it.
+std::pair<Ref<Node>, Vector2> ReachOneOf(const std::vector<Node*>& nodes) {
     for (Node* node : nodes) {
         const std::optional<Vector2> point = ReachablePoint(*node);
         if (!point) {
@@ -61,13 +64,17 @@ Ref<Node> TapOneOf(Driver& driver, const std::vector<Node*>& nodes) {
         if (Input::IsLocked() && PressTaker(node)) {
             throw DriveError("input is locked");
         }
-
-        const Ref<Node> tapped = node;
-        driver.Send({EventType::PointerDown, Screen::CanvasToScreen(*point)});
-        driver.Send({EventType::PointerUp, Screen::CanvasToScreen(*point)});
-        return tapped;
+        return {node, *point};
     }
     throw DriveError(WhyUnreachable(*nodes.front()));
+}
+
+/// Taps the first of the nodes that a finger can reach, and gives that one.
+Ref<Node> TapOneOf(Driver& driver, const std::vector<Node*>& nodes) {
+    const auto [tapped, point] = ReachOneOf(nodes);
+    driver.Send({EventType::PointerDown, Screen::CanvasToScreen(point)});
+    driver.Send({EventType::PointerUp, Screen::CanvasToScreen(point)});
+    return tapped;
 }
 
 void Wait(Driver& driver, ScriptLine& line) {
@@ -84,6 +91,31 @@ void Until(Driver& driver, ScriptLine& line) {
 
 void Tap(Driver& driver, ScriptLine& line) {
     TapOneOf(driver, RequireNodes(line.Rest()));
+}
+
+/// Presses the node, moves the finger by so much in canvas units over a few frames, and lifts it there.
+void Drag(Driver& driver, ScriptLine& line) {
+    const std::string query = line.Word();
+    const auto dx = static_cast<float>(line.SignedNumber());
+    const auto dy = static_cast<float>(line.SignedNumber());
+    const Vector2 distance{dx, dy};
+
+    const Vector2 start = ReachOneOf(RequireNodes(query)).second;
+    driver.Send({EventType::PointerDown, Screen::CanvasToScreen(start)});
+    for (int move = 1; move <= DRAG_MOVES; ++move) {
+        const float share = static_cast<float>(move) / DRAG_MOVES;
+        driver.Send({EventType::PointerMove, Screen::CanvasToScreen(start + distance * share)});
+    }
+    driver.Send({EventType::PointerUp, Screen::CanvasToScreen(start + distance)});
+}
+
+/// Turns the wheel over the node: a positive number of notches away from the player, towards the top.
+void Scroll(Driver& driver, ScriptLine& line) {
+    const std::string query = line.Word();
+    const auto notches = static_cast<float>(line.SignedNumber());
+
+    const Vector2 point = ReachOneOf(RequireNodes(query)).second;
+    driver.Send({.type = EventType::Wheel, .position = Screen::CanvasToScreen(point), .wheel = {0, notches}});
 }
 
 void Type(Driver& driver, ScriptLine& line) {
@@ -344,6 +376,8 @@ constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", "Lets game time pass", Wait},
     {"until", "NODE [SECONDS]", "Waits until the node is visible", Until},
     {"tap", "NODE", "Presses and releases on the node", Tap},
+    {"drag", "NODE DX DY", "Presses the node, moves the finger by so much and lifts it", Drag},
+    {"scroll", "NODE STEPS", "Turns the wheel over the node, towards the top for more than 0", Scroll},
     {"type", "NODE TEXT", "Taps a text field and types into it", Type},
     {"back", "", "Presses the back key", Back},
     {"expect", "NODE TEXT", "Fails unless the node reads that", Expect},

@@ -49,6 +49,15 @@ double ScriptLine::Number() {
     return *number;
 }
 
+double ScriptLine::SignedNumber() {
+    const std::string word = Word();
+    const std::optional<double> number = TryParseDouble(word);
+    if (!number || !std::isfinite(*number)) {
+        throw ParseError(word, "a number");
+    }
+    return *number;
+}
+
 std::string ScriptLine::Rest() {
     if (WordLength(rest) == rest.size()) {
         return Word();

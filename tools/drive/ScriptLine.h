@@ -18,6 +18,8 @@ public:
     std::string Word();
     /// Not below 0.
     double Number();
+    /// Any finite number, negative ones too.
+    double SignedNumber();
     /// All that is left: as it stands, or without its quotes when it is one word. `\n` is a line break.
     std::string Rest();
     void End() const;

@@ -13,6 +13,7 @@
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -118,6 +119,30 @@ TEST_F(DriveTest, ShowsATemplateOnTopAndTypesIntoItsField) {
     Templates::Define("Form", R"(<Column anchor="center" width="800"><TextField name="nickname"/></Column>)");
 
     EXPECT_EQ(Run("show Form\ntype Form/nickname 마왕 the Red\nexpect Form/nickname 마왕 the Red"), "");
+}
+
+TEST_F(DriveTest, ADragScrollsAListWithoutTappingItAndTheWheelTakesItToAnEnd) {
+    // The top is 1 and the bottom 0; the content is four views long.
+    const auto lastPositionAfter = [this](const std::string& script) {
+        Restart();
+        Templates::Define("Scrolling", R"(<Column anchor="center" width="500">
+            <Scroll name="view" height="500"><Button name="row" height="2500"/></Scroll></Column>)");
+        Node* list = Templates::Instantiate("Scrolling", canvas, Spawn::ACTIVE);
+        Button& row = *list->GetComponentInChildren<Button>();
+        row.SetOnClick(&row, [this] { clicks += "row "; });
+        float last = 1;
+        list->GetComponentInChildren<ScrollView>()->changed.Subscribe([&last](Vector2 at) { last = at.y; });
+        EXPECT_EQ(Run(script), "");
+        return last;
+    };
+
+    EXPECT_LT(lastPositionAfter("drag Page/view 0 300\nwait 3"), 0.85) << "the move, and the coasting after it";
+    EXPECT_EQ(clicks, "");
+    EXPECT_NEAR(lastPositionAfter("scroll Page/view -100"), 0, 0.001);
+    EXPECT_NEAR(lastPositionAfter("scroll Page/view -100\nscroll Page/view 2"), 0.1, 0.05);
+
+    EXPECT_THAT(Run("drag Page/view 0"), HasSubstr("missing"));
+    EXPECT_THAT(Run("scroll Page/view up"), HasSubstr("a number"));
 }
 
 TEST_F(DriveTest, AFailureNamesItsLineAndItsCause) {
