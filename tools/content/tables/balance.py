@@ -27,7 +27,16 @@ STEEPEST_HP_STEP = 1.35
 
 # Kills a minute: 23 at first, and about 45 once farming stages weaken their monsters, from the 11th on.
 KILLS_PER_MINUTE = 35
-MINION_EXP = 10
+
+# Time away counts a kill every 0.65 s, two and a half times this pace and four times that of the first
+# stage, each worth a fixed 100 experience at the monster level's rate. A minion of the fight is worth three
+# of those, so that an hour away gives about what an hour of farming the same stage does.
+MINION_EXP = 300
+
+# Time away meets a boss once in 50 kills, the fight once in 14. Most of a stage's gold is on its boss, so
+# that the fight, with its fewer kills, earns about what the time away does, and about as much as before.
+MINION_GOLD_SHARE = 0.25
+BOSS_GOLD_IN_MINIONS = 100
 
 # One step of a stat: each of these is about as welcome as the others to a player of level 15 to 30.
 FLAT_STEPS = {
@@ -109,3 +118,8 @@ def level_up_exp(level):
 def gold_per_kill(level):
     """Upgrades cost 5,000 each at first: one every two minutes at level 1, five a minute at level 15."""
     return tidy(60 + 20 * level**1.2)
+
+
+def minion_gold(level):
+    """What an adventure stage's minion drops; its boss drops a hundred times that."""
+    return round(tidy(gold_per_kill(level) * MINION_GOLD_SHARE))

@@ -3,7 +3,7 @@ from dataclasses import dataclass
 from itertools import count
 
 import ids
-from balance import gold_per_kill, pick, tidy
+from balance import BOSS_GOLD_IN_MINIONS, gold_per_kill, minion_gold, pick, tidy
 from equipment import SLOTS, equipment_id
 from levels import PROMOTION_NUMBERS, promotion_level
 from world import (DIFFICULTIES, FIRST_PAGE, LANDS, adventure_theme, boss_stage_of, difficulty_label,
@@ -133,7 +133,7 @@ class World:
         row = dict(Id=stage_id(theme, number, is_boss_stage), ThemeId=theme, StageNo=number, Name=name,
                    IsBossStage=is_boss_stage, StageElementType=land.element, MonsterLv=level,
                    Round=waves + bool(boss), ArrangementIds=PACKS, MonsterIds=land.minions, BossId=boss,
-                   DropGold=gold_per_kill(level), BossDropGold=gold_per_kill(level) * BOSS_GOLD_IN_KILLS)
+                   DropGold=minion_gold(level), BossDropGold=minion_gold(level) * BOSS_GOLD_IN_MINIONS)
         self.tables.add("StageInfoTable", **row | cells)
         return row["Id"]
 
