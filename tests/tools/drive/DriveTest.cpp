@@ -136,7 +136,8 @@ TEST_F(DriveTest, ADragScrollsAListWithoutTappingItAndTheWheelTakesItToAnEnd) {
         return last;
     };
 
-    EXPECT_LT(lastPositionAfter("drag Page/view 0 300\nwait 3"), 0.85) << "the move, and the coasting after it";
+    EXPECT_LT(lastPositionAfter("drag Page/view 0 300\nwait 3"), 0.85)
+        << "the move, and the coasting after it";
     EXPECT_EQ(clicks, "");
     EXPECT_NEAR(lastPositionAfter("scroll Page/view -100"), 0, 0.001);
     EXPECT_NEAR(lastPositionAfter("scroll Page/view -100\nscroll Page/view 2"), 0.1, 0.05);
