@@ -89,6 +89,20 @@ void Until(Driver& driver, ScriptLine& line) {
     }
 }
 
+/// Whether a finger could tap one of the nodes now.
+bool IsReachable(const std::vector<Node*>& nodes) {
+    return std::ranges::any_of(
+        nodes, [](Node* node) { return ReachablePoint(*node) && !(Input::IsLocked() && PressTaker(node)); });
+}
+
+void Reach(Driver& driver, ScriptLine& line) {
+    const std::string query = line.Word();
+    const double seconds = line.IsAtEnd() ? DEFAULT_PATIENCE_SECONDS : line.Number();
+    if (!driver.WaitUntil([&] { return IsReachable(FindNodes(query)); }, seconds)) {
+        throw DriveError(fmt::format("{} could not be tapped within {} seconds", query, seconds));
+    }
+}
+
 void Tap(Driver& driver, ScriptLine& line) {
     TapOneOf(driver, RequireNodes(line.Rest()));
 }
@@ -375,6 +389,7 @@ void Network(Driver& driver, ScriptLine& line) {
 constexpr Command COMMANDS[] = {
     {"wait", "SECONDS", "Lets game time pass", Wait},
     {"until", "NODE [SECONDS]", "Waits until the node is visible", Until},
+    {"reach", "NODE [SECONDS]", "Waits until a finger can tap the node", Reach},
     {"tap", "NODE", "Presses and releases on the node", Tap},
     {"drag", "NODE DX DY", "Presses the node, moves the finger by so much and lifts it", Drag},
     {"scroll", "NODE STEPS", "Turns the wheel over the node, towards the top for more than 0", Scroll},

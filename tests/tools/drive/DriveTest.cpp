@@ -108,7 +108,8 @@ TEST_F(DriveTest, TapsByClassNameIndexAndLabel) {
     AddButton("first", {0, 200, 300, 100});
     AddButton("second", {0, 400, 300, 100});
 
-    EXPECT_EQ(Run("tap Canvas/second\n\n# A comment\ntap text=Go on\ntap Page/Button[2]/label\nexpect "
+    EXPECT_EQ(Run("reach Page/second 1\ntap Canvas/second\n\n# A comment\ntap text=Go on\ntap "
+                  "Page/Button[2]/label\nexpect "
                   "Page/first Go on"),
               "");
     EXPECT_EQ(clicks, "second first second ");
@@ -155,6 +156,7 @@ TEST_F(DriveTest, AFailureNamesItsLineAndItsCause) {
         {"type Page/open hello", "does not take typing"},
         {"expect Page/open Stop", "reads \"Go on\""},
         {"until \"text=Never there\" 2", "did not appear"},
+        {"reach Page/covered 2", "could not be tapped"},
         {"show NoSuchTemplate", "NoSuchTemplate"},
         {"dance", "no command"},
         {"wait", "missing"},
