@@ -110,8 +110,9 @@ def monster_exp_percent(level):
 
 
 def level_up_exp(level):
-    """Level 10 comes after 5 minutes, 20 after 16, 30 after 33 and 40 after an hour."""
-    minutes = 0.25 + 0.06 * level
+    """At 35 kills a minute, level 10 comes after 10 minutes and 20 after 32. The bosses and the training
+    missions' rewards make it about twice as fast for a new player, who reaches level 16 in 11 minutes."""
+    minutes = 0.5 + 0.12 * level
     return tidy(minutes * KILLS_PER_MINUTE * MINION_EXP * monster_exp_percent(level) / 100)
 
 
