@@ -48,6 +48,8 @@ namespace {
 
 constexpr TextId QUIT_CONFIRM_TEXT{9666};
 constexpr TextId QUIT_CANCEL_TEXT{9885};
+constexpr TextId QUIT_TEXT{10780};
+constexpr int QUIT_BUTTON = 1;
 constexpr float CALL_AFTER_DELAY_SECONDS = 1;
 constexpr int START_BATTLE_INFLOW_STEP = 10;
 constexpr const char* START_BATTLE_INFLOW_TAG = "start_battle";
@@ -228,7 +230,7 @@ void GameManager::ShowQuitConfirm() {
         return;
     }
     nowEscapePopup = true;
-    UIConfirmPopupManager::CreateConfirmPopup(
+    const Ref<UIConfirmPopup> popup = UIConfirmPopupManager::CreateConfirmPopup(
         Localization::Dev(QUIT_CONFIRM_TEXT), BtnType::TWO_BTN,
         {.onLeftClick = Callback(this, [this] { nowEscapePopup = false; }),
          .onRightClick =
@@ -239,6 +241,9 @@ void GameManager::ShowQuitConfirm() {
                  Engine::RequestQuit();
              },
          .buttonName = Localization::Dev(QUIT_CANCEL_TEXT)});
+    if (popup) {
+        popup->SetBtnLabel(QUIT_BUTTON, QUIT_TEXT);
+    }
 }
 
 void GameManager::Update() {
