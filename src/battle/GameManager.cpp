@@ -243,6 +243,8 @@ void GameManager::ShowQuitConfirm() {
          .buttonName = Localization::Dev(QUIT_CANCEL_TEXT)});
     if (popup) {
         popup->SetBtnLabel(QUIT_BUTTON, QUIT_TEXT);
+        // The back key closes it unanswered, and must be able to ask again.
+        popup->SetCloseHandler(Callback(this, [this] { nowEscapePopup = false; }));
     }
 }
 
