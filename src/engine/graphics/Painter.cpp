@@ -55,6 +55,45 @@ Bitmap Slice(const SpriteSource& source, Vector2 length, Vector2 pixels) {
     return BitmapEffects::NineSliced(*whole, middle.Intersection(whole->Bounds()), RasterSize(pixels));
 }
 
+/// Sums up the values that a drawing depends on, in order.
+class Hasher {
+public:
+    explicit Hasher(uint64_t start) : hash(start) {}
+
+    uint64_t Value() const { return hash; }
+
+    Hasher& operator<<(uint64_t value) {
+        // The last steps of splitmix64: every bit of the value stirs every bit of the sum.
+        uint64_t mixed = hash ^ (value + GOLDEN_GAMMA + (hash << 6) + (hash >> 2));
+        mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9;
+        mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111eb;
+        hash = mixed ^ (mixed >> 31);
+        return *this;
+    }
+    Hasher& operator<<(float value) { return *this << uint64_t{std::bit_cast<uint32_t>(value)}; }
+    Hasher& operator<<(int value) { return *this << static_cast<uint64_t>(static_cast<uint32_t>(value)); }
+    Hasher& operator<<(Vector2 value) { return *this << value.x << value.y; }
+    Hasher& operator<<(const Color& value) { return *this << value.r << value.g << value.b << value.a; }
+    Hasher& operator<<(const Rect& value) {
+        return *this << value.x << value.y << value.width << value.height;
+    }
+    Hasher& operator<<(const PixelRect& value) {
+        return *this << value.left << value.top << value.right << value.bottom;
+    }
+    Hasher& operator<<(const Affine& value) { return *this << value.xAxis << value.yAxis << value.origin; }
+    Hasher& operator<<(const SpriteStyle& style) {
+        const Shading& shading = style.shading;
+        return *this << shading.tint << shading.whiteFlash << shading.redFlash << shading.darkness
+                     << shading.greyness << static_cast<int>(shading.additive) << static_cast<int>(style.fit)
+                     << style.borderScale << static_cast<int>(style.fillMethod) << style.fillAmount;
+    }
+
+private:
+    static constexpr uint64_t GOLDEN_GAMMA = 0x9e3779b97f4a7c15;
+
+    uint64_t hash;
+};
+
 RasterCache::Raster SlicedRaster(const SpriteSource& source, Vector2 length, Vector2 pixels) {
     return RasterCache::Instance().Get({source.Id(), std::bit_cast<uint64_t>(length)}, RasterSize(pixels),
                                        [&] { return Slice(source, length, pixels); });
@@ -68,7 +107,12 @@ bool IsUpright(const Affine& toBitmap, const Rect& rect) {
 
 }  // namespace
 
-Painter::Painter(Bitmap& target) : target(&target), clip(target.Bounds()) {}
+Painter::Painter(Bitmap& target) : target(&target), height(target.Height()), clip(target.Bounds()) {}
+
+Painter::Painter(DrawingRecord& record, PixelSize size)
+    : record(&record), height(size.height), clip{0, 0, size.width, size.height} {
+    record.size = size;
+}
 
 Painter Painter::Transformed(const Affine& toCurrent) const {
     return WithTransform(transform * toCurrent);
@@ -104,6 +148,10 @@ bool Painter::IsVisible(const Rect& rect) const {
 
 void Painter::FillRect(const Rect& rect, Color color) const {
     if (color.a <= 0 || !IsVisible(rect)) {
+        return;
+    }
+    if (record) {
+        record->Add(*this, {.kind = DrawingRecord::Kind::FILL, .rect = rect, .color = color}, 0);
         return;
     }
 
@@ -150,7 +198,17 @@ void Painter::DrawFitted(const Sprite& sprite, const Rect& rect, const SpriteSty
     if (source.PaintLive(Faded(style.shading.tint.a), rect)) {
         return;
     }
+    if (record) {
+        record->Add(*this,
+                    {.kind = DrawingRecord::Kind::SPRITE, .rect = rect, .sprite = sprite, .style = style},
+                    source.Id());
+        return;
+    }
+    DrawRaster(sprite, rect, style);
+}
 
+void Painter::DrawRaster(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const {
+    const SpriteSource& source = *sprite.Source();
     const Vector2 pixels = PixelsOf(rect);
     const bool isSliced =
         style.fit == SpriteFit::Auto && !sprite.Borders().IsEmpty() && style.borderScale > 0;
@@ -187,6 +245,11 @@ void Painter::DrawText(const TextLayout& text, const Rect& rect, Color color) co
     const TextBlock& block = text.Arrange(rect.Size());
     const Rect ink = Affine::Translation(rect.Min()).Bounds(block.ink);
     if (color.a <= 0 || !IsVisible(ink)) {
+        return;
+    }
+    if (record) {
+        record->Add(*this, {.kind = DrawingRecord::Kind::TEXT, .rect = rect, .color = color, .text = &text},
+                    block.id);
         return;
     }
 
@@ -227,7 +290,57 @@ Vector2 Painter::PixelsOf(const Rect& rect) const {
 }
 
 Affine Painter::ToBitmap() const {
-    return Affine{.yAxis = {0, -1}, .origin = {0, static_cast<float>(target->Height())}} * transform;
+    return Affine{.yAxis = {0, -1}, .origin = {0, static_cast<float>(height)}} * transform;
+}
+
+bool DrawingRecord::HidesTheFrame(const Painter& painter, const Command& command) const {
+    if (command.kind != Kind::FILL || command.color.a * painter.opacity < 1) {
+        return false;
+    }
+    const Affine toBitmap = painter.ToBitmap();
+    const Rect bounds = toBitmap.Bounds(command.rect);
+    const PixelRect& clip = painter.clip;
+    const bool isUnclipped =
+        clip.left <= 0 && clip.top <= 0 && clip.right >= size.width && clip.bottom >= size.height;
+    return isUnclipped && IsUpright(toBitmap, command.rect) && bounds.x <= 0 && bounds.y <= 0 &&
+           bounds.x + bounds.width >= static_cast<float>(size.width) &&
+           bounds.y + bounds.height >= static_cast<float>(size.height);
+}
+
+void DrawingRecord::Add(const Painter& painter, Command command, uint64_t content) {
+    // An opaque fill over the whole frame hides all that came before it: the sleep screen over the fight.
+    if (HidesTheFrame(painter, command)) {
+        commands.clear();
+        fingerprint = 0;
+    }
+    command.transform = painter.transform;
+    command.clip = painter.clip;
+    command.opacity = painter.opacity;
+    fingerprint =
+        (Hasher(fingerprint) << static_cast<int>(command.kind) << command.transform << command.clip
+                             << command.opacity << command.rect << command.color << command.style << content)
+            .Value();
+    commands.push_back(std::move(command));
+}
+
+void DrawingRecord::Replay(Bitmap& target) const {
+    Painter painter(target);
+    for (const Command& command : commands) {
+        painter.transform = command.transform;
+        painter.clip = command.clip;
+        painter.opacity = command.opacity;
+        switch (command.kind) {
+            case Kind::FILL:
+                painter.FillRect(command.rect, command.color);
+                break;
+            case Kind::SPRITE:
+                painter.DrawRaster(command.sprite, command.rect, command.style);
+                break;
+            case Kind::TEXT:
+                painter.DrawText(*command.text, command.rect, command.color);
+                break;
+        }
+    }
 }
 
 }  // namespace ember

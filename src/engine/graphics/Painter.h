@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/base/Affine.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -9,6 +12,7 @@
 
 namespace ember {
 
+class DrawingRecord;
 class TextLayout;
 
 /// Draws into a bitmap. A painter is a small value that holds a transform, a clip and an opacity; the
@@ -20,6 +24,8 @@ class TextLayout;
 class Painter {
 public:
     explicit Painter(Bitmap& target);
+    /// Writes down what it is asked to draw, for a bitmap of that size, instead of drawing it.
+    Painter(DrawingRecord& record, PixelSize size);
 
     /// A painter for the space that `toCurrent` maps into this one.
     [[nodiscard]] Painter Transformed(const Affine& toCurrent) const;
@@ -40,17 +46,61 @@ public:
     void DrawText(const TextLayout& text, const Rect& rect, Color color) const;
 
 private:
+    friend class DrawingRecord;
+
     void DrawFitted(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const;
+    void DrawRaster(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const;
     void DrawTiled(const Sprite& sprite, const Rect& rect, const SpriteStyle& style) const;
     void DrawBitmap(const Bitmap& bitmap, const Rect& rect, Shading shading) const;
 
     Vector2 PixelsOf(const Rect& rect) const;
     Affine ToBitmap() const;
 
-    Bitmap* target;
+    Bitmap* target = nullptr;
+    DrawingRecord* record = nullptr;
+    int height;
     Affine transform;
     PixelRect clip;
     float opacity = 1;
+};
+
+/// A frame's drawing, written down by a recording painter to be done later. Its fingerprint tells a frame
+/// like the last one, which need not be drawn again: it covers every picture, text, colour and placement.
+class DrawingRecord {
+public:
+    uint64_t Fingerprint() const { return fingerprint; }
+    /// Draws it all into a bitmap of the size that it was recorded for.
+    void Replay(Bitmap& target) const;
+
+private:
+    friend class Painter;
+
+    enum class Kind {
+        FILL,
+        SPRITE,
+        TEXT
+    };
+
+    struct Command {
+        Kind kind;
+        Affine transform;
+        PixelRect clip;
+        float opacity;
+        Rect rect;
+        Color color;
+        Sprite sprite;
+        SpriteStyle style;
+        const TextLayout* text = nullptr;
+    };
+
+    bool HidesTheFrame(const Painter& painter, const Command& command) const;
+    /// The command with the painter's state. `content` names what is drawn: a sprite's source or a text's
+    /// laid-out block.
+    void Add(const Painter& painter, Command command, uint64_t content);
+
+    PixelSize size;
+    std::vector<Command> commands;
+    uint64_t fingerprint = 0;
 };
 
 }  // namespace ember

@@ -43,6 +43,8 @@ public:
     static uint64_t NewOwnerId();
 
     void BeginFrame(Quality frameQuality);
+    /// True when this frame showed a picture of a similar size in place of its own, which the next one makes.
+    bool PutOffSome() const { return !putOffNow.empty(); }
     Raster Get(RasterKey key, PixelSize size, const std::function<Bitmap()>& make);
 
     size_t UsedBytes() const { return usedBytes; }

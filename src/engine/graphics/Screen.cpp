@@ -1,5 +1,7 @@
 #include "engine/graphics/Screen.h"
 
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/base/Resettable.h"
 #include "engine/graphics/Camera.h"
@@ -12,11 +14,23 @@ namespace {
 
 constexpr int DEFAULT_FRAME_RATE = 60;
 
+/// What a frame shows, summed up.
+struct FrameContent {
+    PixelSize size;
+    Pixel clearColor = 0;
+    uint64_t drawing = 0;
+
+    bool operator==(const FrameContent&) const = default;
+};
+
 struct ScreenState {
     std::unique_ptr<Display> display = std::make_unique<OffscreenDisplay>();
     Bitmap frame;
     Color clearColor = Color::Black();
     int targetFrameRate = DEFAULT_FRAME_RATE;
+    /// What the frame holds, while it is the whole of its drawing.
+    std::optional<FrameContent> shown;
+    int64_t renderedFrames = 0;
 };
 
 Resettable<ScreenState> state;
@@ -36,19 +50,44 @@ void DrawGuarded(DrawFunction draw, const Painter& painter) {
     }
 }
 
-const Bitmap& Render(RasterCache::Quality quality) {
-    Bitmap& frame = state->frame;
-    if (const PixelSize size = state->display->Size(); frame.Size() != size) {
-        frame = Bitmap(size);
-    }
-    frame.Clear(ToPixel(state->clearColor.WithAlpha(1)));
-    RasterCache::Instance().BeginFrame(quality);
-
-    const Painter painter(frame);
-    DrawGuarded(Camera::DrawAll, painter);
+/// What the cameras and overlays would draw.
+FrameContent Record(DrawingRecord& record) {
+    const PixelSize size = state->display->Size();
+    const Painter recorder(record, size);
+    DrawGuarded(Camera::DrawAll, recorder);
     for (const DrawFunction overlay : Overlays()) {
-        DrawGuarded(overlay, painter);
+        DrawGuarded(overlay, recorder);
     }
+    return {
+        .size = size, .clearColor = ToPixel(state->clearColor.WithAlpha(1)), .drawing = record.Fingerprint()};
+}
+
+/// Draws the frame afresh, unless it would come out as it is. A picture put off for one frame is always
+/// made in the next, and an exact frame is never taken for a quick one.
+const Bitmap& Render(RasterCache::Quality quality) {
+    DrawingRecord record;
+    const FrameContent content = Record(record);
+    const bool isQuick = quality == RasterCache::Quality::Quick;
+    Bitmap& frame = state->frame;
+    if (isQuick && state->shown == content) {
+        return frame;
+    }
+
+    if (frame.Size() != content.size) {
+        frame = Bitmap(content.size);
+    }
+    frame.Clear(content.clearColor);
+    RasterCache::Instance().BeginFrame(quality);
+    bool isWhole = isQuick;
+    try {
+        record.Replay(frame);
+    } catch (...) {
+        ReportCurrentException("Drawing");
+        isWhole = false;
+    }
+    ++state->renderedFrames;
+    isWhole = isWhole && !RasterCache::Instance().PutOffSome();
+    state->shown = isWhole ? std::optional(content) : std::nullopt;
     return frame;
 }
 
@@ -113,6 +152,10 @@ int Screen::TargetFrameRate() {
 
 void Screen::SetTargetFrameRate(int framesPerSecond) {
     state->targetFrameRate = framesPerSecond > 0 ? framesPerSecond : DEFAULT_FRAME_RATE;
+}
+
+int64_t Screen::RenderedFrames() {
+    return state->renderedFrames;
 }
 
 void Screen::Draw() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/base/Affine.h"
@@ -44,8 +45,11 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
-    /// Draws the cameras and then the overlays, and shows the result on the display.
+    /// Draws the cameras and then the overlays, and shows the result on the display. A frame that would come
+    /// out as the last one is shown again without being drawn, so a still screen costs little.
     static void Draw();
+    /// How many frames have been drawn afresh.
+    static int64_t RenderedFrames();
     /// Draws the same without showing it, and takes the time to make every picture sharp.
     static const Bitmap& Capture();
 };

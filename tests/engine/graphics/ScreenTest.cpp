@@ -1,0 +1,110 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Display.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "tests/engine/graphics/TestPictures.h"
+#include "tests/support/EngineTest.h"
+
+namespace ember {
+namespace {
+
+/// Three pixels in a row, whose every shown frame is written down.
+class WatchedDisplay final : public Display {
+public:
+    explicit WatchedDisplay(std::vector<std::string>& shown) : shown(shown) {}
+
+    PixelSize Size() const override { return {3, 1}; }
+    void Present(const Bitmap& frame) override { shown.push_back(Describe(frame)); }
+    std::vector<DisplayEvent> TakeEvents() override { return {}; }
+    void StartTextInput(const Rect&) override {}
+    void StopTextInput() override {}
+
+private:
+    std::vector<std::string>& shown;
+};
+
+class ScreenTest : public EngineTest {
+protected:
+    ScreenTest() {
+        Screen::SetDisplay(std::make_unique<WatchedDisplay>(shown));
+        camera->SetOrthographicSize(0.5f);
+        sprite->SetSprite(SpriteOf("RGB"));
+        sprite->SetSize({3, 1});
+    }
+
+    /// Draws a frame, and tells whether it was drawn afresh.
+    bool DrawIsFresh() {
+        const int64_t before = Screen::RenderedFrames();
+        Screen::Draw();
+        return Screen::RenderedFrames() > before;
+    }
+
+    std::vector<std::string> shown;
+    Camera* camera = Make<Camera>();
+    SpriteRenderer* sprite = Make<SpriteRenderer>();
+};
+
+TEST_F(ScreenTest, AStillFrameIsShownAgainWithoutBeingDrawn) {
+    EXPECT_TRUE(DrawIsFresh());
+    EXPECT_FALSE(DrawIsFresh());
+    EXPECT_FALSE(DrawIsFresh());
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"RGB", "RGB", "RGB"}));
+}
+
+TEST_F(ScreenTest, EveryChangeToWhatIsSeenDrawsTheFrameAfresh) {
+    struct Change {
+        std::function<void()> make;
+        std::string picture;
+    };
+    const std::vector<Change> changes = {
+        {[this] { sprite->GetNode().SetPosition({1, 0, 0}); }, "KRG"},
+        {[this] { sprite->SetFlipX(true); }, "KBG"},
+        {[this] { sprite->SetSprite(SpriteOf("WWR")); }, "KRW"},
+        {[this] { sprite->SetEnabled(false); }, "KKK"},
+        {[] { Screen::SetClearColor(Color::White()); }, "WWW"},
+        {[this] { sprite->SetEnabled(true); }, "WRW"},
+        {[this] { camera->SetEnabled(false); }, "WWW"},
+    };
+
+    EXPECT_TRUE(DrawIsFresh());
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_TRUE(DrawIsFresh()) << change.picture;
+        EXPECT_EQ(shown.back(), change.picture);
+        EXPECT_FALSE(DrawIsFresh()) << change.picture;
+        EXPECT_EQ(shown.back(), change.picture);
+    }
+}
+
+TEST_F(ScreenTest, WhatAnOpaqueCoverHidesCanChangeWithoutADraw) {
+    auto* cover = Make<Camera>();
+    cover->SetCullingMask(0);
+    cover->SetBackgroundColor(Color::White());
+    EXPECT_TRUE(DrawIsFresh());
+
+    sprite->SetFlipX(true);
+    EXPECT_FALSE(DrawIsFresh());
+    cover->SetBackgroundColor(Color::White().WithAlpha(0.5f));
+    EXPECT_TRUE(DrawIsFresh());
+    cover->SetEnabled(false);
+    EXPECT_TRUE(DrawIsFresh());
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"WWW", "WWW", "???", "BGR"}));
+}
+
+TEST_F(ScreenTest, AFrameAfterACaptureIsDrawnAfresh) {
+    EXPECT_TRUE(DrawIsFresh());
+    EXPECT_EQ(Describe(Screen::Capture()), "RGB");
+
+    EXPECT_TRUE(DrawIsFresh());
+    EXPECT_FALSE(DrawIsFresh());
+    EXPECT_EQ(shown.back(), "RGB");
+}
+
+}  // namespace
+}  // namespace ember
