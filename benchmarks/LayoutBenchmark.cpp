@@ -44,12 +44,16 @@ void WidgetsFullRelayout(benchmark::State& state) {
     state.counters["rects"] = static_cast<double>(rects.size());
 }
 
+/// A still frame is shown again without being drawn: the counter says how many were drawn afresh.
 void WidgetsDraw(benchmark::State& state) {
     TestEngine engine;
     ShowGallery(engine);
+    const int64_t drawn = Screen::RenderedFrames();
     for (auto _ : state) {
         Screen::Draw();
     }
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(Screen::RenderedFrames() - drawn),
+                                                 benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(WidgetsIdleFrame)->Unit(benchmark::kMicrosecond);
