@@ -95,6 +95,7 @@ const Bitmap& Render(RasterCache::Quality quality) {
 
 void Screen::SetDisplay(std::unique_ptr<Display> display) {
     state->display = std::move(display);
+    state->shown.reset();
 }
 
 Display& Screen::CurrentDisplay() {
@@ -159,7 +160,12 @@ int64_t Screen::RenderedFrames() {
 }
 
 void Screen::Draw() {
-    CurrentDisplay().Present(Render(RasterCache::Quality::Quick));
+    const int64_t rendered = state->renderedFrames;
+    const Bitmap& frame = Render(RasterCache::Quality::Quick);
+    // The display keeps showing the last frame; a window puts it back itself where it was covered.
+    if (state->renderedFrames != rendered) {
+        CurrentDisplay().Present(frame);
+    }
 }
 
 const Bitmap& Screen::Capture() {

@@ -46,7 +46,7 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
 
     /// Draws the cameras and then the overlays, and shows the result on the display. A frame that would come
-    /// out as the last one is shown again without being drawn, so a still screen costs little.
+    /// out as the last one is neither drawn nor shown again, so a still screen costs little.
     static void Draw();
     /// How many frames have been drawn afresh.
     static int64_t RenderedFrames();

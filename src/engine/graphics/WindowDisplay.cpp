@@ -175,10 +175,16 @@ void WindowDisplay::Present(const Bitmap& frame) {
 
 std::vector<DisplayEvent> WindowDisplay::TakeEvents() {
     std::vector<DisplayEvent> events;
+    bool isExposed = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        isExposed |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
         if (std::optional<DisplayEvent> translated = window->Translate(event)) {
             events.push_back(std::move(*translated));
         }
+    }
+    // A still screen is not presented again, so what was covered is put back from the window's own copy.
+    if (isExposed) {
+        SDL_UpdateWindowSurface(window->handle.get());
     }
 
     size = window->Pixels();

@@ -12,7 +12,7 @@
 namespace ember {
 namespace {
 
-/// Three pixels in a row, whose every shown frame is written down.
+/// Three pixels in a row, whose every presented frame is written down.
 class WatchedDisplay final : public Display {
 public:
     explicit WatchedDisplay(std::vector<std::string>& shown) : shown(shown) {}
@@ -48,12 +48,15 @@ protected:
     SpriteRenderer* sprite = Make<SpriteRenderer>();
 };
 
-TEST_F(ScreenTest, AStillFrameIsShownAgainWithoutBeingDrawn) {
+TEST_F(ScreenTest, AStillFrameIsNeitherDrawnNorPresentedAgainButANewDisplayGetsIt) {
     EXPECT_TRUE(DrawIsFresh());
     EXPECT_FALSE(DrawIsFresh());
     EXPECT_FALSE(DrawIsFresh());
+    EXPECT_EQ(shown, (std::vector<std::string>{"RGB"}));
 
-    EXPECT_EQ(shown, (std::vector<std::string>{"RGB", "RGB", "RGB"}));
+    Screen::SetDisplay(std::make_unique<WatchedDisplay>(shown));
+    EXPECT_TRUE(DrawIsFresh());
+    EXPECT_EQ(shown, (std::vector<std::string>{"RGB", "RGB"}));
 }
 
 TEST_F(ScreenTest, EveryChangeToWhatIsSeenDrawsTheFrameAfresh) {
@@ -77,8 +80,8 @@ TEST_F(ScreenTest, EveryChangeToWhatIsSeenDrawsTheFrameAfresh) {
         EXPECT_TRUE(DrawIsFresh()) << change.picture;
         EXPECT_EQ(shown.back(), change.picture);
         EXPECT_FALSE(DrawIsFresh()) << change.picture;
-        EXPECT_EQ(shown.back(), change.picture);
     }
+    EXPECT_EQ(shown.size(), changes.size() + 1);
 }
 
 TEST_F(ScreenTest, WhatAnOpaqueCoverHidesCanChangeWithoutADraw) {
@@ -94,7 +97,7 @@ TEST_F(ScreenTest, WhatAnOpaqueCoverHidesCanChangeWithoutADraw) {
     cover->SetEnabled(false);
     EXPECT_TRUE(DrawIsFresh());
 
-    EXPECT_EQ(shown, (std::vector<std::string>{"WWW", "WWW", "???", "BGR"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"WWW", "???", "BGR"}));
 }
 
 TEST_F(ScreenTest, AFrameAfterACaptureIsDrawnAfresh) {
@@ -103,7 +106,7 @@ TEST_F(ScreenTest, AFrameAfterACaptureIsDrawnAfresh) {
 
     EXPECT_TRUE(DrawIsFresh());
     EXPECT_FALSE(DrawIsFresh());
-    EXPECT_EQ(shown.back(), "RGB");
+    EXPECT_EQ(shown, (std::vector<std::string>{"RGB", "RGB"}));
 }
 
 }  // namespace
