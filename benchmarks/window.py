@@ -126,6 +126,7 @@ def measure(bin_dir, folder, pictures):
         shares["minimised"] = share_of_a_core(game.pid)
         window.xdotool("windowmap", window.id)
         time.sleep(STATE_SETTLES_SECONDS)
+        window.picture(pictures, "restored")
 
         window.tap(menu)
         time.sleep(STATE_SETTLES_SECONDS)
