@@ -59,6 +59,8 @@ public:
     virtual Rect SafeArea() const { return Rect::FromMinMax({}, Size().ToVector()); }
 
     virtual void Present(const Bitmap& frame) = 0;
+    /// Shows a frame that differs from the last one shown only inside the rectangle.
+    virtual void PresentPart(const Bitmap& frame, const PixelRect& /*changed*/) { Present(frame); }
     /// What has happened since the last call, oldest first.
     virtual std::vector<DisplayEvent> TakeEvents() = 0;
 

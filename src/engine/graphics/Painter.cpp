@@ -151,7 +151,7 @@ void Painter::FillRect(const Rect& rect, Color color) const {
         return;
     }
     if (record) {
-        record->Add(*this, {.kind = DrawingRecord::Kind::FILL, .rect = rect, .color = color}, 0);
+        record->Add(*this, {.kind = DrawingRecord::Kind::FILL, .rect = rect, .color = color}, 0, rect);
         return;
     }
 
@@ -201,7 +201,7 @@ void Painter::DrawFitted(const Sprite& sprite, const Rect& rect, const SpriteSty
     if (record) {
         record->Add(*this,
                     {.kind = DrawingRecord::Kind::SPRITE, .rect = rect, .sprite = sprite, .style = style},
-                    source.Id());
+                    source.Id(), rect);
         return;
     }
     DrawRaster(sprite, rect, style);
@@ -249,7 +249,7 @@ void Painter::DrawText(const TextLayout& text, const Rect& rect, Color color) co
     }
     if (record) {
         record->Add(*this, {.kind = DrawingRecord::Kind::TEXT, .rect = rect, .color = color, .text = &text},
-                    block.id);
+                    block.id, ink);
         return;
     }
 
@@ -307,7 +307,7 @@ bool DrawingRecord::HidesTheFrame(const Painter& painter, const Command& command
            bounds.y + bounds.height >= static_cast<float>(size.height);
 }
 
-void DrawingRecord::Add(const Painter& painter, Command command, uint64_t content) {
+void DrawingRecord::Add(const Painter& painter, Command command, uint64_t content, const Rect& drawn) {
     // An opaque fill over the whole frame hides all that came before it: the sleep screen over the fight.
     if (HidesTheFrame(painter, command)) {
         commands.clear();
@@ -316,18 +316,35 @@ void DrawingRecord::Add(const Painter& painter, Command command, uint64_t conten
     command.transform = painter.transform;
     command.clip = painter.clip;
     command.opacity = painter.opacity;
-    fingerprint =
-        (Hasher(fingerprint) << static_cast<int>(command.kind) << command.transform << command.clip
-                             << command.opacity << command.rect << command.color << command.style << content)
+    command.mark.hash =
+        (Hasher(0) << static_cast<int>(command.kind) << command.transform << command.clip << command.opacity
+                   << command.rect << command.color << command.style << content)
             .Value();
+    // A pixel more on each side, for rounding, hairlines and smoothed edges.
+    PixelRect reach = PixelRect::Nearest(painter.ToBitmap().Bounds(drawn));
+    reach = {reach.left - 1, reach.top - 1, reach.right + 1, reach.bottom + 1};
+    command.mark.reach = reach.Intersection(painter.clip);
+    fingerprint = (Hasher(fingerprint) << command.mark.hash).Value();
     commands.push_back(std::move(command));
 }
 
-void DrawingRecord::Replay(Bitmap& target) const {
+std::vector<DrawingRecord::Mark> DrawingRecord::Marks() const {
+    std::vector<Mark> marks;
+    marks.reserve(commands.size());
+    for (const Command& command : commands) {
+        marks.push_back(command.mark);
+    }
+    return marks;
+}
+
+void DrawingRecord::Replay(Bitmap& target, const PixelRect& area) const {
     Painter painter(target);
     for (const Command& command : commands) {
+        if (command.mark.reach.Intersection(area).IsEmpty()) {
+            continue;
+        }
         painter.transform = command.transform;
-        painter.clip = command.clip;
+        painter.clip = command.clip.Intersection(area);
         painter.opacity = command.opacity;
         switch (command.kind) {
             case Kind::FILL:

@@ -68,9 +68,17 @@ private:
 /// like the last one, which need not be drawn again: it covers every picture, text, colour and placement.
 class DrawingRecord {
 public:
+    /// One drawing: a sum of what it draws, and the pixels that it may touch.
+    struct Mark {
+        uint64_t hash;
+        PixelRect reach;
+    };
+
     uint64_t Fingerprint() const { return fingerprint; }
-    /// Draws it all into a bitmap of the size that it was recorded for.
-    void Replay(Bitmap& target) const;
+    std::vector<Mark> Marks() const;
+    /// Draws what falls inside the area into a bitmap of the size that it was recorded for, over what the
+    /// bitmap holds there.
+    void Replay(Bitmap& target, const PixelRect& area) const;
 
 private:
     friend class Painter;
@@ -91,12 +99,13 @@ private:
         Sprite sprite;
         SpriteStyle style;
         const TextLayout* text = nullptr;
+        Mark mark{};
     };
 
     bool HidesTheFrame(const Painter& painter, const Command& command) const;
     /// The command with the painter's state. `content` names what is drawn: a sprite's source or a text's
-    /// laid-out block.
-    void Add(const Painter& painter, Command command, uint64_t content);
+    /// laid-out block. `drawn` is where its pixels go, in the painter's space.
+    void Add(const Painter& painter, Command command, uint64_t content, const Rect& drawn);
 
     PixelSize size;
     std::vector<Command> commands;

@@ -173,6 +173,18 @@ void WindowDisplay::Present(const Bitmap& frame) {
     }
 }
 
+void WindowDisplay::PresentPart(const Bitmap& frame, const PixelRect& changed) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window->handle.get());
+    if (!shown || PixelSize{shown->w, shown->h} != frame.Size()) {
+        Present(frame);
+        return;
+    }
+    const SDL_Rect part{changed.left, changed.top, changed.Width(), changed.Height()};
+    SDL_Rect into = part;
+    SDL_BlitSurface(SurfaceOver(frame, SurfaceAlpha::Ignored).get(), &part, shown, &into);
+    SDL_UpdateWindowSurfaceRects(window->handle.get(), &part, 1);
+}
+
 std::vector<DisplayEvent> WindowDisplay::TakeEvents() {
     std::vector<DisplayEvent> events;
     bool isExposed = false;

@@ -19,6 +19,7 @@ public:
 
     PixelSize Size() const override { return size; }
     void Present(const Bitmap& frame) override;
+    void PresentPart(const Bitmap& frame, const PixelRect& changed) override;
     std::vector<DisplayEvent> TakeEvents() override;
     void StartTextInput(const Rect& field) override;
     void StopTextInput() override;

@@ -12,19 +12,26 @@
 namespace ember {
 namespace {
 
-/// Three pixels in a row, whose every presented frame is written down.
+/// Pixels in a row, three unless said otherwise, whose every presented frame is written down.
 class WatchedDisplay final : public Display {
 public:
-    explicit WatchedDisplay(std::vector<std::string>& shown) : shown(shown) {}
+    explicit WatchedDisplay(std::vector<std::string>& shown, int width = 3) : shown(shown), width(width) {}
 
-    PixelSize Size() const override { return {3, 1}; }
+    PixelSize Size() const override { return {width, 1}; }
     void Present(const Bitmap& frame) override { shown.push_back(Describe(frame)); }
+    void PresentPart(const Bitmap& frame, const PixelRect& changed) override {
+        Present(frame);
+        parts.push_back(changed);
+    }
+
+    std::vector<PixelRect> parts;
     std::vector<DisplayEvent> TakeEvents() override { return {}; }
     void StartTextInput(const Rect&) override {}
     void StopTextInput() override {}
 
 private:
     std::vector<std::string>& shown;
+    int width;
 };
 
 class ScreenTest : public EngineTest {
@@ -98,6 +105,30 @@ TEST_F(ScreenTest, WhatAnOpaqueCoverHidesCanChangeWithoutADraw) {
     EXPECT_TRUE(DrawIsFresh());
 
     EXPECT_EQ(shown, (std::vector<std::string>{"WWW", "???", "BGR"}));
+}
+
+TEST_F(ScreenTest, ASmallChangeIsDrawnAndPresentedAloneAndALargeOneWhole) {
+    auto display = std::make_unique<WatchedDisplay>(shown, 20);
+    const std::vector<PixelRect>& parts = display->parts;
+    Screen::SetDisplay(std::move(display));
+    sprite->GetNode().SetPosition({-7, 0, 0});
+    auto* other = Make<SpriteRenderer>();
+    other->SetSprite(SpriteOf("RGB"));
+    other->SetSize({3, 1});
+    other->GetNode().SetPosition({6, 0, 0});
+    EXPECT_TRUE(DrawIsFresh());
+
+    other->SetFlipX(true);
+    EXPECT_TRUE(DrawIsFresh());
+    EXPECT_EQ(shown.back(), "KKRGBKKKKKKKKKKBGRKK");
+    EXPECT_EQ(Describe(Screen::Capture()), shown.back());
+    EXPECT_EQ(parts.back().left, 14);
+    EXPECT_EQ(parts.back().right, 19);
+
+    Screen::SetClearColor(Color::White());
+    EXPECT_TRUE(DrawIsFresh());
+    EXPECT_EQ(shown.back(), "WWRGBWWWWWWWWWWBGRWW");
+    EXPECT_EQ(parts.back().Width(), 20);
 }
 
 TEST_F(ScreenTest, AFrameAfterACaptureIsDrawnAfresh) {
