@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "battle/GameManager.h"
@@ -20,7 +21,8 @@
 
 // The fight in the main scene, with the heads-up display live and nothing drawn: an hour of a new player's
 // fight must run at least a hundred times faster than it is played, and a frame of a crowded fight must take
-// 2 ms or less of logic at the 99th percentile.
+// 2 ms or less of logic at the 99th percentile, in processor time (p99_cpu_ms) and on an idle machine in wall
+// time (p99_ms) too.
 
 namespace ember {
 namespace {
@@ -32,6 +34,8 @@ constexpr int NUMBERS = 200;
 constexpr int DROPS = 300;
 constexpr int MEASURED_FRAMES = 600;
 constexpr double PERCENTILE = 0.99;
+constexpr double MILLISECONDS_PER_SECOND = 1e3;
+constexpr double NANOSECONDS_PER_MILLISECOND = 1e6;
 // Far enough ahead that no hit lands and no drop is picked up while the frames are measured.
 constexpr float HIT_DELAY_SECONDS = 1e6f;
 constexpr float DROPS_AHEAD = 50;
@@ -98,6 +102,19 @@ void TopUpNumbers(GameManager& game, size_t numbers) {
     }
 }
 
+/// The processor time of this thread: on a shared machine the wall clock also counts other people's work.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * MILLISECONDS_PER_SECOND +
+           static_cast<double>(now.tv_nsec) / NANOSECONDS_PER_MILLISECOND;
+}
+
+double Percentile(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[static_cast<size_t>(PERCENTILE * static_cast<double>(values.size() - 1))];
+}
+
 void CrowdedFrame(benchmark::State& state) {
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
@@ -106,23 +123,26 @@ void CrowdedFrame(benchmark::State& state) {
     GameManager& game = GameManager::Instance();
     state.counters["queued_hits"] = static_cast<double>(Crowd(game, state));
     std::vector<double> frames;
+    std::vector<double> processorFrames;
     for (auto iteration : state) {
         frames.clear();
+        processorFrames.clear();
         for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
             state.PauseTiming();
             game.ThePlayer().CurHp = game.ThePlayer().GetMaxHp();
             TopUpNumbers(game, static_cast<size_t>(state.range(2)));
             state.ResumeTiming();
+            const double processorStart = ThreadMilliseconds();
             const auto start = std::chrono::steady_clock::now();
             driver.Step();
             const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
             frames.push_back(spent.count());
+            processorFrames.push_back(ThreadMilliseconds() - processorStart);
         }
     }
-    std::ranges::sort(frames);
-    state.counters["p99_ms"] =
-        frames[static_cast<size_t>(PERCENTILE * static_cast<double>(frames.size() - 1))];
-    state.counters["max_ms"] = frames.back();
+    state.counters["p99_ms"] = Percentile(frames);
+    state.counters["p99_cpu_ms"] = Percentile(processorFrames);
+    state.counters["max_ms"] = std::ranges::max(frames);
     state.counters["numbers_shown"] =
         static_cast<double>(UIDamageFontManager::Instance().ActiveFonts().size());
     driver.Finish();
