@@ -1,12 +1,14 @@
 #include "battle/effects/UIDropItemAlarm.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/effects/UIDropItemAlarmSlot.h"
 #include "core/options/OptionManager.h"
 #include "engine/async/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/RectTransform.h"
 #include "tables/GameVariables.h"
 #include "ui/panels/UICanvas.h"
 
@@ -20,6 +22,7 @@ void UIDropItemAlarm::Bind(Bindings& b) {
     b.Optional("WorldCamera", WorldCamera);
     b("Pos", Pos);
     b("AlarmDelayTimeSec", AlarmDelayTimeSec);
+    b.Optional("TopMargin", TopMargin);
 }
 
 void UIDropItemAlarm::AddItem(int64_t itemId, Decimal count, Vector3 worldPos) {
@@ -58,16 +61,27 @@ void UIDropItemAlarm::Release() {
     dropItemQueue.pop_front();
     // A burst of pick-ups stands at the height of its latest, as they all come from one place.
     float y = 0;
+    float ceiling = std::numeric_limits<float>::max();
     const Camera* camera = WorldCamera ? WorldCamera.Get() : Camera::Main();
     if (const UICanvas* canvas = UICanvas::Find(); canvas && camera) {
         y = canvas->WorldToCanvasPos(*camera, lastWorldPos).y;
+        ceiling = canvas->Rt().Size().y / 2 - TopMargin;
     }
+    PushLinesUp(ceiling);
+    GetAvailableSlot().SetUI(entry.ItemId, entry.ItemCount, Vector2{0, y});
+}
+
+// Lines hang from the middle of the canvas, as the pick-up point is measured from there.
+void UIDropItemAlarm::PushLinesUp(float ceiling) {
     for (const Ref<UIDropItemAlarmSlot>& slot : slotList) {
-        if (slot) {
-            slot->AddOffset(0, LINE_HEIGHT);
+        if (!slot) {
+            continue;
+        }
+        slot->AddOffset(0, LINE_HEIGHT);
+        if (slot->ActiveSelf() && slot->TopY() > ceiling) {
+            slot->SetActive(false);
         }
     }
-    GetAvailableSlot().SetUI(entry.ItemId, entry.ItemCount, Vector2{0, y});
 }
 
 UIDropItemAlarmSlot& UIDropItemAlarm::GetAvailableSlot() {

@@ -15,7 +15,8 @@ class Camera;
 class UIDropItemAlarmSlot;
 
 /// The lines that tell what the demon picked up: each item slides in beside the pick-up point, one every
-/// moment, and pushes the older lines up until they leave at the top. The lines are pooled.
+/// moment, and pushes the older lines up until they leave at the top, or reach the bar over the fight. The
+/// lines are pooled.
 class UIDropItemAlarm : public SingletonObject<UIDropItemAlarm> {
 public:
     static constexpr float RELEASE_SECONDS = 0.05f;
@@ -36,10 +37,13 @@ public:
     Ref<Camera> WorldCamera;
     Ref<Node> Pos;
     float AlarmDelayTimeSec = 0;
+    /// How far below the top of the screen the lines stop, so that a long burst never covers the bar there.
+    float TopMargin = 0;
 
 private:
     void Update() override;
     void Release();
+    void PushLinesUp(float ceiling);
 
     std::deque<DropItemData> dropItemQueue;
     std::vector<Ref<UIDropItemAlarmSlot>> slotList;

@@ -60,6 +60,10 @@ void UIDropItemAlarmSlot::AddOffset(float x, float y) {
     RestartRoutine(moveOffsetRoutine, MoveOffsetRoutine());
 }
 
+float UIDropItemAlarmSlot::TopY() const {
+    return rt->AnchoredPosition().y + targetOffset.y + RootTr->Size().y / 2;
+}
+
 Routine UIDropItemAlarmSlot::ShowRoutine() {
     for (float timer = 0; timer < SLIDE_SECONDS;) {
         timer = std::min(timer + Time::DeltaTime(), SLIDE_SECONDS);

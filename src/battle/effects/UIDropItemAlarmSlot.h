@@ -32,6 +32,8 @@ public:
     int64_t ItemId() const { return itemId; }
     Vector2 CurOffset() const { return curOffset; }
     Vector2 TargetOffset() const { return targetOffset; }
+    /// Where the top of the line is headed, in its parent's space.
+    float TopY() const;
 
     void Bind(Bindings& b) override;
 
