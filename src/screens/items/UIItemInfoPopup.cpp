@@ -26,6 +26,7 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/skills/UISkillSlot.h"
+#include "screens/summon/SummonReveal.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
@@ -155,21 +156,6 @@ std::optional<std::vector<SummonData>> ResultsOf(const std::optional<Unboxing>& 
         return std::nullopt;
     }
     return unboxing->resultList;
-}
-
-SummonType GachaSummonType(ItemLinkType link) {
-    switch (link) {
-        case ItemLinkType::GACHA_ITEM:
-            return SummonType::UNBOX_GACHA_ITEM;
-        case ItemLinkType::GACHA_RUNE:
-            return SummonType::UNBOX_GACHA_RUNE;
-        case ItemLinkType::GACHA_DOLL:
-            return SummonType::UNBOX_GACHA_DOLL;
-        case ItemLinkType::GACHA_ARTIFACT:
-            return SummonType::UNBOX_GACHA_ARTIFACT;
-        default:
-            return SummonType::UNBOX_GACHA_FOOD;
-    }
 }
 
 int HeldCount(int64_t itemId) {
@@ -425,7 +411,8 @@ void UIItemInfoPopup::OpenGachaBoxes(ItemLinkType link, int uses) {
         UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_ITEMS_TEXT);
         return;
     }
-    RewardScreens::ShowSummonResults(GachaSummonType(link), ItemId, std::move(results),
+    RewardScreens::ShowSummonResults(SummonReveal::BoxSummonType(link).value_or(SummonType::UNBOX_GACHA_FOOD),
+                                     ItemId, std::move(results),
                                      Callback(this, &UIItemInfoPopup::AfterSummonItems));
 }
 

@@ -267,6 +267,23 @@ bool ShouldSummonDelay(SummonType kind, const std::vector<SummonData>& results) 
     }
 }
 
+std::optional<SummonType> BoxSummonType(ItemLinkType link) {
+    switch (link) {
+        case ItemLinkType::GACHA_ITEM:
+            return SummonType::UNBOX_GACHA_ITEM;
+        case ItemLinkType::GACHA_RUNE:
+            return SummonType::UNBOX_GACHA_RUNE;
+        case ItemLinkType::GACHA_DOLL:
+            return SummonType::UNBOX_GACHA_DOLL;
+        case ItemLinkType::GACHA_ARTIFACT:
+            return SummonType::UNBOX_GACHA_ARTIFACT;
+        case ItemLinkType::GACHA_FOOD:
+            return SummonType::UNBOX_GACHA_FOOD;
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<int> GradeOf(SummonItemType type, int64_t id) {
     const auto gradeIn = [id](const auto& table) -> std::optional<int> {
         const auto* row = table.GetValue(id);

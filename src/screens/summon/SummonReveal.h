@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "tables/types/ItemLinkType.h"
 #include "tables/types/SummonItemType.h"
 #include "tables/types/SummonType.h"
 #include "tables/values/SummonData.h"
@@ -44,6 +45,9 @@ void SortChangeLists(std::vector<SummonAnimationData>& lists);
 
 /// Whether the reveal waits a little before its first slot: boxes, and compositions of high grades.
 bool ShouldSummonDelay(SummonType kind, const std::vector<SummonData>& results);
+
+/// The reveal that opening a box of this kind stages; none for an item that is no box.
+std::optional<SummonType> BoxSummonType(ItemLinkType link);
 
 /// The grade of the row that a result names; absent without a row.
 std::optional<int> GradeOf(SummonItemType type, int64_t id);

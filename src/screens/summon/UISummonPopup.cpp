@@ -120,23 +120,6 @@ LogSourceType PopupSourceOf(SummonType type) {
     }
 }
 
-std::optional<SummonType> KindOfBox(ItemLinkType link) {
-    switch (link) {
-        case ItemLinkType::GACHA_ITEM:
-            return SummonType::UNBOX_GACHA_ITEM;
-        case ItemLinkType::GACHA_RUNE:
-            return SummonType::UNBOX_GACHA_RUNE;
-        case ItemLinkType::GACHA_DOLL:
-            return SummonType::UNBOX_GACHA_DOLL;
-        case ItemLinkType::GACHA_ARTIFACT:
-            return SummonType::UNBOX_GACHA_ARTIFACT;
-        case ItemLinkType::GACHA_FOOD:
-            return SummonType::UNBOX_GACHA_FOOD;
-        default:
-            return std::nullopt;
-    }
-}
-
 bool PlaysRevealSound(int index, int count) {
     if (index == 0) {
         return true;
@@ -485,7 +468,7 @@ void UISummonPopup::OfferRuneComposeAll() {
 
 void UISummonPopup::ReuseItems(Decimal, Decimal, std::vector<SummonData> results) {
     const ItemInfoData* row = TableManager::ItemInfoTable().GetValue(itemId);
-    const std::optional<SummonType> kind = row ? KindOfBox(row->LinkType) : std::nullopt;
+    const std::optional<SummonType> kind = row ? SummonReveal::BoxSummonType(row->LinkType) : std::nullopt;
     if (kind) {
         SetUI(*kind, itemId, std::move(results));
     }

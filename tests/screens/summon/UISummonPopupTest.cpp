@@ -159,5 +159,14 @@ TEST_F(UISummonPopupTest, ALargeBatchIsMergedByWhatCameUp) {
     EXPECT_FALSE(SummonReveal::IsEffectMode(std::vector<SummonData>(36)));
 }
 
+TEST(SummonRevealTest, EachKindOfBoxHasItsOwnReveal) {
+    EXPECT_EQ(SummonReveal::BoxSummonType(ItemLinkType::GACHA_ITEM), SummonType::UNBOX_GACHA_ITEM);
+    EXPECT_EQ(SummonReveal::BoxSummonType(ItemLinkType::GACHA_RUNE), SummonType::UNBOX_GACHA_RUNE);
+    EXPECT_EQ(SummonReveal::BoxSummonType(ItemLinkType::GACHA_DOLL), SummonType::UNBOX_GACHA_DOLL);
+    EXPECT_EQ(SummonReveal::BoxSummonType(ItemLinkType::GACHA_ARTIFACT), SummonType::UNBOX_GACHA_ARTIFACT);
+    EXPECT_EQ(SummonReveal::BoxSummonType(ItemLinkType::GACHA_FOOD), SummonType::UNBOX_GACHA_FOOD);
+    EXPECT_EQ(SummonReveal::BoxSummonType(ItemLinkType::NONE), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ember
