@@ -13,6 +13,7 @@
 #include "screens/results/RewardSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/TableManager.h"
+#include "tables/mail/RewardKinds.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -77,21 +78,6 @@ void NoteCompanion(const DropItemData& reward, bool announce) {
     }
 }
 
-bool IsCompanion(MailType kind) {
-    switch (kind) {
-        case MailType::Soul:
-        case MailType::Wing:
-        case MailType::Orb:
-        case MailType::Ego:
-        case MailType::Carriage:
-        case MailType::SpecialAppearance:
-        case MailType::BeastDemon:
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIBulkUpgradeResultPopup);
@@ -129,7 +115,7 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
         UIItemSlot& slot = GetAvailableItemSlot(root, static_cast<int>(i));
         const MailType kind = rewards[i].MailType;
         NoteCompanion(rewards[i], isNewEvent);
-        if (IsCompanion(kind) && !companions.Contains(kind)) {
+        if (IsCompanionReward(kind) && !companions.Contains(kind)) {
             companions[kind] = rewards[i].ItemId;
         }
         ShowReward(slot, kind == MailType::PackageItem ? ShownPackage(rewards[i]) : rewards[i]);
