@@ -1,42 +1,12 @@
 #pragma once
 
-#include "engine/base/Enum.h"
+#include "core/options/OptionType.h"
 
 namespace ember {
 
 /// The rows of the options popup, in the order shown.
-NAMED_ENUM(OptionPopupMenuType,
-    CHANGE_NICKNAME,
-    TERMS_OF_USE_1,
-    TERMS_OF_USE_2,
-    SEND_INQUIRY,
-    SELECT_LANGUAGE,
-    ACCOUNT_SETTING,
-    SAVE,
-    SELECT_NUMBER_FORMAT,
-    FRAME_RATE,
-    BGM,
-    SFX,
-    NOTIFICATION,
-    SHAKE_POWER,
-    SKILL_IMPACT,
-    ITEM_ACQUIRE_INFO,
-    AUTO_USE_EXP_POTION,
-    AUTO_USE_GOLD_POTION,
-    TURN_ON_ENCHANT_EFFECT,
-    TURN_ON_REDDOT_SYSTEM,
-    SHOW_RANKING,
-    TURN_ON_DAMAGE_TEXT,
-    TURN_ON_QUEST_INFO,
-    TURN_ON_AUTO_SLEEP,
-    TURN_ON_SKILL_EFFECT,
-    TURN_ON_WEB_VIEW,
-    MAX_EQUIPMENT_COUNT,
-    TURN_ON_PHANTOM_SKILL,
-    TURN_ON_LOBBY_ARTICLE,
-    TURN_ON_LOBBY_MAIL,
-    TURN_ON_SKILL_UI_LOCK,
-    AUTO_EQUIP_SKILL,
-);
+NAMED_ENUM_EXPANDED(OptionPopupMenuType, CHANGE_NICKNAME, TERMS_OF_USE_1, TERMS_OF_USE_2, SEND_INQUIRY,
+                    SELECT_LANGUAGE, ACCOUNT_SETTING, SAVE, SELECT_NUMBER_FORMAT, OPTIONS_SHOWN_AS_ROWS,
+                    LOBBY_OPTIONS_SHOWN_AS_ROWS, );
 
 }  // namespace ember

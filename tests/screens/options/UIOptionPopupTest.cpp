@@ -32,5 +32,15 @@ TEST_F(UIOptionPopupTest, OnlyKoreanOffersTheNumberFormat) {
     EXPECT_EQ(rows.front(), OptionPopupMenuType::CHANGE_NICKNAME);
 }
 
+TEST(OptionPopupMenuTypeTest, TheRowsOfSettingsAreNamedAsTheSettings) {
+    EXPECT_EQ(EnumValues<OptionPopupMenuType>().size(), 31u);
+    EXPECT_EQ(static_cast<int>(OptionPopupMenuType::FRAME_RATE), 8);
+    EXPECT_EQ(EnumName(OptionPopupMenuType::AUTO_EQUIP_SKILL), "AUTO_EQUIP_SKILL");
+    EXPECT_EQ(static_cast<int>(OptionType::FRAME_RATE), 2);
+    EXPECT_EQ(static_cast<int>(OptionType::NUMBER_FORMAT), 21);
+    EXPECT_EQ(EnumName(OptionType::TURN_ON_LOBBY_ARTICLE), "TURN_ON_LOBBY_ARTICLE");
+    EXPECT_EQ(static_cast<int>(OptionType::AUTO_EQUIP_SKILL), 25);
+}
+
 }  // namespace
 }  // namespace ember
