@@ -8,15 +8,21 @@
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/adventure/UIDropInfoPopup.h"
+#include "screens/hud/PopupStatusBar.h"
 #include "screens/rewards/RewardScreens.h"
+#include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/rows/StageRows.h"
 #include "ui/effects/UIModeling.h"
+#include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
+
+const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::ChallengeKeyItemId,
+                                            GameVariables::AutoClearTickerId};
 
 constexpr TextId NO_NEXT_STAGE_TEXT{22066};
 const Vector3 BACKGROUND_OFFSET{0, -0.3f, 0};
@@ -85,6 +91,19 @@ int StageEntry::LastStartableIndex(const std::vector<const StageInfoData*>& stag
         }
     }
     return 0;
+}
+
+void StageEntry::ScrollToLastStartable(UIReuseScrollView& view,
+                                       const std::vector<const StageInfoData*>& stages) {
+    if (stages.empty()) {
+        return;
+    }
+    const int last = LastStartableIndex(stages);
+    view.MoveTo(static_cast<float>(last) / static_cast<float>(stages.size()));
+}
+
+void StageEntry::ShowStatusBar() {
+    PopupStatusBar::Show(STATUS_BAR_ITEMS);
 }
 
 std::string StageEntry::BossPortrait(const MonsterInfoData& boss) {

@@ -9,6 +9,7 @@ namespace ember {
 
 class Button;
 class Image;
+class UIReuseScrollView;
 struct MonsterInfoData;
 struct StageInfoData;
 struct ThemeInfoData;
@@ -40,6 +41,12 @@ namespace StageEntry {
 
 /// The last stage of the list that may start, or 0.
 int LastStartableIndex(const std::vector<const StageInfoData*>& stages);
+
+/// Scrolls the list of the stages to the last one that may start.
+void ScrollToLastStartable(UIReuseScrollView& view, const std::vector<const StageInfoData*>& stages);
+
+/// The status bar of the stage popups while one is on top: the keys and tickets that they spend.
+void ShowStatusBar();
 
 /// The boss in front of the theme's background, on the model stage when the scene has one, else its portrait.
 /// With `correctionPos` the boss's middle stands at the offset, else its feet.

@@ -18,6 +18,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "player/services/AnalyticsServices.h"
+#include "screens/adventure/StageEntry.h"
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
@@ -35,10 +36,6 @@
 
 namespace ember {
 namespace {
-
-/// The currencies this popup spends, shown on the status bar while it is on top.
-const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::ChallengeKeyItemId,
-                                            GameVariables::AutoClearTickerId};
 
 constexpr TextId AUTO_PLAY_TITLE{10261};
 constexpr TextId AUTO_CLEAR_TITLE{9985};
@@ -323,11 +320,11 @@ Routine UIAutoPlayConfirmPopup::StartAutoClearRoutine() {
 }
 
 void UIAutoPlayConfirmPopup::OnOpen() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    StageEntry::ShowStatusBar();
 }
 
 void UIAutoPlayConfirmPopup::OnMaximize() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    StageEntry::ShowStatusBar();
 }
 
 void UIAutoPlayConfirmPopup::OnClose() {

@@ -13,7 +13,6 @@
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
 #include "screens/hud/PopupStatusBar.h"
-#include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -26,10 +25,6 @@
 
 namespace ember {
 namespace {
-
-/// The currencies this popup spends, shown on the status bar while it is on top.
-const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::ChallengeKeyItemId,
-                                            GameVariables::AutoClearTickerId};
 
 constexpr TextId STAGE_NUMBER_TEXT{9816};
 const Vector3 BOSS_OFFSET{0, -0.025f, 0};
@@ -125,8 +120,7 @@ void UIChallengeBossInfoPopup::SetUI(int64_t themeId) {
 
     sortedStageList = stages;
     SlotListView->Refresh(true);
-    const int last = StageEntry::LastStartableIndex(sortedStageList);
-    SlotListView->MoveTo(static_cast<float>(last) / static_cast<float>(sortedStageList.size()));
+    StageEntry::ScrollToLastStartable(*SlotListView, sortedStageList);
     MajorDropList->SetUI(themeId, &StageEntry::OpenItemInfo);
 }
 
@@ -143,11 +137,11 @@ void UIChallengeBossInfoPopup::OnStageStart(int64_t stageId) {
 }
 
 void UIChallengeBossInfoPopup::OnOpen() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    StageEntry::ShowStatusBar();
 }
 
 void UIChallengeBossInfoPopup::OnMaximize() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    StageEntry::ShowStatusBar();
 }
 
 void UIChallengeBossInfoPopup::OnMinimize() {

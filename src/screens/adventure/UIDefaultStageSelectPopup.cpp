@@ -17,7 +17,6 @@
 #include "screens/adventure/UIAutoPlayConfirmPopup.h"
 #include "screens/adventure/UIStagePopupMajorDropList.h"
 #include "screens/hud/PopupStatusBar.h"
-#include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -32,10 +31,6 @@
 
 namespace ember {
 namespace {
-
-/// The currencies this popup spends, shown on the status bar while it is on top.
-const std::vector<int64_t> STATUS_BAR_ITEMS{GameVariables::ChallengeKeyItemId,
-                                            GameVariables::AutoClearTickerId};
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -143,10 +138,7 @@ void UIDefaultStageSelectPopup::SetUI(int64_t themeId) {
     }
 
     StageListView->Refresh(true);
-    if (!sortedStageList.empty()) {
-        const int last = StageEntry::LastStartableIndex(sortedStageList);
-        StageListView->MoveTo(static_cast<float>(last) / static_cast<float>(sortedStageList.size()));
-    }
+    StageEntry::ScrollToLastStartable(*StageListView, sortedStageList);
     MajorDropList->SetUI(themeId, &StageEntry::OpenItemInfo);
 }
 
@@ -178,11 +170,11 @@ void UIDefaultStageSelectPopup::OnStartStage(int64_t stageId) {
 }
 
 void UIDefaultStageSelectPopup::OnOpen() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    StageEntry::ShowStatusBar();
 }
 
 void UIDefaultStageSelectPopup::OnMaximize() {
-    PopupStatusBar::Show(STATUS_BAR_ITEMS);
+    StageEntry::ShowStatusBar();
 }
 
 void UIDefaultStageSelectPopup::OnClose() {
