@@ -308,18 +308,24 @@ void UIItemInfoPopup::UseItem(int count) {
         return;
     }
 
-    switch (item->LinkType) {
+    if (UseByKind(*item, uses)) {
+        Refresh();
+    }
+}
+
+bool UIItemInfoPopup::UseByKind(const ItemInfoData& item, int uses) {
+    switch (item.LinkType) {
         case ItemLinkType::NONE:
-            return;
+            return false;
         case ItemLinkType::SKILL_BOOK:
-            UseSkillBook(*item, uses);
+            UseSkillBook(item, uses);
             break;
         case ItemLinkType::BUFF_POTION:
-            AskBeforeBuffPotion(*item);
-            return;
+            AskBeforeBuffPotion(item);
+            return false;
         case ItemLinkType::STAT_BOOK:
-            if (!ReadStatBooks(*item, uses)) {
-                return;
+            if (!ReadStatBooks(item, uses)) {
+                return false;
             }
             break;
         case ItemLinkType::OFFLINE_EXP_POTION_1_HOUR:
@@ -330,14 +336,14 @@ void UIItemInfoPopup::UseItem(int count) {
             break;
         case ItemLinkType::SUMMON_ITEM:
         case ItemLinkType::SUMMON_RUNE:
-            OpenSummonBoxes(*item, uses);
+            OpenSummonBoxes(item, uses);
             break;
         case ItemLinkType::GACHA_ITEM:
         case ItemLinkType::GACHA_RUNE:
         case ItemLinkType::GACHA_DOLL:
         case ItemLinkType::GACHA_ARTIFACT:
         case ItemLinkType::GACHA_FOOD:
-            OpenGachaBoxes(item->LinkType, uses);
+            OpenGachaBoxes(item.LinkType, uses);
             break;
         case ItemLinkType::OFFLINE_REWARD:
             TakeOfflineReward(uses, GameVariables::MaxOfflineRewardTimeMin,
@@ -352,14 +358,14 @@ void UIItemInfoPopup::UseItem(int count) {
                 Localization::Dev(RESET_RELIC_QUESTION_TEXT), BtnType::TWO_BTN,
                 {.onLeftClick = Callback(this, &UIItemInfoPopup::ResetRelics),
                  .buttonName = Localization::Dev(RESET_TEXT)});
-            return;
+            return false;
         case ItemLinkType::RESET_ORDEAL_DUNGEON:
             AskBeforeOrdealReset();
-            return;
+            return false;
         default:
             break;
     }
-    Refresh();
+    return true;
 }
 
 void UIItemInfoPopup::OpenSummonBoxes(const ItemInfoData& item, int uses) {

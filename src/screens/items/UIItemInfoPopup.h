@@ -49,6 +49,8 @@ private:
     void OnDisassembleBtnClick();
 
     void UseItem(int count);
+    /// Uses the item by its kind. False when the use asks first or ends without a change to show.
+    bool UseByKind(const ItemInfoData& item, int uses);
     void UseSkillBook(const ItemInfoData& item, int uses);
     void AskBeforeBuffPotion(const ItemInfoData& item);
     void UseBuffPotion();
