@@ -54,7 +54,6 @@ public:
     /// Every animator below the node, but not its own, runs in real time or in game time.
     static void ChangeAnimationUpdateMode(Node& root, bool unscaled);
 
-    bool IsHurting() const { return getHurtRoutine.IsRunning(); }
     bool IsDying() const { return dieRoutine.IsRunning(); }
 
     /// Half of it is the reach of the body in the range tests.

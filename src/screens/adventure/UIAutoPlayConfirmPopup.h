@@ -41,7 +41,6 @@ public:
     TabType CurTabType() const { return curTabType; }
     int CurCount() const { return curCount; }
     int MaxCount() const { return maxCount; }
-    bool IsAutoClearing() const { return startAutoClearRoutine.IsRunning(); }
 
     void Bind(Bindings& b) override;
     void OnOpen() override;

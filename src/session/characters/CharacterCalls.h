@@ -53,9 +53,6 @@ public:
     /// without a call of `onData`, when there is no character, the type has no table or the read fails.
     Task<bool> GetLocalData(LocalSaveDataType type, TextCallback onData = {});
 
-    /// Whether the character that was found last has no save at all.
-    bool IsWithoutSave() const { return withoutSave.has_value(); }
-
 private:
     void TakeOver(const vantel::Character& character);
     Task<Outcome> AdoptCharacterWithoutSave(vantel::Character character, std::function<void()> success);

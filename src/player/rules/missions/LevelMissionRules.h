@@ -5,7 +5,6 @@
 
 namespace ember {
 
-struct LevelMissionInfoData;
 struct UserLevelMissionInfo;
 
 /// The missions that are handed out in batches as the character levels up: from level 50, one batch every
@@ -57,7 +56,6 @@ public:
     std::vector<UserLevelMissionInfo*> GetUserLevelMissionDataListWithSorting() const;
 
 private:
-    void AddStageMissions(const LevelMissionInfoData& row, int missionLevel);
     int64_t StartingValueOf(LevelMissionType type, int64_t subMissionValue, int64_t targetValue) const;
     void CheckD0Flow(LevelMissionType missionType, int64_t curValue, int64_t addValue);
 };
