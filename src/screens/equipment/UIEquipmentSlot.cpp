@@ -71,18 +71,17 @@ void UIEquipmentSlot::OnCreate() {
 void UIEquipmentSlot::SetUI(int64_t newDbKey, int64_t newId, int newUpgrade, bool equipped,
                             SlotAction onClick, SlotAction onHold, int index) {
     Index = index;
-    dbKey = newDbKey;
-    id = newId;
-    upgrade = newUpgrade;
-    isEquipped = equipped;
-    onSlotClick = std::move(onClick);
-    onSlotHold = std::move(onHold);
-    RefreshUI();
+    Show(newDbKey, newId, newUpgrade, equipped, std::move(onClick), std::move(onHold));
 }
 
 void UIEquipmentSlot::SetUI(int64_t newDbKey, int64_t newId, int newUpgrade, bool equipped, bool enemy,
                             SlotAction onClick, SlotAction onHold) {
     isEnemy = enemy;
+    Show(newDbKey, newId, newUpgrade, equipped, std::move(onClick), std::move(onHold));
+}
+
+void UIEquipmentSlot::Show(int64_t newDbKey, int64_t newId, int newUpgrade, bool equipped, SlotAction onClick,
+                           SlotAction onHold) {
     dbKey = newDbKey;
     id = newId;
     upgrade = newUpgrade;

@@ -61,6 +61,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void Show(int64_t dbKey, int64_t id, int upgrade, bool isEquipped, SlotAction onClick, SlotAction onHold);
     void OnCreate() override;
     Routine Shake();
     PlayerState& Owner() const;
