@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "screens/ad_buffs/EventAlarmType.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -10,23 +11,6 @@ namespace ember {
 class Image;
 class RectTransform;
 class Text;
-
-/// The kinds of bonus that the buff list shows.
-enum class EventAlarmType {
-    AD_PASS = 0,
-    MONTHLY_PASS = 1,
-    VIP_BUFF = 2,
-    POTION_GOLD_BUFF = 3,
-    POTION_EXP_BUFF = 4,
-    POTION_ITEM_BUFF = 5,
-    AD_GOLD_BUFF = 6,
-    AD_EXP_BUFF = 7,
-    NEWBIE_EXP_BUFF = 8,
-    NEWBIE_GOLD_BUFF = 9,
-    HOT_TIME = 10,
-    NEW_SERVER_EXP_BUFF = 11,
-    NEW_SERVER_GOLD_BUFF = 12
-};
 
 /// One running bonus: its icon, title, description and the time it has left, counted each second.
 class UIBuffEffectInfoPopupSlot : public Component {

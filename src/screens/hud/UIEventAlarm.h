@@ -4,31 +4,13 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "screens/ad_buffs/EventAlarmType.h"
 
 namespace ember {
 
 class Image;
 class Text;
 class UIShortCutBtnBase;
-
-/// The boons whose time runs out, one icon each; an icon shows the boon of its own number.
-enum class EventAlarmType {
-    AD_PASS = 0,
-    MONTHLY_PASS = 1,
-    VIP_BUFF = 2,
-    POTION_GOLD_BUFF = 3,
-    POTION_EXP_BUFF = 4,
-    POTION_ITEM_BUFF = 5,
-    AD_GOLD_BUFF = 6,
-    AD_EXP_BUFF = 7,
-    NEWBIE_EXP_BUFF = 8,
-    NEWBIE_GOLD_BUFF = 9,
-    HOT_TIME = 10,
-    NEW_SERVER_EXP_BUFF = 11,
-    NEW_SERVER_GOLD_BUFF = 12,
-};
-
-inline constexpr int EVENT_ALARM_TYPE_COUNT = 13;
 
 /// One boon of the alarm row: its icon and the time left, counted down once a real second. It hides itself
 /// when the boon ends.
