@@ -6,7 +6,6 @@
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
-#include "tools/drive/ScriptLine.h"
 
 // A player who comes back, from the title to the main scene against the local backend. The game's clock is
 // virtual, so its fixed animations and pauses cost only their frames: what is measured is the work. The
@@ -17,16 +16,11 @@ namespace {
 
 constexpr double PATIENCE_SECONDS = 120;
 
-void Run(Driver& driver, const std::string& text) {
-    ScriptLine line(text);
-    FindCommand(line.Word()).run(driver, line);
-}
-
 void SecondStart(benchmark::State& state) {
     const TemporaryFolder folder;
     const StartOptions options{.dataFolder = folder.Path(), .seed = 3};
     std::optional<Driver> driver(std::in_place, options, DEFAULT_DISPLAY_SIZE);
-    Run(*driver, "enter");
+    RunCommand(*driver, "enter");
     for (auto iteration : state) {
         // The quit of the run before, with its last upload, is not the start's work.
         state.PauseTiming();

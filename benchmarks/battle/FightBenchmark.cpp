@@ -17,7 +17,6 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/ScriptLine.h"
 
 // The fight in the main scene, with the heads-up display live and nothing drawn: an hour of a new player's
 // fight must run at least a hundred times faster than it is played, and a frame of a crowded fight must take
@@ -43,15 +42,10 @@ constexpr int64_t FIRST_MINION = 110;
 constexpr float MONSTER_SPACING = 0.3f;
 constexpr double UNBREAKABLE_HP = 1e15;
 
-void Run(Driver& driver, const std::string& text) {
-    ScriptLine line(text);
-    FindCommand(line.Word()).run(driver, line);
-}
-
 void HourOfFighting(benchmark::State& state) {
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
-    Run(driver, "enter");
+    RunCommand(driver, "enter");
     for (auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
         driver.Wait(HOUR_SECONDS);
@@ -118,7 +112,7 @@ double Percentile(std::vector<double> values) {
 void CrowdedFrame(benchmark::State& state) {
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
-    Run(driver, "enter");
+    RunCommand(driver, "enter");
     driver.WaitUntil([] { return GameManager::Instance().CurState() == GameState::ROUNDING; }, 60);
     GameManager& game = GameManager::Instance();
     state.counters["queued_hits"] = static_cast<double>(Crowd(game, state));

@@ -16,7 +16,6 @@
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
-#include "tools/drive/ScriptLine.h"
 
 // Opening the rune popup on a +29 rune with all its options, and the rune collection with every entry
 // collected, in the running game until their rows are filled. The budget is 50 ms for the first opening,
@@ -27,11 +26,6 @@ namespace {
 
 constexpr double PATIENCE_SECONDS = 30;
 constexpr int STRONG_UPGRADE = 29;
-
-void Run(Driver& driver, const std::string& text) {
-    ScriptLine line(text);
-    FindCommand(line.Word()).run(driver, line);
-}
 
 /// One rune of every id, the last one upgraded far, and each id collected.
 int64_t GiveRunes() {
@@ -47,7 +41,7 @@ int64_t GiveRunes() {
 void OpenPanel(benchmark::State& state, const std::function<void(int64_t)>& open, const std::string& row) {
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE);
-    Run(driver, "enter");
+    RunCommand(driver, "enter");
     const int64_t rune = GiveRunes();
     const auto openAndFill = [&] {
         open(rune);
@@ -55,7 +49,7 @@ void OpenPanel(benchmark::State& state, const std::function<void(int64_t)>& open
     };
     if (state.range(0) != 0) {
         openAndFill();
-        Run(driver, "back");
+        RunCommand(driver, "back");
         driver.Step();
     }
     for (auto iteration : state) {
@@ -64,7 +58,7 @@ void OpenPanel(benchmark::State& state, const std::function<void(int64_t)>& open
             break;
         }
         state.PauseTiming();
-        Run(driver, "back");
+        RunCommand(driver, "back");
         driver.Step();
         state.ResumeTiming();
     }

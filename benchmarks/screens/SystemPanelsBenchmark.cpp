@@ -9,7 +9,6 @@
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
-#include "tools/drive/ScriptLine.h"
 
 // Opening the options popup, the mailbox with 100 mails and the missions panel in the running game, until
 // their rows are filled. The first opening builds the panel; the budget is 50 ms for it and 16 ms after.
@@ -19,11 +18,6 @@ namespace {
 
 constexpr double PATIENCE_SECONDS = 30;
 constexpr int MAIL_COUNT = 100;
-
-void Run(Driver& driver, const std::string& text) {
-    ScriptLine line(text);
-    FindCommand(line.Word()).run(driver, line);
-}
 
 void SendMails(Driver& driver) {
     driver.Backend()->Operate([](backend::Context& context) {
@@ -39,25 +33,25 @@ void SendMails(Driver& driver) {
 void OpenPanel(benchmark::State& state, const std::string& panel, const std::string& row, bool withMails) {
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE);
-    Run(driver, "enter");
+    RunCommand(driver, "enter");
     if (withMails) {
         SendMails(driver);
     }
     const bool isFirst = state.range(0) == 0;
     if (!isFirst) {
-        Run(driver, "open " + panel);
+        RunCommand(driver, "open " + panel);
         driver.WaitUntil([&] { return !FindNodes(row).empty(); }, PATIENCE_SECONDS);
-        Run(driver, "back");
+        RunCommand(driver, "back");
         driver.Step();
     }
     for (auto iteration : state) {
-        Run(driver, "open " + panel);
+        RunCommand(driver, "open " + panel);
         if (!driver.WaitUntil([&] { return !FindNodes(row).empty(); }, PATIENCE_SECONDS)) {
             state.SkipWithError("the panel did not fill its rows");
             break;
         }
         state.PauseTiming();
-        Run(driver, "back");
+        RunCommand(driver, "back");
         driver.Step();
         state.ResumeTiming();
     }

@@ -6,7 +6,6 @@
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/NodeQuery.h"
-#include "tools/drive/ScriptLine.h"
 
 namespace ember {
 namespace {
@@ -23,10 +22,7 @@ protected:
         }
     }
 
-    void Run(const std::string& text) {
-        ScriptLine line(text);
-        FindCommand(line.Word()).run(driver, line);
-    }
+    void Run(const std::string& text) { RunCommand(driver, text); }
 
     static OfflineRewardRules& Offline() { return UserInfoManager::Instance().OfflineRewards(); }
     static Decimal Gold() {

@@ -89,10 +89,7 @@ protected:
         Driver driver;
     };
 
-    void Run(const std::string& text) {
-        ScriptLine line(text);
-        FindCommand(line.Word()).run(world->driver, line);
-    }
+    void Run(const std::string& text) { RunCommand(world->driver, text); }
 
     bool Shows(const std::string& query) { return !FindNodes(query).empty(); }
 

@@ -423,6 +423,11 @@ const Command& FindCommand(std::string_view name) {
     return *found;
 }
 
+void RunCommand(Driver& driver, std::string_view text) {
+    ScriptLine line(text);
+    FindCommand(line.Word()).run(driver, line);
+}
+
 std::string DescribeCommands() {
     std::string text = "Commands, one a line. NODE is Class/name or text=Label.\n";
     for (const Command& command : COMMANDS) {

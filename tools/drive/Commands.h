@@ -20,6 +20,9 @@ struct Command {
 /// Throws when there is none of that name.
 const Command& FindCommand(std::string_view name);
 
+/// Runs one line of a script, its command with its arguments, as a test or a benchmark would.
+void RunCommand(Driver& driver, std::string_view text);
+
 /// One line for each command, for --help.
 std::string DescribeCommands();
 
