@@ -55,6 +55,7 @@ constexpr int BASE_RESET_COST = 2000;
 constexpr int TESTING_GAIN = 20;
 constexpr int TESTING_TRIES = 100;
 
+constexpr const char* UNDEFINED_ERROR_LOG = "{0}이 정의되어 있지 않음";
 constexpr TextId AIDE_NOT_OPEN_TEXT{10841};
 constexpr TextId NO_TRY_LEFT_TEXT{9499};
 constexpr TextId COMPLETED_RESET_TEXT{9871};
@@ -84,6 +85,15 @@ std::vector<int> DrawRun() {
         gains.push_back(Common::GetIndexOfChances({GAIN_WEIGHTS.begin(), GAIN_WEIGHTS.end()}) + LOWEST_GAIN);
     }
     return gains;
+}
+
+/// Logs an error that has no name; true for the one that asks for the group's aide.
+template <class Error>
+bool WantsTheAide(Error error) {
+    if (!IsDefined(error)) {
+        DebugWrapper::LogErrorFormat(UNDEFINED_ERROR_LOG, static_cast<int>(error));
+    }
+    return error == Error::DONT_HAVE_AIDE;
 }
 
 }  // namespace
@@ -284,10 +294,7 @@ void PotionRules::ShowAideNotOpenNotice(int groupNo) const {
 void PotionRules::ShowUpgradePotionErrorNotice(int groupNo, CanUpgradePotionErrorType error) const {
     using enum CanUpgradePotionErrorType;
 
-    if (!IsDefined(error)) {
-        DebugWrapper::LogErrorFormat("{0}이 정의되어 있지 않음", static_cast<int>(error));
-    }
-    if (error == DONT_HAVE_AIDE) {
+    if (WantsTheAide(error)) {
         ShowAideNotOpenNotice(groupNo);
         return;
     }
@@ -342,10 +349,7 @@ bool PotionRules::ResetPotionUpgrade(int groupNo, CanResetPotionErrorType& error
 void PotionRules::ShowResetPotionErrorNotice(int groupNo, CanResetPotionErrorType error) const {
     using enum CanResetPotionErrorType;
 
-    if (!IsDefined(error)) {
-        DebugWrapper::LogErrorFormat("{0}이 정의되어 있지 않음", static_cast<int>(error));
-    }
-    if (error == DONT_HAVE_AIDE) {
+    if (WantsTheAide(error)) {
         ShowAideNotOpenNotice(groupNo);
         return;
     }
