@@ -232,10 +232,7 @@ bool UISummonPopup::ShouldSummonDelay() const {
     return SummonReveal::ShouldSummonDelay(summonType, resultList);
 }
 
-Routine UISummonPopup::SummonRoutine() {
-    const bool isEffect = SummonReveal::IsEffectMode(resultList);
-    RootSlotRt->SetAnchoredPosition(Vector2());
-
+std::vector<SummonAnimationData> UISummonPopup::MakeRevealLists(bool isEffect) {
     std::vector<SummonAnimationData> lists;
     if (isEffect) {
         for (const SummonData& result : resultList) {
@@ -248,7 +245,14 @@ Routine UISummonPopup::SummonRoutine() {
             lists.push_back({{result}});
         }
     }
+    return lists;
+}
 
+Routine UISummonPopup::SummonRoutine() {
+    const bool isEffect = SummonReveal::IsEffectMode(resultList);
+    RootSlotRt->SetAnchoredPosition(Vector2());
+
+    const std::vector<SummonAnimationData> lists = MakeRevealLists(isEffect);
     const int count = static_cast<int>(lists.size());
     for (size_t i = 0; i < PosList.size(); ++i) {
         PosList[i]->GetNode().SetActive(static_cast<int>(i) < count);
