@@ -106,6 +106,7 @@ void UIEventAlarmIcon::Bind(Bindings& b) {
 void UIEventAlarmIcon::SetUI(EventAlarmType type, ClickHandler handler) {
     curType = type;
     onClick = std::move(handler);
+    hasType = true;
     switch (type) {
         case AD_PASS:
             RefreshAdPassUI();
@@ -152,14 +153,24 @@ void UIEventAlarmIcon::RefreshHotTimeUI() {
     Refresh(User().HotTime().GetRemainHottimeTick() >= 1, "ui_icon_hottime");
 }
 
+void UIEventAlarmIcon::OnEnable() {
+    if (hasType) {
+        RestartRoutine(timerRoutine, Countdown());
+    }
+}
+
 void UIEventAlarmIcon::Refresh(bool isRunning, std::string_view sprite) {
     if (!isRunning) {
         SetActive(false);
         return;
     }
+    // An icon that comes into view starts its countdown as it is enabled, and a hidden one when it is shown.
+    const bool wasShown = IsActiveAndEnabled();
     SetActive(true);
     ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, sprite);
-    RestartRoutine(timerRoutine, Countdown());
+    if (wasShown) {
+        RestartRoutine(timerRoutine, Countdown());
+    }
 }
 
 Routine UIEventAlarmIcon::Countdown() {

@@ -40,6 +40,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void OnEnable() override;
     /// Hides the icon when its boon is not running, else shows it with this sprite and counts down.
     void Refresh(bool isRunning, std::string_view sprite);
     Routine Countdown();
@@ -47,6 +48,8 @@ private:
     Ref<Image> IconImage;
     Ref<Text> TimeText;
     EventAlarmType curType = EventAlarmType::AD_PASS;
+    /// Until the row names its boon, there is nothing to count down.
+    bool hasType = false;
     RoutineSlot timerRoutine;
     ClickHandler onClick;
 };

@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "battle/GameManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/buffs/BuffRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "screens/hud/UIEffectIcon.h"
 #include "screens/hud/UIEffectInfoPopup.h"
@@ -103,6 +108,28 @@ TEST_F(GamePanelWidgetsTest, ABoonTellsItsTimeInItsCoarsestUnit) {
         EXPECT_EQ(UIEventAlarmIcon::FormatTimeLeft(ticks), c.text) << c.seconds;
     }
     EXPECT_EQ(UIEventAlarmIcon::RemainTicks(EventAlarmType::AD_PASS), UIEventAlarmIcon::ENDLESS_TICKS);
+}
+
+TEST_F(GamePanelWidgetsTest, AnAlarmIconRefreshedWhileHiddenCountsDownOnceShown) {
+    Node& holder = *Show(R"(<Box><UIEventAlarm name="alarm"/></Box>)");
+    user->Buffs().AddBuffEffect(BuffEffectType::POTION_GOLD_AMOUNT_UP);
+    holder.SetActive(false);
+    std::vector<std::string> logged;
+    const Log::Sink previous =
+        Log::SetSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    holder.FindDescendant("alarm")->GetComponent<UIEventAlarm>()->SetUI(false);
+    StepSeconds(2);
+    Log::SetSink(previous);
+    EXPECT_THAT(logged, testing::IsEmpty());
+
+    // Ninety seconds before the potion runs out, the icon comes into view.
+    const int64_t remain = user->Buffs().GetBuffEffectRemainTime(BuffEffectType::POTION_GOLD_AMOUNT_UP);
+    WallClock().Advance(TimeSpan(remain - 90 * TICKS_PER_SECOND));
+    holder.SetActive(true);
+    const Node& icon = Shown("goldPotion");
+    EXPECT_EQ(WordsOf("TimeText", &icon), "1m");
+    StepSeconds(31.5);
+    EXPECT_EQ(WordsOf("TimeText", &icon), "58s");
 }
 
 TEST_F(GamePanelWidgetsTest, WithoutRepeatPlayTheTimerShowsTheGainsAndGivesUp) {
