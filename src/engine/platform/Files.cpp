@@ -57,6 +57,28 @@ void WriteAll(const FileDescriptor& file, std::string_view bytes, const std::str
     }
 }
 
+void ThrowIfWritesFail(const std::string& path) {
+    if (const int reason = plannedWriteFault.load()) {
+        throw Failure("write", path, {reason, std::generic_category()});
+    }
+}
+
+/// A device or a pipe, which a new file in its place would cut off from its reader.
+bool IsSpecialFile(const std::string& path) {
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+/// There is no disk behind such a file to wait for, and no old content to keep whole.
+void WriteThrough(const std::string& path, std::string_view bytes) {
+    ThrowIfWritesFail(path);
+    const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        throw FileError::FromErrno("write", path);
+    }
+    WriteAll(file, bytes, path);
+}
+
 /// The next content of a file, under a name of its own until it is complete.
 class Draft {
 public:
@@ -71,9 +93,7 @@ public:
     Draft& operator=(const Draft&) = delete;
 
     void Fill(std::string_view bytes) const {
-        if (const int reason = plannedWriteFault.load()) {
-            throw Failure("write", target, {reason, std::generic_category()});
-        }
+        ThrowIfWritesFail(target);
         Files::CreateFolders(FolderOf(target));
 
         const mode_t mode = options.ownerOnly ? OWNER_ONLY_MODE : ORDINARY_MODE;
@@ -150,6 +170,10 @@ std::optional<std::string> Files::ReadIfExists(const std::string& path) {
 }
 
 void Files::Write(const std::string& path, std::string_view bytes, WriteOptions options) {
+    if (IsSpecialFile(path)) {
+        WriteThrough(path, bytes);
+        return;
+    }
     const Draft draft(path, options);
     draft.Fill(bytes);
     draft.ReplaceTarget();

@@ -40,7 +40,7 @@ std::string Read(const std::string& path);
 std::optional<std::string> ReadIfExists(const std::string& path);
 
 /// Replaces the file in one step: whenever the process dies, it is wholly old or wholly new.
-/// Creates the folders that lead to it.
+/// Creates the folders that lead to it. A device or a pipe is written through in place.
 void Write(const std::string& path, std::string_view bytes, WriteOptions options = {});
 
 /// As Write, but leaves an existing file alone and then answers false.

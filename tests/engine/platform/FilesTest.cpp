@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 
@@ -58,6 +62,24 @@ TEST(FilesTest, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
     EXPECT_THAT(writeToFullDisk, ThrowsMessage<FileError>(HasSubstr("/save")));
     EXPECT_EQ(Files::Read(folder.PathOf("save")), "old");
     EXPECT_THAT(Files::List(folder.Path()), ElementsAre("save"));
+}
+
+TEST(FilesTest, APipeIsWrittenThroughAndStaysAPipe) {
+    const TemporaryFolder folder;
+    const std::string pipe = folder.PathOf("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // A reader must hold the pipe open, or the write would wait for one.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+
+    Files::Write(pipe, "through");
+    std::array<char, 16> received{};
+    const ssize_t count = read(reader, received.data(), received.size());
+    close(reader);
+
+    EXPECT_EQ(std::string(received.data(), std::max<ssize_t>(count, 0)), "through");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_THAT(Files::List(folder.Path()), IsEmpty());
 }
 
 TEST(FilesTest, NoPathLeadsOutOfItsFolder) {
