@@ -32,8 +32,6 @@ private:
 
     Ref<Button> _buttonSkip;
     Ref<Text> _textDesc;
-    Ref<RectTransform> CharacterBottomPos;
-    Ref<RectTransform> UIBottomPos;
     bool _init = false;
     Vector2 originalBottomPos;
     Vector2 originalCharacterBottomPos;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace ember {
 
@@ -9,6 +10,17 @@ class IViewBase : public Component {
 public:
     virtual void Show() { SetActive(true); }
     virtual void Hide() { SetActive(false); }
+
+    /// The main screen's anchors that a view moves while it is shown: where the fighters stand, and the bottom
+    /// of the fight's display. A view built apart from the main screen is given them before it first shows.
+    void SetBottomAnchors(RectTransform* characterBottom, RectTransform* uiBottom) {
+        CharacterBottomPos = characterBottom;
+        UIBottomPos = uiBottom;
+    }
+
+protected:
+    Ref<RectTransform> CharacterBottomPos;
+    Ref<RectTransform> UIBottomPos;
 };
 
 }  // namespace ember

@@ -39,6 +39,7 @@ void UIViewController::Bind(Bindings& b) {
     b("GamePanelRt", GamePanelRt);
     b("BottomPanelRt", BottomPanelRt);
     b("ViewHolder", ViewHolder);
+    b("FightGround", FightGround);
     b("MainTabView", mainTabView);
     b("SleepMode", sleepMode);
 }
@@ -73,6 +74,9 @@ void UIViewController::MakeViews() {
         }
         Node* root = Templates::Instantiate(name, ViewHolder, Spawn::INACTIVE);
         viewList[index] = Templates::RootComponent<IViewBase>(root);
+        // The bottom of the fight's display is laid out by its panel, which already lowers it when the
+        // skill list hides, so only the fighters are moved by the views.
+        viewList[index]->SetBottomAnchors(FightGround.Get(), nullptr);
     }
 }
 

@@ -60,6 +60,8 @@ private:
     Ref<RectTransform> GamePanelRt;
     Ref<RectTransform> BottomPanelRt;
     Ref<Node> ViewHolder;
+    /// Where the fighters stand; the camera's resolution anchor.
+    Ref<RectTransform> FightGround;
     Ref<UIMainTabView> mainTabView;
     Ref<UISleepMode> sleepMode;
 

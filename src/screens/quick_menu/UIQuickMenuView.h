@@ -80,8 +80,6 @@ private:
 
     Ref<UISleepMode> SleepMode;
     Ref<UIReuseScrollView> BtnListView;
-    Ref<RectTransform> CharacterBottomPos;
-    Ref<RectTransform> UIBottomPos;
     std::vector<QuickMenuType> sortedTypeList;
     Vector2 originalBottomPos;
     Vector2 originalCharacterBottomPos;

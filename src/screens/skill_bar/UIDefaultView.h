@@ -57,8 +57,6 @@ private:
     /// Empty slots, locked ones and those of a skill without a row are not dragged.
     static bool CanDrag(const UIBattleSkillSlotDraggable& slot);
 
-    Ref<RectTransform> CharacterBottomPos;
-    Ref<RectTransform> UIBottomPos;
     std::vector<Ref<UITabButton>> TabListView;
     std::vector<Ref<UITabButton>> AutoUseBtnList;
     std::vector<Ref<UIBattleSkillSlotDraggable>> BattleSkillList;

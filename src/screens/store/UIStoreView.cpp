@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/camera/CameraHandler.h"
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
@@ -17,6 +18,7 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/GachaDrawRules.h"
+#include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIResValue.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/store/UIStoreConfirmPopup.h"
@@ -194,8 +196,10 @@ void UIStoreView::OnCreate() {
     StoreSlotListView->Init<UIStoreViewSlot>(this, &UIStoreView::OnUpdateItem, &UIStoreView::OnGetItemCount);
     CashTabSlotListView->Init<UIStoreViewSlot>(this, &UIStoreView::OnUpdateItem,
                                                &UIStoreView::OnGetItemCount);
-    if (CharacterBottomPos && UIBottomPos) {
+    if (CharacterBottomPos) {
         originalCharacterBottomPos = CharacterBottomPos->AnchoredPosition();
+    }
+    if (UIBottomPos) {
         originalBottomPos = UIBottomPos->AnchoredPosition();
     }
     // Filled at once, so that it never shows empty, even before its first `Show`.
@@ -203,9 +207,12 @@ void UIStoreView::OnCreate() {
 }
 
 void UIStoreView::OnEnable() {
-    if (CharacterBottomPos && UIBottomPos) {
-        CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos + Vector2(0, ExpandedSize * 0.5f));
-        UIBottomPos->SetAnchoredPosition(originalBottomPos + Vector2(0, ExpandedSize));
+    MoveAnchors(ExpandedSize * 0.5f, ExpandedSize);
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        panel->ShowSkillView();
+    }
+    if (CameraHandler* camera = CameraHandler::Find()) {
+        camera->RefreshResolutionOffset();
     }
     // The event tab has no products of its own.
     if (CashTabBtnList.size() > 1) {
@@ -214,9 +221,20 @@ void UIStoreView::OnEnable() {
 }
 
 void UIStoreView::OnDisable() {
-    if (UserInfoManager::IsState() && CharacterBottomPos && UIBottomPos) {
-        CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos);
-        UIBottomPos->SetAnchoredPosition(originalBottomPos);
+    if (UserInfoManager::IsState()) {
+        MoveAnchors(0, 0);
+    }
+    if (CameraHandler* camera = CameraHandler::Find()) {
+        camera->RefreshResolutionOffset();
+    }
+}
+
+void UIStoreView::MoveAnchors(float characterRaise, float bottomRaise) {
+    if (CharacterBottomPos) {
+        CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos + Vector2{0, characterRaise});
+    }
+    if (UIBottomPos) {
+        UIBottomPos->SetAnchoredPosition(originalBottomPos + Vector2{0, bottomRaise});
     }
 }
 

@@ -79,9 +79,8 @@ private:
     void Gacha(GachaType type, int count);
     void OpenChance(GachaType type);
     void AfterGachaClosed(bool updatesPower);
+    void MoveAnchors(float characterRaise, float bottomRaise);
 
-    Ref<RectTransform> CharacterBottomPos;
-    Ref<RectTransform> UIBottomPos;
     Vector2 originalCharacterBottomPos;
     Vector2 originalBottomPos;
     Ref<Node> GachaPage;

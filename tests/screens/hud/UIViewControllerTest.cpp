@@ -62,8 +62,25 @@ TEST_F(UIViewControllerTest, TheFightersStandOnTheBottomOfTheBattleAreaOverTheTa
     const auto ground = [] { return Shown("FightGround").GetComponent<RectTransform>()->WorldRect().y; };
     views->OnMainTabBtnClick(MainTabType::EMPTY);
     EXPECT_NEAR(ground(), 110 + 160, 0.5f);
-    views->OnMainTabBtnClick(MainTabType::MENU);
+    views->OnMainTabBtnClick(MainTabType::CHARACTER);
     EXPECT_NEAR(ground(), 1040 + 160, 0.5f);
+}
+
+TEST_F(UIViewControllerTest, EachViewMovesTheFightersFromWhereTheyStandOverItsTabs) {
+    Screen::SetOffscreenSize(1080, 1920);
+    const auto ground = [] { return Shown("FightGround").GetComponent<RectTransform>()->AnchoredPosition().y; };
+    struct Case {
+        MainTabType tab;
+        float height;
+    };
+    // The skill bar hides the compact skill list and lowers them into its room; the others keep the list.
+    const Case cases[] = {{MainTabType::NONE, 160 - 80}, {MainTabType::MENU, 160 + 35},
+                          {MainTabType::SHOP, 160 + 35}, {MainTabType::CHARACTER, 160},
+                          {MainTabType::EMPTY, 160},     {MainTabType::NONE, 160 - 80}};
+    for (const Case& c : cases) {
+        views->OnMainTabBtnClick(c.tab);
+        EXPECT_NEAR(ground(), c.height, 0.5f) << static_cast<int>(c.tab);
+    }
 }
 
 TEST_F(UIViewControllerTest, ATabShowsItsViewAndHidesTheOthers) {
