@@ -1,6 +1,7 @@
 #include "player/save/SaveLoadManager.h"
 
 #include "core/save/SecuredPrefs.h"
+#include "core/texts/StorageTexts.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Bindings.h"
@@ -40,6 +41,7 @@ REGISTER_COMPONENT(SaveLoadManager);
 void SaveLoadManager::OnCreate() {
     SingletonObject::OnCreate();
     GetNode().SetPersistent();
+    StorageFaults::Reported().Subscribe(this, [this](StorageFault fault) { lastStorageFault = fault; });
 }
 
 void SaveLoadManager::Register(LocalSaveDataType type) {
@@ -160,6 +162,8 @@ void SaveLoadManager::OnUploadEnded(const Marks& sent, bool success) {
 // Each try writes the records anew: the failed texts may be older than what another upload has stored since.
 Routine SaveLoadManager::UpdateFailedDelaySave(std::vector<LocalSaveDataType> types) {
     for (int count = 0; count < saveFailedDelayCnt && NeedsUpload(types); ++count) {
+        // Only a refusal of the disk during this try tells why it failed; the wait after it lets the report in.
+        lastStorageFault.reset();
         Upload upload;
         BringUpToDate(upload);
         if (co_await CloudSave().SaveDataToVantel(std::move(upload.dataMap))) {
@@ -171,7 +175,7 @@ Routine SaveLoadManager::UpdateFailedDelaySave(std::vector<LocalSaveDataType> ty
 
     if (NeedsUpload(types)) {
         StopThread();
-        Session().MoveToRestartGameScene(SAVE_FAILED_TEXT);
+        Session().MoveToRestartGameScene(lastStorageFault ? StorageFaultText(*lastStorageFault) : SAVE_FAILED_TEXT);
     }
 }
 

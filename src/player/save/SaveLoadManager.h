@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "core/singletons/SingletonObject.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/OrderedSet.h"
+#include "engine/platform/StorageFaults.h"
 #include "session/save/LocalSaveDataType.h"
 #include "session/save/SaveDataMap.h"
 
@@ -102,6 +105,8 @@ private:
     int touchIndex = 0;
     float currTouchTime = 0;
 
+    /// What the disk last refused a write for, since the latest retry began: a full disk is no network fault.
+    std::optional<StorageFault> lastStorageFault;
     bool isLock = false;
     int saveFailedDelayCnt = 0;
     float saveFailedDelay = 0;

@@ -3,6 +3,7 @@
 #include "core/log/DebugWrapper.h"
 #include "core/sound/SoundNames.h"
 #include "core/texts/Localization.h"
+#include "core/texts/StorageTexts.h"
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Bindings.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr float NOTICE_GAP = 20;
 
-constexpr TextId DISK_FULL_TEXT{99101};
-constexpr TextId READ_ONLY_TEXT{99102};
 /// How long a storage notice stands for the same fault, in real seconds.
 constexpr double STORAGE_NOTICE_INTERVAL = 60;
 
@@ -50,8 +49,7 @@ void UINoticeManager::OnStorageFault(StorageFault fault) {
         return;
     }
     storageNoticeTimes[fault] = now;
-    const std::string words =
-        Localization::Dev(fault == StorageFault::FULL ? DISK_FULL_TEXT : READ_ONLY_TEXT);
+    const std::string words = Localization::Dev(StorageFaultText(fault));
     // Also for the log, which is all there is to read after the game has gone.
     Log::Warning(words);
     ShowDefaultNotice(words);

@@ -1,5 +1,6 @@
 #include "core/save/Compresson.h"
 #include "core/save/SecuredPrefs.h"
+#include "engine/platform/StorageFaults.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -141,6 +142,41 @@ TEST_F(SaveLoadManagerTest, GivesUpAfterItsRetriesAndLeavesTheGame) {
     EXPECT_THAT(server->exitMessages, ElementsAre(10721));
     EXPECT_THAT(results, ElementsAre(false));
     EXPECT_TRUE(Saves().IsChanged(STAT));
+}
+
+TEST_F(SaveLoadManagerTest, ADiskThatRefusesTheRetriesIsNamedOnTheWayOutAndANetworkFaultIsNot) {
+    struct Case {
+        std::optional<StorageFault> fault;
+        int exitMessage;
+    };
+    const Case cases[] = {{StorageFault::FULL, 99101}, {StorageFault::READ_ONLY, 99102}, {std::nullopt, 10721}};
+    for (const Case& c : cases) {
+        server->requests.clear();
+        server->exitMessages.clear();
+        SaveLoadManager::SaveAll();
+        Answer(0, false);
+        for (size_t retry = 1; retry <= 3; ++retry) {
+            if (c.fault) {
+                StorageFaults::Report(*c.fault);
+            }
+            Answer(retry, false);
+            StepSeconds(5.5);
+        }
+        EXPECT_THAT(server->exitMessages, ElementsAre(c.exitMessage)) << c.exitMessage;
+    }
+}
+
+TEST_F(SaveLoadManagerTest, AFaultOfTheDiskThatHasPassedIsNoReasonToLeave) {
+    SaveLoadManager::SaveAll();
+    Answer(0, false);
+    StorageFaults::Report(StorageFault::FULL);
+    Answer(1, false);
+    StepSeconds(5.5);
+    for (size_t retry = 2; retry <= 3; ++retry) {
+        Answer(retry, false);
+        StepSeconds(5.5);
+    }
+    EXPECT_THAT(server->exitMessages, ElementsAre(10721));
 }
 
 TEST_F(SaveLoadManagerTest, OnceLockedItNeitherMarksNorUploadsNorRetries) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/TextId.h"
+#include "engine/platform/StorageFaults.h"
+
+namespace ember {
+
+/// What the player is told when the disk refuses the game's writes for this reason.
+constexpr TextId StorageFaultText(StorageFault fault) {
+    constexpr TextId DISK_FULL_TEXT{99101};
+    constexpr TextId READ_ONLY_TEXT{99102};
+    return fault == StorageFault::FULL ? DISK_FULL_TEXT : READ_ONLY_TEXT;
+}
+
+}  // namespace ember
