@@ -2,6 +2,11 @@
 
 #include "app/analytics/FirebaseUserProperty.h"
 #include "backend/LocalBackend.h"
+#include "battle/ExitMessage.h"
+#include "core/texts/LocalizationDataSO.h"
+#include "core/texts/LocalizationReader.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Resettable.h"
 #include "engine/graphics/Screen.h"
@@ -10,19 +15,45 @@
 #include "engine/widgets/Input.h"
 
 namespace ember {
+namespace {
+
+constexpr const char* EXIT_SCENE = "GetOutScene";
+
+}  // namespace
 
 Application::StaticsScope::~StaticsScope() {
     ResetStatics();
 }
 
-Application::Application(const StartOptions& options) : dataFolder(options.dataFolder) {
+Application::Application(const StartOptions& options) {
     if (options.seed) {
         Random::Seed(*options.seed);
     }
 
-    ChooseBackend(options);
+    try {
+        dataFolder.emplace(options.dataFolder);
+        ChooseBackend(options);
+    } catch (const FileError& error) {
+        const std::optional<StorageFault> fault = StorageFaults::Of(error.reason);
+        if (!fault) {
+            throw;
+        }
+        // Also for whoever started the game from a terminal.
+        Log::Warning(error.what());
+        ShowStartFailure(*fault);
+        return;
+    }
     RegisterFirebaseUserProperties();
     Scenes::Load(options.firstScene);
+}
+
+void Application::ShowStartFailure(StorageFault fault) {
+    constexpr TextId DISK_FULL_TEXT{99103};
+    constexpr TextId READ_ONLY_TEXT{99104};
+    hasFailedToStart = true;
+    LocalizationReader::SetDatas(LocalizationDataSO::Load().RuntimeDictionary);
+    GetOutSceneLmk = fault == StorageFault::FULL ? DISK_FULL_TEXT : READ_ONLY_TEXT;
+    Scenes::Load(EXIT_SCENE);
 }
 
 Application::~Application() = default;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/StorageFaults.h"
 #include "engine/scene/Engine.h"
 
 namespace ember {
@@ -30,13 +31,17 @@ struct StartOptions {
 /// display, the sound device and the clock, and steps it until it has quit.
 class Application {
 public:
-    /// Throws, with a message for the player, when the data folder or its settings cannot be used.
+    /// On a data folder that a full or read-only disk keeps the game from writing, it opens on the exit scene,
+    /// which says so. Throws, with a message for the player, when the folder or its settings cannot be used
+    /// for another reason.
     explicit Application(const StartOptions& options);
     ~Application();
 
     /// Hands the display's events to the game and runs one frame.
     void Step(double realSeconds);
     bool IsMinimised() const { return isMinimised; }
+    /// It only says why the disk keeps it from starting.
+    bool HasFailedToStart() const { return hasFailedToStart; }
 
     /// Null when the game uses a backend outside this process.
     backend::LocalBackend* Backend() const { return localBackend.get(); }
@@ -48,13 +53,17 @@ private:
     };
 
     void ChooseBackend(const StartOptions& options);
+    /// Lets the player read why the game cannot start, and quit.
+    void ShowStartFailure(StorageFault fault);
     void Dispatch(const DisplayEvent& event);
 
-    DataFolder dataFolder;
+    /// Absent when the disk refused to make it.
+    std::optional<DataFolder> dataFolder;
     StaticsScope statics;
     std::unique_ptr<backend::LocalBackend> localBackend;
     Engine engine;
     bool isMinimised = false;
+    bool hasFailedToStart = false;
 };
 
 }  // namespace ember

@@ -45,7 +45,8 @@ void OpenSpeakers() {
     Audio::SetDevice(std::move(speakers));
 }
 
-void Play(const StartOptions& options) {
+/// False when the game could not start.
+bool Play(const StartOptions& options) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
@@ -67,6 +68,7 @@ void Play(const StartOptions& options) {
         }
         application.Step(pacer.WaitForNextFrame(Screen::TargetFrameRate()));
     }
+    return !application.HasFailedToStart();
 }
 
 }  // namespace
@@ -91,8 +93,7 @@ int main(int argc, char** argv) {
         if (options.dataFolder.empty()) {
             options.dataFolder = DataFolder::DefaultPath();
         }
-        Play(options);
-        return EXIT_SUCCESS;
+        return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "emberhorn: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StorageFaults.h"
 
 namespace ember {
 namespace {
@@ -38,7 +39,19 @@ void LastingClock::Advance(TimeSpan span) {
 }
 
 void LastingClock::Write(DateTime time) {
-    Files::Write(path, time.ToString("o"), {.durable = false});
+    try {
+        Files::Write(path, time.ToString("o"), {.durable = false});
+    } catch (const FileError& error) {
+        // A disk that refuses this refuses the saves too, so none can come from the future: the game goes on
+        // to show what it does on such a disk.
+        if (!StorageFaults::Of(error.reason)) {
+            throw;
+        }
+        if (!isRefused) {
+            Log::Warning(error.what());
+        }
+        isRefused = true;
+    }
     written = time;
 }
 

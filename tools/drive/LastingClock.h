@@ -24,6 +24,8 @@ private:
     std::string path;
     VirtualClock clock;
     std::optional<DateTime> written;
+    /// The disk has refused to keep the time; it is said once.
+    bool isRefused = false;
 };
 
 }  // namespace ember

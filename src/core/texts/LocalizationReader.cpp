@@ -10,6 +10,7 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/Fonts.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Worker.h"
 #include "engine/widgets/TextSource.h"
@@ -124,7 +125,8 @@ Task<bool> LoadFile(bool download) {
 }  // namespace
 
 LocalizationLanguage LocalizationReader::GetLanguage() {
-    if (*selectedLang == None) {
+    // Without a data folder there is no choice to read: the game only shows why it cannot start.
+    if (*selectedLang == None && DataFolder::IsOpen()) {
         const auto stored = static_cast<LocalizationLanguage>(Preferences::GetInt(SAVED_LANGUAGE_KEY));
         DebugWrapper::Log(Format("언어 선택 기록 확인 - {0}", stored));
         // A damaged choice would leave the player without any text.

@@ -23,6 +23,9 @@ public:
     /// "emberhorn" in the user's XDG data folder.
     static std::string DefaultPath();
 
+    /// False when the game could not open one, and so keeps nothing.
+    static bool IsOpen() { return current != nullptr; }
+
     /// The absolute path of the open folder. Throws when none is open.
     static const std::string& Path();
 
