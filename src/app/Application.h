@@ -31,9 +31,9 @@ struct StartOptions {
 /// display, the sound device and the clock, and steps it until it has quit.
 class Application {
 public:
-    /// On a data folder that a full or read-only disk keeps the game from writing, it opens on the exit scene,
-    /// which says so. Throws, with a message for the player, when the folder or its settings cannot be used
-    /// for another reason.
+    /// On a data folder that a full or read-only disk keeps the game from writing, it opens on the exit
+    /// scene, which says so. Throws, with a message for the player, when the folder or its settings cannot be
+    /// used for another reason.
     explicit Application(const StartOptions& options);
     ~Application();
 

@@ -34,6 +34,7 @@ TEST_F(StartOnARefusingDiskTest, TheGameSaysWhyItCannotStartAndQuitsAtTheButton)
         Files::FailWrites(c.errorNumber);
         Driver driver(StartOptions{.dataFolder = data.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE);
         driver.Step();
+        EXPECT_TRUE(driver.HasFailedToStart());
         EXPECT_THAT(Notice(), testing::StartsWith(c.words)) << c.errorNumber;
         Files::FailWrites(0);
 

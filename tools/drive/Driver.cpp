@@ -15,6 +15,7 @@ Driver::Driver(const StartOptions& options, PixelSize screenSize)
 }
 
 void Driver::StartFirstScene() {
+    hasFailedToStart = application->HasFailedToStart();
     // A scene is swapped in at the end of one frame, and starts in the next.
     Step();
     Step();

@@ -46,6 +46,8 @@ public:
 
     /// Null when the game uses a backend outside this process.
     backend::LocalBackend* Backend() const { return application->Backend(); }
+    /// The disk kept the game's last start from going on, and it only said so.
+    bool HasFailedToStart() const { return hasFailedToStart; }
 
     void ThrowIfErrors();
 
@@ -56,6 +58,7 @@ private:
     LastingClock clock;
     StartOptions options;
     std::unique_ptr<Application> application;
+    bool hasFailedToStart = false;
 };
 
 }  // namespace ember

@@ -15,12 +15,14 @@ constexpr std::string_view STANDARD_INPUT = "-";
 constexpr int SMALLEST_SIDE = 100;
 constexpr int LARGEST_SIDE = 4096;
 
-void Drive(const StartOptions& options, PixelSize screenSize, const std::string& scriptPath) {
+/// False when the game could not start, as the window says by its exit status.
+bool Drive(const StartOptions& options, PixelSize screenSize, const std::string& scriptPath) {
     const bool isPiped = scriptPath == STANDARD_INPUT;
     std::istringstream file(isPiped ? "" : Files::Read(scriptPath));
 
     Driver driver(options, screenSize);
     RunScript(driver, isPiped ? std::cin : file, isPiped ? "input" : scriptPath);
+    return !driver.HasFailedToStart();
 }
 
 }  // namespace
@@ -50,8 +52,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
-        Drive(options, {size.first, size.second}, scriptPath);
-        return EXIT_SUCCESS;
+        return Drive(options, {size.first, size.second}, scriptPath) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "drive: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -162,7 +162,7 @@ void SaveLoadManager::OnUploadEnded(const Marks& sent, bool success) {
 // Each try writes the records anew: the failed texts may be older than what another upload has stored since.
 Routine SaveLoadManager::UpdateFailedDelaySave(std::vector<LocalSaveDataType> types) {
     for (int count = 0; count < saveFailedDelayCnt && NeedsUpload(types); ++count) {
-        // Only a refusal of the disk during this try tells why it failed; the wait after it lets the report in.
+        // Only the disk's refusal during this try tells why it failed; the wait after it lets that in.
         lastStorageFault.reset();
         Upload upload;
         BringUpToDate(upload);
@@ -175,7 +175,8 @@ Routine SaveLoadManager::UpdateFailedDelaySave(std::vector<LocalSaveDataType> ty
 
     if (NeedsUpload(types)) {
         StopThread();
-        Session().MoveToRestartGameScene(lastStorageFault ? StorageFaultText(*lastStorageFault) : SAVE_FAILED_TEXT);
+        Session().MoveToRestartGameScene(lastStorageFault ? StorageFaultText(*lastStorageFault)
+                                                          : SAVE_FAILED_TEXT);
     }
 }
 

@@ -11,8 +11,9 @@ public:
     virtual void Show() { SetActive(true); }
     virtual void Hide() { SetActive(false); }
 
-    /// The main screen's anchors that a view moves while it is shown: where the fighters stand, and the bottom
-    /// of the fight's display. A view built apart from the main screen is given them before it first shows.
+    /// The main screen's anchors that a view moves while it is shown: where the fighters stand, and the
+    /// bottom of the fight's display. A view built apart from the main screen is given them before it first
+    /// shows.
     void SetBottomAnchors(RectTransform* characterBottom, RectTransform* uiBottom) {
         CharacterBottomPos = characterBottom;
         UIBottomPos = uiBottom;

@@ -149,7 +149,8 @@ TEST_F(SaveLoadManagerTest, ADiskThatRefusesTheRetriesIsNamedOnTheWayOutAndANetw
         std::optional<StorageFault> fault;
         int exitMessage;
     };
-    const Case cases[] = {{StorageFault::FULL, 99101}, {StorageFault::READ_ONLY, 99102}, {std::nullopt, 10721}};
+    const Case cases[] = {
+        {StorageFault::FULL, 99101}, {StorageFault::READ_ONLY, 99102}, {std::nullopt, 10721}};
     for (const Case& c : cases) {
         server->requests.clear();
         server->exitMessages.clear();

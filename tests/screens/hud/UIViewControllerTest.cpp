@@ -68,7 +68,9 @@ TEST_F(UIViewControllerTest, TheFightersStandOnTheBottomOfTheBattleAreaOverTheTa
 
 TEST_F(UIViewControllerTest, EachViewMovesTheFightersFromWhereTheyStandOverItsTabs) {
     Screen::SetOffscreenSize(1080, 1920);
-    const auto ground = [] { return Shown("FightGround").GetComponent<RectTransform>()->AnchoredPosition().y; };
+    const auto ground = [] {
+        return Shown("FightGround").GetComponent<RectTransform>()->AnchoredPosition().y;
+    };
     struct Case {
         MainTabType tab;
         float height;
