@@ -33,8 +33,6 @@ private:
     Ref<Button> _buttonSkip;
     Ref<Text> _textDesc;
     bool _init = false;
-    Vector2 originalBottomPos;
-    Vector2 originalCharacterBottomPos;
     float ExpandedSize = 0;
     Vector2 lastBottomPos;
     Vector2 lastCharacterBottomPos;

@@ -20,8 +20,15 @@ public:
     }
 
 protected:
+    /// Takes the anchors' places as they are, to move them from.
+    void RememberBottomAnchors();
+    /// Puts each anchor this far above its remembered place; below it for a negative distance.
+    void RaiseBottomAnchors(float characterRaise, float uiRaise);
+
     Ref<RectTransform> CharacterBottomPos;
     Ref<RectTransform> UIBottomPos;
+    Vector2 originalCharacterBottomPos;
+    Vector2 originalBottomPos;
 };
 
 }  // namespace ember

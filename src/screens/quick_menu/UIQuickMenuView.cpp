@@ -265,16 +265,11 @@ void UIQuickMenuView::Bind(Bindings& b) {
 void UIQuickMenuView::OnCreate() {
     BtnListView->Init<UIQuickMenuViewSlot>(this, &UIQuickMenuView::OnUpdateItem,
                                            &UIQuickMenuView::OnGetItemCount);
-    if (CharacterBottomPos) {
-        originalCharacterBottomPos = CharacterBottomPos->AnchoredPosition();
-    }
-    if (UIBottomPos) {
-        originalBottomPos = UIBottomPos->AnchoredPosition();
-    }
+    RememberBottomAnchors();
 }
 
 void UIQuickMenuView::OnEnable() {
-    MoveAnchors(CHARACTER_RAISE, BOTTOM_RAISE);
+    RaiseBottomAnchors(CHARACTER_RAISE, BOTTOM_RAISE);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->ShowSkillView();
     }
@@ -285,19 +280,10 @@ void UIQuickMenuView::OnEnable() {
 
 void UIQuickMenuView::OnDisable() {
     if (UserInfoManager::Find()) {
-        MoveAnchors(0, 0);
+        RaiseBottomAnchors(0, 0);
     }
     if (CameraHandler* camera = CameraHandler::Find()) {
         camera->RefreshResolutionOffset();
-    }
-}
-
-void UIQuickMenuView::MoveAnchors(float characterRaise, float bottomRaise) {
-    if (CharacterBottomPos) {
-        CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos + Vector2{0, characterRaise});
-    }
-    if (UIBottomPos) {
-        UIBottomPos->SetAnchoredPosition(originalBottomPos + Vector2{0, bottomRaise});
     }
 }
 

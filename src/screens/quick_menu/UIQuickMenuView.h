@@ -75,14 +75,11 @@ private:
     void OnDisable() override;
     void OnUpdateItem(int index, UIQuickMenuViewSlot& slot);
     int OnGetItemCount() const;
-    void MoveAnchors(float characterRaise, float bottomRaise);
     void OpenCommunityPage();
 
     Ref<UISleepMode> SleepMode;
     Ref<UIReuseScrollView> BtnListView;
     std::vector<QuickMenuType> sortedTypeList;
-    Vector2 originalBottomPos;
-    Vector2 originalCharacterBottomPos;
 };
 
 }  // namespace ember

@@ -76,12 +76,7 @@ void UIDefaultView::OnGotoSkillView() {
 }
 
 void UIDefaultView::OnCreate() {
-    if (CharacterBottomPos) {
-        originalCharacterBottomPos = CharacterBottomPos->AnchoredPosition();
-    }
-    if (UIBottomPos) {
-        originalBottomPos = UIBottomPos->AnchoredPosition();
-    }
+    RememberBottomAnchors();
 }
 
 void UIDefaultView::OnEnable() {
@@ -91,7 +86,7 @@ void UIDefaultView::OnEnable() {
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->HideSkillView();
     }
-    MoveAnchors(CHARACTER_LOWER, BOTTOM_LOWER);
+    RaiseBottomAnchors(-CHARACTER_LOWER, -BOTTOM_LOWER);
     if (CameraHandler* camera = CameraHandler::Find()) {
         camera->RefreshResolutionOffset();
     }
@@ -103,19 +98,10 @@ void UIDefaultView::OnDisable() {
         if (UIGamePanel* panel = UIGamePanel::Find()) {
             panel->ShowSkillView();
         }
-        MoveAnchors(0, 0);
+        RaiseBottomAnchors(0, 0);
     }
     if (CameraHandler* camera = CameraHandler::Find()) {
         camera->RefreshResolutionOffset();
-    }
-}
-
-void UIDefaultView::MoveAnchors(float characterLower, float bottomLower) {
-    if (CharacterBottomPos) {
-        CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos - Vector2{0, characterLower});
-    }
-    if (UIBottomPos) {
-        UIBottomPos->SetAnchoredPosition(originalBottomPos - Vector2{0, bottomLower});
     }
 }
 

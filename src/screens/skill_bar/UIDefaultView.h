@@ -53,7 +53,6 @@ private:
     void OnOpenSkillSlotEvent();
     void OnSetEquippedSkillIndexEvent();
     void UnequipAll();
-    void MoveAnchors(float characterLower, float bottomLower);
     /// Empty slots, locked ones and those of a skill without a row are not dragged.
     static bool CanDrag(const UIBattleSkillSlotDraggable& slot);
 
@@ -66,8 +65,6 @@ private:
     Ref<Node> _goPvpDeckCheck;
     Ref<Node> _gotoskillViewBtn;
 
-    Vector2 originalBottomPos;
-    Vector2 originalCharacterBottomPos;
     Vector2 dragStartPos;
     Vector3 dragSlotPos;
     Ref<UIBattleSkillSlotDraggable> dragSkillSlot;

@@ -196,18 +196,13 @@ void UIStoreView::OnCreate() {
     StoreSlotListView->Init<UIStoreViewSlot>(this, &UIStoreView::OnUpdateItem, &UIStoreView::OnGetItemCount);
     CashTabSlotListView->Init<UIStoreViewSlot>(this, &UIStoreView::OnUpdateItem,
                                                &UIStoreView::OnGetItemCount);
-    if (CharacterBottomPos) {
-        originalCharacterBottomPos = CharacterBottomPos->AnchoredPosition();
-    }
-    if (UIBottomPos) {
-        originalBottomPos = UIBottomPos->AnchoredPosition();
-    }
+    RememberBottomAnchors();
     // Filled at once, so that it never shows empty, even before its first `Show`.
     AfterTabBtnClick(curTabType);
 }
 
 void UIStoreView::OnEnable() {
-    MoveAnchors(ExpandedSize * 0.5f, ExpandedSize);
+    RaiseBottomAnchors(ExpandedSize * 0.5f, ExpandedSize);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->ShowSkillView();
     }
@@ -222,19 +217,10 @@ void UIStoreView::OnEnable() {
 
 void UIStoreView::OnDisable() {
     if (UserInfoManager::IsState()) {
-        MoveAnchors(0, 0);
+        RaiseBottomAnchors(0, 0);
     }
     if (CameraHandler* camera = CameraHandler::Find()) {
         camera->RefreshResolutionOffset();
-    }
-}
-
-void UIStoreView::MoveAnchors(float characterRaise, float bottomRaise) {
-    if (CharacterBottomPos) {
-        CharacterBottomPos->SetAnchoredPosition(originalCharacterBottomPos + Vector2{0, characterRaise});
-    }
-    if (UIBottomPos) {
-        UIBottomPos->SetAnchoredPosition(originalBottomPos + Vector2{0, bottomRaise});
     }
 }
 

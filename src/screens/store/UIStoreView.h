@@ -79,10 +79,7 @@ private:
     void Gacha(GachaType type, int count);
     void OpenChance(GachaType type);
     void AfterGachaClosed(bool updatesPower);
-    void MoveAnchors(float characterRaise, float bottomRaise);
 
-    Vector2 originalCharacterBottomPos;
-    Vector2 originalBottomPos;
     Ref<Node> GachaPage;
     Ref<Node> StorePage;
     Ref<Node> CashTabObj;
