@@ -407,7 +407,7 @@ constexpr Command COMMANDS[] = {
     {"restart", "", "Quits and starts again in the same data folder", Restart},
     {"enter", "", "Goes through the title to the main scene", Enter},
     {"server", "STATE [MINUTES]", "Announces play, stop, maintenance, update or offer-update", Server},
-    {"ban", "on|off", "Bans the player's account, or lifts the ban", Ban},
+    {"ban", "on|off", "Bans every account of the local backend, or lifts the ban", Ban},
     {"network", "on|off", "Gives the device a network, or takes it away", Network},
     {"monkey", "TURNS", "Taps, drags and presses back at random", PlayMonkey},
     {"stats", "FILE", "Adds a line of node, task and subscription counts and memory", Stats},
@@ -431,7 +431,7 @@ void RunCommand(Driver& driver, std::string_view text) {
 std::string DescribeCommands() {
     std::string text = "Commands, one a line. NODE is Class/name or text=Label.\n";
     for (const Command& command : COMMANDS) {
-        text += fmt::format("  {:<7}{:<21}{}\n", command.name, command.arguments, command.summary);
+        text += fmt::format("  {:<8}{:<21}{}\n", command.name, command.arguments, command.summary);
     }
     return text;
 }
