@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <thread>
 
 #include "backend/LocalBackend.h"
@@ -72,7 +75,43 @@ const std::vector<std::string> SECOND_START_PATHS{"/config.json",
 
 /// Each request of the first or the second start, spoiled one way at a time: the start either goes through
 /// or offers a retry that then does, and the start after it finds the same player without asking anything.
-class StartFaultsTest : public testing::TestWithParam<std::tuple<Start, Spoil>> {
+/// One request of one start, spoiled one way.
+struct StartFault {
+    Start start;
+    Spoil spoil;
+    std::string path;
+};
+
+/// Test names carry the case; without this they would carry the case's bytes.
+void PrintTo(const StartFault& fault, std::ostream* out) {
+    *out << fault.path;
+}
+
+/// Every request of both starts with every spoil: one case each, so no case holds many starts.
+std::vector<StartFault> AllStartFaults() {
+    std::vector<StartFault> faults;
+    for (const Start start : {Start::FIRST, Start::SECOND}) {
+        for (const std::string& path : start == Start::SECOND ? SECOND_START_PATHS : FIRST_START_PATHS) {
+            for (const Spoil spoil : {Spoil::DROPPED, Spoil::ERROR_500, Spoil::GARBAGE, Spoil::STALLED}) {
+                faults.push_back({start, spoil, path});
+            }
+        }
+    }
+    return faults;
+}
+
+/// A readable case name, such as "second_stalled_character_list", for the path "/character/list".
+std::string StartFaultName(const testing::TestParamInfo<StartFault>& info) {
+    constexpr std::array<const char*, 4> SPOIL_NAMES{"dropped", "error500", "garbage", "stalled"};
+    std::string name =
+        fmt::format("{}_{}_{}", info.param.start == Start::SECOND ? "second" : "first",
+                    SPOIL_NAMES.at(static_cast<std::size_t>(info.param.spoil)), info.param.path.substr(1));
+    std::ranges::replace_if(
+        name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }, '_');
+    return name;
+}
+
+class StartFaultsTest : public testing::TestWithParam<StartFault> {
 protected:
     /// A fresh device and backend.
     struct World {
@@ -167,25 +206,22 @@ protected:
 };
 
 TEST_P(StartFaultsTest, EachRequestRecoversAndTheNextStartFindsTheSameSave) {
-    const auto [start, spoil] = GetParam();
-    const bool isSecond = start == Start::SECOND;
-    for (const std::string& path : isSecond ? SECOND_START_PATHS : FIRST_START_PATHS) {
-        SCOPED_TRACE(path);
-        world = std::make_unique<World>();
-        hasAgreed = isSecond;
-        if (isSecond) {
-            Run("enter");
-            Run("restart");
-        }
-        Plan(spoil, path);
-        ASSERT_EQ(PlayToMainScene(true), "");
-        releaser = {};
-
+    const StartFault& fault = GetParam();
+    const bool isSecond = fault.start == Start::SECOND;
+    world = std::make_unique<World>();
+    hasAgreed = isSecond;
+    if (isSecond) {
+        Run("enter");
         Run("restart");
-        ASSERT_EQ(PlayToMainScene(false), "");
-        Run("expect SceneLoader/UUIDText \"UUID : 1\"");
-        world.reset();
     }
+    Plan(fault.spoil, fault.path);
+    ASSERT_EQ(PlayToMainScene(true), "");
+    releaser = {};
+
+    Run("restart");
+    ASSERT_EQ(PlayToMainScene(false), "");
+    Run("expect SceneLoader/UUIDText \"UUID : 1\"");
+    world.reset();
 }
 
 /// Keeps the table above whole as the start changes.
@@ -211,10 +247,7 @@ TEST(StartRequestsTest, TheTableOfFaultsHoldsEveryRequestOfBothStarts) {
     driver.Finish();
 }
 
-INSTANTIATE_TEST_SUITE_P(, StartFaultsTest,
-                         testing::Combine(testing::Values(Start::FIRST, Start::SECOND),
-                                          testing::Values(Spoil::DROPPED, Spoil::ERROR_500, Spoil::GARBAGE,
-                                                          Spoil::STALLED)));
+INSTANTIATE_TEST_SUITE_P(, StartFaultsTest, testing::ValuesIn(AllStartFaults()), StartFaultName);
 
 }  // namespace
 }  // namespace ember
