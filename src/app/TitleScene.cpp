@@ -35,6 +35,7 @@
 #include "player/rules/server_data/ServerDataRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/ports/TitleLogin.h"
+#include "screens/store/CashStoreGrant.h"
 #include "screens/title/SceneLoader.h"
 #include "screens/title/TitleLogo.h"
 #include "screens/title/UIAuthKeyLoginPopUp.h"
@@ -543,6 +544,8 @@ Task<> TitleScene::LoadScene() {
     if (!(shared && shared->contentsLock->checkIapInitBeforeMainScene)) {
         co_await WaitForStore();
     }
+    // The player's state is whole from here, so goods bought and not yet granted can be granted now.
+    CashStoreGrant::Install();
     PurchasePendingManager::Instance().ProcessPendingPurchases();
 
     TitleScenePanel->StartProgressEndRoutine(LOAD_END_PERCENT + LOADER_START_OFFSET);

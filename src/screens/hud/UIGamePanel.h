@@ -54,6 +54,8 @@ public:
     UIGamePanelSkillListView& GetSkillView() const { return *SkillView; }
     /// The status bar that popups with currencies show over themselves.
     UITopStatusBar& PopupTopStatusBar() const { return *popupTopStatusBar; }
+    /// Also for a change of what the bar shows that it hears of no event for, such as a new nickname.
+    void SetTopStatusBar();
     /// Held for the features that show them; the panel itself never drives them.
     Node& BossStart() const { return *bossStart; }
 
@@ -150,7 +152,6 @@ private:
     UIGaugeBarDefault* GroggyGauge() const;
 
     void SetStageTitle(int64_t stageId);
-    void SetTopStatusBar();
     void StopAutoPlay();
     void OnSpeedModeBtnClick();
     Routine Fade(bool towardsBlack, float time);

@@ -15,6 +15,7 @@
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UISleepMode.h"
+#include "screens/store/CashStoreGrant.h"
 #include "services/store/QXIAPManager.h"
 #include "session/mail/MailRedDot.h"
 
@@ -63,6 +64,7 @@ void UIViewController::InitViewController() {
     isInitialized = true;
     MakeViews();
     mainTabView->Show([this](MainTabType type) { OnMainTabBtnClick(type); });
+    CashStoreGrant::Install();
     QXIAPManager::Instance().InitializePurchasing();
 }
 

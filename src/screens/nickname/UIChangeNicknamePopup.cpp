@@ -17,6 +17,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/hud/UIGamePanel.h"
 #include "sdk/util/VantelUtil.h"
 #include "session/QXVantelManager.h"
 #include "session/nickname/NicknameCalls.h"
@@ -249,6 +250,9 @@ void UIChangeNicknamePopup::AfterChange(const std::string& name) {
         Player().Items().UseItem(TICKET_ITEM_ID, 1, LogSourceType::change_nickname);
     }
     Player().Account().SetUserName(name);
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        panel->SetTopStatusBar();
+    }
     {
         const InputLock lock(false);
         Player().CloudSave().SaveDataAllToServer();

@@ -1,6 +1,7 @@
 #include "screens/store/UIPurchaseSheetPopup.h"
 
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/PressableWhileLocked.h"
 #include "engine/widgets/Text.h"
 #include "services/ports/StoreSheet.h"
 #include "services/store/StoreService.h"
@@ -19,6 +20,12 @@ void UIPurchaseSheetPopup::Bind(Bindings& b) {
     b("productText", productText);
     b("priceText", priceText);
     b.Handler("OnBuyBtnClick", &UIPurchaseSheetPopup::OnBuyBtnClick);
+}
+
+void UIPurchaseSheetPopup::OnCreate() {
+    UIManagedPanel::OnCreate();
+    // The screen that buys locks input until the store answers, and this sheet is that answer.
+    GetNode().AddComponent<PressableWhileLocked>();
 }
 
 void UIPurchaseSheetPopup::SetUI(const StoreProduct& product,

@@ -9,8 +9,8 @@ namespace ember {
 struct StoreProduct;
 class Text;
 
-/// The local store's purchase sheet: it names the product and its price, says plainly that no money moves,
-/// and asks to confirm. Whoever asked hears the answer once, when it closes.
+/// The local store's purchase sheet: it names the product by its title and gives its price, says plainly that
+/// no money moves, and asks to confirm. Whoever asked hears the answer once, when it closes.
 class UIPurchaseSheetPopup : public UIManagedPanel {
 public:
     void SetUI(const StoreProduct& product, std::function<void(bool confirmed)> onAnswer);
@@ -18,6 +18,7 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void OnCreate() override;
     void OnClose() override;
     void OnBuyBtnClick();
 

@@ -25,6 +25,7 @@
 #include "player/save/SaveLoadManager.h"
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/BackendShops.h"
 #include "screens/store/PurchaseCount.h"
 #include "screens/store/UIStoreView.h"
@@ -424,12 +425,11 @@ void UIStoreConfirmPopup::AfterCashPurchase(int64_t storeId, bool success) {
     FirebaseWrapper::LogBoughtStoreItemEvent(storeId);
     OnBackBtnClick();
 
+    // The purchase manager has delivered the goods; this only shows them.
     if (UIStoreView::IsPassRow(storeId)) {
-        const int64_t passItem = storeId == GameVariables::MonthlyPassStoreId ? GameVariables::TorchPassId
-                                                                              : GameVariables::AdPassId;
-        UserItemInfo* item = Player().Items().AddItemCount(passItem, 1, LogSourceType::none);
-        Player().Items().SetItemNew(item, false);
-        Player().Items().UseItem(passItem, 1, LogSourceType::store);
+        if (UIShortCutGroup* group = UIShortCutGroup::Find()) {
+            group->UpdateShortcutButton();
+        }
     } else {
         ShowRewards({DropItemData(row->SellItemId, Decimal(row->SellItemCount))});
     }

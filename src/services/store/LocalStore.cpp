@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
@@ -9,8 +10,10 @@
 #include "engine/platform/Preferences.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/ports/StoreSheet.h"
+#include "services/store/CashStoreRows.h"
 #include "services/store/ProductDto.h"
 #include "services/store/PurchasePendingManager.h"
+#include "tables/rows/StoreRows.h"
 #include "tables/shared/ShopRows.h"
 
 namespace ember {
@@ -30,6 +33,12 @@ int KrwPriceOf(const std::string& productId) {
         }
     }
     return 0;
+}
+
+/// The game's own name of the product, as a store shows the title given to it.
+std::string TitleOf(const std::string& productId) {
+    const StoreInfoData* row = FindCashStoreRow(productId);
+    return row ? Localization::Dev(row->Name) : productId;
 }
 
 }  // namespace
@@ -106,7 +115,7 @@ StoreProduct LocalStore::Describe(const ProductDefinition& definition) const {
     return {
         .definition = definition,
         .metadata = {.localizedPriceString = Format(PRICE_FORMAT, price),
-                     .localizedTitle = definition.id,
+                     .localizedTitle = TitleOf(definition.id),
                      .localizedDescription = {},
                      .isoCurrencyCode = CURRENCY_CODE,
                      .localizedPrice = price},

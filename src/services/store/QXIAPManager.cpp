@@ -101,11 +101,14 @@ void QXIAPManager::IAPInit() {
 }
 
 void QXIAPManager::InitializePurchasing() {
-    if (IsInitialized()) {
+    const std::vector<std::string> ids = GetProductIds();
+    // A store that started before the product table was there sells nothing: start it again once it is.
+    if (IsInitialized() && (hasRegisteredProducts || ids.empty())) {
         return;
     }
+    hasRegisteredProducts = !ids.empty();
     std::vector<ProductDefinition> products;
-    for (const std::string& id : GetProductIds()) {
+    for (const std::string& id : ids) {
         // The same id serves in both stores.
         products.push_back({.id = id, .storeSpecificId = id, .type = ProductType::Consumable});
     }
@@ -261,8 +264,10 @@ bool QXIAPManager::GrantOnce(const ProductDto& record, bool forRunningPurchase) 
         // Already paid out, in this run or an earlier one: a replay only clears the record.
         return !forRunningPurchase;
     }
-    // The running purchase's screen grants the goods when it hears of the success.
-    if (!forRunningPurchase && !(productGrant && productGrant(record))) {
+    const bool granted = productGrant && productGrant(record);
+    // Goods that the grant does not know are granted by the running purchase's screen, when it hears of the
+    // success; a purchase that no screen waits for stays pending until they can be granted.
+    if (!granted && !forRunningPurchase) {
         return false;
     }
     pending.MarkGranted(record.transactionID);

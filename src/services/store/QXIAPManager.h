@@ -20,13 +20,15 @@ struct ProductDto;
 /// price texts and the prices in won. A purchase runs here, not in the screen, so it finishes when the screen
 /// goes.
 ///
-/// The screen that buys grants the goods when its callback says true. A purchase that no screen waits for
-/// any more, such as one completed at the next start, is granted through the product grant that the game
-/// sets; each transaction is granted once.
+/// The product grant that the game sets delivers the goods of every product that it knows, for the running
+/// purchase as for one completed at the next start; the screen that bought only shows them. Goods that the
+/// grant does not know are granted by the screen that bought, when its callback says true. Each transaction
+/// is granted once.
 class QXIAPManager : public Object, public StoreListener {
 public:
     using PurchaseCallback = std::function<void(bool)>;
-    /// Grants a product's goods; false when it cannot now, so that the purchase stays pending.
+    /// Grants a product's goods; false when it does not know the product or cannot grant now, so that a
+    /// purchase that no screen waits for stays pending.
     using ProductGrant = std::function<bool(const ProductDto&)>;
 
     static constexpr const char* STORE_ID = "GooglePlay";
@@ -94,6 +96,7 @@ private:
     std::vector<std::string> cachedProductIds;
     bool storeReady = false;
     bool isIAPInitialized = false;
+    bool hasRegisteredProducts = false;
     PurchaseCallback OnPurchaseCompleteEvent;
     std::string purchasingProductId;
     bool redgemImmediate = false;

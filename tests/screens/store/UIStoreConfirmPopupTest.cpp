@@ -1,12 +1,16 @@
 #include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/store/StoreRules.h"
+#include "screens/store/CashStoreGrant.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreView.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/store/QXIAPManager.h"
+#include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
@@ -151,6 +155,42 @@ TEST_F(UIStoreConfirmPopupTest, TheCountStaysBetweenOneAndWhatCanBePaid) {
     player->Items().SetItem(GOLD, 0);
     popup->OnCountBtnClick(999);
     EXPECT_EQ(popup->CurCount(), 1);
+}
+
+TEST_F(UIStoreConfirmPopupTest, EveryOfferSoldForMoneyHasAPriceAndDeliversItsGoodsOnce) {
+    Make<QXVantelManager>();
+    QXIAPManager::Instance().IAPInit();
+    CashStoreGrant::Install();
+    Step();
+
+    std::vector<const StoreInfoData*> offers;
+    for (const StoreInfoData& row : TableManager::StoreInfoTable().Values()) {
+        if (row.CashItemType != IAPItemType::NONE) {
+            offers.push_back(&row);
+        }
+    }
+    ASSERT_EQ(offers.size(), 9u);
+
+    for (const StoreInfoData* row : offers) {
+        SCOPED_TRACE(row->Id);
+        const Decimal gemsBefore = Held(RED_GEMS);
+        Open(row->Id);
+        EXPECT_TRUE(WordsOf("CashText").starts_with("₩")) << WordsOf("CashText");
+        Tap("ConfirmBtn");
+        ASSERT_TRUE(InputManager::IsLocked()) << "the popup waits for the store's answer";
+        EXPECT_EQ(WordsOf("productText"), Localization::Dev(row->Name)) << "the sheet names the product";
+        Tap("buyBtn");
+        StepSeconds(1);
+
+        EXPECT_FALSE(InputManager::IsLocked());
+        if (!UIStoreView::IsPassRow(row->Id)) {
+            EXPECT_EQ(Held(RED_GEMS) - gemsBefore, Decimal(row->SellItemCount));
+        }
+        // The result grid of the goods.
+        UIPanelStackManager::Instance().PopPanelAll();
+    }
+    EXPECT_EQ(outcomes, std::vector<bool>(offers.size(), true));
+    EXPECT_TRUE(player->Store().IsMonthlyPassActivate());
 }
 
 TEST_F(UIStoreConfirmPopupTest, TheRowsRulesTellItsState) {

@@ -91,7 +91,7 @@ TEST_F(PurchaseTest, AConfirmedPurchaseIsGrantedOnceAndLeavesNothingPending) {
     EXPECT_EQ(Buy("zr_red_1000", true), std::vector<bool>{true});
 
     EXPECT_TRUE(pending().PendingPurchases().empty());
-    EXPECT_TRUE(granted.empty()) << "the screen that bought grants the goods";
+    EXPECT_EQ(granted.size(), 1u) << "the product grant delivers the goods of the running purchase";
     EXPECT_TRUE(*MailRedDot::NeedRedDot);
     const std::string log = ServiceLog::ReadAll();
     EXPECT_NE(log.find(R"("entry":"zr_red_1000")"), std::string::npos);
@@ -100,7 +100,34 @@ TEST_F(PurchaseTest, AConfirmedPurchaseIsGrantedOnceAndLeavesNothingPending) {
 
     NextRun();
     pending().ProcessPendingPurchases();
-    EXPECT_TRUE(granted.empty()) << "a confirmed purchase is not reported again";
+    EXPECT_EQ(granted.size(), 1u) << "a confirmed purchase is not reported again";
+}
+
+TEST_F(PurchaseTest, GoodsThatTheGrantDoesNotKnowAreLeftToTheScreenThatBought) {
+    grants = false;
+    EXPECT_EQ(Buy("zr_red_5000", true), std::vector<bool>{true});
+    EXPECT_TRUE(pending().PendingPurchases().empty());
+}
+
+TEST_F(PurchaseTest, AStoreStartedBeforeTheProductTableStartsAgainOnceItIsThere) {
+    Restart();
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"inAppProductData", "[]"}}));
+    session = Make<QXVantelManager>();
+    QXIAPManager::InstallStore(
+        std::make_unique<LocalStore>([](const StoreProduct&, std::function<void(bool)>) {}));
+    iap().IAPInit();
+    Step();
+    ASSERT_TRUE(iap().IsInitialized());
+    EXPECT_EQ(iap().GetLocalPriceString("zr_red_1000"), "...");
+
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"inAppProductData", PRODUCTS}}));
+    iap().InitializePurchasing();
+    Step();
+    EXPECT_EQ(iap().GetLocalPriceString("zr_red_1000"), "₩1,000");
+
+    iap().InitializePurchasing();
+    EXPECT_EQ(iap().GetLocalPriceString("zr_red_1000"), "₩1,000")
+        << "a store with products is not started again";
 }
 
 TEST_F(PurchaseTest, EveryPurchaseThatCannotGoOnCallsBack) {
