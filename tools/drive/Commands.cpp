@@ -22,6 +22,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Input.h"
+#include "engine/widgets/PressableWhileLocked.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
@@ -54,6 +55,11 @@ constexpr int SHOWN_SORT_ORDER = 1'000'000;
 /// A finger that drags takes this many frames to get there, as a slow swipe does.
 constexpr int DRAG_MOVES = 8;
 
+/// Whether the input lock keeps a press from the node; a stand-in for an outside service's window takes it.
+bool IsLockedAgainst(Node* node) {
+    return Input::IsLocked() && PressTaker(node) && !node->GetComponentInParent<PressableWhileLocked>();
+}
+
 /// The first of the nodes that a finger can reach, and the point at which it reaches it.
 std::pair<Ref<Node>, Vector2> ReachOneOf(const std::vector<Node*>& nodes) {
     for (Node* node : nodes) {
@@ -61,7 +67,7 @@ std::pair<Ref<Node>, Vector2> ReachOneOf(const std::vector<Node*>& nodes) {
         if (!point) {
             continue;
         }
-        if (Input::IsLocked() && PressTaker(node)) {
+        if (IsLockedAgainst(node)) {
             throw DriveError("input is locked");
         }
         return {node, *point};
@@ -91,8 +97,8 @@ void Until(Driver& driver, ScriptLine& line) {
 
 /// Whether a finger could tap one of the nodes now.
 bool IsReachable(const std::vector<Node*>& nodes) {
-    return std::ranges::any_of(
-        nodes, [](Node* node) { return ReachablePoint(*node) && !(Input::IsLocked() && PressTaker(node)); });
+    return std::ranges::any_of(nodes,
+                               [](Node* node) { return ReachablePoint(*node) && !IsLockedAgainst(node); });
 }
 
 void Reach(Driver& driver, ScriptLine& line) {
