@@ -9,6 +9,7 @@
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreView.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/store/PurchasePendingManager.h"
 #include "services/store/QXIAPManager.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
@@ -191,6 +192,26 @@ TEST_F(UIStoreConfirmPopupTest, EveryOfferSoldForMoneyHasAPriceAndDeliversItsGoo
     }
     EXPECT_EQ(outcomes, std::vector<bool>(offers.size(), true));
     EXPECT_TRUE(player->Store().IsMonthlyPassActivate());
+}
+
+TEST_F(UIStoreConfirmPopupTest, APurchaseLeftPendingIsGrantedAtTheNextStartOnce) {
+    Make<QXVantelManager>();
+    PurchasePendingManager& pending = PurchasePendingManager::Instance();
+    pending.AddPendingPurchase(PurchasePendingManager::ToProduct(
+        {.id = "zr_red_5000", .type = "Consumable", .transactionID = "left-1"}));
+    pending.AddPendingPurchase(PurchasePendingManager::ToProduct(
+        {.id = "zr_unsold", .type = "Consumable", .transactionID = "left-2"}));
+
+    pending.ProcessPendingPurchases();
+    EXPECT_EQ(Held(RED_GEMS), 0) << "nothing is granted before the game's grant is there";
+
+    CashStoreGrant::Install();
+    pending.ProcessPendingPurchases();
+    pending.ProcessPendingPurchases();
+
+    EXPECT_EQ(Held(RED_GEMS), 5000);
+    ASSERT_EQ(pending.PendingPurchases().size(), 1u) << "a product that no offer sells waits";
+    EXPECT_EQ(pending.PendingPurchases().front().transactionID, "left-2");
 }
 
 TEST_F(UIStoreConfirmPopupTest, TheRowsRulesTellItsState) {
