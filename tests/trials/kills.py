@@ -271,7 +271,7 @@ def compare(record, state):
     if "stat" not in tables or "upload_time" not in tables:
         return
     stored_level, stored_time = progress_of(tables["stat"], tables["upload_time"])
-    loaded_level, loaded_time = progress_of(state["STAT"], state["UPLOAD_TIME"])
+    loaded_level, loaded_time = progress_of(state["stat"], state["upload_time"])
     if loaded_level < stored_level or loaded_time < stored_time:
         raise Fault(f"the start loaded level and experience {loaded_level} from an upload at {loaded_time}, "
                     f"though the backend had stored {stored_level} from {stored_time}")

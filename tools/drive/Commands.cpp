@@ -29,6 +29,7 @@
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/title/SceneLoader.h"
+#include "session/save/SaveNames.h"
 #include "tools/drive/Census.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
@@ -229,13 +230,13 @@ void Away(Driver& driver, ScriptLine& line) {
     driver.Jump(TimeSpan::FromMinutes(line.Number()));
 }
 
-/// One save record a line, under its type's name, so that two states compare line by line.
+/// One save record a line, under its path in the cloud copy, so that two states compare line by line and
+/// `load` takes the file back as it takes the saves of the tests.
 std::string DescribeSaveRecords(const PlayerRecords& records) {
     std::vector<std::string> lines;
-    for (const LocalSaveDataType type : EnumValues<LocalSaveDataType>()) {
-        if (type != LocalSaveDataType::NONE) {
-            lines.push_back(fmt::format("  \"{}\": {}", EnumName(type), SaveCodec::Write(records, type)));
-        }
+    for (const LocalSaveDataType type : SaveNames::AllTypes()) {
+        lines.push_back(fmt::format("  \"{}\": {}", SaveNames::GetDatabaseDataPath(type),
+                                    SaveCodec::Write(records, type)));
     }
     return "{\n" + Join(",\n", lines) + "\n}\n";
 }
@@ -407,7 +408,7 @@ constexpr Command COMMANDS[] = {
     {"show", "TEMPLATE", "Builds a template on top of the screen", Show},
     {"open", "CLASS", "Pushes a panel on the panel stack", Open},
     {"away", "MINUTES", "Makes the clock jump", Away},
-    {"state", "FILE.json", "Writes every save record of the player, by type name", State},
+    {"state", "FILE.json", "Writes every save record of the player, as load reads them", State},
     {"load", "SAVE.json", "Replaces the player's records with a save's, and uploads them", Load},
     {"quit", "", "Takes the game's quit path", Quit},
     {"restart", "", "Quits and starts again in the same data folder", Restart},

@@ -5,6 +5,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/graphics/Sprites.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonValue.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Worker.h"
 #include "engine/widgets/Button.h"
@@ -19,6 +21,7 @@
 #include "player/records/PlayerRecords.h"
 #include "screens/account/UIAccountDeleteConfirmPopup.h"
 #include "screens/account/UIAccountSettingPopup.h"
+#include "session/save/SaveNames.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
@@ -181,16 +184,26 @@ TEST_F(DriveTest, AFailureNamesItsLineAndItsCause) {
     EXPECT_THAT(Run("quit\nwait 1"), HasSubstr("has quit"));
 }
 
-TEST_F(DriveTest, WritesEverySaveRecordOfThePlayerByItsTypeName) {
+TEST_F(DriveTest, WritesEverySaveRecordOfThePlayerUnderItsCloudPathAndLoadsItBack) {
     const std::string path = folder.Path() + "/state.json";
     EXPECT_THAT(Run("state " + path), HasSubstr("no player"));
 
-    Node::Create("Player")->AddComponent<UserInfoManager>();
+    Node::Create("Player")->AddComponent<UserInfoManager>()->Records().userStatInfo.Level = 42;
     ASSERT_EQ(Run("state " + path), "");
     const std::string state = Files::Read(path);
-    EXPECT_THAT(state, HasSubstr("\n  \"ITEM\": {"));
-    EXPECT_THAT(state, testing::Not(HasSubstr("\"NONE\"")));
-    EXPECT_EQ(std::ranges::count(state, '\n'), std::ssize(EnumValues<LocalSaveDataType>()) + 1);
+    EXPECT_THAT(state, HasSubstr("\n  \"item\": {"));
+    EXPECT_THAT(state, HasSubstr("\n  \"bossDollSlot_Upgrade_log\": "));
+    EXPECT_THAT(state, testing::Not(HasSubstr("\"ITEM\"")));
+    EXPECT_EQ(std::ranges::count(state, '\n'), std::ssize(SaveNames::AllTypes()) + 2);
+
+    // Every record that the state holds is one that a save may hold, so a save taken mid-game reads again.
+    Restart();
+    UserInfoManager* user = Node::Create("Player")->AddComponent<UserInfoManager>();
+    ASSERT_EQ(user->Records().userStatInfo.Level, 1);
+    for (const auto& [cloudPath, record] : Json::Parse<JsonObject>(state)) {
+        EXPECT_TRUE(user->DatabaseTool_LoadUserDataAllFromJson(cloudPath, Json::Write(record))) << cloudPath;
+    }
+    EXPECT_EQ(user->Records().userStatInfo.Level, 42);
 }
 
 TEST_F(DriveTest, AnErrorInTheGameEndsTheRun) {
