@@ -21,7 +21,6 @@
 #include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
-#include "screens/adventure/UIAdeventurePanelWorld.h"
 #include "screens/adventure/UIAdventurePanel.h"
 #include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/hud/MainEntries.h"
@@ -29,6 +28,7 @@
 #include "screens/quest_bar/LevelMissionPick.h"
 #include "screens/quest_bar/QuestGuides.h"
 #include "screens/tutorial/GuideControls.h"
+#include "sdk/ui/VantelButton.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -359,12 +359,11 @@ void UIQuestInfo::GuideToAdventure(AdventurePanelTabType tab, int stageButton, b
         panel->SetTabType(tab, true);
     }
 
-    const std::vector<UIAdventureStageBtn*> stages =
-        panel->World().GetNode().GetComponentsInChildren<UIAdventureStageBtn>();
-    if (stageButton >= static_cast<int>(stages.size())) {
+    const UINewAdventureStageBtn* stage = GuideControls::StageButton(*panel, stageButton);
+    if (!stage || !stage->ButtonStage()) {
         return;
     }
-    Node& target = stages[stageButton]->GetNode();
+    Node& target = stage->ButtonStage()->GetNode();
     RemoveFingerOnClick(target);
     for (UITabButton* tabButton : panel->GetNode().GetComponentsInChildren<UITabButton>()) {
         RemoveFingerOnClick(tabButton->GetNode());

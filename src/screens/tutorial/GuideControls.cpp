@@ -6,6 +6,8 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
+#include "screens/adventure/UIAdventurePanel.h"
+#include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/hud/UIMainTabView.h"
 #include "ui/panels/UICanvas.h"
 
@@ -115,6 +117,16 @@ void CloseTab(MainTabType tab) {
     if (UIMainTabView* bar = TabBar(); bar && bar->CurTabType() == tab) {
         bar->OnTabBtnClick(tab);
     }
+}
+
+UINewAdventureStageBtn* StageButton(const UIAdventurePanel& panel, int index) {
+    int shown = 0;
+    for (const Ref<UINewAdventureStageBtn>& button : panel.World().Buttons()) {
+        if (button && button->ActiveInHierarchy() && shown++ == index) {
+            return button.Get();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace ember::GuideControls

@@ -6,6 +6,8 @@ namespace ember {
 
 class Component;
 class Node;
+class UIAdventurePanel;
+class UINewAdventureStageBtn;
 enum class MainTabType;
 
 /// How the guides find the controls of other screens that they point at: by the names that those screens'
@@ -34,6 +36,8 @@ MainTabType CurrentTab();
 void OpenTab(MainTabType tab);
 /// Presses the tab closed when it is the open one.
 void CloseTab(MainTabType tab);
+/// The stage button at that place among the shown ones of the adventure map's world; null past the last.
+UINewAdventureStageBtn* StageButton(const UIAdventurePanel& panel, int index);
 
 }  // namespace GuideControls
 }  // namespace ember

@@ -10,6 +10,7 @@
 #include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Graphic.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
@@ -123,9 +124,18 @@ void KeepOnScreen(RectTransform& finger) {
     }
 }
 
+/// The frame and the finger lie over the highlight: a press goes through them to the button inside the copy,
+/// as on a control whose button is a child of its node.
+void PassTouchesThrough(Node& decoration) {
+    for (Graphic* graphic : decoration.GetComponentsInChildren<Graphic>(Inactive::INCLUDE)) {
+        graphic->SetHitTarget(false);
+    }
+}
+
 void AddLoopEffect(Node& highlight) {
     if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LOOP_EFFECT, &highlight)) {
         RectTransform::Of(*effect).StretchOverParent();
+        PassTouchesThrough(*effect);
     }
 }
 
@@ -315,8 +325,13 @@ std::string_view UITutorialPanel::GachaSummonPath(TrainingMissionType type) {
     }
 }
 
-bool UITutorialPanel::CopyPressesItself(const Node* copy) {
-    const Button* button = copy ? copy->GetComponent<Button>() : nullptr;
+Button* UITutorialPanel::PressOf(Node& control) {
+    Button* button = control.GetComponent<Button>();
+    return button ? button : control.GetComponentInChildren<Button>();
+}
+
+bool UITutorialPanel::CopyPressesItself(Node* copy) {
+    const Button* button = copy ? PressOf(*copy) : nullptr;
     return button && !button->clicked.Bound().empty();
 }
 
@@ -324,7 +339,7 @@ void UITutorialPanel::PressRemembered() {
     if (!rememberedControl || CopyPressesItself(copiedObject.Get())) {
         return;
     }
-    if (Button* button = rememberedControl->GetComponent<Button>()) {
+    if (Button* button = PressOf(*rememberedControl)) {
         button->clicked.Emit();
     }
 }
@@ -341,11 +356,16 @@ Node* UITutorialPanel::CreateObject(Node* obj) {
     StillCopy(*copy);
     PlaceOverLayer(*copy, *obj, place);
 
-    Button* press = copy->GetOrAddComponent<Button>();
+    // The press turns the page after the control's own, also where the button lies inside the control.
+    Button* press = PressOf(*copy);
+    if (!press) {
+        press = copy->AddComponent<Button>();
+    }
     press->clicked.Subscribe(this, [this] { MoveNextTutorial(); });
 
     AddLoopEffect(*copy);
     Node* finger = FingerObj.Instantiate(copy);
+    PassTouchesThrough(*finger);
     RectTransform& fingerRt = RectTransform::Of(*finger);
     fingerRt.SetIgnoreLayout(true);
     fingerRt.SetAnchors({1, 0.5f}, {1, 0.5f});

@@ -9,6 +9,7 @@
 
 namespace ember {
 
+class Button;
 class Node;
 class RectTransform;
 class ScrollView;
@@ -93,8 +94,10 @@ private:
     void BringDescriptionHome();
     /// The path below the store view to the second summon button of the mission's gacha slot.
     static std::string_view GachaSummonPath(TrainingMissionType type);
+    /// The button of a control: its own, or else the first inside it, as on a side button.
+    static Button* PressOf(Node& control);
     /// Whether pressing the copy already did what the control does: its press is bound in its template.
-    static bool CopyPressesItself(const Node* copy);
+    static bool CopyPressesItself(Node* copy);
     /// Where a control stands, read before its copy joins the control's row, which would move it.
     struct Placement {
         Rect world;

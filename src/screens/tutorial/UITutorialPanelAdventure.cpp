@@ -8,7 +8,6 @@
 #include "engine/widgets/ScrollView.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/stages/StageStartRules.h"
-#include "screens/adventure/UIAdeventurePanelWorld.h"
 #include "screens/adventure/UIAdventurePanel.h"
 #include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/adventure/UIThemeBossConfirmPopup.h"
@@ -17,6 +16,7 @@
 #include "screens/tutorial/GuideControls.h"
 #include "screens/tutorial/TutorialControls.h"
 #include "screens/tutorial/UITutorialPanel.h"
+#include "sdk/ui/VantelButton.h"
 #include "tables/rows/MissionRows.h"
 #include "ui/controls/UIButton.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -38,14 +38,15 @@ UIAdventurePanel* ShownAdventure() {
 }
 
 /// The first stage button of the world of the current difficulty.
-UIAdventureStageBtn* FirstStage() {
+UINewAdventureStageBtn* FirstStage() {
     const UIAdventurePanel* panel = ShownAdventure();
-    if (!panel) {
-        return nullptr;
-    }
-    const std::vector<UIAdventureStageBtn*> stages =
-        panel->World().GetNode().GetComponentsInChildren<UIAdventureStageBtn>();
-    return stages.empty() ? nullptr : stages.front();
+    return panel ? GuideControls::StageButton(*panel, 0) : nullptr;
+}
+
+/// The stage's picture takes the press, and the highlight with it: its press is given in code, which a copy
+/// lacks, so the next page presses the stage itself.
+Node* StagePress(UINewAdventureStageBtn* stage) {
+    return stage && stage->ButtonStage() ? &stage->ButtonStage()->GetNode() : nullptr;
 }
 
 /// The first shown button of the confirm popup on top, or null.
@@ -92,13 +93,13 @@ void UITutorialPanel::RunAdventurePage(const TrainingMissionInfoData& row, int p
             }
             return;
         case 4: {
-            UIAdventureStageBtn* stage = FirstStage();
+            UINewAdventureStageBtn* stage = FirstStage();
             if (stage) {
                 if (ScrollView* map = stage->GetNode().GetComponentInParent<ScrollView>()) {
                     ScrollToCenter(*map, RectTransform::Of(stage->GetNode()));
                 }
             }
-            HighlightOrHide(stage ? &stage->GetNode() : nullptr);
+            HighlightOrHide(StagePress(stage));
             return;
         }
         default:
@@ -118,7 +119,7 @@ void UITutorialPanel::RunAdventurePage(const TrainingMissionInfoData& row, int p
     }
     if (isSiege) {
         // Page 5: the fight may only start once the stage is ready, so the rest waits for the game flow.
-        const Ref<UIAdventureStageBtn> stage = FirstStage();
+        const Ref<UINewAdventureStageBtn> stage = FirstStage();
         Hide();
         (void)GameManager::Instance().Stages().ExecuteWhenStageReadyAsync(
             ContentsName(contentsName), [stage] {
@@ -137,7 +138,7 @@ void UITutorialPanel::RunAdventurePage(const TrainingMissionInfoData& row, int p
         return;
     }
     if (page == 5) {
-        UIAdventureStageBtn* stage = FirstStage();
+        UINewAdventureStageBtn* stage = FirstStage();
         if (!stage) {
             Hide();
             return;
