@@ -37,6 +37,7 @@
 #include "tables/wording/MissionTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UICanvas.h"
+#include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -466,6 +467,50 @@ void UITutorialPanel::SetDescObjPosition() {
         root.WorldToLocal(RectTransform::Of(*copiedObject).WorldRect().Center()) - root.LocalRect().Center();
     const float y = highlight.y > 0 ? highlight.y - DESC_OFFSET : highlight.y + DESC_OFFSET;
     DescRt->SetAnchoredPosition({0, y});
+    KeepOffPopup();
+}
+
+void UITutorialPanel::KeepOffPopup() {
+    const UIManagedPanel* popup =
+        rememberedControl ? rememberedControl->GetComponentInParent<UIManagedPanel>() : nullptr;
+    if (!popup) {
+        return;
+    }
+    const Rect covered = DrawnBounds(popup->GetNode());
+    const Rect box = DescRt->WorldRect();
+    const Rect screen = RectTransform::Of(*RootTutorialObj).WorldRect();
+    if (!box.Overlaps(covered)) {
+        return;
+    }
+    // Above the popup keeps its title and message in sight; below it when the screen has no room above.
+    const float above = covered.YMax() + DESC_POPUP_GAP + box.height / 2;
+    const float below = covered.YMin() - DESC_POPUP_GAP - box.height / 2;
+    float centre = 0;
+    if (above + box.height / 2 <= screen.YMax()) {
+        centre = above;
+    } else if (below - box.height / 2 >= screen.YMin()) {
+        centre = below;
+    } else {
+        return;
+    }
+    RectTransform& root = RectTransform::Of(*RootTutorialObj);
+    const Vector2 local = root.WorldToLocal({box.Center().x, centre}) - root.LocalRect().Center();
+    DescRt->SetAnchoredPosition({0, local.y});
+}
+
+Rect UITutorialPanel::DrawnBounds(Node& popup) {
+    Rect bounds = RectTransform::Of(popup).WorldRect();
+    for (Node* part : popup.ChildrenView()) {
+        if (!part->ActiveSelf()) {
+            continue;
+        }
+        // The crest and the title plate stand out over the frame's top edge.
+        const Rect rect = RectTransform::Of(*part).WorldRect();
+        bounds =
+            Rect::FromMinMax({std::min(bounds.XMin(), rect.XMin()), std::min(bounds.YMin(), rect.YMin())},
+                             {std::max(bounds.XMax(), rect.XMax()), std::max(bounds.YMax(), rect.YMax())});
+    }
+    return bounds;
 }
 
 void UITutorialPanel::BringDescriptionHome() {

@@ -35,6 +35,8 @@ public:
     static constexpr int64_t GOOGLE_REVIEW_TUTORIAL_ID = 36000;
     /// How far the description box stands off the highlight.
     static constexpr float DESC_OFFSET = 300;
+    /// How far it stands off a popup whose control is highlighted.
+    static constexpr float DESC_POPUP_GAP = 20;
 
     void Show(bool showGoogleReview);
     void Hide();
@@ -90,6 +92,11 @@ private:
     void OnSkipTutoBtnClick();
     /// A tap on the skill list's catcher goes to the battle slot below it, and turns the page.
     void PressSkillSlotAt(Vector2 position);
+    /// Moves the description off the popup that holds the highlighted control, above or else below it, so
+    /// that it hides neither the popup's title nor the highlight; where neither fits it stays where it was.
+    void KeepOffPopup();
+    /// The popup's frame with the parts that stand out over it.
+    static Rect DrawnBounds(Node& popup);
     /// Puts the description back under the overlay, from the layer of the latest highlight.
     void BringDescriptionHome();
     /// The path below the store view to the second summon button of the mission's gacha slot.

@@ -1,3 +1,4 @@
+#include "engine/scene/Bindings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/RectTransform.h"
@@ -19,6 +20,19 @@ using enum TrainingMissionType;
 
 constexpr int64_t MISSION = 1;
 constexpr TextId DESC{917001};
+
+/// A screen whose control holds its button inside, as the side buttons of the game panel do.
+class GuidedScreen : public Component {
+public:
+    int presses = 0;
+
+    void Bind(Bindings& b) override { b.Handler("OnPress", &GuidedScreen::OnPress); }
+
+private:
+    void OnPress() { ++presses; }
+};
+
+REGISTER_COMPONENT(GuidedScreen);
 
 class UITutorialPanelTest : public UITest {
 protected:
@@ -126,6 +140,31 @@ TEST_F(UITutorialPanelTest, AHighlightCoversItsControlAndTakesTheDescriptionOver
     Step();
     EXPECT_TRUE(description.IsChildOf(&tutorial->GetNode()));
     EXPECT_FALSE(copied);
+}
+
+TEST_F(UITutorialPanelTest, APressOnAHighlightReachesTheButtonInsideTheControlAndTurnsThePage) {
+    Node* screen = Show(R"(<Stack class="GuidedScreen" anchor="center"><Column name="side" padding="m">
+                               <Button name="inner" click="OnPress" width="120" height="120"/></Column></Stack>)");
+    StartMission(KILL_MONSTER);
+    Node* copy = tutorial->CreateObject(screen->FindDescendant("side"));
+    ASSERT_NE(copy, nullptr);
+
+    // The frame and the finger over the copy let the press through to its button.
+    Tap("inner", copy);
+    EXPECT_EQ(screen->GetComponent<GuidedScreen>()->presses, 1);
+    EXPECT_FALSE(IsRunning()) << "the press turned the last page";
+}
+
+TEST_F(UITutorialPanelTest, TheDescriptionStandsClearOfThePopupWhoseButtonIsHighlighted) {
+    StartMission(KILL_MONSTER);
+    Node* popup = Show(R"(<UIConfirmPopup name="popup"/>)");
+    Node* copy = tutorial->CreateObject(&Shown("first", popup));
+    tutorial->SetDescObjPosition();
+
+    const Rect description = RectTransform::Of(Shown("DescRt")).WorldRect();
+    EXPECT_FALSE(description.Overlaps(RectTransform::Of(*popup).WorldRect()));
+    EXPECT_FALSE(description.Overlaps(RectTransform::Of(Shown("titlePlate", popup)).WorldRect()));
+    EXPECT_FALSE(description.Overlaps(RectTransform::Of(*copy).WorldRect()));
 }
 
 // A page whose control is guessed ends the tutorial at once: each control must be in its screen's layout.
