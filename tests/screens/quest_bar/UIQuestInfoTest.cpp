@@ -1,13 +1,18 @@
 #include "core/options/OptionManager.h"
+#include "core/save/SecuredPrefs.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/MissionRecords.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/adventure/UIAdventurePanel.h"
+#include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/quest_bar/UIQuestInfo.h"
 #include "screens/review/UIReviewPopup.h"
+#include "screens/tutorial/GuideControls.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "sdk/ui/VantelButton.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -127,6 +132,18 @@ TEST_F(UIQuestInfoTest, AnUnfinishedQuestPutsTheFingerOnTheControlOfItsScreen) {
     bar->OnReceiveBtnClick();
     ASSERT_NE(bar->NowFinger(), nullptr);
     EXPECT_TRUE(bar->NowFinger()->IsChildOf(dolls->FindDescendant("ComposeAllBtn")));
+}
+
+TEST_F(UIQuestInfoTest, ALairBossQuestPutsTheFingerOnTheFirstLairOfTheMap) {
+    LoadShippedTables();
+    SecuredPrefs::Init();
+    bar->MoveContent(QuestType::CLEAR_THEME_BOSS, TextId{10329});
+    const UIAdventurePanel* map = Node::FindComponent<UIAdventurePanel>();
+    ASSERT_NE(map, nullptr);
+    const UINewAdventureStageBtn* lair = GuideControls::StageButton(*map, 0);
+    ASSERT_NE(lair, nullptr);
+    ASSERT_NE(bar->NowFinger(), nullptr);
+    EXPECT_TRUE(bar->NowFinger()->IsChildOf(&lair->ButtonStage()->GetNode()));
 }
 
 }  // namespace
