@@ -52,6 +52,7 @@ void UISkillUseIcon::Bind(Bindings& b) {
     b("IconRt", IconRt);
     b("NameRt", NameRt);
     b("BgImage", BgImage);
+    b("labelBack", labelBack);
     b("EffectIconImage", EffectIconImage);
     b("EffectNameText", EffectNameText);
 }
@@ -111,6 +112,9 @@ void UISkillUseIcon::Place(Vector3 worldPos, bool isDebuff) {
     const float centre = (iconWidth + nameWidth + GAP) / 2;
     IconRt->SetAnchoredPosition({iconWidth / 2 - centre, 0});
     NameRt->SetAnchoredPosition({centre - nameWidth / 2, 0});
+    const float groundWidth = std::max(MIN_GROUND_WIDTH, 2 * centre + 2 * GROUND_PADDING);
+    BgImage->Rt().SetWidth(groundWidth);
+    labelBack->SetWidth(groundWidth);
     CommonUI::SetCustomColor(BgImage, isDebuff ? CustomColorType::DARK_RED : CustomColorType::DARK_BLUE);
 }
 

@@ -24,6 +24,10 @@ public:
     static constexpr const char* FX_NAME = "UISkillUseIcon";
     /// Between the icon and the name.
     static constexpr float GAP = 10;
+    /// The ground is never narrower, so short names sit on the same pill as long ones.
+    static constexpr float MIN_GROUND_WIDTH = 420;
+    /// Between the ground's ends and the icon or the name.
+    static constexpr float GROUND_PADDING = 24;
 
     /// Takes an idle label from the pool on the game layer; null without a canvas.
     static UISkillUseIcon* Spawn();
@@ -42,12 +46,15 @@ private:
     void OnCreate() override;
     /// The companion's own sprite and the given name, on the blue ground.
     void ShowCompanion(MailType kind, int id, std::string_view name, Vector3 worldPos);
-    /// Steps common to every fill: place it over the fighter and centre icon and name together.
+    /// Steps common to every fill: place it over the fighter, centre icon and name together and widen the
+    /// ground for a long name.
     void Place(Vector3 worldPos, bool isDebuff);
 
     Ref<RectTransform> IconRt;
     Ref<RectTransform> NameRt;
     Ref<Image> BgImage;
+    /// The frame around the ground, as wide as it.
+    Ref<RectTransform> labelBack;
     Ref<Image> EffectIconImage;
     Ref<Text> EffectNameText;
     Ref<RectTransform> rt;

@@ -171,5 +171,33 @@ TEST_F(GamePanelWidgetsTest, ALabelOverAFighterIsBlueForABuffAndRedForADebuff) {
         0, 0.5f);
 }
 
+TEST_F(GamePanelWidgetsTest, ALabelOverAFighterShowsEveryNameWholeOnItsGround) {
+    LoadShippedTables();
+    LoadShippedTexts();
+    Show(R"(<UISkillUseIcon name="label"/>)");
+    auto* label = Shown("label").GetComponent<UISkillUseIcon>();
+    const auto rectOf = [&](std::string_view name) {
+        return label->GetNode().FindDescendant(name)->GetComponent<RectTransform>()->WorldRect();
+    };
+    const auto expectWhole = [&] {
+        Step();
+        const auto& name = *label->GetNode().FindDescendant("EffectNameText")->GetComponent<Text>();
+        const Rect ground = rectOf("BgImage");
+        EXPECT_FALSE(name.IsCutOff()) << name.GetText();
+        EXPECT_GE(std::min(rectOf("IconRt").XMin(), name.Rt().WorldRect().XMin()), ground.XMin())
+            << name.GetText();
+        EXPECT_LE(std::max(rectOf("IconRt").XMax(), name.Rt().WorldRect().XMax()), ground.XMax())
+            << name.GetText();
+    };
+    for (const auto& [id, row] : TableManager::EffectInfoTable()) {
+        label->SetUI(static_cast<int>(id), {});
+        expectWhole();
+    }
+    // Longer than any companion's skill: the ground grows with it.
+    label->SetEgoSkillUI(0, std::string("Banquet of the Throne of the Bottomless Crucible"), {});
+    expectWhole();
+    EXPECT_GT(rectOf("BgImage").width, UISkillUseIcon::MIN_GROUND_WIDTH);
+}
+
 }  // namespace
 }  // namespace ember
