@@ -23,6 +23,7 @@ void UIDropItemAlarm::Bind(Bindings& b) {
     b("Pos", Pos);
     b("AlarmDelayTimeSec", AlarmDelayTimeSec);
     b.Optional("TopMargin", TopMargin);
+    b.Optional("Ceiling", Ceiling);
 }
 
 void UIDropItemAlarm::AddItem(int64_t itemId, Decimal count, Vector3 worldPos) {
@@ -64,11 +65,24 @@ void UIDropItemAlarm::Release() {
     float ceiling = std::numeric_limits<float>::max();
     const Camera* camera = WorldCamera ? WorldCamera.Get() : Camera::Main();
     if (const UICanvas* canvas = UICanvas::Find(); canvas && camera) {
-        y = canvas->WorldToCanvasPos(*camera, lastWorldPos).y;
-        ceiling = canvas->Rt().Size().y / 2 - TopMargin;
+        const Vector2 pickUp = canvas->WorldToCanvasPos(*camera, lastWorldPos);
+        y = pickUp.y;
+        ceiling = CeilingY(*canvas);
+        // Beside the demon also where the camera has drawn back and the demon stands nearer the middle.
+        if (auto* lines = Pos->GetComponent<RectTransform>()) {
+            lines->SetAnchoredPosition({pickUp.x + BESIDE_PICK_UP, lines->AnchoredPosition().y});
+        }
     }
     PushLinesUp(ceiling);
     GetAvailableSlot().SetUI(entry.ItemId, entry.ItemCount, Vector2{0, y});
+}
+
+float UIDropItemAlarm::CeilingY(const UICanvas& canvas) const {
+    const float middle = canvas.Rt().Size().y / 2;
+    if (Ceiling && Ceiling->ActiveInHierarchy()) {
+        return Ceiling->WorldRect().YMin() - middle;
+    }
+    return middle - TopMargin;
 }
 
 // Lines hang from the middle of the canvas, as the pick-up point is measured from there.

@@ -12,6 +12,8 @@
 namespace ember {
 
 class Camera;
+class RectTransform;
+class UICanvas;
 class UIDropItemAlarmSlot;
 
 /// The lines that tell what the demon picked up: each item slides in beside the pick-up point, one every
@@ -22,6 +24,8 @@ public:
     static constexpr float RELEASE_SECONDS = 0.05f;
     /// How far each new line pushes the older ones up.
     static constexpr float LINE_HEIGHT = 80;
+    /// How far right of the pick-up point the lines hang, in canvas units.
+    static constexpr float BESIDE_PICK_UP = 80;
 
     void AddItem(int64_t itemId, Decimal count, Vector3 worldPos);
     /// Drops the waiting pick-ups and hides every line.
@@ -39,11 +43,16 @@ public:
     float AlarmDelayTimeSec = 0;
     /// How far below the top of the screen the lines stop, so that a long burst never covers the bar there.
     float TopMargin = 0;
+    /// Where given, the lines stop under it instead: the display over the fight, whose height changes with
+    /// the tab.
+    Ref<RectTransform> Ceiling;
 
 private:
     void Update() override;
     void Release();
     void PushLinesUp(float ceiling);
+    /// The height, from the middle of the canvas, above which a line is hidden.
+    float CeilingY(const UICanvas& canvas) const;
 
     std::deque<DropItemData> dropItemQueue;
     std::vector<Ref<UIDropItemAlarmSlot>> slotList;

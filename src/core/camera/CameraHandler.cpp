@@ -1,5 +1,8 @@
 #include "core/camera/CameraHandler.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/math/EasingCurve.h"
 #include "core/options/OptionManager.h"
 #include "engine/async/Time.h"
@@ -11,6 +14,8 @@ namespace ember {
 namespace {
 
 constexpr Vector3 SHAKE_DIRECTION{1, 0.1f, 0};
+/// A change of the room smaller than this is rounding, and leaves the camera as it is.
+constexpr float ROOM_TOLERANCE = 1;
 
 /// Calls `show` on every frame with the share of `time` that has passed, the last time with exactly 1.
 Routine OverTime(float time, std::function<void(float progress)> show) {
@@ -27,12 +32,18 @@ REGISTER_COMPONENT(CameraHandler);
 
 void CameraHandler::Bind(Bindings& b) {
     b.Optional("ResolutionRt", ResolutionRt);
+    b.Optional("CeilingRt", CeilingRt);
     b("MainCamera", MainCamera);
     b("ResolutionCamera", ResolutionCamera);
     b("BaseOffset", BaseOffset);
 }
 
 void CameraHandler::Update() {
+    // The display above the fight grows and shrinks with what it shows, and no one calls when it does.
+    if (const std::optional<float> room = RoomHeight();
+        room && (!fittedRoom || std::abs(*room - *fittedRoom) > ROOM_TOLERANCE)) {
+        RefreshResolutionOffset();
+    }
     if (isFixedMode) {
         SetPosition(fixedRatio);
     }
@@ -72,6 +83,7 @@ void CameraHandler::RefreshResolutionOffset() {
     }
 
     ResolutionRt->RebuildLayout();
+    ApplyOrthographicSize();
     const Vector2 onCanvas = ResolutionRt->GetNode().Position().XY();
     ResolutionCamera->GetNode().SetPosition(BASE_RESOLUTION_OFFSET);
     resolutionOffset = BASE_RESOLUTION_OFFSET - ResolutionCamera->CanvasToWorld(onCanvas);
@@ -106,7 +118,7 @@ Routine CameraHandler::ChangeOffsetRoutine(Vector3 start, Vector3 end, float tim
 }
 
 Routine CameraHandler::ChangeOrthographicRoutine(float endOrth, float time) {
-    const float start = MainCamera->OrthographicSize();
+    const float start = requestedSize.value_or(MainCamera->OrthographicSize());
     co_await OverTime(time, [&](float progress) {
         SetOrthographicSize(EasingCurve::EaseOutCirc(start, endOrth, progress));
     });
@@ -123,8 +135,26 @@ Routine CameraHandler::ShakeCameraRoutine(float power, float time, int shakeCoun
 }
 
 void CameraHandler::SetOrthographicSize(float size) {
-    MainCamera->SetOrthographicSize(size);
-    ResolutionCamera->SetOrthographicSize(size);
+    requestedSize = size;
+    ApplyOrthographicSize();
+}
+
+void CameraHandler::ApplyOrthographicSize() {
+    const std::optional<float> room = RoomHeight();
+    fittedRoom = room;
+    fit = room ? std::clamp(*room / FIGHT_HEIGHT, MIN_FIT, 1.f) : 1;
+    if (!requestedSize) {
+        requestedSize = MainCamera->OrthographicSize();
+    }
+    MainCamera->SetOrthographicSize(*requestedSize / fit);
+    ResolutionCamera->SetOrthographicSize(*requestedSize / fit);
+}
+
+std::optional<float> CameraHandler::RoomHeight() const {
+    if (!ResolutionRt || !CeilingRt || !CeilingRt->ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    return CeilingRt->WorldRect().YMin() - ResolutionRt->WorldRect().y;
 }
 
 void CameraHandler::EndShake() {

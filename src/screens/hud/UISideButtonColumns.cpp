@@ -1,6 +1,7 @@
 #include "screens/hud/UISideButtonColumns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <ranges>
 
@@ -11,6 +12,9 @@
 namespace ember {
 
 namespace {
+
+/// A change of the room's height smaller than this is rounding.
+constexpr float ROOM_TOLERANCE = 0.5f;
 
 /// An empty group of buttons takes neither room nor a gap.
 float HeightOf(const std::vector<float>& column, float gap) {
@@ -29,6 +33,14 @@ void UISideButtonColumns::Bind(Bindings& b) {
     BindDistance(b, "gap", gap);
 }
 
+// The room is no child of this group, so a change of its height does not have the width measured anew by
+// itself; the columns would then spill out of the group.
+void UISideButtonColumns::Update() {
+    if (std::abs(RoomHeight() - measuredRoomHeight) > ROOM_TOLERANCE) {
+        Rt().InvalidateLayout();
+    }
+}
+
 float UISideButtonColumns::RoomHeight() const {
     // As last laid out: measuring anew would lay out the room, and so these columns, once more.
     float height = Room->CurrentRect().height;
@@ -38,49 +50,54 @@ float UISideButtonColumns::RoomHeight() const {
     return height - Padding().Total().y;
 }
 
-std::vector<std::vector<float>> UISideButtonColumns::Columns(const Items& items, float cellWidth) const {
+std::vector<UISideButtonColumns::Column> UISideButtonColumns::Columns(const Items& items) const {
     const float room = RoomHeight();
-    std::vector<std::vector<float>> columns(1);
+    std::vector<Column> columns(1);
     for (const LayoutItem& item : items) {
-        const float height = item.PreferredHeight(cellWidth);
-        std::vector<float>& last = columns.back();
-        if (height > 0 && HeightOf(last, gap) > 0 && HeightOf(last, gap) + gap + height > room) {
-            columns.push_back({height});
-        } else {
-            last.push_back(height);
+        const float width = item.PreferredWidth();
+        const float height = item.PreferredHeight(width);
+        const float filled = HeightOf(columns.back().heights, gap);
+        if (height > 0 && filled > 0 && filled + gap + height > room) {
+            columns.emplace_back();
         }
+        Column& last = columns.back();
+        last.heights.push_back(height);
+        last.width = std::max(last.width, width);
     }
     return columns;
 }
 
 float UISideButtonColumns::ContentWidth(const Items& items) const {
-    const float cellWidth = WidestOf(items);
-    const auto count = static_cast<float>(Columns(items, cellWidth).size());
-    return cellWidth * count + gap * (count - 1);
+    const std::vector<Column> columns = Columns(items);
+    float width = gap * static_cast<float>(columns.size() - 1);
+    measuredRoomHeight = RoomHeight();
+    for (const Column& column : columns) {
+        width += column.width;
+    }
+    return width;
 }
 
 float UISideButtonColumns::ContentHeight(const Items& items, float) const {
     float tallest = 0;
-    for (const std::vector<float>& column : Columns(items, WidestOf(items))) {
-        tallest = std::max(tallest, HeightOf(column, gap));
+    for (const Column& column : Columns(items)) {
+        tallest = std::max(tallest, HeightOf(column.heights, gap));
     }
     return tallest;
 }
 
 void UISideButtonColumns::ArrangeContent(const Items& items, const Rect& area) const {
-    const float cellWidth = WidestOf(items);
     size_t next = 0;
     float left = area.x;
-    for (const std::vector<float>& column : Columns(items, cellWidth)) {
+    for (const Column& column : Columns(items)) {
         float top = area.YMax();
-        for (const float height : column) {
+        for (const float height : column.heights) {
             top -= height;
-            items[next++].PlaceIn({left, top, cellWidth, height}, Alignment::Center, Alignment::Stretch);
+            items[next++].PlaceIn({left, top, column.width, height}, Alignment::Center, Alignment::Stretch);
             if (height > 0) {
                 top -= gap;
             }
         }
-        left += cellWidth + gap;
+        left += column.width + gap;
     }
 }
 

@@ -10,7 +10,8 @@ class RectTransform;
 
 /// The side buttons beside the fight: top to bottom, and on into a further column where the room beside the
 /// fight ends. So the one column of the empty tab turns into a few short ones over a tab's view, and the
-/// buttons keep clear of the skill list below them.
+/// buttons keep clear of the skill list below them. Each column is as wide as its widest button, so a wide
+/// one, as the stage buttons' repeat-play block, leaves the others narrow.
 class UISideButtonColumns : public LayoutGroup {
 public:
     void Bind(Bindings& b) override;
@@ -21,14 +22,23 @@ protected:
     void ArrangeContent(const Items& items, const Rect& area) const override;
 
 private:
-    /// The heights of the buttons of each column, at the width of the widest.
-    std::vector<std::vector<float>> Columns(const Items& items, float cellWidth) const;
+    void Update() override;
+
+    /// The buttons of one column, top to bottom, and its width: that of its widest button.
+    struct Column {
+        std::vector<float> heights;
+        float width = 0;
+    };
+
+    std::vector<Column> Columns(const Items& items) const;
     /// The height that the room leaves inside its padding, as it was last laid out.
     float RoomHeight() const;
 
     /// The rectangle whose height bounds the columns.
     Ref<RectTransform> Room;
     float gap = 0;
+    /// The room's height when the width was last measured.
+    mutable float measuredRoomHeight = 0;
 };
 
 }  // namespace ember

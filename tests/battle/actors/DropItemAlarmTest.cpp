@@ -2,6 +2,7 @@
 #include "battle/effects/UIDropItemAlarmSlot.h"
 #include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
+#include "engine/graphics/Camera.h"
 #include "engine/widgets/RectTransform.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -9,6 +10,7 @@
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
 
 namespace ember {
 namespace {
@@ -61,6 +63,28 @@ TEST_F(DropItemAlarmTest, ABurstIsReleasedLineByLineAndPushesTheOldestOut) {
     std::ranges::sort(offsets);
     for (size_t each = 0; each < offsets.size(); ++each) {
         EXPECT_FLOAT_EQ(offsets[each], UIDropItemAlarm::LINE_HEIGHT * static_cast<float>(each));
+    }
+}
+
+TEST_F(DropItemAlarmTest, LinesHangBesideTheDemonAndStopUnderTheDisplayOverTheFight) {
+    const Camera& camera = *Make<Camera>();
+    Show(R"(<Rect name="ceiling" anchor="center" y="300" size="100 0"/>)");
+    alarm->Ceiling = UITest::Shown("ceiling").GetComponent<RectTransform>();
+    const Vector3 demon{-1, 0, 0};
+    for (int each = 0; each < 10; ++each) {
+        alarm->AddItem(GOLD, 1, demon);
+    }
+    ASSERT_TRUE(StepUntil([&] { return alarm->QueuedCount() == 0; }));
+    StepSeconds(UIDropItemAlarmSlot::OFFSET_EASE_SECONDS + 0.05);
+
+    const Vector2 pickUp = UICanvas::Instance().WorldToCanvasPos(camera, demon);
+    auto& lines = *alarm->Pos->GetComponent<RectTransform>();
+    EXPECT_FLOAT_EQ(lines.AnchoredPosition().x, pickUp.x + UIDropItemAlarm::BESIDE_PICK_UP);
+    const std::vector<UIDropItemAlarmSlot*> shown = Shown();
+    EXPECT_LT(shown.size(), 9u);
+    EXPECT_FALSE(shown.empty());
+    for (const UIDropItemAlarmSlot* line : shown) {
+        EXPECT_LE(line->TopY(), 300);
     }
 }
 

@@ -53,6 +53,40 @@ TEST_F(CameraHandlerTest, KeepsTheTargetAtTheMarkedHeightAtAnyZoom) {
     EXPECT_EQ(camera.MainCamera->OrthographicSize(), 5);
 }
 
+TEST_F(CameraHandlerTest, DrawsBackUntilTheFightFitsUnderTheDisplayAndKeepsTheTargetOnTheGround) {
+    Canvas* canvas = Make<Canvas>();
+    camera.ResolutionRt = Make<RectTransform>(&canvas->GetNode());
+    camera.ResolutionRt->SetAnchoredPosition({0, 200});
+    camera.CeilingRt = Make<RectTransform>(&canvas->GetNode());
+    camera.SetFixedMode(true, 1);
+    camera.SetTarget(target);
+    camera.SetOrthographicValue(2);
+    Step();
+    const float ground = camera.MainCamera->WorldToCanvas(target->Position()).y;
+    // The room between the ground and the display above it, and the share of the size asked for.
+    struct Case {
+        float room;
+        float fit;
+    };
+    const Case cases[] = {{CameraHandler::FIGHT_HEIGHT * 2, 1},
+                          {CameraHandler::FIGHT_HEIGHT * 0.8f, 0.8f},
+                          {CameraHandler::FIGHT_HEIGHT * 0.1f, CameraHandler::MIN_FIT},
+                          {CameraHandler::FIGHT_HEIGHT, 1}};
+    for (const Case& c : cases) {
+        camera.CeilingRt->SetAnchoredPosition({0, 200 + c.room});
+        Step();
+        EXPECT_NEAR(camera.Fit(), c.fit, 0.001f) << c.room;
+        EXPECT_NEAR(camera.MainCamera->OrthographicSize(), 2 / c.fit, 0.001f) << c.room;
+        EXPECT_NEAR(camera.MainCamera->WorldToCanvas(target->Position()).y, ground, 0.1f) << c.room;
+    }
+
+    // A zoom asked for while drawn back is drawn back as well.
+    camera.CeilingRt->SetAnchoredPosition({0, 200 + CameraHandler::FIGHT_HEIGHT / 2});
+    camera.SetOrthographicValue(3, 0.5f);
+    StepSeconds(0.6);
+    EXPECT_NEAR(camera.MainCamera->OrthographicSize(), 6, 0.001f);
+}
+
 TEST_F(CameraHandlerTest, OnlyAStrongerShakeReplacesARunningOne) {
     camera.ShakeCamera(0.12f, 0.15f, 8);
     camera.ShakeCamera(0.08f, 0.15f, 8);

@@ -1,5 +1,7 @@
+#include "core/camera/CameraHandler.h"
 #include "engine/graphics/Screen.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/MainEntries.h"
@@ -22,6 +24,43 @@ protected:
         views = &UIViewController::Instance();
         Step();
     }
+
+    /// Everything that the display shows over the first stages: the stage's texts, the quest bar and three
+    /// side buttons.
+    static void FillTheHud() {
+        Node& hud = Shown("UIGamePanel");
+        for (const std::string_view text : {"StageText", "PowerText", "RankingText", "TimeText"}) {
+            hud.FindDescendant(text)->GetComponent<Text>()->SetText("Ashen Wood 1");
+        }
+        for (const std::string_view shown :
+             {"TopStatusBar", "resValue1", "resValue2", "resValue3", "effect1", "effect2"}) {
+            hud.FindDescendant(shown)->SetActive(true);
+        }
+        hud.FindDescendant("QuestInfo")->FindDescendant("ExtendedObj")->SetActive(true);
+        hud.FindDescendant("QuestInfo")
+            ->FindDescendant("TitleText")
+            ->GetComponent<Text>()
+            ->SetText("1.Defeat 5 monsters");
+        for (const std::string_view button : {"MissionBtn", "MailBtn", "AdventureMapBtn"}) {
+            hud.FindDescendant(button)->SetActive(true);
+        }
+    }
+
+    /// Opens the tab over a display that shows what it does over the first stages, and lets it settle.
+    void ShowTab(MainTabType tab) {
+        views->OnMainTabBtnClick(tab);
+        FillTheHud();
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+            Step();
+        }
+    }
+
+    static Rect RectOf(std::string_view name) {
+        return Shown(name).GetComponent<RectTransform>()->WorldRect();
+    }
+
+    /// The side and stage buttons lay out their columns anew on the frame after their room changed.
+    static constexpr int SETTLING_FRAMES = 3;
 
     float BottomHeight() { return Shown("BottomPanelRt").GetComponent<RectTransform>()->Height(); }
 
@@ -82,6 +121,45 @@ TEST_F(UIViewControllerTest, EachViewMovesTheFightersFromWhereTheyStandOverItsTa
     for (const Case& c : cases) {
         views->OnMainTabBtnClick(c.tab);
         EXPECT_NEAR(ground(), c.height, 0.5f) << static_cast<int>(c.tab);
+    }
+}
+
+TEST_F(UIViewControllerTest, OverATabTheQuestBarMovesUpAndLeavesTheFightersTheirRoom) {
+    for (const int height : {1920, 2400}) {
+        Screen::SetOffscreenSize(1080, height);
+        for (const MainTabType tab : {MainTabType::EMPTY, MainTabType::CHARACTER, MainTabType::SKILL,
+                                      MainTabType::SHOP, MainTabType::MENU, MainTabType::NONE}) {
+            ShowTab(tab);
+            const bool isBesideTheEffects = Shown("effectRow").FindDescendant("QuestInfo") ==
+                                            Shown("UIGamePanel").FindDescendant("QuestInfo");
+            EXPECT_EQ(isBesideTheEffects, tab != MainTabType::EMPTY)
+                << height << " " << static_cast<int>(tab);
+            const float room = RectOf("hudTop").YMin() - RectOf("FightGround").y;
+            EXPECT_GE(room, CameraHandler::FIGHT_HEIGHT * CameraHandler::MIN_FIT)
+                << height << " " << static_cast<int>(tab);
+        }
+    }
+}
+
+TEST_F(UIViewControllerTest, TheStageButtonsOfARepeatedChallengeKeepClearOfTheSkillListOverEveryTab) {
+    for (const int height : {1920, 2400}) {
+        Screen::SetOffscreenSize(1080, height);
+        for (const MainTabType tab : {MainTabType::EMPTY, MainTabType::CHARACTER, MainTabType::SHOP,
+                                      MainTabType::MENU, MainTabType::NONE}) {
+            Shown("UIGamePanel").FindDescendant("AutoPlayObj")->SetActive(true);
+            Shown("AutoPlayTitleText").GetComponent<Text>()->SetText("Boss challenge");
+            Shown("AutoPlayCountText").GetComponent<Text>()->SetText("Until it falls");
+            Shown("UIGamePanel").FindDescendant("SurrenderBtn")->SetActive(true);
+            ShowTab(tab);
+            for (const std::string_view button : {"AutoPlayObj", "SurrenderBtn"}) {
+                const Rect place = RectOf(button);
+                EXPECT_GE(place.YMin(), RectOf("hudBottom").YMax() - 0.5f)
+                    << button << " " << height << " " << static_cast<int>(tab);
+                EXPECT_GE(place.XMin(), RectOf("sideButtons").XMax())
+                    << button << " " << height << " " << static_cast<int>(tab);
+                EXPECT_LE(place.XMax(), 1080) << button << " " << height << " " << static_cast<int>(tab);
+            }
+        }
     }
 }
 

@@ -1,0 +1,46 @@
+#include "screens/hud/UICompactHud.h"
+
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/RectTransform.h"
+
+namespace ember {
+
+namespace {
+
+/// After the alarms, in the compact row.
+constexpr int COMPACT_INDEX = 1;
+
+}  // namespace
+
+REGISTER_COMPONENT(UICompactHud);
+
+void UICompactHud::Bind(Bindings& b) {
+    b("Area", Area);
+    b("Quest", Quest);
+    b("WidePlace", WidePlace);
+    b("CompactRow", CompactRow);
+    b("CompactSpacer", CompactSpacer);
+    b("CompactBelow", CompactBelow);
+}
+
+void UICompactHud::Update() {
+    const bool compact = Area->Height() < CompactBelow;
+    if (compact != isCompact || !isPlaced) {
+        Place(compact);
+    }
+}
+
+void UICompactHud::Place(bool compact) {
+    isCompact = compact;
+    isPlaced = true;
+    if (compact) {
+        Quest->SetParent(CompactRow.Get(), KeepPose::LOCAL);
+        Quest->SetSiblingIndex(COMPACT_INDEX);
+    } else {
+        Quest->SetParent(WidePlace.Get(), KeepPose::LOCAL);
+    }
+    WidePlace->SetActive(!compact);
+    CompactSpacer->SetActive(!compact);
+}
+
+}  // namespace ember
