@@ -36,7 +36,8 @@ void UISideButtonColumns::Bind(Bindings& b) {
 // The room is no child of this group, so a change of its height does not have the width measured anew by
 // itself; the columns would then spill out of the group.
 void UISideButtonColumns::Update() {
-    if (std::abs(RoomHeight() - measuredRoomHeight) > ROOM_TOLERANCE) {
+    if (isWidthStale || std::abs(RoomHeight() - measuredRoomHeight) > ROOM_TOLERANCE) {
+        isWidthStale = false;
         Rt().InvalidateLayout();
     }
 }
@@ -67,14 +68,19 @@ std::vector<UISideButtonColumns::Column> UISideButtonColumns::Columns(const Item
     return columns;
 }
 
-float UISideButtonColumns::ContentWidth(const Items& items) const {
-    const std::vector<Column> columns = Columns(items);
+float UISideButtonColumns::WidthOf(const std::vector<Column>& columns) const {
     float width = gap * static_cast<float>(columns.size() - 1);
-    measuredRoomHeight = RoomHeight();
     for (const Column& column : columns) {
         width += column.width;
     }
     return width;
+}
+
+float UISideButtonColumns::ContentWidth(const Items& items) const {
+    measuredRoomHeight = RoomHeight();
+    const std::vector<Column> columns = Columns(items);
+    measuredColumnCount = columns.size();
+    return WidthOf(columns);
 }
 
 float UISideButtonColumns::ContentHeight(const Items& items, float) const {
@@ -86,9 +92,12 @@ float UISideButtonColumns::ContentHeight(const Items& items, float) const {
 }
 
 void UISideButtonColumns::ArrangeContent(const Items& items, const Rect& area) const {
+    const std::vector<Column> columns = Columns(items);
+    // Measured for a room of another height, in the same pass: the next frame measures again.
+    isWidthStale = columns.size() != measuredColumnCount;
     size_t next = 0;
     float left = area.x;
-    for (const Column& column : Columns(items)) {
+    for (const Column& column : columns) {
         float top = area.YMax();
         for (const float height : column.heights) {
             top -= height;

@@ -31,14 +31,18 @@ private:
     };
 
     std::vector<Column> Columns(const Items& items) const;
+    float WidthOf(const std::vector<Column>& columns) const;
     /// The height that the room leaves inside its padding, as it was last laid out.
     float RoomHeight() const;
 
     /// The rectangle whose height bounds the columns.
     Ref<RectTransform> Room;
     float gap = 0;
-    /// The room's height when the width was last measured.
+    /// The room's height and the number of columns when the width was last measured.
     mutable float measuredRoomHeight = 0;
+    mutable size_t measuredColumnCount = 0;
+    /// The columns last arranged are not those that the group's width was measured for.
+    mutable bool isWidthStale = false;
 };
 
 }  // namespace ember

@@ -1,8 +1,11 @@
 #include "screens/hud/UISkillUseIcon.h"
 
+#include <algorithm>
+
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
@@ -104,9 +107,6 @@ void UISkillUseIcon::SetBeastDemonSkillUI(int beastDemonId, const vantel::SoulSk
 
 void UISkillUseIcon::Place(Vector3 worldPos, bool isDebuff) {
     IconRt->SetActive(true);
-    if (const Camera* camera = Camera::Main(); camera && UICanvas::Find()) {
-        rt->GetNode().SetPosition(Vector3{UICanvas::Find()->WorldToCanvasPos(*camera, worldPos), 0});
-    }
     const float iconWidth = IconRt->Width();
     const float nameWidth = NameRt->PreferredWidth();
     const float centre = (iconWidth + nameWidth + GAP) / 2;
@@ -116,6 +116,19 @@ void UISkillUseIcon::Place(Vector3 worldPos, bool isDebuff) {
     BgImage->Rt().SetWidth(groundWidth);
     labelBack->SetWidth(groundWidth);
     CommonUI::SetCustomColor(BgImage, isDebuff ? CustomColorType::DARK_RED : CustomColorType::DARK_BLUE);
+    if (const Camera* camera = Camera::Main(); camera && UICanvas::Find()) {
+        rt->SetAnchoredPosition(
+            KeptOnScreen(UICanvas::Find()->WorldToCanvasPos(*camera, worldPos), groundWidth));
+    }
+}
+
+// A companion that stands beyond the edge of the screen still has its label read there.
+Vector2 UISkillUseIcon::KeptOnScreen(Vector2 fromMiddle, float width) {
+    const float room = (Screen::CanvasSize().x - width) / 2;
+    if (room > 0) {
+        fromMiddle.x = std::clamp(fromMiddle.x, -room, room);
+    }
+    return fromMiddle;
 }
 
 }  // namespace ember

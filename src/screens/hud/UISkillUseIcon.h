@@ -46,9 +46,11 @@ private:
     void OnCreate() override;
     /// The companion's own sprite and the given name, on the blue ground.
     void ShowCompanion(MailType kind, int id, std::string_view name, Vector3 worldPos);
-    /// Steps common to every fill: place it over the fighter, centre icon and name together and widen the
-    /// ground for a long name.
+    /// Steps common to every fill: centre icon and name together, widen the ground for a long name and place
+    /// it over the fighter, whole on the screen.
     void Place(Vector3 worldPos, bool isDebuff);
+    /// A point measured from the middle of the canvas, moved sideways for a label of that width to fit.
+    static Vector2 KeptOnScreen(Vector2 fromMiddle, float width);
 
     Ref<RectTransform> IconRt;
     Ref<RectTransform> NameRt;

@@ -3,6 +3,8 @@
 #include "battle/GameManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -169,6 +171,23 @@ TEST_F(GamePanelWidgetsTest, ALabelOverAFighterIsBlueForABuffAndRedForADebuff) {
     EXPECT_NEAR(
         icon.AnchoredPosition().x - icon.Width() / 2 + name.AnchoredPosition().x + name.PreferredWidth() / 2,
         0, 0.5f);
+}
+
+TEST_F(GamePanelWidgetsTest, ALabelStandsOverItsFighterAndWholeOnTheScreen) {
+    const Camera& camera = *Make<Camera>();
+    Show(R"(<UISkillUseIcon name="label"/>)");
+    auto* label = Shown("label").GetComponent<UISkillUseIcon>();
+    const auto ground = [&] {
+        return label->GetNode().FindDescendant("BgImage")->GetComponent<RectTransform>()->WorldRect();
+    };
+    label->SetUI(BUFF, camera.GetNode().Position());
+    EXPECT_NEAR(ground().Center().x, Screen::CanvasSize().x / 2, 0.5f);
+    EXPECT_NEAR(ground().Center().y, Screen::CanvasSize().y / 2, 0.5f);
+    for (const float x : {-20.f, 20.f}) {
+        label->SetUI(BUFF, camera.GetNode().Position() + Vector3{x, 0, 0});
+        EXPECT_GE(ground().XMin(), -0.5f) << x;
+        EXPECT_LE(ground().XMax(), Screen::CanvasSize().x + 0.5f) << x;
+    }
 }
 
 TEST_F(GamePanelWidgetsTest, ALabelOverAFighterShowsEveryNameWholeOnItsGround) {

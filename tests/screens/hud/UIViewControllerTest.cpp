@@ -150,8 +150,10 @@ TEST_F(UIViewControllerTest, TheStageButtonsOfARepeatedChallengeKeepClearOfTheSk
             Shown("AutoPlayTitleText").GetComponent<Text>()->SetText("Boss challenge");
             Shown("AutoPlayCountText").GetComponent<Text>()->SetText("Until it falls");
             Shown("UIGamePanel").FindDescendant("SurrenderBtn")->SetActive(true);
+            Shown("UIGamePanel").FindDescendant("_buttonSpeedMode")->SetActive(true);
+            Shown("_textRemainSpeedModeTime").GetComponent<Text>()->SetText("Off");
             ShowTab(tab);
-            for (const std::string_view button : {"AutoPlayObj", "SurrenderBtn"}) {
+            for (const std::string_view button : {"AutoPlayObj", "SurrenderBtn", "_buttonSpeedMode"}) {
                 const Rect place = RectOf(button);
                 EXPECT_GE(place.YMin(), RectOf("hudBottom").YMax() - 0.5f)
                     << button << " " << height << " " << static_cast<int>(tab);
