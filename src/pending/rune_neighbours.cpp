@@ -3,8 +3,6 @@
 
 namespace ember {
 
-void ShowRuneResultGrid(std::vector<SummonData>, std::string, std::string) {}
-
 bool HasBulkRuneUpgrade() {
     return false;
 }

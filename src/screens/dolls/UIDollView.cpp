@@ -15,6 +15,7 @@
 #include "screens/dolls/UIDollInfoPopup.h"
 #include "screens/dolls/UIDollSlot.h"
 #include "screens/dolls/UIDollViewBossDollSlot.h"
+#include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr TextId NOTHING_TO_COMPOSE_TEXT{10094};
 constexpr TextId COMPOSE_ALL_QUESTION_TEXT{10503};
-constexpr TextId COMPOSED_TEXT{10286};
 constexpr TextId BEST_DOLL_SUMMONED_TEXT{11373};
 
 UserInfoManager& User() {
@@ -165,9 +165,7 @@ void UIDollView::ComposeDollAll() {
     const Decimal spent =
         user.Dolls().ComposeDollChain(user.Items().GetItemCount(GameVariables::GoldItemId), results);
     user.Items().UseItem(GameVariables::GoldItemId, spent, LogSourceType::doll);
-    for (const int64_t dollId : results) {
-        UINoticeManager::ShowDollNotice(dollId, Localization::Dev(COMPOSED_TEXT));
-    }
+    RewardScreens::ShowDollResults(std::move(results));
     UpdateDefaultDollUI(false);
 }
 

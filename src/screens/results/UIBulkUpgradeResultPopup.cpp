@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sound/SoundNames.h"
+#include "core/texts/Localization.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/RectTransform.h"
@@ -9,17 +11,24 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/CompanionModels.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/skills/SkillRules.h"
+#include "screens/dolls/UIDollSlot.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/RewardSlot.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/runes/UIRuneSlot.h"
+#include "screens/skills/UISkillSlot.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/mail/RewardKinds.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
+#include "tables/wording/NameTexts.h"
 #include "ui/UISound.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -28,6 +37,16 @@ namespace {
 
 constexpr const char* OPEN_SOUND = "ZR_UI_open";
 const Color FLASH_COLOR{1, 1, 1, 1};
+constexpr float REVEAL_DELAY_SECONDS = 0.1f;
+
+constexpr TextId SKILLS_TITLE_TEXT{9530};
+constexpr TextId SKILLS_DESC_TEXT{9579};
+constexpr TextId DOLLS_TITLE_TEXT{9832};
+constexpr TextId DOLLS_DESC_TEXT{9748};
+constexpr TextId UPGRADED_TITLE_TEXT{10586};
+constexpr TextId UPGRADED_TEXT{9529};
+constexpr TextId BROKEN_TITLE_TEXT{9593};
+constexpr TextId BROKEN_TEXT{9723};
 
 /// What a package item shows: the product of the player's step of the package, clamped to its products.
 DropItemData ShownPackage(const DropItemData& reward) {
@@ -94,6 +113,10 @@ void UIBulkUpgradeResultPopup::Bind(Bindings& b) {
     b("ItemSlotScrollViewObj", ItemSlotScrollViewObj);
     b("RootItemSlotScrollViewContents", RootItemSlotScrollViewContents);
     b("ItemSlotPrefab", ItemSlotPrefab);
+    // Only the grid of the growth screens fills these kinds of slot.
+    b.Optional("SkillSlotPrefab", SkillSlotPrefab);
+    b.Optional("DollSlotPrefab", DollSlotPrefab);
+    b.Optional("RuneSlotPrefab", RuneSlotPrefab);
     b.Optional("ConfirmBtnText", confirmBtnText);
     b.Optional("_textRemainTime", _textRemainTime);
     b.Handler("OnClickStopAutoGacha", &UIBulkUpgradeResultPopup::OnClickStopAutoGacha);
@@ -102,9 +125,7 @@ void UIBulkUpgradeResultPopup::Bind(Bindings& b) {
 void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
                                          const std::string& desc, float delaySeconds, bool showFx,
                                          bool isNewEvent) {
-    _callback = nullptr;
-    DisableSlotAll();
-    InitConfirmText();
+    Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(rewards.size()));
     RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
 
@@ -140,6 +161,87 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
         StartRoutine(showSlotRoutine, ShowSlotRoutine(std::move(shown), showFx, delaySeconds));
     }
     PlayUISound(OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::SetSkillUI(const std::vector<int64_t>& skillIds,
+                                          const std::vector<int>& levelGains) {
+    Prepare();
+    Node& root = GetRootSlot(static_cast<int>(skillIds.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    std::vector<Ref<Node>> shown;
+    const SkillRules& skills = UserInfoManager::Instance().Skills();
+    for (size_t i = 0; i < skillIds.size(); ++i) {
+        UISkillSlot& slot = GetAvailableSlot(skillSlotPool, SkillSlotPrefab, root, static_cast<int>(i));
+        // Only skills that were just levelled come here, so the player owns each.
+        const UserSkillInfo* skill = skills.GetSkillInfo(skillIds[i]);
+        if (!skill) {
+            throw KeyNotFoundError(Format("The player has no skill {0}.", skillIds[i]));
+        }
+        slot.SetUI(skillIds[i], skill->Level, skill->Arousal, /*showEquipObj=*/true, nullptr, 0);
+        slot.SetLevelDiffText(true, levelGains.at(i));
+        slot.EquipObj->SetActive(false);
+        shown.emplace_back(&slot.GetNode());
+    }
+    Finish(std::move(shown), CustomColorType::GOLDEN, Localization::Dev(SKILLS_TITLE_TEXT),
+           Localization::Dev(SKILLS_DESC_TEXT), true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::SetDollUI(const std::vector<int64_t>& dollIds) {
+    Prepare();
+    Node& root = GetRootSlot(static_cast<int>(dollIds.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    std::vector<Ref<Node>> shown;
+    for (size_t i = 0; i < dollIds.size(); ++i) {
+        UIDollSlot& slot = GetAvailableSlot(dollSlotPool, DollSlotPrefab, root, static_cast<int>(i));
+        slot.SetUI(dollIds[i], nullptr, 0);
+        slot.SetActiveEquipObj(false);
+        shown.emplace_back(&slot.GetNode());
+    }
+    Finish(std::move(shown), CustomColorType::GOLDEN, Localization::Dev(DOLLS_TITLE_TEXT),
+           Localization::Dev(DOLLS_DESC_TEXT), true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::SetRuneUI(const std::vector<SummonData>& runes, const std::string& title,
+                                         const std::string& desc) {
+    Prepare();
+    Node& root = GetRootItemSlot(static_cast<int>(runes.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    std::vector<Ref<Node>> shown;
+    for (size_t i = 0; i < runes.size(); ++i) {
+        UIRuneSlot& slot = GetAvailableSlot(runeSlotPool, RuneSlotPrefab, root, static_cast<int>(i));
+        slot.SetUI(0, runes[i].Id, 0, nullptr, nullptr, 0);
+        slot.SetCountText(runes[i].Count);
+        shown.emplace_back(&slot.GetNode());
+    }
+    Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::UpgradeSuccessUI(int64_t itemId, int upgrade) {
+    Prepare();
+    UIItemSlot& slot = GetAvailableItemSlot(GetRootItemSlot(1), 0);
+    slot.SetUI(itemId, 0, upgrade, nullptr);
+    if (!TableManager::ItemInfoTable().TryGetValue(itemId)) {
+        return;
+    }
+    const std::string name = CommonUI::GetItemName(itemId);
+    Finish({&slot.GetNode()}, CustomColorType::GOLDEN, Localization::Dev(UPGRADED_TITLE_TEXT, name),
+           Localization::Dev(UPGRADED_TEXT, name, upgrade), true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::UpgrdaeFailUI(Decimal powder) {
+    Prepare();
+    const int64_t powderId = GameVariables::MystericPowderId;
+    UIItemSlot& slot = GetAvailableItemSlot(GetRootItemSlot(1), 0);
+    slot.SetUI(powderId, powder, nullptr);
+    if (!TableManager::ItemInfoTable().TryGetValue(powderId)) {
+        return;
+    }
+    Finish({&slot.GetNode()}, CustomColorType::RED, Localization::Dev(BROKEN_TITLE_TEXT),
+           Localization::Dev(BROKEN_TEXT, CommonUI::GetItemName(powderId)), false,
+           SoundNames::SoundName_EquipmentUpgradeFail);
 }
 
 void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
@@ -198,19 +300,49 @@ Node& UIBulkUpgradeResultPopup::GetRootSlot(int count) {
 }
 
 UIItemSlot& UIBulkUpgradeResultPopup::GetAvailableItemSlot(Node& root, int index) {
-    if (index >= static_cast<int>(itemSlotPool.size())) {
-        itemSlotPool.emplace_back(ItemSlotPrefab.Instantiate<UIItemSlot>(&root));
+    return GetAvailableSlot(itemSlotPool, ItemSlotPrefab, root, index);
+}
+
+template <class Slot>
+Slot& UIBulkUpgradeResultPopup::GetAvailableSlot(std::vector<Ref<Slot>>& pool, const TemplateRef& prefab,
+                                                 Node& root, int index) {
+    if (index >= static_cast<int>(pool.size())) {
+        pool.emplace_back(prefab.Instantiate<Slot>(&root));
     }
-    UIItemSlot& slot = *itemSlotPool[static_cast<size_t>(index)];
+    Slot& slot = *pool[static_cast<size_t>(index)];
     slot.GetNode().SetParent(&root);
     slot.GetNode().SetAsLastSibling();
     return slot;
 }
 
 void UIBulkUpgradeResultPopup::DisableSlotAll() {
-    for (const Ref<UIItemSlot>& slot : itemSlotPool) {
-        slot->GetNode().SetActive(false);
+    const auto hide = [](const auto& pool) {
+        for (const auto& slot : pool) {
+            slot->GetNode().SetActive(false);
+        }
+    };
+    hide(itemSlotPool);
+    hide(skillSlotPool);
+    hide(dollSlotPool);
+    hide(runeSlotPool);
+}
+
+void UIBulkUpgradeResultPopup::Prepare() {
+    _callback = nullptr;
+    DisableSlotAll();
+    InitConfirmText();
+}
+
+void UIBulkUpgradeResultPopup::Finish(std::vector<Ref<Node>> shown, CustomColorType titleColor,
+                                      const std::string& title, const std::string& desc, bool showFx,
+                                      std::string_view sound) {
+    TitleText->SetColor(CommonUI::GetCustomColor(titleColor));
+    CommonUI::SetText(TitleText, title);
+    CommonUI::SetText(DescText, desc);
+    if (ActiveInHierarchy()) {
+        StartRoutine(showSlotRoutine, ShowSlotRoutine(std::move(shown), showFx, REVEAL_DELAY_SECONDS));
     }
+    PlayUISound(sound);
 }
 
 Routine UIBulkUpgradeResultPopup::ShowSlotRoutine(std::vector<Ref<Node>> slots, bool showFx,

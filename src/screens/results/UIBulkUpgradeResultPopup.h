@@ -6,11 +6,16 @@
 
 #include "engine/scene/Templates.h"
 #include "tables/values/DropItemData.h"
+#include "tables/values/SummonData.h"
+#include "tables/wording/ColorHelpers.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
+class UIDollSlot;
 class UIItemSlot;
+class UIRuneSlot;
+class UISkillSlot;
 class RectTransform;
 class Text;
 
@@ -28,6 +33,17 @@ public:
     void SetItemUI(const std::vector<DropItemData>& rewards, const std::string& title,
                    const std::string& desc, std::function<void()> onClose, float delaySeconds, bool showFx);
     void SetTextConfirmBtn(const std::string& text);
+
+    /// Each skill at its level now, marked with the levels that it gained; both lists go in the same order.
+    void SetSkillUI(const std::vector<int64_t>& skillIds, const std::vector<int>& levelGains);
+    /// The dolls that a compose-all made.
+    void SetDollUI(const std::vector<int64_t>& dollIds);
+    /// The runes that a compose made, each with its count.
+    void SetRuneUI(const std::vector<SummonData>& runes, const std::string& title, const std::string& desc);
+    /// The piece of equipment at its new level.
+    void UpgradeSuccessUI(int64_t itemId, int upgrade);
+    /// The piece broke apart, and this much mysteric powder was given for it.
+    void UpgrdaeFailUI(Decimal powder);
 
     /// The stop of repeated draws.
     virtual void OnClickStopAutoGacha();
@@ -55,7 +71,15 @@ protected:
 
 private:
     UIItemSlot& GetAvailableItemSlot(Node& root, int index);
+    /// The slot of that kind at the index, taken from its pool or made, under the root.
+    template <class Slot>
+    Slot& GetAvailableSlot(std::vector<Ref<Slot>>& pool, const TemplateRef& prefab, Node& root, int index);
     void DisableSlotAll();
+    /// What every filler does first.
+    void Prepare();
+    /// What every filler does last: the title, the description and the reveal.
+    void Finish(std::vector<Ref<Node>> shown, CustomColorType titleColor, const std::string& title,
+                const std::string& desc, bool showFx, std::string_view sound);
     Routine ShowSlotRoutine(std::vector<Ref<Node>> slots, bool showFx, float delaySeconds);
 
     Ref<Node> RootBg;
@@ -70,8 +94,14 @@ private:
     Ref<Text> confirmBtnText;
     Ref<Text> _textRemainTime;
     TemplateRef ItemSlotPrefab;
+    TemplateRef SkillSlotPrefab;
+    TemplateRef DollSlotPrefab;
+    TemplateRef RuneSlotPrefab;
 
     std::vector<Ref<UIItemSlot>> itemSlotPool;
+    std::vector<Ref<UISkillSlot>> skillSlotPool;
+    std::vector<Ref<UIDollSlot>> dollSlotPool;
+    std::vector<Ref<UIRuneSlot>> runeSlotPool;
     RoutineSlot showSlotRoutine;
 };
 

@@ -52,6 +52,8 @@ void OpenOfflineReward(int minutes, int64_t exp, std::vector<DropItemData> drops
 void ShowItemResults(const ResultGrid& grid);
 /// `UIBulkUpgradeResultPopup::SetSkillUI`: each skill with the levels it gained, in the same order.
 void ShowSkillResults(std::vector<int64_t> skillIds, std::vector<int> levelGains);
+/// `UIBulkUpgradeResultPopup::SetDollUI`: the dolls that a compose-all made.
+void ShowDollResults(std::vector<int64_t> dollIds);
 /// `UIBulkUpgradeResultPopup::UpgradeSuccessUI`: the piece at its new level.
 void ShowUpgradeSuccess(int64_t itemId, int upgrade);
 /// `UIBulkUpgradeResultPopup::UpgrdaeFailUI`: the piece is gone, and the powder given for it.

@@ -1,0 +1,91 @@
+#include "tests/screens/refusals/RefusalWorld.h"
+
+#include "core/input/InputManager.h"
+#include "engine/async/Time.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/save/SaveCodec.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/NodeQuery.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr uint64_t SEED = 8;
+/// Long enough for a toast to appear, a popup to fade and a local answer to come back.
+constexpr double SETTLE_SECONDS = 1.5;
+/// More panels than any screen of the first hour stacks.
+constexpr int MAX_PANELS = 8;
+
+}  // namespace
+
+RefusalWorld::RefusalWorld()
+    : driver(StartOptions{.dataFolder = folder.Path(), .seed = SEED}, DEFAULT_DISPLAY_SIZE) {
+    Run("enter");
+    Run("wait 1");
+    // A fight that goes on would drop gold and meat while a case looks at them.
+    Time::SetTimeScale(0);
+}
+
+RefusalWorld::~RefusalWorld() {
+    try {
+        driver.Finish();
+    } catch (const DriveError&) {
+    }
+}
+
+void RefusalWorld::Run(const std::string& text) {
+    RunCommand(driver, text);
+}
+
+void RefusalWorld::TryRun(const std::string& text) {
+    try {
+        Run(text);
+    } catch (const DriveError&) {
+    }
+}
+
+void RefusalWorld::Settle() {
+    Run("wait " + std::to_string(SETTLE_SECONDS));
+}
+
+void RefusalWorld::CloseAll() {
+    for (int i = 0; i < MAX_PANELS && !UIPanelStackManager::Instance().IsEmpty(); ++i) {
+        Run("back");
+        Run("wait 0.5");
+    }
+}
+
+void RefusalWorld::Give(int64_t itemId, Decimal count) {
+    UserInfoManager::Instance().Items().SetItem(itemId, count);
+}
+
+Decimal RefusalWorld::Held(int64_t itemId) {
+    return UserInfoManager::Instance().Items().GetItemCount(itemId);
+}
+
+std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {
+    std::string records;
+    for (const LocalSaveDataType type : types) {
+        records += SaveCodec::Write(UserInfoManager::Instance().Records(), type) + "\n";
+    }
+    return records;
+}
+
+std::string RefusalWorld::LastNotice() {
+    const std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+    if (notices.empty()) {
+        return "";
+    }
+    return Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+}
+
+bool RefusalWorld::IsInputLocked() {
+    return InputManager::IsLocked();
+}
+
+}  // namespace ember

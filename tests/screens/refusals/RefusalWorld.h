@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Decimal.h"
+#include "session/save/LocalSaveDataType.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/drive/Driver.h"
+
+namespace ember {
+
+/// The whole game, with its local backend, for a new player whom a test can make rich or poor. The fight
+/// stands still, so that what the player holds changes only by what the test does.
+class RefusalWorld {
+public:
+    RefusalWorld();
+    ~RefusalWorld();
+
+    /// Runs one line of a drive script.
+    void Run(const std::string& text);
+    /// As `Run`, but a tap that finds nothing to tap, as the second of a double tap may, is no failure.
+    void TryRun(const std::string& text);
+    /// Lets the notices and the fades play out, and the backend answer.
+    void Settle();
+    /// Back to the main view, with no panel open.
+    void CloseAll();
+
+    static void Give(int64_t itemId, Decimal count);
+    static Decimal Held(int64_t itemId);
+    /// These records of the save, in the form in which they are uploaded.
+    static std::string Records(const std::vector<LocalSaveDataType>& types);
+    /// The text of the newest toast; empty when none is shown.
+    static std::string LastNotice();
+    static bool IsInputLocked();
+
+    Driver& GetDriver() { return driver; }
+
+private:
+    TemporaryFolder folder;
+    Driver driver;
+};
+
+}  // namespace ember

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "player/UserInfoManager.h"
+#include "player/records/SkillRecords.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/dolls/DollRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "tables/GameVariables.h"
+#include "tests/screens/refusals/RefusalWorld.h"
+
+namespace ember {
+namespace {
+
+using enum LocalSaveDataType;
+
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
+constexpr int64_t MEAT = GameVariables::StatUpgradeCostId;
+constexpr int64_t MAGIC_POWDER = GameVariables::MagicPowderId;
+
+constexpr int64_t FIRST_SKILL = 11;
+constexpr int64_t FIRST_DOLL = 101;
+constexpr int64_t FIRST_SWORD = 601;
+constexpr int COPIES_PER_COMPOSE = 5;
+/// Enough spare copies, or levels, for any early step of a skill.
+constexpr int PLENTY = 50;
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+/// The skill that every player starts with.
+UserSkillInfo& FirstSkill() {
+    UserSkillInfo* skill = User().Skills().GetSkillInfo(FIRST_SKILL);
+    if (!skill) {
+        throw KeyNotFoundError("The new player has no first skill.");
+    }
+    return *skill;
+}
+
+void GiveSkillCopies() {
+    FirstSkill().Count = PLENTY;
+}
+
+void GiveSkillLevels() {
+    FirstSkill().Level = PLENTY;
+}
+
+void GiveDollCopies() {
+    User().Dolls().AddDoll(FIRST_DOLL, COPIES_PER_COMPOSE);
+}
+
+void SpendAStatPoint() {
+    User().Character().LevelUpUserStat(StatType::ADD_STR);
+}
+
+/// With the stone that an upgrade takes besides its gold.
+void GiveSword() {
+    User().Equipment().AddEquipment(FIRST_SWORD, 0, LogSourceType::item_use);
+    RefusalWorld::Give(GameVariables::UpgradeStoneItemId, 1);
+}
+
+/// A spend of the first hour that the player cannot pay: what the player holds besides its price, the steps
+/// up to its button, and what it says.
+struct ShortSpend {
+    const char* name;
+    void (*setUp)();
+    std::vector<std::string> steps;
+    const char* notice;
+    /// The records that it would change, had it been paid.
+    std::vector<LocalSaveDataType> records;
+
+    friend void PrintTo(const ShortSpend& spend, std::ostream* out) { *out << spend.name; }
+};
+
+const ShortSpend SHORT_SPENDS[] = {
+    {"StatUpgrade",
+     nullptr,
+     {"tap text=Character", "tap tabUpgrade", "tap UICharacterViewStatUpgradeSlot/UpgradeBtn"},
+     "Not enough Monster Meat.",
+     {STAT}},
+    {"StatUpgradeTen",
+     nullptr,
+     {"tap text=Character", "tap tabUpgrade", "tap UICharacterViewStatUpgradeSlot/Upgrade10Btn"},
+     "Not enough Monster Meat.",
+     {STAT}},
+    {"StatReset",
+     SpendAStatPoint,
+     {"tap text=Character", "tap resetBtn", "tap UIResetStatConfirmPopup/ResetBtn",
+      "tap UICostConfirmPopup/buy"},
+     "Not enough Blue Gem.",
+     {STAT}},
+    {"SkillUpgradeAll", GiveSkillCopies, {"tap text=Skills", "tap UpgradeAllBtn"}, "Not enough Gold.", {}},
+    {"SkillUpgrade",
+     GiveSkillCopies,
+     {"tap text=Skills", "tap UISkillSlot", "tap UISkillInfoPopup/UpgradeBtn"},
+     "Not enough gold.",
+     {}},
+    {"SkillArousal",
+     GiveSkillLevels,
+     {"tap text=Skills", "tap UISkillSlot", "tap UISkillInfoPopup/Tab[1]", "tap UISkillInfoPopup/ArousalBtn"},
+     "Not enough Magic Powder.",
+     {}},
+    {"DollComposeAll",
+     GiveDollCopies,
+     {"tap text=Dolls", "tap ComposeAllBtn", "tap UIConfirmPopup/first"},
+     "Not enough Gold.",
+     {DOLL}},
+    {"DollCompose",
+     GiveDollCopies,
+     {"tap text=Dolls", "tap UIDollSlot", "tap UIDollInfoPopup/UpgradeBtn"},
+     "Not enough Gold.",
+     {DOLL}},
+    {"BossDollAcquire",
+     nullptr,
+     {"tap text=Dolls", "tap tabBossDolls", "tap UIDollViewBossDollSlot/AcquireBtn"},
+     "Not enough Wild Heart.",
+     {BOSS_DOLL}},
+    {"EquipmentUpgrade",
+     GiveSword,
+     {"tap text=Items", "tap EquipmentPage/UIEquipmentSlot[8]", "tap UIEquipmentInfoPopup/upgradeBtn"},
+     "Not enough Gold.",
+     {}},
+    {"Manufacture",
+     nullptr,
+     {"tap text=Items", "tap text=Manufacture", "tap UIItemViewManufactureSlot/ManufactureBtn",
+      "until UIManufactureInfoPopup 5", "wait 0.5", "tap UIManufactureInfoPopup/ManufactureBtn"},
+     "You lack the materials.",
+     {}},
+    {"RuneComposeAll",
+     nullptr,
+     {"tap text=Items", "tap text=Runes", "tap ComposeAllBtn", "tap UIConfirmPopup/first"},
+     "There are no runes to compose.",
+     {RUNE}},
+    {"Summon",
+     nullptr,
+     {"tap text=Shop", "tap _buttonSummon", "tap UIConfirmPopup/first"},
+     "Not enough Blue Gem.",
+     {}},
+    {"StoreForGold",
+     nullptr,
+     {"tap text=Shop", "tap text=Store", "tap UIStoreViewSlot/BuyBtn", "tap UIStoreConfirmPopup/ConfirmBtn"},
+     "Not enough Gold.",
+     {PURCHASE_LOG}},
+    {"StoreForBlueGems",
+     nullptr,
+     {"tap text=Shop", "tap text=Store", "tap UIStoreViewSlot[1]/BuyBtn",
+      "tap UIStoreConfirmPopup/ConfirmBtn"},
+     "Not enough Blue Gem.",
+     {PURCHASE_LOG}},
+};
+
+/// Every spend of the first hour, for a player who holds none of its price: the notice says why, nothing
+/// is spent or changed, and the screen takes the next tap.
+class ShortOfCurrencyTest : public testing::TestWithParam<ShortSpend> {
+protected:
+    std::unique_ptr<RefusalWorld> world = std::make_unique<RefusalWorld>();
+};
+
+TEST_P(ShortOfCurrencyTest, TheNoticeSaysWhyAndNothingIsSpent) {
+    const ShortSpend& spend = GetParam();
+    if (spend.setUp) {
+        spend.setUp();
+    }
+    for (const int64_t currency : {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER}) {
+        RefusalWorld::Give(currency, 0);
+    }
+    std::vector<LocalSaveDataType> kept = spend.records;
+    kept.push_back(ITEM);
+    const std::string before = RefusalWorld::Records(kept);
+
+    for (const std::string& step : spend.steps) {
+        world->Run(step);
+        world->Run("wait 0.3");
+    }
+    EXPECT_EQ(RefusalWorld::LastNotice(), spend.notice);
+    world->Settle();
+    EXPECT_EQ(RefusalWorld::Records(kept), before);
+    EXPECT_FALSE(RefusalWorld::IsInputLocked());
+    world->CloseAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShortOfCurrencyTest, testing::ValuesIn(SHORT_SPENDS),
+                         [](const testing::TestParamInfo<ShortSpend>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace ember
