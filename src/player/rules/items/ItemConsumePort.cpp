@@ -1,3 +1,4 @@
+#include "engine/base/Errors.h"
 #include "player/ports/ItemSpending.h"
 #include "session/QXVantelManager.h"
 #include "session/currency/CurrencyCalls.h"
@@ -12,9 +13,14 @@ Task<bool> RequestItemConsume(int64_t paidItemId, int count, int instantPackageD
         co_return true;
     }
 
-    const vantel::ResponseBase answer = co_await session->Of<CurrencyCalls>().ItemConsumeAsync(
-        paidItemId, count, instantPackageDataId, isInstantConsume, tag);
-    co_return answer.IsSuccess();
+    try {
+        const vantel::ResponseBase answer = co_await session->Of<CurrencyCalls>().ItemConsumeAsync(
+            paidItemId, count, instantPackageDataId, isInstantConsume, tag);
+        co_return answer.IsSuccess();
+    } catch (const ParseError&) {
+        // An answer that cannot be read does not say that the gems were taken, so it counts as a refusal.
+        co_return false;
+    }
 }
 
 }  // namespace ember

@@ -361,6 +361,8 @@ void ItemRules::ConfirmSpend(int64_t id, Decimal count, SpendOptions options) {
         options.RunCallback();
     } else if (!options.tag.empty()) {
         options.tag = Format("{0}_{1}", options.tag, count);
+        // The goods never come for gems that the backend refused, so the gems are not spent either.
+        options.onRefused = Callback(this, [this, id, count] { SetItem(id, CountOfKey(id) + count); });
         ItemConsumeAsync(id, Truncate(count), std::move(options));
     }
 }

@@ -17,6 +17,7 @@ public:
         if (isAccepted) {
             options.RunCallback();
         } else {
+            options.RunOnRefused();
             Engine::RequestQuit();
         }
     }

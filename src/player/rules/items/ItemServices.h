@@ -11,7 +11,8 @@ class ItemServices : public FeatureServices {
 public:
     static std::unique_ptr<ItemServices> MakeLive();
 
-    /// Reports paid gems to the backend, and runs the callback if it agrees. Otherwise the game quits.
+    /// Reports paid gems to the backend, and runs the callback if it agrees. Otherwise it runs `onRefused`
+    /// and the game quits.
     /// Without a backend it agrees at once.
     virtual Task<> ItemConsumeAsync(int64_t paidItemId, Decimal count, SpendOptions options);
 

@@ -17,6 +17,8 @@ struct SpendOptions {
     /// Runs once the price is paid, and never when it is not. For paid gems that is when the backend has
     /// agreed, and so not at all without a tag.
     std::function<void()> callback;
+    /// Runs in place of `callback` when the backend refuses paid gems.
+    std::function<void()> onRefused;
 
     /// Takes only this id, and none of the others that its currency is held under.
     bool isSingle = false;
@@ -24,6 +26,12 @@ struct SpendOptions {
     void RunCallback() const {
         if (callback) {
             callback();
+        }
+    }
+
+    void RunOnRefused() const {
+        if (onRefused) {
+            onRefused();
         }
     }
 };

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/dolls/DollRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/RuneRows.h"
+#include "tests/screens/refusals/RefusalWorld.h"
+
+namespace ember {
+namespace {
+
+using enum LocalSaveDataType;
+
+constexpr int64_t FIRST_DOLL = 101;
+/// Enough copies for two compositions, so that a second one would show.
+constexpr int TWO_COMPOSITIONS = 10;
+constexpr int TWO_RUNE_COMPOSITIONS = 8;
+/// Enough of every currency for two of any early spend.
+constexpr int64_t PURSE = 100'000;
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+void FillPurse() {
+    for (const int64_t currency : {GameVariables::GoldItemId, GameVariables::BlueGemItemId}) {
+        RefusalWorld::Give(currency, PURSE);
+    }
+}
+
+void GiveDollCopies() {
+    FillPurse();
+    User().Dolls().AddDoll(FIRST_DOLL, TWO_COMPOSITIONS);
+}
+
+/// The first ring of the lowest grade.
+int64_t FirstRune() {
+    for (const auto& [id, row] : TableManager::RuneInfoTable()) {
+        if (row.RuneType == RuneType::RING && row.Grade == 1) {
+            return id;
+        }
+    }
+    throw KeyNotFoundError("The rune table has no ring of the first grade.");
+}
+
+void GiveRunes() {
+    FillPurse();
+    for (int i = 0; i < TWO_RUNE_COMPOSITIONS; ++i) {
+        User().Runes().AddRune(FirstRune(), 0);
+    }
+}
+
+void SpendAStatPoint() {
+    FillPurse();
+    User().Character().LevelUpUserStat(StatType::ADD_STR);
+}
+
+/// A spend behind a button that a quick player may tap twice: what the player holds, the steps up to the
+/// button, and the button.
+struct TappedSpend {
+    const char* name;
+    void (*setUp)();
+    std::vector<std::string> steps;
+    std::string button;
+    /// What the spend changes.
+    std::vector<LocalSaveDataType> records;
+
+    friend void PrintTo(const TappedSpend& spend, std::ostream* out) { *out << spend.name; }
+};
+
+const TappedSpend TAPPED_SPENDS[] = {
+    {"Summon", FillPurse, {"tap text=Shop", "tap _buttonSummon"}, "UIConfirmPopup/first", {ITEM, DOLL}},
+    {"StoreForGold",
+     FillPurse,
+     {"tap text=Shop", "tap text=Store", "tap UIStoreViewSlot/BuyBtn"},
+     "UIStoreConfirmPopup/ConfirmBtn",
+     {ITEM, PURCHASE_LOG}},
+    {"DollComposeAll",
+     GiveDollCopies,
+     {"tap text=Dolls", "tap ComposeAllBtn"},
+     "UIConfirmPopup/first",
+     {ITEM, DOLL}},
+    {"RuneComposeAll",
+     GiveRunes,
+     {"tap text=Items", "tap text=Runes", "tap ComposeAllBtn"},
+     "UIConfirmPopup/first",
+     {ITEM, RUNE}},
+    {"StatReset",
+     SpendAStatPoint,
+     {"tap text=Character", "tap resetBtn", "tap UIResetStatConfirmPopup/ResetBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM, STAT}},
+    {"MailReceiveAll", nullptr, {"tap text=Menu", "tap text=Mail"}, "ReceiveAllBtn", {ITEM}},
+    {"Attendance", nullptr, {"tap text=Menu", "tap text=Attendance"}, "AttendanceBtn", {ITEM, ATTENDANCE}},
+};
+
+/// A second tap that lands before the first has been answered spends nothing more: two taps leave the
+/// player as one does.
+class DoubleTapTest : public testing::TestWithParam<TappedSpend> {
+protected:
+    /// The records after the spend, in a new game, with the button tapped that many times.
+    static std::string PlayTapping(int taps) {
+        const TappedSpend& spend = GetParam();
+        RefusalWorld world;
+        if (spend.setUp) {
+            spend.setUp();
+        }
+        for (const std::string& step : spend.steps) {
+            world.Run(step);
+            world.Run("wait 0.5");
+        }
+        for (int tap = 0; tap < taps; ++tap) {
+            if (tap == 0) {
+                world.Run("tap " + spend.button);
+            } else {
+                world.TryRun("tap " + spend.button);
+            }
+        }
+        world.Settle();
+        EXPECT_FALSE(RefusalWorld::IsInputLocked());
+        return RefusalWorld::Records(spend.records);
+    }
+};
+
+TEST_P(DoubleTapTest, TwoTapsSpendAsOneDoes) {
+    const std::string once = PlayTapping(1);
+    EXPECT_NE(PlayTapping(0), once) << "one tap did nothing";
+    EXPECT_EQ(PlayTapping(2), once);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleTapTest, testing::ValuesIn(TAPPED_SPENDS),
+                         [](const testing::TestParamInfo<TappedSpend>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace ember
