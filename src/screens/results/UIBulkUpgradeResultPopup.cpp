@@ -11,8 +11,10 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/CompanionModels.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "screens/dolls/UIDollSlot.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/RewardSlot.h"
 #include "screens/rewards/RewardScreens.h"
@@ -117,6 +119,7 @@ void UIBulkUpgradeResultPopup::Bind(Bindings& b) {
     b.Optional("SkillSlotPrefab", SkillSlotPrefab);
     b.Optional("DollSlotPrefab", DollSlotPrefab);
     b.Optional("RuneSlotPrefab", RuneSlotPrefab);
+    b.Optional("EquipmentSlotPrefab", EquipmentSlotPrefab);
     b.Optional("ConfirmBtnText", confirmBtnText);
     b.Optional("_textRemainTime", _textRemainTime);
     b.Handler("OnClickStopAutoGacha", &UIBulkUpgradeResultPopup::OnClickStopAutoGacha);
@@ -217,6 +220,22 @@ void UIBulkUpgradeResultPopup::SetRuneUI(const std::vector<SummonData>& runes, c
         shown.emplace_back(&slot.GetNode());
     }
     Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::SetEquipmentUI(int64_t dbKey, const std::string& title,
+                                              const std::string& desc) {
+    Prepare();
+    Node& root = GetRootItemSlot(1);
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    // Only a piece that was just changed comes here, so the player owns it.
+    const UserEquipmentInfo* piece = UserInfoManager::Instance().Equipment().GetEquipment(dbKey);
+    if (!piece) {
+        throw KeyNotFoundError(Format("The player has no equipment {0}.", dbKey));
+    }
+    UIEquipmentSlot& slot = GetAvailableSlot(equipmentSlotPool, EquipmentSlotPrefab, root, 0);
+    slot.SetUI(piece->DBKey, piece->ItemId, piece->Upgrade, /*isEquipped=*/false, nullptr, nullptr, 0);
+    Finish({&slot.GetNode()}, CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
 }
 
 void UIBulkUpgradeResultPopup::UpgradeSuccessUI(int64_t itemId, int upgrade) {
@@ -325,6 +344,7 @@ void UIBulkUpgradeResultPopup::DisableSlotAll() {
     hide(skillSlotPool);
     hide(dollSlotPool);
     hide(runeSlotPool);
+    hide(equipmentSlotPool);
 }
 
 void UIBulkUpgradeResultPopup::Prepare() {

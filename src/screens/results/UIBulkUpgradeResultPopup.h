@@ -13,6 +13,7 @@
 namespace ember {
 
 class UIDollSlot;
+class UIEquipmentSlot;
 class UIItemSlot;
 class UIRuneSlot;
 class UISkillSlot;
@@ -40,6 +41,8 @@ public:
     void SetDollUI(const std::vector<int64_t>& dollIds);
     /// The runes that a compose made, each with its count.
     void SetRuneUI(const std::vector<SummonData>& runes, const std::string& title, const std::string& desc);
+    /// One piece of the player's, as a socket or a blessing has just changed it.
+    void SetEquipmentUI(int64_t dbKey, const std::string& title, const std::string& desc);
     /// The piece of equipment at its new level.
     void UpgradeSuccessUI(int64_t itemId, int upgrade);
     /// The piece broke apart, and this much mysteric powder was given for it.
@@ -97,11 +100,13 @@ private:
     TemplateRef SkillSlotPrefab;
     TemplateRef DollSlotPrefab;
     TemplateRef RuneSlotPrefab;
+    TemplateRef EquipmentSlotPrefab;
 
     std::vector<Ref<UIItemSlot>> itemSlotPool;
     std::vector<Ref<UISkillSlot>> skillSlotPool;
     std::vector<Ref<UIDollSlot>> dollSlotPool;
     std::vector<Ref<UIRuneSlot>> runeSlotPool;
+    std::vector<Ref<UIEquipmentSlot>> equipmentSlotPool;
     RoutineSlot showSlotRoutine;
 };
 

@@ -1,0 +1,91 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "screens/dolls/UIDollSlot.h"
+#include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/runes/UIRuneSlot.h"
+#include "screens/skills/UISkillSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t FIRST_SKILL = 11;
+constexpr int64_t SWORD = 601;
+constexpr int64_t FIRST_RUNE = 1001;
+/// Enough for every slot to have appeared.
+constexpr double REVEAL_SECONDS = 1;
+
+/// The result grid of the growth screens: each filler shows its own kind of slot, one per result, under its
+/// own title.
+class ResultGridFillersTest : public UITest {
+protected:
+    ResultGridFillersTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        user->Skills().AddSkill(FIRST_SKILL);
+        popup = PushPanel<UIBulkUpgradeResultPopup>();
+        Step();
+    }
+
+    template <class Slot>
+    static int ShownSlots() {
+        int shown = 0;
+        for (const Slot* slot : Node::FindComponents<Slot>()) {
+            shown += slot->GetNode().ActiveInHierarchy();
+        }
+        return shown;
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    Ref<UIBulkUpgradeResultPopup> popup;
+};
+
+TEST_F(ResultGridFillersTest, EachFillerShowsItsKindOfSlotAndHidesTheOthers) {
+    popup->SetSkillUI({FIRST_SKILL}, {3});
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(WordsOf("titleText"), "Skills levelled up");
+    EXPECT_EQ(WordsOf("LevelDiffText"), "▲3");
+    EXPECT_EQ(ShownSlots<UISkillSlot>(), 1);
+
+    popup->SetDollUI({101, 102});
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(WordsOf("titleText"), "Dolls composed");
+    EXPECT_EQ(ShownSlots<UIDollSlot>(), 2);
+    EXPECT_EQ(ShownSlots<UISkillSlot>(), 0);
+
+    popup->SetRuneUI({SummonData(SummonItemType::RUNE, FIRST_RUNE, 2, 0)}, "Made", "Runes");
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(WordsOf("titleText"), "Made");
+    EXPECT_EQ(ShownSlots<UIRuneSlot>(), 1);
+    EXPECT_EQ(ShownSlots<UIDollSlot>(), 0);
+}
+
+TEST_F(ResultGridFillersTest, OnePieceShowsAloneAndABreakShowsTheConsolation) {
+    popup->UpgradeSuccessUI(SWORD, 5);
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(ShownSlots<UIItemSlot>(), 1);
+    EXPECT_NE(WordsOf("titleText").find("upgraded"), std::string::npos);
+
+    const int64_t key = user->Equipment().AddEquipment(SWORD, 2, LogSourceType::item_use)->DBKey;
+    popup->SetEquipmentUI(key, "Socket added", "");
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(WordsOf("titleText"), "Socket added");
+    EXPECT_EQ(ShownSlots<UIEquipmentSlot>(), 1);
+    EXPECT_EQ(ShownSlots<UIItemSlot>(), 0);
+
+    popup->UpgrdaeFailUI(4);
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(WordsOf("titleText"), "Upgrade failed");
+    EXPECT_EQ(ShownSlots<UIItemSlot>(), 1);
+}
+
+}  // namespace
+}  // namespace ember
