@@ -5,9 +5,11 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
+#include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/rows/MissionRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
@@ -20,6 +22,7 @@ constexpr int64_t FIRST_DOLL = 101;
 /// Enough copies for two compositions, so that a second one would show.
 constexpr int TWO_COMPOSITIONS = 10;
 constexpr int TWO_RUNE_COMPOSITIONS = 8;
+constexpr int64_t EXP_POTION = GameVariables::ExpPotionItemId;
 /// Enough of every currency for two of any early spend.
 constexpr int64_t PURSE = 100'000;
 
@@ -60,6 +63,15 @@ void SpendAStatPoint() {
     User().Character().LevelUpUserStat(StatType::ADD_STR);
 }
 
+void GivePotions() {
+    RefusalWorld::Give(EXP_POTION, 2);
+}
+
+void FinishADayMission() {
+    const MissionInfoData& first = TableManager::MissionInfoTable().Values().front();
+    User().DayMissions().SetDayMission(static_cast<MissionType>(first.Id), first.Value);
+}
+
 /// A spend behind a button that a quick player may tap twice: what the player holds, the steps up to the
 /// button, and the button.
 struct TappedSpend {
@@ -97,6 +109,21 @@ const TappedSpend TAPPED_SPENDS[] = {
      {ITEM, STAT}},
     {"MailReceiveAll", nullptr, {"tap text=Menu", "tap text=Mail"}, "ReceiveAllBtn", {ITEM}},
     {"Attendance", nullptr, {"tap text=Menu", "tap text=Attendance"}, "AttendanceBtn", {ITEM, ATTENDANCE}},
+    {"DayMission",
+     FinishADayMission,
+     {"tap text=Menu", "tap text=Missions"},
+     "UIMissionInfoPanelSlot/RewardBtn",
+     {ITEM, MISSION}},
+    {"DayMissionsAll",
+     FinishADayMission,
+     {"tap text=Menu", "tap text=Missions"},
+     "UIMissionInfoPanel/ReceiveAllBtn",
+     {ITEM, MISSION}},
+    {"ItemUse",
+     GivePotions,
+     {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot"},
+     "UIItemInfoPopup/UseBtn",
+     {ITEM}},
 };
 
 /// A second tap that lands before the first has been answered spends nothing more: two taps leave the

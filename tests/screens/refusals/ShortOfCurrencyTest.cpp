@@ -20,6 +20,7 @@ constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
 constexpr int64_t MEAT = GameVariables::StatUpgradeCostId;
 constexpr int64_t MAGIC_POWDER = GameVariables::MagicPowderId;
+constexpr int64_t DARK_STONE = GameVariables::DarkStoneId;
 
 constexpr int64_t FIRST_SKILL = 11;
 constexpr int64_t FIRST_DOLL = 101;
@@ -93,6 +94,17 @@ const ShortSpend SHORT_SPENDS[] = {
       "tap UICostConfirmPopup/buy"},
      "Not enough Blue Gem.",
      {STAT}},
+    {"AbilityReset",
+     nullptr,
+     {"tap text=Character", "tap tabAbility", "tap UICharacterViewPromotionSlot/AbilityBtn",
+      "tap UIAbilityInfoPopup/ResetBtn"},
+     "Not enough Dark Stone.",
+     {}},
+    {"DayMissionsAllWithNoneDone",
+     nullptr,
+     {"tap text=Menu", "tap text=Missions", "tap UIMissionInfoPanel/ReceiveAllBtn"},
+     "There is nothing to receive.",
+     {}},
     {"SkillUpgradeAll", GiveSkillCopies, {"tap text=Skills", "tap UpgradeAllBtn"}, "Not enough Gold.", {}},
     {"SkillUpgrade",
      GiveSkillCopies,
@@ -165,7 +177,7 @@ TEST_P(ShortOfCurrencyTest, TheNoticeSaysWhyAndNothingIsSpent) {
     if (spend.setUp) {
         spend.setUp();
     }
-    for (const int64_t currency : {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER}) {
+    for (const int64_t currency : {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER, DARK_STONE}) {
         RefusalWorld::Give(currency, 0);
     }
     std::vector<LocalSaveDataType> kept = spend.records;
