@@ -7,8 +7,11 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/runes/RuneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/RuneRows.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
@@ -62,6 +65,17 @@ void SpendAStatPoint() {
 void GiveSword() {
     User().Equipment().AddEquipment(FIRST_SWORD, 0, LogSourceType::item_use);
     RefusalWorld::Give(GameVariables::UpgradeStoneItemId, 1);
+}
+
+/// The first ring of the lowest grade.
+void GiveRune() {
+    for (const auto& [id, row] : TableManager::RuneInfoTable()) {
+        if (row.RuneType == RuneType::RING && row.Grade == 1) {
+            User().Runes().AddRune(id, 0);
+            return;
+        }
+    }
+    throw KeyNotFoundError("The rune table has no ring of the first grade.");
 }
 
 /// A spend of the first hour that the player cannot pay: what the player holds besides its price, the steps
@@ -141,6 +155,18 @@ const ShortSpend SHORT_SPENDS[] = {
      {"tap text=Items", "tap text=Manufacture", "tap UIItemViewManufactureSlot/ManufactureBtn",
       "until UIManufactureInfoPopup 5", "wait 0.5", "tap UIManufactureInfoPopup/ManufactureBtn"},
      "You lack the materials.",
+     {}},
+    {"RuneUpgrade",
+     GiveRune,
+     {"tap text=Items", "tap text=Runes", "tap text=Rings", "tap UIRuneInfoPanel/UIRuneSlot[7]",
+      "tap UIRuneInfoPopup/UpgradeBtn"},
+     "Not enough Gold.",
+     // Looking at the rune takes its new mark away, so its record changes anyhow.
+     {}},
+    {"DisassembleNothing",
+     GiveSword,
+     {"tap text=Items", "tap DisassembleBtnObj", "tap UIEquipmentDisassemblePopup/DisassembleBtn"},
+     "Choose pieces worth some gold first.",
      {}},
     {"RuneComposeAll",
      nullptr,
