@@ -3,7 +3,9 @@
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/dolls/UIDollInfoPopup.h"
+#include "screens/dolls/UIDollSlot.h"
 #include "screens/dolls/UIDollView.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -61,6 +63,11 @@ TEST_F(UIDollViewTest, ComposingAllGoesUpTheChainAndPaysForEveryComposition) {
 
     EXPECT_EQ(CopiesOf(103), 1);
     EXPECT_EQ(Gold(), 100'000 - 2 * GRADE_ONE_COST);
+    // The grid shows each doll that the pass made, once they have all appeared.
+    StepSeconds(1);
+    EXPECT_EQ(WordsOf("titleText"), "Dolls composed");
+    const Node& grid = Node::FindComponents<UIBulkUpgradeResultPopup>().front()->GetNode();
+    EXPECT_EQ(grid.GetComponentsInChildren<UIDollSlot>().size(), 2U);
 }
 
 TEST_F(UIDollViewTest, ComposingAllStopsWhenTheGoldRunsOut) {

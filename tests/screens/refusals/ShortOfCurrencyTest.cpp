@@ -4,6 +4,7 @@
 
 #include "player/UserInfoManager.h"
 #include "player/records/SkillRecords.h"
+#include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -78,6 +79,20 @@ void GiveRune() {
     throw KeyNotFoundError("The rune table has no ring of the first grade.");
 }
 
+/// The first boss doll, with no hearts left to raise it.
+void GiveBossDoll() {
+    BossDollRules& dolls = User().BossDolls();
+    const int64_t hearts = BossDollRules::GetBossDollLevelUpMaterialId(BossDollType::UNCOMMON);
+    RefusalWorld::Give(hearts, dolls.GetBossDollLevelUpCost(BossDollType::UNCOMMON));
+    dolls.AddBossDoll(BossDollType::UNCOMMON);
+    RefusalWorld::Give(hearts, 0);
+}
+
+void GiveBossDollWithAStatRaised() {
+    GiveBossDoll();
+    User().BossDolls().AddBossDollStat(BossDollType::UNCOMMON, StatType::ADD_MAX_POWER);
+}
+
 /// A spend of the first hour that the player cannot pay: what the player holds besides its price, the steps
 /// up to its button, and what it says.
 struct ShortSpend {
@@ -144,6 +159,18 @@ const ShortSpend SHORT_SPENDS[] = {
      nullptr,
      {"tap text=Dolls", "tap tabBossDolls", "tap UIDollViewBossDollSlot/AcquireBtn"},
      "Not enough Wild Heart.",
+     {BOSS_DOLL}},
+    {"BossDollLevelUp",
+     GiveBossDoll,
+     {"tap text=Dolls", "tap tabBossDolls", "tap UIDollViewBossDollSlot/InfoBtn",
+      "tap levelUpRow/LevelUpBtn"},
+     "Not enough Wild Heart.",
+     {BOSS_DOLL}},
+    {"BossDollStatReset",
+     GiveBossDollWithAStatRaised,
+     {"tap text=Dolls", "tap tabBossDolls", "tap UIDollViewBossDollSlot/InfoBtn",
+      "tap UIBossDollInfoPanel/ResetStatBtn"},
+     "Not enough Blue Gem.",
      {BOSS_DOLL}},
     {"EquipmentUpgrade",
      GiveSword,
