@@ -10,7 +10,6 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
-#include "tables/rows/RuneRows.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
@@ -41,20 +40,10 @@ void GiveDollCopies() {
     User().Dolls().AddDoll(FIRST_DOLL, TWO_COMPOSITIONS);
 }
 
-/// The first ring of the lowest grade.
-int64_t FirstRune() {
-    for (const auto& [id, row] : TableManager::RuneInfoTable()) {
-        if (row.RuneType == RuneType::RING && row.Grade == 1) {
-            return id;
-        }
-    }
-    throw KeyNotFoundError("The rune table has no ring of the first grade.");
-}
-
 void GiveRunes() {
     FillPurse();
     for (int i = 0; i < TWO_RUNE_COMPOSITIONS; ++i) {
-        User().Runes().AddRune(FirstRune(), 0);
+        User().Runes().AddRune(RefusalWorld::FirstRing(), 0);
     }
 }
 

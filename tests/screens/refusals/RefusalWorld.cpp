@@ -7,6 +7,8 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
+#include "tables/TableManager.h"
+#include "tables/rows/RuneRows.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/notices/TextNotice.h"
@@ -66,6 +68,15 @@ void RefusalWorld::Give(int64_t itemId, Decimal count) {
 
 Decimal RefusalWorld::Held(int64_t itemId) {
     return UserInfoManager::Instance().Items().GetItemCount(itemId);
+}
+
+int64_t RefusalWorld::FirstRing() {
+    for (const auto& [id, row] : TableManager::RuneInfoTable()) {
+        if (row.RuneType == RuneType::RING && row.Grade == 1) {
+            return id;
+        }
+    }
+    throw KeyNotFoundError("The rune table has no ring of the first grade.");
 }
 
 std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {

@@ -29,6 +29,8 @@ public:
 
     static void Give(int64_t itemId, Decimal count);
     static Decimal Held(int64_t itemId);
+    /// The first ring of the lowest grade, the rune that a new player draws most.
+    static int64_t FirstRing();
     /// These records of the save, in the form in which they are uploaded.
     static std::string Records(const std::vector<LocalSaveDataType>& types);
     /// The text of the newest toast; empty when none is shown.

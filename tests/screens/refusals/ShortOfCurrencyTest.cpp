@@ -11,8 +11,6 @@
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "tables/GameVariables.h"
-#include "tables/TableManager.h"
-#include "tables/rows/RuneRows.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
@@ -68,15 +66,8 @@ void GiveSword() {
     RefusalWorld::Give(GameVariables::UpgradeStoneItemId, 1);
 }
 
-/// The first ring of the lowest grade.
 void GiveRune() {
-    for (const auto& [id, row] : TableManager::RuneInfoTable()) {
-        if (row.RuneType == RuneType::RING && row.Grade == 1) {
-            User().Runes().AddRune(id, 0);
-            return;
-        }
-    }
-    throw KeyNotFoundError("The rune table has no ring of the first grade.");
+    User().Runes().AddRune(RefusalWorld::FirstRing(), 0);
 }
 
 /// The first boss doll, with no hearts left to raise it.
