@@ -1,0 +1,129 @@
+#include "core/input/InputManager.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/mail/UIMailInfoPopup.h"
+#include "screens/nickname/UIChangeNicknamePopup.h"
+#include "screens/store/UIStoreConfirmPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* MAIL_LIST_URL = "/client-mail/receivable/list";
+constexpr const char* ONE_MAIL = R"({"receivableMails":[
+    {"id":1,"expiredTime":"2099-01-01T00:00:00Z","clientMailForm":{"bundle":{"itemId":100,"itemCount":500,"message":"Gold"}}}]})";
+constexpr const char* NICKNAME_CHECK_URL = "/nickname/check";
+
+/// A screen whose spend waits for the backend: how to open it up to the spend, the button, and the call.
+struct AwaitedSpend {
+    const char* name;
+    void (*open)(FakeTransport& network, QXVantelManager& session);
+    /// What is typed into the screen's name field first, if anything.
+    std::string typed;
+    std::vector<std::string> taps;
+    std::string button;
+    std::string url;
+};
+
+void OpenMailbox(FakeTransport& network, QXVantelManager&) {
+    network.Answer(MAIL_LIST_URL, ONE_MAIL);
+    PushPanel<UIMailInfoPopup>();
+}
+
+void OpenNicknameChange(FakeTransport& network, QXVantelManager& session) {
+    network.Answer(NICKNAME_CHECK_URL, "{}");
+    session.SetServerData(
+        vantel::ServerDataWrapper{.freeNicknameChangeCount = 0, .freeNicknameChangeLimit = 1});
+    PushPanel<UIChangeNicknamePopup>();
+}
+
+/// 1,000 blue gems for 100 red gems.
+constexpr int64_t GEM_PACK = 3010;
+
+void OpenGemOffer(FakeTransport&, QXVantelManager&) {
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GemItemId, 1'000);
+    PushPanel<UIStoreConfirmPopup>()->SetUI(GEM_PACK);
+}
+
+const AwaitedSpend AWAITED_SPENDS[] = {
+    {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
+    {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
+    {"MailReceiveOne", OpenMailbox, "", {}, "RecvBtn", "/client-mail/receive/list/v3"},
+    {"NicknameChange",
+     OpenNicknameChange,
+     "Ember9",
+     {"_buttonCheck", "_buttonChange"},
+     "first",
+     "/nickname/change"},
+};
+
+/// A second tap while the backend has not yet answered the first finds the screens locked, and sends
+/// nothing more.
+class InFlightTapTest : public SessionTest, public testing::WithParamInterface<AwaitedSpend> {
+protected:
+    InFlightTapTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MakePopupManagers();
+        Step();
+    }
+
+    /// Null when none is shown.
+    static Node* Shown(std::string_view name) {
+        for (const RectTransform* rect :
+             UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
+            if (rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy()) {
+                return &rect->GetNode();
+            }
+        }
+        return nullptr;
+    }
+
+    static Node& Named(std::string_view name) {
+        if (Node* node = Shown(name)) {
+            return *node;
+        }
+        throw InvalidOperationError(Format("No node called {0} is shown.", name));
+    }
+
+    /// At the place where the button was, should it have gone meanwhile.
+    void TapAt(Vector2 place) {
+        Input::InjectTap(place);
+        StepSeconds(0.5);
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_P(InFlightTapTest, TheSecondTapSendsNothing) {
+    const AwaitedSpend& spend = GetParam();
+    spend.open(*network, session);
+    StepSeconds(0.5);
+    if (!spend.typed.empty()) {
+        Named("NicknameField").GetComponent<TextInput>()->SetText(spend.typed);
+    }
+    for (const std::string& name : spend.taps) {
+        TapAt(RectTransform::Of(Named(name)).WorldRect().Center());
+    }
+
+    network->Stall(spend.url);
+    const Vector2 button = RectTransform::Of(Named(spend.button)).WorldRect().Center();
+    TapAt(button);
+    EXPECT_TRUE(InputManager::IsLocked());
+    TapAt(button);
+    EXPECT_EQ(network->Sent(spend.url).size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InFlightTapTest, testing::ValuesIn(AWAITED_SPENDS),
+                         [](const testing::TestParamInfo<AwaitedSpend>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace ember
