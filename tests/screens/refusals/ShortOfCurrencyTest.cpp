@@ -181,6 +181,11 @@ const ShortSpend SHORT_SPENDS[] = {
      "Not enough Gold.",
      // Looking at the rune takes its new mark away, so its record changes anyhow.
      {}},
+    {"RuneComposeTooFew",
+     GiveRune,
+     {"tap text=Items", "tap text=Runes", "tap ComposeBtn", "tap UIRuneInfoPanelComposePage/PrimaryButton"},
+     "Choose four runes to compose.",
+     {}},
     {"DisassembleNothing",
      GiveSword,
      {"tap text=Items", "tap DisassembleBtnObj", "tap UIEquipmentDisassemblePopup/DisassembleBtn"},
