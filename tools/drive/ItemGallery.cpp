@@ -18,7 +18,7 @@ namespace {
 constexpr int64_t SKILL_BOOK_ID = 4101;
 constexpr int64_t WEAPON_CASE_ID = 509;
 constexpr int64_t POTION_ID = 3001;
-constexpr int64_t ORE_ID = 411;
+constexpr int64_t ORE_ID = 441;
 constexpr int64_t STAT_BOOK_ID = 3201;
 constexpr int SAMPLE_COUNT = 12;
 

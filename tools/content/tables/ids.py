@@ -28,7 +28,7 @@ HADES_ARMOR = 10380
 GUILD_COIN = 20001
 
 # One for each grade, or for each boss doll or raid.
-ORES = range(411, 417)
+ORES = range(441, 447)
 BROKEN_RUNE_BOXES = range(501, 507)
 BOSS_HEARTS = range(403, 407)
 RAID_COINS = [114, 115, 120, 123, 125, 129]

@@ -1,4 +1,5 @@
 #include "player/rules/activity_log/ActivityLogRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/items/ItemServices.h"
 #include "player/services/AnalyticsServices.h"
@@ -264,6 +265,23 @@ TEST_F(ItemRulesTest, RepairsRetiredItemsAndMissingClears) {
 
     EXPECT_EQ(CountOf(RETIRED), 0);
     EXPECT_THAT(records.userStageInfo.ClearStageSet.ToVector(), ElementsAre(1, 2, 4));
+}
+
+// The repair takes away every retired id, so an item that the game still lists must not have one.
+TEST_F(ItemRulesTest, TheRepairKeepsEveryItemThatTheGameLists) {
+    std::vector<int64_t> held;
+    for (const auto& [id, row] : TableManager::ItemInfoTable()) {
+        if (!state.Equipment().IsEquipmentItemType(id)) {
+            Give(id, 1);
+            held.push_back(id);
+        }
+    }
+
+    items.AdjustInvalidData();
+
+    for (const int64_t id : held) {
+        EXPECT_EQ(CountOf(id), 1) << "item " << id;
+    }
 }
 
 TEST_F(ItemRulesTest, ASnapshotCountsEachIdExactlyAndDropsEmptyRecords) {

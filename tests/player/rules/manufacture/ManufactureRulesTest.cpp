@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int64_t ORE = 411;
+constexpr int64_t ORE = 441;
 constexpr int64_t WEAPON_2 = 10102;
 constexpr int64_t STONE = GameVariables::UpgradeStoneItemId;
 constexpr int64_t POWDER = GameVariables::MystericPowderId;
