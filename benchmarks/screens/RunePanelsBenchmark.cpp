@@ -1,9 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
+#include "benchmarks/screens/PanelOpening.h"
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
 #include "player/rules/runes/RuneCollectionRules.h"
@@ -12,10 +11,6 @@
 #include "screens/runes/RuneNeighbours.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
-#include "tests/support/TemporaryFolder.h"
-#include "tools/drive/Commands.h"
-#include "tools/drive/Driver.h"
-#include "tools/drive/NodeQuery.h"
 
 // Opening the rune popup on a +29 rune with all its options, and the rune collection with every entry
 // collected, in the running game until their rows are filled. The budget is 50 ms for the first opening,
@@ -24,10 +19,9 @@
 namespace ember {
 namespace {
 
-constexpr double PATIENCE_SECONDS = 30;
 constexpr int STRONG_UPGRADE = 29;
 
-/// One rune of every id, the last one upgraded far, and each id collected.
+/// One rune of every id, upgraded far, and each id collected; gives the first of the list.
 int64_t GiveRunes() {
     UserInfoManager& player = UserInfoManager::Instance();
     for (const auto& [id, row] : TableManager::RuneInfoTable()) {
@@ -38,41 +32,18 @@ int64_t GiveRunes() {
     return runes.front()->DBKey;
 }
 
-void OpenPanel(benchmark::State& state, const std::function<void(int64_t)>& open, const std::string& row) {
-    const TemporaryFolder folder;
-    Driver driver({.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE);
-    RunCommand(driver, "enter");
-    const int64_t rune = GiveRunes();
-    const auto openAndFill = [&] {
-        open(rune);
-        return driver.WaitUntil([&] { return !FindNodes(row).empty(); }, PATIENCE_SECONDS);
-    };
-    if (state.range(0) != 0) {
-        openAndFill();
-        RunCommand(driver, "back");
-        driver.Step();
-    }
-    for (auto iteration : state) {
-        if (!openAndFill()) {
-            state.SkipWithError("the panel did not fill its rows");
-            break;
-        }
-        state.PauseTiming();
-        RunCommand(driver, "back");
-        driver.Step();
-        state.ResumeTiming();
-    }
-    driver.Finish();
-}
-
 void RuneInfoPopupOpen(benchmark::State& state) {
-    OpenPanel(
-        state, [](int64_t rune) { OpenRuneInfoPopup(rune, 0, {}, nullptr); },
+    int64_t rune = 0;
+    TimePanelOpening(
+        state, [&](Driver&) { rune = GiveRunes(); },
+        [&](Driver&) { OpenRuneInfoPopup(rune, 0, {}, nullptr); },
         "UIRuneInfoPopup/UIEquipmentInfoPopupStatSlot");
 }
 
 void RuneCollectionOpen(benchmark::State& state) {
-    OpenPanel(state, [](int64_t) { OpenRuneCollection(nullptr); }, "UIRuneCollectionPanelSlot");
+    TimePanelOpening(
+        state, [](Driver&) { GiveRunes(); }, [](Driver&) { OpenRuneCollection(nullptr); },
+        "UIRuneCollectionPanelSlot");
 }
 
 // 0 is the first opening, 1 an opening after that.

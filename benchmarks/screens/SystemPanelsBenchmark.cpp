@@ -1,14 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include <string>
 
 #include "backend/LocalBackend.h"
 #include "backend/routes/Mails.h"
+#include "benchmarks/screens/PanelOpening.h"
 #include "tables/GameVariables.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/NodeQuery.h"
 
 // Opening the options popup, the mailbox with 100 mails and the missions panel in the running game, until
 // their rows are filled. The first opening builds the panel; the budget is 50 ms for it and 16 ms after.
@@ -16,7 +15,6 @@
 namespace ember {
 namespace {
 
-constexpr double PATIENCE_SECONDS = 30;
 constexpr int MAIL_COUNT = 100;
 
 void SendMails(Driver& driver) {
@@ -30,44 +28,22 @@ void SendMails(Driver& driver) {
     });
 }
 
-void OpenPanel(benchmark::State& state, const std::string& panel, const std::string& row, bool withMails) {
-    const TemporaryFolder folder;
-    Driver driver({.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE);
-    RunCommand(driver, "enter");
-    if (withMails) {
-        SendMails(driver);
-    }
-    const bool isFirst = state.range(0) == 0;
-    if (!isFirst) {
-        RunCommand(driver, "open " + panel);
-        driver.WaitUntil([&] { return !FindNodes(row).empty(); }, PATIENCE_SECONDS);
-        RunCommand(driver, "back");
-        driver.Step();
-    }
-    for (auto iteration : state) {
-        RunCommand(driver, "open " + panel);
-        if (!driver.WaitUntil([&] { return !FindNodes(row).empty(); }, PATIENCE_SECONDS)) {
-            state.SkipWithError("the panel did not fill its rows");
-            break;
-        }
-        state.PauseTiming();
-        RunCommand(driver, "back");
-        driver.Step();
-        state.ResumeTiming();
-    }
-    driver.Finish();
+void TimeOpen(benchmark::State& state, const std::string& panel, const std::string& row, bool withMails) {
+    TimePanelOpening(
+        state, withMails ? SendMails : nullptr, [&](Driver& driver) { RunCommand(driver, "open " + panel); },
+        row);
 }
 
 void OptionPopupOpen(benchmark::State& state) {
-    OpenPanel(state, "UIOptionPopup", "UIOptionPopupSlot", false);
+    TimeOpen(state, "UIOptionPopup", "UIOptionPopupSlot", false);
 }
 
 void MailboxOpen(benchmark::State& state) {
-    OpenPanel(state, "UIMailInfoPopup", "UIMailInfoPopupSlot", true);
+    TimeOpen(state, "UIMailInfoPopup", "UIMailInfoPopupSlot", true);
 }
 
 void MissionPanelOpen(benchmark::State& state) {
-    OpenPanel(state, "UIMissionInfoPanel", "UIMissionInfoPanelSlot", false);
+    TimeOpen(state, "UIMissionInfoPanel", "UIMissionInfoPanelSlot", false);
 }
 
 // 0 is the first opening, 1 an opening after that.
