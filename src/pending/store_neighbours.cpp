@@ -2,12 +2,6 @@
 
 namespace ember {
 
-void OpenGachaLevelInfo(GachaType) {}
-
-bool HasGachaLevelInfo() {
-    return false;
-}
-
 void OpenMailPopup() {}
 
 bool HasMailPopup() {

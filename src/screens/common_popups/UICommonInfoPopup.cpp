@@ -15,6 +15,7 @@
 #include "player/rules/abilities/AbilityRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/rules/summons/SummonRules.h"
+#include "screens/store/StoreNeighbours.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -25,6 +26,7 @@
 #include "tables/wording/NameTexts.h"
 #include "tables/wording/StatTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -405,6 +407,12 @@ void UICommonInfoPopup::SetRuneStatInfoUI() {
             InfoData::Range(CommonUI::GetStatTitleText(type), ToString(min), ToString(max)));
     }
     Finish(RUNE_STAT_TITLE_TEXT);
+}
+
+void OpenGachaLevelInfo(GachaType type) {
+    if (Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>()) {
+        popup->SetGachaLevelUI(type);
+    }
 }
 
 }  // namespace ember

@@ -17,8 +17,6 @@ void OfferRuneComposeAll();
 
 /// Pushes the `UICommonInfoPopup` with the chances of the summon's levels (`SetGachaLevelUI`).
 void OpenGachaLevelInfo(GachaType type);
-/// False while the game has no such popup, so no button offers it.
-bool HasGachaLevelInfo();
 
 /// Pushes the `UIMailInfoPopup`.
 void OpenMailPopup();

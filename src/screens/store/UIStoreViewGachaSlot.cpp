@@ -8,7 +8,6 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/summons/SummonRules.h"
-#include "screens/store/StoreNeighbours.h"
 #include "screens/summon/UIGachaSlotSummonButton.h"
 #include "tables/GameVariables.h"
 #include "tables/types/ContentsLockType.h"
@@ -46,7 +45,6 @@ void UIStoreViewGachaSlot::Bind(Bindings& b) {
     b("GaugeImage", GaugeImage);
     b("GaugeText", GaugeText);
     b("RewardBtnReddot", RewardBtnReddot);
-    b("ChanceBtn", ChanceBtn);
     b("summonButtons", summonButtons);
     b.Handler("OnSummonBtnClick", &UIStoreViewGachaSlot::OnSummonBtnClick);
     b.Handler("OnSummonBtnAllClick", &UIStoreViewGachaSlot::OnSummonBtnAllClick);
@@ -79,7 +77,6 @@ void UIStoreViewGachaSlot::Redraw() {
 
     RewardBtnReddot->Type = summon.reddotType;
     RewardBtnReddot->Register();
-    ChanceBtn->SetActive(HasGachaLevelInfo());
     RefreshLevel();
 }
 

@@ -52,7 +52,6 @@ private:
     Ref<Image> GaugeImage;
     Ref<Text> GaugeText;
     Ref<UIReddot> RewardBtnReddot;
-    Ref<Node> ChanceBtn;
     std::vector<Ref<UIGachaSlotSummonButton>> summonButtons;
 
     GachaHandler onGachaClick;
