@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/options/SavedOptions.h"
 #include "player/rules/character/CharacterRules.h"
@@ -53,6 +55,14 @@ constexpr TextId UP_TO_FIVE_STAR_TEXT{10478};
 constexpr TextId UP_TO_SIX_STAR_TEXT{10796};
 constexpr TextId DECLINE_TEXT{10803};
 
+/// What the empty list says, for each tab's kind.
+const std::map<RuneType, TextId> NO_RUNES_TEXTS = {
+    {RuneType::NONE, TextId{934042}},
+    {RuneType::EAR_RING, TextId{934043}},
+    {RuneType::RING, TextId{934044}},
+    {RuneType::NECKLACE, TextId{934045}},
+};
+
 constexpr int FIVE_STAR = 5;
 constexpr int SIX_STAR = 6;
 constexpr float COMPOSE_WAIT_SECONDS = 0.2f;
@@ -98,6 +108,7 @@ void UIRuneInfoPanel::Bind(Bindings& b) {
     b("DefaultPage", DefaultPage);
     b("EquippedSlotList", EquippedSlotList);
     b("RuneListView", RuneListView);
+    b("EmptyRuneListText", EmptyRuneListText);
     b("TabBtnList", TabBtnList);
     b("ComposeBtn", ComposeBtn);
     b("CollectionBtn", CollectionBtn);
@@ -164,6 +175,8 @@ void UIRuneInfoPanel::RefreshUI(bool reset) {
 void UIRuneInfoPanel::RefreshListView(bool reset) {
     sortedRuneList = Copies(Player().RuneEquipment().GetUserRuneList(curTabType));
     RuneListView->Refresh(reset);
+    EmptyRuneListText->GetNode().SetActive(sortedRuneList.empty());
+    EmptyRuneListText->SetText(Localization::Dev(NO_RUNES_TEXTS.at(curTabType)));
 }
 
 void UIRuneInfoPanel::OnUpdateItem(int index, UIRuneSlot& slot) {

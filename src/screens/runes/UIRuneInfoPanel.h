@@ -15,6 +15,7 @@ class UIGachaSlotSummonButton;
 class UIReuseScrollView;
 class UIRuneInfoPanelComposePage;
 class UIRuneSlot;
+class Text;
 class UITabButton;
 
 /// The rune window: the seven places where runes are worn, the runes of one kind, the rune summon, and the
@@ -71,6 +72,7 @@ private:
     Ref<Node> DefaultPage;
     std::vector<Ref<UIRuneSlot>> EquippedSlotList;
     Ref<UIReuseScrollView> RuneListView;
+    Ref<Text> EmptyRuneListText;
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<Node> ComposeBtn;
     Ref<Node> CollectionBtn;
