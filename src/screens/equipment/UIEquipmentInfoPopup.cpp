@@ -26,6 +26,7 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/common_popups/UICommonPopupManager.h"
+#include "screens/crafting/CraftingScreens.h"
 #include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/exchange/UIExchangePanel.h"
@@ -67,6 +68,7 @@ constexpr TextId EQUIPPED_TEXT{9543};
 constexpr TextId DOLL_SLOT_TOO_LOW_TEXT{32155};
 constexpr TextId NOW_LOCKED_TEXT{9957};
 constexpr TextId NOW_UNLOCKED_TEXT{9703};
+constexpr TextId PIECE_GONE_TEXT{10732};
 const UIEquipmentSlot::SlotAction NO_ACTION;
 constexpr const char* LOCKED_SPRITE = "NX_icon_lock_red";
 constexpr const char* UNLOCKED_SPRITE = "NX_icon_lock_green";
@@ -114,6 +116,7 @@ void UIEquipmentInfoPopup::Bind(Bindings& b) {
     b("EquipBtn", EquipBtn);
     b("LeftUpgradeBtn", LeftUpgradeBtn);
     b("LockBtn", LockBtn);
+    b("CraftingBtn", CraftingBtn);
     b("LockIconImage", LockIconImage);
     b("UpgradeCostImage", UpgradeCostImage);
     b("UpgradeCostText", UpgradeCostText);
@@ -124,6 +127,7 @@ void UIEquipmentInfoPopup::Bind(Bindings& b) {
     b.Handler("OnEquipBtnClick", &UIEquipmentInfoPopup::OnEquipBtnClick);
     b.Handler("OnLockBtnClick", &UIEquipmentInfoPopup::OnLockBtnClick);
     b.Handler("OnExchangeBtnClick", &UIEquipmentInfoPopup::OnExchangeBtnClick);
+    b.Handler("OnCraftingBtnClick", &UIEquipmentInfoPopup::OnCraftingBtnClick);
     b.Handler("OnLeftArrow", &UIEquipmentInfoPopup::OnLeftArrow);
     b.Handler("OnRightArrow", &UIEquipmentInfoPopup::OnRightArrow);
 }
@@ -131,6 +135,7 @@ void UIEquipmentInfoPopup::Bind(Bindings& b) {
 void UIEquipmentInfoPopup::OnCreate() {
     StatDescListView->Init<UIEquipmentInfoPopupStatSlot>(this, &UIEquipmentInfoPopup::OnUpdateStatSlot,
                                                          &UIEquipmentInfoPopup::StatLineCount);
+    CraftingBtn->SetActive(CraftingScreens::HasCraftingPopup());
 }
 
 void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey,
@@ -513,11 +518,21 @@ void UIEquipmentInfoPopup::OnLockBtnClick() {
 }
 
 void UIEquipmentInfoPopup::OnExchangeBtnClick() {
-    PushPanel<UIExchangePanel>({}, {.onClose = Callback(this, &UIEquipmentInfoPopup::AfterExchange)})
+    PushPanel<UIExchangePanel>({}, {.onClose = Callback(this, &UIEquipmentInfoPopup::AfterLinkedScreen)})
         ->OnTabBtnClick(static_cast<int>(UIExchangePanel::TabType::SELL));
 }
 
-void UIEquipmentInfoPopup::AfterExchange() {
+void UIEquipmentInfoPopup::OnCraftingBtnClick() {
+    if (!User().Equipment().HasEquipment(equipmentDBKey)) {
+        UINoticeManager::ShowDefaultNotice(PIECE_GONE_TEXT);
+        OnBackBtnClick();
+        return;
+    }
+    CraftingScreens::OpenCraftingPopup(equipmentDBKey,
+                                       Callback(this, &UIEquipmentInfoPopup::AfterLinkedScreen));
+}
+
+void UIEquipmentInfoPopup::AfterLinkedScreen() {
     if (User().Equipment().HasEquipment(equipmentDBKey)) {
         SetUpgradePage();
     } else {

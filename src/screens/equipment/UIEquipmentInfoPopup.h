@@ -36,6 +36,7 @@ public:
     void OnEquipBtnClick();
     void OnLockBtnClick();
     void OnExchangeBtnClick();
+    void OnCraftingBtnClick();
     void OnClickLeft(int index);
     void OnClickRight(int index);
 
@@ -57,7 +58,8 @@ private:
     void EquipForBossDoll(const UserEquipmentInfo& piece);
     void EquipForShowcase(const UserEquipmentInfo& piece);
     void AfterEquip();
-    void AfterExchange();
+    /// After a linked screen closed: the piece drawn again, or the popup closed when it is gone.
+    void AfterLinkedScreen();
     void OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot);
     int StatLineCount() const;
 
@@ -80,6 +82,7 @@ private:
     Ref<UIButton> EquipBtn;
     Ref<UIButton> LeftUpgradeBtn;
     Ref<UIButton> LockBtn;
+    Ref<Node> CraftingBtn;
     Ref<Image> LockIconImage;
     Ref<Image> UpgradeCostImage;
     Ref<Text> UpgradeCostText;

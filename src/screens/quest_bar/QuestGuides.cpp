@@ -7,6 +7,7 @@
 #include "player/records/ItemRecords.h"
 #include "screens/character/UICharacterView.h"
 #include "screens/character/UICharacterViewStatUpgradeSlot.h"
+#include "screens/crafting/CraftingScreens.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
@@ -138,28 +139,29 @@ Component* UpgradeSlot() {
 
 constexpr std::string_view GACHA_PAGE = "GachaPage";
 
-// The crafting quest has no guide: the equipment popup has no crafting button yet.
 constexpr std::array GUIDES = {
     QuestGuide{GACHA_DOLL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, OpenGachaTab, nullptr,
-               DOLL_SUMMON.screen, DOLL_SUMMON.path, GACHA_PAGE},
+               DOLL_SUMMON.screen, DOLL_SUMMON.path, GACHA_PAGE, nullptr},
     QuestGuide{COMPOSE_DOLL, ContentsLockType::DOLL_VIEW, MainTabType::DOLL, nullptr, nullptr, "UIDollView",
-               "ComposeAllBtn", ""},
+               "ComposeAllBtn", "", nullptr},
     QuestGuide{MANUFACTURE_ITEM, ContentsLockType::CHARACTER_VIEW, MainTabType::ITEM, OpenManufacturePage,
-               ManufactureSlot, MANUFACTURE_SLOT_BTN.screen, MANUFACTURE_SLOT_BTN.path, ""},
+               ManufactureSlot, MANUFACTURE_SLOT_BTN.screen, MANUFACTURE_SLOT_BTN.path, "", nullptr},
     QuestGuide{ENCHANT_ITEM, ContentsLockType::CHARACTER_VIEW, MainTabType::ITEM, OpenTargetEquipment,
-               nullptr, LEFT_UPGRADE_BTN.screen, LEFT_UPGRADE_BTN.path, ""},
+               nullptr, LEFT_UPGRADE_BTN.screen, LEFT_UPGRADE_BTN.path, "", nullptr},
     QuestGuide{USE_EXCHANGE, ContentsLockType::EXCHANGE_PANEL, MainTabType::MENU, OpenExchangePanel, nullptr,
-               "UIExchangePanel", "RegiAllBtn", ""},
+               "UIExchangePanel", "RegiAllBtn", "", nullptr},
     QuestGuide{GACHA_RUNE, ContentsLockType::STORE_VIEW, MainTabType::SHOP, OpenGachaTab, nullptr,
-               RUNE_SUMMON.screen, RUNE_SUMMON.path, GACHA_PAGE},
+               RUNE_SUMMON.screen, RUNE_SUMMON.path, GACHA_PAGE, nullptr},
     QuestGuide{COMPOSE_RUNE, ContentsLockType::ITEM_VIEW, MainTabType::ITEM, OpenRunePanel, nullptr,
-               "UIRuneInfoPanel", "ComposeAllBtn", ""},
+               "UIRuneInfoPanel", "ComposeAllBtn", "", nullptr},
     QuestGuide{GACHA_SKILL, ContentsLockType::STORE_VIEW, MainTabType::SHOP, OpenGachaTab, nullptr,
-               SKILL_SUMMON.screen, SKILL_SUMMON.path, GACHA_PAGE},
+               SKILL_SUMMON.screen, SKILL_SUMMON.path, GACHA_PAGE, nullptr},
     QuestGuide{UPGRADE_SKILL, ContentsLockType::SKILL_VIEW, MainTabType::SKILL, nullptr, nullptr,
-               "UISkillView", "UpgradeAllBtn", ""},
+               "UISkillView", "UpgradeAllBtn", "", nullptr},
+    QuestGuide{CRAFTING_ITEM, ContentsLockType::ITEM_VIEW, MainTabType::ITEM, OpenTargetEquipment, nullptr,
+               "UIEquipmentInfoPopup", "CraftingBtn", "", CraftingScreens::HasCraftingPopup},
     QuestGuide{UPGRADE_STAT, ContentsLockType::CHARACTER_VIEW, MainTabType::CHARACTER, OpenUpgradePage,
-               UpgradeSlot, UPGRADE_10.screen, UPGRADE_10.path, "UpgradeSlotListView"},
+               UpgradeSlot, UPGRADE_10.screen, UPGRADE_10.path, "UpgradeSlotListView", nullptr},
 };
 
 }  // namespace
@@ -176,7 +178,8 @@ std::span<const QuestGuide> All() {
 }
 
 bool IsBuilt(const QuestGuide& guide) {
-    return MainEntries::HasTab(guide.tab) && ComponentType::Find(guide.screen) != nullptr;
+    return MainEntries::HasTab(guide.tab) && ComponentType::Find(guide.screen) != nullptr &&
+           (!guide.isOffered || guide.isOffered());
 }
 
 Component* ShownScreen(std::string_view className) {

@@ -27,6 +27,9 @@ struct QuestGuide {
     std::string_view target;
     /// A scroll area of the tab's view whose drag by the player also takes the finger away; empty for none.
     std::string_view scroll;
+    /// Whether the screen offers the target, for a control that waits for a screen not in the game yet; null
+    /// when it always does.
+    bool (*isOffered)();
 };
 
 namespace QuestGuides {
@@ -35,7 +38,8 @@ namespace QuestGuides {
 const QuestGuide* Of(QuestType type);
 /// Every guide, for the tests.
 std::span<const QuestGuide> All();
-/// Whether the guide's tab and screen are in the game; a guide to a screen that is not there is not offered.
+/// Whether the guide's tab, screen and target are in the game; a guide to a screen that is not there is not
+/// offered.
 bool IsBuilt(const QuestGuide& guide);
 /// The shown screen of that registered class, or null.
 Component* ShownScreen(std::string_view className);

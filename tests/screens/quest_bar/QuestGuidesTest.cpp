@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "screens/crafting/CraftingScreens.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/quest_bar/QuestGuides.h"
 #include "screens/tutorial/GuideControls.h"
@@ -22,7 +23,9 @@ protected:
 TEST_F(QuestGuidesTest, EveryTargetIsAControlOfItsRegisteredScreen) {
     for (const QuestGuide& guide : QuestGuides::All()) {
         SCOPED_TRACE(EnumName(guide.type));
-        ASSERT_TRUE(QuestGuides::IsBuilt(guide)) << guide.screen;
+        if (!guide.isOffered) {
+            ASSERT_TRUE(QuestGuides::IsBuilt(guide)) << guide.screen;
+        }
         Node* screen = Layout(guide.screen);
         ASSERT_NE(screen, nullptr) << guide.screen;
         EXPECT_NE(GuideControls::FindPathInLayout(*screen, guide.target), nullptr) << guide.target;
@@ -36,11 +39,18 @@ TEST_F(QuestGuidesTest, EveryTargetIsAControlOfItsRegisteredScreen) {
 }
 
 TEST_F(QuestGuidesTest, AQuestWithoutAPlaceToGoHasNoGuide) {
-    for (const QuestType type :
-         {QuestType::LEVEL_UP, QuestType::KILL_MONSTER, QuestType::PLAY_TIME, QuestType::CRAFTING_ITEM}) {
+    for (const QuestType type : {QuestType::LEVEL_UP, QuestType::KILL_MONSTER, QuestType::PLAY_TIME}) {
         EXPECT_EQ(QuestGuides::Of(type), nullptr) << EnumName(type);
     }
     EXPECT_NE(QuestGuides::Of(QuestType::GACHA_SKILL), nullptr);
+}
+
+// The equipment popup's crafting button waits for the crafting popup, and so does the finger that points at
+// it.
+TEST_F(QuestGuidesTest, TheCraftingQuestIsGuidedOnceItsButtonIsOffered) {
+    const QuestGuide* guide = QuestGuides::Of(QuestType::CRAFTING_ITEM);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(QuestGuides::IsBuilt(*guide), CraftingScreens::HasCraftingPopup());
 }
 
 }  // namespace
