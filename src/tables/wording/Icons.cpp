@@ -46,6 +46,10 @@ constexpr std::pair<StatType, const char*> STAT_ICONS[] = {
     {StatType::PENETRATION_DAMAGE, "ui_icon_misc_stat_20"},
     {StatType::BOSS_DOLL_MULTIPLE_STAT1, "ui_icon_misc_stat_22"},
     {StatType::BOSS_DOLL_MULTIPLE_STAT2, "ui_icon_misc_stat_23"},
+    {StatType::ADD_HP, "ui_icon_misc_stat_hp"},
+    {StatType::MOD_HP, "ui_icon_misc_stat_hp"},
+    {StatType::MOD_SKILL_DMG, "ui_icon_misc_stat_skill"},
+    {StatType::FINAL_DMG, "ui_icon_misc_stat_final"},
 };
 
 constexpr std::pair<ItemType, const char*> EMPTY_SLOT_ICONS[] = {
