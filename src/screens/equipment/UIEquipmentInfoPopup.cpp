@@ -27,6 +27,7 @@
 #include "player/save/SaveLoadManager.h"
 #include "screens/common_popups/UICommonPopupManager.h"
 #include "screens/crafting/CraftingScreens.h"
+#include "screens/equipment/EquipmentNeighbours.h"
 #include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/exchange/UIExchangePanel.h"
@@ -117,6 +118,8 @@ void UIEquipmentInfoPopup::Bind(Bindings& b) {
     b("LeftUpgradeBtn", LeftUpgradeBtn);
     b("LockBtn", LockBtn);
     b("CraftingBtn", CraftingBtn);
+    b("UpgradeAllBtn", UpgradeAllBtn);
+    b("CollectionBtn", CollectionBtn);
     b("LockIconImage", LockIconImage);
     b("UpgradeCostImage", UpgradeCostImage);
     b("UpgradeCostText", UpgradeCostText);
@@ -128,6 +131,8 @@ void UIEquipmentInfoPopup::Bind(Bindings& b) {
     b.Handler("OnLockBtnClick", &UIEquipmentInfoPopup::OnLockBtnClick);
     b.Handler("OnExchangeBtnClick", &UIEquipmentInfoPopup::OnExchangeBtnClick);
     b.Handler("OnCraftingBtnClick", &UIEquipmentInfoPopup::OnCraftingBtnClick);
+    b.Handler("OnUpgradeAllBtnClick", &UIEquipmentInfoPopup::OnUpgradeAllBtnClick);
+    b.Handler("OnCollectionBtnClick", &UIEquipmentInfoPopup::OnCollectionBtnClick);
     b.Handler("OnLeftArrow", &UIEquipmentInfoPopup::OnLeftArrow);
     b.Handler("OnRightArrow", &UIEquipmentInfoPopup::OnRightArrow);
 }
@@ -136,6 +141,8 @@ void UIEquipmentInfoPopup::OnCreate() {
     StatDescListView->Init<UIEquipmentInfoPopupStatSlot>(this, &UIEquipmentInfoPopup::OnUpdateStatSlot,
                                                          &UIEquipmentInfoPopup::StatLineCount);
     CraftingBtn->SetActive(CraftingScreens::HasCraftingPopup());
+    UpgradeAllBtn->SetActive(EquipmentNeighbours::HasBulkEnchantPopup());
+    CollectionBtn->SetActive(EquipmentNeighbours::HasCollectionPanel());
 }
 
 void UIEquipmentInfoPopup::SetUI(EquipmentOwnerType owner, int64_t dbKey,
@@ -530,6 +537,23 @@ void UIEquipmentInfoPopup::OnCraftingBtnClick() {
     }
     CraftingScreens::OpenCraftingPopup(equipmentDBKey,
                                        Callback(this, &UIEquipmentInfoPopup::AfterLinkedScreen));
+}
+
+void UIEquipmentInfoPopup::OnUpgradeAllBtnClick() {
+    if (User().Equipment().HasEquipment(equipmentDBKey)) {
+        EquipmentNeighbours::OpenBulkEnchantPopup(equipmentDBKey,
+                                                  Callback(this, &UIEquipmentInfoPopup::AfterLinkedScreen));
+    }
+}
+
+void UIEquipmentInfoPopup::OnCollectionBtnClick() {
+    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(equipmentDBKey);
+    if (!piece) {
+        return;
+    }
+    if (const ItemInfoData* row = RowOf(piece->ItemId)) {
+        EquipmentNeighbours::OpenCollectionPanel(row->Type);
+    }
 }
 
 void UIEquipmentInfoPopup::AfterLinkedScreen() {

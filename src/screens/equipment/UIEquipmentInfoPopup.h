@@ -37,6 +37,8 @@ public:
     void OnLockBtnClick();
     void OnExchangeBtnClick();
     void OnCraftingBtnClick();
+    void OnUpgradeAllBtnClick();
+    void OnCollectionBtnClick();
     void OnClickLeft(int index);
     void OnClickRight(int index);
 
@@ -83,6 +85,8 @@ private:
     Ref<UIButton> LeftUpgradeBtn;
     Ref<UIButton> LockBtn;
     Ref<Node> CraftingBtn;
+    Ref<Node> UpgradeAllBtn;
+    Ref<Node> CollectionBtn;
     Ref<Image> LockIconImage;
     Ref<Image> UpgradeCostImage;
     Ref<Text> UpgradeCostText;
