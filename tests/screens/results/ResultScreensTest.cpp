@@ -4,9 +4,12 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/PowerUpGuides.h"
 #include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/results/UIGameResultPopup.h"
+#include "screens/runes/UIRuneSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
+#include "tables/rows/RuneRows.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -209,6 +212,26 @@ TEST_F(ResultGridTest, ClosingATimedGridByHandStopsItsCountdown) {
     StepSeconds(3);
     EXPECT_EQ(confirms, 1);
     EXPECT_FALSE(popup->IsCountingDown());
+}
+
+// Composed runes keep to a fixed row up to four and scroll from five; the counts are written as costs are.
+TEST_F(ResultScreensTest, ComposedRunesStandInARowUntilThereAreFive) {
+    UIBulkUpgradeResultPopup& grid = *PushPanel<UIBulkUpgradeResultPopup>();
+    const int64_t runeId = TableManager::RuneInfoTable().begin()->first;
+    std::vector<SummonData> runes(4, SummonData(SummonItemType::RUNE, runeId, 12000, 0));
+
+    grid.SetRuneUI(runes, "Made", "These runes were made.");
+    StepSeconds(1);
+    EXPECT_EQ(Shown("RootItemSlot").GetComponentsInChildren<UIRuneSlot>().size(), 4U);
+    EXPECT_ANY_THROW(Shown("ItemSlotScrollViewObj"));
+    EXPECT_EQ(WordsOf("CountText", &Shown("RootItemSlot")), "12A");
+    EXPECT_EQ(WordsOf("titleText"), "Made");
+
+    runes.push_back(runes.front());
+    grid.SetRuneUI(runes, "Made", "These runes were made.");
+    StepSeconds(1);
+    EXPECT_ANY_THROW(Shown("RootItemSlot"));
+    EXPECT_EQ(Shown("ItemSlotScrollViewObj").GetComponentsInChildren<UIRuneSlot>().size(), 5U);
 }
 
 }  // namespace
