@@ -34,6 +34,8 @@ inline constexpr ScreenControl MANUFACTURE_SLOT_BTN{"UIItemViewManufactureSlot",
 inline constexpr ScreenControl MANUFACTURE_BTN{"UIManufactureInfoPopup", "ManufactureBtnSet/ManufactureBtn"};
 inline constexpr ScreenControl ItemViewConsumableTabObj{"UIItemView", "ItemTabObj/2"};
 inline constexpr ScreenControl ITEM_LIST{"UIItemView", "ItemListView"};
+inline constexpr ScreenControl ItemViewEquipmentTabObj{"UIItemView", "ItemTabObj/0"};
+inline constexpr ScreenControl ITEM_USE_ONE{"UIItemInfoPopup", "oneUseBtn"};
 inline constexpr ScreenControl SKILL_BOOK_USE_ALL{"UIItemInfoPopup", "allUseBtn"};
 inline constexpr ScreenControl WORN_SLOTS{"UIItemView", "wornRow"};
 inline constexpr ScreenControl EQUIPMENT_LIST{"UIItemView", "EquipmentListView"};
@@ -89,6 +91,8 @@ inline constexpr std::array ALL = {
     MANUFACTURE_BTN,
     ItemViewConsumableTabObj,
     ITEM_LIST,
+    ItemViewEquipmentTabObj,
+    ITEM_USE_ONE,
     SKILL_BOOK_USE_ALL,
     WORN_SLOTS,
     EQUIPMENT_LIST,

@@ -219,6 +219,7 @@ Routine UITutorialPanel::ShowRoutine() {
     UIPanelStackManager::Instance().PopPanelAll();
     tutorialPage = 1;
     maxTutorialPage = 1;
+    openingBox = false;
     skipTutoBtn->SetActive(true);
     ShowFirstPage(row->MissionType);
     SetDescObjPosition();

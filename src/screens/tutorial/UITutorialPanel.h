@@ -37,6 +37,9 @@ public:
     static constexpr float DESC_OFFSET = 300;
     /// How far it stands off a popup whose control is highlighted.
     static constexpr float DESC_POPUP_GAP = 20;
+    /// The page of the upgrade missions that looks for a piece, and the pages that open a box before it.
+    static constexpr int FIRST_EQUIPMENT_PAGE = 2;
+    static constexpr int BOX_PAGES = 4;
 
     void Show(bool showGoogleReview);
     void Hide();
@@ -74,8 +77,15 @@ private:
     void RunStorePage(const TrainingMissionInfoData& row, int page);
     void RunAdventurePage(const TrainingMissionInfoData& row, int page);
     /// The equipment page 2 of the upgrade missions: an equipped piece below +4 turns the page at once, else
-    /// the first listed piece below +4 is highlighted.
-    void HighlightEquipmentBelowGoal();
+    /// the first listed piece below +4 is highlighted. For the missions that want +4 in every slot, only a
+    /// piece for a slot still below +4 counts, and with none left a held box of pieces is opened first.
+    void HighlightEquipmentBelowGoal(bool everySlot);
+    /// The pages that open the box: the consumables, the box, its use button, and back to the equipment,
+    /// after which the guide goes on from its equipment page.
+    void RunBoxPage(int page);
+    /// Once the piece of the upgrade pages stands at +4, the guide ends with the mission met, or else goes on
+    /// to the next slot below +4.
+    void NextPieceOrEnd();
     /// Presses the remembered equipment slot, which opens its popup, and highlights the popup's control.
     void PressEquipmentAndHighlight(std::string_view control);
     /// Highlights the control, and ends the tutorial when there is none.
@@ -141,6 +151,8 @@ private:
     Ref<UIBattleSkillSlot> battleSkillSlot;
     Ref<UIRuneSlot> tutoRuneSlot;
     Ref<UIStoreViewSlot> storeSlot;
+    /// While the upgrade missions open a box of pieces, their pages count from its first page.
+    bool openingBox = false;
     RoutineSlot showRoutine;
 };
 

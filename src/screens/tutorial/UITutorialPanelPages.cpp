@@ -13,6 +13,9 @@
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "screens/character/UIAbilityInfoPopup.h"
@@ -52,8 +55,10 @@
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/rows/SummonRows.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -105,6 +110,11 @@ bool IsBelowGoal(int upgrade) {
     return upgrade < GameVariables::TrainingMissionUpgradeAll4PlusValue;
 }
 
+int UpgradeOf(int64_t dbKey) {
+    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(dbKey);
+    return piece ? piece->Upgrade : 0;
+}
+
 /// The first worn piece below +4, or null.
 UIEquipmentSlot* WornSlotBelowGoal() {
     const Node* worn = GuideControls::Within(Shown<UIItemView>(), WORN_SLOTS.path);
@@ -136,6 +146,58 @@ UIEquipmentSlot* ListedEquipment(Accepts accepts) {
     return ScrollToSlot<UIEquipmentSlot>(
         GuideControls::Within(view, EQUIPMENT_LIST.path), static_cast<int>(found - list.begin()),
         static_cast<int>(list.size()), [&](const UIEquipmentSlot& slot) { return slot.DBKey() == dbKey; });
+}
+
+/// Wearing a piece where one at +4 is worn already would undo the goal in that slot.
+bool SlotStillBelowGoal(int64_t itemId) {
+    const ItemInfoData* row = TableManager::ItemInfoTable().TryGetValue(itemId);
+    const UserEquipmentInfo* worn = row ? User().Equipment().GetEquippedEquipmentInfo(row->Type) : nullptr;
+    return !worn || IsBelowGoal(worn->Upgrade);
+}
+
+/// A held box that grants a piece for a slot in which nothing is worn, as the starter kit does: the +4
+/// missions open it when no listed piece is left to wear, or its pieces would never reach the slots.
+bool FillsEmptySlot(const ItemInfoData& box) {
+    if (box.LinkType != ItemLinkType::SUMMON_ITEM) {
+        return false;
+    }
+    const auto* group = TableManager::CachedSummonItemInfoTable().GetValue(box.LinkId);
+    if (!group) {
+        return false;
+    }
+    return std::ranges::any_of(*group, [](const SummonItemInfoData* entry) {
+        const ItemInfoData* piece = TableManager::ItemInfoTable().TryGetValue(entry->ItemId);
+        return piece && User().Equipment().IsEquipmentItemType(piece->Id) &&
+               !User().Equipment().GetEquippedEquipmentInfo(piece->Type);
+    });
+}
+
+bool IsEquipmentBox(const UserItemInfo& item) {
+    const ItemInfoData* row = TableManager::ItemInfoTable().TryGetValue(item.ItemId);
+    return row && item.Count > 0 && FillsEmptySlot(*row);
+}
+
+bool HoldsEquipmentBox() {
+    const std::vector<UserItemInfo*> held = User().Items().GetUserItemList();
+    return std::ranges::any_of(held, [](const UserItemInfo* item) { return IsEquipmentBox(*item); });
+}
+
+/// The listed slot of the first stack of the item view's sorted list that the test accepts.
+template <class Accepts>
+UIItemSlot* ListedItem(Accepts accepts) {
+    UIItemView* view = Shown<UIItemView>();
+    if (!view) {
+        return nullptr;
+    }
+    const std::vector<UserItemInfo*>& list = view->sortedItemList;
+    const auto found = std::ranges::find_if(list, [&](const UserItemInfo* item) { return accepts(*item); });
+    if (found == list.end()) {
+        return nullptr;
+    }
+    const int64_t itemId = (*found)->ItemId;
+    return ScrollToSlot<UIItemSlot>(GuideControls::Within(view, ITEM_LIST.path),
+                                    static_cast<int>(found - list.begin()), static_cast<int>(list.size()),
+                                    [&](const UIItemSlot& slot) { return slot.ItemId() == itemId; });
 }
 
 bool OwnsAnyDoll() {
@@ -318,22 +380,11 @@ void UITutorialPanel::RunItemPage(const TrainingMissionInfoData& row, int page) 
     if (page == 2) {
         HighlightOrHide(GuideControls::Within(view, ItemViewConsumableTabObj.path));
     } else if (page == 3) {
-        itemSlot = {};
-        if (view) {
-            const std::vector<UserItemInfo*>& list = view->sortedItemList;
-            const auto book = std::ranges::find_if(list, [&](const UserItemInfo* item) {
-                const ItemInfoData* itemRow = TableManager::ItemInfoTable().TryGetValue(item->ItemId);
-                return itemRow && itemRow->LinkType == ItemLinkType::SKILL_BOOK &&
-                       itemRow->LinkId == row.MissionSubValue;
-            });
-            if (book != list.end()) {
-                const int64_t bookId = (*book)->ItemId;
-                itemSlot = ScrollToSlot<UIItemSlot>(
-                    GuideControls::Within(view, ITEM_LIST.path), static_cast<int>(book - list.begin()),
-                    static_cast<int>(list.size()),
-                    [&](const UIItemSlot& slot) { return slot.ItemId() == bookId; });
-            }
-        }
+        itemSlot = ListedItem([&](const UserItemInfo& item) {
+            const ItemInfoData* itemRow = TableManager::ItemInfoTable().TryGetValue(item.ItemId);
+            return itemRow && itemRow->LinkType == ItemLinkType::SKILL_BOOK &&
+                   itemRow->LinkId == row.MissionSubValue;
+        });
         HighlightOrHide(itemSlot ? &itemSlot->GetNode() : nullptr);
     } else {
         if (!itemSlot) {
@@ -345,15 +396,48 @@ void UITutorialPanel::RunItemPage(const TrainingMissionInfoData& row, int page) 
     }
 }
 
-void UITutorialPanel::HighlightEquipmentBelowGoal() {
+void UITutorialPanel::HighlightEquipmentBelowGoal(bool everySlot) {
     if (UIEquipmentSlot* worn = WornSlotBelowGoal()) {
         equipMentSlot = worn;
         MoveNextTutorial();
         return;
     }
-    equipMentSlot =
-        ListedEquipment([](const UserEquipmentInfo& piece) { return IsBelowGoal(piece.Upgrade); });
+    equipMentSlot = ListedEquipment([everySlot](const UserEquipmentInfo& piece) {
+        return IsBelowGoal(piece.Upgrade) && (!everySlot || SlotStillBelowGoal(piece.ItemId));
+    });
+    if (!equipMentSlot && everySlot && HoldsEquipmentBox()) {
+        openingBox = true;
+        maxTutorialPage += BOX_PAGES;
+        HighlightOrHide(GuideControls::Within(Shown<UIItemView>(), ItemViewConsumableTabObj.path));
+        return;
+    }
     HighlightOrHide(equipMentSlot ? &equipMentSlot->GetNode() : nullptr);
+}
+
+void UITutorialPanel::RunBoxPage(int page) {
+    const int step = page - FIRST_EQUIPMENT_PAGE;
+    if (step == 1) {
+        itemSlot = ListedItem(IsEquipmentBox);
+        HighlightOrHide(itemSlot ? &itemSlot->GetNode() : nullptr);
+    } else if (step == 2) {
+        if (!itemSlot) {
+            Hide();
+            return;
+        }
+        itemSlot->OnBtnClick();
+        HighlightOrHide(GuideControls::Within(Shown<UIItemInfoPopup>(), ITEM_USE_ONE.path));
+    } else if (step == 3) {
+        if (Shown<UIItemInfoPopup>()) {
+            UIPanelStackManager::Instance().PopPanel();
+        }
+        HighlightOrHide(GuideControls::Within(Shown<UIItemView>(), ItemViewEquipmentTabObj.path));
+    } else {
+        // The box is open: the guide goes on from its equipment page, with the new pieces listed.
+        openingBox = false;
+        maxTutorialPage -= BOX_PAGES;
+        tutorialPage = FIRST_EQUIPMENT_PAGE;
+        HighlightEquipmentBelowGoal(true);
+    }
 }
 
 void UITutorialPanel::PressEquipmentAndHighlight(std::string_view control) {
@@ -376,11 +460,16 @@ void UITutorialPanel::RunEquipmentPage(const TrainingMissionInfoData& row, int p
         }
         return;
     }
-    if (page == 2) {
-        HighlightEquipmentBelowGoal();
+    const bool everySlot = row.MissionType != UPGRADE_ITEM;
+    if (openingBox && everySlot) {
+        RunBoxPage(page);
         return;
     }
-    if (row.MissionType == UPGRADE_ITEM) {
+    if (page == FIRST_EQUIPMENT_PAGE) {
+        HighlightEquipmentBelowGoal(everySlot);
+        return;
+    }
+    if (!everySlot) {
         PressEquipmentAndHighlight(LEFT_UPGRADE_BTN.path);
         return;
     }
@@ -396,9 +485,23 @@ void UITutorialPanel::RunEquipmentPage(const TrainingMissionInfoData& row, int p
             equipMentSlot = worn;
         }
         HighlightOrHide(equipMentSlot ? &equipMentSlot->GetNode() : nullptr);
+    } else if (equipMentSlot && !IsBelowGoal(UpgradeOf(equipMentSlot->DBKey()))) {
+        NextPieceOrEnd();
     } else {
         PressEquipmentAndHighlight(LEFT_UPGRADE_BTN.path);
     }
+}
+
+void UITutorialPanel::NextPieceOrEnd() {
+    if (Shown<UIEquipmentInfoPopup>()) {
+        UIPanelStackManager::Instance().PopPanel();
+    }
+    if (User().TrainingMissions().CanReceiveTrainingMissionReward()) {
+        Hide();
+        return;
+    }
+    tutorialPage = FIRST_EQUIPMENT_PAGE;
+    HighlightEquipmentBelowGoal(true);
 }
 
 void UITutorialPanel::RunSkillPage(const TrainingMissionInfoData& row, int page) {
