@@ -16,10 +16,10 @@
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/common_popups/UICommonPopupManager.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
-#include "screens/store/RedGemShortCut.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/tutorial/GuideControls.h"
 #include "screens/tutorial/LocalPrice.h"
@@ -245,7 +245,9 @@ void UITrainingMissionInfoPanel::OnAddRewardBtnClick() {
         return;
     }
     if (!holdsPrice) {
-        CommonGame::ShowShortCutToRedGemProductOnNotEnoughCurrency(GameVariables::GemItemId);
+        // Back from the store, the panel shows the gems bought there.
+        UICommonPopupManager::ShowRedgemStoreConfirmPopup(
+            Callback(this, &UITrainingMissionInfoPanel::Refresh));
         return;
     }
     if (!training.CanReceiveTrainingMissionAddReward(offerId)) {
