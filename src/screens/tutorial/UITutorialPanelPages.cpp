@@ -129,23 +129,39 @@ UIEquipmentSlot* WornSlotBelowGoal() {
     return nullptr;
 }
 
-/// The listed slot of the first piece of the item view's sorted list that the test accepts.
-template <class Accepts>
-UIEquipmentSlot* ListedEquipment(Accepts accepts) {
+/// The slot of the first entry of one of the item view's sorted lists that the test accepts, scrolled into
+/// view; `shows` tells the slot that shows that entry.
+template <class Slot, class Entry, class Accepts, class Shows>
+Slot* ListedSlot(const std::vector<Entry*> UIItemView::* list, const ScreenControl& listControl,
+                 Accepts accepts, Shows shows) {
     UIItemView* view = Shown<UIItemView>();
     if (!view) {
         return nullptr;
     }
-    const std::vector<UserEquipmentInfo*>& list = view->sortedEquipmentList;
-    const auto found =
-        std::ranges::find_if(list, [&](const UserEquipmentInfo* piece) { return accepts(*piece); });
-    if (found == list.end()) {
+    const std::vector<Entry*>& entries = view->*list;
+    const auto found = std::ranges::find_if(entries, [&](const Entry* entry) { return accepts(*entry); });
+    if (found == entries.end()) {
         return nullptr;
     }
-    const int64_t dbKey = (*found)->DBKey;
-    return ScrollToSlot<UIEquipmentSlot>(
-        GuideControls::Within(view, EQUIPMENT_LIST.path), static_cast<int>(found - list.begin()),
-        static_cast<int>(list.size()), [&](const UIEquipmentSlot& slot) { return slot.DBKey() == dbKey; });
+    const Entry& entry = **found;
+    return ScrollToSlot<Slot>(GuideControls::Within(view, listControl.path),
+                              static_cast<int>(found - entries.begin()), static_cast<int>(entries.size()),
+                              [&](const Slot& slot) { return shows(slot, entry); });
+}
+
+template <class Accepts>
+UIEquipmentSlot* ListedEquipment(Accepts accepts) {
+    return ListedSlot<UIEquipmentSlot>(&UIItemView::sortedEquipmentList, EQUIPMENT_LIST, accepts,
+                                       [](const UIEquipmentSlot& slot, const UserEquipmentInfo& piece) {
+                                           return slot.DBKey() == piece.DBKey;
+                                       });
+}
+
+template <class Accepts>
+UIItemSlot* ListedItem(Accepts accepts) {
+    return ListedSlot<UIItemSlot>(
+        &UIItemView::sortedItemList, ITEM_LIST, accepts,
+        [](const UIItemSlot& slot, const UserItemInfo& item) { return slot.ItemId() == item.ItemId; });
 }
 
 /// Wearing a piece where one at +4 is worn already would undo the goal in that slot.
@@ -180,24 +196,6 @@ bool IsEquipmentBox(const UserItemInfo& item) {
 bool HoldsEquipmentBox() {
     const std::vector<UserItemInfo*> held = User().Items().GetUserItemList();
     return std::ranges::any_of(held, [](const UserItemInfo* item) { return IsEquipmentBox(*item); });
-}
-
-/// The listed slot of the first stack of the item view's sorted list that the test accepts.
-template <class Accepts>
-UIItemSlot* ListedItem(Accepts accepts) {
-    UIItemView* view = Shown<UIItemView>();
-    if (!view) {
-        return nullptr;
-    }
-    const std::vector<UserItemInfo*>& list = view->sortedItemList;
-    const auto found = std::ranges::find_if(list, [&](const UserItemInfo* item) { return accepts(*item); });
-    if (found == list.end()) {
-        return nullptr;
-    }
-    const int64_t itemId = (*found)->ItemId;
-    return ScrollToSlot<UIItemSlot>(GuideControls::Within(view, ITEM_LIST.path),
-                                    static_cast<int>(found - list.begin()), static_cast<int>(list.size()),
-                                    [&](const UIItemSlot& slot) { return slot.ItemId() == itemId; });
 }
 
 bool OwnsAnyDoll() {
