@@ -34,6 +34,7 @@
 #include "player/rules/activity_log/ActivityLogRules.h"
 #include "player/rules/server_data/ServerDataRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/mail/MailReceipts.h"
 #include "screens/ports/TitleLogin.h"
 #include "screens/store/CashStoreGrant.h"
 #include "screens/title/SceneLoader.h"
@@ -547,6 +548,7 @@ Task<> TitleScene::LoadScene() {
     // The player's state is whole from here, so goods bought and not yet granted can be granted now.
     CashStoreGrant::Install();
     PurchasePendingManager::Instance().ProcessPendingPurchases();
+    co_await MailReceipts::AsyncSettle();
 
     TitleScenePanel->StartProgressEndRoutine(LOAD_END_PERCENT + LOADER_START_OFFSET);
     co_await WaitUntil([this] { return !TitleScenePanel->runEndAni; });

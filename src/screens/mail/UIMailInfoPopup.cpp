@@ -6,23 +6,18 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/ports/MailModels.h"
-#include "player/ports/RewardModels.h"
 #include "player/rewards/MailLists.h"
-#include "player/rewards/RewardGrants.h"
 #include "player/rules/contents/ContentRules.h"
-#include "player/rules/events/EventLogRules.h"
 #include "player/rules/mail/MailRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/mail/MailBags.h"
+#include "screens/mail/MailGrants.h"
+#include "screens/mail/MailReceipts.h"
 #include "screens/mail/UIMailInfoPopupSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "session/QXVantelManager.h"
 #include "session/mail/MailCalls.h"
 #include "session/mail/MailRedDot.h"
-#include "tables/mail/RewardKinds.h"
-#include "tables/ports/Companions.h"
-#include "tables/rows/StoreRows.h"
-#include "tables/shared/VipRows.h"
 #include "tables/types/ContentsLockType.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -37,10 +32,7 @@ constexpr TextId BAG_FULL_TEXT{15546};
 constexpr TextId RESULT_TITLE_TEXT{10812};
 constexpr TextId RESULT_DESC_TEXT{9460};
 
-/// How many mails the mailbox asks for.
-constexpr int MAIL_AMOUNT = 10;
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
-constexpr int SAVE_CHANCE = 100;
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
@@ -54,55 +46,28 @@ void ShowBagFullNotice(int freePlaces) {
     UINoticeManager::ShowDefaultNotice(Localization::Dev(BAG_FULL_TEXT, freePlaces));
 }
 
-/// What one received bundle grants here, and the line it adds to the result. Kinds that the backend keeps
-/// are only listed, and only when their model knows them.
-class ReceivedBundles {
-public:
-    void Handle(const vantel::MailBundleDto& bundle);
+/// The mails of the list that have these ids.
+std::vector<UserMailInfo> MailsOf(const std::vector<UserMailInfo>& list, const std::vector<int>& ids) {
+    std::vector<UserMailInfo> mails;
+    std::ranges::copy_if(list, std::back_inserter(mails), [&](const UserMailInfo& mail) {
+        return std::ranges::find(ids, static_cast<int>(mail.PublicMailId)) != ids.end();
+    });
+    return mails;
+}
 
-    std::vector<DropItemData> results;
-    bool hasPassItem = false;
+void ShowResultGrid(const MailGrants& grants) {
+    RewardScreens::ShowResultGrid({.rewards = grants.results,
+                                   .title = Localization::Dev(RESULT_TITLE_TEXT),
+                                   .desc = Localization::Dev(RESULT_DESC_TEXT),
+                                   .delaySeconds = RESULT_DELAY_SECONDS});
+}
 
-private:
-    void GrantItem(int64_t itemId, Decimal count, int upgrade) {
-        if (Player().Mail().ReceiveMailItem(itemId, count, upgrade)) {
-            results.emplace_back(itemId, count, MailType::Normal);
-        }
-        if (!hasPassItem) {
-            hasPassItem = MailModels::CheckedPassItem(itemId);
-        }
+void AfterGrants(const MailGrants& grants) {
+    SaveLoadManager::SaveChangedDataToServer(MailReceipts::CERTAIN_UPLOAD, {LocalSaveDataType::ITEM});
+    if (grants.hasPassItem) {
+        MailModels::RefreshBattleFieldUI();
     }
-};
-
-void ReceivedBundles::Handle(const vantel::MailBundleDto& bundle) {
-    const auto type = static_cast<MailType>(bundle.mailType);
-    const Decimal count(bundle.itemCount);
-    if (type == MailType::Normal) {
-        GrantItem(bundle.itemId, count, bundle.itemUpgrade);
-    } else if (IsCompanionReward(type)) {
-        if (FindCompanion(type, bundle.itemId)) {
-            results.emplace_back(bundle.itemId, count, type);
-        }
-    } else if (type == MailType::Vip) {
-        if (const vantel::VipData* vip = GameExtensions::FindVipReward(bundle.itemId)) {
-            results.emplace_back(bundle.itemId, count, type);
-            RewardModels::SetVipLevel(vip->level);
-        }
-    } else if (type == MailType::SeasonPass) {
-        results.emplace_back(bundle.itemId, count, type);
-        RewardModels::RefreshSeasonPass();
-    } else if (type == MailType::MissionPass) {
-        results.emplace_back(bundle.itemId, count, type);
-        RewardModels::RefreshMissionPass();
-    } else if (type == MailType::PackageItem) {
-        const StoreInfoData* product = GameExtensions::FindPackageProduct(Player(), bundle.itemId);
-        const int64_t itemId = product ? product->SellItemId : 0;
-        const Decimal total = product ? Decimal(product->SellItemCount) * count : Decimal(0);
-        GrantItem(itemId, total, 0);
-    } else if (type == MailType::NewUserGuideEvent) {
-        Player().EventLogs().SetNewUserEventGuideData(bundle);
-        results.emplace_back(bundle.itemId, count, type);
-    }
+    MailModels::UpdateLuckyPigIcon();
 }
 
 }  // namespace
@@ -140,11 +105,21 @@ Task<> UIMailInfoPopup::AsyncRefreshUI(bool reset) {
     sortedMailList.clear();
     MailListView->Refresh(reset);
 
-    std::optional<vantel::ResponseMailUnitListDto> reply = co_await Calls().AsyncGetMailList(MAIL_AMOUNT);
+    std::optional<vantel::ResponseMailUnitListDto> reply =
+        co_await Calls().AsyncGetMailList(MailReceipts::MAILBOX_AMOUNT);
     if (reply) {
         GameExtensions::ConvertMailGroupDtoToUserMailInfoList(*reply, sortedMailList);
+        SettleOpenReceipt();
     }
     ShowList(reset);
+}
+
+void UIMailInfoPopup::SettleOpenReceipt() const {
+    const std::optional<MailGrants> grants = MailReceipts::Settle(sortedMailList);
+    if (grants && !grants->results.empty()) {
+        ShowResultGrid(*grants);
+        AfterGrants(*grants);
+    }
 }
 
 void UIMailInfoPopup::ShowList(bool reset) {
@@ -211,31 +186,24 @@ void UIMailInfoPopup::OnReceiveAllBtnClick() {
 
 Task<> UIMailInfoPopup::AsyncReceiveMailList(std::vector<int> ids, bool reset) {
     const InputLock lock(true);
+    MailReceipts::Remember(MailsOf(sortedMailList, ids));
     std::optional<vantel::ResponseReceiveMailUnitListDto> reply =
-        co_await Calls().AsyncReceiveMailList(ids, MAIL_AMOUNT);
+        co_await Calls().AsyncReceiveMailList(ids, MailReceipts::MAILBOX_AMOUNT);
     if (!reply) {
         co_return;
     }
 
-    ReceivedBundles received;
+    MailGrants received;
     for (const vantel::MailBundleDto& bundle : reply->receivedBundles) {
         received.Handle(bundle);
     }
+    MailReceipts::Forget();
 
-    RewardScreens::ShowResultGrid({.rewards = received.results,
-                                   .title = Localization::Dev(RESULT_TITLE_TEXT),
-                                   .desc = Localization::Dev(RESULT_DESC_TEXT),
-                                   .delaySeconds = RESULT_DELAY_SECONDS});
-    SaveLoadManager::SaveChangedDataToServer(SAVE_CHANCE, {LocalSaveDataType::ITEM});
-
+    ShowResultGrid(received);
     sortedMailList.clear();
     GameExtensions::ConvertMailGroupDtoToUserMailInfoList(*reply, sortedMailList);
     ShowList(reset);
-
-    if (received.hasPassItem) {
-        MailModels::RefreshBattleFieldUI();
-    }
-    MailModels::UpdateLuckyPigIcon();
+    AfterGrants(received);
 }
 
 }  // namespace ember

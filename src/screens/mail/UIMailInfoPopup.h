@@ -38,6 +38,8 @@ protected:
 private:
     void OnUpdateItem(int index, UIMailInfoPopupSlot& slot);
     void ShowList(bool reset);
+    /// Grants what a receive whose answer was lost handed over.
+    void SettleOpenReceipt() const;
     bool IsOrbBagFull(const UserMailInfo& mail) const;
     bool IsBeastDemonBagFull(const UserMailInfo& mail) const;
 

@@ -34,6 +34,9 @@ struct ServedSpend {
     std::string button;
     std::string path;
     std::vector<LocalSaveDataType> records;
+    /// A call that earns: once the backend has done its part, a lost answer must still bring what it earned,
+    /// which `LostAnswerTest` checks, so only its refusal belongs here.
+    bool earns = false;
 };
 
 const ServedSpend SERVED_SPENDS[] = {
@@ -43,7 +46,13 @@ const ServedSpend SERVED_SPENDS[] = {
      "UIStoreConfirmPopup/ConfirmBtn",
      "/consume/redgem",
      {ITEM, PURCHASE_LOG}},
-    {"MailReceiveAll", nullptr, {"tap text=Menu", "tap text=Mail"}, "ReceiveAllBtn", "/receive", {ITEM}},
+    {"MailReceiveAll",
+     nullptr,
+     {"tap text=Menu", "tap text=Mail"},
+     "ReceiveAllBtn",
+     "/receive",
+     {ITEM},
+     true},
     {"NicknameChange",
      nullptr,
      {"tap text=Menu", "tap text=Options", "tap text=Change", "type NicknameField Ember9", "tap _buttonCheck",
@@ -69,7 +78,9 @@ std::vector<FaultCase> AllFaultCases() {
     std::vector<FaultCase> cases;
     for (const ServedSpend& spend : SERVED_SPENDS) {
         for (const Spoil spoil : {Spoil::REFUSED, Spoil::DROPPED, Spoil::GARBLED}) {
-            cases.push_back({spend, spoil});
+            if (spoil == Spoil::REFUSED || !spend.earns) {
+                cases.push_back({spend, spoil});
+            }
         }
     }
     return cases;
