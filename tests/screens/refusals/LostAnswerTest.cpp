@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "backend/LocalBackend.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
@@ -12,6 +15,18 @@ namespace {
 /// What the welcome mails of a new character hold.
 constexpr int64_t WELCOME_GOLD = 20'000;
 constexpr int64_t WELCOME_GEMS = 300;
+/// Longer than a mail lasts.
+constexpr const char* AFTER_THE_MAILS_RUN_OUT = "away 10081";
+constexpr const char* NEW_NAME = "Ember9";
+
+std::string NameOfPlayer() {
+    return UserInfoManager::Instance().Account().GetUserName();
+}
+
+int FreeNameChangesUsed() {
+    const auto& data = QXVantelManager::Instance().ServerData();
+    return data ? data->freeNicknameChangeCount : 0;
+}
 
 enum class Loss {
     DROPPED,
@@ -19,13 +34,15 @@ enum class Loss {
 };
 
 /// A call that the backend carries out and whose reward the game grants on the answer: the steps up to its
-/// button, the button, the path of the backend's call, and what it earns.
+/// button, the button, the path of the backend's call, and what it earns: items, or a new name for one free
+/// change.
 struct EarningCall {
     const char* name;
     std::vector<std::string> steps;
     std::string button;
     std::string path;
     std::vector<std::pair<int64_t, int64_t>> earned;  // Item id and count.
+    const char* newName = nullptr;
 };
 
 const EarningCall EARNING_CALLS[] = {
@@ -39,6 +56,13 @@ const EarningCall EARNING_CALLS[] = {
      "UIMailInfoPopupSlot[0]/RecvBtn",
      "/receive",
      {{GameVariables::GoldItemId, WELCOME_GOLD}}},
+    {"NicknameChange",
+     {"tap text=Menu", "tap text=Options", "tap text=Change", std::string("type NicknameField ") + NEW_NAME,
+      "tap _buttonCheck", "tap _buttonChange"},
+     "UIConfirmPopup/first",
+     "/nickname/change",
+     {},
+     NEW_NAME},
 };
 
 struct LostAnswer {
@@ -66,6 +90,19 @@ std::vector<LostAnswer> AllLostAnswers() {
 /// reaches the player, once, by the time the game has been restarted, and again after a second restart.
 class LostAnswerTest : public testing::TestWithParam<LostAnswer> {
 protected:
+    void TapLosingTheAnswer(const std::string& button, const std::string& path, Loss loss) {
+        backend::Faults& faults = world->GetDriver().Backend()->PlannedFaults();
+        loss == Loss::DROPPED ? faults.Drop(path) : faults.Garble(path);
+        try {
+            world->Run("tap " + button);
+            world->Settle();
+        } catch (const DriveError&) {
+            // A garbled answer ends the call's task with an error, which the game logs; that is not the
+            // question.
+            world->Settle();
+        }
+    }
+
     void Restart() {
         world->Run("restart");
         world->Run("enter");
@@ -85,16 +122,9 @@ TEST_P(LostAnswerTest, WhatWasEarnedArrivesOnce) {
     for (const auto& [itemId, count] : call.earned) {
         expected.push_back(RefusalWorld::Held(itemId) + Decimal(count));
     }
+    const int freeChangesUsed = FreeNameChangesUsed();
 
-    backend::Faults& faults = world->GetDriver().Backend()->PlannedFaults();
-    loss == Loss::DROPPED ? faults.Drop(call.path) : faults.Garble(call.path);
-    try {
-        world->Run("tap " + call.button);
-        world->Settle();
-    } catch (const DriveError&) {
-        // A garbled answer ends the call's task with an error, which the game logs; that is not the question.
-        world->Settle();
-    }
+    TapLosingTheAnswer(call.button, call.path, loss);
 
     for (int restart = 1; restart <= 2; ++restart) {
         Restart();
@@ -102,7 +132,24 @@ TEST_P(LostAnswerTest, WhatWasEarnedArrivesOnce) {
             EXPECT_EQ(RefusalWorld::Held(call.earned[i].first), expected[i])
                 << "item " << call.earned[i].first << " after restart " << restart;
         }
+        if (call.newName) {
+            EXPECT_EQ(NameOfPlayer(), call.newName) << "after restart " << restart;
+            EXPECT_EQ(FreeNameChangesUsed(), freeChangesUsed + 1) << "after restart " << restart;
+        }
     }
+}
+
+TEST_F(LostAnswerTest, AMailThatRanOutBeforeItWasAskedForIsNotGranted) {
+    world->Run("tap text=Menu");
+    world->Run("tap text=Mail");
+    world->Run("wait 0.5");
+    const Decimal gold = RefusalWorld::Held(GameVariables::GoldItemId);
+    world->Run(AFTER_THE_MAILS_RUN_OUT);
+
+    TapLosingTheAnswer("ReceiveAllBtn", "/receive", Loss::DROPPED);
+
+    Restart();
+    EXPECT_EQ(RefusalWorld::Held(GameVariables::GoldItemId), gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LostAnswerTest, testing::ValuesIn(AllLostAnswers()), NameOf);
