@@ -41,7 +41,7 @@ struct EarningCall {
     std::vector<std::string> steps;
     std::string button;
     std::string path;
-    std::vector<std::pair<int64_t, int64_t>> earned;  // Item id and count.
+    std::vector<std::pair<int64_t, int64_t>> earned;  // Item id and count; 0 for one that must not come.
     const char* newName = nullptr;
 };
 
@@ -55,7 +55,7 @@ const EarningCall EARNING_CALLS[] = {
      {"tap text=Menu", "tap text=Mail"},
      "UIMailInfoPopupSlot[0]/RecvBtn",
      "/receive",
-     {{GameVariables::GoldItemId, WELCOME_GOLD}}},
+     {{GameVariables::GoldItemId, WELCOME_GOLD}, {GameVariables::BlueGemItemId, 0}}},
     {"NicknameChange",
      {"tap text=Menu", "tap text=Options", "tap text=Change", std::string("type NicknameField ") + NEW_NAME,
       "tap _buttonCheck", "tap _buttonChange"},
