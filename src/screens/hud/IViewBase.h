@@ -20,6 +20,11 @@ public:
     }
 
 protected:
+    /// How far a view that leaves the game panel's compact skill list in view lifts the fighters and the
+    /// bottom of the display, so that the fighters stand over the list's gauge rather than behind it.
+    static constexpr float OVER_SKILL_LIST_CHARACTER_RAISE = 35;
+    static constexpr float OVER_SKILL_LIST_BOTTOM_RAISE = 70;
+
     /// Takes the anchors' places as they are, to move them from.
     void RememberBottomAnchors();
     /// Puts each anchor this far above its remembered place; below it for a negative distance.

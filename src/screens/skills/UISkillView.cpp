@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/camera/CameraHandler.h"
 #include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "engine/platform/Preferences.h"
@@ -98,19 +99,32 @@ void UISkillView::OnCreate() {
         std::ranges::stable_sort(*list, ByGradeThenId);
     }
     SkillListView->Init<UISkillSlot>(this, &UISkillView::OnUpdateSlot, &UISkillView::sortedSkillInfoList);
+    RememberBottomAnchors();
 }
 
 void UISkillView::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_EQUIP_SKILL, this, &UISkillView::RefreshList);
     UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this, &UISkillView::RefreshList);
     SkillListView->Refresh(false);
+    RaiseBottomAnchors(OVER_SKILL_LIST_CHARACTER_RAISE, OVER_SKILL_LIST_BOTTOM_RAISE);
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->ShowSkillView();
     }
+    RefreshCameraOffset();
 }
 
 void UISkillView::OnDisable() {
     UIEventManager::UnregisterAll(this);
+    if (UserInfoManager::IsState()) {
+        RaiseBottomAnchors(0, 0);
+    }
+    RefreshCameraOffset();
+}
+
+void UISkillView::RefreshCameraOffset() {
+    if (CameraHandler* camera = CameraHandler::Find()) {
+        camera->RefreshResolutionOffset();
+    }
 }
 
 void UISkillView::AfterPopup() {

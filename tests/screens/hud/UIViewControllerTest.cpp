@@ -116,11 +116,25 @@ TEST_F(UIViewControllerTest, EachViewMovesTheFightersFromWhereTheyStandOverItsTa
     };
     // The skill bar hides the compact skill list and lowers them into its room; the others keep the list.
     const Case cases[] = {{MainTabType::NONE, 160 - 80}, {MainTabType::MENU, 160 + 35},
-                          {MainTabType::SHOP, 160 + 35}, {MainTabType::CHARACTER, 160},
-                          {MainTabType::EMPTY, 160},     {MainTabType::NONE, 160 - 80}};
+                          {MainTabType::SHOP, 160 + 35}, {MainTabType::SKILL, 160 + 35},
+                          {MainTabType::CHARACTER, 160}, {MainTabType::EMPTY, 160},
+                          {MainTabType::NONE, 160 - 80}};
     for (const Case& c : cases) {
         views->OnMainTabBtnClick(c.tab);
         EXPECT_NEAR(ground(), c.height, 0.5f) << static_cast<int>(c.tab);
+    }
+}
+
+TEST_F(UIViewControllerTest, OverTheCompactSkillListTheFightersStandAboveItsGauge) {
+    for (const int height : {1920, 2400}) {
+        Screen::SetOffscreenSize(1080, height);
+        for (const MainTabType tab : {MainTabType::SKILL, MainTabType::MENU, MainTabType::SHOP}) {
+            ShowTab(tab);
+            ASSERT_TRUE(Shown("UIGamePanel").FindDescendant("SkillView")->ActiveInHierarchy());
+            const float feet = RectOf("FightGround").y;
+            EXPECT_GE(feet, RectOf("LifeTimeGauge").YMax()) << height << " " << static_cast<int>(tab);
+            EXPECT_GE(feet, RectOf("SkillView").YMax()) << height << " " << static_cast<int>(tab);
+        }
     }
 }
 
