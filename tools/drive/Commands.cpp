@@ -180,6 +180,13 @@ void Shot(Driver&, ScriptLine& line) {
     }
 }
 
+void Tidy(Driver&, ScriptLine&) {
+    const std::vector<std::string> faults = FindLayoutFaults();
+    if (!faults.empty()) {
+        throw DriveError(Join("; ", faults));
+    }
+}
+
 void Tree(Driver&, ScriptLine& line) {
     Files::Write(std::filesystem::absolute(line.Rest()), DescribeTree(), {.durable = false});
 }
@@ -404,6 +411,7 @@ constexpr Command COMMANDS[] = {
     {"back", "", "Presses the back key", Back},
     {"expect", "NODE TEXT", "Fails unless the node reads that", Expect},
     {"shot", "FILE.png", "Draws a frame, and lists faults in its layout", Shot},
+    {"tidy", "", "Fails when the screen has a fault that shot lists", Tidy},
     {"tree", "FILE", "Writes the visible nodes with their rectangles and texts", Tree},
     {"show", "TEMPLATE", "Builds a template on top of the screen", Show},
     {"open", "CLASS", "Pushes a panel on the panel stack", Open},
