@@ -156,6 +156,8 @@ TEST_F(UIStoreConfirmPopupTest, TheCountStaysBetweenOneAndWhatCanBePaid) {
     player->Items().SetItem(GOLD, 0);
     popup->OnCountBtnClick(999);
     EXPECT_EQ(popup->CurCount(), 1);
+    // The count held stays 1, but with nothing to choose from the selector shows no count at all.
+    EXPECT_EQ(Shown("CountText").GetComponent<Text>()->PlainText(), "0 / 0");
 }
 
 TEST_F(UIStoreConfirmPopupTest, EveryOfferSoldForMoneyHasAPriceAndDeliversItsGoodsOnce) {
