@@ -2,6 +2,7 @@
 
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/RectTransform.h"
+#include "screens/hud/UISideButtonColumns.h"
 
 namespace ember {
 
@@ -20,6 +21,9 @@ void UICompactHud::Bind(Bindings& b) {
     b("WidePlace", WidePlace);
     b("CompactRow", CompactRow);
     b("CompactSpacer", CompactSpacer);
+    b("StageButtons", StageButtons);
+    b("StageWidePlace", StageWidePlace);
+    b("StageCompactRow", StageCompactRow);
     b("CompactBelow", CompactBelow);
 }
 
@@ -41,6 +45,9 @@ void UICompactHud::Place(bool compact) {
     }
     WidePlace->SetActive(!compact);
     CompactSpacer->SetActive(!compact);
+    RectTransform* stagePlace = compact ? StageCompactRow.Get() : StageWidePlace.Get();
+    StageButtons->GetNode().SetParent(&stagePlace->GetNode(), KeepPose::LOCAL);
+    StageButtons->SetRoom(stagePlace);
 }
 
 }  // namespace ember

@@ -5,10 +5,12 @@
 namespace ember {
 
 class RectTransform;
+class UISideButtonColumns;
 
 /// Over a tab's view the battle area is short, and the quest bar under the effect icons would stand in front
 /// of the fighters. There it moves up into the row of the event alarms and effect icons, between the two, and
-/// goes back under them when the battle area grows again.
+/// goes back under them when the battle area grows again. The stage buttons beside the fight would cover the
+/// monsters at the right, so they move up beside the monsters' gauge, in a row.
 class UICompactHud : public Component {
 public:
     void Bind(Bindings& b) override;
@@ -28,6 +30,11 @@ private:
     Ref<Node> CompactRow;
     /// The room between the alarms and the effect icons, which the quest bar takes in a short area.
     Ref<Node> CompactSpacer;
+    /// The stage buttons; where they stand beside the fight, and the gauge's row that they join in a short
+    /// area. Each place bounds their columns: the gauge's row is low, so there they line up in a row.
+    Ref<UISideButtonColumns> StageButtons;
+    Ref<RectTransform> StageWidePlace;
+    Ref<RectTransform> StageCompactRow;
     /// A battle area at least this high keeps the quest bar in its own line.
     float CompactBelow = 0;
 

@@ -42,6 +42,11 @@ void UISideButtonColumns::Update() {
     }
 }
 
+void UISideButtonColumns::SetRoom(RectTransform* room) {
+    Room = room;
+    Rt().InvalidateLayout();
+}
+
 float UISideButtonColumns::RoomHeight() const {
     // As last laid out: measuring anew would lay out the room, and so these columns, once more.
     float height = Room->CurrentRect().height;

@@ -15,6 +15,8 @@ class RectTransform;
 class UISideButtonColumns : public LayoutGroup {
 public:
     void Bind(Bindings& b) override;
+    /// Bounds the columns by another rectangle from now on, as where the group moves elsewhere.
+    void SetRoom(RectTransform* room);
 
 protected:
     float ContentWidth(const Items& items) const override;

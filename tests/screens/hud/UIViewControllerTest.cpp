@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/camera/CameraHandler.h"
 #include "engine/graphics/Screen.h"
 #include "engine/widgets/RectTransform.h"
@@ -155,11 +157,12 @@ TEST_F(UIViewControllerTest, OverATabTheQuestBarMovesUpAndLeavesTheFightersTheir
     }
 }
 
-TEST_F(UIViewControllerTest, TheStageButtonsOfARepeatedChallengeKeepClearOfTheSkillListOverEveryTab) {
+TEST_F(UIViewControllerTest,
+       TheStageButtonsOfARepeatedChallengeKeepClearOfTheSkillListAndTheFightersOverEveryTab) {
     for (const int height : {1920, 2400}) {
         Screen::SetOffscreenSize(1080, height);
-        for (const MainTabType tab : {MainTabType::EMPTY, MainTabType::CHARACTER, MainTabType::SHOP,
-                                      MainTabType::MENU, MainTabType::NONE}) {
+        for (const MainTabType tab : {MainTabType::EMPTY, MainTabType::CHARACTER, MainTabType::SKILL,
+                                      MainTabType::SHOP, MainTabType::MENU, MainTabType::NONE}) {
             Shown("UIGamePanel").FindDescendant("AutoPlayObj")->SetActive(true);
             Shown("AutoPlayTitleText").GetComponent<Text>()->SetText("Boss challenge");
             Shown("AutoPlayCountText").GetComponent<Text>()->SetText("Until it falls");
@@ -174,6 +177,10 @@ TEST_F(UIViewControllerTest, TheStageButtonsOfARepeatedChallengeKeepClearOfTheSk
                 EXPECT_GE(place.XMin(), RectOf("sideButtons").XMax())
                     << button << " " << height << " " << static_cast<int>(tab);
                 EXPECT_LE(place.XMax(), 1080) << button << " " << height << " " << static_cast<int>(tab);
+                // Above the fighters: in the display over them, or higher than they stand tall.
+                const float fightTop = RectOf("FightGround").y + CameraHandler::FIGHT_HEIGHT;
+                EXPECT_GE(place.YMin(), std::min(RectOf("hudTop").YMin(), fightTop) - 0.5f)
+                    << button << " " << height << " " << static_cast<int>(tab);
             }
         }
     }
