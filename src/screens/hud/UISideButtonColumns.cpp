@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <ranges>
 
@@ -29,7 +30,7 @@ REGISTER_COMPONENT(UISideButtonColumns);
 
 void UISideButtonColumns::Bind(Bindings& b) {
     LayoutGroup::Bind(b);
-    b("Room", Room);
+    b.Optional("Room", Room);
     BindDistance(b, "gap", gap);
 }
 
@@ -42,12 +43,29 @@ void UISideButtonColumns::Update() {
     }
 }
 
+void UISideButtonColumns::OnStart() {
+    LendRoomToNestedGroups();
+}
+
 void UISideButtonColumns::SetRoom(RectTransform* room) {
     Room = room;
+    LendRoomToNestedGroups();
     Rt().InvalidateLayout();
 }
 
+// A group among the buttons, as the offers, would otherwise stay one column and run past the room's end.
+void UISideButtonColumns::LendRoomToNestedGroups() {
+    for (Node* child : GetNode().ChildrenView()) {
+        if (auto* nested = child->GetComponent<UISideButtonColumns>()) {
+            nested->SetRoom(Room.Get());
+        }
+    }
+}
+
 float UISideButtonColumns::RoomHeight() const {
+    if (!Room) {
+        return std::numeric_limits<float>::max();
+    }
     // As last laid out: measuring anew would lay out the room, and so these columns, once more.
     float height = Room->CurrentRect().height;
     if (const LayoutGroup* group = Room->GetComponent<LayoutGroup>()) {

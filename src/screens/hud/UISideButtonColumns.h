@@ -24,7 +24,10 @@ protected:
     void ArrangeContent(const Items& items, const Rect& area) const override;
 
 private:
+    void OnStart() override;
     void Update() override;
+    /// Has the groups of buttons among these flow by the same room.
+    void LendRoomToNestedGroups();
 
     /// The buttons of one column, top to bottom, and its width: that of its widest button.
     struct Column {
@@ -37,7 +40,7 @@ private:
     /// The height that the room leaves inside its padding, as it was last laid out.
     float RoomHeight() const;
 
-    /// The rectangle whose height bounds the columns.
+    /// The rectangle whose height bounds the columns; without one, they make a single column.
     Ref<RectTransform> Room;
     float gap = 0;
     /// The room's height and the number of columns when the width was last measured.

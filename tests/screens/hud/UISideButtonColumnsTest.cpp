@@ -51,5 +51,26 @@ TEST_F(UISideButtonColumnsTest, ARoomLowerThanOneButtonLinesThemUp) {
     EXPECT_FLOAT_EQ(PlaceOf("third").y, PlaceOf("first").y);
 }
 
+TEST_F(UISideButtonColumnsTest, AGroupAmongTheButtonsFlowsByTheSameRoom) {
+    Show(R"(
+        <Column name="room" anchor="top-left" size="600 150">
+          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit">
+            <Box name="first" size="100 100"/>
+            <Rect name="offers" class="UISideButtonColumns" gap="10" width="fit" height="fit">
+              <Box name="firstOffer" size="100 100"/>
+              <Box name="secondOffer" size="100 100"/>
+            </Rect>
+          </Rect>
+        </Column>)");
+    Step();
+    Step();
+    const Rect room = PlaceOf("room");
+    for (const std::string_view button : {"first", "firstOffer", "secondOffer"}) {
+        EXPECT_GE(PlaceOf(button).YMin(), room.YMin()) << button;
+    }
+    EXPECT_FLOAT_EQ(PlaceOf("firstOffer").y, PlaceOf("secondOffer").y);
+    EXPECT_FLOAT_EQ(PlaceOf("secondOffer").x - PlaceOf("firstOffer").x, 110);
+}
+
 }  // namespace
 }  // namespace ember
