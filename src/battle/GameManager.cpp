@@ -35,6 +35,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/notifications/LocalPushManager.h"
 #include "session/ports/ExitScene.h"
+#include "session/ports/SignIn.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "ui/events/UIEventManager.h"
@@ -201,6 +202,7 @@ void GameManager::OnLoadSceneFromTitle() {
 }
 
 void GameManager::StartGame() {
+    BattleHud::InitNoticePower();
     TableManager::MakeCacheTable();
     OptionManager::ApplyOptionAll();
     User().LifeCycle().InitUserData();
@@ -317,6 +319,7 @@ void GameManager::MoveToRestartGameScene(int lmk) {
 void GameManager::MoveToRestartGameScene() {
     InputManager::UnlockInputEvent();
     SaveLoadManager::StopThread();
+    StopSignIn();
     if (SaveLoadManager* saves = SaveLoadManager::Find()) {
         saves->SetIsLock(true);
     }

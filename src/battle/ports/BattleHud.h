@@ -25,6 +25,9 @@ enum class DamageFontType {
 
 namespace BattleHud {
 
+/// The toast of a change of battle power starts listening.
+void InitNoticePower();
+
 // The game panel.
 void ShowGamePanel();
 void SetStageUI(int64_t stageId);

@@ -3,6 +3,7 @@
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UISkillUseIcon.h"
 #include "screens/hud/UIViewController.h"
+#include "screens/notices/UINoticeUserPower.h"
 
 // What the fight asks of the game panel. Without a panel, as in a fight with no drawing, nothing is shown.
 
@@ -18,6 +19,12 @@ void WithPanel(Call call) {
 }
 
 }  // namespace
+
+void InitNoticePower() {
+    if (UINoticeUserPower* notice = Node::FindComponent<UINoticeUserPower>(Inactive::INCLUDE)) {
+        notice->Init();
+    }
+}
 
 void ShowGamePanel() {
     WithPanel([](UIGamePanel& panel) { panel.Show(); });
