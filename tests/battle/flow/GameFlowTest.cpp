@@ -17,6 +17,8 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "services/sign_in/FirebaseWrapper.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
@@ -238,6 +240,17 @@ TEST_F(GameFlowTest, ARunOfRepeatPlayEndsAtItsLastStart) {
     selection.AddAutoPlayCount();
     EXPECT_FALSE(selection.IsAutoPlayMode());
     EXPECT_EQ(game->CurAutoPlayCount(), 0);
+}
+
+TEST_F(GameFlowTest, LeavingForTheRestartSceneStopsSavingAndAnalytics) {
+    const SaveLoadManager& saves = *Make<SaveLoadManager>();
+    FirebaseWrapper::Instance().Init();
+    ASSERT_TRUE(FirebaseWrapper::Instance().IsInitDone());
+
+    game->MoveToRestartGameScene(0);
+
+    EXPECT_FALSE(FirebaseWrapper::Instance().IsInitDone());
+    EXPECT_TRUE(saves.IsLock());
 }
 
 }  // namespace
