@@ -214,9 +214,9 @@ int64_t StageEnding::NextAdventureStage(const CommonGame::StageRows& cleared) {
                 continue;
             }
             const int64_t chosen = game.AutoStageBossMode() ? stage.Id + 1 : stage.Id;
-            if (TableManager::StageInfoTable().TryGetValue(chosen)) {
+            if (const StageInfoData* chosenRow = TableManager::StageInfoTable().TryGetValue(chosen)) {
                 next = chosen;
-                if (User().Stages().IsClearStage(stage.ActivateStageId)) {
+                if (User().Stages().IsClearStage(chosenRow->ActivateStageId)) {
                     User().Stages().SetPrevAdventureStageId(stage.Id);
                 }
             }

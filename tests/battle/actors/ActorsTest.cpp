@@ -11,6 +11,7 @@
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/stages/StageRewardRules.h"
@@ -164,8 +165,12 @@ struct ActorsTest : EngineTest {
     GameManager* game = nullptr;
 };
 
-TEST_F(ActorsTest, TheDemonStrikesOncePerAttackClipAtAnySpeed) {
-    for (const float attackSpeed : {0.5f, 1.0f, 2.5f, 10.0f}) {
+TEST_F(ActorsTest, TheDemonStrikesOncePerAttackClipAtAnySpeedAlsoWithTheCameraOff) {
+    // Sleep mode switches the camera off while the fight goes on.
+    Camera* camera = Make<Camera>();
+    for (const auto [attackSpeed, isCameraOn] :
+         {std::pair{0.5f, true}, {1.0f, true}, {2.5f, true}, {10.0f, true}, {1.0f, false}, {10.0f, false}}) {
+        camera->SetEnabled(isCameraOn);
         CountingPlayer& player = AddPlayer();
         player.attackSpeed = attackSpeed;
         AddMonster(0.3f);
@@ -175,11 +180,11 @@ TEST_F(ActorsTest, TheDemonStrikesOncePerAttackClipAtAnySpeed) {
 
         const double clipsAtFullPace = FIGHT_SECONDS * attackSpeed / ATTACK_CLIP_SECONDS;
         // The clip that runs as time is up may not have struck yet.
-        EXPECT_LE(player.strikes, player.attacks) << attackSpeed;
-        EXPECT_GE(player.strikes, player.attacks - 1) << attackSpeed;
-        EXPECT_LE(player.strikes, clipsAtFullPace) << attackSpeed;
+        EXPECT_LE(player.strikes, player.attacks) << attackSpeed << isCameraOn;
+        EXPECT_GE(player.strikes, player.attacks - 1) << attackSpeed << isCameraOn;
+        EXPECT_LE(player.strikes, clipsAtFullPace) << attackSpeed << isCameraOn;
         // A decision waits a frame for the clip's end, which costs most at high speed.
-        EXPECT_GE(player.strikes, clipsAtFullPace * 0.5) << attackSpeed;
+        EXPECT_GE(player.strikes, clipsAtFullPace * 0.5) << attackSpeed << isCameraOn;
 
         player.GetNode().Destroy();
         game->MonsterList().clear();
