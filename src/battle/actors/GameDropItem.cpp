@@ -55,17 +55,14 @@ void GameDropItem::SetItem(int64_t itemId, int64_t itemCount, bool isAutoLooting
     ItemCount = itemCount;
     const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(itemId);
     if (!item) {
+        // A pooled drop would otherwise still wear the item it carried before.
+        ShowOnly(nullptr);
         return;
     }
     SpriteRenderer* shown = GetItemRenderer();
     ResourceManager::SetSprite(shown, ResourceType::ATLAS_PUBLIC, item->ResName);
     CommonUI::SetAlpha(Ref<SpriteRenderer>(shown), 1);
-    for (const Ref<SpriteRenderer>& each :
-         {ItemRenderer_16x16, ItemRenderer_32x32, ItemRenderer_128x128, ItemRenderer_256x256}) {
-        if (each) {
-            each->GetNode().SetActive(each.Get() == shown);
-        }
-    }
+    ShowOnly(shown);
     gainRoutine.StopAndClear();
     if (isAutoLooting) {
         dropMoveRoutine.StopAndClear();
@@ -73,6 +70,15 @@ void GameDropItem::SetItem(int64_t itemId, int64_t itemCount, bool isAutoLooting
     } else {
         autoLootingRoutine.StopAndClear();
         RestartRoutine(dropMoveRoutine, DropMoveRoutine());
+    }
+}
+
+void GameDropItem::ShowOnly(const SpriteRenderer* shown) {
+    for (const Ref<SpriteRenderer>& each :
+         {ItemRenderer_16x16, ItemRenderer_32x32, ItemRenderer_128x128, ItemRenderer_256x256}) {
+        if (each) {
+            each->GetNode().SetActive(each.Get() == shown);
+        }
     }
 }
 

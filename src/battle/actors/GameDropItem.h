@@ -54,6 +54,8 @@ private:
     /// One frame of the jump; false once it has come down.
     bool StepJump(float& scaleTime);
     Vector2 DrawVelocity(float boost) const;
+    /// Shows that renderer alone, or none.
+    void ShowOnly(const SpriteRenderer* shown);
 
     RoutineSlot dropMoveRoutine;
     RoutineSlot gainRoutine;

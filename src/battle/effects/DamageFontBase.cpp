@@ -66,15 +66,20 @@ void DamageFontBase::UpdateStartPos() {
     if (!target) {
         return;
     }
-    if (!cachedCamera) {
-        cachedCamera = Camera::Main();
-    }
+    Camera* camera = CachedCamera();
     UICanvas* canvas = UICanvas::Find();
-    if (!cachedCamera || !cachedCamera->ActiveInHierarchy() || !canvas) {
+    if (!camera || !camera->ActiveInHierarchy() || !canvas) {
         return;
     }
     const Vector3 world = FollowsTarget() ? target->Position() : fixedWorldPos;
-    startPos = canvas->WorldToCanvasPos(*cachedCamera, world);
+    startPos = canvas->WorldToCanvasPos(*camera, world);
+}
+
+Camera* DamageFontBase::CachedCamera() {
+    if (!cachedCamera) {
+        cachedCamera = Camera::Main();
+    }
+    return cachedCamera.Get();
 }
 
 void DamageFontBase::AddOffset(float height) {

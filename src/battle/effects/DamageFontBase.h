@@ -66,6 +66,8 @@ private:
     /// A number stays where its blow landed while its fighter walks on, and on a tall screen the fighter
     /// stands near the edge: the number stops at the edge rather than leave the screen before it fades.
     Vector2 KeptOnScreen(Vector2 anchoredPosition) const;
+    /// The main camera, looked up again once the one held is gone.
+    Camera* CachedCamera();
 
     Ref<RectTransform> rt;
     Ref<Node> target;

@@ -417,6 +417,21 @@ TEST_F(ActorsTest, AnAutoLootedDropFliesToTheDemonAndIsGainedOnce) {
     EXPECT_FALSE(drop.ActiveSelf());
 }
 
+TEST_F(ActorsTest, AReusedDropOfAnItemWithoutARowShowsNothingOfTheItemBefore) {
+    auto& drop = *ResourceManager::Instance()
+                      .GetGameObject(ResourceType::PREFAB_GLOBAL, "TestDropItem")
+                      ->GetComponent<GameDropItem>();
+    drop.SetItem(GameVariables::GoldItemId, 1, false);
+    drop.RemoveItem();
+    drop.SetActive(true);
+
+    constexpr int64_t UNKNOWN_ITEM = 987654;
+    drop.SetItem(UNKNOWN_ITEM, 1, false);
+    const std::vector<SpriteRenderer*> shown = drop.GetNode().GetComponentsInChildren<SpriteRenderer>();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(drop.IsGained);
+}
+
 TEST_F(ActorsTest, TheBarShowsHitPointsCastingAndEffectsAndFadesAtDeath) {
     PutRows(TableManager::EffectInfoTable(),
             {{.Id = static_cast<int64_t>(EffectType::STUN), .ResName = GameMonsterStatusBar::PUNISH_ICON}});
