@@ -1,7 +1,5 @@
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
 
-#include <cmath>
-
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/base/TimeSpan.h"
@@ -10,6 +8,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/PassBuffServices.h"
 #include "screens/items/UIItemSlot.h"
@@ -68,7 +67,7 @@ void UIOfflineRewardPopupSlot::Show(int64_t newItemId, Decimal amount, double bo
     }
     itemId = newItemId;
     ItemSlot->SetUI(itemId, 0, [this](UIItemSlot&) { OnClickItemSlot(); });
-    const Decimal bonus(std::floor(amount.ToDouble() * bonusPercent / PERCENT));
+    const Decimal bonus(OfflineRewardRules::BonusOf(amount.ToDouble(), bonusPercent));
     std::string count;
     if (bonus <= 0) {
         count = CommonUI::GetCostText(amount);

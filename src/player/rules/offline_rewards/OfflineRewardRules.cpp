@@ -40,12 +40,11 @@ const std::vector<const DropInfoData*>& DropsOf(int64_t groupNo) {
     return drops ? *drops : none;
 }
 
-/// The share of a bonus in per cent, in whole units.
-double BonusOf(double amount, double percent) {
+}  // namespace
+
+double OfflineRewardRules::BonusOf(double amount, double percent) {
     return std::floor(amount * percent / 100);
 }
-
-}  // namespace
 
 OfflineRewardRules& PlayerState::OfflineRewards() {
     return Rule<OfflineRewardRules>();

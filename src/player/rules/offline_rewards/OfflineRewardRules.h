@@ -19,6 +19,9 @@ public:
 
     using DropItemMap = OrderedMap<int64_t, Decimal>;
 
+    /// What a bonus of that many per cent adds to an amount, in whole units. The reward lists show it again.
+    static double BonusOf(double amount, double percent);
+
     void OnRecordsReplaced() override { refreshOfflineReward = false; }
 
     void RefreshLastConnectedGameTime();
