@@ -116,6 +116,9 @@ public:
     virtual void StartBerserkMode();
     /// The drain that every stage deals over time, taken by the barriers first.
     void UpdateStageDamage(double defaultDamage, int monsterLevel, int waveLevel);
+    /// The companions' barriers take what they can of a blow, the soul's first, then the beast demon's and
+    /// the wing's. Gives what is left of it.
+    double AbsorbByBarriers(double damage);
     virtual void OnUpdateExpEvent(const UpdateUserExpEventData& data);
     void OnUpdateHottimeState();
 

@@ -360,6 +360,13 @@ Routine GamePlayer::BerserkPlayerRoutine() {
     }
 }
 
+double GamePlayer::AbsorbByBarriers(double damage) {
+    Absorb(damage, Soul.SoulBarrier);
+    Absorb(damage, BeastDemon.BeastDemonBarrier);
+    Absorb(damage, Wing.WingBarrier);
+    return damage;
+}
+
 void GamePlayer::UpdateStageDamage(double defaultDamage, int monsterLevel, int waveLevel) {
     if (!IsRounding() || CurState == PlayerState::IDLE || CurState == PlayerState::WALK) {
         return;
@@ -370,9 +377,7 @@ void GamePlayer::UpdateStageDamage(double defaultDamage, int monsterLevel, int w
     }
     double damage = (level->StageDamage + defaultDamage) * Time::DeltaTime();
     damage *= GameManager::Instance().WaveDotDamageFactor(waveLevel);
-    Absorb(damage, Soul.SoulBarrier);
-    Absorb(damage, BeastDemon.BeastDemonBarrier);
-    Absorb(damage, Wing.WingBarrier);
+    damage = AbsorbByBarriers(damage);
     Soul.TriggerSoulSkill(*this, damage);
     if (!Soul.IsDamageImmunityActive) {
         CurHp = std::max(std::min(CurHp - damage, GetMaxHp()), 0.0);

@@ -38,20 +38,6 @@ Vector3 OverHead(const GamePlayer& fighter) {
     return fighter.GetNode().Position() + Vector3{0, fighter.Top(), 0};
 }
 
-/// Takes what it can of the hit; gives what is left of it.
-double Absorb(double damage, double& barrier) {
-    if (barrier <= 0) {
-        return damage;
-    }
-    if (damage >= barrier) {
-        damage -= barrier;
-        barrier = 0;
-        return damage;
-    }
-    barrier -= damage;
-    return 0;
-}
-
 double Stat(PlayerState& state, StatType type) {
     return state.TotalStats().GetTotalBattleStat(type);
 }
@@ -87,9 +73,7 @@ void PlayerDamage::DamageToPlayer(GamePlayer& player, const MissileData& data) {
     }
 
     if (data.DamageType == DamageType::NORMAL_DAMAGE || data.DamageType == DamageType::CRITICAL_DAMAGE) {
-        damage = Absorb(damage, player.Soul.SoulBarrier);
-        damage = Absorb(damage, player.BeastDemon.BeastDemonBarrier);
-        damage = Absorb(damage, player.Wing.WingBarrier);
+        damage = player.AbsorbByBarriers(damage);
         player.GetHurt(damage);
         BattleHud::PlaySoundEffect("Whoosh_Wand", 0, 1);
         const float knockBack = skill->KnockBackPower > 0 ? skill->KnockBackPower : data.KnockBackPower;

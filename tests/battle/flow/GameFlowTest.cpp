@@ -7,6 +7,7 @@
 #include "battle/flow/DropCollection.h"
 #include "battle/flow/HitQueue.h"
 #include "battle/flow/MonsterDamage.h"
+#include "battle/flow/PlayerDamage.h"
 #include "battle/flow/StageEnding.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
@@ -240,6 +241,26 @@ TEST_F(GameFlowTest, ARunOfRepeatPlayEndsAtItsLastStart) {
     selection.AddAutoPlayCount();
     EXPECT_FALSE(selection.IsAutoPlayMode());
     EXPECT_EQ(game->CurAutoPlayCount(), 0);
+}
+
+TEST_F(GameFlowTest, AMonsterBlowIsTakenByTheSoulTheBeastDemonAndTheWingInTurn) {
+    GamePlayer& player = *game->Player;
+    player.Soul.SoulBarrier = 10;
+    player.BeastDemon.BeastDemonBarrier = 5;
+    player.Wing.WingBarrier = 100;
+    const double before = player.CurHp;
+
+    game->PlayerHits().DamageToPlayer(
+        player,
+        {.SkillId = 0, .Target = &player, .DamageType = DamageType::NORMAL_DAMAGE, .DamageToTarget = 40});
+    EXPECT_EQ(player.Soul.SoulBarrier, 0);
+    EXPECT_EQ(player.BeastDemon.BeastDemonBarrier, 0);
+    EXPECT_EQ(player.Wing.WingBarrier, 75);
+    EXPECT_EQ(player.CurHp, before);
+
+    game->PlayerHits().DamageToPlayer(
+        player, {.SkillId = 0, .Target = &player, .DamageType = DamageType::EVADE, .DamageToTarget = 40});
+    EXPECT_EQ(player.Wing.WingBarrier, 75) << "a miss takes nothing";
 }
 
 TEST_F(GameFlowTest, LeavingForTheRestartSceneStopsSavingAndAnalytics) {
