@@ -5,8 +5,6 @@
 
 namespace ember {
 
-void GameSoulSkill::RepetitionOfPain() {}
-
 bool GameSoulSkill::HasEquipped() const {
     return false;
 }
@@ -18,6 +16,8 @@ void GameSoulSkill::Hide() {}
 void GameSoulSkill::SetLook(GamePlayer&) {}
 
 void GameSoulSkill::UseSoulSkill(GamePlayer&, bool) {}
+
+void GameSoulSkill::UseSoulSkill(GamePlayer&, vantel::SoulSkillType, bool) {}
 
 void GameSoulSkill::TriggerSoulSkill(GamePlayer&, double) {}
 
@@ -43,7 +43,7 @@ void GameWingSkill::RealEncroachingAbyss(GamePlayer&) {}
 
 void GameWingSkill::BrilliantDarkness(GamePlayer&) {}
 
-void GameEgoSkill::TriggerPainLiberation() {}
+void GameEgoSkill::TriggerEgoSkill(vantel::SoulSkillType, bool, const std::vector<GameMonster*>&) {}
 
 bool GameEgoSkill::HasEquipped() const {
     return false;

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <vector>
+
+#include "tables/shared/SoulSkillType.h"
+
 namespace ember {
 
+class GameMonster;
 class GamePlayer;
 
 /// What the ego companion lends the player's blows. Neutral until its skill sets them.
 class GameEgoSkill {
 public:
-    /// Answers to a miss of a monster.
-    void TriggerPainLiberation();
+    /// That skill, when it is the one equipped, answers an event: a miss of a monster, or a blow with the
+    /// monsters it reached.
+    void TriggerEgoSkill(vantel::SoulSkillType egoSkillType, bool isPvp,
+                         const std::vector<GameMonster*>& gameMonsters = {});
 
     bool HasEquipped() const;
     void Show(GamePlayer& owner);

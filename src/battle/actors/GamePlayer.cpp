@@ -397,7 +397,13 @@ void GamePlayer::AttackMonster() {
     if (UseAttackSkill != 0) {
         return;
     }
-    GameManager::Instance().Hits().AttackMonster(0);
+    using enum vantel::SoulSkillType;
+    Soul.UseSoulSkill(*this, FireFury, false);
+    Soul.UseSoulSkill(*this, BloodPower, false);
+    const std::vector<GameMonster*> reached = GameManager::Instance().Hits().AttackMonster(0);
+    Soul.UseSoulSkill(*this, WindFury, false);
+    Soul.UseSoulSkill(*this, MortalFury, false);
+    Ego.TriggerEgoSkill(SoulPunishment, false, reached);
 }
 
 bool GamePlayer::IsDead() const {
@@ -428,10 +434,18 @@ float GamePlayer::GetAttackSpeed() const {
 }
 
 void GamePlayer::GetHurt(double damage) {
+    Soul.TriggerSoulSkill(*this, damage);
+    if (Soul.IsDamageImmunityActive) {
+        return;
+    }
+    Soul.UseSoulSkill(*this, vantel::SoulSkillType::WaterFury, false);
+    Soul.UseSoulSkill(*this, vantel::SoulSkillType::EarthFury, false);
     CurHp = std::max(CurHp - damage, 0.0);
     if (Actor) {
         Actor->GetHurt(false);
     }
+    Soul.BerserkerPower(*this);
+    Wing.RealEncroachingAbyss(*this);
 }
 
 double GamePlayer::AddHp(double heal) {

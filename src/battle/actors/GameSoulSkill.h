@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "tables/shared/SoulSkillType.h"
+
 namespace ember {
 
 class GamePlayer;
@@ -15,9 +17,6 @@ public:
         EarthFury
     };
 
-    /// Answers to a miss of a monster.
-    void RepetitionOfPain();
-
     /// Whether the player has a soul equipped.
     bool HasEquipped() const;
     void Show(GamePlayer& owner);
@@ -26,6 +25,8 @@ public:
     void SetLook(GamePlayer& owner);
     /// Its skills that may fire with each attack decision.
     void UseSoulSkill(GamePlayer& owner, bool isPvp);
+    /// That skill, when it is the one equipped: the fighters call it at a blow, a hit taken or a miss.
+    void UseSoulSkill(GamePlayer& owner, vantel::SoulSkillType type, bool isPvp);
     /// Its skills that answer damage over time.
     void TriggerSoulSkill(GamePlayer& owner, double damage);
     void BerserkerPower(GamePlayer& owner);

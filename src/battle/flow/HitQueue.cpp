@@ -300,8 +300,8 @@ void HitQueue::AttackPlayer(GameMonster& owner, int64_t skillId, float knockback
         owner.MonsterLevel, accuracy, User().Character().GetUserLevel(), PlayerEvasion(player));
     DamageType type = DamageType::NORMAL_DAMAGE;
     if (!(chance > Random::Range(0.0F, 1.0F))) {
-        player.Ego.TriggerPainLiberation();
-        player.Soul.RepetitionOfPain();
+        player.Ego.TriggerEgoSkill(vantel::SoulSkillType::PainLiberation, false);
+        player.Soul.UseSoulSkill(player, vantel::SoulSkillType::RepetitionOfPain, false);
         type = DamageType::EVADE;
     }
     damage *= owner.GetAddModDamage() * 0.01;

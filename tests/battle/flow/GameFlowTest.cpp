@@ -193,10 +193,15 @@ TEST_F(GameFlowTest, KillingTheLastMonsterClearsTheStageAndFarmsOn) {
     EXPECT_TRUE(StepUntil([this] { return IsFarming(); }));
 }
 
-TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimit) {
+TEST_F(GameFlowTest, AnOrdinaryStageIsLostAtItsTimeLimitWhateverTheSoulsImmunity) {
     game->Stages().StartStage(FARMING_STAGE, 0);
     ASSERT_TRUE(StepUntil([this] { return IsFarming(); }));
     game->GamePlayTimeTick = static_cast<float>(StageEnding::ORDINARY_TIME_LIMIT_TICKS);
+    GamePlayer& player = *game->Player;
+    player.Soul.IsDamageImmunityActive = true;
+    const double before = player.CurHp;
+    player.GetHurt(before);
+    EXPECT_EQ(player.CurHp, before) << "the soul's immunity drops a hit";
 
     game->Ending().CheckGameOver();
     EXPECT_TRUE(game->Player->IsDead());
