@@ -79,6 +79,8 @@ public:
         owner->Walk(speed);
         if (owner->FindAliveMonster()) {
             owner->DecideAttackState();
+        } else {
+            owner->DecideToUseSkillWhileMove();
         }
     }
     void ExitState() override {}

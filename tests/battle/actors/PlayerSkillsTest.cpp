@@ -248,6 +248,15 @@ TEST_F(PlayerSkillsTest, AutoPlayUsesTheFirstReadySlotAndThenAttacksNormally) {
     EXPECT_LE(player->State(), State::ATTACK3);
 }
 
+TEST_F(PlayerSkillsTest, AWalkingDemonDashesByItselfTowardsAMonsterOutOfReach) {
+    user.Flags().SetAutoUseSkillMode(true);
+    user.Skills().GetEquippedSkillInfo(DASH)->IsAuto = true;
+    PlaceMonster(3);
+    player->SetState(State::MOVE);
+
+    EXPECT_TRUE(StepUntil([this] { return player->State() == State::DASH; }, 1));
+}
+
 TEST_F(PlayerSkillsTest, BerserkRaisesTheAttackSpeedBeforeTheCompanionsAndNothingGoesBelowATenth) {
     EXPECT_FLOAT_EQ(player->GetAttackSpeed(), 1);
     user.Effects().AddPlayerEffect(static_cast<int64_t>(EffectType::BERSERK), 1, 10);
