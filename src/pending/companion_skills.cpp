@@ -43,6 +43,14 @@ void GameWingSkill::RealEncroachingAbyss(GamePlayer&) {}
 
 void GameWingSkill::BrilliantDarkness(GamePlayer&) {}
 
+bool GameWingSkill::UseHitCountSkill(int) {
+    return false;
+}
+
+double GameWingSkill::SkillParam(size_t) const {
+    return 0;
+}
+
 void GameEgoSkill::TriggerEgoSkill(vantel::SoulSkillType, bool, const std::vector<GameMonster*>&) {}
 
 bool GameEgoSkill::HasEquipped() const {

@@ -44,6 +44,8 @@ constexpr float HEAVY_ATTACK_KNOCKBACK = 0.5f;
 constexpr int POWER_ATTACK_LEVEL_1 = 100;
 constexpr int POWER_ATTACK_LEVEL_2 = 250;
 constexpr float BLEEDING_TICK_SECONDS = 1;
+constexpr size_t BLEEDING_TIME_PARAM = 1;
+constexpr size_t BLEEDING_SHARE_PARAM = 3;
 
 /// A state that plays its clip and, when the clip has played through, moves on, if it names a next.
 class MonsterClipState : public FiniteState<GameMonster> {
@@ -482,6 +484,13 @@ void GameMonster::GetHurt(double damage) {
         Actor->GetHurt(true);
     }
     ++HitCount;
+    if (GamePlayer* player = GameManager::Instance().Player) {
+        GameWingSkill& wing = player->Wing;
+        if (wing.UseHitCountSkill(HitCount)) {
+            StartBleeding(static_cast<float>(wing.SkillParam(BLEEDING_TIME_PARAM)),
+                          MaxHp * wing.SkillParam(BLEEDING_SHARE_PARAM));
+        }
+    }
 }
 
 void GameMonster::StopAttack() {

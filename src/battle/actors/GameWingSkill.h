@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ember {
@@ -21,6 +22,11 @@ public:
     void BloodTime(GamePlayer& owner);
     void RealEncroachingAbyss(GamePlayer& owner);
     void BrilliantDarkness(GamePlayer& owner);
+    /// Whether its bleeding fires at this hit of a target, which has taken that many hits.
+    bool UseHitCountSkill(int hitCount);
+    /// A parameter of the equipped wing's skill; the bleeding reads its seconds at 1 and its share of the
+    /// target's maximum hit points at 3.
+    double SkillParam(size_t index) const;
 
     int SkillId = 0;  // The player's skill that the wing strengthens.
     int AddSkillRange = 0;

@@ -432,6 +432,17 @@ TEST_F(ActorsTest, AReusedDropOfAnItemWithoutARowShowsNothingOfTheItemBefore) {
     EXPECT_FALSE(drop.IsGained);
 }
 
+TEST_F(ActorsTest, ABleedingOfTwoAndAHalfSecondsTicksThreeTimesASecondApart) {
+    CountingMonster& monster = AddMonster(1);
+    const double before = monster.CurHp;
+    monster.StartBleeding(2.5f, 10);
+    EXPECT_EQ(monster.CurHp, before - 10);
+    StepSeconds(1.05);
+    EXPECT_EQ(monster.CurHp, before - 20);
+    StepSeconds(3);
+    EXPECT_EQ(monster.CurHp, before - 30);
+}
+
 TEST_F(ActorsTest, TheBarShowsHitPointsCastingAndEffectsAndFadesAtDeath) {
     PutRows(TableManager::EffectInfoTable(),
             {{.Id = static_cast<int64_t>(EffectType::STUN), .ResName = GameMonsterStatusBar::PUNISH_ICON}});
