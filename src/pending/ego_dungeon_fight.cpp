@@ -6,4 +6,8 @@ double EgoDungeonMonsterDamageMultiplier() {
     return 1;
 }
 
+double EgoDungeonMonsterHpMultiplier() {
+    return 1;
+}
+
 }  // namespace ember

@@ -15,6 +15,8 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Bindings.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/BattleFieldFight.h"
+#include "player/models/ego/EgoDungeonFight.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -278,7 +280,23 @@ double GameMonster::ComputeMaxHp(double baseHp, double modHp) const {
             hp *= WEAKEN_BOSS_FACTOR;
         }
     }
-    return hp;
+    return hp * ContentHpMultiplier();
+}
+
+double GameMonster::ContentHpMultiplier() {
+    for (const bool isWorld : {false, true}) {
+        const BattleFieldFight& field = BattleFieldFightOf(isWorld);
+        if (field.IsInContent &&
+            field.CurrentMonsterCache.AttributeType == BattleFieldMonsterCache::Attribute::StrongHP) {
+            return field.CurrentMonsterCache.Param0;
+        }
+    }
+    return EgoDungeonHpMultiplier();
+}
+
+double GameMonster::EgoDungeonHpMultiplier() {
+    const GameManager* game = GameManager::Find();
+    return game && game->ContentsType == ThemeContentsType::EgoDungeon ? EgoDungeonMonsterHpMultiplier() : 1;
 }
 
 void GameMonster::InitStateMachine() {

@@ -137,6 +137,9 @@ protected:
     void Update() override;
 
     double ComputeMaxHp(double baseHp, double modHp) const;
+    /// A strong monster of the battle field, or the ego dungeon's level, raises the hit points.
+    static double ContentHpMultiplier();
+    static double EgoDungeonHpMultiplier();
     void HideCastingBar();
     void RefreshEffectIcons();
     void CheckUserInAttackRange();

@@ -147,7 +147,7 @@ Routine GameMonsterTransform::TransformRoutine() {
     }
     isTransform = true;
     // The second form has its own hit points, never weakened.
-    MaxHp = second->BaseHp * level->ModHp / 100;
+    MaxHp = second->BaseHp * level->ModHp / 100 * EgoDungeonHpMultiplier();
     EstimatedHp = MaxHp;
     CurHp = MaxHp;
     Range = second->Range;

@@ -11,6 +11,7 @@ struct BattleFieldMonsterCache {
     enum class Attribute {
         NONE = 0,
         StrongAttack = 2,
+        StrongHP = 3,
         DecreaseDamage = 4,
         DecreaseCriticalChance = 5
     };
