@@ -10,6 +10,7 @@
 #include "screens/crafting/UICraftingEquipmentOptionPopupSlot.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 
@@ -39,25 +40,48 @@ void UICraftingEquipmentOptionPopupSelectView::OnCreate() {
     UITabButton::Choose(TabBtnList, 0);
 }
 
+void UICraftingEquipmentOptionPopupSelectView::ShowCraftOption(StatType type,
+                                                               const std::vector<CraftingOptionData>& options,
+                                                               OnFinish finish) {
+    const auto& keys = TableManager::CachedCraftingStatInfoTable().Keys();
+    const std::vector<StatType> stats(keys.begin(), keys.end());
+    Show(type, stats, options, std::move(finish));
+    if (HIGHEST_GRADE_TAB < static_cast<int>(TabBtnList.size())) {
+        TabBtnList[HIGHEST_GRADE_TAB]->GetNode().SetActive(true);
+    }
+    RefreshUI();
+}
+
 void UICraftingEquipmentOptionPopupSelectView::ShowAbilityOption(
     StatType type, const std::vector<CraftingOptionData>& options, OnFinish finish) {
-    onFinish = std::move(finish);
-    curType = type;
-    GetNode().SetActive(true);
-
-    statMap.Clear();
+    std::vector<StatType> stats;
     for (const StatType stat : TableManager::CachedAbilityStatInfoTable().Keys()) {
-        const bool isChosenElsewhere =
-            stat != type && std::ranges::find(options, stat, &CraftingOptionData::Type) != options.end();
-        if (!AbilitySlots::IsBossDollBonusStat(stat) && !isChosenElsewhere) {
-            statMap.TryAdd(stat, 0);
+        if (!AbilitySlots::IsBossDollBonusStat(stat)) {
+            stats.push_back(stat);
         }
     }
+    Show(type, stats, options, std::move(finish));
     if (HIGHEST_GRADE_TAB < static_cast<int>(TabBtnList.size())) {
         const bool isOpen = UserInfoManager::Instance().Character().GetUserLevel() >= HIGHEST_GRADE_LEVEL;
         TabBtnList[HIGHEST_GRADE_TAB]->GetNode().SetActive(isOpen);
     }
     RefreshUI();
+}
+
+void UICraftingEquipmentOptionPopupSelectView::Show(StatType type, const std::vector<StatType>& stats,
+                                                    const std::vector<CraftingOptionData>& options,
+                                                    OnFinish finish) {
+    onFinish = std::move(finish);
+    curType = type;
+    GetNode().SetActive(true);
+    statMap.Clear();
+    for (const StatType stat : stats) {
+        const bool isChosenElsewhere =
+            stat != type && std::ranges::find(options, stat, &CraftingOptionData::Type) != options.end();
+        if (!isChosenElsewhere) {
+            statMap.TryAdd(stat, 0);
+        }
+    }
 }
 
 void UICraftingEquipmentOptionPopupSelectView::OnTabBtnClick(int index) {

@@ -19,6 +19,8 @@ class UICraftingEquipmentOptionPopupSelectView : public Component {
 public:
     using OnFinish = std::function<void(CraftingOptionData)>;
 
+    /// Over every stat that crafting can roll, whatever the piece.
+    void ShowCraftOption(StatType curType, const std::vector<CraftingOptionData>& options, OnFinish onFinish);
     /// Over the stats of the ability slots. The highest grade opens at level 1000.
     void ShowAbilityOption(StatType curType, const std::vector<CraftingOptionData>& options,
                            OnFinish onFinish);
@@ -32,6 +34,9 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Shows the picker over the given stats, less those that other rows have chosen.
+    void Show(StatType curType, const std::vector<StatType>& stats,
+              const std::vector<CraftingOptionData>& options, OnFinish finish);
     void RefreshUI();
     void OnUpdateItem(int index, UICraftingEquipmentOptionPopupSlot& slot);
     void OnSlotClick(UICraftingEquipmentOptionPopupSlot& slot);

@@ -54,4 +54,8 @@ void UICraftingEquipmentOptionPopupSlot::OnSlotClick() {
     }
 }
 
+void UICraftingEquipmentOptionPopupSlot::SetNotUsedStatText(bool active) {
+    NotUsedStatTextObj->SetActive(active);
+}
+
 }  // namespace ember

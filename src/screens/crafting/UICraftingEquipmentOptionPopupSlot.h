@@ -17,6 +17,8 @@ public:
 
     void SetUI(int index, StatType type, int grade, OnOptionClick onClick);
     void SetEmptyUI(int index, std::string_view text, OnOptionClick onClick);
+    /// The mark of a stat that the piece shown can never get.
+    void SetNotUsedStatText(bool active);
     void OnSlotClick();
 
     int Index = 0;

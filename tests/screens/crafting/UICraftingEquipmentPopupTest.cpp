@@ -1,0 +1,243 @@
+#include <memory>
+
+#include "core/save/SecuredPrefs.h"
+#include "engine/base/Random.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/options/SavedOptions.h"
+#include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/crafting/CraftingScreens.h"
+#include "screens/crafting/UIAutoCraftingConfirmPopup.h"
+#include "screens/crafting/UICraftingEquipmentOptionPopup.h"
+#include "screens/crafting/UICraftingEquipmentPopup.h"
+#include "screens/crafting/UICraftingRetryConfirmPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/ItemKinds.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t EYES = GameVariables::MonsterEyeId;
+constexpr int GRADE = 3;
+constexpr int MAX_GRADE = 6;
+constexpr int64_t FIRST_KEY = 9001;
+
+/// Every draw comes up the same, so a craft rolls the same options each time.
+class SteadyRolls final : public RandomSource {
+public:
+    double NextDouble() override { return 0; }
+};
+
+class UICraftingEquipmentPopupTest : public UITest {
+protected:
+    UICraftingEquipmentPopupTest() {
+        SecuredPrefs::Init();
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        Random::SetSource(std::make_unique<SteadyRolls>());
+        itemId = EquipmentOfGrade(GRADE);
+    }
+
+    static int64_t EquipmentOfGrade(int grade) {
+        for (const auto& [id, row] : TableManager::ItemInfoTable()) {
+            if (IsEquipmentItemType(row.Type) && row.Grade == grade) {
+                return id;
+            }
+        }
+        return 0;
+    }
+
+    int64_t Own(int sockets, int upgrade = 0) {
+        const int64_t dbKey = FIRST_KEY + nextKey++;
+        player->Equipment().AddEquipment(UserEquipmentInfo(dbKey, itemId, upgrade, sockets),
+                                         LogSourceType::item_use);
+        return dbKey;
+    }
+
+    UICraftingEquipmentPopup& Open(int64_t dbKey) {
+        CraftingScreens::OpenCraftingPopup(dbKey, nullptr);
+        return *UIManagedPanel::Get<UICraftingEquipmentPopup>();
+    }
+
+    std::vector<int64_t> SocketsOf(int64_t dbKey) const {
+        return player->Equipment().GetEquipment(dbKey)->CraftingStatIdList;
+    }
+    Decimal Eyes() const { return player->Items().GetItemCount(EYES); }
+    int Cost() const { return CraftingRules::GetCraftingCost(itemId); }
+
+    /// Every stat that the piece can get is wished from the lowest grade: any craft reaches it.
+    void WishEveryStat() {
+        std::vector<CraftingOptionData> wishes;
+        const ItemType type = TableManager::ItemInfoTable().GetValue(itemId)->Type;
+        for (const StatType stat : player->Crafting().GetAvailableCraftingStatTypeByItemType(type)) {
+            wishes.push_back({stat, 1});
+        }
+        CommonGame::SaveCraftingOptionList(wishes);
+    }
+
+    static bool IsOpen() {
+        return UIManagedPanel::Get<UICraftingEquipmentPopup>()->GetNode().ActiveInHierarchy();
+    }
+
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+    int64_t itemId = 0;
+    int nextKey = 0;
+};
+
+TEST_F(UICraftingEquipmentPopupTest, ACraftRollsEverySocketForTheEyesOfTheGrade) {
+    ASSERT_NE(itemId, 0);
+    const int64_t piece = Own(3);
+    player->Items().SetItem(EYES, Cost() + 1);
+    Open(piece);
+
+    Tap("CraftingBtn");
+
+    for (const int64_t id : SocketsOf(piece)) {
+        EXPECT_NE(id, 0);
+    }
+    EXPECT_EQ(Cost(), GRADE);
+    EXPECT_EQ(Eyes(), 1);
+    EXPECT_TRUE(IsTextShown("The options were crafted."));
+}
+
+TEST_F(UICraftingEquipmentPopupTest, RefusalsSpendNothingAndKeepTheSockets) {
+    const struct {
+        const char* what;
+        int sockets;
+        int eyesShort;
+        const char* notice;
+    } cases[] = {
+        {"no socket", 0, 0, "This piece has no socket to craft."},
+        // Last, since the offer of the store stays over the popup.
+        {"too few eyes", 3, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const int64_t piece = Own(c.sockets);
+        const Decimal eyes(Cost() - c.eyesShort);
+        player->Items().SetItem(EYES, eyes);
+        Open(piece);
+
+        Tap("CraftingBtn");
+
+        EXPECT_EQ(SocketsOf(piece), std::vector<int64_t>(c.sockets, 0)) << c.what;
+        EXPECT_EQ(Eyes(), eyes) << c.what;
+        EXPECT_TRUE(IsOpen()) << c.what;
+        if (*c.notice) {
+            EXPECT_TRUE(IsTextShown(c.notice)) << c.what;
+        }
+        PressBack();
+    }
+}
+
+TEST_F(UICraftingEquipmentPopupTest, ASecondTapOverAWishedResultAsksInsteadOfCrafting) {
+    WishEveryStat();
+    const int64_t piece = Own(3);
+    player->Items().SetItem(EYES, Cost() * 2);
+    UICraftingEquipmentPopup& popup = Open(piece);
+
+    Tap("CraftingBtn");
+    const std::vector<int64_t> crafted = SocketsOf(piece);
+    ASSERT_TRUE(popup.CheckCraftingOption());
+    Tap("CraftingBtn");
+
+    EXPECT_EQ(SocketsOf(piece), crafted);
+    EXPECT_EQ(Eyes(), Cost());
+    EXPECT_TRUE(
+        IsTextShown("A wished option stands on this piece. Crafting again replaces it. Craft anyway?"));
+}
+
+TEST_F(UICraftingEquipmentPopupTest, AWishAboveThePiecesGradeIsMetByItsOwnGrade) {
+    const int64_t piece = Own(3);
+    player->Items().SetItem(EYES, Cost());
+    UICraftingEquipmentPopup& popup = Open(piece);
+    Tap("CraftingBtn");
+    const CraftingStatInfoData* first = TableManager::CraftingStatInfoTable().GetValue(SocketsOf(piece)[0]);
+    ASSERT_NE(first, nullptr);
+
+    CommonGame::SaveCraftingOptionList({{first->StatType, MAX_GRADE}});
+    popup.SetUI(piece);
+
+    EXPECT_EQ(popup.CheckCraftingOption(), first->Grade == GRADE);
+}
+
+TEST_F(UICraftingEquipmentPopupTest, AutoCraftingStopsAtAWishAndOffersToGoOn) {
+    WishEveryStat();
+    const int64_t piece = Own(3);
+    player->Items().SetItem(EYES, Cost() * 5);
+    UICraftingEquipmentPopup& popup = Open(piece);
+
+    Tap("AutoCraftingBtn");
+    Tap("startBtn");
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsAutoCrafting(); }));
+
+    EXPECT_EQ(Eyes(), Cost() * 4);
+    EXPECT_TRUE(UIManagedPanel::Get<UICraftingRetryConfirmPopup>()->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(IsTextShown("Auto crafting stopped."));
+}
+
+TEST_F(UICraftingEquipmentPopupTest, TheSellPriceRuleRefusesANothingPriceAndClampsItsShare) {
+    const int64_t piece = Own(3);
+    player->Items().SetItem(EYES, Cost());
+    UIAutoCraftingConfirmPopup& confirm = *PushPanel<UIAutoCraftingConfirmPopup>();
+    confirm.SetUI(piece, nullptr);
+
+    confirm.OnPercentBtnClick(999);
+    EXPECT_EQ(confirm.PriceRatio(), 1.0f);
+    confirm.OnPercentBtnClick(10);
+    EXPECT_EQ(confirm.PriceRatio(), 1.0f);
+    confirm.OnPercentBtnClick(0);
+    confirm.OnPercentBtnClick(-10);
+    EXPECT_EQ(confirm.PriceRatio(), 0.0f);
+
+    confirm.OnOptionTypeBtnClick(static_cast<int>(AutoCraftingOptionType::SELL_PRICE));
+    confirm.OnStartAutoCraftingClick();
+    EXPECT_TRUE(IsTextShown("Set a sell price above 0 first."));
+    EXPECT_TRUE(confirm.GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UICraftingEquipmentPopupTest, ArrowsStepThroughTheOpenersListAndStopAtItsEnds) {
+    const int64_t a = Own(3);
+    const int64_t b = Own(3);
+    UIManagedPanel::Get<UICraftingEquipmentPopup>()->SetAvailableEquipmentDBKeyList(
+        {player->Equipment().GetEquipment(a), nullptr, player->Equipment().GetEquipment(b)});
+    UICraftingEquipmentPopup& popup = Open(a);
+
+    popup.OnLeftBtnClick();
+    EXPECT_TRUE(IsTextShown("This is the first piece."));
+    popup.OnRightBtnClick();
+    EXPECT_EQ(popup.DBKey(), b);
+    popup.OnRightBtnClick();
+    EXPECT_TRUE(IsTextShown("This is the last piece."));
+    EXPECT_EQ(popup.DBKey(), b);
+}
+
+TEST_F(UICraftingEquipmentPopupTest, TheWishedOptionsStartEmptyAndKeepAChoice) {
+    const int64_t piece = Own(3);
+    Open(piece);
+    Tap("OptionBtn");
+    const std::vector<CraftingOptionData> first = CommonGame::GetSavedCraftingOptionList();
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0], CraftingOptionData{});
+
+    Tap("row1");
+    Tap("UICraftingEquipmentOptionPopupSlot", &Shown("SlotListView"));
+
+    const std::vector<CraftingOptionData> chosen = CommonGame::GetSavedCraftingOptionList();
+    EXPECT_NE(chosen[0].Type, StatType::NONE);
+    EXPECT_EQ(chosen[0].Grade, 1);
+    PressBack();
+    EXPECT_TRUE(
+        UIManagedPanel::Get<UICraftingEquipmentPopup>()->CraftingOptionMap().Contains(chosen[0].Type));
+}
+
+}  // namespace
+}  // namespace ember
