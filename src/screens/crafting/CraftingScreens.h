@@ -2,8 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The crafting popup of a piece of equipment, which the equipment popup opens.
+
+namespace ember {
+struct UserEquipmentInfo;
+}  // namespace ember
 
 namespace ember::CraftingScreens {
 
@@ -11,5 +16,7 @@ namespace ember::CraftingScreens {
 void OpenCraftingPopup(int64_t dbKey, std::function<void()> onClose);
 /// False while the game has no crafting popup, so no button offers it.
 bool HasCraftingPopup();
+/// The pieces that the crafting popup's arrows step through, in the order the opener shows them.
+void SetCraftingBrowseList(const std::vector<UserEquipmentInfo*>& list);
 
 }  // namespace ember::CraftingScreens

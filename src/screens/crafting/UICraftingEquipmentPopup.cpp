@@ -116,8 +116,7 @@ void UICraftingEquipmentPopup::OnCreate() {
                                                          &UICraftingEquipmentPopup::sortedStatList);
 }
 
-void UICraftingEquipmentPopup::SetAvailableEquipmentDBKeyList(
-    const std::vector<const UserEquipmentInfo*>& list) {
+void UICraftingEquipmentPopup::SetAvailableEquipmentDBKeyList(const std::vector<UserEquipmentInfo*>& list) {
     availableEquipmentDBKeyList.clear();
     for (const UserEquipmentInfo* piece : list) {
         if (piece && User().Equipment().HasEquipment(piece->DBKey)) {
@@ -550,6 +549,12 @@ void OpenCraftingPopup(int64_t dbKey, std::function<void()> onClose) {
 
 bool HasCraftingPopup() {
     return true;
+}
+
+void SetCraftingBrowseList(const std::vector<UserEquipmentInfo*>& list) {
+    if (const Ref<UICraftingEquipmentPopup> popup = UIManagedPanel::Get<UICraftingEquipmentPopup>()) {
+        popup->SetAvailableEquipmentDBKeyList(list);
+    }
 }
 
 }  // namespace CraftingScreens

@@ -35,7 +35,7 @@ enum class CraftingErrorType {
 /// up. Arrows step through the list that the opener handed over.
 class UICraftingEquipmentPopup : public UIManagedPanel {
 public:
-    void SetAvailableEquipmentDBKeyList(const std::vector<const UserEquipmentInfo*>& list);
+    void SetAvailableEquipmentDBKeyList(const std::vector<UserEquipmentInfo*>& list);
     void SetUI(int64_t dbKey);
     void RefreshUI();
     bool IsAutoCrafting() const;

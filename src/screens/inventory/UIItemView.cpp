@@ -23,6 +23,7 @@
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/crafting/CraftingScreens.h"
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/hud/UIGamePanel.h"
@@ -507,6 +508,7 @@ void UIItemView::OpenEquipmentInfo(const UIEquipmentSlot& slot, std::vector<User
         RefreshListView(false);
         return;
     }
+    CraftingScreens::SetCraftingBrowseList(browsing);
     std::vector<int64_t> keys;
     for (const UserEquipmentInfo* entry : browsing) {
         keys.push_back(entry->DBKey);
