@@ -16,6 +16,8 @@ namespace ember::CraftingScreens {
 void OpenCraftingPopup(int64_t dbKey, std::function<void()> onClose);
 /// False while the game has no crafting popup, so no button offers it.
 bool HasCraftingPopup();
+/// Pushes the `UICraftAllPopup`, which makes every piece of equipment that the materials allow.
+void OpenCraftAllPopup(std::function<void()> onClose);
 /// The pieces that the crafting popup's arrows step through, in the order the opener shows them.
 void SetCraftingBrowseList(const std::vector<UserEquipmentInfo*>& list);
 

@@ -162,6 +162,7 @@ void UIItemView::Bind(Bindings& b) {
     b.Handler("OnEquipmentTabBtnClick", &UIItemView::OnEquipmentTabBtnClick);
     b.Handler("OnClickAutoEquip", &UIItemView::OnClickAutoEquip);
     b.Handler("OnDisassembleBtnClick", &UIItemView::OnDisassembleBtnClick);
+    b.Handler("OnCraftAllBtnClick", &UIItemView::OnCraftAllBtnClick);
     b.Handler("OnRuneInfoBtnClick", &UIItemView::OnRuneInfoBtnClick);
     b.Handler("OnClickNonSlotCheckBox", &UIItemView::OnClickNonSlotCheckBox);
 }
@@ -219,6 +220,10 @@ void UIItemView::OnEquipmentTabBtnClick(int itemType) {
 
 void UIItemView::OnDisassembleBtnClick() {
     PushPanel<UIEquipmentDisassemblePopup>({}, {.onClose = Callback(this, &UIItemView::AfterPopup)});
+}
+
+void UIItemView::OnCraftAllBtnClick() {
+    CraftingScreens::OpenCraftAllPopup(Callback(this, &UIItemView::AfterPopup));
 }
 
 void UIItemView::OnRuneInfoBtnClick() {

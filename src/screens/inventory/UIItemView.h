@@ -46,6 +46,7 @@ public:
     void OnEquipmentTabBtnClick(int itemType);
     void OnClickAutoEquip();
     void OnDisassembleBtnClick();
+    void OnCraftAllBtnClick();
     void OnRuneInfoBtnClick();
     void OnClickNonSlotCheckBox();
     void RefreshView(bool reset);
