@@ -18,6 +18,8 @@ void OpenCraftingPopup(int64_t dbKey, std::function<void()> onClose);
 bool HasCraftingPopup();
 /// Pushes the `UICraftAllPopup`, which makes every piece of equipment that the materials allow.
 void OpenCraftAllPopup(std::function<void()> onClose);
+/// Pushes the `UICraftingItemExchangePopup`, which sells the pieces at their best crafted price for gold.
+void OpenCraftingItemExchangePopup(const std::vector<int64_t>& dbKeys, std::function<void()> onClose);
 /// The pieces that the crafting popup's arrows step through, in the order the opener shows them.
 void SetCraftingBrowseList(const std::vector<UserEquipmentInfo*>& list);
 

@@ -22,6 +22,7 @@
 #include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/crafting/CraftingScreens.h"
 #include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/rewards/RewardScreens.h"
@@ -456,6 +457,16 @@ void UIExchangeConfirmPopup::Bind(Bindings& b) {
     b("PriceImage", PriceImage);
     b("PriceText", PriceText);
     b.Handler("OnConfirmBtnClick", &UIExchangeConfirmPopup::OnConfirmBtnClick);
+    b.Handler("OnCraftingSaleBtnClick", &UIExchangeConfirmPopup::OnCraftingSaleBtnClick);
+}
+
+void UIExchangeConfirmPopup::OnCraftingSaleBtnClick() {
+    const std::function<void()> registered = onRegister;
+    CraftingScreens::OpenCraftingItemExchangePopup({equipmentDBKey}, [registered] {
+        if (registered) {
+            registered();
+        }
+    });
 }
 
 void UIExchangeConfirmPopup::OnCreate() {

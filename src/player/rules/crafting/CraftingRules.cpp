@@ -287,6 +287,8 @@ bool CraftingRules::CraftEquipmentOption(int64_t dbKey) {
         pool.erase(picked);
     }
 
+    // Every socket is drawn before any is written, so a draw that finds no option leaves the piece as it was.
+    std::vector<int64_t> rolled = piece->CraftingStatIdList;
     for (size_t socket = 0; socket < typeOfSocket.size(); ++socket) {
         const std::vector<const CraftingStatInfoData*> options =
             OptionsUpToGrade(typeOfSocket[socket], item->Grade);
@@ -294,15 +296,20 @@ bool CraftingRules::CraftEquipmentOption(int64_t dbKey) {
         if (!option) {
             return false;
         }
-        piece->CraftingStatIdList[socket] = option->Id;
+        rolled[socket] = option->Id;
     }
+    piece->CraftingStatIdList = std::move(rolled);
 
     state.Equipment().UpdateEquippedEquipmentStatValue(dbKey);
+    CountCrafting();
+    services.Save(LocalSaveDataType::ITEM);
+    return true;
+}
+
+void CraftingRules::CountCrafting() {
     state.Quests().AddQuest(QuestType::CRAFTING_ITEM, 1);
     state.Achievements().AddAchievementValue(AchievementType::ACC_CRAFTING_ITEM_COUNT, 1);
     state.LevelMissions().AddLevelMissionValue(LevelMissionType::CRAFTING_ITEM_COUNT, 0, 1);
-    services.Save(LocalSaveDataType::ITEM);
-    return true;
 }
 
 bool CraftingRules::HasLegendCraftingStatValue(int64_t dbKey) const {

@@ -64,6 +64,8 @@ public:
     bool CanCraftEquipment(int64_t dbKey) const;
     /// Rolls every socket of the piece again.
     bool CraftEquipmentOption(int64_t dbKey);
+    /// One crafting for the quest, the achievement and the level mission that count them.
+    void CountCrafting();
 
     /// Which stat types crafting may roll on each type of piece. It is made once, from the first table seen.
     void MakeCachedCraftingStatTypeByItemType();

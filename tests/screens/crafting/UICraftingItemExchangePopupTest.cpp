@@ -1,0 +1,111 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/exchange/ExchangeRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/crafting/CraftingScreens.h"
+#include "screens/crafting/UICraftingItemExchangePopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/ItemKinds.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t FIRST_KEY = 7001;
+constexpr int SOCKETS = 3;
+/// Each step of the countdown waits at least a frame, so it may take longer than its length.
+constexpr double PAST_COUNTDOWN_SECONDS = UICraftingItemExchangePopup::EXCHANGE_TIME * 4;
+
+class UICraftingItemExchangePopupTest : public UITest {
+protected:
+    UICraftingItemExchangePopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        for (const auto& [id, row] : TableManager::ItemInfoTable()) {
+            if (IsEquipmentItemType(row.Type) && row.Grade >= 2) {
+                itemId = id;
+                break;
+            }
+        }
+    }
+
+    int64_t Own(bool locked = false) {
+        UserEquipmentInfo piece(FIRST_KEY + nextKey++, itemId, 0, SOCKETS);
+        piece.IsLocked = locked;
+        player->Equipment().AddEquipment(piece, LogSourceType::item_use);
+        return piece.DBKey;
+    }
+
+    UICraftingItemExchangePopup& Open(const std::vector<int64_t>& keys) {
+        CraftingScreens::OpenCraftingItemExchangePopup(keys, nullptr);
+        return *UIManagedPanel::Get<UICraftingItemExchangePopup>();
+    }
+
+    bool Owns(int64_t dbKey) const { return player->Equipment().HasEquipment(dbKey); }
+    Decimal Gold() const { return player->Items().GetItemCount(GOLD); }
+
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+    int64_t itemId = 0;
+    int nextKey = 0;
+};
+
+TEST_F(UICraftingItemExchangePopupTest, AfterTheCountdownTheGoldIsPaidAndTheFreePiecesAreSold) {
+    const int64_t free = Own();
+    const int64_t locked = Own(/*locked=*/true);
+    UICraftingItemExchangePopup& popup = Open({free, locked});
+    const Decimal value = popup.GoldValue();
+    player->Items().SetItem(GOLD, value + Decimal(1));
+    popup.SetUI({free, locked});
+
+    Tap("craftAutoBtn");
+    ASSERT_TRUE(popup.IsCountingDown());
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsCountingDown(); }, PAST_COUNTDOWN_SECONDS));
+
+    EXPECT_EQ(Gold(), Decimal(1));
+    EXPECT_FALSE(Owns(free));
+    EXPECT_TRUE(Owns(locked));
+    EXPECT_TRUE(IsTextShown("The pieces are on sale."));
+}
+
+TEST_F(UICraftingItemExchangePopupTest, TooLittleGoldOrACancelSellsNothingAndPaysNothing) {
+    const int64_t piece = Own();
+    UICraftingItemExchangePopup& popup = Open({piece});
+    ASSERT_GT(popup.GoldValue(), Decimal());
+    player->Items().SetItem(GOLD, popup.GoldValue() - Decimal(1));
+    popup.SetUI({piece});
+
+    Tap("craftAutoBtn");
+    EXPECT_FALSE(popup.IsCountingDown());
+
+    player->Items().SetItem(GOLD, popup.GoldValue());
+    popup.SetUI({piece});
+    Tap("craftAutoBtn");
+    ASSERT_TRUE(popup.IsCountingDown());
+    Tap("exchangeCancelBtn");
+    StepUntil([] { return false; }, PAST_COUNTDOWN_SECONDS);
+
+    EXPECT_FALSE(popup.IsCountingDown());
+    EXPECT_TRUE(Owns(piece));
+    EXPECT_EQ(Gold(), popup.GoldValue());
+}
+
+TEST_F(UICraftingItemExchangePopupTest, AnEmptyOfferPaysNothingAndSaysNoPieceWasPut) {
+    player->Items().SetItem(GOLD, 100);
+    UICraftingItemExchangePopup& popup = Open({});
+
+    Tap("craftAutoBtn");
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsCountingDown(); }, PAST_COUNTDOWN_SECONDS));
+
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_TRUE(IsTextShown("No piece was put up."));
+}
+
+}  // namespace
+}  // namespace ember
