@@ -48,16 +48,15 @@ void UICraftingRetryConfirmPopup::SetUI(int64_t dbKey, std::function<void()> cra
 }
 
 void UICraftingRetryConfirmPopup::OnCraftingClick() {
-    // The actions outlive the closing, which may hand this popup to another opener.
-    const std::function<void()> action = onCrafting;
-    OnBackBtnClick();
-    if (action) {
-        action();
-    }
+    CloseAndRun(onCrafting);
 }
 
 void UICraftingRetryConfirmPopup::OnAutoCraftingClick() {
-    const std::function<void()> action = onAutoCrafting;
+    CloseAndRun(onAutoCrafting);
+}
+
+void UICraftingRetryConfirmPopup::CloseAndRun(std::function<void()> action) {
+    // A copy: the closing may hand this popup to another opener, which replaces the actions.
     OnBackBtnClick();
     if (action) {
         action();

@@ -23,6 +23,8 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void CloseAndRun(std::function<void()> action);
+
     std::vector<Ref<UICraftingEquipmentPopupSlot>> CraftingSlotList;
     Ref<Text> DescText;
     Ref<Image> SellPriceIconImage;
