@@ -445,6 +445,7 @@ void UIExchangePanel::OnUpdateEquipmentSlot(int index, UIEquipmentSlot& slot) {
 }
 
 void UIExchangePanel::OnSlotClick(UIEquipmentSlot& slot) {
+    CraftingScreens::SetCraftingBrowseList(sortedEquipmentList);
     PushPanel<UIExchangeConfirmPopup>({}, {.onClose = Callback(this, &UIExchangePanel::RefreshUI)})
         ->SetUI(slot.DBKey(), Callback(this, &UIExchangePanel::RefreshUI));
 }
@@ -458,6 +459,12 @@ void UIExchangeConfirmPopup::Bind(Bindings& b) {
     b("PriceText", PriceText);
     b.Handler("OnConfirmBtnClick", &UIExchangeConfirmPopup::OnConfirmBtnClick);
     b.Handler("OnCraftingSaleBtnClick", &UIExchangeConfirmPopup::OnCraftingSaleBtnClick);
+    b.Handler("OnCraftingBtnClick", &UIExchangeConfirmPopup::OnCraftingBtnClick);
+}
+
+void UIExchangeConfirmPopup::OnCraftingBtnClick() {
+    CraftingScreens::OpenCraftingPopup(
+        equipmentDBKey, Callback(this, [this, dbKey = equipmentDBKey] { SetUI(dbKey, onRegister); }));
 }
 
 void UIExchangeConfirmPopup::OnCraftingSaleBtnClick() {

@@ -110,6 +110,8 @@ class UIExchangeConfirmPopup : public UIManagedPanel {
 public:
     void SetUI(int64_t dbKey, std::function<void()> onRegister);
     void OnConfirmBtnClick();
+    /// Crafts the piece's options before it is put up; the price follows them.
+    void OnCraftingBtnClick();
     /// Sells the piece at its best crafted price, paying gold for the crafting.
     void OnCraftingSaleBtnClick();
 
