@@ -90,6 +90,38 @@ TEST_F(CraftingRulesTest, APieceWithoutSocketsOrEyesIsNotCrafted) {
     });
 }
 
+TEST_F(CraftingRulesTest, ACraftWhoseDrawFindsNoOptionLeavesEverySocketAsItWas) {
+    // A stat that weapons may roll, with options only above the grade of the piece.
+    const ItemType weapon = TableManager::ItemInfoTable()[WEAPON_1].Type;
+    std::set<StatType> rolled;
+    for (const auto& [id, row] : TableManager::CraftingStatInfoTable()) {
+        if (std::ranges::find(row.EquipmentTypes, static_cast<int>(weapon)) != row.EquipmentTypes.end()) {
+            rolled.insert(row.StatType);
+        }
+    }
+    const StatType unrolled =
+        rolled.contains(StatType::MOD_FINAL_DEX) ? StatType::ADD_AGI : StatType::MOD_FINAL_DEX;
+    ASSERT_FALSE(rolled.contains(unrolled));
+    PutRows(TableManager::CraftingStatInfoTable(), {{.Id = 9901,
+                                                     .Grade = 6,
+                                                     .EquipmentTypes = {static_cast<int>(weapon)},
+                                                     .StatType = unrolled,
+                                                     .StatValue = 1,
+                                                     .Chance = 1}});
+    const int64_t dbKey = PieceWithSockets(WEAPON_1, 0, 2);
+    Give(MONSTER_EYE, CraftingRules::GetCraftingCost(WEAPON_1));
+    // The first socket takes the first stat and an option of it; the second takes the stat without one.
+    const std::vector<StatType> pool = crafting.GetAvailableCraftingStatTypeByItemType(weapon).ToVector();
+    const auto at = std::ranges::find(pool, unrolled);
+    ASSERT_NE(at, pool.begin());
+    const double second =
+        (static_cast<double>(at - pool.begin() - 1) + 0.5) / static_cast<double>(pool.size() - 1);
+    DrawInTurn({0, second, 0});
+
+    ExpectNoChange([&] { EXPECT_FALSE(crafting.CraftEquipmentOption(dbKey)); });
+    EXPECT_EQ(Piece(dbKey).CraftingStatIdList, (std::vector<int64_t>{0, 0}));
+}
+
 TEST_F(CraftingRulesTest, ALegendOptionCountsOnlyUntilTheFirstEmptySocket) {
     PutRows(TableManager::CraftingStatInfoTable(),
             {{.Id = 9001, .Grade = 5, .StatType = StatType::CRI_DMG, .StatValue = 1}});
