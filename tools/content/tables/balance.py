@@ -22,7 +22,7 @@ PAR_BOSS_SECONDS = 10
 
 # The first stat points multiply the damage by six, but nobody is made to spend them. A boss has about seven
 # minions' HP, so with no steeper step than this, whoever scrapes past one in 12.5 s still kills the next
-# stage's minions within 3.6 s and can farm there. The cap binds for the first 17 stages.
+# stage's minions within 3.6 s and can farm there. The cap binds for the first 16 stages.
 STEEPEST_HP_STEP = 1.45
 
 # Kills a minute: 23 at first, and about 45 once farming stages weaken their monsters, from the 11th on.
@@ -88,7 +88,9 @@ def pick(choices, index):
 
 def par_damage_per_second(level):
     """Of a player who puts three points in five into strength and keeps equipment and skills up."""
-    power = 450 + 25 * level  # 15 from strength, 10 from equipment, runes and dolls.
+    # 15 a level from strength, 10 from equipment, runes and dolls; and 440 at once from what the training gives,
+    # which makes the first lands hold a new player up, and is a sixth of the power by level 100.
+    power = 450 + 25 * level
     bonuses = (1 + level / 15) ** 1.5  # 5 at level 30: 1.8 in power, 1.4 in speed and crits, 2 in skills.
     later_features = 1.001**level
     return power * bonuses * later_features / SECONDS_PER_SWING
@@ -110,9 +112,10 @@ def monster_exp_percent(level):
 
 
 def level_up_exp(level):
-    """At 35 kills a minute, level 10 comes after 10 minutes and 20 after 32. The bosses and the training
-    missions' rewards make it about twice as fast for a new player, who reaches level 16 in 11 minutes."""
-    minutes = 1.5 + 0.12 * level
+    """At 35 kills a minute, level 10 comes after 23 minutes and 20 after 61. The bosses, the training missions'
+    rewards and stages above the player's level make it far faster for a new player, who reaches the
+    promotion's level 15 in 15 minutes. The first term slows the first levels most, and hardly counts late."""
+    minutes = 2 + 0.12 * level
     return tidy(minutes * KILLS_PER_MINUTE * MINION_EXP * monster_exp_percent(level) / 100)
 
 
