@@ -118,14 +118,17 @@ void UICharacterView::OnCreate() {
     PromotionSlotListView->Init();
     PromotionSlotReuseScrollView->Init<UICharacterViewPromotionSlot>(
         this, &UICharacterView::OnUpdatePromotionSlot, [] { return OnPromotionCount(); });
+    RememberBottomAnchors();
 }
 
 void UICharacterView::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_UPDATE_EXP, this, &UICharacterView::OnUpdateLevel);
+    StandOverSkillList();
 }
 
 void UICharacterView::OnDisable() {
     UIEventManager::UnregisterAll(this);
+    StandBack();
 }
 
 void UICharacterView::Show() {

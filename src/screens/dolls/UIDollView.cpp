@@ -70,6 +70,15 @@ void UIDollView::OnCreate() {
     BossDollListView->Init();
     DollListView->Init<UIDollSlot>(this, &UIDollView::OnUpdateItem,
                                    [this] { return static_cast<int>(sortedDollDataList.size()); });
+    RememberBottomAnchors();
+}
+
+void UIDollView::OnEnable() {
+    StandOverSkillList();
+}
+
+void UIDollView::OnDisable() {
+    StandBack();
 }
 
 void UIDollView::Show() {

@@ -43,6 +43,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnUpdateItem(int index, UIDollSlot& slot);

@@ -29,6 +29,11 @@ protected:
     void RememberBottomAnchors();
     /// Puts each anchor this far above its remembered place; below it for a negative distance.
     void RaiseBottomAnchors(float characterRaise, float uiRaise);
+    /// For a view that keeps the compact skill list in view: shows the list and lifts the fighters over its
+    /// gauge.
+    void StandOverSkillList();
+    /// Puts the fighters back where they stood before the view showed.
+    void StandBack();
 
     Ref<RectTransform> CharacterBottomPos;
     Ref<RectTransform> UIBottomPos;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/camera/CameraHandler.h"
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/save/SecuredPrefs.h"
@@ -18,7 +17,6 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/server_data/ServerDataRules.h"
 #include "screens/hud/MainEntries.h"
-#include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UISleepMode.h"
 #include "screens/hud/UIViewController.h"
 #include "session/chat/Community.h"
@@ -269,22 +267,11 @@ void UIQuickMenuView::OnCreate() {
 }
 
 void UIQuickMenuView::OnEnable() {
-    RaiseBottomAnchors(CHARACTER_RAISE, BOTTOM_RAISE);
-    if (UIGamePanel* panel = UIGamePanel::Find()) {
-        panel->ShowSkillView();
-    }
-    if (CameraHandler* camera = CameraHandler::Find()) {
-        camera->RefreshResolutionOffset();
-    }
+    StandOverSkillList();
 }
 
 void UIQuickMenuView::OnDisable() {
-    if (UserInfoManager::Find()) {
-        RaiseBottomAnchors(0, 0);
-    }
-    if (CameraHandler* camera = CameraHandler::Find()) {
-        camera->RefreshResolutionOffset();
-    }
+    StandBack();
 }
 
 void UIQuickMenuView::Show() {

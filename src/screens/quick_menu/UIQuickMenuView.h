@@ -51,10 +51,6 @@ private:
 /// The view of the menu tab: a grid of buttons to the game's feature screens and to sleep mode.
 class UIQuickMenuView : public IViewBase {
 public:
-    /// Distances that the menu raises the character and the bottom interface by while it is shown.
-    static constexpr float CHARACTER_RAISE = 35;
-    static constexpr float BOTTOM_RAISE = 70;
-
     /// Whether the grid lists the entry; an entry whose screen is not built is left out too.
     static bool IsListed(QuickMenuType type);
 

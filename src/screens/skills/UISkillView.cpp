@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/camera/CameraHandler.h"
 #include "core/math/Numbers.h"
 #include "core/texts/Localization.h"
 #include "engine/platform/Preferences.h"
@@ -16,7 +15,6 @@
 #include "player/rules/skills/SkillArousalRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
-#include "screens/hud/UIGamePanel.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/skills/SkillBar.h"
 #include "screens/skills/UISkillInfoPopup.h"
@@ -106,25 +104,12 @@ void UISkillView::OnEnable() {
     UIEventManager::Register(UIEventType::EVENT_EQUIP_SKILL, this, &UISkillView::RefreshList);
     UIEventManager::Register(UIEventType::EVENT_SET_EQUIP_SKILL_INDEX, this, &UISkillView::RefreshList);
     SkillListView->Refresh(false);
-    RaiseBottomAnchors(OVER_SKILL_LIST_CHARACTER_RAISE, OVER_SKILL_LIST_BOTTOM_RAISE);
-    if (UIGamePanel* panel = UIGamePanel::Find()) {
-        panel->ShowSkillView();
-    }
-    RefreshCameraOffset();
+    StandOverSkillList();
 }
 
 void UISkillView::OnDisable() {
     UIEventManager::UnregisterAll(this);
-    if (UserInfoManager::IsState()) {
-        RaiseBottomAnchors(0, 0);
-    }
-    RefreshCameraOffset();
-}
-
-void UISkillView::RefreshCameraOffset() {
-    if (CameraHandler* camera = CameraHandler::Find()) {
-        camera->RefreshResolutionOffset();
-    }
+    StandBack();
 }
 
 void UISkillView::AfterPopup() {

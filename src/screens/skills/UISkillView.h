@@ -43,8 +43,6 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    /// The fighters' anchor moves with the view, so the camera looks anew.
-    static void RefreshCameraOffset();
 
     void SelectTab(TabType type);
     void MakeSortedSkillList();

@@ -103,7 +103,7 @@ TEST_F(UIViewControllerTest, TheFightersStandOnTheBottomOfTheBattleAreaOverTheTa
     const auto ground = [] { return Shown("FightGround").GetComponent<RectTransform>()->WorldRect().y; };
     views->OnMainTabBtnClick(MainTabType::EMPTY);
     EXPECT_NEAR(ground(), 110 + 160, 0.5f);
-    views->OnMainTabBtnClick(MainTabType::CHARACTER);
+    views->OnMainTabBtnClick(MainTabType::ITEM);
     EXPECT_NEAR(ground(), 1040 + 160, 0.5f);
 }
 
@@ -116,11 +116,13 @@ TEST_F(UIViewControllerTest, EachViewMovesTheFightersFromWhereTheyStandOverItsTa
         MainTabType tab;
         float height;
     };
-    // The skill bar hides the compact skill list and lowers them into its room; the others keep the list.
-    const Case cases[] = {{MainTabType::NONE, 160 - 80}, {MainTabType::MENU, 160 + 35},
-                          {MainTabType::SHOP, 160 + 35}, {MainTabType::SKILL, 160 + 35},
-                          {MainTabType::CHARACTER, 160}, {MainTabType::EMPTY, 160},
-                          {MainTabType::NONE, 160 - 80}};
+    // The skill bar hides the compact skill list and lowers them into its room, as the item view and the
+    // empty tab hide it; the others keep the list and lift them over it.
+    const Case cases[] = {{MainTabType::NONE, 160 - 80},      {MainTabType::MENU, 160 + 35},
+                          {MainTabType::CHARACTER, 160 + 35}, {MainTabType::SHOP, 160 + 35},
+                          {MainTabType::DOLL, 160 + 35},      {MainTabType::SKILL, 160 + 35},
+                          {MainTabType::CHARACTER, 160 + 35}, {MainTabType::ITEM, 160},
+                          {MainTabType::EMPTY, 160},          {MainTabType::NONE, 160 - 80}};
     for (const Case& c : cases) {
         views->OnMainTabBtnClick(c.tab);
         EXPECT_NEAR(ground(), c.height, 0.5f) << static_cast<int>(c.tab);
@@ -130,7 +132,8 @@ TEST_F(UIViewControllerTest, EachViewMovesTheFightersFromWhereTheyStandOverItsTa
 TEST_F(UIViewControllerTest, OverTheCompactSkillListTheFightersStandAboveItsGauge) {
     for (const int height : {1920, 2400}) {
         Screen::SetOffscreenSize(1080, height);
-        for (const MainTabType tab : {MainTabType::SKILL, MainTabType::MENU, MainTabType::SHOP}) {
+        for (const MainTabType tab : {MainTabType::SKILL, MainTabType::CHARACTER, MainTabType::MENU,
+                                      MainTabType::DOLL, MainTabType::SHOP}) {
             ShowTab(tab);
             ASSERT_TRUE(Shown("UIGamePanel").FindDescendant("SkillView")->ActiveInHierarchy());
             const float feet = RectOf("FightGround").y;
@@ -143,8 +146,9 @@ TEST_F(UIViewControllerTest, OverTheCompactSkillListTheFightersStandAboveItsGaug
 TEST_F(UIViewControllerTest, OverATabTheQuestBarMovesUpAndLeavesTheFightersTheirRoom) {
     for (const int height : {1920, 2400}) {
         Screen::SetOffscreenSize(1080, height);
-        for (const MainTabType tab : {MainTabType::EMPTY, MainTabType::CHARACTER, MainTabType::SKILL,
-                                      MainTabType::SHOP, MainTabType::MENU, MainTabType::NONE}) {
+        for (const MainTabType tab :
+             {MainTabType::EMPTY, MainTabType::CHARACTER, MainTabType::ITEM, MainTabType::SKILL,
+              MainTabType::DOLL, MainTabType::SHOP, MainTabType::MENU, MainTabType::NONE}) {
             ShowTab(tab);
             const bool isBesideTheEffects = Shown("effectRow").FindDescendant("QuestInfo") ==
                                             Shown("UIGamePanel").FindDescendant("QuestInfo");
@@ -161,8 +165,9 @@ TEST_F(UIViewControllerTest,
        TheStageButtonsOfARepeatedChallengeKeepClearOfTheSkillListAndTheFightersOverEveryTab) {
     for (const int height : {1920, 2400}) {
         Screen::SetOffscreenSize(1080, height);
-        for (const MainTabType tab : {MainTabType::EMPTY, MainTabType::CHARACTER, MainTabType::SKILL,
-                                      MainTabType::SHOP, MainTabType::MENU, MainTabType::NONE}) {
+        for (const MainTabType tab :
+             {MainTabType::EMPTY, MainTabType::CHARACTER, MainTabType::ITEM, MainTabType::SKILL,
+              MainTabType::DOLL, MainTabType::SHOP, MainTabType::MENU, MainTabType::NONE}) {
             Shown("UIGamePanel").FindDescendant("AutoPlayObj")->SetActive(true);
             Shown("AutoPlayTitleText").GetComponent<Text>()->SetText("Boss challenge");
             Shown("AutoPlayCountText").GetComponent<Text>()->SetText("Until it falls");
