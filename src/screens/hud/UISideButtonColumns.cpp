@@ -6,13 +6,22 @@
 #include <numeric>
 #include <ranges>
 
+#include "core/resources/ResourceManager.h"
 #include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/SettingWords.h"
 
 namespace ember {
 
 namespace {
+
+/// The toggle's icon offers to open the drawer, or to close it.
+constexpr std::string_view OPEN_DRAWER_ICON = "glyph_plus";
+constexpr std::string_view CLOSE_DRAWER_ICON = "glyph_minus";
+constexpr std::string_view TOGGLE_ICON_NODE = "buttonIcon";
 
 /// A change of the room's height smaller than this is rounding.
 constexpr float ROOM_TOLERANCE = 0.5f;
@@ -32,11 +41,17 @@ void UISideButtonColumns::Bind(Bindings& b) {
     LayoutGroup::Bind(b);
     b.Optional("Room", Room);
     BindDistance(b, "gap", gap);
+    b.Optional("maxColumns", maxColumns);
+    b.Optional("Drawer", Drawer);
+    b.Optional("Toggle", Toggle);
 }
 
 // The room is no child of this group, so a change of its height does not have the width measured anew by
 // itself; the columns would then spill out of the group.
 void UISideButtonColumns::Update() {
+    if (Folds()) {
+        FoldExtraButtons();
+    }
     if (isWidthStale || std::abs(RoomHeight() - measuredRoomHeight) > ROOM_TOLERANCE) {
         isWidthStale = false;
         Rt().InvalidateLayout();
@@ -45,6 +60,107 @@ void UISideButtonColumns::Update() {
 
 void UISideButtonColumns::OnStart() {
     LendRoomToNestedGroups();
+    if (Folds()) {
+        PrepareFolding();
+    }
+}
+
+void UISideButtonColumns::PrepareFolding() {
+    for (Node* child : GetNode().ChildrenView()) {
+        if (child != Toggle.Get()) {
+            foldOrder.emplace_back(child);
+        }
+    }
+    if (auto* button = Toggle->GetComponentInChildren<Button>(Inactive::INCLUDE)) {
+        button->SetOnClick(this, &UISideButtonColumns::ToggleDrawer);
+    }
+}
+
+void UISideButtonColumns::ToggleDrawer() {
+    isDrawerOpen = !isDrawerOpen;
+    Drawer->SetActive(isDrawerOpen);
+    if (const Node* icon = Toggle->FindDescendant(TOGGLE_ICON_NODE)) {
+        ResourceManager::SetSprite(icon->GetComponent<Image>(), ResourceType::ATLAS_PUBLIC,
+                                   isDrawerOpen ? CLOSE_DRAWER_ICON : OPEN_DRAWER_ICON);
+    }
+}
+
+size_t UISideButtonColumns::ColumnCountOf(const std::vector<Node*>& buttons) const {
+    Items items;
+    for (Node* button : buttons) {
+        items.emplace_back(*button->GetComponent<RectTransform>());
+    }
+    return Columns(items).size();
+}
+
+size_t UISideButtonColumns::KeptCount(const std::vector<Node*>& shown) const {
+    const auto columnLimit = static_cast<size_t>(maxColumns);
+    if (ColumnCountOf(shown) <= columnLimit) {
+        return shown.size();
+    }
+    std::vector<Node*> kept;
+    for (Node* button : shown) {
+        std::vector<Node*> trial = kept;
+        trial.push_back(button);
+        trial.push_back(Toggle.Get());
+        if (ColumnCountOf(trial) > columnLimit) {
+            break;
+        }
+        kept.push_back(button);
+    }
+    return kept.size();
+}
+
+// The game shows and hides the buttons as it will, so a hidden one waits in the group, and each frame sorts
+// the shown ones anew.
+void UISideButtonColumns::FoldExtraButtons() {
+    std::vector<Node*> shown;
+    for (const Ref<Node>& button : foldOrder) {
+        if (button && button->ActiveSelf()) {
+            shown.push_back(button.Get());
+        }
+    }
+    const size_t kept = KeptCount(shown);
+    const bool folds = kept < shown.size();
+    if (Toggle->ActiveSelf() != folds) {
+        Toggle->SetActive(folds);
+    }
+    if (!folds && isDrawerOpen) {
+        ToggleDrawer();
+    }
+
+    bool moved = false;
+    const auto place = [&moved](Node& button, Node& home, int index) {
+        if (button.Parent() != &home) {
+            button.SetParent(&home);
+            moved = true;
+        }
+        if (button.SiblingIndex() != index) {
+            button.SetSiblingIndex(index);
+            moved = true;
+        }
+    };
+    int inGroup = 0;
+    int inDrawer = 0;
+    size_t shownBefore = 0;
+    for (const Ref<Node>& button : foldOrder) {
+        if (!button) {
+            continue;
+        }
+        const bool isFolded = button->ActiveSelf() && shownBefore++ >= kept;
+        if (isFolded) {
+            place(*button, *Drawer, inDrawer++);
+        } else {
+            place(*button, GetNode(), inGroup++);
+        }
+    }
+    place(*Toggle, GetNode(), inGroup);
+    if (moved) {
+        Rt().InvalidateLayout();
+        if (auto* drawer = Drawer->GetComponent<RectTransform>()) {
+            drawer->InvalidateLayout();
+        }
+    }
 }
 
 void UISideButtonColumns::SetRoom(RectTransform* room) {

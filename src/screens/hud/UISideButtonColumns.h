@@ -12,11 +12,18 @@ class RectTransform;
 /// fight ends. So the one column of the empty tab turns into a few short ones over a tab's view, and the
 /// buttons keep clear of the skill list below them. Each column is as wide as its widest button, so a wide
 /// one, as the stage buttons' repeat-play block, leaves the others narrow.
+///
+/// With a most number of columns, the buttons that would run past them fold into a drawer beside the group,
+/// and a toggle at the group's end opens and closes it: so many buttons over a tab leave the fighters in
+/// view, and each stays a tap or two away.
 class UISideButtonColumns : public LayoutGroup {
 public:
     void Bind(Bindings& b) override;
     /// Bounds the columns by another rectangle from now on, as where the group moves elsewhere.
     void SetRoom(RectTransform* room);
+    /// Opens the drawer of the folded buttons, or closes it.
+    void ToggleDrawer();
+    bool IsDrawerOpen() const { return isDrawerOpen; }
 
 protected:
     float ContentWidth(const Items& items) const override;
@@ -28,6 +35,15 @@ private:
     void Update() override;
     /// Has the groups of buttons among these flow by the same room.
     void LendRoomToNestedGroups();
+    bool Folds() const { return maxColumns > 0 && Drawer && Toggle; }
+    /// Takes the buttons' order, that they keep wherever they go, and wires the toggle.
+    void PrepareFolding();
+    /// Keeps as many of the shown buttons as the columns hold with the toggle after them, and puts the
+    /// others into the drawer, in their order.
+    void FoldExtraButtons();
+    /// How many of the shown buttons, first to last, stay in the group.
+    size_t KeptCount(const std::vector<Node*>& shown) const;
+    size_t ColumnCountOf(const std::vector<Node*>& buttons) const;
 
     /// The buttons of one column, top to bottom, and its width: that of its widest button.
     struct Column {
@@ -43,6 +59,12 @@ private:
     /// The rectangle whose height bounds the columns; without one, they make a single column.
     Ref<RectTransform> Room;
     float gap = 0;
+    /// The most columns that the group takes; 0 for no bound.
+    int maxColumns = 0;
+    Ref<Node> Drawer;
+    Ref<Node> Toggle;
+    std::vector<Ref<Node>> foldOrder;
+    bool isDrawerOpen = false;
     /// The room's height and the number of columns when the width was last measured.
     mutable float measuredRoomHeight = 0;
     mutable size_t measuredColumnCount = 0;

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
 #include "tests/support/UITest.h"
 
@@ -70,6 +72,48 @@ TEST_F(UISideButtonColumnsTest, AGroupAmongTheButtonsFlowsByTheSameRoom) {
     }
     EXPECT_FLOAT_EQ(PlaceOf("firstOffer").y, PlaceOf("secondOffer").y);
     EXPECT_FLOAT_EQ(PlaceOf("secondOffer").x - PlaceOf("firstOffer").x, 110);
+}
+
+TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheToggleOpens) {
+    Show(R"(
+        <Row name="room" anchor="top-left" size="1000 100">
+          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                maxColumns="3" Drawer="drawer" Toggle="toggle">
+            <Box name="b0" size="100 100"/>
+            <Box name="b1" size="100 100"/>
+            <Box name="hidden" size="100 100" active="false"/>
+            <Box name="b2" size="100 100"/>
+            <Box name="b3" size="100 100"/>
+            <Button name="toggle" size="100 100" active="false"/>
+          </Rect>
+          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                active="false"/>
+        </Row>)");
+    Step();
+    Step();
+    const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
+    Node& drawer = node("drawer");
+    EXPECT_FLOAT_EQ(Shown("buttons").GetComponent<RectTransform>()->Width(), 320);
+    EXPECT_FLOAT_EQ(PlaceOf("toggle").x - PlaceOf("b1").x, 110);
+    EXPECT_EQ(node("b2").Parent(), &drawer);
+    EXPECT_EQ(node("b3").Parent(), &drawer);
+    EXPECT_EQ(node("b3").SiblingIndex(), 1);
+    EXPECT_FALSE(drawer.ActiveSelf());
+
+    Shown("toggle").GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_TRUE(drawer.ActiveInHierarchy());
+
+    // Once one of the kept buttons hides, the first folded one comes back, and with room for all the toggle
+    // goes and takes the drawer with it.
+    node("b0").SetActive(false);
+    Step();
+    Step();
+    EXPECT_EQ(node("b2").Parent(), &Shown("buttons"));
+    EXPECT_FALSE(node("toggle").ActiveSelf());
+    EXPECT_FALSE(drawer.ActiveSelf());
+    EXPECT_LT(PlaceOf("b1").x, PlaceOf("b2").x);
+    EXPECT_LT(PlaceOf("b2").x, PlaceOf("b3").x);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/camera/CameraHandler.h"
 #include "engine/graphics/Screen.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -188,6 +189,34 @@ TEST_F(UIViewControllerTest,
                     << button << " " << height << " " << static_cast<int>(tab);
             }
         }
+    }
+}
+
+TEST_F(UIViewControllerTest, ManySideButtonsFoldOverATabAndEachStaysReachable) {
+    const std::string_view buttons[] = {"MissionBtn",      "EventBtn",           "ArticleBtn",
+                                        "MailBtn",         "AdBuffEffectBtnObj", "EquipmentBtn",
+                                        "AdventureMapBtn", "OfflineRewardObj"};
+    Node& hud = Shown("UIGamePanel");
+    for (const int height : {1920, 2400}) {
+        Screen::SetOffscreenSize(1080, height);
+        ShowTab(MainTabType::CHARACTER);
+        for (const std::string_view button : buttons) {
+            hud.FindDescendant(button)->SetActive(true);
+        }
+        for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+            Step();
+        }
+        // No more than three buttons wide, so the fighters at the middle stay in view.
+        EXPECT_LE(RectOf("sideButtons").XMax(), 1080 * 0.4f) << height;
+        ASSERT_TRUE(Shown("sideButtonsToggle").ActiveInHierarchy()) << height;
+        hud.FindDescendant("sideButtonsToggle")->GetComponentInChildren<Button>()->clicked.Emit();
+        Step();
+        for (const std::string_view button : buttons) {
+            EXPECT_TRUE(hud.FindDescendant(button)->ActiveInHierarchy()) << button << " " << height;
+        }
+        hud.FindDescendant("sideButtonsToggle")->GetComponentInChildren<Button>()->clicked.Emit();
+        Step();
+        EXPECT_FALSE(hud.FindDescendant("sideButtonsDrawer")->ActiveSelf()) << height;
     }
 }
 
