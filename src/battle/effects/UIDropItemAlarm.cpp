@@ -70,7 +70,9 @@ void UIDropItemAlarm::Release() {
         ceiling = CeilingY(*canvas);
         // Beside the demon also where the camera has drawn back and the demon stands nearer the middle.
         if (auto* lines = Pos->GetComponent<RectTransform>()) {
-            lines->SetAnchoredPosition({pickUp.x + BESIDE_PICK_UP, lines->AnchoredPosition().y});
+            const float leftEdge = EDGE_MARGIN - canvas->Rt().Size().x / 2;
+            lines->SetAnchoredPosition(
+                {std::max(pickUp.x + BESIDE_PICK_UP, leftEdge), lines->AnchoredPosition().y});
         }
     }
     PushLinesUp(ceiling);

@@ -26,6 +26,8 @@ public:
     static constexpr float LINE_HEIGHT = 80;
     /// How far right of the pick-up point the lines hang, in canvas units.
     static constexpr float BESIDE_PICK_UP = 80;
+    /// How far the lines keep from the screen's left edge, where the demon walks in.
+    static constexpr float EDGE_MARGIN = 20;
 
     void AddItem(int64_t itemId, Decimal count, Vector3 worldPos);
     /// Drops the waiting pick-ups and hides every line.

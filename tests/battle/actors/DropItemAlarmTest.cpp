@@ -88,6 +88,19 @@ TEST_F(DropItemAlarmTest, LinesHangBesideTheDemonAndStopUnderTheDisplayOverTheFi
     }
 }
 
+TEST_F(DropItemAlarmTest, LinesOfADemonStillWalkingInStayOnTheScreen) {
+    const Camera& camera = *Make<Camera>();
+    const Vector3 offScreen{-100, 0, 0};
+    ASSERT_LT(UICanvas::Instance().WorldToCanvasPos(camera, offScreen).x,
+              -UICanvas::Instance().Rt().Size().x);
+    alarm->AddItem(GOLD, 1, offScreen);
+    ASSERT_TRUE(StepUntil([&] { return alarm->QueuedCount() == 0; }));
+
+    const float leftEdge = -UICanvas::Instance().Rt().Size().x / 2;
+    EXPECT_FLOAT_EQ(alarm->Pos->GetComponent<RectTransform>()->AnchoredPosition().x,
+                    leftEdge + UIDropItemAlarm::EDGE_MARGIN);
+}
+
 TEST_F(DropItemAlarmTest, ALineNamesTheItemWithItsCountAboveOne) {
     const std::vector<std::pair<Decimal, std::string>> cases = {
         {Decimal(1), GoldName()},
