@@ -186,6 +186,9 @@ void UITrainingMissionInfoPanel::Refresh() {
         AddRewardBtn->DoClick(User().TrainingMissions().CanReceiveTrainingMissionAddReward(offerId));
     }
 
+    // Opened without a running offer, the panel has no countdown to show.
+    const bool hasTimeLeft = User().TrainingMissions().GetRemainTutorialAddRewardTime() >= 1;
+    RemainRewardTimeText->SetActive(hasTimeLeft);
     RestartRoutine(remainTimerRoutine, RemainTimer());
     RestartRoutine(showRoutine, ShowSlots());
     SoundManager::Instance().PlaySoundEffect(OPEN_SOUND);

@@ -2,13 +2,16 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
+#include "tables/types/LogSourceType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -19,6 +22,7 @@ namespace {
 
 constexpr int64_t LAST_MISSION = 36000;
 constexpr int64_t FIRST_MISSION = 1000;
+constexpr int GEMS_SHORT_OF_THE_PRICE = 700;
 
 class UIShortCutGroupTest : public UITest {
 protected:
@@ -97,8 +101,20 @@ TEST_F(UIShortCutGroupTest, TheStoreOpensThePanelOnTheOfferOfItsSlotAndHearsItCl
 TEST_F(UIShortCutGroupTest, TheOfferCannotBeBoughtBeforeTheEndOfTheTraining) {
     user->TrainingMissions().SetTrainingMission(FIRST_MISSION, 0);
     Ref<UITrainingMissionInfoPanel> panel = PushPanel<UITrainingMissionInfoPanel>();
+    EXPECT_FALSE(Shown("CompletePage").FindDescendant("RemainRewardTimeText")->ActiveSelf());
     panel->OnAddRewardBtnClick();
     EXPECT_TRUE(IsTextShown("Finish the training first."));
+}
+
+TEST_F(UIShortCutGroupTest, APlayerShortOfGemsIsOfferedThePackOfThePrice) {
+    FinishTraining(TimeSpan::FromHours(1));
+    user->Items().AddItemCount(GameVariables::GemItemId, Decimal(GEMS_SHORT_OF_THE_PRICE),
+                               LogSourceType::training_mission);
+    PushPanel<UITrainingMissionInfoPanel>();
+    Step();
+    EXPECT_TRUE(WordsOf("RemainRewardTimeText").starts_with("Ends in 23"));
+    EXPECT_FALSE(Shown("AddRewardBtn").FindDescendant("cost")->ActiveSelf());
+    EXPECT_FALSE(WordsOf("CacheText").empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tables/GameVariables.h"
 #include "tables/rows/StoreRows.h"
 #include "tests/support/PlayerTest.h"
+#include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
@@ -99,6 +100,16 @@ TEST_F(StoreRulesTest, TheGemProductsLeaveOutPassesAndWhatThePlayerHasOutgrown) 
 
     records.userStatInfo.Level = 6;
     EXPECT_THAT(store.GetRedGemStoreItems(), isTheProduct);
+}
+
+TEST_F(StoreRulesTest, TheShippedGemShopSellsTheRedGemsThatPayForTheFirstTrainingOffer) {
+    LoadShippedTables();
+    const StoreInfoData& offer = TableManager::StoreInfoTable()[GameVariables::TutorialCompleteRewardStoreId];
+    const auto isThePackOfThePrice =
+        testing::AllOf(testing::Field(&StoreInfoData::SellItemId, offer.PaidItemId),
+                       testing::Field(&StoreInfoData::SellItemCount, offer.PaidItemCount),
+                       testing::Field(&StoreInfoData::CashItemType, testing::Ne(IAPItemType::NONE)));
+    EXPECT_THAT(store.GetRedGemStoreItems(), testing::Contains(testing::Pointee(isThePackOfThePrice)));
 }
 
 TEST_F(StoreRulesTest, TheMonthlyPassIsUploadedAtOnceAndLasts) {
