@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AllRows.h"
@@ -83,6 +86,23 @@ TEST_F(ContentCheck, TheAdventureIsOneChainOfFarmingAndBossStages) {
         ASSERT_EQ(farming.ActivateStageId, lastBossId) << "stage " << farming.Id;
         ASSERT_EQ(boss.ActivateStageId, lastBossId) << "stage " << boss.Id;
         lastBossId = boss.Id;
+    }
+}
+
+TEST_F(ContentCheck, EachStageOfALairHasItsOwnBoss) {
+    LoadShippedTables();
+
+    std::map<int64_t, std::set<int64_t>> bossesOfTheme;
+    std::map<int64_t, int> stagesOfTheme;
+    for (const auto& [id, stage] : TableManager::StageInfoTable()) {
+        if (ContentsOf(stage) == ThemeContentsType::THEME_BOSS) {
+            bossesOfTheme[stage.ThemeId].insert(stage.BossId);
+            ++stagesOfTheme[stage.ThemeId];
+        }
+    }
+    ASSERT_FALSE(stagesOfTheme.empty());
+    for (const auto& [theme, stages] : stagesOfTheme) {
+        EXPECT_EQ(bossesOfTheme[theme].size(), static_cast<size_t>(stages)) << "theme " << theme;
     }
 }
 

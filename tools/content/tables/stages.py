@@ -217,6 +217,13 @@ def add_siege(world, difficulty, land):
                      RewardValue=tidy(hourly / periods_per_hour), RewardTimeSec=3600 // periods_per_hour)
 
 
+def lair_bosses(index):
+    """A lair's stages each have their own boss: those of its two lands, then the lair's own."""
+    first_land = LANDS[2 * index]
+    second_land = LANDS[2 * index + 1]
+    return [first_land.boss, second_land.boss, LAIR_BOSSES[index]]
+
+
 def add_lair(world, difficulty, index):
     """Bosses that can be beaten once a day each, for the hearts that raise boss dolls."""
     theme = LAIR_THEMES + 10 * (difficulty - 1) + index + 1
@@ -225,11 +232,11 @@ def add_lair(world, difficulty, index):
     world.theme(theme, "THEME_BOSS", lair, land, difficulty, icon="lair", MajorDropItemType="BOSS_HEART")
 
     heart = ids.BOSS_HEARTS[min(index, difficulty - 1)]
-    for number in LAIR_STAGES:
+    for number, boss in zip(LAIR_STAGES, lair_bosses(index)):
         level = level_at(difficulty, 2 * index + 2 * number / len(LAIR_STAGES))
         drops = world.drops(Drop(heart, 1), Drop(ids.BLUE_GEM, 10), Drop(ids.TOPAZ, 10 * difficulty))
         world.stage(theme, number, world.numbered_name(difficulty, lair, number), level, land,
-                    is_boss_stage=True, boss=LAIR_BOSSES[index], ActivateStageId=boss_stage_of(level),
+                    is_boss_stage=True, boss=boss, ActivateStageId=boss_stage_of(level),
                     BossDropItemGroupNo=drops, **first_clear_gems(2))
 
 
