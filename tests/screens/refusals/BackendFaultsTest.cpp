@@ -12,7 +12,7 @@ namespace {
 
 using enum LocalSaveDataType;
 
-/// Enough red gems for the first offer of the gem store that is not free.
+/// Enough red gems for the first offer of the gem store that is paid with them, below the red-gem packs.
 constexpr int64_t RED_GEMS = 1'000;
 
 void GiveRedGems() {
@@ -42,7 +42,8 @@ struct ServedSpend {
 const ServedSpend SERVED_SPENDS[] = {
     {"StoreGemOffer",
      GiveRedGems,
-     {"tap text=Shop", "tap text=Store", "tap text=Gems", "tap UIStoreViewSlot[1]/BuyBtn"},
+     {"tap text=Shop", "tap text=Store", "tap text=Gems", "scroll StoreSlotListView -12",
+      "tap UIStoreViewSlot[0]/BuyBtn"},
      "UIStoreConfirmPopup/ConfirmBtn",
      "/consume/redgem",
      {ITEM, PURCHASE_LOG}},
