@@ -3,20 +3,50 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "benchmarks/summon/LargestSummon.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/dolls/DollRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "player/rules/summons/GachaDrawRules.h"
+#include "screens/common_popups/UICommonInfoPopup.h"
+#include "screens/dark_powers/UIDarkPowerPanel.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
+#include "screens/mysteric_powers/UIMystericPowerPanel.h"
 #include "screens/quick_menu/QuickMenuType.h"
+#include "screens/rewards/RewardScreens.h"
+#include "screens/runes/RuneNeighbours.h"
+#include "screens/store/StoreNeighbours.h"
+#include "screens/summon/UISummonPopup.h"
+#include "screens/tutorial/UITutorialPanel.h"
+#include "tables/GameVariables.h"
+#include "tables/ItemKinds.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/RuneRows.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/types/GachaType.h"
+#include "tables/types/SummonType.h"
+#include "tables/values/DropItemData.h"
+#include "tables/values/SummonData.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/ScriptLine.h"
+#include "ui/panels/UIPanelStackManager.h"
 
-// Every screen that the main screen leads to, opened in the running game: the views of its tabs and the
-// panels behind its side buttons and quick-menu entries. Each must be up within a frame, 16 ms, and within
-// 50 ms the first time, when it is built. An opening is the call and the frame that shows the screen.
+// Every screen of the first hour, opened in the running game: the views of the main screen's tabs, the
+// panels behind its side buttons and quick-menu entries, and the panels that those lead to: the result
+// grids, the summon chances, the power windows, the training's panels and its completion offer. Each must be
+// up within a frame, 16 ms, and within 50 ms the first time, when it is built. An opening is the call and the
+// frame that shows the screen.
 
 namespace ember {
 namespace {
@@ -25,11 +55,19 @@ constexpr int SIDE_BUTTON_COUNT = static_cast<int>(SideButtonType::SPECIAL_APPEA
 constexpr MainTabType FIRST_TAB = MainTabType::CHARACTER;
 constexpr MainTabType LAST_TAB = MainTabType::MENU;
 constexpr int SETTLING_FRAMES = 3;
+constexpr std::string_view LATE_PLAYER_SAVE = "tests/late_player.json";
+/// As many cards as a generous compose-all or manufacture leaves in a result grid.
+constexpr size_t RESULT_CARDS = 40;
+constexpr int RESULT_UPGRADE = 7;
+constexpr SummonType LARGEST_SUMMONS[] = {SummonType::DOLL, SummonType::RUNE, SummonType::SKILL};
+constexpr GachaType SUMMONS_WITH_CHANCES[] = {GachaType::DOLL, GachaType::RUNE, GachaType::ATTAK_SKILL};
 
 struct Entry {
     std::string name;
     std::function<void()> open;
     std::function<void()> close;
+    /// A tab's view and the training's guide lie under the panels, off their stack.
+    bool isPanel = true;
 };
 
 void Run(Driver& driver, const std::string& text) {
@@ -43,6 +81,107 @@ void PressTab(MainTabType tab) {
     }
 }
 
+/// Up to `RESULT_CARDS` ids of a table, in its order.
+template <typename Table>
+std::vector<int64_t> FirstIds(const Table& table) {
+    std::vector<int64_t> ids;
+    for (const auto& [id, row] : table) {
+        if (ids.size() == RESULT_CARDS) {
+            break;
+        }
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+/// What the result grids list: the skills and dolls that they show must be the player's.
+void GiveResultCards() {
+    UserInfoManager& player = UserInfoManager::Instance();
+    for (const int64_t skill : FirstIds(TableManager::SkillInfoTable())) {
+        player.Skills().AddSkill(skill);
+    }
+    for (const int64_t doll : FirstIds(TableManager::DollInfoTable())) {
+        player.Dolls().AddDoll(doll, 1);
+    }
+}
+
+/// What the summon popup shows after the largest summon of that kind.
+std::vector<SummonData> DrawLargestSummon(SummonType type) {
+    UserInfoManager& player = UserInfoManager::Instance();
+    player.Items().SetItem(GameVariables::BlueGemItemId, LARGEST_SUMMON_PRICE);
+    int costId = 0;
+    int costAmount = 0;
+    const std::optional<GachaBatch> batch =
+        player.GachaDraws().Gacha(type, LARGEST_SUMMON, LogSourceType::doll_summon, costId, costAmount);
+    return batch ? batch->results : std::vector<SummonData>{};
+}
+
+std::vector<DropItemData> ForgedEquipment() {
+    std::vector<DropItemData> pieces;
+    for (const auto& [id, row] : TableManager::ItemInfoTable()) {
+        if (pieces.size() == RESULT_CARDS) {
+            break;
+        }
+        if (IsEquipmentItemType(row.Type)) {
+            pieces.emplace_back(id, RESULT_UPGRADE, Decimal(1), MailType::Normal);
+        }
+    }
+    return pieces;
+}
+
+std::vector<SummonData> ComposedRunes() {
+    std::vector<SummonData> runes;
+    for (const int64_t id : FirstIds(TableManager::RuneInfoTable())) {
+        runes.emplace_back(SummonItemType::RUNE, id, Decimal(1), 0);
+    }
+    return runes;
+}
+
+/// The panels that the main screen's entries lead to, each opened as its own screen opens it.
+void AddLeadingPanels(std::vector<Entry>& entries) {
+    entries.push_back({"skill results",
+                       [] {
+                           const std::vector<int64_t> skills = FirstIds(TableManager::SkillInfoTable());
+                           RewardScreens::ShowSkillResults(skills, std::vector<int>(skills.size(), 1));
+                       },
+                       PopPanel});
+    entries.push_back({"doll results",
+                       [] { RewardScreens::ShowDollResults(FirstIds(TableManager::DollInfoTable())); },
+                       PopPanel});
+    entries.push_back(
+        {"rune results", [] { ShowRuneResultGrid(ComposedRunes(), "Composed", "Runes made"); }, PopPanel});
+    entries.push_back(
+        {"equipment results",
+         [] { RewardScreens::ShowItemResults({.rewards = ForgedEquipment(), .title = "Made"}); }, PopPanel});
+    for (const GachaType type : SUMMONS_WITH_CHANCES) {
+        entries.push_back({"summon chances " + std::to_string(static_cast<int>(type)),
+                           [type] { OpenGachaLevelInfo(type); }, PopPanel});
+    }
+    for (const SummonType type : LARGEST_SUMMONS) {
+        entries.push_back({"largest summon " + std::to_string(static_cast<int>(type)),
+                           [type, results = DrawLargestSummon(type)] {
+                               if (Ref<UISummonPopup> popup = PushPanel<UISummonPopup>()) {
+                                   popup->SetUI(type, GameVariables::BlueGemItemId, results);
+                               }
+                           },
+                           PopPanel});
+    }
+    entries.push_back({"rune stats",
+                       [] {
+                           if (Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>()) {
+                               popup->SetRuneStatInfoUI();
+                           }
+                       },
+                       PopPanel});
+    entries.push_back({"dark powers", [] { PushPanel<UIDarkPowerPanel>(); }, PopPanel});
+    entries.push_back({"mysteric powers", [] { PushPanel<UIMystericPowerPanel>(); }, PopPanel});
+    entries.push_back({"training reward", [] { OpenTutorialRewardPanel(false, {}); }, PopPanel});
+    entries.push_back({"completion offer", [] { OpenTutorialRewardPanel(true, {}); }, PopPanel});
+    // Last, since its pages open the tab that they guide to.
+    entries.push_back({"training guide", [] { UITutorialPanel::Instance().Show(false); },
+                       [] { UITutorialPanel::Instance().Hide(); }, false});
+}
+
 std::vector<Entry> Entries() {
     std::vector<Entry> entries;
     for (int tab = static_cast<int>(FIRST_TAB); tab <= static_cast<int>(LAST_TAB); ++tab) {
@@ -50,7 +189,7 @@ std::vector<Entry> Entries() {
         if (MainEntries::HasTab(type)) {
             // A second press on the open tab closes it.
             entries.push_back({std::string(MainEntries::TabView(type)), [type] { PressTab(type); },
-                               [type] { PressTab(type); }});
+                               [type] { PressTab(type); }, false});
         }
     }
     for (int button = 0; button < SIDE_BUTTON_COUNT; ++button) {
@@ -64,18 +203,24 @@ std::vector<Entry> Entries() {
             entries.push_back({"quick menu " + std::to_string(entry), [&opener] { opener({}); }, PopPanel});
         }
     }
+    AddLeadingPanels(entries);
     return entries;
 }
 
-double OpeningMilliseconds(Driver& driver, const Entry& entry) {
+/// Empty when the entry's panel did not open: its time would then measure nothing.
+std::optional<double> OpeningMilliseconds(Driver& driver, const Entry& entry) {
     const auto start = std::chrono::steady_clock::now();
     entry.open();
     driver.Step();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+    const bool opened = !entry.isPanel || UIPanelStackManager::Instance().IsPanelExist();
 
     entry.close();
     for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
         driver.Step();
+    }
+    if (!opened) {
+        return std::nullopt;
     }
     return spent.count();
 }
@@ -92,17 +237,32 @@ struct Slowest {
     }
 };
 
-void EveryPanelOpen(benchmark::State& state) {
+/// Opens every screen twice, on a new player or on the one of `save`.
+void TimeEveryPanel(benchmark::State& state, std::string_view save) {
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE);
     Run(driver, "enter");
+    if (!save.empty()) {
+        Run(driver, "load " + std::string(save));
+        Run(driver, "restart");
+        Run(driver, "enter");
+    }
+    GiveResultCards();
     const std::vector<Entry> entries = Entries();
     Slowest first;
     Slowest later;
+    std::string failure;
     for (auto iteration : state) {
         for (const Entry& entry : entries) {
-            first.Take(OpeningMilliseconds(driver, entry), entry.name);
-            later.Take(OpeningMilliseconds(driver, entry), entry.name);
+            const std::optional<double> firstTime = OpeningMilliseconds(driver, entry);
+            const std::optional<double> laterTime = OpeningMilliseconds(driver, entry);
+            if (!firstTime || !laterTime) {
+                failure = entry.name + " did not open";
+                state.SkipWithError(failure.c_str());
+                break;
+            }
+            first.Take(*firstTime, entry.name);
+            later.Take(*laterTime, entry.name);
         }
     }
     driver.Finish();
@@ -111,7 +271,17 @@ void EveryPanelOpen(benchmark::State& state) {
     state.counters["slowest_later_ms"] = later.milliseconds;
     state.SetLabel("first: " + first.name + ", later: " + later.name);
 }
+void EveryPanelOpen(benchmark::State& state) {
+    TimeEveryPanel(state, {});
+}
+
+/// A player far into the game, whose panels have the most to list.
+void EveryPanelOpenLate(benchmark::State& state) {
+    TimeEveryPanel(state, LATE_PLAYER_SAVE);
+}
+
 BENCHMARK(EveryPanelOpen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(EveryPanelOpenLate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace ember

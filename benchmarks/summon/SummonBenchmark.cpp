@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/summon/LargestSummon.h"
 #include "player/PlayerState.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/summons/GachaDrawRules.h"
@@ -15,9 +16,6 @@
 namespace ember {
 namespace {
 
-constexpr int LARGEST_SUMMON = 990;
-constexpr int PRICE = 89'000;
-
 void LargestSummon(benchmark::State& state, SummonType type) {
     TestEngine engine;
     LoadShippedGame();
@@ -26,7 +24,7 @@ void LargestSummon(benchmark::State& state, SummonType type) {
     for (auto _ : state) {
         state.PauseTiming();
         PlayerState player(std::make_unique<RecordingServices>());
-        player.Items().SetItem(GameVariables::BlueGemItemId, PRICE);
+        player.Items().SetItem(GameVariables::BlueGemItemId, LARGEST_SUMMON_PRICE);
         state.ResumeTiming();
 
         int costId = 0;
