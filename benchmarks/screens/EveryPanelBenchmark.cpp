@@ -11,10 +11,12 @@
 #include "benchmarks/summon/LargestSummon.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/dolls/DollRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/summons/GachaDrawRules.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
+#include "screens/crafting/CraftingScreens.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
@@ -44,7 +46,8 @@
 
 // Every screen of the first hour, opened in the running game: the views of the main screen's tabs, the
 // panels behind its side buttons and quick-menu entries, and the panels that those lead to: the result
-// grids, the summon chances, the power windows, the training's panels and its completion offer. Each must be
+// grids, the summon chances, the crafting popup, the power windows, the training's panels and its completion
+// offer. Each must be
 // up within a frame, 16 ms, and within 50 ms the first time, when it is built. An opening is the call and the
 // frame that shows the screen.
 
@@ -129,6 +132,16 @@ std::vector<DropItemData> ForgedEquipment() {
     return pieces;
 }
 
+/// A forged piece of the player's, for the popups that open on one.
+int64_t GiveForgedPiece() {
+    const std::vector<DropItemData> pieces = ForgedEquipment();
+    const UserEquipmentInfo* piece =
+        pieces.empty() ? nullptr
+                       : UserInfoManager::Instance().Equipment().AddEquipment(
+                             pieces.front().ItemId, RESULT_UPGRADE, LogSourceType::manufacture);
+    return piece ? piece->DBKey : 0;
+}
+
 std::vector<SummonData> ComposedRunes() {
     std::vector<SummonData> runes;
     for (const int64_t id : FirstIds(TableManager::RuneInfoTable())) {
@@ -173,6 +186,11 @@ void AddLeadingPanels(std::vector<Entry>& entries) {
                            }
                        },
                        PopPanel});
+    if (CraftingScreens::HasCraftingPopup()) {
+        entries.push_back({"crafting",
+                           [piece = GiveForgedPiece()] { CraftingScreens::OpenCraftingPopup(piece, {}); },
+                           PopPanel});
+    }
     entries.push_back({"dark powers", [] { PushPanel<UIDarkPowerPanel>(); }, PopPanel});
     entries.push_back({"mysteric powers", [] { PushPanel<UIMystericPowerPanel>(); }, PopPanel});
     entries.push_back({"training reward", [] { OpenTutorialRewardPanel(false, {}); }, PopPanel});
