@@ -12,9 +12,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
-#include "player/rules/items/ItemRules.h"
 #include "player/rules/skills/SkillRules.h"
-#include "player/rules/summons/GachaDrawRules.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/crafting/CraftingScreens.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
@@ -108,17 +106,6 @@ void GiveResultCards() {
     }
 }
 
-/// What the summon popup shows after the largest summon of that kind.
-std::vector<SummonData> DrawLargestSummon(SummonType type) {
-    UserInfoManager& player = UserInfoManager::Instance();
-    player.Items().SetItem(GameVariables::BlueGemItemId, LARGEST_SUMMON_PRICE);
-    int costId = 0;
-    int costAmount = 0;
-    const std::optional<GachaBatch> batch =
-        player.GachaDraws().Gacha(type, LARGEST_SUMMON, LogSourceType::doll_summon, costId, costAmount);
-    return batch ? batch->results : std::vector<SummonData>{};
-}
-
 std::vector<DropItemData> ForgedEquipment() {
     std::vector<DropItemData> pieces;
     for (const auto& [id, row] : TableManager::ItemInfoTable()) {
@@ -172,7 +159,7 @@ void AddLeadingPanels(std::vector<Entry>& entries) {
     }
     for (const SummonType type : LARGEST_SUMMONS) {
         entries.push_back({"largest summon " + std::to_string(static_cast<int>(type)),
-                           [type, results = DrawLargestSummon(type)] {
+                           [type, results = DrawLargestSummon(UserInfoManager::Instance(), type)] {
                                if (Ref<UISummonPopup> popup = PushPanel<UISummonPopup>()) {
                                    popup->SetUI(type, GameVariables::BlueGemItemId, results);
                                }
