@@ -15,6 +15,9 @@
 #include "player/rules/skills/SkillRules.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/crafting/CraftingScreens.h"
+#include "screens/crafting/UIAutoCraftingConfirmPopup.h"
+#include "screens/crafting/UICraftingEquipmentOptionPopup.h"
+#include "screens/crafting/UICraftingRetryConfirmPopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
@@ -44,8 +47,8 @@
 
 // Every screen of the first hour, opened in the running game: the views of the main screen's tabs, the
 // panels behind its side buttons and quick-menu entries, and the panels that those lead to: the result
-// grids, the summon chances, the crafting popup, the power windows, the training's panels and its completion
-// offer. Each must be
+// grids, the summon chances, the crafting popups, the power windows, the training's panels and its
+// completion offer. Each must be
 // up within a frame, 16 ms, and within 50 ms the first time, when it is built. An opening is the call and the
 // frame that shows the screen.
 
@@ -137,6 +140,54 @@ std::vector<SummonData> ComposedRunes() {
     return runes;
 }
 
+/// The crafting popup of a forged piece, and the popups that it and the inventory lead to.
+void AddCraftingPanels(std::vector<Entry>& entries) {
+    if (!CraftingScreens::HasCraftingPopup()) {
+        return;
+    }
+    const int64_t piece = GiveForgedPiece();
+    const UserEquipmentInfo* owned = UserInfoManager::Instance().Equipment().GetUserEquipmentInfo(piece);
+    const int64_t itemId = owned ? owned->ItemId : 0;
+    entries.push_back({"crafting", [piece] { CraftingScreens::OpenCraftingPopup(piece, {}); }, PopPanel});
+    entries.push_back({"craft all", [] { CraftingScreens::OpenCraftAllPopup({}); }, PopPanel});
+    entries.push_back({"crafting sale",
+                       [piece] { CraftingScreens::OpenCraftingItemExchangePopup({piece}, {}); }, PopPanel});
+    entries.push_back({"crafting options",
+                       [itemId] {
+                           if (Ref<UICraftingEquipmentOptionPopup> popup =
+                                   PushPanel<UICraftingEquipmentOptionPopup>()) {
+                               popup->EquipmentId = itemId;
+                               popup->RefreshUI();
+                           }
+                       },
+                       PopPanel});
+    entries.push_back({"crafting stats",
+                       [itemId] {
+                           const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(itemId);
+                           Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>();
+                           if (item && popup) {
+                               popup->SetCraftingStatUI(itemId, item->Type, item->Grade);
+                           }
+                       },
+                       PopPanel});
+    entries.push_back({"auto crafting",
+                       [piece] {
+                           if (Ref<UIAutoCraftingConfirmPopup> popup =
+                                   PushPanel<UIAutoCraftingConfirmPopup>()) {
+                               popup->SetUI(piece, [](UIAutoCraftingConfirmPopup&) {});
+                           }
+                       },
+                       PopPanel});
+    entries.push_back({"crafting retry",
+                       [piece] {
+                           if (Ref<UICraftingRetryConfirmPopup> popup =
+                                   PushPanel<UICraftingRetryConfirmPopup>()) {
+                               popup->SetUI(piece, [] {}, [] {});
+                           }
+                       },
+                       PopPanel});
+}
+
 /// The panels that the main screen's entries lead to, each opened as its own screen opens it.
 void AddLeadingPanels(std::vector<Entry>& entries) {
     entries.push_back({"skill results",
@@ -173,11 +224,7 @@ void AddLeadingPanels(std::vector<Entry>& entries) {
                            }
                        },
                        PopPanel});
-    if (CraftingScreens::HasCraftingPopup()) {
-        entries.push_back({"crafting",
-                           [piece = GiveForgedPiece()] { CraftingScreens::OpenCraftingPopup(piece, {}); },
-                           PopPanel});
-    }
+    AddCraftingPanels(entries);
     entries.push_back({"dark powers", [] { PushPanel<UIDarkPowerPanel>(); }, PopPanel});
     entries.push_back({"mysteric powers", [] { PushPanel<UIMystericPowerPanel>(); }, PopPanel});
     entries.push_back({"training reward", [] { OpenTutorialRewardPanel(false, {}); }, PopPanel});
