@@ -23,6 +23,7 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
 #include "screens/quick_menu/QuickMenuType.h"
+#include "screens/review/UIReviewPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/runes/RuneNeighbours.h"
 #include "screens/store/StoreNeighbours.h"
@@ -229,6 +230,7 @@ void AddLeadingPanels(std::vector<Entry>& entries) {
     entries.push_back({"mysteric powers", [] { PushPanel<UIMystericPowerPanel>(); }, PopPanel});
     entries.push_back({"training reward", [] { OpenTutorialRewardPanel(false, {}); }, PopPanel});
     entries.push_back({"completion offer", [] { OpenTutorialRewardPanel(true, {}); }, PopPanel});
+    entries.push_back({"review request", [] { PushPanel<UIReviewPopup>(); }, PopPanel});
     // Last, since its pages open the tab that they guide to.
     entries.push_back({"training guide", [] { UITutorialPanel::Instance().Show(false); },
                        [] { UITutorialPanel::Instance().Hide(); }, false});
