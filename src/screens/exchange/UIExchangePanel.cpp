@@ -26,6 +26,7 @@
 #include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/store/UIStoreConfirmPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -70,6 +71,7 @@ constexpr TextId ENDED_MEANWHILE_TEXT{9571};
 constexpr TextId LOCKED_PIECE_TEXT{10546};
 constexpr TextId SINGLE_LIMIT_TEXT{10446};
 constexpr TextId REGISTERED_TEXT{10227};
+constexpr TextId TORCH_PASS_HELD_TEXT{11361};
 constexpr double TIMER_SECONDS = 1;
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr int SERVER_SAVE_CHANCE = 100;
@@ -242,6 +244,8 @@ void UIExchangePanel::Bind(Bindings& b) {
     b("SellPage", SellPage);
     b("ExchangeItemListView", ExchangeItemListView);
     b("SellEmptyText", SellEmptyText);
+    b("ReinforcebtnObj", ReinforcebtnObj);
+    b("ClosebtnObj", ClosebtnObj);
     b("RootReceiveAllBtnObj", RootReceiveAllBtnObj);
     b("ReceiveAllBtn", ReceiveAllBtn);
     b("RegisterPage", RegisterPage);
@@ -250,11 +254,16 @@ void UIExchangePanel::Bind(Bindings& b) {
     b("EquipmentEmptyText", EquipmentEmptyText);
     b("RootRegiAllBtnObj", RootRegiAllBtnObj);
     b("RegiAllBtn", RegiAllBtn);
+    b("HighRegiAllBtn", HighRegiAllBtn);
+    b("HighAutoRegiAllBtn", HighAutoRegiAllBtn);
+    b("craftingSaleAllBtn", craftingSaleAllBtn);
     b("CurRegiText", CurRegiText);
     b.Handler("OnTabBtnClick", &UIExchangePanel::OnTabBtnClick);
     b.Handler("OnReceiveAllBtnClick", &UIExchangePanel::OnReceiveAllBtnClick);
     b.Handler("OnRegiAllBtnClick", &UIExchangePanel::OnRegiAllBtnClick);
+    b.Handler("OnHighValueSaleAllBtnClick", &UIExchangePanel::OnHighValueSaleAllBtnClick);
     b.Handler("OnSortRegiItemBtn", &UIExchangePanel::OnSortRegiItemBtn);
+    b.Handler("OnClickReinforce", &UIExchangePanel::OnClickReinforce);
 }
 
 void UIExchangePanel::OnCreate() {
@@ -277,32 +286,50 @@ void UIExchangePanel::OnTabBtnClick(int index) {
 }
 
 void UIExchangePanel::RefreshUI() {
+    HighRegiAllBtn->GetNode().SetActive(false);
+    HighAutoRegiAllBtn->GetNode().SetActive(false);
     switch (curTabType) {
-        case TabType::SELL:
+        case TabType::SELL: {
             SellPage->SetActive(true);
             RegisterPage->SetActive(false);
             RootReceiveAllBtnObj->SetActive(false);
             RootRegiAllBtnObj->SetActive(false);
+            const bool held = Exchange().HasTorchPass();
+            ReinforcebtnObj->SetActive(!held);
+            ClosebtnObj->SetActive(held);
             RefreshSellItemSlots();
             return;
-        case TabType::REGISTER:
+        }
+        case TabType::REGISTER: {
             RefreshEquipmentList(false);
             SellPage->SetActive(false);
             RegisterPage->SetActive(true);
+            ShowTorchPassObjects(false);
             RootReceiveAllBtnObj->SetActive(false);
             RootRegiAllBtnObj->SetActive(true);
-            RegiAllBtn->DoClick(CanRegisterEquipmentAll(false));
+            const bool canRegister = CanRegisterEquipmentAll(false);
+            RegiAllBtn->GetNode().SetActive(true);
+            RegiAllBtn->DoClick(canRegister);
+            craftingSaleAllBtn->GetNode().SetActive(CraftingScreens::HasCraftingPopup());
+            craftingSaleAllBtn->DoClick(canRegister);
             return;
+        }
         case TabType::SETTLEMENT:
             SellPage->SetActive(true);
             RootReceiveAllBtnObj->SetActive(true);
             RegisterPage->SetActive(false);
             RootRegiAllBtnObj->SetActive(false);
+            ShowTorchPassObjects(false);
             ReceiveAllBtn->DoClick(User().Reddots().ShowReddot(ReddotType::SELLED_ITEM, true));
             RefreshSellItemSlots();
             return;
     }
     DebugWrapper::LogErrorFormat(UNKNOWN_TAB_ERROR, static_cast<int>(curTabType));
+}
+
+void UIExchangePanel::ShowTorchPassObjects(bool shown) {
+    ReinforcebtnObj->SetActive(shown);
+    ClosebtnObj->SetActive(shown);
 }
 
 void UIExchangePanel::RefreshSellItemSlots() {
@@ -407,6 +434,42 @@ void UIExchangePanel::RegisterAll() {
     }
 }
 
+void UIExchangePanel::OnHighValueSaleAllBtnClick() {
+    if (!CanRegisterEquipmentAll(true)) {
+        return;
+    }
+    const int freeRegistrations =
+        Exchange().GetMaxExchangeRegisterCount() - Exchange().GetRegisteredExchangeItemCount();
+    std::vector<int64_t> dbKeys;
+    for (const UserEquipmentInfo* piece : sortedEquipmentList) {
+        if (static_cast<int>(dbKeys.size()) >= freeRegistrations) {
+            break;
+        }
+        AddExchangeErrorType error{};
+        if (piece && !piece->IsLocked && Exchange().CanAddExchangeItem(piece->DBKey, error)) {
+            dbKeys.push_back(piece->DBKey);
+        }
+    }
+    CraftingScreens::OpenCraftingItemExchangePopup(dbKeys, Callback(this, &UIExchangePanel::RefreshUI));
+}
+
+void UIExchangePanel::OnClickReinforce() {
+    if (Exchange().HasTorchPass()) {
+        UINoticeManager::ShowDefaultNotice(TORCH_PASS_HELD_TEXT);
+        return;
+    }
+    if (const Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>()) {
+        popup->SetUI(GameVariables::TorchBuffId);
+        popup->SetCallback(Callback(this, &UIExchangePanel::OnTorchPassPurchase));
+    }
+}
+
+void UIExchangePanel::OnTorchPassPurchase(bool success) {
+    if (success) {
+        ShowTorchPassObjects(false);
+    }
+}
+
 void UIExchangePanel::OnReceiveAllBtnClick() {
     if (curTabType != TabType::SETTLEMENT) {
         return;
@@ -455,10 +518,14 @@ void UIExchangeConfirmPopup::Bind(Bindings& b) {
     b("EquipmentSlot", EquipmentSlot);
     b("NameText", NameText);
     b("StatDescListView", StatDescListView);
+    b("highValueSaleGroup", highValueSaleGroup);
+    b("confirmBtn", confirmBtn);
     b("PriceImage", PriceImage);
     b("PriceText", PriceText);
+    b("HighValueSalePriceImage", HighValueSalePriceImage);
+    b("HighValueSalePriceText", HighValueSalePriceText);
     b.Handler("OnConfirmBtnClick", &UIExchangeConfirmPopup::OnConfirmBtnClick);
-    b.Handler("OnCraftingSaleBtnClick", &UIExchangeConfirmPopup::OnCraftingSaleBtnClick);
+    b.Handler("OnCraftingAutoBtnClick", &UIExchangeConfirmPopup::OnCraftingAutoBtnClick);
     b.Handler("OnCraftingBtnClick", &UIExchangeConfirmPopup::OnCraftingBtnClick);
 }
 
@@ -467,13 +534,13 @@ void UIExchangeConfirmPopup::OnCraftingBtnClick() {
         equipmentDBKey, Callback(this, [this, dbKey = equipmentDBKey] { SetUI(dbKey, onRegister); }));
 }
 
-void UIExchangeConfirmPopup::OnCraftingSaleBtnClick() {
-    const std::function<void()> registered = onRegister;
-    CraftingScreens::OpenCraftingItemExchangePopup({equipmentDBKey}, [registered] {
-        if (registered) {
-            registered();
-        }
-    });
+void UIExchangeConfirmPopup::OnCraftingAutoBtnClick() {
+    CraftingScreens::OpenCraftingItemExchangePopup(
+        {equipmentDBKey}, Callback(this, [this] {
+            if (UIPanelStackManager::Instance().GetLastPanel() == this) {
+                OnBackBtnClick();
+            }
+        }));
 }
 
 void UIExchangeConfirmPopup::OnCreate() {
@@ -499,9 +566,15 @@ void UIExchangeConfirmPopup::SetUI(int64_t dbKey, std::function<void()> onRegist
             sortedStatList.push_back({.Type = type, .Value = value});
         }
     }
-    CommonUI::SetCostImage(PriceImage, GameVariables::BlueGemItemId);
-    CommonUI::SetCostText(PriceText, Exchange().GetUserEquipmentExchangePrice(dbKey));
+    const Decimal price = Exchange().GetUserEquipmentExchangePrice(dbKey);
+    for (const auto& [image, text] :
+         {std::pair{PriceImage, PriceText}, std::pair{HighValueSalePriceImage, HighValueSalePriceText}}) {
+        CommonUI::SetCostImage(image, GameVariables::BlueGemItemId);
+        CommonUI::SetCostText(text, price);
+    }
     StatDescListView->Refresh(true);
+    highValueSaleGroup->SetActive(false);
+    confirmBtn->SetActive(true);
 }
 
 void UIExchangeConfirmPopup::OnUpdateStatSlot(int index, UIEquipmentInfoPopupStatSlot& slot) {

@@ -70,7 +70,10 @@ public:
     void RefreshUI();
     void OnReceiveAllBtnClick();
     void OnRegiAllBtnClick();
+    /// Sells every piece that can be put up at its best crafted price, paying gold for the crafting.
+    void OnHighValueSaleAllBtnClick();
     void OnSortRegiItemBtn();
+    void OnClickReinforce();
 
     void Bind(Bindings& b) override;
 
@@ -81,6 +84,8 @@ private:
     void ShowRegisterCount();
     bool CanRegisterEquipmentAll(bool showNotice);
     void RegisterAll();
+    void ShowTorchPassObjects(bool shown);
+    void OnTorchPassPurchase(bool success);
     void OnUpdateExchangeSlot(int index, UIExchangePanelSlot& slot);
     void OnUpdateEquipmentSlot(int index, UIEquipmentSlot& slot);
     void OnSlotClick(UIEquipmentSlot& slot);
@@ -89,6 +94,8 @@ private:
     Ref<Node> SellPage;
     Ref<UIReuseScrollView> ExchangeItemListView;
     Ref<Text> SellEmptyText;
+    Ref<Node> ReinforcebtnObj;
+    Ref<Node> ClosebtnObj;
     Ref<Node> RootReceiveAllBtnObj;
     Ref<UIButton> ReceiveAllBtn;
     Ref<Node> RegisterPage;
@@ -97,6 +104,9 @@ private:
     Ref<Text> EquipmentEmptyText;
     Ref<Node> RootRegiAllBtnObj;
     Ref<UIButton> RegiAllBtn;
+    Ref<UIButton> HighRegiAllBtn;
+    Ref<UIButton> HighAutoRegiAllBtn;
+    Ref<UIButton> craftingSaleAllBtn;
     Ref<Text> CurRegiText;
 
     TabType curTabType = TabType::SELL;
@@ -113,7 +123,7 @@ public:
     /// Crafts the piece's options before it is put up; the price follows them.
     void OnCraftingBtnClick();
     /// Sells the piece at its best crafted price, paying gold for the crafting.
-    void OnCraftingSaleBtnClick();
+    void OnCraftingAutoBtnClick();
 
     void Bind(Bindings& b) override;
 
@@ -124,8 +134,12 @@ private:
     Ref<UIEquipmentSlot> EquipmentSlot;
     Ref<Text> NameText;
     Ref<UIReuseScrollView> StatDescListView;
+    Ref<Node> highValueSaleGroup;
+    Ref<Node> confirmBtn;
     Ref<Image> PriceImage;
     Ref<Text> PriceText;
+    Ref<Image> HighValueSalePriceImage;
+    Ref<Text> HighValueSalePriceText;
     std::function<void()> onRegister;
     int64_t equipmentDBKey = 0;
     std::vector<EquipmentStat> sortedStatList;

@@ -7,7 +7,10 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/exchange/ExchangeRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/passes/PassRules.h"
+#include "screens/crafting/UICraftingItemExchangePopup.h"
 #include "screens/exchange/UIExchangePanel.h"
+#include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -49,8 +52,99 @@ protected:
         return panel;
     }
 
+    int64_t AddPiece(int upgrade = 5) {
+        return user.Equipment().AddEquipment(SWORD, upgrade, LogSourceType::item_use)->DBKey;
+    }
+
+    void PutUp(int count) {
+        for (int i = 0; i < count; ++i) {
+            AddExchangeErrorType error{};
+            ASSERT_TRUE(user.Exchange().AddExchangeItem(AddPiece(), 10, false, error));
+        }
+    }
+
+    static UIManagedPanel* Top() { return UIPanelStackManager::Instance().GetLastPanel(); }
+
     UserInfoManager& user = *Make<UserInfoManager>();
 };
+
+TEST_F(UIExchangePanelTest, TheCraftingSaleOfAllOffersTheUnlockedPiecesThatFitTheFreeRegistrations) {
+    PutUp(7);
+    const int64_t locked = AddPiece(9);
+    user.Crafting().SetEquipmentLock(locked, true);
+    const int64_t first = AddPiece(8);
+    const int64_t second = AddPiece(7);
+    const int64_t third = AddPiece(6);
+    AddPiece(5);
+    Open(1);
+
+    Tap("craftingSaleAllBtn");
+    const Ref<UICraftingItemExchangePopup> popup = UIManagedPanel::Get<UICraftingItemExchangePopup>();
+    ASSERT_EQ(Top(), popup.Get());
+    std::vector<int64_t> offered;
+    for (const UserEquipmentInfo& piece : popup->EquipmentList()) {
+        offered.push_back(piece.DBKey);
+    }
+    EXPECT_EQ(offered, (std::vector<int64_t>{first, second, third}));
+}
+
+TEST_F(UIExchangePanelTest, TheCraftingSaleOfAllIsRefusedWithNothingToSellOrAFullExchange) {
+    struct Case {
+        int onSale;
+        int spare;
+        std::string notice;
+    };
+    for (const Case& c : {Case{0, 0, "No piece can be put up."}, Case{10, 1, "The exchange is full."}}) {
+        SCOPED_TRACE(c.notice);
+        PutUp(c.onSale);
+        for (int i = 0; i < c.spare; ++i) {
+            AddPiece();
+        }
+        const Ref<UIExchangePanel> panel = Open(1);
+        Tap("craftingSaleAllBtn");
+        EXPECT_TRUE(IsTextShown(c.notice));
+        EXPECT_EQ(Top(), panel.Get());
+    }
+}
+
+TEST_F(UIExchangePanelTest, TheTorchPassIsOfferedOnTheSalesTabUntilItIsHeld) {
+    Open(0);
+    EXPECT_NO_THROW(Shown("ReinforcebtnObj"));
+    Tap("ReinforcebtnObj");
+    const Ref<UIStoreConfirmPopup> store = UIManagedPanel::Get<UIStoreConfirmPopup>();
+    ASSERT_EQ(Top(), store.Get());
+    EXPECT_EQ(store->StoreId, GameVariables::TorchBuffId);
+    PressBack();
+
+    Open(1);
+    EXPECT_THROW(Shown("ReinforcebtnObj"), std::exception);
+    EXPECT_THROW(Shown("ClosebtnObj"), std::exception);
+
+    user.Passes().SetTorchPass(true);
+    const Ref<UIExchangePanel> panel = Open(0);
+    EXPECT_THROW(Shown("ReinforcebtnObj"), std::exception);
+    EXPECT_NO_THROW(Shown("ClosebtnObj"));
+    panel->OnClickReinforce();
+    EXPECT_TRUE(IsTextShown("You already hold the Torch Pass."));
+    EXPECT_EQ(Top(), panel.Get());
+}
+
+TEST_F(UIExchangePanelTest, LeavingTheCraftingSaleOfOnePieceClosesItsPopupToo) {
+    const int64_t piece = AddPiece();
+    const Ref<UIExchangePanel> panel = Open(1);
+    Tap("UIEquipmentSlot", &Shown("EquipmentListView"));
+    ASSERT_EQ(Top(), UIManagedPanel::Get<UIExchangeConfirmPopup>().Get());
+    EXPECT_THROW(Shown("highValueSaleGroup"), std::exception);
+
+    Tap("craftingAutoBtn");
+    const Ref<UICraftingItemExchangePopup> sale = UIManagedPanel::Get<UICraftingItemExchangePopup>();
+    ASSERT_EQ(Top(), sale.Get());
+    ASSERT_EQ(sale->EquipmentList().size(), 1);
+    EXPECT_EQ(sale->EquipmentList()[0].DBKey, piece);
+    PressBack();
+    Step();
+    EXPECT_EQ(Top(), panel.Get());
+}
 
 TEST_F(UIExchangePanelTest, OnlySpareHighPiecesOfLowGradeCanBePutUp) {
     const int64_t low = user.Equipment().AddEquipment(SWORD, 4, LogSourceType::item_use)->DBKey;
