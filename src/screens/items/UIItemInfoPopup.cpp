@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/chances/ChanceImages.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/events/EventLogRules.h"
@@ -188,13 +189,16 @@ void UIItemInfoPopup::Bind(Bindings& b) {
     b("NameText", NameText);
     b("DescText", DescText);
     b("ContentsRt", ContentsRt);
+    b("ChanceButton", ChanceButton);
     b.Handler("OnUseBtnClick", &UIItemInfoPopup::OnUseBtnClick);
     b.Handler("OnAllUseBtnClick", &UIItemInfoPopup::OnAllUseBtnClick);
     b.Handler("OnAllUseNotLimitBtnClick", &UIItemInfoPopup::OnAllUseNotLimitBtnClick);
     b.Handler("OnDisassembleBtnClick", &UIItemInfoPopup::OnDisassembleBtnClick);
+    b.Handler("OnChanceBtnClick", &UIItemInfoPopup::OnChanceBtnClick);
 }
 
 void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isCustom) {
+    ChanceButton->SetActive(false);
     _isCustom = isCustom;
     ItemId = itemId;
     canUseItem = canUse;
@@ -205,6 +209,7 @@ void UIItemInfoPopup::SetUI(int64_t itemId, Decimal count, bool canUse, bool isC
         return;
     }
 
+    ChanceButton->SetActive(item->ChanceGroupId >= 0);
     ShowUseGroup(item->Type == ItemType::CONSUMABLE && canUse && IsUsableHere(item->LinkType));
     ShowPage(*item, count);
     ShowText(CommonUI::GetItemName(itemId), CommonUI::GetItemDesc(itemId));
@@ -225,6 +230,7 @@ void UIItemInfoPopup::SetUI(const Sprite& icon, std::string_view itemName, std::
     SkillBookPage->SetActive(false);
     InfoPage->SetActive(true);
     ItemSlot->SetEmpty();
+    ChanceButton->SetActive(false);
     itemIcon->GetNode().SetActive(true);
     itemIcon->SetSprite(icon);
     ShowUseGroup(false);
@@ -272,6 +278,12 @@ void UIItemInfoPopup::ShowButtonLooks(bool isOn) {
 
 void UIItemInfoPopup::Refresh() {
     SetUI(ItemId, User().Items().GetItemCount(ItemId), canUseItem, false);
+}
+
+void UIItemInfoPopup::OnChanceBtnClick() {
+    if (const ItemInfoData* item = FindItem(ItemId)) {
+        Player::ShowChanceByGroupIdAndIndex(item->ChanceGroupId, 0);
+    }
 }
 
 void UIItemInfoPopup::OnUseBtnClick() {

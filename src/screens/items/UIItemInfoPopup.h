@@ -47,6 +47,7 @@ private:
     void OnAllUseBtnClick();
     void OnAllUseNotLimitBtnClick();
     void OnDisassembleBtnClick();
+    void OnChanceBtnClick();
 
     void UseItem(int count);
     /// Uses the item by its kind. False when the use asks first or ends without a change to show.
@@ -84,6 +85,7 @@ private:
     Ref<Text> NameText;
     Ref<Text> DescText;
     Ref<ScrollView> ContentsRt;
+    Ref<Node> ChanceButton;
 
     Decimal thisItemCnt;
     bool canUseItem = false;

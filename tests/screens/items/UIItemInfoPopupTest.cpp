@@ -1,3 +1,4 @@
+#include "engine/platform/VirtualDevice.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/contents/ContentRules.h"
@@ -13,6 +14,8 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/shared/ChanceImageRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -31,6 +34,11 @@ constexpr int64_t STAT_BOOK = 8905;
 constexpr int64_t STRENGTH_BOOK = 77;
 constexpr int64_t EXP_POTION = 8906;
 constexpr int64_t SOCKET_DRILL = 8907;
+constexpr int64_t CHANCE_CASE = 8908;
+constexpr int64_t BADLY_PUBLISHED_CASE = 8909;
+constexpr int64_t SECRET_CASE = 8910;
+constexpr int CHANCE_GROUP = 7;
+constexpr int BAD_CHANCE_GROUP = 8;
 constexpr int64_t POWDER = GameVariables::MagicPowderId;
 constexpr auto EXP_BUFF = BuffEffectType::POTION_EXP_UP;
 
@@ -77,7 +85,13 @@ protected:
                   .ResName = "gallery_gem",
                   .Type = USABLE,
                   .LinkType = ItemLinkType::SUMMON_ITEM,
-                  .LinkId = 1}});
+                  .LinkId = 1},
+                 {.Id = CHANCE_CASE, .ResName = "gallery_gem", .Type = USABLE, .ChanceGroupId = CHANCE_GROUP},
+                 {.Id = BADLY_PUBLISHED_CASE,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .ChanceGroupId = BAD_CHANCE_GROUP},
+                 {.Id = SECRET_CASE, .ResName = "gallery_gem", .Type = USABLE, .ChanceGroupId = -1}});
         PutRows(TableManager::StatBookInfoTable(),
                 {{.Id = STRENGTH_BOOK, .Grade = 1, .StatType = StatType::ADD_STR, .StatValue = 5}});
         PutRows(TableManager::SkillInfoTable(),
@@ -211,6 +225,26 @@ TEST_F(UIItemInfoPopupTest, UsingTenBoxesWhileHoldingThreeOpensThree) {
     Tap("allUseBtn");
 
     EXPECT_EQ(Held(WEAPON_CASE), 0);
+}
+
+TEST_F(UIItemInfoPopupTest, TheChancesOfABoxOpenInTheBrowserWhereTheyArePublished) {
+    const auto shared = SharedTables();
+    shared->ingameChanceImageData.Replace(
+        {{.id = 1,
+          .groupId = CHANCE_GROUP,
+          .localizedImageUrls = {"https://chances.test/ko.png", "https://chances.test/en.png"}},
+         {.id = 2, .groupId = BAD_CHANCE_GROUP, .localizedImageUrls = {"ko.png", "en.png"}}});
+    vantel::VantelStaticData::Get().SetShared(shared);
+    const VirtualDevice& device = Device::Install<VirtualDevice>();
+
+    Open(SECRET_CASE, 1);
+    EXPECT_THROW(Shown("ChanceButton"), std::exception);
+    Open(BADLY_PUBLISHED_CASE, 1);
+    Tap("ChanceButton");
+    EXPECT_TRUE(device.openedUrls.empty());
+    Open(CHANCE_CASE, 1);
+    Tap("ChanceButton");
+    EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://chances.test/en.png"});
 }
 
 TEST_F(UIItemInfoPopupTest, KindsThatCannotBeUsedHereOfferNoButtons) {

@@ -5,6 +5,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "tables/GameVariables.h"
@@ -22,6 +23,7 @@ constexpr int64_t FIRST_DOLL = 101;
 constexpr int TWO_COMPOSITIONS = 10;
 constexpr int TWO_RUNE_COMPOSITIONS = 8;
 constexpr int64_t EXP_POTION = GameVariables::ExpPotionItemId;
+constexpr int64_t FIRST_SWORD = 601;
 /// Enough of every currency for two of any early spend.
 constexpr int64_t PURSE = 100'000;
 
@@ -50,6 +52,14 @@ void GiveRunes() {
 void SpendAStatPoint() {
     FillPurse();
     User().Character().LevelUpUserStat(StatType::ADD_STR);
+}
+
+void GiveSwordsToSell() {
+    FillPurse();
+    for (int i = 0; i < 2; ++i) {
+        User().Equipment().AddEquipment(FIRST_SWORD, GameVariables::MinExchangeUpgrade,
+                                        LogSourceType::item_use);
+    }
 }
 
 void GivePotions() {
@@ -108,6 +118,11 @@ const TappedSpend TAPPED_SPENDS[] = {
      {"tap text=Menu", "tap text=Missions"},
      "UIMissionInfoPanel/ReceiveAllBtn",
      {ITEM, MISSION}},
+    {"ExchangeRegisterAll",
+     GiveSwordsToSell,
+     {"tap text=Menu", "tap text=Exchange", "tap UIExchangePanel/tabs/UITabButton[1]", "tap RegiAllBtn"},
+     "UIConfirmPopup/first",
+     {ITEM}},
     {"ItemUse",
      GivePotions,
      {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot"},

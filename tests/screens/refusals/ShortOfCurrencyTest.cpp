@@ -8,6 +8,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/exchange/ExchangeRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "tables/GameVariables.h"
@@ -64,6 +65,24 @@ void SpendAStatPoint() {
 void GiveSword() {
     User().Equipment().AddEquipment(FIRST_SWORD, 0, LogSourceType::item_use);
     RefusalWorld::Give(GameVariables::UpgradeStoneItemId, 1);
+}
+
+/// A sword, for a player without the monster eyes that crafting it takes.
+void GiveSwordWithoutMonsterEyes() {
+    User().Equipment().AddEquipment(FIRST_SWORD, GameVariables::MinExchangeUpgrade, LogSourceType::item_use);
+    RefusalWorld::Give(GameVariables::MonsterEyeId, 0);
+}
+
+void FillTheExchange() {
+    for (int i = 0; i <= User().Exchange().GetMaxExchangeRegisterCount(); ++i) {
+        const int64_t sword =
+            User()
+                .Equipment()
+                .AddEquipment(FIRST_SWORD, GameVariables::MinExchangeUpgrade, LogSourceType::item_use)
+                ->DBKey;
+        AddExchangeErrorType error{};
+        User().Exchange().AddExchangeItem(sword, 1, false, error);
+    }
 }
 
 void GiveRune() {
@@ -173,6 +192,23 @@ const ShortSpend SHORT_SPENDS[] = {
      {"tap text=Items", "tap text=Manufacture", "tap UIItemViewManufactureSlot/ManufactureBtn",
       "until UIManufactureInfoPopup 5", "wait 0.5", "tap UIManufactureInfoPopup/ManufactureBtn"},
      "You lack the materials.",
+     {}},
+    {"Crafting",
+     GiveSwordWithoutMonsterEyes,
+     {"tap text=Items", "tap EquipmentPage/UIEquipmentSlot[8]", "tap UIEquipmentInfoPopup/CraftingBtn",
+      "until UICraftingEquipmentPopup 5", "wait 0.5", "tap UICraftingEquipmentPopup/CraftingBtn"},
+     "Not enough Monster Eye.",
+     {}},
+    {"ExchangeRegisterAllWithNothingToSell",
+     nullptr,
+     {"tap text=Menu", "tap text=Exchange", "tap UIExchangePanel/tabs/UITabButton[1]", "tap RegiAllBtn"},
+     "No piece can be put up.",
+     {}},
+    {"CraftingSaleAllWithAFullExchange",
+     FillTheExchange,
+     {"tap text=Menu", "tap text=Exchange", "tap UIExchangePanel/tabs/UITabButton[1]",
+      "tap craftingSaleAllBtn"},
+     "The exchange is full.",
      {}},
     {"RuneUpgrade",
      GiveRune,
