@@ -141,6 +141,7 @@ void UIItemView::Bind(Bindings& b) {
     b("ManufactureInfo", ManufactureInfo);
     b("ItemTabObj", ItemTabObj);
     b("DisassembleBtnObj", DisassembleBtnObj);
+    b("CraftAllBtnObj", CraftAllBtnObj);
     b("TabBtnList", TabBtnList);
     b("ItemTypeTabBtnList", ItemTypeTabBtnList);
     b("ReddotList", ReddotList);
@@ -273,6 +274,8 @@ void UIItemView::RefreshListView(bool reset) {
 
     const bool isManufacture = curTabType == TabType::MANUFACTURE;
     DisassembleBtnObj->SetActive(true);
+    // Craft-all stands where the item page's showcase button would, the one way to the popup.
+    CraftAllBtnObj->SetActive(!isManufacture);
     ManufacturePage->SetActive(isManufacture);
     ItemTabObj->SetActive(!isManufacture);
     if (isManufacture) {

@@ -92,6 +92,7 @@ private:
     Ref<UIItemViewManufacture> ManufactureInfo;
     Ref<Node> ItemTabObj;
     Ref<Node> DisassembleBtnObj;
+    Ref<Node> CraftAllBtnObj;
     std::vector<Ref<UITabButton>> TabBtnList;
     std::vector<Ref<UITabButton>> ItemTypeTabBtnList;
     std::vector<Ref<UIReddot>> ReddotList;
