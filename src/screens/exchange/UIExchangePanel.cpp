@@ -27,6 +27,7 @@
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/top_bar/UITopBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -271,6 +272,26 @@ void UIExchangePanel::OnCreate() {
                                                     &UIExchangePanel::sortedExchangeInfoList);
     EquipmentListView->Init<UIEquipmentSlot>(this, &UIExchangePanel::OnUpdateEquipmentSlot,
                                              &UIExchangePanel::sortedEquipmentList);
+}
+
+void UIExchangePanel::OnOpen() {
+    OnMaximize();
+}
+
+void UIExchangePanel::OnMaximize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::EXCHANGE_PANEL);
+    }
+}
+
+void UIExchangePanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIExchangePanel::OnClose() {
+    OnMinimize();
 }
 
 void UIExchangePanel::SetUI() {

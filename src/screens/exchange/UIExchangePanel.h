@@ -77,6 +77,12 @@ public:
 
     void Bind(Bindings& b) override;
 
+protected:
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnMinimize() override;
+    void OnClose() override;
+
 private:
     void OnCreate() override;
     void RefreshSellItemSlots();
