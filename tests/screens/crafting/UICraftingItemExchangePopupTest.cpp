@@ -13,6 +13,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -94,6 +95,22 @@ TEST_F(UICraftingItemExchangePopupTest, TooLittleGoldOrACancelSellsNothingAndPay
     EXPECT_FALSE(popup.IsCountingDown());
     EXPECT_TRUE(Owns(piece));
     EXPECT_EQ(Gold(), popup.GoldValue());
+}
+
+TEST_F(UICraftingItemExchangePopupTest, LeavingDuringTheCountdownSellsNothingAndPaysNothing) {
+    const int64_t piece = Own();
+    UICraftingItemExchangePopup& popup = Open({piece});
+    player->Items().SetItem(GOLD, popup.GoldValue());
+    popup.SetUI({piece});
+
+    Tap("craftAutoBtn");
+    ASSERT_TRUE(popup.IsCountingDown());
+    PressBack();
+    StepUntil([] { return false; }, PAST_COUNTDOWN_SECONDS);
+
+    EXPECT_TRUE(Owns(piece));
+    EXPECT_EQ(Gold(), popup.GoldValue());
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
 TEST_F(UICraftingItemExchangePopupTest, AnEmptyOfferPaysNothingAndSaysNoPieceWasPut) {
