@@ -76,7 +76,7 @@ TEST_F(TitleSceneTest, AFailedCharacterKeepsEveryPreferenceAndTheRetryMakesIt) {
     Run("tap UITermsOfUsePopup/GameStartBtn");
 
     ASSERT_TRUE(Reaches("UIConfirmPopup"));
-    Run("expect UIConfirmPopup The character could not be created.\\nPlease try again.");
+    Run("expect UIConfirmPopup The server could not finish this.\\nPlease try again.");
     EXPECT_EQ(Preferences::GetString("pending_purchase"), "receipt");
     EXPECT_NE(Scenes::ActiveName(), "MainScene");
 

@@ -51,7 +51,7 @@ constexpr AlarmRow ROWS[] = {
     {"ui_icon_hourglass", TextId{9738}, NONE, StatType::NONE},
     {"ui_torchlight", TextId{10270}, NONE, StatType::NONE},
     {"", TextId{}, NONE, StatType::NONE},
-    {"ui_icon_misc_potion_1", TextId{931601}, POTION_GOLD_AMOUNT_UP, StatType::GOLD_AMOUNT_UP},
+    {"ui_icon_misc_potion_1", TextId{9850}, POTION_GOLD_AMOUNT_UP, StatType::GOLD_AMOUNT_UP},
     {"ui_icon_misc_potion_2", TextId{10119}, POTION_EXP_UP, StatType::MOD_EXP_UP},
     {"ui_icon_misc_potion_7", TextId{9995}, POTION_ITEM_CHANCE_UP, StatType::DROP_ITEM_CHANCE_UP},
     {"ui_icon_misc_potion_6", TextId{10477}, AD_GOLD_AMOUNT_UP, StatType::GOLD_AMOUNT_UP},

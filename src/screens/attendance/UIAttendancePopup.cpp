@@ -37,8 +37,7 @@ constexpr int64_t HIDDEN_GROUPS[] = {
 };
 
 constexpr TextId CAN_CHECK_IN_TEXT{9498};
-// The usual id of this notice already words a suspended account.
-constexpr TextId TORCH_PASS_NEEDED_TEXT{908105};
+constexpr TextId TORCH_PASS_NEEDED_TEXT{9840};
 constexpr TextId CHECKED_IN_TEXT{9991};
 constexpr TextId ALREADY_CHECKED_IN_TEXT{10297};
 constexpr TextId TORCH_PASS_CLOSED_TEXT{10541};

@@ -50,7 +50,7 @@
 namespace ember {
 namespace {
 
-constexpr TextId NO_SOCKET_TEXT{941001};
+constexpr TextId NO_SOCKET_TEXT{9836};
 constexpr TextId NO_WISHED_STAT_FITS_TEXT{10714};
 constexpr TextId CRAFTING_REFUSED_TEXT{10612};
 constexpr TextId CRAFTED_TEXT{10550};

@@ -17,6 +17,7 @@
 #include "player/rules/red_dots/ReddotRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/missions/UIMissionInfoPanelSlot.h"
+#include "screens/top_bar/UITopBar.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "tables/GameVariables.h"
@@ -47,16 +48,14 @@ constexpr TextId ADDITIONAL_TIME_OVER_TEXT{10422};
 constexpr TextId GOAL_NOT_MET_TEXT{10462};
 constexpr TextId RECEIVED_TEXT{10301};
 constexpr TextId ACHIEVEMENT_DONE_TEXT{10449};
-// The usual id of this notice words the offline reward on the game panel.
-constexpr TextId ACHIEVEMENT_REFUSED_TEXT{908609};
+constexpr TextId ACHIEVEMENT_REFUSED_TEXT{9642};
 constexpr TextId ACHIEVEMENT_RECEIVED_TEXT{10752};
 constexpr TextId DAY_ALREADY_RECEIVED_TEXT{10512};
 constexpr TextId DAY_NOT_COMPLETE_TEXT{10017};
 constexpr TextId DAY_RECEIVED_TEXT{10013};
 constexpr TextId ADDITIONAL_RECEIVED_TEXT{10282};
-// The usual ids of these two notices word the title's privacy policy and sign-in button.
-constexpr TextId NOTHING_TO_RECEIVE_TEXT{908610};
-constexpr TextId NO_ACHIEVEMENT_TO_RECEIVE_TEXT{908611};
+constexpr TextId NOTHING_TO_RECEIVE_TEXT{9834};
+constexpr TextId NO_ACHIEVEMENT_TO_RECEIVE_TEXT{9851};
 constexpr TextId ACHIEVEMENTS_RECEIVED_TEXT{10156};
 
 constexpr int SAVE_CHANCE = 100;
@@ -124,6 +123,7 @@ void UIMissionInfoPanel::OnCreate() {
 }
 
 void UIMissionInfoPanel::OnOpen() {
+    OnMaximize();
     receiveReward = false;
     AdLoadingObj->SetActive(false);
     SetCurTabType(curTabType);
@@ -131,8 +131,21 @@ void UIMissionInfoPanel::OnOpen() {
 }
 
 void UIMissionInfoPanel::OnClose() {
+    OnMinimize();
     if (receiveReward) {
         SaveLoadManager::SaveChangedDataToServer(SAVE_CHANCE);
+    }
+}
+
+void UIMissionInfoPanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIMissionInfoPanel::OnMaximize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::MISSION_PANEL);
     }
 }
 

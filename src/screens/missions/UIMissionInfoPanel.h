@@ -46,6 +46,8 @@ protected:
     void OnCreate() override;
     void OnOpen() override;
     void OnClose() override;
+    void OnMinimize() override;
+    void OnMaximize() override;
 
 private:
     void OnUpdateItem(int index, UIMissionInfoPanelSlot& slot);

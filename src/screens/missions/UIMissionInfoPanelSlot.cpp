@@ -28,8 +28,7 @@
 namespace ember {
 namespace {
 
-// The usual id of this title words an ad buff.
-constexpr TextId ADDITIONAL_REWARD_TITLE_TEXT{908608};
+constexpr TextId ADDITIONAL_REWARD_TITLE_TEXT{10603};
 constexpr TextId LEVEL_GAUGE_TEXT{9826};
 constexpr TextId REMAIN_TIME_TEXT{10495};
 

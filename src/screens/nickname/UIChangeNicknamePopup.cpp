@@ -41,8 +41,7 @@ constexpr TextId BAD_CHARACTERS_TEXT{9908};
 constexpr TextId UNUSABLE_NAME_TEXT{10098};
 constexpr TextId NAME_FREE_TEXT{15805};
 constexpr TextId NAME_TAKEN_TEXT{9986};
-// The usual id of this message words a failed first naming, not a rename.
-constexpr TextId CALL_FAILED_TEXT{908115};
+constexpr TextId CALL_FAILED_TEXT{10080};
 constexpr TextId NOT_CHECKED_TEXT{15807};
 constexpr TextId CONFIRM_TEXT{10386};
 constexpr TextId CHANGED_TEXT{15806};

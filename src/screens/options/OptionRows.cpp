@@ -13,9 +13,8 @@ constexpr TextId AUTO_ON_TEXT{10730};
 constexpr TextId AUTO_OFF_TEXT{10187};
 constexpr TextId FPS_30_TEXT{10696};
 constexpr TextId FPS_60_TEXT{10346};
-// The usual ids of the potions' titles already word a sign-in provider and an ad buff.
-constexpr TextId AUTO_GOLD_POTION_TEXT{908620};
-constexpr TextId AUTO_EXP_POTION_TEXT{908607};
+constexpr TextId AUTO_GOLD_POTION_TEXT{9850};
+constexpr TextId AUTO_EXP_POTION_TEXT{10119};
 
 struct RowText {
     OptionRowKind kind;

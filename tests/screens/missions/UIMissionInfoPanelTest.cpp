@@ -92,7 +92,7 @@ TEST_F(UIMissionInfoPanelTest, ALevelMissionPaysOnceAndWithTheAdPassItsBonusAtOn
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BlueGemItemId), gemsBefore + reward);
     EXPECT_GT(missions.GetLevelMissionData(dbKey)->CompleteTime, 0);
     ASSERT_TRUE(missions.CanReceiveAdditionalLevelMissionReward(dbKey));
-    EXPECT_EQ(WordsOf("MissionTitleText"), "Bonus Reward");
+    EXPECT_EQ(WordsOf("MissionTitleText"), "Watch an ad");
 
     // With the ad pass the bonus comes without an ad, and only once.
     user->Records().userSubDataInfo.IsAdPassActivated = true;

@@ -11,6 +11,7 @@
 #include "player/rules/exchange/ExchangeRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
@@ -103,6 +104,12 @@ void GiveBossDollWithAStatRaised() {
     User().BossDolls().AddBossDollStat(BossDollType::UNCOMMON, StatType::ADD_MAX_POWER);
 }
 
+/// The free renames are used up, and the player holds no ticket for another.
+void UseUpFreeRenames() {
+    QXVantelManager::Instance().SetServerData(
+        vantel::ServerDataWrapper{.freeNicknameChangeCount = 1, .freeNicknameChangeLimit = 1});
+}
+
 /// A spend of the first hour that the player cannot pay: what the player holds besides its price, the steps
 /// up to its button, and what it says.
 struct ShortSpend {
@@ -143,6 +150,22 @@ const ShortSpend SHORT_SPENDS[] = {
      nullptr,
      {"tap text=Menu", "tap text=Missions", "tap UIMissionInfoPanel/ReceiveAllBtn"},
      "There is nothing to receive.",
+     {}},
+    {"AchievementsAllWithNoneDone",
+     nullptr,
+     {"tap text=Menu", "tap text=Missions", "tap achievementTab", "tap UIMissionInfoPanel/ReceiveAllBtn"},
+     "There is no achievement reward to receive.",
+     {}},
+    {"LevelMissionsAllWithNone",
+     nullptr,
+     {"tap text=Menu", "tap text=Missions", "tap levelTab", "tap UIMissionInfoPanel/ReceiveAllBtn"},
+     "There is nothing to receive.",
+     {}},
+    {"RenameWithoutTicket",
+     UseUpFreeRenames,
+     {"tap text=Menu", "tap text=Options", "tap text=Change", "type NicknameField Ember9", "tap _buttonCheck",
+      "wait 3", "tap _buttonChange"},
+     "Not enough Nickname Change Ticket.",
      {}},
     {"SkillUpgradeAll", GiveSkillCopies, {"tap text=Skills", "tap UpgradeAllBtn"}, "Not enough Gold.", {}},
     {"SkillUpgrade",
