@@ -13,7 +13,7 @@ public:
     static constexpr std::array FRAME_SET{30, 60};
 
     /// The labels of the two values of `NUMBER_FORMAT`.
-    static constexpr std::array NUMBER_FORMAT_TITLE{"한국어\n(만단위)", "ABC\n(천단위)"};
+    static constexpr std::array NumberFormatTitle{"한국어\n(만단위)", "ABC\n(천단위)"};
 
     /// The applied value: 0 without a manager, and before the option has been applied.
     static float GetOption(OptionType type);

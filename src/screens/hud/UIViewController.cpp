@@ -169,7 +169,7 @@ void UIViewController::AsyncCheckNewMail() {
         return;
     }
     const DateTime now = Clock::Now();
-    std::optional<DateTime>& next = *NextNewMailCheckTime;
+    std::optional<DateTime>& next = *MailRedDot::NextNewCheckTime;
     if (!next) {
         next = now;
     }

@@ -26,9 +26,6 @@ public:
     static constexpr float TAB_BAR_HEIGHT = 80;
     static constexpr int MAIL_CHECK_SECONDS = 30;
 
-    /// When the next mail check may run, on the device clock; empty until the first.
-    static inline Resettable<std::optional<DateTime>> NextNewMailCheckTime;
-
     /// Once, when the game of the main scene starts.
     void InitViewController();
     void OnMainTabBtnClick(MainTabType type);

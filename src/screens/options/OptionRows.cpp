@@ -121,7 +121,7 @@ OptionRow Of(OptionPopupMenuType type) {
                   .labels = {Words(text.left), Words(text.right)},
                   .option = text.option};
     if (type == OptionPopupMenuType::SELECT_NUMBER_FORMAT) {
-        row.labels = {OptionManager::NUMBER_FORMAT_TITLE[0], OptionManager::NUMBER_FORMAT_TITLE[1]};
+        row.labels = {OptionManager::NumberFormatTitle[0], OptionManager::NumberFormatTitle[1]};
     } else if (type == OptionPopupMenuType::MAX_EQUIPMENT_COUNT) {
         row.labels = {std::to_string(GameVariables::DefaultMaxEquipmentCount),
                       std::to_string(GameVariables::ExpanedMaxEquipmentCount)};

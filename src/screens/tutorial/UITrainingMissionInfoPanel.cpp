@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -21,6 +22,8 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/store/UIStoreView.h"
+#include "screens/top_bar/UITopBar.h"
 #include "screens/tutorial/GuideControls.h"
 #include "screens/tutorial/LocalPrice.h"
 #include "tables/GameVariables.h"
@@ -55,6 +58,8 @@ constexpr TextId ITEM_TOAST_TEXT{9477};
 constexpr TextId MILEAGE_TOAST_TEXT{10101};
 
 constexpr std::string_view OPEN_SOUND = "Healing_Impact_02";
+/// The store's offers, which the panel opens over.
+constexpr int STORE_OFFERS_TAB = 2;
 constexpr std::string_view SLOT_HIGHLIGHT = "ui_fx_rectangle";
 constexpr std::string_view SPEND_TAG = "TRAININGMISSION";
 constexpr double SLOT_HIGHLIGHT_SECONDS = 0.1;
@@ -132,6 +137,10 @@ const StoreInfoData* UITrainingMissionInfoPanel::FindMatchingPack(int64_t offerI
 
 void UITrainingMissionInfoPanel::OnOpen() {
     GuideControls::OpenTab(MainTabType::SHOP);
+    if (UIStoreView* store = Node::FindComponent<UIStoreView>()) {
+        store->OnTabBtnClick(STORE_OFFERS_TAB);
+    }
+    OnMaximize();
     RewardItemListView->Init<UITrainingMissionInfoPanelCompleteSlot>(
         this, &UITrainingMissionInfoPanel::OnUpdateSlot, &UITrainingMissionInfoPanel::RewardItemList);
     Reward2ItemListView->Init<UITrainingMissionInfoPanelCompleteSlot>(
@@ -142,6 +151,19 @@ void UITrainingMissionInfoPanel::OnOpen() {
 void UITrainingMissionInfoPanel::OnClose() {
     if (UIShortCutGroup* group = UIShortCutGroup::Find()) {
         group->UpdateShortcutButton();
+    }
+    OnMinimize();
+}
+
+void UITrainingMissionInfoPanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UITrainingMissionInfoPanel::OnMaximize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::TRAINING_MISSION_PANEL);
     }
 }
 

@@ -51,6 +51,8 @@ public:
 protected:
     void OnOpen() override;
     void OnClose() override;
+    void OnMinimize() override;
+    void OnMaximize() override;
 
 private:
     Decimal Price() const;

@@ -239,16 +239,16 @@ TEST_F(UIViewControllerTest, EveryTabOpensItsOwnView) {
 TEST_F(UIViewControllerTest, TheMailIsAskedAtMostEvery30Seconds) {
     *MailRedDot::NeedRedDot = false;
     views->AsyncCheckNewMail();
-    const std::optional<DateTime> first = *UIViewController::NextNewMailCheckTime;
+    const std::optional<DateTime> first = *MailRedDot::NextNewCheckTime;
     ASSERT_TRUE(first);
     StepSeconds(1);
     views->AsyncCheckNewMail();
-    const std::optional<DateTime> second = *UIViewController::NextNewMailCheckTime;
+    const std::optional<DateTime> second = *MailRedDot::NextNewCheckTime;
     ASSERT_TRUE(second);
     EXPECT_GT(*second, *first);
     StepSeconds(10);
     views->AsyncCheckNewMail();
-    EXPECT_EQ(*UIViewController::NextNewMailCheckTime, second);
+    EXPECT_EQ(*MailRedDot::NextNewCheckTime, second);
 }
 
 }  // namespace
