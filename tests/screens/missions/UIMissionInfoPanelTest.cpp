@@ -1,10 +1,12 @@
 #include "core/input/InputManager.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/LevelMissionRules.h"
 #include "screens/missions/UIMissionInfoPanel.h"
+#include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -115,6 +117,20 @@ TEST_F(UIMissionInfoPanelTest, ThePanelReopensOnItsLastTabAndTheBackKeyClosesIt)
     Step();
     EXPECT_EQ(UIManagedPanel::Get<UIMissionInfoPanel>()->CurTabType(),
               UIMissionInfoPanel::TabType::LEVEL_MISSION);
+}
+
+TEST_F(UIMissionInfoPanelTest, TheTopBarCarriesTheTitleWhileThePanelIsShown) {
+    Show(R"(<UITopBar name="bar"/>)");
+    const Node& bar = UITopBar::Instance().GetNode();
+    const Node& body = *bar.FindDescendant("RootObj");
+
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    EXPECT_TRUE(body.ActiveSelf());
+    EXPECT_EQ(bar.FindDescendant("NameText")->GetComponent<Text>()->GetText(), "Missions");
+
+    PressBack();
+    EXPECT_FALSE(body.ActiveSelf());
 }
 
 }  // namespace

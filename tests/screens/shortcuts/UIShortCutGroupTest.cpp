@@ -6,6 +6,7 @@
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/shortcuts/UIShortCutGroup.h"
 #include "screens/store/StoreNeighbours.h"
+#include "screens/top_bar/UITopBar.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -96,6 +97,18 @@ TEST_F(UIShortCutGroupTest, TheStoreOpensThePanelOnTheOfferOfItsSlotAndHearsItCl
     PressBack();
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*panel));
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(UIShortCutGroupTest, TheTopBarShowsTheGemsThatPayWhileThePanelIsOpen) {
+    FinishTraining(TimeSpan::FromHours(1));
+    Show(R"(<UITopBar name="bar"/>)");
+    const Node& body = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
+    PushPanel<UITrainingMissionInfoPanel>();
+    Step();
+    EXPECT_TRUE(body.ActiveSelf());
+
+    PressBack();
+    EXPECT_FALSE(body.ActiveSelf());
 }
 
 TEST_F(UIShortCutGroupTest, TheOfferCannotBeBoughtBeforeTheEndOfTheTraining) {
