@@ -41,10 +41,13 @@ void UIAccountDeleteConfirmPopup::DeleteAccount() {
 }
 
 void UIAccountDeleteConfirmPopup::OnSubDataSent(bool isSent) {
-    // A failed upload leaves the popups as they are; the character stays marked off in the state.
     if (isSent) {
         MoveToGetOutScene();
+        return;
     }
+    // The server never heard of the deletion: a mark left behind would switch the character off with the
+    // next ordinary upload, while the player plays on.
+    UserInfoManager::Instance().Account().SetCharacterOff(false);
 }
 
 void UIAccountDeleteConfirmPopup::MoveToGetOutScene() {

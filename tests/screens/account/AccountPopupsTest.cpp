@@ -1,7 +1,9 @@
+#include "core/input/InputManager.h"
 #include "engine/platform/Preferences.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
+#include "screens/account/UIAccountDeleteConfirmPopup.h"
 #include "screens/account/UIAccountLogOutPopup.h"
 #include "screens/account/UIAccountSettingPopup.h"
 #include "screens/account/UIPlatformLoginBtn.h"
@@ -40,6 +42,21 @@ TEST_F(AccountPopupsTest, TheSwitchRunsOnlyAfterTheExactWordAndTheLastQuestion) 
     ASSERT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
     Tap("first");
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(AccountPopupsTest, ADeletionThatTheServerNeverHeardOfLeavesTheCharacterOn) {
+    // No session: the upload of the switched-off character cannot be sent.
+    Ref<UIAccountDeleteConfirmPopup> popup = PushPanel<UIAccountDeleteConfirmPopup>();
+    Step();
+    Type("DELETE");
+    Tap("_buttonConfirm");
+    // The agreeing button carries the typed word.
+    Tap("first");
+    Step();
+
+    EXPECT_FALSE(user->Account().GetCharacterOff());
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup));
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(AccountPopupsTest, ALinkedProviderIsCheckedAndAPressOnlyTellsSo) {
