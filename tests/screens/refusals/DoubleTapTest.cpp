@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/missions/DayMissionRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -60,6 +62,15 @@ void GiveSwordsToSell() {
         User().Equipment().AddEquipment(FIRST_SWORD, GameVariables::MinExchangeUpgrade,
                                         LogSourceType::item_use);
     }
+}
+
+/// The last mission of the training, just finished, and the gems of its one-day offer.
+void FinishTraining() {
+    constexpr int64_t LAST_TRAINING_MISSION = 36000;
+    constexpr int64_t OFFER_GEMS = 5'000;
+    User().TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+    User().TrainingMissions().SetTutorialCompleteTime(TimeManager::ServerTimeTick());
+    RefusalWorld::Give(GameVariables::GemItemId, OFFER_GEMS);
 }
 
 void GivePotions() {
@@ -122,6 +133,11 @@ const TappedSpend TAPPED_SPENDS[] = {
      GiveSwordsToSell,
      {"tap text=Menu", "tap text=Exchange", "tap UIExchangePanel/tabs/UITabButton[1]", "tap RegiAllBtn"},
      "UIConfirmPopup/first",
+     {ITEM}},
+    {"TrainingOffer",
+     FinishTraining,
+     {"open UITrainingMissionInfoPanel", "tap AddRewardBtn"},
+     "UICostConfirmPopup/buy",
      {ITEM}},
     {"ItemUse",
      GivePotions,
