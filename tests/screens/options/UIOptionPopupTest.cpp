@@ -1,7 +1,11 @@
 #include <algorithm>
 
+#include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
+#include "engine/scene/Node.h"
+#include "player/UserInfoManager.h"
 #include "screens/options/UIOptionPopup.h"
+#include "screens/options/UIOptionPopupSlot.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -24,6 +28,21 @@ TEST_F(UIOptionPopupTest, AChoiceIsStoredAndShown) {
 
     PressBack();
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIOptionPopupTest, ACloudSaveThatCannotBeSentSaysSoAndFreesTheScreen) {
+    // No session: the upload cannot be sent.
+    Make<UserInfoManager>();
+    PushPanel<UIOptionPopup>();
+    Step();
+    const auto slots = Node::FindComponents<UIOptionPopupSlot>();
+    const auto save = std::ranges::find(slots, OptionPopupMenuType::SAVE, &UIOptionPopupSlot::CurType);
+    ASSERT_NE(save, slots.end());
+
+    (*save)->OnSingleBtnClick();
+    Step();
+    EXPECT_TRUE(IsTextShown("Saving failed. Please try again."));
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(UIOptionPopupTest, OnlyKoreanOffersTheNumberFormat) {
