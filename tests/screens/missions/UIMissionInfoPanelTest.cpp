@@ -8,6 +8,7 @@
 #include "screens/missions/UIMissionInfoPanel.h"
 #include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/ads/AdsManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
@@ -103,6 +104,29 @@ TEST_F(UIMissionInfoPanelTest, ALevelMissionPaysOnceAndWithTheAdPassItsBonusAtOn
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BlueGemItemId), gemsBefore + reward + bonus);
     EXPECT_FALSE(missions.CanReceiveAdditionalLevelMissionReward(dbKey));
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIMissionInfoPanelTest, ABonusWhoseAdCannotPlayPaysNothingAndFreesTheScreen) {
+    constexpr int64_t GOAL = 100;
+    constexpr int ACTIVATE_LEVEL = 50;
+    LevelMissionRules& missions = user->LevelMissions();
+    missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, ACTIVATE_LEVEL, 0, GOAL);
+    const int64_t dbKey = user->Records().levelMissionGroupInfo.ActiveMissionMap.begin()->first;
+    missions.SetLevelMissionValue(dbKey, GOAL);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+    Tap("levelTab");
+    Tap("RewardBtn");
+    const Decimal gemsBefore = user->Items().GetItemCount(GameVariables::BlueGemItemId);
+
+    // No ad network is ready here, so the ad ends at once with its error.
+    Tap("RewardBtn");
+    Step();
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::BlueGemItemId), gemsBefore);
+    EXPECT_TRUE(missions.CanReceiveAdditionalLevelMissionReward(dbKey));
+    EXPECT_TRUE(IsTextShown(AdsManager::GetNotEnoughAdsMsg()));
+    EXPECT_FALSE(InputManager::IsLocked());
+    EXPECT_FALSE(Shown("UIMissionInfoPanel").FindDescendant("AdLoadingObj")->ActiveSelf());
 }
 
 TEST_F(UIMissionInfoPanelTest, ThePanelReopensOnItsLastTabAndTheBackKeyClosesIt) {
