@@ -24,6 +24,7 @@
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/summon/GachaKinds.h"
+#include "screens/summon/RuneStorage.h"
 #include "screens/summon/UIGachaSlotSummonButton.h"
 #include "screens/summon/UISummonPopup.h"
 #include "tables/GameVariables.h"
@@ -282,6 +283,11 @@ void UIRuneInfoPanel::SetGachaUI() {
 void UIRuneInfoPanel::OnSummon(int costId, int costValue, int summonAmount) {
     const ItemInfoData* cost = TableManager::ItemInfoTable().GetValue(costId);
     if (!cost) {
+        return;
+    }
+    // The store refuses a full storage too; composing is what makes room.
+    if (IsRuneStorageFull()) {
+        TellRuneStorageFull(Callback(this, &UIRuneInfoPanel::OnComposeAllBtnClick));
         return;
     }
     UIConfirmPopupManager::CreateCostConfirmPopup(

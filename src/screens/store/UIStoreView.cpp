@@ -14,7 +14,6 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
-#include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/GachaDrawRules.h"
@@ -25,6 +24,7 @@
 #include "screens/store/UIStoreViewGachaSlot.h"
 #include "screens/store/UIStoreViewSlot.h"
 #include "screens/summon/GachaKinds.h"
+#include "screens/summon/RuneStorage.h"
 #include "screens/summon/UIGachaRewardPopup.h"
 #include "screens/summon/UISummonPopup.h"
 #include "tables/GameVariables.h"
@@ -44,8 +44,6 @@ namespace {
 
 constexpr TextId TUTORIAL_REWARD_TIME_TEXT{10723};
 constexpr TextId REFILL_TIME_TEXT{9877};
-constexpr TextId RUNE_STORAGE_FULL_TEXT{10240};
-constexpr TextId COMPOSE_RUNES_OFFER_TEXT{31721};
 
 constexpr StoreItemType CASH_TABS[] = {StoreItemType::CASH, StoreItemType::EVENT, StoreItemType::MILEAGE};
 constexpr int EVENT_CASH_TAB = 1;
@@ -368,11 +366,8 @@ void UIStoreView::OnGachaAttackSkillBtnClick(int count) {
 }
 
 void UIStoreView::OnGachaRuneBtnClick(int count) {
-    if (Player().RuneEquipment().GetTotalRuneCount() >= GameVariables::MaxRuneCount) {
-        UINoticeManager::ShowDefaultNotice(RUNE_STORAGE_FULL_TEXT);
-        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(COMPOSE_RUNES_OFFER_TEXT),
-                                                  BtnType::TWO_BTN,
-                                                  {.onLeftClick = [] { OfferRuneComposeAll(); }});
+    if (IsRuneStorageFull()) {
+        TellRuneStorageFull([] { OfferRuneComposeAll(); });
         return;
     }
     AskToGacha(GachaType::RUNE, count);

@@ -16,7 +16,6 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/manufacture/ManufactureRules.h"
-#include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/summons/GachaDrawRules.h"
 #include "player/rules/summons/SummonCostRules.h"
@@ -24,6 +23,7 @@
 #include "screens/hud/UIResValue.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/summon/GachaKinds.h"
+#include "screens/summon/RuneStorage.h"
 #include "screens/summon/UIGachaSlotSummonButton.h"
 #include "screens/summon/UISummonPopupItemBtnSet.h"
 #include "screens/summon/UISummonPopupSlot.h"
@@ -43,9 +43,7 @@ namespace {
 constexpr std::string_view AUTO_GACHA_KEY = "summon_popup_auto_gacha_state_key";
 constexpr std::string_view REVEAL_SOUND = "Low_Heal_01";
 
-constexpr TextId RUNE_STORAGE_FULL_TEXT{10240};
 constexpr TextId SKILL_STONE_STORAGE_FULL_TEXT{9644};
-constexpr TextId COMPOSE_RUNES_OFFER_TEXT{31721};
 constexpr TextId LARGE_DRAW_TEXT{14066};
 constexpr TextId AUTO_GACHA_STOPPED_TEXT{9546};
 
@@ -438,14 +436,12 @@ bool UISummonPopup::AfterSummonBtnClick(int count, bool showNotice) {
 bool UISummonPopup::RefusesLimit(bool showNotice) {
     switch (summonType) {
         case SummonType::RUNE:
-            if (Player().RuneEquipment().GetTotalRuneCount() < GameVariables::MaxRuneCount) {
+            if (!IsRuneStorageFull()) {
                 return false;
             }
             if (showNotice) {
-                UINoticeManager::ShowDefaultNotice(RUNE_STORAGE_FULL_TEXT);
-                if (!IsRevealing()) {
-                    OfferRuneComposeAll();
-                }
+                TellRuneStorageFull(IsRevealing() ? nullptr
+                                                  : std::function<void()>([] { OfferRuneComposeAll(); }));
             }
             return true;
         case SummonType::SKILL_STONE:
@@ -463,11 +459,6 @@ bool UISummonPopup::RefusesLimit(bool showNotice) {
         default:
             return false;
     }
-}
-
-void UISummonPopup::OfferRuneComposeAll() {
-    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(COMPOSE_RUNES_OFFER_TEXT), BtnType::TWO_BTN,
-                                              {.onLeftClick = [] { ::ember::OfferRuneComposeAll(); }});
 }
 
 void UISummonPopup::ReuseItems(Decimal, Decimal, std::vector<SummonData> results) {

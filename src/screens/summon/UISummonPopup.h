@@ -64,7 +64,6 @@ private:
     void OnResummon(int count);
     void ConfirmLargeDraw(int count, const std::string& message);
     bool RefusesLimit(bool showNotice);
-    void OfferRuneComposeAll();
     void ShowDisplayedCurrency();
 
     std::vector<Ref<RectTransform>> PosList;

@@ -97,6 +97,16 @@ struct TappedSpend {
 
 const TappedSpend TAPPED_SPENDS[] = {
     {"Summon", FillPurse, {"tap text=Shop", "tap _buttonSummon"}, "UIConfirmPopup/first", {ITEM, DOLL}},
+    {"StoreRuneSummon",
+     FillPurse,
+     {"tap text=Shop", "tap UIStoreViewGachaSlot[1]/_buttonSummon"},
+     "UIConfirmPopup/first",
+     {ITEM, RUNE}},
+    {"RuneWindowSummon",
+     FillPurse,
+     {"tap text=Items", "tap text=Runes", "tap UIRuneInfoPanel/_buttonSummon"},
+     "UICostConfirmPopup/buy",
+     {ITEM, RUNE}},
     {"StoreForGold",
      FillPurse,
      {"tap text=Shop", "tap text=Store", "tap UIStoreViewSlot/BuyBtn"},

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "player/UserInfoManager.h"
+#include "player/rules/runes/RuneRules.h"
+#include "tables/GameVariables.h"
+#include "tests/screens/refusals/RefusalWorld.h"
+
+namespace ember {
+namespace {
+
+using enum LocalSaveDataType;
+
+/// Enough blue gems for a summon of one and then one of eleven, which the summon popup draws without asking.
+constexpr int64_t GEMS = 1'500;
+constexpr const char* RUNE_STORAGE_FULL = "Your rune storage is full.";
+
+void GiveRunes(int count) {
+    RefusalWorld::Give(GameVariables::BlueGemItemId, GEMS);
+    for (int i = 0; i < count; ++i) {
+        UserInfoManager::Instance().Runes().AddRune(RefusalWorld::FirstRing(), 0);
+    }
+}
+
+void FillRuneStorage() {
+    GiveRunes(GameVariables::MaxRuneCount);
+}
+
+/// One rune short of a full storage, so that the first summon fills it.
+void AlmostFillRuneStorage() {
+    GiveRunes(GameVariables::MaxRuneCount - 1);
+}
+
+/// A summon of what the player has no room for: what the player holds, the steps up to its button, and the
+/// button.
+struct BaggedSpend {
+    const char* name;
+    void (*setUp)();
+    std::vector<std::string> steps;
+    std::string button;
+    const char* notice;
+
+    friend void PrintTo(const BaggedSpend& spend, std::ostream* out) { *out << spend.name; }
+};
+
+const BaggedSpend BAGGED_SPENDS[] = {
+    {"StoreRuneSummon",
+     FillRuneStorage,
+     {"tap text=Shop"},
+     "UIStoreViewGachaSlot[1]/_buttonSummon",
+     RUNE_STORAGE_FULL},
+    {"RuneWindowSummon",
+     FillRuneStorage,
+     {"tap text=Items", "tap text=Runes"},
+     "UIRuneInfoPanel/_buttonSummon",
+     RUNE_STORAGE_FULL},
+    {"SummonAgain",
+     AlmostFillRuneStorage,
+     {"tap text=Shop", "tap UIStoreViewGachaSlot[1]/_buttonSummon", "tap UIConfirmPopup/first",
+      "reach UISummonPopup/_buttonSummon 10"},
+     "UISummonPopup/_buttonSummon",
+     RUNE_STORAGE_FULL},
+};
+
+/// A summon with the storage full: the notice says so, nothing is spent or drawn, and the screen takes the
+/// next tap.
+class FullBagTest : public testing::TestWithParam<BaggedSpend> {
+protected:
+    std::unique_ptr<RefusalWorld> world = std::make_unique<RefusalWorld>();
+};
+
+TEST_P(FullBagTest, TheNoticeSaysWhyAndNothingIsSpent) {
+    const BaggedSpend& spend = GetParam();
+    spend.setUp();
+    for (const std::string& step : spend.steps) {
+        world->Run(step);
+        world->Run("wait 0.5");
+    }
+    const std::string before = RefusalWorld::Records({ITEM, RUNE});
+
+    world->Run("tap " + spend.button);
+    world->Run("wait 0.3");
+
+    EXPECT_EQ(RefusalWorld::LastNotice(), spend.notice);
+    world->Settle();
+    EXPECT_EQ(RefusalWorld::Records({ITEM, RUNE}), before);
+    EXPECT_FALSE(RefusalWorld::IsInputLocked());
+    world->CloseAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FullBagTest, testing::ValuesIn(BAGGED_SPENDS),
+                         [](const testing::TestParamInfo<BaggedSpend>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace ember
