@@ -21,6 +21,7 @@
 #include "player/rules/summons/SummonCostRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/hud/UIResValue.h"
+#include "screens/manufacture/UIManufactureInfoPopup.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/summon/GachaKinds.h"
 #include "screens/summon/RuneStorage.h"
@@ -142,6 +143,7 @@ void UISummonPopup::Bind(Bindings& b) {
     b("gachaSummonButtons", gachaSummonButtons);
     b("RootSummonBtn", RootSummonBtn);
     b("ResValue", ResValue);
+    b("ManufactureBtnSet", ManufactureBtnSet);
     b("ItemBtnSet", ItemBtnSet);
     b("CloseBtn", CloseBtn);
     b("AutoGachaObj", AutoGachaObj);
@@ -187,6 +189,7 @@ void UISummonPopup::SetUI(SummonType type, int64_t newItemId, std::vector<Summon
     resultList = std::move(newResultList);
 
     RootSummonBtn->SetActive(false);
+    ManufactureBtnSet->SetActive(false);
     ItemBtnSet->SetActive(false);
     CloseBtn->SetInteractable(false);
     RestartRoutine(summonRoutine, SummonRoutine());
@@ -315,9 +318,14 @@ Routine UISummonPopup::SummonRoutine() {
 // The follow-up
 
 void UISummonPopup::FinishSummon() {
+    ManufactureBtnSet->SetActive(false);
     ItemBtnSet->SetActive(false);
     RootSummonBtn->SetActive(false);
-    if (IsAutoGachaKind(summonType)) {
+    if (summonType == SummonType::MANUFACTURE) {
+        ManufactureBtnSet->SetActive(true);
+        ManufactureBtnSet->SetUI(itemId, static_cast<int64_t>(resultList.size()),
+                                 Callback(this, &UISummonPopup::ManufactureItems), nullptr);
+    } else if (IsAutoGachaKind(summonType)) {
         if (const StoreSummonGachaData* summon = CommonGame::SummonGachaDataDic().Find(summonType)) {
             ShowResummonButtons(*summon);
         }

@@ -12,6 +12,7 @@ namespace ember {
 class Button;
 class RectTransform;
 class UIGachaSlotSummonButton;
+class UIManufactureBtnSet;
 class UIResValue;
 class UISummonPopupItemBtnSet;
 class UISummonPopupSlot;
@@ -74,6 +75,7 @@ private:
     std::vector<Ref<UIGachaSlotSummonButton>> gachaSummonButtons;
     Ref<Node> RootSummonBtn;
     Ref<UIResValue> ResValue;
+    Ref<UIManufactureBtnSet> ManufactureBtnSet;
     Ref<UISummonPopupItemBtnSet> ItemBtnSet;
     Ref<Button> CloseBtn;
     Ref<Node> AutoGachaObj;

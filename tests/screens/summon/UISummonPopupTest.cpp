@@ -45,6 +45,15 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return !popup->IsRevealing(); }, REVEAL_PATIENCE_SECONDS));
     }
 
+    static bool IsShown(std::string_view name) {
+        try {
+            Shown(name);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
     Decimal Held(int64_t itemId) const { return player->Items().GetItemCount(itemId); }
 
     Ref<UserInfoManager> player = Make<UserInfoManager>();
@@ -142,6 +151,32 @@ TEST_F(UISummonPopupTest, AutomaticDrawingKeepsToItsCurrency) {
     EXPECT_EQ(Held(DOLL_TICKETS), 0);
     EXPECT_EQ(Held(GEMS), 100'000);
     EXPECT_EQ(popup->ResultList().size(), 11u);
+}
+
+TEST_F(UISummonPopupTest, EachKindEndsWithItsOwnFollowUp) {
+    const std::string controls[] = {"RootSummonBtn", "ManufactureBtnSet", "ItemBtnSet"};
+    struct Case {
+        SummonType type;
+        /// The one control that the end of the reveal shows; empty for none.
+        std::string control;
+    };
+    const Case cases[] = {
+        {SummonType::DOLL, "RootSummonBtn"},
+        {SummonType::MANUFACTURE, "ManufactureBtnSet"},
+        {SummonType::UNBOX_GACHA_ITEM, "ItemBtnSet"},
+        {SummonType::UNBOX_ITEM, ""},
+    };
+    for (const Case& c : cases) {
+        Ref<UISummonPopup> popup = PushPanel<UISummonPopup>();
+        popup->SetUI(c.type, GameVariables::UpgradeStoneItemId,
+                     {SummonData(SummonItemType::ITEM, GameVariables::UpgradeStoneItemId, 1, 0)});
+        EndReveal(popup);
+
+        for (const std::string& control : controls) {
+            EXPECT_EQ(IsShown(control), control == c.control) << control << " after " << EnumName(c.type);
+        }
+        popup->OnBackBtnClick();
+    }
 }
 
 TEST_F(UISummonPopupTest, ALargeBatchIsMergedByWhatCameUp) {
