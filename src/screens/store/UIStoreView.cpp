@@ -110,6 +110,7 @@ void UIStoreView::Bind(Bindings& b) {
     b("ResValueList", ResValueList);
     b("StoreSlotListView", StoreSlotListView);
     b("CashTabSlotListView", CashTabSlotListView);
+    b("EmptyListText", EmptyListText);
     b("GachaSlotList", GachaSlotList);
     b.Handler("OnTabBtnClick", &UIStoreView::OnTabBtnClick);
     b.Handler("OnCashItemTabBtnClick", &UIStoreView::OnCashItemTabBtnClick);
@@ -307,6 +308,8 @@ void UIStoreView::ShowListPage(bool isCashTab, bool reset) {
     hidden->GetNode().SetActive(false);
     shown->GetNode().SetActive(true);
     shown->Refresh(reset);
+    // The packages tab, for one, lists nothing while the passes are offered elsewhere.
+    EmptyListText->SetActive(sortedDataList.empty());
 }
 
 void UIStoreView::RefreshResValues() {

@@ -88,6 +88,7 @@ private:
     std::vector<Ref<UIResValue>> ResValueList;
     Ref<UIReuseScrollView> StoreSlotListView;
     Ref<UIReuseScrollView> CashTabSlotListView;
+    Ref<Text> EmptyListText;
     std::vector<Ref<UIStoreViewGachaSlot>> GachaSlotList;
 
     StoreItemType curTabType = StoreItemType::SUMMON;
