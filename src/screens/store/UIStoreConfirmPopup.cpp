@@ -336,6 +336,9 @@ void UIStoreConfirmPopup::OnPurchaseLogic(bool instantConsume) {
         ActivateCallback(false);
     } else if (row->PaidItemId == 0) {
         GrantFree(*row);
+    } else if (curCount < 1) {
+        // Another screen asked for no unit at all: nothing is paid for nothing, and it hears so.
+        ActivateCallback(false);
     } else if (!Player().Items().CheckItemEnough(row->PaidItemId, GetTotalPrice())) {
         CommonUI::ShowLackOfResourceNotice(row->PaidItemId);
         ActivateCallback(false);

@@ -118,6 +118,20 @@ TEST_F(UIStoreConfirmPopupTest, TheDailyLimitRefusesWhatIsLeftOver) {
     EXPECT_FALSE(UIStoreView::CanBuyItem(DAILY_POTION));
 }
 
+TEST_F(UIStoreConfirmPopupTest, ACountBelowOneBuysNothingAndSaysSoOnce) {
+    player->Items().SetItem(GOLD, 100'000);
+    Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
+    for (const int count : {0, -1}) {
+        popup->SetCallback([this](bool success) { outcomes.push_back(success); });
+        popup->OnPurchaseOnOtherPage(STONES, UIStoreConfirmPopup::NO_INSTANT_PACKAGE, count, false, false);
+    }
+
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, false}));
+    EXPECT_EQ(Bought(STONES), 0);
+    EXPECT_EQ(Held(GOLD), 100'000);
+    EXPECT_TRUE(IsOpen());
+}
+
 TEST_F(UIStoreConfirmPopupTest, AFreeProductIsGrantedOnceWhateverTheCount) {
     Ref<UIStoreConfirmPopup> popup = PushPanel<UIStoreConfirmPopup>();
     popup->SetCallback([this](bool success) { outcomes.push_back(success); });
