@@ -40,11 +40,13 @@
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
 
 namespace ember {
 namespace {
 
 constexpr TextId SUMMON_CONFIRM_TEXT{12766};
+constexpr TextId SUMMON_BUTTON_TEXT{10808};
 constexpr TextId COMPOSE_ALL_TEXT{10023};
 constexpr TextId COMPOSE_ALL_WARNING_TEXT{9872};
 constexpr TextId NOTHING_TO_COMPOSE_TEXT{10352};
@@ -290,7 +292,7 @@ void UIRuneInfoPanel::OnSummon(int costId, int costValue, int summonAmount) {
         TellRuneStorageFull(Callback(this, &UIRuneInfoPanel::OnComposeAllBtnClick));
         return;
     }
-    UIConfirmPopupManager::CreateCostConfirmPopup(
+    const Ref<UICostConfirmPopup> popup = UIConfirmPopupManager::CreateCostConfirmPopup(
         Localization::Dev(SUMMON_CONFIRM_TEXT, summonAmount), cost->ResName, costValue,
         Callback(this, [this, costId, costValue, summonAmount] {
             if (!Player().Items().CheckItemEnough(costId, costValue)) {
@@ -299,6 +301,10 @@ void UIRuneInfoPanel::OnSummon(int costId, int costValue, int summonAmount) {
             }
             OnSummonProcess(summonAmount);
         }));
+    if (popup) {
+        popup->SetBtnLabel(0, SUMMON_BUTTON_TEXT);
+        popup->SetBtnLabel(1, DECLINE_TEXT);
+    }
 }
 
 void UIRuneInfoPanel::OnSummonProcess(int summonAmount) {
