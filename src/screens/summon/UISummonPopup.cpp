@@ -233,30 +233,30 @@ bool UISummonPopup::ShouldSummonDelay() const {
     return SummonReveal::ShouldSummonDelay(summonType, resultList);
 }
 
-std::vector<SummonAnimationData> UISummonPopup::MakeRevealLists(bool isEffect) {
-    std::vector<SummonAnimationData> lists;
-    if (isEffect) {
+std::vector<SummonAnimationData> UISummonPopup::MakeRevealLists(bool needSummonEffect) {
+    std::vector<SummonAnimationData> animationDataList;
+    if (needSummonEffect) {
         for (const SummonData& result : resultList) {
-            lists.push_back({SummonReveal::MakeChangeList(summonType, result)});
+            animationDataList.push_back({SummonReveal::MakeChangeList(summonType, result)});
         }
-        SummonReveal::SortChangeLists(lists);
+        SummonReveal::SortChangeLists(animationDataList);
     } else {
         resultList = SummonReveal::MergeBulkResults(resultList);
         for (const SummonData& result : resultList) {
-            lists.push_back({{result}});
+            animationDataList.push_back({{result}});
         }
     }
-    return lists;
+    return animationDataList;
 }
 
 Routine UISummonPopup::SummonRoutine() {
-    const bool isEffect = SummonReveal::IsEffectMode(resultList);
+    const bool needSummonEffect = SummonReveal::IsEffectMode(resultList);
     RootSlotRt->SetAnchoredPosition(Vector2());
 
-    const std::vector<SummonAnimationData> lists = MakeRevealLists(isEffect);
-    const int count = static_cast<int>(lists.size());
+    const std::vector<SummonAnimationData> animationDataList = MakeRevealLists(needSummonEffect);
+    const int resultCount = static_cast<int>(animationDataList.size());
     for (size_t i = 0; i < PosList.size(); ++i) {
-        PosList[i]->GetNode().SetActive(static_cast<int>(i) < count);
+        PosList[i]->GetNode().SetActive(static_cast<int>(i) < resultCount);
     }
     for (const Ref<UISummonPopupSlot>& slot : slotList) {
         slot->SetActive(false);
@@ -268,16 +268,16 @@ Routine UISummonPopup::SummonRoutine() {
         co_await NextFrame();
     }
 
-    const int shown = std::min(count, static_cast<int>(slotList.size()));
-    for (int i = 0; i < count; ++i) {
-        if (isEffect) {
-            co_await WaitSecondsRealtime(SummonReveal::RevealDelay(summonType, i, count));
+    const int shown = std::min(resultCount, static_cast<int>(slotList.size()));
+    for (int i = 0; i < resultCount; ++i) {
+        if (needSummonEffect) {
+            co_await WaitSecondsRealtime(SummonReveal::RevealDelay(summonType, i, resultCount));
         }
         if (i < shown) {
             slotList[i]->SetActive(true);
-            slotList[i]->InitUI(summonType, lists[i].DataList);
+            slotList[i]->InitUI(summonType, animationDataList[i].DataList);
             slotList[i]->Show();
-            if (PlaysRevealSound(i, count)) {
+            if (PlaysRevealSound(i, resultCount)) {
                 SoundManager::Instance().PlaySoundEffect(REVEAL_SOUND);
             }
         }
@@ -286,9 +286,9 @@ Routine UISummonPopup::SummonRoutine() {
     const bool anyChange =
         std::ranges::any_of(slotList.begin(), slotList.begin() + shown,
                             [](const Ref<UISummonPopupSlot>& slot) { return slot->HasChangeAnimation(); });
-    co_await WaitSecondsRealtime(isEffect && anyChange ? CHANGES_WAIT_SECONDS : SHORT_WAIT_SECONDS);
+    co_await WaitSecondsRealtime(needSummonEffect && anyChange ? CHANGES_WAIT_SECONDS : SHORT_WAIT_SECONDS);
 
-    if (isEffect) {
+    if (needSummonEffect) {
         for (int i = 0; i < shown; ++i) {
             slotList[i]->StartChange(
                 Callback(this, [this] { CommonUI::AddRectangeFx(CustomColorType::WHITE, &*RootFx); }));
@@ -308,7 +308,7 @@ Routine UISummonPopup::SummonRoutine() {
     }
 
     if (IsAutoGachaState()) {
-        co_await WaitSecondsRealtime(isEffect ? EFFECT_END_SECONDS : BULK_END_SECONDS);
+        co_await WaitSecondsRealtime(needSummonEffect ? EFFECT_END_SECONDS : BULK_END_SECONDS);
         RunAutoGacha();
     } else {
         FinishSummon();

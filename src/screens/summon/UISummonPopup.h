@@ -57,7 +57,7 @@ protected:
 private:
     Routine SummonRoutine();
     /// What each slot of the reveal shows in turn; a large batch is merged first, into the results too.
-    std::vector<SummonAnimationData> MakeRevealLists(bool isEffect);
+    std::vector<SummonAnimationData> MakeRevealLists(bool needSummonEffect);
     bool ShouldSummonDelay() const;
     void RunAutoGacha();
     void ShowResummonButtons(const StoreSummonGachaData& summon);
