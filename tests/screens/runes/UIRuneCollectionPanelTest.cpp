@@ -78,6 +78,21 @@ TEST_F(UIRuneCollectionPanelTest, AFreshEntrySortsFirstAndOffersOneLevelsReward)
     EXPECT_EQ(WordsOf("ExpText"), "5/5");
 }
 
+TEST_F(UIRuneCollectionPanelTest, TheBarFillsWithPointsAndStaysInsideItsCard) {
+    // The first of the table, which still sorts first once it cannot level up.
+    const int64_t runeId = TableManager::RuneCollectionInfoTable().Values().front().RuneId;
+    // Enough for five levels, 5 + 6 + 7 + 8 + 9, and half of the sixth's 10.
+    Collect(runeId, 40);
+    Open();
+    const auto fill = [&] { return Shown("ExpImage", &CardOf(runeId).GetNode()).LocalScale().x; };
+    EXPECT_FLOAT_EQ(fill(), 1);
+
+    Tap("RewardBtn");
+
+    EXPECT_EQ(player->RuneCollection().GetUserRuneCollectionLevel(runeId), 5);
+    EXPECT_FLOAT_EQ(fill(), 0.5f);
+}
+
 TEST_F(UIRuneCollectionPanelTest, ElevenPointsBuyTwoLevelsInOnePress) {
     const RuneCollectionInfoData& entry = LastEntry();
     Collect(entry.RuneId, 11);

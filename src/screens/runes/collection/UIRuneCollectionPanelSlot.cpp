@@ -1,5 +1,7 @@
 #include "screens/runes/collection/UIRuneCollectionPanelSlot.h"
 
+#include <algorithm>
+
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -79,9 +81,10 @@ void UIRuneCollectionPanelSlot::SetUI(int64_t newRuneId, std::function<void()> n
     CommonUI::SetStatValueText(StatText, stat.Type, stat.Value);
 
     ExpText->SetText(Format("{0}/{1}", exp, needed));
+    // Points beyond a level fill the bar and no more, so that it stays inside its card.
+    const float fill = std::min(static_cast<float>(exp) / static_cast<float>(needed), 1.0f);
     const Vector3 scale = ExpImage->GetNode().LocalScale();
-    ExpImage->GetNode().SetLocalScale(
-        {static_cast<float>(exp) / static_cast<float>(needed), scale.y, scale.z});
+    ExpImage->GetNode().SetLocalScale({fill, scale.y, scale.z});
 
     CommonUI::SetCostImage(RewardImage, row->RewardId);
     Decimal reward = collection.GetTotalRuneCollectionRewardValue(runeId);
