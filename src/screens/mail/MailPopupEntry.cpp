@@ -1,0 +1,15 @@
+#include "screens/mail/UIMailInfoPopup.h"
+#include "screens/store/StoreNeighbours.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+
+void OpenMailPopup() {
+    PushPanel<UIMailInfoPopup>();
+}
+
+bool HasMailPopup() {
+    return true;
+}
+
+}  // namespace ember
