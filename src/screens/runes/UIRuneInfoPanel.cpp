@@ -27,6 +27,7 @@
 #include "screens/summon/RuneStorage.h"
 #include "screens/summon/UIGachaSlotSummonButton.h"
 #include "screens/summon/UISummonPopup.h"
+#include "screens/top_bar/UITopBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
@@ -136,16 +137,37 @@ void UIRuneInfoPanel::OnCreate() {
 }
 
 void UIRuneInfoPanel::OnOpen() {
+    ShowTopBar();
     AfterTabBtnClick(RuneType::EAR_RING);
     SetComposeMode(false);
 }
 
+void UIRuneInfoPanel::OnMaximize() {
+    ShowTopBar();
+    RefreshUI(false);
+}
+
 void UIRuneInfoPanel::OnClose() {
+    HideTopBar();
     Player().RuneEquipment().ShowOffRuneReddotAll();
 }
 
 void UIRuneInfoPanel::OnMinimize() {
+    HideTopBar();
     Player().RuneEquipment().ShowOffRuneReddotAll();
+}
+
+void UIRuneInfoPanel::ShowTopBar() {
+    // The title, and the gold and blue gems that upgrades and summons spend.
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::RUNE_INFO_PANEL);
+    }
+}
+
+void UIRuneInfoPanel::HideTopBar() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
 }
 
 void UIRuneInfoPanel::OnBackBtnClick() {

@@ -44,10 +44,12 @@ protected:
     void OnOpen() override;
     void OnClose() override;
     void OnMinimize() override;
-    void OnMaximize() override { RefreshUI(false); }
+    void OnMaximize() override;
     void OnBackBtnClick() override;
 
 private:
+    static void ShowTopBar();
+    static void HideTopBar();
     void AfterTabBtnClick(RuneType type);
     void RefreshEquippedRunes();
     void RefreshListView(bool reset);
