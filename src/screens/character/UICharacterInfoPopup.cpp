@@ -14,10 +14,12 @@
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stat_books/StatBookRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/passives/UIUserPassiveSlot.h"
 #include "tables/TableManager.h"
@@ -72,6 +74,10 @@ constexpr StatType LISTED_STATS[] = {
     StatType::FINAL_SKILL_DAMAGE,
     StatType::ELEMENT_COUNTER_DAMAGE,
 };
+
+/// The pieces worn, one slot each, in this order.
+constexpr ItemType WORN_TYPES[] = {ItemType::WEAPON, ItemType::HELMET, ItemType::ARMOR, ItemType::LEGGINGS,
+                                   ItemType::GLOVE,  ItemType::SHIELD, ItemType::BOOTS, ItemType::CHAKRAM};
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -191,6 +197,7 @@ void UICharacterInfoPopup::Bind(Bindings& b) {
     b("PassivePage", PassivePage);
     b("StatBookPage", StatBookPage);
     b("CharacterIcon", CharacterIcon);
+    b("EquipmentSlotList", EquipmentSlotList);
     b("UserNameText", UserNameText);
     b("DetailStatInfoBtnObj", DetailStatInfoBtnObj);
     b("StatListView", StatListView);
@@ -216,7 +223,22 @@ void UICharacterInfoPopup::OnCreate() {
 void UICharacterInfoPopup::OnOpen() {
     UserNameText->SetText(User().Account().GetUserName());
     CharacterIcon->SetUI(User().Character().GetAppearanceType(), UICharacterIcon::OnClick{});
+    RefreshEquipmentSlots();
     SetTabType(TabType::STAT);
+}
+
+void UICharacterInfoPopup::RefreshEquipmentSlots() {
+    const EquipmentRules& equipment = User().Equipment();
+    for (size_t i = 0; i < EquipmentSlotList.size() && i < std::size(WORN_TYPES); ++i) {
+        UIEquipmentSlot& slot = *EquipmentSlotList[i];
+        const UserEquipmentInfo* worn = equipment.GetEquippedEquipmentInfo(WORN_TYPES[i]);
+        if (worn && worn->DBKey != 0) {
+            slot.SetUI(worn->DBKey, worn->ItemId, worn->Upgrade, /*isEquipped=*/true,
+                       UIEquipmentSlot::SlotAction{}, UIEquipmentSlot::SlotAction{}, 0);
+        } else {
+            slot.SetDefaultUI(WORN_TYPES[i], {});
+        }
+    }
 }
 
 void UICharacterInfoPopup::OnTabBtn(int index) {

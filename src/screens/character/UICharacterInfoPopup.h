@@ -14,6 +14,7 @@ namespace ember {
 class Image;
 class Text;
 class UICharacterIcon;
+class UIEquipmentSlot;
 class UIReuseScrollView;
 class UITabButton;
 class UIUserPassiveInfoPopupSlot;
@@ -59,8 +60,8 @@ private:
     Ref<Text> DescText;
 };
 
-/// The character's sheet: nickname, portrait and battle power, with the totals of the battle stats, the
-/// currencies held, the passives of dark powers and the stat books. It only shows.
+/// The character's sheet: nickname, portrait, the pieces worn and battle power, with the totals of the battle
+/// stats, the currencies held, the passives of dark powers and the stat books. It only shows.
 class UICharacterInfoPopup : public UIManagedPanel {
 public:
     enum class TabType {
@@ -93,6 +94,7 @@ protected:
 
 private:
     void OnTabBtn(int index);
+    void RefreshEquipmentSlots();
     void ShowPage(TabType tab);
     void RefreshStatTab();
     void RefreshCostTab();
@@ -111,6 +113,7 @@ private:
     Ref<Node> PassivePage;
     Ref<Node> StatBookPage;
     Ref<UICharacterIcon> CharacterIcon;
+    std::vector<Ref<UIEquipmentSlot>> EquipmentSlotList;
     Ref<Text> UserNameText;
     Ref<Node> DetailStatInfoBtnObj;
     Ref<UIReuseScrollView> StatListView;
