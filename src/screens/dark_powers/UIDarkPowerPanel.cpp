@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/preset/PresetCache.h"
 #include "player/rules/character/CharacterRules.h"
@@ -88,6 +89,7 @@ void UIDarkPowerPanel::OnCreate() {
 
 void UIDarkPowerPanel::OnOpen() {
     OnMaximize();
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::DARK_POEWR), false);
     RefreshUI();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/contents_open/ContentsOpen.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -201,6 +202,7 @@ void UIMystericPowerPanel::Bind(Bindings& b) {
 
 void UIMystericPowerPanel::OnOpen() {
     OnMaximize();
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::MYSTERIC_POWER), false);
 }
 
 void UIMystericPowerPanel::OnMaximize() {

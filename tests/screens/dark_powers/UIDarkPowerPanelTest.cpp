@@ -3,6 +3,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/dark_powers/UIDarkPowerAcquirePopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
@@ -74,6 +75,13 @@ TEST_F(UIDarkPowerPanelTest, AResetWithoutTheBlueGemsKeepsEveryStep) {
     Tap("resetBtn");
     Tap("buy");
     EXPECT_TRUE(user.DarkPowers().HasDarkPower(first));
+}
+
+TEST_F(UIDarkPowerPanelTest, OpeningThePanelTakesTheNewContentsRedDotAway) {
+    PressBack();
+    user.Flags().SetContentsOpenRedDotState(ContentsOpenType::DARK_POEWR, true);
+    PushPanel<UIDarkPowerPanel>();
+    EXPECT_FALSE(user.Flags().GetContentsOpenRedDotState(ContentsOpenType::DARK_POEWR));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/input/InputManager.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
@@ -53,6 +54,13 @@ TEST_F(UIMystericPowerPanelTest, TheBulkAcquisitionMakesWhatThePowderPaysFor) {
     EXPECT_EQ(Acquisitions(), 1);
     EXPECT_EQ(Powder(), 0);
     ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+}
+
+TEST_F(UIMystericPowerPanelTest, OpeningThePanelTakesTheNewContentsRedDotAway) {
+    PressBack();
+    user.Flags().SetContentsOpenRedDotState(ContentsOpenType::MYSTERIC_POWER, true);
+    PushPanel<UIMystericPowerPanel>()->SetUI();
+    EXPECT_FALSE(user.Flags().GetContentsOpenRedDotState(ContentsOpenType::MYSTERIC_POWER));
 }
 
 }  // namespace
