@@ -7,14 +7,18 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "player/wording/Appraisal.h"
 #include "screens/boss_dolls/UIBossDollInfoPanel.h"
 #include "screens/dolls/UIDollInfoPopup.h"
 #include "screens/dolls/UIDollSlot.h"
 #include "screens/dolls/UIDollViewBossDollSlot.h"
+#include "screens/equipment/UIEquipmentInfoPopup.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -36,6 +40,10 @@ namespace {
 constexpr TextId NOTHING_TO_COMPOSE_TEXT{10094};
 constexpr TextId COMPOSE_ALL_QUESTION_TEXT{10503};
 constexpr TextId BEST_DOLL_SUMMONED_TEXT{11373};
+/// The boss dolls of the boss tab, one card each, in this order.
+constexpr BossDollType BOSS_DOLL_TYPES[] = {BossDollType::UNCOMMON, BossDollType::RARE, BossDollType::HERO,
+                                            BossDollType::LEGENDARY};
+constexpr int BOSS_DOLL_COUNT = static_cast<int>(std::size(BOSS_DOLL_TYPES));
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -209,16 +217,17 @@ void UIDollView::UpdateBossDollUI(bool reset) {
     if (reset) {
         BossDollListView->ResetPosition();
     }
-    constexpr BossDollType TYPES[] = {BossDollType::UNCOMMON, BossDollType::RARE, BossDollType::HERO,
-                                      BossDollType::LEGENDARY};
-    constexpr int COUNT = static_cast<int>(std::size(TYPES));
+    User().BossDollEquipment().OpenBossDollSlot(/*showNotice=*/false);
     DollViewBossDollSlotList.clear();
-    BossDollListView->CheckItemEnough(COUNT);
+    BossDollListView->CheckItemEnough(BOSS_DOLL_COUNT);
     BossDollListView->SetItems<UIDollViewBossDollSlot>([&](int index, UIDollViewBossDollSlot& slot) {
-        const bool isShown = index < COUNT;
+        const bool isShown = index < BOSS_DOLL_COUNT;
         slot.GetNode().SetActive(isShown);
         if (isShown) {
-            slot.SetUI(TYPES[index], Callback(this, &UIDollView::OpenBossDollInfo));
+            slot.SetUI(BOSS_DOLL_TYPES[index], Callback(this, &UIDollView::OpenBossDollInfo),
+                       Callback(this, [this, index](UIEquipmentSlot& pressed) {
+                           OpenBossDollEquipment(index, pressed);
+                       }));
         }
         DollViewBossDollSlotList.emplace_back(&slot);
     });
@@ -234,6 +243,20 @@ void UIDollView::OpenBossDollInfo(UIDollViewBossDollSlot& slot) {
 
 void UIDollView::AfterBossDollInfo() {
     UpdateBossDollUI(false);
+}
+
+void UIDollView::OpenBossDollEquipment(int cardIndex, const UIEquipmentSlot& pressed) {
+    if (cardIndex >= static_cast<int>(DollViewBossDollSlotList.size()) ||
+        !DollViewBossDollSlotList[cardIndex]) {
+        return;
+    }
+    std::vector<UserEquipmentInfo*> worn = DollViewBossDollSlotList[cardIndex]->WornPieces();
+    const Ref<UIEquipmentInfoPopup> popup =
+        PushPanel<UIEquipmentInfoPopup>({}, {.onClose = Callback(this, &UIDollView::AfterBossDollInfo)});
+    if (popup) {
+        popup->SetUI(CommonGame::GetEquipmentOwnerTypeByBossDollType(BOSS_DOLL_TYPES[cardIndex]),
+                     pressed.DBKey(), pressed.Index, std::move(worn));
+    }
 }
 
 }  // namespace ember

@@ -10,6 +10,7 @@ class Text;
 class UIButton;
 class UIDollSlot;
 class UIDollViewBossDollSlot;
+class UIEquipmentSlot;
 class UIScrollViewStretch;
 class UIReuseScrollView;
 class UITabButton;
@@ -55,6 +56,8 @@ private:
     void OnClickAutoEquip();
     void OpenBossDollInfo(UIDollViewBossDollSlot& slot);
     void AfterBossDollInfo();
+    /// The equipment popup on a piece that a boss doll wears, browsing what that doll wears.
+    void OpenBossDollEquipment(int cardIndex, const UIEquipmentSlot& pressed);
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<UIReuseScrollView> DollListView;

@@ -6,9 +6,13 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
 #include "tables/rows/ItemRows.h"
@@ -26,9 +30,16 @@ namespace {
 constexpr TextId ALREADY_OWNED_TEXT{10618};
 constexpr TextId ACQUIRED_TEXT{10717};
 constexpr float OWNED_ICON_ALPHA = 0.48f;
+constexpr int FIRST_SLOT_TYPE = static_cast<int>(ItemType::WEAPON);
+constexpr int LAST_SLOT_TYPE = static_cast<int>(ItemType::CHAKRAM);
+constexpr int BASIC_SLOT_COUNT = 3;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
+}
+
+BossDollEquipmentRules& DollEquipment() {
+    return User().BossDollEquipment();
 }
 
 }  // namespace
@@ -44,18 +55,31 @@ void UIDollViewBossDollSlot::Bind(Bindings& b) {
     b("AcquireReddot", AcquireReddot);
     b("InfoBtn", InfoBtn);
     b("InfoReddot", InfoReddot);
+    b("slotPage1", slotPage1);
+    b("slotPage2", slotPage2);
+    b("SlotList", SlotList);
+    b("SlotList2", SlotList2);
+    b("starObjList", starObjList);
+    b("starNumList", starNumList);
+    b("lockObjList", lockObjList);
+    b("disableObjList", disableObjList);
     b.Handler("OnAcquireBtnClick", &UIDollViewBossDollSlot::OnAcquireBtnClick);
     b.Handler("OnInfoBtnClick", &UIDollViewBossDollSlot::OnInfoBtnClick);
 }
 
-void UIDollViewBossDollSlot::SetUI(BossDollType type, OnInfoBtnClickHandler onInfo) {
+void UIDollViewBossDollSlot::SetUI(BossDollType type, OnInfoBtnClickHandler onInfo,
+                                   OnEquipmentItemClickHandler onEquipmentItem) {
     const auto* rows = TableManager::CachedBossDollInfoTable().GetValue(type);
     if (!rows || rows->empty()) {
         return;
     }
     CurType = type;
     onInfoBtnClick = std::move(onInfo);
+    onEquipmentItemClick = std::move(onEquipmentItem);
     BossDollRules& dolls = User().BossDolls();
+    const bool isExpanded = IsExpanded();
+    slotPage1->SetActive(!isExpanded);
+    slotPage2->SetActive(isExpanded);
 
     if (const UserBossDollData* doll = dolls.GetBossDollData(type)) {
         const BossDollInfoData* row = TableManager::BossDollInfoTable().TryGetValue(doll->DollId);
@@ -65,10 +89,14 @@ void UIDollViewBossDollSlot::SetUI(BossDollType type, OnInfoBtnClickHandler onIn
         ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, row->IconResName);
         IconImage->SetColor(CommonUI::SetAlpha(Color::White(), OWNED_ICON_ALPHA));
         NameText->SetText(Localization::Dev("Lv.{0}\n{1}", doll->Level, Localization::Dev(row->Name)));
+        SetEquipmentSlots(*doll);
         AcquireBtn->GetNode().SetActive(false);
         InfoBtn->GetNode().SetActive(true);
+        const BossDollEquipmentRules& equipment = DollEquipment();
+        const bool hasNewSlotUpgrade = equipment.CanUseBossDollSlotUpgrade(type, /*showNotice=*/false) &&
+                                       !equipment.GetSlotUpgradeBtnRedDotState();
         InfoReddot->Show(dolls.GetRemainBossDollStat(type) > 0 || dolls.CanLevelUpBossDoll(type) ||
-                         dolls.CanEvolveBossDoll(type));
+                         dolls.CanEvolveBossDoll(type) || hasNewSlotUpgrade);
         return;
     }
 
@@ -76,6 +104,7 @@ void UIDollViewBossDollSlot::SetUI(BossDollType type, OnInfoBtnClickHandler onIn
     ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, first.IconResName);
     IconImage->SetColor(Color::Black());
     NameText->SetText(Localization::Dev(first.Name));
+    SetEmptySlots();
     AcquireBtn->GetNode().SetActive(true);
     InfoBtn->GetNode().SetActive(false);
     const bool canAdd = dolls.CanAddBossDoll(type);
@@ -86,6 +115,96 @@ void UIDollViewBossDollSlot::SetUI(BossDollType type, OnInfoBtnClickHandler onIn
         ResourceManager::SetSprite(CostImage, ResourceType::ATLAS_PUBLIC, item->ResName);
     }
     CommonUI::SetCostText(CostText, dolls.GetBossDollLevelUpCost(type));
+}
+
+bool UIDollViewBossDollSlot::IsExpanded() const {
+    return User().Contents().CheckContentsActivate(ContentsLockType::BOSSDOLL_EXPAND_SLOT, false);
+}
+
+const std::vector<Ref<UIEquipmentSlot>>& UIDollViewBossDollSlot::ShownSlots() const {
+    return IsExpanded() ? SlotList2 : SlotList;
+}
+
+void UIDollViewBossDollSlot::SetEquipmentSlots(const UserBossDollData& doll) {
+    const EquipmentRules& equipment = User().Equipment();
+    int worn = 0;
+    for (int value = FIRST_SLOT_TYPE; value <= LAST_SLOT_TYPE; ++value) {
+        const auto type = static_cast<ItemType>(value);
+        const int64_t dbKey = doll.EquippedItemMap.ValueOr(type);
+        const UserEquipmentInfo* piece = dbKey >= 1 ? equipment.GetEquipment(dbKey) : nullptr;
+        SetEquipmentSlot(type, piece, piece ? worn : -1);
+        if (piece) {
+            ++worn;
+        }
+    }
+}
+
+void UIDollViewBossDollSlot::SetEmptySlots() {
+    if (!IsExpanded()) {
+        for (int i = 0; i < BASIC_SLOT_COUNT && i < static_cast<int>(SlotList.size()); ++i) {
+            SlotList[i]->SetDefaultUI(static_cast<ItemType>(FIRST_SLOT_TYPE + i), {});
+        }
+        return;
+    }
+    for (size_t i = 0; i < SlotList2.size(); ++i) {
+        const auto type = static_cast<ItemType>(FIRST_SLOT_TYPE + static_cast<int>(i));
+        SlotList2[i]->SetDefaultUI(type, {});
+        SetSlotLevel(i, DollEquipment().GetBossDollSlotLevel(CurType, type), nullptr);
+    }
+}
+
+void UIDollViewBossDollSlot::SetEquipmentSlot(ItemType type, const UserEquipmentInfo* piece, int slotIndex) {
+    const std::vector<Ref<UIEquipmentSlot>>& slots = ShownSlots();
+    const int position = static_cast<int>(type) - FIRST_SLOT_TYPE;
+    if (position < 0 || position >= static_cast<int>(slots.size())) {
+        return;
+    }
+    UIEquipmentSlot& slot = *slots[position];
+    if (piece) {
+        slot.SetUI(piece->DBKey, piece->ItemId, piece->Upgrade, /*isEquipped=*/true, onEquipmentItemClick,
+                   UIEquipmentSlot::SlotAction{}, slotIndex);
+    } else {
+        slot.SetDefaultUI(type, {});
+    }
+    if (IsExpanded()) {
+        SetSlotLevel(position, DollEquipment().GetBossDollSlotLevel(CurType, type), piece);
+    }
+}
+
+void UIDollViewBossDollSlot::SetSlotLevel(size_t position, int64_t level, const UserEquipmentInfo* piece) {
+    if (position >= SlotList2.size() || position >= starObjList.size() || position >= starNumList.size() ||
+        position >= lockObjList.size() || position >= disableObjList.size()) {
+        return;
+    }
+    // A slot not yet opened shows its lock alone.
+    const bool isOpen = level != BossDollEquipmentRules::CLOSED_SLOT_LEVEL || piece;
+    starObjList[position]->SetActive(isOpen && level > 0);
+    starNumList[position]->GetNode().SetActive(isOpen && level > 0);
+    starNumList[position]->SetText(std::to_string(level));
+    lockObjList[position]->SetActive(!isOpen);
+    const ItemInfoData* row = piece ? TableManager::ItemInfoTable().TryGetValue(piece->ItemId) : nullptr;
+    disableObjList[position]->SetActive(isOpen && row && level + 1 < row->Grade);
+    if (!isOpen) {
+        SlotList2[position]->SetIconActive(false);
+    }
+}
+
+std::vector<UserEquipmentInfo*> UIDollViewBossDollSlot::WornPieces() const {
+    std::vector<UserEquipmentInfo*> pieces;
+    const UserBossDollData* doll = User().BossDolls().GetBossDollData(CurType);
+    if (!doll) {
+        return pieces;
+    }
+    const EquipmentRules& equipment = User().Equipment();
+    const int shown = static_cast<int>(ShownSlots().size());
+    for (int position = 0; position < shown; ++position) {
+        const int64_t dbKey =
+            doll->EquippedItemMap.ValueOr(static_cast<ItemType>(FIRST_SLOT_TYPE + position));
+        if (UserEquipmentInfo* piece = dbKey >= 1 ? equipment.GetEquipment(dbKey) : nullptr) {
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
 }
 
 void UIDollViewBossDollSlot::OnAcquireBtnClick() {
@@ -109,7 +228,7 @@ void UIDollViewBossDollSlot::OnAcquireBtnClick() {
         User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
         UINoticeManager::ShowBossDollNotice(*id,
                                             Localization::Dev(ACQUIRED_TEXT, Localization::Dev(row->Name)));
-        SetUI(CurType, onInfoBtnClick);
+        SetUI(CurType, onInfoBtnClick, onEquipmentItemClick);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/boss_dolls/UIBossDollInfoPanel.h"
+#include "screens/dolls/UIDollView.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -47,6 +48,14 @@ protected:
         panel->SetUI(DOLL);
         panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::EQUIPMENT));
         return panel;
+    }
+
+    void OpenDollTab() {
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        Ref<UIDollView> view = Ref(Show("<UIDollView/>")->GetComponent<UIDollView>());
+        view->Show();
+        view->OnTabBtnClick(static_cast<int>(UIDollView::TabType::BOSS));
+        Step();
     }
 
     static bool IsShown(std::string_view name, std::string_view below) {
@@ -120,6 +129,39 @@ TEST_F(UIBossDollEquipmentPageTest, TheExpandedSlotsShowTheirStarsLocksAndPieces
     Tap("autoEquipBtn");
     EXPECT_TRUE(equipment.GetTotalBossDollEquipmentDBKeyList({DOLL}).empty());
     EXPECT_FALSE(IsShown("over", "wideSlot3"));
+}
+
+TEST_F(UIBossDollEquipmentPageTest, TheDollTabCardShowsWhatTheDollWearsAndOpensItsPopup) {
+    ASSERT_TRUE(user.BossDollEquipment().EquipBossDollEquipment(DOLL, AddPiece(WEAPON)));
+    OpenDollTab();
+    const auto isPopupShown = [] {
+        const Ref<UIEquipmentInfoPopup> popup = UIManagedPanel::Get<UIEquipmentInfoPopup>();
+        return popup && popup->GetNode().ActiveInHierarchy();
+    };
+
+    EXPECT_TRUE(IsShown("slotPage1", "UIDollViewBossDollSlot"));
+    EXPECT_FALSE(IsShown("slotPage2", "UIDollViewBossDollSlot"));
+    EXPECT_TRUE(IsShown("EquipObj", "slotPage1"));
+    Tap("UIEquipmentSlot", &Shown("slotPage1"));
+    ASSERT_TRUE(isPopupShown());
+    PressBack();
+    EXPECT_FALSE(isPopupShown());
+}
+
+TEST_F(UIBossDollEquipmentPageTest, TheDollTabCardShowsTheExpandedSlotsWithTheirStarsAndLocks) {
+    OpenExpansion();
+    BossDollEquipmentRules& equipment = user.BossDollEquipment();
+    equipment.SetBossDollSlotLevel(DOLL, ItemType::LEGGINGS, 2);
+    equipment.SetBossDollSlotLevel(DOLL, ItemType::GLOVE, 0);
+    ASSERT_TRUE(equipment.EquipBossDollEquipment(DOLL, AddPiece(LEGGINGS_OF_GRADE_4)));
+    OpenDollTab();
+
+    EXPECT_TRUE(IsShown("slotPage2", "UIDollViewBossDollSlot"));
+    EXPECT_EQ(WordsOf("starNum", &Shown("card3")), "2");
+    EXPECT_TRUE(IsShown("over", "card3"));
+    EXPECT_FALSE(IsShown("star", "card4"));
+    EXPECT_FALSE(IsShown("lock", "card4"));
+    EXPECT_TRUE(IsShown("lock", "card5"));
 }
 
 }  // namespace
