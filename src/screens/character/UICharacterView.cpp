@@ -13,6 +13,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/awakening/CharacterAwakeScreens.h"
 #include "screens/character/UICharacterInfoPopup.h"
 #include "screens/character/UICharacterViewPromotionSlot.h"
 #include "screens/character/UICharacterViewStatSlot.h"
@@ -134,10 +135,9 @@ void UICharacterView::OnDisable() {
 void UICharacterView::Show() {
     GetNode().SetActive(true);
     SelectTab(CharacterTabType::INFO);
-    // The awakening panel that this tab's buttons open is not in the game yet, so the tab waits for it too.
-    constexpr bool HAS_AWAKE_PANEL = false;
-    const bool canAwake =
-        HAS_AWAKE_PANEL && User().Contents().CheckContentsActivate(ContentsLockType::AWAKE_CHARACTER, false);
+    // The tab waits for the panel that its buttons open, as well as for its content.
+    const bool canAwake = CharacterAwakeScreens::HasCharacterAwakePanel() &&
+                          User().Contents().CheckContentsActivate(ContentsLockType::AWAKE_CHARACTER, false);
     if (AWAKE_TAB_INDEX < static_cast<int>(TabBtnList.size())) {
         TabBtnList[AWAKE_TAB_INDEX]->GetNode().SetActive(canAwake);
     }

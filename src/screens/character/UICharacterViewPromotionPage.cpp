@@ -11,6 +11,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/awakening/CharacterAwakeScreens.h"
 #include "screens/character/UIAbilityInfoPopup.h"
 #include "screens/character/UICharacterInfoPopup.h"
 #include "screens/character/UICharacterView.h"
@@ -248,8 +249,10 @@ void UICharacterView::ShowCharacterAwakePanel(PromotionType type) {
     CheckActivatedAwakeCharacterErrorType error{};
     if (!IsAwakened(type, error)) {
         User().Awakening().ShowCheckActivatedAwakeCharacterErrorNotice(error);
+        return;
     }
-    // The awakening panel is not in the game yet; its tab stays hidden until it is.
+    CharacterAwakeScreens::ShowCharacterAwakePanel(
+        type, {.onClose = Callback(this, &UICharacterView::RedrawWithoutReset)});
 }
 
 void UICharacterView::OnAbilityBtnClick(UICharacterViewPromotionSlot& slot) {
