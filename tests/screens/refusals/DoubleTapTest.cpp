@@ -13,6 +13,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
+#include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
@@ -73,6 +74,31 @@ void FinishTraining() {
     RefusalWorld::Give(GameVariables::GemItemId, OFFER_GEMS);
 }
 
+void BuyAStatUpgradeWithAPurse() {
+    FillPurse();
+    GrowthSetUps::BuyAStatUpgrade();
+}
+
+void AcquireAMystericPowerWithAPurse() {
+    GrowthSetUps::AcquireAMystericPower();
+    FillPurse();
+}
+
+void OpenDarkPowersWithAPurse() {
+    GrowthSetUps::OpenDarkPowers();
+    FillPurse();
+}
+
+void AcquireADarkPowerWithAPurse() {
+    GrowthSetUps::AcquireADarkPower();
+    FillPurse();
+}
+
+void GiveBossDollAtItsTopWithAPurse() {
+    GrowthSetUps::GiveBossDollAtItsTop();
+    FillPurse();
+}
+
 void GivePotions() {
     RefusalWorld::Give(EXP_POTION, 2);
 }
@@ -127,6 +153,31 @@ const TappedSpend TAPPED_SPENDS[] = {
      {"tap text=Character", "tap resetBtn", "tap UIResetStatConfirmPopup/ResetBtn"},
      "UICostConfirmPopup/buy",
      {ITEM, STAT}},
+    {"StatUpgradeReset",
+     BuyAStatUpgradeWithAPurse,
+     {"tap text=Character", "tap tabUpgrade", "tap resetBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM, STAT}},
+    {"MystericPowerReset",
+     AcquireAMystericPowerWithAPurse,
+     {"tap text=Character", "tap mystericPowerBtn", "tap CloseObj"},
+     "UICostConfirmPopup/buy",
+     {ITEM, MYSTERIC_POWER}},
+    {"DarkPowerAcquire",
+     OpenDarkPowersWithAPurse,
+     {"tap text=Character", "tap darkPowerBtn", "tap choice1"},
+     "UIDarkPowerAcquirePopup/AcquireBtn",
+     {DARK_POWER}},
+    {"DarkPowerReset",
+     AcquireADarkPowerWithAPurse,
+     {"tap text=Character", "tap darkPowerBtn", "tap UIDarkPowerPanel/resetBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM, DARK_POWER}},
+    {"BossDollEvolve",
+     GiveBossDollAtItsTopWithAPurse,
+     {"tap text=Dolls", "tap tabBossDolls", "tap UIDollViewBossDollSlot/InfoBtn", "tap EvolveBtn"},
+     "UIConfirmPopup/first",
+     {ITEM, BOSS_DOLL}},
     {"MailReceiveAll", nullptr, {"tap text=Menu", "tap text=Mail"}, "ReceiveAllBtn", {ITEM}},
     {"Attendance", nullptr, {"tap text=Menu", "tap text=Attendance"}, "AttendanceBtn", {ITEM, ATTENDANCE}},
     {"DayMission",

@@ -13,18 +13,21 @@
 #include "player/rules/skills/SkillRules.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
+#include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
 namespace {
 
 using enum LocalSaveDataType;
+using namespace GrowthSetUps;
 
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
 constexpr int64_t MEAT = GameVariables::StatUpgradeCostId;
 constexpr int64_t MAGIC_POWDER = GameVariables::MagicPowderId;
 constexpr int64_t DARK_STONE = GameVariables::DarkStoneId;
+constexpr int64_t MYSTERIC_POWDER = GameVariables::MystericPowderId;
 
 constexpr int64_t FIRST_SKILL = 11;
 constexpr int64_t FIRST_DOLL = 101;
@@ -90,15 +93,6 @@ void GiveRune() {
     User().Runes().AddRune(RefusalWorld::FirstRing(), 0);
 }
 
-/// The first boss doll, with no hearts left to raise it.
-void GiveBossDoll() {
-    BossDollRules& dolls = User().BossDolls();
-    const int64_t hearts = BossDollRules::GetBossDollLevelUpMaterialId(BossDollType::UNCOMMON);
-    RefusalWorld::Give(hearts, dolls.GetBossDollLevelUpCost(BossDollType::UNCOMMON));
-    dolls.AddBossDoll(BossDollType::UNCOMMON);
-    RefusalWorld::Give(hearts, 0);
-}
-
 void GiveBossDollWithAStatRaised() {
     GiveBossDoll();
     User().BossDolls().AddBossDollStat(BossDollType::UNCOMMON, StatType::ADD_MAX_POWER);
@@ -140,6 +134,42 @@ const ShortSpend SHORT_SPENDS[] = {
       "tap UICostConfirmPopup/buy"},
      "Not enough Blue Gem.",
      {STAT}},
+    {"StatPointsNoneLeft",
+     SpendEveryStatPoint,
+     {"tap text=Character", "tap UICharacterViewStatSlot/LevelUpBtn"},
+     "Not enough stat points.",
+     {STAT}},
+    {"StatPointsFewerThanTen",
+     nullptr,
+     {"tap text=Character", "tap UICharacterViewStatSlot/LevelUp10Btn"},
+     "Not enough stat points.",
+     {STAT}},
+    {"StatUpgradeReset",
+     BuyAStatUpgrade,
+     {"tap text=Character", "tap tabUpgrade", "tap resetBtn", "tap UICostConfirmPopup/buy"},
+     "Not enough Blue Gem.",
+     {STAT}},
+    {"MystericPowerAcquire",
+     OpenMystericPowers,
+     {"tap text=Character", "tap mystericPowerBtn", "tap AcquireBtn"},
+     "Not enough Mysteric Powder.",
+     {MYSTERIC_POWER}},
+    {"MystericPowerAcquireAll",
+     OpenMystericPowers,
+     {"tap text=Character", "tap mystericPowerBtn", "tap AcquireAllBtn"},
+     "Not enough Mysteric Powder.",
+     {MYSTERIC_POWER}},
+    {"MystericPowerReset",
+     AcquireAMystericPower,
+     {"tap text=Character", "tap mystericPowerBtn", "tap CloseObj", "tap UICostConfirmPopup/buy"},
+     "Not enough Blue Gem.",
+     {MYSTERIC_POWER}},
+    {"DarkPowerReset",
+     AcquireADarkPower,
+     {"tap text=Character", "tap darkPowerBtn", "tap UIDarkPowerPanel/resetBtn",
+      "tap UICostConfirmPopup/buy"},
+     "Not enough Blue Gem.",
+     {DARK_POWER}},
     {"AbilityReset",
      nullptr,
      {"tap text=Character", "tap tabAbility", "tap UICharacterViewPromotionSlot/AbilityBtn",
@@ -199,6 +229,18 @@ const ShortSpend SHORT_SPENDS[] = {
       "tap levelUpRow/LevelUpBtn"},
      "Not enough Wild Heart.",
      {BOSS_DOLL}},
+    {"BossDollEvolve",
+     GiveBossDollAtItsTop,
+     {"tap text=Dolls", "tap tabBossDolls", "tap UIDollViewBossDollSlot/InfoBtn", "tap EvolveBtn"},
+     "Not enough Blue Gem.",
+     {BOSS_DOLL}},
+    {"BossDollAbilityReset",
+     GiveBossDoll,
+     {"tap text=Dolls", "tap tabBossDolls", "tap UIDollViewBossDollSlot/InfoBtn", "tap text=Abilities",
+      "tap ResetAbilityBtn"},
+     "Not enough Dark Stone.",
+     // Looking at the page gives the doll its empty ability entries, so its record changes anyhow.
+     {}},
     {"BossDollStatReset",
      GiveBossDollWithAStatRaised,
      {"tap text=Dolls", "tap tabBossDolls", "tap UIDollViewBossDollSlot/InfoBtn",
@@ -295,7 +337,7 @@ TEST_P(ShortOfCurrencyTest, TheNoticeSaysWhyAndNothingIsSpent) {
     if (spend.setUp) {
         spend.setUp();
     }
-    for (const int64_t currency : {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER, DARK_STONE}) {
+    for (const int64_t currency : {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER, DARK_STONE, MYSTERIC_POWDER}) {
         RefusalWorld::Give(currency, 0);
     }
     std::vector<LocalSaveDataType> kept = spend.records;
