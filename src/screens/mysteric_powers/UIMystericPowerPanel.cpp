@@ -423,6 +423,8 @@ Routine UIMystericPowerPanel::ShowRoutine(std::vector<int64_t> raisedIds) {
     WhiteEffectObj->SetActive(true);
     AcquireBtn->TargetButton()->SetInteractable(false);
     co_await WaitSecondsRealtime(START_SECONDS);
+    // The flash marks the start only; it would veil the slots as they level up.
+    WhiteEffectObj->SetActive(false);
 
     const std::vector<double> waits = StepWaits();
     const size_t perStep = (raisedIds.size() + STEP_COUNT - 1) / STEP_COUNT;

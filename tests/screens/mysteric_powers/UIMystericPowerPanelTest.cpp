@@ -54,6 +54,8 @@ TEST_F(UIMystericPowerPanelTest, TheBulkAcquisitionMakesWhatThePowderPaysFor) {
     EXPECT_EQ(Acquisitions(), 1);
     EXPECT_EQ(Powder(), 0);
     ASSERT_TRUE(StepUntil([&] { return !InputManager::IsLocked(); }));
+    // The flash of the start is gone once the slots have levelled up.
+    EXPECT_THROW(Shown("WhiteEffectObj"), InvalidOperationError);
 }
 
 TEST_F(UIMystericPowerPanelTest, OpeningThePanelTakesTheNewContentsRedDotAway) {
