@@ -4,6 +4,7 @@
 
 #include "backend/LocalBackend.h"
 #include "tables/GameVariables.h"
+#include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 #include "tools/drive/NodeQuery.h"
 
@@ -60,6 +61,14 @@ const ServedSpend SERVED_SPENDS[] = {
      "_buttonCheck",
      "/nickname/check",
      {ITEM}},
+    {"DarkPowerTab",
+     GrowthSetUps::AcquireADarkPower,
+     {"tap text=Character", "tap darkPowerBtn"},
+     "UIDarkPowerPanel/Tab[1]",
+     "/passive/equip",
+     {DARK_POWER, DARK_POWER_TAB},
+     // The backend keeps the tab that it stored, which a restart then brings: only its refusal belongs here.
+     true},
     {"NicknameChange",
      nullptr,
      {"tap text=Menu", "tap text=Options", "tap text=Change", "type NicknameField Ember9", "tap _buttonCheck",
