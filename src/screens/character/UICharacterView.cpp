@@ -13,6 +13,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/aides/AideScreens.h"
 #include "screens/awakening/CharacterAwakeScreens.h"
 #include "screens/character/UICharacterInfoPopup.h"
 #include "screens/character/UICharacterViewPromotionSlot.h"
@@ -23,6 +24,8 @@
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/hud/UIResValue.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
+#include "screens/soldiers/SoldierScreens.h"
+#include "screens/traits/TraitScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
@@ -92,6 +95,9 @@ void UICharacterView::Bind(Bindings& b) {
     b("ExpGaugeImage", ExpGaugeImage);
     b("RemainStatPointText", RemainStatPointText);
     b("StatPointObj", StatPointObj);
+    b("traitBtn", traitBtn);
+    b("aideBtn", aideBtn);
+    b("soldierBtn", soldierBtn);
     b("SlotListView", SlotListView);
     b("UpgradeSlotListView", UpgradeSlotListView);
     b("StatUpgradeResValue", StatUpgradeResValue);
@@ -111,6 +117,9 @@ void UICharacterView::Bind(Bindings& b) {
     b.Handler("OnResetBtnClick", &UICharacterView::OnResetBtnClick);
     b.Handler("OnDarkPowerPanelBtnClick", &UICharacterView::OnDarkPowerPanelBtnClick);
     b.Handler("OnMystericPowerBtnClick", &UICharacterView::OnMystericPowerBtnClick);
+    b.Handler("OnTraitBtnClick", &UICharacterView::OnTraitBtnClick);
+    b.Handler("OnAideBtnClick", &UICharacterView::OnAideBtnClick);
+    b.Handler("OnSoldierBtnClick", &UICharacterView::OnSoldierBtnClick);
 }
 
 void UICharacterView::OnCreate() {
@@ -120,6 +129,7 @@ void UICharacterView::OnCreate() {
     PromotionSlotReuseScrollView->Init<UICharacterViewPromotionSlot>(
         this, &UICharacterView::OnUpdatePromotionSlot, [] { return OnPromotionCount(); });
     RememberBottomAnchors();
+    ShowPanelButtons();
 }
 
 void UICharacterView::OnEnable() {
@@ -328,6 +338,30 @@ void UICharacterView::BuyResetStatUpgrade() {
 void UICharacterView::OnDarkPowerPanelBtnClick() {
     if (User().Contents().CheckContentsActivate(ContentsLockType::DARK_POEWR_PANEL, /*showNotice=*/true)) {
         PushPanel<UIDarkPowerPanel>();
+    }
+}
+
+void UICharacterView::ShowPanelButtons() {
+    traitBtn->SetActive(TraitScreens::HasTraitInfoPanel());
+    aideBtn->SetActive(AideScreens::HasAidePanel());
+    soldierBtn->SetActive(SoldierScreens::HasSoldierInfoPanel());
+}
+
+void UICharacterView::OnTraitBtnClick() {
+    if (User().Contents().CheckContentsActivate(ContentsLockType::TRAIT_PANEL, /*showNotice=*/true)) {
+        TraitScreens::ShowTraitInfoPanel();
+    }
+}
+
+void UICharacterView::OnAideBtnClick() {
+    if (User().Contents().CheckContentsActivate(ContentsLockType::AIDE_BTN, /*showNotice=*/true)) {
+        AideScreens::ShowAidePanel();
+    }
+}
+
+void UICharacterView::OnSoldierBtnClick() {
+    if (User().Contents().CheckContentsActivate(ContentsLockType::SOLDIER, /*showNotice=*/true)) {
+        SoldierScreens::ShowSoldierInfoPanel();
     }
 }
 

@@ -83,6 +83,11 @@ private:
     void OnResetBtnClick();
     void OnDarkPowerPanelBtnClick();
     void OnMystericPowerBtnClick();
+    void OnTraitBtnClick();
+    void OnAideBtnClick();
+    void OnSoldierBtnClick();
+    /// Shows the buttons of the growth panels that the game has.
+    void ShowPanelButtons();
     void ResetStatUpgrade();
     void BuyResetStatUpgrade();
     static void MoveListTo(UIScrollViewStretch& list, int index, int count);
@@ -108,6 +113,9 @@ private:
     Ref<Image> ExpGaugeImage;
     Ref<Text> RemainStatPointText;
     Ref<Node> StatPointObj;
+    Ref<Node> traitBtn;
+    Ref<Node> aideBtn;
+    Ref<Node> soldierBtn;
     Ref<UIScrollViewStretch> SlotListView;
     Ref<UIScrollViewStretch> UpgradeSlotListView;
     Ref<UIResValue> StatUpgradeResValue;
