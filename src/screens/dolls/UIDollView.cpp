@@ -8,17 +8,22 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
+#include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/wording/Appraisal.h"
+#include "screens/boss_dolls/BossDollAppearanceScreens.h"
 #include "screens/boss_dolls/UIBossDollInfoPanel.h"
+#include "screens/doll_collection/DollCollectionScreens.h"
 #include "screens/dolls/UIDollInfoPopup.h"
 #include "screens/dolls/UIDollSlot.h"
 #include "screens/dolls/UIDollViewBossDollSlot.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/monster_relationships/MonsterRelationshipScreens.h"
+#include "screens/phantoms/PhantomScreens.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -58,6 +63,10 @@ void UIDollView::Bind(Bindings& b) {
     b("DollListView", DollListView);
     b("BossDollListView", BossDollListView);
     b("PhantomBtnObj", PhantomBtnObj);
+    b("EntryButtons", EntryButtons);
+    b("CollectionBtn", CollectionBtn);
+    b("RelationshipBtnObj", RelationshipBtnObj);
+    b("AppearanceBtnObj", AppearanceBtnObj);
     b("DollButtons", DollButtons);
     b("ComposeAllBtn", ComposeAllBtn);
     b("DefaultComposeBtnObj", DefaultComposeBtnObj);
@@ -67,6 +76,10 @@ void UIDollView::Bind(Bindings& b) {
     b.Handler("OnTabBtnClick", &UIDollView::OnTabBtnClick);
     b.Handler("OnComposeAllBtnClick", &UIDollView::OnComposeAllBtnClick);
     b.Handler("OnClickAutoEquip", &UIDollView::OnClickAutoEquip);
+    b.Handler("OnDollCollectionBtnClick", &UIDollView::OnDollCollectionBtnClick);
+    b.Handler("OnPhantomBtnClick", &UIDollView::OnPhantomBtnClick);
+    b.Handler("OnRelationshipBtnClick", &UIDollView::OnRelationshipBtnClick);
+    b.Handler("OnAppearancePopupBtnClick", &UIDollView::OnAppearancePopupBtnClick);
 }
 
 void UIDollView::OnCreate() {
@@ -121,6 +134,7 @@ void UIDollView::SetTabType(TabType tab) {
             break;
     }
     PhantomBtnObj->SetActive(false);
+    ShowEntryButtons();
     // Composing and summoning act on the chain of dolls only.
     DollButtons->SetActive(tab == TabType::DEFAULT);
 }
@@ -231,6 +245,36 @@ void UIDollView::UpdateBossDollUI(bool reset) {
         }
         DollViewBossDollSlotList.emplace_back(&slot);
     });
+    ShowEntryButtons();
+}
+
+void UIDollView::ShowEntryButtons() {
+    CollectionBtn->SetActive(DollCollectionScreens::HasDollCollectionPanel());
+    RelationshipBtnObj->SetActive(MonsterRelationshipScreens::HasMonsterRelationshipPanel());
+    const BossDollRules& dolls = User().BossDolls();
+    const bool hasEvolved = std::ranges::any_of(
+        BOSS_DOLL_TYPES, [&](BossDollType type) { return dolls.GetBossDollEvolveLevel(type) > 1; });
+    AppearanceBtnObj->SetActive(hasEvolved && BossDollAppearanceScreens::HasBossDollAppearancePopup());
+    EntryButtons->SetActive(CollectionBtn->ActiveSelf() || RelationshipBtnObj->ActiveSelf() ||
+                            AppearanceBtnObj->ActiveSelf());
+}
+
+void UIDollView::OnDollCollectionBtnClick() {
+    DollCollectionScreens::ShowDollCollectionPanel();
+}
+
+void UIDollView::OnPhantomBtnClick() {
+    PhantomScreens::ShowPhantomInfoPanel();
+}
+
+void UIDollView::OnRelationshipBtnClick() {
+    if (User().Contents().CheckContentsActivate(ContentsLockType::MONSTER_RLATIONSHIP, /*showNotice=*/true)) {
+        MonsterRelationshipScreens::ShowMonsterRelationshipPanel();
+    }
+}
+
+void UIDollView::OnAppearancePopupBtnClick() {
+    BossDollAppearanceScreens::ShowBossDollAppearancePopup();
 }
 
 void UIDollView::OpenBossDollInfo(UIDollViewBossDollSlot& slot) {

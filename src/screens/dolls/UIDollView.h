@@ -54,6 +54,12 @@ private:
     void OnComposeAllBtnClick();
     void ComposeDollAll();
     void OnClickAutoEquip();
+    void OnDollCollectionBtnClick();
+    void OnPhantomBtnClick();
+    void OnRelationshipBtnClick();
+    void OnAppearancePopupBtnClick();
+    /// Shows the entries to the other doll screens that the game has.
+    void ShowEntryButtons();
     void OpenBossDollInfo(UIDollViewBossDollSlot& slot);
     void AfterBossDollInfo();
     /// The equipment popup on a piece that a boss doll wears, browsing what that doll wears.
@@ -63,6 +69,10 @@ private:
     Ref<UIReuseScrollView> DollListView;
     Ref<UIScrollViewStretch> BossDollListView;
     Ref<Node> PhantomBtnObj;
+    Ref<Node> EntryButtons;
+    Ref<Node> CollectionBtn;
+    Ref<Node> RelationshipBtnObj;
+    Ref<Node> AppearanceBtnObj;
     Ref<Node> DollButtons;
     Ref<Node> DefaultComposeBtnObj;
     Ref<Node> EmptyComposeBtnObj;
