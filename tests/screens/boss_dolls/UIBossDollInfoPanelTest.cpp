@@ -1,5 +1,8 @@
+#include "core/texts/Localization.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/boss_dolls/BossDollAbilityRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -7,6 +10,9 @@
 #include "screens/dolls/UIDollView.h"
 #include "screens/dolls/UIDollViewBossDollSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -64,6 +70,47 @@ TEST_F(UIBossDollInfoPanelTest, ALevelIsBoughtWithHeartsAndRefusedWithoutThem) {
     Tap("LevelUpBtn", &Shown("levelUpRow"));
     EXPECT_EQ(user.BossDolls().GetBossDollLevel(DOLL), level + 1);
     EXPECT_EQ(Hearts(), 0);
+}
+
+TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChainFirst) {
+    using testing::HasSubstr;
+    user.Items().SetItem(Heart(), 1);
+    view->DollViewBossDollSlotList.front()->OnAcquireBtnClick();
+    Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
+    const auto showAtLevel = [&](int level) {
+        user.Records().bossDollMap.At(DOLL).Level = level;
+        panel->SetUI(DOLL);
+        Step();
+        return IsTextShown("Passives");
+    };
+    EXPECT_FALSE(showAtLevel(GameVariables::BossDollPassiveOpenLevel - 1));
+    ASSERT_TRUE(showAtLevel(GameVariables::BossDollPassiveOpenLevel));
+
+    panel->OnTabBtnClick(static_cast<int>(UIBossDollInfoPanel::TabType::PASSIVE));
+    Step();
+    const BossDollPassiveInfoData* last = nullptr;
+    for (const BossDollPassiveInfoData* row :
+         *TableManager::CachedBossDollPassiveInfoTable().GetValue(DOLL)) {
+        if (row->Show && (!last || row->Id > last->Id)) {
+            last = row;
+        }
+    }
+    ASSERT_TRUE(last);
+    EXPECT_THAT(WordsOf("NameText", &Shown("UIBossDollInfoPanelPassiveSlot")),
+                HasSubstr(Localization::Dev(last->Name)));
+
+    BossDollAbilityRules& passives = user.BossDollAbilities();
+    const int64_t current = passives.GetCurrentBossDollPassiveId(DOLL);
+    int64_t material = 0;
+    Decimal needed;
+    BossDollAbilityRules::GetLevelUpBossDollPassiveMaterial(DOLL, current, material, needed);
+    const BossDollPassiveInfoData& row = *TableManager::BossDollPassiveInfoTable().TryGetValue(current);
+    const Decimal cost = BossDollAbilityRules::GetLevelUpBossDollPassiveCost(current, 0);
+    user.Items().SetItem(material, needed);
+    user.Items().SetItem(row.LevelUpCostId, cost);
+    Tap("PassiveLevelUpBtn");
+    EXPECT_EQ(passives.GetBossDollPassiveLevel(DOLL, current), 1);
+    EXPECT_EQ(user.Items().GetItemCount(row.LevelUpCostId), 0);
 }
 
 }  // namespace
