@@ -1,6 +1,8 @@
 #include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/character/StatPresetRules.h"
 #include "player/rules/character/StatUpgradeRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -8,6 +10,7 @@
 #include "screens/character/UICharacterViewStatSlot.h"
 #include "screens/character/UICharacterViewStatUpgradeSlot.h"
 #include "screens/character/UIResetStatConfirmPopup.h"
+#include "screens/common_popups/UICommonInputPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -156,6 +159,34 @@ TEST_F(UICharacterViewTest, TheStatResetFreesThePointsAndClosesItself) {
     Tap("resetBtn");
     Tap("ResetBtn");
     EXPECT_EQ(LastNotice(), "Your points are spread like that already.");
+}
+
+TEST_F(UICharacterViewTest, APresetNeedsAFreeNameAndAFreePlace) {
+    Tap("resetBtn");
+    Ref<UIResetStatConfirmPopup> popup = UIManagedPanel::Get<UIResetStatConfirmPopup>();
+    const auto tapTheAddRow = [&] {
+        Ref(Shown("AddPresetText").GetComponentInParent<UIResetStatConfirmPopupSlot>())->OnSlotClick();
+        Step();
+    };
+    const auto nameAPreset = [&](const std::string& name) {
+        tapTheAddRow();
+        Ref(Shown("UserInputField").GetComponent<TextInput>())->SetText(name);
+        Tap("ConfirmBtn");
+    };
+
+    // The rows without a preset have names of their own, which no preset may take.
+    nameAPreset(UIResetStatConfirmPopup::FIRST_ROW_NAME);
+    EXPECT_EQ(LastNotice(), "A preset of that name exists already.");
+    EXPECT_TRUE(user.StatPresets().GetStatPresetDataList().empty());
+
+    for (const char* name : {"one", "two", "three", "four", "five"}) {
+        nameAPreset(name);
+    }
+    EXPECT_EQ(user.StatPresets().GetStatPresetDataList().size(),
+              StatPresetRules::GetMaxStatPresetDataCount());
+    EXPECT_EQ(popup->Rows().size(), StatPresetRules::GetMaxStatPresetDataCount() + 2);
+    tapTheAddRow();
+    EXPECT_EQ(LastNotice(), "You can keep at most five presets.");
 }
 
 }  // namespace
