@@ -10,13 +10,17 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/records/ItemRecords.h"
 #include "player/rules/boss_dolls/BossDollAbilityRules.h"
+#include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
 #include "tables/wording/Icons.h"
@@ -47,6 +51,20 @@ bool IsBossDollLocked() {
 }
 
 }  // namespace
+
+void ShowBossDollSlotLevel(UIEquipmentSlot& slot, Node& star, Text& starNum, Node& lock, Node& over,
+                           int64_t level, const UserEquipmentInfo* piece) {
+    const bool isOpen = level != BossDollEquipmentRules::CLOSED_SLOT_LEVEL || piece;
+    star.SetActive(isOpen && level > 0);
+    starNum.GetNode().SetActive(isOpen && level > 0);
+    starNum.SetText(std::to_string(level));
+    lock.SetActive(!isOpen);
+    const ItemInfoData* row = piece ? TableManager::ItemInfoTable().TryGetValue(piece->ItemId) : nullptr;
+    over.SetActive(isOpen && row && level + 1 < row->Grade);
+    if (!isOpen) {
+        slot.SetIconActive(false);
+    }
+}
 
 REGISTER_COMPONENT(UIBossDollSlot);
 

@@ -12,7 +12,14 @@ namespace ember {
 class Image;
 class Text;
 class UIButton;
+class UIEquipmentSlot;
 class UIReddot;
+struct UserEquipmentInfo;
+
+/// The marks of one of a boss doll's expanded slots: its star level, its lock while it is closed and holds
+/// nothing, and the mark of a piece too good for the slot to count. A closed slot hides its icon.
+void ShowBossDollSlotLevel(UIEquipmentSlot& slot, Node& star, Text& starNum, Node& lock, Node& over,
+                           int64_t level, const UserEquipmentInfo* piece);
 
 /// A boss doll's icon in its grade frame, with its level; black while the doll is not owned.
 class UIBossDollSlot : public Component {

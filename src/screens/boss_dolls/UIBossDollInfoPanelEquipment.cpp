@@ -13,6 +13,7 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/wording/Appraisal.h"
 #include "screens/boss_dolls/BossDollSlotUpgrade.h"
+#include "screens/boss_dolls/BossDollSlots.h"
 #include "screens/boss_dolls/UIBossDollInfoPanel.h"
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
@@ -150,19 +151,11 @@ void UIBossDollInfoPanel::ShowSlotLevel(size_t index, ItemType type) {
         DebugWrapper::LogErrorFormat(UNKNOWN_FILTER_ERROR, static_cast<int>(index));
         return;
     }
-    const int64_t level = DollEquipment().GetBossDollSlotLevel(curDollType, type);
     const int64_t* dbKey = equippedEquipmentDBKeyMap.Find(type);
     const UserEquipmentInfo* piece = dbKey ? User().Equipment().GetEquipment(*dbKey) : nullptr;
-    const bool isOpen = level != BossDollEquipmentRules::CLOSED_SLOT_LEVEL || piece;
-    starObjList[index]->SetActive(isOpen && level > 0);
-    starNumList[index]->GetNode().SetActive(isOpen && level > 0);
-    starNumList[index]->SetText(ToString(level));
-    lockObjList[index]->SetActive(!isOpen);
-    const ItemInfoData* row = piece ? TableManager::ItemInfoTable().TryGetValue(piece->ItemId) : nullptr;
-    disableObjList[index]->SetActive(isOpen && row && level + 1 < row->Grade);
-    if (!isOpen) {
-        EquipmentSlotList2[index]->SetIconActive(false);
-    }
+    ShowBossDollSlotLevel(*EquipmentSlotList2[index], *starObjList[index], *starNumList[index],
+                          *lockObjList[index], *disableObjList[index],
+                          DollEquipment().GetBossDollSlotLevel(curDollType, type), piece);
 }
 
 void UIBossDollInfoPanel::OnUpdateEquipmentItem(int index, UIEquipmentSlot& slot) {

@@ -12,6 +12,7 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/boss_dolls/BossDollSlots.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -176,17 +177,8 @@ void UIDollViewBossDollSlot::SetSlotLevel(size_t position, int64_t level, const 
         position >= lockObjList.size() || position >= disableObjList.size()) {
         return;
     }
-    // A slot not yet opened shows its lock alone.
-    const bool isOpen = level != BossDollEquipmentRules::CLOSED_SLOT_LEVEL || piece;
-    starObjList[position]->SetActive(isOpen && level > 0);
-    starNumList[position]->GetNode().SetActive(isOpen && level > 0);
-    starNumList[position]->SetText(std::to_string(level));
-    lockObjList[position]->SetActive(!isOpen);
-    const ItemInfoData* row = piece ? TableManager::ItemInfoTable().TryGetValue(piece->ItemId) : nullptr;
-    disableObjList[position]->SetActive(isOpen && row && level + 1 < row->Grade);
-    if (!isOpen) {
-        SlotList2[position]->SetIconActive(false);
-    }
+    ShowBossDollSlotLevel(*SlotList2[position], *starObjList[position], *starNumList[position],
+                          *lockObjList[position], *disableObjList[position], level, piece);
 }
 
 std::vector<UserEquipmentInfo*> UIDollViewBossDollSlot::WornPieces() const {
