@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <numeric>
+#include <vector>
+
+#include "player/rules/summons/SummonRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AllRows.h"
@@ -24,6 +29,8 @@ constexpr double GOLD_PER_RUNE_UPGRADE = 8000;
 constexpr double DARK_STONES_PER_ABILITY_ROLL = 25;
 constexpr double POWDER_PER_MYSTERIC_POWER = 40;
 constexpr int EQUIPMENT_SLOTS = 8;
+// At most one new player in a hundred may be left without the skills that the training asks for.
+constexpr double LEAST_SHARE_OF_PLAYERS = 0.99;
 
 std::vector<const Mission*> Chain() {
     std::vector<const Mission*> chain;
@@ -107,6 +114,69 @@ ItemCounts PriceOf(const Mission& mission) {
     }
 }
 
+/// A grade of the skill summon: its chance, and how many different skills share it.
+struct SummonedGrade {
+    double chance = 0;
+    int skills = 0;
+};
+
+/// The skill summon of a new player, who draws at the first summon level.
+std::vector<SummonedGrade> FirstSkillSummon() {
+    std::map<int, SummonedGrade> grades;
+    double totalWeight = 0;
+    for (const auto& [id, row] : TableManager::GachaLevelInfoTable()) {
+        if (row.Type == GachaType::ATTAK_SKILL && row.Level == 0) {
+            grades[row.GradeOrTier].chance += row.Chance;
+            totalWeight += row.Chance;
+        }
+    }
+    for (const auto& [id, skill] : TableManager::SkillInfoTable()) {
+        using enum SkillType;
+        if (skill.SkillType == ATTACK || skill.SkillType == RANDOM_ATTACK || skill.SkillType == DASH) {
+            ++grades[skill.Grade].skills;
+        }
+    }
+
+    std::vector<SummonedGrade> summon;
+    for (auto& [grade, drawn] : grades) {
+        drawn.chance /= totalWeight;
+        summon.push_back(drawn);
+    }
+    return summon;
+}
+
+/// The exact chance that so many draws give at least that many different skills. A state is the number of
+/// different skills drawn so far in each grade: a draw adds one to a grade, or repeats a skill already drawn.
+double ChanceOfDifferentSkills(const std::vector<SummonedGrade>& grades, int draws, int needed) {
+    std::map<std::vector<int>, double> states{{std::vector<int>(grades.size()), 1.0}};
+    for (int draw = 0; draw < draws; ++draw) {
+        std::map<std::vector<int>, double> next;
+        for (const auto& [drawn, chance] : states) {
+            double repeat = 1;
+            for (size_t grade = 0; grade < grades.size(); ++grade) {
+                const auto [gradeChance, skills] = grades[grade];
+                if (drawn[grade] < skills) {
+                    const double fresh = gradeChance * (skills - drawn[grade]) / skills;
+                    std::vector<int> more = drawn;
+                    ++more[grade];
+                    next[more] += chance * fresh;
+                    repeat -= fresh;
+                }
+            }
+            next[drawn] += chance * repeat;
+        }
+        states = std::move(next);
+    }
+
+    double reached = 0;
+    for (const auto& [drawn, chance] : states) {
+        if (std::accumulate(drawn.begin(), drawn.end(), 0) >= needed) {
+            reached += chance;
+        }
+    }
+    return reached;
+}
+
 TEST_F(ContentCheck, TheTrainingRunsWithoutAGapInTheSharedOrderToItsEnd) {
     LoadShippedTables();
     const std::vector<const Mission*> chain = Chain();
@@ -164,6 +234,28 @@ TEST_F(ContentCheck, TheTrainingReachesAFeatureBeforeItAsksForIt) {
             EXPECT_GE(reachedStageId, opening->openStageId) << "mission " << mission->Id;
         }
     }
+}
+
+TEST_F(ContentCheck, TheSkillSummonsOfTheTrainingFillTheSkillBarForNearlyEveryone) {
+    // Two skills in three draws: both, unless all three are the same.
+    EXPECT_DOUBLE_EQ(ChanceOfDifferentSkills({{.chance = 1, .skills = 2}}, 3, 2), 0.75);
+
+    LoadShippedTables();
+    int draws = 0;
+    int learned = 0;
+    for (const Mission* mission : Chain()) {
+        if (mission->MissionType == EQUIP_SKILL_ALL) {
+            break;
+        }
+        draws += mission->MissionType == GACHA_SKILL ? static_cast<int>(mission->MissionValue) : 0;
+        learned += mission->MissionType == LEARN_SKILL ? 1 : 0;
+    }
+
+    // Every one of them is drawn before the first summon level.
+    ASSERT_LT(draws, SummonRules::GetNeedExpForNextGachaLevel(0));
+    const int needed = GameVariables::InitOpenedSkillIndex + 1 - learned;
+    EXPECT_GE(ChanceOfDifferentSkills(FirstSkillSummon(), draws, needed), LEAST_SHARE_OF_PLAYERS)
+        << draws << " draws for " << needed << " different skills";
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ from balance import GRADES, PERCENT_GRADE_STEP, stat_cells, tidy, worth
 SUMMON_LEVELS = range(11)  # A new player is at level 0.
 FIRST_WEIGHTS = [7000, 2400, 550, 48, 2, 0]
 LAST_WEIGHTS = [3200, 3400, 2400, 850, 140, 10]
+# Beside the skill of its book, the training's 11 skill summons must give the five different skills that fill the
+# skill bar: with the first weights 6 players in a hundred miss them, with these 1 in a thousand. A new player
+# draws at level 0 until the 400th draw, so these are the weights of them all.
+FIRST_WEIGHTS_BY_TYPE = {"ATTAK_SKILL": [3500, 3500, 2500, 450, 50, 0]}
 SUMMON_TYPES = ["DOLL", "RUNE", "ATTAK_SKILL", "MONSTER_RELATIONSHIP"]
 
 # Five dolls make one of the next step, so the steps of all grades form one even ladder.
@@ -57,11 +61,12 @@ def collection_cells(stat, grade):
 def add_summon_chances(tables):
     row_ids = count(1)
     for summon_type in SUMMON_TYPES:
+        first_weights = FIRST_WEIGHTS_BY_TYPE.get(summon_type, FIRST_WEIGHTS)
         for level in SUMMON_LEVELS:
             share = level / SUMMON_LEVELS[-1]
             weights = [round(first + (last - first) * share)
-                       for first, last in zip(FIRST_WEIGHTS, LAST_WEIGHTS)]
-            weights[0] += sum(FIRST_WEIGHTS) - sum(weights)
+                       for first, last in zip(first_weights, LAST_WEIGHTS)]
+            weights[0] += sum(first_weights) - sum(weights)
             for grade, weight in zip(GRADES, weights):
                 tables.add("GachaLevelInfoTable", Id=next(row_ids), Type=summon_type, Level=level,
                            GradeOrTier=grade, Chance=weight)
