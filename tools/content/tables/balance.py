@@ -112,10 +112,12 @@ def monster_exp_percent(level):
 
 
 def level_up_exp(level):
-    """At 35 kills a minute, level 10 comes after 23 minutes and 20 after 61. The bosses, the training missions'
+    """At 35 kills a minute, level 10 comes after 31 minutes and 20 after 82. The bosses, the training missions'
     rewards and stages above the player's level make it far faster for a new player, who reaches the
-    promotion's level 15 in 15 minutes. The first term slows the first levels most, and hardly counts late."""
-    minutes = 2 + 0.12 * level
+    promotion's level 15 in 20 minutes, a level every minute or two, and the first dark power's level 20 in
+    35. The first term slows the first levels most, and the second the levels of the second land, whose
+    bosses a new player then has to grow for."""
+    minutes = 2.5 + 0.18 * level
     return tidy(minutes * KILLS_PER_MINUTE * MINION_EXP * monster_exp_percent(level) / 100)
 
 
