@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -194,6 +195,20 @@ TEST_F(ContentCheck, NoMonsterSkillCanBeSummoned) {
     for (const auto& [id, skill] : TableManager::SkillInfoTable()) {
         if (id >= GameVariables::MonsterNormalAttackId1) {
             EXPECT_EQ(skill.SkillType, SkillType::NORMAL_ATTACK) << "skill " << id;
+        }
+    }
+}
+
+TEST_F(ContentCheck, NoTabOfTheStoreSellsASkillStoneWhileTheyAreClosed) {
+    LoadShippedTables();
+
+    // The tabs of the store's own screen; the other stores belong to features that are closed.
+    constexpr StoreItemType LISTED[] = {StoreItemType::NORMAL, StoreItemType::CASH, StoreItemType::GEM,
+                                        StoreItemType::EVENT, StoreItemType::MILEAGE};
+    for (const auto& [id, row] : TableManager::StoreInfoTable()) {
+        const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(row.SellItemId);
+        if (row.IsShow && item && std::ranges::count(LISTED, row.StoreType) > 0) {
+            EXPECT_NE(item->Type, ItemType::SKILL_STONE) << "store row " << id;
         }
     }
 }

@@ -43,6 +43,9 @@ STONE_EFFECTS = [("MOD_POWER", 4), ("MOD_SKILL_DMG", 5), ("ADD_DAMAGE_TO_BOSS_MO
 STONE_PRODUCTS = [*range(5020, 5071, 10), *range(8060, 8091, 10), *range(10006, 10011), *range(12011, 12016),
                   *range(19016, 19022), 20015, 20016]
 STONE_CURRENCIES = {5: ids.TOPAZ, 8: ids.FESTIVAL_TOKEN, 10: ids.FESTIVAL_TOKEN, 12: ids.MILEAGE}
+# The mileage store is open from the start, and a stone does nothing until skill stones open: its stones stay
+# off sale until then.
+STONE_STORES_OFF_SALE = {12}
 
 
 def doll_id(grade, step):
@@ -133,7 +136,7 @@ def add_stone_products(tables):
         tables.add("StoreInfoTable", Id=product, Name=ids.ITEM_NAMES + stone, Desc=STONE_DESCRIPTIONS,
                    StoreType=store, ResName=f"icon_skill_stone_{kind}", SellItemId=stone, SellItemCount=1,
                    PaidItemId=STONE_CURRENCIES.get(store, ids.TOPAZ), PaidItemCount=5000 * 4 ** (grade - 4),
-                   LimitItemType="MONTH", LimitItemCount=1, IsShow=True)
+                   LimitItemType="MONTH", LimitItemCount=1, IsShow=store not in STONE_STORES_OFF_SALE)
 
 
 def generate(tables):
