@@ -237,11 +237,27 @@ void UIStoreView::OnTabBtnClick(int index) {
 }
 
 void UIStoreView::AfterTabBtnClick(StoreItemType type) {
-    curTabType = type;
+    curTabType = ShownCashTab(type);
     for (size_t i = 0; i < TabBtnList.size(); ++i) {
         TabBtnList[i]->DoClick(static_cast<int>(i) == static_cast<int>(type));
     }
     RefreshUI(true);
+}
+
+StoreItemType UIStoreView::ShownCashTab(StoreItemType type) const {
+    const auto isShown = [this](size_t i) {
+        return i < CashTabBtnList.size() && CashTabBtnList[i]->GetNode().ActiveSelf();
+    };
+    const auto own = std::ranges::find(CASH_TABS, type);
+    if (own == std::end(CASH_TABS) || isShown(static_cast<size_t>(own - std::begin(CASH_TABS)))) {
+        return type;
+    }
+    for (size_t i = 0; i < std::size(CASH_TABS); ++i) {
+        if (isShown(i)) {
+            return CASH_TABS[i];
+        }
+    }
+    return type;
 }
 
 void UIStoreView::OnCashItemTabBtnClick(int index) {
@@ -308,7 +324,6 @@ void UIStoreView::ShowListPage(bool isCashTab, bool reset) {
     hidden->GetNode().SetActive(false);
     shown->GetNode().SetActive(true);
     shown->Refresh(reset);
-    // The packages tab, for one, lists nothing while the passes are offered elsewhere.
     EmptyListText->SetActive(sortedDataList.empty());
 }
 

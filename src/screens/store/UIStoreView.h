@@ -57,6 +57,8 @@ private:
     void OnDisable() override;
 
     void AfterTabBtnClick(StoreItemType type);
+    /// A cash tab whose own sub-tab is hidden opens on the first one shown; any other tab is itself.
+    StoreItemType ShownCashTab(StoreItemType type) const;
     void ShowGachaPage();
     void ShowListPage(bool isCashTab, bool reset);
     void RefreshResValues();
