@@ -54,6 +54,8 @@ public:
     UIGamePanelSkillListView& GetSkillView() const { return *SkillView; }
     /// The status bar that popups with currencies show over themselves.
     UITopStatusBar& PopupTopStatusBar() const { return *popupTopStatusBar; }
+    /// The status bar of the display above the fight, which the popups' bar covers.
+    UITopStatusBar& GetTopStatusBar() const { return *TopStatusBar; }
     /// Also for a change of what the bar shows that it hears of no event for, such as a new nickname.
     void SetTopStatusBar();
     /// Held for the features that show them; the panel itself never drives them.
