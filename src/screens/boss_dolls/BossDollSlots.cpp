@@ -312,7 +312,7 @@ void UIBossDollInfoPanelAbilitySlot::UpdateLockIcon() {
     ResourceManager::SetSprite(StatLockImage, ResourceType::ATLAS_PUBLIC,
                                isLocked ? LOCKED_SPRITE : UNLOCKED_SPRITE);
     StatLockFrame->SetActive(isLocked);
-    StatLockImage->GetNode().SetActive(true);
+    StatLockImage->GetNode().SetActive(isLocked);
 }
 
 void UIBossDollInfoPanelAbilitySlot::OnLockStatSlot() {

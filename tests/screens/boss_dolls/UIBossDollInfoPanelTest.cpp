@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "core/texts/Localization.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -6,6 +9,7 @@
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/boss_dolls/BossDollSlots.h"
 #include "screens/boss_dolls/UIBossDollInfoPanel.h"
 #include "screens/dolls/UIDollView.h"
 #include "screens/dolls/UIDollViewBossDollSlot.h"
@@ -13,6 +17,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
+#include "tables/rows/GrowthRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -111,6 +116,24 @@ TEST_F(UIBossDollInfoPanelTest, ThePassivesOpenAtTheirLevelWithTheLastOfTheChain
     Tap("PassiveLevelUpBtn");
     EXPECT_EQ(passives.GetBossDollPassiveLevel(DOLL, current), 1);
     EXPECT_EQ(user.Items().GetItemCount(row.LevelUpCostId), 0);
+}
+
+TEST_F(UIBossDollInfoPanelTest, AnAbilityEntryShowsItsLockOnlyWhileItIsLocked) {
+    Node* shown = Show("<UIBossDollInfoPanelAbilitySlot/>");
+    auto& slot = *shown->GetComponent<UIBossDollInfoPanelAbilitySlot>();
+    const auto isShown = [&](std::string_view name) {
+        return std::ranges::any_of(shown->GetComponentsInChildren<RectTransform>(),
+                                   [&](const RectTransform* rect) { return rect->GetNode().Name() == name; });
+    };
+    UserAbilityStatInfo entry{.StatId = TableManager::AbilityStatInfoTable().begin()->first};
+    slot.SetUI(&entry, {});
+    EXPECT_FALSE(isShown("StatLockImage"));
+    EXPECT_FALSE(isShown("StatLockFrame"));
+
+    entry.IsLock = true;
+    slot.UpdateLockIcon();
+    EXPECT_TRUE(isShown("StatLockImage"));
+    EXPECT_TRUE(isShown("StatLockFrame"));
 }
 
 }  // namespace
