@@ -257,8 +257,8 @@ void State(Driver&, ScriptLine& line) {
                  {.durable = false});
 }
 
-/// Puts the records of a save, as the tests keep them by their database paths, in place of the player's, and
-/// waits until they have been uploaded: a `restart` then comes back to them. The account stays this player's.
+/// Puts the records of a save, as the tests keep them by their database paths, in place of the player's,
+/// waits until they have been uploaded, and starts again. The account stays this player's.
 void Load(Driver& driver, ScriptLine& line) {
     UserInfoManager* user = UserInfoManager::Find();
     if (!user) {
@@ -280,6 +280,13 @@ void Load(Driver& driver, ScriptLine& line) {
     if (!driver.WaitUntil([&upload] { return upload.IsDone(); }, UPLOAD_PATIENCE_SECONDS) ||
         !upload.Result()) {
         throw DriveError("the save was not uploaded");
+    }
+    // The game takes its records in only at its start, before any screen has read them: it starts again, so
+    // that no screen goes on showing the records it replaced.
+    const bool wasInMainScene = Scenes::ActiveName() == MAIN_SCENE;
+    driver.Restart();
+    if (wasInMainScene) {
+        EnterMainScene(driver);
     }
 }
 
