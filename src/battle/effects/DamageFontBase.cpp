@@ -115,7 +115,24 @@ void DamageFontBase::Animate(Motion motion, float scaleFrom) {
 }
 
 void DamageFontBase::PlaceAt(Vector2 phaseValue) {
-    rt->SetAnchoredPosition(KeptOnScreen(startPos + curOffset + phaseValue));
+    Vector2 position = KeptOnScreen(startPos + curOffset + phaseValue);
+    if (const std::optional<float> highest = HighestY(); highest && position.y > *highest) {
+        // One that newer numbers pushed up goes, as the lines of the pick-ups do; a fresh one waits there.
+        if (targetOffset.y > 0) {
+            SetActive(false);
+            return;
+        }
+        position.y = *highest;
+    }
+    rt->SetAnchoredPosition(position);
+}
+
+std::optional<float> DamageFontBase::HighestY() const {
+    const RectTransform* parent = rt->ParentRect();
+    if (!ceiling || !ceiling->ActiveInHierarchy() || !parent) {
+        return std::nullopt;
+    }
+    return ceiling->WorldRect().YMin() - rt->Height() / 2 - parent->GetNode().Position().y;
 }
 
 Vector2 DamageFontBase::KeptOnScreen(Vector2 anchoredPosition) const {

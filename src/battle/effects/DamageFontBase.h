@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/ports/BattleHud.h"
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
@@ -27,6 +29,8 @@ public:
     virtual DamageFontType GetFontType() const = 0;
 
     void Init(Node* target, Vector3 fixedWorldPos);
+    /// What the number stays under, as the lowest piece of the display above the fight; none lets it rise.
+    void SetCeiling(Ref<RectTransform> newCeiling) { ceiling = std::move(newCeiling); }
     /// Follows the fighter's point, or stays at the fixed point, while a camera and a canvas exist.
     void UpdateStartPos();
     void AddOffset(float height);
@@ -66,10 +70,13 @@ private:
     /// A number stays where its blow landed while its fighter walks on, and on a tall screen the fighter
     /// stands near the edge: the number stops at the edge rather than leave the screen before it fades.
     Vector2 KeptOnScreen(Vector2 anchoredPosition) const;
+    /// The highest that the number's middle may stand for it to stay under the ceiling; none without one.
+    std::optional<float> HighestY() const;
     /// The main camera, looked up again once the one held is gone.
     Camera* CachedCamera();
 
     Ref<RectTransform> rt;
+    Ref<RectTransform> ceiling;
     Ref<Node> target;
     Ref<Camera> cachedCamera;
     Vector3 fixedWorldPos;

@@ -7,6 +7,7 @@
 #include "core/options/OptionManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/RectTransform.h"
 #include "tables/GameVariables.h"
 #include "tables/wording/AmountTexts.h"
 #include "ui/notices/UINoticeManager.h"
@@ -24,6 +25,7 @@ void UIDamageFontManager::Bind(Bindings& b) {
     SingletonObject::Bind(b);
     b("RootDamageFont", RootDamageFont);
     b("prefabList", PrefabList);
+    b.Optional("Ceiling", Ceiling);
 }
 
 void UIDamageFontManager::ShowDamageFont(DamageFontType type, double damage, Node* target,
@@ -74,6 +76,7 @@ DamageFontBase& UIDamageFontManager::SetDefaultUI(DamageFontType type, Node* tar
     const auto idle = std::ranges::find_if(
         pool, [](const Ref<DamageFontBase>& each) { return each && !each->IsActivated(); });
     DamageFontBase& font = idle != pool.end() ? **idle : CreateDamageFont(type);
+    font.SetCeiling(Ceiling);
     font.Init(target, fixedWorldPos);
     AddOffsetToFontList(font.GetHeight(), target);
     font.SetActive(true);

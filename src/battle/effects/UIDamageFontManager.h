@@ -11,6 +11,8 @@
 
 namespace ember {
 
+class RectTransform;
+
 class DamageFontBase;
 
 /// Which template makes the numbers of one kind.
@@ -48,6 +50,8 @@ public:
 
     Ref<Node> RootDamageFont;
     std::vector<DamageFontPrefab> PrefabList;
+    /// The lowest piece of the display above the fight, which the numbers stay under; optional.
+    Ref<RectTransform> Ceiling;
 
 private:
     void Update() override;

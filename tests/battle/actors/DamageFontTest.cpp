@@ -7,6 +7,7 @@
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UICanvas.h"
 
 namespace ember {
 namespace {
@@ -96,6 +97,34 @@ TEST_F(DamageFontTest, ANumberLeftBehindAtTheEdgeStaysWholeOnTheScreen) {
         EXPECT_LE(shown.XMax(), Screen::CanvasSize().x + 0.01f) << x;
         EXPECT_GT(shown.width, 0) << x;
     }
+}
+
+TEST_F(DamageFontTest, NumbersStayUnderTheCeilingAndThosePushedPastItGo) {
+    Hit();
+    Step();
+    const float start = fonts->ActiveFonts().back()->Rt().WorldRect().Center().y;
+    StepSeconds(2);
+
+    // Just over the numbers' start, lower than a number rises.
+    const float bottom = start + 60;
+    Node* ceiling = Node::Create("Ceiling", &UICanvas::Instance().GetNode());
+    RectTransform& bar = RectTransform::Of(*ceiling);
+    bar.SetAnchors({}, {});
+    bar.SetOffsets({0, bottom}, {Screen::CanvasSize().x, bottom + 100});
+    fonts->Ceiling = &bar;
+
+    Hit();
+    Ref<DamageFontBase> first = fonts->ActiveFonts().back();
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        EXPECT_LE(first->Rt().WorldRect().YMax(), bottom + 0.01f) << "frame " << frame;
+    }
+    EXPECT_TRUE(first->ActiveSelf()) << "a fresh number waits under the ceiling";
+
+    Hit();
+    StepSeconds(DamageFontBase::STACK_EASE_SECONDS + 0.02);
+    EXPECT_FALSE(first->ActiveSelf()) << "pushed past the ceiling, it goes";
+    EXPECT_TRUE(fonts->ActiveFonts().back()->ActiveSelf());
 }
 
 }  // namespace
