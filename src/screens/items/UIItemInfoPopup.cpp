@@ -573,6 +573,9 @@ void UIItemInfoPopup::UseBuffPotion() {
     items.UseItem(ItemId, 1, LogSourceType::item_use);
     UINoticeManager::ShowItemNotice(ItemId, 1,
                                     Localization::Dev(POTION_STARTED_TEXT, CommonUI::GetItemName(ItemId)));
+    if (static_cast<BuffEffectType>(item->LinkId) == BuffEffectType::POTION_EXP_UP) {
+        User().EventLogs().AddNewUserEventQuestData(vantel::MissionPassMissionType::ExpPotion, 1);
+    }
     OnBackBtnClick();
 }
 

@@ -2,6 +2,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/events/EventLogRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/skills/SkillRules.h"
@@ -15,6 +16,7 @@
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/shared/ChanceImageRows.h"
+#include "tables/shared/MissionPassMissionType.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -194,6 +196,7 @@ TEST_F(UIItemInfoPopupTest, APotionWhoseBuffRunsAsksBeforeItIsDrunk) {
     ASSERT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
     Tap("first");
     EXPECT_EQ(Held(POTION), 0);
+    EXPECT_EQ(user.EventLogs().GetNewUserEventQuestCount(vantel::MissionPassMissionType::ExpPotion), 2);
 }
 
 TEST_F(UIItemInfoPopupTest, StatBooksAreSpentOnlyForTheReadingsThatTheBookStillAllows) {
