@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "core/camera/CameraHandler.h"
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -125,6 +126,13 @@ std::set<int64_t> PiecesWornElsewhere() {
     return keys;
 }
 
+/// The fight behind the tab stands where the tab leaves room for it.
+void RefreshCameraOffset() {
+    if (CameraHandler* camera = CameraHandler::Find()) {
+        camera->RefreshResolutionOffset();
+    }
+}
+
 void LeaveOut(std::vector<UserEquipmentInfo*>& pieces, const std::set<int64_t>& keys) {
     std::erase_if(pieces, [&](const UserEquipmentInfo* piece) { return keys.contains(piece->DBKey); });
 }
@@ -183,10 +191,12 @@ void UIItemView::OnEnable() {
     if (UIGamePanel* panel = UIGamePanel::Find()) {
         panel->HideSkillView();
     }
+    RefreshCameraOffset();
 }
 
 void UIItemView::OnDisable() {
     UIEventManager::UnregisterAll(this);
+    RefreshCameraOffset();
 }
 
 void UIItemView::Show() {
