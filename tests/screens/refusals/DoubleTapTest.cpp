@@ -99,6 +99,14 @@ void GiveBossDollAtItsTopWithAPurse() {
     FillPurse();
 }
 
+/// Two swords that are worth some gold when they are taken apart.
+void GiveSwordsToDisassemble() {
+    constexpr int64_t PRICED_SWORD = 10101;
+    for (int i = 0; i < 2; ++i) {
+        User().Equipment().AddEquipment(PRICED_SWORD, 0, LogSourceType::item_use);
+    }
+}
+
 void GivePotions() {
     RefusalWorld::Give(EXP_POTION, 2);
 }
@@ -198,6 +206,12 @@ const TappedSpend TAPPED_SPENDS[] = {
     {"TrainingOffer",
      FinishTraining,
      {"open UITrainingMissionInfoPanel", "tap AddRewardBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM}},
+    {"Disassemble",
+     GiveSwordsToDisassemble,
+     {"tap text=Items", "tap DisassembleBtnObj", "tap UIEquipmentDisassemblePopup/UIEquipmentSlot",
+      "tap UIEquipmentDisassemblePopup/DisassembleBtn"},
      "UICostConfirmPopup/buy",
      {ITEM}},
     {"ItemUse",

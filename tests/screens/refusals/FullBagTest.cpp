@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "player/UserInfoManager.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/manufacture/ManufactureRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "tables/GameVariables.h"
 #include "tests/screens/refusals/RefusalWorld.h"
@@ -15,6 +17,9 @@ using enum LocalSaveDataType;
 /// Enough blue gems for a summon of one and then one of eleven, which the summon popup draws without asking.
 constexpr int64_t GEMS = 1'500;
 constexpr const char* RUNE_STORAGE_FULL = "Your rune storage is full.";
+constexpr const char* EQUIPMENT_BAG_FULL = "The bag is full. Make room first.";
+/// The sword of the lowest grade, the first recipe of the manufacture page.
+constexpr int64_t FIRST_RECIPE = 10101;
 
 void GiveRunes(int count) {
     RefusalWorld::Give(GameVariables::BlueGemItemId, GEMS);
@@ -30,6 +35,20 @@ void FillRuneStorage() {
 /// One rune short of a full storage, so that the first summon fills it.
 void AlmostFillRuneStorage() {
     GiveRunes(GameVariables::MaxRuneCount - 1);
+}
+
+/// A bag of equipment with no room left, and the materials of a sword, so that only the room is lacking.
+void FillEquipmentBag() {
+    EquipmentRules& equipment = UserInfoManager::Instance().Equipment();
+    while (equipment.GetTotalEquipmentCount() < equipment.GetMaxEquipmentCount()) {
+        equipment.AddEquipment(FIRST_RECIPE, 0, LogSourceType::item_use);
+    }
+    for (const ManufactureRules::Material& material :
+         ManufactureRules::GetManufactureMaterials(FIRST_RECIPE)) {
+        if (material.itemId != 0) {
+            RefusalWorld::Give(material.itemId, material.count);
+        }
+    }
 }
 
 /// A summon of what the player has no room for: what the player holds, the steps up to its button, and the
@@ -61,10 +80,16 @@ const BaggedSpend BAGGED_SPENDS[] = {
       "reach UISummonPopup/_buttonSummon 10"},
      "UISummonPopup/_buttonSummon",
      RUNE_STORAGE_FULL},
+    {"Manufacture",
+     FillEquipmentBag,
+     {"tap text=Items", "tap text=Manufacture", "tap UIItemViewManufactureSlot/ManufactureBtn",
+      "until UIManufactureInfoPopup 5"},
+     "UIManufactureInfoPopup/ManufactureBtn",
+     EQUIPMENT_BAG_FULL},
 };
 
-/// A summon with the storage full: the notice says so, nothing is spent or drawn, and the screen takes the
-/// next tap.
+/// A summon or a make with the storage full: the notice says so, nothing is spent or drawn, and the screen
+/// takes the next tap.
 class FullBagTest : public testing::TestWithParam<BaggedSpend> {
 protected:
     std::unique_ptr<RefusalWorld> world = std::make_unique<RefusalWorld>();

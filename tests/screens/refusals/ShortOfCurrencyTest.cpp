@@ -6,6 +6,7 @@
 #include "player/records/SkillRecords.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/exchange/ExchangeRules.h"
@@ -87,6 +88,12 @@ void FillTheExchange() {
         AddExchangeErrorType error{};
         User().Exchange().AddExchangeItem(sword, 1, false, error);
     }
+}
+
+void GiveLockedSword() {
+    GiveSword();
+    const int64_t sword = User().Equipment().GetUserEquipmentList().front()->DBKey;
+    User().Crafting().SetEquipmentLock(sword, true);
 }
 
 void GiveRune() {
@@ -257,6 +264,21 @@ const ShortSpend SHORT_SPENDS[] = {
      {"tap text=Items", "tap text=Manufacture", "tap UIItemViewManufactureSlot/ManufactureBtn",
       "until UIManufactureInfoPopup 5", "wait 0.5", "tap UIManufactureInfoPopup/ManufactureBtn"},
      "You lack the materials.",
+     {}},
+    {"EquipmentUpgradeLocked",
+     GiveLockedSword,
+     {"tap text=Items", "tap EquipmentPage/UIEquipmentSlot[8]", "tap UIEquipmentInfoPopup/upgradeBtn"},
+     "Unlock the piece before you upgrade it.",
+     {}},
+    {"SkillUpgradeWithoutCopies",
+     nullptr,
+     {"tap text=Skills", "tap UISkillSlot", "tap UISkillInfoPopup/UpgradeBtn"},
+     "Not enough copies of the skill book.",
+     {}},
+    {"SkillUpgradeAllWithNothingToLevel",
+     nullptr,
+     {"tap text=Skills", "tap UpgradeAllBtn"},
+     "No skill can be levelled up yet.",
      {}},
     {"Crafting",
      GiveSwordWithoutMonsterEyes,
