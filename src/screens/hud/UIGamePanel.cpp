@@ -26,6 +26,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/hud/BossRaidGauge.h"
+#include "screens/hud/MainEntries.h"
 #include "screens/hud/RaidSurrender.h"
 #include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UIGaugeBarDefault.h"
@@ -288,8 +289,10 @@ void UIGamePanel::SetStageTitle(int64_t stageId) {
 
 void UIGamePanel::SetTopStatusBar() {
     const TopBarResIds ids = CommonGame::GetTopBarResId();
-    // The status bar lists them in the reverse order of the player's choice.
-    TopStatusBar->SetUI({}, false, {ids[2], ids[1], ids[0]});
+    // The status bar lists them in the reverse order of the player's choice; the portrait opens the
+    // character's details.
+    TopStatusBar->SetUI([] { MainEntries::Push("UICharacterInfoPopup")({}); }, false,
+                        {ids[2], ids[1], ids[0]});
 }
 
 void UIGamePanel::ShowBattleUI() {
