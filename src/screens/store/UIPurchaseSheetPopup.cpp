@@ -1,6 +1,7 @@
 #include "screens/store/UIPurchaseSheetPopup.h"
 
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/PressableWhileLocked.h"
 #include "engine/widgets/Text.h"
 #include "services/ports/StoreSheet.h"
@@ -26,6 +27,15 @@ void UIPurchaseSheetPopup::OnCreate() {
     UIManagedPanel::OnCreate();
     // The screen that buys locks input until the store answers, and this sheet is that answer.
     GetNode().AddComponent<PressableWhileLocked>();
+}
+
+void UIPurchaseSheetPopup::Update() {
+    // While the buying screen locks input, the panel stack leaves the back key alone; the sheet takes it as a
+    // refusal, as the store's own sheet does.
+    const bool isOnTop = UIPanelStackManager::Instance().GetLastPanel() == this;
+    if (Input::WasBackPressed() && Input::IsLocked() && isOnTop) {
+        PopPanel();
+    }
 }
 
 void UIPurchaseSheetPopup::SetUI(const StoreProduct& product,

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Update() override;
     void OnClose() override;
     void OnBuyBtnClick();
 
