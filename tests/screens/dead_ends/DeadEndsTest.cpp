@@ -1,0 +1,190 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/async/Time.h"
+#include "tests/screens/dead_ends/ScreenWalk.h"
+
+namespace ember {
+namespace {
+
+/// The screens of the first hour, by the main tab or the side button that they hang from. The walk adds
+/// every panel that their buttons open.
+struct ScreenGroup {
+    const char* name;
+    std::vector<ScreenRoute> routes;
+};
+
+const std::vector<ScreenGroup> GROUPS = {
+    {"main",
+     {
+         {"main view", {}},
+         // The skill bar shows only beside a view.
+         {"fight beside a view", {"tap tabCharacter"}, "/GamePanelRt/"},
+     }},
+    {"character",
+     {
+         {"character", {"tap tabCharacter"}},
+         {"character upgrade", {"tap tabCharacter", "tap tabUpgrade"}},
+         {"character promotion", {"tap tabCharacter", "tap tabPromotion"}},
+         {"character ability", {"tap tabCharacter", "tap tabAbility"}},
+     }},
+    {"items",
+     {
+         {"equipment", {"tap tabItem"}},
+         {"consumables", {"tap tabItem", "tap text=Consumables"}},
+         {"materials", {"tap tabItem", "tap text=Materials"}},
+         {"manufacture", {"tap tabItem", "tap text=Manufacture"}},
+         {"runes", {"tap tabItem", "tap text=Runes"}},
+     }},
+    {"skills", {{"skills", {"tap tabSkill"}}}},
+    {"dolls",
+     {
+         {"dolls", {"tap tabDoll"}},
+         {"boss dolls", {"tap tabDoll", "tap tabBossDolls"}},
+     }},
+    {"shop",
+     {
+         {"summons", {"tap tabShop"}},
+         {"store", {"tap tabShop", "tap text=Store"}},
+     }},
+    {"menu", {{"quick menu", {"tap tabMenu"}}}},
+    {"map", {{"adventure map", {"tap AdventureMapBtn/button"}}}},
+};
+
+constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
+constexpr const char* ALREADY_SO = "it chooses what is already chosen";
+constexpr const char* COUNT_AT_BOUND =
+    "the count stays within what the player can pay for, which it is already at";
+
+/// Buttons that are meant to show nothing, in the state that the walk finds them, by the end of their path,
+/// with why.
+const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
+    {"UICharacterInfoPopup/Row/CharacterIcon", SHOWN_FOR_ITSELF},
+    {"UIAbilityInfoPopup/Row/CharacterIcon", SHOWN_FOR_ITSELF},
+    {"UICharacterViewPromotionSlot/Icon", "a promotion's portrait is drawn with no tap"},
+    {"UISkillInfoPopup/Row/SkillIcon", SHOWN_FOR_ITSELF},
+    {"UIDollInfoPopup/Row/DollSlot", SHOWN_FOR_ITSELF},
+    {"UIItemInfoPopup/Box/InfoPage/ItemSlot", SHOWN_FOR_ITSELF},
+    {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
+    {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
+    {"UIDarkPowerAcquirePopup/PassiveSlot", SHOWN_FOR_ITSELF},
+    {"UIUserPassiveInfoPopupSlot/slot", "a passive's row only describes it"},
+    {"UICharacterInfoPopup/wornRow/UIEquipmentSlot", "the pieces worn are drawn with no tap"},
+    {"UIDollViewBossDollSlot/Stack/slotPage1/UIEquipmentSlot",
+     "an empty position has no tap; the walk's boss dolls wear nothing"},
+    {"UIRuneInfoPanel/windowArea/windowBody/DefaultPage/equipped/UIRuneSlot",
+     "an empty rune position has no tap; the walk's players wear no rune"},
+    {"SkillListView/scrollContent/UIBattleSkillSlot",
+     "an open slot without a skill has nothing to use; the walk's players have equipped none"},
+    {"UIAbilityInfoPopupSlot/OpenObj/lockBtn", "a slot without a rolled option cannot be locked"},
+    {"UIAdventurePanel/windowArea/windowBody/Row/_buttonLeft",
+     "at the first difficulty the left arrow is drawn off, and a step below keeps the first"},
+    {"scrollContent/IconPrefab#0", ALREADY_SO},
+    {"UIResetStatConfirmPopupSlot#0", ALREADY_SO},
+    {"UISelectInquiryPopup/_uIReuseScrollView/scrollContent/ListRow/_buttonSelect#0", ALREADY_SO},
+    {"UIItemViewManufactureTab/tab#0", ALREADY_SO},
+    {"UICraftAllPopup/Stack/Column/UnobtainedToggleBtn", ALREADY_SO},
+    {"UIReddotOptionPopupSlot/Row/TurnOnBtn", "every red dot is on, and this turns one on"},
+    {"UIAutoPlayConfirmPopup/Column/Row/SmallButton", COUNT_AT_BOUND},
+    {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countZero", COUNT_AT_BOUND},
+    {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countOne", COUNT_AT_BOUND},
+    {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countTen", COUNT_AT_BOUND},
+    {"UIManufactureInfoPopup/ManufactureBtnSet/Row/countMost", COUNT_AT_BOUND},
+    {"UIStoreConfirmPopup/ContentsRt/CountObj/Row/countMin", COUNT_AT_BOUND},
+    {"UIStoreConfirmPopup/ContentsRt/CountObj/Row/countMinus", COUNT_AT_BOUND},
+    {"UIStoreConfirmPopup/ContentsRt/CountObj/Row/countPlus", COUNT_AT_BOUND},
+    {"UIStoreConfirmPopup/ContentsRt/CountObj/Row/countPlusTen", COUNT_AT_BOUND},
+    {"UIStoreConfirmPopup/ContentsRt/CountObj/Row/countMax", COUNT_AT_BOUND},
+    {"UIStoreConfirmPopup/ContentsRt/CountObj/CountSlider", COUNT_AT_BOUND},
+};
+
+enum class Player {
+    NEW,
+    LATE
+};
+
+struct WalkCase {
+    Player player;
+    const ScreenGroup* group;
+};
+
+std::string CaseName(const testing::TestParamInfo<WalkCase>& info) {
+    return fmt::format("{}_{}", info.param.player == Player::NEW ? "new" : "late", info.param.group->name);
+}
+
+std::vector<WalkCase> AllCases() {
+    std::vector<WalkCase> cases;
+    for (const Player player : {Player::NEW, Player::LATE}) {
+        for (const ScreenGroup& group : GROUPS) {
+            cases.push_back({player, &group});
+        }
+    }
+    return cases;
+}
+
+/// By the end of the control's path, or of its key when the entry names which of its like it is.
+bool IsAccepted(const std::string& control) {
+    const std::string path = control.substr(0, control.rfind('#'));
+    return std::ranges::any_of(ACCEPTED_NO_OPS, [&](const auto& accepted) {
+        return path.ends_with(accepted.first) || control.ends_with(accepted.first);
+    });
+}
+
+/// For the log of the walk, which tells what each tap showed and what listens to a dead one.
+std::string Outcome(const TapVerdict& tap, bool isDead) {
+    if (isDead) {
+        return "DEAD" + tap.listeners;
+    }
+    if (tap.seen.empty()) {
+        return "chosen tab";
+    }
+    return tap.notice.empty() ? tap.seen : "notice: " + tap.notice;
+}
+
+class DeadEndsTest : public testing::TestWithParam<WalkCase> {
+protected:
+    void SetUp() override {
+        if (GetParam().player == Player::LATE) {
+            world.Run("load tests/late_player.json");
+            world.Run("restart");
+            world.Run("enter");
+            world.Run("wait 1");
+            Time::SetTimeScale(0);
+        }
+    }
+
+    RefusalWorld world;
+};
+
+TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
+    ScreenWalk walk(world);
+    const ScreenGroup& group = *GetParam().group;
+    walk.Walk(group.routes, group.name == std::string("main"));
+
+    for (const TapVerdict& tap : walk.Taps()) {
+        const bool isDead = tap.seen.empty() && !tap.isChosenTab;
+        std::cout << fmt::format("{} | {} | {}\n", tap.screen, tap.control, Outcome(tap, isDead));
+        if (isDead && !IsAccepted(tap.control)) {
+            ADD_FAILURE() << "On " << tap.screen << ", a tap on " << tap.control << " shows nothing";
+        }
+    }
+    std::cout << fmt::format("{} screens, {} buttons\n", walk.Screens().size(), walk.Taps().size());
+
+    // The views of the main tabs are the main screen itself, whose back key asks whether to leave the game.
+    for (const BackVerdict& back : walk.WalkBackKeys()) {
+        std::cout << fmt::format("back on {} ({}): {}\n", back.screen, back.front,
+                                 back.isClosed ? "closed" : "stayed");
+        EXPECT_TRUE(back.front.empty() || back.isClosed) << "The back key leaves " << back.front << " open";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstHour, DeadEndsTest, testing::ValuesIn(AllCases()), CaseName);
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,345 @@
+#include "tests/screens/dead_ends/ScreenWalk.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <regex>
+
+#include "engine/async/Ref.h"
+#include "engine/async/Time.h"
+#include "engine/graphics/Screen.h"
+#include "engine/platform/VirtualDevice.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Control.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/NodeWidgets.h"
+#include "screens/hud/UIMainTabView.h"
+#include "screens/tutorial/UITutorialPanel.h"
+#include "tools/drive/Commands.h"
+#include "tools/drive/Monkey.h"
+#include "tools/drive/NodeQuery.h"
+#include "tools/drive/Reach.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using EventType = DisplayEvent::Type;
+
+constexpr std::string_view CONTROL_STEP = "control ";
+constexpr std::string_view MAIN_SCENE = "MainScene";
+/// The longest that a toast stays.
+constexpr double NOTICE_PATIENCE_SECONDS = 10;
+/// Where the fight and its heads-up display lie, which stay in view beside the main tabs' views.
+constexpr std::string_view FIGHT_VIEW = "/GamePanelRt/";
+/// How many panels deep the walk follows what the taps open.
+constexpr size_t MOST_STEPS = 5;
+
+/// What a player sees of a node.
+std::string Describe(const Node& node) {
+    const Rect rect = UnmaskedRect(node);
+    std::string seen = fmt::format("at {:.0f},{:.0f} size {:.0f}x{:.0f} \"{}\"", std::round(rect.Min().x),
+                                   std::round(rect.Min().y), std::round(rect.Size().x),
+                                   std::round(rect.Size().y), WordsOf(node));
+    ForEachEnabled<Image>(node, [&](const Image& image) { seen += " " + image.GetSprite().Name(); });
+    // A check mark or a tab may change no more than its colour.
+    ForEachEnabled<Graphic>(node,
+                            [&](const Graphic& graphic) { seen += " " + graphic.GetColor().ToHexRgba(); });
+    if (const auto* control = node.GetComponent<Control>(); control && !control->Interactable()) {
+        seen += " disabled";
+    }
+    return seen;
+}
+
+/// Every node in view, under a key that stays the same when the screen is opened again: its path, and which
+/// of the nodes with that path it is.
+std::vector<std::pair<std::string, Node*>> KeyedNodes() {
+    std::vector<std::pair<std::string, Node*>> keyed;
+    std::map<std::string, int> ordinals;
+    for (Node* root : Node::Roots()) {
+        for (Node* node : VisibleSubtree(*root)) {
+            const std::string path = node->Path();
+            keyed.emplace_back(fmt::format("{}#{}", path, ordinals[path]++), node);
+        }
+    }
+    return keyed;
+}
+
+using Sight = std::map<std::string, std::string>;
+
+/// What the player sees, and what the game handed to the device: a page in the browser, a copied text.
+Sight Look() {
+    Sight sight;
+    for (const auto& [key, node] : KeyedNodes()) {
+        sight[key] = Describe(*node);
+    }
+    const auto& device = dynamic_cast<const VirtualDevice&>(Device::Current());
+    sight["browser"] = fmt::format("{} pages", device.openedUrls.size());
+    sight["clipboard"] = device.clipboard;
+    sight["scene"] = Scenes::ActiveName();
+    return sight;
+}
+
+/// What changed between two looks, by key: what it was, and what it became.
+Sight Changes(const Sight& before, const Sight& after) {
+    Sight changes;
+    for (const auto& [key, seen] : before) {
+        const auto found = after.find(key);
+        if (found == after.end()) {
+            changes[key] = "gone";
+        } else if (found->second != seen) {
+            changes[key] = seen + " -> " + found->second;
+        }
+    }
+    for (const auto& [key, seen] : after) {
+        if (!before.contains(key)) {
+            changes[key] = "new " + seen;
+        }
+    }
+    return changes;
+}
+
+bool IsTappable(Node& node) {
+    const auto* control = node.GetComponent<Control>();
+    return PressTaker(&node) == &node && !IsForbiddenControl(node) && (!control || control->Interactable()) &&
+           ReachablePoint(node);
+}
+
+/// The controls that a finger can reach now, by their keys.
+std::vector<std::string> TappableControls() {
+    std::vector<std::string> controls;
+    for (const auto& [key, node] : KeyedNodes()) {
+        if (IsTappable(*node)) {
+            controls.push_back(key);
+        }
+    }
+    return controls;
+}
+
+Node* FindControl(const std::string& control) {
+    for (const auto& [key, node] : KeyedNodes()) {
+        if (key == control) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+bool IsChosenTab(const std::string& control) {
+    const Node* node = FindControl(control);
+    const auto* tab = node ? node->GetComponent<UITabButton>() : nullptr;
+    return tab && tab->TabOnObj && tab->TabOnObj->ActiveInHierarchy();
+}
+
+std::string DescribeListeners(const std::string& control) {
+    const Node* node = FindControl(control);
+    if (!node) {
+        return "";
+    }
+    std::string listeners;
+    ForEachEnabled<Button>(*node, [&](const Button& button) {
+        for (const BoundHandler& bound : button.clicked.Bound()) {
+            const Component* target = bound.target.Get();
+            listeners += fmt::format(" {}.{}", target ? TypeName(typeid(*target)) : "?", bound.method.name);
+        }
+        if (button.clicked.HasSubscribers()) {
+            listeners += " code";
+        }
+    });
+    return listeners.empty() ? " none" : listeners;
+}
+
+std::optional<Vector2> PointOn(const std::string& control) {
+    Node* node = FindControl(control);
+    return node && IsTappable(*node) ? ReachablePoint(*node) : std::nullopt;
+}
+
+void TapAt(Driver& driver, Vector2 point) {
+    driver.Send({EventType::PointerDown, Screen::CanvasToScreen(point)});
+    driver.Send({EventType::PointerUp, Screen::CanvasToScreen(point)});
+}
+
+UIManagedPanel* TopPanel() {
+    const UIPanelStackManager* stack = UIPanelStackManager::Find();
+    return stack ? stack->GetLastPanel() : nullptr;
+}
+
+std::string TopPanelName() {
+    const UIManagedPanel* panel = TopPanel();
+    return panel ? TypeName(typeid(*panel)) : "";
+}
+
+/// The key of the popup or panel drawn in front of the others; empty when none is open.
+std::string FrontScreen() {
+    static const std::regex screen(R"(MainScene/UICanvas/(panelLayer|popupLayer)/[^/]+#\d+)");
+    std::string front;
+    for (const auto& [key, node] : KeyedNodes()) {
+        if (std::regex_match(key, screen) && key.find("/PopupBgObj#") == std::string::npos) {
+            front = key;
+        }
+    }
+    return front;
+}
+
+bool IsNoticeShown() {
+    return !Node::FindComponents<UINoticeDefault>().empty();
+}
+
+}  // namespace
+
+void ScreenWalk::Walk(const std::vector<ScreenRoute>& routes, bool isMainViewJudged) {
+    this->isMainViewJudged = isMainViewJudged;
+    Restore();
+    ground = TappableControls();
+    pending = routes;
+    while (!pending.empty()) {
+        const ScreenRoute route = pending.front();
+        pending.erase(pending.begin());
+        WalkScreen(route);
+    }
+}
+
+std::vector<BackVerdict> ScreenWalk::WalkBackKeys() {
+    for (const ScreenRoute& route : walked) {
+        const bool isFound = std::ranges::any_of(
+            route.steps, [](const std::string& step) { return step.starts_with(CONTROL_STEP); });
+        if (!isFound && Open(route)) {
+            backs.push_back(PressBack(route.name));
+        }
+    }
+    Restore();
+    return backs;
+}
+
+BackVerdict ScreenWalk::PressBack(const std::string& screen) {
+    const std::string front = FrontScreen();
+    world.Run("back");
+    world.Settle();
+    return {screen, front, !front.empty() && !FindControl(front)};
+}
+
+void ScreenWalk::WalkScreen(const ScreenRoute& route) {
+    if (!Open(route)) {
+        return;
+    }
+    walked.push_back(route);
+    panelsSeen.insert(TopPanelName());
+    for (const std::string& control : TappableControls()) {
+        const bool isInFocus = control.find(route.focus) != std::string::npos;
+        const bool isLeftToMainView = !isMainViewJudged && control.find(FIGHT_VIEW) != std::string::npos;
+        if (!isInFocus || isLeftToMainView) {
+            continue;
+        }
+        if (controlsJudged.insert(control).second) {
+            JudgeTap(route, control);
+        }
+    }
+}
+
+void ScreenWalk::JudgeTap(const ScreenRoute& route, const std::string& control) {
+    if (!Open(route)) {
+        return;
+    }
+    const Sight opened = Look();
+    world.Settle();
+    const Sight before = Look();
+    const Sight restless = Changes(opened, before);
+    const std::optional<Vector2> point = PointOn(control);
+    if (!point) {
+        // Out of reach on this opening: another screen may judge it.
+        controlsJudged.erase(control);
+        return;
+    }
+
+    const UIManagedPanel* top = TopPanel();
+    const bool isChosenTab = IsChosenTab(control);
+    TapAt(world.GetDriver(), *point);
+    world.Settle();
+    TapVerdict verdict{route.name, control, "", RefusalWorld::LastNotice(), DescribeListeners(control),
+                       isChosenTab};
+    for (const auto& [key, change] : Changes(before, Look())) {
+        if (!restless.contains(key)) {
+            verdict.seen = key + " " + change;
+            break;
+        }
+    }
+    taps.push_back(verdict);
+
+    const std::string panel = TopPanelName();
+    if (TopPanel() != top && !panel.empty() && !panelsSeen.contains(panel) &&
+        route.steps.size() < MOST_STEPS) {
+        panelsSeen.insert(panel);
+        ScreenRoute next{panel, route.steps, ""};
+        next.steps.push_back(std::string(CONTROL_STEP) + control);
+        pending.push_back(next);
+        // A tap may spend what opened the panel, so its back key is tried while it is open.
+        backs.push_back(PressBack(panel));
+    }
+}
+
+void ScreenWalk::Restore() {
+    if (Scenes::ActiveName() != MAIN_SCENE) {
+        StartAgain();
+    }
+    CloseEverything();
+    if (!IsCalm()) {
+        StartAgain();
+        CloseEverything();
+    }
+}
+
+void ScreenWalk::CloseEverything() {
+    // A finger guide that a tap started covers every other control until it is done.
+    if (auto* guide = Node::FindComponent<UITutorialPanel>()) {
+        guide->Hide();
+    }
+    world.CloseAll();
+    if (auto* tabs = Node::FindComponent<UIMainTabView>()) {
+        const MainTabType open = tabs->CurTabType();
+        if (open != MainTabType::NONE && open != MainTabType::EMPTY) {
+            tabs->OnTabBtnClick(open);
+        }
+    }
+    world.GetDriver().WaitUntil([] { return !IsNoticeShown(); }, NOTICE_PATIENCE_SECONDS);
+    world.Settle();
+}
+
+bool ScreenWalk::IsCalm() const {
+    return std::ranges::all_of(ground,
+                               [](const std::string& control) { return PointOn(control).has_value(); });
+}
+
+void ScreenWalk::StartAgain() {
+    world.Run("restart");
+    world.Run("enter");
+    world.Run("wait 1");
+    Time::SetTimeScale(0);
+}
+
+bool ScreenWalk::Open(const ScreenRoute& route) {
+    Restore();
+    for (const std::string& step : route.steps) {
+        if (step.starts_with(CONTROL_STEP)) {
+            const std::optional<Vector2> point = PointOn(step.substr(CONTROL_STEP.size()));
+            if (!point) {
+                return false;
+            }
+            TapAt(world.GetDriver(), *point);
+        } else {
+            world.Run(step);
+        }
+        world.Settle();
+    }
+    return true;
+}
+
+}  // namespace ember

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/screens/refusals/RefusalWorld.h"
+
+namespace ember {
+
+/// How to open a screen from the main view with no tab and no panel open: drive lines, or the key of a
+/// control that an earlier walk found (written `control KEY`).
+struct ScreenRoute {
+    std::string name;
+    std::vector<std::string> steps;
+    /// Only the controls whose key holds this are judged there.
+    std::string focus;
+};
+
+/// What became of one tap.
+struct TapVerdict {
+    std::string screen;
+    std::string control;
+    /// The first thing that the player could see change; empty for a dead button.
+    std::string seen;
+    /// The toast that the tap brought up; empty when none.
+    std::string notice;
+    /// What listens to the button's clicks, for the report of a dead one.
+    std::string listeners;
+    /// A tab that was already chosen, which a tap keeps as it is.
+    bool isChosenTab = false;
+};
+
+/// What a screen's back key did.
+struct BackVerdict {
+    std::string screen;
+    /// The panel or popup in front, which the back key should close; empty on a main tab's view.
+    std::string front;
+    bool isClosed = false;
+};
+
+/// Taps every button that a finger can reach on each screen, each from a freshly opened screen, and tells
+/// what the player saw change. A tap that opens a panel not yet walked adds that panel to the walk.
+class ScreenWalk {
+public:
+    explicit ScreenWalk(RefusalWorld& world) : world(world) {}
+
+    /// Unless told to judge them, the controls of the fight and its heads-up display are left to another
+    /// walk.
+    void Walk(const std::vector<ScreenRoute>& routes, bool isMainViewJudged);
+    /// What the back key did on every screen walked: on the panels that taps opened, as soon as each opened;
+    /// on the screens of the table, each freshly opened.
+    std::vector<BackVerdict> WalkBackKeys();
+
+    const std::vector<TapVerdict>& Taps() const { return taps; }
+    const std::vector<ScreenRoute>& Screens() const { return walked; }
+
+private:
+    void WalkScreen(const ScreenRoute& route);
+    void JudgeTap(const ScreenRoute& route, const std::string& control);
+    /// Back to the main view with no tab and no panel, in the main scene, with no notice showing. Where a
+    /// tap left something that the back key does not end, as a boss fight's fade, the game starts afresh.
+    void Restore();
+    void CloseEverything();
+    /// Whether every control of the bare main view is in reach.
+    bool IsCalm() const;
+    BackVerdict PressBack(const std::string& screen);
+    void StartAgain();
+    bool Open(const ScreenRoute& route);
+
+    RefusalWorld& world;
+    std::vector<ScreenRoute> walked;
+    std::vector<ScreenRoute> pending;
+    bool isMainViewJudged = false;
+    /// The controls of the bare main view.
+    std::vector<std::string> ground;
+    std::set<std::string> panelsSeen;
+    std::set<std::string> controlsJudged;
+    std::vector<TapVerdict> taps;
+    std::vector<BackVerdict> backs;
+};
+
+}  // namespace ember
