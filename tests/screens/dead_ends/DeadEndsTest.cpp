@@ -112,10 +112,15 @@ enum class Player {
 struct WalkCase {
     Player player;
     const ScreenGroup* group;
+
+    [[nodiscard]] std::string Name() const {
+        return fmt::format("{}_{}", player == Player::NEW ? "new" : "late", group->name);
+    }
+    friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name(); }
 };
 
 std::string CaseName(const testing::TestParamInfo<WalkCase>& info) {
-    return fmt::format("{}_{}", info.param.player == Player::NEW ? "new" : "late", info.param.group->name);
+    return info.param.Name();
 }
 
 std::vector<WalkCase> AllCases() {
