@@ -83,6 +83,16 @@ TEST_F(UIEquipmentDisassemblePopupTest, OptionsPickByGradeLevelAndSockets) {
     EXPECT_TRUE(user.Equipment().HasEquipment(helm));
 }
 
+TEST_F(UIEquipmentDisassemblePopupTest, TheGradeButtonsOfBothRowsStandForTheirGrades) {
+    Open().OnSelectAllBtnClick();
+    Step();
+    Tap("gradeRow");  // the middle of the three: the second grade
+    EXPECT_EQ(SecuredPrefs::GetString("UIEquipmentDisassemblePopup_Grade_2"), "[1,2]");
+    Tap("highGradeRow");
+    EXPECT_EQ(SecuredPrefs::GetString("UIEquipmentDisassemblePopup_Grade_2"), "[1,2,3,4,5]");
+    EXPECT_EQ(WordsOf("highGradeRow"), "Epic");
+}
+
 TEST_F(UIEquipmentDisassemblePopupTest, TheOptionsAreKeptForTheNextOpening) {
     UIEquipmentDisassemblePopup& popup = Open();
     popup.OnSelectAllBtnClick();
