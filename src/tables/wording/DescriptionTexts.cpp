@@ -100,7 +100,7 @@ std::string GetMaterialDropThemeNames(int64_t itemId) {
     }
 
     const std::vector<int64_t> themes = PlacesOf(TableManager::CachedMaterialThemeListMap(), itemId);
-    return UnderHeading(MATERIAL_THEMES_HEADING_TEXT, GetThemeNameString(themes));
+    return UnderHeading(MATERIAL_THEMES_HEADING_TEXT, GetThemeTitleString(themes));
 }
 
 std::string GetEquipmentSkillStatDesc(int64_t itemId) {

@@ -3,6 +3,7 @@
 #include "core/log/DebugWrapper.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
+#include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/mail/RewardKinds.h"
 #include "tables/ports/Companions.h"
@@ -102,6 +103,18 @@ std::string NameLines(const Table<Row>& table, const std::vector<int64_t>& ids) 
     return Join("\n", names);
 }
 
+/// Where a stage's name ends its difficulty, as in "(Hard) Drowned Fen 3".
+std::string_view DifficultySeparator() {
+    const bool isJapanese = LocalizationReader::GetLanguage() == LocalizationLanguage::Japanese;
+    return isJapanese ? "】" : ")";
+}
+
+/// The difficulty at the front of a stage's name, with its brackets, or empty.
+std::string DifficultyOf(const std::string& stageName) {
+    const size_t position = stageName.find(DifficultySeparator());
+    return position == std::string::npos ? "" : stageName.substr(0, position + DifficultySeparator().size());
+}
+
 std::string PackageName(int packageId) {
     const auto* package = SharedData().instantPackageData.Find(&vantel::InstantPackageData::id, packageId);
     return package ? Localization::Dev(package->titleLmk) : "";
@@ -181,12 +194,17 @@ std::string GetPromotionName(PromotionType type) {
 }
 
 std::string GetStageNameWithoutDifficulty(int64_t stageId) {
-    const bool isJapanese = LocalizationReader::GetLanguage() == LocalizationLanguage::Japanese;
-    const std::string_view separator = isJapanese ? "】" : ")";
-
+    const std::string_view separator = DifficultySeparator();
     const std::string name = NameOf(TableManager::StageInfoTable().TryGetValue(stageId));
     const size_t position = name.find(separator);
     return position == std::string::npos ? name : Trim(name.substr(position + separator.size()));
+}
+
+std::string GetThemeTitle(int64_t themeId) {
+    const std::string name = NameOf(TableManager::ThemeInfoTable().TryGetValue(themeId));
+    const std::vector<const StageInfoData*>& stages = CommonGame::StagesOfTheme(themeId);
+    const std::string difficulty = stages.empty() ? "" : DifficultyOf(NameOf(stages.front()));
+    return difficulty.empty() || name.empty() ? name : difficulty + " " + name;
 }
 
 std::string GetStageNameString(const std::vector<int64_t>& stageIds) {
@@ -195,6 +213,14 @@ std::string GetStageNameString(const std::vector<int64_t>& stageIds) {
 
 std::string GetThemeNameString(const std::vector<int64_t>& themeIds) {
     return NameLines(TableManager::ThemeInfoTable(), themeIds);
+}
+
+std::string GetThemeTitleString(const std::vector<int64_t>& themeIds) {
+    std::vector<std::string> titles;
+    for (const int64_t id : themeIds) {
+        titles.push_back(GetThemeTitle(id));
+    }
+    return Join("\n", titles);
 }
 
 std::string GetRomeNumber(int number) {

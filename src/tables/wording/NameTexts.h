@@ -39,6 +39,11 @@ std::string GetStageNameWithoutDifficulty(int64_t stageId);
 /// One name a line.
 std::string GetStageNameString(const std::vector<int64_t>& stageIds);
 std::string GetThemeNameString(const std::vector<int64_t>& themeIds);
+/// A theme's name behind the difficulty that its stages are titled with, as "(Hard) Alpha's Den"; the lands
+/// of every difficulty share their names.
+std::string GetThemeTitle(int64_t themeId);
+/// One title a line.
+std::string GetThemeTitleString(const std::vector<int64_t>& themeIds);
 
 /// The numeral at this position of the shared table.
 std::string GetRomeNumber(int number);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
@@ -128,6 +130,37 @@ TEST_F(WordingTest, StageNamesLoseTheirDifficultyAndUnknownOnesLeaveALine) {
     EXPECT_EQ(GetStageNameWithoutDifficulty(7), "Crypt (2)");
     EXPECT_EQ(GetStageNameString({8, 7}), "\n(Hard) Crypt (2)");
     EXPECT_EQ(ToRoman(1994), "MCMXCIV");
+}
+
+TEST_F(WordingTest, ThemesAreTitledWithTheDifficultyOfTheirStages) {
+    constexpr TextId themeName{999002};
+    constexpr TextId hardStage{999003};
+    constexpr TextId floorStage{999004};
+    LocalizationReader::AddLocalizationData(themeName, "Crypt");
+    LocalizationReader::AddLocalizationData(hardStage, "(Hard) Crypt 2");
+    LocalizationReader::AddLocalizationData(floorStage, "Crypt 1F");
+    PutRows(TableManager::ThemeInfoTable(), {{.Id = 990001, .Name = themeName},
+                                             {.Id = 990002, .Name = themeName},
+                                             {.Id = 990003, .Name = themeName}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = 990010, .ThemeId = 990001, .Name = hardStage},
+                                             {.Id = 990020, .ThemeId = 990002, .Name = floorStage}});
+    TableManager::MakeCacheTable();
+
+    EXPECT_EQ(GetThemeTitle(990001), "(Hard) Crypt");
+    EXPECT_EQ(GetThemeTitle(990002), "Crypt");  // a stage without a difficulty
+    EXPECT_EQ(GetThemeTitle(990003), "Crypt");  // no stage at all
+    EXPECT_EQ(GetThemeTitleString({990001, 990004, 990002}), "(Hard) Crypt\n\nCrypt");
+}
+
+TEST_F(WordingTest, EveryPlaceThatDropsAShippedMaterialIsNamedOnce) {
+    TableManager::MakeCacheTable();
+    ASSERT_GT(TableManager::CachedMaterialThemeListMap().Count(), 0);
+
+    for (const auto& [item, themes] : TableManager::CachedMaterialThemeListMap()) {
+        std::vector<std::string> places = Split(GetMaterialDropThemeNames(item), '\n');
+        std::ranges::sort(places);
+        EXPECT_EQ(std::ranges::adjacent_find(places), places.end()) << GetMaterialDropThemeNames(item);
+    }
 }
 
 TEST_F(WordingTest, TheExperienceGaugeFillsAndEndsAtTheLastLevel) {
