@@ -16,6 +16,7 @@
 #include "tables/rows/SkillRows.h"
 #include "tables/wording/GradeColors.h"
 #include "ui/controls/UIButton.h"
+#include "ui/effects/UIFxRectangle.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 
@@ -29,6 +30,7 @@ constexpr TextId LEVEL_TOO_LOW_TEXT{10124};
 constexpr TextId REWARD_RECEIVED_TEXT{9653};
 constexpr TextId EARLIER_LEVEL_FIRST_TEXT{9637};
 constexpr TextId ALREADY_RECEIVED_TEXT{10567};
+constexpr const char* RECEIVE_EFFECT = "UI_Fx_Universal";
 
 SummonRules& Summons() {
     return UserInfoManager::Instance().Summons();
@@ -166,9 +168,20 @@ void UIGachaRewardPopupSlot::OnRewardBtnClick() {
         return;
     }
     NoticeReward(rewardId);
+    ShowReceiveEffect();
     UserInfoManager::Instance().TotalStats().UpdateUserBattlePower(true);
     if (onReceive) {
         onReceive();
+    }
+}
+
+void UIGachaRewardPopupSlot::ShowReceiveEffect() {
+    Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, RECEIVE_EFFECT, &GetNode());
+    if (!effect) {
+        return;
+    }
+    if (auto* rectangle = effect->GetComponent<UIFxRectangle>()) {
+        rectangle->SetColor(CommonUI::GetGradeColor(RewardGrade));
     }
 }
 

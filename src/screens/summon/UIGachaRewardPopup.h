@@ -47,6 +47,7 @@ public:
 private:
     bool ShowReward(int64_t rewardId);
     void NoticeReward(int64_t rewardId) const;
+    void ShowReceiveEffect();
 
     Ref<Text> LevelText;
     std::vector<Ref<Image>> GradeImageList;
