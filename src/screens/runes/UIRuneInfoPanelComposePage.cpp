@@ -38,6 +38,7 @@ constexpr TextId NO_FULL_COMPOSITION_TEXT{9906};
 constexpr TextId TOO_FEW_RUNES_TEXT{9586};
 constexpr TextId COMPOSE_ALL_CONFIRM_TEXT{9823};
 constexpr TextId COMPOSE_ALL_BUTTON_TEXT{10275};
+constexpr TextId DECLINE_TEXT{10803};
 constexpr TextId NOTHING_MADE_TEXT{10476};
 constexpr TextId COMPOSED_TITLE_TEXT{10006};
 constexpr TextId COMPOSED_DESC_TEXT{9773};
@@ -303,8 +304,9 @@ void UIRuneInfoPanelComposePage::OnComposeAllBtnClick() {
     const Ref<UIConfirmPopup> popup = UIConfirmPopupManager::CreateConfirmPopup(
         Localization::Dev(COMPOSE_ALL_CONFIRM_TEXT), BtnType::TWO_BTN,
         {.onLeftClick = Callback(this, &UIRuneInfoPanelComposePage::ComposeAllRunes)});
-    if (popup && !popup->BtnList.empty()) {
-        popup->BtnList.front()->SetBtnText(COMPOSE_ALL_BUTTON_TEXT);
+    if (popup && popup->BtnList.size() >= 2) {
+        popup->BtnList[0]->SetBtnText(COMPOSE_ALL_BUTTON_TEXT);
+        popup->BtnList[1]->SetBtnText(DECLINE_TEXT);
     }
 }
 

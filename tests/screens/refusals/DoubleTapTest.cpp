@@ -10,6 +10,7 @@
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/runes/RuneRules.h"
+#include "player/rules/summons/SummonRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
@@ -43,6 +44,11 @@ void FillPurse() {
 void GiveDollCopies() {
     FillPurse();
     User().Dolls().AddDoll(FIRST_DOLL, TWO_COMPOSITIONS);
+}
+
+/// The doll summon's first level, whose reward is not yet taken.
+void ReachTheFirstSummonLevel() {
+    User().Summons().SetGachaLevel(GachaType::DOLL, 1);
 }
 
 void GiveRunes() {
@@ -136,6 +142,18 @@ const TappedSpend TAPPED_SPENDS[] = {
      {"tap text=Shop", "tap UIStoreViewGachaSlot[1]/_buttonSummon"},
      "UIConfirmPopup/first",
      {ITEM, RUNE}},
+    {"StoreSkillSummon",
+     FillPurse,
+     {"tap text=Shop", "scroll GachaPage -10", "tap UIStoreViewGachaSlot[2]/_buttonSummon"},
+     "UIConfirmPopup/first",
+     {ITEM, SKILL}},
+    {"SummonLevelReward",
+     ReachTheFirstSummonLevel,
+     // The rows from level 6 down to level 1 are in view.
+     {"tap text=Shop", "tap text=Rewards"},
+     "UIGachaRewardPopupSlot[5]/RewardBtn",
+     // The summon levels share their record with the account's own key, which each new game draws anew.
+     {DOLL}},
     {"RuneWindowSummon",
      FillPurse,
      {"tap text=Items", "tap text=Runes", "tap UIRuneInfoPanel/_buttonSummon"},
