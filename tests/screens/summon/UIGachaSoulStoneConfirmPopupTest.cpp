@@ -1,0 +1,73 @@
+#include "core/save/SecuredPrefs.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/soldiers/SoldierRules.h"
+#include "screens/summon/UIGachaSoulStoneConfirmPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t COST_ID = GameVariables::GachaSoulStoneCostId;
+constexpr int64_t SOLDIER = 3;
+/// One draw for soldier 3.
+constexpr int ONE_DRAW = SOLDIER * 100 + 1000;
+
+class UIGachaSoulStoneConfirmPopupTest : public UITest {
+protected:
+    UIGachaSoulStoneConfirmPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        SecuredPrefs::Init();
+        player->Soldiers().AddSoldier(SOLDIER);
+    }
+
+    Ref<UIGachaSoulStoneConfirmPopup> Open(int held) {
+        player->Items().SetItem(COST_ID, held);
+        Ref<UIGachaSoulStoneConfirmPopup> popup = PushPanel<UIGachaSoulStoneConfirmPopup>();
+        popup->SetUI(SOLDIER);
+        Step();
+        return popup;
+    }
+
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+};
+
+TEST_F(UIGachaSoulStoneConfirmPopupTest, TheCountStaysBetweenOneAndWhatCanBePaid) {
+    Ref<UIGachaSoulStoneConfirmPopup> popup = Open(5'000);
+    EXPECT_EQ(popup->GetMaxGachaCount(), 3);
+    EXPECT_EQ(popup->CurCount(), 1);
+
+    popup->OnCountBtnClick(999);
+    popup->OnCountBtnClick(10);
+    EXPECT_EQ(popup->CurCount(), 3);
+    EXPECT_EQ(popup->GetTotalPrice(), Decimal(3 * ONE_DRAW));
+
+    popup->OnCountBtnClick(0);
+    popup->OnCountBtnClick(-1);
+    EXPECT_EQ(popup->CurCount(), 1);
+    popup->OnCountBtnClick(7);
+    EXPECT_EQ(popup->CurCount(), 1);
+}
+
+TEST_F(UIGachaSoulStoneConfirmPopupTest, TooLittleToPaySpendsNothingAndLeavesItOpen) {
+    Ref<UIGachaSoulStoneConfirmPopup> popup = Open(ONE_DRAW - 1);
+    EXPECT_EQ(popup->GetMaxGachaCount(), 0);
+    EXPECT_EQ(popup->CurCount(), 1);
+    EXPECT_TRUE(IsTextShown("1 / 0"));
+
+    popup->OnConfirmBtnClick();
+    Step();
+
+    EXPECT_EQ(player->Items().GetItemCount(COST_ID), Decimal(ONE_DRAW - 1));
+    EXPECT_TRUE(popup->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(IsTextShown("You do not have enough to pay for the summon."));
+}
+
+}  // namespace
+}  // namespace ember
