@@ -2,10 +2,13 @@
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/runes/RuneDrawRules.h"
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "screens/runes/UIRuneInfoPanel.h"
 #include "screens/runes/UIRuneInfoPanelComposePage.h"
+#include "screens/runes/UIRuneSlot.h"
+#include "screens/runes/info/UIRuneInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -116,6 +119,15 @@ protected:
         Tap("ComposeBtn");
         return *Shown("ComposePage").GetComponent<UIRuneInfoPanelComposePage>();
     }
+
+    /// Chooses the eligible runes one by one, as taps on their cards do.
+    void ChooseEachInTurn(UIRuneInfoPanelComposePage& page) {
+        UIRuneSlot& card = *Shown("RuneSlotListView").GetComponentsInChildren<UIRuneSlot>().front();
+        for (const UserRuneInfo& rune : player->RuneDraws().MakeSortedRuneListForCompose(page.CurGrade())) {
+            card.DBKey = rune.DBKey;
+            page.OnRuneSlotClick(card);
+        }
+    }
 };
 
 TEST_F(UIRuneComposePageTest, NineChosenRunesMakeTwoCompositionsAndKeepOne) {
@@ -137,6 +149,34 @@ TEST_F(UIRuneComposePageTest, TheChoiceStopsAtThirtyFiveCompositions) {
 
     EXPECT_EQ(page.SelectedCount(), 140);
     EXPECT_TRUE(page.IsMaxComposeRuneCount());
+}
+
+TEST_F(UIRuneComposePageTest, ARuneBeyondAFullChoiceIsRefusedAndLeavesItAsItWas) {
+    UIRuneInfoPanelComposePage& page = OpenWith(150);
+    ChooseEachInTurn(page);
+    Step();
+
+    EXPECT_TRUE(IsTextShown("No more runes can be chosen."));
+    EXPECT_EQ(page.SelectedCount(), 140);
+}
+
+TEST_F(UIRuneComposePageTest, ARuneLockedInItsDetailsIsNoLongerOfferedAndSaysSo) {
+    UIRuneInfoPanelComposePage& page = OpenWith(5);
+    page.OnAutoSelectBtnClick();
+    Step();
+    UIRuneSlot& card = *Shown("RuneSlotListView").GetComponentsInChildren<UIRuneSlot>().front();
+    const int64_t held = card.DBKey;
+
+    page.OnRuneSlotHold(card);
+    Step();
+    Shown("UIRuneInfoPopup").GetComponent<UIRuneInfoPopup>()->OnLockBtnClick();
+    PressBack();
+    Step();
+
+    EXPECT_TRUE(player->RuneEquipment().IsRuneLocked(held));
+    EXPECT_TRUE(IsTextShown("That rune can no longer be composed."));
+    EXPECT_EQ(page.SelectedCount(), 0);
+    EXPECT_EQ(page.ComposeRowCount(), 0);
 }
 
 TEST_F(UIRuneComposePageTest, BackLeavesThePageAndThenTheWindow) {
