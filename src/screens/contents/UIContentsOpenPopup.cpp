@@ -181,7 +181,8 @@ void UIContentsOpenPopup::SetUI(const std::vector<ContensOpenData>& list, std::f
             }
         }
     }
-    if (IsPopupUnlocked() && !contentsOpenList.empty()) {
+    // An empty list asks for nothing, even when an entry waits from an earlier opening.
+    if (IsPopupUnlocked() && !list.empty() && !contentsOpenList.empty()) {
         isCloseFlag = false;
         StartAni();
         return;

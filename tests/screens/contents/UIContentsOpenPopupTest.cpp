@@ -82,6 +82,27 @@ TEST_F(UIContentsOpenPopupTest, NothingInServiceClosesAtOnceWithoutTheCallback) 
     EXPECT_EQ(closings, 0);
 }
 
+TEST_F(UIContentsOpenPopupTest, AnEntryWithoutItsButtonWaitsAtTheFrontForTheNextOpening) {
+    // No character tab is on the screen, so the icon has nowhere to fly.
+    ContentsOpenScreens::ShowContentsOpenPopup(Entries({MYSTERIC_POWER}), {});
+    Step();
+    Ref<UIContentsOpenPopup> popup = UIManagedPanel::Get<UIContentsOpenPopup>();
+    popup->RunFadeAnimation();
+    Step();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_EQ(popup->QueuedCount(), 1);
+
+    // An opening with nothing new closes at once, leftover or not.
+    ContentsOpenScreens::ShowContentsOpenPopup({}, {});
+    Step();
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+
+    ContentsOpenScreens::ShowContentsOpenPopup(Entries({DARK_POEWR}), {});
+    Step();
+    EXPECT_EQ(popup->QueuedCount(), 2);
+    EXPECT_EQ(WordsOf("_unLockText"), "Mysteric Power is now open");
+}
+
 TEST_F(UIContentsOpenPopupTest, AContentIsAnnouncedOnceAndCarriesARedDot) {
     ContentsOpen::ShowContentsPopupIfNotExist(Entries({MYSTERIC_POWER}), false);
     EXPECT_TRUE(user->Flags().GetIsShowContentsOpenPopup(MYSTERIC_POWER));
