@@ -8,6 +8,7 @@
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/missions/DayMissionRules.h"
+#include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/summons/SummonRules.h"
@@ -78,6 +79,14 @@ void FinishTraining() {
     User().TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
     User().TrainingMissions().SetTutorialCompleteTime(TimeManager::ServerTimeTick());
     RefusalWorld::Give(GameVariables::GemItemId, OFFER_GEMS);
+}
+
+/// A quest of the bar that is done, after the training.
+void FinishAQuest() {
+    constexpr int KILLS = 100'000;
+    FinishTraining();
+    User().Quests().SetQuest(QuestType::KILL_MONSTER);
+    User().Quests().AddQuest(QuestType::KILL_MONSTER, KILLS);
 }
 
 void BuyAStatUpgradeWithAPurse() {
@@ -232,6 +241,7 @@ const TappedSpend TAPPED_SPENDS[] = {
       "tap UIEquipmentDisassemblePopup/DisassembleBtn"},
      "UICostConfirmPopup/buy",
      {ITEM}},
+    {"QuestBarReward", FinishAQuest, {"wait 1"}, "UIQuestInfo/ExtendedObj", {ITEM, MISSION}},
     {"ItemUse",
      GivePotions,
      {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot"},
