@@ -19,6 +19,7 @@
 #include "screens/crafting/UICraftingEquipmentOptionPopup.h"
 #include "screens/crafting/UICraftingRetryConfirmPopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
+#include "screens/equipment/UIEquipmentDisassemblePopup.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
@@ -49,7 +50,9 @@
 // Every screen of the first hour, opened in the running game: the views of the main screen's tabs, the
 // panels behind its side buttons and quick-menu entries, and the panels that those lead to: the result
 // grids, the summon chances, the crafting popups, the power windows, the training's panels and its
-// completion offer. Each must be
+// completion offer; and the screens that the player taps through to: the options' support and account
+// popups, the missions' tabs, the shop's popups, the disassembly's options, the skill's pages, the character
+// sheet and the boss doll cards. Each must be
 // up within a frame, 16 ms, and within 50 ms the first time, when it is built. An opening is the call and the
 // frame that shows the screen.
 
@@ -60,6 +63,8 @@ constexpr int SIDE_BUTTON_COUNT = static_cast<int>(SideButtonType::SPECIAL_APPEA
 constexpr MainTabType FIRST_TAB = MainTabType::CHARACTER;
 constexpr MainTabType LAST_TAB = MainTabType::MENU;
 constexpr int SETTLING_FRAMES = 3;
+constexpr double PATH_SETTLING_SECONDS = 1;
+constexpr int MAX_BACK_PRESSES = 6;
 constexpr std::string_view LATE_PLAYER_SAVE = "tests/late_player.json";
 /// As many cards as a generous compose-all or manufacture leaves in a result grid.
 constexpr size_t RESULT_CARDS = 40;
@@ -73,6 +78,8 @@ struct Entry {
     std::function<void()> close;
     /// A tab's view and the training's guide lie under the panels, off their stack.
     bool isPanel = true;
+    /// The taps that lead to the screen, out of the timing.
+    std::function<void()> reach = [] {};
 };
 
 void Run(Driver& driver, const std::string& text) {
@@ -84,6 +91,32 @@ void PressTab(MainTabType tab) {
     if (auto* tabs = Node::FindComponent<UIMainTabView>()) {
         tabs->OnTabBtnClick(tab);
     }
+}
+
+/// Backs out of every panel as the player does, a page inside a panel first, then closes the open tab's view.
+void LeaveToMainScreen(Driver& driver) {
+    for (int press = 0; press < MAX_BACK_PRESSES && UIPanelStackManager::Instance().IsPanelExist(); ++press) {
+        Run(driver, "back");
+        driver.Wait(PATH_SETTLING_SECONDS);
+    }
+    if (auto* tabs = Node::FindComponent<UIMainTabView>(); tabs && tabs->CurTabType() != MainTabType::NONE) {
+        tabs->OnTabBtnClick(tabs->CurTabType());
+    }
+}
+
+/// A screen that the player reaches through `path`, drive lines run out of the timing, each given a second
+/// to settle; `open` is the timed line, the last tap.
+Entry Reached(Driver& driver, std::string name, std::vector<std::string> path, std::string open) {
+    return {.name = std::move(name),
+            .open = [&driver, open = std::move(open)] { Run(driver, open); },
+            .close = [&driver] { LeaveToMainScreen(driver); },
+            .reach =
+                [&driver, path = std::move(path)] {
+                    for (const std::string& line : path) {
+                        Run(driver, line);
+                        driver.Wait(PATH_SETTLING_SECONDS);
+                    }
+                }};
 }
 
 /// Up to `RESULT_CARDS` ids of a table, in its order.
@@ -153,6 +186,16 @@ void AddCraftingPanels(std::vector<Entry>& entries) {
     entries.push_back({"craft all", [] { CraftingScreens::OpenCraftAllPopup({}); }, PopPanel});
     entries.push_back({"crafting sale",
                        [piece] { CraftingScreens::OpenCraftingItemExchangePopup({piece}, {}); }, PopPanel});
+    entries.push_back({"crafting sale all",
+                       [] {
+                           std::vector<int64_t> pieces;
+                           for (const auto& [dbKey, piece] :
+                                UserInfoManager::Instance().Equipment().GetUserEquipmentMap()) {
+                               pieces.push_back(dbKey);
+                           }
+                           CraftingScreens::OpenCraftingItemExchangePopup(pieces, {});
+                       },
+                       PopPanel});
     entries.push_back({"crafting options",
                        [itemId] {
                            if (Ref<UICraftingEquipmentOptionPopup> popup =
@@ -236,7 +279,72 @@ void AddLeadingPanels(std::vector<Entry>& entries) {
                        [] { UITutorialPanel::Instance().Hide(); }, false});
 }
 
-std::vector<Entry> Entries() {
+/// The options' support and account popups, the missions' tabs, the mail's result, the torch pass board,
+/// the grade colours and their editor, and the exchange with its torch pass offer.
+void AddSystemScreens(Driver& driver, std::vector<Entry>& entries) {
+    const std::vector<std::string> options = {"tap text=Menu", "tap text=Options"};
+    const std::vector<std::string> account = {"tap text=Menu", "tap text=Options", "tap text=Manage"};
+    const std::vector<std::string> menu = {"tap text=Menu"};
+    const std::vector<std::string> missions = {"tap text=Menu", "tap text=Missions"};
+    entries.push_back(Reached(driver, "support", options, "tap text=Contact"));
+    entries.push_back(Reached(driver, "support inquiry",
+                              {"tap text=Menu", "tap text=Options", "tap text=Contact"}, "tap _buttonNext"));
+    entries.push_back(Reached(driver, "account", options, "tap text=Manage"));
+    entries.push_back(Reached(driver, "account log out", account, "tap \"text=Log Out\""));
+    entries.push_back(Reached(driver, "account delete", account, "tap \"text=Delete Account\""));
+    entries.push_back(Reached(driver, "missions", menu, "tap text=Missions"));
+    entries.push_back(Reached(driver, "achievements", missions, "tap achievementTab"));
+    entries.push_back(Reached(driver, "level missions", missions, "tap levelTab"));
+    entries.push_back(
+        Reached(driver, "mail result", {"tap text=Menu", "tap text=Mail"}, "tap ReceiveAllBtn"));
+    entries.push_back(Reached(driver, "torch pass board", {"tap text=Menu", "tap text=Attendance"},
+                              "tap \"text=Torch Pass\""));
+    entries.push_back(Reached(driver, "grade colours", {}, "open UIGradeColorSettingPopup"));
+    entries.push_back(
+        Reached(driver, "grade colour editor", {"open UIGradeColorSettingPopup"}, "tap grade6"));
+    entries.push_back(Reached(driver, "exchange and torch pass offer", {}, "open UIExchangePanel"));
+}
+
+/// The summon level rewards, the store's and the gems' confirm popups, the rune summon question and the
+/// composition page, and the training's one-day offer over the store.
+void AddShopScreens(Driver& driver, std::vector<Entry>& entries) {
+    const std::vector<std::string> runes = {"tap text=Items", "tap text=Runes"};
+    entries.push_back(Reached(driver, "summon level rewards", {"tap text=Shop"}, "tap text=Rewards"));
+    entries.push_back(
+        Reached(driver, "store confirm", {"tap text=Shop", "tap text=Store"}, "tap UIStoreViewSlot/BuyBtn"));
+    entries.push_back(Reached(driver, "gem confirm",
+                              {"tap text=Shop", "tap text=Store", "tap text=Offers", "tap text=Gems"},
+                              "tap UIStoreViewSlot/BuyBtn"));
+    entries.push_back(Reached(driver, "rune summon question", runes, "tap UIRuneInfoPanel/_buttonSummon"));
+    entries.push_back(Reached(driver, "rune composition", runes, "tap ComposeBtn"));
+    Entry offer = Reached(driver, "one-day offer over the store",
+                          {"tap text=Shop", "tap text=Store", "tap text=Offers"}, {});
+    offer.open = [] { OpenTutorialRewardPanel(true, {}); };
+    entries.push_back(std::move(offer));
+}
+
+/// The disassembly popup and its options, the skill's arousal and acquire pages, the character sheet with its
+/// equipment row, and the boss doll cards with their pieces.
+void AddGrowthScreens(Driver& driver, std::vector<Entry>& entries) {
+    const std::vector<std::string> skill = {"tap text=Skills", "tap UISkillSlot"};
+    entries.push_back(Reached(driver, "disassembly", {"tap text=Items"}, "tap DisassembleBtnObj"));
+    Entry options = Reached(driver, "disassembly options", {"tap text=Items", "tap DisassembleBtnObj"}, {});
+    options.open = [] {
+        if (auto* popup = Node::FindComponent<UIEquipmentDisassemblePopup>()) {
+            popup->OnSelectOptionBtnClick();
+        }
+    };
+    entries.push_back(std::move(options));
+    entries.push_back(Reached(driver, "skill arousal", skill, "tap UISkillInfoPopup/Tab[1]"));
+    entries.push_back(Reached(driver, "skill acquire", skill, "tap UISkillInfoPopup/Tab[2]"));
+    entries.push_back(
+        Reached(driver, "character sheet", {"tap text=Character"}, "tap UICharacterView/CharacterIcon"));
+    Entry bossDolls = Reached(driver, "boss doll cards", {"tap text=Dolls"}, "tap tabBossDolls");
+    bossDolls.isPanel = false;
+    entries.push_back(std::move(bossDolls));
+}
+
+std::vector<Entry> Entries(Driver& driver) {
     std::vector<Entry> entries;
     for (int tab = static_cast<int>(FIRST_TAB); tab <= static_cast<int>(LAST_TAB); ++tab) {
         const auto type = static_cast<MainTabType>(tab);
@@ -258,11 +366,15 @@ std::vector<Entry> Entries() {
         }
     }
     AddLeadingPanels(entries);
+    AddSystemScreens(driver, entries);
+    AddShopScreens(driver, entries);
+    AddGrowthScreens(driver, entries);
     return entries;
 }
 
 /// Empty when the entry's panel did not open: its time would then measure nothing.
 std::optional<double> OpeningMilliseconds(Driver& driver, const Entry& entry) {
+    entry.reach();
     const auto start = std::chrono::steady_clock::now();
     entry.open();
     driver.Step();
@@ -302,16 +414,24 @@ void TimeEveryPanel(benchmark::State& state, std::string_view save) {
         Run(driver, "enter");
     }
     GiveResultCards();
-    const std::vector<Entry> entries = Entries();
+    const std::vector<Entry> entries = Entries(driver);
     Slowest first;
     Slowest later;
     std::string failure;
     for (auto iteration : state) {
         for (const Entry& entry : entries) {
-            const std::optional<double> firstTime = OpeningMilliseconds(driver, entry);
-            const std::optional<double> laterTime = OpeningMilliseconds(driver, entry);
-            if (!firstTime || !laterTime) {
+            std::optional<double> firstTime;
+            std::optional<double> laterTime;
+            try {
+                firstTime = OpeningMilliseconds(driver, entry);
+                laterTime = OpeningMilliseconds(driver, entry);
+            } catch (const DriveError& error) {
+                failure = entry.name + ": " + error.what();
+            }
+            if (failure.empty() && (!firstTime || !laterTime)) {
                 failure = entry.name + " did not open";
+            }
+            if (!failure.empty()) {
                 state.SkipWithError(failure.c_str());
                 break;
             }
