@@ -40,6 +40,12 @@ Task<Record> Post(const Req& client, std::string url, RequestBody body, Cancella
 
 }  // namespace
 
+Req AuthRequests::ConflictAnsweringReq() {
+    Req client;
+    client.TakeConflictsAsAnswers();
+    return client;
+}
+
 const Req& AuthRequests::Authenticate(const std::string& accessToken) {
     return authenticatedReq.emplace(accessToken);
 }
@@ -77,7 +83,7 @@ Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsync(LoginProvi
                                                                       std::string password,
                                                                       CancellationToken token) {
     const ProviderLinkBody body{EnumName(loginProviderKey), providerValue, Version(), userUuid, password};
-    return Post<ResponsePostAuthProviderLink>(unauthenticatedReq, AuthUrl(LINK_PATH), body, token);
+    return Post<ResponsePostAuthProviderLink>(linkReq, AuthUrl(LINK_PATH), body, token);
 }
 
 Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsyncWithInviterId(
@@ -85,7 +91,7 @@ Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsyncWithInviter
     std::string password, int inviterId, CancellationToken token) {
     const ProviderLinkWithInviterBody body{
         {EnumName(loginProviderKey), providerValue, Version(), userUuid, password}, inviterId};
-    return Post<ResponsePostAuthProviderLink>(unauthenticatedReq, AuthUrl(LINK_PATH), body, token);
+    return Post<ResponsePostAuthProviderLink>(linkReq, AuthUrl(LINK_PATH), body, token);
 }
 
 Task<ResponsePostUser> AuthRequests::RequestPostUserAsync(CancellationToken token) {

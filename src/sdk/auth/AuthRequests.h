@@ -60,9 +60,12 @@ public:
         int serverNum, int userId, std::string nick, CancellationToken token);
 
 private:
+    static Req ConflictAnsweringReq();
     const Req& AuthenticatedReq() const;
 
     Req unauthenticatedReq;
+    /// The backend refuses a link with status 409, which the login returns to its caller.
+    Req linkReq = ConflictAnsweringReq();
     std::optional<Req> authenticatedReq;
 };
 

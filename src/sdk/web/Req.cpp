@@ -68,6 +68,7 @@ RequestBody::RequestBody(std::initializer_list<JsonObject::value_type> members)
 struct Req::State {
     std::optional<std::string> bearerToken;
     int errorCount = 0;
+    bool areConflictsAnswers = false;
     Signal<const std::string&> on409Exception;
 };
 
@@ -95,6 +96,10 @@ Signal<const std::string&>& Req::On409Exception() const {
 
 int Req::ErrorCount() const {
     return state->errorCount;
+}
+
+void Req::TakeConflictsAsAnswers() const {
+    state->areConflictsAnswers = true;
 }
 
 Task<JsonValue> Req::GetDictionary(CancellationToken token, std::string url) const {
@@ -157,7 +162,9 @@ Task<Answer> Req::SendAndReport(Req client, HttpRequest request, CancellationTok
     HttpResponse response = co_await SendCatchingCancellation(std::move(request), token);
     if (!response.IsSuccess()) {
         const Answer failure{response.body, RefusalOf(response), response.status};
-        client.ReportServerError();
+        if (!failure.IsConflict() || !client.state->areConflictsAnswers) {
+            client.ReportServerError();
+        }
         if (failure.IsConflict()) {
             client.On409Exception().Emit(response.body);
         }

@@ -49,6 +49,10 @@ public:
     /// Counts only the errors that somebody was listening for.
     int ErrorCount() const;
 
+    /// From now on a signed call of this client that is answered with status 409 is not reported through
+    /// OnServerError: its caller reads the refusal from the answer and tells the player.
+    void TakeConflictsAsAnswers() const;
+
     // The unsigned verbs end with HttpError when the transfer fails, and raise no event for that.
 
     template <class T>

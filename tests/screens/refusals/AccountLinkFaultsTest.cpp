@@ -16,11 +16,19 @@ namespace {
 
 using enum LocalSaveDataType;
 
+/// Whether the player's Google account is signed in on the device.
+bool isGoogleSignedIn = false;
+
 /// The guest service, with a Google account that the player picks without a hitch.
 class GoogleAccountSignIn : public LocalSignIn {
 public:
     void GoogleSignIn(std::function<void(SignInOutcome, std::string)> onResult) override {
+        isGoogleSignedIn = true;
         onResult(SignInOutcome::Succeeded, "google-id-token");
+    }
+    void GoogleSignOut() override {
+        LocalSignIn::GoogleSignOut();
+        isGoogleSignedIn = false;
     }
     void SignInWithCredential(const SignInCredential& credential, UserResult onResult) override {
         onResult(SignInOutcome::Succeeded, SignInUser{"google-account", {credential.ProviderId()}});
@@ -62,9 +70,10 @@ std::string NameOf(const testing::TestParamInfo<LinkFault>& info) {
     return call + SPOILS[static_cast<int>(info.param.spoil)];
 }
 
-/// Linking a Google account while the backend fails its look-up or its link. An answer that makes no sense is
-/// told in the failure popup, with the input back; a call that fails, refused or lost, leaves for the exit
-/// scene, as after every failed call. Either way the account keeps its provider, its key and its links.
+/// Linking a Google account while the backend fails its look-up or its link. The backend's refusal of the
+/// link and an answer that makes no sense are told in the failure popup, with the input back and the Google
+/// account signed out; a call that fails otherwise, with a server error or lost, leaves for the exit scene,
+/// as after every failed call. Either way the account keeps its provider, its key and its links.
 class AccountLinkFaultsTest : public testing::TestWithParam<LinkFault> {
 protected:
     AccountLinkFaultsTest() {
@@ -109,9 +118,11 @@ TEST_P(AccountLinkFaultsTest, TheAccountStaysAsItWasAndTheInputComesBack) {
         world->Settle();
     }
     const bool hasLeft = !FindNodes("GetOutScene").empty();
-    EXPECT_EQ(hasLeft, GetParam().spoil != Spoil::GARBLED);
+    const Spoil spoil = GetParam().spoil;
+    EXPECT_EQ(hasLeft, spoil == Spoil::REFUSED || spoil == Spoil::DROPPED);
     if (!hasLeft) {
         EXPECT_FALSE(RefusalWorld::IsInputLocked());
+        EXPECT_FALSE(isGoogleSignedIn);
         EXPECT_EQ(AccountFacts(), before);
         EXPECT_EQ(Preferences::GetString(std::string(TitleScene::LoginProvider)), provider);
         const std::vector<Node*> message = FindNodes("UIConfirmPopup/MessageText");

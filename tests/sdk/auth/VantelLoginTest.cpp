@@ -110,7 +110,11 @@ TEST_F(VantelLoginTest, ReturnsTheRefusalOfACreationOrALink) {
     EXPECT_EQ(Await(Login().CreateUserAsync(Guest)).error.value().systemMessage, "taken");
     EXPECT_EQ(LocalCaching::GuestToken(), "");
     LogIn();
+    int serverErrors = 0;
+    Req::OnServerError().Subscribe([&serverErrors](int) { ++serverErrors; });
     EXPECT_EQ(Await(Login().LinkUserAsync(Apple, "key")).error.value().systemMessage, "taken");
+    // The caller tells the player of the refusal, so it is no server error that would end a running game.
+    EXPECT_EQ(serverErrors, 0);
 
     network->Answer("/user", R"({"error":{"error":{"code":3}}})");
     EXPECT_EQ(Await(Login().QXCreateUserAsync(Guest, "key", -1)).error.value().code, 3);

@@ -71,6 +71,18 @@ TEST_F(ReqTest, ASignedCallTellsOfTheTimeOrOfItsFailure) {
                                     "error 3", "error 4"));
 }
 
+TEST_F(ReqTest, AClientThatTakesConflictsAsAnswersReportsOnlyItsOtherFailures) {
+    Listen();
+    client.TakeConflictsAsAnswers();
+    const auto refused = PostAnswered<ResponsePostCharacter>(R"({"error":{"error":{"code":409}}})", 409);
+    EXPECT_EQ(refused.error.error->code, 409);
+    PostAnswered("{}", 500);
+    network->Drop(GAME_URL);
+    EXPECT_THROW(Await(client.PostHmac<ResponseBase>({}, GAME_URL, {})), JsonError);
+
+    EXPECT_THAT(events, ElementsAre(R"(409 {"error":{"error":{"code":409}}})", "error 1", "error 2"));
+}
+
 TEST_F(ReqTest, AnErrorAnswerNeverReadsAsASuccess) {
     const std::tuple<std::string, int, int> cases[] = {
         {R"({"message":"Internal error"})", 500, 500},
