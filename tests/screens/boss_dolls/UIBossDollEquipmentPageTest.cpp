@@ -42,6 +42,16 @@ protected:
         return user.Equipment().AddEquipment(itemId, 0, LogSourceType::store)->DBKey;
     }
 
+    /// Opens the further slots with the leggings' slot at two stars and the gloves' closed, and dresses the
+    /// doll in leggings too good for their slot; answers whether they were put on.
+    bool ExpandWithStarredLeggingsAndAClosedGlove() {
+        OpenExpansion();
+        BossDollEquipmentRules& equipment = user.BossDollEquipment();
+        equipment.SetBossDollSlotLevel(DOLL, ItemType::LEGGINGS, 2);
+        equipment.SetBossDollSlotLevel(DOLL, ItemType::GLOVE, 0);
+        return equipment.EquipBossDollEquipment(DOLL, AddPiece(LEGGINGS_OF_GRADE_4));
+    }
+
     Ref<UIBossDollInfoPanel> OpenPage() {
         user.Contents().SetContentsLockData(*shared->contentsLock);
         Ref<UIBossDollInfoPanel> panel = PushPanel<UIBossDollInfoPanel>();
@@ -109,11 +119,8 @@ TEST_F(UIBossDollEquipmentPageTest, APieceIsPutOnInItsPopupAndTheBackKeyComesBac
 }
 
 TEST_F(UIBossDollEquipmentPageTest, TheExpandedSlotsShowTheirStarsLocksAndPiecesThatDoNotCount) {
-    OpenExpansion();
+    ASSERT_TRUE(ExpandWithStarredLeggingsAndAClosedGlove());
     BossDollEquipmentRules& equipment = user.BossDollEquipment();
-    equipment.SetBossDollSlotLevel(DOLL, ItemType::LEGGINGS, 2);
-    equipment.SetBossDollSlotLevel(DOLL, ItemType::GLOVE, 0);
-    ASSERT_TRUE(equipment.EquipBossDollEquipment(DOLL, AddPiece(LEGGINGS_OF_GRADE_4)));
     OpenPage();
 
     EXPECT_TRUE(IsShown("slotPage2", "equipmentPage"));
@@ -149,11 +156,7 @@ TEST_F(UIBossDollEquipmentPageTest, TheDollTabCardShowsWhatTheDollWearsAndOpensI
 }
 
 TEST_F(UIBossDollEquipmentPageTest, TheDollTabCardShowsTheExpandedSlotsWithTheirStarsAndLocks) {
-    OpenExpansion();
-    BossDollEquipmentRules& equipment = user.BossDollEquipment();
-    equipment.SetBossDollSlotLevel(DOLL, ItemType::LEGGINGS, 2);
-    equipment.SetBossDollSlotLevel(DOLL, ItemType::GLOVE, 0);
-    ASSERT_TRUE(equipment.EquipBossDollEquipment(DOLL, AddPiece(LEGGINGS_OF_GRADE_4)));
+    ASSERT_TRUE(ExpandWithStarredLeggingsAndAClosedGlove());
     OpenDollTab();
 
     EXPECT_TRUE(IsShown("slotPage2", "UIDollViewBossDollSlot"));

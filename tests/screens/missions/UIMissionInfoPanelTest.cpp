@@ -37,6 +37,22 @@ protected:
         return user->Items().GetItemCount(Row(type).RewardId);
     }
 
+    /// Starts a level mission of killing monsters and answers its key.
+    int64_t StartLevelMission() {
+        constexpr int ACTIVATE_LEVEL = 50;
+        user->LevelMissions().MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, ACTIVATE_LEVEL, 0,
+                                                   LEVEL_MISSION_GOAL);
+        return user->Records().levelMissionGroupInfo.ActiveMissionMap.begin()->first;
+    }
+
+    /// Opens the panel on its level missions.
+    void OpenLevelTab() {
+        PushPanel<UIMissionInfoPanel>();
+        Step();
+        Tap("levelTab");
+    }
+
+    static constexpr int64_t LEVEL_MISSION_GOAL = 100;
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 
@@ -75,22 +91,17 @@ TEST_F(UIMissionInfoPanelTest, ReceiveAllTakesEveryFinishedMissionButNotAnUnfini
 }
 
 TEST_F(UIMissionInfoPanelTest, ALevelMissionPaysOnceAndWithTheAdPassItsBonusAtOnce) {
-    constexpr int64_t GOAL = 100;
-    constexpr int ACTIVATE_LEVEL = 50;
     LevelMissionRules& missions = user->LevelMissions();
-    missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, ACTIVATE_LEVEL, 0, GOAL);
-    const int64_t dbKey = user->Records().levelMissionGroupInfo.ActiveMissionMap.begin()->first;
+    const int64_t dbKey = StartLevelMission();
     const Decimal reward = missions.GetLevelMissionData(dbKey)->RewardValue;
     const Decimal gemsBefore = user->Items().GetItemCount(GameVariables::BlueGemItemId);
-    PushPanel<UIMissionInfoPanel>();
-    Step();
-    Tap("levelTab");
+    OpenLevelTab();
 
     // An unmet goal pays nothing.
     Tap("RewardBtn");
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BlueGemItemId), gemsBefore);
 
-    missions.SetLevelMissionValue(dbKey, GOAL);
+    missions.SetLevelMissionValue(dbKey, LEVEL_MISSION_GOAL);
     Tap("RewardBtn");
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BlueGemItemId), gemsBefore + reward);
     EXPECT_GT(missions.GetLevelMissionData(dbKey)->CompleteTime, 0);
@@ -107,15 +118,10 @@ TEST_F(UIMissionInfoPanelTest, ALevelMissionPaysOnceAndWithTheAdPassItsBonusAtOn
 }
 
 TEST_F(UIMissionInfoPanelTest, ABonusWhoseAdCannotPlayPaysNothingAndFreesTheScreen) {
-    constexpr int64_t GOAL = 100;
-    constexpr int ACTIVATE_LEVEL = 50;
     LevelMissionRules& missions = user->LevelMissions();
-    missions.MakeLevelMissionData(LevelMissionType::KILL_MONSTER_COUNT, ACTIVATE_LEVEL, 0, GOAL);
-    const int64_t dbKey = user->Records().levelMissionGroupInfo.ActiveMissionMap.begin()->first;
-    missions.SetLevelMissionValue(dbKey, GOAL);
-    PushPanel<UIMissionInfoPanel>();
-    Step();
-    Tap("levelTab");
+    const int64_t dbKey = StartLevelMission();
+    missions.SetLevelMissionValue(dbKey, LEVEL_MISSION_GOAL);
+    OpenLevelTab();
     Tap("RewardBtn");
     const Decimal gemsBefore = user->Items().GetItemCount(GameVariables::BlueGemItemId);
 
