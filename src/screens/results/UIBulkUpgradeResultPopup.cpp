@@ -120,6 +120,13 @@ void UIBulkUpgradeResultPopup::Bind(Bindings& b) {
     b.Optional("DollSlotPrefab", DollSlotPrefab);
     b.Optional("RuneSlotPrefab", RuneSlotPrefab);
     b.Optional("EquipmentSlotPrefab", EquipmentSlotPrefab);
+    b.Optional("SkillStoneSlotPrefab", SkillStoneSlotPrefab);
+    b.Optional("PhantomSlotPrefab", PhantomSlotPrefab);
+    b.Optional("MonsterRelationshipSlotPrefab", MonsterRelationshipSlotPrefab);
+    b.Optional("ArtifactSlotPrefab", ArtifactSlotPrefab);
+    b.Optional("FoodSlotPrefab", FoodSlotPrefab);
+    b.Optional("SoulStoneSlotPrefab", SoulStoneSlotPrefab);
+    b.Optional("SpecialEquipmentSlotPrefab", SpecialEquipmentSlotPrefab);
     b.Optional("ConfirmBtnText", confirmBtnText);
     b.Optional("_textRemainTime", _textRemainTime);
     b.Handler("OnClickStopAutoGacha", &UIBulkUpgradeResultPopup::OnClickStopAutoGacha);

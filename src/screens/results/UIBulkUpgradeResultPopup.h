@@ -12,11 +12,18 @@
 
 namespace ember {
 
+class UIArtifactSlotTypeB;
 class UIDollSlot;
 class UIEquipmentSlot;
+class UIFoodSlot;
 class UIItemSlot;
+class UIMonsterRelationshipSlot;
+class UIPhantomSlot;
 class UIRuneSlot;
 class UISkillSlot;
+class UISkillStoneSlot;
+class UISoulStoneSlot;
+class UISpecialEquipmentSlot;
 class RectTransform;
 class Text;
 
@@ -41,6 +48,24 @@ public:
     void SetDollUI(const std::vector<int64_t>& dollIds);
     /// The runes that a compose made, each with its count.
     void SetRuneUI(const std::vector<SummonData>& runes, const std::string& title, const std::string& desc);
+    /// The skill stones that a compose made, each with its count.
+    void SetSkillStoneUI(const std::vector<SummonData>& stones, const std::string& title,
+                         const std::string& desc);
+    /// The player's phantoms, as a level-all or awaken-all left them; an id the player lacks shows nothing.
+    void SetPhantomUI(const std::vector<int64_t>& phantomIds, const std::string& title,
+                      const std::string& desc);
+    /// The monster relationships that a compose or an upgrade made.
+    void SetMosnterRelationshipUI(const std::vector<int64_t>& ids, const std::string& title,
+                                  const std::string& desc);
+    /// The artifacts that a compose-all made, each with its count.
+    void SetArtifactUI(const std::vector<SummonData>& artifacts, const std::string& title,
+                       const std::string& desc);
+    /// The foods that a cook-all made, each with its count.
+    void SetFoodUI(const std::vector<SummonData>& foods, const std::string& title, const std::string& desc);
+    /// The soul stones that a compose-all made, each with its count.
+    void ComposeSoulstoneSuccessUI(const std::vector<SummonData>& soulStones);
+    /// One special equipment.
+    void SetSpecialEquipmentUI(int64_t specialEquipmentId, const std::string& title, const std::string& desc);
     /// One piece of the player's, as a socket or a blessing has just changed it.
     void SetEquipmentUI(int64_t dbKey, const std::string& title, const std::string& desc);
     /// The piece of equipment at its new level.
@@ -101,12 +126,26 @@ private:
     TemplateRef DollSlotPrefab;
     TemplateRef RuneSlotPrefab;
     TemplateRef EquipmentSlotPrefab;
+    TemplateRef SkillStoneSlotPrefab;
+    TemplateRef PhantomSlotPrefab;
+    TemplateRef MonsterRelationshipSlotPrefab;
+    TemplateRef ArtifactSlotPrefab;
+    TemplateRef FoodSlotPrefab;
+    TemplateRef SoulStoneSlotPrefab;
+    TemplateRef SpecialEquipmentSlotPrefab;
 
     std::vector<Ref<UIItemSlot>> itemSlotPool;
     std::vector<Ref<UISkillSlot>> skillSlotPool;
     std::vector<Ref<UIDollSlot>> dollSlotPool;
     std::vector<Ref<UIRuneSlot>> runeSlotPool;
     std::vector<Ref<UIEquipmentSlot>> equipmentSlotPool;
+    std::vector<Ref<UISkillStoneSlot>> skillStoneSlotPool;
+    std::vector<Ref<UIPhantomSlot>> phantomSlotPool;
+    std::vector<Ref<UIMonsterRelationshipSlot>> monsterRelationshipSlotPool;
+    std::vector<Ref<UIArtifactSlotTypeB>> artifactSlotPool;
+    std::vector<Ref<UIFoodSlot>> foodSlotPool;
+    std::vector<Ref<UISoulStoneSlot>> soulStoneSlotPool;
+    std::vector<Ref<UISpecialEquipmentSlot>> specialEquipmentSlotPool;
     RoutineSlot showSlotRoutine;
 };
 
