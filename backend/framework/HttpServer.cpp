@@ -22,6 +22,19 @@ constexpr const char* EVERY_PATH = ".*";
 // With the charset the library leaves the body uncompressed. On loopback that would only cost time.
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 constexpr const char* FILE_TYPE = "application/octet-stream";
+constexpr const char* PAGE_TYPE = "text/html; charset=utf-8";
+
+const char* MediaTypeOf(BodyType type) {
+    switch (type) {
+        case BodyType::Json:
+            return JSON_TYPE;
+        case BodyType::File:
+            return FILE_TYPE;
+        case BodyType::Page:
+            return PAGE_TYPE;
+    }
+    return FILE_TYPE;
+}
 
 /// In place of the library's SO_REUSEPORT, under which two backends would share one port's requests.
 void AllowQuickRebind(socket_t socket) {
@@ -45,7 +58,7 @@ void Send(const Response& response, httplib::Response& out) {
     // The game sets its clock by this.
     out.set_header("Date", Clock::UtcNow().ToString("r"));
 
-    const char* type = response.isJson ? JSON_TYPE : FILE_TYPE;
+    const char* type = MediaTypeOf(response.type);
     if (response.isDropped) {
         out.set_content_provider(response.body.size(), type,
                                  [](size_t, size_t, httplib::DataSink&) { return false; });

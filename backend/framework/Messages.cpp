@@ -6,7 +6,11 @@
 namespace ember::backend {
 
 Response Response::File(std::string bytes) {
-    return {.body = std::move(bytes), .isJson = false};
+    return {.body = std::move(bytes), .type = BodyType::File};
+}
+
+Response Response::Page(std::string html) {
+    return {.body = std::move(html), .type = BodyType::Page};
 }
 
 Response Response::Refused(Status status, std::string reason) {

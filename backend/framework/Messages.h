@@ -28,14 +28,23 @@ struct Request {
     std::string body;
 };
 
+/// How the body is to be read.
+enum class BodyType {
+    Json,
+    File,
+    /// A web page, for a browser.
+    Page,
+};
+
 struct Response {
     Status status = Status::Ok;
     std::string body;
-    bool isJson = true;
+    BodyType type = BodyType::Json;
     /// The connection ends before the body is sent.
     bool isDropped = false;
 
     static Response File(std::string bytes);
+    static Response Page(std::string html);
 
     /// Has the body in which the client looks for the reason.
     static Response Refused(Status status, std::string reason);

@@ -15,6 +15,7 @@
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "sdk/web/VantelManager.h"
+#include "tables/GameVariables.h"
 #include "tables/PublishedFiles.h"
 #include "tables/shared/GameStatusRows.h"
 #include "tests/support/BackendTest.h"
@@ -109,6 +110,16 @@ TEST_F(LocalBackendTest, ServesTheGamesOwnTableFiles) {
     EXPECT_EQ(Await(LegacyDataFile::Download("PromotionInfoTable")),
               PublishedFiles::Build("PromotionInfoTable", Settings::Current().fileKey));
     EXPECT_FALSE(Await(LegacyDataFile::Download("NoSuchTable")));
+}
+
+TEST_F(LocalBackendTest, ServesTheTermsAndThePrivacyPolicyWhereTheGameLooksForThem) {
+    // BackendTest points the game at this backend, as a player's game is pointed.
+    for (const std::string& url : {GameVariables::TermsOfUseUrl1(), GameVariables::TermsOfUseUrl2()}) {
+        const HttpResponse page = Await(Http::Send({.url = url}));
+        EXPECT_EQ(page.status, 200) << url;
+        EXPECT_NE(page.body.find("<h1>"), std::string::npos) << url;
+        EXPECT_NE(page.headers.Find("Content-Type").value_or("").find("text/html"), std::string::npos) << url;
+    }
 }
 
 TEST_F(LocalBackendTest, AnOperatorCanCloseTheServiceAndBanAPlayer) {

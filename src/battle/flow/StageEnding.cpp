@@ -35,6 +35,7 @@ namespace {
 constexpr double TICKS_PER_SECOND = 10'000'000;
 constexpr int KILLED_RESURRECTION_COUNT = 100;  // No realistic revival chance is left.
 constexpr TextId ADVENTURE_MOVE_TEXT{9796};
+constexpr TextId NEXT_STAGE_OPEN_TEXT{951030};
 constexpr TextId SIEGE_CLEAR_TEXT{10652};
 constexpr TextId PROMOTION_CLEAR_TEXT{10222};
 constexpr float RESULT_WAIT = 1.5F;
@@ -232,7 +233,10 @@ int64_t StageEnding::NextAdventureStage(const CommonGame::StageRows& cleared) {
             next = game.CurStageId() - 1;
             User().Stages().SetPrevAdventureStageId(next);
         } else {
-            User().Services().ShowLevelUpNotice(Localization::Dev(ADVENTURE_MOVE_TEXT));
+            // Only a move into the next land opens a new region.
+            const bool isNewLand = nextRows->theme.Id != cleared.theme.Id;
+            User().Services().ShowLevelUpNotice(
+                Localization::Dev(isNewLand ? ADVENTURE_MOVE_TEXT : NEXT_STAGE_OPEN_TEXT));
         }
     }
     return next != 0 ? next : User().Stages().GetPrevAdventureStageId();

@@ -93,8 +93,13 @@ std::optional<std::string> Settings::ConfigUrl() const {
 void Settings::UseBackendAt(const std::string& configUrl) {
     env = Env::Local;
     localConfigUrl = configUrl;
+    const std::string base = configUrl.substr(0, configUrl.rfind('/'));
     if (contentUrl.empty()) {
-        contentUrl = configUrl.substr(0, configUrl.rfind('/'));
+        contentUrl = base;
+    }
+    // That backend serves the game's own terms and privacy pages.
+    if (webSiteUrl.empty()) {
+        webSiteUrl = base;
     }
 }
 

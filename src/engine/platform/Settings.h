@@ -58,7 +58,8 @@ struct Settings {
     /// That of the selected environment; absent when `env` is none of the three.
     std::optional<std::string> ConfigUrl() const;
 
-    /// Selects `Local` with that configuration. Unless `contentUrl` is set, the content lies beside it.
+    /// Selects `Local` with that configuration. Unless `contentUrl` and `webSiteUrl` are set, the content and
+    /// the web pages lie beside it.
     void UseBackendAt(const std::string& configUrl);
 
     void Describe(Fields& f);

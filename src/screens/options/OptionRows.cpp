@@ -28,8 +28,9 @@ RowText Button(int title, int label) {
     return {OptionRowKind::BUTTON, TextId{title}, TextId{label}, {}, OptionType::NONE};
 }
 
+// The left button stores 0 and the right one 1, and a switch is on at 1: so Off comes first.
 RowText Switch(int title, OptionType option) {
-    return {OptionRowKind::SELECTOR, TextId{title}, ON_TEXT, OFF_TEXT, option};
+    return {OptionRowKind::SELECTOR, TextId{title}, OFF_TEXT, ON_TEXT, option};
 }
 
 RowText Slider(int title, OptionType option) {
@@ -71,10 +72,10 @@ RowText TextOf(OptionPopupMenuType type) {
         case M::ITEM_ACQUIRE_INFO:
             return Switch(10423, O::ITEM_ACQUIRE_INFO);
         case M::AUTO_USE_EXP_POTION:
-            return {OptionRowKind::SELECTOR, AUTO_EXP_POTION_TEXT, AUTO_ON_TEXT, AUTO_OFF_TEXT,
+            return {OptionRowKind::SELECTOR, AUTO_EXP_POTION_TEXT, AUTO_OFF_TEXT, AUTO_ON_TEXT,
                     O::AUTO_USE_EXP_POTION};
         case M::AUTO_USE_GOLD_POTION:
-            return {OptionRowKind::SELECTOR, AUTO_GOLD_POTION_TEXT, AUTO_ON_TEXT, AUTO_OFF_TEXT,
+            return {OptionRowKind::SELECTOR, AUTO_GOLD_POTION_TEXT, AUTO_OFF_TEXT, AUTO_ON_TEXT,
                     O::AUTO_USE_GOLD_POTION};
         case M::TURN_ON_ENCHANT_EFFECT:
             return Switch(9509, O::TURN_ON_ENCHANT_EFFECT);

@@ -9,7 +9,6 @@
 #include "core/web/WebPages.h"
 #include "engine/base/Format.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Slider.h"
@@ -24,6 +23,7 @@
 #include "services/notifications/LocalPushManager.h"
 #include "session/ClientVersion.h"
 #include "session/QXVantelManager.h"
+#include "tables/GameVariables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
@@ -41,8 +41,6 @@ constexpr TextId INQUIRY_CATEGORY_TEXTS[] = {TextId{10182}, TextId{10661}, TextI
                                              TextId{9892},  TextId{9821},  TextId{10204}};
 constexpr const char* NO_CATEGORY = "-";
 constexpr const char* FACTS_FORMAT = "\n[{0}/{1}/{2}/{3}]";
-constexpr std::string_view TERMS_PAGE = "/terms";
-constexpr std::string_view PRIVACY_PAGE = "/privacy";
 
 /// The event that a selector row raises after it has stored its value, if any.
 std::optional<UIEventType> EventOf(OptionPopupMenuType type) {
@@ -155,10 +153,10 @@ void UIOptionPopupSlot::RefreshUI() {
 void UIOptionPopupSlot::OnSingleBtnClick() {
     switch (curType) {
         case OptionPopupMenuType::TERMS_OF_USE_1:
-            Common::ShowWebView(Settings::Current().webSiteUrl + std::string(TERMS_PAGE));
+            Common::ShowWebView(GameVariables::TermsOfUseUrl1());
             break;
         case OptionPopupMenuType::TERMS_OF_USE_2:
-            Common::ShowWebView(Settings::Current().webSiteUrl + std::string(PRIVACY_PAGE));
+            Common::ShowWebView(GameVariables::TermsOfUseUrl2());
             break;
         case OptionPopupMenuType::SEND_INQUIRY:
             if (Ref<UISelectInquiryPopup> popup = UIManagedPanel::Get<UISelectInquiryPopup>()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/boss_dolls/BossDollAbilityRules.h"
@@ -16,6 +17,12 @@
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stages/StageStartRules.h"
+#include "screens/character/UICharacterView.h"
+#include "screens/hud/MainEntries.h"
+#include "screens/hud/UIMainTabView.h"
+#include "screens/inventory/UIItemView.h"
+#include "screens/store/UIStoreView.h"
+#include "screens/tutorial/GuideControls.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -70,6 +77,56 @@ constexpr std::array<GuideRow, TYPE_COUNT> ROWS{{
     {"ui_icon_misc_stat_8", TextId{10733}},
     {"ui_icon_map", TextId{9694}},
 }};
+
+/// Where a guide leads: a main tab, and the page of its view.
+struct Destination {
+    PowerUpGuideType type;
+    MainTabType tab;
+    int page = 0;
+};
+
+constexpr int CHARACTER_INFO_PAGE = 0;
+constexpr int CHARACTER_UPGRADE_PAGE = 1;
+constexpr int CHARACTER_PROMOTION_PAGE = 2;
+constexpr int CHARACTER_ABILITY_PAGE = 3;
+constexpr int ITEM_EQUIPMENT_PAGE = 0;
+constexpr int ITEM_MANUFACTURE_PAGE = 1;
+constexpr int STORE_SUMMON_PAGE = static_cast<int>(StoreItemType::SUMMON);
+
+constexpr Destination DESTINATIONS[] = {
+    {PowerUpGuideType::USE_STAT_POINT, MainTabType::CHARACTER, CHARACTER_INFO_PAGE},
+    {PowerUpGuideType::UPGRADE_STAT, MainTabType::CHARACTER, CHARACTER_UPGRADE_PAGE},
+    {PowerUpGuideType::TRY_PROMOTION, MainTabType::CHARACTER, CHARACTER_PROMOTION_PAGE},
+    {PowerUpGuideType::RESET_ABILITY, MainTabType::CHARACTER, CHARACTER_ABILITY_PAGE},
+    {PowerUpGuideType::MANUFACTURE_ITEM, MainTabType::ITEM, ITEM_MANUFACTURE_PAGE},
+    {PowerUpGuideType::EQUIP_EQUIPMENT, MainTabType::ITEM, ITEM_EQUIPMENT_PAGE},
+    {PowerUpGuideType::UPGRADE_EQUIPMENT, MainTabType::ITEM, ITEM_EQUIPMENT_PAGE},
+    {PowerUpGuideType::CRAFT_EQUIPMENT, MainTabType::ITEM, ITEM_EQUIPMENT_PAGE},
+    {PowerUpGuideType::REGISTER_EQUIPMENT_COLLECTION, MainTabType::ITEM, ITEM_EQUIPMENT_PAGE},
+    {PowerUpGuideType::EQUIP_RUNE, MainTabType::ITEM, ITEM_EQUIPMENT_PAGE},
+    {PowerUpGuideType::UPGRADE_RUNE, MainTabType::ITEM, ITEM_EQUIPMENT_PAGE},
+    {PowerUpGuideType::GACHA_RUNE, MainTabType::SHOP, STORE_SUMMON_PAGE},
+    {PowerUpGuideType::EQUIP_SKILL, MainTabType::SKILL},
+    {PowerUpGuideType::UPGRADE_SKILL, MainTabType::SKILL},
+    {PowerUpGuideType::AROUSE_SKILL, MainTabType::SKILL},
+    {PowerUpGuideType::EQUIP_DOLL, MainTabType::DOLL},
+    {PowerUpGuideType::GACHA_DOLL, MainTabType::SHOP, STORE_SUMMON_PAGE},
+    {PowerUpGuideType::USE_BOSS_DOLL_STAT_POINT, MainTabType::DOLL},
+    {PowerUpGuideType::EQUIP_BOSS_DOLL_EQUIPMENT, MainTabType::DOLL},
+    {PowerUpGuideType::RESET_BOSS_DOLL_ABILITY, MainTabType::DOLL},
+};
+
+const Destination* DestinationOf(PowerUpGuideType type) {
+    const auto* found = std::ranges::find(DESTINATIONS, type, &Destination::type);
+    return found == std::end(DESTINATIONS) || !MainEntries::HasTab(found->tab) ? nullptr : found;
+}
+
+template <class View>
+void OpenPage(int page) {
+    if (View* view = Node::FindComponent<View>()) {
+        view->OnTabBtnClick(page);
+    }
+}
 
 constexpr PowerUpGuideType FILLERS[] = {PowerUpGuideType::CLEAR_STAGE, PowerUpGuideType::LEVEL_UP,
                                         PowerUpGuideType::MANUFACTURE_ITEM};
@@ -300,6 +357,31 @@ std::string IconOf(PowerUpGuideType type) {
 
 TextId DescOf(PowerUpGuideType type) {
     return ROWS[static_cast<size_t>(type)].desc;
+}
+
+bool Leads(PowerUpGuideType type) {
+    return DestinationOf(type) != nullptr;
+}
+
+void Open(PowerUpGuideType type) {
+    const Destination* destination = DestinationOf(type);
+    if (!destination) {
+        return;
+    }
+    GuideControls::OpenTab(destination->tab);
+    switch (destination->tab) {
+        case MainTabType::CHARACTER:
+            OpenPage<UICharacterView>(destination->page);
+            break;
+        case MainTabType::ITEM:
+            OpenPage<UIItemView>(destination->page);
+            break;
+        case MainTabType::SHOP:
+            OpenPage<UIStoreView>(destination->page);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace ember::PowerUpGuides

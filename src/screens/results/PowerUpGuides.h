@@ -46,5 +46,9 @@ bool Holds(PowerUpGuideType type);
 std::string IconOf(PowerUpGuideType type);
 TextId DescOf(PowerUpGuideType type);
 
+/// Whether the guide leads to a screen of the game, which `Open` brings up; the others mean fighting on.
+bool Leads(PowerUpGuideType type);
+void Open(PowerUpGuideType type);
+
 }  // namespace PowerUpGuides
 }  // namespace ember

@@ -92,11 +92,26 @@ REGISTER_COMPONENT(UIGameResultPopup);
 void UIGameResultPopupPowerUpGuideSlot::Bind(Bindings& b) {
     b("IconImage", IconImage);
     b("DescText", DescText);
+    b("GoObj", GoObj);
+    b.Handler("OnSlotClick", &UIGameResultPopupPowerUpGuideSlot::OnSlotClick);
 }
 
 void UIGameResultPopupPowerUpGuideSlot::SetUI(PowerUpGuideType type) {
+    SetUI(type, {});
+}
+
+void UIGameResultPopupPowerUpGuideSlot::SetUI(PowerUpGuideType type, ClickHandler newOnClick) {
+    curType = type;
+    onClick = std::move(newOnClick);
+    GoObj->SetActive(onClick && PowerUpGuides::Leads(type));
     SetIconImage(type);
     SetDescText(type);
+}
+
+void UIGameResultPopupPowerUpGuideSlot::OnSlotClick() {
+    if (onClick && PowerUpGuides::Leads(curType)) {
+        onClick(curType);
+    }
 }
 
 void UIGameResultPopupPowerUpGuideSlot::SetIconImage(PowerUpGuideType type) {
@@ -227,6 +242,13 @@ void UIGameResultPopup::OnItemSlotClick(UIItemSlot& slot) {
     RewardScreens::OpenItemInfo(slot.ItemId(), slot.ItemCount());
 }
 
+// Back to the field, with the screen where the player grows as the guide says.
+void UIGameResultPopup::OnGuideSlotClick(PowerUpGuideType type) {
+    StopAutoMoveTimer();
+    OnHomeBtnClick();
+    PowerUpGuides::Open(type);
+}
+
 Routine UIGameResultPopup::ShowGuides() {
     const std::vector<PowerUpGuideType> guides = PowerUpGuides::Find(static_cast<int>(GuideSlotList.size()));
     for (const Ref<UIGameResultPopupPowerUpGuideSlot>& slot : GuideSlotList) {
@@ -235,7 +257,7 @@ Routine UIGameResultPopup::ShowGuides() {
     for (size_t i = 0; i < GuideSlotList.size() && i < guides.size(); ++i) {
         UIGameResultPopupPowerUpGuideSlot& slot = *GuideSlotList[i];
         slot.GetNode().SetActive(true);
-        slot.SetUI(guides[i]);
+        slot.SetUI(guides[i], Callback(this, &UIGameResultPopup::OnGuideSlotClick));
         CommonUI::AddRectangeFx(GUIDE_FX, WHITE, &slot.GetNode());
         co_await WaitSeconds(GUIDE_DELAY);
     }

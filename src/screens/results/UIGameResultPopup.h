@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -16,18 +17,26 @@ class Text;
 class UIButton;
 enum class PowerUpGuideType;
 
-/// One growth step that a lost fight points to: an icon and a line.
+/// One growth step that a lost fight points to: an icon and a line. A tap on one that leads to a screen
+/// goes there.
 class UIGameResultPopupPowerUpGuideSlot : public Component {
 public:
+    using ClickHandler = std::function<void(PowerUpGuideType)>;
+
     void SetUI(PowerUpGuideType type);
+    void SetUI(PowerUpGuideType type, ClickHandler onClick);
     void SetIconImage(PowerUpGuideType type);
     void SetDescText(PowerUpGuideType type);
+    void OnSlotClick();
 
     void Bind(Bindings& b) override;
 
 private:
     Ref<Image> IconImage;
     Ref<Text> DescText;
+    Ref<Node> GoObj;
+    PowerUpGuideType curType{};
+    ClickHandler onClick;
 };
 
 /// The card at the end of an ordinary stage: the stage, clear or failure, level and experience, the play
@@ -58,6 +67,7 @@ public:
 
 private:
     void OnItemSlotClick(UIItemSlot& slot);
+    void OnGuideSlotClick(PowerUpGuideType type);
     void SetButtons();
     Routine ShowItems();
     Routine ShowGuides();

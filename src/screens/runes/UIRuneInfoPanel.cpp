@@ -314,6 +314,11 @@ void UIRuneInfoPanel::OnSummon(int costId, int costValue, int summonAmount) {
         TellRuneStorageFull(Callback(this, &UIRuneInfoPanel::OnComposeAllBtnClick));
         return;
     }
+    // Asking for a price that cannot be paid would only lead to the same refusal.
+    if (!Player().Items().CheckItemEnough(costId, costValue)) {
+        CommonUI::ShowLackOfResourceNotice(costId);
+        return;
+    }
     const Ref<UICostConfirmPopup> popup = UIConfirmPopupManager::CreateCostConfirmPopup(
         Localization::Dev(SUMMON_CONFIRM_TEXT, summonAmount), cost->ResName, costValue,
         Callback(this, [this, costId, costValue, summonAmount] {

@@ -17,6 +17,7 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/GachaDrawRules.h"
+#include "player/rules/summons/SummonCostRules.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIResValue.h"
 #include "screens/store/StoreNeighbours.h"
@@ -33,6 +34,7 @@
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/DurationTexts.h"
 #include "tables/wording/LackOfResource.h"
+#include "tables/wording/NameTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
@@ -44,6 +46,7 @@ namespace {
 
 constexpr TextId TUTORIAL_REWARD_TIME_TEXT{10723};
 constexpr TextId REFILL_TIME_TEXT{9877};
+constexpr TextId SUMMON_PRICE_TEXT{951020};
 
 constexpr StoreItemType CASH_TABS[] = {StoreItemType::CASH, StoreItemType::EVENT, StoreItemType::MILEAGE};
 constexpr int EVENT_CASH_TAB = 1;
@@ -391,13 +394,23 @@ void UIStoreView::OnGachaRuneBtnClick(int count) {
     AskToGacha(GachaType::RUNE, count);
 }
 
+// A summon that cannot be paid is refused before the question, which names the count and the price.
 void UIStoreView::AskToGacha(GachaType type, int count) {
     const GachaKind* kind = GachaKindOf(type);
     if (!kind) {
         return;
     }
+    int costAmount = 0;
+    int costId = 0;
+    if (!Player().SummonCosts().CanGacha(kind->summonType, count, costAmount, costId)) {
+        CommonUI::ShowLackOfResourceNotice(costId);
+        return;
+    }
+    const std::string question = Localization::Dev(kind->confirmText) + "\n" +
+                                 Localization::Dev(SUMMON_PRICE_TEXT, count, ToString(costAmount, "N0"),
+                                                   CommonUI::GetItemName(costId));
     UIConfirmPopupManager::CreateConfirmPopup(
-        Localization::Dev(kind->confirmText), BtnType::TWO_BTN,
+        question, BtnType::TWO_BTN,
         {.onLeftClick = Callback(this, [this, type, count] { Gacha(type, count); })});
 }
 

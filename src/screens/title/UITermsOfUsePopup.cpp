@@ -3,9 +3,9 @@
 #include "core/input/InputManager.h"
 #include "core/web/WebPages.h"
 #include "engine/async/Wait.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Engine.h"
+#include "tables/GameVariables.h"
 #include "ui/controls/UIButton.h"
 
 namespace ember {
@@ -13,9 +13,6 @@ namespace {
 
 /// Lets the player see both ticks go on before the popup closes.
 constexpr double START_DELAY_SECONDS = 0.25;
-
-constexpr std::string_view TERMS_PAGE = "/terms";
-constexpr std::string_view PRIVACY_PAGE = "/privacy";
 
 }  // namespace
 
@@ -63,11 +60,11 @@ void UITermsOfUsePopup::OnBackBtnClick() {
 }
 
 void UITermsOfUsePopup::OnOpenTerms1BtnClick() {
-    Common::ShowWebView(Settings::Current().webSiteUrl + std::string(TERMS_PAGE));
+    Common::ShowWebView(GameVariables::TermsOfUseUrl1());
 }
 
 void UITermsOfUsePopup::OnOpenTerms2BtnClick() {
-    Common::ShowWebView(Settings::Current().webSiteUrl + std::string(PRIVACY_PAGE));
+    Common::ShowWebView(GameVariables::TermsOfUseUrl2());
 }
 
 void UITermsOfUsePopup::OnExitBtnClick() {

@@ -30,6 +30,23 @@ TEST_F(UIOptionPopupTest, AChoiceIsStoredAndShown) {
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
+TEST_F(UIOptionPopupTest, ASwitchIsOnWhereItSaysOn) {
+    // The mail button shows at 1: the row's "On" must store 1 and "Off" 0.
+    Node* row = Show(R"(<UIOptionPopupSlot/>)");
+    UIOptionPopupSlot& slot = *row->GetComponent<UIOptionPopupSlot>();
+    slot.SetUI(OptionPopupMenuType::TURN_ON_LOBBY_MAIL, {});
+    EXPECT_EQ(WordsOf("SelectLeftBtn", row), "Off");
+    EXPECT_EQ(WordsOf("SelectRightBtn", row), "On");
+
+    slot.OnSelectLeftBtnClick();
+    EXPECT_EQ(OptionManager::GetSavedOption(OptionType::TURN_ON_LOBBY_MAIL), 0);
+    slot.OnSelectRightBtnClick();
+    EXPECT_EQ(OptionManager::GetSavedOption(OptionType::TURN_ON_LOBBY_MAIL), 1);
+
+    slot.SetUI(OptionPopupMenuType::AUTO_USE_GOLD_POTION, {});
+    EXPECT_EQ(WordsOf("SelectLeftBtn", row), "Manual");
+}
+
 TEST_F(UIOptionPopupTest, ACloudSaveThatCannotBeSentSaysSoAndFreesTheScreen) {
     // No session: the upload cannot be sent.
     Make<UserInfoManager>();

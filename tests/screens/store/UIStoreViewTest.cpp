@@ -1,12 +1,19 @@
 #include <algorithm>
 
+#include "engine/base/Format.h"
+#include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/summons/SummonCostRules.h"
 #include "screens/store/UIStoreView.h"
+#include "screens/store/UIStoreViewGachaSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/wording/NameTexts.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
 namespace {
@@ -41,6 +48,26 @@ TEST_F(UIStoreViewTest, TheOffersOpenOnTheMileageStoreWhilePackagesAreNotSold) {
 
     view->OnTabBtnClick(static_cast<int>(StoreItemType::GEM));
     EXPECT_TRUE(Lists(StoreItemType::GEM));
+}
+
+TEST_F(UIStoreViewTest, ASummonNamesItsCountAndPriceAndOneThatCannotBePaidIsRefusedAtOnce) {
+    view->OnTabBtnClick(static_cast<int>(StoreItemType::SUMMON));
+    const auto slots = Node::FindComponents<UIStoreViewGachaSlot>();
+    const auto doll = std::ranges::find(slots, GachaType::DOLL, &UIStoreViewGachaSlot::CurType);
+    ASSERT_NE(doll, slots.end());
+    int cost = 0;
+    int costId = 0;
+    ASSERT_FALSE(UserInfoManager::Instance().SummonCosts().CanGacha(SummonType::DOLL, 1, cost, costId));
+
+    (*doll)->OnSummonProcess(1);
+    EXPECT_TRUE(Node::FindComponents<UIConfirmPopup>().empty());
+
+    UserInfoManager::Instance().Items().AddItemCount(costId, Decimal(cost), LogSourceType::none);
+    (*doll)->OnSummonProcess(1);
+    const auto questions = Node::FindComponents<UIConfirmPopup>();
+    ASSERT_EQ(questions.size(), 1u);
+    const std::string price = Format("Summons: 1, for {0:N0} {1}", cost, CommonUI::GetItemName(costId));
+    EXPECT_TRUE(IsTextShown("Summon dolls?\n" + price)) << price;
 }
 
 }  // namespace
