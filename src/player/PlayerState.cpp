@@ -2,6 +2,7 @@
 
 #include "player/records/PlayerRecords.h"
 #include "player/save/SaveCodec.h"
+#include "player/save/UnknownRows.h"
 
 namespace ember {
 
@@ -32,6 +33,7 @@ bool PlayerState::LoadDataFromJson(LocalSaveDataType type, std::string_view json
     }
 
     unreadableRecords.erase(type);
+    UnknownRows::Refuse(*records, type);
     TellRulesOfNewRecords();
     return true;
 }

@@ -260,7 +260,7 @@ void UIGamePanel::SetUI(int64_t stageId) {
     UpdateSpeedModeTimeText();
     SetOrdealDungeonDebuffText();
     SetTopStatusBar();
-    OfflineRewardObj->SetActive(User().OfflineRewards().GetTotalOfflineTimeMin() > 0);
+    OfflineRewardObj->SetActive(User().OfflineRewards().HasOfflineReward());
     RefreshSideButtons();
 }
 
@@ -604,7 +604,7 @@ void UIGamePanel::OnUpdateOfflineReward() {
     if (!HasUser()) {
         return;
     }
-    OfflineRewardObj->SetActive(User().OfflineRewards().GetTotalOfflineTimeMin() > 0);
+    OfflineRewardObj->SetActive(User().OfflineRewards().HasOfflineReward());
 }
 
 }  // namespace ember

@@ -22,6 +22,8 @@ void UITermsOfUsePopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("Agree1Btn", Agree1Btn);
     b("Agree2Btn", Agree2Btn);
+    b("Agree1Mark", Agree1Mark);
+    b("Agree2Mark", Agree2Mark);
     b("GameStartBtn", GameStartBtn);
     b.Handler("OnAgreeBtn1Click", &UITermsOfUsePopup::OnAgreeBtn1Click);
     b.Handler("OnAgreeBtn2Click", &UITermsOfUsePopup::OnAgreeBtn2Click);
@@ -74,6 +76,9 @@ void UITermsOfUsePopup::OnExitBtnClick() {
 void UITermsOfUsePopup::RefreshUI() {
     Agree1Btn->DoClick(agree1);
     Agree2Btn->DoClick(agree2);
+    // The tick says what the colour alone leaves open: that this document is agreed to.
+    Agree1Mark->SetActive(agree1);
+    Agree2Mark->SetActive(agree2);
     GameStartBtn->DoClick(agree1 && agree2);
 }
 

@@ -30,6 +30,8 @@ private:
 
     Ref<UIButton> Agree1Btn;
     Ref<UIButton> Agree2Btn;
+    Ref<Node> Agree1Mark;
+    Ref<Node> Agree2Mark;
     Ref<UIButton> GameStartBtn;
 
     bool agree1 = false;

@@ -51,6 +51,27 @@ TEST_F(SaveCodecTest, AllRecordsSurviveLoadAndSaveByteForByte) {
     EXPECT_THAT(services.marks, IsEmpty());
 }
 
+TEST_F(SaveCodecTest, RowsThatTheTablesLackAreRefusedAsTheyAreRead) {
+    Load(STAT, R"({"UserStatInfo":{"Promotion":10006},"AbilityMap":{"4":[{"StatId":10042},{"StatId":5}]}})");
+    Load(MISSION, R"({"QuestInfo":{"CurQuestId":10341},"MissionResetTime":1,"MissionMap":{},)"
+                  R"("CurTrainingMission":{"MissionId":10356,"MissionValue":10357,"MissionState":1}})");
+    Load(DOLL, R"({"DollMap":{"1255":{"DollId":10257},"102":{"DollId":102}},"EquippedDollId":10260})");
+    Load(BOSS_DOLL, R"({"3":{"DollId":10268},"2":{"DollId":201,"AbilityMap":{"0":[{"StatId":10281}]}}})");
+
+    EXPECT_EQ(records.userStatInfo.Promotion, 0);
+    const auto& lines = records.abilityMap.At(PromotionType{4});
+    EXPECT_EQ(lines.at(0).StatId, 0);
+    EXPECT_EQ(lines.at(1).StatId, 5);
+    EXPECT_EQ(records.questInfo.CurQuestId, 0);
+    EXPECT_EQ(records.curTrainingMission.MissionId, 0);
+    EXPECT_EQ(records.curTrainingMission.MissionValue, 0);
+    EXPECT_FALSE(records.dollMap.Contains(1255));
+    EXPECT_TRUE(records.dollMap.Contains(102));
+    EXPECT_EQ(records.equippedDollId, 0);
+    EXPECT_FALSE(records.bossDollMap.Contains(BossDollType::HERO));
+    EXPECT_EQ(records.bossDollMap.At(BossDollType::RARE).AbilityMap.At(0).at(0).StatId, 0);
+}
+
 TEST_F(SaveCodecTest, WritesANewPlayer) {
     EXPECT_EQ(state.GetUserSaveData(STAT),
               R"({"UserStatInfo":{"SavedDBKey":0,"Level":1,"Exp":0.0,"Promotion":0,"AppearanceType":1,)"

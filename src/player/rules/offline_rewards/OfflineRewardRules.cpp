@@ -180,16 +180,19 @@ void OfflineRewardRules::Grant(const StageInfoData& stage, int offlineMin, int64
     state.UserEvents().AddEventValue(GameEventType::KILL_MIMIC, kills.boss);
 }
 
+bool OfflineRewardRules::HasOfflineReward() const {
+    return GetTotalOfflineTimeMin() != 0 && StageOf(state.Stages().GetPrevAdventureStageId());
+}
+
 bool OfflineRewardRules::ReceiveOfflineReward(int& offlineMin, int64_t& totalExp, DropItemMap& dropItemMap) {
     offlineMin = 0;
     totalExp = 0;
     dropItemMap = {};
-    const StageInfoData* stage = StageOf(state.Stages().GetPrevAdventureStageId());
-    if (!stage || GetTotalOfflineTimeMin() == 0) {
+    if (!HasOfflineReward()) {
         return false;
     }
     offlineMin = GetTotalOfflineTimeMin();
-    Grant(*stage, offlineMin, totalExp, dropItemMap);
+    Grant(*StageOf(state.Stages().GetPrevAdventureStageId()), offlineMin, totalExp, dropItemMap);
     ClearTotalOfflineTimeMin();
     return true;
 }

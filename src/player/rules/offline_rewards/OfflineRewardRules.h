@@ -37,6 +37,8 @@ public:
                                int goldPerMonster, int killCount) const;
 
     /// Pays the stored minutes, and empties them.
+    /// Whether `ReceiveOfflineReward` would grant anything: time away, and a stage to have farmed.
+    bool HasOfflineReward() const;
     bool ReceiveOfflineReward(int& offlineMin, int64_t& totalExp, DropItemMap& dropItemMap);
 
     /// Pays that many minutes, and leaves the stored ones alone.
