@@ -6,8 +6,4 @@ void DungeonScreens::OpenSoulTowerDungeonPanel() {}
 
 void DungeonScreens::OpenBossRaidPanel() {}
 
-void DungeonScreens::OpenOrdealDungeonPanel(std::function<void()>) {}
-
-void DungeonScreens::OpenOldDungeonPanel() {}
-
 }  // namespace ember

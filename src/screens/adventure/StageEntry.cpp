@@ -33,11 +33,6 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
-UIModeling* FindModeling() {
-    const std::vector<UIModeling*> found = Node::FindComponents<UIModeling>(Inactive::INCLUDE);
-    return found.empty() ? nullptr : found.front();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(AutoBattleCheckBox);
@@ -108,6 +103,11 @@ void StageEntry::ShowStatusBar() {
 
 std::string StageEntry::BossPortrait(const MonsterInfoData& boss) {
     return "ui_icon_" + boss.ResName + "_extended";
+}
+
+UIModeling* StageEntry::FindModeling() {
+    const std::vector<UIModeling*> found = Node::FindComponents<UIModeling>(Inactive::INCLUDE);
+    return found.empty() ? nullptr : found.front();
 }
 
 void StageEntry::ShowBoss(Image& target, const MonsterInfoData& boss, const ThemeInfoData& theme,

@@ -9,6 +9,7 @@ namespace ember {
 
 class Button;
 class Image;
+class UIModeling;
 class UIReuseScrollView;
 struct MonsterInfoData;
 struct StageInfoData;
@@ -47,6 +48,9 @@ void ScrollToLastStartable(UIReuseScrollView& view, const std::vector<const Stag
 
 /// The status bar of the stage popups while one is on top: the keys and tickets that they spend.
 void ShowStatusBar();
+
+/// The model stage of the scene, though it is hidden; null when the scene has none.
+UIModeling* FindModeling();
 
 /// The boss in front of the theme's background, on the model stage when the scene has one, else its portrait.
 /// With `correctionPos` the boss's middle stands at the offset, else its feet.

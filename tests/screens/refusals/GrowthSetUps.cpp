@@ -12,11 +12,16 @@
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
+#include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/DungeonRows.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/shared/ContentsRows.h"
+#include "tables/shared/GameStatusRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember::GrowthSetUps {
@@ -25,6 +30,7 @@ namespace {
 /// A level that every early step of the character's growth asks for.
 constexpr int HIGH_LEVEL = 500;
 constexpr int FIRST_MYSTERIC_GROUP = 1;
+constexpr int ORDEAL_DIFFICULTY = 1;
 constexpr BossDollType FIRST_BOSS_DOLL = BossDollType::UNCOMMON;
 
 UserInfoManager& User() {
@@ -40,6 +46,11 @@ void Reach(ContentsOpenType content) {
     User().Flags().AddIsShowContentsOpenPopup(content);
     User().Stages().SetLastAdventureStageId(row->openStageId);
     User().Character().SetUserLevel(HIGH_LEVEL);
+}
+
+void ClimbOneOrdealFloor() {
+    OrdealDungeonRules& ordeal = User().OrdealDungeon();
+    ordeal.SetLastOrdealStageId(ordeal.GetNextOrdealStageId(ORDEAL_DIFFICULTY));
 }
 
 }  // namespace
@@ -72,6 +83,27 @@ void AcquireAMystericPower() {
 
 void OpenDarkPowers() {
     Reach(ContentsOpenType::DARK_POEWR);
+}
+
+void OpenOrdealDungeon() {
+    Reach(ContentsOpenType::ORDEAL_DUNGEON);
+    User().OrdealDungeon().ResetMonthly();
+}
+
+void OpenOrdealBuffs() {
+    OpenOrdealDungeon();
+    const OrdealDungeonBuffInfoData& first = *TableManager::OrdealDungeonBuffInfoTable().GetValue(1);
+    for (int clear = 0; clear < first.ActivateCondition; ++clear) {
+        ClimbOneOrdealFloor();
+    }
+}
+
+void ClimbOrdealPastTheScrollFloor() {
+    OpenOrdealDungeon();
+    while (User().OrdealDungeon().GetOrdealDungeonAccClearCount() <
+           SharedData().gameVariableData->initOrdealStageNo) {
+        ClimbOneOrdealFloor();
+    }
 }
 
 void AcquireADarkPower() {

@@ -11,6 +11,12 @@ void OpenMystericPowers();
 /// One acquisition of the first group, paid.
 void AcquireAMystericPower();
 void OpenDarkPowers();
+/// The ordeal tower is open, and its monthly reset is already made.
+void OpenOrdealDungeon();
+/// The tower is open, with enough clears for its first buff.
+void OpenOrdealBuffs();
+/// The tower is open, its climb has passed the floor from which the reset scroll may be used.
+void ClimbOrdealPastTheScrollFloor();
 /// The first step of the dark powers, with its first passive.
 void AcquireADarkPower();
 /// The first boss doll, with no hearts left to raise it.

@@ -34,6 +34,10 @@ DUNGEON_LANDS = 2.5  # How far the monsters of a dungeon's stages reach past its
 ORDEAL_THEME = 14001
 ORDEAL_FLOORS = range(1, 201)
 ORDEAL_NAME = ids.THEME_NAMES + 50
+# The tower opens in the second hour, at about level 46: its first floor is a match for that, and each floor
+# climbs a little further than the adventure does.
+ORDEAL_FIRST_LEVEL = 40
+ORDEAL_LEVELS_PER_FLOOR = 3
 PROMOTION_THEME = 100001
 TRIAL_NAME = ids.THEME_NAMES + 51
 ELEMENTS = ["FIRE", "WATER", "EARTH", "WIND"]
@@ -71,9 +75,10 @@ DUNGEONS = [
 ]
 WISP = 1090  # The soul well's minion, which is worth many of the others.
 
-# The two old dungeons have theme ids of their own, and open on the fifth difficulty.
+# The two old dungeons have theme ids of their own, and stand on the first difficulty: they open in the second
+# hour of play.
 OLD_DUNGEONS = {16000: DUNGEONS[0], 16001: DUNGEONS[6]}
-OLD_DUNGEON_DIFFICULTY = 5
+OLD_DUNGEON_DIFFICULTY = 1
 
 # Theme, contents, name, land and boss of the fights whose stage ids the game fixes.
 FIXED_NAMES = ids.THEME_NAMES + 60
@@ -286,7 +291,8 @@ def add_ordeal(world):
     for floor in ORDEAL_FLOORS:
         tens = 1 + (floor - 1) // 10
         prizes = [ids.MONSTER_BLOOD, ids.ARTIFACT_SLUSH, ids.SPIRIT_ASH, ids.RED_POTION, ids.GLASS_OF_BLOOD]
-        world.stage(ORDEAL_THEME, floor, world.name(f"{{0}} {floor}F", ORDEAL_NAME), 200 + 10 * floor, land,
+        level = ORDEAL_FIRST_LEVEL + ORDEAL_LEVELS_PER_FLOOR * floor
+        world.stage(ORDEAL_THEME, floor, world.name(f"{{0}} {floor}F", ORDEAL_NAME), level, land,
                     boss=pick(LANDS, floor).boss, StageElementType=pick(ELEMENTS, floor - 1),
                     BossDropItemGroupNo=world.drops(*(Drop(prize, 50 * tens) for prize in prizes)))
 

@@ -34,6 +34,15 @@ const OrdealDungeonBuffInfoData* BuffOf(int64_t id) {
     return TableManager::OrdealDungeonBuffInfoTable().GetValue(id);
 }
 
+bool IsSameMonth(DateTime a, DateTime b) {
+    return a.Year() == b.Year() && a.Month() == b.Month();
+}
+
+bool IsInMonthOf(const std::string& time, DateTime now) {
+    const std::optional<DateTime> parsed = DateTime::TryParse(time);
+    return parsed && IsSameMonth(*parsed, now);
+}
+
 const std::vector<const StageInfoData*>* TowerOf(const StageInfoData& stage) {
     return TableManager::CachedStageInfoTable().GetValue(stage.ThemeId);
 }
@@ -126,6 +135,30 @@ void OrdealDungeonRules::InitOrdealStageId(int difficulty, OrdealDungeonResetTyp
 void OrdealDungeonRules::SetOrdealDungeonResetTime(std::string time) {
     records.userSubDataInfo.LastOrdealDungeonResetTime = std::move(time);
     services.Save(LocalSaveDataType::SUB_DATA);
+}
+
+bool OrdealDungeonRules::IsMonthlyResetDue(DateTime characterCreated) const {
+    const DateTime now = services.ServerTimeKstNow();
+    const bool olderThanMonth =
+        characterCreated.Year() < now.Year() ||
+        (characterCreated.Year() == now.Year() && characterCreated.Month() < now.Month());
+    if (!olderThanMonth) {
+        return false;
+    }
+    for (const auto& [day, resets] : records.ordealDungeonResetLogMap) {
+        for (const UserOrdealDungeonResetLogData& reset : resets) {
+            if (reset.ResetType == OrdealDungeonResetType::Monthly && IsInMonthOf(reset.ResetTime, now)) {
+                return false;
+            }
+        }
+    }
+    const std::optional<std::string>& last = records.userSubDataInfo.LastOrdealDungeonResetTime;
+    return !last || !IsInMonthOf(*last, now);
+}
+
+void OrdealDungeonRules::ResetMonthly() {
+    SetOrdealDungeonResetTime(services.ServerTimeKstNow().ToString());
+    InitOrdealStageAll(OrdealDungeonResetType::Monthly);
 }
 
 void OrdealDungeonRules::AddOrdealDungeonLog(OrdealDungeonResetType resetType, int floor) {

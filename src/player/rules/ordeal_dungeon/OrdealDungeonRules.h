@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Enum.h"
 #include "engine/base/OrderedMap.h"
 #include "player/records/OrdealDungeonResetType.h"
@@ -40,6 +41,12 @@ public:
     void InitOrdealStageAll(OrdealDungeonResetType resetType);
     void InitOrdealStageId(int difficulty, OrdealDungeonResetType resetType);
     void SetOrdealDungeonResetTime(std::string time);
+    /// Whether the climb starts afresh on this month's first visit: the character is older than the month,
+    /// and no monthly reset was made in it. The time of the last one counts too, since a reset with nothing
+    /// cleared logs no floor.
+    bool IsMonthlyResetDue(DateTime characterCreated) const;
+    /// Stores the time of the reset and starts the climb again.
+    void ResetMonthly();
     void AddOrdealDungeonLog(OrdealDungeonResetType resetType, int floor);
 
     int GetOrdealDungeonAccClearCount() const;

@@ -1,3 +1,4 @@
+#include "core/time/TimeManager.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/DungeonRows.h"
@@ -88,6 +89,38 @@ TEST_F(OrdealDungeonRulesTest, AResetKeepsTheBestAndOpensTheSkip) {
     EXPECT_EQ(skippable, (std::vector<int64_t>{Floor(5)}));
     ordeal.SetLastOrdealStageId(Floor(5));
     EXPECT_FALSE(ordeal.CanSkipOrdealDungeon(NORMAL, skippable));
+}
+
+TEST_F(OrdealDungeonRulesTest, TheMonthlyResetComesOnceAMonthToACharacterOlderThanTheMonth) {
+    const DateTime january{2027, 1, 15};
+    const DateTime december{2026, 12, 31, 23};
+    TimeManager::SetServerTickByDateTime(january);
+    EXPECT_FALSE(ordeal.IsMonthlyResetDue(DateTime{2027, 1, 1}));
+    EXPECT_TRUE(ordeal.IsMonthlyResetDue(december));
+
+    // A reset by the scroll is no monthly one.
+    Climb(3);
+    ordeal.InitOrdealStageAll(OrdealDungeonResetType::Item);
+    EXPECT_TRUE(ordeal.IsMonthlyResetDue(december));
+
+    // Nothing cleared logs no floor: the stored time still tells that this month's reset is made.
+    ExpectChangesMarked([&] { ordeal.ResetMonthly(); });
+    EXPECT_EQ(ordeal.GetNextOrdealStageId(NORMAL), FIRST);
+    EXPECT_FALSE(ordeal.IsMonthlyResetDue(december));
+
+    TimeManager::SetServerTickByDateTime(DateTime{2027, 2, 1, 0, 1});
+    EXPECT_TRUE(ordeal.IsMonthlyResetDue(december));
+}
+
+TEST_F(OrdealDungeonRulesTest, AMonthlyResetLoggedThisMonthStopsAnother) {
+    TimeManager::SetServerTickByDateTime(DateTime{2027, 3, 10});
+    records.ordealDungeonResetLogMap["2027-03-02"].push_back({.ResetType = OrdealDungeonResetType::Monthly,
+                                                              .ResetTime = DateTime{2027, 3, 2}.ToString(),
+                                                              .Floor = 4});
+    EXPECT_FALSE(ordeal.IsMonthlyResetDue(DateTime{2026, 5, 1}));
+
+    records.ordealDungeonResetLogMap["2027-03-02"].front().ResetTime = "not a time";
+    EXPECT_TRUE(ordeal.IsMonthlyResetDue(DateTime{2026, 5, 1}));
 }
 
 TEST_F(OrdealDungeonRulesTest, ASnapshotKeepsNoLogOfItsResets) {
