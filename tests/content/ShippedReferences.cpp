@@ -158,7 +158,7 @@ References IconReferences() {
         {"EffectInfoTable", "ResName"},
         {"FoodInfoTable", "ResName"},
         {"ItemInfoTable", "ResName"},
-        {"PhantomInfoTable", "(Icon)?ResName"},
+        {"PhantomInfoTable", "IconResName"},
         {"PhantomPassiveInfoTable", "ResName"},
         {"PotionInfoTable", "ResName"},
         {"RelicInfoTable", "IconResName"},
@@ -180,6 +180,14 @@ References IconReferences() {
     References references{
         {"BlackMarketInfoTable", "ResName", icon},
         {"MonsterInfoTable", "ResName", SpriteNamed("PublicAtlas", "ui_icon_{0}_extended")},
+        Reference{"DollInfoTable", "IconResName", SpriteIn("DollIconAtlas")}.Required(),
+        Reference{"FoodInfoTable", "ResName", SpriteIn("FoodAtlas")}.Required(),
+        Reference{"PhantomInfoTable", "IconResName", SpriteIn("PhantomAtlas")}.Required(),
+        Reference{"SpecialRelicInfoTable", "IconResName", SpriteIn("SpecialRelicAtlas")}.Required(),
+        // The models that pose in the growth screens and follow the demon.
+        Reference{"PhantomInfoTable", "ResName", AnyTemplate()}.Required(),
+        Reference{"RelicInfoTable", "PrefabResName", AnyTemplate()}.Required(),
+        Reference{"BossDollInfoTable", "PrefabResName", AnyTemplate()}.Required(),
     };
     for (const auto& [table, columns] : COLUMNS) {
         references.push_back(Reference{table, columns, icon}.Required());

@@ -59,12 +59,11 @@ void GameDoll::ShowBossDoll(int bossDollType) {
     if (IsSummoned()) {
         Hide();
     }
-    const UserBossDollData* record =
-        UserInfoManager::Instance().BossDolls().GetBossDollData(static_cast<BossDollType>(bossDollType));
-    if (!record) {
+    const int64_t shownId = UserInfoManager::Instance().BossDolls().GetBossDollShownLookId(
+        static_cast<BossDollType>(bossDollType));
+    if (shownId == 0) {
         return;
     }
-    const int64_t shownId = record->SummonedId != 0 ? record->SummonedId : record->DollId;
     const BossDollInfoData* row = TableManager::BossDollInfoTable().TryGetValue(shownId);
     // A boss doll glides to its anchor from where it was.
     if (row && Summon(row->PrefabResName) && dollRenderer) {

@@ -251,12 +251,14 @@ void UIDollView::UpdateBossDollUI(bool reset) {
 void UIDollView::ShowEntryButtons() {
     CollectionBtn->SetActive(DollCollectionScreens::HasDollCollectionPanel());
     RelationshipBtnObj->SetActive(MonsterRelationshipScreens::HasMonsterRelationshipPanel());
+    // The tab change hides it; it comes back here, beside the other entries.
+    PhantomBtnObj->SetActive(PhantomScreens::HasPhantomInfoPanel());
     const BossDollRules& dolls = User().BossDolls();
     const bool hasEvolved = std::ranges::any_of(
         BOSS_DOLL_TYPES, [&](BossDollType type) { return dolls.GetBossDollEvolveLevel(type) > 1; });
     AppearanceBtnObj->SetActive(hasEvolved && BossDollAppearanceScreens::HasBossDollAppearancePopup());
     EntryButtons->SetActive(CollectionBtn->ActiveSelf() || RelationshipBtnObj->ActiveSelf() ||
-                            AppearanceBtnObj->ActiveSelf());
+                            PhantomBtnObj->ActiveSelf() || AppearanceBtnObj->ActiveSelf());
 }
 
 void UIDollView::OnDollCollectionBtnClick() {

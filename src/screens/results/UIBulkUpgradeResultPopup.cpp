@@ -12,10 +12,14 @@
 #include "player/ports/CompanionModels.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/phantoms/PhantomRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "screens/dolls/UIDollSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/foods/UIFoodSlot.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/monster_relationships/UIMonsterRelationshipSlot.h"
+#include "screens/phantoms/UIPhantomSlot.h"
 #include "screens/results/RewardSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/runes/UIRuneSlot.h"
@@ -389,6 +393,55 @@ Routine UIBulkUpgradeResultPopup::ShowSlotRoutine(std::vector<Ref<Node>> slots, 
             co_await WaitSecondsRealtime(delaySeconds);
         }
     }
+}
+
+void UIBulkUpgradeResultPopup::SetPhantomUI(const std::vector<int64_t>& phantomIds, const std::string& title,
+                                            const std::string& desc) {
+    Prepare();
+    Node& root = GetRootSlot(static_cast<int>(phantomIds.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    const PhantomRules& phantoms = UserInfoManager::Instance().Phantoms();
+    std::vector<Ref<Node>> shown;
+    for (size_t i = 0; i < phantomIds.size(); ++i) {
+        UIPhantomSlot& slot = GetAvailableSlot(phantomSlotPool, PhantomSlotPrefab, root, static_cast<int>(i));
+        if (const UserPhantomInfoData* phantom = phantoms.GetPhantomData(phantomIds[i])) {
+            slot.SetUI(*phantom, nullptr);
+            shown.emplace_back(&slot.GetNode());
+        }
+    }
+    Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::SetMosnterRelationshipUI(const std::vector<int64_t>& ids,
+                                                        const std::string& title, const std::string& desc) {
+    Prepare();
+    Node& root = GetRootSlot(static_cast<int>(ids.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    std::vector<Ref<Node>> shown;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        UIMonsterRelationshipSlot& slot = GetAvailableSlot(
+            monsterRelationshipSlotPool, MonsterRelationshipSlotPrefab, root, static_cast<int>(i));
+        slot.SetUI(ids[i], nullptr);
+        shown.emplace_back(&slot.GetNode());
+    }
+    Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::SetFoodUI(const std::vector<SummonData>& foods, const std::string& title,
+                                         const std::string& desc) {
+    Prepare();
+    Node& root = GetRootItemSlot(static_cast<int>(foods.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    std::vector<Ref<Node>> shown;
+    for (size_t i = 0; i < foods.size(); ++i) {
+        UIFoodSlot& slot = GetAvailableSlot(foodSlotPool, FoodSlotPrefab, root, static_cast<int>(i));
+        slot.SetUI(foods[i].Id, foods[i].Count.ToInt(), /*showGauge=*/false, nullptr);
+        shown.emplace_back(&slot.GetNode());
+    }
+    Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
 }
 
 }  // namespace ember

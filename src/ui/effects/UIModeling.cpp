@@ -7,6 +7,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "ui/ports/Models.h"
@@ -29,6 +30,14 @@ Vector3 PrepareActor(Node& model, bool correctionPos) {
 }  // namespace
 
 REGISTER_COMPONENT(UIModeling);
+
+UIModeling* UIModeling::FindStage() {
+    if (UIModeling* shown = Find()) {
+        return shown;
+    }
+    const std::vector<UIModeling*> found = Node::FindComponents<UIModeling>(Inactive::INCLUDE);
+    return found.empty() ? nullptr : found.front();
+}
 
 UIModeling& UIModeling::Show(Image* targetImage, ResourceType resourceType, std::string_view name,
                              Vector3 offsetPosition, bool correctionPos, bool resetPosition) {

@@ -18,6 +18,10 @@ class UIModeling : public SingletonObject<UIModeling> {
 public:
     static constexpr float DefaultOrthSize = 0.5f;
 
+    /// The stage of the scene, which waits inactive until a screen first shows a model on it, and so is not
+    /// yet what `Find` gives. Null in a scene without one.
+    static UIModeling* FindStage();
+
     /// These clear the stage, put one model on it, and show it in the image.
     UIModeling& Show(Image* targetImage, ResourceType resourceType, std::string_view name,
                      Vector3 offsetPosition, bool correctionPos, bool resetPosition);

@@ -72,7 +72,7 @@ def add_phantoms(tables):
             phantom = 100 * grade + order
             icon = f"icon_phantom_{phantom}"
             tables.add("PhantomInfoTable", Id=phantom, Name=ids.PHANTOM_NAMES + phantom, Grade=grade,
-                       Order=order, ActivateLevel=summon_level, ResName=icon, IconResName=icon,
+                       Order=order, ActivateLevel=summon_level, ResName=f"phantom_{phantom}", IconResName=icon,
                        GachaChance=weight, IsShow=True, **passives,
                        **stat_cells(rotated(2 * grade + order, 3), grade, StatValue=0.5))
 

@@ -63,6 +63,14 @@ UserBossDollData* BossDollRules::GetBossDollData(BossDollType type) const {
     return records.bossDollMap.Find(type);
 }
 
+int64_t BossDollRules::GetBossDollShownLookId(BossDollType type) const {
+    const UserBossDollData* doll = GetBossDollData(type);
+    if (!doll) {
+        return 0;
+    }
+    return doll->SummonedId != 0 ? doll->SummonedId : doll->DollId;
+}
+
 int BossDollRules::GetBossDollLevel(BossDollType type) const {
     const UserBossDollData* doll = GetBossDollData(type);
     return doll ? doll->Level : 0;

@@ -20,6 +20,8 @@ public:
     /// These are 0 for a doll that is not owned.
     int GetBossDollLevel(BossDollType type) const;
     int GetBossDollEvolveLevel(BossDollType type) const;
+    /// The look that the doll wears: the one chosen, or else that of its evolution.
+    int64_t GetBossDollShownLookId(BossDollType type) const;
 
     // Acquiring and levels, which cost the hearts of the doll's boss
     static int64_t GetBossDollLevelUpMaterialId(BossDollType type);

@@ -21,6 +21,14 @@ std::optional<GachaBatch> GachaDrawRules::Gacha(SummonType type, int count, LogS
     if (!state.SummonCosts().CanGacha(type, count, costAmount, costId)) {
         return std::nullopt;
     }
+    return GachaAtPrice(type, count, source, costId, costAmount);
+}
+
+std::optional<GachaBatch> GachaDrawRules::GachaAtPrice(SummonType type, int count, LogSourceType source,
+                                                       int costId, int costAmount) {
+    if (!state.Items().CheckItemEnough(costId, costAmount)) {
+        return std::nullopt;
+    }
 
     GachaBatch batch;
     batch.costId = costId;

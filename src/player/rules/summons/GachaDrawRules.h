@@ -32,6 +32,11 @@ public:
     std::optional<GachaBatch> Gacha(SummonType type, int count, LogSourceType source, int& costId,
                                     int& costAmount);
 
+    /// The same at a price already checked, as for a summon sold in one currency only. Absent, with nothing
+    /// drawn or spent, when the player cannot pay it.
+    std::optional<GachaBatch> GachaAtPrice(SummonType type, int count, LogSourceType source, int costId,
+                                           int costAmount);
+
     /// The share of the batch's price that the draws which came up are worth, rounded down.
     static int ChargeFor(int costAmount, int count, int drawnCount);
 

@@ -70,6 +70,22 @@ TEST_F(GachaDrawRulesTest, DrawsThatGiveNothingAreNotCharged) {
     EXPECT_EQ(CountOf(GEMS), 1500);
 }
 
+TEST_F(GachaDrawRulesTest, AtAGivenPriceOnlyThatItemPays) {
+    Give(DOLL_TICKETS, 11);
+    Give(GEMS, 1500);
+    const auto drawAtPrice = [&](int price) {
+        return state.GachaDraws().GachaAtPrice(SummonType::DOLL, 11, LogSourceType::doll_summon, GEMS, price);
+    };
+
+    const std::optional<GachaBatch> batch = drawAtPrice(1000);
+
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(batch->results.size(), 11u);
+    EXPECT_EQ(CountOf(GEMS), 500);
+    EXPECT_EQ(CountOf(DOLL_TICKETS), 11);
+    ExpectNoChange([&] { EXPECT_FALSE(drawAtPrice(501)); });
+}
+
 TEST_F(GachaDrawRulesTest, TheChargeIsTheShareOfTheDrawsThatCameUp) {
     struct Case {
         int costAmount;

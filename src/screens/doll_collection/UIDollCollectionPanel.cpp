@@ -1,0 +1,235 @@
+#include "screens/doll_collection/UIDollCollectionPanel.h"
+
+#include <algorithm>
+
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/dolls/DollCollectionRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "screens/doll_collection/DollCollectionScreens.h"
+#include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/SmallWidgets.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/GradeColors.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/StatTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/ports/IconNotices.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId ENTRY_TITLE_TEXT{10141};
+constexpr TextId LEVELLED_UP_TEXT{9488};
+constexpr TextId NOT_COLLECTED_TEXT{9734};
+constexpr TextId NOT_ENOUGH_EXP_TEXT{9607};
+constexpr TextId LEVEL_UP_REFUSED_TEXT{9576};
+constexpr const char* LEVEL_UP_EFFECT = "UI_Fx_Universal";
+
+UserInfoManager& Player() {
+    return UserInfoManager::Instance();
+}
+
+int GradeOf(int64_t dollId) {
+    const DollInfoData* doll = TableManager::DollInfoTable().GetValue(dollId);
+    return doll ? doll->Grade : 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIDollCollectionPanelSlot);
+
+void UIDollCollectionPanelSlot::Bind(Bindings& b) {
+    b("DollImage", DollImage);
+    b("ExpImage", ExpImage);
+    b("ExpText", ExpText);
+    b("GradeImage", GradeImage);
+    b("NameText", NameText);
+    b("StatText", StatText);
+    b("RewardImage", RewardImage);
+    b("RewardValueText", RewardValueText);
+    b("RewardBtn", RewardBtn);
+    b("CoverObj", CoverObj);
+    b.Handler("OnRewardBtnClick", &UIDollCollectionPanelSlot::OnRewardBtnClick);
+}
+
+void UIDollCollectionPanelSlot::SetUI(int64_t dollId, std::function<void()> newOnLevelUp) {
+    DollId = dollId;
+    onLevelUp = std::move(newOnLevelUp);
+    const DollInfoData* doll = TableManager::DollInfoTable().TryGetValue(dollId);
+    const DollCollectionInfoData* row = TableManager::DollCollectionInfoTable().TryGetValue(dollId);
+    if (!doll || !row) {
+        return;
+    }
+
+    const DollCollectionRules& collection = Player().DollCollection();
+    const bool has = collection.HasDollCollection(dollId);
+    ResourceManager::SetSprite(DollImage, ResourceType::ATLAS_DOLL_ICON, doll->IconResName);
+    CommonUI::SetCustomColor(DollImage, has ? CustomColorType::WHITE : CustomColorType::BLACK);
+    CoverObj->SetActive(!has);
+    CommonUI::SetGradeColor(GradeImage, doll->Grade);
+
+    const int level = collection.GetUserDollCollectionLevel(dollId);
+    const int exp = collection.GetUserDollCollectionExp(dollId);
+    constexpr int max = GameVariables::MaxDollCollectionExp;
+    NameText->SetText(Localization::Dev(ENTRY_TITLE_TEXT, level, Localization::Dev(doll->Name), exp, max));
+    const StatData stat = collection.GetDollCollectionStatData(dollId, level);
+    CommonUI::SetStatValueText(StatText, stat.Type, stat.Value);
+
+    ExpText->SetText(Format("{0}/{1}", exp, max));
+    // Experience beyond a level fills the bar and no more, so that it stays inside its row.
+    const float fill = std::min(static_cast<float>(exp) / static_cast<float>(max), 1.0f);
+    const Vector3 scale = ExpImage->GetNode().LocalScale();
+    ExpImage->GetNode().SetLocalScale({fill, scale.y, scale.z});
+
+    CommonUI::SetCostImage(RewardImage, row->RewardId);
+    Decimal reward = collection.GetTotalDollCollectionRewardValue(dollId);
+    if (reward == 0) {
+        reward = Decimal(row->RewardCount);
+    }
+    RewardValueText->SetText("+" + CommonUI::GetCostText(reward.ToDouble()));
+    RewardBtn->DoClick(collection.CanLevelUpDollCollectionLevel(dollId));
+}
+
+void UIDollCollectionPanelSlot::OnRewardBtnClick() {
+    if (Player().Contents().IsLockedContents(ContentsLockType::DOLL_VIEW, /*showNotice=*/true)) {
+        return;
+    }
+    DollCollectionRules& collection = Player().DollCollection();
+    if (!collection.HasDollCollection(DollId)) {
+        UINoticeManager::ShowDefaultNotice(NOT_COLLECTED_TEXT);
+        return;
+    }
+    if (collection.GetUserDollCollectionExp(DollId) < GameVariables::MaxDollCollectionExp) {
+        UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_EXP_TEXT);
+        return;
+    }
+    const std::optional<CollectionReward> reward = collection.LevelUpDollCollectionLevel(DollId);
+    if (!reward) {
+        UINoticeManager::ShowDefaultNotice(LEVEL_UP_REFUSED_TEXT);
+        return;
+    }
+
+    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LEVEL_UP_EFFECT, &GetNode())) {
+        if (Image* image = effect->GetComponent<Image>()) {
+            image->SetColor(CommonUI::GetGradeColor(GradeOf(DollId)));
+        }
+    }
+    IconNotices::ShowItemNotice(reward->itemId, reward->count, Localization::Dev(LEVELLED_UP_TEXT));
+    Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    if (const std::function<void()> callback = onLevelUp) {
+        callback();
+    }
+}
+
+REGISTER_COMPONENT(UIDollCollectionPanel);
+
+void UIDollCollectionPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("CollectionStatListView", CollectionStatListView);
+    b("SlotListView", SlotListView);
+    b("EmptyStatText", EmptyStatText);
+}
+
+void UIDollCollectionPanel::OnCreate() {
+    UIManagedPanel::OnCreate();
+    for (const DollCollectionInfoData& row : TableManager::DollCollectionInfoTable().Values()) {
+        sortedDollCollectionDataList.push_back(&row);
+    }
+    CollectionStatListView->Init<UIDefaultStatSlot>(this, &UIDollCollectionPanel::OnUpdateStat,
+                                                    &UIDollCollectionPanel::OnGetStatCount);
+    SlotListView->Init<UIDollCollectionPanelSlot>(this, &UIDollCollectionPanel::OnUpdateSlot,
+                                                  &UIDollCollectionPanel::OnGetSlotCount);
+}
+
+void UIDollCollectionPanel::SetUI() {
+    RefreshUI(true);
+}
+
+void UIDollCollectionPanel::RefreshUI(bool reset) {
+    SortDolls();
+    sortedStatList.clear();
+    for (const auto& [type, value] : Player().DollCollection().GetDollCollectionTotalStatMap()) {
+        sortedStatList.push_back({type, value});
+    }
+    CollectionStatListView->Refresh(reset);
+    SlotListView->Refresh(reset);
+    EmptyStatText->SetActive(sortedStatList.empty());
+}
+
+void UIDollCollectionPanel::SortDolls() {
+    const DollCollectionRules& collection = Player().DollCollection();
+    std::ranges::stable_sort(sortedDollCollectionDataList,
+                             [&](const DollCollectionInfoData* a, const DollCollectionInfoData* b) {
+                                 const bool canA = collection.CanLevelUpDollCollectionLevel(a->DollId);
+                                 const bool canB = collection.CanLevelUpDollCollectionLevel(b->DollId);
+                                 if (canA != canB) {
+                                     return canA;
+                                 }
+                                 const int gradeA = TableManager::DollInfoTable()[a->DollId].Grade;
+                                 const int gradeB = TableManager::DollInfoTable()[b->DollId].Grade;
+                                 if (gradeA != gradeB) {
+                                     return gradeA < gradeB;
+                                 }
+                                 return a->DollId < b->DollId;
+                             });
+}
+
+void UIDollCollectionPanel::OnUpdateStat(int index, UIDefaultStatSlot& row) {
+    const StatData& stat = sortedStatList[index];
+    row.SetUI(CommonUI::GetStatValueText(stat.Type, stat.Value));
+}
+
+void UIDollCollectionPanel::OnUpdateSlot(int index, UIDollCollectionPanelSlot& row) {
+    row.SetUI(sortedDollCollectionDataList[index]->DollId, Callback(this, [this] { RefreshUI(false); }));
+}
+
+void UIDollCollectionPanel::OnOpen() {
+    OnMaximize();
+}
+
+void UIDollCollectionPanel::OnMaximize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::DOLL_COLLECTION);
+    }
+}
+
+void UIDollCollectionPanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIDollCollectionPanel::OnClose() {
+    OnMinimize();
+}
+
+namespace DollCollectionScreens {
+
+bool HasDollCollectionPanel() {
+    return true;
+}
+
+void ShowDollCollectionPanel() {
+    if (Ref<UIDollCollectionPanel> panel = PushPanel<UIDollCollectionPanel>()) {
+        panel->RefreshUI(true);
+    }
+}
+
+}  // namespace DollCollectionScreens
+
+}  // namespace ember
