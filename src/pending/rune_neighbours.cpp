@@ -1,5 +1,4 @@
 #include "screens/runes/RuneNeighbours.h"
-#include "screens/runes/info/UIRuneInfoPopup.h"
 
 namespace ember {
 
@@ -8,11 +7,5 @@ bool HasBulkRuneUpgrade() {
 }
 
 void OpenBulkRuneUpgrade(std::function<void()>) {}
-
-bool HasRuneInheritTab() {
-    return false;
-}
-
-void UIRuneInfoPopup::UpdateInheritUI() {}
 
 }  // namespace ember

@@ -23,6 +23,7 @@
 #include "screens/results/RewardSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/runes/UIRuneSlot.h"
+#include "screens/skill_stones/UISkillStoneSlot.h"
 #include "screens/skills/UISkillSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -233,6 +234,23 @@ void UIBulkUpgradeResultPopup::SetRuneUI(const std::vector<SummonData>& runes, c
     Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
 }
 
+void UIBulkUpgradeResultPopup::SetSkillStoneUI(const std::vector<SummonData>& stones,
+                                               const std::string& title, const std::string& desc) {
+    Prepare();
+    Node& root = GetRootItemSlot(static_cast<int>(stones.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    std::vector<Ref<Node>> shown;
+    for (size_t i = 0; i < stones.size(); ++i) {
+        UISkillStoneSlot& slot =
+            GetAvailableSlot(skillStoneSlotPool, SkillStoneSlotPrefab, root, static_cast<int>(i));
+        slot.SetUI(stones[i].Id, 0, nullptr, nullptr);
+        slot.SetCountText(stones[i].Count);
+        shown.emplace_back(&slot.GetNode());
+    }
+    Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
+}
+
 void UIBulkUpgradeResultPopup::SetEquipmentUI(int64_t dbKey, const std::string& title,
                                               const std::string& desc) {
     Prepare();
@@ -356,6 +374,7 @@ void UIBulkUpgradeResultPopup::DisableSlotAll() {
     hide(dollSlotPool);
     hide(runeSlotPool);
     hide(equipmentSlotPool);
+    hide(skillStoneSlotPool);
 }
 
 void UIBulkUpgradeResultPopup::Prepare() {

@@ -27,6 +27,9 @@ bool HasBulkRuneUpgrade();
 /// False while the rune info popup has no inheritance tab, so its tab button stays hidden.
 bool HasRuneInheritTab();
 
+/// `UIAccessoryLimitBreakPopup.Open` of the demon town: `onDone` runs after a try, before it closes.
+void OpenAccessoryLimitBreakPopup(int64_t dbKey, std::function<void()> onDone);
+
 /// `UIRuneCollectionPanel.SetUI(NONE)` and `UIBulkUpgradeRunePopup.SetUI`.
 void OpenRuneCollection(std::function<void()> onClose);
 void OpenBulkRuneUpgrade(std::function<void()> onClose);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/log/DebugWrapper.h"
-#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -20,6 +19,8 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/hud/PopupStatusBar.h"
+#include "screens/skill_stones/UISkillStoneListPopup.h"
+#include "screens/skill_stones/UISkillStoneSlot.h"
 #include "screens/skills/SkillBar.h"
 #include "screens/skills/UISkillInfoPopupArousalSlot.h"
 #include "screens/skills/UISkillSlot.h"
@@ -36,6 +37,7 @@
 #include "ui/controls/UITabButton.h"
 #include "ui/controls/UIToggleBtn.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/ports/IconNotices.h"
 
 namespace ember {
@@ -76,7 +78,6 @@ constexpr TextId STONE_NOT_OWNED_TEXT{10560};
 constexpr const char* MISSING_STONE_ERROR = "stonedata 가 null 이면 안되는 현상 발생";
 constexpr const char* UNDESCRIBED_TYPE_ERROR = "{0} 이 정의되어 있지 않아 스킬 설명이 제대로 나오지 않음";
 constexpr int AROUSAL_STEPS = 10;
-constexpr const char* LOCKED_STONE_SPRITE = "NX_icon_lock_red";
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -128,7 +129,6 @@ void UISkillInfoPopup::Bind(Bindings& b) {
     b.Handler("OnEquipBtnClick", &UISkillInfoPopup::OnEquipBtnClick);
     b.Handler("OnUpgradeBtnClick", &UISkillInfoPopup::OnUpgradeBtnClick);
     b.Handler("OnArousalBtnClick", &UISkillInfoPopup::OnArousalBtnClick);
-    b.Handler("OnSkillStoneSlotBtnClick", &UISkillInfoPopup::OnSkillStoneSlotBtnClick);
 }
 
 void UISkillInfoPopup::SetUI(int64_t skillId, int index, std::vector<const SkillInfoData*> list) {
@@ -242,33 +242,31 @@ void UISkillInfoPopup::ShowFacts(const SkillInfoData& row) {
 }
 
 void UISkillInfoPopup::ShowSkillStone() {
-    SkillStoneSlot->GetNode().SetActive(true);
+    const auto onClick = Callback(this, &UISkillInfoPopup::OnSkillStoneSlotBtnClick);
     if (!User().Contents().CheckContentsActivate(ContentsLockType::SKILL_STONE_PANEL, false)) {
-        ResourceManager::SetSprite(SkillStoneSlot, ResourceType::ATLAS_PUBLIC, LOCKED_STONE_SPRITE);
+        SkillStoneSlot->SetContentsLockUI(onClick);
         SkillStoneDescText->SetText(Localization::Dev(STONES_LOCKED_TEXT));
         return;
     }
     const UserSkillInfo* record = User().Skills().GetSkillInfo(SkillId);
     if (!record) {
-        SkillStoneSlot->GetNode().SetActive(false);
+        SkillStoneSlot->SetUI(0, 0, onClick, nullptr);
         SkillStoneDescText->SetText(Localization::Dev(STONE_NEEDS_SKILL_TEXT));
         return;
     }
     if (record->SkillStoneDBKey == 0) {
-        SkillStoneSlot->GetNode().SetActive(false);
+        SkillStoneSlot->SetUI(0, 0, onClick, nullptr);
         SkillStoneDescText->SetText(CommonUI::GetSkillStoneDescText(0));
         return;
     }
     const UserSkillStoneData* stone = User().SkillStones().GetSkillStoneData(record->SkillStoneDBKey);
-    const SkillStoneInfoData* stoneRow =
-        stone ? TableManager::SkillStoneInfoTable().TryGetValue(stone->StoneId) : nullptr;
-    if (!stoneRow) {
+    if (!stone) {
         DebugWrapper::LogError(MISSING_STONE_ERROR);
-        SkillStoneSlot->GetNode().SetActive(false);
+        SkillStoneSlot->SetUI(0, 0, onClick, nullptr);
         SkillStoneDescText->SetText("");
         return;
     }
-    ResourceManager::SetSprite(SkillStoneSlot, ResourceType::ATLAS_PUBLIC, stoneRow->ResName);
+    SkillStoneSlot->SetUI(stone->StoneId, stone->DBKey, onClick, nullptr);
     SkillStoneDescText->SetText(CommonUI::GetSkillStoneDescText(stone->StoneId));
 }
 
@@ -472,7 +470,7 @@ void UISkillInfoPopup::OnAutoUseSkillClick(bool autoUse) {
     SkillBar::RefreshUI(/*reload=*/false);
 }
 
-void UISkillInfoPopup::OnSkillStoneSlotBtnClick() {
+void UISkillInfoPopup::OnSkillStoneSlotBtnClick(UISkillStoneSlot&) {
     ContentRules& contents = User().Contents();
     if (contents.IsLockedContents(ContentsLockType::SKILL_STONE_PANEL, true) ||
         !contents.CheckContentsActivate(ContentsLockType::SKILL_STONE_PANEL, true)) {
@@ -480,6 +478,12 @@ void UISkillInfoPopup::OnSkillStoneSlotBtnClick() {
     }
     if (!User().Skills().HasSkill(SkillId)) {
         UINoticeManager::ShowDefaultNotice(STONE_NOT_OWNED_TEXT);
+        return;
+    }
+    if (Ref<UISkillStoneListPopup> list =
+            PushPanel<UISkillStoneListPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })})) {
+        list->SkillId = SkillId;
+        list->RefreshUI(true);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace ember {
 
 class Image;
+class UISkillStoneSlot;
 class ScrollView;
 class Text;
 class UIButton;
@@ -39,7 +40,7 @@ public:
     void OnUpgradeBtnClick();
     void OnArousalBtnClick();
     void OnAutoUseSkillClick(bool autoUse);
-    void OnSkillStoneSlotBtnClick();
+    void OnSkillStoneSlotBtnClick(UISkillStoneSlot& slot);
     bool IsAutoUseSkill() const;
 
     int64_t SkillId = 0;
@@ -76,7 +77,7 @@ private:
     Ref<Text> SubDescTitleText;
     Ref<Text> SubDescValueText;
     Ref<Text> PassiveDescText;
-    Ref<Image> SkillStoneSlot;
+    Ref<UISkillStoneSlot> SkillStoneSlot;
     Ref<Text> SkillStoneDescText;
     Ref<UIToggleBtn> AutoUseToggleBtn;
     Ref<UIButton> EquipBtn;

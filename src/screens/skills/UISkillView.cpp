@@ -16,6 +16,8 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/skill_stones/UISkillStonePanel.h"
+#include "screens/skill_stones/UISkillStonePresetPopup.h"
 #include "screens/skills/SkillBar.h"
 #include "screens/skills/UISkillInfoPopup.h"
 #include "screens/skills/UISkillSlot.h"
@@ -66,10 +68,14 @@ void UISkillView::Bind(Bindings& b) {
     b("EmptyUpgradeBtnObj", EmptyUpgradeBtnObj);
     b("UpgradeAllCostText", UpgradeAllCostText);
     b("SortBtn", SortBtn);
+    b("SkillStoneBtn", SkillStoneBtn);
+    b("SkillStonePresetBtn", SkillStonePresetBtn);
     b.Optional("skillDetail", skillDetail);
     b.Handler("OnTabBtnClick", &UISkillView::OnTabBtnClick);
     b.Handler("OnUpgradeAllBtnClick", &UISkillView::OnUpgradeAllBtnClick);
     b.Handler("OnSortBtnClick", &UISkillView::OnSortBtnClick);
+    b.Handler("OnSkillStoneBtnClick", &UISkillView::OnSkillStoneBtnClick);
+    b.Handler("OnSkillStonePresetBtnClick", &UISkillView::OnSkillStonePresetBtnClick);
 }
 
 void UISkillView::OnCreate() {
@@ -190,11 +196,31 @@ void UISkillView::RefreshUI(bool reset) {
     SkillLevelText->SetText(
         Localization::Dev(SKILL_DAMAGE_TEXT, Common::GetTruncateValue(bonus, SHOWN_DECIMALS)));
     SortBtn->SetBtnText(IsAscending() ? ASCENDING_TEXT : DESCENDING_TEXT);
+    SkillStonePresetBtn->DoClick(
+        User().Contents().CheckContentsActivate(ContentsLockType::SKILL_STONE_PANEL, false));
     if (skillDetail) {
         const bool isOpen =
             User().Contents().CheckContentsActivate(ContentsLockType::CHANGE_INGAMEVIEW, false);
         skillDetail->GetNode().SetActive(isOpen);
     }
+}
+
+void UISkillView::OnSkillStoneBtnClick() {
+    if (!User().Contents().CheckContentsActivate(ContentsLockType::SKILL_STONE_PANEL, true)) {
+        return;
+    }
+    SkillListView->GetNode().SetActive(false);
+    PushPanel<UISkillStonePanel>({}, {.onClose = Callback(this, [this] {
+                                          SkillListView->GetNode().SetActive(true);
+                                          RefreshUI(false);
+                                      })});
+}
+
+void UISkillView::OnSkillStonePresetBtnClick() {
+    if (!User().Contents().CheckContentsActivate(ContentsLockType::SKILL_STONE_PANEL, true)) {
+        return;
+    }
+    PushPanel<UISkillStonePresetPopup>({}, {.onClose = Callback(this, [this] { RefreshUI(false); })});
 }
 
 // On copies of the records: the page only shows a price.

@@ -33,6 +33,8 @@ public:
     void OnTabBtnClick(int index);
     void OnUpgradeAllBtnClick();
     void OnSortBtnClick();
+    void OnSkillStoneBtnClick();
+    void OnSkillStonePresetBtnClick();
 
     /// In the order shown; the tutorial reads it to find a card.
     std::vector<const SkillInfoData*> sortedSkillInfoList;
@@ -62,6 +64,8 @@ private:
     Ref<Node> EmptyUpgradeBtnObj;
     Ref<Text> UpgradeAllCostText;
     Ref<UIButton> SortBtn;
+    Ref<UIButton> SkillStoneBtn;
+    Ref<UIButton> SkillStonePresetBtn;
     /// A layout may add a button for the details of the view under the fight, which opens elsewhere.
     Ref<UIButton> skillDetail;
 

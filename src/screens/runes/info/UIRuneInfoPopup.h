@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "player/records/RuneRecords.h"
+#include "player/rules/runes/RuneInheritanceRules.h"
 #include "tables/types/RuneType.h"
 #include "tables/values/StatData.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -60,6 +61,15 @@ public:
     void OnLockBtnClick();
     void OnRuneStatInfoPopupBtnClick();
 
+    // Inheritance
+    void OnInheritBtnClick();
+    /// What the confirmation buys: the animation, then the inheritance.
+    void InheritRuneOption();
+    void OnMaterialSlotClick(UIRuneSlot& card);
+    void OnSelectMaterialRune(int64_t materialKey);
+    void OnRemoveInheritOptionBtnClick();
+    int64_t MaterialDBKey() const { return materialDBKey; }
+
     int64_t DBKey() const { return dbKey; }
     const UserRuneInfo& CurRuneInfo() const { return curRuneInfo; }
     int NextUpgradeConfirmValue() const { return nextUpgradeConfirmValue; }
@@ -84,8 +94,14 @@ private:
 
     void UpdateCommonUI();
     void UpdateDefaultUI();
-    /// The inheritance tab draws itself; while the game has none, it stays hidden.
     void UpdateInheritUI();
+    void ShowInheritCosts();
+    void ShowInheritStatus(CanInheritRuneOptionErrorType optionError,
+                           CanUseInheritRuneMaterialErrorType materialError);
+    void OfferLimitBreak();
+    void ConfirmInheritance();
+    Routine InheritRuneOptionRoutine();
+    void ApplyInheritance();
     void ShowUpgradeCost();
 
     void OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& row);
@@ -126,10 +142,23 @@ private:
     Ref<UIButton> StopUpgradeBtn;
     Ref<Node> AutoUpgradeObj;
     Ref<Text> UpgradeSuccessChanceText;
+    Ref<UIRuneSlot> InheritRuneSlot;
+    Ref<UIRuneSlot> MaterialRuneSlot;
+    Ref<Node> EmptyMaterialEffectObj;
+    Ref<Text> InheritMaterialTitleText;
+    Ref<Image> InheritCostImage;
+    Ref<Text> InheritCostText;
+    Ref<Image> RightInheritCostImage;
+    Ref<Text> RightInheritCostText;
+    Ref<Node> GoLeftPrice;
+    Ref<Node> GoRightPrice;
+    Ref<UIButton> InheritBtn;
+    Ref<UIButton> RemoveInheritBtn;
 
     std::vector<StatData> sortedStatList;
     RoutineSlot upgradeRoutine;
     RoutineSlot autoUpgradeRoutine;
+    RoutineSlot inheritRuneOptionRoutine;
     TabType curTabType = TabType::DEFAULT;
     bool doUpgrade = false;
     bool hasEnoughGold = false;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "tables/values/SummonData.h"
+
+namespace ember::SkillStoneResults {
+
+/// The stones that are held now and were not among those keys, counted by kind, the highest grade first.
+std::vector<SummonData> NewStonesSince(const std::set<int64_t>& heldBefore);
+
+/// Counts of the stones made, by kind, in the same order.
+std::vector<SummonData> CountByKind(const std::vector<int64_t>& stoneIds);
+
+}  // namespace ember::SkillStoneResults

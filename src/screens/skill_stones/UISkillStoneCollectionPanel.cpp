@@ -1,0 +1,269 @@
+#include "screens/skill_stones/UISkillStoneCollectionPanel.h"
+
+#include <algorithm>
+
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/skill_stones/SkillStoneCollectionRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "screens/top_bar/UITopBar.h"
+#include "screens/widgets/SmallWidgets.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/GradeColors.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/NameTexts.h"
+#include "tables/wording/StatTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/ports/IconNotices.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId ENTRY_TITLE_TEXT{10141};
+constexpr TextId LEVELLED_UP_TEXT{9488};
+constexpr TextId NOT_COLLECTED_TEXT{9709};
+constexpr TextId NOT_ENOUGH_EXP_TEXT{9607};
+constexpr TextId LEVEL_UP_REFUSED_TEXT{9576};
+constexpr TextId NOTHING_TO_LEVEL_UP_TEXT{9891};
+constexpr TextId NOTHING_LEVELLED_UP_TEXT{9480};
+constexpr const char* LEVEL_UP_EFFECT = "UI_Fx_Universal";
+
+UserInfoManager& Player() {
+    return UserInfoManager::Instance();
+}
+
+const SkillStoneInfoData* StoneOf(int64_t stoneId) {
+    return TableManager::SkillStoneInfoTable().GetValue(stoneId);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UISkillStoneCollectionPanelSlot);
+REGISTER_COMPONENT(UISkillStoneCollectionPanel);
+
+// One kind
+
+void UISkillStoneCollectionPanelSlot::Bind(Bindings& b) {
+    b("SkllStoneImage", SkllStoneImage);
+    b("GradeImage", GradeImage);
+    b("CoverObj", CoverObj);
+    b("NameText", NameText);
+    b("StatText", StatText);
+    b("ExpText", ExpText);
+    b("ExpImage", ExpImage);
+    b("RewardImage", RewardImage);
+    b("RewardValueText", RewardValueText);
+    b("RewardBtn", RewardBtn);
+    b.Handler("OnRewardBtnClick", &UISkillStoneCollectionPanelSlot::OnRewardBtnClick);
+}
+
+void UISkillStoneCollectionPanelSlot::SetUI(int64_t skillStoneId, std::function<void()> newOnLevelUp) {
+    SkillStoneId = skillStoneId;
+    onLevelUp = std::move(newOnLevelUp);
+    const SkillStoneInfoData* stone = StoneOf(SkillStoneId);
+    const SkillStoneCollectionInfoData* row =
+        TableManager::SkillStoneCollectionInfoTable().GetValue(SkillStoneId);
+    if (!stone || !row) {
+        return;
+    }
+
+    const SkillStoneCollectionRules& collection = Player().SkillStoneCollection();
+    const bool collected = collection.HasSkillStoneCollection(SkillStoneId);
+    ResourceManager::SetSprite(SkllStoneImage, ResourceType::ATLAS_PUBLIC, stone->ResName);
+    CommonUI::SetCustomColor(SkllStoneImage, collected ? CustomColorType::WHITE : CustomColorType::BLACK);
+    CoverObj->SetActive(!collected);
+    CommonUI::SetGradeColor(GradeImage, stone->Grade);
+
+    const int level = collection.GetSkillStoneCollectionLevel(SkillStoneId);
+    const int exp = collection.GetSkillStoneCollectionExp(SkillStoneId);
+    const int needed = SkillStoneCollectionRules::GetSkillStoneCollectionMaxExp(level);
+    NameText->SetText(
+        Localization::Dev(ENTRY_TITLE_TEXT, level, CommonUI::GetSkillStoneName(SkillStoneId), exp, needed));
+    const StatData stat = collection.GetSkillStoneCollectionStatData(SkillStoneId, level);
+    CommonUI::SetStatValueText(StatText, stat.Type, stat.Value);
+
+    ExpText->SetText(Format("{0}/{1}", exp, needed));
+    // Not capped: a pending level-up shows as an overfull bar.
+    const float fill = static_cast<float>(exp) / static_cast<float>(needed);
+    const Vector3 scale = ExpImage->GetNode().LocalScale();
+    ExpImage->GetNode().SetLocalScale({fill, scale.y, scale.z});
+
+    CommonUI::SetCostImage(RewardImage, row->RewardId);
+    Decimal reward = collection.GetTotalSkillStoneCollectionRewardValue(SkillStoneId);
+    if (reward == 0) {
+        reward = Decimal(row->RewardCount);
+    }
+    RewardValueText->SetText("+" + CommonUI::GetCostText(reward.ToDouble()));
+    RewardBtn->DoClick(collection.CanLevelUpSkillStoneCollectionLevel(SkillStoneId));
+}
+
+void UISkillStoneCollectionPanelSlot::OnRewardBtnClick() {
+    SkillStoneCollectionRules& collection = Player().SkillStoneCollection();
+    if (!collection.HasSkillStoneCollection(SkillStoneId)) {
+        UINoticeManager::ShowDefaultNotice(NOT_COLLECTED_TEXT);
+        return;
+    }
+    const int level = collection.GetSkillStoneCollectionLevel(SkillStoneId);
+    if (collection.GetSkillStoneCollectionExp(SkillStoneId) <
+        SkillStoneCollectionRules::GetSkillStoneCollectionMaxExp(level)) {
+        UINoticeManager::ShowDefaultNotice(NOT_ENOUGH_EXP_TEXT);
+        return;
+    }
+    const std::optional<CollectionReward> reward = collection.LevelUpSkillStoneCollectionLevel(SkillStoneId);
+    if (!reward) {
+        UINoticeManager::ShowDefaultNotice(LEVEL_UP_REFUSED_TEXT);
+        return;
+    }
+    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, LEVEL_UP_EFFECT, &GetNode())) {
+        if (const SkillStoneInfoData* stone = StoneOf(SkillStoneId)) {
+            if (Image* image = effect->GetComponent<Image>()) {
+                image->SetColor(CommonUI::GetGradeColor(stone->Grade));
+            }
+        }
+    }
+    IconNotices::ShowItemNotice(reward->itemId, reward->count, Localization::Dev(LEVELLED_UP_TEXT));
+    Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    if (const std::function<void()> callback = onLevelUp) {
+        callback();
+    }
+}
+
+// The book
+
+void UISkillStoneCollectionPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("CollectionStatListView", CollectionStatListView);
+    b("SlotListView", SlotListView);
+    b("TabBtnList", TabBtnList);
+    b("EmptyStatText", EmptyStatText);
+    b.Handler("OnTabBtnClick", &UISkillStoneCollectionPanel::OnTabBtnClick);
+    b.Handler("OnLevelUpAllBtnClick", &UISkillStoneCollectionPanel::OnLevelUpAllBtnClick);
+}
+
+void UISkillStoneCollectionPanel::OnCreate() {
+    UIManagedPanel::OnCreate();
+    CollectionStatListView->Init<UIDefaultStatSlot>(this, &UISkillStoneCollectionPanel::OnUpdateStat,
+                                                    &UISkillStoneCollectionPanel::OnGetStatCount);
+    SlotListView->Init<UISkillStoneCollectionPanelSlot>(this, &UISkillStoneCollectionPanel::OnUpdateSlot,
+                                                        &UISkillStoneCollectionPanel::OnGetSlotCount);
+}
+
+void UISkillStoneCollectionPanel::SetUI(SkillStoneType type) {
+    SetTabType(type);
+    RefreshUI(true);
+}
+
+void UISkillStoneCollectionPanel::SetTabType(SkillStoneType type) {
+    curTabType = type;
+    UITabButton::Choose(TabBtnList, static_cast<int>(type));
+}
+
+void UISkillStoneCollectionPanel::OnTabBtnClick(int index) {
+    SetUI(static_cast<SkillStoneType>(index));
+}
+
+void UISkillStoneCollectionPanel::RefreshUI(bool reset) {
+    SortKinds();
+    sortedStatList.clear();
+    for (const auto& [type, value] : Player().SkillStoneCollection().GetSkillStoneCollectionTotalStatMap()) {
+        sortedStatList.push_back({.Type = type, .Value = value});
+    }
+    CollectionStatListView->Refresh(reset);
+    SlotListView->Refresh(reset);
+    EmptyStatText->SetActive(sortedStatList.empty());
+}
+
+void UISkillStoneCollectionPanel::SortKinds() {
+    struct Entry {
+        const SkillStoneCollectionInfoData* row;
+        bool canLevelUp;
+        int grade;
+        int64_t id;
+    };
+    const SkillStoneCollectionRules& collection = Player().SkillStoneCollection();
+    std::vector<Entry> entries;
+    for (const auto& [stoneId, row] : TableManager::SkillStoneCollectionInfoTable()) {
+        const SkillStoneInfoData* stone = StoneOf(stoneId);
+        if (curTabType != SkillStoneType::NONE && (!stone || stone->StoneType != curTabType)) {
+            continue;
+        }
+        entries.push_back({&row, collection.CanLevelUpSkillStoneCollectionLevel(stoneId),
+                           stone ? stone->Grade : 0, stone ? stone->Id : 0});
+    }
+    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
+        if (a.canLevelUp != b.canLevelUp) {
+            return a.canLevelUp;
+        }
+        if (a.grade != b.grade) {
+            return a.grade < b.grade;
+        }
+        return a.id < b.id;
+    });
+    sortedSkillStoneCollectionDataList.clear();
+    for (const Entry& entry : entries) {
+        sortedSkillStoneCollectionDataList.push_back(entry.row);
+    }
+}
+
+void UISkillStoneCollectionPanel::OnUpdateStat(int index, UIDefaultStatSlot& row) {
+    const StatData& stat = sortedStatList[index];
+    row.SetUI(CommonUI::GetStatValueText(stat.Type, stat.Value));
+}
+
+void UISkillStoneCollectionPanel::OnUpdateSlot(int index, UISkillStoneCollectionPanelSlot& slot) {
+    slot.SetUI(sortedSkillStoneCollectionDataList[index]->SkillStoneId,
+               Callback(this, [this] { RefreshUI(false); }));
+}
+
+void UISkillStoneCollectionPanel::OnLevelUpAllBtnClick() {
+    if (Player().Contents().IsLockedContents(ContentsLockType::SKILL_STONE_PANEL, /*showNotice=*/true)) {
+        return;
+    }
+    SkillStoneCollectionRules& collection = Player().SkillStoneCollection();
+    if (collection.TotalSkillStoneCollectionRewardValue() <= 0) {
+        UINoticeManager::ShowDefaultNotice(NOTHING_TO_LEVEL_UP_TEXT);
+        return;
+    }
+    const std::optional<CollectionReward> reward = collection.LevelUpSkillStoneCollectionLevelAll();
+    if (!reward) {
+        UINoticeManager::ShowDefaultNotice(NOTHING_LEVELLED_UP_TEXT);
+        return;
+    }
+    IconNotices::ShowItemNotice(reward->itemId, reward->count, Localization::Dev(LEVELLED_UP_TEXT));
+    Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+    RefreshUI(false);
+}
+
+void UISkillStoneCollectionPanel::OnOpen() {
+    OnMaximize();
+}
+
+void UISkillStoneCollectionPanel::OnMaximize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::SKILL_STONE_COLLECTION_PANEL);
+    }
+}
+
+void UISkillStoneCollectionPanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UISkillStoneCollectionPanel::OnClose() {
+    OnMinimize();
+}
+
+}  // namespace ember

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "tables/types/SkillStoneType.h"
+#include "tables/values/StatData.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UIButton;
+class UIDefaultStatSlot;
+class UIReuseScrollView;
+class UITabButton;
+struct SkillStoneCollectionInfoData;
+
+/// One kind of skill stone in the collection: under a cover until gained, with its level, experience, stat
+/// and the reward that a claim pays.
+class UISkillStoneCollectionPanelSlot : public Component {
+public:
+    void SetUI(int64_t skillStoneId, std::function<void()> onLevelUp);
+    void OnRewardBtnClick();
+
+    int64_t SkillStoneId = 0;
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Image> SkllStoneImage;
+    Ref<Image> GradeImage;
+    Ref<Node> CoverObj;
+    Ref<Text> NameText;
+    Ref<Text> StatText;
+    Ref<Text> ExpText;
+    Ref<Image> ExpImage;
+    Ref<Image> RewardImage;
+    Ref<Text> RewardValueText;
+    Ref<UIButton> RewardBtn;
+    std::function<void()> onLevelUp;
+};
+
+/// The collection book of skill stones: every kind by type, those that can level up first, and what the
+/// whole collection gives.
+class UISkillStoneCollectionPanel : public UIManagedPanel {
+public:
+    void SetUI(SkillStoneType type);
+    void SetTabType(SkillStoneType type);
+    void OnTabBtnClick(int index);
+    void RefreshUI(bool reset);
+    void OnLevelUpAllBtnClick();
+
+    const std::vector<const SkillStoneCollectionInfoData*>& SortedCollectionData() const {
+        return sortedSkillStoneCollectionDataList;
+    }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnMinimize() override;
+    void OnClose() override;
+
+private:
+    void SortKinds();
+    void OnUpdateStat(int index, UIDefaultStatSlot& row);
+    int OnGetStatCount() const { return static_cast<int>(sortedStatList.size()); }
+    void OnUpdateSlot(int index, UISkillStoneCollectionPanelSlot& slot);
+    int OnGetSlotCount() const { return static_cast<int>(sortedSkillStoneCollectionDataList.size()); }
+
+    Ref<UIReuseScrollView> CollectionStatListView;
+    Ref<UIReuseScrollView> SlotListView;
+    std::vector<Ref<UITabButton>> TabBtnList;
+    Ref<Node> EmptyStatText;
+
+    SkillStoneType curTabType = SkillStoneType::NONE;
+    std::vector<const SkillStoneCollectionInfoData*> sortedSkillStoneCollectionDataList;
+    std::vector<StatData> sortedStatList;
+};
+
+}  // namespace ember
