@@ -83,6 +83,8 @@ public:
     int MaxAutoPlayCount() const { return maxAutoPlayCount; }
     std::vector<GameMonster*>& MonsterList() { return monsterList; }
     std::vector<GameMonster*>& GetMonsterList() { return monsterList; }
+    /// The hits that are on their way, in the order of their attacks.
+    const std::vector<MissileData>& MissileDataList() const { return missileDataList; }
 
     // The scene's roots, panels and fighters.
     Ref<Node> ManagerObject;

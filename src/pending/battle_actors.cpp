@@ -7,6 +7,4 @@ ember::PlayerState& GamePlayerUser::Snapshot() const {
     return UserInfoManager::Instance();
 }
 
-void GamePlayerUser::ShowBuffIcon(EffectType, std::string_view) {}
-
 }  // namespace ember

@@ -567,13 +567,7 @@ void GameMonster::UseDebuffSkil(float chance, float time, EffectType type, bool 
 }
 
 void GameMonster::ShowBuffIcon(EffectType type, const std::string& effectName) {
-    if (ResourceManager::Exists(ResourceType::PREFAB_GLOBAL, effectName)) {
-        ResourceManager::Instance()
-            .AddFx(ResourceType::PREFAB_GLOBAL, effectName, &GetNode())
-            ->SetLocalPosition({});
-    }
-    GameManager::Instance().Hits().ShowBuffIcon(static_cast<int>(type), effectName,
-                                                GetNode().Position() + Vector3{0, BUFF_ICON_HEIGHT, 0});
+    GameManager::Instance().Hits().ShowBuffIcon(static_cast<int>(type), effectName, GetNode());
 }
 
 void GameMonster::StartBleeding(float time, double damage) {

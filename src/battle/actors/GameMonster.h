@@ -54,7 +54,6 @@ public:
     /// How far the demon may stand for the monster to start an attack at all.
     static constexpr float ATTACK_TRIGGER_DISTANCE = 2.0f;
     static constexpr float DIE_SLIDE_POWER = 0.3f;
-    static constexpr float BUFF_ICON_HEIGHT = 0.15f;
 
     GameMonster();
     ~GameMonster() override;

@@ -59,7 +59,6 @@ public:
     static constexpr float CENTER_HEIGHT = 0.1f;
     static constexpr int64_t BERSERK_SKILL_ID = 115;
     static constexpr float BERSERK_FLASH_SECONDS = 0.2f;
-    static constexpr float BUFF_ICON_HEIGHT = 0.15f;
     static constexpr double DEFAULT_STAGE_DAMAGE = 1000;
 
     GamePlayer();

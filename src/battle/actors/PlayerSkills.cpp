@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameActor.h"
+#include "battle/actors/GamePlayerUser.h"
 #include "battle/effects/UIDamageFontManager.h"
 #include "battle/flow/HitQueue.h"
 #include "battle/ports/BattleHud.h"
@@ -228,11 +229,11 @@ void GamePlayer::HealBy(double amount) {
 }
 
 void GamePlayer::ShowBuffIcon(EffectType effectType, std::string_view fxName) {
-    if (ResourceManager::Exists(ResourceType::PREFAB_GLOBAL, fxName)) {
-        ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, fxName, &GetNode());
-    }
-    BattleHud::ShowBuffIcon(static_cast<int>(effectType), std::string(fxName),
-                            GetNode().Position() + Vector3{0, BUFF_ICON_HEIGHT, 0});
+    GameManager::Instance().Hits().ShowBuffIcon(static_cast<int>(effectType), std::string(fxName), GetNode());
+}
+
+void GamePlayerUser::ShowBuffIcon(EffectType type, std::string_view baseFxName) {
+    GamePlayer::ShowBuffIcon(type, baseFxName);
 }
 
 const SkillInfoData* GamePlayer::AutoUsableSkill(const UserEquippedSkillInfo* slot) const {

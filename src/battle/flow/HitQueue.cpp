@@ -15,6 +15,7 @@
 #include "battle/ports/BattleHud.h"
 #include "core/log/DebugWrapper.h"
 #include "core/options/OptionType.h"
+#include "core/resources/ResourceManager.h"
 #include "engine/async/Time.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
@@ -428,9 +429,13 @@ void HitQueue::FireSkill(int64_t skillId, const std::function<void()>& attack, G
     }
 }
 
-void HitQueue::ShowBuffIcon(int type, const std::string& baseFxName, Vector3 position) {
-    BattleHud::AddFx(baseFxName, position, false);
-    BattleHud::ShowBuffIcon(type, baseFxName, position + Vector3{0, BUFF_ICON_RISE, 0});
+void HitQueue::ShowBuffIcon(int type, const std::string& baseFxName, Node& target) {
+    if (ResourceManager::Exists(ResourceType::PREFAB_GLOBAL, baseFxName)) {
+        ResourceManager::Instance()
+            .AddFx(ResourceType::PREFAB_GLOBAL, baseFxName, &target)
+            ->SetLocalPosition({});
+    }
+    BattleHud::ShowSkillUseIcon(type, target.Position() + Vector3{0, BUFF_ICON_RISE, 0});
 }
 
 double HitQueue::GetCalculationDamage(double damage) {

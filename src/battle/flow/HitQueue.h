@@ -42,7 +42,8 @@ public:
     void UseDebuffSkill(GamePlayerUser& user, GamePlayerUser& enemy);
     void UseSkillDirectly(int64_t skillId);
     void UseSkillDirectly(int64_t skillId, GamePlayerUser& player);
-    void ShowBuffIcon(int type, const std::string& baseFxName, Vector3 position);
+    /// The effect rides on the target, and the skill's label appears just above where the target stands.
+    void ShowBuffIcon(int type, const std::string& baseFxName, Node& target);
     /// The scale of hit points in fights between players.
     static double GetCalculationDamage(double damage);
 

@@ -54,7 +54,7 @@ void PlayerDamage::DamageToPlayer(GamePlayer& player, const MissileData& data) {
             Stat(User(), StatType::EFFECT_REGISTANCE) + player.Soul.BloodPowerEffectRegistance;
         if (!User().Effects().HasPlayerEffect(EffectType::REMOVE_CURSE) && skill->EffectId1 > 0 &&
             resistance <= BlowProcs::Roll()) {
-            game.Hits().ShowBuffIcon(static_cast<int>(skill->EffectId1), "rage", player.GetNode().Position());
+            game.Hits().ShowBuffIcon(static_cast<int>(skill->EffectId1), "rage", player.GetNode());
             BattleHud::PlaySoundEffect("Negative_Healing_01", 0, 1);
             User().Effects().AddPlayerEffect(skill->EffectId1, 1, skill->EffectTime);
         }
@@ -138,7 +138,7 @@ void PlayerDamage::RollFighterProcs(GamePlayerUser& user, GamePlayerUser& enemy,
                 const auto [time, coolTime] = BlowProcs::OrbSetDebuff(attacker, orbSet);
                 defender.Effects().AddPlayerEffect(static_cast<int64_t>(effect), 1,
                                                    static_cast<float>(duration * time), enemy, coolTime);
-                game.Hits().ShowBuffIcon(static_cast<int>(effect), "rage", enemy.GetNode().Position());
+                game.Hits().ShowBuffIcon(static_cast<int>(effect), "rage", enemy.GetNode());
             }
         };
         orbDebuff(StatType::MOD_SET_HIT_SILENCE_CHANCE, EffectType::SILENCE, BlowProcs::SILENCE_ORB_SET);

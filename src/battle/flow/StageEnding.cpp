@@ -7,6 +7,7 @@
 #include "battle/actors/GamePlayer.h"
 #include "battle/actors/GamePlayerUser.h"
 #include "battle/flow/DropCollection.h"
+#include "battle/flow/HitQueue.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
 #include "battle/ports/BattleHud.h"
@@ -388,7 +389,7 @@ Routine StageEnding::Revive(ThemeContentsType type) {
     player.InitModel(REVIVED_SORTING_ORDER);
     player.AddHp(REVIVAL_HEAL_SHARE * player.GetMaxHp());
     player.SetState(GamePlayer::PlayerState::WAIT);
-    BattleHud::ShowBuffIcon(RESURRECTION_EFFECT, "fx_treatment", player.GetNode().Position());
+    game.Hits().ShowBuffIcon(RESURRECTION_EFFECT, "fx_treatment", player.GetNode());
     BattleHud::FillPlayerGaugeBar(static_cast<float>(REVIVAL_HEAL_SHARE), REVIVAL_GAUGE_SECONDS);
     co_await WaitSeconds(REVIVAL_WAIT);
 

@@ -46,7 +46,8 @@ void ShowMonsterGaugeBarEffect();
 void ShakeMonsterGaugeBar(float power, float seconds, int count);
 void FillMonsterGaugeBar(float delay, float seconds, float ratio);
 void SetRaidComboText(int combo);
-void ShowBuffIcon(int effectType, const std::string& fxName, Vector3 position);
+/// The label of a skill or effect that took hold, at a world position.
+void ShowSkillUseIcon(int effectType, Vector3 position);
 /// Repeat auto play: the timer before the next run, whose cancel opens the results.
 void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp);
 

@@ -85,7 +85,7 @@ void FillMonsterGaugeBar(float delay, float seconds, float ratio) {
     WithPanel([&](UIGamePanel& panel) { panel.FillMonsterGaugeBar(delay, seconds, ratio); });
 }
 
-void ShowBuffIcon(int effectType, const std::string&, Vector3 position) {
+void ShowSkillUseIcon(int effectType, Vector3 position) {
     if (UISkillUseIcon* label = UISkillUseIcon::Spawn()) {
         label->SetUI(effectType, position);
     }

@@ -13,11 +13,14 @@
 #include "battle/flow/StageStarts.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "player/rules/stats/TotalStatRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "services/sign_in/FirebaseWrapper.h"
 #include "tables/rows/ItemRows.h"
@@ -233,6 +236,22 @@ TEST_F(GameFlowTest, ABlowReachesTheFirstMonsterInRangeAndThoseJustBehindButNoBo
     EXPECT_FALSE(HitQueue::IsInAttackRange(0, 0.32F, 0, 0, 2));
 }
 
+TEST_F(GameFlowTest, ADebuffShowsOneEffectThatRidesOnTheMonster) {
+    Templates::Define("test_debuff_fx", "<Node><SpriteRenderer/></Node>");
+    game->SetCurStageId(FARMING_STAGE);
+    GameMonster* monster = game->Stages().CreateMonster(MONSTER, 1, false, 0);
+    monster->GetNode().SetPosition(Vector3{1, 0, 0});
+    const size_t sprites = Node::FindComponents<SpriteRenderer>(Inactive::INCLUDE).size();
+
+    monster->ShowBuffIcon(EffectType::STUN, "test_debuff_fx");
+    const std::vector<SpriteRenderer*> after = Node::FindComponents<SpriteRenderer>(Inactive::INCLUDE);
+    ASSERT_EQ(after.size(), sprites + 1);
+    Node& effect = after.back()->GetNode();
+    EXPECT_EQ(effect.Parent(), &monster->GetNode());
+    monster->GetNode().SetPosition(Vector3{2, 0, 0});
+    EXPECT_FLOAT_EQ(effect.Position().x, 2) << "it goes where the monster goes";
+}
+
 TEST_F(GameFlowTest, ARunOfRepeatPlayEndsAtItsLastStart) {
     game->SetCurStageId(FARMING_STAGE);
     game->Selection().OnSelectStage({.StageId = FARMING_STAGE, .IsRetry = true, .AutoPlayCount = 3});
@@ -266,6 +285,98 @@ TEST_F(GameFlowTest, AMonsterBlowIsTakenByTheSoulTheBeastDemonAndTheWingInTurn) 
     game->PlayerHits().DamageToPlayer(
         player, {.SkillId = 0, .Target = &player, .DamageType = DamageType::EVADE, .DamageToTarget = 40});
     EXPECT_EQ(player.Wing.WingBarrier, 75) << "a miss takes nothing";
+}
+
+/// A monster of level 3 whose blow, worked by hand: 200 base damage x 150% for its level x 100% for the
+/// skill.
+class MonsterBlowTest : public GameFlowTest {
+protected:
+    static constexpr int64_t ORDEAL_THEME = 9400;
+    static constexpr int64_t ORDEAL_STAGE = 940001;
+    static constexpr double BLOW = 300;
+    static constexpr float DAMAGE_DELAY = 0.5f;
+
+    MonsterBlowTest() {
+        EditRow(TableManager::MonsterInfoTable(), MONSTER, [](MonsterInfoData& row) {
+            row.BaseDamage = 200;
+            row.BaseAcc = 100;
+        });
+        PutRows(TableManager::MonsterLevelInfoTable(), {{.Level = 3, .ModAcc = 100, .ModDamage = 150}});
+        EditRow(TableManager::SkillInfoTable(), 0, [](SkillInfoData& row) {
+            row.ModDamage = 100;
+            row.DamageDelay = DAMAGE_DELAY;
+        });
+        PutRows(
+            TableManager::ThemeInfoTable(),
+            {{.Id = ORDEAL_THEME, .ThemeContentsType = ThemeContentsType::ORDEAL_DUNGEON, .Difficulty = 1}});
+        PutRows(TableManager::StageInfoTable(), {{.Id = ORDEAL_STAGE,
+                                                  .ThemeId = ORDEAL_THEME,
+                                                  .StageNo = 1,
+                                                  .StageElementType = ElementType::EARTH}});
+        game->SetCurStageId(FARMING_STAGE);
+        monster = game->Stages().CreateMonster(MONSTER, 3, false, 0);
+        monster->GetNode().SetActive(false);  // It strikes only when told to.
+        user.StatsOf(StatSource::BASE).Set(StatType::ADD_HP, 10000);
+        user.TotalStats().UpdateUserBattlePower(false);
+        game->Player->CurHp = 10000;
+        game->SetState(GameState::ROUNDING, GameResult::NONE);
+    }
+
+    const MissileData& OnlyHit() const {
+        EXPECT_EQ(game->MissileDataList().size(), 1u);
+        return game->MissileDataList().front();
+    }
+
+    GameMonster* monster = nullptr;
+};
+
+TEST_F(MonsterBlowTest, IsFixedWhenStruckAndLandsOnceBothDelaysHaveRunOut) {
+    game->Hits().AttackPlayer(*monster, 0, 0.25f);
+    const MissileData& hit = OnlyHit();
+    EXPECT_EQ(hit.DamageType, DamageType::NORMAL_DAMAGE);
+    EXPECT_DOUBLE_EQ(hit.DamageToTarget, BLOW);
+    EXPECT_FLOAT_EQ(hit.DamageDelayTime, DAMAGE_DELAY);
+    EXPECT_FLOAT_EQ(hit.KnockBackPower, 0.25f);
+    EXPECT_EQ(hit.Target, game->Player.Get());
+
+    // The first frame ends the effect's wait of 0; the blow then waits its own half second.
+    StepSeconds(DAMAGE_DELAY / 2);
+    EXPECT_EQ(game->MissileDataList().size(), 1u);
+    EXPECT_DOUBLE_EQ(game->Player->CurHp, 10000);
+    EXPECT_TRUE(StepUntil([this] { return game->MissileDataList().empty(); }));
+    // The stage's own wear on a fighter in the fight may take its share of the frame too.
+    constexpr double WEAR_OF_A_FRAME = 20;
+    EXPECT_NEAR(game->Player->CurHp, 10000 - BLOW, WEAR_OF_A_FRAME);
+}
+
+TEST_F(MonsterBlowTest, StandsStillOutsideTheFight) {
+    game->Hits().AttackPlayer(*monster, 0, 0);
+    game->SetState(GameState::END, GameResult::NONE);
+    StepSeconds(2 * DAMAGE_DELAY);
+    EXPECT_EQ(game->MissileDataList().size(), 1u);
+    EXPECT_DOUBLE_EQ(game->Player->CurHp, 10000);
+}
+
+TEST_F(MonsterBlowTest, AMonsterThatCannotAimMissesAndIsQueuedAsAMiss) {
+    EditRow(TableManager::MonsterInfoTable(), MONSTER, [](MonsterInfoData& row) { row.BaseAcc = 0; });
+    game->Hits().AttackPlayer(*monster, 0, 0);
+    EXPECT_EQ(OnlyHit().DamageType, DamageType::EVADE);
+    StepSeconds(2 * DAMAGE_DELAY);
+    EXPECT_DOUBLE_EQ(game->Player->CurHp, 10000);
+}
+
+TEST_F(MonsterBlowTest, TheOrdealsEarthFloorsMultiplyTheBlow) {
+    game->SetCurStageId(ORDEAL_STAGE);
+    game->Hits().AttackPlayer(*monster, 0, 0);
+    // An earth floor's curse is 1000%: the blow lands tenfold.
+    EXPECT_DOUBLE_EQ(OnlyHit().DamageToTarget, 10 * BLOW);
+}
+
+TEST_F(MonsterBlowTest, AMissingRowOrAStandingFightQueuesNothing) {
+    game->Hits().AttackPlayer(*monster, 99, 0);
+    game->SetState(GameState::END, GameResult::NONE);
+    game->Hits().AttackPlayer(*monster, 0, 0);
+    EXPECT_TRUE(game->MissileDataList().empty());
 }
 
 TEST_F(GameFlowTest, LeavingForTheRestartSceneStopsSavingAndAnalytics) {
