@@ -35,8 +35,16 @@ Task<bool> SaveCalls::SaveData(SaveDataMap dataMap, SaveCallback onSend) {
         DebugWrapper::Log("[QXVANTEL]저장을 시도했지만 저장할 데이터가 없습니다.");
         co_return false;
     }
-    if (!co_await FindCharacter()) {
-        co_return false;
+    switch (co_await FindCharacter()) {
+        case Lookup::FOUND:
+            break;
+        case Lookup::MISSING:
+            co_return false;
+        case Lookup::FAILED:
+            if (onSend) {
+                onSend(false);
+            }
+            co_return false;
     }
 
     const std::optional<std::string> failure = co_await Upload(std::move(dataMap));
@@ -51,7 +59,7 @@ Task<bool> SaveCalls::SaveData(SaveDataMap dataMap, SaveCallback onSend) {
     co_return !failure;
 }
 
-Task<bool> SaveCalls::FindCharacter() {
+Task<SaveCalls::Lookup> SaveCalls::FindCharacter() {
     for (int attempt = 1; session.CharacterId() == 0 && attempt <= MAX_CHARACTER_LOOKUPS; ++attempt) {
         DebugWrapper::LogFormat("[QXVANTEL]반텔 캐릭터 정보 접근 재시도 - {0}", attempt);
         try {
@@ -64,7 +72,9 @@ Task<bool> SaveCalls::FindCharacter() {
         } catch (const OperationCanceled&) {
             throw;
         } catch (const std::exception& error) {
+            // A failed lookup is a failed upload: the scheduler tries it again later.
             DebugWrapper::LogErrorFormat("[QXVANTEL]반텔 데이터 전송 실패 - {0}", error.what());
+            co_return Lookup::FAILED;
         }
     }
 
@@ -72,9 +82,9 @@ Task<bool> SaveCalls::FindCharacter() {
         DebugWrapper::LogErrorFormat("[QXVANTEL] {0}번 시도했으나 캐릭터 정보를 찾지 못했습니다.",
                                      MAX_CHARACTER_LOOKUPS);
         session.Of<StatusCalls>().ShowQuitConfirmPopup();
-        co_return false;
+        co_return Lookup::MISSING;
     }
-    co_return true;
+    co_return Lookup::FOUND;
 }
 
 Task<std::optional<std::string>> SaveCalls::Upload(SaveDataMap dataMap) {

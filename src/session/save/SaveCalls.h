@@ -39,8 +39,15 @@ public:
                                                std::string idfa, std::string idfv);
 
 private:
-    /// Looks for the character in play while there is none. False, after the quit popup, when none is found.
-    Task<bool> FindCharacter();
+    enum class Lookup {
+        FOUND,
+        MISSING,
+        FAILED
+    };
+
+    /// Looks for the character in play while there is none. `MISSING` comes after the quit popup, when none
+    /// is found; `FAILED` at once, when a lookup throws.
+    Task<Lookup> FindCharacter();
 
     /// Uploads, and gives the server's refusal or the error, or nothing when it stored them.
     Task<std::optional<std::string>> Upload(SaveDataMap dataMap);

@@ -78,6 +78,21 @@ TEST_F(SaveCallsTest, AnUploadWithoutACharacterLooksForItFirst) {
     EXPECT_EQ(session.CharacterId(), CHARACTER_ID);
 }
 
+TEST_F(SaveCallsTest, AFailedLookupOfTheCharacterIsHeardAtOnceAsNotStored) {
+    LogInToSdk();
+    session.SetCharacterId(0);
+    int lookups = 0;
+    network->Route(GAME_URL + "/character/list", [&](const HttpRequest&) {
+        ++lookups;
+        return HttpResponse::Answered(200, "{[");
+    });
+
+    EXPECT_THAT(Save({{"stat", "{}"}}), ElementsAre(false));
+    EXPECT_EQ(lookups, 1);
+    EXPECT_THAT(network->Sent(UPLOAD), IsEmpty());
+    TakeErrors();
+}
+
 TEST_F(SaveCallsTest, NothingToSaveSendsNothing) {
     EXPECT_THAT(Save({}), IsEmpty());
     EXPECT_THAT(network->Sent(), IsEmpty());
