@@ -47,6 +47,14 @@ void UIPurchaseSheetPopup::SetUI(const StoreProduct& product,
 }
 
 void UIPurchaseSheetPopup::OnClose() {
+    Answer();
+}
+
+void UIPurchaseSheetPopup::OnDestroy() {
+    Answer();
+}
+
+void UIPurchaseSheetPopup::Answer() {
     std::function<void(bool)> callback = std::move(onAnswer);
     onAnswer = nullptr;
     if (callback) {

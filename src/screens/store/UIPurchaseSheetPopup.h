@@ -10,7 +10,8 @@ struct StoreProduct;
 class Text;
 
 /// The local store's purchase sheet: it names the product by its title and gives its price, says plainly that
-/// no money moves, and asks to confirm. Whoever asked hears the answer once, when it closes.
+/// no money moves, and asks to confirm. Whoever asked hears the answer once, when it closes or
+/// is destroyed with its scene.
 class UIPurchaseSheetPopup : public UIManagedPanel {
 public:
     void SetUI(const StoreProduct& product, std::function<void(bool confirmed)> onAnswer);
@@ -21,6 +22,9 @@ private:
     void OnCreate() override;
     void Update() override;
     void OnClose() override;
+    /// A scene that ends with the sheet open closes no panel: the sheet is then declined.
+    void OnDestroy() override;
+    void Answer();
     void OnBuyBtnClick();
 
     Ref<Text> productText;
