@@ -19,6 +19,8 @@ namespace {
 constexpr std::string_view FOLDER_NAME = "emberhorn";
 constexpr std::string_view LOCK_FILE = "game.lock";
 constexpr std::string_view PREFERENCE_FILE = "preferences.dat";
+constexpr std::string_view TABLE_FOLDER = "tables";
+constexpr std::string_view TABLE_EXTENSION = ".dat";
 constexpr mode_t LOCK_FILE_MODE = 0600;
 
 /// The system lets go of the lock with the process, so a crash leaves nothing to clean up.
@@ -41,6 +43,20 @@ private:
     FileDescriptor file;
 };
 
+/// An installation from before the table folder kept its downloaded tables beside the preferences: they are
+/// moved in, each in one step, so that none is downloaded again. One that cannot be moved is only downloaded
+/// again.
+void MoveOldTableFiles(const std::string& folder, const std::string& tables) {
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path& path = entry.path();
+        if (entry.is_regular_file(error) && path.extension() == TABLE_EXTENSION &&
+            path.filename() != PREFERENCE_FILE) {
+            std::filesystem::rename(path, std::filesystem::path(tables) / path.filename(), error);
+        }
+    }
+}
+
 }  // namespace
 
 struct DataFolder::Contents {
@@ -58,6 +74,9 @@ DataFolder::DataFolder(const std::string& path) {
     if (current) {
         throw InvalidOperationError("A data folder is already open");
     }
+    const std::string tables = Files::PathInside(contents->path, TABLE_FOLDER);
+    Files::CreateFolders(tables);
+    MoveOldTableFiles(contents->path, tables);
     current = this;
 }
 
@@ -82,6 +101,10 @@ const std::string& DataFolder::Path() {
 
 std::string DataFolder::PathOf(std::string_view name) {
     return Files::PathInside(Path(), name);
+}
+
+std::string DataFolder::TablePathOf(std::string_view name) {
+    return Files::PathInside(PathOf(TABLE_FOLDER), name);
 }
 
 PreferenceStore& DataFolder::OpenPreferences() {

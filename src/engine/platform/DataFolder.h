@@ -32,6 +32,9 @@ public:
     /// The path of a file in the open folder. Throws for a name that leads out of it.
     static std::string PathOf(std::string_view name);
 
+    /// The path of a downloaded table file, which lives in a folder of its own.
+    static std::string TablePathOf(std::string_view name);
+
     /// What Preferences and Settings::Current stand on. Each is read from its file on first use.
     static PreferenceStore& OpenPreferences();
     static Settings& OpenSettings();

@@ -37,7 +37,7 @@ bool IsNewerThanCache(const std::string& baseUrl, const StaticDataCatalogData& e
 }
 
 std::string CachePathOf(const std::string& fieldName) {
-    return DataFolder::PathOf(fieldName + ".dat");
+    return DataFolder::TablePathOf(fieldName + ".dat");
 }
 
 /// Absent when there is no file, or one that is of no use.

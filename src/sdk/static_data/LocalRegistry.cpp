@@ -16,7 +16,7 @@ constexpr std::string_view LAST_LMK_DATA_UPDATED_DATE_KEY = "LastLmkDataUpdatedD
 constexpr const char* UNSHARED_DATA_FILE_NAME = "d1";
 
 std::string DataPath(const std::string& name) {
-    return DataFolder::PathOf(name + ".dat");
+    return DataFolder::TablePathOf(name + ".dat");
 }
 
 }  // namespace

@@ -112,5 +112,20 @@ TEST(DataFolderTest, IsRefusedToASecondGameUntilTheFirstLetsGo) {
     EXPECT_NO_THROW(DataFolder{path});
 }
 
+TEST(DataFolderTest, KeepsTheDownloadedTablesInAFolderOfTheirOwnAndMovesOldOnesThere) {
+    const TemporaryFolder folder;
+    const std::string path = folder.PathOf("data");
+    Files::CreateFolders(path);
+    Files::Write(Files::PathInside(path, "ItemInfoTable.dat"), "old table");
+    Files::Write(Files::PathInside(path, "preferences.dat"), "preferences");
+
+    const DataFolder data(path);
+    EXPECT_EQ(DataFolder::TablePathOf("ItemInfoTable.dat"),
+              Files::PathInside(DataFolder::Path(), "tables/ItemInfoTable.dat"));
+    EXPECT_EQ(Files::ReadIfExists(DataFolder::TablePathOf("ItemInfoTable.dat")), "old table");
+    EXPECT_FALSE(Files::Exists(DataFolder::PathOf("ItemInfoTable.dat")));
+    EXPECT_EQ(Files::ReadIfExists(DataFolder::PathOf("preferences.dat")), "preferences");
+}
+
 }  // namespace
 }  // namespace ember

@@ -87,8 +87,8 @@ TEST_F(VantelStaticDataTest, DownloadsEverythingOnceAndLaterOnlyWhatIsNewer) {
 
 TEST_F(VantelStaticDataTest, FetchesACachedFileAgainWhenItIsDamagedMissingOrOfAnotherKey) {
     Load();
-    Files::Write(DataFolder::PathOf("gameStatus.dat"), "damaged");
-    Files::Remove(DataFolder::PathOf("contentsLock.dat"));
+    Files::Write(DataFolder::TablePathOf("gameStatus.dat"), "damaged");
+    Files::Remove(DataFolder::TablePathOf("contentsLock.dat"));
     NextRun();
     Load();
     EXPECT_EQ(Downloads(), 2);
@@ -192,7 +192,7 @@ TEST_F(StaticDataCacheTest, KeepsAndClearsABodyWithItsTime) {
 }
 
 TEST_F(StaticDataCacheTest, RegistryPathsStayInTheDataFolder) {
-    EXPECT_EQ(LocalRegistry::GetSharedDataPath(3), DataFolder::Path() + "/d0_3.dat");
+    EXPECT_EQ(LocalRegistry::GetSharedDataPath(3), DataFolder::Path() + "/tables/d0_3.dat");
     EXPECT_EQ(LocalRegistry::GetSharedDataPath("  ", 0), std::nullopt);
     EXPECT_THROW(LocalRegistry::GetLmkDataPath("../korean"), FileError);
 }
