@@ -19,6 +19,9 @@
 #include "screens/crafting/UICraftingEquipmentOptionPopup.h"
 #include "screens/crafting/UICraftingRetryConfirmPopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
+#include "screens/dungeons/DungeonScreens.h"
+#include "screens/dungeons/UIOrdealDropItemInfoPopup.h"
+#include "screens/dungeons/UIOrdealDungeonBuffInfoPopup.h"
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
@@ -305,6 +308,28 @@ void AddSystemScreens(Driver& driver, std::vector<Entry>& entries) {
     entries.push_back(Reached(driver, "exchange and torch pass offer", {}, "open UIExchangePanel"));
 }
 
+/// The ordeal tower with its drops and buffs, and the old dungeons.
+void AddDungeonScreens(std::vector<Entry>& entries) {
+    entries.push_back({"ordeal tower", [] { DungeonScreens::OpenOrdealDungeonPanel({}); }, PopPanel});
+    entries.push_back({"ordeal drops",
+                       [] {
+                           if (Ref<UIOrdealDropItemInfoPopup> popup =
+                                   PushPanel<UIOrdealDropItemInfoPopup>()) {
+                               popup->SetUI(1);
+                           }
+                       },
+                       PopPanel});
+    entries.push_back({"ordeal buffs",
+                       [] {
+                           if (Ref<UIOrdealDungeonBuffInfoPopup> popup =
+                                   PushPanel<UIOrdealDungeonBuffInfoPopup>()) {
+                               popup->SetUI(true);
+                           }
+                       },
+                       PopPanel});
+    entries.push_back({"old dungeons", [] { DungeonScreens::OpenOldDungeonPanel(); }, PopPanel});
+}
+
 /// The summon level rewards, the store's and the gems' confirm popups, the rune summon question and the
 /// composition page, and the training's one-day offer over the store.
 void AddShopScreens(Driver& driver, std::vector<Entry>& entries) {
@@ -369,6 +394,7 @@ std::vector<Entry> Entries(Driver& driver) {
     AddSystemScreens(driver, entries);
     AddShopScreens(driver, entries);
     AddGrowthScreens(driver, entries);
+    AddDungeonScreens(entries);
     return entries;
 }
 

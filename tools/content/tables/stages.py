@@ -34,10 +34,11 @@ DUNGEON_LANDS = 2.5  # How far the monsters of a dungeon's stages reach past its
 ORDEAL_THEME = 14001
 ORDEAL_FLOORS = range(1, 201)
 ORDEAL_NAME = ids.THEME_NAMES + 50
-# The tower opens in the second hour, at about level 46: its first floor is a match for that, and each floor
-# climbs a little further than the adventure does.
-ORDEAL_FIRST_LEVEL = 40
-ORDEAL_LEVELS_PER_FLOOR = 3
+# The tower opens in the second hour, at about level 46. Each floor's curse weighs as much as a good many
+# levels, and its boss must fall within the time of a boss fight: so its first floors lie far below the player,
+# and the climb stalls some ten floors up. Each floor then climbs twice as far as a stage of the adventure.
+ORDEAL_FIRST_LEVEL = 12
+ORDEAL_LEVELS_PER_FLOOR = 2
 PROMOTION_THEME = 100001
 TRIAL_NAME = ids.THEME_NAMES + 51
 ELEMENTS = ["FIRE", "WATER", "EARTH", "WIND"]
