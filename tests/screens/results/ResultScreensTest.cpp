@@ -24,6 +24,7 @@ using enum ThemeContentsType;
 
 constexpr int64_t FOREST = 1;
 constexpr int64_t GOLD_VAULT = 5;
+constexpr int64_t CASTLE = 3001;
 constexpr int64_t GOLD = 100;
 constexpr int64_t BLUE_GEM = 101;
 constexpr int64_t DARK_STONE = 108;
@@ -36,13 +37,17 @@ protected:
         LoadShippedTables();
         ReplaceRows(TableManager::ThemeInfoTable(), {});
         PutRows(TableManager::ThemeInfoTable(), {{.Id = FOREST, .ThemeContentsType = ADVENTURE},
-                                                 {.Id = GOLD_VAULT, .ThemeContentsType = GOLD_DUNGEON}});
+                                                 {.Id = GOLD_VAULT, .ThemeContentsType = GOLD_DUNGEON},
+                                                 {.Id = CASTLE, .ThemeContentsType = SIEGE}});
         ReplaceRows(TableManager::StageInfoTable(), {});
         PutRows(TableManager::StageInfoTable(),
                 {{.Id = 101, .ThemeId = FOREST, .StageNo = 1},
                  {.Id = 102, .ThemeId = FOREST, .StageNo = 2},
                  {.Id = 103, .ThemeId = FOREST, .StageNo = 3, .IsBossStage = true},
-                 {.Id = 501, .ThemeId = GOLD_VAULT, .StageNo = 1}});
+                 {.Id = 501, .ThemeId = GOLD_VAULT, .StageNo = 1},
+                 {.Id = 30011, .ThemeId = CASTLE, .StageNo = 1},
+                 {.Id = 30012, .ThemeId = CASTLE, .StageNo = 2},
+                 {.Id = 30013, .ThemeId = CASTLE, .StageNo = 3}});
         user = Make<UserInfoManager>();
         UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, user.Get(),
                                  [this](const StageSelectEventData& data) { selected.push_back(data); });
@@ -133,6 +138,13 @@ TEST_F(ResultScreensTest, RetryOfASweepableStageOffersAutoPlay) {
     popup.OnRetryBtnClick();
     EXPECT_TRUE(selected.empty());
     EXPECT_NO_THROW(Shown("RetryCountGauge"));
+}
+
+TEST_F(ResultScreensTest, ARetriedSiegeStartsAgainAtItsFirstStage) {
+    UIGameResultPopup& popup = ShowResult(30012, false);
+    popup.OnRetryBtnClick();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].StageId, 30011);
 }
 
 TEST_F(ResultScreensTest, GuidesFillUpWithTheFixedOnes) {

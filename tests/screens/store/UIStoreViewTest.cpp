@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/store/StoreRules.h"
 #include "player/rules/summons/SummonCostRules.h"
 #include "screens/store/UIStoreView.h"
 #include "screens/store/UIStoreViewGachaSlot.h"
@@ -48,6 +49,27 @@ TEST_F(UIStoreViewTest, TheOffersOpenOnTheMileageStoreWhilePackagesAreNotSold) {
 
     view->OnTabBtnClick(static_cast<int>(StoreItemType::GEM));
     EXPECT_TRUE(Lists(StoreItemType::GEM));
+}
+
+TEST_F(UIStoreViewTest, AProductBoughtOutMovesBehindThoseStillForSale) {
+    for (const StoreItemType tab : {StoreItemType::NORMAL, StoreItemType::GEM, StoreItemType::MILEAGE}) {
+        view->OnTabBtnClick(static_cast<int>(tab));
+        const auto limited = std::ranges::find_if(view->sortedDataList, [](const StoreInfoData* row) {
+            return row->LimitItemCount > 0 && !UIStoreView::IsSoldoutItem(row->Id);
+        });
+        if (limited == view->sortedDataList.end() || view->sortedDataList.size() < 2) {
+            continue;
+        }
+        const int64_t boughtOut = (*limited)->Id;
+        UserInfoManager::Instance().Store().BuyStoreItem(boughtOut, (*limited)->LimitItemCount);
+        view->RefreshUI(false);
+
+        ASSERT_TRUE(UIStoreView::IsSoldoutItem(boughtOut));
+        EXPECT_EQ(view->sortedDataList.back()->Id, boughtOut) << EnumName(tab);
+        EXPECT_FALSE(UIStoreView::IsSoldoutItem(view->sortedDataList.front()->Id)) << EnumName(tab);
+        return;
+    }
+    FAIL() << "No tab sells a product with a limit beside another";
 }
 
 TEST_F(UIStoreViewTest, ASummonNamesItsCountAndPriceAndOneThatCannotBePaidIsRefusedAtOnce) {

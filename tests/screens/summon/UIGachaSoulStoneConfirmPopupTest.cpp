@@ -69,5 +69,22 @@ TEST_F(UIGachaSoulStoneConfirmPopupTest, TooLittleToPaySpendsNothingAndLeavesItO
     EXPECT_TRUE(IsTextShown("You do not have enough to pay for the summon."));
 }
 
+TEST_F(UIGachaSoulStoneConfirmPopupTest, ItStaysWhileAnotherDrawCanBePaidAndClosesAfterTheLast) {
+    Ref<UIGachaSoulStoneConfirmPopup> popup = Open(2 * ONE_DRAW);
+    const auto isOpen = [&] { return UIPanelStackManager::Instance().Contains(*popup); };
+
+    popup->OnConfirmBtnClick();
+    Step();
+    EXPECT_EQ(player->Items().GetItemCount(COST_ID), Decimal(ONE_DRAW));
+    EXPECT_TRUE(isOpen()) << "one more draw can be paid";
+    PopPanel();  // The draw's results, over it.
+    Step();
+
+    popup->OnConfirmBtnClick();
+    Step();
+    EXPECT_EQ(player->Items().GetItemCount(COST_ID), Decimal(0));
+    EXPECT_FALSE(isOpen()) << "nothing is left to pay with";
+}
+
 }  // namespace
 }  // namespace ember
