@@ -181,6 +181,14 @@ void QXIAPManager::OnCheckDoneReceipt(const StoreProduct& product, bool isSucces
 }
 
 void QXIAPManager::OnCheckDoneReceipt(const ProductDto& record, bool isSuccess) {
+    if (isSuccess && IsSoldByNoOne(record)) {
+        // No grant and no screen will ever pay it out: kept, it would be tried again at every start.
+        DebugWrapper::LogWarningFormat(
+            "The pending purchase {0} of {1}, which the game does not sell, is dropped", record.transactionID,
+            record.id);
+        PurchasePendingManager::Instance().RemovePendingPurchase(record);
+        return;
+    }
     if (!isSuccess || !GrantOnce(record, false)) {
         return;
     }
@@ -272,6 +280,12 @@ bool QXIAPManager::GrantOnce(const ProductDto& record, bool forRunningPurchase) 
     }
     pending.MarkGranted(record.transactionID);
     return true;
+}
+
+bool QXIAPManager::IsSoldByNoOne(const ProductDto& record) const {
+    const bool sharedDataIsThere = vantel::VantelStaticData::Get().HasShared();
+    return productGrant && sharedDataIsThere && !FindProductRow(record.id) &&
+           !PurchasePendingManager::Instance().IsGranted(record.transactionID);
 }
 
 void QXIAPManager::ReportCompleted(const ProductDto& record) const {

@@ -91,6 +91,8 @@ private:
     /// Grants the goods of a transaction unless that was done; false when they could not be granted.
     bool GrantOnce(const ProductDto& record, bool forRunningPurchase);
     void ReportCompleted(const ProductDto& record) const;
+    /// A record of a product that the game no longer sells, once the grant is there to tell.
+    bool IsSoldByNoOne(const ProductDto& record) const;
 
     std::unique_ptr<StoreService> store;
     std::vector<std::string> cachedProductIds;

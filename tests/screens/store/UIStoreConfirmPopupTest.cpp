@@ -6,9 +6,11 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "screens/store/CashStoreGrant.h"
+#include "screens/store/UIPurchaseSheetPopup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreView.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "services/ports/StoreSheet.h"
 #include "services/store/PurchasePendingManager.h"
 #include "services/store/QXIAPManager.h"
 #include "session/QXVantelManager.h"
@@ -210,6 +212,18 @@ TEST_F(UIStoreConfirmPopupTest, EveryOfferSoldForMoneyHasAPriceAndDeliversItsGoo
     EXPECT_TRUE(player->Store().IsMonthlyPassActivate());
 }
 
+TEST_F(UIStoreConfirmPopupTest, ASheetThatGoesWithItsSceneTurnsThePurchaseDownOnce) {
+    std::vector<bool> answers;
+    OpenPurchaseSheet(StoreProduct{}, [&answers](bool confirmed) { answers.push_back(confirmed); });
+    Step();
+    UIPurchaseSheetPopup* sheet = Node::FindComponent<UIPurchaseSheetPopup>();
+    ASSERT_NE(sheet, nullptr);
+
+    sheet->GetNode().Destroy();
+    Step();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+}
+
 TEST_F(UIStoreConfirmPopupTest, APurchaseLeftPendingIsGrantedAtTheNextStartOnce) {
     Make<QXVantelManager>();
     PurchasePendingManager& pending = PurchasePendingManager::Instance();
@@ -226,8 +240,8 @@ TEST_F(UIStoreConfirmPopupTest, APurchaseLeftPendingIsGrantedAtTheNextStartOnce)
     pending.ProcessPendingPurchases();
 
     EXPECT_EQ(Held(RED_GEMS), 5000);
-    ASSERT_EQ(pending.PendingPurchases().size(), 1u) << "a product that no offer sells waits";
-    EXPECT_EQ(pending.PendingPurchases().front().transactionID, "left-2");
+    EXPECT_TRUE(pending.PendingPurchases().empty())
+        << "a product that the game does not sell is not kept for ever";
 }
 
 TEST_F(UIStoreConfirmPopupTest, TheRowsRulesTellItsState) {

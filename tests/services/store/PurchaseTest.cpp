@@ -181,8 +181,8 @@ TEST_F(PurchaseTest, AReplayedTransactionIsGrantedOnceAndBothRecordsGo) {
 
 TEST_F(PurchaseTest, APurchaseThatCannotBeGrantedStaysPending) {
     grants = false;
-    pending().AddPendingPurchase(
-        PurchasePendingManager::ToProduct({.type = "Consumable", .transactionID = "t-2"}));
+    pending().AddPendingPurchase(PurchasePendingManager::ToProduct(
+        {.id = "zr_red_5000", .type = "Consumable", .transactionID = "t-2"}));
 
     pending().ProcessPendingPurchases();
     pending().ProcessPendingPurchases();
@@ -190,6 +190,16 @@ TEST_F(PurchaseTest, APurchaseThatCannotBeGrantedStaysPending) {
     EXPECT_EQ(granted, (std::vector<std::string>{"t-2", "t-2"}));
     EXPECT_EQ(pending().PendingPurchases().size(), 1u);
     EXPECT_FALSE(pending().IsGranted("t-2"));
+}
+
+TEST_F(PurchaseTest, APendingPurchaseOfAProductThatTheGameDoesNotSellIsDroppedWithoutAGrant) {
+    pending().AddPendingPurchase(PurchasePendingManager::ToProduct(
+        {.id = "zr_never_sold", .type = "Consumable", .transactionID = "t-9"}));
+
+    pending().ProcessPendingPurchases();
+
+    EXPECT_TRUE(granted.empty());
+    EXPECT_TRUE(pending().PendingPurchases().empty());
 }
 
 TEST_F(PurchaseTest, AnUnreadableListIsSetAsideAndTheNextPurchaseIsKept) {
