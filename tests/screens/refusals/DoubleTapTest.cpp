@@ -131,6 +131,11 @@ void FinishADayMission() {
     User().DayMissions().SetDayMission(static_cast<MissionType>(first.Id), first.Value);
 }
 
+void ClimbOrdealWithScrolls() {
+    GrowthSetUps::ClimbOrdealPastTheScrollFloor();
+    RefusalWorld::Give(GameVariables::OrdealResecScrollId, 2);
+}
+
 /// A spend behind a button that a quick player may tap twice: what the player holds, the steps up to the
 /// button, and the button.
 struct TappedSpend {
@@ -242,6 +247,17 @@ const TappedSpend TAPPED_SPENDS[] = {
      "UICostConfirmPopup/buy",
      {ITEM}},
     {"QuestBarReward", FinishAQuest, {"wait 1"}, "UIQuestInfo/ExtendedObj", {ITEM, MISSION}},
+    {"OrdealResetScroll",
+     ClimbOrdealWithScrolls,
+     {"tap AdventureMapBtn", "tap OrdealDungeonBtn", "tap ResetScrollBtn",
+      "tap UIUseCostConfirmPopup/buttonUse"},
+     "UIConfirmPopup/first",
+     {ITEM}},
+    {"OrdealSkip",
+     GrowthSetUps::StartTheOrdealAfreshBelowTheBest,
+     {"tap AdventureMapBtn", "tap OrdealDungeonBtn", "tap EnterBtn"},
+     "UIConfirmPopup/first",
+     {ITEM}},
     {"ItemUse",
      GivePotions,
      {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot"},

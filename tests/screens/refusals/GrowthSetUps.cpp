@@ -106,6 +106,15 @@ void ClimbOrdealPastTheScrollFloor() {
     }
 }
 
+void StartTheOrdealAfreshBelowTheBest() {
+    constexpr int FLOORS_CLIMBED = 30;
+    OpenOrdealDungeon();
+    for (int floor = 0; floor < FLOORS_CLIMBED; ++floor) {
+        ClimbOneOrdealFloor();
+    }
+    User().OrdealDungeon().InitOrdealStageAll(OrdealDungeonResetType::Item);
+}
+
 void AcquireADarkPower() {
     OpenDarkPowers();
     const auto& rows = TableManager::DarkPowerInfoTable().Values();

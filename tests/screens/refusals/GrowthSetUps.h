@@ -17,6 +17,8 @@ void OpenOrdealDungeon();
 void OpenOrdealBuffs();
 /// The tower is open, its climb has passed the floor from which the reset scroll may be used.
 void ClimbOrdealPastTheScrollFloor();
+/// The tower started afresh some way below the best floor, so that its first floors can be skipped.
+void StartTheOrdealAfreshBelowTheBest();
 /// The first step of the dark powers, with its first passive.
 void AcquireADarkPower();
 /// The first boss doll, with no hearts left to raise it.
