@@ -69,9 +69,9 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::COMMERCE, {}},       // UICommercePanel.Open
         {QuickMenuType::HIDDEN_TEMPLE, {}},  // UIHiddenTemplePanel.Open
         {QuickMenuType::ALCHEMY, {}},        // UIAlchemyPanel.Open
-        {QuickMenuType::BLACK_MARKET, {}},   // UIBlackMarketPanel
-        {QuickMenuType::RELIC, {}},          // UIRelicInfoPanel, then SetUI(SavedRelicType())
-        {QuickMenuType::COOKING, {}},        // UIFoodInfoPanel, then its SetUI
+        {QuickMenuType::BLACK_MARKET, Push("UIBlackMarketPanel")},
+        {QuickMenuType::RELIC, {}},    // UIRelicInfoPanel, then SetUI(SavedRelicType())
+        {QuickMenuType::COOKING, {}},  // UIFoodInfoPanel, then its SetUI
         {QuickMenuType::EXCHANGE,
          [](PanelCallbacks callbacks) { PushPanel<UIExchangePanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::FRIEND_INVITE, {}},  // UIFriendInvitePanel.Open

@@ -59,6 +59,24 @@ void GiveRunes() {
     }
 }
 
+void OpenSkillStonesWithTopaz() {
+    constexpr int64_t TWO_SUMMONS = 2 * GameVariables::SummonSkillStoneCost11;
+    GrowthSetUps::OpenSkillStones();
+    RefusalWorld::Give(GameVariables::TopazId, TWO_SUMMONS);
+}
+
+void OpenBlackMarketWithAPurse() {
+    GrowthSetUps::OpenBlackMarket();
+    RefusalWorld::Give(GameVariables::AmethystId, PURSE);
+    RefusalWorld::Give(GameVariables::ResetBlackMarketItemId, 2 * GameVariables::ResetBlackMarketCostValue);
+}
+
+void GiveRunesToInheritWithAPurse() {
+    constexpr int64_t TWO_INHERITANCES = 1'000'000'000;
+    GrowthSetUps::GiveRunesToInherit();
+    RefusalWorld::Give(GameVariables::GoldItemId, TWO_INHERITANCES);
+}
+
 void SpendAStatPoint() {
     FillPurse();
     User().Character().LevelUpUserStat(StatType::ADD_STR);
@@ -188,6 +206,33 @@ const TappedSpend TAPPED_SPENDS[] = {
      {"tap text=Items", "tap text=Runes", "tap ComposeAllBtn"},
      "UIConfirmPopup/first",
      {ITEM, RUNE}},
+    {"SkillStoneTopazSummon",
+     OpenSkillStonesWithTopaz,
+     {"tap text=Skills", "tap SkillStoneBtn", "tap GachaBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM, SKILL_STONE}},
+    {"SkillStoneComposeAll",
+     OpenSkillStonesWithTopaz,
+     {"tap text=Skills", "tap SkillStoneBtn", "tap ComposeAllBtn"},
+     "UIConfirmPopup/first",
+     {ITEM, SKILL_STONE}},
+    {"RuneInherit",
+     GiveRunesToInheritWithAPurse,
+     {"tap text=Items", "tap text=Runes", "tap text=Rings", "tap UIRuneInfoPanel/UIRuneSlot[7]",
+      "tap UIRuneInfoPopup/tabs/UITabButton[1]", "tap MaterialRuneSlot",
+      "tap UIInheritRuneSelectPopupSlot/Button", "tap InheritBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM}},
+    {"BlackMarketRedraw",
+     OpenBlackMarketWithAPurse,
+     {"tap text=Menu", "tap \"text=Black Market\"", "tap UIBlackMarketPanel/ResetBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM}},
+    {"BlackMarketPurchase",
+     OpenBlackMarketWithAPurse,
+     {"tap text=Menu", "tap \"text=Black Market\"", "tap UIBlackMarketPanelSlot"},
+     "UIBlackMarketConfirmPopup/ConfirmBtn",
+     {ITEM, BLACK_MARKET}},
     {"StatReset",
      SpendAStatPoint,
      {"tap text=Character", "tap resetBtn", "tap UIResetStatConfirmPopup/ResetBtn"},

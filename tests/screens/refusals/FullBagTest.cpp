@@ -6,7 +6,9 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/manufacture/ManufactureRules.h"
 #include "player/rules/runes/RuneRules.h"
+#include "player/rules/skill_stones/SkillStoneRules.h"
 #include "tables/GameVariables.h"
+#include "tests/screens/refusals/GrowthSetUps.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
@@ -51,6 +53,17 @@ void FillEquipmentBag() {
     }
 }
 
+/// A storage of skill stones with no room left, and the topaz of a summon, so that only the room is lacking.
+void FillSkillStoneStorage() {
+    GrowthSetUps::OpenSkillStones();
+    SkillStoneRules& stones = UserInfoManager::Instance().SkillStones();
+    const int64_t anyStone = stones.GetSkillStoneDataList().front().StoneId;
+    while (stones.GetUserSkillStoneCount() < GameVariables::MaxSkillStoneCount) {
+        stones.AddSkillStone(anyStone);
+    }
+    RefusalWorld::Give(GameVariables::TopazId, GameVariables::SummonSkillStoneCost11);
+}
+
 /// A summon of what the player has no room for: what the player holds, the steps up to its button, and the
 /// button.
 struct BaggedSpend {
@@ -80,6 +93,11 @@ const BaggedSpend BAGGED_SPENDS[] = {
       "reach UISummonPopup/_buttonSummon 10"},
      "UISummonPopup/_buttonSummon",
      RUNE_STORAGE_FULL},
+    {"SkillStoneTopazSummon",
+     FillSkillStoneStorage,
+     {"tap text=Skills", "tap SkillStoneBtn"},
+     "GachaBtn",
+     "Your skill stone storage is full."},
     {"Manufacture",
      FillEquipmentBag,
      {"tap text=Items", "tap text=Manufacture", "tap UIItemViewManufactureSlot/ManufactureBtn",

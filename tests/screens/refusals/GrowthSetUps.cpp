@@ -6,6 +6,7 @@
 #include "engine/base/Errors.h"
 #include "player/UserInfoManager.h"
 #include "player/models/contents_open/ContentsOpen.h"
+#include "player/rules/black_market/BlackMarketRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/character/StatUpgradeRules.h"
@@ -13,12 +14,16 @@
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/DungeonRows.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/rows/RuneRows.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/GameStatusRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -139,6 +144,34 @@ void GiveBossDollAtItsTop() {
         dolls.LevelUpBossDoll(FIRST_BOSS_DOLL);
     }
     RefusalWorld::Give(hearts, 0);
+}
+
+void OpenSkillStones() {
+    Reach(ContentsOpenType::SKILL_STONE);
+    for (const auto& [id, row] : TableManager::SkillStoneInfoTable()) {
+        if (row.Grade == 1) {
+            User().SkillStones().AddSkillStone(id);
+        }
+    }
+}
+
+void OpenBlackMarket() {
+    Reach(ContentsOpenType::BLACK_MARKET);
+    // The first redraw of a day is free.
+    ResetBlackMarketErrorType error{};
+    User().BlackMarket().ResetBlackMarket(error);
+}
+
+void GiveRunesToInherit() {
+    constexpr int FULL_UPGRADE = 30;
+    constexpr int INHERIT_GRADE = 5;
+    for (const auto& [id, row] : TableManager::RuneInfoTable()) {
+        if (row.RuneType == RuneType::RING && row.Grade == INHERIT_GRADE) {
+            User().Runes().AddRune(id, FULL_UPGRADE);
+            User().Runes().AddRune(id, FULL_UPGRADE);
+            return;
+        }
+    }
 }
 
 }  // namespace ember::GrowthSetUps

@@ -26,4 +26,11 @@ void GiveBossDoll();
 /// The first boss doll at the highest level of its evolution, which only an evolution lifts.
 void GiveBossDollAtItsTop();
 
+/// The skill stones open, with a stone of every grade-1 kind.
+void OpenSkillStones();
+/// The black market open, with the day's offers drawn.
+void OpenBlackMarket();
+/// Two grade-5 rings at +30: one to take in the other's options.
+void GiveRunesToInherit();
+
 }  // namespace ember::GrowthSetUps

@@ -29,6 +29,8 @@ constexpr int64_t MEAT = GameVariables::StatUpgradeCostId;
 constexpr int64_t MAGIC_POWDER = GameVariables::MagicPowderId;
 constexpr int64_t DARK_STONE = GameVariables::DarkStoneId;
 constexpr int64_t MYSTERIC_POWDER = GameVariables::MystericPowderId;
+constexpr int64_t TOPAZ = GameVariables::TopazId;
+constexpr int64_t AMETHYST = GameVariables::AmethystId;
 
 constexpr int64_t FIRST_SKILL = 11;
 constexpr int64_t FIRST_DOLL = 101;
@@ -361,6 +363,31 @@ const ShortSpend SHORT_SPENDS[] = {
      {"tap text=Shop", "tap text=Store", "tap UIStoreViewSlot/BuyBtn", "tap UIStoreConfirmPopup/ConfirmBtn"},
      "Not enough Gold.",
      {PURCHASE_LOG}},
+    {"SkillStoneTopazSummon",
+     OpenSkillStones,
+     {"tap text=Skills", "tap SkillStoneBtn", "tap GachaBtn", "tap UICostConfirmPopup/buy"},
+     "Not enough Topaz.",
+     {SKILL_STONE}},
+    {"RuneInherit",
+     GiveRunesToInherit,
+     {"tap text=Items", "tap text=Runes", "tap text=Rings", "tap UIRuneInfoPanel/UIRuneSlot[7]",
+      "tap UIRuneInfoPopup/tabs/UITabButton[1]", "tap MaterialRuneSlot",
+      "tap UIInheritRuneSelectPopupSlot/Button", "tap InheritBtn"},
+     "Not enough Gold.",
+     // Looking at the rune takes its new mark away, so its record changes anyhow.
+     {}},
+    {"BlackMarketRedraw",
+     OpenBlackMarket,
+     {"tap text=Menu", "tap \"text=Black Market\"", "tap UIBlackMarketPanel/ResetBtn",
+      "tap UICostConfirmPopup/buy"},
+     "Not enough dark stones to refresh the market.",
+     {BLACK_MARKET}},
+    {"BlackMarketPurchase",
+     OpenBlackMarket,
+     {"tap text=Menu", "tap \"text=Black Market\"", "tap UIBlackMarketPanelSlot",
+      "tap UIBlackMarketConfirmPopup/ConfirmBtn"},
+     "Not enough currency to buy this item.",
+     {BLACK_MARKET}},
     {"StoreForBlueGems",
      nullptr,
      {"tap text=Shop", "tap text=Store", "tap UIStoreViewSlot[1]/BuyBtn",
@@ -381,7 +408,8 @@ TEST_P(ShortOfCurrencyTest, TheNoticeSaysWhyAndNothingIsSpent) {
     if (spend.setUp) {
         spend.setUp();
     }
-    for (const int64_t currency : {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER, DARK_STONE, MYSTERIC_POWDER}) {
+    for (const int64_t currency :
+         {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER, DARK_STONE, MYSTERIC_POWDER, TOPAZ, AMETHYST}) {
         RefusalWorld::Give(currency, 0);
     }
     std::vector<LocalSaveDataType> kept = spend.records;

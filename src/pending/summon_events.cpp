@@ -1,0 +1,9 @@
+#include "screens/summon_events/SummonChanceDataController.h"
+
+namespace ember::SummonChanceDataController {
+
+std::string GetSummonChanceTextureUrlByLanguage(LocalizationLanguage) {
+    return {};
+}
+
+}  // namespace ember::SummonChanceDataController

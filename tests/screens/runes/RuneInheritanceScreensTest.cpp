@@ -1,0 +1,163 @@
+#include <memory>
+
+#include "engine/base/Random.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/records/RuneRecords.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "screens/runes/RuneNeighbours.h"
+#include "screens/runes/bulk/UIBulkUpgradeRunePopup.h"
+#include "screens/runes/info/UIInheritRuneSelectPopup.h"
+#include "screens/runes/info/UIRemoveInheritRuneStatPopup.h"
+#include "screens/runes/info/UIRuneInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/RuneRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int FULL_UPGRADE = 30;
+constexpr int INHERIT_GRADE = 5;
+
+/// Every roll comes up the same: 0 wins any chance, and the top loses every chance below 100.
+class SteadyRolls final : public RandomSource {
+public:
+    explicit SteadyRolls(double draw) : draw(draw) {}
+    double NextDouble() override { return draw; }
+
+private:
+    double draw;
+};
+
+class RuneInheritanceScreensTest : public UITest {
+protected:
+    static constexpr double LOSES = 0.999;
+
+    RuneInheritanceScreensTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+    }
+
+    static int64_t RingOf(int grade) {
+        for (const auto& [id, row] : TableManager::RuneInfoTable()) {
+            if (row.RuneType == RuneType::RING && row.Grade == grade) {
+                return id;
+            }
+        }
+        return 0;
+    }
+
+    int64_t Own(int grade, int upgrade) {
+        player->Runes().AddRune(RingOf(grade), upgrade);
+        int64_t newest = 0;
+        for (const UserRuneInfo* rune : player->RuneEquipment().GetUserRuneList(RuneType::NONE)) {
+            newest = std::max(newest, rune->DBKey);
+        }
+        return newest;
+    }
+
+    /// A rune with that many sets taken in, each of one option at its first level.
+    int64_t OwnInherited(int steps) {
+        const int64_t dbKey = Own(INHERIT_GRADE, FULL_UPGRADE);
+        const RuneStatInfoData& option = TableManager::RuneStatInfoTable().Values().front();
+        UserRuneInfo& rune = *player->Runes().GetUserRuneInfo(dbKey);
+        rune.InheritStatIdList.assign(steps, std::vector<int64_t>{option.Id});
+        return dbKey;
+    }
+
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+};
+
+TEST_F(RuneInheritanceScreensTest, WithoutAMaterialTheTabAsksForOneAndStaysOff) {
+    const int64_t dbKey = Own(INHERIT_GRADE, FULL_UPGRADE);
+    player->Items().AddItemCount(GOLD, 1'000'000'000, LogSourceType::none);
+    OpenRuneInfoPopup(dbKey, 0, {}, nullptr);
+    UIRuneInfoPopup& popup = *UIManagedPanel::Get<UIRuneInfoPopup>();
+    popup.OnTabBtnClick(1);
+
+    EXPECT_EQ(WordsOf("UpgradeSuccessChanceText"), "Choose a material rune.");
+    EXPECT_TRUE(Shown("EmptyMaterialEffectObj").ActiveInHierarchy());
+}
+
+TEST_F(RuneInheritanceScreensTest, OnlyFreeFullyUpgradedRunesServeAsMaterialAtHalfTheirOptions) {
+    const int64_t target = Own(INHERIT_GRADE, FULL_UPGRADE);
+    const int64_t material = Own(INHERIT_GRADE, FULL_UPGRADE);
+    Own(INHERIT_GRADE, FULL_UPGRADE - 1);
+    const int64_t locked = Own(INHERIT_GRADE, FULL_UPGRADE);
+    player->RuneEquipment().LockUserRune(locked, true);
+    Own(INHERIT_GRADE - 1, FULL_UPGRADE);
+
+    Ref<UIInheritRuneSelectPopup> select = PushPanel<UIInheritRuneSelectPopup>();
+    int64_t chosen = 0;
+    select->SetUI(target, [&chosen](int64_t key) { chosen = key; });
+
+    EXPECT_EQ(select->SortedDBKeyList(), std::vector<int64_t>{material});
+    EXPECT_EQ(UIInheritRuneSelectPopup::InheritEfficiency(0), GameVariables::InheritStatRatio);
+    for (UIInheritRuneSelectPopupSlot* row : Node::FindComponents<UIInheritRuneSelectPopupSlot>()) {
+        if (row->ActiveInHierarchy() && row->DBKey == material) {
+            row->OnSelectBtnClick();
+            break;
+        }
+    }
+    EXPECT_EQ(chosen, material);
+}
+
+TEST_F(RuneInheritanceScreensTest, UndoingAnInheritanceRefundsItsShareAndMovesTheLaterOnesUp) {
+    const int64_t dbKey = OwnInherited(3);
+    Ref<UIRemoveInheritRuneStatPopup> popup = PushPanel<UIRemoveInheritRuneStatPopup>();
+    popup->SetUI(dbKey);
+    ASSERT_EQ(popup->SortedDataList().size(), 4u);
+
+    popup->CancelInheritLevel(1);
+
+    // 0.3 of a hundred million for each of the three inheritances.
+    EXPECT_EQ(player->Items().GetItemCount(GOLD), 90'000'000);
+    EXPECT_EQ(popup->SortedDataList().size(), 3u);
+}
+
+TEST_F(RuneInheritanceScreensTest, BulkTriesThatFailStillCostGoldAndCount) {
+    Random::SetSource(std::make_unique<SteadyRolls>(LOSES));
+    const int64_t dbKey = Own(1, 0);
+    player->Items().AddItemCount(GOLD, 1'000'000, LogSourceType::none);
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    popup.Select(dbKey);
+    popup.OnStartBtnClick();
+    Step(3);
+    popup.OnStopBtnClick();
+
+    EXPECT_GT(popup.TotalUpgradeCount(), 0);
+    EXPECT_LT(player->Items().GetItemCount(GOLD), 1'000'000);
+}
+
+TEST_F(RuneInheritanceScreensTest, AFinishedRuneGivesItsPlaceToTheFifthChosen) {
+    std::vector<int64_t> chosen;
+    for (int i = 0; i < UIBulkUpgradeRunePopup::PLACES + 1; ++i) {
+        chosen.push_back(Own(1, 9));
+    }
+    player->Items().AddItemCount(GOLD, 1'000'000'000, LogSourceType::none);
+    OpenBulkRuneUpgrade(nullptr);
+    UIBulkUpgradeRunePopup& popup = *UIManagedPanel::Get<UIBulkUpgradeRunePopup>();
+    for (const int64_t dbKey : chosen) {
+        popup.Select(dbKey);
+    }
+    Random::SetSource(std::make_unique<SteadyRolls>(0));
+    popup.OnStartBtnClick();
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsRunning(); }));
+
+    for (const int64_t dbKey : chosen) {
+        EXPECT_EQ(player->Runes().GetUserRuneInfo(dbKey)->Upgrade, 10);
+    }
+}
+
+}  // namespace
+}  // namespace ember

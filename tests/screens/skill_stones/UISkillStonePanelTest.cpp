@@ -1,0 +1,202 @@
+#include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/options/SavedOptions.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/flags/FlagRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/skill_stones/SkillStoneRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/skill_stones/UISkillStoneListPopup.h"
+#include "screens/skill_stones/UISkillStoneOptionPopup.h"
+#include "screens/skill_stones/UISkillStonePanel.h"
+#include "screens/skill_stones/UISkillStonePanelComposePage.h"
+#include "screens/skill_stones/UISkillStoneSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "session/QXVantelManager.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/shared/ContentsRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t TOPAZ = GameVariables::TopazId;
+constexpr int TOPAZ_PRICE = GameVariables::SummonSkillStoneCost11;
+constexpr int TOPAZ_DRAWS = 11;
+constexpr int64_t FIRST_SKILL = 11;
+/// A stage past every content that opens by the adventure.
+constexpr int64_t FAR_STAGE = 19990010;
+constexpr int HIGH_LEVEL = 1000;
+
+int64_t StoneOf(int grade, int kind) {
+    return 7000 + 10 * grade + kind;
+}
+
+class UISkillStonePanelTest : public UITest {
+protected:
+    UISkillStonePanelTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        SecuredPrefs::Init();
+        player->Contents().SetContentsLockData(*shared->contentsLock);
+        player->Records().userStageInfo.LastAdventureStageId = FAR_STAGE;
+        player->Flags().AddIsShowContentsOpenPopup(ContentsOpenType::SKILL_STONE);
+        player->Character().SetUserLevel(HIGH_LEVEL);
+    }
+
+    int64_t Give(int64_t stoneId) {
+        player->SkillStones().AddSkillStone(stoneId);
+        return player->SkillStones().GetSkillStoneDataList().back().DBKey;
+    }
+
+    UISkillStonePanel& Open() {
+        PushPanel<UISkillStonePanel>();
+        return *UIManagedPanel::Get<UISkillStonePanel>();
+    }
+
+    void SummonWithTopaz() {
+        Open().OnGachaBtnClick();
+        Tap("buy");
+    }
+
+    Ref<QXVantelManager> session = Make<QXVantelManager>();
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+};
+
+TEST_F(UISkillStonePanelTest, ListsTheHighestGradeFirstAndTwinsByKey) {
+    const int64_t low = Give(StoneOf(1, 1));
+    const int64_t firstTwin = Give(StoneOf(6, 2));
+    const int64_t secondTwin = Give(StoneOf(6, 2));
+    const int64_t high = Give(StoneOf(6, 3));
+
+    EXPECT_EQ(Open().SortedStoneDBKeyList(), (std::vector<int64_t>{high, firstTwin, secondTwin, low}));
+}
+
+TEST_F(UISkillStonePanelTest, AFilterThatLetsNothingThroughShowsTheEmptyText) {
+    Give(StoneOf(1, 1));
+    CommonGame::SaveSkillStoneOptionList(GameVariables::SkillStonePanelOptionIndex, {});
+
+    EXPECT_TRUE(Open().SortedStoneDBKeyList().empty());
+    EXPECT_TRUE(Shown("EmptySkillStoneTextObj").ActiveInHierarchy());
+}
+
+TEST_F(UISkillStonePanelTest, TheTopazSummonDrawsElevenAndPaysForThem) {
+    player->Items().AddItemCount(TOPAZ, TOPAZ_PRICE, LogSourceType::none);
+    SummonWithTopaz();
+
+    EXPECT_EQ(player->SkillStones().GetUserSkillStoneCount(), TOPAZ_DRAWS);
+    EXPECT_EQ(player->Items().GetItemCount(TOPAZ), 0);
+}
+
+TEST_F(UISkillStonePanelTest, DrawsThatComeUpEmptyAreNotPaidFor) {
+    // Grade 1, the likeliest, has no stone to draw: those draws give nothing and cost nothing.
+    Table<SkillStoneInfoData> rows;
+    for (const auto& [id, row] : TableManager::SkillStoneInfoTable()) {
+        if (row.Grade != 1) {
+            rows.Add(id, row);
+        }
+    }
+    ReplaceRows(TableManager::SkillStoneInfoTable(), rows);
+    player->Items().AddItemCount(TOPAZ, TOPAZ_PRICE, LogSourceType::none);
+    SummonWithTopaz();
+
+    const int drawn = player->SkillStones().GetUserSkillStoneCount();
+    ASSERT_LT(drawn, TOPAZ_DRAWS);
+    EXPECT_EQ(player->Items().GetItemCount(TOPAZ), TOPAZ_PRICE - TOPAZ_PRICE * drawn / TOPAZ_DRAWS);
+}
+
+TEST_F(UISkillStonePanelTest, AShortPurseDrawsNothing) {
+    player->Items().AddItemCount(TOPAZ, TOPAZ_PRICE - 1, LogSourceType::none);
+    SummonWithTopaz();
+
+    EXPECT_EQ(player->SkillStones().GetUserSkillStoneCount(), 0);
+    EXPECT_EQ(player->Items().GetItemCount(TOPAZ), TOPAZ_PRICE - 1);
+}
+
+TEST_F(UISkillStonePanelTest, AFullStorageRefusesBeforeAsking) {
+    for (int i = 0; i < GameVariables::MaxSkillStoneCount; ++i) {
+        Give(StoneOf(1, 1));
+    }
+    player->Items().AddItemCount(TOPAZ, TOPAZ_PRICE, LogSourceType::none);
+    Open().OnGachaBtnClick();
+
+    EXPECT_TRUE(IsTextShown("Your skill stone storage is full."));
+}
+
+TEST_F(UISkillStonePanelTest, ComposingAllStopsBelowTheTargetGrade) {
+    for (int i = 0; i < 8; ++i) {
+        Give(StoneOf(5, 1));
+    }
+    UISkillStonePanel& panel = Open();
+    while (panel.ComposeSkillStone(1) || panel.ComposeSkillStone(2) || panel.ComposeSkillStone(3) ||
+           panel.ComposeSkillStone(4)) {
+    }
+    // Up to grade 5, grade 5 stones are left as they are.
+    EXPECT_EQ(player->SkillStones().GetUserSkillStoneCount(), 8);
+    EXPECT_TRUE(panel.ComposeSkillStone(5));
+    EXPECT_EQ(player->SkillStones().GetUserSkillStoneCount(), 2);
+}
+
+TEST_F(UISkillStonePanelTest, NineChosenStonesMakeRowsOfFourFourAndOne) {
+    for (int i = 0; i < 9; ++i) {
+        Give(StoneOf(1, 1));
+    }
+    Open();
+    Tap("ComposeBtn");
+    UISkillStonePanelComposePage& page = *Node::FindComponents<UISkillStonePanelComposePage>().front();
+    for (UISkillStoneSlot* slot : Node::FindComponents<UISkillStoneSlot>()) {
+        if (slot->ActiveInHierarchy() && slot->SkillStoneDBKey() != 0 &&
+            page.SortedComposeDataList().size() < 3) {
+            page.OnSkillStoneSlotClick(*slot);
+        }
+    }
+    ASSERT_EQ(page.SortedComposeDataList().size(), 3u);
+    EXPECT_EQ(page.SortedComposeDataList()[2].StoneList.size(), 1u);
+
+    page.OnComposeBtnClick();
+    // Two rows of four became two stones; the single one is left.
+    EXPECT_EQ(player->SkillStones().GetUserSkillStoneCount(), 3);
+}
+
+TEST_F(UISkillStonePanelTest, AStoneListPutsTheSocketedStoneFirstAndOneOfEachKind) {
+    player->Skills().AddSkill(FIRST_SKILL);
+    const int64_t socketed = Give(StoneOf(1, 1));
+    EquipSkillStoneErrorType error{};
+    ASSERT_TRUE(player->SkillStones().EquipSkillStone(socketed, FIRST_SKILL, error));
+    const int64_t first = Give(StoneOf(6, 4));
+    Give(StoneOf(6, 4));
+    const int64_t other = Give(StoneOf(2, 1));
+    // The filter keeps out the socketed stone's effect, which still shows.
+    CommonGame::SaveSkillStoneOptionList(
+        GameVariables::SkillStoneListPopupOptionIndex,
+        {SkillStoneEffectType::HEAL_PER_ATTACK, SkillStoneEffectType::MOD_POWER});
+
+    Ref<UISkillStoneListPopup> list = PushPanel<UISkillStoneListPopup>();
+    list->SetUI(FIRST_SKILL);
+
+    EXPECT_EQ(list->SortedDBKeyList(), (std::vector<int64_t>{socketed, first, other}));
+}
+
+TEST_F(UISkillStonePanelTest, TheFilterCannotBeLeftEmpty) {
+    Ref<UISkillStoneOptionPopup> popup = PushPanel<UISkillStoneOptionPopup>();
+    popup->SetUI(GameVariables::SkillStonePanelOptionIndex);
+    popup->OnResetBtnClick();
+    PressBack();
+
+    EXPECT_TRUE(UIManagedPanel::Get<UISkillStoneOptionPopup>()->ActiveInHierarchy());
+    EXPECT_TRUE(IsTextShown("Tick at least one effect."));
+}
+
+}  // namespace
+}  // namespace ember
