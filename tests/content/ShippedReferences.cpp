@@ -167,7 +167,6 @@ References IconReferences() {
         {"SkillStoneInfoTable", "ResName"},
         {"SoldierInfoTable", "(Icon)?ResName"},
         {"SoulStoneInfoTable", "ResName"},
-        {"SpecialEquipmentInfoTable", "ResName"},
         {"SpecialRelicInfoTable", "IconResName"},
         {"StatUpgradeInfoTable", "ResName"},
         {"StoreInfoTable", "ResName"},
@@ -180,6 +179,7 @@ References IconReferences() {
     References references{
         {"BlackMarketInfoTable", "ResName", icon},
         {"MonsterInfoTable", "ResName", SpriteNamed("PublicAtlas", "ui_icon_{0}_extended")},
+        Reference{"SpecialEquipmentInfoTable", "ResName", SpriteIn("SpecialEquipmentAtlas")}.Required(),
     };
     for (const auto& [table, columns] : COLUMNS) {
         references.push_back(Reference{table, columns, icon}.Required());

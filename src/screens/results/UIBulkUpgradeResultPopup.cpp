@@ -20,6 +20,7 @@
 #include "screens/rewards/RewardScreens.h"
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/skills/UISkillSlot.h"
+#include "screens/special_equipment/UISpecialEquipmentSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/mail/RewardKinds.h"
@@ -229,6 +230,18 @@ void UIBulkUpgradeResultPopup::SetRuneUI(const std::vector<SummonData>& runes, c
     Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
 }
 
+void UIBulkUpgradeResultPopup::SetSpecialEquipmentUI(int64_t specialEquipmentId, const std::string& title,
+                                                     const std::string& desc) {
+    Prepare();
+    Node& root = GetRootItemSlot(1);
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    UISpecialEquipmentSlot& slot =
+        GetAvailableSlot(specialEquipmentSlotPool, SpecialEquipmentSlotPrefab, root, 0);
+    slot.SetUI(specialEquipmentId, nullptr);
+    Finish({&slot.GetNode()}, CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
+}
+
 void UIBulkUpgradeResultPopup::SetEquipmentUI(int64_t dbKey, const std::string& title,
                                               const std::string& desc) {
     Prepare();
@@ -352,6 +365,7 @@ void UIBulkUpgradeResultPopup::DisableSlotAll() {
     hide(dollSlotPool);
     hide(runeSlotPool);
     hide(equipmentSlotPool);
+    hide(specialEquipmentSlotPool);
 }
 
 void UIBulkUpgradeResultPopup::Prepare() {
