@@ -176,6 +176,11 @@ void UIAddSocketPopup::AddSocketToEquipment() {
         return;
     }
     uploadLock.emplace(/*showLoading=*/false);
+    // Without the manager no upload would ever answer, and the lock would stay.
+    if (!SaveLoadManager::Find()) {
+        AfterUpload(false);
+        return;
+    }
     SaveLoadManager::SaveAll(Callback(this, &UIAddSocketPopup::AfterUpload));
 }
 

@@ -257,6 +257,11 @@ void UIBlessedEquipmentUpgradePopup::UpgradeEquipment() {
         }
         pendingResult = gained;
         uploadLock.emplace(/*showLoading=*/true);
+        // Without the manager no upload would ever answer, and the lock would stay.
+        if (!SaveLoadManager::Find()) {
+            AfterUpload(false);
+            return;
+        }
         SaveLoadManager::SaveAll(Callback(this, &UIBlessedEquipmentUpgradePopup::AfterUpload));
         return;
     }
