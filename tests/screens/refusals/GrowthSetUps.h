@@ -11,6 +11,7 @@ void OpenMystericPowers();
 /// One acquisition of the first group, paid.
 void AcquireAMystericPower();
 void OpenDarkPowers();
+void OpenSpecialEquipment();
 /// The first step of the dark powers, with its first passive.
 void AcquireADarkPower();
 /// The first boss doll, with no hearts left to raise it.
