@@ -167,7 +167,6 @@ References IconReferences() {
         {"SkillStoneInfoTable", "ResName"},
         {"SoldierInfoTable", "(Icon)?ResName"},
         {"SoulStoneInfoTable", "ResName"},
-        {"SpecialEquipmentInfoTable", "ResName"},
         {"SpecialRelicInfoTable", "IconResName"},
         {"StatUpgradeInfoTable", "ResName"},
         {"StoreInfoTable", "ResName"},
@@ -188,6 +187,7 @@ References IconReferences() {
         Reference{"PhantomInfoTable", "ResName", AnyTemplate()}.Required(),
         Reference{"RelicInfoTable", "PrefabResName", AnyTemplate()}.Required(),
         Reference{"BossDollInfoTable", "PrefabResName", AnyTemplate()}.Required(),
+        Reference{"SpecialEquipmentInfoTable", "ResName", SpriteIn("SpecialEquipmentAtlas")}.Required(),
     };
     for (const auto& [table, columns] : COLUMNS) {
         references.push_back(Reference{table, columns, icon}.Required());

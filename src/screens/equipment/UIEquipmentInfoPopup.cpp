@@ -1,13 +1,9 @@
 #include "screens/equipment/UIEquipmentInfoPopup.h"
 
-#include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
-#include "core/math/EasingCurve.h"
 #include "core/math/Numbers.h"
 #include "core/resources/ResourceManager.h"
-#include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
-#include "engine/async/Time.h"
 #include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
@@ -30,6 +26,7 @@
 #include "screens/equipment/EquipmentNeighbours.h"
 #include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/equipment/UpgradeStrike.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/items/UIItemSlot.h"
@@ -73,16 +70,11 @@ constexpr TextId PIECE_GONE_TEXT{10732};
 const UIEquipmentSlot::SlotAction NO_ACTION;
 constexpr const char* LOCKED_SPRITE = "NX_icon_lock_red";
 constexpr const char* UNLOCKED_SPRITE = "NX_icon_lock_green";
-constexpr const char* LIGHTNING_SOUND = "SFX_Summon_Lightning1";
-constexpr const char* LIGHTNING_EFFECT = "UI_Fx_Lightning12_noloop";
 constexpr const char* NOT_OWNED_ERROR = "{0} 의 dbkey 를 가진 장비 없음";
 constexpr const char* UNKNOWN_OWNER_ERROR = "{0} 은 알 수 없는 타입";
 constexpr const char* UNKNOWN_OWNER_EQUIP_ERROR = "알 수 없는 ownertype 으로 아이템 장착 불가";
 constexpr const char* NO_STONE_ERROR = "강화석 부족하여 강화 실패";
 constexpr double PERCENT = 100;
-constexpr float LEAVE_SECONDS = 0.2f;
-constexpr float LEAVE_REACH = 1.5f;
-constexpr double LIGHTNING_SECONDS = 0.9;
 /// Server saves are kept for the upgrades that can destroy a piece.
 constexpr int SERVER_SAVE_CHANCE = 100;
 
@@ -396,30 +388,8 @@ Routine UIEquipmentInfoPopup::UpgradeRoutine() {
         co_return;
     }
 
-    {
-        InputLock lock;
-        Node& pieceNode = UpgradeEquipmentSlot->GetNode();
-        Node& stoneNode = UpgradeMaterialSlot->GetNode();
-        const Vector3 pieceStart = pieceNode.LocalPosition();
-        const Vector3 stoneStart = stoneNode.LocalPosition();
-        float elapsed = 0;
-        while (elapsed < LEAVE_SECONDS) {
-            elapsed = std::min(elapsed + Time::UnscaledDeltaTime(), LEAVE_SECONDS);
-            const float t = elapsed / LEAVE_SECONDS;
-            pieceNode.SetLocalPosition(
-                {LEAVE_REACH * EasingCurve::EaseInBack(pieceStart.x, 0, t), pieceStart.y, pieceStart.z});
-            stoneNode.SetLocalPosition(
-                {LEAVE_REACH * EasingCurve::EaseInBack(stoneStart.x, 0, t), pieceStart.y, stoneStart.z});
-            co_await NextFrame();
-        }
-        if (!equipped) {
-            SoundManager::Instance().PlaySoundEffect(LIGHTNING_SOUND);
-        }
-        ResourceManager::Instance().AddFx(ResourceType::FX_UI, LIGHTNING_EFFECT, &pieceNode);
-        co_await WaitSecondsRealtime(LIGHTNING_SECONDS);
-        pieceNode.SetLocalPosition(pieceStart);
-        stoneNode.SetLocalPosition(stoneStart);
-    }
+    co_await UpgradeStrike::Play(&UpgradeEquipmentSlot->GetNode(), &UpgradeMaterialSlot->GetNode(),
+                                 !equipped);
 
     if (succeeded) {
         const UserEquipmentInfo* after = User().Equipment().GetEquipment(equipmentDBKey);

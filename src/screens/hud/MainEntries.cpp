@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
@@ -35,7 +36,8 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::ARTICLE, {}},        // UIArticlePopup
         {SideButtonType::MAIL, Push("UIMailInfoPopup")},
         {SideButtonType::AD_BUFF, Push("UIAdBuffEffectPopup")},
-        {SideButtonType::BULK_UPGRADE, {}},  // UIBulkEnchantPopup, filled with the first piece of equipment
+        {SideButtonType::BULK_UPGRADE,
+         [](PanelCallbacks callbacks) { UIBulkEnchantPopup::Open(std::move(callbacks.onClose)); }},
         {SideButtonType::ADVENTURE_MAP, Push("UIAdventurePanel")},
         {SideButtonType::CHARACTER_INFO, Push("UICharacterInfoPopup")},
         {SideButtonType::BUFF_EFFECT_INFO, Push("UIBuffEffectInfoPopup")},

@@ -16,6 +16,7 @@
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
+#include "player/rules/contents/ContentRules.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentChoice.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -24,7 +25,10 @@
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/collection/UICollectionPanel.h"
 #include "screens/crafting/CraftingScreens.h"
+#include "screens/equipment/UIAutoUpgradePopup.h"
+#include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/hud/UIGamePanel.h"
@@ -33,6 +37,8 @@
 #include "screens/manufacture/UIItemViewManufacture.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/runes/UIRuneInfoPanel.h"
+#include "screens/showcase/UIShowcaseInfoPanel.h"
+#include "screens/special_equipment/UISpecialEquipmentPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -150,6 +156,9 @@ void UIItemView::Bind(Bindings& b) {
     b("ItemTabObj", ItemTabObj);
     b("DisassembleBtnObj", DisassembleBtnObj);
     b("CraftAllBtnObj", CraftAllBtnObj);
+    b("ShowcaseBtnObj", ShowcaseBtnObj);
+    b("BulkEnchantBtnObj", BulkEnchantBtnObj);
+    b("SpecialEquipmentBtnObj", SpecialEquipmentBtnObj);
     b("TabBtnList", TabBtnList);
     b("ItemTypeTabBtnList", ItemTypeTabBtnList);
     b("ReddotList", ReddotList);
@@ -172,6 +181,11 @@ void UIItemView::Bind(Bindings& b) {
     b.Handler("OnClickAutoEquip", &UIItemView::OnClickAutoEquip);
     b.Handler("OnDisassembleBtnClick", &UIItemView::OnDisassembleBtnClick);
     b.Handler("OnCraftAllBtnClick", &UIItemView::OnCraftAllBtnClick);
+    b.Handler("OnCollectionBtnClick", &UIItemView::OnCollectionBtnClick);
+    b.Handler("OnEnchantBtnClick", &UIItemView::OnEnchantBtnClick);
+    b.Handler("OnAutoUpgradeBtnClick", &UIItemView::OnAutoUpgradeBtnClick);
+    b.Handler("OnSpecialEquipmentPanelBtnClick", &UIItemView::OnSpecialEquipmentPanelBtnClick);
+    b.Handler("OnShowcaseBtnClick", &UIItemView::OnShowcaseBtnClick);
     b.Handler("OnRuneInfoBtnClick", &UIItemView::OnRuneInfoBtnClick);
     b.Handler("OnClickNonSlotCheckBox", &UIItemView::OnClickNonSlotCheckBox);
 }
@@ -237,6 +251,42 @@ void UIItemView::OnCraftAllBtnClick() {
     CraftingScreens::OpenCraftAllPopup(Callback(this, &UIItemView::AfterPopup));
 }
 
+void UIItemView::OnCollectionBtnClick() {
+    if (const Ref<UICollectionPanel> panel =
+            PushPanel<UICollectionPanel>({}, {.onClose = Callback(this, &UIItemView::AfterPopup)})) {
+        panel->SetUI(ItemType::WEAPON, true);
+    }
+}
+
+void UIItemView::OnEnchantBtnClick() {
+    UIBulkEnchantPopup::Open(Callback(this, &UIItemView::AfterPopup));
+}
+
+void UIItemView::OnAutoUpgradeBtnClick() {
+    PushPanel<UIAutoUpgradePopup>({}, {.onClose = Callback(this, &UIItemView::AfterPopup)});
+}
+
+void UIItemView::OnSpecialEquipmentPanelBtnClick() {
+    if (const Ref<UISpecialEquipmentPanel> panel = PushPanel<UISpecialEquipmentPanel>()) {
+        panel->SetUI();
+    }
+}
+
+void UIItemView::OnShowcaseBtnClick() {
+    if (!User().Contents().CheckContentsActivate(ContentsLockType::SHOWCASE_PANEL, /*showNotice=*/true)) {
+        return;
+    }
+    if (const Ref<UIShowcaseInfoPanel> panel =
+            PushPanel<UIShowcaseInfoPanel>({}, {.onClose = Callback(this, &UIItemView::AfterShowcase)})) {
+        panel->SetUI();
+        Hide();
+    }
+}
+
+void UIItemView::AfterShowcase() {
+    Show();
+}
+
 void UIItemView::OnRuneInfoBtnClick() {
     PushPanel<UIRuneInfoPanel>({}, {.onClose = Callback(this, &UIItemView::AfterPopup)});
 }
@@ -284,8 +334,12 @@ void UIItemView::RefreshListView(bool reset) {
 
     const bool isManufacture = curTabType == TabType::MANUFACTURE;
     DisassembleBtnObj->SetActive(true);
-    // Craft-all stands where the item page's showcase button would, the one way to the popup.
+    // Craft-all stays beside the showcase on the item page: no other screen leads to it.
     CraftAllBtnObj->SetActive(!isManufacture);
+    ShowcaseBtnObj->SetActive(!isManufacture);
+    BulkEnchantBtnObj->SetActive(isManufacture);
+    SpecialEquipmentBtnObj->SetActive(User().Contents().CheckContentsActivate(
+        ContentsLockType::SPECIAL_EQUIPMENT_PANEL, /*showNotice=*/false));
     ManufacturePage->SetActive(isManufacture);
     ItemTabObj->SetActive(!isManufacture);
     if (isManufacture) {

@@ -47,6 +47,11 @@ public:
     void OnClickAutoEquip();
     void OnDisassembleBtnClick();
     void OnCraftAllBtnClick();
+    void OnCollectionBtnClick();
+    void OnEnchantBtnClick();
+    void OnAutoUpgradeBtnClick();
+    void OnSpecialEquipmentPanelBtnClick();
+    void OnShowcaseBtnClick();
     void OnRuneInfoBtnClick();
     void OnClickNonSlotCheckBox();
     void RefreshView(bool reset);
@@ -85,6 +90,7 @@ private:
     void OnDropItemEvent(const DropItemEventData& drop);
     /// After a popup that the view opened has closed.
     void AfterPopup();
+    void AfterShowcase();
 
     Ref<Node> EquipmentPage;
     Ref<Node> ItemPage;
@@ -93,6 +99,9 @@ private:
     Ref<Node> ItemTabObj;
     Ref<Node> DisassembleBtnObj;
     Ref<Node> CraftAllBtnObj;
+    Ref<Node> ShowcaseBtnObj;
+    Ref<Node> BulkEnchantBtnObj;
+    Ref<Node> SpecialEquipmentBtnObj;
     std::vector<Ref<UITabButton>> TabBtnList;
     std::vector<Ref<UITabButton>> ItemTypeTabBtnList;
     std::vector<Ref<UIReddot>> ReddotList;

@@ -24,6 +24,8 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stat_books/StatBookRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/equipment/UIAddSocketPopup.h"
+#include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/skills/UISkillSlot.h"
@@ -106,6 +108,9 @@ constexpr ItemLinkType USABLE_LINKS[] = {
     ItemLinkType::STAT_BOOK,
     ItemLinkType::OFFLINE_EXP_POTION_1_HOUR,
     ItemLinkType::OFFLINE_EXP_POTION_100_HOUR,
+    ItemLinkType::ADD_SOCKET_TO_EQUIPMENT,
+    ItemLinkType::BLESSED_EQUIPMENT_UPGRADE,
+    ItemLinkType::NORMAL_EQUIPMENT_UPGRADE,
 };
 
 // Kinds that open one at a time or ten at once, instead of with a single button.
@@ -374,6 +379,17 @@ bool UIItemInfoPopup::UseByKind(const ItemInfoData& item, int uses) {
         case ItemLinkType::RESET_ORDEAL_DUNGEON:
             AskBeforeOrdealReset();
             return false;
+        case ItemLinkType::ADD_SOCKET_TO_EQUIPMENT:
+            PushPanel<UIAddSocketPopup>({},
+                                        {.onClose = Callback(this, &UIItemInfoPopup::AfterEquipmentGrowth)})
+                ->SetUI();
+            return false;
+        case ItemLinkType::BLESSED_EQUIPMENT_UPGRADE:
+            OpenScrollUpgrade(EquipmentUpgradePopupType::BLESSED);
+            return false;
+        case ItemLinkType::NORMAL_EQUIPMENT_UPGRADE:
+            OpenScrollUpgrade(EquipmentUpgradePopupType::NORMAL);
+            return false;
         default:
             break;
     }
@@ -627,6 +643,20 @@ void UIItemInfoPopup::DrinkExpPotions(int uses, int minutesEach) {
         UINoticeManager::ShowDefaultNotice(EXP_NOT_GAINED_TEXT);
     }
     CloseWhenUsedUp();
+}
+
+void UIItemInfoPopup::OpenScrollUpgrade(EquipmentUpgradePopupType type) {
+    PushPanel<UIBlessedEquipmentUpgradePopup>(
+        {}, {.onClose = Callback(this, &UIItemInfoPopup::AfterEquipmentGrowth)})
+        ->SetUI(type);
+}
+
+void UIItemInfoPopup::AfterEquipmentGrowth() {
+    if (User().Items().CheckItemEnough(ItemId, 1)) {
+        Refresh();
+    } else {
+        OnBackBtnClick();
+    }
 }
 
 void UIItemInfoPopup::CloseWhenUsedUp() {

@@ -17,6 +17,7 @@ class UISkillSlot;
 class Image;
 struct ItemInfoData;
 enum class ItemLinkType;
+enum class EquipmentUpgradePopupType;
 namespace vantel {
 enum class MissionPassMissionType;
 }
@@ -59,6 +60,9 @@ private:
     bool ReadStatBooks(const ItemInfoData& item, int uses);
     void DrinkExpPotions(int uses, int minutesEach);
     void CloseWhenUsedUp();
+    void OpenScrollUpgrade(EquipmentUpgradePopupType type);
+    /// After the socket or scroll screen that a use opened: the item again while one is left.
+    void AfterEquipmentGrowth();
     void OpenSummonBoxes(const ItemInfoData& item, int uses);
     void OpenGachaBoxes(ItemLinkType link, int uses);
     void AfterSummonItems();

@@ -25,6 +25,7 @@
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/skill_stones/UISkillStoneSlot.h"
 #include "screens/skills/UISkillSlot.h"
+#include "screens/special_equipment/UISpecialEquipmentSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/mail/RewardKinds.h"
@@ -251,6 +252,18 @@ void UIBulkUpgradeResultPopup::SetSkillStoneUI(const std::vector<SummonData>& st
     Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
 }
 
+void UIBulkUpgradeResultPopup::SetSpecialEquipmentUI(int64_t specialEquipmentId, const std::string& title,
+                                                     const std::string& desc) {
+    Prepare();
+    Node& root = GetRootItemSlot(1);
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    UISpecialEquipmentSlot& slot =
+        GetAvailableSlot(specialEquipmentSlotPool, SpecialEquipmentSlotPrefab, root, 0);
+    slot.SetUI(specialEquipmentId, nullptr);
+    Finish({&slot.GetNode()}, CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
+}
+
 void UIBulkUpgradeResultPopup::SetEquipmentUI(int64_t dbKey, const std::string& title,
                                               const std::string& desc) {
     Prepare();
@@ -375,6 +388,7 @@ void UIBulkUpgradeResultPopup::DisableSlotAll() {
     hide(runeSlotPool);
     hide(equipmentSlotPool);
     hide(skillStoneSlotPool);
+    hide(specialEquipmentSlotPool);
 }
 
 void UIBulkUpgradeResultPopup::Prepare() {

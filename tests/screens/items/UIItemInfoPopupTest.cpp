@@ -39,6 +39,8 @@ constexpr int64_t SOCKET_DRILL = 8907;
 constexpr int64_t CHANCE_CASE = 8908;
 constexpr int64_t BADLY_PUBLISHED_CASE = 8909;
 constexpr int64_t SECRET_CASE = 8910;
+constexpr int64_t ORB_SCROLL = 8911;
+constexpr int64_t BLESSED_SCROLL = 8912;
 constexpr int CHANCE_GROUP = 7;
 constexpr int BAD_CHANCE_GROUP = 8;
 constexpr int64_t POWDER = GameVariables::MagicPowderId;
@@ -79,6 +81,14 @@ protected:
                   .ResName = "gallery_gem",
                   .Type = USABLE,
                   .LinkType = ItemLinkType::ADD_SOCKET_TO_EQUIPMENT},
+                 {.Id = ORB_SCROLL,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .LinkType = ItemLinkType::ORB_SCROLL},
+                 {.Id = BLESSED_SCROLL,
+                  .ResName = "gallery_gem",
+                  .Type = USABLE,
+                  .LinkType = ItemLinkType::BLESSED_EQUIPMENT_UPGRADE},
                  {.Id = EXP_POTION,
                   .ResName = "gallery_gem",
                   .Type = USABLE,
@@ -110,6 +120,7 @@ protected:
     Decimal Held(int64_t itemId) const { return user.Items().GetItemCount(itemId); }
 
     static bool IsOpen() { return !UIPanelStackManager::Instance().IsEmpty(); }
+    static UIManagedPanel* TopPanel() { return UIPanelStackManager::Instance().GetLastPanel(); }
 
     UserInfoManager& user = *Make<UserInfoManager>();
 };
@@ -251,9 +262,32 @@ TEST_F(UIItemInfoPopupTest, TheChancesOfABoxOpenInTheBrowserWhereTheyArePublishe
 }
 
 TEST_F(UIItemInfoPopupTest, KindsThatCannotBeUsedHereOfferNoButtons) {
-    Open(SOCKET_DRILL, 3);
+    Open(ORB_SCROLL, 3);
 
     EXPECT_THROW(Shown("useBtnGroup"), std::exception);
+}
+
+TEST_F(UIItemInfoPopupTest, ASocketDrillOrAScrollOpensItsScreenAndComesBackWhileOneIsLeft) {
+    struct Case {
+        int64_t item;
+        const char* screen;
+    };
+    for (const Case& use :
+         {Case{SOCKET_DRILL, "UIAddSocketPopup"}, Case{BLESSED_SCROLL, "UIBlessedEquipmentUpgradePopup"}}) {
+        SCOPED_TRACE(use.screen);
+        Open(use.item, 1);
+        Tap("UseBtn");
+
+        EXPECT_EQ(TopPanel(), UIManagedPanel::Get(use.screen));
+        EXPECT_EQ(Held(use.item), 1);
+        PressBack();
+        EXPECT_EQ(TopPanel(), UIManagedPanel::Get("UIItemInfoPopup"));
+
+        Tap("UseBtn");
+        user.Items().SetItem(use.item, 0);
+        PressBack();
+        EXPECT_FALSE(IsOpen());
+    }
 }
 
 }  // namespace

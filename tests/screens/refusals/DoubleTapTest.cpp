@@ -4,13 +4,16 @@
 
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
+#include "player/records/ItemRecords.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/DayMissionRules.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/runes/RuneRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "player/rules/summons/SummonRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -138,6 +141,34 @@ void GiveSwordsToDisassemble() {
     for (int i = 0; i < 2; ++i) {
         User().Equipment().AddEquipment(PRICED_SWORD, 0, LogSourceType::item_use);
     }
+}
+
+/// Two swords below the upgrades' safe level, with their stones.
+void GiveSwordsToUpgrade() {
+    GiveSwordsToDisassemble();
+    FillPurse();
+    RefusalWorld::Give(GameVariables::UpgradeStoneItemId, PURSE);
+}
+
+/// A sword that has reached +7, whose collection levels are open to register.
+void GiveSwordForTheCollection() {
+    constexpr int REACHED = 7;
+    User().Equipment().UpdateMaxEquipmentUpgradeValue(10101, REACHED);
+}
+
+/// A sword at +7 with three sockets, the drills for two more and the gold for them.
+void GiveSwordForSockets() {
+    UserEquipmentInfo* sword = User().Equipment().AddEquipment(10101, 7, LogSourceType::item_use);
+    sword->CraftingStatIdList = {0, 0, 0};
+    User().Items().SetItemNew(User().Items().SetItem(GameVariables::AddSocketMaterialItemId, 2), false);
+    RefusalWorld::Give(GameVariables::GoldItemId, 2 * GameVariables::AddSocketCostValue);
+}
+
+/// Two swords, for a player far enough on to see the showcase.
+void GiveSwordsForTheShowcase() {
+    constexpr int64_t SHOWCASE_STAGE = 10020010;
+    GiveSwordsToDisassemble();
+    User().Stages().SetLastAdventureStageId(SHOWCASE_STAGE);
 }
 
 void GivePotions() {
@@ -289,6 +320,32 @@ const TappedSpend TAPPED_SPENDS[] = {
      GiveSwordsToDisassemble,
      {"tap text=Items", "tap DisassembleBtnObj", "tap UIEquipmentDisassemblePopup/UIEquipmentSlot",
       "tap UIEquipmentDisassemblePopup/DisassembleBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM}},
+    {"AutoUpgrade",
+     GiveSwordsToUpgrade,
+     {"tap text=Items", "tap autoUpgradeBtn"},
+     "UIAutoUpgradePopup/AutoUpgradeBtn",
+     {ITEM}},
+    {"BulkEnchant",
+     GiveSwordsToUpgrade,
+     {"tap text=Items", "tap text=Manufacture", "tap BulkEnchantBtnObj", "tap fillBtn"},
+     "upgradeBtn",
+     {ITEM}},
+    {"CollectionRegisterAll",
+     GiveSwordForTheCollection,
+     {"tap text=Items", "tap collectionBtn"},
+     "ReceiveAllBtn",
+     {ITEM}},
+    {"ShowcaseFill",
+     GiveSwordsForTheShowcase,
+     {"tap text=Items", "tap ShowcaseBtnObj", "tap equipAllBtn"},
+     "UIConfirmPopup/first",
+     {ITEM}},
+    {"AddSocket",
+     GiveSwordForSockets,
+     {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot", "tap UIItemInfoPopup/UseBtn",
+      "tap UIAddSocketPopup/EquipmentSlot", "tap UIEquipmentListPopup/UIEquipmentSlot", "tap AddSocketBtn"},
      "UICostConfirmPopup/buy",
      {ITEM}},
     {"QuestBarReward", FinishAQuest, {"wait 1"}, "UIQuestInfo/ExtendedObj", {ITEM, MISSION}},

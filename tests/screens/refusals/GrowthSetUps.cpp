@@ -77,6 +77,10 @@ void OpenMystericPowers() {
     Reach(ContentsOpenType::MYSTERIC_POWER);
 }
 
+void OpenSpecialEquipment() {
+    Reach(ContentsOpenType::SPECIAL_EQUIPMENT);
+}
+
 void AcquireAMystericPower() {
     OpenMystericPowers();
     MystericPowerRules& powers = User().MystericPowers();

@@ -19,6 +19,7 @@ void OpenOrdealBuffs();
 void ClimbOrdealPastTheScrollFloor();
 /// The tower started afresh some way below the best floor, so that its first floors can be skipped.
 void StartTheOrdealAfreshBelowTheBest();
+void OpenSpecialEquipment();
 /// The first step of the dark powers, with its first passive.
 void AcquireADarkPower();
 /// The first boss doll, with no hearts left to raise it.

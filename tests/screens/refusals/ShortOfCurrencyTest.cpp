@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "player/UserInfoManager.h"
+#include "player/records/ItemRecords.h"
 #include "player/records/SkillRecords.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/character/CharacterRules.h"
@@ -10,6 +11,7 @@
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/exchange/ExchangeRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "session/QXVantelManager.h"
@@ -35,6 +37,8 @@ constexpr int64_t AMETHYST = GameVariables::AmethystId;
 constexpr int64_t FIRST_SKILL = 11;
 constexpr int64_t FIRST_DOLL = 101;
 constexpr int64_t FIRST_SWORD = 601;
+/// A sword of the shipped tables, which the collection and the showcase name.
+constexpr int64_t PRICED_SWORD = 10101;
 constexpr int COPIES_PER_COMPOSE = 5;
 /// Enough spare copies, or levels, for any early step of a skill.
 constexpr int PLENTY = 50;
@@ -96,6 +100,23 @@ void GiveLockedSword() {
     GiveSword();
     const int64_t sword = User().Equipment().GetUserEquipmentList().front()->DBKey;
     User().Crafting().SetEquipmentLock(sword, true);
+}
+
+/// One of the item, already looked at, so that opening its tab changes nothing.
+void GiveSeen(int64_t itemId) {
+    User().Items().SetItemNew(User().Items().SetItem(itemId, 1), false);
+}
+
+/// A sword at +7 with the three sockets of a lower level, and the drill that adds a fourth.
+void GiveSocketDrillAndSword() {
+    UserEquipmentInfo* sword = User().Equipment().AddEquipment(PRICED_SWORD, 7, LogSourceType::item_use);
+    sword->CraftingStatIdList = {0, 0, 0};
+    GiveSeen(GameVariables::AddSocketMaterialItemId);
+}
+
+void GiveBlessedScrollAndSword() {
+    User().Equipment().AddEquipment(PRICED_SWORD, 0, LogSourceType::item_use);
+    GiveSeen(GameVariables::BlessedEquipmentUpgradeScrollId);
 }
 
 void GiveRune() {
@@ -298,6 +319,36 @@ const ShortSpend SHORT_SPENDS[] = {
      {"tap text=Menu", "tap text=Exchange", "tap UIExchangePanel/tabs/UITabButton[1]",
       "tap craftingSaleAllBtn"},
      "The exchange is full.",
+     {}},
+    {"AutoUpgrade",
+     GiveSword,
+     {"tap text=Items", "tap autoUpgradeBtn", "tap UIAutoUpgradePopup/AutoUpgradeBtn"},
+     "Not enough gold or upgrade stones to upgrade them all.",
+     {}},
+    {"BulkEnchant",
+     GiveSword,
+     {"tap text=Items", "tap text=Manufacture", "tap BulkEnchantBtnObj", "tap fillBtn", "tap upgradeBtn"},
+     "The enchanting has ended.",
+     {}},
+    {"AddSocket",
+     GiveSocketDrillAndSword,
+     {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot", "tap UIItemInfoPopup/UseBtn",
+      "tap UIAddSocketPopup/EquipmentSlot", "tap UIEquipmentListPopup/UIEquipmentSlot", "tap AddSocketBtn",
+      "tap UICostConfirmPopup/buy"},
+     "Not enough Gold.",
+     {}},
+    {"BlessedScrollUpgrade",
+     GiveBlessedScrollAndSword,
+     {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot", "tap UIItemInfoPopup/UseBtn",
+      "tap UIBlessedEquipmentUpgradePopup/EquipmentSlot", "tap UIEquipmentListPopup/UIEquipmentSlot",
+      "tap UIBlessedEquipmentUpgradePopup/UpgradeBtn", "tap UICostConfirmPopup/buy"},
+     "Not enough gold for a blessed upgrade.",
+     {}},
+    {"SpecialEquipmentUpgrade",
+     OpenSpecialEquipment,
+     {"tap text=Items", "tap SpecialEquipmentBtnObj", "tap UISpecialEquipmentPanel/UISpecialEquipmentSlot",
+      "tap UISpecialEquipmentInfoPopup/UpgradeBtn"},
+     "Not enough anvils.",
      {}},
     {"RuneUpgrade",
      GiveRune,

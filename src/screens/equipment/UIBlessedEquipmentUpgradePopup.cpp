@@ -1,0 +1,328 @@
+#include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
+
+#include "core/log/DebugWrapper.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/records/ItemRecords.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/equipment/EquipmentUpgradeRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "screens/common_popups/SmallViews.h"
+#include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
+#include "screens/equipment/UIEquipmentListPopup.h"
+#include "screens/equipment/UIEquipmentSlot.h"
+#include "screens/equipment/UpgradeStrike.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/NameTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId NO_PIECE_TEXT{10816};
+constexpr TextId UPGRADE_QUESTION_TEXT{9511};
+constexpr TextId STAY_CHANCE_TEXT{32112};
+constexpr TextId RISE_CHANCE_TEXT{32113};
+constexpr TextId GAIN_CHANCE_TEXT{32114};
+constexpr TextId UPGRADE_LABEL_TEXT{10975};
+constexpr TextId CANCEL_LABEL_TEXT{10803};
+constexpr TextId RESULT_TITLE_TEXT{10093};
+constexpr TextId RESULT_DESC_TEXT{10439};
+constexpr TextId NO_GAIN_TEXT{10421};
+constexpr TextId NORMAL_CHANCE_TEXT{924211};
+constexpr const char* UNKNOWN_PROBLEM_LOG = "알 수 없는 문제 발생";
+constexpr const char* SLOT_EFFECT = "UI_Fx_Universal_Loop3";
+constexpr const char* CHANCE_FORMAT = "P0";
+constexpr double PERCENT = 100;
+const Color SLOT_EFFECT_COLOR{1, 1, 1, 1};
+constexpr int SERVER_SAVE_CHANCE = 100;
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+const ItemInfoData* RowOf(int64_t itemId) {
+    return TableManager::ItemInfoTable().TryGetValue(itemId);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBlessedEquipmentUpgradePopup);
+
+void UIBlessedEquipmentUpgradePopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_viewEquipmentUpgradeChances", _viewEquipmentUpgradeChances);
+    b("_rectTransform", _rectTransform);
+    b("EquipmentSlot", EquipmentSlot);
+    b("MaterialSlot", MaterialSlot);
+    b("NameText", NameText);
+    b("StatDescListView", StatDescListView);
+    b("EmptyStatTextObj", EmptyStatTextObj);
+    b("UpgradeChanceText", UpgradeChanceText);
+    b("UpgradeCostObj", UpgradeCostObj);
+    b("CostImage", CostImage);
+    b("CostText", CostText);
+    b("UpgradeBtn", UpgradeBtn);
+    b.Handler("OnUpgradeBtnClick", &UIBlessedEquipmentUpgradePopup::OnUpgradeBtnClick);
+}
+
+void UIBlessedEquipmentUpgradePopup::OnCreate() {
+    UIManagedPanel::OnCreate();
+    StatDescListView->Init<UIEquipmentInfoPopupStatSlot>(this, &UIBlessedEquipmentUpgradePopup::OnUpdateStat,
+                                                         &UIBlessedEquipmentUpgradePopup::StatLineCount);
+}
+
+void UIBlessedEquipmentUpgradePopup::SetUI(EquipmentUpgradePopupType popupType) {
+    SelectedDBKey = 0;
+    curPopupType = popupType;
+    _rectTransform->SetHeight(popupType == EquipmentUpgradePopupType::BLESSED ? BLESSED_HEIGHT
+                                                                              : NORMAL_HEIGHT);
+    RefreshUI(true);
+}
+
+void UIBlessedEquipmentUpgradePopup::RefreshUI(bool reset) {
+    ShowSelection();
+    ShowStats(reset);
+    for (const Ref<ViewEquipmentUpgradeChance>& row : _viewEquipmentUpgradeChances) {
+        row->SetActive(false);
+    }
+    if (curPopupType == EquipmentUpgradePopupType::BLESSED) {
+        ShowBlessed();
+    } else {
+        ShowNormal();
+    }
+}
+
+void UIBlessedEquipmentUpgradePopup::ShowSelection() {
+    const auto onClick = [this](UIEquipmentSlot&) { OnEquipmentSlotClick(); };
+    if (SelectedDBKey != 0) {
+        if (const UserEquipmentInfo* piece = User().Equipment().GetEquipment(SelectedDBKey)) {
+            EquipmentSlot->SetUI(piece->DBKey, piece->ItemId, piece->Upgrade, /*isEquipped=*/false, onClick,
+                                 nullptr, 0);
+            CommonUI::SetItemName(NameText, piece->ItemId, piece->Upgrade);
+        } else {
+            DebugWrapper::LogError(UNKNOWN_PROBLEM_LOG);
+        }
+    } else {
+        EquipmentSlot->SetDefaultUI(ItemType::WEAPON, onClick);
+        NameText->SetText(Localization::Dev(NO_PIECE_TEXT));
+    }
+    if (slotFx) {
+        slotFx->SetActive(false);
+    }
+    slotFx = CommonUI::AddRectangeFx(SLOT_EFFECT, SLOT_EFFECT_COLOR, &EquipmentSlot->GetNode());
+}
+
+void UIBlessedEquipmentUpgradePopup::ShowStats(bool reset) {
+    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(SelectedDBKey);
+    desc = piece ? CommonGame::GetEquipmentStatDesc(User(), piece->ItemId, piece->DBKey, piece->Upgrade,
+                                                    EquipmentOwnerType::PLAYER)
+                 : EquipmentStatDesc{};
+    StatDescListView->Refresh(reset);
+    EmptyStatTextObj->SetActive(desc.sortedStatList.empty());
+}
+
+int64_t UIBlessedEquipmentUpgradePopup::ScrollId() const {
+    return curPopupType == EquipmentUpgradePopupType::BLESSED ? GameVariables::BlessedEquipmentUpgradeScrollId
+                                                              : GameVariables::NormalEquipmentUpgradeScrollId;
+}
+
+void UIBlessedEquipmentUpgradePopup::ShowBlessed() {
+    const int64_t scroll = ScrollId();
+    const Decimal held = User().Items().GetItemCount(scroll);
+    MaterialSlot->SetUI(scroll, held, nullptr);
+    MaterialSlot->SetCountText(held, 1);
+    UpgradeChanceText->GetNode().SetActive(false);
+    if (!RowOf(GameVariables::BlessedEquipmentUpgradeCostId)) {
+        return;
+    }
+    UpgradeCostObj->SetActive(true);
+    CommonUI::SetCostImage(CostImage, GameVariables::BlessedEquipmentUpgradeCostId);
+    CommonUI::SetCostText(CostText, GameVariables::BlessedEquipmentUpgradeCostValue);
+    UpgradeEquipmentWithBlessedScrollErrorType error{};
+    UpgradeBtn->DoClick(
+        User().EquipmentUpgrades().CanUpgradeEquipmentWithBlessedScroll(SelectedDBKey, error));
+
+    const auto& chances = GameVariables::BlessedEquipmentUpgradeChances;
+    for (size_t k = 0; k < _viewEquipmentUpgradeChances.size() && k < chances.size(); ++k) {
+        const std::string title = k == 0 ? Localization::Dev(STAY_CHANCE_TEXT)
+                                         : Localization::Dev(GAIN_CHANCE_TEXT, static_cast<int>(k));
+        ShowChance(k, title, chances[k] / PERCENT);
+    }
+}
+
+void UIBlessedEquipmentUpgradePopup::ShowNormal() {
+    const int64_t scroll = ScrollId();
+    const Decimal held = User().Items().GetItemCount(scroll);
+    MaterialSlot->SetUI(scroll, held, nullptr);
+    MaterialSlot->SetCountText(held, 1);
+    UpgradeChanceText->GetNode().SetActive(true);
+    UpgradeChanceText->SetText(Localization::Dev(NORMAL_CHANCE_TEXT));
+    UpgradeCostObj->SetActive(false);
+    UpgradeEquipmentWithNoralScrollErrorType error{};
+    UpgradeBtn->DoClick(User().EquipmentUpgrades().CanUpgradeEquipmentWithNormalScroll(SelectedDBKey, error));
+
+    const double chance = User().EquipmentUpgrades().GetEquipmentUpgradeChance();
+    ShowChance(0, Localization::Dev(STAY_CHANCE_TEXT), 1 - chance);
+    ShowChance(1, Localization::Dev(RISE_CHANCE_TEXT), chance);
+}
+
+void UIBlessedEquipmentUpgradePopup::ShowChance(size_t row, std::string_view title, double chance) {
+    if (row >= _viewEquipmentUpgradeChances.size()) {
+        return;
+    }
+    _viewEquipmentUpgradeChances[row]
+        ->SetTextTitle(title)
+        .SetTextValue(ToString(chance, CHANCE_FORMAT))
+        .SetActive(true);
+}
+
+void UIBlessedEquipmentUpgradePopup::OnEquipmentSlotClick() {
+    const Ref<UIEquipmentListPopup> picker = PushPanel<UIEquipmentListPopup>();
+    if (!picker) {
+        return;
+    }
+    picker->SetUI(
+        [](const UserEquipmentInfo& piece) {
+            return piece.DBKey != 0 && piece.Upgrade < GameVariables::MaxEquipmentUpgrade;
+        },
+        [this](UIEquipmentSlot& slot) {
+            SelectedDBKey = slot.DBKey();
+            RefreshUI(true);
+        });
+}
+
+void UIBlessedEquipmentUpgradePopup::OnUpgradeBtnClick() {
+    if (SelectedDBKey == 0) {
+        return;
+    }
+    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(SelectedDBKey);
+    const ItemInfoData* item = piece ? RowOf(piece->ItemId) : nullptr;
+    if (!item) {
+        return;
+    }
+    const std::string message = Localization::Dev(
+        UPGRADE_QUESTION_TEXT,
+        CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, Localization::Dev(item->Name)));
+    Ref<QuestionPopup> question;
+    if (curPopupType == EquipmentUpgradePopupType::BLESSED) {
+        const ItemInfoData* fee = RowOf(GameVariables::BlessedEquipmentUpgradeCostId);
+        if (!fee) {
+            return;
+        }
+        question = UIConfirmPopupManager::CreateCostConfirmPopup(
+            message, fee->ResName, GameVariables::BlessedEquipmentUpgradeCostValue,
+            Callback(this, &UIBlessedEquipmentUpgradePopup::UpgradeEquipment));
+    } else {
+        question = UIConfirmPopupManager::CreateConfirmPopup(
+            message, BtnType::TWO_BTN,
+            {.onLeftClick = Callback(this, &UIBlessedEquipmentUpgradePopup::UpgradeEquipment)});
+    }
+    if (question) {
+        question->SetBtnLabel(0, UPGRADE_LABEL_TEXT);
+        question->SetBtnLabel(1, CANCEL_LABEL_TEXT);
+    }
+}
+
+void UIBlessedEquipmentUpgradePopup::UpgradeEquipment() {
+    EquipmentUpgradeRules& upgrades = User().EquipmentUpgrades();
+    if (curPopupType == EquipmentUpgradePopupType::BLESSED) {
+        int gained = 0;
+        UpgradeEquipmentWithBlessedScrollErrorType error{};
+        if (!upgrades.UpgradeEquipmentWithBlessedScroll(SelectedDBKey, gained, error)) {
+            upgrades.ShowUpgradeEquipmentWithBlessedScrollErrorNotice(error);
+            return;
+        }
+        pendingResult = gained;
+        uploadLock.emplace(/*showLoading=*/true);
+        // Without the manager no upload would ever answer, and the lock would stay.
+        if (!SaveLoadManager::Find()) {
+            AfterUpload(false);
+            return;
+        }
+        SaveLoadManager::SaveAll(Callback(this, &UIBlessedEquipmentUpgradePopup::AfterUpload));
+        return;
+    }
+    bool isSuccess = false;
+    UpgradeEquipmentWithNoralScrollErrorType error{};
+    if (!upgrades.UpgradeEquipmentWithNormalScroll(SelectedDBKey, isSuccess, error)) {
+        upgrades.ShowUpgradeEquipmentWithNormalScrollErrorNotice(error);
+        return;
+    }
+    SaveLoadManager::SaveChangedDataToServer(SERVER_SAVE_CHANCE, {LocalSaveDataType::ITEM});
+    StartUpgradeRoutine(isSuccess ? 1 : 0);
+}
+
+void UIBlessedEquipmentUpgradePopup::AfterUpload(bool isStored) {
+    uploadLock.reset();
+    // A failed upload leaves the upgrade made here, and the screen as it was.
+    if (isStored) {
+        StartUpgradeRoutine(pendingResult);
+    }
+}
+
+void UIBlessedEquipmentUpgradePopup::StartUpgradeRoutine(int result) {
+    RestartRoutine(upgradeRoutine, UpgradeRoutine(result));
+}
+
+Routine UIBlessedEquipmentUpgradePopup::UpgradeRoutine(int result) {
+    co_await UpgradeStrike::Play(&EquipmentSlot->GetNode(), &MaterialSlot->GetNode(), /*playSound=*/true);
+    if (result != 0) {
+        if (const Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>()) {
+            popup->SetEquipmentUI(SelectedDBKey, Localization::Dev(RESULT_TITLE_TEXT),
+                                  Localization::Dev(RESULT_DESC_TEXT, result));
+        }
+    } else {
+        UINoticeManager::ShowDefaultNotice(NO_GAIN_TEXT);
+    }
+    RefreshUI(false);
+    User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
+}
+
+int UIBlessedEquipmentUpgradePopup::StatLineCount() const {
+    return static_cast<int>(desc.sortedNextStatList.size());
+}
+
+void UIBlessedEquipmentUpgradePopup::OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& slot) {
+    CommonGame::SetEquipmentStatSlot(User(), SelectedDBKey, index, slot, desc);
+}
+
+void UIBlessedEquipmentUpgradePopup::OnOpen() {
+    PopupStatusBar::Show({GameVariables::GoldItemId});
+}
+
+void UIBlessedEquipmentUpgradePopup::OnMaximize() {
+    PopupStatusBar::Show({GameVariables::GoldItemId});
+}
+
+void UIBlessedEquipmentUpgradePopup::OnMinimize() {
+    PopupStatusBar::Hide();
+}
+
+void UIBlessedEquipmentUpgradePopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+}  // namespace ember

@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "core/save/SecuredPrefs.h"
+#include "engine/base/Format.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/collection/CollectionRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/collection/UICollectionPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/rows/ItemRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t SWORD = 10101;
+constexpr int64_t GEM = GameVariables::BlueGemItemId;
+
+class UICollectionPanelTest : public UITest {
+protected:
+    UICollectionPanelTest() {
+        SecuredPrefs::Init();
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+    }
+
+    UICollectionPanel& Open() {
+        Ref<UICollectionPanel> panel = PushPanel<UICollectionPanel>();
+        panel->SetUI(ItemType::WEAPON, true);
+        return *panel;
+    }
+
+    bool Lists(const UICollectionPanel& panel, int64_t itemId) const {
+        return std::ranges::any_of(panel.SortedDataList(),
+                                   [&](const auto* row) { return row->ItemId == itemId; });
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UICollectionPanelTest, APieceThatReachedALevelOpensThatLevelAndThoseBelow) {
+    user.Equipment().UpdateMaxEquipmentUpgradeValue(SWORD, 7);
+    UICollectionPanel& panel = Open();
+
+    // The registrable item sorts first.
+    ASSERT_FALSE(panel.SortedDataList().empty());
+    EXPECT_EQ(panel.SortedDataList().front()->ItemId, SWORD);
+
+    panel.ReceiveRewardAllBtnClick();
+    const CollectionRules& collection = user.Collection();
+    for (const int level : {0, 4, 5, 6, 7}) {
+        EXPECT_TRUE(collection.IsRegisteredCollection(SWORD, level)) << level;
+    }
+    for (const int level : {8, 9, 10}) {
+        EXPECT_FALSE(collection.IsRegisteredCollection(SWORD, level)) << level;
+    }
+    Decimal paid;
+    for (const int level : {0, 4, 5, 6, 7}) {
+        paid += collection.GetCollectionReward(SWORD, level);
+    }
+    EXPECT_EQ(user.Items().GetItemCount(GEM), paid);
+    EXPECT_EQ(WordsOf("GaugeText"), Format("5/{0}", CollectionRules::GetTotalCollectionCount()));
+}
+
+TEST_F(UICollectionPanelTest, RegisterAllWithNothingOpenSaysSoAndPaysNothing) {
+    Open().ReceiveRewardAllBtnClick();
+
+    EXPECT_TRUE(IsTextShown("There is nothing to register."));
+    EXPECT_EQ(user.Items().GetItemCount(GEM), 0);
+    Shown("EmptyCollectionText");
+}
+
+TEST_F(UICollectionPanelTest, TheHideSwitchIsKeptAndTakesAwayOnlyFinishedItems) {
+    user.Equipment().UpdateMaxEquipmentUpgradeValue(SWORD, GameVariables::MaxCollectionUpgradeLevel);
+    UICollectionPanel& panel = Open();
+    panel.OnHideCompleteItemBtnClick(true);
+    EXPECT_TRUE(UICollectionPanel::IsCollectionHided());
+    EXPECT_TRUE(Lists(panel, SWORD));
+
+    panel.ReceiveRewardAllBtnClick();
+    EXPECT_FALSE(Lists(panel, SWORD));
+
+    panel.OnHideCompleteItemBtnClick(false);
+    EXPECT_TRUE(Lists(panel, SWORD));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,153 @@
+#include "core/save/SecuredPrefs.h"
+#include "player/UserInfoManager.h"
+#include "player/records/ItemRecords.h"
+#include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/equipment/EquipmentUpgradeRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/showcase/ShowcaseRules.h"
+#include "screens/equipment/UIBulkEnchantPopup.h"
+#include "screens/equipment/UIEquipmentSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t SWORD = 10101;
+constexpr int64_t HELM = 10201;
+constexpr int64_t MYTH_SWORD = 10106;
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t STONE = GameVariables::UpgradeStoneItemId;
+
+class UIBulkEnchantPopupTest : public UITest {
+protected:
+    UIBulkEnchantPopupTest() {
+        SecuredPrefs::Init();
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+    }
+
+    int64_t Give(int64_t itemId, int upgrade = 0) {
+        return user.Equipment().AddEquipment(itemId, upgrade, LogSourceType::item_use)->DBKey;
+    }
+
+    int UpgradeOf(int64_t dbKey) const { return user.Equipment().GetEquipment(dbKey)->Upgrade; }
+
+    UIBulkEnchantPopup& Open() {
+        UIBulkEnchantPopup::Open({});
+        return *UIManagedPanel::Get<UIBulkEnchantPopup>();
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIBulkEnchantPopupTest, OnlyFreeUnlockedPiecesBelowTheTargetAreListed) {
+    const int64_t free = Give(SWORD);
+    user.Crafting().SetEquipmentLock(Give(SWORD), true);
+    user.Equipment().EquipEquipment(Give(HELM));
+    CanAddEquipmentToShowcaseErrorType error{};
+    user.Showcase().AddEquipmentToShowcase(Give(HELM), error);
+    user.Crafting().SetEquipmentLock(Give(MYTH_SWORD), false);  // new mythic pieces come locked
+    Give(SWORD, UIBulkEnchantPopup::DEFAULT_TARGET);
+
+    UIBulkEnchantPopup& popup = Open();
+
+    EXPECT_EQ(popup.TargetUpgrade(), UIBulkEnchantPopup::DEFAULT_TARGET);
+    EXPECT_EQ(popup.SortedEquipmentList(), std::vector<int64_t>{free});
+
+    popup.OnIncludeMythItemToggleBtn(true);
+    popup.OnConfirmFilterBtnClick();
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);
+}
+
+TEST_F(UIBulkEnchantPopupTest, TheTypeFilterIsKeptAndListsOneTypeOrAll) {
+    Give(SWORD);
+    Give(HELM);
+    UIBulkEnchantPopup& popup = Open();
+    popup.OnFilterEquipmentTypeClick(static_cast<int>(ItemType::HELMET));
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);  // the list follows only on confirmation
+    popup.OnConfirmFilterBtnClick();
+
+    EXPECT_EQ(UIBulkEnchantPopup::GetFilterEquipmentType(), static_cast<int>(ItemType::HELMET));
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 1U);
+}
+
+TEST_F(UIBulkEnchantPopupTest, SafeOnceLiftsANewPieceToTheSafeLevelInOnePassAndPaysEachStep) {
+    const int64_t sword = Give(SWORD);
+    user.Items().SetItem(STONE, 10);
+    user.Items().SetItem(GOLD, 1'000'000);
+    UIBulkEnchantPopup::SetUpgradeSafeOnceMode(true);
+    Open();
+    Tap("fillBtn");
+    Tap("upgradeBtn");
+    StepSeconds(1);
+
+    const int steps = GameVariables::SafeEquipmentUpgrade;
+    EXPECT_EQ(UpgradeOf(sword), steps);
+    EXPECT_EQ(user.Items().GetItemCount(STONE), 10 - steps);
+    EXPECT_EQ(user.Items().GetItemCount(GOLD),
+              1'000'000 - steps * EquipmentUpgradeRules::GetEquipmentUpgradeCost(SWORD));
+    EXPECT_TRUE(IsTextShown("The enchanting has ended.") ||
+                !UIManagedPanel::Get<UIBulkEnchantPopup>()->IsUpgrading());
+}
+
+TEST_F(UIBulkEnchantPopupTest, WithoutSafeOnceAPassTakesOneStepAPiece) {
+    const int64_t first = Give(SWORD);
+    const int64_t second = Give(HELM, 2);
+    user.Items().SetItem(STONE, 10);
+    user.Items().SetItem(GOLD, 1'000'000);
+    UIBulkEnchantPopup& popup = Open();
+    Tap("fillBtn");
+    EXPECT_EQ(popup.GetSelectedEquipemntCount(), 2);
+    Tap("upgradeBtn");
+    StepSeconds(1);
+
+    EXPECT_EQ(UpgradeOf(first), 1);
+    EXPECT_EQ(UpgradeOf(second), 3);
+    EXPECT_EQ(user.Items().GetItemCount(STONE), 8);
+    EXPECT_FALSE(popup.IsUpgrading());
+}
+
+TEST_F(UIBulkEnchantPopupTest, TooFewStonesForTheChosenPiecesStartsNothing) {
+    const int64_t first = Give(SWORD);
+    Give(SWORD);
+    user.Items().SetItem(STONE, 1);
+    user.Items().SetItem(GOLD, 1'000'000);
+    UIBulkEnchantPopup& popup = Open();
+    Tap("fillBtn");
+    popup.OnUpgradeBtnClick();
+    StepSeconds(1);
+
+    EXPECT_EQ(UpgradeOf(first), 0);
+    EXPECT_EQ(user.Items().GetItemCount(STONE), 1);
+}
+
+TEST_F(UIBulkEnchantPopupTest, ATapTogglesAPieceAndAFullRowRefusesMore) {
+    std::vector<int64_t> swords;
+    for (int i = 0; i < 9; ++i) {
+        swords.push_back(Give(SWORD));
+    }
+    UIBulkEnchantPopup& popup = Open();
+    Tap("fillBtn");
+    EXPECT_EQ(popup.GetSelectedEquipemntCount(), 8);
+
+    UIEquipmentSlot& firstChosen = *Shown("chosenRow").Children().front()->GetComponent<UIEquipmentSlot>();
+    popup.OnEquipmentSlotClick(firstChosen);
+    EXPECT_EQ(popup.GetSelectedEquipemntCount(), 7);
+    EXPECT_EQ(popup.SelectedEquipments().front(), 0);
+}
+
+TEST_F(UIBulkEnchantPopupTest, TheOpenerRefusesAPlayerWithoutEquipment) {
+    UIBulkEnchantPopup::Open({});
+
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_TRUE(IsTextShown("You have no equipment to upgrade."));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,114 @@
+#include "player/UserInfoManager.h"
+#include "player/records/ItemRecords.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/equipment/UIAddSocketPopup.h"
+#include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t SWORD = 10101;
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t DRILL = GameVariables::AddSocketMaterialItemId;
+constexpr int64_t SCROLL = GameVariables::NormalEquipmentUpgradeScrollId;
+
+/// The scroll upgrade and the socket popup: both act on one chosen piece.
+class UIEquipmentScrollAndSocketTest : public UITest {
+protected:
+    UIEquipmentScrollAndSocketTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        sword = user.Equipment().AddEquipment(SWORD, 7, LogSourceType::item_use)->DBKey;
+        user.Equipment().GetEquipment(sword)->CraftingStatIdList = {0, 0, 0};
+    }
+
+    const UserEquipmentInfo& Sword() const { return *user.Equipment().GetEquipment(sword); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    int64_t sword = 0;
+};
+
+TEST_F(UIEquipmentScrollAndSocketTest, EachScrollShowsItsOwnChances) {
+    Ref<UIBlessedEquipmentUpgradePopup> popup = PushPanel<UIBlessedEquipmentUpgradePopup>();
+    popup->SetUI(EquipmentUpgradePopupType::BLESSED);
+    EXPECT_EQ(WordsOf("chanceRows"), "Stays as it is");
+    EXPECT_TRUE(IsTextShown("Rises 3"));
+    EXPECT_TRUE(IsTextShown("80%"));
+    EXPECT_TRUE(IsTextShown("1%"));
+
+    popup->SetUI(EquipmentUpgradePopupType::NORMAL);
+    EXPECT_TRUE(IsTextShown("Rises one level"));
+    EXPECT_TRUE(IsTextShown("67%"));
+    EXPECT_TRUE(IsTextShown("33%"));
+    EXPECT_FALSE(IsTextShown("Rises 3"));
+}
+
+TEST_F(UIEquipmentScrollAndSocketTest, ANormalScrollIsSpentOnEveryTryAndNeverLosesThePiece) {
+    user.Items().SetItem(SCROLL, 1);
+    Ref<UIBlessedEquipmentUpgradePopup> popup = PushPanel<UIBlessedEquipmentUpgradePopup>();
+    popup->SetUI(EquipmentUpgradePopupType::NORMAL);
+    popup->SelectedDBKey = sword;
+    popup->RefreshUI(true);
+    Tap("UpgradeBtn");
+    Tap("first");
+    StepSeconds(2);
+
+    EXPECT_EQ(user.Items().GetItemCount(SCROLL), 0);
+    ASSERT_TRUE(user.Equipment().HasEquipment(sword));
+    EXPECT_GE(Sword().Upgrade, 7);
+    EXPECT_LE(Sword().Upgrade, 8);
+}
+
+TEST_F(UIEquipmentScrollAndSocketTest, TheUpgradeButtonDoesNothingWithoutAPiece) {
+    user.Items().SetItem(SCROLL, 1);
+    PushPanel<UIBlessedEquipmentUpgradePopup>()->SetUI(EquipmentUpgradePopupType::NORMAL);
+    Tap("UpgradeBtn");
+
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(),
+              UIManagedPanel::Get("UIBlessedEquipmentUpgradePopup"));
+    EXPECT_EQ(user.Items().GetItemCount(SCROLL), 1);
+}
+
+TEST_F(UIEquipmentScrollAndSocketTest, ASocketIsAddedEmptyForTheDrillAndTheGold) {
+    user.Items().SetItem(DRILL, 1);
+    user.Items().SetItem(GOLD, GameVariables::AddSocketCostValue);
+    Ref<UIAddSocketPopup> popup = PushPanel<UIAddSocketPopup>();
+    popup->SetUI();
+    Tap("AddSocketBtn");
+    EXPECT_TRUE(IsTextShown("Choose a piece first."));
+
+    popup->SelectedDBKey = sword;
+    popup->RefreshUI(true);
+    Tap("AddSocketBtn");
+    Tap("buy");
+
+    EXPECT_EQ(Sword().CraftingStatIdList, (std::vector<int64_t>{0, 0, 0, 0}));
+    EXPECT_EQ(user.Items().GetItemCount(DRILL), 0);
+    EXPECT_EQ(user.Items().GetItemCount(GOLD), 0);
+}
+
+TEST_F(UIEquipmentScrollAndSocketTest, APieceAtItsSocketLimitKeepsWhatItHas) {
+    user.Items().SetItem(DRILL, 1);
+    user.Items().SetItem(GOLD, GameVariables::AddSocketCostValue);
+    user.Equipment().GetEquipment(sword)->CraftingStatIdList = {0, 0, 0, 0};
+    Ref<UIAddSocketPopup> popup = PushPanel<UIAddSocketPopup>();
+    popup->SetUI();
+    popup->SelectedDBKey = sword;
+    popup->RefreshUI(true);
+    Tap("AddSocketBtn");
+    Tap("buy");
+
+    EXPECT_TRUE(IsTextShown("No more sockets can be added to this equipment."));
+    EXPECT_EQ(Sword().CraftingStatIdList.size(), 4U);
+    EXPECT_EQ(user.Items().GetItemCount(DRILL), 1);
+}
+
+}  // namespace
+}  // namespace ember

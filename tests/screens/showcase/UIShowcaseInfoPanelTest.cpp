@@ -1,0 +1,97 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/showcase/ShowcaseRules.h"
+#include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
+#include "screens/showcase/UIShowcaseInfoPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t SWORD = 10101;
+constexpr int64_t HELM = 10201;
+constexpr int FIRST_CASE = 1;
+
+class UIShowcaseInfoPanelTest : public UITest {
+protected:
+    UIShowcaseInfoPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+    }
+
+    int64_t Give(int64_t itemId, int upgrade) {
+        return user.Equipment().AddEquipment(itemId, upgrade, LogSourceType::item_use)->DBKey;
+    }
+
+    UIShowcaseInfoPanel& Open() {
+        Ref<UIShowcaseInfoPanel> panel = PushPanel<UIShowcaseInfoPanel>();
+        panel->SetUI();
+        return *panel;
+    }
+
+    int64_t Placed(int64_t itemId) const {
+        const UserEquipmentInfo* piece = user.Showcase().GetShowcaseEquipmentInfo(itemId);
+        return piece ? piece->DBKey : 0;
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIShowcaseInfoPanelTest, AnEmptyCaseShowsNothingToPlaceAndNoRedDot) {
+    UIShowcaseInfoPanel& panel = Open();
+
+    EXPECT_EQ(panel.CurGroupId(), FIRST_CASE);
+    Shown("EmptyEquipmentObj");
+    EXPECT_TRUE(panel.RegistableEquipment().empty());
+    panel.OnLeftBtnClick();
+    EXPECT_TRUE(IsTextShown("This is the first case."));
+}
+
+TEST_F(UIShowcaseInfoPanelTest, FillingPlacesTheHighestPieceOfEachItem) {
+    Give(SWORD, 3);
+    const int64_t best = Give(SWORD, 7);
+    const int64_t helm = Give(HELM, 0);
+    UIShowcaseInfoPanel& panel = Open();
+    EXPECT_TRUE(panel.RegistableEquipment().Find(FIRST_CASE));
+    EXPECT_EQ(panel.SortedEquipmentDBKeys().size(), 3U);
+
+    panel.OnEquipAllBtnClick();
+    Tap("first");
+
+    EXPECT_EQ(Placed(SWORD), best);
+    EXPECT_EQ(Placed(HELM), helm);
+    EXPECT_FALSE(panel.RegistableEquipment().Find(FIRST_CASE));
+}
+
+TEST_F(UIShowcaseInfoPanelTest, ABetterPieceThanThePlacedOneLightsTheCaseAndAWorseOneDoesNot) {
+    CanAddEquipmentToShowcaseErrorType error{};
+    user.Showcase().AddEquipmentToShowcase(Give(SWORD, 5), error);
+    Give(SWORD, 3);
+    UIShowcaseInfoPanel& panel = Open();
+    EXPECT_FALSE(panel.RegistableEquipment().Find(FIRST_CASE));
+    EXPECT_EQ(panel.SortedEquipmentDBKeys().size(), 2U);
+
+    Give(SWORD, 7);
+    panel.RefreshUI(false);
+    EXPECT_TRUE(panel.RegistableEquipment().Find(FIRST_CASE));
+}
+
+TEST_F(UIShowcaseInfoPanelTest, APiecePopupUnlocksTheRowsOfItsLevelAndPlacesIt) {
+    const int64_t sword = Give(SWORD, 6);
+    Ref<UIShowcaseEquipmentInfoPopup> popup = PushPanel<UIShowcaseEquipmentInfoPopup>();
+    popup->SetUI(sword);
+    EXPECT_TRUE(IsTextShown("From +7"));
+    EXPECT_TRUE(IsTextShown("From +11"));
+    EXPECT_FALSE(IsTextShown("From +5"));
+
+    Tap("EquipBtn");
+    EXPECT_EQ(Placed(SWORD), sword);
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+}  // namespace
+}  // namespace ember

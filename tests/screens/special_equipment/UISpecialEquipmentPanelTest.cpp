@@ -1,0 +1,99 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/special_equipment/SpecialEquipmentRules.h"
+#include "screens/special_equipment/UISpecialEquipmentInfoPopup.h"
+#include "screens/special_equipment/UISpecialEquipmentPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t FIRST_CLOAK = 101;
+constexpr int64_t SECOND_CLOAK = 102;
+constexpr int64_t FIRST_BELT = 201;
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int64_t ANVIL = GameVariables::SpecialEquipmentUpgradeMaterialId;
+
+class UISpecialEquipmentPanelTest : public UITest {
+protected:
+    UISpecialEquipmentPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+    }
+
+    UISpecialEquipmentPanel& Open() {
+        Ref<UISpecialEquipmentPanel> panel = PushPanel<UISpecialEquipmentPanel>();
+        panel->SetUI();
+        return *panel;
+    }
+
+    UISpecialEquipmentInfoPopup& OpenPiece(int64_t id) {
+        Ref<UISpecialEquipmentInfoPopup> popup = PushPanel<UISpecialEquipmentInfoPopup>();
+        popup->SetUI(id);
+        return *popup;
+    }
+
+    SpecialEquipmentRules& Rules() { return user.SpecialEquipment(); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UISpecialEquipmentPanelTest, ANewPlayerHoldsTheFirstPieceOfTheTwoOpenTypes) {
+    UISpecialEquipmentPanel& panel = Open();
+
+    EXPECT_TRUE(Rules().HasSpecialEquipment(FIRST_CLOAK));
+    EXPECT_TRUE(Rules().HasSpecialEquipment(FIRST_BELT));
+    EXPECT_FALSE(Rules().HasSpecialEquipment(SECOND_CLOAK));
+    EXPECT_EQ(panel.CurType(), SpecialEquipmentType::CLOAK_1);
+    EXPECT_EQ(panel.SortedEquipmentIds().front(), FIRST_CLOAK);
+    EXPECT_EQ(panel.OpenTypes(), (std::vector{SpecialEquipmentType::CLOAK_1, SpecialEquipmentType::BELT_1}));
+    EXPECT_FALSE(panel.IsOpenedSpecialEquipment(SpecialEquipmentType::CLOAK_2));
+}
+
+TEST_F(UISpecialEquipmentPanelTest, AnUpgradeBelowTheRiskyLevelsAlwaysTakesAndIsPaid) {
+    Open();
+    const Decimal material = Rules().GetSpecialEquipmentUpgradeMaterialCount(FIRST_CLOAK);
+    const Decimal cost = Rules().GetSpecialEquipmentUpgradeCostValue(FIRST_CLOAK);
+    user.Items().SetItem(ANVIL, material);
+    user.Items().SetItem(GOLD, cost);
+    OpenPiece(FIRST_CLOAK);
+    Tap("UpgradeBtn");
+
+    EXPECT_EQ(Rules().GetSpecialEquipmentUpgradeValue(FIRST_CLOAK), 1);
+    EXPECT_TRUE(IsTextShown("Upgraded to +1."));
+    EXPECT_EQ(user.Items().GetItemCount(ANVIL), 0);
+    EXPECT_EQ(user.Items().GetItemCount(GOLD), 0);
+    EXPECT_EQ(WordsOf("NameText"), "+1 " + WordsOf("NameText").substr(3));
+
+    Tap("UpgradeBtn");
+    EXPECT_EQ(Rules().GetSpecialEquipmentUpgradeValue(FIRST_CLOAK), 1);
+}
+
+TEST_F(UISpecialEquipmentPanelTest, TheArrowsStopAtTheEndsOfTheChain) {
+    Open();
+    UISpecialEquipmentInfoPopup& popup = OpenPiece(FIRST_CLOAK);
+    popup.OnMoveLeftBtnClick();
+    EXPECT_TRUE(IsTextShown("This is the first piece of the type."));
+    EXPECT_EQ(popup.CurEquipmentId, FIRST_CLOAK);
+
+    popup.OnMoveRightBtnClick();
+    EXPECT_EQ(popup.CurEquipmentId, SECOND_CLOAK);
+}
+
+TEST_F(UISpecialEquipmentPanelTest, APieceAtTenIsEnchantedInsteadOfUpgraded) {
+    Open();
+    Rules().GetSpecialEquipmentData(SpecialEquipmentType::CLOAK_1)->CurEquipmentUpgrade =
+        GameVariables::MaxSpecialEquipmentUpgradeLevel;
+    OpenPiece(FIRST_CLOAK);
+
+    Shown("EnchantBtn");
+    EXPECT_THROW(Shown("UpgradeBtn"), std::exception);
+}
+
+}  // namespace
+}  // namespace ember
