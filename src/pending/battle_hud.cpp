@@ -4,8 +4,6 @@ namespace ember::BattleHud {
 
 void ShowTrainingMissionBar() {}
 
-void SetRaidComboText(int) {}
-
 void ShowEnterWaitNotice(const std::string&) {}
 
 void ShowSpeicalMissionPopUp() {}

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "tables/GameVariables.h"
+#include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AllRows.h"
 #include "tests/support/EngineTest.h"
@@ -210,6 +211,24 @@ TEST_F(ContentCheck, NoTabOfTheStoreSellsASkillStoneWhileTheyAreClosed) {
         if (row.IsShow && item && std::ranges::count(LISTED, row.StoreType) > 0) {
             EXPECT_NE(item->Type, ItemType::SKILL_STONE) << "store row " << id;
         }
+    }
+}
+
+TEST_F(ContentCheck, EachRaidIsFoughtByTheBossOfItsOwnKind) {
+    LoadShippedTables();
+
+    // The boss's class sets its hit points, and the festival's boss alone is ended apart from the others.
+    const std::map<BossRaidType, std::string> classes{
+        {BossRaidType::RAID_1, "GameMonsterBossRaid1"},        {BossRaidType::RAID_2, "GameMonsterBossRaid2"},
+        {BossRaidType::RAID_3, "GameMonsterBossRaid3"},        {BossRaidType::RAID_4, "GameMonsterBossRaid4"},
+        {BossRaidType::RAID_5, "GameMonsterBossRaid5_Normal"}, {BossRaidType::RAID_6, "GameMonsterBossRaid6"},
+        {BossRaidType::RAID_100, "GameMonsterBossRaid5"},
+    };
+    for (const auto& [raid, expected] : classes) {
+        const StageInfoData& stage =
+            TableManager::StageInfoTable()[CommonGame::GetBossRaidStageIdByRaidType(raid)];
+        EXPECT_EQ(TableManager::MonsterInfoTable()[stage.BossId].BasePrefabName, expected)
+            << "the boss of " << EnumName(raid);
     }
 }
 

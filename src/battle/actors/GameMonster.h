@@ -98,7 +98,7 @@ public:
     void AddDemonPowerEffect(vantel::SoulSkillType type);
     /// Ticks of a bleeding, one a second while time is left.
     void StartBleeding(float time, double damage);
-    void AddGroggyReachingCount(int count);
+    virtual void AddGroggyReachingCount(int count);
 
     /// Item id and count of each drop that its death leaves. Counts are 64-bit, as a rich stage's gold
     /// outgrows 32 bits.

@@ -13,6 +13,7 @@
 namespace ember {
 
 class Node;
+enum class CustomColorType;
 
 /// The number that rises over a fighter.
 enum class DamageFontType {
@@ -48,6 +49,17 @@ void FillMonsterGaugeBar(float delay, float seconds, float ratio);
 void SetRaidComboText(int combo);
 /// The label of a skill or effect that took hold, at a world position.
 void ShowSkillUseIcon(int effectType, Vector3 position);
+
+// The raid bosses' gauges and score, which their entrance shows.
+void ShowRaidGauge();
+void InitPlayerGaugeBar(double curHp, double maxHp);
+void InitMonsterGaugeBar(double curHp, double maxHp);
+void InitMonsterGroggyGaugeBar(double curCount, double maxCount);
+void SetMonsterGroggyGaugeBar(double curCount, double maxCount);
+void ShowMonsterGroggyGaugeBarEffect();
+void SetMonsterGroggyGaugeBarColor(CustomColorType type);
+void SetActiveRaidDamageText(bool active);
+void SetDamageTextValue(double damage);
 /// Repeat auto play: the timer before the next run, whose cancel opens the results.
 void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp);
 

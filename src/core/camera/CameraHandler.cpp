@@ -100,6 +100,10 @@ void CameraHandler::SetOrthographicValue(float value, float tweenTime) {
     RefreshResolutionOffset();
 }
 
+float CameraHandler::OrthographicValue() const {
+    return requestedSize.value_or(MainCamera->OrthographicSize());
+}
+
 void CameraHandler::ShakeCamera(float power, float time, int shakeCount) {
     if (power <= shakePower || !ActiveInHierarchy()) {
         return;

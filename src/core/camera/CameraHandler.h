@@ -34,6 +34,8 @@ public:
 
     /// Zooms; at once when `tweenTime` is 0.
     void SetOrthographicValue(float value, float tweenTime = 0);
+    /// The size last asked for, before the fit to the room.
+    float OrthographicValue() const;
 
     /// Ignored while a shake at least as strong is running.
     void ShakeCamera(float power, float time, int shakeCount);

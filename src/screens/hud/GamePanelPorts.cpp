@@ -85,6 +85,46 @@ void FillMonsterGaugeBar(float delay, float seconds, float ratio) {
     WithPanel([&](UIGamePanel& panel) { panel.FillMonsterGaugeBar(delay, seconds, ratio); });
 }
 
+void SetRaidComboText(int combo) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetRaidComboText(combo); });
+}
+
+void ShowRaidGauge() {
+    WithPanel([](UIGamePanel& panel) { panel.ShowRaidGauge(); });
+}
+
+void InitPlayerGaugeBar(double curHp, double maxHp) {
+    WithPanel([&](UIGamePanel& panel) { panel.InitPlayerGaugeBar(curHp, maxHp); });
+}
+
+void InitMonsterGaugeBar(double curHp, double maxHp) {
+    WithPanel([&](UIGamePanel& panel) { panel.InitMonsterGaugeBar(curHp, maxHp, nullptr); });
+}
+
+void InitMonsterGroggyGaugeBar(double curCount, double maxCount) {
+    WithPanel([&](UIGamePanel& panel) { panel.InitMonsterGroggyGaugeBar(curCount, maxCount); });
+}
+
+void SetMonsterGroggyGaugeBar(double curCount, double maxCount) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetMonsterGroggyGaugeBar(curCount, maxCount); });
+}
+
+void ShowMonsterGroggyGaugeBarEffect() {
+    WithPanel([](UIGamePanel& panel) { panel.ShowMonsterGroggyGaugeBarEffect(); });
+}
+
+void SetMonsterGroggyGaugeBarColor(CustomColorType type) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetMonsterGroggyGaugeBarColor(type); });
+}
+
+void SetActiveRaidDamageText(bool active) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetActiveRaidDamageText(active); });
+}
+
+void SetDamageTextValue(double damage) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetDamageTextValue(damage); });
+}
+
 void ShowSkillUseIcon(int effectType, Vector3 position) {
     if (UISkillUseIcon* label = UISkillUseIcon::Spawn()) {
         label->SetUI(effectType, position);

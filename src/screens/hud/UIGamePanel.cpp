@@ -190,6 +190,7 @@ void UIGamePanel::Bind(Bindings& b) {
     b("AutoStartTimeText", AutoStartTimeText);
     b("DropItemListView", DropItemListView);
     BindSideButtons(b);
+    BindRaidScore(b);
     b("QuestInfo", QuestInfo);
     b.Handler("OnAdventureBossBtnClick", &UIGamePanel::OnAdventureBossBtnClick);
     b.Handler("OnCancelAutoPlayBtnClick", &UIGamePanel::OnCancelAutoPlayBtnClick);
@@ -316,6 +317,7 @@ void UIGamePanel::ShowBattleUI() {
         RootCompleteObj->SetActive(true);
     }
     RaidDamageObj->SetActive(false);
+    RaidComboText->SetActive(false);
 }
 
 void UIGamePanel::UpdateAutoPlayBtnUI() {

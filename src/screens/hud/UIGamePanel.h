@@ -19,6 +19,7 @@ class Button;
 class GameMonster;
 class Image;
 class Text;
+class TweenBase;
 class UIEffectIcon;
 class UIEventAlarm;
 class UIReddot;
@@ -95,6 +96,15 @@ public:
     void SetMonsterGroggyGaugeBar(double curCount, double maxCount);
     void ShowMonsterGroggyGaugeBarEffect();
     void SetMonsterGroggyGaugeBarColor(CustomColorType type);
+    void ShowRaidGauge();
+
+    // The score block of the raid-style contents.
+    void SetActiveRaidDamageText(bool active);
+    /// The damage dealt to a raid boss, beside the best score of its raid.
+    void SetDamageTextValue(double damage);
+    void SetEventDungeonScoreTextValue(double damage);
+    /// The combo of hits on a groggy raid boss.
+    void SetRaidComboText(int combo);
 
     // The side buttons and event icons.
     bool IsRankingEventRedDot() const;
@@ -127,6 +137,7 @@ public:
 private:
     void OnCreate() override;
     void BindSideButtons(Bindings& b);
+    void BindRaidScore(Bindings& b);
     void StartSideRoutines();
     void RefreshSideButtons();
     void OnUpdatePlayerEffect(const UpdatePlayerEffectEventData& data);
@@ -193,6 +204,12 @@ private:
     Ref<Node> RaidGaugeObj;
     Ref<Node> RootCompleteObj;
     Ref<Node> RaidDamageObj;
+    Ref<TweenBase> RaidDamageTweener;
+    Ref<Text> RaidDamageTitleText;
+    Ref<Text> RaidDamageText;
+    Ref<Text> RaidBestDamageText;
+    Ref<Text> RaidComboText;
+    std::vector<Ref<TweenBase>> RaidComboTextTweenerList;
     Ref<Node> OfflineRewardObj;
 
     Ref<UIGaugeBarDefault> LifeTimeGauge;

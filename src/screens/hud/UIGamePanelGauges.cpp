@@ -145,4 +145,8 @@ void UIGamePanel::SetMonsterGroggyGaugeBarColor(CustomColorType type) {
     }
 }
 
+void UIGamePanel::ShowRaidGauge() {
+    RaidGaugeObj->SetActive(true);
+}
+
 }  // namespace ember

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <optional>
+
+#include "battle/actors/GameMonster.h"
+
+namespace ember {
+
+class GamePlayer;
+
+/// The boss of a content: of the raids, the battle field and the event dungeons. It does more than a
+/// monster of a stage. It makes an entrance: it waits above its place for the demon, drops onto the
+/// ground, knocks the demon back and turns the HUD to its gauges before the fight begins. Damaging hits
+/// make it groggy: at a threshold that rises with each groggy it is stunned for five seconds while the
+/// camera closes in and the groggy gauge drains. It keeps the damage taken in the fight as its score, and
+/// counts the hits on it while it is groggy as a combo.
+///
+/// A boss of its own changes the entrance (`AppearStartRoutine`, built from `StartEntrance`, `Land` and
+/// `FinishEntrance`), the threshold, or the staging of its groggy (`Groggy`). Only the raid bosses
+/// (`GameMonsterBossRaid1` and those derived from it) are given groggy progress by the fight.
+class GameMonsterContent : public GameMonster {
+public:
+    /// The margin of the camera around the boss after its landing.
+    static constexpr float CameraOrthRatio = 1.1f;
+    static constexpr float GROGGY_SECONDS = 5;
+
+    void Init(int64_t monsterId, int monsterLevel, bool isBoss, int64_t stageId, int sortingOrder) override;
+    void GetHurt(double damage) override;
+    virtual Routine AppearStartRoutine();
+    virtual int GetMaxGroggyReachingCount() const;
+    void AddGroggyReachingCount(int count) override;
+    virtual Routine GroggyRoutine();
+    /// Moves the top marker and zooms the camera together.
+    virtual Routine ChangeTopPosRoutine(Vector3 startPos, Vector3 endPos, float startOrthSize,
+                                        float targetOrthSize, float time);
+    /// Frames the boss and the demon.
+    virtual void ResetCameraOrthSize();
+
+    bool IsAppearing() const { return appearStartRoutine.IsRunning(); }
+
+    int GroggyLevel = 1;
+    int GroggyReachingCount = 0;
+    /// All damage taken while the fight runs: the raid's score.
+    double AccDamage = 0;
+
+protected:
+    /// How a groggy is staged: the top marker sinks, the camera pans and zooms, and the game slows down.
+    struct GroggyStaging {
+        float topDrop = 0.8f;
+        Vector3 cameraOffsetEnd{0.4f, 0, 0};
+        float cameraMoveSeconds = 0.5f;
+        float topSeconds = 0.5f;
+        float shakePower = 0.06f;
+        float shakeSeconds = 0.15f;
+        /// Real seconds at the slow start.
+        float slowSeconds = 1;
+        /// The zoom of the top routine, as a share of the size at the start; the default size without it.
+        std::optional<float> zoomShare;
+    };
+
+    /// How the landing of an entrance goes; the rest of it is the same for every boss.
+    struct Landing {
+        bool entersAppearEnd = true;
+        float knockBack = 1.5f;
+        bool slowsDown = true;
+    };
+
+    /// Readies the boss for its entrance, between the reset of the protocol and the start of the entrance.
+    virtual void PrepareEntrance();
+    virtual GroggyStaging Groggy() const { return {}; }
+    /// Each frame of a groggy after its slow start, with the groggy time it began with.
+    virtual void OnGroggyFrame(float /*maxGroggyTime*/) {}
+    /// When the camera is back after a groggy.
+    virtual void OnGroggyEnd() {}
+
+    /// The score and the combo of one hit, while the fight runs.
+    void CountScore(double damage);
+    /// The HUD forgets the last fight's gauge and the status bar goes.
+    void StartEntrance();
+    /// The game waits for the entrance, under the raid's music.
+    void EnterWaiting();
+    void Land(const Landing& landing);
+    /// The demon rests, the score shows, and the fight begins.
+    Routine FinishEntrance();
+    void SetBossHp(double hp);
+    /// The game speed after a slow-down.
+    static void RestoreGameSpeed();
+    static void SetTimeScale(float scale);
+    /// The camera's size as last asked for.
+    static float CameraSize();
+    GamePlayer& Fighter() const;
+    Vector3 TopPosition() const;
+
+    Vector3 targetStartPos;
+    RoutineSlot appearStartRoutine;
+    RoutineSlot groggyRoutine;
+};
+
+}  // namespace ember

@@ -1,0 +1,378 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "battle/GameManager.h"
+#include "battle/actors/GameActor.h"
+#include "battle/actors/GameMonsterBossRaid1.h"
+#include "battle/actors/GameMonsterBossRaid2.h"
+#include "battle/actors/GameMonsterBossRaid3.h"
+#include "battle/actors/GameMonsterBossRaid4.h"
+#include "battle/actors/GameMonsterBossRaid5.h"
+#include "battle/actors/GameMonsterBossRaid5_Normal.h"
+#include "battle/actors/GameMonsterBossRaid6.h"
+#include "battle/actors/GameMonsterContent.h"
+#include "battle/actors/GamePlayer.h"
+#include "core/resources/ResourceManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/animation/AnimationLibrary.h"
+#include "engine/async/Time.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/speed_mode/SpeedModeRules.h"
+#include "player/stats/StatMap.h"
+#include "player/stats/StatSource.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/rows/StageRows.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Tables.h"
+
+namespace ember {
+namespace {
+
+using MonsterState = GameMonster::MonsterState;
+using testing::ElementsAreArray;
+
+constexpr int64_t STAGE_ID = 990401;
+constexpr int64_t THEME_ID = 990401;
+constexpr int LEVEL = 990401;
+constexpr int64_t BOSS = 990401;
+constexpr int64_t TICKS_PER_SECOND = 10'000'000;
+const std::vector<int64_t> SKILLS{1000, 1022, 1023, 1001};
+
+constexpr const char* BODY = R"(
+    <Node class="GameActor" ModelRenderer="Model" ModelAnimator="Model" ShadowObj="Shadow" Top="Top"
+          ColliderWidth="0.5">
+      <Node name="Model"><SpriteRenderer/><Animator controller="test_raid"/></Node>
+      <Node name="Shadow"/>
+      <Node name="Top" position="0 0.9"/>
+    </Node>)";
+
+/// A raid under way: the demon, and one raid boss that the test places.
+struct RaidBossesTest : EngineTest {
+    RaidBossesTest() {
+        LoadShippedTables();
+        AnimationLibrary::Shared().Add({{"test_raid.anim", R"(
+            clip test_still 1
+            clip test_short 0.2
+            controller test_raid
+              state idle test_still loop
+              state move test_still loop
+              state hurt test_short
+              state die test_short
+              state lift test_short next=fly_idle
+              state fly_idle test_still loop
+              state fly_attack test_short next=fly_idle
+              state groggy_start test_short
+              state groggy test_still loop
+              state groggy_end test_short
+              state special_appear_start test_still loop
+              state special_appear_end test_short
+              state player_hurt_1 test_short
+              state attack_1 test_short
+              state attack_2 test_short
+              state attack_3 test_short)"}});
+        Templates::Define("player_1", BODY);
+        Templates::Define("test_raid_body", BODY);
+        Make<ResourceManager>();
+        Make<SoundManager>();
+        user.StatsOf(StatSource::BASE).Set(StatType::ADD_HP, 1000);
+        Node* manager = Node::Create("GameManager");
+        manager->SetActive(false);
+        manager->AddComponent<GameManager>();
+        game = &GameManager::Instance();
+        game->SetCurState(GameState::ROUNDING);
+        game->SetCurStageId(STAGE_ID);
+        PutRows(TableManager::ThemeInfoTable(),
+                {{.Id = THEME_ID, .ThemeContentsType = ThemeContentsType::BOSS_RAID}});
+        PutRows(TableManager::StageInfoTable(),
+                {{.Id = STAGE_ID, .ThemeId = THEME_ID, .IsBossStage = true, .MonsterLv = LEVEL}});
+        PutRows(TableManager::MonsterLevelInfoTable(), {{.Level = LEVEL, .ModHp = 100}});
+        const auto minion = [](int64_t id) {
+            return MonsterInfoData{
+                .Id = id, .ResName = "test_raid_body", .BaseHp = 10, .Range = 1, .skillIds = {1000}};
+        };
+        PutRows(TableManager::MonsterInfoTable(),
+                {{.Id = BOSS, .ResName = "test_raid_body", .BaseHp = 100, .Range = 1, .skillIds = SKILLS},
+                 minion(GameMonsterBossRaid2::MINION_ID),
+                 minion(GameMonsterBossRaid3::MINION_ID),
+                 minion(GameMonsterBossRaid4::MINION_ID),
+                 minion(GameMonsterBossRaid5::MINION_ID),
+                 minion(GameMonsterBossRaid5_Normal::MINION_ID)});
+        player = Make<GamePlayer>();
+        player->Init({0, 0, 0});
+        game->Player = player;
+    }
+
+    template <class Boss>
+    Boss& Place(float x = 5) {
+        auto* boss = Node::Create("boss", game->RootMonster)->AddComponent<Boss>();
+        boss->GetNode().SetPosition({x, 0, 0});
+        boss->Init(BOSS, LEVEL, true, STAGE_ID, 10);
+        game->MonsterList().push_back(boss);
+        return *boss;
+    }
+
+    /// The same, with its entrance over at once.
+    template <class Boss>
+    Boss& Entered() {
+        Boss& boss = Place<Boss>();
+        boss.StopAllRoutines();
+        boss.SetState(MonsterState::IDLE);
+        return boss;
+    }
+
+    /// What the fight does with a hit on a raid boss.
+    static void Hit(GameMonster& boss, double damage) {
+        if (damage > 0) {
+            boss.AddGroggyReachingCount(1);
+        }
+        boss.GetHurt(damage);
+    }
+
+    static void MakeGroggy(GameMonsterContent& boss) {
+        for (int hits = boss.GetMaxGroggyReachingCount(); hits > 0; --hits) {
+            Hit(boss, 1);
+        }
+    }
+
+    /// The skills of the boss's next attacks, each started from rest.
+    template <class Boss>
+    std::vector<int64_t> Attacks(Boss& boss, int count) {
+        std::vector<int64_t> skills;
+        for (int each = 0; each < count; ++each) {
+            boss.SetState(MonsterState::IDLE);
+            boss.StartAttack();
+            skills.push_back(boss.UseSkillId);
+        }
+        return skills;
+    }
+
+    int CountMonsters(int64_t monsterId) const {
+        return static_cast<int>(std::ranges::count(game->MonsterList(), monsterId, &GameMonster::MonsterId));
+    }
+
+    void PlayFor(double seconds) { game->GamePlayTimeTick = static_cast<float>(seconds * TICKS_PER_SECOND); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    GameManager* game = nullptr;
+    GamePlayer* player = nullptr;
+};
+
+TEST_F(RaidBossesTest, AFreshBossNeedsFortyFiveHitsForItsFirstGroggyAndFiftyForTheNext) {
+    auto& boss = Entered<GameMonsterBossRaid1>();
+    EXPECT_DOUBLE_EQ(boss.MaxHp, GameVariables::MaxBossRaidHp1);
+    EXPECT_DOUBLE_EQ(boss.CurHp, GameVariables::MaxBossRaidHp1);
+
+    for (int hits = 0; hits < 44; ++hits) {
+        Hit(boss, 1);
+    }
+    EXPECT_FALSE(boss.IsGroggy());
+    Hit(boss, 1);
+
+    EXPECT_TRUE(boss.IsGroggy());
+    EXPECT_EQ(boss.State(), MonsterState::GROGGY_START);
+    EXPECT_EQ(boss.GroggyLevel, 2);
+    EXPECT_EQ(boss.GroggyReachingCount, 0);
+    EXPECT_EQ(boss.GetMaxGroggyReachingCount(), 50);
+
+    Hit(boss, 1);
+    EXPECT_EQ(boss.GroggyReachingCount, 0) << "a groggy boss gathers no progress";
+    StepSeconds(8);
+    EXPECT_FALSE(boss.IsGroggy());
+    EXPECT_EQ(boss.State(), MonsterState::IDLE);
+    Hit(boss, 1);
+    EXPECT_EQ(boss.GroggyReachingCount, 1);
+}
+
+TEST_F(RaidBossesTest, OnlyHitsWhileTheFightRunsCountTowardsTheScoreAndTheCombo) {
+    auto& boss = Entered<GameMonsterBossRaid1>();
+    game->SetCurState(GameState::WAITING);
+    Hit(boss, 100);
+    EXPECT_DOUBLE_EQ(boss.CurHp, GameVariables::MaxBossRaidHp1 - 100);
+    EXPECT_DOUBLE_EQ(boss.AccDamage, 0);
+
+    game->SetCurState(GameState::ROUNDING);
+    Hit(boss, 100);
+    EXPECT_DOUBLE_EQ(boss.AccDamage, 100);
+
+    MakeGroggy(boss);
+    const int combo = boss.Combo;
+    Hit(boss, 10);
+    EXPECT_EQ(boss.Combo, combo + 1);
+    Hit(boss, 0);
+    EXPECT_EQ(boss.Combo, combo + 1) << "a miss on a groggy boss keeps the combo";
+    StepSeconds(8);
+    Hit(boss, 0);
+    EXPECT_EQ(boss.Combo, 0) << "a miss otherwise ends it";
+}
+
+TEST_F(RaidBossesTest, TheSecondToFourthRaidsCountEachHitTwice) {
+    auto& second = Entered<GameMonsterBossRaid2>();
+    auto& third = Entered<GameMonsterBossRaid3>();
+    auto& fourth = Entered<GameMonsterBossRaid4>();
+    for (GameMonsterBossRaid1* boss :
+         std::initializer_list<GameMonsterBossRaid1*>{&second, &third, &fourth}) {
+        Hit(*boss, 100);
+        EXPECT_DOUBLE_EQ(boss->AccDamage, 200);
+        MakeGroggy(*boss);
+        const int combo = boss->Combo;
+        Hit(*boss, 1);
+        EXPECT_EQ(boss->Combo, combo + 2);
+    }
+}
+
+TEST_F(RaidBossesTest, EachRaidBossStartsWithTheHitPointsOfItsRaid) {
+    EXPECT_DOUBLE_EQ(Place<GameMonsterBossRaid2>().MaxHp, GameVariables::MaxBossRaidHp2);
+    EXPECT_DOUBLE_EQ(Place<GameMonsterBossRaid3>().MaxHp, GameVariables::MaxBossRaidHp3);
+    EXPECT_DOUBLE_EQ(Place<GameMonsterBossRaid4>().MaxHp, GameVariables::MaxBossRaidHp4);
+    EXPECT_DOUBLE_EQ(Place<GameMonsterBossRaid5>().MaxHp, GameVariables::MaxBossRaidHp100);
+    EXPECT_DOUBLE_EQ(Place<GameMonsterBossRaid5_Normal>().MaxHp, GameVariables::MaxBossRaidHp5);
+    EXPECT_DOUBLE_EQ(Place<GameMonsterBossRaid6>().MaxHp, GameVariables::MaxBossRaidHp6);
+}
+
+TEST_F(RaidBossesTest, AContentBossHasItsRowsHitPointsAndIsNoRaidBoss) {
+    auto& boss = Place<GameMonsterContent>();
+    EXPECT_DOUBLE_EQ(boss.MaxHp, 100);
+    EXPECT_FALSE(boss.IsRaidBoss());
+    EXPECT_EQ(boss.State(), MonsterState::IDLE);
+}
+
+TEST_F(RaidBossesTest, TheSecondRaidsBossSummonsOnItsSecondAttackAndStunsOnItsFifth) {
+    auto& boss = Entered<GameMonsterBossRaid2>();
+    EXPECT_THAT(Attacks(boss, 10), ElementsAreArray({SKILLS[0], SKILLS[1], SKILLS[0], SKILLS[2], SKILLS[3],
+                                                     SKILLS[0], SKILLS[1], SKILLS[0], SKILLS[2], SKILLS[3]}));
+
+    boss.SetActive(false);
+    auto& fresh = Entered<GameMonsterBossRaid2>();
+    Attacks(fresh, 2);
+    StepSeconds(3);
+    EXPECT_EQ(CountMonsters(GameMonsterBossRaid2::MINION_ID), 10);
+    EXPECT_EQ(game->MonsterList().front()->MonsterId, GameMonsterBossRaid2::MINION_ID);
+    EXPECT_NEAR(game->MonsterList().front()->GetNode().Position().x, 5 - 3.7f, 1e-4);
+}
+
+TEST_F(RaidBossesTest, GoingGroggyStopsASummonMidway) {
+    auto& boss = Entered<GameMonsterBossRaid2>();
+    Attacks(boss, 2);
+    StepSeconds(0.8);
+    MakeGroggy(boss);
+    StepSeconds(3);
+    EXPECT_EQ(CountMonsters(GameMonsterBossRaid2::MINION_ID), 0);
+}
+
+TEST_F(RaidBossesTest, TheThirdRaidsBossSummonsEverySeventhAttackAndOtherwiseStrikesWithAnElement) {
+    auto& boss = Entered<GameMonsterBossRaid3>();
+    const std::vector<int64_t> skills = Attacks(boss, 14);
+    for (size_t each = 0; each < skills.size(); ++each) {
+        if (each % 7 == 0) {
+            EXPECT_EQ(skills[each], SKILLS[0]);
+        } else {
+            EXPECT_GE(skills[each], 16701);
+            EXPECT_LE(skills[each], 16706);
+        }
+    }
+}
+
+TEST_F(RaidBossesTest, DisablingTheThirdRaidsBossMidEntranceClearsItsEffects) {
+    auto& boss = Place<GameMonsterBossRaid3>();
+    StepSeconds(0.2);
+    ASSERT_FALSE(boss.FxObjList().empty());
+    const Ref<Node> effect = boss.FxObjList().front();
+    boss.SetActive(false);
+    EXPECT_TRUE(boss.FxObjList().empty());
+    EXPECT_TRUE(!effect || !effect->ActiveSelf());
+}
+
+TEST_F(RaidBossesTest, TheLaterBossesUseTheirSkillsByTheirOwnPatterns) {
+    EXPECT_THAT(Attacks(Entered<GameMonsterBossRaid4>(), 6),
+                ElementsAreArray({SKILLS[0], SKILLS[1], SKILLS[2], SKILLS[3], SKILLS[0], SKILLS[1]}));
+    EXPECT_THAT(Attacks(Entered<GameMonsterBossRaid6>(), 5),
+                ElementsAreArray({SKILLS[0], SKILLS[1], SKILLS[2], SKILLS[3], SKILLS[0]}));
+    EXPECT_THAT(Attacks(Entered<GameMonsterBossRaid5_Normal>(), 5),
+                ElementsAreArray({SKILLS[0], SKILLS[1], SKILLS[2], SKILLS[3], SKILLS[0]}));
+}
+
+TEST_F(RaidBossesTest, TheFestivalBossWidensItsPatternWithEachGroggyAndRisesInLevel) {
+    auto& boss = Entered<GameMonsterBossRaid5>();
+    EXPECT_EQ(boss.GetMaxGroggyReachingCount(), 60);
+    EXPECT_THAT(Attacks(boss, 4), ElementsAreArray({SKILLS[0], SKILLS[0], SKILLS[0], SKILLS[0]}));
+
+    MakeGroggy(boss);
+    EXPECT_EQ(boss.GetMaxGroggyReachingCount(), 80);
+    StepSeconds(10);
+    EXPECT_EQ(boss.MonsterLevel, 300);
+    EXPECT_THAT(Attacks(boss, 4), ElementsAreArray({SKILLS[0], SKILLS[1], SKILLS[0], SKILLS[1]}));
+}
+
+TEST_F(RaidBossesTest, TheFifthRaidsBossLiftsOffWithItsFourthSkillWithoutAnAttack) {
+    auto& boss = Entered<GameMonsterBossRaid5_Normal>();
+    Attacks(boss, 3);
+    StepSeconds(1);
+    boss.SetState(MonsterState::IDLE);
+    boss.StartAttack();
+    EXPECT_EQ(boss.State(), MonsterState::LIFT);
+    StepSeconds(1.7);
+    EXPECT_TRUE(boss.IsFlying());
+    StepSeconds(1.5);
+    EXPECT_EQ(boss.State(), MonsterState::IDLE);
+}
+
+TEST_F(RaidBossesTest, TheLaterBossesHitHarderAsTheRaidGoesOn) {
+    auto& third = Place<GameMonsterBossRaid3>();
+    auto& fourth = Place<GameMonsterBossRaid4>();
+    auto& sixth = Place<GameMonsterBossRaid6>();
+    auto& first = Place<GameMonsterBossRaid1>();
+    EXPECT_DOUBLE_EQ(third.GetAddModDamage(), 100);
+    PlayFor(120);
+    EXPECT_DOUBLE_EQ(third.GetAddModDamage(), 280);
+    EXPECT_DOUBLE_EQ(fourth.GetAddModDamage(), 280);
+    EXPECT_DOUBLE_EQ(first.GetAddModDamage(), 100);
+    PlayFor(60);
+    EXPECT_DOUBLE_EQ(sixth.GetAddModDamage(), 280);
+}
+
+TEST_F(RaidBossesTest, TheEntranceWaitsForTheDemonAndThenStartsTheFight) {
+    auto& boss = Place<GameMonsterBossRaid1>(5);
+    StepSeconds(3);
+    EXPECT_EQ(game->CurState(), GameState::WAITING);
+    EXPECT_GT(boss.GetNode().Position().y, 1) << "it waits above its place";
+
+    player->GetNode().SetPosition({6, 0, 0});
+    StepSeconds(8);
+    EXPECT_FLOAT_EQ(boss.GetNode().Position().y, 0);
+    EXPECT_EQ(game->CurState(), GameState::ROUNDING);
+    EXPECT_FALSE(boss.IsAppearing());
+    EXPECT_FLOAT_EQ(Time::TimeScale(), user.SpeedMode().GetGameSpeed());
+}
+
+TEST_F(RaidBossesTest, EveryRaidBossEndsItsEntranceAtAnySpeed) {
+    // Each with the demon where a raid brings it in: the festival's boss makes the demon step forward.
+    const std::vector<std::pair<float, std::function<GameMonsterContent&()>>> bosses{
+        {1, [&]() -> GameMonsterContent& { return Place<GameMonsterBossRaid1>(1); }},
+        {0, [&]() -> GameMonsterContent& { return Place<GameMonsterBossRaid2>(1); }},
+        {0, [&]() -> GameMonsterContent& { return Place<GameMonsterBossRaid3>(1); }},
+        {0, [&]() -> GameMonsterContent& { return Place<GameMonsterBossRaid4>(1); }},
+        {-1, [&]() -> GameMonsterContent& { return Place<GameMonsterBossRaid5>(1); }},
+        {0, [&]() -> GameMonsterContent& { return Place<GameMonsterBossRaid5_Normal>(1); }},
+        {0, [&]() -> GameMonsterContent& { return Place<GameMonsterBossRaid6>(1); }},
+    };
+    for (const float speed : {1.0f, 4.0f}) {
+        for (const auto& [fighterX, place] : bosses) {
+            Time::SetTimeScale(speed);
+            player->GetNode().SetPosition({fighterX, 0, 0});
+            player->SetState(GamePlayer::PlayerState::MOVE);
+            GameMonsterContent& boss = place();
+            EXPECT_TRUE(StepUntil([&] { return !boss.IsAppearing(); }, 30)) << boss.GetNode().Name();
+            EXPECT_EQ(game->CurState(), GameState::ROUNDING);
+            EXPECT_FLOAT_EQ(Time::TimeScale(), user.SpeedMode().GetGameSpeed());
+            boss.GetNode().Destroy();
+            game->MonsterList().clear();
+            Step();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ember
