@@ -165,7 +165,7 @@ References IconReferences() {
         {"RuneInfoTable", "ResName"},
         {"SkillInfoTable", "IconResName"},
         {"SkillStoneInfoTable", "ResName"},
-        {"SoldierInfoTable", "(Icon)?ResName"},
+        {"SoldierInfoTable", "IconResName"},
         {"SoulStoneInfoTable", "ResName"},
         {"SpecialRelicInfoTable", "IconResName"},
         {"StatUpgradeInfoTable", "ResName"},
@@ -208,6 +208,7 @@ References BattleArtReferences() {
         Reference{"MonsterInfoTable", "ResName", AnyController()}.Required(),
         {"SkillInfoTable", "FxName", AnyTemplate()},
         {"SkillInfoTable", "AniName", demonState},
+        Reference{"SoldierInfoTable", "ResName", AnyTemplate()}.Required(),
     };
     for (const char* table : {"ThemeInfoTable", "StageInfoTable"}) {
         references.push_back({table, "TileResName", tile});

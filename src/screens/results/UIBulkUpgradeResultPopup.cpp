@@ -26,6 +26,7 @@
 #include "screens/skill_stones/UISkillStoneSlot.h"
 #include "screens/skills/UISkillSlot.h"
 #include "screens/special_equipment/UISpecialEquipmentSlot.h"
+#include "screens/soldiers/UISoulStoneSlot.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/mail/RewardKinds.h"
@@ -51,6 +52,8 @@ constexpr TextId SKILLS_TITLE_TEXT{9530};
 constexpr TextId SKILLS_DESC_TEXT{9579};
 constexpr TextId DOLLS_TITLE_TEXT{9832};
 constexpr TextId DOLLS_DESC_TEXT{9748};
+constexpr TextId SOUL_STONES_TITLE_TEXT{9481};
+constexpr TextId SOUL_STONES_DESC_TEXT{9837};
 constexpr TextId UPGRADED_TITLE_TEXT{10586};
 constexpr TextId UPGRADED_TEXT{9529};
 constexpr TextId BROKEN_TITLE_TEXT{9593};
@@ -262,6 +265,23 @@ void UIBulkUpgradeResultPopup::SetSpecialEquipmentUI(int64_t specialEquipmentId,
         GetAvailableSlot(specialEquipmentSlotPool, SpecialEquipmentSlotPrefab, root, 0);
     slot.SetUI(specialEquipmentId, nullptr);
     Finish({&slot.GetNode()}, CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::ComposeSoulstoneSuccessUI(const std::vector<SummonData>& soulStones) {
+    Prepare();
+    Node& root = GetRootItemSlot(static_cast<int>(soulStones.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    std::vector<Ref<Node>> shown;
+    for (size_t i = 0; i < soulStones.size(); ++i) {
+        UISoulStoneSlot& slot =
+            GetAvailableSlot(soulStoneSlotPool, SoulStoneSlotPrefab, root, static_cast<int>(i));
+        slot.SetUI(soulStones[i].Id, 0, nullptr, 0);
+        slot.SetNormalCountText(soulStones[i].Count.ToInt());
+        shown.emplace_back(&slot.GetNode());
+    }
+    Finish(std::move(shown), CustomColorType::GOLDEN, Localization::Dev(SOUL_STONES_TITLE_TEXT),
+           Localization::Dev(SOUL_STONES_DESC_TEXT), true, OPEN_SOUND);
 }
 
 void UIBulkUpgradeResultPopup::SetEquipmentUI(int64_t dbKey, const std::string& title,
