@@ -91,10 +91,11 @@ const Entry ENTRIES[] = {
     {CHEAT, "", TextId{9809}},
 };
 
-/// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {
-    CAFE,     CHEAT,         ShockTroop, CovenantofBlood, BattleField, SOUL,    CARRIAGE,      ORB,
-    COMMERCE, HIDDEN_TEMPLE, ALCHEMY,    BLACK_MARKET,    RELIC,       COOKING, FRIEND_INVITE, DISCORD};
+/// The entries that this build keeps out of the grid. The relics and the kitchen are listed again, as
+/// nothing else leads to them.
+constexpr QuickMenuType LEFT_OUT[] = {CAFE,    CHEAT,        ShockTroop,    CovenantofBlood, BattleField,
+                                      SOUL,    CARRIAGE,     ORB,           COMMERCE,        HIDDEN_TEMPLE,
+                                      ALCHEMY, BLACK_MARKET, FRIEND_INVITE, DISCORD};
 
 const Entry* FindEntry(QuickMenuType type) {
     for (const Entry& entry : ENTRIES) {
