@@ -5,9 +5,12 @@
 
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
+#include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
 #include "screens/quick_menu/QuickMenuType.h"
+#include "screens/quick_menu/UIQuickMenuView.h"
+#include "screens/relics/UIRelicInfoPanel.h"
 #include "screens/sieges/UISiegeInfoPanel.h"
 #include "screens/skills/UISkillInfoPopup.h"
 
@@ -72,8 +75,12 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::HIDDEN_TEMPLE, {}},  // UIHiddenTemplePanel.Open
         {QuickMenuType::ALCHEMY, {}},        // UIAlchemyPanel.Open
         {QuickMenuType::BLACK_MARKET, Push("UIBlackMarketPanel")},
-        {QuickMenuType::RELIC, {}},    // UIRelicInfoPanel, then SetUI(SavedRelicType())
-        {QuickMenuType::COOKING, {}},  // UIFoodInfoPanel, then its SetUI
+        {QuickMenuType::RELIC,
+         [](PanelCallbacks callbacks) {
+             PushPanel<UIRelicInfoPanel>({}, std::move(callbacks))->SetUI(SavedRelicType());
+         }},
+        {QuickMenuType::COOKING,
+         [](PanelCallbacks callbacks) { PushPanel<UIFoodInfoPanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::EXCHANGE,
          [](PanelCallbacks callbacks) { PushPanel<UIExchangePanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::FRIEND_INVITE, {}},  // UIFriendInvitePanel.Open

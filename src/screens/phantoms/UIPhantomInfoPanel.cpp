@@ -298,16 +298,7 @@ void UIPhantomInfoPanel::RefreshSummonArea() {
     GachaBtn->DoClick(User().SummonCosts().CanGachaPhantom(FIXED_SUMMON_COUNT, cost));
 
     const StoreSummonGachaData& summon = CommonGame::SummonGachaDataDic().At(SummonType::PHANTOM);
-    int costIndex = 1;
-    bool isHeld = false;
-    for (size_t i = 0; i < summon.costs.size(); ++i) {
-        if (User().Items().CheckItemEnough(summon.costs[i].ticketId, summon.costs[i].ticketAmount)) {
-            costIndex = static_cast<int>(i);
-            isHeld = true;
-        }
-    }
-    costIndex = std::min(isHeld ? costIndex : 1, static_cast<int>(summon.costs.size()) - 1);
-    CommonUI::SetUIGachaSummonButton(*GachaSummonBtn, summon, costIndex,
+    CommonUI::SetUIGachaSummonButton(*GachaSummonBtn, summon, CommonUI::GetHeldTicketCostIndex(summon),
                                      Callback(this, &UIPhantomInfoPanel::OnSummon));
 }
 

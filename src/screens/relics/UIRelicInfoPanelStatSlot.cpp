@@ -3,22 +3,28 @@
 #include <cmath>
 
 #include "core/math/Numbers.h"
-#include "engine/base/Format.h"
+#include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "tables/GameVariables.h"
+#include "tables/wording/AmountTexts.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/StatTexts.h"
-#include "ui/tweens/UITweens.h"
+#include "ui/tweens/TweenBase.h"
 
 namespace ember {
+
 namespace {
 
 constexpr int SHOWN_DECIMALS = 2;
 constexpr const char* NO_CHANGE = "-";
 
-std::string Number(double value) {
-    return ToString(Common::GetTruncateValue(value, SHOWN_DECIMALS));
+double Cut(double value) {
+    return Common::GetTruncateValue(value, SHOWN_DECIMALS);
+}
+
+std::string Plain(double value) {
+    return Localization::Dev("{0}", value);
 }
 
 }  // namespace
@@ -32,39 +38,35 @@ void UIRelicInfoPanelStatSlot::Bind(Bindings& b) {
     b("DiffTextTweener", DiffTextTweener);
 }
 
-void UIRelicInfoPanelStatSlot::SetUI(StatType stat, double value) {
-    CommonUI::SetStatTitleText(TitleText, stat);
-    ValueText->SetText(Number(value));
-    ShowNoChange();
-}
-
-void UIRelicInfoPanelStatSlot::SetUI(StatType stat, double current, double next) {
-    CommonUI::SetStatTitleText(TitleText, stat);
-    const double shownCurrent = Common::GetTruncateValue(current, SHOWN_DECIMALS);
-    const double shownNext = Common::GetTruncateValue(next, SHOWN_DECIMALS);
-    std::string nextText = ToString(shownNext);
-    if (shownNext > shownCurrent) {
-        nextText = CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, nextText);
-    }
-    ValueText->SetText(Format("{0} > <b>{1}</b>", ToString(shownCurrent), nextText));
-
-    const double difference = Common::GetTruncateValue(next - current, SHOWN_DECIMALS);
-    if (difference == 0) {
-        ShowNoChange();
-        return;
-    }
-    const bool rose = difference > 0;
-    DiffText->SetText(Format(rose ? "▲{0}" : "▼{0}", ToString(std::abs(difference))));
-    DiffText->SetColor(
-        CommonUI::GetCustomColor(rose ? CustomColorType::BRIGHT_GREEN : CustomColorType::DARK_RED));
-    DiffTextTweener->SetEnabled(true);
-    DiffTextTweener->StartTween();
-}
-
-void UIRelicInfoPanelStatSlot::ShowNoChange() {
+void UIRelicInfoPanelStatSlot::SetUI(StatType type, double value) {
+    CommonUI::SetStatTitleText(TitleText, type);
+    ValueText->SetText(Plain(Cut(value)));
     DiffTextTweener->SetEnabled(false);
     DiffText->SetText(NO_CHANGE);
-    DiffText->SetColor(CommonUI::GetCustomColor(CustomColorType::BRIGHT_GRAY));
+    CommonUI::SetCustomColor(DiffText, CustomColorType::BRIGHT_GRAY);
+}
+
+void UIRelicInfoPanelStatSlot::SetUI(StatType type, double current, double next) {
+    CommonUI::SetStatTitleText(TitleText, type);
+    const double now = Cut(current);
+    const double later = Cut(next);
+    const std::string shownNext =
+        later > now ? CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, Plain(later))
+                    : Plain(later);
+    ValueText->SetText(Localization::Dev("{0} > <b>{1}</b>", Plain(now), shownNext));
+
+    const double difference = Cut(later - now);
+    if (difference == 0) {
+        DiffText->SetText(NO_CHANGE);
+        CommonUI::SetCustomColor(DiffText, CustomColorType::BRIGHT_GRAY);
+        DiffTextTweener->SetEnabled(false);
+        return;
+    }
+    const bool isGain = difference > 0;
+    DiffText->SetText(Localization::Dev(isGain ? "▲{0}" : "▼{0}", Plain(std::abs(difference))));
+    CommonUI::SetCustomColor(DiffText, isGain ? CustomColorType::BRIGHT_GREEN : CustomColorType::DARK_RED);
+    DiffTextTweener->SetEnabled(true);
+    DiffTextTweener->StartTween();
 }
 
 }  // namespace ember

@@ -6,24 +6,22 @@
 namespace ember {
 
 class Text;
-class UITweenPosition;
+class TweenBase;
 
-/// A stat row of the growth screens: one value, or the value now against the next with a mark of the change
-/// that bobs to catch the eye.
+/// One stat row: its value, or its value now against the next with the difference, which stirs to draw the
+/// eye when the next is not the same. Values are cut to two decimals.
 class UIRelicInfoPanelStatSlot : public Component {
 public:
-    void SetUI(StatType stat, double value);
-    void SetUI(StatType stat, double current, double next);
+    void SetUI(StatType type, double value);
+    void SetUI(StatType type, double current, double next);
 
     void Bind(Bindings& b) override;
 
 private:
-    void ShowNoChange();
-
     Ref<Text> TitleText;
     Ref<Text> ValueText;
     Ref<Text> DiffText;
-    Ref<UITweenPosition> DiffTextTweener;
+    Ref<TweenBase> DiffTextTweener;
 };
 
 }  // namespace ember

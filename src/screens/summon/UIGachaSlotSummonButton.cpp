@@ -1,5 +1,7 @@
 #include "screens/summon/UIGachaSlotSummonButton.h"
 
+#include <algorithm>
+
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -41,6 +43,18 @@ void UIGachaSlotSummonButton::Bind(Bindings& b) {
     b("_textCost", _textCost);
     b("_imageCost", _imageCost);
     b("_buttonSummon", _buttonSummon);
+}
+
+int CommonUI::GetHeldTicketCostIndex(const StoreSummonGachaData& data) {
+    constexpr int WITHOUT_TICKETS = 1;
+    const ItemRules& items = UserInfoManager::Instance().Items();
+    for (int i = static_cast<int>(data.costs.size()) - 1; i >= 0; --i) {
+        const SummonCost& cost = data.costs[i];
+        if (items.CheckItemEnough(cost.ticketId, cost.ticketAmount)) {
+            return i;
+        }
+    }
+    return std::min(WITHOUT_TICKETS, static_cast<int>(data.costs.size()) - 1);
 }
 
 void CommonUI::SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const StoreSummonGachaData& data,

@@ -38,6 +38,8 @@ using SummonHandler = std::function<void(int costItemId, int costAmount, int sum
 /// even when the player cannot pay.
 void SetUIGachaSummonButton(UIGachaSlotSummonButton& button, const StoreSummonGachaData& data, int costIndex,
                             SummonHandler onSummonProcess);
+/// The largest size of the summon whose tickets the player holds; the second size when none is held.
+int GetHeldTicketCostIndex(const StoreSummonGachaData& data);
 
 }  // namespace CommonUI
 

@@ -112,6 +112,11 @@ Decimal SpecialRelicRules::GetUpgradeSpecialRelicCostByPageNo(int pageNo) {
     return prices.empty() ? Decimal::MaxValue() : Decimal(prices.Clamped(pageNo - 1).costValue);
 }
 
+const vantel::SpecialRelicCostData* SpecialRelicRules::GetSpecialRelicCostDataById(int pageNo) {
+    const auto& prices = SharedData().specialRelicCostData;
+    return prices.empty() ? nullptr : &prices.Clamped(pageNo - 1);
+}
+
 Decimal SpecialRelicRules::GetUpgradeSpecialRelicCost(int pageNo) const {
     if (PricesFromServer()) {
         return GetUpgradeSpecialRelicCostByPageNo(pageNo);

@@ -10,6 +10,9 @@
 namespace ember {
 
 struct UserSpecialRelicData;
+namespace vantel {
+struct SpecialRelicCostData;
+}
 
 NAMED_ENUM(CanUpgradeSpecialRelicErrorType,
     NONE = 0,
@@ -50,6 +53,8 @@ public:
 
     // Prices
     static Decimal GetUpgradeSpecialRelicCostByPageNo(int pageNo);
+    /// The server's price record of a page, which also names the stage that its tries wait for.
+    static const vantel::SpecialRelicCostData* GetSpecialRelicCostDataById(int pageNo);
 
     /// What a try costs here: a snapshot has no price list from the server.
     Decimal GetUpgradeSpecialRelicCost(int pageNo) const;
