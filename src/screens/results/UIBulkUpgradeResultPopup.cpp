@@ -409,6 +409,10 @@ void UIBulkUpgradeResultPopup::DisableSlotAll() {
     hide(equipmentSlotPool);
     hide(skillStoneSlotPool);
     hide(specialEquipmentSlotPool);
+    hide(phantomSlotPool);
+    hide(monsterRelationshipSlotPool);
+    hide(foodSlotPool);
+    hide(soulStoneSlotPool);
 }
 
 void UIBulkUpgradeResultPopup::Prepare() {
