@@ -92,11 +92,7 @@ void StageSelection::OnSelectStage(const StageSelectEventData& eventData) {
     if (!current || !next) {
         return;
     }
-    if (next->theme.IsLock) {
-        Notice(THEME_LOCKED_TEXT);
-        return;
-    }
-    if (RefuseUnlockedStage(next->stage)) {
+    if (RefuseLockedStage(next->stage)) {
         return;
     }
     if (!eventData.IsRetry && nextId == game.CurStageId()) {
@@ -159,6 +155,15 @@ void StageSelection::OnSelectStage(const StageSelectEventData& eventData) {
     } else if (IsFreeContent(next->ContentsType())) {
         start();
     }
+}
+
+bool StageSelection::RefuseLockedStage(const StageInfoData& stage) {
+    const ThemeInfoData* theme = TableManager::ThemeInfoTable().GetValue(stage.ThemeId);
+    if (theme && theme->IsLock) {
+        Notice(THEME_LOCKED_TEXT);
+        return true;
+    }
+    return RefuseUnlockedStage(stage);
 }
 
 bool StageSelection::IsFreeContent(ThemeContentsType type) {

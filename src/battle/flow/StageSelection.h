@@ -30,6 +30,10 @@ public:
     void SkipGame();
     void ShowGoogleReviewPopup();
 
+    /// Tells with the lock's own notice why the stage is shut: its land is locked, or the stage that opens it
+    /// is not cleared. False when it is open. Every entry to a stage asks this first.
+    static bool RefuseLockedStage(const StageInfoData& stage);
+
 private:
     static bool IsFreeContent(ThemeContentsType type);
     void StartPromotion(const StageInfoData& next, bool isRetry);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/GameManager.h"
+#include "battle/flow/StageSelection.h"
 #include "core/log/DebugWrapper.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/Localization.h"
@@ -386,6 +387,10 @@ void UIAdventurePanel::OnThemeIsSelected(int64_t themeId) {
     const auto* stages = StagesOf(themeId);
     if (!stages || stages->empty()) {
         DebugWrapper::LogErrorFormat("{0}는 스테이지 데이터가 초기화되지 않았습니다", themeId);
+        return;
+    }
+    // A padlocked land, dungeon or siege opens nothing: the lock says why, as the fight would.
+    if (StageSelection::RefuseLockedStage(*stages->front())) {
         return;
     }
     switch (theme->ThemeContentsType) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "battle/flow/StageSelection.h"
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -159,7 +160,15 @@ void UIDefaultStageSelectPopup::OnUpdateItem(int index, UIDefaultStageSelectPopu
 }
 
 void UIDefaultStageSelectPopup::OnStartStage(int64_t stageId) {
+    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(stageId);
+    if (!stage || StageSelection::RefuseLockedStage(*stage)) {
+        return;
+    }
     if (CommonGame::IsAvailableAutoPlayStage(stageId)) {
+        // Without a key there is no run to choose: the refusal comes before the choice.
+        if (!User().Stages().CheckThemeCostItemEnough(stageId, true)) {
+            return;
+        }
         if (Ref<UIAutoPlayConfirmPopup> popup = PushPanel<UIAutoPlayConfirmPopup>()) {
             popup->SetUI(stageId, /*isRetry=*/false, /*showInfoText=*/true, IsAutoBattle());
         }

@@ -56,6 +56,8 @@ public:
 
     const std::vector<const StageInfoData*>& Stages() const { return sortedStageList; }
     bool IsAutoBattle() const;
+    /// An Enter of the list: a locked stage or a dungeon without keys says why, others start or ask the runs.
+    void OnStartStage(int64_t stageId);
 
     void Bind(Bindings& b) override;
 
@@ -68,7 +70,6 @@ protected:
 
 private:
     void OnUpdateItem(int index, UIDefaultStageSelectPopupSlot& slot);
-    void OnStartStage(int64_t stageId);
     /// The last picture of the list with the theme's name, else the first.
     Sprite StageSpriteOf(const ThemeInfoData& theme) const;
 

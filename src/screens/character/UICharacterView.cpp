@@ -95,6 +95,10 @@ void UICharacterView::Bind(Bindings& b) {
     b("ExpGaugeImage", ExpGaugeImage);
     b("RemainStatPointText", RemainStatPointText);
     b("StatPointObj", StatPointObj);
+    b("darkPowerBtn", darkPowerBtn);
+    b("darkPowerLock", darkPowerLock);
+    b("mystericPowerBtn", mystericPowerBtn);
+    b("mystericPowerLock", mystericPowerLock);
     b("traitBtn", traitBtn);
     b("aideBtn", aideBtn);
     b("soldierBtn", soldierBtn);
@@ -144,6 +148,7 @@ void UICharacterView::OnDisable() {
 
 void UICharacterView::Show() {
     GetNode().SetActive(true);
+    ShowPanelLocks();
     SelectTab(CharacterTabType::INFO);
     // The tab waits for the panel that its buttons open, as well as for its content.
     const bool canAwake = CharacterAwakeScreens::HasCharacterAwakePanel() &&
@@ -345,6 +350,24 @@ void UICharacterView::ShowPanelButtons() {
     traitBtn->SetActive(TraitScreens::HasTraitInfoPanel());
     aideBtn->SetActive(AideScreens::HasAidePanel());
     soldierBtn->SetActive(SoldierScreens::HasSoldierInfoPanel());
+}
+
+// A locked panel's button is off and padlocked, as the map's locked lands are; its tap gives the lock's
+// notice.
+void UICharacterView::ShowPanelLocks() {
+    struct PanelButton {
+        Ref<UIButton> button;
+        Ref<Node> padlock;
+        ContentsLockType lock;
+    };
+    const PanelButton buttons[] = {
+        {darkPowerBtn, darkPowerLock, ContentsLockType::DARK_POEWR_PANEL},
+        {mystericPowerBtn, mystericPowerLock, ContentsLockType::MYSTERIC_POWER_PANEL}};
+    for (const PanelButton& entry : buttons) {
+        const bool isOpen = User().Contents().CheckContentsActivate(entry.lock, /*showNotice=*/false);
+        entry.button->DoClick(isOpen);
+        entry.padlock->SetActive(!isOpen);
+    }
 }
 
 void UICharacterView::OnTraitBtnClick() {

@@ -88,6 +88,7 @@ private:
     void OnSoldierBtnClick();
     /// Shows the buttons of the growth panels that the game has.
     void ShowPanelButtons();
+    void ShowPanelLocks();
     void ResetStatUpgrade();
     void BuyResetStatUpgrade();
     static void MoveListTo(UIScrollViewStretch& list, int index, int count);
@@ -113,6 +114,10 @@ private:
     Ref<Image> ExpGaugeImage;
     Ref<Text> RemainStatPointText;
     Ref<Node> StatPointObj;
+    Ref<UIButton> darkPowerBtn;
+    Ref<Node> darkPowerLock;
+    Ref<UIButton> mystericPowerBtn;
+    Ref<Node> mystericPowerLock;
     Ref<Node> traitBtn;
     Ref<Node> aideBtn;
     Ref<Node> soldierBtn;

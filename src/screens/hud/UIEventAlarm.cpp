@@ -60,6 +60,18 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
+/// The coarsest unit, then the next one unless it is 0: a whole unit alone would call a freshly drunk
+/// three-hour potion "2h".
+std::string InTwoUnits(int64_t ticks, int64_t unit, const char* unitName, int64_t next,
+                       const char* nextName) {
+    const int64_t rest = ticks % unit / next;
+    std::string text = fmt::format("{}{}", ticks / unit, unitName);
+    if (rest > 0) {
+        text += fmt::format(" {}{}", rest, nextName);
+    }
+    return text;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIEventAlarmIcon);
@@ -70,13 +82,13 @@ std::string UIEventAlarmIcon::FormatTimeLeft(int64_t remainTicks) {
         return "-";
     }
     if (remainTicks > TICKS_PER_DAY) {
-        return fmt::format("{}d", remainTicks / TICKS_PER_DAY);
+        return InTwoUnits(remainTicks, TICKS_PER_DAY, "d", TICKS_PER_HOUR, "h");
     }
     if (remainTicks > TICKS_PER_HOUR) {
-        return fmt::format("{}h", remainTicks / TICKS_PER_HOUR);
+        return InTwoUnits(remainTicks, TICKS_PER_HOUR, "h", TICKS_PER_MINUTE, "m");
     }
     if (remainTicks > TICKS_PER_MINUTE) {
-        return fmt::format("{}m", remainTicks / TICKS_PER_MINUTE);
+        return InTwoUnits(remainTicks, TICKS_PER_MINUTE, "m", TICKS_PER_SECOND, "s");
     }
     return fmt::format("{}s", remainTicks / TICKS_PER_SECOND);
 }

@@ -28,6 +28,17 @@
 namespace ember {
 namespace {
 
+constexpr int64_t SECONDS_PER_MINUTE = 60;
+constexpr TextId MINUTES_GAUGE_TEXT{951050};
+
+/// The play time counts seconds, and its title speaks of minutes: so its gauge does too, in whole minutes.
+std::string DayMissionGauge(MissionType type, int64_t value, int64_t target) {
+    if (type == MissionType::PLAY_TIME) {
+        return Localization::Dev(MINUTES_GAUGE_TEXT, value / SECONDS_PER_MINUTE, target / SECONDS_PER_MINUTE);
+    }
+    return Format("{0}/{1}", value, target);
+}
+
 constexpr TextId ADDITIONAL_REWARD_TITLE_TEXT{10603};
 constexpr TextId LEVEL_GAUGE_TEXT{9826};
 constexpr TextId REMAIN_TIME_TEXT{10495};
@@ -130,7 +141,7 @@ void UIMissionInfoPanelSlot::UpdateDayMissionCountUI() {
     }
     const int64_t value = Player().DayMissions().GetDayMissionValue(curDayMissionType);
     SetGauge(Ratio(static_cast<double>(value), row->Value), false);
-    GaugeText->SetText(Format("{0}/{1}", value, row->Value));
+    GaugeText->SetText(DayMissionGauge(curDayMissionType, value, row->Value));
     ShowButton(Player().DayMissions().IsDayMissionRewardReceived(curDayMissionType), value >= row->Value);
 }
 

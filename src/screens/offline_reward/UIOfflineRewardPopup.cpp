@@ -29,7 +29,7 @@ namespace {
 
 constexpr TextId LEVEL_TEXT{10734};
 constexpr const char* OPEN_SOUND = "Healing_Impact_04";
-constexpr const char* NAME_FORMAT = "{0} X {1}";
+constexpr const char* NAME_FORMAT = "{0} × {1}";
 constexpr double PERCENT = 100;
 constexpr double HIGHLIGHT_GAP_SECONDS = 0.1;
 constexpr int64_t TICKS_PER_MINUTE = 600'000'000;

@@ -199,7 +199,7 @@ void UIQuestInfo::UpdateQuestUI() {
 
 void UIQuestInfo::ShowReward(int64_t itemId, Decimal amount) {
     CommonUI::SetCostImage(RewardImage, itemId);
-    RewardText->SetText(Localization::Dev("X {0}", CommonUI::GetCostText(amount)));
+    RewardText->SetText(Localization::Dev("× {0}", CommonUI::GetCostText(amount)));
     UpdateRewardUIPosition();
 }
 
@@ -448,7 +448,7 @@ void UILevelMissionInfo::Show() {
     }
     TitleText->SetText(Localization::Dev(row->TitleText));
     CommonUI::SetCostImage(RewardImage, row->RewardId);
-    RewardText->SetText(Localization::Dev("X {0}", CommonUI::GetCostText(quests.GetMaxQuestRewardValue())));
+    RewardText->SetText(Localization::Dev("× {0}", CommonUI::GetCostText(quests.GetMaxQuestRewardValue())));
     LevelMissionPick::LayOutReward(RectTransform::Of(RewardImage->GetNode()),
                                    RectTransform::Of(RewardText->GetNode()), UIQuestInfo::REWARD_GAP);
 }

@@ -53,7 +53,7 @@ constexpr TextId TAB_NAMES[] = {TextId{9612}, TextId{10985}, TextId{10984}};
 
 constexpr const char* START_SOUND = "Low_Heal_01";
 constexpr const char* PERIOD_FX = "UI_Fx_Universal";
-constexpr const char* NAME_FORMAT = "{0} X {1}";
+constexpr const char* NAME_FORMAT = "{0} × {1}";
 constexpr int64_t TICKS_PER_SECOND = 10'000'000;
 constexpr int SECONDS_PER_HOUR = 3600;
 constexpr int CERTAIN_UPLOAD = 100;

@@ -23,6 +23,8 @@ namespace ember {
 namespace {
 
 constexpr TextId FREE_TEXT{10740};
+constexpr TextId BUY_TEXT{932086};
+constexpr TextId CLAIM_TEXT{951060};
 constexpr TextId COUNT_TEXT{11766};
 constexpr TextId PASS_HELD_TEXT{932090};
 
@@ -94,6 +96,8 @@ void UIPurchaseConfirmPopup::RefreshUI() {
 }
 
 void UIPurchaseConfirmPopup::ShowPrice() {
+    // A gift is claimed, not bought.
+    ConfirmBtn->SetBtnText(!showAD && paidItemId == 0 ? CLAIM_TEXT : BUY_TEXT);
     if (showAD) {
         ADicon->SetActive(true);
         CostImage->SetActive(false);

@@ -67,6 +67,8 @@ constexpr TextId RESULT_TITLE_TEXT{10356};
 constexpr TextId RESULT_DESC_TEXT{9682};
 constexpr TextId COUNT_TEXT{11766};
 constexpr TextId FREE_TEXT{10740};
+constexpr TextId BUY_TEXT{932086};
+constexpr TextId CLAIM_TEXT{951060};
 constexpr TextId CASH_ITEM_DESC_TEXT{11374};
 
 constexpr double TIMER_SECONDS = 1;
@@ -205,6 +207,8 @@ void UIStoreConfirmPopup::RefreshUI() {
     CostImage->SetActive(!isCash && !isFree);
     CostText->SetActive(!isCash && !isFree);
     CashText->SetActive(isCash || isFree);
+    // A gift is claimed, not bought.
+    ConfirmBtn->SetBtnText(isFree ? CLAIM_TEXT : BUY_TEXT);
     CashItemDescText->SetActive(isCash);
     CashItemDescText->SetText(Localization::Dev(CASH_ITEM_DESC_TEXT));
     if (isCash) {

@@ -92,8 +92,8 @@ void UITrainingMissionInfoPanelCompleteSlot::SetUI(int64_t id, Decimal count, in
     ItemSlot->SetUI(id, 0, {});
     const std::string name = CommonUI::GetItemName(id);
     ItemNameText->SetText(
-        upgrade != 0 ? Localization::Dev("+{0} {1} X {2}", upgrade, name, CommonUI::GetCostText(count))
-                     : Localization::Dev("{0} X {1}", name, count));
+        upgrade != 0 ? Localization::Dev("+{0} {1} × {2}", upgrade, name, CommonUI::GetCostText(count))
+                     : Localization::Dev("{0} × {1}", name, count));
 }
 
 void UITrainingMissionInfoPanel::Bind(Bindings& b) {

@@ -76,7 +76,8 @@ const char* UnitOf(StatType type) {
 }
 
 std::string GainText(StatType type, double value) {
-    return Format("+{0}{1}", Common::GetTruncateValue(value, VALUE_PLACES), UnitOf(type));
+    // Grouped as gold is, with at most the two places that the value keeps.
+    return Format("+{0:#,0.##}{1}", Common::GetTruncateValue(value, VALUE_PLACES), UnitOf(type));
 }
 
 }  // namespace

@@ -111,9 +111,27 @@ TEST_F(AdventureScreensTest, ALockedThemeOrAFallenCastleStartsNothing) {
     map->OnThemeIsSelected(ASHEN_WOOD);
     EXPECT_EQ(LastNotice(), "This land is not open yet.");
 
+    // A castle that its stage does not open yet says so as any locked entry does, and starts nothing.
+    const int64_t siegeStage = CommonGame::StagesOfTheme(FIRST_CASTLE).front()->Id;
+    map->OnThemeIsSelected(FIRST_CASTLE);
+    EXPECT_THAT(LastNotice(), testing::EndsWith(" first."));
+    EXPECT_TRUE(selected.empty());
+
+    EditRow(TableManager::StageInfoTable(), siegeStage, [](StageInfoData& row) { row.ActivateStageId = 0; });
     map->OnThemeIsSelected(FIRST_CASTLE);
     ASSERT_EQ(selected.size(), 1u);
-    EXPECT_EQ(selected[0].StageId, CommonGame::StagesOfTheme(FIRST_CASTLE).front()->Id);
+    EXPECT_EQ(selected[0].StageId, siegeStage);
+}
+
+TEST_F(AdventureScreensTest, ALockedLandOpensNoStageList) {
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    const int64_t secondLand = ASHEN_WOOD + 1;
+    map->OnThemeIsSelected(secondLand);
+    EXPECT_THAT(LastNotice(), testing::EndsWith(" first."));
+    EXPECT_FALSE(UIManagedPanel::Get<UIDefaultStageSelectPopup>()->GetNode().ActiveInHierarchy());
+
+    map->OnThemeIsSelected(ASHEN_WOOD);
+    EXPECT_TRUE(UIManagedPanel::Get<UIDefaultStageSelectPopup>()->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(AdventureScreensTest, ThemeBossButtonsWithoutABossAreHidden) {
@@ -241,6 +259,24 @@ TEST_F(AutoPlayTest, TheCountIsWhatTheHeldKeysPayFor) {
         Ref<UIAutoPlayConfirmPopup> popup = Open(VAULT_STAGE_1);
         EXPECT_EQ(popup->MaxCount(), expected) << held;
     }
+}
+
+TEST_F(AutoPlayTest, AnOpenDungeonWithoutKeysSaysSoAndOffersNoRuns) {
+    EditRow(TableManager::StageInfoTable(), VAULT_STAGE_1,
+            [](StageInfoData& row) { row.ActivateStageId = 0; });
+    user->Items().SetItem(GameVariables::ChallengeKeyItemId, 0);
+    Ref<UIAdventurePanel> map = PushPanel<UIAdventurePanel>();
+    map->OnThemeIsSelected(CommonGame::FindStageRows(VAULT_STAGE_1)->theme.Id);
+    Ref<UIDefaultStageSelectPopup> stages = UIManagedPanel::Get<UIDefaultStageSelectPopup>();
+    ASSERT_TRUE(stages->GetNode().ActiveInHierarchy());
+
+    stages->OnStartStage(VAULT_STAGE_1);
+    EXPECT_FALSE(UIManagedPanel::Get<UIAutoPlayConfirmPopup>()->GetNode().ActiveInHierarchy());
+    EXPECT_THAT(LastNotice(), testing::StartsWith("Not enough"));
+
+    user->Items().SetItem(GameVariables::ChallengeKeyItemId, 3);
+    stages->OnStartStage(VAULT_STAGE_1);
+    EXPECT_TRUE(UIManagedPanel::Get<UIAutoPlayConfirmPopup>()->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(AutoPlayTest, CountButtonsAndTheSliderStayWithinTheMost) {

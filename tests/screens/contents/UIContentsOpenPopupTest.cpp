@@ -41,7 +41,7 @@ TEST_F(UIContentsOpenPopupTest, EntriesInServiceAreShownOneAfterAnotherAndTheCal
     Ref<UIContentsOpenPopup> popup = UIManagedPanel::Get<UIContentsOpenPopup>();
     ASSERT_EQ(popup->QueuedCount(), 2);
     EXPECT_EQ(WordsOf("_titleText"), "New Content Unlocked!");
-    EXPECT_EQ(WordsOf("_unLockText"), "Mysteric Power is now open");
+    EXPECT_EQ(WordsOf("_unLockText"), "Mystic Power is now open");
 
     // The back key skips the flight to the button.
     PressBack();
@@ -100,7 +100,7 @@ TEST_F(UIContentsOpenPopupTest, AnEntryWithoutItsButtonWaitsAtTheFrontForTheNext
     ContentsOpenScreens::ShowContentsOpenPopup(Entries({DARK_POEWR}), {});
     Step();
     EXPECT_EQ(popup->QueuedCount(), 2);
-    EXPECT_EQ(WordsOf("_unLockText"), "Mysteric Power is now open");
+    EXPECT_EQ(WordsOf("_unLockText"), "Mystic Power is now open");
 }
 
 TEST_F(UIContentsOpenPopupTest, AContentIsAnnouncedOnceAndCarriesARedDot) {

@@ -51,7 +51,7 @@ TEST_F(UIItemViewTest, TheListsHoldWhatTheirTabsStandFor) {
 
     view->Show();
     EXPECT_EQ(view->sortedEquipmentList.size(), 2);
-    EXPECT_EQ(WordsOf("EquipmentCountText"), "2 pieces");
+    EXPECT_EQ(WordsOf("EquipmentCountText"), "Pieces: 2");
 
     view->OnEquipmentTabBtnClick(static_cast<int>(ItemType::HELMET));
     ASSERT_EQ(view->sortedEquipmentList.size(), 1);

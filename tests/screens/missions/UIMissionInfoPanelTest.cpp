@@ -1,4 +1,5 @@
 #include "core/input/InputManager.h"
+#include "engine/base/Format.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
@@ -73,6 +74,16 @@ TEST_F(UIMissionInfoPanelTest, ADailyRewardIsTakenOnce) {
     Tap("ReceiveAllBtn");
     EXPECT_EQ(user->Items().GetItemCount(Row(MissionType::KILL_MONSTER).RewardId), before + reward);
     EXPECT_FALSE(user->DayMissions().CanReceiveDayMissionReward(MissionType::KILL_MONSTER));
+}
+
+TEST_F(UIMissionInfoPanelTest, ThePlayTimeCountsInMinutesAsItsTitleDoes) {
+    constexpr int SECONDS_PLAYED = 76;
+    user->DayMissions().SetDayMission(MissionType::PLAY_TIME, SECONDS_PLAYED);
+    PushPanel<UIMissionInfoPanel>();
+    Step();
+
+    const std::string gauge = Format("1/{0} min", Row(MissionType::PLAY_TIME).Value / 60);
+    EXPECT_TRUE(IsTextShown(gauge)) << gauge;
 }
 
 TEST_F(UIMissionInfoPanelTest, ReceiveAllTakesEveryFinishedMissionButNotAnUnfinishedOne) {

@@ -68,7 +68,7 @@ TEST_F(UIOfflineRewardPopupTest, EmptyAmountsGetNoRow) {
     const Ref<UIOfflineRewardPopup> popup = PushPanel<UIOfflineRewardPopup>();
     popup->SetUI(5, 0, {{GOLD, 0}, {101, 3}, {108, -1}});
     ASSERT_EQ(popup->Rewards().size(), 1u);
-    EXPECT_EQ(WordsOf("ItemNameText"), "Blue Gem X 3");
+    EXPECT_EQ(WordsOf("ItemNameText"), "Blue Gem × 3");
 }
 
 }  // namespace

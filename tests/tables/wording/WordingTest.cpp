@@ -76,6 +76,8 @@ TEST_F(WordingTest, StatLinesCarryTheirUnit) {
     EXPECT_EQ(GetStatTitleText(StatType::MOD_POWER), "Attack (%)");
     EXPECT_EQ(GetStatValueText(StatType::MOD_POWER, 12.3456), "Attack +12.34%");
     EXPECT_EQ(GetStatValueText(StatType::ADD_HP, 2, 2), "HP +2");
+    EXPECT_EQ(GetStatValueText(StatType::ADD_HP, 15500), "HP +15,500");
+    EXPECT_EQ(GetStatValueText(StatType::MOD_POWER, 1234.5), "Attack +1,234.5%");
     EXPECT_EQ(GetStatValueText(StatType::ADD_HP, 1.001, 1.004), "HP +1 " + Highlighted("▶ +1"));
     EXPECT_EQ(GetStatValueTextWithBonusStat(StatType::ADD_HP, 100, 20), "HP 120(100+20)");
     EXPECT_EQ(GetStatString(std::map<StatType, double>{{StatType::ADD_STR, 0}, {StatType::ADD_HP, 5}}),

@@ -31,7 +31,7 @@ TEST_F(GameControlsTest, ASharedButtonSoundsAndClicksInEitherLook) {
     button.TargetButton()->SetOnClick(&button, [&] { ++clicks; });
 
     button.DoClick(false);
-    EXPECT_EQ(Named<Image>("ok").GetSprite().Name(), "button_secondary");
+    EXPECT_EQ(Named<Image>("ok").GetSprite().Name(), "button_off");
     Tap("ok");
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(std::ranges::any_of(sounds.SoundEffectChannels(), &AudioSource::IsPlaying));
