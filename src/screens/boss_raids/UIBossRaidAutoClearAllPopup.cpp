@@ -72,8 +72,9 @@ REGISTER_COMPONENT(UIBossRaidAutoClearAllPopup);
 
 void UIBossRaidAutoClearAllPopup::Open() {
     if (Ref<UIBossRaidAutoClearAllPopup> popup = UIManagedPanel::Get<UIBossRaidAutoClearAllPopup>()) {
-        popup->SetUI();
+        // A list fills only once it is in view.
         PushPanel(*popup);
+        popup->SetUI();
     }
 }
 

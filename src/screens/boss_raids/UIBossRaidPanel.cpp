@@ -14,6 +14,7 @@
 #include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/stages/StageStartRules.h"
+#include "screens/adventure/StageEntry.h"
 #include "screens/boss_raids/UIBossRaidAutoClearAllPopup.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/boss_raids/UIRaidRewardInfoPopup.h"
@@ -104,6 +105,12 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
+/// The stage of the model previews, which waits inactive until a screen asks for it.
+UIModeling* FindModeling() {
+    const std::vector<UIModeling*> found = Node::FindComponents<UIModeling>(Inactive::INCLUDE);
+    return found.empty() ? nullptr : found.front();
+}
+
 std::string ResetCountdown() {
     return CommonUI::GetRemainTimeText(TimeManager::RemainTimeUntilNextDay());
 }
@@ -165,11 +172,11 @@ void UIBossRaidPanel::RefreshUI() {
     if (!boss) {
         return;
     }
-    if (UIModeling* modeling = UIModeling::Find()) {
-        modeling
-            ->Show(RaidMonsterRawImage.Get(), ResourceType::PREFAB_CHARACTER, boss->ResName, BOSS_OFFSET,
-                   false, true)
-            .SetOrthSize(PREVIEW_SIZE);
+    if (const ThemeInfoData* theme = TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId)) {
+        StageEntry::ShowBoss(*RaidMonsterRawImage, *boss, *theme, BOSS_OFFSET, false);
+    }
+    if (UIModeling* modeling = FindModeling()) {
+        modeling->SetOrthSize(PREVIEW_SIZE);
     }
     const BossRaidRules& raids = User().BossRaids();
     const double best = raids.GetBestBossRaidScore(curBossRaidType);
@@ -203,7 +210,7 @@ void UIBossRaidPanel::ShowTopBar() const {
 }
 
 Routine UIBossRaidPanel::ShowRoutine() {
-    if (const UIModeling* modeling = UIModeling::Find(); modeling && !modeling->GetCharacterList().empty()) {
+    if (const UIModeling* modeling = FindModeling(); modeling && !modeling->GetCharacterList().empty()) {
         modeling->PlayAnimation(0, "idle");
     }
     co_await NextFrame();
