@@ -81,6 +81,7 @@ void UIBossRaidAutoClearAllPopup::Open() {
 void UIBossRaidAutoClearAllPopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("_uIReuseScrollView", _uIReuseScrollView);
+    b("_uIButtonAutoClearAll", _uIButtonAutoClearAll);
     b.Handler("OnClickAutoClearAll", &UIBossRaidAutoClearAllPopup::OnClickAutoClearAll);
 }
 
@@ -95,7 +96,7 @@ void UIBossRaidAutoClearAllPopup::SetUI() {
 }
 
 void UIBossRaidAutoClearAllPopup::OnUpdateItem(int index, UIBossRaidAutoClearAllPopupSlot& slot) {
-    const BossRaidType type = RAID_TYPES[static_cast<size_t>(index)];
+    const BossRaidType type = _raidTypes[static_cast<size_t>(index)];
     const MonsterInfoData* boss = BossOf(type);
     if (!boss) {
         return;
@@ -103,8 +104,8 @@ void UIBossRaidAutoClearAllPopup::OnUpdateItem(int index, UIBossRaidAutoClearAll
     const int limit = User().StageStarts().DailyRaidLimit();
     const int cleared = User().BossRaids().GetTodayBossRaidClearCount(type);
     const double best = User().BossRaids().GetBestBossRaidScore(type);
-    const std::optional<ContentsLockType> lock = StageStartRules::RaidLockOf(type);
-    const bool isOpen = best > 0 && lock && User().Contents().CheckContentsActivate(*lock, false);
+    const bool isOpen =
+        best > 0 && User().Contents().CheckContentsActivate(_lockTypes[static_cast<size_t>(index)], false);
     slot.SetTextName(Localization::Dev(boss->Name))
         .SetTextRaidCount(Format("({0}/{1})", std::max(0, limit - cleared), limit))
         .SetActiveLock(!isOpen)
@@ -133,11 +134,11 @@ void UIBossRaidAutoClearAllPopup::AutoClearBossRaid() {
     RewardTotals totals;
     BossRaidRules& raids = User().BossRaids();
     StageStartRules& starts = User().StageStarts();
-    for (size_t index = 0; index < RAID_TYPES.size(); ++index) {
+    for (size_t index = 0; index < _raidTypes.size(); ++index) {
         if (!User().Flags().GetBossRaidAutoClearAllCheck(static_cast<int>(index))) {
             continue;
         }
-        const BossRaidType type = RAID_TYPES[index];
+        const BossRaidType type = _raidTypes[index];
         const int64_t stageId = CommonGame::GetBossRaidStageIdByRaidType(type);
         const int remaining = starts.DailyRaidLimit() - raids.GetTodayBossRaidClearCount(type);
         for (int turn = 0; turn < remaining; ++turn) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "tables/types/BossRaidType.h"
+#include "tables/types/ContentsLockType.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -13,10 +14,6 @@ class UIReuseScrollView;
 /// Takes today's remaining entries of every ticked raid at once, each for the reward of its best score.
 class UIBossRaidAutoClearAllPopup : public UIManagedPanel {
 public:
-    static constexpr std::array<BossRaidType, 6> RAID_TYPES{BossRaidType::RAID_1, BossRaidType::RAID_2,
-                                                            BossRaidType::RAID_3, BossRaidType::RAID_4,
-                                                            BossRaidType::RAID_5, BossRaidType::RAID_6};
-
     static void Open();
     void SetUI();
     void OnClickAutoClearAll();
@@ -29,10 +26,18 @@ protected:
 
 private:
     void OnUpdateItem(int index, UIBossRaidAutoClearAllPopupSlot& slot);
-    int OnGetItemCount() const { return static_cast<int>(RAID_TYPES.size()); }
+    int OnGetItemCount() const { return static_cast<int>(_raidTypes.size()); }
     void FlipCheck(int index);
 
     Ref<UIReuseScrollView> _uIReuseScrollView;
+    Ref<Node> _uIButtonAutoClearAll;
+    /// The raids of the list and the locks of their buttons, index by index.
+    const std::array<BossRaidType, 6> _raidTypes{BossRaidType::RAID_1, BossRaidType::RAID_2,
+                                                 BossRaidType::RAID_3, BossRaidType::RAID_4,
+                                                 BossRaidType::RAID_5, BossRaidType::RAID_6};
+    const std::array<ContentsLockType, 6> _lockTypes{
+        ContentsLockType::RAID_BTN,   ContentsLockType::RAID_BTN_2, ContentsLockType::RAID_BTN_3,
+        ContentsLockType::RAID_BTN_4, ContentsLockType::RAID_BTN_5, ContentsLockType::RAID_BTN_6};
 };
 
 }  // namespace ember

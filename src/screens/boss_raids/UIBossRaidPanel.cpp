@@ -192,12 +192,12 @@ void UIBossRaidPanel::RefreshUI() {
     AutoClearBtn->GetNode().SetActive(best > 0);
     AutoClearBtn->DoClick(canStart);
     _uiButtonAutoClearAll->GetNode().SetActive(best > 0);
-    _uiButtonAutoClearAll->DoClick(std::ranges::any_of(RAID_TYPES, [&](BossRaidType type) {
+    _uiButtonAutoClearAll->DoClick(std::ranges::any_of(_raidTypes, [&](BossRaidType type) {
         StartBossRaidErrorType each{};
         return starts.CanStartBossRaid(CommonGame::GetBossRaidStageIdByRaidType(type), each);
     }));
-    for (size_t index = 0; index < RaidBtnList.size() && index < RAID_TYPES.size(); ++index) {
-        RaidBtnList[index]->DoClick(RAID_TYPES[index] == curBossRaidType);
+    for (size_t index = 0; index < RaidBtnList.size() && index < _raidTypes.size(); ++index) {
+        RaidBtnList[index]->DoClick(_raidTypes[index] == curBossRaidType);
     }
 }
 
@@ -233,10 +233,10 @@ Routine UIBossRaidPanel::TimerRoutine() {
 }
 
 void UIBossRaidPanel::OnBossRaidBtnClick(int index) {
-    if (index < 0 || index >= static_cast<int>(RAID_TYPES.size())) {
+    if (index < 0 || index >= static_cast<int>(_raidTypes.size())) {
         return;
     }
-    const BossRaidType type = RAID_TYPES[static_cast<size_t>(index)];
+    const BossRaidType type = _raidTypes[static_cast<size_t>(index)];
     const std::optional<ContentsLockType> lock = StageStartRules::RaidLockOf(type);
     if (lock && User().Contents().CheckContentsActivate(*lock, true)) {
         curBossRaidType = type;

@@ -21,10 +21,6 @@ struct StoreInfoData;
 /// fighting, for one raid or for all, and the raid's ranking, reward table and store.
 class UIBossRaidPanel : public UIManagedPanel {
 public:
-    static constexpr std::array<BossRaidType, 6> RAID_TYPES{BossRaidType::RAID_1, BossRaidType::RAID_2,
-                                                            BossRaidType::RAID_3, BossRaidType::RAID_4,
-                                                            BossRaidType::RAID_5, BossRaidType::RAID_6};
-
     void SetUI();
     void SetUI(BossRaidType type);
     void RefreshUI();
@@ -67,6 +63,10 @@ private:
 
     RoutineSlot showRoutine;
     RoutineSlot timerRoutine;
+    /// The raids of the buttons, in their order.
+    const std::array<BossRaidType, 6> _raidTypes{BossRaidType::RAID_1, BossRaidType::RAID_2,
+                                                 BossRaidType::RAID_3, BossRaidType::RAID_4,
+                                                 BossRaidType::RAID_5, BossRaidType::RAID_6};
     double todayScore = 0;
     BossRaidType curBossRaidType = BossRaidType::NONE;
 };

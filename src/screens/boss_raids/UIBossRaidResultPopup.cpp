@@ -96,7 +96,7 @@ void UIBossRaidResultPopup::OnClose() {
 
 void UIBossRaidResultPopup::SetUI(int64_t newStageId, double newScore) {
     stageId = newStageId;
-    curRaidType = CommonGame::GetBossRaidTypeByStageId(stageId);
+    CurRaidType = CommonGame::GetBossRaidTypeByStageId(stageId);
     score = Common::GetTruncateValue(newScore, 0);
     RestartRoutine(showRoutine, ShowRoutine());
 }
@@ -138,7 +138,7 @@ Routine UIBossRaidResultPopup::ShowRoutine() {
 
 void UIBossRaidResultPopup::ShowDifference() {
     DiffText->GetNode().SetActive(true);
-    const double diff = score - UserInfoManager::Instance().BossRaids().GetBestBossRaidScore(curRaidType);
+    const double diff = score - UserInfoManager::Instance().BossRaids().GetBestBossRaidScore(CurRaidType);
     const bool isBetter = diff > 0;
     CommonUI::SetCustomColor(DiffText, isBetter ? CustomColorType::BRIGHT_GREEN : CustomColorType::RED);
     DiffText->SetText(
@@ -148,7 +148,7 @@ void UIBossRaidResultPopup::ShowDifference() {
 void UIBossRaidResultPopup::ShowReward() {
     RewardObj->SetActive(true);
     const BossRaidReward reward =
-        UserInfoManager::Instance().BossRaids().GetBossRaidReward(curRaidType, score);
+        UserInfoManager::Instance().BossRaids().GetBossRaidReward(CurRaidType, score);
     if (const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(reward.rewardId)) {
         ResourceManager::SetSprite(RewardImage, ResourceType::ATLAS_PUBLIC, item->ResName);
     }
@@ -236,7 +236,7 @@ void UIBossRaidResultPopup::ConfirmEvent() {
     int64_t rewardId = 0;
     Decimal rewardValue;
     Decimal bonusCount;
-    UserInfoManager::Instance().BossRaids().ClearBossRaid(curRaidType, score, rewardId, rewardValue,
+    UserInfoManager::Instance().BossRaids().ClearBossRaid(CurRaidType, score, rewardId, rewardValue,
                                                           bonusCount);
     GoToNormalStage();
     const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(rewardId);

@@ -63,7 +63,7 @@ private:
     CancellationToken _token;
     int64_t stageId = 0;
     double score = 0;
-    BossRaidType curRaidType = BossRaidType::NONE;
+    BossRaidType CurRaidType = BossRaidType::NONE;
 };
 
 }  // namespace ember
