@@ -105,12 +105,6 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
-/// The stage of the model previews, which waits inactive until a screen asks for it.
-UIModeling* FindModeling() {
-    const std::vector<UIModeling*> found = Node::FindComponents<UIModeling>(Inactive::INCLUDE);
-    return found.empty() ? nullptr : found.front();
-}
-
 std::string ResetCountdown() {
     return CommonUI::GetRemainTimeText(TimeManager::RemainTimeUntilNextDay());
 }
@@ -175,7 +169,7 @@ void UIBossRaidPanel::RefreshUI() {
     if (const ThemeInfoData* theme = TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId)) {
         StageEntry::ShowBoss(*RaidMonsterRawImage, *boss, *theme, BOSS_OFFSET, false);
     }
-    if (UIModeling* modeling = FindModeling()) {
+    if (UIModeling* modeling = StageEntry::FindModeling()) {
         modeling->SetOrthSize(PREVIEW_SIZE);
     }
     const BossRaidRules& raids = User().BossRaids();
@@ -210,7 +204,8 @@ void UIBossRaidPanel::ShowTopBar() const {
 }
 
 Routine UIBossRaidPanel::ShowRoutine() {
-    if (const UIModeling* modeling = FindModeling(); modeling && !modeling->GetCharacterList().empty()) {
+    if (const UIModeling* modeling = StageEntry::FindModeling();
+        modeling && !modeling->GetCharacterList().empty()) {
         modeling->PlayAnimation(0, "idle");
     }
     co_await NextFrame();
