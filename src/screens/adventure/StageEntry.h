@@ -38,8 +38,6 @@ private:
     bool hasNextStage = false;
 };
 
-class UIModeling;
-
 namespace StageEntry {
 
 /// The last stage of the list that may start, or 0.
