@@ -8,20 +8,26 @@
 #include "battle/GameManager.h"
 #include "battle/actors/GameDropItem.h"
 #include "battle/actors/GameMonster.h"
+#include "battle/actors/GameMonsterBossRaid1.h"
 #include "battle/effects/UIDamageFontManager.h"
 #include "battle/flow/DropCollection.h"
 #include "battle/flow/HitQueue.h"
 #include "battle/flow/StageStarts.h"
 #include "engine/scene/Node.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
+#include "tables/types/ThemeContentsType.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 
 // The fight in the main scene, with the heads-up display live and nothing drawn: an hour of a new player's
 // fight must run at least a hundred times faster than it is played, and a frame of a crowded fight must take
 // 2 ms or less of logic at the 99th percentile, in processor time (p99_cpu_ms) and on an idle machine in wall
-// time (p99_ms) too.
+// time (p99_ms) too; so must a frame of a boss raid, with its boss groggy and a crowd of summons.
 
 namespace ember {
 namespace {
@@ -109,11 +115,8 @@ double Percentile(std::vector<double> values) {
     return values[static_cast<size_t>(PERCENTILE * static_cast<double>(values.size() - 1))];
 }
 
-void CrowdedFrame(benchmark::State& state) {
-    const TemporaryFolder folder;
-    Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
-    RunCommand(driver, "enter");
-    driver.WaitUntil([] { return GameManager::Instance().CurState() == GameState::ROUNDING; }, 60);
+/// Measures frames of the crowd that `Crowd` fills in the fight that is under way.
+void MeasureCrowdedFrames(benchmark::State& state, Driver& driver) {
     GameManager& game = GameManager::Instance();
     state.counters["queued_hits"] = static_cast<double>(Crowd(game, state));
     std::vector<double> frames;
@@ -139,9 +142,48 @@ void CrowdedFrame(benchmark::State& state) {
     state.counters["max_ms"] = std::ranges::max(frames);
     state.counters["numbers_shown"] =
         static_cast<double>(UIDamageFontManager::Instance().ActiveFonts().size());
+}
+
+void CrowdedFrame(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
+    RunCommand(driver, "enter");
+    driver.WaitUntil([] { return GameManager::Instance().CurState() == GameState::ROUNDING; }, 60);
+    MeasureCrowdedFrames(state, driver);
     driver.Finish();
 }
 BENCHMARK(CrowdedFrame)
+    ->Args({MONSTERS, HITS, NUMBERS, DROPS})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+/// The first boss raid, with its boss groggy and a crowd of summons before it.
+void CrowdedRaidFrame(benchmark::State& state) {
+    constexpr int64_t RAID_OPENING_STAGE = 10030130;
+    const TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
+    RunCommand(driver, "enter");
+    UserInfoManager::Instance().Stages().SetLastAdventureStageId(RAID_OPENING_STAGE);
+    UIEventManager::Call(UIEventType::EVENT_STAGE_SELECT,
+                         StageSelectEventData{GameVariables::BossRaidStageId1, false, 0});
+    driver.WaitUntil(
+        [] {
+            const GameManager& game = GameManager::Instance();
+            return game.ContentsType == ThemeContentsType::BOSS_RAID &&
+                   game.CurState() == GameState::ROUNDING;
+        },
+        60);
+    GameManager& game = GameManager::Instance();
+    for (GameMonster* monster : game.MonsterList()) {
+        if (auto* boss = dynamic_cast<GameMonsterBossRaid1*>(monster)) {
+            boss->AddGroggyReachingCount(boss->GetMaxGroggyReachingCount());
+        }
+    }
+    MeasureCrowdedFrames(state, driver);
+    driver.Finish();
+}
+BENCHMARK(CrowdedRaidFrame)
     ->Args({MONSTERS, HITS, NUMBERS, DROPS})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

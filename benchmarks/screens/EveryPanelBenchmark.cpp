@@ -8,11 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/ports/BattleHud.h"
 #include "benchmarks/summon/LargestSummon.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "screens/boss_raids/UIBossRaidAutoClearAllPopup.h"
+#include "screens/boss_raids/UIBossRaidPanel.h"
+#include "screens/boss_raids/UIBossRaidResultPopup.h"
+#include "screens/boss_raids/UIRaidRankingInfoPopup.h"
+#include "screens/boss_raids/UIRaidRewardInfoPopup.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/crafting/CraftingScreens.h"
 #include "screens/crafting/UIAutoCraftingConfirmPopup.h"
@@ -35,6 +41,7 @@
 #include "screens/tutorial/UITutorialPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
+#include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
 #include "tables/rows/ItemRows.h"
@@ -369,6 +376,33 @@ void AddGrowthScreens(Driver& driver, std::vector<Entry>& entries) {
     entries.push_back(std::move(bossDolls));
 }
 
+/// The boss raid's panel and the screens that it leads to, for the first raid, and the raid's result.
+void AddRaidScreens(std::vector<Entry>& entries) {
+    constexpr double RESULT_SCORE = 1e12;
+    entries.push_back({"boss raids", [] { DungeonScreens::OpenBossRaidPanel(); }, PopPanel});
+    entries.push_back({"boss raid store",
+                       [] { PushPanel<UIBossRaidStorePopup>()->SetUI(BossRaidType::RAID_1); }, PopPanel});
+    entries.push_back({"boss raid rewards",
+                       [] { PushPanel<UIRaidRewardInfoPopup>()->SetUI(BossRaidType::RAID_1); }, PopPanel});
+    entries.push_back({"boss raid clear all", [] { UIBossRaidAutoClearAllPopup::Open(); }, PopPanel});
+    entries.push_back({"boss raid ranking",
+                       [] {
+                           Ref<UIRaidRankingInfoPopup> ranking =
+                               UIManagedPanel::Get<UIRaidRankingInfoPopup>();
+                           ranking->InitBeforeOpenPanel(BossRaidType::RAID_1);
+                           PushPanel(*ranking);
+                       },
+                       PopPanel});
+    // The result lies over the fight, off the panels' stack.
+    entries.push_back({"boss raid result",
+                       [] {
+                           BattleHud::ShowBossRaidResultPopup(
+                               CommonGame::GetBossRaidStageIdByRaidType(BossRaidType::RAID_1), RESULT_SCORE);
+                       },
+                       [] { UIManagedPanel::Get<UIBossRaidResultPopup>()->GetNode().SetActive(false); },
+                       false});
+}
+
 std::vector<Entry> Entries(Driver& driver) {
     std::vector<Entry> entries;
     for (int tab = static_cast<int>(FIRST_TAB); tab <= static_cast<int>(LAST_TAB); ++tab) {
@@ -395,6 +429,7 @@ std::vector<Entry> Entries(Driver& driver) {
     AddShopScreens(driver, entries);
     AddGrowthScreens(driver, entries);
     AddDungeonScreens(entries);
+    AddRaidScreens(entries);
     return entries;
 }
 

@@ -26,8 +26,6 @@ double GameManager::WaveDotDamageFactor(int) const {
     return 1;
 }
 
-void GameManager::ShowBossRaidResultPopup() {}
-
 void GameManager::ShowGuildBossRaidResultPopup() {}
 
 void GameManager::ShowSoulTowerResultPopup() {}

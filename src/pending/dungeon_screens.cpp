@@ -4,6 +4,4 @@ namespace ember {
 
 void DungeonScreens::OpenSoulTowerDungeonPanel() {}
 
-void DungeonScreens::OpenBossRaidPanel() {}
-
 }  // namespace ember

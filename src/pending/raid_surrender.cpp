@@ -2,10 +2,6 @@
 
 namespace ember::RaidSurrender {
 
-bool HasRaidBossTakenDamage() {
-    return false;
-}
-
 void ConfirmBattleFieldSurrender() {}
 
 }  // namespace ember::RaidSurrender

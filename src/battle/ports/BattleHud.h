@@ -68,6 +68,8 @@ void HideResultPopup();
 void ShowResultPopup(int64_t stageId, bool isCleared, int64_t playTimeTick,
                      const std::map<int64_t, Decimal>& pickedUp);
 void ShowBossStart(int64_t monsterId);
+/// The boss raid's result, which takes or forgoes the reward of the score.
+void ShowBossRaidResultPopup(int64_t stageId, double score);
 void AddDropItemAlarm(int64_t itemId, Decimal count, Vector3 position);
 void ClearDropItemAlarm();
 void ShowEnterWaitNotice(const std::string& text);

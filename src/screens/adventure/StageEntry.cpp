@@ -1,6 +1,7 @@
 #include "screens/adventure/StageEntry.h"
 
 #include "core/resources/ResourceManager.h"
+#include "engine/base/Resettable.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -33,7 +34,19 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
+/// The scene's model stage, looked for once: the search walks the whole scene.
+Resettable<Ref<UIModeling>> modelingStage;
+
 }  // namespace
+
+UIModeling* StageEntry::FindModeling() {
+    Ref<UIModeling>& stage = *modelingStage;
+    if (!stage) {
+        const std::vector<UIModeling*> found = Node::FindComponents<UIModeling>(Inactive::INCLUDE);
+        stage = found.empty() ? nullptr : found.front();
+    }
+    return stage.Get();
+}
 
 REGISTER_COMPONENT(AutoBattleCheckBox);
 
@@ -103,11 +116,6 @@ void StageEntry::ShowStatusBar() {
 
 std::string StageEntry::BossPortrait(const MonsterInfoData& boss) {
     return "ui_icon_" + boss.ResName + "_extended";
-}
-
-UIModeling* StageEntry::FindModeling() {
-    const std::vector<UIModeling*> found = Node::FindComponents<UIModeling>(Inactive::INCLUDE);
-    return found.empty() ? nullptr : found.front();
 }
 
 void StageEntry::ShowBoss(Image& target, const MonsterInfoData& boss, const ThemeInfoData& theme,

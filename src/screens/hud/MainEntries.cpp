@@ -61,7 +61,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::ATTENDANCE, Push("UIAttendancePopup")},
         {QuickMenuType::SIEGE_INFO,
          [](PanelCallbacks callbacks) { PushPanel<UISiegeInfoPanel>({}, std::move(callbacks))->SetUI(); }},
-        {QuickMenuType::RANKING, {}},              // UIRankingInfoPopup
+        {QuickMenuType::RANKING, Push("UIRankingInfoPopup")},
         {QuickMenuType::THANKS_GIVING_EVENT, {}},  // UIThanksGivingEventPanel, then its SetUI
         {QuickMenuType::Guild, {}},                // UIGuildPanel
         {QuickMenuType::ShockTroop, {}},           // UIShockTroopPanel

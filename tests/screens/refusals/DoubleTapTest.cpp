@@ -185,6 +185,13 @@ void ClimbOrdealWithScrolls() {
     RefusalWorld::Give(GameVariables::OrdealResecScrollId, 2);
 }
 
+/// Coins of the first raid for two of the dearest buys of its store.
+void OpenTheFirstRaidWithCoins() {
+    constexpr int64_t COINS = 2 * 100;
+    GrowthSetUps::OpenTheFirstRaid();
+    RefusalWorld::Give(GameVariables::BriskCoinId, COINS);
+}
+
 /// A spend behind a button that a quick player may tap twice: what the player holds, the steps up to the
 /// button, and the button.
 struct TappedSpend {
@@ -348,6 +355,23 @@ const TappedSpend TAPPED_SPENDS[] = {
       "tap UIAddSocketPopup/EquipmentSlot", "tap UIEquipmentListPopup/UIEquipmentSlot", "tap AddSocketBtn"},
      "UICostConfirmPopup/buy",
      {ITEM}},
+    // The raids' clears share their record with the account's own key: the coins paid tell them apart.
+    {"RaidAutoClear",
+     GrowthSetUps::OpenTheFirstRaid,
+     {"tap AdventureMapBtn", "tap RaidBtn", "tap AutoClearBtn"},
+     "UIConfirmPopup/first",
+     {ITEM}},
+    {"RaidClearAll",
+     GrowthSetUps::OpenTheFirstRaid,
+     {"tap AdventureMapBtn", "tap RaidBtn", "tap _uiButtonAutoClearAll",
+      "tap UIBossRaidAutoClearAllPopup/_uIButtonAutoClearAll"},
+     "UIConfirmPopup/first",
+     {ITEM}},
+    {"RaidStore",
+     OpenTheFirstRaidWithCoins,
+     {"tap AdventureMapBtn", "tap RaidBtn", "tap ShopBtn", "tap UIStoreViewSlot/BuyBtn"},
+     "UIStoreConfirmPopup/ConfirmBtn",
+     {ITEM, PURCHASE_LOG}},
     {"QuestBarReward", FinishAQuest, {"wait 1"}, "UIQuestInfo/ExtendedObj", {ITEM, MISSION}},
     {"OrdealResetScroll",
      ClimbOrdealWithScrolls,

@@ -8,6 +8,7 @@
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/rules/black_market/BlackMarketRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/character/StatUpgradeRules.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
@@ -176,6 +177,12 @@ void GiveRunesToInherit() {
             return;
         }
     }
+}
+
+void OpenTheFirstRaid() {
+    constexpr double EARLIER_BEST = 1e6;
+    Reach(ContentsOpenType::BOSS_RAID);
+    User().BossRaids().SetBossRaidScore(BossRaidType::RAID_1, EARLIER_BEST, 0);
 }
 
 }  // namespace ember::GrowthSetUps

@@ -26,6 +26,8 @@ void AcquireADarkPower();
 void GiveBossDoll();
 /// The first boss doll at the highest level of its evolution, which only an evolution lifts.
 void GiveBossDollAtItsTop();
+/// The first boss raid, open and fought once on an earlier day, so that its entry of the day is left.
+void OpenTheFirstRaid();
 
 /// The skill stones open, with a stone of every grade-1 kind.
 void OpenSkillStones();

@@ -114,17 +114,23 @@ void BossRaidRules::SetBossRaidScore(BossRaidType type, double score, int clearC
     services.Save(LocalSaveDataType::SUB_DATA);
 }
 
+BossRaidReward BossRaidRules::GetBossRaidReward(BossRaidType type, double score) const {
+    using CommonGame::RaidReward;
+    const RaidReward reward = CommonGame::GetBossRaidRewardValueByScore(type, score).value_or(RaidReward{});
+    const float rate = services.Of<PassBuffServices>().GetSeasonPassBuffValue(
+        vantel::SeasonPassType::BossRaid, vantel::BuffType::BOSSRAID_REWARD_UP);
+    const Decimal bonus(std::floor(reward.rewardValue.ToDouble() * rate));
+    return {.rewardId = reward.rewardId, .rewardValue = reward.rewardValue + bonus, .bonusCount = bonus};
+}
+
 void BossRaidRules::ClearBossRaid(BossRaidType type, double score, int64_t& rewardId, Decimal& rewardValue,
                                   Decimal& bonusCount) {
     SetBossRaidScore(type, score, 1);
 
-    using CommonGame::RaidReward;
-    const RaidReward reward = CommonGame::GetBossRaidRewardValueByScore(type, score).value_or(RaidReward{});
+    const BossRaidReward reward = GetBossRaidReward(type, score);
     rewardId = reward.rewardId;
-    const float rate = services.Of<PassBuffServices>().GetSeasonPassBuffValue(
-        vantel::SeasonPassType::BossRaid, vantel::BuffType::BOSSRAID_REWARD_UP);
-    bonusCount = Decimal(std::floor(reward.rewardValue.ToDouble() * rate));
-    rewardValue = reward.rewardValue + bonusCount;
+    bonusCount = reward.bonusCount;
+    rewardValue = reward.rewardValue;
 
     state.Items().AddItemCount(rewardId, rewardValue, LogSourceType::boss_raid);
     state.ActivityLog().AddUserActivityLog(ActivityType::BOSS_RAID_CONFIRM_COUNT, 1);

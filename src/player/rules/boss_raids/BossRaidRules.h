@@ -7,6 +7,13 @@
 
 namespace ember {
 
+/// What a boss raid score pays: the item, the count with the season pass's bonus, and that bonus.
+struct BossRaidReward {
+    int64_t rewardId = 0;
+    Decimal rewardValue;
+    Decimal bonusCount;
+};
+
 /// The player's scores in the boss raids: today's and the best, the clears of the day, and the guild boss
 /// raid's best level and damage share. A raid type that is not known gives 0 and changes nothing.
 class BossRaidRules : public Rules {
@@ -23,6 +30,9 @@ public:
 
     /// Books a play: the scores only rise, the clears add up.
     void SetBossRaidScore(BossRaidType type, double score, int clearCount);
+
+    /// What the score would pay now.
+    BossRaidReward GetBossRaidReward(BossRaidType type, double score) const;
 
     /// Books and pays a boss raid. The bonus of the season pass is part of `rewardValue`.
     void ClearBossRaid(BossRaidType type, double score, int64_t& rewardId, Decimal& rewardValue,

@@ -198,6 +198,10 @@ int StageStartRules::DailyRaidLimit() const {
     return FREE_RAIDS_PER_DAY + static_cast<int>(extraRaids);
 }
 
+std::optional<ContentsLockType> StageStartRules::RaidLockOf(BossRaidType type) {
+    return CommonUI::Lookup(RAID_CONTENTS, type);
+}
+
 bool StageStartRules::CanStartBossRaid(int64_t stageId, StartBossRaidErrorType& errorType) {
     using enum StartBossRaidErrorType;
     if (!TableManager::StageInfoTable().ContainsKey(stageId)) {
@@ -205,7 +209,7 @@ bool StageStartRules::CanStartBossRaid(int64_t stageId, StartBossRaidErrorType& 
     }
 
     const BossRaidType raid = CommonGame::GetBossRaidTypeByStageId(stageId);
-    const std::optional<ContentsLockType> content = CommonUI::Lookup(RAID_CONTENTS, raid);
+    const std::optional<ContentsLockType> content = RaidLockOf(raid);
     if (!content) {
         return Refuse(errorType, NONE);
     }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/Enum.h"
 #include "player/rules/Rules.h"
 
 namespace ember {
+
+enum class BossRaidType;
+enum class ContentsLockType;
 
 struct StageInfoData;
 struct ThemeInfoData;
@@ -49,6 +54,10 @@ public:
     /// A stage that is no raid for single players is refused without an error.
     bool CanStartBossRaid(int64_t stageId, StartBossRaidErrorType& errorType);
     bool StartBossRaid(int64_t stageId, bool isRetry, StartBossRaidErrorType& errorType);
+    /// Entries of each raid a day: one, and what the boss raid season pass adds.
+    int DailyRaidLimit() const;
+    /// The content lock of a raid's button.
+    static std::optional<ContentsLockType> RaidLockOf(BossRaidType type);
 
     bool CanStartOrdealDungeon(int64_t stageId, CanStartOrdealDungeonErrorType& errorType);
     bool StartOrdealDungeon(int64_t stageId, bool isRetry, CanStartOrdealDungeonErrorType& errorType);
@@ -71,7 +80,6 @@ private:
     bool IsAllowedByItsContent(const StageInfoData& stage, const ThemeInfoData& theme);
     bool IsNextPromotion(int promotionNo) const;
     bool IsThemeBossBack(int64_t stageId) const;
-    int DailyRaidLimit() const;
 
     bool IsNextOrdealFloor(const StageInfoData& stage, int difficulty,
                            CanStartOrdealDungeonErrorType& errorType);

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Resettable.h"
+#include "player/rules/rankings/RankingData.h"
+#include "tables/types/BossRaidType.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UIButton;
+class UIReuseScrollView;
+enum class ServerSaveDataType;
+
+/// One place of a raid ranking, or the row at the end that loads the next page.
+class UIRaidRankingInfoPopupSlot : public Component {
+public:
+    void SetUI(std::function<void()> action);
+    void SetUI(int ranking, const UserRaidRankingData& data);
+    void OnClickDetail(std::function<void()> callback);
+    void ShowFx();
+    void OnClickShowMore();
+
+    int Ranking = 0;
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Node> CrownObj;
+    Ref<Image> GradeImage;
+    Ref<Text> RankingText;
+    Ref<Text> NameText;
+    Ref<Text> ValueText;
+    Ref<Node> RankObj;
+    Ref<Node> MoreObj;
+    Ref<UIButton> _buttonDetail;
+    std::function<void()> moreCallback;
+};
+
+/// The ranking of one boss raid by best damage, page by page, with the player's own place on top.
+class UIRaidRankingInfoPopup : public UIManagedPanel {
+public:
+    /// Must come before the push.
+    void InitBeforeOpenPanel(BossRaidType type) { curRaidType = type; }
+    void SetUI();
+    Task<> CheckRanking();
+    static ServerSaveDataType GetServerSaveDataTypeFromRaidType(BossRaidType type);
+
+    const std::vector<UserRaidRankingData>& Rows() const { return sortedRankingDataList; }
+    int OnGetItemCount() const;
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnReady(std::function<void(bool)> onFinish) override;
+    void OnOpen() override;
+
+private:
+    void OnUpdateItem(int index, UIRaidRankingInfoPopupSlot& slot);
+    Task<> LoadMore();
+    Routine ShowRoutine();
+
+    Ref<UIReuseScrollView> SlotListView;
+    Ref<Text> EmptyText;
+    Ref<Text> MyRankingText;
+    std::vector<UserRaidRankingData> sortedRankingDataList;
+    RoutineSlot showRoutine;
+    BossRaidType curRaidType = BossRaidType::NONE;
+    bool isClickReload = false;
+};
+
+/// One place of the stage ranking, or the row that loads the next page.
+class UIRankingInfoPopupSlot : public Component {
+public:
+    void SetUI(std::function<void()> action, bool needMoreButton);
+    void SetUI(int ranking, const UserRankingData& data);
+    void OnClickDetail(std::function<void()> callback);
+    void ShowFx();
+    void SetActive(bool isActive);
+    void OnClickShowMore();
+
+    int Ranking = 0;
+    /// Shared by all rows, so two taps within a second load one page.
+    static inline Resettable<std::optional<DateTime>> LastClickTime;
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Node> CrownObj;
+    Ref<Image> GradeImage;
+    Ref<Text> RankingtText;
+    Ref<Text> NameText;
+    Ref<Text> StageText;
+    Ref<Node> rankObj;
+    Ref<Node> moreObj;
+    Ref<UIButton> _buttonDetail;
+    std::function<void()> moreCallback;
+};
+
+/// The stage ranking: who has reached the highest stage, page by page, with the player's own place on top.
+class UIRankingInfoPopup : public UIManagedPanel {
+public:
+    void RefreshUI();
+    Task<> CheckRanking();
+
+    const std::vector<UserRankingData>& Rows() const { return sortedDataList; }
+    int OnGetItemCount() const;
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    void OnUpdateItem(int index, UIRankingInfoPopupSlot& slot);
+    Task<> LoadMore();
+    Routine ShowRoutine();
+
+    Ref<UIReuseScrollView> RakingListView;
+    Ref<Text> EmptyText;
+    Ref<Text> MyRankingText;
+    std::vector<UserRankingData> sortedDataList;
+    RoutineSlot showRoutine;
+    bool needMoreButton = true;
+    bool isLoaded = false;
+    bool isClickReload = false;
+};
+
+}  // namespace ember
