@@ -177,6 +177,9 @@ Routine UISleepMode::OpeningRoutine() {
     uITopStatusBar->SetActive(true);
     const TopBarResIds ids = CommonGame::GetTopBarResId();
     uITopStatusBar->SetUI({}, false, {ids[2], ids[1], ids[0]});
+    // A sleeping screen does not flash at each kill: a still frame is not drawn again, which saves the
+    // battery.
+    uITopStatusBar->SetIsEffect(false);
     SleepTimeText->SetActive(true);
     BatteryText->SetActive(true);
     StageNameText->SetActive(true);

@@ -96,7 +96,7 @@ void UITopStatusBar::OnUpdateExp(const UpdateUserExpEventData& data) {
     ExpGaugeImage->SetFillAmount(ExpRatio(data.Exp, *row));
 
     showExpEffectRoutine.StopAndClear();
-    if (ActiveInHierarchy()) {
+    if (_isEffect && ActiveInHierarchy()) {
         StartRoutine(showExpEffectRoutine, ShowExpEffect());
     }
     if (data.UpdateLevel) {

@@ -19,9 +19,11 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/skills/SkillRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "player/stats/StatSource.h"
 #include "services/sign_in/FirebaseWrapper.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
@@ -377,6 +379,67 @@ TEST_F(MonsterBlowTest, AMissingRowOrAStandingFightQueuesNothing) {
     game->SetState(GameState::END, GameResult::NONE);
     game->Hits().AttackPlayer(*monster, 0, 0);
     EXPECT_TRUE(game->MissileDataList().empty());
+}
+
+/// The demon's blows on two monsters side by side, with stats worked by hand: 200 HP, a life steal of 5 and
+/// 10% of the HP, so 25 healed for each landed normal blow.
+class DemonBlowTest : public GameFlowTest {
+protected:
+    static constexpr double LIFE_STEAL_HEAL = 5 + 200 * 10 / 100.0;
+    static constexpr int64_t SKILL = 9501;
+
+    DemonBlowTest() {
+        PutRows(TableManager::SkillInfoTable(), {{.Id = SKILL, .SkillType = SkillType::ATTACK, .Range = 2}});
+        StatMap& base = user.StatsOf(StatSource::BASE);
+        base.Set(StatType::ADD_HP, 200);
+        base.Set(StatType::LIFE_STEAL, 5);
+        base.Set(StatType::MOD_LIFE_STEAL, 10);
+        game->SetCurStageId(FARMING_STAGE);
+        for (const float x : {0.005F, 0.1F}) {
+            GameMonster* monster = game->Stages().CreateMonster(MONSTER, 1, false, 0);
+            monster->GetNode().SetPosition(Vector3{x, 0, 0});
+            monster->CurHp = monster->EstimatedHp = monster->MaxHp = 1000;
+            pair.push_back(monster);
+        }
+    }
+
+    std::vector<GameMonster*> pair;
+};
+
+TEST_F(DemonBlowTest, ANormalBlowStealsLifeFromEachMonsterItLandsOnAndASkillNone) {
+    ASSERT_THAT(game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0, false, &pair),
+                testing::ElementsAre(pair[0], pair[1]));
+    ASSERT_EQ(game->MissileDataList().size(), 2u);
+    for (const MissileData& hit : game->MissileDataList()) {
+        const bool landed = hit.DamageType != DamageType::EVADE;
+        EXPECT_DOUBLE_EQ(hit.HealToOwner, landed ? LIFE_STEAL_HEAL : 0);
+    }
+
+    user.Skills().AddSkill(SKILL);
+    game->Hits().AttackMonster(SKILL, 0, 0, 0, 0, 0, 0, false, &pair);
+    ASSERT_EQ(game->MissileDataList().size(), 4u);
+    EXPECT_DOUBLE_EQ(game->MissileDataList().back().HealToOwner, 0) << "a skill steals no life";
+}
+
+TEST_F(DemonBlowTest, TheExtrasAndTheHpShareReachTheFirstMonsterOnly) {
+    // Twice the blow and a tenth of the monster's 1,000 HP, on the first alone.
+    game->Hits().AttackMonster(0, 2, 0.1, 0, 0, 0, 0, false, &pair);
+    const std::vector<MissileData>& hits = game->MissileDataList();
+    ASSERT_EQ(hits.size(), 2u);
+    if (hits[0].DamageType == hits[1].DamageType) {
+        EXPECT_NEAR(hits[0].DamageToTarget, 2 * hits[1].DamageToTarget + 100, 1e-6);
+    }
+    EXPECT_EQ(hits[0].MissileIndex, 0);
+    EXPECT_EQ(hits[1].MissileIndex, 1);
+    EXPECT_DOUBLE_EQ(pair[0]->EstimatedHp, 1000 - hits[0].DamageToTarget)
+        << "the first target's HP is foreseen";
+    EXPECT_DOUBLE_EQ(pair[1]->EstimatedHp, 1000);
+
+    // A share of the demon's own HP is a fixed blow.
+    game->Player->CurHp = 150;
+    game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0.5, true, &pair);
+    EXPECT_DOUBLE_EQ(game->MissileDataList()[2].FiexdDamageToTarget, 75);
+    EXPECT_DOUBLE_EQ(game->MissileDataList()[3].FiexdDamageToTarget, 0);
 }
 
 TEST_F(GameFlowTest, LeavingForTheRestartSceneStopsSavingAndAnalytics) {

@@ -5,10 +5,12 @@
 #include "screens/hud/UIViewController.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
+#include "tables/rows/GrowthRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 
 namespace ember {
@@ -49,6 +51,16 @@ TEST_F(UISleepModeTest, DropsOfOneItemShareASlotAndANewItemComesLast) {
 
     sleep->StartSleepMode();
     EXPECT_TRUE(sleep->DroppedItems().empty());
+}
+
+TEST_F(UISleepModeTest, AsleepTheStatusBarFollowsTheExperienceWithoutFlashing) {
+    PutRows(TableManager::LevelInfoTable(), {{.Level = 1, .LevelUpExp = 100}});
+    sleep->StartSleepMode();
+    StepSeconds(1);
+    UIEventManager::Call(UIEventType::EVENT_UPDATE_EXP, UpdateUserExpEventData{.PrevLevel = 1, .Level = 1});
+    Step();
+    EXPECT_THROW(Shown("ExpGaugeEffectTweener", &sleep->GetNode()), std::exception)
+        << "a flash at each kill would have the still screen drawn again";
 }
 
 TEST_F(UISleepModeTest, AReleasedSliderWaitsASecondThenSlidesBack) {
