@@ -430,6 +430,7 @@ void UIBulkUpgradeResultPopup::DisableSlotAll() {
     hide(monsterRelationshipSlotPool);
     hide(foodSlotPool);
     hide(soulStoneSlotPool);
+    hide(artifactSlotPool);
 }
 
 void UIBulkUpgradeResultPopup::Prepare() {
