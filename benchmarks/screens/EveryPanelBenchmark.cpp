@@ -19,6 +19,10 @@
 #include "screens/boss_raids/UIBossRaidResultPopup.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/boss_raids/UIRaidRewardInfoPopup.h"
+#include "screens/aides/AideScreens.h"
+#include "screens/aides/UIArtifactInfoPopup.h"
+#include "screens/aides/UIArtifactListPopup.h"
+#include "screens/awakening/CharacterAwakeScreens.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/crafting/CraftingScreens.h"
 #include "screens/crafting/UIAutoCraftingConfirmPopup.h"
@@ -36,13 +40,17 @@
 #include "screens/review/UIReviewPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/runes/RuneNeighbours.h"
+#include "screens/soldiers/SoldierScreens.h"
+#include "screens/soldiers/UISoldierListPopup.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/summon/UISummonPopup.h"
+#include "screens/traits/TraitScreens.h"
 #include "screens/tutorial/UITutorialPanel.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
+#include "tables/rows/AideRows.h"
 #include "tables/rows/DollRows.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/RuneRows.h"
@@ -62,7 +70,7 @@
 // grids, the summon chances, the crafting popups, the power windows, the training's panels and its
 // completion offer; and the screens that the player taps through to: the options' support and account
 // popups, the missions' tabs, the shop's popups, the disassembly's options, the skill's pages, the character
-// sheet and the boss doll cards. Each must be
+// sheet and the boss doll cards; the traits, awakening, aides, soldiers and artifacts. Each must be
 // up within a frame, 16 ms, and within 50 ms the first time, when it is built. An opening is the call and the
 // frame that shows the screen.
 
@@ -79,6 +87,7 @@ constexpr std::string_view LATE_PLAYER_SAVE = "tests/late_player.json";
 /// As many cards as a generous compose-all or manufacture leaves in a result grid.
 constexpr size_t RESULT_CARDS = 40;
 constexpr int RESULT_UPGRADE = 7;
+constexpr int64_t FIRST_AIDE = 1;
 constexpr SummonType LARGEST_SUMMONS[] = {SummonType::DOLL, SummonType::RUNE, SummonType::SKILL};
 constexpr GachaType SUMMONS_WITH_CHANCES[] = {GachaType::DOLL, GachaType::RUNE, GachaType::ATTAK_SKILL};
 
@@ -242,6 +251,37 @@ void AddCraftingPanels(std::vector<Entry>& entries) {
                        PopPanel});
 }
 
+/// The traits, awakening, aides, soldiers and the artifact popups of the character tab's growth.
+void AddCharacterGrowthPanels(std::vector<Entry>& entries) {
+    entries.push_back({"traits", TraitScreens::ShowTraitInfoPanel, PopPanel});
+    entries.push_back({"awakening",
+                       [] { CharacterAwakeScreens::ShowCharacterAwakePanel(PromotionType::RED1, {}); },
+                       PopPanel});
+    entries.push_back({"aides", AideScreens::ShowAidePanel, PopPanel});
+    entries.push_back({"soldiers", SoldierScreens::ShowSoldierInfoPanel, PopPanel});
+    entries.push_back({"soldier list",
+                       [] {
+                           if (Ref<UISoldierListPopup> popup = PushPanel<UISoldierListPopup>()) {
+                               popup->SetUI(nullptr);
+                           }
+                       },
+                       PopPanel});
+    entries.push_back({"artifact list",
+                       [] {
+                           if (Ref<UIArtifactListPopup> popup = PushPanel<UIArtifactListPopup>()) {
+                               popup->SetUI(FIRST_AIDE, 0);
+                           }
+                       },
+                       PopPanel});
+    entries.push_back({"artifact",
+                       [] {
+                           if (Ref<UIArtifactInfoPopup> popup = PushPanel<UIArtifactInfoPopup>()) {
+                               popup->SetInfoUI(TableManager::ArtifactInfoTable().Values().front().Id);
+                           }
+                       },
+                       PopPanel});
+}
+
 /// The panels that the main screen's entries lead to, each opened as its own screen opens it.
 void AddLeadingPanels(std::vector<Entry>& entries) {
     entries.push_back({"skill results",
@@ -281,6 +321,7 @@ void AddLeadingPanels(std::vector<Entry>& entries) {
     AddCraftingPanels(entries);
     entries.push_back({"dark powers", [] { PushPanel<UIDarkPowerPanel>(); }, PopPanel});
     entries.push_back({"mysteric powers", [] { PushPanel<UIMystericPowerPanel>(); }, PopPanel});
+    AddCharacterGrowthPanels(entries);
     entries.push_back({"training reward", [] { OpenTutorialRewardPanel(false, {}); }, PopPanel});
     entries.push_back({"completion offer", [] { OpenTutorialRewardPanel(true, {}); }, PopPanel});
     entries.push_back({"review request", [] { PushPanel<UIReviewPopup>(); }, PopPanel});

@@ -77,7 +77,10 @@ void UICharacterAwakePanelStatSlot::SetUI(PromotionType type, int index, bool in
         }
     }
     const int level = Awakening().GetCharacterAwakeStatLevel(type, index);
-    if (level > 0) {
+    if (stat.Type == StatType::NONE) {
+        // A class whose ability slot is still empty has no stat there to name.
+        StatValueText->SetText(std::string_view{});
+    } else if (level > 0) {
         StatValueText->SetText(
             Localization::Dev(LEVEL_AND_NAME_TEXT, level, CommonUI::GetStatValueText(stat.Type, shown)));
     } else {

@@ -14,6 +14,7 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/phantoms/PhantomRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "screens/aides/UIArtifactSlots.h"
 #include "screens/dolls/UIDollSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/foods/UIFoodSlot.h"
@@ -267,6 +268,22 @@ void UIBulkUpgradeResultPopup::SetSpecialEquipmentUI(int64_t specialEquipmentId,
     Finish({&slot.GetNode()}, CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
 }
 
+void UIBulkUpgradeResultPopup::SetArtifactUI(const std::vector<SummonData>& artifacts,
+                                             const std::string& title, const std::string& desc) {
+    Prepare();
+    Node& root = GetRootItemSlot(static_cast<int>(artifacts.size()));
+    RootSlotScrollViewContents->SetAnchoredPosition({0, 0});
+
+    std::vector<Ref<Node>> shown;
+    for (size_t i = 0; i < artifacts.size(); ++i) {
+        UIArtifactSlotTypeB& slot =
+            GetAvailableSlot(artifactSlotPool, ArtifactSlotPrefab, root, static_cast<int>(i));
+        slot.SetUI(artifacts[i].Id, artifacts[i].Count.ToInt(), /*isEquipped=*/false, nullptr);
+        shown.emplace_back(&slot.GetNode());
+    }
+    Finish(std::move(shown), CustomColorType::GOLDEN, title, desc, true, OPEN_SOUND);
+}
+
 void UIBulkUpgradeResultPopup::ComposeSoulstoneSuccessUI(const std::vector<SummonData>& soulStones) {
     Prepare();
     Node& root = GetRootItemSlot(static_cast<int>(soulStones.size()));
@@ -413,6 +430,7 @@ void UIBulkUpgradeResultPopup::DisableSlotAll() {
     hide(monsterRelationshipSlotPool);
     hide(foodSlotPool);
     hide(soulStoneSlotPool);
+    hide(artifactSlotPool);
 }
 
 void UIBulkUpgradeResultPopup::Prepare() {

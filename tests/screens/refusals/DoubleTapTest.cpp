@@ -13,8 +13,10 @@
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/runes/RuneRules.h"
+#include "player/rules/soldiers/SoulStoneRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/summons/SummonRules.h"
+#include "player/rules/traits/TraitRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/MissionRows.h"
@@ -32,6 +34,8 @@ constexpr int TWO_COMPOSITIONS = 10;
 constexpr int TWO_RUNE_COMPOSITIONS = 8;
 constexpr int64_t EXP_POTION = GameVariables::ExpPotionItemId;
 constexpr int64_t FIRST_SWORD = 601;
+constexpr int64_t FIRST_TRAIT = 101;
+constexpr int64_t FIRST_SOUL_STONE = 1001;
 /// Enough of every currency for two of any early spend.
 constexpr int64_t PURSE = 100'000;
 
@@ -113,6 +117,21 @@ void FinishAQuest() {
 void BuyAStatUpgradeWithAPurse() {
     FillPurse();
     GrowthSetUps::BuyAStatUpgrade();
+}
+
+/// One level of the first trait, with gems enough for two resets.
+void RaiseATraitWithAPurse() {
+    GrowthSetUps::OpenTraits();
+    FillPurse();
+    RefusalWorld::Give(GameVariables::AppleOfLifeId, PURSE);
+    LevelUpTraitErrorType error{};
+    User().Traits().LevelUpTrait(FIRST_TRAIT, error);
+}
+
+/// Copies of the first soldier's first stone for two compositions.
+void GiveSoulStoneCopies() {
+    GrowthSetUps::OpenSoldiers();
+    User().SoulStones().AddSoulStone(FIRST_SOUL_STONE, TWO_COMPOSITIONS);
 }
 
 void AcquireAMystericPowerWithAPurse() {
@@ -281,6 +300,16 @@ const TappedSpend TAPPED_SPENDS[] = {
      {"tap text=Character", "tap tabUpgrade", "tap resetBtn"},
      "UICostConfirmPopup/buy",
      {ITEM, STAT}},
+    {"TraitReset",
+     RaiseATraitWithAPurse,
+     {"tap text=Character", "tap traitBtn", "tap UITraitInfoPanel/resetBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM, TRAIT}},
+    {"SoulStoneComposeAll",
+     GiveSoulStoneCopies,
+     {"tap text=Character", "tap soldierBtn", "tap UISoldierInfoPanel/tabs/Tab[2]", "tap ComposeAllBtn"},
+     "UIConfirmPopup/first",
+     {SOLDIER}},
     {"MystericPowerReset",
      AcquireAMystericPowerWithAPurse,
      {"tap text=Character", "tap mystericPowerBtn", "tap CloseObj"},

@@ -17,6 +17,7 @@
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
+#include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -80,6 +81,19 @@ void OpenMystericPowers() {
 
 void OpenSpecialEquipment() {
     Reach(ContentsOpenType::SPECIAL_EQUIPMENT);
+}
+
+void OpenTraits() {
+    Reach(ContentsOpenType::TRAIT);
+}
+
+void OpenAides() {
+    Reach(ContentsOpenType::AIDE);
+}
+
+void OpenSoldiers() {
+    Reach(ContentsOpenType::SOLDIER);
+    User().Soldiers().AddSoldier(GameVariables::DefaultSoldierId);
 }
 
 void AcquireAMystericPower() {

@@ -8,6 +8,10 @@ void SpendEveryStatPoint();
 /// One level of the first stat upgrade, paid.
 void BuyAStatUpgrade();
 void OpenMystericPowers();
+void OpenTraits();
+void OpenAides();
+/// With the first soldier, whom the panel would grant on its first opening.
+void OpenSoldiers();
 /// One acquisition of the first group, paid.
 void AcquireAMystericPower();
 void OpenDarkPowers();

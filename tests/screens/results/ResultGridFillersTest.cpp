@@ -1,14 +1,17 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "screens/aides/UIArtifactSlots.h"
 #include "screens/dolls/UIDollSlot.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/skills/UISkillSlot.h"
+#include "screens/soldiers/UISoulStoneSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/values/SummonData.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -20,6 +23,9 @@ namespace {
 constexpr int64_t FIRST_SKILL = 11;
 constexpr int64_t SWORD = 601;
 constexpr int64_t FIRST_RUNE = 1001;
+constexpr int64_t FIRST_ARTIFACT = 11;
+constexpr int64_t SECOND_ARTIFACT = 12;
+constexpr int64_t FIRST_SOUL_STONE = 1002;
 /// Enough for every slot to have appeared.
 constexpr double REVEAL_SECONDS = 1;
 
@@ -85,6 +91,21 @@ TEST_F(ResultGridFillersTest, OnePieceShowsAloneAndABreakShowsTheConsolation) {
     StepSeconds(REVEAL_SECONDS);
     EXPECT_EQ(WordsOf("titleText"), "Upgrade failed");
     EXPECT_EQ(ShownSlots<UIItemSlot>(), 1);
+}
+
+TEST_F(ResultGridFillersTest, ComposedArtifactsAndSoulStonesShowTheirCounts) {
+    popup->SetArtifactUI({{SummonItemType::ARTIFACT, FIRST_ARTIFACT, Decimal(3), 0},
+                          {SummonItemType::ARTIFACT, SECOND_ARTIFACT, Decimal(1), 0}},
+                         "Composed", "");
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(ShownSlots<UIArtifactSlotTypeB>(), 2);
+    EXPECT_EQ(WordsOf("CountText", &popup->GetNode()), "3");
+
+    popup->ComposeSoulstoneSuccessUI({{SummonItemType::SOUL_STONE, FIRST_SOUL_STONE, Decimal(2), 0}});
+    StepSeconds(REVEAL_SECONDS);
+    EXPECT_EQ(ShownSlots<UISoulStoneSlot>(), 1);
+    EXPECT_EQ(ShownSlots<UIArtifactSlotTypeB>(), 0);
+    EXPECT_EQ(WordsOf("CountText", &popup->GetNode()), "2");
 }
 
 }  // namespace

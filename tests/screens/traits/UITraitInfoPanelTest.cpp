@@ -1,3 +1,5 @@
+#include "engine/base/Errors.h"
+#include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
@@ -8,6 +10,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/wording/ColorHelpers.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -22,6 +25,9 @@ constexpr int64_t APPLE = GameVariables::AppleOfLifeId;
 constexpr int64_t BLUE_GEM = GameVariables::BlueGemItemId;
 constexpr int64_t ROOT_OF_FIRST = 101;
 constexpr int64_t BRANCH_OF_FIRST = 102;
+constexpr std::string_view ROOT_TO_FIRST_BRANCH = "l3";
+constexpr std::string_view BRANCH_TO_FIRST_LEAF = "l6";
+constexpr std::string_view FROM_BELOW = "l0";
 
 class UITraitInfoPanelTest : public UITest {
 protected:
@@ -33,6 +39,39 @@ protected:
     }
 
     Ref<UITraitInfoPanel> Open() { return PushPanel<UITraitInfoPanel>(); }
+
+    /// The icon of a trait in the tree, not the large one of the choice.
+    static UITraitSlot* TreeSlot(int64_t id) {
+        for (UITraitSlot* slot : Node::FindComponents<UITraitSlot>()) {
+            if (slot->TraitId == id && slot->InvokeEvent) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool IsShownBelow(const UITraitSlot& slot, std::string_view name) {
+        const Node* node = slot.GetNode().FindDescendant(name);
+        return node && node->ActiveSelf();
+    }
+
+    /// The lowest row of the tree is the first group.
+    static Node& FirstGroupRow() {
+        const std::vector<UITraitInfoPanelSlot*> rows = Node::FindComponents<UITraitInfoPanelSlot>();
+        return rows.back()->GetNode();
+    }
+
+    static Node& LineOfFirstGroup(std::string_view line) {
+        Node* node = FirstGroupRow().FindDescendant(line);
+        if (!node) {
+            throw KeyNotFoundError("The first group's row has no such line.");
+        }
+        return *node;
+    }
+
+    static Color LineColor(std::string_view line) {
+        return LineOfFirstGroup(line).GetComponent<Image>()->GetColor();
+    }
 
     int Level(int64_t id) const { return user.Traits().GetTraitLevel(id); }
     Decimal Held(int64_t id) const { return user.Items().GetItemCount(id); }
@@ -89,6 +128,46 @@ TEST_F(UITraitInfoPanelTest, AResetGivesTheApplesBackForGemsAndScrollsToTheFoot)
     EXPECT_EQ(Held(APPLE), 100);
     EXPECT_EQ(Held(BLUE_GEM), 1000 - price);
     EXPECT_EQ(user.Flags().GetLastTraitID(), -1);
+}
+
+TEST_F(UITraitInfoPanelTest, ATappedTraitIsChosenAndFramed) {
+    const Ref<UITraitInfoPanel> panel = Open();
+    UITraitSlot* root = TreeSlot(ROOT_OF_FIRST);
+    UITraitSlot* branch = TreeSlot(BRANCH_OF_FIRST);
+    ASSERT_TRUE(root && branch);
+    EXPECT_TRUE(IsShownBelow(*root, "SelectImageObj"));
+    EXPECT_FALSE(IsShownBelow(*branch, "SelectImageObj"));
+
+    branch->OnSlotClick();
+    EXPECT_EQ(panel->SelectedTraitId(), BRANCH_OF_FIRST);
+    EXPECT_TRUE(IsShownBelow(*branch, "SelectImageObj"));
+    EXPECT_FALSE(IsShownBelow(*root, "SelectImageObj"));
+    // The large icon of the choice raises no event of its own, and shows no level.
+    const Node* chosen = panel->GetNode().FindDescendant("TraitSlot");
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(WordsOf("LevelText", chosen), "");
+}
+
+TEST_F(UITraitInfoPanelTest, ALevelLiftsTheVeilAndAMaxedRootLightsItsLines) {
+    user.Items().SetItem(APPLE, 100);
+    Open();
+    UITraitSlot* root = TreeSlot(ROOT_OF_FIRST);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(IsShownBelow(*root, "CoverObj"));
+    EXPECT_EQ(WordsOf("LevelText", &root->GetNode()), "0/10");
+
+    Tap("LevelUpBtn");
+    EXPECT_FALSE(IsShownBelow(*root, "CoverObj"));
+    EXPECT_EQ(WordsOf("LevelText", &root->GetNode()), "1/10");
+    EXPECT_EQ(LineColor(ROOT_TO_FIRST_BRANCH), CommonUI::GetCustomColor(CustomColorType::GRAY));
+
+    for (int level = 1; level < TableManager::TraitInfoTable()[ROOT_OF_FIRST].MaxLevel; ++level) {
+        Tap("LevelUpBtn");
+    }
+    EXPECT_EQ(LineColor(ROOT_TO_FIRST_BRANCH), CommonUI::GetCustomColor(CustomColorType::DARK_GREEN));
+    EXPECT_EQ(LineColor(BRANCH_TO_FIRST_LEAF), CommonUI::GetCustomColor(CustomColorType::GRAY));
+    // The first group has no group below it to be joined to.
+    EXPECT_FALSE(LineOfFirstGroup(FROM_BELOW).ActiveSelf());
 }
 
 TEST_F(UITraitInfoPanelTest, RowsBeyondTheTablesGroupsStayHidden) {

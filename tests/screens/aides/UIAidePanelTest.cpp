@@ -1,0 +1,80 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/aides/AideRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/aides/UIAidePanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t BLOOD = GameVariables::LevelUpAideCostId;
+constexpr int64_t FIRST_AIDE = 1;
+constexpr int PURSE = 10'000;
+
+class UIAidePanelTest : public UITest {
+protected:
+    UIAidePanelTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        user.Aides().InitAideData();
+        panel = PushPanel<UIAidePanel>();
+        panel->SetUI();
+        Step();
+    }
+
+    /// The first aide's row is the last of the list, which shows the highest aide first.
+    void OpenFirstAidesPage() {
+        const Ref<UIAidePanelAideSlot> row = FirstAidesRow();
+        ASSERT_TRUE(row);
+        row->OnInfoBtnClick();
+        Step();
+    }
+
+    Ref<UIAidePanelAideSlot> FirstAidesRow() const {
+        for (UIAidePanelAideSlot* row : Node::FindComponents<UIAidePanelAideSlot>()) {
+            if (row->AideId == FIRST_AIDE) {
+                return row;
+            }
+        }
+        return {};
+    }
+
+    int Level() const { return user.Aides().GetAideLevel(FIRST_AIDE); }
+    Decimal Blood() const { return user.Items().GetItemCount(BLOOD); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UIAidePanel> panel;
+};
+
+TEST_F(UIAidePanelTest, ALevelUpIsPaidWithThePriceShownBeforeIt) {
+    OpenFirstAidesPage();
+    Tap("LevelUpBtn");
+    EXPECT_EQ(Level(), 0);
+
+    user.Items().SetItem(BLOOD, PURSE);
+    const Decimal price = user.Aides().GetLevelUpAideCost(FIRST_AIDE);
+    Tap("LevelUpBtn");
+    EXPECT_EQ(Level(), 1);
+    EXPECT_EQ(Blood(), PURSE - price);
+}
+
+TEST_F(UIAidePanelTest, BackFromAnAidesPageReturnsToTheList) {
+    OpenFirstAidesPage();
+    EXPECT_NO_THROW(Shown("LevelUpBtn"));
+    PressBack();
+    EXPECT_TRUE(panel->GetNode().ActiveInHierarchy());
+    EXPECT_NO_THROW(Shown("TabObj"));
+    PressBack();
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsPanelExist());
+}
+
+}  // namespace
+}  // namespace ember

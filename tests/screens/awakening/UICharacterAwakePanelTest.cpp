@@ -1,0 +1,61 @@
+#include "player/UserInfoManager.h"
+#include "player/records/StatRecords.h"
+#include "player/rules/awakening/AwakeningRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "screens/awakening/UICharacterAwakePanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+class UICharacterAwakePanelTest : public UITest {
+protected:
+    UICharacterAwakePanelTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        user.Awakening().InitAwakeCharacter();
+        panel = PushPanel<UICharacterAwakePanel>();
+    }
+
+    void SetLevel(PromotionType type, int level) {
+        user.Awakening().GetCharacterAwakeData(type)->Awake = level;
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UICharacterAwakePanel> panel;
+};
+
+TEST_F(UICharacterAwakePanelTest, TheArrowsStopAtTheFirstClassAndAtOneNotOpen) {
+    panel->SetUI(PromotionType::RED1);
+    EXPECT_FALSE(panel->CanMoveCharacter(false, false));
+    Tap("LeftBtn");
+    EXPECT_EQ(panel->CurPromotionType, PromotionType::RED1);
+    // The second class waits for the first at its top.
+    Tap("RightBtn");
+    EXPECT_EQ(panel->CurPromotionType, PromotionType::RED1);
+
+    panel->SetUI(PromotionType::POISON_WORM);
+    EXPECT_FALSE(panel->CanMoveCharacter(true, false));
+    EXPECT_TRUE(panel->CanMoveCharacter(false, false));
+}
+
+TEST_F(UICharacterAwakePanelTest, TheAbilityTabNeedsLevelOneHundred) {
+    SetLevel(PromotionType::RED2, 100);
+    panel->SetUI(PromotionType::RED2);
+    panel->OnTabBtnClick(static_cast<int>(UICharacterAwakePanel::TabType::ABILITY));
+    EXPECT_NO_THROW(Shown("AbilityBtn"));
+
+    // A class below it shows its stats, though the abilities were the last tab.
+    panel->SetUI(PromotionType::RED1);
+    EXPECT_EQ(panel->CurTabType, UICharacterAwakePanel::TabType::INFO);
+    EXPECT_NO_THROW(Shown("AwakeBtn"));
+}
+
+}  // namespace
+}  // namespace ember

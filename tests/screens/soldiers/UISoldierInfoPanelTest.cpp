@@ -1,0 +1,89 @@
+#include "engine/platform/Preferences.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/soldiers/SoldierRules.h"
+#include "player/rules/soldiers/SoulStoneRules.h"
+#include "screens/soldiers/UISoldierInfoPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t FIRST_SOLDIER = 1;
+constexpr int64_t SECOND_SOLDIER = 2;
+constexpr int64_t FIRST_STONE = 1001;
+constexpr int64_t SECOND_STONE = 1002;
+constexpr const char* SOLDIER_KEY = "SoldierInfoPanel_SoldierKey";
+
+class UISoldierInfoPanelTest : public UITest {
+protected:
+    UISoldierInfoPanelTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+    }
+
+    Ref<UISoldierInfoPanel> Open() {
+        Ref<UISoldierInfoPanel> panel = PushPanel<UISoldierInfoPanel>();
+        panel->SetUI();
+        return panel;
+    }
+
+    int Stones(int64_t id) const { return user.Soldiers().GetSoulStoneCount(id); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UISoldierInfoPanelTest, TheFirstOpeningGrantsTheFirstSoldierAndAStrangerFallsBackToIt) {
+    EXPECT_EQ(Open()->CurSoldierId(), FIRST_SOLDIER);
+    EXPECT_TRUE(user.Soldiers().HasSoldier(FIRST_SOLDIER));
+
+    PressBack();
+    Preferences::SetInt(SOLDIER_KEY, static_cast<int>(SECOND_SOLDIER));
+    EXPECT_EQ(Open()->CurSoldierId(), FIRST_SOLDIER);
+}
+
+TEST_F(UISoldierInfoPanelTest, TheRightArrowStopsAtASoldierNotYetOwned) {
+    const Ref<UISoldierInfoPanel> panel = Open();
+    Tap("RightBtn");
+    EXPECT_EQ(panel->CurSoldierId(), FIRST_SOLDIER);
+
+    user.Soldiers().AddSoldier(SECOND_SOLDIER);
+    Tap("RightBtn");
+    EXPECT_EQ(panel->CurSoldierId(), SECOND_SOLDIER);
+    EXPECT_EQ(Preferences::GetInt(SOLDIER_KEY), SECOND_SOLDIER);
+}
+
+TEST_F(UISoldierInfoPanelTest, ComposeAllUsesWholeFivesInOnePass) {
+    // Twelve spares beside the held copy make two of the next stone, which are too few to go on.
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    user.SoulStones().AddSoulStone(FIRST_STONE, 13);
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::SOULSTONE));
+    EXPECT_EQ(panel->CurSoulStoneId(), FIRST_STONE);
+    Tap("ComposeAllBtn");
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(confirm);
+    Tap("first", &confirm->GetNode());
+
+    EXPECT_EQ(Stones(FIRST_STONE), 2);
+    EXPECT_TRUE(user.Soldiers().HasSoulStone(SECOND_STONE));
+    EXPECT_EQ(Stones(SECOND_STONE), 1);
+}
+
+TEST_F(UISoldierInfoPanelTest, TheSoulStoneTabStartsOnTheFirstStoneOfTheChain) {
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::SOULSTONE));
+    EXPECT_EQ(panel->CurTabType(), UISoldierInfoPanel::TabType::SOULSTONE);
+    EXPECT_EQ(panel->CurSoulStoneId(), FIRST_STONE);
+}
+
+}  // namespace
+}  // namespace ember
