@@ -26,6 +26,12 @@ void AcquireADarkPower();
 void GiveBossDoll();
 /// The first boss doll at the highest level of its evolution, which only an evolution lifts.
 void GiveBossDollAtItsTop();
+/// Far enough into the second hour that the phantoms, the monster bonds, the kitchen and the relics are open.
+void OpenDollGrowth();
+/// Those open, with the first bond owned and as many copies as its first upgrade takes.
+void GiveBondCopies();
+/// Those open, with enough of the first food for one cook.
+void GiveFoodToCook();
 
 /// The skill stones open, with a stone of every grade-1 kind.
 void OpenSkillStones();
