@@ -13,30 +13,40 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/monster_relationships/MonsterRelationshipRules.h"
+#include "player/rules/phantoms/PhantomRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "screens/aides/AideScreens.h"
+#include "screens/aides/UIArtifactInfoPopup.h"
+#include "screens/aides/UIArtifactListPopup.h"
+#include "screens/awakening/CharacterAwakeScreens.h"
+#include "screens/boss_dolls/BossDollAppearanceScreens.h"
+#include "screens/boss_dolls/BossDollSlotUpgrade.h"
 #include "screens/boss_raids/UIBossRaidAutoClearAllPopup.h"
 #include "screens/boss_raids/UIBossRaidPanel.h"
 #include "screens/boss_raids/UIBossRaidResultPopup.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/boss_raids/UIRaidRewardInfoPopup.h"
-#include "screens/aides/AideScreens.h"
-#include "screens/aides/UIArtifactInfoPopup.h"
-#include "screens/aides/UIArtifactListPopup.h"
-#include "screens/awakening/CharacterAwakeScreens.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/crafting/CraftingScreens.h"
 #include "screens/crafting/UIAutoCraftingConfirmPopup.h"
 #include "screens/crafting/UICraftingEquipmentOptionPopup.h"
 #include "screens/crafting/UICraftingRetryConfirmPopup.h"
 #include "screens/dark_powers/UIDarkPowerPanel.h"
+#include "screens/doll_collection/DollCollectionScreens.h"
 #include "screens/dungeons/DungeonScreens.h"
 #include "screens/dungeons/UIOrdealDropItemInfoPopup.h"
 #include "screens/dungeons/UIOrdealDungeonBuffInfoPopup.h"
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
+#include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
+#include "screens/monster_relationships/MonsterRelationshipScreens.h"
+#include "screens/monster_relationships/UIMonsterRelationshipPanel.h"
 #include "screens/mysteric_powers/UIMystericPowerPanel.h"
+#include "screens/phantoms/PhantomScreens.h"
 #include "screens/quick_menu/QuickMenuType.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/review/UIReviewPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/runes/RuneNeighbours.h"
@@ -52,7 +62,10 @@
 #include "tables/TableManager.h"
 #include "tables/rows/AideRows.h"
 #include "tables/rows/DollRows.h"
+#include "tables/rows/FoodRows.h"
 #include "tables/rows/ItemRows.h"
+#include "tables/rows/MonsterRelationshipRows.h"
+#include "tables/rows/PhantomRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/types/GachaType.h"
@@ -70,7 +83,8 @@
 // grids, the summon chances, the crafting popups, the power windows, the training's panels and its
 // completion offer; and the screens that the player taps through to: the options' support and account
 // popups, the missions' tabs, the shop's popups, the disassembly's options, the skill's pages, the character
-// sheet and the boss doll cards; the traits, awakening, aides, soldiers and artifacts. Each must be
+// sheet and the boss doll cards; the traits, awakening, aides, soldiers and artifacts; the doll tab's
+// growth screens. Each must be
 // up within a frame, 16 ms, and within 50 ms the first time, when it is built. An opening is the call and the
 // frame that shows the screen.
 
@@ -444,6 +458,46 @@ void AddRaidScreens(std::vector<Entry>& entries) {
                        false});
 }
 
+/// The doll tab's growth screens and the result grids that they fill, for a player with something of each.
+void AddDollGrowthScreens(std::vector<Entry>& entries) {
+    UserInfoManager& player = UserInfoManager::Instance();
+    const std::vector<int64_t> phantoms = FirstIds(TableManager::PhantomInfoTable());
+    for (const int64_t phantom : phantoms) {
+        player.Phantoms().AddPhantom(phantom);
+    }
+    const std::vector<int64_t> bonds = FirstIds(TableManager::MonsterRelationshipInfoTable());
+    for (const int64_t bond : bonds) {
+        player.MonsterRelationships().AddMonsterRelationshipValue(bond);
+    }
+    std::vector<SummonData> foods;
+    for (const int64_t food : FirstIds(TableManager::FoodInfoTable())) {
+        foods.emplace_back(SummonItemType::FOOD, food, 1, 0);
+    }
+    entries.push_back({"phantoms", [] { PhantomScreens::ShowPhantomInfoPanel(); }, PopPanel});
+    entries.push_back(
+        {"monster bonds", [] { MonsterRelationshipScreens::ShowMonsterRelationshipPanel(); }, PopPanel});
+    entries.push_back(
+        {"monster bond store", [] { PushPanel<UIMonsterRelationshipStorePopup>()->SetUI(); }, PopPanel});
+    entries.push_back(
+        {"doll collection", [] { DollCollectionScreens::ShowDollCollectionPanel(); }, PopPanel});
+    entries.push_back(
+        {"boss doll looks", [] { BossDollAppearanceScreens::ShowBossDollAppearancePopup(); }, PopPanel});
+    entries.push_back({"boss doll slot upgrade",
+                       [] { BossDollScreens::OpenBossDollSlotUpgradePopup(BossDollType::UNCOMMON, {}); },
+                       PopPanel});
+    entries.push_back({"cook all", [] { PushPanel<UICookAllPopup>()->SetUI({}, {}); }, PopPanel});
+    entries.push_back({"phantom results",
+                       [phantoms] { PushPanel<UIBulkUpgradeResultPopup>()->SetPhantomUI(phantoms, "", ""); },
+                       PopPanel});
+    entries.push_back(
+        {"monster bond results",
+         [bonds] { PushPanel<UIBulkUpgradeResultPopup>()->SetMosnterRelationshipUI(bonds, "", ""); },
+         PopPanel});
+    entries.push_back({"food results",
+                       [foods] { PushPanel<UIBulkUpgradeResultPopup>()->SetFoodUI(foods, "", ""); },
+                       PopPanel});
+}
+
 std::vector<Entry> Entries(Driver& driver) {
     std::vector<Entry> entries;
     for (int tab = static_cast<int>(FIRST_TAB); tab <= static_cast<int>(LAST_TAB); ++tab) {
@@ -471,6 +525,7 @@ std::vector<Entry> Entries(Driver& driver) {
     AddGrowthScreens(driver, entries);
     AddDungeonScreens(entries);
     AddRaidScreens(entries);
+    AddDollGrowthScreens(entries);
     return entries;
 }
 

@@ -33,8 +33,6 @@ constexpr TextId DOLL_TITLE_TEXT{10141};
 constexpr TextId NOT_OWNED_TEXT{10484};
 constexpr TextId LOOK_CHOSEN_TEXT{10041};
 constexpr const char* SELECT_FX = "UI_Fx_Universal_Loop2";
-constexpr BossDollType BOSS_DOLL_TYPES[] = {BossDollType::UNCOMMON, BossDollType::RARE, BossDollType::HERO,
-                                            BossDollType::LEGENDARY};
 /// The basic pieces that a row shows, in the order of its slots.
 constexpr ItemType SHOWN_PIECES[] = {ItemType::WEAPON, ItemType::HELMET, ItemType::ARMOR};
 /// This look stands taller than the others, and is lowered further to fit.
@@ -248,11 +246,11 @@ void UIChangeBossDollAppearancePopup::ShowLook(int64_t lookId, bool isUnlocked) 
 }
 
 void UIChangeBossDollAppearancePopup::OnUpdateItem(int index, UIChangeBossDollAppearancePopupSlot& row) {
-    row.SetUI(BOSS_DOLL_TYPES[index], Callback(this, &UIChangeBossDollAppearancePopup::OnSlotClick));
+    row.SetUI(bossDollTypes[index], Callback(this, &UIChangeBossDollAppearancePopup::OnSlotClick));
 }
 
 int UIChangeBossDollAppearancePopup::OnGetItemCount() const {
-    return static_cast<int>(std::size(BOSS_DOLL_TYPES));
+    return static_cast<int>(bossDollTypes.size());
 }
 
 void UIChangeBossDollAppearancePopup::OnSlotClick(UIChangeBossDollAppearancePopupSlot& row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -100,6 +101,9 @@ private:
     Ref<UIButton> ConfirmBtn;
     std::vector<Ref<TweenBase>> TweenList;
 
+    /// The dolls of the first page, one row each, in this order.
+    static constexpr std::array<BossDollType, 4> bossDollTypes = {
+        BossDollType::UNCOMMON, BossDollType::RARE, BossDollType::HERO, BossDollType::LEGENDARY};
     BossDollType curSelectedBossDollType = BossDollType::NONE;
     TabType curTabType = TabType::SELECT;
     int64_t summonedId = 0;

@@ -154,6 +154,17 @@ void GiveBossDollAtItsTopWithAPurse() {
     FillPurse();
 }
 
+void OpenDollGrowthWithAPurse() {
+    GrowthSetUps::OpenDollGrowth();
+    FillPurse();
+    RefusalWorld::Give(GameVariables::GlassOfBloodItemId, PURSE);
+}
+
+void GiveFoodWithAPurse() {
+    GrowthSetUps::GiveFoodToCook();
+    FillPurse();
+}
+
 /// Two swords that are worth some gold when they are taken apart.
 void GiveSwordsToDisassemble() {
     constexpr int64_t PRICED_SWORD = 10101;
@@ -413,6 +424,21 @@ const TappedSpend TAPPED_SPENDS[] = {
      {"tap AdventureMapBtn", "tap OrdealDungeonBtn", "tap EnterBtn"},
      "UIConfirmPopup/first",
      {ITEM}},
+    {"PhantomSummon",
+     OpenDollGrowthWithAPurse,
+     {"tap text=Dolls", "tap PhantomBtnObj", "tap UIPhantomInfoPanel/GachaBtn"},
+     "UIConfirmPopup/first",
+     {ITEM, PHANTOM}},
+    {"BondSummon",
+     OpenDollGrowthWithAPurse,
+     {"tap text=Dolls", "tap RelationshipBtnObj", "tap UIMonsterRelationshipPanel/GachaBtn"},
+     "UICostConfirmPopup/buy",
+     {ITEM, MONSTER_RELATIONSHIP}},
+    {"CookAll",
+     GiveFoodWithAPurse,
+     {"tap text=Menu", "tap text=Cooking", "tap CookingAllBtn"},
+     "UICookAllPopup/runCookBtn",
+     {ITEM, FOOD}},
     {"ItemUse",
      GivePotions,
      {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot"},

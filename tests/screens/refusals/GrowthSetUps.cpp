@@ -13,6 +13,8 @@
 #include "player/rules/character/StatUpgradeRules.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/flags/FlagRules.h"
+#include "player/rules/foods/FoodRules.h"
+#include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 #include "player/rules/runes/RuneRules.h"
@@ -23,6 +25,7 @@
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/DungeonRows.h"
+#include "tables/rows/FoodRows.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
@@ -197,6 +200,30 @@ void OpenTheFirstRaid() {
     constexpr double EARLIER_BEST = 1e6;
     Reach(ContentsOpenType::BOSS_RAID);
     User().BossRaids().SetBossRaidScore(BossRaidType::RAID_1, EARLIER_BEST, 0);
+}
+
+void OpenDollGrowth() {
+    // In the order in which they open, so that the last leaves the player furthest.
+    for (const ContentsOpenType content : {ContentsOpenType::PHANTOM, ContentsOpenType::MONSTER_RELATIONSHIP,
+                                           ContentsOpenType::FOOD, ContentsOpenType::RELIC}) {
+        Reach(content);
+    }
+}
+
+void GiveBondCopies() {
+    OpenDollGrowth();
+    MonsterRelationshipRules& bonds = User().MonsterRelationships();
+    const int64_t first = MonsterRelationshipRules::GetMonsterRelationshipId(1, 1);
+    for (int copy = 0; copy <= MonsterRelationshipRules::GetNeedMaterialCountForMonsterRelationshipUpgrade(1);
+         ++copy) {
+        bonds.AddMonsterRelationshipValue(first);
+    }
+}
+
+void GiveFoodToCook() {
+    OpenDollGrowth();
+    const int64_t first = TableManager::FoodInfoTable().Values().front().Id;
+    User().Foods().AddFood(first, FoodRules::GetFoodMaterialCount(first));
 }
 
 }  // namespace ember::GrowthSetUps

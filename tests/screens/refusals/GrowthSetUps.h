@@ -32,6 +32,12 @@ void GiveBossDoll();
 void GiveBossDollAtItsTop();
 /// The first boss raid, open and fought once on an earlier day, so that its entry of the day is left.
 void OpenTheFirstRaid();
+/// Far enough into the second hour that the phantoms, the monster bonds, the kitchen and the relics are open.
+void OpenDollGrowth();
+/// Those open, with the first bond owned and as many copies as its first upgrade takes.
+void GiveBondCopies();
+/// Those open, with enough of the first food for one cook.
+void GiveFoodToCook();
 
 /// The skill stones open, with a stone of every grade-1 kind.
 void OpenSkillStones();

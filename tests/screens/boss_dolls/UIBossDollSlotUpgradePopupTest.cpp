@@ -1,0 +1,119 @@
+#include <memory>
+
+#include "engine/base/Random.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/boss_dolls/BossDollEquipmentRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/boss_dolls/UIBossDollSlotUpgradePopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/ItemGrowthRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr BossDollType DOLL = BossDollType::UNCOMMON;
+constexpr ItemType SLOT = ItemType::LEGGINGS;
+/// The stage that opens the first further slot of the first doll, and the materials of its first stars.
+constexpr int64_t OPENING_STAGE = 10040150;
+constexpr int MATERIALS = 11;
+constexpr int64_t DARK_STONE = GameVariables::DarkStoneId;
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int ROLLS = 1'000'000;
+
+/// A stream whose every draw is the same roll out of a million.
+class FixedRoll final : public RandomSource {
+public:
+    explicit FixedRoll(int roll) : roll(roll) {}
+    double NextDouble() override { return (roll + 0.5) / ROLLS; }
+
+private:
+    int roll;
+};
+
+class UIBossDollSlotUpgradePopupTest : public UITest {
+protected:
+    UIBossDollSlotUpgradePopupTest() {
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        user.Stages().AddClearStage(OPENING_STAGE);
+        MailbundleManager::InitMailBundleCache(&shared->mailBundleData.Rows());
+    }
+
+    /// One star of the first slot, at that chance and with that many tries before a sure one.
+    void UseRow(double successRates, int maxUpgradeCnt) {
+        shared->bossDollEquipmentSlotUpgradeData.Replace({{.id = 1,
+                                                           .bossDollType = vantel::BossDollType::UNCOMMON,
+                                                           .itemType = static_cast<int>(SLOT),
+                                                           .maxUpgradeCnt = maxUpgradeCnt,
+                                                           .requireMailBundleId = MATERIALS,
+                                                           .star = 0,
+                                                           .successRates = successRates}});
+    }
+    void GiveMaterials(int dark, int64_t gold) {
+        user.Items().SetItem(DARK_STONE, dark);
+        user.Items().SetItem(GOLD, gold);
+    }
+    void Upgrade(int roll) {
+        Random::SetSource(std::make_unique<FixedRoll>(roll));
+        Ref<UIBossDollSlotUpgradePopup> popup = PushPanel<UIBossDollSlotUpgradePopup>();
+        popup->SetUI(DOLL);
+        popup->RunUpgrade();
+    }
+    int64_t Stars() const { return user.BossDollEquipment().GetBossDollSlotLevel(DOLL, SLOT); }
+
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIBossDollSlotUpgradePopupTest, TheRollSucceedsBelowTheRateInMillionths) {
+    struct Case {
+        double rate;
+        int roll;
+        bool succeeds;
+    };
+    const Case cases[] = {{5, 49'999, true}, {5, 50'000, false}, {0.0001, 0, true}, {0.0001, 1, false}};
+    for (const Case& c : cases) {
+        UseRow(c.rate, 100);
+        user.BossDollEquipment().SetBossDollSlotLevel(DOLL, SLOT, 0);
+        GiveMaterials(1'000, 100'000'000);
+        Upgrade(c.roll);
+        EXPECT_EQ(Stars(), c.succeeds ? 1 : 0) << c.rate << "% at " << c.roll;
+        UIPanelStackManager::Instance().PopPanel();
+    }
+}
+
+TEST_F(UIBossDollSlotUpgradePopupTest, AFailureCountsATryAndEnoughOfThemMakeTheNextSure) {
+    UseRow(1, 2);
+    GiveMaterials(1'000, 100'000'000);
+    Upgrade(ROLLS - 1);
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(user.BossDollEquipment().GetBossDollSlotUpgradeTryCnt(DOLL, SLOT, 0), 1);
+    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), 700);
+
+    user.BossDollEquipment().SetBossDollSlotUpgradeTryCnt(DOLL, SLOT, 0, 2);
+    Upgrade(ROLLS - 1);
+    EXPECT_EQ(Stars(), 1);
+}
+
+TEST_F(UIBossDollSlotUpgradePopupTest, AShortMaterialSpendsNothing) {
+    UseRow(100, 1);
+    GiveMaterials(299, 100'000'000);
+    Upgrade(0);
+    EXPECT_EQ(Stars(), 0);
+    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), 299);
+    EXPECT_EQ(user.Items().GetItemCount(GOLD), 100'000'000);
+    EXPECT_TRUE(IsTextShown("You lack the materials."));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,93 @@
+#include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/foods/FoodRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/foods/UIFoodInfoPanel.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/results/RewardSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/FoodRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GEMS = GameVariables::BlueGemItemId;
+constexpr int FIRST_GROUP = 100;
+constexpr int SECOND_GROUP = 101;
+constexpr int THIRD_GROUP = 102;
+constexpr int DISH_ORDER = 7;
+
+class UIFoodInfoPanelTest : public UITest {
+protected:
+    UIFoodInfoPanelTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+    }
+
+    void Open() {
+        panel = PushPanel<UIFoodInfoPanel>();
+        panel->SetUI();
+        Step();
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UIFoodInfoPanel> panel;
+};
+
+TEST_F(UIFoodInfoPanelTest, GroupsThatNoBoxGivesComeFirstThenByNumber) {
+    std::vector<int64_t> third;
+    for (const FoodInfoData* food : *TableManager::CachedFoodInfoTable().GetValue(THIRD_GROUP)) {
+        third.push_back(food->Id);
+    }
+    for (const int64_t food : third) {
+        EditRow(TableManager::FoodInfoTable(), food, [](FoodInfoData& row) { row.Chance = 0; });
+    }
+    Open();
+    EXPECT_EQ(panel->SortedGroupIdList(), (std::vector<int>{THIRD_GROUP, FIRST_GROUP, SECOND_GROUP}));
+    EXPECT_EQ(panel->SelectedFoodId(), FoodRules::GetFoodId(FIRST_GROUP, 1));
+}
+
+TEST_F(UIFoodInfoPanelTest, CookingAllWithNothingToCookAsksAndThenSaysSo) {
+    Open();
+    panel->OnCookingAllBtnClick();
+    Step();
+    const auto slots = Shown("UICookAllPopup").GetComponentsInChildren<UIItemSlot>(Inactive::INCLUDE);
+    EXPECT_FALSE(slots.empty());
+    for (const UIItemSlot* slot : slots) {
+        EXPECT_FALSE(slot->ActiveSelf());
+    }
+    Tap("runCookBtn");
+    EXPECT_TRUE(IsTextShown("Nothing can be cooked."));
+}
+
+TEST_F(UIFoodInfoPanelTest, SellingAllSumsWhatEachCurrencyEarnedIntoOneReward) {
+    const int64_t firstDish = FoodRules::GetFoodId(FIRST_GROUP, DISH_ORDER);
+    const int64_t secondDish = FoodRules::GetFoodId(SECOND_GROUP, DISH_ORDER);
+    user.Foods().AddFood(firstDish, 2);
+    user.Foods().AddFood(secondDish, 3);
+    const Decimal earned =
+        FoodRules::GetSellCookingPrice(firstDish, 2) + FoodRules::GetSellCookingPrice(secondDish, 3);
+    Open();
+    panel->OnTabBtnClick(static_cast<int>(UIFoodInfoPanel::TabType::SELL));
+    EXPECT_EQ(panel->SortedSellFoodList(), (std::vector<int64_t>{firstDish, secondDish}));
+
+    panel->OnReceiveAllBtnClick();
+    StepSeconds(1);
+    EXPECT_EQ(user.Items().GetItemCount(GEMS), earned);
+    EXPECT_TRUE(panel->SortedSellFoodList().empty());
+    EXPECT_TRUE(Shown("EmptyFoodObj").ActiveSelf());
+    const Node& grid = Node::FindComponents<UIBulkUpgradeResultPopup>().front()->GetNode();
+    EXPECT_EQ(grid.GetComponentsInChildren<UIItemSlot>().size(), 1U);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,136 @@
+#include "player/UserInfoManager.h"
+#include "player/records/CompanionRecords.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/monster_relationships/MonsterRelationshipRules.h"
+#include "screens/monster_relationships/UIMonsterRelationshipPanel.h"
+#include "screens/monster_relationships/UIMonsterRelationshipSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/summon/UISummonPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/MonsterRelationshipRows.h"
+#include "tables/rows/SummonRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t BLOOD = GameVariables::GlassOfBloodItemId;
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+constexpr int FIXED_PRICE = GameVariables::SummonMonsterRelationshipCost11;
+constexpr int64_t FIRST_BOND = 1001;
+constexpr int64_t SECOND_BOND = 1002;
+constexpr int64_t LAST_OF_FIRST_TIER = 1004;
+
+class UIMonsterRelationshipPanelTest : public UITest {
+protected:
+    UIMonsterRelationshipPanelTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        panel = PushPanel<UIMonsterRelationshipPanel>();
+        panel->SetUI();
+        Step();
+    }
+
+    Decimal CountOf(int64_t item) const { return user.Items().GetItemCount(item); }
+    int CopiesOf(int64_t bond) const { return user.MonsterRelationships().GetMonsterRelationshipCount(bond); }
+    void Give(int64_t bond, int copies) {
+        for (int copy = 0; copy < copies; ++copy) {
+            user.MonsterRelationships().AddMonsterRelationshipValue(bond);
+        }
+    }
+    void BuyFixedSummon() {
+        panel->OnGachaBtnClick();
+        Tap("buy");
+        Step();
+    }
+    static bool IsSummonShown() {
+        return dynamic_cast<UISummonPopup*>(UIPanelStackManager::Instance().GetLastPanel()) != nullptr;
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UIMonsterRelationshipPanel> panel;
+};
+
+TEST_F(UIMonsterRelationshipPanelTest, TheElevenCardSummonPaysItsPriceInGlassOfBlood) {
+    user.Items().SetItem(BLOOD, FIXED_PRICE + 1);
+    BuyFixedSummon();
+
+    EXPECT_EQ(CountOf(BLOOD), 1);
+    EXPECT_TRUE(IsSummonShown());
+    int drawn = 0;
+    for (const auto& [id, row] : TableManager::MonsterRelationshipInfoTable()) {
+        drawn += CopiesOf(id) + (user.MonsterRelationships().HasMonsterRelationshipData(id) ? 1 : 0);
+    }
+    EXPECT_GE(drawn, 11);
+}
+
+TEST_F(UIMonsterRelationshipPanelTest, SummonsWhoseDrawsFailSpendNothingAndDrawNothing) {
+    // Without chances for the summon's level, every draw fails.
+    ReplaceRows(TableManager::GachaLevelInfoTable(), {});
+    user.Items().SetItem(BLOOD, 100'000);
+
+    BuyFixedSummon();
+    EXPECT_EQ(CountOf(BLOOD), 100'000);
+
+    panel->OnSummon(static_cast<int>(BLOOD), 15'750, 35);
+    Tap("buy");
+    Step();
+    EXPECT_EQ(CountOf(BLOOD), 100'000);
+    EXPECT_TRUE(IsTextShown("A summon failed; only the bonds that came up were paid for."));
+    EXPECT_FALSE(user.MonsterRelationships().HasMonsterRelationshipData(FIRST_BOND));
+}
+
+TEST_F(UIMonsterRelationshipPanelTest, ALockedContentSummonsNothing) {
+    vantel::ContentsLock locks = *SharedTables()->contentsLock;
+    locks.monsterRelationship = true;
+    user.Contents().SetContentsLockData(locks);
+    user.Items().SetItem(BLOOD, 100'000);
+
+    BuyFixedSummon();
+    panel->OnSummon(static_cast<int>(BLOOD), 15'750, 35);
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowCostConfirmPopup());
+    EXPECT_EQ(CountOf(BLOOD), 100'000);
+    EXPECT_FALSE(IsSummonShown());
+}
+
+TEST_F(UIMonsterRelationshipPanelTest, UpgradeAllServesTheLastCardsFirstAndListsEachOnce) {
+    Give(FIRST_BOND, 30);
+    Give(LAST_OF_FIRST_TIER, 30);
+    const Decimal oneUpgrade =
+        user.MonsterRelationships().GetMonsterRelationshipUpgradeCost(LAST_OF_FIRST_TIER);
+    user.Items().SetItem(GOLD, oneUpgrade);
+
+    panel->OnUpgradeAllBtnClick();
+    Tap("first");
+    StepSeconds(1);
+
+    EXPECT_EQ(user.MonsterRelationships().GetMonsterRelationshipGrade(LAST_OF_FIRST_TIER), 2);
+    EXPECT_EQ(user.MonsterRelationships().GetMonsterRelationshipGrade(FIRST_BOND), 1);
+    const Node& grid = Node::FindComponents<UIBulkUpgradeResultPopup>().front()->GetNode();
+    EXPECT_EQ(grid.GetComponentsInChildren<UIMonsterRelationshipSlot>().size(), 1U);
+}
+
+TEST_F(UIMonsterRelationshipPanelTest, ACardNotOwnedShowsItsFirstGradeAndItsUpgradeTheSecond) {
+    Show(R"(<Row><UIMonsterRelationshipSlot name="now"/><UIMonsterRelationshipSlot name="later"/></Row>)");
+    Shown("now").GetComponent<UIMonsterRelationshipSlot>()->SetUI(SECOND_BOND, nullptr);
+    Shown("later").GetComponent<UIMonsterRelationshipSlot>()->SetExpectedUpgradeResultUI(SECOND_BOND,
+                                                                                         nullptr);
+    EXPECT_EQ(WordsOf("CountText", &Shown("now")), "0/10");
+    EXPECT_TRUE(Shown("LockObj", &Shown("now")).ActiveSelf());
+    EXPECT_EQ(WordsOf("CountText", &Shown("later")),
+              "0/" + std::to_string(
+                         MonsterRelationshipRules::GetNeedMaterialCountForMonsterRelationshipUpgrade(2)));
+}
+
+}  // namespace
+}  // namespace ember

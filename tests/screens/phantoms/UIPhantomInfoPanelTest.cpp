@@ -1,0 +1,126 @@
+#include "player/UserInfoManager.h"
+#include "player/records/CompanionRecords.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/phantoms/PhantomRules.h"
+#include "screens/phantoms/UIPhantomInfoPanel.h"
+#include "screens/summon/UISummonPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/PhantomRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GEMS = GameVariables::GachaPhantomCostId;
+constexpr int64_t GOLD = GameVariables::LevelUpPhantomCostId;
+constexpr int PURSE = 100'000;
+constexpr int SUMMON_COUNT = 11;
+constexpr int SUMMON_PRICE = GameVariables::SummonPhantomCost11;
+
+class UIPhantomInfoPanelTest : public UITest {
+protected:
+    UIPhantomInfoPanelTest() {
+        const auto shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        user.Contents().SetContentsLockData(*shared->contentsLock);
+        user.Items().SetItem(GEMS, PURSE);
+    }
+
+    void Open() {
+        user.Phantoms().UpdateActivatedPhantomList();
+        panel = PushPanel<UIPhantomInfoPanel>();
+        panel->SetUI();
+        Step();
+    }
+    void SummonFromTheButton() {
+        panel->OnSummon(static_cast<int>(GEMS), SUMMON_PRICE, SUMMON_COUNT);
+        if (UIConfirmPopupManager::GetNowCostConfirmPopup()) {
+            Tap("buy");
+        }
+        Step();
+    }
+    void SummonEleven() {
+        panel->OnGachaBtnClick();
+        if (UIConfirmPopupManager::GetNowConfirmPopup()) {
+            Tap("first");
+        }
+        Step();
+    }
+    int Owned() const { return static_cast<int>(user.Phantoms().GetPhantomMap().Count()); }
+    Decimal Gems() const { return user.Items().GetItemCount(GEMS); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    Ref<UIPhantomInfoPanel> panel;
+};
+
+TEST_F(UIPhantomInfoPanelTest, BothSummonsDrawAndPayForTheirPhantoms) {
+    user.Records().phantomGroupData.GachaLevel = 1;
+    Open();
+    SummonEleven();
+    EXPECT_EQ(Gems(), PURSE - SUMMON_PRICE);
+    EXPECT_GT(Owned(), 0);
+    PopPanel();
+
+    SummonFromTheButton();
+    EXPECT_EQ(Gems(), PURSE - 2 * SUMMON_PRICE);
+}
+
+TEST_F(UIPhantomInfoPanelTest, WithNothingToDrawNeitherSummonTakesAGem) {
+    // Below the first summon level no phantom can be drawn.
+    user.Records().phantomGroupData.GachaLevel = 0;
+    Open();
+    SummonEleven();
+    SummonFromTheButton();
+    EXPECT_EQ(Gems(), PURSE);
+    EXPECT_EQ(Owned(), 0);
+}
+
+TEST_F(UIPhantomInfoPanelTest, ALockedContentSummonsNothingFromEitherButton) {
+    user.Records().phantomGroupData.GachaLevel = 1;
+    vantel::ContentsLock locks = *SharedTables()->contentsLock;
+    locks.phantomPanel = true;
+    user.Contents().SetContentsLockData(locks);
+    Open();
+    SummonEleven();
+    SummonFromTheButton();
+    EXPECT_EQ(Gems(), PURSE);
+    EXPECT_EQ(Owned(), 0);
+    EXPECT_EQ(dynamic_cast<UISummonPopup*>(UIPanelStackManager::Instance().GetLastPanel()), nullptr);
+}
+
+TEST_F(UIPhantomInfoPanelTest, LevelUpAllServesTheEndOfTheListFirstWhileGoldLasts) {
+    user.Records().phantomGroupData.GachaLevel = 1;
+    Open();
+    const std::vector<int64_t>& listed = panel->SortedPhantomList();
+    ASSERT_GE(listed.size(), 2U);
+    const int64_t first = listed.front();
+    const int64_t last = listed.back();
+    for (const int64_t id : {first, last}) {
+        for (int copy = 0; copy < 20; ++copy) {
+            user.Phantoms().AddPhantom(id);
+        }
+    }
+    const int lastLevel = user.Phantoms().GetPhantomLevel(last);
+    user.Items().SetItem(GOLD, PhantomRules::GetLevelUpPhantomCost(last, lastLevel));
+
+    panel->OnLevelUpAllBtnClick();
+    Tap("first");
+    Step();
+
+    EXPECT_EQ(user.Phantoms().GetPhantomLevel(last), lastLevel + 1);
+    EXPECT_EQ(user.Phantoms().GetPhantomLevel(first), PhantomRules::GetPhantomStartLevel(first));
+    EXPECT_EQ(user.Items().GetItemCount(GOLD), 0);
+}
+
+}  // namespace
+}  // namespace ember
