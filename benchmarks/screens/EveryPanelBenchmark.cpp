@@ -13,6 +13,7 @@
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/skills/SkillRules.h"
+#include "screens/collection/UICollectionPanel.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/crafting/CraftingScreens.h"
 #include "screens/crafting/UIAutoCraftingConfirmPopup.h"
@@ -22,6 +23,10 @@
 #include "screens/dungeons/DungeonScreens.h"
 #include "screens/dungeons/UIOrdealDropItemInfoPopup.h"
 #include "screens/dungeons/UIOrdealDungeonBuffInfoPopup.h"
+#include "screens/equipment/EquipmentNeighbours.h"
+#include "screens/equipment/UIAddSocketPopup.h"
+#include "screens/equipment/UIAutoUpgradePopup.h"
+#include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIMainTabView.h"
@@ -30,6 +35,11 @@
 #include "screens/review/UIReviewPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/runes/RuneNeighbours.h"
+#include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
+#include "screens/showcase/UIShowcaseInfoPanel.h"
+#include "screens/showcase/UIShowcaseListPopup.h"
+#include "screens/special_equipment/UISpecialEquipmentInfoPopup.h"
+#include "screens/special_equipment/UISpecialEquipmentPanel.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/summon/UISummonPopup.h"
 #include "screens/tutorial/UITutorialPanel.h"
@@ -55,7 +65,7 @@
 // grids, the summon chances, the crafting popups, the power windows, the training's panels and its
 // completion offer; and the screens that the player taps through to: the options' support and account
 // popups, the missions' tabs, the shop's popups, the disassembly's options, the skill's pages, the character
-// sheet and the boss doll cards. Each must be
+// sheet and the boss doll cards; and the growth screens of the equipment. Each must be
 // up within a frame, 16 ms, and within 50 ms the first time, when it is built. An opening is the call and the
 // frame that shows the screen.
 
@@ -235,6 +245,33 @@ void AddCraftingPanels(std::vector<Entry>& entries) {
                        PopPanel});
 }
 
+/// The growth screens of the equipment: upgrade all, bulk enchanting on a forged piece, the scroll and
+/// socket popups, the collection, the special equipment and its first piece, and the showcase with its
+/// cases and a piece.
+void AddEquipmentGrowthPanels(std::vector<Entry>& entries) {
+    constexpr int64_t FIRST_SPECIAL_PIECE = 101;
+    const int64_t piece = GiveForgedPiece();
+    entries.push_back({"upgrade all", [] { PushPanel<UIAutoUpgradePopup>(); }, PopPanel});
+    entries.push_back(
+        {"bulk enchant", [piece] { EquipmentNeighbours::OpenBulkEnchantPopup(piece, {}); }, PopPanel});
+    entries.push_back(
+        {"scroll upgrade",
+         [] { PushPanel<UIBlessedEquipmentUpgradePopup>()->SetUI(EquipmentUpgradePopupType::BLESSED); },
+         PopPanel});
+    entries.push_back({"add socket", [] { PushPanel<UIAddSocketPopup>()->SetUI(); }, PopPanel});
+    entries.push_back({"equipment collection",
+                       [] { EquipmentNeighbours::OpenCollectionPanel(ItemType::WEAPON); }, PopPanel});
+    entries.push_back({"special equipment", [] { PushPanel<UISpecialEquipmentPanel>()->SetUI(); }, PopPanel});
+    entries.push_back({"special equipment piece",
+                       [] { PushPanel<UISpecialEquipmentInfoPopup>()->SetUI(FIRST_SPECIAL_PIECE); },
+                       PopPanel});
+    entries.push_back({"showcase", [] { PushPanel<UIShowcaseInfoPanel>()->SetUI(); }, PopPanel});
+    entries.push_back(
+        {"showcase cases", [] { PushPanel<UIShowcaseListPopup>()->SetUI({}, [](int) {}); }, PopPanel});
+    entries.push_back(
+        {"showcase piece", [piece] { PushPanel<UIShowcaseEquipmentInfoPopup>()->SetUI(piece); }, PopPanel});
+}
+
 /// The panels that the main screen's entries lead to, each opened as its own screen opens it.
 void AddLeadingPanels(std::vector<Entry>& entries) {
     entries.push_back({"skill results",
@@ -395,6 +432,7 @@ std::vector<Entry> Entries(Driver& driver) {
     AddShopScreens(driver, entries);
     AddGrowthScreens(driver, entries);
     AddDungeonScreens(entries);
+    AddEquipmentGrowthPanels(entries);
     return entries;
 }
 
