@@ -27,6 +27,7 @@
 #include "screens/boss_raids/UIBossRaidResultPopup.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/boss_raids/UIRaidRewardInfoPopup.h"
+#include "screens/collection/UICollectionPanel.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/crafting/CraftingScreens.h"
 #include "screens/crafting/UIAutoCraftingConfirmPopup.h"
@@ -37,6 +38,10 @@
 #include "screens/dungeons/DungeonScreens.h"
 #include "screens/dungeons/UIOrdealDropItemInfoPopup.h"
 #include "screens/dungeons/UIOrdealDungeonBuffInfoPopup.h"
+#include "screens/equipment/EquipmentNeighbours.h"
+#include "screens/equipment/UIAddSocketPopup.h"
+#include "screens/equipment/UIAutoUpgradePopup.h"
+#include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
 #include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/hud/MainEntries.h"
@@ -50,8 +55,13 @@
 #include "screens/review/UIReviewPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/runes/RuneNeighbours.h"
+#include "screens/showcase/UIShowcaseEquipmentInfoPopup.h"
+#include "screens/showcase/UIShowcaseInfoPanel.h"
+#include "screens/showcase/UIShowcaseListPopup.h"
 #include "screens/soldiers/SoldierScreens.h"
 #include "screens/soldiers/UISoldierListPopup.h"
+#include "screens/special_equipment/UISpecialEquipmentInfoPopup.h"
+#include "screens/special_equipment/UISpecialEquipmentPanel.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/summon/UISummonPopup.h"
 #include "screens/traits/TraitScreens.h"
@@ -84,7 +94,7 @@
 // completion offer; and the screens that the player taps through to: the options' support and account
 // popups, the missions' tabs, the shop's popups, the disassembly's options, the skill's pages, the character
 // sheet and the boss doll cards; the traits, awakening, aides, soldiers and artifacts; the doll tab's
-// growth screens. Each must be
+// growth screens and those of the equipment. Each must be
 // up within a frame, 16 ms, and within 50 ms the first time, when it is built. An opening is the call and the
 // frame that shows the screen.
 
@@ -294,6 +304,33 @@ void AddCharacterGrowthPanels(std::vector<Entry>& entries) {
                            }
                        },
                        PopPanel});
+}
+
+/// The growth screens of the equipment: upgrade all, bulk enchanting on a forged piece, the scroll and
+/// socket popups, the collection, the special equipment and its first piece, and the showcase with its
+/// cases and a piece.
+void AddEquipmentGrowthPanels(std::vector<Entry>& entries) {
+    constexpr int64_t FIRST_SPECIAL_PIECE = 101;
+    const int64_t piece = GiveForgedPiece();
+    entries.push_back({"upgrade all", [] { PushPanel<UIAutoUpgradePopup>(); }, PopPanel});
+    entries.push_back(
+        {"bulk enchant", [piece] { EquipmentNeighbours::OpenBulkEnchantPopup(piece, {}); }, PopPanel});
+    entries.push_back(
+        {"scroll upgrade",
+         [] { PushPanel<UIBlessedEquipmentUpgradePopup>()->SetUI(EquipmentUpgradePopupType::BLESSED); },
+         PopPanel});
+    entries.push_back({"add socket", [] { PushPanel<UIAddSocketPopup>()->SetUI(); }, PopPanel});
+    entries.push_back({"equipment collection",
+                       [] { EquipmentNeighbours::OpenCollectionPanel(ItemType::WEAPON); }, PopPanel});
+    entries.push_back({"special equipment", [] { PushPanel<UISpecialEquipmentPanel>()->SetUI(); }, PopPanel});
+    entries.push_back({"special equipment piece",
+                       [] { PushPanel<UISpecialEquipmentInfoPopup>()->SetUI(FIRST_SPECIAL_PIECE); },
+                       PopPanel});
+    entries.push_back({"showcase", [] { PushPanel<UIShowcaseInfoPanel>()->SetUI(); }, PopPanel});
+    entries.push_back(
+        {"showcase cases", [] { PushPanel<UIShowcaseListPopup>()->SetUI({}, [](int) {}); }, PopPanel});
+    entries.push_back(
+        {"showcase piece", [piece] { PushPanel<UIShowcaseEquipmentInfoPopup>()->SetUI(piece); }, PopPanel});
 }
 
 /// The panels that the main screen's entries lead to, each opened as its own screen opens it.
@@ -526,6 +563,7 @@ std::vector<Entry> Entries(Driver& driver) {
     AddDungeonScreens(entries);
     AddRaidScreens(entries);
     AddDollGrowthScreens(entries);
+    AddEquipmentGrowthPanels(entries);
     return entries;
 }
 

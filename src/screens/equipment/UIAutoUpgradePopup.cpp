@@ -22,7 +22,7 @@
 #include "tables/rows/ItemRows.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/Icons.h"
-#include "ui/controls/UIButton.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/notices/UINoticeManager.h"
 
 namespace ember {
@@ -36,6 +36,7 @@ constexpr TextId NO_CANDIDATE_TEXT{10325};
 constexpr TextId RESULT_TITLE_TEXT{22300};
 constexpr TextId RESULT_DESC_TEXT{22301};
 constexpr TextId PASSED_LEVEL_TEXT{9628};
+constexpr TextId TARGET_TEXT{10331};
 constexpr int TOP_TARGET = 11;
 constexpr int FIRST_TARGET = 1;
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
@@ -53,6 +54,7 @@ void UIAutoUpgradePopup::Bind(Bindings& b) {
     b("SelectUpgradeTab", SelectUpgradeTab);
     b("AutoUpgradingText", AutoUpgradingText);
     b("UpgradeItemCnt", UpgradeItemCnt);
+    b("TargetText", TargetText);
     b("CostGoldImg", CostGoldImg);
     b("CostGoldText", CostGoldText);
     b("CostUpgradeStoneImg", CostUpgradeStoneImg);
@@ -103,6 +105,7 @@ void UIAutoUpgradePopup::UpgradeUI(int targetUpgrade) {
     CommonUI::SetCostText(CostGoldText, costGold);
     CommonUI::SetCostText(CostUpgradeStoneText, costUpgradeStone);
     UpgradeItemCnt->SetText(Localization::Dev(PIECE_COUNT_TEXT, count));
+    TargetText->SetText(Localization::Dev(TARGET_TEXT, targetUpgrade));
 }
 
 void UIAutoUpgradePopup::AutoUpgradeRun() {

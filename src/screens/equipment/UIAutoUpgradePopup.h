@@ -12,7 +12,7 @@ namespace ember {
 
 class Image;
 class Text;
-class UIButton;
+class UITabButton;
 
 /// Upgrades every free, unlocked piece toward one target level in a single action, for gold and upgrade
 /// stones. Before, it shows how many pieces would go and what that should cost; after, how many passed each
@@ -43,9 +43,11 @@ private:
     void ShowSummary(const std::vector<int>& passed);
     void ShowResults(const std::vector<SummonData>& results, bool ranOut, int64_t candidates);
 
-    std::vector<Ref<UIButton>> SelectUpgradeTab;
+    std::vector<Ref<UITabButton>> SelectUpgradeTab;
     Ref<Text> AutoUpgradingText;
     Ref<Text> UpgradeItemCnt;
+    /// Names the chosen target, which the tabs alone show only by their look.
+    Ref<Text> TargetText;
     Ref<Image> CostGoldImg;
     Ref<Text> CostGoldText;
     Ref<Image> CostUpgradeStoneImg;

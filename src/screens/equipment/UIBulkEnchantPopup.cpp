@@ -840,7 +840,10 @@ void UIBulkEnchantPopup::CancelUpgrading(bool showNotice) {
     reserveStopUpgrading = false;
     SetButtonsReacting(true);
     SlotListViewportObj->SetActive(true);
-    AutoUpgradingTextAnimation->StartAnimation();
+    // Only an auto run shows its result panel, which the animation fades and hides.
+    if (AutoUpgradingObj->ActiveInHierarchy()) {
+        AutoUpgradingTextAnimation->StartAnimation();
+    }
     upgradeRoutine.Stop();
     if (showNotice) {
         UINoticeManager::ShowDefaultNotice(RUN_ENDED_TEXT);

@@ -72,6 +72,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIDollInfoPopup/Row/DollSlot", SHOWN_FOR_ITSELF},
     {"UIItemInfoPopup/Box/InfoPage/ItemSlot", SHOWN_FOR_ITSELF},
     {"UIManufactureInfoPopup/Row/ItemSlot", SHOWN_FOR_ITSELF},
+    {"UIEquipmentInfoPopup/Row/DefaultPage/DefaultItemSlot", SHOWN_FOR_ITSELF},
     {"UIDropInfoPopup/ItemListView/scrollContent/ListRow/ItemSlot", "a stage's drops are listed with no tap"},
     {"UIDarkPowerAcquirePopup/PassiveSlot", SHOWN_FOR_ITSELF},
     {"UIUserPassiveInfoPopupSlot/slot", "a passive's row only describes it"},
