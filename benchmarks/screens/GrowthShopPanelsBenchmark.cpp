@@ -6,6 +6,7 @@
 #include "benchmarks/screens/PanelOpening.h"
 #include "player/UserInfoManager.h"
 #include "player/records/RuneRecords.h"
+#include "player/records/ShopRecords.h"
 #include "player/rules/black_market/BlackMarketRules.h"
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneRules.h"
