@@ -10,6 +10,7 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/skill_stones/UISkillStoneInfoPopup.h"
 #include "screens/skill_stones/UISkillStoneListPopup.h"
 #include "screens/skill_stones/UISkillStoneOptionPopup.h"
 #include "screens/skill_stones/UISkillStonePanel.h"
@@ -81,6 +82,16 @@ TEST_F(UISkillStonePanelTest, ListsTheHighestGradeFirstAndTwinsByKey) {
     const int64_t high = Give(StoneOf(6, 3));
 
     EXPECT_EQ(Open().SortedStoneDBKeyList(), (std::vector<int64_t>{high, firstTwin, secondTwin, low}));
+}
+
+TEST_F(UISkillStonePanelTest, ATappedStoneOpensItsDetails) {
+    const int64_t stone = Give(StoneOf(3, 2));
+    Open();
+    Tap("UISkillStoneSlot");
+
+    Ref<UISkillStoneInfoPopup> info = UIManagedPanel::Get<UISkillStoneInfoPopup>();
+    ASSERT_TRUE(info->ActiveInHierarchy());
+    EXPECT_EQ(info->StoneDBKey(), stone);
 }
 
 TEST_F(UISkillStonePanelTest, AFilterThatLetsNothingThroughShowsTheEmptyText) {
