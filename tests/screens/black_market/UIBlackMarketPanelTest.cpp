@@ -1,0 +1,101 @@
+#include "core/save/SecuredPrefs.h"
+#include "core/time/TimeManager.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/records/ShopRecords.h"
+#include "player/rules/black_market/BlackMarketRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/black_market/UIBlackMarketPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t DARK_STONE = GameVariables::ResetBlackMarketItemId;
+const Decimal REDRAW_PRICE = GameVariables::ResetBlackMarketCostValue;
+
+class UIBlackMarketPanelTest : public UITest {
+protected:
+    UIBlackMarketPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        SecuredPrefs::Init();
+        Market().InitBlackMarket();
+        // The day's first redraw is free, and starts the day's offers.
+        ResetBlackMarketErrorType error{};
+        Market().ResetBlackMarket(error);
+    }
+
+    BlackMarketRules& Market() { return player->BlackMarket(); }
+
+    UIBlackMarketPanel& Open() {
+        PushPanel<UIBlackMarketPanel>();
+        return *UIManagedPanel::Get<UIBlackMarketPanel>();
+    }
+
+    static UIBlackMarketPanelSlot& SlotAt(int index) {
+        for (UIBlackMarketPanelSlot* slot : Node::FindComponents<UIBlackMarketPanelSlot>()) {
+            if (slot->ActiveInHierarchy() && slot->SlotIndex() == index) {
+                return *slot;
+            }
+        }
+        throw std::runtime_error("No slot at that place.");
+    }
+
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+};
+
+TEST_F(UIBlackMarketPanelTest, TheKeeperTurnsOverEveryTwentyRedraws) {
+    EXPECT_EQ(UIBlackMarketPanel::KeeperOf(0), 1);
+    EXPECT_EQ(UIBlackMarketPanel::KeeperOf(19), 20);
+    EXPECT_EQ(UIBlackMarketPanel::KeeperOf(20), 1);
+    EXPECT_EQ(UIBlackMarketPanel::KeeperOf(39), 20);
+}
+
+TEST_F(UIBlackMarketPanelTest, TheLastSlotStaysLockedAndAnOpenOneAsksToBuy) {
+    UIBlackMarketPanel& panel = Open();
+    ASSERT_EQ(Market().GetOpenedBlackMarketItemCount(), GameVariables::MaxBlackMarketItemCount - 1);
+
+    panel.OnSlotClick(SlotAt(GameVariables::MaxBlackMarketItemCount - 1));
+    EXPECT_TRUE(IsTextShown("This slot is still locked."));
+    EXPECT_FALSE(UIManagedPanel::Get<UIBlackMarketConfirmPopup>()->ActiveInHierarchy());
+
+    panel.OnSlotClick(SlotAt(0));
+    EXPECT_EQ(UIManagedPanel::Get<UIBlackMarketConfirmPopup>()->Id,
+              Market().GetBlackMarketItemList().front().Id);
+}
+
+TEST_F(UIBlackMarketPanelTest, ARedrawOnTheSameDayCostsTheDarkStonesOnce) {
+    player->Items().AddItemCount(DARK_STONE, REDRAW_PRICE, LogSourceType::none);
+    UIBlackMarketPanel& panel = Open();
+    const int resets = Market().GetBlackMarketResetCount();
+    panel.ResetBlackMarketItems();
+    ASSERT_TRUE(StepUntil([&] { return Market().GetBlackMarketResetCount() > resets; }));
+
+    EXPECT_EQ(player->Items().GetItemCount(DARK_STONE), 0);
+    panel.ResetBlackMarketItems();
+    Step();
+    EXPECT_EQ(Market().GetBlackMarketResetCount(), resets + 1);
+    EXPECT_TRUE(IsTextShown("Not enough dark stones to refresh the market."));
+}
+
+TEST_F(UIBlackMarketPanelTest, AfterMidnightTheOffersAreSoldOutAndTheRedrawIsFree) {
+    UIBlackMarketPanel& panel = Open();
+    TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
+    Step(2);
+
+    panel.OnSlotClick(SlotAt(0));
+    EXPECT_TRUE(IsTextShown("The offers have run out. Redraw them first."));
+    const int resets = Market().GetBlackMarketResetCount();
+    panel.ResetBlackMarketItems();
+    ASSERT_TRUE(StepUntil([&] { return Market().GetBlackMarketResetCount() > resets; }));
+    EXPECT_EQ(player->Items().GetItemCount(DARK_STONE), 0);
+}
+
+}  // namespace
+}  // namespace ember
