@@ -89,12 +89,23 @@ TEST_F(UIBlackMarketPanelTest, AfterMidnightTheOffersAreSoldOutAndTheRedrawIsFre
     TimeManager::SetServerTickByDateTime(TimeManager::ServerTimeKstNow().AddDays(1));
     Step(2);
 
+    // The open panel follows the clock.
+    EXPECT_TRUE(Shown("SoldOutObj", &SlotAt(0).GetNode()).ActiveInHierarchy());
     panel.OnSlotClick(SlotAt(0));
     EXPECT_TRUE(IsTextShown("The offers have run out. Redraw them first."));
     const int resets = Market().GetBlackMarketResetCount();
     panel.ResetBlackMarketItems();
     ASSERT_TRUE(StepUntil([&] { return Market().GetBlackMarketResetCount() > resets; }));
     EXPECT_EQ(player->Items().GetItemCount(DARK_STONE), 0);
+}
+
+TEST_F(UIBlackMarketPanelTest, TheCurrencySwitchGoesBetweenAmethystAndRedGems) {
+    UIBlackMarketPanel& panel = Open();
+    EXPECT_EQ(BlackMarketRules::GetBlackMarketCostId(), GameVariables::AmethystId);
+    panel.OnChangeCostIdBtnClick();
+    EXPECT_EQ(BlackMarketRules::GetBlackMarketCostId(), GameVariables::GemItemId);
+    panel.OnChangeCostIdBtnClick();
+    EXPECT_EQ(BlackMarketRules::GetBlackMarketCostId(), GameVariables::AmethystId);
 }
 
 }  // namespace
