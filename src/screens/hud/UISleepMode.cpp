@@ -14,6 +14,8 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Slider.h"
@@ -137,6 +139,7 @@ void UISleepMode::StartSleepMode() {
     }
     awakeClearColor = Screen::ClearColor();
     Screen::SetClearColor(SLEEP_CLEAR_COLOR);
+    DrawCovered(false);
 
     sortedDropItemList.clear();
     DropItemListView->SetActive(true);
@@ -147,6 +150,43 @@ void UISleepMode::StartSleepMode() {
         sound->SetVolume(SoundType::Effect, 0);
     }
     RefreshUI();
+}
+
+std::vector<Node*> UISleepMode::CoveredNodes() const {
+    std::vector<Node*> covered;
+    const Node* step = &GetNode();
+    for (const Node* parent = step->Parent(); parent; step = parent, parent = parent->Parent()) {
+        for (Node* sibling : parent->ChildrenView()) {
+            if (sibling == step) {
+                break;
+            }
+            covered.push_back(sibling);
+        }
+        if (parent->GetComponent<Canvas>()) {
+            break;
+        }
+    }
+    return covered;
+}
+
+void UISleepMode::DrawCovered(bool isDrawn) {
+    if (isDrawn) {
+        for (const auto& [fade, alpha] : coveredFades) {
+            if (fade) {
+                fade->SetAlpha(alpha);
+            }
+        }
+        coveredFades.clear();
+        return;
+    }
+    if (!coveredFades.empty()) {
+        return;
+    }
+    for (Node* node : CoveredNodes()) {
+        CanvasGroup* fade = node->GetOrAddComponent<CanvasGroup>();
+        coveredFades.emplace_back(fade, fade->Alpha());
+        fade->SetAlpha(0);
+    }
 }
 
 void UISleepMode::ShowInfo(bool isShown) {
@@ -273,6 +313,7 @@ Routine UISleepMode::WakeRoutine() {
         MainCamera->SetEnabled(true);
     }
     Screen::SetClearColor(awakeClearColor);
+    DrawCovered(true);
     OptionManager::ApplyOption(OptionType::FRAME_RATE);
     OptionManager::ApplyOption(OptionType::BGM);
     OptionManager::ApplyOption(OptionType::SFX);

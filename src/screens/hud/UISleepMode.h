@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -11,6 +12,8 @@ namespace ember {
 
 class Button;
 class Camera;
+class CanvasGroup;
+class Node;
 class Graphic;
 class Slider;
 class Text;
@@ -59,6 +62,10 @@ private:
     int OnGetItemCount() const;
     void ShowInfo(bool isShown);
     void TrackSliderPress();
+    /// What lies whole under the sleep screen, in its canvas: the earlier layers and the main screen's own
+    /// earlier parts. They go on living, only they are not drawn, so a still sleep screen costs little.
+    std::vector<Node*> CoveredNodes() const;
+    void DrawCovered(bool isDrawn);
 
     Routine OpeningRoutine();
     Routine ClockRoutine();
@@ -89,6 +96,8 @@ private:
     std::vector<Drop> sortedDropItemList;
     /// The screen's colour before sleep, given back on waking.
     Color awakeClearColor;
+    /// The fades of the covered parts before sleep, given back on waking.
+    std::vector<std::pair<Ref<CanvasGroup>, float>> coveredFades;
 
     RoutineSlot openingRoutine;
     RoutineSlot resetRoutine;

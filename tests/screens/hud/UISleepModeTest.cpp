@@ -1,4 +1,5 @@
 #include "core/options/OptionManager.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Slider.h"
 #include "player/UserInfoManager.h"
 #include "screens/hud/UISleepMode.h"
@@ -61,6 +62,20 @@ TEST_F(UISleepModeTest, AsleepTheStatusBarFollowsTheExperienceWithoutFlashing) {
     Step();
     EXPECT_THROW(Shown("ExpGaugeEffectTweener", &sleep->GetNode()), std::exception)
         << "a flash at each kill would have the still screen drawn again";
+}
+
+TEST_F(UISleepModeTest, WhatTheSleepScreenCoversGoesOnUndrawnUntilTheGameWakes) {
+    sleep->StartSleepMode();
+    sleep->StartSleepMode();
+    const Node& panel = *sleep->GetNode().Parent()->ChildrenView().front();
+    const CanvasGroup* fade = panel.GetComponent<CanvasGroup>();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->Alpha(), 0);
+    EXPECT_TRUE(panel.ActiveInHierarchy()) << "its timers and gauges go on";
+
+    sleep->GetPushSlider().SetValue(1);
+    StepSeconds(2);
+    EXPECT_EQ(fade->Alpha(), 1);
 }
 
 TEST_F(UISleepModeTest, AReleasedSliderWaitsASecondThenSlidesBack) {
