@@ -53,6 +53,12 @@ void Reach(ContentsOpenType content) {
     if (!row) {
         throw KeyNotFoundError("The content has no stage that opens it.");
     }
+    // So are the contents that opened on the way, whose popups would stand in front of the screens.
+    for (const vantel::ContentsOpenInfo& earlier : SharedData().contentsOpenInfo) {
+        if (earlier.openStageId <= row->openStageId) {
+            User().Flags().AddIsShowContentsOpenPopup(static_cast<ContentsOpenType>(earlier.id));
+        }
+    }
     User().Flags().AddIsShowContentsOpenPopup(content);
     User().Stages().SetLastAdventureStageId(row->openStageId);
     User().Character().SetUserLevel(HIGH_LEVEL);
