@@ -55,6 +55,20 @@ void MoveCameraOffset(Vector3 start, Vector3 end, float time) {
     }
 }
 
+/// A step of a zoom over frames; the last one also looks again at where the camera looks, as the camera's own
+/// zoom does, since that takes a layout pass.
+void StepCameraSize(float size, bool isLast) {
+    CameraHandler* camera = TheCamera();
+    if (!camera) {
+        return;
+    }
+    if (isLast) {
+        camera->SetOrthographicValue(size, 0);
+    } else {
+        camera->StepOrthographicValue(size);
+    }
+}
+
 void ShakeCamera(float power, float time, int count) {
     if (CameraHandler* camera = TheCamera()) {
         camera->ShakeCamera(power, time, count);
@@ -261,8 +275,9 @@ Routine GameMonsterContent::ChangeTopPosRoutine(Vector3 startPos, Vector3 endPos
         if (Actor && Actor->Top) {
             Actor->Top->SetLocalPosition(Common::GetValue(EaseType::Linear, startPos, endPos, timer / time));
         }
-        SetCameraSize(
-            EasingCurve::GetValue(EaseType::EaseOutCirc, startOrthSize, targetOrthSize, timer / time), 0);
+        const float size =
+            EasingCurve::GetValue(EaseType::EaseOutCirc, startOrthSize, targetOrthSize, timer / time);
+        StepCameraSize(size, timer >= time);
         co_await NextFrame();
     }
 }

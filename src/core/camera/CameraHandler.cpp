@@ -100,6 +100,11 @@ void CameraHandler::SetOrthographicValue(float value, float tweenTime) {
     RefreshResolutionOffset();
 }
 
+void CameraHandler::StepOrthographicValue(float value) {
+    changeOrthographicRoutine.StopAndClear();
+    SetOrthographicSize(value);
+}
+
 float CameraHandler::OrthographicValue() const {
     return requestedSize.value_or(MainCamera->OrthographicSize());
 }

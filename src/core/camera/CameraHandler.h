@@ -34,6 +34,9 @@ public:
 
     /// Zooms; at once when `tweenTime` is 0.
     void SetOrthographicValue(float value, float tweenTime = 0);
+    /// Zooms at once as a step of a zoom over frames does: stops a running tween, and leaves the look up or
+    /// down to the last step, which is `SetOrthographicValue`.
+    void StepOrthographicValue(float value);
     /// The size last asked for, before the fit to the room.
     float OrthographicValue() const;
 

@@ -92,6 +92,9 @@ void UIBossRaidAutoClearAllPopup::OnCreate() {
 }
 
 void UIBossRaidAutoClearAllPopup::SetUI() {
+    // The first look at the last raid's tick makes room for all of them, so a new player's ticks are kept
+    // in one upload rather than one for each raid.
+    User().Flags().GetBossRaidAutoClearAllCheck(static_cast<int>(_raidTypes.size()) - 1);
     _uIReuseScrollView->Refresh(true);
 }
 
