@@ -28,6 +28,8 @@ constexpr int64_t BRANCH_OF_FIRST = 102;
 constexpr std::string_view ROOT_TO_FIRST_BRANCH = "l3";
 constexpr std::string_view BRANCH_TO_FIRST_LEAF = "l6";
 constexpr std::string_view FROM_BELOW = "l0";
+constexpr std::string_view BRANCH_TO_LAST_LEAF = "l8";
+constexpr int64_t LAST_LEAF_OF_FIRST = 107;
 
 class UITraitInfoPanelTest : public UITest {
 protected:
@@ -168,6 +170,20 @@ TEST_F(UITraitInfoPanelTest, ALevelLiftsTheVeilAndAMaxedRootLightsItsLines) {
     EXPECT_EQ(LineColor(BRANCH_TO_FIRST_LEAF), CommonUI::GetCustomColor(CustomColorType::GRAY));
     // The first group has no group below it to be joined to.
     EXPECT_FALSE(LineOfFirstGroup(FROM_BELOW).ActiveSelf());
+}
+
+TEST_F(UITraitInfoPanelTest, AGroupShortOfALeafHasNoLineToIt) {
+    Table<TraitInfoData> shorter;
+    for (const TraitInfoData& row : TableManager::TraitInfoTable().Values()) {
+        if (row.Id != LAST_LEAF_OF_FIRST) {
+            shorter.Add(row.Id, row);
+        }
+    }
+    ReplaceRows(TableManager::TraitInfoTable(), shorter);
+
+    Open();
+    EXPECT_FALSE(LineOfFirstGroup(BRANCH_TO_LAST_LEAF).ActiveSelf());
+    EXPECT_TRUE(LineOfFirstGroup(BRANCH_TO_FIRST_LEAF).ActiveSelf());
 }
 
 TEST_F(UITraitInfoPanelTest, RowsBeyondTheTablesGroupsStayHidden) {
