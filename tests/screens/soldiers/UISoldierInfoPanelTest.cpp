@@ -1,6 +1,8 @@
+#include "engine/base/Errors.h"
 #include "engine/platform/Preferences.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/soldiers/SoldierRules.h"
 #include "player/rules/soldiers/SoulStoneRules.h"
 #include "screens/soldiers/UISoldierInfoPanel.h"
@@ -19,6 +21,9 @@ constexpr int64_t FIRST_SOLDIER = 1;
 constexpr int64_t SECOND_SOLDIER = 2;
 constexpr int64_t FIRST_STONE = 1001;
 constexpr int64_t SECOND_STONE = 1002;
+constexpr int64_t SECOND_SOLDIERS_FIRST_STONE = 2001;
+constexpr int64_t SWORD = 10101;
+constexpr int STRONG_UPGRADE = 3;
 constexpr const char* SOLDIER_KEY = "SoldierInfoPanel_SoldierKey";
 
 class UISoldierInfoPanelTest : public UITest {
@@ -83,6 +88,50 @@ TEST_F(UISoldierInfoPanelTest, TheSoulStoneTabStartsOnTheFirstStoneOfTheChain) {
     panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::SOULSTONE));
     EXPECT_EQ(panel->CurTabType(), UISoldierInfoPanel::TabType::SOULSTONE);
     EXPECT_EQ(panel->CurSoulStoneId(), FIRST_STONE);
+}
+
+TEST_F(UISoldierInfoPanelTest, EachTabShowsItsOwnPage) {
+    const Ref<UISoldierInfoPanel> panel = Open();
+    EXPECT_NO_THROW(Shown("CommonPage"));
+    EXPECT_NO_THROW(Shown("InfoPage"));
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::EQUIPMENT));
+    EXPECT_NO_THROW(Shown("CommonPage"));
+    EXPECT_NO_THROW(Shown("AutoEquipBtn"));
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::SOULSTONE));
+    EXPECT_THROW(Shown("CommonPage"), InvalidOperationError);
+    EXPECT_NO_THROW(Shown("ComposeAllBtn"));
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::TRAIT));
+    EXPECT_THROW(Shown("ComposeAllBtn"), InvalidOperationError);
+    EXPECT_NO_THROW(Shown("TraitBtn"));
+}
+
+TEST_F(UISoldierInfoPanelTest, ChangingSoldierOnTheSoulStoneTabStartsOnItsFirstStone) {
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    user.Soldiers().AddSoldier(SECOND_SOLDIER);
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::SOULSTONE));
+    Tap("_uiButtonRight");
+    EXPECT_EQ(panel->CurSoldierId(), SECOND_SOLDIER);
+    EXPECT_EQ(panel->CurSoulStoneId(), SECOND_SOLDIERS_FIRST_STONE);
+}
+
+TEST_F(UISoldierInfoPanelTest, AutoEquipTakesTheStrongerPieceAndCanLeaveAWornSlot) {
+    user.Soldiers().AddSoldier(FIRST_SOLDIER);
+    const int64_t weak = user.Equipment().AddEquipment(SWORD, 0, LogSourceType::item_use)->DBKey;
+    const int64_t strong =
+        user.Equipment().AddEquipment(SWORD, STRONG_UPGRADE, LogSourceType::item_use)->DBKey;
+    const Ref<UISoldierInfoPanel> panel = Open();
+    panel->OnTabBtnClick(static_cast<int>(UISoldierInfoPanel::TabType::EQUIPMENT));
+    CanEquipSoldierEquipmentErrorType error{};
+    ASSERT_TRUE(user.Soldiers().EquipSoldierEquipment(FIRST_SOLDIER, weak, error));
+
+    Tap("nonSlotBox");
+    Tap("AutoEquipBtn");
+    EXPECT_TRUE(user.Soldiers().IsEquippedSolderEquipment(FIRST_SOLDIER, weak));
+
+    Tap("nonSlotBox");
+    Tap("AutoEquipBtn");
+    EXPECT_TRUE(user.Soldiers().IsEquippedSolderEquipment(FIRST_SOLDIER, strong));
 }
 
 }  // namespace
