@@ -172,19 +172,26 @@ void Expect(Driver&, ScriptLine& line) {
     }
 }
 
-void Shot(Driver&, ScriptLine& line) {
+void ThrowIfUntidy(const std::vector<std::string>& faults) {
+    if (!faults.empty()) {
+        throw DriveError(Join("; ", faults));
+    }
+}
+
+void Shot(Driver& driver, ScriptLine& line) {
     const std::string path = line.Rest();
     ImageCodec::SavePng(Screen::Capture(), path);
-    for (const std::string& fault : FindLayoutFaults()) {
+    const std::vector<std::string> faults = FindLayoutFaults();
+    for (const std::string& fault : faults) {
         std::cout << path << ": " << fault << std::endl;
+    }
+    if (driver.TidiesShots()) {
+        ThrowIfUntidy(faults);
     }
 }
 
 void Tidy(Driver&, ScriptLine&) {
-    const std::vector<std::string> faults = FindLayoutFaults();
-    if (!faults.empty()) {
-        throw DriveError(Join("; ", faults));
-    }
+    ThrowIfUntidy(FindLayoutFaults());
 }
 
 void Tree(Driver&, ScriptLine& line) {

@@ -51,6 +51,10 @@ public:
 
     void ThrowIfErrors();
 
+    /// Whether every picture must be free of the faults that `shot` lists, as if `tidy` followed it.
+    bool TidiesShots() const { return tidiesShots; }
+    void SetTidiesShots(bool value) { tidiesShots = value; }
+
 private:
     void StartFirstScene();
 
@@ -59,6 +63,7 @@ private:
     StartOptions options;
     std::unique_ptr<Application> application;
     bool hasFailedToStart = false;
+    bool tidiesShots = false;
 };
 
 }  // namespace ember

@@ -5,16 +5,42 @@
 #include "engine/base/Strings.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Control.h"
+#include "engine/widgets/Overlay.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
+#include "tools/drive/LayoutTerms.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
+#include "tools/drive/SeenFaults.h"
 
 namespace ember {
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    const Rect shared = outer.Intersection(inner);
+    return shared.width >= inner.width - TOLERANCE && shared.height >= inner.height - TOLERANCE;
+}
+
+std::string Quoted(const std::string& words) {
+    return '"' + Replace(words, "\n", "\\n") + '"';
+}
+
+bool IsDeliberate(const Node& one, const Node& other) {
+    const auto allows = [](const Node& node, const Node& below) {
+        for (const Node* step = &node; step; step = step->Parent()) {
+            const auto* overlay = step->GetComponent<Overlay>();
+            const bool reaches = overlay && (overlay->Over() == OverlayReach::SCREEN || !step->Parent() ||
+                                             below.IsChildOf(step->Parent()));
+            if (reaches) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return allows(one, other) || allows(other, one);
+}
+
 namespace {
 
-/// In canvas units. Less than this is rounding, or a deliberate shared edge.
-constexpr float TOLERANCE = 2;
 constexpr size_t INDENT = 2;
 
 struct ShownControl {
@@ -30,10 +56,6 @@ std::vector<Node*> ShownNodes() {
         std::ranges::copy(VisibleSubtree(canvas->GetNode()), std::back_inserter(nodes));
     }
     return nodes;
-}
-
-std::string Quoted(const std::string& words) {
-    return '"' + Replace(words, "\n", "\\n") + '"';
 }
 
 std::string DescribeNode(const Node& node) {
@@ -57,14 +79,15 @@ std::string DescribeNode(const Node& node) {
     return line;
 }
 
-bool Holds(const Rect& outer, const Rect& inner) {
-    const Rect shared = outer.Intersection(inner);
-    return shared.width >= inner.width - TOLERANCE && shared.height >= inner.height - TOLERANCE;
-}
-
 bool IsCutOff(const Node& node) {
     const Rect rect = UnmaskedRect(node);
     return !WordsOf(node).empty() && (node.GetComponent<Text>()->IsCutOff() || !Holds(CanvasRect(), rect));
+}
+
+/// A deliberate overlay that may lie over anything may also come in from beyond the edge.
+bool FloatsOverTheScreen(const Node& node) {
+    const auto* overlay = node.GetComponentInParent<Overlay>();
+    return overlay && overlay->Over() == OverlayReach::SCREEN;
 }
 
 bool Collide(const ShownControl& lower, const ShownControl& upper) {
@@ -79,12 +102,13 @@ bool Collide(const ShownControl& lower, const ShownControl& upper) {
     const bool isBackdrop = Holds(upper.rect, CanvasRect());
     const bool areRivals =
         (lower.isReachable && upper.isReachable) || lower.node->Parent() == upper.node->Parent();
-    return areRivals && !sitsOnIt && !isBackdrop;
+    return areRivals && !sitsOnIt && !isBackdrop && !IsDeliberate(*lower.node, *upper.node);
 }
 
 void AddControlFaults(const std::vector<ShownControl>& controls, std::vector<std::string>& faults) {
     for (auto upper = controls.begin(); upper != controls.end(); ++upper) {
-        if (!Holds(CanvasRect(), upper->rect) && !Holds(upper->rect, CanvasRect())) {
+        const bool isOffScreen = !Holds(CanvasRect(), upper->rect) && !Holds(upper->rect, CanvasRect());
+        if (isOffScreen && !FloatsOverTheScreen(*upper->node)) {
             faults.push_back("off the screen: " + upper->node->Path());
         }
         for (auto lower = controls.begin(); lower != upper; ++lower) {
@@ -118,6 +142,7 @@ std::vector<std::string> FindLayoutFaults() {
     }
 
     AddControlFaults(controls, faults);
+    AddSeenFaults(faults);
     return faults;
 }
 

@@ -16,11 +16,12 @@ constexpr int SMALLEST_SIDE = 100;
 constexpr int LARGEST_SIDE = 4096;
 
 /// False when the game could not start, as the window says by its exit status.
-bool Drive(const StartOptions& options, PixelSize screenSize, const std::string& scriptPath) {
+bool Drive(const StartOptions& options, PixelSize screenSize, const std::string& scriptPath, bool tidy) {
     const bool isPiped = scriptPath == STANDARD_INPUT;
     std::istringstream file(isPiped ? "" : Files::Read(scriptPath));
 
     Driver driver(options, screenSize);
+    driver.SetTidiesShots(tidy);
     RunScript(driver, isPiped ? std::cin : file, isPiped ? "input" : scriptPath);
     return !driver.HasFailedToStart();
 }
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     StartOptions options{.seed = DEFAULT_SEED};
     std::pair size{DEFAULT_DISPLAY_SIZE.width, DEFAULT_DISPLAY_SIZE.height};
     std::string scriptPath;
+    bool tidy = false;
 
     CLI::App app("Plays the game from a script, without a display and on a virtual clock.", "drive");
     app.add_option("SCRIPT", scriptPath, "A file of commands, or - for standard input")->required();
@@ -48,11 +50,12 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false)
         ->check(CLI::Range(SMALLEST_SIDE, LARGEST_SIDE).description(""))
         ->type_name("WxH");
+    app.add_flag("--tidy", tidy, "Every shot fails on the faults that it lists, as tidy does");
     app.footer(DescribeCommands());
     CLI11_PARSE(app, argc, argv);
 
     try {
-        return Drive(options, {size.first, size.second}, scriptPath) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Drive(options, {size.first, size.second}, scriptPath, tidy) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "drive: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -28,6 +28,8 @@ constexpr float CRITICAL_SCALE = 3;
 constexpr float DEFAULT_HEIGHT = 60;
 constexpr float CRITICAL_HEIGHT = 70;
 constexpr float ZERO_SQUARED_LENGTH = 1e-10f;
+/// The outline and the tails of the letters reach this far out of a number's rectangle.
+constexpr float INK_OVERHANG = 24;
 
 constexpr DamageFontBase::Motion SWAYING{{SWAY_SIDE, RISE + SWAY_RISE}};
 constexpr DamageFontBase::Motion STRAIGHT{{0, RISE + SWAY_RISE}};
@@ -141,7 +143,7 @@ Vector2 DamageFontBase::KeptOnScreen(Vector2 anchoredPosition) const {
         return anchoredPosition;
     }
     const float origin = parent->GetNode().Position().x;
-    const float halfWidth = rt->Width() / 2;
+    const float halfWidth = rt->Width() / 2 + INK_OVERHANG;
     const float screenWidth = Screen::CanvasSize().x;
     if (screenWidth < 2 * halfWidth) {
         return anchoredPosition;

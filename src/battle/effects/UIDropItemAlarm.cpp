@@ -24,6 +24,7 @@ void UIDropItemAlarm::Bind(Bindings& b) {
     b("AlarmDelayTimeSec", AlarmDelayTimeSec);
     b.Optional("TopMargin", TopMargin);
     b.Optional("Ceiling", Ceiling);
+    b.Optional("Floor", Floor);
 }
 
 void UIDropItemAlarm::AddItem(int64_t itemId, Decimal count, Vector3 worldPos) {
@@ -66,7 +67,7 @@ void UIDropItemAlarm::Release() {
     const Camera* camera = WorldCamera ? WorldCamera.Get() : Camera::Main();
     if (const UICanvas* canvas = UICanvas::Find(); canvas && camera) {
         const Vector2 pickUp = canvas->WorldToCanvasPos(*camera, lastWorldPos);
-        y = pickUp.y;
+        y = std::max(pickUp.y, FloorY(*canvas));
         ceiling = CeilingY(*canvas);
         // Beside the demon also where the camera has drawn back and the demon stands nearer the middle.
         if (auto* lines = Pos->GetComponent<RectTransform>()) {
@@ -85,6 +86,13 @@ float UIDropItemAlarm::CeilingY(const UICanvas& canvas) const {
         return Ceiling->WorldRect().YMin() - middle;
     }
     return middle - TopMargin;
+}
+
+float UIDropItemAlarm::FloorY(const UICanvas& canvas) const {
+    if (!Floor || !Floor->ActiveInHierarchy()) {
+        return std::numeric_limits<float>::lowest();
+    }
+    return Floor->WorldRect().YMax() - canvas.Rt().Size().y / 2 + LINE_HEIGHT / 2;
 }
 
 // Lines hang from the middle of the canvas, as the pick-up point is measured from there.

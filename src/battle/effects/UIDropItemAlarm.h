@@ -48,6 +48,9 @@ public:
     /// Where given, the lines stop under it instead: the display over the fight, whose height changes with
     /// the tab.
     Ref<RectTransform> Ceiling;
+    /// Where given, a line starts no lower than over it: the display under the fight, whose words it would
+    /// lie under.
+    Ref<RectTransform> Floor;
 
 private:
     void Update() override;
@@ -55,6 +58,8 @@ private:
     void PushLinesUp(float ceiling);
     /// The height, from the middle of the canvas, above which a line is hidden.
     float CeilingY(const UICanvas& canvas) const;
+    /// The lowest height, from the middle of the canvas, at which a new line stands.
+    float FloorY(const UICanvas& canvas) const;
 
     std::deque<DropItemData> dropItemQueue;
     std::vector<Ref<UIDropItemAlarmSlot>> slotList;

@@ -5,11 +5,13 @@
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "tables/wording/AmountTexts.h"
 #include "ui/UISound.h"
 #include "ui/effects/UIAutoDisableTimer.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/notices/NoticeRoom.h"
 #include "ui/tweens/UITweenGroup.h"
 
 namespace ember {
@@ -44,12 +46,30 @@ void UINoticeUserPower::Init() {
     UIEventManager::Register(UIEventType::UPDATE_USER_POWER, this, &UINoticeUserPower::OnUpdateEventData);
 }
 
+void UINoticeUserPower::OnCreate() {
+    restingPosition = RectTransform::Of(GetNode()).AnchoredPosition();
+}
+
 void UINoticeUserPower::OnDisable() {
     UIEventManager::UnregisterAll(this);
 }
 
 void UINoticeUserPower::Update() {
     soundTime = std::max(0.0f, soundTime - Time::DeltaTime());
+    KeepClearOfPopup();
+}
+
+void UINoticeUserPower::KeepClearOfPopup() {
+    RectTransform& rt = RectTransform::Of(GetNode());
+    const std::optional<float> foot = FootBesideTopPopup(rt.Height());
+    RectTransform* parent = rt.ParentRect();
+    if (!foot || !parent) {
+        rt.SetAnchoredPosition(restingPosition);
+        return;
+    }
+    // It is anchored and pivoted at its middle, and its parent's middle.
+    const float middle = *foot + rt.Height() / 2;
+    rt.SetAnchoredPosition({restingPosition.x, middle - parent->WorldRect().Center().y});
 }
 
 void UINoticeUserPower::OnUpdateEventData(const UpdateUserPowerEventData& change) {

@@ -14,7 +14,8 @@ class UIAutoDisableTimer;
 class UITweenGroup;
 struct UpdateUserPowerEventData;
 
-/// The strip that shows a change of battle power, and counts to the new value.
+/// The strip that shows a change of battle power, and counts to the new value. While a popup is open it
+/// stands beside it, as the other notices do.
 class UINoticeUserPower : public Component {
 public:
     /// Listens from now until it is disabled.
@@ -23,8 +24,10 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    void OnCreate() override;
     void OnDisable() override;
     void Update() override;
+    void KeepClearOfPopup();
 
     void OnUpdateEventData(const UpdateUserPowerEventData& change);
     void ShowDifference(std::string_view format, double amount, Color color);
@@ -45,6 +48,8 @@ private:
     /// The value on screen.
     double tweenPower = 0;
     RoutineSlot showNoticeRoutine;
+    /// Where the template puts it, for when no popup is open.
+    Vector2 restingPosition;
 
     std::string lastSoundName;
     /// Seconds until that sound may play again.

@@ -7,7 +7,10 @@
 #include "engine/async/Time.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
 #include "ui/UISound.h"
+#include "ui/notices/NoticeRoom.h"
 #include "ui/notices/TextNotice.h"
 
 namespace ember {
@@ -15,6 +18,8 @@ namespace ember {
 namespace {
 
 constexpr float NOTICE_GAP = 20;
+/// The room that the newest toast needs beside a popup: the tallest kind's.
+constexpr float TALLEST_NOTICE = 120;
 
 /// How long a storage notice stands for the same fault, in real seconds.
 constexpr double STORAGE_NOTICE_INTERVAL = 60;
@@ -40,6 +45,21 @@ void UINoticeManager::Bind(Bindings& b) {
 void UINoticeManager::OnCreate() {
     SingletonObject::OnCreate();
     StorageFaults::Reported().Subscribe(this, &UINoticeManager::OnStorageFault);
+    restingFoot = RectTransform::Of(*RootNotice).AnchoredPosition();
+}
+
+// Each frame, since a popup may open or close while the toasts stand.
+void UINoticeManager::LateUpdate() {
+    RectTransform::Of(*RootNotice).SetAnchoredPosition(FootPosition());
+}
+
+Vector2 UINoticeManager::FootPosition() {
+    const std::optional<float> foot = FootBesideTopPopup(TALLEST_NOTICE);
+    if (!foot) {
+        return restingFoot;
+    }
+    // The root lies at the middle of the manager's rectangle.
+    return {restingFoot.x, *foot - RectTransform::Of(GetNode()).WorldRect().Center().y};
 }
 
 void UINoticeManager::OnStorageFault(StorageFault fault) {
@@ -131,9 +151,15 @@ void UINoticeManager::MakeRoomFor(const NoticeBase& notice) {
     // A copy, because a notice that is pushed too far up leaves the list.
     const std::vector<Ref<NoticeBase>> newestFirst(noticeList.rbegin(), noticeList.rend());
 
+    // One that would reach past the top of the screen goes, as one pushed too far up does.
+    const float room = Canvas::SafeArea().YMax() - RectTransform::Of(*RootNotice).WorldRect().y;
     float offset = notice.Height() + NOTICE_GAP;
     for (const Ref<NoticeBase>& older : newestFirst) {
-        older->Move({0, offset});
+        if (offset + older->Height() > room) {
+            older->SetActive(false);
+        } else {
+            older->Move({0, offset});
+        }
         offset += older->Height() + NOTICE_GAP;
     }
 }

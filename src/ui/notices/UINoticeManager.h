@@ -13,7 +13,9 @@
 namespace ember {
 
 /// Shows the toasts: each new one appears at the foot of the stack and pushes the older ones up. They are
-/// pooled by kind. The static functions do nothing while there is no manager.
+/// pooled by kind. While a popup is open the stack stands above it, or below it when there is no room above,
+/// so that no toast hides its title or its content. The static functions do nothing while there is no
+/// manager.
 class UINoticeManager : public SingletonObject<UINoticeManager>, public IconNotices {
 public:
     /// An empty message shows nothing.
@@ -39,7 +41,11 @@ public:
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
     void OnStorageFault(StorageFault fault);
+
+    /// Where the foot of the stack stands, in the space of the manager's rectangle: clear of the top popup.
+    Vector2 FootPosition();
 
     /// Which template serves a kind.
     struct NoticeObject {
@@ -57,6 +63,8 @@ private:
     void MakeRoomFor(const NoticeBase& notice);
 
     Ref<Node> RootNotice;
+    /// Where the template puts the foot of the stack, for when no popup is open.
+    Vector2 restingFoot;
     std::vector<NoticeObject> NoticeObjList;
     /// The stacked notices, oldest first.
     std::vector<Ref<NoticeBase>> noticeList;

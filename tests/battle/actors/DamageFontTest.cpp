@@ -3,7 +3,9 @@
 #include "core/options/OptionManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/text/TextBlock.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "tables/wording/AmountTexts.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -92,10 +94,14 @@ TEST_F(DamageFontTest, ANumberLeftBehindAtTheEdgeStaysWholeOnTheScreen) {
         monster->SetPosition({x, 0, 0});
         Hit(DamageFontType::NORMAL_HEAL);
         Step();
-        const Rect shown = fonts->ActiveFonts().back()->Rt().WorldRect();
-        EXPECT_GE(shown.XMin(), -0.01f) << x;
-        EXPECT_LE(shown.XMax(), Screen::CanvasSize().x + 0.01f) << x;
-        EXPECT_GT(shown.width, 0) << x;
+        // The letters with their outline, which reach out of the number's rectangle.
+        const Text& number =
+            *Shown("DamageText", &fonts->ActiveFonts().back()->GetNode()).GetComponent<Text>();
+        const Rect box = number.Rt().WorldRect();
+        const Rect ink = number.Lines().Arrange(box.Size()).ink;
+        EXPECT_GE(box.XMin() + ink.XMin(), -0.01f) << x;
+        EXPECT_LE(box.XMin() + ink.XMax(), Screen::CanvasSize().x + 0.01f) << x;
+        EXPECT_GT(box.width, 0) << x;
     }
 }
 

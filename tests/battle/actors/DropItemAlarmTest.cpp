@@ -88,6 +88,21 @@ TEST_F(DropItemAlarmTest, LinesHangBesideTheDemonAndStopUnderTheDisplayOverTheFi
     }
 }
 
+TEST_F(DropItemAlarmTest, ALineStartsOverTheDisplayUnderTheFightNotUnderItsWords) {
+    Make<Camera>();
+    Show(R"(<Rect name="floor" anchor="center" y="-100" size="100 200"/>)");
+    alarm->Floor = UITest::Shown("floor").GetComponent<RectTransform>();
+    alarm->AddItem(GOLD, 1, {0, -3, 0});
+    ASSERT_TRUE(StepUntil([&] { return alarm->QueuedCount() == 0; }));
+
+    StepSeconds(1);
+
+    const std::vector<UIDropItemAlarmSlot*> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    const float floorTop = alarm->Floor->WorldRect().YMax();
+    EXPECT_GE(shown[0]->GetComponent<RectTransform>()->WorldRect().YMin(), floorTop - 0.01f);
+}
+
 TEST_F(DropItemAlarmTest, LinesOfADemonStillWalkingInStayOnTheScreen) {
     const Camera& camera = *Make<Camera>();
     const Vector3 offScreen{-100, 0, 0};

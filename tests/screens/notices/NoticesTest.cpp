@@ -1,4 +1,5 @@
 #include "core/sound/SoundManager.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
@@ -9,8 +10,14 @@
 #include "tests/support/UITest.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
+
+/// A popup of the test's own, of whatever height it is given.
+class StandingPopup : public UIManagedPanel {};
+REGISTER_COMPONENT(StandingPopup);
+
 namespace {
 
 constexpr int64_t COIN_ID = 100;
@@ -29,6 +36,28 @@ protected:
             heights.push_back(notice->GetComponent<RectTransform>()->AnchoredPosition().y);
         }
         return heights;
+    }
+
+    /// Where the shown notices stand, oldest first.
+    static std::vector<Rect> Places() {
+        std::vector<Rect> places;
+        for (const NoticeBase* notice : Node::FindComponents<NoticeBase>()) {
+            places.push_back(notice->GetComponent<RectTransform>()->WorldRect());
+        }
+        return places;
+    }
+
+    static bool AnyOverlaps(const std::vector<Rect>& places, const Rect& other) {
+        return std::ranges::any_of(places,
+                                   [&](const Rect& place) { return !place.Intersection(other).IsEmpty(); });
+    }
+
+    /// A level-up, a refusal and an upgrade at once: notices of both heights.
+    void ShowABurst() {
+        UINoticeManager::ShowLevelUpNotice("Level 8 reached!");
+        UINoticeManager::ShowDefaultNotice("Not enough Monster Meat");
+        UINoticeManager::ShowLevelUpNotice("A new region opens!");
+        StepSeconds(MOVE_SECONDS);
     }
 
     static int SoundCount() {
@@ -58,15 +87,62 @@ TEST_F(NoticesTest, NewNoticesPushOlderOnesUpEvenWhileTheGameIsPaused) {
     EXPECT_TRUE(Heights().empty());
 }
 
+TEST_F(NoticesTest, NoticesOfEveryHeightStandApart) {
+    Make<UserInfoManager>();
+    ShowABurst();
+
+    const std::vector<Rect> places = Places();
+    ASSERT_EQ(places.size(), 3u);
+    for (size_t lower = 0; lower < places.size(); ++lower) {
+        for (size_t upper = lower + 1; upper < places.size(); ++upper) {
+            EXPECT_TRUE(places[lower].Intersection(places[upper]).IsEmpty()) << lower << " and " << upper;
+        }
+    }
+}
+
+TEST_F(NoticesTest, TheStackAndThePowerStripKeepClearOfTheTopPopupAndComeBackWhenItCloses) {
+    Make<UserInfoManager>();
+    ListenToPower();
+    ShowABurst();
+    const std::vector<Rect> resting = Places();
+    StepSeconds(DISPLAY_SECONDS);
+
+    for (const int contentHeight : {200, 700, 1300}) {
+        Templates::Define("StandingPopup",
+                          Format(R"(<Popup class="StandingPopup" title="Words"><Rect height="{0}"/></Popup>)",
+                                 contentHeight));
+        const Ref<StandingPopup> popup = PushPanel<StandingPopup>();
+        ShowABurst();
+        ChangePower(10, 20);
+        Step();
+        const Rect popupPlace = popup->GetComponent<RectTransform>()->WorldRect();
+        EXPECT_FALSE(AnyOverlaps(Places(), popupPlace)) << contentHeight;
+        EXPECT_FALSE(AnyOverlaps({RectTransform::Of(Shown("RootPower")).WorldRect()}, popupPlace))
+            << contentHeight;
+
+        UIPanelStackManager::Instance().PopPanel();
+        Step();
+        EXPECT_EQ(Places(), resting) << contentHeight;
+        StepSeconds(DISPLAY_SECONDS);
+        UIManagedPanel::Get<StandingPopup>()->GetNode().Destroy();
+        Step();
+    }
+}
+
 TEST_F(NoticesTest, ABurstReusesTheNoticesThatArePushedOffTheTop) {
     for (int i = 0; i < 100; ++i) {
         UINoticeManager::ShowDefaultNotice("again");
     }
     StepSeconds(MOVE_SECONDS);
 
-    EXPECT_EQ(Heights().front(), 960);
-    EXPECT_EQ(Heights().size(), 13u);
-    EXPECT_EQ(Node::FindComponents<NoticeBase>(Inactive::INCLUDE).size(), 14u);
+    // The stack's foot is 200 over the middle of the screen, so those that would pass its top go first.
+    EXPECT_EQ(Heights().front(), 640);
+    EXPECT_EQ(Heights().size(), 9u);
+    EXPECT_EQ(Node::FindComponents<NoticeBase>(Inactive::INCLUDE).size(), 10u);
+    const Rect screen = Canvas::SafeArea();
+    for (const Rect& place : Places()) {
+        EXPECT_EQ(place.Intersection(screen), place);
+    }
 }
 
 TEST_F(NoticesTest, AReusedItemNoticeKeepsNothingOfTheLastItem) {
@@ -94,7 +170,8 @@ TEST_F(NoticesTest, EveryKindHasItsTemplate) {
     UINoticeManager::ShowLevelUpNotice("level");
     UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, "gallery_gem", "image");
 
-    EXPECT_EQ(Heights().size(), 7u);
+    // Each made its notice; the oldest of them have gone past the top of the screen by now.
+    EXPECT_EQ(Node::FindComponents<NoticeBase>(Inactive::INCLUDE).size(), 7u);
 }
 
 TEST_F(NoticesTest, ThePowerStripCountsToTheLatestPowerAndHides) {

@@ -235,6 +235,108 @@ TEST_F(DriveTest, ReportsLayoutFaultsButNotButtonsOnACardOrBehindAPopup) {
             "  right (Button) at 250,0 size 300x100\n    label (Text) at 250,0 size 300x100 \"Go on\"\n"));
 }
 
+/// The faults that a player sees and the old rectangle checks missed, each in the least layout that shows it,
+/// beside the deliberate overlaps that look alike. Canvas units, from the bottom left; the screen is 1080
+/// wide.
+TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
+    struct Case {
+        const char* what;
+        const char* layout;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"the last of a row of tabs, cut to its first letters by the row's mask",
+         R"(<Rect name="tabs" anchor="bottom-left" x="100" y="900" size="40 80"><Mask/>
+              <Text name="label" anchor="bottom-left" size="300 80" wrap="false" literal="Shield"/></Rect>)",
+         "text cut off by Page/tabs: Page/tabs/label \"Shield\""},
+        {"a row that a list cuts at its foot, as it scrolls by",
+         R"(<Scroll name="list" anchor="bottom-left" x="100" y="900" size="600 100">
+              <Text name="row" height="300" valign="bottom" literal="Ashen Wood 5"/></Scroll>)",
+         ""},
+        {"a damage number cut at the left edge of the screen",
+         R"(<Text name="damage" anchor="bottom-left" x="-90" y="900" size="400 80" wrap="false" literal="1A 816"/>)",
+         "text cut off by the screen's edge: Page/damage \"1A 816\""},
+        {"a lock's words over the locked row's name",
+         R"(<Rect name="row" anchor="bottom-left" x="100" y="900" size="800 100">
+              <Text name="name" anchor="fill" literal="Castle Gold"/>
+              <Rect name="lock" anchor="fill"><Text name="condition" anchor="fill" literal="Opens when Crowkeep falls"/></Rect>
+            </Rect>)",
+         "text over text: Page/row/lock/condition \"Opens when Crowkeep falls\" over Page/row/name \"Castle "
+         "Gold\""},
+        {"a banner's words across a button's picture",
+         R"(<Rect name="hud" anchor="bottom-left" x="100" y="900" size="800 200">
+              <Image name="mapButton" anchor="bottom-left" size="120 120"/>
+              <Rect name="banner" anchor="fill"><Text name="stage" anchor="fill" fontSize="72" literal="Ashen Wood 1"/></Rect>
+            </Rect>)",
+         "text over a picture: Page/hud/banner/stage \"Ashen Wood 1\" over Page/hud/mapButton"},
+        {"a label on its own plate, and a count on its slot's icon",
+         R"(<Rect name="slot" anchor="bottom-left" x="100" y="900" size="200 200">
+              <Image name="plate" anchor="fill"/><Rect anchor="fill"><Text anchor="center" size="120 40" literal="Go"/></Rect>
+              <Image name="icon" anchor="center" size="150 150"/><Text anchor="bottom-right" size="60 40" literal="x5"/>
+            </Rect>)",
+         ""},
+        {"a box over a button that is still there to be tapped",
+         R"(<Rect name="hud" anchor="bottom-left" x="100" y="900" size="800 200">
+              <SmallButton name="giveUp" anchor="bottom-left" text="Give up"/>
+              <Rect name="challenge" anchor="fill"><Image name="box" anchor="bottom-left" x="60" size="300 100"/></Rect>
+            </Rect>)",
+         "control covered in part: Page/hud/giveUp under Page/hud/challenge/box"},
+        {"a guide's finger that a button holds, reaching over the next row",
+         R"(<Rect name="list" anchor="bottom-left" x="100" y="700" size="800 400">
+              <Button name="summon" anchor="top-left" size="200 100"><Image name="finger" anchor="bottom" y="-80" size="100 120">
+                <Overlay over="screen"/></Image></Button>
+              <Image name="nextRow" anchor="bottom-left" size="800 200"/></Rect>)",
+         ""},
+        {"numbers of a fight, one over the other",
+         R"(<Rect name="fight" anchor="fill"><Overlay/>
+              <Text anchor="bottom-left" x="100" y="900" size="300 80" literal="816"/>
+              <Text anchor="bottom-left" x="130" y="920" size="300 80" literal="1A 816"/></Rect>)",
+         ""},
+    };
+    for (const Case& each : cases) {
+        Restart();
+        Templates::Define("Layout", each.layout);
+        Templates::Instantiate("Layout", canvas, Spawn::ACTIVE);
+        driver->Step();
+
+        const std::vector<std::string> faults = FindLayoutFaults();
+        if (*each.fault) {
+            EXPECT_THAT(faults, testing::Contains(each.fault)) << each.what;
+        } else {
+            EXPECT_THAT(faults, testing::IsEmpty()) << each.what;
+        }
+    }
+}
+
+TEST_F(DriveTest, APopupsCrestOverAnotherLayersTitleIsAFaultButThePopupItselfIsNot) {
+    Templates::Define("Title",
+                      R"(<Rect anchor="fill"><Text name="gameName" anchor="top-edge" y="-300" height="200"
+        fontSize="160" align="center" literal="Emberhorn"/><Text name="version" anchor="bottom-right" size="200 60"
+        literal="0.1.0"/></Rect>)");
+    Templates::Define("Dialog", R"(<Rect anchor="fill"><Image name="dim" anchor="fill" color="#00000099"/>
+        <Image name="frame" anchor="center" size="900 1000"><Image name="crest" anchor="top" y="240" size="360 120"/>
+        </Image></Rect>)");
+    Templates::Instantiate("Title", canvas, Spawn::ACTIVE);
+    Templates::Instantiate("Dialog", canvas, Spawn::ACTIVE);
+    driver->Step();
+
+    EXPECT_THAT(
+        FindLayoutFaults(),
+        ElementsAre("text covered in part: Page/Title/gameName \"Emberhorn\" under Page/Dialog/frame/crest"));
+}
+
+TEST_F(DriveTest, ScenariosFailOnAnUntidyShot) {
+    const std::string picture = folder.Path() + "/cramped.png";
+    for (const bool tidies : {false, true}) {
+        Restart();
+        driver->SetTidiesShots(tidies);
+        Add<Text>("cramped", {0, 800, 60, 30})->SetText("Far too many words");
+
+        const std::string failure = Run("shot " + picture);
+        EXPECT_EQ(failure.find("text cut off: Page/cramped") != std::string::npos, tidies) << failure;
+    }
+}
+
 TEST_F(DriveTest, TheClockWaitsForWorkersAndGoesOnInTheNextRun) {
     const DateTime start = Clock::UtcNow();
     const float firstDraw = Random::Value();

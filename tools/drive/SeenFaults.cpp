@@ -1,0 +1,174 @@
+#include "tools/drive/SeenFaults.h"
+
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/NodeWidgets.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
+#include "tools/drive/LayoutTerms.h"
+#include "tools/drive/NodeQuery.h"
+#include "tools/drive/Reach.h"
+#include "tools/drive/Sight.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+namespace {
+
+/// In cells of `Sight`: less is the fringe of a letter or the shadow of a frame.
+constexpr int LEAST_SEEN_OVERLAP = 8;
+/// A cover that hides this much of what is below it is a layer in front of it, not a blot on it.
+constexpr float HIDDEN_SHARE = 0.9f;
+
+std::string Described(const Sight::Drawn& drawn) {
+    const std::string words = WordsOf(*drawn.node);
+    return drawn.node->Path() + (words.empty() ? "" : " " + Quoted(words));
+}
+
+/// A list cuts its rows at its top and foot as they go by, which reads as more to come. Letters cut at a side
+/// read as a broken word, in a row that scrolls sideways too.
+bool ScrollsPast(const Node& viewport, const Rect& ink) {
+    if (!viewport.GetComponent<ScrollView>()) {
+        return false;
+    }
+    const Rect shown = viewport.GetComponent<RectTransform>()->WorldRect();
+    return ink.x >= shown.x - TOLERANCE && ink.XMax() <= shown.XMax() + TOLERANCE;
+}
+
+bool IsSeen(const Sight::Drawn& drawn) {
+    return drawn.seenCells >= LEAST_SEEN_OVERLAP;
+}
+
+/// What cuts letters off a text: a mask above it, or the screen's edge. Empty when it is whole.
+std::string Clipper(const Sight::Drawn& text) {
+    if (text.unclippedCells - text.paintedCells < LEAST_SEEN_OVERLAP) {
+        return "";
+    }
+    for (const Node* above = text.node->Parent(); above; above = above->Parent()) {
+        bool cuts = false;
+        ForEachEnabled<Mask>(*above,
+                             [&](const Mask& mask) { cuts = !Holds(mask.Rt().WorldRect(), text.ink); });
+        if (cuts) {
+            return ScrollsPast(*above, text.ink) ? "" : above->Path();
+        }
+    }
+    return Holds(CanvasRect(), text.ink) ? "" : "the screen's edge";
+}
+
+void AddClippedTexts(const Sight& sight, std::vector<std::string>& faults) {
+    for (const Sight::Drawn& drawn : sight.Graphics()) {
+        if (drawn.kind != Sight::Kind::TEXT || !IsSeen(drawn)) {
+            continue;
+        }
+        if (const std::string clipper = Clipper(drawn); !clipper.empty()) {
+            faults.push_back("text cut off by " + clipper + ": " + Described(drawn));
+        }
+    }
+}
+
+/// One of the layers of the canvas that holds the node, as the popups' or the panels'.
+const Node* LayerOf(const Node& node) {
+    const Node* layer = &node;
+    while (layer->Parent() && !layer->Parent()->GetComponent<Canvas>()) {
+        layer = layer->Parent();
+    }
+    return layer;
+}
+
+const Node* PanelOf(const Node& node) {
+    const auto* panel = node.GetComponentInParent<UIManagedPanel>();
+    return panel ? &panel->GetNode() : nullptr;
+}
+
+/// The widest of the node and those above it in its layer that does not cover the whole screen: the frame of
+/// a popup, for its crest.
+Rect BodyOf(const Node& node) {
+    const Node* layer = LayerOf(node);
+    Rect body = UnmaskedRect(node);
+    for (const Node* above = &node; above && above != layer; above = above->Parent()) {
+        const Rect rect = UnmaskedRect(*above);
+        if (!Holds(rect, CanvasRect()) && rect.width * rect.height > body.width * body.height) {
+            body = rect;
+        }
+    }
+    return body;
+}
+
+/// A layer or a panel in front covers what lies behind it, and that is no fault, unless its art sticks out.
+bool IsLayerInFront(const Node& lower, const Node& upper) {
+    const bool isOtherPanel = PanelOf(upper) && PanelOf(upper) != PanelOf(lower);
+    const bool isInFront = LayerOf(upper) != LayerOf(lower) || isOtherPanel;
+    return isInFront && Holds(BodyOf(upper), UnmaskedRect(upper));
+}
+
+/// Pieces that one container puts over one another, as a count on its slot's icon or a red dot on a label.
+bool AreComposed(const Node& one, const Node& other) {
+    return one.Parent() == other.Parent();
+}
+
+/// A text within a picture's rectangle is written on it: a label on a plate, a count on a slot.
+bool IsWrittenOn(const Sight::Drawn& image, const Sight::Drawn& text) {
+    return AreComposed(*image.node, *text.node) || Holds(UnmaskedRect(*image.node), text.ink);
+}
+
+/// Each overlap that a player would see, unless one of the two says that it lies over others on purpose.
+template <class Judge>
+void AddOverlaps(const std::vector<Sight::Drawn>& lowers, const std::vector<Sight::Drawn>& uppers,
+                 const Sight::Overlaps& overlaps, Judge judge, std::vector<std::string>& faults) {
+    for (const auto& [pair, cells] : overlaps) {
+        const Sight::Drawn& lower = lowers[pair.first];
+        const Sight::Drawn& upper = uppers[pair.second];
+        const bool isSeen = cells >= LEAST_SEEN_OVERLAP && IsSeen(lower) && IsSeen(upper);
+        if (isSeen && !IsDeliberate(*lower.node, *upper.node)) {
+            if (std::string fault = judge(lower, upper, cells); !fault.empty()) {
+                faults.push_back(std::move(fault));
+            }
+        }
+    }
+}
+
+bool CoversInPart(const Sight::Drawn& lower, const Sight::Drawn& upper, int cells) {
+    return cells < HIDDEN_SHARE * static_cast<float>(lower.cells) &&
+           !IsLayerInFront(*lower.node, *upper.node) && !AreComposed(*lower.node, *upper.node);
+}
+
+}  // namespace
+
+void AddSeenFaults(std::vector<std::string>& faults) {
+    const Sight sight;
+    const std::vector<Sight::Drawn>& graphics = sight.Graphics();
+    AddClippedTexts(sight, faults);
+    AddOverlaps(
+        graphics, graphics, sight.TextOverText(),
+        [](const auto& lower, const auto& upper, int) {
+            return "text over text: " + Described(upper) + " over " + Described(lower);
+        },
+        faults);
+    AddOverlaps(
+        graphics, graphics, sight.TextOverImage(),
+        [](const auto& image, const auto& text, int) {
+            return IsWrittenOn(image, text)
+                       ? ""
+                       : "text over a picture: " + Described(text) + " over " + image.node->Path();
+        },
+        faults);
+    AddOverlaps(
+        graphics, graphics, sight.ImageOverText(),
+        [](const auto& text, const auto& image, int cells) {
+            return !CoversInPart(text, image, cells)
+                       ? ""
+                       : "text covered in part: " + Described(text) + " under " + image.node->Path();
+        },
+        faults);
+    AddOverlaps(
+        sight.Controls(), graphics, sight.ImageOverControl(),
+        [](const auto& control, const auto& image, int cells) {
+            // What no finger can get at, behind a popup's backdrop, does not need to be tapped.
+            const bool isReachable = ReachablePoint(*control.node).has_value();
+            return !isReachable || !CoversInPart(control, image, cells)
+                       ? ""
+                       : "control covered in part: " + control.node->Path() + " under " + image.node->Path();
+        },
+        faults);
+}
+
+}  // namespace ember
