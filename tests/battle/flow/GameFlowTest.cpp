@@ -4,6 +4,7 @@
 #include "battle/actors/GameDropItem.h"
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/GamePlayer.h"
+#include "battle/actors/GamePlayerUser.h"
 #include "battle/flow/DropCollection.h"
 #include "battle/flow/HitQueue.h"
 #include "battle/flow/MonsterDamage.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/skills/SkillRules.h"
@@ -440,6 +442,242 @@ TEST_F(DemonBlowTest, TheExtrasAndTheHpShareReachTheFirstMonsterOnly) {
     game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0.5, true, &pair);
     EXPECT_DOUBLE_EQ(game->MissileDataList()[2].FiexdDamageToTarget, 75);
     EXPECT_DOUBLE_EQ(game->MissileDataList()[3].FiexdDamageToTarget, 0);
+}
+
+TEST_F(DemonBlowTest, ASkillReachesByItsRangeUnlessItsCallerCutsItToTouching) {
+    GameMonster* behind = game->Stages().CreateMonster(MONSTER, 1, false, 0);
+    behind->GetNode().SetPosition(Vector3{0.4F, 0, 0});
+    behind->CurHp = behind->EstimatedHp = behind->MaxHp = 1000;
+    const std::vector<GameMonster*> row = {pair[0], pair[1], behind};
+    user.Skills().AddSkill(SKILL);
+
+    // A range of 2 reaches one spacing of 0.3 and the slack of 0.1 past the first target.
+    EXPECT_EQ(game->Hits().AttackMonster(SKILL, 0, 0, 0, 0, 0, 0, false, &row).size(), 3u);
+    EXPECT_EQ(game->Hits().AttackMonster(SKILL, 0, 0, -1, 0, 0, 0, false, &row).size(), 2u);
+}
+
+TEST_F(DemonBlowTest, ARandomSkillStrikesItsCountOfTimesOneEffectAfterAnother) {
+    constexpr int64_t VOLLEY = 9505;
+    constexpr float CREATE_DELAY = 0.2F;
+    PutRows(TableManager::SkillInfoTable(), {{.Id = VOLLEY,
+                                              .SkillType = SkillType::RANDOM_ATTACK,
+                                              .Range = 1,
+                                              .AttackCount = 3,
+                                              .CreateDelay = CREATE_DELAY}});
+    user.Skills().AddSkill(VOLLEY);
+    const std::vector<GameMonster*> one = {pair[0]};
+
+    EXPECT_THAT(game->Hits().AttackMonster(VOLLEY, 0, 0, 0, 0, 0, 0, false, &one),
+                testing::ElementsAre(pair[0], pair[0], pair[0]));
+    std::vector<float> delays;
+    for (const MissileData& hit : game->MissileDataList()) {
+        delays.push_back(hit.CreateDelayTime);
+    }
+    EXPECT_THAT(delays, testing::Pointwise(testing::FloatEq(), {0.F, CREATE_DELAY, 2 * CREATE_DELAY}));
+
+    const std::vector<GameMonster*> none;
+    EXPECT_THAT(game->Hits().AttackMonster(VOLLEY, 0, 0, 0, 0, 0, 0, false, &none), testing::IsEmpty());
+    EXPECT_EQ(game->MissileDataList().size(), 3u);
+}
+
+TEST_F(DemonBlowTest, TheSoulsFireFuryWaitsForItsTargetsAndBurnsOnlyTheFirst) {
+    GamePlayer& player = *game->Player;
+    player.Soul.FireFuryPower = 3;
+    player.Soul.TargetCount = 0;
+    game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0, false, &pair);
+    EXPECT_EQ(player.Soul.FireFuryPower, 3) << "no target is its to burn yet";
+
+    player.Soul.TargetCount = 1;
+    game->Hits().AttackMonster(0, 0, 0, 0, 0, 0, 0, false, &pair);
+    EXPECT_EQ(player.Soul.FireFuryPower, 1);
+    const std::vector<MissileData>& hits = game->MissileDataList();
+    ASSERT_EQ(hits.size(), 4u);
+    if (hits[2].DamageType == hits[3].DamageType) {
+        EXPECT_NEAR(hits[2].DamageToTarget, 3 * hits[3].DamageToTarget, 1e-6);
+    }
+    if (hits[0].DamageType == hits[1].DamageType) {
+        EXPECT_NEAR(hits[0].DamageToTarget, hits[1].DamageToTarget, 1e-6);
+    }
+}
+
+TEST_F(DemonBlowTest, ADebuffLandsOnAnOrdinaryMonsterButNoBossAndEachChanceIsSpentByItsRoll) {
+    game->SetState(GameState::ROUNDING, GameResult::NONE);
+    GameMonster* boss = game->Stages().CreateMonster(BOSS, 1, true, 0);
+    boss->CurHp = boss->MaxHp = 1000;
+    GamePlayer& player = *game->Player;
+    constexpr float SURE = 101;  // Above any roll of 0 to 100.
+    for (GameMonster* target : {pair[0], boss}) {
+        player.Ego.StunChance = SURE;
+        player.Ego.StunTime = 2;
+        player.Soul.SilenceChance = 0;
+        game->Hits().UseDebuffSkill(*target);
+        double value = 0;
+        EXPECT_EQ(target->HasEffect(EffectType::STUN, value), target == pair[0]);
+        EXPECT_EQ(player.Ego.StunChance, 0) << "a chance is spent whether it lands or not";
+    }
+    EXPECT_TRUE(game->MissileDataList().empty());
+
+    // The soul's silence strikes once more with its extra damage, which cannot chain.
+    game->MonsterList() = pair;
+    player.Soul.SilenceChance = SURE;
+    player.Soul.SilenceTime = 3;
+    player.Soul.SilenceAddDamage = 2;
+    game->Hits().UseDebuffSkill(*pair[1]);
+    double value = 0;
+    EXPECT_TRUE(pair[1]->HasEffect(EffectType::SILENCE, value));
+    EXPECT_EQ(player.Soul.SilenceChance, 0);
+    EXPECT_EQ(player.Soul.SilenceAddDamage, 0);
+    ASSERT_FALSE(game->MissileDataList().empty());
+    for (const MissileData& hit : game->MissileDataList()) {
+        EXPECT_EQ(hit.SkillId, 0) << "the extra blow is a normal one";
+    }
+}
+
+/// A skill fired outside the rotation does what its kind does: an attack strikes, a buff takes effect, and a
+/// passive, a dash or a skill without a row does nothing.
+TEST_F(DemonBlowTest, ASkillFiredDirectlyDoesWhatItsKindDoes) {
+    constexpr int64_t BUFF = 9502;
+    constexpr int64_t PASSIVE = 9503;
+    constexpr int64_t DASH = 9504;
+    PutRows(TableManager::SkillInfoTable(), {{.Id = BUFF, .SkillType = SkillType::BUFF, .EffectId1 = 10},
+                                             {.Id = PASSIVE, .SkillType = SkillType::PASSIVE},
+                                             {.Id = DASH, .SkillType = SkillType::DASH}});
+    PutRows(TableManager::EffectInfoTable(), {{.Id = 10, .TriggerType = EffectTriggerType::CONTINUOUS}});
+    for (const int64_t skill : {SKILL, BUFF, PASSIVE, DASH}) {
+        user.Skills().AddSkill(skill);
+    }
+    game->MonsterList() = pair;
+
+    struct Case {
+        int64_t skillId;
+        size_t hits;
+        bool isBuffed;
+    };
+    for (const Case& each : {Case{424242, 0, false}, Case{PASSIVE, 0, false}, Case{DASH, 0, false},
+                             Case{BUFF, 0, true}, Case{SKILL, 2, true}}) {
+        game->Hits().UseSkillDirectly(each.skillId);
+        EXPECT_EQ(game->MissileDataList().size(), each.hits) << each.skillId;
+        EXPECT_EQ(user.Effects().HasPlayerEffect(EffectType::MOD_STR), each.isBuffed) << each.skillId;
+    }
+    EXPECT_EQ(game->MissileDataList().front().SkillId, SKILL);
+}
+
+/// The two fighters of a fight between players, each of 200 HP. Until the players' own blows are built the
+/// blow of the formula is a miss of 0, so what is worked by hand is what the hit queue adds to it.
+class FighterBlowTest : public GameFlowTest {
+protected:
+    static constexpr int64_t SKILL = 9601;
+    static constexpr float SKILL_DELAY = 0.4F;
+    static constexpr double MAX_HP = 200;
+    static constexpr float SURE = 101;  // Above any roll of 0 to 100.
+
+    FighterBlowTest() {
+        PutRows(TableManager::SkillInfoTable(),
+                {{.Id = SKILL, .SkillType = SkillType::ATTACK, .DamageDelay = SKILL_DELAY}});
+        PutRows(TableManager::EffectInfoTable(), {{.Id = static_cast<int64_t>(EffectType::STUN)},
+                                                  {.Id = static_cast<int64_t>(EffectType::SILENCE)}});
+        user.StatsOf(StatSource::BASE).Set(StatType::ADD_HP, MAX_HP);
+        user.TotalStats().UpdateUserBattlePower(false);
+        mine = Node::Create("Mine", &game->GetNode())->AddComponent<GamePlayerUser>();
+        theirs = Node::Create("Theirs", &game->GetNode())->AddComponent<GamePlayerUser>();
+        theirs->SetIsEnemy(true);
+        game->UserPlayer = mine;
+        game->EnemyPlayer = theirs;
+        Step();
+        mine->CurHp = 150;
+        theirs->CurHp = 80;
+    }
+
+    const MissileData& LastHit() const { return game->MissileDataList().back(); }
+
+    GamePlayerUser* mine = nullptr;
+    GamePlayerUser* theirs = nullptr;
+};
+
+TEST_F(FighterBlowTest, AMissingRowIsAMissAndQueuesNothing) {
+    EXPECT_EQ(game->Hits().AttackPlayerUser(424242, *mine), DamageType::EVADE);
+    EXPECT_TRUE(game->MissileDataList().empty());
+}
+
+TEST_F(FighterBlowTest, SharesOfTheDefendersHpAreCutByItsResistanceAndLandOnIt) {
+    // A tenth of their 200 HP and half of their 80 left, each less a quarter: 15 + 30.
+    theirs->Wing.MOD_REGISTANCE_FIXED_DMG = 0.25F;
+    game->Hits().AttackPlayerUser(SKILL, *mine, 0, 0.1, 0, 0.5, false);
+    EXPECT_EQ(LastHit().Owner, mine);
+    EXPECT_EQ(LastHit().Target, theirs);
+    EXPECT_DOUBLE_EQ(LastHit().DamageToTarget, 45);
+    EXPECT_FLOAT_EQ(LastHit().DamageDelayTime, SKILL_DELAY);
+
+    // The other side strikes back, with a delay of its own, on the unresisting 200 HP.
+    game->Hits().AttackPlayerUser(SKILL, *theirs, 0, 0.1, 0.7F, 0, false);
+    EXPECT_EQ(LastHit().Owner, theirs);
+    EXPECT_EQ(LastHit().Target, mine);
+    EXPECT_DOUBLE_EQ(LastHit().DamageToTarget, 20);
+    EXPECT_FLOAT_EQ(LastHit().DamageDelayTime, 0.7F);
+
+    theirs->Wing.MOD_REGISTANCE_FIXED_DMG = 2;
+    game->Hits().AttackPlayerUser(SKILL, *mine, 0, 0.1, 0, 0.5, false);
+    EXPECT_DOUBLE_EQ(LastHit().DamageToTarget, 0) << "a resistance above all heals nothing";
+}
+
+TEST_F(FighterBlowTest, AShareOfTheAttackersOwnHpIsCarriedAsItsFixedBlow) {
+    game->Hits().AttackPlayerUser(SKILL, *mine, 0, 0.1, 0, 0, true);
+    EXPECT_DOUBLE_EQ(mine->BeastDemon.FIXED_DMG, 0.1 * MAX_HP);
+    EXPECT_DOUBLE_EQ(LastHit().DamageToTarget, 0);
+    EXPECT_DOUBLE_EQ(theirs->BeastDemon.FIXED_DMG, 0);
+
+    // The share of what it has left wins over that of its whole HP.
+    game->Hits().AttackPlayerUser(SKILL, *mine, 0, 0.1, 0, 0.5, true);
+    EXPECT_DOUBLE_EQ(mine->BeastDemon.FIXED_DMG, 0.5 * 150);
+}
+
+TEST_F(FighterBlowTest, AMissStealsNoLifeAndSpendsTheFireFury) {
+    user.StatsOf(StatSource::BASE).Set(StatType::LIFE_STEAL, 5);
+    mine->Soul.FireFuryPower = 3;
+    EXPECT_EQ(game->Hits().AttackPlayerUser(0, *mine), DamageType::EVADE);
+    EXPECT_DOUBLE_EQ(LastHit().HealToOwner, 0);
+    EXPECT_EQ(LastHit().DamageType, DamageType::EVADE);
+    EXPECT_EQ(mine->Soul.FireFuryPower, 1);
+}
+
+TEST_F(FighterBlowTest, TheCompanionsCurseTheOtherSideAndTheSoulsSilenceStrikesAgain) {
+    mine->Ego.StunChance = SURE;
+    mine->Ego.StunTime = 2;
+    mine->Soul.SilenceChance = SURE;
+    mine->Soul.SilenceTime = 3;
+    mine->Soul.SilenceAddDamage = 2;
+    game->Hits().AttackPlayerUser(SKILL, *mine);
+
+    PlayerEffectRules& cursed = theirs->Snapshot().Effects();
+    EXPECT_TRUE(cursed.HasPlayerEffect(EffectType::STUN));
+    EXPECT_TRUE(cursed.HasPlayerEffect(EffectType::SILENCE));
+    EXPECT_EQ(mine->Ego.StunChance, 0);
+    EXPECT_EQ(mine->Soul.SilenceChance, 0);
+    EXPECT_EQ(mine->Soul.SilenceAddDamage, 0);
+    const std::vector<MissileData>& hits = game->MissileDataList();
+    ASSERT_EQ(hits.size(), 2u) << "the silence's extra blow, then the skill's";
+    EXPECT_EQ(hits[0].SkillId, 0);
+    EXPECT_EQ(hits[0].Owner, mine);
+    EXPECT_EQ(hits[1].SkillId, SKILL);
+}
+
+TEST_F(FighterBlowTest, AnEffectStillCoolingDownIsNotCastAgain) {
+    PlayerEffectRules& cursed = theirs->Snapshot().Effects();
+    cursed.AddPlayerEffect(static_cast<int64_t>(EffectType::STUN), 1, 1, *theirs, 5);
+    cursed.RemovePlayerEffect(EffectType::STUN);
+    mine->Ego.StunChance = SURE;
+    game->Hits().UseDebuffSkill(*mine, *theirs);
+    EXPECT_FALSE(cursed.HasPlayerEffect(EffectType::STUN));
+    EXPECT_EQ(mine->Ego.StunChance, 0);
+}
+
+TEST_F(FighterBlowTest, ASkillFiredDirectlyByAFighterStrikesTheOtherSide) {
+    game->Hits().UseSkillDirectly(SKILL, *theirs);
+    ASSERT_EQ(game->MissileDataList().size(), 1u);
+    EXPECT_EQ(LastHit().Owner, theirs);
+    EXPECT_EQ(LastHit().Target, mine);
+    game->Hits().UseSkillDirectly(424242, *theirs);
+    EXPECT_EQ(game->MissileDataList().size(), 1u);
 }
 
 TEST_F(GameFlowTest, LeavingForTheRestartSceneStopsSavingAndAnalytics) {
