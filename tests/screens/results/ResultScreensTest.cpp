@@ -1,5 +1,8 @@
+#include "battle/GameManager.h"
+#include "core/resources/ResourceManager.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/PowerUpGuides.h"
@@ -8,9 +11,11 @@
 #include "screens/results/UIGameResultPopup.h"
 #include "screens/runes/UIRuneSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/ContentsRows.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -96,9 +101,10 @@ TEST_F(ResultScreensTest, AClearRevealsTheGainsOneByOneThenCountsDownHome) {
     EXPECT_TRUE(selected[0].IsRetry);
 
     // A second result reuses the slots that it has, and makes only what it lacks.
-    ShowResult(102, true, {{GOLD, 1}});
-    StepSeconds(0.5);
+    ShowResult(102, true, {{GOLD, 1}, {BLUE_GEM, 2}});
+    StepSeconds(0.6);
     EXPECT_EQ(popup.ItemSlotCount(), 3);
+    EXPECT_EQ(ShownSlots(popup), 2) << "the slots that it reuses show the new gains";
 }
 
 TEST_F(ResultScreensTest, TappingAGainKeepsTheCountdownFromStarting) {
@@ -145,6 +151,29 @@ TEST_F(ResultScreensTest, ARetriedSiegeStartsAgainAtItsFirstStage) {
     popup.OnRetryBtnClick();
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].StageId, 30011);
+}
+
+TEST_F(ResultScreensTest, ARetriedAdventureBossIsFoughtAgainInBossMode) {
+    Make<ResourceManager>();
+    GameManager& game = *Node::Create("Game")->AddComponent<GameManager>();
+    ShowResult(103, false).OnRetryBtnClick();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].StageId, 103);
+    EXPECT_TRUE(game.AutoStageBossMode());
+}
+
+TEST_F(ResultScreensTest, ARetriedOrdealFloorIsStartedAsARetry) {
+    constexpr int64_t ORDEAL = 1400;
+    constexpr int64_t FIRST_FLOOR = GameVariables::OrdealDungeonNormalStageId;
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = ORDEAL, .ThemeContentsType = ORDEAL_DUNGEON, .Difficulty = 1}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = FIRST_FLOOR, .ThemeId = ORDEAL, .StageNo = 1}});
+    user->Contents().SetContentsLockData(vantel::ContentsLock{});
+
+    ShowResult(FIRST_FLOOR, false).OnRetryBtnClick();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].StageId, FIRST_FLOOR);
+    EXPECT_TRUE(selected[0].IsRetry);
 }
 
 TEST_F(ResultScreensTest, GuidesFillUpWithTheFixedOnes) {
