@@ -3,6 +3,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/PowerUpGuides.h"
@@ -13,6 +14,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/ContentsRows.h"
@@ -174,6 +176,25 @@ TEST_F(ResultScreensTest, ARetriedOrdealFloorIsStartedAsARetry) {
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0].StageId, FIRST_FLOOR);
     EXPECT_TRUE(selected[0].IsRetry);
+}
+
+TEST_F(ResultScreensTest, ALossGuidesThePlayerToFillAnEmptyEquipmentSlotUntilEveryOneIsFilled) {
+    constexpr std::string_view FILL_EQUIPMENT = "Fill every equipment slot.";
+    constexpr double ALL_GUIDES_SHOWN = 2;
+    UIGameResultPopup& popup = ShowResult(102, false);
+    StepSeconds(ALL_GUIDES_SHOWN);
+    EXPECT_TRUE(IsTextShown(FILL_EQUIPMENT));
+
+    EquipmentRules& equipment = user->Equipment();
+    for (int slot = static_cast<int>(ItemType::WEAPON); slot <= static_cast<int>(ItemType::CHAKRAM); ++slot) {
+        const auto row = std::ranges::find(TableManager::ItemInfoTable().Values(),
+                                           static_cast<ItemType>(slot), &ItemInfoData::Type);
+        ASSERT_NE(row, TableManager::ItemInfoTable().Values().end()) << slot;
+        equipment.EquipEquipment(equipment.AddEquipment((*row).Id, 0, LogSourceType::store)->DBKey);
+    }
+    popup.SetUI(102, false, 0, {});
+    StepSeconds(ALL_GUIDES_SHOWN);
+    EXPECT_FALSE(IsTextShown(FILL_EQUIPMENT));
 }
 
 TEST_F(ResultScreensTest, GuidesFillUpWithTheFixedOnes) {

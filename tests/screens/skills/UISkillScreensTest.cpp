@@ -1,4 +1,5 @@
 #include "engine/platform/Preferences.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/records/SkillRecords.h"
 #include "player/rules/contents/ContentRules.h"
@@ -65,6 +66,31 @@ TEST_F(UISkillScreensTest, TheTabListsOneFamilyByGrade) {
 
     view.OnTabBtnClick(1);
     EXPECT_EQ(ShownIds(view), (std::vector<int64_t>{RAGE}));
+}
+
+// The tab's width holds six cards a line; they read left to right, and the seventh starts the next line.
+TEST_F(UISkillScreensTest, TheCardsStandSixALineInTheirOrder) {
+    constexpr int PER_LINE = 6;
+    for (int64_t id = 8900; id < 8900 + 2 * PER_LINE; ++id) {
+        PutRows(TableManager::SkillInfoTable(),
+                {{.Id = id, .Grade = 1, .SkillType = SkillType::ATTACK, .MaxLevel = 5}});
+    }
+    auto& view = *Show("<UISkillView/>")->GetComponent<UISkillView>();
+    view.Show();
+    Step();
+
+    std::map<int, Vector2> at;  // Where each card stands, by the index of the skill that it shows.
+    for (UISkillSlot* slot : Node::FindComponents<UISkillSlot>()) {
+        const Rect rect = slot->GetNode().GetComponent<RectTransform>()->WorldRect();
+        at[slot->Index()] = {rect.x, rect.y};
+    }
+    ASSERT_GT(at.size(), static_cast<size_t>(2 * PER_LINE));
+    EXPECT_LT(at.at(0).x, at.at(1).x);
+    EXPECT_GT(at.at(0).y, at.at(PER_LINE).y) << "the next line is below";
+    for (const auto& [index, place] : at) {
+        EXPECT_FLOAT_EQ(place.x, at.at(index % PER_LINE).x) << index;
+        EXPECT_FLOAT_EQ(place.y, at.at(index - index % PER_LINE).y) << index;
+    }
 }
 
 TEST_F(UISkillScreensTest, AnUnownedSkillIsDrawnDarkWithoutALevel) {
