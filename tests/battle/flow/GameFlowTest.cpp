@@ -12,6 +12,7 @@
 #include "battle/flow/StageEnding.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
+#include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -498,6 +499,45 @@ TEST_F(DemonBlowTest, TheSoulsFireFuryWaitsForItsTargetsAndBurnsOnlyTheFirst) {
     if (hits[0].DamageType == hits[1].DamageType) {
         EXPECT_NEAR(hits[0].DamageToTarget, hits[1].DamageToTarget, 1e-6);
     }
+}
+
+// An effect shown once appears over the first target alone, an ordinary one over each, and none while the
+// player has turned the skills' effects off.
+TEST_F(DemonBlowTest, ASkillsHitEffectAppearsOverItsTargetsAsItsRowAndTheOptionSay) {
+    Templates::Define("test_hit_fx", "<Node><SpriteRenderer/></Node>");
+    Make<OptionManager>();
+    game->RootSkill = Node::Create("RootSkill", &game->GetNode());
+    user.Skills().AddSkill(SKILL);
+    game->SetState(GameState::END, GameResult::NONE);  // Only the test counts the hits down.
+    StepSeconds(0.05);
+    const auto effectsAfterABlow = [this](bool isShownOnce, float option) {
+        EditRow(TableManager::SkillInfoTable(), SKILL, [isShownOnce](SkillInfoData& row) {
+            row.FxName = "test_hit_fx";
+            row.PlayFxOnce = isShownOnce;
+        });
+        OptionManager::SetOption(OptionType::TURN_ON_SKILL_EFFECT, option);
+        for (Node* effect : game->RootSkill->Children()) {
+            effect->SetActive(false);
+        }
+        game->Hits().AttackMonster(SKILL, 0, 0, 0, 0, 0, 0, false, &pair);
+        game->Hits().UpdateMissileData();  // The effects show; the next count lands the blows.
+        std::vector<float> xs;
+        for (const Node* effect : game->RootSkill->Children()) {
+            if (effect->ActiveSelf()) {
+                xs.push_back(effect->Position().x);
+            }
+        }
+        game->Hits().UpdateMissileData();
+        EXPECT_TRUE(game->MissileDataList().empty());
+        return xs;
+    };
+    const float first = pair[0]->GetNode().Position().x;
+    const float second = pair[1]->GetNode().Position().x;
+
+    EXPECT_THAT(effectsAfterABlow(true, 1), testing::ElementsAre(testing::FloatEq(first)));
+    EXPECT_THAT(effectsAfterABlow(false, 1),
+                testing::UnorderedElementsAre(testing::FloatEq(first), testing::FloatEq(second)));
+    EXPECT_THAT(effectsAfterABlow(false, 0), testing::IsEmpty());
 }
 
 TEST_F(DemonBlowTest, ADebuffLandsOnAnOrdinaryMonsterButNoBossAndEachChanceIsSpentByItsRoll) {
