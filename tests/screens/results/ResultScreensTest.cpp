@@ -158,9 +158,12 @@ TEST_F(ResultScreensTest, ARetriedSiegeStartsAgainAtItsFirstStage) {
 TEST_F(ResultScreensTest, ARetriedAdventureBossIsFoughtAgainInBossMode) {
     Make<ResourceManager>();
     GameManager& game = *Node::Create("Game")->AddComponent<GameManager>();
+    ShowResult(102, false).OnRetryBtnClick();
+    EXPECT_FALSE(game.AutoStageBossMode()) << "an ordinary stage is no boss fight";
+
     ShowResult(103, false).OnRetryBtnClick();
-    ASSERT_EQ(selected.size(), 1u);
-    EXPECT_EQ(selected[0].StageId, 103);
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[1].StageId, 103);
     EXPECT_TRUE(game.AutoStageBossMode());
 }
 
