@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <map>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/StorageFaults.h"
 
@@ -16,6 +18,24 @@ constexpr int PRIMARY_RESULT_MASK = 0xff;
 
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// A prepared statement in use, which is ready for its next use again when this goes.
+class BoundStatement {
+public:
+    explicit BoundStatement(sqlite3_stmt* statement) : statement(statement) {}
+    ~BoundStatement() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+
+    BoundStatement(const BoundStatement&) = delete;
+    BoundStatement& operator=(const BoundStatement&) = delete;
+
+    sqlite3_stmt* get() const { return statement; }
+
+private:
+    sqlite3_stmt* statement;
+};
 
 struct Binder {
     int operator()(std::monostate) const { return sqlite3_bind_null(statement, position); }
@@ -112,18 +132,26 @@ public:
     }
 
     /// The parameters must outlive the statement.
-    Statement Prepare(Sql sql, const Parameters& parameters) const {
-        sqlite3_stmt* prepared = nullptr;
-        Expect(SQLITE_OK, sqlite3_prepare_v2(Get(), sql.text, -1, &prepared, nullptr));
-        Statement statement(prepared, sqlite3_finalize);
-
-        if (sqlite3_bind_parameter_count(prepared) != std::ssize(parameters)) {
+    void Bind(const BoundStatement& statement, Sql sql, const Parameters& parameters) const {
+        if (sqlite3_bind_parameter_count(statement.get()) != std::ssize(parameters)) {
             throw DatabaseError(std::string("Wrong number of parameters for: ") + sql.text);
         }
         int position = 0;
         for (const SqlValue& parameter : parameters) {
-            Expect(SQLITE_OK, std::visit(Binder{prepared, ++position}, parameter.content));
+            Expect(SQLITE_OK, std::visit(Binder{statement.get(), ++position}, parameter.content));
         }
+    }
+
+    /// Each text is a constant, so it is prepared once; SQLite prepares it again itself after a change of the
+    /// tables.
+    sqlite3_stmt* Prepared(Sql sql) {
+        if (const auto found = prepared.find(sql.text); found != prepared.end()) {
+            return found->second.get();
+        }
+        sqlite3_stmt* statement = nullptr;
+        Expect(SQLITE_OK,
+               sqlite3_prepare_v3(Get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        prepared.emplace(sql.text, Statement(statement, sqlite3_finalize));
         return statement;
     }
 
@@ -144,6 +172,8 @@ private:
 
     std::string path;
     Handle handle{nullptr, sqlite3_close_v2};
+    /// After the handle, so that they are finalised before it closes.
+    std::map<const char*, Statement> prepared;
 };
 
 Database::Database(const std::string& path) {
@@ -155,7 +185,8 @@ Database::Database(const std::string& path) {
 Database::~Database() = default;
 
 std::vector<Row> Database::Rows(Sql sql, const Parameters& parameters) {
-    const Statement statement = connection->Prepare(sql, parameters);
+    const BoundStatement statement(connection->Prepared(sql));
+    connection->Bind(statement, sql, parameters);
 
     std::vector<Row> rows;
     int result = sqlite3_step(statement.get());
