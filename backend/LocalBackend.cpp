@@ -23,6 +23,11 @@ uint64_t SeedOf(const BackendOptions& options) {
     return options.seed ? *options.seed + Clock::UtcNow().Ticks() : std::random_device()();
 }
 
+/// Unlike the draws of the calls, the world is the same for the same seed.
+WorldOptions WorldOptionsOf(const BackendOptions& options) {
+    return {.seed = options.seed.value_or(std::random_device()()), .size = options.worldSize};
+}
+
 /// Without the query, and with nothing that could pose as another line of the log.
 std::string LogNameOf(const Request& request) {
     const std::string path = Replace(Encoding::EscapeQuery(request.path), "%2f", "/");
@@ -40,6 +45,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
         publication.Publish(context, vantel::ShippedSharedTables::ReadFiles());
+        World::Populate(context, WorldOptionsOf(options));
 
         const int port = BindPort(options.port, Server::LastPort(context));
         Server::NoteStart(context, port);
@@ -78,7 +84,10 @@ int LocalBackend::BindPort(std::optional<int> wanted, std::optional<int> last) {
 Response LocalBackend::Serve(const Request& request) {
     try {
         Response response;
-        Operate([&](Context& context) { response = Router::Serve(context, request); });
+        Operate([&](Context& context) {
+            World::Grow(context);
+            response = Router::Serve(context, request);
+        });
         return response;
     } catch (const Refusal& refusal) {
         if (refusal.Answer().status != Status::Ok) {

@@ -10,6 +10,7 @@
 #include "backend/framework/Faults.h"
 #include "backend/framework/HttpServer.h"
 #include "backend/framework/Publication.h"
+#include "backend/world/World.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Settings.h"
 
@@ -22,6 +23,8 @@ struct BackendOptions {
     std::optional<int> port;
     /// Without one, every run draws differently.
     std::optional<uint64_t> seed;
+    /// The generated characters of a new database.
+    int worldSize = World::SIZE;
 };
 
 /// A small stand-in for the real backend: HTTP on the loopback address, over one SQLite file. It serves from

@@ -5,7 +5,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Saves.h"
-#include "backend/routes/Server.h"
+#include "backend/world/World.h"
 #include "engine/base/MathUtil.h"
 #include "player/records/PlayerRecords.h"
 #include "sdk/cloud/ranking/RankingRecords.h"
@@ -20,7 +20,7 @@ using Achievements = decltype(PlayerRecords::achievementMap);
 
 constexpr const char* SUB_DATA_TABLE = "sub_data";
 constexpr const char* ACHIEVEMENT_TABLE = "achievement";
-constexpr const char* STAGE_BOARD = "Stage";
+using Rankings::STAGE_BOARD;
 
 /// The game adds 1, and takes place 0 for none.
 constexpr int UNRANKED = -1;
@@ -32,15 +32,16 @@ struct RaidBoard {
 };
 
 constexpr RaidBoard RAID_BOARDS[] = {
-    {"BestBossRaidScore", &UserSubInfo::BestBossRaidScore, &RankData::bestBossRaidScore1},
-    {"BestBossRaidScore2", &UserSubInfo::BestBossRaidScore2, &RankData::bestBossRaidScore2},
-    {"BestBossRaidScore3", &UserSubInfo::BestBossRaidScore3, &RankData::bestBossRaidScore3},
-    {"BestBossRaidScore4", &UserSubInfo::BestBossRaidScore4, &RankData::bestBossRaidScore4},
-    {"BestBossRaidScore5", &UserSubInfo::BestBossRaidScore5, &RankData::bestBossRaidScore5},
-    {"BestBossRaidScore6", &UserSubInfo::BestBossRaidScore6, &RankData::bestBossRaidScore6},
+    {Rankings::BOSS_RAID_BOARDS[0], &UserSubInfo::BestBossRaidScore, &RankData::bestBossRaidScore1},
+    {Rankings::BOSS_RAID_BOARDS[1], &UserSubInfo::BestBossRaidScore2, &RankData::bestBossRaidScore2},
+    {Rankings::BOSS_RAID_BOARDS[2], &UserSubInfo::BestBossRaidScore3, &RankData::bestBossRaidScore3},
+    {Rankings::BOSS_RAID_BOARDS[3], &UserSubInfo::BestBossRaidScore4, &RankData::bestBossRaidScore4},
+    {Rankings::BOSS_RAID_BOARDS[4], &UserSubInfo::BestBossRaidScore5, &RankData::bestBossRaidScore5},
+    {Rankings::BOSS_RAID_BOARDS[5], &UserSubInfo::BestBossRaidScore6, &RankData::bestBossRaidScore6},
 };
 
-const Schema SCHEMA{"rankings", {R"(
+const Schema SCHEMA{"rankings",
+                    {R"(
     CREATE TABLE scores (
         board TEXT NOT NULL,
         character INTEGER NOT NULL REFERENCES characters,
@@ -52,6 +53,17 @@ const Schema SCHEMA{"rankings", {R"(
     CREATE VIEW places AS
     SELECT board, character, score,
         row_number() OVER (PARTITION BY board ORDER BY score DESC, reached, character) - 1 AS place
+    FROM scores
+        JOIN characters ON characters.id = character
+        JOIN accounts ON accounts.id = account
+    WHERE NOT is_banned
+)",
+                     R"(
+    CREATE INDEX scores_order ON scores (board, score DESC, reached, character);
+
+    -- The board in the order of the index, so that a page or a place reads only the rows before it.
+    CREATE VIEW ranked AS
+    SELECT board, character, score, reached
     FROM scores
         JOIN characters ON characters.id = character
         JOIN accounts ON accounts.id = account
@@ -95,16 +107,12 @@ void ShowScore(RankData& rank, const std::string& board, double score) {
 
 ResponseGetRanking GetBoard(Call& call) {
     const std::string& board = call.Path("board");
-    const std::vector<Row> rows =
-        call.db.Rows("SELECT * FROM places WHERE board = ? AND place BETWEEN ? AND ? ORDER BY place",
-                     {board, call.QueryInt("start"), call.QueryInt("stop")});
-
     ResponseGetRanking answer;
-    for (const Row& row : rows) {
+    for (const Row& row : Rankings::Page(call, board, call.QueryInt("start"), call.QueryInt("stop"))) {
         const int characterId = row.Int("character");
         RankData rank{.characterId = characterId,
                       .nickname = Nicknames::Of(call, characterId).name,
-                      .serverId = Server::ID};
+                      .serverId = World::ServerOf(call, characterId)};
         ShowScore(rank, board, row.Real("score"));
         answer.list.push_back(std::move(rank));
     }
@@ -112,9 +120,19 @@ ResponseGetRanking GetBoard(Call& call) {
 }
 
 ResponseGetMyRanking GetOwnPlace(Call& call) {
-    const std::optional<Row> row = call.db.First("SELECT place FROM places WHERE board = ? AND character = ?",
-                                                 {call.Path("board"), call.characterId});
-    return {row ? row->Int("place") : UNRANKED};
+    const std::string& board = call.Path("board");
+    const std::optional<Row> own = call.db.First(
+        "SELECT score, reached FROM ranked WHERE board = ? AND character = ?", {board, call.characterId});
+    if (!own) {
+        return {UNRANKED};
+    }
+    const double score = own->Real("score");
+    const int64_t reached = own->Int64("reached");
+    const Row ahead = call.db.One(
+        "SELECT count(*) AS place FROM ranked WHERE board = ? AND (score > ? OR (score = ? AND "
+        "(reached < ? OR (reached = ? AND character < ?))))",
+        {board, score, score, reached, reached, call.characterId});
+    return {ahead.Int("place")};
 }
 
 const Listener<SaveStored> ON_SAVE{ScoreSave};
@@ -125,6 +143,14 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+std::vector<Row> Rankings::Page(Context& context, const std::string& board, int start, int stop) {
+    const int first = std::max(0, start);
+    const int count = std::max(0, stop - first + 1);
+    return context.db.Rows(
+        "SELECT * FROM ranked WHERE board = ? ORDER BY score DESC, reached, character LIMIT ? OFFSET ?",
+        {board, count, first});
+}
 
 void Rankings::SetScore(Context& context, const std::string& board, int characterId, double score) {
     if (score > 0) {

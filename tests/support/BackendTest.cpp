@@ -9,7 +9,7 @@ namespace ember::backend {
 
 using namespace vantel;
 
-BackendTest::BackendTest() {
+BackendTest::BackendTest(int worldSize) : worldSize(worldSize) {
     Connect();
 }
 
@@ -20,7 +20,8 @@ void BackendTest::RestartBoth() {
 }
 
 void BackendTest::Connect() {
-    backend.emplace(BackendOptions{.dataFolder = DataFolder::Path(), .seed = RANDOM_SEED});
+    backend.emplace(
+        BackendOptions{.dataFolder = DataFolder::Path(), .seed = RANDOM_SEED, .worldSize = worldSize});
     Settings::Current().UseBackendAt(backend->ConfigUrl());
     Await(VantelManager::Get().LoadConfigAsync({}));
 }

@@ -20,7 +20,8 @@ struct TestPlayer {
 /// and the virtual clock, and the configuration is loaded.
 class BackendTest : public EngineTest {
 protected:
-    BackendTest();
+    /// A backend alone, unless given generated characters.
+    explicit BackendTest(int worldSize = 0);
 
     /// Stops the backend and the game, and starts both again on the same folder.
     void RestartBoth();
@@ -41,6 +42,8 @@ protected:
 
 private:
     void Connect();
+
+    int worldSize;
 };
 
 }  // namespace ember::backend

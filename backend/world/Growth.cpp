@@ -1,0 +1,52 @@
+#include "backend/world/Growth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ember::backend {
+namespace {
+
+constexpr int FIRST_STAGE = 1;
+/// Where a late player levels off.
+constexpr int LATE_STAGE = 3000;
+/// A steady player reaches two thirds of the late stage in this many days.
+constexpr double STAGE_DAYS = 60;
+constexpr int STAGES_PER_LEVEL = 3;
+constexpr int MAX_LEVEL = 1000;
+
+constexpr double FIRST_POWER = 100;
+/// Power doubles every so many stages, as the gear and skills of a steady player do.
+constexpr double STAGES_PER_DOUBLING = 250;
+
+constexpr int FIRST_RAID_STAGE = 150;
+constexpr int STAGES_BETWEEN_RAIDS = 400;
+/// A raid's score is this many times the power, less for the later and harder raids.
+constexpr double RAID_SCORE_PER_POWER = 40;
+constexpr double LATER_RAID_SHARE = 0.8;
+
+constexpr int RAID_BOARDS = std::size(GrowthProgress{}.bossRaidScores);
+
+}  // namespace
+
+int Growth::RaidOpeningStage(int board) {
+    return FIRST_RAID_STAGE + board * STAGES_BETWEEN_RAIDS;
+}
+
+GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now) {
+    const double days = std::max(0.0, (now - plan.born).TotalDays()) * plan.pace;
+    const double share = 1 - std::exp(-days / STAGE_DAYS);
+
+    GrowthProgress progress;
+    progress.stage = FIRST_STAGE + static_cast<int>((LATE_STAGE - FIRST_STAGE) * share);
+    progress.level = std::min(MAX_LEVEL, 1 + progress.stage / STAGES_PER_LEVEL);
+    progress.power = std::round(FIRST_POWER * std::exp2(progress.stage / STAGES_PER_DOUBLING));
+    for (int board = 0; board < RAID_BOARDS; ++board) {
+        if (progress.stage >= RaidOpeningStage(board)) {
+            const double score = progress.power * RAID_SCORE_PER_POWER * std::pow(LATER_RAID_SHARE, board);
+            progress.bossRaidScores[board] = std::round(score);
+        }
+    }
+    return progress;
+}
+
+}  // namespace ember::backend

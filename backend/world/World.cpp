@@ -1,0 +1,178 @@
+#include "backend/world/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include "backend/framework/Schema.h"
+#include "backend/routes/Rankings.h"
+#include "backend/routes/Server.h"
+#include "backend/world/WorldNames.h"
+#include "engine/base/Random.h"
+#include "engine/base/Version.h"
+
+namespace ember::backend {
+namespace {
+
+constexpr int WORLD_ROW = 1;
+/// Stands for the world's account where a player's has a UUID; no provider leads to it.
+constexpr const char* WORLD_ACCOUNT_UUID = "world";
+
+/// The oldest characters started this long before the first start, so some are late players already.
+constexpr double OLDEST_DAYS = 180;
+/// Paces lie between half and twice a steady player's.
+constexpr double PACE_OCTAVES = 1;
+/// How far the clock moves before the world grows again.
+constexpr TimeSpan GROWTH_STEP = TimeSpan::FromMinutes(10);
+
+const Schema SCHEMA{"world", {R"(
+    CREATE TABLE world (
+        id INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL REFERENCES accounts,
+        seed INTEGER NOT NULL,
+        grown INTEGER NOT NULL
+    ) STRICT;
+
+    CREATE TABLE world_characters (
+        character INTEGER PRIMARY KEY REFERENCES characters,
+        server INTEGER NOT NULL,
+        born INTEGER NOT NULL,
+        pace REAL NOT NULL,
+        stage INTEGER NOT NULL,
+        power REAL NOT NULL
+    ) STRICT;
+
+    CREATE INDEX world_power ON world_characters (power)
+)"}};
+
+void PutOnBoards(Context& context, int characterId, const GrowthProgress& progress) {
+    Rankings::SetScore(context, Rankings::STAGE_BOARD, characterId, progress.stage);
+    for (size_t board = 0; board < std::size(Rankings::BOSS_RAID_BOARDS); ++board) {
+        Rankings::SetScore(context, Rankings::BOSS_RAID_BOARDS[board], characterId,
+                           progress.bossRaidScores[board]);
+    }
+}
+
+std::vector<std::string> NamesTaken(Context& context) {
+    std::vector<std::string> names;
+    for (const Row& row : context.db.Rows("SELECT name FROM nicknames")) {
+        names.push_back(row.Text("name"));
+    }
+    return names;
+}
+
+GrowthPlan DrawPlan(RandomSource& random, DateTime now) {
+    return {.born = now - TimeSpan::FromDays(random.Range(0.0, OLDEST_DAYS)),
+            .pace = std::exp2(random.Range(-PACE_OCTAVES, PACE_OCTAVES))};
+}
+
+void AddCharacter(Context& context, int accountId, int serverId, const GrowthPlan& plan,
+                  const std::string& name) {
+    const int characterId = context.db
+                                .One(
+                                    "INSERT INTO characters (account, start_version, created, updated) "
+                                    "VALUES (?, ?, ?, ?) RETURNING id",
+                                    {accountId, std::string(AppVersion()), plan.born, context.now})
+                                .Int("id");
+    context.db.Run("INSERT INTO nicknames (character, name, is_chosen) VALUES (?, ?, 1)",
+                   {characterId, name});
+
+    const GrowthProgress progress = Growth::At(plan, context.now);
+    context.db.Run("INSERT INTO world_characters VALUES (?, ?, ?, ?, ?, ?)",
+                   {characterId, serverId, plan.born, plan.pace, progress.stage, progress.power});
+    PutOnBoards(context, characterId, progress);
+}
+
+WorldCharacter CharacterOf(const Row& row) {
+    const GrowthPlan plan{.born = row.Time("born"), .pace = row.Real("pace")};
+    return {.characterId = row.Int("character"),
+            .serverId = row.Int("server"),
+            .plan = plan,
+            .progress = {.stage = row.Int("stage"), .power = row.Real("power")}};
+}
+
+}  // namespace
+
+void World::Populate(Context& context, const WorldOptions& options) {
+    if (context.db.First("SELECT 1 FROM world")) {
+        return;
+    }
+    const int accountId =
+        context.db.One("INSERT INTO accounts (uuid) VALUES (?) RETURNING id", {WORLD_ACCOUNT_UUID}).Int("id");
+    context.db.Run("INSERT INTO world VALUES (?, ?, ?, ?)",
+                   {WORLD_ROW, accountId, static_cast<int64_t>(options.seed), context.now});
+
+    SeededRandom random(options.seed);
+    WorldNames names(NamesTaken(context));
+    for (int count = 0; count < options.size; ++count) {
+        const int serverId = random.Range(Server::ID, Server::ID + SERVER_COUNT);
+        const GrowthPlan plan = DrawPlan(random, context.now);
+        AddCharacter(context, accountId, serverId, plan, names.Draw(random));
+    }
+}
+
+/// Only a character whose stage moved changes, since all else follows from the stage.
+void World::Grow(Context& context) {
+    const std::optional<Row> world = context.db.First("SELECT grown FROM world");
+    if (!world || context.now - world->Time("grown") < GROWTH_STEP) {
+        return;
+    }
+    for (const Row& row : context.db.Rows("SELECT * FROM world_characters")) {
+        const WorldCharacter character = CharacterOf(row);
+        const GrowthProgress progress = Growth::At(character.plan, context.now);
+        if (progress.stage == character.progress.stage) {
+            continue;
+        }
+        context.db.Run("UPDATE world_characters SET stage = ?, power = ? WHERE character = ?",
+                       {progress.stage, progress.power, character.characterId});
+        PutOnBoards(context, character.characterId, progress);
+    }
+    context.db.Run("UPDATE world SET grown = ?", {context.now});
+}
+
+std::optional<WorldCharacter> World::Find(Context& context, int characterId) {
+    const std::optional<Row> row =
+        context.db.First("SELECT * FROM world_characters WHERE character = ?", {characterId});
+    if (!row) {
+        return std::nullopt;
+    }
+    WorldCharacter character = CharacterOf(*row);
+    character.progress = Growth::At(character.plan, context.now);
+    return character;
+}
+
+int World::ServerOf(Context& context, int characterId) {
+    const std::optional<Row> row =
+        context.db.First("SELECT server FROM world_characters WHERE character = ?", {characterId});
+    return row ? row->Int("server") : Server::ID;
+}
+
+/// The nearest lie on either side of the power, so each side's nearest few are enough to choose from.
+std::vector<int> World::OpponentsNear(Context& context, double power, int count) {
+    struct Candidate {
+        int characterId;
+        double distance;
+    };
+    std::vector<Candidate> candidates;
+    const auto add = [&](const std::vector<Row>& rows) {
+        for (const Row& row : rows) {
+            candidates.push_back({row.Int("character"), std::abs(row.Real("power") - power)});
+        }
+    };
+    add(context.db.Rows(
+        "SELECT character, power FROM world_characters WHERE power >= ? ORDER BY power, character LIMIT ?",
+        {power, count}));
+    add(
+        context.db.Rows("SELECT character, power FROM world_characters WHERE power < ? "
+                        "ORDER BY power DESC, character LIMIT ?",
+                        {power, count}));
+
+    std::ranges::stable_sort(candidates, {}, &Candidate::distance);
+    std::vector<int> nearest;
+    for (const Candidate& candidate : candidates | std::views::take(count)) {
+        nearest.push_back(candidate.characterId);
+    }
+    return nearest;
+}
+
+}  // namespace ember::backend

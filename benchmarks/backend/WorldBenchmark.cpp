@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include "backend/LocalBackend.h"
+#include "backend/routes/Rankings.h"
+#include "backend/world/World.h"
+#include "tests/support/TemporaryFolder.h"
+
+// The world at its full size: its first start, and what reading it costs the backend.
+
+namespace ember::backend {
+namespace {
+
+constexpr uint64_t SEED = 1;
+constexpr int PAGE = 50;
+
+void GenerateWorld(benchmark::State& state) {
+    for (auto iteration : state) {
+        state.PauseTiming();
+        std::optional<TemporaryFolder> folder;
+        folder.emplace();
+        state.ResumeTiming();
+
+        const LocalBackend backend({.dataFolder = folder->Path(), .seed = SEED, .worldSize = World::SIZE});
+    }
+}
+BENCHMARK(GenerateWorld)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+/// What the backend does for one page of a board, without the HTTP around it.
+void ReadRankingPage(benchmark::State& state) {
+    const TemporaryFolder folder;
+    LocalBackend backend({.dataFolder = folder.Path(), .seed = SEED, .worldSize = World::SIZE});
+    int start = 0;
+    for (auto iteration : state) {
+        backend.Operate([&](Context& context) {
+            benchmark::DoNotOptimize(Rankings::Page(context, Rankings::STAGE_BOARD, start, start + PAGE - 1));
+        });
+        start = (start + PAGE) % World::SIZE;
+    }
+}
+BENCHMARK(ReadRankingPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void FindOpponentsNear(benchmark::State& state) {
+    const TemporaryFolder folder;
+    LocalBackend backend({.dataFolder = folder.Path(), .seed = SEED, .worldSize = World::SIZE});
+    double power = 100;
+    for (auto iteration : state) {
+        backend.Operate(
+            [&](Context& context) { benchmark::DoNotOptimize(World::OpponentsNear(context, power, 10)); });
+        power *= 1.5;
+    }
+}
+BENCHMARK(FindOpponentsNear)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace ember::backend

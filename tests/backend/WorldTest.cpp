@@ -1,0 +1,150 @@
+#include "backend/world/World.h"
+#include "core/save/Compresson.h"
+#include "engine/base/Clock.h"
+#include "player/records/PlayerRecords.h"
+#include "sdk/cloud/ranking/RankingRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
+#include "tests/support/BackendTest.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr int WORLD_SIZE = 300;
+constexpr int PAGE = 50;
+
+/// What tells one generated character from another.
+struct Drawn {
+    std::string name;
+    int serverId = 0;
+    double pace = 0;
+
+    bool operator==(const Drawn&) const = default;
+};
+
+std::vector<Drawn> WorldOf(LocalBackend& backend) {
+    std::vector<Drawn> world;
+    backend.Operate([&](Context& context) {
+        for (const Row& row : context.db.Rows("SELECT name, server, pace FROM world_characters "
+                                              "JOIN nicknames USING (character) ORDER BY character")) {
+            world.push_back({row.Text("name"), row.Int("server"), row.Real("pace")});
+        }
+    });
+    return world;
+}
+
+class WorldTest : public BackendTest {
+protected:
+    WorldTest() : BackendTest(WORLD_SIZE) {}
+
+    void ReachStage(const TestPlayer& player, int stage) {
+        decltype(PlayerRecords::achievementMap) achievements;
+        achievements[AchievementType::MAX_STAGE_LEVEL].AchievementValue = stage;
+        SaveRequests& save = CloudOf(player).Save();
+        Await(save.LoadUserData("achievement", {}));
+        const std::string json = Compresson::CompressString(Json::Write(achievements));
+        EXPECT_FALSE(Await(save.RequestPutUserDataString({"achievement"}, {json}, {})).error);
+    }
+
+    std::vector<RankData> StageBoard(const TestPlayer& viewer, int start) {
+        return Await(
+            CloudOf(viewer).Of<RankingRequests>().GetRanking("Stage", 1, start, start + PAGE - 1, {}));
+    }
+
+    /// From 1, as the game shows it.
+    int PlaceOf(const TestPlayer& player) {
+        return Await(CloudOf(player).Of<RankingRequests>().GetMyRanking("Stage", 1, {}));
+    }
+
+    /// The best generated character's stage, as the board shows it.
+    int64_t TopStage() { return StageBoard(ann, 0).at(0).stage; }
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(WorldTest, TheSameSeedMakesTheSameWorldAndARestartKeepsIt) {
+    const std::vector<Drawn> world = WorldOf(*backend);
+    ASSERT_EQ(world.size(), WORLD_SIZE);
+
+    const TemporaryFolder otherFolder;
+    LocalBackend other({.dataFolder = otherFolder.Path(), .seed = RANDOM_SEED, .worldSize = WORLD_SIZE});
+    EXPECT_EQ(WorldOf(other), world);
+
+    const TemporaryFolder thirdFolder;
+    LocalBackend third({.dataFolder = thirdFolder.Path(), .seed = RANDOM_SEED + 1, .worldSize = WORLD_SIZE});
+    EXPECT_NE(WorldOf(third), world);
+
+    RestartBoth();
+    EXPECT_EQ(WorldOf(*backend), world);
+
+    std::set<int> servers;
+    std::set<std::string> names;
+    for (const Drawn& character : world) {
+        servers.insert(character.serverId);
+        names.insert(character.name);
+        EXPECT_LE(character.name.size(), 12u) << character.name;
+    }
+    EXPECT_EQ(servers.size(), World::SERVER_COUNT);
+    EXPECT_EQ(names.size(), world.size());
+}
+
+TEST_F(WorldTest, GeneratedCharactersGrowWhileThePlayerIsAway) {
+    const int64_t before = TopStage();
+    ReachStage(ann, static_cast<int>(before) + 1);
+    EXPECT_EQ(PlaceOf(ann), 1);
+
+    WallClock().Advance(TimeSpan::FromDays(30));
+    EXPECT_GT(TopStage(), before + 1);
+    EXPECT_GT(PlaceOf(ann), 1);
+
+    // Within a few minutes nothing moves, and the clock never takes a stage away.
+    const std::vector<RankData> board = StageBoard(ann, 0);
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    EXPECT_EQ(StageBoard(ann, 0).at(0).stage, board.at(0).stage);
+}
+
+TEST_F(WorldTest, PlayersAndGeneratedCharactersShareOneOrderedBoard) {
+    const TestPlayer bob = SignUp("bob");
+    const int64_t top = TopStage();
+    ReachStage(ann, static_cast<int>(top) + 2);
+    ReachStage(bob, static_cast<int>(top) + 1);
+
+    const std::vector<RankData> first = StageBoard(bob, 0);
+    ASSERT_EQ(first.size(), PAGE);
+    EXPECT_EQ(first.at(0).characterId, ann.characterId);
+    EXPECT_EQ(first.at(1).characterId, bob.characterId);
+    EXPECT_EQ(PlaceOf(bob), 2);
+    for (size_t index = 1; index < first.size(); ++index) {
+        EXPECT_GE(first[index - 1].stage, first[index].stage);
+    }
+    for (const RankData& row : first | std::views::drop(2)) {
+        EXPECT_GE(row.serverId, 1);
+        EXPECT_LE(row.serverId, World::SERVER_COUNT);
+        EXPECT_FALSE(row.nickname.empty());
+    }
+    EXPECT_LE(StageBoard(bob, PAGE).at(0).stage, first.back().stage);
+}
+
+TEST_F(WorldTest, OpponentsNearAPowerAreTheNearestFirst) {
+    const int middleId = StageBoard(ann, WORLD_SIZE / 2).at(0).characterId;
+    backend->Operate([&](Context& context) {
+        const WorldCharacter middle = World::Find(context, middleId).value();
+        const double power = middle.progress.power;
+        const std::vector<int> near = World::OpponentsNear(context, power, 10);
+        ASSERT_EQ(near.size(), 10u);
+
+        double last = 0;
+        for (const int characterId : near) {
+            const double distance = std::abs(World::Find(context, characterId)->progress.power - power);
+            EXPECT_GE(distance, last);
+            last = distance;
+        }
+        EXPECT_EQ(World::OpponentsNear(context, power, 0).size(), 0u);
+        EXPECT_FALSE(World::Find(context, ann.characterId));
+    });
+}
+
+}  // namespace
+}  // namespace ember::backend
