@@ -6,6 +6,7 @@
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Saves.h"
 #include "backend/routes/Server.h"
+#include "backend/world/World.h"
 #include "sdk/cloud/CloudRecords.h"
 
 namespace ember::backend {
@@ -38,9 +39,11 @@ ResponseGetCharacterList ListCharacters(Call& call) {
 ResponsePostCharacter CreateCharacter(Call& call, const PostCharacterBody& body) {
     Require(!body.version.empty(), "The version is missing");
 
+    // Below the world's characters, so that the players' ids go on counting from 1.
     const Row character = call.db.One(
-        "INSERT INTO characters (account, start_version, created, updated) VALUES (?, ?, ?, ?) RETURNING id",
-        {call.accountId, body.version, call.now, call.now});
+        "INSERT INTO characters (id, account, start_version, created, updated) "
+        "VALUES ((SELECT ifnull(max(id), 0) + 1 FROM characters WHERE id < ?), ?, ?, ?, ?) RETURNING id",
+        {World::FIRST_CHARACTER_ID, call.accountId, body.version, call.now, call.now});
     Announce(call, CharacterCreated{character.Int("id")});
     return {};
 }

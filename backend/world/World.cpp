@@ -15,7 +15,9 @@ namespace ember::backend {
 namespace {
 
 constexpr int WORLD_ROW = 1;
-/// Stands for the world's account where a player's has a UUID; no provider leads to it.
+/// Below the players' accounts, which count from 1. No provider leads to it.
+constexpr int WORLD_ACCOUNT_ID = 0;
+/// Stands where a player's account has its UUID.
 constexpr const char* WORLD_ACCOUNT_UUID = "world";
 
 /// The oldest characters started this long before the first start, so some are late players already.
@@ -66,14 +68,11 @@ GrowthPlan DrawPlan(RandomSource& random, DateTime now) {
             .pace = std::exp2(random.Range(-PACE_OCTAVES, PACE_OCTAVES))};
 }
 
-void AddCharacter(Context& context, int accountId, int serverId, const GrowthPlan& plan,
+void AddCharacter(Context& context, int characterId, int serverId, const GrowthPlan& plan,
                   const std::string& name) {
-    const int characterId = context.db
-                                .One(
-                                    "INSERT INTO characters (account, start_version, created, updated) "
-                                    "VALUES (?, ?, ?, ?) RETURNING id",
-                                    {accountId, std::string(AppVersion()), plan.born, context.now})
-                                .Int("id");
+    context.db.Run(
+        "INSERT INTO characters (id, account, start_version, created, updated) VALUES (?, ?, ?, ?, ?)",
+        {characterId, WORLD_ACCOUNT_ID, std::string(AppVersion()), plan.born, context.now});
     context.db.Run("INSERT INTO nicknames (character, name, is_chosen) VALUES (?, ?, 1)",
                    {characterId, name});
 
@@ -97,17 +96,16 @@ void World::Populate(Context& context, const WorldOptions& options) {
     if (context.db.First("SELECT 1 FROM world")) {
         return;
     }
-    const int accountId =
-        context.db.One("INSERT INTO accounts (uuid) VALUES (?) RETURNING id", {WORLD_ACCOUNT_UUID}).Int("id");
+    context.db.Run("INSERT INTO accounts (id, uuid) VALUES (?, ?)", {WORLD_ACCOUNT_ID, WORLD_ACCOUNT_UUID});
     context.db.Run("INSERT INTO world VALUES (?, ?, ?, ?)",
-                   {WORLD_ROW, accountId, static_cast<int64_t>(options.seed), context.now});
+                   {WORLD_ROW, WORLD_ACCOUNT_ID, static_cast<int64_t>(options.seed), context.now});
 
     SeededRandom random(options.seed);
     WorldNames names(NamesTaken(context));
     for (int count = 0; count < options.size; ++count) {
         const int serverId = random.Range(Server::ID, Server::ID + SERVER_COUNT);
         const GrowthPlan plan = DrawPlan(random, context.now);
-        AddCharacter(context, accountId, serverId, plan, names.Draw(random));
+        AddCharacter(context, FIRST_CHARACTER_ID + count, serverId, plan, names.Draw(random));
     }
 }
 

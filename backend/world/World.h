@@ -24,13 +24,15 @@ struct WorldCharacter {
 };
 
 /// The other players: a population of generated characters on several servers, made once at the first start
-/// and growing with the backend's clock. Each is a character of the world's own account, which nobody can
-/// log in to, so every board and view takes them as it takes players.
+/// and growing with the backend's clock. Each is a character of the world's own account (id 0), which nobody
+/// can log in to, so every board and view takes them as it takes players.
 namespace World {
 
 /// What a backend starts with, unless told otherwise.
 constexpr int SIZE = 10000;
 constexpr int SERVER_COUNT = 4;
+/// The world's characters count up from here, and the players' from 1 below it.
+constexpr int FIRST_CHARACTER_ID = 100'000'001;
 
 /// At the first start, makes the population; later starts keep the one they find.
 void Populate(Context& context, const WorldOptions& options);

@@ -88,6 +88,11 @@ TEST_F(WorldTest, TheSameSeedMakesTheSameWorldAndARestartKeepsIt) {
     }
     EXPECT_EQ(servers.size(), World::SERVER_COUNT);
     EXPECT_EQ(names.size(), world.size());
+
+    // The players count from 1 all the same, and keep the names that they are given.
+    EXPECT_EQ(ann.accountId, 1);
+    EXPECT_EQ(ann.characterId, 1);
+    EXPECT_EQ(StageBoard(ann, 0).size(), PAGE);
 }
 
 TEST_F(WorldTest, GeneratedCharactersGrowWhileThePlayerIsAway) {
@@ -144,6 +149,29 @@ TEST_F(WorldTest, OpponentsNearAPowerAreTheNearestFirst) {
         EXPECT_EQ(World::OpponentsNear(context, power, 0).size(), 0u);
         EXPECT_FALSE(World::Find(context, ann.characterId));
     });
+}
+
+TEST(GrowthTest, TheCurveNeverGoesBackAndOpensEachRaidAtItsStage) {
+    const DateTime born = DateTime::MinValue() + TimeSpan::FromDays(1000);
+    const GrowthPlan steady{.born = born};
+    EXPECT_EQ(Growth::At(steady, born - TimeSpan::FromDays(1)).stage, 1);
+
+    GrowthProgress last = Growth::At(steady, born);
+    for (const double days : {0.1, 1.0, 7.0, 30.0, 90.0, 365.0, 3650.0}) {
+        const GrowthProgress progress = Growth::At(steady, born + TimeSpan::FromDays(days));
+        EXPECT_GE(progress.stage, last.stage) << days;
+        EXPECT_GE(progress.level, last.level) << days;
+        EXPECT_GE(progress.power, last.power) << days;
+        for (size_t board = 0; board < std::size(progress.bossRaidScores); ++board) {
+            const bool open = progress.stage >= Growth::RaidOpeningStage(static_cast<int>(board));
+            EXPECT_EQ(progress.bossRaidScores[board] > 0, open) << days << " " << board;
+            EXPECT_GE(progress.bossRaidScores[board], last.bossRaidScores[board]);
+        }
+        last = progress;
+    }
+
+    const DateTime month = born + TimeSpan::FromDays(30);
+    EXPECT_GT(Growth::At({.born = born, .pace = 2}, month).stage, Growth::At(steady, month).stage);
 }
 
 }  // namespace
