@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/routes/Rankings.h"
 #include "backend/world/World.h"
+#include "engine/base/Clock.h"
 #include "tests/support/TemporaryFolder.h"
 
 // The world at its full size: its first start, and what reading it costs the backend.
@@ -38,6 +39,18 @@ void ReadRankingPage(benchmark::State& state) {
     }
 }
 BENCHMARK(ReadRankingPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The call after a day away, when every character that is still climbing has moved.
+void GrowWorldAfterADay(benchmark::State& state) {
+    VirtualClock clock;
+    const TemporaryFolder folder;
+    LocalBackend backend({.dataFolder = folder.Path(), .seed = SEED, .worldSize = World::SIZE});
+    for (auto iteration : state) {
+        clock.Advance(TimeSpan::FromDays(1));
+        backend.Operate([&](Context& context) { World::Grow(context); });
+    }
+}
+BENCHMARK(GrowWorldAfterADay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void FindOpponentsNear(benchmark::State& state) {
     const TemporaryFolder folder;
