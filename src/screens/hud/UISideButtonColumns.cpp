@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <ranges>
@@ -44,6 +45,7 @@ void UISideButtonColumns::Bind(Bindings& b) {
     b.Optional("maxColumns", maxColumns);
     b.Optional("Drawer", Drawer);
     b.Optional("Toggle", Toggle);
+    b.Optional("Pinned", Pinned);
 }
 
 // The room is no child of this group, so a change of its height does not have the width measured anew by
@@ -93,22 +95,30 @@ size_t UISideButtonColumns::ColumnCountOf(const std::vector<Node*>& buttons) con
     return Columns(items).size();
 }
 
-size_t UISideButtonColumns::KeptCount(const std::vector<Node*>& shown) const {
+std::vector<Node*> UISideButtonColumns::KeptButtons(const std::vector<Node*>& shown) const {
     const auto columnLimit = static_cast<size_t>(maxColumns);
     if (ColumnCountOf(shown) <= columnLimit) {
-        return shown.size();
+        return shown;
     }
+    const auto isPinned = [this](const Node* button) { return button == Pinned.Get(); };
     std::vector<Node*> kept;
+    std::ranges::copy_if(shown, std::back_inserter(kept), isPinned);
     for (Node* button : shown) {
-        std::vector<Node*> trial = kept;
-        trial.push_back(button);
+        if (isPinned(button)) {
+            continue;
+        }
+        // In the order that they will stand in, as buttons of other heights fill the columns otherwise.
+        std::vector<Node*> trial;
+        std::ranges::copy_if(shown, std::back_inserter(trial), [&](const Node* other) {
+            return other == button || std::ranges::find(kept, other) != kept.end();
+        });
         trial.push_back(Toggle.Get());
         if (ColumnCountOf(trial) > columnLimit) {
             break;
         }
         kept.push_back(button);
     }
-    return kept.size();
+    return kept;
 }
 
 // The game shows and hides the buttons as it will, so a hidden one waits in the group, and each frame sorts
@@ -120,8 +130,8 @@ void UISideButtonColumns::FoldExtraButtons() {
             shown.push_back(button.Get());
         }
     }
-    const size_t kept = KeptCount(shown);
-    const bool folds = kept < shown.size();
+    const std::vector<Node*> kept = KeptButtons(shown);
+    const bool folds = kept.size() < shown.size();
     if (Toggle->ActiveSelf() != folds) {
         Toggle->SetActive(folds);
     }
@@ -142,12 +152,11 @@ void UISideButtonColumns::FoldExtraButtons() {
     };
     int inGroup = 0;
     int inDrawer = 0;
-    size_t shownBefore = 0;
     for (const Ref<Node>& button : foldOrder) {
         if (!button) {
             continue;
         }
-        const bool isFolded = button->ActiveSelf() && shownBefore++ >= kept;
+        const bool isFolded = button->ActiveSelf() && std::ranges::find(kept, button.Get()) == kept.end();
         if (isFolded) {
             place(*button, *Drawer, inDrawer++);
         } else {

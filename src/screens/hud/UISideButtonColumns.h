@@ -15,7 +15,8 @@ class RectTransform;
 ///
 /// With a most number of columns, the buttons that would run past them fold into a drawer beside the group,
 /// and a toggle at the group's end opens and closes it: so many buttons over a tab leave the fighters in
-/// view, and each stays a tap or two away.
+/// view, and each stays a tap or two away. A pinned button, the player's main way on, never folds: the
+/// others fill the columns that it leaves.
 class UISideButtonColumns : public LayoutGroup {
 public:
     void Bind(Bindings& b) override;
@@ -41,8 +42,9 @@ private:
     /// Keeps as many of the shown buttons as the columns hold with the toggle after them, and puts the
     /// others into the drawer, in their order.
     void FoldExtraButtons();
-    /// How many of the shown buttons, first to last, stay in the group.
-    size_t KeptCount(const std::vector<Node*>& shown) const;
+    /// The shown buttons that stay in the group: the pinned one, and the others first to last while the
+    /// columns hold them.
+    std::vector<Node*> KeptButtons(const std::vector<Node*>& shown) const;
     size_t ColumnCountOf(const std::vector<Node*>& buttons) const;
 
     /// The buttons of one column, top to bottom, and its width: that of its widest button.
@@ -63,6 +65,7 @@ private:
     int maxColumns = 0;
     Ref<Node> Drawer;
     Ref<Node> Toggle;
+    Ref<Node> Pinned;
     std::vector<Ref<Node>> foldOrder;
     bool isDrawerOpen = false;
     /// The room's height and the number of columns when the width was last measured.

@@ -49,7 +49,8 @@ TEST_F(UIAttendancePopupTest, OneCheckInADayPaysTheNextReward) {
     EXPECT_EQ(user->Items().GetItemCount(FIRST_REWARD), 300);
     EXPECT_EQ(DaysTaken(DEFAULT_GROUP), 1);
     Shown("CheckObj");
-    EXPECT_TRUE(WordsOf("RemainTimeText").starts_with("Next check-in in "));
+    // The text is shared with the monthly reset of the ordeal tower: the day's board resets at midnight.
+    EXPECT_TRUE(WordsOf("RemainTimeText").starts_with("Resets in "));
 
     // Once more on the same server day: refused, and nothing is paid.
     Tap("AttendanceBtn");

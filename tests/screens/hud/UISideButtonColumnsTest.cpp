@@ -116,5 +116,29 @@ TEST_F(UISideButtonColumnsTest, ButtonsPastTheMostColumnsFoldIntoADrawerThatTheT
     EXPECT_LT(PlaceOf("b2").x, PlaceOf("b3").x);
 }
 
+TEST_F(UISideButtonColumnsTest, APinnedButtonStaysInTheColumnsAndTheOthersFoldAroundIt) {
+    Show(R"(
+        <Row name="room" anchor="top-left" size="1000 100">
+          <Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                maxColumns="3" Drawer="drawer" Toggle="toggle" Pinned="map">
+            <Box name="b0" size="100 100"/>
+            <Box name="b1" size="100 100"/>
+            <Box name="b2" size="100 100"/>
+            <Box name="map" size="100 100"/>
+            <Button name="toggle" size="100 100" active="false"/>
+          </Rect>
+          <Rect name="drawer" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit"
+                active="false"/>
+        </Row>)");
+    Step();
+    Step();
+    const auto node = [](std::string_view name) -> Node& { return *Shown("room").FindDescendant(name); };
+    EXPECT_EQ(node("map").Parent(), &Shown("buttons"));
+    EXPECT_EQ(node("b1").Parent(), &node("drawer"));
+    EXPECT_EQ(node("b2").Parent(), &node("drawer"));
+    EXPECT_FLOAT_EQ(PlaceOf("map").x - PlaceOf("b0").x, 110);
+    EXPECT_FLOAT_EQ(PlaceOf("toggle").x - PlaceOf("map").x, 110);
+}
+
 }  // namespace
 }  // namespace ember

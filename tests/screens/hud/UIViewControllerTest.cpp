@@ -209,6 +209,8 @@ TEST_F(UIViewControllerTest, ManySideButtonsFoldOverATabAndEachStaysReachable) {
         // No more than three buttons wide, so the fighters at the middle stay in view.
         EXPECT_LE(RectOf("sideButtons").XMax(), 1080 * 0.4f) << height;
         ASSERT_TRUE(Shown("sideButtonsToggle").ActiveInHierarchy()) << height;
+        // The map is the way on, so it never hides in the drawer.
+        EXPECT_TRUE(hud.FindDescendant("AdventureMapBtn")->ActiveInHierarchy()) << height;
         hud.FindDescendant("sideButtonsToggle")->GetComponentInChildren<Button>()->clicked.Emit();
         Step();
         for (const std::string_view button : buttons) {
