@@ -13,6 +13,8 @@ namespace {
 constexpr int BUSY_MILLISECONDS = 5000;
 /// Keeps the primary result code of an extended one.
 constexpr int PRIMARY_RESULT_MASK = 0xff;
+/// How many virtual machine steps a statement takes between two looks at the clock.
+constexpr int STEPS_BETWEEN_CHECKS = 10000;
 
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -92,13 +94,19 @@ public:
         handle.reset(opened);
         Expect(SQLITE_OK, result);
         sqlite3_busy_timeout(Get(), BUSY_MILLISECONDS);
+        sqlite3_progress_handler(Get(), STEPS_BETWEEN_CHECKS, &Connection::Interrupts, this);
     }
+
+    void SetDeadline(std::optional<std::chrono::steady_clock::time_point> time) { deadline = time; }
 
     sqlite3* Get() const { return handle.get(); }
 
     void Expect(int expected, int result) const {
         if (result == expected) {
             return;
+        }
+        if ((result & PRIMARY_RESULT_MASK) == SQLITE_INTERRUPT && IsPastDeadline()) {
+            throw WorkBudgetSpent("The call has spent its work budget");
         }
         std::string message = path + ": " + sqlite3_errmsg(Get());
         if (const std::optional<StorageFault> fault = FaultOf(result)) {
@@ -113,6 +121,9 @@ public:
 
     /// The parameters must outlive the statement.
     Statement Prepare(Sql sql, const Parameters& parameters) const {
+        if (IsPastDeadline()) {
+            throw WorkBudgetSpent("The call has spent its work budget");
+        }
         sqlite3_stmt* prepared = nullptr;
         Expect(SQLITE_OK, sqlite3_prepare_v2(Get(), sql.text, -1, &prepared, nullptr));
         Statement statement(prepared, sqlite3_finalize);
@@ -128,6 +139,13 @@ public:
     }
 
 private:
+    bool IsPastDeadline() const { return deadline && std::chrono::steady_clock::now() > *deadline; }
+
+    /// A progress handler: not 0 interrupts the statement.
+    static int Interrupts(void* self) {
+        return static_cast<const Connection*>(self)->IsPastDeadline() ? 1 : 0;
+    }
+
     std::optional<StorageFault> FaultOf(int result) const {
         switch (result & PRIMARY_RESULT_MASK) {
             case SQLITE_FULL:
@@ -144,6 +162,7 @@ private:
 
     std::string path;
     Handle handle{nullptr, sqlite3_close_v2};
+    std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 Database::Database(const std::string& path) {
@@ -192,12 +211,17 @@ void Database::RunScript(Sql sql) {
     connection->Expect(SQLITE_OK, sqlite3_exec(connection->Get(), sql.text, nullptr, nullptr, nullptr));
 }
 
-void Database::Transact(const std::function<void()>& work) {
+void Database::Transact(const std::function<void()>& work, std::optional<Budget> budget) {
     RunScript("BEGIN IMMEDIATE");
     try {
+        if (budget) {
+            connection->SetDeadline(std::chrono::steady_clock::now() + *budget);
+        }
         work();
+        connection->SetDeadline(std::nullopt);
         RunScript("COMMIT");
     } catch (...) {
+        connection->SetDeadline(std::nullopt);
         // After some errors, such as a full disk, SQLite has rolled back by itself.
         if (!sqlite3_get_autocommit(connection->Get())) {
             RunScript("ROLLBACK");

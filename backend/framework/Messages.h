@@ -14,6 +14,8 @@ enum class Status {
     Forbidden = 403,
     NotFound = 404,
     Conflict = 409,
+    PayloadTooLarge = 413,
+    UnsupportedMediaType = 415,
     InternalError = 500,
     Unavailable = 503,
 };

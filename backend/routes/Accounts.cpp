@@ -181,7 +181,7 @@ const Route ROUTES[] = {
     {POST, "/auth/login", Access::Signed, LogIn},
     {PATCH, "/user", Access::Account, ReportDevice},
     {POST, "/auth/provider/unlink", Access::Account, UnlinkProvider},
-    {GET, "/user/ban/check", Access::Account, CheckBan},
+    {GET, "/user/ban/check", Access::AnyAccount, CheckBan},
 };
 
 }  // namespace
@@ -193,6 +193,10 @@ std::optional<Session> Accounts::FindSession(Context& context, const std::string
         return std::nullopt;
     }
     return Session{row->Int("id"), row->Int("account")};
+}
+
+bool Accounts::IsBanned(Context& context, int accountId) {
+    return context.db.One("SELECT is_banned FROM accounts WHERE id = ?", {accountId}).Bool("is_banned");
 }
 
 void Accounts::SetBanned(Context& context, int accountId, bool isBanned) {

@@ -20,7 +20,9 @@ namespace Accounts {
 
 std::optional<Session> FindSession(Context& context, const std::string& accessToken);
 
-/// A banned account can still log in, since that is how the game learns of the ban.
+/// A banned account can still log in and ask for the ban, since that is how the game learns of it. Every
+/// other call of the account or its characters is refused while the ban lasts.
+bool IsBanned(Context& context, int accountId);
 void SetBanned(Context& context, int accountId, bool isBanned);
 
 /// In the order in which they were made.

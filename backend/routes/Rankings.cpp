@@ -25,6 +25,9 @@ constexpr const char* STAGE_BOARD = "Stage";
 /// The game adds 1, and takes place 0 for none.
 constexpr int UNRANKED = -1;
 
+/// The longest board that the game shows, the stage's.
+constexpr int MAX_PAGE_ROWS = 5000;
+
 struct RaidBoard {
     const char* name;
     double UserSubInfo::* saved;
@@ -95,9 +98,12 @@ void ShowScore(RankData& rank, const std::string& board, double score) {
 
 ResponseGetRanking GetBoard(Call& call) {
     const std::string& board = call.Path("board");
+    const int start = call.QueryInt("start");
+    const int stop = call.QueryInt("stop");
+    Require(start >= 0 && int64_t{stop} - start < MAX_PAGE_ROWS, "The page is too long");
     const std::vector<Row> rows =
         call.db.Rows("SELECT * FROM places WHERE board = ? AND place BETWEEN ? AND ? ORDER BY place",
-                     {board, call.QueryInt("start"), call.QueryInt("stop")});
+                     {board, start, stop});
 
     ResponseGetRanking answer;
     for (const Row& row : rows) {

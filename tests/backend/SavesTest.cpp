@@ -89,7 +89,7 @@ TEST_F(BackendSavesTest, AnotherPlayerSeesTheSaveWithoutItsSecrets) {
 
 TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
     const auto board = [&](const std::string& name, int start) {
-        return Await(CloudOf(ann).Of<RankingRequests>().GetRanking(name, 1, start, 9, {}));
+        return Await(CloudOf(bob).Of<RankingRequests>().GetRanking(name, 1, start, 9, {}));
     };
     const auto place = [&](const TestPlayer& player) {
         return Await(CloudOf(player).Of<RankingRequests>().GetMyRanking("Stage", 1, {}));
