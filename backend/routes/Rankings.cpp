@@ -1,11 +1,15 @@
 #include "backend/routes/Rankings.h"
 
+#include <cmath>
+
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Saves.h"
 #include "backend/routes/Server.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/MathUtil.h"
 #include "player/records/PlayerRecords.h"
 #include "sdk/cloud/ranking/RankingRecords.h"
@@ -27,6 +31,11 @@ constexpr int UNRANKED = -1;
 
 /// The longest board that the game shows, the stage's.
 constexpr int MAX_PAGE_ROWS = 5000;
+
+/// The adventure has 9,179 boss stages, and a player's stage counts those passed, plus one.
+constexpr double MAX_STAGE = 10'000;
+/// The game's numbers end below 10^34, where its decimals do.
+constexpr double MAX_RAID_SCORE = 1e34;
 
 struct RaidBoard {
     const char* name;
@@ -67,6 +76,17 @@ double BestStage(Context& context, int characterId) {
     return stage ? static_cast<double>(stage->AchievementValue) : 0;
 }
 
+/// A score that no player can reach is not taken, and the board keeps the last one.
+void SetReachableScore(Context& context, const std::string& board, int characterId, double score,
+                       double most) {
+    if (std::isfinite(score) && score <= most) {
+        Rankings::SetScore(context, board, characterId, score);
+    } else {
+        Log::Warning(
+            Format("Local backend: character {0} saved a score out of reach on {1}", characterId, board));
+    }
+}
+
 void ScoreSave(Context& context, const SaveStored& save) {
     if (!save.Has(SUB_DATA_TABLE) && !save.Has(ACHIEVEMENT_TABLE)) {
         return;
@@ -78,9 +98,10 @@ void ScoreSave(Context& context, const SaveStored& save) {
         return;
     }
 
-    Rankings::SetScore(context, STAGE_BOARD, save.characterId, BestStage(context, save.characterId));
+    SetReachableScore(context, STAGE_BOARD, save.characterId, BestStage(context, save.characterId),
+                      MAX_STAGE);
     for (const RaidBoard& board : RAID_BOARDS) {
-        Rankings::SetScore(context, board.name, save.characterId, subData.*board.saved);
+        SetReachableScore(context, board.name, save.characterId, subData.*board.saved, MAX_RAID_SCORE);
     }
 }
 

@@ -26,7 +26,7 @@ protected:
         EXPECT_EQ(Upload(save, key, Compresson::CompressString(json)), 0);
     }
 
-    void ReachStage(const TestPlayer& player, int stage) {
+    void ReachStage(const TestPlayer& player, int64_t stage) {
         decltype(PlayerRecords::achievementMap) achievements;
         achievements[AchievementType::MAX_STAGE_LEVEL].AchievementValue = stage;
         Store(player, "achievement", Json::Write(achievements));
@@ -138,6 +138,12 @@ TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
     Store(bob, "sub_data", R"({"BestBossRaidScore2":1.5e20})");
     EXPECT_EQ(board("BestBossRaidScore2", 0).at(0).bestBossRaidScore2, 1.5e20);
     EXPECT_TRUE(board("BestBossRaidScore", 0).empty());
+
+    // Out of the game's reach, so the boards keep what they had.
+    ReachStage(ann, std::numeric_limits<int64_t>::max());
+    Store(bob, "sub_data", R"({"BestBossRaidScore2":1.7e308})");
+    EXPECT_EQ(board("Stage", 0).at(0).stage, 41);
+    EXPECT_EQ(board("BestBossRaidScore2", 0).at(0).bestBossRaidScore2, 1.5e20);
 
     backend->Operate([&](Context& context) { Accounts::SetBanned(context, ann.accountId, true); });
     EXPECT_EQ(place(bob), 1);
