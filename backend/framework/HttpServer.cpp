@@ -13,7 +13,9 @@
 namespace ember::backend {
 namespace {
 
-constexpr size_t THREAD_COUNT = 6;
+/// A client that is slow to send its head holds a thread until the library's read time-out. With this many,
+/// a few such clients leave the game's calls their threads; the calls still take turns at the database.
+constexpr size_t THREAD_COUNT = 32;
 /// Far above the largest save, and counted as the bytes arrive, so that neither a chunked body nor a
 /// declared length gets past it.
 constexpr size_t MAX_BODY_SIZE = 32 * 1024 * 1024;
@@ -56,6 +58,7 @@ Request RequestOf(HttpMethod method, const httplib::Request& arrived, std::strin
         .authorization = arrived.get_header_value(vantel::Wire::HEADER_AUTHORIZATION_KEY),
         .signature = arrived.get_header_value(vantel::Wire::HEADER_HMAC_KEY),
         .body = std::move(body),
+        .remoteAddress = arrived.remote_addr,
     };
 }
 

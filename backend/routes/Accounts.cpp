@@ -2,6 +2,7 @@
 
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/Throttle.h"
 #include "backend/routes/Characters.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Crypto.h"
@@ -19,6 +20,10 @@ constexpr size_t TOKEN_BYTES = 32;
 
 /// A game that logs in again may go on using its first token, so a login does not end the ones before it.
 constexpr int SESSIONS_KEPT = 16;
+
+/// A game signs up once, and logs in once a start or when its login has run out.
+constexpr RateLimit SIGN_UPS{"sign-up", 30, TimeSpan::FromMinutes(1)};
+constexpr RateLimit LOGINS{"login", 30, TimeSpan::FromMinutes(1)};
 
 const Schema SCHEMA{"accounts", {R"(
     CREATE TABLE accounts (
@@ -96,6 +101,7 @@ std::string StartSession(Call& call, int accountId) {
 
 ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
     Require(!body.version.empty(), "The version is missing");
+    Throttle::Count(call, SIGN_UPS, call.request.remoteAddress);
 
     const std::string uuid = Encoding::NewUuid();
     call.db.Run("INSERT INTO accounts (uuid) VALUES (?)", {uuid});
@@ -150,6 +156,7 @@ ResponseBase UnlinkProvider(Call& call, const UnlinkBody& body) {
 ResponsePostAuthLogin LogIn(Call& call, const LoginBody& body) {
     const Row account = Authenticate(call, body.userUuid, body.password);
     const int accountId = account.Int("id");
+    Throttle::Count(call, LOGINS, body.userUuid);
     call.db.Run("UPDATE accounts SET previous_version = version, version = ? WHERE id = ?",
                 {body.version, accountId});
 

@@ -3,6 +3,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/Throttle.h"
 #include "backend/routes/Characters.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Strings.h"
@@ -24,6 +25,8 @@ constexpr size_t MAX_TABLES = 64;
 /// After the first hour the largest table, "stat", unpacks to 30 KB. Reading JSON costs some sixty times its
 /// size in memory, so a packed table is bounded by what it unpacks to.
 constexpr size_t MAX_TABLE_JSON_BYTES = 4 * 1024 * 1024;
+/// The game uploads when something has changed, and gathers what changes at once into one upload.
+constexpr RateLimit UPLOADS{"upload", 300, TimeSpan::FromMinutes(1)};
 /// How a GZip stream begins.
 constexpr std::string_view GZIP_MAGIC = "\x1f\x8b";
 
@@ -171,6 +174,7 @@ ResponsePutData Upload(Call& call, const PutDataBody& body) {
     Require(!IsBlank(body.saveToken) && body.integratedSaveCount > 0, "The save token or count is missing");
     Require(body.keys.size() == body.values.size(), "The keys and the values differ in number");
     Require(body.keys.size() <= MAX_TABLES, "The save has too many tables");
+    Throttle::Count(call, UPLOADS, std::to_string(call.characterId));
     if (const std::optional<Row> save = FindSave(call); save && !IsUpToDate(call, body, *save)) {
         throw Refusal(Status::Conflict, "The save token is stale: the character has been saved since");
     }

@@ -1,6 +1,7 @@
 #include "backend/framework/Database.h"
 #include "backend/routes/Accounts.h"
 #include "core/save/Compresson.h"
+#include "engine/base/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
 #include "sdk/auth/VantelLogin.h"
@@ -55,11 +56,13 @@ protected:
     }
 
     /// For a call that changes nothing when it succeeds.
-    int StatusOfRead(const std::string& path, const std::string& token) {
+    HttpResponse Read(const std::string& path, const std::string& token) {
         HttpRequest request{.method = GET, .url = backend->BaseUrl() + path};
         request.headers.Add(Wire::HEADER_AUTHORIZATION_KEY, Wire::BEARER_PREFIX + token);
-        return Await(Http::Send(request)).status;
+        return Await(Http::Send(request));
     }
+
+    int StatusOfRead(const std::string& path, const std::string& token) { return Read(path, token).status; }
 
     void ExpectAll(const std::string& token, const std::vector<Attempt>& attempts) {
         for (const Attempt& attempt : attempts) {
@@ -193,6 +196,28 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
     ExpectAll(owner.accessToken, attempts);
     Expect({200, PUT, SAVE_PATH, SOUND_SAVE, {{"Transfer-Encoding", "chunked"}}}, owner.accessToken,
            Sign(SOUND_SAVE));
+}
+
+TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
+    const Attempt signUp{200, POST, "/user", R"({"version":"1"})"};
+    const Attempt character{200, POST, "/character", R"({"version":"1"})"};
+    // The fixture has made two accounts within this minute, each with a character.
+    for (int i = 2; i < 30; ++i) {
+        Expect(signUp, "", Sign(signUp.body));
+    }
+    Expect({429, POST, "/user", signUp.body}, "", Sign(signUp.body));
+    for (int i = 1; i < 12; ++i) {
+        HttpRequest request{
+            .method = POST, .url = backend->BaseUrl() + character.path, .body = character.body};
+        request.headers.Add(Wire::HEADER_AUTHORIZATION_KEY, Wire::BEARER_PREFIX + owner.accessToken);
+        request.headers.Add(Wire::HEADER_HMAC_KEY, Sign(character.body));
+        EXPECT_EQ(Await(Http::Send(request)).status, 200);
+    }
+    const JsonValue characters = JsonValue::Parse(Read("/character/list", owner.accessToken).body);
+    EXPECT_EQ(characters.At("list").AsArray().size(), 10u);
+
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    Expect(signUp, "", Sign(signUp.body));
 }
 
 TEST_F(BackendAccessTest, ABannedAccountKeepsOnlyTheBanCheck) {
