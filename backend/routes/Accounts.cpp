@@ -21,11 +21,16 @@ constexpr size_t TOKEN_BYTES = 32;
 /// A game that logs in again may go on using its first token, so a login does not end the ones before it.
 constexpr int SESSIONS_KEPT = 16;
 
+/// A running game calls every few minutes, and one that starts logs in anew, so only a token that a game has
+/// left behind runs out.
+constexpr TimeSpan SESSION_IDLE_LIFETIME = TimeSpan::FromDays(30);
+
 /// A game signs up once, and logs in once a start or when its login has run out.
 constexpr RateLimit SIGN_UPS{"sign-up", 30, TimeSpan::FromMinutes(1)};
 constexpr RateLimit LOGINS{"login", 30, TimeSpan::FromMinutes(1)};
 
-const Schema SCHEMA{"accounts", {R"(
+const Schema SCHEMA{"accounts",
+                    {R"(
     CREATE TABLE accounts (
         id INTEGER PRIMARY KEY,
         uuid TEXT NOT NULL UNIQUE,
@@ -46,7 +51,9 @@ const Schema SCHEMA{"accounts", {R"(
         token_digest TEXT NOT NULL UNIQUE,
         account INTEGER NOT NULL REFERENCES accounts
     ) STRICT
-)"}};
+)",
+                     // 0 for a session from before this was kept: its next call sets it.
+                     "ALTER TABLE sessions ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0"}};
 
 struct UnlinkBody {
     std::string providerKey;
@@ -91,7 +98,8 @@ Character NewestCharacter(Call& call, int accountId) {
 
 std::string StartSession(Call& call, int accountId) {
     const std::string token = Encoding::ToHex(Crypto::RandomBytes(TOKEN_BYTES));
-    call.db.Run("INSERT INTO sessions (token_digest, account) VALUES (?, ?)", {Digest(token), accountId});
+    call.db.Run("INSERT INTO sessions (token_digest, account, last_used) VALUES (?, ?, ?)",
+                {Digest(token), accountId, call.now});
     call.db.Run(
         "DELETE FROM sessions WHERE id IN "
         "(SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
@@ -194,11 +202,13 @@ const Route ROUTES[] = {
 }  // namespace
 
 std::optional<Session> Accounts::FindSession(Context& context, const std::string& accessToken) {
-    const std::optional<Row> row =
-        context.db.First("SELECT id, account FROM sessions WHERE token_digest = ?", {Digest(accessToken)});
+    const std::optional<Row> row = context.db.First(
+        "SELECT id, account FROM sessions WHERE token_digest = ? AND (last_used = 0 OR last_used > ?)",
+        {Digest(accessToken), context.now - SESSION_IDLE_LIFETIME});
     if (!row) {
         return std::nullopt;
     }
+    context.db.Run("UPDATE sessions SET last_used = ? WHERE id = ?", {context.now, row->Int("id")});
     return Session{row->Int("id"), row->Int("account")};
 }
 

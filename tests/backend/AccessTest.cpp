@@ -100,6 +100,17 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
     }
 }
 
+TEST_F(BackendAccessTest, ALoginRunsOutOnlyAfterAMonthUnused) {
+    WallClock().Advance(TimeSpan::FromDays(29));
+    Expect({200, PUT, SAVE_PATH, SOUND_SAVE}, owner.accessToken, Sign(SOUND_SAVE));
+    WallClock().Advance(TimeSpan::FromDays(29));
+    EXPECT_EQ(StatusOfRead("/character/1/data/common", owner.accessToken), 200);
+
+    WallClock().Advance(TimeSpan::FromDays(31));
+    EXPECT_EQ(StatusOfRead("/character/1/data/common", owner.accessToken), 401);
+    EXPECT_EQ(StatusOfRead("/character/2/data/common", LogIn("stranger").accessToken), 200);
+}
+
 TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
     const std::vector<Attempt> attempts{
         {403, PUT, SAVE_PATH, SOUND_SAVE},       {403, GET, "/character/1/data/common"},
