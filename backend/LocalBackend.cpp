@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::string_view DATABASE_FILE = "backend.db";
 
+/// Calls take one at a time, so one that ran long would stall every other player. The game's own calls take
+/// milliseconds.
+constexpr std::chrono::seconds CALL_WORK_BUDGET{2};
+
 /// The time counts too, so that a seeded game does not meet the same draws again after each restart.
 uint64_t SeedOf(const BackendOptions& options) {
     return options.seed ? *options.seed + Clock::UtcNow().Ticks() : std::random_device()();
@@ -63,9 +67,14 @@ std::string LocalBackend::ConfigUrl() const {
 }
 
 void LocalBackend::Operate(const std::function<void(Context&)>& work) {
+    Transact(work, std::nullopt);
+}
+
+void LocalBackend::Transact(const std::function<void(Context&)>& work,
+                            std::optional<Database::Budget> budget) {
     const std::lock_guard lock(mutex);
     Context context{db, publication, service, random, settings, baseUrl, Clock::UtcNow()};
-    db.Transact([&] { work(context); });
+    db.Transact([&] { work(context); }, budget);
 }
 
 /// The last port is preferred because the game's cache of shared tables goes by their URL.
@@ -84,16 +93,18 @@ int LocalBackend::BindPort(std::optional<int> wanted, std::optional<int> last) {
 Response LocalBackend::Serve(const Request& request) {
     try {
         Response response;
-        Operate([&](Context& context) {
-            World::Grow(context);
-            response = Router::Serve(context, request);
-        });
+        // The world grows on the server's own time, outside the budget of the call that found it due.
+        Operate([](Context& context) { World::Grow(context); });
+        Transact([&](Context& context) { response = Router::Serve(context, request); }, CALL_WORK_BUDGET);
         return response;
     } catch (const Refusal& refusal) {
         if (refusal.Answer().status != Status::Ok) {
             Log::Warning(LogNameOf(request) + ": " + refusal.what());
         }
         return refusal.Answer();
+    } catch (const WorkBudgetSpent& spent) {
+        Log::Warning(LogNameOf(request) + ": " + spent.what());
+        return Response::Refused(Status::Unavailable, spent.what());
     } catch (const std::exception&) {
         ReportCurrentException(LogNameOf(request));
         return Response::Refused(Status::InternalError, "The backend failed");

@@ -46,6 +46,7 @@ public:
 
 private:
     int BindPort(std::optional<int> wanted, std::optional<int> last);
+    void Transact(const std::function<void(Context&)>& work, std::optional<Database::Budget> budget);
     Response Serve(const Request& request);
 
     Settings settings;

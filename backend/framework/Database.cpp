@@ -15,6 +15,8 @@ namespace {
 constexpr int BUSY_MILLISECONDS = 5000;
 /// Keeps the primary result code of an extended one.
 constexpr int PRIMARY_RESULT_MASK = 0xff;
+/// How many virtual machine steps a statement takes between two looks at the clock.
+constexpr int STEPS_BETWEEN_CHECKS = 10000;
 
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -112,13 +114,19 @@ public:
         handle.reset(opened);
         Expect(SQLITE_OK, result);
         sqlite3_busy_timeout(Get(), BUSY_MILLISECONDS);
+        sqlite3_progress_handler(Get(), STEPS_BETWEEN_CHECKS, &Connection::Interrupts, this);
     }
+
+    void SetDeadline(std::optional<std::chrono::steady_clock::time_point> time) { deadline = time; }
 
     sqlite3* Get() const { return handle.get(); }
 
     void Expect(int expected, int result) const {
         if (result == expected) {
             return;
+        }
+        if ((result & PRIMARY_RESULT_MASK) == SQLITE_INTERRUPT && IsPastDeadline()) {
+            throw WorkBudgetSpent("The call has spent its work budget");
         }
         std::string message = path + ": " + sqlite3_errmsg(Get());
         if (const std::optional<StorageFault> fault = FaultOf(result)) {
@@ -133,6 +141,9 @@ public:
 
     /// The parameters must outlive the statement.
     void Bind(const BoundStatement& statement, Sql sql, const Parameters& parameters) const {
+        if (IsPastDeadline()) {
+            throw WorkBudgetSpent("The call has spent its work budget");
+        }
         if (sqlite3_bind_parameter_count(statement.get()) != std::ssize(parameters)) {
             throw DatabaseError(std::string("Wrong number of parameters for: ") + sql.text);
         }
@@ -156,6 +167,13 @@ public:
     }
 
 private:
+    bool IsPastDeadline() const { return deadline && std::chrono::steady_clock::now() > *deadline; }
+
+    /// A progress handler: not 0 interrupts the statement.
+    static int Interrupts(void* self) {
+        return static_cast<const Connection*>(self)->IsPastDeadline() ? 1 : 0;
+    }
+
     std::optional<StorageFault> FaultOf(int result) const {
         switch (result & PRIMARY_RESULT_MASK) {
             case SQLITE_FULL:
@@ -174,6 +192,7 @@ private:
     Handle handle{nullptr, sqlite3_close_v2};
     /// After the handle, so that they are finalised before it closes.
     std::map<const char*, Statement> prepared;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 Database::Database(const std::string& path) {
@@ -223,12 +242,17 @@ void Database::RunScript(Sql sql) {
     connection->Expect(SQLITE_OK, sqlite3_exec(connection->Get(), sql.text, nullptr, nullptr, nullptr));
 }
 
-void Database::Transact(const std::function<void()>& work) {
+void Database::Transact(const std::function<void()>& work, std::optional<Budget> budget) {
     RunScript("BEGIN IMMEDIATE");
     try {
+        if (budget) {
+            connection->SetDeadline(std::chrono::steady_clock::now() + *budget);
+        }
         work();
+        connection->SetDeadline(std::nullopt);
         RunScript("COMMIT");
     } catch (...) {
+        connection->SetDeadline(std::nullopt);
         // After some errors, such as a full disk, SQLite has rolled back by itself.
         if (!sqlite3_get_autocommit(connection->Get())) {
             RunScript("ROLLBACK");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,11 @@ namespace ember::backend {
 /// The message names the reason and never a stored value.
 struct DatabaseError : Error {
     using Error::Error;
+};
+
+/// A transaction ran past its work budget, and was undone.
+struct WorkBudgetSpent : DatabaseError {
+    using DatabaseError::DatabaseError;
 };
 
 /// The text of a statement. It must be a constant, so no input can become part of it.
@@ -82,8 +88,11 @@ public:
     /// Any number of statements, without parameters.
     void RunScript(Sql sql);
 
-    /// When this returns, all of the work is on the disk. When it throws, none is.
-    void Transact(const std::function<void()>& work);
+    using Budget = std::chrono::steady_clock::duration;
+
+    /// When this returns, all of the work is on the disk. When it throws, none is. With a budget, a statement
+    /// that starts or goes on after it is spent throws `WorkBudgetSpent`.
+    void Transact(const std::function<void()>& work, std::optional<Budget> budget = std::nullopt);
 
 private:
     class Connection;

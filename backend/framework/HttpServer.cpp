@@ -13,8 +13,16 @@
 namespace ember::backend {
 namespace {
 
-constexpr size_t THREAD_COUNT = 6;
+/// A client that is slow to send its head holds a thread until the library's read time-out. With this many,
+/// a few such clients leave the game's calls their threads; the calls still take turns at the database.
+constexpr size_t THREAD_COUNT = 32;
+/// Far above the largest save, and counted as the bytes arrive, so that neither a chunked body nor a
+/// declared length gets past it.
 constexpr size_t MAX_BODY_SIZE = 32 * 1024 * 1024;
+/// The game sends its bodies as they are. A compressed one could unpack to any size.
+constexpr const char* ENCODING_HEADER = "Content-Encoding";
+constexpr std::string_view NO_ENCODING = "identity";
+constexpr const char* LENGTH_HEADER = "Content-Length";
 constexpr time_t SILENT_CLIENT_SECONDS = 1;
 constexpr std::chrono::microseconds START_POLL{100};
 
@@ -42,15 +50,49 @@ void AllowQuickRebind(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-Request RequestOf(HttpMethod method, const httplib::Request& arrived) {
+Request RequestOf(HttpMethod method, const httplib::Request& arrived, std::string body) {
     return {
         .method = method,
         .path = arrived.path,
         .query = {arrived.params.begin(), arrived.params.end()},
         .authorization = arrived.get_header_value(vantel::Wire::HEADER_AUTHORIZATION_KEY),
         .signature = arrived.get_header_value(vantel::Wire::HEADER_HMAC_KEY),
-        .body = arrived.body,
+        .body = std::move(body),
+        .remoteAddress = arrived.remote_addr,
     };
+}
+
+/// Absent when the body is longer than the backend takes, or broken off.
+std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
+    std::string body;
+    const bool isWhole = reader([&](const char* data, size_t length) {
+        if (body.size() + length > MAX_BODY_SIZE) {
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    });
+    return isWhole ? std::optional(std::move(body)) : std::nullopt;
+}
+
+std::optional<Status> RefusalOfHead(const httplib::Request& arrived) {
+    const std::string encoding = arrived.get_header_value(ENCODING_HEADER);
+    if (!encoding.empty() && encoding != NO_ENCODING) {
+        return Status::UnsupportedMediaType;
+    }
+    if (arrived.get_header_value<uint64_t>(LENGTH_HEADER) > MAX_BODY_SIZE) {
+        return Status::PayloadTooLarge;
+    }
+    return std::nullopt;
+}
+
+httplib::Server::HandlerResponse RefuseByHead(const httplib::Request& arrived, httplib::Response& out) {
+    const std::optional<Status> refusal = RefusalOfHead(arrived);
+    if (!refusal) {
+        return httplib::Server::HandlerResponse::Unhandled;
+    }
+    out.status = static_cast<int>(*refusal);
+    return httplib::Server::HandlerResponse::Handled;
 }
 
 void Send(const Response& response, httplib::Response& out) {
@@ -69,7 +111,20 @@ void Send(const Response& response, httplib::Response& out) {
 
 httplib::Server::Handler Adapt(HttpMethod method, const HttpServer::Handler& handler) {
     return [method, handler](const httplib::Request& arrived, httplib::Response& out) {
-        Send(handler(RequestOf(method, arrived)), out);
+        Send(handler(RequestOf(method, arrived, {})), out);
+    };
+}
+
+httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method,
+                                                        const HttpServer::Handler& handler) {
+    return [method, handler](const httplib::Request& arrived, httplib::Response& out,
+                             const httplib::ContentReader& reader) {
+        std::optional<std::string> body = ReadBody(reader);
+        if (!body) {
+            out.status = static_cast<int>(Status::PayloadTooLarge);
+            return;
+        }
+        Send(handler(RequestOf(method, arrived, std::move(*body))), out);
     };
 }
 
@@ -86,16 +141,22 @@ HttpServer::HttpServer(Handler handler) : parts(std::make_unique<Parts>()) {
     server.set_socket_options(AllowQuickRebind);
     server.set_tcp_nodelay(true);
     server.set_payload_max_length(MAX_BODY_SIZE);
+    server.set_pre_routing_handler(RefuseByHead);
 
     // A stop waits for idle connections, and on loopback a new one costs next to nothing.
     server.set_keep_alive_max_count(1);
     server.set_keep_alive_timeout(SILENT_CLIENT_SECONDS);
 
+    // A request with a body takes the reader's way, and one without the plain one.
     server.Get(EVERY_PATH, Adapt(HttpMethod::GET, handler));
     server.Post(EVERY_PATH, Adapt(HttpMethod::POST, handler));
+    server.Post(EVERY_PATH, AdaptWithBody(HttpMethod::POST, handler));
     server.Put(EVERY_PATH, Adapt(HttpMethod::PUT, handler));
+    server.Put(EVERY_PATH, AdaptWithBody(HttpMethod::PUT, handler));
     server.Patch(EVERY_PATH, Adapt(HttpMethod::PATCH, handler));
+    server.Patch(EVERY_PATH, AdaptWithBody(HttpMethod::PATCH, handler));
     server.Delete(EVERY_PATH, Adapt(HttpMethod::DELETE, handler));
+    server.Delete(EVERY_PATH, AdaptWithBody(HttpMethod::DELETE, handler));
 }
 
 HttpServer::~HttpServer() {

@@ -14,6 +14,9 @@ enum class Status {
     Forbidden = 403,
     NotFound = 404,
     Conflict = 409,
+    PayloadTooLarge = 413,
+    UnsupportedMediaType = 415,
+    TooManyRequests = 429,
     InternalError = 500,
     Unavailable = 503,
 };
@@ -26,6 +29,8 @@ struct Request {
     std::string authorization;
     std::string signature;
     std::string body;
+    /// Where the request came from, for limits per client.
+    std::string remoteAddress;
 };
 
 /// How the body is to be read.

@@ -17,7 +17,9 @@ enum class Access {
     Open,
     /// The body carries the SDK key's signature. A GET has neither.
     Signed,
-    /// The bearer token is that of a login.
+    /// The bearer token is that of a login, also of a banned account: the game asks for the ban with this.
+    AnyAccount,
+    /// The bearer token is that of a login, and the account is not banned.
     Account,
     /// That account owns the `{character}` of the path.
     OwnCharacter,

@@ -55,6 +55,12 @@ void IdentifyAccount(Call& call) {
     call.accountId = session->accountId;
 }
 
+void RequireNotBanned(Call& call) {
+    if (Accounts::IsBanned(call, call.accountId)) {
+        throw Refusal(Status::Forbidden, "The account is banned");
+    }
+}
+
 void IdentifyCharacter(Call& call) {
     const std::optional<vantel::Character> character = Characters::Find(call, call.PathInt("character"));
     if (!character || character->userId != call.accountId) {
@@ -67,8 +73,11 @@ void Admit(Call& call, Access access) {
     if (access >= Access::Signed && call.request.method != HttpMethod::GET) {
         CheckSignature(call);
     }
-    if (access >= Access::Account) {
+    if (access >= Access::AnyAccount) {
         IdentifyAccount(call);
+    }
+    if (access >= Access::Account) {
+        RequireNotBanned(call);
     }
     if (access >= Access::OwnCharacter) {
         IdentifyCharacter(call);

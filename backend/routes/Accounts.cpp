@@ -2,6 +2,7 @@
 
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/Throttle.h"
 #include "backend/routes/Characters.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Crypto.h"
@@ -20,7 +21,16 @@ constexpr size_t TOKEN_BYTES = 32;
 /// A game that logs in again may go on using its first token, so a login does not end the ones before it.
 constexpr int SESSIONS_KEPT = 16;
 
-const Schema SCHEMA{"accounts", {R"(
+/// A running game calls every few minutes, and one that starts logs in anew, so only a token that a game has
+/// left behind runs out.
+constexpr TimeSpan SESSION_IDLE_LIFETIME = TimeSpan::FromDays(30);
+
+/// A game signs up once, and logs in once a start or when its login has run out.
+constexpr RateLimit SIGN_UPS{"sign-up", 30, TimeSpan::FromMinutes(1)};
+constexpr RateLimit LOGINS{"login", 30, TimeSpan::FromMinutes(1)};
+
+const Schema SCHEMA{"accounts",
+                    {R"(
     CREATE TABLE accounts (
         id INTEGER PRIMARY KEY,
         uuid TEXT NOT NULL UNIQUE,
@@ -41,7 +51,9 @@ const Schema SCHEMA{"accounts", {R"(
         token_digest TEXT NOT NULL UNIQUE,
         account INTEGER NOT NULL REFERENCES accounts
     ) STRICT
-)"}};
+)",
+                     // 0 for a session from before this was kept: its next call sets it.
+                     "ALTER TABLE sessions ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0"}};
 
 struct UnlinkBody {
     std::string providerKey;
@@ -86,7 +98,8 @@ Character NewestCharacter(Call& call, int accountId) {
 
 std::string StartSession(Call& call, int accountId) {
     const std::string token = Encoding::ToHex(Crypto::RandomBytes(TOKEN_BYTES));
-    call.db.Run("INSERT INTO sessions (token_digest, account) VALUES (?, ?)", {Digest(token), accountId});
+    call.db.Run("INSERT INTO sessions (token_digest, account, last_used) VALUES (?, ?, ?)",
+                {Digest(token), accountId, call.now});
     call.db.Run(
         "DELETE FROM sessions WHERE id IN "
         "(SELECT id FROM sessions WHERE account = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
@@ -96,6 +109,7 @@ std::string StartSession(Call& call, int accountId) {
 
 ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
     Require(!body.version.empty(), "The version is missing");
+    Throttle::Count(call, SIGN_UPS, call.request.remoteAddress);
 
     const std::string uuid = Encoding::NewUuid();
     call.db.Run("INSERT INTO accounts (uuid) VALUES (?)", {uuid});
@@ -150,6 +164,7 @@ ResponseBase UnlinkProvider(Call& call, const UnlinkBody& body) {
 ResponsePostAuthLogin LogIn(Call& call, const LoginBody& body) {
     const Row account = Authenticate(call, body.userUuid, body.password);
     const int accountId = account.Int("id");
+    Throttle::Count(call, LOGINS, body.userUuid);
     call.db.Run("UPDATE accounts SET previous_version = version, version = ? WHERE id = ?",
                 {body.version, accountId});
 
@@ -181,18 +196,24 @@ const Route ROUTES[] = {
     {POST, "/auth/login", Access::Signed, LogIn},
     {PATCH, "/user", Access::Account, ReportDevice},
     {POST, "/auth/provider/unlink", Access::Account, UnlinkProvider},
-    {GET, "/user/ban/check", Access::Account, CheckBan},
+    {GET, "/user/ban/check", Access::AnyAccount, CheckBan},
 };
 
 }  // namespace
 
 std::optional<Session> Accounts::FindSession(Context& context, const std::string& accessToken) {
-    const std::optional<Row> row =
-        context.db.First("SELECT id, account FROM sessions WHERE token_digest = ?", {Digest(accessToken)});
+    const std::optional<Row> row = context.db.First(
+        "SELECT id, account FROM sessions WHERE token_digest = ? AND (last_used = 0 OR last_used > ?)",
+        {Digest(accessToken), context.now - SESSION_IDLE_LIFETIME});
     if (!row) {
         return std::nullopt;
     }
+    context.db.Run("UPDATE sessions SET last_used = ? WHERE id = ?", {context.now, row->Int("id")});
     return Session{row->Int("id"), row->Int("account")};
+}
+
+bool Accounts::IsBanned(Context& context, int accountId) {
+    return context.db.One("SELECT is_banned FROM accounts WHERE id = ?", {accountId}).Bool("is_banned");
 }
 
 void Accounts::SetBanned(Context& context, int accountId, bool isBanned) {

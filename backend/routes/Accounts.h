@@ -18,9 +18,12 @@ struct Session {
 /// provider keys and access tokens are stored as digests, and a password is worked out when it is needed.
 namespace Accounts {
 
+/// Absent for a token that no login gave, or that has gone unused for a month. Finding one keeps it alive.
 std::optional<Session> FindSession(Context& context, const std::string& accessToken);
 
-/// A banned account can still log in, since that is how the game learns of the ban.
+/// A banned account can still log in and ask for the ban, since that is how the game learns of it. Every
+/// other call of the account or its characters is refused while the ban lasts.
+bool IsBanned(Context& context, int accountId);
 void SetBanned(Context& context, int accountId, bool isBanned);
 
 /// In the order in which they were made.

@@ -15,6 +15,9 @@ namespace {
 using namespace vantel;
 using enum HttpMethod;
 
+/// The game makes a character only after its player has given up the last one.
+constexpr size_t MAX_CHARACTERS = 10;
+
 const Schema SCHEMA{"characters", {R"(
     CREATE TABLE characters (
         id INTEGER PRIMARY KEY,
@@ -38,6 +41,9 @@ ResponseGetCharacterList ListCharacters(Call& call) {
 
 ResponsePostCharacter CreateCharacter(Call& call, const PostCharacterBody& body) {
     Require(!body.version.empty(), "The version is missing");
+    if (Characters::OfAccount(call, call.accountId).size() >= MAX_CHARACTERS) {
+        throw Refusal::ByRule("The account has as many characters as it may");
+    }
 
     // Below the world's characters, so that the players' ids go on counting from 1.
     const Row character = call.db.One(

@@ -15,6 +15,9 @@ using enum HttpMethod;
 
 constexpr int ALL_MAILS = std::numeric_limits<int>::max();
 
+/// The game takes at most what its box lists, ten at a time. A list far longer would only hold up the others.
+constexpr size_t MAX_MAILS_PER_CALL = 1000;
+
 const Schema SCHEMA{"mails", {R"(
     CREATE TABLE mails (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -57,6 +60,10 @@ MailUnitDto MailOf(const Row& row) {
     };
 }
 
+void RequireFewMails(const std::vector<int>& ids) {
+    Require(ids.size() <= MAX_MAILS_PER_CALL, "The list of mails is too long");
+}
+
 /// Oldest first.
 std::vector<MailUnitDto> Receivable(Call& call, int limit) {
     Require(limit >= 0, "The number of mails is negative");
@@ -88,6 +95,7 @@ ResponseMailUnitListDto ListMails(Call& call, const ListBody& body) {
 }
 
 ResponseReceiveMailUnitListDto ReceiveMails(Call& call, const ReceiveBody& body) {
+    RequireFewMails(body.mailIds);
     ResponseReceiveMailUnitListDto answer;
     for (const int id : body.mailIds) {
         if (const std::optional<MailBundleDto> bundle = Receive(call, id)) {
@@ -122,6 +130,7 @@ ResponseGetMailList ListPlainMails(Call& call) {
 }
 
 ResponseBase ReceivePlainMails(Call& call, const RequestPostMail& body) {
+    RequireFewMails(body.mailIds);
     for (const int id : body.mailIds) {
         Receive(call, id);
     }

@@ -1,11 +1,16 @@
 #include "backend/routes/Rankings.h"
 
+#include <cmath>
+
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Saves.h"
+#include "backend/routes/Server.h"
 #include "backend/world/World.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/MathUtil.h"
 #include "player/records/PlayerRecords.h"
 #include "sdk/cloud/ranking/RankingRecords.h"
@@ -24,6 +29,14 @@ using Rankings::STAGE_BOARD;
 
 /// The game adds 1, and takes place 0 for none.
 constexpr int UNRANKED = -1;
+
+/// The longest board that the game shows, the stage's.
+constexpr int MAX_PAGE_ROWS = 5000;
+
+/// The adventure has 9,179 boss stages, and a player's stage counts those passed, plus one.
+constexpr double MAX_STAGE = 10'000;
+/// The game's numbers end below 10^34, where its decimals do.
+constexpr double MAX_RAID_SCORE = 1e34;
 
 struct RaidBoard {
     const char* name;
@@ -76,6 +89,17 @@ double BestStage(Context& context, int characterId) {
     return stage ? static_cast<double>(stage->AchievementValue) : 0;
 }
 
+/// A score that no player can reach is not taken, and the board keeps the last one.
+void SetReachableScore(Context& context, const std::string& board, int characterId, double score,
+                       double most) {
+    if (std::isfinite(score) && score <= most) {
+        Rankings::SetScore(context, board, characterId, score);
+    } else {
+        Log::Warning(
+            Format("Local backend: character {0} saved a score out of reach on {1}", characterId, board));
+    }
+}
+
 void ScoreSave(Context& context, const SaveStored& save) {
     if (!save.Has(SUB_DATA_TABLE) && !save.Has(ACHIEVEMENT_TABLE)) {
         return;
@@ -87,9 +111,10 @@ void ScoreSave(Context& context, const SaveStored& save) {
         return;
     }
 
-    Rankings::SetScore(context, STAGE_BOARD, save.characterId, BestStage(context, save.characterId));
+    SetReachableScore(context, STAGE_BOARD, save.characterId, BestStage(context, save.characterId),
+                      MAX_STAGE);
     for (const RaidBoard& board : RAID_BOARDS) {
-        Rankings::SetScore(context, board.name, save.characterId, subData.*board.saved);
+        SetReachableScore(context, board.name, save.characterId, subData.*board.saved, MAX_RAID_SCORE);
     }
 }
 
@@ -107,8 +132,11 @@ void ShowScore(RankData& rank, const std::string& board, double score) {
 
 ResponseGetRanking GetBoard(Call& call) {
     const std::string& board = call.Path("board");
+    const int start = call.QueryInt("start");
+    const int stop = call.QueryInt("stop");
+    Require(start >= 0 && int64_t{stop} - start < MAX_PAGE_ROWS, "The page is too long");
     ResponseGetRanking answer;
-    for (const Row& row : Rankings::Page(call, board, call.QueryInt("start"), call.QueryInt("stop"))) {
+    for (const Row& row : Rankings::Page(call, board, start, stop)) {
         const int characterId = row.Int("character");
         RankData rank{.characterId = characterId,
                       .nickname = Nicknames::Of(call, characterId).name,

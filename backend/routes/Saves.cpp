@@ -3,6 +3,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/Throttle.h"
 #include "backend/routes/Characters.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Strings.h"
@@ -17,8 +18,62 @@ using enum HttpMethod;
 
 /// The field of a save that holds the player's key to the account.
 constexpr const char* AUTH_KEY = "AuthKey";
+constexpr const char* SUB_DATA_TABLE = "sub_data";
 
-const Schema SCHEMA{"saves", {R"(
+/// The game saves 53 kinds of table. More would only make every read of the save longer.
+constexpr size_t MAX_TABLES = 64;
+/// After the first hour the largest table, "stat", unpacks to 30 KB. Reading JSON costs some sixty times its
+/// size in memory, so a packed table is bounded by what it unpacks to.
+constexpr size_t MAX_TABLE_JSON_BYTES = 4 * 1024 * 1024;
+/// The game uploads when something has changed, and gathers what changes at once into one upload.
+constexpr RateLimit UPLOADS{"upload", 300, TimeSpan::FromMinutes(1)};
+/// How a GZip stream begins.
+constexpr std::string_view GZIP_MAGIC = "\x1f\x8b";
+
+/// What another player's sheet and a fight against the character read. The rest (receipts, reports, chat
+/// blocks, events, logs) is the owner's alone.
+constexpr std::string_view SHOWN_TABLES[] = {
+    "stat",
+    "sub_data",
+    "stage",
+    "item",
+    "doll",
+    "boss_doll",
+    "mysteric_power",
+    "dark_power",
+    "rune",
+    "skill",
+    "mission",
+    "achievement",
+    "trait",
+    "skill_stone",
+    "skill_stone_collection",
+    "relic",
+    "stat_book",
+    "aide",
+    "artifact",
+    "skill_stone_preset",
+    "phantom",
+    "special_equipment",
+    "monster_relationship",
+    "soldier",
+    "potion",
+    "food",
+    "special_relic",
+    "dark_power_tab",
+    "etc",
+};
+
+/// Of the sub data, the sheet shows the name, and a fight reads the summon levels, the passes, the buffs and
+/// the skill settings. The key, the linked providers and the purchase counts stay out.
+constexpr std::string_view SHOWN_SUB_DATA[] = {
+    "UserName",          "IsAutoUseSkillMode",    "OpenedSkillSlotIndex", "RuneGachaLevel",
+    "DollGachaLevel",    "AttackSkillGachaLevel", "IsAdPassActivated",    "MonthlyPassBoughtTimeTick",
+    "BuffEffectTimeMap", "OrdealDungeonBuffId",   "IsCharacterOff",
+};
+
+const Schema SCHEMA{"saves",
+                    {R"(
     CREATE TABLE saves (
         character INTEGER PRIMARY KEY REFERENCES characters,
         token TEXT NOT NULL,
@@ -34,7 +89,10 @@ const Schema SCHEMA{"saves", {R"(
         value TEXT NOT NULL,
         PRIMARY KEY (character, key)
     ) STRICT
-)"}};
+)",
+                     // Whether the table unpacked to JSON within the bound when it came. Only such a table is
+                     // ever parsed again.
+                     "ALTER TABLE save_tables ADD COLUMN is_checked INTEGER NOT NULL DEFAULT 0"}};
 
 std::optional<Row> FindSave(Call& call) {
     return call.db.First("SELECT * FROM saves WHERE character = ?", {call.characterId});
@@ -43,6 +101,12 @@ std::optional<Row> FindSave(Call& call) {
 std::optional<std::string> FindTable(Context& context, int characterId, const std::string& key) {
     const std::optional<Row> row =
         context.db.First("SELECT value FROM save_tables WHERE character = ? AND key = ?", {characterId, key});
+    return row ? std::optional(row->Text("value")) : std::nullopt;
+}
+
+std::optional<std::string> FindCheckedTable(Context& context, int characterId, const std::string& key) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT value FROM save_tables WHERE character = ? AND key = ? AND is_checked", {characterId, key});
     return row ? std::optional(row->Text("value")) : std::nullopt;
 }
 
@@ -55,10 +119,46 @@ JsonObject AllTables(Context& context, int characterId) {
     return tables;
 }
 
+bool IsPacked(std::string_view bytes) {
+    return bytes.starts_with(GZIP_MAGIC);
+}
+
+/// The text that the game reads from a table: Base64 of GZip, or the text itself. Refuses one that would
+/// unpack to more than a table holds.
 std::string Unpack(const std::string& value) {
-    std::string json;
-    Compresson::CheckBase64AndDecompress(value, json);
-    return json;
+    std::string bytes;
+    try {
+        bytes = Encoding::FromBase64(value);
+    } catch (const ParseError&) {
+    }
+    const bool isPacked = IsPacked(bytes);
+    if (!isPacked && value.size() > MAX_TABLE_JSON_BYTES) {
+        throw Refusal(Status::PayloadTooLarge, "A table is larger than a save holds");
+    }
+    if (!isPacked) {
+        return value;
+    }
+    try {
+        return Encoding::Gunzip(bytes, MAX_TABLE_JSON_BYTES);
+    } catch (const ParseError&) {
+        throw Refusal(Status::PayloadTooLarge, "A table is damaged or unpacks to more than a save holds");
+    }
+}
+
+/// Whether the backend may read the table later: it is JSON, and not too large.
+bool IsSound(const std::string& value) {
+    try {
+        JsonValue::Parse(Unpack(value));
+        return true;
+    } catch (const ParseError&) {
+        return false;
+    }
+}
+
+void RequireFewTables(Call& call) {
+    const Row count =
+        call.db.One("SELECT count(*) AS count FROM save_tables WHERE character = ?", {call.characterId});
+    Require(static_cast<size_t>(count.Int("count")) <= MAX_TABLES, "The save has too many tables");
 }
 
 /// A game that missed the answer to its own last upload still quotes the token before, with a higher count.
@@ -73,15 +173,18 @@ bool IsUpToDate(const Call& call, const PutDataBody& body, const Row& save) {
 ResponsePutData Upload(Call& call, const PutDataBody& body) {
     Require(!IsBlank(body.saveToken) && body.integratedSaveCount > 0, "The save token or count is missing");
     Require(body.keys.size() == body.values.size(), "The keys and the values differ in number");
+    Require(body.keys.size() <= MAX_TABLES, "The save has too many tables");
+    Throttle::Count(call, UPLOADS, std::to_string(call.characterId));
     if (const std::optional<Row> save = FindSave(call); save && !IsUpToDate(call, body, *save)) {
         throw Refusal(Status::Conflict, "The save token is stale: the character has been saved since");
     }
 
     for (size_t i = 0; i < body.keys.size(); ++i) {
         Require(!body.keys[i].empty(), "A table has no key");
-        call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?)",
-                    {call.characterId, body.keys[i], body.values[i]});
+        call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?, ?)",
+                    {call.characterId, body.keys[i], body.values[i], IsSound(body.values[i])});
     }
+    RequireFewTables(call);
 
     const std::string token = Encoding::NewUuid();
     call.db.Run("REPLACE INTO saves VALUES (?, ?, ?, ?, ?)",
@@ -110,18 +213,34 @@ ResponseGetUserData ReadPart(Call& call) {
     return AnswerToRead(call, value ? JsonValue(UserDataPart{*value}) : JsonValue());
 }
 
-/// Absent for a table that cannot be read, since it might hold the key all the same.
-std::optional<std::string> WithoutAuthKey(const std::string& value) {
-    try {
-        JsonValue table = JsonValue::Parse(Unpack(value));
-        const bool hadKey = table.IsObject() && table.AsObject().Remove(AUTH_KEY);
-        return hadKey ? Compresson::CompressString(table.ToJson()) : value;
-    } catch (const ParseError&) {
-        return std::nullopt;
-    }
+bool IsShown(std::string_view key) {
+    return std::ranges::find(SHOWN_TABLES, key) != std::end(SHOWN_TABLES);
 }
 
-/// Neither the key nor the save token is in it.
+JsonValue ShownSubData(const JsonObject& subData) {
+    JsonObject shown;
+    for (const std::string_view field : SHOWN_SUB_DATA) {
+        if (const JsonValue* value = subData.Find(std::string(field))) {
+            shown[std::string(field)] = *value;
+        }
+    }
+    return shown;
+}
+
+/// The table as another player sees it. It was checked at upload, so it unpacks within the bound.
+std::string AsShown(const std::string& key, const std::string& value) {
+    JsonValue table = JsonValue::Parse(Unpack(value));
+    if (!table.IsObject()) {
+        return value;
+    }
+    if (key == SUB_DATA_TABLE) {
+        return Compresson::CompressString(ShownSubData(table.AsObject()).ToJson());
+    }
+    const bool hadKey = table.AsObject().Remove(AUTH_KEY);
+    return hadKey ? Compresson::CompressString(table.ToJson()) : value;
+}
+
+/// Neither the key nor the save token is in it, nor any table that a sheet or a fight does not read.
 JsonObject ReadOpponent(Call& call) {
     const int targetId = call.PathInt("target");
     if (!Characters::Find(call, targetId)) {
@@ -129,9 +248,11 @@ JsonObject ReadOpponent(Call& call) {
     }
 
     JsonObject shown;
-    for (const auto& [key, value] : AllTables(call, targetId)) {
-        if (const std::optional<std::string> table = WithoutAuthKey(value.AsString())) {
-            shown[key] = *table;
+    for (const Row& row :
+         call.db.Rows("SELECT key, value FROM save_tables WHERE character = ? AND is_checked ORDER BY key",
+                      {targetId})) {
+        if (IsShown(row.Text("key"))) {
+            shown[row.Text("key")] = AsShown(row.Text("key"), row.Text("value"));
         }
     }
 
@@ -151,7 +272,7 @@ const Route ROUTES[] = {
 }  // namespace
 
 std::optional<std::string> Saves::JsonOf(Context& context, int characterId, const std::string& key) {
-    const std::optional<std::string> value = FindTable(context, characterId, key);
+    const std::optional<std::string> value = FindCheckedTable(context, characterId, key);
     return value ? std::optional(Unpack(*value)) : std::nullopt;
 }
 

@@ -27,7 +27,7 @@ struct OpponentViewed {
 /// The cloud saves. A save is a set of tables, each kept exactly as it was uploaded.
 namespace Saves {
 
-/// Absent when the table was never uploaded.
+/// Absent when the table was never uploaded, or was no JSON within the bound that an upload checks.
 std::optional<std::string> JsonOf(Context& context, int characterId, const std::string& key);
 
 /// A table that is missing or does not fit the record reads as a new record: its content is the game's

@@ -1,4 +1,7 @@
 #include "backend/framework/Database.h"
+#include "backend/routes/Accounts.h"
+#include "core/save/Compresson.h"
+#include "engine/base/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
 #include "sdk/auth/VantelLogin.h"
@@ -21,6 +24,7 @@ struct Attempt {
     HttpMethod method;
     std::string path;
     std::string body;
+    std::vector<HttpHeaders::Entry> headers;
 };
 
 /// Sends requests that no sound client would. The owner's character is 1, and the stranger's 2.
@@ -42,11 +46,23 @@ protected:
         if (!signature.empty()) {
             request.headers.Add(Wire::HEADER_HMAC_KEY, signature);
         }
+        for (const HttpHeaders::Entry& header : attempt.headers) {
+            request.headers.Add(header.name, header.value);
+        }
 
         const int versionBefore = DataVersion();
         EXPECT_EQ(Await(Http::Send(request)).status, attempt.status);
         EXPECT_EQ(DataVersion() != versionBefore, attempt.status == 200);
     }
+
+    /// For a call that changes nothing when it succeeds.
+    HttpResponse Read(const std::string& path, const std::string& token) {
+        HttpRequest request{.method = GET, .url = backend->BaseUrl() + path};
+        request.headers.Add(Wire::HEADER_AUTHORIZATION_KEY, Wire::BEARER_PREFIX + token);
+        return Await(Http::Send(request));
+    }
+
+    int StatusOfRead(const std::string& path, const std::string& token) { return Read(path, token).status; }
 
     void ExpectAll(const std::string& token, const std::vector<Attempt>& attempts) {
         for (const Attempt& attempt : attempts) {
@@ -82,6 +98,17 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
         };
         ExpectAll(token, attempts);
     }
+}
+
+TEST_F(BackendAccessTest, ALoginRunsOutOnlyAfterAMonthUnused) {
+    WallClock().Advance(TimeSpan::FromDays(29));
+    Expect({200, PUT, SAVE_PATH, SOUND_SAVE}, owner.accessToken, Sign(SOUND_SAVE));
+    WallClock().Advance(TimeSpan::FromDays(29));
+    EXPECT_EQ(StatusOfRead("/character/1/data/common", owner.accessToken), 200);
+
+    WallClock().Advance(TimeSpan::FromDays(31));
+    EXPECT_EQ(StatusOfRead("/character/1/data/common", owner.accessToken), 401);
+    EXPECT_EQ(StatusOfRead("/character/2/data/common", LogIn("stranger").accessToken), 200);
 }
 
 TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
@@ -154,6 +181,71 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {404, DELETE, "/character/1/data/common", "{}"},
     };
     ExpectAll(owner.accessToken, attempts);
+}
+
+TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
+    const auto mails = [](size_t count) {
+        std::string ids = "0";
+        for (size_t i = 1; i < count; ++i) {
+            ids += ",0";
+        }
+        return R"({"mailAmount":10,"mailIds":[)" + ids + "]}";
+    };
+    const std::string save = R"({"saveToken":"t","integratedSaveCount":1,"keys":["a"],"values":[")" +
+                             std::string(33 * 1024 * 1024, 'x') + R"("]})";
+    const std::string packed = Compresson::CompressString(SOUND_SAVE);
+
+    const std::vector<Attempt> attempts{
+        {400, POST, "/character/1/client-mail/receive/list/v3", mails(1001)},
+        {400, POST, "/character/1/mail/receive/list", mails(1001)},
+        {400, GET, "/ranking/board/Stage/1?start=0&stop=5000"},
+        {400, GET, "/ranking/board/Stage/1?start=-1&stop=10"},
+        {413, PUT, SAVE_PATH, save},
+        {413, PUT, SAVE_PATH, save, {{"Transfer-Encoding", "chunked"}}},
+        {415, PUT, SAVE_PATH, packed, {{"Content-Encoding", "gzip"}}},
+    };
+    ExpectAll(owner.accessToken, attempts);
+    Expect({200, PUT, SAVE_PATH, SOUND_SAVE, {{"Transfer-Encoding", "chunked"}}}, owner.accessToken,
+           Sign(SOUND_SAVE));
+}
+
+TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
+    const Attempt signUp{200, POST, "/user", R"({"version":"1"})"};
+    const Attempt character{200, POST, "/character", R"({"version":"1"})"};
+    // The fixture has made two accounts within this minute, each with a character.
+    for (int i = 2; i < 30; ++i) {
+        Expect(signUp, "", Sign(signUp.body));
+    }
+    Expect({429, POST, "/user", signUp.body}, "", Sign(signUp.body));
+    for (int i = 1; i < 12; ++i) {
+        HttpRequest request{
+            .method = POST, .url = backend->BaseUrl() + character.path, .body = character.body};
+        request.headers.Add(Wire::HEADER_AUTHORIZATION_KEY, Wire::BEARER_PREFIX + owner.accessToken);
+        request.headers.Add(Wire::HEADER_HMAC_KEY, Sign(character.body));
+        EXPECT_EQ(Await(Http::Send(request)).status, 200);
+    }
+    const JsonValue characters = JsonValue::Parse(Read("/character/list", owner.accessToken).body);
+    EXPECT_EQ(characters.At("list").AsArray().size(), 10u);
+
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    Expect(signUp, "", Sign(signUp.body));
+}
+
+TEST_F(BackendAccessTest, ABannedAccountKeepsOnlyTheBanCheck) {
+    backend->Operate([&](Context& context) { Accounts::SetBanned(context, owner.accountId, true); });
+    EXPECT_EQ(StatusOfRead("/user/ban/check?userId=1", owner.accessToken), 200);
+    const std::vector<Attempt> attempts{
+        {403, PUT, SAVE_PATH, SOUND_SAVE},
+        {403, GET, "/character/1/data/common"},
+        {403, GET, "/character/list"},
+        {403, POST, "/character", R"({"version":"1"})"},
+        {403, GET, "/ranking/board/Stage/1?start=0&stop=10"},
+    };
+    ExpectAll(owner.accessToken, attempts);
+    EXPECT_EQ(StatusOfRead("/character/2/data/common", stranger.accessToken), 200);
+
+    backend->Operate([&](Context& context) { Accounts::SetBanned(context, owner.accountId, false); });
+    Expect({200, PUT, SAVE_PATH, SOUND_SAVE}, owner.accessToken, Sign(SOUND_SAVE));
 }
 
 }  // namespace

@@ -36,5 +36,31 @@ TEST_F(DatabaseTest, AFullDiskUndoesTheWholeCallAndIsReported) {
     EXPECT_EQ(rows[0].Text("value"), "old");
 }
 
+TEST_F(DatabaseTest, ATransactionPastItsBudgetIsUndoneAndTheNextHasAFreshOne) {
+    const TemporaryFolder folder;
+    Database database(folder.PathOf("backend.db"));
+    database.RunScript("CREATE TABLE numbers (value INTEGER NOT NULL) STRICT");
+    constexpr std::chrono::milliseconds BUDGET{50};
+
+    // One long statement, and many short ones.
+    const auto count = [&] {
+        database.Run("INSERT INTO numbers VALUES (1)");
+        database.One(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT count(*) FROM n");
+    };
+    const auto loop = [&] {
+        while (true) {
+            database.Run("INSERT INTO numbers VALUES (2)");
+        }
+    };
+    EXPECT_THROW(database.Transact(count, BUDGET), WorkBudgetSpent);
+    EXPECT_THROW(database.Transact(loop, BUDGET), WorkBudgetSpent);
+
+    database.Transact([&] { database.Run("INSERT INTO numbers VALUES (3)"); }, BUDGET);
+    const std::vector<Row> rows = database.Rows("SELECT value FROM numbers");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Int("value"), 3);
+}
+
 }  // namespace
 }  // namespace ember::backend

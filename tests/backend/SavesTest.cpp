@@ -1,5 +1,6 @@
 #include "backend/routes/Accounts.h"
 #include "core/save/Compresson.h"
+#include "engine/platform/Encoding.h"
 #include "player/records/PlayerRecords.h"
 #include "sdk/cloud/ranking/RankingRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
@@ -25,7 +26,7 @@ protected:
         EXPECT_EQ(Upload(save, key, Compresson::CompressString(json)), 0);
     }
 
-    void ReachStage(const TestPlayer& player, int stage) {
+    void ReachStage(const TestPlayer& player, int64_t stage) {
         decltype(PlayerRecords::achievementMap) achievements;
         achievements[AchievementType::MAX_STAGE_LEVEL].AchievementValue = stage;
         Store(player, "achievement", Json::Write(achievements));
@@ -68,28 +69,55 @@ TEST_F(BackendSavesTest, ALostAnswerDoesNotLockTheSaveButAReplayIsRefused) {
     EXPECT_EQ(Await(save.LoadUserData("stat", {})), JsonValue("3"));
 }
 
-TEST_F(BackendSavesTest, AnotherPlayerSeesTheSaveWithoutItsSecrets) {
-    Store(ann, "sub_data", R"({"UserName":"Ann","AuthKey":"ann","Gold":79228162514264337593543950335})");
+TEST_F(BackendSavesTest, AnotherPlayerSeesOnlyWhatASheetOrAFightReads) {
+    Store(ann, "sub_data",
+          R"({"UserName":"Ann","AuthKey":"ann","LinkedPlatform":2,"BuyStoreItemMap":{"7":1},)"
+          R"("MonthlyPassBoughtTimeTick":79228162514264337593543950335})");
+    Store(ann, "purchase_log", R"([{"orderId":"GPA.1","purchaseToken":"secret"}])");
+    Store(ann, "report_history", R"({"list":[1]})");
+    Store(ann, "chat_block", R"({"dataMap":{"2":{}}})");
     Store(ann, "damaged", R"({"AuthKey":"ann")");
     SaveRequests& own = CloudOf(ann).Save();
     Await(own.LoadUserDataAll({}));
     EXPECT_EQ(Upload(own, "etc", R"({"AuthKey":"ann"})"), 0);
     EXPECT_EQ(Upload(own, "item", "[1, 2]"), 0);
+    EXPECT_EQ(Upload(own, "stat", R"({"AuthKey":"ann")"), 0);
 
     const JsonValue view = Await(CloudOf(bob).Save().LoadEnemyUserDataAll(ann.characterId, 0, {}));
     const JsonObject expected{
-        {"sub_data",
-         Compresson::CompressString(R"({"UserName":"Ann","Gold":79228162514264337593543950335})")},
         {"etc", Compresson::CompressString("{}")},
         {"item", "[1, 2]"},
+        {"sub_data", Compresson::CompressString(
+                         R"({"UserName":"Ann","MonthlyPassBoughtTimeTick":79228162514264337593543950335})")},
     };
     EXPECT_EQ(view.At("data"), JsonValue(expected));
     EXPECT_EQ(view.At("saveToken"), JsonValue(""));
 }
 
+TEST_F(BackendSavesTest, AnUploadIsBoundedByWhatItUnpacksTo) {
+    SaveRequests& save = CloudOf(ann).Save();
+    Await(save.LoadUserDataAll({}));
+    const std::string bomb =
+        Encoding::ToBase64(Encoding::Gzip(R"({"a":")" + std::string(5 << 20, 'x') + "\"}"));
+    EXPECT_LT(bomb.size(), 100'000u);
+    EXPECT_EQ(Upload(save, "stat", bomb), 413);
+    EXPECT_EQ(Upload(save, "stat", std::string(5 << 20, ' ') + "{}"), 413);
+
+    std::vector<std::string> keys;
+    for (int i = 0; i < 65; ++i) {
+        keys.push_back("table" + std::to_string(i));
+    }
+    const std::vector<std::string> values(keys.size(), "{}");
+    EXPECT_EQ(Await(save.RequestPutUserDataString(keys, values, {})).error->code, 400);
+    keys.pop_back();
+    EXPECT_FALSE(Await(save.RequestPutUserDataString(keys, {keys.size(), "{}"}, {})).error);
+    EXPECT_EQ(Upload(save, "one too many", "{}"), 400);
+    EXPECT_EQ(Upload(save, "table0", Compresson::CompressString(R"({"Level":7})")), 0);
+}
+
 TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
     const auto board = [&](const std::string& name, int start) {
-        return Await(CloudOf(ann).Of<RankingRequests>().GetRanking(name, 1, start, 9, {}));
+        return Await(CloudOf(bob).Of<RankingRequests>().GetRanking(name, 1, start, 9, {}));
     };
     const auto place = [&](const TestPlayer& player) {
         return Await(CloudOf(player).Of<RankingRequests>().GetMyRanking("Stage", 1, {}));
@@ -110,6 +138,12 @@ TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
     Store(bob, "sub_data", R"({"BestBossRaidScore2":1.5e20})");
     EXPECT_EQ(board("BestBossRaidScore2", 0).at(0).bestBossRaidScore2, 1.5e20);
     EXPECT_TRUE(board("BestBossRaidScore", 0).empty());
+
+    // Out of the game's reach, so the boards keep what they had.
+    ReachStage(ann, std::numeric_limits<int64_t>::max());
+    Store(bob, "sub_data", R"({"BestBossRaidScore2":1.7e308})");
+    EXPECT_EQ(board("Stage", 0).at(0).stage, 41);
+    EXPECT_EQ(board("BestBossRaidScore2", 0).at(0).bestBossRaidScore2, 1.5e20);
 
     backend->Operate([&](Context& context) { Accounts::SetBanned(context, ann.accountId, true); });
     EXPECT_EQ(place(bob), 1);

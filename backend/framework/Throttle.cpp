@@ -1,0 +1,35 @@
+#include "backend/framework/Throttle.h"
+
+#include "backend/framework/Refusal.h"
+#include "backend/framework/Schema.h"
+
+namespace ember::backend {
+namespace {
+
+const Schema SCHEMA{"throttle", {R"(
+    CREATE TABLE throttle (
+        action TEXT NOT NULL,
+        client TEXT NOT NULL,
+        window_start INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (action, client)
+    ) STRICT
+)"}};
+
+}  // namespace
+
+void Throttle::Count(Context& context, const RateLimit& limit, const std::string& client) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT window_start, count FROM throttle WHERE action = ? AND client = ?", {limit.action, client});
+    if (!row || context.now >= row->Time("window_start") + limit.window) {
+        context.db.Run("REPLACE INTO throttle VALUES (?, ?, ?, 1)", {limit.action, client, context.now});
+        return;
+    }
+    if (row->Int("count") >= limit.most) {
+        throw Refusal(Status::TooManyRequests, "The client has made too many of these calls of late");
+    }
+    context.db.Run("UPDATE throttle SET count = count + 1 WHERE action = ? AND client = ?",
+                   {limit.action, client});
+}
+
+}  // namespace ember::backend
