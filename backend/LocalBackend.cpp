@@ -19,8 +19,9 @@ namespace {
 constexpr std::string_view DATABASE_FILE = "backend.db";
 
 /// Calls take one at a time, so one that ran long would stall every other player. The game's own calls take
-/// milliseconds.
-constexpr std::chrono::seconds CALL_WORK_BUDGET{2};
+/// milliseconds; the budget leaves room for a build with sanitizers on a busy machine, and stays well inside
+/// the time-out of the other games' calls.
+constexpr std::chrono::seconds CALL_WORK_BUDGET{10};
 
 /// The time counts too, so that a seeded game does not meet the same draws again after each restart.
 uint64_t SeedOf(const BackendOptions& options) {

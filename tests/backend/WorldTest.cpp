@@ -100,7 +100,8 @@ TEST_F(WorldTest, GeneratedCharactersGrowWhileThePlayerIsAway) {
     ReachStage(ann, static_cast<int>(before) + 1);
     EXPECT_EQ(PlaceOf(ann), 1);
 
-    WallClock().Advance(TimeSpan::FromDays(30));
+    // Less than a login lasts unused, so the player's own calls still pass.
+    WallClock().Advance(TimeSpan::FromDays(20));
     EXPECT_GT(TopStage(), before + 1);
     EXPECT_GT(PlaceOf(ann), 1);
 
