@@ -14,8 +14,6 @@ void InitShockTroop(const JsonValue&) {}
 
 void InitArena(const JsonValue&) {}
 
-void InitWing(const JsonValue&, const JsonValue&) {}
-
 void InitEgo(const JsonValue&, const JsonValue&) {}
 
 void InitCarriage(const JsonValue&) {}
