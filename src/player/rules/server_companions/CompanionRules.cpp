@@ -193,6 +193,19 @@ void CompanionRules::UpdateBeastDemonData(
     }
 }
 
+void CompanionRules::UpdateFromOpponentView(const JsonObject& view) {
+    const JsonValue* wing = view.Find("wing");
+    if (wing && wing->IsObject()) {
+        const auto list = wing->As<vantel::ResponseGetWingList>();
+        const JsonValue* demon = view.Find("demonWing");
+        const auto demonWing = demon ? demon->As<vantel::ResponseGetDemonWing>().demonWing : std::nullopt;
+        // As the wing model hands it: a demon wing that was never sent is at grade 0, level 0.
+        const vantel::DemonWingDto growth(demonWing ? demonWing->grade : 0, demonWing ? demonWing->level : 0);
+        UpdateWingData(list.wings, list.equippedWing, growth);
+        UpdateLookWingData(list.equippedLookWing);
+    }
+}
+
 namespace {
 
 /// A look id names a companion when it has an unlocked row.

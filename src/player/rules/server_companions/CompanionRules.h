@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/json/JsonValue.h"
 #include "player/rules/Rules.h"
 #include "sdk/cloud/beast_demon/BeastDemonRecords.h"
 #include "sdk/cloud/carriage/CarriageRecords.h"
@@ -52,6 +53,10 @@ public:
     void UpdateBeastDemonData(
         const std::optional<vantel::BeastDemonDto>& equippedBeastDemon,
         const std::optional<std::vector<vantel::BeastDemonawCollectionDto>>& collection);
+
+    /// Another player's view, whose members for each companion are the answers of that companion's list and
+    /// demon track, as the integrated load names them. A member that is absent leaves its companion as it is.
+    void UpdateFromOpponentView(const JsonObject& view);
 
     const std::optional<vantel::SoulDto>& EquippedSoul() const { return equippedSoul; }
     const std::optional<vantel::WingDto>& EquippedWing() const { return equippedWing; }

@@ -6,6 +6,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "session/wing/WingCalls.h"
+#include "tests/support/RecordingServices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -126,6 +127,23 @@ TEST_F(WingTest, OrbSlotsHoldNoMoreThanTheWingHas) {
     EXPECT_TRUE(wing.EquipOrb(orb(4), first));
     EXPECT_FALSE(first->IsEquipped());
     EXPECT_EQ(wing.EquipOrbs().size(), 2u);
+}
+
+TEST_F(WingTest, AnotherPlayersViewOfTheSameWingsGivesTheSameStats) {
+    constexpr std::string_view LIST = R"({"wings":[{"wingId":1,"level":1},{"wingId":3}],
+                                          "equippedWing":{"wingId":1,"level":1},"equippedLookWing":{"wingId":-2}})";
+    constexpr std::string_view DEMON = R"({"demonWing":{"grade":1,"level":1,"usedCurrencyAmount":5}})";
+    Wing::Init(Json::Parse<ResponseGetDemonWing>(DEMON), List(LIST));
+
+    PlayerState snapshot(std::make_unique<RecordingServices>(true));
+    snapshot.Companions().UpdateFromOpponentView(
+        JsonObject{{"wing", JsonValue::Parse(LIST)}, {"demonWing", JsonValue::Parse(DEMON)}});
+    for (const StatType type : EnumValues<StatType>()) {
+        EXPECT_DOUBLE_EQ(snapshot.StatsOf(StatSource::WING)[type], user.StatsOf(StatSource::WING)[type])
+            << EnumName(type);
+    }
+    EXPECT_DOUBLE_EQ(WingHp(), 7 + 7 + 200);
+    EXPECT_EQ(snapshot.Companions().EquipLookWingId(), user.Companions().EquipLookWingId());
 }
 
 TEST(OrbCacheTest, ACatalogueOrbAnswersAsANewOne) {
