@@ -6,9 +6,6 @@ void UpdateSoulData(const OptionalList<vantel::SoulDto>&, const std::optional<va
 
 void UpdateEgoData(const OptionalList<vantel::EgoDto>&, const std::optional<vantel::EgoDto>&) {}
 
-void UpdateCarriageData(const OptionalList<vantel::CarriageDto>&, const std::optional<vantel::CarriageDto>&) {
-}
-
 void UpdateBeastDemonList(const std::optional<vantel::BeastDemonDto>&) {}
 
 bool IsUnownedCompanion(MailType, int64_t) {

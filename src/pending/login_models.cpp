@@ -16,8 +16,6 @@ void InitArena(const JsonValue&) {}
 
 void InitEgo(const JsonValue&, const JsonValue&) {}
 
-void InitCarriage(const JsonValue&) {}
-
 void InitBeastDemon(const JsonValue&, const JsonValue&) {}
 
 void InitOrb(const JsonValue&) {}

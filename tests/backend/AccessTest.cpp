@@ -80,6 +80,7 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, GET, "/character/1/data/common"},
             {401, GET, "/character/list"},
             {401, GET, "/wing/1/"},
+            {401, POST, "/carriage/1/unequip/", R"({"carriageId":1})"},
             {401, POST, "/demon-wing/1/partial-apply/", R"({"costAmount":1})"},
         };
         ExpectAll(token, attempts);
@@ -96,6 +97,8 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {404, GET, "/admin/character/data/common/1"},
         {403, GET, "/wing/1/"},
         {403, POST, "/wing/1/equip/", R"({"wingId":1})"},
+        {403, GET, "/carriage/1/"},
+        {403, POST, "/carriage/1/equip/", R"({"carriageId":1})"},
         {403, GET, "/demon-wing/1/"},
         {403, POST, "/demon-wing/1/apply/", "{}"},
         {403, POST, "/character-look/1/demon/", R"({"soulId":-2,"wingId":-2,"egoId":-2})"},
@@ -158,6 +161,7 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/auth/provider/find", R"({"providerKey":"Nobody"})"},
         {400, POST, "/character", "{}"},
         {400, POST, "/wing/1/upgrade/", R"({"wingId":1})"},
+        {400, POST, "/carriage/1/upgrade/", R"({"carriageId":"one","level":0})"},
         {400, POST, "/demon-wing/1/partial-apply/", R"({"costAmount":"many"})"},
         {400, POST, "/demon-wing/1/partial-apply/", R"({"costAmount":0})"},
         {400, POST, "/character-look/1/demon/", R"({"soulId":-2})"},

@@ -204,6 +204,11 @@ void CompanionRules::UpdateFromOpponentView(const JsonObject& view) {
         UpdateWingData(list.wings, list.equippedWing, growth);
         UpdateLookWingData(list.equippedLookWing);
     }
+    const JsonValue* carriage = view.Find("carriage");
+    if (carriage && carriage->IsObject()) {
+        const auto list = carriage->As<vantel::ResponseGetCarriageList>();
+        UpdateCarriageData(list.carriages, list.equippedCarriage);
+    }
 }
 
 namespace {
