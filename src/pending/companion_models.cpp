@@ -2,10 +2,6 @@
 
 namespace ember::CompanionModels {
 
-void UpdateSoulData(const OptionalList<vantel::SoulDto>&, const std::optional<vantel::SoulDto>&) {}
-
-void UpdateEgoData(const OptionalList<vantel::EgoDto>&, const std::optional<vantel::EgoDto>&) {}
-
 void UpdateBeastDemonList(const std::optional<vantel::BeastDemonDto>&) {}
 
 bool IsUnownedCompanion(MailType, int64_t) {

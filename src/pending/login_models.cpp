@@ -8,13 +8,9 @@ void InitBagExpansion(const JsonValue&) {}
 
 void InitBattleField(const JsonValue&) {}
 
-void InitSoul(const JsonValue&, const JsonValue&) {}
-
 void InitShockTroop(const JsonValue&) {}
 
 void InitArena(const JsonValue&) {}
-
-void InitEgo(const JsonValue&, const JsonValue&) {}
 
 void InitBeastDemon(const JsonValue&, const JsonValue&) {}
 

@@ -193,21 +193,54 @@ void CompanionRules::UpdateBeastDemonData(
     }
 }
 
+namespace {
+
+/// The list and demon records of one companion in a view, as `Record`s; absent when the view lacks the list.
+template <class List, class Demon>
+std::optional<std::pair<List, std::optional<Demon>>> ViewOf(const JsonObject& view, const char* listKey,
+                                                            const char* demonKey) {
+    const JsonValue* list = view.Find(listKey);
+    if (!list || !list->IsObject()) {
+        return std::nullopt;
+    }
+    const JsonValue* demon = demonKey ? view.Find(demonKey) : nullptr;
+    std::optional<Demon> demonRecord;
+    if (demon && demon->IsObject()) {
+        demonRecord = demon->As<Demon>();
+    }
+    return std::pair{list->As<List>(), demonRecord};
+}
+
+/// As the models hand it: a demon track that was never sent is at grade 0, level 0.
+template <class Dto>
+Dto GrowthIn(const std::optional<Dto>& demon) {
+    return Dto(demon ? demon->grade : 0, demon ? demon->level : 0);
+}
+
+}  // namespace
+
 void CompanionRules::UpdateFromOpponentView(const JsonObject& view) {
-    const JsonValue* wing = view.Find("wing");
-    if (wing && wing->IsObject()) {
-        const auto list = wing->As<vantel::ResponseGetWingList>();
-        const JsonValue* demon = view.Find("demonWing");
-        const auto demonWing = demon ? demon->As<vantel::ResponseGetDemonWing>().demonWing : std::nullopt;
-        // As the wing model hands it: a demon wing that was never sent is at grade 0, level 0.
-        const vantel::DemonWingDto growth(demonWing ? demonWing->grade : 0, demonWing ? demonWing->level : 0);
-        UpdateWingData(list.wings, list.equippedWing, growth);
+    if (const auto soul =
+            ViewOf<vantel::ResponseGetSoulList, vantel::ResponseGetDemonDeal>(view, "soul", "demonDeal")) {
+        const auto& [list, demon] = *soul;
+        UpdateSoulData(list.souls, list.equippedSoul, GrowthIn(demon ? demon->demonDeal : std::nullopt));
+        UpdateLookSoulData(list.equippedLookSoul);
+    }
+    if (const auto wing =
+            ViewOf<vantel::ResponseGetWingList, vantel::ResponseGetDemonWing>(view, "wing", "demonWing")) {
+        const auto& [list, demon] = *wing;
+        UpdateWingData(list.wings, list.equippedWing, GrowthIn(demon ? demon->demonWing : std::nullopt));
         UpdateLookWingData(list.equippedLookWing);
     }
-    const JsonValue* carriage = view.Find("carriage");
-    if (carriage && carriage->IsObject()) {
-        const auto list = carriage->As<vantel::ResponseGetCarriageList>();
-        UpdateCarriageData(list.carriages, list.equippedCarriage);
+    if (const auto ego =
+            ViewOf<vantel::ResponseGetEgoList, vantel::ResponseGetDemonEgo>(view, "ego", "demonEgo")) {
+        const auto& [list, demon] = *ego;
+        UpdateEgoData(list.egos, list.equippedEgo, GrowthIn(demon ? demon->demonEgo : std::nullopt));
+        UpdateLookEgoData(list.equippedLookEgo);
+    }
+    if (const auto carriage =
+            ViewOf<vantel::ResponseGetCarriageList, vantel::ResponseBase>(view, "carriage", nullptr)) {
+        UpdateCarriageData(carriage->first.carriages, carriage->first.equippedCarriage);
     }
 }
 
