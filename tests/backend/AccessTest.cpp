@@ -101,6 +101,7 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/wing/1/equip/", R"({"wingId":1})"},
         {403, GET, "/carriage/1/"},
         {403, POST, "/carriage/1/equip/", R"({"carriageId":1})"},
+        {403, GET, "/special-appearance/1/"},
         {403, GET, "/soul/1/"},
         {403, POST, "/demon-deal/1/apply/", "{}"},
         {403, GET, "/ego/1/"},

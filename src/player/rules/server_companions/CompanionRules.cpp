@@ -13,6 +13,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/SoulEffectStats.h"
 #include "tables/shared/SoulRows.h"
+#include "tables/shared/SpecialAppearanceRows.h"
 #include "tables/shared/WingRows.h"
 
 namespace ember {
@@ -144,6 +145,19 @@ void CompanionRules::UpdateCarriageData(const std::vector<vantel::CarriageDto>& 
     FillCompanionStats(state.StatsOf(StatSource::CARRIAGE), carriages, equipped,
                        &vantel::CarriageDto::carriageId, shared.carriageUpgradeData,
                        &vantel::CarriageUpgradeData::carriageId, noDemonTrack, std::nullopt);
+}
+
+void CompanionRules::UpdateSpecialAppearanceData(
+    const std::vector<vantel::SpecialAppearanceDto>& specialAppearances) {
+    StatMap& stats = state.StatsOf(StatSource::SPECIAL_APPEARANCE);
+    stats.Clear();
+    for (const vantel::SpecialAppearanceDto& look : specialAppearances) {
+        if (const auto* row = RowAtLevel(SharedData().specialAppearanceUpgradeData,
+                                         &vantel::SpecialAppearanceUpgradeData::appearanceId,
+                                         look.specialAppearanceId, look.level)) {
+            AddEffects(stats, row->holdingEffecttTypes, row->holdingEffecttValues);
+        }
+    }
 }
 
 void CompanionRules::UpdateBeastDemonData(

@@ -9,6 +9,7 @@
 #include "sdk/cloud/carriage/CarriageRecords.h"
 #include "sdk/cloud/ego/EgoRecords.h"
 #include "sdk/cloud/soul/SoulRecords.h"
+#include "sdk/cloud/special_appearance/SpecialAppearanceRecords.h"
 #include "sdk/cloud/wing/WingRecords.h"
 #include "tables/types/MailType.h"
 
@@ -48,6 +49,8 @@ public:
                        const std::optional<vantel::DemonEgoDto>& demonEgo);
     void UpdateCarriageData(const std::vector<vantel::CarriageDto>& carriages,
                             const std::optional<vantel::CarriageDto>& equippedCarriage);
+    /// The holding effects of every special look at its level.
+    void UpdateSpecialAppearanceData(const std::vector<vantel::SpecialAppearanceDto>& specialAppearances);
     /// The equipped beast demon's star grade and awakened abilities, and the enrolled collections. An empty
     /// or absent collection list keeps the last one and adds no collection effects.
     void UpdateBeastDemonData(
