@@ -5,6 +5,7 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Integrated.h"
+#include "backend/routes/Presets.h"
 #include "backend/routes/Rewards.h"
 #include "backend/routes/Saves.h"
 #include "sdk/cloud/carriage/CarriageRecords.h"
@@ -17,6 +18,9 @@ namespace {
 
 using namespace vantel;
 using enum HttpMethod;
+
+/// What the preset names while none is worn.
+constexpr int NO_CARRIAGE = -1;
 
 const Schema SCHEMA{"carriages", {R"(
     CREATE TABLE carriages (
@@ -113,6 +117,7 @@ ResponseBase Equip(Call& call, const CarriageBody& body) {
     HeldCarriage(call, body.carriageId);
     call.db.Run("UPDATE carriages SET equipped = (carriage = ?) WHERE character = ?",
                 {body.carriageId, call.characterId});
+    Presets::SetCurrent(call, call.characterId, Presets::Companion::Carriage, body.carriageId);
     return {};
 }
 
@@ -120,6 +125,7 @@ ResponseBase UnEquip(Call& call, const CarriageBody& body) {
     HeldCarriage(call, body.carriageId);
     call.db.Run("UPDATE carriages SET equipped = 0 WHERE character = ? AND carriage = ?",
                 {call.characterId, body.carriageId});
+    Presets::SetCurrent(call, call.characterId, Presets::Companion::Carriage, NO_CARRIAGE);
     return {};
 }
 
@@ -160,6 +166,15 @@ void Carriages::Grant(Context& context, int characterId, int carriageId, int cou
         "INSERT INTO carriages (character, carriage, count, level) VALUES (?, ?, ?, 0) "
         "ON CONFLICT (character, carriage) DO UPDATE SET count = count + excluded.count",
         {characterId, carriageId, count});
+}
+
+void Carriages::Wear(Context& context, int characterId, int carriageId) {
+    context.db.Run("UPDATE carriages SET equipped = (carriage = ?) WHERE character = ?",
+                   {carriageId, characterId});
+}
+
+vantel::ResponseGetCarriageList Carriages::List(Context& context, int characterId) {
+    return ListOf(context, characterId);
 }
 
 }  // namespace ember::backend

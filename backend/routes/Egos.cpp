@@ -7,6 +7,7 @@
 #include "backend/routes/CharacterLooks.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
+#include "backend/routes/Presets.h"
 #include "backend/routes/Rewards.h"
 #include "backend/routes/Saves.h"
 #include "sdk/cloud/ego/EgoRecords.h"
@@ -19,6 +20,9 @@ namespace {
 
 using namespace vantel;
 using enum HttpMethod;
+
+/// What the preset names while none is worn.
+constexpr int NO_EGO = -1;
 
 const Schema SCHEMA{"egos", {R"(
     CREATE TABLE egos (
@@ -126,6 +130,7 @@ ResponseUpgradeEgo Upgrade(Call& call, const UpgradeBody& body) {
 ResponseBase Equip(Call& call, const EgoBody& body) {
     HeldEgo(call, body.egoId);
     call.db.Run("UPDATE egos SET equipped = (ego = ?) WHERE character = ?", {body.egoId, call.characterId});
+    Presets::SetCurrent(call, call.characterId, Presets::Companion::Ego, body.egoId);
     return {};
 }
 
@@ -133,6 +138,7 @@ ResponseBase UnEquip(Call& call, const EgoBody& body) {
     HeldEgo(call, body.egoId);
     call.db.Run("UPDATE egos SET equipped = 0 WHERE character = ? AND ego = ?",
                 {call.characterId, body.egoId});
+    Presets::SetCurrent(call, call.characterId, Presets::Companion::Ego, NO_EGO);
     return {};
 }
 
@@ -278,6 +284,14 @@ void Egos::Grant(Context& context, int characterId, int egoId, int count) {
         "INSERT INTO egos (character, ego, count, level) VALUES (?, ?, ?, 0) "
         "ON CONFLICT (character, ego) DO UPDATE SET count = count + excluded.count",
         {characterId, egoId, count});
+}
+
+void Egos::Wear(Context& context, int characterId, int egoId) {
+    context.db.Run("UPDATE egos SET equipped = (ego = ?) WHERE character = ?", {egoId, characterId});
+}
+
+vantel::ResponseGetEgoList Egos::List(Context& context, int characterId) {
+    return ListOf(context, characterId);
 }
 
 }  // namespace ember::backend

@@ -7,6 +7,7 @@
 #include "backend/routes/CharacterLooks.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
+#include "backend/routes/Presets.h"
 #include "backend/routes/Rewards.h"
 #include "backend/routes/Saves.h"
 #include "sdk/cloud/soul/SoulRecords.h"
@@ -19,6 +20,9 @@ namespace {
 
 using namespace vantel;
 using enum HttpMethod;
+
+/// What the preset names while none is worn.
+constexpr int NO_SOUL = -1;
 
 const Schema SCHEMA{"souls", {R"(
     CREATE TABLE souls (
@@ -127,6 +131,7 @@ ResponseBase Equip(Call& call, const SoulBody& body) {
     HeldSoul(call, body.soulId);
     call.db.Run("UPDATE souls SET equipped = (soul = ?) WHERE character = ?",
                 {body.soulId, call.characterId});
+    Presets::SetCurrent(call, call.characterId, Presets::Companion::Soul, body.soulId);
     return {};
 }
 
@@ -134,6 +139,7 @@ ResponseBase UnEquip(Call& call, const SoulBody& body) {
     HeldSoul(call, body.soulId);
     call.db.Run("UPDATE souls SET equipped = 0 WHERE character = ? AND soul = ?",
                 {call.characterId, body.soulId});
+    Presets::SetCurrent(call, call.characterId, Presets::Companion::Soul, NO_SOUL);
     return {};
 }
 
@@ -279,6 +285,14 @@ void Souls::Grant(Context& context, int characterId, int soulId, int count) {
         "INSERT INTO souls (character, soul, count, level) VALUES (?, ?, ?, 0) "
         "ON CONFLICT (character, soul) DO UPDATE SET count = count + excluded.count",
         {characterId, soulId, count});
+}
+
+void Souls::Wear(Context& context, int characterId, int soulId) {
+    context.db.Run("UPDATE souls SET equipped = (soul = ?) WHERE character = ?", {soulId, characterId});
+}
+
+vantel::ResponseGetSoulList Souls::List(Context& context, int characterId) {
+    return ListOf(context, characterId);
 }
 
 }  // namespace ember::backend

@@ -7,6 +7,7 @@
 #include "backend/routes/CharacterLooks.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
+#include "backend/routes/Presets.h"
 #include "backend/routes/Rewards.h"
 #include "backend/routes/Saves.h"
 #include "sdk/cloud/wing/WingRecords.h"
@@ -19,6 +20,9 @@ namespace {
 
 using namespace vantel;
 using enum HttpMethod;
+
+/// What the preset names while none is worn.
+constexpr int NO_WING = -1;
 
 const Schema SCHEMA{"wings", {R"(
     CREATE TABLE wings (
@@ -127,6 +131,7 @@ ResponseBase Equip(Call& call, const WingBody& body) {
     HeldWing(call, body.wingId);
     call.db.Run("UPDATE wings SET equipped = (wing = ?) WHERE character = ?",
                 {body.wingId, call.characterId});
+    Presets::SetCurrent(call, call.characterId, Presets::Companion::Wing, body.wingId);
     return {};
 }
 
@@ -134,6 +139,7 @@ ResponseBase UnEquip(Call& call, const WingBody& body) {
     HeldWing(call, body.wingId);
     call.db.Run("UPDATE wings SET equipped = 0 WHERE character = ? AND wing = ?",
                 {call.characterId, body.wingId});
+    Presets::SetCurrent(call, call.characterId, Presets::Companion::Wing, NO_WING);
     return {};
 }
 
@@ -279,6 +285,14 @@ void Wings::Grant(Context& context, int characterId, int wingId, int count) {
         "INSERT INTO wings (character, wing, count, level) VALUES (?, ?, ?, 0) "
         "ON CONFLICT (character, wing) DO UPDATE SET count = count + excluded.count",
         {characterId, wingId, count});
+}
+
+void Wings::Wear(Context& context, int characterId, int wingId) {
+    context.db.Run("UPDATE wings SET equipped = (wing = ?) WHERE character = ?", {wingId, characterId});
+}
+
+vantel::ResponseGetWingList Wings::List(Context& context, int characterId) {
+    return ListOf(context, characterId);
 }
 
 }  // namespace ember::backend

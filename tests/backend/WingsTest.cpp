@@ -6,6 +6,7 @@
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/preset/PresetRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/cloud/soul/SoulRequests.h"
 #include "sdk/cloud/wing/WingRequests.h"
@@ -37,6 +38,9 @@ protected:
                                      {"id": 2, "grade": 1, "level": 1, "upgradeCostId": 20130,
                                       "upgradeCostAmount": 20, "rewardWingId": 2}])");
         Publish("currencyData", R"([{"key": 20130, "isSync": true}])");
+        Publish("presetData", R"([{"id": 0, "minLevel": 1}, {"id": 1, "minLevel": 1}])");
+        Publish("presetConstData",
+                R"({"presetDemonCount": 2, "presetSkillCount": 5, "presetTransportCount": 2})");
     }
 
     WingRequests Wings(const TestPlayer& player) { return CloudOf(player).Of<WingRequests>(); }
@@ -130,6 +134,27 @@ TEST_F(BackendWingsTest, TheLoadAndAnotherPlayersViewCarryTheWings) {
     SaveRequests saves(CloudOf(bob));
     const JsonValue view = Await(saves.RequestGetEnemyUserDataAll(ann.characterId, 0, {}));
     EXPECT_EQ(view.AsObject().At("wing").As<ResponseGetWingList>().equippedWing->wingId, FIRST);
+}
+
+TEST_F(BackendWingsTest, ADemonSettingKeepsItsWingAndSwitchingToItWearsIt) {
+    Give(ann, 1);
+    const PresetRequests presets = CloudOf(ann).Of<PresetRequests>();
+    const int current = Await(presets.RequestGetMyPreset({})).presets.at(0).presetId;
+    const auto demons = Await(presets.RequestGetDemonPreset({})).presetDemons;
+    ASSERT_THAT(demons, SizeIs(2));
+    // Worn under the first demon setting, which so keeps it.
+    EXPECT_TRUE(Await(Wings(ann).EquipWing(FIRST, {})).IsSuccess());
+
+    const ResponsePresetUpdateList other =
+        Await(presets.RequestDemonPresetEquip(current, demons[1].presetDemonId, {}));
+    EXPECT_THAT(*other.demonSetting.wings, SizeIs(1));
+    EXPECT_FALSE(other.demonSetting.equippedWing.has_value());
+    EXPECT_FALSE(ListOf(ann).equippedWing.has_value());
+
+    const ResponsePresetUpdateList back =
+        Await(presets.RequestDemonPresetEquip(current, demons[0].presetDemonId, {}));
+    EXPECT_EQ(back.demonSetting.equippedWing->wingId, FIRST);
+    EXPECT_EQ(ListOf(ann).equippedWing->wingId, FIRST);
 }
 
 }  // namespace
