@@ -1,9 +1,15 @@
+#include "backend/routes/Presets.h"
+
 #include <algorithm>
 
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/Carriages.h"
+#include "backend/routes/Egos.h"
 #include "backend/routes/Integrated.h"
+#include "backend/routes/Souls.h"
+#include "backend/routes/Wings.h"
 #include "sdk/cloud/preset/PresetRecords.h"
 #include "tables/shared/PresetRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -310,27 +316,67 @@ void RequireItemId(int id) {
     Require(id >= NO_ITEM, "An id is below -1");
 }
 
-// The backend does not keep the companions, so its answers leave the game's companions as they are.
+/// The current preset's demon setting.
+std::optional<Row> CurrentDemon(Context& context, int characterId) {
+    return context.db.First(
+        "SELECT s.* FROM preset_demons s JOIN presets p ON p.character = s.character AND p.demon_slot = "
+        "s.slot "
+        "WHERE p.character = ? AND p.is_equipped = 1",
+        {characterId});
+}
+
+std::optional<Row> CurrentTransport(Context& context, int characterId) {
+    return context.db.First(
+        "SELECT s.* FROM preset_transports s JOIN presets p ON p.character = s.character "
+        "AND p.transport_slot = s.slot WHERE p.character = ? AND p.is_equipped = 1",
+        {characterId});
+}
+
+/// Wears what the current preset names, and answers with every companion of the kinds that it names.
+ResponsePresetUpdateList WearCurrent(Context& context, int characterId) {
+    ResponsePresetUpdateList answer;
+    if (const std::optional<Row> demon = CurrentDemon(context, characterId)) {
+        Souls::Wear(context, characterId, demon->Int("soul"));
+        Wings::Wear(context, characterId, demon->Int("wing"));
+        Egos::Wear(context, characterId, demon->Int("ego"));
+        ResponseGetSoulList souls = Souls::List(context, characterId);
+        ResponseGetWingList wings = Wings::List(context, characterId);
+        ResponseGetEgoList egos = Egos::List(context, characterId);
+        answer.demonSetting = {.souls = std::move(souls.souls),
+                               .equippedSoul = souls.equippedSoul,
+                               .wings = std::move(wings.wings),
+                               .equippedWing = wings.equippedWing,
+                               .egos = std::move(egos.egos),
+                               .equippedEgo = egos.equippedEgo};
+    }
+    if (const std::optional<Row> transport = CurrentTransport(context, characterId)) {
+        Carriages::Wear(context, characterId, transport->Int("carriage"));
+        ResponseGetCarriageList carriages = Carriages::List(context, characterId);
+        answer.transportSetting.carriages = std::move(carriages.carriages);
+        answer.transportSetting.equippedCarriage = carriages.equippedCarriage;
+    }
+    return answer;
+}
 
 ResponsePresetUpdateList EquipPreset(Call& call, const EquipBody& body) {
     OwnPreset(call, body.presetId);
     call.db.Run("UPDATE presets SET is_equipped = (id = ?) WHERE character = ?",
                 {body.presetId, call.characterId});
-    return {};
+    return WearCurrent(call, call.characterId);
 }
 
 ResponsePresetUpdateList EquipDemon(Call& call, const DemonEquipBody& body) {
     OwnPreset(call, body.presetId);
     const Row demon = OwnDemon(call, body.presetDemonId);
     call.db.Run("UPDATE presets SET demon_slot = ? WHERE id = ?", {demon.Int("slot"), body.presetId});
-    return {};
+    return WearCurrent(call, call.characterId);
 }
 
 ResponsePresetUpdateList EquipTransport(Call& call, const TransportEquipBody& body) {
     OwnPreset(call, body.presetId);
     const Row transport = OwnTransport(call, body.presetTransportId);
     call.db.Run("UPDATE presets SET transport_slot = ? WHERE id = ?", {transport.Int("slot"), body.presetId});
-    return {};
+    return WearCurrent(call, call.characterId);
 }
 
 ResponsePresetUpdateList FillDemon(Call& call, const DemonDetailBody& body) {
@@ -340,7 +386,7 @@ ResponsePresetUpdateList FillDemon(Call& call, const DemonDetailBody& body) {
     OwnDemon(call, body.presetDemonId);
     call.db.Run("UPDATE preset_demons SET soul = ?, wing = ?, ego = ? WHERE id = ?",
                 {body.soulId, body.wingId, body.egoId, body.presetDemonId});
-    return {};
+    return WearCurrent(call, call.characterId);
 }
 
 /// Only the owned beast demon's own id comes; its kind is the game's to know, so an emptied place clears
@@ -353,7 +399,7 @@ ResponsePresetUpdateList FillTransport(Call& call, const TransportDetailBody& bo
     const int beastDemon = keepsBeastDemon ? transport.Int("beast_demon") : NO_ITEM;
     call.db.Run("UPDATE preset_transports SET carriage = ?, beast_demon = ?, beast_demon_pk = ? WHERE id = ?",
                 {body.carriageId, beastDemon, body.beastDemonPkId, body.presetTransportId});
-    return {};
+    return WearCurrent(call, call.characterId);
 }
 
 ResponseBase Rename(Call& call, const NameBody& body) {
@@ -454,4 +500,28 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+void Presets::SetCurrent(Context& context, int characterId, Companion kind, int id) {
+    const std::optional<Row> setting = kind == Companion::Carriage ? CurrentTransport(context, characterId)
+                                                                   : CurrentDemon(context, characterId);
+    if (!setting) {
+        return;
+    }
+    const Database::Parameters values{id, setting->Int("id")};
+    switch (kind) {
+        case Companion::Soul:
+            context.db.Run("UPDATE preset_demons SET soul = ? WHERE id = ?", values);
+            break;
+        case Companion::Wing:
+            context.db.Run("UPDATE preset_demons SET wing = ? WHERE id = ?", values);
+            break;
+        case Companion::Ego:
+            context.db.Run("UPDATE preset_demons SET ego = ? WHERE id = ?", values);
+            break;
+        case Companion::Carriage:
+            context.db.Run("UPDATE preset_transports SET carriage = ? WHERE id = ?", values);
+            break;
+    }
+}
+
 }  // namespace ember::backend

@@ -2,15 +2,6 @@
 
 namespace ember::CompanionModels {
 
-void UpdateSoulData(const OptionalList<vantel::SoulDto>&, const std::optional<vantel::SoulDto>&) {}
-
-void UpdateWingData(const OptionalList<vantel::WingDto>&, const std::optional<vantel::WingDto>&) {}
-
-void UpdateEgoData(const OptionalList<vantel::EgoDto>&, const std::optional<vantel::EgoDto>&) {}
-
-void UpdateCarriageData(const OptionalList<vantel::CarriageDto>&, const std::optional<vantel::CarriageDto>&) {
-}
-
 void UpdateBeastDemonList(const std::optional<vantel::BeastDemonDto>&) {}
 
 bool IsUnownedCompanion(MailType, int64_t) {

@@ -8,17 +8,9 @@ void InitBagExpansion(const JsonValue&) {}
 
 void InitBattleField(const JsonValue&) {}
 
-void InitSoul(const JsonValue&, const JsonValue&) {}
-
 void InitShockTroop(const JsonValue&) {}
 
 void InitArena(const JsonValue&) {}
-
-void InitWing(const JsonValue&, const JsonValue&) {}
-
-void InitEgo(const JsonValue&, const JsonValue&) {}
-
-void InitCarriage(const JsonValue&) {}
 
 void InitBeastDemon(const JsonValue&, const JsonValue&) {}
 

@@ -172,6 +172,7 @@ public:
 
     // What the server holds
     ServerCompanionRules& ServerCompanions();
+    CompanionRules& Companions();
     OrbRules& Orbs();
 
 private:

@@ -51,6 +51,7 @@ class MystericPowerRules;
 class OfferRules;
 class OfflineRewardRules;
 class OrbRules;
+class CompanionRules;
 class OrdealDungeonRules;
 class PassRules;
 class PhantomRules;

@@ -95,6 +95,11 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, PUT, SAVE_PATH, SOUND_SAVE},
             {401, GET, "/character/1/data/common"},
             {401, GET, "/character/list"},
+            {401, GET, "/wing/1/"},
+            {401, GET, "/soul/1/"},
+            {401, POST, "/ego/1/upgrade/", R"({"egoId":1,"level":0})"},
+            {401, POST, "/carriage/1/unequip/", R"({"carriageId":1})"},
+            {401, POST, "/demon-wing/1/partial-apply/", R"({"costAmount":1})"},
         };
         ExpectAll(token, attempts);
     }
@@ -113,9 +118,24 @@ TEST_F(BackendAccessTest, ALoginRunsOutOnlyAfterAMonthUnused) {
 
 TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
     const std::vector<Attempt> attempts{
-        {403, PUT, SAVE_PATH, SOUND_SAVE},       {403, GET, "/character/1/data/common"},
-        {403, GET, "/character/99/data/common"}, {403, GET, "/integrated/1"},
-        {403, GET, "/user/ban/check?userId=1"},  {404, GET, "/admin/character/data/common/1"},
+        {403, PUT, SAVE_PATH, SOUND_SAVE},
+        {403, GET, "/character/1/data/common"},
+        {403, GET, "/character/99/data/common"},
+        {403, GET, "/integrated/1"},
+        {403, GET, "/user/ban/check?userId=1"},
+        {404, GET, "/admin/character/data/common/1"},
+        {403, GET, "/wing/1/"},
+        {403, POST, "/wing/1/equip/", R"({"wingId":1})"},
+        {403, GET, "/carriage/1/"},
+        {403, POST, "/carriage/1/equip/", R"({"carriageId":1})"},
+        {403, GET, "/special-appearance/1/"},
+        {403, GET, "/soul/1/"},
+        {403, POST, "/demon-deal/1/apply/", "{}"},
+        {403, GET, "/ego/1/"},
+        {403, POST, "/ego/1/unequip/", R"({"egoId":1})"},
+        {403, GET, "/demon-wing/1/"},
+        {403, POST, "/demon-wing/1/apply/", "{}"},
+        {403, POST, "/character-look/1/demon/", R"({"soulId":-2,"wingId":-2,"egoId":-2})"},
     };
     ExpectAll(stranger.accessToken, attempts);
 }
@@ -174,6 +194,13 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/character/1/client-mail/receivable/list/", R"({"mailAmount":-1})"},
         {400, POST, "/auth/provider/find", R"({"providerKey":"Nobody"})"},
         {400, POST, "/character", "{}"},
+        {400, POST, "/wing/1/upgrade/", R"({"wingId":1})"},
+        {400, POST, "/soul/1/equip/", "[]"},
+        {400, POST, "/demon-ego/1/partial-apply/", R"({"costAmount":-3})"},
+        {400, POST, "/carriage/1/upgrade/", R"({"carriageId":"one","level":0})"},
+        {400, POST, "/demon-wing/1/partial-apply/", R"({"costAmount":"many"})"},
+        {400, POST, "/demon-wing/1/partial-apply/", R"({"costAmount":0})"},
+        {400, POST, "/character-look/1/demon/", R"({"soulId":-2})"},
         {400, POST, "/user/sync-device", "{]"},
         {400, GET, "/character/1%20OR%201=1/data/common"},
         {400, GET, "/character/1/data/common/part"},

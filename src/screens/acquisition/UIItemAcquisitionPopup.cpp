@@ -5,6 +5,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "player/ports/CompanionScreens.h"
 #include "player/ports/EquipmentScreens.h"
 #include "tables/TableManager.h"
 #include "tables/ports/Companions.h"
@@ -124,6 +125,12 @@ namespace ember {
 void EquipmentScreens::OpenItemAcquisitionPopup(int64_t itemId) {
     if (Ref<UIItemAcquisitionPopup> popup = UIManagedPanel::Get<UIItemAcquisitionPopup>()) {
         popup->Open(vantel::MailBundleDto{.itemId = static_cast<int>(itemId)});
+    }
+}
+
+void CompanionScreens::OpenItemAcquisition(MailType kind, int id) {
+    if (Ref<UIItemAcquisitionPopup> popup = UIManagedPanel::Get<UIItemAcquisitionPopup>()) {
+        popup->Open(vantel::MailBundleDto{.itemId = id, .mailType = static_cast<int>(kind), .itemCount = 0});
     }
 }
 

@@ -20,9 +20,10 @@ TEST(OpponentRecordsTest, TheServersRecordsOfAPlayerAreRead) {
     EXPECT_EQ(orbs[0].craftedUnequippedEffectId, 9);
 
     const auto demon =
-        Json::Parse<BeastDemonDto>(R"({"pkId":1,"starGrade":3,"awakeningAbilitySlot":[{"slot":1}]})");
+        Json::Parse<BeastDemonDto>(R"({"pkId":1,"starGrade":3,"awakeningAbilitySlot":[{"slotNumber":1}]})");
     EXPECT_EQ(demon.starGrade, 3);
-    EXPECT_TRUE(demon.awakeningAbilitySlot.IsArray());
+    ASSERT_THAT(demon.awakeningAbilitySlot, SizeIs(1));
+    EXPECT_EQ(demon.awakeningAbilitySlot[0].slotNumber, 1);
 
     const auto golem = Json::Parse<DemonTownMagicLabGolemDto>(
         R"({"upgradeCurrencyKeys":[100,101],"upgradeCurrencyAmounts":[1.5,2.0],"upgradeSuccessRate":0.25})");

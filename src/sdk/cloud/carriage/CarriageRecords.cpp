@@ -10,4 +10,15 @@ void CarriageDto::Describe(Fields& f) {
     f("level", level);
 }
 
+void ResponseGetCarriageList::Describe(Fields& f) {
+    ResponseBase::Describe(f);
+    f("carriages", carriages);
+    f("equippedCarriage", equippedCarriage);
+}
+
+void ResponseUpgradeCarriage::Describe(Fields& f) {
+    ResponseBase::Describe(f);
+    f("currentCarriage", currentCarriage);
+}
+
 }  // namespace ember::vantel

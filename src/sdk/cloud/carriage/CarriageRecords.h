@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "sdk/web/ResponseRecords.h"
+
 namespace ember {
 class Fields;
 }
@@ -13,6 +18,21 @@ struct CarriageDto {
     int carriageId = 0;
     int count = 0;
     int level = 0;
+
+    void Describe(Fields& f);
+};
+
+/// Every carriage that the character holds, and the one it rides.
+struct ResponseGetCarriageList : ResponseBase {
+    std::vector<CarriageDto> carriages;
+    std::optional<CarriageDto> equippedCarriage;
+
+    void Describe(Fields& f);
+};
+
+/// The carriage after its upgrade.
+struct ResponseUpgradeCarriage : ResponseBase {
+    std::optional<CarriageDto> currentCarriage;
 
     void Describe(Fields& f);
 };
