@@ -10,6 +10,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/StageRows.h"
 
 namespace ember {
 namespace {
@@ -134,6 +136,18 @@ void GameMonsterBossRaid1::SetAnimationSpeed(float speed) {
 double GameMonsterBossRaid1::DamageGrowth(double perSecond) {
     return static_cast<double>(GameManager::Instance().GamePlayTimeTick) / TICKS_PER_SECOND * perSecond +
            BASE_DAMAGE_SHARE;
+}
+
+std::optional<GameMonsterBossRaid1::SkillTurn> GameMonsterBossRaid1::TakeSkillInTurn(int& attackCount) {
+    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
+    if (!monster || monster->skillIds.empty()) {
+        return std::nullopt;
+    }
+    const size_t count = monster->skillIds.size();
+    const auto index = static_cast<size_t>(attackCount) % count;
+    ++attackCount;
+    UseSkillId = monster->skillIds[index];
+    return SkillTurn{.index = index, .count = count};
 }
 
 }  // namespace ember

@@ -41,6 +41,12 @@ protected:
         float endSize = 0;
     };
 
+    /// A skill taken in turn: its place in the boss's skill row, and the row's length.
+    struct SkillTurn {
+        size_t index = 0;
+        size_t count = 0;
+    };
+
     /// Death and every groggy state stop a raid boss's attack routines.
     static bool EndsAttackRoutines(MonsterState state);
 
@@ -58,6 +64,9 @@ protected:
     void SetAnimationSpeed(float speed);
     /// The growth of the boss's blows with the fight's time: `perSecond` points a second over 100.
     static double DamageGrowth(double perSecond);
+    /// Sets `UseSkillId` to the next of the boss's skills in turn and counts the turn; nothing for a boss
+    /// without skills.
+    std::optional<SkillTurn> TakeSkillInTurn(int& attackCount);
 
 private:
     void StepLeft(float speed);

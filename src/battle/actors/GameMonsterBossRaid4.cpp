@@ -1,8 +1,6 @@
 #include "battle/actors/GameMonsterBossRaid4.h"
 
 #include "tables/GameVariables.h"
-#include "tables/TableManager.h"
-#include "tables/rows/StageRows.h"
 
 namespace ember {
 namespace {
@@ -41,17 +39,13 @@ void GameMonsterBossRaid4::GetHurt(double damage) {
 }
 
 void GameMonsterBossRaid4::StartAttack() {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    if (!monster || monster->skillIds.empty()) {
+    const std::optional<SkillTurn> turn = TakeSkillInTurn(attackCount);
+    if (!turn) {
         return;
     }
-    const size_t count = monster->skillIds.size();
-    const auto index = static_cast<size_t>(attackCount) % count;
-    ++attackCount;
-    UseSkillId = monster->skillIds[index];
-    if (index == SUMMON_SKILL) {
+    if (turn->index == SUMMON_SKILL) {
         RestartRoutine(summonAttackRoutine, SummonAttackRoutine({.firstWait = 0.1f, .minionId = MINION_ID}));
-    } else if (index == count - 1) {
+    } else if (turn->index == turn->count - 1) {
         RestartRoutine(specialAttackRoutine, SpecialAttackRoutine());
     }
     SetState(MonsterState::ATTACK);

@@ -5,8 +5,6 @@
 #include "battle/actors/GamePlayer.h"
 #include "core/camera/CameraHandler.h"
 #include "tables/GameVariables.h"
-#include "tables/TableManager.h"
-#include "tables/rows/StageRows.h"
 
 namespace ember {
 namespace {
@@ -59,19 +57,16 @@ void GameMonsterBossRaid5_Normal::SetState(MonsterState state) {
 }
 
 void GameMonsterBossRaid5_Normal::StartAttack() {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    if (!monster || monster->skillIds.empty()) {
+    const std::optional<SkillTurn> turn = TakeSkillInTurn(attackCount);
+    if (!turn) {
         return;
     }
-    const auto index = static_cast<size_t>(attackCount) % monster->skillIds.size();
-    ++attackCount;
-    UseSkillId = monster->skillIds[index];
-    if (index == HIDE_SKILL) {
+    if (turn->index == HIDE_SKILL) {
         RestartRoutine(specialAttackRoutine, HideAndAttackRoutine());
         return;
     }
     SetState(MonsterState::ATTACK);
-    if (index == SUMMON_SKILL) {
+    if (turn->index == SUMMON_SKILL) {
         RestartRoutine(
             summonAttackRoutine,
             SummonAttackRoutine(

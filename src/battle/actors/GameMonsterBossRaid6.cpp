@@ -1,8 +1,6 @@
 #include "battle/actors/GameMonsterBossRaid6.h"
 
 #include "tables/GameVariables.h"
-#include "tables/TableManager.h"
-#include "tables/rows/StageRows.h"
 
 namespace ember {
 namespace {
@@ -36,15 +34,11 @@ void GameMonsterBossRaid6::SetState(MonsterState state) {
 }
 
 void GameMonsterBossRaid6::StartAttack() {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    if (!monster || monster->skillIds.empty()) {
+    const std::optional<SkillTurn> turn = TakeSkillInTurn(attackCount);
+    if (!turn) {
         return;
     }
-    const size_t count = monster->skillIds.size();
-    const auto index = static_cast<size_t>(attackCount) % count;
-    ++attackCount;
-    UseSkillId = monster->skillIds[index];
-    if (index + SPECIAL_SKILLS >= count) {
+    if (turn->index + SPECIAL_SKILLS >= turn->count) {
         RestartRoutine(specialAttackRoutine, SpecialAttackRoutine());
     }
     SetState(MonsterState::ATTACK);

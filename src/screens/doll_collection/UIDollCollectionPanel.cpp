@@ -33,7 +33,6 @@ namespace ember {
 
 namespace {
 
-constexpr TextId ENTRY_TITLE_TEXT{10141};
 constexpr TextId LEVELLED_UP_TEXT{9488};
 constexpr TextId NOT_COLLECTED_TEXT{9734};
 constexpr TextId NOT_ENOUGH_EXP_TEXT{9607};
@@ -54,16 +53,8 @@ int GradeOf(int64_t dollId) {
 REGISTER_COMPONENT(UIDollCollectionPanelSlot);
 
 void UIDollCollectionPanelSlot::Bind(Bindings& b) {
+    UICollectionEntrySlot::Bind(b);
     b("DollImage", DollImage);
-    b("ExpImage", ExpImage);
-    b("ExpText", ExpText);
-    b("GradeImage", GradeImage);
-    b("NameText", NameText);
-    b("StatText", StatText);
-    b("RewardImage", RewardImage);
-    b("RewardValueText", RewardValueText);
-    b("RewardBtn", RewardBtn);
-    b("CoverObj", CoverObj);
     b.Handler("OnRewardBtnClick", &UIDollCollectionPanelSlot::OnRewardBtnClick);
 }
 
@@ -77,32 +68,20 @@ void UIDollCollectionPanelSlot::SetUI(int64_t dollId, std::function<void()> newO
     }
 
     const DollCollectionRules& collection = Player().DollCollection();
-    const bool has = collection.HasDollCollection(dollId);
-    ResourceManager::SetSprite(DollImage, ResourceType::ATLAS_DOLL_ICON, doll->IconResName);
-    CommonUI::SetCustomColor(DollImage, has ? CustomColorType::WHITE : CustomColorType::BLACK);
-    CoverObj->SetActive(!has);
-    CommonUI::SetGradeColor(GradeImage, doll->Grade);
-
     const int level = collection.GetUserDollCollectionLevel(dollId);
-    const int exp = collection.GetUserDollCollectionExp(dollId);
-    constexpr int max = GameVariables::MaxDollCollectionExp;
-    NameText->SetText(Localization::Dev(ENTRY_TITLE_TEXT, level, Localization::Dev(doll->Name), exp, max));
-    const StatData stat = collection.GetDollCollectionStatData(dollId, level);
-    CommonUI::SetStatValueText(StatText, stat.Type, stat.Value);
-
-    ExpText->SetText(Format("{0}/{1}", exp, max));
-    // Experience beyond a level fills the bar and no more, so that it stays inside its row.
-    const float fill = std::min(static_cast<float>(exp) / static_cast<float>(max), 1.0f);
-    const Vector3 scale = ExpImage->GetNode().LocalScale();
-    ExpImage->GetNode().SetLocalScale({fill, scale.y, scale.z});
-
-    CommonUI::SetCostImage(RewardImage, row->RewardId);
-    Decimal reward = collection.GetTotalDollCollectionRewardValue(dollId);
-    if (reward == 0) {
-        reward = Decimal(row->RewardCount);
-    }
-    RewardValueText->SetText("+" + CommonUI::GetCostText(reward.ToDouble()));
-    RewardBtn->DoClick(collection.CanLevelUpDollCollectionLevel(dollId));
+    ShowEntry(DollImage, {.atlas = ResourceType::ATLAS_DOLL_ICON,
+                          .sprite = doll->IconResName,
+                          .collected = collection.HasDollCollection(dollId),
+                          .grade = doll->Grade,
+                          .level = level,
+                          .name = Localization::Dev(doll->Name),
+                          .exp = collection.GetUserDollCollectionExp(dollId),
+                          .needed = GameVariables::MaxDollCollectionExp,
+                          .stat = collection.GetDollCollectionStatData(dollId, level),
+                          .rewardId = row->RewardId,
+                          .reward = collection.GetTotalDollCollectionRewardValue(dollId),
+                          .tableRewardCount = row->RewardCount,
+                          .canLevelUp = collection.CanLevelUpDollCollectionLevel(dollId)});
 }
 
 void UIDollCollectionPanelSlot::OnRewardBtnClick() {

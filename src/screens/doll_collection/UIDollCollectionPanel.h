@@ -3,21 +3,20 @@
 #include <functional>
 #include <vector>
 
+#include "screens/collection/UICollectionEntrySlot.h"
 #include "tables/values/StatData.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
 class Image;
-class Text;
-class UIButton;
 class UIDefaultStatSlot;
 class UIReuseScrollView;
 struct DollCollectionInfoData;
 
 /// One doll of the collection: its icon under a cover until it is first gained, its level and experience,
 /// its stat, and the reward that cashing in its full levels pays.
-class UIDollCollectionPanelSlot : public Component {
+class UIDollCollectionPanelSlot : public UICollectionEntrySlot {
 public:
     void SetUI(int64_t dollId, std::function<void()> onLevelUp);
     void OnRewardBtnClick();
@@ -28,15 +27,6 @@ public:
 
 private:
     Ref<Image> DollImage;
-    Ref<Image> ExpImage;
-    Ref<Text> ExpText;
-    Ref<Image> GradeImage;
-    Ref<Text> NameText;
-    Ref<Text> StatText;
-    Ref<Image> RewardImage;
-    Ref<Text> RewardValueText;
-    Ref<UIButton> RewardBtn;
-    Ref<Node> CoverObj;
     std::function<void()> onLevelUp;
 };
 

@@ -1,6 +1,5 @@
 #include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
 
-#include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -12,15 +11,11 @@
 #include "player/records/ItemRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
-#include "player/rules/items/ItemRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/common_popups/SmallViews.h"
-#include "screens/equipment/UIEquipmentInfoPopupStatSlot.h"
-#include "screens/equipment/UIEquipmentListPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/equipment/UpgradeStrike.h"
-#include "screens/hud/PopupStatusBar.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "tables/GameVariables.h"
@@ -31,7 +26,6 @@
 #include "tables/wording/Icons.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
-#include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
@@ -52,11 +46,8 @@ constexpr TextId RESULT_TITLE_TEXT{10093};
 constexpr TextId RESULT_DESC_TEXT{10439};
 constexpr TextId NO_GAIN_TEXT{10421};
 constexpr TextId NORMAL_CHANCE_TEXT{924211};
-constexpr const char* UNKNOWN_PROBLEM_LOG = "알 수 없는 문제 발생";
-constexpr const char* SLOT_EFFECT = "UI_Fx_Universal_Loop3";
 constexpr const char* CHANCE_FORMAT = "P0";
 constexpr double PERCENT = 100;
-const Color SLOT_EFFECT_COLOR{1, 1, 1, 1};
 constexpr int SERVER_SAVE_CHANCE = 100;
 
 UserInfoManager& User() {
@@ -72,26 +63,13 @@ const ItemInfoData* RowOf(int64_t itemId) {
 REGISTER_COMPONENT(UIBlessedEquipmentUpgradePopup);
 
 void UIBlessedEquipmentUpgradePopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
+    UIEquipmentPickPopup::Bind(b);
     b("_viewEquipmentUpgradeChances", _viewEquipmentUpgradeChances);
     b("_rectTransform", _rectTransform);
-    b("EquipmentSlot", EquipmentSlot);
-    b("MaterialSlot", MaterialSlot);
-    b("NameText", NameText);
-    b("StatDescListView", StatDescListView);
-    b("EmptyStatTextObj", EmptyStatTextObj);
     b("UpgradeChanceText", UpgradeChanceText);
     b("UpgradeCostObj", UpgradeCostObj);
-    b("CostImage", CostImage);
-    b("CostText", CostText);
     b("UpgradeBtn", UpgradeBtn);
     b.Handler("OnUpgradeBtnClick", &UIBlessedEquipmentUpgradePopup::OnUpgradeBtnClick);
-}
-
-void UIBlessedEquipmentUpgradePopup::OnCreate() {
-    UIManagedPanel::OnCreate();
-    StatDescListView->Init<UIEquipmentInfoPopupStatSlot>(this, &UIBlessedEquipmentUpgradePopup::OnUpdateStat,
-                                                         &UIBlessedEquipmentUpgradePopup::StatLineCount);
 }
 
 void UIBlessedEquipmentUpgradePopup::SetUI(EquipmentUpgradePopupType popupType) {
@@ -103,7 +81,7 @@ void UIBlessedEquipmentUpgradePopup::SetUI(EquipmentUpgradePopupType popupType) 
 }
 
 void UIBlessedEquipmentUpgradePopup::RefreshUI(bool reset) {
-    ShowSelection();
+    ShowSelection(NO_PIECE_TEXT);
     ShowStats(reset);
     for (const Ref<ViewEquipmentUpgradeChance>& row : _viewEquipmentUpgradeChances) {
         row->SetActive(false);
@@ -115,45 +93,13 @@ void UIBlessedEquipmentUpgradePopup::RefreshUI(bool reset) {
     }
 }
 
-void UIBlessedEquipmentUpgradePopup::ShowSelection() {
-    const auto onClick = [this](UIEquipmentSlot&) { OnEquipmentSlotClick(); };
-    if (SelectedDBKey != 0) {
-        if (const UserEquipmentInfo* piece = User().Equipment().GetEquipment(SelectedDBKey)) {
-            EquipmentSlot->SetUI(piece->DBKey, piece->ItemId, piece->Upgrade, /*isEquipped=*/false, onClick,
-                                 nullptr, 0);
-            CommonUI::SetItemName(NameText, piece->ItemId, piece->Upgrade);
-        } else {
-            DebugWrapper::LogError(UNKNOWN_PROBLEM_LOG);
-        }
-    } else {
-        EquipmentSlot->SetDefaultUI(ItemType::WEAPON, onClick);
-        NameText->SetText(Localization::Dev(NO_PIECE_TEXT));
-    }
-    if (slotFx) {
-        slotFx->SetActive(false);
-    }
-    slotFx = CommonUI::AddRectangeFx(SLOT_EFFECT, SLOT_EFFECT_COLOR, &EquipmentSlot->GetNode());
-}
-
-void UIBlessedEquipmentUpgradePopup::ShowStats(bool reset) {
-    const UserEquipmentInfo* piece = User().Equipment().GetEquipment(SelectedDBKey);
-    desc = piece ? CommonGame::GetEquipmentStatDesc(User(), piece->ItemId, piece->DBKey, piece->Upgrade,
-                                                    EquipmentOwnerType::PLAYER)
-                 : EquipmentStatDesc{};
-    StatDescListView->Refresh(reset);
-    EmptyStatTextObj->SetActive(desc.sortedStatList.empty());
-}
-
 int64_t UIBlessedEquipmentUpgradePopup::ScrollId() const {
     return curPopupType == EquipmentUpgradePopupType::BLESSED ? GameVariables::BlessedEquipmentUpgradeScrollId
                                                               : GameVariables::NormalEquipmentUpgradeScrollId;
 }
 
 void UIBlessedEquipmentUpgradePopup::ShowBlessed() {
-    const int64_t scroll = ScrollId();
-    const Decimal held = User().Items().GetItemCount(scroll);
-    MaterialSlot->SetUI(scroll, held, nullptr);
-    MaterialSlot->SetCountText(held, 1);
+    ShowMaterial(ScrollId());
     UpgradeChanceText->GetNode().SetActive(false);
     if (!RowOf(GameVariables::BlessedEquipmentUpgradeCostId)) {
         return;
@@ -174,10 +120,7 @@ void UIBlessedEquipmentUpgradePopup::ShowBlessed() {
 }
 
 void UIBlessedEquipmentUpgradePopup::ShowNormal() {
-    const int64_t scroll = ScrollId();
-    const Decimal held = User().Items().GetItemCount(scroll);
-    MaterialSlot->SetUI(scroll, held, nullptr);
-    MaterialSlot->SetCountText(held, 1);
+    ShowMaterial(ScrollId());
     UpgradeChanceText->GetNode().SetActive(true);
     UpgradeChanceText->SetText(Localization::Dev(NORMAL_CHANCE_TEXT));
     UpgradeCostObj->SetActive(false);
@@ -199,19 +142,12 @@ void UIBlessedEquipmentUpgradePopup::ShowChance(size_t row, std::string_view tit
         .SetActive(true);
 }
 
-void UIBlessedEquipmentUpgradePopup::OnEquipmentSlotClick() {
-    const Ref<UIEquipmentListPopup> picker = PushPanel<UIEquipmentListPopup>();
-    if (!picker) {
-        return;
-    }
-    picker->SetUI(
-        [](const UserEquipmentInfo& piece) {
-            return piece.DBKey != 0 && piece.Upgrade < GameVariables::MaxEquipmentUpgrade;
-        },
-        [this](UIEquipmentSlot& slot) {
-            SelectedDBKey = slot.DBKey();
-            RefreshUI(true);
-        });
+bool UIBlessedEquipmentUpgradePopup::Offers(const UserEquipmentInfo& piece) const {
+    return piece.DBKey != 0 && piece.Upgrade < GameVariables::MaxEquipmentUpgrade;
+}
+
+int64_t UIBlessedEquipmentUpgradePopup::StatusItemId() const {
+    return GameVariables::GoldItemId;
 }
 
 void UIBlessedEquipmentUpgradePopup::OnUpgradeBtnClick() {
@@ -256,13 +192,7 @@ void UIBlessedEquipmentUpgradePopup::UpgradeEquipment() {
             return;
         }
         pendingResult = gained;
-        uploadLock.emplace(/*showLoading=*/true);
-        // Without the manager no upload would ever answer, and the lock would stay.
-        if (!SaveLoadManager::Find()) {
-            AfterUpload(false);
-            return;
-        }
-        SaveLoadManager::SaveAll(Callback(this, &UIBlessedEquipmentUpgradePopup::AfterUpload));
+        UploadWithLock(/*showLoading=*/true);
         return;
     }
     bool isSuccess = false;
@@ -276,7 +206,6 @@ void UIBlessedEquipmentUpgradePopup::UpgradeEquipment() {
 }
 
 void UIBlessedEquipmentUpgradePopup::AfterUpload(bool isStored) {
-    uploadLock.reset();
     // A failed upload leaves the upgrade made here, and the screen as it was.
     if (isStored) {
         StartUpgradeRoutine(pendingResult);
@@ -299,30 +228,6 @@ Routine UIBlessedEquipmentUpgradePopup::UpgradeRoutine(int result) {
     }
     RefreshUI(false);
     User().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
-}
-
-int UIBlessedEquipmentUpgradePopup::StatLineCount() const {
-    return static_cast<int>(desc.sortedNextStatList.size());
-}
-
-void UIBlessedEquipmentUpgradePopup::OnUpdateStat(int index, UIEquipmentInfoPopupStatSlot& slot) {
-    CommonGame::SetEquipmentStatSlot(User(), SelectedDBKey, index, slot, desc);
-}
-
-void UIBlessedEquipmentUpgradePopup::OnOpen() {
-    PopupStatusBar::Show({GameVariables::GoldItemId});
-}
-
-void UIBlessedEquipmentUpgradePopup::OnMaximize() {
-    PopupStatusBar::Show({GameVariables::GoldItemId});
-}
-
-void UIBlessedEquipmentUpgradePopup::OnMinimize() {
-    PopupStatusBar::Hide();
-}
-
-void UIBlessedEquipmentUpgradePopup::OnClose() {
-    PopupStatusBar::Hide();
 }
 
 }  // namespace ember

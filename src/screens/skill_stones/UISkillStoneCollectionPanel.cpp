@@ -31,7 +31,6 @@
 namespace ember {
 namespace {
 
-constexpr TextId ENTRY_TITLE_TEXT{10141};
 constexpr TextId LEVELLED_UP_TEXT{9488};
 constexpr TextId NOT_COLLECTED_TEXT{9709};
 constexpr TextId NOT_ENOUGH_EXP_TEXT{9607};
@@ -56,16 +55,8 @@ REGISTER_COMPONENT(UISkillStoneCollectionPanel);
 // One kind
 
 void UISkillStoneCollectionPanelSlot::Bind(Bindings& b) {
+    UICollectionEntrySlot::Bind(b);
     b("SkllStoneImage", SkllStoneImage);
-    b("GradeImage", GradeImage);
-    b("CoverObj", CoverObj);
-    b("NameText", NameText);
-    b("StatText", StatText);
-    b("ExpText", ExpText);
-    b("ExpImage", ExpImage);
-    b("RewardImage", RewardImage);
-    b("RewardValueText", RewardValueText);
-    b("RewardBtn", RewardBtn);
     b.Handler("OnRewardBtnClick", &UISkillStoneCollectionPanelSlot::OnRewardBtnClick);
 }
 
@@ -80,33 +71,21 @@ void UISkillStoneCollectionPanelSlot::SetUI(int64_t skillStoneId, std::function<
     }
 
     const SkillStoneCollectionRules& collection = Player().SkillStoneCollection();
-    const bool collected = collection.HasSkillStoneCollection(SkillStoneId);
-    ResourceManager::SetSprite(SkllStoneImage, ResourceType::ATLAS_PUBLIC, stone->ResName);
-    CommonUI::SetCustomColor(SkllStoneImage, collected ? CustomColorType::WHITE : CustomColorType::BLACK);
-    CoverObj->SetActive(!collected);
-    CommonUI::SetGradeColor(GradeImage, stone->Grade);
-
     const int level = collection.GetSkillStoneCollectionLevel(SkillStoneId);
-    const int exp = collection.GetSkillStoneCollectionExp(SkillStoneId);
-    const int needed = SkillStoneCollectionRules::GetSkillStoneCollectionMaxExp(level);
-    NameText->SetText(
-        Localization::Dev(ENTRY_TITLE_TEXT, level, CommonUI::GetSkillStoneName(SkillStoneId), exp, needed));
-    const StatData stat = collection.GetSkillStoneCollectionStatData(SkillStoneId, level);
-    CommonUI::SetStatValueText(StatText, stat.Type, stat.Value);
-
-    ExpText->SetText(Format("{0}/{1}", exp, needed));
-    // Not capped: a pending level-up shows as an overfull bar.
-    const float fill = static_cast<float>(exp) / static_cast<float>(needed);
-    const Vector3 scale = ExpImage->GetNode().LocalScale();
-    ExpImage->GetNode().SetLocalScale({fill, scale.y, scale.z});
-
-    CommonUI::SetCostImage(RewardImage, row->RewardId);
-    Decimal reward = collection.GetTotalSkillStoneCollectionRewardValue(SkillStoneId);
-    if (reward == 0) {
-        reward = Decimal(row->RewardCount);
-    }
-    RewardValueText->SetText("+" + CommonUI::GetCostText(reward.ToDouble()));
-    RewardBtn->DoClick(collection.CanLevelUpSkillStoneCollectionLevel(SkillStoneId));
+    ShowEntry(SkllStoneImage, {.atlas = ResourceType::ATLAS_PUBLIC,
+                               .sprite = stone->ResName,
+                               .collected = collection.HasSkillStoneCollection(SkillStoneId),
+                               .grade = stone->Grade,
+                               .level = level,
+                               .name = CommonUI::GetSkillStoneName(SkillStoneId),
+                               .exp = collection.GetSkillStoneCollectionExp(SkillStoneId),
+                               .needed = SkillStoneCollectionRules::GetSkillStoneCollectionMaxExp(level),
+                               .capsFill = false,
+                               .stat = collection.GetSkillStoneCollectionStatData(SkillStoneId, level),
+                               .rewardId = row->RewardId,
+                               .reward = collection.GetTotalSkillStoneCollectionRewardValue(SkillStoneId),
+                               .tableRewardCount = row->RewardCount,
+                               .canLevelUp = collection.CanLevelUpSkillStoneCollectionLevel(SkillStoneId)});
 }
 
 void UISkillStoneCollectionPanelSlot::OnRewardBtnClick() {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "screens/collection/UICollectionEntrySlot.h"
 #include "tables/types/SkillStoneType.h"
 #include "tables/values/StatData.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -21,7 +21,7 @@ struct SkillStoneCollectionInfoData;
 
 /// One kind of skill stone in the collection: under a cover until gained, with its level, experience, stat
 /// and the reward that a claim pays.
-class UISkillStoneCollectionPanelSlot : public Component {
+class UISkillStoneCollectionPanelSlot : public UICollectionEntrySlot {
 public:
     void SetUI(int64_t skillStoneId, std::function<void()> onLevelUp);
     void OnRewardBtnClick();
@@ -32,15 +32,6 @@ public:
 
 private:
     Ref<Image> SkllStoneImage;
-    Ref<Image> GradeImage;
-    Ref<Node> CoverObj;
-    Ref<Text> NameText;
-    Ref<Text> StatText;
-    Ref<Text> ExpText;
-    Ref<Image> ExpImage;
-    Ref<Image> RewardImage;
-    Ref<Text> RewardValueText;
-    Ref<UIButton> RewardBtn;
     std::function<void()> onLevelUp;
 };
 

@@ -1,7 +1,5 @@
 #include "screens/runes/collection/UIRuneCollectionPanelSlot.h"
 
-#include <algorithm>
-
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
@@ -19,7 +17,6 @@
 #include "tables/wording/GradeColors.h"
 #include "tables/wording/Icons.h"
 #include "tables/wording/NameTexts.h"
-#include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/ports/IconNotices.h"
@@ -27,7 +24,6 @@
 namespace ember {
 namespace {
 
-constexpr TextId ENTRY_TITLE_TEXT{10141};
 constexpr TextId LEVELLED_UP_TEXT{9488};
 constexpr TextId NOT_COLLECTED_TEXT{10091};
 constexpr TextId NOT_ENOUGH_POINTS_TEXT{9607};
@@ -43,16 +39,8 @@ UserInfoManager& Player() {
 REGISTER_COMPONENT(UIRuneCollectionPanelSlot);
 
 void UIRuneCollectionPanelSlot::Bind(Bindings& b) {
+    UICollectionEntrySlot::Bind(b);
     b("RuneImage", RuneImage);
-    b("ExpImage", ExpImage);
-    b("ExpText", ExpText);
-    b("GradeImage", GradeImage);
-    b("NameText", NameText);
-    b("StatText", StatText);
-    b("RewardImage", RewardImage);
-    b("RewardValueText", RewardValueText);
-    b("RewardBtn", RewardBtn);
-    b("CoverObj", CoverObj);
     b.Handler("OnRewardBtnClick", &UIRuneCollectionPanelSlot::OnRewardBtnClick);
 }
 
@@ -66,33 +54,20 @@ void UIRuneCollectionPanelSlot::SetUI(int64_t newRuneId, std::function<void()> n
     }
 
     const RuneCollectionRules& collection = Player().RuneCollection();
-    const bool collected = collection.HasRuneCollection(runeId);
     const int level = collection.GetUserRuneCollectionLevel(runeId);
-    const int exp = collection.GetUserRuneCollectionExp(runeId);
-    const int needed = RuneCollectionRules::GetUserRuneCollectionMaxExp(level);
-
-    ResourceManager::SetSprite(RuneImage, ResourceType::ATLAS_PUBLIC, rune->ResName);
-    CommonUI::SetCustomColor(RuneImage, collected ? CustomColorType::WHITE : CustomColorType::BLACK);
-    CoverObj->SetActive(!collected);
-    CommonUI::SetGradeColor(GradeImage, rune->Grade);
-
-    NameText->SetText(Localization::Dev(ENTRY_TITLE_TEXT, level, CommonUI::GetRuneName(runeId), exp, needed));
-    const StatData stat = RuneCollectionRules::GetRuneCollectionStatData(runeId, level);
-    CommonUI::SetStatValueText(StatText, stat.Type, stat.Value);
-
-    ExpText->SetText(Format("{0}/{1}", exp, needed));
-    // Points beyond a level fill the bar and no more, so that it stays inside its card.
-    const float fill = std::min(static_cast<float>(exp) / static_cast<float>(needed), 1.0f);
-    const Vector3 scale = ExpImage->GetNode().LocalScale();
-    ExpImage->GetNode().SetLocalScale({fill, scale.y, scale.z});
-
-    CommonUI::SetCostImage(RewardImage, row->RewardId);
-    Decimal reward = collection.GetTotalRuneCollectionRewardValue(runeId);
-    if (reward == 0) {
-        reward = Decimal(row->RewardCount);
-    }
-    RewardValueText->SetText("+" + CommonUI::GetCostText(reward.ToDouble()));
-    RewardBtn->DoClick(collection.CanLevelUpRuneCollectionLevel(runeId));
+    ShowEntry(RuneImage, {.atlas = ResourceType::ATLAS_PUBLIC,
+                          .sprite = rune->ResName,
+                          .collected = collection.HasRuneCollection(runeId),
+                          .grade = rune->Grade,
+                          .level = level,
+                          .name = CommonUI::GetRuneName(runeId),
+                          .exp = collection.GetUserRuneCollectionExp(runeId),
+                          .needed = RuneCollectionRules::GetUserRuneCollectionMaxExp(level),
+                          .stat = RuneCollectionRules::GetRuneCollectionStatData(runeId, level),
+                          .rewardId = row->RewardId,
+                          .reward = collection.GetTotalRuneCollectionRewardValue(runeId),
+                          .tableRewardCount = row->RewardCount,
+                          .canLevelUp = collection.CanLevelUpRuneCollectionLevel(runeId)});
 }
 
 void UIRuneCollectionPanelSlot::OnRewardBtnClick() {

@@ -3,17 +3,15 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "screens/collection/UICollectionEntrySlot.h"
 
 namespace ember {
 
 class Image;
-class Text;
-class UIButton;
 
 /// One entry of the rune collection: the rune, under a cover until it is collected; its level, points and
 /// stat; and the reward that levelling it up now pays, on the button that does it.
-class UIRuneCollectionPanelSlot : public Component {
+class UIRuneCollectionPanelSlot : public UICollectionEntrySlot {
 public:
     void SetUI(int64_t runeId, std::function<void()> onLevelUp);
     void OnRewardBtnClick();
@@ -24,15 +22,6 @@ public:
 
 private:
     Ref<Image> RuneImage;
-    Ref<Image> ExpImage;
-    Ref<Text> ExpText;
-    Ref<Image> GradeImage;
-    Ref<Text> NameText;
-    Ref<Text> StatText;
-    Ref<Image> RewardImage;
-    Ref<Text> RewardValueText;
-    Ref<UIButton> RewardBtn;
-    Ref<Node> CoverObj;
 
     int64_t runeId = 0;
     std::function<void()> onLevelUp;

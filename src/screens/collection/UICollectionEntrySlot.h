@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/resources/ResourceType.h"
+#include "engine/base/Decimal.h"
+#include "engine/scene/Component.h"
+#include "tables/values/StatData.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UIButton;
+
+/// One entry of a collection that levels up with experience: the thing's icon, dark under a cover until it
+/// is collected; its level, experience and stat; and the reward that levelling it up pays, on the button
+/// that does it. Each collection fills in what its own rules say.
+class UICollectionEntrySlot : public Component {
+public:
+    void Bind(Bindings& b) override;
+
+protected:
+    struct Entry {
+        ResourceType atlas{};
+        std::string_view sprite;
+        bool collected = false;
+        int grade = 0;
+        int level = 0;
+        std::string name;
+        int exp = 0;
+        int needed = 0;
+        /// Whether the bar stops at full; where it doesn't, a pending level-up shows as an overfull bar.
+        bool capsFill = true;
+        StatData stat;
+        int64_t rewardId = 0;
+        /// What levelling up pays, or zero where the table's own count stands.
+        Decimal reward;
+        double tableRewardCount = 0;
+        bool canLevelUp = false;
+    };
+
+    void ShowEntry(const Ref<Image>& icon, const Entry& entry);
+
+private:
+    Ref<Image> ExpImage;
+    Ref<Text> ExpText;
+    Ref<Image> GradeImage;
+    Ref<Text> NameText;
+    Ref<Text> StatText;
+    Ref<Image> RewardImage;
+    Ref<Text> RewardValueText;
+    Ref<UIButton> RewardBtn;
+    Ref<Node> CoverObj;
+};
+
+}  // namespace ember
