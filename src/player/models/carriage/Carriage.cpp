@@ -1,9 +1,6 @@
 #include "player/models/carriage/Carriage.h"
 
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
-#include "core/time/TimeManager.h"
-#include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/preset/PresetCache.h"
@@ -43,44 +40,6 @@ void SetPresetCarriage(int carriageId) {
 }
 
 }  // namespace
-
-std::string CarriageCache::Name() const {
-    return _data ? Localization::Dev(_data->lmk) : std::string{};
-}
-
-std::string CarriageCache::ObtainedName() const {
-    return _data ? Localization::Dev(_data->obtainedLmk) : std::string{};
-}
-
-std::string CarriageCache::ResName() const {
-    return Format("qx_carriage_{0}", Id());
-}
-
-std::string CarriageCache::PrefabResName() const {
-    return Format("carriage_{0}", Id());
-}
-
-bool CarriageCache::IsOpen() const {
-    if (!_data || _data->openTime.empty()) {
-        return true;
-    }
-    return GameExtensions::ToDateTime(_data->openTime) <= TimeManager::ServerTimeKstNow();
-}
-
-const vantel::SoulSkillData* CarriageUpgradeCache::SoulSkillData() const {
-    if (_data->carriageSkillId < 0) {
-        return nullptr;
-    }
-    return &SharedData().soulSkillData[_data->carriageSkillId];
-}
-
-std::string CarriageUpgradeCache::ResName() const {
-    return Format("qx_carriage_{0}", _data->carriageId);
-}
-
-std::string CarriageUpgradeCache::PrefabResName() const {
-    return Format("carriage_{0}", _data->carriageId);
-}
 
 CarriageCache& Carriage::GetCarriageCache(int id) {
     return *CarriageIdMap->At(id);

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
-#include "core/time/TimeManager.h"
-#include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
 #include "player/models/preset/DemonSettingCache.h"
 #include "player/models/preset/Preset.h"
@@ -45,48 +42,6 @@ void SetPresetEgo(int egoId) {
 }
 
 }  // namespace
-
-std::string EgoCache::Name() const {
-    return _data ? Localization::Dev(_data->lmk) : std::string{};
-}
-
-std::string EgoCache::ObtainedName() const {
-    return _data ? Localization::Dev(_data->obtainedLmk) : std::string{};
-}
-
-std::string EgoCache::ResName() const {
-    return Format("qx_ego_{0}", Id());
-}
-
-std::string EgoCache::PrefabResName() const {
-    return Format("ego_{0}", Id());
-}
-
-bool EgoCache::IsOpen() const {
-    if (!_data || _data->openTime.empty()) {
-        return true;
-    }
-    return GameExtensions::ToDateTime(_data->openTime) <= TimeManager::ServerTimeKstNow();
-}
-
-const vantel::SoulSkillData* EgoUpgradeCache::SoulSkillData() const {
-    if (_data->soulSkillId < 0) {
-        return nullptr;
-    }
-    return &SharedData().soulSkillData[_data->soulSkillId];
-}
-
-std::string EgoUpgradeCache::ResName() const {
-    return Format("qx_ego_{0}", _data->egoId);
-}
-
-std::string EgoUpgradeCache::PrefabResName() const {
-    return Format("ego_{0}", _data->egoId);
-}
-
-std::string DemonEgoUpgradeCache::Name() const {
-    return Localization::Dev(_data->lmk);
-}
 
 EgoCache& Ego::GetEgoCache(int id) {
     return *EgoIdMap->At(id);

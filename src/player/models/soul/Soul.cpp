@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
-#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
 #include "player/models/preset/DemonSettingCache.h"
@@ -46,50 +44,8 @@ void SetPresetSoul(int soulId) {
 
 }  // namespace
 
-std::string SoulCache::Name() const {
-    return _data ? Localization::Dev(_data->lmk) : std::string{};
-}
-
-std::string SoulCache::ObtainedName() const {
-    return _data ? Localization::Dev(_data->obtainedLmk) : std::string{};
-}
-
-std::string SoulCache::ResName() const {
-    return Format("qx_soul_{0}", Id());
-}
-
 std::string SoulCache::DetailResName() const {
     return Format("qx_detail_soul_{0}", Id());
-}
-
-std::string SoulCache::PrefabResName() const {
-    return Format("soul_{0}", Id());
-}
-
-bool SoulCache::IsOpen() const {
-    if (!_data || _data->openTime.empty()) {
-        return true;
-    }
-    return GameExtensions::ToDateTime(_data->openTime) <= TimeManager::ServerTimeKstNow();
-}
-
-const vantel::SoulSkillData* SoulUpgradeCache::SoulSkillData() const {
-    if (_data->soulSkillId < 0) {
-        return nullptr;
-    }
-    return &SharedData().soulSkillData[_data->soulSkillId];
-}
-
-std::string SoulUpgradeCache::ResName() const {
-    return Format("qx_soul_{0}", _data->soulId);
-}
-
-std::string SoulUpgradeCache::PrefabResName() const {
-    return Format("soul_{0}", _data->soulId);
-}
-
-std::string DemonDealUpgradeCache::Name() const {
-    return Localization::Dev(_data->lmk);
 }
 
 SoulCache& Soul::GetSoulCache(int id) {

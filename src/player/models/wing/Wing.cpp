@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "core/texts/Localization.h"
-#include "core/time/KoreanTime.h"
-#include "core/time/TimeManager.h"
-#include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
 #include "player/models/preset/DemonSettingCache.h"
 #include "player/models/preset/Preset.h"
@@ -45,48 +42,6 @@ void SetPresetWing(int wingId) {
 }
 
 }  // namespace
-
-std::string WingCache::Name() const {
-    return _data ? Localization::Dev(_data->lmk) : std::string{};
-}
-
-std::string WingCache::ObtainedName() const {
-    return _data ? Localization::Dev(_data->obtainedLmk) : std::string{};
-}
-
-std::string WingCache::ResName() const {
-    return Format("qx_wing_{0}", Id());
-}
-
-std::string WingCache::PrefabResName() const {
-    return Format("wing_{0}", Id());
-}
-
-bool WingCache::IsOpen() const {
-    if (!_data || _data->openTime.empty()) {
-        return true;
-    }
-    return GameExtensions::ToDateTime(_data->openTime) <= TimeManager::ServerTimeKstNow();
-}
-
-const vantel::SoulSkillData* WingUpgradeCache::SoulSkillData() const {
-    if (_data->soulSkillId < 0) {
-        return nullptr;
-    }
-    return &SharedData().soulSkillData[_data->soulSkillId];
-}
-
-std::string WingUpgradeCache::ResName() const {
-    return Format("qx_wing_{0}", _data->wingId);
-}
-
-std::string WingUpgradeCache::PrefabResName() const {
-    return Format("wing_{0}", _data->wingId);
-}
-
-std::string DemonWingUpgradeCache::Name() const {
-    return Localization::Dev(_data->lmk);
-}
 
 WingCache& Wing::GetWingCache(int id) {
     return *WingIdMap->At(id);
