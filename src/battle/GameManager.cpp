@@ -1,5 +1,7 @@
 #include "battle/GameManager.h"
 
+#include <stdexcept>
+
 #include "battle/ExitMessage.h"
 #include "battle/actors/GamePlayerUser.h"
 #include "battle/flow/DropCollection.h"
@@ -81,6 +83,20 @@ GameManager::GameManager()
       playerHits(std::make_unique<PlayerDamage>(*this)) {}
 
 GameManager::~GameManager() = default;
+
+void GameManager::SetUserData(std::unique_ptr<EnemyInfoManager> data) {
+    if (!data) {
+        throw std::invalid_argument("The own side of a fight needs a snapshot");
+    }
+    userData = std::move(data);
+}
+
+void GameManager::SetEnemyData(std::unique_ptr<EnemyInfoManager> data) {
+    if (!data) {
+        throw std::invalid_argument("The other side of a fight needs a snapshot");
+    }
+    enemyData = std::move(data);
+}
 
 void GameManager::Bind(Bindings& b) {
     SingletonObject::Bind(b);

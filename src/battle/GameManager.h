@@ -11,6 +11,7 @@
 #include "battle/damage/MissileData.h"
 #include "core/singletons/SingletonObject.h"
 #include "engine/async/Ref.h"
+#include "engine/async/Task.h"
 #include "engine/base/Decimal.h"
 #include "engine/scene/Routine.h"
 #include "tables/types/ThemeContentsType.h"
@@ -110,8 +111,25 @@ public:
     /// The demon; throws when the scene has none.
     GamePlayer& ThePlayer() const;
 
-    // The stages of contents that come later.
+    // A fight between players: `StartPVPRoutine` runs it on the two installed snapshots.
     Routine StartPVPRoutine(int64_t stageId, float fadeInTime);
+    /// Clears the field of monsters and pending hits for a fight between players.
+    void CreatePVPStage(int64_t stageId);
+    /// A victory pose on the fight's winner; the result screens call it on leaving.
+    void PlayCeremony();
+    void ShowPVPResultPopup(ThemeContentsType themeContentsType);
+    /// Shows the result and posts it, also when no result popup exists.
+    void ShowCovenantBattleResultPopup(ThemeContentsType themeContentsType);
+
+    // The server-held fights post their results; each is started and not awaited.
+    Task<> AsyncArenaBattleFinish();
+    Task<> AsyncServerArenaBattleFinish();
+    Task<> AsyncCovenantBattleFinish();
+    Task<> AsyncFlagBattleFinish();
+    Task<> AsyncDemonTownInvadeDefenseBattleFinish();
+    Task<> AsyncDemonTownGateBattleFinish();
+
+    // The stages of contents that come later.
     Routine StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime);
     Routine StartEventDungeonStageRoutine(int64_t stageId, float fadeInTime);
     Routine StartFinalTowerStageRoutine(int64_t stageId, float fadeInTime);
@@ -130,8 +148,12 @@ public:
     void SurrenderEventDungeon();
     void AsyncGetSummonEventDungeonClear();
 
+    /// The two sides of a fight between players. Each load installs a new snapshot in place of the last, and
+    /// the fighters reach theirs through these, so a fighter never holds a replaced one.
     EnemyInfoManager& UserData() { return *userData; }
     EnemyInfoManager& EnemyData() { return *enemyData; }
+    void SetUserData(std::unique_ptr<EnemyInfoManager> data);
+    void SetEnemyData(std::unique_ptr<EnemyInfoManager> data);
 
 private:
     friend class StageStarts;

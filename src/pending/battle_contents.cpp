@@ -10,6 +10,30 @@ Routine GameManager::StartPVPRoutine(int64_t, float) {
     co_return;
 }
 
+void GameManager::CreatePVPStage(int64_t) {}
+
+void GameManager::PlayCeremony() {}
+
+void GameManager::ShowPVPResultPopup(ThemeContentsType) {}
+
+void GameManager::ShowCovenantBattleResultPopup(ThemeContentsType) {}
+
+Task<> GameManager::AsyncCovenantBattleFinish() {
+    co_return;
+}
+
+Task<> GameManager::AsyncFlagBattleFinish() {
+    co_return;
+}
+
+Task<> GameManager::AsyncDemonTownInvadeDefenseBattleFinish() {
+    co_return;
+}
+
+Task<> GameManager::AsyncDemonTownGateBattleFinish() {
+    co_return;
+}
+
 Routine GameManager::StartBattleFieldStageRoutine(int64_t, float) {
     co_return;
 }

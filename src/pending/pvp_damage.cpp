@@ -8,6 +8,10 @@ double CommonGame::GetPlayerUserDamage(int64_t, int64_t, const StatMap&, GamePla
     return 0;
 }
 
+double CommonGame::GetLogDamage(double) {
+    return 0;
+}
+
 double CommonGame::GetContentDebuffValue(int64_t, ContentDebuffType, bool, bool) {
     return 1;
 }

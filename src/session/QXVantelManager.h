@@ -106,6 +106,15 @@ public:
     int CharacterServer() const { return characterServer; }
     void SetCharacterServer(int server) { characterServer = server; }
 
+    // The groups that the character belongs to, which their own features keep: 0 or less without one.
+    int GuildId() const;
+    bool HasGuild() const { return GuildId() > 0; }
+    int ShockTroopId() const;
+    bool HasShockTroop() const { return ShockTroopId() > 0; }
+    /// The covenant of blood's debuff counts of the running covenant fight: the user's and the opponent's.
+    int MyCovenantCount() const;
+    int OpponentCovenantCount() const;
+
     /// Whether the character that was looked at last had been deleted by its player.
     bool IsCharacterOff() const { return isCharacterOff; }
     void SetIsCharacterOff(bool isOff) { isCharacterOff = isOff; }

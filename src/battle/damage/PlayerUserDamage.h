@@ -22,6 +22,9 @@ double GetPlayerUserDamage(int64_t stageId, int64_t skillId, const StatMap& tota
                            GamePlayerUser& attacker, GamePlayerUser& defender, bool isEnemy,
                            DamageType& type);
 
+/// A blow's base damage on the logarithmic scale of fights between players (`pvpConstData.logBase`).
+double GetLogDamage(double rawDamage);
+
 /// The multiplier of a content's handicap on one side; 1 where there is none.
 double GetContentDebuffValue(int64_t stageId, ContentDebuffType type, bool isEnemy, bool isFixedDamage);
 

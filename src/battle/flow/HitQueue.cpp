@@ -19,6 +19,7 @@
 #include "engine/async/Time.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
+#include "player/EnemyInfoManager.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleFieldFight.h"

@@ -12,6 +12,7 @@
 #include "battle/ports/BattleHud.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
+#include "player/EnemyInfoManager.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/effects/PlayerEffectRules.h"

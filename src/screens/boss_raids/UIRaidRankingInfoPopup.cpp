@@ -17,7 +17,7 @@
 #include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "player/rules/rankings/RankingRules.h"
-#include "screens/profiles/EnemyCharacterSheet.h"
+#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "session/QXVantelManager.h"
 #include "session/ranking/RankingCalls.h"
 #include "session/save/ServerSaveDataType.h"
@@ -145,7 +145,7 @@ void UIRaidRankingInfoPopupSlot::SetUI(int ranking, const UserRaidRankingData& d
 }
 
 void UIRaidRankingInfoPopupSlot::OnClickDetail(std::function<void()> callback) {
-    _buttonDetail->GetNode().SetActive(EnemyCharacterSheet::IsAvailable());
+    _buttonDetail->GetNode().SetActive(UIEnemyCharacterInfoPopup::IsUserInfoEnable());
     _buttonDetail->TargetButton()->SetOnClick(this, std::move(callback));
 }
 
@@ -241,7 +241,7 @@ void UIRaidRankingInfoPopup::OnUpdateItem(int index, UIRaidRankingInfoPopupSlot&
     const int64_t characterId = row.CharacterId;
     const int serverId = row.ServerId;
     slot.OnClickDetail(
-        [characterId, serverId] { EnemyCharacterSheet::OnClickUserInfo(characterId, serverId, false); });
+        [characterId, serverId] { UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, false); });
 }
 
 Task<> UIRaidRankingInfoPopup::LoadMore() {
@@ -307,7 +307,7 @@ void UIRankingInfoPopupSlot::SetUI(int ranking, const UserRankingData& data) {
 }
 
 void UIRankingInfoPopupSlot::OnClickDetail(std::function<void()> callback) {
-    _buttonDetail->GetNode().SetActive(EnemyCharacterSheet::IsAvailable());
+    _buttonDetail->GetNode().SetActive(UIEnemyCharacterInfoPopup::IsUserInfoEnable());
     _buttonDetail->TargetButton()->SetOnClick(this, std::move(callback));
 }
 
@@ -400,7 +400,7 @@ void UIRankingInfoPopup::OnUpdateItem(int index, UIRankingInfoPopupSlot& slot) {
     slot.SetUI(index + 1, row);
     const int64_t characterId = row.CharacterId;
     slot.OnClickDetail(
-        [characterId] { EnemyCharacterSheet::OnClickUserInfo(characterId, OwnServer(), false); });
+        [characterId] { UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, OwnServer(), false); });
 }
 
 Task<> UIRankingInfoPopup::LoadMore() {

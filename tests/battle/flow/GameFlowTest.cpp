@@ -18,6 +18,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/equipment/EquipmentRules.h"

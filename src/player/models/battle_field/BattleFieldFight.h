@@ -27,6 +27,15 @@ struct BattleFieldFlagStatus {
     bool IsMyFlag = false;
 };
 
+/// The flag fight that the server has started: the debuff stacks of both sides and the defender's hit points.
+struct BattleFieldFlagBattleStatus {
+    static constexpr float FULL_HP_RATIO = 100;
+
+    int attackerDebuffCount = 0;
+    int defenderDebuffCount = 0;
+    float currentHpRatio = FULL_HP_RATIO;  // Percent of the defender's maximum.
+};
+
 /// What a fight in the battle field, or in the world battle field, knows of its content.
 struct BattleFieldFight {
     bool IsInContent = false;  // `IsBattleField`, or `IsWorldBattleField`.
@@ -38,6 +47,7 @@ struct BattleFieldFight {
     double BattleFieldDamagerRate = 0;
     double DailyPlayableSeconds = 0;  // `GetCorrectionDailyPlayableSeconds` of its status.
     double ReservationEndTime = 0;    // Seconds.
+    BattleFieldFlagBattleStatus FlagBattleStatus;
 };
 
 /// The battle field's fight, and the world battle field's.
