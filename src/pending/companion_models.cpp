@@ -14,7 +14,9 @@ void AnnounceCompanion(MailType, int64_t) {}
 
 void RefreshAfterReward(MailType, int64_t, bool) {}
 
-void UpdateOrbData() {}
+Player::OrbSlots* BeastDemonOrbSlots(int) {
+    return nullptr;
+}
 
 void UpdateBeastDemonData(const std::optional<vantel::BeastDemonDto>&,
                           const OptionalList<vantel::BeastDemonawCollectionDto>&) {}

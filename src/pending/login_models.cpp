@@ -4,8 +4,6 @@ namespace ember::LoginModels {
 
 void InitHotTime(const vantel::HotTimeDto&) {}
 
-void InitBagExpansion(const JsonValue&) {}
-
 void InitBattleField(const JsonValue&) {}
 
 void InitShockTroop(const JsonValue&) {}
@@ -14,13 +12,7 @@ void InitArena(const JsonValue&) {}
 
 void InitBeastDemon(const JsonValue&, const JsonValue&) {}
 
-void InitOrb(const JsonValue&) {}
-
 void InitWorldBattleField(const JsonValue&) {}
-
-void InitHiddenTemple(const JsonValue&) {}
-
-void InitAlchemy(const JsonValue&) {}
 
 void InitSeasonPass(const JsonValue&) {}
 

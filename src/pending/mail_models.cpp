@@ -2,18 +2,6 @@
 
 namespace ember {
 
-bool MailModels::CheckBagItemId(int64_t) {
-    return false;
-}
-
-bool MailModels::CheckBagCapacityIsFull(int) {
-    return false;
-}
-
-int MailModels::LeftBagCapacities() {
-    return 0;
-}
-
 bool MailModels::IsCompleteBeastDemon(int64_t) {
     return false;
 }

@@ -6,6 +6,10 @@
 
 #include "tables/types/MailType.h"
 
+namespace ember::Player {
+class OrbSlots;
+}
+
 namespace ember::vantel {
 struct SoulDto;
 struct WingDto;
@@ -52,6 +56,8 @@ void RefreshAfterReward(MailType kind, int64_t firstId, bool announce);
 
 /// `UserInfoManager.UpdateOrbData` with the orbs that the orb model has obtained.
 void UpdateOrbData();
+/// The orb slots of the owned beast demon with that own id; null when the model holds none.
+Player::OrbSlots* BeastDemonOrbSlots(int pkId);
 /// `UserInfoManager.UpdateBeastDemonData`: the beast demon in use and the collections.
 void UpdateBeastDemonData(const std::optional<vantel::BeastDemonDto>& equippedBeastDemon,
                           const OptionalList<vantel::BeastDemonawCollectionDto>& beastDemonCollections);

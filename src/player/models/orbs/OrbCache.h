@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "sdk/cloud/orb/OrbRecords.h"
 #include "tables/shared/OrbRows.h"
 #include "tables/types/StatType.h"
@@ -96,6 +97,10 @@ public:
     void UpdateIsLock(bool isLock);
     /// Takes this orb out of the owned list only; the other lists keep it until the next server list.
     void LocalRemove();
+
+    /// Uses the scroll `key` on this orb, reads the list again, and on a success takes the restored
+    /// enchant count.
+    Task<vantel::ResponseUseOrbScroll> AsyncUseOrbScroll(int key);
 
 private:
     const vantel::OrbUpgradeData& EnchantRow() const;

@@ -9,4 +9,9 @@ void ServerDataHiddenTempleAltar::Describe(Fields& f) {
     f("altarUpgradeCount", altarUpgradeCount);
 }
 
+void ResponseGetMyHiddenTemple::Describe(Fields& f) {
+    ResponseBase::Describe(f);
+    f("hiddenTemples", hiddenTemples);
+}
+
 }  // namespace ember::vantel

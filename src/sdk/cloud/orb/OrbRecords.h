@@ -1,10 +1,15 @@
 #pragma once
 
+#include <vector>
+
+#include "sdk/web/ResponseRecords.h"
+
 namespace ember {
 class Fields;
 }
 
-// What the server keeps of this feature for a player, as the load of another player brings it.
+// What the server keeps of the player's orbs, as the orb list, the integrated load and the load of another
+// player bring it, and what its orb calls answer.
 
 namespace ember::vantel {
 
@@ -25,6 +30,59 @@ struct OrdDto {
     int exchangeableCount = 0;
     int craftedEquippedEffectId = 0;
     int craftedUnequippedEffectId = 0;
+
+    void Describe(Fields& f);
+};
+
+/// Every orb that the character owns, in the server's order.
+struct ResponseGetOrbList : ResponseBase {
+    std::vector<OrdDto> orbList;
+
+    void Describe(Fields& f);
+};
+
+/// One orb's enchant try.
+struct EnchantResults {
+    int orbPkId = 0;
+    bool isSuccess = false;
+
+    void Describe(Fields& f);
+};
+
+/// One entry per orb sent.
+struct ResponseOrbEnchant : ResponseBase {
+    std::vector<EnchantResults> enchantResult;
+
+    void Describe(Fields& f);
+};
+
+/// The orb's lock after the change.
+struct ResponseOrbLock : ResponseBase {
+    bool lockState = false;
+
+    void Describe(Fields& f);
+};
+
+/// One orb's new crafted effects.
+struct CraftingResults {
+    bool isSuccess = false;
+    int orbPkId = 0;
+    int craftedEquippedEffectId = 0;
+    int craftedUnequippedEffectId = 0;
+
+    void Describe(Fields& f);
+};
+
+/// One entry per orb sent.
+struct ResponseOrbCrafting : ResponseBase {
+    std::vector<CraftingResults> craftingResult;
+
+    void Describe(Fields& f);
+};
+
+/// The orb after the scroll took effect.
+struct ResponseUseOrbScroll : ResponseBase {
+    OrdDto scrollResult;
 
     void Describe(Fields& f);
 };

@@ -1,9 +1,0 @@
-#include "player/models/orbs/OrbSets.h"
-
-namespace ember {
-
-int GetOrbSetLevel(const PlayerState&, int) {
-    return 0;
-}
-
-}  // namespace ember
