@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "backend/framework/Refusal.h"
+#include "backend/routes/Currencies.h"
+#include "backend/routes/Orbs.h"
+#include "backend/routes/Wings.h"
+#include "engine/base/Clock.h"
+#include "sdk/cloud/alchemy/AlchemyRequests.h"
+#include "sdk/cloud/bag/BagRequests.h"
+#include "sdk/cloud/hidden_temple/HiddenTempleRequests.h"
+#include "sdk/cloud/integrated/IntegratedRecords.h"
+#include "sdk/cloud/integrated/IntegratedRequests.h"
+#include "sdk/cloud/orb/OrbRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr int WING = 1;
+constexpr int RED_ORB = 0;
+constexpr int BLUE_ORB = 1;
+constexpr int POWDER = 20160;
+constexpr int SCROLL = 20208;
+
+/// The orbs, the orb bag, the hidden temple and alchemy, which the backend holds whole.
+class BackendOrbsTest : public BackendTest {
+protected:
+    BackendOrbsTest() {
+        Publish("wingData", R"([{"id": 0, "grade": 1}, {"id": 1, "grade": 1, "orbCount": 2}])");
+        Publish("orbData", R"([{"id": 0, "grade": 1, "orbType": 0, "maxEnchantLevel": 2,
+                                "decomposeAmount": 10, "enchantPerAmount": 5,
+                                "activeCraftingEffectWrapperId": 0, "deactiveCraftingEffectWrapperId": 0},
+                               {"id": 1, "grade": 1, "orbType": 1, "maxEnchantLevel": 2}])");
+        Publish("orbUpgradeData", R"([{"id": 0, "grade": 1, "orbType": 0, "firstEnchantCount": 2,
+                                       "priceCurrencyId": 20160, "priceCurrencyAmount": 5,
+                                       "successRates": [1.0, 0.0]},
+                                      {"id": 1, "grade": 1, "orbType": 1, "firstEnchantCount": 2,
+                                       "priceCurrencyId": 20160, "priceCurrencyAmount": 5,
+                                       "successRates": [0.0]}])");
+        Publish("orbCraftingData", R"([{"grade": 1, "priceCurrencyId": 20160, "priceCurrencyAmount": 7}])");
+        Publish("orbCraftingEffectWrapperData", R"([{"id": 0, "effectIds": [3], "rates": [1.0]}])");
+        Publish("bagExpansionData", R"([{"id": 0, "bagCount": 2, "costKey": 20160, "costValue": 10},
+                                        {"id": 1, "bagCount": 4, "costKey": 20160, "costValue": 0}])");
+        Publish("currencyData", R"([{"key": 20160, "isSync": true}, {"key": 20208, "isSync": true}])");
+    }
+
+    OrbRequests Orbs(const TestPlayer& player) { return CloudOf(player).Of<OrbRequests>(); }
+    std::vector<OrdDto> ListOf(const TestPlayer& player) {
+        return Await(Orbs(player).GetOrbList({})).orbList;
+    }
+
+    int Give(const TestPlayer& player, int orbId) {
+        backend->Operate([&](Context& context) { Orbs::Grant(context, player.characterId, orbId); });
+        return ListOf(player).back().orbPkId;
+    }
+
+    void GiveItem(const TestPlayer& player, int itemId, int amount) {
+        backend->Operate(
+            [&](Context& context) { Currencies::Add(context, player.characterId, itemId, amount); });
+    }
+
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+};
+
+TEST_F(BackendOrbsTest, AnEnchantIsPaidBeforeItIsRolledAndIsRefusedWithoutThePrice) {
+    const int orb = Give(ann, RED_ORB);
+    EXPECT_FALSE(Await(Orbs(ann).EnchantOrb({orb}, {})).IsSuccess());
+    EXPECT_EQ(ListOf(ann).at(0).enchantLevel, 0);
+
+    GiveItem(ann, POWDER, 10);
+    const ResponseOrbEnchant first = Await(Orbs(ann).EnchantOrb({orb}, {}));
+    ASSERT_TRUE(first.IsSuccess());
+    EXPECT_TRUE(first.enchantResult.at(0).isSuccess);
+    const ResponseOrbEnchant second = Await(Orbs(ann).EnchantOrb({orb}, {}));
+    EXPECT_FALSE(second.enchantResult.at(0).isSuccess);
+    EXPECT_EQ(ListOf(ann).at(0).enchantLevel, 1);
+    EXPECT_EQ(ListOf(ann).at(0).enchantableCount, 1);
+    // Both tries were paid, and another orb's is refused for want of powder.
+    EXPECT_FALSE(Await(Orbs(ann).EnchantOrb({orb}, {})).IsSuccess());
+    EXPECT_EQ(ListOf(ann).at(0).enchantableCount, 1);
+    EXPECT_FALSE(Await(Orbs(bob).EnchantOrb({orb}, {})).IsSuccess());
+}
+
+TEST_F(BackendOrbsTest, AnOrbGoesIntoAHeldCompanionsSlotOnceOfItsKind) {
+    const int red = Give(ann, RED_ORB);
+    const int blue = Give(ann, BLUE_ORB);
+    const auto equip = [&](int orb, int wing, int slot) {
+        return Await(Orbs(ann).EquipOrb(orb, 1, wing, slot, {})).IsSuccess();
+    };
+    EXPECT_FALSE(equip(red, WING, 0));
+    backend->Operate([&](Context& context) { Wings::Grant(context, ann.characterId, WING, 1); });
+    EXPECT_FALSE(equip(red, WING, 2));
+    EXPECT_TRUE(equip(red, WING, 0));
+    EXPECT_FALSE(equip(red, WING, 1));
+    EXPECT_TRUE(equip(blue, WING, 0));
+    const std::vector<OrdDto> orbs = ListOf(ann);
+    EXPECT_EQ(orbs.at(0).equippedObjectType, -1);
+    EXPECT_EQ(orbs.at(1).equippedObjectId, WING);
+    EXPECT_TRUE(orbs.at(1).isEquipped);
+    EXPECT_FALSE(Await(Orbs(ann).DecomposeOrb(blue, {})).IsSuccess());
+    EXPECT_TRUE(Await(Orbs(ann).UnEquipOrb(blue, {})).IsSuccess());
+    EXPECT_FALSE(Await(Orbs(ann).UnEquipOrb(blue, {})).IsSuccess());
+}
+
+TEST_F(BackendOrbsTest, ALockedOrbIsNeitherDecomposedNorCrafted) {
+    const int orb = Give(ann, RED_ORB);
+    GiveItem(ann, POWDER, 7);
+    EXPECT_TRUE(Await(Orbs(ann).ChangeLockOrb(orb, {})).lockState);
+    EXPECT_FALSE(Await(Orbs(ann).DecomposeOrb(orb, {})).IsSuccess());
+    EXPECT_FALSE(Await(Orbs(ann).CraftingOrb({orb}, {})).IsSuccess());
+    EXPECT_FALSE(Await(Orbs(ann).ChangeLockOrb(orb, {})).lockState);
+
+    const ResponseOrbCrafting crafted = Await(Orbs(ann).CraftingOrb({orb}, {}));
+    ASSERT_TRUE(crafted.IsSuccess());
+    EXPECT_EQ(crafted.craftingResult.at(0).craftedEquippedEffectId, 3);
+    EXPECT_EQ(ListOf(ann).at(0).craftedUnequippedEffectId, 3);
+    EXPECT_FALSE(Await(Orbs(ann).CraftingOrb({orb}, {})).IsSuccess());
+    EXPECT_TRUE(Await(Orbs(ann).DecomposeOrb(orb, {})).IsSuccess());
+    EXPECT_TRUE(ListOf(ann).empty());
+}
+
+TEST_F(BackendOrbsTest, AScrollIsUsedOnlyWhenHeldAndOnlyOnAnOrbThatLacksTries) {
+    const int orb = Give(ann, BLUE_ORB);
+    EXPECT_FALSE(Await(Orbs(ann).UseOrbScroll(SCROLL, orb, {})).IsSuccess());
+    GiveItem(ann, SCROLL, 1);
+    // Its tries are whole, so the held scroll stays held.
+    EXPECT_FALSE(Await(Orbs(ann).UseOrbScroll(SCROLL, orb, {})).IsSuccess());
+    GiveItem(ann, POWDER, 5);
+    Await(Orbs(ann).EnchantOrb({orb}, {}));
+    EXPECT_FALSE(Await(Orbs(ann).UseOrbScroll(SCROLL + 1, orb, {})).IsSuccess());
+    const ResponseUseOrbScroll used = Await(Orbs(ann).UseOrbScroll(SCROLL, orb, {}));
+    ASSERT_TRUE(used.IsSuccess());
+    EXPECT_EQ(used.scrollResult.enchantableCount, 2);
+}
+
+TEST_F(BackendOrbsTest, TheBagLimitsTheOrbsAndGrowsByPaidSteps) {
+    const BagRequests bag = CloudOf(ann).Of<BagRequests>();
+    EXPECT_EQ(Await(bag.GetBagList({})).bag.capacity, 2);
+    Give(ann, RED_ORB);
+    Give(ann, RED_ORB);
+    backend->Operate(
+        [&](Context& context) { EXPECT_THROW(Orbs::Grant(context, ann.characterId, RED_ORB), Refusal); });
+    EXPECT_FALSE(Await(bag.BagExpand(1, {})).IsSuccess());
+    GiveItem(ann, POWDER, 10);
+    EXPECT_FALSE(Await(bag.BagExpand(2, {})).IsSuccess());
+    EXPECT_TRUE(Await(bag.BagExpand(1, {})).IsSuccess());
+    EXPECT_EQ(Await(bag.GetBagList({})).bag.capacity, 4);
+    EXPECT_FALSE(Await(bag.BagExpand(1, {})).IsSuccess());
+}
+
+TEST_F(BackendOrbsTest, AnAltarTakesTheOrbsItsLevelAsksForOnce) {
+    Publish("hiddenTempleWrapperData", R"([{"id": 0, "altarIds": [0]}])");
+    Publish("hiddenTempleData", R"([{"id": 0, "altarLevelIds": [0, 1]}])");
+    Publish("hiddenTempleLevelData", R"([{"id": 0, "upgradeOrbGrades": [1, 1], "upgradeOrbTypes": [0, 1],
+                                          "upgradeOrbLevels": [0, 0]},
+                                         {"id": 1, "upgradeOrbGrades": [], "upgradeOrbTypes": [],
+                                          "upgradeOrbLevels": []}])");
+    const int red = Give(ann, RED_ORB);
+    const int blue = Give(ann, BLUE_ORB);
+    const HiddenTempleRequests temple = CloudOf(ann).Of<HiddenTempleRequests>();
+    EXPECT_FALSE(Await(temple.RequestHiddenTempleRegister(0, 0, {blue, red}, {})).IsSuccess());
+    EXPECT_FALSE(Await(temple.RequestHiddenTempleRegister(0, 1, {red, blue}, {})).IsSuccess());
+    EXPECT_THAT(ListOf(ann), SizeIs(2));
+    EXPECT_TRUE(Await(temple.RequestHiddenTempleRegister(0, 0, {red, blue}, {})).IsSuccess());
+    EXPECT_TRUE(ListOf(ann).empty());
+    EXPECT_EQ(Await(temple.RequestGetMyHiddenTemple({}))->hiddenTemples.at(0).altarUpgradeCount, 1);
+    // The same offering again, as after a lost answer, is no second level.
+    EXPECT_FALSE(Await(temple.RequestHiddenTempleRegister(0, 0, {red, blue}, {})).IsSuccess());
+}
+
+TEST_F(BackendOrbsTest, AlchemyKeepsItsDailyLimitUntilKoreanMidnightAndGrantsItsOrbs) {
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 20160, \"itemCount\": 2}"},
+                                  {"id": 1, "isGroup": false,
+                                   "bundle": "{\"itemId\": 1, \"itemCount\": 1, \"mailType\": 4}"}])");
+    Publish("alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+                                "greatSuccessMailBundleId": 1, "maxProduceCount": 2, "resetType": 1,
+                                "quantityPerProduction": 1, "obtainExp": 5}])");
+    const AlchemyRequests alchemy = CloudOf(ann).Of<AlchemyRequests>();
+    EXPECT_FALSE(Await(alchemy.RequestAlchemyCraft(0, 1, {}, {}, {})).IsSuccess());
+    GiveItem(ann, POWDER, 6);
+    EXPECT_FALSE(Await(alchemy.RequestAlchemyCraft(0, 3, {}, {}, {})).IsSuccess());
+    const ResponseAlchemyCraft crafted = Await(alchemy.RequestAlchemyCraft(0, 2, {}, {}, {}));
+    ASSERT_TRUE(crafted.IsSuccess());
+    EXPECT_THAT(ListOf(ann), SizeIs(2));
+    EXPECT_EQ(Await(alchemy.RequestGetMyAlchemy({}))->alchemyData.at(0).currQuantity, 2);
+    EXPECT_FALSE(Await(alchemy.RequestAlchemyCraft(0, 1, {}, {}, {})).IsSuccess());
+
+    WallClock().Advance(TimeSpan::FromDays(1));
+    EXPECT_TRUE(Await(alchemy.RequestGetMyAlchemy({}))->alchemyData.empty());
+}
+
+TEST_F(BackendOrbsTest, TheLoadAndAnotherPlayersViewCarryTheOrbs) {
+    Give(ann, RED_ORB);
+    const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
+    EXPECT_THAT(load.orb.As<ResponseGetOrbList>().orbList, SizeIs(1));
+    EXPECT_EQ(load.bag.As<ResponseGetBagList>().bag.capacity, 2);
+    EXPECT_EQ(load.alchemy.As<ResponseGetMyAlchemy>().level, 1);
+    EXPECT_TRUE(load.hiddenTemple.IsObject());
+
+    SaveRequests saves(CloudOf(bob));
+    const JsonValue view = Await(saves.RequestGetEnemyUserDataAll(ann.characterId, 0, {}));
+    EXPECT_THAT(view.AsObject().At("orb").As<ResponseGetOrbList>().orbList, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace ember::backend
