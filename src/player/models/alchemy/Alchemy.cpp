@@ -7,12 +7,12 @@
 #include "player/UserInfoManager.h"
 #include "player/ports/ResultScreens.h"
 #include "player/rules/mail/MailRules.h"
+#include "player/services/PlayerServices.h"
 #include "session/QXVantelManager.h"
 #include "session/alchemy/AlchemyCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/MailType.h"
-#include "ui/notices/UINoticeManager.h"
 
 namespace ember::Player {
 
@@ -139,16 +139,16 @@ void Alchemy::GrantCrafted(const vantel::ResponseAlchemyCraft& craft) {
         if (kind == MailType::Normal) {
             if (!user || !user->Mail().ReceiveMailItem(bundle)) {
                 refused = true;
-                DebugWrapper::LogErrorFormat("A crafted item {0} x{1} could not be received", bundle.itemId,
-                                             bundle.itemCount);
+                DebugWrapper::LogWarningFormat("A crafted item {0} x{1} could not be received", bundle.itemId,
+                                               bundle.itemCount);
                 continue;
             }
         }
         // The server granted the other kinds, which the grid reads back from it.
         shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), kind, Decimal(0));
     }
-    if (refused) {
-        UINoticeManager::ShowDefaultNotice(UNRECEIVED_TEXT);
+    if (refused && user) {
+        user->Services().ShowNotice(UNRECEIVED_TEXT);
     }
     ResultScreens::ShowBulkUpgradeResult(shown, RESULT_TITLE_TEXT,
                                          craft.greatSuccessCount >= 1 ? GREAT_SUCCESS_TEXT : RESULT_TEXT,
