@@ -313,6 +313,8 @@ void UIItemSlot::OnBtnClick() {
 }
 
 void UIItemSlot::Remember(int64_t id, Decimal count, OnSlotClick onClick, ember::MailType kind) {
+    // A placeholder took the frame away; every fill brings it back.
+    GradeImage->GetNode().SetActive(true);
     itemId = id;
     itemCount = count;
     onSlotClick = std::move(onClick);

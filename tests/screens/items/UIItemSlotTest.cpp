@@ -138,13 +138,21 @@ TEST_F(UIItemSlotTest, APlaceholderIsADarkOutlineWithoutAFrame) {
     slot->SetUI(SWORD, 4, 2, {});
     slot->SetDefaultOrbUI();
     EXPECT_EQ(IconTint(), Color::Black());
+    EXPECT_TRUE(IsShown("IconImage"));
     EXPECT_FALSE(IsShown("GradeImage"));
     EXPECT_FALSE(IsShown("UpgradeText"));
     EXPECT_EQ(slot->ItemId(), SWORD);
 
-    // The next item is drawn lit again.
+    // The next item is drawn lit again, in its frame, with its count.
     slot->SetUI(SWORD, 4, {});
     EXPECT_EQ(IconTint(), Color::White());
+    EXPECT_TRUE(IsShown("IconImage"));
+    EXPECT_TRUE(IsShown("GradeImage"));
+    EXPECT_TRUE(IsShown("CountText"));
+    slot->SetDefaultScrollUI();
+    EXPECT_TRUE(IsShown("IconImage"));
+    slot->SetUI(GOLD, 3, {});
+    EXPECT_TRUE(IsShown("GradeImage"));
 }
 
 TEST_F(UIItemSlotTest, TheRedDotMarksANewItem) {
