@@ -1,8 +1,7 @@
 #include "core/texts/Localization.h"
 #include "player/ports/ResultScreens.h"
-#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/rewards/RewardScreens.h"
 #include "ui/panels/UICanvas.h"
-#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -12,9 +11,10 @@ void ResultScreens::ShowBulkUpgradeResult(const std::vector<DropItemData>& rewar
     if (!UICanvas::IsState()) {
         return;
     }
-    if (const Ref<UIBulkUpgradeResultPopup> grid = PushPanel<UIBulkUpgradeResultPopup>()) {
-        grid->SetItemUI(rewards, Localization::Dev(title), Localization::Dev(desc), delaySeconds, true, true);
-    }
+    RewardScreens::ShowItemResults({.rewards = rewards,
+                                    .title = Localization::Dev(title),
+                                    .desc = Localization::Dev(desc),
+                                    .delaySeconds = delaySeconds});
 }
 
 }  // namespace ember

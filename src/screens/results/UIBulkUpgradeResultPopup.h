@@ -97,17 +97,18 @@ protected:
     /// The root of the other kinds of slot (dolls, skills and the like) for that many.
     Node& GetRootSlot(int count);
 
-private:
     UIItemSlot& GetAvailableItemSlot(Node& root, int index);
-    /// The slot of that kind at the index, taken from its pool or made, under the root.
-    template <class Slot>
-    Slot& GetAvailableSlot(std::vector<Ref<Slot>>& pool, const TemplateRef& prefab, Node& root, int index);
-    void DisableSlotAll();
     /// What every filler does first.
     void Prepare();
     /// What every filler does last: the title, the description and the reveal.
     void Finish(std::vector<Ref<Node>> shown, CustomColorType titleColor, const std::string& title,
                 const std::string& desc, bool showFx, std::string_view sound);
+
+private:
+    /// The slot of that kind at the index, taken from its pool or made, under the root.
+    template <class Slot>
+    Slot& GetAvailableSlot(std::vector<Ref<Slot>>& pool, const TemplateRef& prefab, Node& root, int index);
+    void DisableSlotAll();
     Routine ShowSlotRoutine(std::vector<Ref<Node>> slots, bool showFx, float delaySeconds);
 
     Ref<Node> RootBg;
