@@ -219,25 +219,28 @@ ResponseBase Expand(Call& call, const ExpandBody& body) {
 
 // The orbs.
 
+/// One of the ids by their weights; none from an empty list.
+template <class Weight>
+int DrawWeighted(Context& context, const std::vector<int>& ids, const std::vector<Weight>& weights) {
+    const size_t count = std::min(ids.size(), weights.size());
+    double total = 0;
+    for (size_t i = 0; i < count; ++i) {
+        total += weights[i];
+    }
+    double roll = context.random.NextDouble() * total;
+    for (size_t i = 0; i < count; ++i) {
+        roll -= weights[i];
+        if (roll < 0) {
+            return ids[i];
+        }
+    }
+    return count > 0 ? ids[count - 1] : NONE;
+}
+
 int DrawSet(Context& context, int grade) {
     const OrbSetChanceData* chances =
         context.Shared().orbSetChanceData.Find(&OrbSetChanceData::orbGrade, grade);
-    if (!chances || chances->obtainSetIds.empty()) {
-        return NONE;
-    }
-    const size_t count = std::min(chances->obtainSetIds.size(), chances->obtainSetIdChances.size());
-    float total = 0;
-    for (size_t i = 0; i < count; ++i) {
-        total += chances->obtainSetIdChances[i];
-    }
-    float roll = static_cast<float>(context.random.NextDouble()) * total;
-    for (size_t i = 0; i < count; ++i) {
-        roll -= chances->obtainSetIdChances[i];
-        if (roll < 0) {
-            return chances->obtainSetIds[i];
-        }
-    }
-    return NONE;
+    return chances ? DrawWeighted(context, chances->obtainSetIds, chances->obtainSetIdChances) : NONE;
 }
 
 /// An effect from a pool, by the pool's rates; none from a pool that the tables lack.
@@ -247,19 +250,7 @@ int DrawEffect(Context& context, int wrapperId) {
         return NONE;
     }
     const OrbCraftingEffectWrapperData& pool = wrappers[wrapperId];
-    const size_t count = std::min(pool.effectIds.size(), pool.rates.size());
-    float total = 0;
-    for (size_t i = 0; i < count; ++i) {
-        total += pool.rates[i];
-    }
-    float roll = static_cast<float>(context.random.NextDouble()) * total;
-    for (size_t i = 0; i < count; ++i) {
-        roll -= pool.rates[i];
-        if (roll < 0) {
-            return pool.effectIds[i];
-        }
-    }
-    return count > 0 ? pool.effectIds[count - 1] : NONE;
+    return DrawWeighted(context, pool.effectIds, pool.rates);
 }
 
 ResponseGetOrbList GetList(Call& call) {
