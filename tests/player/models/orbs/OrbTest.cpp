@@ -107,6 +107,18 @@ TEST_F(OrbTest, AnOrbOnTheEquippedWingGivesItsLevelsValueAndTheSubStepsItOpened)
     EXPECT_EQ(Wing::GetWingCache(OTHER_WING).EquipOrbs().size(), 1u);
 }
 
+TEST_F(OrbTest, AnOrbOnTheEquippedBeastDemonCountsByItsOwnIdAndAnUnknownCraftedEffectAddsNothing) {
+    user.Companions().UpdateBeastDemonData(BeastDemonDto{.pkId = 900, .beastDemonId = 1, .beastDemonType = 1},
+                                           std::nullopt);
+    Orb::Init(List(R"({"orbList":[
+        {"orbPkId":1,"orbId":1,"equippedObjectType":4,"equippedObjectId":1,"equippedObjectPkId":900,
+         "setEffectId":-1,"craftedEquippedEffectId":2,"craftedUnequippedEffectId":-1},
+        {"orbPkId":2,"orbId":1,"equippedObjectType":4,"equippedObjectId":1,"equippedObjectPkId":901,
+         "setEffectId":-1,"craftedEquippedEffectId":-1,"craftedUnequippedEffectId":1}]})"));
+    EXPECT_DOUBLE_EQ(Orbs(StatType::ADD_HP), 100);
+    EXPECT_DOUBLE_EQ(Orbs(StatType::ADD_POWER), 500);
+}
+
 TEST_F(OrbTest, OnlyTheHighestSetStepReachedOnTheEquippedHoldersApplies) {
     Soul::Init({},
                Json::Parse<ResponseGetSoulList>(R"({"souls":[{"soulId":1}],"equippedSoul":{"soulId":1}})"));
