@@ -44,7 +44,7 @@ protected:
                                        "successRates": [0.0]}])");
         Publish("orbCraftingData", R"([{"grade": 1, "priceCurrencyId": 20160, "priceCurrencyAmount": 7}])");
         Publish("orbCraftingEffectWrapperData", R"([{"id": 0, "effectIds": [3], "rates": [1.0]}])");
-        Publish("bagExpansionData", R"([{"id": 0, "bagCount": 2, "costKey": 20160, "costValue": 10},
+        Publish("bagExpansionData", R"([{"id": 0, "bagCount": 3, "costKey": 20160, "costValue": 10},
                                         {"id": 1, "bagCount": 4, "costKey": 20160, "costValue": 0}])");
         Publish("currencyData", R"([{"key": 20160, "isSync": true}, {"key": 20208, "isSync": true}])");
     }
@@ -85,6 +85,14 @@ TEST_F(BackendOrbsTest, AnEnchantIsPaidBeforeItIsRolledAndIsRefusedWithoutThePri
     EXPECT_FALSE(Await(Orbs(ann).EnchantOrb({orb}, {})).IsSuccess());
     EXPECT_EQ(ListOf(ann).at(0).enchantableCount, 1);
     EXPECT_FALSE(Await(Orbs(bob).EnchantOrb({orb}, {})).IsSuccess());
+
+    // An orb without tries is refused although the price is there.
+    const int spent = Give(ann, BLUE_ORB);
+    GiveItem(ann, POWDER, 15);
+    Await(Orbs(ann).EnchantOrb({spent}, {}));
+    Await(Orbs(ann).EnchantOrb({spent}, {}));
+    EXPECT_EQ(ListOf(ann).at(1).enchantableCount, 0);
+    EXPECT_FALSE(Await(Orbs(ann).EnchantOrb({spent}, {})).IsSuccess());
 }
 
 TEST_F(BackendOrbsTest, AnOrbGoesIntoAHeldCompanionsSlotOnceOfItsKind) {
@@ -98,6 +106,10 @@ TEST_F(BackendOrbsTest, AnOrbGoesIntoAHeldCompanionsSlotOnceOfItsKind) {
     EXPECT_FALSE(equip(red, WING, 2));
     EXPECT_TRUE(equip(red, WING, 0));
     EXPECT_FALSE(equip(red, WING, 1));
+    const int secondRed = Give(ann, RED_ORB);
+    EXPECT_FALSE(equip(secondRed, WING, 1));
+    EXPECT_TRUE(equip(blue, WING, 1));
+    EXPECT_TRUE(Await(Orbs(ann).UnEquipOrb(blue, {})).IsSuccess());
     EXPECT_TRUE(equip(blue, WING, 0));
     const std::vector<OrdDto> orbs = ListOf(ann);
     EXPECT_EQ(orbs.at(0).equippedObjectType, -1);
@@ -141,7 +153,8 @@ TEST_F(BackendOrbsTest, AScrollIsUsedOnlyWhenHeldAndOnlyOnAnOrbThatLacksTries) {
 
 TEST_F(BackendOrbsTest, TheBagLimitsTheOrbsAndGrowsByPaidSteps) {
     const BagRequests bag = CloudOf(ann).Of<BagRequests>();
-    EXPECT_EQ(Await(bag.GetBagList({})).bag.capacity, 2);
+    EXPECT_EQ(Await(bag.GetBagList({})).bag.capacity, 3);
+    Give(ann, RED_ORB);
     Give(ann, RED_ORB);
     Give(ann, RED_ORB);
     backend->Operate(
@@ -200,7 +213,7 @@ TEST_F(BackendOrbsTest, TheLoadAndAnotherPlayersViewCarryTheOrbs) {
     Give(ann, RED_ORB);
     const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
     EXPECT_THAT(load.orb.As<ResponseGetOrbList>().orbList, SizeIs(1));
-    EXPECT_EQ(load.bag.As<ResponseGetBagList>().bag.capacity, 2);
+    EXPECT_EQ(load.bag.As<ResponseGetBagList>().bag.capacity, 3);
     EXPECT_EQ(load.alchemy.As<ResponseGetMyAlchemy>().level, 1);
     EXPECT_TRUE(load.hiddenTemple.IsObject());
 
