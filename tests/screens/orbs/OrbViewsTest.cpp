@@ -76,9 +76,17 @@ TEST_F(OrbViewsTest, EnchantStepsOpenByLevelAndStepsPastTheListAreLocked) {
     EXPECT_TRUE(IsShown(rows[3]->GetNode(), "LockObj"));
     EXPECT_EQ(WordsOf("LockText", &rows[3]->GetNode()), Localization::Dev(TextId{10628}));
 
+    // A step opens at its very level.
+    rows[1]->SetLockObj(Orb({.enchantLevel = 6}), 1);
+    EXPECT_FALSE(IsShown(rows[1]->GetNode(), "BlockObj"));
+
     rows[0]->CraftingSetUI(-1);
     EXPECT_EQ(WordsOf("LockText", &rows[0]->GetNode()), "Craft the orb to give it an effect.");
     EXPECT_FALSE(IsShown(rows[0]->GetNode(), "StatText"));
+    rows[0]->SetUI(StatType::ADD_HP, 10, 12);
+    EXPECT_TRUE(IsShown(rows[0]->GetNode(), "StatText"));
+    EXPECT_TRUE(IsShown(rows[0]->GetNode(), "GradeImage"));
+    EXPECT_FALSE(IsShown(rows[0]->GetNode(), "LockObj"));
 }
 
 TEST_F(OrbViewsTest, ASetShowsItsStepsActiveUpToTheCountAndHidesLinesPastThem) {
