@@ -139,6 +139,7 @@ void OrbRules::UpdateOrbData(const std::vector<vantel::OrdDto>& orbs) {
             ++orbSetMap[orb.setEffectId];
         }
     }
+    orbEffectStats = state.StatsOf(StatSource::ORB);
     AddSetBonuses();
     state.SkillArousal().UpdateSkillStat();
 }
@@ -177,6 +178,7 @@ void OrbRules::UpdateFromOpponentView(const JsonObject& view) {
 }
 
 void OrbRules::OnRecordsReplaced() {
+    orbEffectStats.Clear();
     orbSetMap.Clear();
     setOrbPkIdMap.Clear();
 }

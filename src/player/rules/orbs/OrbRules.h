@@ -5,6 +5,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/json/JsonValue.h"
 #include "player/rules/Rules.h"
+#include "player/stats/StatMap.h"
 #include "sdk/cloud/hidden_temple/HiddenTempleRecords.h"
 #include "sdk/cloud/orb/OrbRecords.h"
 #include "tables/types/StatType.h"
@@ -26,6 +27,8 @@ public:
     /// row, crafted effect or set the tables lack add nothing of what is missing.
     void UpdateOrbData(const std::vector<vantel::OrdDto>& orbs);
     double GetOrbStatValue(StatType type) const;
+    /// What the orbs themselves give, before their sets.
+    const StatMap& OrbEffectStats() const { return orbEffectStats; }
     const SetCounts& OrbSetMap() const { return orbSetMap; }
     /// For each set orb on an equipped holder: its set and that set's count.
     const OrderedMap<int, SetCounts>& SetOrbPkIdMap() const { return setOrbPkIdMap; }
@@ -45,6 +48,7 @@ private:
     void AddCraftedEffect(int effectId);
     void AddSetBonuses();
 
+    StatMap orbEffectStats;
     SetCounts orbSetMap;
     OrderedMap<int, SetCounts> setOrbPkIdMap;
 };
