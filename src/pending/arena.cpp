@@ -1,10 +1,7 @@
 #include "battle/GameManager.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
-#include "services/ports/Player.h"
 
 namespace ember {
-
-void SetArenaLocalPush() {}
 
 Task<> UIEnemyCharacterInfoPopup::OnClickArenaChallenge(int64_t, int, int, bool) {
     co_return;

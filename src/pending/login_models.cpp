@@ -10,8 +10,6 @@ void InitBattleField(const JsonValue&) {}
 
 void InitShockTroop(const JsonValue&) {}
 
-void InitArena(const JsonValue&) {}
-
 void InitBeastDemon(const JsonValue&, const JsonValue&) {}
 
 void InitOrb(const JsonValue&) {}
@@ -33,8 +31,6 @@ void InitLaboratory(const JsonValue&) {}
 void InitMissionPass(const JsonValue&) {}
 
 void InitMagicLab(const JsonValue&) {}
-
-void InitServerArena(const JsonValue&) {}
 
 void CacheLuckyPig(const JsonValue&) {}
 
