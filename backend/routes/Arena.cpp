@@ -1,3 +1,5 @@
+#include "backend/routes/Arena.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -264,19 +266,22 @@ int TierStep(Context& context, int tier, size_t place, size_t groupCount) {
     return 0;
 }
 
-/// Moves the players between tiers by their places, and leaves each the reward of the tier it ends in.
+/// Moves the players between tiers by their places, and leaves each the reward of the tier it ends in. The
+/// generated characters who fill the groups have no tier of their own.
 void Settle(Context& context, const Season& season) {
     const std::vector<Row> groups =
         context.db.Rows("SELECT DISTINCT group_id FROM arena_members WHERE season = ?", {season.id});
     for (const Row& group : groups) {
         const std::vector<Row> members = context.db.Rows(
-            "SELECT * FROM arena_members WHERE season = ? AND group_id = ? ORDER BY point DESC, character",
+            "SELECT arena_members.*, arena_players.character IS NOT NULL AS is_player FROM arena_members "
+            "LEFT JOIN arena_players USING (character) WHERE season = ? AND group_id = ? "
+            "ORDER BY point DESC, character",
             {season.id, group.Int("group_id")});
         for (size_t place = 0; place < members.size(); ++place) {
-            const Member member = MemberOf(members[place]);
-            if (Contenders::IsGenerated(member.characterId)) {
+            if (!members[place].Bool("is_player")) {
                 continue;
             }
+            const Member member = MemberOf(members[place]);
             const int step = TierStep(context, member.tier, place, members.size());
             context.db.Run("UPDATE arena_players SET tier = ?, tier_change = ? WHERE character = ?",
                            {member.tier + step, step, member.characterId});
@@ -471,52 +476,26 @@ ResponseGetArenaBattleRecord GetRecords(Call& call) {
     return answer;
 }
 
-ArenaRankingData RankingOf(Call& call, const Member& member, int rank) {
+ArenaRankingData RankingOf(Context& context, int viewer, const Member& member, int rank) {
     return {.characterId = member.characterId,
             .point = member.point,
             .rank = rank,
-            .nickName = Nicknames::Of(call, member.characterId).name,
-            .languageDivisionServerId = World::ServerOf(call, member.characterId),
+            .nickName = Nicknames::Of(context, member.characterId).name,
+            .languageDivisionServerId = World::ServerOf(context, member.characterId),
             .tierChange = member.tierChange,
-            .bestStage = Contenders::StageOf(call, member.characterId),
-            .isTodayMatched = FoughtToday(call, call.characterId, member.characterId)};
+            .bestStage = Contenders::StageOf(context, member.characterId),
+            .isTodayMatched = FoughtToday(context, viewer, member.characterId)};
 }
 
 ResponseGetArenaRank GetRanking(Call& call) {
     const int start = call.QueryInt("start");
     const int stop = call.QueryInt("stop");
     Require(start >= 0 && stop >= -1, "The places are out of range");
-    const Season season = CurrentSeason(call);
-    const std::optional<Member> own = FindMember(call, season.id, call.characterId);
-    if (!own) {
-        throw Refusal::ByRule("The character takes no part in this season");
-    }
-    const std::vector<Row> rows = call.db.Rows(
-        "SELECT * FROM arena_members WHERE season = ? AND group_id = ? ORDER BY point DESC, character",
-        {season.id, own->groupId});
-    ResponseGetArenaRank answer;
-    const int last =
-        stop < 0 ? static_cast<int>(rows.size()) - 1 : std::min(stop, static_cast<int>(rows.size()) - 1);
-    for (int place = 0; place < static_cast<int>(rows.size()); ++place) {
-        const Member member = MemberOf(rows[static_cast<size_t>(place)]);
-        if (place >= start && place <= last) {
-            answer.ranking.push_back(RankingOf(call, member, place));
-        }
-        if (member.characterId == call.characterId) {
-            answer.myRanking = RankingOf(call, member, place);
-        }
-    }
-    return answer;
+    return Arena::GroupRanking(call, call.characterId, start, stop);
 }
 
 ResponseBase Join(Call& call) {
-    CurrentSeason(call);
-    if (call.db.First("SELECT 1 FROM arena_players WHERE character = ?", {call.characterId})) {
-        throw Refusal::ByRule("The character takes part already");
-    }
-    if (call.db.Run("INSERT OR IGNORE INTO arena_join_requests VALUES (?)", {call.characterId}) == 0) {
-        throw Refusal::ByRule("The character has applied already");
-    }
+    Arena::Apply(call, call.characterId);
     return {};
 }
 
@@ -555,4 +534,43 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+void Arena::Apply(Context& context, int characterId) {
+    CurrentSeason(context);
+    if (context.db.First("SELECT 1 FROM arena_players WHERE character = ?", {characterId})) {
+        throw Refusal::ByRule("The character takes part already");
+    }
+    if (context.db.Run("INSERT OR IGNORE INTO arena_join_requests VALUES (?)", {characterId}) == 0) {
+        throw Refusal::ByRule("The character has applied already");
+    }
+}
+
+void Arena::TurnSeasons(Context& context) {
+    CurrentSeason(context);
+}
+
+ResponseGetArenaRank Arena::GroupRanking(Context& context, int characterId, int start, int stop) {
+    const Season season = CurrentSeason(context);
+    const std::optional<Member> own = FindMember(context, season.id, characterId);
+    if (!own) {
+        throw Refusal::ByRule("The character takes no part in this season");
+    }
+    const std::vector<Row> rows = context.db.Rows(
+        "SELECT * FROM arena_members WHERE season = ? AND group_id = ? ORDER BY point DESC, character",
+        {season.id, own->groupId});
+    const int count = static_cast<int>(rows.size());
+    const int last = stop < 0 ? count - 1 : std::min(stop, count - 1);
+    ResponseGetArenaRank answer;
+    for (int place = 0; place < count; ++place) {
+        const Member member = MemberOf(rows[static_cast<size_t>(place)]);
+        if (place >= start && place <= last) {
+            answer.ranking.push_back(RankingOf(context, characterId, member, place));
+        }
+        if (member.characterId == characterId) {
+            answer.myRanking = RankingOf(context, characterId, member, place);
+        }
+    }
+    return answer;
+}
+
 }  // namespace ember::backend

@@ -1,3 +1,5 @@
+#include "backend/routes/ServerArena.h"
+
 #include <algorithm>
 
 #include "backend/framework/Call.h"
@@ -602,4 +604,11 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+ResponseGetServerArenaRecommend ServerArena::Redraw(Context& context, int characterId) {
+    const Season season = CurrentSeason(context);
+    DrawOpponents(context, season, characterId);
+    return RecommendOf(context, season, characterId);
+}
+
 }  // namespace ember::backend

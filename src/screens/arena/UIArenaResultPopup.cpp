@@ -122,7 +122,11 @@ void UIArenaResultPopup::SetChallengeReward(bool isServerArena) {
     }
     const int bundleId = isServerArena ? SharedData().serverArenaConstData->challengeRewardMailBundleId
                                        : SharedData().arenaConstData->challengeRewardMailBundleId;
-    const vantel::MailBundleData& row = SharedData().mailBundleData[bundleId];
+    const auto& bundles = SharedData().mailBundleData;
+    if (bundleId < 0 || static_cast<size_t>(bundleId) >= bundles.size()) {
+        return;
+    }
+    const vantel::MailBundleData& row = bundles[bundleId];
     const std::vector<vantel::MailBundleDto>& items = MailbundleManager::GetMailBundle(row.id);
     const size_t count =
         std::min(row.isGroup ? items.size() : std::min<size_t>(1, items.size()), _uiItemSlots.size());

@@ -40,11 +40,16 @@ DateTime KoreanTimeOr(const std::string& isoText, DateTime fallback) {
     return isoText.empty() ? fallback : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(isoText));
 }
 
-/// The entries of the bundles, in order: each of a group, the first of a single bundle.
+/// The entries of the bundles, in order: each of a group, the first of a single bundle. An id that the table
+/// does not hold is passed over, so that one bad id does not hide what the others granted.
 std::vector<DropItemData> RewardsOf(const std::vector<int>& bundleIds) {
+    const auto& bundles = SharedData().mailBundleData;
     std::vector<DropItemData> rewards;
     for (const int bundleId : bundleIds) {
-        const vantel::MailBundleData& row = SharedData().mailBundleData[bundleId];
+        if (bundleId < 0 || static_cast<size_t>(bundleId) >= bundles.size()) {
+            continue;
+        }
+        const vantel::MailBundleData& row = bundles[bundleId];
         const std::vector<vantel::MailBundleDto>& items = MailbundleManager::GetMailBundle(row.id);
         const size_t count = row.isGroup ? items.size() : std::min<size_t>(1, items.size());
         for (size_t index = 0; index < count; ++index) {
