@@ -35,7 +35,8 @@ protected:
                 R"({"dailyFreeTryCount": 2, "dailyRedGemTryCosts": [50, 80], "seasonDurationDay": 7})");
         Publish("arenaTierData", R"([{"id": 0, "tier": 0, "mailBundleId": 2, "maxGroupPeopleCount": 6,
                                      "promotionRatio": 0.5},
-                                    {"id": 1, "tier": 1, "mailBundleId": 3, "maxGroupPeopleCount": 6}])");
+                                    {"id": 1, "tier": 1, "mailBundleId": 3, "maxGroupPeopleCount": 6,
+                                     "promotionRatio": 0.5, "demotionRatio": 0.2}])");
         Publish("arenaScoreRuleData", R"([{"diffScore": -1000, "winScore": 20, "loseScore": 15}])");
         Publish("serverArenaScoreRuleData", R"([{"diffScore": -1000, "winScore": 20, "loseScore": 15}])");
         Publish("serverArenaConstData", R"({"adTicketCountLimit": 1, "dailyFreeTryCountLimit": 1,
@@ -179,6 +180,23 @@ TEST_F(BackendArenaTest, ASeasonSettlesUnderAwayAndPaysItsRewardOnceAcrossRestar
     EXPECT_FALSE(Await(Arena(again).ArenaRewardReceive({})).IsSuccess());
     // Members carry on into the next season.
     EXPECT_TRUE(StatusOf(again).isJoinSeason);
+}
+
+TEST_F(BackendArenaTest, TheLeadersOfAGroupMoveUpATierAndNoneMovesPastTheTop) {
+    JoinNextSeason();
+    ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());
+    ASSERT_TRUE(Await(Arena(ann).ArenaBattleEnd(bob.characterId, ann.characterId, {})).IsSuccess());
+    WallClock().Advance(SEASON);
+
+    EXPECT_EQ(StatusOf(ann).myInfo->tier, 1);
+    EXPECT_EQ(StatusOf(bob).myInfo->tier, 0);
+    EXPECT_EQ(Await(Arena(ann).GetArenaRank(0, -1, {})).myRanking.tierChange, 1);
+    EXPECT_THAT(Await(Arena(ann).ArenaRewardReceive({})).rewardedMailBundleIds, testing::ElementsAre(2));
+
+    // Alone at the top of the highest tier, ann stays there.
+    WallClock().Advance(SEASON);
+    EXPECT_EQ(StatusOf(ann).myInfo->tier, 1);
+    EXPECT_THAT(Await(Arena(ann).ArenaRewardReceive({})).rewardedMailBundleIds, testing::ElementsAre(3));
 }
 
 TEST_F(BackendArenaTest, TheServerArenaFightsOnlyProposedOpponentsAndFinishesEachFightOnce) {

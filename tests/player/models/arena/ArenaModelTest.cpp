@@ -93,6 +93,23 @@ TEST_F(ArenaModelTest, AStepIsOfferedOnlyOnceTheStepBeforeIsSoldOutAndTheLastSta
     EXPECT_TRUE(Shop::GetShopProductCacheById(3)->GetProductActive());
     EXPECT_FALSE(Shop::GetShopProductCacheById(4)->GetProductActive());
 
+    // A product of no series is always listed; a first step without a limit never sells out.
+    vantel::ContentShopProductDto normal = ShopStep(6, 1, 9);
+    normal.shopProductType = 0;
+    vantel::ContentShopProductDto unlimited = ShopStep(7, -1, 9);
+    unlimited.purchaseResetType = 0;
+    vantel::ContentShopProductDto shownLocked = ShopStep(8, 5, 0);
+    shownLocked.shopProductType = 2;
+    vantel::ContentShopProductDto shownOpen = ShopStep(9, 1, 0);
+    shownOpen.shopProductType = 2;
+    Shop::UpdateShopData({.purchasableProducts = {ShopStep(1, -1, 1), ShopStep(5, -1, 0), normal, unlimited,
+                                                  shownLocked, shownOpen}});
+    EXPECT_TRUE(Shop::GetShopProductCacheById(6)->GetProductActive());
+    EXPECT_TRUE(Shop::GetShopProductCacheById(7)->GetProductActive());
+    EXPECT_FALSE(Shop::GetShopProductCacheById(8)->GetProductViewActive());
+    EXPECT_TRUE(Shop::GetShopProductCacheById(9)->GetProductViewActive());
+    EXPECT_TRUE(Shop::GetShopProductCacheById(3)->GetProductViewActive());
+
     // A fetch of another shop drops this one's list, and keeps its products by id.
     Shop::UpdateShopData({.purchasableProducts = {{.id = 9, .shopType = 2}}});
     EXPECT_TRUE(Shop::GetShopCaches(vantel::ShopType::Arena).empty());
