@@ -180,6 +180,12 @@ std::vector<Row> Rankings::Page(Context& context, const std::string& board, int 
         {board, count, first});
 }
 
+double Rankings::ScoreOf(Context& context, const std::string& board, int characterId) {
+    const std::optional<Row> row =
+        context.db.First("SELECT score FROM scores WHERE board = ? AND character = ?", {board, characterId});
+    return row ? row->Real("score") : 0;
+}
+
 void Rankings::SetScore(Context& context, const std::string& board, int characterId, double score) {
     if (score > 0) {
         context.db.Run(

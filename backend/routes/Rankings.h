@@ -17,6 +17,9 @@ constexpr const char* BOSS_RAID_BOARDS[] = {"BestBossRaidScore",  "BestBossRaidS
 /// The rows from place `start` to place `stop`, both counted from 0: their `character` and `score`.
 std::vector<Row> Page(Context& context, const std::string& board, int start, int stop);
 
+/// 0 for a character that is not on the board.
+double ScoreOf(Context& context, const std::string& board, int characterId);
+
 /// A score of 0 or less takes the character off the board.
 void SetScore(Context& context, const std::string& board, int characterId, double score);
 

@@ -32,6 +32,10 @@ int Growth::RaidOpeningStage(int board) {
     return FIRST_RAID_STAGE + board * STAGES_BETWEEN_RAIDS;
 }
 
+double Growth::PowerAt(int stage) {
+    return std::round(FIRST_POWER * std::exp2(stage / STAGES_PER_DOUBLING));
+}
+
 GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now) {
     const double days = std::max(0.0, (now - plan.born).TotalDays()) * plan.pace;
     const double share = 1 - std::exp(-days / STAGE_DAYS);
@@ -39,7 +43,7 @@ GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now) {
     GrowthProgress progress;
     progress.stage = FIRST_STAGE + static_cast<int>((LATE_STAGE - FIRST_STAGE) * share);
     progress.level = std::min(MAX_LEVEL, 1 + progress.stage / STAGES_PER_LEVEL);
-    progress.power = std::round(FIRST_POWER * std::exp2(progress.stage / STAGES_PER_DOUBLING));
+    progress.power = PowerAt(progress.stage);
     for (int board = 0; board < RAID_BOARDS; ++board) {
         if (progress.stage >= RaidOpeningStage(board)) {
             const double score = progress.power * RAID_SCORE_PER_POWER * std::pow(LATER_RAID_SHARE, board);

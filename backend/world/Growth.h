@@ -31,6 +31,9 @@ namespace Growth {
 
 GrowthProgress At(const GrowthPlan& plan, DateTime now);
 
+/// The power that goes with a stage, for a generated character or a player alike.
+double PowerAt(int stage);
+
 /// The stage from which each boss raid board counts.
 int RaidOpeningStage(int board);
 

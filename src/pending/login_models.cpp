@@ -8,8 +8,6 @@ void InitBattleField(const JsonValue&) {}
 
 void InitShockTroop(const JsonValue&) {}
 
-void InitArena(const JsonValue&) {}
-
 void InitBeastDemon(const JsonValue&, const JsonValue&) {}
 
 void InitWorldBattleField(const JsonValue&) {}
@@ -25,8 +23,6 @@ void InitLaboratory(const JsonValue&) {}
 void InitMissionPass(const JsonValue&) {}
 
 void InitMagicLab(const JsonValue&) {}
-
-void InitServerArena(const JsonValue&) {}
 
 void CacheLuckyPig(const JsonValue&) {}
 

@@ -158,6 +158,23 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/hidden-temple/1/register/", R"({"altarId":0,"altarLevelDataIndex":0,"orbPkIds":[]})"},
         {403, GET, "/alchemy/1/"},
         {403, POST, "/alchemy/1/craft/", R"({"alchemyId":0,"quantity":1,"orbPkIds":[],"carriageIds":[]})"},
+        {403, GET, "/arena/1/season/"},
+        {403, POST, "/arena/1/battle-start", R"({"targetCharacterId":2,"currencyKey":-1})"},
+        {403, POST, "/arena/1/battle-end", R"({"targetCharacterId":2,"winnerCharacterId":1})"},
+        {403, GET, "/arena/1/match-record?count=30&page=1"},
+        {403, GET, "/arena/1/ranking?start=0&stop=-1"},
+        {403, POST, "/arena/1/join-request", "{}"},
+        {403, POST, "/arena/1/reward/receive", "{}"},
+        {403, GET, "/server-arena/1/ranking/?start=0&stop=9"},
+        {403, GET, "/server-arena/1/recommend"},
+        {403, POST, "/server-arena/1/recommend/refresh", R"({"refreshType":0})"},
+        {403, POST, "/server-arena/1/battle/start", R"({"targetCharacterId":2,"battleType":0})"},
+        {403, POST, "/server-arena/1/battle/finish", R"({"recordUuid":"a","winnerCharacterId":1})"},
+        {403, POST, "/server-arena/1/receive/reward", "{}"},
+        {403, POST, "/server-arena/1/obtain/ticket", R"({"obtainType":0,"count":1})"},
+        {403, GET, "/server-arena/1/battle/record?count=30&page=1"},
+        {403, GET, "/content-shop/1/product?shopType=0"},
+        {403, POST, "/content-shop/1/product/purchase", R"({"shopType":0,"productId":1,"count":1})"},
     };
     ExpectAll(stranger.accessToken, attempts);
 }
@@ -235,6 +252,13 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, GET, "/character/1%20OR%201=1/data/common"},
         {400, GET, "/character/1/data/common/part"},
         {400, GET, "/ranking/board/Stage/1?start=0&stop=x"},
+        {400, POST, "/arena/1/battle-start", R"({"targetCharacterId":2})"},
+        {400, GET, "/arena/1/match-record?count=100000&page=1"},
+        {400, GET, "/arena/1/ranking?start=-5&stop=-1"},
+        {400, GET, "/server-arena/1/ranking/?start=0&stop=100000"},
+        {400, POST, "/server-arena/1/battle/finish", R"({"winnerCharacterId":1})"},
+        {400, POST, "/server-arena/1/obtain/ticket", R"({"obtainType":0,"count":-1})"},
+        {400, POST, "/content-shop/1/product/purchase", R"({"shopType":0,"productId":9000,"count":0})"},
         {404, DELETE, "/character/1/data/common", "{}"},
     };
     ExpectAll(owner.accessToken, attempts);

@@ -1,0 +1,97 @@
+#include "backend/routes/Contenders.h"
+
+#include "backend/routes/Mails.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/routes/Rankings.h"
+#include "backend/world/World.h"
+#include "engine/json/Json.h"
+#include "tables/shared/ArenaRows.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember::backend {
+namespace {
+
+constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
+
+vantel::ArenaProfileDto FighterOf(Context& context, int characterId, int point, int change) {
+    return {.characterId = characterId,
+            .languageDivisionServerId = World::ServerOf(context, characterId),
+            .nickName = Nicknames::Of(context, characterId).name,
+            .point = point,
+            .pointChange = change};
+}
+
+}  // namespace
+
+DateTime Contenders::KoreanDayStart(DateTime utc) {
+    return (utc + KOREAN_OFFSET).Date() - KOREAN_OFFSET;
+}
+
+bool Contenders::IsGenerated(int characterId) {
+    return characterId >= World::FIRST_CHARACTER_ID;
+}
+
+int Contenders::StageOf(Context& context, int characterId) {
+    if (IsGenerated(characterId)) {
+        const std::optional<WorldCharacter> character = World::Find(context, characterId);
+        return character ? character->progress.stage : 0;
+    }
+    return static_cast<int>(Rankings::ScoreOf(context, Rankings::STAGE_BOARD, characterId));
+}
+
+double Contenders::PowerOf(Context& context, int characterId) {
+    return Growth::PowerAt(StageOf(context, characterId));
+}
+
+std::vector<vantel::MailBundleDto> Contenders::BundleItems(Context& context, int mailBundleId) {
+    const auto& bundles = context.Shared().mailBundleData;
+    if (mailBundleId < 0 || static_cast<size_t>(mailBundleId) >= bundles.size()) {
+        return {};
+    }
+    const vantel::MailBundleData& row = bundles[static_cast<size_t>(mailBundleId)];
+    if (row.isGroup) {
+        return Json::Parse<std::vector<vantel::MailBundleDto>>(row.bundleGroup);
+    }
+    return {Json::Parse<vantel::MailBundleDto>(row.bundle)};
+}
+
+void Contenders::MailBundle(Context& context, int characterId, int mailBundleId, const std::string& tag,
+                            int times) {
+    for (vantel::MailBundleDto item : BundleItems(context, mailBundleId)) {
+        item.itemCount *= times;
+        Mails::Send(context, characterId, {.bundle = item, .tag = tag});
+    }
+}
+
+int Contenders::AttackerChange(const vantel::Table<vantel::ArenaScoreRuleData>& rules, int attackerPoint,
+                               int defenderPoint, bool attackerWon) {
+    if (rules.size() == 0) {
+        return 0;
+    }
+    const int lead = defenderPoint - attackerPoint;
+    const vantel::ArenaScoreRuleData* chosen = &rules[0];
+    for (const vantel::ArenaScoreRuleData& rule : rules) {
+        if (rule.diffScore <= lead && (chosen->diffScore > lead || rule.diffScore > chosen->diffScore)) {
+            chosen = &rule;
+        }
+    }
+    return attackerWon ? chosen->winScore : -chosen->loseScore;
+}
+
+vantel::ArenaBattleRecordDto Contenders::RecordOf(Context& context, const Row& fight, int characterId) {
+    const bool isAttacker = fight.Int("attacker") == characterId;
+    const vantel::ArenaProfileDto attacker =
+        FighterOf(context, fight.Int("attacker"), fight.Int("attacker_point"), fight.Int("attacker_change"));
+    const vantel::ArenaProfileDto defender =
+        FighterOf(context, fight.Int("defender"), fight.Int("defender_point"), fight.Int("defender_change"));
+    return {.isWin = fight.Bool("attacker_won") == isAttacker,
+            .startTime = fight.IsoTime("started"),
+            .isEnd = fight.Bool("is_end"),
+            .endTime = fight.IsoTime("ended"),
+            .isAttacker = isAttacker,
+            .myProfile = isAttacker ? attacker : defender,
+            .opponentProfile = isAttacker ? defender : attacker};
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,174 @@
+#include <algorithm>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
+#include "sdk/cloud/content_shop/ContentShopRecords.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
+
+// The content shops sell the rows of `contentShopProductData`, each within its sale window and its limit for
+// the period of its reset type, and send what was bought by mail.
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+/// The confirm popup offers no more than the limit, and a product without one no more than this.
+constexpr int MAX_UNITS = 999;
+constexpr const char* PURCHASE_TAG = "content shop purchase";
+
+const Schema SCHEMA{"content_shop", {R"(
+    CREATE TABLE content_shop_purchases (
+        character INTEGER NOT NULL REFERENCES characters,
+        product INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (character, product)
+    ) STRICT
+)"}};
+
+struct PurchaseBody {
+    int shopType = 0;
+    int productId = 0;
+    int count = 0;
+
+    void Describe(Fields& f) {
+        f.Required("shopType", shopType);
+        f.Required("productId", productId);
+        f.Required("count", count);
+    }
+};
+
+/// When the current period of a limit began, in Korean days; a limit that never resets has one period.
+DateTime PeriodStart(ResetType reset, DateTime now) {
+    const DateTime today = Contenders::KoreanDayStart(now);
+    const DateTime korean = today + TimeSpan::FromHours(9);
+    switch (reset) {
+        case ResetType::Daily:
+            return today;
+        case ResetType::Weekly:
+            // Weeks begin on Monday.
+            return today - TimeSpan::FromDays((static_cast<int>(korean.DayOfWeek()) + 6) % 7);
+        case ResetType::Montly:
+            return today - TimeSpan::FromDays(korean.Day() - 1);
+        default:
+            return DateTime::MinValue();
+    }
+}
+
+bool IsLimited(const ContentShopProductData& product) {
+    return product.purchaseResetType != ResetType::None;
+}
+
+int PurchasedNow(Context& context, int characterId, const ContentShopProductData& product) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT period, count FROM content_shop_purchases WHERE character = ? AND product = ?",
+        {characterId, product.id});
+    if (!row || row->Time("period") != PeriodStart(product.purchaseResetType, context.now)) {
+        return 0;
+    }
+    return row->Int("count");
+}
+
+bool IsSoldOut(Context& context, int characterId, const ContentShopProductData& product) {
+    return IsLimited(product) && PurchasedNow(context, characterId, product) >= product.maxPurchaseCount;
+}
+
+bool IsOnSale(const ContentShopProductData& product, DateTime now) {
+    const auto after = [&](const std::string& text) { return text.empty() || DateTime::Parse(text) <= now; };
+    const auto before = [&](const std::string& text) { return text.empty() || now <= DateTime::Parse(text); };
+    return product.isService && after(product.sellStartTimeIsoString) && before(product.sellEndTimeIsoString);
+}
+
+ContentShopProductDto ProductOf(Context& context, int characterId, const ContentShopProductData& product) {
+    return {.id = product.id,
+            .costKey = product.costKey,
+            .costValue = product.costValue,
+            .isService = product.isService,
+            .purchaseResetType = static_cast<int>(product.purchaseResetType),
+            .maxPurchaseCount = product.maxPurchaseCount,
+            .mailBundleId = product.mailBundleId,
+            .minLevel = product.minLevel,
+            .sortingOrder = product.sortingOrder,
+            .shopType = static_cast<int>(product.shopType),
+            .nameLmk = product.nameLmk,
+            .sellStartTimeIsoString = product.sellStartTimeIsoString,
+            .sellEndTimeIsoString = product.sellEndTimeIsoString,
+            .currentPurChaseCount = PurchasedNow(context, characterId, product),
+            .mailBundles = Contenders::BundleItems(context, product.mailBundleId),
+            .shopProductType = static_cast<int>(product.shopProductType),
+            .conditionId = product.conditionId,
+            .isLastStepUp = product.isLastStepUp,
+            .worthValue = product.worthValue};
+}
+
+ResponseGetContentShopProduct GetProducts(Call& call) {
+    const int shopType = call.QueryInt("shopType");
+    std::vector<const ContentShopProductData*> products;
+    for (const ContentShopProductData& product : call.Shared().contentShopProductData) {
+        if (static_cast<int>(product.shopType) == shopType) {
+            products.push_back(&product);
+        }
+    }
+    std::ranges::stable_sort(products, {}, &ContentShopProductData::sortingOrder);
+    ResponseGetContentShopProduct answer;
+    for (const ContentShopProductData* product : products) {
+        answer.purchasableProducts.push_back(ProductOf(call, call.characterId, *product));
+    }
+    return answer;
+}
+
+const ContentShopProductData& ProductFor(Call& call, const PurchaseBody& body) {
+    const ContentShopProductData* product =
+        call.Shared().contentShopProductData.Find(&ContentShopProductData::id, body.productId);
+    if (!product || static_cast<int>(product->shopType) != body.shopType) {
+        throw Refusal::ByRule("The shop has no such product");
+    }
+    return *product;
+}
+
+/// A step of a series is sold only once the step before it is sold out.
+void RequireStepOpen(Call& call, const ContentShopProductData& product) {
+    if (product.shopProductType == ShopProductType::Normal || product.conditionId < 0) {
+        return;
+    }
+    const ContentShopProductData* before =
+        call.Shared().contentShopProductData.Find(&ContentShopProductData::id, product.conditionId);
+    if (!before || !IsSoldOut(call, call.characterId, *before)) {
+        throw Refusal::ByRule("The step before is not sold out");
+    }
+}
+
+ResponseBase Purchase(Call& call, const PurchaseBody& body) {
+    Require(body.count > 0 && body.count <= MAX_UNITS, "The count is out of range");
+    const ContentShopProductData& product = ProductFor(call, body);
+    if (!IsOnSale(product, call.now)) {
+        throw Refusal::ByRule("The product is not on sale");
+    }
+    RequireStepOpen(call, product);
+    const int purchased = PurchasedNow(call, call.characterId, product);
+    if (IsLimited(product) && purchased + body.count > product.maxPurchaseCount) {
+        throw Refusal::ByRule("The product's limit is reached");
+    }
+    Currencies::Spend(call, call.characterId, product.costKey, int64_t{product.costValue} * body.count);
+    call.db.Run(
+        "INSERT INTO content_shop_purchases VALUES (?, ?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET period = excluded.period, count = excluded.count",
+        {call.characterId, product.id, PeriodStart(product.purchaseResetType, call.now),
+         purchased + body.count});
+    Contenders::MailBundle(call, call.characterId, product.mailBundleId, PURCHASE_TAG, body.count);
+    return {};
+}
+
+const Route ROUTES[] = {
+    {GET, "/content-shop/{character}/product", Access::OwnCharacter, GetProducts},
+    {POST, "/content-shop/{character}/product/purchase", Access::OwnCharacter, Purchase},
+};
+
+}  // namespace
+}  // namespace ember::backend

@@ -1,0 +1,7 @@
+#include "screens/arena/ArenaPanels.h"
+
+namespace ember {
+
+void ArenaPanels::OpenArenaPanel(bool) {}
+
+}  // namespace ember

@@ -1,0 +1,106 @@
+#include "player/models/shop/Shop.h"
+
+#include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "player/ports/ArenaScreens.h"
+#include "session/QXVantelManager.h"
+#include "session/arena/ArenaCalls.h"
+
+namespace ember::Player {
+
+namespace {
+
+ArenaCalls& Calls() {
+    return QXVantelManager::Instance().Of<ArenaCalls>();
+}
+
+}  // namespace
+
+ContentShopProductCache::ContentShopProductCache(vantel::ContentShopProductDto data)
+    : PurchaseCount(data.currentPurChaseCount), _data(std::move(data)) {}
+
+std::string ContentShopProductCache::Name() const {
+    return Localization::Dev(_data.nameLmk);
+}
+
+DateTime ContentShopProductCache::SellStartTime() const {
+    return GameExtensions::ToDateTime(_data.sellStartTimeIsoString);
+}
+
+DateTime ContentShopProductCache::SellEndTime() const {
+    return GameExtensions::ToDateTime(_data.sellEndTimeIsoString);
+}
+
+std::shared_ptr<ContentShopProductCache> ContentShopProductCache::ConditionCache() const {
+    return Shop::GetShopProductCacheById(_data.conditionId);
+}
+
+bool ContentShopProductCache::HasOwnStock() const {
+    return PurchaseResetType() == vantel::ResetType::None || PurchaseCount < MaxPurchaseCount();
+}
+
+/// A product without a limit is never sold out.
+bool ContentShopProductCache::IsSoldOut() const {
+    return PurchaseResetType() != vantel::ResetType::None && PurchaseCount >= MaxPurchaseCount();
+}
+
+/// A step is offered once the step before it is sold out; the last step stays listed after its own stock.
+bool ContentShopProductCache::GetProductActive() const {
+    if (ShopProductType() != vantel::ShopProductType::StepUp) {
+        return true;
+    }
+    if (ConditionId() < 0) {
+        return HasOwnStock();
+    }
+    const std::shared_ptr<ContentShopProductCache> before = ConditionCache();
+    if (!before || !before->IsSoldOut()) {
+        return false;
+    }
+    return HasOwnStock() || IsLastSetpUp();
+}
+
+bool ContentShopProductCache::GetProductViewActive() const {
+    if (ShopProductType() != vantel::ShopProductType::AllViewStepUp || ConditionId() < 0) {
+        return true;
+    }
+    const std::shared_ptr<ContentShopProductCache> before = ConditionCache();
+    return before && before->IsSoldOut();
+}
+
+std::shared_ptr<ContentShopProductCache> Shop::GetShopProductCacheById(int id) {
+    return ContentShopProductCacheByIdMap->ValueOr(id);
+}
+
+Shop::CacheList Shop::GetShopCaches(vantel::ShopType type) {
+    return _ContentShopProductCacheMap->ValueOr(type);
+}
+
+void Shop::OpenShopPanel(TextId lmk, vantel::ShopType shopType, int logSourceType,
+                         std::function<void()> callback) {
+    ArenaScreens::OpenContentShopPopup(lmk, shopType, logSourceType, std::move(callback));
+}
+
+void Shop::UpdateShopData(const vantel::ResponseGetContentShopProduct& res) {
+    _ContentShopProductCacheMap->Clear();
+    for (const vantel::ContentShopProductDto& product : res.purchasableProducts) {
+        auto cache = std::make_shared<ContentShopProductCache>(product);
+        (*_ContentShopProductCacheMap)[static_cast<vantel::ShopType>(product.shopType)].push_back(cache);
+        ContentShopProductCacheByIdMap->Set(product.id, cache);
+    }
+}
+
+Task<vantel::ResponseGetContentShopProduct> Shop::AsyncGetContentShopProduct(vantel::ShopType shopType) {
+    vantel::ResponseGetContentShopProduct response =
+        co_await Calls().AsyncGetContentShopProduct(static_cast<int>(shopType));
+    if (response.IsSuccess()) {
+        UpdateShopData(response);
+    }
+    co_return response;
+}
+
+Task<vantel::ResponseBase> Shop::AsyncContentShopPurchase(vantel::ShopType shopType, int productId,
+                                                          int count) {
+    return Calls().AsyncContentShopPurchase(static_cast<int>(shopType), productId, count);
+}
+
+}  // namespace ember::Player

@@ -1,0 +1,201 @@
+#include "screens/arena/UIArenaResultPopup.h"
+
+#include <algorithm>
+
+#include "battle/GameManager.h"
+#include "battle/GameState.h"
+#include "core/texts/Localization.h"
+#include "engine/async/Time.h"
+#include "engine/base/Format.h"
+#include "engine/graphics/Sprites.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/EnemyInfoManager.h"
+#include "player/UserInfoManager.h"
+#include "player/models/arena/Arena.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/arena/ArenaPanels.h"
+#include "screens/hud/UICharacterIcon.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/rewards/RewardSlots.h"
+#include "session/QXVantelManager.h"
+#include "session/opponents/OpponentCalls.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/ArenaRows.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/LogSourceType.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/tasks/CtsHelper.h"
+
+namespace ember {
+namespace {
+
+constexpr float FIRST_SECONDS = 0.2f;
+constexpr float RESULT_SECONDS = 0.1f;
+constexpr const char* LOSS_COLOR = "#D55F63";
+constexpr const char* GAIN_COLOR = "#06EC72";
+constexpr const char* WIN_SPRITE = "PublicAtlas/arena_result_win";
+constexpr const char* LOSE_SPRITE = "PublicAtlas/arena_result_lose";
+
+/// "1020 (+20)", the change in green, or in red when it is a loss.
+std::string ScoreText(const vantel::ArenaProfileDto& profile) {
+    const bool isLoss = profile.pointChange < 0;
+    return Format("{0} <color={1}>({2}{3})</color>", profile.point, isLoss ? LOSS_COLOR : GAIN_COLOR,
+                  isLoss ? "" : "+", profile.pointChange);
+}
+
+PromotionType AppearanceOf(EnemyInfoManager& snapshot) {
+    return snapshot.Character().GetAppearanceType();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIArenaResultPopup);
+
+void UIArenaResultPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_leftCharacterIcon", _leftCharacterIcon);
+    b("_rightCharacterIcon", _rightCharacterIcon);
+    b("_textLeftName", _textLeftName);
+    b("_textRightName", _textRightName);
+    b("_goResult", _goResult);
+    b("_goButton", _goButton);
+    b("_goReward", _goReward);
+    b("_imageResult", _imageResult);
+    b("_goLeftWin", _goLeftWin);
+    b("_goRightWin", _goRightWin);
+    b("_textLeftScore", _textLeftScore);
+    b("_textRightScore", _textRightScore);
+    b("_uiItemSlots", _uiItemSlots);
+    b("_textRemainTime", _textRemainTime);
+    b("_textRefused", _textRefused);
+    b.Handler("OnConfirmBtnClick", &UIArenaResultPopup::OnConfirmBtnClick);
+}
+
+/// A refused end keeps the fighters and the outcome on the screen, and neither points nor the reward.
+void UIArenaResultPopup::SetUI(const vantel::ResponseArenaBattleEnd& answer, bool isServerArena) {
+    GameManager& game = GameManager::Instance();
+    isRecorded = answer.IsSuccess();
+    wasServerArena = isServerArena;
+    const bool isWin = game.CurPVPState() == PVPState::USER_WIN;
+    _imageResult->SetSprite(Sprites::Get(isWin ? WIN_SPRITE : LOSE_SPRITE));
+    _goLeftWin->SetActive(isWin);
+    _goRightWin->SetActive(!isWin);
+
+    _leftCharacterIcon->SetUI(AppearanceOf(game.UserData()), nullptr);
+    _rightCharacterIcon->SetUI(AppearanceOf(game.EnemyData()), nullptr);
+    SetSide(answer.result.myProfile, *_textLeftName, *_textLeftScore, false);
+    SetSide(answer.result.opponentProfile, *_textRightName, *_textRightScore, true);
+    _textRefused->GetNode().SetActive(!isRecorded);
+    SetChallengeReward(isServerArena);
+    RestartRoutine(showRoutine, ShowRoutine());
+}
+
+void UIArenaResultPopup::SetSide(const vantel::ArenaProfileDto& profile, Text& name, Text& score,
+                                 bool isOpponent) {
+    if (!isRecorded) {
+        name.SetText("");
+        score.SetText("");
+        return;
+    }
+    const bool isBot = isOpponent && profile.isBot;
+    name.SetText(isBot
+                     ? QXVantelManager::Instance().Of<OpponentCalls>().GetUserBotNameById(profile.characterId)
+                     : profile.nickName);
+    score.SetText(ScoreText(profile));
+}
+
+/// Only a fight that the server recorded earns the reward.
+void UIArenaResultPopup::SetChallengeReward(bool isServerArena) {
+    for (const Ref<UIItemSlot>& slot : _uiItemSlots) {
+        slot->GetNode().SetActive(false);
+    }
+    if (!isRecorded) {
+        return;
+    }
+    const int bundleId = isServerArena ? SharedData().serverArenaConstData->challengeRewardMailBundleId
+                                       : SharedData().arenaConstData->challengeRewardMailBundleId;
+    const auto& bundles = SharedData().mailBundleData;
+    if (bundleId < 0 || static_cast<size_t>(bundleId) >= bundles.size()) {
+        return;
+    }
+    const vantel::MailBundleData& row = bundles[bundleId];
+    const std::vector<vantel::MailBundleDto>& items = MailbundleManager::GetMailBundle(row.id);
+    const size_t count =
+        std::min(row.isGroup ? items.size() : std::min<size_t>(1, items.size()), _uiItemSlots.size());
+    for (size_t index = 0; index < count; ++index) {
+        const vantel::MailBundleDto item = items[index];
+        UIItemSlot& slot = *_uiItemSlots[index];
+        slot.SetUI(item.itemId, Decimal(item.itemCount),
+                   [item](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(item); });
+        slot.GetNode().SetActive(true);
+        UserInfoManager::Instance().Items().AddItemCount(item.itemId, Decimal(item.itemCount),
+                                                         LogSourceType::Arena);
+    }
+}
+
+Routine UIArenaResultPopup::ShowRoutine() {
+    _goResult->SetActive(false);
+    _goButton->SetActive(false);
+    _goReward->SetActive(false);
+    co_await WaitSecondsRealtime(FIRST_SECONDS);
+    _goResult->SetActive(true);
+    co_await WaitSecondsRealtime(RESULT_SECONDS);
+    _goReward->SetActive(isRecorded);
+    _goButton->SetActive(true);
+    StopTimer();
+    _timerCts = CancellationSource::Linked({_token});
+    Timer(_timerCts->Token());
+}
+
+Task<> UIArenaResultPopup::Timer(CancellationToken token) {
+    float remain = SharedData().arenaConstData->arenaResultTimeLimit;
+    do {
+        co_await DelayRealtime(TICK_SECONDS, token);
+        remain -= TICK_SECONDS;
+        _textRemainTime->SetText(Format("{0:N1}", std::max(remain, 0.0f)));
+    } while (remain > 0);
+    co_await DelayRealtime(TICK_SECONDS, token);
+    GoToNormalStage();
+}
+
+void UIArenaResultPopup::StopTimer() {
+    if (_timerCts && !_timerCts->IsCancellationRequested()) {
+        CtsHelper::CancelAndDispose(std::move(_timerCts));
+    }
+    _timerCts.reset();
+}
+
+void UIArenaResultPopup::OnConfirmBtnClick() {
+    GoToNormalStage();
+}
+
+void UIArenaResultPopup::OnClose() {
+    StopTimer();
+}
+
+void UIArenaResultPopup::GoToNormalStage() {
+    StopTimer();
+    if (UIPanelStackManager* stack = UIPanelStackManager::Find()) {
+        stack->PopPanelAll();
+    }
+    GetNode().SetActive(false);
+    UIEventManager::Call(
+        UIEventType::EVENT_STAGE_SELECT,
+        StageSelectEventData{UserInfoManager::Instance().Stages().GetPrevAdventureStageId(), true, 0});
+    GameManager& game = GameManager::Instance();
+    game.PlayCeremony();
+    if (game.EndPanelOn) {
+        ArenaPanels::OpenArenaPanel(Player::Arena::IsServerArena.Get());
+        game.EndPanelOn = false;
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,439 @@
+#include "screens/content_shop/UIContentShopPopup.h"
+
+#include <algorithm>
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Time.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/ports/ArenaScreens.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/mail/UIMailInfoPopup.h"
+#include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/rewards/RewardSlots.h"
+#include "screens/store/UIPurchaseConfirmPopup.h"
+#include "services/analytics/FirebaseLogger.h"
+#include "tables/mail/MailBundles.h"
+#include "tables/types/LogSourceType.h"
+#include "tables/wording/DurationTexts.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/LackOfResource.h"
+#include "tables/wording/SharedRowTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Product = Player::ContentShopProductCache;
+
+constexpr int64_t RED_GEM = 102;
+constexpr int64_t BAG_ITEM = 20221;
+constexpr TextId STEP_OPEN_TEXT{8491};
+constexpr TextId STEP_LOCK_TEXT{21379};
+constexpr TextId LEVEL_LOCK_TEXT{12614};
+constexpr TextId SALE_ENDED_TEXT{12400};
+constexpr TextId SALE_ENDS_TEXT{8228};
+constexpr TextId SOLD_OUT_TEXT{10804};
+constexpr TextId LEVEL_NEEDED_TEXT{11809};
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
+constexpr TextId PURCHASED_TITLE_TEXT{10356};
+constexpr TextId TO_BAG_TEXT{22087};
+constexpr TextId ARRIVED_TEXT{9682};
+constexpr float RESULT_DELAY_SECONDS = 0.1f;
+constexpr float TICK_SECONDS = 1;
+
+bool IsLimited(const Product& product) {
+    return product.PurchaseResetType() != vantel::ResetType::None;
+}
+
+int Purchased(const Product& product) {
+    return IsLimited(product) ? product.PurchaseCount : 0;
+}
+
+bool IsSoldOut(const Product& product) {
+    return IsLimited(product) && product.PurchaseCount >= product.MaxPurchaseCount();
+}
+
+bool IsLevelLocked(const Product& product) {
+    return UserInfoManager::Instance().Character().GetUserLevel() < product.MinLevel();
+}
+
+bool IsTimeLimited(const Product& product) {
+    return !product.SellEndTimeIsoString().empty();
+}
+
+std::string ConditionName(const Product& product) {
+    const std::shared_ptr<Product> before = product.ConditionCache();
+    return before ? before->Name() : std::string{};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIContentShopProductSlot);
+REGISTER_COMPONENT(UIContentShopPopup);
+
+void UIContentShopProductSlot::Bind(Bindings& b) {
+    b("_textTitle", _textTitle);
+    b("_textPurchaseCondition", _textPurchaseCondition);
+    b("_textPrice", _textPrice);
+    b("_imagePrice", _imagePrice);
+    b("_goTextTitle", _goTextTitle);
+    b("_uiItemSlots", _uiItemSlots);
+    b("_goWrap", _goWrap);
+    b("_button", _button);
+    b("_goTimeWrap", _goTimeWrap);
+    b("_textTime", _textTime);
+    b("_goMinLevelLock", _goMinLevelLock);
+    b("_textMinLevelLock", _textMinLevelLock);
+    b("_goSoldOut", _goSoldOut);
+    b("_goStepUpLock", _goStepUpLock);
+    b("_textStepUp", _textStepUp);
+    b("_goPercentSticker", _goPercentSticker);
+    b("_textPercent", _textPercent);
+    b.Handler("OnClickPurchase", &UIContentShopProductSlot::OnClickPurchase);
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetActive(bool isActive) {
+    _goWrap->SetActive(isActive);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetTextTitle(const std::string& text) {
+    _textTitle->SetText(text);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetActiveTitle(bool isActive) {
+    _goTextTitle->SetActive(isActive);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetTextStepUp(const std::string& text) {
+    _textStepUp->SetText(text);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetActiveStepUpLock(bool isActive) {
+    _goStepUpLock->SetActive(isActive);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetActiveSoldOut(bool isActive) {
+    _goSoldOut->SetActive(isActive);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetActiveMinLevelLock(bool isActive) {
+    _goMinLevelLock->SetActive(isActive);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetTextMinLevelLock(const std::string& text) {
+    _textMinLevelLock->SetText(text);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetTextPrice(const std::string& text) {
+    _textPrice->SetText(text);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetImagePrice(int64_t costKey) {
+    CommonUI::SetCostImage(_imagePrice, costKey);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetActivePercentSticker(bool isActive) {
+    _goPercentSticker->SetActive(isActive);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetTextPercent(const std::string& text) {
+    _textPercent->SetText(text);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetTextTime(const std::string& text) {
+    _textTime->SetText(text);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetTextPurchaseCondition(const std::string& text) {
+    _textPurchaseCondition->SetText(text);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetActiveTimeWrap(bool isActive) {
+    _goTimeWrap->SetActive(isActive);
+    return *this;
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetOnClick(std::function<void()> handler) {
+    onClick = std::move(handler);
+    return *this;
+}
+
+void UIContentShopProductSlot::OnClickPurchase() {
+    if (onClick) {
+        onClick();
+    }
+}
+
+UIContentShopProductSlot& UIContentShopProductSlot::SetTimeRoutineToEndTime(DateTime endTime,
+                                                                            TextId timeFormLmk) {
+    if (GetNode().ActiveInHierarchy()) {
+        RestartRoutine(_corUpdateTime, TimeRoutine(endTime, timeFormLmk));
+    }
+    return *this;
+}
+
+Routine UIContentShopProductSlot::TimeRoutine(DateTime endTime, TextId timeFormLmk) {
+    while (true) {
+        const TimeSpan left = endTime - TimeManager::ServerTimeKstNow();
+        if (left < TimeSpan::FromSeconds(1)) {
+            _textTime->SetText(Localization::Dev(SALE_ENDED_TEXT));
+            co_return;
+        }
+        _textTime->SetText(Localization::Dev(timeFormLmk, CommonUI::GetRemainTimeText(left)));
+        co_await WaitSeconds(TICK_SECONDS);
+    }
+}
+
+void UIContentShopPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_buttonClose", _buttonClose);
+    b("_goLoading", _goLoading);
+    b("_goWrap", _goWrap);
+    b("_goEmptyGuide", _goEmptyGuide);
+    b("_redgemProductSlotsScrollView", _redgemProductSlotsScrollView);
+    b("_textTitle", _textTitle);
+    b.Handler("OnClickClose", &UIContentShopPopup::OnClickClose);
+    b.Handler("OnClickMail", &UIContentShopPopup::OnClickMail);
+}
+
+void UIContentShopPopup::OnCreate() {
+    UIManagedPanel::OnCreate();
+    _redgemProductSlotsScrollView->Init<UIContentShopProductSlot>(
+        this, &UIContentShopPopup::OnUpdateRedGemProduct, &UIContentShopPopup::OnGetRedGemProductCount);
+}
+
+void UIContentShopPopup::Open(TextId titleLmk, vantel::ShopType shopType, int logSourceType,
+                              std::function<void()> callback) {
+    _titleLmk = titleLmk;
+    _shopType = shopType;
+    _logSourceType = logSourceType;
+    _callback = std::move(callback);
+    _textTitle->SetText(Localization::Dev(titleLmk));
+    PushPanel(*this);
+}
+
+void UIContentShopPopup::OnOpen() {
+    (void)Init();
+    PopupStatusBar::ShowCurrency(RED_GEM);
+}
+
+void UIContentShopPopup::OnClose() {
+    PopupStatusBar::Hide();
+    _redgemProductSlotsScrollView->ResetPosition();
+    if (_callback) {
+        _callback();
+    }
+}
+
+void UIContentShopPopup::OnClickClose() {
+    PopPanel();
+}
+
+void UIContentShopPopup::OnClickMail() {
+    PushPanel<UIMailInfoPopup>();
+}
+
+/// The list is the model's, whatever the answer: a refused fetch shows what an earlier one left.
+Task<> UIContentShopPopup::Init() {
+    _goEmptyGuide->SetActive(false);
+    _goLoading->SetActive(true);
+    _goWrap->SetActive(false);
+    _buttonClose->GetNode().SetActive(false);
+    co_await Player::Shop::AsyncGetContentShopProduct(_shopType);
+    RebuildCaches();
+    _goWrap->SetActive(true);
+    _goLoading->SetActive(false);
+    _buttonClose->GetNode().SetActive(true);
+    _goEmptyGuide->SetActive(_caches.empty());
+
+    topBarCostIdList.clear();
+    for (const std::shared_ptr<Product>& product : _caches) {
+        if (std::ranges::find(topBarCostIdList, product->CostKey()) == topBarCostIdList.end()) {
+            topBarCostIdList.push_back(product->CostKey());
+        }
+    }
+    PopupStatusBar::Show(topBarCostIdList);
+    _redgemProductSlotsScrollView->Refresh(true);
+}
+
+void UIContentShopPopup::RebuildCaches() {
+    _caches.clear();
+    for (const std::shared_ptr<Product>& product : Player::Shop::GetShopCaches(_shopType)) {
+        if (product->GetProductActive()) {
+            _caches.push_back(product);
+        }
+    }
+}
+
+int UIContentShopPopup::OnGetRedGemProductCount() const {
+    return static_cast<int>(_caches.size());
+}
+
+void UIContentShopPopup::OnUpdateRedGemProduct(int index, UIContentShopProductSlot& slot) {
+    if (index < 0 || static_cast<size_t>(index) >= _caches.size()) {
+        slot.SetActive(false);
+        return;
+    }
+    const std::shared_ptr<Product> product = _caches[static_cast<size_t>(index)];
+    const bool isViewActive = product->GetProductViewActive();
+    slot.SetTextStepUp(isViewActive ? Localization::Dev(STEP_OPEN_TEXT)
+                                    : Localization::Dev(STEP_LOCK_TEXT, ConditionName(*product)))
+        .SetActiveStepUpLock(!isViewActive)
+        .SetActiveSoldOut(IsSoldOut(*product))
+        .SetTextTitle(product->Name())
+        .SetActiveTitle(true)
+        .SetActiveMinLevelLock(IsLevelLocked(*product))
+        .SetTextMinLevelLock(Localization::Dev(LEVEL_LOCK_TEXT, product->MinLevel()))
+        .SetTextPrice(Format("{0:N0}", product->CostValue()))
+        .SetImagePrice(product->CostKey())
+        .SetActivePercentSticker(product->WorthValue() > 0)
+        .SetTextPercent(Format("{0}%", product->WorthValue()))
+        .SetOnClick([this, product] { OnClickProduct(product); })
+        .SetActive(product->IsService())
+        .SetActiveTimeWrap(IsTimeLimited(*product))
+        .SetTextPurchaseCondition(
+            Format(KvUtill::GetPurchaseConditionStringByResetType(product->PurchaseResetType()),
+                   product->MaxPurchaseCount() - Purchased(*product), product->MaxPurchaseCount()));
+    slot.ButtonPurchase()->DoClick(!IsSoldOut(*product));
+    if (IsTimeLimited(*product)) {
+        slot.SetTimeRoutineToEndTime(product->SellEndTime(), SALE_ENDS_TEXT);
+    }
+
+    const std::vector<vantel::MailBundleDto> rewards =
+        GameExtensions::GetMailBundleDtoArrayById(product->MailBundleId());
+    const std::vector<Ref<UIItemSlot>>& slots = slot.UIItemSlots();
+    for (size_t index = 0; index < slots.size(); ++index) {
+        slots[index]->GetNode().SetActive(index < rewards.size());
+        if (index < rewards.size()) {
+            const vantel::MailBundleDto reward = rewards[index];
+            slots[index]->SetUI(
+                reward.itemId, Decimal(reward.itemCount),
+                [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); },
+                static_cast<MailType>(reward.mailType));
+        }
+    }
+}
+
+/// The owned count stays 64-bit, so a large balance does not wrap to a negative limit.
+int UIContentShopPopup::MaxUnits(const Product& product, int64_t owned) {
+    if (product.CostValue() <= 0) {
+        return 0;
+    }
+    const int64_t affordable = owned / product.CostValue();
+    const int64_t left = IsLimited(product) ? product.MaxPurchaseCount() - product.PurchaseCount
+                                            : std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::clamp<int64_t>(std::min(affordable, left), 0, std::numeric_limits<int>::max()));
+}
+
+void UIContentShopPopup::OnClickProduct(std::shared_ptr<Product> product) {
+    UserInfoManager& user = UserInfoManager::Instance();
+    if (IsSoldOut(*product)) {
+        UINoticeManager::ShowDefaultNotice(SOLD_OUT_TEXT);
+        return;
+    }
+    if (IsLevelLocked(*product)) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(LEVEL_NEEDED_TEXT, product->MinLevel()));
+        return;
+    }
+    if (IsTimeLimited(*product)) {
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        if (now < product->SellStartTime() || now > product->SellEndTime()) {
+            PopPanel();
+            return;
+        }
+    }
+    if (!product->GetProductViewActive()) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(STEP_LOCK_TEXT, ConditionName(*product)));
+        return;
+    }
+    if (!user.Items().CheckItemEnough(product->CostKey(), product->CostValue())) {
+        CommonUI::ShowLackOfResourceNotice(product->CostKey());
+        return;
+    }
+    const int64_t owned = user.Items().GetItemCount(product->CostKey()).ToInt64();
+    const std::vector<vantel::MailBundleDto>& rewards = product->MailBundleDtos();
+    const vantel::MailBundleDto shown = rewards.empty() ? vantel::MailBundleDto{} : rewards.front();
+    if (Ref<UIPurchaseConfirmPopup> confirm = PushPanel<UIPurchaseConfirmPopup>()) {
+        confirm->SetUI(shown.itemId, Decimal(shown.itemCount), MaxUnits(*product, owned), product->CostKey(),
+                       Decimal(product->CostValue()),
+                       [this, product](int count) { (void)Purchase(product, count); });
+    }
+}
+
+Task<> UIContentShopPopup::Purchase(std::shared_ptr<Product> product, int count) {
+    UserInfoManager& user = UserInfoManager::Instance();
+    if (!user.Items().CheckItemEnough(product->CostKey(), product->CostValue())) {
+        CommonUI::ShowLackOfResourceNotice(product->CostKey());
+        co_return;
+    }
+    vantel::ResponseBase answer;
+    {
+        const InputLock lock(true);
+        answer = co_await Player::Shop::AsyncContentShopPurchase(_shopType, product->Id(), count);
+    }
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
+        co_return;
+    }
+    std::vector<DropItemData> rewards;
+    bool isToBag = false;
+    for (const vantel::MailBundleDto& item : product->MailBundleDtos()) {
+        rewards.emplace_back(item.itemId, Decimal(item.itemCount) * count,
+                             static_cast<MailType>(item.mailType));
+        isToBag = isToBag || item.itemId == BAG_ITEM;
+    }
+    if (Ref<UIBulkGridResultPopup> result = PushPanel<UIBulkGridResultPopup>()) {
+        result->SetItemUI(rewards, Localization::Dev(PURCHASED_TITLE_TEXT),
+                          Localization::Dev(isToBag ? TO_BAG_TEXT : ARRIVED_TEXT), RESULT_DELAY_SECONDS, true,
+                          false);
+    }
+    product->PurchaseCount += count;
+    RebuildCaches();
+    _redgemProductSlotsScrollView->Refresh(true);
+
+    const int64_t spent = int64_t{product->CostValue()} * count;
+    user.Items().UseItem(product->CostKey(), Decimal(spent), static_cast<LogSourceType>(_logSourceType));
+    if (product->CostKey() == RED_GEM) {
+        const std::string name =
+            Format("[{0}]_{1}", Localization::GetForceLanguageValue(LocalizationLanguage::Korean, _titleLmk),
+                   Localization::GetForceLanguageValue(LocalizationLanguage::Korean, product->NameLmk()));
+        FirebaseLogger::Instance().LogInAppPurchaseByRedGem(product->Id(), static_cast<int>(spent), count,
+                                                            name);
+    }
+}
+
+void ArenaScreens::OpenContentShopPopup(TextId title, vantel::ShopType shopType, int logSourceType,
+                                        std::function<void()> callback) {
+    if (Ref<UIContentShopPopup> popup = UIManagedPanel::Get<UIContentShopPopup>()) {
+        popup->Open(title, shopType, logSourceType, std::move(callback));
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "player/UserInfoManager.h"
+#include "player/models/arena/Arena.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember::Player {
+namespace {
+
+/// The arena model over its calls: what it keeps from the answers, and only from successful ones.
+class ArenaCallsTest : public SessionTest {
+protected:
+    ArenaCallsTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"mailBundleData", R"([{"id": 0, "isGroup": true,
+                                    "bundleGroup": "[{\"itemId\": 102, \"itemCount\": 5}]"}])"},
+        }));
+        network->Answer("/arena/7/season/", R"({"isJoinSeason": true, "myInfo": {"point": 1040}})");
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(ArenaCallsTest, ARefusedEndKeepsTheFightMarkedAndTheStatusAsItWas) {
+    Arena::MarkArenaFight(42);
+    network->Answer("/arena/7/battle-end", R"({"successCode": 3})");
+    EXPECT_FALSE(Await(Arena::AsyncArenaBattleEnd(42, 7)).IsSuccess());
+    EXPECT_TRUE(Arena::IsArena.Get());
+    EXPECT_FALSE(Arena::LastStatusCache->CanOpenUi());
+
+    network->Answer("/arena/7/battle-end", R"({"result": {"isWin": true}})");
+    EXPECT_TRUE(Await(Arena::AsyncArenaBattleEnd(42, 7)).IsSuccess());
+    EXPECT_FALSE(Arena::IsArena.Get());
+    EXPECT_EQ(Arena::LastStatusCache->Point(), 1040);
+}
+
+TEST_F(ArenaCallsTest, ARewardOfAnUnknownBundleIsPassedOverAndTheStatusIsReadAgain) {
+    network->Answer("/arena/7/reward/receive", R"({"rewardedMailBundleIds": [0, 99, -1]})");
+    EXPECT_TRUE(Await(Arena::AsyncArenaRewardReceive()).IsSuccess());
+    EXPECT_TRUE(Arena::LastStatusCache->IsJoinSeason());
+}
+
+TEST_F(ArenaCallsTest, ARefusedRecommendationReplacesTheLastAndSchedulesNoReminder) {
+    network->Answer("/server-arena/7/recommend", R"({"opponent": [{"characterId": 5}]})");
+    Await(Arena::AsyncGetServerArenaRecommend());
+    ASSERT_TRUE(Arena::RecommendData());
+    EXPECT_EQ(Arena::RecommendData()->opponent.size(), 1u);
+
+    network->Answer("/server-arena/7/recommend/refresh", R"({"successCode": 5})");
+    Await(Arena::AsyncGetServerArenaRecommendRefresh(0));
+    EXPECT_EQ(Arena::RecommendData()->successCode, 5);
+    EXPECT_TRUE(Arena::RecommendData()->opponent.empty());
+}
+
+}  // namespace
+}  // namespace ember::Player
