@@ -12,7 +12,9 @@
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Encoding.h"
+#include "player/save/SaveCodec.h"
 #include "sdk/cloud/save/SaveRecords.h"
+#include "session/save/SaveNames.h"
 
 namespace ember::backend {
 namespace {
@@ -161,6 +163,15 @@ bool IsSound(const std::string& value) {
     }
 }
 
+/// A table of a kind that the game saves must read as its record, since rankings and other players read it.
+/// Any other key is the game's own affair.
+void RequireReadable(const std::string& key, const std::string& value) {
+    const LocalSaveDataType type = SaveNames::TypeOfDatabaseDataPath(key);
+    if (type != LocalSaveDataType::NONE) {
+        Require(SaveCodec::Reads(type, Unpack(value)), "The table " + key + " does not read as its record");
+    }
+}
+
 void RequireFewTables(Call& call) {
     const Row count =
         call.db.One("SELECT count(*) AS count FROM save_tables WHERE character = ?", {call.characterId});
@@ -187,6 +198,7 @@ ResponsePutData Upload(Call& call, const PutDataBody& body) {
 
     for (size_t i = 0; i < body.keys.size(); ++i) {
         Require(!body.keys[i].empty(), "A table has no key");
+        RequireReadable(body.keys[i], body.values[i]);
         call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?, ?)",
                     {call.characterId, body.keys[i], body.values[i], IsSound(body.values[i])});
     }
