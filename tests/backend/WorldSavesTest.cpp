@@ -63,6 +63,7 @@ protected:
 
 TEST_F(WorldSavesTest, AGeneratedCharacterShowsARealSheetWithThePowerOfItsPlace) {
     double lastPower = std::numeric_limits<double>::max();
+    std::vector<double> powers;
     for (const int place : PLACES) {
         const RankData row = AtPlace(place);
         const WorldCharacter character = Generated(row.characterId);
@@ -75,7 +76,21 @@ TEST_F(WorldSavesTest, AGeneratedCharacterShowsARealSheetWithThePowerOfItsPlace)
         EXPECT_NEAR(shown, character.progress.power, 0.01 * character.progress.power) << place;
         EXPECT_LE(character.progress.power, lastPower) << place;
         lastPower = character.progress.power;
+        powers.push_back(shown);
     }
+    EXPECT_GT(powers.front(), powers.back());
+}
+
+TEST_F(WorldSavesTest, TheSavesFollowTheBotTable) {
+    Publish("userBotData", R"([{"id": 1, "dbId": 1, "dataUrl": "/bots/1.json", "maxStage": 1}])");
+    const RankData top = AtPlace(0);
+    const JsonValue load = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(top.characterId, 0, {}));
+    const double firstStepPower = Snapshot(load)->TotalStats().GetUserFinalPower();
+
+    double beginnersPower = 0;
+    backend->Operate([&](Context& context) { beginnersPower = WorldSaves::At(context, 1)->power; });
+    EXPECT_NEAR(firstStepPower, beginnersPower, 0.01 * beginnersPower);
+    backend->Operate([&](Context& context) { EXPECT_FALSE(WorldSaves::OfBot(context, 2)); });
 }
 
 TEST_F(WorldSavesTest, EachBotsFileIsServedWhereItsRowLeads) {
