@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "The port on 127.0.0.1 (default: that of the last run, or any)")
         ->check(CLI::Range(1, HIGHEST_PORT).description(""))
         ->type_name("N");
+    app.add_option("--world-size", options.worldSize,
+                   "How many generated characters a new database gets (default: 10000)")
+        ->check(CLI::NonNegativeNumber.description(""))
+        ->type_name("N");
     CLI11_PARSE(app, argc, argv);
 
     try {

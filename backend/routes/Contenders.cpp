@@ -41,6 +41,11 @@ int Contenders::StageOf(Context& context, int characterId) {
 }
 
 double Contenders::PowerOf(Context& context, int characterId) {
+    if (IsGenerated(characterId)) {
+        // A generated character's power is that of the save it has reached.
+        const std::optional<WorldCharacter> character = World::Find(context, characterId);
+        return character ? character->progress.power : 0;
+    }
     return Growth::PowerAt(StageOf(context, characterId));
 }
 

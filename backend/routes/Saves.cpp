@@ -5,10 +5,16 @@
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
 #include "backend/routes/Characters.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/world/World.h"
+#include "backend/world/WorldSaves.h"
 #include "core/save/Compresson.h"
+#include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Encoding.h"
+#include "player/save/SaveCodec.h"
 #include "sdk/cloud/save/SaveRecords.h"
+#include "session/save/SaveNames.h"
 
 namespace ember::backend {
 namespace {
@@ -19,6 +25,8 @@ using enum HttpMethod;
 /// The field of a save that holds the player's key to the account.
 constexpr const char* AUTH_KEY = "AuthKey";
 constexpr const char* SUB_DATA_TABLE = "sub_data";
+/// The name that another player sees on the sheet.
+constexpr const char* USER_NAME = "UserName";
 
 /// The game saves 53 kinds of table. More would only make every read of the save longer.
 constexpr size_t MAX_TABLES = 64;
@@ -155,6 +163,15 @@ bool IsSound(const std::string& value) {
     }
 }
 
+/// A table of a kind that the game saves must read as its record, since rankings and other players read it.
+/// Any other key is the game's own affair.
+void RequireReadable(const std::string& key, const std::string& value) {
+    const LocalSaveDataType type = SaveNames::TypeOfDatabaseDataPath(key);
+    if (type != LocalSaveDataType::NONE) {
+        Require(SaveCodec::Reads(type, Unpack(value)), "The table " + key + " does not read as its record");
+    }
+}
+
 void RequireFewTables(Call& call) {
     const Row count =
         call.db.One("SELECT count(*) AS count FROM save_tables WHERE character = ?", {call.characterId});
@@ -181,6 +198,7 @@ ResponsePutData Upload(Call& call, const PutDataBody& body) {
 
     for (size_t i = 0; i < body.keys.size(); ++i) {
         Require(!body.keys[i].empty(), "A table has no key");
+        RequireReadable(body.keys[i], body.values[i]);
         call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?, ?)",
                     {call.characterId, body.keys[i], body.values[i], IsSound(body.values[i])});
     }
@@ -227,17 +245,62 @@ JsonValue ShownSubData(const JsonObject& subData) {
     return shown;
 }
 
-/// The table as another player sees it. It was checked at upload, so it unpacks within the bound.
-std::string AsShown(const std::string& key, const std::string& value) {
+/// The table as another player sees it. It was checked at upload, so it unpacks within the bound. A generated
+/// character's save is the same for all who reached its step, so its name is put in.
+std::string AsShown(const std::string& key, const std::string& value,
+                    const std::optional<std::string>& name = std::nullopt) {
     JsonValue table = JsonValue::Parse(Unpack(value));
     if (!table.IsObject()) {
         return value;
     }
     if (key == SUB_DATA_TABLE) {
-        return Compresson::CompressString(ShownSubData(table.AsObject()).ToJson());
+        JsonValue shown = ShownSubData(table.AsObject());
+        if (name) {
+            shown.AsObject()[USER_NAME] = *name;
+        }
+        return Compresson::CompressString(shown.ToJson());
     }
     const bool hadKey = table.AsObject().Remove(AUTH_KEY);
     return hadKey ? Compresson::CompressString(table.ToJson()) : value;
+}
+
+JsonObject ShownTables(Context& context, int characterId) {
+    JsonObject shown;
+    for (const Row& row :
+         context.db.Rows("SELECT key, value FROM save_tables WHERE character = ? AND is_checked ORDER BY key",
+                         {characterId})) {
+        if (IsShown(row.Text("key"))) {
+            shown[row.Text("key")] = AsShown(row.Text("key"), row.Text("value"));
+        }
+    }
+    return shown;
+}
+
+/// A build of the game's own made every table, so each reads.
+JsonObject ShownTables(const WorldSave& save, const std::optional<std::string>& name) {
+    JsonObject shown;
+    for (const auto& [key, value] : save.tables) {
+        if (IsShown(key) && value.IsString()) {
+            shown[key] = AsShown(key, value.AsString(), name);
+        }
+    }
+    return shown;
+}
+
+/// A generated character shows the save of the step that it has reached, under its own name.
+JsonObject ShownTablesOf(Context& context, int characterId) {
+    JsonObject shown = ShownTables(context, characterId);
+    if (!shown.empty()) {
+        return shown;
+    }
+    const std::optional<WorldCharacter> generated = World::Find(context, characterId);
+    const std::shared_ptr<const WorldSave> save =
+        generated ? WorldSaves::At(context, generated->progress.stage) : nullptr;
+    return save ? ShownTables(*save, Nicknames::Of(context, characterId).name) : shown;
+}
+
+JsonObject OpponentAnswer(JsonObject shown) {
+    return JsonValue(ResponseGetUserData{.data = std::move(shown)}).AsObject();
 }
 
 /// Neither the key nor the save token is in it, nor any table that a sheet or a fight does not read.
@@ -246,19 +309,23 @@ JsonObject ReadOpponent(Call& call) {
     if (!Characters::Find(call, targetId)) {
         throw Refusal(Status::NotFound, "There is no such character");
     }
-
-    JsonObject shown;
-    for (const Row& row :
-         call.db.Rows("SELECT key, value FROM save_tables WHERE character = ? AND is_checked ORDER BY key",
-                      {targetId})) {
-        if (IsShown(row.Text("key"))) {
-            shown[row.Text("key")] = AsShown(row.Text("key"), row.Text("value"));
-        }
-    }
-
-    JsonObject answer = JsonValue(ResponseGetUserData{.data = std::move(shown)}).AsObject();
+    JsonObject answer = OpponentAnswer(ShownTablesOf(call, targetId));
     Announce(call, OpponentViewed{targetId, answer});
     return answer;
+}
+
+/// A bot's file, where `userBotData.dataUrl` leads: the load data of an opponent, as the content storage
+/// holds it. The game names a bot from its row.
+JsonObject ReadBot(Call& call) {
+    const std::string file = call.Path("file");
+    const std::string_view suffix = ".json";
+    const std::optional<int> botId =
+        file.ends_with(suffix) ? TryParseInt(file.substr(0, file.size() - suffix.size())) : std::nullopt;
+    const std::shared_ptr<const WorldSave> save = botId ? WorldSaves::OfBot(call, *botId) : nullptr;
+    if (!save) {
+        throw Refusal(Status::NotFound, "There is no such bot");
+    }
+    return OpponentAnswer(ShownTables(*save, std::nullopt));
 }
 
 const Route ROUTES[] = {
@@ -267,6 +334,7 @@ const Route ROUTES[] = {
     {GET, "/character/{character}/data/common", Access::OwnCharacter, ReadAll},
     {GET, "/character/{character}/data/common/part", Access::OwnCharacter, ReadPart},
     {GET, "/character/{character}/data/common/target/{target}", Access::OwnCharacter, ReadOpponent},
+    {GET, "/bots/{file}", Access::Open, ReadBot},
 };
 
 }  // namespace

@@ -7,8 +7,6 @@ namespace ember::backend {
 namespace {
 
 constexpr int FIRST_STAGE = 1;
-/// Where a late player levels off.
-constexpr int LATE_STAGE = 3000;
 /// A steady player reaches two thirds of the late stage in this many days.
 constexpr double STAGE_DAYS = 60;
 constexpr int STAGES_PER_LEVEL = 3;
@@ -28,6 +26,10 @@ constexpr int RAID_BOARDS = std::size(GrowthProgress{}.bossRaidScores);
 
 }  // namespace
 
+int Growth::LevelAt(int stage) {
+    return std::min(MAX_LEVEL, 1 + stage / STAGES_PER_LEVEL);
+}
+
 int Growth::RaidOpeningStage(int board) {
     return FIRST_RAID_STAGE + board * STAGES_BETWEEN_RAIDS;
 }
@@ -36,14 +38,14 @@ double Growth::PowerAt(int stage) {
     return std::round(FIRST_POWER * std::exp2(stage / STAGES_PER_DOUBLING));
 }
 
-GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now) {
+GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powerOf) {
     const double days = std::max(0.0, (now - plan.born).TotalDays()) * plan.pace;
     const double share = 1 - std::exp(-days / STAGE_DAYS);
 
     GrowthProgress progress;
-    progress.stage = FIRST_STAGE + static_cast<int>((LATE_STAGE - FIRST_STAGE) * share);
-    progress.level = std::min(MAX_LEVEL, 1 + progress.stage / STAGES_PER_LEVEL);
-    progress.power = PowerAt(progress.stage);
+    progress.stage = FIRST_STAGE + static_cast<int>((Growth::LATE_STAGE - FIRST_STAGE) * share);
+    progress.level = LevelAt(progress.stage);
+    progress.power = powerOf(progress.stage);
     for (int board = 0; board < RAID_BOARDS; ++board) {
         if (progress.stage >= RaidOpeningStage(board)) {
             const double score = progress.power * RAID_SCORE_PER_POWER * std::pow(LATER_RAID_SHARE, board);

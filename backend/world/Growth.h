@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/base/DateTime.h"
 
@@ -29,10 +30,20 @@ struct GrowthProgress {
 /// back.
 namespace Growth {
 
-GrowthProgress At(const GrowthPlan& plan, DateTime now);
+/// Where a late player levels off.
+constexpr int LATE_STAGE = 3000;
 
-/// The power that goes with a stage, for a generated character or a player alike.
+/// The power that a character has at a stage.
+using PowerOfStage = std::function<double(int stage)>;
+
+/// What the gear and skills of a steady player give, where no save says better.
 double PowerAt(int stage);
+
+GrowthProgress At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powerOf = PowerAt);
+
+/// The level that a character has at a stage.
+int LevelAt(int stage);
+
 
 /// The stage from which each boss raid board counts.
 int RaidOpeningStage(int board);

@@ -212,6 +212,9 @@ TEST_F(BackendAccessTest, NoPathLeadsToAFileOnTheDisk) {
         {404, GET, "/shared/static-data/1/%252e%252e%252fbackend.db"},
         {404, GET, "/shared/static-data/1/settings.json"},
         {404, GET, "/settings.json"},
+        {400, GET, "/bots/..%2f..%2fsettings.json"},
+        {404, GET, "/bots/0.json"},
+        {404, GET, "/bots/1.json%00.db"},
     };
     ExpectAll(owner.accessToken, attempts);
 }

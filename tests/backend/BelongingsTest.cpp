@@ -125,5 +125,33 @@ TEST_F(BackendBelongingsTest, TakesTheLanguageAndTheDeviceIds) {
     EXPECT_EQ(Await(VantelLogin::Get().GetCharacterListAsync(ServerKey::ko0)).at(0).language, "korean");
 }
 
+/// The tables as the game ships them: the ticket reaches a player only by mail, so the backend counts it.
+class ShippedCurrenciesTest : public BackendTest {};
+
+TEST_F(ShippedCurrenciesTest, APaidNameChangeIsRefusedUntilTheTicketArrives) {
+    const TestPlayer ann = SignUp("ann");
+    const AccountRequests account = CloudOf(ann).Of<AccountRequests>();
+    EXPECT_TRUE(Await(account.ChangeNickname("Annwyn", {})).IsSuccess());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const ResponseBase refused = Await(account.ChangeNickname("Annabel", {}));
+        EXPECT_EQ(refused.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+        EXPECT_EQ(refused.currencyKey, TICKET);
+    }
+    EXPECT_EQ(Await(account.RequestGetNickname({})), "Annwyn");
+
+    backend->Operate([&](Context& context) {
+        Mails::Send(context, ann.characterId, {.bundle = {.itemId = TICKET, .itemCount = 1}});
+    });
+    const MailRequests box = CloudOf(ann).Of<MailRequests>();
+    std::vector<int> ids;
+    for (const auto& mail : Await(box.GetMailList(10, {}))->receivableMails) {
+        ids.push_back(mail.id);
+    }
+    Await(box.ReceiveMailList(ids, 10, {}));
+    EXPECT_TRUE(Await(account.ChangeNickname("Annabel", {})).IsSuccess());
+    EXPECT_FALSE(Await(account.ChangeNickname("Annika", {})).IsSuccess());
+}
+
 }  // namespace
 }  // namespace ember::backend

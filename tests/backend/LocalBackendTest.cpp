@@ -53,9 +53,10 @@ TEST_F(LocalBackendTest, AGuestSavesAndReadsTheSameBytesAfterARestart) {
     EXPECT_TRUE(Await(save.LoadUserData("stat", {})).IsNull());
     EXPECT_EQ(Await(save.LoadUserDataAll({})), JsonValue(""));
 
-    const std::string stat = Compresson::CompressString(R"({"Level":7})");
+    const std::string stat = Compresson::CompressString(R"({"AbilityMap":{},"Level":7})");
     const std::string odd = std::string("'; DROP TABLE saves; -- \"악마\"\n") + '\0' + "end";
-    EXPECT_FALSE(Await(save.RequestPutUserDataString({"stat", "odd'"}, {"old", odd}, {})).error);
+    EXPECT_FALSE(
+        Await(save.RequestPutUserDataString({"stat", "odd'"}, {R"({"AbilityMap":{}})", odd}, {})).error);
     EXPECT_FALSE(Await(save.RequestPutUserDataString({"stat"}, {stat}, {})).error);
 
     const std::string url = backend->ConfigUrl();

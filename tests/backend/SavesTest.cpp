@@ -11,6 +11,10 @@ namespace {
 
 using namespace vantel;
 
+/// An item table as the game writes it, plain.
+constexpr const char* ITEMS =
+    R"({"ExchangeItemList":[],"ItemMap":{},"EquipmentMap":{},"EquippedEquipmentMap":{},"CollectionMap":{}})";
+
 class BackendSavesTest : public BackendTest {
 protected:
     /// The code of the refusal, or 0.
@@ -23,7 +27,7 @@ protected:
     void Store(const TestPlayer& player, const std::string& key, const std::string& json) {
         SaveRequests& save = CloudOf(player).Save();
         Await(save.LoadUserData(key, {}));
-        EXPECT_EQ(Upload(save, key, Compresson::CompressString(json)), 0);
+        EXPECT_EQ(Upload(save, key, Compresson::CompressString(json)), 0) << key;
     }
 
     void ReachStage(const TestPlayer& player, int64_t stage) {
@@ -41,9 +45,9 @@ protected:
 };
 
 TEST_F(BackendSavesTest, ADeviceCannotOverwriteWhatAnotherHasSavedSince) {
-    Store(ann, "stat", "first");
+    Store(ann, "stat", R"({"AbilityMap":{},"Level":1})");
     const ResponseGetUserData seenByBoth = ReadHead(CloudOf(ann).Save());
-    Store(LogIn("ann"), "stat", "from the other device");
+    Store(LogIn("ann"), "stat", R"({"AbilityMap":{},"Level":2})");
 
     SaveRequests& stale = CloudOf(ann).Save();
     stale.ResetSaveCount(seenByBoth.integratedSaveCount, seenByBoth.saveToken);
@@ -52,43 +56,45 @@ TEST_F(BackendSavesTest, ADeviceCannotOverwriteWhatAnotherHasSavedSince) {
     EXPECT_EQ(Upload(CloudOf(ann).Save(), "stat", "without having read"), 409);
 
     const JsonValue stored = Await(CloudOf(ann).Save().LoadUserData("stat", {}));
-    EXPECT_EQ(Compresson::DecompressString(stored.AsString()), "from the other device");
+    EXPECT_EQ(Compresson::DecompressString(stored.AsString()), R"({"AbilityMap":{},"Level":2})");
 }
 
 TEST_F(BackendSavesTest, ALostAnswerDoesNotLockTheSaveButAReplayIsRefused) {
     SaveRequests& save = CloudOf(ann).Save();
-    EXPECT_EQ(Upload(save, "stat", "1"), 0);
+    EXPECT_EQ(Upload(save, "stat", R"({"AbilityMap":{},"Level":1})"), 0);
     const ResponseGetUserData old = ReadHead(save);
 
     backend->PlannedFaults().Drop("/string");
-    EXPECT_ANY_THROW(Upload(save, "stat", "2"));
-    EXPECT_EQ(Upload(save, "stat", "3"), 0);
+    EXPECT_ANY_THROW(Upload(save, "stat", R"({"AbilityMap":{},"Level":2})"));
+    EXPECT_EQ(Upload(save, "stat", R"({"AbilityMap":{},"Level":3})"), 0);
 
     save.ResetSaveCount(old.integratedSaveCount, old.saveToken);
     EXPECT_EQ(Upload(save, "stat", "replayed"), 409);
-    EXPECT_EQ(Await(save.LoadUserData("stat", {})), JsonValue("3"));
+    EXPECT_EQ(Await(save.LoadUserData("stat", {})), JsonValue(R"({"AbilityMap":{},"Level":3})"));
 }
 
 TEST_F(BackendSavesTest, AnotherPlayerSeesOnlyWhatASheetOrAFightReads) {
     Store(ann, "sub_data",
           R"({"UserName":"Ann","AuthKey":"ann","LinkedPlatform":2,"BuyStoreItemMap":{"7":1},)"
-          R"("MonthlyPassBoughtTimeTick":79228162514264337593543950335})");
+          R"("MonthlyPassBoughtTimeTick":638000000000000000})");
     Store(ann, "purchase_log", R"([{"orderId":"GPA.1","purchaseToken":"secret"}])");
-    Store(ann, "report_history", R"({"list":[1]})");
+    Store(ann, "report_history", R"([{}])");
     Store(ann, "chat_block", R"({"dataMap":{"2":{}}})");
     Store(ann, "damaged", R"({"AuthKey":"ann")");
     SaveRequests& own = CloudOf(ann).Save();
     Await(own.LoadUserDataAll({}));
     EXPECT_EQ(Upload(own, "etc", R"({"AuthKey":"ann"})"), 0);
-    EXPECT_EQ(Upload(own, "item", "[1, 2]"), 0);
-    EXPECT_EQ(Upload(own, "stat", R"({"AuthKey":"ann")"), 0);
+    EXPECT_EQ(Upload(own, "item", ITEMS), 0);
+    // A table of a kind that the game saves must read as its record; any other is kept, and never shown.
+    EXPECT_EQ(Upload(own, "stat", R"({"AuthKey":"ann")"), 400);
+    EXPECT_EQ(Upload(own, "stat", R"({"Level":"seven"})"), 400);
 
     const JsonValue view = Await(CloudOf(bob).Save().LoadEnemyUserDataAll(ann.characterId, 0, {}));
     const JsonObject expected{
         {"etc", Compresson::CompressString("{}")},
-        {"item", "[1, 2]"},
-        {"sub_data", Compresson::CompressString(
-                         R"({"UserName":"Ann","MonthlyPassBoughtTimeTick":79228162514264337593543950335})")},
+        {"item", ITEMS},
+        {"sub_data",
+         Compresson::CompressString(R"({"UserName":"Ann","MonthlyPassBoughtTimeTick":638000000000000000})")},
     };
     EXPECT_EQ(view.At("data"), JsonValue(expected));
     EXPECT_EQ(view.At("saveToken"), JsonValue(""));

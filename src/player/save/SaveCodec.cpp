@@ -160,11 +160,15 @@ constexpr Kind KINDS[] = {
     Base<BossDollSlotUpgradeLogSaveData>(BOSSDOLL_SLOT_UPGRADE_LOG),
 };
 
-const Kind* KindOf(LocalSaveDataType type) {
+const Kind* FindKind(LocalSaveDataType type) {
     const Kind* kind = std::ranges::find(KINDS, type, &Kind::type);
-    if (kind == std::end(KINDS)) {
+    return kind == std::end(KINDS) ? nullptr : kind;
+}
+
+const Kind* KindOf(LocalSaveDataType type) {
+    const Kind* kind = FindKind(type);
+    if (!kind) {
         DebugWrapper::LogErrorFormat("{0} 은 등록되지 않은 타입", EnumName(type));
-        return nullptr;
     }
     return kind;
 }
@@ -196,6 +200,20 @@ bool Read(PlayerRecords& records, LocalSaveDataType type, std::string_view json)
         return true;
     } catch (const ParseError& error) {
         Log::Error(Format("The saved record {0} is damaged: {1}", EnumName(type), error.what()));
+        return false;
+    }
+}
+
+bool Reads(LocalSaveDataType type, std::string_view json) {
+    const Kind* kind = FindKind(type);
+    if (!kind) {
+        return false;
+    }
+    try {
+        PlayerRecords aside;
+        kind->read(aside, json);
+        return true;
+    } catch (const ParseError&) {
         return false;
     }
 }

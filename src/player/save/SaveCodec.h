@@ -22,6 +22,10 @@ std::string WriteEmpty(LocalSaveDataType type);
 /// required. A damaged text is logged and changes nothing.
 [[nodiscard]] bool Read(PlayerRecords& records, LocalSaveDataType type, std::string_view json);
 
+/// Whether the text reads as the record, tried aside: nothing changes and nothing is logged. False for a
+/// type without a record.
+bool Reads(LocalSaveDataType type, std::string_view json);
+
 /// Whether the record holds real player data. One that has no such test does.
 bool IsValidData(const PlayerRecords& records, LocalSaveDataType type);
 

@@ -1,0 +1,112 @@
+#include "backend/world/World.h"
+#include "backend/world/WorldSaves.h"
+#include "core/save/Compresson.h"
+#include "engine/json/Json.h"
+#include "player/EnemyInfoManager.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "sdk/cloud/ranking/RankingRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "sdk/web/Req.h"
+#include "sdk/web/VantelManager.h"
+#include "tables/shared/PvpRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/BackendTest.h"
+#include "tests/support/LateGamePlayer.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr int WORLD_SIZE = 200;
+/// The board's places that the test looks at: a late player, one halfway, and a late beginner.
+constexpr int PLACES[] = {0, WORLD_SIZE / 2, WORLD_SIZE - 1};
+
+class WorldSavesTest : public BackendTest {
+protected:
+    WorldSavesTest() : BackendTest(WORLD_SIZE) { LoadShippedGame(); }
+
+    RankData AtPlace(int place) {
+        return Await(CloudOf(ann).Of<RankingRequests>().GetRanking("Stage", 1, place, place, {})).at(0);
+    }
+
+    WorldCharacter Generated(int characterId) {
+        std::optional<WorldCharacter> character;
+        backend->Operate([&](Context& context) { character = World::Find(context, characterId); });
+        return character.value();
+    }
+
+    /// The opponent as a fight takes it up.
+    static std::unique_ptr<EnemyInfoManager> Snapshot(const JsonValue& load) {
+        auto opponent = std::make_unique<EnemyInfoManager>();
+        EXPECT_TRUE(opponent->CloudSave().LoadUserDataFromServerAll(load.At("data")));
+        opponent->LifeCycle().InitUserData();
+        return opponent;
+    }
+
+    static std::string NameIn(const JsonValue& load) {
+        const JsonValue subData =
+            JsonValue::Parse(Compresson::DecompressString(load.At("data").At("sub_data").AsString()));
+        return subData.At("UserName").AsString();
+    }
+
+    JsonValue DownloadBot(const UserBotData& bot) {
+        const std::string url = VantelManager::Get().SharedStorage().cdnBaseUrl + bot.dataUrl;
+        return JsonValue::Parse(Await(Req().GetBuffer({}, url)));
+    }
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(WorldSavesTest, AGeneratedCharacterShowsARealSheetWithThePowerOfItsPlace) {
+    double lastPower = std::numeric_limits<double>::max();
+    std::vector<double> powers;
+    for (const int place : PLACES) {
+        const RankData row = AtPlace(place);
+        const WorldCharacter character = Generated(row.characterId);
+
+        const JsonValue load = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(row.characterId, 0, {}));
+        EXPECT_EQ(NameIn(load), row.nickname) << place;
+        EXPECT_FALSE(load.At("data").AsObject().Find("purchase_log")) << place;
+
+        const double shown = Snapshot(load)->TotalStats().GetUserFinalPower();
+        EXPECT_NEAR(shown, character.progress.power, 0.01 * character.progress.power) << place;
+        EXPECT_LE(character.progress.power, lastPower) << place;
+        lastPower = character.progress.power;
+        powers.push_back(shown);
+    }
+    EXPECT_GT(powers.front(), powers.back());
+}
+
+TEST_F(WorldSavesTest, TheSavesFollowTheBotTable) {
+    Publish("userBotData", R"([{"id": 1, "dbId": 1, "dataUrl": "/bots/1.json", "maxStage": 1}])");
+    const RankData top = AtPlace(0);
+    const JsonValue load = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(top.characterId, 0, {}));
+    const double firstStepPower = Snapshot(load)->TotalStats().GetUserFinalPower();
+
+    double beginnersPower = 0;
+    backend->Operate([&](Context& context) { beginnersPower = WorldSaves::At(context, 1)->power; });
+    EXPECT_NEAR(firstStepPower, beginnersPower, 0.01 * beginnersPower);
+    backend->Operate([&](Context& context) { EXPECT_FALSE(WorldSaves::OfBot(context, 2)); });
+}
+
+TEST_F(WorldSavesTest, EachBotsFileIsServedWhereItsRowLeads) {
+    const auto& bots = VantelStaticData::Get().Shared().userBotData.Rows();
+    ASSERT_GT(bots.size(), 1u);
+    double lastPower = 0;
+    for (const UserBotData& bot : bots) {
+        const double power = Snapshot(DownloadBot(bot))->TotalStats().GetUserFinalPower();
+        EXPECT_GT(power, lastPower) << bot.dbId;
+        lastPower = power;
+    }
+
+    UserBotData missing = bots.front();
+    missing.dataUrl = "/bots/0.json";
+    EXPECT_THROW(DownloadBot(missing), Error);
+}
+
+}  // namespace
+}  // namespace ember::backend

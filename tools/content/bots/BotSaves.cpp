@@ -1,0 +1,185 @@
+#include "tools/content/bots/BotSaves.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/world/Growth.h"
+#include "core/save/Compresson.h"
+#include "engine/json/JsonValue.h"
+#include "player/PlayerState.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/dolls/DollRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "player/rules/skills/SkillRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "session/save/SaveNames.h"
+#include "tables/GameVariables.h"
+#include "tables/ItemKinds.h"
+#include "tables/TableManager.h"
+#include "tables/rows/DollRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/RuneRows.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/rows/StageRows.h"
+
+namespace ember {
+namespace {
+
+namespace Growth = backend::Growth;
+
+/// Rules that build a save reach nobody: no screen, no upload, no options.
+class BuildingServices final : public PlayerServices {
+public:
+    bool IsSnapshot() const override { return false; }
+    void Save(LocalSaveDataType) override {}
+    void SaveChangedDataToServer(int, const std::vector<LocalSaveDataType>&) override {}
+    void Raise(UIEventType, const IEventData&) override {}
+    void ShowDefaultNotice(const std::string&) override {}
+    void ShowItemNotice(int64_t, Decimal, const std::string&) override {}
+    void ShowLevelUpNotice(const std::string&) override {}
+    void ShowLackOfResourceNotice(int64_t, bool) override {}
+    float GetOption(OptionType) const override { return 0; }
+    void SetOption(OptionType, float) override {}
+    void Invoke(std::function<void()>, float) override {}
+};
+
+/// Skill slots that a generated player fills, as the game's first tab holds.
+constexpr int SKILL_SLOTS = 6;
+
+/// How far along the growth curve a stage lies, from 0 for a new player to 1 for a late one.
+double ShareOf(int stage) {
+    const double share = static_cast<double>(stage - 1) / (Growth::LATE_STAGE - 1);
+    return std::clamp(share, 0.0, 1.0);
+}
+
+/// The first of the rows that a player holds at this share of the curve: always one, and all at the end.
+template <class Id>
+std::vector<Id> FirstShare(std::vector<Id> ids, double share) {
+    const auto count = static_cast<size_t>(std::ceil(share * static_cast<double>(ids.size())));
+    ids.resize(std::clamp<size_t>(count, std::min<size_t>(1, ids.size()), ids.size()));
+    return ids;
+}
+
+/// The equipment from the weakest grade up, so a later player wears better pieces.
+std::vector<int64_t> EquipmentByGrade() {
+    std::vector<const ItemInfoData*> pieces;
+    for (const ItemInfoData& item : TableManager::ItemInfoTable().Values()) {
+        if (IsEquipmentItemType(item.Type)) {
+            pieces.push_back(&item);
+        }
+    }
+    std::ranges::stable_sort(pieces, {}, &ItemInfoData::Grade);
+    std::vector<int64_t> ids;
+    for (const ItemInfoData* piece : pieces) {
+        ids.push_back(piece->Id);
+    }
+    return ids;
+}
+
+template <class Keys>
+std::vector<int64_t> SortedKeys(const Keys& keys) {
+    std::vector<int64_t> sorted(keys.begin(), keys.end());
+    std::ranges::sort(sorted);
+    return sorted;
+}
+
+void ClearStages(PlayerState& player, int stage) {
+    const std::vector<int64_t> stages = SortedKeys(TableManager::StageInfoTable().Keys());
+    const size_t cleared = std::min(stages.size(), static_cast<size_t>(std::max(0, stage - 1)));
+    for (size_t i = 0; i < cleared; ++i) {
+        player.Stages().AddClearStage(stages[i]);
+    }
+}
+
+// Each kind keeps the last piece put on, which is the best.
+void WearGear(PlayerState& player, double share) {
+    const int upgrade = static_cast<int>(std::lround(share * GameVariables::MaxEquipmentUpgrade));
+    for (const int64_t id : FirstShare(EquipmentByGrade(), share)) {
+        const UserEquipmentInfo* piece = player.Equipment().AddEquipment(id, upgrade, LogSourceType::none);
+        if (piece) {
+            player.Equipment().EquipEquipment(piece->DBKey);
+        }
+    }
+}
+
+void LearnSkills(PlayerState& player, double share) {
+    const std::vector<int64_t> skills = FirstShare(SortedKeys(TableManager::SkillInfoTable().Keys()), share);
+    for (const int64_t id : skills) {
+        player.Skills().AddSkill(id);
+    }
+    player.Skills().CreateBattleSkillList();
+    int slot = 0;
+    for (auto id = skills.rbegin(); id != skills.rend() && slot < SKILL_SLOTS; ++id) {
+        player.Skills().EquipSkill(*id, slot);
+        if (player.Skills().IsEquippedSkill(*id)) {
+            ++slot;
+        }
+    }
+}
+
+void KeepDollsAndRunes(PlayerState& player, double share) {
+    const std::vector<int64_t> dolls = FirstShare(SortedKeys(TableManager::DollInfoTable().Keys()), share);
+    for (const int64_t id : dolls) {
+        player.Dolls().AddDoll(id, 1);
+    }
+    std::ignore = player.Dolls().EquipDoll(dolls.back());
+
+    for (const int64_t id : FirstShare(SortedKeys(TableManager::RuneInfoTable().Keys()), share)) {
+        player.Runes().AddRune(id, 0);
+    }
+    for (const int64_t dbKey : player.Records().runeMap.Keys()) {
+        std::ignore = player.RuneEquipment().EquipRune(dbKey);
+    }
+}
+
+std::map<std::string, std::string> PackedTables(const PlayerState& player) {
+    std::map<std::string, std::string> tables;
+    for (const LocalSaveDataType type : SaveNames::AllTypes()) {
+        const std::string key = SaveNames::GetDatabaseDataPath(type);
+        if (!key.empty()) {
+            tables[key] = Compresson::CompressString(player.GetUserSaveData(type));
+        }
+    }
+    return tables;
+}
+
+}  // namespace
+
+BotSave BotSaves::Play(int stage) {
+    PlayerState player(std::make_unique<BuildingServices>());
+    player.LifeCycle().MakeNewData("");
+    player.LifeCycle().InitUserData();
+
+    const double share = ShareOf(stage);
+    player.Character().SetUserLevel(Growth::LevelAt(stage));
+    ClearStages(player, stage);
+    WearGear(player, share);
+    LearnSkills(player, share);
+    KeepDollsAndRunes(player, share);
+    player.LifeCycle().InitUserData();
+
+    BotSave save{.stage = stage, .level = Growth::LevelAt(stage)};
+    save.power = std::round(player.TotalStats().UpdateUserBattlePower(false));
+    save.tables = PackedTables(player);
+    return save;
+}
+
+std::string BotSaves::ToJson(const BotSave& save) {
+    JsonObject tables;
+    for (const auto& [key, value] : save.tables) {
+        tables[key] = value;
+    }
+    JsonObject file;
+    file["stage"] = save.stage;
+    file["level"] = save.level;
+    file["power"] = save.power;
+    file["tables"] = std::move(tables);
+    return JsonValue(std::move(file)).ToJson();
+}
+
+}  // namespace ember
