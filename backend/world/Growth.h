@@ -44,7 +44,6 @@ GrowthProgress At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powe
 /// The level that a character has at a stage.
 int LevelAt(int stage);
 
-
 /// The stage from which each boss raid board counts.
 int RaidOpeningStage(int board);
 
