@@ -163,8 +163,8 @@ void UIEnemyCharacterInfoPopup::StartPracticeFight() {
 }
 
 void UIEnemyCharacterInfoPopup::OnClickReport() {
-    UIReportPopup::Open({.targetCharacterId = _characterId,
-                         .targetNickname = GameManager::Instance().EnemyData().Account().GetUserName()});
+    UIReportPopup::Open({.characterId = _characterId,
+                         .nickname = GameManager::Instance().EnemyData().Account().GetUserName()});
 }
 
 void UIEnemyCharacterInfoPopup::OnDetailStatInfoBtnClick() {

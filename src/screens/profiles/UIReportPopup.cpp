@@ -104,7 +104,7 @@ void UIReportPopup::Open(ReportUserDto dto) {
         UINoticeManager::ShowDefaultNotice(Localization::Dev(LEVEL_TOO_LOW_TEXT, limits.minLevel));
         return;
     }
-    if (Reports().HasAlreadyReportToday(static_cast<int>(dto.targetCharacterId))) {
+    if (Reports().HasAlreadyReportToday(static_cast<int>(dto.characterId))) {
         UINoticeManager::ShowDefaultNotice(REPORTED_TODAY_TEXT);
         return;
     }
@@ -113,7 +113,7 @@ void UIReportPopup::Open(ReportUserDto dto) {
         return;
     }
     Ref<UIReportPopup> popup = UIManagedPanel::Get<UIReportPopup>();
-    popup->cachedUserDto = std::move(dto);
+    popup->CachedUserDto = std::move(dto);
     PushPanel(*popup);
 }
 
@@ -123,16 +123,16 @@ void UIReportPopup::OnCreate() {
 }
 
 void UIReportPopup::OnOpen() {
-    if (!cachedUserDto) {
+    if (!CachedUserDto) {
         return;
     }
-    _textTargetUserNickname->SetText(cachedUserDto->targetNickname);
+    _textTargetUserNickname->SetText(CachedUserDto->nickname);
     _scrollViewReasonSlot->Refresh(true);
 }
 
 void UIReportPopup::OnClose() {
-    cachedUserDto.reset();
-    targetReasonId = NO_REASON;
+    CachedUserDto.reset();
+    TargetReasonId = NO_REASON;
     _scrollViewReasonSlot->Refresh(true);
     _inputFieldReasonDetail->SetTextWithoutNotify("");
 }
@@ -148,28 +148,28 @@ void UIReportPopup::OnUpdateReasonSlot(int index, UIReportReasonSlot& slot) {
     }
     const int reasonId = reason->id;
     slot.SetText(Localization::Dev(reason->nameLmk))
-        .SetActiveCheck(targetReasonId == reasonId)
+        .SetActiveCheck(TargetReasonId == reasonId)
         .SetOnClick(Callback(this, [this, reasonId] {
-            targetReasonId = reasonId;
+            TargetReasonId = reasonId;
             _scrollViewReasonSlot->Refresh(false);
         }));
 }
 
 void UIReportPopup::OnClickSubmit() {
-    if (!cachedUserDto) {
+    if (!CachedUserDto) {
         PopPanel();
         return;
     }
-    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(CONFIRM_TEXT, cachedUserDto->targetNickname),
+    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(CONFIRM_TEXT, CachedUserDto->nickname),
                                               BtnType::TWO_BTN,
                                               {.onLeftClick = Callback(this, &UIReportPopup::SubmitReport)});
 }
 
 void UIReportPopup::SubmitReport() {
-    if (!cachedUserDto) {
+    if (!CachedUserDto) {
         return;
     }
-    if (targetReasonId == NO_REASON) {
+    if (TargetReasonId == NO_REASON) {
         Attract(*_tweenReasonSlotHolder);
         UINoticeManager::ShowDefaultNotice(NO_REASON_TEXT);
         return;
@@ -180,7 +180,7 @@ void UIReportPopup::SubmitReport() {
         UINoticeManager::ShowDefaultNotice(NO_DETAIL_TEXT);
         return;
     }
-    Task<> posting = PostReport(cachedUserDto->targetCharacterId, targetReasonId, memo);
+    Task<> posting = PostReport(CachedUserDto->characterId, TargetReasonId, memo);
 }
 
 Task<> UIReportPopup::PostReport(int64_t characterId, int reasonId, std::string memo) {

@@ -16,8 +16,8 @@ class UITweenScale;
 
 /// The player being reported.
 struct ReportUserDto {
-    int64_t targetCharacterId = 0;
-    std::string targetNickname;
+    int64_t characterId = 0;
+    std::string nickname;
 };
 
 /// One reason that a report can give, with its check mark.
@@ -47,7 +47,6 @@ public:
     /// Opens the popup on the player, or says why it cannot.
     static void Open(ReportUserDto dto);
 
-    int TargetReasonId() const { return targetReasonId; }
     int OnGetReasonCount() const;
 
     void Bind(Bindings& b) override;
@@ -69,8 +68,8 @@ private:
     Ref<UITweenScale> _tweenReasonSlotHolder;
     Ref<UITweenScale> _tweenReasonDetail;
 
-    std::optional<ReportUserDto> cachedUserDto;
-    int targetReasonId = NO_REASON;
+    std::optional<ReportUserDto> CachedUserDto;
+    int TargetReasonId = NO_REASON;
 };
 
 }  // namespace ember

@@ -57,7 +57,7 @@ protected:
 
     /// Opens the popup on the target, picks the first reason, writes the words and agrees.
     Ref<UIReportPopup> Submit(const std::string& memo) {
-        UIReportPopup::Open({.targetCharacterId = TARGET, .targetNickname = "Gore6742"});
+        UIReportPopup::Open({.characterId = TARGET, .nickname = "Gore6742"});
         StepSeconds(0.5);
         Ref<UIReportPopup> popup = UIManagedPanel::Get<UIReportPopup>();
         Tap("_textTitle");
@@ -95,7 +95,7 @@ TEST_F(UIReportPopupTest, ASentReportClosesThePopupAndTheSamePlayerWaitsForTomor
     EXPECT_EQ(History()[0].reportCharacterId, TARGET);
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup));
 
-    UIReportPopup::Open({.targetCharacterId = TARGET, .targetNickname = "Gore6742"});
+    UIReportPopup::Open({.characterId = TARGET, .nickname = "Gore6742"});
     StepSeconds(0.5);
     EXPECT_TRUE(IsShown("You have already reported this player today."));
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup));
