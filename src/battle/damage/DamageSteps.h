@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/actors/GamePlayer.h"
 #include "engine/base/Random.h"
 #include "player/stats/StatMap.h"
 
@@ -63,6 +64,33 @@ inline double RollPower(PowerRange range) {
 
 inline double LadderShare(double base, int rung) {
     return rung < 0 ? 0 : base * std::pow(2.0, rung);
+}
+
+/// The strokes of hate and pain, both on the same damage, before the stroke multiplier. The top rung of hate
+/// also sets the striker's wing off.
+inline double HateAndPain(const StatMap& s, double damage, GamePlayer& striker) {
+    const int hateRung = TakeLadder(s, StatType::STROKE_OF_HATE_CHANCE_X1, Roll());
+    if (hateRung == HATE_WING_RUNG) {
+        striker.Wing.TriggerWingSkill();
+    }
+    double hate = LadderShare(damage, hateRung);
+    if (s[StatType::MOD_STOKE_OF_HATE] > 0) {
+        hate *= 1 + s[StatType::MOD_STOKE_OF_HATE] * 0.01;
+    }
+    double pain = LadderShare(damage, TakeLadder(s, StatType::STROKE_OF_PAIN_CHANCE_X1, Roll()));
+    if (s[StatType::MOD_STOKE_OF_PAIN] > 0) {
+        pain *= 1 + s[StatType::MOD_STOKE_OF_PAIN] * 0.01;
+    }
+    return hate + pain;
+}
+
+/// A striker low on hit points may go mad and double its blow; the roll is drawn only then.
+inline double WithMadness(const StatMap& s, const GamePlayer& striker, double damage) {
+    if (striker.CurHp <= striker.GetMaxHp() * MADNESS_HP_SHARE &&
+        s[StatType::STORKE_OF_MADNESS_CHANCE] > Roll()) {
+        return damage * (1 + s[StatType::MOD_STORKE_OF_MADNESS] * 0.01) * 2;
+    }
+    return damage;
 }
 
 }  // namespace ember::DamageSteps

@@ -360,24 +360,8 @@ double CommonGame::GetPlayerUserDamage(int64_t, int64_t useSkillId, const StatMa
     }
     damage += soul;
 
-    const int hateRung = TakeLadder(s, StatType::STROKE_OF_HATE_CHANCE_X1, Roll());
-    if (hateRung == HATE_WING_RUNG) {
-        playerUser.Wing.TriggerWingSkill();
-    }
-    double hate = LadderShare(damage, hateRung);
-    if (s[StatType::MOD_STOKE_OF_HATE] > 0) {
-        hate *= 1 + s[StatType::MOD_STOKE_OF_HATE] * 0.01;
-    }
-    double pain = LadderShare(damage, TakeLadder(s, StatType::STROKE_OF_PAIN_CHANCE_X1, Roll()));
-    if (s[StatType::MOD_STOKE_OF_PAIN] > 0) {
-        pain *= 1 + s[StatType::MOD_STOKE_OF_PAIN] * 0.01;
-    }
-    damage += Stroked(hate + pain, strokeMultiplier, strokeResistance);
-
-    if (playerUser.CurHp <= playerUser.GetMaxHp() * MADNESS_HP_SHARE &&
-        s[StatType::STORKE_OF_MADNESS_CHANCE] > Roll()) {
-        damage *= (1 + s[StatType::MOD_STORKE_OF_MADNESS] * 0.01) * 2;
-    }
+    damage += Stroked(HateAndPain(s, damage, playerUser), strokeMultiplier, strokeResistance);
+    damage = WithMadness(s, playerUser, damage);
 
     double result = SoulCut(b, DamageReduction(b, damage)) * ElementCounter(b);
     if (skill->Grade == MYTH_GRADE) {

@@ -312,24 +312,7 @@ double CommonGame::GetUserDamage(PlayerState& user, int64_t stageId, int64_t use
         }
     }
 
-    const int hateRung = TakeLadder(s, StatType::STROKE_OF_HATE_CHANCE_X1, Roll());
-    if (hateRung == HATE_WING_RUNG) {
-        player.Wing.TriggerWingSkill();
-    }
-    double hate = LadderShare(final, hateRung);
-    if (s[StatType::MOD_STOKE_OF_HATE] > 0) {
-        hate *= 1 + s[StatType::MOD_STOKE_OF_HATE] * 0.01;
-    }
-    double pain = LadderShare(final, TakeLadder(s, StatType::STROKE_OF_PAIN_CHANCE_X1, Roll()));
-    if (s[StatType::MOD_STOKE_OF_PAIN] > 0) {
-        pain *= 1 + s[StatType::MOD_STOKE_OF_PAIN] * 0.01;
-    }
-    double total = final + strokeMultiplier * (hate + pain);
-
-    if (player.CurHp <= player.GetMaxHp() * MADNESS_HP_SHARE &&
-        s[StatType::STORKE_OF_MADNESS_CHANCE] > Roll()) {
-        total *= (1 + s[StatType::MOD_STORKE_OF_MADNESS] * 0.01) * 2;
-    }
+    double total = WithMadness(s, player, final + strokeMultiplier * HateAndPain(s, final, player));
     if (skill->Grade == MYTH_GRADE) {
         total *= 1 + s[StatType::MOD_SET_MYTH_SKILL_DMG] / PERCENT;
     }
