@@ -45,7 +45,7 @@ TEST_F(BackendReportsTest, AReportNeedsAnotherPlayerAnOfferedReasonAndAFewWords)
     for (const auto& attempt : refused) {
         EXPECT_NE(Report(ann, attempt.target, attempt.reason, attempt.memo), 0) << attempt.memo.substr(0, 20);
     }
-    EXPECT_EQ(Report(ann, bob.characterId), 0);
+    EXPECT_EQ(Report(ann, bob.characterId, ABUSE, std::string(1000, 'x')), 0) << "a whole page";
 }
 
 TEST_F(BackendReportsTest, EachReporterHasItsOwnDayOfReports) {

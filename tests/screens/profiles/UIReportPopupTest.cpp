@@ -5,6 +5,7 @@
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ChatRecords.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/reports/ReportRules.h"
 #include "screens/profiles/UIReportPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -68,6 +69,24 @@ protected:
         return popup;
     }
 
+    static int ShownChecks() {
+        int count = 0;
+        for (const RectTransform* rect :
+             UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
+            count += rect->GetNode().Name() == "_goCheck" && rect->GetNode().ActiveInHierarchy() ? 1 : 0;
+        }
+        return count;
+    }
+
+    void RequireLevel(int level) {
+        std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+        Edit(shared->reportConstantData, [&](auto& limits) {
+            limits.minLevel = level;
+            limits.maxDailyReportLimit = 2;
+        });
+        vantel::VantelStaticData::Get().SetShared(std::move(shared));
+    }
+
     const std::vector<ReportHistoryDto>& History() const {
         return user->Rule<ReportRules>().ReportHistoryList();
     }
@@ -99,6 +118,22 @@ TEST_F(UIReportPopupTest, ASentReportClosesThePopupAndTheSamePlayerWaitsForTomor
     StepSeconds(0.5);
     EXPECT_TRUE(IsShown("You have already reported this player today."));
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup));
+}
+
+TEST_F(UIReportPopupTest, ThePopupOpensFromItsLevelOnAndTicksOneReason) {
+    const int level = user->Character().GetUserLevel();
+    RequireLevel(level + 1);
+    UIReportPopup::Open({.characterId = TARGET, .nickname = "Gore6742"});
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown(Format("Opens at level {0}.", level + 1)));
+    EXPECT_FALSE(UIManagedPanel::Get<UIReportPopup>()->GetNode().ActiveInHierarchy());
+
+    RequireLevel(level);
+    UIReportPopup::Open({.characterId = TARGET, .nickname = "Gore6742"});
+    StepSeconds(0.5);
+    EXPECT_EQ(ShownChecks(), 0);
+    Tap("_textTitle");
+    EXPECT_EQ(ShownChecks(), 1);
 }
 
 TEST_F(UIReportPopupTest, AReportWithoutWordsStaysOpenAndSendsNothing) {
