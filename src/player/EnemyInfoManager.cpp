@@ -1,9 +1,49 @@
 #include "player/EnemyInfoManager.h"
 
+#include <string>
+
+#include "core/save/Compresson.h"
+#include "engine/json/Json.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/server_companions/CompanionRules.h"
+#include "player/rules/stats/TotalStatRules.h"
 #include "player/services/GameServices.h"
 
 namespace ember {
+namespace {
+
+constexpr const char* DATA_KEY = "data";
+
+/// The saved records come as an object, or as its text, plain or as Base64 of its GZip.
+JsonValue RecordsOf(const JsonValue& data) {
+    if (!data.IsString()) {
+        return data;
+    }
+    std::string json;
+    Compresson::CheckBase64AndDecompress(data.AsString(), json);
+    try {
+        return Json::Parse<JsonValue>(json);
+    } catch (const JsonError&) {
+        return JsonValue();
+    }
+}
+
+}  // namespace
 
 EnemyInfoManager::EnemyInfoManager() : PlayerState(GameServices::ForSnapshot()) {}
+
+bool EnemyInfoManager::LoadOpponentView(const JsonObject& view, Side side) {
+    const JsonValue* data = view.Find(DATA_KEY);
+    if (!data || !CloudSave().LoadUserDataFromServerAll(RecordsOf(*data))) {
+        return false;
+    }
+    LifeCycle().InitUserData();
+    Companions().UpdateFromOpponentView(view);
+    if (side == Side::OTHER) {
+        TotalStats().UpdateUserBattlePower(false);
+    }
+    return true;
+}
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/JsonValue.h"
 #include "player/PlayerState.h"
 
 namespace ember {
@@ -8,7 +9,19 @@ namespace ember {
 /// the same records and rules as the player who is playing, but nothing runs on it unless it is called.
 class EnemyInfoManager : public PlayerState {
 public:
+    /// Which side of a fight a view is loaded for: only the other side's power is counted again at the end.
+    enum class Side {
+        OWN,
+        OTHER
+    };
+
     EnemyInfoManager();
+
+    /// Fills the snapshot from another player's view: the saved records under "data", whole or as Base64 of
+    /// their GZip, then the skill tabs, the battle stats and the companions that the server holds. False when
+    /// the view has no records or they did not all load; the snapshot then stays uninitialised, and no fight
+    /// may start on it.
+    bool LoadOpponentView(const JsonObject& view, Side side);
 };
 
 }  // namespace ember

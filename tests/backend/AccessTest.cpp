@@ -107,6 +107,7 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/hidden-temple/1/register/",
              R"({"altarId":0,"altarLevelDataIndex":0,"orbPkIds":[]})"},
             {401, GET, "/alchemy/1/"},
+            {401, POST, "/user-report/1", R"({"reportedCharacterId":2,"reportContent":1,"memo":"x"})"},
         };
         ExpectAll(token, attempts);
     }
@@ -175,6 +176,7 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/server-arena/1/battle/record?count=30&page=1"},
         {403, GET, "/content-shop/1/product?shopType=0"},
         {403, POST, "/content-shop/1/product/purchase", R"({"shopType":0,"productId":1,"count":1})"},
+        {403, POST, "/user-report/1", R"({"reportedCharacterId":2,"reportContent":1,"memo":"x"})"},
     };
     ExpectAll(stranger.accessToken, attempts);
 }
@@ -232,6 +234,7 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":99999999999})"},
         {400, POST, "/character/1/nickname/change", "{\"nickname\":\"\xff\xfe\"}"},
         {400, POST, "/character/1/nickname/change", "{}"},
+        {400, POST, "/user-report/1", R"({"reportedCharacterId":2})"},
         {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":-5})"},
         {400, POST, "/character/1/client-mail/receivable/list/", R"({"mailAmount":-1})"},
         {400, POST, "/auth/provider/find", R"({"providerKey":"Nobody"})"},

@@ -41,6 +41,7 @@ public:
     float HEAD_SHOT_CHANCE = 0;
     float StrokeofNightmareDamage = 0;
     float MOD_PVP_FINAL_DMG = 0;
+    float MOD_REGISTANC_PVP_DAMAGE_REDUCTION = 0;  // Lowers the other fighter's damage reduction.
     float StunChance = 0;
     float StunTime = 0;
     float SilenceChance = 0;

@@ -41,6 +41,7 @@ public:
     float StrokeofNightmareDamage = 0;
     float ReduceAttackSpeed = 0;
     float MOD_DAMAGE_REDUCTION = 0;
+    float MOD_REGISTANC_PVP_DAMAGE_REDUCTION = 0;  // Lowers the other fighter's damage reduction.
     float MOD_REGISTANCE_FIXED_DMG = 0;
     float SKILL_CHANCE_DARKNESS_SLASH = 0;
     double WingBarrier = 0;

@@ -5,6 +5,7 @@
 
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/GamePlayer.h"
+#include "battle/damage/DamageSteps.h"
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
@@ -25,25 +26,10 @@
 namespace ember {
 namespace {
 
-constexpr double PERCENT = 100;
-constexpr float MAX_ROLL = 100;
-constexpr int LADDER_RUNGS = 10;
-constexpr int LADDER_STEP = 10;
-constexpr int MYTH_GRADE = 6;
-constexpr double MADNESS_HP_SHARE = 0.2;
+using namespace DamageSteps;
+
 constexpr double WEAKEN_EVA_FACTOR = 0.0125;
 constexpr int64_t WEAKEN_STAGE_LEVEL = 100;
-constexpr float DARKNESS_MIN_ROLL = 0.1F;
-constexpr int HATE_WING_RUNG = 7;  // x128
-
-float Roll(float min = 0, float max = MAX_ROLL) {
-    return Random::Range(min, max);
-}
-
-/// Adds `value` percent of itself, as most battle percentages do.
-double Grown(double base, double percent) {
-    return base + base * percent / PERCENT;
-}
 
 /// Everything a blow reads of its attacker.
 struct Blow {
@@ -60,21 +46,6 @@ struct Blow {
     }
     bool MonsterHas(EffectType type, double& value) const { return monster.HasEffect(type, value); }
 };
-
-/// The rung taken for a roll, from the top: its power of two, or -1 when none is reached.
-int TakeLadder(const StatMap& s, StatType first, float roll) {
-    for (int rung = LADDER_RUNGS - 1; rung >= 0; --rung) {
-        const auto stat = static_cast<StatType>(static_cast<int>(first) + LADDER_STEP * rung);
-        if (s[stat] >= roll) {
-            return rung;
-        }
-    }
-    return -1;
-}
-
-double LadderShare(double base, int rung) {
-    return rung < 0 ? 0 : base * std::pow(2.0, rung);
-}
 
 bool IsHeadShot(const Blow& b) {
     if (b.monster.IsBoss) {
@@ -192,18 +163,6 @@ double TargetBonus(const Blow& b) {
     return bonus;
 }
 
-double Power(const Blow& b, double strMin, double strMax) {
-    const StatMap& s = b.s;
-    const double low = (s[StatType::ADD_POWER] + s[StatType::ADD_MIN_POWER] + strMin) *
-                       (1 + s[StatType::MOD_MIN_POWER] / PERCENT);
-    const double high = s[StatType::ADD_POWER] +
-                        (s[StatType::ADD_MAX_POWER] + strMax) * (1 + s[StatType::MOD_MAX_POWER] / PERCENT);
-    if (low > high) {
-        return high;
-    }
-    return low + (high - low) * Roll(0, 1);
-}
-
 /// The power percentages, in their order, with the boss multiplier among them.
 double WithPowers(const Blow& b, double damage, double bossMultiplier) {
     const StatMap& s = b.s;
@@ -284,7 +243,7 @@ double CommonGame::GetUserDamage(PlayerState& user, int64_t stageId, int64_t use
     }
     const double skillMultiplier = std::max(boostedFactor / PERCENT, 1.0);
 
-    const double power = Power(b, fromStr.first.Value, fromStr.second.Value);
+    const double power = RollPower(PowerRangeOf(s, fromStr.first.Value, fromStr.second.Value));
     const float critRoll = Roll();
     const double strokeMultiplier =
         s[StatType::MOD_STROKE_OF_DMG] / PERCENT + 1 + player.Wing.WingModStrokeOfDmg;
@@ -353,24 +312,7 @@ double CommonGame::GetUserDamage(PlayerState& user, int64_t stageId, int64_t use
         }
     }
 
-    const int hateRung = TakeLadder(s, StatType::STROKE_OF_HATE_CHANCE_X1, Roll());
-    if (hateRung == HATE_WING_RUNG) {
-        player.Wing.TriggerWingSkill();
-    }
-    double hate = LadderShare(final, hateRung);
-    if (s[StatType::MOD_STOKE_OF_HATE] > 0) {
-        hate *= 1 + s[StatType::MOD_STOKE_OF_HATE] * 0.01;
-    }
-    double pain = LadderShare(final, TakeLadder(s, StatType::STROKE_OF_PAIN_CHANCE_X1, Roll()));
-    if (s[StatType::MOD_STOKE_OF_PAIN] > 0) {
-        pain *= 1 + s[StatType::MOD_STOKE_OF_PAIN] * 0.01;
-    }
-    double total = final + strokeMultiplier * (hate + pain);
-
-    if (player.CurHp <= player.GetMaxHp() * MADNESS_HP_SHARE &&
-        s[StatType::STORKE_OF_MADNESS_CHANCE] > Roll()) {
-        total *= (1 + s[StatType::MOD_STORKE_OF_MADNESS] * 0.01) * 2;
-    }
+    double total = WithMadness(s, player, final + strokeMultiplier * HateAndPain(s, final, player));
     if (skill->Grade == MYTH_GRADE) {
         total *= 1 + s[StatType::MOD_SET_MYTH_SKILL_DMG] / PERCENT;
     }

@@ -228,13 +228,21 @@ void UICharacterInfoPopup::OnOpen() {
 }
 
 void UICharacterInfoPopup::RefreshEquipmentSlots() {
-    const EquipmentRules& equipment = User().Equipment();
-    for (size_t i = 0; i < EquipmentSlotList.size() && i < std::size(WORN_TYPES); ++i) {
-        UIEquipmentSlot& slot = *EquipmentSlotList[i];
+    ShowWornEquipment(EquipmentSlotList, User().Equipment(), /*isEnemy=*/false);
+}
+
+std::span<const StatType> UICharacterInfoPopup::ListedStats() {
+    return LISTED_STATS;
+}
+
+void UICharacterInfoPopup::ShowWornEquipment(const std::vector<Ref<UIEquipmentSlot>>& slots,
+                                             const EquipmentRules& equipment, bool isEnemy) {
+    for (size_t i = 0; i < slots.size() && i < std::size(WORN_TYPES); ++i) {
+        UIEquipmentSlot& slot = *slots[i];
         const UserEquipmentInfo* worn = equipment.GetEquippedEquipmentInfo(WORN_TYPES[i]);
         if (worn && worn->DBKey != 0) {
-            slot.SetUI(worn->DBKey, worn->ItemId, worn->Upgrade, /*isEquipped=*/true,
-                       UIEquipmentSlot::SlotAction{}, UIEquipmentSlot::SlotAction{}, 0);
+            slot.SetUI(worn->DBKey, worn->ItemId, worn->Upgrade, /*isEquipped=*/true, isEnemy,
+                       UIEquipmentSlot::SlotAction{}, UIEquipmentSlot::SlotAction{});
         } else {
             slot.SetDefaultUI(WORN_TYPES[i], {});
         }

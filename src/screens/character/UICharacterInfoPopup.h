@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/base/Decimal.h"
@@ -11,6 +12,7 @@
 
 namespace ember {
 
+class EquipmentRules;
 class Image;
 class Text;
 class UICharacterIcon;
@@ -81,6 +83,12 @@ public:
         int64_t ItemId = 0;
         Decimal ItemCount;
     };
+
+    /// The battle stats that a sheet lists, in order.
+    static std::span<const StatType> ListedStats();
+    /// The pieces worn, one slot a type, or each type's empty slot; another player's pieces only show.
+    static void ShowWornEquipment(const std::vector<Ref<UIEquipmentSlot>>& slots,
+                                  const EquipmentRules& equipment, bool isEnemy);
 
     void SetTabType(TabType tab);
     TabType CurTabType() const { return curTabType; }

@@ -10,7 +10,6 @@
 
 namespace ember {
 
-class EnemyInfoManager;
 class Text;
 class UIButton;
 class UICharacterIcon;
@@ -86,7 +85,8 @@ protected:
 
 private:
     void SetUI();
-    void RefreshEquipmentSlots(EnemyInfoManager& snapshot);
+    /// The practice-fight button's handler, which starts `OnClickPVP` and does not wait.
+    void StartPracticeFight();
     void RefreshStatUI(bool reset);
     void OnUpdateItem(int index, UICharacterInfoPopupSlot& slot);
     int OnGetItemCount() const;

@@ -675,6 +675,10 @@ TEST_F(FighterBlowTest, AShareOfTheAttackersOwnHpIsCarriedAsItsFixedBlow) {
 TEST_F(FighterBlowTest, AMissStealsNoLifeAndSpendsTheFireFury) {
     user.StatsOf(StatSource::BASE).Set(StatType::LIFE_STEAL, 5);
     mine->Soul.FireFuryPower = 3;
+    // No accuracy reaches an evasion this high.
+    EnemyInfoManager& target = game->EnemyData();
+    target.StatsOf(StatSource::BASE).Set(StatType::ADD_EVA, 1e12);
+    target.TotalStats().UpdateUserBattlePower(false);
     EXPECT_EQ(game->Hits().AttackPlayerUser(0, *mine), DamageType::EVADE);
     EXPECT_DOUBLE_EQ(LastHit().HealToOwner, 0);
     EXPECT_EQ(LastHit().DamageType, DamageType::EVADE);

@@ -77,6 +77,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIDarkPowerAcquirePopup/PassiveSlot", SHOWN_FOR_ITSELF},
     {"UIUserPassiveInfoPopupSlot/slot", "a passive's row only describes it"},
     {"UICharacterInfoPopup/wornRow/UIEquipmentSlot", "the pieces worn are drawn with no tap"},
+    {"UIEnemyCharacterInfoPopup/Row/CharacterIcon", SHOWN_FOR_ITSELF},
+    {"UIEnemyCharacterInfoPopup/wornRow/UIEquipmentSlot", "another player's pieces are drawn with no tap"},
     {"UIDollViewBossDollSlot/Stack/slotPage1/UIEquipmentSlot",
      "an empty position has no tap; the walk's boss dolls wear nothing"},
     {"UIRuneInfoPanel/windowArea/windowBody/DefaultPage/equipped/UIRuneSlot",

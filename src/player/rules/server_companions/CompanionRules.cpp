@@ -60,6 +60,33 @@ const Row* DemonRowOf(const vantel::Table<Row>& table, const std::optional<vante
 
 /// The shared steps of souls, wings and egos: holding effects of each owned one, equip effects of the
 /// equipped one, whose row it answers, and the demon track's main effects.
+/// The last of the equipped soul's element effects names the element; none without one.
+vantel::ElementType ElementOf(const vantel::SoulUpgradeData* equipped) {
+    vantel::ElementType element = vantel::ElementType::None;
+    if (!equipped) {
+        return element;
+    }
+    for (const vantel::SoulEffectType type : equipped->equipEffecttTypes) {
+        switch (type) {
+            case vantel::SoulEffectType::ADD_PVP_FIRE:
+                element = vantel::ElementType::Fire;
+                break;
+            case vantel::SoulEffectType::ADD_PVP_WATER:
+                element = vantel::ElementType::Water;
+                break;
+            case vantel::SoulEffectType::ADD_PVP_WIND:
+                element = vantel::ElementType::Wind;
+                break;
+            case vantel::SoulEffectType::ADD_PVP_EARTH:
+                element = vantel::ElementType::Earth;
+                break;
+            default:
+                break;
+        }
+    }
+    return element;
+}
+
 template <class Dto, class UpgradeRow, class UpgradeField, class DemonRow>
 const UpgradeRow* FillCompanionStats(StatMap& stats, const std::vector<Dto>& owned,
                                      const std::optional<Dto>& equipped, int Dto::* idField,
@@ -98,6 +125,11 @@ bool HasRow(const vantel::Table<Row>& table, int id) {
 
 }  // namespace
 
+const vantel::ElementCounterData* CompanionRules::ElementCounterData() const {
+    const auto& counters = SharedData().elememntCounterData;
+    return counters.empty() ? nullptr : &counters.Clamped(static_cast<int>(elementType));
+}
+
 void CompanionRules::UpdateSoulData(const std::vector<vantel::SoulDto>& souls,
                                     const std::optional<vantel::SoulDto>& equipped,
                                     const std::optional<vantel::DemonDealDto>& demonDeal) {
@@ -107,6 +139,7 @@ void CompanionRules::UpdateSoulData(const std::vector<vantel::SoulDto>& souls,
     equipSoulUpgrade =
         FillCompanionStats(stats, souls, equipped, &vantel::SoulDto::soulId, shared.soulUpgradeData,
                            &vantel::SoulUpgradeData::soulId, &shared.demonDealData, GrowthOf(demonDeal));
+    elementType = ElementOf(equipSoulUpgrade);
     // Souls also grow on the town's expeditions, whether or not they have levels of their own.
     const auto& expedition = shared.demonTownLabyrinthSoulExpData;
     for (const vantel::SoulDto& soul : souls) {

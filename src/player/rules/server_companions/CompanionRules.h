@@ -11,6 +11,7 @@
 #include "sdk/cloud/soul/SoulRecords.h"
 #include "sdk/cloud/special_appearance/SpecialAppearanceRecords.h"
 #include "sdk/cloud/wing/WingRecords.h"
+#include "tables/shared/PvpRows.h"
 #include "tables/types/MailType.h"
 
 namespace ember {
@@ -60,6 +61,11 @@ public:
     /// Another player's view, whose members for each companion are the answers of that companion's list and
     /// demon track, as the integrated load names them. A member that is absent leaves its companion as it is.
     void UpdateFromOpponentView(const JsonObject& view);
+
+    /// The element that the equipped soul lends in fights between players; none without a soul of one.
+    vantel::ElementType ElementType() const { return elementType; }
+    /// The row of the element counter table at that element, the first for none, or null without a table.
+    const vantel::ElementCounterData* ElementCounterData() const;
 
     const std::optional<vantel::SoulDto>& EquippedSoul() const { return equippedSoul; }
     const std::optional<vantel::WingDto>& EquippedWing() const { return equippedWing; }
@@ -135,6 +141,7 @@ private:
     void RemoveNew(std::vector<int>& list, LocalSaveDataType type, int id);
     void Announce(MailType kind, int id, int grade, bool isNewEvent);
 
+    vantel::ElementType elementType = vantel::ElementType::None;
     std::optional<vantel::SoulDto> equippedSoul;
     std::optional<vantel::WingDto> equippedWing;
     std::optional<vantel::EgoDto> equippedEgo;

@@ -1,0 +1,75 @@
+#include "battle/GameManager.h"
+#include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/save/Compresson.h"
+#include "engine/scene/Node.h"
+#include "player/EnemyInfoManager.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* VIEW_URL = "/data/common/target/";
+constexpr int OTHER = 42;
+
+class UIEnemyCharacterInfoPopupTest : public SessionTest {
+protected:
+    UIEnemyCharacterInfoPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MakePopupManagers();
+        Make<ResourceManager>();
+        game = Node::Create("Game")->AddComponent<GameManager>();
+        Step();
+        game->StopAllRoutines();
+        sheet = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
+    }
+
+    static std::string ViewOf(const std::string& name) {
+        const JsonObject records{
+            {"sub_data", Compresson::CompressString(R"({"UserName":")" + name + R"("})")}};
+        return JsonValue(JsonObject{{"data", JsonValue(records)}, {"guildName", ""}}).ToJson();
+    }
+
+    bool Load(bool isOwnSide) {
+        const Task<bool> loading =
+            isOwnSide ? sheet->LoadUserDataFromVantel(UIEnemyCharacterInfoPopup::PRACTICE_CONTENT_ID)
+                      : sheet->LoadEnemyDataFromVantel(OTHER, false,
+                                                       UIEnemyCharacterInfoPopup::VIEW_CONTENT_ID, true);
+        return Await(loading);
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    GameManager* game = nullptr;
+    Ref<UIEnemyCharacterInfoPopup> sheet;
+};
+
+TEST_F(UIEnemyCharacterInfoPopupTest, ALoadThatDidNotArriveWholeIsNoSideToFightOn) {
+    const struct {
+        const char* answer;
+        bool isWhole;
+    } cases[] = {
+        {R"({"guildName":"x"})", false},
+        {R"({"data":{"sub_data":"{\"UserName\":"}})", false},
+        {nullptr, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool isOwnSide : {false, true}) {
+            network->Answer(VIEW_URL, c.answer ? c.answer : ViewOf("Gore6742"));
+            EXPECT_EQ(Load(isOwnSide), c.isWhole) << (c.answer ? c.answer : "whole") << isOwnSide;
+            EXPECT_FALSE(InputManager::IsLocked());
+        }
+    }
+    EXPECT_EQ(game->EnemyData().Account().GetUserName(), "Gore6742");
+    EXPECT_EQ(game->UserData().Account().GetUserName(), "Gore6742");
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*sheet)) << "the other side's load opens the sheet";
+}
+
+}  // namespace
+}  // namespace ember
