@@ -1,0 +1,19 @@
+#pragma once
+
+// The screens of other features, and those still to come, that the soul inventory opens.
+
+namespace ember {
+
+/// False while the game has no demon deal, wing and ego panels, so their buttons stay hidden.
+bool HasDemonTrackPanels();
+/// `UISoulPanel.Open`, `UIDemonWingPanel.Open` and `UIDemonEgoPanel.Open`.
+void OpenDemonDealPanel();
+void OpenDemonWingPanel();
+void OpenDemonEgoPanel();
+
+/// False while the game has no orb effect popup, so its button stays hidden.
+bool HasOrbEffectInfo();
+/// `UIOrbEffectInfoPopup.SetOrbStatUI`: the effects of every orb worn.
+void OpenOrbEffectInfo();
+
+}  // namespace ember
