@@ -12,6 +12,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "screens/soul/DemonPowerCard.h"
+#include "screens/soul/UISoulInfoPopup.h"
 #include "screens/soul/UISoulInventoryPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ContentsRows.h"
@@ -33,9 +34,13 @@ constexpr const char* LOOK_URL = "/character-look/";
 constexpr int TOP_SOUL = 6;
 constexpr int HELD_SOUL = 2;
 constexpr int MAXED_SOUL = 3;
+constexpr int SHORT_SOUL = 1;
+constexpr const char* UPGRADE_URL = "/soul/7/upgrade";
+constexpr const char* EQUIP_URL = "/soul/7/equip";
 
 /// Souls of three grades; the player holds two, one at its last level with copies to spare.
-constexpr const char* SOULS = R"({"souls":[{"soulId":2,"level":0,"count":1},{"soulId":3,"level":4,"count":9}],
+constexpr const char* SOULS = R"({"souls":[{"soulId":2,"level":0,"count":1},{"soulId":3,"level":4,"count":9},
+                                            {"soulId":1,"level":1,"count":0}],
                                   "equippedSoul":{"soulId":2,"level":0}})";
 
 class UISoulInventoryPanelTest : public SessionTest {
@@ -112,9 +117,28 @@ protected:
         ADD_FAILURE() << "No button " << button;
     }
 
+    /// Whether a node of that name is in view.
+    static bool IsShown(std::string_view name) {
+        const auto rects = UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>();
+        return std::ranges::any_of(rects, [&](const RectTransform* rect) {
+            return rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy();
+        });
+    }
+
     static bool IsTextShown(std::string_view words) {
         const std::vector<Text*> texts = Node::FindComponents<Text>();
         return std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText() == words; });
+    }
+
+    /// The info popup of a soul, browsing the panel's list from its place in it.
+    UISoulInfoPopup& Info(const UISoulInventoryPanel& panel, int soulId) {
+        const std::vector<int> ids = SoulIds(panel);
+        const int index = static_cast<int>(std::ranges::find(ids, soulId) - ids.begin());
+        Player::SoulCache& cache = Player::Soul::GetSoulCache(soulId);
+        Ref<UISoulInfoPopup> popup = UIManagedPanel::Get<UISoulInfoPopup>();
+        popup->Open(cache, cache.IsHeld(), index, panel.SoulCaches());
+        StepSeconds(0.5);
+        return *popup;
     }
 
     std::shared_ptr<vantel::SharedStaticDataWrapper> shared;
@@ -125,7 +149,7 @@ TEST_F(UISoulInventoryPanelTest, SoulsShowHeldFirstThenByGradeAndTheMaxedOneHasN
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     UISoulInventoryPanel& panel = Open();
     EXPECT_EQ(panel.CurTabType(), Tab::SOUL);
-    EXPECT_THAT(SoulIds(panel), ElementsAre(MAXED_SOUL, HELD_SOUL, TOP_SOUL, 5, 4, 1));
+    EXPECT_THAT(SoulIds(panel), ElementsAre(MAXED_SOUL, HELD_SOUL, SHORT_SOUL, TOP_SOUL, 5, 4));
     EXPECT_TRUE(HasRedDot(panel, HELD_SOUL));
     EXPECT_FALSE(HasRedDot(panel, MAXED_SOUL));
     EXPECT_FALSE(HasRedDot(panel, TOP_SOUL));
@@ -188,6 +212,49 @@ TEST_F(UISoulInventoryPanelTest, TheBackKeyClosesWithoutAskingAboutUnsavedLooks)
     StepSeconds(0.5);
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
     EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+}
+
+TEST_F(UISoulInventoryPanelTest, TheInfoPopupBrowsesTheListAndStopsAtItsEnds) {
+    UISoulInventoryPanel& panel = Open();
+    UISoulInfoPopup& popup = Info(panel, MAXED_SOUL);
+    popup.OnClickLeft(popup.CurrentIndex());
+    EXPECT_EQ(popup.ShownId(), MAXED_SOUL);
+    EXPECT_TRUE(IsTextShown("This is the first soul."));
+
+    popup.OnClickRight(popup.CurrentIndex());
+    popup.OnClickRight(popup.CurrentIndex());
+    popup.OnClickRight(popup.CurrentIndex());
+    EXPECT_EQ(popup.ShownId(), TOP_SOUL);
+    EXPECT_FALSE(popup.IsOwnedShown());
+    EXPECT_FALSE(IsShown("_buttonUpgrade"));
+    EXPECT_FALSE(IsShown("_buttonEquip"));
+    popup.OnClickLeft(popup.CurrentIndex());
+    EXPECT_TRUE(IsShown("_buttonEquip"));
+}
+
+TEST_F(UISoulInventoryPanelTest, AnUpgradeOrEquipThatCannotBeIsRefusedWithoutACall) {
+    UISoulInventoryPanel& panel = Open();
+    Info(panel, MAXED_SOUL).OnClickUpgrade();
+    EXPECT_TRUE(IsTextShown("This look is at its last level."));
+    Info(panel, SHORT_SOUL).OnClickUpgrade();
+    EXPECT_TRUE(IsTextShown("Not enough souls to grow it."));
+    Info(panel, HELD_SOUL).OnClickEquip();
+    EXPECT_TRUE(IsTextShown("It is worn already."));
+    StepSeconds(0.5);
+    EXPECT_TRUE(network->Sent(UPGRADE_URL).empty());
+    EXPECT_TRUE(network->Sent(EQUIP_URL).empty());
+}
+
+TEST_F(UISoulInventoryPanelTest, TheLookButtonOnTheShownLookGoesBackToTheDefaultAndKeepsTheOthers) {
+    network->Answer(LOOK_URL, R"({"successCode":0})");
+    user->Companions().UpdateLookSoulData(HELD_SOUL);
+    user->Companions().UpdateLookWingData(UISoulInventoryPanel::NO_LOOK);
+    UISoulInventoryPanel& panel = Open();
+    Info(panel, HELD_SOUL).OnClickChangeLook();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(LOOK_URL).size(), 1u);
+    EXPECT_EQ(network->Sent(LOOK_URL)[0].body, R"({"soulId":-2,"wingId":-1,"egoId":-2})");
+    EXPECT_EQ(user->Companions().SoulApppearanceId(), UISoulInventoryPanel::DEFAULT_LOOK);
 }
 
 }  // namespace
