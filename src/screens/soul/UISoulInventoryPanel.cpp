@@ -234,10 +234,10 @@ UIReuseScrollView& UISoulInventoryPanel::SoulListView() const {
 
 // Opening and closing
 
-void UISoulInventoryPanel::Open() {
+void UISoulInventoryPanel::Open(PanelCallbacks callbacks) {
     curTabType = TabType::SOUL;
     OnTabBtnClick(static_cast<int>(TabType::SOUL));
-    PushPanel(*this);
+    PushPanel(*this, {}, std::move(callbacks));
     User().Flags().AddShowContents(ContentsOpenType::SOUL);
     User().ContentsPopups().ShowOrbContentsPopup();
     ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::SOUL), false);

@@ -5,6 +5,7 @@
 
 #include "engine/async/Task.h"
 #include "ui/panels/UIManagedPanel.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember::Player {
 class SoulCache;
@@ -45,7 +46,8 @@ public:
     /// Hides the kind's model.
     static constexpr int NO_LOOK = -1;
 
-    void Open();
+    /// On the soul tab; `callbacks` are those of the panel stack.
+    void Open(PanelCallbacks callbacks = {});
     void SetUI();
     /// Builds the tab shown anew; `reset` scrolls its list to the start.
     void RefreshUI(bool reset);
