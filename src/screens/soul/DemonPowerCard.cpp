@@ -10,6 +10,7 @@ namespace ember {
 
 REGISTER_COMPONENT(DemonPowerCard);
 REGISTER_COMPONENT(ViewSoulSlot);
+REGISTER_COMPONENT(ViewDemonPowerSlot);
 REGISTER_COMPONENT(ViewWingSlot);
 REGISTER_COMPONENT(ViewEgoSlot);
 

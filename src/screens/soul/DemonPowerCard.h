@@ -67,6 +67,9 @@ private:
     Ref<Node> _goPlus;
 };
 
+/// The compact card of the level information popup.
+class ViewDemonPowerSlot : public ViewSoulSlot {};
+
 /// A wing's card.
 class ViewWingSlot : public DemonPowerCard {};
 

@@ -12,6 +12,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "screens/soul/DemonPowerCard.h"
+#include "screens/soul/UIDemonPowerLevelInfoPopup.h"
 #include "screens/soul/UISoulInfoPopup.h"
 #include "screens/soul/UISoulInventoryPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -255,6 +256,26 @@ TEST_F(UISoulInventoryPanelTest, TheLookButtonOnTheShownLookGoesBackToTheDefault
     ASSERT_EQ(network->Sent(LOOK_URL).size(), 1u);
     EXPECT_EQ(network->Sent(LOOK_URL)[0].body, R"({"soulId":-2,"wingId":-1,"egoId":-2})");
     EXPECT_EQ(user->Companions().SoulApppearanceId(), UISoulInventoryPanel::DEFAULT_LOOK);
+}
+
+TEST_F(UISoulInventoryPanelTest, TheLevelPopupStartsAtTheNextLevelAndRefusesToPagePastEitherEnd) {
+    Ref<UIDemonPowerLevelInfoPopup> levels = UIManagedPanel::Get<UIDemonPowerLevelInfoPopup>();
+    levels->Open(Player::Soul::GetSoulCache(TOP_SOUL), false);
+    EXPECT_EQ(levels->CurLevel(), 0);
+    levels->OnClickLeft(levels->CurLevel());
+    EXPECT_EQ(levels->CurLevel(), 0);
+    EXPECT_TRUE(IsTextShown("This is the first level."));
+
+    levels->Open(Player::Soul::GetSoulCache(HELD_SOUL), true);
+    EXPECT_EQ(levels->CurLevel(), 1);
+
+    levels->Open(Player::Soul::GetSoulCache(MAXED_SOUL), true);
+    EXPECT_EQ(levels->CurLevel(), 4);
+    levels->OnClickRight(levels->CurLevel());
+    EXPECT_EQ(levels->CurLevel(), 4);
+    EXPECT_TRUE(IsTextShown("This is the last level."));
+    levels->OnClickLeft(levels->CurLevel());
+    EXPECT_EQ(levels->CurLevel(), 3);
 }
 
 }  // namespace
