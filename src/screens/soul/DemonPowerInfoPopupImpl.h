@@ -173,7 +173,7 @@ void DemonPowerInfoPopup<Kind>::SetEffect() {
         ShowNoSkill();
         return;
     }
-    const CompanionSkillTexts::SkillTexts texts = Kind::SkillTexts(*skill, current.SkillParams());
+    const CompanionSkillTexts::SkillTexts texts = Kind::GetSkillDesc(*skill, current.SkillParams());
     ShowSkill(Localization::Dev(skill->nameLmk), texts.description, texts.coolTime);
 }
 

@@ -44,8 +44,8 @@ Task<vantel::ResponseBase> EgoInfoKind::ChangeLook(int look) {
                                                    look);
 }
 
-CompanionSkillTexts::SkillTexts EgoInfoKind::SkillTexts(const vantel::SoulSkillData& skill,
-                                                        const std::vector<float>& params) {
+CompanionSkillTexts::SkillTexts EgoInfoKind::GetSkillDesc(const vantel::SoulSkillData& skill,
+                                                          const std::vector<float>& params) {
     return CompanionSkillTexts::Ego(skill, params);
 }
 

@@ -42,8 +42,8 @@ Task<vantel::ResponseBase> SoulInfoKind::ChangeLook(int look) {
     return Player::Soul::AsyncChangeDemonPowerLook(look, looks.WingApppearanceId(), looks.EgoApppearanceId());
 }
 
-CompanionSkillTexts::SkillTexts SoulInfoKind::SkillTexts(const vantel::SoulSkillData& skill,
-                                                         const std::vector<float>& params) {
+CompanionSkillTexts::SkillTexts SoulInfoKind::GetSkillDesc(const vantel::SoulSkillData& skill,
+                                                           const std::vector<float>& params) {
     return CompanionSkillTexts::General(skill, params);
 }
 

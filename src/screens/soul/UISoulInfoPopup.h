@@ -27,8 +27,8 @@ struct SoulInfoKind {
     static Task<vantel::ResponseBase> UnEquip(int id);
     static void ShowOnFighter();
     static Task<vantel::ResponseBase> ChangeLook(int look);
-    static CompanionSkillTexts::SkillTexts SkillTexts(const vantel::SoulSkillData& skill,
-                                                      const std::vector<float>& params);
+    static CompanionSkillTexts::SkillTexts GetSkillDesc(const vantel::SoulSkillData& skill,
+                                                        const std::vector<float>& params);
 };
 
 /// The info popup of one soul: see `DemonPowerInfoPopup`.

@@ -43,8 +43,8 @@ Task<vantel::ResponseBase> WingInfoKind::ChangeLook(int look) {
     return Player::Soul::AsyncChangeDemonPowerLook(looks.SoulApppearanceId(), look, looks.EgoApppearanceId());
 }
 
-CompanionSkillTexts::SkillTexts WingInfoKind::SkillTexts(const vantel::SoulSkillData& skill,
-                                                         const std::vector<float>& params) {
+CompanionSkillTexts::SkillTexts WingInfoKind::GetSkillDesc(const vantel::SoulSkillData& skill,
+                                                           const std::vector<float>& params) {
     return CompanionSkillTexts::Wing(skill, params);
 }
 
