@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "screens/soul/CompanionSkillTexts.h"
 #include "tables/shared/CompanionRows.h"
 #include "tests/support/EngineTest.h"
@@ -29,6 +31,23 @@ protected:
                 .soulSkillType = type};
     }
 
+    struct Case {
+        SoulSkillType type;
+        float coolTime;
+        std::string description;
+        std::string coolTimeText;
+    };
+
+    using Rule = CompanionSkillTexts::SkillTexts (*)(const vantel::SoulSkillData&, const std::vector<float>&);
+
+    static void ExpectTexts(Rule rule, std::span<const Case> cases) {
+        for (const Case& c : cases) {
+            const auto texts = rule(Skill(c.type, c.coolTime), LEVEL);
+            EXPECT_EQ(texts.description, c.description) << EnumName(c.type);
+            EXPECT_EQ(texts.coolTime, c.coolTimeText) << EnumName(c.type);
+        }
+    }
+
     static std::string Described(float a, float b, float c) {
         return "Tries " + Number(a) + " · Successes " + Number(b) + " · Failures " + Number(c);
     }
@@ -50,12 +69,6 @@ TEST_F(CompanionSkillTextsTest, ASoulSkillTakesItsFixedOrItsLevelsParametersAndA
 }
 
 TEST_F(CompanionSkillTextsTest, AWingTakesItsArgumentsByTypeAndItsRowsCoolTimeWins) {
-    struct Case {
-        SoulSkillType type;
-        float coolTime;
-        std::string description;
-        std::string coolTimeText;
-    };
     const Case cases[] = {
         {SoulSkillType::FireFury, 0, Described(1, 2, 3), ""},
         {SoulSkillType::IronWallDefense, 0, Described(10, 20, 30), CoolTime(20)},
@@ -63,31 +76,17 @@ TEST_F(CompanionSkillTextsTest, AWingTakesItsArgumentsByTypeAndItsRowsCoolTimeWi
         {SoulSkillType::GreedyChain, 0, Described(10, 20, 30), CoolTime(10)},
         {SoulSkillType::SilentJudge, 5, "", CoolTime(5)},
     };
-    for (const Case& c : cases) {
-        const auto texts = CompanionSkillTexts::Wing(Skill(c.type, c.coolTime), LEVEL);
-        EXPECT_EQ(texts.description, c.description) << EnumName(c.type);
-        EXPECT_EQ(texts.coolTime, c.coolTimeText) << EnumName(c.type);
-    }
+    ExpectTexts(&CompanionSkillTexts::Wing, cases);
 }
 
 TEST_F(CompanionSkillTextsTest, AnEgoTakesItsLevelsParametersAndItsTypesCoolTimeParameterWins) {
-    struct Case {
-        SoulSkillType type;
-        float coolTime;
-        std::string description;
-        std::string coolTimeText;
-    };
     const Case cases[] = {
         {SoulSkillType::PhantomRush, 8, Described(10, 20, 30), CoolTime(50)},
         {SoulSkillType::SoulPunishment, 0, Described(10, 20, 30), CoolTime(20)},
         {SoulSkillType::GreedyIronMace, 8, Described(10, 20, 30), CoolTime(8)},
         {SoulSkillType::FireFury, 8, "", CoolTime(8)},
     };
-    for (const Case& c : cases) {
-        const auto texts = CompanionSkillTexts::Ego(Skill(c.type, c.coolTime), LEVEL);
-        EXPECT_EQ(texts.description, c.description) << EnumName(c.type);
-        EXPECT_EQ(texts.coolTime, c.coolTimeText) << EnumName(c.type);
-    }
+    ExpectTexts(&CompanionSkillTexts::Ego, cases);
 }
 
 TEST_F(CompanionSkillTextsTest, AParameterThatTheRowLacksCountsAsNothing) {
