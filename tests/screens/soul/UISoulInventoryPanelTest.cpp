@@ -118,9 +118,21 @@ protected:
         ADD_FAILURE() << "No button " << button;
     }
 
+    /// The first node of that name in view.
+    static Node& Shown(std::string_view name) {
+        for (RectTransform* rect : UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
+            if (rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy()) {
+                return rect->GetNode();
+            }
+        }
+        throw InvalidOperationError(Format("No node called {0} is shown", name));
+    }
+
     /// Whether a node of that name is in view.
-    static bool IsShown(std::string_view name) {
-        const auto rects = UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>();
+    static bool IsShown(std::string_view name) { return IsShownBelow(UICanvas::Instance().GetNode(), name); }
+
+    static bool IsShownBelow(const Node& top, std::string_view name) {
+        const auto rects = top.GetComponentsInChildren<RectTransform>();
         return std::ranges::any_of(rects, [&](const RectTransform* rect) {
             return rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy();
         });
@@ -203,6 +215,25 @@ TEST_F(UISoulInventoryPanelTest, ARefusedSaveWearsNothingAndLeavingWithoutSaving
     EXPECT_EQ(network->Sent(LOOK_URL).size(), 1u);
     panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
     EXPECT_FALSE(panel.CheckSave());
+}
+
+TEST_F(UISoulInventoryPanelTest, TheCloseButtonAsksOnlyAboutUnsavedLooks) {
+    UISoulInventoryPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    ASSERT_GE(Cards().size(), 2u);
+    EXPECT_TRUE(IsShownBelow(Cards()[0]->GetNode(), "_goDefault"));
+    EXPECT_FALSE(IsShownBelow(Cards()[1]->GetNode(), "_goDefault"));
+    EXPECT_TRUE(IsShownBelow(Cards()[1]->GetNode(), "_goEmpty"));
+    TapAt(Shown("closeButton"));
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+
+    Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    ChooseNoLook();
+    TapAt(Shown("closeButton"));
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+    Answer("second");
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
 }
 
 TEST_F(UISoulInventoryPanelTest, TheBackKeyClosesWithoutAskingAboutUnsavedLooks) {
