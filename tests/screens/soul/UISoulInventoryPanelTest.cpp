@@ -262,6 +262,14 @@ TEST_F(UISoulInventoryPanelTest, TheInfoPopupBrowsesTheListAndStopsAtItsEnds) {
     EXPECT_FALSE(IsShown("_buttonEquip"));
     popup.OnClickLeft(popup.CurrentIndex());
     EXPECT_TRUE(IsShown("_buttonEquip"));
+
+    const int last = static_cast<int>(panel.SoulCaches().size()) - 1;
+    for (int step = popup.CurrentIndex(); step < last; ++step) {
+        popup.OnClickRight(popup.CurrentIndex());
+    }
+    popup.OnClickRight(popup.CurrentIndex());
+    EXPECT_EQ(popup.CurrentIndex(), last);
+    EXPECT_TRUE(IsTextShown("This is the last soul."));
 }
 
 TEST_F(UISoulInventoryPanelTest, AnUpgradeOrEquipThatCannotBeIsRefusedWithoutACall) {
