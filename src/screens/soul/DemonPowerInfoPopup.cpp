@@ -46,9 +46,8 @@ void DemonPowerInfoPopupBase::ShowArrows(bool hasList, int index, int count) {
     }
 }
 
-void DemonPowerInfoPopupBase::ShowEffects(const std::vector<EffectRow>& rows, bool owned,
-                                          const std::vector<Ref<ViewSoulEffectSlot>>& views,
-                                          Node& emptyText) {
+void ShowEffectRows(const std::vector<EffectRow>& rows, bool owned,
+                    const std::vector<Ref<ViewSoulEffectSlot>>& views, Node& emptyText) {
     emptyText.SetActive(rows.empty());
     for (const Ref<ViewSoulEffectSlot>& view : views) {
         view->GetNode().SetActive(false);

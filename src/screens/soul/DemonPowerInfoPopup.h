@@ -16,6 +16,19 @@ class UISoulInventoryPanel;
 class ViewSoulEffectSlot;
 class ViewSoulSlot;
 
+/// One effect of a companion or look: its name, how its value is written, and its value now and next.
+struct EffectRow {
+    std::string name;
+    std::string format;
+    float current = 0;
+    float next = 0;
+};
+
+/// Fills effect rows: a rise to the next level when owned, what owning it would give when not. The rows
+/// beyond the views are left out, and `emptyText` shows when there are none.
+void ShowEffectRows(const std::vector<EffectRow>& rows, bool owned,
+                    const std::vector<Ref<ViewSoulEffectSlot>>& views, Node& emptyText);
+
 /// What the soul, wing and ego info popups share: the fields of the template, and the parts of drawing and
 /// checking that do not depend on the kind.
 class DemonPowerInfoPopupBase : public UIManagedPanel {
@@ -23,17 +36,7 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
-    struct EffectRow {
-        std::string name;
-        std::string format;
-        float current = 0;
-        float next = 0;
-    };
-
     void ShowArrows(bool hasList, int index, int count);
-    /// The rows of one list of effects: a rise to the next level when owned, what owning would give when not.
-    void ShowEffects(const std::vector<EffectRow>& rows, bool owned,
-                     const std::vector<Ref<ViewSoulEffectSlot>>& views, Node& emptyText);
     void ShowSkill(const std::string& name, const std::string& description, const std::string& coolTime);
     void ShowNoSkill();
     UISoulInventoryPanel& InventoryPanel();

@@ -156,8 +156,8 @@ auto DemonPowerInfoPopup<Kind>::EffectRows(bool equip) const -> std::vector<Effe
 template <class Kind>
 void DemonPowerInfoPopup<Kind>::SetEffect() {
     const auto& current = *Kind::Upgrades().At(_id).at(_level);
-    ShowEffects(EffectRows(true), _owned, _equipEffectViewSoulEffectSlots, *_goEquipEffectEmptyText);
-    ShowEffects(EffectRows(false), _owned, _holdingEffecttViewSoulEffectSlots, *_goHoldingEffectEmptyText);
+    ShowEffectRows(EffectRows(true), _owned, _equipEffectViewSoulEffectSlots, *_goEquipEffectEmptyText);
+    ShowEffectRows(EffectRows(false), _owned, _holdingEffecttViewSoulEffectSlots, *_goHoldingEffectEmptyText);
 
     ElementType element = ElementType::NONE;
     for (const vantel::SoulEffectType type : current.EquipEffecttTypes()) {
