@@ -65,6 +65,8 @@ TEST_F(CompanionSkillTextsTest, ASoulSkillTakesItsFixedOrItsLevelsParametersAndA
     EXPECT_EQ(levelled.coolTime, CoolTime(30));
 
     EXPECT_EQ(CompanionSkillTexts::General(Skill(SoulSkillType::FireFury, 10), LEVEL).coolTime, CoolTime(10));
+    EXPECT_EQ(CompanionSkillTexts::General(Skill(SoulSkillType::FireFury, 10, 0), LEVEL).coolTime,
+              CoolTime(1));
     EXPECT_EQ(CompanionSkillTexts::General(Skill(SoulSkillType::FireFury), LEVEL).coolTime, "");
 }
 
