@@ -18,6 +18,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UICharacterIcon.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
 #include "tables/wording/ColorHelpers.h"
@@ -97,6 +98,19 @@ void ViewSoulEffectSlot::SetUI(const std::string& name, float value, float nextV
     NameText->SetText(name);
     ValueText->SetText(Format(shown, value) + " > " +
                        CommonUI::AddColorToString("61d78a", Format(shown, nextValue)));
+}
+
+void ViewSoulEffectSlot::SetDemonPowerUI(const std::string& name, float value, float nextValue,
+                                         const std::string& format) {
+    const std::string shown = format.empty() ? "{0}" : format;
+    const bool rises = nextValue >= value;
+    const std::string difference =
+        Format(rises ? "(▲{0})" : "(▼{0})", Format(shown, std::abs(nextValue - value)));
+    NameText->SetText(name);
+    ValueText->SetText(Format(shown, value) + " > " +
+                       CommonUI::AddColorToString(rises ? GameVariables::HexColorString_BrightGreen
+                                                        : GameVariables::HexColorString_BrightRed,
+                                                  Format(shown, nextValue) + " " + difference));
 }
 
 void UIChangeAppearancePopup::Bind(Bindings& b) {

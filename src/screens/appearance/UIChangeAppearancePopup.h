@@ -26,6 +26,8 @@ class ViewSoulEffectSlot : public Component {
 public:
     void SetUI(const std::string& name, float value, const std::string& format);
     void SetUI(const std::string& name, float value, float nextValue, const std::string& format);
+    /// As the two-value form, with the difference after an arrow: up in green, down in red.
+    void SetDemonPowerUI(const std::string& name, float value, float nextValue, const std::string& format);
 
     void Bind(Bindings& b) override;
 

@@ -13,6 +13,7 @@
 #include "screens/relics/UIRelicInfoPanel.h"
 #include "screens/sieges/UISiegeInfoPanel.h"
 #include "screens/skills/UISkillInfoPopup.h"
+#include "screens/soul/UISoulInventoryPanel.h"
 
 namespace ember::MainEntries {
 
@@ -67,8 +68,11 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::ShockTroop, {}},           // UIShockTroopPanel
         {QuickMenuType::CovenantofBlood, {}},      // UICovenantofBloodPanel.Open(true)
         {QuickMenuType::BattleField, {}},          // UISelectBattleFieldPopup.Open
-        {QuickMenuType::Arena, {}},          // UIArenaPanel.Open(true, whether the server arena is locked)
-        {QuickMenuType::SOUL, {}},           // Player.Soul.OpenSoulPanel
+        {QuickMenuType::Arena, {}},  // UIArenaPanel.Open(true, whether the server arena is locked)
+        {QuickMenuType::SOUL,
+         [](PanelCallbacks callbacks) {
+             UIManagedPanel::Get<UISoulInventoryPanel>()->Open(std::move(callbacks));
+         }},
         {QuickMenuType::CARRIAGE, {}},       // UICarriagePanel.Open
         {QuickMenuType::ORB, {}},            // UIOrbPanel.Open
         {QuickMenuType::COMMERCE, {}},       // UICommercePanel.Open

@@ -63,14 +63,13 @@ public:
     int Count() const { return _serverData ? _serverData->count : 0; }
     bool IsEquip() const { return _equipData.has_value(); }
     bool IsEmpty() const { return _data == nullptr; }
+    /// The same as the kind's own `HasSoul`, `HasWing` and so on.
+    bool IsHeld() const { return _serverData.has_value(); }
     /// Its open time, compared as written with the server's Korean time; none means always open.
     bool IsOpen() const { return !_data || companion_cache::IsOpen(_data->openTime); }
 
     void UpdateServerData(const Record& dto) { _serverData = dto; }
     void UpdateEquipData(const std::optional<Record>& dto) { _equipData = dto; }
-
-protected:
-    bool IsHeld() const { return _serverData.has_value(); }
 
 private:
     const Data* _data = nullptr;

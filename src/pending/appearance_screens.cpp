@@ -1,7 +1,0 @@
-#include "player/ports/AppearanceScreens.h"
-
-namespace ember::AppearanceScreens {
-
-void OpenSpecialAppearanceInfoPopup(int) {}
-
-}  // namespace ember::AppearanceScreens

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Component.h"
+
+namespace ember {
+
+class Button;
+class Image;
+class Text;
+class UIReddot;
+
+/// The card of a beast demon, whole or as pieces: its icon and name, its stars, and the gauge of pieces
+/// towards crafting one. Its screen fills it; each setter returns the card so that the calls chain.
+class ViewBeastDemonSlot : public Component {
+public:
+    using OnClick = std::function<void()>;
+
+    ViewBeastDemonSlot& SetTextCount(const std::string& text);
+    ViewBeastDemonSlot& SetTextName(const std::string& text);
+    /// A null action leaves the card without a handler.
+    ViewBeastDemonSlot& SetOnClickDetail(OnClick action);
+    ViewBeastDemonSlot& SetActive(bool flag);
+    ViewBeastDemonSlot& SetActiveEquip(bool flag);
+    ViewBeastDemonSlot& SetActiveLock(bool flag);
+    ViewBeastDemonSlot& SetActiveRelease(bool flag);
+    ViewBeastDemonSlot& SetActiveIcon(bool flag);
+    ViewBeastDemonSlot& SetActiveEmptyIcon(bool flag);
+    ViewBeastDemonSlot& SetActiveSelect(bool flag);
+    ViewBeastDemonSlot& SetActiveGauge(bool flag);
+    ViewBeastDemonSlot& SetTextEffect(bool flag);
+    ViewBeastDemonSlot& SetActivePieceIcon(bool flag);
+    /// Shows stars up to and including that grade, so grade 0 shows one and -1 none.
+    ViewBeastDemonSlot& SetStarGrade(int starGrade);
+    void OnClickDetail();
+
+    Ref<Image> ImageGrade;
+    Ref<Image> ImageIcon;
+    Ref<Image> ImageGauge;
+    std::vector<Ref<Node>> GoStars;
+    Ref<UIReddot> RedDot;
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Text> _textName;
+    Ref<Text> _textCount;
+    Ref<Node> _goEquip;
+    Ref<Button> _buttonDetail;
+    Ref<Node> _goLock;
+    Ref<Node> _goGauge;
+    Ref<Node> _goEmptyIcon;
+    Ref<Node> _goIcon;
+    Ref<Node> _goSelect;
+    Ref<Node> _goRelease;
+    Ref<Node> _goEffect;
+    Ref<Node> _goPieceIcon;
+    OnClick onClickDetail;
+};
+
+/// A stat row: its name and value, and beside it the next value. Values come in hundredths unless their
+/// format is "N0".
+class ViewWingEffectSlot : public Component {
+public:
+    void SetUI(const std::string& name, double value, const std::string& format);
+    void SetUI(const std::string& name, double curValue, double nextValue, const std::string& format);
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Text> _textName;
+    Ref<Text> _textVaiue;
+    Ref<Text> _textDiff;
+    Ref<Node> _goArrow;
+};
+
+}  // namespace ember

@@ -1,0 +1,81 @@
+#include "engine/json/Json.h"
+#include "player/UserInfoManager.h"
+#include "player/models/ego/Ego.h"
+#include "player/models/soul/Soul.h"
+#include "player/models/wing/Wing.h"
+#include "player/rules/server_companions/CompanionRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/RecordingServices.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember {
+namespace {
+
+using namespace vantel;
+
+// A late player's souls, wings and egos in the shipped tables: several held, one of each worn.
+constexpr std::string_view SOULS = R"({"souls":[{"soulId":1,"level":4,"count":3},{"soulId":4,"level":2},
+    {"soulId":6,"level":1}],"equippedSoul":{"soulId":4,"level":2}})";
+constexpr std::string_view WINGS = R"({"wings":[{"wingId":2,"level":3},{"wingId":5,"level":0}],
+    "equippedWing":{"wingId":5,"level":0}})";
+constexpr std::string_view EGOS = R"({"egos":[{"egoId":3,"level":1},{"egoId":6,"level":4,"count":2}],
+    "equippedEgo":{"egoId":6,"level":4}})";
+/// Before the last growth: fewer held, the soul lower.
+constexpr std::string_view EARLIER_SOULS =
+    R"({"souls":[{"soulId":1,"level":0}],"equippedSoul":{"soulId":1}})";
+
+constexpr StatSource SOURCES[] = {StatSource::SOUL, StatSource::WING, StatSource::EGO};
+
+class DemonPowerStatsTest : public SessionTest {
+protected:
+    DemonPowerStatsTest() { VantelStaticData::Get().SetShared(SharedTables()); }
+
+    void LoadAll() {
+        Player::Soul::Init({}, Json::Parse<ResponseGetSoulList>(SOULS));
+        Player::Wing::Init({}, Json::Parse<ResponseGetWingList>(WINGS));
+        Player::Ego::Init({}, Json::Parse<ResponseGetEgoList>(EGOS));
+    }
+
+    static std::unique_ptr<PlayerState> Snapshot() {
+        auto snapshot = std::make_unique<PlayerState>(std::make_unique<RecordingServices>(true));
+        snapshot->Companions().UpdateFromOpponentView(JsonObject{{"soul", JsonValue::Parse(SOULS)},
+                                                                 {"wing", JsonValue::Parse(WINGS)},
+                                                                 {"ego", JsonValue::Parse(EGOS)}});
+        return snapshot;
+    }
+
+    void ExpectSameAsSnapshot() const {
+        const auto snapshot = Snapshot();
+        for (const StatSource source : SOURCES) {
+            for (const StatType type : EnumValues<StatType>()) {
+                EXPECT_DOUBLE_EQ(snapshot->StatsOf(source)[type], user->StatsOf(source)[type])
+                    << EnumName(source) << " " << EnumName(type);
+            }
+        }
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(DemonPowerStatsTest, AFreshLoadAndAnotherPlayersViewGiveTheSameCompanionStats) {
+    LoadAll();
+    EXPECT_GT(user->StatsOf(StatSource::SOUL)[StatType::FINAL_DMG], 0);
+    EXPECT_GT(user->StatsOf(StatSource::WING)[StatType::MOD_DEX], 0);
+    EXPECT_GT(user->StatsOf(StatSource::EGO)[StatType::MOD_SKILL_DMG], 0);
+    ExpectSameAsSnapshot();
+}
+
+TEST_F(DemonPowerStatsTest, StatsGrownByLaterListsMatchTheViewOfTheLastOne) {
+    Player::Soul::Init({}, Json::Parse<ResponseGetSoulList>(EARLIER_SOULS));
+    Player::Wing::Init({}, {});
+    Player::Ego::Init({}, {});
+    Player::Soul::UpdateSoulList(Json::Parse<ResponseGetSoulList>(SOULS));
+    Player::Wing::UpdateWingList(Json::Parse<ResponseGetWingList>(WINGS));
+    Player::Ego::UpdateEgoList(Json::Parse<ResponseGetEgoList>(EGOS));
+    ExpectSameAsSnapshot();
+}
+
+}  // namespace
+}  // namespace ember

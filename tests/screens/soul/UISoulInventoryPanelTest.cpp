@@ -1,0 +1,321 @@
+#include <gmock/gmock.h>
+
+#include "core/options/OptionManager.h"
+#include "engine/json/Json.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/ego/Ego.h"
+#include "player/models/soul/Soul.h"
+#include "player/models/wing/Wing.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/server_companions/CompanionRules.h"
+#include "screens/soul/DemonPowerCard.h"
+#include "screens/soul/UIDemonPowerLevelInfoPopup.h"
+#include "screens/soul/UISoulInfoPopup.h"
+#include "screens/soul/UISoulInventoryPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/ContentsRows.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using Tab = UISoulInventoryPanel::TabType;
+
+constexpr const char* LOOK_URL = "/character-look/";
+constexpr int TOP_SOUL = 6;
+constexpr int HELD_SOUL = 2;
+constexpr int MAXED_SOUL = 3;
+constexpr int SHORT_SOUL = 1;
+constexpr const char* UPGRADE_URL = "/soul/7/upgrade";
+constexpr const char* EQUIP_URL = "/soul/7/equip";
+
+/// Souls of three grades; the player holds two, one at its last level with copies to spare.
+constexpr const char* SOULS = R"({"souls":[{"soulId":2,"level":0,"count":1},{"soulId":3,"level":4,"count":9},
+                                            {"soulId":1,"level":1,"count":0}],
+                                  "equippedSoul":{"soulId":2,"level":0}})";
+
+class UISoulInventoryPanelTest : public SessionTest {
+protected:
+    UISoulInventoryPanelTest() {
+        shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        MakePopupManagers();
+        Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(SOULS));
+        Player::Wing::Init({}, {});
+        Player::Ego::Init({}, {});
+        Step();
+    }
+
+    UISoulInventoryPanel& Open() {
+        Ref<UISoulInventoryPanel> panel = UIManagedPanel::Get<UISoulInventoryPanel>();
+        panel->Open();
+        StepSeconds(0.5);
+        return *panel;
+    }
+
+    static std::vector<int> SoulIds(const UISoulInventoryPanel& panel) {
+        std::vector<int> ids;
+        for (const auto& cache : panel.SoulCaches()) {
+            ids.push_back(cache->Id());
+        }
+        return ids;
+    }
+
+    /// The cards in view, in reading order: top row first, then from the left.
+    static std::vector<ViewSoulSlot*> Cards() {
+        std::vector<ViewSoulSlot*> cards;
+        for (ViewSoulSlot* card : UICanvas::Instance().GetNode().GetComponentsInChildren<ViewSoulSlot>()) {
+            if (card->GetNode().ActiveInHierarchy()) {
+                cards.push_back(card);
+            }
+        }
+        std::ranges::stable_sort(cards, [](ViewSoulSlot* a, ViewSoulSlot* b) {
+            const Vector2 pa = CenterOf(a->GetNode());
+            const Vector2 pb = CenterOf(b->GetNode());
+            return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+        });
+        return cards;
+    }
+
+    static Vector2 CenterOf(Node& node) { return RectTransform::Of(node).WorldRect().Center(); }
+
+    /// Whether the card of that row shows its red dot.
+    static bool HasRedDot(const UISoulInventoryPanel& panel, int soulId) {
+        const std::vector<int> ids = SoulIds(panel);
+        const auto row = static_cast<size_t>(std::ranges::find(ids, soulId) - ids.begin());
+        return Ref(Cards().at(row)->GetNode().GetComponentInChildren<UIReddot>())->IsRedDotOn();
+    }
+
+    void TapAt(Node& node) {
+        Input::InjectTap(CenterOf(node));
+        StepSeconds(0.5);
+    }
+
+    /// The second look card is the one that hides the soul.
+    void ChooseNoLook() { TapAt(Cards().at(1)->GetNode()); }
+
+    void Answer(std::string_view button) {
+        Step();
+        for (RectTransform* rect : UIConfirmPopupManager::GetNowConfirmPopup()
+                                       ->GetNode()
+                                       .GetComponentsInChildren<RectTransform>()) {
+            if (rect->GetNode().Name() == button) {
+                TapAt(rect->GetNode());
+                return;
+            }
+        }
+        ADD_FAILURE() << "No button " << button;
+    }
+
+    /// The first node of that name in view.
+    static Node& Shown(std::string_view name) {
+        for (RectTransform* rect : UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
+            if (rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy()) {
+                return rect->GetNode();
+            }
+        }
+        throw InvalidOperationError(Format("No node called {0} is shown", name));
+    }
+
+    /// Whether a node of that name is in view.
+    static bool IsShown(std::string_view name) { return IsShownBelow(UICanvas::Instance().GetNode(), name); }
+
+    static bool IsShownBelow(const Node& top, std::string_view name) {
+        const auto rects = top.GetComponentsInChildren<RectTransform>();
+        return std::ranges::any_of(rects, [&](const RectTransform* rect) {
+            return rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy();
+        });
+    }
+
+    static bool IsTextShown(std::string_view words) {
+        const std::vector<Text*> texts = Node::FindComponents<Text>();
+        return std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText() == words; });
+    }
+
+    /// The info popup of a soul, browsing the panel's list from its place in it.
+    UISoulInfoPopup& Info(const UISoulInventoryPanel& panel, int soulId) {
+        const std::vector<int> ids = SoulIds(panel);
+        const int index = static_cast<int>(std::ranges::find(ids, soulId) - ids.begin());
+        Player::SoulCache& cache = Player::Soul::GetSoulCache(soulId);
+        Ref<UISoulInfoPopup> popup = UIManagedPanel::Get<UISoulInfoPopup>();
+        popup->Open(cache, cache.IsHeld(), index, panel.SoulCaches());
+        StepSeconds(0.5);
+        return *popup;
+    }
+
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared;
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UISoulInventoryPanelTest, SoulsShowHeldFirstThenByGradeAndTheMaxedOneHasNoUpgradeMark) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    UISoulInventoryPanel& panel = Open();
+    EXPECT_EQ(panel.CurTabType(), Tab::SOUL);
+    EXPECT_THAT(SoulIds(panel), ElementsAre(MAXED_SOUL, HELD_SOUL, SHORT_SOUL, TOP_SOUL, 5, 4));
+    EXPECT_TRUE(HasRedDot(panel, HELD_SOUL));
+    EXPECT_FALSE(HasRedDot(panel, MAXED_SOUL));
+    EXPECT_FALSE(HasRedDot(panel, TOP_SOUL));
+}
+
+TEST_F(UISoulInventoryPanelTest, ALockedWingTabKeepsTheSoulTabAndTheNoneTabIsRefused) {
+    vantel::ContentsLock locks = *shared->contentsLock;
+    locks.wing = true;
+    user->Contents().SetContentsLockData(locks);
+    UISoulInventoryPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::WING));
+    EXPECT_EQ(panel.CurTabType(), Tab::SOUL);
+    panel.OnTabBtnClick(static_cast<int>(Tab::NONE));
+    EXPECT_EQ(panel.CurTabType(), Tab::SOUL);
+    EXPECT_TRUE(IsTextShown("This region is locked."));
+}
+
+TEST_F(UISoulInventoryPanelTest, AChosenLookIsSavedBeforeTheTabChangesAndWornAfterTheServerAgrees) {
+    network->Answer(LOOK_URL, R"({"successCode":0})");
+    UISoulInventoryPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    EXPECT_FALSE(panel.CheckSave());
+
+    ChooseNoLook();
+    EXPECT_TRUE(panel.CheckSave());
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    EXPECT_EQ(panel.CurTabType(), Tab::APPEARANCE);
+
+    panel.OnTabBtnClick(static_cast<int>(Tab::SOUL));
+    Answer("first");
+    EXPECT_EQ(panel.CurTabType(), Tab::SOUL);
+    ASSERT_EQ(network->Sent(LOOK_URL).size(), 1u);
+    EXPECT_EQ(user->Companions().SoulApppearanceId(), UISoulInventoryPanel::NO_LOOK);
+    EXPECT_TRUE(IsTextShown("The looks were saved."));
+}
+
+TEST_F(UISoulInventoryPanelTest, ARefusedSaveWearsNothingAndLeavingWithoutSavingDropsTheChoice) {
+    network->Answer(LOOK_URL, R"({"successCode":1})");
+    UISoulInventoryPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    ChooseNoLook();
+    panel.TrySaveAsync();
+    StepSeconds(0.5);
+    EXPECT_EQ(user->Companions().SoulApppearanceId(), UISoulInventoryPanel::DEFAULT_LOOK);
+    EXPECT_TRUE(panel.CheckSave());
+
+    panel.OnTabBtnClick(static_cast<int>(Tab::SOUL));
+    Answer("second");
+    EXPECT_EQ(panel.CurTabType(), Tab::SOUL);
+    EXPECT_EQ(network->Sent(LOOK_URL).size(), 1u);
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    EXPECT_FALSE(panel.CheckSave());
+}
+
+TEST_F(UISoulInventoryPanelTest, TheCloseButtonAsksOnlyAboutUnsavedLooks) {
+    UISoulInventoryPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    ASSERT_GE(Cards().size(), 2u);
+    EXPECT_TRUE(IsShownBelow(Cards()[0]->GetNode(), "_goDefault"));
+    EXPECT_FALSE(IsShownBelow(Cards()[1]->GetNode(), "_goDefault"));
+    EXPECT_TRUE(IsShownBelow(Cards()[1]->GetNode(), "_goEmpty"));
+    TapAt(Shown("closeButton"));
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+
+    Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    ChooseNoLook();
+    TapAt(Shown("closeButton"));
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+    Answer("second");
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UISoulInventoryPanelTest, TheBackKeyClosesWithoutAskingAboutUnsavedLooks) {
+    UISoulInventoryPanel& panel = Open();
+    panel.OnTabBtnClick(static_cast<int>(Tab::APPEARANCE));
+    ChooseNoLook();
+    Input::InjectKey(Input::Key::Back);
+    StepSeconds(0.5);
+    EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+}
+
+TEST_F(UISoulInventoryPanelTest, TheInfoPopupBrowsesTheListAndStopsAtItsEnds) {
+    UISoulInventoryPanel& panel = Open();
+    UISoulInfoPopup& popup = Info(panel, MAXED_SOUL);
+    popup.OnClickLeft(popup.CurrentIndex());
+    EXPECT_EQ(popup.ShownId(), MAXED_SOUL);
+    EXPECT_TRUE(IsTextShown("This is the first soul."));
+
+    popup.OnClickRight(popup.CurrentIndex());
+    popup.OnClickRight(popup.CurrentIndex());
+    popup.OnClickRight(popup.CurrentIndex());
+    EXPECT_EQ(popup.ShownId(), TOP_SOUL);
+    EXPECT_FALSE(popup.IsOwnedShown());
+    EXPECT_FALSE(IsShown("_buttonUpgrade"));
+    EXPECT_FALSE(IsShown("_buttonEquip"));
+    popup.OnClickLeft(popup.CurrentIndex());
+    EXPECT_TRUE(IsShown("_buttonEquip"));
+
+    const int last = static_cast<int>(panel.SoulCaches().size()) - 1;
+    for (int step = popup.CurrentIndex(); step < last; ++step) {
+        popup.OnClickRight(popup.CurrentIndex());
+    }
+    popup.OnClickRight(popup.CurrentIndex());
+    EXPECT_EQ(popup.CurrentIndex(), last);
+    EXPECT_TRUE(IsTextShown("This is the last soul."));
+}
+
+TEST_F(UISoulInventoryPanelTest, AnUpgradeOrEquipThatCannotBeIsRefusedWithoutACall) {
+    UISoulInventoryPanel& panel = Open();
+    Info(panel, MAXED_SOUL).OnClickUpgrade();
+    EXPECT_TRUE(IsTextShown("This look is at its last level."));
+    Info(panel, SHORT_SOUL).OnClickUpgrade();
+    EXPECT_TRUE(IsTextShown("Not enough souls to grow it."));
+    Info(panel, HELD_SOUL).OnClickEquip();
+    EXPECT_TRUE(IsTextShown("It is worn already."));
+    StepSeconds(0.5);
+    EXPECT_TRUE(network->Sent(UPGRADE_URL).empty());
+    EXPECT_TRUE(network->Sent(EQUIP_URL).empty());
+}
+
+TEST_F(UISoulInventoryPanelTest, TheLookButtonOnTheShownLookGoesBackToTheDefaultAndKeepsTheOthers) {
+    network->Answer(LOOK_URL, R"({"successCode":0})");
+    user->Companions().UpdateLookSoulData(HELD_SOUL);
+    user->Companions().UpdateLookWingData(UISoulInventoryPanel::NO_LOOK);
+    UISoulInventoryPanel& panel = Open();
+    Info(panel, HELD_SOUL).OnClickChangeLook();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(LOOK_URL).size(), 1u);
+    EXPECT_EQ(network->Sent(LOOK_URL)[0].body, R"({"soulId":-2,"wingId":-1,"egoId":-2})");
+    EXPECT_EQ(user->Companions().SoulApppearanceId(), UISoulInventoryPanel::DEFAULT_LOOK);
+}
+
+TEST_F(UISoulInventoryPanelTest, TheLevelPopupStartsAtTheNextLevelAndRefusesToPagePastEitherEnd) {
+    Ref<UIDemonPowerLevelInfoPopup> levels = UIManagedPanel::Get<UIDemonPowerLevelInfoPopup>();
+    levels->Open(Player::Soul::GetSoulCache(TOP_SOUL), false);
+    EXPECT_EQ(levels->CurLevel(), 0);
+    levels->OnClickLeft(levels->CurLevel());
+    EXPECT_EQ(levels->CurLevel(), 0);
+    EXPECT_TRUE(IsTextShown("This is the first level."));
+
+    levels->Open(Player::Soul::GetSoulCache(HELD_SOUL), true);
+    EXPECT_EQ(levels->CurLevel(), 1);
+
+    levels->Open(Player::Soul::GetSoulCache(MAXED_SOUL), true);
+    EXPECT_EQ(levels->CurLevel(), 4);
+    levels->OnClickRight(levels->CurLevel());
+    EXPECT_EQ(levels->CurLevel(), 4);
+    EXPECT_TRUE(IsTextShown("This is the last level."));
+    levels->OnClickLeft(levels->CurLevel());
+    EXPECT_EQ(levels->CurLevel(), 3);
+}
+
+}  // namespace
+}  // namespace ember
