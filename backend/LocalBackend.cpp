@@ -5,6 +5,7 @@
 #include "backend/framework/Refusal.h"
 #include "backend/framework/Router.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/ChatHub.h"
 #include "backend/routes/Server.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -60,6 +61,8 @@ LocalBackend::LocalBackend(const BackendOptions& options)
 }
 
 LocalBackend::~LocalBackend() {
+    // Open chat streams would keep the server's threads from ending.
+    ChatHub::Close(db);
     faults.Clear();
 }
 

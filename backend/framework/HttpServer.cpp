@@ -31,6 +31,7 @@ constexpr const char* EVERY_PATH = ".*";
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 constexpr const char* FILE_TYPE = "application/octet-stream";
 constexpr const char* PAGE_TYPE = "text/html; charset=utf-8";
+constexpr const char* EVENT_STREAM_TYPE = "text/event-stream";
 
 const char* MediaTypeOf(BodyType type) {
     switch (type) {
@@ -40,6 +41,8 @@ const char* MediaTypeOf(BodyType type) {
             return FILE_TYPE;
         case BodyType::Page:
             return PAGE_TYPE;
+        case BodyType::EventStream:
+            return EVENT_STREAM_TYPE;
     }
     return FILE_TYPE;
 }
@@ -95,13 +98,27 @@ httplib::Server::HandlerResponse RefuseByHead(const httplib::Request& arrived, h
     return httplib::Server::HandlerResponse::Handled;
 }
 
+httplib::ContentProviderWithoutLength StreamProvider(std::function<bool(const StreamWriter&)> stream) {
+    return [stream = std::move(stream)](size_t, httplib::DataSink& sink) {
+        const StreamWriter write = [&sink](std::string_view piece) {
+            return sink.write(piece.data(), piece.size());
+        };
+        if (!stream(write)) {
+            sink.done();
+        }
+        return true;
+    };
+}
+
 void Send(const Response& response, httplib::Response& out) {
     out.status = static_cast<int>(response.status);
     // The game sets its clock by this.
     out.set_header("Date", Clock::UtcNow().ToString("r"));
 
     const char* type = MediaTypeOf(response.type);
-    if (response.isDropped) {
+    if (response.stream) {
+        out.set_chunked_content_provider(type, StreamProvider(response.stream));
+    } else if (response.isDropped) {
         out.set_content_provider(response.body.size(), type,
                                  [](size_t, size_t, httplib::DataSink&) { return false; });
     } else {

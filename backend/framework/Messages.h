@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/HttpMessages.h"
 
@@ -39,7 +41,12 @@ enum class BodyType {
     File,
     /// A web page, for a browser.
     Page,
+    /// Server-sent events, which go on for as long as the stream writes them.
+    EventStream,
 };
+
+/// Writes one piece of a streamed body; false once the client has gone.
+using StreamWriter = std::function<bool(std::string_view)>;
 
 struct Response {
     Status status = Status::Ok;
@@ -47,6 +54,9 @@ struct Response {
     BodyType type = BodyType::Json;
     /// The connection ends before the body is sent.
     bool isDropped = false;
+    /// In place of the body: runs on the server's thread after the call's transaction, outside its lock and
+    /// budget, again and again until it returns false.
+    std::function<bool(const StreamWriter&)> stream;
 
     static Response File(std::string bytes);
     static Response Page(std::string html);

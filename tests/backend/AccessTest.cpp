@@ -108,6 +108,8 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
              R"({"altarId":0,"altarLevelDataIndex":0,"orbPkIds":[]})"},
             {401, GET, "/alchemy/1/"},
             {401, POST, "/user-report/1", R"({"reportedCharacterId":2,"reportContent":1,"memo":"x"})"},
+            {401, GET, "/chat/1/stream"},
+            {401, POST, "/chat/1/get/previousList/", R"({"length":10})"},
         };
         ExpectAll(token, attempts);
     }
@@ -177,6 +179,9 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/content-shop/1/product?shopType=0"},
         {403, POST, "/content-shop/1/product/purchase", R"({"shopType":0,"productId":1,"count":1})"},
         {403, POST, "/user-report/1", R"({"reportedCharacterId":2,"reportContent":1,"memo":"x"})"},
+        {403, GET, "/chat/1/stream"},
+        {403, POST, "/chat/1/get/previousList/", R"({"length":10})"},
+        {403, POST, "/chat/1/send/", R"({"chatType":0,"message":"{}"})"},
     };
     ExpectAll(stranger.accessToken, attempts);
 }
@@ -265,6 +270,10 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/server-arena/1/battle/finish", R"({"winnerCharacterId":1})"},
         {400, POST, "/server-arena/1/obtain/ticket", R"({"obtainType":0,"count":-1})"},
         {400, POST, "/content-shop/1/product/purchase", R"({"shopType":0,"productId":9000,"count":0})"},
+        {400, POST, "/chat/1/send/", R"({"chatType":0,"message":"not a line"})"},
+        {400, POST, "/chat/1/send/", R"({"chatType":99,"message":"{}"})"},
+        {403, POST, "/chat/1/send/", R"({"chatType":5,"message":"{}"})"},
+        {400, POST, "/translate/", "{}"},
         {404, DELETE, "/character/1/data/common", "{}"},
     };
     ExpectAll(owner.accessToken, attempts);
@@ -287,6 +296,7 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
         {400, POST, "/character/1/mail/receive/list", mails(1001)},
         {400, GET, "/ranking/board/Stage/1?start=0&stop=5000"},
         {400, GET, "/ranking/board/Stage/1?start=-1&stop=10"},
+        {400, POST, "/chat/1/get/previousList/", R"({"length":5000})"},
         {413, PUT, SAVE_PATH, save},
         {413, PUT, SAVE_PATH, save, {{"Transfer-Encoding", "chunked"}}},
         {415, PUT, SAVE_PATH, packed, {{"Content-Encoding", "gzip"}}},

@@ -76,6 +76,10 @@ void CurlTransfer::SetMessage() {
 
 size_t CurlTransfer::Receive(const char* bytes, size_t size, size_t count, CurlTransfer* transfer) {
     const size_t length = size * count;
+    if (transfer->request.onReceive) {
+        transfer->request.onReceive(std::string_view(bytes, length));
+        return length;
+    }
     if (transfer->received.size() + length > MAX_BODY_SIZE) {
         return CURL_WRITEFUNC_ERROR;
     }

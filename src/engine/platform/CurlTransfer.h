@@ -23,6 +23,7 @@ public:
     /// Any thread may ask; the transport's thread then drops the transfer.
     void Abort() { isAborted = true; }
     bool IsAborted() const { return isAborted; }
+    bool IsStream() const { return static_cast<bool>(request.onReceive); }
 
     /// Makes the response from libcurl's result code and what has arrived.
     void Conclude(int code);

@@ -18,7 +18,8 @@ constexpr int IDLE_WAIT_MILLISECONDS = 10'000;
 struct Exchange {
     std::shared_ptr<CurlTransfer> transfer;
     CompletionSource<> ended;
-    OutsideWork outside;
+    /// None for a stream, which the frames must not wait for.
+    std::optional<OutsideWork> outside;
 };
 
 CURLM* NewMultiHandle() {
@@ -47,7 +48,11 @@ public:
 private:
     Task<> Begin(std::shared_ptr<CurlTransfer> transfer) {
         const std::lock_guard lock(mutex);
+        const bool isStream = transfer->IsStream();
         arrivals.push_back({std::move(transfer)});
+        if (!isStream) {
+            arrivals.back().outside.emplace();
+        }
         Wake();
         return arrivals.back().ended.GetTask();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ struct HttpRequest {
     std::string body;
     /// For the whole transfer. Without one it goes on for as long as anything arrives.
     std::optional<float> timeoutSeconds;
+    /// For a stream: takes each piece of the body as it arrives, on the transport's thread, and the response
+    /// then has no body. Such a transfer is not outside work that the frames wait for, since it lasts for as
+    /// long as its connection.
+    std::function<void(std::string_view)> onReceive;
 };
 
 enum class HttpResult {

@@ -1,0 +1,331 @@
+#include "backend/routes/Chat.h"
+
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/framework/Throttle.h"
+#include "backend/routes/Characters.h"
+#include "backend/routes/ChatHub.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/routes/Server.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
+#include "sdk/cloud/chat/ChatDto.h"
+#include "sdk/cloud/chat/ChatRecords.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+using std::chrono::milliseconds;
+
+/// Far above what the chat window lets a player send, which is its own allowance of a few a minute.
+constexpr RateLimit SEND_LIMIT{"chat/send", 30, TimeSpan::FromMinutes(1)};
+/// The longest message that the window takes is far shorter; a system line carries a few names.
+constexpr int MAX_MESSAGE_LENGTH = 400;
+constexpr size_t MAX_LINE_BYTES = 8 * 1024;
+/// The game asks for its list of 100 at most.
+constexpr int MAX_HISTORY_LENGTH = 200;
+constexpr int DEFAULT_HISTORY_LENGTH = 100;
+/// Lines that the history looks through for those that the reader may read.
+constexpr int HISTORY_SCAN = 5'000;
+/// An open stream says that it is alive this often, so that one whose game has gone ends.
+constexpr milliseconds HEARTBEAT{15'000};
+constexpr std::string_view OPEN_FRAME = ": open\n\n";
+constexpr std::string_view HEARTBEAT_FRAME = ": alive\n\n";
+constexpr int NO_ONE = 0;
+constexpr int NONE = -1;
+constexpr int TRANSLATION_REFUSED = 1;
+
+const Schema SCHEMA{"chat",
+                    {R"(
+    CREATE TABLE chat_lines (
+        id INTEGER PRIMARY KEY,
+        server INTEGER NOT NULL,
+        type INTEGER NOT NULL,
+        sender INTEGER NOT NULL,
+        addressee INTEGER NOT NULL,
+        guild INTEGER NOT NULL,
+        troop INTEGER NOT NULL,
+        is_block INTEGER NOT NULL,
+        line TEXT NOT NULL
+    ) STRICT
+)",
+                     R"(
+    CREATE TABLE chat_bans (
+        character INTEGER PRIMARY KEY REFERENCES characters,
+        start INTEGER NOT NULL,
+        end INTEGER NOT NULL
+    ) STRICT
+)"}};
+
+struct SendBody {
+    int chatType = 0;
+    std::string message;
+    int toCharacterId = NONE;
+    std::string toNickname;
+    int guildId = NONE;
+    int shockTroopId = NONE;
+
+    void Describe(Fields& f) {
+        f.Required("chatType", chatType);
+        f.Required("message", message);
+        f("toCharacterId", toCharacterId)("toNickname", toNickname)("guildId", guildId)("shockTroopId",
+                                                                                        shockTroopId);
+    }
+};
+
+struct HistoryBody {
+    int length = 0;
+
+    void Describe(Fields& f) { f.Required("length", length); }
+};
+
+struct TranslateBody {
+    std::string message;
+    std::string language;
+
+    void Describe(Fields& f) {
+        f.Required("message", message);
+        f.Required("language", language);
+    }
+};
+
+/// Guilds and troops are not served yet, so no character belongs to one and their lines reach only their
+/// senders.
+ChatReader ReaderOf(Context& context, int characterId) {
+    const std::optional<Character> character = Characters::Find(context, characterId);
+    return {.character = characterId,
+            .server = character ? character->languageDivisionServerId : Server::ID,
+            .guild = NONE,
+            .troop = NONE};
+}
+
+struct BanWindow {
+    std::string start;
+    std::string end;
+};
+
+std::optional<BanWindow> BanOf(Context& context, int characterId) {
+    const std::optional<Row> ban =
+        context.db.First("SELECT * FROM chat_bans WHERE character = ?", {characterId});
+    if (!ban) {
+        return std::nullopt;
+    }
+    return BanWindow{ban->IsoTime("start"), ban->IsoTime("end")};
+}
+
+bool IsBanned(Context& context, int characterId) {
+    return context.db
+        .First("SELECT 1 FROM chat_bans WHERE character = ? AND start < ? AND ? < end",
+               {characterId, context.now, context.now})
+        .has_value();
+}
+
+bool IsNotice(ChatType type) {
+    return type == ChatType::ServerNotice || type == ChatType::WorldNotice;
+}
+
+ChatType TypeOf(int number) {
+    const auto type = static_cast<ChatType>(number);
+    if (!IsDefined(type) || type == ChatType::Undefined) {
+        throw Refusal(Status::BadRequest, "There is no such kind of chat line");
+    }
+    return type;
+}
+
+ChatDto LineOf(const std::string& json) {
+    if (json.size() > MAX_LINE_BYTES) {
+        throw Refusal(Status::PayloadTooLarge, "The chat line is too long");
+    }
+    try {
+        ChatDto line = Json::Parse<ChatDto>(json);
+        if (Utf16Length(line.msg) > MAX_MESSAGE_LENGTH) {
+            throw Refusal(Status::BadRequest, "The message is too long");
+        }
+        return line;
+    } catch (const ParseError&) {
+        throw Refusal(Status::BadRequest, "The chat line is not a chat record");
+    }
+}
+
+/// A whisper to a name that nobody holds reaches its sender alone.
+int AddresseeOf(Context& context, const std::string& nickname) {
+    const std::optional<Row> row =
+        context.db.First("SELECT character FROM nicknames WHERE name = ?", {Trim(nickname)});
+    return row ? row->Int("character") : NO_ONE;
+}
+
+void Store(Context& context, const ChatAudience& audience, const ChatDto& line) {
+    const std::string json = Json::Write(line);
+    context.db.Run(
+        "INSERT INTO chat_lines (server, type, sender, addressee, guild, troop, is_block, line) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+        {audience.server, static_cast<int>(audience.type), audience.sender, audience.addressee,
+         audience.guild, audience.troop, audience.isBlock, json});
+    ChatHub::Publish(context.db, audience, json);
+}
+
+/// What the sender may not choose, the server writes: who, where, when, to whom, and whether banned.
+ChatAudience Stamp(Call& call, ChatType type, const SendBody& body, ChatDto& line) {
+    const ChatReader sender = ReaderOf(call, call.characterId);
+    const ChatAudience audience{
+        .type = type,
+        .server = sender.server,
+        .sender = call.characterId,
+        .addressee = type == ChatType::Whisper ? AddresseeOf(call, body.toNickname) : NO_ONE,
+        .guild = sender.guild,
+        .troop = sender.troop,
+        .isBlock = IsBanned(call, call.characterId),
+    };
+    line.chatType = type;
+    line.fromCharacterId = call.characterId;
+    line.fromServerId = sender.server;
+    line.toServerId = sender.server;
+    line.sendTimeIsoString = call.now.ToString("o");
+    line.guildId = IsGuildChatType(type) ? sender.guild : NONE;
+    line.shockTroopId = IsShockTroopChatType(type) ? sender.troop : NONE;
+    line.isBlock = audience.isBlock;
+    line.toNickname = type == ChatType::Whisper ? Trim(body.toNickname) : "";
+    // A system line made by a game names its kind here, which every reader shows by its kind instead.
+    if (IsUserChatType(type) || type == ChatType::PVPServer || type == ChatType::PVPGuild ||
+        type == ChatType::HelpServer || type == ChatType::HelpGuild || type == ChatType::HelpShockTroop) {
+        line.fromNickname = Nicknames::Of(call, call.characterId).name;
+    }
+    return audience;
+}
+
+ResponseChatSaveDtoWrap Send(Call& call, const SendBody& body) {
+    const ChatType type = TypeOf(body.chatType);
+    if (IsNotice(type)) {
+        throw Refusal(Status::Forbidden, "Only the operator announces notices");
+    }
+    Throttle::Count(call, SEND_LIMIT, std::to_string(call.characterId));
+
+    ChatDto line = LineOf(body.message);
+    const ChatAudience audience = Stamp(call, type, body, line);
+    Store(call, audience, line);
+
+    const ResponseChatSaveDto saved{.guildId = line.guildId, .shockTroopId = line.shockTroopId};
+    ResponseChatSaveDtoWrap answer;
+    answer.message = Json::Write(saved);
+    return answer;
+}
+
+ResponsePreviousChatMessageDtoGroup History(Call& call, const HistoryBody& body) {
+    if (body.length > MAX_HISTORY_LENGTH) {
+        throw Refusal(Status::BadRequest, "The chat keeps fewer lines");
+    }
+    const int length = body.length < 1 ? DEFAULT_HISTORY_LENGTH : body.length;
+    const ChatReader reader = ReaderOf(call, call.characterId);
+
+    ResponsePreviousChatMessageDtoGroup group;
+    for (const Row& row : call.db.Rows("SELECT * FROM chat_lines ORDER BY id DESC LIMIT ?", {HISTORY_SCAN})) {
+        const ChatAudience audience{.type = static_cast<ChatType>(row.Int("type")),
+                                    .server = row.Int("server"),
+                                    .sender = row.Int("sender"),
+                                    .addressee = row.Int("addressee"),
+                                    .guild = row.Int("guild"),
+                                    .troop = row.Int("troop"),
+                                    .isBlock = row.Bool("is_block")};
+        if (IsReadBy(audience, reader)) {
+            group.messages.push_back({row.Text("line")});
+        }
+        if (static_cast<int>(group.messages.size()) == length) {
+            break;
+        }
+    }
+    if (const std::optional<BanWindow> ban = BanOf(call, call.characterId)) {
+        group.startTime = ban->start;
+        group.endTime = ban->end;
+    }
+    return group;
+}
+
+/// The stream begins with a comment, so that the game knows at once that it is connected.
+Response Stream(Call& call) {
+    const std::shared_ptr<ChatHub::Subscription> subscription =
+        ChatHub::Subscribe(call.db, ReaderOf(call, call.characterId));
+    if (!subscription) {
+        throw Refusal(Status::Unavailable, "Too many chat streams are open");
+    }
+    auto isOpened = std::make_shared<bool>(false);
+    Response response{.type = BodyType::EventStream};
+    response.stream = [subscription, isOpened](const StreamWriter& write) {
+        if (!std::exchange(*isOpened, true)) {
+            return write(OPEN_FRAME);
+        }
+        const std::vector<std::string> lines = subscription->Take(HEARTBEAT);
+        if (subscription->IsClosed()) {
+            return false;
+        }
+        if (lines.empty()) {
+            return write(HEARTBEAT_FRAME);
+        }
+        for (const std::string& line : lines) {
+            if (!write("data: " + line + "\n\n")) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return response;
+}
+
+/// The script a text is written in, by its first letter that is not Latin, Latin when there is none.
+std::string LanguageOfScript(const std::string& text) {
+    for (const char32_t c : ToCodePoints(text)) {
+        if ((c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F)) {
+            return "ko";
+        }
+        if (c >= 0x3040 && c <= 0x30FF) {
+            return "ja";
+        }
+        if (c >= 0x4E00 && c <= 0x9FFF) {
+            return "zh";
+        }
+    }
+    return "en";
+}
+
+/// No translation service stands behind the local backend. A text that is already in the asked language
+/// comes back as it is; any other is refused, and the game keeps the original.
+ResponseTranslate Translate(Call& /*call*/, const TranslateBody& body) {
+    const std::string asked = ToLower(body.language).substr(0, 2);
+    const bool isSame = asked == LanguageOfScript(body.message) ||
+                        (LanguageOfScript(body.message) == "zh" && asked.starts_with("zh"));
+    ResponseTranslate answer;
+    answer.originalMessage = body.message;
+    answer.language = body.language;
+    if (isSame) {
+        answer.translatedMessage = body.message;
+    } else {
+        answer.successCode = TRANSLATION_REFUSED;
+    }
+    return answer;
+}
+
+const Route ROUTES[] = {
+    {POST, "/chat/{character}/send", Access::OwnCharacter, Send},
+    {POST, "/chat/{character}/get/previousList", Access::OwnCharacter, History},
+    {GET, "/chat/{character}/stream", Access::OwnCharacter, Stream},
+    {POST, "/translate", Access::Account, Translate},
+};
+
+}  // namespace
+
+void Chat::SendNotice(Context& context, ChatType noticeType, const std::string& text) {
+    Require(IsNotice(noticeType), "A notice is a server or world notice");
+    const ChatDto line{.fromServerId = Server::ID,
+                       .toServerId = Server::ID,
+                       .msg = text,
+                       .chatType = noticeType,
+                       .sendTimeIsoString = context.now.ToString("o")};
+    Store(context, {.type = noticeType, .server = Server::ID, .sender = NO_ONE}, line);
+}
+
+void Chat::Ban(Context& context, int characterId, DateTime start, DateTime end) {
+    context.db.Run("REPLACE INTO chat_bans VALUES (?, ?, ?)", {characterId, start, end});
+}
+
+}  // namespace ember::backend

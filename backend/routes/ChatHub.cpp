@@ -1,0 +1,151 @@
+#include "backend/routes/ChatHub.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+
+namespace ember::backend {
+namespace {
+
+using enum vantel::ChatType;
+
+/// Each stream holds one of the server's threads.
+constexpr size_t MAX_STREAMS = 16;
+/// A reader that stops taking loses its oldest lines, as the game's own list does.
+constexpr size_t MAX_WAITING_LINES = 200;
+
+bool IsWorldWide(vantel::ChatType type) {
+    return type == WorldSystem || type == WorldNotice || type == World;
+}
+
+bool IsGuildWide(vantel::ChatType type) {
+    return type == Guild || type == GuildSystem || type == PVPGuild || type == HelpGuild;
+}
+
+bool IsTroopWide(vantel::ChatType type) {
+    return type == ShockTroop || type == ShockTroopSystem || type == HelpShockTroop;
+}
+
+bool IsSameGroup(int lineGroup, int readerGroup) {
+    return lineGroup >= 0 && lineGroup == readerGroup;
+}
+
+class Stream : public ChatHub::Subscription {
+public:
+    Stream(std::mutex& mutex, const ChatReader& reader) : mutex(mutex), reader(reader) {}
+
+    std::vector<std::string> Take(std::chrono::milliseconds patience) override {
+        std::unique_lock lock(mutex);
+        arrived.wait_for(lock, patience, [this] { return isClosed || !waiting.empty(); });
+        std::vector<std::string> lines(waiting.begin(), waiting.end());
+        waiting.clear();
+        return lines;
+    }
+
+    bool IsClosed() const override {
+        const std::lock_guard lock(mutex);
+        return isClosed;
+    }
+
+    // These run under the hub's lock, which is the same mutex.
+
+    void Offer(const ChatAudience& audience, const std::string& line) {
+        if (!IsReadBy(audience, reader)) {
+            return;
+        }
+        if (waiting.size() == MAX_WAITING_LINES) {
+            waiting.pop_front();
+        }
+        waiting.push_back(line);
+        arrived.notify_one();
+    }
+
+    void CloseLocked() {
+        isClosed = true;
+        arrived.notify_one();
+    }
+
+private:
+    std::mutex& mutex;
+    ChatReader reader;
+    std::condition_variable arrived;
+    std::deque<std::string> waiting;
+    bool isClosed = false;
+};
+
+/// The streams of every backend in the process, by its database.
+struct Streams {
+    std::mutex mutex;
+    std::map<const Database*, std::vector<std::weak_ptr<Stream>>> byBackend;
+
+    /// Also forgets the streams whose connections have ended.
+    std::vector<std::shared_ptr<Stream>> OpenOf(const Database& db) {
+        std::vector<std::shared_ptr<Stream>> open;
+        std::erase_if(byBackend[&db], [&](const std::weak_ptr<Stream>& weak) {
+            std::shared_ptr<Stream> stream = weak.lock();
+            if (!stream) {
+                return true;
+            }
+            open.push_back(std::move(stream));
+            return false;
+        });
+        return open;
+    }
+};
+
+Streams& AllStreams() {
+    static Streams streams;
+    return streams;
+}
+
+}  // namespace
+
+bool IsReadBy(const ChatAudience& audience, const ChatReader& reader) {
+    if (audience.sender == reader.character) {
+        return true;
+    }
+    if (audience.isBlock) {
+        return false;
+    }
+    if (audience.type == Whisper) {
+        return audience.addressee == reader.character;
+    }
+    if (IsGuildWide(audience.type)) {
+        return IsSameGroup(audience.guild, reader.guild);
+    }
+    if (IsTroopWide(audience.type)) {
+        return IsSameGroup(audience.troop, reader.troop);
+    }
+    return IsWorldWide(audience.type) || audience.server == reader.server;
+}
+
+std::shared_ptr<ChatHub::Subscription> ChatHub::Subscribe(const Database& db, const ChatReader& reader) {
+    Streams& streams = AllStreams();
+    const std::lock_guard lock(streams.mutex);
+    if (streams.OpenOf(db).size() >= MAX_STREAMS) {
+        return nullptr;
+    }
+    auto stream = std::make_shared<Stream>(streams.mutex, reader);
+    streams.byBackend[&db].push_back(stream);
+    return stream;
+}
+
+void ChatHub::Publish(const Database& db, const ChatAudience& audience, const std::string& line) {
+    Streams& streams = AllStreams();
+    const std::lock_guard lock(streams.mutex);
+    for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
+        stream->Offer(audience, line);
+    }
+}
+
+void ChatHub::Close(const Database& db) {
+    Streams& streams = AllStreams();
+    const std::lock_guard lock(streams.mutex);
+    for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
+        stream->CloseLocked();
+    }
+    streams.byBackend.erase(&db);
+}
+
+}  // namespace ember::backend

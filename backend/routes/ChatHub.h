@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tables/shared/ChatType.h"
+
+namespace ember::backend {
+
+class Database;
+
+/// Who a line is for: the server stamps these, the sender chooses none of them.
+struct ChatAudience {
+    vantel::ChatType type = vantel::ChatType::Undefined;
+    int server = 0;
+    int sender = 0;
+    /// A whisper's addressee; 0 for none.
+    int addressee = 0;
+    int guild = -1;
+    int troop = -1;
+    /// Sent under a chat ban: only its sender reads it.
+    bool isBlock = false;
+};
+
+/// Where a reader stands.
+struct ChatReader {
+    int character = 0;
+    int server = 0;
+    int guild = -1;
+    int troop = -1;
+};
+
+/// The one rule of who reads a line, for the history and the push alike.
+bool IsReadBy(const ChatAudience& audience, const ChatReader& reader);
+
+/// Hands the lines of one backend to its connected games as they are sent. The streams wait here outside
+/// the database's lock, so an open connection holds up nobody's call.
+namespace ChatHub {
+
+class Subscription {
+public:
+    virtual ~Subscription() = default;
+
+    /// The lines for this reader that came since the last take, waiting up to `patience` for one. Empty also
+    /// when the hub has closed.
+    virtual std::vector<std::string> Take(std::chrono::milliseconds patience) = 0;
+    virtual bool IsClosed() const = 0;
+};
+
+/// Absent when too many streams are open already.
+std::shared_ptr<Subscription> Subscribe(const Database& db, const ChatReader& reader);
+
+void Publish(const Database& db, const ChatAudience& audience, const std::string& line);
+
+/// Ends the streams of a backend that stops.
+void Close(const Database& db);
+
+}  // namespace ChatHub
+
+}  // namespace ember::backend

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "backend/routes/Chat.h"
+#include "engine/async/MainThread.h"
+#include "engine/base/Format.h"
+#include "engine/json/Json.h"
+#include "sdk/cloud/chat/ChatDto.h"
+#include "sdk/cloud/chat/ChatRequests.h"
+#include "services/chat/ChatService.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto STREAM_PATIENCE = std::chrono::seconds(3);
+constexpr int NO_ONE = -1;
+
+/// A game's open stream and what it has heard.
+struct Ear {
+    EventStreamChatService service;
+    std::vector<ChatDto> heard;
+    bool isConnected = false;
+    bool isDisconnected = false;
+};
+
+/// Lines pushed to real streams over HTTP, between three players of one backend.
+class BackendChatTest : public BackendTest {
+protected:
+    BackendChatTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {}
+
+    static std::string NameOf(const TestPlayer& player) { return Format("Demon{0:D4}", player.characterId); }
+
+    ResponseChatSaveDtoWrap Send(const TestPlayer& player, ChatType type, const std::string& text,
+                                 const std::string& toNickname = "") {
+        const ChatDto line{.fromCharacterId = 999,
+                           .fromNickname = "someone else",
+                           .msg = text,
+                           .chatType = type,
+                           .isBlock = false};
+        return Await(CloudOf(player).Of<ChatRequests>().PostSendChatMessage(
+            static_cast<int>(type), Json::Write(line), NO_ONE, toNickname, NO_ONE, NO_ONE, {}));
+    }
+
+    std::vector<std::string> HistoryOf(const TestPlayer& player) {
+        std::vector<std::string> texts;
+        const auto group = Await(CloudOf(player).Of<ChatRequests>().GetPreviousChatMessage(100, {}));
+        for (const ResponsePreviousChatMessageDto& entry : group->messages) {
+            texts.push_back(Json::Parse<ChatDto>(entry.message).msg);
+        }
+        return texts;
+    }
+
+    void Open(Ear& ear, const TestPlayer& player) {
+        ear.service.Connect(
+            {.url = Format("{0}/chat/{1}/stream", backend->BaseUrl(), player.characterId),
+             .accessToken = player.accessToken},
+            {.onConnected = [&ear] { ear.isConnected = true; },
+             .onDisconnected = [&ear] { ear.isDisconnected = true; },
+             .onMessage =
+                 [&ear](const std::string& json) { ear.heard.push_back(Json::Parse<ChatDto>(json)); }});
+        EXPECT_TRUE(WaitFor([&] { return ear.isConnected; }));
+    }
+
+    /// The stream runs on real time, outside the frames.
+    static bool WaitFor(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + STREAM_PATIENCE;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            MainThread::RunPosted();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    /// Lines after a marker that all three read, so that a missing line is no race.
+    void Settle(Ear& first, Ear& second, Ear& third) {
+        Send(ann, ChatType::Server, "marker");
+        EXPECT_TRUE(WaitFor([&] {
+            return !first.heard.empty() && first.heard.back().msg == "marker" && !second.heard.empty() &&
+                   second.heard.back().msg == "marker" && !third.heard.empty() &&
+                   third.heard.back().msg == "marker";
+        }));
+    }
+
+    static std::vector<std::string> TextsOf(const Ear& ear) {
+        std::vector<std::string> texts;
+        for (const ChatDto& line : ear.heard) {
+            texts.push_back(line.msg);
+        }
+        return texts;
+    }
+
+    TestPlayer ann;
+    TestPlayer bob;
+    TestPlayer eve;
+};
+
+TEST_F(BackendChatTest, AServerLineReachesEveryGameStampedWithItsRealSender) {
+    Ear annEar, bobEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+
+    EXPECT_TRUE(Send(ann, ChatType::Server, "hello").IsSuccess());
+    ASSERT_TRUE(WaitFor([&] { return !bobEar.heard.empty() && !annEar.heard.empty(); }));
+
+    const ChatDto& line = bobEar.heard.at(0);
+    EXPECT_EQ(line.msg, "hello");
+    EXPECT_EQ(line.fromCharacterId, ann.characterId);
+    EXPECT_EQ(line.fromNickname, NameOf(ann));
+    EXPECT_FALSE(line.sendTimeIsoString.empty());
+    EXPECT_THAT(HistoryOf(eve), ElementsAre("hello"));
+}
+
+TEST_F(BackendChatTest, AWhisperReachesItsAddresseeAndItsSenderAlone) {
+    Ear annEar, bobEar, eveEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+    Open(eveEar, eve);
+
+    Send(ann, ChatType::Whisper, "for bob", " " + NameOf(bob) + " ");
+    Send(bob, ChatType::Whisper, "for ann", NameOf(ann));
+    Settle(annEar, bobEar, eveEar);
+
+    EXPECT_THAT(TextsOf(annEar), ElementsAre("for bob", "for ann", "marker"));
+    EXPECT_THAT(TextsOf(bobEar), ElementsAre("for bob", "for ann", "marker"));
+    EXPECT_THAT(TextsOf(eveEar), ElementsAre("marker"));
+    EXPECT_THAT(HistoryOf(eve), ElementsAre("marker"));
+    EXPECT_THAT(HistoryOf(bob), ElementsAre("marker", "for ann", "for bob"));
+}
+
+TEST_F(BackendChatTest, AGuildLineWithoutAGuildReachesOnlyItsSender) {
+    Ear annEar, bobEar, eveEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+    Open(eveEar, eve);
+
+    Send(ann, ChatType::Guild, "guild only");
+    Send(ann, ChatType::ShockTroop, "troop only");
+    Settle(annEar, bobEar, eveEar);
+
+    EXPECT_THAT(TextsOf(annEar), ElementsAre("guild only", "troop only", "marker"));
+    EXPECT_THAT(TextsOf(bobEar), ElementsAre("marker"));
+    EXPECT_THAT(HistoryOf(bob), ElementsAre("marker"));
+}
+
+TEST_F(BackendChatTest, OnlyTheOperatorAnnouncesNotices) {
+    const auto sent = Await(CloudOf(ann).Of<ChatRequests>().PostSendChatMessage(
+        static_cast<int>(ChatType::ServerNotice), Json::Write(ChatDto{.msg = "fake"}), NO_ONE, "", NO_ONE,
+        NO_ONE, {}));
+    EXPECT_FALSE(sent.IsSuccess());
+    TakeErrors();
+
+    backend->Operate(
+        [](Context& context) { Chat::SendNotice(context, ChatType::WorldNotice, "maintenance"); });
+    EXPECT_THAT(HistoryOf(bob), ElementsAre("maintenance"));
+}
+
+TEST_F(BackendChatTest, ABannedSendersLinesReachOnlyThemselvesAndTheHistoryCarriesTheWindow) {
+    Ear annEar, bobEar, eveEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+    Open(eveEar, eve);
+    backend->Operate([&](Context& context) {
+        Chat::Ban(context, bob.characterId, context.now - TimeSpan::FromHours(1),
+                  context.now + TimeSpan::FromHours(1));
+    });
+
+    Send(bob, ChatType::Server, "banned words");
+    Settle(annEar, bobEar, eveEar);
+
+    EXPECT_THAT(TextsOf(annEar), ElementsAre("marker"));
+    ASSERT_EQ(bobEar.heard.size(), 2u);
+    EXPECT_TRUE(bobEar.heard.at(0).isBlock);
+    const auto group = Await(CloudOf(bob).Of<ChatRequests>().GetPreviousChatMessage(10, {}));
+    EXPECT_FALSE(group->startTime.empty());
+    EXPECT_FALSE(group->endTime.empty());
+    EXPECT_THAT(HistoryOf(eve), ElementsAre("marker"));
+}
+
+TEST_F(BackendChatTest, TheTranslatorEchoesATextAlreadyInTheLanguageAndRefusesOthers) {
+    ChatRequests chat = CloudOf(ann).Of<ChatRequests>();
+
+    const ResponseTranslate same = Await(chat.RequestTranslate("good game", "en", {}));
+    EXPECT_EQ(same.successCode, 0);
+    EXPECT_EQ(same.translatedMessage, "good game");
+
+    const ResponseTranslate other = Await(chat.RequestTranslate("good game", "ko", {}));
+    EXPECT_NE(other.successCode, 0);
+    EXPECT_TRUE(other.translatedMessage.empty());
+}
+
+TEST_F(BackendChatTest, AStreamNeedsTheCharactersOwnLogin) {
+    Ear stranger;
+    stranger.service.Connect({.url = Format("{0}/chat/{1}/stream", backend->BaseUrl(), ann.characterId),
+                              .accessToken = bob.accessToken},
+                             {.onConnected = [&] { stranger.isConnected = true; },
+                              .onDisconnected = [&] { stranger.isDisconnected = true; },
+                              .onMessage = [&](const std::string&) {}});
+    EXPECT_TRUE(WaitFor([&] { return stranger.isDisconnected; }));
+    EXPECT_FALSE(stranger.isConnected);
+}
+
+}  // namespace
+}  // namespace ember::backend
