@@ -1,5 +1,6 @@
 #include "session/chat/ChatCalls.h"
 
+#include "engine/json/Json.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "session/chat/Community.h"
 
@@ -9,6 +10,19 @@ Task<std::optional<vantel::ResponsePreviousChatMessageDtoGroup>> ChatCalls::GetP
     CancellationToken token, int amount) {
     const int length = amount < 1 ? *CommonGame::MAX_CHAT_SLOT_AMOUNT : amount;
     return Cloud<vantel::ChatRequests>().GetPreviousChatMessage(length, std::move(token));
+}
+
+Task<vantel::ResponseChatSaveDtoWrap> ChatCalls::PostSendChatMessage(vantel::ChatDto chatDto) {
+    constexpr int NONE = -1;
+    const vantel::ChatType type = chatDto.chatType;
+    const int guildId = vantel::IsGuildChatType(type) ? chatDto.guildId : NONE;
+    const int shockTroopId = vantel::IsShockTroopChatType(type) ? chatDto.shockTroopId : NONE;
+    const int toCharacterId = type == vantel::ChatType::Whisper ? chatDto.toCharacterId : NONE;
+
+    vantel::ResponseChatSaveDtoWrap answer = co_await Cloud<vantel::ChatRequests>().PostSendChatMessage(
+        static_cast<int>(type), Json::Write(chatDto), toCharacterId, chatDto.toNickname, guildId,
+        shockTroopId, Token());
+    co_return answer;
 }
 
 }  // namespace ember

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/cloud/chat/ChatDto.h"
+
+// How a chat line reads for the player who reads it: its label, its texts, its row look, and the texts of
+// system lines rebuilt from their parameters in the reader's own language.
+
+namespace ember::ChatLines {
+
+/// A new line of the player's: a kind that carries parameters keeps its text as them, and the line takes
+/// the player's friend code.
+vantel::ChatDto MakeChatDto(vantel::ChatDto line);
+
+bool IsFromMe(const vantel::ChatDto& line);
+/// A line sent under a chat ban shows only to its sender.
+bool IsBlockShow(const vantel::ChatDto& line);
+
+/// The sender's label: a name, a coloured name, or the kind's name.
+std::string GetName(const vantel::ChatDto& line);
+/// The window's text and the one-line text, in the colour of the line's kind.
+std::string GetFullMsg(const vantel::ChatDto& line);
+std::string GetMinimizeMsg(const vantel::ChatDto& line);
+vantel::ChatDto::PrefabMessageType PrefabType(const vantel::ChatDto& line);
+
+/// Masks the banned words of a typed line; system lines are left as they are.
+vantel::ChatDto& ChangeFilterBannedMessage(vantel::ChatDto& line);
+
+/// Rebuild the text of a shared fight and of a call for help. Missing parameters leave it empty.
+vantel::ChatDto& MigrationPVPSystemDto(vantel::ChatDto& line);
+vantel::ChatDto& MigrationHelpSystemDto(vantel::ChatDto& line);
+
+/// "S0012" for server 12.
+std::string ToServerFormString(int serverId);
+
+}  // namespace ember::ChatLines

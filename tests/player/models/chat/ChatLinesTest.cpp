@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "engine/json/Fields.h"
+#include "engine/json/Json.h"
+#include "player/UserInfoManager.h"
+#include "player/models/chat/ChatLines.h"
+#include "player/rules/account/AccountRules.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "services/ports/ChatSender.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember {
+namespace {
+
+using vantel::ChatDto;
+using vantel::ChatType;
+using Prefab = ChatDto::PrefabMessageType;
+
+constexpr const char* SEND_PATH = "/chat/7/send";
+constexpr const char* CHAT_TYPES = R"([
+    {"chatType": 3, "hexColorKey": "#FFD700", "lmk": 11800, "detailMsgOtherForm": "{1}: {0} {3}"},
+    {"chatType": 8, "hexColorKey": "#44FF44", "lmk": 11799},
+    {"chatType": 9, "hexColorKey": "#FF8844", "lmk": 11800,
+     "detailMsgOtherForm": "{1} {0} {3}>{4}", "detailMsgMineForm": "me {0}"}])";
+
+struct SentBody {
+    std::string message;
+
+    void Describe(Fields& f) { f("message", message); }
+};
+
+class ChatLinesTest : public SessionTest {
+protected:
+    ChatLinesTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({{"chatTypeData", CHAT_TYPES}}));
+        LoadShippedTexts();
+        user.Account().SetUserName("Ann");
+        network->Answer(SEND_PATH, R"({"successCode":0,"message":"{}"})");
+    }
+
+    /// The lines that reached the server, as it read them.
+    std::vector<ChatDto> Posted() {
+        std::vector<ChatDto> lines;
+        for (const HttpRequest& request : network->Sent(SEND_PATH)) {
+            lines.push_back(Json::Parse<ChatDto>(Json::Parse<SentBody>(request.body).message));
+        }
+        return lines;
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(ChatLinesTest, ASharedFightIsPostedOnceWithItsParameters) {
+    ChatSender::SendPVPServerMessage("Ann", "Bob", "Bob", -1);
+    StepSeconds(1);
+
+    const std::vector<ChatDto> lines = Posted();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].chatType, ChatType::PVPServer);
+    EXPECT_EQ(lines[0].paramStrings, "Ann,Bob,Bob");
+    EXPECT_EQ(lines[0].fromNickname, "Ann");
+}
+
+TEST_F(ChatLinesTest, ATestersAcquisitionIsNotAnnounced) {
+    session.SetIsTester(true);
+    ChatSender::SendDemonPowerSystemMessage(vantel::VantelSummonItemType::WING, 11, 0);
+    StepSeconds(1);
+    EXPECT_TRUE(Posted().empty());
+
+    session.SetIsTester(false);
+    ChatSender::SendDemonPowerSystemMessage(vantel::VantelSummonItemType::WING, 11, 0);
+    StepSeconds(1);
+    ASSERT_EQ(Posted().size(), 1u);
+    EXPECT_EQ(Posted()[0].paramStrings, "Ann,11,11,0");
+}
+
+TEST_F(ChatLinesTest, AFightsWinnerIsWhiteWhenTheDefenderWon) {
+    ChatDto defended = ChatLines::MakeChatDto({.msg = "Ann,Bob,Bob", .chatType = ChatType::PVPServer});
+    ChatDto attacked = ChatLines::MakeChatDto({.msg = "Ann,Bob,Ann", .chatType = ChatType::PVPServer});
+
+    EXPECT_THAT(ChatLines::MigrationPVPSystemDto(defended).msg,
+                testing::HasSubstr("<color=white>Bob</color>"));
+    EXPECT_THAT(ChatLines::MigrationPVPSystemDto(attacked).msg,
+                testing::HasSubstr("and <color=cyan>Ann</color> won"));
+
+    ChatDto broken = ChatLines::MakeChatDto({.msg = "Ann,Bob", .chatType = ChatType::HelpServer});
+    EXPECT_EQ(ChatLines::MigrationHelpSystemDto(broken).msg, "");
+}
+
+TEST_F(ChatLinesTest, LabelsAndRowLooksFollowTheKind) {
+    const ChatDto mine{.fromNickname = "Ann", .msg = "gg", .chatType = ChatType::PVPServer};
+    const ChatDto theirs{.fromServerId = 7,
+                         .toServerId = 12,
+                         .fromNickname = "Bob",
+                         .msg = "gg",
+                         .chatType = ChatType::PVPServer};
+
+    EXPECT_EQ(ChatLines::GetName(mine), "<color=#4BE070>Ann</color>");
+    EXPECT_EQ(ChatLines::GetFullMsg(mine), "<color=#FF8844>me gg</color>");
+    EXPECT_EQ(ChatLines::GetFullMsg(theirs),
+              "<color=#FF8844><color=white>Bob</color> gg S0007>S0012</color>");
+    EXPECT_EQ(ChatLines::PrefabType(mine), Prefab::MyMessage);
+    EXPECT_EQ(ChatLines::PrefabType(theirs), Prefab::OtherMessage);
+    EXPECT_EQ(ChatLines::PrefabType({.chatType = ChatType::WorldSystem}), Prefab::OtherMessage);
+    EXPECT_EQ(ChatLines::PrefabType({.chatType = ChatType::WorldNotice}), Prefab::OtherMessage);
+    EXPECT_EQ(ChatLines::PrefabType({.chatType = ChatType::ServerSystem}), Prefab::SystemMessage);
+    EXPECT_EQ(ChatLines::PrefabType({.fromNickname = "Bob", .chatType = ChatType::HelpGuild}),
+              Prefab::HelpMessage);
+}
+
+TEST_F(ChatLinesTest, ALineSentUnderABanShowsOnlyToItsSender) {
+    EXPECT_TRUE(ChatLines::IsBlockShow({.fromNickname = "Bob", .isBlock = true}));
+    EXPECT_FALSE(ChatLines::IsBlockShow({.fromNickname = "Ann", .isBlock = true}));
+    EXPECT_FALSE(ChatLines::IsBlockShow({.fromNickname = "Bob"}));
+}
+
+TEST(ChatDtoTest, AMissingOrZeroContentReadsAsNone) {
+    EXPECT_EQ(Json::Parse<ChatDto>(R"({"contentsLockType":0})").ContentsLock(), ContentsLockType::NONE);
+    EXPECT_EQ(Json::Parse<ChatDto>(R"({"msg":"x"})").ContentsLock(), ContentsLockType::NONE);
+    EXPECT_EQ(Json::Parse<ChatDto>(R"({"contentsLockType":49})").contentsLockType, 49);
+}
+
+}  // namespace
+}  // namespace ember
