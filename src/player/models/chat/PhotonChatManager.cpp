@@ -1,0 +1,275 @@
+#include "player/models/chat/PhotonChatManager.h"
+
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Resettable.h"
+#include "engine/json/Json.h"
+#include "player/PlayerState.h"
+#include "player/UserInfoManager.h"
+#include "player/models/chat/ChatLines.h"
+#include "player/models/chat/ChatSettingGroupDto.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/chat/ChatBlockRules.h"
+#include "sdk/cloud/CloudPath.h"
+#include "sdk/cloud/VantelCloud.h"
+#include "services/chat/ChatService.h"
+#include "session/QXVantelManager.h"
+#include "session/chat/ChatCalls.h"
+#include "session/chat/Community.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/ChatRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/notices/UINoticeManager.h"
+
+namespace ember {
+namespace {
+
+using vantel::ChatDto;
+using vantel::ChatType;
+using enum vantel::ChatType;
+
+constexpr TextId WELCOME_LABEL_TEXT{11800};
+constexpr TextId WELCOME_TEXT{11830};
+constexpr int WELCOME_AVATAR = 0;
+constexpr int MINI_CHAT_LINES = 10;
+/// The ban window comes in UTC, and is kept in Korean time.
+constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
+constexpr const char* STREAM_PATH = "{0}/chat/{1}/stream";
+
+Resettable<std::unique_ptr<PhotonChatManager>> instance;
+
+bool IsNotice(ChatType type) {
+    return type == ServerNotice || type == WorldNotice;
+}
+
+/// History lines are rebuilt whatever the notice switch says.
+ChatDto& MigrateHistoryLine(ChatDto& line) {
+    switch (line.chatType) {
+        case PVPServer:
+        case PVPGuild:
+            return ChatLines::MigrationPVPSystemDto(line);
+        case HelpServer:
+        case HelpGuild:
+        case HelpShockTroop:
+            return ChatLines::MigrationHelpSystemDto(line);
+        default:
+            return line;
+    }
+}
+
+}  // namespace
+
+PhotonChatManager::~PhotonChatManager() {
+    // The stream's listener holds this manager.
+    if (chatState == ChatConnectState::Connected || onConnect) {
+        ChatService::Current().Disconnect();
+    }
+}
+
+PhotonChatManager& PhotonChatManager::Instance() {
+    if (!*instance) {
+        *instance = std::make_unique<PhotonChatManager>();
+    }
+    return **instance;
+}
+
+Task<> PhotonChatManager::Start() {
+    isInitialized = false;
+    const vantel::ChatConstData& limits = CommonGame::ChatConst();
+    *CommonGame::MAX_CHAT_SLOT_AMOUNT = limits.maxChatSlotAmount;
+    *CommonGame::MIN_LEVEL_FOR_CHATTING = limits.minLvelForChatting;
+
+    co_await WaitUntil([] {
+        return UserInfoManager::Instance().Character().GetUserLevel() >= *CommonGame::MIN_LEVEL_FOR_CHATTING;
+    });
+    chatState = ChatConnectState::Ready;
+    WelcomeLine();
+    serverId = QXVantelManager::Instance().CharacterServer();
+}
+
+void PhotonChatManager::WelcomeLine() {
+    if (QXVantelManager::Instance().IsTester()) {
+        return;
+    }
+    const int server = QXVantelManager::Instance().CharacterServer();
+    const ChatDto welcome{.fromServerId = server,
+                          .toServerId = server,
+                          .fromNickname = Localization::Dev(WELCOME_LABEL_TEXT),
+                          .avatarId = WELCOME_AVATAR,
+                          .msg = Localization::Dev(WELCOME_TEXT),
+                          .chatType = ServerSystem,
+                          .sendTimeIsoString = Clock::UtcNow().ToString("o")};
+    OnGetMessageRecent.Emit(welcome);
+}
+
+bool PhotonChatManager::IsChattingSystemService() const {
+    return CommonGame::ChatConst().isChattingSystemService > 0;
+}
+
+bool PhotonChatManager::IsItemNoticeSystemService() const {
+    return CommonGame::ChatConst().isItemSummonNoticeService > 0;
+}
+
+bool PhotonChatManager::isChatBanUser() const {
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    return banStartTime < now && now < banEndTime;
+}
+
+void PhotonChatManager::TryConnect(std::function<void()> callback) {
+    if (chatState != ChatConnectState::Ready && chatState != ChatConnectState::Disconnected) {
+        return;
+    }
+    onConnect = std::move(callback);
+    const QXVantelManager& session = QXVantelManager::Instance();
+    ChatService::Current().Connect({.url = session.Cloud()->UrlOf(vantel::CloudPath(STREAM_PATH)),
+                                    .accessToken = session.AccessToken().value_or("")},
+                                   {.onConnected = [this] { OnConnected(); },
+                                    .onDisconnected = [this] { OnDisconnected(); },
+                                    .onMessage = [this](const std::string& json) { OnMessage(json); }});
+}
+
+void PhotonChatManager::TryDisconnect(std::function<void()> callback) {
+    if (chatState != ChatConnectState::Connected) {
+        return;
+    }
+    onDisconnect = std::move(callback);
+    ChatService::Current().Disconnect();
+}
+
+void PhotonChatManager::OnConnected() {
+    isInitialized = true;
+    [[maybe_unused]] const Task<> connecting = FinishConnect();
+}
+
+Task<> PhotonChatManager::FinishConnect() {
+    co_await RefreshChattingMessage();
+    chatState = ChatConnectState::Connected;
+    if (const std::function<void()> callback = std::exchange(onConnect, nullptr)) {
+        callback();
+    }
+    if (chatDtoQueue && !chatDtoQueue->IsEmpty()) {
+        OnGetMessageRecent.Emit(chatDtoQueue->PeekLast());
+    }
+}
+
+void PhotonChatManager::OnDisconnected() {
+    chatState = ChatConnectState::Disconnected;
+    if (const std::function<void()> callback = std::exchange(onDisconnect, nullptr)) {
+        callback();
+    }
+}
+
+void PhotonChatManager::SendMessage(ChatDto dto) {
+    if (chatState != ChatConnectState::Connected || !isInitialized || !IsChattingSystemService()) {
+        return;
+    }
+    [[maybe_unused]] const Task<vantel::ResponseChatSaveDtoWrap> posted =
+        QXVantelManager::Instance().Of<ChatCalls>().PostSendChatMessage(std::move(dto));
+}
+
+bool PhotonChatManager::IsHidden(const ChatDto& line) const {
+    return UserInfoManager::Instance().ChatBlocks().IsBlockChatUser(line.fromCharacterId,
+                                                                    line.fromNickname) ||
+           ChatLines::IsBlockShow(line);
+}
+
+bool PhotonChatManager::IsOutsideMyGroups(const ChatDto& line) const {
+    const QXVantelManager& session = QXVantelManager::Instance();
+    if (vantel::IsGuildChatType(line.chatType)) {
+        return line.guildId != session.GuildId();
+    }
+    if (vantel::IsShockTroopChatType(line.chatType)) {
+        return line.shockTroopId != session.ShockTroopId();
+    }
+    return false;
+}
+
+void PhotonChatManager::OnMessage(const std::string& json) {
+    try {
+        ChatDto line = Json::Parse<ChatDto>(json);
+        if (line.toServerId != serverId || IsHidden(line) || IsOutsideMyGroups(line)) {
+            return;
+        }
+        if (IsItemNoticeSystemService()) {
+            if (IsNotice(line.chatType)) {
+                UINoticeManager::ShowDefaultNotice(line.msg);
+            }
+            ChatLines::ChangeFilterBannedMessage(MigrationByChatDto(line));
+        }
+        AddChatDto(line);
+        OnGetMessageAll.Emit(*chatDtoQueue);
+        OnGetMessageRecent.Emit(line);
+    } catch (const Error&) {
+        // A line that cannot be read is dropped alone.
+    }
+}
+
+ChatDto& PhotonChatManager::MigrationByChatDto(ChatDto& dto) const {
+    return IsItemNoticeSystemService() ? MigrateHistoryLine(dto) : dto;
+}
+
+void PhotonChatManager::AddChatDto(ChatDto dto) {
+    if (!chatDtoQueue) {
+        chatDtoQueue.emplace(*CommonGame::MAX_CHAT_SLOT_AMOUNT);
+    }
+    chatDtoQueue->Enqueue(std::move(dto));
+}
+
+void PhotonChatManager::UpdateBanWindow(const vantel::ResponsePreviousChatMessageDtoGroup& group) {
+    if (!group.startTime.empty()) {
+        banStartTime = DateTime::Parse(group.startTime) + KOREAN_OFFSET;
+    }
+    if (!group.endTime.empty()) {
+        banEndTime = DateTime::Parse(group.endTime) + KOREAN_OFFSET;
+    }
+}
+
+Task<> PhotonChatManager::RefreshChattingMessage() {
+    chatDtoQueue.reset();
+    const std::optional<vantel::ResponsePreviousChatMessageDtoGroup> group =
+        co_await QXVantelManager::Instance().Of<ChatCalls>().GetPreviousChatMessage({}, -1);
+    if (!group) {
+        throw Error("The chat history has no list");
+    }
+    UpdateBanWindow(*group);
+    try {
+        for (auto entry = group->messages.rbegin(); entry != group->messages.rend(); ++entry) {
+            ChatDto line = Json::Parse<ChatDto>(entry->message);
+            ChatLines::ChangeFilterBannedMessage(line);
+            if (!IsHidden(line)) {
+                AddChatDto(MigrateHistoryLine(line));
+            }
+        }
+    } catch (const Error&) {
+        // The walk ends at the first line that cannot be read; those before it stay.
+    }
+}
+
+Task<> PhotonChatManager::UpdateMiniChattingMessage() {
+    if (!chatDtoQueue) {
+        chatDtoQueue.emplace(*CommonGame::MAX_CHAT_SLOT_AMOUNT);
+    }
+    const std::optional<vantel::ResponsePreviousChatMessageDtoGroup> group =
+        co_await QXVantelManager::Instance().Of<ChatCalls>().GetPreviousChatMessage({}, MINI_CHAT_LINES);
+    if (!group) {
+        co_return;
+    }
+    UpdateBanWindow(*group);
+    try {
+        for (const vantel::ResponsePreviousChatMessageDto& entry : group->messages) {
+            ChatDto line = Json::Parse<ChatDto>(entry.message);
+            if (IsHidden(line) || !ChatSettingGroupDto::IsChatActive(line)) {
+                continue;
+            }
+            ChatLines::ChangeFilterBannedMessage(MigrationByChatDto(line));
+            OnGetMessageRecent.Emit(line);
+            co_return;
+        }
+    } catch (const Error&) {
+        // As in the refresh, the first line that cannot be read ends the walk.
+    }
+}
+
+}  // namespace ember

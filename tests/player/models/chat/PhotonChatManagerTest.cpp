@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/async/MainThread.h"
+#include "engine/json/Json.h"
+#include "player/UserInfoManager.h"
+#include "player/models/chat/PhotonChatManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "sdk/cloud/chat/ChatRequests.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "session/QXVantelManager.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr auto PATIENCE = std::chrono::seconds(3);
+constexpr int NO_ONE = -1;
+constexpr const char* CHAT_ON = R"({"isChattingSystemService": 1, "isItemSummonNoticeService": 1,
+                                    "maxChatSlotAmount": 3, "minLvelForChatting": 1})";
+
+/// The game's chat manager against the backend, as one of three players.
+class PhotonChatManagerTest : public BackendTest {
+protected:
+    PhotonChatManagerTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {
+        Publish("chatConstData", CHAT_ON);
+        Await(vantel::VantelStaticData::Get().LoadSharedStaticDataAsync({}, StaticDataUrl(), 10));
+        session.SetAccessToken(ann.accessToken);
+        session.SetCharacterId(ann.characterId);
+        session.SetCharacterServer(1);
+        session.TakeCloud();
+        CloudOf(ann);
+    }
+
+    void Say(const TestPlayer& player, ChatType type, const std::string& text, const std::string& to = "") {
+        Await(CloudOf(player).Of<ChatRequests>().PostSendChatMessage(
+            static_cast<int>(type), Json::Write(ChatDto{.msg = text, .chatType = type}), NO_ONE, to, NO_ONE,
+            NO_ONE, {}));
+        CloudOf(ann);
+    }
+
+    static bool WaitFor(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            MainThread::RunPosted();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    std::vector<std::string> Queued() const {
+        std::vector<std::string> texts;
+        if (const auto* queue = chat.ChatDtoQueue()) {
+            for (const ChatDto& line : queue->ToArray()) {
+                texts.push_back(line.msg);
+            }
+        }
+        return texts;
+    }
+
+    QXVantelManager& session = *Make<QXVantelManager>();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    TestPlayer ann;
+    TestPlayer bob;
+    TestPlayer eve;
+    PhotonChatManager& chat = PhotonChatManager::Instance();
+};
+
+TEST_F(PhotonChatManagerTest, ConnectsWithTheHistoryAndHearsOnlyWhatItsPlayerMayRead) {
+    Say(bob, ChatType::Server, "before");
+    Await(chat.Start());
+    bool isConnected = false;
+    chat.TryConnect([&] { isConnected = true; });
+    ASSERT_TRUE(WaitFor([&] { return isConnected; }));
+    EXPECT_EQ(chat.ChatState(), ChatConnectState::Connected);
+    EXPECT_THAT(Queued(), testing::ElementsAre("before"));
+
+    int recent = 0;
+    [[maybe_unused]] const Subscription counting =
+        chat.OnGetMessageRecent.Subscribe([&](const ChatDto&) { ++recent; });
+    Say(bob, ChatType::Whisper, "to eve", "Demon0003");
+    Say(bob, ChatType::Whisper, "to ann", "Demon0001");
+    Say(eve, ChatType::Server, "last");
+    ASSERT_TRUE(WaitFor([&] { return recent == 2; }));
+    EXPECT_THAT(Queued(), testing::ElementsAre("before", "to ann", "last"));
+
+    // The list keeps as many lines as the chat's limits say.
+    Say(eve, ChatType::Server, "newest");
+    ASSERT_TRUE(WaitFor([&] { return recent == 3; }));
+    EXPECT_THAT(Queued(), testing::ElementsAre("to ann", "last", "newest"));
+
+    chat.TryDisconnect({});
+    EXPECT_EQ(chat.ChatState(), ChatConnectState::Disconnected);
+}
+
+}  // namespace
+}  // namespace ember::backend
