@@ -2,6 +2,7 @@
 
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
+#include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
@@ -10,7 +11,9 @@
 #include "session/chat/ChatFilterSystem.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ChatRows.h"
+#include "tables/shared/GuildRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShockTroopRows.h"
 #include "tables/wording/SharedRowTexts.h"
 
 namespace ember::ChatLines {
@@ -58,6 +61,30 @@ std::string FormatMsg(const ChatDto& line, const std::string& form) {
         Format(form, line.msg, GetName(line), Localization::Dev(row.lmk),
                ToServerFormString(line.fromServerId), ToServerFormString(line.toServerId), line.toNickname);
     return GameExtensions::GetColorChatMessageByChatType(line.chatType, text);
+}
+
+/// No position below 1; the guild's roles go by their place in the table, clamped to it.
+std::string GuildRoleText(int position) {
+    const auto& roles = SharedData().guildRoleData;
+    return position < 1 || roles.empty() ? "" : Localization::Dev(roles.Clamped(position).lmk);
+}
+
+std::string ShockTroopRoleText(int position) {
+    if (position < 1) {
+        return "";
+    }
+    const auto* role = SharedData().shockTroopsRoleData.Find(&vantel::ShockTroopsRoleData::roleType,
+                                                             static_cast<vantel::GuildMemberRole>(position));
+    return role ? Localization::Dev(role->lmk) : "";
+}
+
+ChatDto& MigrateGroupNews(ChatDto& line, std::string (*roleText)(int)) {
+    const std::vector<std::string> parts = ParametersOf(line);
+    const std::optional<int> form = parts.size() >= LEAST_PARAMETERS ? TryParseInt(parts[1]) : std::nullopt;
+    const std::optional<int> position =
+        parts.size() >= LEAST_PARAMETERS ? TryParseInt(parts[2]) : std::nullopt;
+    line.msg = form && position ? Localization::Dev(TextId{*form}, parts[0], roleText(*position)) : "";
+    return line;
 }
 
 }  // namespace
@@ -129,6 +156,14 @@ ChatDto& ChangeFilterBannedMessage(ChatDto& line) {
         line.msg = ChatFilterSystem::MaskBannedWords(line.msg);
     }
     return line;
+}
+
+ChatDto& MigrationGuildSystemDto(ChatDto& line) {
+    return MigrateGroupNews(line, GuildRoleText);
+}
+
+ChatDto& MigrationShockTroopSystemDto(ChatDto& line) {
+    return MigrateGroupNews(line, ShockTroopRoleText);
 }
 
 ChatDto& MigrationPVPSystemDto(ChatDto& line) {

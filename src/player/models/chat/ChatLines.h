@@ -27,6 +27,9 @@ vantel::ChatDto::PrefabMessageType PrefabType(const vantel::ChatDto& line);
 /// Masks the banned words of a typed line; system lines are left as they are.
 vantel::ChatDto& ChangeFilterBannedMessage(vantel::ChatDto& line);
 
+/// Rebuild the text of a guild's or a troop's news from its form and the member's position.
+vantel::ChatDto& MigrationGuildSystemDto(vantel::ChatDto& line);
+vantel::ChatDto& MigrationShockTroopSystemDto(vantel::ChatDto& line);
 /// Rebuild the text of a shared fight and of a call for help. Missing parameters leave it empty.
 vantel::ChatDto& MigrationPVPSystemDto(vantel::ChatDto& line);
 vantel::ChatDto& MigrationHelpSystemDto(vantel::ChatDto& line);

@@ -54,6 +54,10 @@ ChatDto& MigrateHistoryLine(ChatDto& line) {
         case HelpGuild:
         case HelpShockTroop:
             return ChatLines::MigrationHelpSystemDto(line);
+        case GuildSystem:
+            return ChatLines::MigrationGuildSystemDto(line);
+        case ShockTroopSystem:
+            return ChatLines::MigrationShockTroopSystemDto(line);
         default:
             return line;
     }

@@ -88,6 +88,14 @@ TEST_F(ChatLinesTest, AFightsWinnerIsWhiteWhenTheDefenderWon) {
     EXPECT_EQ(ChatLines::MigrationHelpSystemDto(broken).msg, "");
 }
 
+TEST_F(ChatLinesTest, GuildNewsIsRebuiltFromItsFormAndAMissingPositionNamesNoRole) {
+    ChatDto news = ChatLines::MakeChatDto({.msg = "Ann,12347,-1", .chatType = ChatType::GuildSystem});
+    EXPECT_EQ(ChatLines::MigrationGuildSystemDto(news).msg, " calls for help in Ann!");
+
+    ChatDto broken = ChatLines::MakeChatDto({.msg = "Ann,form,1", .chatType = ChatType::ShockTroopSystem});
+    EXPECT_EQ(ChatLines::MigrationShockTroopSystemDto(broken).msg, "");
+}
+
 TEST_F(ChatLinesTest, LabelsAndRowLooksFollowTheKind) {
     const ChatDto mine{.fromNickname = "Ann", .msg = "gg", .chatType = ChatType::PVPServer};
     const ChatDto theirs{.fromServerId = 7,
