@@ -6,14 +6,31 @@
 #include "engine/base/Strings.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
+#include "player/models/carriage/Carriage.h"
+#include "player/models/carriage/CarriageCache.h"
+#include "player/models/ego/Ego.h"
+#include "player/models/ego/EgoCache.h"
+#include "player/models/soul/Soul.h"
+#include "player/models/soul/SoulCache.h"
+#include "player/models/wing/Wing.h"
+#include "player/models/wing/WingCache.h"
 #include "player/rules/account/AccountRules.h"
 #include "session/QXVantelManager.h"
 #include "session/chat/ChatFilterSystem.h"
+#include "tables/GameTables.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/DollRows.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/PhantomRows.h"
+#include "tables/rows/RuneRows.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/shared/ChatRows.h"
 #include "tables/shared/GuildRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
+#include "tables/wording/GradeColors.h"
+#include "tables/wording/Lookup.h"
+#include "tables/wording/NameTexts.h"
 #include "tables/wording/SharedRowTexts.h"
 
 namespace ember::ChatLines {
@@ -87,6 +104,60 @@ ChatDto& MigrateGroupNews(ChatDto& line, std::string (*roleText)(int)) {
     return line;
 }
 
+constexpr const char* UPGRADED_ITEM_FORM = "<color={0}>+{1} {2}</color>";
+constexpr size_t ITEM_NOTICE_PARAMETERS = 4;
+
+using Kind = vantel::VantelSummonItemType;
+
+/// The found thing's name in its colour; absent when the tables or models lack it.
+template <class Row>
+std::optional<std::string> RowName(const Row* row, const std::string& color) {
+    return row ? std::optional(Coloured(color, CommonUI::NameOf(row))) : std::nullopt;
+}
+
+template <class IdMap>
+std::optional<std::string> CacheName(IdMap& caches, int64_t id) {
+    const auto* found = caches->Find(static_cast<int>(id));
+    if (!found || !*found) {
+        return std::nullopt;
+    }
+    const auto& cache = **found;
+    return Coloured("#" + CommonUI::GetGradeColor(cache.Grade()).ToHexRgba(), cache.Name());
+}
+
+std::optional<std::string> FoundName(Kind kind, int64_t id, const std::vector<std::string>& parts,
+                                     const std::string& color) {
+    switch (kind) {
+        case Kind::ITEM: {
+            const std::optional<int> upgrade =
+                parts.size() >= ITEM_NOTICE_PARAMETERS ? TryParseInt(parts[3]) : std::nullopt;
+            if (!upgrade || !GameTables::ItemInfoTable().TryGetValue(id)) {
+                return std::nullopt;
+            }
+            return Format(UPGRADED_ITEM_FORM, color, *upgrade, CommonUI::GetItemName(id));
+        }
+        case Kind::DOLL:
+            return RowName(GameTables::DollInfoTable().TryGetValue(id), color);
+        case Kind::RUNE:
+            return RowName(GameTables::RuneInfoTable().TryGetValue(id), color);
+        case Kind::SKILL:
+            return RowName(GameTables::SkillInfoTable().TryGetValue(id), color);
+        case Kind::PHANTOM:
+            return RowName(GameTables::PhantomInfoTable().TryGetValue(id), color);
+        case Kind::SOUL:
+            return CacheName(Player::Soul::SoulIdMap, id);
+        case Kind::WING:
+            return CacheName(Player::Wing::WingIdMap, id);
+        case Kind::EGO:
+            return CacheName(Player::Ego::EgoIdMap, id);
+        case Kind::CARRIAGE:
+            return CacheName(Player::Carriage::CarriageIdMap, id);
+        default:
+            // Orbs and beast demons have no model that knows them by id yet.
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 ChatDto MakeChatDto(ChatDto line) {
@@ -155,6 +226,25 @@ ChatDto& ChangeFilterBannedMessage(ChatDto& line) {
     if (vantel::IsUserChatType(line.chatType)) {
         line.msg = ChatFilterSystem::MaskBannedWords(line.msg);
     }
+    return line;
+}
+
+ChatDto& MigrationSystemDto(ChatDto& line) {
+    const std::vector<std::string> parts = ParametersOf(line);
+    if (parts.size() < LEAST_PARAMETERS) {
+        return line;
+    }
+    const std::optional<int> kind = TryParseInt(parts[1]);
+    const std::optional<int64_t> id = TryParseInt64(parts[2]);
+    const auto* row = kind ? SharedData().chatItemNoticeData.Find(&vantel::ChatItemNoticeData::noticeType,
+                                                                  static_cast<Kind>(*kind))
+                           : nullptr;
+    if (!row || !id) {
+        return line;
+    }
+    const std::string color = row->colorKeys.empty() ? "" : row->colorKeys.front();
+    const std::optional<std::string> found = FoundName(static_cast<Kind>(*kind), *id, parts, color);
+    line.msg = found ? Localization::Dev(row->msgFormLmk, Coloured("cyan", parts[0]), *found) : "";
     return line;
 }
 

@@ -27,6 +27,9 @@ vantel::ChatDto::PrefabMessageType PrefabType(const vantel::ChatDto& line);
 /// Masks the banned words of a typed line; system lines are left as they are.
 vantel::ChatDto& ChangeFilterBannedMessage(vantel::ChatDto& line);
 
+/// Rebuild a rare find's notice from the finder, the kind, the id and the upgrade. A kind without a notice
+/// row, or parameters that do not read, leave the text; a find that the tables or models lack empties it.
+vantel::ChatDto& MigrationSystemDto(vantel::ChatDto& line);
 /// Rebuild the text of a guild's or a troop's news from its form and the member's position.
 vantel::ChatDto& MigrationGuildSystemDto(vantel::ChatDto& line);
 vantel::ChatDto& MigrationShockTroopSystemDto(vantel::ChatDto& line);

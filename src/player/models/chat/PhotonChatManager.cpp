@@ -44,9 +44,13 @@ bool IsNotice(ChatType type) {
     return type == ServerNotice || type == WorldNotice;
 }
 
-/// History lines are rebuilt whatever the notice switch says.
+/// History lines are rebuilt whatever the notice switch says; live ones only while it is on, and a live
+/// world notice of a find keeps its text.
 ChatDto& MigrateHistoryLine(ChatDto& line) {
     switch (line.chatType) {
+        case ServerSystem:
+        case WorldSystem:
+            return ChatLines::MigrationSystemDto(line);
         case PVPServer:
         case PVPGuild:
             return ChatLines::MigrationPVPSystemDto(line);
@@ -211,7 +215,10 @@ void PhotonChatManager::OnMessage(const std::string& json) {
 }
 
 ChatDto& PhotonChatManager::MigrationByChatDto(ChatDto& dto) const {
-    return IsItemNoticeSystemService() ? MigrateHistoryLine(dto) : dto;
+    if (!IsItemNoticeSystemService() || dto.chatType == WorldSystem) {
+        return dto;
+    }
+    return MigrateHistoryLine(dto);
 }
 
 void PhotonChatManager::AddChatDto(ChatDto dto) {

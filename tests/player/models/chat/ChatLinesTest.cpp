@@ -30,10 +30,16 @@ struct SentBody {
     void Describe(Fields& f) { f("message", message); }
 };
 
+constexpr const char* NOTICE_KINDS = R"([
+    {"noticeType": 0, "msgFormLmk": 12347, "colorKeys": ["#FF0000"]},
+    {"noticeType": 1, "msgFormLmk": 12347, "colorKeys": ["#FF0000"]},
+    {"noticeType": 4, "msgFormLmk": 12347, "colorKeys": ["#FF0000"]}])";
+
 class ChatLinesTest : public SessionTest {
 protected:
     ChatLinesTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({{"chatTypeData", CHAT_TYPES}}));
+        vantel::VantelStaticData::Get().SetShared(
+            SharedTables({{"chatTypeData", CHAT_TYPES}, {"chatItemNoticeData", NOTICE_KINDS}}));
         LoadShippedTexts();
         user.Account().SetUserName("Ann");
         network->Answer(SEND_PATH, R"({"successCode":0,"message":"{}"})");
@@ -86,6 +92,21 @@ TEST_F(ChatLinesTest, AFightsWinnerIsWhiteWhenTheDefenderWon) {
 
     ChatDto broken = ChatLines::MakeChatDto({.msg = "Ann,Bob", .chatType = ChatType::HelpServer});
     EXPECT_EQ(ChatLines::MigrationHelpSystemDto(broken).msg, "");
+}
+
+TEST_F(ChatLinesTest, AFindsNoticeKeepsItsTextOnlyWhenItsKindHasNoNotice) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Ann,0,5", ""},         // an item without its upgrade
+        {"Ann,0,999999,3", ""},  // an item that the table lacks
+        {"Ann,1,999999", ""},    // a doll that the table lacks
+        {"Ann,4,5", ""},         // a kind with a notice but no name to find
+        {"Ann,3,5", "Ann,3,5"},  // a kind without a notice
+        {"Ann,x,5", "Ann,x,5"}, {"Ann,0", "Ann,0"},
+    };
+    for (const auto& [parameters, text] : cases) {
+        ChatDto line = ChatLines::MakeChatDto({.msg = parameters, .chatType = ChatType::ServerSystem});
+        EXPECT_EQ(ChatLines::MigrationSystemDto(line).msg, text) << parameters;
+    }
 }
 
 TEST_F(ChatLinesTest, GuildNewsIsRebuiltFromItsFormAndAMissingPositionNamesNoRole) {
