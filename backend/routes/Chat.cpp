@@ -9,7 +9,6 @@
 #include "backend/routes/Server.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
-#include "sdk/cloud/chat/ChatDto.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 
 namespace ember::backend {

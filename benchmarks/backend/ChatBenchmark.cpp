@@ -12,7 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/VantelCloud.h"
-#include "sdk/cloud/chat/ChatDto.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "sdk/web/VantelManager.h"
 #include "services/chat/ChatService.h"

@@ -7,7 +7,7 @@
 #include "engine/async/MainThread.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
-#include "sdk/cloud/chat/ChatDto.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "services/chat/ChatService.h"
 #include "tests/support/BackendTest.h"

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "sdk/cloud/chat/ChatDto.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 #include "session/SessionCalls.h"
 

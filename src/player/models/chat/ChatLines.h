@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sdk/cloud/chat/ChatDto.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 
 // How a chat line reads for the player who reads it: its label, its texts, its row look, and the texts of
 // system lines rebuilt from their parameters in the reader's own language.

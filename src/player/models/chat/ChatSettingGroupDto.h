@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/cloud/chat/ChatDto.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 
 namespace ember {
 class Fields;

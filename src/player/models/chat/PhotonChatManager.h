@@ -8,7 +8,6 @@
 #include "engine/async/Signal.h"
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
-#include "sdk/cloud/chat/ChatDto.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 
 namespace ember {
