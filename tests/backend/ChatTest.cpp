@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "backend/routes/Chat.h"
+#include "backend/routes/ChatHub.h"
 #include "engine/async/MainThread.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
@@ -204,6 +205,44 @@ TEST_F(BackendChatTest, AStreamNeedsTheCharactersOwnLogin) {
                               .onMessage = [&](const std::string&) {}});
     EXPECT_TRUE(WaitFor([&] { return stranger.isDisconnected; }));
     EXPECT_FALSE(stranger.isConnected);
+}
+
+TEST_F(BackendChatTest, AStoppingBackendEndsItsStreamsAtOnce) {
+    Ear annEar;
+    Open(annEar, ann);
+
+    backend.reset();
+    EXPECT_TRUE(WaitFor([&] { return annEar.isDisconnected; }));
+}
+
+TEST(ChatAudienceTest, ALineIsReadByThoseItIsFor) {
+    constexpr int ANN = 1;
+    constexpr int BOB = 2;
+    const ChatReader bob{.character = BOB, .server = 1, .guild = 0, .troop = 7};
+    struct Case {
+        ChatAudience audience;
+        bool isRead;
+    };
+    const std::vector<Case> cases{
+        {{.type = ChatType::Server, .server = 1, .sender = ANN}, true},
+        {{.type = ChatType::Server, .server = 2, .sender = ANN}, false},
+        {{.type = ChatType::World, .server = 2, .sender = ANN}, true},
+        {{.type = ChatType::WorldNotice, .server = 2}, true},
+        {{.type = ChatType::WorldSystem, .server = 2, .sender = ANN}, true},
+        {{.type = ChatType::Whisper, .server = 1, .sender = ANN, .addressee = BOB}, true},
+        {{.type = ChatType::Whisper, .server = 1, .sender = ANN, .addressee = 3}, false},
+        {{.type = ChatType::Guild, .server = 1, .sender = ANN, .guild = 0}, true},
+        {{.type = ChatType::GuildSystem, .server = 1, .sender = ANN, .guild = 4}, false},
+        {{.type = ChatType::HelpShockTroop, .server = 1, .sender = ANN, .troop = 7}, true},
+        {{.type = ChatType::ShockTroop, .server = 1, .sender = ANN, .troop = -1}, false},
+        {{.type = ChatType::Server, .server = 1, .sender = ANN, .isBlock = true}, false},
+        {{.type = ChatType::Guild, .server = 2, .sender = BOB, .guild = -1, .isBlock = true}, true},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(IsReadBy(test.audience, bob), test.isRead) << static_cast<int>(test.audience.type);
+    }
+    EXPECT_FALSE(
+        IsReadBy({.type = ChatType::Guild, .sender = ANN, .guild = -1}, {.character = BOB, .guild = -1}));
 }
 
 }  // namespace
