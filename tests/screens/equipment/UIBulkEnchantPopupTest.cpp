@@ -1,4 +1,7 @@
 #include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/crafting/CraftingRules.h"
@@ -6,6 +9,7 @@
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
+#include "screens/equipment/UIBulkEnchantFilterView.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -43,6 +47,18 @@ protected:
         return *UIManagedPanel::Get<UIBulkEnchantPopup>();
     }
 
+    /// Taps the shown button of the target chooser that carries those words.
+    void TapTarget(std::string_view words) {
+        for (const Text* text : Shown("SelectViewObj").GetComponentsInChildren<Text>()) {
+            if (text->PlainText() == words) {
+                Input::InjectTap(RectTransform::Of(text->GetNode()).WorldRect().Center());
+                Step();
+                return;
+            }
+        }
+        throw InvalidOperationError(Format("No text reads {0}.", words));
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 
@@ -60,8 +76,10 @@ TEST_F(UIBulkEnchantPopupTest, OnlyFreeUnlockedPiecesBelowTheTargetAreListed) {
     EXPECT_EQ(popup.TargetUpgrade(), UIBulkEnchantPopup::DEFAULT_TARGET);
     EXPECT_EQ(popup.SortedEquipmentList(), std::vector<int64_t>{free});
 
-    popup.OnIncludeMythItemToggleBtn(true);
-    popup.OnConfirmFilterBtnClick();
+    Tap("filterBtn");
+    Tap("IncludeMythItemToggleBtn");
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 1U);  // the list follows only on confirmation
+    Tap("confirmFilterBtn");
     EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);
 }
 
@@ -69,12 +87,38 @@ TEST_F(UIBulkEnchantPopupTest, TheTypeFilterIsKeptAndListsOneTypeOrAll) {
     Give(SWORD);
     Give(HELM);
     UIBulkEnchantPopup& popup = Open();
-    popup.OnFilterEquipmentTypeClick(static_cast<int>(ItemType::HELMET));
+    Tap("filterBtn");
+    Tap("helmetIcon");
     EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);  // the list follows only on confirmation
-    popup.OnConfirmFilterBtnClick();
+    Tap("confirmFilterBtn");
 
-    EXPECT_EQ(UIBulkEnchantPopup::GetFilterEquipmentType(), static_cast<int>(ItemType::HELMET));
+    EXPECT_EQ(UIBulkEnchantFilterView::GetFilterEquipmentType(), static_cast<int>(ItemType::HELMET));
     EXPECT_EQ(popup.SortedEquipmentList().size(), 1U);
+    EXPECT_EQ(user.Equipment().GetEquipment(popup.SortedEquipmentList().front())->ItemId, HELM);
+
+    Tap("filterBtn");
+    Tap("allIcon");
+    Tap("confirmFilterBtn");
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);
+}
+
+TEST_F(UIBulkEnchantPopupTest, TheChosenTargetListsOnlyPiecesBelowItAndBackClosesTheChooserFirst) {
+    Give(SWORD);
+    Give(SWORD, 2);
+    UIBulkEnchantPopup& popup = Open();
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);
+
+    Tap("targetBtn");
+    PressBack();
+    EXPECT_FALSE(popup.IsSelectMode());
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+
+    Tap("targetBtn");
+    TapTarget("+2");
+    EXPECT_FALSE(popup.IsSelectMode());
+    EXPECT_EQ(popup.TargetUpgrade(), 2);
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 1U);
+    EXPECT_THROW(TapTarget("+11"), InvalidOperationError);  // only for players of a high level
 }
 
 TEST_F(UIBulkEnchantPopupTest, SafeOnceLiftsANewPieceToTheSafeLevelInOnePassAndPaysEachStep) {
