@@ -1,4 +1,5 @@
 #include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
@@ -17,6 +18,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -100,6 +102,28 @@ TEST_F(UIBulkEnchantPopupTest, TheTypeFilterIsKeptAndListsOneTypeOrAll) {
     Tap("allIcon");
     Tap("confirmFilterBtn");
     EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);
+}
+
+TEST_F(UIBulkEnchantPopupTest, TheFilterShowsTheKeptTypeAsTheChosenTabUnderItsOwnIcon) {
+    Give(SWORD);
+    Open();
+    Tap("filterBtn");
+    Tap("helmetIcon");
+    Tap("confirmFilterBtn");
+    Tap("filterBtn");
+
+    constexpr int HELMET_TAB = 2;  // after all types and the weapons
+    std::vector<int> shownChosen;
+    const std::vector<UITabButton*> tabs = Shown("typeTabs").GetComponentsInChildren<UITabButton>();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i]->TabOnObj->ActiveSelf()) {
+            shownChosen.push_back(static_cast<int>(i));
+        }
+    }
+    EXPECT_EQ(shownChosen, std::vector<int>{HELMET_TAB});
+    EXPECT_EQ(Shown("allIcon").GetComponent<Image>()->GetSprite().Name(), "ui_icon_all");
+    EXPECT_EQ(Shown("helmetIcon").GetComponent<Image>()->GetSprite().Name(), "icon_helmet_1");
+    EXPECT_EQ(Shown("chakramIcon").GetComponent<Image>()->GetSprite().Name(), "icon_chakram_1");
 }
 
 TEST_F(UIBulkEnchantPopupTest, TheChosenTargetListsOnlyPiecesBelowItAndBackClosesTheChooserFirst) {
