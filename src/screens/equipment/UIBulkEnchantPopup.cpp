@@ -24,6 +24,8 @@
 #include "screens/collection/UICollectionPanel.h"
 #include "screens/common_popups/UICommonPopupManager.h"
 #include "screens/equipment/EquipmentNeighbours.h"
+#include "screens/equipment/UIBulkEnchantFilterView.h"
+#include "screens/equipment/UIBulkEnchantTargetChooser.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/hud/PopupStatusBar.h"
@@ -35,8 +37,6 @@
 #include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
-#include "ui/controls/UITabButton.h"
-#include "ui/controls/UIToggleBtn.h"
 #include "ui/effects/UIAnimationInOrder.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
@@ -72,8 +72,6 @@ constexpr TextId NOTHING_PASSED_TEXT{10004};
 constexpr TextId RUN_ENDED_TEXT{9459};
 constexpr TextId PIECE_MISSING_TEXT{10523};
 constexpr TextId MAX_LEVEL_TEXT{9915};
-constexpr int ALL_TYPES = static_cast<int>(ItemType::SPECIAL);
-constexpr int TAB_TYPE_BASE = 100;
 constexpr int MYTH_GRADE = 6;
 constexpr int HIGH_GRADE = 6;
 constexpr int MAX_INCREASE_COUNT = 10;
@@ -123,30 +121,22 @@ void UIBulkEnchantPopup::Bind(Bindings& b) {
     b("AutoUpgradingTextTweener", AutoUpgradingTextTweener);
     b("AutoUpgradingTextAnimation", AutoUpgradingTextAnimation);
     b("SelectViewObj", SelectViewObj);
-    b("SelectTargetUpgrade11Btn", SelectTargetUpgrade11Btn);
     b("SelectGradeBtn", SelectGradeBtn);
     b("RegisterBtn", RegisterBtn);
     b("UpgradeBtn", UpgradeBtn);
     b("AutoEnchantObj", AutoEnchantObj);
     b("UpgradeSafeOnceObj", UpgradeSafeOnceObj);
     b("FilterViewObj", FilterViewObj);
-    b("EquipmentTypeTabList", EquipmentTypeTabList);
-    b("EquipmentTabIconList", EquipmentTabIconList);
-    b("OnlyIncludeCompletedCollectionToggleBtn", OnlyIncludeCompletedCollectionToggleBtn);
-    b("IncludeMythItemToggleBtn", IncludeMythItemToggleBtn);
     b("ItemCountObj", ItemCountObj);
     b("ItemCountText", ItemCountText);
     b("CostImage", CostImage);
     b("CostText", CostText);
     b.Handler("OnSelectBtnClick", &UIBulkEnchantPopup::OnSelectBtnClick);
-    b.Handler("OnSelectViewBtnClick", &UIBulkEnchantPopup::OnSelectViewBtnClick);
     b.Handler("OnRegisterBtnClick", &UIBulkEnchantPopup::OnRegisterBtnClick);
     b.Handler("OnUpgradeBtnClick", &UIBulkEnchantPopup::OnUpgradeBtnClick);
     b.Handler("OnAutoEnchantBtnClick", &UIBulkEnchantPopup::OnAutoEnchantBtnClick);
     b.Handler("OnUpgradeSafeOnceBtnClick", &UIBulkEnchantPopup::OnUpgradeSafeOnceBtnClick);
     b.Handler("OnShowFilterViewBtnClick", &UIBulkEnchantPopup::OnShowFilterViewBtnClick);
-    b.Handler("OnFilterEquipmentTypeClick", &UIBulkEnchantPopup::OnFilterEquipmentTypeClick);
-    b.Handler("OnConfirmFilterBtnClick", &UIBulkEnchantPopup::OnConfirmFilterBtnClick);
     b.Handler("OnCollectionBtnClick", &UIBulkEnchantPopup::OnCollectionBtnClick);
     b.Handler("OnExchangeBtnClick", &UIBulkEnchantPopup::OnExchangeBtnClick);
     b.Handler("OnStartAutoUpgradingTextAnimation", &UIBulkEnchantPopup::OnStartAutoUpgradingTextAnimation);
@@ -158,6 +148,8 @@ void UIBulkEnchantPopup::OnCreate() {
     EquipmentListView->Init<UIEquipmentSlot>(this, &UIBulkEnchantPopup::OnUpdateItem,
                                              &UIBulkEnchantPopup::OnGetItemCount);
     selectedEquipments.assign(EquipmentSlotList.size(), 0);
+    SelectViewObj->SetOnChoose(Callback(this, &UIBulkEnchantPopup::OnSelectViewBtnClick));
+    FilterViewObj->SetOnConfirm(Callback(this, [this] { RefreshUI(true); }));
 }
 
 void UIBulkEnchantPopup::Open(std::function<void()> onClose) {
@@ -175,27 +167,14 @@ void UIBulkEnchantPopup::Open(std::function<void()> onClose) {
 
 void UIBulkEnchantPopup::SetUI(const UserEquipmentInfo& info) {
     StartItemId = info.ItemId;
-    FilterViewObj->SetActive(false);
-    SelectViewObj->SetActive(false);
+    FilterViewObj->Close();
+    SelectViewObj->Close();
     AutoUpgradingObj->SetActive(false);
     RefreshUI(true);
     OnSelectViewBtnClick(targetUpgradeValue);
 }
 
 // Preferences
-
-int UIBulkEnchantPopup::GetFilterEquipmentType() {
-    return SecuredPrefs::HasKey(FilterEquipmentTypeKey) ? SecuredPrefs::GetInt(FilterEquipmentTypeKey)
-                                                        : ALL_TYPES;
-}
-
-bool UIBulkEnchantPopup::IsFilterOnlyIncludeCompletedCollection() {
-    return GetStoredBool(FilterOnlyIncludeCompletedCollection);
-}
-
-bool UIBulkEnchantPopup::IsIncludeMythItem() {
-    return GetStoredBool(FilterIncludeMythItem);
-}
 
 bool UIBulkEnchantPopup::IsAutoEnchantMode() {
     return GetStoredBool(AutoEnchantSaveKey);
@@ -225,15 +204,14 @@ void UIBulkEnchantPopup::RefreshUI(bool reset) {
         return;
     }
     itemType = start->Type;
-    const int typeFilter = GetFilterEquipmentType();
-    const bool onlyCompleted = IsFilterOnlyIncludeCompletedCollection();
-    const bool includesMyth = IsIncludeMythItem();
+    const bool onlyCompleted = UIBulkEnchantFilterView::IsFilterOnlyIncludeCompletedCollection();
+    const bool includesMyth = UIBulkEnchantFilterView::IsIncludeMythItem();
 
     EquipmentRules::EquipmentList candidates;
     for (const auto& [dbKey, piece] : User().Equipment().GetUserEquipmentMap()) {
         const ItemInfoData* row = RowOf(piece->ItemId);
         const bool skip = User().BossDollEquipment().IsEquippedAnyContents(dbKey) || !row ||
-                          (typeFilter != ALL_TYPES && typeFilter != static_cast<int>(row->Type)) ||
+                          !UIBulkEnchantFilterView::ListsType(row->Type) ||
                           (onlyCompleted && User().Collection().GetMaxEquipmentUpgradeValue(piece->ItemId) <
                                                 GameVariables::MaxCollectionUpgradeLevel) ||
                           piece->IsLocked || (row->Grade >= MYTH_GRADE && !includesMyth) ||
@@ -258,7 +236,6 @@ void UIBulkEnchantPopup::RefreshUI(bool reset) {
     ShowUpgradeLook();
     EmptyListText->SetActive(sortedEquipmentList.empty());
     EquipmentListView->Refresh(reset);
-    SelectTargetUpgrade11Btn->SetActive(User().Character().GetUserLevel() >= Upgrade11OpenLevel);
 }
 
 void UIBulkEnchantPopup::ShowDisplays() {
@@ -360,21 +337,21 @@ bool UIBulkEnchantPopup::CheckIsUpgrading() const {
 }
 
 bool UIBulkEnchantPopup::IsSelectMode() const {
-    return SelectViewObj->ActiveSelf();
+    return SelectViewObj->IsOpened();
 }
 
 bool UIBulkEnchantPopup::IsFilterViewOpened() const {
-    return FilterViewObj->ActiveSelf();
+    return FilterViewObj->IsOpened();
 }
 
 // Choosing
 
 void UIBulkEnchantPopup::OnSelectBtnClick() {
-    SelectViewObj->SetActive(true);
+    SelectViewObj->Open();
 }
 
 void UIBulkEnchantPopup::OnSelectViewBtnClick(int upgrade) {
-    SelectViewObj->SetActive(false);
+    SelectViewObj->Close();
     targetUpgradeValue = upgrade;
     SelectGradeBtn->SetBtnText(Localization::Dev(TARGET_LABEL_TEXT, targetUpgradeValue));
     RefreshUI(true);
@@ -465,45 +442,7 @@ void UIBulkEnchantPopup::OnShowFilterViewBtnClick() {
     if (isUpgrading) {
         return;
     }
-    FilterViewObj->SetActive(true);
-    UpdateFilterViewUI();
-}
-
-void UIBulkEnchantPopup::UpdateFilterViewUI() {
-    const int stored = GetFilterEquipmentType();
-    const int chosen = stored == ALL_TYPES ? 0 : stored - TAB_TYPE_BASE;
-    for (size_t i = 0; i < EquipmentTypeTabList.size(); ++i) {
-        EquipmentTypeTabList[i]->DoClick(static_cast<int>(i) == chosen);
-    }
-    for (size_t i = 0; i < EquipmentTabIconList.size(); ++i) {
-        const int type = i == 0 ? ALL_TYPES : TAB_TYPE_BASE + static_cast<int>(i);
-        CommonUI::SetDefaultEquipmentIcon(EquipmentTabIconList[i], static_cast<ItemType>(type));
-    }
-    OnlyIncludeCompletedCollectionToggleBtn->SetUI(
-        IsFilterOnlyIncludeCompletedCollection(),
-        Callback(this, &UIBulkEnchantPopup::OnOnlyIncludeCompletedCollectionToggleBtn));
-    IncludeMythItemToggleBtn->SetUI(IsIncludeMythItem(),
-                                    Callback(this, &UIBulkEnchantPopup::OnIncludeMythItemToggleBtn));
-}
-
-void UIBulkEnchantPopup::OnFilterEquipmentTypeClick(int type) {
-    SecuredPrefs::SetInt(FilterEquipmentTypeKey, type);
-    UpdateFilterViewUI();
-}
-
-void UIBulkEnchantPopup::OnOnlyIncludeCompletedCollectionToggleBtn(bool isOn) {
-    SecuredPrefs::SetBool(FilterOnlyIncludeCompletedCollection, isOn);
-    UpdateFilterViewUI();
-}
-
-void UIBulkEnchantPopup::OnIncludeMythItemToggleBtn(bool isOn) {
-    SecuredPrefs::SetBool(FilterIncludeMythItem, isOn);
-    UpdateFilterViewUI();
-}
-
-void UIBulkEnchantPopup::OnConfirmFilterBtnClick() {
-    RefreshUI(true);
-    FilterViewObj->SetActive(false);
+    FilterViewObj->Open();
 }
 
 // Neighbours and leaving
@@ -530,11 +469,11 @@ void UIBulkEnchantPopup::OnExchangeBtnClick() {
 
 void UIBulkEnchantPopup::OnBackBtnClick() {
     if (IsSelectMode()) {
-        SelectViewObj->SetActive(false);
+        SelectViewObj->Close();
         return;
     }
     if (IsFilterViewOpened()) {
-        FilterViewObj->SetActive(false);
+        FilterViewObj->Close();
         return;
     }
     if (CheckIsUpgrading()) {

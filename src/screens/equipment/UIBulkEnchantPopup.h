@@ -17,27 +17,22 @@ class Image;
 class Text;
 class TweenBase;
 class UIAnimationInOrder;
+class UIBulkEnchantFilterView;
+class UIBulkEnchantTargetChooser;
 class UIButton;
 class UIEquipmentSlot;
 class UIReuseScrollView;
-class UITabButton;
-class UIToggleBtn;
 struct UserEquipmentInfo;
 
 /// Raises many free pieces toward one target level: the player fills a row of slots from the list, by
 /// hand or with one button, and each pass tries every chosen piece once, with a short pause to show what
 /// came of it. Auto enchant refills the slots after each pass until nothing is left or the material runs
-/// out; safe-once lifts a piece below the safe level there in one go. The list follows filters that are
-/// kept on the device.
+/// out; safe-once lifts a piece below the safe level there in one go. The list follows the filter view's
+/// choices, and the target chooser sets the level.
 class UIBulkEnchantPopup : public UIManagedPanel {
 public:
     static constexpr const char* AutoEnchantSaveKey = "UIBulk_Enchant_Popup_Auto_Enchant";
     static constexpr const char* UpgradeSafeOnceSaveKey = "UIBulk_Enchant_Popup_Upgrade_Safe_Once";
-    static constexpr const char* FilterEquipmentTypeKey = "UIBulk_Enchant_Popup_Filter_Equipment_Type";
-    static constexpr const char* FilterOnlyIncludeCompletedCollection =
-        "UIBulk_Enchant_Popup_Only_Include_Completed_Colletion";
-    static constexpr const char* FilterIncludeMythItem = "UIBulk_Enchant_Popup_Include_Myth_Item";
-    static constexpr int Upgrade11OpenLevel = 1000;
     static constexpr int DEFAULT_TARGET = 5;
 
     /// Opens on the player's first piece; with none there is a notice instead.
@@ -61,9 +56,6 @@ public:
     bool IsFilterViewOpened() const;
     bool IsUpgrading() const { return isUpgrading; }
 
-    static int GetFilterEquipmentType();
-    static bool IsFilterOnlyIncludeCompletedCollection();
-    static bool IsIncludeMythItem();
     static bool IsAutoEnchantMode();
     static bool IsUpgradeSafeOnceMode();
     static void SetAutoEnchantMove(bool isOn);
@@ -74,10 +66,6 @@ public:
     void OnAutoEnchantBtnClick();
     void OnUpgradeSafeOnceBtnClick();
     void OnShowFilterViewBtnClick();
-    void OnFilterEquipmentTypeClick(int type);
-    void OnOnlyIncludeCompletedCollectionToggleBtn(bool isOn);
-    void OnIncludeMythItemToggleBtn(bool isOn);
-    void OnConfirmFilterBtnClick();
     void OnCollectionBtnClick();
     void OnExchangeBtnClick();
     void OnBackBtnClick() override;
@@ -129,7 +117,6 @@ private:
     void ShowSlot(size_t index);
     void ShowDisplays();
     void ShowUpgradeLook();
-    void UpdateFilterViewUI();
     void StartRun();
     void OnUpdateItem(int index, UIEquipmentSlot& slot);
     int OnGetItemCount() const;
@@ -143,18 +130,13 @@ private:
     Ref<Text> AutoUpgradingText;
     Ref<TweenBase> AutoUpgradingTextTweener;
     Ref<UIAnimationInOrder> AutoUpgradingTextAnimation;
-    Ref<Node> SelectViewObj;
-    Ref<Node> SelectTargetUpgrade11Btn;
+    Ref<UIBulkEnchantTargetChooser> SelectViewObj;
     Ref<UIButton> SelectGradeBtn;
     Ref<UIButton> RegisterBtn;
     Ref<UIButton> UpgradeBtn;
     Ref<Node> AutoEnchantObj;
     Ref<Node> UpgradeSafeOnceObj;
-    Ref<Node> FilterViewObj;
-    std::vector<Ref<UITabButton>> EquipmentTypeTabList;
-    std::vector<Ref<Image>> EquipmentTabIconList;
-    Ref<UIToggleBtn> OnlyIncludeCompletedCollectionToggleBtn;
-    Ref<UIToggleBtn> IncludeMythItemToggleBtn;
+    Ref<UIBulkEnchantFilterView> FilterViewObj;
     Ref<Node> ItemCountObj;
     Ref<Text> ItemCountText;
     Ref<Image> CostImage;

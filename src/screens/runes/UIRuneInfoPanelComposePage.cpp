@@ -13,6 +13,7 @@
 #include "screens/runes/RuneNeighbours.h"
 #include "screens/runes/UIRuneSlot.h"
 #include "screens/summon/UISummonPopup.h"
+#include "screens/widgets/ComposeRows.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
@@ -51,11 +52,6 @@ UserInfoManager& Player() {
     return UserInfoManager::Instance();
 }
 
-void SetGradeText(Ref<Text> text, int grade) {
-    text->SetText(CommonUI::GetGradeString(grade));
-    text->SetColor(CommonUI::GetGradeColor(grade));
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIRuneInfoPanelComposeSlot);
@@ -64,13 +60,8 @@ REGISTER_COMPONENT(UIRuneInfoPanelComposePage);
 // One composition
 
 void UIRuneInfoPanelComposeSlot::Bind(Bindings& b) {
+    UIComposeSlotBase::Bind(b);
     b("RuneSlotList", RuneSlotList);
-    b("GradeImage", GradeImage);
-    b("CurGradeText", CurGradeText);
-    b("NextGradeText", NextGradeText);
-    b("NextGradeObj", NextGradeObj);
-    b("MythObj", MythObj);
-    b("MythGradeText", MythGradeText);
 }
 
 void UIRuneInfoPanelComposeSlot::SetUI(int grade, const std::vector<UserRuneInfo>& runeInfoList,
@@ -94,17 +85,7 @@ void UIRuneInfoPanelComposeSlot::SetUI(int grade, const std::vector<UserRuneInfo
         }
     }
 
-    const bool isMyth = grade == MYTH_GRADE;
-    NextGradeObj->SetActive(!isMyth);
-    MythObj->SetActive(isMyth);
-    if (isMyth) {
-        SetGradeText(MythGradeText, MYTH_GRADE);
-        CommonUI::SetGradeColor(GradeImage, MYTH_GRADE);
-        return;
-    }
-    SetGradeText(CurGradeText, grade);
-    SetGradeText(NextGradeText, grade + 1);
-    CommonUI::SetGradeColor(GradeImage, grade + 1);
+    ShowGrade(grade, MYTH_GRADE);
 }
 
 // The page
@@ -190,12 +171,8 @@ void UIRuneInfoPanelComposePage::MakeSortRuneList() {
 // Choosing
 
 bool UIRuneInfoPanelComposePage::IsMaxComposeRuneCount() const {
-    const int rows = ComposeRowCount();
-    if (SelectedCount() >= MAX_COMPOSITIONS * PER_COMPOSITION || rows > MAX_COMPOSITIONS) {
-        return true;
-    }
-    return rows == MAX_COMPOSITIONS &&
-           static_cast<int>(sortedComposeDataList.back().RuneList.size()) == PER_COMPOSITION;
+    return ComposeRows::IsFull(SelectedCount(), sortedComposeDataList, &ComposeRuneData::RuneList,
+                               PER_COMPOSITION, MAX_COMPOSITIONS);
 }
 
 void UIRuneInfoPanelComposePage::OnRuneSlotClick(UIRuneSlot& slot) {
@@ -223,18 +200,9 @@ void UIRuneInfoPanelComposePage::RemoveComposeSlot(int64_t dbKey) {
 }
 
 void UIRuneInfoPanelComposePage::UpdateComposeDataList() {
-    sortedComposeDataList.clear();
-    ComposeRuneData row;
-    const std::vector<int64_t> keys = selectedRuneDBKeySet.ToVector();
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (const UserRuneInfo* rune = Player().Runes().GetUserRuneInfo(keys[i])) {
-            row.RuneList.push_back(*rune);
-        }
-        if (static_cast<int>(row.RuneList.size()) == PER_COMPOSITION || i + 1 == keys.size()) {
-            sortedComposeDataList.push_back(row);
-            row.RuneList.clear();
-        }
-    }
+    sortedComposeDataList =
+        ComposeRows::Cut(selectedRuneDBKeySet, PER_COMPOSITION, &ComposeRuneData::RuneList,
+                         [](int64_t dbKey) { return Player().Runes().GetUserRuneInfo(dbKey); });
 }
 
 void UIRuneInfoPanelComposePage::OnAutoSelectBtnClick() {

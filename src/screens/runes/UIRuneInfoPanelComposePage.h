@@ -7,6 +7,7 @@
 #include "engine/base/OrderedSet.h"
 #include "engine/scene/Component.h"
 #include "player/records/RuneRecords.h"
+#include "screens/widgets/UIComposeSlotBase.h"
 
 namespace ember {
 
@@ -22,7 +23,7 @@ struct ComposeRuneData {
 };
 
 /// One composition of the page: its four runes, and the grade that it will make.
-class UIRuneInfoPanelComposeSlot : public Component {
+class UIRuneInfoPanelComposeSlot : public UIComposeSlotBase {
 public:
     void SetUI(int grade, const std::vector<UserRuneInfo>& runeInfoList,
                std::function<void(int64_t)> onRemove);
@@ -31,12 +32,6 @@ public:
 
 private:
     std::vector<Ref<UIRuneSlot>> RuneSlotList;
-    Ref<Image> GradeImage;
-    Ref<Text> CurGradeText;
-    Ref<Text> NextGradeText;
-    Ref<Node> NextGradeObj;
-    Ref<Node> MythObj;
-    Ref<Text> MythGradeText;
 };
 
 /// The rune window's page of compositions: the runes of a grade that are free to compose, chosen by hand or

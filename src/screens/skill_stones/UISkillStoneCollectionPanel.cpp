@@ -121,20 +121,17 @@ void UISkillStoneCollectionPanelSlot::OnRewardBtnClick() {
 
 // The book
 
+UISkillStoneCollectionPanel::UISkillStoneCollectionPanel()
+    : UICollectionBookPanel(TopBarType::SKILL_STONE_COLLECTION_PANEL) {}
+
 void UISkillStoneCollectionPanel::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("CollectionStatListView", CollectionStatListView);
-    b("SlotListView", SlotListView);
-    b("TabBtnList", TabBtnList);
-    b("EmptyStatText", EmptyStatText);
+    UICollectionBookPanel::Bind(b);
     b.Handler("OnTabBtnClick", &UISkillStoneCollectionPanel::OnTabBtnClick);
     b.Handler("OnLevelUpAllBtnClick", &UISkillStoneCollectionPanel::OnLevelUpAllBtnClick);
 }
 
 void UISkillStoneCollectionPanel::OnCreate() {
-    UIManagedPanel::OnCreate();
-    CollectionStatListView->Init<UIDefaultStatSlot>(this, &UISkillStoneCollectionPanel::OnUpdateStat,
-                                                    &UISkillStoneCollectionPanel::OnGetStatCount);
+    UICollectionBookPanel::OnCreate();
     SlotListView->Init<UISkillStoneCollectionPanelSlot>(this, &UISkillStoneCollectionPanel::OnUpdateSlot,
                                                         &UISkillStoneCollectionPanel::OnGetSlotCount);
 }
@@ -155,24 +152,16 @@ void UISkillStoneCollectionPanel::OnTabBtnClick(int index) {
 
 void UISkillStoneCollectionPanel::RefreshUI(bool reset) {
     SortKinds();
-    sortedStatList.clear();
+    std::vector<StatData> stats;
     for (const auto& [type, value] : Player().SkillStoneCollection().GetSkillStoneCollectionTotalStatMap()) {
-        sortedStatList.push_back({.Type = type, .Value = value});
+        stats.push_back({.Type = type, .Value = value});
     }
-    CollectionStatListView->Refresh(reset);
-    SlotListView->Refresh(reset);
-    EmptyStatText->SetActive(sortedStatList.empty());
+    ShowLists(std::move(stats), reset);
 }
 
 void UISkillStoneCollectionPanel::SortKinds() {
-    struct Entry {
-        const SkillStoneCollectionInfoData* row;
-        bool canLevelUp;
-        int grade;
-        int64_t id;
-    };
     const SkillStoneCollectionRules& collection = Player().SkillStoneCollection();
-    std::vector<Entry> entries;
+    std::vector<BookEntry<SkillStoneCollectionInfoData>> entries;
     for (const auto& [stoneId, row] : TableManager::SkillStoneCollectionInfoTable()) {
         const SkillStoneInfoData* stone = StoneOf(stoneId);
         if (curTabType != SkillStoneType::NONE && (!stone || stone->StoneType != curTabType)) {
@@ -181,24 +170,7 @@ void UISkillStoneCollectionPanel::SortKinds() {
         entries.push_back({&row, collection.CanLevelUpSkillStoneCollectionLevel(stoneId),
                            stone ? stone->Grade : 0, stone ? stone->Id : 0});
     }
-    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
-        if (a.canLevelUp != b.canLevelUp) {
-            return a.canLevelUp;
-        }
-        if (a.grade != b.grade) {
-            return a.grade < b.grade;
-        }
-        return a.id < b.id;
-    });
-    sortedSkillStoneCollectionDataList.clear();
-    for (const Entry& entry : entries) {
-        sortedSkillStoneCollectionDataList.push_back(entry.row);
-    }
-}
-
-void UISkillStoneCollectionPanel::OnUpdateStat(int index, UIDefaultStatSlot& row) {
-    const StatData& stat = sortedStatList[index];
-    row.SetUI(CommonUI::GetStatValueText(stat.Type, stat.Value));
+    sortedSkillStoneCollectionDataList = InBookOrder(std::move(entries));
 }
 
 void UISkillStoneCollectionPanel::OnUpdateSlot(int index, UISkillStoneCollectionPanelSlot& slot) {
@@ -223,26 +195,6 @@ void UISkillStoneCollectionPanel::OnLevelUpAllBtnClick() {
     IconNotices::ShowItemNotice(reward->itemId, reward->count, Localization::Dev(LEVELLED_UP_TEXT));
     Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     RefreshUI(false);
-}
-
-void UISkillStoneCollectionPanel::OnOpen() {
-    OnMaximize();
-}
-
-void UISkillStoneCollectionPanel::OnMaximize() {
-    if (UITopBar* bar = UITopBar::Find()) {
-        bar->Show(TopBarType::SKILL_STONE_COLLECTION_PANEL);
-    }
-}
-
-void UISkillStoneCollectionPanel::OnMinimize() {
-    if (UITopBar* bar = UITopBar::Find()) {
-        bar->Hide();
-    }
-}
-
-void UISkillStoneCollectionPanel::OnClose() {
-    OnMinimize();
 }
 
 }  // namespace ember

@@ -4,19 +4,15 @@
 #include <functional>
 #include <vector>
 
+#include "screens/collection/UICollectionBookPanel.h"
 #include "screens/collection/UICollectionEntrySlot.h"
 #include "tables/types/SkillStoneType.h"
-#include "tables/values/StatData.h"
-#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
 class Image;
 class Text;
 class UIButton;
-class UIDefaultStatSlot;
-class UIReuseScrollView;
-class UITabButton;
 struct SkillStoneCollectionInfoData;
 
 /// One kind of skill stone in the collection: under a cover until gained, with its level, experience, stat
@@ -37,8 +33,10 @@ private:
 
 /// The collection book of skill stones: every kind by type, those that can level up first, and what the
 /// whole collection gives.
-class UISkillStoneCollectionPanel : public UIManagedPanel {
+class UISkillStoneCollectionPanel : public UICollectionBookPanel {
 public:
+    UISkillStoneCollectionPanel();
+
     void SetUI(SkillStoneType type);
     void SetTabType(SkillStoneType type);
     void OnTabBtnClick(int index);
@@ -53,26 +51,14 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnOpen() override;
-    void OnMaximize() override;
-    void OnMinimize() override;
-    void OnClose() override;
 
 private:
     void SortKinds();
-    void OnUpdateStat(int index, UIDefaultStatSlot& row);
-    int OnGetStatCount() const { return static_cast<int>(sortedStatList.size()); }
     void OnUpdateSlot(int index, UISkillStoneCollectionPanelSlot& slot);
     int OnGetSlotCount() const { return static_cast<int>(sortedSkillStoneCollectionDataList.size()); }
 
-    Ref<UIReuseScrollView> CollectionStatListView;
-    Ref<UIReuseScrollView> SlotListView;
-    std::vector<Ref<UITabButton>> TabBtnList;
-    Ref<Node> EmptyStatText;
-
     SkillStoneType curTabType = SkillStoneType::NONE;
     std::vector<const SkillStoneCollectionInfoData*> sortedSkillStoneCollectionDataList;
-    std::vector<StatData> sortedStatList;
 };
 
 }  // namespace ember

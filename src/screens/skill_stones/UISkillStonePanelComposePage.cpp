@@ -20,6 +20,7 @@
 #include "screens/skill_stones/UISkillStoneOptionPopup.h"
 #include "screens/skill_stones/UISkillStoneSlot.h"
 #include "screens/summon/UISummonPopup.h"
+#include "screens/widgets/ComposeRows.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
@@ -66,11 +67,6 @@ UserInfoManager& Player() {
     return UserInfoManager::Instance();
 }
 
-void SetGradeText(Ref<Text> text, int grade) {
-    text->SetText(CommonUI::GetGradeString(grade));
-    text->SetColor(CommonUI::GetGradeColor(grade));
-}
-
 bool IsLocked() {
     return Player().Contents().IsLockedContents(ContentsLockType::SKILL_STONE_PANEL, /*showNotice=*/true);
 }
@@ -102,13 +98,8 @@ REGISTER_COMPONENT(UISkillStonePanelComposePage);
 // One row
 
 void UISkillStonePanelComposeSlot::Bind(Bindings& b) {
+    UIComposeSlotBase::Bind(b);
     b("SkillStoneSlotList", SkillStoneSlotList);
-    b("GradeImage", GradeImage);
-    b("CurGradeText", CurGradeText);
-    b("NextGradeText", NextGradeText);
-    b("NextGradeObj", NextGradeObj);
-    b("MythObj", MythObj);
-    b("MythGradeText", MythGradeText);
 }
 
 void UISkillStonePanelComposeSlot::SetUI(int grade, const std::vector<UserSkillStoneData>& stoneInfoList,
@@ -132,17 +123,7 @@ void UISkillStonePanelComposeSlot::SetUI(int grade, const std::vector<UserSkillS
         }
     }
 
-    const bool isMyth = grade == MYTH_GRADE;
-    NextGradeObj->SetActive(!isMyth);
-    MythObj->SetActive(isMyth);
-    if (isMyth) {
-        SetGradeText(MythGradeText, MYTH_GRADE);
-        CommonUI::SetGradeColor(GradeImage, MYTH_GRADE);
-        return;
-    }
-    SetGradeText(CurGradeText, grade);
-    SetGradeText(NextGradeText, grade + 1);
-    CommonUI::SetGradeColor(GradeImage, grade + 1);
+    ShowGrade(grade, MYTH_GRADE);
 }
 
 // The page
@@ -271,28 +252,14 @@ void UISkillStonePanelComposePage::OnSkillStoneSlotClick(UISkillStoneSlot& slot)
 }
 
 bool UISkillStonePanelComposePage::IsMaxComposeSkillStoneCount() const {
-    const int rows = static_cast<int>(sortedComposeDataList.size());
-    if (selectedStoneDBKeySet.Count() >= MAX_ROWS * PER_ROW || rows > MAX_ROWS) {
-        return true;
-    }
-    return rows == MAX_ROWS && static_cast<int>(sortedComposeDataList.back().StoneList.size()) == PER_ROW;
+    return ComposeRows::IsFull(selectedStoneDBKeySet.Count(), sortedComposeDataList,
+                               &ComposeSkillStoneData::StoneList, PER_ROW, MAX_ROWS);
 }
 
 void UISkillStonePanelComposePage::UpdateComposeDataList() {
-    sortedComposeDataList.clear();
-    ComposeSkillStoneData group;
-    int remaining = selectedStoneDBKeySet.Count();
-    for (const int64_t dbKey : selectedStoneDBKeySet) {
-        --remaining;
-        if (const UserSkillStoneData* stone = Player().SkillStones().GetSkillStoneData(dbKey)) {
-            group.StoneList.push_back(*stone);
-        }
-        if (static_cast<int>(group.StoneList.size()) == PER_ROW ||
-            (remaining == 0 && !group.StoneList.empty())) {
-            sortedComposeDataList.push_back(group);
-            group.StoneList.clear();
-        }
-    }
+    sortedComposeDataList =
+        ComposeRows::Cut(selectedStoneDBKeySet, PER_ROW, &ComposeSkillStoneData::StoneList,
+                         [](int64_t dbKey) { return Player().SkillStones().GetSkillStoneData(dbKey); });
 }
 
 void UISkillStonePanelComposePage::RemoveComposeSlot(int64_t dbKey) {

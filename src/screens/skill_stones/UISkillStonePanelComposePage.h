@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "player/records/SkillRecords.h"
+#include "screens/widgets/UIComposeSlotBase.h"
 
 namespace ember {
 
@@ -24,7 +25,7 @@ struct ComposeSkillStoneData {
 };
 
 /// One row of the composition: its four places, and the grade that it makes.
-class UISkillStonePanelComposeSlot : public Component {
+class UISkillStonePanelComposeSlot : public UIComposeSlotBase {
 public:
     void SetUI(int grade, const std::vector<UserSkillStoneData>& stoneInfoList,
                std::function<void(int64_t)> onRemove);
@@ -33,12 +34,6 @@ public:
 
 private:
     std::vector<Ref<UISkillStoneSlot>> SkillStoneSlotList;
-    Ref<Image> GradeImage;
-    Ref<Text> CurGradeText;
-    Ref<Text> NextGradeText;
-    Ref<Node> NextGradeObj;
-    Ref<Node> MythObj;
-    Ref<Text> MythGradeText;
 };
 
 /// The second page of the skill stones: stones of one grade chosen four at a time, each four composed into

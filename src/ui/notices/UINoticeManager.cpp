@@ -1,5 +1,7 @@
 #include "ui/notices/UINoticeManager.h"
 
+#include <ranges>
+
 #include "core/log/DebugWrapper.h"
 #include "core/sound/SoundNames.h"
 #include "core/texts/Localization.h"
@@ -26,6 +28,35 @@ constexpr double STORAGE_NOTICE_INTERVAL = 60;
 
 bool IsSilent(NoticeType type) {
     return type == NoticeType::DEFAULT || type == NoticeType::STAT_UPGRADE;
+}
+
+/// Words alone tell why something was refused, or what came of it; the others report progress, which a
+/// running upgrade may bring every frame, so they give way to words when room is short.
+bool GivesWay(const NoticeBase& notice) {
+    return notice.CurType() != NoticeType::DEFAULT;
+}
+
+/// Which of the notices, newest first, keep a place in that height: words first and then progress, the
+/// newer before the older of each, and the new one, the first, whenever it is words. Of each kind, those
+/// older than one that found no room find none either, so the order stays.
+std::vector<bool> ChooseKept(const std::vector<NoticeBase*>& newestFirst, float room) {
+    std::vector<bool> kept(newestFirst.size(), false);
+    float used = 0;
+    for (const bool progress : {false, true}) {
+        for (size_t i = 0; i < newestFirst.size(); ++i) {
+            const NoticeBase& notice = *newestFirst[i];
+            if (GivesWay(notice) != progress) {
+                continue;
+            }
+            const bool alwaysShown = i == 0 && !progress;
+            if (used + notice.Height() > room && !alwaysShown) {
+                break;
+            }
+            kept[i] = true;
+            used += notice.Height() + NOTICE_GAP;
+        }
+    }
+    return kept;
 }
 
 }  // namespace
@@ -97,7 +128,9 @@ void UINoticeManager::RegisterNotice(NoticeBase& notice) {
         return;
     }
 
-    manager->MakeRoomFor(notice);
+    if (!manager->MakeRoomFor(notice)) {
+        return;
+    }
     manager->noticeList.emplace_back(&notice);
     notice.GetNode().SetAsLastSibling();
 
@@ -147,21 +180,29 @@ NoticeBase* UINoticeManager::CreateNotice(NoticeType type) {
     return notice;
 }
 
-void UINoticeManager::MakeRoomFor(const NoticeBase& notice) {
+bool UINoticeManager::MakeRoomFor(NoticeBase& notice) {
     // A copy, because a notice that is pushed too far up leaves the list.
-    const std::vector<Ref<NoticeBase>> newestFirst(noticeList.rbegin(), noticeList.rend());
+    std::vector<NoticeBase*> newestFirst{&notice};
+    for (const Ref<NoticeBase>& older : std::views::reverse(noticeList)) {
+        newestFirst.push_back(&*older);
+    }
 
     // One that would reach past the top of the screen goes, as one pushed too far up does.
     const float room = Canvas::SafeArea().YMax() - RectTransform::Of(*RootNotice).WorldRect().y;
-    float offset = notice.Height() + NOTICE_GAP;
-    for (const Ref<NoticeBase>& older : newestFirst) {
-        if (offset + older->Height() > room) {
-            older->SetActive(false);
-        } else {
-            older->Move({0, offset});
+    const std::vector<bool> kept = ChooseKept(newestFirst, room);
+    float offset = 0;
+    for (size_t i = 0; i < newestFirst.size(); ++i) {
+        NoticeBase& shown = *newestFirst[i];
+        if (!kept[i]) {
+            shown.SetActive(false);
+            continue;
         }
-        offset += older->Height() + NOTICE_GAP;
+        if (i > 0) {
+            shown.Move({0, offset});
+        }
+        offset += shown.Height() + NOTICE_GAP;
     }
+    return kept.front();
 }
 
 }  // namespace ember

@@ -60,7 +60,9 @@ private:
 
     NoticeBase* FindAvailableNotice(NoticeType type);
     NoticeBase* CreateNotice(NoticeType type);
-    void MakeRoomFor(const NoticeBase& notice);
+    /// Moves the stacked notices up to make room for the new one, and hides those that find none. False when
+    /// the new one is itself hidden.
+    bool MakeRoomFor(NoticeBase& notice);
 
     Ref<Node> RootNotice;
     /// Where the template puts the foot of the stack, for when no popup is open.

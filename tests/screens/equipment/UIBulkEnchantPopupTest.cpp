@@ -1,4 +1,8 @@
 #include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/crafting/CraftingRules.h"
@@ -6,6 +10,7 @@
 #include "player/rules/equipment/EquipmentUpgradeRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
+#include "screens/equipment/UIBulkEnchantFilterView.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -13,6 +18,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/controls/UITabButton.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -43,6 +49,18 @@ protected:
         return *UIManagedPanel::Get<UIBulkEnchantPopup>();
     }
 
+    /// Taps the shown button of the target chooser that carries those words.
+    void TapTarget(std::string_view words) {
+        for (const Text* text : Shown("SelectViewObj").GetComponentsInChildren<Text>()) {
+            if (text->PlainText() == words) {
+                Input::InjectTap(RectTransform::Of(text->GetNode()).WorldRect().Center());
+                Step();
+                return;
+            }
+        }
+        throw InvalidOperationError(Format("No text reads {0}.", words));
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 
@@ -60,8 +78,10 @@ TEST_F(UIBulkEnchantPopupTest, OnlyFreeUnlockedPiecesBelowTheTargetAreListed) {
     EXPECT_EQ(popup.TargetUpgrade(), UIBulkEnchantPopup::DEFAULT_TARGET);
     EXPECT_EQ(popup.SortedEquipmentList(), std::vector<int64_t>{free});
 
-    popup.OnIncludeMythItemToggleBtn(true);
-    popup.OnConfirmFilterBtnClick();
+    Tap("filterBtn");
+    Tap("IncludeMythItemToggleBtn");
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 1U);  // the list follows only on confirmation
+    Tap("confirmFilterBtn");
     EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);
 }
 
@@ -69,12 +89,60 @@ TEST_F(UIBulkEnchantPopupTest, TheTypeFilterIsKeptAndListsOneTypeOrAll) {
     Give(SWORD);
     Give(HELM);
     UIBulkEnchantPopup& popup = Open();
-    popup.OnFilterEquipmentTypeClick(static_cast<int>(ItemType::HELMET));
+    Tap("filterBtn");
+    Tap("helmetIcon");
     EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);  // the list follows only on confirmation
-    popup.OnConfirmFilterBtnClick();
+    Tap("confirmFilterBtn");
 
-    EXPECT_EQ(UIBulkEnchantPopup::GetFilterEquipmentType(), static_cast<int>(ItemType::HELMET));
+    EXPECT_EQ(UIBulkEnchantFilterView::GetFilterEquipmentType(), static_cast<int>(ItemType::HELMET));
     EXPECT_EQ(popup.SortedEquipmentList().size(), 1U);
+    EXPECT_EQ(user.Equipment().GetEquipment(popup.SortedEquipmentList().front())->ItemId, HELM);
+
+    Tap("filterBtn");
+    Tap("allIcon");
+    Tap("confirmFilterBtn");
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);
+}
+
+TEST_F(UIBulkEnchantPopupTest, TheFilterShowsTheKeptTypeAsTheChosenTabUnderItsOwnIcon) {
+    Give(SWORD);
+    Open();
+    Tap("filterBtn");
+    Tap("helmetIcon");
+    Tap("confirmFilterBtn");
+    Tap("filterBtn");
+
+    constexpr int HELMET_TAB = 2;  // after all types and the weapons
+    std::vector<int> shownChosen;
+    const std::vector<UITabButton*> tabs = Shown("typeTabs").GetComponentsInChildren<UITabButton>();
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i]->TabOnObj->ActiveSelf()) {
+            shownChosen.push_back(static_cast<int>(i));
+        }
+    }
+    EXPECT_EQ(shownChosen, std::vector<int>{HELMET_TAB});
+    EXPECT_EQ(Shown("allIcon").GetComponent<Image>()->GetSprite().Name(), "ui_icon_all");
+    EXPECT_EQ(Shown("helmetIcon").GetComponent<Image>()->GetSprite().Name(), "icon_helmet_1");
+    EXPECT_EQ(Shown("chakramIcon").GetComponent<Image>()->GetSprite().Name(), "icon_chakram_1");
+}
+
+TEST_F(UIBulkEnchantPopupTest, TheChosenTargetListsOnlyPiecesBelowItAndBackClosesTheChooserFirst) {
+    Give(SWORD);
+    Give(SWORD, 2);
+    UIBulkEnchantPopup& popup = Open();
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 2U);
+
+    Tap("targetBtn");
+    PressBack();
+    EXPECT_FALSE(popup.IsSelectMode());
+    EXPECT_FALSE(UIPanelStackManager::Instance().IsEmpty());
+
+    Tap("targetBtn");
+    TapTarget("+2");
+    EXPECT_FALSE(popup.IsSelectMode());
+    EXPECT_EQ(popup.TargetUpgrade(), 2);
+    EXPECT_EQ(popup.SortedEquipmentList().size(), 1U);
+    EXPECT_THROW(TapTarget("+11"), InvalidOperationError);  // only for players of a high level
 }
 
 TEST_F(UIBulkEnchantPopupTest, SafeOnceLiftsANewPieceToTheSafeLevelInOnePassAndPaysEachStep) {

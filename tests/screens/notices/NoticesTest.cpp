@@ -129,6 +129,31 @@ TEST_F(NoticesTest, TheStackAndThePowerStripKeepClearOfTheTopPopupAndComeBackWhe
     }
 }
 
+TEST_F(NoticesTest, BesideATallPopupARefusalOutlastsTheProgressThatFollowsIt) {
+    Make<UserInfoManager>();
+    Templates::Define("StandingPopup",
+                      R"(<Popup class="StandingPopup" title="Words"><Rect height="1300"/></Popup>)");
+    PushPanel<StandingPopup>();
+    UINoticeManager::ShowLevelUpNotice("Upgraded before");
+    UINoticeManager::ShowDefaultNotice("Stop it first.");
+    for (int frame = 0; frame < 10; ++frame) {
+        UINoticeManager::ShowLevelUpNotice("Upgraded");
+        Step();
+    }
+    StepSeconds(MOVE_SECONDS);
+    EXPECT_TRUE(IsTextShown("Stop it first."));
+    EXPECT_FALSE(IsTextShown("Upgraded before"));
+
+    // Newer words still take the place of older ones.
+    UINoticeManager::ShowDefaultNotice("Not enough gold.");
+    StepSeconds(MOVE_SECONDS);
+    EXPECT_TRUE(IsTextShown("Not enough gold."));
+
+    StepSeconds(DISPLAY_SECONDS);
+    UINoticeManager::ShowLevelUpNotice("Upgraded again");
+    EXPECT_TRUE(IsTextShown("Upgraded again"));
+}
+
 TEST_F(NoticesTest, ABurstReusesTheNoticesThatArePushedOffTheTop) {
     for (int i = 0; i < 100; ++i) {
         UINoticeManager::ShowDefaultNotice("again");

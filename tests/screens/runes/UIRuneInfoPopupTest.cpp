@@ -250,9 +250,7 @@ TEST_F(UIRuneAutoUpgradeTest, WhileItRunsTheOtherActionsAreRefused) {
     EXPECT_EQ(LastNotice(), "Runes cannot be locked during the automatic upgrade.");
     popup.OnEquipBtnClick();
     EXPECT_EQ(LastNotice(), "Runes cannot be worn or taken off during the automatic upgrade.");
-    // As the handler, like the two above: a frame of the running upgrade could bring its success notice,
-    // which takes the refusal's place.
-    static_cast<UIManagedPanel&>(popup).OnBackBtnClick();
+    PressBack();
     EXPECT_EQ(LastNotice(), "The automatic upgrade is running. Stop it first.");
     EXPECT_TRUE(IsOpen());
     EXPECT_FALSE(player->RuneEquipment().IsRuneLocked(rune));

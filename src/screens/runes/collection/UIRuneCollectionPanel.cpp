@@ -41,20 +41,16 @@ int GradeOf(const RuneCollectionInfoData& entry) {
 
 REGISTER_COMPONENT(UIRuneCollectionPanel);
 
+UIRuneCollectionPanel::UIRuneCollectionPanel() : UICollectionBookPanel(TopBarType::RUNE_COLLECTION) {}
+
 void UIRuneCollectionPanel::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("CollectionStatListView", CollectionStatListView);
-    b("SlotListView", SlotListView);
-    b("TabBtnList", TabBtnList);
-    b("EmptyStatText", EmptyStatText);
+    UICollectionBookPanel::Bind(b);
     b.Handler("OnTabBtnClick", &UIRuneCollectionPanel::OnTabBtnClick);
     b.Handler("OnLevelUpAllBtnClick", &UIRuneCollectionPanel::OnLevelUpAllBtnClick);
 }
 
 void UIRuneCollectionPanel::OnCreate() {
-    UIManagedPanel::OnCreate();
-    CollectionStatListView->Init<UIDefaultStatSlot>(this, &UIRuneCollectionPanel::OnUpdateStat,
-                                                    &UIRuneCollectionPanel::OnGetStatCount);
+    UICollectionBookPanel::OnCreate();
     SlotListView->Init<UIRuneCollectionPanelSlot>(this, &UIRuneCollectionPanel::OnUpdateSlot,
                                                   &UIRuneCollectionPanel::OnGetSlotCount);
 }
@@ -73,47 +69,20 @@ void UIRuneCollectionPanel::OnTabBtnClick(int index) {
 
 void UIRuneCollectionPanel::RefreshUI(bool reset) {
     SortEntries();
-
-    sortedStatList = Player().RuneCollection().GetRuneCollectionTotalStatMap().Entries();
-    CollectionStatListView->Refresh(reset);
-    SlotListView->Refresh(reset);
-    EmptyStatText->SetActive(sortedStatList.empty());
+    ShowLists(Player().RuneCollection().GetRuneCollectionTotalStatMap().Entries(), reset);
 }
 
 void UIRuneCollectionPanel::SortEntries() {
-    struct Entry {
-        const RuneCollectionInfoData* row;
-        bool canLevelUp;
-        int grade;
-    };
     const RuneCollectionRules& collection = Player().RuneCollection();
-    std::vector<Entry> entries;
+    std::vector<BookEntry<RuneCollectionInfoData>> entries;
     for (const auto& [runeId, row] : TableManager::RuneCollectionInfoTable()) {
         const RuneInfoData* rune = TableManager::RuneInfoTable().GetValue(runeId);
         if (curTabType != RuneType::NONE && (!rune || rune->RuneType != curTabType)) {
             continue;
         }
-        entries.push_back({&row, collection.CanLevelUpRuneCollectionLevel(runeId), GradeOf(row)});
+        entries.push_back({&row, collection.CanLevelUpRuneCollectionLevel(runeId), GradeOf(row), row.RuneId});
     }
-    std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
-        if (a.canLevelUp != b.canLevelUp) {
-            return a.canLevelUp;
-        }
-        if (a.grade != b.grade) {
-            return a.grade < b.grade;
-        }
-        return a.row->RuneId < b.row->RuneId;
-    });
-
-    sortedRuneCollectionData.clear();
-    for (const Entry& entry : entries) {
-        sortedRuneCollectionData.push_back(entry.row);
-    }
-}
-
-void UIRuneCollectionPanel::OnUpdateStat(int index, UIDefaultStatSlot& row) {
-    const StatData& stat = sortedStatList[index];
-    row.SetUI(CommonUI::GetStatValueText(stat.Type, stat.Value));
+    sortedRuneCollectionData = InBookOrder(std::move(entries));
 }
 
 void UIRuneCollectionPanel::OnUpdateSlot(int index, UIRuneCollectionPanelSlot& card) {
@@ -137,28 +106,6 @@ void UIRuneCollectionPanel::OnLevelUpAllBtnClick() {
     IconNotices::ShowItemNotice(rewardId, rewardValue, Localization::Dev(LEVELLED_UP_TEXT));
     Player().TotalStats().UpdateUserBattlePower(/*showNotice=*/true);
     RefreshUI(false);
-}
-
-// Opening and closing
-
-void UIRuneCollectionPanel::OnOpen() {
-    OnMaximize();
-}
-
-void UIRuneCollectionPanel::OnMaximize() {
-    if (UITopBar* bar = UITopBar::Find()) {
-        bar->Show(TopBarType::RUNE_COLLECTION);
-    }
-}
-
-void UIRuneCollectionPanel::OnMinimize() {
-    if (UITopBar* bar = UITopBar::Find()) {
-        bar->Hide();
-    }
-}
-
-void UIRuneCollectionPanel::OnClose() {
-    OnMinimize();
 }
 
 void OpenRuneCollection(std::function<void()> onClose) {
