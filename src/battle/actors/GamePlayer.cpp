@@ -60,7 +60,14 @@ double BattleStat(StatType type) {
 }
 
 /// The ordeal dungeon's handicap of a slower attack, as a share to add: negative or 0.
-float OrdealAttackSpeedShare() {
+
+double RaisedBy(StatType percent) {
+    return 1 + BattleStat(percent) / PERCENT;
+}
+
+}  // namespace
+
+float GamePlayer::OrdealAttackSpeedShare() {
     const GameManager* game = GameManager::Find();
     OrdealDungeonDebuffType debuff{};
     double value = 0;
@@ -72,12 +79,6 @@ float OrdealAttackSpeedShare() {
     }
     return static_cast<float>(value * -0.01);
 }
-
-double RaisedBy(StatType percent) {
-    return 1 + BattleStat(percent) / PERCENT;
-}
-
-}  // namespace
 
 GamePlayer::GamePlayer() = default;
 
@@ -92,11 +93,7 @@ void GamePlayer::Bind(Bindings& b) {
 void GamePlayer::Init(Vector3 position) {
     GetNode().SetLocalPosition(position);
     SetPlayerAppearance();
-    if (!hasStateMachine) {
-        RegisterPlayerStates(stateMachine);
-        stateMachine.Init(*this, PlayerState::IDLE);
-        hasStateMachine = true;
-    }
+    EnsureStateMachine();
     CurHp = GetMaxHp();
     UserInfoManager::Instance().Dolls().InitPlayerDoll();
     if (Doll) {
@@ -120,12 +117,23 @@ void GamePlayer::Init(Vector3 position) {
     LastSkillId = -1;
 }
 
+void GamePlayer::EnsureStateMachine() {
+    if (!hasStateMachine) {
+        RegisterPlayerStates(stateMachine);
+        stateMachine.Init(*this, PlayerState::IDLE);
+        hasStateMachine = true;
+    }
+}
+
 void GamePlayer::SetPlayerAppearance() {
+    WearAppearance(static_cast<int>(UserInfoManager::Instance().Character().GetAppearanceType()));
+}
+
+void GamePlayer::WearAppearance(int appearance) {
     if (Actor) {
         Actor->GetNode().Destroy();
         Actor = nullptr;
     }
-    int appearance = static_cast<int>(UserInfoManager::Instance().Character().GetAppearanceType());
     if (appearance == 0) {
         appearance = DEFAULT_APPEARANCE;
     }

@@ -182,6 +182,11 @@ protected:
     /// A blow of one of them, chosen at random, with no cool time; none without one.
     void AttackWithAnyAttackSkill() const;
     void HealBy(double amount);
+    /// The body of that appearance; a type without a body of its own wears the first.
+    void WearAppearance(int appearance);
+    void EnsureStateMachine();
+    /// The share of attack speed that an ordeal dungeon's debuff takes away; 0 elsewhere.
+    static float OrdealAttackSpeedShare();
     Routine BerserkPlayerRoutine();
 
     RoutineSlot berserkPlayerRoutine;
