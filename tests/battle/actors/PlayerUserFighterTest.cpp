@@ -1,6 +1,7 @@
 #include "battle/GameManager.h"
 #include "battle/actors/GamePlayerUser.h"
 #include "battle/flow/PvpRules.h"
+#include "battle/flow/StageSelection.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
@@ -9,6 +10,7 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/stats/StatSource.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/PvpRows.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -16,6 +18,9 @@ namespace {
 
 constexpr double MAX_HP = 1000;
 constexpr int64_t FIGHT_STAGE = 81;
+constexpr int64_t FIGHT_THEME = 8100;
+constexpr int FIGHT_SECONDS = 60;
+constexpr double TICKS_PER_SECOND = 10'000'000;
 
 class PlayerUserFighterTest : public PlayerTest {
 protected:
@@ -117,6 +122,59 @@ TEST_F(PlayerUserFighterTest, TheAttackSpeedIsSlowedByTheOtherSideToATenthAtMost
     EXPECT_FLOAT_EQ(mine->GetAttackSpeed(), 0.6F);
     Give(game->EnemyData(), {{StatType::ADD_HP, MAX_HP}, {StatType::MOD_REDUCE_PVP_ATTACK_SPEED, 400}});
     EXPECT_FLOAT_EQ(mine->GetAttackSpeed(), 0.1F);
+}
+
+TEST_F(PlayerUserFighterTest, AFightStartsBothFightersFacingEachOtherOnTheTimeLimit) {
+    Edit(shared.pvpConstData, [](auto& pvp) { pvp.pvpLimitedTimeSeconds = FIGHT_SECONDS; });
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = FIGHT_THEME, .ThemeContentsType = ThemeContentsType::PVP}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = FIGHT_STAGE, .ThemeId = FIGHT_THEME}});
+    game->StartRoutine(game->StartPVPRoutine(FIGHT_STAGE, 0));
+
+    ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::ROUNDING; }));
+    EXPECT_EQ(game->ContentsType, ThemeContentsType::PVP);
+    EXPECT_EQ(game->CurPVPState(), PVPState::NONE);
+    EXPECT_EQ(mine->State(), GamePlayer::PlayerState::ATTACK1);
+    EXPECT_EQ(theirs->State(), GamePlayer::PlayerState::ATTACK1);
+    EXPECT_FLOAT_EQ(theirs->GetNode().LocalScale().x, -1);
+    EXPECT_TRUE(theirs->IsEnemy());
+    EXPECT_DOUBLE_EQ(mine->CurHp, MAX_HP);
+    EXPECT_LE(game->GamePlayTimeTick, FIGHT_SECONDS * TICKS_PER_SECOND);
+}
+
+TEST_F(PlayerUserFighterTest, AFightWithoutAStageRowNeverStarts) {
+    game->StartRoutine(game->StartPVPRoutine(FIGHT_STAGE, 0));
+    Step();
+    EXPECT_NE(game->CurState(), GameState::ROUNDING);
+    EXPECT_EQ(game->CurStageId(), 0);
+}
+
+TEST_F(PlayerUserFighterTest, ASurrenderedFightNeverRisesAgain) {
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = FIGHT_THEME, .ThemeContentsType = ThemeContentsType::PVP}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = FIGHT_STAGE, .ThemeId = FIGHT_THEME}});
+    Give(game->UserData(), {{StatType::ADD_HP, MAX_HP}, {StatType::RESURRECTION_CHANCE, 1000}});
+    game->CreatePVPStage(FIGHT_STAGE);
+    mine->CurHp = 0;
+    game->Selection().SkipGame();
+    ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::END; }));
+    EXPECT_EQ(mine->ResurrectionCount, 0);
+    EXPECT_EQ(game->CurPVPState(), PVPState::ENEMY_WIN);
+}
+
+TEST_F(PlayerUserFighterTest, TheLoserWithASureChanceRisesWithAFifthOfItsHitPoints) {
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = FIGHT_THEME, .ThemeContentsType = ThemeContentsType::PVP}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = FIGHT_STAGE, .ThemeId = FIGHT_THEME}});
+    Give(game->EnemyData(), {{StatType::ADD_HP, MAX_HP}, {StatType::RESURRECTION_CHANCE, 1000}});
+    game->CreatePVPStage(FIGHT_STAGE);
+    theirs->CurHp = 0;
+    game->SetCurPVPState(PVPState::USER_WIN);
+    game->SetState(GameState::GAME_OVER, GameResult::NONE);
+    ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::ROUNDING; }));
+    EXPECT_EQ(theirs->ResurrectionCount, 1);
+    EXPECT_NEAR(theirs->CurHp, 0.2 * MAX_HP, 1e-3);
+    EXPECT_EQ(game->CurPVPState(), PVPState::NONE);
 }
 
 TEST_F(PlayerUserFighterTest, AFightStageClearsTheFieldAndCountsOneOpponent) {
