@@ -11,7 +11,6 @@
 #include "player/models/battle_field/BattleFieldFight.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/effects/PlayerEffectRules.h"
-#include "player/rules/stats/BattlePower.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "tables/shared/SoulSkillType.h"
 
@@ -96,15 +95,7 @@ void GamePlayerUser::GetHurt(double damage, int64_t) {
     if (Soul.IsDamageImmunityActive) {
         return;
     }
-    damage = AbsorbByBarriers(damage);
-    Soul.UseSoulSkill(*this, vantel::SoulSkillType::WaterFury, false);
-    Soul.UseSoulSkill(*this, vantel::SoulSkillType::EarthFury, false);
-    CurHp = std::max(CurHp - damage, 0.0);
-    if (Actor) {
-        Actor->GetHurt(false);
-    }
-    Soul.BerserkerPower(*this);
-    Wing.RealEncroachingAbyss(*this);
+    TakeHit(AbsorbByBarriers(damage));
 
     ++HitCount;
     GamePlayerUser* opponent = Opponent();
@@ -162,16 +153,7 @@ bool GamePlayerUser::StartKnockBack(float power, bool forced) {
 }
 
 double GamePlayerUser::GetMaxHp() const {
-    const auto raisedBy = [this](StatType percent) { return 1 + Stat(percent) / PERCENT; };
-    const double luck = Stat(StatType::ADD_LUK) * raisedBy(StatType::MOD_LUK);
-    const RawStats fromLuck = GetRawStatFromOriginal({StatType::ADD_LUK, luck});
-    const double hpFromLuck =
-        fromLuck.first.Type == StatType::ADD_HP ? fromLuck.first.Value : fromLuck.second.Value;
-    const double base = Stat(StatType::ADD_HP) + hpFromLuck;
-    return (base + base * Stat(StatType::MOD_HP) / PERCENT) * raisedBy(StatType::MOD_PVP_HP) *
-           raisedBy(StatType::MOD_ORB_HP) * raisedBy(StatType::MOD_SET_HP) *
-           raisedBy(StatType::MOD_APPEARANCE_HP) * raisedBy(StatType::MOD_TOWN_HP) *
-           raisedBy(StatType::MOD_BEASTDEMON_HP);
+    return MaxHpOf([this](StatType type) { return Stat(type); }, true);
 }
 
 float GamePlayerUser::GetAttackSpeed() const {
