@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "backend/framework/HeadGuard.h"
 #include "engine/base/Clock.h"
 #include "sdk/web/Wire.h"
 
@@ -13,8 +14,8 @@
 namespace ember::backend {
 namespace {
 
-/// A client that is slow to send its head holds a thread until the library's read time-out. With this many,
-/// a few such clients leave the game's calls their threads; the calls still take turns at the database.
+/// A client that is slow to send its head holds a thread until its deadline, and only half of them may; the
+/// calls still take turns at the database.
 constexpr size_t THREAD_COUNT = 32;
 /// Far above the largest save, and counted as the bytes arrive, so that neither a chunked body nor a
 /// declared length gets past it.
@@ -148,7 +149,7 @@ httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method,
 }  // namespace
 
 struct HttpServer::Parts {
-    httplib::Server server;
+    HeadGuardedServer server;
     std::future<void> listening;
 };
 
