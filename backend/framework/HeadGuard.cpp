@@ -33,7 +33,15 @@ bool AwaitSocket(socket_t socket, short events, int milliseconds) {
     return ready > 0;
 }
 
-void AddressOf(const sockaddr_storage& address, socklen_t length, std::string& ip, int& port) {
+/// `getpeername` or `getsockname`.
+using AddressGetter = int (*)(int, sockaddr*, socklen_t*);
+
+void AddressOf(socket_t socket, AddressGetter get, std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (get(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return;
+    }
     char host[NI_MAXHOST] = {};
     char service[NI_MAXSERV] = {};
     const int found = getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host, sizeof host,
@@ -133,19 +141,11 @@ public:
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        if (getpeername(socketHandle, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            AddressOf(address, length, ip, port);
-        }
+        AddressOf(socketHandle, getpeername, ip, port);
     }
 
     void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        if (getsockname(socketHandle, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            AddressOf(address, length, ip, port);
-        }
+        AddressOf(socketHandle, getsockname, ip, port);
     }
 
     socket_t socket() const override { return socketHandle; }
