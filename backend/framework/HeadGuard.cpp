@@ -52,20 +52,20 @@ void AddressOf(socket_t socket, AddressGetter get, std::string& ip, int& port) {
     }
 }
 
-/// A place among the connections that are sending their head, given back once the head is in.
-class OpeningPlace {
+/// One of a capped number of places, given back at the latest when it goes.
+class CountedPlace {
 public:
-    explicit OpeningPlace(std::atomic<size_t>& count) : count(count) {
-        isHeld = count.fetch_add(1) < HeadGuardedServer::MAX_OPENING_CONNECTIONS;
+    CountedPlace(std::atomic<size_t>& count, size_t cap) : count(count) {
+        isHeld = count.fetch_add(1) < cap;
         if (!isHeld) {
             count.fetch_sub(1);
         }
     }
 
-    ~OpeningPlace() { GiveBack(); }
+    ~CountedPlace() { GiveBack(); }
 
-    OpeningPlace(const OpeningPlace&) = delete;
-    OpeningPlace& operator=(const OpeningPlace&) = delete;
+    CountedPlace(const CountedPlace&) = delete;
+    CountedPlace& operator=(const CountedPlace&) = delete;
 
     bool IsHeld() const { return isHeld; }
 
@@ -93,7 +93,7 @@ public:
     HeadGuardedStream(socket_t socket, Timeouts timeouts) : socketHandle(socket), timeouts(timeouts) {}
 
     /// The next bytes are a new request's head, which holds the place until it is in.
-    void BeginHead(OpeningPlace& holder) {
+    void BeginHead(CountedPlace& holder) {
         place = &holder;
         isHeadIn = false;
         lastBytes.clear();
@@ -194,7 +194,7 @@ private:
 
     socket_t socketHandle;
     Timeouts timeouts;
-    OpeningPlace* place = nullptr;
+    CountedPlace* place = nullptr;
     SteadyClock::time_point deadline;
     std::string lastBytes;
     bool isHeadIn = true;
@@ -203,6 +203,11 @@ private:
 };
 
 }  // namespace
+
+std::shared_ptr<const void> HeadGuardedServer::TakeStreamPlace() {
+    auto place = std::make_shared<CountedPlace>(streamCount, MAX_OPEN_STREAMS);
+    return place->IsHeld() ? place : nullptr;
+}
 
 bool HeadGuardedServer::process_and_close_socket(socket_t socket) {
     Serve(socket);
@@ -224,7 +229,8 @@ void HeadGuardedServer::Serve(socket_t socket) {
         if (!isFirst && !stream.AwaitNext(keepAliveMilliseconds)) {
             return;
         }
-        OpeningPlace place(openingCount);
+        // A place among the connections that are sending their head, given back once the head is in.
+        CountedPlace place(openingCount, MAX_OPENING_CONNECTIONS);
         if (!place.IsHeld() || !is_running()) {
             return;
         }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 
 namespace ember::backend {
 
@@ -16,6 +17,12 @@ public:
     static constexpr std::chrono::seconds HEAD_DEADLINE{2};
     /// Half of the threads, so that the calls that have their head and the open streams keep the rest.
     static constexpr size_t MAX_OPENING_CONNECTIONS = 16;
+    /// An event stream holds its thread for as long as a game listens, so streams have a cap of their own
+    /// that leaves the calls threads.
+    static constexpr size_t MAX_OPEN_STREAMS = 8;
+
+    /// A stream's place, held until the last copy of it goes; empty when every place is taken.
+    std::shared_ptr<const void> TakeStreamPlace();
 
 private:
     bool process_and_close_socket(socket_t socket) override;
@@ -24,6 +31,7 @@ private:
     void Serve(socket_t socket);
 
     std::atomic<size_t> openingCount{0};
+    std::atomic<size_t> streamCount{0};
 };
 
 }  // namespace ember::backend

@@ -146,6 +146,24 @@ httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method,
     };
 }
 
+/// A stream beyond the cap is refused, and one within it holds its place for as long as it runs.
+HttpServer::Handler CapStreams(HttpServer::Handler handler, HeadGuardedServer& server) {
+    return [handler = std::move(handler), &server](const Request& request) {
+        Response response = handler(request);
+        if (!response.stream) {
+            return response;
+        }
+        std::shared_ptr<const void> place = server.TakeStreamPlace();
+        if (!place) {
+            return Response{.status = Status::Unavailable};
+        }
+        response.stream = [place, stream = std::move(response.stream)](const StreamWriter& write) {
+            return stream(write);
+        };
+        return response;
+    };
+}
+
 }  // namespace
 
 struct HttpServer::Parts {
@@ -153,8 +171,9 @@ struct HttpServer::Parts {
     std::future<void> listening;
 };
 
-HttpServer::HttpServer(Handler handler) : parts(std::make_unique<Parts>()) {
-    httplib::Server& server = parts->server;
+HttpServer::HttpServer(Handler given) : parts(std::make_unique<Parts>()) {
+    HeadGuardedServer& server = parts->server;
+    const Handler handler = CapStreams(std::move(given), server);
     server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
     server.set_socket_options(AllowQuickRebind);
     server.set_tcp_nodelay(true);

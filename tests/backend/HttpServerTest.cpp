@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <future>
 #include <string>
 #include <thread>
@@ -50,6 +51,16 @@ public:
         ssize_t count = 0;
         while ((count = recv(socketHandle, buffer, sizeof buffer, 0)) > 0) {
             arrived.append(buffer, static_cast<size_t>(count));
+        }
+        return arrived;
+    }
+
+    /// What the server sent until the text arrived, or it closed.
+    std::string ReadUntil(std::string_view text) {
+        std::string arrived;
+        char byte = 0;
+        while (!arrived.ends_with(text) && recv(socketHandle, &byte, 1, 0) > 0) {
+            arrived.push_back(byte);
         }
         return arrived;
     }
@@ -121,6 +132,56 @@ TEST(HttpServerTest, AHeadSplitAcrossPiecesIsServed) {
         std::this_thread::sleep_for(std::chrono::milliseconds(TRICKLE_PAUSE_MILLISECONDS));
     }
     EXPECT_TRUE(client.ReadAll().starts_with(ANSWERED));
+}
+
+/// Streams a line at a time until the test lets them end.
+class Streams {
+public:
+    Response Answer(const Request& request) {
+        if (request.path != STREAM_PATH) {
+            return {.body = "{}"};
+        }
+        return {.type = BodyType::EventStream, .stream = [this](const StreamWriter& write) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(TRICKLE_PAUSE_MILLISECONDS));
+                    return write(EVENT_LINE) && !isEnded;
+                }};
+    }
+
+    void End() { isEnded = true; }
+
+    static constexpr const char* STREAM_PATH = "/stream";
+    static constexpr const char* EVENT_LINE = "data: line\n\n";
+
+private:
+    std::atomic<bool> isEnded = false;
+};
+
+/// Whether the stream answered and sent its first line.
+bool IsStreaming(RawClient& client) {
+    client.Write(std::string("GET ") + Streams::STREAM_PATH + " HTTP/1.1\r\nHost: here\r\n\r\n");
+    return client.ReadUntil(Streams::EVENT_LINE).starts_with(ANSWERED);
+}
+
+TEST(HttpServerTest, OpenStreamsHaveACapOfTheirOwnAndGiveTheirPlacesBack) {
+    Streams streams;
+    HttpServer server([&streams](const Request& request) { return streams.Answer(request); });
+    const int port = server.Bind(HttpServer::ANY_PORT).value();
+    server.Start();
+
+    std::vector<std::unique_ptr<RawClient>> listeners;
+    for (size_t i = 0; i < HeadGuardedServer::MAX_OPEN_STREAMS; ++i) {
+        listeners.push_back(std::make_unique<RawClient>(port));
+        EXPECT_TRUE(IsStreaming(*listeners.back()));
+    }
+    EXPECT_TRUE(Ask(port, Streams::STREAM_PATH).starts_with("HTTP/1.1 503"));
+    EXPECT_TRUE(Ask(port, "/call").starts_with(ANSWERED));
+
+    streams.End();
+    for (const std::unique_ptr<RawClient>& listener : listeners) {
+        listener->ReadAll();
+    }
+    RawClient late(port);
+    EXPECT_TRUE(IsStreaming(late));
 }
 
 }  // namespace
