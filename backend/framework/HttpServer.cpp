@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "backend/framework/HeadGuard.h"
 #include "engine/base/Clock.h"
 #include "sdk/web/Wire.h"
 
@@ -13,8 +14,8 @@
 namespace ember::backend {
 namespace {
 
-/// A client that is slow to send its head holds a thread until the library's read time-out. With this many,
-/// a few such clients leave the game's calls their threads; the calls still take turns at the database.
+/// A client that is slow to send its head holds a thread until its deadline, and only half of them may; the
+/// calls still take turns at the database.
 constexpr size_t THREAD_COUNT = 32;
 /// Far above the largest save, and counted as the bytes arrive, so that neither a chunked body nor a
 /// declared length gets past it.
@@ -145,15 +146,34 @@ httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method,
     };
 }
 
+/// A stream beyond the cap is refused, and one within it holds its place for as long as it runs.
+HttpServer::Handler CapStreams(HttpServer::Handler handler, HeadGuardedServer& server) {
+    return [handler = std::move(handler), &server](const Request& request) {
+        Response response = handler(request);
+        if (!response.stream) {
+            return response;
+        }
+        std::shared_ptr<const void> place = server.TakeStreamPlace();
+        if (!place) {
+            return Response{.status = Status::Unavailable};
+        }
+        response.stream = [place, stream = std::move(response.stream)](const StreamWriter& write) {
+            return stream(write);
+        };
+        return response;
+    };
+}
+
 }  // namespace
 
 struct HttpServer::Parts {
-    httplib::Server server;
+    HeadGuardedServer server;
     std::future<void> listening;
 };
 
-HttpServer::HttpServer(Handler handler) : parts(std::make_unique<Parts>()) {
-    httplib::Server& server = parts->server;
+HttpServer::HttpServer(Handler given) : parts(std::make_unique<Parts>()) {
+    HeadGuardedServer& server = parts->server;
+    const Handler handler = CapStreams(std::move(given), server);
     server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
     server.set_socket_options(AllowQuickRebind);
     server.set_tcp_nodelay(true);
