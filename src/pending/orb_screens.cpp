@@ -2,8 +2,6 @@
 
 namespace ember::OrbScreens {
 
-void OpenOrbPanel() {}
-
 void OpenOrbInfoPopup(const std::shared_ptr<Player::OrbCache>&, bool, Player::OrbEquipType, int, int, bool,
                       Player::OrbDetailType, int, int, std::vector<std::shared_ptr<Player::OrbCache>>) {}
 
