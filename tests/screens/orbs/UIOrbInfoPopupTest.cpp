@@ -157,5 +157,30 @@ TEST_F(UIOrbInfoPopupTest, BrowsingStopsAtBothEndsOfTheList) {
     EXPECT_EQ(LastNotice(), "This is the last orb.");
 }
 
+TEST_F(UIOrbInfoPopupTest, ThePickerListsTheSlotsOwnOrbFirstAndNoFreeOrbOfAKindTheTargetHolds) {
+    Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
+        {"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1},
+        {"orbPkId":2,"orbId":1,"equippedObjectType":-1,"setEffectId":-1},
+        {"orbPkId":3,"orbId":1,"equippedObjectType":1,"equippedObjectId":1,"equippedPositionIndex":0,
+         "setEffectId":-1},
+        {"orbPkId":4,"orbId":0,"equippedObjectType":1,"equippedObjectId":2,"equippedPositionIndex":0,
+         "setEffectId":-1}]})"));
+    Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 0, -1, {Owned(3)});
+    Step();
+    const UIOrbInventoryPopup& picker = *Node::FindComponents<UIOrbInventoryPopup>().front();
+    ASSERT_EQ(picker.Listed().size(), 2u);
+    EXPECT_EQ(picker.Listed()[0], Owned(3));
+    EXPECT_EQ(picker.Listed()[1], Owned(1));
+
+    Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 1, -1, {Owned(3), Owned(1)});
+    Step();
+    EXPECT_TRUE(picker.Listed().empty());
+    EXPECT_TRUE(Node::FindComponents<UIOrbInventoryPopup>()
+                    .front()
+                    ->GetNode()
+                    .FindDescendant("_textEmpty")
+                    ->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace ember
