@@ -2,7 +2,6 @@
 
 namespace ember::OrbActionPopups {
 
-void OpenEnchantPopup(const std::shared_ptr<Player::OrbCache>&) {}
 void OpenCraftingPopup(const std::shared_ptr<Player::OrbCache>&) {}
 void OpenUseOrbScrollPopup(const std::shared_ptr<Player::OrbCache>&) {}
 
