@@ -74,7 +74,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
          [](PanelCallbacks callbacks) {
              UIManagedPanel::Get<UISoulInventoryPanel>()->Open(std::move(callbacks));
          }},
-        {QuickMenuType::CARRIAGE, {}},       // UICarriagePanel.Open
+        {QuickMenuType::CARRIAGE, {}},  // UICarriagePanel.Open
         {QuickMenuType::ORB,
          [](PanelCallbacks callbacks) { PushPanel<UIOrbPanel>({}, std::move(callbacks))->Open(); }},
         {QuickMenuType::COMMERCE, {}},       // UICommercePanel.Open
