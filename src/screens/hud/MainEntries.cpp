@@ -8,6 +8,7 @@
 #include "screens/foods/UIFoodInfoPanel.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
+#include "screens/orbs/UIOrbPanel.h"
 #include "screens/quick_menu/QuickMenuType.h"
 #include "screens/quick_menu/UIQuickMenuView.h"
 #include "screens/relics/UIRelicInfoPanel.h"
@@ -73,8 +74,9 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
          [](PanelCallbacks callbacks) {
              UIManagedPanel::Get<UISoulInventoryPanel>()->Open(std::move(callbacks));
          }},
-        {QuickMenuType::CARRIAGE, {}},       // UICarriagePanel.Open
-        {QuickMenuType::ORB, {}},            // UIOrbPanel.Open
+        {QuickMenuType::CARRIAGE, {}},  // UICarriagePanel.Open
+        {QuickMenuType::ORB,
+         [](PanelCallbacks callbacks) { PushPanel<UIOrbPanel>({}, std::move(callbacks))->Open(); }},
         {QuickMenuType::COMMERCE, {}},       // UICommercePanel.Open
         {QuickMenuType::HIDDEN_TEMPLE, {}},  // UIHiddenTemplePanel.Open
         {QuickMenuType::ALCHEMY, {}},        // UIAlchemyPanel.Open

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/orbs/Orb.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/orbs/OrbActionPopups.h"
+#include "screens/orbs/UIOrbEnchantPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/types/LogSourceType.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/popups/UIConfirmPopup.h"
+
+namespace ember {
+namespace {
+
+using Player::Orb;
+
+constexpr int64_t PRICE_ID = 20007;
+constexpr int PRICE = 30;
+constexpr const char* ENCHANT_URL = "/orb/7/enchant/";
+
+class UIOrbEnchantPopupTest : public SessionTest {
+protected:
+    UIOrbEnchantPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"orbData", R"([{"id": 0, "grade": 2, "orbType": 0, "maxEnchantLevel": 2, "mainEffect": "ADD_HP",
+                             "mainEffectValues": [10, 20, 30]}])"},
+            {"orbUpgradeData", R"([{"id": 0, "grade": 2, "orbType": 0, "firstEnchantCount": 3,
+                                    "priceCurrencyId": 20007, "priceCurrencyAmount": 30,
+                                    "successRates": [0.755]}])"},
+        }));
+        LoadShippedTables();
+        MakePopupManagers();
+        Step();
+    }
+
+    /// One orb at that level with that many tries.
+    static std::shared_ptr<Player::OrbCache> OwnOrb(int level, int tries, bool locked = false) {
+        Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
+            Format(R"({{"orbList":[{{"orbPkId":1,"orbId":0,"enchantLevel":{0},"enchantableCount":{1},
+                     "isLocked":{2},"equippedObjectType":-1,"setEffectId":-1}}]}})",
+                   level, tries, locked ? "true" : "false")));
+        return Orb::ObtainOrbs->front();
+    }
+
+    UIOrbEnchantPopup& Open(const std::shared_ptr<Player::OrbCache>& orb) {
+        OrbActionPopups::OpenEnchantPopup(orb);
+        Step();
+        return *Node::FindComponents<UIOrbEnchantPopup>().front();
+    }
+
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    /// Agrees to the confirm popup on top.
+    void Confirm() {
+        Step();
+        const std::vector<UIConfirmPopup*> popups = Node::FindComponents<UIConfirmPopup>();
+        ASSERT_FALSE(popups.empty());
+        Node* first = popups.back()->GetNode().FindDescendant("first");
+        Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
+        StepSeconds(0.5);
+    }
+
+    Decimal Held() const { return user.Items().GetItemCount(PRICE_ID); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIOrbEnchantPopupTest, TheRateIsCutToAWholePercent) {
+    EXPECT_THAT(UIOrbEnchantPopup::RateText(0.755), testing::StartsWith("Chance of success: 75%"));
+}
+
+TEST_F(UIOrbEnchantPopupTest, EachRefusalComesInItsOrderAndChangesNothing) {
+    struct Case {
+        int level;
+        int tries;
+        bool locked;
+        int held;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {0, 0, true, 0, "Unlock the orb first."},
+        {2, 0, false, PRICE, "This look is at its last level."},
+        {1, 0, false, PRICE, "The orb has no enchant tries left."},
+    };
+    for (const Case& c : cases) {
+        user.Items().AddItemCount(PRICE_ID, c.held - Held(), LogSourceType::orb_enchant);
+        UIOrbEnchantPopup& popup = Open(OwnOrb(c.level, c.tries, c.locked));
+        popup.OnClickUpgrade();
+        StepSeconds(0.2);
+        EXPECT_EQ(LastNotice(), c.notice) << c.notice;
+    }
+    EXPECT_TRUE(network->Sent(ENCHANT_URL).empty());
+}
+
+TEST_F(UIOrbEnchantPopupTest, AFailedTryAtTheLastTrySpendsThePriceAndLeavesNoTries) {
+    user.Items().AddItemCount(PRICE_ID, PRICE, LogSourceType::orb_enchant);
+    const auto orb = OwnOrb(0, 1);
+    UIOrbEnchantPopup& popup = Open(orb);
+    network->Answer(ENCHANT_URL, R"({"enchantResult":[{"orbPkId":1,"isSuccess":false}]})");
+    popup.OnClickUpgrade();
+    Confirm();
+    EXPECT_EQ(orb->EnchantableCount(), 0);
+    EXPECT_EQ(orb->EnchantLevel(), 0);
+    EXPECT_EQ(Held(), 0);
+}
+
+TEST_F(UIOrbEnchantPopupTest, ASuccessKeepsTheTriesAndARefusedCallChargesNothing) {
+    user.Items().AddItemCount(PRICE_ID, 2 * PRICE, LogSourceType::orb_enchant);
+    const auto orb = OwnOrb(0, 2);
+    UIOrbEnchantPopup& popup = Open(orb);
+    network->Answer(ENCHANT_URL, R"({"successCode":3})");
+    popup.OnClickUpgrade();
+    Confirm();
+    EXPECT_EQ(Held(), 2 * PRICE);
+    EXPECT_EQ(orb->EnchantLevel(), 0);
+
+    network->Answer(ENCHANT_URL, R"({"enchantResult":[{"orbPkId":1,"isSuccess":true}]})");
+    popup.OnClickUpgrade();
+    Confirm();
+    EXPECT_EQ(orb->EnchantLevel(), 1);
+    EXPECT_EQ(orb->EnchantableCount(), 2);
+    EXPECT_EQ(Held(), PRICE);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,186 @@
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/orbs/Orb.h"
+#include "player/models/wing/Wing.h"
+#include "screens/orbs/UIOrbInfoPopup.h"
+#include "screens/orbs/UIOrbInventoryPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::Orb;
+using Player::OrbDetailType;
+using Player::OrbEquipType;
+
+constexpr int WING = 1;
+constexpr const char* EQUIP_URL = "/orb/7/equip/";
+
+/// Orb 0 and 1 are of two kinds; wing 1 holds one orb.
+constexpr std::string_view ORBS = R"([
+    {"id": 0, "grade": 2, "orbType": 0, "maxEnchantLevel": 9, "mainEffect": "ADD_HP", "mainEffectValues": [1],
+     "decomposeAmount": 10, "enchantPerAmount": 5},
+    {"id": 1, "grade": 3, "orbType": 1, "maxEnchantLevel": 9, "mainEffect": "ADD_HP", "mainEffectValues": [1]}])";
+
+class UIOrbInfoPopupTest : public SessionTest {
+protected:
+    UIOrbInfoPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"wingData", R"([{"id": 0}, {"id": 1, "orbCount": 1}])"},
+            {"orbData", std::string(ORBS)},
+        }));
+        MakePopupManagers();
+        Player::Wing::Init({}, Json::Parse<vantel::ResponseGetWingList>(
+                                   R"({"wings":[{"wingId":1}],"equippedWing":{"wingId":1}})"));
+        Step();
+    }
+
+    /// Orb 1 sits in slot 0 of the wing when `onWing`; orb 2, at +3 and locked, is free.
+    static void OwnTwoOrbs(bool onWing) {
+        Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(Format(R"({{"orbList":[
+            {{"orbPkId":1,"orbId":1,"equippedObjectType":{0},"equippedObjectId":1,"equippedPositionIndex":0,
+              "setEffectId":-1,"craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}},
+            {{"orbPkId":2,"orbId":0,"enchantLevel":3,"isLocked":true,"equippedObjectType":-1,"setEffectId":-1,
+              "craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}}]}})",
+                                                                 onWing ? 1 : -1)));
+    }
+
+    static std::shared_ptr<Player::OrbCache> Owned(int pkId) {
+        for (const auto& orb : *Orb::ObtainOrbs) {
+            if (orb->OrbPkId() == pkId) {
+                return orb;
+            }
+        }
+        return nullptr;
+    }
+
+    UIOrbInfoPopup& OpenOn(const std::shared_ptr<Player::OrbCache>& orb, int slot) {
+        Orb::OpenOrbInfoPopUp(orb, true, OrbEquipType::Wing, WING, slot, false, OrbDetailType::Equip, 0, -1,
+                              {});
+        Step();
+        return *Node::FindComponents<UIOrbInfoPopup>().front();
+    }
+
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIOrbInfoPopupTest, AnEquipThatTheFullTargetCouldNotTakeIsRefusedBeforeTheServerPlacesIt) {
+    OwnTwoOrbs(/*onWing=*/true);
+    UIOrbInfoPopup& popup = OpenOn(Owned(2), /*slot=*/1);
+    Owned(2)->UpdateIsLock(false);
+    popup.OnClickEquip();
+    StepSeconds(0.5);
+    EXPECT_TRUE(network->Sent(EQUIP_URL).empty());
+    EXPECT_EQ(LastNotice(), "The orb could not be moved. The list was loaded again.");
+    EXPECT_FALSE(Owned(2)->IsEquipped());
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(popup));
+}
+
+TEST_F(UIOrbInfoPopupTest, AnEquipOnTheSlotsOwnOrbSwapsThemAndClosesThePopupAndThePicker) {
+    OwnTwoOrbs(/*onWing=*/true);
+    Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 0, -1, {Owned(1)});
+    Step();
+    UIOrbInfoPopup& popup = OpenOn(Owned(2), /*slot=*/0);
+    network->Answer(EQUIP_URL, R"({"successCode":0})");
+    popup.OnClickEquip();
+    StepSeconds(0.5);
+    EXPECT_EQ(network->Sent(EQUIP_URL).size(), 1u);
+    EXPECT_TRUE(Owned(2)->IsEquipped());
+    EXPECT_EQ(Owned(2)->EquippedPositionIndex(), 0);
+    EXPECT_FALSE(Owned(1)->IsEquipped());
+    EXPECT_TRUE(
+        Node::FindComponents<UIOrbInventoryPopup>().empty() ||
+        !UIPanelStackManager::Instance().Contains(*Node::FindComponents<UIOrbInventoryPopup>().front()));
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(popup));
+}
+
+TEST_F(UIOrbInfoPopupTest, TheFrameIsAsTallAsWhatThePopupMayDo) {
+    OwnTwoOrbs(/*onWing=*/true);
+    struct Case {
+        int pkId;
+        bool hasOrb;
+        OrbEquipType target;
+        OrbDetailType detail;
+        float height;
+    };
+    const Case cases[] = {
+        {2, false, OrbEquipType::None, OrbDetailType::Equip, UIOrbInfoPopup::NO_DATA_HEIGHT},
+        {2, true, OrbEquipType::None, OrbDetailType::Equip, UIOrbInfoPopup::BAG_HEIGHT},
+        {1, true, OrbEquipType::None, OrbDetailType::Equip, UIOrbInfoPopup::ACTION_HEIGHT},
+        {2, true, OrbEquipType::Wing, OrbDetailType::Equip, UIOrbInfoPopup::ACTION_HEIGHT},
+        {2, false, OrbEquipType::None, OrbDetailType::Alchemy, UIOrbInfoPopup::NO_DATA_HEIGHT},
+    };
+    for (const Case& c : cases) {
+        Orb::OpenOrbInfoPopUp(Owned(c.pkId), c.hasOrb, c.target, WING, 0, false, c.detail, 0, -1, {});
+        Step();
+        EXPECT_EQ(Node::FindComponents<UIOrbInfoPopup>().front()->FrameHeight(), c.height) << c.pkId;
+    }
+}
+
+TEST_F(UIOrbInfoPopupTest, DecomposingChecksTheLockFirstAndPaysForEachLevel) {
+    OwnTwoOrbs(/*onWing=*/false);
+    Owned(2)->UpdateIsEquipped(true, 1, WING, 0, -1);
+    UIOrbInfoPopup& popup = OpenOn(Owned(2), 0);
+    popup.OnClickDecompose();
+    StepSeconds(0.2);
+    EXPECT_EQ(LastNotice(), "Unlock the orb first.");
+    EXPECT_EQ(UIOrbInfoPopup::DecomposeAmount(*Owned(2)), 10 + 3 * 5);
+}
+
+TEST_F(UIOrbInfoPopupTest, BrowsingStopsAtBothEndsOfTheList) {
+    OwnTwoOrbs(/*onWing=*/false);
+    const Player::OrbList list{Owned(1), Owned(2)};
+    Orb::OpenOrbInfoPopUp(Owned(1), true, OrbEquipType::None, -1, -1, false, OrbDetailType::Equip, 0, -1,
+                          list);
+    Step();
+    UIOrbInfoPopup& popup = *Node::FindComponents<UIOrbInfoPopup>().front();
+    popup.OnClickLeft(0);
+    StepSeconds(0.2);
+    EXPECT_EQ(LastNotice(), "This is the first orb.");
+    EXPECT_EQ(popup.Shown(), Owned(1));
+    popup.OnClickRight(0);
+    EXPECT_EQ(popup.Shown(), Owned(2));
+    popup.OnClickRight(1);
+    StepSeconds(0.2);
+    EXPECT_EQ(LastNotice(), "This is the last orb.");
+}
+
+TEST_F(UIOrbInfoPopupTest, ThePickerListsTheSlotsOwnOrbFirstAndNoFreeOrbOfAKindTheTargetHolds) {
+    Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(R"({"orbList":[
+        {"orbPkId":1,"orbId":0,"equippedObjectType":-1,"setEffectId":-1},
+        {"orbPkId":2,"orbId":1,"equippedObjectType":-1,"setEffectId":-1},
+        {"orbPkId":3,"orbId":1,"equippedObjectType":1,"equippedObjectId":1,"equippedPositionIndex":0,
+         "setEffectId":-1},
+        {"orbPkId":4,"orbId":0,"equippedObjectType":1,"equippedObjectId":2,"equippedPositionIndex":0,
+         "setEffectId":-1}]})"));
+    Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 0, -1, {Owned(3)});
+    Step();
+    const UIOrbInventoryPopup& picker = *Node::FindComponents<UIOrbInventoryPopup>().front();
+    ASSERT_EQ(picker.Listed().size(), 2u);
+    EXPECT_EQ(picker.Listed()[0], Owned(3));
+    EXPECT_EQ(picker.Listed()[1], Owned(1));
+
+    Orb::OpenOrbInventoryPopUp(OrbEquipType::Wing, WING, 1, -1, {Owned(3), Owned(1)});
+    Step();
+    EXPECT_TRUE(picker.Listed().empty());
+    EXPECT_TRUE(Node::FindComponents<UIOrbInventoryPopup>()
+                    .front()
+                    ->GetNode()
+                    .FindDescendant("_textEmpty")
+                    ->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ember
