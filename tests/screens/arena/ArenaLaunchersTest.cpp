@@ -32,18 +32,22 @@ protected:
         game = Node::Create("Game")->AddComponent<GameManager>();
         Step();
         game->StopAllRoutines();
-        sheet = Node::Create("Sheet")->AddComponent<UIEnemyCharacterInfoPopup>();
+        sheet = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
         user->Items().AddItemCount(RED_GEM, Decimal(PRICE), LogSourceType::Arena);
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
     GameManager* game = nullptr;
-    UIEnemyCharacterInfoPopup* sheet = nullptr;
+    Ref<UIEnemyCharacterInfoPopup> sheet;
 };
 
 TEST_F(ArenaLaunchersTest, AFailedLoadStopsBeforeTheStartAndSpendsNothing) {
-    for (const char* answer : {R"({"guildName":"x"})", "not json"}) {
-        network->Answer(VIEW_URL, answer);
+    const struct {
+        const char* answer;
+        int status;
+    } failures[] = {{R"({"guildName":"x"})", 200}, {R"({"successCode": 3})", 200}};
+    for (const auto& [answer, status] : failures) {
+        network->Answer(VIEW_URL, answer, status);
         Await(sheet->OnClickArenaChallenge(OTHER, RED_GEM, PRICE, false));
         Await(sheet->OnClickServerArenaChallenge(OTHER, 0, RED_GEM, PRICE, false));
         EXPECT_TRUE(network->Sent("/arena/7/battle-start").empty()) << answer;
