@@ -18,6 +18,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/arena/ArenaPanels.h"
+#include "screens/arena/ArenaRewardSlots.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
@@ -114,28 +115,15 @@ void UIArenaResultPopup::SetSide(const vantel::ArenaProfileDto& profile, Text& n
 
 /// Only a fight that the server recorded earns the reward.
 void UIArenaResultPopup::SetChallengeReward(bool isServerArena) {
-    for (const Ref<UIItemSlot>& slot : _uiItemSlots) {
-        slot->GetNode().SetActive(false);
-    }
     if (!isRecorded) {
+        for (const Ref<UIItemSlot>& slot : _uiItemSlots) {
+            slot->GetNode().SetActive(false);
+        }
         return;
     }
     const int bundleId = isServerArena ? SharedData().serverArenaConstData->challengeRewardMailBundleId
                                        : SharedData().arenaConstData->challengeRewardMailBundleId;
-    const auto& bundles = SharedData().mailBundleData;
-    if (bundleId < 0 || static_cast<size_t>(bundleId) >= bundles.size()) {
-        return;
-    }
-    const vantel::MailBundleData& row = bundles[bundleId];
-    const std::vector<vantel::MailBundleDto>& items = MailbundleManager::GetMailBundle(row.id);
-    const size_t count =
-        std::min(row.isGroup ? items.size() : std::min<size_t>(1, items.size()), _uiItemSlots.size());
-    for (size_t index = 0; index < count; ++index) {
-        const vantel::MailBundleDto item = items[index];
-        UIItemSlot& slot = *_uiItemSlots[index];
-        slot.SetUI(item.itemId, Decimal(item.itemCount),
-                   [item](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(item); });
-        slot.GetNode().SetActive(true);
+    for (const vantel::MailBundleDto& item : ArenaRewardSlots::ShowMailBundle(_uiItemSlots, bundleId)) {
         UserInfoManager::Instance().Items().AddItemCount(item.itemId, Decimal(item.itemCount),
                                                          LogSourceType::Arena);
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "screens/arena/ArenaPanels.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/foods/UIFoodInfoPanel.h"
@@ -69,7 +70,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::ShockTroop, {}},           // UIShockTroopPanel
         {QuickMenuType::CovenantofBlood, {}},      // UICovenantofBloodPanel.Open(true)
         {QuickMenuType::BattleField, {}},          // UISelectBattleFieldPopup.Open
-        {QuickMenuType::Arena, {}},  // UIArenaPanel.Open(true, whether the server arena is locked)
+        {QuickMenuType::Arena, [](PanelCallbacks) { ArenaPanels::OpenFromQuickMenu(); }},
         {QuickMenuType::SOUL,
          [](PanelCallbacks callbacks) {
              UIManagedPanel::Get<UISoulInventoryPanel>()->Open(std::move(callbacks));

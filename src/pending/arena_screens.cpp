@@ -1,7 +1,0 @@
-#include "screens/arena/ArenaPanels.h"
-
-namespace ember {
-
-void ArenaPanels::OpenArenaPanel(bool) {}
-
-}  // namespace ember

@@ -1,0 +1,511 @@
+#include "screens/arena/UIArenaPanel.h"
+
+#include <algorithm>
+
+#include "core/input/InputManager.h"
+#include "core/options/OptionManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/arena/Arena.h"
+#include "player/models/contents_open/ContentsOpen.h"
+#include "player/models/shop/Shop.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/flags/FlagRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/arena/ArenaRewardSlots.h"
+#include "screens/arena/UIArenaRankingSlot.h"
+#include "screens/arena/UIArenaRewardInfoPopup.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/top_bar/UITopBar.h"
+#include "session/QXVantelManager.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/shared/ArenaRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/ContentsLockType.h"
+#include "tables/types/LogSourceType.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/DurationTexts.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/LackOfResource.h"
+#include "tables/wording/NameTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
+#include "ui/tasks/CtsHelper.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId NO_STATUS_TEXT{11808};
+constexpr TextId JOIN_TEXT{13990};
+constexpr TextId JOIN_REQUESTED_TEXT{13991};
+constexpr TextId SEASON_REMAIN_TEXT{13992};
+constexpr TextId NO_TRIES_TEXT{13993};
+constexpr TextId NO_OPPONENT_TEXT{13994};
+constexpr TextId PAID_TRY_TEXT{14044};
+constexpr TextId FOUGHT_TODAY_TEXT{14045};
+constexpr TextId NEXT_SEASON_TEXT{10495};
+constexpr TextId WORLD_ARENA_TITLE{31807};
+constexpr TextId HELP_TITLE{12168};
+constexpr TextId HELP_TEXT{31824};
+constexpr TextId SHOP_TITLE{13808};
+constexpr TextId SETTLING_TEXT{940102};
+constexpr int RED_GEM = 102;
+constexpr int FREE_TRY_KEY = -1;
+constexpr int ARENA_CONTENTS_OPEN = 21;
+constexpr int SERVER_ARENA_TAB = 0;
+constexpr int WORLD_ARENA_TAB = 1;
+constexpr double TICK_SECONDS = 1;
+constexpr float FX_STEP_SECONDS = 0.05f;
+constexpr const char* NO_TIME = "--";
+constexpr const char* FREE_TRIES_FORMAT = "{0}/{1}";
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+const Player::Arena::StatusCache& Status() {
+    return *Player::Arena::LastStatusCache;
+}
+
+bool IsUnlocked(ContentsLockType type, bool showNotice) {
+    return User().Contents().CheckContentsActivate(type, showNotice);
+}
+
+bool HasTries() {
+    return Status().LeftFreeTryCount() >= 1 || Status().LeftRedGemTryCount() > 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIArenaPanel);
+
+void UIArenaPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_textTitle", _textTitle);
+    b("_buttonClose", _buttonClose);
+    b("_buttonRecord", _buttonRecord);
+    b("_buttonHelp", _buttonHelp);
+    b("_buttonStore", _buttonStore);
+    b("_buttonReward", _buttonReward);
+    b("_rankingReuseScrollView", _rankingReuseScrollView);
+    b("myArenaRankingSlot", myArenaRankingSlot);
+    b("_textTier", _textTier);
+    b("_imageTier", _imageTier);
+    b("_textSeasonRemainTime", _textSeasonRemainTime);
+    b("_goSeasonRemainTime", _goSeasonRemainTime);
+    b("_goSeasonStateText", _goSeasonStateText);
+    b("_textEmpty", _textEmpty);
+    b("_goHoliDayWrap", _goHoliDayWrap);
+    b("_textHoliDayRemainTime", _textHoliDayRemainTime);
+    b("_uiButtonApplication", _uiButtonApplication);
+    b("_buttonApplication", _buttonApplication);
+    b("_goHoliDayDescText", _goHoliDayDescText);
+    b("_goFreeText", _goFreeText);
+    b("_goCostImage", _goCostImage);
+    b("_imageCost", _imageCost);
+    b("_textCost", _textCost);
+    b("_buttonRandomTry", _buttonRandomTry);
+    b("_uiButtonRandomTry", _uiButtonRandomTry);
+    b("_uiItemSlots", _uiItemSlots);
+    b("_goChallengeReward", _goChallengeReward);
+    b("_goRanking", _goRanking);
+    b("_uITabButtons", _uITabButtons);
+    b("_uITabLock", _uITabLock);
+    b("_body", _body);
+    b("_loadingImg", _loadingImg);
+    b("_worldArenaRedDot", _worldArenaRedDot);
+    b.Handler("OnTabBtnClick", &UIArenaPanel::OnTabBtnClick);
+}
+
+void UIArenaPanel::OnOpen() {
+    _loadEnd = false;
+}
+
+void UIArenaPanel::OnClose() {
+    HideTopBar();
+    CtsHelper::CancelAndDispose(std::move(_timerCts));
+    _timerCts.reset();
+}
+
+void UIArenaPanel::OnMinimize() {
+    HideTopBar();
+}
+
+void UIArenaPanel::OnMaximize() {}
+
+void UIArenaPanel::HideTopBar() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIArenaPanel::Open(TabType pTab, bool isOpen) {
+    _isCalculate = false;
+    Init();
+    ShowWorldArenaRedDot();
+    _body->SetActive(false);
+    (void)OpenOnTab(pTab, isOpen);
+}
+
+Task<> UIArenaPanel::OpenOnTab(TabType pTab, bool isOpen) {
+    const InputLock lock(true);
+    co_await TryOpen(isOpen);
+    SelectTab(pTab);
+}
+
+/// Once a server day, until the world arena's tab is seen.
+void UIArenaPanel::ShowWorldArenaRedDot() {
+    const bool isOn =
+        OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) == 1 &&
+        User().Flags().GetWorldArenaVisitTime().Date() != TimeManager::ServerTimeKstNow().Date() &&
+        IsUnlocked(ContentsLockType::ARENA, false);
+    for (const Ref<Node>& dot : _worldArenaRedDot) {
+        dot->SetActive(isOn);
+    }
+}
+
+Task<> UIArenaPanel::TryOpen(bool isOpen) {
+    const InputLock lock(true);
+    co_await Player::Arena::AsyncGetArenaStatus();
+    _isCalculate = true;
+    if (!Status().CanOpenUi()) {
+        UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
+        co_return;
+    }
+    co_await AsyncRefreshUI();
+    // During the settlement there is nothing to show: the notice stands in for the panel.
+    if (Status().IsCalculate()) {
+        co_return;
+    }
+    if (isOpen) {
+        PushPanel(*this);
+        ContentsOpen::SetContentsRedDotState(ARENA_CONTENTS_OPEN, false);
+    }
+    showRoutine.StopAndClear();
+    if (GetNode().ActiveInHierarchy()) {
+        RestartRoutine(showRoutine, ShowRoutine());
+    }
+    if (Status().CanReceiveReward()) {
+        co_await Player::Arena::AsyncArenaRewardReceive();
+    }
+}
+
+Task<> UIArenaPanel::AsyncRefreshUI() {
+    const InputLock lock(true);
+    _goHoliDayWrap->SetActive(false);
+    ShowTier();
+    const bool isMember = Status().IsJoinSeason();
+    _goSeasonRemainTime->SetActive(isMember);
+    _buttonRandomTry->GetNode().SetActive(isMember);
+    _goChallengeReward->SetActive(isMember);
+    _goRanking->SetActive(isMember);
+    _textEmpty->SetActive(false);
+    myArenaRankingSlot->SetDefaultUI();
+    if (isMember) {
+        SetChallengeReward();
+        co_await AsyncRefreshRankItemSlots();
+    } else {
+        ShowHoliday();
+    }
+    ShowTries();
+    StartTimer();
+    if (Status().IsCalculate()) {
+        ShowSettlementNotice();
+    }
+}
+
+void UIArenaPanel::ShowTier() {
+    const bool isMatching = Status().IsSeasonMatching();
+    _textTier->GetNode().SetActive(!isMatching);
+    _imageTier->GetNode().SetActive(!isMatching);
+    _goSeasonStateText->SetActive(isMatching);
+    if (const vantel::ArenaTierData* tier = ArenaRewardSlots::TierAt(Status().Tier()); tier && !isMatching) {
+        _textTier->SetText(ArenaRewardSlots::TierName(*tier));
+        ArenaRewardSlots::ShowTierBadge(*tier, *_imageTier);
+    }
+}
+
+void UIArenaPanel::ShowHoliday() {
+    _goHoliDayWrap->SetActive(true);
+    const bool isRequested = Status().IsRequestJoin();
+    const bool isExpelled = Status().IsExpelled();
+    _uiButtonApplication->SetBtnText(isRequested ? JOIN_REQUESTED_TEXT : JOIN_TEXT);
+    _uiButtonApplication->DoClick(!isRequested);
+    _buttonApplication->GetNode().SetActive(isExpelled);
+    _goHoliDayDescText->SetActive(isExpelled && !isRequested);
+}
+
+void UIArenaPanel::ShowTries() {
+    const int free = Status().LeftFreeTryCount();
+    const int paid = Status().LeftRedGemTryCount();
+    _goFreeText->SetActive(free >= 1);
+    _goCostImage->SetActive(free < 1 && paid > 0);
+    _textCost->GetNode().SetActive(free >= 1 || paid > 0);
+    if (free >= 1) {
+        _textCost->SetText(Format(FREE_TRIES_FORMAT, free, SharedData().arenaConstData->dailyFreeTryCount));
+    } else if (paid > 0) {
+        CommonUI::SetCostImage(_imageCost, RED_GEM);
+        _textCost->SetText(std::to_string(NextTryPrice(paid)));
+    }
+}
+
+int UIArenaPanel::NextTryPrice(int leftRedGemTryCount) {
+    const std::vector<int>& prices = SharedData().arenaConstData->dailyRedGemTryCosts;
+    if (prices.empty()) {
+        return 0;
+    }
+    const int count = static_cast<int>(prices.size());
+    return prices[std::clamp(count - leftRedGemTryCount, 0, count - 1)];
+}
+
+void UIArenaPanel::StartTimer() {
+    CtsHelper::CancelAndDispose(std::move(_timerCts));
+    _timerCts = CancellationSource::Linked({_token});
+    (void)ArenaTimer(_timerCts->Token());
+}
+
+/// The settlement has no screen of its own. The arena panel that is open closes, and nothing else does.
+void UIArenaPanel::ShowSettlementNotice() {
+    UINoticeManager::ShowDefaultNotice(SETTLING_TEXT);
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    if (stack.GetLastPanel() == this) {
+        stack.PopPanel();
+    }
+}
+
+Task<> UIArenaPanel::AsyncRefreshRankItemSlots() {
+    const vantel::ResponseGetArenaRank answer = co_await Player::Arena::AsyncGetArenaRank(0, -1);
+    sortedDataList = answer.ranking;
+    const int count = OnGetItemCount();
+    if (_lastRankCount < 0 || count != _lastRankCount) {
+        _rankingReuseScrollView->Init<UIArenaRankingSlot>(this, &UIArenaPanel::OnUpdateRankItem,
+                                                          &UIArenaPanel::OnGetItemCount);
+        _lastRankCount = count;
+    }
+    _rankingReuseScrollView->Refresh(true);
+    _textEmpty->SetActive(sortedDataList.empty());
+    if (answer.IsSuccess() && answer.myRanking.characterId != 0) {
+        myArenaRankingSlot->SetUI(answer.myRanking);
+    }
+    std::vector<const vantel::ArenaRankingData*> candidates;
+    const int self = QXVantelManager::Instance().CharacterId();
+    for (const vantel::ArenaRankingData& row : sortedDataList) {
+        if (!row.isTodayMatched && row.characterId != self) {
+            candidates.push_back(&row);
+        }
+    }
+    randomOpponent.reset();
+    if (!candidates.empty()) {
+        randomOpponent = *candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    }
+    BindRandomTry();
+}
+
+void UIArenaPanel::BindRandomTry() {
+    _uiButtonRandomTry->DoClick(HasTries());
+    _buttonRandomTry->SetOnClick(this, [this] {
+        if (randomOpponent) {
+            OnClickArenaChallenge(*randomOpponent);
+        } else {
+            UINoticeManager::ShowDefaultNotice(NO_OPPONENT_TEXT);
+        }
+    });
+}
+
+int UIArenaPanel::OnGetItemCount() const {
+    return static_cast<int>(sortedDataList.size());
+}
+
+void UIArenaPanel::OnUpdateRankItem(int index, UIArenaRankingSlot& row) {
+    if (index < 0 || index >= OnGetItemCount()) {
+        row.SetActive(false);
+        return;
+    }
+    const vantel::ArenaRankingData data = sortedDataList[index];
+    row.SetUI(data);
+    row.OnClickTry([this, data] { OnClickArenaChallenge(data); });
+    row.OnClickProfile([this, data] {
+        if (UIEnemyCharacterInfoPopup* sheet = Sheet()) {
+            sheet->OnClickUserInfo(data.characterId, data.languageDivisionServerId, data.isBot);
+        }
+    });
+}
+
+void UIArenaPanel::OnClickArenaChallenge(const vantel::ArenaRankingData& data) {
+    if (data.isTodayMatched) {
+        UINoticeManager::ShowDefaultNotice(FOUGHT_TODAY_TEXT);
+        return;
+    }
+    UIEnemyCharacterInfoPopup* sheet = Sheet();
+    if (!sheet) {
+        return;
+    }
+    if (Status().LeftFreeTryCount() > 0) {
+        (void)sheet->OnClickArenaChallenge(data.characterId, FREE_TRY_KEY, 0, data.isBot);
+    } else if (Status().LeftRedGemTryCount() > 0) {
+        ConfirmPaidTry(data);
+    } else {
+        UINoticeManager::ShowDefaultNotice(NO_TRIES_TEXT);
+    }
+}
+
+void UIArenaPanel::ConfirmPaidTry(const vantel::ArenaRankingData& data) {
+    if (!TableManager::ItemInfoTable().TryGetValue(RED_GEM)) {
+        return;
+    }
+    const int price = NextTryPrice(Status().LeftRedGemTryCount());
+    const std::string gem =
+        CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, CommonUI::GetItemName(RED_GEM));
+    const std::string message = Localization::Dev(PAID_TRY_TEXT, gem, price);
+    UIConfirmPopupManager::CreateConfirmPopup(
+        message, BtnType::TWO_BTN, {.onLeftClick = [sheet = Sheet(), data, price] {
+            if (!User().Items().CheckItemEnough(RED_GEM, Decimal(price))) {
+                CommonUI::ShowLackOfResourceNotice(RED_GEM, false);
+                return;
+            }
+            (void)sheet->OnClickArenaChallenge(data.characterId, RED_GEM, price, data.isBot);
+        }});
+}
+
+void UIArenaPanel::SetChallengeReward() {
+    ArenaRewardSlots::ShowMailBundle(_uiItemSlots, SharedData().arenaConstData->challengeRewardMailBundleId);
+}
+
+Task<> UIArenaPanel::ArenaTimer(CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        if (Status().LeftTimeUntilCalculate() < TimeSpan::Zero() && !_isCalculate) {
+            _isCalculate = true;
+            _textSeasonRemainTime->SetText(NO_TIME);
+            (void)InvokeUpdateViewRoutine(token, true);
+            co_return;
+        }
+        if (Status().LeftTimeUntilNextSeasonStartTime() < TimeSpan::Zero()) {
+            _isCalculate = false;
+            _textHoliDayRemainTime->SetText(NO_TIME);
+            (void)InvokeUpdateViewRoutine(token, false);
+            co_return;
+        }
+        _textSeasonRemainTime->SetText(Localization::Dev(
+            SEASON_REMAIN_TEXT, CommonUI::GetRemainTimeText(Status().LeftTimeUntilSeasonEndTime())));
+        _textHoliDayRemainTime->SetText(Localization::Dev(
+            NEXT_SEASON_TEXT, CommonUI::GetRemainTimeText(Status().LeftTimeUntilNextSeasonStartTime())));
+        co_await DelayRealtime(TICK_SECONDS, token);
+    }
+}
+
+Task<> UIArenaPanel::InvokeUpdateViewRoutine(CancellationToken token, bool isCalculate) {
+    co_await DelayRealtime(TICK_SECONDS, token);
+    if (token.IsCancellationRequested()) {
+        co_return;
+    }
+    co_await TryOpen(false);
+    _isCalculate = isCalculate;
+}
+
+void UIArenaPanel::SelectTab(TabType pTab) {
+    _uITabLock[SERVER_ARENA_TAB]->SetActive(!IsUnlocked(ContentsLockType::SERVER_ARENA, false));
+    _uITabLock[WORLD_ARENA_TAB]->SetActive(!IsUnlocked(ContentsLockType::ARENA, false));
+    if (pTab == TabType::ServerArena && !IsUnlocked(ContentsLockType::SERVER_ARENA, true)) {
+        return;
+    }
+    if (pTab == TabType::WorldArena && !IsUnlocked(ContentsLockType::ARENA, true)) {
+        return;
+    }
+    nowTab = pTab;
+    UITabButton::Choose(_uITabButtons, static_cast<int>(nowTab));
+    if (pTab != TabType::WorldArena) {
+        return;
+    }
+    _loadEnd = true;
+    _loadingImg->SetActive(false);
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::ARENA_PANEL);
+    }
+    User().Flags().SetWorldArenaVisitTime(TimeManager::ServerTimeKstNow());
+    for (const Ref<Node>& dot : _worldArenaRedDot) {
+        dot->SetActive(false);
+    }
+    _body->SetActive(true);
+    _textTitle->SetText(Localization::Dev(WORLD_ARENA_TITLE));
+}
+
+/// Found at the first challenge or profile tap rather than at the first opening, so that a scene without a
+/// sheet still shows the arena.
+UIEnemyCharacterInfoPopup* UIArenaPanel::Sheet() {
+    if (!_uIEnemyCharacterInfoPopup) {
+        _uIEnemyCharacterInfoPopup = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>().Get();
+    }
+    return _uIEnemyCharacterInfoPopup;
+}
+
+void UIArenaPanel::OnTabBtnClick(int index) {
+    SelectTab(static_cast<TabType>(index));
+}
+
+void UIArenaPanel::Init() {
+    if (isInitialized) {
+        return;
+    }
+    isInitialized = true;
+    _buttonHelp->SetOnClick(this, [] { UIHelpPopupManager::CreateHelpPopup(HELP_TITLE, HELP_TEXT); });
+    _buttonClose->SetOnClick(this, &UIArenaPanel::OnBackBtnClick);
+    _buttonStore->SetOnClick(this, [] {
+        Player::Shop::OpenShopPanel(SHOP_TITLE, vantel::ShopType::Arena,
+                                    static_cast<int>(LogSourceType::Arena), nullptr);
+    });
+    _buttonRecord->SetOnClick(this, &UIArenaPanel::OnClickRecord);
+    _buttonReward->SetOnClick(this, &UIArenaPanel::OnClickReward);
+    _buttonApplication->SetOnClick(this, [this] { (void)OnClickApplication(); });
+}
+
+void UIArenaPanel::OnClickRecord() {
+    // The record list opens here once it exists.
+}
+
+void UIArenaPanel::OnClickReward() {
+    PushPanel<UIArenaRewardInfoPopup>();
+}
+
+Task<> UIArenaPanel::OnClickApplication() {
+    co_await Player::Arena::AsyncArenaSeasonJoin();
+    co_await AsyncRefreshUI();
+}
+
+Routine UIArenaPanel::ShowRoutine() {
+    const int pooled = _rankingReuseScrollView->GetTotalItemCount();
+    for (int i = 0; i < pooled && i < OnGetItemCount(); ++i) {
+        if (UIArenaRankingSlot* row = _rankingReuseScrollView->GetItem<UIArenaRankingSlot>(i)) {
+            row->ShowFx();
+        }
+        co_await WaitSecondsRealtime(FX_STEP_SECONDS);
+    }
+}
+
+std::string UIArenaPanel::TimeToStringMMSS(TimeSpan time) {
+    return Format("{0:D2}:{1:D2}", time.Minutes(), time.Seconds());
+}
+
+std::string UIArenaPanel::TimeToStringHHMMSS(TimeSpan time) {
+    return Format("{0:D2}:{1:D2}:{2:D2}", static_cast<int>(time.TotalHours()), time.Minutes(),
+                  time.Seconds());
+}
+
+}  // namespace ember

@@ -1,0 +1,174 @@
+#include "screens/arena/UIArenaRankingSlot.h"
+
+#include <cmath>
+
+#include "core/texts/Localization.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/hud/UICharacterIcon.h"
+#include "session/QXVantelManager.h"
+#include "session/opponents/OpponentCalls.h"
+#include "tables/types/PromotionType.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/GradeColors.h"
+#include "ui/controls/UIButton.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId RANK_TEXT{10223};
+constexpr TextId STAGE_TEXT{3838};
+constexpr TextId PROMOTED_TEXT{14021};
+constexpr TextId DEMOTED_TEXT{14022};
+constexpr const char* NO_VALUE = "-";
+constexpr const char* SERVER_FORMAT = "[S{0:D3}]";
+constexpr const char* CHANGE_FORMAT = "<color={0}>{1}</color>";
+constexpr const char* LOSS_COLOR = "#D55F63";
+constexpr const char* GAIN_COLOR = "#06EC72";
+constexpr const char* ROW_FX = "UI_Fx_Universal";
+constexpr int PLAIN_GRADE = 1;
+
+/// The tint of the top three rows: first place takes grade 5.
+int TintGrade(int ranking) {
+    constexpr int TOP_GRADE = 6;
+    return ranking >= 1 && ranking <= 3 ? TOP_GRADE - ranking : PLAIN_GRADE;
+}
+
+/// The effect reaches one place further down than the tint.
+int FxGrade(int ranking) {
+    constexpr int TOP_GRADE = 6;
+    return ranking >= 1 && ranking <= 4 ? TOP_GRADE - ranking : PLAIN_GRADE;
+}
+
+std::string ServerTag(int server) {
+    return Format(SERVER_FORMAT, server);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIArenaRankingSlot);
+
+void UIArenaRankingSlot::Bind(Bindings& b) {
+    b("GradeImage", GradeImage);
+    b("RankingtText", RankingtText);
+    b("ServerText", ServerText);
+    b("NameText", NameText);
+    b("StageText", StageText);
+    b("rankObj", rankObj);
+    b("moreObj", moreObj);
+    b("_buttonChallenge", _buttonChallenge);
+    b("_uiButtonChallenge", _uiButtonChallenge);
+    b("_textScore", _textScore);
+    b("_goChangeTier", _goChangeTier);
+    b("_textChangeTier", _textChangeTier);
+    b("_goUpImage", _goUpImage);
+    b("_goDownImage", _goDownImage);
+    b("_profileIcon", _profileIcon);
+    b("_goCrown", _goCrown);
+    b.Handler("OnClickShowMore", &UIArenaRankingSlot::OnClickShowMore);
+}
+
+void UIArenaRankingSlot::ShowRankPart() {
+    rankObj->SetActive(true);
+    moreObj->SetActive(false);
+    SetActive(true);
+}
+
+void UIArenaRankingSlot::SetRankingText() {
+    RankingtText->SetText(
+        Localization::Dev(RANK_TEXT, _ranking < 0 ? std::string(NO_VALUE) : std::to_string(_ranking)));
+}
+
+void UIArenaRankingSlot::SetUI(const vantel::ArenaRankingData& data) {
+    ShowRankPart();
+    _ranking = data.rank + 1;
+    _goCrown->SetActive(data.rank == 0);
+    SetRankingText();
+    ServerText->SetText(ServerTag(data.languageDivisionServerId));
+    NameText->SetText(
+        data.isBot ? QXVantelManager::Instance().Of<OpponentCalls>().GetUserBotNameById(data.characterId)
+                   : data.nickName);
+    StageText->SetText(Localization::Dev(STAGE_TEXT, data.bestStage));
+    CommonUI::SetGradeColor(GradeImage, TintGrade(_ranking));
+    _profileIcon->SetUI(static_cast<PromotionType>(data.appearanceType), [this] {
+        if (profileCallback) {
+            profileCallback();
+        }
+    });
+    _uiButtonChallenge->DoClick(!data.isTodayMatched);
+    _buttonChallenge->GetNode().SetActive(data.characterId != QXVantelManager::Instance().CharacterId());
+    _textScore->SetText(std::to_string(data.point));
+    _goChangeTier->SetActive(data.tierChange != 0);
+    _goUpImage->SetActive(data.tierChange > 0);
+    _goDownImage->SetActive(data.tierChange < 0);
+    const bool isDemoted = data.tierChange < 0;
+    _textChangeTier->SetText(Format(CHANGE_FORMAT, isDemoted ? LOSS_COLOR : GAIN_COLOR,
+                                    Localization::Dev(isDemoted ? DEMOTED_TEXT : PROMOTED_TEXT)));
+}
+
+void UIArenaRankingSlot::SetDefaultUI() {
+    ShowRankPart();
+    _ranking = -1;
+    _goCrown->SetActive(false);
+    SetRankingText();
+    ServerText->SetText(ServerTag(QXVantelManager::Instance().CharacterServer()));
+    UserInfoManager& user = UserInfoManager::Instance();
+    NameText->SetText(user.Account().GetUserName());
+    StageText->SetText(Localization::Dev(STAGE_TEXT, user.Stages().GetNormalStageClearCount()));
+    CommonUI::SetGradeColor(GradeImage, PLAIN_GRADE);
+    _profileIcon->SetUI(user.Character().GetAppearanceType(), nullptr);
+    _buttonChallenge->GetNode().SetActive(false);
+    _textScore->SetText(NO_VALUE);
+    _goChangeTier->SetActive(false);
+}
+
+void UIArenaRankingSlot::SetUI(std::function<void()> action, bool needMoreButton) {
+    rankObj->SetActive(false);
+    moreObj->SetActive(true);
+    moreCallback = std::move(action);
+    SetActive(needMoreButton);
+}
+
+void UIArenaRankingSlot::SetActive(bool isActive) {
+    GetNode().SetActive(isActive);
+}
+
+void UIArenaRankingSlot::OnClickTry(std::function<void()> action) {
+    _buttonChallenge->clicked.Clear();
+    if (action) {
+        _buttonChallenge->SetOnClick(this, std::move(action));
+    }
+}
+
+void UIArenaRankingSlot::OnClickProfile(std::function<void()> action) {
+    profileCallback = std::move(action);
+}
+
+void UIArenaRankingSlot::ShowFx() {
+    CommonUI::AddRectangeFx(ROW_FX, CommonUI::GetGradeColor(FxGrade(_ranking)), &GetNode());
+}
+
+void UIArenaRankingSlot::OnClickShowMore() {
+    const DateTime now = Clock::Now();
+    if (!LastClickTime) {
+        LastClickTime = now - TimeSpan::FromSeconds(MORE_CLICK_SECONDS);
+    }
+    if (std::abs((now - *LastClickTime).TotalSeconds()) < MORE_CLICK_SECONDS) {
+        return;
+    }
+    LastClickTime = now;
+    if (moreCallback) {
+        moreCallback();
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/resources/ResourceManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "screens/arena/UIArenaPanel.h"
+#include "screens/arena/UIArenaRankingSlot.h"
+#include "screens/arena/UIArenaRewardInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* STATUS_URL = "/arena/7/season/";
+constexpr const char* RANKING_URL = "/arena/7/ranking";
+constexpr const char* IN_SEASON =
+    R"("seasonInfo": {"endTime": "2099-01-01T00:00:00Z", "nextSeasonStartTime": "2099-01-08T00:00:00Z"})";
+constexpr const char* SETTLING =
+    R"("seasonInfo": {"endTime": "2000-01-01T00:00:00Z", "nextSeasonStartTime": "2099-01-08T00:00:00Z"})";
+
+/// The world arena's tab over a scripted server.
+class UIArenaPanelTest : public SessionTest {
+protected:
+    UIArenaPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"arenaConstData", R"({"dailyFreeTryCount": 5, "dailyRedGemTryCosts": [10, 20, 30]})"},
+        }));
+        LoadShippedTables();
+        MakePopupManagers();
+        Make<ResourceManager>();
+        Step();
+        panel = UIManagedPanel::Get<UIArenaPanel>();
+    }
+
+    void AnswerStatus(const std::string& season, int freeTries, int paidTries) {
+        network->Answer(STATUS_URL, "{" + season + R"(, "isJoinSeason": true, "myInfo": {"tier": 1,
+            "leftFreeTryCount": )" + std::to_string(freeTries) +
+                                        R"(, "leftRedGemTryCount": )" + std::to_string(paidTries) + "}}");
+    }
+
+    void Load(bool isOpen = true) {
+        Await(panel->TryOpen(isOpen));
+        StepSeconds(0.5);
+    }
+
+    static std::string CostText() {
+        for (const Text* text : Node::FindComponents<Text>(Inactive::INCLUDE)) {
+            if (text->GetNode().Name() == "_textCost") {
+                return text->GetText();
+            }
+        }
+        return {};
+    }
+
+    static bool IsTextShown(std::string_view words) {
+        for (const Text* text : Node::FindComponents<Text>()) {
+            if (text->GetText() == words) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    Ref<UIArenaPanel> panel;
+};
+
+TEST_F(UIArenaPanelTest, TheNextPaidTryCostsThePriceOfItsPlaceInTheDay) {
+    const struct {
+        int leftPaid;
+        int price;
+    } cases[] = {{3, 10}, {2, 20}, {1, 30}, {7, 10}, {0, 30}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIArenaPanel::NextTryPrice(c.leftPaid), c.price) << c.leftPaid;
+    }
+}
+
+TEST_F(UIArenaPanelTest, TheCostReadsTheFreeTriesAndThenThePriceOfTheNextPaidOne) {
+    network->Answer(RANKING_URL, R"({"ranking": []})");
+    AnswerStatus(IN_SEASON, 2, 3);
+    Load();
+    EXPECT_EQ(CostText(), "2/5");
+    AnswerStatus(IN_SEASON, 0, 1);
+    Load();
+    EXPECT_EQ(CostText(), "30");
+}
+
+TEST_F(UIArenaPanelTest, ARankingOfOnlyFoughtOpponentsLeavesTheRandomTryNobody) {
+    network->Answer(RANKING_URL, R"({"ranking": [
+        {"characterId": 7, "rank": 0, "nickName": "Me"},
+        {"characterId": 8, "rank": 1, "nickName": "Bob", "isTodayMatched": true, "languageDivisionServerId": 7}],
+        "myRanking": {"characterId": 7, "rank": 0, "nickName": "Me"}})");
+    AnswerStatus(IN_SEASON, 5, 0);
+    Load();
+    EXPECT_FALSE(panel->RandomOpponent().has_value());
+    EXPECT_EQ(panel->SortedDataList().size(), 2u);
+
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
+    Load();
+    ASSERT_TRUE(panel->RandomOpponent().has_value());
+    EXPECT_EQ(panel->RandomOpponent()->characterId, 8);
+}
+
+TEST_F(UIArenaPanelTest, ARowShowsItsServerRankAndAChallengeOnlyForOthers) {
+    UIArenaRankingSlot* row = Node::FindComponent<UIArenaRankingSlot>(Inactive::INCLUDE);
+    ASSERT_NE(row, nullptr);
+    row->SetUI({.characterId = 7, .rank = 0, .languageDivisionServerId = 7});
+    EXPECT_EQ(row->Ranking(), 1);
+    EXPECT_FALSE(row->ChallengeButton()->GetNode().ActiveSelf());
+    row->SetUI({.characterId = 8, .rank = 4, .languageDivisionServerId = 7});
+    EXPECT_EQ(row->Ranking(), 5);
+    EXPECT_TRUE(row->ChallengeButton()->GetNode().ActiveSelf());
+}
+
+TEST_F(UIArenaPanelTest, TheSettlementShowsANoticeAndClosesNoOtherPanel) {
+    Ref<UIArenaRewardInfoPopup> other = PushPanel<UIArenaRewardInfoPopup>();
+    AnswerStatus(SETTLING, 5, 0);
+    Load();
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    EXPECT_EQ(stack.GetLastPanel(), other.Get());
+    EXPECT_FALSE(stack.Contains(*panel));
+    EXPECT_TRUE(IsTextShown("The season is being settled. The next one opens soon."));
+}
+
+}  // namespace
+}  // namespace ember
