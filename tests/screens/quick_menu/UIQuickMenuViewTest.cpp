@@ -37,7 +37,7 @@ TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
     EXPECT_EQ(menu->SortedTypeList(),
               (std::vector<QuickMenuType>{
                   QuickMenuType::MAIL, QuickMenuType::MISSION_PANEL, QuickMenuType::ATTENDANCE,
-                  QuickMenuType::SIEGE_INFO, QuickMenuType::RANKING, QuickMenuType::ORB,
+                  QuickMenuType::SIEGE_INFO, QuickMenuType::RANKING, QuickMenuType::Arena, QuickMenuType::ORB,
                   QuickMenuType::BLACK_MARKET, QuickMenuType::RELIC, QuickMenuType::COOKING,
                   QuickMenuType::EXCHANGE, QuickMenuType::OPTION, QuickMenuType::SLEEP_MODE}));
     for (QuickMenuType type :
