@@ -1,15 +1,21 @@
 #include "backend/framework/HeadGuard.h"
 
+#include <httplib.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <string_view>
 
 namespace ember::backend {
 namespace {
+
+using HeadGuard::HEAD_DEADLINE;
+using HeadGuard::MAX_OPEN_STREAMS;
+using HeadGuard::MAX_OPENING_CONNECTIONS;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -97,7 +103,7 @@ public:
         place = &holder;
         isHeadIn = false;
         lastBytes.clear();
-        deadline = SteadyClock::now() + HeadGuardedServer::HEAD_DEADLINE;
+        deadline = SteadyClock::now() + HEAD_DEADLINE;
     }
 
     bool IsHeadIn() const { return isHeadIn; }
@@ -202,7 +208,19 @@ private:
     size_t readOffset = 0;
 };
 
-}  // namespace
+class HeadGuardedServer : public httplib::Server {
+public:
+    std::shared_ptr<const void> TakeStreamPlace();
+
+private:
+    bool process_and_close_socket(socket_t socket) override;
+
+    /// Serves the connection's requests, as many as keep-alive allows.
+    void Serve(socket_t socket);
+
+    std::atomic<size_t> openingCount{0};
+    std::atomic<size_t> streamCount{0};
+};
 
 std::shared_ptr<const void> HeadGuardedServer::TakeStreamPlace() {
     auto place = std::make_shared<CountedPlace>(streamCount, MAX_OPEN_STREAMS);
@@ -242,6 +260,16 @@ void HeadGuardedServer::Serve(socket_t socket) {
             return;
         }
     }
+}
+
+}  // namespace
+
+std::unique_ptr<httplib::Server> HeadGuard::MakeServer() {
+    return std::make_unique<HeadGuardedServer>();
+}
+
+std::shared_ptr<const void> HeadGuard::TakeStreamPlace(httplib::Server& server) {
+    return static_cast<HeadGuardedServer&>(server).TakeStreamPlace();
 }
 
 }  // namespace ember::backend

@@ -147,13 +147,13 @@ httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method,
 }
 
 /// A stream beyond the cap is refused, and one within it holds its place for as long as it runs.
-HttpServer::Handler CapStreams(HttpServer::Handler handler, HeadGuardedServer& server) {
+HttpServer::Handler CapStreams(HttpServer::Handler handler, httplib::Server& server) {
     return [handler = std::move(handler), &server](const Request& request) {
         Response response = handler(request);
         if (!response.stream) {
             return response;
         }
-        std::shared_ptr<const void> place = server.TakeStreamPlace();
+        std::shared_ptr<const void> place = HeadGuard::TakeStreamPlace(server);
         if (!place) {
             return Response{.status = Status::Unavailable};
         }
@@ -167,12 +167,12 @@ HttpServer::Handler CapStreams(HttpServer::Handler handler, HeadGuardedServer& s
 }  // namespace
 
 struct HttpServer::Parts {
-    HeadGuardedServer server;
+    std::unique_ptr<httplib::Server> server = HeadGuard::MakeServer();
     std::future<void> listening;
 };
 
 HttpServer::HttpServer(Handler given) : parts(std::make_unique<Parts>()) {
-    HeadGuardedServer& server = parts->server;
+    httplib::Server& server = *parts->server;
     const Handler handler = CapStreams(std::move(given), server);
     server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
     server.set_socket_options(AllowQuickRebind);
@@ -197,7 +197,7 @@ HttpServer::HttpServer(Handler given) : parts(std::make_unique<Parts>()) {
 }
 
 HttpServer::~HttpServer() {
-    parts->server.stop();
+    parts->server->stop();
     if (parts->listening.valid()) {
         parts->listening.wait();
     }
@@ -205,14 +205,14 @@ HttpServer::~HttpServer() {
 
 std::optional<int> HttpServer::Bind(int port) {
     if (port != ANY_PORT) {
-        return parts->server.bind_to_port(HOST, port) ? std::optional(port) : std::nullopt;
+        return parts->server->bind_to_port(HOST, port) ? std::optional(port) : std::nullopt;
     }
-    const int chosen = parts->server.bind_to_any_port(HOST);
+    const int chosen = parts->server->bind_to_any_port(HOST);
     return chosen > 0 ? std::optional(chosen) : std::nullopt;
 }
 
 void HttpServer::Start() {
-    httplib::Server& server = parts->server;
+    httplib::Server& server = *parts->server;
     parts->listening = std::async(std::launch::async, [&server] { server.listen_after_bind(); });
 
     // The library ignores a stop that comes before it runs.

@@ -96,7 +96,7 @@ std::string Ask(int port, const std::string& path) {
 
 Response Answer(const Request& request) {
     if (request.path == SLOW_PATH) {
-        std::this_thread::sleep_for(HeadGuardedServer::HEAD_DEADLINE + std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(HeadGuard::HEAD_DEADLINE + std::chrono::milliseconds(500));
     }
     return {.body = "{}"};
 }
@@ -169,7 +169,7 @@ TEST(HttpServerTest, OpenStreamsHaveACapOfTheirOwnAndGiveTheirPlacesBack) {
     server.Start();
 
     std::vector<std::unique_ptr<RawClient>> listeners;
-    for (size_t i = 0; i < HeadGuardedServer::MAX_OPEN_STREAMS; ++i) {
+    for (size_t i = 0; i < HeadGuard::MAX_OPEN_STREAMS; ++i) {
         listeners.push_back(std::make_unique<RawClient>(port));
         EXPECT_TRUE(IsStreaming(*listeners.back()));
     }
