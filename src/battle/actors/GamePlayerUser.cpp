@@ -100,17 +100,12 @@ void GamePlayerUser::GetHurt(double damage, int64_t) {
     ++HitCount;
     GamePlayerUser* opponent = Opponent();
     if (opponent && opponent->Wing.UseHitCountSkill(HitCount)) {
-        RestartRoutine(bleedingRoutine, BleedingRoutine());
+        RestartRoutine(bleedingRoutine, BleedingRoutine(*opponent));
     }
 }
 
-Routine GamePlayerUser::BleedingRoutine() {
-    // The bleeding is the opponent's wing skill; its values are read once, as the blow lands.
-    const GamePlayerUser* source = Opponent();
-    if (!source) {
-        co_return;
-    }
-    const GameWingSkill& wing = source->Wing;
+Routine GamePlayerUser::BleedingRoutine(GamePlayerUser& source) {
+    const GameWingSkill& wing = source.Wing;
     const double share = wing.SkillParam(BLEEDING_SHARE_PARAM);
     BleedingDebuff = static_cast<float>(std::max(1 - wing.SkillParam(BLEEDING_SLOW_PARAM), 0.0));
     for (auto left = static_cast<float>(wing.SkillParam(BLEEDING_TIME_PARAM)); left > 0;

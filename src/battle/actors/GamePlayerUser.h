@@ -48,7 +48,7 @@ public:
 private:
     /// A total of the fighter's own snapshot.
     double Stat(StatType type) const;
-    Routine BleedingRoutine();
+    Routine BleedingRoutine(GamePlayerUser& source);
 
     RoutineSlot bleedingRoutine;
     bool isEnemy = false;

@@ -206,17 +206,17 @@ Routine GameManager::PVPGameOverRoutine() {
     winner.SetState(FighterState::IDLE);
     const float roll = Random::Range(0.0F, ROLL_MAX);
     if (chance >= roll && !isSurrender) {
-        co_await PvpRevive(userWins ? EnemyPlayer : UserPlayer, userWins ? UserPlayer : EnemyPlayer);
+        co_await PvpRevive(loser, winner);
     } else {
-        co_await PvpDefeat(userWins ? EnemyPlayer : UserPlayer, rows->ContentsType());
+        co_await PvpDefeat(loser, rows->ContentsType());
     }
 }
 
-Routine GameManager::PvpRevive(Ref<GamePlayerUser> loser, Ref<GamePlayerUser> winner) {
-    loser->ResurrectionCount += 1;
-    winner->Soul.EnemyResurrectionCount = loser->ResurrectionCount;
-    winner->Soul.UseSoulSkill(*winner, vantel::SoulSkillType::MoonlightFavor, false);
-    loser->SetState(FighterState::DIE);
+Routine GameManager::PvpRevive(GamePlayerUser& loser, GamePlayerUser& winner) {
+    loser.ResurrectionCount += 1;
+    winner.Soul.EnemyResurrectionCount = loser.ResurrectionCount;
+    winner.Soul.UseSoulSkill(winner, vantel::SoulSkillType::MoonlightFavor, false);
+    loser.SetState(FighterState::DIE);
     RestartRoutine(timeSlowRoutine, Stages().TimeSlowRoutine(SLOW_SCALE, SLOW_TIME));
     BattleHud::ShakeCamera(SHAKE_POWER, SHAKE_TIME, SHAKE_COUNT);
     BattleHud::AddFx("fx_black", Vector3{}, false);
@@ -228,23 +228,23 @@ Routine GameManager::PvpRevive(Ref<GamePlayerUser> loser, Ref<GamePlayerUser> wi
     co_await WaitSeconds(REVIVAL_DEATH_WAIT);
 
     SetState(GameState::RESURRECTION, GameResult::NONE);
-    loser->InitModel(REVIVED_SORTING_ORDER);
+    loser.InitModel(REVIVED_SORTING_ORDER);
     const float ratio = PvpRules::ResurrectionHpRatio(
-        static_cast<float>(Stat(*winner, StatType::MOD_REDUCE_PVP_RESURRECTION_HP)));
-    loser->ResurrectionAddHp(loser->GetMaxHp() * ratio);
-    loser->SetState(FighterState::WAIT);
-    Hits().ShowBuffIcon(static_cast<int>(EffectType::RESURRECTION_CHANCE), "fx_treatment", loser->GetNode());
-    BattleHud::FillPvpGaugeBar(loser->IsEnemy(), 0, REVIVAL_GAUGE_SECONDS, ratio);
+        static_cast<float>(Stat(winner, StatType::MOD_REDUCE_PVP_RESURRECTION_HP)));
+    loser.ResurrectionAddHp(loser.GetMaxHp() * ratio);
+    loser.SetState(FighterState::WAIT);
+    Hits().ShowBuffIcon(static_cast<int>(EffectType::RESURRECTION_CHANCE), "fx_treatment", loser.GetNode());
+    BattleHud::FillPvpGaugeBar(loser.IsEnemy(), 0, REVIVAL_GAUGE_SECONDS, ratio);
     co_await WaitSeconds(REVIVAL_WAIT);
 
-    if (loser->Snapshot().Skills().HasSkill(GameVariables::BerserkSkillId)) {
-        loser->StartBerserkMode();
+    if (loser.Snapshot().Skills().HasSkill(GameVariables::BerserkSkillId)) {
+        loser.StartBerserkMode();
     }
     curPVPState = PVPState::NONE;
-    loser->SetState(FighterState::ATTACK1);
-    winner->SetState(FighterState::ATTACK1);
+    loser.SetState(FighterState::ATTACK1);
+    winner.SetState(FighterState::ATTACK1);
     SetState(GameState::ROUNDING, GameResult::NONE);
-    SilenceOnRevival(*loser, *winner);
+    SilenceOnRevival(loser, winner);
 }
 
 void GameManager::SilenceOnRevival(GamePlayerUser& loser, GamePlayerUser& winner) {
@@ -261,8 +261,8 @@ void GameManager::SilenceOnRevival(GamePlayerUser& loser, GamePlayerUser& winner
     winner.Soul.SilenceChance = 0;
 }
 
-Routine GameManager::PvpDefeat(Ref<GamePlayerUser> loser, ThemeContentsType type) {
-    BattleHud::AddFx("fx_player_die_tomb", loser->GetNode().Position(), false);
+Routine GameManager::PvpDefeat(GamePlayerUser& loser, ThemeContentsType type) {
+    BattleHud::AddFx("fx_player_die_tomb", loser.GetNode().Position(), false);
     BattleHud::PlaySoundEffect("Spell_Thunder_06", 0, 1);
     co_await WaitSeconds(TOMB_WAIT);
 
@@ -270,10 +270,10 @@ Routine GameManager::PvpDefeat(Ref<GamePlayerUser> loser, ThemeContentsType type
         monster->SetState(GameMonster::MonsterState::DIE);
     }
     BattleHud::ShakeCamera(SHAKE_POWER, SHAKE_TIME, SHAKE_COUNT);
-    loser->SetState(FighterState::DIE);
+    loser.SetState(FighterState::DIE);
     RestartRoutine(timeSlowRoutine, Stages().TimeSlowRoutine(SLOW_SCALE, SLOW_TIME));
-    BattleHud::AddFx("fx_black", loser->GetNode().Position(), false);
-    loser->Wing.Hide();
+    BattleHud::AddFx("fx_black", loser.GetNode().Position(), false);
+    loser.Wing.Hide();
     co_await WaitSeconds(FALL_WAIT);
 
     Selection().CancelAutoPlayMode();
