@@ -169,13 +169,6 @@ private:
     void ScheduleWelcomeNotice();
     /// The end of a fight between players, which comes with those fights.
     Routine PVPGameOverRoutine();
-    /// The loser of an exchange rises again with a share of its hit points, and the fight goes on.
-    Routine PvpRevive(GamePlayerUser& loser, GamePlayerUser& winner);
-    /// The winner's soul may silence the fighter that just rose.
-    void SilenceOnRevival(GamePlayerUser& loser, GamePlayerUser& winner);
-    Routine PvpDefeat(GamePlayerUser& loser, ThemeContentsType type);
-    /// Shows the result, or posts it for the fights that the server holds.
-    void PostPvpResult(ThemeContentsType type);
 
     void OnCreate() override;
     void OnStart() override;

@@ -1,5 +1,4 @@
 #include "battle/ports/BattleHud.h"
-#include "tables/types/ThemeContentsType.h"
 
 namespace ember::BattleHud {
 
@@ -34,21 +33,5 @@ bool DebuffBeforeCalculation() {
 void InitPvpGaugeBar(double, double, double, bool) {}
 
 void SetPVPUI(bool) {}
-
-void SetUpPvpHud(double, double, ThemeContentsType) {}
-
-void ShowPvpIntro(std::function<void()> onClose) {
-    onClose();
-}
-
-void FadeOutPvpHud(float) {}
-
-void ShowPvpStartStageText(int64_t) {}
-
-void SetPvpSkipButton(bool) {}
-
-void FillPvpGaugeBar(bool, float, float, float) {}
-
-void ShowPvpResultPopup(bool, ThemeContentsType) {}
 
 }  // namespace ember::BattleHud

@@ -254,12 +254,12 @@ void PlayerDamage::DamageToPlayerUser(GamePlayerUser* user, GamePlayerUser& enem
                 CommonGame::GetContentDebuffValue(stageId, ContentDebuffType::DECREASE_DAMAGE, isEnemy, true);
             dealt *= CommonGame::GetContentDebuffValue(stageId, ContentDebuffType::DECREASE_DEFENSE, isEnemy,
                                                        true);
-            enemy.GetHurt(dealt, data.SkillId);
+            enemy.GetHurt(dealt);
             damage = dealt;
             fixed = 0;
         }
     } else {
-        enemy.GetHurt(scaled, data.SkillId);
+        enemy.GetHurt(scaled);
     }
     BattleHud::InitPvpGaugeBar(
         enemy.CurHp, enemy.GetMaxHp(),
