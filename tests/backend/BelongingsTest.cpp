@@ -145,7 +145,8 @@ TEST_F(ShippedCurrenciesTest, APaidNameChangeIsRefusedUntilTheTicketArrives) {
     });
     const MailRequests box = CloudOf(ann).Of<MailRequests>();
     std::vector<int> ids;
-    for (const auto& mail : Await(box.GetMailList(10, {}))->receivableMails) {
+    const auto list = Await(box.GetMailList(10, {}));
+    for (const auto& mail : list->receivableMails) {
         ids.push_back(mail.id);
     }
     Await(box.ReceiveMailList(ids, 10, {}));
