@@ -109,7 +109,9 @@ void TitleScene::TryResetPrefs() {
 }
 
 void TitleScene::WriteSubDataSave() const {
-    SaveLoadManager::StoreSubData(User().GetUserSaveData(LocalSaveDataType::SUB_DATA));
+    const std::string json = User().GetUserSaveData(LocalSaveDataType::SUB_DATA);
+    SecuredPrefs::SetEncryptedString(SaveLoadManager::GetDescription(LocalSaveDataType::SUB_DATA),
+                                     Compresson::CompressString(json));
 }
 
 void TitleScene::AfterLogin(FirebaseLoginType result, const std::string& signedInKey) {
