@@ -105,6 +105,15 @@ void FollowPlayer(Vector3 addedOffset) {
     });
 }
 
+void FollowFighter(Node& fighter, Vector3 addedOffset) {
+    WithCamera([&](CameraHandler& camera) {
+        camera.BaseOffset = addedOffset;
+        camera.SetFixedMode(true);
+        camera.SetTarget(&fighter);
+        camera.SetPosition(1);
+    });
+}
+
 void TweenAddedOffset(Vector3 from, Vector3 to, float seconds) {
     WithCamera([&](CameraHandler& camera) { camera.ChangeOffset(from, to, seconds); });
 }

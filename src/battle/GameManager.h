@@ -169,6 +169,13 @@ private:
     void ScheduleWelcomeNotice();
     /// The end of a fight between players, which comes with those fights.
     Routine PVPGameOverRoutine();
+    /// The loser of an exchange rises again with a share of its hit points, and the fight goes on.
+    Routine PvpRevive(Ref<GamePlayerUser> loser, Ref<GamePlayerUser> winner);
+    /// The winner's soul may silence the fighter that just rose.
+    void SilenceOnRevival(GamePlayerUser& loser, GamePlayerUser& winner);
+    Routine PvpDefeat(Ref<GamePlayerUser> loser, ThemeContentsType type);
+    /// Shows the result, or posts it for the fights that the server holds.
+    void PostPvpResult(ThemeContentsType type);
 
     void OnCreate() override;
     void OnStart() override;

@@ -2,22 +2,6 @@
 
 namespace ember {
 
-Routine GameManager::PVPGameOverRoutine() {
-    co_return;
-}
-
-Routine GameManager::StartPVPRoutine(int64_t, float) {
-    co_return;
-}
-
-void GameManager::CreatePVPStage(int64_t) {}
-
-void GameManager::PlayCeremony() {}
-
-void GameManager::ShowPVPResultPopup(ThemeContentsType) {}
-
-void GameManager::ShowCovenantBattleResultPopup(ThemeContentsType) {}
-
 Task<> GameManager::AsyncCovenantBattleFinish() {
     co_return;
 }

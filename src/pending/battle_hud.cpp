@@ -1,4 +1,5 @@
 #include "battle/ports/BattleHud.h"
+#include "tables/types/ThemeContentsType.h"
 
 namespace ember::BattleHud {
 
@@ -33,5 +34,21 @@ bool DebuffBeforeCalculation() {
 void InitPvpGaugeBar(double, double, double, bool) {}
 
 void SetPVPUI(bool) {}
+
+void SetUpPvpHud(double, double, ThemeContentsType) {}
+
+void ShowPvpIntro(std::function<void()> onClose) {
+    onClose();
+}
+
+void FadeOutPvpHud(float) {}
+
+void ShowPvpStartStageText(int64_t) {}
+
+void SetPvpSkipButton(bool) {}
+
+void FillPvpGaugeBar(bool, float, float, float) {}
+
+void ShowPvpResultPopup(bool, ThemeContentsType) {}
 
 }  // namespace ember::BattleHud

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameActor.h"
@@ -60,7 +61,10 @@ double BattleStat(StatType type) {
 }
 
 /// The ordeal dungeon's handicap of a slower attack, as a share to add: negative or 0.
-float OrdealAttackSpeedShare() {
+
+}  // namespace
+
+float GamePlayer::OrdealAttackSpeedShare() {
     const GameManager* game = GameManager::Find();
     OrdealDungeonDebuffType debuff{};
     double value = 0;
@@ -72,12 +76,6 @@ float OrdealAttackSpeedShare() {
     }
     return static_cast<float>(value * -0.01);
 }
-
-double RaisedBy(StatType percent) {
-    return 1 + BattleStat(percent) / PERCENT;
-}
-
-}  // namespace
 
 GamePlayer::GamePlayer() = default;
 
@@ -92,11 +90,7 @@ void GamePlayer::Bind(Bindings& b) {
 void GamePlayer::Init(Vector3 position) {
     GetNode().SetLocalPosition(position);
     SetPlayerAppearance();
-    if (!hasStateMachine) {
-        RegisterPlayerStates(stateMachine);
-        stateMachine.Init(*this, PlayerState::IDLE);
-        hasStateMachine = true;
-    }
+    EnsureStateMachine();
     CurHp = GetMaxHp();
     UserInfoManager::Instance().Dolls().InitPlayerDoll();
     if (Doll) {
@@ -120,12 +114,23 @@ void GamePlayer::Init(Vector3 position) {
     LastSkillId = -1;
 }
 
+void GamePlayer::EnsureStateMachine() {
+    if (!hasStateMachine) {
+        RegisterPlayerStates(stateMachine);
+        stateMachine.Init(*this, PlayerState::IDLE);
+        hasStateMachine = true;
+    }
+}
+
 void GamePlayer::SetPlayerAppearance() {
+    WearAppearance(static_cast<int>(UserInfoManager::Instance().Character().GetAppearanceType()));
+}
+
+void GamePlayer::WearAppearance(int appearance) {
     if (Actor) {
         Actor->GetNode().Destroy();
         Actor = nullptr;
     }
-    int appearance = static_cast<int>(UserInfoManager::Instance().Character().GetAppearanceType());
     if (appearance == 0) {
         appearance = DEFAULT_APPEARANCE;
     }
@@ -411,14 +416,20 @@ bool GamePlayer::IsDead() const {
 }
 
 double GamePlayer::GetMaxHp() const {
-    const double luck = BattleStat(StatType::ADD_LUK) * RaisedBy(StatType::MOD_LUK);
+    return MaxHpOf(BattleStat, false);
+}
+
+double GamePlayer::MaxHpOf(const std::function<double(StatType)>& stat, bool isPvp) {
+    const auto raisedBy = [&stat](StatType percent) { return 1 + stat(percent) / PERCENT; };
+    const double luck = stat(StatType::ADD_LUK) * raisedBy(StatType::MOD_LUK);
     const RawStats fromLuck = GetRawStatFromOriginal({StatType::ADD_LUK, luck});
     const double hpFromLuck =
         fromLuck.first.Type == StatType::ADD_HP ? fromLuck.first.Value : fromLuck.second.Value;
-    const double base = BattleStat(StatType::ADD_HP) + hpFromLuck;
-    return (base + base * BattleStat(StatType::MOD_HP) / PERCENT) * RaisedBy(StatType::MOD_ORB_HP) *
-           RaisedBy(StatType::MOD_SET_HP) * RaisedBy(StatType::MOD_APPEARANCE_HP) *
-           RaisedBy(StatType::MOD_TOWN_HP) * RaisedBy(StatType::MOD_BEASTDEMON_HP);
+    const double base = stat(StatType::ADD_HP) + hpFromLuck;
+    const double pvpShare = isPvp ? raisedBy(StatType::MOD_PVP_HP) : 1;
+    return (base + base * stat(StatType::MOD_HP) / PERCENT) * pvpShare * raisedBy(StatType::MOD_ORB_HP) *
+           raisedBy(StatType::MOD_SET_HP) * raisedBy(StatType::MOD_APPEARANCE_HP) *
+           raisedBy(StatType::MOD_TOWN_HP) * raisedBy(StatType::MOD_BEASTDEMON_HP);
 }
 
 float GamePlayer::GetAttackSpeed() const {
@@ -438,6 +449,10 @@ void GamePlayer::GetHurt(double damage) {
     if (Soul.IsDamageImmunityActive) {
         return;
     }
+    TakeHit(damage);
+}
+
+void GamePlayer::TakeHit(double damage) {
     Soul.UseSoulSkill(*this, vantel::SoulSkillType::WaterFury, false);
     Soul.UseSoulSkill(*this, vantel::SoulSkillType::EarthFury, false);
     CurHp = std::max(CurHp - damage, 0.0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 #include "tables/types/EffectType.h"
+#include "tables/types/StatType.h"
 
 namespace ember {
 
@@ -182,6 +184,15 @@ protected:
     /// A blow of one of them, chosen at random, with no cool time; none without one.
     void AttackWithAnyAttackSkill() const;
     void HealBy(double amount);
+    /// The hit points of a fighter with these totals; a fight between players adds its own share.
+    static double MaxHpOf(const std::function<double(StatType)>& stat, bool isPvp);
+    /// A blow that got through the soul's immunity and the barriers.
+    void TakeHit(double damage);
+    /// The body of that appearance; a type without a body of its own wears the first.
+    void WearAppearance(int appearance);
+    void EnsureStateMachine();
+    /// The ordeal dungeon's handicap of a slower attack, as a share to add: negative or 0.
+    static float OrdealAttackSpeedShare();
     Routine BerserkPlayerRoutine();
 
     RoutineSlot berserkPlayerRoutine;

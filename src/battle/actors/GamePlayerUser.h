@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "battle/actors/GamePlayer.h"
 #include "player/rules/effects/EffectCarrier.h"
+#include "tables/types/StatType.h"
 
 namespace ember {
 
@@ -17,10 +20,37 @@ public:
     bool IsEnemy() const override { return isEnemy; }
     void SetIsEnemy(bool value) { isEnemy = value; }
     void ShowBuffIcon(EffectType type, std::string_view baseFxName) override;
+    /// Places it for a fight on its side's snapshot, with that player's body and full hit points. The dolls
+    /// stay home in these fights.
+    void Init(Vector3 position, bool enemy);
+    /// The fighter on the other side.
+    GamePlayerUser* Opponent() const;
 
+    /// The other side stands always in reach.
+    bool FindAliveMonster() const override { return true; }
+    void OnAnimationEvent(const std::string& eventName) override;
+    /// The normal blow at the other fighter.
+    void AttackPlayerUser();
+    /// A blow of the other fighter: the barriers take their share, and a wing that counts hits may bleed it.
+    void GetHurt(double damage, int64_t skillId);
+    using GamePlayer::GetHurt;
+    /// Healing, lowered by the other side's restoration reduction. Gives the factor applied.
+    double AddHp(double heal) override;
+    /// The hit points of a revival, which no reduction lowers: (hp, 1).
+    std::pair<double, double> ResurrectionAddHp(double hp);
+    bool StartKnockBack(float power, bool forced) override;
+    double GetMaxHp() const override;
+    float GetAttackSpeed() const override;
+
+    int HitCount = 0;
     float BleedingDebuff = 1;
 
 private:
+    /// A total of the fighter's own snapshot.
+    double Stat(StatType type) const;
+    Routine BleedingRoutine();
+
+    RoutineSlot bleedingRoutine;
     bool isEnemy = false;
 };
 

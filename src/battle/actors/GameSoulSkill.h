@@ -54,7 +54,10 @@ public:
     double SoulBarrier = 0;
     float BloodPowerEffectRegistance = 0;
     bool IsDamageImmunityActive = false;
-    float ATK_SPEED = 0;  // A share added to the attack speed.
+    float ATK_SPEED = 0;                    // A share added to the attack speed.
+    float RESTORATION_REDUCE_HP = 0;        // A share taken from the other fighter's healing.
+    float MOD_REDUCE_PVP_ATTACK_SPEED = 0;  // A share taken from the other fighter's attack speed.
+    int EnemyResurrectionCount = 0;         // The other fighter's revivals, for its revival skill.
 };
 
 }  // namespace ember

@@ -254,12 +254,12 @@ void PlayerDamage::DamageToPlayerUser(GamePlayerUser* user, GamePlayerUser& enem
                 CommonGame::GetContentDebuffValue(stageId, ContentDebuffType::DECREASE_DAMAGE, isEnemy, true);
             dealt *= CommonGame::GetContentDebuffValue(stageId, ContentDebuffType::DECREASE_DEFENSE, isEnemy,
                                                        true);
-            enemy.GetHurt(dealt);
+            enemy.GetHurt(dealt, data.SkillId);
             damage = dealt;
             fixed = 0;
         }
     } else {
-        enemy.GetHurt(scaled);
+        enemy.GetHurt(scaled, data.SkillId);
     }
     BattleHud::InitPvpGaugeBar(
         enemy.CurHp, enemy.GetMaxHp(),

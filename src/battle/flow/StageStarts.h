@@ -41,6 +41,8 @@ public:
     Routine TimeSlowRoutine(float timeScale, float time);
     void ShowBossName();
     bool IsInPlayerScreenRange(const Node& node) const;
+    /// The theme's map behind the field, bound to the camera.
+    void PlaceBackground(const std::string& resName);
 
 private:
     void BeginStage(int64_t stageId, float fadeInTime);
@@ -56,7 +58,6 @@ private:
     void ShowOnlyPlayer();
     void PlacePlayer(float x, GamePlayer::PlayerState state);
     void SetUpHud(int64_t stageId);
-    void PlaceBackground(const std::string& resName);
     float FittedOrthographicSize() const;
     void ClearMonsters(int64_t stageId);
     GameMonster* PlaceMonster(int64_t monsterId, int level, bool isBoss, float x);

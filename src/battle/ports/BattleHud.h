@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/base/Decimal.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/TextId.h"
+#include "tables/types/ThemeContentsType.h"
 
 // What the fight asks of the HUD, the camera and the battle screens above it.
 
@@ -111,6 +113,17 @@ double PvpPowBase();
 bool DebuffBeforeCalculation();
 void InitPvpGaugeBar(double curHp, double maxHp, double barrier, bool isEnemy);
 void SetPVPUI(bool isShown);
+/// The fight HUD for both sides: their hit-point lines, skills, handicaps and a black cover.
+void SetUpPvpHud(double userHp, double enemyHp, ThemeContentsType type);
+/// The versus intro; `onClose` runs once when it ends, at once without a HUD.
+void ShowPvpIntro(std::function<void()> onClose);
+void FadeOutPvpHud(float seconds);
+void ShowPvpStartStageText(int64_t stageId);
+void SetPvpSkipButton(bool isShown);
+void FillPvpGaugeBar(bool isEnemy, float delay, float seconds, float ratio);
+void ShowPvpResultPopup(bool isSurrender, ThemeContentsType type);
+/// The camera follows one fighter.
+void FollowFighter(Node& fighter, Vector3 addedOffset);
 
 }  // namespace BattleHud
 }  // namespace ember

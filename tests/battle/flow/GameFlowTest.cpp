@@ -617,8 +617,11 @@ protected:
                 {{.Id = SKILL, .SkillType = SkillType::ATTACK, .DamageDelay = SKILL_DELAY}});
         PutRows(TableManager::EffectInfoTable(), {{.Id = static_cast<int64_t>(EffectType::STUN)},
                                                   {.Id = static_cast<int64_t>(EffectType::SILENCE)}});
-        user.StatsOf(StatSource::BASE).Set(StatType::ADD_HP, MAX_HP);
-        user.TotalStats().UpdateUserBattlePower(false);
+        // Each fighter reads its hit points from its own side's snapshot, not from the live player.
+        for (EnemyInfoManager* side : {&game->UserData(), &game->EnemyData()}) {
+            side->StatsOf(StatSource::BASE).Set(StatType::ADD_HP, MAX_HP);
+            side->TotalStats().UpdateUserBattlePower(false);
+        }
         mine = Node::Create("Mine", &game->GetNode())->AddComponent<GamePlayerUser>();
         theirs = Node::Create("Theirs", &game->GetNode())->AddComponent<GamePlayerUser>();
         theirs->SetIsEnemy(true);
@@ -673,7 +676,9 @@ TEST_F(FighterBlowTest, AShareOfTheAttackersOwnHpIsCarriedAsItsFixedBlow) {
 }
 
 TEST_F(FighterBlowTest, AMissStealsNoLifeAndSpendsTheFireFury) {
-    user.StatsOf(StatSource::BASE).Set(StatType::LIFE_STEAL, 5);
+    EnemyInfoManager& own = game->UserData();
+    own.StatsOf(StatSource::BASE).Set(StatType::LIFE_STEAL, 5);
+    own.TotalStats().UpdateUserBattlePower(false);
     mine->Soul.FireFuryPower = 3;
     // No accuracy reaches an evasion this high.
     EnemyInfoManager& target = game->EnemyData();

@@ -1,0 +1,191 @@
+#include "battle/GameManager.h"
+#include "battle/actors/GamePlayerUser.h"
+#include "battle/flow/PvpRules.h"
+#include "battle/flow/StageSelection.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Node.h"
+#include "player/EnemyInfoManager.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "player/stats/StatSource.h"
+#include "tables/rows/StageRows.h"
+#include "tables/shared/PvpRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+constexpr double MAX_HP = 1000;
+constexpr int64_t FIGHT_STAGE = 81;
+constexpr int64_t FIGHT_THEME = 8100;
+constexpr int FIGHT_SECONDS = 60;
+constexpr double TICKS_PER_SECOND = 10'000'000;
+
+class PlayerUserFighterTest : public PlayerTest {
+protected:
+    PlayerUserFighterTest() {
+        Random::Seed(1);
+        Make<ResourceManager>();
+        Node* root = Node::Create("Game");
+        game = root->AddComponent<GameManager>();
+        mine = Node::Create("Mine", root)->AddComponent<GamePlayerUser>();
+        theirs = Node::Create("Theirs", root)->AddComponent<GamePlayerUser>();
+        theirs->SetIsEnemy(true);
+        Step();
+        game->StopAllRoutines();
+        game->UserPlayer = mine;
+        game->EnemyPlayer = theirs;
+        Give(game->UserData(), {{StatType::ADD_HP, MAX_HP}});
+        Give(game->EnemyData(), {{StatType::ADD_HP, MAX_HP}});
+    }
+
+    static void Give(EnemyInfoManager& side, std::initializer_list<std::pair<StatType, double>> stats) {
+        for (const auto& [type, value] : stats) {
+            side.StatsOf(StatSource::BASE).Set(type, value);
+        }
+        side.TotalStats().UpdateUserBattlePower(false);
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    GameManager* game = nullptr;
+    GamePlayerUser* mine = nullptr;
+    GamePlayerUser* theirs = nullptr;
+};
+
+TEST(PvpRulesTest, TheRevivalChanceLosesTheWinnersReductionAndHalvesWithEachRevival) {
+    struct Case {
+        double chance, reduction, resistance;
+        int revivals;
+        double expected;
+    };
+    for (const Case& c : {
+             Case{50, 0, 0, 0, 50}, Case{50, 20, 5, 0, 35},
+             Case{50, 5, 20, 0, 50},  // Resistance beyond the reduction gives nothing back.
+             Case{10, 30, 0, 0, 0}, Case{40, 0, 0, 1, 20}, Case{40, 0, 0, 2, 10},
+             Case{100, 0, 0, 100, 100 / std::pow(2.0, 100)},  // A fighter killed by the time limit.
+         }) {
+        EXPECT_DOUBLE_EQ(PvpRules::ResurrectionChance(c.chance, c.reduction, c.resistance, c.revivals),
+                         c.expected)
+            << c.chance << " " << c.reduction << " " << c.resistance << " " << c.revivals;
+    }
+}
+
+TEST(PvpRulesTest, ARisenFighterRegainsAFifthLoweredByTheWinnerDownToATenthOfIt) {
+    EXPECT_FLOAT_EQ(PvpRules::ResurrectionHpRatio(0), 0.2F);
+    EXPECT_FLOAT_EQ(PvpRules::ResurrectionHpRatio(50), 0.1F);
+    EXPECT_FLOAT_EQ(PvpRules::ResurrectionHpRatio(95), 0.02F);
+    EXPECT_FLOAT_EQ(PvpRules::ResurrectionHpRatio(300), 0.02F);
+}
+
+TEST_F(PlayerUserFighterTest, HealingIsLoweredByTheOtherSideAndARevivalIsNot) {
+    Give(game->EnemyData(), {{StatType::ADD_HP, MAX_HP}, {StatType::RESTORATION_REDUCE_HP, 60}});
+    Give(game->UserData(),
+         {{StatType::ADD_HP, MAX_HP}, {StatType::MOD_REGISTANCE_PVP_RESTORATION_HP_REDUCE, 10}});
+    mine->CurHp = 100;
+    EXPECT_DOUBLE_EQ(mine->AddHp(100), 0.5);
+    EXPECT_DOUBLE_EQ(mine->CurHp, 150);
+
+    const auto [hp, factor] = mine->ResurrectionAddHp(100);
+    EXPECT_DOUBLE_EQ(hp, 100);
+    EXPECT_DOUBLE_EQ(factor, 1);
+    EXPECT_DOUBLE_EQ(mine->CurHp, 250);
+    mine->AddHp(1e9);
+    EXPECT_DOUBLE_EQ(mine->CurHp, MAX_HP);
+}
+
+TEST_F(PlayerUserFighterTest, TheMaximumHitPointsCountThePlayerFightShareOfTheSnapshot) {
+    Give(game->UserData(), {{StatType::ADD_HP, MAX_HP}, {StatType::MOD_PVP_HP, 50}});
+    EXPECT_DOUBLE_EQ(mine->GetMaxHp(), 1.5 * MAX_HP);
+    EXPECT_DOUBLE_EQ(theirs->GetMaxHp(), MAX_HP);
+}
+
+TEST_F(PlayerUserFighterTest, TheOtherSidesBlowIsTakenByTheBarriersFirstAndCounted) {
+    theirs->CurHp = MAX_HP;
+    theirs->Soul.SoulBarrier = 30;
+    theirs->Wing.WingBarrier = 20;
+    theirs->GetHurt(40, 0);
+    EXPECT_DOUBLE_EQ(theirs->CurHp, MAX_HP);
+    EXPECT_DOUBLE_EQ(theirs->Soul.SoulBarrier, 0);
+    EXPECT_DOUBLE_EQ(theirs->Wing.WingBarrier, 10);
+    theirs->GetHurt(110, 0);
+    EXPECT_DOUBLE_EQ(theirs->CurHp, MAX_HP - 100);
+    EXPECT_EQ(theirs->HitCount, 2);
+    theirs->GetHurt(1e9, 0);
+    EXPECT_DOUBLE_EQ(theirs->CurHp, 0);
+}
+
+TEST_F(PlayerUserFighterTest, TheAttackSpeedIsSlowedByTheOtherSideToATenthAtMost) {
+    Give(game->UserData(), {{StatType::ADD_HP, MAX_HP}, {StatType::ATK_SPEED, 100}});
+    EXPECT_FLOAT_EQ(mine->GetAttackSpeed(), 1);
+    Give(game->EnemyData(), {{StatType::ADD_HP, MAX_HP}, {StatType::MOD_REDUCE_PVP_ATTACK_SPEED, 40}});
+    EXPECT_FLOAT_EQ(mine->GetAttackSpeed(), 0.6F);
+    Give(game->EnemyData(), {{StatType::ADD_HP, MAX_HP}, {StatType::MOD_REDUCE_PVP_ATTACK_SPEED, 400}});
+    EXPECT_FLOAT_EQ(mine->GetAttackSpeed(), 0.1F);
+}
+
+TEST_F(PlayerUserFighterTest, AFightStartsBothFightersFacingEachOtherOnTheTimeLimit) {
+    Edit(shared.pvpConstData, [](auto& pvp) { pvp.pvpLimitedTimeSeconds = FIGHT_SECONDS; });
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = FIGHT_THEME, .ThemeContentsType = ThemeContentsType::PVP}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = FIGHT_STAGE, .ThemeId = FIGHT_THEME}});
+    game->StartRoutine(game->StartPVPRoutine(FIGHT_STAGE, 0));
+
+    ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::ROUNDING; }));
+    EXPECT_EQ(game->ContentsType, ThemeContentsType::PVP);
+    EXPECT_EQ(game->CurPVPState(), PVPState::NONE);
+    EXPECT_EQ(mine->State(), GamePlayer::PlayerState::ATTACK1);
+    EXPECT_EQ(theirs->State(), GamePlayer::PlayerState::ATTACK1);
+    EXPECT_FLOAT_EQ(theirs->GetNode().LocalScale().x, -1);
+    EXPECT_TRUE(theirs->IsEnemy());
+    EXPECT_DOUBLE_EQ(mine->CurHp, MAX_HP);
+    EXPECT_LE(game->GamePlayTimeTick, FIGHT_SECONDS * TICKS_PER_SECOND);
+}
+
+TEST_F(PlayerUserFighterTest, AFightWithoutAStageRowNeverStarts) {
+    game->StartRoutine(game->StartPVPRoutine(FIGHT_STAGE, 0));
+    Step();
+    EXPECT_NE(game->CurState(), GameState::ROUNDING);
+    EXPECT_EQ(game->CurStageId(), 0);
+}
+
+TEST_F(PlayerUserFighterTest, ASurrenderedFightNeverRisesAgain) {
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = FIGHT_THEME, .ThemeContentsType = ThemeContentsType::PVP}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = FIGHT_STAGE, .ThemeId = FIGHT_THEME}});
+    Give(game->UserData(), {{StatType::ADD_HP, MAX_HP}, {StatType::RESURRECTION_CHANCE, 1000}});
+    game->CreatePVPStage(FIGHT_STAGE);
+    mine->CurHp = 0;
+    game->Selection().SkipGame();
+    ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::END; }));
+    EXPECT_EQ(mine->ResurrectionCount, 0);
+    EXPECT_EQ(game->CurPVPState(), PVPState::ENEMY_WIN);
+}
+
+TEST_F(PlayerUserFighterTest, TheLoserWithASureChanceRisesWithAFifthOfItsHitPoints) {
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = FIGHT_THEME, .ThemeContentsType = ThemeContentsType::PVP}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = FIGHT_STAGE, .ThemeId = FIGHT_THEME}});
+    Give(game->EnemyData(), {{StatType::ADD_HP, MAX_HP}, {StatType::RESURRECTION_CHANCE, 1000}});
+    game->CreatePVPStage(FIGHT_STAGE);
+    theirs->CurHp = 0;
+    game->SetCurPVPState(PVPState::USER_WIN);
+    game->SetState(GameState::GAME_OVER, GameResult::NONE);
+    ASSERT_TRUE(StepUntil([this] { return game->CurState() == GameState::ROUNDING; }));
+    EXPECT_EQ(theirs->ResurrectionCount, 1);
+    EXPECT_NEAR(theirs->CurHp, 0.2 * MAX_HP, 1e-3);
+    EXPECT_EQ(game->CurPVPState(), PVPState::NONE);
+}
+
+TEST_F(PlayerUserFighterTest, AFightStageClearsTheFieldAndCountsOneOpponent) {
+    game->CreatePVPStage(FIGHT_STAGE);
+    EXPECT_EQ(game->CurStageId(), 0);
+    PutRows(TableManager::StageInfoTable(), {{.Id = FIGHT_STAGE}});
+    game->CreatePVPStage(FIGHT_STAGE);
+    EXPECT_EQ(game->CurStageId(), FIGHT_STAGE);
+    EXPECT_TRUE(game->MonsterList().empty());
+    EXPECT_TRUE(game->MissileDataList().empty());
+}
+
+}  // namespace
+}  // namespace ember
