@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "backend/framework/Schema.h"
+#include "backend/routes/FinalTower.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/Server.h"
 #include "backend/world/WorldNames.h"
@@ -54,6 +55,8 @@ void PutOnBoards(Context& context, int characterId, const GrowthProgress& progre
         Rankings::SetScore(context, Rankings::BOSS_RAID_BOARDS[board], characterId,
                            progress.bossRaidScores[board]);
     }
+    Rankings::SetScore(context, FinalTower::BOARD, characterId,
+                       FinalTower::SweepableFloors(context, progress.stage));
 }
 
 std::vector<std::string> NamesTaken(Context& context) {

@@ -179,6 +179,8 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/content-shop/1/product?shopType=0"},
         {403, POST, "/content-shop/1/product/purchase", R"({"shopType":0,"productId":1,"count":1})"},
         {403, POST, "/user-report/1", R"({"reportedCharacterId":2,"reportContent":1,"memo":"x"})"},
+        {403, GET, "/final-tower/1/global-ranking?start=0&stop=49"},
+        {403, PUT, "/final-tower/1/global-ranking", R"({"floor":1})"},
         {403, GET, "/chat/1/stream"},
         {403, POST, "/chat/1/get/previousList/", R"({"length":10})"},
         {403, POST, "/chat/1/send/", R"({"chatType":0,"message":"{}"})"},

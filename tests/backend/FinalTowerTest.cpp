@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "sdk/cloud/final_tower/FinalTowerRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr int WORLD_SIZE = 60;
+constexpr int FLOORS = 6;
+constexpr TimeSpan ONE_FIGHT = TimeSpan::FromSeconds(10);
+
+/// The final tower's global ranking as two players and the generated world fill it.
+class BackendFinalTowerTest : public BackendTest {
+protected:
+    BackendFinalTowerTest() : BackendTest(WORLD_SIZE) {
+        // A floor's fast sweep opens every 20 boss stages.
+        Publish("finalTowerDungeonData", R"([{"floor": 1, "fastSweepMinStage": 20},
+                                            {"floor": 2, "fastSweepMinStage": 40},
+                                            {"floor": 3, "fastSweepMinStage": 60},
+                                            {"floor": 4, "fastSweepMinStage": 80},
+                                            {"floor": 5, "fastSweepMinStage": 100},
+                                            {"floor": 6, "fastSweepMinStage": 120}])");
+    }
+
+    static FinalTowerRequests Tower(const TestPlayer& player) {
+        return CloudOf(player).Of<FinalTowerRequests>();
+    }
+
+    ResponseFinalTowerRank RankOf(const TestPlayer& player, int start = 0, int stop = 49) {
+        return Await(Tower(player).RequestFinalTowerRank(start, stop, {}));
+    }
+
+    bool Save(const TestPlayer& player, int floor) {
+        return Await(Tower(player).RequestSaveFinalTowerRank(floor, {})).successCode == 0;
+    }
+
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+};
+
+TEST_F(BackendFinalTowerTest, TheWorldFillsTheBoardInOrderOfFloorsAsItGrows) {
+    WallClock().Advance(TimeSpan::FromDays(20));
+    const ResponseFinalTowerRank rank = RankOf(ann);
+    ASSERT_EQ(rank.successCode, 0);
+    ASSERT_FALSE(rank.ranking.empty());
+    for (size_t place = 0; place < rank.ranking.size(); ++place) {
+        const FinalTowerRankingDto& entry = rank.ranking[place];
+        EXPECT_EQ(entry.rank, static_cast<int>(place));
+        EXPECT_TRUE(entry.isBot);
+        EXPECT_FALSE(entry.nickName.empty());
+        EXPECT_THAT(entry.floor, testing::AllOf(testing::Ge(1), testing::Le(FLOORS)));
+        if (place > 0) {
+            EXPECT_LE(entry.floor, rank.ranking[place - 1].floor);
+        }
+    }
+    EXPECT_EQ(rank.myRanking.floor, 0);
+    EXPECT_EQ(rank.myRanking.characterId, ann.characterId);
+}
+
+TEST_F(BackendFinalTowerTest, AFloorCountsOnlyAsFarAsTheTimeSinceTheLastReportAllows) {
+    EXPECT_FALSE(Save(ann, 1));
+    WallClock().Advance(ONE_FIGHT);
+    EXPECT_TRUE(Save(ann, 1));
+    WallClock().Advance(ONE_FIGHT * 2);
+    EXPECT_FALSE(Save(ann, 4));
+    EXPECT_TRUE(Save(ann, 3));
+    EXPECT_EQ(RankOf(ann).myRanking.floor, 3);
+
+    // A lower floor changes nothing; a floor that the tower lacks is refused.
+    EXPECT_TRUE(Save(ann, 2));
+    WallClock().Advance(TimeSpan::FromHours(1));
+    EXPECT_FALSE(Save(ann, FLOORS + 1));
+    EXPECT_EQ(RankOf(ann).myRanking.floor, 3);
+}
+
+TEST_F(BackendFinalTowerTest, EachPlayerSeesTheOtherOnTheBoard) {
+    WallClock().Advance(TimeSpan::FromHours(1));
+    ASSERT_TRUE(Save(ann, FLOORS));
+    ASSERT_TRUE(Save(bob, 2));
+    const ResponseFinalTowerRank rank = RankOf(bob, 0, WORLD_SIZE + 1);
+    const auto entryOf = [&](int characterId) {
+        return std::ranges::find(rank.ranking, characterId, &FinalTowerRankingDto::characterId);
+    };
+    ASSERT_NE(entryOf(ann.characterId), rank.ranking.end());
+    EXPECT_EQ(entryOf(ann.characterId)->floor, FLOORS);
+    EXPECT_FALSE(entryOf(ann.characterId)->isBot);
+    EXPECT_EQ(entryOf(ann.characterId)->rank, 0);
+    EXPECT_EQ(rank.myRanking.rank, entryOf(bob.characterId)->rank);
+    EXPECT_EQ(rank.myRanking.floor, 2);
+}
+
+TEST_F(BackendFinalTowerTest, APageOutOfRangeOrAFloorBelowOneIsMalformed) {
+    EXPECT_ANY_THROW(RankOf(ann, -1, 10));
+    EXPECT_ANY_THROW(RankOf(ann, 10, 9));
+    EXPECT_ANY_THROW(RankOf(ann, 0, 5000));
+    EXPECT_FALSE(Save(ann, 0));
+}
+
+}  // namespace
+}  // namespace ember::backend
