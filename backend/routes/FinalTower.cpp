@@ -9,7 +9,6 @@
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Rankings.h"
 #include "backend/world/World.h"
-#include "sdk/cloud/final_tower/FinalTowerRecords.h"
 #include "tables/shared/DungeonRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
@@ -84,13 +83,7 @@ ResponseFinalTowerRank GetRanking(Call& call) {
     const int start = call.QueryInt("start");
     const int stop = call.QueryInt("stop");
     Require(start >= 0 && stop >= start && stop - start < MAX_PAGE_ROWS, "The page is out of range");
-    ResponseFinalTowerRank answer{.myRanking = OwnEntry(call, call.characterId)};
-    int place = start;
-    for (const Row& row : Rankings::Page(call, FinalTower::BOARD, start, stop)) {
-        answer.ranking.push_back(
-            EntryOf(call, row.Int("character"), place++, static_cast<int>(row.Real("score"))));
-    }
-    return answer;
+    return FinalTower::Ranking(call, call.characterId, start, stop);
 }
 
 DateTime LastReport(Call& call) {
@@ -147,6 +140,16 @@ int FinalTower::SweepableFloors(Context& context, int stage) {
         ++floors;
     }
     return floors;
+}
+
+ResponseFinalTowerRank FinalTower::Ranking(Context& context, int characterId, int start, int stop) {
+    ResponseFinalTowerRank answer{.myRanking = OwnEntry(context, characterId)};
+    int place = start;
+    for (const Row& row : Rankings::Page(context, BOARD, start, stop)) {
+        const int floor = static_cast<int>(row.Real("score"));
+        answer.ranking.push_back(EntryOf(context, row.Int("character"), place++, floor));
+    }
+    return answer;
 }
 
 }  // namespace ember::backend

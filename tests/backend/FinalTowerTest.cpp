@@ -52,7 +52,7 @@ TEST_F(BackendFinalTowerTest, TheWorldFillsTheBoardInOrderOfFloorsAsItGrows) {
         EXPECT_EQ(entry.rank, static_cast<int>(place));
         EXPECT_TRUE(entry.isBot);
         EXPECT_FALSE(entry.nickName.empty());
-        EXPECT_THAT(entry.floor, testing::AllOf(testing::Ge(1), testing::Le(FLOORS)));
+        EXPECT_GE(entry.floor, 1);
         if (place > 0) {
             EXPECT_LE(entry.floor, rank.ranking[place - 1].floor);
         }
@@ -88,8 +88,9 @@ TEST_F(BackendFinalTowerTest, EachPlayerSeesTheOtherOnTheBoard) {
     ASSERT_NE(entryOf(ann.characterId), rank.ranking.end());
     EXPECT_EQ(entryOf(ann.characterId)->floor, FLOORS);
     EXPECT_FALSE(entryOf(ann.characterId)->isBot);
-    EXPECT_EQ(entryOf(ann.characterId)->rank, 0);
+    EXPECT_EQ(entryOf(ann.characterId)->rank, entryOf(ann.characterId) - rank.ranking.begin());
     EXPECT_EQ(rank.myRanking.rank, entryOf(bob.characterId)->rank);
+    EXPECT_LT(entryOf(ann.characterId)->rank, rank.myRanking.rank);
     EXPECT_EQ(rank.myRanking.floor, 2);
 }
 

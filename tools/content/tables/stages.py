@@ -40,6 +40,13 @@ ORDEAL_NAME = ids.THEME_NAMES + 50
 ORDEAL_FIRST_LEVEL = 12
 ORDEAL_LEVELS_PER_FLOOR = 2
 PROMOTION_THEME = 100001
+FINAL_TOWER_THEME = 200010
+FINAL_TOWER_FLOORS = range(1, 31)
+FINAL_TOWER_NAME = 32165
+# A player of the second hour, near level 20, climbs the first floors; each floor is a little harder.
+FINAL_TOWER_FIRST_LEVEL = 8
+FINAL_TOWER_LEVELS_PER_FLOOR = 3
+FINAL_TOWER_WAVES = 2
 TRIAL_NAME = ids.THEME_NAMES + 51
 ELEMENTS = ["FIRE", "WATER", "EARTH", "WIND"]
 
@@ -298,6 +305,16 @@ def add_ordeal(world):
                     BossDropItemGroupNo=world.drops(*(Drop(prize, 50 * tens) for prize in prizes)))
 
 
+def add_final_tower(world):
+    """The floors pay through their own table of rewards, so they drop nothing; a boss of a land guards each."""
+    land = land_of(3)
+    world.theme(FINAL_TOWER_THEME, "FINAL_TOWER", FINAL_TOWER_NAME, land, icon="dark_tower")
+    for floor in FINAL_TOWER_FLOORS:
+        level = FINAL_TOWER_FIRST_LEVEL + FINAL_TOWER_LEVELS_PER_FLOOR * floor
+        world.stage(FINAL_TOWER_THEME, floor, world.name(f"{{0}} {floor}F", FINAL_TOWER_NAME), level, land,
+                    waves=FINAL_TOWER_WAVES, boss=pick(LANDS, floor).boss, DropGold=0, BossDropGold=0)
+
+
 def add_promotion_trials(world):
     """A trial's number is that of the promotion that it wins."""
     land = land_of(8)
@@ -342,3 +359,5 @@ def generate(tables):
     add_ordeal(world)
     add_promotion_trials(world)
     add_fixed_fights(world)
+    # Last, so that the names numbered before keep their ids.
+    add_final_tower(world)
