@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "player/rules/Rules.h"
+#include "tables/values/DropItemData.h"
+
+namespace ember {
+
+namespace vantel {
+struct FinalTowerDungeonData;
+}
+
+/// The final tower's floors: what entering, clearing and sweeping a floor costs and pays, the daily ticket,
+/// and the fast sweep that the adventure's progress allows. Floors are 0-based indexes into the floor table,
+/// clamped to it. The best floor itself is the final tower model's, which also tells the ranking.
+class FinalTowerRules : public Rules {
+public:
+    using Rules::Rules;
+
+    static constexpr int64_t TICKET_ITEM_ID = 20250;
+
+    /// The floors that both the stage list of the tower's theme and the floor table have.
+    int FloorCount() const;
+    /// The row of a floor, clamped into the table. Throws when the table is empty.
+    const vantel::FinalTowerDungeonData& FloorRow(int floorIndex) const;
+    /// The stage of a floor, clamped into the theme's list; 0 without one.
+    int64_t FloorStageId(int floorIndex) const;
+
+    bool CanPayFloor(int floorIndex) const;
+
+    /// The first-clear rewards of a floor that was cleared, paid for by its own entry cost. None, and nothing
+    /// changes, when that cost cannot be paid.
+    std::optional<std::vector<DropItemData>> PayAndRewardClear(int floorIndex);
+
+    /// The rewards of `count` sweeps of a floor, one entry of each reward.
+    std::vector<DropItemData> SweepRewards(int floorIndex, int64_t count) const;
+    /// How many sweeps the tickets held pay for.
+    int64_t MaxSweepCount() const;
+    /// Pays `count` entry costs and gives the rewards. None, and nothing changes, when it cannot be paid.
+    std::optional<std::vector<DropItemData>> Sweep(int floorIndex, int64_t count);
+
+    /// The last floor from `fromIndex` up whose fast sweep the boss stages cleared in the adventure allow;
+    /// -1 for none.
+    int FastSweepFloor(int fromIndex) const;
+    /// The first-clear rewards of the floors from `fromIndex` to `toIndex`, summed by item and upgrade in the
+    /// order in which they first appear; no ticket among them.
+    std::vector<DropItemData> FastSweepRewards(int fromIndex, int toIndex) const;
+    void Grant(const std::vector<DropItemData>& rewards);
+
+    /// Tops the tickets up to the day's charge on the first look of a Korean day. True when the day was new.
+    bool ChargeDailyTickets();
+
+private:
+    int BossStagesCleared() const;
+};
+
+}  // namespace ember

@@ -1,0 +1,103 @@
+#include "engine/base/Clock.h"
+#include "player/rules/final_tower/FinalTowerRules.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/DungeonRows.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t TICKET = FinalTowerRules::TICKET_ITEM_ID;
+constexpr int64_t RED_GEM = 102;
+constexpr int64_t GOLD = 100;
+constexpr int DEAR_FLOOR = 7;
+
+/// The shipped floors: a ticket each; the first six pay 50 red gems and 2,000,000 gold, their sweeps a fifth.
+/// The eighth costs three tickets.
+class FinalTowerRulesTest : public PlayerTest {
+protected:
+    FinalTowerRulesTest() {
+        Edit(shared.finalTowerDungeonData, [](auto& rows) { rows[DEAR_FLOOR].enterCostValue = 3; });
+        // The seventh floor's first clear gives a ticket too.
+        Edit(shared.mailBundleData, [](auto& rows) {
+            rows[38].bundleGroup =
+                R"([{"itemId": 102, "itemCount": 100}, {"itemId": 20250, "itemCount": 1}])";
+        });
+        MailbundleManager::InitMailBundleCache(&shared.mailBundleData.Rows());
+    }
+
+    FinalTowerRules& tower = state.Rule<FinalTowerRules>();
+};
+
+TEST_F(FinalTowerRulesTest, AClearIsPaidWithTheCostOfTheFloorEnteredBeforeItsRewardIsGiven) {
+    Give(TICKET, 2);
+    ExpectNoChange([&] { EXPECT_FALSE(tower.PayAndRewardClear(DEAR_FLOOR)); });
+    EXPECT_EQ(CountOf(RED_GEM), 0);
+
+    std::optional<std::vector<DropItemData>> rewards;
+    ExpectChangesMarked([&] { rewards = tower.PayAndRewardClear(0); });
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(CountOf(TICKET), 1);
+    EXPECT_EQ(CountOf(RED_GEM), 50);
+    EXPECT_EQ(CountOf(GOLD), 2'000'000);
+    ASSERT_EQ(rewards->size(), 2u);
+    EXPECT_EQ((*rewards)[0].ItemId, RED_GEM);
+}
+
+TEST_F(FinalTowerRulesTest, AFloorIsClampedIntoTheTable) {
+    EXPECT_EQ(tower.FloorCount(), 30);
+    EXPECT_EQ(tower.FloorRow(-4).floor, 1);
+    EXPECT_EQ(tower.FloorRow(99).floor, 30);
+    EXPECT_EQ(tower.FloorStageId(99), tower.FloorStageId(29));
+    EXPECT_NE(tower.FloorStageId(0), tower.FloorStageId(1));
+    Give(TICKET, 2);
+    EXPECT_TRUE(tower.CanPayFloor(0));
+    EXPECT_FALSE(tower.CanPayFloor(DEAR_FLOOR));
+}
+
+TEST_F(FinalTowerRulesTest, TicketsBeyondThirtyTwoBitsAllCountForSweeps) {
+    const int64_t many = 3'000'000'000;
+    Give(TICKET, many);
+    EXPECT_EQ(tower.MaxSweepCount(), many);
+
+    const std::optional<std::vector<DropItemData>> rewards = tower.Sweep(0, 3);
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(CountOf(TICKET), many - 3);
+    EXPECT_EQ(CountOf(RED_GEM), 30);
+    EXPECT_EQ(CountOf(GOLD), 1'500'000);
+}
+
+TEST_F(FinalTowerRulesTest, ASweepThatTheTicketsCannotPayChangesNothing) {
+    Give(TICKET, 2);
+    ExpectNoChange([&] { EXPECT_FALSE(tower.Sweep(0, 3)); });
+    ExpectNoChange([&] { EXPECT_FALSE(tower.Sweep(DEAR_FLOOR, 1)); });
+    // A count below one sweeps once, as the count shown does.
+    EXPECT_EQ(tower.SweepRewards(0, 0)[0].ItemCount, 10);
+}
+
+TEST_F(FinalTowerRulesTest, AFastSweepSumsEachRewardOnceAndNeverGivesATicket) {
+    const std::vector<DropItemData> rewards = tower.FastSweepRewards(0, 6);
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].ItemId, RED_GEM);
+    EXPECT_EQ(rewards[0].ItemCount, 6 * 50 + 100);
+    EXPECT_EQ(rewards[1].ItemId, GOLD);
+    EXPECT_EQ(rewards[1].ItemCount, 6 * 2'000'000);
+    EXPECT_EQ(tower.FastSweepFloor(0), -1);
+}
+
+TEST_F(FinalTowerRulesTest, TheTicketsAreToppedUpOnceADayAndNeverLowered) {
+    EXPECT_TRUE(tower.ChargeDailyTickets());
+    EXPECT_EQ(CountOf(TICKET), 3);
+    Give(TICKET, 0);
+    EXPECT_FALSE(tower.ChargeDailyTickets());
+    EXPECT_EQ(CountOf(TICKET), 0);
+
+    Give(TICKET, 5);
+    WallClock().Advance(TimeSpan::FromDays(1));
+    EXPECT_TRUE(tower.ChargeDailyTickets());
+    EXPECT_EQ(CountOf(TICKET), 5);
+}
+
+}  // namespace
+}  // namespace ember
