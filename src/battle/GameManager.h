@@ -143,6 +143,11 @@ public:
     void ShowSoulTowerResultPopup();
     void ShowEgoDungeonResultPopup();
     void ShowFinalTowerResultPopup();
+    /// The close of a floor's result: the next floor in the auto climb, else back to the adventure.
+    void AfterFinalTowerResult();
+    /// The next floor while its cost can be paid and floors remain; else back to the adventure.
+    void GoToNextFinalTowerStage();
+    void LeaveFinalTower();
     void AsyncBattleFieldBattleFinish();
     void AsyncWorldBattleFieldBattleFinish();
     void SurrenderEventDungeon();

@@ -26,10 +26,6 @@ Routine GameManager::StartEventDungeonStageRoutine(int64_t, float) {
     co_return;
 }
 
-Routine GameManager::StartFinalTowerStageRoutine(int64_t, float) {
-    co_return;
-}
-
 double GameManager::WaveDotDamageFactor(int) const {
     return 1;
 }
@@ -39,8 +35,6 @@ void GameManager::ShowGuildBossRaidResultPopup() {}
 void GameManager::ShowSoulTowerResultPopup() {}
 
 void GameManager::ShowEgoDungeonResultPopup() {}
-
-void GameManager::ShowFinalTowerResultPopup() {}
 
 void GameManager::AsyncBattleFieldBattleFinish() {}
 

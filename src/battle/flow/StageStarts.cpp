@@ -38,6 +38,7 @@
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/DungeonRows.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/GuildRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -359,6 +360,11 @@ Routine StageStarts::StartNormalStageRoutine(int64_t stageId, float fadeInTime) 
     if (rows->ContentsType() == ThemeContentsType::EgoDungeon) {
         game.GamePlayTimeTick =
             static_cast<float>(SharedData().egoConstData->limitedTimeSeconds * TICKS_PER_SECOND);
+    }
+    if (rows->ContentsType() == ThemeContentsType::FINAL_TOWER) {
+        BattleHud::ShowDungeonView();
+        game.GamePlayTimeTick =
+            static_cast<float>(SharedData().finalTowerConstData->limitedTimeSeconds * TICKS_PER_SECOND);
     }
     const double moveSpeed = std::max(1.0, User().StageRewards().GetPlayerMoveSpeed());
     ArriveAt(stageId, -static_cast<float>(isFirstStart ? moveSpeed : 1), GamePlayer::PlayerState::READY);
