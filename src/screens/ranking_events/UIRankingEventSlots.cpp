@@ -1,0 +1,98 @@
+#include "screens/ranking_events/UIRankingEventSlots.h"
+
+#include "core/texts/Localization.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "screens/hud/UICharacterIcon.h"
+#include "tables/types/PromotionType.h"
+#include "tables/wording/GradeColors.h"
+#include "ui/controls/UIButton.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId RANK_TEXT{10223};
+constexpr int FIRST_PLACE = 1;
+
+/// Gold, silver and bronze for the first three, plain after.
+int BadgeGradeOf(int rank) {
+    constexpr int PODIUM_GRADES[] = {5, 4, 3};
+    constexpr int PLAIN_GRADE = 1;
+    return rank >= 1 && rank <= 3 ? PODIUM_GRADES[rank - 1] : PLAIN_GRADE;
+}
+
+void SetAction(UIButton& button, std::function<void()> action) {
+    Button& target = *button.TargetButton();
+    target.SetOnClick(&target, [action = std::move(action)] {
+        if (action) {
+            action();
+        }
+    });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIRankingEventPhaseSlot);
+REGISTER_COMPONENT(UIRankingEventRankingSlot);
+
+void UIRankingEventPhaseSlot::Bind(Bindings& b) {
+    b("_characterIcon", _characterIcon);
+    b("_textRank", _textRank);
+    b("_textName", _textName);
+    b("_textScore", _textScore);
+    b("_buttonInfo", _buttonInfo);
+}
+
+void UIRankingEventPhaseSlot::SetUI(bool hasData, int appearanceType, int rank, const std::string& nickname,
+                                    const std::string& scoreText, std::function<void()> onClickInfo) {
+    _characterIcon->GetNode().SetActive(hasData);
+    if (hasData) {
+        _characterIcon->SetUI(static_cast<PromotionType>(appearanceType), nullptr);
+    }
+    _textRank->SetText(hasData ? ToString(rank) : "");
+    _textName->SetText(hasData ? nickname : "");
+    _textScore->SetText(hasData ? scoreText : "");
+    SetAction(*_buttonInfo, std::move(onClickInfo));
+}
+
+void UIRankingEventRankingSlot::Bind(Bindings& b) {
+    b("_rankObj", _rankObj);
+    b("_crownObj", _crownObj);
+    b("_gradeImage", _gradeImage);
+    b("_textRank", _textRank);
+    b("_textName", _textName);
+    b("_textValue", _textValue);
+    b("_textEmpty", _textEmpty);
+    b("_buttonDetail", _buttonDetail);
+}
+
+void UIRankingEventRankingSlot::SetUI(int rank, const UserRaidRankingData& data) {
+    _rankObj->SetActive(true);
+    _rank = rank;
+    _crownObj->SetActive(rank == FIRST_PLACE);
+    _textRank->SetText(Localization::Dev(RANK_TEXT, rank));
+    _textName->SetText(data.UserName);
+    _textValue->SetText(ToString(data.Value, "N0"));
+    _textEmpty->SetText("");
+    _gradeImage->SetColor(CommonUI::GetGradeColor(BadgeGradeOf(rank)));
+}
+
+void UIRankingEventRankingSlot::SetEmpty(TextId emptyText) {
+    // Only the empty text stands in an empty row.
+    _rankObj->SetActive(false);
+    _crownObj->SetActive(false);
+    _textRank->SetText("");
+    _textName->SetText("");
+    _textValue->SetText("");
+    _textEmpty->SetText(emptyText.value > 0 ? Localization::Dev(emptyText) : "");
+}
+
+void UIRankingEventRankingSlot::OnClickDetail(std::function<void()> action) {
+    SetAction(*_buttonDetail, std::move(action));
+}
+
+}  // namespace ember
