@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "core/resources/ResourceManager.h"
+#include "engine/widgets/Slider.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/final_tower/FinalTowerRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/final_tower/UIFinalTowerSweepPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t TICKET = FinalTowerRules::TICKET_ITEM_ID;
+constexpr int64_t RED_GEM = 102;
+
+/// The sweep popup over the shipped floors, whose first sweeps pay 10 red gems and 500,000 gold.
+class UIFinalTowerSweepPopupTest : public SessionTest {
+protected:
+    UIFinalTowerSweepPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        MakePopupManagers();
+        Make<ResourceManager>();
+        Step();
+    }
+
+    UIFinalTowerSweepPopup& OpenWith(Decimal tickets) {
+        user->Items().SetItem(TICKET, tickets);
+        UIFinalTowerSweepPopup& popup = *UIManagedPanel::Get<UIFinalTowerSweepPopup>();
+        popup.Open(0);
+        Step();
+        return popup;
+    }
+
+    static Slider& CountSlider() { return *Node::FindComponent<Slider>(); }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIFinalTowerSweepPopupTest, TheCountStaysBetweenOneAndTheTicketsHeld) {
+    UIFinalTowerSweepPopup& popup = OpenWith(7);
+    const struct {
+        int step;
+        int64_t count;
+    } steps[] = {{10, 7}, {-1, 6}, {0, 1}, {-1, 1}, {999, 7}, {1, 7}, {5, 7}};
+    for (const auto& each : steps) {
+        popup.OnCountBtnClick(each.step);
+        EXPECT_EQ(popup.CurCount(), each.count) << each.step;
+    }
+}
+
+TEST_F(UIFinalTowerSweepPopupTest, TheSliderRoundsHalvesToTheEvenCount) {
+    UIFinalTowerSweepPopup& popup = OpenWith(7);
+    CountSlider().SetValue(0.5F);
+    EXPECT_EQ(popup.CurCount(), 4);
+    OpenWith(5);
+    CountSlider().SetValue(0.5F);
+    EXPECT_EQ(popup.CurCount(), 2);
+}
+
+TEST_F(UIFinalTowerSweepPopupTest, TicketsBeyondThirtyTwoBitsCanAllBeChosen) {
+    const int64_t many = 3'000'000'000;
+    UIFinalTowerSweepPopup& popup = OpenWith(many);
+    popup.OnCountBtnClick(UIFinalTowerSweepPopup::MAX_COUNT_STEP);
+    EXPECT_EQ(popup.CurCount(), many);
+    EXPECT_EQ(popup.ResultList()[0].ItemCount, Decimal(many) * 10);
+}
+
+TEST_F(UIFinalTowerSweepPopupTest, ASweepPaysATicketEachAndGivesWhatItShowed) {
+    UIFinalTowerSweepPopup& popup = OpenWith(3);
+    popup.OnCountBtnClick(1);
+    popup.OnCountBtnClick(1);
+    popup.StartAutoClear();
+    EXPECT_EQ(user->Items().GetItemCount(TICKET), 0);
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 30);
+
+    // With nothing held the count reads 0/0 and a sweep is refused.
+    OpenWith(0);
+    popup.StartAutoClear();
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 30);
+}
+
+}  // namespace
+}  // namespace ember
