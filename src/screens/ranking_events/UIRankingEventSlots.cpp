@@ -56,6 +56,8 @@ void UIRankingEventPhaseSlot::SetUI(bool hasData, int appearanceType, int rank, 
     _textRank->SetText(hasData ? ToString(rank) : "");
     _textName->SetText(hasData ? nickname : "");
     _textScore->SetText(hasData ? scoreText : "");
+    // An empty place offers nothing to look at.
+    _buttonInfo->GetNode().SetActive(hasData);
     SetAction(*_buttonInfo, std::move(onClickInfo));
 }
 
