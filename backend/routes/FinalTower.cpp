@@ -45,23 +45,6 @@ int FloorOf(Context& context, int characterId) {
     return static_cast<int>(Rankings::ScoreOf(context, FinalTower::BOARD, characterId));
 }
 
-/// The place of a character on the board, counted from 0; -1 off it.
-int PlaceOf(Context& context, int characterId) {
-    const std::optional<Row> own =
-        context.db.First("SELECT score, reached FROM ranked WHERE board = ? AND character = ?",
-                         {FinalTower::BOARD, characterId});
-    if (!own) {
-        return -1;
-    }
-    const double score = own->Real("score");
-    const int64_t reached = own->Int64("reached");
-    const Row ahead = context.db.One(
-        "SELECT count(*) AS place FROM ranked WHERE board = ? AND (score > ? OR (score = ? AND "
-        "(reached < ? OR (reached = ? AND character < ?))))",
-        {FinalTower::BOARD, score, score, reached, reached, characterId});
-    return ahead.Int("place");
-}
-
 FinalTowerRankingDto EntryOf(Context& context, int characterId, int place, int floor) {
     return {.rank = place,
             .floor = floor,
@@ -72,7 +55,7 @@ FinalTowerRankingDto EntryOf(Context& context, int characterId, int place, int f
 }
 
 FinalTowerRankingDto OwnEntry(Context& context, int characterId) {
-    const int place = PlaceOf(context, characterId);
+    const int place = Rankings::PlaceOf(context, FinalTower::BOARD, characterId);
     if (place < 0) {
         return EntryOf(context, characterId, NOT_RANKED, 0);
     }

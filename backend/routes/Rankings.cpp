@@ -27,9 +27,6 @@ constexpr const char* SUB_DATA_TABLE = "sub_data";
 constexpr const char* ACHIEVEMENT_TABLE = "achievement";
 using Rankings::STAGE_BOARD;
 
-/// The game adds 1, and takes place 0 for none.
-constexpr int UNRANKED = -1;
-
 /// The longest board that the game shows, the stage's.
 constexpr int MAX_PAGE_ROWS = 5000;
 
@@ -148,19 +145,7 @@ ResponseGetRanking GetBoard(Call& call) {
 }
 
 ResponseGetMyRanking GetOwnPlace(Call& call) {
-    const std::string& board = call.Path("board");
-    const std::optional<Row> own = call.db.First(
-        "SELECT score, reached FROM ranked WHERE board = ? AND character = ?", {board, call.characterId});
-    if (!own) {
-        return {UNRANKED};
-    }
-    const double score = own->Real("score");
-    const int64_t reached = own->Int64("reached");
-    const Row ahead = call.db.One(
-        "SELECT count(*) AS place FROM ranked WHERE board = ? AND (score > ? OR (score = ? AND "
-        "(reached < ? OR (reached = ? AND character < ?))))",
-        {board, score, score, reached, reached, call.characterId});
-    return {ahead.Int("place")};
+    return {Rankings::PlaceOf(call, call.Path("board"), call.characterId)};
 }
 
 const Listener<SaveStored> ON_SAVE{ScoreSave};
@@ -178,6 +163,21 @@ std::vector<Row> Rankings::Page(Context& context, const std::string& board, int 
     return context.db.Rows(
         "SELECT * FROM ranked WHERE board = ? ORDER BY score DESC, reached, character LIMIT ? OFFSET ?",
         {board, count, first});
+}
+
+int Rankings::PlaceOf(Context& context, const std::string& board, int characterId) {
+    const std::optional<Row> own = context.db.First(
+        "SELECT score, reached FROM ranked WHERE board = ? AND character = ?", {board, characterId});
+    if (!own) {
+        return -1;
+    }
+    const double score = own->Real("score");
+    const int64_t reached = own->Int64("reached");
+    const Row ahead = context.db.One(
+        "SELECT count(*) AS place FROM ranked WHERE board = ? AND (score > ? OR (score = ? AND "
+        "(reached < ? OR (reached = ? AND character < ?))))",
+        {board, score, score, reached, reached, characterId});
+    return ahead.Int("place");
 }
 
 double Rankings::ScoreOf(Context& context, const std::string& board, int characterId) {

@@ -17,6 +17,10 @@ constexpr const char* BOSS_RAID_BOARDS[] = {"BestBossRaidScore",  "BestBossRaidS
 /// The rows from place `start` to place `stop`, both counted from 0: their `character` and `score`.
 std::vector<Row> Page(Context& context, const std::string& board, int start, int stop);
 
+/// The character's place, counted from 0; -1 for one that is not on the board, which the game, adding 1,
+/// shows as no place.
+int PlaceOf(Context& context, const std::string& board, int characterId);
+
 /// 0 for a character that is not on the board.
 double ScoreOf(Context& context, const std::string& board, int characterId);
 
