@@ -72,8 +72,10 @@ TEST_F(FinalTowerRulesTest, ASweepThatTheTicketsCannotPayChangesNothing) {
     Give(TICKET, 2);
     ExpectNoChange([&] { EXPECT_FALSE(tower.Sweep(0, 3)); });
     ExpectNoChange([&] { EXPECT_FALSE(tower.Sweep(DEAR_FLOOR, 1)); });
-    // A count below one sweeps once, as the count shown does.
-    EXPECT_EQ(tower.SweepRewards(0, 0)[0].ItemCount, 10);
+    // A count below one sweeps once, as the count shown does, and an empty reward is left out.
+    const std::vector<DropItemData> once = tower.SweepRewards(0, 0);
+    ASSERT_EQ(once.size(), 2u);
+    EXPECT_EQ(once[0].ItemCount, 10);
 }
 
 TEST_F(FinalTowerRulesTest, AFastSweepSumsEachRewardOnceAndNeverGivesATicket) {
@@ -84,6 +86,15 @@ TEST_F(FinalTowerRulesTest, AFastSweepSumsEachRewardOnceAndNeverGivesATicket) {
     EXPECT_EQ(rewards[1].ItemId, GOLD);
     EXPECT_EQ(rewards[1].ItemCount, 6 * 2'000'000);
     EXPECT_EQ(tower.FastSweepFloor(0), -1);
+}
+
+TEST_F(FinalTowerRulesTest, TheLastFloorThatTheAdventureAllowsIsTheFastSweepsFloor) {
+    Edit(shared.finalTowerDungeonData, [](auto& rows) {
+        rows[0].fastSweepMinStage = 0;
+        rows[1].fastSweepMinStage = 0;
+    });
+    EXPECT_EQ(tower.FastSweepFloor(0), 1);
+    EXPECT_EQ(tower.FastSweepFloor(2), -1);
 }
 
 TEST_F(FinalTowerRulesTest, TheTicketsAreToppedUpOnceADayAndNeverLowered) {
