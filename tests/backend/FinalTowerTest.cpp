@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "backend/LocalBackend.h"
+#include "backend/routes/FinalTower.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/final_tower/FinalTowerRequests.h"
 #include "tests/support/BackendTest.h"
@@ -16,7 +18,7 @@ constexpr TimeSpan ONE_FIGHT = TimeSpan::FromSeconds(10);
 /// The final tower's global ranking as two players and the generated world fill it.
 class BackendFinalTowerTest : public BackendTest {
 protected:
-    BackendFinalTowerTest() : BackendTest(WORLD_SIZE) {
+    explicit BackendFinalTowerTest(int worldSize = WORLD_SIZE) : BackendTest(worldSize) {
         // A floor's fast sweep opens every 20 boss stages.
         Publish("finalTowerDungeonData", R"([{"floor": 1, "fastSweepMinStage": 20},
                                             {"floor": 2, "fastSweepMinStage": 40},
@@ -77,6 +79,25 @@ TEST_F(BackendFinalTowerTest, AFloorCountsOnlyAsFarAsTheTimeSinceTheLastReportAl
     EXPECT_EQ(RankOf(ann).myRanking.floor, 3);
 }
 
+TEST_F(BackendFinalTowerTest, ARepeatedFloorKeepsTheTimeSinceItWasReached) {
+    WallClock().Advance(ONE_FIGHT);
+    ASSERT_TRUE(Save(ann, 1));
+    WallClock().Advance(ONE_FIGHT);
+    // The game reports its best floor after every clear, also when it did not rise.
+    EXPECT_TRUE(Save(ann, 1));
+    EXPECT_TRUE(Save(ann, 2));
+}
+
+TEST_F(BackendFinalTowerTest, TheFastSweepCountsTheBossStagesPassed) {
+    // A stage counts the boss stages passed, plus one.
+    backend->Operate([](Context& context) {
+        EXPECT_EQ(FinalTower::SweepableFloors(context, 20), 0);
+        EXPECT_EQ(FinalTower::SweepableFloors(context, 21), 1);
+        EXPECT_EQ(FinalTower::SweepableFloors(context, 41), 2);
+        EXPECT_EQ(FinalTower::SweepableFloors(context, 10'000), FLOORS);
+    });
+}
+
 TEST_F(BackendFinalTowerTest, EachPlayerSeesTheOtherOnTheBoard) {
     WallClock().Advance(TimeSpan::FromHours(1));
     ASSERT_TRUE(Save(ann, FLOORS));
@@ -99,6 +120,22 @@ TEST_F(BackendFinalTowerTest, APageOutOfRangeOrAFloorBelowOneIsMalformed) {
     EXPECT_ANY_THROW(RankOf(ann, 10, 9));
     EXPECT_ANY_THROW(RankOf(ann, 0, 5000));
     EXPECT_FALSE(Save(ann, 0));
+}
+
+/// A backend without a world, where the players alone make the board.
+class BackendFinalTowerAloneTest : public BackendFinalTowerTest {
+protected:
+    BackendFinalTowerAloneTest() : BackendFinalTowerTest(0) {}
+};
+
+TEST_F(BackendFinalTowerAloneTest, TheFirstPlayerIsFirstOnTheBoardAndInTheOwnEntry) {
+    WallClock().Advance(ONE_FIGHT);
+    ASSERT_TRUE(Save(ann, 1));
+    const ResponseFinalTowerRank rank = RankOf(ann);
+    ASSERT_EQ(rank.ranking.size(), 1u);
+    EXPECT_EQ(rank.myRanking.rank, 0);
+    EXPECT_EQ(rank.myRanking.floor, 1);
+    EXPECT_EQ(RankOf(bob).myRanking.floor, 0);
 }
 
 }  // namespace
