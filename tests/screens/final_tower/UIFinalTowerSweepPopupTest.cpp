@@ -2,10 +2,12 @@
 
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/final_tower/UIFinalTowerSweepPopup.h"
+#include "screens/items/UIItemSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -42,6 +44,18 @@ protected:
 
     static Slider& CountSlider() { return *Node::FindComponent<Slider>(); }
 
+    static std::string TitleOf(const UIFinalTowerSweepPopup& popup) {
+        return popup.GetNode().FindDescendant("titleText")->GetComponent<Text>()->GetText();
+    }
+
+    static int ShownSlots(const UIFinalTowerSweepPopup& popup) {
+        int shown = 0;
+        for (const UIItemSlot* slot : popup.GetNode().GetComponentsInChildren<UIItemSlot>()) {
+            shown += slot->GetNode().ActiveInHierarchy();
+        }
+        return shown;
+    }
+
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 
@@ -55,6 +69,15 @@ TEST_F(UIFinalTowerSweepPopupTest, TheCountStaysBetweenOneAndTheTicketsHeld) {
         popup.OnCountBtnClick(each.step);
         EXPECT_EQ(popup.CurCount(), each.count) << each.step;
     }
+}
+
+TEST_F(UIFinalTowerSweepPopupTest, TheTopFloorHasItsOwnTitleAndEachRewardItsSlot) {
+    UIFinalTowerSweepPopup& popup = OpenWith(1);
+    EXPECT_EQ(TitleOf(popup), "Sweep");
+    EXPECT_EQ(ShownSlots(popup), 2);
+    popup.Open(29);
+    Step();
+    EXPECT_EQ(TitleOf(popup), "Sweep the Top Floor");
 }
 
 TEST_F(UIFinalTowerSweepPopupTest, TheSliderRoundsHalvesToTheEvenCount) {
