@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "battle/GameManager.h"
+#include "battle/actors/GamePlayer.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/scene/Node.h"
+#include "player/UserInfoManager.h"
+#include "player/models/final_tower/FinalTower.h"
+#include "player/rules/final_tower/FinalTowerRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t TICKET = FinalTowerRules::TICKET_ITEM_ID;
+constexpr int64_t RED_GEM = 102;
+
+/// The clear of a final tower floor, on the shipped floors: a ticket each, 50 red gems for the first ones.
+class FinalTowerStageTest : public SessionTest {
+protected:
+    FinalTowerStageTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        Make<ResourceManager>();
+        Node* root = Node::Create("Game");
+        game = root->AddComponent<GameManager>();
+        game->Player = Node::Create("Player", root)->AddComponent<GamePlayer>();
+        Step();
+        game->StopAllRoutines();
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    GameManager* game = nullptr;
+};
+
+TEST_F(FinalTowerStageTest, AClearWhoseTicketHasGoneCountsNoFloorAndPaysNothing) {
+    Player::FinalTower::CurentDungeonId = 2;
+    game->SetAutoStageBossMode(true);
+    game->ShowFinalTowerResultPopup();
+    EXPECT_EQ(Player::FinalTower::GetMaxClearDungeonId(), 0);
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 0);
+    EXPECT_FALSE(game->AutoStageBossMode());
+}
+
+TEST_F(FinalTowerStageTest, AClearPaysItsTicketAndRaisesTheBestFloorOnly) {
+    user->Items().SetItem(TICKET, 2);
+    Player::FinalTower::CurentDungeonId = 4;
+    Player::FinalTower::SetMaxClearDungeonId(3);
+    game->ShowFinalTowerResultPopup();
+    EXPECT_EQ(Player::FinalTower::GetMaxClearDungeonId(), 5);
+    EXPECT_EQ(user->Items().GetItemCount(TICKET), 1);
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 50);
+
+    Player::FinalTower::CurentDungeonId = 1;
+    game->ShowFinalTowerResultPopup();
+    EXPECT_EQ(Player::FinalTower::GetMaxClearDungeonId(), 5);
+}
+
+}  // namespace
+}  // namespace ember
