@@ -172,6 +172,21 @@ void RequireReadable(const std::string& key, const std::string& value) {
     }
 }
 
+/// The table as it is kept. The key that signs in stays on the owner's device: a restore elsewhere signs in
+/// with its own, and a stored one would only wait for a leak. A table keeps its form, packed or plain.
+std::string AsStored(const std::string& key, const std::string& value) {
+    if (key != SUB_DATA_TABLE || !IsSound(value)) {
+        return value;
+    }
+    const std::string json = Unpack(value);
+    JsonValue table = JsonValue::Parse(json);
+    if (!table.IsObject() || !table.AsObject().Remove(AUTH_KEY)) {
+        return value;
+    }
+    const bool wasPacked = json != value;
+    return wasPacked ? Compresson::CompressString(table.ToJson()) : table.ToJson();
+}
+
 void RequireFewTables(Call& call) {
     const Row count =
         call.db.One("SELECT count(*) AS count FROM save_tables WHERE character = ?", {call.characterId});
@@ -199,8 +214,9 @@ ResponsePutData Upload(Call& call, const PutDataBody& body) {
     for (size_t i = 0; i < body.keys.size(); ++i) {
         Require(!body.keys[i].empty(), "A table has no key");
         RequireReadable(body.keys[i], body.values[i]);
+        const std::string value = AsStored(body.keys[i], body.values[i]);
         call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?, ?)",
-                    {call.characterId, body.keys[i], body.values[i], IsSound(body.values[i])});
+                    {call.characterId, body.keys[i], value, IsSound(value)});
     }
     RequireFewTables(call);
 

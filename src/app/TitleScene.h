@@ -154,6 +154,8 @@ private:
     Task<> ShowLoadFromServerPopup(TextId title, bool isPop);
     Task<> CheckUserCharacter(TextId title, bool isPop);
     Task<> LoadDataFromVantel();
+    /// False when a record of the copy could not be read.
+    bool LoadCloudCopy(const JsonValue& copy) const;
     Task<> CreateNoNameNickName();
     static void SyncCloudData();
     static Task<> GetServerCreatedTime();

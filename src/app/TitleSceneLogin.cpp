@@ -267,11 +267,18 @@ Task<> TitleScene::CheckUserCharacter(TextId title, bool isPop) {
     PushPanel(*LoadFromServerPopup);
 }
 
+bool TitleScene::LoadCloudCopy(const JsonValue& copy) const {
+    const bool isWhole = User().CloudSave().LoadUserDataFromServerAll(copy);
+    // The cloud copy holds no key that signs in: the one this device signed in with goes on.
+    User().Account().SetUserAuthKey(authKey);
+    return isWhole;
+}
+
 Task<> TitleScene::LoadDataFromVantel() {
     co_await Session().Of<SaveCalls>().LoadDataFromVantel(
         [this](const JsonValue& copy) {
             DebugWrapper::Log("The player's state comes from the cloud copy");
-            if (!User().CloudSave().LoadUserDataFromServerAll(copy)) {
+            if (!LoadCloudCopy(copy)) {
                 throw ParseError("The cloud copy could not be read");
             }
             MoveNextState();
@@ -356,7 +363,7 @@ Routine TitleScene::LoadUserDataFromServer(JsonValue records) {
     SaveLoadManager::DeleteSaveDataAll();
     co_await Session().Of<CharacterCalls>().CreateCharacterAsync(User().Account().GetUserName());
     co_await DelayRealtime(RESTORE_PAUSE_SECONDS);
-    if (!User().CloudSave().LoadUserDataFromServerAll(records)) {
+    if (!LoadCloudCopy(records)) {
         // An unreadable copy is not stored, let alone uploaded over the cloud's.
         ShowRetryConfirmPopup();
         co_return;

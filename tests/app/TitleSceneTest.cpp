@@ -4,11 +4,13 @@
 #include "backend/LocalBackend.h"
 #include "backend/framework/Context.h"
 #include "backend/framework/Database.h"
+#include "core/save/Compresson.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Version.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Scenes.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
@@ -147,6 +149,27 @@ TEST_F(TitleSceneTest, QuittingRightAfterAChangeKeepsItForTheNextStart) {
     Run("restart");
     ASSERT_TRUE(Reaches("mainView", LONG_PATIENCE_SECONDS));
     EXPECT_EQ(UserInfoManager::Instance().Items().GetItemCount(GOLD_ID), GOLD);
+}
+
+TEST_F(TitleSceneTest, TheKeyThatSignsInStaysOnTheDeviceWhenTheCloudCopyIsLoaded) {
+    Run("enter");
+    const std::string key = UserInfoManager::Instance().Account().GetUserAuthKey();
+    ASSERT_FALSE(key.empty());
+    UserInfoManager::Instance().Items().SetItem(GOLD_ID, GOLD);
+
+    // The restart finds the cloud copy newer than the local sub data, and loads it.
+    Run("restart");
+    ASSERT_TRUE(Reaches("mainView", LONG_PATIENCE_SECONDS));
+    EXPECT_EQ(UserInfoManager::Instance().Items().GetItemCount(GOLD_ID), GOLD);
+    EXPECT_EQ(UserInfoManager::Instance().Account().GetUserAuthKey(), key);
+    EXPECT_TRUE(UserInfoManager::Instance().Account().IsSignedIn());
+    std::string cloudSubData;
+    driver.Backend()->Operate([&cloudSubData](backend::Context& context) {
+        cloudSubData =
+            context.db.One("SELECT value FROM save_tables WHERE character = 1 AND key = 'sub_data'", {})
+                .Text("value");
+    });
+    EXPECT_THAT(Compresson::DecompressString(cloudSubData), testing::Not(testing::HasSubstr(key)));
 }
 
 }  // namespace

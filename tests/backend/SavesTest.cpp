@@ -100,6 +100,21 @@ TEST_F(BackendSavesTest, AnotherPlayerSeesOnlyWhatASheetOrAFightReads) {
     EXPECT_EQ(view.At("saveToken"), JsonValue(""));
 }
 
+TEST_F(BackendSavesTest, TheKeyThatSignsInIsNeverStoredWithTheSave) {
+    SaveRequests& save = CloudOf(ann).Save();
+    Await(save.LoadUserDataAll({}));
+    const auto storedSubData = [this, &save] { return Await(save.LoadUserData("sub_data", {})).AsString(); };
+
+    EXPECT_EQ(Upload(save, "sub_data", Compresson::CompressString(R"({"UserName":"Ann","AuthKey":"ann"})")),
+              0);
+    EXPECT_EQ(Compresson::DecompressString(storedSubData()), R"({"UserName":"Ann"})");
+    EXPECT_EQ(Upload(save, "sub_data", R"({"AuthKey":"ann","UserName":"Ann"})"), 0);
+    EXPECT_EQ(storedSubData(), R"({"UserName":"Ann"})");
+    // Another table is the game's own affair, as it came.
+    EXPECT_EQ(Upload(save, "etc", R"({"AuthKey":"ann"})"), 0);
+    EXPECT_EQ(Await(save.LoadUserData("etc", {})), JsonValue(R"({"AuthKey":"ann"})"));
+}
+
 TEST_F(BackendSavesTest, AnUploadIsBoundedByWhatItUnpacksTo) {
     SaveRequests& save = CloudOf(ann).Save();
     Await(save.LoadUserDataAll({}));

@@ -21,6 +21,7 @@ using enum LocalSaveDataType;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int ALWAYS = PlayerServices::CERTAIN_UPLOAD;
@@ -301,6 +302,26 @@ TEST_F(SaveLoadManagerTest, ReadsAndDeletesTheLocalCopy) {
 TEST_F(SaveLoadManagerTest, ALoginElsewhereEndsTheRun) {
     User().ServerData().InvokeLastUserLoginEvent();
     EXPECT_THAT(server->exitMessages, ElementsAre(9955));
+}
+
+constexpr const char* GUEST_KEY = "0b1e-guest-key";
+
+class LocalGuestKeyTest : public SaveLoadManagerTest {
+protected:
+    LocalGuestKeyTest() { User().Account().SetUserAuthKey(GUEST_KEY); }
+};
+
+TEST_F(LocalGuestKeyTest, TheUploadLeavesTheKeyOutAndTheRestIn) {
+    User().Account().SetUserName("Ember");
+    std::vector<std::string> keys;
+    std::vector<std::string> values;
+    User().CloudSave().SaveDataAllToList(keys, values);
+    std::string sent;
+    for (const std::string& value : values) {
+        sent += Compresson::DecompressString(value);
+    }
+    EXPECT_THAT(sent, Not(HasSubstr(GUEST_KEY)));
+    EXPECT_THAT(sent, HasSubstr("Ember"));
 }
 
 }  // namespace

@@ -14,6 +14,18 @@ Task<bool> NothingSent() {
     co_return false;
 }
 
+/// The sub data's field with the key that signs in. It belongs to this device's sign-in, so it never travels
+/// with the save: another player's device must not learn it, and a device that restores has its own.
+constexpr const char* AUTH_KEY_FIELD = "AuthKey";
+
+std::string WithoutAuthKey(const std::string& subDataJson) {
+    JsonValue subData = JsonValue::Parse(subDataJson);
+    if (!subData.IsObject() || !subData.AsObject().Remove(AUTH_KEY_FIELD)) {
+        return subDataJson;
+    }
+    return subData.ToJson();
+}
+
 std::string JsonOfStoredValue(const JsonValue& value) {
     std::string json;
     Compresson::CheckBase64AndDecompress(value.IsString() ? value.AsString() : value.ToJson(), json);
@@ -31,7 +43,8 @@ std::optional<std::string> CloudSaveRules::JsonToSend(LocalSaveDataType type) co
         DebugWrapper::LogError("잘못된 데이터 변환. 서버에 저장할 수 없음");
         return std::nullopt;
     }
-    return state.GetUserSaveData(type);
+    std::string json = state.GetUserSaveData(type);
+    return type == LocalSaveDataType::SUB_DATA ? WithoutAuthKey(json) : json;
 }
 
 bool CloudSaveRules::AddJsonDataToMap(SaveDataMap& dataMap, LocalSaveDataType type) const {
