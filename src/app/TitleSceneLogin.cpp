@@ -109,9 +109,7 @@ void TitleScene::TryResetPrefs() {
 }
 
 void TitleScene::WriteSubDataSave() const {
-    const std::string json = User().GetUserSaveData(LocalSaveDataType::SUB_DATA);
-    SecuredPrefs::SetEncryptedString(SaveLoadManager::GetDescription(LocalSaveDataType::SUB_DATA),
-                                     Compresson::CompressString(json));
+    SaveLoadManager::StoreSubData(User().GetUserSaveData(LocalSaveDataType::SUB_DATA));
 }
 
 void TitleScene::AfterLogin(FirebaseLoginType result, const std::string& signedInKey) {

@@ -1,5 +1,6 @@
 #include "player/save/SaveLoadManager.h"
 
+#include "core/save/Compresson.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/texts/StorageTexts.h"
 #include "engine/base/Clock.h"
@@ -10,6 +11,7 @@
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/cloud_save/SaveServices.h"
+#include "player/save/DeviceKeySeal.h"
 #include "session/save/SaveNames.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/GameStatusRows.h"
@@ -229,11 +231,28 @@ bool SaveLoadManager::Load(LocalSaveDataType type, const LoadCallback& onLoad) {
         return false;
     }
 
-    const std::string text = SecuredPrefs::GetString(key);
+    std::string text = SecuredPrefs::GetString(key);
+    if (type == LocalSaveDataType::SUB_DATA) {
+        text = OpenSubData(text);
+    }
     if (onLoad) {
         onLoad(type, text);
     }
     return true;
+}
+
+void SaveLoadManager::StoreSubData(const std::string& json) {
+    SecuredPrefs::SetEncryptedString(GetDescription(LocalSaveDataType::SUB_DATA),
+                                     Compresson::CompressString(DeviceKeySeal::Seal(json)));
+}
+
+std::string SaveLoadManager::OpenSubData(const std::string& stored) {
+    DeviceKeySeal::Unsealed opened = DeviceKeySeal::Unseal(stored);
+    if (opened.wasClear) {
+        // An older version's clear key is sealed the first time it is read.
+        StoreSubData(opened.json);
+    }
+    return std::move(opened.json);
 }
 
 void SaveLoadManager::DeleteSaveDataAll() {

@@ -48,6 +48,8 @@ public:
     /// False when there is no such record. Throws `ParseError` for a damaged one.
     static bool Load(LocalSaveDataType type, const LoadCallback& onLoad);
     static void DeleteSaveDataAll();
+    /// Keeps the sub data's text as the local copy, with the guest key sealed.
+    static void StoreSubData(const std::string& json);
 
     void RequestSaveData(LocalSaveDataType type);
     bool IsChanged(LocalSaveDataType type) const { return changedDataTypes.Contains(type); }
@@ -65,6 +67,8 @@ public:
     void SetSaveFailedDelay(float seconds) { saveFailedDelay = seconds; }
 
 private:
+    static std::string OpenSubData(const std::string& stored);
+
     /// Records, each with the number of its latest mark. The numbers only rise.
     using Marks = OrderedMap<LocalSaveDataType, int64_t>;
 

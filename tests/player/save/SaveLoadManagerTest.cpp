@@ -1,5 +1,6 @@
 #include "core/save/Compresson.h"
 #include "core/save/SecuredPrefs.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/StorageFaults.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -308,8 +309,25 @@ constexpr const char* GUEST_KEY = "0b1e-guest-key";
 
 class LocalGuestKeyTest : public SaveLoadManagerTest {
 protected:
+    static std::string StoredSubData() {
+        return SecuredPrefs::GetString(SaveLoadManager::GetDescription(SUB_DATA));
+    }
+
+    static std::string ReloadedKey() {
+        User().ClearUserData();
+        User().LoadData(SUB_DATA);
+        return User().Account().GetUserAuthKey();
+    }
+
     LocalGuestKeyTest() { User().Account().SetUserAuthKey(GUEST_KEY); }
 };
+
+TEST_F(LocalGuestKeyTest, TheLocalCopySealsTheKey) {
+    SaveLoadManager::StoreSubData(User().GetUserSaveData(SUB_DATA));
+
+    EXPECT_THAT(StoredSubData(), Not(HasSubstr(GUEST_KEY)));
+    EXPECT_EQ(ReloadedKey(), GUEST_KEY);
+}
 
 TEST_F(LocalGuestKeyTest, TheUploadLeavesTheKeyOutAndTheRestIn) {
     User().Account().SetUserName("Ember");
@@ -322,6 +340,25 @@ TEST_F(LocalGuestKeyTest, TheUploadLeavesTheKeyOutAndTheRestIn) {
     }
     EXPECT_THAT(sent, Not(HasSubstr(GUEST_KEY)));
     EXPECT_THAT(sent, HasSubstr("Ember"));
+}
+
+TEST_F(LocalGuestKeyTest, AnOlderClearKeyIsReadOnceAndSealed) {
+    SecuredPrefs::SetEncryptedString(SaveLoadManager::GetDescription(SUB_DATA),
+                                     Compresson::CompressString(User().GetUserSaveData(SUB_DATA)));
+
+    EXPECT_EQ(ReloadedKey(), GUEST_KEY);
+    EXPECT_THAT(StoredSubData(), Not(HasSubstr(GUEST_KEY)));
+    EXPECT_EQ(ReloadedKey(), GUEST_KEY);
+}
+
+TEST_F(LocalGuestKeyTest, AKeySealedByAnotherInstallationIsDroppedAndTheRestStays) {
+    User().Account().SetUserName("Ember");
+    SaveLoadManager::StoreSubData(User().GetUserSaveData(SUB_DATA));
+    const std::string ownKey = std::exchange(Settings::Current().tokenKey, "another installation");
+
+    EXPECT_EQ(ReloadedKey(), "");
+    EXPECT_EQ(User().Account().GetUserName(), "Ember");
+    Settings::Current().tokenKey = ownKey;
 }
 
 }  // namespace
