@@ -27,6 +27,7 @@
 #include "screens/equipment/UIAddSocketPopup.h"
 #include "screens/equipment/UIBlessedEquipmentUpgradePopup.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/orbs/OrbActionPopups.h"
 #include "screens/rewards/RewardScreens.h"
 #include "screens/skills/UISkillSlot.h"
 #include "screens/summon/SummonReveal.h"
@@ -111,6 +112,7 @@ constexpr ItemLinkType USABLE_LINKS[] = {
     ItemLinkType::ADD_SOCKET_TO_EQUIPMENT,
     ItemLinkType::BLESSED_EQUIPMENT_UPGRADE,
     ItemLinkType::NORMAL_EQUIPMENT_UPGRADE,
+    ItemLinkType::ORB_SCROLL,
 };
 
 // Kinds that open one at a time or ten at once, instead of with a single button.
@@ -390,6 +392,9 @@ bool UIItemInfoPopup::UseByKind(const ItemInfoData& item, int uses) {
         case ItemLinkType::NORMAL_EQUIPMENT_UPGRADE:
             OpenScrollUpgrade(EquipmentUpgradePopupType::NORMAL);
             return false;
+        case ItemLinkType::ORB_SCROLL:
+            OpenOrbScroll(item.Id);
+            return false;
         default:
             break;
     }
@@ -649,6 +654,12 @@ void UIItemInfoPopup::OpenScrollUpgrade(EquipmentUpgradePopupType type) {
     PushPanel<UIBlessedEquipmentUpgradePopup>(
         {}, {.onClose = Callback(this, &UIItemInfoPopup::AfterEquipmentGrowth)})
         ->SetUI(type);
+}
+
+// The scroll's own popup takes the player on from here.
+void UIItemInfoPopup::OpenOrbScroll(int64_t scrollItemId) {
+    OnBackBtnClick();
+    OrbActionPopups::OpenUseOrbScrollPopupWithScroll(scrollItemId);
 }
 
 void UIItemInfoPopup::AfterEquipmentGrowth() {

@@ -60,6 +60,7 @@ private:
     bool ReadStatBooks(const ItemInfoData& item, int uses);
     void DrinkExpPotions(int uses, int minutesEach);
     void CloseWhenUsedUp();
+    void OpenOrbScroll(int64_t scrollItemId);
     void OpenScrollUpgrade(EquipmentUpgradePopupType type);
     /// After the socket or scroll screen that a use opened: the item again while one is left.
     void AfterEquipmentGrowth();

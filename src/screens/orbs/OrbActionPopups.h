@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace ember::Player {
@@ -15,5 +16,7 @@ void OpenEnchantPopup(const std::shared_ptr<Player::OrbCache>& orb);
 void OpenCraftingPopup(const std::shared_ptr<Player::OrbCache>& orb);
 /// `UIUseOrbScrollPopup.Open` with the orb chosen and no scroll.
 void OpenUseOrbScrollPopup(const std::shared_ptr<Player::OrbCache>& orb);
+/// `UIUseOrbScrollPopup.Open` with the scroll chosen and no orb.
+void OpenUseOrbScrollPopupWithScroll(int64_t scrollItemId);
 
 }  // namespace ember::OrbActionPopups

@@ -39,7 +39,8 @@ constexpr int64_t SOCKET_DRILL = 8907;
 constexpr int64_t CHANCE_CASE = 8908;
 constexpr int64_t BADLY_PUBLISHED_CASE = 8909;
 constexpr int64_t SECRET_CASE = 8910;
-constexpr int64_t ORB_SCROLL = 8911;
+/// A consumable that no screen here uses.
+constexpr int64_t UNUSABLE = 8911;
 constexpr int64_t BLESSED_SCROLL = 8912;
 constexpr int CHANCE_GROUP = 7;
 constexpr int BAD_CHANCE_GROUP = 8;
@@ -81,10 +82,7 @@ protected:
                   .ResName = "gallery_gem",
                   .Type = USABLE,
                   .LinkType = ItemLinkType::ADD_SOCKET_TO_EQUIPMENT},
-                 {.Id = ORB_SCROLL,
-                  .ResName = "gallery_gem",
-                  .Type = USABLE,
-                  .LinkType = ItemLinkType::ORB_SCROLL},
+                 {.Id = UNUSABLE, .ResName = "gallery_gem", .Type = USABLE, .LinkType = ItemLinkType::NONE},
                  {.Id = BLESSED_SCROLL,
                   .ResName = "gallery_gem",
                   .Type = USABLE,
@@ -262,7 +260,7 @@ TEST_F(UIItemInfoPopupTest, TheChancesOfABoxOpenInTheBrowserWhereTheyArePublishe
 }
 
 TEST_F(UIItemInfoPopupTest, KindsThatCannotBeUsedHereOfferNoButtons) {
-    Open(ORB_SCROLL, 3);
+    Open(UNUSABLE, 3);
 
     EXPECT_THROW(Shown("useBtnGroup"), std::exception);
 }
