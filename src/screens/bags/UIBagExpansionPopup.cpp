@@ -1,0 +1,150 @@
+#include "screens/bags/UIBagExpansionPopup.h"
+
+#include <algorithm>
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/orbs/BagExpansion.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "screens/orbs/UIOrbPanel.h"
+#include "tables/GameVariables.h"
+#include "tables/shared/ItemGrowthRows.h"
+#include "tables/types/LogSourceType.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/controls/QuantityController.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId EXPANDED_TEXT{15542};
+constexpr const char* ORB_PLUS = "+5";
+constexpr const char* ORB_MINUS = "-5";
+constexpr const char* SIZE_FORMAT = "{0} ▶ <color=#61FF8A>{1}</color>";
+const UIBagExpansionPopup::Rows NO_ROWS;
+
+ItemRules& Items() {
+    return UserInfoManager::Instance().Items();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBagExpansionPopup);
+
+void BagExpansionScreens::OpenBagExpansionPopup(BagCategory bagCategory) {
+    if (Ref<UIBagExpansionPopup> popup = UIManagedPanel::Get<UIBagExpansionPopup>()) {
+        popup->Open(bagCategory);
+    }
+}
+
+void UIBagExpansionPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_quantityController", _quantityController);
+    b("_textCurrentCount", _textCurrentCount);
+    b("_imageCost", _imageCost);
+    b("_textCostAmount", _textCostAmount);
+    b("_textPlus", _textPlus);
+    b("_textMinus", _textMinus);
+    b.Handler("OnClickUpgrade", &UIBagExpansionPopup::OnClickUpgrade);
+    b.Handler("SetQuantityView", &UIBagExpansionPopup::SetQuantityView);
+}
+
+// The beast demons' bag comes with their own model; until then it has no steps to buy.
+const UIBagExpansionPopup::Rows& UIBagExpansionPopup::StepRows() const {
+    return _bagCategory == BagCategory::Orb ? *Player::BagExpansion::BagExpansionData : NO_ROWS;
+}
+
+int UIBagExpansionPopup::CurrentStep() const {
+    return _bagCategory == BagCategory::Orb ? *Player::BagExpansion::BagId : 0;
+}
+
+void UIBagExpansionPopup::Open(BagCategory bagCategory) {
+    _bagCategory = bagCategory;
+    if (StepRows().empty()) {
+        return;
+    }
+    SetUI();
+    UIPanelStackManager::Instance().PushPanel(this);
+}
+
+void UIBagExpansionPopup::SetUI() {
+    const Rows& rows = StepRows();
+    const int last = static_cast<int>(rows.size()) - 1;
+    _bagId = std::clamp(CurrentStep(), 0, last);
+    _bagExpansionData = rows[static_cast<size_t>(_bagId)];
+    _costId = _bagExpansionData->costKey;
+    _minQuantity = 1;
+    _maxQuantity = std::max(_minQuantity, last - _bagId);
+    _textPlus->SetText(ORB_PLUS);
+    _textMinus->SetText(ORB_MINUS);
+    _quantityController->Initialize(_minQuantity, _maxQuantity);
+    SetQuantityView(_minQuantity);
+    CommonUI::SetCostImage(_imageCost, _costId);
+}
+
+void UIBagExpansionPopup::SetQuantityView(int quantity) {
+    const Rows& rows = StepRows();
+    const int last = static_cast<int>(rows.size()) - 1;
+    _amount = 0;
+    _nextBagExpansionData = _bagExpansionData;
+    for (int i = _bagId; i < _bagId + quantity && i <= last; ++i) {
+        _nextBagExpansionData = rows[static_cast<size_t>(std::min(i + 1, last))];
+        _amount += rows[static_cast<size_t>(i)]->costValue;
+    }
+    _textCostAmount->SetText(std::to_string(_amount));
+    const bool affordable = Items().CheckItemEnough(_costId, _amount);
+    CommonUI::SetCustomColor(Ref<Graphic>(_textCostAmount.Get()),
+                             affordable ? CustomColorType::WHITE : CustomColorType::RED);
+    _textCurrentCount->SetText(
+        Format(SIZE_FORMAT, _bagExpansionData->bagCount, _nextBagExpansionData->bagCount));
+}
+
+void UIBagExpansionPopup::OnClickUpgrade() {
+    if (!Items().CheckItemEnough(_costId, _amount)) {
+        CommonUI::ShowLackOfResourceNotice(_costId);
+        return;
+    }
+    Task<> expand = ExpandRoutine();
+}
+
+Task<vantel::ResponseBase> UIBagExpansionPopup::Expand(int steps) const {
+    return Player::BagExpansion::AsyncBagExpand(steps);
+}
+
+void UIBagExpansionPopup::RefreshBagScreen() const {
+    if (Ref<UIOrbPanel> panel = UIManagedPanel::Get<UIOrbPanel>()) {
+        panel->RefreshUI();
+    }
+}
+
+Task<> UIBagExpansionPopup::ExpandRoutine() {
+    const InputLock lock(true);
+    const int64_t costId = _costId;
+    const int amount = _amount;
+    const vantel::ResponseBase res = co_await Expand(_quantityController->GetCurrentQuantity());
+    if (res.IsSuccess()) {
+        Items().UseItem(costId, amount, LogSourceType::bag_expansion);
+        UINoticeManager::ShowDefaultNotice(EXPANDED_TEXT);
+        RefreshBagScreen();
+    }
+    UIPanelStackManager::Instance().PopPanel();
+}
+
+void UIBagExpansionPopup::OnOpen() {
+    PopupStatusBar::Show({GameVariables::DemonGemItemId});
+}
+
+void UIBagExpansionPopup::OnClose() {
+    PopupStatusBar::Hide();
+}
+
+}  // namespace ember

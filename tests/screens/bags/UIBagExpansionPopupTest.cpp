@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "core/input/InputManager.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/orbs/BagExpansion.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/bags/UIBagExpansionPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/types/LogSourceType.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+
+namespace ember {
+namespace {
+
+using Player::BagExpansion;
+
+constexpr int64_t GEM = GameVariables::DemonGemItemId;
+constexpr const char* EXPAND_URL = "/bag/7/expand/";
+// Rows 2 to 4 cost 300, 400 and 500; row 5 is the top.
+constexpr int THREE_STEPS = 1200;
+
+class UIBagExpansionPopupTest : public SessionTest {
+protected:
+    UIBagExpansionPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"bagExpansionData", R"([{"id": 0, "bagCount": 40, "costKey": 20007, "costValue": 100},
+                                     {"id": 1, "bagCount": 45, "costKey": 20007, "costValue": 200},
+                                     {"id": 2, "bagCount": 50, "costKey": 20007, "costValue": 300},
+                                     {"id": 3, "bagCount": 55, "costKey": 20007, "costValue": 400},
+                                     {"id": 4, "bagCount": 60, "costKey": 20007, "costValue": 500},
+                                     {"id": 5, "bagCount": 65, "costKey": 20007, "costValue": 0}])"},
+        }));
+        LoadShippedTables();
+        MakePopupManagers();
+        BagExpansion::Init(Json::Parse<vantel::ResponseGetBagList>(R"({"bag":{"bagId":2,"capacity":50}})"));
+        network->Answer("/bag/7/", R"({"bag":{"bagId":2,"capacity":50}})");
+        Step();
+    }
+
+    UIBagExpansionPopup& Open() {
+        BagExpansionScreens::OpenBagExpansionPopup(BagCategory::Orb);
+        Step();
+        return *Node::FindComponents<UIBagExpansionPopup>(Inactive::INCLUDE).front();
+    }
+
+    static std::string Words(UIBagExpansionPopup& popup, const char* name) {
+        return Ref(popup.GetNode().FindDescendant(name)->GetComponent<Text>())->PlainText();
+    }
+
+    void Hold(Decimal count) { user.Items().AddItemCount(GEM, count - Held(), LogSourceType::bag_expansion); }
+    Decimal Held() const { return user.Items().GetItemCount(GEM); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIBagExpansionPopupTest, TheStepsLeftArePricedRowByRowUpToTheTop) {
+    UIBagExpansionPopup& popup = Open();
+    EXPECT_EQ(popup.MinQuantity(), 1);
+    EXPECT_EQ(popup.MaxQuantity(), 3);
+    EXPECT_EQ(popup.Amount(), 300);
+    EXPECT_EQ(Words(popup, "_textCurrentCount"), "50 ▶ 55");
+    popup.SetQuantityView(3);
+    EXPECT_EQ(popup.Amount(), THREE_STEPS);
+    EXPECT_EQ(Words(popup, "_textCurrentCount"), "50 ▶ 65");
+}
+
+TEST_F(UIBagExpansionPopupTest, TooFewGemsSendNothingAndARefusalClosesWithoutSpending) {
+    Hold(0);
+    UIBagExpansionPopup& popup = Open();
+    popup.OnClickUpgrade();
+    StepSeconds(0.3);
+    EXPECT_TRUE(network->Sent(EXPAND_URL).empty());
+
+    Hold(THREE_STEPS);
+    UIBagExpansionPopup& again = Open();
+    again.SetQuantityView(3);
+    network->Answer(EXPAND_URL, R"({"successCode":3})");
+    again.OnClickUpgrade();
+    StepSeconds(0.3);
+    EXPECT_EQ(Held(), THREE_STEPS);
+    EXPECT_FALSE(again.GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIBagExpansionPopupTest, ABoughtStepIsPaidOnce) {
+    Hold(THREE_STEPS);
+    UIBagExpansionPopup& popup = Open();
+    network->Answer(EXPAND_URL, "{}");
+    network->Answer("/bag/7/", R"({"bag":{"bagId":3,"capacity":55}})");
+    popup.OnClickUpgrade();
+    StepSeconds(0.3);
+    EXPECT_EQ(Held(), THREE_STEPS - 300);
+    EXPECT_EQ(*BagExpansion::BagId, 3);
+    EXPECT_EQ(network->Sent(EXPAND_URL).size(), 1u);
+    EXPECT_FALSE(popup.GetNode().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ember
