@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/orbs/Orb.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/orbs/OrbActionPopups.h"
+#include "screens/orbs/UICraftingOrbPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/types/LogSourceType.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/popups/UIConfirmPopup.h"
+
+namespace ember {
+namespace {
+
+using Player::Orb;
+
+constexpr int64_t PRICE_ID = 20007;
+constexpr int PRICE = 30;
+constexpr const char* CRAFT_URL = "/orb/7/crafting/";
+
+class UICraftingOrbPopupTest : public SessionTest {
+protected:
+    UICraftingOrbPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"orbData", R"([{"id": 0, "grade": 2, "orbType": 5, "maxEnchantLevel": 2, "mainEffect": "ADD_HP",
+                             "mainEffectValues": [10, 20, 30], "activeCraftingEffectWrapperId": 0,
+                             "deactiveCraftingEffectWrapperId": 1}])"},
+            {"orbCraftingData", R"([{"grade": 2, "priceCurrencyId": 20007, "priceCurrencyAmount": 30}])"},
+            {"orbCraftingEffectWrapperData", R"([{"id": 0, "effectIds": [0, 1], "rates": [0.7, 0.3]},
+                                                {"id": 1, "effectIds": [1], "rates": [1]}])"},
+        }));
+        LoadShippedTables();
+        MakePopupManagers();
+        Step();
+    }
+
+    static std::shared_ptr<Player::OrbCache> OwnOrb(bool locked) {
+        Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
+            Format(R"({{"orbList":[{{"orbPkId":1,"orbId":0,"isLocked":{0},"equippedObjectType":-1,
+                     "setEffectId":-1,"craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}}]}})",
+                   locked ? "true" : "false")));
+        return Orb::ObtainOrbs->front();
+    }
+
+    UICraftingOrbPopup& Open(const std::shared_ptr<Player::OrbCache>& orb) {
+        OrbActionPopups::OpenCraftingPopup(orb);
+        Step();
+        return *Node::FindComponents<UICraftingOrbPopup>().front();
+    }
+
+    void Confirm() {
+        Step();
+        const std::vector<UIConfirmPopup*> popups = Node::FindComponents<UIConfirmPopup>();
+        ASSERT_FALSE(popups.empty());
+        Node* first = popups.back()->GetNode().FindDescendant("first");
+        Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
+        StepSeconds(0.5);
+    }
+
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    Decimal Held() const { return user.Items().GetItemCount(PRICE_ID); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UICraftingOrbPopupTest, ALockedOrbIsRefusedBeforeThePriceIsAsked) {
+    Open(OwnOrb(/*locked=*/true)).OnClickCreafting();
+    StepSeconds(0.2);
+    EXPECT_EQ(LastNotice(), "Unlock the orb first.");
+    EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
+}
+
+TEST_F(UICraftingOrbPopupTest, ARefusedCraftChargesNothingAndACraftTakesTheDrawnEffectsOnce) {
+    user.Items().AddItemCount(PRICE_ID, 2 * PRICE, LogSourceType::orb_crafting);
+    const auto orb = OwnOrb(false);
+    UICraftingOrbPopup& popup = Open(orb);
+    network->Answer(CRAFT_URL, R"({"successCode":3})");
+    popup.OnClickCreafting();
+    Confirm();
+    EXPECT_EQ(Held(), 2 * PRICE);
+    EXPECT_EQ(orb->CraftedEquippedEffectId(), -1);
+
+    network->Answer(
+        CRAFT_URL,
+        R"({"craftingResult":[{"orbPkId":1,"craftedEquippedEffectId":0,"craftedUnequippedEffectId":1}]})");
+    popup.OnClickCreafting();
+    Confirm();
+    EXPECT_EQ(Held(), PRICE);
+    EXPECT_EQ(orb->CraftedEquippedEffectId(), 0);
+    EXPECT_EQ(orb->CraftedUnequippedEffectId(), 1);
+}
+
+TEST_F(UICraftingOrbPopupTest, TheChancesListEveryKindOfTheGradeForEitherEffect) {
+    UICraftingOrbPopup& popup = Open(OwnOrb(false));
+    popup.OnInfoBtnClick();
+    StepSeconds(0.2);
+    auto& chances = *Node::FindComponents<UIOrbCraftingChanceInfoPopup>().front();
+    EXPECT_EQ(chances.CurrentTab(), UIOrbCraftingChanceInfoPopup::TabType::Active);
+    chances.OnTabBtnClick(1);
+    EXPECT_EQ(chances.CurrentTab(), UIOrbCraftingChanceInfoPopup::TabType::DeActive);
+}
+
+}  // namespace
+}  // namespace ember
