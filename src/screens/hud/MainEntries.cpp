@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "screens/alchemy/UIAlchemyPanel.h"
 #include "screens/arena/ArenaPanels.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
@@ -80,7 +81,8 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
          [](PanelCallbacks callbacks) { PushPanel<UIOrbPanel>({}, std::move(callbacks))->Open(); }},
         {QuickMenuType::COMMERCE, {}},       // UICommercePanel.Open
         {QuickMenuType::HIDDEN_TEMPLE, {}},  // UIHiddenTemplePanel.Open
-        {QuickMenuType::ALCHEMY, {}},        // UIAlchemyPanel.Open
+        {QuickMenuType::ALCHEMY,
+         [](PanelCallbacks) { Task<> open = UIManagedPanel::Get<UIAlchemyPanel>()->Open(); }},
         {QuickMenuType::BLACK_MARKET, Push("UIBlackMarketPanel")},
         {QuickMenuType::RELIC,
          [](PanelCallbacks callbacks) {

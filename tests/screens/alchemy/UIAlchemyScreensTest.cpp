@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "core/input/InputManager.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/models/alchemy/Alchemy.h"
+#include "player/models/orbs/Orb.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/alchemy/UIAlchemyDetailPopup.h"
+#include "screens/alchemy/UIAlchemyPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/LogSourceType.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "ui/notices/TextNotice.h"
+#include "ui/popups/UIConfirmPopup.h"
+
+namespace ember {
+namespace {
+
+using Player::Alchemy;
+
+// A plain material, counted by the game alone.
+constexpr int64_t SHARD = 562;
+constexpr int PRICE = 1000;
+constexpr const char* CRAFT_URL = "/alchemy/7/craft/";
+constexpr const char* STATE_URL = "/alchemy/7/";
+
+class UIAlchemyScreensTest : public SessionTest {
+protected:
+    UIAlchemyScreensTest() {
+        vantel::VantelStaticData::Get().SetShared(shared);
+        MailbundleManager::InitMailBundleCache(&shared->mailBundleData.Rows());
+        LoadShippedTables();
+        MakePopupManagers();
+        Alchemy::Init({});
+        Player::Orb::Init({});
+        network->Answer(STATE_URL, "{}");
+        Step();
+    }
+
+    // Recipe 0 takes shards, twice a day and three at a time; recipe 1 takes an orb and has no limit.
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables({
+        {"alchemyConstData", R"({"ductilitySeconds": 0.05})"},
+        {"alchemyBigCategoryData", R"([{"bigCategoryType": 0, "enable": false, "middleCategoryTypes": [1]},
+                                           {"bigCategoryType": 1, "enable": true, "middleCategoryTypes": [0, 1]}])"},
+        {"alchemyMiddleCategoryData", R"([{"middleCategoryType": 0, "enable": true, "alchemyIds": [0]},
+                                              {"middleCategoryType": 1, "enable": true, "alchemyIds": [1]}])"},
+        {"alchemyData", R"([{"id": 0, "enable": true, "materialMailBundleId": 0, "resultMailBundleId": 1,
+                                 "greatSuccessMailBundleId": -1, "maxProduceCount": 2, "resetType": 1,
+                                 "quantityPerProduction": 3, "obtainExp": 0},
+                                {"id": 1, "enable": true, "materialMailBundleId": 2, "resultMailBundleId": 1,
+                                 "greatSuccessMailBundleId": 1, "quantityPerProduction": 1,
+                                 "obtainExp": 5}])"},
+        {"alchemyLevelData", R"([{"id": 0, "level": 1, "needExpForNextLevel": 50}])"},
+        {"mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\": 562, \"itemCount\": 1000}"},
+                                   {"id": 1, "bundle": "{\"itemId\": 20208, \"itemCount\": 1}"},
+                                   {"id": 2, "bundle": "{\"itemId\": 0, \"itemCount\": 1, \"mailType\": 4}"}])"},
+        {"orbData", R"([{"id": 0, "grade": 1, "orbType": 0, "maxEnchantLevel": 3, "mainEffect": "ADD_HP",
+                             "mainEffectValues": [1, 2, 3, 4]}])"},
+    });
+
+    UIAlchemyDetailPopup& OpenRecipe(int id) {
+        UIManagedPanel::Get<UIAlchemyDetailPopup>()->Open(Alchemy::GetAlchemyCache(id));
+        Step();
+        return *Node::FindComponents<UIAlchemyDetailPopup>(Inactive::INCLUDE).front();
+    }
+
+    /// Agrees to the confirm popup on top and lets the countdown run out.
+    void ConfirmAndWait() {
+        Step();
+        const std::vector<UIConfirmPopup*> popups = Node::FindComponents<UIConfirmPopup>();
+        ASSERT_FALSE(popups.empty());
+        Node* first = popups.back()->GetNode().FindDescendant("first");
+        Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
+        StepSeconds(0.5);
+    }
+
+    static std::string LastNotice() {
+        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+        return notices.empty() ? ""
+                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+    }
+
+    void Hold(Decimal count) { user.Items().AddItemCount(SHARD, count - Shards(), LogSourceType::alchemy); }
+    Decimal Shards() const { return user.Items().GetItemCount(SHARD); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(UIAlchemyScreensTest, TheCountStaysWithinOneAndWhatTheMaterialsAndTheLimitAllow) {
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    EXPECT_EQ(popup.GetMaxCount(), 1);
+    Hold(5 * PRICE);
+    // Three a request, but only two left today.
+    EXPECT_EQ(popup.GetMaxCount(), 2);
+    struct Case {
+        std::string typed;
+        int count;
+    };
+    for (const Case& c : {Case{"0", 1}, Case{"", 1}, Case{"x", 1}, Case{"2", 2}, Case{"9", 2}}) {
+        popup.RefreshUI(c.typed);
+        EXPECT_EQ(popup.CurrentCount(), c.count) << c.typed;
+    }
+    popup.TryPlus();
+    EXPECT_EQ(popup.CurrentCount(), 2);
+    popup.TryMinus();
+    EXPECT_EQ(popup.CurrentCount(), 1);
+    popup.TryMinus();
+    EXPECT_EQ(popup.CurrentCount(), 1);
+    popup.TryPlus();
+    EXPECT_EQ(popup.CurrentCount(), 2);
+    popup.TryMin();
+    EXPECT_EQ(popup.CurrentCount(), 1);
+    popup.TryMax();
+    EXPECT_EQ(popup.CurrentCount(), 2);
+}
+
+TEST_F(UIAlchemyScreensTest, MissingMaterialsOrAMissingOrbAreRefusedBeforeAnythingIsSent) {
+    Hold(0);
+    OpenRecipe(0).OnClickDuctility();
+    StepSeconds(0.2);
+    EXPECT_EQ(LastNotice(), "Not enough materials.");
+    OpenRecipe(1).OnClickDuctility();
+    StepSeconds(0.2);
+    EXPECT_EQ(LastNotice(), "Not enough materials.");
+    EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
+}
+
+TEST_F(UIAlchemyScreensTest, ARefusedCraftKeepsTheMaterialsAndASuccessSpendsThemOnce) {
+    Hold(2 * PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    network->Answer(CRAFT_URL, R"({"successCode":3})");
+    popup.OnClickDuctility();
+    ConfirmAndWait();
+    EXPECT_EQ(network->Sent(CRAFT_URL).size(), 1u);
+    EXPECT_EQ(Shards(), 2 * PRICE);
+    EXPECT_FALSE(InputManager::IsLocked());
+
+    popup.OnClickCancel();
+    network->Answer(CRAFT_URL, R"({"craftedBundles":[{"itemId":20208,"itemCount":1}]})");
+    network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":1}]})");
+    popup.OnClickDuctility();
+    ConfirmAndWait();
+    EXPECT_EQ(Shards(), PRICE);
+    EXPECT_FALSE(popup.IsDuctility());
+    EXPECT_EQ(Alchemy::GetAlchemyCache(0)->CurrQuantity(), 1);
+}
+
+TEST_F(UIAlchemyScreensTest, ACancelledCountdownSendsNothing) {
+    Hold(PRICE);
+    UIAlchemyDetailPopup& popup = OpenRecipe(0);
+    popup.OnClickDuctility();
+    Step();
+    Node* first = Node::FindComponents<UIConfirmPopup>().back()->GetNode().FindDescendant("first");
+    Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
+    Step();
+    EXPECT_TRUE(popup.IsDuctility());
+    popup.OnClickCancel();
+    StepSeconds(0.5);
+    EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
+    EXPECT_EQ(Shards(), PRICE);
+}
+
+TEST_F(UIAlchemyScreensTest, ThePanelListsOnlyEnabledCategoriesAndRefusesASoldOutRecipe) {
+    Alchemy::Init(
+        Json::Parse<vantel::ResponseGetMyAlchemy>(R"({"alchemyData":[{"id":0,"currQuantity":2}]})"));
+    network->Answer(STATE_URL, R"({"alchemyData":[{"id":0,"currQuantity":2}]})");
+    UIAlchemyPanel& panel = *UIManagedPanel::Get<UIAlchemyPanel>();
+    Task<> open = panel.Open();
+    StepSeconds(0.2);
+    // The disabled first big category takes no view, so the enabled one is first and its first middle is
+    // shown.
+    EXPECT_THAT(panel.Listed(), testing::ElementsAre(0));
+    panel.OnClickRecipe(0);
+    StepSeconds(0.2);
+    EXPECT_EQ(LastNotice(), "This recipe cannot be made again in this period.");
+    EXPECT_FALSE(Node::FindComponents<UIAlchemyDetailPopup>().size());
+}
+
+}  // namespace
+}  // namespace ember
