@@ -321,15 +321,21 @@ size_t DrawIndex(Context& context, const std::vector<Weight>& weights) {
     return weights.size() - 1;
 }
 
-/// The summon rows that may come: all of them, or at the fixed count only those of the best grade.
+/// The summon rows that may come: all of them, or at the fixed count only the whole beast demons of the
+/// best grade among them.
 std::vector<const BeastDemonSummonData*> SummonPool(Context& context, bool fixed) {
-    std::vector<const BeastDemonSummonData*> pool;
+    const Table<BeastDemonSummonData>& rows = context.Shared().beastDemonSummonData;
     int best = 0;
-    for (const BeastDemonSummonData& row : context.Shared().beastDemonSummonData) {
-        best = std::max(best, KindOf(context, row.beastDemonId).grade);
+    for (const BeastDemonSummonData& row : rows) {
+        const BeastDemonData& kind = KindOf(context, row.beastDemonId);
+        if (IsWhole(kind)) {
+            best = std::max(best, kind.grade);
+        }
     }
-    for (const BeastDemonSummonData& row : context.Shared().beastDemonSummonData) {
-        if (!fixed || KindOf(context, row.beastDemonId).grade == best) {
+    std::vector<const BeastDemonSummonData*> pool;
+    for (const BeastDemonSummonData& row : rows) {
+        const BeastDemonData& kind = KindOf(context, row.beastDemonId);
+        if (!fixed || (IsWhole(kind) && kind.grade == best)) {
             pool.push_back(&row);
         }
     }
