@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "engine/json/Json.h"
+#include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/orbs/Orb.h"
+#include "player/rules/server_companions/CompanionRules.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/OrbRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember::Player {
+namespace {
+
+using namespace vantel;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int HOUND = 0;
+constexpr int LOCKED = 1;
+constexpr int SHARD = 2;
+
+std::string Whole(int pkId, bool equipped = false) {
+    return Format(R"({{"pkId":{0},"beastDemonId":0,"beastDemonType":1,"grade":1,"isEquipped":{1}}})", pkId,
+                  equipped ? "true" : "false");
+}
+
+ResponseGetBeastDemonList ListOf(const std::vector<std::string>& records) {
+    std::string joined;
+    for (const std::string& record : records) {
+        joined += (joined.empty() ? "" : ",") + record;
+    }
+    return Json::Parse<ResponseGetBeastDemonList>(
+        Format(R"({{"beastDemon":[{0}],"characterStatus":{{"capacity":2,"beastDemonCount":3,"bagId":9}}}})",
+               joined));
+}
+
+class BeastDemonTest : public SessionTest {
+protected:
+    BeastDemonTest() {
+        VantelStaticData::Get().SetShared(SharedTables({
+            {"beastDemonData", R"([{"id": 0, "grade": 1, "beastDemonType": 1, "orbCount": 2, "resId": 5},
+                                   {"id": 1, "grade": 1, "beastDemonType": 1, "isLock": true},
+                                   {"id": 2, "grade": 2, "beastDemonType": 0}])"},
+            {"beastDemonBagExpansionData", R"([{"id": 0, "bagCount": 2, "costValue": 10},
+                                               {"id": 1, "bagCount": 4, "costValue": 0}])"},
+            {"beastDemonConstData", R"({"legendaryGradeReplaceCount": 2})"},
+            {"orbData", R"([{"id": 0, "grade": 1}])"},
+            {"beastDemonPieceCraftData", R"([{"id": 0, "beastDemonId": 2, "obtainBeastDemonId": 0},
+                                             {"id": 1, "beastDemonId": 2, "obtainBeastDemonId": 0,
+                                              "upgradePieceAmount": 30}])"},
+        }));
+    }
+
+    void Load(const std::vector<std::string>& records) { BeastDemon::Init(ListOf(records), {}); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(BeastDemonTest, TheCatalogueLeavesLockedRowsOutAndAPieceKindCarriesItsCount) {
+    Load({Whole(3), R"({"pkId":4,"beastDemonId":2,"beastDemonType":0,"count":17,"isEquipped":true})"});
+    Load({Whole(3), R"({"pkId":4,"beastDemonId":2,"beastDemonType":0,"count":17,"isEquipped":true})"});
+    EXPECT_EQ(BeastDemon::BeastDemons->size(), 2u);
+    EXPECT_THROW(BeastDemon::GetBeastDemonCache(LOCKED), KeyNotFoundError);
+    const BeastDemonCache& hound = BeastDemon::GetBeastDemonCache(HOUND);
+    EXPECT_EQ(hound.PkId(), -1);
+    EXPECT_FALSE(hound.HasBeastDemon());
+    EXPECT_EQ(hound.ResName(), "qx_beastDemon_5");
+    const BeastDemonCache& shard = BeastDemon::GetBeastDemonCache(SHARD);
+    EXPECT_EQ(shard.Count(), 17);
+    // A piece is never worn, whatever its record says.
+    EXPECT_FALSE(shard.IsEquip());
+    EXPECT_FALSE(shard.IsPresetEquip());
+    EXPECT_EQ(BeastDemon::BeastDemonPieceCraftIdMap->At(SHARD)->UpgradePieceAmount(), 30);
+    EXPECT_EQ(BeastDemon::BeastDemonGradeMap->At(1).size(), 1u);
+}
+
+TEST_F(BeastDemonTest, OnlyWholeBeastDemonsNewSinceStartUpAreMarkedUntilOpened) {
+    Load({Whole(1)});
+    EXPECT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, IsEmpty());
+    BeastDemon::UpdateBeastDemonList(ListOf({Whole(1), Whole(2)}), {}, true);
+    EXPECT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, ElementsAre(2));
+    // Spent since: the mark stays until it is opened.
+    BeastDemon::UpdateBeastDemonList(ListOf({Whole(1)}), {}, true);
+    EXPECT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, ElementsAre(2));
+    BeastDemon::RemoveNewBeastDemonList(2);
+    EXPECT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, IsEmpty());
+}
+
+TEST_F(BeastDemonTest, AnEquipRefetchKeepsTheOwnedCachesAndTheLastMarkedOneIsWorn) {
+    Load({Whole(1), Whole(2)});
+    const std::shared_ptr<BeastDemonCache> first = BeastDemon::ObtainBeastDemonPkIdMap->At(1);
+    BeastDemon::UpdateBeastDemonList(ListOf({Whole(1, true), Whole(2, true), Whole(3)}), {}, false);
+    EXPECT_EQ(BeastDemon::ObtainBeastDemonPkIdMap->At(1), first);
+    EXPECT_TRUE(first->IsEquip());
+    EXPECT_EQ(BeastDemon::EquipBeastDemonCache->get()->PkId(), 2);
+    EXPECT_EQ(BeastDemon::ObtainBeastDemons->size(), 2u);
+    EXPECT_TRUE(BeastDemon::ObtainBeastDemonPkIdMap->Find(3));
+
+    BeastDemon::UpdateBeastDemonList(ListOf({Whole(1), Whole(2)}), {}, false);
+    EXPECT_EQ(*BeastDemon::EquipBeastDemonCache, nullptr);
+    EXPECT_FALSE(user.Companions().EquippedBeastDemon().has_value());
+}
+
+TEST_F(BeastDemonTest, AnOrbOfASpentBeastDemonIsSkippedAndEachOrbIsSlottedOnce) {
+    Load({Whole(1)});
+    const auto orbOn = [](int orbPkId, int beastDemonPkId) {
+        return std::make_shared<OrbCache>(
+            SharedData().orbData[0],
+            std::make_shared<OrdDto>(OrdDto{.orbPkId = orbPkId,
+                                            .equippedObjectType = 4,
+                                            .equippedObjectId = beastDemonPkId,
+                                            .equippedObjectPkId = beastDemonPkId}),
+            nullptr);
+    };
+    Orb::ObtainOrbs->push_back(orbOn(5, 1));
+    // Its beast demon was spent as material.
+    Orb::ObtainOrbs->push_back(orbOn(6, 8));
+    EXPECT_NO_THROW(BeastDemon::SetOrbs());
+    EXPECT_NO_THROW(BeastDemon::SetOrbs());
+    EXPECT_EQ(BeastDemon::ObtainBeastDemonPkIdMap->At(1)->EquipOrbs().size(), 1u);
+}
+
+TEST_F(BeastDemonTest, TheCountersNeverGoBelowZeroAndTheBagReadsItsNearestStep) {
+    Load({});
+    const BeastDemonCharacterStatusCache& status = *BeastDemon::StatusCache;
+    EXPECT_EQ(status.LeftBagCapacities(), -1);
+    EXPECT_TRUE(status.CheckBagCapacityIsFull(1));
+    // Step 9 is past the table: the last step, which costs nothing, so the bag is fully grown.
+    EXPECT_TRUE(status.IsMax());
+    const std::vector<BagExpansionData> steps = *BeastDemon::BagExpansionData;
+    EXPECT_FALSE(BeastDemonCharacterStatusCache(BeastDemonCharacterStatus{.bagId = -3}, steps).IsMax());
+    const BeastDemonCharacterStatusCache spent(
+        BeastDemonCharacterStatus{
+            .summonCount = 9, .fixedSummonCount = 4, .awakeningCount = 3, .fixedAwakeningCount = 1},
+        steps);
+    EXPECT_EQ(spent.LeftSummonCount(), 0);
+    EXPECT_EQ(spent.LeftAwakeningCount(), 0);
+    EXPECT_THROW(BeastDemonCharacterStatusCache(BeastDemonCharacterStatus{}, {}), IndexOutOfRangeError);
+
+    BeastDemonCache replaced(SharedData().beastDemonData[HOUND],
+                             BeastDemonDto{.pkId = 1, .beastDemonType = 1, .replaceCount = 5});
+    EXPECT_EQ(replaced.LimitReplaceCount(), 0);
+    EXPECT_TRUE(BeastDemonCache().AwakeningAbilitySlot().empty());
+}
+
+TEST_F(BeastDemonTest, AnAwakeningReplacesItsOwnSlotOrAddsIt) {
+    BeastDemonCache held(SharedData().beastDemonData[HOUND], BeastDemonDto{.pkId = 1, .beastDemonType = 1});
+    held.UpdateAwakening({.slotNumber = 0, .awakeningCount = 1}, false, 0);
+    held.UpdateAwakening({.slotNumber = 0, .isExtraSlot = true, .awakeningCount = 2}, true, 0);
+    held.UpdateAwakening({.slotNumber = 0, .awakeningCount = 3}, false, 0);
+    ASSERT_EQ(held.AwakeningAbilitySlot().size(), 2u);
+    EXPECT_EQ(held.AwakeningAbilitySlot()[0].awakeningCount, 3);
+    EXPECT_EQ(held.AwakeningAbilitySlot()[1].awakeningCount, 2);
+}
+
+}  // namespace
+}  // namespace ember::Player
