@@ -544,12 +544,12 @@ int StarGradesOf(Context& context, int beastDemonId) {
 /// promoted one: a grade promotion makes it a kind of the next grade at star grade 0.
 BeastDemonDto Promote(Call& call, int promoteDataId, const std::vector<std::vector<int>>& lists,
                       PromoteType type, std::set<int>& named) {
+    Require(lists.size() == PROMOTION_LISTS && lists[0].size() == 1, "A promotion names one beast demon");
     const BeastDemonPromoteData* row =
         call.Shared().beastDemonPromoteData.Find(&BeastDemonPromoteData::id, promoteDataId);
     if (!row || row->promoteType != type) {
         throw Refusal::ByRule("There is no such promotion");
     }
-    Require(lists.size() == PROMOTION_LISTS && lists[0].size() == 1, "A promotion names one beast demon");
     const int targetPk = lists[0][0];
     if (!named.insert(targetPk).second) {
         throw Refusal::ByRule("A beast demon is named twice");
