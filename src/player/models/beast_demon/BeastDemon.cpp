@@ -197,14 +197,17 @@ void BeastDemon::UpdateBeastDemonList(const std::optional<vantel::BeastDemonDto>
         (*EquipBeastDemonCache)->UpdateEquipData(false);
     }
     *EquipBeastDemonCache = nullptr;
+    std::optional<vantel::BeastDemonDto> worn;
+    // A preset may still name a beast demon that was spent since: it rides with none.
     if (equippedBeastDemon) {
         if (std::shared_ptr<BeastDemonCache>* cache =
                 ObtainBeastDemonPkIdMap->Find(equippedBeastDemon->pkId)) {
             (*cache)->UpdateEquipData(true);
             *EquipBeastDemonCache = *cache;
+            worn = equippedBeastDemon;
         }
     }
-    UpdateUserBeastDemon(equippedBeastDemon, UserCollections());
+    UpdateUserBeastDemon(worn, UserCollections());
 }
 
 void BeastDemon::SetOrbs() {

@@ -105,6 +105,17 @@ TEST_F(BeastDemonTest, AnEquipRefetchKeepsTheOwnedCachesAndTheLastMarkedOneIsWor
     EXPECT_FALSE(user.Companions().EquippedBeastDemon().has_value());
 }
 
+TEST_F(BeastDemonTest, APresetNamingASpentBeastDemonRidesWithNone) {
+    Load({Whole(1, true)});
+    BeastDemon::UpdateBeastDemonList(Json::Parse<BeastDemonDto>(Whole(8, true)));
+    EXPECT_EQ(*BeastDemon::EquipBeastDemonCache, nullptr);
+    EXPECT_FALSE(BeastDemon::ObtainBeastDemonPkIdMap->At(1)->IsEquip());
+    EXPECT_FALSE(user.Companions().EquippedBeastDemon().has_value());
+
+    BeastDemon::UpdateBeastDemonList(Json::Parse<BeastDemonDto>(Whole(1, true)));
+    EXPECT_EQ(user.Companions().EquippedBeastDemon()->pkId, 1);
+}
+
 TEST_F(BeastDemonTest, AnOrbOfASpentBeastDemonIsSkippedAndEachOrbIsSlottedOnce) {
     Load({Whole(1)});
     const auto orbOn = [](int orbPkId, int beastDemonPkId) {
