@@ -249,3 +249,93 @@ TEST_F(BackendBeastDemonsTest, PiecesMailedBagStepsAndCollectionsReachTheirOwner
 
 }  // namespace
 }  // namespace ember::backend
+
+namespace ember::backend {
+namespace {
+
+TEST_F(BackendBeastDemonsTest, CraftingAndStarUpgradesSpendExactlyTheirPiecesAndLockedKindsNeverCome) {
+    Publish("beastDemonPieceCraftData",
+            R"([{"id": 0, "beastDemonId": 3, "obtainBeastDemonId": 0, "upgradePieceAmount": 5}])");
+    Publish("beastDemonUpgradeData",
+            R"([{"id": 0, "beastDemonId": 0, "starGrade": 0, "upgradePieceAmount": 3},
+                                         {"id": 1, "beastDemonId": 0, "starGrade": 1}])");
+    Publish("beastDemonData", R"([
+            {"id": 0, "grade": 1, "beastDemonType": 1, "orbCount": 1},
+            {"id": 1, "grade": 1, "beastDemonType": 1, "isLock": true},
+            {"id": 2, "grade": 2, "beastDemonType": 1, "orbCount": 2},
+            {"id": 3, "grade": 2, "beastDemonType": 0}])");
+    backend->Operate([&](Context& context) {
+        for (const int kind : {1, 3, 99}) {
+            Mails::Send(
+                context, ann.characterId,
+                {{.itemId = kind, .mailType = static_cast<int>(MailType::BeastDemon), .itemCount = 13}});
+        }
+    });
+    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(10, {}))->receivableMails;
+    for (const auto& mail : mails) {
+        Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList({mail.id}, 10, {}));
+    }
+    // Only the shards came: the locked kind and the unknown one are no beast demons.
+    ASSERT_THAT(Held(ann), SizeIs(1));
+    const BeastDemonRequests beasts = Beasts(ann);
+    EXPECT_FALSE(Await(beasts.RequestCraftBeastDemonPiece(SHARD, 3, {})).IsSuccess());
+    ASSERT_TRUE(Await(beasts.RequestCraftBeastDemonPiece(SHARD, 2, {})).IsSuccess());
+    std::vector<BeastDemonDto> held = Held(ann);
+    ASSERT_THAT(held, SizeIs(3));
+    EXPECT_EQ(held[0].count, 3);
+    EXPECT_EQ(held[1].beastDemonId, HOUND);
+
+    ASSERT_TRUE(Await(beasts.RequestUpgradeBeastDemon(HOUND, 0, {})).IsSuccess());
+    held = Held(ann);
+    EXPECT_EQ(held[0].count, 0);
+    EXPECT_EQ(held[1].starGrade, 1);
+    // Star grade 1 is the last, and the shards are spent.
+    EXPECT_FALSE(Await(beasts.RequestUpgradeBeastDemon(HOUND, 1, {})).IsSuccess());
+    EXPECT_FALSE(Await(beasts.RequestUpgradeBeastDemon(HOUND, 0, {})).IsSuccess());
+}
+
+TEST_F(BackendBeastDemonsTest, EachSlotAwakensApartFromItsElementsRowAndTheFixedCountGivesTheBest) {
+    Publish("beastDemonAwakeningData", R"([{"grade": 1, "slots": [1], "extraSlots": [2],
+                                            "extraSlotStarGrades": [1], "awakeningCurrencyKey": 101,
+                                            "awakeningCurrencyAmount": 1}])");
+    Publish("beastDemonAwakeningChanceData", R"([{"grade": 1, "chance": 1}, {"grade": 2, "chance": 0}])");
+    Publish("beastDemonAwakeningEffectData", R"([
+        {"elementType": 1, "grade": 1, "effectTypes": ["MOD_STR"], "minEffectValues": [1], "maxEffectValues": [1],
+         "precision": [0]},
+        {"elementType": 2, "grade": 1, "effectTypes": ["MOD_DEX"], "minEffectValues": [3], "maxEffectValues": [3],
+         "precision": [0]},
+        {"elementType": 2, "grade": 2, "effectTypes": ["MOD_DEX"], "minEffectValues": [9], "maxEffectValues": [9],
+         "precision": [0]}])");
+    Publish("beastDemonConstData", R"({"fixedAwakeningCount": 3})");
+    const std::vector<int> ids = Summon(ann, 2);
+    const BeastDemonRequests beasts = Beasts(ann);
+    GiveItem(ann, GEM, 10);
+    ASSERT_TRUE(Await(beasts.RequestPromoteBeastDemonStarGrade(0, {{ids[0]}, {ids[1]}}, {})).IsSuccess());
+
+    const BeastDemonawAkeningAbilitySlotDto plain =
+        Await(beasts.RequestAwakeningBeastDemon(ids[0], false, 0, {}));
+    const BeastDemonawAkeningAbilitySlotDto extra =
+        Await(beasts.RequestAwakeningBeastDemon(ids[0], true, 0, {}));
+    ASSERT_TRUE(extra.IsSuccess());
+    EXPECT_FLOAT_EQ(plain.equippedAbility->effectValue, 1);
+    EXPECT_EQ(extra.equippedAbility->elementType, 2);
+    EXPECT_FLOAT_EQ(extra.equippedAbility->effectValue, 3);
+    EXPECT_TRUE(extra.equippedAbility->isEquipped);
+    // The third awakening is the fixed one: the best grade, whatever its chance.
+    const BeastDemonawAkeningAbilitySlotDto fixed =
+        Await(beasts.RequestAwakeningBeastDemon(ids[0], true, 0, {}));
+    EXPECT_EQ(fixed.candidateAbility->grade, 2);
+    EXPECT_FLOAT_EQ(fixed.candidateAbility->effectValue, 9);
+    EXPECT_FALSE(fixed.candidateAbility->isEquipped);
+    EXPECT_EQ(fixed.awakeningCount, 0);
+    const BeastDemonawAkeningAbilitySlotDto taken =
+        Await(beasts.RequestReplaceBeastDemonAwakening(ids[0], true, 0, {}));
+    EXPECT_TRUE(taken.equippedAbility->isEquipped);
+    const std::vector<BeastDemonawAkeningAbilitySlotDto> slots = Held(ann).at(0).awakeningAbilitySlot;
+    ASSERT_THAT(slots, SizeIs(2));
+    EXPECT_FLOAT_EQ(slots[0].equippedAbility->effectValue, 1);
+    EXPECT_FLOAT_EQ(slots[1].equippedAbility->effectValue, 9);
+}
+
+}  // namespace
+}  // namespace ember::backend
