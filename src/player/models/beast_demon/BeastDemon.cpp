@@ -155,12 +155,19 @@ void BeastDemon::UpdateBeastDemonList(
     *EquipBeastDemonCache = nullptr;
     BeastDemonPkIds->clear();
     for (const vantel::BeastDemonDto& record : serverData.beastDemon) {
-        auto cache = std::make_shared<BeastDemonCache>(shared.beastDemonData[record.beastDemonId], record);
-        if (reset) {
-            ObtainBeastDemons->push_back(cache);
+        if (!ObtainBeastDemonPkIdMap->Find(record.pkId)) {
+            ObtainBeastDemonPkIdMap->Add(
+                record.pkId,
+                std::make_shared<BeastDemonCache>(shared.beastDemonData[record.beastDemonId], record));
         }
+        const std::shared_ptr<BeastDemonCache> owned = ObtainBeastDemonPkIdMap->At(record.pkId);
+        owned->UpdateServerData(record);
+        if (reset) {
+            ObtainBeastDemons->push_back(owned);
+        }
+        // The owned cache is the worn one, so its orbs stay on it across an equip's refetch.
         if (record.isEquipped) {
-            *EquipBeastDemonCache = cache;
+            *EquipBeastDemonCache = owned;
         }
         if (record.beastDemonType != vantel::BeastDemonDto::PIECE_TYPE) {
             if (!*_isFirst) {
@@ -170,10 +177,6 @@ void BeastDemon::UpdateBeastDemonList(
         } else if (std::shared_ptr<BeastDemonCache>* kind = BeastDemonIdMap->Find(record.beastDemonId)) {
             (*kind)->UpdateServerData(record);
         }
-        if (!ObtainBeastDemonPkIdMap->Find(record.pkId)) {
-            ObtainBeastDemonPkIdMap->Add(record.pkId, cache);
-        }
-        ObtainBeastDemonPkIdMap->At(record.pkId)->UpdateServerData(record);
     }
     if (reset) {
         SetOrbs();

@@ -4,7 +4,11 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/preset/Preset.h"
+#include "player/models/preset/PresetCache.h"
+#include "player/models/preset/TransportSettingCache.h"
 #include "player/rules/server_companions/CompanionRules.h"
+#include "sdk/cloud/preset/PresetRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/OrbRows.h"
@@ -28,14 +32,23 @@ std::string Whole(int pkId, bool equipped = false) {
                   equipped ? "true" : "false");
 }
 
-ResponseGetBeastDemonList ListOf(const std::vector<std::string>& records) {
+/// A list of those records, the equipped one marked as the list's too, with a bag holding more than its room.
+std::string ListJson(const std::vector<std::string>& records) {
     std::string joined;
+    std::string equipped = "null";
     for (const std::string& record : records) {
         joined += (joined.empty() ? "" : ",") + record;
+        if (record.find(R"("isEquipped":true)") != std::string::npos) {
+            equipped = record;
+        }
     }
-    return Json::Parse<ResponseGetBeastDemonList>(
-        Format(R"({{"beastDemon":[{0}],"characterStatus":{{"capacity":2,"beastDemonCount":3,"bagId":9}}}})",
-               joined));
+    return Format(R"({{"beastDemon":[{0}],"equippedBeastDemon":{1},
+                       "characterStatus":{{"capacity":2,"beastDemonCount":3,"bagId":9}}}})",
+                  joined, equipped);
+}
+
+ResponseGetBeastDemonList ListOf(const std::vector<std::string>& records) {
+    return Json::Parse<ResponseGetBeastDemonList>(ListJson(records));
 }
 
 class BeastDemonTest : public SessionTest {
@@ -49,6 +62,7 @@ protected:
                                                {"id": 1, "bagCount": 4, "costValue": 0}])"},
             {"beastDemonConstData", R"({"legendaryGradeReplaceCount": 2})"},
             {"orbData", R"([{"id": 0, "grade": 1}])"},
+            {"presetData", R"([{"id": 0}])"},
             {"beastDemonPieceCraftData", R"([{"id": 0, "beastDemonId": 2, "obtainBeastDemonId": 0},
                                              {"id": 1, "beastDemonId": 2, "obtainBeastDemonId": 0,
                                               "upgradePieceAmount": 30}])"},
@@ -166,6 +180,55 @@ TEST_F(BeastDemonTest, AnAwakeningReplacesItsOwnSlotOrAddsIt) {
     ASSERT_EQ(held.AwakeningAbilitySlot().size(), 2u);
     EXPECT_EQ(held.AwakeningAbilitySlot()[0].awakeningCount, 3);
     EXPECT_EQ(held.AwakeningAbilitySlot()[1].awakeningCount, 2);
+}
+
+TEST_F(BeastDemonTest, APromotionUnmarksEveryBeastDemonItNamesAndTakesTheFreshList) {
+    Load({Whole(1)});
+    BeastDemon::UpdateBeastDemonList(ListOf({Whole(1), Whole(2), Whole(3), Whole(4)}), {}, true);
+    ASSERT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, ElementsAre(2, 3, 4));
+    network->Answer("/beast-demon/7/promote/grade", R"({"successCode":1})");
+    Await(BeastDemon::AsyncPromoteBeastDemonGrade(0, {{2}, {3}}));
+    // Refused: nothing is unmarked and no list is fetched.
+    EXPECT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, ElementsAre(2, 3, 4));
+    EXPECT_EQ(SentTo("/beast-demon/7/"), 0u);
+
+    int changes = 0;
+    BeastDemon::OnChange->Subscribe([&] { ++changes; });
+    network->Answer("/beast-demon/7/promote/grade", "{}");
+    network->Answer("/beast-demon/7/", ListJson({Whole(2), Whole(4)}));
+    network->Answer("/beast-demon/7/collection", R"({"collection":[]})");
+    EXPECT_TRUE(Await(BeastDemon::AsyncPromoteBeastDemonGrade(0, {{2}, {3}})).IsSuccess());
+    EXPECT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, ElementsAre(4));
+    EXPECT_EQ(BeastDemon::ObtainBeastDemons->size(), 2u);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(BeastDemonTest, AnEquipSendsTheOwnIdAndAFailedOneChangesNothing) {
+    Load({Whole(1)});
+    Preset::Init(
+        Json::Parse<ResponseGetDemonPreset>(R"({"presetDemons":[]})"),
+        Json::Parse<ResponseGetTransportPreset>(R"({"presetTransports":[{"presetTransportId":50}]})"),
+        Json::Parse<ResponseGetMyPreset>(R"({"presets":[{"presetId":31,"isEquipped":true}]})"),
+        Json::Parse<ResponseGetContentPreset>(R"({"presetContents":[]})"));
+    const auto transport = [] {
+        return Preset::GetPresetCache()->GetTransportSettingCache()->BeastDemonPkId();
+    };
+    const int before = transport();
+    const std::shared_ptr<BeastDemonCache> held = BeastDemon::ObtainBeastDemonPkIdMap->At(1);
+    network->Answer("/beast-demon/7/equip/", R"({"successCode":20})");
+    EXPECT_FALSE(Await(BeastDemon::AsyncEquipBeastDemon(held)).IsSuccess());
+    EXPECT_EQ(SentTo("/beast-demon/7/"), 0u);
+    EXPECT_FALSE(user.Companions().EquippedBeastDemon().has_value());
+    EXPECT_EQ(transport(), before);
+
+    network->Answer("/beast-demon/7/equip/", "{}");
+    network->Answer("/beast-demon/7/", ListJson({Whole(1, true)}));
+    network->Answer("/beast-demon/7/collection", R"({"collection":[]})");
+    EXPECT_TRUE(Await(BeastDemon::AsyncEquipBeastDemon(held)).IsSuccess());
+    // The refetch keeps the cache and only swaps its record.
+    EXPECT_EQ(BeastDemon::EquipBeastDemonCache->get(), held.get());
+    EXPECT_EQ(user.Companions().EquippedBeastDemon()->pkId, 1);
+    EXPECT_EQ(transport(), 1);
 }
 
 }  // namespace
