@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tables/shared/BeastDemonRows.h"
 #include "tables/shared/ItemGrowthRows.h"
@@ -8,14 +8,6 @@
 
 namespace ember::vantel {
 namespace {
-
-/// A beast demon record and a collection entry name their rows by position.
-template <class Row>
-void ExpectIdsAtTheirPositions(const Table<Row>& table, const char* name) {
-    for (size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(table[static_cast<int64_t>(i)].id, static_cast<int>(i)) << name;
-    }
-}
 
 void ExpectStats(const std::vector<SoulEffectType>& effects, size_t values, int id) {
     EXPECT_EQ(effects.size(), values) << id;
@@ -27,9 +19,11 @@ void ExpectStats(const std::vector<SoulEffectType>& effects, size_t values, int 
 TEST(BeastDemonTablesTest, RowsReadByPositionStandAtTheirIdsAndEveryDrawAndRecipeHasItsRows) {
     const std::shared_ptr<SharedStaticDataWrapper> shared = SharedTables();
     ASSERT_FALSE(shared->beastDemonData.empty());
-    ExpectIdsAtTheirPositions(shared->beastDemonData, "beastDemonData");
-    ExpectIdsAtTheirPositions(shared->beastDemonCollectionData, "beastDemonCollectionData");
-    ExpectIdsAtTheirPositions(shared->beastDemonBagExpansionData, "beastDemonBagExpansionData");
+    EXPECT_THAT(RowsOutOfPlace(shared->beastDemonData), testing::IsEmpty()) << "beastDemonData";
+    EXPECT_THAT(RowsOutOfPlace(shared->beastDemonCollectionData), testing::IsEmpty())
+        << "beastDemonCollectionData";
+    EXPECT_THAT(RowsOutOfPlace(shared->beastDemonBagExpansionData), testing::IsEmpty())
+        << "beastDemonBagExpansionData";
     const auto isWhole = [&](int id) {
         return shared->beastDemonData[id].beastDemonType == beastDemonType::CompleteItem;
     };

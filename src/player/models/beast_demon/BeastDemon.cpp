@@ -352,56 +352,41 @@ Task<vantel::ResponseSummonBeastDemon> BeastDemon::AsyncSummonBeastDemon(int sum
     co_return res;
 }
 
-Task<vantel::ResponsePromoteBeastDemon> BeastDemon::AsyncPromoteBeastDemonGrade(
-    int promoteDataId, MaterialPkIds materialPkIdList) {
-    vantel::ResponsePromoteBeastDemon res =
-        co_await Calls().AsyncPromoteBeastDemonGrade(promoteDataId, materialPkIdList);
+template <class Response>
+Task<Response> BeastDemon::AfterSpending(Task<Response> call, MaterialPkIds spent) {
+    Response res = co_await call;
     if (res.IsSuccess()) {
-        RemoveMaterials(materialPkIdList);
+        RemoveMaterials(spent);
         co_await AsyncGetBeastDemonList(true);
         OnChangeBeastDemon();
     }
     OnErrorMessage(res.successCode);
     co_return res;
+}
+
+Task<vantel::ResponsePromoteBeastDemon> BeastDemon::AsyncPromoteBeastDemonGrade(
+    int promoteDataId, MaterialPkIds materialPkIdList) {
+    return AfterSpending(Calls().AsyncPromoteBeastDemonGrade(promoteDataId, materialPkIdList),
+                         materialPkIdList);
 }
 
 Task<vantel::ResponseBulkPromoteBeastDemon> BeastDemon::AsyncBulkPromoteBeastDemonGrade(
     std::vector<vantel::PromoteMaterialData> bulkPromoteMaterials) {
-    vantel::ResponseBulkPromoteBeastDemon res =
-        co_await Calls().AsyncBulkPromoteBeastDemonGrade(bulkPromoteMaterials);
-    if (res.IsSuccess()) {
-        for (const vantel::PromoteMaterialData& promotion : bulkPromoteMaterials) {
-            RemoveMaterials(promotion.materialPkIdList);
-        }
-        co_await AsyncGetBeastDemonList(true);
-        OnChangeBeastDemon();
+    MaterialPkIds spent;
+    for (const vantel::PromoteMaterialData& promotion : bulkPromoteMaterials) {
+        spent.insert(spent.end(), promotion.materialPkIdList.begin(), promotion.materialPkIdList.end());
     }
-    OnErrorMessage(res.successCode);
-    co_return res;
+    return AfterSpending(Calls().AsyncBulkPromoteBeastDemonGrade(std::move(bulkPromoteMaterials)), spent);
 }
 
 Task<vantel::ResponsePromoteBeastDemon> BeastDemon::AsyncPromoteBeastDemonStarGrade(
     int promoteDataId, MaterialPkIds materialPkIdList) {
-    vantel::ResponsePromoteBeastDemon res =
-        co_await Calls().AsyncPromoteBeastDemonStarGrade(promoteDataId, materialPkIdList);
-    if (res.IsSuccess()) {
-        RemoveMaterials(materialPkIdList);
-        co_await AsyncGetBeastDemonList(true);
-        OnChangeBeastDemon();
-    }
-    OnErrorMessage(res.successCode);
-    co_return res;
+    return AfterSpending(Calls().AsyncPromoteBeastDemonStarGrade(promoteDataId, materialPkIdList),
+                         materialPkIdList);
 }
 
 Task<vantel::ResponseReplceBeastDemon> BeastDemon::AsyncReplaceBeastDemon(int beastDemonPkId) {
-    vantel::ResponseReplceBeastDemon res = co_await Calls().AsyncReplaceBeastDemon(beastDemonPkId);
-    if (res.IsSuccess()) {
-        RemoveNewBeastDemonList(beastDemonPkId);
-        co_await AsyncGetBeastDemonList(true);
-        OnChangeBeastDemon();
-    }
-    OnErrorMessage(res.successCode);
-    co_return res;
+    return AfterSpending(Calls().AsyncReplaceBeastDemon(beastDemonPkId), {{beastDemonPkId}});
 }
 
 Task<vantel::BeastDemonawAkeningAbilitySlotDto> BeastDemon::AsyncAwakeningBeastDemon(int beastDemonPkId,
@@ -422,13 +407,7 @@ Task<vantel::BeastDemonawAkeningAbilitySlotDto> BeastDemon::AsyncReplaceBeastDem
 }
 
 Task<vantel::ResponseBase> BeastDemon::AsyncCraftBeastDemonPiece(int beastDemonId, int craftAmount) {
-    vantel::ResponseBase res = co_await Calls().AsyncCraftBeastDemonPiece(beastDemonId, craftAmount);
-    if (res.IsSuccess()) {
-        co_await AsyncGetBeastDemonList(true);
-        OnChangeBeastDemon();
-    }
-    OnErrorMessage(res.successCode);
-    co_return res;
+    return AfterSpending(Calls().AsyncCraftBeastDemonPiece(beastDemonId, craftAmount), {});
 }
 
 Task<vantel::ResponseBase> BeastDemon::AsyncBeastDemonBagExpand(int upgradeCount) {

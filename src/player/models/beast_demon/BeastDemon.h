@@ -118,6 +118,10 @@ private:
     static void MarkNewBeastDemons();
     static void ApplyStatus(const std::optional<vantel::BeastDemonCharacterStatus>& status);
     static void RemoveMaterials(const MaterialPkIds& materialPkIdList);
+    /// What follows a call that spends or makes beast demons: once the server acted, the spent ones lose
+    /// their marks, the list is fetched anew and the screens hear of it; a failure shows its notice.
+    template <class Response>
+    static Task<Response> AfterSpending(Task<Response> call, MaterialPkIds spent);
 
     static inline Resettable<bool> _isFirst;
 };
