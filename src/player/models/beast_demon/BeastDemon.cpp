@@ -247,17 +247,20 @@ void BeastDemon::OpenBeastDemonPieceInfoPopUp(BeastDemonCache& cache, bool hasBe
     CompanionScreens::OpenBeastDemonPieceInfoPopup(cache, hasBeastDemon);
 }
 
-void BeastDemon::OnErrorMessage(int successCode) {
+std::optional<TextId> BeastDemon::ErrorTextOf(int successCode) {
     if (successCode == 0) {
-        return;
+        return std::nullopt;
     }
-    TextId text = FAILED_TEXT;
     if (successCode >= FIRST_LACK_CODE && successCode <= LAST_LACK_CODE) {
-        text = LACK_TEXT;
-    } else if (successCode == IN_USE_CODE) {
-        text = IN_USE_TEXT;
+        return LACK_TEXT;
     }
-    UINoticeManager::ShowDefaultNotice(Localization::Dev(text));
+    return successCode == IN_USE_CODE ? IN_USE_TEXT : FAILED_TEXT;
+}
+
+void BeastDemon::OnErrorMessage(int successCode) {
+    if (const std::optional<TextId> text = ErrorTextOf(successCode)) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(*text));
+    }
 }
 
 void BeastDemon::RemoveMaterials(const MaterialPkIds& materialPkIdList) {

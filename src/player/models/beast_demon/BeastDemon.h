@@ -8,6 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Resettable.h"
+#include "engine/base/TextId.h"
 #include "player/models/beast_demon/BeastDemonCache.h"
 
 namespace ember::Player {
@@ -88,6 +89,7 @@ public:
     static void OpenBeastDemonPieceInfoPopUp(BeastDemonCache& cache, bool hasBeastDemon);
     /// The notice of a failed call's success code; none for 0.
     static void OnErrorMessage(int successCode);
+    static std::optional<TextId> ErrorTextOf(int successCode);
 
     static Task<vantel::ResponseGetBeastDemonList> AsyncGetBeastDemonList(bool reset);
     static Task<vantel::ResponseUpgradeBeastDemon> AsyncUpgradeBeastDemon(int beastDemonId, int level);

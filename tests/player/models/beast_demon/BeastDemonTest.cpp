@@ -128,6 +128,7 @@ TEST_F(BeastDemonTest, APresetNamingASpentBeastDemonRidesWithNone) {
 
     BeastDemon::UpdateBeastDemonList(Json::Parse<BeastDemonDto>(Whole(1, true)));
     EXPECT_EQ(user.Companions().EquippedBeastDemon()->pkId, 1);
+    EXPECT_TRUE(BeastDemon::ObtainBeastDemonPkIdMap->At(1)->IsEquip());
 }
 
 TEST_F(BeastDemonTest, AnOrbOfASpentBeastDemonIsSkippedAndEachOrbIsSlottedOnce) {
@@ -229,6 +230,15 @@ TEST_F(BeastDemonTest, AnEquipSendsTheOwnIdAndAFailedOneChangesNothing) {
     EXPECT_EQ(BeastDemon::EquipBeastDemonCache->get(), held.get());
     EXPECT_EQ(user.Companions().EquippedBeastDemon()->pkId, 1);
     EXPECT_EQ(transport(), 1);
+}
+
+TEST_F(BeastDemonTest, AFailuresNoticeFollowsItsCode) {
+    const std::vector<std::pair<int, std::optional<int>>> cases{{0, std::nullopt}, {16, 11375}, {17, 31878},
+                                                                {19, 31878},       {20, 31879}, {21, 11375}};
+    for (const auto& [code, text] : cases) {
+        const std::optional<TextId> shown = BeastDemon::ErrorTextOf(code);
+        EXPECT_EQ(shown ? std::optional(shown->value) : std::nullopt, text) << code;
+    }
 }
 
 }  // namespace
