@@ -7,6 +7,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Egos.h"
@@ -315,6 +316,8 @@ int SlotsOf(Call& call, Holder holder, int id) {
             }
             break;
         case Holder::BEAST_DEMON:
+            // A beast demon is named by its own id: the character may hold several of one kind.
+            return BeastDemons::OrbSlotsOf(call, call.characterId, id);
         case Holder::NONE:
             break;
     }
@@ -345,8 +348,10 @@ ResponseBase Equip(Call& call, const EquipBody& body) {
         "UPDATE orbs SET holder_type = -1, holder_id = -1, holder_pk = -1, position = -1 "
         "WHERE character = ? AND holder_type = ? AND holder_id = ? AND position = ?",
         {call.characterId, body.equippedObjectType, body.equippedObjectId, body.equippedPositionIndex});
-    call.db.Run("UPDATE orbs SET holder_type = ?, holder_id = ?, holder_pk = -1, position = ? WHERE pk = ?",
-                {body.equippedObjectType, body.equippedObjectId, body.equippedPositionIndex, orb.orbPkId});
+    const int holderPk = holder == Holder::BEAST_DEMON ? body.equippedObjectId : NONE;
+    call.db.Run(
+        "UPDATE orbs SET holder_type = ?, holder_id = ?, holder_pk = ?, position = ? WHERE pk = ?",
+        {body.equippedObjectType, body.equippedObjectId, holderPk, body.equippedPositionIndex, orb.orbPkId});
     return {};
 }
 
@@ -497,6 +502,13 @@ ResponseGetOrbList Orbs::List(Context& context, int characterId) {
         answer.orbList.push_back(OrbOf(row));
     }
     return answer;
+}
+
+void Orbs::ReturnFromBeastDemon(Context& context, int characterId, int beastDemonPkId) {
+    context.db.Run(
+        "UPDATE orbs SET holder_type = -1, holder_id = -1, holder_pk = -1, position = -1 "
+        "WHERE character = ? AND holder_type = ? AND holder_pk = ?",
+        {characterId, static_cast<int>(Holder::BEAST_DEMON), beastDemonPkId});
 }
 
 }  // namespace ember::backend

@@ -17,6 +17,9 @@ vantel::OrdDto FreeOrb(Context& context, int characterId, int orbPkId);
 /// Consumes a held orb.
 void Remove(Context& context, int characterId, int orbPkId);
 
+/// Takes every orb out of the beast demon with that own id, before it is spent.
+void ReturnFromBeastDemon(Context& context, int characterId, int beastDemonPkId);
+
 vantel::ResponseGetOrbList List(Context& context, int characterId);
 
 }  // namespace ember::backend::Orbs

@@ -8,8 +8,6 @@ void InitBattleField(const JsonValue&) {}
 
 void InitShockTroop(const JsonValue&) {}
 
-void InitBeastDemon(const JsonValue&, const JsonValue&) {}
-
 void InitWorldBattleField(const JsonValue&) {}
 
 void InitSeasonPass(const JsonValue&) {}

@@ -2,18 +2,6 @@
 
 namespace ember {
 
-bool MailModels::IsCompleteBeastDemon(int64_t) {
-    return false;
-}
-
-bool MailModels::IsBeastDemonBagFull(int) {
-    return false;
-}
-
-int MailModels::BeastDemonBagLeftCapacities() {
-    return 0;
-}
-
 bool MailModels::CheckedPassItem(int64_t) {
     return false;
 }

@@ -42,6 +42,13 @@ protected:
                                                 .sharedStorage = {.cdnBaseUrl = CDN_URL}});
     }
 
+    /// Requests to the path itself, not to those below it.
+    size_t SentTo(std::string_view path) const {
+        const std::vector<HttpRequest> sent = network->Sent(path);
+        return std::ranges::count_if(sent,
+                                     [&](const HttpRequest& request) { return request.url.ends_with(path); });
+    }
+
     static inline const std::string CDN_URL = "https://cdn.test";
 
     QXVantelManager& session = *Make<QXVantelManager>();

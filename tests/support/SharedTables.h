@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShippedSharedTables.h"
@@ -30,6 +31,18 @@ void Edit(vantel::Table<Row>& table, Change change) {
     std::vector<Row> rows = table.Rows();
     change(rows);
     table.Replace(std::move(rows));
+}
+
+/// The positions whose row has another id; a table that the game reads by position has none.
+template <class Row>
+std::vector<size_t> RowsOutOfPlace(const vantel::Table<Row>& table) {
+    std::vector<size_t> positions;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[static_cast<int64_t>(i)].id != static_cast<int>(i)) {
+            positions.push_back(i);
+        }
+    }
+    return positions;
 }
 
 }  // namespace ember

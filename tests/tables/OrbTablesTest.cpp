@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tables/shared/HiddenTempleRows.h"
 #include "tables/shared/ItemGrowthRows.h"
@@ -10,24 +10,18 @@
 namespace ember::vantel {
 namespace {
 
-/// The orb rows that the game finds by position, as an orb record names its row, effect and set.
-template <class Row>
-void ExpectIdsAtTheirPositions(const Table<Row>& table, const char* name) {
-    for (size_t i = 0; i < table.size(); ++i) {
-        EXPECT_EQ(table[static_cast<int64_t>(i)].id, static_cast<int>(i)) << name;
-    }
-}
-
 TEST(OrbTablesTest, RowsReadByPositionStandAtTheirIdsAndEveryEffectRaisesAStat) {
     const std::shared_ptr<SharedStaticDataWrapper> shared = SharedTables();
     ASSERT_FALSE(shared->orbData.empty());
-    ExpectIdsAtTheirPositions(shared->orbData, "orbData");
-    ExpectIdsAtTheirPositions(shared->orbCraftingEffectData, "orbCraftingEffectData");
-    ExpectIdsAtTheirPositions(shared->orbCraftingEffectWrapperData, "orbCraftingEffectWrapperData");
-    ExpectIdsAtTheirPositions(shared->orbSetData, "orbSetData");
-    ExpectIdsAtTheirPositions(shared->bagExpansionData, "bagExpansionData");
-    ExpectIdsAtTheirPositions(shared->hiddenTempleWrapperData, "hiddenTempleWrapperData");
-    ExpectIdsAtTheirPositions(shared->hiddenTempleLevelData, "hiddenTempleLevelData");
+    EXPECT_THAT(RowsOutOfPlace(shared->orbData), testing::IsEmpty()) << "orbData";
+    EXPECT_THAT(RowsOutOfPlace(shared->orbCraftingEffectData), testing::IsEmpty()) << "orbCraftingEffectData";
+    EXPECT_THAT(RowsOutOfPlace(shared->orbCraftingEffectWrapperData), testing::IsEmpty())
+        << "orbCraftingEffectWrapperData";
+    EXPECT_THAT(RowsOutOfPlace(shared->orbSetData), testing::IsEmpty()) << "orbSetData";
+    EXPECT_THAT(RowsOutOfPlace(shared->bagExpansionData), testing::IsEmpty()) << "bagExpansionData";
+    EXPECT_THAT(RowsOutOfPlace(shared->hiddenTempleWrapperData), testing::IsEmpty())
+        << "hiddenTempleWrapperData";
+    EXPECT_THAT(RowsOutOfPlace(shared->hiddenTempleLevelData), testing::IsEmpty()) << "hiddenTempleLevelData";
     for (const OrbData& orb : shared->orbData) {
         EXPECT_TRUE(StatOfEffect(orb.mainEffect)) << orb.id;
         EXPECT_TRUE(StatOfEffect(orb.subEffect)) << orb.id;

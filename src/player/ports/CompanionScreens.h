@@ -40,7 +40,8 @@ void OpenEgoInfoPopup(Player::EgoCache& cache, bool hasEgo, std::optional<int> i
                       const CacheList<Player::EgoCache>& egoCaches);
 void OpenCarriageInfoPopup(Player::CarriageCache& cache, bool hasCarriage, std::optional<int> index,
                            const CacheList<Player::CarriageCache>& carriageCaches);
-void OpenBeastDemonInfoPopup(Player::BeastDemonCache& cache);
-void OpenBeastDemonPieceInfoPopup(Player::BeastDemonCache& cache);
+void OpenBeastDemonInfoPopup(Player::BeastDemonCache& cache, bool hasBeastDemon, std::optional<int> index,
+                             const CacheList<Player::BeastDemonCache>& beastDemonCaches);
+void OpenBeastDemonPieceInfoPopup(Player::BeastDemonCache& cache, bool hasBeastDemon);
 
 }  // namespace ember::CompanionScreens

@@ -289,6 +289,13 @@ void CompanionRules::UpdateFromOpponentView(const JsonObject& view) {
             ViewOf<vantel::ResponseGetCarriageList, vantel::ResponseBase>(view, "carriage", nullptr)) {
         UpdateCarriageData(carriage->first.carriages, carriage->first.equippedCarriage);
     }
+    if (const auto beastDemon =
+            ViewOf<vantel::ResponseGetBeastDemonList, vantel::ResponseGetBeastDemonCollectionList>(
+                view, "beastDemon", "beastDemonCollection")) {
+        const auto& [list, collection] = *beastDemon;
+        UpdateBeastDemonData(list.equippedBeastDemon,
+                             collection ? std::optional(collection->collection) : std::nullopt);
+    }
 }
 
 namespace {

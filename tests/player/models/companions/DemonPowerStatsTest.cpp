@@ -1,5 +1,6 @@
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/wing/Wing.h"
@@ -22,11 +23,24 @@ constexpr std::string_view WINGS = R"({"wings":[{"wingId":2,"level":3},{"wingId"
     "equippedWing":{"wingId":5,"level":0}})";
 constexpr std::string_view EGOS = R"({"egos":[{"egoId":3,"level":1},{"egoId":6,"level":4,"count":2}],
     "equippedEgo":{"egoId":6,"level":4}})";
+/// A worn beast demon awakened once, with two of its collections enrolled.
+constexpr std::string_view BEAST_DEMONS =
+    R"({"beastDemon":[{"pkId":7,"beastDemonId":0,"beastDemonType":1,"grade":1},
+    {"pkId":9,"beastDemonId":4,"beastDemonType":1,"grade":3,"starGrade":2,"isEquipped":true,
+     "awakeningAbilitySlot":[{"slotNumber":0,"equippedAbility":{"grade":1,"elementType":1,"effectTypeIndex":0,
+     "effectValue":1.2,"isEquipped":true}}]}],
+    "equippedBeastDemon":{"pkId":9,"beastDemonId":4,"beastDemonType":1,"grade":3,"starGrade":2,"isEquipped":true,
+     "awakeningAbilitySlot":[{"slotNumber":0,"equippedAbility":{"grade":1,"elementType":1,"effectTypeIndex":0,
+     "effectValue":1.2,"isEquipped":true}}]}})";
+constexpr std::string_view COLLECTIONS =
+    R"({"collection":[{"collectionId":0,"isCleared":true,"isEnrolled":true},
+    {"collectionId":9,"isCleared":true,"isEnrolled":true},{"collectionId":2,"isCleared":true}]})";
 /// Before the last growth: fewer held, the soul lower.
 constexpr std::string_view EARLIER_SOULS =
     R"({"souls":[{"soulId":1,"level":0}],"equippedSoul":{"soulId":1}})";
 
-constexpr StatSource SOURCES[] = {StatSource::SOUL, StatSource::WING, StatSource::EGO};
+constexpr StatSource SOURCES[] = {StatSource::SOUL, StatSource::WING, StatSource::EGO,
+                                  StatSource::BEAST_DEMON};
 
 class DemonPowerStatsTest : public SessionTest {
 protected:
@@ -36,13 +50,24 @@ protected:
         Player::Soul::Init({}, Json::Parse<ResponseGetSoulList>(SOULS));
         Player::Wing::Init({}, Json::Parse<ResponseGetWingList>(WINGS));
         Player::Ego::Init({}, Json::Parse<ResponseGetEgoList>(EGOS));
+        Player::BeastDemon::Init(Json::Parse<ResponseGetBeastDemonList>(BEAST_DEMONS),
+                                 Json::Parse<ResponseGetBeastDemonCollectionList>(COLLECTIONS));
     }
+
+    /// Another player's view carries only the worn beast demon.
+    static constexpr std::string_view WORN_ONLY =
+        R"({"beastDemon":[],"equippedBeastDemon":{"pkId":9,"beastDemonId":4,
+        "beastDemonType":1,"grade":3,"starGrade":2,"isEquipped":true,"awakeningAbilitySlot":[{"slotNumber":0,
+        "equippedAbility":{"grade":1,"elementType":1,"effectTypeIndex":0,"effectValue":1.2,"isEquipped":true}}]}})";
 
     static std::unique_ptr<PlayerState> Snapshot() {
         auto snapshot = std::make_unique<PlayerState>(std::make_unique<RecordingServices>(true));
-        snapshot->Companions().UpdateFromOpponentView(JsonObject{{"soul", JsonValue::Parse(SOULS)},
-                                                                 {"wing", JsonValue::Parse(WINGS)},
-                                                                 {"ego", JsonValue::Parse(EGOS)}});
+        snapshot->Companions().UpdateFromOpponentView(
+            JsonObject{{"soul", JsonValue::Parse(SOULS)},
+                       {"wing", JsonValue::Parse(WINGS)},
+                       {"ego", JsonValue::Parse(EGOS)},
+                       {"beastDemon", JsonValue::Parse(WORN_ONLY)},
+                       {"beastDemonCollection", JsonValue::Parse(COLLECTIONS)}});
         return snapshot;
     }
 
@@ -64,6 +89,10 @@ TEST_F(DemonPowerStatsTest, AFreshLoadAndAnotherPlayersViewGiveTheSameCompanionS
     EXPECT_GT(user->StatsOf(StatSource::SOUL)[StatType::FINAL_DMG], 0);
     EXPECT_GT(user->StatsOf(StatSource::WING)[StatType::MOD_DEX], 0);
     EXPECT_GT(user->StatsOf(StatSource::EGO)[StatType::MOD_SKILL_DMG], 0);
+    // The Ember Wyrm's star grade, its awakened strength and the enrolled collections all count.
+    EXPECT_GT(user->StatsOf(StatSource::BEAST_DEMON)[StatType::MOD_SKILL_DMG], 0);
+    EXPECT_GT(user->StatsOf(StatSource::BEAST_DEMON)[StatType::MOD_STR], 0);
+    EXPECT_GT(user->StatsOf(StatSource::BEAST_DEMON)[StatType::MOD_POWER], 0);
     ExpectSameAsSnapshot();
 }
 
@@ -74,6 +103,10 @@ TEST_F(DemonPowerStatsTest, StatsGrownByLaterListsMatchTheViewOfTheLastOne) {
     Player::Soul::UpdateSoulList(Json::Parse<ResponseGetSoulList>(SOULS));
     Player::Wing::UpdateWingList(Json::Parse<ResponseGetWingList>(WINGS));
     Player::Ego::UpdateEgoList(Json::Parse<ResponseGetEgoList>(EGOS));
+    Player::BeastDemon::Init({}, {});
+    Player::BeastDemon::UpdateBeastDemonList(
+        Json::Parse<ResponseGetBeastDemonList>(BEAST_DEMONS),
+        Json::Parse<ResponseGetBeastDemonCollectionList>(COLLECTIONS).collection, true);
     ExpectSameAsSnapshot();
 }
 

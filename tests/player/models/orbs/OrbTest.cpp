@@ -82,13 +82,6 @@ protected:
 
     double Orbs(StatType type) const { return user.StatsOf(StatSource::ORB)[type]; }
 
-    /// Requests to the path itself, not to those below it.
-    size_t SentTo(std::string_view path) const {
-        const std::vector<HttpRequest> sent = network->Sent(path);
-        return std::ranges::count_if(sent,
-                                     [&](const HttpRequest& request) { return request.url.ends_with(path); });
-    }
-
     UserInfoManager& user = *Make<UserInfoManager>();
 };
 

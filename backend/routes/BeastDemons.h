@@ -1,0 +1,15 @@
+#pragma once
+
+#include "backend/framework/Context.h"
+#include "sdk/cloud/beast_demon/BeastDemonRecords.h"
+
+/// The beast demons that the backend holds for each character: stacks of pieces by kind, and each whole
+/// beast demon as its own record with its own id.
+namespace ember::backend::BeastDemons {
+
+/// The orb slots of the character's whole beast demon with that own id; refuses the call for any other id.
+int OrbSlotsOf(Context& context, int characterId, int beastDemonPkId);
+
+vantel::ResponseGetBeastDemonList List(Context& context, int characterId);
+
+}  // namespace ember::backend::BeastDemons

@@ -1,0 +1,140 @@
+#include "player/models/beast_demon/BeastDemonCache.h"
+
+#include <algorithm>
+
+#include "player/models/companions/CompanionCache.h"
+#include "player/models/preset/Preset.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember::Player {
+
+namespace {
+
+/// The word that the beast demons' sprite and model names use.
+constexpr std::string_view KIND_NAME = "beastDemon";
+
+}  // namespace
+
+BeastDemonCache::BeastDemonCache(const vantel::BeastDemonData& data)
+    : OrbSlots(data.orbCount), _data(&data) {}
+
+BeastDemonCache::BeastDemonCache(const vantel::BeastDemonData& data, const vantel::BeastDemonDto& record)
+    : OrbSlots(data.orbCount), _data(&data), _serverData(record) {}
+
+std::string BeastDemonCache::ResName() const {
+    return companion_cache::ResNameOf(KIND_NAME, ResId());
+}
+
+std::string BeastDemonCache::PrefabResName() const {
+    return companion_cache::PrefabResNameOf(KIND_NAME, ResId());
+}
+
+std::string BeastDemonCache::Name() const {
+    return _data ? companion_cache::TextOf(_data->lmk) : std::string{};
+}
+
+std::string BeastDemonCache::ObtainedName() const {
+    return _data ? companion_cache::TextOf(_data->obtainedLmk) : std::string{};
+}
+
+bool BeastDemonCache::IsOpen() const {
+    return !_data || companion_cache::IsOpen(_data->openTime);
+}
+
+bool BeastDemonCache::IsPresetEquip() const {
+    return IsComplete() && _serverData && Preset::CheckedBeastDemonEquip(_serverData->pkId);
+}
+
+int BeastDemonCache::LimitReplaceCount() const {
+    const int allowed = SharedData().beastDemonConstData->legendaryGradeReplaceCount;
+    return std::max(0, allowed - ReplaceCount());
+}
+
+const std::vector<BeastDemonCache::AbilitySlot>& BeastDemonCache::AwakeningAbilitySlot() const {
+    static const std::vector<AbilitySlot> NONE;
+    return _serverData ? _serverData->awakeningAbilitySlot : NONE;
+}
+
+const vantel::BeastDemonAwakeningData* BeastDemonCache::AwakeningData() const {
+    return SharedData().beastDemonAwakeningData.Find(&vantel::BeastDemonAwakeningData::grade, Grade());
+}
+
+void BeastDemonCache::UpdateServerData(const vantel::BeastDemonDto& record) {
+    _data = &SharedData().beastDemonData[record.beastDemonId];
+    _serverData = record;
+}
+
+void BeastDemonCache::UpdateEquipData(bool isEquipped) {
+    _serverData.value().isEquipped = isEquipped;
+}
+
+void BeastDemonCache::UpdateReplaceCount(int addCount) {
+    _serverData.value().replaceCount += addCount;
+}
+
+void BeastDemonCache::UpdateAwakening(const AbilitySlot& slot, bool isExtraSlot, int slotNumber) {
+    if (!_serverData) {
+        return;
+    }
+    std::vector<AbilitySlot>& slots = _serverData->awakeningAbilitySlot;
+    bool matched = false;
+    for (AbilitySlot& held : slots) {
+        if (held.isExtraSlot == isExtraSlot && held.slotNumber == slotNumber) {
+            held = slot;
+            matched = true;
+        }
+    }
+    if (!matched) {
+        slots.push_back(slot);
+    }
+}
+
+const vantel::SoulSkillData* BeastDemonUpgradeCache::SoulSkillData() const {
+    return companion_cache::SkillOf(_data->skillId);
+}
+
+std::string BeastDemonUpgradeCache::ResName() const {
+    return companion_cache::ResNameOf(KIND_NAME, BeastDemonId());
+}
+
+std::string BeastDemonUpgradeCache::PrefabResName() const {
+    return companion_cache::PrefabResNameOf(KIND_NAME, BeastDemonId());
+}
+
+std::string BeastDemonPieceCraftCache::ResName() const {
+    return companion_cache::ResNameOf(KIND_NAME, BeastDemonId());
+}
+
+std::string BeastDemonPieceCraftCache::PrefabResName() const {
+    return companion_cache::PrefabResNameOf(KIND_NAME, BeastDemonId());
+}
+
+BeastDemonCharacterStatusCache::BeastDemonCharacterStatusCache(
+    const vantel::BeastDemonCharacterStatus& data, const std::vector<vantel::BagExpansionData>& expansions)
+    : _data(data) {
+    if (expansions.empty()) {
+        throw IndexOutOfRangeError(data.bagId, expansions.size());
+    }
+    const auto step = std::clamp<int64_t>(data.bagId, 0, static_cast<int64_t>(expansions.size()) - 1);
+    _isMax = expansions[step].costValue < 1;
+}
+
+int BeastDemonCharacterStatusCache::LeftSummonCount() const {
+    return std::max(0, FixedSummonCount() - SummonCount());
+}
+
+int BeastDemonCharacterStatusCache::LeftAwakeningCount() const {
+    return std::max(0, FixedAwakeningCount() - AwakeningCount());
+}
+
+void BeastDemonCharacterStatusCache::UpdateAwakeningCount(int awakeningCount) {
+    _data.value().awakeningCount = awakeningCount;
+}
+
+const vantel::BeastDemonCharacterStatus& BeastDemonCharacterStatusCache::Read() const {
+    static const vantel::BeastDemonCharacterStatus NONE;
+    return _data ? *_data : NONE;
+}
+
+}  // namespace ember::Player

@@ -1,0 +1,341 @@
+#include <gmock/gmock.h>
+
+#include "backend/routes/Currencies.h"
+#include "backend/routes/Mails.h"
+#include "backend/routes/Orbs.h"
+#include "sdk/cloud/beast_demon/BeastDemonRequests.h"
+#include "sdk/cloud/integrated/IntegratedRecords.h"
+#include "sdk/cloud/integrated/IntegratedRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/orb/OrbRequests.h"
+#include "sdk/cloud/preset/PresetRequests.h"
+#include "tables/types/MailType.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::SizeIs;
+
+constexpr int GOLD = 100;
+constexpr int GEM = 101;
+constexpr int TICKET = 20231;
+constexpr int HOUND = 0;
+constexpr int STAG = 2;
+constexpr int SHARD = 3;
+constexpr int TICKET_SUMMON = 1;
+constexpr int DAILY_SUMMON = 0;
+constexpr int GRADE_PROMOTION = 1;
+constexpr int BEAST_DEMON_HOLDER = 4;
+
+/// The beast demons, which the backend holds record by record.
+class BackendBeastDemonsTest : public BackendTest {
+protected:
+    BackendBeastDemonsTest() {
+        Publish("beastDemonData", R"([
+            {"id": 0, "grade": 1, "beastDemonType": 1, "orbCount": 1},
+            {"id": 1, "grade": 1, "beastDemonType": 1, "orbCount": 1},
+            {"id": 2, "grade": 2, "beastDemonType": 1, "orbCount": 2},
+            {"id": 3, "grade": 2, "beastDemonType": 0}])");
+        Publish("beastDemonUpgradeData", R"([{"id": 0, "beastDemonId": 0, "starGrade": 0},
+                                             {"id": 1, "beastDemonId": 0, "starGrade": 1}])");
+        Publish("beastDemonSummonData", R"([{"beastDemonId": 0, "rate": 1}])");
+        Publish("beastDemonPromoteData", R"([
+            {"id": 0, "grade": 1, "starGrade": 0, "promoteType": 0, "promotionMaterialGrades": [1],
+             "promotionMaterialStarGrades": [0], "promotionMaterialAmounts": [1]},
+            {"id": 1, "grade": 1, "starGrade": 0, "promoteType": 1, "promotionMaterialGrades": [1],
+             "promotionMaterialStarGrades": [0], "promotionMaterialAmounts": [2]}])");
+        Publish("beastDemonReplaceData", R"([{"replaceCount": 0, "replaceCurrencyKey": 101,
+                                              "replaceCurrencyAmount": 10}])");
+        Publish("beastDemonPieceCraftData",
+                R"([{"id": 0, "beastDemonId": 3, "obtainBeastDemonId": 2, "upgradePieceAmount": 0}])");
+        Publish("beastDemonAwakeningData", R"([{"grade": 1, "slots": [1], "extraSlots": [1],
+                                                "extraSlotStarGrades": [1], "awakeningCurrencyKey": 101,
+                                                "awakeningCurrencyAmount": 5}])");
+        Publish("beastDemonAwakeningChanceData", R"([{"grade": 1, "chance": 1}])");
+        Publish("beastDemonAwakeningEffectData",
+                R"([{"elementType": 1, "grade": 1, "effectTypes": ["MOD_STR"], "minEffectValues": [1],
+                     "maxEffectValues": [2], "precision": [1]}])");
+        Publish("beastDemonBagExpansionData", R"([{"id": 0, "bagCount": 5, "costKey": 101, "costValue": 30},
+                                                  {"id": 1, "bagCount": 6, "costKey": 101, "costValue": 0}])");
+        Publish("beastDemonConstData",
+                R"({"dailyBasicSummonCountLimit": 1, "dailyBasicSummonCurrencyKey": 100,
+                    "dailyBasicSummonCurrencyAmount": 50, "legendaryGradeReplaceCount": 1})");
+        Publish("beastDemonCollectionData", R"([{"id": 0, "beastDemonId": 0, "starGrade": 1}])");
+        Publish("orbData", R"([{"id": 0, "grade": 1, "orbType": 0}])");
+        Publish("currencyData", R"([{"key": 100, "isSync": true}, {"key": 101, "isSync": true},
+                                    {"key": 20231, "isSync": true}])");
+        Publish("presetData", R"([{"id": 0, "minLevel": 1}])");
+        Publish("presetConstData",
+                R"({"presetDemonCount": 1, "presetSkillCount": 1, "presetTransportCount": 2})");
+    }
+
+    BeastDemonRequests Beasts(const TestPlayer& player) { return CloudOf(player).Of<BeastDemonRequests>(); }
+    ResponseGetBeastDemonList ListOf(const TestPlayer& player) {
+        return Await(Beasts(player).RequestGetBeastDemonList({}));
+    }
+    std::vector<BeastDemonDto> Held(const TestPlayer& player) { return ListOf(player).beastDemon; }
+
+    void GiveItem(const TestPlayer& player, int itemId, int amount) {
+        backend->Operate(
+            [&](Context& context) { Currencies::Add(context, player.characterId, itemId, amount); });
+    }
+    double Balance(const TestPlayer& player, int itemId) {
+        double balance = 0;
+        backend->Operate([&](Context& context) {
+            for (const CurrencyKeyValue& currency : Currencies::Of(context, player.characterId).list) {
+                if (currency.key == itemId) {
+                    balance = currency.value;
+                }
+            }
+        });
+        return balance;
+    }
+
+    /// Whole hounds by ticket summons; their own ids.
+    std::vector<int> Summon(const TestPlayer& player, int count) {
+        GiveItem(player, TICKET, count);
+        EXPECT_TRUE(Await(Beasts(player).RequestSummonBeastDemon(TICKET_SUMMON, count, {})).IsSuccess());
+        std::vector<int> ids;
+        for (const BeastDemonDto& held : Held(player)) {
+            ids.push_back(held.pkId);
+        }
+        return ids;
+    }
+
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+};
+
+TEST_F(BackendBeastDemonsTest, ASummonIsPaidFirstWithinTheDayAndTheBag) {
+    const BeastDemonRequests beasts = Beasts(ann);
+    // Without the price nothing is drawn and no count moves.
+    EXPECT_FALSE(Await(beasts.RequestSummonBeastDemon(DAILY_SUMMON, 1, {})).IsSuccess());
+    EXPECT_EQ(ListOf(ann).characterStatus->dailyBasicSummonCount, 0);
+    GiveItem(ann, GOLD, 100);
+    const ResponseSummonBeastDemon daily = Await(beasts.RequestSummonBeastDemon(DAILY_SUMMON, 1, {}));
+    ASSERT_TRUE(daily.IsSuccess());
+    EXPECT_THAT(daily.receivedBeastDemonIds, testing::ElementsAre(HOUND));
+    EXPECT_EQ(daily.characterStatus->dailyBasicSummonCount, 1);
+    // The day's one basic summon is used, and the price stays.
+    EXPECT_FALSE(Await(beasts.RequestSummonBeastDemon(DAILY_SUMMON, 1, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, GOLD), 50);
+
+    // Four more fit the bag: five tickets buy nothing.
+    GiveItem(ann, TICKET, 5);
+    EXPECT_FALSE(Await(beasts.RequestSummonBeastDemon(TICKET_SUMMON, 5, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, TICKET), 5);
+    EXPECT_TRUE(Await(beasts.RequestSummonBeastDemon(TICKET_SUMMON, 3, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, TICKET), 2);
+    EXPECT_EQ(ListOf(ann).characterStatus->beastDemonCount, 4);
+    EXPECT_TRUE(Held(bob).empty());
+}
+
+TEST_F(BackendBeastDemonsTest, APromotionSpendsOnlyFreeMaterialsAndReturnsTheirOrbs) {
+    const std::vector<int> ids = Summon(ann, 4);
+    const BeastDemonRequests beasts = Beasts(ann);
+    const int promoted = ids[0];
+    const int worn = ids[1];
+    const int inPreset = ids[2];
+    const int free = ids[3];
+    EXPECT_TRUE(Await(beasts.RequestEquipBeastDemon(worn, {})).IsSuccess());
+    const PresetRequests presets = CloudOf(ann).Of<PresetRequests>();
+    const auto transports = Await(presets.RequestGetTransportPreset({})).presetTransports;
+    Await(presets.RequestTransportPresetDetail(transports[1].presetTransportId, -1, inPreset, {}));
+    backend->Operate([&](Context& context) { Orbs::Grant(context, ann.characterId, 0); });
+    const OrbRequests orbs = CloudOf(ann).Of<OrbRequests>();
+    const int orb = Await(orbs.GetOrbList({})).orbList.at(0).orbPkId;
+    ASSERT_TRUE(Await(orbs.EquipOrb(orb, BEAST_DEMON_HOLDER, free, 0, {})).IsSuccess());
+
+    // Worn, in a preset, another's, named twice: each is refused and nothing is spent.
+    for (const std::vector<int>& materials :
+         std::vector<std::vector<int>>{{worn, free}, {inPreset, free}, {free, free}, {free, promoted}}) {
+        EXPECT_FALSE(
+            Await(beasts.RequestBulkPromoteBeastDemonGrade({{GRADE_PROMOTION, {{promoted}, materials}}}, {}))
+                .IsSuccess());
+    }
+    EXPECT_FALSE(
+        Await(Beasts(bob).RequestPromoteBeastDemonGrade(GRADE_PROMOTION, {{promoted}, {free, free}}, {}))
+            .IsSuccess());
+    EXPECT_THAT(Held(ann), SizeIs(4));
+
+    GiveItem(ann, TICKET, 1);
+    ASSERT_TRUE(Await(beasts.RequestSummonBeastDemon(TICKET_SUMMON, 1, {})).IsSuccess());
+    const int another = Held(ann).back().pkId;
+    const ResponseBulkPromoteBeastDemon bulk = Await(
+        beasts.RequestBulkPromoteBeastDemonGrade({{GRADE_PROMOTION, {{promoted}, {free, another}}}}, {}));
+    ASSERT_TRUE(bulk.IsSuccess());
+    EXPECT_EQ(bulk.resultBeastDemons.at(0).beastDemonId, STAG);
+    EXPECT_EQ(bulk.resultBeastDemons.at(0).grade, 2);
+    EXPECT_THAT(Held(ann), SizeIs(3));
+    // The spent one's orb is back in the bag, set nowhere.
+    const OrdDto returned = Await(orbs.GetOrbList({})).orbList.at(0);
+    EXPECT_FALSE(returned.isEquipped);
+    EXPECT_EQ(returned.equippedObjectPkId, -1);
+}
+
+TEST_F(BackendBeastDemonsTest, ReplacingAndAwakeningArePaidBeforeTheyChangeAnything) {
+    const int held = Summon(ann, 1).at(0);
+    const BeastDemonRequests beasts = Beasts(ann);
+    EXPECT_FALSE(Await(beasts.RequestReplaceBeastDemon(held, {})).IsSuccess());
+    EXPECT_FALSE(Await(beasts.RequestAwakeningBeastDemon(held, false, 0, {})).IsSuccess());
+    EXPECT_EQ(Held(ann).at(0).beastDemonId, HOUND);
+    EXPECT_TRUE(Held(ann).at(0).awakeningAbilitySlot.empty());
+
+    GiveItem(ann, GEM, 20);
+    const ResponseReplceBeastDemon replaced = Await(beasts.RequestReplaceBeastDemon(held, {}));
+    ASSERT_TRUE(replaced.IsSuccess());
+    EXPECT_EQ(replaced.replaceBeastDemon->beastDemonId, 1);
+    EXPECT_EQ(replaced.replaceBeastDemon->pkId, held);
+    // One replacement is allowed.
+    EXPECT_FALSE(Await(beasts.RequestReplaceBeastDemon(held, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, GEM), 10);
+
+    // The extra slot opens at star grade 1; the first roll is taken, the next waits for the replace.
+    EXPECT_FALSE(Await(beasts.RequestAwakeningBeastDemon(held, true, 0, {})).IsSuccess());
+    const BeastDemonawAkeningAbilitySlotDto first =
+        Await(beasts.RequestAwakeningBeastDemon(held, false, 0, {}));
+    ASSERT_TRUE(first.IsSuccess());
+    EXPECT_TRUE(first.equippedAbility.has_value());
+    EXPECT_FALSE(Await(beasts.RequestReplaceBeastDemonAwakening(held, false, 0, {})).IsSuccess());
+    EXPECT_TRUE(Await(beasts.RequestAwakeningBeastDemon(held, false, 0, {})).candidateAbility.has_value());
+    const BeastDemonawAkeningAbilitySlotDto taken =
+        Await(beasts.RequestReplaceBeastDemonAwakening(held, false, 0, {}));
+    EXPECT_FALSE(taken.candidateAbility.has_value());
+    EXPECT_GE(taken.equippedAbility->effectValue, 1);
+    EXPECT_EQ(Balance(ann, GEM), 0);
+    EXPECT_FALSE(Await(beasts.RequestAwakeningBeastDemon(held, false, 0, {})).IsSuccess());
+    EXPECT_EQ(ListOf(ann).characterStatus->awakeningCount, 2);
+}
+
+TEST_F(BackendBeastDemonsTest, PiecesMailedBagStepsAndCollectionsReachTheirOwner) {
+    backend->Operate([&](Context& context) {
+        Mails::Send(context, ann.characterId,
+                    {{.itemId = SHARD, .mailType = static_cast<int>(MailType::BeastDemon), .itemCount = 12}});
+    });
+    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(10, {}))->receivableMails;
+    ASSERT_FALSE(mails.empty());
+    Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList({mails.back().id}, 10, {}));
+    ASSERT_THAT(Held(ann), SizeIs(1));
+    EXPECT_EQ(Held(ann).at(0).count, 12);
+    EXPECT_TRUE(Held(bob).empty());
+    // A recipe that uses no pieces would craft from nothing.
+    EXPECT_FALSE(Await(Beasts(ann).RequestCraftBeastDemonPiece(SHARD, 1, {})).IsSuccess());
+
+    EXPECT_FALSE(Await(Beasts(ann).RequestBeastDemonBagExpand(1, {})).IsSuccess());
+    GiveItem(ann, GEM, 30);
+    EXPECT_TRUE(Await(Beasts(ann).RequestBeastDemonBagExpand(1, {})).IsSuccess());
+    EXPECT_EQ(ListOf(ann).characterStatus->capacity, 6);
+    EXPECT_FALSE(Await(Beasts(ann).RequestBeastDemonBagExpand(1, {})).IsSuccess());
+
+    const int hound = Summon(ann, 1).back();
+    EXPECT_FALSE(Await(Beasts(ann).RequestEnrollBeastDemonCollection(0, {})).IsSuccess());
+    GiveItem(ann, TICKET, 1);
+    Await(Beasts(ann).RequestSummonBeastDemon(TICKET_SUMMON, 1, {}));
+    const int material = Held(ann).back().pkId;
+    ASSERT_TRUE(
+        Await(Beasts(ann).RequestPromoteBeastDemonStarGrade(0, {{hound}, {material}}, {})).IsSuccess());
+    const ResponseGetBeastDemonCollectionList enrolled =
+        Await(Beasts(ann).RequestEnrollBeastDemonCollection(0, {}));
+    ASSERT_TRUE(enrolled.IsSuccess());
+    EXPECT_TRUE(enrolled.collection.at(0).isEnrolled);
+
+    const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
+    EXPECT_THAT(load.beastDemonRes.As<ResponseGetBeastDemonList>().beastDemon, SizeIs(2));
+    EXPECT_TRUE(
+        load.beastDemonCollectionRes.As<ResponseGetBeastDemonCollectionList>().collection.at(0).isEnrolled);
+}
+
+}  // namespace
+}  // namespace ember::backend
+
+namespace ember::backend {
+namespace {
+
+TEST_F(BackendBeastDemonsTest, CraftingAndStarUpgradesSpendExactlyTheirPiecesAndLockedKindsNeverCome) {
+    Publish("beastDemonPieceCraftData",
+            R"([{"id": 0, "beastDemonId": 3, "obtainBeastDemonId": 0, "upgradePieceAmount": 5}])");
+    Publish("beastDemonUpgradeData",
+            R"([{"id": 0, "beastDemonId": 0, "starGrade": 0, "upgradePieceAmount": 3},
+                                         {"id": 1, "beastDemonId": 0, "starGrade": 1}])");
+    Publish("beastDemonData", R"([
+            {"id": 0, "grade": 1, "beastDemonType": 1, "orbCount": 1},
+            {"id": 1, "grade": 1, "beastDemonType": 1, "isLock": true},
+            {"id": 2, "grade": 2, "beastDemonType": 1, "orbCount": 2},
+            {"id": 3, "grade": 2, "beastDemonType": 0}])");
+    backend->Operate([&](Context& context) {
+        for (const int kind : {1, 3, 99}) {
+            Mails::Send(
+                context, ann.characterId,
+                {{.itemId = kind, .mailType = static_cast<int>(MailType::BeastDemon), .itemCount = 13}});
+        }
+    });
+    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(10, {}))->receivableMails;
+    for (const auto& mail : mails) {
+        Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList({mail.id}, 10, {}));
+    }
+    // Only the shards came: the locked kind and the unknown one are no beast demons.
+    ASSERT_THAT(Held(ann), SizeIs(1));
+    const BeastDemonRequests beasts = Beasts(ann);
+    EXPECT_FALSE(Await(beasts.RequestCraftBeastDemonPiece(SHARD, 3, {})).IsSuccess());
+    ASSERT_TRUE(Await(beasts.RequestCraftBeastDemonPiece(SHARD, 2, {})).IsSuccess());
+    std::vector<BeastDemonDto> held = Held(ann);
+    ASSERT_THAT(held, SizeIs(3));
+    EXPECT_EQ(held[0].count, 3);
+    EXPECT_EQ(held[1].beastDemonId, HOUND);
+
+    ASSERT_TRUE(Await(beasts.RequestUpgradeBeastDemon(HOUND, 0, {})).IsSuccess());
+    held = Held(ann);
+    EXPECT_EQ(held[0].count, 0);
+    EXPECT_EQ(held[1].starGrade, 1);
+    // Star grade 1 is the last, and the shards are spent.
+    EXPECT_FALSE(Await(beasts.RequestUpgradeBeastDemon(HOUND, 1, {})).IsSuccess());
+    EXPECT_FALSE(Await(beasts.RequestUpgradeBeastDemon(HOUND, 0, {})).IsSuccess());
+}
+
+TEST_F(BackendBeastDemonsTest, EachSlotAwakensApartFromItsElementsRowAndTheFixedCountGivesTheBest) {
+    Publish("beastDemonAwakeningData", R"([{"grade": 1, "slots": [1], "extraSlots": [2],
+                                            "extraSlotStarGrades": [1], "awakeningCurrencyKey": 101,
+                                            "awakeningCurrencyAmount": 1}])");
+    Publish("beastDemonAwakeningChanceData", R"([{"grade": 1, "chance": 1}, {"grade": 2, "chance": 0}])");
+    Publish("beastDemonAwakeningEffectData", R"([
+        {"elementType": 1, "grade": 1, "effectTypes": ["MOD_STR"], "minEffectValues": [1], "maxEffectValues": [1],
+         "precision": [0]},
+        {"elementType": 2, "grade": 1, "effectTypes": ["MOD_DEX"], "minEffectValues": [3], "maxEffectValues": [3],
+         "precision": [0]},
+        {"elementType": 2, "grade": 2, "effectTypes": ["MOD_DEX"], "minEffectValues": [9], "maxEffectValues": [9],
+         "precision": [0]}])");
+    Publish("beastDemonConstData", R"({"fixedAwakeningCount": 3})");
+    const std::vector<int> ids = Summon(ann, 2);
+    const BeastDemonRequests beasts = Beasts(ann);
+    GiveItem(ann, GEM, 10);
+    ASSERT_TRUE(Await(beasts.RequestPromoteBeastDemonStarGrade(0, {{ids[0]}, {ids[1]}}, {})).IsSuccess());
+
+    const BeastDemonawAkeningAbilitySlotDto plain =
+        Await(beasts.RequestAwakeningBeastDemon(ids[0], false, 0, {}));
+    const BeastDemonawAkeningAbilitySlotDto extra =
+        Await(beasts.RequestAwakeningBeastDemon(ids[0], true, 0, {}));
+    ASSERT_TRUE(extra.IsSuccess());
+    EXPECT_FLOAT_EQ(plain.equippedAbility->effectValue, 1);
+    EXPECT_EQ(extra.equippedAbility->elementType, 2);
+    EXPECT_FLOAT_EQ(extra.equippedAbility->effectValue, 3);
+    EXPECT_TRUE(extra.equippedAbility->isEquipped);
+    // The third awakening is the fixed one: the best grade, whatever its chance.
+    const BeastDemonawAkeningAbilitySlotDto fixed =
+        Await(beasts.RequestAwakeningBeastDemon(ids[0], true, 0, {}));
+    EXPECT_EQ(fixed.candidateAbility->grade, 2);
+    EXPECT_FLOAT_EQ(fixed.candidateAbility->effectValue, 9);
+    EXPECT_FALSE(fixed.candidateAbility->isEquipped);
+    EXPECT_EQ(fixed.awakeningCount, 0);
+    const BeastDemonawAkeningAbilitySlotDto taken =
+        Await(beasts.RequestReplaceBeastDemonAwakening(ids[0], true, 0, {}));
+    EXPECT_TRUE(taken.equippedAbility->isEquipped);
+    const std::vector<BeastDemonawAkeningAbilitySlotDto> slots = Held(ann).at(0).awakeningAbilitySlot;
+    ASSERT_THAT(slots, SizeIs(2));
+    EXPECT_FLOAT_EQ(slots[0].equippedAbility->effectValue, 1);
+    EXPECT_FLOAT_EQ(slots[1].equippedAbility->effectValue, 9);
+}
+
+}  // namespace
+}  // namespace ember::backend
