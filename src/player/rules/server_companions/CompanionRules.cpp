@@ -289,6 +289,9 @@ void CompanionRules::UpdateFromOpponentView(const JsonObject& view) {
             ViewOf<vantel::ResponseGetCarriageList, vantel::ResponseBase>(view, "carriage", nullptr)) {
         UpdateCarriageData(carriage->first.carriages, carriage->first.equippedCarriage);
     }
+    if (const JsonValue* looks = view.Find("specialAppearance"); looks && looks->IsObject()) {
+        UpdateSpecialAppearanceData(looks->As<vantel::ResponseGetSpecialAppearanceList>().specialAppearances);
+    }
 }
 
 namespace {
