@@ -145,12 +145,12 @@ Routine GameManager::StartPVPRoutine(int64_t stageId, float fadeInTime) {
     EnemyPlayer->GetNode().SetLocalScale(MIRRORED);
     ResetFighterCounts(*EnemyPlayer);
 
-    // The display is set up while the main view still frames the fight, and fills its gauges once shown: a
-    // hidden gauge takes no values.
-    BattleHud::SetUpPvpHud(UserPlayer->CurHp, EnemyPlayer->CurHp, ContentsType);
+    // The display is shown first: a hidden gauge takes no values, and a display never shown yet would set
+    // up its texts afresh when it first appears.
     BattleHud::SetPVPUI(true);
     BattleHud::InitPvpGaugeBar(UserPlayer->CurHp, UserPlayer->GetMaxHp(), Barrier(*UserPlayer), false);
     BattleHud::InitPvpGaugeBar(EnemyPlayer->CurHp, EnemyPlayer->GetMaxHp(), Barrier(*EnemyPlayer), true);
+    BattleHud::SetUpPvpHud(UserPlayer->CurHp, EnemyPlayer->CurHp, ContentsType);
     BattleHud::PlayMusic(FIGHT_MUSIC);
 
     // Shared, since the intro may end after this routine has been stopped.
