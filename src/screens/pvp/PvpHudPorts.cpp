@@ -1,4 +1,5 @@
 #include "battle/ports/BattleHud.h"
+#include "core/camera/CameraHandler.h"
 #include "screens/pvp/UIPVPPanel.h"
 #include "screens/pvp/UIPVPStart.h"
 #include "screens/pvp/UIPvpResultPopup.h"
@@ -39,6 +40,10 @@ void InitPvpGaugeBar(double curHp, double maxHp, double barrier, bool isEnemy) {
 void SetPVPUI(bool isShown) {
     if (const UICanvas* canvas = UICanvas::Find()) {
         canvas->SetPVPUI(isShown);
+    }
+    CameraHandler* camera = CameraHandler::Find();
+    if (camera && camera->ResolutionRt) {
+        WithPanel([&](UIPVPPanel& panel) { panel.FrameFight(*camera, isShown); });
     }
 }
 

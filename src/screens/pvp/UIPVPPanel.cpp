@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "battle/GameManager.h"
 #include "battle/GameState.h"
 #include "battle/damage/PlayerUserDamage.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
+#include "core/camera/CameraHandler.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Time.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/EnemyInfoManager.h"
 #include "player/models/arena/Arena.h"
@@ -119,6 +122,8 @@ REGISTER_COMPONENT(UIPVPPanel);
 void UIPVPPanel::Bind(Bindings& b) {
     SingletonObject::Bind(b);
     b("PVPStart", pvpStart);
+    b("fightGround", fightGround);
+    b("fightCeiling", fightCeiling);
     b("_fadingImage", _fadingImage);
     b("_startStageNameText", _startStageNameText);
     b("_textTime", _textTime);
@@ -229,6 +234,17 @@ void UIPVPPanel::SetSkills(const std::vector<Ref<UIPVPSkillSlot>>& slots, const 
             slots[i]->SetUI(static_cast<int>(i), entry->SkillId, isEnemy);
         }
     }
+}
+
+void UIPVPPanel::FrameFight(CameraHandler& camera, bool isShown) {
+    if (isShown && camera.ResolutionRt != fightGround) {
+        mainGround = std::exchange(camera.ResolutionRt, fightGround);
+        mainCeiling = std::exchange(camera.CeilingRt, fightCeiling);
+    } else if (!isShown && mainGround) {
+        camera.ResolutionRt = std::exchange(mainGround, nullptr);
+        camera.CeilingRt = std::exchange(mainCeiling, nullptr);
+    }
+    camera.RefreshResolutionOffset();
 }
 
 void UIPVPPanel::SetActiveSkipButton(bool active) {

@@ -10,7 +10,9 @@
 
 namespace ember {
 
+class CameraHandler;
 class Image;
+class RectTransform;
 class Text;
 class UIButton;
 class UICharacterIcon;
@@ -55,6 +57,10 @@ public:
     void OnSurrenderBtnClick();
     void OnUpdatePlayerEffect(const UpdatePlayerEffectEventData& eventData);
 
+    /// While the display covers the screen, the camera frames the fighters on its ground and under its top
+    /// row; then on the main view's again.
+    void FrameFight(CameraHandler& camera, bool isShown);
+
     UIPVPStart& PVPStart() const { return *pvpStart; }
     bool CanSkip() const { return _canSkip; }
 
@@ -77,6 +83,10 @@ private:
     Routine StartStageTextRoutine(int64_t stageId);
 
     Ref<UIPVPStart> pvpStart;
+    Ref<RectTransform> fightGround;
+    Ref<RectTransform> fightCeiling;
+    Ref<RectTransform> mainGround;
+    Ref<RectTransform> mainCeiling;
     Ref<Image> _fadingImage;
     Ref<Text> _startStageNameText;
     Ref<Text> _textTime;
