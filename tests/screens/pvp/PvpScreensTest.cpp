@@ -129,6 +129,22 @@ TEST_F(UIPVPPanelTest, OutsideTheFightTheClockAndTheSkipStandStill) {
     EXPECT_FALSE(Panel().CanSkip());
 }
 
+TEST_F(UIPVPPanelTest, AFightsMarksReplaceThoseOfTheFightBefore) {
+    const auto shownMarks = [](std::string_view line) {
+        int shown = 0;
+        for (const Node* mark : Shown(line).FindDescendant("contents")->ChildrenView()) {
+            shown += mark->ActiveSelf();
+        }
+        return shown;
+    };
+    Panel().InitPlayerHpLine(2.5 * 10000, 500);
+    EXPECT_EQ(shownMarks("_leftPvpHpLine"), 24);
+    EXPECT_EQ(shownMarks("_rightPvpHpLine"), 0);
+    Panel().InitPlayerHpLine(1050, 1050);
+    EXPECT_EQ(shownMarks("_leftPvpHpLine"), 1) << "the pooled marks of the longer bar are hidden again";
+    EXPECT_EQ(shownMarks("_rightPvpHpLine"), 1);
+}
+
 /// The result of a practice fight and its way back.
 class UIPvpResultPopupTest : public UIPVPPanelTest {
 protected:
