@@ -12,10 +12,12 @@
 #include "screens/pvp/UIPVPPanel.h"
 #include "screens/pvp/UIPvpResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/types/EffectType.h"
 #include "tables/types/ThemeContentsType.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/events/EffectData.h"
 
 namespace ember {
 namespace {
@@ -143,6 +145,24 @@ TEST_F(UIPVPPanelTest, AFightsMarksReplaceThoseOfTheFightBefore) {
     Panel().InitPlayerHpLine(1050, 1050);
     EXPECT_EQ(shownMarks("_leftPvpHpLine"), 1) << "the pooled marks of the longer bar are hidden again";
     EXPECT_EQ(shownMarks("_rightPvpHpLine"), 1);
+}
+
+TEST_F(UIPVPPanelTest, EffectsShowOnTheSideTheyCameFromAndAnEmptyListChangesNothing) {
+    const auto shownIcons = [](std::string_view row) {
+        int shown = 0;
+        for (const Node* icon : Shown(row).ChildrenView()) {
+            shown += icon->ActiveSelf();
+        }
+        return shown;
+    };
+    const std::vector<EffectData> enemy = {{EffectType::STUN, 1, 3, true, 0},
+                                           {EffectType::SILENCE, 1, 3, true, 0}};
+    Panel().OnUpdatePlayerEffect({enemy});
+    Step();
+    EXPECT_EQ(shownIcons("enemyBuffs"), 2);
+    const std::vector<EffectData> none;
+    Panel().OnUpdatePlayerEffect({none});
+    EXPECT_EQ(shownIcons("enemyBuffs"), 2);
 }
 
 /// The result of a practice fight and its way back.
