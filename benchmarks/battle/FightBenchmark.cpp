@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameDropItem.h"
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/GameMonsterBossRaid1.h"
+#include "battle/actors/GamePlayerUser.h"
 #include "battle/effects/UIDamageFontManager.h"
 #include "battle/flow/DropCollection.h"
 #include "battle/flow/HitQueue.h"
@@ -27,7 +29,8 @@
 // The fight in the main scene, with the heads-up display live and nothing drawn: an hour of a new player's
 // fight must run at least a hundred times faster than it is played, and a frame of a crowded fight must take
 // 2 ms or less of logic at the 99th percentile, in processor time (p99_cpu_ms) and on an idle machine in wall
-// time (p99_ms) too; so must a frame of a boss raid, with its boss groggy and a crowd of summons.
+// time (p99_ms) too; so must a frame of a boss raid, with its boss groggy and a crowd of summons, and a frame
+// of a fight between two late players.
 
 namespace ember {
 namespace {
@@ -115,10 +118,8 @@ double Percentile(std::vector<double> values) {
     return values[static_cast<size_t>(PERCENTILE * static_cast<double>(values.size() - 1))];
 }
 
-/// Measures frames of the crowd that `Crowd` fills in the fight that is under way.
-void MeasureCrowdedFrames(benchmark::State& state, Driver& driver) {
-    GameManager& game = GameManager::Instance();
-    state.counters["queued_hits"] = static_cast<double>(Crowd(game, state));
+/// Measures frames of the fight that is under way, each after `prepare` has readied it untimed.
+void MeasureFrames(benchmark::State& state, Driver& driver, const std::function<void()>& prepare) {
     std::vector<double> frames;
     std::vector<double> processorFrames;
     for (auto iteration : state) {
@@ -126,8 +127,7 @@ void MeasureCrowdedFrames(benchmark::State& state, Driver& driver) {
         processorFrames.clear();
         for (int frame = 0; frame < MEASURED_FRAMES; ++frame) {
             state.PauseTiming();
-            game.ThePlayer().CurHp = game.ThePlayer().GetMaxHp();
-            TopUpNumbers(game, static_cast<size_t>(state.range(2)));
+            prepare();
             state.ResumeTiming();
             const double processorStart = ThreadMilliseconds();
             const auto start = std::chrono::steady_clock::now();
@@ -140,6 +140,16 @@ void MeasureCrowdedFrames(benchmark::State& state, Driver& driver) {
     state.counters["p99_ms"] = Percentile(frames);
     state.counters["p99_cpu_ms"] = Percentile(processorFrames);
     state.counters["max_ms"] = std::ranges::max(frames);
+}
+
+/// Measures frames of the crowd that `Crowd` fills in the fight that is under way.
+void MeasureCrowdedFrames(benchmark::State& state, Driver& driver) {
+    GameManager& game = GameManager::Instance();
+    state.counters["queued_hits"] = static_cast<double>(Crowd(game, state));
+    MeasureFrames(state, driver, [&] {
+        game.ThePlayer().CurHp = game.ThePlayer().GetMaxHp();
+        TopUpNumbers(game, static_cast<size_t>(state.range(2)));
+    });
     state.counters["numbers_shown"] =
         static_cast<double>(UIDamageFontManager::Instance().ActiveFonts().size());
 }
@@ -188,6 +198,34 @@ BENCHMARK(CrowdedRaidFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+/// A practice fight of a late player against a world player, measured while both strike and neither falls
+/// nor runs out of time.
+void PvpFightFrame(benchmark::State& state) {
+    const TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
+    for (const char* command : {"enter", "load tests/late_game.json", "wait 3", "open UIRankingInfoPopup",
+                                "wait 2", "tap _buttonDetail", "wait 2", "tap _buttonPVP"}) {
+        RunCommand(driver, command);
+    }
+    driver.WaitUntil(
+        [] {
+            const GameManager& game = GameManager::Instance();
+            return game.ContentsType == ThemeContentsType::PVP && game.CurState() == GameState::ROUNDING;
+        },
+        60);
+    GameManager& game = GameManager::Instance();
+    const float fullTime = game.GamePlayTimeTick;
+    MeasureFrames(state, driver, [&] {
+        for (GamePlayerUser* fighter : {game.UserPlayer.Get(), game.EnemyPlayer.Get()}) {
+            fighter->CurHp = fighter->GetMaxHp();
+        }
+        game.GamePlayTimeTick = fullTime;
+    });
+    state.counters["still_fighting"] = game.CurState() == GameState::ROUNDING;
+    driver.Finish();
+}
+BENCHMARK(PvpFightFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace ember

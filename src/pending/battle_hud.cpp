@@ -1,5 +1,4 @@
 #include "battle/ports/BattleHud.h"
-#include "tables/types/ThemeContentsType.h"
 
 namespace ember::BattleHud {
 
@@ -18,37 +17,5 @@ void CheckSummonEvent() {}
 void CheckSeasonPass() {}
 
 void SetUIWorldBattleFieldIcon() {}
-
-double PvpIncreaseBase() {
-    return 1;
-}
-
-double PvpPowBase() {
-    return 1;
-}
-
-bool DebuffBeforeCalculation() {
-    return false;
-}
-
-void InitPvpGaugeBar(double, double, double, bool) {}
-
-void SetPVPUI(bool) {}
-
-void SetUpPvpHud(double, double, ThemeContentsType) {}
-
-void ShowPvpIntro(std::function<void()> onClose) {
-    onClose();
-}
-
-void FadeOutPvpHud(float) {}
-
-void ShowPvpStartStageText(int64_t) {}
-
-void SetPvpSkipButton(bool) {}
-
-void FillPvpGaugeBar(bool, float, float, float) {}
-
-void ShowPvpResultPopup(bool, ThemeContentsType) {}
 
 }  // namespace ember::BattleHud

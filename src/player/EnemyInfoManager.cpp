@@ -6,6 +6,7 @@
 #include "engine/json/Json.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/orbs/OrbRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/GameServices.h"
@@ -40,6 +41,8 @@ bool EnemyInfoManager::LoadOpponentView(const JsonObject& view, Side side) {
     }
     LifeCycle().InitUserData();
     Companions().UpdateFromOpponentView(view);
+    // After the companions: an orb counts by whether its holder is the one equipped.
+    Rule<OrbRules>().UpdateFromOpponentView(view);
     if (side == Side::OTHER) {
         TotalStats().UpdateUserBattlePower(false);
     }

@@ -31,6 +31,8 @@ bool IsFlagBattle() {
 
 }  // namespace
 
+REGISTER_COMPONENT(GamePlayerUser);
+
 EnemyInfoManager& GamePlayerUser::Snapshot() const {
     GameManager& flow = GameManager::Instance();
     return isEnemy ? flow.EnemyData() : flow.UserData();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameDropItem.h"
@@ -43,7 +44,8 @@ constexpr float START_CAMERA_ZOOM = 0.8F;
 constexpr Vector3 USER_POSITION{-0.3F, 0, 0};
 constexpr Vector3 ENEMY_POSITION{0.3F, 0, 0};
 constexpr Vector3 MIRRORED{-1, 1, 1};
-constexpr Vector3 CAMERA_OFFSET{0.1F, 0.6F, 0};
+// The camera already stands the ground where the adventure has it, so the fighters need no lift of their own.
+constexpr Vector3 CAMERA_OFFSET{0.1F, 0, 0};
 constexpr float HUD_FADE_OUT = 1.5F;
 constexpr float CAMERA_SETTLE_WAIT = 1;
 constexpr const char* FIGHT_MUSIC = "ZR_Battle_BGM";
@@ -143,15 +145,18 @@ Routine GameManager::StartPVPRoutine(int64_t stageId, float fadeInTime) {
     EnemyPlayer->GetNode().SetLocalScale(MIRRORED);
     ResetFighterCounts(*EnemyPlayer);
 
+    // The display is shown first: a hidden gauge takes no values, and a display never shown yet would set
+    // up its texts afresh when it first appears.
+    BattleHud::SetPVPUI(true);
     BattleHud::InitPvpGaugeBar(UserPlayer->CurHp, UserPlayer->GetMaxHp(), Barrier(*UserPlayer), false);
     BattleHud::InitPvpGaugeBar(EnemyPlayer->CurHp, EnemyPlayer->GetMaxHp(), Barrier(*EnemyPlayer), true);
     BattleHud::SetUpPvpHud(UserPlayer->CurHp, EnemyPlayer->CurHp, ContentsType);
-    BattleHud::SetPVPUI(true);
     BattleHud::PlayMusic(FIGHT_MUSIC);
 
-    bool isIntroRunning = true;
-    BattleHud::ShowPvpIntro([&isIntroRunning] { isIntroRunning = false; });
-    while (isIntroRunning) {
+    // Shared, since the intro may end after this routine has been stopped.
+    auto isIntroRunning = std::make_shared<bool>(true);
+    BattleHud::ShowPvpIntro([isIntroRunning] { *isIntroRunning = false; });
+    while (*isIntroRunning) {
         co_await NextFrame();
     }
     if (curStageId == previousStageId) {

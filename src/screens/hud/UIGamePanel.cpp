@@ -28,6 +28,7 @@
 #include "screens/hud/BossRaidGauge.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/RaidSurrender.h"
+#include "screens/hud/StageCover.h"
 #include "screens/hud/UIEventAlarm.h"
 #include "screens/hud/UIGaugeBarDefault.h"
 #include "screens/hud/UITopStatusBar.h"
@@ -85,9 +86,6 @@ constexpr TextId OUT_OF_RANKING{9641};
 constexpr TextId RANK_PLACE{9526};
 constexpr TextId NOT_FIGHTING{10755};
 
-constexpr float START_TEXT_SECONDS = 0.5f;
-constexpr float START_FADE_SECONDS = 2;
-
 /// The contents where the stage boss mode repeats a challenge.
 bool TakesAutoBossMode(const CommonGame::StageRows& rows) {
     const ThemeContentsType type = rows.ContentsType();
@@ -105,12 +103,6 @@ UserInfoManager& User() {
 /// Events may come before the main scene has its player, as they do on the screens' own test benches.
 bool HasUser() {
     return UserInfoManager::Find() != nullptr;
-}
-
-void SetAlpha(Image& image, float alpha) {
-    Color color = image.GetColor();
-    color.a = alpha;
-    image.SetColor(color);
 }
 
 /// The first boss stage of the list that the player has not cleared.
@@ -421,23 +413,11 @@ void UIGamePanel::FadeOut(float time) {
 }
 
 Routine UIGamePanel::Fade(bool towardsBlack, float time) {
-    FadingImage->SetActive(true);
-    const float start = towardsBlack ? 0.f : 1.f;
-    const float end = towardsBlack ? 1.f : 0.f;
-    float timer = 0;
-    while (timer < time) {
-        timer = std::min(timer + Time::UnscaledDeltaTime(), time);
-        SetAlpha(*FadingImage, std::lerp(start, end, timer / time));
-        co_await NextFrame();
-    }
-    if (!towardsBlack) {
-        FadingImage->SetActive(false);
-    }
+    return StageCover::Fade(FadingImage, towardsBlack, time);
 }
 
 void UIGamePanel::SetBlack() {
-    FadingImage->SetActive(true);
-    SetAlpha(*FadingImage, 1);
+    StageCover::SetBlack(*FadingImage);
     fadeInOutRoutine.StopAndClear();
 }
 
@@ -446,22 +426,12 @@ void UIGamePanel::ShowStartStageText() {
 }
 
 Routine UIGamePanel::StartStageText() {
-    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(curStageId);
-    if (!stage) {
+    if (!StageCover::ShowStageName(*StartStageNameText, *FadingImage, curStageId)) {
         co_return;
     }
-    SetBlack();
-    StartStageNameText->SetActive(true);
-    StartStageNameText->SetText(stage->Name);
-    std::vector<TweenBase*> tweens =
-        StartStageNameText->GetNode().GetComponentsInChildren<TweenBase>(Inactive::INCLUDE);
-    std::ranges::sort(tweens, std::greater{}, &TweenBase::DelayTime);
-    for (TweenBase* tween : tweens) {
-        tween->Ready();
-        tween->StartTween();
-    }
-    co_await WaitSeconds(START_TEXT_SECONDS);
-    RestartRoutine(fadeInOutRoutine, Fade(false, START_FADE_SECONDS));
+    fadeInOutRoutine.StopAndClear();
+    co_await WaitSeconds(StageCover::NAME_SECONDS);
+    RestartRoutine(fadeInOutRoutine, Fade(false, StageCover::NAME_FADE_SECONDS));
 }
 
 void UIGamePanel::SetStageBtn(bool active) {

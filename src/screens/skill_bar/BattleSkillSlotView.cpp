@@ -43,12 +43,20 @@ void BattleSkillSlotView::Bind(Bindings& b) {
     b("LockObj", LockObj);
 }
 
+PlayerState& BattleSkillSlotView::SkillOwner() const {
+    return UserInfoManager::Instance();
+}
+
+bool BattleSkillSlotView::IsSlotLocked(int index) const {
+    return UserInfoManager::Instance().Skills().GetOpenedSkillSlotIndex() < index;
+}
+
 bool BattleSkillSlotView::ShowSkill(int index, int64_t skillId) {
     Index = index;
     SkillId = skillId;
     curSkillCoolTime = 0;
     curSkillDelayTime = 0;
-    IsLocked = UserInfoManager::Instance().Skills().GetOpenedSkillSlotIndex() < index;
+    IsLocked = IsSlotLocked(index);
 
     const SkillInfoData* skill = TableManager::SkillInfoTable().TryGetValue(skillId);
     if (!skill) {
@@ -67,7 +75,7 @@ bool BattleSkillSlotView::ShowSkill(int index, int64_t skillId) {
 }
 
 void BattleSkillSlotView::UpdateTime() {
-    const UserEquippedSkillInfo* entry = UserInfoManager::Instance().Skills().GetEquippedSkillInfo(SkillId);
+    const UserEquippedSkillInfo* entry = SkillOwner().Skills().GetEquippedSkillInfo(SkillId);
     if (!entry || entry->SkillId == 0) {
         CooltimeObj->SetActive(false);
         DelaytimeObj->SetActive(false);
@@ -86,7 +94,7 @@ void BattleSkillSlotView::UpdateTime() {
 
 void BattleSkillSlotView::SetTimeUI(Node* obj, Image* image, Text* text, float& shown, float remain,
                                     float max) {
-    const UserEquippedSkillInfo* entry = UserInfoManager::Instance().Skills().GetEquippedSkillInfo(SkillId);
+    const UserEquippedSkillInfo* entry = SkillOwner().Skills().GetEquippedSkillInfo(SkillId);
     if (!entry || entry->SkillId == 0 || !obj) {
         return;
     }
@@ -101,7 +109,7 @@ void BattleSkillSlotView::SetTimeUI(Node* obj, Image* image, Text* text, float& 
 }
 
 void BattleSkillSlotView::RefreshAutoUseUI() {
-    const UserEquippedSkillInfo* entry = UserInfoManager::Instance().Skills().GetEquippedSkillInfo(SkillId);
+    const UserEquippedSkillInfo* entry = SkillOwner().Skills().GetEquippedSkillInfo(SkillId);
     const bool isAuto = entry && entry->SkillId > 0 && entry->IsAuto;
     AutoObj->SetActive(isAuto);
     RootSkillSlot->SetAnchoredPosition({0, isAuto ? AUTO_OFFSET : 0});

@@ -7,6 +7,7 @@
 namespace ember {
 
 class Image;
+class PlayerState;
 class RectTransform;
 class Text;
 
@@ -31,6 +32,11 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    /// Whose equipped skills the slot shows: the player's own, or a fighter's snapshot.
+    virtual PlayerState& SkillOwner() const;
+    /// A slot past the player's opened ones is locked; a fighter's slots never are.
+    virtual bool IsSlotLocked(int index) const;
+
     /// Steps 1 to 4 of a set-up: the lock, the icon and grade. False when the skill has no row.
     bool ShowSkill(int index, int64_t skillId);
 

@@ -296,6 +296,9 @@ void CompanionRules::UpdateFromOpponentView(const JsonObject& view) {
         UpdateBeastDemonData(list.equippedBeastDemon,
                              collection ? std::optional(collection->collection) : std::nullopt);
     }
+    if (const JsonValue* looks = view.Find("specialAppearance"); looks && looks->IsObject()) {
+        UpdateSpecialAppearanceData(looks->As<vantel::ResponseGetSpecialAppearanceList>().specialAppearances);
+    }
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/save/Compresson.h"
 #include "engine/json/Json.h"
+#include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/alchemy/Alchemy.h"
 #include "player/models/hidden_temple/HiddenTemple.h"
@@ -70,6 +72,9 @@ protected:
                  "upgradeOrbTypes": [0, 1], "upgradeOrbLevels": [0, 0]},
                 {"id": 1, "effectType": "ADD_HP", "effectValue": 3, "upgradeOrbGrades": [],
                  "upgradeOrbTypes": [], "upgradeOrbLevels": []}])"},
+            {"specialAppearanceUpgradeData",
+             R"([{"id": 0, "appearanceId": 101, "level": 0, "holdingEffecttTypes": ["ADD_POWER"],
+                  "holdingEffecttValues": [40]}])"},
             {"alchemyBigCategoryData", R"([{"bigCategoryType": 0, "enable": true}])"},
             {"alchemyMiddleCategoryData", R"([{"middleCategoryType": 0, "alchemyIds": [0]}])"},
             {"alchemyData", R"([{"id": 0, "enable": true, "maxProduceCount": 5, "resetType": 1}])"},
@@ -147,12 +152,17 @@ TEST_F(OrbTest, AnotherPlayersViewOfTheSameOrbsGivesTheSameStats) {
     Orb::Init(List(ORB_LIST));
     HiddenTemple::Init(Json::Parse<ResponseGetMyHiddenTemple>(TEMPLE));
 
-    PlayerState snapshot(std::make_unique<RecordingServices>(true));
-    const JsonObject view{{"wing", JsonValue::Parse(WINGS)},
+    // A fighter's whole load takes them in, as the orbs count by the companions that it equips.
+    EnemyInfoManager snapshot;
+    const JsonObject records{{"sub_data", Compresson::CompressString(R"({"UserName":"Gore6742"})")}};
+    const JsonObject view{{"data", JsonValue(records)},
+                          {"wing", JsonValue::Parse(WINGS)},
                           {"orb", JsonValue::Parse(ORB_LIST)},
-                          {"hiddenTemple", JsonValue::Parse(TEMPLE)}};
-    snapshot.Companions().UpdateFromOpponentView(view);
-    snapshot.Rule<OrbRules>().UpdateFromOpponentView(view);
+                          {"hiddenTemple", JsonValue::Parse(TEMPLE)},
+                          {"specialAppearance", JsonValue::Parse(R"({"specialAppearances":[
+                              {"specialAppearanceId":101,"level":0}]})")}};
+    ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OTHER));
+    EXPECT_DOUBLE_EQ(snapshot.StatsOf(StatSource::SPECIAL_APPEARANCE)[StatType::ADD_POWER], 40);
     for (const StatSource source : {StatSource::ORB, StatSource::HIDDEN_TEMPLE}) {
         for (const StatType type : EnumValues<StatType>()) {
             EXPECT_DOUBLE_EQ(snapshot.StatsOf(source)[type], user.StatsOf(source)[type]) << EnumName(type);

@@ -1,0 +1,9 @@
+#include "screens/pvp/UIPvpResultPopup.h"
+
+namespace ember::PvpReturns {
+
+void ReopenContentScreen(ThemeContentsType) {}
+
+void ClearBattleFieldMarks() {}
+
+}  // namespace ember::PvpReturns

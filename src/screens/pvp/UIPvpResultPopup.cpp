@@ -1,0 +1,109 @@
+#include "screens/pvp/UIPvpResultPopup.h"
+
+#include "battle/GameManager.h"
+#include "battle/GameState.h"
+#include "engine/async/Time.h"
+#include "engine/graphics/Sprites.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/EnemyInfoManager.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "screens/hud/UICharacterIcon.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/BattleFieldRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
+
+namespace ember {
+namespace {
+
+constexpr float FIRST_SECONDS = 0.2f;
+constexpr float RESULT_SECONDS = 0.1f;
+constexpr const char* WIN_SPRITE = "PublicAtlas/pvp_result_win";
+constexpr const char* LOSE_SPRITE = "PublicAtlas/pvp_result_lose";
+
+void ShowSide(EnemyInfoManager& snapshot, UICharacterIcon& icon, Text& name) {
+    icon.SetUI(snapshot.Character().GetAppearanceType(), nullptr);
+    name.SetText(snapshot.Account().GetUserName());
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIPvpResultPopup);
+
+void UIPvpResultPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_leftCharacterIcon", _leftCharacterIcon);
+    b("_rightCharacterIcon", _rightCharacterIcon);
+    b("_textLeftName", _textLeftName);
+    b("_textRightName", _textRightName);
+    b("_goResult", _goResult);
+    b("_goButton", _goButton);
+    b("_imageResult", _imageResult);
+    // Sharing to chat comes with the chat window; until then the popup has no sharing button.
+    b.Optional("_buttonSharing", _buttonSharing);
+    b("_goLeftWin", _goLeftWin);
+    b("_goRightWin", _goRightWin);
+    b("_textRemainTime", _textRemainTime);
+    b.Handler("OnConfirmBtnClick", &UIPvpResultPopup::OnConfirmBtnClick);
+}
+
+void UIPvpResultPopup::SetUI(bool isSurrender, ThemeContentsType themeContentsType) {
+    _isSurrender = isSurrender;
+    _themeContentsType = themeContentsType;
+    GameManager& game = GameManager::Instance();
+    const bool isWin = game.CurPVPState() == PVPState::USER_WIN;
+    _imageResult->SetSprite(Sprites::Get(isWin ? WIN_SPRITE : LOSE_SPRITE));
+    _goLeftWin->SetActive(isWin);
+    _goRightWin->SetActive(!isWin);
+    ShowSide(game.UserData(), *_leftCharacterIcon, *_textLeftName);
+    ShowSide(game.EnemyData(), *_rightCharacterIcon, *_textRightName);
+    RestartRoutine(showRoutine, ShowRoutine());
+}
+
+Routine UIPvpResultPopup::ShowRoutine() {
+    _goResult->SetActive(false);
+    _goButton->SetActive(false);
+    if (_buttonSharing) {
+        _buttonSharing->SetActive(false);
+    }
+    co_await WaitSecondsRealtime(FIRST_SECONDS);
+    _goResult->SetActive(true);
+    co_await WaitSecondsRealtime(RESULT_SECONDS);
+    _goButton->SetActive(true);
+    if (_buttonSharing) {
+        _buttonSharing->SetActive(!_isSurrender);
+    }
+    countdown.Start(_textRemainTime, SharedData().battleFieldConstData->battleFieldResultTimeLimit,
+                    [this] { GoToNormalStage(); });
+}
+
+void UIPvpResultPopup::OnConfirmBtnClick() {
+    GoToNormalStage();
+}
+
+void UIPvpResultPopup::OnClose() {
+    countdown.Stop();
+}
+
+void UIPvpResultPopup::GoToNormalStage() {
+    countdown.Stop();
+    GetNode().SetActive(false);
+    UIEventManager::Call(
+        UIEventType::EVENT_STAGE_SELECT,
+        StageSelectEventData{UserInfoManager::Instance().Stages().GetPrevAdventureStageId(), true, 0});
+    GameManager& game = GameManager::Instance();
+    game.PlayCeremony();
+    if (game.EndPanelOn) {
+        PvpReturns::ReopenContentScreen(_themeContentsType);
+        game.EndPanelOn = false;
+    }
+    PvpReturns::ClearBattleFieldMarks();
+}
+
+}  // namespace ember

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "ui/panels/UIManagedPanel.h"
+#include "ui/tasks/ResultCountdown.h"
+
+namespace ember {
+
+class Image;
+class Text;
+class UICharacterIcon;
+enum class ThemeContentsType;
+
+/// The end of a fight between players outside the arenas: who won, and after a countdown or a tap the way
+/// back to the adventure, to the content screen that the fight was started from.
+class UIPvpResultPopup : public UIManagedPanel {
+public:
+    void SetUI(bool isSurrender, ThemeContentsType themeContentsType);
+    void OnConfirmBtnClick();
+    void GoToNormalStage();
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnClose() override;
+
+private:
+    Routine ShowRoutine();
+
+    Ref<UICharacterIcon> _leftCharacterIcon;
+    Ref<UICharacterIcon> _rightCharacterIcon;
+    Ref<Text> _textLeftName;
+    Ref<Text> _textRightName;
+    Ref<Node> _goResult;
+    Ref<Node> _goButton;
+    Ref<Image> _imageResult;
+    Ref<Node> _buttonSharing;
+    Ref<Node> _goLeftWin;
+    Ref<Node> _goRightWin;
+    Ref<Text> _textRemainTime;
+
+    RoutineSlot showRoutine;
+    ResultCountdown countdown;
+    bool _isSurrender = false;
+    ThemeContentsType _themeContentsType{};
+};
+
+/// Back from a fight's result: the content screen that it was started from opens again, and the battle
+/// field marks are cleared whatever opened.
+namespace PvpReturns {
+void ReopenContentScreen(ThemeContentsType type);
+void ClearBattleFieldMarks();
+}  // namespace PvpReturns
+
+}  // namespace ember

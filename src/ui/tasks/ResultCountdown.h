@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/async/Cancellation.h"
+#include "engine/async/Ref.h"
+#include "engine/async/Task.h"
+
+namespace ember {
+
+class Text;
+
+/// The countdown of a result popup: tenths of real time counted down on a text, then the way out. A new
+/// start, a stop or the owner's end cancels it, and a cancelled countdown never takes the way out.
+class ResultCountdown {
+public:
+    static constexpr float TICK_SECONDS = 0.1f;
+
+    ResultCountdown() = default;
+    ResultCountdown(const ResultCountdown&) = delete;
+    ResultCountdown& operator=(const ResultCountdown&) = delete;
+    ~ResultCountdown() { Stop(); }
+
+    void Start(Ref<Text> text, float seconds, std::function<void()> onEnd);
+    void Stop() { source.Cancel(); }
+
+private:
+    static Task<> Run(Ref<Text> text, float seconds, std::function<void()> onEnd, CancellationToken token);
+
+    CancellationSource source;
+};
+
+}  // namespace ember

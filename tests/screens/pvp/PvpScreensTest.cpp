@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/GameManager.h"
+#include "battle/GameState.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/async/Time.h"
+#include "engine/widgets/Image.h"
+#include "player/UserInfoManager.h"
+#include "screens/pvp/UIPVPHpLine.h"
+#include "screens/pvp/UIPVPPanel.h"
+#include "screens/pvp/UIPvpResultPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/types/EffectType.h"
+#include "tables/types/ThemeContentsType.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/events/EffectData.h"
+
+namespace ember {
+namespace {
+
+using Mark = UIPVPHpLine::Mark;
+
+constexpr float BIG = 1000;
+constexpr float HUGE_LINE = 10000;
+
+/// The marks of a gauge, as the share of the bar and whether each is huge.
+struct MarkCase {
+    float hp;
+    size_t count;
+    size_t huge;
+    float firstPosition;
+};
+
+TEST(UIPVPHpLineTest, MarksStandForTenthsOfAUnitAndStopAtAHundredSteps) {
+    for (const MarkCase& each : {
+             MarkCase{BIG - 1, 0, 0, 0},                // below a big unit: no marks
+             MarkCase{BIG, 0, 0, 0},                    // ten steps, none a whole unit
+             MarkCase{BIG * 1.05f, 1, 0, 10.0f / 11},   // eleven steps, one big mark
+             MarkCase{HUGE_LINE, 9, 0, 0.1f},           // nine tenths of a huge unit
+             MarkCase{HUGE_LINE * 2.5f, 24, 2, 0.04f},  // huge at 10/25 and 20/25
+             MarkCase{HUGE_LINE * 10, 99, 9, 0.01f},    // capped at a hundred steps
+             MarkCase{HUGE_LINE * 1e6f, 99, 9, 0.01f},
+         }) {
+        const std::vector<Mark> marks = UIPVPHpLine::MarksFor(each.hp, BIG, HUGE_LINE);
+        EXPECT_EQ(marks.size(), each.count) << each.hp;
+        size_t huge = 0;
+        for (const Mark& mark : marks) {
+            huge += mark.isHuge;
+        }
+        EXPECT_EQ(huge, each.huge) << each.hp;
+        if (!marks.empty()) {
+            EXPECT_FLOAT_EQ(marks.front().position, each.firstPosition) << each.hp;
+        }
+    }
+    const std::vector<Mark> some = UIPVPHpLine::MarksFor(HUGE_LINE * 2.5f, BIG, HUGE_LINE);
+    EXPECT_TRUE(some[9].isHuge);
+    EXPECT_FLOAT_EQ(some[9].position, 10.0f / 25);
+}
+
+TEST(UIPVPHpLineTest, NoUnitGivesNoMarks) {
+    EXPECT_TRUE(UIPVPHpLine::MarksFor(500, 0, 0).empty()) << "an infinite step count";
+}
+
+/// The display over a fight, with the tables of a sixty-second fight that may be skipped after ten.
+class UIPVPPanelTest : public UITest {
+protected:
+    UIPVPPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"pvpConstData",
+             R"({"pvpLimitedTimeSeconds": 60, "skipSeconds": 10, "checkedSeconds": [0, 20, 40],
+                                 "timeScales": [1, 1.5, 2], "hpBarBigLineValue": 1000,
+                                 "hpBarHugeLineValue": 10000})"},
+            {"arenaConstData", R"({"checkedSeconds": [0], "timeScales": [1]})"},
+            {"battleFieldConstData", R"({"battleFieldResultTimeLimit": 10})"},
+        }));
+        LoadShippedTables();
+        Make<ResourceManager>();
+        Make<UserInfoManager>();
+        Node* node = Node::Create("Game");
+        node->SetActive(false);
+        game = node->AddComponent<GameManager>();
+        Show(R"(<UIPVPPanel name="hud"/>)");
+        Panel().SetUI();
+        game->SetCurState(GameState::ROUNDING);
+    }
+
+    static UIPVPPanel& Panel() { return *Node::FindComponents<UIPVPPanel>().front(); }
+
+    void Elapse(float seconds) {
+        game->GamePlayTimeTick = (60 - seconds) * UIPVPPanel::TICKS_PER_SECOND;
+        Step();
+    }
+
+    GameManager* game = nullptr;
+};
+
+TEST_F(UIPVPPanelTest, TheFightMayBeSkippedOnlyOnceMoreThanItsSecondsHavePassed) {
+    Panel().SetActiveSkipButton(true);
+    Elapse(4);
+    EXPECT_EQ(WordsOf("skipButton"), "6s");
+    Elapse(10);
+    EXPECT_FALSE(Panel().CanSkip());
+    Panel().OnSurrenderBtnClick();
+    EXPECT_TRUE(IsTextShown("This fight cannot be skipped yet."));
+    EXPECT_EQ(game->CurState(), GameState::ROUNDING);
+
+    Elapse(10.5f);
+    EXPECT_TRUE(Panel().CanSkip());
+    EXPECT_EQ(WordsOf("skipButton"), "Skip");
+}
+
+TEST_F(UIPVPPanelTest, SpeedStepsThatHavePassedAreTakenOnePerFrame) {
+    Elapse(45);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
+    Step();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.5f);
+    Step();
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 2);
+    EXPECT_EQ(WordsOf("_textSpeed"), "x2");
+    EXPECT_EQ(WordsOf("_textTime"), "15");
+}
+
+TEST_F(UIPVPPanelTest, OutsideTheFightTheClockAndTheSkipStandStill) {
+    game->SetCurState(GameState::START);
+    Elapse(30);
+    EXPECT_EQ(WordsOf("_textTime"), "");
+    EXPECT_FALSE(Panel().CanSkip());
+}
+
+TEST_F(UIPVPPanelTest, AFightsMarksReplaceThoseOfTheFightBefore) {
+    const auto shownMarks = [](std::string_view line) {
+        int shown = 0;
+        for (const Node* mark : Shown(line).FindDescendant("contents")->ChildrenView()) {
+            shown += mark->ActiveSelf();
+        }
+        return shown;
+    };
+    Panel().InitPlayerHpLine(2.5 * 10000, 500);
+    EXPECT_EQ(shownMarks("_leftPvpHpLine"), 24);
+    EXPECT_EQ(shownMarks("_rightPvpHpLine"), 0);
+    Panel().InitPlayerHpLine(1050, 1050);
+    EXPECT_EQ(shownMarks("_leftPvpHpLine"), 1) << "the pooled marks of the longer bar are hidden again";
+    EXPECT_EQ(shownMarks("_rightPvpHpLine"), 1);
+}
+
+TEST_F(UIPVPPanelTest, EffectsShowOnTheSideTheyCameFromAndAnEmptyListChangesNothing) {
+    const auto shownIcons = [](std::string_view row) {
+        int shown = 0;
+        for (const Node* icon : Shown(row).ChildrenView()) {
+            shown += icon->ActiveSelf();
+        }
+        return shown;
+    };
+    const std::vector<EffectData> enemy = {{EffectType::STUN, 1, 3, true, 0},
+                                           {EffectType::SILENCE, 1, 3, true, 0}};
+    Panel().OnUpdatePlayerEffect({enemy});
+    Step();
+    EXPECT_EQ(shownIcons("enemyBuffs"), 2);
+    const std::vector<EffectData> none;
+    Panel().OnUpdatePlayerEffect({none});
+    EXPECT_EQ(shownIcons("enemyBuffs"), 2);
+}
+
+/// The result of a practice fight and its way back.
+class UIPvpResultPopupTest : public UIPVPPanelTest {
+protected:
+    UIPvpResultPopupTest() {
+        Show(R"(<UIPvpResultPopup name="result"/>)");
+        popup = Node::FindComponents<UIPvpResultPopup>().front();
+    }
+
+    UIPvpResultPopup& Popup() const { return *popup; }
+    bool IsOpen() const { return popup->GetNode().ActiveSelf(); }
+    static bool IsShown(std::string_view name) {
+        const Node* node = Shown("result").FindDescendant(name);
+        return node && node->ActiveInHierarchy();
+    }
+
+    UIPvpResultPopup* popup = nullptr;
+};
+
+TEST_F(UIPvpResultPopupTest, AFightWithoutAWinnerReadsAsALossForThePlayer) {
+    game->SetCurPVPState(PVPState::NONE);
+    Popup().SetUI(false, ThemeContentsType::PVP);
+    Step(30);
+    EXPECT_FALSE(IsShown("_goLeftWin"));
+    EXPECT_TRUE(IsShown("_goRightWin"));
+
+    game->SetCurPVPState(PVPState::USER_WIN);
+    Popup().SetUI(false, ThemeContentsType::PVP);
+    Step(30);
+    EXPECT_TRUE(IsShown("_goLeftWin"));
+    EXPECT_FALSE(IsShown("_goRightWin"));
+}
+
+TEST_F(UIPvpResultPopupTest, TheCountdownLeavesByItselfUnlessConfirmedFirst) {
+    Popup().SetUI(false, ThemeContentsType::PVP);
+    StepSeconds(0.3 + 0.1);
+    EXPECT_EQ(WordsOf("remain"), "9.9");
+    StepSeconds(9.5);
+    EXPECT_TRUE(IsOpen());
+    StepSeconds(0.5);
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(UIPvpResultPopupTest, AConfirmedResultNeverLeavesASecondTime) {
+    Popup().SetUI(true, ThemeContentsType::PVP);
+    StepSeconds(1);
+    Popup().OnConfirmBtnClick();
+    EXPECT_FALSE(IsOpen());
+    Popup().GetNode().SetActive(true);
+    StepSeconds(12);
+    EXPECT_TRUE(IsOpen()) << "the countdown of the confirmed result stopped with it";
+}
+
+}  // namespace
+}  // namespace ember
