@@ -207,12 +207,11 @@ int PlaceOf(Context& context, int seasonId, int characterId, int score) {
         .Int("ahead");
 }
 
-/// The reward row whose range of places holds the place; the tables count places from 1.
+/// The reward row whose range of places holds the place; the tables count places from 0, as the game does.
 template <class Rewards>
 int RewardBundle(const Rewards& rewards, int place) {
-    const int shown = place + 1;
     for (const auto& reward : rewards) {
-        if (shown >= reward.minRank && (reward.maxRank < 0 || shown <= reward.maxRank)) {
+        if (place >= reward.minRank && (reward.maxRank < 0 || place <= reward.maxRank)) {
             return reward.mailBundleId;
         }
     }
