@@ -199,11 +199,12 @@ Season AddSeason(Context& context, DateTime start) {
 
 /// 0 for the first place.
 int PlaceOf(Context& context, int seasonId, int characterId, int score) {
+    // Two ranges of the board's index: an OR of them would walk the whole season.
     return context.db
         .One(
-            "SELECT count(*) AS ahead FROM server_arena_scores WHERE season = ? AND "
-            "(score > ? OR (score = ? AND character < ?))",
-            {seasonId, score, score, characterId})
+            "SELECT (SELECT count(*) FROM server_arena_scores WHERE season = ? AND score > ?) + "
+            "(SELECT count(*) FROM server_arena_scores WHERE season = ? AND score = ? AND character < ?) AS ahead",
+            {seasonId, score, seasonId, score, characterId})
         .Int("ahead");
 }
 
