@@ -49,21 +49,23 @@ std::string Ranking(double dailySettlement, double seasonSettlement, int rows) {
     std::string ranking;
     for (int rank = 0; rank < rows; ++rank) {
         ranking += (rank ? "," : "") + std::string(R"({"characterId": )") + std::to_string(100 + rank) +
-                   R"(, "nickname": "P)" + std::to_string(rank) + R"(", "rank": )" + std::to_string(rank) + "}";
+                   R"(, "nickname": "P)" + std::to_string(rank) + R"(", "rank": )" + std::to_string(rank) +
+                   "}";
     }
     return R"({"seasonInfo": {"startTime": )" + Json::Write(Hours(-24)) + R"(, "endTime": )" +
            Json::Write(Hours(48)) + R"(, "settlementStartTime": )" + Json::Write(Hours(seasonSettlement)) +
            R"(, "nextSeasonStartTime": )" + Json::Write(Hours(72)) + R"(, "dailySeasons": [{"startTime": )" +
-           Json::Write(Hours(-1)) + R"(, "endTime": )" + Json::Write(Hours(1)) + R"(, "settlementStartTime": )" +
-           Json::Write(Hours(dailySettlement)) + R"(}]}, "myRanking": {"rank": 3}, "ranking": [)" + ranking +
-           "]}";
+           Json::Write(Hours(-1)) + R"(, "endTime": )" + Json::Write(Hours(1)) +
+           R"(, "settlementStartTime": )" + Json::Write(Hours(dailySettlement)) +
+           R"(}]}, "myRanking": {"rank": 3}, "ranking": [)" + ranking + "]}";
 }
 
 class ServerArenaViewTest : public SessionTest {
 protected:
     ServerArenaViewTest() {
         vantel::VantelStaticData::Get().SetShared(SharedTables({
-            {"serverArenaDailyRankingRewardData", R"([{"id": 0, "mailBundleId": 21, "minRank": 0, "maxRank": 0},
+            {"serverArenaDailyRankingRewardData",
+             R"([{"id": 0, "mailBundleId": 21, "minRank": 0, "maxRank": 0},
                 {"id": 1, "mailBundleId": 22, "minRank": 3, "maxRank": 9},
                 {"id": 2, "mailBundleId": 23, "minRank": 10, "maxRank": -1}])"},
         }));
@@ -72,7 +74,8 @@ protected:
         Make<ResourceManager>();
         Step();
         network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCountLimit": 3})");
-        view = Templates::Instantiate<UIServerArena>("UIServerArena", &UIPanelStackManager::Instance().GetNode());
+        view = Templates::Instantiate<UIServerArena>("UIServerArena",
+                                                     &UIPanelStackManager::Instance().GetNode());
     }
 
     void Load(const std::string& ranking, int page = 0) {
