@@ -34,6 +34,7 @@
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/tasks/CtsHelper.h"
+#include "ui/tasks/ResultCountdown.h"
 
 namespace ember {
 namespace {
@@ -144,14 +145,9 @@ Routine UIArenaResultPopup::ShowRoutine() {
 }
 
 Task<> UIArenaResultPopup::Timer(CancellationToken token) {
-    float remain = SharedData().arenaConstData->arenaResultTimeLimit;
-    do {
-        co_await DelayRealtime(TICK_SECONDS, token);
-        remain -= TICK_SECONDS;
-        _textRemainTime->SetText(Format("{0:N1}", std::max(remain, 0.0f)));
-    } while (remain > 0);
-    co_await DelayRealtime(TICK_SECONDS, token);
-    GoToNormalStage();
+    co_await ResultCountdown(
+        _textRemainTime, SharedData().arenaConstData->arenaResultTimeLimit, [this] { GoToNormalStage(); },
+        token);
 }
 
 void UIArenaResultPopup::StopTimer() {

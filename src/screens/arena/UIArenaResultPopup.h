@@ -20,8 +20,6 @@ class UIItemSlot;
 /// It shows only what the server recorded; a refused end shows no points and grants nothing.
 class UIArenaResultPopup : public UIManagedPanel {
 public:
-    static constexpr float TICK_SECONDS = 0.1f;
-
     void SetUI(const vantel::ResponseArenaBattleEnd& answer, bool isServerArena);
     void OnConfirmBtnClick();
     void GoToNormalStage();
