@@ -14,6 +14,7 @@ class Image;
 class Text;
 class UICharacterIcon;
 class UIItemSlot;
+class UIpvpSharingPopup;
 
 /// The end of a fight of either arena: both fighters with their new points and what the fight moved, the win
 /// or the loss, the challenge reward that every recorded fight earns, and a countdown back to the adventure.
@@ -22,6 +23,7 @@ class UIArenaResultPopup : public UIManagedPanel {
 public:
     void SetUI(const vantel::ResponseArenaBattleEnd& answer, bool isServerArena);
     void OnConfirmBtnClick();
+    void OnClickSharing();
     void GoToNormalStage();
 
     void Bind(Bindings& b) override;
@@ -51,6 +53,7 @@ private:
     std::vector<Ref<UIItemSlot>> _uiItemSlots;
     Ref<Text> _textRemainTime;
     Ref<Text> _textRefused;
+    Ref<UIpvpSharingPopup> _uIpvpSharingPopup;
 
     RoutineSlot showRoutine;
     std::optional<CancellationSource> _timerCts;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/GameManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
@@ -11,9 +12,11 @@
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
 #include "screens/arena/UIArenaRecordListPopup.h"
+#include "screens/arena/UIArenaResultPopup.h"
 #include "screens/arena/UIServerArena.h"
 #include "screens/arena/UIServerArenaRewardInfoPopup.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
+#include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/arena/ViewArenaRecordSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
@@ -174,6 +177,36 @@ TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowShare
 
     popup->RefreshUI();
     EXPECT_FALSE(row->IsServerSharing) << "a rebound row can share again";
+}
+
+TEST_F(ServerArenaViewTest, AResultIsSharedOnceToEachChatUntilTheNextResult) {
+    Node* game = Node::Create("Game");
+    game->SetActive(false);
+    game->AddComponent<GameManager>();
+    UIArenaResultPopup* result = Templates::Instantiate<UIArenaResultPopup>(
+        "UIArenaResultPopup", &UIPanelStackManager::Instance().GetNode());
+    result->SetUI({}, true);
+    result->OnClickSharing();
+    UIpvpSharingPopup& sharing = *Node::FindComponents<UIpvpSharingPopup>().front();
+    for (int share = 0; share < 2; ++share) {
+        sharing.OnClickServerSharing();
+        Step();
+        if (const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup()) {
+            question->BtnList[0]->TargetButton()->clicked.Emit();
+            StepSeconds(ANSWER_SECONDS);
+        }
+    }
+    EXPECT_TRUE(UIpvpSharingPopup::IsServerSharing);
+    EXPECT_FALSE(sharing.GetNode().ActiveInHierarchy()) << "a share closes the chooser";
+    EXPECT_TRUE(UITest::IsTextShown(ALREADY_SHARED));
+
+    sharing.OnClickGuildSharing();
+    Step();
+    EXPECT_TRUE(UITest::IsTextShown("You are not in a guild."));
+    EXPECT_FALSE(UIpvpSharingPopup::IsGuildSharing);
+
+    result->SetUI({}, true);
+    EXPECT_FALSE(UIpvpSharingPopup::IsServerSharing) << "a new result can be shared again";
 }
 
 }  // namespace
