@@ -11,6 +11,7 @@
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/arena/ArenaRewardSlots.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "session/QXVantelManager.h"
 #include "session/opponents/OpponentCalls.h"
@@ -24,17 +25,10 @@ namespace {
 constexpr TextId RANK_TEXT{10223};
 constexpr TextId STAGE_TEXT{3838};
 constexpr const char* NO_VALUE = "-";
-constexpr const char* SERVER_FORMAT = "[S{0:D3}]";
 constexpr const char* ROW_FX = "UI_Fx_Universal";
 constexpr int PLAIN_GRADE = 1;
-constexpr int TOP_GRADE = 6;
 constexpr int TINTED_PLACES = 3;
 constexpr int FX_PLACES = 4;
-
-/// First place takes grade 5, and each place below one less, down to the last place that is marked.
-int GradeOf(int ranking, int markedPlaces) {
-    return ranking >= 1 && ranking <= markedPlaces ? TOP_GRADE - ranking : PLAIN_GRADE;
-}
 
 void ShowPicture(ViewProfileSlot& profile, PromotionType appearance) {
     ResourceManager::SetSprite(&profile.ImageProfile(), ResourceType::ATLAS_PUBLIC,
@@ -69,12 +63,12 @@ void UIServerArenaRankingSlot::SetUI(const vantel::ServerArenaProfileDto& data) 
     _ranking = data.rank + 1;
     _viewProfileSlot->SetActiveCrown(data.rank == 0);
     SetRankingText();
-    ServerText->SetText(Format(SERVER_FORMAT, data.languageDivisionServerId));
+    ServerText->SetText(ArenaRewardSlots::ServerTag(data.languageDivisionServerId));
     NameText->SetText(
         data.isBot ? QXVantelManager::Instance().Of<OpponentCalls>().GetUserBotNameById(data.characterId)
                    : data.nickname);
     StageText->SetText(Localization::Dev(STAGE_TEXT, data.stage));
-    CommonUI::SetGradeColor(GradeImage, GradeOf(_ranking, TINTED_PLACES));
+    CommonUI::SetGradeColor(GradeImage, ArenaRewardSlots::PlaceGrade(_ranking, TINTED_PLACES));
     ShowPicture(*_viewProfileSlot, static_cast<PromotionType>(data.appearanceType));
     _textScore->SetText(std::to_string(data.score));
 }
@@ -84,7 +78,7 @@ void UIServerArenaRankingSlot::SetDefaultUI() {
     _ranking = -1;
     _viewProfileSlot->SetActiveCrown(false);
     SetRankingText();
-    ServerText->SetText(Format(SERVER_FORMAT, QXVantelManager::Instance().CharacterServer()));
+    ServerText->SetText(ArenaRewardSlots::ServerTag(QXVantelManager::Instance().CharacterServer()));
     UserInfoManager& user = UserInfoManager::Instance();
     NameText->SetText(user.Account().GetUserName());
     StageText->SetText(Localization::Dev(STAGE_TEXT, user.Stages().GetNormalStageClearCount()));
@@ -94,7 +88,8 @@ void UIServerArenaRankingSlot::SetDefaultUI() {
 }
 
 void UIServerArenaRankingSlot::ShowFx() {
-    CommonUI::AddRectangeFx(ROW_FX, CommonUI::GetGradeColor(GradeOf(_ranking, FX_PLACES)), &GetNode());
+    CommonUI::AddRectangeFx(
+        ROW_FX, CommonUI::GetGradeColor(ArenaRewardSlots::PlaceGrade(_ranking, FX_PLACES)), &GetNode());
 }
 
 }  // namespace ember
