@@ -141,6 +141,15 @@ TEST_F(ServerArenaScreensTest, WithoutTriesOrTicketsNeitherARefreshNorAChallenge
     EXPECT_TRUE(UITest::IsTextShown("You have no free tries or tickets left to fight the new opponents."));
 }
 
+TEST_F(ServerArenaScreensTest, WithEveryTicketOfTheDayObtainedNoPurchaseIsOffered) {
+    Ref<UIServerArenaSelectPopup> popup = Open(
+        R"({"adTicketCount": 3, "adTicketCountLimit": 3, "currencyTicketCount": 3, "currencyTicketCountLimit": 3})");
+    popup->OnClickPurchase();
+    Step();
+    EXPECT_TRUE(UITest::IsTextShown("No more tickets can be obtained today."));
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIPurchaseConfirmPopup>()));
+}
+
 TEST_F(ServerArenaScreensTest, ThePriceOfTheDaysNthPurchaseRepeatsTheLastPastTheList) {
     const std::vector<int> keys{102, 103};
     const std::vector<int> amounts{30, 60};
