@@ -461,19 +461,12 @@ ResponseArenaBattleEnd BattleEnd(Call& call, const EndBody& body) {
 }
 
 ResponseGetArenaBattleRecord GetRecords(Call& call) {
-    const int count = call.QueryInt("count");
-    const int page = call.QueryInt("page");
-    Require(count > 0 && count <= MAX_RECORD_PAGE && page > 0, "The page is out of range");
-    const std::vector<Row> fights = call.db.Rows(
-        "SELECT * FROM (SELECT * FROM arena_fights WHERE attacker = ? AND is_end "
-        "UNION ALL SELECT * FROM arena_fights WHERE defender = ? AND is_end) "
-        "ORDER BY ended DESC, id DESC LIMIT ? OFFSET ?",
-        {call.characterId, call.characterId, count, int64_t{page - 1} * count});
-    ResponseGetArenaBattleRecord answer;
-    for (const Row& fight : fights) {
-        answer.records.push_back(Contenders::RecordOf(call, fight, call.characterId));
-    }
-    return answer;
+    return {.records = Contenders::RecordPage(
+                call,
+                "SELECT * FROM (SELECT * FROM arena_fights WHERE attacker = ? AND is_end "
+                "UNION ALL SELECT * FROM arena_fights WHERE defender = ? AND is_end) "
+                "ORDER BY ended DESC, id DESC LIMIT ? OFFSET ?",
+                MAX_RECORD_PAGE)};
 }
 
 ArenaRankingData RankingOf(Context& context, int viewer, const Member& member, int rank) {
@@ -502,17 +495,16 @@ ResponseBase Join(Call& call) {
 /// Pays each settled season's reward once, by mail.
 ResponseArenaRewardReceive ReceiveReward(Call& call) {
     CurrentSeason(call);
-    const std::vector<Row> rewards = call.db.Rows(
+    const std::vector<Contenders::ReceivedReward> rewards = Contenders::ReceiveRewards(
+        call,
         "UPDATE arena_rewards SET received = 1 WHERE character = ? AND NOT received RETURNING mail_bundle",
-        {call.characterId});
+        [](const Row&) { return std::string(REWARD_TAG); });
     if (rewards.empty()) {
         throw Refusal::ByRule("No arena reward is waiting");
     }
     ResponseArenaRewardReceive answer;
-    for (const Row& reward : rewards) {
-        const int bundle = reward.Int("mail_bundle");
-        Contenders::MailBundle(call, call.characterId, bundle, REWARD_TAG);
-        answer.rewardedMailBundleIds.push_back(bundle);
+    for (const Contenders::ReceivedReward& reward : rewards) {
+        answer.rewardedMailBundleIds.push_back(reward.mailBundleId);
     }
     return answer;
 }

@@ -99,4 +99,28 @@ vantel::ArenaBattleRecordDto Contenders::RecordOf(Context& context, const Row& f
             .opponentProfile = isAttacker ? defender : attacker};
 }
 
+std::vector<vantel::ArenaBattleRecordDto> Contenders::RecordPage(Call& call, Sql fights, int pageLimit) {
+    const int count = call.QueryInt("count");
+    const int page = call.QueryInt("page");
+    Require(count > 0 && count <= pageLimit && page > 0, "The page is out of range");
+    const std::vector<Row> rows =
+        call.db.Rows(fights, {call.characterId, call.characterId, count, int64_t{page - 1} * count});
+    std::vector<vantel::ArenaBattleRecordDto> records;
+    for (const Row& fight : rows) {
+        records.push_back(RecordOf(call, fight, call.characterId));
+    }
+    return records;
+}
+
+std::vector<Contenders::ReceivedReward> Contenders::ReceiveRewards(
+    Call& call, Sql rewards, const std::function<std::string(const Row&)>& tagOf) {
+    std::vector<ReceivedReward> received;
+    for (Row& row : call.db.Rows(rewards, {call.characterId})) {
+        const int bundle = row.Int("mail_bundle");
+        MailBundle(call, call.characterId, bundle, tagOf(row));
+        received.push_back({.row = std::move(row), .mailBundleId = bundle});
+    }
+    return received;
+}
+
 }  // namespace ember::backend

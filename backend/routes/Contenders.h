@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "backend/framework/Call.h"
 #include "backend/framework/Context.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
 #include "tables/mail/MailBundleDto.h"
@@ -40,5 +42,20 @@ int AttackerChange(const vantel::Table<vantel::ArenaScoreRuleData>& rules, int a
 /// A finished fight of either arena, as one of its two sides saw it. The two arenas keep their fights in rows
 /// of the same columns.
 vantel::ArenaBattleRecordDto RecordOf(Context& context, const Row& fight, int characterId);
+
+/// The page of the caller's ended fights that the call's `count` and `page` (from 1) ask for, newest first.
+/// `fights` selects them, given the character twice, the count and the offset.
+std::vector<vantel::ArenaBattleRecordDto> RecordPage(Call& call, Sql fights, int pageLimit);
+
+/// A reward that waited, now received: its row and the bundle that was mailed.
+struct ReceivedReward {
+    Row row;
+    int mailBundleId = 0;
+};
+
+/// Marks every reward of the caller that waits as received and mails each once. `rewards` updates them,
+/// given the character, and returns each row with its `mail_bundle`; `tagOf` names the mail of a row.
+std::vector<ReceivedReward> ReceiveRewards(Call& call, Sql rewards,
+                                           const std::function<std::string(const Row&)>& tagOf);
 
 }  // namespace ember::backend::Contenders

@@ -199,20 +199,21 @@ Season AddSeason(Context& context, DateTime start) {
 
 /// 0 for the first place.
 int PlaceOf(Context& context, int seasonId, int characterId, int score) {
+    // Two ranges of the board's index: an OR of them would walk the whole season.
     return context.db
         .One(
-            "SELECT count(*) AS ahead FROM server_arena_scores WHERE season = ? AND "
-            "(score > ? OR (score = ? AND character < ?))",
-            {seasonId, score, score, characterId})
+            "SELECT (SELECT count(*) FROM server_arena_scores WHERE season = ? AND score > ?) + "
+            "(SELECT count(*) FROM server_arena_scores WHERE season = ? AND score = ? AND character < ?) AS "
+            "ahead",
+            {seasonId, score, seasonId, score, characterId})
         .Int("ahead");
 }
 
-/// The reward row whose range of places holds the place; the tables count places from 1.
+/// The reward row whose range of places holds the place; the tables count places from 0, as the game does.
 template <class Rewards>
 int RewardBundle(const Rewards& rewards, int place) {
-    const int shown = place + 1;
     for (const auto& reward : rewards) {
-        if (shown >= reward.minRank && (reward.maxRank < 0 || shown <= reward.maxRank)) {
+        if (place >= reward.minRank && (reward.maxRank < 0 || place <= reward.maxRank)) {
             return reward.mailBundleId;
         }
     }
@@ -517,20 +518,23 @@ ResponseArenaBattleEnd BattleFinish(Call& call, const FinishBody& body) {
 }
 
 /// The screen asks at every refresh, so nothing waiting is no refusal.
+bool IsDaily(const Row& reward) {
+    return reward.Int("kind") == DAILY_REWARD;
+}
+
 ResponseServerArenaRewardReceive ReceiveReward(Call& call) {
     CurrentSeason(call);
-    const std::vector<Row> rewards = call.db.Rows(
+    const std::vector<Contenders::ReceivedReward> rewards = Contenders::ReceiveRewards(
+        call,
         "UPDATE server_arena_rewards SET received = 1 WHERE character = ? AND NOT received "
         "RETURNING kind, mail_bundle",
-        {call.characterId});
+        [](const Row& row) {
+            return std::string(IsDaily(row) ? "server arena daily reward" : "server arena season reward");
+        });
     ResponseServerArenaRewardReceive answer;
-    for (const Row& reward : rewards) {
-        const int bundle = reward.Int("mail_bundle");
-        const bool isDaily = reward.Int("kind") == DAILY_REWARD;
-        Contenders::MailBundle(call, call.characterId, bundle,
-                               isDaily ? "server arena daily reward" : "server arena season reward");
-        (isDaily ? answer.receivedDailyRewardBundleIds : answer.receivedSeasonRewardBundleIds)
-            .push_back(bundle);
+    for (const Contenders::ReceivedReward& reward : rewards) {
+        (IsDaily(reward.row) ? answer.receivedDailyRewardBundleIds : answer.receivedSeasonRewardBundleIds)
+            .push_back(reward.mailBundleId);
     }
     return answer;
 }
@@ -568,20 +572,14 @@ ResponseGetServerArenaStatus ObtainTicket(Call& call, const ObtainBody& body) {
 }
 
 ResponseGetServerArenaBattleRecord GetRecords(Call& call) {
-    const int count = call.QueryInt("count");
-    const int page = call.QueryInt("page");
-    Require(count > 0 && count <= PAGE_LIMIT && page > 0, "The page is out of range");
     const Season season = CurrentSeason(call);
-    const std::vector<Row> fights = call.db.Rows(
-        "SELECT * FROM (SELECT * FROM server_arena_fights WHERE attacker = ? AND is_end "
-        "UNION ALL SELECT * FROM server_arena_fights WHERE defender = ? AND is_end) "
-        "ORDER BY ended DESC, uuid LIMIT ? OFFSET ?",
-        {call.characterId, call.characterId, count, int64_t{page - 1} * count});
-    ResponseGetServerArenaBattleRecord answer{.seasonInfo = SeasonInfo(season)};
-    for (const Row& fight : fights) {
-        answer.record.push_back(Contenders::RecordOf(call, fight, call.characterId));
-    }
-    return answer;
+    return {.seasonInfo = SeasonInfo(season),
+            .record = Contenders::RecordPage(
+                call,
+                "SELECT * FROM (SELECT * FROM server_arena_fights WHERE attacker = ? AND is_end "
+                "UNION ALL SELECT * FROM server_arena_fights WHERE defender = ? AND is_end) "
+                "ORDER BY ended DESC, uuid LIMIT ? OFFSET ?",
+                PAGE_LIMIT)};
 }
 
 void AddRanking(Context& context, const IntegratedLoad& load) {

@@ -260,7 +260,7 @@ TEST_F(BackendArenaTest, ServerArenaRefreshesAndTicketsSpendOnlyWhatTheDayAllows
 
 TEST_F(BackendArenaTest, TheServerArenaBoardHoldsTheWorldAndEachDayPaysOnce) {
     Publish("serverArenaDailyRankingRewardData",
-            R"([{"id": 0, "mailBundleId": 4, "minRank": 1, "maxRank": -1}])");
+            R"([{"id": 0, "mailBundleId": 4, "minRank": 0, "maxRank": -1}])");
     const ResponseGetServerArenaRanking page = Await(Arena(ann).RequestGetServerArenaRanking(0, 9, {}));
     ASSERT_TRUE(page.IsSuccess());
     EXPECT_THAT(page.ranking, SizeIs(10));

@@ -6,6 +6,10 @@ namespace ember {
 
 /// The fixture for screens: the core and UI managers, the canvas with its layers, and the shipped texts.
 class UITest : public EngineTest {
+public:
+    /// Whether any active text reads exactly that, tags aside, as a notice does.
+    static bool IsTextShown(std::string_view words);
+
 protected:
     UITest();
 
@@ -21,9 +25,6 @@ protected:
 
     /// The words of the first text at or below that node, tags aside.
     static std::string WordsOf(std::string_view name, const Node* below = nullptr);
-
-    /// Whether any active text reads exactly that, tags aside, as a notice does.
-    static bool IsTextShown(std::string_view words);
 };
 
 }  // namespace ember

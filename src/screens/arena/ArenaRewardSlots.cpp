@@ -19,6 +19,9 @@ namespace ember::ArenaRewardSlots {
 namespace {
 
 constexpr const char* TIER_SPRITE = "PublicAtlas/arena_tier_{0}";
+constexpr const char* SERVER_FORMAT = "[S{0:D3}]";
+constexpr int PLAIN_GRADE = 1;
+constexpr int TOP_GRADE = 6;
 
 template <class Rows>
 auto* RowAt(const Rows& rows, int position) {
@@ -59,6 +62,14 @@ std::string TierName(const vantel::ArenaTierData& tier) {
 
 void ShowTierBadge(const vantel::ArenaTierData& tier, Image& badge) {
     badge.SetSprite(Sprites::Get(Format(TIER_SPRITE, tier.resIndex)));
+}
+
+int PlaceGrade(int ranking, int markedPlaces) {
+    return ranking >= 1 && ranking <= markedPlaces ? TOP_GRADE - ranking : PLAIN_GRADE;
+}
+
+std::string ServerTag(int server) {
+    return Format(SERVER_FORMAT, server);
 }
 
 }  // namespace ember::ArenaRewardSlots

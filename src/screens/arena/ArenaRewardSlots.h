@@ -28,6 +28,13 @@ std::vector<vantel::MailBundleDto> ShowMailBundle(const std::vector<Ref<UIItemSl
 const vantel::ArenaTierData* TierAt(int position);
 
 std::string TierName(const vantel::ArenaTierData& tier);
+
+/// The grade colour of a ranking row: first place takes grade 5 and each place below one less, down to the
+/// last of `markedPlaces`; the rest grade 1.
+int PlaceGrade(int ranking, int markedPlaces);
+
+/// A ranking row's server: "[S" and the id in three digits or more, "]".
+std::string ServerTag(int server);
 void ShowTierBadge(const vantel::ArenaTierData& tier, Image& badge);
 
 }  // namespace ember::ArenaRewardSlots

@@ -23,7 +23,9 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/ArenaRewardSlots.h"
 #include "screens/arena/UIArenaRankingSlot.h"
+#include "screens/arena/UIArenaRecordListPopup.h"
 #include "screens/arena/UIArenaRewardInfoPopup.h"
+#include "screens/arena/UIServerArena.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/top_bar/UITopBar.h"
@@ -63,6 +65,7 @@ constexpr TextId PAID_TRY_TEXT{14044};
 constexpr TextId FOUGHT_TODAY_TEXT{14045};
 constexpr TextId NEXT_SEASON_TEXT{10495};
 constexpr TextId WORLD_ARENA_TITLE{31807};
+constexpr TextId SERVER_ARENA_TITLE{11784};
 constexpr TextId HELP_TITLE{12168};
 constexpr TextId HELP_TEXT{31824};
 constexpr TextId SHOP_TITLE{13808};
@@ -132,6 +135,7 @@ void UIArenaPanel::Bind(Bindings& b) {
     b("_body", _body);
     b("_loadingImg", _loadingImg);
     b("_worldArenaRedDot", _worldArenaRedDot);
+    b("_serverArena", _serverArena);
     b.Handler("OnTabBtnClick", &UIArenaPanel::OnTabBtnClick);
 }
 
@@ -162,6 +166,7 @@ void UIArenaPanel::Open(TabType pTab, bool isOpen) {
     Init();
     ShowWorldArenaRedDot();
     _body->SetActive(false);
+    _serverArena->Close();
     (void)OpenOnTab(pTab, isOpen);
 }
 
@@ -431,9 +436,27 @@ void UIArenaPanel::SelectTab(TabType pTab) {
     }
     nowTab = pTab;
     UITabButton::Choose(_uITabButtons, static_cast<int>(nowTab));
-    if (pTab != TabType::WorldArena) {
-        return;
+    if (pTab == TabType::ServerArena) {
+        ShowServerArena();
+    } else if (pTab == TabType::WorldArena) {
+        ShowWorldArena();
     }
+}
+
+void UIArenaPanel::ShowServerArena() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::SERVER_ARENA_PANEL);
+    }
+    _loadingImg->SetActive(true);
+    _serverArena->Show([this] {
+        _loadEnd = true;
+        _loadingImg->SetActive(false);
+        _body->SetActive(false);
+    });
+    _textTitle->SetText(Localization::Dev(SERVER_ARENA_TITLE));
+}
+
+void UIArenaPanel::ShowWorldArena() {
     _loadEnd = true;
     _loadingImg->SetActive(false);
     if (UITopBar* bar = UITopBar::Find()) {
@@ -444,6 +467,7 @@ void UIArenaPanel::SelectTab(TabType pTab) {
         dot->SetActive(false);
     }
     _body->SetActive(true);
+    _serverArena->Close();
     _textTitle->SetText(Localization::Dev(WORLD_ARENA_TITLE));
 }
 
@@ -477,7 +501,9 @@ void UIArenaPanel::Init() {
 }
 
 void UIArenaPanel::OnClickRecord() {
-    // The record list opens here once it exists.
+    if (UIManagedPanel::Get<UIArenaRecordListPopup>()) {
+        PushPanel<UIArenaRecordListPopup>()->SetUI(false);
+    }
 }
 
 void UIArenaPanel::OnClickReward() {

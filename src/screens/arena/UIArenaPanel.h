@@ -20,6 +20,7 @@ class UIButton;
 class UIEnemyCharacterInfoPopup;
 class UIItemSlot;
 class UIReuseScrollView;
+class UIServerArena;
 class UITabButton;
 
 /// The arena: the player's tier and group ranking in the world arena, with the season's countdown, the day's
@@ -67,6 +68,8 @@ private:
     void Init();
     Task<> OpenOnTab(TabType pTab, bool isOpen);
     void ShowWorldArenaRedDot();
+    void ShowServerArena();
+    void ShowWorldArena();
     void ShowTier();
     void ShowHoliday();
     void ShowTries();
@@ -116,6 +119,7 @@ private:
     Ref<Node> _body;
     Ref<Node> _loadingImg;
     std::vector<Ref<Node>> _worldArenaRedDot;
+    Ref<UIServerArena> _serverArena;
 
     UIEnemyCharacterInfoPopup* _uIEnemyCharacterInfoPopup = nullptr;
     RoutineSlot showRoutine;

@@ -14,6 +14,7 @@
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/arena/ArenaRewardSlots.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "session/QXVantelManager.h"
 #include "session/opponents/OpponentCalls.h"
@@ -30,28 +31,14 @@ constexpr TextId STAGE_TEXT{3838};
 constexpr TextId PROMOTED_TEXT{14021};
 constexpr TextId DEMOTED_TEXT{14022};
 constexpr const char* NO_VALUE = "-";
-constexpr const char* SERVER_FORMAT = "[S{0:D3}]";
 constexpr const char* CHANGE_FORMAT = "<color={0}>{1}</color>";
 constexpr const char* LOSS_COLOR = "#D55F63";
 constexpr const char* GAIN_COLOR = "#06EC72";
 constexpr const char* ROW_FX = "UI_Fx_Universal";
 constexpr int PLAIN_GRADE = 1;
-
-/// The tint of the top three rows: first place takes grade 5.
-int TintGrade(int ranking) {
-    constexpr int TOP_GRADE = 6;
-    return ranking >= 1 && ranking <= 3 ? TOP_GRADE - ranking : PLAIN_GRADE;
-}
-
-/// The effect reaches one place further down than the tint.
-int FxGrade(int ranking) {
-    constexpr int TOP_GRADE = 6;
-    return ranking >= 1 && ranking <= 4 ? TOP_GRADE - ranking : PLAIN_GRADE;
-}
-
-std::string ServerTag(int server) {
-    return Format(SERVER_FORMAT, server);
-}
+/// The top three rows are tinted, and the effect reaches one place further.
+constexpr int TINTED_PLACES = 3;
+constexpr int FX_PLACES = 4;
 
 }  // namespace
 
@@ -93,12 +80,12 @@ void UIArenaRankingSlot::SetUI(const vantel::ArenaRankingData& data) {
     _ranking = data.rank + 1;
     _goCrown->SetActive(data.rank == 0);
     SetRankingText();
-    ServerText->SetText(ServerTag(data.languageDivisionServerId));
+    ServerText->SetText(ArenaRewardSlots::ServerTag(data.languageDivisionServerId));
     NameText->SetText(
         data.isBot ? QXVantelManager::Instance().Of<OpponentCalls>().GetUserBotNameById(data.characterId)
                    : data.nickName);
     StageText->SetText(Localization::Dev(STAGE_TEXT, data.bestStage));
-    CommonUI::SetGradeColor(GradeImage, TintGrade(_ranking));
+    CommonUI::SetGradeColor(GradeImage, ArenaRewardSlots::PlaceGrade(_ranking, TINTED_PLACES));
     _profileIcon->SetUI(static_cast<PromotionType>(data.appearanceType), [this] {
         if (profileCallback) {
             profileCallback();
@@ -120,7 +107,7 @@ void UIArenaRankingSlot::SetDefaultUI() {
     _ranking = -1;
     _goCrown->SetActive(false);
     SetRankingText();
-    ServerText->SetText(ServerTag(QXVantelManager::Instance().CharacterServer()));
+    ServerText->SetText(ArenaRewardSlots::ServerTag(QXVantelManager::Instance().CharacterServer()));
     UserInfoManager& user = UserInfoManager::Instance();
     NameText->SetText(user.Account().GetUserName());
     StageText->SetText(Localization::Dev(STAGE_TEXT, user.Stages().GetNormalStageClearCount()));
@@ -154,7 +141,8 @@ void UIArenaRankingSlot::OnClickProfile(std::function<void()> action) {
 }
 
 void UIArenaRankingSlot::ShowFx() {
-    CommonUI::AddRectangeFx(ROW_FX, CommonUI::GetGradeColor(FxGrade(_ranking)), &GetNode());
+    CommonUI::AddRectangeFx(
+        ROW_FX, CommonUI::GetGradeColor(ArenaRewardSlots::PlaceGrade(_ranking, FX_PLACES)), &GetNode());
 }
 
 void UIArenaRankingSlot::OnClickShowMore() {

@@ -19,6 +19,7 @@
 #include "player/rules/stages/StageRules.h"
 #include "screens/arena/ArenaPanels.h"
 #include "screens/arena/ArenaRewardSlots.h"
+#include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
@@ -34,6 +35,7 @@
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/tasks/CtsHelper.h"
+#include "ui/tasks/ResultCountdown.h"
 
 namespace ember {
 namespace {
@@ -77,7 +79,9 @@ void UIArenaResultPopup::Bind(Bindings& b) {
     b("_uiItemSlots", _uiItemSlots);
     b("_textRemainTime", _textRemainTime);
     b("_textRefused", _textRefused);
+    b("_uIpvpSharingPopup", _uIpvpSharingPopup);
     b.Handler("OnConfirmBtnClick", &UIArenaResultPopup::OnConfirmBtnClick);
+    b.Handler("OnClickSharing", &UIArenaResultPopup::OnClickSharing);
 }
 
 /// A refused end keeps the fighters and the outcome on the screen, and neither points nor the reward.
@@ -85,6 +89,8 @@ void UIArenaResultPopup::SetUI(const vantel::ResponseArenaBattleEnd& answer, boo
     GameManager& game = GameManager::Instance();
     isRecorded = answer.IsSuccess();
     wasServerArena = isServerArena;
+    UIpvpSharingPopup::ClearSharing();
+    _uIpvpSharingPopup->Close();
     const bool isWin = game.CurPVPState() == PVPState::USER_WIN;
     _imageResult->SetSprite(Sprites::Get(isWin ? WIN_SPRITE : LOSE_SPRITE));
     _goLeftWin->SetActive(isWin);
@@ -144,14 +150,9 @@ Routine UIArenaResultPopup::ShowRoutine() {
 }
 
 Task<> UIArenaResultPopup::Timer(CancellationToken token) {
-    float remain = SharedData().arenaConstData->arenaResultTimeLimit;
-    do {
-        co_await DelayRealtime(TICK_SECONDS, token);
-        remain -= TICK_SECONDS;
-        _textRemainTime->SetText(Format("{0:N1}", std::max(remain, 0.0f)));
-    } while (remain > 0);
-    co_await DelayRealtime(TICK_SECONDS, token);
-    GoToNormalStage();
+    co_await ResultCountdown::CountDown(
+        _textRemainTime, SharedData().arenaConstData->arenaResultTimeLimit, [this] { GoToNormalStage(); },
+        token);
 }
 
 void UIArenaResultPopup::StopTimer() {
@@ -165,12 +166,17 @@ void UIArenaResultPopup::OnConfirmBtnClick() {
     GoToNormalStage();
 }
 
+void UIArenaResultPopup::OnClickSharing() {
+    _uIpvpSharingPopup->Open();
+}
+
 void UIArenaResultPopup::OnClose() {
     StopTimer();
 }
 
 void UIArenaResultPopup::GoToNormalStage() {
     StopTimer();
+    _uIpvpSharingPopup->Close();
     if (UIPanelStackManager* stack = UIPanelStackManager::Find()) {
         stack->PopPanelAll();
     }

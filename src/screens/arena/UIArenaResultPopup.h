@@ -14,16 +14,16 @@ class Image;
 class Text;
 class UICharacterIcon;
 class UIItemSlot;
+class UIpvpSharingPopup;
 
 /// The end of a fight of either arena: both fighters with their new points and what the fight moved, the win
 /// or the loss, the challenge reward that every recorded fight earns, and a countdown back to the adventure.
 /// It shows only what the server recorded; a refused end shows no points and grants nothing.
 class UIArenaResultPopup : public UIManagedPanel {
 public:
-    static constexpr float TICK_SECONDS = 0.1f;
-
     void SetUI(const vantel::ResponseArenaBattleEnd& answer, bool isServerArena);
     void OnConfirmBtnClick();
+    void OnClickSharing();
     void GoToNormalStage();
 
     void Bind(Bindings& b) override;
@@ -53,6 +53,7 @@ private:
     std::vector<Ref<UIItemSlot>> _uiItemSlots;
     Ref<Text> _textRemainTime;
     Ref<Text> _textRefused;
+    Ref<UIpvpSharingPopup> _uIpvpSharingPopup;
 
     RoutineSlot showRoutine;
     std::optional<CancellationSource> _timerCts;

@@ -32,6 +32,7 @@
 #include "ui/notices/UINoticeManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 #include "ui/tasks/CtsHelper.h"
+#include "ui/tasks/ResultCountdown.h"
 
 namespace ember {
 namespace {
@@ -169,14 +170,8 @@ void UIBossRaidResultPopup::PlayTimer() {
 }
 
 Task<> UIBossRaidResultPopup::Timer(CancellationToken token) {
-    float remain = SharedData().raidConstData->raidResultTimeLimit;
-    do {
-        co_await DelayRealtime(TICK_SECONDS, token);
-        remain -= TICK_SECONDS;
-        _textRemainTime->SetText(Format("{0:N1}", std::max(remain, 0.0f)));
-    } while (remain > 0);
-    co_await DelayRealtime(TICK_SECONDS, token);
-    ConfirmEvent();
+    co_await ResultCountdown::CountDown(
+        _textRemainTime, SharedData().raidConstData->raidResultTimeLimit, [this] { ConfirmEvent(); }, token);
 }
 
 void UIBossRaidResultPopup::StopTimer() {

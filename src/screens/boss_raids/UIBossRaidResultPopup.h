@@ -18,7 +18,6 @@ class Text;
 class UIBossRaidResultPopup : public UIManagedPanel {
 public:
     static constexpr float COUNT_UP_SECONDS = 2;
-    static constexpr float TICK_SECONDS = 0.1f;
 
     void SetUI(int64_t stageId, double score);
 
@@ -28,6 +27,7 @@ public:
     void ConfirmEvent();
     void GoToNormalStage();
     void PlayTimer();
+    Task<> Timer(CancellationToken token);
     void StopTimer();
 
     double Score() const { return score; }
@@ -40,7 +40,6 @@ protected:
 
 private:
     Routine ShowRoutine();
-    Task<> Timer(CancellationToken token);
     void Retry();
     void ShowDifference();
     void ShowReward();

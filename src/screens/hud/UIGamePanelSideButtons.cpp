@@ -12,13 +12,13 @@
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/offline_rewards/OfflineRewardRules.h"
 #include "player/rules/red_dots/ReddotRules.h"
+#include "screens/arena/UIArenaIcon.h"
 #include "screens/attendance/UIAttendancePopup.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIEffectIcon.h"
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITopStatusBar.h"
-#include "screens/quick_menu/QuickMenuType.h"
 #include "tables/types/ContentsLockType.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -243,7 +243,10 @@ Routine UIGamePanel::OpenArenaIcon() {
         return UserInfoManager::Find() &&
                User().Contents().CheckContentsActivate(ContentsLockType::SERVER_ARENA, false);
     });
-    arenaIcon->SetActive(MainEntries::QuickMenu(QuickMenuType::Arena) != nullptr);
+    arenaIcon->SetActive(true);
+    if (UIArenaIcon* icon = arenaIcon->GetComponentInChildren<UIArenaIcon>()) {
+        icon->SetActiveIcon(true);
+    }
 }
 
 Routine UIGamePanel::OpenBeastEvent() {

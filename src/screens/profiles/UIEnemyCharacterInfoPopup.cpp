@@ -29,6 +29,7 @@
 #include "tables/wording/AmountTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -36,6 +37,7 @@ namespace {
 
 constexpr TextId NO_GUILD_TEXT{12353};
 constexpr TextId POWER_TEXT{10756};
+constexpr TextId NOT_LOADED_TEXT{940115};
 constexpr const char* GUILD_NAME_KEY = "guildName";
 
 const vantel::PvpConstData& PvpConst() {
@@ -62,6 +64,12 @@ int BotIdOf(int64_t characterId) {
 bool CanReport(int64_t characterId, bool isBot) {
     return !SharedData().contentsLock->report && !isBot &&
            characterId != QXVantelManager::Instance().CharacterId();
+}
+
+/// A side that did not load is no side: the player hears so, and nothing starts on it.
+bool RefuseLoad() {
+    UINoticeManager::ShowDefaultNotice(NOT_LOADED_TEXT);
+    return false;
 }
 
 }  // namespace
@@ -118,14 +126,14 @@ Task<bool> UIEnemyCharacterInfoPopup::LoadEnemyDataFromVantel(int64_t characterI
     const OpponentCalls::EnemyLoadData view =
         co_await Opponents().GetEnemyLoadData(characterId, isBot, contentId);
     if (!view) {
-        co_return false;
+        co_return RefuseLoad();
     }
     guildName = GuildNameOf(*view);
 
     GameManager::Instance().SetEnemyData(std::make_unique<EnemyInfoManager>());
     EnemyInfoManager& snapshot = GameManager::Instance().EnemyData();
     if (!snapshot.LoadOpponentView(*view, EnemyInfoManager::Side::OTHER)) {
-        co_return false;
+        co_return RefuseLoad();
     }
     if (isBot) {
         const int botId = BotIdOf(characterId);
@@ -144,10 +152,13 @@ Task<bool> UIEnemyCharacterInfoPopup::LoadUserDataFromVantel(int contentId) {
     const int ownId = QXVantelManager::Instance().CharacterId();
     const OpponentCalls::EnemyLoadData view = co_await Opponents().GetEnemyLoadData(ownId, contentId);
     if (!view) {
-        co_return false;
+        co_return RefuseLoad();
     }
     GameManager::Instance().SetUserData(std::make_unique<EnemyInfoManager>());
-    co_return GameManager::Instance().UserData().LoadOpponentView(*view, EnemyInfoManager::Side::OWN);
+    if (!GameManager::Instance().UserData().LoadOpponentView(*view, EnemyInfoManager::Side::OWN)) {
+        co_return RefuseLoad();
+    }
+    co_return true;
 }
 
 Task<> UIEnemyCharacterInfoPopup::OnClickPVP() {

@@ -4,6 +4,7 @@
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
+#include "engine/platform/HttpMessages.h"
 #include "sdk/cloud/VantelCloud.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -43,12 +44,19 @@ Task<OpponentCalls::EnemyLoadData> OpponentCalls::GetEnemyLoadData(int64_t chara
 
 Task<OpponentCalls::EnemyLoadData> OpponentCalls::GetEnemyLoadData(int64_t characterId, bool isBot,
                                                                    int contentId) {
-    if (isBot) {
-        co_return co_await LoadBot(static_cast<int>(characterId));
+    // A view that does not arrive, or arrives garbled, is no view: the caller refuses as for any other.
+    try {
+        if (isBot) {
+            co_return co_await LoadBot(static_cast<int>(characterId));
+        }
+        const JsonValue answer =
+            co_await session.TakeCloud().Save().LoadEnemyUserDataAll(characterId, contentId, Token());
+        co_return ObjectOf(answer);
+    } catch (const HttpError&) {
+        co_return std::nullopt;
+    } catch (const JsonError&) {
+        co_return std::nullopt;
     }
-    const JsonValue answer =
-        co_await session.TakeCloud().Save().LoadEnemyUserDataAll(characterId, contentId, Token());
-    co_return ObjectOf(answer);
 }
 
 Task<OpponentCalls::EnemyLoadData> OpponentCalls::LoadBot(int botId) {

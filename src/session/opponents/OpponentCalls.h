@@ -25,8 +25,8 @@ public:
 
     Task<EnemyLoadData> GetEnemyLoadData(int64_t characterId, int contentId);
 
-    /// A bot's id is its database id. Throws for a bot without a row; a bot file that is no JSON object gives
-    /// nothing.
+    /// A bot's id is its database id. Throws for a bot without a row; a view that fails to arrive or is no
+    /// JSON object gives nothing.
     Task<EnemyLoadData> GetEnemyLoadData(int64_t characterId, bool isBot, int contentId);
 
     /// Null for an id without a row. Rows stay for the whole run once they have been looked up.

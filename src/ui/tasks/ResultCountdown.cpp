@@ -10,11 +10,11 @@
 namespace ember {
 
 void ResultCountdown::Start(Ref<Text> text, float seconds, std::function<void()> onEnd) {
-    Run(std::move(text), seconds, std::move(onEnd), source.Restart());
+    CountDown(std::move(text), seconds, std::move(onEnd), source.Restart());
 }
 
-Task<> ResultCountdown::Run(Ref<Text> text, float seconds, std::function<void()> onEnd,
-                            CancellationToken token) {
+Task<> ResultCountdown::CountDown(Ref<Text> text, float seconds, std::function<void()> onEnd,
+                                  CancellationToken token) {
     float remain = seconds;
     do {
         co_await DelayRealtime(TICK_SECONDS, token);

@@ -24,9 +24,11 @@ public:
     void Start(Ref<Text> text, float seconds, std::function<void()> onEnd);
     void Stop() { source.Cancel(); }
 
-private:
-    static Task<> Run(Ref<Text> text, float seconds, std::function<void()> onEnd, CancellationToken token);
+    /// The count itself, for a popup that keeps its own cancellation.
+    static Task<> CountDown(Ref<Text> text, float seconds, std::function<void()> onEnd,
+                            CancellationToken token);
 
+private:
     CancellationSource source;
 };
 

@@ -1,36 +1,15 @@
-#include "battle/GameManager.h"
 #include "core/input/InputManager.h"
-#include "core/resources/ResourceManager.h"
 #include "core/save/Compresson.h"
-#include "engine/scene/Node.h"
 #include "player/EnemyInfoManager.h"
-#include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
-#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
-#include "tests/support/SessionTest.h"
-#include "tests/support/SharedTables.h"
+#include "tests/screens/profiles/SheetTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
-constexpr const char* VIEW_URL = "/data/common/target/";
-constexpr int OTHER = 42;
-
-class UIEnemyCharacterInfoPopupTest : public SessionTest {
+class UIEnemyCharacterInfoPopupTest : public SheetTest {
 protected:
-    UIEnemyCharacterInfoPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-        MakePopupManagers();
-        Make<ResourceManager>();
-        game = Node::Create("Game")->AddComponent<GameManager>();
-        Step();
-        game->StopAllRoutines();
-        sheet = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
-    }
-
     static std::string ViewOf(const std::string& name) {
         const JsonObject records{
             {"sub_data", Compresson::CompressString(R"({"UserName":")" + name + R"("})")}};
@@ -44,10 +23,6 @@ protected:
                                                        UIEnemyCharacterInfoPopup::VIEW_CONTENT_ID, true);
         return Await(loading);
     }
-
-    Ref<UserInfoManager> user = Make<UserInfoManager>();
-    GameManager* game = nullptr;
-    Ref<UIEnemyCharacterInfoPopup> sheet;
 };
 
 TEST_F(UIEnemyCharacterInfoPopupTest, ALoadThatDidNotArriveWholeIsNoSideToFightOn) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "sdk/cloud/arena/ArenaRecords.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Button;
+class UIReuseScrollView;
+class ViewArenaRecordSlot;
+
+/// The last fights of the world arena or of the server arena, each with both sides, who won, the points
+/// moved and how long ago, and the share of a fight to the server's or the guild's chat.
+class UIArenaRecordListPopup : public UIManagedPanel {
+public:
+    static constexpr int RECORD_COUNT = 30;
+
+    void SetUI(bool isServerArena);
+    Task<> AsyncRefreshUI(bool isServerArena);
+    void RefreshUI();
+
+    int OnGetCovenantItemCount() const;
+    void OnUpdateCovenantItem(int index, ViewArenaRecordSlot& row);
+    void OnClickServerSharing(const vantel::ArenaBattleRecordDto& record, ViewArenaRecordSlot& row);
+    void OnClickGuildSharing(const vantel::ArenaBattleRecordDto& record, ViewArenaRecordSlot& row);
+
+    const std::vector<vantel::ArenaBattleRecordDto>& Records() const { return _battleRecordUnitDtos; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override {}
+    void OnClose() override {}
+
+private:
+    void Init();
+    void OnClickClose();
+
+    Ref<UIReuseScrollView> _reuseScrollView;
+    Ref<Button> _buttonClose;
+    Ref<Node> _goEmptyGuide;
+
+    int lastCount = -1;
+    bool _init = false;
+    std::vector<vantel::ArenaBattleRecordDto> _battleRecordUnitDtos;
+};
+
+}  // namespace ember

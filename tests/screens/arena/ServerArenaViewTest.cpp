@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "battle/GameManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Button.h"
+#include "player/UserInfoManager.h"
+#include "screens/arena/UIArenaRecordListPopup.h"
+#include "screens/arena/UIArenaResultPopup.h"
+#include "screens/arena/UIServerArena.h"
+#include "screens/arena/UIServerArenaRewardInfoPopup.h"
+#include "screens/arena/UIServerArenaSelectPopup.h"
+#include "screens/arena/UIpvpSharingPopup.h"
+#include "screens/arena/ViewArenaRecordSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* RANKING_URL = "/server-arena/7/ranking";
+constexpr const char* RECORD_URL = "/server-arena/7/battle/record";
+constexpr const char* SETTLING = "The day's results are being settled. Please come back shortly.";
+constexpr const char* CLOSED = "The server arena is closed right now.";
+constexpr const char* ALREADY_SHARED = "You have already shared this fight there.";
+constexpr double ANSWER_SECONDS = 1;
+
+/// A Korean time as the server writes it, in UTC.
+std::string ServerText(TimeSpan fromNow) {
+    return (TimeManager::ServerTimeKstNow() + fromNow - TimeSpan::FromHours(9)).ToString("o");
+}
+
+std::string Hours(double hours) {
+    return ServerText(TimeSpan::FromHours(hours));
+}
+
+/// A season around now: its day ends in an hour and settles at `dailySettlement` hours from now, the season
+/// settles at `seasonSettlement`.
+std::string Ranking(double dailySettlement, double seasonSettlement, int rows) {
+    std::string ranking;
+    for (int rank = 0; rank < rows; ++rank) {
+        ranking += (rank ? "," : "") + std::string(R"({"characterId": )") + std::to_string(100 + rank) +
+                   R"(, "nickname": "P)" + std::to_string(rank) + R"(", "rank": )" + std::to_string(rank) +
+                   "}";
+    }
+    return R"({"seasonInfo": {"startTime": )" + Json::Write(Hours(-24)) + R"(, "endTime": )" +
+           Json::Write(Hours(48)) + R"(, "settlementStartTime": )" + Json::Write(Hours(seasonSettlement)) +
+           R"(, "nextSeasonStartTime": )" + Json::Write(Hours(72)) + R"(, "dailySeasons": [{"startTime": )" +
+           Json::Write(Hours(-1)) + R"(, "endTime": )" + Json::Write(Hours(1)) +
+           R"(, "settlementStartTime": )" + Json::Write(Hours(dailySettlement)) +
+           R"(}]}, "myRanking": {"rank": 3}, "ranking": [)" + ranking + "]}";
+}
+
+class ServerArenaViewTest : public SessionTest {
+protected:
+    ServerArenaViewTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"serverArenaDailyRankingRewardData",
+             R"([{"id": 0, "mailBundleId": 21, "minRank": 0, "maxRank": 0},
+                {"id": 1, "mailBundleId": 22, "minRank": 3, "maxRank": 9},
+                {"id": 2, "mailBundleId": 23, "minRank": 10, "maxRank": -1}])"},
+        }));
+        LoadShippedTables();
+        MakePopupManagers();
+        Make<ResourceManager>();
+        Step();
+        network->Answer("/server-arena/7/recommend", R"({"dailyFreeTryCountLimit": 3})");
+        view = Templates::Instantiate<UIServerArena>("UIServerArena",
+                                                     &UIPanelStackManager::Instance().GetNode());
+    }
+
+    void Load(const std::string& ranking, int page = 0) {
+        network->Answer(RANKING_URL, ranking);
+        Await(view->AsyncRefreshPage(page));
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    static bool IsPanelOpen(UIManagedPanel* panel) {
+        return panel && UIPanelStackManager::Instance().Contains(*panel);
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    UIServerArena* view = nullptr;
+};
+
+TEST_F(ServerArenaViewTest, TheEnterButtonFollowsThePhaseOfTheSeason) {
+    const struct {
+        const char* name;
+        std::string ranking;
+        const char* notice;
+    } cases[] = {
+        {"season closed", R"({"successCode": 4})", CLOSED},
+        {"between seasons", Ranking(1, -1, 3), SETTLING},
+        {"daily settlement", Ranking(-1, 24, 3), SETTLING},
+        {"in season", Ranking(0.5, 24, 3), nullptr},
+    };
+    for (const auto& c : cases) {
+        Load(c.ranking);
+        EXPECT_TRUE(view->LoadEnd()) << c.name;
+        view->EnterBtn().clicked.Emit();
+        Step();
+        if (c.notice) {
+            EXPECT_TRUE(UITest::IsTextShown(c.notice)) << c.name;
+            EXPECT_FALSE(IsPanelOpen(UIManagedPanel::Get<UIServerArenaSelectPopup>())) << c.name;
+        } else {
+            EXPECT_TRUE(IsPanelOpen(UIManagedPanel::Get<UIServerArenaSelectPopup>())) << c.name;
+        }
+        UIPanelStackManager::Instance().PopPanelAll();
+        Step();
+    }
+}
+
+TEST_F(ServerArenaViewTest, APageWithoutRowsKeepsThePageShownAndPageZeroHasNoPrevious) {
+    Load(Ranking(0.5, 24, 10));
+    ASSERT_EQ(view->RankingDataList().size(), 10u);
+    const size_t asked = network->Sent(RANKING_URL).size();
+    view->ShowPage(-1);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(RANKING_URL).size(), asked);
+
+    Load(Ranking(0.5, 24, 0), 1);
+    EXPECT_EQ(view->NowPage(), 0);
+    EXPECT_EQ(view->RankingDataList().size(), 10u);
+    EXPECT_NE(network->Sent(RANKING_URL).back().url.find("start=10"), std::string::npos);
+}
+
+TEST_F(ServerArenaViewTest, APlaceEarnsTheFirstBandThatHoldsItOrTheOpenOne) {
+    using Tab = UIServerArenaRewardInfoPopup::TabType;
+    const struct {
+        int rank;
+        int bundle;
+    } cases[] = {{-1, -1}, {0, 21}, {1, 23}, {3, 22}, {9, 22}, {10, 23}, {500, 23}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UIServerArenaRewardInfoPopup::RewardBundleOf(Tab::Daily, c.rank), c.bundle) << c.rank;
+    }
+    EXPECT_EQ(UIServerArenaRewardInfoPopup::RewardBundleOf(static_cast<Tab>(7), 3), -1);
+}
+
+TEST_F(ServerArenaViewTest, ADefenceLostShowsTheOpponentLeftAsWinnerAndARowSharesOnceUntilRebound) {
+    network->Answer(RECORD_URL, R"({"record": [{"isWin": false, "isAttacker": false, "startTime": ")" +
+                                    Hours(-5) + R"(", "endTime": ")" + Hours(-2) + R"(",
+        "myProfile": {"pointChange": -12}, "opponentProfile": {"nickName": "Wolf5", "pointChange": 12}}]})");
+    Ref<UIArenaRecordListPopup> popup = PushPanel<UIArenaRecordListPopup>();
+    popup->SetUI(true);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(popup->Records().size(), 1u);
+    EXPECT_TRUE(UITest::IsTextShown("Wolf5"));
+    EXPECT_TRUE(UITest::IsTextShown("(+12)"));
+    EXPECT_TRUE(UITest::IsTextShown("(-12)"));
+    const std::string twoHoursAgo =
+        KvUtill::GetLastUpdateStateString(TimeManager::ServerTimeKstNow() - TimeSpan::FromHours(2));
+    EXPECT_TRUE(UITest::IsTextShown(twoHoursAgo)) << "a defence is dated from its end";
+
+    ViewArenaRecordSlot* row = Node::FindComponents<ViewArenaRecordSlot>().at(0);
+    for (int share = 0; share < 2; ++share) {
+        popup->OnClickServerSharing(popup->Records()[0], *row);
+        Step();
+        if (const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup()) {
+            question->BtnList[0]->TargetButton()->clicked.Emit();
+            Step();
+        }
+    }
+    EXPECT_TRUE(row->IsServerSharing);
+    EXPECT_TRUE(UITest::IsTextShown(ALREADY_SHARED));
+
+    popup->RefreshUI();
+    EXPECT_FALSE(row->IsServerSharing) << "a rebound row can share again";
+}
+
+TEST_F(ServerArenaViewTest, AResultIsSharedOnceToEachChatUntilTheNextResult) {
+    Node* game = Node::Create("Game");
+    game->SetActive(false);
+    game->AddComponent<GameManager>();
+    UIArenaResultPopup* result = Templates::Instantiate<UIArenaResultPopup>(
+        "UIArenaResultPopup", &UIPanelStackManager::Instance().GetNode());
+    result->SetUI({}, true);
+    result->OnClickSharing();
+    UIpvpSharingPopup& sharing = *Node::FindComponents<UIpvpSharingPopup>().front();
+    for (int share = 0; share < 2; ++share) {
+        sharing.OnClickServerSharing();
+        Step();
+        if (const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup()) {
+            question->BtnList[0]->TargetButton()->clicked.Emit();
+            StepSeconds(ANSWER_SECONDS);
+        }
+    }
+    EXPECT_TRUE(UIpvpSharingPopup::IsServerSharing);
+    EXPECT_FALSE(sharing.GetNode().ActiveInHierarchy()) << "a share closes the chooser";
+    EXPECT_TRUE(UITest::IsTextShown(ALREADY_SHARED));
+
+    sharing.OnClickGuildSharing();
+    Step();
+    EXPECT_TRUE(UITest::IsTextShown("You are not in a guild."));
+    EXPECT_FALSE(UIpvpSharingPopup::IsGuildSharing);
+
+    result->SetUI({}, true);
+    EXPECT_FALSE(UIpvpSharingPopup::IsServerSharing) << "a new result can be shared again";
+}
+
+}  // namespace
+}  // namespace ember
