@@ -1,0 +1,134 @@
+#include "screens/chat/UIChatMiniPanel.h"
+
+#include <algorithm>
+
+#include "core/scene/Routines.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "player/PlayerState.h"
+#include "player/UserInfoManager.h"
+#include "player/models/chat/ChatLines.h"
+#include "player/models/chat/ChatSettingGroupDto.h"
+#include "player/models/chat/PhotonChatManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "screens/chat/UIChattingMessageSlot.h"
+#include "session/QXVantelManager.h"
+#include "session/chat/Community.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using vantel::ChatDto;
+using vantel::ChatType;
+
+constexpr TextId LEVEL_TOO_LOW_TEXT{11809};
+constexpr TextId SERVICE_OFF_TEXT{11808};
+
+bool IsTesterHiddenType(ChatType type) {
+    return type == ChatType::ServerSystem || type == ChatType::WorldSystem || type == ChatType::GuildSystem ||
+           type == ChatType::ShockTroopSystem;
+}
+
+bool IsShownInMiniChat(const ChatDto& line) {
+    if (!UIChatMiniPanel::CanUseChatting(false) || !ChatSettingGroupDto::IsChatActive(line) ||
+        !ChatSettingGroupDto::Instance().IsChatTypeActive(line.chatType)) {
+        return false;
+    }
+    const ContentsLockType content = line.ContentsLock();
+    if (content != ContentsLockType::NONE &&
+        !UserInfoManager::Instance().Contents().CheckContentsActivate(content, false)) {
+        return false;
+    }
+    return !(QXVantelManager::Instance().IsTester() && IsTesterHiddenType(line.chatType));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIChatMiniPanel);
+
+void UIChatMiniPanel::Bind(Bindings& b) {
+    SingletonObject::Bind(b);
+    b("_messageSlot", _messageSlot);
+    b("_redDot", _redDot);
+    b.Handler("OnClickOpenDetail", &UIChatMiniPanel::OnClickOpenDetail);
+}
+
+void UIChatMiniPanel::OnStart() {
+    _chatPanelType = ChatPanelType::Lobby;
+    PhotonChatManager::Instance().OnGetMessageRecent.Subscribe(this, &UIChatMiniPanel::OnRecentLine);
+    UIChatDetailPanel::Instance().ChargeMessageAmount();
+    UIChatDetailPanel::Instance().RemoveWarningStack();
+    const float every = std::max(CommonGame::ChatConst().chatUpdateInterval, MIN_UPDATE_SECONDS);
+    // On the panel's own node, so that a main screen built again does not add a second job.
+    GameExtensions::InvokeRepeating(*this, &UIChatMiniPanel::UpdateMiniChattingMessage, FIRST_UPDATE_SECONDS,
+                                    every, true);
+}
+
+void UIChatMiniPanel::UpdateMiniChattingMessage() {
+    if (!CanUseChatting(false)) {
+        return;
+    }
+    [[maybe_unused]] const Task<> updating = PhotonChatManager::Instance().UpdateMiniChattingMessage();
+}
+
+bool UIChatMiniPanel::CanUseChatting(bool needAlert) {
+    const int minimum = *CommonGame::MIN_LEVEL_FOR_CHATTING;
+    if (UserInfoManager::Instance().Character().GetUserLevel() < minimum) {
+        if (needAlert) {
+            UINoticeManager::ShowDefaultNotice(Localization::Dev(LEVEL_TOO_LOW_TEXT, minimum));
+        }
+        return false;
+    }
+    if (!PhotonChatManager::Instance().IsChattingSystemService()) {
+        if (needAlert) {
+            UINoticeManager::ShowDefaultNotice(SERVICE_OFF_TEXT);
+        }
+        return false;
+    }
+    return true;
+}
+
+void UIChatMiniPanel::SetUI(const std::optional<ChatDto>& line) {
+    if (!line || !IsShownInMiniChat(*line)) {
+        return;
+    }
+    _messageSlot->SetTextMessage(ChatLines::GetMinimizeMsg(*line));
+    const bool windowOpen = UIChatDetailPanel::Instance().IsOpen();
+    if (!windowOpen && !ChatLines::IsFromMe(*line) && line->chatType == ChatType::Whisper) {
+        SetActiveRedDot(true);
+    }
+}
+
+void UIChatMiniPanel::OnClickOpenDetail() {
+    if (!CanUseChatting(true)) {
+        return;
+    }
+    PhotonChatManager& chat = PhotonChatManager::Instance();
+    chat.TryConnect([] {});
+    auto disconnect = [] { PhotonChatManager::Instance().TryDisconnect([] {}); };
+    if (_chatPanelType == ChatPanelType::Lobby) {
+        PushPanel<UIChatDetailPanel>({}, {.onClose = disconnect});
+    } else {
+        UIChatDetailPanel& window = UIChatDetailPanel::Instance();
+        window.Open(_chatPanelType);
+        window.SetCloseHandler(disconnect);
+    }
+    SetActiveRedDot(false);
+}
+
+void UIChatMiniPanel::SetActive(bool active) {
+    GetNode().SetActive(active);
+}
+
+void UIChatMiniPanel::SetActiveRedDot(bool active) {
+    _redDot->SetActive(active);
+}
+
+bool UIChatMiniPanel::IsRedDotShown() const {
+    return _redDot->ActiveSelf();
+}
+
+}  // namespace ember
