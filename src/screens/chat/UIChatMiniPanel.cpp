@@ -4,6 +4,7 @@
 
 #include "core/scene/Routines.h"
 #include "core/texts/Localization.h"
+#include "engine/base/Unicode.h"
 #include "engine/scene/Bindings.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
@@ -26,6 +27,7 @@ using vantel::ChatType;
 
 constexpr TextId LEVEL_TOO_LOW_TEXT{11809};
 constexpr TextId SERVICE_OFF_TEXT{11808};
+constexpr const char* ELLIPSIS = "…";
 
 bool IsTesterHiddenType(ChatType type) {
     return type == ChatType::ServerSystem || type == ChatType::WorldSystem || type == ChatType::GuildSystem ||
@@ -43,6 +45,16 @@ bool IsShownInMiniChat(const ChatDto& line) {
         return false;
     }
     return !(QXVantelManager::Instance().IsTester() && IsTesterHiddenType(line.chatType));
+}
+
+/// The line with its words cut to the mini chat's length. Words with tags in them are left whole, as a cut
+/// could end inside a tag.
+ChatDto Shortened(ChatDto line) {
+    const int limit = CommonGame::MAX_MINI_CHATVIEW_LENGTH();
+    if (Utf16Length(line.msg) > limit && line.msg.find('<') == std::string::npos) {
+        line.msg = Utf16Truncate(line.msg, limit) + ELLIPSIS;
+    }
+    return line;
 }
 
 }  // namespace
@@ -95,7 +107,7 @@ void UIChatMiniPanel::SetUI(const std::optional<ChatDto>& line) {
     if (!line || !IsShownInMiniChat(*line)) {
         return;
     }
-    _messageSlot->SetTextMessage(ChatLines::GetMinimizeMsg(*line));
+    _messageSlot->SetTextMessage(ChatLines::GetMinimizeMsg(Shortened(*line)));
     const bool windowOpen = UIChatDetailPanel::Instance().IsOpen();
     if (!windowOpen && !ChatLines::IsFromMe(*line) && line->chatType == ChatType::Whisper) {
         SetActiveRedDot(true);

@@ -143,7 +143,7 @@ void UIViewController::UpdateView(bool pEmptyView) {
     if (ratio > WIDE_SCREEN_RATIO) {
         base = base * ratio / WIDE_SCREEN_RATIO;
     }
-    const float bottom = base + TAB_BAR_HEIGHT;
+    const float bottom = base + CHAT_LINE_HEIGHT + TAB_BAR_HEIGHT;
     Common::SetBottom(*GamePanelRt, bottom);
     BottomPanelRt->SetHeight(bottom);
     // The fighters' anchor lies in the battle area, so the camera looks anew once its edge has moved.
