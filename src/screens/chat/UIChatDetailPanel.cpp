@@ -30,6 +30,7 @@
 #include "screens/chat/UIChatMiniPanel.h"
 #include "screens/chat/UIChattingMessageSlotGroup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/chat/ChatCalls.h"
 #include "session/chat/Community.h"
@@ -508,6 +509,17 @@ void UIChatDetailPanel::Deliver(ChatDto line, bool isOpen) {
     if (!isOpen && UIChatMiniPanel::Find()) {
         UIChatMiniPanel::Instance().SetUI(line);
     }
+}
+
+void UIChatDetailPanel::SendSystemMessage(vantel::VantelSummonItemType summonType, int64_t id, int upgrade) {
+    if (!ChatSendLimits::Instance().PressSystemLine(Clock::UtcNow())) {
+        return;
+    }
+    ProcessServerMessage(ChatSender::DemonPowerSystemLine(summonType, id, upgrade));
+}
+
+void UIChatDetailPanel::ProcessServerMessage(ChatDto line) {
+    [[maybe_unused]] const Task<> posting = PostChatMessage(std::move(line));
 }
 
 void UIChatDetailPanel::ChargeMessageAmount() {

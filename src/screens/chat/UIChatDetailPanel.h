@@ -72,6 +72,9 @@ public:
     /// Sends a line of the player's, or delivers another's, and counts a chat input for the event quests.
     Task<> PostChatMessage(vantel::ChatDto dto);
     const ArrayQueue<vantel::ChatDto>* MessageQueue() const;
+    /// An acquisition line at the pace of the send button: none within its enter delay.
+    void SendSystemMessage(vantel::VantelSummonItemType summonType, int64_t id, int upgrade);
+    void ProcessServerMessage(vantel::ChatDto line);
 
     void OnClickSend();
     void OnChangeInputFilter(int position);

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/models/chat/PhotonChatManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/character/CharacterRules.h"
+#include "screens/chat/UIChatDetailPanel.h"
+#include "screens/chat/UIChatMiniPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/ChatRows.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* SEND_URL = "/chat/";
+constexpr const char* OWN_NAME = "Annwyn7";
+constexpr int MAX_LENGTH = 20;
+
+// Places of the shipped channels in the dropdown, largest sorting order first.
+constexpr int SERVER = 0;
+constexpr int GUILD = 1;
+constexpr int WHISPER = 2;
+constexpr int TROOP = 3;
+
+bool IsTextShown(std::string_view words) {
+    const std::vector<Text*> texts = Node::FindComponents<Text>();
+    return std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText() == words; });
+}
+
+struct RefusedSend {
+    int channel;
+    std::string target;
+    std::string message;
+    std::string notice;
+};
+
+class UIChatDetailPanelTest : public SessionTest {
+protected:
+    UIChatDetailPanelTest() {
+        std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+        Edit(shared->chatConstData, [](vantel::ChatConstData& limits) {
+            limits.maxDetailChatViewLength = MAX_LENGTH;
+            limits.minEnterDelay = 0;
+        });
+        vantel::VantelStaticData::Get().SetShared(std::move(shared));
+        LoadShippedTables();
+        MakePopupManagers();
+        user->Account().SetUserName(OWN_NAME);
+        network->Answer(SEND_URL, R"({"successCode":0,"message":"{}"})");
+        panel = PushPanel<UIChatDetailPanel>();
+        Step();
+    }
+
+    void Send(int channel, const std::string& target, const std::string& message) {
+        panel->ChangeInputFilterWithoutNotify(channel);
+        Field("_whisperNicknameField").SetTextWithoutNotify(target);
+        Field("_messageField").SetTextWithoutNotify(message);
+        panel->OnClickSend();
+        StepSeconds(0.5);
+    }
+
+    TextInput& Field(std::string_view name) const {
+        return *panel->GetNode().FindDescendant(name)->GetComponent<TextInput>();
+    }
+
+    std::vector<HttpRequest> Posted() const { return network->Sent("/send/"); }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    Ref<UIChatDetailPanel> panel;
+};
+
+TEST_F(UIChatDetailPanelTest, ASendThatItsChecksRefuseTellsWhyAndPostsNothing) {
+    const std::vector<RefusedSend> cases{
+        {SERVER, "", "", "Enter a message."},
+        {SERVER, "", "\U0001F600\U0001F600", "Enter a message."},
+        {WHISPER, "", "hello", "Enter the nickname to whisper to."},
+        {WHISPER, OWN_NAME, "hello", "You cannot whisper to yourself."},
+        {GUILD, "", "hello", "Join a guild to chat with it."},
+        {TROOP, "", "hello", "Join a troop to chat with it."},
+    };
+    for (const RefusedSend& each : cases) {
+        Send(each.channel, each.target, each.message);
+        EXPECT_TRUE(IsTextShown(each.notice)) << each.notice;
+        EXPECT_TRUE(Posted().empty()) << each.notice;
+        StepSeconds(5);
+    }
+}
+
+TEST_F(UIChatDetailPanelTest, ALongMessageIsSentCutToTheLimitAndTheFieldIsCleared) {
+    Send(SERVER, "", std::string(MAX_LENGTH + 5, 'a'));
+
+    const std::vector<HttpRequest> posted = Posted();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_THAT(posted[0].body, testing::HasSubstr(std::string(MAX_LENGTH, 'a')));
+    EXPECT_THAT(posted[0].body, testing::Not(testing::HasSubstr(std::string(MAX_LENGTH + 1, 'a'))));
+    EXPECT_EQ(Field("_messageField").GetText(), "");
+}
+
+TEST_F(UIChatDetailPanelTest, AWhisperNamesItsAddresseeAndAServerLineNone) {
+    Send(WHISPER, "Bobbin7", "psst");
+    StepSeconds(3);
+    Send(SERVER, "Bobbin7", "hello all");
+
+    const std::vector<HttpRequest> posted = Posted();
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_THAT(posted[0].body, testing::HasSubstr(R"(toNickname\":\"Bobbin7)"));
+    EXPECT_THAT(posted[1].body, testing::HasSubstr(R"(toNickname\":\"\")"));
+}
+
+TEST_F(UIChatDetailPanelTest, TheWhisperFieldShowsOnlyForTheWhisperChannel) {
+    panel->ChangeInputFilterWithoutNotify(panel->WhisperFilterIndex());
+    EXPECT_EQ(panel->WhisperFilterIndex(), WHISPER);
+    EXPECT_TRUE(panel->GetNode().FindDescendant("_whisperRoot")->ActiveSelf());
+    panel->ChangeInputFilterWithoutNotify(SERVER);
+    EXPECT_FALSE(panel->GetNode().FindDescendant("_whisperRoot")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ember
