@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/models/chat/PhotonChatManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/chat/ChatBlockRules.h"
+#include "screens/chat/UIChatBlockSlots.h"
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChatMiniPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -118,6 +122,41 @@ TEST_F(UIChatDetailPanelTest, TheWhisperFieldShowsOnlyForTheWhisperChannel) {
     EXPECT_TRUE(panel->GetNode().FindDescendant("_whisperRoot")->ActiveSelf());
     panel->ChangeInputFilterWithoutNotify(SERVER);
     EXPECT_FALSE(panel->GetNode().FindDescendant("_whisperRoot")->ActiveSelf());
+}
+
+TEST_F(UIChatDetailPanelTest, TheBlockTabAddsByNicknameRefusesShortAndOwnNamesAndUnblocksByItsRow) {
+    panel->OnClickTab(static_cast<int>(ChatDetailPanelCategory::Block));
+    Ref<UIChatBlockAddPopup> popup = UIManagedPanel::Get<UIChatBlockAddPopup>();
+    auto add = [&](const std::string& nickname) {
+        panel->OnClickBlockAdd();
+        StepSeconds(0.5);
+        popup->GetNode().FindDescendant("_nicknameField")->GetComponent<TextInput>()->SetTextWithoutNotify(nickname);
+        popup->OnClickAdd();
+        StepSeconds(0.5);
+    };
+
+    add("G");
+    EXPECT_TRUE(IsTextShown("Enter at least two characters."));
+    add(OWN_NAME);
+    EXPECT_TRUE(IsTextShown("You cannot block yourself."));
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup));
+    popup->OnClickClose();
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsTextShown("Nobody is blocked."));
+
+    add("Gore6742");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup));
+    EXPECT_TRUE(user->ChatBlocks().IsBlockChatUser("Gore6742"));
+    EXPECT_TRUE(IsTextShown("1/50"));
+    EXPECT_FALSE(IsTextShown("Nobody is blocked."));
+
+    Node* remove = panel->GetNode().FindDescendant("_removeButton");
+    ASSERT_NE(remove, nullptr);
+    Input::InjectTap(RectTransform::Of(*remove).WorldRect().Center());
+    StepSeconds(0.5);
+    EXPECT_FALSE(user->ChatBlocks().IsBlockChatUser("Gore6742"));
+    EXPECT_TRUE(IsTextShown("0/50"));
+    EXPECT_TRUE(IsTextShown("Nobody is blocked."));
 }
 
 }  // namespace
