@@ -42,7 +42,8 @@ int ChatSendLimits::WarningStack() {
 }
 
 float ChatSendLimits::ChatCoolTime() {
-    return static_cast<float>(CommonGame::CHAT_FULL_CHARGE_DURATION()) * static_cast<float>(WarningStack() + 1);
+    return static_cast<float>(CommonGame::CHAT_FULL_CHARGE_DURATION()) *
+           static_cast<float>(WarningStack() + 1);
 }
 
 void ChatSendLimits::SetMessageAmount(int amount) {

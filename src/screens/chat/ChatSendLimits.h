@@ -39,6 +39,7 @@ public:
     int WarningStack();
     float ChatCoolTime();
     const std::optional<DateTime>& LastSendTime() const { return lastSendTime; }
+    const std::optional<DateTime>& LastWarningTime() const { return lastWarningTime; }
 
 private:
     bool IsWithinEnterDelay(DateTime nowUtc) const;

@@ -27,6 +27,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "screens/chat/ChatSendLimits.h"
+#include "screens/chat/UIChatBlockSlots.h"
 #include "screens/chat/UIChatMiniPanel.h"
 #include "screens/chat/UIChattingMessageSlotGroup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
@@ -40,7 +41,6 @@
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIChatReuseScrollView.h"
 #include "ui/lists/UIReuseScrollView.h"
-#include "screens/chat/UIChatBlockSlots.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -79,7 +79,8 @@ bool IsTesterHiddenType(ChatType type) {
 std::vector<vantel::ChatFilterData> ServedRows(const std::vector<vantel::ChatFilterData>& rows) {
     std::vector<vantel::ChatFilterData> served;
     for (const vantel::ChatFilterData& row : rows) {
-        const bool seen = std::ranges::any_of(served, [&](const auto& kept) { return kept.index == row.index; });
+        const bool seen =
+            std::ranges::any_of(served, [&](const auto& kept) { return kept.index == row.index; });
         if (row.isService && !seen) {
             served.push_back(row);
         }
@@ -116,6 +117,26 @@ const std::map<ChatType, vantel::ChatTypeData>& UIChatDetailPanel::ChatTypeDataB
         byType.try_emplace(row.chatType, row);
     }
     return byType;
+}
+
+namespace {
+
+std::map<int, vantel::ChatFilterData> ByIndex(const std::vector<vantel::ChatFilterData>& rows) {
+    std::map<int, vantel::ChatFilterData> byIndex;
+    for (const vantel::ChatFilterData& row : ServedRows(rows)) {
+        byIndex.emplace(row.index, row);
+    }
+    return byIndex;
+}
+
+}  // namespace
+
+std::map<int, vantel::ChatFilterData> UIChatDetailPanel::ChatInputFilterDataDic() {
+    return ByIndex(SharedData().chatInputFilterData.Rows());
+}
+
+std::map<int, vantel::ChatFilterData> UIChatDetailPanel::ChatOutputFilterDataDic() {
+    return ByIndex(SharedData().chatOutputFilterData.Rows());
 }
 
 void UIChatDetailPanel::Bind(Bindings& b) {
@@ -173,7 +194,8 @@ void UIChatDetailPanel::SetUp() {
 
 void UIChatDetailPanel::BuildInputFilters() {
     _sortedChatInputFieldData = ServedRows(SharedData().chatInputFilterData.Rows());
-    std::ranges::stable_sort(_sortedChatInputFieldData, std::greater{}, &vantel::ChatFilterData::sortingOrder);
+    std::ranges::stable_sort(_sortedChatInputFieldData, std::greater{},
+                             &vantel::ChatFilterData::sortingOrder);
     for (int position = 0; position < std::ssize(_sortedChatInputFieldData); ++position) {
         if (ChannelOf(_sortedChatInputFieldData[static_cast<size_t>(position)]) == ChatType::Whisper) {
             whisperFilterIndex = position;
@@ -184,8 +206,8 @@ void UIChatDetailPanel::BuildInputFilters() {
 void UIChatDetailPanel::BuildDropdown() {
     std::vector<DropdownOption> options;
     for (const vantel::ChatFilterData& row : _sortedChatInputFieldData) {
-        options.push_back({.text = GameExtensions::GetColorChatMessageByChatType(ChannelOf(row),
-                                                                                 Localization::Dev(row.lmk))});
+        options.push_back({.text = GameExtensions::GetColorChatMessageByChatType(
+                               ChannelOf(row), Localization::Dev(row.lmk))});
     }
     _channelDropdown->SetOptions(std::move(options));
     ChangeInputFilterWithoutNotify(0);
@@ -195,8 +217,8 @@ void UIChatDetailPanel::OnOpen() {
     SetUp();
     OnClickTab(static_cast<int>(ChatDetailPanelCategory::Chatting));
     _chatScrollView->ScrollRect().SetNormalizedPosition({0, 0});
-    messageSubscription = PhotonChatManager::Instance().OnGetMessageAll.Subscribe(
-        this, &UIChatDetailPanel::OnGetMessageAll);
+    messageSubscription =
+        PhotonChatManager::Instance().OnGetMessageAll.Subscribe(this, &UIChatDetailPanel::OnGetMessageAll);
     CopyDto.reset();
     [[maybe_unused]] const Task<> showing = WaitConnectedAndShow();
 }
@@ -211,7 +233,8 @@ Task<> UIChatDetailPanel::WaitConnectedAndShow() {
     Ref<UIChatDetailPanel> self = this;
     _loadingMark->SetActive(true);
     _recentButton->SetActive(false);
-    co_await WaitUntil([] { return PhotonChatManager::Instance().ChatState() == ChatConnectState::Connected; });
+    co_await WaitUntil(
+        [] { return PhotonChatManager::Instance().ChatState() == ChatConnectState::Connected; });
     if (!self) {
         co_return;
     }
@@ -280,7 +303,8 @@ bool UIChatDetailPanel::IsShownInList(const ChatDto& line) const {
     return !(QXVantelManager::Instance().IsTester() && IsTesterHiddenType(line.chatType));
 }
 
-void UIChatDetailPanel::SetChatUI(const ArrayQueue<ChatDto>* queue, bool needSetPosition, bool /*needDelay*/) {
+void UIChatDetailPanel::SetChatUI(const ArrayQueue<ChatDto>* queue, bool needSetPosition,
+                                  bool /*needDelay*/) {
     activeMessageSlotAmount = 0;
     _chatDtoList.clear();
     _chatNeedDate.clear();
@@ -336,7 +360,8 @@ void UIChatDetailPanel::OnGetMessageAll(const ArrayQueue<ChatDto>& queue) {
     const bool awayFromNewest = _recentButton->ActiveSelf();
     if (awayFromNewest && !queue.IsEmpty()) {
         const ChatDto newest = queue.PeekLast();
-        if (!ChatLines::IsFromMe(newest) && ChatSettingGroupDto::Instance().IsChatTypeActive(newest.chatType)) {
+        if (!ChatLines::IsFromMe(newest) &&
+            ChatSettingGroupDto::Instance().IsChatTypeActive(newest.chatType)) {
             ++newMessageAmount;
             ShowGuideText();
         }
@@ -399,8 +424,9 @@ void UIChatDetailPanel::ChangeInputFilterWithoutNotify(int position) {
 
 void UIChatDetailPanel::OnChangeInputFilter(int position) {
     currentInputFilterIndex = position;
-    const bool whisper = position >= 0 && position < std::ssize(_sortedChatInputFieldData) &&
-                         ChannelOf(_sortedChatInputFieldData[static_cast<size_t>(position)]) == ChatType::Whisper;
+    const bool whisper =
+        position >= 0 && position < std::ssize(_sortedChatInputFieldData) &&
+        ChannelOf(_sortedChatInputFieldData[static_cast<size_t>(position)]) == ChatType::Whisper;
     _whisperRoot->SetActive(whisper);
 }
 
@@ -451,7 +477,8 @@ std::optional<ChatType> UIChatDetailPanel::AcceptedChannel() {
     if (currentInputFilterIndex < 0 || currentInputFilterIndex >= std::ssize(_sortedChatInputFieldData)) {
         return std::nullopt;
     }
-    const ChatType channel = ChannelOf(_sortedChatInputFieldData[static_cast<size_t>(currentInputFilterIndex)]);
+    const ChatType channel =
+        ChannelOf(_sortedChatInputFieldData[static_cast<size_t>(currentInputFilterIndex)]);
     const QXVantelManager& session = QXVantelManager::Instance();
     const std::string& target = _whisperNicknameField->GetText();
     std::optional<TextId> refusal;

@@ -49,6 +49,9 @@ class UIChatDetailPanel : public UIManagedPanel {
 public:
     static UIChatDetailPanel& Instance();
     static const std::map<vantel::ChatType, vantel::ChatTypeData>& ChatTypeDataByChatTypeDic();
+    /// The served rows of the filter tables by their index, the first row of an index winning.
+    static std::map<int, vantel::ChatFilterData> ChatInputFilterDataDic();
+    static std::map<int, vantel::ChatFilterData> ChatOutputFilterDataDic();
     /// The height of the window when it is small; the main screen sets it to its bottom panel's.
     static inline float MINIMIZE_HEIGHT = 0;
 

@@ -1,7 +1,9 @@
 #include "core/texts/Localization.h"
+#include "engine/widgets/Text.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
 #include "player/models/chat/ChatSettingGroupDto.h"
+#include "player/models/chat/PhotonChatManager.h"
 #include "player/records/ChatRecords.h"
 #include "player/rules/chat/ChatBlockRules.h"
 #include "screens/chat/UIChatBlockSlots.h"
@@ -10,8 +12,6 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/SharedRowTexts.h"
-#include "engine/widgets/Text.h"
-#include "player/models/chat/PhotonChatManager.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -34,7 +34,8 @@ void UIChatDetailPanel::SetBlockUI(bool resetPosition) {
     }
     _blockScrollView->Refresh(resetPosition);
     const int count = Blocks().GetChatBlockLength();
-    _blockCountText->SetText(Localization::Dev(BLOCK_COUNT_TEXT, count, CommonGame::MAX_CHAT_BLOCK_SLOT_AMOUNT()));
+    _blockCountText->SetText(
+        Localization::Dev(BLOCK_COUNT_TEXT, count, CommonGame::MAX_CHAT_BLOCK_SLOT_AMOUNT()));
     _blockEmptyGuide->SetActive(count == 0);
 }
 

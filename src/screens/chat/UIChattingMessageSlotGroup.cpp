@@ -99,8 +99,8 @@ void UIChattingMessageSlotGroup::SetUI(const std::optional<ChatDto>& line, bool 
     }
     ShowDate(*line, needDate);
     targetType = ChatLines::PrefabType(*line);
-    for (const PrefabType each :
-         {PrefabType::MyMessage, PrefabType::OtherMessage, PrefabType::SystemMessage, PrefabType::HelpMessage}) {
+    for (const PrefabType each : {PrefabType::MyMessage, PrefabType::OtherMessage, PrefabType::SystemMessage,
+                                  PrefabType::HelpMessage}) {
         SlotOf(each).SetActive(each == targetType);
     }
     targetMessageSlot = &SlotOf(targetType);
@@ -152,7 +152,8 @@ void UIChattingMessageSlotGroup::OnClickBlock() {
 void UIChattingMessageSlotGroup::OnClickUserInfo() {
     _infoBox->SetActive(false);
     if (targetChatDto) {
-        UIChatDetailPanel::Instance().OnClickUserInfo(targetChatDto->fromCharacterId, targetChatDto->fromServerId);
+        UIChatDetailPanel::Instance().OnClickUserInfo(targetChatDto->fromCharacterId,
+                                                      targetChatDto->fromServerId);
     }
 }
 
@@ -208,7 +209,8 @@ void UIChattingMessageSlotGroup::WireHelp(const ChatDto& line) {
             break;
         case ContentsLockType::DEMONTOWN_INVADE:
             targetMessageSlot->SetOnClickHelp([line] {
-                UIChatDetailPanel::Instance().OnClickDemonTownInvade(line.fromCharacterId, InvadeUuidOf(line));
+                UIChatDetailPanel::Instance().OnClickDemonTownInvade(line.fromCharacterId,
+                                                                     InvadeUuidOf(line));
             });
             break;
         default:

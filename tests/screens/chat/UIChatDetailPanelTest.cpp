@@ -130,7 +130,10 @@ TEST_F(UIChatDetailPanelTest, TheBlockTabAddsByNicknameRefusesShortAndOwnNamesAn
     auto add = [&](const std::string& nickname) {
         panel->OnClickBlockAdd();
         StepSeconds(0.5);
-        popup->GetNode().FindDescendant("_nicknameField")->GetComponent<TextInput>()->SetTextWithoutNotify(nickname);
+        popup->GetNode()
+            .FindDescendant("_nicknameField")
+            ->GetComponent<TextInput>()
+            ->SetTextWithoutNotify(nickname);
         popup->OnClickAdd();
         StepSeconds(0.5);
     };

@@ -45,7 +45,8 @@ protected:
     bool IsShown(std::string_view name) const { return row->GetNode().FindDescendant(name)->ActiveSelf(); }
 
     void Hold() const {
-        UIButton& box = *row->TargetMessageSlot()->GetNode().FindDescendant("_holdBtn")->GetComponent<UIButton>();
+        UIButton& box =
+            *row->TargetMessageSlot()->GetNode().FindDescendant("_holdBtn")->GetComponent<UIButton>();
         box.OnHolding.Emit();
         box.OnPointerUpEvent.Emit();
     }
