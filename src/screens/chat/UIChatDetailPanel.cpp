@@ -27,6 +27,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "screens/chat/ChatSendLimits.h"
+#include "screens/chat/ChatVisibility.h"
 #include "screens/chat/UIChatBlockSlots.h"
 #include "screens/chat/UIChatMiniPanel.h"
 #include "screens/chat/UIChattingMessageSlotGroup.h"
@@ -69,11 +70,6 @@ constexpr float RECENT_BUTTON_ROWS = 3;
 constexpr float MAXIMUM_HEIGHT_MARGIN = 100;
 /// Letters, marks, digits, white space and a few signs: what a chat line may hold.
 constexpr std::string_view MESSAGE_PATTERN = "[^\\p{L}\\p{M}\\p{N}\\s?!^~+:.·-]";
-
-bool IsTesterHiddenType(ChatType type) {
-    return type == ChatType::ServerSystem || type == ChatType::WorldSystem || type == ChatType::GuildSystem ||
-           type == ChatType::ShockTroopSystem;
-}
 
 /// The served rows of a filter table, the first of each index winning.
 std::vector<vantel::ChatFilterData> ServedRows(const std::vector<vantel::ChatFilterData>& rows) {
@@ -291,16 +287,7 @@ const ArrayQueue<ChatDto>* UIChatDetailPanel::MessageQueue() const {
 }
 
 bool UIChatDetailPanel::IsShownInList(const ChatDto& line) const {
-    ChatSettingGroupDto& settings = ChatSettingGroupDto::Instance();
-    if (ChatLines::IsBlockShow(line) || !ChatSettingGroupDto::IsChatActive(line) ||
-        !settings.IsChatTypeActive(line.chatType)) {
-        return false;
-    }
-    const ContentsLockType content = line.ContentsLock();
-    if (content != ContentsLockType::NONE && !Player().Contents().CheckContentsActivate(content, false)) {
-        return false;
-    }
-    return !(QXVantelManager::Instance().IsTester() && IsTesterHiddenType(line.chatType));
+    return !ChatLines::IsBlockShow(line) && IsShownToPlayer(line);
 }
 
 void UIChatDetailPanel::SetChatUI(const ArrayQueue<ChatDto>* queue, bool needSetPosition,

@@ -5,6 +5,7 @@
 #include "core/scene/Routines.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Unicode.h"
+#include "engine/async/Wait.h"
 #include "engine/scene/Bindings.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
@@ -13,6 +14,7 @@
 #include "player/models/chat/PhotonChatManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "screens/chat/ChatVisibility.h"
 #include "screens/chat/UIChattingMessageSlot.h"
 #include "session/QXVantelManager.h"
 #include "session/chat/Community.h"
@@ -28,24 +30,6 @@ using vantel::ChatType;
 constexpr TextId LEVEL_TOO_LOW_TEXT{11809};
 constexpr TextId SERVICE_OFF_TEXT{11808};
 constexpr const char* ELLIPSIS = "…";
-
-bool IsTesterHiddenType(ChatType type) {
-    return type == ChatType::ServerSystem || type == ChatType::WorldSystem || type == ChatType::GuildSystem ||
-           type == ChatType::ShockTroopSystem;
-}
-
-bool IsShownInMiniChat(const ChatDto& line) {
-    if (!UIChatMiniPanel::CanUseChatting(false) || !ChatSettingGroupDto::IsChatActive(line) ||
-        !ChatSettingGroupDto::Instance().IsChatTypeActive(line.chatType)) {
-        return false;
-    }
-    const ContentsLockType content = line.ContentsLock();
-    if (content != ContentsLockType::NONE &&
-        !UserInfoManager::Instance().Contents().CheckContentsActivate(content, false)) {
-        return false;
-    }
-    return !(QXVantelManager::Instance().IsTester() && IsTesterHiddenType(line.chatType));
-}
 
 /// The line with its words cut to the mini chat's length. Words with tags in them are left whole, as a cut
 /// could end inside a tag.
@@ -71,6 +55,12 @@ void UIChatMiniPanel::Bind(Bindings& b) {
 void UIChatMiniPanel::OnStart() {
     _chatPanelType = ChatPanelType::Lobby;
     PhotonChatManager::Instance().OnGetMessageRecent.Subscribe(this, &UIChatMiniPanel::OnRecentLine);
+    StartRoutine(StartWhenChatIsReady());
+}
+
+Routine UIChatMiniPanel::StartWhenChatIsReady() {
+    // The chat's limits come with the shared data, which the chat takes once the player reaches chat.
+    co_await WaitUntil([] { return PhotonChatManager::Instance().ChatState() != ChatConnectState::None; });
     UIChatDetailPanel::Instance().ChargeMessageAmount();
     UIChatDetailPanel::Instance().RemoveWarningStack();
     const float every = std::max(CommonGame::ChatConst().chatUpdateInterval, MIN_UPDATE_SECONDS);
@@ -104,7 +94,7 @@ bool UIChatMiniPanel::CanUseChatting(bool needAlert) {
 }
 
 void UIChatMiniPanel::SetUI(const std::optional<ChatDto>& line) {
-    if (!line || !IsShownInMiniChat(*line)) {
+    if (!line || !CanUseChatting(false) || !IsShownToPlayer(*line)) {
         return;
     }
     _messageSlot->SetTextMessage(ChatLines::GetMinimizeMsg(Shortened(*line)));

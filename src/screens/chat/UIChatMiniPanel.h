@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/singletons/SingletonObject.h"
+#include "engine/scene/Routine.h"
 #include "screens/chat/UIChatDetailPanel.h"
 
 namespace ember {
@@ -29,6 +30,7 @@ private:
     static constexpr float MIN_UPDATE_SECONDS = 10;
 
     void OnStart() override;
+    Routine StartWhenChatIsReady();
     void OnRecentLine(const vantel::ChatDto& line) { SetUI(line); }
     static void UpdateMiniChattingMessage();
 

@@ -143,7 +143,9 @@ void UIViewController::UpdateView(bool pEmptyView) {
     if (ratio > WIDE_SCREEN_RATIO) {
         base = base * ratio / WIDE_SCREEN_RATIO;
     }
-    const float bottom = base + CHAT_LINE_HEIGHT + TAB_BAR_HEIGHT;
+    // Over a view the chat's line takes its room from the view, as the fight above has none to spare.
+    const float chatLine = pEmptyView ? CHAT_LINE_HEIGHT : 0;
+    const float bottom = base + chatLine + TAB_BAR_HEIGHT;
     Common::SetBottom(*GamePanelRt, bottom);
     BottomPanelRt->SetHeight(bottom);
     // The fighters' anchor lies in the battle area, so the camera looks anew once its edge has moved.
