@@ -71,11 +71,12 @@ TEST_F(ChatSendLimitsTest, HittingTheLimitAgainAfterACoolTimeStacksAWarningThatL
     }
     ASSERT_EQ(PressLater(), Verdict::Exhausted);
     EXPECT_EQ(limits.WarningStack(), 0);
-    // Within one cool time of the first warning no warning stacks.
-    now = now.AddSeconds(FULL_CHARGE_SECONDS - 10);
+    // Within a second past one cool time of the first warning no warning stacks.
+    const DateTime firstWarning = now;
+    now = firstWarning.AddSeconds(FULL_CHARGE_SECONDS + 1);
     ASSERT_EQ(limits.Press(now), Verdict::Exhausted);
     EXPECT_EQ(limits.WarningStack(), 0);
-    now = now.AddSeconds(20);
+    now = firstWarning.AddSeconds(FULL_CHARGE_SECONDS + 1 + ENTER_DELAY_SECONDS);
     ASSERT_EQ(limits.Press(now), Verdict::Exhausted);
     EXPECT_EQ(limits.WarningStack(), 1);
     EXPECT_FLOAT_EQ(limits.ChatCoolTime(), 2 * FULL_CHARGE_SECONDS);
@@ -84,6 +85,13 @@ TEST_F(ChatSendLimitsTest, HittingTheLimitAgainAfterACoolTimeStacksAWarningThatL
     StepSeconds(2 * 2 * FULL_CHARGE_SECONDS + 1);
     EXPECT_EQ(limits.WarningStack(), 0);
     EXPECT_FLOAT_EQ(limits.ChatCoolTime(), FULL_CHARGE_SECONDS);
+}
+
+TEST_F(ChatSendLimitsTest, ASingleSendRefillsAfterOneCoolTime) {
+    ASSERT_EQ(PressLater(), Verdict::Allowed);
+    EXPECT_EQ(limits.CurrentChattingMessageAmountForMinute(), 1);
+    StepSeconds(FULL_CHARGE_SECONDS + 1);
+    EXPECT_EQ(limits.CurrentChattingMessageAmountForMinute(), 0);
 }
 
 TEST_F(ChatSendLimitsTest, TheUsedBurstAndTheWarningsOutlastARestart) {
