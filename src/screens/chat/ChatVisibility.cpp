@@ -19,7 +19,8 @@ bool IsTesterHiddenType(ChatType type) {
 }  // namespace
 
 bool IsShownToPlayer(const vantel::ChatDto& line) {
-    if (!ChatSettingGroupDto::IsChatActive(line) || !ChatSettingGroupDto::Instance().IsChatTypeActive(line.chatType)) {
+    if (!ChatSettingGroupDto::IsChatActive(line) ||
+        !ChatSettingGroupDto::Instance().IsChatTypeActive(line.chatType)) {
         return false;
     }
     const ContentsLockType content = line.ContentsLock();

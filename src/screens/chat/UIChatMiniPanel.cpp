@@ -4,8 +4,8 @@
 
 #include "core/scene/Routines.h"
 #include "core/texts/Localization.h"
-#include "engine/base/Unicode.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Unicode.h"
 #include "engine/scene/Bindings.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"

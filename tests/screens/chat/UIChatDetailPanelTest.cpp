@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/models/chat/ChatSettingGroupDto.h"
 #include "player/models/chat/PhotonChatManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/character/CharacterRules.h"
@@ -13,6 +14,7 @@
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/chat/UIChatMiniPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/chat/Community.h"
 #include "tables/shared/ChatRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -160,6 +162,37 @@ TEST_F(UIChatDetailPanelTest, TheBlockTabAddsByNicknameRefusesShortAndOwnNamesAn
     EXPECT_FALSE(user->ChatBlocks().IsBlockChatUser("Gore6742"));
     EXPECT_TRUE(IsTextShown("0/50"));
     EXPECT_TRUE(IsTextShown("Nobody is blocked."));
+}
+
+TEST_F(UIChatDetailPanelTest, TheListShowsTheNewestLineFirstWithADateOverADaysGapAndOnlyTheKindsSwitchedOn) {
+    ArrayQueue<vantel::ChatDto> queue(*CommonGame::MAX_CHAT_SLOT_AMOUNT);
+    auto line = [](vantel::ChatType type, std::string text, std::string time) {
+        return vantel::ChatDto{.fromCharacterId = 77,
+                               .fromNickname = "Bobbin7",
+                               .msg = std::move(text),
+                               .chatType = type,
+                               .sendTimeIsoString = std::move(time)};
+    };
+    queue.Enqueue(line(vantel::ChatType::Server, "oldest", "2026-02-27T10:00:00Z"));
+    queue.Enqueue(line(vantel::ChatType::Guild, "guild", "2026-02-28T09:00:00Z"));
+    queue.Enqueue(line(vantel::ChatType::Server, "newest", "2026-03-01T09:00:00Z"));
+
+    panel->SetChatUI(&queue, false, false);
+    std::vector<std::string> shown;
+    for (const vantel::ChatDto& each : panel->ShownLines()) {
+        shown.push_back(each.msg);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("newest", "guild", "oldest"));
+    EXPECT_THAT(panel->ShownDates(), testing::ElementsAre(false, true, false));
+    EXPECT_EQ(panel->ActiveMessageSlotAmount(), 3);
+
+    // The guild's switch is the second group of the shipped settings.
+    panel->OnClickTab(static_cast<int>(ChatDetailPanelCategory::Setting));
+    ChatSettingGroupDto::Instance().SetOptionActive(1, false);
+    panel->SetChatUI(&queue, false, false);
+    ASSERT_EQ(panel->ShownLines().size(), 2u);
+    EXPECT_EQ(panel->ShownLines()[1].msg, "oldest");
+    EXPECT_THAT(panel->ShownDates(), testing::ElementsAre(false, true));
 }
 
 }  // namespace
