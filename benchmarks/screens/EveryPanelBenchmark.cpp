@@ -27,6 +27,8 @@
 #include "screens/boss_raids/UIBossRaidResultPopup.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/boss_raids/UIRaidRewardInfoPopup.h"
+#include "screens/chat/UIChatBlockSlots.h"
+#include "screens/chat/UIChatDetailPanel.h"
 #include "screens/collection/UICollectionPanel.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/crafting/CraftingScreens.h"
@@ -331,6 +333,8 @@ void AddEquipmentGrowthPanels(std::vector<Entry>& entries) {
         {"showcase cases", [] { PushPanel<UIShowcaseListPopup>()->SetUI({}, [](int) {}); }, PopPanel});
     entries.push_back(
         {"showcase piece", [piece] { PushPanel<UIShowcaseEquipmentInfoPopup>()->SetUI(piece); }, PopPanel});
+    entries.push_back({"chat", [] { PushPanel<UIChatDetailPanel>(); }, PopPanel});
+    entries.push_back({"chat block", [] { PushPanel<UIChatBlockAddPopup>(); }, PopPanel});
 }
 
 /// The panels that the main screen's entries lead to, each opened as its own screen opens it.

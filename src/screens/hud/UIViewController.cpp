@@ -10,6 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
+#include "player/models/chat/PhotonChatManager.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIGamePanel.h"
@@ -66,6 +67,8 @@ void UIViewController::InitViewController() {
     mainTabView->Show([this](MainTabType type) { OnMainTabBtnClick(type); });
     CashStoreGrant::Install();
     QXIAPManager::Instance().InitializePurchasing();
+    // The chat waits for the level it needs on its own; nothing here waits for it.
+    Task<> chat = PhotonChatManager::Instance().Start();
 }
 
 void UIViewController::MakeViews() {
@@ -140,7 +143,9 @@ void UIViewController::UpdateView(bool pEmptyView) {
     if (ratio > WIDE_SCREEN_RATIO) {
         base = base * ratio / WIDE_SCREEN_RATIO;
     }
-    const float bottom = base + TAB_BAR_HEIGHT;
+    // Over a view the chat's line takes its room from the view, as the fight above has none to spare.
+    const float chatLine = pEmptyView ? CHAT_LINE_HEIGHT : 0;
+    const float bottom = base + chatLine + TAB_BAR_HEIGHT;
     Common::SetBottom(*GamePanelRt, bottom);
     BottomPanelRt->SetHeight(bottom);
     // The fighters' anchor lies in the battle area, so the camera looks anew once its edge has moved.

@@ -24,6 +24,8 @@ public:
     static constexpr float VIEW_HEIGHT = 960;
     static constexpr float EMPTY_VIEW_HEIGHT = 30;
     static constexpr float TAB_BAR_HEIGHT = 80;
+    /// The chat's one line, between the fight and the view.
+    static constexpr float CHAT_LINE_HEIGHT = 44;
     static constexpr int MAIL_CHECK_SECONDS = 30;
 
     /// Once, when the game of the main scene starts.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/TextId.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 #include "tables/shared/ChatRows.h"
 #include "tables/types/ContentsLockType.h"
 
@@ -16,7 +17,8 @@ namespace ember::ChatSender {
 void SendGuildSystemMessage(const std::string& nickname, TextId formId, int guildId, int position);
 void SendShockTroopSystemMessage(const std::string& nickname, TextId formId, int shockTroopId, int position);
 
-/// A rare acquisition of the player's.
+/// A rare acquisition of the player's, and the line that announces it.
+vantel::ChatDto DemonPowerSystemLine(vantel::VantelSummonItemType summonType, int64_t id, int upgrade);
 void SendDemonPowerSystemMessage(vantel::VantelSummonItemType summonType, int64_t id, int upgrade);
 
 /// A shared fight between players. The winner is the attacker or the defender.

@@ -94,15 +94,19 @@ void SendShockTroopSystemMessage(const std::string& nickname, TextId formId, int
     Post(std::move(line));
 }
 
-void SendDemonPowerSystemMessage(vantel::VantelSummonItemType summonType, int64_t id, int upgrade) {
-    if (IsTester()) {
-        return;
-    }
+ChatDto DemonPowerSystemLine(vantel::VantelSummonItemType summonType, int64_t id, int upgrade) {
     const std::string name = UserInfoManager::Instance().Account().GetUserName();
     ChatDto line = BaseLine(ChatType::ServerSystem,
                             Format("{0},{1},{2},{3}", name, static_cast<int>(summonType), id, upgrade));
     line.fromNickname = KindLabel(ChatType::ServerSystem, SERVER_SYSTEM_LABEL_TEXT);
-    Post(std::move(line));
+    return ChatLines::MakeChatDto(std::move(line));
+}
+
+void SendDemonPowerSystemMessage(vantel::VantelSummonItemType summonType, int64_t id, int upgrade) {
+    if (IsTester()) {
+        return;
+    }
+    Post(DemonPowerSystemLine(summonType, id, upgrade));
 }
 
 void SendPVPServerMessage(const std::string& attacker, const std::string& defender, const std::string& winner,

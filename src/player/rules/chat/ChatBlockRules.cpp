@@ -149,4 +149,12 @@ int ChatBlockRules::GetChatBlockLength() const {
     return isCached ? static_cast<int>(CachedChatBlockDatas.size()) : 0;
 }
 
+const UserChatBlockData* ChatBlockRules::ChatBlockAt(int index) const {
+    if (index < 0 || index >= GetChatBlockLength()) {
+        return nullptr;
+    }
+    const OrderedMap<int, UserChatBlockData>& entries = GetChatBlockDatas();
+    return entries.Find(CachedChatBlockDatas[static_cast<size_t>(index)]);
+}
+
 }  // namespace ember

@@ -32,6 +32,8 @@ public:
     OrderedMap<int, UserChatBlockData>& GetChatBlockDatas() const;
     /// 0 until the caches are built.
     int GetChatBlockLength() const;
+    /// The entry at that place of the list, oldest block first; null outside it.
+    const UserChatBlockData* ChatBlockAt(int index) const;
 
     /// The same number on every run, as the saved map is keyed by it.
     static int HashOfNickname(const std::string& nickname);

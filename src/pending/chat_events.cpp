@@ -1,0 +1,7 @@
+#include "player/ports/ChatEvents.h"
+
+namespace ember {
+
+void CountChatInputForBeastDemonEvent() {}
+
+}  // namespace ember

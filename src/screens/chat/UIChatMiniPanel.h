@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "core/singletons/SingletonObject.h"
+#include "engine/scene/Routine.h"
+#include "screens/chat/UIChatDetailPanel.h"
+
+namespace ember {
+
+class UIChattingMessageSlot;
+
+/// The one chat line on the main screen: the newest line the player reads, a red dot for an unread whisper,
+/// and the way into the chat window, which connects the chat while it is open.
+class UIChatMiniPanel : public SingletonObject<UIChatMiniPanel> {
+public:
+    /// Also the handler of the newest line that arrives.
+    void SetUI(const std::optional<vantel::ChatDto>& line);
+    static bool CanUseChatting(bool needAlert);
+    void OnClickOpenDetail();
+    void SetActive(bool active);
+    void SetActiveRedDot(bool active);
+    void SetChatPanelType(ChatPanelType type) { _chatPanelType = type; }
+    bool IsRedDotShown() const;
+
+    void Bind(Bindings& b) override;
+
+private:
+    static constexpr float FIRST_UPDATE_SECONDS = 60;
+    static constexpr float MIN_UPDATE_SECONDS = 10;
+
+    void OnStart() override;
+    Routine StartWhenChatIsReady();
+    void OnRecentLine(const vantel::ChatDto& line) { SetUI(line); }
+    static void UpdateMiniChattingMessage();
+
+    Ref<UIChattingMessageSlot> _messageSlot;
+    Ref<Node> _redDot;
+    ChatPanelType _chatPanelType = ChatPanelType::Lobby;
+};
+
+}  // namespace ember

@@ -1,0 +1,255 @@
+#include "screens/chat/UIChattingMessageSlotGroup.h"
+
+#include "core/texts/Localization.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/PlayerState.h"
+#include "player/UserInfoManager.h"
+#include "player/models/chat/ChatLines.h"
+#include "player/rules/chat/ChatBlockRules.h"
+#include "screens/chat/UIChatDetailPanel.h"
+#include "screens/chat/UIChattingMessageSlot.h"
+#include "session/chat/RichTextTranslator.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+using vantel::ChatDto;
+using vantel::ChatType;
+using PrefabType = vantel::ChatDto::PrefabMessageType;
+
+constexpr TextId BLOCK_CONFIRM_TEXT{11814};
+constexpr TextId COPIED_TEXT{21907};
+constexpr const char* DATE_FORMAT = "yyyy-M-d";
+constexpr size_t INVADE_UUID_PARAMETER = 3;
+
+bool IsHelpChatType(ChatType type) {
+    return type == ChatType::HelpServer || type == ChatType::HelpGuild || type == ChatType::HelpShockTroop;
+}
+
+/// The fourth parameter of a help line, or none for a line with fewer.
+std::string InvadeUuidOf(const ChatDto& line) {
+    const std::vector<std::string> parameters = Split(line.paramStrings, ',');
+    return parameters.size() > INVADE_UUID_PARAMETER ? parameters[INVADE_UUID_PARAMETER] : std::string{};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIChattingMessageSlotGroup);
+
+std::map<std::string, std::string>& UIChattingMessageSlotGroup::translateChatData() {
+    static std::map<std::string, std::string> translations;
+    return translations;
+}
+
+std::map<std::string, float>& UIChattingMessageSlotGroup::translateChatLineSize() {
+    static std::map<std::string, float> widths;
+    return widths;
+}
+
+void UIChattingMessageSlotGroup::Bind(Bindings& b) {
+    Component::Bind(b);
+    b("_otherMessageSlot", _otherMessageSlot);
+    b("_myMessageSlot", _myMessageSlot);
+    b("_systemMessageSlot", _systemMessageSlot);
+    b("_helpMessageSlot", _helpMessageSlot);
+    b("_infoBox", _infoBox);
+    b("_translateButton", _translateButton);
+    b("_dateLine", _dateLine);
+    b("_dateText", _dateText);
+    b("_wrap", _wrap);
+    b.Handler("OnClickWhisper", &UIChattingMessageSlotGroup::OnClickWhisper);
+    b.Handler("OnClickBlock", &UIChattingMessageSlotGroup::OnClickBlock);
+    b.Handler("OnClickUserInfo", &UIChattingMessageSlotGroup::OnClickUserInfo);
+    b.Handler("OnClickRow", &UIChattingMessageSlotGroup::OnClickRow);
+    b.Handler("OnClickTranslate", &UIChattingMessageSlotGroup::OnClickTranslate);
+}
+
+void UIChattingMessageSlotGroup::SetActive(bool active) {
+    _wrap->SetActive(active);
+}
+
+bool UIChattingMessageSlotGroup::CanCopyChatDto(const ChatDto& line) {
+    return vantel::IsUserChatType(line.chatType);
+}
+
+UIChattingMessageSlot& UIChattingMessageSlotGroup::SlotOf(PrefabType type) const {
+    switch (type) {
+        case PrefabType::MyMessage:
+            return *_myMessageSlot;
+        case PrefabType::OtherMessage:
+            return *_otherMessageSlot;
+        case PrefabType::HelpMessage:
+            return *_helpMessageSlot;
+        case PrefabType::SystemMessage:
+            break;
+    }
+    return *_systemMessageSlot;
+}
+
+void UIChattingMessageSlotGroup::SetUI(const std::optional<ChatDto>& line, bool needDate) {
+    targetChatDto = line;
+    if (!line) {
+        return;
+    }
+    ShowDate(*line, needDate);
+    targetType = ChatLines::PrefabType(*line);
+    for (const PrefabType each : {PrefabType::MyMessage, PrefabType::OtherMessage, PrefabType::SystemMessage,
+                                  PrefabType::HelpMessage}) {
+        SlotOf(each).SetActive(each == targetType);
+    }
+    targetMessageSlot = &SlotOf(targetType);
+    _infoBox->SetActive(false);
+    targetMessageSlot->SetOnHoldChatBox({}).SetOnPointUpChatBox({}).SetOnClickHelp({});
+    WireTranslation(*line);
+    targetMessageSlot->SetActiveTextTansMessage(false).SetActiveTransMessageLine(false, 0);
+    if (targetType == PrefabType::MyMessage) {
+        WireCopy(*line);
+    }
+    WireHelp(*line);
+    targetMessageSlot->SetUI(*line);
+    ShowTranslation(line->sendTimeIsoString);
+    SetActive(true);
+}
+
+void UIChattingMessageSlotGroup::ShowDate(const ChatDto& line, bool needDate) {
+    _dateLine->SetActive(needDate);
+    if (needDate) {
+        _dateText->SetText(line.SendTime().ToString(DATE_FORMAT));
+    }
+}
+
+void UIChattingMessageSlotGroup::OnClickWhisper() {
+    if (targetChatDto && !ChatLines::IsFromMe(*targetChatDto)) {
+        UIChatDetailPanel& panel = UIChatDetailPanel::Instance();
+        panel.ChangeInputFilterWithoutNotify(panel.WhisperFilterIndex());
+        panel.SetWhisperNickname(targetChatDto->fromNickname);
+    }
+    _infoBox->SetActive(false);
+}
+
+void UIChattingMessageSlotGroup::OnClickBlock() {
+    _infoBox->SetActive(false);
+    if (!targetChatDto) {
+        return;
+    }
+    const int characterId = targetChatDto->fromCharacterId;
+    const std::string nickname = targetChatDto->fromNickname;
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(BLOCK_CONFIRM_TEXT, nickname), BtnType::TWO_BTN,
+        {.onLeftClick = [characterId, nickname] {
+            if (UserInfoManager::Instance().ChatBlocks().AddChatBlock(characterId, nickname, true)) {
+                UIChatDetailPanel::Instance().SetBlockUI(true);
+            }
+        }});
+}
+
+void UIChattingMessageSlotGroup::OnClickUserInfo() {
+    _infoBox->SetActive(false);
+    if (targetChatDto) {
+        UIChatDetailPanel::Instance().OnClickUserInfo(targetChatDto->fromCharacterId,
+                                                      targetChatDto->fromServerId);
+    }
+}
+
+void UIChattingMessageSlotGroup::OnClickRow() {
+    if (targetType == PrefabType::OtherMessage || targetType == PrefabType::HelpMessage) {
+        _infoBox->SetActive(true);
+    }
+}
+
+void UIChattingMessageSlotGroup::WireTranslation(const ChatDto& line) {
+    const bool offered = targetType == PrefabType::OtherMessage && line.chatType != ChatType::PVPServer &&
+                         !translateChatData().contains(line.sendTimeIsoString);
+    _translateButton->SetActive(offered);
+    if (offered) {
+        WireCopy(line);
+    }
+}
+
+void UIChattingMessageSlotGroup::OnClickTranslate() {
+    if (!targetChatDto || translateChatData().contains(targetChatDto->sendTimeIsoString)) {
+        return;
+    }
+    _translateButton->SetActive(false);
+    [[maybe_unused]] const Task<> translating = TranslateText(*targetChatDto);
+}
+
+void UIChattingMessageSlotGroup::WireCopy(const ChatDto& line) {
+    targetMessageSlot->SetOnHoldChatBox([line] { CopyLine(line); }).SetOnPointUpChatBox([] {
+        UIChatDetailPanel::Instance().CopyDto.reset();
+    });
+}
+
+void UIChattingMessageSlotGroup::CopyLine(const ChatDto& line) {
+    std::optional<ChatDto>& copied = UIChatDetailPanel::Instance().CopyDto;
+    if (!CanCopyChatDto(line) || (copied && copied->sendTimeIsoString == line.sendTimeIsoString)) {
+        return;
+    }
+    copied = line;
+    UINoticeManager::ShowDefaultNotice(COPIED_TEXT);
+    Device::Current().CopyToClipboard(line.msg);
+}
+
+void UIChattingMessageSlotGroup::WireHelp(const ChatDto& line) {
+    if (!IsHelpChatType(line.chatType)) {
+        return;
+    }
+    switch (line.ContentsLock()) {
+        case ContentsLockType::COVENANTO_OF_BLOOD:
+            targetMessageSlot->SetOnClickHelp([line] {
+                UIChatDetailPanel::Instance().OnClickCovenantInfo(line.fromCharacterId, line.toCharacterId,
+                                                                  line.chatType);
+            });
+            break;
+        case ContentsLockType::DEMONTOWN_INVADE:
+            targetMessageSlot->SetOnClickHelp([line] {
+                UIChatDetailPanel::Instance().OnClickDemonTownInvade(line.fromCharacterId,
+                                                                     InvadeUuidOf(line));
+            });
+            break;
+        default:
+            break;
+    }
+}
+
+void UIChattingMessageSlotGroup::ShowTranslation(const std::string& sendTime) {
+    const auto translated = translateChatData().find(sendTime);
+    if (translated == translateChatData().end()) {
+        return;
+    }
+    targetMessageSlot->SetTextTansMessage(translated->second)
+        .SetActiveTextTansMessage(true)
+        .SetActiveTransMessageLine(true, translateChatLineSize()[sendTime]);
+}
+
+Task<> UIChattingMessageSlotGroup::TranslateText(ChatDto line) {
+    Ref<UIChattingMessageSlotGroup> self = this;
+    std::string translated;
+    try {
+        translated = co_await RichTextTranslator::TranslateRichText(line.msg);
+    } catch (const Error&) {
+        // A refused translation shows nothing, and its button stays hidden.
+        co_return;
+    }
+    if (!self) {
+        co_return;
+    }
+    const bool stillShown = targetChatDto && targetChatDto->sendTimeIsoString == line.sendTimeIsoString;
+    const float width = targetMessageSlot ? targetMessageSlot->GetActiveTransMessageLineSize() : 0;
+    translateChatData()[line.sendTimeIsoString] = translated;
+    translateChatLineSize()[line.sendTimeIsoString] = width;
+    if (stillShown) {
+        ShowTranslation(line.sendTimeIsoString);
+    }
+    if (const std::function<void()> resize = std::exchange(reSizeCallBack, nullptr)) {
+        resize();
+    }
+}
+
+}  // namespace ember

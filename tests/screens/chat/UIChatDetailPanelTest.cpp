@@ -1,0 +1,199 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/models/chat/ChatSettingGroupDto.h"
+#include "player/models/chat/PhotonChatManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/chat/ChatBlockRules.h"
+#include "screens/chat/UIChatBlockSlots.h"
+#include "screens/chat/UIChatDetailPanel.h"
+#include "screens/chat/UIChatMiniPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "session/chat/Community.h"
+#include "tables/shared/ChatRows.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* SEND_URL = "/chat/";
+constexpr const char* OWN_NAME = "Annwyn7";
+constexpr int MAX_LENGTH = 20;
+
+// Places of the shipped channels in the dropdown, largest sorting order first.
+constexpr int SERVER = 0;
+constexpr int GUILD = 1;
+constexpr int WHISPER = 2;
+constexpr int TROOP = 3;
+
+bool IsTextShown(std::string_view words) {
+    const std::vector<Text*> texts = Node::FindComponents<Text>();
+    return std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText() == words; });
+}
+
+struct RefusedSend {
+    int channel;
+    std::string target;
+    std::string message;
+    std::string notice;
+};
+
+class UIChatDetailPanelTest : public SessionTest {
+protected:
+    UIChatDetailPanelTest() {
+        std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+        Edit(shared->chatConstData, [](vantel::ChatConstData& limits) {
+            limits.maxDetailChatViewLength = MAX_LENGTH;
+            limits.minEnterDelay = 0;
+        });
+        vantel::VantelStaticData::Get().SetShared(std::move(shared));
+        LoadShippedTables();
+        MakePopupManagers();
+        user->Account().SetUserName(OWN_NAME);
+        network->Answer(SEND_URL, R"({"successCode":0,"message":"{}"})");
+        panel = PushPanel<UIChatDetailPanel>();
+        Step();
+    }
+
+    void Send(int channel, const std::string& target, const std::string& message) {
+        panel->ChangeInputFilterWithoutNotify(channel);
+        Field("_whisperNicknameField").SetTextWithoutNotify(target);
+        Field("_messageField").SetTextWithoutNotify(message);
+        panel->OnClickSend();
+        StepSeconds(0.5);
+    }
+
+    TextInput& Field(std::string_view name) const {
+        return *panel->GetNode().FindDescendant(name)->GetComponent<TextInput>();
+    }
+
+    std::vector<HttpRequest> Posted() const { return network->Sent("/send/"); }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    Ref<UIChatDetailPanel> panel;
+};
+
+TEST_F(UIChatDetailPanelTest, ASendThatItsChecksRefuseTellsWhyAndPostsNothing) {
+    const std::vector<RefusedSend> cases{
+        {SERVER, "", "", "Enter a message."},
+        {SERVER, "", "\U0001F600\U0001F600", "Enter a message."},
+        {WHISPER, "", "hello", "Enter the nickname to whisper to."},
+        {WHISPER, OWN_NAME, "hello", "You cannot whisper to yourself."},
+        {GUILD, "", "hello", "Join a guild to chat with it."},
+        {TROOP, "", "hello", "Join a troop to chat with it."},
+    };
+    for (const RefusedSend& each : cases) {
+        Send(each.channel, each.target, each.message);
+        EXPECT_TRUE(IsTextShown(each.notice)) << each.notice;
+        EXPECT_TRUE(Posted().empty()) << each.notice;
+        StepSeconds(5);
+    }
+}
+
+TEST_F(UIChatDetailPanelTest, ALongMessageIsSentCutToTheLimitAndTheFieldIsCleared) {
+    Send(SERVER, "", std::string(MAX_LENGTH + 5, 'a'));
+
+    const std::vector<HttpRequest> posted = Posted();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_THAT(posted[0].body, testing::HasSubstr(std::string(MAX_LENGTH, 'a')));
+    EXPECT_THAT(posted[0].body, testing::Not(testing::HasSubstr(std::string(MAX_LENGTH + 1, 'a'))));
+    EXPECT_EQ(Field("_messageField").GetText(), "");
+}
+
+TEST_F(UIChatDetailPanelTest, AWhisperNamesItsAddresseeAndAServerLineNone) {
+    Send(WHISPER, "Bobbin7", "psst");
+    StepSeconds(3);
+    Send(SERVER, "Bobbin7", "hello all");
+
+    const std::vector<HttpRequest> posted = Posted();
+    ASSERT_EQ(posted.size(), 2u);
+    EXPECT_THAT(posted[0].body, testing::HasSubstr(R"(toNickname\":\"Bobbin7)"));
+    EXPECT_THAT(posted[1].body, testing::HasSubstr(R"(toNickname\":\"\")"));
+}
+
+TEST_F(UIChatDetailPanelTest, TheWhisperFieldShowsOnlyForTheWhisperChannel) {
+    panel->ChangeInputFilterWithoutNotify(panel->WhisperFilterIndex());
+    EXPECT_EQ(panel->WhisperFilterIndex(), WHISPER);
+    EXPECT_TRUE(panel->GetNode().FindDescendant("_whisperRoot")->ActiveSelf());
+    panel->ChangeInputFilterWithoutNotify(SERVER);
+    EXPECT_FALSE(panel->GetNode().FindDescendant("_whisperRoot")->ActiveSelf());
+}
+
+TEST_F(UIChatDetailPanelTest, TheBlockTabAddsByNicknameRefusesShortAndOwnNamesAndUnblocksByItsRow) {
+    panel->OnClickTab(static_cast<int>(ChatDetailPanelCategory::Block));
+    Ref<UIChatBlockAddPopup> popup = UIManagedPanel::Get<UIChatBlockAddPopup>();
+    auto add = [&](const std::string& nickname) {
+        panel->OnClickBlockAdd();
+        StepSeconds(0.5);
+        popup->GetNode()
+            .FindDescendant("_nicknameField")
+            ->GetComponent<TextInput>()
+            ->SetTextWithoutNotify(nickname);
+        popup->OnClickAdd();
+        StepSeconds(0.5);
+    };
+
+    add("G");
+    EXPECT_TRUE(IsTextShown("Enter at least two characters."));
+    add(OWN_NAME);
+    EXPECT_TRUE(IsTextShown("You cannot block yourself."));
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup));
+    popup->OnClickClose();
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsTextShown("Nobody is blocked."));
+
+    add("Gore6742");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(*popup));
+    EXPECT_TRUE(user->ChatBlocks().IsBlockChatUser("Gore6742"));
+    EXPECT_TRUE(IsTextShown("1/50"));
+    EXPECT_FALSE(IsTextShown("Nobody is blocked."));
+
+    Node* remove = panel->GetNode().FindDescendant("_removeButton");
+    ASSERT_NE(remove, nullptr);
+    Input::InjectTap(RectTransform::Of(*remove).WorldRect().Center());
+    StepSeconds(0.5);
+    EXPECT_FALSE(user->ChatBlocks().IsBlockChatUser("Gore6742"));
+    EXPECT_TRUE(IsTextShown("0/50"));
+    EXPECT_TRUE(IsTextShown("Nobody is blocked."));
+}
+
+TEST_F(UIChatDetailPanelTest, TheListShowsTheNewestLineFirstWithADateOverADaysGapAndOnlyTheKindsSwitchedOn) {
+    ArrayQueue<vantel::ChatDto> queue(*CommonGame::MAX_CHAT_SLOT_AMOUNT);
+    auto line = [](vantel::ChatType type, std::string text, std::string time) {
+        return vantel::ChatDto{.fromCharacterId = 77,
+                               .fromNickname = "Bobbin7",
+                               .msg = std::move(text),
+                               .chatType = type,
+                               .sendTimeIsoString = std::move(time)};
+    };
+    queue.Enqueue(line(vantel::ChatType::Server, "oldest", "2026-02-27T10:00:00Z"));
+    queue.Enqueue(line(vantel::ChatType::Guild, "guild", "2026-02-28T09:00:00Z"));
+    queue.Enqueue(line(vantel::ChatType::Server, "newest", "2026-03-01T09:00:00Z"));
+
+    panel->SetChatUI(&queue, false, false);
+    std::vector<std::string> shown;
+    for (const vantel::ChatDto& each : panel->ShownLines()) {
+        shown.push_back(each.msg);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("newest", "guild", "oldest"));
+    EXPECT_THAT(panel->ShownDates(), testing::ElementsAre(false, true, false));
+    EXPECT_EQ(panel->ActiveMessageSlotAmount(), 3);
+
+    // The guild's switch is the second group of the shipped settings.
+    panel->OnClickTab(static_cast<int>(ChatDetailPanelCategory::Setting));
+    ChatSettingGroupDto::Instance().SetOptionActive(1, false);
+    panel->SetChatUI(&queue, false, false);
+    ASSERT_EQ(panel->ShownLines().size(), 2u);
+    EXPECT_EQ(panel->ShownLines()[1].msg, "oldest");
+    EXPECT_THAT(panel->ShownDates(), testing::ElementsAre(false, true));
+}
+
+}  // namespace
+}  // namespace ember

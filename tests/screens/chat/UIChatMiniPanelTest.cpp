@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "screens/chat/UIChatMiniPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "session/chat/Community.h"
+#include "tables/shared/ChatRows.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/panels/UICanvas.h"
+
+namespace ember {
+namespace {
+
+using vantel::ChatDto;
+using vantel::ChatType;
+
+constexpr int CHAT_LEVEL = 10;
+constexpr int OTHER_CHARACTER = 77;
+
+bool IsTextShown(std::string_view words) {
+    const std::vector<Text*> texts = Node::FindComponents<Text>();
+    return std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText() == words; });
+}
+
+class UIChatMiniPanelTest : public SessionTest {
+protected:
+    UIChatMiniPanelTest() {
+        std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+        vantel::VantelStaticData::Get().SetShared(std::move(shared));
+        LoadShippedTables();
+        MakePopupManagers();
+        *CommonGame::MIN_LEVEL_FOR_CHATTING = CHAT_LEVEL;
+        user->Character().SetUserLevel(CHAT_LEVEL);
+        mini = Templates::Instantiate<UIChatMiniPanel>("UIChatMiniPanel", &UICanvas::Instance().GetNode());
+        Step();
+    }
+
+    ChatDto LineFrom(ChatType type, int server) const {
+        return {.fromServerId = server,
+                .toServerId = session.CharacterServer(),
+                .fromCharacterId = OTHER_CHARACTER,
+                .fromNickname = "Bobbin7",
+                .msg = "psst",
+                .chatType = type,
+                .sendTimeIsoString = "2026-03-01T12:00:00Z"};
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    Ref<UIChatMiniPanel> mini;
+};
+
+TEST_F(UIChatMiniPanelTest, AWhisperFromAnotherPlayerOfTheServerLightsTheRedDotAndOthersDoNot) {
+    mini->SetUI(LineFrom(ChatType::Server, session.CharacterServer()));
+    EXPECT_FALSE(mini->IsRedDotShown());
+    mini->SetUI(LineFrom(ChatType::Whisper, session.CharacterServer() + 1));
+    EXPECT_FALSE(mini->IsRedDotShown());
+    EXPECT_FALSE(IsTextShown("[Whisper] Bobbin7: psst"));
+
+    mini->SetUI(LineFrom(ChatType::Whisper, session.CharacterServer()));
+    EXPECT_TRUE(mini->IsRedDotShown());
+    EXPECT_TRUE(IsTextShown("[Whisper] Bobbin7: psst"));
+}
+
+TEST_F(UIChatMiniPanelTest, BelowTheChatsLevelTheWindowStaysShutWithTheLevelItNeeds) {
+    user->Character().SetUserLevel(CHAT_LEVEL - 1);
+    mini->OnClickOpenDetail();
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsTextShown("Opens at level 10."));
+    EXPECT_FALSE(UIChatDetailPanel::Instance().GetNode().ActiveInHierarchy());
+
+    mini->SetUI(LineFrom(ChatType::Whisper, session.CharacterServer()));
+    EXPECT_FALSE(mini->IsRedDotShown());
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/account/AccountRules.h"
+#include "screens/chat/UIChatDetailPanel.h"
+#include "screens/chat/UIChattingMessageSlot.h"
+#include "screens/chat/UIChattingMessageSlotGroup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/controls/UIButton.h"
+#include "ui/panels/UICanvas.h"
+
+namespace ember {
+namespace {
+
+using vantel::ChatDto;
+using vantel::ChatType;
+
+constexpr int OTHER_CHARACTER = 77;
+
+class UIChattingMessageSlotGroupTest : public SessionTest {
+protected:
+    UIChattingMessageSlotGroupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MakePopupManagers();
+        user->Account().SetUserName("Annwyn7");
+        row = Templates::Instantiate<UIChattingMessageSlotGroup>("UIChattingMessageSlotGroup",
+                                                                 &UICanvas::Instance().GetNode());
+        Step();
+    }
+
+    ChatDto Line(ChatType type, int from, std::string time) const {
+        return {.toServerId = session.CharacterServer(),
+                .fromCharacterId = from,
+                .fromNickname = from == OTHER_CHARACTER ? "Bobbin7" : "Annwyn7",
+                .msg = "hello",
+                .chatType = type,
+                .sendTimeIsoString = std::move(time)};
+    }
+
+    bool IsShown(std::string_view name) const { return row->GetNode().FindDescendant(name)->ActiveSelf(); }
+
+    void Hold() const {
+        UIButton& box =
+            *row->TargetMessageSlot()->GetNode().FindDescendant("_holdBtn")->GetComponent<UIButton>();
+        box.OnHolding.Emit();
+        box.OnPointerUpEvent.Emit();
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    Ref<UIChattingMessageSlotGroup> row;
+};
+
+TEST_F(UIChattingMessageSlotGroupTest, OnlyAnotherPlayersOwnWordsOfferATranslation) {
+    row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-01T12:00:00Z"), false);
+    EXPECT_TRUE(IsShown("_translateButton"));
+    row->SetUI(Line(ChatType::PVPServer, OTHER_CHARACTER, "2026-03-01T12:00:01Z"), false);
+    EXPECT_FALSE(IsShown("_translateButton"));
+    row->SetUI(Line(ChatType::Server, session.CharacterId(), "2026-03-01T12:00:02Z"), false);
+    EXPECT_FALSE(IsShown("_translateButton"));
+}
+
+TEST_F(UIChattingMessageSlotGroupTest, EachHoldOfAPlayersLineCopiesItsWordsOnce) {
+    row->SetUI(Line(ChatType::Server, session.CharacterId(), "2026-03-01T12:00:00Z"), false);
+    Hold();
+    EXPECT_EQ(device->clipboard, "hello");
+    EXPECT_FALSE(UIChatDetailPanel::Instance().CopyDto.has_value());
+
+    device->clipboard.clear();
+    Hold();
+    EXPECT_EQ(device->clipboard, "hello");
+}
+
+TEST_F(UIChattingMessageSlotGroupTest, TheFirstLineOfADayCarriesItsDate) {
+    row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-01T12:00:00Z"), true);
+    EXPECT_TRUE(IsShown("_dateLine"));
+    EXPECT_EQ(row->GetNode().FindDescendant("_dateText")->GetComponent<Text>()->PlainText(), "2026-3-1");
+    row->SetUI(Line(ChatType::Server, OTHER_CHARACTER, "2026-03-01T12:00:00Z"), false);
+    EXPECT_FALSE(IsShown("_dateLine"));
+}
+
+}  // namespace
+}  // namespace ember
