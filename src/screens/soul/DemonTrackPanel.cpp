@@ -97,14 +97,15 @@ void DemonTrackPanel::Bind(Bindings& b) {
 }
 
 void DemonTrackPanel::Open() {
-    SetUi();
     PushPanel(*this);
     if (Track().redDot) {
         ContentsOpen::SetContentsRedDotState(*Track().redDot, false);
     }
 }
 
+// Every opening draws anew from the model, whoever pushed the panel.
 void DemonTrackPanel::OnOpen() {
+    SetUi();
     if (UITopBar* bar = UITopBar::Find()) {
         bar->Show(Track().openBar);
     }
