@@ -13,7 +13,6 @@
 #include "engine/json/Fields.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/SoulRows.h"
-#include "tables/types/MailType.h"
 
 namespace ember::backend {
 namespace {
@@ -78,15 +77,6 @@ SoulDungeonDto RecordOf(Context& context, const State& state) {
             .maxClearDungeonId = state.maxClear};
 }
 
-/// Tracked currencies are counted here and companions by their features; the game adds its own items.
-void Grant(Call& call, const MailBundleDto& reward) {
-    if (static_cast<MailType>(reward.mailType) == MailType::Normal) {
-        Currencies::Add(call, call.characterId, reward.itemId, reward.itemCount);
-        return;
-    }
-    Announce(call, RewardGranted{call.characterId, reward});
-}
-
 struct ClearBody {
     std::vector<int> playCount;
     int dungeonId = 0;
@@ -142,7 +132,8 @@ ResponseSoulDungeonClear Clear(Call& call, const ClearBody& body) {
     for (MailBundleDto reward :
          Contenders::BundleItems(call, floors[static_cast<size_t>(body.dungeonId)].mailBundleId)) {
         reward.itemCount *= plays;
-        Grant(call, reward);
+        // Tracked currencies and companions are counted by their features; the game adds its own items.
+        Announce(call, RewardGranted{call.characterId, reward});
         answer.receivedBundles.push_back(reward);
     }
     answer.dungeonStatus = RecordOf(call, state);
