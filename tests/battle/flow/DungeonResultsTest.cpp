@@ -8,6 +8,7 @@
 #include "player/models/soul/Soul.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
@@ -32,7 +33,7 @@ constexpr int64_t KEY = 20130;
 
 using Play = Player::DungeonPlayType;
 
-/// A farming stage and a soul tower of two floors, the first cleared.
+/// A farming stage and two soul tower floors before those that the game ships.
 class DungeonResultsTest : public PlayerTest {
 protected:
     DungeonResultsTest() {
@@ -117,7 +118,8 @@ TEST_F(DungeonResultsTest, TheNextFloorIsPaidByTheFirstWayLeftOrTheRunEnds) {
 }
 
 TEST_F(DungeonResultsTest, TheLastFloorAndTheLastEgoLevelEndTheRunInFarming) {
-    TowerAt(1, 2, 2);
+    const auto floors = CommonGame::StagesOfTheme(static_cast<int64_t>(ThemeContentsType::SoulTower));
+    TowerAt(static_cast<int>(floors.size()) - 1, 2, 2);
     game->GoToNextSoulDungeonStage();
     EXPECT_TRUE(WentBackToFarming());
 
