@@ -111,9 +111,17 @@ void DemonTrackPanel::OnOpen() {
     }
 }
 
+// The bar goes back to the soul window's form; a panel opened from elsewhere leaves no bar behind.
 void DemonTrackPanel::OnClose() {
-    if (UITopBar* bar = UITopBar::Find()) {
+    UITopBar* bar = UITopBar::Find();
+    if (!bar) {
+        return;
+    }
+    // Only an active one is found.
+    if (Node::FindComponent<UISoulInventoryPanel>()) {
         bar->Show(TopBarType::SOUL_PANEL);
+    } else {
+        bar->Hide();
     }
 }
 
