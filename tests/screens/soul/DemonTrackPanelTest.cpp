@@ -173,6 +173,22 @@ TEST_F(DemonTrackPanelTest, AtTheTopNothingIsSentAndTheCostIsHidden) {
     EXPECT_TRUE(network->Sent("/demon-deal").empty());
 }
 
+// The server's level counts within its grade; one past the grade's end shows the grade's last step.
+TEST_F(DemonTrackPanelTest, TheStepShownIsTheServersLevelWithinItsGrade) {
+    std::vector<vantel::DemonDealData> steps = DealSteps(6, 2);
+    for (vantel::DemonDealData& step : steps) {
+        step.grade = step.id / 3;
+        step.level = step.id % 3;
+    }
+    UseDeal(steps, DealAt(1, 1));
+    EXPECT_EQ(Open<UISoulPanel>().CurrentStep().id, 4);
+    EXPECT_EQ(TextOf("_textCurrentLevel"), "Grade 2 · Step 2/3");
+
+    UseDeal(steps, DealAt(1, 5));
+    Open<UISoulPanel>().SetUi();
+    EXPECT_EQ(UIManagedPanel::Get<UISoulPanel>()->CurrentStep().id, 5);
+}
+
 TEST_F(DemonTrackPanelTest, APaidStepWithoutTheItemIsReportedBeforeAnyCall) {
     UseDeal(DealSteps(10, 9), DealAt(0, 3, 10, 50));
     UISoulPanel& panel = Open<UISoulPanel>();
