@@ -23,6 +23,7 @@ namespace {
 constexpr TextId RESULT_TITLE_TEXT{12722};
 constexpr TextId RESULT_DESC_TEXT{12723};
 constexpr TextId SOUL_TOWER_TEXT{12715};
+constexpr TextId FLOOR_TEXT{12721};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 /// The place of the paid entries in a play-count list.
 constexpr size_t PAID_PLAYS = 2;
@@ -82,11 +83,11 @@ void Soul::SettleDungeon(const vantel::ResponseSoulDungeonClear& res, int paidEn
         }
         shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), kind, Decimal(0));
     }
-    const int floor = *CurentDungeonId + 1;
-    const std::string place = Localization::Dev(SOUL_TOWER_TEXT);
-    ResultScreens::ShowBulkUpgradeResult(shown, Localization::Dev(RESULT_TITLE_TEXT, place, floor),
-                                         Localization::Dev(RESULT_DESC_TEXT, place, floor),
-                                         RESULT_DELAY_SECONDS, [callback = std::move(callback), single] {
+    const std::string floor =
+        Localization::Dev(SOUL_TOWER_TEXT) + " " + Localization::Dev(FLOOR_TEXT, *CurentDungeonId + 1);
+    ResultScreens::ShowBulkUpgradeResult(shown, Localization::Dev(RESULT_TITLE_TEXT, floor),
+                                         Localization::Dev(RESULT_DESC_TEXT, floor), RESULT_DELAY_SECONDS,
+                                         [callback = std::move(callback), single] {
                                              if (callback) {
                                                  callback();
                                              }
