@@ -5,6 +5,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/CompanionRoutes.h"
 #include "backend/routes/DemonTrackRoutes.h"
+#include "backend/routes/SoulDungeons.h"
 #include "sdk/cloud/soul/SoulRecords.h"
 #include "tables/shared/SoulRows.h"
 
@@ -80,6 +81,13 @@ struct DemonDealTrack {
 using SoulRoutes = CompanionRoutes<SoulKind>;
 using DemonDealRoutes = DemonTrackRoutes<DemonDealTrack>;
 
+/// The list carries the soul tower's state, which the dungeon window reads from it.
+ResponseGetSoulList GetList(Call& call) {
+    ResponseGetSoulList answer = SoulRoutes::GetList(call);
+    answer.dungeonStatus = SoulDungeons::StatusOf(call, call.characterId);
+    return answer;
+}
+
 const Listener<IntegratedLoad> ON_LOAD{SoulRoutes::AddToLoad};
 const Listener<IntegratedLoad> ON_DEMON_DEAL_LOAD{DemonDealRoutes::AddToLoad};
 const Listener<OpponentViewed> ON_VIEWED{SoulRoutes::AddToView};
@@ -87,7 +95,7 @@ const Listener<OpponentViewed> ON_DEMON_DEAL_VIEWED{DemonDealRoutes::AddToView};
 const Listener<RewardGranted> ON_REWARD{SoulRoutes::CountReward};
 
 const Route ROUTES[] = {
-    {GET, "/soul/{character}", Access::OwnCharacter, SoulRoutes::GetList},
+    {GET, "/soul/{character}", Access::OwnCharacter, GetList},
     {POST, "/soul/{character}/upgrade", Access::OwnCharacter, SoulRoutes::Upgrade},
     {POST, "/soul/{character}/equip", Access::OwnCharacter, SoulRoutes::Equip},
     {POST, "/soul/{character}/unequip", Access::OwnCharacter, SoulRoutes::UnEquip},

@@ -142,6 +142,9 @@ public:
     void ShowGuildBossRaidResultPopup();
     void ShowSoulTowerResultPopup();
     void ShowEgoDungeonResultPopup();
+    /// The automatic run of the soul tower or the ego dungeon goes on to the next floor or level.
+    void GoToNextSoulDungeonStage();
+    void GoToNextEgoDungeonStage();
     void ShowFinalTowerResultPopup();
     /// The close of a floor's result: the next floor in the auto climb, else back to the adventure.
     void AfterFinalTowerResult();

@@ -11,6 +11,16 @@ void TurnOnAutoStageBossMode() {
     }
 }
 
+bool IsAutoStageBossMode() {
+    const GameManager* game = GameManager::Find();
+    return game && game->AutoStageBossMode();
+}
+
+bool IsEndPanelOn() {
+    const GameManager* game = GameManager::Find();
+    return game && game->EndPanelOn;
+}
+
 int64_t CurrentStageId() {
     const GameManager* game = GameManager::Find();
     return game ? game->CurStageId() : 0;

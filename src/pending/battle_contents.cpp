@@ -32,10 +32,6 @@ double GameManager::WaveDotDamageFactor(int) const {
 
 void GameManager::ShowGuildBossRaidResultPopup() {}
 
-void GameManager::ShowSoulTowerResultPopup() {}
-
-void GameManager::ShowEgoDungeonResultPopup() {}
-
 void GameManager::AsyncBattleFieldBattleFinish() {}
 
 void GameManager::AsyncWorldBattleFieldBattleFinish() {}

@@ -2,14 +2,10 @@
 
 namespace ember {
 
-bool HasDemonTrackPanels() {
-    return false;
-}
+void OpenDemonDealPopup(int) {}
 
-void OpenDemonDealPanel() {}
+void OpenDemonWingPopup(int) {}
 
-void OpenDemonWingPanel() {}
-
-void OpenDemonEgoPanel() {}
+void OpenDemonEgoPopup(int) {}
 
 }  // namespace ember

@@ -113,6 +113,9 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/beast-demon/1/promote/grade/bulk", R"({"bulkPromoteMaterials":[]})"},
             {401, GET, "/chat/1/stream"},
             {401, POST, "/chat/1/get/previousList/", R"({"length":10})"},
+            {401, POST, "/soul/1/dungeon/clear/v2/", R"({"playCount":[1,0,0],"dungeonId":0})"},
+            {401, GET, "/ego/1/dungeon/"},
+            {401, POST, "/ego/1/dungeon/receive/reward/v2/", R"({"rewardCount":[1,0]})"},
         };
         ExpectAll(token, attempts);
     }
@@ -206,6 +209,13 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/chat/1/stream"},
         {403, POST, "/chat/1/get/previousList/", R"({"length":10})"},
         {403, POST, "/chat/1/send/", R"({"chatType":0,"message":"{}"})"},
+        {403, POST, "/soul/1/dungeon/clear/", R"({"playType":0,"dungeonId":0})"},
+        {403, POST, "/soul/1/dungeon/clear/v2/", R"({"playCount":[1,0,0],"dungeonId":0})"},
+        {403, GET, "/ego/1/dungeon/"},
+        {403, POST, "/ego/1/dungeon/clear/", R"({"level":1})"},
+        {403, POST, "/ego/1/dungeon/receive/reward/", R"({"rewardType":0})"},
+        {403, POST, "/ego/1/dungeon/receive/reward/v2/", R"({"rewardCount":[1,0]})"},
+        {403, GET, "/ego/1/dungeon/ranking/"},
     };
     ExpectAll(stranger.accessToken, attempts);
 }

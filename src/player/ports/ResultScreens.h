@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/TextId.h"
@@ -11,5 +13,9 @@ namespace ember::ResultScreens {
 /// Pushes the grid and reveals the rewards one after another, with their new marks.
 void ShowBulkUpgradeResult(const std::vector<DropItemData>& rewards, TextId title, TextId desc,
                            float delaySeconds);
+/// As above, with its texts worded already; `onClose` runs when the grid closes, or at once where there is
+/// no grid to show.
+void ShowBulkUpgradeResult(const std::vector<DropItemData>& rewards, const std::string& title,
+                           const std::string& desc, float delaySeconds, std::function<void()> onClose);
 
 }  // namespace ember::ResultScreens

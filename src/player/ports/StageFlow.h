@@ -8,6 +8,9 @@ namespace ember {
 
 /// Sets the game manager's `AutoStageBossMode`.
 void TurnOnAutoStageBossMode();
+/// The game manager's `AutoStageBossMode` and `EndPanelOn`.
+bool IsAutoStageBossMode();
+bool IsEndPanelOn();
 
 /// Starts the session's `AsyncPostClearMission` for `NormalStageClear`, with no currency.
 void PostNormalStageClearMission(int clearCount, int eventTotal);

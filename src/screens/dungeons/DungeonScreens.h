@@ -2,12 +2,12 @@
 
 #include <functional>
 
+#include "player/ports/DungeonScreens.h"
+
 // The dungeon screens that the adventure map leads to. Each is defined beside its screen.
 
 namespace ember::DungeonScreens {
 
-/// `UISoulTowerDungeonPanel`.
-void OpenSoulTowerDungeonPanel();
 /// `UIBossRaidPanel`, with its `SetUI`.
 void OpenBossRaidPanel();
 /// `UIOrdealDungeonPanel`, with its `SetUI`; `onClose` runs when it closes.

@@ -1,7 +1,9 @@
 #include "core/texts/Localization.h"
 #include "player/ports/ResultScreens.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -15,6 +17,22 @@ void ResultScreens::ShowBulkUpgradeResult(const std::vector<DropItemData>& rewar
                                     .title = Localization::Dev(title),
                                     .desc = Localization::Dev(desc),
                                     .delaySeconds = delaySeconds});
+}
+
+void ResultScreens::ShowBulkUpgradeResult(const std::vector<DropItemData>& rewards, const std::string& title,
+                                          const std::string& desc, float delaySeconds,
+                                          std::function<void()> onClose) {
+    Ref<UIBulkUpgradeResultPopup> popup = UICanvas::IsState()
+                                              ? UIManagedPanel::Get<UIBulkUpgradeResultPopup>()
+                                              : Ref<UIBulkUpgradeResultPopup>();
+    if (!popup) {
+        if (onClose) {
+            onClose();
+        }
+        return;
+    }
+    PushPanel(*popup);
+    popup->SetItemUI(rewards, title, desc, std::move(onClose), delaySeconds, true);
 }
 
 }  // namespace ember

@@ -6,12 +6,15 @@
 
 namespace ember {
 
-/// False while the game has no demon deal, wing and ego panels, so their buttons stay hidden.
-bool HasDemonTrackPanels();
 /// `UISoulPanel.Open`, `UIDemonWingPanel.Open` and `UIDemonEgoPanel.Open`.
 void OpenDemonDealPanel();
 void OpenDemonWingPanel();
 void OpenDemonEgoPanel();
+/// `UIDemonDealPopup.Open`, `UIDemonWingPopup.Open` and `UIDemonEgoPopup.Open`: how much of the step's cost
+/// to pay in.
+void OpenDemonDealPopup(int stepId);
+void OpenDemonWingPopup(int stepId);
+void OpenDemonEgoPopup(int stepId);
 
 /// False while the game has no orb effect popup, so its button stays hidden.
 bool HasOrbEffectInfo();

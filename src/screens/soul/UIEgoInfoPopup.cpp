@@ -10,42 +10,51 @@
 
 namespace ember {
 
-Player::EgoCache& EgoInfoKind::CacheOf(int id) {
+template <>
+Player::EgoCache& EgoInfoModel::CacheOf(int id) {
     return Player::Ego::GetEgoCache(id);
 }
 
-const OrderedMap<int, Player::Ego::UpgradeList>& EgoInfoKind::Upgrades() {
+template <>
+const OrderedMap<int, Player::Ego::UpgradeList>& EgoInfoModel::Upgrades() {
     return *Player::Ego::EgoUpgradeIdMap;
 }
 
-int EgoInfoKind::Look() {
+template <>
+int EgoInfoModel::Look() {
     return UserInfoManager::Instance().Companions().EgoApppearanceId();
 }
 
-Task<vantel::ResponseUpgradeEgo> EgoInfoKind::Upgrade(int id, int level) {
+template <>
+Task<vantel::ResponseUpgradeEgo> EgoInfoModel::Upgrade(int id, int level) {
     return Player::Ego::AsyncUpgradeEgo(id, level);
 }
 
-Task<vantel::ResponseBase> EgoInfoKind::Equip(int id) {
+template <>
+Task<vantel::ResponseBase> EgoInfoModel::Equip(int id) {
     return Player::Ego::AsyncEquipEgo(id);
 }
 
-Task<vantel::ResponseBase> EgoInfoKind::UnEquip(int id) {
+template <>
+Task<vantel::ResponseBase> EgoInfoModel::UnEquip(int id) {
     return Player::Ego::AsyncUnEquipEgo(id);
 }
 
-void EgoInfoKind::ShowOnFighter() {
+template <>
+void EgoInfoModel::ShowOnFighter() {
     PlayerFighter::SetEgo();
 }
 
-Task<vantel::ResponseBase> EgoInfoKind::ChangeLook(int look) {
+template <>
+Task<vantel::ResponseBase> EgoInfoModel::ChangeLook(int look) {
     const CompanionRules& looks = UserInfoManager::Instance().Companions();
     return Player::Soul::AsyncChangeDemonPowerLook(looks.SoulApppearanceId(), looks.WingApppearanceId(),
                                                    look);
 }
 
-CompanionSkillTexts::SkillTexts EgoInfoKind::GetSkillDesc(const vantel::SoulSkillData& skill,
-                                                          const std::vector<float>& params) {
+template <>
+CompanionSkillTexts::SkillTexts EgoInfoModel::GetSkillDesc(const vantel::SoulSkillData& skill,
+                                                           const std::vector<float>& params) {
     return CompanionSkillTexts::Ego(skill, params);
 }
 

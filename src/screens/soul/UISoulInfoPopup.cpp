@@ -9,41 +9,50 @@
 
 namespace ember {
 
-Player::SoulCache& SoulInfoKind::CacheOf(int id) {
+template <>
+Player::SoulCache& SoulInfoModel::CacheOf(int id) {
     return Player::Soul::GetSoulCache(id);
 }
 
-const OrderedMap<int, Player::Soul::UpgradeList>& SoulInfoKind::Upgrades() {
+template <>
+const OrderedMap<int, Player::Soul::UpgradeList>& SoulInfoModel::Upgrades() {
     return *Player::Soul::SoulUpgradeIdMap;
 }
 
-int SoulInfoKind::Look() {
+template <>
+int SoulInfoModel::Look() {
     return UserInfoManager::Instance().Companions().SoulApppearanceId();
 }
 
-Task<vantel::ResponseUpgradeSoul> SoulInfoKind::Upgrade(int id, int level) {
+template <>
+Task<vantel::ResponseUpgradeSoul> SoulInfoModel::Upgrade(int id, int level) {
     return Player::Soul::AsyncUpgradeSoul(id, level);
 }
 
-Task<vantel::ResponseBase> SoulInfoKind::Equip(int id) {
+template <>
+Task<vantel::ResponseBase> SoulInfoModel::Equip(int id) {
     return Player::Soul::AsyncEquipSoul(id);
 }
 
-Task<vantel::ResponseBase> SoulInfoKind::UnEquip(int id) {
+template <>
+Task<vantel::ResponseBase> SoulInfoModel::UnEquip(int id) {
     return Player::Soul::AsyncUnEquipSoul(id);
 }
 
-void SoulInfoKind::ShowOnFighter() {
+template <>
+void SoulInfoModel::ShowOnFighter() {
     PlayerFighter::SetSoul();
 }
 
-Task<vantel::ResponseBase> SoulInfoKind::ChangeLook(int look) {
+template <>
+Task<vantel::ResponseBase> SoulInfoModel::ChangeLook(int look) {
     const CompanionRules& looks = UserInfoManager::Instance().Companions();
     return Player::Soul::AsyncChangeDemonPowerLook(look, looks.WingApppearanceId(), looks.EgoApppearanceId());
 }
 
-CompanionSkillTexts::SkillTexts SoulInfoKind::GetSkillDesc(const vantel::SoulSkillData& skill,
-                                                           const std::vector<float>& params) {
+template <>
+CompanionSkillTexts::SkillTexts SoulInfoModel::GetSkillDesc(const vantel::SoulSkillData& skill,
+                                                            const std::vector<float>& params) {
     return CompanionSkillTexts::General(skill, params);
 }
 

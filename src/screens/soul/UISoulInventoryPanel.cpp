@@ -400,7 +400,6 @@ void UISoulInventoryPanel::RefreshUI(bool reset) {
 }
 
 void UISoulInventoryPanel::ShowTabVisibility() {
-    const bool tracks = HasDemonTrackPanels();
     _buttonStat->SetActive(curTabType != TabType::APPEARANCE);
     _goWingLock->SetActive(false);
     _goEgoLock->SetActive(false);
@@ -409,9 +408,9 @@ void UISoulInventoryPanel::ShowTabVisibility() {
     _wingListView->GetNode().SetActive(curTabType == TabType::WING);
     _egoListView->GetNode().SetActive(curTabType == TabType::EGO);
     _goAppearanceWrap->SetActive(curTabType == TabType::APPEARANCE);
-    _buttonDemonDeal->SetActive(tracks && curTabType == TabType::SOUL);
-    _buttonDemonWing->SetActive(tracks && curTabType == TabType::WING);
-    _buttonDemonEgo->SetActive(tracks && curTabType == TabType::EGO);
+    _buttonDemonDeal->SetActive(curTabType == TabType::SOUL);
+    _buttonDemonWing->SetActive(curTabType == TabType::WING);
+    _buttonDemonEgo->SetActive(curTabType == TabType::EGO);
     _buttonAppearanceSave->SetActive(curTabType == TabType::APPEARANCE);
 }
 

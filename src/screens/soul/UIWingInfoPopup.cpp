@@ -10,41 +10,50 @@
 
 namespace ember {
 
-Player::WingCache& WingInfoKind::CacheOf(int id) {
+template <>
+Player::WingCache& WingInfoModel::CacheOf(int id) {
     return Player::Wing::GetWingCache(id);
 }
 
-const OrderedMap<int, Player::Wing::UpgradeList>& WingInfoKind::Upgrades() {
+template <>
+const OrderedMap<int, Player::Wing::UpgradeList>& WingInfoModel::Upgrades() {
     return *Player::Wing::WingUpgradeIdMap;
 }
 
-int WingInfoKind::Look() {
+template <>
+int WingInfoModel::Look() {
     return UserInfoManager::Instance().Companions().WingApppearanceId();
 }
 
-Task<vantel::ResponseUpgradeWing> WingInfoKind::Upgrade(int id, int level) {
+template <>
+Task<vantel::ResponseUpgradeWing> WingInfoModel::Upgrade(int id, int level) {
     return Player::Wing::AsyncUpgradeWing(id, level);
 }
 
-Task<vantel::ResponseBase> WingInfoKind::Equip(int id) {
+template <>
+Task<vantel::ResponseBase> WingInfoModel::Equip(int id) {
     return Player::Wing::AsyncEquipWing(id);
 }
 
-Task<vantel::ResponseBase> WingInfoKind::UnEquip(int id) {
+template <>
+Task<vantel::ResponseBase> WingInfoModel::UnEquip(int id) {
     return Player::Wing::AsyncUnEquipWing(id);
 }
 
-void WingInfoKind::ShowOnFighter() {
+template <>
+void WingInfoModel::ShowOnFighter() {
     PlayerFighter::SetWing();
 }
 
-Task<vantel::ResponseBase> WingInfoKind::ChangeLook(int look) {
+template <>
+Task<vantel::ResponseBase> WingInfoModel::ChangeLook(int look) {
     const CompanionRules& looks = UserInfoManager::Instance().Companions();
     return Player::Soul::AsyncChangeDemonPowerLook(looks.SoulApppearanceId(), look, looks.EgoApppearanceId());
 }
 
-CompanionSkillTexts::SkillTexts WingInfoKind::GetSkillDesc(const vantel::SoulSkillData& skill,
-                                                           const std::vector<float>& params) {
+template <>
+CompanionSkillTexts::SkillTexts WingInfoModel::GetSkillDesc(const vantel::SoulSkillData& skill,
+                                                            const std::vector<float>& params) {
     return CompanionSkillTexts::Wing(skill, params);
 }
 

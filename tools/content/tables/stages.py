@@ -107,6 +107,12 @@ FIXED_FIGHTS = [
     (200009, "DEMONTOWN_LABYRINTH_BATTLE", 14, 5, 0),
 ]
 BATTLE_FIELD_THEME = 200002
+SOUL_TOWER_THEME = 200003
+SOUL_TOWER_NAME = FIXED_NAMES + 20
+SOUL_TOWER_FLOORS = 20
+EGO_DUNGEON_THEME = 200005
+EGO_DUNGEON_NAME = FIXED_NAMES + 21
+EGO_DUNGEON_LEVELS = 20
 BATTLE_FIELD_NAME = FIXED_NAMES + 15
 BATTLE_FIELD_LANDS = [8, 6, 7, 1]  # Fire, water, wind and earth.
 
@@ -339,6 +345,20 @@ def add_fixed_fights(world):
                     TileResName=f"tile_{land.key}", BackgroundResName=f"bg_{land.key}", **unpaid)
 
 
+def add_climbs(world):
+    """The soul tower's floors and the ego dungeon's levels: one boss each, of the lands in turn, a little
+    stronger every step and starting near the first hour's adventure."""
+    unpaid = dict(is_boss_stage=True, DropGold=0, BossDropGold=0)
+    for theme, name, steps, first, rise in ((SOUL_TOWER_THEME, SOUL_TOWER_NAME, SOUL_TOWER_FLOORS, 10, 4),
+                                            (EGO_DUNGEON_THEME, EGO_DUNGEON_NAME, EGO_DUNGEON_LEVELS, 20, 5)):
+        contents = "SoulTower" if theme == SOUL_TOWER_THEME else "EgoDungeon"
+        world.theme(theme, contents, name, land_of(5), icon="trial")
+        for number in range(1, steps + 1):
+            land = LANDS[(number - 1) % len(LANDS)]
+            world.stage(theme, number, world.name(f"{{0}} {number}", name), first + rise * (number - 1), land,
+                        boss=land.boss, **unpaid)
+
+
 def generate(tables):
     # The adventure comes first: the game counts a player's progress along the table.
     world = World(tables)
@@ -361,3 +381,4 @@ def generate(tables):
     add_fixed_fights(world)
     # Last, so that the names numbered before keep their ids.
     add_final_tower(world)
+    add_climbs(world)

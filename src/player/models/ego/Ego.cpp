@@ -58,6 +58,7 @@ void Ego::Init(const vantel::ResponseGetDemonEgo& demonEgo, const vantel::Respon
     EgoEffectTypeMap->Clear();
     EgoUpgradeIdMap->Clear();
     DemonEgoUpgrades->clear();
+    InitDungeon();
 
     const vantel::SharedStaticDataWrapper& shared = SharedData();
     for (const vantel::EgoData& row : shared.egoData) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Resettable.h"
 #include "player/models/ego/EgoCache.h"
+#include "player/models/ego/EgoDungeonCache.h"
 
 namespace ember::Player {
 
@@ -41,6 +43,13 @@ public:
     static inline Resettable<OrderedMap<int, DemonStepList>> DemonEgoIdMap;
     /// A step at or above it is the top of the track.
     static inline Resettable<int> LastDemonEgoId;
+    static inline Resettable<EgoDungeonCache> egoDungeonCache;
+    /// By the days of difference that each applies to.
+    static inline Resettable<OrderedMap<int, CreatedTimeDebuffCache>> CreatedTimeDebuffIdMap;
+    /// The level that the next ego dungeon run plays, its handicap and the dungeon's stages in level order.
+    static inline Resettable<std::optional<vantel::EgoDungeonData>> CurentDungeonData;
+    static inline Resettable<std::optional<CreatedTimeDebuffCache>> CurentDebuffCache;
+    static inline Resettable<std::vector<int64_t>> SortedStageIdList;
 
     // These throw for a key that is not there.
     static EgoCache& GetEgoCache(int id);
@@ -61,11 +70,22 @@ public:
     static Task<vantel::ResponseApplyDemonEgo> AsyncApplyDemonEgo();
     static Task<vantel::ResponseApplyDemonEgo> AsyncPartialApplyDemonEgo(int costAmount);
     static Task<vantel::ResponseGetEgoList> AsyncGetEgoList();
+    /// Absent for a gap that no row has.
+    static std::optional<CreatedTimeDebuffCache> GetCreatedTimeDebuffCache(int differenceDay);
+    static Task<vantel::EgoDungeonDto> AsyncGetEgoDungeon();
+    /// Posts the clear of `CurentDungeonData`; `callback` runs when the result closes.
+    static Task<vantel::ResponseEgoDungeonClear> AsyncEgoDungeonClear(std::function<void()> callback);
+    /// Takes the daily reward of that level: free takes, then advertised takes.
+    static Task<vantel::ResponseEgoDungeonClear> AsyncEgoDungeonDailyRewardReceive(
+        int level, std::vector<int> rewardCount);
     static Task<vantel::ResponseUpgradeEgo> AsyncUpgradeEgo(int egoId, int level);
     static Task<vantel::ResponseBase> AsyncEquipEgo(int egoId);
     static Task<vantel::ResponseBase> AsyncUnEquipEgo(int egoId);
 
 private:
+    static void InitDungeon();
+    static void ShowDungeonReward(const vantel::ResponseEgoDungeonClear& res, int level,
+                                  std::function<void()> onClose);
     static void ApplyEgos(const std::vector<vantel::EgoDto>& egos,
                           const std::optional<vantel::EgoDto>& equippedEgo);
 };

@@ -113,6 +113,7 @@ void Soul::ApplySouls(const std::vector<vantel::SoulDto>& souls,
 
 void Soul::UpdateSoulList(const vantel::ResponseGetSoulList& serverData) {
     ApplySouls(serverData.souls, serverData.equippedSoul);
+    UpdateDungeon(serverData.dungeonStatus);
     if (UserInfoManager* user = UserInfoManager::Find()) {
         user->Companions().UpdateLookSoulData(serverData.equippedLookSoul);
     }

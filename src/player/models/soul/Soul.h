@@ -1,14 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/async/Signal.h"
 #include "engine/async/Task.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Resettable.h"
 #include "player/models/soul/SoulCache.h"
+#include "player/models/soul/SoulDungeonCache.h"
 
 namespace ember::Player {
 
@@ -41,6 +44,13 @@ public:
     static inline Resettable<OrderedMap<int, DemonStepList>> DemonDealIdMap;
     /// A step at or above it is the top of the track.
     static inline Resettable<int> LastDemonDealId;
+    /// Absent until the server has said.
+    static inline Resettable<std::optional<SoulDungeonCache>> soulDungeonCache;
+    /// How the floor being fought is paid, and which floor it is.
+    static inline Resettable<Player::DungeonPlayType> DungeonPlayType{Player::DungeonPlayType::Free};
+    static inline Resettable<int> CurentDungeonId;
+    /// After each clear of the soul tower that the server stored.
+    static inline Resettable<Signal<>> OnDungeonChange;
 
     // These throw for a key that is not there.
     static SoulCache& GetSoulCache(int id);
@@ -61,6 +71,12 @@ public:
     static Task<vantel::ResponseApplyDemonDeal> AsyncApplyDemonDeal();
     static Task<vantel::ResponseApplyDemonDeal> AsyncPartialApplyDemonDeal(int costAmount);
     static Task<vantel::ResponseGetSoulList> AsyncGetSoulList();
+    /// Settles floor `CurentDungeonId` once, paid as `DungeonPlayType` says; `callback` runs when the result
+    /// closes.
+    static Task<vantel::ResponseSoulDungeonClear> AsyncDungeonClear(std::function<void()> callback);
+    /// Settles it that many times of each kind: free tries, advertised tries and entry items, in this order.
+    static Task<vantel::ResponseSoulDungeonClear> AsyncDungeonClear(std::vector<int> playCount,
+                                                                    std::function<void()> callback);
     static Task<vantel::ResponseUpgradeSoul> AsyncUpgradeSoul(int soulId, int level);
     static Task<vantel::ResponseBase> AsyncEquipSoul(int soulId);
     static Task<vantel::ResponseBase> AsyncUnEquipSoul(int soulId);
@@ -68,6 +84,13 @@ public:
     static Task<vantel::ResponseBase> AsyncChangeDemonPowerLook(int soulId, int wingId, int egoId);
 
 private:
+    /// `single` reopens the dungeon window after a fight that asked for it, the bulk form after any
+    /// settlement out of an automatic run.
+    static Task<vantel::ResponseSoulDungeonClear> ClearDungeon(std::vector<int> playCount, bool single,
+                                                               std::function<void()> callback);
+    static void SettleDungeon(const vantel::ResponseSoulDungeonClear& res, int paidEntries, bool single,
+                              std::function<void()> callback);
+    static void UpdateDungeon(const std::optional<vantel::SoulDungeonDto>& status);
     static void ApplySouls(const std::vector<vantel::SoulDto>& souls,
                            const std::optional<vantel::SoulDto>& equippedSoul);
 };

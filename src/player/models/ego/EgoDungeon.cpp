@@ -1,0 +1,138 @@
+#include <cmath>
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "player/UserInfoManager.h"
+#include "player/models/ego/Ego.h"
+#include "player/models/ego/EgoDungeonFight.h"
+#include "player/ports/ResultScreens.h"
+#include "player/rules/mail/MailRules.h"
+#include "session/QXVantelManager.h"
+#include "session/ego/EgoCalls.h"
+#include "tables/mail/MailBundleDto.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+// The ego dungeon's part of the ego model: its record, the level being played and its settlement.
+
+namespace ember::Player {
+namespace {
+
+constexpr TextId EGO_DUNGEON_TEXT{15693};
+constexpr TextId LEVEL_TEXT{12721};
+constexpr TextId CLEAR_DESC_TEXT{944049};
+constexpr TextId DAILY_DESC_TEXT{944050};
+constexpr float RESULT_DELAY_SECONDS = 0.1f;
+
+EgoCalls& Calls() {
+    return QXVantelManager::Instance().Of<EgoCalls>();
+}
+
+}  // namespace
+
+void EgoDungeonCache::Update(const vantel::ResponseEgoDungeonClear& res, bool cleared) {
+    _data.maxClearLevel = res.maxClearLevel;
+    if (cleared) {
+        _data.lastClearLevel = res.maxClearLevel;
+    }
+    _data.freeRewardedCount = res.freeRewardedCount;
+    _data.adRewardedCount = res.adRewardedCount;
+}
+
+void Ego::InitDungeon() {
+    CreatedTimeDebuffIdMap->Clear();
+    for (const vantel::CreatedTimeDebuffData& row : SharedData().createdTimeDebuffData) {
+        CreatedTimeDebuffIdMap->TryAdd(row.differenceDay,
+                                       {row.differenceDay, row.hpDebuffValue, row.powerDebuffValue});
+    }
+}
+
+std::optional<CreatedTimeDebuffCache> Ego::GetCreatedTimeDebuffCache(int differenceDay) {
+    const CreatedTimeDebuffCache* debuff = CreatedTimeDebuffIdMap->Find(differenceDay);
+    return debuff ? std::optional(*debuff) : std::nullopt;
+}
+
+Task<vantel::EgoDungeonDto> Ego::AsyncGetEgoDungeon() {
+    vantel::EgoDungeonDto res = co_await Calls().AsyncGetEgoDungeon();
+    if (res.IsSuccess()) {
+        *egoDungeonCache = EgoDungeonCache(res);
+    }
+    co_return res;
+}
+
+Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonClear(std::function<void()> callback) {
+    const InputLock lock(true);
+    const int level =
+        CurentDungeonData->has_value() ? (*CurentDungeonData)->level : egoDungeonCache->MaxClearLevel() + 1;
+    vantel::ResponseEgoDungeonClear res = co_await Calls().AsyncEgoDungeonClear(level);
+    if (res.IsSuccess()) {
+        egoDungeonCache->Update(res, true);
+        ShowDungeonReward(res, level, std::move(callback));
+    }
+    co_return res;
+}
+
+Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonDailyRewardReceive(int level,
+                                                                             std::vector<int> rewardCount) {
+    const InputLock lock(true);
+    vantel::ResponseEgoDungeonClear res =
+        co_await Calls().AsyncEgoDungeonDailyRewardReceive(std::move(rewardCount));
+    if (res.IsSuccess()) {
+        egoDungeonCache->Update(res, false);
+        ShowDungeonReward(res, level, nullptr);
+    }
+    co_return res;
+}
+
+// The server counts the reward item when it keeps it; the game adds it otherwise, as a mailed item.
+void Ego::ShowDungeonReward(const vantel::ResponseEgoDungeonClear& res, int level,
+                            std::function<void()> onClose) {
+    const int itemId = SharedData().egoConstData->rewardCostKey;
+    vantel::MailBundleDto reward;
+    reward.itemId = itemId;
+    reward.itemCount = res.rewardAmount;
+    UserInfoManager::Instance().Mail().ReceiveMailItem(reward);
+    const std::string title =
+        Localization::Dev(EGO_DUNGEON_TEXT) + " " + Localization::Dev(LEVEL_TEXT, level);
+    const bool daily = onClose == nullptr;
+    ResultScreens::ShowBulkUpgradeResult(
+        {DropItemData(itemId, Decimal(res.rewardAmount), MailType::Normal, Decimal(res.addedRewardAmount))},
+        title, Localization::Dev(daily ? DAILY_DESC_TEXT : CLEAR_DESC_TEXT), RESULT_DELAY_SECONDS,
+        std::move(onClose));
+}
+
+}  // namespace ember::Player
+
+namespace ember {
+
+namespace {
+
+double Difficulty(double base, double level) {
+    return std::pow(base, level);
+}
+
+}  // namespace
+
+double EgoDungeonMonsterDamageMultiplier() {
+    double factor = 1;
+    if (const auto& level = *Player::Ego::CurentDungeonData) {
+        factor *= Difficulty(level->powerDifficulty, level->powerDifficultyLevel);
+    }
+    if (const auto& debuff = *Player::Ego::CurentDebuffCache) {
+        factor *= debuff->PowerDebuffValue;
+    }
+    return factor;
+}
+
+double EgoDungeonMonsterHpMultiplier() {
+    double factor = 1;
+    if (const auto& level = *Player::Ego::CurentDungeonData) {
+        factor *= Difficulty(level->hpDifficulty, level->hpDifficultyLevel);
+    }
+    if (const auto& debuff = *Player::Ego::CurentDebuffCache) {
+        factor *= debuff->HpDebuffValue;
+    }
+    return factor;
+}
+
+}  // namespace ember

@@ -1,0 +1,101 @@
+#include <numeric>
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "player/UserInfoManager.h"
+#include "player/models/soul/Soul.h"
+#include "player/ports/DungeonScreens.h"
+#include "player/ports/ResultScreens.h"
+#include "player/ports/StageFlow.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/mail/MailRules.h"
+#include "session/QXVantelManager.h"
+#include "session/soul/SoulCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/SoulRows.h"
+
+// The soul tower's part of the soul model: its record and the settlement of its floors.
+
+namespace ember::Player {
+namespace {
+
+constexpr TextId RESULT_TITLE_TEXT{12722};
+constexpr TextId RESULT_DESC_TEXT{12723};
+constexpr TextId SOUL_TOWER_TEXT{12715};
+constexpr TextId FLOOR_TEXT{12721};
+constexpr float RESULT_DELAY_SECONDS = 0.1f;
+/// The place of the paid entries in a play-count list.
+constexpr size_t PAID_PLAYS = 2;
+
+SoulCalls& Calls() {
+    return QXVantelManager::Instance().Of<SoulCalls>();
+}
+
+}  // namespace
+
+void Soul::UpdateDungeon(const std::optional<vantel::SoulDungeonDto>& status) {
+    if (!status) {
+        return;
+    }
+    const vantel::SoulConstData& limits = *SharedData().soulConstData;
+    *soulDungeonCache = SoulDungeonCache(*status, limits.freeTryCount, limits.adTryCount);
+}
+
+Task<vantel::ResponseSoulDungeonClear> Soul::AsyncDungeonClear(std::function<void()> callback) {
+    std::vector<int> playCount(PAID_PLAYS + 1, 0);
+    playCount[static_cast<size_t>(*DungeonPlayType)] = 1;
+    return ClearDungeon(std::move(playCount), true, std::move(callback));
+}
+
+Task<vantel::ResponseSoulDungeonClear> Soul::AsyncDungeonClear(std::vector<int> playCount,
+                                                               std::function<void()> callback) {
+    return ClearDungeon(std::move(playCount), false, std::move(callback));
+}
+
+Task<vantel::ResponseSoulDungeonClear> Soul::ClearDungeon(std::vector<int> playCount, bool single,
+                                                          std::function<void()> callback) {
+    const InputLock lock(true);
+    vantel::ResponseSoulDungeonClear res =
+        co_await Calls().AsyncSoulDungeonClear(playCount, *CurentDungeonId);
+    if (res.IsSuccess()) {
+        const int paid = playCount.size() > PAID_PLAYS ? playCount[PAID_PLAYS] : 0;
+        SettleDungeon(res, paid, single, std::move(callback));
+    }
+    co_return res;
+}
+
+// The server took the entries and counted the rewards it keeps; the game counts the rest, and the result's
+// closing carries the run on.
+void Soul::SettleDungeon(const vantel::ResponseSoulDungeonClear& res, int paidEntries, bool single,
+                         std::function<void()> callback) {
+    UserInfoManager& user = UserInfoManager::Instance();
+    if (paidEntries > 0) {
+        user.Items().UseItem(SharedData().soulConstData->dungeonCostId, paidEntries,
+                             LogSourceType::soulTower);
+    }
+    UpdateDungeon(res.dungeonStatus);
+    std::vector<DropItemData> shown;
+    for (const vantel::MailBundleDto& bundle : res.receivedBundles) {
+        const auto kind = static_cast<MailType>(bundle.mailType);
+        if (kind == MailType::Normal) {
+            user.Mail().ReceiveMailItem(bundle);
+        }
+        shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), kind, Decimal(0));
+    }
+    const std::string floor =
+        Localization::Dev(SOUL_TOWER_TEXT) + " " + Localization::Dev(FLOOR_TEXT, *CurentDungeonId + 1);
+    ResultScreens::ShowBulkUpgradeResult(shown, Localization::Dev(RESULT_TITLE_TEXT, floor),
+                                         Localization::Dev(RESULT_DESC_TEXT, floor), RESULT_DELAY_SECONDS,
+                                         [callback = std::move(callback), single] {
+                                             if (callback) {
+                                                 callback();
+                                             }
+                                             if (single ? IsEndPanelOn() : !IsAutoStageBossMode()) {
+                                                 DungeonScreens::OpenSoulTowerDungeonPanel();
+                                             }
+                                         });
+    OnDungeonChange->Emit();
+}
+
+}  // namespace ember::Player

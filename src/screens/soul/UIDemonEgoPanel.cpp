@@ -1,0 +1,92 @@
+#include "screens/soul/UIDemonEgoPanel.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Text.h"
+#include "player/models/ego/Ego.h"
+#include "player/ports/CompanionModels.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/soul/SoulNeighbours.h"
+#include "screens/top_bar/UITopBar.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId LEVEL_TEXT{14069};
+
+std::vector<DemonStep> Steps() {
+    return DemonStepsOf(*Player::Ego::DemonEgoUpgrades,
+                        [](const Player::DemonEgoUpgradeCache& step) { return step.RewardEgoId(); });
+}
+
+// Among the grade's steps that grant an ego, the first that the track has not passed.
+std::optional<DemonStep> RewardStep(const std::vector<DemonStep>& grade, int serverLevel) {
+    const auto reward = std::ranges::find_if(
+        grade, [&](const DemonStep& step) { return step.rewardId >= 0 && step.level >= serverLevel; });
+    return reward == grade.end() ? std::nullopt : std::optional(*reward);
+}
+
+void ShowReward(UIItemSlot& slot, int egoId) {
+    slot.SetEgoUI(egoId, 1, [egoId](UIItemSlot&) {
+        Player::Ego::OpenEgoInfoPopUp(Player::Ego::GetEgoCache(egoId), false, 0);
+    });
+}
+
+Task<bool> ApplyFree() {
+    co_return (co_await Player::Ego::AsyncApplyDemonEgo()).IsSuccess();
+}
+
+Task<> Equip(int egoId) {
+    co_await Player::Ego::AsyncEquipEgo(egoId);
+}
+
+const DemonTrack DEMON_EGO{
+    .openBar = TopBarType::DEMONEGO_PANEL,
+    .buttonText = TextId{14982},
+    .helpText = TextId{15687},
+    .maxNotice = TextId{14983},
+    .doneNotice = TextId{14984},
+    .resultTitle = TextId{15711},
+    .resultDesc = TextId{15712},
+    .mailType = MailType::Ego,
+    .logSource = LogSourceType::demon_ego,
+    .redDot = static_cast<int>(ContentsOpenType::EGO),
+    .steps = Steps,
+    .state = [] { return DemonTrackStateOf(*Player::Ego::demonEgoCache); },
+    .lastId = [] { return *Player::Ego::LastDemonEgoId; },
+    .levelText = [](const DemonStep& step) { return Localization::Dev(LEVEL_TEXT, step.level); },
+    .rewardStep = RewardStep,
+    .rewardTextArgument = [](const DemonStep& reward, int) { return reward.level + 1; },
+    .showReward = ShowReward,
+    .applyFree = ApplyFree,
+    .isEquipped = [] { return !(*Player::Ego::EquipEgoCache)->IsEmpty(); },
+    .equip = Equip,
+    .openPopup = [](const DemonStep& step) { OpenDemonEgoPopup(step.id); },
+    .addNew = [](int egoId) { CompanionModels::AddNewCompanion(MailType::Ego, egoId, true); },
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(UIDemonEgoPanel);
+
+const DemonTrack& UIDemonEgoPanel::Track() const {
+    return DEMON_EGO;
+}
+
+void UIDemonEgoPanel::BindKindFields(Bindings& b) {
+    b("_textEgoName", _textName);
+    b("_rewardEgoSlot", _rewardSlot);
+    b("_textRewardEgo", _textReward);
+}
+
+void OpenDemonEgoPanel() {
+    if (Ref<UIDemonEgoPanel> panel = UIManagedPanel::Get<UIDemonEgoPanel>()) {
+        panel->Open();
+    }
+}
+
+}  // namespace ember

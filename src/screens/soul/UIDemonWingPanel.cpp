@@ -1,0 +1,95 @@
+#include "screens/soul/UIDemonWingPanel.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Text.h"
+#include "player/models/wing/Wing.h"
+#include "player/ports/CompanionModels.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/soul/SoulNeighbours.h"
+#include "screens/top_bar/UITopBar.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId LEVEL_TEXT{14069};
+
+std::vector<DemonStep> Steps() {
+    return DemonStepsOf(*Player::Wing::DemonWingUpgrades,
+                        [](const Player::DemonWingUpgradeCache& step) { return step.RewardWingId(); });
+}
+
+// The grade's first step that grants a wing, while the track has not passed it.
+std::optional<DemonStep> RewardStep(const std::vector<DemonStep>& grade, int serverLevel) {
+    const auto reward = std::ranges::find_if(grade, [](const DemonStep& step) { return step.rewardId >= 0; });
+    if (reward == grade.end() || reward->level < serverLevel) {
+        return std::nullopt;
+    }
+    return *reward;
+}
+
+void ShowReward(UIItemSlot& slot, int wingId) {
+    slot.SetWingUI(wingId, 1, [wingId](UIItemSlot&) {
+        Player::Wing::OpenWingInfoPopUp(Player::Wing::GetWingCache(wingId), false, 0);
+    });
+}
+
+Task<bool> ApplyFree() {
+    co_return (co_await Player::Wing::AsyncApplyDemonWing()).IsSuccess();
+}
+
+Task<> Equip(int wingId) {
+    co_await Player::Wing::AsyncEquipWing(wingId);
+}
+
+const DemonTrack DEMON_WING{
+    .openBar = TopBarType::DEMONWING_PANEL,
+    .buttonText = TextId{14982},
+    .helpText = TextId{14113},
+    .maxNotice = TextId{14983},
+    .doneNotice = TextId{14984},
+    .resultTitle = TextId{14078},
+    .resultDesc = TextId{14079},
+    .mailType = MailType::Wing,
+    .logSource = LogSourceType::demon_wing,
+    .redDot = static_cast<int>(ContentsOpenType::WING),
+    .checksHoldings = true,
+    .steps = Steps,
+    .state = [] { return DemonTrackStateOf(*Player::Wing::demonWingCache); },
+    .lastId = [] { return *Player::Wing::LastDemonWingId; },
+    .levelText = [](const DemonStep& step) { return Localization::Dev(LEVEL_TEXT, step.level); },
+    .rewardStep = RewardStep,
+    .rewardTextArgument = [](const DemonStep& reward, int) { return reward.level + 1; },
+    .showReward = ShowReward,
+    .applyFree = ApplyFree,
+    .isEquipped = [] { return !(*Player::Wing::EquipWingCache)->IsEmpty(); },
+    .equip = Equip,
+    .openPopup = [](const DemonStep& step) { OpenDemonWingPopup(step.id); },
+    .addNew = [](int wingId) { CompanionModels::AddNewCompanion(MailType::Wing, wingId, true); },
+};
+
+}  // namespace
+
+REGISTER_COMPONENT(UIDemonWingPanel);
+
+const DemonTrack& UIDemonWingPanel::Track() const {
+    return DEMON_WING;
+}
+
+void UIDemonWingPanel::BindKindFields(Bindings& b) {
+    b("_textWingName", _textName);
+    b("_rewardWingSlot", _rewardSlot);
+    b("_textRewardWing", _textReward);
+}
+
+void OpenDemonWingPanel() {
+    if (Ref<UIDemonWingPanel> panel = UIManagedPanel::Get<UIDemonWingPanel>()) {
+        panel->Open();
+    }
+}
+
+}  // namespace ember
