@@ -86,7 +86,7 @@ TEST_F(UIChatDetailPanelTest, ASendThatItsChecksRefuseTellsWhyAndPostsNothing) {
         {SERVER, "", "\U0001F600\U0001F600", "Enter a message."},
         {WHISPER, "", "hello", "Enter the nickname to whisper to."},
         {WHISPER, OWN_NAME, "hello", "You cannot whisper to yourself."},
-        {GUILD, "", "hello", "Join a guild to chat with it."},
+        {GUILD, "", "hello", "You are not in a guild."},
         {TROOP, "", "hello", "Join a troop to chat with it."},
     };
     for (const RefusedSend& each : cases) {
