@@ -1,27 +1,8 @@
 #include "battle/actors/GameBeastDemonSkill.h"
 #include "battle/actors/GameEgoSkill.h"
-#include "battle/actors/GameSoulSkill.h"
 #include "battle/actors/GameWingSkill.h"
 
 namespace ember {
-
-bool GameSoulSkill::HasEquipped() const {
-    return false;
-}
-
-void GameSoulSkill::Show(GamePlayer&) {}
-
-void GameSoulSkill::Hide() {}
-
-void GameSoulSkill::SetLook(GamePlayer&) {}
-
-void GameSoulSkill::UseSoulSkill(GamePlayer&, bool) {}
-
-void GameSoulSkill::UseSoulSkill(GamePlayer&, vantel::SoulSkillType, bool) {}
-
-void GameSoulSkill::TriggerSoulSkill(GamePlayer&, double) {}
-
-void GameSoulSkill::BerserkerPower(GamePlayer&) {}
 
 void GameWingSkill::TriggerWingSkill() {}
 

@@ -65,6 +65,8 @@ public:
     Ref<Node> ShadowObj;
     Ref<Node> Top;
     std::vector<Ref<Node>> AdditionalActorObjList;
+    /// The soul's model that `SetSoul` attached; absent without one.
+    Ref<Node> SoulModel() const { return soulObj; }
 
 private:
     enum AttachmentPoint {

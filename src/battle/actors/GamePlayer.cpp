@@ -172,7 +172,7 @@ void GamePlayer::OnStart() {
 void GamePlayer::SetSoul() {
     CanWeaknessAttack = false;
     Soul.Hide();
-    if (Soul.HasEquipped()) {
+    if (Soul.HasEquipped(*this)) {
         Soul.Show(*this);
     } else {
         SetSoulLook();
@@ -461,6 +461,10 @@ void GamePlayer::TakeHit(double damage) {
     }
     Soul.BerserkerPower(*this);
     Wing.RealEncroachingAbyss(*this);
+}
+
+ember::PlayerState& GamePlayer::FighterData() const {
+    return UserInfoManager::Instance();
 }
 
 double GamePlayer::AddHp(double heal) {

@@ -21,6 +21,7 @@
 namespace ember {
 
 class GameActor;
+class PlayerState;
 class GameDoll;
 class GameMonster;
 struct SummonDollEventData;
@@ -96,6 +97,9 @@ public:
     bool IsDead() const;
     bool IsStun() const { return CurState == PlayerState::STUN; }
     virtual double GetMaxHp() const;
+    /// The player whose companions and stats it fights with: the user here, a snapshot in fights between
+    /// players.
+    virtual ember::PlayerState& FighterData() const;
     virtual float GetAttackSpeed() const;
     virtual void GetHurt(double damage);
     /// Gives the healing factor that it applied.

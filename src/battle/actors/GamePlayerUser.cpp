@@ -38,6 +38,10 @@ EnemyInfoManager& GamePlayerUser::Snapshot() const {
     return isEnemy ? flow.EnemyData() : flow.UserData();
 }
 
+ember::PlayerState& GamePlayerUser::FighterData() const {
+    return Snapshot();
+}
+
 void GamePlayerUser::Init(Vector3 position, bool enemy) {
     CanSoulSkill = false;
     CanEgoSkill = false;
@@ -50,6 +54,10 @@ void GamePlayerUser::Init(Vector3 position, bool enemy) {
     BleedingDebuff = 1;
     GetNode().SetLocalPosition(position);
     WearAppearance(static_cast<int>(Snapshot().Character().GetAppearanceType()));
+    SetSoul();
+    SetWing();
+    SetEgo();
+    SetBeastDemon();
     EnsureStateMachine();
     CurHp = GetMaxHp();
     if (Doll) {

@@ -16,6 +16,7 @@ public:
     /// The snapshot whose stats it fights with: the game flow's own side, or its other side for the enemy. It
     /// is looked up on each call, since a new load replaces the snapshot.
     EnemyInfoManager& Snapshot() const;
+    ember::PlayerState& FighterData() const override;
 
     bool IsEnemy() const override { return isEnemy; }
     void SetIsEnemy(bool value) { isEnemy = value; }

@@ -1,39 +1,61 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
 
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "player/models/soul/SoulCache.h"
 #include "tables/shared/SoulSkillType.h"
 
 namespace ember {
 
 class GamePlayer;
 
-/// What the soul companion lends the player's blows. The values are neutral until its skill sets them.
+/// The soul companion of a fighter: the model that it shows at the fighter's soul point, and its skill, which
+/// the fighter calls at fixed moments of a fight and which lends its effect values to the damage, hit and
+/// cool-time rules. The values are neutral until its skill sets them.
 class GameSoulSkill {
 public:
-    /// The soul's skill stores the damage that it cut while it is this one.
-    enum class SkillKind {
-        NONE,
-        EarthFury
-    };
-
-    /// Whether the player has a soul equipped.
-    bool HasEquipped() const;
+    /// Whether the fighter's player has a soul equipped.
+    bool HasEquipped(const GamePlayer& owner) const;
+    /// Sets up the equipped soul with its skill and shows the equipped look.
     void Show(GamePlayer& owner);
+    /// Removes the model and resets the skill: every effect value turns neutral at once.
     void Hide();
-    /// Only the look that the player chose, without its skills.
+    /// Only the look that the player chose, without its skills; a shown model is hidden first.
     void SetLook(GamePlayer& owner);
-    /// Its skills that may fire with each attack decision.
+    bool IsSummoned() const { return static_cast<bool>(actorObj); }
+
+    /// Resets the skill and sets it up for that level of a soul, or for none.
+    void SetSoulUpgradeCache(const std::optional<Player::SoulUpgradeCache>& cache, GamePlayer* player);
+    /// The passive part of the equipped skill.
+    void SetSkillStat();
+    /// The skills that may fire at each attack decision, in the fighter's order.
     void UseSoulSkill(GamePlayer& owner, bool isPvp);
-    /// That skill, when it is the one equipped: the fighters call it at a blow, a hit taken or a miss.
+    /// That skill, when it is the one equipped and not cooling down.
     void UseSoulSkill(GamePlayer& owner, vantel::SoulSkillType type, bool isPvp);
-    /// Its skills that answer damage over time.
+    /// Called first by every hit that the fighter takes.
     void TriggerSoulSkill(GamePlayer& owner, double damage);
     void BerserkerPower(GamePlayer& owner);
+    /// The announcement of a skill's use over the soul.
+    void ShowSoulSkillIcon(int id, const vantel::SoulSkillData& row, std::string_view effectName);
+    Routine SoulSkillCoolTimeRoutine(float coolTime);
+    Routine SubSoulSkillCoolTimeRoutine(float coolTime, std::function<void()> callback);
+    void GetSoulSkillDebugLog(std::string_view message) const;
 
-    SkillKind Skill = SkillKind::NONE;
-    int TargetCount = 0;
-    float FireFuryPower = 1;  // Above 1, it multiplies one target's damage once.
+    /// The first-use rule of the skills that arm themselves: acts at the first call of a fight and after
+    /// each cool time, but a soul equipped after another soul skill acted in this fight waits one cool time.
+    /// Starts the cool time either way.
+    bool ArmedTest(float coolTime);
+    /// Heals the fighter by that share of the base, the maximum hit points unless given.
+    void Heal(float share, std::optional<double> base = std::nullopt);
+
+    vantel::SoulSkillType SoulSkillType = vantel::SoulSkillType::Undefined;
+    int TargetCount = 1;
+    float FireFuryPower = 1;  // Above 1, it multiplies the front targets' damage once.
     float SoulFinalDamage = 0;
     float MoonlightFavorResurrectionDamage = 1;
     float MOD_SOUL_EVA = 0;
@@ -51,13 +73,40 @@ public:
     double ReduceDamage = 0;
     double EarthFuryAccrueDamage = 0;
     float EarthFuryReduceSpeed = 1;
+    double BloodPowerAccrueHP = 0;
     double SoulBarrier = 0;
     float BloodPowerEffectRegistance = 0;
     bool IsDamageImmunityActive = false;
     float ATK_SPEED = 0;                    // A share added to the attack speed.
     float RESTORATION_REDUCE_HP = 0;        // A share taken from the other fighter's healing.
     float MOD_REDUCE_PVP_ATTACK_SPEED = 0;  // A share taken from the other fighter's attack speed.
-    int EnemyResurrectionCount = 0;         // The other fighter's revivals, for its revival skill.
+    float SKILL_COOLTIME_ACCELERATION = 0;
+    int EnemyResurrectionCount = 0;  // The other fighter's revivals, for its revival skill.
+
+    bool CanSoulSkill = false;
+    bool _isSoulSkillCoolTime = false;
+    bool _isSubSoulSkillCoolTime = false;
+    int _soulSkillStat = 0;
+    int _windFuryStat = 0;
+    bool _isStart = false;
+
+private:
+    /// Every effect value back to neutral.
+    void ResetEffects();
+    void StopRoutines();
+    /// Into that slot, while the fighter's node is active.
+    void StartInto(RoutineSlot& slot, Routine routine);
+    /// The skill of the row's type; a type that the soul does not handle does nothing.
+    void UseEquippedSkill(vantel::SoulSkillType type, bool isPvp, float chance);
+
+    std::optional<Player::SoulUpgradeCache> _soulUpgradeCache;
+    const vantel::SoulSkillData* _soulSkillData = nullptr;
+    GamePlayer* _player = nullptr;
+    Ref<Node> actorObj;
+    RoutineSlot _soulSkillRoutine;
+    RoutineSlot _subSoulSkillRoutine;
+    RoutineSlot _soulSkillCoolTimeRoutine;
+    RoutineSlot _subSoulSkillCoolTimeRoutine;
 };
 
 }  // namespace ember

@@ -195,7 +195,7 @@ double DamageReduction(const Blow& b, double damage) {
 double SoulCut(const Blow& b, double damage) {
     GameSoulSkill& soul = b.defender.Soul;
     const double cut = std::clamp(damage * soul.ReduceDamage, 0.0, damage);
-    if (soul.Skill == GameSoulSkill::SkillKind::EarthFury && soul.ReduceDamage > 0) {
+    if (soul.SoulSkillType == vantel::SoulSkillType::EarthFury && soul.ReduceDamage > 0) {
         soul.EarthFuryAccrueDamage += cut;
     }
     return damage - cut;

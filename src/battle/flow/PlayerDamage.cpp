@@ -68,7 +68,7 @@ void PlayerDamage::DamageToPlayer(GamePlayer& player, const MissileData& data) {
     const double cut = std::clamp(damage * player.Soul.ReduceDamage, 0.0, damage);
     if (player.Soul.ReduceDamage > 0) {
         damage -= cut;
-        if (player.Soul.Skill == GameSoulSkill::SkillKind::EarthFury) {
+        if (player.Soul.SoulSkillType == vantel::SoulSkillType::EarthFury) {
             player.Soul.EarthFuryAccrueDamage += cut;
         }
     }
