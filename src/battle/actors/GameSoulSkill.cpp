@@ -93,6 +93,7 @@ void GameSoulSkill::SetSoulUpgradeCache(const std::optional<Player::SoulUpgradeC
                                         GamePlayer* player) {
     ResetEffects();
     StopRoutines();
+    CanWeaknessAttack = false;
     CanSoulSkill = false;
     _isStart = false;
     _isSoulSkillCoolTime = false;
@@ -100,6 +101,8 @@ void GameSoulSkill::SetSoulUpgradeCache(const std::optional<Player::SoulUpgradeC
     SoulSkillType = Undefined;
     _soulUpgradeCache.reset();
     _soulSkillData = nullptr;
+    // Stored first: the fighter hosts the routines that a passive starts.
+    _player = player;
     if (cache) {
         _soulUpgradeCache = cache;
         _soulSkillData = cache->SoulSkillData();
@@ -108,7 +111,6 @@ void GameSoulSkill::SetSoulUpgradeCache(const std::optional<Player::SoulUpgradeC
             SetSkillStat();
         }
     }
-    _player = player;
 }
 
 void GameSoulSkill::ResetEffects() {
@@ -151,13 +153,6 @@ void GameSoulSkill::StopRoutines() {
     Common::StopAndNullCoroutine(_subSoulSkillCoolTimeRoutine);
 }
 
-void GameSoulSkill::SetSkillStat() {
-    if (!_soulUpgradeCache || _soulUpgradeCache->SoulSkillId() < 0) {
-        return;
-    }
-    // The passive parts of the soul skills.
-}
-
 void GameSoulSkill::UseSoulSkill(GamePlayer& owner, bool isPvp) {
     for (const Moment& moment : isPvp ? PVP_DECISION : STAGE_DECISION) {
         UseSoulSkill(owner, moment.type, moment.isPvp);
@@ -173,10 +168,6 @@ void GameSoulSkill::UseSoulSkill(GamePlayer&, vantel::SoulSkillType type, bool i
     const float chance = Random::Value();
     UseEquippedSkill(type, isPvp, chance);
 }
-
-void GameSoulSkill::UseEquippedSkill(vantel::SoulSkillType, bool, float) {}
-
-void GameSoulSkill::TriggerSoulSkill(GamePlayer&, double) {}
 
 void GameSoulSkill::BerserkerPower(GamePlayer& owner) {
     UseSoulSkill(owner, vantel::SoulSkillType::BerserkerPower, false);
@@ -218,7 +209,8 @@ void GameSoulSkill::ShowSoulSkillIcon(int id, const vantel::SoulSkillData& row, 
         return;
     }
     Node& anchor = actorObj ? *actorObj : _player->GetNode();
-    if (ResourceManager* resources = ResourceManager::Find()) {
+    ResourceManager* resources = ResourceManager::Find();
+    if (resources && ResourceManager::Exists(ResourceType::FX_GLOBAL, effectName)) {
         resources->AddFx(ResourceType::FX_GLOBAL, effectName, &anchor);
     }
     if (UISkillUseIcon* icon = UISkillUseIcon::Spawn()) {
@@ -228,9 +220,9 @@ void GameSoulSkill::ShowSoulSkillIcon(int id, const vantel::SoulSkillData& row, 
 
 void GameSoulSkill::GetSoulSkillDebugLog(std::string_view) const {}
 
-void GameSoulSkill::Heal(float share, std::optional<double> base) {
+double GameSoulSkill::Heal(float share, std::optional<double> base) {
     if (!_player) {
-        return;
+        return 0;
     }
     const double amount = std::max(base.value_or(_player->GetMaxHp()) * share, 0.0);
     const double before = _player->CurHp;
@@ -242,6 +234,7 @@ void GameSoulSkill::Heal(float share, std::optional<double> base) {
                               _player->GetNode().Position() + Vector3{0, _player->Top(), 0},
                               &_player->GetNode());
     }
+    return healed;
 }
 
 }  // namespace ember

@@ -50,8 +50,9 @@ public:
     /// each cool time, but a soul equipped after another soul skill acted in this fight waits one cool time.
     /// Starts the cool time either way.
     bool ArmedTest(float coolTime);
-    /// Heals the fighter by that share of the base, the maximum hit points unless given.
-    void Heal(float share, std::optional<double> base = std::nullopt);
+    /// Heals the fighter by that share of the base, the maximum hit points unless given. Gives what it
+    /// healed.
+    double Heal(float share, std::optional<double> base = std::nullopt);
 
     vantel::SoulSkillType SoulSkillType = vantel::SoulSkillType::Undefined;
     int TargetCount = 1;
@@ -84,6 +85,7 @@ public:
     int EnemyResurrectionCount = 0;  // The other fighter's revivals, for its revival skill.
 
     bool CanSoulSkill = false;
+    bool CanWeaknessAttack = false;  // Armed: the fighter performs a weakness attack after this decision.
     bool _isSoulSkillCoolTime = false;
     bool _isSubSoulSkillCoolTime = false;
     int _soulSkillStat = 0;
@@ -98,6 +100,46 @@ private:
     void StartInto(RoutineSlot& slot, Routine routine);
     /// The skill of the row's type; a type that the soul does not handle does nothing.
     void UseEquippedSkill(vantel::SoulSkillType type, bool isPvp, float chance);
+
+    // The skills, one by one.
+    float Row(size_t index) const;
+    float Level(size_t index) const;
+    void Announce();
+    void StartCoolTime(float coolTime);
+    void StartSubCoolTime(float coolTime);
+    /// Waits `step` at a time, taking `decrement` off `duration`, until it is spent; `onStep` may end it
+    /// early by giving false. Then `onEnd`.
+    Routine TimedRoutine(float duration, float step, float decrement, std::function<bool()> onStep,
+                         std::function<void()> onEnd);
+    /// A timed effect of whole steps that only ends.
+    Routine TimedRoutine(float duration, float step, std::function<void()> onEnd);
+    void StartMain(Routine routine) { StartInto(_soulSkillRoutine, std::move(routine)); }
+    void StartSub(Routine routine) { StartInto(_subSoulSkillRoutine, std::move(routine)); }
+    /// One extra normal attack with that damage factor, on the other fighter or on the monsters.
+    void ExtraNormalAttack(double factor, bool isPvp);
+    void UseArmedSkill(vantel::SoulSkillType type, bool isPvp);
+    void PockyYumYum();
+    void RushofThunder();
+    void HymnofCorruption();
+    void QuickHunt();
+    void SealedGaze();
+    void GentlemansGesture(bool isPvp);
+    void MortalFury();
+    void WindFlowerPetal();
+    void WeaknessAttack();
+    void FireFury(float chance);
+    void WindFury();
+    Routine WindFuryRoutine();
+    void BloodPower(float chance);
+    void WaterFury(float chance);
+    Routine WaterFuryRoutine();
+    void EarthFury(float chance);
+    void BerserkerPowerSkill();
+    void MoonlightFavor();
+    void RepetitionOfPainEvasion();
+    void RepetitionOfPainSave(double damage);
+    Routine EndlessErosionRoutine();
+    void EndlessErosionHeal();
 
     std::optional<Player::SoulUpgradeCache> _soulUpgradeCache;
     const vantel::SoulSkillData* _soulSkillData = nullptr;
