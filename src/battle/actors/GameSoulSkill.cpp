@@ -12,7 +12,6 @@
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
 #include "player/rules/server_companions/CompanionRules.h"
-#include "screens/hud/UISkillUseIcon.h"
 
 namespace ember {
 
@@ -213,9 +212,7 @@ void GameSoulSkill::ShowSoulSkillIcon(int id, const vantel::SoulSkillData& row, 
     if (resources && ResourceManager::Exists(ResourceType::FX_GLOBAL, effectName)) {
         resources->AddFx(ResourceType::FX_GLOBAL, effectName, &anchor);
     }
-    if (UISkillUseIcon* icon = UISkillUseIcon::Spawn()) {
-        icon->SetSoulSkillUI(id, row, anchor.Position() + ICON_OFFSET);
-    }
+    BattleHud::ShowSoulSkillUseIcon(id, row, anchor.Position() + ICON_OFFSET);
 }
 
 void GameSoulSkill::GetSoulSkillDebugLog(std::string_view) const {}

@@ -16,6 +16,9 @@ namespace ember {
 
 class Node;
 enum class CustomColorType;
+namespace vantel {
+struct SoulSkillData;
+}
 
 /// The number that rises over a fighter.
 enum class DamageFontType {
@@ -51,6 +54,8 @@ void FillMonsterGaugeBar(float delay, float seconds, float ratio);
 void SetRaidComboText(int combo);
 /// The label of a skill or effect that took hold, at a world position.
 void ShowSkillUseIcon(int effectType, Vector3 position);
+/// The label of a soul's skill that fired, at a world position.
+void ShowSoulSkillUseIcon(int soulId, const vantel::SoulSkillData& row, Vector3 position);
 
 // The raid bosses' gauges and score, which their entrance shows.
 void ShowRaidGauge();

@@ -131,6 +131,12 @@ void ShowSkillUseIcon(int effectType, Vector3 position) {
     }
 }
 
+void ShowSoulSkillUseIcon(int soulId, const vantel::SoulSkillData& row, Vector3 position) {
+    if (UISkillUseIcon* label = UISkillUseIcon::Spawn()) {
+        label->SetSoulSkillUI(soulId, row, position);
+    }
+}
+
 void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp) {
     WithPanel([&](UIGamePanel& panel) {
         // Stopping repeat play during the timer ends the run as any other: with its results.
