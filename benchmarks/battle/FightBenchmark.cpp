@@ -17,9 +17,12 @@
 #include "battle/flow/StageStarts.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
+#include "player/models/soul/SoulCache.h"
 #include "player/rules/stages/StageRules.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/types/ThemeContentsType.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -30,7 +33,7 @@
 // fight must run at least a hundred times faster than it is played, and a frame of a crowded fight must take
 // 2 ms or less of logic at the 99th percentile, in processor time (p99_cpu_ms) and on an idle machine in wall
 // time (p99_ms) too; so must a frame of a boss raid, with its boss groggy and a crowd of summons, and a frame
-// of a fight between two late players.
+// of a fight between two late players, and of the crowded fight with a soul whose skill fires at every blow.
 
 namespace ember {
 namespace {
@@ -226,6 +229,29 @@ void PvpFightFrame(benchmark::State& state) {
     driver.Finish();
 }
 BENCHMARK(PvpFightFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+/// The crowded fight with a soul riding along whose stacking skill restarts its routine at every blow.
+void CrowdedCompanionFrame(benchmark::State& state) {
+    constexpr const char* WIND_FURY = R"([{"id": 0, "soulSkillType": 2, "coolTime": 5, "subCoolTime": 0.1,
+                                          "skillParams": [0, 3, 0.05, 5, 4, 0.5]}])";
+    const TemporaryFolder folder;
+    Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
+    RunCommand(driver, "enter");
+    driver.WaitUntil([] { return GameManager::Instance().CurState() == GameState::ROUNDING; }, 60);
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"soulSkillData", WIND_FURY}}));
+    vantel::SoulUpgradeData level;
+    level.soulSkillId = 0;
+    GamePlayer& player = GameManager::Instance().ThePlayer();
+    player.Soul.SetSoulUpgradeCache(Player::SoulUpgradeCache(level), &player);
+    MeasureCrowdedFrames(state, driver);
+    player.Soul.Hide();
+    driver.Finish();
+}
+BENCHMARK(CrowdedCompanionFrame)
+    ->Args({MONSTERS, HITS, NUMBERS, DROPS})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace ember
