@@ -292,8 +292,8 @@ void GamePlayer::UseObjectSkill() {
     Ego.UseEgoSkill(*this, IS_PVP);
     Wing.UseWingSkill(*this, IS_PVP);
     BeastDemon.UseBeastDemonSkill(*this, IS_PVP);
-    if (Soul.CanWeaknessAttack) {
-        Soul.CanWeaknessAttack = false;
+    if (CanWeaknessAttack) {
+        CanWeaknessAttack = false;
         UseWeaknessAttack();
     }
     if (Wing.CanImmortalWingSkill) {
