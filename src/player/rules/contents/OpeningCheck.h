@@ -23,8 +23,8 @@ inline constexpr int64_t RAID_4 = 10040060;
 inline constexpr int64_t RAID_5 = 10040090;
 /// The awakening, the sixth raid and the special relics open together.
 inline constexpr int64_t AWAKENING = 10040120;
-/// A boss doll's further equipment slots open once this stage is cleared.
-inline constexpr int64_t BOSS_DOLL_SLOTS_CLEARED = 10040070;
+/// A boss doll's further equipment slots open once the third land's last boss is beaten.
+inline constexpr int64_t BOSS_DOLL_SLOTS_CLEARED = 10030151;
 }  // namespace OpeningStage
 
 /// What each content asks of a player before it opens. Every test that fails says why, if notices are wanted.
