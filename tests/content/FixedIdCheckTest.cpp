@@ -4,6 +4,7 @@
 #include "engine/base/Parse.h"
 #include "engine/base/Regex.h"
 #include "engine/base/Strings.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/shared/ContentsRows.h"
@@ -96,7 +97,9 @@ TEST_F(ContentCheck, EveryIdThatARuleNamesHasItsRow) {
     check.Expect("MonsterInfoTable", "Raid minions", {110, 260, 1450, 1580});
     check.Expect("SkillInfoTable", "The third raid", {16701, 16702, 16703, 16704, 16705, 16706});
     check.Expect("StageInfoTable", "Feature gates",
-                 {10020010, 10340010, 10410010, 10490010, 10530010, 10570010});
+                 {OpeningStage::SHOWCASE, OpeningStage::RAID_2, OpeningStage::OLD_DUNGEON,
+                  OpeningStage::RAID_3, OpeningStage::RAID_4, OpeningStage::RAID_5, OpeningStage::AWAKENING,
+                  OpeningStage::BOSS_DOLL_SLOTS_CLEARED});
     check.Expect("StageInfoTable", "Difficulty gates",
                  {10080151, 10180151, 10280151, 10380301, 10480301, 10560451, 10640451, 10720451, 10800451,
                   10880151, 10960151, 11040151, 11120301, 11200301, 11280451, 11360451, 11440451, 11520451,

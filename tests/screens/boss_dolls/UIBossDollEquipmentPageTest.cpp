@@ -2,6 +2,7 @@
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
@@ -35,7 +36,7 @@ protected:
 
     void OpenExpansion() {
         Edit(shared->contentsLock, [](auto& lock) { lock.bossDollExpandSlot = false; });
-        user.Stages().AddClearStage(GameVariables::OpenAdventurePageStageId);
+        user.Stages().AddClearStage(OpeningStage::BOSS_DOLL_SLOTS_CLEARED);
     }
 
     int64_t AddPiece(int64_t itemId) {

@@ -1,5 +1,6 @@
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "screens/contents/UIContentsActivate.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
@@ -13,7 +14,7 @@ namespace ember {
 namespace {
 
 /// The second raid opens at this stage.
-constexpr int64_t RAID_STAGE = 10340010;
+constexpr int64_t RAID_STAGE = OpeningStage::RAID_2;
 
 class UIContentsActivateTest : public UITest {
 protected:

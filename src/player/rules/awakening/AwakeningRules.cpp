@@ -7,6 +7,7 @@
 #include "player/rules/abilities/AbilityRules.h"
 #include "player/rules/awakening/AwakeningAbilityRules.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
@@ -22,8 +23,6 @@ constexpr TextId FILL_ALL_SLOTS_TEXT{10109};
 constexpr TextId AWAKEN_PREVIOUS_CLASS_TEXT{9726};
 constexpr TextId NOT_AWAKENED_TEXT{10392};
 constexpr TextId FULLY_AWAKENED_TEXT{9795};
-
-constexpr int64_t OPENING_STAGE_ID = 10570010;
 
 constexpr int BASE_PRICE = 1000;
 constexpr int PRICE_PER_CLASS = 250;
@@ -237,7 +236,7 @@ AwakeningAbilityRules& AwakeningRules::Abilities() const {
 
 bool AwakeningRules::IsContentOpen() const {
     if (OpensByStageAlone()) {
-        return state.Stages().GetLastAdventureStageId() >= OPENING_STAGE_ID;
+        return state.Stages().GetLastAdventureStageId() >= OpeningStage::AWAKENING;
     }
     return state.Contents().CheckContentsActivate(ContentsLockType::AWAKE_CHARACTER, false);
 }

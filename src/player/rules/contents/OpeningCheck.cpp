@@ -79,9 +79,11 @@ constexpr std::pair<ContentsLockType, Opening> OPENED_BY_ROW[] = {
 };
 
 constexpr std::pair<ContentsLockType, int64_t> OPENED_AT_STAGE[] = {
-    {SHOWCASE_PANEL, 10020010},  {RAID_BTN_2, 10340010}, {RAID_BTN_3, 10410010},
-    {OLD_DUNGEON, 10040010},     {RAID_BTN_4, 10490010}, {RAID_BTN_5, 10530010},
-    {AWAKE_CHARACTER, 10570010}, {RAID_BTN_6, 10570010}, {SPECIAL_RELIC, 10570010},
+    {SHOWCASE_PANEL, OpeningStage::SHOWCASE},   {RAID_BTN_2, OpeningStage::RAID_2},
+    {RAID_BTN_3, OpeningStage::RAID_3},         {OLD_DUNGEON, OpeningStage::OLD_DUNGEON},
+    {RAID_BTN_4, OpeningStage::RAID_4},         {RAID_BTN_5, OpeningStage::RAID_5},
+    {AWAKE_CHARACTER, OpeningStage::AWAKENING}, {RAID_BTN_6, OpeningStage::AWAKENING},
+    {SPECIAL_RELIC, OpeningStage::AWAKENING},
 };
 
 /// The buttons of later difficulties are always open.
@@ -229,7 +231,7 @@ bool OpeningCheck::MeetsConditionsOf(ContentsLockType type) const {
         case FISHING_EVENT:
             return HasLevel(SharedData().fishingEventConstData->minLevel) && HasFinishedTraining();
         case BOSSDOLL_EXPAND_SLOT:
-            return state.Stages().IsClearStage(GameVariables::OpenAdventurePageStageId);
+            return state.Stages().IsClearStage(OpeningStage::BOSS_DOLL_SLOTS_CLEARED);
         case FINAL_TOWER:
             return IsFinalTowerOpen();
         default:

@@ -12,6 +12,21 @@ struct ContentGate;
 
 class PlayerState;
 
+/// The adventure stages that open the contents gated by a stage alone. They lie in the lands that a player
+/// crosses in the second hour, a few stages apart, so that something new opens every few minutes.
+namespace OpeningStage {
+inline constexpr int64_t SHOWCASE = 10020010;
+inline constexpr int64_t RAID_2 = 10030150;
+inline constexpr int64_t OLD_DUNGEON = 10040010;
+inline constexpr int64_t RAID_3 = 10040030;
+inline constexpr int64_t RAID_4 = 10040060;
+inline constexpr int64_t RAID_5 = 10040090;
+/// The awakening, the sixth raid and the special relics open together.
+inline constexpr int64_t AWAKENING = 10040120;
+/// A boss doll's further equipment slots open once the third land's last boss is beaten.
+inline constexpr int64_t BOSS_DOLL_SLOTS_CLEARED = 10030151;
+}  // namespace OpeningStage
+
 /// What each content asks of a player before it opens. Every test that fails says why, if notices are wanted.
 /// Ask through `ContentRules`.
 class OpeningCheck {

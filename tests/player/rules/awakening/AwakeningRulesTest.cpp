@@ -1,5 +1,6 @@
 #include "player/rules/awakening/AwakeningAbilityRules.h"
 #include "player/rules/awakening/AwakeningRules.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/GrowthRows.h"
 #include "tests/support/PlayerTest.h"
@@ -15,7 +16,7 @@ using DrawError = CanResetCharacterAwakeAbilityErrorType;
 
 constexpr int64_t LEVEL_COST = GameVariables::CharacterAwakeCostId;
 constexpr int64_t DRAW_COST = GameVariables::CharacterAwakeAbilityCostId;
-constexpr int64_t OPENING_STAGE = 10570010;
+constexpr int64_t OPENING_STAGE = OpeningStage::AWAKENING;
 constexpr int64_t EVASION_100 = 880001;
 constexpr int64_t NOTHING = 880002;
 

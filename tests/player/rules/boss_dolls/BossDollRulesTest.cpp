@@ -1,6 +1,7 @@
 #include "player/rules/boss_dolls/BossDollAbilityRules.h"
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/GameVariables.h"
@@ -174,7 +175,7 @@ TEST_F(BossDollRulesTest, APieceIsWornByOneDollInTheSlotOfItsType) {
 
 TEST_F(BossDollRulesTest, APieceCountsUpToOneGradeAboveItsSlot) {
     Edit(shared.contentsLock, [](auto& lock) { lock.bossDollExpandSlot = false; });
-    state.Stages().AddClearStage(GameVariables::OpenAdventurePageStageId);
+    state.Stages().AddClearStage(OpeningStage::BOSS_DOLL_SLOTS_CLEARED);
     Own(UNCOMMON);
     const int64_t leggings = AddPiece(LEGGINGS);
     EXPECT_FALSE(Snapshot()->BossDollEquipment().EquipBossDollEquipment(UNCOMMON, leggings));
@@ -217,7 +218,7 @@ TEST_F(BossDollRulesTest, ADollChoosesFromFreePiecesAndItsOwnWhichComeFirst) {
 
 TEST_F(BossDollRulesTest, AutoEquipTakesTheBestPieceThatCountsInEachSlot) {
     Edit(shared.contentsLock, [](auto& lock) { lock.bossDollExpandSlot = false; });
-    state.Stages().AddClearStage(GameVariables::OpenAdventurePageStageId);
+    state.Stages().AddClearStage(OpeningStage::BOSS_DOLL_SLOTS_CLEARED);
     const UserBossDollData& doll = Own(UNCOMMON);
     Own(RARE);
     const int64_t weak = AddPiece(WEAPON);

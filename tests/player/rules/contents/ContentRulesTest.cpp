@@ -2,6 +2,7 @@
 #include "engine/platform/VirtualDevice.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/contents/ContentServices.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "player/services/PassBuffServices.h"
 #include "session/QXVantelManager.h"
 #include "tables/rows/StageRows.h"
@@ -112,11 +113,11 @@ TEST_F(ContentRulesTest, OnlySomeContentsLookAtTheirLockToOpen) {
 
 TEST_F(ContentRulesTest, StagesOpenRaidsAndDifficulties) {
     constexpr TextId STAGE_NAME{9905};
-    PutRows(TableManager::StageInfoTable(), {{.Id = 10340010, .Name = STAGE_NAME}});
+    PutRows(TableManager::StageInfoTable(), {{.Id = OpeningStage::RAID_2, .Name = STAGE_NAME}});
 
-    lastStageId = 10340009;
+    lastStageId = OpeningStage::RAID_2 - 1;
     EXPECT_THAT(RefusalOf(RAID_BTN_2), ElementsAre(HasSubstr("reach " + Localization::Dev(STAGE_NAME))));
-    lastStageId = 10340010;
+    lastStageId = OpeningStage::RAID_2;
     EXPECT_TRUE(contents.CheckContentsActivate(RAID_BTN_2, true));
 
     records.userStageInfo.ClearStageSet = {10280151, 10800451};

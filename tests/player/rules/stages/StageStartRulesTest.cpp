@@ -1,3 +1,4 @@
+#include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -111,7 +112,7 @@ TEST_F(StageStartRulesTest, ARaidStartsOnceItsContentIsOpen) {
     EXPECT_EQ(error, StartBossRaidErrorType::NONE);
     EXPECT_THAT(selected, IsEmpty());
 
-    records.userStageInfo.LastAdventureStageId = 10340010;
+    records.userStageInfo.LastAdventureStageId = OpeningStage::RAID_2;
     EXPECT_TRUE(starts.StartBossRaid(GameVariables::BossRaidStageId2, true, error));
     EXPECT_THAT(selected, ElementsAre(Field(&StageSelectEventData::IsRetry, true)));
 }
