@@ -168,6 +168,10 @@ void DungeonScreens::OpenSoulTowerDungeonPanel() {
     PushPanel<UISoulTowerDungeonPanel>();
 }
 
+bool DungeonScreens::CanOpenSoulTowerDungeonPanel() {
+    return UISoulTowerDungeonPanel::IsTabOpen(UISoulTowerDungeonPanel::FirstOpenTab(), /*showNotice=*/false);
+}
+
 REGISTER_COMPONENT(UISoulTowerDungeonPanel);
 
 bool UISoulTowerDungeonPanel::IsEgoDungeonFinished(int clearedLevels, size_t levels) {
@@ -268,7 +272,9 @@ void UISoulTowerDungeonPanel::Init() {
     if (_isInitialized) {
         return;
     }
-    OnTabBtnClick(static_cast<int>(TabType::SOUL));
+    // The soul tower's tab comes first, unless it is still locked.
+    curTabType = FirstOpenTab();
+    UITabButton::Choose(_uITabButtons, static_cast<int>(curTabType));
     TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this,
                                                 &UISoulTowerDungeonPanel::UpdateDungeonData);
     _buttonClose->SetOnClick(this, &UISoulTowerDungeonPanel::OnBackBtnClick);
@@ -316,16 +322,36 @@ void UISoulTowerDungeonPanel::OnFinalTowerSweepBtnClick() {
 
 void UISoulTowerDungeonPanel::OnTabBtnClick(int index) {
     const auto tab = static_cast<TabType>(index);
-    ContentRules& contents = User().Contents();
-    if (tab == TabType::EGO && !contents.CheckContentsActivate(ContentsLockType::EGO, true)) {
-        return;
-    }
-    if (tab == TabType::FINAL && !contents.CheckContentsActivate(ContentsLockType::FINAL_TOWER, true)) {
+    if (!IsTabOpen(tab, /*showNotice=*/true)) {
         return;
     }
     curTabType = tab;
     UITabButton::Choose(_uITabButtons, index);
     RefreshUI();
+}
+
+bool UISoulTowerDungeonPanel::IsTabOpen(TabType tab, bool showNotice) {
+    ContentRules& contents = User().Contents();
+    switch (tab) {
+        case TabType::SOUL:
+            return contents.CheckContentsActivate(ContentsLockType::SOUL, showNotice);
+        case TabType::EGO:
+            return contents.CheckContentsActivate(ContentsLockType::EGO, showNotice);
+        case TabType::FINAL:
+            return contents.CheckContentsActivate(ContentsLockType::FINAL_TOWER, showNotice);
+        case TabType::NONE:
+            return true;
+    }
+    return false;
+}
+
+UISoulTowerDungeonPanel::TabType UISoulTowerDungeonPanel::FirstOpenTab() {
+    for (const TabType tab : {TabType::SOUL, TabType::EGO, TabType::FINAL}) {
+        if (IsTabOpen(tab, /*showNotice=*/false)) {
+            return tab;
+        }
+    }
+    return TabType::SOUL;
 }
 
 void UISoulTowerDungeonPanel::RefreshUI(bool /*reset*/) {

@@ -37,6 +37,10 @@ public:
     /// Whether the ego dungeon has no level left to challenge, with `clearedLevels` levels behind the player
     /// and `levels` in the table. Guards the entry against reading past the table.
     static bool IsEgoDungeonFinished(int clearedLevels, size_t levels);
+    /// Whether a tab's content lock is open.
+    static bool IsTabOpen(TabType tab, bool showNotice);
+    /// The first tab that is open, or the soul tower's when none is.
+    static TabType FirstOpenTab();
 
     void SetUI();
     void Init();
