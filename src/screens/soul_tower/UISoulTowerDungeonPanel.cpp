@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/flow/StageStarts.h"
+#include "battle/ports/BattleHud.h"
 #include "battle/ports/FinalTowerResult.h"
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
@@ -166,6 +167,10 @@ void ToggleAutoBattle(Object* owner, bool isOn, TextId question, std::function<v
 
 void DungeonScreens::OpenSoulTowerDungeonPanel() {
     PushPanel<UISoulTowerDungeonPanel>();
+}
+
+void BattleHud::PushSoulTowerDungeonPanel() {
+    DungeonScreens::OpenSoulTowerDungeonPanel();
 }
 
 bool DungeonScreens::CanOpenSoulTowerDungeonPanel() {
