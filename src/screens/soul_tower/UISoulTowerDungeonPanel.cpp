@@ -363,7 +363,8 @@ void UISoulTowerDungeonPanel::RefreshUI(bool /*reset*/) {
     _goSoulDungeonWrap->SetActive(false);
     _goEgoDungeonWrap->SetActive(false);
     _goFinalTowerWrap->SetActive(false);
-    _buttonRanking->GetNode().SetActive(curTabType == TabType::EGO || curTabType == TabType::FINAL);
+    // The ego dungeon's ranking has no screen yet, so only the final tower offers one.
+    _buttonRanking->GetNode().SetActive(curTabType == TabType::FINAL);
     PaintCheckBox(*checkBox, isAutoBattle);
     PaintCheckBox(*finalTowerCheckBox, isFinalTowerAutoBattle);
     _finalTowerTabLockObj->SetActive(
