@@ -10,8 +10,6 @@ void ShowSpeicalMissionPopUp() {}
 
 void CloseBattleFieldConfirmPopup() {}
 
-void PushSoulTowerDungeonPanel() {}
-
 void CheckSummonEvent() {}
 
 void CheckSeasonPass() {}

@@ -454,9 +454,12 @@ void UIAdventurePanel::OnOldDungeonBtnClick() {
 }
 
 void UIAdventurePanel::OnSoulTowerDungeonBtnClick() {
-    if (User().Contents().CheckContentsActivate(ContentsLockType::SOUL, true)) {
+    // The final tower lives in the same window, so either lock lets the player in.
+    if (DungeonScreens::CanOpenSoulTowerDungeonPanel()) {
         DungeonScreens::OpenSoulTowerDungeonPanel();
+        return;
     }
+    User().Contents().CheckContentsActivate(ContentsLockType::SOUL, true);
 }
 
 }  // namespace ember

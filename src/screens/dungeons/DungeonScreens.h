@@ -12,6 +12,8 @@ namespace ember::DungeonScreens {
 void OpenBossRaidPanel();
 /// `UIOrdealDungeonPanel`, with its `SetUI`; `onClose` runs when it closes.
 void OpenOrdealDungeonPanel(std::function<void()> onClose);
+/// Whether any tab of `UISoulTowerDungeonPanel` is open.
+bool CanOpenSoulTowerDungeonPanel();
 /// `UIOldDungeonPanel`, with its `SetUI`.
 void OpenOldDungeonPanel();
 

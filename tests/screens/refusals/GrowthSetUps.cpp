@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/time/TimeManager.h"
 #include "engine/base/Errors.h"
 #include "player/UserInfoManager.h"
 #include "player/models/contents_open/ContentsOpen.h"
@@ -12,8 +13,11 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/character/StatUpgradeRules.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
+#include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/flags/FlagRules.h"
+#include "player/rules/flags/OfferRules.h"
 #include "player/rules/foods/FoodRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
@@ -200,6 +204,15 @@ void GiveRunesToInherit() {
             return;
         }
     }
+}
+
+/// The final tower is open with its first floor cleared, today's tickets are spent, and the day's ads remain,
+/// which keeps the sweep in reach.
+void SpendTheFinalTowerTickets() {
+    Reach(ContentsOpenType::FINAL_TOWER);
+    User().Offers().SetFinalTowerMaxClearDungeonId(1);
+    User().Offers().SetFinalTowerTicketLastReceiveTime(TimeManager::ServerTimeKstNow());
+    User().Items().SetItem(FinalTowerRules::TICKET_ITEM_ID, 0);
 }
 
 void OpenTheFirstRaid() {

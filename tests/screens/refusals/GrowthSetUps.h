@@ -32,6 +32,8 @@ void GiveBossDoll();
 void GiveBossDollAtItsTop();
 /// The first boss raid, open and fought once on an earlier day, so that its entry of the day is left.
 void OpenTheFirstRaid();
+/// The final tower is open with its first floor cleared, today's tickets are spent and the day's ads remain.
+void SpendTheFinalTowerTickets();
 /// Far enough into the second hour that the phantoms, the monster bonds, the kitchen and the relics are open.
 void OpenDollGrowth();
 /// Those open, with the first bond owned and as many copies as its first upgrade takes.

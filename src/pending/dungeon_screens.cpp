@@ -1,7 +1,0 @@
-#include "screens/dungeons/DungeonScreens.h"
-
-namespace ember {
-
-void DungeonScreens::OpenSoulTowerDungeonPanel() {}
-
-}  // namespace ember
