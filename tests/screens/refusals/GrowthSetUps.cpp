@@ -31,6 +31,7 @@
 #include "tables/rows/SkillRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/GameStatusRows.h"
+#include "tables/shared/OrbRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
@@ -62,6 +63,10 @@ void Reach(ContentsOpenType content) {
     User().Flags().AddIsShowContentsOpenPopup(content);
     User().Stages().SetLastAdventureStageId(row->openStageId);
     User().Character().SetUserLevel(HIGH_LEVEL);
+}
+
+void ReachTheOrbsLevel() {
+    User().Character().SetUserLevel(SharedData().orbConstData->minLevel);
 }
 
 void ClimbOneOrdealFloor() {
@@ -230,6 +235,16 @@ void GiveFoodToCook() {
     OpenDollGrowth();
     const int64_t first = TableManager::FoodInfoTable().Values().front().Id;
     User().Foods().AddFood(first, FoodRules::GetFoodMaterialCount(first));
+}
+
+void OpenOrbs() {
+    ReachTheOrbsLevel();
+    RefusalWorld::GiveOrb(RefusalWorld::OrbTries::ALL_LEFT);
+}
+
+void OpenOrbsWithATrySpent() {
+    ReachTheOrbsLevel();
+    RefusalWorld::GiveOrb(RefusalWorld::OrbTries::ONE_SPENT);
 }
 
 }  // namespace ember::GrowthSetUps
