@@ -61,6 +61,7 @@ constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and 
 constexpr const char* ALREADY_SO = "it chooses what is already chosen";
 constexpr const char* COUNT_AT_BOUND =
     "the count stays within what the player can pay for, which it is already at";
+constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it cannot go below";
 
 /// Buttons that are meant to show nothing, in the state that the walk finds them, by the end of their path,
 /// with why.
@@ -114,6 +115,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIStoreConfirmPopup/ContentsRt/CountObj/Row/countPlusTen", COUNT_AT_BOUND},
     {"UIStoreConfirmPopup/ContentsRt/CountObj/Row/countMax", COUNT_AT_BOUND},
     {"UIStoreConfirmPopup/ContentsRt/CountObj/CountSlider", COUNT_AT_BOUND},
+    {"UIBagExpansionPopup/Row/_quantityController/minButton", AT_LEAST_COUNT},
+    {"UIBagExpansionPopup/Row/_quantityController/decreaseButton", AT_LEAST_COUNT},
 };
 
 enum class Player {

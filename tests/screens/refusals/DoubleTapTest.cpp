@@ -222,6 +222,20 @@ void OpenTheFirstRaidWithCoins() {
     RefusalWorld::Give(GameVariables::BriskCoinId, COINS);
 }
 
+/// Demon gems and red gems for two of any orb spend.
+void OpenOrbsWithAPurse() {
+    GrowthSetUps::OpenOrbs();
+    for (const int64_t currency : {GameVariables::DemonGemItemId, GameVariables::GemItemId}) {
+        RefusalWorld::Give(currency, PURSE);
+    }
+}
+
+/// Two scrolls, for an orb that one of them fills up again.
+void OpenOrbsWithScrolls() {
+    GrowthSetUps::OpenOrbsWithATrySpent();
+    RefusalWorld::Give(GameVariables::EnchantableCountRecoveryScrollId, 2);
+}
+
 /// A spend behind a button that a quick player may tap twice: what the player holds, the steps up to the
 /// button, and the button.
 struct TappedSpend {
@@ -443,6 +457,29 @@ const TappedSpend TAPPED_SPENDS[] = {
      GivePotions,
      {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot"},
      "UIItemInfoPopup/UseBtn",
+     {ITEM}},
+    {"OrbEnchant",
+     OpenOrbsWithAPurse,
+     {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/ViewOrbSlot", "tap UIOrbInfoPopup/_buttonUpgrade",
+      "tap UIOrbEnchantPopup/_buttonUpgrade"},
+     "UIConfirmPopup/first",
+     {ITEM}},
+    {"OrbCrafting",
+     OpenOrbsWithAPurse,
+     {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/ViewOrbSlot", "tap UIOrbInfoPopup/_buttonCrafting",
+      "tap UICraftingOrbPopup/_buttonCrafting"},
+     "UIConfirmPopup/first",
+     {ITEM}},
+    {"OrbScroll",
+     OpenOrbsWithScrolls,
+     {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/ViewOrbSlot", "tap UIOrbInfoPopup/_buttonScroll",
+      "tap UIUseOrbScrollPopup/_uIItemSlotScroll", "tap UISelectOrbScrollInventoryPopup/UIItemSlot"},
+     "UIUseOrbScrollPopup/useButton",
+     {ITEM}},
+    {"OrbBagExpansion",
+     OpenOrbsWithAPurse,
+     {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/_buttonBagExpansion"},
+     "UIBagExpansionPopup/_buttonUpgrade",
      {ITEM}},
 };
 

@@ -35,6 +35,7 @@
 #include "tables/rows/SkillRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/GameStatusRows.h"
+#include "tables/shared/OrbRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/refusals/RefusalWorld.h"
 
@@ -66,6 +67,10 @@ void Reach(ContentsOpenType content) {
     User().Flags().AddIsShowContentsOpenPopup(content);
     User().Stages().SetLastAdventureStageId(row->openStageId);
     User().Character().SetUserLevel(HIGH_LEVEL);
+}
+
+void ReachTheOrbsLevel() {
+    User().Character().SetUserLevel(SharedData().orbConstData->minLevel);
 }
 
 void ClimbOneOrdealFloor() {
@@ -243,6 +248,16 @@ void GiveFoodToCook() {
     OpenDollGrowth();
     const int64_t first = TableManager::FoodInfoTable().Values().front().Id;
     User().Foods().AddFood(first, FoodRules::GetFoodMaterialCount(first));
+}
+
+void OpenOrbs() {
+    ReachTheOrbsLevel();
+    RefusalWorld::GiveOrb(RefusalWorld::OrbTries::ALL_LEFT);
+}
+
+void OpenOrbsWithATrySpent() {
+    ReachTheOrbsLevel();
+    RefusalWorld::GiveOrb(RefusalWorld::OrbTries::ONE_SPENT);
 }
 
 }  // namespace ember::GrowthSetUps

@@ -45,6 +45,11 @@ void GiveFoodToCook();
 void OpenSkillStones();
 /// The black market open, with the day's offers drawn.
 void OpenBlackMarket();
+/// The orbs open, with the first orb, all of whose enchant tries are left.
+void OpenOrbs();
+/// The orbs open, with the first orb, one of whose enchant tries is spent.
+void OpenOrbsWithATrySpent();
+
 /// Two grade-5 rings at +30: one to take in the other's options.
 void GiveRunesToInherit();
 

@@ -1,11 +1,16 @@
 #include "core/input/InputManager.h"
+#include "engine/json/Json.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/models/orbs/BagExpansion.h"
+#include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/bags/BagExpansionScreens.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
+#include "screens/orbs/OrbActionPopups.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -53,6 +58,34 @@ void OpenGemOffer(FakeTransport&, QXVantelManager&) {
     PushPanel<UIStoreConfirmPopup>()->SetUI(GEM_PACK);
 }
 
+constexpr const char* ONE_ORB = R"({"orbList":[{"orbPkId":1,"orbId":0,"enchantLevel":0,"enchantableCount":4,
+    "isLocked":false,"equippedObjectType":-1,"setEffectId":-1}]})";
+constexpr const char* FIRST_BAG_STEP = R"({"bag":{"bagId":0,"capacity":30}})";
+/// Enough demon gems and red gems for any orb spend.
+constexpr int64_t PURSE = 100'000;
+
+std::shared_ptr<Player::OrbCache> HoldAnOrb() {
+    for (const int64_t currency : {GameVariables::DemonGemItemId, GameVariables::GemItemId}) {
+        UserInfoManager::Instance().Items().SetItem(currency, PURSE);
+    }
+    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(ONE_ORB));
+    return Player::Orb::ObtainOrbs->front();
+}
+
+void OpenOrbEnchant(FakeTransport&, QXVantelManager&) {
+    OrbActionPopups::OpenEnchantPopup(HoldAnOrb());
+}
+
+void OpenOrbCrafting(FakeTransport&, QXVantelManager&) {
+    OrbActionPopups::OpenCraftingPopup(HoldAnOrb());
+}
+
+void OpenOrbBagExpansion(FakeTransport&, QXVantelManager&) {
+    HoldAnOrb();
+    Player::BagExpansion::Init(Json::Parse<vantel::ResponseGetBagList>(FIRST_BAG_STEP));
+    BagExpansionScreens::OpenBagExpansionPopup(BagCategory::Orb);
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
     {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
     {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
@@ -63,6 +96,9 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      {"_buttonCheck", "_buttonChange"},
      "first",
      "/nickname/change"},
+    {"OrbEnchant", OpenOrbEnchant, "", {"_buttonUpgrade"}, "first", "/enchant"},
+    {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
+    {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
 };
 
 /// A second tap while the backend has not yet answered the first finds the screens locked, and sends

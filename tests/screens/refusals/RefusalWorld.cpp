@@ -1,12 +1,17 @@
 #include "tests/screens/refusals/RefusalWorld.h"
 
+#include "backend/LocalBackend.h"
+#include "backend/routes/Orbs.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
+#include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tools/drive/Commands.h"
@@ -22,6 +27,10 @@ constexpr uint64_t SEED = 8;
 constexpr double SETTLE_SECONDS = 1.5;
 /// More panels than any screen of the first hour stacks.
 constexpr int MAX_PANELS = 8;
+constexpr int FIRST_ORB = 0;
+
+/// The one world of a case, whose backend the set-ups reach.
+RefusalWorld* current = nullptr;
 
 }  // namespace
 
@@ -31,9 +40,11 @@ RefusalWorld::RefusalWorld()
     Run("wait 1");
     // A fight that goes on would drop gold and meat while a case looks at them.
     Time::SetTimeScale(0);
+    current = this;
 }
 
 RefusalWorld::~RefusalWorld() {
+    current = nullptr;
     try {
         driver.Finish();
     } catch (const DriveError&) {
@@ -77,6 +88,23 @@ int64_t RefusalWorld::FirstRing() {
         }
     }
     throw KeyNotFoundError("The rune table has no ring of the first grade.");
+}
+
+void RefusalWorld::GiveOrb(OrbTries tries) {
+    backend::LocalBackend* local = current ? current->driver.Backend() : nullptr;
+    if (!local) {
+        throw InvalidOperationError("No world with a local backend is running.");
+    }
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetOrbList held;
+    local->Operate([character, tries, &held](backend::Context& context) {
+        backend::Orbs::Grant(context, character, FIRST_ORB);
+        if (tries == OrbTries::ONE_SPENT) {
+            context.db.Run("UPDATE orbs SET enchantable = enchantable - 1 WHERE character = ?", {character});
+        }
+        held = backend::Orbs::List(context, character);
+    });
+    Player::Orb::Init(held);
 }
 
 std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {

@@ -31,6 +31,12 @@ public:
     static Decimal Held(int64_t itemId);
     /// The first ring of the lowest grade, the rune that a new player draws most.
     static int64_t FirstRing();
+    enum class OrbTries {
+        ALL_LEFT,
+        ONE_SPENT
+    };
+    /// The first orb, which the backend then holds and the orb screens show.
+    static void GiveOrb(OrbTries tries);
     /// These records of the save, in the form in which they are uploaded.
     static std::string Records(const std::vector<LocalSaveDataType>& types);
     /// The text of the newest toast; empty when none is shown.

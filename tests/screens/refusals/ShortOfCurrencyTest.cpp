@@ -33,6 +33,8 @@ constexpr int64_t DARK_STONE = GameVariables::DarkStoneId;
 constexpr int64_t MYSTERIC_POWDER = GameVariables::MystericPowderId;
 constexpr int64_t TOPAZ = GameVariables::TopazId;
 constexpr int64_t AMETHYST = GameVariables::AmethystId;
+constexpr int64_t RED_GEM = GameVariables::GemItemId;
+constexpr int64_t DEMON_GEM = GameVariables::DemonGemItemId;
 
 constexpr int64_t FIRST_SKILL = 11;
 constexpr int64_t FIRST_DOLL = 101;
@@ -134,12 +136,24 @@ void UseUpFreeRenames() {
         vantel::ServerDataWrapper{.freeNicknameChangeCount = 1, .freeNicknameChangeLimit = 1});
 }
 
+const std::string OFFERS_DEMON_GEMS =
+    "expect UIConfirmPopup \"You don't have enough Demon Gem.\\nGo to the store to get more Demon Gem?\"";
+const std::string OFFERS_RED_GEMS =
+    "expect UIConfirmPopup \"You don't have enough Red Gem.\\nGo to the store to get more Red Gem?\"";
+
+/// With one scroll that gives an orb back an enchant try.
+void OpenOrbsWithAScroll() {
+    OpenOrbs();
+    GiveSeen(GameVariables::EnchantableCountRecoveryScrollId);
+}
+
 /// A spend of the first hour that the player cannot pay: what the player holds besides its price, the steps
 /// up to its button, and what it says.
 struct ShortSpend {
     const char* name;
     void (*setUp)();
     std::vector<std::string> steps;
+    /// Null for a currency that the store sells, whose lack the steps answer by declining the store's offer.
     const char* notice;
     /// The records that it would change, had it been paid.
     std::vector<LocalSaveDataType> records;
@@ -495,6 +509,31 @@ const ShortSpend SHORT_SPENDS[] = {
      {"tap text=Menu", "tap text=Cooking", "tap CookingBtn"},
      "Not enough Gold.",
      {FOOD}},
+    {"OrbEnchant",
+     OpenOrbs,
+     {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/ViewOrbSlot", "tap UIOrbInfoPopup/_buttonUpgrade",
+      "tap UIOrbEnchantPopup/_buttonUpgrade", OFFERS_DEMON_GEMS, "tap UIConfirmPopup/second"},
+     nullptr,
+     {}},
+    {"OrbCrafting",
+     OpenOrbs,
+     {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/ViewOrbSlot", "tap UIOrbInfoPopup/_buttonCrafting",
+      "tap UICraftingOrbPopup/_buttonCrafting", OFFERS_DEMON_GEMS, "tap UIConfirmPopup/second"},
+     nullptr,
+     {}},
+    {"OrbScrollOnAnOrbWithEveryTry",
+     OpenOrbsWithAScroll,
+     {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/ViewOrbSlot", "tap UIOrbInfoPopup/_buttonScroll",
+      "tap UIUseOrbScrollPopup/_uIItemSlotScroll", "tap UISelectOrbScrollInventoryPopup/UIItemSlot",
+      "tap UIUseOrbScrollPopup/useButton"},
+     "The orb already has all its enchant tries.",
+     {}},
+    {"OrbBagExpansion",
+     OpenOrbs,
+     {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/_buttonBagExpansion",
+      "tap UIBagExpansionPopup/_buttonUpgrade", OFFERS_RED_GEMS, "tap UIConfirmPopup/second"},
+     nullptr,
+     {}},
 };
 
 /// Every spend of the first hour, for a player who holds none of its price: the notice says why, nothing
@@ -509,8 +548,8 @@ TEST_P(ShortOfCurrencyTest, TheNoticeSaysWhyAndNothingIsSpent) {
     if (spend.setUp) {
         spend.setUp();
     }
-    for (const int64_t currency :
-         {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER, DARK_STONE, MYSTERIC_POWDER, TOPAZ, AMETHYST}) {
+    for (const int64_t currency : {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER, DARK_STONE, MYSTERIC_POWDER, TOPAZ,
+                                   AMETHYST, RED_GEM, DEMON_GEM}) {
         RefusalWorld::Give(currency, 0);
     }
     std::vector<LocalSaveDataType> kept = spend.records;
@@ -521,7 +560,9 @@ TEST_P(ShortOfCurrencyTest, TheNoticeSaysWhyAndNothingIsSpent) {
         world->Run(step);
         world->Run("wait 0.3");
     }
-    EXPECT_EQ(RefusalWorld::LastNotice(), spend.notice);
+    if (spend.notice) {
+        EXPECT_EQ(RefusalWorld::LastNotice(), spend.notice);
+    }
     world->Settle();
     EXPECT_EQ(RefusalWorld::Records(kept), before);
     EXPECT_FALSE(RefusalWorld::IsInputLocked());
