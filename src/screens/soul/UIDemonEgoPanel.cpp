@@ -59,7 +59,8 @@ const DemonTrack DEMON_EGO{
     .doneNotice = TextId{14984},
     .resultTitle = TextId{15711},
     .resultDesc = TextId{15712},
-    .popupTitle = TextId{14039},
+    // Its own name: the wing's title would call the ego a wing.
+    .popupTitle = TextId{15681},
     .mailType = MailType::Ego,
     .logSource = LogSourceType::demon_ego,
     .redDot = static_cast<int>(ContentsOpenType::EGO),
