@@ -13,12 +13,11 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/orbs/UIOrbPanel.h"
+#include "screens/widgets/QuantityCost.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/types/LogSourceType.h"
-#include "tables/wording/ColorHelpers.h"
 #include "tables/wording/Icons.h"
-#include "tables/wording/LackOfResource.h"
 #include "ui/controls/QuantityController.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -100,17 +99,13 @@ void UIBagExpansionPopup::SetQuantityView(int quantity) {
         _nextBagExpansionData = rows[static_cast<size_t>(std::min(i + 1, last))];
         _amount += rows[static_cast<size_t>(i)]->costValue;
     }
-    _textCostAmount->SetText(std::to_string(_amount));
-    const bool affordable = Items().CheckItemEnough(_costId, _amount);
-    CommonUI::SetCustomColor(Ref<Graphic>(_textCostAmount.Get()),
-                             affordable ? CustomColorType::WHITE : CustomColorType::RED);
+    ShowQuantityCost(*_textCostAmount, _costId, _amount, std::to_string(_amount));
     _textCurrentCount->SetText(
         Format(SIZE_FORMAT, _bagExpansionData->bagCount, _nextBagExpansionData->bagCount));
 }
 
 void UIBagExpansionPopup::OnClickUpgrade() {
-    if (!Items().CheckItemEnough(_costId, _amount)) {
-        CommonUI::ShowLackOfResourceNotice(_costId);
+    if (!CanPayOrNotify(_costId, _amount)) {
         return;
     }
     Task<> expand = ExpandRoutine();

@@ -291,13 +291,17 @@ Task<> DemonTrackPanel::FreeStepRoutine(DemonStep step) {
         const InputLock lock(true);
         if (co_await Track().applyFree()) {
             UINoticeManager::ShowDefaultNotice(Track().doneNotice);
-            if (step.rewardId >= 0) {
-                ShowRewardResult(step);
-            } else {
-                RefreshInventory();
-            }
+            FinishStep(step, true);
         }
         SetUi();
+    }
+}
+
+void DemonTrackPanel::FinishStep(const DemonStep& step, bool completed) {
+    if (completed && step.rewardId >= 0) {
+        ShowRewardResult(step);
+    } else {
+        RefreshInventory();
     }
 }
 

@@ -57,6 +57,12 @@ struct DemonTrackState {
     int total = 0;
 };
 
+/// What a payment into a step came to: whether the server took it, and the level the track then stands at.
+struct DemonPayment {
+    bool success = false;
+    int level = -1;
+};
+
 /// What the demon deal, wing and ego panels do differently: their texts, the parts they show, where the
 /// reward lies and the model calls they make.
 struct DemonTrack {
@@ -67,6 +73,7 @@ struct DemonTrack {
     TextId doneNotice;
     TextId resultTitle;
     TextId resultDesc;
+    TextId popupTitle;
     MailType mailType = MailType::Soul;
     LogSourceType logSource{};
     /// The content-open red dot that opening clears.
@@ -89,6 +96,8 @@ struct DemonTrack {
     std::function<void(UIItemSlot& slot, int rewardId)> showReward;
     /// Fills a step that costs nothing; true on success.
     std::function<Task<bool>()> applyFree;
+    /// Pays part of a step's cost.
+    std::function<Task<DemonPayment>(int amount)> payIn;
     std::function<bool()> isEquipped;
     std::function<Task<>(int rewardId)> equip;
     std::function<void(const DemonStep& step)> openPopup;
@@ -104,14 +113,17 @@ public:
     void SetUi();
     void RefreshUi();
     void OnUpgradeBtnClick();
+    /// After a successful payment: the reward of a completed step is shown, and worn when nothing of its
+    /// kind is; otherwise the soul window is redrawn.
+    void FinishStep(const DemonStep& step, bool completed);
 
+    virtual const DemonTrack& Track() const = 0;
     const DemonStep& CurrentStep() const { return _current; }
     bool IsMax() const { return _isMax; }
 
     void Bind(Bindings& b) override;
 
 protected:
-    virtual const DemonTrack& Track() const = 0;
     /// The names that the kind's template gives its name text, reward slot and reward text.
     virtual void BindKindFields(Bindings& b) = 0;
 

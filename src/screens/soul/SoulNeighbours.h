@@ -10,11 +10,6 @@ namespace ember {
 void OpenDemonDealPanel();
 void OpenDemonWingPanel();
 void OpenDemonEgoPanel();
-/// `UIDemonDealPopup.Open`, `UIDemonWingPopup.Open` and `UIDemonEgoPopup.Open`: how much of the step's cost
-/// to pay in.
-void OpenDemonDealPopup(int stepId);
-void OpenDemonWingPopup(int stepId);
-void OpenDemonEgoPopup(int stepId);
 
 /// False while the game has no orb effect popup, so its button stays hidden.
 bool HasOrbEffectInfo();

@@ -8,6 +8,7 @@
 #include "player/models/ego/Ego.h"
 #include "player/ports/CompanionModels.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/soul/DemonUpgradePopup.h"
 #include "screens/soul/SoulNeighbours.h"
 #include "screens/top_bar/UITopBar.h"
 #include "tables/shared/ContentsOpenType.h"
@@ -40,6 +41,12 @@ Task<bool> ApplyFree() {
     co_return (co_await Player::Ego::AsyncApplyDemonEgo()).IsSuccess();
 }
 
+Task<DemonPayment> PayIn(int amount) {
+    const vantel::ResponseApplyDemonEgo res = co_await Player::Ego::AsyncPartialApplyDemonEgo(amount);
+    co_return DemonPayment{.success = res.IsSuccess(),
+                           .level = res.currentDemonEgo ? res.currentDemonEgo->level : -1};
+}
+
 Task<> Equip(int egoId) {
     co_await Player::Ego::AsyncEquipEgo(egoId);
 }
@@ -52,6 +59,8 @@ const DemonTrack DEMON_EGO{
     .doneNotice = TextId{14984},
     .resultTitle = TextId{15711},
     .resultDesc = TextId{15712},
+    // Its own name: the wing's title would call the ego a wing.
+    .popupTitle = TextId{15681},
     .mailType = MailType::Ego,
     .logSource = LogSourceType::demon_ego,
     .redDot = static_cast<int>(ContentsOpenType::EGO),
@@ -63,9 +72,10 @@ const DemonTrack DEMON_EGO{
     .rewardTextArgument = [](const DemonStep& reward, int) { return reward.level + 1; },
     .showReward = ShowReward,
     .applyFree = ApplyFree,
+    .payIn = PayIn,
     .isEquipped = [] { return !(*Player::Ego::EquipEgoCache)->IsEmpty(); },
     .equip = Equip,
-    .openPopup = [](const DemonStep& step) { OpenDemonEgoPopup(step.id); },
+    .openPopup = OpenDemonUpgradePopup<UIDemonEgoPopup>,
     .addNew = [](int egoId) { CompanionModels::AddNewCompanion(MailType::Ego, egoId, true); },
 };
 

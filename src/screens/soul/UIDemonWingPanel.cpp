@@ -8,6 +8,7 @@
 #include "player/models/wing/Wing.h"
 #include "player/ports/CompanionModels.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/soul/DemonUpgradePopup.h"
 #include "screens/soul/SoulNeighbours.h"
 #include "screens/top_bar/UITopBar.h"
 #include "tables/shared/ContentsOpenType.h"
@@ -42,6 +43,12 @@ Task<bool> ApplyFree() {
     co_return (co_await Player::Wing::AsyncApplyDemonWing()).IsSuccess();
 }
 
+Task<DemonPayment> PayIn(int amount) {
+    const vantel::ResponseApplyDemonWing res = co_await Player::Wing::AsyncPartialApplyDemonWing(amount);
+    co_return DemonPayment{.success = res.IsSuccess(),
+                           .level = res.currentDemonWing ? res.currentDemonWing->level : -1};
+}
+
 Task<> Equip(int wingId) {
     co_await Player::Wing::AsyncEquipWing(wingId);
 }
@@ -54,6 +61,7 @@ const DemonTrack DEMON_WING{
     .doneNotice = TextId{14984},
     .resultTitle = TextId{14078},
     .resultDesc = TextId{14079},
+    .popupTitle = TextId{14039},
     .mailType = MailType::Wing,
     .logSource = LogSourceType::demon_wing,
     .redDot = static_cast<int>(ContentsOpenType::WING),
@@ -66,9 +74,10 @@ const DemonTrack DEMON_WING{
     .rewardTextArgument = [](const DemonStep& reward, int) { return reward.level + 1; },
     .showReward = ShowReward,
     .applyFree = ApplyFree,
+    .payIn = PayIn,
     .isEquipped = [] { return !(*Player::Wing::EquipWingCache)->IsEmpty(); },
     .equip = Equip,
-    .openPopup = [](const DemonStep& step) { OpenDemonWingPopup(step.id); },
+    .openPopup = OpenDemonUpgradePopup<UIDemonWingPopup>,
     .addNew = [](int wingId) { CompanionModels::AddNewCompanion(MailType::Wing, wingId, true); },
 };
 

@@ -6,6 +6,7 @@
 #include "player/models/soul/Soul.h"
 #include "player/ports/CompanionModels.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/soul/DemonUpgradePopup.h"
 #include "screens/soul/SoulNeighbours.h"
 #include "screens/top_bar/UITopBar.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -36,6 +37,12 @@ Task<bool> ApplyFree() {
     co_return (co_await Player::Soul::AsyncApplyDemonDeal()).IsSuccess();
 }
 
+Task<DemonPayment> PayIn(int amount) {
+    const vantel::ResponseApplyDemonDeal res = co_await Player::Soul::AsyncPartialApplyDemonDeal(amount);
+    co_return DemonPayment{.success = res.IsSuccess(),
+                           .level = res.currentDemonDeal ? res.currentDemonDeal->level : -1};
+}
+
 Task<> Equip(int soulId) {
     co_await Player::Soul::AsyncEquipSoul(soulId);
 }
@@ -48,6 +55,7 @@ const DemonTrack DEMON_DEAL{
     .doneNotice = TextId{12749},
     .resultTitle = TextId{12795},
     .resultDesc = TextId{12796},
+    .popupTitle = TextId{12714},
     .mailType = MailType::Soul,
     .logSource = LogSourceType::demon_deal,
     .fires = true,
@@ -66,9 +74,10 @@ const DemonTrack DEMON_DEAL{
     .rewardTextArgument = [](const DemonStep&, int grade) { return grade + 2; },
     .showReward = ShowReward,
     .applyFree = ApplyFree,
+    .payIn = PayIn,
     .isEquipped = [] { return !(*Player::Soul::EquipSoulCache)->IsEmpty(); },
     .equip = Equip,
-    .openPopup = [](const DemonStep& step) { OpenDemonDealPopup(step.id); },
+    .openPopup = OpenDemonUpgradePopup<UIDemonDealPopup>,
     .addNew = [](int soulId) { CompanionModels::AddNewCompanion(MailType::Soul, soulId, true); },
 };
 
