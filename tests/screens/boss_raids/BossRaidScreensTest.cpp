@@ -3,6 +3,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/boss_raids/BossRaidServices.h"
 #include "player/rules/flags/FlagRules.h"
@@ -36,6 +37,8 @@ constexpr double BEST = 5e6;
 constexpr int64_t COIN = GameVariables::BriskCoinId;
 /// Past the stage at which the first raid opens.
 constexpr int64_t FAR_STAGE = 10170010;
+/// A stage of the first hour, before any raid but the first opens.
+constexpr int64_t FIRST_STAGE = 10030050;
 
 /// Counts what the beast demon event hears of clears.
 class CountingRaids : public BossRaidServices {
@@ -111,7 +114,7 @@ TEST_F(BossRaidScreensTest, WithNoEntryLeftTheLabelCountsDownAndEnteringIsRefuse
 }
 
 TEST_F(BossRaidScreensTest, ALockedRaidKeepsThePreviousOneChosen) {
-    user->Stages().SetLastAdventureStageId(0);
+    user->DatabaseTool_GetUserData().userStageInfo.LastAdventureStageId = FIRST_STAGE;
     Ref<UIBossRaidPanel> panel = OpenPanel();
     panel->OnBossRaidBtnClick(1);
     EXPECT_EQ(panel->CurBossRaidType(), BossRaidType::RAID_1);

@@ -80,6 +80,9 @@ TEST_F(UIViewControllerTest, AMainSceneWithoutAFightHasItsViewsAtOnce) {
     EXPECT_NE(views->View(MainTabType::SHOP), nullptr);
 }
 
+/// With no tab open, the chat's one-line bar stands between the fight and the tab buttons.
+constexpr float EMPTY_BOTTOM = 110 + 44;
+
 TEST_F(UIViewControllerTest, TheBottomAreaFollowsTheShapeOfTheScreen) {
     struct Case {
         int width;
@@ -89,7 +92,7 @@ TEST_F(UIViewControllerTest, TheBottomAreaFollowsTheShapeOfTheScreen) {
     };
     const Case cases[] = {
         {1080, 1920, false, 1040},
-        {1080, 1920, true, 110},
+        {1080, 1920, true, EMPTY_BOTTOM},
         {1080, 2340, false, 960 * (2340.f / 1080.f) / (16.f / 9.f) + 80},
     };
     for (const Case& c : cases) {
@@ -103,7 +106,7 @@ TEST_F(UIViewControllerTest, TheFightersStandOnTheBottomOfTheBattleAreaOverTheTa
     Screen::SetOffscreenSize(1080, 1920);
     const auto ground = [] { return Shown("FightGround").GetComponent<RectTransform>()->WorldRect().y; };
     views->OnMainTabBtnClick(MainTabType::EMPTY);
-    EXPECT_NEAR(ground(), 110 + 160, 0.5f);
+    EXPECT_NEAR(ground(), EMPTY_BOTTOM + 160, 0.5f);
     views->OnMainTabBtnClick(MainTabType::ITEM);
     EXPECT_NEAR(ground(), 1040 + 160, 0.5f);
 }
