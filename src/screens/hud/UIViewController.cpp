@@ -10,6 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
+#include "player/models/chat/PhotonChatManager.h"
 #include "screens/hud/IViewBase.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/UIGamePanel.h"
@@ -66,6 +67,8 @@ void UIViewController::InitViewController() {
     mainTabView->Show([this](MainTabType type) { OnMainTabBtnClick(type); });
     CashStoreGrant::Install();
     QXIAPManager::Instance().InitializePurchasing();
+    // The chat waits for the level it needs on its own; nothing here waits for it.
+    Task<> chat = PhotonChatManager::Instance().Start();
 }
 
 void UIViewController::MakeViews() {
