@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "core/texts/Localization.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/chat/ChatLines.h"
+#include "screens/chat/UIChattingMessageSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "session/QXVantelManager.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
+
+namespace ember {
+namespace {
+
+using vantel::ChatDto;
+using vantel::ChatType;
+
+const DateTime NOW = DateTime::Parse("2026-03-01T12:00:00Z");
+
+struct AgeCase {
+    TimeSpan age;
+    std::string expected;
+};
+
+class UIChattingMessageSlotTest : public UITest {
+protected:
+    UIChattingMessageSlotTest() { vantel::VantelStaticData::Get().SetShared(shared); }
+
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    QXVantelManager& session = *Make<QXVantelManager>();
+};
+
+TEST_F(UIChattingMessageSlotTest, TheAgeOfALineIsItsLargestWholeUnitAndUnderAMinuteIsJustNow) {
+    const std::string justNow = Localization::Dev(TextId{21931});
+    const std::vector<AgeCase> cases{
+        {TimeSpan::FromSeconds(59), justNow},
+        {TimeSpan::FromSeconds(-30), justNow},
+        {TimeSpan::FromSeconds(60), Localization::Dev(TextId{12154}, 1)},
+        {TimeSpan::FromMinutes(150), Localization::Dev(TextId{12155}, 2)},
+        {TimeSpan::FromHours(24), Localization::Dev(TextId{12156}, 1)},
+    };
+    for (const AgeCase& each : cases) {
+        EXPECT_EQ(UIChattingMessageSlot::AgeText(NOW - each.age, NOW), each.expected)
+            << each.age.TotalSeconds();
+    }
+}
+
+TEST_F(UIChattingMessageSlotTest, ALayoutWithOnlyAMessageTakesEverySetterAndShowsTheLinesFullText) {
+    Node* root =
+        Show(R"(<Column class="UIChattingMessageSlot"><Text name="_textMessage" literal=""/></Column>)");
+    UIChattingMessageSlot& row = *root->GetComponent<UIChattingMessageSlot>();
+    const ChatDto line{.fromNickname = "ann",
+                       .msg = "hello",
+                       .chatType = ChatType::Server,
+                       .sendTimeIsoString = "2026-03-01T12:00:00Z"};
+
+    EXPECT_NO_THROW(row.SetTextLevel("1")
+                        .SetTextNickname("x")
+                        .SetTextTime("y")
+                        .SetTextTansMessage("z")
+                        .SetActiveTextTansMessage(true)
+                        .SetOnClickHelp([] {})
+                        .SetOnHoldChatBox([] {})
+                        .SetOnPointUpChatBox([] {})
+                        .SetActiveTransMessageLine(true, 10)
+                        .SetActiveProfileView(false));
+    EXPECT_EQ(row.GetActiveTransMessageLineSize(), 0);
+
+    row.SetUI(line);
+    EXPECT_EQ(root->FindDescendant("_textMessage")->GetComponent<Text>()->GetText(),
+              ChatLines::GetFullMsg(line));
+}
+
+}  // namespace
+}  // namespace ember
