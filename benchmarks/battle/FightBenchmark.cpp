@@ -230,21 +230,28 @@ void PvpFightFrame(benchmark::State& state) {
 }
 BENCHMARK(PvpFightFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-/// The crowded fight with a soul riding along whose stacking skill restarts its routine at every blow.
+/// The crowded fight with a soul riding along whose stacking skill restarts its routine at every blow, and a
+/// beast demon whose quickening skill comes back every second.
 void CrowdedCompanionFrame(benchmark::State& state) {
-    constexpr const char* WIND_FURY = R"([{"id": 0, "soulSkillType": 2, "coolTime": 5, "subCoolTime": 0.1,
-                                          "skillParams": [0, 3, 0.05, 5, 4, 0.5]}])";
+    constexpr const char* SKILLS = R"([{"id": 0, "soulSkillType": 2, "coolTime": 5, "subCoolTime": 0.1,
+                                        "skillParams": [0, 3, 0.05, 5, 4, 0.5]},
+                                       {"id": 1, "soulSkillType": 48}])";
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
     RunCommand(driver, "enter");
     driver.WaitUntil([] { return GameManager::Instance().CurState() == GameState::ROUNDING; }, 60);
-    vantel::VantelStaticData::Get().SetShared(SharedTables({{"soulSkillData", WIND_FURY}}));
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"soulSkillData", SKILLS}}));
     vantel::SoulUpgradeData level;
     level.soulSkillId = 0;
+    vantel::BeastDemonUpgradeData grade;
+    grade.skillId = 1;
+    grade.skillParams = {1, 0.6f, 0.2f};
     GamePlayer& player = GameManager::Instance().ThePlayer();
     player.Soul.SetSoulUpgradeCache(Player::SoulUpgradeCache(level), &player);
+    player.BeastDemon.SetBeastDemonUpgradeCache(Player::BeastDemonUpgradeCache(grade), &player);
     MeasureCrowdedFrames(state, driver);
     player.Soul.Hide();
+    player.BeastDemon.Hide();
     driver.Finish();
 }
 BENCHMARK(CrowdedCompanionFrame)

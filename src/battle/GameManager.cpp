@@ -281,7 +281,8 @@ void GameManager::Update() {
             break;
     }
     lastServerSaveTimeSec += Time::UnscaledDeltaTime();
-    User().SkillCooldowns().UpdateSkillCooltime(CompanionCooldownEffects{});
+    User().SkillCooldowns().UpdateSkillCooltime(Player ? Player->CooldownEffects()
+                                                       : CompanionCooldownEffects{});
     User().SpeedMode().UpdateRemainSpeedModeTime();
 }
 

@@ -1,4 +1,3 @@
-#include "battle/actors/GameBeastDemonSkill.h"
 #include "battle/actors/GameEgoSkill.h"
 #include "battle/actors/GameWingSkill.h"
 
@@ -45,15 +44,5 @@ void GameEgoSkill::Hide() {}
 void GameEgoSkill::SetLook(GamePlayer&) {}
 
 void GameEgoSkill::UseEgoSkill(GamePlayer&, bool) {}
-
-bool GameBeastDemonSkill::HasEquipped() const {
-    return false;
-}
-
-void GameBeastDemonSkill::Show(GamePlayer&) {}
-
-void GameBeastDemonSkill::Hide() {}
-
-void GameBeastDemonSkill::UseBeastDemonSkill(GamePlayer&, bool) {}
 
 }  // namespace ember

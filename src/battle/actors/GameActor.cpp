@@ -214,6 +214,11 @@ void GameActor::SetEgo(int egoId) {
     egoObj = Attach(egoObj, ResourceType::PREFAB_EGO, "ego_{0}", egoId, EGO_POINT);
 }
 
+void GameActor::SetBeastDemon(int resId) {
+    beastDemonObj =
+        Attach(beastDemonObj, ResourceType::PREFAB_BEAST_DEMON, "beastDemon_{0}", resId, BEAST_DEMON_POINT);
+}
+
 void GameActor::SetSoulAnimationUpdateMode(bool unscaled) {
     if (soulObj) {
         ChangeAnimationUpdateMode(*soulObj, unscaled);

@@ -48,6 +48,8 @@ public:
     void SetSoul(int soulId);
     void SetWing(int wingId);
     void SetEgo(int egoId);
+    /// The beast demon's model, named by the resource id of its record.
+    void SetBeastDemon(int resId);
     void SetSoulAnimationUpdateMode(bool unscaled);
     void SetWingAnimationUpdateMode(bool unscaled);
     void SetEgoAnimationUpdateMode(bool unscaled);
@@ -67,12 +69,14 @@ public:
     std::vector<Ref<Node>> AdditionalActorObjList;
     /// The soul's model that `SetSoul` attached; absent without one.
     Ref<Node> SoulModel() const { return soulObj; }
+    Ref<Node> BeastDemonModel() const { return beastDemonObj; }
 
 private:
     enum AttachmentPoint {
         SOUL_POINT = 0,
         WING_POINT = 1,
-        EGO_POINT = 2
+        EGO_POINT = 2,
+        BEAST_DEMON_POINT = 3
     };
 
     void OnCreate() override;
@@ -98,6 +102,7 @@ private:
     Ref<Node> soulObj;
     Ref<Node> wingObj;
     Ref<Node> egoObj;
+    Ref<Node> beastDemonObj;
 };
 
 }  // namespace ember

@@ -199,7 +199,7 @@ void GamePlayer::SetEgo() {
 
 void GamePlayer::SetBeastDemon() {
     BeastDemon.Hide();
-    if (BeastDemon.HasEquipped()) {
+    if (BeastDemon.HasEquipped(*this)) {
         BeastDemon.Show(*this);
     }
 }
@@ -328,6 +328,10 @@ void GamePlayer::PlayAnimation(PlayerState state) {
     const std::string name = GetAnimationName(state);
     if (!name.empty() && Actor) {
         Actor->ModelAnimator->Play(name);
+    }
+    // The other side's beast demon keeps its model's first pose.
+    if (!IsPvpFighter()) {
+        BeastDemon.PlayAnimation(static_cast<int>(state));
     }
     if (Doll) {
         Doll->PlayAnimation(state);

@@ -32,6 +32,7 @@ struct UpdateUserExpEventData;
 struct UseSkillEventData;
 struct SkillInfoData;
 struct UserEquippedSkillInfo;
+struct CompanionCooldownEffects;
 
 /// The demon: the player's fighter of ordinary stages, with its companions. It walks right through the
 /// stage, stops at the first living monster that it touches and attacks by itself. Its clips decide the
@@ -116,6 +117,10 @@ public:
     virtual void ShowBuffIcon(EffectType effectType, std::string_view fxName);
     /// The companions' skills, fired at the end of every attack decision.
     void UseObjectSkill();
+    /// A fighter of a fight between players, whose companions ask their skills in that fight's way.
+    virtual bool IsPvpFighter() const { return false; }
+    /// What its companions' skills do to the cooling of skills just now.
+    CompanionCooldownEffects CooldownEffects() const;
     void UseWeaknessAttack();
     void UseImmortalWingSkill();
     virtual void StartBerserkMode();

@@ -19,6 +19,7 @@ public:
     ember::PlayerState& FighterData() const override;
 
     bool IsEnemy() const override { return isEnemy; }
+    bool IsPvpFighter() const override { return true; }
     void SetIsEnemy(bool value) { isEnemy = value; }
     void ShowBuffIcon(EffectType type, std::string_view baseFxName) override;
     /// Places it for a fight on its side's snapshot, with that player's body and full hit points. The dolls

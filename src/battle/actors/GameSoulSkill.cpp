@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "battle/actors/CompanionRoutines.h"
 #include "battle/actors/GameActor.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/ports/BattleHud.h"
@@ -189,18 +190,11 @@ void GameSoulSkill::StartInto(RoutineSlot& slot, Routine routine) {
 }
 
 Routine GameSoulSkill::SoulSkillCoolTimeRoutine(float coolTime) {
-    _isSoulSkillCoolTime = true;
-    co_await KvUtill::GetWaitForSeconds(coolTime);
-    _isSoulSkillCoolTime = false;
+    return CompanionRoutines::CoolTime(&_isSoulSkillCoolTime, coolTime);
 }
 
 Routine GameSoulSkill::SubSoulSkillCoolTimeRoutine(float coolTime, std::function<void()> callback) {
-    _isSubSoulSkillCoolTime = true;
-    co_await KvUtill::GetWaitForSeconds(coolTime);
-    _isSubSoulSkillCoolTime = false;
-    if (callback) {
-        callback();
-    }
+    return CompanionRoutines::CoolTime(&_isSubSoulSkillCoolTime, coolTime, std::move(callback));
 }
 
 void GameSoulSkill::ShowSoulSkillIcon(int id, const vantel::SoulSkillData& row, std::string_view effectName) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/GameManager.h"
+#include "battle/actors/CompanionRoutines.h"
 #include "battle/actors/GameMonster.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/actors/GamePlayerUser.h"
@@ -170,15 +171,7 @@ void GameSoulSkill::StartSubCoolTime(float coolTime) {
 
 Routine GameSoulSkill::TimedRoutine(float duration, float step, float decrement, std::function<bool()> onStep,
                                     std::function<void()> onEnd) {
-    float left = duration;
-    while (left > 0) {
-        co_await KvUtill::GetWaitForSeconds(step);
-        left -= decrement;
-        if (onStep && !onStep()) {
-            break;
-        }
-    }
-    onEnd();
+    return CompanionRoutines::Timed(duration, step, decrement, std::move(onStep), std::move(onEnd));
 }
 
 Routine GameSoulSkill::TimedRoutine(float duration, float step, std::function<void()> onEnd) {

@@ -44,6 +44,8 @@ public:
     float MOD_REGISTANC_PVP_DAMAGE_REDUCTION = 0;  // Lowers the other fighter's damage reduction.
     float MOD_REGISTANCE_FIXED_DMG = 0;
     float SKILL_CHANCE_DARKNESS_SLASH = 0;
+    float SKILL_COOLTIME_ACCELERATION = 0;
+    float REDUCE_SKILL_COOLTIME_ACCELERATION = 0;  // Slows the other fighter's cooling skills.
     double WingBarrier = 0;
     double BloodTimeBerserkerDuration = 0;  // A share added to berserk mode's length.
     float AttackSpeed = 0;                  // A share added to the attack speed.

@@ -139,7 +139,7 @@ void GamePlayer::UseSkill(int64_t skillId) {
     if (!skill || !IsRounding() || skill->SkillType == SkillType::PASSIVE) {
         return;
     }
-    User().SkillCooldowns().ResetSkillCoolTime(skillId, CompanionCooldownEffects{});
+    User().SkillCooldowns().ResetSkillCoolTime(skillId, CooldownEffects());
     User().SkillCooldowns().ResetSkillDelayTime();
     switch (skill->SkillType) {
         case SkillType::NORMAL_ATTACK:
@@ -287,11 +287,11 @@ void GamePlayer::DecideToUseSkillWhileMove() {
 }
 
 void GamePlayer::UseObjectSkill() {
-    constexpr bool IS_PVP = false;
-    Soul.UseSoulSkill(*this, IS_PVP);
-    Ego.UseEgoSkill(*this, IS_PVP);
-    Wing.UseWingSkill(*this, IS_PVP);
-    BeastDemon.UseBeastDemonSkill(*this, IS_PVP);
+    const bool isPvp = IsPvpFighter();
+    Soul.UseSoulSkill(*this, isPvp);
+    Ego.UseEgoSkill(*this, isPvp);
+    Wing.UseWingSkill(*this, isPvp);
+    BeastDemon.UseBeastDemonSkill(*this, isPvp);
     if (CanWeaknessAttack) {
         CanWeaknessAttack = false;
         UseWeaknessAttack();
@@ -325,6 +325,15 @@ void GamePlayer::AttackWithAnyAttackSkill() const {
 
 void GamePlayer::UseWeaknessAttack() {
     AttackWithAnyAttackSkill();
+}
+
+CompanionCooldownEffects GamePlayer::CooldownEffects() const {
+    return {.soulAcceleration = Soul.SKILL_COOLTIME_ACCELERATION,
+            .wingAcceleration = Wing.SKILL_COOLTIME_ACCELERATION,
+            .beastDemonAcceleration = BeastDemon.SKILL_COOLTIME_ACCELERATION,
+            .wingSlowdown = Wing.REDUCE_SKILL_COOLTIME_ACCELERATION,
+            .beastDemonSlowdown = BeastDemon.REDUCE_SKILL_COOLTIME_ACCELERATION,
+            .beastDemonReduction = BeastDemon.REDUCE_SKILL_COOLTIME};
 }
 
 void GamePlayer::UseImmortalWingSkill() {

@@ -56,6 +56,8 @@ void SetRaidComboText(int combo);
 void ShowSkillUseIcon(int effectType, Vector3 position);
 /// The label of a soul's skill that fired, at a world position.
 void ShowSoulSkillUseIcon(int soulId, const vantel::SoulSkillData& row, Vector3 position);
+void ShowBeastDemonSkillUseIcon(int beastDemonId, const vantel::SoulSkillData& row, Vector3 position);
+void ShowWingSkillUseIcon(int wingId, const vantel::SoulSkillData& row, Vector3 position);
 
 // The raid bosses' gauges and score, which their entrance shows.
 void ShowRaidGauge();

@@ -137,6 +137,18 @@ void ShowSoulSkillUseIcon(int soulId, const vantel::SoulSkillData& row, Vector3 
     }
 }
 
+void ShowBeastDemonSkillUseIcon(int beastDemonId, const vantel::SoulSkillData& row, Vector3 position) {
+    if (UISkillUseIcon* label = UISkillUseIcon::Spawn()) {
+        label->SetBeastDemonSkillUI(beastDemonId, row, position);
+    }
+}
+
+void ShowWingSkillUseIcon(int wingId, const vantel::SoulSkillData& row, Vector3 position) {
+    if (UISkillUseIcon* label = UISkillUseIcon::Spawn()) {
+        label->SetWingSkillUI(wingId, row, position);
+    }
+}
+
 void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp) {
     WithPanel([&](UIGamePanel& panel) {
         // Stopping repeat play during the timer ends the run as any other: with its results.

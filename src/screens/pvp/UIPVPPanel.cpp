@@ -6,6 +6,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/GameState.h"
+#include "battle/actors/GamePlayerUser.h"
 #include "battle/damage/PlayerUserDamage.h"
 #include "battle/flow/StageSelection.h"
 #include "battle/flow/StageStarts.h"
@@ -362,8 +363,12 @@ void UIPVPPanel::UpdateClocks() {
     GameManager& game = GameManager::Instance();
     EnemyInfoManager& user = game.UserData();
     EnemyInfoManager& enemy = game.EnemyData();
-    user.SkillCooldowns().UpdateSkillCooltime(CompanionCooldownEffects{});
-    enemy.SkillCooldowns().UpdateSkillCooltime(CompanionCooldownEffects{});
+    const auto effectsOf = [](const Ref<GamePlayerUser>& fighter) {
+        return fighter ? fighter->CooldownEffects() : CompanionCooldownEffects{};
+    };
+    // Each side's companions speed its own skills and may slow the other side's.
+    user.SkillCooldowns().UpdateSkillCooltime(effectsOf(game.UserPlayer), effectsOf(game.EnemyPlayer));
+    enemy.SkillCooldowns().UpdateSkillCooltime(effectsOf(game.EnemyPlayer), effectsOf(game.UserPlayer));
     user.Effects().UpdatePlayerEffectTime();
     enemy.Effects().UpdatePlayerEffectTime();
     user.Effects().UpdatePlayerEffectCoolTime();

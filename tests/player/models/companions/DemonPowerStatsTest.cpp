@@ -79,6 +79,19 @@ protected:
                     << EnumName(source) << " " << EnumName(type);
             }
         }
+        // The fighter of either side wears the same levels, and so fires the same skills.
+        const CompanionRules& own = user->Companions();
+        const CompanionRules& seen = snapshot->Companions();
+        EXPECT_EQ(Id(own.EquipSoulUpgradeCache()), Id(seen.EquipSoulUpgradeCache()));
+        EXPECT_EQ(Id(own.EquipWingUpgradeCache()), Id(seen.EquipWingUpgradeCache()));
+        EXPECT_EQ(Id(own.EquipEgoUpgradeCache()), Id(seen.EquipEgoUpgradeCache()));
+        EXPECT_EQ(Id(own.EquipBeastDemonUpgradeCache()), Id(seen.EquipBeastDemonUpgradeCache()));
+        EXPECT_NE(own.EquipBeastDemonUpgradeCache(), nullptr);
+    }
+
+    template <class Row>
+    static int Id(const Row* row) {
+        return row ? row->id : -1;
     }
 
     Ref<UserInfoManager> user = Make<UserInfoManager>();
