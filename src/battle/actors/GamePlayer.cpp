@@ -438,14 +438,22 @@ double GamePlayer::MaxHpOf(const std::function<double(StatType)>& stat, bool isP
 
 float GamePlayer::GetAttackSpeed() const {
     const auto base = static_cast<float>(BattleStat(StatType::ATK_SPEED) / PERCENT);
-    float speed =
-        base + static_cast<float>(BattleStat(StatType::FINAL_ATK_SPEED)) * base / 100 + BeastDemon.ATK_SPEED;
+    const float withFinal = base + static_cast<float>(BattleStat(StatType::FINAL_ATK_SPEED)) * base / 100;
+    const bool isBerserk = UserInfoManager::Instance().Effects().HasPlayerEffect(EffectType::BERSERK);
+    return std::max(BoostedAttackSpeed(withFinal, isBerserk) * CompanionSpeedShare(), MIN_ATTACK_SPEED);
+}
+
+float GamePlayer::BoostedAttackSpeed(float speed, bool isBerserk) const {
+    speed += BeastDemon.ATK_SPEED;
     speed += speed * OrdealAttackSpeedShare();
-    if (UserInfoManager::Instance().Effects().HasPlayerEffect(EffectType::BERSERK)) {
+    if (isBerserk) {
         speed *= BERSERK_ATTACK_SPEED + static_cast<float>(Wing.BloodTimeBerserkerPower);
     }
-    speed *= 1 + Soul.ATK_SPEED + Wing.AttackSpeed + BeastDemon.TOTAL_ATK_SPEED;
-    return std::max(speed, MIN_ATTACK_SPEED);
+    return speed;
+}
+
+float GamePlayer::CompanionSpeedShare() const {
+    return 1 + Soul.ATK_SPEED + Wing.AttackSpeed + BeastDemon.TOTAL_ATK_SPEED;
 }
 
 void GamePlayer::GetHurt(double damage) {

@@ -202,6 +202,11 @@ protected:
     void EnsureStateMachine();
     /// The ordeal dungeon's handicap of a slower attack, as a share to add: negative or 0.
     static float OrdealAttackSpeedShare();
+    /// The steps of the attack speed that both fighters take after their stats: the beast demon's addition,
+    /// the ordeal's handicap and berserk mode.
+    float BoostedAttackSpeed(float speed, bool isBerserk) const;
+    /// The companions' multiplier of the attack speed.
+    float CompanionSpeedShare() const;
     Routine BerserkPlayerRoutine();
 
     RoutineSlot berserkPlayerRoutine;

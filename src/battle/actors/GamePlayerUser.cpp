@@ -175,11 +175,9 @@ float GamePlayerUser::GetAttackSpeed() const {
     const auto stat = [this](StatType type) { return static_cast<float>(Stat(type)); };
     const float base = stat(StatType::ATK_SPEED) / 100;
     const float withFinal = base + stat(StatType::FINAL_ATK_SPEED) * base / 100;
-    float speed = withFinal + stat(StatType::MOD_PVP_ATK_MOVE_SPEED) * withFinal / 100 + BeastDemon.ATK_SPEED;
-    speed += speed * OrdealAttackSpeedShare();
-    if (Snapshot().Effects().HasPlayerEffect(EffectType::BERSERK)) {
-        speed *= BERSERK_ATTACK_SPEED + static_cast<float>(Wing.BloodTimeBerserkerPower);
-    }
+    const float withPvp = withFinal + stat(StatType::MOD_PVP_ATK_MOVE_SPEED) * withFinal / 100;
+    const float speed =
+        BoostedAttackSpeed(withPvp, Snapshot().Effects().HasPlayerEffect(EffectType::BERSERK));
     const GamePlayerUser* opponent = Opponent();
     float reduction = 1;
     float earthFury = 1;
@@ -192,8 +190,7 @@ float GamePlayerUser::GetAttackSpeed() const {
         earthFury = opponent->Soul.EarthFuryReduceSpeed;
         wingSlow = opponent->Wing.ReduceAttackSpeed;
     }
-    const float result = speed * earthFury * reduction *
-                         (1 + Soul.ATK_SPEED + Wing.AttackSpeed + BeastDemon.TOTAL_ATK_SPEED - wingSlow);
+    const float result = speed * earthFury * reduction * (CompanionSpeedShare() - wingSlow);
     return std::max(result, MIN_ATTACK_SPEED);
 }
 
