@@ -6,6 +6,7 @@ namespace ember {
 
 /// The buildings of the demon town.
 NAMED_ENUM(DemonTownBuildingType,
+    Undefined = -1,
     Mine = 0,
     LumberMill = 1,
     Labyrinth = 2,

@@ -1,0 +1,90 @@
+#include "ui/controls/PageController.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(ViewPage);
+
+void ViewPage::SetPage(const std::string& label, bool hasPrevious, bool hasNext) {
+    pageText->SetText(label);
+    leftButton->GetNode().SetActive(hasPrevious);
+    rightButton->GetNode().SetActive(hasNext);
+}
+
+void ViewPage::Bind(Bindings& b) {
+    b("pageText", pageText);
+    b("leftButton", leftButton);
+    b("rightButton", rightButton);
+}
+
+void ViewPage::OnStart() {
+    leftButton->clicked.Subscribe(this, &ViewPage::OnLeft);
+    rightButton->clicked.Subscribe(this, &ViewPage::OnRight);
+}
+
+void ViewPage::OnLeft() {
+    if (onMove) {
+        onMove(-1);
+    }
+}
+
+void ViewPage::OnRight() {
+    if (onMove) {
+        onMove(+1);
+    }
+}
+
+PageController::~PageController() {
+    // The view may outlive the screen that pages it; its arrows must not reach back into a dead one.
+    if (view) {
+        view->SetOnMove({});
+    }
+}
+
+void PageController::Initialize(Ref<ViewPage> pageView, int total, int pages, int page, PageHandler onUpdate,
+                                EmptyHandler onNoPage, std::string format) {
+    view = pageView;
+    totalCount = total;
+    pageCount = std::max(pages, 0);
+    onUpdatePage = std::move(onUpdate);
+    onEmpty = std::move(onNoPage);
+    pageFormat = format.empty() ? DEFAULT_FORMAT : std::move(format);
+    currentPage = pageCount == 0 ? NO_PAGE : std::clamp(page, 0, LastPage());
+    view->SetOnMove([this](int step) { MovePage(step); });
+    Draw();
+}
+
+void PageController::MovePage(int step) {
+    const int next = currentPage + step;
+    if (next < 0 || next > LastPage()) {
+        return;
+    }
+    currentPage = next;
+    Draw();
+}
+
+int PageController::PagesFor(int totalCount, int pageSize) {
+    if (totalCount <= 0 || pageSize <= 0) {
+        return 0;
+    }
+    return (totalCount + pageSize - 1) / pageSize;
+}
+
+void PageController::Draw() {
+    const int shown = std::max(currentPage, 0) + 1;
+    view->SetPage(Localization::Dev(pageFormat, shown), currentPage > 0, currentPage < LastPage());
+    if (onEmpty) {
+        onEmpty(pageCount == 0);
+    }
+    if (onUpdatePage) {
+        onUpdatePage(currentPage);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Text.h"
+#include "tests/support/WidgetTest.h"
+#include "ui/controls/PageController.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+
+class PageControllerTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        canvas = Build(R"(<Canvas><Pager name="pager"/></Canvas>)");
+        Step();
+    }
+
+    void Start(int totalCount, int pageCount, int page, std::string format = {}) {
+        pages.Initialize(
+            Ref(canvas->FindDescendant("pager"))->GetComponent<ViewPage>(), totalCount, pageCount, page,
+            [this](int shown) { reported.push_back(shown); }, [this](bool isEmpty) { empty = isEmpty; },
+            std::move(format));
+    }
+
+    std::string Label() { return Named<Text>("pageText").GetText(); }
+    bool Shows(const char* arrow) { return Named(arrow).ActiveSelf(); }
+
+    PageController pages;
+    std::vector<int> reported;
+    bool empty = false;
+};
+
+TEST_F(PageControllerTest, AStartBeyondTheLastPageIsClampedAndReported) {
+    Start(12, PageController::PagesFor(12, 5), 7);
+    EXPECT_EQ(pages.CurrentPage(), 2);
+    EXPECT_THAT(reported, ElementsAre(2));
+    EXPECT_EQ(Label(), "3");
+    EXPECT_TRUE(Shows("leftButton"));
+    EXPECT_FALSE(Shows("rightButton"));
+    EXPECT_FALSE(empty);
+}
+
+TEST_F(PageControllerTest, TheArrowsMoveOnePageWithinRange) {
+    Start(10, 2, -3, "Page {0}");
+    EXPECT_EQ(Label(), "Page 1");
+    EXPECT_FALSE(Shows("leftButton"));
+    Tap("rightButton");
+    EXPECT_EQ(Label(), "Page 2");
+    pages.MovePage(+1);
+    Tap("leftButton");
+    EXPECT_THAT(reported, ElementsAre(0, 1, 0));
+}
+
+TEST_F(PageControllerTest, NoPagesReportNoPageAndShowTheFirstLabel) {
+    Start(0, PageController::PagesFor(0, 5), 0);
+    EXPECT_EQ(pages.CurrentPage(), PageController::NO_PAGE);
+    EXPECT_THAT(reported, ElementsAre(PageController::NO_PAGE));
+    EXPECT_EQ(Label(), "1");
+    EXPECT_TRUE(empty);
+    EXPECT_FALSE(Shows("leftButton"));
+    EXPECT_FALSE(Shows("rightButton"));
+}
+
+}  // namespace
+}  // namespace ember
