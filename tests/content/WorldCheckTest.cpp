@@ -4,11 +4,16 @@
 #include <map>
 #include <set>
 
+#include "backend/world/Growth.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
 #include "tables/rows/AllRows.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/shared/ContentsRows.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 
 // What the rules take for granted about the shape of the tables, beyond a row naming another.
@@ -229,6 +234,31 @@ TEST_F(ContentCheck, EachRaidIsFoughtByTheBossOfItsOwnKind) {
             TableManager::StageInfoTable()[CommonGame::GetBossRaidStageIdByRaidType(raid)];
         EXPECT_EQ(TableManager::MonsterInfoTable()[stage.BossId].BasePrefabName, expected)
             << "the boss of " << EnumName(raid);
+    }
+}
+
+/// The stage count of a player whose adventure has just reached the stage: one more than the bosses passed.
+int StageCountAt(int64_t stageId) {
+    int count = 1;
+    for (const auto& [id, stage] : TableManager::StageInfoTable()) {
+        if (id < stageId && stage.IsBossStage && ContentsOf(stage) == ThemeContentsType::ADVENTURE) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+TEST_F(ContentCheck, TheGeneratedPlayersScoreOnEachRaidFromWhereItOpens) {
+    LoadShippedTables();
+    const auto shared = SharedTables();
+    const auto* firstRaid = shared->contentsOpenInfo.Find(&vantel::ContentsOpenInfo::id,
+                                                          static_cast<int>(ContentsOpenType::BOSS_RAID));
+    ASSERT_TRUE(firstRaid);
+
+    const int64_t openings[] = {firstRaid->openStageId, OpeningStage::RAID_2, OpeningStage::RAID_3,
+                                OpeningStage::RAID_4,   OpeningStage::RAID_5, OpeningStage::AWAKENING};
+    for (int board = 0; board < static_cast<int>(std::size(openings)); ++board) {
+        EXPECT_EQ(backend::Growth::RaidOpeningStage(board), StageCountAt(openings[board])) << "raid " << board + 1;
     }
 }
 

@@ -25,6 +25,8 @@ constexpr ItemType SLOT = ItemType::LEGGINGS;
 /// The stage that opens the first further slot of the first doll, and the materials of its first stars.
 constexpr int64_t OPENING_STAGE = 10040150;
 constexpr int MATERIALS = 11;
+/// The dark stones of those materials.
+constexpr int STONES_PER_TRY = 120;
 constexpr int64_t DARK_STONE = GameVariables::DarkStoneId;
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int ROLLS = 1'000'000;
@@ -98,7 +100,7 @@ TEST_F(UIBossDollSlotUpgradePopupTest, AFailureCountsATryAndEnoughOfThemMakeTheN
     Upgrade(ROLLS - 1);
     EXPECT_EQ(Stars(), 0);
     EXPECT_EQ(user.BossDollEquipment().GetBossDollSlotUpgradeTryCnt(DOLL, SLOT, 0), 1);
-    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), 700);
+    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), 1'000 - STONES_PER_TRY);
 
     user.BossDollEquipment().SetBossDollSlotUpgradeTryCnt(DOLL, SLOT, 0, 2);
     Upgrade(ROLLS - 1);
@@ -107,10 +109,10 @@ TEST_F(UIBossDollSlotUpgradePopupTest, AFailureCountsATryAndEnoughOfThemMakeTheN
 
 TEST_F(UIBossDollSlotUpgradePopupTest, AShortMaterialSpendsNothing) {
     UseRow(100, 1);
-    GiveMaterials(299, 100'000'000);
+    GiveMaterials(STONES_PER_TRY - 1, 100'000'000);
     Upgrade(0);
     EXPECT_EQ(Stars(), 0);
-    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), 299);
+    EXPECT_EQ(user.Items().GetItemCount(DARK_STONE), STONES_PER_TRY - 1);
     EXPECT_EQ(user.Items().GetItemCount(GOLD), 100'000'000);
     EXPECT_TRUE(IsTextShown("You lack the materials."));
 }
