@@ -16,8 +16,8 @@ constexpr double FIRST_POWER = 100;
 /// Power doubles every so many stages, as the gear and skills of a steady player do.
 constexpr double STAGES_PER_DOUBLING = 250;
 
-/// The stage counts at which the adventure opens each raid: Gallows Moor 13 and 15, then Sunscar Desert 3, 6, 9
-/// and 12. A generated character scores where a player could, so the boards are not empty when they open.
+/// The stage counts at which the adventure opens each raid: Gallows Moor 13 and 15, then Sunscar Desert 3, 6,
+/// 9 and 12. A generated character scores where a player could, so the boards are not empty when they open.
 constexpr int RAID_OPENING_STAGES[] = {43, 45, 48, 51, 54, 57};
 /// A raid's score is this many times the power, less for the later and harder raids.
 constexpr double RAID_SCORE_PER_POWER = 40;

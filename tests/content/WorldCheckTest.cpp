@@ -258,7 +258,8 @@ TEST_F(ContentCheck, TheGeneratedPlayersScoreOnEachRaidFromWhereItOpens) {
     const int64_t openings[] = {firstRaid->openStageId, OpeningStage::RAID_2, OpeningStage::RAID_3,
                                 OpeningStage::RAID_4,   OpeningStage::RAID_5, OpeningStage::AWAKENING};
     for (int board = 0; board < static_cast<int>(std::size(openings)); ++board) {
-        EXPECT_EQ(backend::Growth::RaidOpeningStage(board), StageCountAt(openings[board])) << "raid " << board + 1;
+        EXPECT_EQ(backend::Growth::RaidOpeningStage(board), StageCountAt(openings[board]))
+            << "raid " << board + 1;
     }
 }
 

@@ -7,11 +7,14 @@
 #include "engine/base/Errors.h"
 #include "player/UserInfoManager.h"
 #include "player/models/contents_open/ContentsOpen.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/awakening/AwakeningRules.h"
 #include "player/rules/black_market/BlackMarketRules.h"
 #include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/character/StatUpgradeRules.h"
+#include "player/rules/contents/OpeningCheck.h"
 #include "player/rules/dark_powers/DarkPowerRules.h"
 #include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/flags/FlagRules.h"
@@ -53,20 +56,25 @@ UserInfoManager& User() {
 }
 
 /// The player has reached the stage that opens the content, and has been told so.
+/// The player has reached the stage, and has been told of every content that opened on the way, whose popups
+/// would stand in front of the screens.
+void ReachStage(int64_t stageId) {
+    for (const vantel::ContentsOpenInfo& earlier : SharedData().contentsOpenInfo) {
+        if (earlier.openStageId <= stageId) {
+            User().Flags().AddIsShowContentsOpenPopup(static_cast<ContentsOpenType>(earlier.id));
+        }
+    }
+    User().Stages().SetLastAdventureStageId(stageId);
+    User().Character().SetUserLevel(HIGH_LEVEL);
+}
+
 void Reach(ContentsOpenType content) {
     const vantel::ContentsOpenInfo* row = ContentsOpen::GetContentsInfo(static_cast<int>(content));
     if (!row) {
         throw KeyNotFoundError("The content has no stage that opens it.");
     }
-    // So are the contents that opened on the way, whose popups would stand in front of the screens.
-    for (const vantel::ContentsOpenInfo& earlier : SharedData().contentsOpenInfo) {
-        if (earlier.openStageId <= row->openStageId) {
-            User().Flags().AddIsShowContentsOpenPopup(static_cast<ContentsOpenType>(earlier.id));
-        }
-    }
     User().Flags().AddIsShowContentsOpenPopup(content);
-    User().Stages().SetLastAdventureStageId(row->openStageId);
-    User().Character().SetUserLevel(HIGH_LEVEL);
+    ReachStage(row->openStageId);
 }
 
 void ReachTheOrbsLevel() {
@@ -224,6 +232,14 @@ void OpenTheFirstRaid() {
     constexpr double EARLIER_BEST = 1e6;
     Reach(ContentsOpenType::BOSS_RAID);
     User().BossRaids().SetBossRaidScore(BossRaidType::RAID_1, EARLIER_BEST, 0);
+}
+
+void FillTheFirstClassAbilities() {
+    ReachStage(OpeningStage::AWAKENING);
+    const int64_t anyStat = TableManager::AbilityStatInfoTable().Values().front().Id;
+    User().Records().abilityMap[PromotionType::RED1] = {{anyStat}, {anyStat}, {anyStat},
+                                                        {anyStat}, {anyStat}, {anyStat}};
+    User().Awakening().InitAwakeCharacter();
 }
 
 void OpenDollGrowth() {

@@ -34,6 +34,8 @@ void GiveBossDollAtItsTop();
 void OpenTheFirstRaid();
 /// The final tower is open with its first floor cleared, today's tickets are spent and the day's ads remain.
 void SpendTheFinalTowerTickets();
+/// The awakening open, with the six ability slots of the first class filled, which it asks first.
+void FillTheFirstClassAbilities();
 /// Far enough into the second hour that the phantoms, the monster bonds, the kitchen and the relics are open.
 void OpenDollGrowth();
 /// Those open, with the first bond owned and as many copies as its first upgrade takes.
