@@ -54,6 +54,16 @@ std::optional<Decimal> GoldPerMonsterEye() {
     return Decimal(row->PaidItemCount) / Decimal(row->SellItemCount);
 }
 
+/// The gold that the monster eyes would cost which crafting the piece to its best options takes.
+Decimal GoldValueOf(const UserEquipmentInfo& piece) {
+    const std::optional<Decimal> goldPerEye = GoldPerMonsterEye();
+    if (!goldPerEye) {
+        return Decimal();
+    }
+    return *goldPerEye * User().Crafting().CraftEquipmentOptionElevateValue(piece) *
+           Decimal(CraftingRules::GetCraftingCost(piece.ItemId));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UICraftingItemExchangePopup);
@@ -82,12 +92,8 @@ void UICraftingItemExchangePopup::SetUI(const std::vector<int64_t>& dbKeys) {
     }
     goldValue = Decimal();
     Decimal totalPrice;
-    const std::optional<Decimal> goldPerEye = GoldPerMonsterEye();
     for (const UserEquipmentInfo& piece : equipmentList) {
-        if (goldPerEye) {
-            goldValue += *goldPerEye * User().Crafting().CraftEquipmentOptionElevateValue(piece) *
-                         Decimal(CraftingRules::GetCraftingCost(piece.ItemId));
-        }
+        goldValue += GoldValueOf(piece);
         totalPrice += BestPriceOf(piece);
     }
     playerGold = std::min(User().Items().GetItemCount(GameVariables::GoldItemId), goldValue);
@@ -133,12 +139,12 @@ Routine UICraftingItemExchangePopup::ExchangeRoutine(Decimal paid, Decimal value
 }
 
 void UICraftingItemExchangePopup::CraftAuto(Decimal paid, Decimal value) {
-    // The whole offer is paid before any piece is registered, also for those the exchange then leaves out.
-    User().Items().UseItem(GameVariables::GoldItemId, std::min(paid, value), LogSourceType::equipment);
-    User().Crafting().CountCrafting();
+    // Without a gold value there was nothing to pay, and the best price is had in full.
+    const Decimal share = value == Decimal() ? Decimal(1) : paid / value;
     ExchangeRules& exchange = User().Exchange();
     const int limit = exchange.GetMaxExchangeRegisterCount();
-    int counted = 0;
+    int sold = 0;
+    Decimal owed;
     for (const UserEquipmentInfo& piece : equipmentList) {
         if (piece.IsLocked) {
             continue;
@@ -146,13 +152,19 @@ void UICraftingItemExchangePopup::CraftAuto(Decimal paid, Decimal value) {
         if (exchange.GetRegisteredExchangeItemCount() >= limit) {
             break;
         }
-        ++counted;
-        // Without a gold value there was nothing to pay, and the best price is had in full.
-        const Decimal share = value == Decimal() ? Decimal(1) : paid / value;
+        // Both are read before the sale, which takes the piece away.
+        const Decimal pieceGold = GoldValueOf(piece) * share;
+        const Decimal price = BestPriceOf(piece) * share;
         AddExchangeErrorType error{};
-        exchange.AddExchangeItem(piece.DBKey, BestPriceOf(piece) * share, /*isInstant=*/true, error);
+        if (exchange.AddExchangeItem(piece.DBKey, price, /*isInstant=*/true, error)) {
+            ++sold;
+            owed += pieceGold;
+        }
     }
-    if (counted > 0) {
+    // Only the pieces put on sale are paid for: one that the exchange left out costs nothing.
+    if (sold > 0) {
+        User().Items().UseItem(GameVariables::GoldItemId, std::min(owed, paid), LogSourceType::equipment);
+        User().Crafting().CountCrafting();
         SoundManager::Instance().PlaySoundEffect(SOLD_SOUND);
         UINoticeManager::ShowDefaultNotice(SOLD_TEXT);
     } else {

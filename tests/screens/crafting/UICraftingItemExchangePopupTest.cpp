@@ -69,10 +69,31 @@ TEST_F(UICraftingItemExchangePopupTest, AfterTheCountdownTheGoldIsPaidAndTheFree
     ASSERT_TRUE(popup.IsCountingDown());
     ASSERT_TRUE(StepUntil([&] { return !popup.IsCountingDown(); }, PAST_COUNTDOWN_SECONDS));
 
-    EXPECT_EQ(Gold(), Decimal(1));
+    // The two pieces are alike, and only the one put on sale is paid for.
+    EXPECT_EQ(Gold(), value / Decimal(2) + Decimal(1));
     EXPECT_FALSE(Owns(free));
     EXPECT_TRUE(Owns(locked));
     EXPECT_TRUE(IsTextShown("The pieces are on sale."));
+}
+
+TEST_F(UICraftingItemExchangePopupTest, WithTheExchangeFullNothingIsSoldAndNothingPaid) {
+    ExchangeRules& exchange = player->Exchange();
+    while (exchange.GetRegisteredExchangeItemCount() < exchange.GetMaxExchangeRegisterCount()) {
+        AddExchangeErrorType error{};
+        ASSERT_TRUE(exchange.AddExchangeItem(Own(), Decimal(1), /*isInstant=*/false, error));
+    }
+    const int64_t piece = Own();
+    UICraftingItemExchangePopup& popup = Open({piece});
+    ASSERT_GT(popup.GoldValue(), Decimal());
+    player->Items().SetItem(GOLD, popup.GoldValue());
+    popup.SetUI({piece});
+
+    Tap("craftAutoBtn");
+    ASSERT_TRUE(StepUntil([&] { return !popup.IsCountingDown(); }, PAST_COUNTDOWN_SECONDS));
+
+    EXPECT_TRUE(Owns(piece));
+    EXPECT_EQ(Gold(), popup.GoldValue());
+    EXPECT_TRUE(IsTextShown("No piece was put up."));
 }
 
 TEST_F(UICraftingItemExchangePopupTest, TooLittleGoldOrACancelSellsNothingAndPaysNothing) {
