@@ -250,6 +250,11 @@ void OpenDollGrowth() {
     }
 }
 
+void OpenSpecialRelics() {
+    OpenDollGrowth();
+    ReachStage(OpeningStage::AWAKENING);
+}
+
 void GiveBondCopies() {
     OpenDollGrowth();
     MonsterRelationshipRules& bonds = User().MonsterRelationships();

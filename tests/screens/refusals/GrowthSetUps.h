@@ -38,6 +38,8 @@ void SpendTheFinalTowerTickets();
 void FillTheFirstClassAbilities();
 /// Far enough into the second hour that the phantoms, the monster bonds, the kitchen and the relics are open.
 void OpenDollGrowth();
+/// Those open, and the special relics too.
+void OpenSpecialRelics();
 /// Those open, with the first bond owned and as many copies as its first upgrade takes.
 void GiveBondCopies();
 /// Those open, with enough of the first food for one cook.
