@@ -1,3 +1,4 @@
+#include "engine/base/Errors.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/crafting/CraftingRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
@@ -49,6 +50,16 @@ protected:
         return *UIManagedPanel::Get<UICraftingItemExchangePopup>();
     }
 
+    /// `Shown` finds only the nodes in view.
+    static bool InView(std::string_view name) {
+        try {
+            Shown(name);
+            return true;
+        } catch (const InvalidOperationError&) {
+            return false;
+        }
+    }
+
     bool Owns(int64_t dbKey) const { return player->Equipment().HasEquipment(dbKey); }
     Decimal Gold() const { return player->Items().GetItemCount(GOLD); }
 
@@ -73,6 +84,7 @@ TEST_F(UICraftingItemExchangePopupTest, AfterTheCountdownTheGoldIsPaidAndTheFree
     EXPECT_EQ(Gold(), value / Decimal(2) + Decimal(1));
     EXPECT_FALSE(Owns(free));
     EXPECT_TRUE(Owns(locked));
+    EXPECT_EQ(player->Exchange().GetRegisteredExchangeItemCount(), 0) << "sold at once, not left waiting";
     EXPECT_TRUE(IsTextShown("The pieces are on sale."));
 }
 
@@ -110,8 +122,12 @@ TEST_F(UICraftingItemExchangePopupTest, TooLittleGoldOrACancelSellsNothingAndPay
     popup.SetUI({piece});
     Tap("craftAutoBtn");
     ASSERT_TRUE(popup.IsCountingDown());
+    EXPECT_FALSE(InView("exchangeRect"));
+    EXPECT_TRUE(InView("addExchangeRect"));
     Tap("exchangeCancelBtn");
     StepUntil([] { return false; }, PAST_COUNTDOWN_SECONDS);
+    EXPECT_TRUE(InView("exchangeRect"));
+    EXPECT_FALSE(InView("addExchangeRect"));
 
     EXPECT_FALSE(popup.IsCountingDown());
     EXPECT_TRUE(Owns(piece));
