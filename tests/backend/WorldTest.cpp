@@ -175,5 +175,24 @@ TEST(GrowthTest, TheCurveNeverGoesBackAndOpensEachRaidAtItsStage) {
     EXPECT_GT(Growth::At({.born = born, .pace = 2}, month).stage, Growth::At(steady, month).stage);
 }
 
+TEST(GrowthTest, EachRaidScoresFromTheVeryStageThatOpensIt) {
+    const GrowthPlan steady{.born = DateTime::MinValue() + TimeSpan::FromDays(1000)};
+    GrowthProgress last = Growth::At(steady, steady.born);
+    // A stage takes many minutes early on, so a minute's steps meet every stage.
+    for (DateTime now = steady.born; last.stage <= Growth::RaidOpeningStage(5);
+         now += TimeSpan::FromMinutes(1)) {
+        const GrowthProgress progress = Growth::At(steady, now);
+        for (int board = 0; board < static_cast<int>(std::size(progress.bossRaidScores)); ++board) {
+            if (progress.stage == Growth::RaidOpeningStage(board)) {
+                EXPECT_GT(progress.bossRaidScores[board], 0) << "raid " << board + 1;
+            }
+            if (progress.stage == Growth::RaidOpeningStage(board) - 1) {
+                EXPECT_EQ(progress.bossRaidScores[board], 0) << "raid " << board + 1;
+            }
+        }
+        last = progress;
+    }
+}
+
 }  // namespace
 }  // namespace ember::backend
