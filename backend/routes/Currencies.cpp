@@ -3,9 +3,12 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/Contenders.h"
 #include "backend/routes/Rewards.h"
+#include "sdk/cloud/mail/MailRecords.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
 #include "tables/types/MailType.h"
 
 namespace ember::backend {
@@ -53,6 +56,54 @@ ResponseBase Consume(Call& call, const ConsumeBody& body) {
     return {};
 }
 
+/// More boxes than any bag holds; bounds the rewards one answer multiplies.
+constexpr int MAX_BOXES_AT_ONCE = 10000;
+
+struct OpenBoxBody {
+    int key = 0;
+    int amount = 0;
+    int pickUpIndex = -1;
+
+    void Describe(Fields& f) {
+        f.Required("key", key);
+        f.Required("amount", amount);
+        f("pickUpIndex", pickUpIndex);
+    }
+};
+
+/// The pick-up box that the currency is, refused unless the server counts it, so only a box held opens.
+const FixedBoxData& PickupBoxOf(Call& call, int key) {
+    const CurrencyData* currency = call.Shared().currencyData.Find(&CurrencyData::key, key);
+    if (!currency || !currency->isSync || currency->obtainType != ObtainType::OwnedPickupBox ||
+        currency->obtainParams.empty()) {
+        throw Refusal::ByRule("No such box");
+    }
+    const auto& boxes = call.Shared().pickupBoxData;
+    const int position = currency->obtainParams.front();
+    if (position < 0 || static_cast<size_t>(position) >= boxes.size()) {
+        throw Refusal::ByRule("The box has no contents");
+    }
+    return boxes[position];
+}
+
+ResponseOpenRandomBox OpenBox(Call& call, const OpenBoxBody& body) {
+    Require(body.amount >= 1 && body.amount <= MAX_BOXES_AT_ONCE, "No such amount of boxes");
+    const FixedBoxData& box = PickupBoxOf(call, body.key);
+    if (body.pickUpIndex < 0 || static_cast<size_t>(body.pickUpIndex) >= box.mailBundleIds.size()) {
+        throw Refusal::ByRule("No such choice in the box");
+    }
+    Currencies::Spend(call, call.characterId, body.key, body.amount);
+
+    ResponseOpenRandomBox answer;
+    for (MailBundleDto reward :
+         Contenders::BundleItems(call, box.mailBundleIds[static_cast<size_t>(body.pickUpIndex)])) {
+        reward.itemCount *= body.amount;
+        Announce(call, RewardGranted{call.characterId, reward});
+        answer.rewardBundles.push_back(reward);
+    }
+    return answer;
+}
+
 void CountReward(Context& context, const RewardGranted& granted) {
     const MailBundleDto& reward = granted.reward;
     if (static_cast<MailType>(reward.mailType) == MailType::Normal) {
@@ -65,6 +116,7 @@ const Listener<RewardGranted> ON_REWARD{CountReward};
 
 const Route ROUTES[] = {
     {POST, "/currency/{character}/consume/redgem", Access::OwnCharacter, Consume},
+    {POST, "/currency/{character}/open/box", Access::OwnCharacter, OpenBox},
 };
 
 }  // namespace

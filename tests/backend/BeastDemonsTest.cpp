@@ -337,5 +337,39 @@ TEST_F(BackendBeastDemonsTest, EachSlotAwakensApartFromItsElementsRowAndTheFixed
     EXPECT_FLOAT_EQ(slots[1].equippedAbility->effectValue, 9);
 }
 
+TEST_F(BackendBeastDemonsTest, ACageOpensOnlyWhenHeldAndGivesTheChosenBeastDemonForEachCage) {
+    constexpr int CAGE = 20233;
+    constexpr int STAG_CHOICE = 1;
+    Publish("currencyData", R"([{"key": 100, "isSync": true},
+                                {"key": 20233, "isSync": true, "obtainType": 5, "obtainParams": [0]}])");
+    Publish("pickupBoxData", R"([{"id": 0, "mailBundleIds": [1, 2]}])");
+    Publish("mailBundleData", R"([{"id": 0, "isGroup": true, "bundleGroup": "[]"},
+        {"id": 1, "bundle": "{\"itemId\": 0, \"itemCount\": 1, \"mailType\": 10}"},
+        {"id": 2, "bundle": "{\"itemId\": 2, \"itemCount\": 1, \"mailType\": 10}"}])");
+    const MailRequests mails = CloudOf(ann).Of<MailRequests>();
+
+    // None held, a choice outside the box, a currency that is no box, more cages than held: all refused.
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(CAGE, 1, STAG_CHOICE, {})).IsSuccess());
+    GiveItem(ann, CAGE, 2);
+    GiveItem(ann, GOLD, 10);
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(CAGE, 1, 2, {})).IsSuccess());
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(CAGE, 1, -1, {})).IsSuccess());
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(GOLD, 1, 0, {})).IsSuccess());
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(CAGE, 3, STAG_CHOICE, {})).IsSuccess());
+    EXPECT_TRUE(Held(ann).empty());
+    EXPECT_EQ(Balance(ann, CAGE), 2);
+    EXPECT_EQ(Balance(ann, GOLD), 10);
+
+    const ResponseOpenRandomBox opened = Await(mails.RequestOpenRandomBox(CAGE, 2, STAG_CHOICE, {}));
+    ASSERT_TRUE(opened.IsSuccess());
+    ASSERT_THAT(opened.rewardBundles, SizeIs(1));
+    EXPECT_EQ(opened.rewardBundles[0].itemId, STAG);
+    EXPECT_EQ(opened.rewardBundles[0].itemCount, 2);
+    EXPECT_THAT(Held(ann), SizeIs(2));
+    EXPECT_EQ(Balance(ann, CAGE), 0);
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(CAGE, 1, STAG_CHOICE, {})).IsSuccess());
+    EXPECT_TRUE(Held(bob).empty());
+}
+
 }  // namespace
 }  // namespace ember::backend

@@ -32,6 +32,7 @@
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
 #include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/inventory/UISelectBeastDemonInventoryPopup.h"
 #include "screens/items/UIItemInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/manufacture/UIItemViewManufacture.h"
@@ -536,13 +537,26 @@ void UIItemView::OnItemSlotClick(UIItemSlot& slot) {
 
     if (row->Type == ItemType::SERVER_RANDOM_BOX) {
         RewardScreens::OpenRandomBoxInfo(itemId);
-    } else if (row->Type != ItemType::SERVER_FIXED_BOX) {
+    } else if (row->Type == ItemType::SERVER_FIXED_BOX) {
+        OpenFixedBox(itemId);
+    } else {
         PushPanel<UIItemInfoPopup>({}, {.onClose = Callback(this, &UIItemView::AfterPopup)})
             ->SetUI(itemId, slot.ItemCount(), /*canUseItem=*/true, /*isCustom=*/false);
     }
     User().Items().SetItemNew(User().Items().GetUserItemInfo(itemId), false);
     RefreshItemTabReddot();
     slot.RefreshReddot();
+}
+
+void UIItemView::OpenFixedBox(int64_t itemId) {
+    // Other fixed boxes open nothing here.
+    if (!UISelectBeastDemonInventoryPopup::Opens(itemId)) {
+        return;
+    }
+    if (Ref<UISelectBeastDemonInventoryPopup> popup =
+            UIManagedPanel::Get<UISelectBeastDemonInventoryPopup>()) {
+        popup->Open(itemId, Callback(this, &UIItemView::AfterPopup));
+    }
 }
 
 void UIItemView::OnEquipmentSlotClick(UIEquipmentSlot& slot) {

@@ -90,6 +90,7 @@ private:
     void OnDropItemEvent(const DropItemEventData& drop);
     /// After a popup that the view opened has closed.
     void AfterPopup();
+    void OpenFixedBox(int64_t itemId);
     void AfterShowcase();
 
     Ref<Node> EquipmentPage;

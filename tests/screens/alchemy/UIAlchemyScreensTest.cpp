@@ -18,10 +18,10 @@
 #include "tables/mail/MailbundleManager.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
-#include "ui/notices/TextNotice.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -83,12 +83,6 @@ protected:
         Node* first = popups.back()->GetNode().FindDescendant("first");
         Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
         StepSeconds(0.5);
-    }
-
-    static std::string LastNotice() {
-        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
-        return notices.empty() ? ""
-                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
     }
 
     void Hold(Decimal count) { user.Items().AddItemCount(SHARD, count - Shards(), LogSourceType::alchemy); }

@@ -12,10 +12,10 @@
 #include "screens/orbs/UICraftingOrbPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
-#include "ui/notices/TextNotice.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -64,12 +64,6 @@ protected:
         Node* first = popups.back()->GetNode().FindDescendant("first");
         Input::InjectTap(RectTransform::Of(*first).WorldRect().Center());
         StepSeconds(0.5);
-    }
-
-    static std::string LastNotice() {
-        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
-        return notices.empty() ? ""
-                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
     }
 
     Decimal Held() const { return user.Items().GetItemCount(PRICE_ID); }

@@ -12,10 +12,10 @@
 #include "screens/orbs/UIOrbEnchantPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
-#include "ui/notices/TextNotice.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -55,12 +55,6 @@ protected:
         OrbActionPopups::OpenEnchantPopup(orb);
         Step();
         return *Node::FindComponents<UIOrbEnchantPopup>().front();
-    }
-
-    static std::string LastNotice() {
-        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
-        return notices.empty() ? ""
-                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
     }
 
     /// Agrees to the confirm popup on top.

@@ -7,9 +7,9 @@
 #include "screens/orbs/UIOrbInfoPopup.h"
 #include "screens/orbs/UIOrbInventoryPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
-#include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -65,12 +65,6 @@ protected:
                               {});
         Step();
         return *Node::FindComponents<UIOrbInfoPopup>().front();
-    }
-
-    static std::string LastNotice() {
-        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
-        return notices.empty() ? ""
-                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
     }
 
     UserInfoManager& user = *Make<UserInfoManager>();

@@ -21,11 +21,11 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/types/LogSourceType.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
-#include "ui/notices/TextNotice.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -91,12 +91,6 @@ protected:
 
     static std::string Words(const char* name) {
         return Ref(Popup().GetNode().FindDescendant(name)->GetComponent<Text>())->PlainText();
-    }
-
-    static std::string LastNotice() {
-        std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
-        return notices.empty() ? ""
-                               : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
     }
 
     void PressBack() {
