@@ -28,6 +28,8 @@ namespace ember {
 namespace {
 
 constexpr int64_t CAGE = GameVariables::FixedBoxBeastDemonGrade4ItemId;
+/// A currency that the server counts, but no cage.
+constexpr int64_t NICKNAME_TICKET = 20161;
 constexpr const char* OPEN_URL = "/currency/7/open/box/";
 constexpr const char* OPENED = R"({"rewardBundles":[{"itemId":6,"itemCount":3,"mailType":10}]})";
 
@@ -70,6 +72,16 @@ protected:
         StepSeconds(0.3);
     }
 
+    bool EmptyTextShown() const { return popup->GetNode().FindDescendant("_textEmpty")->ActiveInHierarchy(); }
+
+    static bool FirstRowMarked() {
+        return Node::FindComponents<ViewBeastDemonSlot>()
+            .front()
+            ->GetNode()
+            .FindDescendant("_goSelect")
+            ->ActiveInHierarchy();
+    }
+
     bool IsOpen() const { return popup->GetNode().ActiveInHierarchy(); }
     Decimal Held() const { return user.Items().GetItemCount(CAGE); }
 
@@ -84,15 +96,25 @@ TEST_F(UISelectBeastDemonInventoryPopupTest, ItStartsAtEveryCageHeldAndATapToggl
     EXPECT_EQ(box.MaxQuantity(), 12);
     EXPECT_TRUE(UITest::IsTextShown("Amount: 12"));
 
+    EXPECT_FALSE(EmptyTextShown());
     TapFirstRow();
     EXPECT_EQ(box.SelectedIndex(), 0);
+    EXPECT_TRUE(FirstRowMarked());
     TapFirstRow();
     EXPECT_EQ(box.SelectedIndex(), -1);
+    EXPECT_FALSE(FirstRowMarked());
 
     Tap("_buttonUse");
     EXPECT_EQ(LastNotice(), "Choose a beast demon first.");
     EXPECT_TRUE(network->Sent(OPEN_URL).empty());
     EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(UISelectBeastDemonInventoryPopupTest, OnlyTheCagesThatTheServerCountsOpenHere) {
+    EXPECT_TRUE(UISelectBeastDemonInventoryPopup::Opens(CAGE));
+    // The legendary cage ships without a currency row, as no legendary beast demon ships yet.
+    EXPECT_FALSE(UISelectBeastDemonInventoryPopup::Opens(GameVariables::FixedBoxBeastDemonGrade5ItemId));
+    EXPECT_FALSE(UISelectBeastDemonInventoryPopup::Opens(NICKNAME_TICKET));
 }
 
 TEST_F(UISelectBeastDemonInventoryPopupTest, ARefusalKeepsThePopupAndTheCagesAndFreesTheInput) {
