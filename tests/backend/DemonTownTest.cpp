@@ -46,6 +46,8 @@ protected:
             {"id": 4, "buildingId": 0, "level": 0, "upgradeSeconds": 0, "upgradeConditionBuildingIds": [1],
              "upgradeConditionBuildingLevels": [1]},
             {"id": 5, "buildingId": 0, "level": 1, "outputCurrencyIds": [20197], "outputCurrencyAmounts": [1],
+             "maxCurrencyAmounts": [5], "leadTimeSeconds": [600], "etcConditions": [2]},
+            {"id": 8, "buildingId": 0, "level": 2, "outputCurrencyIds": [20197], "outputCurrencyAmounts": [1],
              "maxCurrencyAmounts": [5], "leadTimeSeconds": [600]},
             {"id": 6, "buildingId": 5, "level": 0, "upgradeSeconds": 0},
             {"id": 7, "buildingId": 5, "level": 1}])");
@@ -199,6 +201,18 @@ TEST_F(BackendDemonTownTest, ADigTakesAPickaxeAndTheGoalClearsTheFloorForTheNext
     EXPECT_EQ(mine.mineData.floor, 2);
     EXPECT_FALSE(mine.mineData.isCleared);
     EXPECT_THAT(mine.mineData.mineMap, Each(static_cast<int>(MineBlockType::Undefined)));
+}
+
+TEST_F(BackendDemonTownTest, TheMinesOwnConditionsAreTheFloorsItHasReached) {
+    BuildMine();
+    EXPECT_NE(Upgrade(MINE).successCode, 0) << "floor 1 is not floor 2";
+    ASSERT_EQ(Await(Town().RequestDemonTownMineChargingFinish(0, {})).successCode, 0);
+    ResponseGetDemonTownBuildingMine mine;
+    for (int cell = 0; cell < MineDto::CELLS && !mine.mineData.isCleared; ++cell) {
+        mine = Await(Town().RequestDemonTownMining(cell / MineDto::COLUMNS, cell % MineDto::COLUMNS, {}));
+    }
+    ASSERT_EQ(Await(Town().RequestGetDemonTownBuildingMine({})).mineData.floor, 2);
+    EXPECT_EQ(Upgrade(MINE).successCode, 0);
 }
 
 TEST_F(BackendDemonTownTest, AResearchEndsByTheClockAndRaisesThePickaxeCap) {

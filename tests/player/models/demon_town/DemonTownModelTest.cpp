@@ -7,7 +7,9 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/Laboratory.h"
 #include "player/models/demon_town/Mine.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/notifications/LocalPushManager.h"
 #include "tests/support/SessionTest.h"
@@ -103,6 +105,33 @@ TEST_F(DemonTownModelTest, EtcValuesAreMineFloorsOnTheMineAndMineLevelsElsewhere
     EXPECT_EQ(forgeRow.BuildingConditionDatas()[0].type, BUILDING);
     EXPECT_EQ(forgeRow.BuildingConditionDatas()[0].buildingId, MINE);
     EXPECT_FALSE(forgeRow.CheckUpgradeCondition());
+}
+
+TEST_F(DemonTownModelTest, AConditionHoldsFromTheValueItNames) {
+    using enum BuildingConditionData::BuildingConditionType;
+    InitTown({Building(MINE, 2)});
+    vantel::ResponseGetDemonTownBuildingMine status;
+    status.mineData.floor = 3;
+    Mine::Init(status);
+    const int level = user.Character().GetUserLevel();
+    const int64_t stage = user.Stages().GetLastAdventureStageId();
+    const struct {
+        BuildingConditionData condition;
+        bool holds;
+    } cases[] = {
+        {{BUILDING, MINE, 2}, true},
+        {{BUILDING, MINE, 3}, false},
+        {{MINE_LEVEL, 0, 3}, true},
+        {{MINE_LEVEL, 0, 4}, false},
+        {{USER_LEVEL, 0, level}, true},
+        {{USER_LEVEL, 0, level + 1}, false},
+        {{STAGE_ID, 0, static_cast<int>(stage)}, true},
+        {{STAGE_ID, 0, static_cast<int>(stage) + 1}, false},
+    };
+    for (const auto& [condition, holds] : cases) {
+        EXPECT_EQ(condition.CanUpgrade(), holds)
+            << static_cast<int>(condition.type) << " " << condition.value;
+    }
 }
 
 TEST_F(DemonTownModelTest, ABacklogOfPickaxesComesABatchASecondAndStopsAtTheCap) {
