@@ -27,12 +27,11 @@ using namespace vantel;
 using enum HttpMethod;
 
 constexpr int IDLE = 0;
-/// The cap of 20200 to 20202 rises by a percent of these abilities.
+/// The cap of 20200 to 20202 rises by a share of these abilities.
 constexpr SoulEffectType CAP_UP_OF[] = {SoulEffectType::REFINED_TIMBER_MAX_UP,
                                         SoulEffectType::ETERNAL_SAP_MAX_UP,
                                         SoulEffectType::SACRED_TREE_ESSENCE_MAX_UP};
 constexpr int FIRST_LUMBER_CURRENCY = 20200;
-constexpr double PERCENT = 100.0;
 
 const Schema SCHEMA{"demon_town", {R"(
     -- A building's level, and while it is upgrading the time at which the upgrade ends (else 0).
@@ -163,17 +162,17 @@ Rate RateOf(Context& context, int characterId, int buildingId, int level, int cu
     Rate rate{valueAt(row->outputCurrencyAmounts), valueAt(row->leadTimeSeconds),
               valueAt(row->maxCurrencyAmounts)};
     if (currencyKey == DemonTown::PICKAXE) {
+        // The percent abilities are researched as fractions: 0.05 is 5%.
         const double speed =
-            1 + DemonTown::ResearchedValue(context, characterId, SoulEffectType::PICKAXE_CHARGING_SPEED_UP) /
-                    PERCENT;
+            1 + DemonTown::ResearchedValue(context, characterId, SoulEffectType::PICKAXE_CHARGING_SPEED_UP);
         rate.stepSeconds = static_cast<int64_t>(std::floor(static_cast<double>(rate.stepSeconds) / speed));
         rate.cap += static_cast<int>(
             DemonTown::ResearchedValue(context, characterId, SoulEffectType::PICKAXE_MAX_UP));
     } else if (currencyKey >= FIRST_LUMBER_CURRENCY &&
                currencyKey < FIRST_LUMBER_CURRENCY + std::ssize(CAP_UP_OF)) {
-        const double percent =
+        const double fraction =
             DemonTown::ResearchedValue(context, characterId, CAP_UP_OF[currencyKey - FIRST_LUMBER_CURRENCY]);
-        rate.cap += static_cast<int>(std::floor(rate.cap * percent / PERCENT));
+        rate.cap += static_cast<int>(std::floor(rate.cap * fraction));
     }
     return rate;
 }
