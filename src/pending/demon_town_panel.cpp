@@ -1,3 +1,4 @@
+#include "player/ports/DemonTownScreens.h"
 #include "ui/ports/BackKey.h"
 
 namespace ember {
@@ -5,5 +6,7 @@ namespace ember {
 bool CloseDemonTownBuilding(UIManagedPanel&) {
     return false;
 }
+
+void OpenDemonTownScreen(DemonTownBuildingType) {}
 
 }  // namespace ember

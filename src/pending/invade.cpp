@@ -1,3 +1,5 @@
+#include "player/models/invade/Invade.h"
+
 #include "player/ports/Invasion.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 
@@ -21,3 +23,14 @@ Task<> UIEnemyCharacterInfoPopup::StartBattleDemonTwonInvadeDefenseBattle(bool) 
 }
 
 }  // namespace ember
+
+namespace ember::Player {
+
+void Invade::UpdateDemonTownEnemyInvadeList(const std::vector<vantel::DemonTownInvadeMyStatusDto>& records) {
+    EnemyInvadeCaches->clear();
+    for (const vantel::DemonTownInvadeMyStatusDto& record : records) {
+        EnemyInvadeCaches->push_back(std::make_shared<InvadeMyStatusCache>(record));
+    }
+}
+
+}  // namespace ember::Player

@@ -12,15 +12,7 @@ void InitWorldBattleField(const JsonValue&) {}
 
 void InitSeasonPass(const JsonValue&) {}
 
-void InitDemonTown(const JsonValue&) {}
-
-void InitMine(const JsonValue&) {}
-
-void InitLaboratory(const JsonValue&) {}
-
 void InitMissionPass(const JsonValue&) {}
-
-void InitMagicLab(const JsonValue&) {}
 
 void CacheLuckyPig(const JsonValue&) {}
 

@@ -5,6 +5,7 @@
 #include "core/save/Compresson.h"
 #include "engine/json/Json.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/demon_town/DemonTownStatRules.h"
 #include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/orbs/OrbRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
@@ -43,6 +44,7 @@ bool EnemyInfoManager::LoadOpponentView(const JsonObject& view, Side side) {
     Companions().UpdateFromOpponentView(view);
     // After the companions: an orb counts by whether its holder is the one equipped.
     Rule<OrbRules>().UpdateFromOpponentView(view);
+    Rule<DemonTownStatRules>().UpdateFromOpponentView(view);
     if (side == Side::OTHER) {
         TotalStats().UpdateUserBattlePower(false);
     }

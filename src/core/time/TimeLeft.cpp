@@ -18,6 +18,10 @@ TimeSpan GetLeftTimeSpan(DateTime endTime) {
     return endTime - TimeManager::ServerTimeKstNow();
 }
 
+DateTime KstOfUtcTextOrNow(std::string_view utcIsoString) {
+    return utcIsoString.empty() ? TimeManager::ServerTimeKstNow() : ConvertUtcToKST(ToDateTime(utcIsoString));
+}
+
 std::string GetLeftTimeString(DateTime endTime) {
     const TimeSpan left = GetLeftTimeSpan(endTime);
     return Format("{0:00}:{1:00}:{2:00}", static_cast<int>(left.TotalHours()), left.Minutes(),

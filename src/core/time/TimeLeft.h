@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/DateTime.h"
 
 /// Times measured against the server's clock. Arguments are in Korean Standard Time unless said otherwise.
@@ -11,6 +13,10 @@ TimeSpan ToServerSpan(int64_t tick);
 
 /// Negative once the end has passed.
 TimeSpan GetLeftTimeSpan(DateTime endTime);
+
+/// A server record's UTC text in Korean time; an empty text, which the server sends for a moment that is not
+/// pending, reads as now.
+DateTime KstOfUtcTextOrNow(std::string_view utcIsoString);
 
 /// Hours, minutes and seconds, such as 50:03:04.
 std::string GetLeftTimeString(DateTime endTime);

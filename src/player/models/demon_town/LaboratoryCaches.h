@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ private:
 };
 
 /// One research node: the server's record, its level rows, and the nodes that wait on it.
-class DemonTownLaboratoryCache {
+class DemonTownLaboratoryCache : public std::enable_shared_from_this<DemonTownLaboratoryCache> {
 public:
     /// Registers the notice of a running research.
     explicit DemonTownLaboratoryCache(vantel::ServerDataLaboratory record);

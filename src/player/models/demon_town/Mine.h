@@ -65,9 +65,6 @@ private:
 /// block holds; this keeps its last answer and the block kinds, and runs the mine calls.
 class Mine {
 public:
-    /// The new-user quests count each pickaxe used.
-    static constexpr int MINING_MISSION = 16;
-
     static inline Resettable<std::vector<std::shared_ptr<MineBlockCache>>> MineBlockCaches;
     static inline Resettable<OrderedMap<vantel::MineBlockType, std::shared_ptr<MineBlockCache>>>
         MineBlockByBlockTypeMap;

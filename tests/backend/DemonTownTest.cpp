@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+
+#include "backend/LocalBackend.h"
+#include "backend/routes/DemonTown.h"
+#include "engine/base/Clock.h"
+#include "engine/json/Json.h"
+#include "sdk/cloud/demon_town/DemonTownRecords.h"
+#include "sdk/cloud/demon_town/DemonTownRequests.h"
+#include "sdk/cloud/integrated/IntegratedRequests.h"
+#include "tables/shared/DemonTownRows.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using namespace testing;
+
+constexpr int MINE = 0;
+constexpr int LUMBER_MILL = 1;
+constexpr int LABORATORY = 5;
+constexpr int TIMBER = 20200;
+constexpr int MILL_CAP = 50;
+constexpr int PICKAXE_CAP = 5;
+constexpr int SECONDS_PER_TICKET = 1800;
+constexpr int NODE = 1;
+
+/// A town of a mine, a lumber mill and a laboratory, with one research node and a mine of empty blocks.
+class BackendDemonTownTest : public BackendTest {
+protected:
+    BackendDemonTownTest() { PublishTown(); }
+
+    void PublishTown() {
+        Publish("demonTownBuildingData", R"([{"id": 0, "isService": true}, {"id": 1, "isService": true},
+                                             {"id": 2, "isService": false}, {"id": 5, "isService": true}])");
+        // The mill's first step costs only gold, which the game counts; its second costs timber.
+        Publish("demonTownBuildingUpgradeData", R"([
+            {"id": 1, "buildingId": 1, "level": 0, "upgradeSeconds": 60,
+             "upgradeCostCurrencyIds": [100], "upgradeCostCurrencyAmounts": [500]},
+            {"id": 2, "buildingId": 1, "level": 1, "upgradeSeconds": 600,
+             "upgradeCostCurrencyIds": [100, 20200], "upgradeCostCurrencyAmounts": [900, 30],
+             "outputCurrencyIds": [20200], "outputCurrencyAmounts": [10], "maxCurrencyAmounts": [50],
+             "leadTimeSeconds": [300]},
+            {"id": 3, "buildingId": 1, "level": 2, "outputCurrencyIds": [20200], "outputCurrencyAmounts": [20],
+             "maxCurrencyAmounts": [100], "leadTimeSeconds": [300]},
+            {"id": 4, "buildingId": 0, "level": 0, "upgradeSeconds": 0, "upgradeConditionBuildingIds": [1],
+             "upgradeConditionBuildingLevels": [1]},
+            {"id": 5, "buildingId": 0, "level": 1, "outputCurrencyIds": [20197], "outputCurrencyAmounts": [1],
+             "maxCurrencyAmounts": [5], "leadTimeSeconds": [600], "etcConditions": [2]},
+            {"id": 8, "buildingId": 0, "level": 2, "outputCurrencyIds": [20197], "outputCurrencyAmounts": [1],
+             "maxCurrencyAmounts": [5], "leadTimeSeconds": [600]},
+            {"id": 6, "buildingId": 5, "level": 0, "upgradeSeconds": 0},
+            {"id": 7, "buildingId": 5, "level": 1}])");
+        Publish("demonTownMineBlockData", R"([{"id": 1, "blockType": 0, "chance": 1, "currencyId": -1},
+            {"id": 2, "blockType": 3, "chance": 0, "currencyId": 20196, "currencyAmount": 1}])");
+        Publish("demonTownMineChargingData", R"({"id": 1, "freeLimitCount": 1, "adLimitCount": 1,
+                                                "obtainAmount": 30})");
+        Publish("demonTownLaboratoryAbilityData", R"([{"id": 1, "abilityType": 126}])");
+        Publish("demonTownLaboratoryUpgradeData", R"([
+            {"id": 1, "nodeId": 1, "level": 0, "abilityId": 1, "researchTime": 3600,
+             "researchConditionBuildingIds": [5], "researchConditionBuildingLevels": [1]},
+            {"id": 2, "nodeId": 1, "level": 1, "abilityId": 1, "abilityValue": 3}])");
+        Publish("demonTownLaboratoryAccelerationData", R"({"id": 1, "accelerationSecond": 1800,
+                                                          "freeLimitCount": 1, "adLimitCount": 0})");
+    }
+
+    DemonTownRequests Town() const { return CloudOf(ann).Of<DemonTownRequests>(); }
+
+    ResponseDemonTownBuildingUpgrade Upgrade(int building) {
+        return Await(Town().RequestDemonTownBuildingUpgrade(building, {}));
+    }
+
+    ServerDataBuilding BuildingOf(int building) {
+        const ResponseGetMyDemonTown town = Await(Town().RequestGetMyDemonTown({}));
+        for (const ServerDataBuilding& record : town.buildings) {
+            if (record.buildingId == building) {
+                return record;
+            }
+        }
+        return {};
+    }
+
+    int StockOf(int currency) {
+        const ResponseDemonTownProductionSync sync =
+            Await(Town().RequestGetDemonTownProduction({currency}, {}));
+        return sync.productionCurrencies.empty() ? 0 : sync.productionCurrencies[0].amount;
+    }
+
+    void BuildMill() {
+        ASSERT_EQ(Upgrade(LUMBER_MILL).successCode, 0);
+        WallClock().Advance(TimeSpan::FromSeconds(60));
+    }
+
+    void BuildMine() {
+        BuildMill();
+        ASSERT_EQ(Upgrade(MINE).successCode, 0);
+    }
+
+    TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(BackendDemonTownTest, ANightAwayFinishesTheUpgradeAndFillsTheStockToItsCapOnce) {
+    ASSERT_EQ(Upgrade(LUMBER_MILL).building.status, ServerDataBuilding::STATUS_UPGRADING);
+    EXPECT_EQ(BuildingOf(LUMBER_MILL).level, 0);
+
+    WallClock().Advance(TimeSpan::FromHours(8));
+    EXPECT_EQ(BuildingOf(LUMBER_MILL).level, 1);
+    EXPECT_FALSE(BuildingOf(LUMBER_MILL).IsUpgrading());
+    EXPECT_EQ(StockOf(TIMBER), MILL_CAP);
+
+    // Neither side's restart pays anything again.
+    RestartBoth();
+    PublishTown();
+    ann = LogIn("ann");
+    WallClock().Advance(TimeSpan::FromHours(8));
+    EXPECT_EQ(StockOf(TIMBER), MILL_CAP);
+    EXPECT_EQ(BuildingOf(LUMBER_MILL).level, 1);
+}
+
+TEST_F(BackendDemonTownTest, AStockGrowsByWholeStepsFromItsLastOne) {
+    BuildMill();
+    WallClock().Advance(TimeSpan::FromSeconds(299));
+    EXPECT_EQ(StockOf(TIMBER), 0);
+    WallClock().Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(StockOf(TIMBER), 10);
+    WallClock().Advance(TimeSpan::FromSeconds(299));
+    EXPECT_EQ(StockOf(TIMBER), 20);
+}
+
+TEST_F(BackendDemonTownTest, ACostShortOfAHeldCurrencyIsRefusedWithItsKeyAndTakesNothing) {
+    BuildMill();
+    const ResponseDemonTownBuildingUpgrade refused = Upgrade(LUMBER_MILL);
+    EXPECT_TRUE(refused.isCustomException);
+    EXPECT_EQ(refused.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_EQ(refused.currencyKey, TIMBER);
+    EXPECT_FALSE(BuildingOf(LUMBER_MILL).IsUpgrading());
+
+    WallClock().Advance(TimeSpan::FromSeconds(900));
+    const ResponseDemonTownBuildingUpgrade paid = Upgrade(LUMBER_MILL);
+    ASSERT_EQ(paid.successCode, 0);
+    ASSERT_THAT(paid.productionCurrencies, SizeIs(1));
+    EXPECT_EQ(paid.productionCurrencies[0].amount, 0);
+}
+
+TEST_F(BackendDemonTownTest, AnInvadedTownRefusesUpgradesWithItsOwnCode) {
+    BuildMill();
+    backend->Operate([&](Context& context) {
+        DemonTown::MarkInvaded(context, ann.characterId, TIMBER, context.now.AddHours(1));
+    });
+    const ResponseDemonTownBuildingUpgrade refused = Upgrade(MINE);
+    EXPECT_EQ(refused.customErrorCode, ResponseDemonTownBuildingUpgrade::TOWN_INVADED);
+    WallClock().Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(Upgrade(MINE).successCode, 0);
+}
+
+TEST_F(BackendDemonTownTest, UpgradesKeepTheirOrderAndTheirConditions) {
+    EXPECT_NE(Upgrade(MINE).successCode, 0) << "the mine waits for the lumber mill";
+    EXPECT_NE(Upgrade(2).successCode, 0) << "a building out of service";
+    ASSERT_EQ(Upgrade(LUMBER_MILL).successCode, 0);
+    EXPECT_NE(Upgrade(LUMBER_MILL).successCode, 0) << "one upgrade at a time";
+}
+
+TEST_F(BackendDemonTownTest, TicketsShortenAnUpgradeAndNoMoreAreUsedThanItNeeds) {
+    BuildMill();
+    WallClock().Advance(TimeSpan::FromSeconds(900));
+    ASSERT_EQ(Upgrade(LUMBER_MILL).successCode, 0);
+    const ResponseDemonTownBuildingUpgrade sped =
+        Await(Town().RequestDemonTownBuildingUpgradeAcceleration(LUMBER_MILL, 5, {}));
+    ASSERT_EQ(sped.successCode, 0);
+    EXPECT_EQ(sped.usedAmount, (600 + SECONDS_PER_TICKET - 1) / SECONDS_PER_TICKET);
+    EXPECT_EQ(sped.building.level, 2);
+    EXPECT_NE(Await(Town().RequestDemonTownBuildingUpgradeAcceleration(LUMBER_MILL, 1, {})).successCode, 0);
+}
+
+TEST_F(BackendDemonTownTest, ADigTakesAPickaxeAndTheGoalClearsTheFloorForTheNext) {
+    BuildMine();
+    ResponseGetDemonTownBuildingMine mine = Await(Town().RequestGetDemonTownBuildingMine({}));
+    ASSERT_EQ(mine.successCode, 0);
+    EXPECT_THAT(mine.mineData.mineMap, Each(static_cast<int>(MineBlockType::Undefined)));
+    EXPECT_EQ(Await(Town().RequestDemonTownMining(0, 0, {})).customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+
+    // A charge only while none is held, the free one before the advertised one.
+    EXPECT_NE(Await(Town().RequestDemonTownMineChargingFinish(1, {})).successCode, 0);
+    mine = Await(Town().RequestDemonTownMineChargingFinish(0, {}));
+    ASSERT_EQ(mine.successCode, 0);
+    EXPECT_EQ(mine.pickaxe.amount, 30);
+    EXPECT_EQ(mine.freeCountCharging, 1);
+
+    int dug = 0;
+    for (int cell = 0; cell < MineDto::CELLS && !mine.mineData.isCleared; ++cell) {
+        mine = Await(Town().RequestDemonTownMining(cell / MineDto::COLUMNS, cell % MineDto::COLUMNS, {}));
+        ASSERT_EQ(mine.successCode, 0);
+        ++dug;
+    }
+    ASSERT_TRUE(mine.mineData.isCleared);
+    EXPECT_EQ(mine.miningResults.at(0).reward.currencyId, 20196);
+    EXPECT_EQ(mine.pickaxe.amount, 30 - dug);
+    EXPECT_NE(Await(Town().RequestDemonTownMining(5, 4, {})).successCode, 0);
+
+    mine = Await(Town().RequestGetDemonTownBuildingMine({}));
+    EXPECT_EQ(mine.mineData.floor, 2);
+    EXPECT_FALSE(mine.mineData.isCleared);
+    EXPECT_THAT(mine.mineData.mineMap, Each(static_cast<int>(MineBlockType::Undefined)));
+}
+
+TEST_F(BackendDemonTownTest, TheMinesOwnConditionsAreTheFloorsItHasReached) {
+    BuildMine();
+    EXPECT_NE(Upgrade(MINE).successCode, 0) << "floor 1 is not floor 2";
+    ASSERT_EQ(Await(Town().RequestDemonTownMineChargingFinish(0, {})).successCode, 0);
+    ResponseGetDemonTownBuildingMine mine;
+    for (int cell = 0; cell < MineDto::CELLS && !mine.mineData.isCleared; ++cell) {
+        mine = Await(Town().RequestDemonTownMining(cell / MineDto::COLUMNS, cell % MineDto::COLUMNS, {}));
+    }
+    ASSERT_EQ(Await(Town().RequestGetDemonTownBuildingMine({})).mineData.floor, 2);
+    EXPECT_EQ(Upgrade(MINE).successCode, 0);
+}
+
+TEST_F(BackendDemonTownTest, AResearchEndsByTheClockAndRaisesThePickaxeCap) {
+    BuildMine();
+    ASSERT_EQ(Upgrade(LABORATORY).successCode, 0);
+    const ResponseLaboratoryResearch started = Await(Town().RequestDemonTownLaboratoryResearch(NODE, {}));
+    ASSERT_EQ(started.successCode, 0);
+    EXPECT_TRUE(started.research.IsResearching());
+    EXPECT_NE(Await(Town().RequestDemonTownLaboratoryResearch(NODE, {})).successCode, 0);
+
+    const ResponseLaboratoryResearch sped =
+        Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 0, 0, {}));
+    EXPECT_EQ(sped.freeCount, 1);
+    EXPECT_NE(Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 0, 0, {})).successCode, 0);
+
+    WallClock().Advance(TimeSpan::FromHours(8));
+    const ResponseGetDemonTownBuildingLaboratory laboratory =
+        Await(Town().RequestGetDemonTownBuildingLaboratory({}));
+    ASSERT_THAT(laboratory.researches, SizeIs(1));
+    EXPECT_EQ(laboratory.researches[0].currLevel, 1);
+    EXPECT_EQ(StockOf(20197), PICKAXE_CAP + 3);
+}
+
+TEST_F(BackendDemonTownTest, TheLoadCarriesTheTownTheMineAndTheLaboratory) {
+    BuildMine();
+    const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
+    ASSERT_EQ(load.successCode, 0);
+    EXPECT_THAT(load.demonTown.As<ResponseGetMyDemonTown>().buildings, SizeIs(2));
+    EXPECT_EQ(load.demonTownMining.As<ResponseGetDemonTownBuildingMine>().mineData.floor, 1);
+    EXPECT_TRUE(load.demonTownlaboratory.As<ResponseGetDemonTownBuildingLaboratory>().researches.empty());
+}
+
+}  // namespace
+}  // namespace ember::backend

@@ -1,0 +1,217 @@
+#include <gmock/gmock.h>
+
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
+#include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/Laboratory.h"
+#include "player/models/demon_town/Mine.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "services/notifications/LocalPushManager.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember::Player {
+namespace {
+
+using namespace testing;
+
+constexpr int MINE = 0;
+constexpr int FORGE = 3;
+constexpr int PICKAXE = ProductionCurrencyChache::PICKAXE;
+constexpr const char* BUILDINGS = R"([{"id": 0, "isService": true}, {"id": 3, "isService": true}])";
+// The mine's level 1 makes a pickaxe every 600 seconds up to 30; the forge's level 1 waits on the mine's
+// floor 3.
+constexpr const char* LEVELS = R"([
+    {"id": 1, "buildingId": 0, "level": 0, "upgradeCostCurrencyIds": [100], "upgradeCostCurrencyAmounts": [50]},
+    {"id": 2, "buildingId": 0, "level": 1, "outputCurrencyIds": [20197], "outputCurrencyAmounts": [1],
+     "maxCurrencyAmounts": [30], "leadTimeSeconds": [600], "etcConditions": [3, 5]},
+    {"id": 3, "buildingId": 3, "level": 0, "etcConditions": [3], "minStageId": 0, "minUserLevel": 0}])";
+constexpr const char* PUSHES = R"([{"type": 2, "isActivated": true, "title": "Built"},
+                                   {"type": 3, "isActivated": true, "title": "Upgraded"}])";
+
+/// The town's models over the user state, with a mine and a forge.
+class DemonTownModelTest : public SessionTest {
+protected:
+    explicit DemonTownModelTest(const char* pushes = PUSHES) {
+        LoadShippedTables();
+        // A device in Korea, whose clock is the server's.
+        WallClock().SetUtcOffset(TimeSpan::FromHours(9));
+        WallClock().SetUtcNow(DateTime(2026, 3, 2, 1, 0, 0, DateTimeKind::Utc));
+        vantel::VantelStaticData::Get().SetShared(SharedTables({{"demonTownBuildingData", BUILDINGS},
+                                                                {"demonTownBuildingUpgradeData", LEVELS},
+                                                                {"localPush", pushes}}));
+    }
+
+    static std::string UtcAgo(double seconds) {
+        return Clock::UtcNow().AddSeconds(-seconds).WithKind(DateTimeKind::Utc).ToString("o");
+    }
+
+    static vantel::ServerDataBuilding Building(int id, int level, int status = 0, std::string end = {}) {
+        vantel::ServerDataBuilding building;
+        building.buildingId = id;
+        building.level = level;
+        building.status = status;
+        building.upgradeEndTime = std::move(end);
+        return building;
+    }
+
+    void InitTown(std::vector<vantel::ServerDataBuilding> buildings) {
+        vantel::ResponseGetMyDemonTown town;
+        town.buildings = std::move(buildings);
+        DemonTown::Init(town);
+    }
+
+    int Held(int item) { return static_cast<int>(user.Items().GetItemCount(item).ToDouble()); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(DemonTownModelTest, ATownWithoutRecordsIsOfIdleBuildingsAtTheirFirstRow) {
+    InitTown({});
+    ASSERT_THAT(*DemonTown::DemonTownBuildingCaches, SizeIs(2));
+    const DemonTownBuildingCache& mine = *DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE);
+    EXPECT_EQ(mine.Level(), 0);
+    EXPECT_EQ(mine.Status(), 0);
+    EXPECT_EQ(mine.CurDemonTownBuildingUpgradeCache().Id(), 1);
+    EXPECT_EQ(mine.MaxLevel(), 1);
+    EXPECT_TRUE(mine.DemonTownProductionCurrencyKeyMap().empty());
+    EXPECT_EQ(DemonTown::GetDemonTownBuildingCacheByBuildingId(2), nullptr);
+
+    // A level past the last row keeps the last.
+    InitTown({Building(MINE, 9)});
+    EXPECT_EQ(DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE)->CurDemonTownBuildingUpgradeCache().Id(),
+              2);
+}
+
+TEST_F(DemonTownModelTest, EtcValuesAreMineFloorsOnTheMineAndMineLevelsElsewhere) {
+    InitTown({Building(MINE, 1)});
+    using enum BuildingConditionData::BuildingConditionType;
+    const auto& mineRow =
+        DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE)->CurDemonTownBuildingUpgradeCache();
+    ASSERT_THAT(mineRow.BuildingConditionDatas(), SizeIs(2));
+    EXPECT_EQ(mineRow.BuildingConditionDatas()[1].type, MINE_LEVEL);
+    EXPECT_EQ(mineRow.BuildingConditionDatas()[1].value, 5);
+    // Without a mine status every floor condition holds.
+    EXPECT_TRUE(mineRow.CheckUpgradeCondition());
+
+    const auto& forgeRow =
+        DemonTown::GetDemonTownBuildingCacheByBuildingId(FORGE)->CurDemonTownBuildingUpgradeCache();
+    ASSERT_THAT(forgeRow.BuildingConditionDatas(), SizeIs(1));
+    EXPECT_EQ(forgeRow.BuildingConditionDatas()[0].type, BUILDING);
+    EXPECT_EQ(forgeRow.BuildingConditionDatas()[0].buildingId, MINE);
+    EXPECT_FALSE(forgeRow.CheckUpgradeCondition());
+}
+
+TEST_F(DemonTownModelTest, AConditionHoldsFromTheValueItNames) {
+    using enum BuildingConditionData::BuildingConditionType;
+    InitTown({Building(MINE, 2)});
+    vantel::ResponseGetDemonTownBuildingMine status;
+    status.mineData.floor = 3;
+    Mine::Init(status);
+    const int level = user.Character().GetUserLevel();
+    const int64_t stage = user.Stages().GetLastAdventureStageId();
+    const struct {
+        BuildingConditionData condition;
+        bool holds;
+    } cases[] = {
+        {{BUILDING, MINE, 2}, true},
+        {{BUILDING, MINE, 3}, false},
+        {{MINE_LEVEL, 0, 3}, true},
+        {{MINE_LEVEL, 0, 4}, false},
+        {{USER_LEVEL, 0, level}, true},
+        {{USER_LEVEL, 0, level + 1}, false},
+        {{STAGE_ID, 0, static_cast<int>(stage)}, true},
+        {{STAGE_ID, 0, static_cast<int>(stage) + 1}, false},
+    };
+    for (const auto& [condition, holds] : cases) {
+        EXPECT_EQ(condition.CanUpgrade(), holds)
+            << static_cast<int>(condition.type) << " " << condition.value;
+    }
+}
+
+TEST_F(DemonTownModelTest, ABacklogOfPickaxesComesABatchASecondAndStopsAtTheCap) {
+    InitTown({Building(MINE, 1)});
+    DemonTownBuildingCache& mine = *DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE);
+    vantel::ProductionCurrencyDto pickaxes{
+        .currencyKey = PICKAXE, .amount = 28, .lastChargedTime = UtcAgo(1500)};
+    mine.UpdateProductionCurrency({pickaxes});
+    ProductionCurrencyChache& cache = *mine.GetProductionCurrencyCacheByCurrencyKey(PICKAXE);
+    Step();
+    EXPECT_EQ(Held(PICKAXE), 29);
+    StepSeconds(1.1);
+    EXPECT_EQ(Held(PICKAXE), 30);
+    StepSeconds(3);
+    EXPECT_EQ(Held(PICKAXE), 30);
+    // At the cap the clock of the stock stands at now.
+    EXPECT_NEAR(cache.LeftTimeNextProduction().TotalSeconds(), 600, 5);
+}
+
+TEST_F(DemonTownModelTest, AnUpgradeRefusedByARuleSpendsNothing) {
+    InitTown({});
+    user.Items().SetItem(100, Decimal(500));
+    network->Answer(
+        "/demon-town/7/building/upgrade",
+        R"({"successCode": 0, "isCustomException": true, "customErrorCode": 1000, "currencyKey": 20200})");
+    const auto res =
+        Await(DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE)->AsyncDemonTownBuildingUpgrade());
+    EXPECT_EQ(res.customErrorCode, 1000);
+    EXPECT_EQ(Held(100), 500);
+
+    network->Answer("/demon-town/7/building/upgrade", R"({"successCode": 0, "building": {"buildingId": 0,
+        "level": 0, "status": 2, "upgradeEndTime": "2026-03-02T02:00:00Z"}})");
+    Await(DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE)->AsyncDemonTownBuildingUpgrade());
+    EXPECT_EQ(Held(100), 450);
+    EXPECT_EQ(DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE)->Status(), 2);
+}
+
+TEST_F(DemonTownModelTest, ARunningUpgradeSchedulesItsNoticeUnderTheBuildingsKey) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    InitTown({Building(MINE, 1, vantel::ServerDataBuilding::STATUS_UPGRADING, "2026-03-02T03:00:00Z")});
+    EXPECT_TRUE(pushes.CustomPushes().Contains("BuildingUpgradeComplete_0"));
+}
+
+/// The shipped tables lacked the town's notification rows; a town without them schedules nothing.
+class DemonTownWithoutPushesTest : public DemonTownModelTest {
+protected:
+    DemonTownWithoutPushesTest() : DemonTownModelTest("[]") {}
+};
+
+TEST_F(DemonTownWithoutPushesTest, AMissingNotificationRowIsNothing) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    InitTown({Building(MINE, 0, vantel::ServerDataBuilding::STATUS_UPGRADING, "2026-03-02T03:00:00Z")});
+    DemonTown::GetDemonTownBuildingCacheByBuildingId(MINE)->UpdateProductionCurrency(
+        {{.currencyKey = PICKAXE, .amount = 0}});
+    vantel::ServerDataLaboratory research;
+    research.nodeId = 1;
+    research.status = vantel::ServerDataLaboratory::STATUS_RESEARCHING;
+    const DemonTownLaboratoryCache node(research);
+    EXPECT_TRUE(pushes.CustomPushes().empty());
+}
+
+TEST_F(DemonTownModelTest, AChargeOrAnAutomaticRunRewritesOnlyTheChargingCounters) {
+    vantel::ResponseGetDemonTownBuildingMine status;
+    status.freeCountAutoMining = 1;
+    Mine::Init(status);
+    network->Answer("/demon-town/7/building/auto-mining",
+                    R"({"successCode": 0, "freeCountCharging": 1, "freeLimitCountCharging": 2,
+                        "freeCountAutoMining": 9})");
+    Await(Mine::AsyncDemonTownAutoMining(0, 10));
+    const MineStatusCache& cache = **Mine::LastMineStatusCache;
+    EXPECT_EQ(cache.FreeCountCharging(), 1);
+    EXPECT_EQ(cache.FreeLimitCountCharging(), 2);
+    EXPECT_EQ(cache.FreeCountAutoMining(), 1);
+
+    Mine::Init(std::nullopt);
+    EXPECT_EQ((*Mine::LastMineStatusCache)->Floor(), 0);
+    EXPECT_EQ((*Mine::LastMineStatusCache)->ChargingAmount(), 0);
+}
+
+}  // namespace
+}  // namespace ember::Player
