@@ -1,39 +1,10 @@
 #include "battle/actors/GameEgoSkill.h"
-#include "battle/actors/GameWingSkill.h"
 
 namespace ember {
 
-void GameWingSkill::TriggerWingSkill() {}
-
-void GameWingSkill::Hide() {}
-
-bool GameWingSkill::HasEquipped() const {
-    return false;
-}
-
-void GameWingSkill::Show(GamePlayer&) {}
-
-void GameWingSkill::SetLook(GamePlayer&) {}
-
-void GameWingSkill::UseWingSkill(GamePlayer&, bool) {}
-
-void GameWingSkill::BloodTime(GamePlayer&) {}
-
-void GameWingSkill::RealEncroachingAbyss(GamePlayer&) {}
-
-void GameWingSkill::BrilliantDarkness(GamePlayer&) {}
-
-bool GameWingSkill::UseHitCountSkill(int) {
-    return false;
-}
-
-double GameWingSkill::SkillParam(size_t) const {
-    return 0;
-}
-
 void GameEgoSkill::TriggerEgoSkill(vantel::SoulSkillType, bool, const std::vector<GameMonster*>&) {}
 
-bool GameEgoSkill::HasEquipped() const {
+bool GameEgoSkill::HasEquipped(const GamePlayer&) const {
     return false;
 }
 

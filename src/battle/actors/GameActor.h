@@ -69,6 +69,8 @@ public:
     std::vector<Ref<Node>> AdditionalActorObjList;
     /// The soul's model that `SetSoul` attached; absent without one.
     Ref<Node> SoulModel() const { return soulObj; }
+    Ref<Node> WingModel() const { return wingObj; }
+    Ref<Node> EgoModel() const { return egoObj; }
     Ref<Node> BeastDemonModel() const { return beastDemonObj; }
 
 private:

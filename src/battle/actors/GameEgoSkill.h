@@ -17,7 +17,7 @@ public:
     void TriggerEgoSkill(vantel::SoulSkillType egoSkillType, bool isPvp,
                          const std::vector<GameMonster*>& gameMonsters = {});
 
-    bool HasEquipped() const;
+    bool HasEquipped(const GamePlayer& owner) const;
     void Show(GamePlayer& owner);
     void Hide();
     void SetLook(GamePlayer& owner);

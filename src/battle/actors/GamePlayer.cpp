@@ -181,7 +181,7 @@ void GamePlayer::SetSoul() {
 
 void GamePlayer::SetWing() {
     Wing.Hide();
-    if (Wing.HasEquipped()) {
+    if (Wing.HasEquipped(*this)) {
         Wing.Show(*this);
     } else {
         SetWingLook();
@@ -190,7 +190,7 @@ void GamePlayer::SetWing() {
 
 void GamePlayer::SetEgo() {
     Ego.Hide();
-    if (Ego.HasEquipped()) {
+    if (Ego.HasEquipped(*this)) {
         Ego.Show(*this);
     } else {
         SetEgoLook();
