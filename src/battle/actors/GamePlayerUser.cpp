@@ -114,6 +114,15 @@ void GamePlayerUser::GetHurt(double damage, int64_t) {
     }
 }
 
+void GamePlayerUser::UseDebuffSkil(float chance, float time, EffectType type) {
+    constexpr float PERCENT_SCALE = 100;
+    ember::PlayerState& state = Snapshot();
+    if (Random::Value() * PERCENT_SCALE > chance || state.Effects().HasPlayerEffectCoolTime(type)) {
+        return;
+    }
+    state.Effects().AddPlayerEffect(static_cast<int64_t>(type), 1, time, *this, 0);
+}
+
 Routine GamePlayerUser::BleedingRoutine() {
     // The bleeding is the opponent's wing skill; its values are read once, as the blow lands.
     const GamePlayerUser* source = Opponent();

@@ -36,6 +36,8 @@ public:
     /// A blow of the other fighter: the barriers take their share, and a wing that counts hits may bleed it.
     void GetHurt(double damage, int64_t skillId);
     using GamePlayer::GetHurt;
+    /// With that chance in percent, the effect for that long, unless its cool time on this fighter holds.
+    void UseDebuffSkil(float chance, float time, EffectType type);
     /// Healing, lowered by the other side's restoration reduction. Gives the factor applied.
     double AddHp(double heal) override;
     /// The hit points of a revival, which no reduction lowers: (hp, 1).

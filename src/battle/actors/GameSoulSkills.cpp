@@ -44,10 +44,7 @@ GamePlayerUser* OpponentOf(GamePlayer* fighter) {
 
 /// A stun on the other fighter, unless its cool time for stuns holds.
 void Stun(GamePlayerUser& target, float seconds) {
-    PlayerState& state = target.Snapshot();
-    if (!state.Effects().HasPlayerEffectCoolTime(EffectType::STUN)) {
-        state.Effects().AddPlayerEffect(static_cast<int64_t>(EffectType::STUN), 1, seconds, target, 0);
-    }
+    target.UseDebuffSkil(CERTAIN, seconds, EffectType::STUN);
 }
 
 }  // namespace

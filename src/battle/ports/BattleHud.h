@@ -58,6 +58,9 @@ void ShowSkillUseIcon(int effectType, Vector3 position);
 void ShowSoulSkillUseIcon(int soulId, const vantel::SoulSkillData& row, Vector3 position);
 void ShowBeastDemonSkillUseIcon(int beastDemonId, const vantel::SoulSkillData& row, Vector3 position);
 void ShowWingSkillUseIcon(int wingId, const vantel::SoulSkillData& row, Vector3 position);
+void ShowEgoSkillUseIcon(int egoId, const vantel::SoulSkillData& row, Vector3 position);
+/// The announcement with another name than the skill's.
+void ShowEgoSkillUseIcon(int egoId, const std::string& skillName, Vector3 position);
 
 // The raid bosses' gauges and score, which their entrance shows.
 void ShowRaidGauge();

@@ -149,6 +149,18 @@ void ShowWingSkillUseIcon(int wingId, const vantel::SoulSkillData& row, Vector3 
     }
 }
 
+void ShowEgoSkillUseIcon(int egoId, const vantel::SoulSkillData& row, Vector3 position) {
+    if (UISkillUseIcon* label = UISkillUseIcon::Spawn()) {
+        label->SetEgoSkillUI(egoId, row, position);
+    }
+}
+
+void ShowEgoSkillUseIcon(int egoId, const std::string& skillName, Vector3 position) {
+    if (UISkillUseIcon* label = UISkillUseIcon::Spawn()) {
+        label->SetEgoSkillUI(egoId, skillName, position);
+    }
+}
+
 void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp) {
     WithPanel([&](UIGamePanel& panel) {
         // Stopping repeat play during the timer ends the run as any other: with its results.
