@@ -17,7 +17,6 @@
 #include "core/scene/Routines.h"
 #include "core/texts/Localization.h"
 #include "engine/animation/Animator.h"
-#include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
 #include "player/rules/server_companions/CompanionRules.h"
@@ -372,7 +371,7 @@ Node* GameEgoSkill::CreateSkillEffect(Vector3 position, Node* parent, Vector3 sc
         }
     }
     if (!effect) {
-        const std::string name = Format("egoskill_{0}", _egoUpgradeCache->EgoId());
+        const std::string name = _egoUpgradeCache->SkillResName();
         ResourceManager* resources = ResourceManager::Find();
         if (!resources || !ResourceManager::Exists(ResourceType::PREFAB_EGO, name)) {
             return nullptr;

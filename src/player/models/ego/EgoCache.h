@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "player/models/companions/CompanionCache.h"
@@ -36,6 +37,8 @@ public:
 
     int EgoId() const { return CompanionId(); }
     int SoulSkillId() const { return SkillId(); }
+    /// The model of its skill's strikes.
+    std::string SkillResName() const { return "egoskill_" + std::to_string(EgoId()); }
 };
 
 /// The player's demon ego; all reads are 0 before the server has sent it.

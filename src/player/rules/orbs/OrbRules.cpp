@@ -14,6 +14,10 @@
 
 namespace ember {
 
+OrbRules& PlayerState::Orbs() {
+    return Rule<OrbRules>();
+}
+
 namespace {
 
 /// Where an orb is set, as its record numbers it.

@@ -1,9 +1,12 @@
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/carriage/Carriage.h"
 #include "player/models/ego/Ego.h"
+#include "player/models/orbs/Orb.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/wing/Wing.h"
+#include "player/rules/orbs/OrbRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -35,12 +38,23 @@ constexpr std::string_view BEAST_DEMONS =
 constexpr std::string_view COLLECTIONS =
     R"({"collection":[{"collectionId":0,"isCleared":true,"isEnrolled":true},
     {"collectionId":9,"isCleared":true,"isEnrolled":true},{"collectionId":2,"isCleared":true}]})";
+constexpr std::string_view CARRIAGES =
+    R"({"carriages":[{"carriageId":1,"level":2},{"carriageId":3,"level":1}],
+    "equippedCarriage":{"carriageId":3,"level":1}})";
+/// Two orbs of one set on the worn wing, crafted once, and one on the worn carriage.
+constexpr std::string_view ORBS = R"({"orbList":[
+    {"orbPkId":1,"equippedObjectType":1,"equippedObjectId":5,"isEquipped":true,"orbId":0,"grade":1,
+     "enchantLevel":3,"setEffectId":0,"craftedEquippedEffectId":0,"craftedUnequippedEffectId":-1},
+    {"orbPkId":2,"equippedObjectType":1,"equippedObjectId":5,"isEquipped":true,"orbId":0,"grade":1,
+     "enchantLevel":0,"setEffectId":0,"craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1},
+    {"orbPkId":3,"equippedObjectType":3,"equippedObjectId":3,"isEquipped":true,"orbId":1,"grade":1,
+     "enchantLevel":1,"setEffectId":-1,"craftedEquippedEffectId":-1,"craftedUnequippedEffectId":-1}]})";
 /// Before the last growth: fewer held, the soul lower.
 constexpr std::string_view EARLIER_SOULS =
     R"({"souls":[{"soulId":1,"level":0}],"equippedSoul":{"soulId":1}})";
 
-constexpr StatSource SOURCES[] = {StatSource::SOUL, StatSource::WING, StatSource::EGO,
-                                  StatSource::BEAST_DEMON};
+constexpr StatSource SOURCES[] = {StatSource::SOUL,        StatSource::WING,     StatSource::EGO,
+                                  StatSource::BEAST_DEMON, StatSource::CARRIAGE, StatSource::ORB};
 
 class DemonPowerStatsTest : public SessionTest {
 protected:
@@ -52,6 +66,8 @@ protected:
         Player::Ego::Init({}, Json::Parse<ResponseGetEgoList>(EGOS));
         Player::BeastDemon::Init(Json::Parse<ResponseGetBeastDemonList>(BEAST_DEMONS),
                                  Json::Parse<ResponseGetBeastDemonCollectionList>(COLLECTIONS));
+        Player::Carriage::Init(Json::Parse<ResponseGetCarriageList>(CARRIAGES));
+        Player::Orb::Init(Json::Parse<ResponseGetOrbList>(ORBS));
     }
 
     /// Another player's view carries only the worn beast demon.
@@ -67,7 +83,9 @@ protected:
                        {"wing", JsonValue::Parse(WINGS)},
                        {"ego", JsonValue::Parse(EGOS)},
                        {"beastDemon", JsonValue::Parse(WORN_ONLY)},
-                       {"beastDemonCollection", JsonValue::Parse(COLLECTIONS)}});
+                       {"beastDemonCollection", JsonValue::Parse(COLLECTIONS)},
+                       {"carriage", JsonValue::Parse(CARRIAGES)}});
+        snapshot->Orbs().UpdateFromOpponentView(JsonObject{{"orb", JsonValue::Parse(ORBS)}});
         return snapshot;
     }
 
@@ -106,6 +124,8 @@ TEST_F(DemonPowerStatsTest, AFreshLoadAndAnotherPlayersViewGiveTheSameCompanionS
     EXPECT_GT(user->StatsOf(StatSource::BEAST_DEMON)[StatType::MOD_SKILL_DMG], 0);
     EXPECT_GT(user->StatsOf(StatSource::BEAST_DEMON)[StatType::MOD_STR], 0);
     EXPECT_GT(user->StatsOf(StatSource::BEAST_DEMON)[StatType::MOD_POWER], 0);
+    EXPECT_GT(user->StatsOf(StatSource::CARRIAGE)[StatType::MOD_POWER], 0);
+    EXPECT_GT(user->StatsOf(StatSource::ORB)[StatType::MOD_ORB_POWER], 0);
     ExpectSameAsSnapshot();
 }
 
@@ -120,6 +140,10 @@ TEST_F(DemonPowerStatsTest, StatsGrownByLaterListsMatchTheViewOfTheLastOne) {
     Player::BeastDemon::UpdateBeastDemonList(
         Json::Parse<ResponseGetBeastDemonList>(BEAST_DEMONS),
         Json::Parse<ResponseGetBeastDemonCollectionList>(COLLECTIONS).collection, true);
+    Player::Carriage::Init({});
+    Player::Carriage::UpdateCarriageList(Json::Parse<ResponseGetCarriageList>(CARRIAGES));
+    Player::Orb::Init({});
+    Player::Orb::UpdateOrbList(Json::Parse<ResponseGetOrbList>(ORBS).orbList);
     ExpectSameAsSnapshot();
 }
 
