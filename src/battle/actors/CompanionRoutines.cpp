@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/resources/ResourceManager.h"
 #include "core/scene/Routines.h"
 
 namespace ember::CompanionRoutines {
@@ -26,6 +27,19 @@ Routine Timed(float duration, float step, float decrement, std::function<bool()>
         }
     }
     onEnd();
+}
+
+void StopAll(std::initializer_list<RoutineSlot*> slots) {
+    for (RoutineSlot* slot : slots) {
+        Common::StopAndNullCoroutine(*slot);
+    }
+}
+
+void PlaySkillFx(Node& anchor, std::string_view effectName) {
+    ResourceManager* resources = ResourceManager::Find();
+    if (resources && ResourceManager::Exists(ResourceType::FX_GLOBAL, effectName)) {
+        resources->AddFx(ResourceType::FX_GLOBAL, effectName, &anchor);
+    }
 }
 
 }  // namespace ember::CompanionRoutines

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 
+#include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 
 namespace ember::CompanionRoutines {
@@ -14,5 +17,11 @@ Routine CoolTime(bool* flag, float coolTime, std::function<void()> after = nullp
 /// giving false. Then `onEnd`. A duration of 0 or less ends at once.
 Routine Timed(float duration, float step, float decrement, std::function<bool()> onStep,
               std::function<void()> onEnd);
+
+/// Stops and clears each slot, in the order given.
+void StopAll(std::initializer_list<RoutineSlot*> slots);
+
+/// The global effect that marks a companion's skill use, at the companion, when the effect exists.
+void PlaySkillFx(Node& anchor, std::string_view effectName);
 
 }  // namespace ember::CompanionRoutines

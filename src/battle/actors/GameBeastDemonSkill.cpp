@@ -134,10 +134,8 @@ void GameBeastDemonSkill::ResetEffects() {
 }
 
 void GameBeastDemonSkill::StopRoutines() {
-    Common::StopAndNullCoroutine(_beastDemonSkillRoutine);
-    Common::StopAndNullCoroutine(_beastDemonSkillCoolTimeRoutine);
-    Common::StopAndNullCoroutine(_subBeastDemonSkillRoutine);
-    Common::StopAndNullCoroutine(_subBeastDemonSkillCoolTimeRoutine);
+    CompanionRoutines::StopAll({&_beastDemonSkillRoutine, &_beastDemonSkillCoolTimeRoutine,
+                                &_subBeastDemonSkillRoutine, &_subBeastDemonSkillCoolTimeRoutine});
 }
 
 void GameBeastDemonSkill::StartInto(RoutineSlot& slot, Routine routine) {
@@ -268,10 +266,7 @@ void GameBeastDemonSkill::ShowBeastDemonSkillIcon(int id, const vantel::SoulSkil
         return;
     }
     Node& anchor = actorObj ? *actorObj : _player->GetNode();
-    ResourceManager* resources = ResourceManager::Find();
-    if (resources && ResourceManager::Exists(ResourceType::FX_GLOBAL, effectName)) {
-        resources->AddFx(ResourceType::FX_GLOBAL, effectName, &anchor);
-    }
+    CompanionRoutines::PlaySkillFx(anchor, effectName);
     BattleHud::ShowBeastDemonSkillUseIcon(id, row, anchor.Position() + ICON_OFFSET);
 }
 

@@ -167,10 +167,8 @@ void GameEgoSkill::ResetEffects() {
 }
 
 void GameEgoSkill::StopRoutines() {
-    Common::StopAndNullCoroutine(_egoSkillRoutine);
-    Common::StopAndNullCoroutine(_egoSkillCoolTimeRoutine);
-    Common::StopAndNullCoroutine(_subEgoSkillRoutine);
-    Common::StopAndNullCoroutine(_subEgoSkillCoolTimeRoutine);
+    CompanionRoutines::StopAll(
+        {&_egoSkillRoutine, &_egoSkillCoolTimeRoutine, &_subEgoSkillRoutine, &_subEgoSkillCoolTimeRoutine});
 }
 
 void GameEgoSkill::StartInto(RoutineSlot& slot, Routine routine) {
@@ -395,10 +393,7 @@ void GameEgoSkill::ShowEgoSkillIcon(int egoId, const vantel::SoulSkillData& row,
         return;
     }
     Node& anchor = actorObj ? *actorObj : _player->GetNode();
-    ResourceManager* resources = ResourceManager::Find();
-    if (resources && ResourceManager::Exists(ResourceType::FX_GLOBAL, baseFxName)) {
-        resources->AddFx(ResourceType::FX_GLOBAL, baseFxName, &anchor);
-    }
+    CompanionRoutines::PlaySkillFx(anchor, baseFxName);
     BattleHud::ShowEgoSkillUseIcon(egoId, row, anchor.Position() + ICON_OFFSET);
 }
 
@@ -407,10 +402,7 @@ void GameEgoSkill::ShowEgoSkillIcon(int egoId, const std::string& skillName, std
         return;
     }
     Node& anchor = actorObj ? *actorObj : _player->GetNode();
-    ResourceManager* resources = ResourceManager::Find();
-    if (resources && ResourceManager::Exists(ResourceType::FX_GLOBAL, baseFxName)) {
-        resources->AddFx(ResourceType::FX_GLOBAL, baseFxName, &anchor);
-    }
+    CompanionRoutines::PlaySkillFx(anchor, baseFxName);
     BattleHud::ShowEgoSkillUseIcon(egoId, skillName, anchor.Position() + ICON_OFFSET);
 }
 

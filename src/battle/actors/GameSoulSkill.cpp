@@ -147,10 +147,8 @@ void GameSoulSkill::ResetEffects() {
 }
 
 void GameSoulSkill::StopRoutines() {
-    Common::StopAndNullCoroutine(_soulSkillRoutine);
-    Common::StopAndNullCoroutine(_soulSkillCoolTimeRoutine);
-    Common::StopAndNullCoroutine(_subSoulSkillRoutine);
-    Common::StopAndNullCoroutine(_subSoulSkillCoolTimeRoutine);
+    CompanionRoutines::StopAll({&_soulSkillRoutine, &_soulSkillCoolTimeRoutine, &_subSoulSkillRoutine,
+                                &_subSoulSkillCoolTimeRoutine});
 }
 
 void GameSoulSkill::UseSoulSkill(GamePlayer& owner, bool isPvp) {
@@ -202,10 +200,7 @@ void GameSoulSkill::ShowSoulSkillIcon(int id, const vantel::SoulSkillData& row, 
         return;
     }
     Node& anchor = actorObj ? *actorObj : _player->GetNode();
-    ResourceManager* resources = ResourceManager::Find();
-    if (resources && ResourceManager::Exists(ResourceType::FX_GLOBAL, effectName)) {
-        resources->AddFx(ResourceType::FX_GLOBAL, effectName, &anchor);
-    }
+    CompanionRoutines::PlaySkillFx(anchor, effectName);
     BattleHud::ShowSoulSkillUseIcon(id, row, anchor.Position() + ICON_OFFSET);
 }
 

@@ -145,10 +145,8 @@ void GameWingSkill::ResetEffects() {
 }
 
 void GameWingSkill::StopRoutines() {
-    Common::StopAndNullCoroutine(_wingSkillRoutine);
-    Common::StopAndNullCoroutine(_wingSkillCoolTimeRoutine);
-    Common::StopAndNullCoroutine(_subWingSkillRoutine);
-    Common::StopAndNullCoroutine(_subWingSkillCoolTimeRoutine);
+    CompanionRoutines::StopAll({&_wingSkillRoutine, &_wingSkillCoolTimeRoutine, &_subWingSkillRoutine,
+                                &_subWingSkillCoolTimeRoutine});
 }
 
 void GameWingSkill::StartInto(RoutineSlot& slot, Routine routine) {
@@ -506,10 +504,7 @@ void GameWingSkill::ShowWingSkillIcon(int id, const vantel::SoulSkillData& row, 
         return;
     }
     Node& anchor = actorObj ? *actorObj : _player->GetNode();
-    ResourceManager* resources = ResourceManager::Find();
-    if (resources && ResourceManager::Exists(ResourceType::FX_GLOBAL, effectName)) {
-        resources->AddFx(ResourceType::FX_GLOBAL, effectName, &anchor);
-    }
+    CompanionRoutines::PlaySkillFx(anchor, effectName);
     const Vector3 aboveFighter = _player->GetNode().Position() + Vector3{0, _player->Top(), 0};
     BattleHud::ShowWingSkillUseIcon(id, row, aboveFighter);
 }
