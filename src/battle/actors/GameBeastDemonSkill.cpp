@@ -11,7 +11,6 @@
 #include "battle/actors/GamePlayerUser.h"
 #include "battle/flow/HitQueue.h"
 #include "battle/ports/BattleHud.h"
-#include "core/resources/ResourceManager.h"
 #include "core/scene/Routines.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"

@@ -8,7 +8,6 @@
 #include "battle/actors/GameActor.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/ports/BattleHud.h"
-#include "core/resources/ResourceManager.h"
 #include "core/scene/Routines.h"
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
