@@ -197,9 +197,11 @@ TEST_F(EgoCompanionTest, SoulPunishmentStacksOnAMonsterUpToItsCapAndSpendsThem) 
     }
     EXPECT_EQ(monster.StackCount, 4);
 
-    ego().TriggerEgoSkill(SoulSkillType::SoulPunishment, true);
-    ego().TriggerEgoSkill(SoulSkillType::SoulPunishment, true);
-    EXPECT_EQ(ego()._egoSkillStat, 2);
+    // Between fighters the stacks sit on the ego, under the same cap.
+    for (int hit = 0; hit < 6; ++hit) {
+        ego().TriggerEgoSkill(SoulSkillType::SoulPunishment, true);
+    }
+    EXPECT_EQ(ego()._egoSkillStat, 4);
     ego().UseEgoSkill(SoulSkillType::SoulPunishment, true);
     EXPECT_EQ(ego()._egoSkillStat, 0);
     EXPECT_TRUE(ego()._isEgoSkillCoolTime);
