@@ -4,9 +4,6 @@ namespace ember::CompanionScreens {
 
 void SendDemonPowerSystemMessage(SummonItemType, int) {}
 
-void OpenCarriageInfoPopup(Player::CarriageCache&, bool, std::optional<int>,
-                           const CacheList<Player::CarriageCache>&) {}
-
 void OpenBeastDemonInfoPopup(Player::BeastDemonCache&, bool, std::optional<int>,
                              const CacheList<Player::BeastDemonCache>&) {}
 

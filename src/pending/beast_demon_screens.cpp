@@ -1,0 +1,23 @@
+#include "screens/carriage/CarriageNeighbours.h"
+
+namespace ember {
+
+bool HasBeastDemonCollection() {
+    return false;
+}
+
+void OpenBeastDemonCollectionPanel() {}
+
+bool HasBeastDemonSummon() {
+    return false;
+}
+
+void OpenBeastDemonSummonPanel(bool) {}
+
+bool HasBeastDemonPromote() {
+    return false;
+}
+
+void OpenBeastDemonPromotePanel() {}
+
+}  // namespace ember
