@@ -2,12 +2,6 @@
 
 namespace ember {
 
-bool HasBeastDemonCollection() {
-    return false;
-}
-
-void OpenBeastDemonCollectionPanel() {}
-
 bool HasBeastDemonSummon() {
     return false;
 }
