@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "screens/carriage/CarriageNeighbours.h"
+#include "screens/soul/CompanionSlotViews.h"
 #include "screens/widgets/SmallWidgets.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -91,9 +92,7 @@ ViewBeastDemonCollectionSlot& ViewBeastDemonCollectionSlot::SetActiveCompleteTex
 }
 
 ViewBeastDemonCollectionSlot& ViewBeastDemonCollectionSlot::SetStarGrade(int starGrade) {
-    for (size_t i = 0; i < GoStars.size(); ++i) {
-        GoStars[i]->SetActive(static_cast<int>(i) <= starGrade);
-    }
+    ShowStarGrade(GoStars, starGrade);
     return *this;
 }
 
