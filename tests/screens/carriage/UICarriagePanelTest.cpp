@@ -205,6 +205,8 @@ TEST_F(UICarriagePanelTest, ABagAtItsLastStepRefusesToGrowAndALockedTabKeepsTheO
     panel.OnTabBtnClick(static_cast<int>(Tab::CARRIAGE));
     panel.OnTabBtnClick(static_cast<int>(Tab::BEASTDEMON));
     EXPECT_EQ(panel.CurTabType(), Tab::CARRIAGE);
+    EXPECT_TRUE(Named("beastDemonLock")->ActiveInHierarchy());
+    EXPECT_FALSE(Named("carriageLock")->ActiveInHierarchy());
     panel.OnTabBtnClick(static_cast<int>(Tab::NONE));
     EXPECT_EQ(panel.CurTabType(), Tab::CARRIAGE);
     EXPECT_TRUE(IsTextShown("This region is locked."));
@@ -231,6 +233,23 @@ TEST_F(UICarriagePanelTest, CarriagesShowOwnedFirstAndTheInfoPopupRefusesAnUpgra
     EXPECT_TRUE(IsTextShown("This is the first carriage."));
     StepSeconds(0.5);
     EXPECT_TRUE(network->Sent(CARRIAGE_UPGRADE_URL).empty());
+}
+
+TEST_F(UICarriagePanelTest, AWholeBeastDemonNewSinceStartUpIsMarkedUntilItIsOpened) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    LoadBeastDemons({Whole(11, 0, 1, 0)}, 2, 5);
+    Player::BeastDemon::UpdateBeastDemonList(
+        Json::Parse<vantel::ResponseGetBeastDemonList>(
+            Format(R"({{"beastDemon":[{0},{1}]}})", Whole(11, 0, 1, 0), Whole(12, 1, 2, 0))),
+        {}, true);
+    const UICarriagePanel& panel = Open(Tab::BEASTDEMON);
+    ASSERT_THAT(BeastDemonIds(panel), ElementsAre(12, 11, -2, -3, -4, -5));
+    const std::vector<ViewBeastDemonSlot*> cards = Cards();
+    EXPECT_TRUE(Ref(cards[0]->RedDot)->IsRedDotOn());
+    EXPECT_FALSE(Ref(cards[1]->RedDot)->IsRedDotOn());
+    cards[0]->OnClickDetail();
+    EXPECT_FALSE(Ref(cards[0]->RedDot)->IsRedDotOn());
+    EXPECT_TRUE(Player::BeastDemon::BeastDEmonRedDotPkIds->empty());
 }
 
 }  // namespace
