@@ -79,7 +79,7 @@ TEST_F(UIBeastDemonPieceInfoPopupTest, TheCraftIsBoundedByWholeCraftsAndRefusedS
     Hold(35, 0, 2);
     UIBeastDemonPieceInfoPopup& again = Open(SHARD);
     EXPECT_EQ(again.MaxQuantity(), 3);
-    EXPECT_TRUE(IsTextShown("Craft 3"));
+    EXPECT_TRUE(IsTextShown("Amount: 3"));
     again.OnClickCraft();
     EXPECT_TRUE(IsTextShown("Your bag is full. Free places: 2"));
     StepSeconds(0.3);
@@ -97,6 +97,15 @@ TEST_F(UIBeastDemonPieceInfoPopupTest, APieceKindWithoutARecipeShowsAnEmptyGauge
     EXPECT_TRUE(IsTextShown("Choose at least one to craft."));
     StepSeconds(0.3);
     EXPECT_TRUE(network->Sent(CRAFT_URL).empty());
+}
+
+TEST_F(UIBeastDemonPieceInfoPopupTest, ExactlyOneCraftsWorthOfPiecesCraftsOne) {
+    Hold(10, 0, 1);
+    network->Answer(CRAFT_URL, "{}");
+    Open(SHARD).OnClickCraft();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(CRAFT_URL).size(), 1u);
+    EXPECT_EQ(network->Sent(CRAFT_URL)[0].body, R"({"beastDemonId":1,"craftAmount":1})");
 }
 
 TEST_F(UIBeastDemonPieceInfoPopupTest, ACraftClosesThePopupAndShowsHowManyWereMade) {
