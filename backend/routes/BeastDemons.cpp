@@ -206,6 +206,17 @@ bool IsInPreset(Context& context, int characterId, int pkId) {
         .has_value();
 }
 
+/// The star grades of a kind, in table order.
+std::vector<const BeastDemonUpgradeData*> StarRowsOf(Context& context, int beastDemonId) {
+    std::vector<const BeastDemonUpgradeData*> rows;
+    for (const BeastDemonUpgradeData& row : context.Shared().beastDemonUpgradeData) {
+        if (row.beastDemonId == beastDemonId) {
+            rows.push_back(&row);
+        }
+    }
+    return rows;
+}
+
 void WriteAbilities(Context& context, const BeastDemonDto& record) {
     context.db.Run("UPDATE beast_demons SET abilities = ? WHERE pk = ?",
                    {Json::Write(record.awakeningAbilitySlot), record.pkId});
@@ -281,6 +292,15 @@ void AddPieces(Context& context, int characterId, const BeastDemonData& row, int
         context.db.Run(
             "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 0, ?, ?)",
             {characterId, row.id, count, row.grade});
+    }
+}
+
+/// Refuses, changing nothing, a spend of more pieces of that kind than the character holds.
+void SpendPieces(Context& context, int characterId, int pieceId, int pieces) {
+    if (context.db.Run("UPDATE beast_demons SET count = count - ? WHERE character = ? AND beast_demon = ? "
+                       "AND whole = 0 AND count >= ?",
+                       {pieces, characterId, pieceId, pieces}) == 0) {
+        throw Refusal::ByRule("The character has too few pieces");
     }
 }
 
@@ -383,25 +403,17 @@ ResponseUpgradeBeastDemon Upgrade(Call& call, const UpgradeBody& body) {
         throw Refusal::ByRule("The character has no such beast demon at that star grade");
     }
     const BeastDemonDto held = RecordOf(*row);
-    const Table<BeastDemonUpgradeData>& stars = call.Shared().beastDemonUpgradeData;
-    std::vector<const BeastDemonUpgradeData*> levels;
-    for (const BeastDemonUpgradeData& level : stars) {
-        if (level.beastDemonId == held.beastDemonId) {
-            levels.push_back(&level);
-        }
-    }
+    const std::vector<const BeastDemonUpgradeData*> levels = StarRowsOf(call, held.beastDemonId);
     if (held.starGrade + 1 >= static_cast<int>(levels.size())) {
         throw Refusal::ByRule("The beast demon is at its highest star grade");
     }
     const BeastDemonPieceCraftData* recipe = call.Shared().beastDemonPieceCraftData.Find(
         &BeastDemonPieceCraftData::obtainBeastDemonId, held.beastDemonId);
-    const int pieces = levels[static_cast<size_t>(held.starGrade)]->upgradePieceAmount;
-    if (!recipe ||
-        call.db.Run("UPDATE beast_demons SET count = count - ? WHERE character = ? AND beast_demon = ? "
-                    "AND whole = 0 AND count >= ?",
-                    {pieces, call.characterId, recipe->beastDemonId, pieces}) == 0) {
-        throw Refusal::ByRule("The character has too few pieces");
+    if (!recipe) {
+        throw Refusal::ByRule("The beast demon cannot be grown with pieces");
     }
+    SpendPieces(call, call.characterId, recipe->beastDemonId,
+                levels[static_cast<size_t>(held.starGrade)]->upgradePieceAmount);
     call.db.Run("UPDATE beast_demons SET star = star + 1 WHERE pk = ?", {held.pkId});
     return {.currentBeastDemon = HeldWhole(call, call.characterId, held.pkId)};
 }
@@ -497,12 +509,17 @@ ResponseSummonBeastDemon Summon(Call& call, const SummonBody& body) {
     return answer;
 }
 
-/// A material may be spent when it is the character's whole beast demon, neither worn nor in a preset, and
-/// not named twice.
-BeastDemonDto FreeMaterial(Call& call, int pkId, std::set<int>& named) {
+/// Every beast demon of one call, promoted or spent, is named once.
+void NameOnce(std::set<int>& named, int pkId) {
     if (!named.insert(pkId).second) {
         throw Refusal::ByRule("A beast demon is named twice");
     }
+}
+
+/// A material may be spent when it is the character's whole beast demon, neither worn nor in a preset, and
+/// not named twice.
+BeastDemonDto FreeMaterial(Call& call, int pkId, std::set<int>& named) {
+    NameOnce(named, pkId);
     const BeastDemonDto material = HeldWhole(call, call.characterId, pkId);
     if (material.isEquipped || IsInPreset(call, call.characterId, pkId)) {
         throw Refusal::ByRule("The beast demon is in use", IN_USE_CODE);
@@ -535,11 +552,6 @@ void RequireMaterials(const BeastDemonPromoteData& row, const std::vector<BeastD
     }
 }
 
-int StarGradesOf(Context& context, int beastDemonId) {
-    return static_cast<int>(std::ranges::count(context.Shared().beastDemonUpgradeData.Rows(), beastDemonId,
-                                               &BeastDemonUpgradeData::beastDemonId));
-}
-
 /// Checks the whole promotion first, then spends its materials (their orbs back in the bag) and raises the
 /// promoted one: a grade promotion makes it a kind of the next grade at star grade 0.
 BeastDemonDto Promote(Call& call, int promoteDataId, const std::vector<std::vector<int>>& lists,
@@ -551,9 +563,7 @@ BeastDemonDto Promote(Call& call, int promoteDataId, const std::vector<std::vect
         throw Refusal::ByRule("There is no such promotion");
     }
     const int targetPk = lists[0][0];
-    if (!named.insert(targetPk).second) {
-        throw Refusal::ByRule("A beast demon is named twice");
-    }
+    NameOnce(named, targetPk);
     const BeastDemonDto target = HeldWhole(call, call.characterId, targetPk);
     if (target.grade != row->grade || target.starGrade != row->starGrade) {
         throw Refusal::ByRule("The beast demon does not fit the promotion");
@@ -566,7 +576,7 @@ BeastDemonDto Promote(Call& call, int promoteDataId, const std::vector<std::vect
     std::optional<int> kind = target.beastDemonId;
     if (type == PromoteType::Grade) {
         kind = DrawKindOfGrade(call, target.grade + 1, target.beastDemonId);
-    } else if (target.starGrade + 1 >= StarGradesOf(call, target.beastDemonId)) {
+    } else if (target.starGrade + 1 >= static_cast<int>(StarRowsOf(call, target.beastDemonId).size())) {
         kind.reset();
     }
     if (!kind) {
@@ -584,16 +594,10 @@ BeastDemonDto Promote(Call& call, int promoteDataId, const std::vector<std::vect
     return HeldWhole(call, call.characterId, targetPk);
 }
 
-ResponsePromoteBeastDemon PromoteGrade(Call& call, const PromoteBody& body) {
+template <PromoteType TYPE>
+ResponsePromoteBeastDemon PromoteOne(Call& call, const PromoteBody& body) {
     std::set<int> named;
-    return {.resultBeastDemon =
-                Promote(call, body.promoteDataId, body.materialPkIdList, PromoteType::Grade, named)};
-}
-
-ResponsePromoteBeastDemon PromoteStarGrade(Call& call, const PromoteBody& body) {
-    std::set<int> named;
-    return {.resultBeastDemon =
-                Promote(call, body.promoteDataId, body.materialPkIdList, PromoteType::StarGrade, named)};
+    return {.resultBeastDemon = Promote(call, body.promoteDataId, body.materialPkIdList, TYPE, named)};
 }
 
 /// All or none: one refused promotion undoes the others.
@@ -754,13 +758,7 @@ ResponseBase CraftPiece(Call& call, const CraftBody& body) {
     }
     const BeastDemonData& made = KindOf(call, recipe->obtainBeastDemonId);
     RequireRoom(call, call.characterId, body.craftAmount);
-    const int pieces = recipe->upgradePieceAmount * body.craftAmount;
-    if (call.db.Run(
-            "UPDATE beast_demons SET count = count - ? WHERE character = ? AND beast_demon = ? AND whole = 0 "
-            "AND count >= ?",
-            {pieces, call.characterId, body.beastDemonId, pieces}) == 0) {
-        throw Refusal::ByRule("The character has too few pieces");
-    }
+    SpendPieces(call, call.characterId, body.beastDemonId, recipe->upgradePieceAmount * body.craftAmount);
     for (int i = 0; i < body.craftAmount; ++i) {
         AddWhole(call, call.characterId, made);
     }
@@ -819,9 +817,10 @@ const Route ROUTES[] = {
     {GET, "/beast-demon/{character}/collection", Access::OwnCharacter, GetCollection},
     {POST, "/beast-demon/{character}/collection/enroll", Access::OwnCharacter, Enroll},
     {POST, "/beast-demon/{character}/summon", Access::OwnCharacter, Summon},
-    {POST, "/beast-demon/{character}/promote/grade", Access::OwnCharacter, PromoteGrade},
+    {POST, "/beast-demon/{character}/promote/grade", Access::OwnCharacter, PromoteOne<PromoteType::Grade>},
     {POST, "/beast-demon/{character}/promote/grade/bulk", Access::OwnCharacter, BulkPromoteGrade},
-    {POST, "/beast-demon/{character}/promote/star-grade", Access::OwnCharacter, PromoteStarGrade},
+    {POST, "/beast-demon/{character}/promote/star-grade", Access::OwnCharacter,
+     PromoteOne<PromoteType::StarGrade>},
     {POST, "/beast-demon/{character}/replace", Access::OwnCharacter, Replace},
     {POST, "/beast-demon/{character}/ability/awakening", Access::OwnCharacter, Awaken},
     {POST, "/beast-demon/{character}/ability/replace", Access::OwnCharacter, ReplaceAbility},

@@ -4,12 +4,7 @@ namespace ember::CompanionScreens {
 
 void SendDemonPowerSystemMessage(SummonItemType, int) {}
 
-void OpenCarriageInfoPopup(Player::CarriageCache&, bool, std::optional<int>,
-                           const CacheList<Player::CarriageCache>&) {}
-
 void OpenBeastDemonInfoPopup(Player::BeastDemonCache&, bool, std::optional<int>,
                              const CacheList<Player::BeastDemonCache>&) {}
-
-void OpenBeastDemonPieceInfoPopup(Player::BeastDemonCache&, bool) {}
 
 }  // namespace ember::CompanionScreens

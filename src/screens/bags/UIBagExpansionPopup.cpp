@@ -9,8 +9,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/carriage/UICarriagePanel.h"
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/orbs/UIOrbPanel.h"
 #include "screens/widgets/QuantityCost.h"
@@ -28,8 +30,9 @@ namespace {
 constexpr TextId EXPANDED_TEXT{15542};
 constexpr const char* ORB_PLUS = "+5";
 constexpr const char* ORB_MINUS = "-5";
+constexpr const char* BEAST_DEMON_PLUS = "+1";
+constexpr const char* BEAST_DEMON_MINUS = "-1";
 constexpr const char* SIZE_FORMAT = "{0} ▶ <color=#61FF8A>{1}</color>";
-const UIBagExpansionPopup::Rows NO_ROWS;
 
 ItemRules& Items() {
     return UserInfoManager::Instance().Items();
@@ -57,17 +60,21 @@ void UIBagExpansionPopup::Bind(Bindings& b) {
     b.Handler("SetQuantityView", &UIBagExpansionPopup::SetQuantityView);
 }
 
-// The beast demons' bag comes with their own model; until then it has no steps to buy.
 const UIBagExpansionPopup::Rows& UIBagExpansionPopup::StepRows() const {
-    return _bagCategory == BagCategory::Orb ? *Player::BagExpansion::BagExpansionData : NO_ROWS;
+    return _bagCategory == BagCategory::Orb ? *Player::BagExpansion::BagExpansionData : _beastDemonRows;
 }
 
 int UIBagExpansionPopup::CurrentStep() const {
-    return _bagCategory == BagCategory::Orb ? *Player::BagExpansion::BagId : 0;
+    return _bagCategory == BagCategory::Orb ? *Player::BagExpansion::BagId
+                                            : Player::BeastDemon::StatusCache->BagId();
 }
 
 void UIBagExpansionPopup::Open(BagCategory bagCategory) {
     _bagCategory = bagCategory;
+    _beastDemonRows.clear();
+    for (const vantel::BagExpansionData& row : *Player::BeastDemon::BagExpansionData) {
+        _beastDemonRows.push_back(&row);
+    }
     if (StepRows().empty()) {
         return;
     }
@@ -83,8 +90,9 @@ void UIBagExpansionPopup::SetUI() {
     _costId = _bagExpansionData->costKey;
     _minQuantity = 1;
     _maxQuantity = std::max(_minQuantity, last - _bagId);
-    _textPlus->SetText(ORB_PLUS);
-    _textMinus->SetText(ORB_MINUS);
+    const bool isOrb = _bagCategory == BagCategory::Orb;
+    _textPlus->SetText(isOrb ? ORB_PLUS : BEAST_DEMON_PLUS);
+    _textMinus->SetText(isOrb ? ORB_MINUS : BEAST_DEMON_MINUS);
     _quantityController->Initialize(_minQuantity, _maxQuantity);
     SetQuantityView(_minQuantity);
     CommonUI::SetCostImage(_imageCost, _costId);
@@ -112,10 +120,19 @@ void UIBagExpansionPopup::OnClickUpgrade() {
 }
 
 Task<vantel::ResponseBase> UIBagExpansionPopup::Expand(int steps) const {
-    return Player::BagExpansion::AsyncBagExpand(steps);
+    if (_bagCategory == BagCategory::Orb) {
+        return Player::BagExpansion::AsyncBagExpand(steps);
+    }
+    return Player::BeastDemon::AsyncBeastDemonBagExpand(steps);
 }
 
 void UIBagExpansionPopup::RefreshBagScreen() const {
+    if (_bagCategory == BagCategory::BeastDemon) {
+        if (Ref<UICarriagePanel> panel = UIManagedPanel::Get<UICarriagePanel>()) {
+            panel->RefreshUI();
+        }
+        return;
+    }
     if (Ref<UIOrbPanel> panel = UIManagedPanel::Get<UIOrbPanel>()) {
         panel->RefreshUI();
     }

@@ -53,6 +53,8 @@ private:
     Ref<Text> _textMinus;
 
     BagCategory _bagCategory = BagCategory::Orb;
+    /// The beast demon model keeps its steps by value.
+    Rows _beastDemonRows;
     int _bagId = 0;
     const vantel::BagExpansionData* _bagExpansionData = nullptr;
     const vantel::BagExpansionData* _nextBagExpansionData = nullptr;

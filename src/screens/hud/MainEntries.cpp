@@ -5,6 +5,7 @@
 
 #include "screens/alchemy/UIAlchemyPanel.h"
 #include "screens/arena/ArenaPanels.h"
+#include "screens/carriage/UICarriagePanel.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/foods/UIFoodInfoPanel.h"
@@ -76,7 +77,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
          [](PanelCallbacks callbacks) {
              UIManagedPanel::Get<UISoulInventoryPanel>()->Open(std::move(callbacks));
          }},
-        {QuickMenuType::CARRIAGE, {}},  // UICarriagePanel.Open
+        {QuickMenuType::CARRIAGE, [](PanelCallbacks) { UIManagedPanel::Get<UICarriagePanel>()->Open(); }},
         {QuickMenuType::ORB,
          [](PanelCallbacks callbacks) { PushPanel<UIOrbPanel>({}, std::move(callbacks))->Open(); }},
         {QuickMenuType::COMMERCE, {}},       // UICommercePanel.Open

@@ -121,10 +121,14 @@ ViewBeastDemonSlot& ViewBeastDemonSlot::SetActivePieceIcon(bool flag) {
     return *this;
 }
 
-ViewBeastDemonSlot& ViewBeastDemonSlot::SetStarGrade(int starGrade) {
-    for (size_t i = 0; i < GoStars.size(); ++i) {
-        GoStars[i]->SetActive(static_cast<int>(i) <= starGrade);
+void ShowStarGrade(const std::vector<Ref<Node>>& stars, int starGrade) {
+    for (size_t i = 0; i < stars.size(); ++i) {
+        stars[i]->SetActive(static_cast<int>(i) <= starGrade);
     }
+}
+
+ViewBeastDemonSlot& ViewBeastDemonSlot::SetStarGrade(int starGrade) {
+    ShowStarGrade(GoStars, starGrade);
     return *this;
 }
 

@@ -14,6 +14,9 @@ class Image;
 class Text;
 class UIReddot;
 
+/// Shows the stars up to and including that grade, so grade 0 shows one and -1 none.
+void ShowStarGrade(const std::vector<Ref<Node>>& stars, int starGrade);
+
 /// The card of a beast demon, whole or as pieces: its icon and name, its stars, and the gauge of pieces
 /// towards crafting one. Its screen fills it; each setter returns the card so that the calls chain.
 class ViewBeastDemonSlot : public Component {

@@ -13,6 +13,7 @@ REGISTER_COMPONENT(ViewSoulSlot);
 REGISTER_COMPONENT(ViewDemonPowerSlot);
 REGISTER_COMPONENT(ViewWingSlot);
 REGISTER_COMPONENT(ViewEgoSlot);
+REGISTER_COMPONENT(ViewCarriageSlot);
 
 void DemonPowerCard::Bind(Bindings& b) {
     b("RedDot", RedDot);

@@ -76,4 +76,7 @@ class ViewWingSlot : public DemonPowerCard {};
 /// An ego's card.
 class ViewEgoSlot : public DemonPowerCard {};
 
+/// A carriage's card.
+class ViewCarriageSlot : public DemonPowerCard {};
+
 }  // namespace ember

@@ -56,6 +56,20 @@ inline ElementType GetElementType(vantel::SoulEffectType type) {
     }
 }
 
+/// The souls, wings and egos: the transport set has no look, element or level information.
+template <class Kind>
+concept HasLook = !requires { Kind::TRANSPORT_SET; };
+
+/// The name and format of an effect, from the kind's own model where it keeps them.
+template <class Kind>
+const auto& EffectOf(vantel::SoulEffectType type) {
+    if constexpr (requires { Kind::GetSoulEffectCache(type); }) {
+        return Kind::GetSoulEffectCache(type);
+    } else {
+        return Player::Soul::GetSoulEffectCache(type);
+    }
+}
+
 }  // namespace demon_power_info
 
 template <class Kind>
@@ -83,7 +97,7 @@ void DemonPowerInfoPopup<Kind>::Open(Cache& cache, bool owned, std::optional<int
             _ids->push_back(entry->Id());
         }
     }
-    _buttonPreview->SetActive(HasDemonPowerLevelInfo());
+    _buttonPreview->SetActive(demon_power_info::HasLook<Kind> && HasDemonPowerLevelInfo());
     _buttonOrb->SetActive(HasOrbEffectInfo());
     RefreshUI();
     UIPanelStackManager::Instance().PushPanel(this);
@@ -96,14 +110,18 @@ void DemonPowerInfoPopup<Kind>::RefreshUI() {
     ShowArrows(_ids.has_value(), _currentIndex, _ids ? static_cast<int>(_ids->size()) : 0);
     // The frame follows its content, so the buttons of an owned one make it taller.
 
-    const bool isLook = cache.Id() == Kind::Look();
-    _uiButtonAppearance->SetActive(_owned);
-    _textAppearance->SetText(isLook ? STOP_SHOWING_TEXT : SHOW_AS_LOOK_TEXT);
+    if constexpr (demon_power_info::HasLook<Kind>) {
+        const bool isLook = cache.Id() == Kind::Look();
+        _uiButtonAppearance->SetActive(_owned);
+        _textAppearance->SetText(isLook ? STOP_SHOWING_TEXT : SHOW_AS_LOOK_TEXT);
+    } else {
+        _uiButtonAppearance->SetActive(false);
+    }
 
     const bool worn = _owned && cache.IsEquip();
     _selectSlot->SetTextCount(_owned && cache.Count() > 0 ? std::to_string(cache.Count()) : std::string{})
         .SetActiveEquip(worn)
-        .SetActiveOutLine(worn)
+        .SetActiveOutLine(worn && HasLook<Kind>)
         .SetActiveLock(false)
         .SetActiveRelease(false)
         .SetActiveDefault(false)
@@ -143,7 +161,7 @@ auto DemonPowerInfoPopup<Kind>::EffectRows(bool equip) const -> std::vector<Effe
     const auto& nextValues = equip ? next.EquipEffecttValues() : next.HoldingEffecttValues();
     std::vector<EffectRow> rows;
     for (size_t i = 0; i < types.size(); ++i) {
-        const auto& effect = Player::Soul::GetSoulEffectCache(types[i]);
+        const auto& effect = demon_power_info::EffectOf<Kind>(types[i]);
         const float value = i < values.size() ? values[i] : 0.0f;
         rows.push_back({.name = effect.Name,
                         .format = effect.Format,
@@ -166,15 +184,24 @@ void DemonPowerInfoPopup<Kind>::SetEffect() {
             break;
         }
     }
-    CommonUI::SetElementIconImage(_imageElement, element);
+    if constexpr (demon_power_info::HasLook<Kind>) {
+        CommonUI::SetElementIconImage(_imageElement, element);
+    } else {
+        CommonUI::SetElementIconImage(_imageElement, ElementType::NONE);
+    }
 
     const vantel::SoulSkillData* skill = current.SoulSkillData();
-    if (!skill) {
+    if constexpr (requires { Kind::SKILL_NOT_SHOWN_TEXT; }) {
+        // Its skill is only told to be there or not.
         ShowNoSkill();
-        return;
+        _goEquipSkillEmptyText->GetComponent<Text>()->SetText(skill ? Kind::SKILL_NOT_SHOWN_TEXT
+                                                                    : Kind::NO_SKILL_TEXT);
+    } else if (!skill) {
+        ShowNoSkill();
+    } else {
+        const CompanionSkillTexts::SkillTexts texts = Kind::GetSkillDesc(*skill, current.SkillParams());
+        ShowSkill(Localization::Dev(skill->nameLmk), texts.description, texts.coolTime);
     }
-    const CompanionSkillTexts::SkillTexts texts = Kind::GetSkillDesc(*skill, current.SkillParams());
-    ShowSkill(Localization::Dev(skill->nameLmk), texts.description, texts.coolTime);
 }
 
 // Browsing
@@ -294,7 +321,11 @@ Task<> DemonPowerInfoPopup<Kind>::UnEquipRoutine(int id) {
 template <class Kind>
 void DemonPowerInfoPopup<Kind>::AfterAction() {
     RefreshUI();
-    InventoryPanel().RefreshUI(true);
+    if constexpr (requires { Kind::RefreshOwnerPanel(); }) {
+        Kind::RefreshOwnerPanel();
+    } else {
+        InventoryPanel().RefreshUI(true);
+    }
 }
 
 template <class Kind>
@@ -304,12 +335,15 @@ void DemonPowerInfoPopup<Kind>::OnClickChangeLook() {
 
 template <class Kind>
 Task<> DemonPowerInfoPopup<Kind>::ChangeLookAsync() {
-    const InputLock lock(true);
-    const int look = _owned && _id != Kind::Look() ? _id : UISoulInventoryPanel::DEFAULT_LOOK;
-    if ((co_await Kind::ChangeLook(look)).IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(demon_power_info::LOOK_SAVED_TEXT);
+    if constexpr (demon_power_info::HasLook<Kind>) {
+        const InputLock lock(true);
+        const int look = _owned && _id != Kind::Look() ? _id : UISoulInventoryPanel::DEFAULT_LOOK;
+        if ((co_await Kind::ChangeLook(look)).IsSuccess()) {
+            UINoticeManager::ShowDefaultNotice(demon_power_info::LOOK_SAVED_TEXT);
+        }
+        RefreshUI();
     }
-    RefreshUI();
+    co_return;
 }
 
 template <class Kind>

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/bags/UIBagExpansionPopup.h"
@@ -24,11 +25,17 @@ constexpr int64_t GEM = GameVariables::DemonGemItemId;
 constexpr const char* EXPAND_URL = "/bag/7/expand/";
 // Rows 2 to 4 cost 300, 400 and 500; row 5 is the top.
 constexpr int THREE_STEPS = 1200;
+constexpr const char* BEAST_DEMON_EXPAND_URL = "/beast-demon/7/bag/expand";
+/// The beast demon bag at its first of three steps.
+constexpr const char* BEAST_DEMON_BAG = R"({"characterStatus":{"bagId":0,"capacity":30}})";
 
 class UIBagExpansionPopupTest : public SessionTest {
 protected:
     UIBagExpansionPopupTest() {
         vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"beastDemonBagExpansionData", R"([{"id": 0, "bagCount": 30, "costKey": 20007, "costValue": 100},
+                                               {"id": 1, "bagCount": 31, "costKey": 20007, "costValue": 200},
+                                               {"id": 2, "bagCount": 32, "costKey": 20007, "costValue": 0}])"},
             {"bagExpansionData", R"([{"id": 0, "bagCount": 40, "costKey": 20007, "costValue": 100},
                                      {"id": 1, "bagCount": 45, "costKey": 20007, "costValue": 200},
                                      {"id": 2, "bagCount": 50, "costKey": 20007, "costValue": 300},
@@ -39,12 +46,13 @@ protected:
         LoadShippedTables();
         MakePopupManagers();
         BagExpansion::Init(Json::Parse<vantel::ResponseGetBagList>(R"({"bag":{"bagId":2,"capacity":50}})"));
+        Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(BEAST_DEMON_BAG), {});
         network->Answer("/bag/7/", R"({"bag":{"bagId":2,"capacity":50}})");
         Step();
     }
 
-    UIBagExpansionPopup& Open() {
-        BagExpansionScreens::OpenBagExpansionPopup(BagCategory::Orb);
+    UIBagExpansionPopup& Open(BagCategory category = BagCategory::Orb) {
+        BagExpansionScreens::OpenBagExpansionPopup(category);
         Step();
         return *Node::FindComponents<UIBagExpansionPopup>(Inactive::INCLUDE).front();
     }
@@ -99,6 +107,25 @@ TEST_F(UIBagExpansionPopupTest, ABoughtStepIsPaidOnce) {
     EXPECT_EQ(*BagExpansion::BagId, 3);
     EXPECT_EQ(network->Sent(EXPAND_URL).size(), 1u);
     EXPECT_FALSE(popup.GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIBagExpansionPopupTest, TheBeastDemonBagGrowsStepByStepOnItsOwnRoute) {
+    Hold(THREE_STEPS);
+    UIBagExpansionPopup& popup = Open(BagCategory::BeastDemon);
+    EXPECT_EQ(popup.MaxQuantity(), 2);
+    EXPECT_EQ(Words(popup, "_textPlus"), "+1");
+    EXPECT_EQ(Words(popup, "_textCurrentCount"), "30 ▶ 31");
+    popup.SetQuantityView(2);
+    EXPECT_EQ(popup.Amount(), 300);
+
+    network->Answer(BEAST_DEMON_EXPAND_URL, "{}");
+    network->Answer("/beast-demon/7", R"({"characterStatus":{"bagId":2,"capacity":32}})");
+    popup.OnClickUpgrade();
+    StepSeconds(0.3);
+    EXPECT_EQ(network->Sent(BEAST_DEMON_EXPAND_URL).size(), 1u);
+    EXPECT_TRUE(network->Sent(EXPAND_URL).empty());
+    EXPECT_EQ(Held(), THREE_STEPS - 300);
+    EXPECT_EQ(Player::BeastDemon::StatusCache->Capacity(), 32);
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include "screens/beast_demon/UIBulkBeastDemonResultPopup.h"
+
+#include <algorithm>
+
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/soul/CompanionSlotViews.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/GradeColors.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId PROMOTED_TEXT{22400};
+constexpr TextId CRAFTED_TEXT{9481};
+constexpr TextId REPLACED_TEXT{31883};
+constexpr TextId EQUIP_SLOTS_TEXT{31834};
+constexpr const char* COUNT_FORMAT = "N0";
+
+using Player::BeastDemon;
+
+/// The awakening slots that a beast demon of that grade has open at that star grade.
+int EquipSlotsAt(const vantel::BeastDemonAwakeningData& row, int starGrade) {
+    return static_cast<int>(row.slots.size() + std::ranges::count(row.extraSlotStarGrades, starGrade));
+}
+
+const vantel::BeastDemonAwakeningData* AwakeningRowOf(int grade) {
+    return vantel::VantelStaticData::Get().Shared().beastDemonAwakeningData.Find(
+        &vantel::BeastDemonAwakeningData::grade, grade);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBulkBeastDemonResultPopup);
+
+void UIBulkBeastDemonResultPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_viewBeastDemonSlot", _viewBeastDemonSlot);
+    b("_textTitle", _textTitle);
+    b("_textName", _textName);
+    b("_viewSoulEffectSlots", _viewSoulEffectSlots);
+    b("_goEffectList", _goEffectList);
+    b.Handler("OnClickClose", &UIBulkBeastDemonResultPopup::OnClickClose);
+}
+
+void UIBulkBeastDemonResultPopup::OnOpen() {}
+
+void UIBulkBeastDemonResultPopup::OnClickClose() {
+    // Taken first, so that a callback that opens this popup again keeps its own.
+    const Callback callback = std::exchange(_callback, {});
+    if (callback) {
+        callback();
+    }
+    OnBackBtnClick();
+}
+
+void UIBulkBeastDemonResultPopup::ShowBeastDemon(const Player::BeastDemonCache& cache, TextId title,
+                                                 int starGrade, const std::string& count, Callback callback) {
+    _callback = std::move(callback);
+    _textTitle->SetText(title);
+    _textName->SetText(cache.Name());
+    ViewBeastDemonSlot& slot = *_viewBeastDemonSlot;
+    CommonUI::SetGradeColor(&*slot.ImageGrade, cache.Grade());
+    slot.SetStarGrade(-1).SetActiveEmptyIcon(true).SetActiveIcon(false);
+    slot.SetStarGrade(starGrade).SetTextCount(count).SetActive(true);
+    slot.RedDot->Show(false);
+    slot.ImageIcon->SetSprite(ResourceManager::GetSprite(ResourceType::ATLAS_BEASTDEMON, cache.ResName()));
+    slot.SetActiveEmptyIcon(false).SetActiveIcon(true);
+}
+
+void UIBulkBeastDemonResultPopup::HideRows() {
+    for (const Ref<ViewSoulEffectSlot>& row : _viewSoulEffectSlots) {
+        row->GetNode().SetActive(false);
+    }
+}
+
+void UIBulkBeastDemonResultPopup::SetBeastDemonPromoteUI(const Player::BeastDemonUpgradeCache& current,
+                                                         const Player::BeastDemonUpgradeCache& next,
+                                                         Callback callback) {
+    const Player::BeastDemonCache& cache = BeastDemon::GetBeastDemonCache(current.BeastDemonId());
+    ShowBeastDemon(cache, PROMOTED_TEXT, next.StarGrade(), "", std::move(callback));
+    _goEffectList->SetActive(true);
+    HideRows();
+    if (_viewSoulEffectSlots.empty()) {
+        return;
+    }
+    // Without an awakening row for its grade it has no slots to count.
+    const vantel::BeastDemonAwakeningData* awakening = AwakeningRowOf(cache.Grade());
+    const int before = awakening ? EquipSlotsAt(*awakening, current.StarGrade()) : 0;
+    const int after = awakening ? EquipSlotsAt(*awakening, next.StarGrade()) : 0;
+    ViewSoulEffectSlot& slots = *_viewSoulEffectSlots.front();
+    slots.SetUI(Localization::Dev(EQUIP_SLOTS_TEXT), static_cast<float>(before), static_cast<float>(after),
+                COUNT_FORMAT);
+    slots.GetNode().SetActive(true);
+
+    const std::vector<vantel::SoulEffectType>& types = next.EquipEffecttTypes();
+    const std::vector<float>& values = current.EquipEffecttValues();
+    const std::vector<float>& nextValues = next.EquipEffecttValues();
+    for (size_t k = 0; k < types.size() && k + 1 < _viewSoulEffectSlots.size(); ++k) {
+        const BeastDemon::SoulEffectCache& effect = BeastDemon::GetSoulEffectCache(types[k]);
+        // A value the current star grade does not list counts as none yet.
+        const float value = k < values.size() ? values[k] : 0.0f;
+        const float nextValue = k < nextValues.size() ? nextValues[k] : value;
+        ViewSoulEffectSlot& row = *_viewSoulEffectSlots[k + 1];
+        if (value < nextValue) {
+            row.SetUI(effect.Name, value, nextValue, effect.Format);
+        } else {
+            row.SetUI(effect.Name, value, effect.Format);
+        }
+        row.GetNode().SetActive(true);
+    }
+}
+
+void UIBulkBeastDemonResultPopup::SetBeastDemonPieceCombineUI(const Player::BeastDemonCache& cache, int count,
+                                                              Callback callback) {
+    ShowBeastDemon(cache, CRAFTED_TEXT, cache.StarGrade(), std::to_string(count), std::move(callback));
+    _goEffectList->SetActive(false);
+}
+
+void UIBulkBeastDemonResultPopup::SetBeastDemonCombineUI(const Player::BeastDemonCache& cache,
+                                                         int slotsBefore, int slotsAfter, Callback callback) {
+    ShowBeastDemon(cache, CRAFTED_TEXT, cache.StarGrade(), "", std::move(callback));
+    _goEffectList->SetActive(true);
+    HideRows();
+    if (_viewSoulEffectSlots.empty()) {
+        return;
+    }
+    ViewSoulEffectSlot& slots = *_viewSoulEffectSlots.front();
+    slots.SetUI(Localization::Dev(EQUIP_SLOTS_TEXT), static_cast<float>(slotsBefore),
+                static_cast<float>(slotsAfter), COUNT_FORMAT);
+    slots.GetNode().SetActive(true);
+}
+
+void UIBulkBeastDemonResultPopup::SetBeastDemonReplaceUI(const Player::BeastDemonCache& cache,
+                                                         Callback callback) {
+    ShowBeastDemon(cache, REPLACED_TEXT, cache.StarGrade(), "", std::move(callback));
+    _goEffectList->SetActive(false);
+}
+
+}  // namespace ember
