@@ -377,7 +377,17 @@ ResponseGetArenaStatus StatusAnswer(Context& context, int characterId) {
     };
 }
 
+/// Only an expelled player is offered the join button, so a player who has never taken part is put down for
+/// the next season on first looking at the arena.
+void EnrolNewcomer(Context& context, int characterId) {
+    if (!context.db.First("SELECT 1 FROM arena_players WHERE character = ?", {characterId})) {
+        context.db.Run("INSERT OR IGNORE INTO arena_join_requests VALUES (?)", {characterId});
+    }
+}
+
 ResponseGetArenaStatus GetStatus(Call& call) {
+    CurrentSeason(call);
+    EnrolNewcomer(call, call.characterId);
     return StatusAnswer(call, call.characterId);
 }
 

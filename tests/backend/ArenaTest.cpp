@@ -73,8 +73,8 @@ protected:
 };
 
 TEST_F(BackendArenaTest, PlayersWhoApplyMeetInOneGroupOfTheNextSeasonFilledByTheWorld) {
-    EXPECT_FALSE(StatusOf(ann).isJoinSeason);
     ASSERT_TRUE(Await(Arena(ann).ArenaSeasonJoin({})).IsSuccess());
+    EXPECT_FALSE(StatusOf(ann).isJoinSeason);
     EXPECT_TRUE(StatusOf(ann).isRequestJoin);
     EXPECT_FALSE(Await(Arena(ann).ArenaSeasonJoin({})).IsSuccess());
     ASSERT_TRUE(Await(Arena(bob).ArenaSeasonJoin({})).IsSuccess());
@@ -94,6 +94,20 @@ TEST_F(BackendArenaTest, PlayersWhoApplyMeetInOneGroupOfTheNextSeasonFilledByThe
     EXPECT_EQ(rank.myRanking.characterId, ann.characterId);
     EXPECT_EQ(StatusOf(bob).myInfo->groupId, status.myInfo->groupId);
     EXPECT_THAT(Await(Arena(ann).GetArenaRank(1, 2, {})).ranking, SizeIs(2));
+}
+
+// The join button is offered to the expelled alone, so a newcomer who opens the arena is placed unasked.
+TEST_F(BackendArenaTest, ANewcomerWhoLooksAtTheArenaTakesPartFromTheNextSeason) {
+    const ResponseGetArenaStatus first = StatusOf(ann);
+    EXPECT_FALSE(first.isJoinSeason);
+    EXPECT_TRUE(first.isRequestJoin);
+    EXPECT_FALSE(Await(Arena(ann).ArenaSeasonJoin({})).IsSuccess());
+    WallClock().Advance(SEASON);
+
+    const ResponseGetArenaStatus placed = StatusOf(ann);
+    EXPECT_TRUE(placed.isJoinSeason);
+    EXPECT_FALSE(placed.isRequestJoin);
+    EXPECT_EQ(placed.myInfo->point, START_POINT);
 }
 
 TEST_F(BackendArenaTest, AFinishedChallengeMovesBothPlayersAndLeavesTheDefenderARecord) {

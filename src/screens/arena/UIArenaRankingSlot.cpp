@@ -8,48 +8,30 @@
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
-#include "player/rules/account/AccountRules.h"
 #include "player/rules/character/CharacterRules.h"
-#include "player/rules/stages/StageRules.h"
-#include "screens/arena/ArenaRewardSlots.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "session/QXVantelManager.h"
-#include "session/opponents/OpponentCalls.h"
 #include "tables/types/PromotionType.h"
-#include "tables/wording/ColorHelpers.h"
-#include "tables/wording/GradeColors.h"
 #include "ui/controls/UIButton.h"
 
 namespace ember {
 namespace {
 
-constexpr TextId RANK_TEXT{10223};
-constexpr TextId STAGE_TEXT{3838};
 constexpr TextId PROMOTED_TEXT{14021};
 constexpr TextId DEMOTED_TEXT{14022};
 constexpr const char* NO_VALUE = "-";
 constexpr const char* CHANGE_FORMAT = "<color={0}>{1}</color>";
 constexpr const char* LOSS_COLOR = "#D55F63";
 constexpr const char* GAIN_COLOR = "#06EC72";
-constexpr const char* ROW_FX = "UI_Fx_Universal";
-constexpr int PLAIN_GRADE = 1;
-/// The top three rows are tinted, and the effect reaches one place further.
-constexpr int TINTED_PLACES = 3;
-constexpr int FX_PLACES = 4;
 
 }  // namespace
 
 REGISTER_COMPONENT(UIArenaRankingSlot);
 
 void UIArenaRankingSlot::Bind(Bindings& b) {
-    b("GradeImage", GradeImage);
-    b("RankingtText", RankingtText);
-    b("ServerText", ServerText);
-    b("NameText", NameText);
-    b("StageText", StageText);
+    UIArenaPlaceSlot::Bind(b);
     b("rankObj", rankObj);
     b("moreObj", moreObj);
     b("_buttonChallenge", _buttonChallenge);
@@ -70,22 +52,15 @@ void UIArenaRankingSlot::ShowRankPart() {
     SetActive(true);
 }
 
-void UIArenaRankingSlot::SetRankingText() {
-    RankingtText->SetText(
-        Localization::Dev(RANK_TEXT, _ranking < 0 ? std::string(NO_VALUE) : std::to_string(_ranking)));
-}
-
 void UIArenaRankingSlot::SetUI(const vantel::ArenaRankingData& data) {
     ShowRankPart();
-    _ranking = data.rank + 1;
     _goCrown->SetActive(data.rank == 0);
-    SetRankingText();
-    ServerText->SetText(ArenaRewardSlots::ServerTag(data.languageDivisionServerId));
-    NameText->SetText(
-        data.isBot ? QXVantelManager::Instance().Of<OpponentCalls>().GetUserBotNameById(data.characterId)
-                   : data.nickName);
-    StageText->SetText(Localization::Dev(STAGE_TEXT, data.bestStage));
-    CommonUI::SetGradeColor(GradeImage, ArenaRewardSlots::PlaceGrade(_ranking, TINTED_PLACES));
+    ShowPlace({.rank = data.rank,
+               .serverId = data.languageDivisionServerId,
+               .characterId = data.characterId,
+               .isBot = data.isBot,
+               .nickname = data.nickName,
+               .stage = data.bestStage});
     _profileIcon->SetUI(static_cast<PromotionType>(data.appearanceType), [this] {
         if (profileCallback) {
             profileCallback();
@@ -104,15 +79,9 @@ void UIArenaRankingSlot::SetUI(const vantel::ArenaRankingData& data) {
 
 void UIArenaRankingSlot::SetDefaultUI() {
     ShowRankPart();
-    _ranking = -1;
     _goCrown->SetActive(false);
-    SetRankingText();
-    ServerText->SetText(ArenaRewardSlots::ServerTag(QXVantelManager::Instance().CharacterServer()));
-    UserInfoManager& user = UserInfoManager::Instance();
-    NameText->SetText(user.Account().GetUserName());
-    StageText->SetText(Localization::Dev(STAGE_TEXT, user.Stages().GetNormalStageClearCount()));
-    CommonUI::SetGradeColor(GradeImage, PLAIN_GRADE);
-    _profileIcon->SetUI(user.Character().GetAppearanceType(), nullptr);
+    ShowOwnRow();
+    _profileIcon->SetUI(UserInfoManager::Instance().Character().GetAppearanceType(), nullptr);
     _buttonChallenge->GetNode().SetActive(false);
     _textScore->SetText(NO_VALUE);
     _goChangeTier->SetActive(false);
@@ -138,11 +107,6 @@ void UIArenaRankingSlot::OnClickTry(std::function<void()> action) {
 
 void UIArenaRankingSlot::OnClickProfile(std::function<void()> action) {
     profileCallback = std::move(action);
-}
-
-void UIArenaRankingSlot::ShowFx() {
-    CommonUI::AddRectangeFx(
-        ROW_FX, CommonUI::GetGradeColor(ArenaRewardSlots::PlaceGrade(_ranking, FX_PLACES)), &GetNode());
 }
 
 void UIArenaRankingSlot::OnClickShowMore() {

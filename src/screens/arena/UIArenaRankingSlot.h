@@ -4,20 +4,20 @@
 #include <optional>
 
 #include "engine/base/DateTime.h"
+#include "screens/arena/UIArenaPlaceSlot.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
-#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
 
 class Button;
-class Image;
+class Node;
 class Text;
 class UIButton;
 class UICharacterIcon;
 
 /// One row of the world arena's group ranking, or the player's own row below it: rank, server, name, best
 /// stage, points and the last season's move, with a challenge button for every other player.
-class UIArenaRankingSlot : public Component {
+class UIArenaRankingSlot : public UIArenaPlaceSlot {
 public:
     /// A second accepted click of a more button waits this long, across all rows.
     static constexpr double MORE_CLICK_SECONDS = 1;
@@ -29,10 +29,8 @@ public:
     void SetActive(bool isActive);
     void OnClickTry(std::function<void()> action);
     void OnClickProfile(std::function<void()> action);
-    void ShowFx();
     void OnClickShowMore();
 
-    int Ranking() const { return _ranking; }
     Ref<UIButton> ChallengeButton() const { return _uiButtonChallenge; }
 
     static inline std::optional<DateTime> LastClickTime;
@@ -41,13 +39,7 @@ public:
 
 private:
     void ShowRankPart();
-    void SetRankingText();
 
-    Ref<Image> GradeImage;
-    Ref<Text> RankingtText;
-    Ref<Text> ServerText;
-    Ref<Text> NameText;
-    Ref<Text> StageText;
     Ref<Node> rankObj;
     Ref<Node> moreObj;
     Ref<Button> _buttonChallenge;
@@ -60,7 +52,6 @@ private:
     Ref<UICharacterIcon> _profileIcon;
     Ref<Node> _goCrown;
 
-    int _ranking = -1;
     std::function<void()> moreCallback;
     std::function<void()> profileCallback;
 };

@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "battle/GameManager.h"
-#include "battle/GameState.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
-#include "engine/graphics/Sprites.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/arena/Arena.h"
-#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/arena/ArenaPanels.h"
@@ -22,6 +18,7 @@
 #include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/pvp/PvpResultOpening.h"
 #include "screens/rewards/RewardSlots.h"
 #include "session/QXVantelManager.h"
 #include "session/opponents/OpponentCalls.h"
@@ -40,22 +37,18 @@
 namespace ember {
 namespace {
 
-constexpr float FIRST_SECONDS = 0.2f;
-constexpr float RESULT_SECONDS = 0.1f;
+using namespace PvpResultOpening;
+
 constexpr const char* LOSS_COLOR = "#D55F63";
 constexpr const char* GAIN_COLOR = "#06EC72";
-constexpr const char* WIN_SPRITE = "PublicAtlas/arena_result_win";
-constexpr const char* LOSE_SPRITE = "PublicAtlas/arena_result_lose";
+constexpr Pictures RESULT_PICTURES{.win = "PublicAtlas/arena_result_win",
+                                   .lose = "PublicAtlas/arena_result_lose"};
 
 /// "1020 (+20)", the change in green, or in red when it is a loss.
 std::string ScoreText(const vantel::ArenaProfileDto& profile) {
     const bool isLoss = profile.pointChange < 0;
     return Format("{0} <color={1}>({2}{3})</color>", profile.point, isLoss ? LOSS_COLOR : GAIN_COLOR,
                   isLoss ? "" : "+", profile.pointChange);
-}
-
-PromotionType AppearanceOf(EnemyInfoManager& snapshot) {
-    return snapshot.Character().GetAppearanceType();
 }
 
 }  // namespace
@@ -86,18 +79,12 @@ void UIArenaResultPopup::Bind(Bindings& b) {
 
 /// A refused end keeps the fighters and the outcome on the screen, and neither points nor the reward.
 void UIArenaResultPopup::SetUI(const vantel::ResponseArenaBattleEnd& answer, bool isServerArena) {
-    GameManager& game = GameManager::Instance();
     isRecorded = answer.IsSuccess();
     wasServerArena = isServerArena;
     UIpvpSharingPopup::ClearSharing();
     _uIpvpSharingPopup->Close();
-    const bool isWin = game.CurPVPState() == PVPState::USER_WIN;
-    _imageResult->SetSprite(Sprites::Get(isWin ? WIN_SPRITE : LOSE_SPRITE));
-    _goLeftWin->SetActive(isWin);
-    _goRightWin->SetActive(!isWin);
-
-    _leftCharacterIcon->SetUI(AppearanceOf(game.UserData()), nullptr);
-    _rightCharacterIcon->SetUI(AppearanceOf(game.EnemyData()), nullptr);
+    ShowOutcome(RESULT_PICTURES, *_imageResult, *_goLeftWin, *_goRightWin);
+    ShowFighters(*_leftCharacterIcon, *_rightCharacterIcon);
     SetSide(answer.result.myProfile, *_textLeftName, *_textLeftScore, false);
     SetSide(answer.result.opponentProfile, *_textRightName, *_textRightScore, true);
     _textRefused->GetNode().SetActive(!isRecorded);

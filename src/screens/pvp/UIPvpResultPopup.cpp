@@ -1,18 +1,16 @@
 #include "screens/pvp/UIPvpResultPopup.h"
 
 #include "battle/GameManager.h"
-#include "battle/GameState.h"
 #include "engine/async/Time.h"
-#include "engine/graphics/Sprites.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
-#include "player/rules/character/CharacterRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/hud/UICharacterIcon.h"
+#include "screens/pvp/PvpResultOpening.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -22,15 +20,10 @@
 namespace ember {
 namespace {
 
-constexpr float FIRST_SECONDS = 0.2f;
-constexpr float RESULT_SECONDS = 0.1f;
-constexpr const char* WIN_SPRITE = "PublicAtlas/pvp_result_win";
-constexpr const char* LOSE_SPRITE = "PublicAtlas/pvp_result_lose";
+using namespace PvpResultOpening;
 
-void ShowSide(EnemyInfoManager& snapshot, UICharacterIcon& icon, Text& name) {
-    icon.SetUI(snapshot.Character().GetAppearanceType(), nullptr);
-    name.SetText(snapshot.Account().GetUserName());
-}
+constexpr Pictures RESULT_PICTURES{.win = "PublicAtlas/pvp_result_win",
+                                   .lose = "PublicAtlas/pvp_result_lose"};
 
 }  // namespace
 
@@ -56,13 +49,11 @@ void UIPvpResultPopup::Bind(Bindings& b) {
 void UIPvpResultPopup::SetUI(bool isSurrender, ThemeContentsType themeContentsType) {
     _isSurrender = isSurrender;
     _themeContentsType = themeContentsType;
+    ShowOutcome(RESULT_PICTURES, *_imageResult, *_goLeftWin, *_goRightWin);
+    ShowFighters(*_leftCharacterIcon, *_rightCharacterIcon);
     GameManager& game = GameManager::Instance();
-    const bool isWin = game.CurPVPState() == PVPState::USER_WIN;
-    _imageResult->SetSprite(Sprites::Get(isWin ? WIN_SPRITE : LOSE_SPRITE));
-    _goLeftWin->SetActive(isWin);
-    _goRightWin->SetActive(!isWin);
-    ShowSide(game.UserData(), *_leftCharacterIcon, *_textLeftName);
-    ShowSide(game.EnemyData(), *_rightCharacterIcon, *_textRightName);
+    _textLeftName->SetText(game.UserData().Account().GetUserName());
+    _textRightName->SetText(game.EnemyData().Account().GetUserName());
     RestartRoutine(showRoutine, ShowRoutine());
 }
 

@@ -6,14 +6,18 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIArenaPanel.h"
 #include "screens/arena/UIArenaRankingSlot.h"
 #include "screens/arena/UIArenaRewardInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -117,6 +121,23 @@ TEST_F(UIArenaPanelTest, ARowShowsItsServerRankAndAChallengeOnlyForOthers) {
     row->SetUI({.characterId = 8, .rank = 4, .languageDivisionServerId = 7});
     EXPECT_EQ(row->Ranking(), 5);
     EXPECT_TRUE(row->ChallengeButton()->GetNode().ActiveSelf());
+}
+
+TEST_F(UIArenaPanelTest, APaidTryShortOfItsPriceOffersTheStoreAndLoadsNobody) {
+    constexpr int ONE_SHORT = 9;
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
+    AnswerStatus(IN_SEASON, 0, 3);
+    Load();
+    user->Items().SetItem(GameVariables::GemItemId, ONE_SHORT);
+    panel->OnClickArenaChallenge(panel->SortedDataList().at(0));
+    Step();
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+    question->BtnList[0]->TargetButton()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsTextShown("You don't have enough Red Gem.\nGo to the store to get more Red Gem?"));
+    EXPECT_TRUE(network->Sent("/data/common/target/").empty());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(ONE_SHORT));
 }
 
 TEST_F(UIArenaPanelTest, TheSettlementShowsANoticeAndClosesNoOtherPanel) {

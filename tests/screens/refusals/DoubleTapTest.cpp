@@ -165,6 +165,11 @@ void GiveFoodWithAPurse() {
     FillPurse();
 }
 
+void OpenServerArenaWithAPurse() {
+    GrowthSetUps::OpenServerArena();
+    RefusalWorld::Give(GameVariables::GemItemId, PURSE);
+}
+
 /// Two swords that are worth some gold when they are taken apart.
 void GiveSwordsToDisassemble() {
     constexpr int64_t PRICED_SWORD = 10101;
@@ -457,6 +462,12 @@ const TappedSpend TAPPED_SPENDS[] = {
      GivePotions,
      {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot"},
      "UIItemInfoPopup/UseBtn",
+     {ITEM}},
+    {"ServerArenaPaidRefresh",
+     OpenServerArenaWithAPurse,
+     {"tap text=Menu", "tap text=Arena", "tap text=Enter", "tap _refreshButton", "tap _refreshButton",
+      "tap _refreshButton"},
+     "_refreshButton",
      {ITEM}},
     {"OrbEnchant",
      OpenOrbsWithAPurse,

@@ -21,6 +21,7 @@
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/foods/FoodRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
 #include "player/rules/mysteric_powers/MystericPowerRules.h"
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
@@ -240,6 +241,12 @@ void FillTheFirstClassAbilities() {
     User().Records().abilityMap[PromotionType::RED1] = {{anyStat}, {anyStat}, {anyStat},
                                                         {anyStat}, {anyStat}, {anyStat}};
     User().Awakening().InitAwakeCharacter();
+}
+
+void OpenServerArena() {
+    constexpr int64_t LAST_TRAINING_MISSION = 36000;
+    User().TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+    Reach(ContentsOpenType::SERVER_ARENA);
 }
 
 void OpenDollGrowth() {

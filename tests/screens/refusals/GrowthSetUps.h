@@ -36,6 +36,8 @@ void OpenTheFirstRaid();
 void SpendTheFinalTowerTickets();
 /// The awakening open, with the six ability slots of the first class filled, which it asks first.
 void FillTheFirstClassAbilities();
+/// The training done and the server arena open, with the day's free refreshes, ad tickets and tries all left.
+void OpenServerArena();
 /// Far enough into the second hour that the phantoms, the monster bonds, the kitchen and the relics are open.
 void OpenDollGrowth();
 /// Those open, and the special relics too.

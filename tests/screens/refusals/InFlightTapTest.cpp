@@ -7,6 +7,7 @@
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
@@ -86,6 +87,18 @@ void OpenOrbBagExpansion(FakeTransport&, QXVantelManager&) {
     BagExpansionScreens::OpenBagExpansionPopup(BagCategory::Orb);
 }
 
+constexpr const char* SERVER_ARENA_RECOMMEND_URL = "/server-arena/7/recommend";
+/// The day's free refreshes and ad tickets used up, the paid ones all left.
+constexpr const char* FREE_PART_OF_THE_DAY_SPENT = R"({"freeRefreshCount": 3, "freeRefreshCountLimit": 3,
+    "currencyRefreshCountLimit": 3, "adTicketCount": 3, "adTicketCountLimit": 3, "currencyTicketCountLimit": 3,
+    "dailyFreeTryCountLimit": 3, "opponent": [{"characterId": 8, "nickname": "Wolf8", "stage": 9}]})";
+
+void OpenServerArenaOpponents(FakeTransport& network, QXVantelManager&) {
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GemItemId, PURSE);
+    network.Answer(SERVER_ARENA_RECOMMEND_URL, FREE_PART_OF_THE_DAY_SPENT);
+    PushPanel<UIServerArenaSelectPopup>()->SetUI({.stage = 9});
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
     {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
     {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
@@ -99,6 +112,18 @@ const AwaitedSpend AWAITED_SPENDS[] = {
     {"OrbEnchant", OpenOrbEnchant, "", {"_buttonUpgrade"}, "first", "/enchant"},
     {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
     {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
+    {"ServerArenaPaidRefresh",
+     OpenServerArenaOpponents,
+     "",
+     {},
+     "_refreshButton",
+     "/server-arena/7/recommend/refresh"},
+    {"ServerArenaTicket",
+     OpenServerArenaOpponents,
+     "",
+     {"_ticketPurchase", "ConfirmBtn"},
+     "first",
+     "/server-arena/7/obtain/ticket"},
 };
 
 /// A second tap while the backend has not yet answered the first finds the screens locked, and sends

@@ -519,6 +519,13 @@ const ShortSpend SHORT_SPENDS[] = {
      {"tap text=Menu", "tap text=Cooking", "tap CookingBtn"},
      "Not enough Gold.",
      {FOOD}},
+    // With the free refreshes of the day used, the paid one is shown off and its tap asks nothing.
+    {"ServerArenaPaidRefresh",
+     OpenServerArena,
+     {"tap text=Menu", "tap text=Arena", "tap text=Enter", "tap _refreshButton", "tap _refreshButton",
+      "tap _refreshButton", "tap _refreshButton"},
+     nullptr,
+     {}},
     {"OrbEnchant",
      OpenOrbs,
      {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/ViewOrbSlot", "tap UIOrbInfoPopup/_buttonUpgrade",
