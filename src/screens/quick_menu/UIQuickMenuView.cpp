@@ -92,9 +92,9 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE,          CHEAT,   ShockTroop,    CovenantofBlood,
-                                      BattleField,   SOUL,    CARRIAGE,      COMMERCE,
-                                      HIDDEN_TEMPLE, ALCHEMY, FRIEND_INVITE, DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE,        CHEAT,         ShockTroop, CovenantofBlood,
+                                      BattleField, CARRIAGE,      COMMERCE,   HIDDEN_TEMPLE,
+                                      ALCHEMY,     FRIEND_INVITE, DISCORD};
 
 const Entry* FindEntry(QuickMenuType type) {
     for (const Entry& entry : ENTRIES) {
@@ -249,6 +249,10 @@ bool UIQuickMenuView::IsListed(QuickMenuType type) {
     // lock.
     if (type != SLEEP_MODE && !MainEntries::QuickMenu(type)) {
         return false;
+    }
+    // The souls join the grid once they open, so that the first hour's grid keeps its place.
+    if (type == SOUL) {
+        return Contents().CheckContentsActivate(ContentsLockType::SOUL, false);
     }
     return type != THANKS_GIVING_EVENT || !Contents().IsThanksGivingEventExpired();
 }

@@ -18,6 +18,7 @@
 #include "screens/appearance/UIChangeAppearancePopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/rewards/RewardScreens.h"
 #include "screens/soul/UISoulInventoryPanel.h"
 #include "screens/top_bar/UITopBar.h"
 #include "tables/shared/ShopRows.h"
@@ -213,7 +214,11 @@ void DemonTrackPanel::ShowReward(const std::vector<DemonStep>& steps, const Demo
     if (!reward) {
         return;
     }
-    Track().showReward(*_rewardSlot, reward->rewardId);
+    const MailType kind = Track().mailType;
+    const int rewardId = reward->rewardId;
+    _rewardSlot->SetUI(
+        rewardId, 1, [kind, rewardId](UIItemSlot&) { RewardScreens::OpenCompanionInfo(kind, rewardId); },
+        kind);
     _textReward->SetText(Localization::Dev(REWARD_TEXT, Track().rewardTextArgument(*reward, _current.grade)));
 }
 

@@ -93,7 +93,6 @@ struct DemonTrack {
     /// The step whose reward the panel shows; absent when it shows none.
     std::function<std::optional<DemonStep>(const std::vector<DemonStep>& grade, int serverLevel)> rewardStep;
     std::function<int(const DemonStep& reward, int serverGrade)> rewardTextArgument;
-    std::function<void(UIItemSlot& slot, int rewardId)> showReward;
     /// Fills a step that costs nothing; true on success.
     std::function<Task<bool>()> applyFree;
     /// Pays part of a step's cost.
@@ -201,6 +200,29 @@ std::vector<DemonStep> DemonStepsOf(const Steps& steps, RewardOf rewardOf) {
 template <class Growth>
 DemonTrackState DemonTrackStateOf(const Growth& growth) {
     return {growth.Grade(), growth.Level(), growth.UsedCurrencyAmount(), growth.TotalCurrencyAmount()};
+}
+
+/// The model calls of a track that grants companions, from the names that the kind gives them: `Upgrades`
+/// (its step caches), `RewardOf` (a step's companion), `Apply`, `PartialApply` (an amount), `LevelAfter`
+/// (where a payment's answer leaves the track) and `Equip` (a companion).
+template <class Kind>
+struct DemonTrackCalls {
+    static std::vector<DemonStep> Steps() { return DemonStepsOf(Kind::Upgrades(), Kind::RewardOf); }
+
+    static Task<bool> ApplyFree() { co_return (co_await Kind::Apply()).IsSuccess(); }
+
+    static Task<DemonPayment> PayIn(int amount) {
+        const auto res = co_await Kind::PartialApply(amount);
+        co_return DemonPayment{.success = res.IsSuccess(), .level = Kind::LevelAfter(res)};
+    }
+
+    static Task<> Equip(int id) { co_await Kind::Equip(id); }
+};
+
+/// The level that a payment's answer leaves the track at; -1 when it names none.
+template <class Current>
+int LevelOf(const std::optional<Current>& current) {
+    return current ? current->level : -1;
 }
 
 }  // namespace ember

@@ -19,36 +19,21 @@ namespace {
 
 constexpr TextId LEVEL_TEXT{14069};
 
-std::vector<DemonStep> Steps() {
-    return DemonStepsOf(*Player::Ego::DemonEgoUpgrades,
-                        [](const Player::DemonEgoUpgradeCache& step) { return step.RewardEgoId(); });
-}
+struct DemonEgoKind {
+    static const auto& Upgrades() { return *Player::Ego::DemonEgoUpgrades; }
+    static int RewardOf(const Player::DemonEgoUpgradeCache& step) { return step.RewardEgoId(); }
+    static auto Apply() { return Player::Ego::AsyncApplyDemonEgo(); }
+    static auto PartialApply(int amount) { return Player::Ego::AsyncPartialApplyDemonEgo(amount); }
+    static int LevelAfter(const vantel::ResponseApplyDemonEgo& res) { return LevelOf(res.currentDemonEgo); }
+    static auto Equip(int id) { return Player::Ego::AsyncEquipEgo(id); }
+};
+using Calls = DemonTrackCalls<DemonEgoKind>;
 
 // Among the grade's steps that grant an ego, the first that the track has not passed.
 std::optional<DemonStep> RewardStep(const std::vector<DemonStep>& grade, int serverLevel) {
     const auto reward = std::ranges::find_if(
         grade, [&](const DemonStep& step) { return step.rewardId >= 0 && step.level >= serverLevel; });
     return reward == grade.end() ? std::nullopt : std::optional(*reward);
-}
-
-void ShowReward(UIItemSlot& slot, int egoId) {
-    slot.SetEgoUI(egoId, 1, [egoId](UIItemSlot&) {
-        Player::Ego::OpenEgoInfoPopUp(Player::Ego::GetEgoCache(egoId), false, 0);
-    });
-}
-
-Task<bool> ApplyFree() {
-    co_return (co_await Player::Ego::AsyncApplyDemonEgo()).IsSuccess();
-}
-
-Task<DemonPayment> PayIn(int amount) {
-    const vantel::ResponseApplyDemonEgo res = co_await Player::Ego::AsyncPartialApplyDemonEgo(amount);
-    co_return DemonPayment{.success = res.IsSuccess(),
-                           .level = res.currentDemonEgo ? res.currentDemonEgo->level : -1};
-}
-
-Task<> Equip(int egoId) {
-    co_await Player::Ego::AsyncEquipEgo(egoId);
 }
 
 const DemonTrack DEMON_EGO{
@@ -64,17 +49,16 @@ const DemonTrack DEMON_EGO{
     .mailType = MailType::Ego,
     .logSource = LogSourceType::demon_ego,
     .redDot = static_cast<int>(ContentsOpenType::EGO),
-    .steps = Steps,
+    .steps = Calls::Steps,
     .state = [] { return DemonTrackStateOf(*Player::Ego::demonEgoCache); },
     .lastId = [] { return *Player::Ego::LastDemonEgoId; },
     .levelText = [](const DemonStep& step) { return Localization::Dev(LEVEL_TEXT, step.level); },
     .rewardStep = RewardStep,
     .rewardTextArgument = [](const DemonStep& reward, int) { return reward.level + 1; },
-    .showReward = ShowReward,
-    .applyFree = ApplyFree,
-    .payIn = PayIn,
+    .applyFree = Calls::ApplyFree,
+    .payIn = Calls::PayIn,
     .isEquipped = [] { return !(*Player::Ego::EquipEgoCache)->IsEmpty(); },
-    .equip = Equip,
+    .equip = Calls::Equip,
     .openPopup = OpenDemonUpgradePopup<UIDemonEgoPopup>,
     .addNew = [](int egoId) { CompanionModels::AddNewCompanion(MailType::Ego, egoId, true); },
 };

@@ -19,10 +19,15 @@ namespace {
 
 constexpr TextId LEVEL_TEXT{14069};
 
-std::vector<DemonStep> Steps() {
-    return DemonStepsOf(*Player::Wing::DemonWingUpgrades,
-                        [](const Player::DemonWingUpgradeCache& step) { return step.RewardWingId(); });
-}
+struct DemonWingKind {
+    static const auto& Upgrades() { return *Player::Wing::DemonWingUpgrades; }
+    static int RewardOf(const Player::DemonWingUpgradeCache& step) { return step.RewardWingId(); }
+    static auto Apply() { return Player::Wing::AsyncApplyDemonWing(); }
+    static auto PartialApply(int amount) { return Player::Wing::AsyncPartialApplyDemonWing(amount); }
+    static int LevelAfter(const vantel::ResponseApplyDemonWing& res) { return LevelOf(res.currentDemonWing); }
+    static auto Equip(int id) { return Player::Wing::AsyncEquipWing(id); }
+};
+using Calls = DemonTrackCalls<DemonWingKind>;
 
 // The grade's first step that grants a wing, while the track has not passed it.
 std::optional<DemonStep> RewardStep(const std::vector<DemonStep>& grade, int serverLevel) {
@@ -31,26 +36,6 @@ std::optional<DemonStep> RewardStep(const std::vector<DemonStep>& grade, int ser
         return std::nullopt;
     }
     return *reward;
-}
-
-void ShowReward(UIItemSlot& slot, int wingId) {
-    slot.SetWingUI(wingId, 1, [wingId](UIItemSlot&) {
-        Player::Wing::OpenWingInfoPopUp(Player::Wing::GetWingCache(wingId), false, 0);
-    });
-}
-
-Task<bool> ApplyFree() {
-    co_return (co_await Player::Wing::AsyncApplyDemonWing()).IsSuccess();
-}
-
-Task<DemonPayment> PayIn(int amount) {
-    const vantel::ResponseApplyDemonWing res = co_await Player::Wing::AsyncPartialApplyDemonWing(amount);
-    co_return DemonPayment{.success = res.IsSuccess(),
-                           .level = res.currentDemonWing ? res.currentDemonWing->level : -1};
-}
-
-Task<> Equip(int wingId) {
-    co_await Player::Wing::AsyncEquipWing(wingId);
 }
 
 const DemonTrack DEMON_WING{
@@ -66,17 +51,16 @@ const DemonTrack DEMON_WING{
     .logSource = LogSourceType::demon_wing,
     .redDot = static_cast<int>(ContentsOpenType::WING),
     .checksHoldings = true,
-    .steps = Steps,
+    .steps = Calls::Steps,
     .state = [] { return DemonTrackStateOf(*Player::Wing::demonWingCache); },
     .lastId = [] { return *Player::Wing::LastDemonWingId; },
     .levelText = [](const DemonStep& step) { return Localization::Dev(LEVEL_TEXT, step.level); },
     .rewardStep = RewardStep,
     .rewardTextArgument = [](const DemonStep& reward, int) { return reward.level + 1; },
-    .showReward = ShowReward,
-    .applyFree = ApplyFree,
-    .payIn = PayIn,
+    .applyFree = Calls::ApplyFree,
+    .payIn = Calls::PayIn,
     .isEquipped = [] { return !(*Player::Wing::EquipWingCache)->IsEmpty(); },
-    .equip = Equip,
+    .equip = Calls::Equip,
     .openPopup = OpenDemonUpgradePopup<UIDemonWingPopup>,
     .addNew = [](int wingId) { CompanionModels::AddNewCompanion(MailType::Wing, wingId, true); },
 };

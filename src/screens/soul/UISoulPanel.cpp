@@ -16,35 +16,20 @@ namespace {
 
 constexpr TextId LEVEL_TEXT{12809};
 
-std::vector<DemonStep> Steps() {
-    return DemonStepsOf(*Player::Soul::DemonDealUpgrades,
-                        [](const Player::DemonDealUpgradeCache& step) { return step.RewardSoulId(); });
-}
+struct DemonDealKind {
+    static const auto& Upgrades() { return *Player::Soul::DemonDealUpgrades; }
+    static int RewardOf(const Player::DemonDealUpgradeCache& step) { return step.RewardSoulId(); }
+    static auto Apply() { return Player::Soul::AsyncApplyDemonDeal(); }
+    static auto PartialApply(int amount) { return Player::Soul::AsyncPartialApplyDemonDeal(amount); }
+    static int LevelAfter(const vantel::ResponseApplyDemonDeal& res) { return LevelOf(res.currentDemonDeal); }
+    static auto Equip(int id) { return Player::Soul::AsyncEquipSoul(id); }
+};
+using Calls = DemonTrackCalls<DemonDealKind>;
 
 // The reward of a grade lies on its last step.
 std::optional<DemonStep> RewardStep(const std::vector<DemonStep>& grade, int) {
     const DemonStep& last = grade.back();
     return last.rewardId >= 0 ? std::optional(last) : std::nullopt;
-}
-
-void ShowReward(UIItemSlot& slot, int soulId) {
-    slot.SetSoulUI(soulId, 1, [soulId](UIItemSlot&) {
-        Player::Soul::OpenSoulInfoPopUp(Player::Soul::GetSoulCache(soulId), false, 0);
-    });
-}
-
-Task<bool> ApplyFree() {
-    co_return (co_await Player::Soul::AsyncApplyDemonDeal()).IsSuccess();
-}
-
-Task<DemonPayment> PayIn(int amount) {
-    const vantel::ResponseApplyDemonDeal res = co_await Player::Soul::AsyncPartialApplyDemonDeal(amount);
-    co_return DemonPayment{.success = res.IsSuccess(),
-                           .level = res.currentDemonDeal ? res.currentDemonDeal->level : -1};
-}
-
-Task<> Equip(int soulId) {
-    co_await Player::Soul::AsyncEquipSoul(soulId);
 }
 
 const DemonTrack DEMON_DEAL{
@@ -63,7 +48,7 @@ const DemonTrack DEMON_DEAL{
     .demonIcon = true,
     .checksHoldings = true,
     .costFromGauge = true,
-    .steps = Steps,
+    .steps = Calls::Steps,
     .state = [] { return DemonTrackStateOf(*Player::Soul::demonDealCache); },
     .lastId = [] { return *Player::Soul::LastDemonDealId; },
     .levelText =
@@ -72,11 +57,10 @@ const DemonTrack DEMON_DEAL{
         },
     .rewardStep = RewardStep,
     .rewardTextArgument = [](const DemonStep&, int grade) { return grade + 2; },
-    .showReward = ShowReward,
-    .applyFree = ApplyFree,
-    .payIn = PayIn,
+    .applyFree = Calls::ApplyFree,
+    .payIn = Calls::PayIn,
     .isEquipped = [] { return !(*Player::Soul::EquipSoulCache)->IsEmpty(); },
-    .equip = Equip,
+    .equip = Calls::Equip,
     .openPopup = OpenDemonUpgradePopup<UIDemonDealPopup>,
     .addNew = [](int soulId) { CompanionModels::AddNewCompanion(MailType::Soul, soulId, true); },
 };

@@ -1,10 +1,20 @@
 #include "screens/soul_tower/SoulTowerSweeps.h"
 
 #include "battle/GameManager.h"
+#include "engine/base/Format.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/soul/Soul.h"
+#include "tables/wording/Icons.h"
 
 namespace ember {
+
+namespace {
+
+constexpr const char* COUNT_FORMAT = "{0}/{1}";
+
+}  // namespace
 
 SoulTowerTries SoulTowerSweeps::TriesLeft() {
     const std::optional<Player::SoulDungeonCache>& dungeon = *Player::Soul::soulDungeonCache;
@@ -37,10 +47,30 @@ SweepChoice SoulTowerSweeps::ChooseSweep(const SoulTowerTries& tries, bool freeB
     return {.kind = tries.ad > 0 ? ONE_AD : NONE};
 }
 
-void SoulTowerSweeps::Send(std::vector<int> counts, std::function<void()> onDone) {
-    if (GameManager* game = GameManager::Find()) {
-        game->EndPanelOn = false;
+SoulEntryPay SoulTowerSweeps::ShowEntryCost(const SoulTowerTries& tries, const SoulEntryMarkers& markers) {
+    const SoulEntryPay pay{.isFree = tries.free > 0, .isAd = tries.free <= 0 && tries.ad > 0};
+    markers.freeText.SetActive(pay.isFree);
+    markers.adImage.SetActive(pay.isAd);
+    markers.costImage.SetActive(!pay.isFree && !pay.isAd);
+    if (pay.isFree) {
+        markers.cost.SetText(Format(COUNT_FORMAT, tries.free, tries.maxFree));
+    } else if (pay.isAd) {
+        markers.cost.SetText(Format(COUNT_FORMAT, tries.ad, tries.maxAd));
+    } else {
+        CommonUI::SetCostImage(&markers.costIcon, KEY_ITEM_ID);
+        markers.cost.SetText("1");
     }
+    return pay;
+}
+
+void SoulTowerSweeps::SetEndPanelOn(bool isOn) {
+    if (GameManager* game = GameManager::Find()) {
+        game->EndPanelOn = isOn;
+    }
+}
+
+void SoulTowerSweeps::Send(std::vector<int> counts, std::function<void()> onDone) {
+    SetEndPanelOn(false);
     (void)Player::Soul::AsyncDungeonClear(std::move(counts), std::move(onDone));
 }
 

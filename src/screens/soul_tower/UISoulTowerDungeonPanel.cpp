@@ -31,6 +31,9 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
 #include "screens/soul_tower/DungeonAds.h"
+#include "screens/soul_tower/SoulTowerSweeps.h"
+#include "screens/soul_tower/UIEgoDungeonRankingListPopup.h"
+#include "screens/soul_tower/UIEgoDungeonRewardInfoPopup.h"
 #include "screens/soul_tower/UISoulTowerSweepPopup.h"
 #include "screens/top_bar/UITopBar.h"
 #include "services/ads/AdsManager.h"
@@ -285,6 +288,7 @@ void UISoulTowerDungeonPanel::Init() {
     _buttonClose->SetOnClick(this, &UISoulTowerDungeonPanel::OnBackBtnClick);
     _buttonHelp->SetOnClick(this, &UISoulTowerDungeonPanel::OnHelpBtnClick);
     _buttonRanking->SetOnClick(this, &UISoulTowerDungeonPanel::OnRankingBtnClick);
+    _buttonReward->SetOnClick(this, &UISoulTowerDungeonPanel::OnRewardBtnClick);
     _buttonSoulTowerSweep->SetOnClick(this, &UISoulTowerDungeonPanel::OnSoulTowerSweepBtnClick);
     _buttonSoulTowerChallenge->SetOnClick(this, &UISoulTowerDungeonPanel::StartAutoPlay);
     _buttonEgoDungeonChallenge->SetOnClick(this, &UISoulTowerDungeonPanel::OnClickEgoDungeonEnter);
@@ -312,9 +316,15 @@ void UISoulTowerDungeonPanel::OnHelpBtnClick() {
 }
 
 void UISoulTowerDungeonPanel::OnRankingBtnClick() {
-    if (curTabType == TabType::FINAL) {
+    if (curTabType == TabType::EGO) {
+        PushPanel<UIEgoDungeonRankingListPopup>();
+    } else if (curTabType == TabType::FINAL) {
         PushPanel<UIFinalTowerRankingListPopup>();
     }
+}
+
+void UISoulTowerDungeonPanel::OnRewardBtnClick() {
+    PushPanel<UIEgoDungeonRewardInfoPopup>();
 }
 
 void UISoulTowerDungeonPanel::OnSoulTowerSweepBtnClick() {
@@ -363,8 +373,9 @@ void UISoulTowerDungeonPanel::RefreshUI(bool /*reset*/) {
     _goSoulDungeonWrap->SetActive(false);
     _goEgoDungeonWrap->SetActive(false);
     _goFinalTowerWrap->SetActive(false);
-    // The ego dungeon's ranking has no screen yet, so only the final tower offers one.
-    _buttonRanking->GetNode().SetActive(curTabType == TabType::FINAL);
+    _buttonRanking->GetNode().SetActive(curTabType == TabType::EGO || curTabType == TabType::FINAL);
+    // The rewards are the ego dungeon's.
+    _buttonReward->GetNode().SetActive(curTabType == TabType::EGO);
     PaintCheckBox(*checkBox, isAutoBattle);
     PaintCheckBox(*finalTowerCheckBox, isFinalTowerAutoBattle);
     _finalTowerTabLockObj->SetActive(
@@ -390,28 +401,12 @@ void UISoulTowerDungeonPanel::RefreshUI(bool /*reset*/) {
     }
 }
 
-void UISoulTowerDungeonPanel::ShowSoulEntryCost(int freeLeft, int freeMax, int adLeft, int adMax) {
-    _isSoulTowerFree = freeLeft > 0;
-    _isSoulTowerAd = !_isSoulTowerFree && adLeft > 0;
-    _goFreeText->SetActive(_isSoulTowerFree);
-    _goAdImage->SetActive(_isSoulTowerAd);
-    _goCostImage->SetActive(!_isSoulTowerFree && !_isSoulTowerAd);
-    if (_isSoulTowerFree) {
-        _textCost->SetText(Fraction(freeLeft, freeMax));
-    } else if (_isSoulTowerAd) {
-        _textCost->SetText(Fraction(adLeft, adMax));
-    } else {
-        CommonUI::SetCostImage(_imageCost, SOUL_ENTRY_ITEM_ID);
-        _textCost->SetText("1");
-    }
-}
-
 void UISoulTowerDungeonPanel::SoulDungeonRefreshUI() {
-    const std::optional<Player::SoulDungeonCache>& dungeon = *Player::Soul::soulDungeonCache;
-    const int freeLeft = dungeon ? dungeon->DailyFreePlayCount() : 0;
-    const int adLeft = dungeon ? dungeon->DailyAdPlayCount() : 0;
-    ShowSoulEntryCost(freeLeft, dungeon ? dungeon->MaxFreeTryCount() : 0, adLeft,
-                      dungeon ? dungeon->MaxAdTryCount() : 0);
+    const SoulTowerTries tries = SoulTowerSweeps::TriesLeft();
+    const SoulEntryPay pay = SoulTowerSweeps::ShowEntryCost(
+        tries, {*_goFreeText, *_goAdImage, *_goCostImage, *_imageCost, *_textCost});
+    _isSoulTowerFree = pay.isFree;
+    _isSoulTowerAd = pay.isAd;
 
     const std::vector<const StageInfoData*>& stages = CommonGame::StagesOfTheme(SOUL_THEME_ID);
     const auto& floors = SharedData().soulTowerDungeonData;
@@ -423,7 +418,7 @@ void UISoulTowerDungeonPanel::SoulDungeonRefreshUI() {
     _buttonSoulTowerSweep->GetNode().SetActive(false);
 
     const int floorCount = static_cast<int>(stages.size());
-    const int maxClear = dungeon ? dungeon->maxClearDungeonId() : -1;
+    const int maxClear = tries.maxClear;
     _soulTowerCurIndex = std::clamp(maxClear + 1, 0, floorCount - 1);
     _textSoulTowerFloor->SetText(FloorLabel(SOUL_TOWER_TEXT, _soulTowerCurIndex + 1));
     _soulTowerStageId = stages[static_cast<size_t>(_soulTowerCurIndex)]->Id;

@@ -86,10 +86,10 @@ private:
     Routine FinalTowerTicketRemainTimeRoutine();
     void OnHelpBtnClick();
     void OnRankingBtnClick();
+    void OnRewardBtnClick();
     void OnSoulTowerSweepBtnClick();
     void OnFinalTowerSweepBtnClick();
     void StartDungeonStage(int64_t stageId, bool autoBattle);
-    void ShowSoulEntryCost(int freeLeft, int freeMax, int adLeft, int adMax);
     void WatchFinalTowerAd();
     void GrantFinalTowerAdTicket();
     void AskFastSweep(int fast);

@@ -52,6 +52,9 @@ constexpr int FIRST_MYSTERIC_GROUP = 1;
 constexpr int ORDEAL_DIFFICULTY = 1;
 constexpr BossDollType FIRST_BOSS_DOLL = BossDollType::UNCOMMON;
 
+/// The soul tower's key, one of which pays for a floor without a try.
+constexpr int64_t SOUL_TOWER_KEY = 20130;
+
 UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
@@ -64,6 +67,11 @@ void ReachStage(int64_t stageId) {
         if (earlier.openStageId <= stageId) {
             User().Flags().AddIsShowContentsOpenPopup(static_cast<ContentsOpenType>(earlier.id));
         }
+    }
+    // The soul and ego dungeons open with the souls and have no row of their own.
+    const vantel::ContentsOpenInfo* souls = ContentsOpen::GetContentsInfo(static_cast<int>(ContentsOpenType::SOUL));
+    if (souls && souls->openStageId <= stageId) {
+        User().Flags().AddIsShowContentsOpenPopup(ContentsOpenType::SOUL_EGO);
     }
     User().Stages().SetLastAdventureStageId(stageId);
     User().Character().SetUserLevel(HIGH_LEVEL);
@@ -286,6 +294,17 @@ void OpenOrbs() {
 void OpenOrbsWithATrySpent() {
     ReachTheOrbsLevel();
     RefusalWorld::GiveOrb(RefusalWorld::OrbTries::ONE_SPENT);
+}
+
+void OpenTheDemonTracks() {
+    // The last of the three to open.
+    Reach(ContentsOpenType::EGO);
+}
+
+void SpendTheSoulTowerTries() {
+    Reach(ContentsOpenType::SOUL);
+    RefusalWorld::SpendTheSoulTowerTries();
+    User().Items().SetItem(SOUL_TOWER_KEY, 0);
 }
 
 }  // namespace ember::GrowthSetUps

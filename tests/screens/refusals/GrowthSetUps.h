@@ -56,6 +56,11 @@ void OpenOrbs();
 /// The orbs open, with the first orb, one of whose enchant tries is spent.
 void OpenOrbsWithATrySpent();
 
+/// The souls, the demon wing and the demon ego open, no step of theirs taken yet.
+void OpenTheDemonTracks();
+/// The soul tower open with its first floor cleared, today's tries spent and no key held.
+void SpendTheSoulTowerTries();
+
 /// Two grade-5 rings at +30: one to take in the other's options.
 void GiveRunesToInherit();
 

@@ -1,6 +1,7 @@
 #include "tests/screens/refusals/RefusalWorld.h"
 
 #include "backend/LocalBackend.h"
+#include "backend/routes/Contenders.h"
 #include "backend/routes/Orbs.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
@@ -28,6 +29,8 @@ constexpr double SETTLE_SECONDS = 1.5;
 /// More panels than any screen of the first hour stacks.
 constexpr int MAX_PANELS = 8;
 constexpr int FIRST_ORB = 0;
+/// More tries than a day gives.
+constexpr int SPENT_TRIES = 100;
 
 /// The one world of a case, whose backend the set-ups reach.
 RefusalWorld* current = nullptr;
@@ -90,14 +93,22 @@ int64_t RefusalWorld::FirstRing() {
     throw KeyNotFoundError("The rune table has no ring of the first grade.");
 }
 
-void RefusalWorld::GiveOrb(OrbTries tries) {
-    backend::LocalBackend* local = current ? current->driver.Backend() : nullptr;
+namespace {
+
+backend::LocalBackend& Backend() {
+    backend::LocalBackend* local = current ? current->GetDriver().Backend() : nullptr;
     if (!local) {
         throw InvalidOperationError("No world with a local backend is running.");
     }
+    return *local;
+}
+
+}  // namespace
+
+void RefusalWorld::GiveOrb(OrbTries tries) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetOrbList held;
-    local->Operate([character, tries, &held](backend::Context& context) {
+    Backend().Operate([character, tries, &held](backend::Context& context) {
         backend::Orbs::Grant(context, character, FIRST_ORB);
         if (tries == OrbTries::ONE_SPENT) {
             context.db.Run("UPDATE orbs SET enchantable = enchantable - 1 WHERE character = ?", {character});
@@ -105,6 +116,15 @@ void RefusalWorld::GiveOrb(OrbTries tries) {
         held = backend::Orbs::List(context, character);
     });
     Player::Orb::Init(held);
+}
+
+void RefusalWorld::SpendTheSoulTowerTries() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        const int64_t today = backend::Contenders::KoreanDayStart(context.now).Ticks();
+        context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, ?, ?)",
+                       {character, today, SPENT_TRIES, SPENT_TRIES});
+    });
 }
 
 std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {

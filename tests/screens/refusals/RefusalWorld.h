@@ -37,6 +37,9 @@ public:
     };
     /// The first orb, which the backend then holds and the orb screens show.
     static void GiveOrb(OrbTries tries);
+    /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
+    /// window reads that from the backend when it opens.
+    static void SpendTheSoulTowerTries();
     /// These records of the save, in the form in which they are uploaded.
     static std::string Records(const std::vector<LocalSaveDataType>& types);
     /// The text of the newest toast; empty when none is shown.

@@ -78,6 +78,8 @@ public:
     /// Takes the daily reward of that level: free takes, then advertised takes.
     static Task<vantel::ResponseEgoDungeonClear> AsyncEgoDungeonDailyRewardReceive(
         int level, std::vector<int> rewardCount);
+    /// The server's board of the ego dungeon, with the player's own place.
+    static Task<vantel::EgoDungeonRankingDto> AsyncGetEgoDungeonRanking();
     static Task<vantel::ResponseUpgradeEgo> AsyncUpgradeEgo(int egoId, int level);
     static Task<vantel::ResponseBase> AsyncEquipEgo(int egoId);
     static Task<vantel::ResponseBase> AsyncUnEquipEgo(int egoId);

@@ -60,6 +60,10 @@ Task<vantel::EgoDungeonDto> Ego::AsyncGetEgoDungeon() {
     co_return res;
 }
 
+Task<vantel::EgoDungeonRankingDto> Ego::AsyncGetEgoDungeonRanking() {
+    return Calls().AsyncGetEgoDungeonRanking();
+}
+
 Task<vantel::ResponseEgoDungeonClear> Ego::AsyncEgoDungeonClear(std::function<void()> callback) {
     const InputLock lock(true);
     const int level =

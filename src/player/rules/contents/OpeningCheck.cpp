@@ -115,20 +115,14 @@ const vantel::ContentGate* PlainGateOf(ContentsLockType type) {
             return &*SharedData().covenantofBloodConstData;
         case BATTLEFIELD:
             return &*SharedData().battleFieldConstData;
-        case SOUL:
-            return &*SharedData().soulConstData;
         case SHOCKTROOP:
             return &*SharedData().shockTroopsConstData;
         case ARENA:
             return &*SharedData().arenaConstData;
-        case WING:
-            return &*SharedData().wingConstData;
         case ORB:
             return &*SharedData().orbConstData;
         case WORLD_BATTLEFIELD:
             return &*SharedData().worldBattleFieldConstData;
-        case EGO:
-            return &*SharedData().egoConstData;
         case ALCHEMY:
             return &*SharedData().alchemyConstData;
         case CARRIAGE:
@@ -233,7 +227,14 @@ bool OpeningCheck::MeetsConditionsOf(ContentsLockType type) const {
         case BOSSDOLL_EXPAND_SLOT:
             return state.Stages().IsClearStage(OpeningStage::BOSS_DOLL_SLOTS_CLEARED);
         case FINAL_TOWER:
-            return IsFinalTowerOpen();
+            return IsOpenAtItsStage(*SharedData().finalTowerConstData, Opening::FINAL_TOWER);
+        // The demon's growths come with the stages of the second hour, which their opening rows name.
+        case SOUL:
+            return IsOpenAtItsStage(*SharedData().soulConstData, Opening::SOUL);
+        case WING:
+            return IsOpenAtItsStage(*SharedData().wingConstData, Opening::WING);
+        case EGO:
+            return IsOpenAtItsStage(*SharedData().egoConstData, Opening::EGO);
         default:
             return true;
     }
@@ -293,9 +294,9 @@ bool OpeningCheck::IsWorldInvadeOpen() const {
            Require(services.Of<ContentServices>().WorldInvadeSeasonId() >= 0, NO_INVADE_SEASON_TEXT);
 }
 
-bool OpeningCheck::IsFinalTowerOpen() const {
-    const vantel::ContentsOpenInfo* row = OpeningRowOf(Opening::FINAL_TOWER);
-    if (!PassesLevelFirst(*SharedData().finalTowerConstData) || !row) {
+bool OpeningCheck::IsOpenAtItsStage(const vantel::ContentGate& gate, Opening opening) const {
+    const vantel::ContentsOpenInfo* row = OpeningRowOf(opening);
+    if (!PassesLevelFirst(gate) || !row) {
         return false;
     }
 

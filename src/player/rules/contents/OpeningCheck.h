@@ -45,7 +45,9 @@ private:
     bool IsFriendInviteOpen() const;
     bool IsDemonTownOpen() const;
     bool IsWorldInvadeOpen() const;
-    bool IsFinalTowerOpen() const;
+    /// The gate's level first, then the stage of the content's opening row, whose notice names the next
+    /// stage that can be reached.
+    bool IsOpenAtItsStage(const vantel::ContentGate& gate, ContentsOpenType opening) const;
 
     bool HasOpened(ContentsOpenType type) const;
     bool HasReached(int64_t stageId) const;

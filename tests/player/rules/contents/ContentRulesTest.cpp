@@ -9,6 +9,7 @@
 #include "tables/shared/CommerceRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/DemonTownRows.h"
+#include "tables/shared/OrbRows.h"
 #include "tables/shared/SoulRows.h"
 #include "tables/shared/WorldBattleFieldRows.h"
 #include "tests/support/PlayerTest.h"
@@ -145,15 +146,34 @@ TEST_F(ContentRulesTest, TheGuildNamesEachConditionThatIsMissingAndNeedsItsRow) 
 }
 
 TEST_F(ContentRulesTest, TheServersAgeCountsItsFirstDayAsDayOne) {
-    Edit(shared.soulConstData,
+    Edit(shared.orbConstData,
          [](vantel::ContentGate& gate) { gate = {.minLevel = 9, .serverCreatedTimeLock = 2}; });
 
     SetServerAge(0);
-    EXPECT_THAT(RefusalOf(SOUL), ElementsAre(HasSubstr("day 2")));
+    EXPECT_THAT(RefusalOf(ORB), ElementsAre(HasSubstr("day 2")));
     SetServerAge(1);
+    EXPECT_THAT(RefusalOf(ORB), ElementsAre(HasSubstr("level 9")));
+    level = 9;
+    EXPECT_TRUE(contents.CheckContentsActivate(ORB, true));
+}
+
+TEST_F(ContentRulesTest, TheDemonsGrowthsOpenAtTheStagesOfTheirRows) {
+    constexpr int STAGE_ID = 10030050;
+    shared.contentsOpenInfo.Replace(
+        {{.id = static_cast<int>(ContentsOpenType::SOUL), .openStageId = STAGE_ID},
+         {.id = static_cast<int>(ContentsOpenType::WING), .openStageId = STAGE_ID},
+         {.id = static_cast<int>(ContentsOpenType::EGO), .openStageId = STAGE_ID}});
+    Edit(shared.soulConstData, [](auto& gate) { gate.minLevel = 9; });
+
     EXPECT_THAT(RefusalOf(SOUL), ElementsAre(HasSubstr("level 9")));
     level = 9;
-    EXPECT_TRUE(contents.CheckContentsActivate(SOUL, true));
+    for (const ContentsLockType type : {SOUL, WING, EGO}) {
+        EXPECT_THAT(RefusalOf(type), ElementsAre(HasSubstr("reach"))) << static_cast<int>(type);
+    }
+    lastStageId = STAGE_ID;
+    for (const ContentsLockType type : {SOUL, WING, EGO}) {
+        EXPECT_TRUE(contents.CheckContentsActivate(type, true)) << static_cast<int>(type);
+    }
 }
 
 TEST_F(ContentRulesTest, TradingIsOfferedWithTheVipPass) {

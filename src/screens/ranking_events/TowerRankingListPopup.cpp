@@ -1,0 +1,142 @@
+#include "screens/ranking_events/TowerRankingListPopup.h"
+
+#include "core/texts/Localization.h"
+#include "core/texts/NumberTexts.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/UIRankingEventSlots.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId TITLE_TEXT{7741};
+constexpr TextId NOT_RANKED_TEXT{12665};
+constexpr int NO_AVATAR = -1;
+/// The own row is the player's, whose server the row does not need.
+constexpr int OWN_ROW_SERVER = -1;
+
+std::function<void()> OpenSheet(int characterId, int serverId) {
+    return [characterId, serverId] { UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, false); };
+}
+
+int64_t NowTicks() {
+    return TimeManager::ServerTimeKstNow().Ticks();
+}
+
+}  // namespace
+
+void TowerRankingListPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("top3PhaseSlots", top3PhaseSlots);
+    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
+    b("_goLoading", _goLoading);
+    b("_goWrap", _goWrap);
+    b("_buttonClose", _buttonClose);
+    b("_myRankingSlot", _myRankingSlot);
+    b("_goDefaultTop3Wrap", _goDefaultTop3Wrap);
+    b("_buttonBack", _buttonBack);
+    b("_textTitle", _textTitle);
+}
+
+void TowerRankingListPopup::OnOpen() {
+    if (!_init) {
+        _init = true;
+        _buttonClose->SetOnClick(this, &TowerRankingListPopup::OnClickClose);
+    }
+    Task<> loading = RankingInit();
+}
+
+void TowerRankingListPopup::OnClose() {
+    if (!_rankingUserDatas.empty()) {
+        _rankingSlotsScrollView->Refresh(true);
+    }
+}
+
+void TowerRankingListPopup::OnClickClose() {
+    PopPanel();
+}
+
+void TowerRankingListPopup::SetLoading(bool isLoading) {
+    _goLoading->SetActive(isLoading);
+    _goWrap->SetActive(!isLoading);
+    _buttonClose->SetInteractable(!isLoading);
+}
+
+Task<> TowerRankingListPopup::RankingInit() {
+    SetLoading(true);
+    _goDefaultTop3Wrap->SetActive(true);
+    _buttonBack->GetNode().SetActive(false);
+    _textTitle->SetText(Localization::Dev(TITLE_TEXT));
+
+    std::optional<TowerRanking> answer = co_await LoadRanking();
+    if (!answer || !ActiveInHierarchy()) {
+        co_return;
+    }
+    _rankingData = std::move(answer);
+    ShowPodium(*_rankingData);
+
+    _rankingUserDatas.clear();
+    for (const TowerRankingEntry& entry : _rankingData->ranking) {
+        _rankingUserDatas.push_back({.UserName = entry.name,
+                                     .Value = static_cast<double>(entry.value),
+                                     .UpdateTime = NowTicks(),
+                                     .CharacterId = entry.characterId,
+                                     .ServerId = entry.serverId});
+    }
+    _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
+        this, &TowerRankingListPopup::OnUpdateRankingSlot, &TowerRankingListPopup::OnGetRankingCount);
+    _rankingSlotsScrollView->Refresh(true);
+    ShowOwnRow(_rankingData->own);
+    SetLoading(false);
+}
+
+void TowerRankingListPopup::ShowPodium(const TowerRanking& answer) {
+    for (size_t place = 0; place < top3PhaseSlots.size(); ++place) {
+        UIRankingEventPhaseSlot& slot = *top3PhaseSlots[place];
+        if (place >= answer.ranking.size()) {
+            slot.SetUI(false, NO_AVATAR, static_cast<int>(place) + 1, "", "0", nullptr);
+            continue;
+        }
+        const TowerRankingEntry& entry = answer.ranking[place];
+        slot.SetUI(true, entry.appearanceType, entry.rank + 1, entry.name, ToString(entry.value, "N0"),
+                   OpenSheet(entry.characterId, entry.serverId));
+    }
+}
+
+void TowerRankingListPopup::ShowOwnRow(const std::optional<TowerRankingEntry>& own) {
+    if (!own || own->value <= 0) {
+        _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
+        _myRankingSlot->OnClickDetail(nullptr);
+        return;
+    }
+    _myRankingSlot->SetUI(own->rank + 1, {.UserName = OwnName(),
+                                          .Value = static_cast<double>(own->value),
+                                          .UpdateTime = NowTicks(),
+                                          .CharacterId = own->characterId,
+                                          .ServerId = OWN_ROW_SERVER});
+}
+
+int TowerRankingListPopup::OnGetRankingCount() const {
+    return static_cast<int>(_rankingUserDatas.size());
+}
+
+void TowerRankingListPopup::OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& row) {
+    if (index < 0 || index >= OnGetRankingCount()) {
+        row.GetNode().SetActive(false);
+        return;
+    }
+    const UserRaidRankingData& data = _rankingUserDatas[static_cast<size_t>(index)];
+    // Numbered by position, whatever the server's ranks.
+    row.SetUI(index + 1, data);
+    row.OnClickDetail(OpenSheet(static_cast<int>(data.CharacterId), data.ServerId));
+    row.GetNode().SetActive(true);
+}
+
+}  // namespace ember

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "player/rules/rankings/RankingData.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Button;
+class Text;
+class UIRankingEventPhaseSlot;
+class UIRankingEventRankingSlot;
+class UIReuseScrollView;
+
+/// One place of a tower's board, whatever the tower ranks by; `rank` counts from 0.
+struct TowerRankingEntry {
+    int rank = 0;
+    int64_t value = 0;
+    int characterId = 0;
+    /// As the board shows it.
+    std::string name;
+    int appearanceType = 0;
+    int serverId = 0;
+};
+
+/// What a board's answer came to.
+struct TowerRanking {
+    std::vector<TowerRankingEntry> ranking;
+    std::optional<TowerRankingEntry> own;
+};
+
+/// A server's board of a tower-like content: a podium of the first three, the list of every ranked player
+/// numbered by position, and the player's own row. Each name opens that player's sheet. A load that fails
+/// leaves the loading look; the back key still closes it. The kind says what it loads and how it names.
+class TowerRankingListPopup : public UIManagedPanel {
+public:
+    void OnClickClose();
+    int OnGetRankingCount() const;
+    void OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& row);
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+
+    /// Absent when the server did not answer with a success.
+    virtual Task<std::optional<TowerRanking>> LoadRanking() = 0;
+    /// The player's own name as the own row shows it.
+    virtual std::string OwnName() const = 0;
+
+private:
+    Task<> RankingInit();
+    void ShowPodium(const TowerRanking& answer);
+    void ShowOwnRow(const std::optional<TowerRankingEntry>& own);
+    void SetLoading(bool isLoading);
+
+    std::vector<Ref<UIRankingEventPhaseSlot>> top3PhaseSlots;
+    Ref<UIReuseScrollView> _rankingSlotsScrollView;
+    Ref<Node> _goLoading;
+    Ref<Node> _goWrap;
+    Ref<Button> _buttonClose;
+    Ref<UIRankingEventRankingSlot> _myRankingSlot;
+    Ref<Node> _goDefaultTop3Wrap;
+    Ref<Button> _buttonBack;
+    Ref<Text> _textTitle;
+    bool _init = false;
+    std::vector<UserRaidRankingData> _rankingUserDatas;
+    std::optional<TowerRanking> _rankingData;
+};
+
+}  // namespace ember
