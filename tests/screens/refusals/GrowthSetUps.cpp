@@ -59,7 +59,6 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
-/// The player has reached the stage that opens the content, and has been told so.
 /// The player has reached the stage, and has been told of every content that opened on the way, whose popups
 /// would stand in front of the screens.
 void ReachStage(int64_t stageId) {
@@ -69,7 +68,8 @@ void ReachStage(int64_t stageId) {
         }
     }
     // The soul and ego dungeons open with the souls and have no row of their own.
-    const vantel::ContentsOpenInfo* souls = ContentsOpen::GetContentsInfo(static_cast<int>(ContentsOpenType::SOUL));
+    const vantel::ContentsOpenInfo* souls =
+        ContentsOpen::GetContentsInfo(static_cast<int>(ContentsOpenType::SOUL));
     if (souls && souls->openStageId <= stageId) {
         User().Flags().AddIsShowContentsOpenPopup(ContentsOpenType::SOUL_EGO);
     }
@@ -77,6 +77,7 @@ void ReachStage(int64_t stageId) {
     User().Character().SetUserLevel(HIGH_LEVEL);
 }
 
+/// The player has reached the stage that opens the content, and has been told so.
 void Reach(ContentsOpenType content) {
     const vantel::ContentsOpenInfo* row = ContentsOpen::GetContentsInfo(static_cast<int>(content));
     if (!row) {

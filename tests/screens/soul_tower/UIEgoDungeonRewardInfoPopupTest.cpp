@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "player/UserInfoManager.h"
+#include "player/models/ego/Ego.h"
+#include "screens/soul_tower/UIEgoDungeonRewardInfoPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+class UIEgoDungeonRewardInfoPopupTest : public UITest {
+protected:
+    UIEgoDungeonRewardInfoPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        Make<UserInfoManager>();
+    }
+
+    void OpenAt(int lastClearLevel, int freeTaken) {
+        vantel::EgoDungeonDto dungeon;
+        dungeon.lastClearLevel = lastClearLevel;
+        dungeon.maxClearLevel = lastClearLevel;
+        dungeon.freeRewardedCount = freeTaken;
+        *Player::Ego::egoDungeonCache = Player::EgoDungeonCache(dungeon);
+        PushPanel<UIEgoDungeonRewardInfoPopup>();
+        Step();
+    }
+};
+
+TEST_F(UIEgoDungeonRewardInfoPopupTest, TheFirstClearedLevelShowsItsDailyRewardAndTheTakesLeft) {
+    OpenAt(1, 0);
+    EXPECT_TRUE(Shown("_goRewardOn").ActiveInHierarchy());
+    EXPECT_FALSE(IsTextShown("Clear a level to earn its daily reward."));
+    EXPECT_EQ(WordsOf("_textFreeCost"), "1/1");
+    EXPECT_EQ(WordsOf("_textAdCost"), "2/2");
+}
+
+TEST_F(UIEgoDungeonRewardInfoPopupTest, WithNothingClearedThereIsNothingToCollect) {
+    OpenAt(0, 0);
+    EXPECT_TRUE(Shown("_goRewardOff").ActiveInHierarchy());
+    Tap("_buttonReceive");
+    EXPECT_TRUE(IsTextShown("There is no reward to collect."));
+}
+
+}  // namespace
+}  // namespace ember
