@@ -62,6 +62,23 @@ void ApplyList(const vantel::ResponseGetDemonTownInvadeList& res) {
     Invade::UpdateDemonTownInvadeList(res.invadeStatus);
 }
 
+/// The answer of a call that only shows its refusal.
+template <class Response>
+Task<Response> WithNotice(Task<Response> call) {
+    Response res = co_await std::move(call);
+    Invade::OnErrorMessage(res.successCode);
+    co_return res;
+}
+
+/// A defence fight's start, kept whatever its outcome: the fight reads it.
+Task<vantel::DemonTownInvadeDefenseBattleStatusDto> KeptDefence(
+    Task<vantel::DemonTownInvadeDefenseBattleStatusDto> call) {
+    vantel::DemonTownInvadeDefenseBattleStatusDto res = co_await std::move(call);
+    Invade::DemonTownInvadeDefenseBattleStatus = res;
+    Invade::OnErrorMessage(res.successCode);
+    co_return res;
+}
+
 }  // namespace
 
 float Invade::invadeCriterionRate() {
@@ -158,10 +175,7 @@ Task<vantel::ResponseGetDemonTownInvadeHistory> Invade::AsyncGetDemonTownInvadeH
 
 Task<vantel::ResponseGetDemonTownInvadeBattleRecord> Invade::AsyncGetDemonTownInvadeBattleRecord(int page,
                                                                                                  int count) {
-    vantel::ResponseGetDemonTownInvadeBattleRecord res =
-        co_await Calls().AsyncGetDemonTownInvadeBattleRecord(page, count);
-    OnErrorMessage(res.successCode);
-    co_return res;
+    return WithNotice(Calls().AsyncGetDemonTownInvadeBattleRecord(page, count));
 }
 
 Task<vantel::DemonTownInvadeBattleStatusDto> Invade::AsyncDemonTownInvadeStart(int searchType,
@@ -177,11 +191,7 @@ Task<vantel::DemonTownInvadeBattleStatusDto> Invade::AsyncDemonTownInvadeStart(i
 
 Task<vantel::DemonTownInvadeDefenseBattleStatusDto> Invade::AsyncDemonTownInvadeDefenseBattleStart(
     std::string invadeUuid) {
-    vantel::DemonTownInvadeDefenseBattleStatusDto res =
-        co_await Calls().AsyncDemonTownInvadeDefenseBattleStart(std::move(invadeUuid));
-    DemonTownInvadeDefenseBattleStatus = res;
-    OnErrorMessage(res.successCode);
-    co_return res;
+    return KeptDefence(Calls().AsyncDemonTownInvadeDefenseBattleStart(std::move(invadeUuid)));
 }
 
 Task<vantel::DemonTownInvadeDefenseBattleStatusDto> Invade::AsyncDemonTownInvadeDefenseBattleFinish(
@@ -194,27 +204,18 @@ Task<vantel::DemonTownInvadeDefenseBattleStatusDto> Invade::AsyncDemonTownInvade
 }
 
 Task<vantel::ResponseBase> Invade::AsyncDemonTownInvadeHelp(std::string invadeUuid, int chatType) {
-    vantel::ResponseBase res = co_await Calls().AsyncDemonTownInvadeHelp(std::move(invadeUuid), chatType);
-    OnErrorMessage(res.successCode);
-    co_return res;
+    return WithNotice(Calls().AsyncDemonTownInvadeHelp(std::move(invadeUuid), chatType));
 }
 
 Task<vantel::DemonTownInvadeDefenseBattleStatusDto> Invade::AsyncDemonTownInvadeAutoDefenseBattleStart(
     std::string invadeUuid) {
-    vantel::DemonTownInvadeDefenseBattleStatusDto res =
-        co_await Calls().AsyncDemonTownInvadeAutoDefenseBattleStart(std::move(invadeUuid));
-    DemonTownInvadeDefenseBattleStatus = res;
-    OnErrorMessage(res.successCode);
-    co_return res;
+    return KeptDefence(Calls().AsyncDemonTownInvadeAutoDefenseBattleStart(std::move(invadeUuid)));
 }
 
 Task<vantel::DemonTownInvadeAutoDefenseBattleStatusDto> Invade::AsyncDemonTownInvadeAutoDefenseBattleFinish(
     std::string invadeUuid, std::string invaderHpRatio, std::string defenderHpRatio) {
-    vantel::DemonTownInvadeAutoDefenseBattleStatusDto res =
-        co_await Calls().AsyncDemonTownInvadeAutoDefenseBattleFinish(
-            std::move(invadeUuid), std::move(invaderHpRatio), std::move(defenderHpRatio));
-    OnErrorMessage(res.successCode);
-    co_return res;
+    return WithNotice(Calls().AsyncDemonTownInvadeAutoDefenseBattleFinish(
+        std::move(invadeUuid), std::move(invaderHpRatio), std::move(defenderHpRatio)));
 }
 
 }  // namespace ember::Player
