@@ -53,6 +53,10 @@ void Replace(std::vector<std::shared_ptr<Cache>>& list, const std::vector<Record
 }
 
 void ApplyList(const vantel::ResponseGetDemonTownInvadeList& res) {
+    if (!*Invade::LastStatusCache) {
+        // An answer before the login's start: keep it rather than lose it.
+        Invade::Init();
+    }
     Invade::LastStatusCache.Get()->UpdateInvadeCount(
         res.invadeServerCount, res.invadeServerLimitCount, res.invadeWorldCount, res.invadeWorldLimitCount,
         res.isInInvadeCoolDown, res.invadeCoolDownEndTime, res.isInWorldInvadeCoolDown,

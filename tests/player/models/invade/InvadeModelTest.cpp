@@ -4,6 +4,7 @@
 
 #include "core/time/TimeManager.h"
 #include "player/models/invade/Invade.h"
+#include "player/ports/Invasion.h"
 #include "tests/support/SessionTest.h"
 
 namespace ember::Player {
@@ -91,6 +92,26 @@ TEST_F(InvadeModelTest, EachRefusalHasItsOwnNoticeAndSomeHaveNone) {
         const std::optional<TextId> shown = Invade::RefusalTextOf(code);
         EXPECT_EQ(shown ? std::optional(shown->value) : std::nullopt, text) << code;
     }
+}
+
+TEST_F(InvadeModelTest, TheFightReadsAWholeInvaderUntilTheServerStartsADefence) {
+    EXPECT_EQ(InvadeDefenseBattleStatus().invaderHpRatio, DemonTownInvadeDefenseBattleStatus::FULL_HP_RATIO);
+    network->Answer("/invade/auto-defense/start", R"({"successCode": 209, "invaderHpRatio": 12})");
+    Await(Invade::AsyncDemonTownInvadeAutoDefenseBattleStart("u"));
+    EXPECT_EQ(InvadeDefenseBattleStatus().invaderHpRatio, DemonTownInvadeDefenseBattleStatus::FULL_HP_RATIO);
+
+    network->Answer("/invade/auto-defense/start",
+                    R"({"invadeUuid": "u", "invaderHpRatio": 45.5, "invaderDebuffCount": 2})");
+    Await(Invade::AsyncDemonTownInvadeAutoDefenseBattleStart("u"));
+    EXPECT_EQ(InvadeDefenseBattleStatus().invaderHpRatio, 45.5f);
+    EXPECT_EQ(InvadeDefenseBattleStatus().invaderDebuffCount, 2);
+}
+
+TEST_F(InvadeModelTest, TheContentsReadTheSeasonOnlyOnceTheListHasGivenOne) {
+    EXPECT_EQ(GetWorldInvadeSeasonId(), WorldInvadeStatusCache::NO_SEASON);
+    network->Answer("/invade/target", R"({"seasonInfo": {"seasonId": 0}})");
+    Await(Invade::AsyncGetDemonTownInvadeList(1, 1, 5, false));
+    EXPECT_EQ(GetWorldInvadeSeasonId(), 0);
 }
 
 /// A language that writes a comma before the decimals.
