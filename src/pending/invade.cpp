@@ -1,14 +1,6 @@
-#include "player/models/invade/Invade.h"
-
-#include "player/ports/Invasion.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 
 namespace ember {
-
-const DemonTownInvadeDefenseBattleStatus& InvadeDefenseBattleStatus() {
-    static const DemonTownInvadeDefenseBattleStatus none;
-    return none;
-}
 
 Task<> UIEnemyCharacterInfoPopup::OnClickDemonTwonInvadeDefenseBattle(std::string) {
     co_return;
@@ -23,14 +15,3 @@ Task<> UIEnemyCharacterInfoPopup::StartBattleDemonTwonInvadeDefenseBattle(bool) 
 }
 
 }  // namespace ember
-
-namespace ember::Player {
-
-void Invade::UpdateDemonTownEnemyInvadeList(const std::vector<vantel::DemonTownInvadeMyStatusDto>& records) {
-    EnemyInvadeCaches->clear();
-    for (const vantel::DemonTownInvadeMyStatusDto& record : records) {
-        EnemyInvadeCaches->push_back(std::make_shared<InvadeMyStatusCache>(record));
-    }
-}
-
-}  // namespace ember::Player

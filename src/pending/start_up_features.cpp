@@ -20,8 +20,6 @@ Task<> InitLabyrinth() {
 
 void InitPushMessaging() {}
 
-void InitInvade() {}
-
 void InitEventDungeon() {}
 
 void PushArticlePopup() {}

@@ -8,6 +8,7 @@
 #include "engine/async/Signal.h"
 #include "engine/async/Task.h"
 #include "engine/base/Resettable.h"
+#include "engine/base/TextId.h"
 #include "player/models/invade/InvadeCaches.h"
 
 namespace ember::Player {
@@ -50,6 +51,10 @@ public:
         const std::vector<vantel::DemonTownInvadeMyStatusDto>& records);
     /// The notice of a refusal of the raid calls; nothing for 0 and for unknown codes.
     static void OnErrorMessage(int successCode);
+    static std::optional<TextId> RefusalTextOf(int successCode);
+    /// A fighter's remaining hit points in percent of its maximum, with four decimals and a point in every
+    /// language, as the finishes send it.
+    static std::string HpRatioText(double remaining, double maximum);
 
     static Task<vantel::ResponseGetDemonTownInvadeList> AsyncGetDemonTownInvadeList(int searchType, int page,
                                                                                     int count,
