@@ -20,6 +20,24 @@ struct Call;
 
 namespace ember::backend::Labyrinth {
 
+/// The codes of the labyrinth's refusals, by which the game picks the notice of each.
+enum RefusalCode {
+    NO_SUCH_GATE = 402,
+    SOUL_CANNOT_GO = 403,
+    NO_EXPEDITION = 404,
+    SEASON_NOT_RUNNING = 408,
+    SLOT_TAKEN = 413,
+    NO_MORE_EXPEDITIONS = 414,
+    ATTACKER_RESTS = 419,
+    NO_DEFENDER = 424,
+    IN_BARRIER = 425,
+    GATE_FULL = 426,
+    COOL_DOWN = 429,
+    ALREADY_DEFENDING = 436,
+    NOT_DEFENDING = 437,
+    NOTHING_TO_REVIVE = 439,
+};
+
 struct Season {
     int id = 0;
     DateTime start;

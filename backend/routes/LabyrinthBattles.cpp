@@ -191,18 +191,18 @@ std::string LastOrderRaise(Context& context, int characterId) {
 
 Gate OpenGate(Call& call, const Season& season, int gateId) {
     if (!season.IsRunning(call.now)) {
-        throw Refusal::ByRule("The season is over");
+        throw Refusal::WithCode(SEASON_NOT_RUNNING, "The season is over");
     }
     const std::optional<Gate> gate = FindGate(call, season.id, gateId);
     if (!gate) {
-        throw Refusal::ByRule("There is no such gate this season");
+        throw Refusal::WithCode(NO_SUCH_GATE, "There is no such gate this season");
     }
     return *gate;
 }
 
 void RequireDefenseAction(Call& call) {
     if (call.now < DefenseCoolDownEnd(call, call.characterId)) {
-        throw Refusal::ByRule("The defence cool-down has not passed");
+        throw Refusal::WithCode(COOL_DOWN, "The defence cool-down has not passed");
     }
 }
 
@@ -231,7 +231,7 @@ ResponseGetDemonTownGateBattleDetail DefenseList(Call& call) {
     const Season season = CurrentSeason(call);
     const std::optional<Gate> gate = FindGate(call, season.id, call.QueryInt("gateId"));
     if (!gate) {
-        throw Refusal::ByRule("There is no such gate this season");
+        throw Refusal::WithCode(NO_SUCH_GATE, "There is no such gate this season");
     }
     return DetailOf(call, season, *gate, call.characterId);
 }
@@ -252,11 +252,11 @@ DemonTownGateBattleStatusDto BattleStart(Call& call, const GateBody& body) {
         throw Refusal::ByRule("The gate is the character's own server's");
     }
     if (call.now < gate.barrierEnd) {
-        throw Refusal::ByRule("The gate is behind its barrier");
+        throw Refusal::WithCode(IN_BARRIER, "The gate is behind its barrier");
     }
     const DemonTownLabyrinthAttackerStatusDto attacker = AttackerOf(call, season, call.characterId);
     if (!attacker.canAttack) {
-        throw Refusal::ByRule("The attacker rests");
+        throw Refusal::WithCode(ATTACKER_RESTS, "The attacker rests");
     }
     // A new start closes the open one unfinished, as a client that lost its fight would.
     call.db.Run("UPDATE labyrinth_battles SET closed = 1 WHERE attacker = ? AND NOT closed",
@@ -270,7 +270,7 @@ DemonTownGateBattleStatusDto BattleStart(Call& call, const GateBody& body) {
         }
     }
     if (!defender) {
-        throw Refusal::ByRule("No defender stands on the gate");
+        throw Refusal::WithCode(NO_DEFENDER, "No defender stands on the gate");
     }
     const DemonTownLabyrinthDefenderStatusDto status = DefenderOf(call, season, *defender);
     DemonTownGateBattleStatusDto answer;
@@ -405,13 +405,13 @@ ResponseGetDemonTownGateBattleDetail DefenseJoin(Call& call, const GateBody& bod
     }
     RequireDefenseAction(call);
     if (DefenderRowOf(call, season.id, call.characterId)) {
-        throw Refusal::ByRule("The character defends a gate already");
+        throw Refusal::WithCode(ALREADY_DEFENDING, "The character defends a gate already");
     }
     const Row counts = call.db.One(
         "SELECT count(*) AS n, coalesce(max(place), -1) AS last FROM labyrinth_defenders WHERE gate = ?",
         {gate.id});
     if (counts.Int("n") >= Rules(call).gateMaxDefenderCount) {
-        throw Refusal::ByRule("The gate has all its defenders");
+        throw Refusal::WithCode(GATE_FULL, "The gate has all its defenders");
     }
     call.db.Run(
         "INSERT INTO labyrinth_defenders (season, gate, character, place, hp, debuff_at, revive_at) VALUES "
@@ -428,13 +428,13 @@ ResponseGetDemonTownGateBattleDetail DefenseOrder(Call& call, const GateBody& bo
     const Gate gate = OpenGate(call, season, body.gateId);
     const std::optional<Row> own = DefenderRowOf(call, season.id, call.characterId);
     if (!own || own->Int("gate") != gate.id) {
-        throw Refusal::ByRule("The character does not defend this gate");
+        throw Refusal::WithCode(NOT_DEFENDING, "The character does not defend this gate");
     }
     const std::optional<Row> last =
         call.db.First("SELECT order_at FROM labyrinth_actions WHERE character = ?", {call.characterId});
     if (last &&
         call.now < last->Time("order_at").AddSeconds(Rules(call).increasingDefenseOrderCoolDownSecond)) {
-        throw Refusal::ByRule("The order cool-down has not passed");
+        throw Refusal::WithCode(COOL_DOWN, "The order cool-down has not passed");
     }
     const std::optional<Row> ahead = call.db.First(
         "SELECT * FROM labyrinth_defenders WHERE gate = ?1 AND (place < ?2 OR (place = ?2 AND id < ?3)) "
@@ -460,7 +460,7 @@ ResponseBase UseElixir(Call& call, const ElixirBody& body) {
     if (body.targetType == FOR_DEFENDER) {
         const std::optional<Row> own = DefenderRowOf(call, season.id, call.characterId);
         if (!own || !IsWaiting(*own, call.now)) {
-            throw Refusal::ByRule("The character's defender waits for nothing");
+            throw Refusal::WithCode(NOTHING_TO_REVIVE, "The character's defender waits for nothing");
         }
         Currencies::Spend(call, call.characterId, RESURRECTION_ELIXIR, body.useAmount);
         call.db.Run("UPDATE labyrinth_defenders SET hp = 100, revive_at = ? WHERE id = ?",
@@ -468,7 +468,7 @@ ResponseBase UseElixir(Call& call, const ElixirBody& body) {
     } else if (body.targetType == FOR_ATTACKER) {
         const std::optional<Row> own = AttackerRowOf(call, season.id, call.characterId);
         if (!own || own->Time("rest_end") <= call.now) {
-            throw Refusal::ByRule("The character's attacker waits for nothing");
+            throw Refusal::WithCode(NOTHING_TO_REVIVE, "The character's attacker waits for nothing");
         }
         Currencies::Spend(call, call.characterId, RESURRECTION_ELIXIR, body.useAmount);
         call.db.Run("UPDATE labyrinth_attackers SET rest_end = ? WHERE season = ? AND character = ?",
@@ -667,7 +667,7 @@ ResponseGetLabyrinthGateAll DefenseCancel(Call& call, const GateBody& body) {
     RequireDefenseAction(call);
     const std::optional<Row> own = DefenderRowOf(call, season.id, call.characterId);
     if (!own || own->Int("gate") != gate.id) {
-        throw Refusal::ByRule("The character does not defend this gate");
+        throw Refusal::WithCode(NOT_DEFENDING, "The character does not defend this gate");
     }
     call.db.Run("DELETE FROM labyrinth_defenders WHERE id = ?", {own->Int("id")});
     MarkDefenseAction(call, call.characterId);

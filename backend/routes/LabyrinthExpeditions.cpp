@@ -264,19 +264,19 @@ int OpenedSubslots(Context& context, int characterId) {
 void RequireExpeditionAction(Call& call, const Season& season) {
     if (!season.IsRunning(call.now) ||
         call.now > season.end.AddSeconds(-Rules(call).lastExpeditionTimeOffsetSeconds)) {
-        throw Refusal::ByRule("No expedition starts this late in the season");
+        throw Refusal::WithCode(SEASON_NOT_RUNNING, "No expedition starts this late in the season");
     }
     if (call.now < ExpeditionCoolDownEnd(call, call.characterId)) {
-        throw Refusal::ByRule("The expedition cool-down has not passed");
+        throw Refusal::WithCode(COOL_DOWN, "The expedition cool-down has not passed");
     }
 }
 
 void RequireFreeSoul(Call& call, int soulId) {
     if (!HoldsSoul(call, call.characterId, soulId)) {
-        throw Refusal::ByRule("The character has no such soul");
+        throw Refusal::WithCode(SOUL_CANNOT_GO, "The character has no such soul");
     }
     if (RunningExpeditionOf(call, call.characterId, soulId)) {
-        throw Refusal::ByRule("The soul is on an expedition");
+        throw Refusal::WithCode(SOUL_CANNOT_GO, "The soul is on an expedition");
     }
 }
 
@@ -398,7 +398,7 @@ ResponseGetLabyrinthGateDetail GateDetail(Call& call) {
     const Season season = CurrentSeason(call);
     const std::optional<Gate> gate = FindGate(call, season.id, call.QueryInt("gateId"));
     if (!gate) {
-        throw Refusal::ByRule("There is no such gate this season");
+        throw Refusal::WithCode(NO_SUCH_GATE, "There is no such gate this season");
     }
     ResponseGetLabyrinthGateDetail answer;
     answer.expeditions = MainsOf(
@@ -438,7 +438,7 @@ ResponseGetLabyrinthGateExpedition StartExpedition(Call& call, const StartBody& 
     const DemonTownLabyrinthConstData& rules = Rules(call);
     RequireExpeditionAction(call, season);
     if (!FindGate(call, season.id, body.gateId)) {
-        throw Refusal::ByRule("There is no such gate this season");
+        throw Refusal::WithCode(NO_SUCH_GATE, "There is no such gate this season");
     }
     Require(body.slotNumber >= 0 && body.slotNumber < rules.gateExpeditionSlotCount, "No such slot");
     RequireFreeSoul(call, body.soulId);
@@ -446,7 +446,7 @@ ResponseGetLabyrinthGateExpedition StartExpedition(Call& call, const StartBody& 
             "SELECT 1 FROM labyrinth_expeditions WHERE gate = ? AND slot = ? AND NOT paid AND main IS "
             "NULL",
             {body.gateId, body.slotNumber})) {
-        throw Refusal::ByRule("The slot is taken");
+        throw Refusal::WithCode(SLOT_TAKEN, "The slot is taken");
     }
     const auto running = [&](Sql count, const Database::Parameters& parameters) {
         return call.db.One(count, parameters).Int("n");
@@ -455,13 +455,13 @@ ResponseGetLabyrinthGateExpedition StartExpedition(Call& call, const StartBody& 
             "SELECT count(*) AS n FROM labyrinth_expeditions WHERE character = ? AND NOT paid AND main IS "
             "NULL",
             {call.characterId}) >= rules.expeditionCountPerCharacter) {
-        throw Refusal::ByRule("The character has all its expeditions out");
+        throw Refusal::WithCode(NO_MORE_EXPEDITIONS, "The character has all its expeditions out");
     }
     if (running(
             "SELECT count(*) AS n FROM labyrinth_expeditions WHERE character = ? AND gate = ? AND NOT paid "
             "AND main IS NULL",
             {call.characterId, body.gateId}) >= rules.expeditionCountPerCharacterPerGate) {
-        throw Refusal::ByRule("The character has its expeditions out on this gate");
+        throw Refusal::WithCode(NO_MORE_EXPEDITIONS, "The character has its expeditions out on this gate");
     }
     const DateTime ends = std::min(call.now.AddSeconds(rules.gateExpeditionSecond), season.end);
     const Row main = AddExpedition(call, season, body.gateId, body.soulId, body.slotNumber, SqlValue(), ends);
@@ -477,7 +477,7 @@ ResponseGetLabyrinthGateExpedition StartSubExpedition(Call& call, const SubStart
         "ends > ?",
         {body.mainExpeditionUuid, call.characterId, call.now});
     if (!main) {
-        throw Refusal::ByRule("The character has no such expedition under way");
+        throw Refusal::WithCode(NO_EXPEDITION, "The character has no such expedition under way");
     }
     RequireFreeSoul(call, body.soulId);
     const int subs =
@@ -488,7 +488,7 @@ ResponseGetLabyrinthGateExpedition StartSubExpedition(Call& call, const SubStart
                 {call.characterId})
             .Int("n");
     if (subs >= OpenedSubslots(call, call.characterId)) {
-        throw Refusal::ByRule("No sub-slot is free");
+        throw Refusal::WithCode(NO_MORE_EXPEDITIONS, "No sub-slot is free");
     }
     AddExpedition(call, season, main->Int("gate"), body.soulId, subs, SqlValue(body.mainExpeditionUuid),
                   main->Time("ends"));
@@ -515,7 +515,7 @@ DemonTownLabyrinthExpeditionRewardDto FinishExpedition(Call& call, const FinishB
         call.db.First("SELECT * FROM labyrinth_expeditions WHERE uuid = ? AND character = ? AND NOT paid",
                       {body.expeditionUuid, call.characterId});
     if (!expedition) {
-        throw Refusal::ByRule("The character has no such expedition under way");
+        throw Refusal::WithCode(NO_EXPEDITION, "The character has no such expedition under way");
     }
     DemonTownLabyrinthExpeditionRewardDto reward;
     Pay(call, *expedition, reward);
@@ -553,7 +553,7 @@ ResponseDemonTownLabyrinthRewardReceive ReceiveSeasonReward(Call& call) {
 ResponseBase UseStaminaPotion(Call& call, const PotionBody& body) {
     Require(body.useAmount > 0 && body.useAmount <= MAX_POTIONS, "No such number of potions");
     if (!HoldsSoul(call, call.characterId, body.soulId)) {
-        throw Refusal::ByRule("The character has no such soul");
+        throw Refusal::WithCode(SOUL_CANNOT_GO, "The character has no such soul");
     }
     const bool away = RunningExpeditionOf(call, call.characterId, body.soulId).has_value();
     SoulState soul = SoulOf(call, call.characterId, body.soulId);

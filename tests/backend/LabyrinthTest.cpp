@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/routes/Labyrinth.h"
 #include "backend/routes/Server.h"
 #include "backend/routes/Souls.h"
 #include "backend/world/World.h"
@@ -103,9 +104,9 @@ TEST_F(BackendLabyrinthTest, AnExpeditionEarnsByTheClockFewerOnceItsStaminaIsFul
 
     // The same slot, the same soul and a second gate too soon are all refused.
     WallClock().Advance(TimeSpan::FromSeconds(20));
-    EXPECT_NE(Await(Labyrinth(ann).RequestDemonTownLabyrinthGateExpeditionStart(gate, OTHER_SOUL, 0, {}))
+    EXPECT_EQ(Await(Labyrinth(ann).RequestDemonTownLabyrinthGateExpeditionStart(gate, OTHER_SOUL, 0, {}))
                   .successCode,
-              0);
+              ember::backend::Labyrinth::SLOT_TAKEN);
     EXPECT_NE(Await(Labyrinth(ann).RequestDemonTownLabyrinthGateExpeditionStart(GateOf(true), SOUL, 0, {}))
                   .successCode,
               0);
@@ -229,7 +230,8 @@ TEST_F(BackendLabyrinthTest, TheDefenceOrderRisesAfterItsCoolDownAndACancelLeave
         Await(Battles(ann).RequestDemonTownGateBattleDefenseOrder(gate, {}));
     ASSERT_EQ(raised.successCode, 0);
     EXPECT_EQ(raised.defenderStatus[raised.defenderStatus.size() - 2].defenderCharacterId, ann.characterId);
-    EXPECT_NE(Await(Battles(ann).RequestDemonTownGateBattleDefenseOrder(gate, {})).successCode, 0);
+    EXPECT_EQ(Await(Battles(ann).RequestDemonTownGateBattleDefenseOrder(gate, {})).successCode,
+              ember::backend::Labyrinth::COOL_DOWN);
 
     // Another gate of the servers that attack cannot be defended, and a cancel waits for the cool-down.
     EXPECT_NE(Await(Battles(ann).RequestDemonTownGateBattleDefenseJoin(GateOf(false), {})).successCode, 0);
