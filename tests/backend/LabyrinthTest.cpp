@@ -182,7 +182,9 @@ TEST_F(BackendLabyrinthTest, AFinishIsTiedToItsFightClampedAndTakenOnce) {
     EXPECT_FALSE(records.record[0].isAttackerWin);
     EXPECT_FLOAT_EQ(records.record[0].attackerProfile.hpRatioAtFinish, 100);
 
-    // The attacker rests, and one elixir ends the rest.
+    // The attacker rests, and one elixir ends the rest; a player on no gate has no defender to revive.
+    EXPECT_EQ(Await(Labyrinth(ann).RequestUseResurrectionElixir(1, 1, {})).successCode,
+              ember::backend::Labyrinth::NOTHING_TO_REVIVE);
     EXPECT_NE(Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {})).successCode, 0);
     EXPECT_EQ(Await(Labyrinth(ann).RequestUseResurrectionElixir(1, 0, {})).successCode, 0);
     EXPECT_NE(Await(Labyrinth(ann).RequestUseResurrectionElixir(1, 0, {})).successCode, 0);
