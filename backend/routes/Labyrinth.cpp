@@ -37,7 +37,9 @@ const Schema SCHEMA{"labyrinth", {R"(
         start INTEGER NOT NULL,
         end INTEGER NOT NULL,
         next_start INTEGER NOT NULL,
-        settled INTEGER NOT NULL DEFAULT 0
+        settled INTEGER NOT NULL DEFAULT 0,
+        -- The world's own attacks are played up to here.
+        attacked_until INTEGER NOT NULL DEFAULT 0
     ) STRICT;
 
     -- A gate is numbered within the server that it began on; the server that holds it now defends it.
@@ -337,6 +339,7 @@ Season CurrentSeason(Context& context) {
         return AddSeason(context, Contenders::KoreanDayStart(context.now));
     }
     Season season = SeasonOf(*last);
+    AttackByWorld(context, season);
     if (context.now >= season.end && !season.settled) {
         Settle(context, season);
         season.settled = true;

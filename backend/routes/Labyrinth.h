@@ -58,6 +58,10 @@ struct Gate {
 /// The season that holds the clock, or the last one while the next waits; settles the one that ended.
 Season CurrentSeason(Context& context);
 
+/// The generated characters attack the gates, one fight an hour of the clock, up to now or the season's end.
+/// A fight wounds its defender or fells it, which then waits for its revival; the world takes no gate.
+void AttackByWorld(Context& context, const Season& season);
+
 /// Settles a season that ended: leaves each player the rewards of its places. Does nothing the second time.
 void Settle(Context& context, const Season& season);
 

@@ -7,6 +7,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Labyrinth.h"
 #include "backend/world/World.h"
+#include "engine/base/Random.h"
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/FlagBattleRows.h"
 #include "tables/shared/LabyrinthRows.h"
@@ -35,6 +36,12 @@ constexpr int MAX_ELIXIRS = 100;
 /// More than the lists ask for, and the longest board a page may hold.
 constexpr int MAX_PAGE = 100;
 constexpr int MAX_RANKING_PAGE = 5000;
+
+/// What a world's fight takes off its defender, in percent.
+constexpr double WORLD_DAMAGE_MIN = 20;
+constexpr double WORLD_DAMAGE_MAX = 70;
+/// The world plays at most this many of its hourly fights at one call; a longer gap skips the rest.
+constexpr int MAX_WORLD_FIGHTS = 48;
 
 enum HistoryType {
     GATE_TAKEN = 0,
@@ -318,16 +325,16 @@ void TakeGate(Context& context, const Season& season, const Gate& gate, int atta
 }
 
 /// The defender fell: it waits for its revival with one more debuff stack.
-void Fell(Context& context, const Row& defender) {
+void Fell(Context& context, const Row& defender, DateTime at) {
     const DemonTownLabyrinthConstData& rules = Rules(context);
     const int debuff = std::min(StacksNow(defender.Int("debuff"), defender.Time("debuff_at"),
-                                          rules.defenderDebuffDecreaseSecond, context.now) +
+                                          rules.defenderDebuffDecreaseSecond, at) +
                                     1,
                                 rules.maxDefenderDebuffCount);
     const int revival = RevivalSeconds(context, debuff, rules.defenderRestSeconds);
     context.db.Run(
         "UPDATE labyrinth_defenders SET hp = 0, debuff = ?, debuff_at = ?, revive_at = ? WHERE id = ?",
-        {debuff, context.now, context.now.AddSeconds(revival), defender.Int("id")});
+        {debuff, at, at.AddSeconds(revival), defender.Int("id")});
 }
 
 bool AnyStands(Context& context, int gateId) {
@@ -369,7 +376,7 @@ DemonTownGateBattleStatusDto BattleFinish(Call& call, const FinishBody& body) {
     if (defender && defender->Int("gate") == fight->Int("gate")) {
         if (attackerWon) {
             attackScore += rules.defeatRewardScore;
-            Fell(call, *defender);
+            Fell(call, *defender, call.now);
             if (gate && !AnyStands(call, gate->id)) {
                 attackScore += rules.finalDefenderDefeatScore;
                 TakeGate(call, season, *gate, call.characterId);
@@ -674,7 +681,74 @@ ResponseGetLabyrinthGateAll DefenseCancel(Call& call, const GateBody& body) {
     return Labyrinth::GateAll(call);
 }
 
+/// One fight of the world's: a generated character of another server against the gate's first standing
+/// defender, at the hour given.
+void WorldFight(Context& context, const Season& season, DateTime at) {
+    const std::vector<Row> gates =
+        context.db.Rows("SELECT * FROM labyrinth_gates WHERE season = ? ORDER BY id", {season.id});
+    if (gates.empty()) {
+        return;
+    }
+    const Row& gate = gates[static_cast<size_t>(context.random.Range(0, static_cast<int>(gates.size())))];
+    if (at < gate.Time("barrier_end")) {
+        return;
+    }
+    std::optional<Row> defender;
+    for (const Row& row : context.db.Rows(
+             "SELECT * FROM labyrinth_defenders WHERE gate = ? ORDER BY place, id", {gate.Int("id")})) {
+        if (row.Time("revive_at") <= at) {
+            defender = row;
+            break;
+        }
+    }
+    const int others =
+        context.db.One("SELECT count(*) AS n FROM world_characters WHERE server != ?", {gate.Int("server")})
+            .Int("n");
+    if (!defender || others == 0) {
+        return;
+    }
+    const int attacker =
+        context.db
+            .One(
+                "SELECT character FROM world_characters WHERE server != ? ORDER BY character "
+                "LIMIT 1 OFFSET ?",
+                {gate.Int("server"), context.random.Range(0, others)})
+            .Int("character");
+    const double hpStart = DefenderHp(*defender, at);
+    const double hpEnd = std::max(0.0, hpStart - context.random.Range(WORLD_DAMAGE_MIN, WORLD_DAMAGE_MAX));
+    const bool attackerWon = hpEnd <= 0;
+    context.db.Run(
+        "INSERT INTO labyrinth_battles (uuid, season, gate, attacker, defender, attacker_debuff, "
+        "defender_debuff, hp_start, started, closed, is_end, ended, attacker_won, hp_end, "
+        "attacker_hp_end) VALUES (?, ?, ?, ?, ?, 0, ?, ?, ?, 1, 1, ?, ?, ?, ?)",
+        {NewUuid(context), season.id, gate.Int("id"), attacker, defender->Int("character"),
+         defender->Int("debuff"), hpStart, at, at, attackerWon, hpEnd, attackerWon ? FULL_HP : 0.0});
+    const DemonTownLabyrinthConstData& rules = Rules(context);
+    if (attackerWon) {
+        Fell(context, *defender, at);
+        AddScore(context, season.id, attacker, rules.defeatRewardScore, 0, 0);
+    } else {
+        context.db.Run("UPDATE labyrinth_defenders SET hp = ? WHERE id = ?", {hpEnd, defender->Int("id")});
+        AddScore(context, season.id, defender->Int("character"), 0, rules.defenderBonusRewardScore, 0);
+    }
+}
+
 }  // namespace
+
+void Labyrinth::AttackByWorld(Context& context, const Season& season) {
+    const Row row = context.db.One("SELECT attacked_until FROM labyrinth_seasons WHERE id = ?", {season.id});
+    const DateTime from = std::max(season.start, row.Time("attacked_until"));
+    const DateTime until = std::min(context.now, season.end);
+    const auto hours = static_cast<int>(std::min<double>((until - from).TotalHours(), MAX_WORLD_FIGHTS));
+    if (hours <= 0) {
+        return;
+    }
+    for (int hour = 1; hour <= hours; ++hour) {
+        WorldFight(context, season, from.AddHours(hour));
+    }
+    context.db.Run("UPDATE labyrinth_seasons SET attacked_until = ? WHERE id = ?",
+                   {from.AddHours(hours), season.id});
+}
 
 DemonTownLabyrinthMyStatusDto Labyrinth::MyStatus(Context& context, const Season& season, int characterId) {
     DemonTownLabyrinthMyStatusDto status;

@@ -167,13 +167,12 @@ TEST_F(BackendLabyrinthTest, AFinishIsTiedToItsFightClampedAndTakenOnce) {
     const int gate = GateOf(false);
     const DemonTownGateBattleStatusDto fight = Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {}));
     ASSERT_EQ(fight.successCode, 0);
-    EXPECT_FLOAT_EQ(fight.currentHpRatio, 100);
 
     EXPECT_NE(Finish("not-a-fight", "0.0000", "100.0000").successCode, 0);
     // A defender can only lose hit points, and an attacker has no more than all of them.
     const DemonTownGateBattleStatusDto finished = Finish(fight.recordUuid, "145.0000", "250.0000");
     ASSERT_EQ(finished.successCode, 0);
-    EXPECT_FLOAT_EQ(finished.currentHpRatio, 100);
+    EXPECT_FLOAT_EQ(finished.currentHpRatio, fight.currentHpRatio);
     EXPECT_NE(Finish(fight.recordUuid, "0.0000", "100.0000").successCode, 0);
 
     const ResponseGetDemonTownLabyrinthBattleRecord records =
@@ -260,6 +259,24 @@ TEST_F(BackendLabyrinthTest, ASettledSeasonMailsTheRewardsOfItsPlacesOnceAndAMis
     EXPECT_THAT(reward.rewardedMailBundleIds, testing::Contains(1));
     EXPECT_TRUE(
         Await(Labyrinth(ann).RequestDemonTownLabyrinthSeasonRewardReceive({})).rewardedMailBundleIds.empty());
+}
+
+TEST_F(BackendLabyrinthTest, TheWorldAttacksTheGatesEveryHourAndItsDefendersFall) {
+    State();
+    WallClock().Advance(TimeSpan::FromDays(1));
+    int fights = 0;
+    int wounded = 0;
+    for (const DemonTownLabyrinthGateDto& gate : State().gateStatus) {
+        fights += Await(Battles(ann).RequestGetDemonTownLabyrinthGateBattleRecord(gate.gateId, 1, 30, {}))
+                      .totalCount;
+        for (const DemonTownLabyrinthDefenderStatusDto& defender :
+             Await(Battles(ann).RequestGetDemonTownGateBattleDetail(gate.gateId, {})).defenderStatus) {
+            wounded += defender.currentHpRatio < 100 ? 1 : 0;
+        }
+    }
+    // One fight an hour once the opening barrier is down.
+    EXPECT_GE(fights, 20);
+    EXPECT_GT(wounded, 0);
 }
 
 TEST_F(BackendLabyrinthTest, RankingsTakeTheirWindowAndRefuseAnImpossibleOne) {
