@@ -10,11 +10,11 @@ using vantel::ResponseBase;
 
 constexpr int FAILURE_CODE = 1;
 
-Response FailedEnvelope(int customErrorCode, int currencyKey = 0) {
+Response FailedEnvelope(int customErrorCode, int currencyKey = 0, int successCode = FAILURE_CODE) {
     const ResponseBase envelope{
         .customErrorCode = customErrorCode,
         .isCustomException = customErrorCode != 0,
-        .successCode = FAILURE_CODE,
+        .successCode = successCode,
         .currencyKey = currencyKey,
     };
     return {.body = Json::Write(envelope)};
@@ -32,6 +32,10 @@ Refusal Refusal::ByRule(const std::string& reason, int customErrorCode) {
 Refusal Refusal::ForLackOf(int currencyKey) {
     return {"Not enough of currency " + std::to_string(currencyKey),
             FailedEnvelope(ResponseBase::LACK_OF_CURRENCY, currencyKey)};
+}
+
+Refusal Refusal::WithCode(int successCode, const std::string& reason) {
+    return {reason, FailedEnvelope(0, 0, successCode)};
 }
 
 void Require(bool condition, const std::string& reason) {

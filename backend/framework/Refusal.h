@@ -16,6 +16,8 @@ public:
     /// A game rule says no. The answer is a failed envelope with status 200, which the caller's screen shows.
     static Refusal ByRule(const std::string& reason, int customErrorCode = 0);
     static Refusal ForLackOf(int currencyKey);
+    /// A game rule says no with a code of the feature's own, by which the game picks its notice.
+    static Refusal WithCode(int successCode, const std::string& reason);
 
     const Response& Answer() const { return answer; }
 

@@ -4,11 +4,6 @@
 
 namespace ember {
 
-const DemonTownGateBattleStatus& GateBattleStatus() {
-    static const DemonTownGateBattleStatus none;
-    return none;
-}
-
 Task<> UIEnemyCharacterInfoPopup::OnClickDemonTownGateBattleAttack(int, bool) {
     co_return;
 }

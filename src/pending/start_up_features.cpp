@@ -14,10 +14,6 @@ Task<> AsyncGetMyShockTroop() {
     co_return;
 }
 
-Task<> InitLabyrinth() {
-    co_return;
-}
-
 void InitPushMessaging() {}
 
 void InitEventDungeon() {}

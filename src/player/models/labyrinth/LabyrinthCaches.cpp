@@ -1,0 +1,191 @@
+#include "player/models/labyrinth/LabyrinthCaches.h"
+
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "player/models/soul/Soul.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember::Player {
+
+namespace {
+
+const vantel::DemonTownLabyrinthConstData& Rules() {
+    return *SharedData().demonTownLabyrinthConstData;
+}
+
+DateTime Now() {
+    return TimeManager::ServerTimeKstNow();
+}
+
+/// The labyrinth's times are universal texts; the game reads them in Korean time, and an absent one as now.
+DateTime KstOf(const std::string& text) {
+    return text.empty() ? Now() : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(text));
+}
+
+}  // namespace
+
+DateTime SeasonStatusCache::SeasonStartTime() const {
+    return seasonStatus ? KstOf(seasonStatus->startTime) : Now();
+}
+
+DateTime SeasonStatusCache::SeasonEndTime() const {
+    return seasonStatus ? KstOf(seasonStatus->endTime) : Now();
+}
+
+TimeSpan SeasonStatusCache::LeftTimeUntilReset() const {
+    return SeasonEndTime() - Now();
+}
+
+DateTime SeasonStatusCache::LastExpeditionTime() const {
+    return SeasonEndTime().AddSeconds(-Rules().lastExpeditionTimeOffsetSeconds);
+}
+
+DateTime LabyrinthGateCache::BarrierEndTime() const {
+    return KstOf(data.barrierEndTime);
+}
+
+TimeSpan LabyrinthGateCache::LeftTimeUntilBarrierEnd() const {
+    return BarrierEndTime() - Now();
+}
+
+int SoulExpeditionRewardCache::SoulId() const {
+    return row->soulId;
+}
+
+int SoulExpeditionRewardCache::BasicRewardCurrencyKey() const {
+    return row->basicRewardCurrencyKey;
+}
+
+float SoulExpeditionRewardCache::BasicRewardCurrencyAmount() const {
+    return row->basicRewardCurrencyAmount;
+}
+
+const std::vector<int>& SoulExpeditionRewardCache::SpecialRewardCurrencyKeys() const {
+    return row->specialRewardCurrencyKeys;
+}
+
+const std::vector<int>& SoulExpeditionRewardCache::SpecialRewardCurrencyAmounts() const {
+    return row->specialRewardCurrencyAmounts;
+}
+
+const std::vector<float>& SoulExpeditionRewardCache::SpecialRewardObtainRates() const {
+    return row->specialRewardObtainRates;
+}
+
+LabyrinthExpeditionCache::LabyrinthExpeditionCache(vantel::DemonTownLabyrinthMainExpeditionsDto record)
+    : data(std::move(record)) {
+    FindRewardData();
+    BuildSubExpeditions();
+}
+
+LabyrinthExpeditionCache::LabyrinthExpeditionCache(vantel::DemonTownLabyrinthExpeditionsDto record) {
+    static_cast<vantel::DemonTownLabyrinthExpeditionsDto&>(data) = std::move(record);
+    FindRewardData();
+}
+
+SoulCache& LabyrinthExpeditionCache::GetSoulCache() const {
+    return Soul::GetSoulCache(data.soulId);
+}
+
+DateTime LabyrinthExpeditionCache::ExpeditionStartTime() const {
+    return KstOf(data.expeditionStartTime);
+}
+
+TimeSpan LabyrinthExpeditionCache::RightTimeUntilExpeditionStart() const {
+    return Now() - ExpeditionStartTime();
+}
+
+DateTime LabyrinthExpeditionCache::ExpeditionEndTime() const {
+    return ExpeditionStartTime().AddSeconds(Rules().gateExpeditionSecond);
+}
+
+DateTime LabyrinthExpeditionCache::MaxStaminaStartTime() const {
+    return KstOf(data.maxStaminaStartTime);
+}
+
+TimeSpan LabyrinthExpeditionCache::LeftTimeUntilMaxStaminaStart() const {
+    return Now() - MaxStaminaStartTime();
+}
+
+void LabyrinthExpeditionCache::UpdateData(vantel::DemonTownLabyrinthMainExpeditionsDto record) {
+    data = std::move(record);
+    FindRewardData();
+    BuildSubExpeditions();
+}
+
+void LabyrinthExpeditionCache::AddSubExpedition(vantel::DemonTownLabyrinthExpeditionsDto record) {
+    SubExpeditionCaches.emplace_back(std::move(record));
+}
+
+void LabyrinthExpeditionCache::FindRewardData() {
+    rewardData.reset();
+    for (const vantel::DemonTownLabyrinthSoulExpeditionRewardData& row :
+         SharedData().demonTownLabyrinthSoulExpeditionRewardData) {
+        if (row.soulId == data.soulId) {
+            rewardData.emplace(row);
+            return;
+        }
+    }
+}
+
+void LabyrinthExpeditionCache::BuildSubExpeditions() {
+    SubExpeditionCaches.clear();
+    for (const vantel::DemonTownLabyrinthExpeditionsDto& sub : data.subExpeditions) {
+        SubExpeditionCaches.emplace_back(sub);
+    }
+}
+
+DateTime StatusCache::BirthTime() const {
+    return HasDefenderData() ? KstOf(DefenderStatus().birthTime) : Now();
+}
+
+TimeSpan StatusCache::LeftTimeUntilBirth() const {
+    return BirthTime() - Now();
+}
+
+DateTime StatusCache::DefenderDebuffDecreaseTime() const {
+    return HasDefenderData() ? KstOf(DefenderStatus().debuffDecreaseTime) : Now();
+}
+
+TimeSpan StatusCache::LeftTimeUntilDefenderDebuffDecreas() const {
+    return DefenderDebuffDecreaseTime() - Now();
+}
+
+DateTime StatusCache::NextAttackPossibleTime() const {
+    return HasAttackerData() ? KstOf(AttackerStatus().nextAttackPossibleTime) : Now();
+}
+
+TimeSpan StatusCache::LeftTimeUntilAttackPossible() const {
+    return NextAttackPossibleTime() - Now();
+}
+
+DateTime StatusCache::AttackerDebuffDecreaseTime() const {
+    return HasAttackerData() ? KstOf(AttackerStatus().debuffDecreaseTime) : Now();
+}
+
+TimeSpan StatusCache::LeftTimeUntilAttackerDebuffDecreas() const {
+    return AttackerDebuffDecreaseTime() - Now();
+}
+
+DateTime StatusCache::LastIncreasingOrderTime() const {
+    return HasData() ? KstOf(userStatus->lastIncreasingOrderTime) : Now();
+}
+
+int StatusCache::IncreasingDefenseOrderCoolDownSecond() {
+    return Rules().increasingDefenseOrderCoolDownSecond;
+}
+
+TimeSpan StatusCache::LeftTimeUntilLastIncreasingOrder() const {
+    return LastIncreasingOrderTime().AddSeconds(IncreasingDefenseOrderCoolDownSecond()) - Now();
+}
+
+DateTime StatusCache::RestEndTime() const {
+    return HasAttackerData() ? KstOf(AttackerStatus().restEndTime) : Now();
+}
+
+TimeSpan StatusCache::LeftTimeUntilRestEnd() const {
+    return RestEndTime() - Now();
+}
+
+}  // namespace ember::Player
