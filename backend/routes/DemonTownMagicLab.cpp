@@ -70,7 +70,8 @@ const MagicLabUpgradeData* StepRow(Context& context, const GolemState& golem) {
 
 GolemState StoredGolem(Context& context, int characterId) {
     const std::optional<Row> row = context.db.First(
-        "SELECT grade, level, used_material, tries FROM demon_town_golems WHERE character = ?", {characterId});
+        "SELECT grade, level, used_material, tries FROM demon_town_golems WHERE character = ?",
+        {characterId});
     if (!row) {
         return {};
     }

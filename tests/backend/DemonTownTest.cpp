@@ -270,8 +270,12 @@ protected:
     ResponseDemonTownMagicLabGolem Feed(int amount) {
         return Await(Town().RequestDemonTownMagicLabGolemInput(amount, {}));
     }
-    ResponseDemonTownMagicLabGolem LevelUp() { return Await(Town().RequestDemonTownMagicLabGolemUpgrade({})); }
-    ResponseDemonTownMagicLabGolem Promote() { return Await(Town().RequestDemonTownMagicLabGolemPromote({})); }
+    ResponseDemonTownMagicLabGolem LevelUp() {
+        return Await(Town().RequestDemonTownMagicLabGolemUpgrade({}));
+    }
+    ResponseDemonTownMagicLabGolem Promote() {
+        return Await(Town().RequestDemonTownMagicLabGolemPromote({}));
+    }
 
     void FillTimber() {
         BuildMill();
