@@ -245,5 +245,119 @@ TEST_F(BackendDemonTownTest, TheLoadCarriesTheTownTheMineAndTheLaboratory) {
     EXPECT_TRUE(load.demonTownlaboratory.As<ResponseGetDemonTownBuildingLaboratory>().researches.empty());
 }
 
+/// A golem whose unlock and promotions cost timber: grade 1 feeds 15 timber before its level, its last level
+/// promotes at no chance until the second failure makes the third try certain, and grade 2 is the last.
+class BackendGolemTest : public BackendDemonTownTest {
+protected:
+    static constexpr int FEED = 15;
+    static constexpr int UNLOCK_COST = 10;
+    static constexpr int PROMOTE_COST = 5;
+
+    BackendGolemTest() { PublishGolem(); }
+
+    void PublishGolem() {
+        Publish("magicLabUpgradeData", R"([
+            {"id": 0, "grade": 0, "level": 0, "isMaxLevel": true, "upgradeCurrencyKeys": [20200],
+             "upgradeCurrencyAmounts": [10], "upgradeSuccessRate": 1},
+            {"id": 1, "grade": 1, "level": 0, "materialCurrencyKey": 20200, "materialCurrencyAmount": 15,
+             "upgradeCurrencyKeys": [100], "upgradeCurrencyAmounts": [50]},
+            {"id": 2, "grade": 1, "level": 1, "isMaxLevel": true, "upgradeCurrencyKeys": [20200],
+             "upgradeCurrencyAmounts": [5], "upgradeSuccessRate": 0, "fixedUpgradeCount": 2},
+            {"id": 3, "grade": 2, "level": 0, "isMaxLevel": true, "isMaxGrade": true}])");
+    }
+
+    DemonTownMagicLabGolemDto Golem() { return Await(Town().RequestGetDemonTownMagicLabGolem({})).golem; }
+    ResponseDemonTownMagicLabGolem Feed(int amount) {
+        return Await(Town().RequestDemonTownMagicLabGolemInput(amount, {}));
+    }
+    ResponseDemonTownMagicLabGolem LevelUp() {
+        return Await(Town().RequestDemonTownMagicLabGolemUpgrade({}));
+    }
+    ResponseDemonTownMagicLabGolem Promote() {
+        return Await(Town().RequestDemonTownMagicLabGolemPromote({}));
+    }
+
+    void FillTimber() {
+        BuildMill();
+        WallClock().Advance(TimeSpan::FromHours(1));
+        ASSERT_EQ(StockOf(TIMBER), MILL_CAP);
+    }
+};
+
+TEST_F(BackendGolemTest, AGolemIsUnlockedFedLevelledAndPromotedWithItsPity) {
+    FillTimber();
+    EXPECT_TRUE(Golem().canPromote) << "the locked golem's only step is its unlock";
+    ASSERT_TRUE(Promote().isPromoteSuccess);
+    EXPECT_EQ(StockOf(TIMBER), MILL_CAP - UNLOCK_COST);
+
+    DemonTownMagicLabGolemDto golem = Golem();
+    EXPECT_EQ(golem.grade, 1);
+    EXPECT_EQ(golem.materialCurrencyKey, TIMBER);
+    EXPECT_FALSE(golem.canUpgrade);
+    EXPECT_NE(Feed(FEED + 1).successCode, 0) << "more than the gauge holds";
+    EXPECT_NE(LevelUp().successCode, 0) << "the gauge is not full";
+    ASSERT_EQ(Feed(FEED).golem.usedMaterialCurrencyAmount, FEED);
+    EXPECT_TRUE(Golem().canUpgrade);
+    EXPECT_NE(Feed(1).successCode, 0) << "a full gauge takes no more";
+
+    ASSERT_TRUE(LevelUp().isUpgradeSuccess);
+    golem = Golem();
+    EXPECT_EQ(golem.level, 1);
+    EXPECT_TRUE(golem.canPromote);
+
+    for (int failure = 1; failure <= 2; ++failure) {
+        const ResponseDemonTownMagicLabGolem failed = Promote();
+        ASSERT_EQ(failed.successCode, 0);
+        EXPECT_FALSE(failed.isPromoteSuccess);
+        EXPECT_EQ(failed.golem.upgradeTryCount, failure);
+    }
+    const ResponseDemonTownMagicLabGolem certain = Promote();
+    EXPECT_TRUE(certain.isPromoteSuccess);
+    EXPECT_EQ(certain.golem.grade, 2);
+    EXPECT_EQ(certain.golem.upgradeTryCount, 0);
+    EXPECT_TRUE(certain.golem.isReachedMaxGrade);
+    EXPECT_EQ(StockOf(TIMBER), MILL_CAP - UNLOCK_COST - FEED - 3 * PROMOTE_COST);
+    EXPECT_NE(Promote().successCode, 0) << "the last grade";
+}
+
+TEST_F(BackendGolemTest, AShortStockIsRefusedWithItsKeyBeforeTheGolemChanges) {
+    BuildMill();
+    const ResponseDemonTownMagicLabGolem refused = Promote();
+    EXPECT_TRUE(refused.isCustomException);
+    EXPECT_EQ(refused.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_EQ(refused.currencyKey, TIMBER);
+    EXPECT_EQ(Golem().grade, 0);
+
+    WallClock().Advance(TimeSpan::FromSeconds(300));
+    ASSERT_TRUE(Promote().isPromoteSuccess);
+    WallClock().Advance(TimeSpan::FromSeconds(300));
+    ASSERT_EQ(StockOf(TIMBER), 10);
+    const ResponseDemonTownMagicLabGolem shortFeed = Feed(FEED);
+    EXPECT_EQ(shortFeed.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_EQ(Golem().usedMaterialCurrencyAmount, 0);
+    EXPECT_EQ(StockOf(TIMBER), 10);
+}
+
+TEST_F(BackendGolemTest, AnInvadedTownKeepsItsGolem) {
+    FillTimber();
+    backend->Operate([&](Context& context) {
+        DemonTown::MarkInvaded(context, ann.characterId, TIMBER, context.now.AddHours(1));
+    });
+    EXPECT_EQ(Promote().customErrorCode, ResponseDemonTownBuildingUpgrade::TOWN_INVADED);
+    EXPECT_EQ(StockOf(TIMBER), MILL_CAP);
+}
+
+TEST_F(BackendGolemTest, TheGolemOutlivesARestartAndTravelsInTheLoad) {
+    FillTimber();
+    ASSERT_TRUE(Promote().isPromoteSuccess);
+    RestartBoth();
+    PublishTown();
+    PublishGolem();
+    ann = LogIn("ann");
+    const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
+    EXPECT_EQ(load.demoTownGolem.As<ResponseDemonTownMagicLabGolem>().golem.grade, 1);
+    EXPECT_EQ(Golem().grade, 1);
+}
+
 }  // namespace
 }  // namespace ember::backend

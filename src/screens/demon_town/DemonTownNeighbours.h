@@ -1,0 +1,8 @@
+#pragma once
+
+namespace ember {
+
+/// The invasion status of the player's own town, where a refusal for an invaded town leads.
+void OpenOwnTownInvadeStatus();
+
+}  // namespace ember

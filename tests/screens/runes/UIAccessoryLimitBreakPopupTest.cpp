@@ -1,0 +1,133 @@
+#include <memory>
+
+#include "engine/base/Random.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/records/RuneRecords.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/runes/RuneEquipmentRules.h"
+#include "player/rules/runes/RuneInheritanceRules.h"
+#include "player/rules/runes/RuneRules.h"
+#include "screens/runes/UIAccessoryLimitBreakPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/rows/RuneRows.h"
+#include "tables/shared/ItemGrowthRows.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t GOLD = GameVariables::GoldItemId;
+/// The first break's materials: 50 of this and 100,000,000 gold.
+constexpr int64_t STONE = 562;
+constexpr int STONES = 50;
+constexpr int64_t GOLD_PER_TRY = 100'000'000;
+constexpr double WINS = 0;
+constexpr double LOSES = 1;
+
+class SteadyRolls final : public RandomSource {
+public:
+    explicit SteadyRolls(double draw) : draw(draw) {}
+    double NextDouble() override { return draw; }
+
+private:
+    double draw;
+};
+
+class UIAccessoryLimitBreakPopupTest : public UITest {
+protected:
+    UIAccessoryLimitBreakPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(shared);
+        LoadShippedTables();
+        MailbundleManager::InitMailBundleCache(&shared->mailBundleData.Rows());
+        dbKey = OwnRing();
+    }
+
+    int64_t OwnRing() {
+        for (const auto& [id, row] : TableManager::RuneInfoTable()) {
+            if (row.RuneType == RuneType::RING) {
+                player->Runes().AddRune(id, 0);
+                break;
+            }
+        }
+        return player->RuneEquipment().GetUserRuneList(RuneType::NONE).front()->DBKey;
+    }
+
+    UserRuneInfo& Rune() const { return *player->Runes().GetUserRuneInfo(dbKey); }
+
+    void GiveTries(int tries) {
+        player->Items().SetItem(STONE, STONES * tries);
+        player->Items().SetItem(GOLD, GOLD_PER_TRY * tries);
+    }
+
+    Ref<UIAccessoryLimitBreakPopup> Open() {
+        Ref<UIAccessoryLimitBreakPopup> popup = UIManagedPanel::Get<UIAccessoryLimitBreakPopup>();
+        popup->Open(dbKey, [this] { ++callbacks; });
+        return popup;
+    }
+
+    void Try(double draw) {
+        Random::SetSource(std::make_unique<SteadyRolls>(draw));
+        Open()->TryLimitBreak();
+    }
+
+    std::shared_ptr<vantel::SharedStaticDataWrapper> shared = SharedTables();
+    Ref<UserInfoManager> player = Make<UserInfoManager>();
+    int64_t dbKey = 0;
+    int callbacks = 0;
+};
+
+TEST_F(UIAccessoryLimitBreakPopupTest, ATrySpendsItsMaterialsWhetherItBreaksOrNot) {
+    GiveTries(2);
+    Try(LOSES);
+    EXPECT_EQ(Rune().BreakLevel, 0);
+    EXPECT_EQ(Rune().LimitBreakTryCount, 1);
+    EXPECT_EQ(player->Items().GetItemCount(STONE), STONES);
+
+    Try(WINS);
+    EXPECT_EQ(Rune().BreakLevel, 1);
+    EXPECT_EQ(Rune().LimitBreakTryCount, 0);
+    EXPECT_EQ(player->Items().GetItemCount(STONE), 0);
+    EXPECT_EQ(player->Items().GetItemCount(GOLD), 0);
+    EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(UIAccessoryLimitBreakPopupTest, ThePityTryBreaksWhateverIsDrawnAndShowsACertainChance) {
+    const vantel::AccessoryLimitBreakData& first = *UIAccessoryLimitBreakPopup::RowOf(0);
+    Rune().LimitBreakTryCount = first.maxTryCount;
+    GiveTries(1);
+    Ref<UIAccessoryLimitBreakPopup> popup = Open();
+    EXPECT_TRUE(IsTextShown("Success chance: 100%"));
+    Random::SetSource(std::make_unique<SteadyRolls>(LOSES));
+    popup->TryLimitBreak();
+    EXPECT_EQ(Rune().BreakLevel, 1);
+    EXPECT_EQ(Rune().LimitBreakTryCount, 0);
+}
+
+TEST_F(UIAccessoryLimitBreakPopupTest, AShortMaterialIsShownInRedAndNothingIsRolledOrSpent) {
+    player->Items().SetItem(STONE, STONES - 1);
+    player->Items().SetItem(GOLD, GOLD_PER_TRY);
+    Open();
+    const Text& amount = *Shown("_textItemAmount").GetComponent<Text>();
+    EXPECT_EQ(amount.GetText(), "<color=red>49</color>/50");
+    Try(WINS);
+    EXPECT_EQ(Rune().BreakLevel, 0);
+    EXPECT_EQ(Rune().LimitBreakTryCount, 0);
+    EXPECT_EQ(player->Items().GetItemCount(GOLD), GOLD_PER_TRY);
+    EXPECT_EQ(callbacks, 0);
+}
+
+TEST_F(UIAccessoryLimitBreakPopupTest, ABreakLevelOutsideTheTableReadsItsNearestRow) {
+    const auto& rows = shared->accessoryLimitBreakData.Rows();
+    EXPECT_EQ(UIAccessoryLimitBreakPopup::RowOf(-1), &rows.front());
+    EXPECT_EQ(UIAccessoryLimitBreakPopup::RowOf(99), &rows.back());
+}
+
+}  // namespace
+}  // namespace ember
