@@ -3,12 +3,6 @@
 
 namespace ember {
 
-bool HasBeastDemonSummon() {
-    return false;
-}
-
-void OpenBeastDemonSummonPanel(bool) {}
-
 bool HasBeastDemonPromote() {
     return false;
 }
