@@ -22,7 +22,6 @@
 #include "tables/wording/Icons.h"
 #include "tables/wording/LackOfResource.h"
 #include "ui/controls/UIButton.h"
-#include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIHelpPopupManager.h"
 
@@ -39,7 +38,6 @@ constexpr TextId ONE_DRAW_TEXT{31749};
 constexpr TextId FIVE_DRAWS_TEXT{31750};
 constexpr TextId DAILY_LEFT_TEXT{31751};
 constexpr TextId SUMMON_COUNT_TEXT{31748};
-constexpr TextId BAG_SHORT_TEXT{15546};
 constexpr TextId STORE_TITLE_TEXT{22342};
 constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId HELP_TEXT{31873};
@@ -149,9 +147,7 @@ void UIBeastDemonSummonPanel::RefreshUI(bool) {
 }
 
 void UIBeastDemonSummonPanel::OnClickSummon(int count) {
-    const Player::BeastDemonCharacterStatusCache& status = *BeastDemon::StatusCache;
-    if (status.CheckBagCapacityIsFull(count)) {
-        UINoticeManager::ShowDefaultNotice(Localization::Dev(BAG_SHORT_TEXT, status.LeftBagCapacities()));
+    if (RefusesFullBag(count)) {
         return;
     }
     const bool daily = IsDailyBasicSummon(count);

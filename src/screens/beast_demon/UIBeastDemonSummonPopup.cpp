@@ -42,6 +42,15 @@ using Player::BeastDemon;
 
 REGISTER_COMPONENT(UIBeastDemonSummonPopup);
 
+bool RefusesFullBag(int count) {
+    const Player::BeastDemonCharacterStatusCache& status = *BeastDemon::StatusCache;
+    if (!status.CheckBagCapacityIsFull(count)) {
+        return false;
+    }
+    UINoticeManager::ShowDefaultNotice(Localization::Dev(BAG_SHORT_TEXT, status.LeftBagCapacities()));
+    return true;
+}
+
 std::vector<SummonData> BeastDemonSummonResults(const std::vector<int>& receivedBeastDemonIds) {
     std::vector<SummonData> results;
     for (const int id : receivedBeastDemonIds) {
@@ -160,9 +169,7 @@ void UIBeastDemonSummonPopup::FinishSummon() {
 }
 
 Task<> UIBeastDemonSummonPopup::AfterSummonBtnClick(int count, bool showNotice) {
-    const Player::BeastDemonCharacterStatusCache& status = *BeastDemon::StatusCache;
-    if (status.CheckBagCapacityIsFull(count)) {
-        UINoticeManager::ShowDefaultNotice(Localization::Dev(BAG_SHORT_TEXT, status.LeftBagCapacities()));
+    if (RefusesFullBag(count)) {
         FinishSummon();
         co_return;
     }

@@ -63,6 +63,9 @@ private:
     int _lastCostId = -1;
 };
 
+/// Shows how many places are free when `count` more beast demons do not fit in the bag.
+bool RefusesFullBag(int count);
+
 /// The results of one draw as the popup shows them.
 std::vector<SummonData> BeastDemonSummonResults(const std::vector<int>& receivedBeastDemonIds);
 
