@@ -4,7 +4,4 @@ namespace ember::CompanionScreens {
 
 void SendDemonPowerSystemMessage(SummonItemType, int) {}
 
-void OpenBeastDemonInfoPopup(Player::BeastDemonCache&, bool, std::optional<int>,
-                             const CacheList<Player::BeastDemonCache>&) {}
-
 }  // namespace ember::CompanionScreens

@@ -1,0 +1,525 @@
+#include "screens/beast_demon/UIBeastDemonInfoPopup.h"
+
+#include <algorithm>
+
+#include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/orbs/Orb.h"
+#include "player/ports/CompanionModels.h"
+#include "player/ports/CompanionScreens.h"
+#include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/beast_demon/BeastDemonNeighbours.h"
+#include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"
+#include "screens/carriage/UICarriagePanel.h"
+#include "screens/orbs/UIOrbSetInfoPopup.h"
+#include "screens/orbs/ViewOrbSetIcon.h"
+#include "screens/orbs/ViewOrbSlot.h"
+#include "screens/soul/CompanionSkillTexts.h"
+#include "screens/soul/CompanionSlotViews.h"
+#include "screens/soul/DemonPowerInfoPopup.h"
+#include "screens/soul/SoulNeighbours.h"
+#include "tables/types/StatType.h"
+#include "tables/wording/GradeColors.h"
+#include "tables/wording/StatTexts.h"
+#include "ui/controls/UIButton.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId FIRST_IN_LIST_TEXT{31876};
+constexpr TextId LAST_IN_LIST_TEXT{31877};
+constexpr TextId NO_SKILL_TEXT{12771};
+constexpr TextId TAKE_OFF_TEXT{8187};
+constexpr TextId WEAR_TEXT{8188};
+constexpr TextId ALREADY_WORN_TEXT{12753};
+constexpr TextId WORN_TEXT{12754};
+constexpr TextId NOT_WORN_TEXT{12755};
+constexpr TextId TAKEN_OFF_TEXT{12756};
+constexpr TextId NOT_AWAKENED_TEXT{31727};
+constexpr TextId OPENS_AT_STARS_TEXT{31737};
+constexpr int NO_GRADE = 0;
+constexpr int FIRST_GRADE = 1;
+
+using Player::BeastDemon;
+using Player::BeastDemonCache;
+using Player::OrbCache;
+using Player::OrbEquipType;
+
+/// The value of an awakened ability, with a percent sign for a stat counted in percent.
+std::string AbilityValueText(vantel::SoulEffectType type, float value) {
+    bool percent = false;
+    if (IsDefined(type)) {
+        const std::optional<StatType> stat = TryParseEnum<StatType>(EnumName(type));
+        percent = stat && CommonUI::IsPercentStatType(*stat);
+    }
+    return Format(percent ? "+{0}%" : "+{0}", value);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBeastDemonInfoPopup);
+
+void CompanionScreens::OpenBeastDemonInfoPopup(BeastDemonCache& cache, bool hasBeastDemon,
+                                               std::optional<int> index,
+                                               const CacheList<BeastDemonCache>& beastDemonCaches) {
+    if (Ref<UIBeastDemonInfoPopup> popup = UIManagedPanel::Get<UIBeastDemonInfoPopup>()) {
+        popup->Open(cache, hasBeastDemon, index, beastDemonCaches);
+    }
+}
+
+void UIBeastDemonInfoPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_uiButtonLeft", _uiButtonLeft);
+    b("_uiButtonRight", _uiButtonRight);
+    b("_textTitle", _textTitle);
+    b("_textEquip", _textEquip);
+    b("_buttonEquip", _buttonEquip);
+    b("_buttonOrb", _buttonOrb);
+    b("_buttonAwakening", _buttonAwakening);
+    b("_buttonPromote", _buttonPromote);
+    b("_buttonPreview", _buttonPreview);
+    b("_selectBeastDemonSlot", _selectBeastDemonSlot);
+    b("_equipEffectViewBeastDemonEffectSlots", _equipEffectViewBeastDemonEffectSlots);
+    b("_goEquipEffectEmptyText", _goEquipEffectEmptyText);
+    b("_textSkillName", _textSkillName);
+    b("_textSkillDesc", _textSkillDesc);
+    b("_textCoolTime", _textCoolTime);
+    b("_goEquipSkillEmptyText", _goEquipSkillEmptyText);
+    b("_textEmpty", _textEmpty);
+    b("_viewOrbSlots", _viewOrbSlots);
+    b("_viewOrbSetIcons", _viewOrbSetIcons);
+    b("_viewBeastDemonAwakeningEffectSlots", _viewBeastDemonAwakeningEffectSlots);
+    b.Handler("OnClickLeftArrow", &UIBeastDemonInfoPopup::OnClickLeftArrow);
+    b.Handler("OnClickRightArrow", &UIBeastDemonInfoPopup::OnClickRightArrow);
+    b.Handler("OnClickEquipButton", &UIBeastDemonInfoPopup::OnClickEquipButton);
+    b.Handler("OnClickAwakening", &UIBeastDemonInfoPopup::OnClickAwakening);
+    b.Handler("OnClickPromote", &UIBeastDemonInfoPopup::OnClickPromote);
+    b.Handler("OnClickPreview", &UIBeastDemonInfoPopup::OnClickPreview);
+    b.Handler("OnClickOrb", &UIBeastDemonInfoPopup::OnClickOrb);
+}
+
+void UIBeastDemonInfoPopup::Init() {
+    if (_isInitialized) {
+        return;
+    }
+    _isInitialized = true;
+    // Changes made elsewhere redraw it, shown or not.
+    Player::Orb::OnChange->Subscribe(this, &UIBeastDemonInfoPopup::RefreshUI);
+    BeastDemon::OnChange->Subscribe(this, &UIBeastDemonInfoPopup::RefreshUI);
+}
+
+void UIBeastDemonInfoPopup::Open(BeastDemonCache& cache, bool hasBeastDemon, std::optional<int> index,
+                                 const BeastDemonList& list) {
+    _beastDemonCache = {.id = cache.Id(), .pkId = cache.PkId()};
+    _hasBeastDemon = hasBeastDemon;
+    _currentIndex = index.value_or(0);
+    _beastDemonCaches.reset();
+    if (!list.empty()) {
+        _beastDemonCaches.emplace();
+        for (const std::shared_ptr<BeastDemonCache>& entry : list) {
+            _beastDemonCaches->push_back({.id = entry->Id(), .pkId = entry->PkId()});
+        }
+    }
+    Init();
+    RefreshUI();
+    UIPanelStackManager::Instance().PushPanel(this);
+}
+
+void UIBeastDemonInfoPopup::ReOpen(BeastDemonCache& cache) {
+    std::optional<std::vector<Key>> keys = _beastDemonCaches;
+    _beastDemonCache = {.id = cache.Id(), .pkId = cache.PkId()};
+    if (keys && _currentIndex < static_cast<int>(keys->size())) {
+        (*keys)[static_cast<size_t>(_currentIndex)] = _beastDemonCache;
+    }
+    _beastDemonCaches = std::move(keys);
+    Init();
+    RefreshUI();
+    UIPanelStackManager::Instance().PushPanel(this);
+}
+
+std::shared_ptr<BeastDemonCache> UIBeastDemonInfoPopup::Current() const {
+    if (_beastDemonCache.pkId != BeastDemonCache::NO_PK_ID) {
+        const auto* owned = BeastDemon::ObtainBeastDemonPkIdMap->Find(_beastDemonCache.pkId);
+        return owned ? *owned : nullptr;
+    }
+    const auto* kind = BeastDemon::BeastDemonIdMap->Find(_beastDemonCache.id);
+    return kind ? *kind : nullptr;
+}
+
+void UIBeastDemonInfoPopup::RefreshUI() {
+    const std::shared_ptr<BeastDemonCache> cache = Current();
+    const auto* upgrades = cache ? BeastDemon::BeastDemonUpgradeIdMap->Find(cache->Id()) : nullptr;
+    if (!upgrades || upgrades->empty()) {
+        return;
+    }
+    const bool hasList = _beastDemonCaches.has_value();
+    const int count = hasList ? static_cast<int>(_beastDemonCaches->size()) : 0;
+    _uiButtonLeft->GetNode().SetActive(hasList);
+    _uiButtonRight->GetNode().SetActive(hasList);
+    if (hasList) {
+        _uiButtonLeft->DoClick(_currentIndex > 0);
+        _uiButtonRight->DoClick(_currentIndex < count - 1);
+    }
+    SetSlot(*cache);
+
+    const int last = static_cast<int>(upgrades->size()) - 1;
+    const int row = _hasBeastDemon ? std::clamp(cache->StarGrade(), 0, last) : 0;
+    const int nextRow = std::clamp(cache->StarGrade() + 1, 0, last);
+    SetEffect(*upgrades->at(static_cast<size_t>(row)), *upgrades->at(static_cast<size_t>(nextRow)));
+
+    _textTitle->SetText(cache->Name());
+    _buttonEquip->SetActive(_hasBeastDemon);
+    _buttonAwakening->SetActive(_hasBeastDemon && HasBeastDemonAwakening());
+    _buttonPromote->SetActive(_hasBeastDemon && HasBeastDemonInfoPromote());
+    _buttonOrb->SetActive(_hasBeastDemon && HasOrbEffectInfo());
+    _buttonPreview->SetActive(HasBeastDemonLevelInfo());
+    _textEquip->SetText(cache->IsEquip() ? TAKE_OFF_TEXT : WEAR_TEXT);
+    SetOrbSlots(*cache);
+    SetOrbSetIcons(*cache);
+    SetAwakeningEffect();
+}
+
+void UIBeastDemonInfoPopup::SetSlot(const BeastDemonCache& cache) {
+    ViewBeastDemonSlot& slot = *_selectBeastDemonSlot;
+    slot.SetTextCount("")
+        .SetActiveEquip(cache.IsEquip() && _hasBeastDemon)
+        .SetActiveLock(false)
+        .SetActiveGauge(false)
+        .SetStarGrade(cache.StarGrade())
+        .SetActive(true);
+    slot.RedDot->Show(false);
+    CommonUI::SetGradeColor(&*slot.ImageGrade, cache.Grade());
+    slot.ImageIcon->SetSprite(ResourceManager::GetSprite(ResourceType::ATLAS_BEASTDEMON, cache.ResName()));
+}
+
+void UIBeastDemonInfoPopup::SetEffect(const Player::BeastDemonUpgradeCache& current,
+                                      const Player::BeastDemonUpgradeCache& next) {
+    const std::vector<vantel::SoulEffectType>& types = current.EquipEffecttTypes();
+    const std::vector<float>& values = current.EquipEffecttValues();
+    const std::vector<float>& nextValues = next.EquipEffecttValues();
+    std::vector<EffectRow> rows;
+    for (size_t i = 0; i < types.size(); ++i) {
+        const BeastDemon::SoulEffectCache& effect = BeastDemon::GetSoulEffectCache(types[i]);
+        const float value = i < values.size() ? values[i] : 0.0f;
+        rows.push_back({.name = effect.Name,
+                        .format = effect.Format,
+                        .current = value,
+                        .next = i < nextValues.size() ? nextValues[i] : value});
+    }
+    ShowEffectRows(rows, _hasBeastDemon, _equipEffectViewBeastDemonEffectSlots, *_goEquipEffectEmptyText);
+
+    const vantel::SoulSkillData* skill = current.SoulSkillData();
+    _goEquipSkillEmptyText->SetActive(current.BeastDemonSkillId() < 0 || !skill);
+    _textEmpty->SetText(NO_SKILL_TEXT);
+    _textSkillName->SetText(std::string_view{});
+    _textSkillDesc->SetText(std::string_view{});
+    _textCoolTime->SetText(std::string_view{});
+    if (current.BeastDemonSkillId() < 0 || !skill) {
+        return;
+    }
+    const CompanionSkillTexts::SkillTexts texts = CompanionSkillTexts::General(*skill, current.SkillParams());
+    _textSkillName->SetText(Localization::Dev(skill->nameLmk));
+    _textSkillDesc->SetText(texts.description);
+    _textCoolTime->SetText(texts.coolTime);
+}
+
+void UIBeastDemonInfoPopup::SetOrbSlots(BeastDemonCache& cache) {
+    const int pkId = cache.PkId();
+    for (size_t i = 0; i < _viewOrbSlots.size(); ++i) {
+        const int position = static_cast<int>(i);
+        const auto& orbs = *Player::Orb::ObtainOrbs;
+        const auto found = std::ranges::find_if(orbs, [&](const std::shared_ptr<OrbCache>& orb) {
+            return orb->EquippedObjectType() == static_cast<int>(OrbEquipType::BeastDemon) &&
+                   orb->EquippedObjectPkId() == pkId && orb->EquippedPositionIndex() == position;
+        });
+        const OrbCache* orb = found != orbs.end() ? found->get() : nullptr;
+        const bool open = position < cache.OrbCount();
+        const bool shown = open && orb && _hasBeastDemon;
+        ViewOrbSlot& view = *_viewOrbSlots[i];
+        view.SetActiveLock(!open)
+            .SetActivePlus(open && !shown)
+            .SetImageGrade(orb ? orb->Grade() : NO_GRADE)
+            .SetActiveIcon(shown)
+            .SetActiveSetIcon(shown && orb->SetEffectId() >= 0)
+            .SetActiveTradeIcon(shown && orb->ExchangeableCount() > 0)
+            .SetActiveEquip(false)
+            .SetActiveRedDot(false)
+            .SetTextLevel(shown ? ViewOrbSlot::LevelText(orb->EnchantLevel()) : std::string{})
+            .SetActive(true);
+        if (shown) {
+            view.SetImageSetIcon(orb->SetResName()).SetImageIcon(orb->ResName());
+        }
+        ViewOrbSlot::OnClick onClick;
+        if (_hasBeastDemon && open) {
+            onClick = [id = cache.Id(), position, pkId] {
+                const std::shared_ptr<BeastDemonCache> holder =
+                    BeastDemon::ObtainBeastDemonPkIdMap->ValueOr(pkId, nullptr);
+                if (holder) {
+                    Player::Orb::OpenOrbInventoryPopUp(OrbEquipType::BeastDemon, id, position, pkId,
+                                                       holder->EquipOrbs());
+                }
+            };
+        }
+        view.SetOnClickDetail(std::move(onClick));
+    }
+}
+
+void UIBeastDemonInfoPopup::SetOrbSetIcons(BeastDemonCache& cache) {
+    for (const Ref<ViewOrbSetIcon>& icon : _viewOrbSetIcons) {
+        icon->SetActive(false);
+    }
+    if (!_hasBeastDemon) {
+        return;
+    }
+    std::vector<int> shownSets;
+    for (const std::shared_ptr<OrbCache>& orb : cache.EquipOrbs()) {
+        if (std::ranges::find(shownSets, orb->SetEffectId()) != shownSets.end()) {
+            continue;
+        }
+        if (shownSets.size() >= _viewOrbSetIcons.size()) {
+            break;
+        }
+        ViewOrbSetIcon& icon = *_viewOrbSetIcons[shownSets.size()];
+        shownSets.push_back(orb->SetEffectId());
+        ResourceManager::SetSprite(icon.SetIcon(), ResourceType::ATLAS_ORB, orb->SetResName());
+        icon.SetOnClickSeticon([orb] {
+            if (Ref<UIOrbSetInfoPopup> popup = PushPanel<UIOrbSetInfoPopup>()) {
+                popup->Open(orb, 0);
+            }
+        });
+        icon.SetActive(true);
+    }
+}
+
+void UIBeastDemonInfoPopup::SetAwakeningEffect() {
+    for (const Ref<ViewBeastDemonAwakeningEffectSlot>& view : _viewBeastDemonAwakeningEffectSlots) {
+        view->SetActive(false);
+    }
+    const std::shared_ptr<BeastDemonCache> cache = Current();
+    const vantel::BeastDemonAwakeningData* awakening = cache ? cache->AwakeningData() : nullptr;
+    if (!awakening) {
+        return;
+    }
+    const size_t views = _viewBeastDemonAwakeningEffectSlots.size();
+    for (size_t i = 0; i < awakening->slots.size() && i < views; ++i) {
+        ViewBeastDemonAwakeningEffectSlot& view = *_viewBeastDemonAwakeningEffectSlots[i];
+        const int element = awakening->slots[i];
+        SetElementIconImage(view.ImageElement(), element);
+        view.SetTextName(Localization::Dev(NOT_AWAKENED_TEXT))
+            .SetTextValue("")
+            .SetTextOpenCondition("")
+            .SetActiveLock(false)
+            .SetActive(true)
+            .SetGrade(FIRST_GRADE);
+        ShowAwakenedAbility(view, element, false, static_cast<int>(i));
+    }
+    const size_t base = awakening->slots.size();
+    for (size_t j = 0; j < awakening->extraSlots.size() && base + j < views; ++j) {
+        ViewBeastDemonAwakeningEffectSlot& view = *_viewBeastDemonAwakeningEffectSlots[base + j];
+        const int element = awakening->extraSlots[j];
+        const int needed = j < awakening->extraSlotStarGrades.size() ? awakening->extraSlotStarGrades[j] : 0;
+        SetElementIconImage(view.ImageElement(), element);
+        view.SetTextName("")
+            .SetTextValue("")
+            .SetActiveLock(true)
+            .SetTextOpenCondition(Localization::Dev(OPENS_AT_STARS_TEXT, needed + 1))
+            .SetActive(true)
+            .SetGrade(FIRST_GRADE);
+        if (cache->StarGrade() >= needed) {
+            view.SetTextName(Localization::Dev(NOT_AWAKENED_TEXT)).SetActiveLock(false);
+        }
+        ShowAwakenedAbility(view, element, true, static_cast<int>(j));
+    }
+}
+
+void UIBeastDemonInfoPopup::ShowAwakenedAbility(ViewBeastDemonAwakeningEffectSlot& view, int elementType,
+                                                bool isExtraSlot, int slotNumber) const {
+    const std::shared_ptr<BeastDemonCache> cache = Current();
+    const auto& slots = cache->AwakeningAbilitySlot();
+    const auto slot = std::ranges::find_if(slots, [&](const BeastDemonCache::AbilitySlot& entry) {
+        return entry.slotNumber == slotNumber && entry.isExtraSlot == isExtraSlot;
+    });
+    if (slot == slots.end() || !slot->equippedAbility || slot->equippedAbility->effectValue <= 0) {
+        return;
+    }
+    const vantel::BeastDemonawAkeningAbilityDto& ability = *slot->equippedAbility;
+    const auto* rows = BeastDemon::BeastDemonAwakeningEffectTypeMap->Find(elementType);
+    const size_t row = static_cast<size_t>(ability.grade - 1);
+    if (!rows || ability.grade < 1 || row >= rows->size()) {
+        return;
+    }
+    const std::vector<vantel::SoulEffectType>& types = (*rows)[row]->EffectTypes();
+    const auto index = static_cast<size_t>(ability.effectTypeIndex);
+    const auto* effect =
+        index < types.size() ? BeastDemon::BeastDemonEffectTypeMap->Find(types[index]) : nullptr;
+    if (ability.effectTypeIndex < 0 || !effect) {
+        return;
+    }
+    view.SetTextName(effect->Name)
+        .SetTextValue(AbilityValueText(types[index], ability.effectValue))
+        .SetActiveLock(false)
+        .SetGrade(ability.grade);
+}
+
+std::string UIBeastDemonInfoPopup::GetElementIconResName(int elementType) {
+    switch (elementType) {
+        case 0:
+            return "ui_icon_element_fire";
+        case 1:
+            return "ui_icon_element_earth";
+        case 2:
+            return "ui_icon_element_water";
+        case 3:
+            return "ui_icon_element_wind";
+        default:
+            return "";
+    }
+}
+
+void UIBeastDemonInfoPopup::SetElementIconImage(Image& image, int elementType) {
+    image.SetActive(elementType >= 0);
+    if (elementType >= 0) {
+        image.SetSprite(
+            ResourceManager::GetSprite(ResourceType::ATLAS_PUBLIC, GetElementIconResName(elementType)));
+    }
+}
+
+// Browsing
+
+void UIBeastDemonInfoPopup::OnClickLeftArrow() {
+    OnClickLeft(_currentIndex);
+}
+
+void UIBeastDemonInfoPopup::OnClickRightArrow() {
+    OnClickRight(_currentIndex);
+}
+
+void UIBeastDemonInfoPopup::OnClickLeft(int index) {
+    if (index < 1) {
+        UINoticeManager::ShowDefaultNotice(FIRST_IN_LIST_TEXT);
+        return;
+    }
+    Browse(index - 1);
+}
+
+void UIBeastDemonInfoPopup::OnClickRight(int index) {
+    if (!_beastDemonCaches || index >= static_cast<int>(_beastDemonCaches->size()) - 1) {
+        UINoticeManager::ShowDefaultNotice(LAST_IN_LIST_TEXT);
+        return;
+    }
+    Browse(index + 1);
+}
+
+void UIBeastDemonInfoPopup::Browse(int index) {
+    if (!_beastDemonCaches) {
+        return;
+    }
+    _currentIndex = index;
+    _beastDemonCache = _beastDemonCaches->at(static_cast<size_t>(index));
+    const std::shared_ptr<BeastDemonCache> cache = Current();
+    _hasBeastDemon = cache && cache->HasBeastDemon();
+    RefreshUI();
+}
+
+// The actions
+
+void UIBeastDemonInfoPopup::OnClickEquipButton() {
+    const std::shared_ptr<BeastDemonCache> cache = Current();
+    if (cache && cache->IsEquip()) {
+        OnClickUnEquip();
+    } else {
+        OnClickEquip();
+    }
+}
+
+void UIBeastDemonInfoPopup::OnClickEquip() {
+    const std::shared_ptr<BeastDemonCache> cache = Current();
+    if (!cache) {
+        return;
+    }
+    if (cache->IsEquip()) {
+        UINoticeManager::ShowDefaultNotice(ALREADY_WORN_TEXT);
+        return;
+    }
+    EquipRoutine(cache);
+}
+
+Task<> UIBeastDemonInfoPopup::EquipRoutine(std::shared_ptr<BeastDemonCache> cache) {
+    const InputLock lock(true);
+    if ((co_await BeastDemon::AsyncEquipBeastDemon(std::move(cache))).IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(WORN_TEXT);
+    }
+    AfterAction();
+}
+
+void UIBeastDemonInfoPopup::OnClickUnEquip() {
+    const std::shared_ptr<BeastDemonCache> cache = Current();
+    if (!cache) {
+        return;
+    }
+    if (!cache->IsEquip()) {
+        UINoticeManager::ShowDefaultNotice(NOT_WORN_TEXT);
+        return;
+    }
+    UnEquipRoutine(cache->PkId());
+}
+
+Task<> UIBeastDemonInfoPopup::UnEquipRoutine(int pkId) {
+    const InputLock lock(true);
+    if ((co_await BeastDemon::AsyncUnEquipBeastDemon(pkId)).IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(TAKEN_OFF_TEXT);
+        PlayerFighter::SetBeastDemon();
+    }
+    AfterAction();
+}
+
+void UIBeastDemonInfoPopup::AfterAction() {
+    RefreshUI();
+    if (Ref<UICarriagePanel> panel = UIManagedPanel::Get<UICarriagePanel>()) {
+        panel->RefreshUI();
+    }
+}
+
+void UIBeastDemonInfoPopup::OnClickAwakening() {
+    const std::shared_ptr<BeastDemonCache> cache = Current();
+    if (!cache) {
+        return;
+    }
+    BeastDemonList list;
+    for (const Key& key : _beastDemonCaches.value_or(std::vector<Key>{})) {
+        const auto* owned = BeastDemon::ObtainBeastDemonPkIdMap->Find(key.pkId);
+        const auto* kind = BeastDemon::BeastDemonIdMap->Find(key.id);
+        if (const auto* entry = owned ? owned : kind) {
+            list.push_back(*entry);
+        }
+    }
+    OpenBeastDemonAwakeningPanel(*cache, _currentIndex, list);
+}
+
+void UIBeastDemonInfoPopup::OnClickPromote() {
+    if (const std::shared_ptr<BeastDemonCache> cache = Current()) {
+        OpenBeastDemonInfoPromotePopup(*cache);
+    }
+}
+
+void UIBeastDemonInfoPopup::OnClickPreview() {
+    if (const std::shared_ptr<BeastDemonCache> cache = Current()) {
+        OpenBeastDemonLevelInfo(*cache, _hasBeastDemon);
+    }
+}
+
+void UIBeastDemonInfoPopup::OnClickOrb() {
+    OpenOrbEffectInfo();
+}
+
+}  // namespace ember

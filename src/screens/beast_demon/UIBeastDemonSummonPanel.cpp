@@ -1,0 +1,206 @@
+#include "screens/beast_demon/UIBeastDemonSummonPanel.h"
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/shop/Shop.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/beast_demon/UIBeastDemonSummonChancePopup.h"
+#include "screens/beast_demon/UIBeastDemonSummonPopup.h"
+#include "screens/carriage/CarriageNeighbours.h"
+#include "screens/summon/UIGachaSlotSummonButton.h"
+#include "screens/top_bar/UITopBar.h"
+#include "tables/GameVariables.h"
+#include "tables/shared/ShopRows.h"
+#include "tables/types/LogSourceType.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t SUMMON_TICKET_ID = 20231;
+constexpr int DAILY_BASIC_SUMMON_PRICE = 100000;
+constexpr int DAILY_BASIC_SUMMON_TYPE = 0;
+constexpr int TICKET_SUMMON_TYPE = 1;
+constexpr int SINGLE_DRAW = 1;
+constexpr int FIVE_DRAWS = 5;
+constexpr TextId ONE_DRAW_TEXT{31749};
+constexpr TextId FIVE_DRAWS_TEXT{31750};
+constexpr TextId DAILY_LEFT_TEXT{31751};
+constexpr TextId SUMMON_COUNT_TEXT{31748};
+constexpr TextId STORE_TITLE_TEXT{22342};
+constexpr TextId HELP_TITLE_TEXT{12168};
+constexpr TextId HELP_TEXT{31873};
+
+using Player::BeastDemon;
+
+std::string TicketCostText(int needed) {
+    const Decimal held = UserInfoManager::Instance().Items().GetItemCount(SUMMON_TICKET_ID);
+    return Format("{0:N0}/{1:N0}", held, needed);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBeastDemonSummonPanel);
+
+bool HasBeastDemonSummon() {
+    return true;
+}
+
+void OpenBeastDemonSummonPanel(bool isEvent) {
+    if (Ref<UIBeastDemonSummonPanel> panel = UIManagedPanel::Get<UIBeastDemonSummonPanel>()) {
+        panel->Open(isEvent);
+    }
+}
+
+void UIBeastDemonSummonPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_summonOneButton", _summonOneButton);
+    b("_summonFiveButton", _summonFiveButton);
+    b("_buttonChance", _buttonChance);
+    b("_goExcludeCheck", _goExcludeCheck);
+    b("_textSummonCount", _textSummonCount);
+    b.Handler("OnClickStore", &UIBeastDemonSummonPanel::OnClickStore);
+    b.Handler("OnClickHelp", &UIBeastDemonSummonPanel::OnClickHelp);
+    b.Handler("OnClickChance", &UIBeastDemonSummonPanel::OnClickChance);
+    b.Handler("OnClickExclude", &UIBeastDemonSummonPanel::OnClickExclude);
+}
+
+void UIBeastDemonSummonPanel::Open(bool isEvent) {
+    _isEvent = isEvent;
+    // Not kept anywhere else: the mark says what the player chose last.
+    _isExclude = _goExcludeCheck->ActiveSelf();
+    Init();
+    Task<> opening = OpenRoutine();
+}
+
+void UIBeastDemonSummonPanel::Init() {
+    if (_isInitialized) {
+        return;
+    }
+    _isInitialized = true;
+    _summonOneButton->TextTitle()->SetText(ONE_DRAW_TEXT);
+    _summonFiveButton->TextTitle()->SetText(FIVE_DRAWS_TEXT);
+    _summonOneButton->ButtonSummon()->TargetButton()->SetOnClick(this,
+                                                                 &UIBeastDemonSummonPanel::OnClickSummonOne);
+    _summonFiveButton->ButtonSummon()->TargetButton()->SetOnClick(
+        this, &UIBeastDemonSummonPanel::OnClickSummonFive);
+}
+
+Task<> UIBeastDemonSummonPanel::OpenRoutine() {
+    const InputLock lock(true);
+    co_await BeastDemon::AsyncGetBeastDemonList(false);
+    UIPanelStackManager::Instance().PushPanel(this);
+    RefreshUI(false);
+}
+
+void UIBeastDemonSummonPanel::OnOpen() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::BEAST_DEMON_SUMMON_PANEL);
+    }
+    _buttonChance->SetActive(UIManagedPanel::Get<UIBeastDemonSummonChancePopup>() != nullptr);
+}
+
+void UIBeastDemonSummonPanel::OnClose() {
+    UITopBar* bar = UITopBar::Find();
+    if (!bar) {
+        return;
+    }
+    if (_isEvent) {
+        bar->Hide();
+    } else {
+        bar->Show(TopBarType::CARRIAGE_PANEL);
+    }
+}
+
+bool UIBeastDemonSummonPanel::IsDailyBasicSummon(int count) const {
+    const Player::BeastDemonCharacterStatusCache& status = *BeastDemon::StatusCache;
+    return count == SINGLE_DRAW && !_isExclude &&
+           status.DailyBasicSummonCount() < status.DailyBasicSummonCountLimit();
+}
+
+void UIBeastDemonSummonPanel::RefreshUI(bool) {
+    const Player::BeastDemonCharacterStatusCache& status = *BeastDemon::StatusCache;
+    UIGachaSlotSummonButton& one = *_summonOneButton;
+    if (IsDailyBasicSummon(SINGLE_DRAW)) {
+        CommonUI::SetCostImage(one.ImageCost(), GameVariables::AmethystId);
+        const int left = status.DailyBasicSummonCountLimit() - status.DailyBasicSummonCount();
+        one.TextCost()->SetText(Format("{0} ({1})", CommonUI::GetCostText(DAILY_BASIC_SUMMON_PRICE),
+                                       Localization::Dev(DAILY_LEFT_TEXT, left)));
+    } else {
+        CommonUI::SetCostImage(one.ImageCost(), SUMMON_TICKET_ID);
+        one.TextCost()->SetText(TicketCostText(SINGLE_DRAW));
+    }
+    CommonUI::SetCostImage(_summonFiveButton->ImageCost(), SUMMON_TICKET_ID);
+    _summonFiveButton->TextCost()->SetText(TicketCostText(FIVE_DRAWS));
+    _textSummonCount->SetText(Localization::Dev(SUMMON_COUNT_TEXT, status.LeftSummonCount()));
+}
+
+void UIBeastDemonSummonPanel::OnClickSummon(int count) {
+    if (RefusesFullBag(count)) {
+        return;
+    }
+    const bool daily = IsDailyBasicSummon(count);
+    const int64_t costId = daily ? GameVariables::AmethystId : SUMMON_TICKET_ID;
+    const int cost = daily ? DAILY_BASIC_SUMMON_PRICE : count;
+    if (!UserInfoManager::Instance().Items().CheckItemEnough(costId, cost)) {
+        CommonUI::ShowLackOfResourceNotice(costId);
+        return;
+    }
+    Task<> summon = SummonRoutine(daily ? DAILY_BASIC_SUMMON_TYPE : TICKET_SUMMON_TYPE, count);
+}
+
+Task<> UIBeastDemonSummonPanel::SummonRoutine(int summonType, int count) {
+    const InputLock lock(true);
+    const vantel::ResponseSummonBeastDemon res =
+        co_await BeastDemon::AsyncSummonBeastDemon(summonType, count);
+    if (res.IsSuccess()) {
+        const bool daily = summonType == DAILY_BASIC_SUMMON_TYPE;
+        const int64_t costId = daily ? GameVariables::AmethystId : SUMMON_TICKET_ID;
+        // The server has taken the same price already; this keeps the bag's count in step with it.
+        UserInfoManager::Instance().Items().UseItem(costId, daily ? DAILY_BASIC_SUMMON_PRICE : count,
+                                                    LogSourceType::item_use);
+        std::vector<SummonData> results = BeastDemonSummonResults(res.receivedBeastDemonIds);
+        Ref<UIBeastDemonSummonPopup> popup = UIManagedPanel::Get<UIBeastDemonSummonPopup>();
+        if (!results.empty() && popup) {
+            UIPanelStackManager::Instance().PushPanel(&*popup);
+            popup->SetUI(SummonType::BEAST_DEMON, costId, std::move(results));
+            popup->SetCloseEvent(Callback(this, &UIBeastDemonSummonPanel::SetUI));
+        }
+    }
+    RefreshUI(false);
+}
+
+void UIBeastDemonSummonPanel::OnClickStore() {
+    Player::Shop::OpenShopPanel(STORE_TITLE_TEXT, vantel::ShopType::BeastDemon,
+                                static_cast<int>(LogSourceType::beast_demon),
+                                Callback(this, &UIBeastDemonSummonPanel::SetUI));
+}
+
+void UIBeastDemonSummonPanel::OnClickHelp() {
+    UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT);
+}
+
+void UIBeastDemonSummonPanel::OnClickChance() {
+    if (Ref<UIBeastDemonSummonChancePopup> popup = UIManagedPanel::Get<UIBeastDemonSummonChancePopup>()) {
+        popup->Open();
+    }
+}
+
+void UIBeastDemonSummonPanel::OnClickExclude() {
+    _isExclude = !_isExclude;
+    _goExcludeCheck->SetActive(_isExclude);
+    RefreshUI(false);
+}
+
+}  // namespace ember

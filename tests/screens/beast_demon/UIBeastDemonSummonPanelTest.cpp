@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "core/input/InputManager.h"
+#include "engine/base/Format.h"
+#include "engine/json/Json.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/beast_demon/UIBeastDemonSummonPanel.h"
+#include "screens/beast_demon/UIBeastDemonSummonPopup.h"
+#include "screens/beast_demon/UIBeastDemonSummonPopupSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t TICKET = 20231;
+constexpr int64_t AMETHYST = GameVariables::AmethystId;
+constexpr int DAILY_PRICE = 100000;
+constexpr const char* SUMMON_URL = "/beast-demon/7/summon";
+constexpr const char* LIST_URL = "/beast-demon/7";
+
+class UIBeastDemonSummonPanelTest : public SessionTest {
+protected:
+    UIBeastDemonSummonPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MakePopupManagers();
+        Step();
+    }
+
+    /// The day's basic summons made of 3, and the bag's free places, as the server tells them.
+    void Status(int dailyMade, int room) {
+        const std::string list = Format(R"({{"characterStatus":{{"capacity":{0},"dailyBasicSummonCount":{1},
+                                            "dailyBasicSummonCountLimit":3,"fixedSummonCount":50}}}})",
+                                        room, dailyMade);
+        Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(list), {});
+        network->Answer(LIST_URL, list);
+    }
+
+    UIBeastDemonSummonPanel& Open() {
+        Ref<UIBeastDemonSummonPanel> panel = UIManagedPanel::Get<UIBeastDemonSummonPanel>();
+        panel->Open(false);
+        StepSeconds(0.5);
+        return *panel;
+    }
+
+    std::string SentBody() const {
+        const auto sent = network->Sent(SUMMON_URL);
+        return sent.empty() ? std::string{} : sent.back().body;
+    }
+
+    static bool IsTextShown(std::string_view words) {
+        const std::vector<Text*> texts = Node::FindComponents<Text>();
+        return std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText() == words; });
+    }
+
+    ItemRules& Items() { return user->Items(); }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIBeastDemonSummonPanelTest, ASingleDrawTakesTheDailySummonUntilExcludedOrUsedUp) {
+    struct Case {
+        int dailyMade;
+        bool exclude;
+        const char* body;
+        int64_t spent;
+        int price;
+    };
+    const Case cases[] = {{0, false, R"({"summonType":0,"count":1})", AMETHYST, DAILY_PRICE},
+                          {0, true, R"({"summonType":1,"count":1})", TICKET, 1},
+                          {3, false, R"({"summonType":1,"count":1})", TICKET, 1}};
+    for (const Case& c : cases) {
+        Status(c.dailyMade, 10);
+        Items().SetItem(AMETHYST, DAILY_PRICE);
+        Items().SetItem(TICKET, 1);
+        network->Answer(SUMMON_URL, R"({"receivedBeastDemonIds":[0]})");
+        UIBeastDemonSummonPanel& panel = Open();
+        if (panel.IsExclude() != c.exclude) {
+            panel.GetNode().FindDescendant("_goExcludeCheck")->SetActive(c.exclude);
+            panel.Open(false);
+            StepSeconds(0.5);
+        }
+        panel.OnClickSummon(1);
+        StepSeconds(0.5);
+        EXPECT_EQ(SentBody(), c.body) << c.dailyMade << c.exclude;
+        EXPECT_EQ(Items().GetItemCount(c.spent), Decimal(0)) << c.dailyMade << c.exclude;
+        EXPECT_FALSE(InputManager::IsLocked());
+        UIManagedPanel::Get<UIBeastDemonSummonPopup>()->OnBackBtnClick();
+        StepSeconds(0.3);
+    }
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, ADrawIsRefusedWithoutACallForAFullBagOrShortTickets) {
+    Status(3, 4);
+    Items().SetItem(TICKET, 5);
+    Open().OnClickSummon(5);
+    EXPECT_TRUE(IsTextShown("Your bag is full. Free places: 4"));
+    Status(3, 10);
+    Items().SetItem(TICKET, 4);
+    Open().OnClickSummon(5);
+    StepSeconds(0.3);
+    EXPECT_TRUE(network->Sent(SUMMON_URL).empty());
+    EXPECT_EQ(Items().GetItemCount(TICKET), Decimal(4));
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, AFiveDrawShowsEachResultAndTheRepeatStopsWhenTicketsRunOut) {
+    Status(3, 20);
+    Items().SetItem(TICKET, 10);
+    network->Answer(SUMMON_URL, R"({"receivedBeastDemonIds":[0,1,2,3,4]})");
+    Open().OnClickSummon(5);
+    StepSeconds(0.5);
+    Ref<UIBeastDemonSummonPopup> popup = UIManagedPanel::Get<UIBeastDemonSummonPopup>();
+    EXPECT_FALSE(UIBeastDemonSummonPopup::IsAutoGachaState());
+    EXPECT_EQ(popup->LastSummonCount(), 5);
+    EXPECT_THAT(Node::FindComponents<UIBeastDemonSummonPopupSlot>(), testing::SizeIs(5));
+
+    popup->OnAutoGachaBtnClick();
+    Task<> again = popup->AfterSummonBtnClick(5, true);
+    StepSeconds(2);
+    // The second five spent the last tickets; the repeat then stops with the buttons back.
+    EXPECT_EQ(network->Sent(SUMMON_URL).size(), 2u);
+    EXPECT_EQ(Items().GetItemCount(TICKET), Decimal(0));
+    EXPECT_TRUE(popup->GetNode().FindDescendant("RootSummonBtn")->ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+}  // namespace
+}  // namespace ember
