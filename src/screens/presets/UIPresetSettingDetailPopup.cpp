@@ -208,12 +208,16 @@ void UIPresetSettingDetailPopup::RebuildPickedList() {
     }
 }
 
+// The lists share one place, so a marker shows only over the list in view.
 void UIPresetSettingDetailPopup::ShowEmptyMarkers() const {
-    _goSoulEmpty->SetActive(_soulCaches.empty());
-    _goWingEmpty->SetActive(_wingCaches.empty());
-    _goEgoEmpty->SetActive(_egoCaches.empty());
-    _goCarriageEmpty->SetActive(_carriageCaches.empty());
-    _goBeastDemonEmpty->SetActive(_beastDemonCaches.empty());
+    const auto shown = [this](PresetSettingType kind, bool isEmpty) {
+        return isEmpty && kind == _presetSettingType;
+    };
+    _goSoulEmpty->SetActive(shown(PresetSettingType::Soul, _soulCaches.empty()));
+    _goWingEmpty->SetActive(shown(PresetSettingType::Wing, _wingCaches.empty()));
+    _goEgoEmpty->SetActive(shown(PresetSettingType::Ego, _egoCaches.empty()));
+    _goCarriageEmpty->SetActive(shown(PresetSettingType::Carriage, _carriageCaches.empty()));
+    _goBeastDemonEmpty->SetActive(shown(PresetSettingType::BeastDemon, _beastDemonCaches.empty()));
 }
 
 template <class Cache>
