@@ -2,12 +2,14 @@
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/preset/Preset.h"
 #include "screens/presets/PresetObjectRows.h"
 #include "screens/presets/UIChangePresetNamePopup.h"
+#include "screens/presets/UIPresetPopup.h"
 #include "screens/presets/UIPresetSettingDetailPopup.h"
 #include "screens/presets/UIPresetSettingPopup.h"
 #include "screens/presets/UIPresetSettingPopupSlot.h"
@@ -38,8 +40,9 @@ constexpr const char* REFUSED = R"({"successCode":3})";
 class PresetSettingScreensTest : public SessionTest {
 protected:
     PresetSettingScreensTest() {
-        VantelStaticData::Get().SetShared(
-            SharedTables({{"presetData", R"([{"id": 0, "minLevel": 1}, {"id": 1, "minLevel": 1}])"}}));
+        VantelStaticData::Get().SetShared(SharedTables(
+            {{"presetData",
+              R"([{"id": 0, "minLevel": 1}, {"id": 1, "minLevel": 1}, {"id": 2, "minLevel": 90}])"}}));
         LoadShippedTables();
         LoadShippedTexts();
         Player::BeastDemon::Init({}, {});
@@ -198,6 +201,28 @@ TEST_F(PresetSettingScreensTest, ARefusedSaveKeepsTheLiveSettingAndClosesThePopu
     Click(*popup->GetNode().FindDescendant("_buttonSave")->GetComponent<UIButton>());
     EXPECT_EQ(Demon(0)->SoulId(), 0);
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsUsedOnceTheServerAgrees) {
+    const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+    popup->Open(nullptr);
+    Step();
+    EXPECT_TRUE(UITest::IsTextShown("In Use"));
+    Dropdown& dropdown = *popup->GetNode().FindDescendant("_dropdownPreset")->GetComponent<Dropdown>();
+    EXPECT_EQ(dropdown.Options().at(1).text, "Preset 2");
+
+    dropdown.SetValue(2);
+    Step();
+    EXPECT_EQ(LastNotice(), "Opens at level 90.");
+    EXPECT_EQ(dropdown.Value(), 0);
+
+    dropdown.SetValue(1);
+    Step();
+    network->Answer("/preset/7/equip", SUCCESS);
+    Click(*popup->GetNode().FindDescendant("_buttonChange")->GetComponent<UIButton>());
+    EXPECT_EQ(*Player::Preset::CurrentPresetIndex, 1);
+    EXPECT_EQ(LastNotice(), "The preset is now in use.");
+    EXPECT_TRUE(UITest::IsTextShown("In Use"));
 }
 
 }  // namespace
