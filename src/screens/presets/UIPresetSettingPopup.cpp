@@ -105,7 +105,7 @@ void UIPresetSettingPopup::FillDemonSlot(UIPresetSettingPopupSlot& row,
         .SetOnClickEdit(
             [setting] { OpenRename(DEMON_SETTING_NAME, setting->PresetDemonId(), setting->Order()); })
         .SetActive(true);
-    ShowChangeButton(row, inUse, [this, setting] { AsyncEquipDemon(setting); });
+    ShowChangeButton(row, inUse, [this, setting] { EquipDemon(setting); });
 }
 
 void UIPresetSettingPopup::FillTransportSlot(UIPresetSettingPopupSlot& row,
@@ -119,7 +119,7 @@ void UIPresetSettingPopup::FillTransportSlot(UIPresetSettingPopupSlot& row,
         .SetOnClickEdit(
             [setting] { OpenRename(TRANSPORT_SETTING_NAME, setting->PresetTransportId(), setting->Order()); })
         .SetActive(true);
-    ShowChangeButton(row, inUse, [this, setting] { AsyncEquipTransport(setting); });
+    ShowChangeButton(row, inUse, [this, setting] { EquipTransport(setting); });
 }
 
 void UIPresetSettingPopup::ShowChangeButton(UIPresetSettingPopupSlot& row, bool inUse,
@@ -132,28 +132,28 @@ void UIPresetSettingPopup::ShowChangeButton(UIPresetSettingPopupSlot& row, bool 
 
 // An equip is sent also for the setting in use, as the row's button always answers.
 
-Task<> UIPresetSettingPopup::AsyncEquipDemon(std::shared_ptr<Player::DemonSettingCache> setting) {
-    const InputLock lock(true);
+void UIPresetSettingPopup::EquipDemon(const std::shared_ptr<Player::DemonSettingCache>& setting) {
     const std::shared_ptr<Player::PresetCache> preset = _presetCache;
-    const vantel::ResponsePresetUpdateList reply =
-        co_await Player::Preset::AsyncDemonPresetEquip(preset->PresetId(), setting->PresetDemonId());
-    if (!reply.IsSuccess()) {
-        co_return;
-    }
-    preset->SetDemonSettingOrder(setting->Order());
-    Player::Preset::OnChangePreset();
-    UINoticeManager::ShowDefaultNotice(SAVED_TEXT);
+    const int order = setting->Order();
+    AsyncEquip(Player::Preset::AsyncDemonPresetEquip(preset->PresetId(), setting->PresetDemonId()),
+               [preset, order] { preset->SetDemonSettingOrder(order); });
 }
 
-Task<> UIPresetSettingPopup::AsyncEquipTransport(std::shared_ptr<Player::TransportSettingCache> setting) {
-    const InputLock lock(true);
+void UIPresetSettingPopup::EquipTransport(const std::shared_ptr<Player::TransportSettingCache>& setting) {
     const std::shared_ptr<Player::PresetCache> preset = _presetCache;
-    const vantel::ResponsePresetUpdateList reply =
-        co_await Player::Preset::AsyncTransportPresetEquip(preset->PresetId(), setting->PresetTransportId());
+    const int order = setting->Order();
+    AsyncEquip(Player::Preset::AsyncTransportPresetEquip(preset->PresetId(), setting->PresetTransportId()),
+               [preset, order] { preset->SetTransportSettingOrder(order); });
+}
+
+Task<> UIPresetSettingPopup::AsyncEquip(Task<vantel::ResponsePresetUpdateList> request,
+                                        std::function<void()> takeOrder) {
+    const InputLock lock(true);
+    const vantel::ResponsePresetUpdateList reply = co_await std::move(request);
     if (!reply.IsSuccess()) {
         co_return;
     }
-    preset->SetTransportSettingOrder(setting->Order());
+    takeOrder();
     Player::Preset::OnChangePreset();
     UINoticeManager::ShowDefaultNotice(SAVED_TEXT);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "screens/presets/PresetObjectRows.h"
+#include "sdk/cloud/preset/PresetRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -45,8 +46,10 @@ private:
                            const std::shared_ptr<Player::TransportSettingCache>& setting);
     /// The use button of a row, whose setting is in use or not.
     void ShowChangeButton(UIPresetSettingPopupSlot& row, bool inUse, std::function<void()> equip) const;
-    Task<> AsyncEquipDemon(std::shared_ptr<Player::DemonSettingCache> setting);
-    Task<> AsyncEquipTransport(std::shared_ptr<Player::TransportSettingCache> setting);
+    void EquipDemon(const std::shared_ptr<Player::DemonSettingCache>& setting);
+    void EquipTransport(const std::shared_ptr<Player::TransportSettingCache>& setting);
+    /// On success the preset takes the setting's order through `takeOrder`.
+    Task<> AsyncEquip(Task<vantel::ResponsePresetUpdateList> request, std::function<void()> takeOrder);
 
     Ref<Node> _closeButton;
     Ref<Text> _textTitle;
