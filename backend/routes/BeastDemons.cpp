@@ -12,11 +12,13 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Orbs.h"
+#include "backend/routes/Presets.h"
 #include "backend/routes/Rewards.h"
 #include "backend/routes/Saves.h"
 #include "engine/base/Random.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
+#include "sdk/cloud/preset/PresetRecords.h"
 #include "tables/shared/BeastDemonRows.h"
 #include "tables/shared/ItemGrowthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -418,16 +420,22 @@ ResponseUpgradeBeastDemon Upgrade(Call& call, const UpgradeBody& body) {
     return {.currentBeastDemon = HeldWhole(call, call.characterId, held.pkId)};
 }
 
+// The current preset follows, so that its next wear keeps what the player chose here.
+
 ResponseBase Equip(Call& call, const PkBody& body) {
-    HeldWhole(call, call.characterId, body.beastDemonPkId);
+    const BeastDemonDto held = HeldWhole(call, call.characterId, body.beastDemonPkId);
     call.db.Run("UPDATE beast_demons SET equipped = (pk = ?) WHERE character = ?",
                 {body.beastDemonPkId, call.characterId});
+    Presets::SetCurrentBeastDemon(call, call.characterId, held.beastDemonId, held.pkId);
     return {};
 }
 
 ResponseBase UnEquip(Call& call, const PkBody& body) {
-    HeldWhole(call, call.characterId, body.beastDemonPkId);
+    const BeastDemonDto held = HeldWhole(call, call.characterId, body.beastDemonPkId);
     call.db.Run("UPDATE beast_demons SET equipped = 0 WHERE pk = ?", {body.beastDemonPkId});
+    if (held.isEquipped) {
+        Presets::SetCurrentBeastDemon(call, call.characterId, NO_PRESET_ITEM, NO_PRESET_ITEM);
+    }
     return {};
 }
 
@@ -833,6 +841,15 @@ const Route ROUTES[] = {
 int BeastDemons::OrbSlotsOf(Context& context, int characterId, int beastDemonPkId) {
     const BeastDemonDto held = HeldWhole(context, characterId, beastDemonPkId);
     return KindOf(context, held.beastDemonId).orbCount;
+}
+
+int BeastDemons::KindOfHeld(Context& context, int characterId, int beastDemonPkId) {
+    return HeldWhole(context, characterId, beastDemonPkId).beastDemonId;
+}
+
+void BeastDemons::Wear(Context& context, int characterId, int beastDemonPkId) {
+    context.db.Run("UPDATE beast_demons SET equipped = (pk = ? AND whole = 1) WHERE character = ?",
+                   {beastDemonPkId, characterId});
 }
 
 ResponseGetBeastDemonList BeastDemons::List(Context& context, int characterId) {

@@ -12,4 +12,10 @@ int OrbSlotsOf(Context& context, int characterId, int beastDemonPkId);
 
 vantel::ResponseGetBeastDemonList List(Context& context, int characterId);
 
+/// The kind of the character's whole beast demon with that own id; refuses the call for any other id.
+int KindOfHeld(Context& context, int characterId, int beastDemonPkId);
+
+/// Wears the beast demon of the current preset: that one when the character holds it whole, else none.
+void Wear(Context& context, int characterId, int beastDemonPkId);
+
 }  // namespace ember::backend::BeastDemons

@@ -5,6 +5,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/BeastDemons.h"
 #include "backend/routes/Carriages.h"
 #include "backend/routes/Egos.h"
 #include "backend/routes/Integrated.h"
@@ -354,6 +355,9 @@ ResponsePresetUpdateList WearCurrent(Context& context, int characterId) {
         ResponseGetCarriageList carriages = Carriages::List(context, characterId);
         answer.transportSetting.carriages = std::move(carriages.carriages);
         answer.transportSetting.equippedCarriage = carriages.equippedCarriage;
+        BeastDemons::Wear(context, characterId, transport->Int("beast_demon_pk"));
+        answer.transportSetting.equippedBeastDemon =
+            BeastDemons::List(context, characterId).equippedBeastDemon;
     }
     return answer;
 }
@@ -389,14 +393,15 @@ ResponsePresetUpdateList FillDemon(Call& call, const DemonDetailBody& body) {
     return WearCurrent(call, call.characterId);
 }
 
-/// Only the owned beast demon's own id comes; its kind is the game's to know, so an emptied place clears
-/// both.
+/// Only the owned beast demon's own id comes: its kind is read from the one held, so that the preset shows it
+/// and a beast demon the character does not hold whole is refused.
 ResponsePresetUpdateList FillTransport(Call& call, const TransportDetailBody& body) {
     RequireItemId(body.carriageId);
     RequireItemId(body.beastDemonPkId);
-    const Row transport = OwnTransport(call, body.presetTransportId);
-    const bool keepsBeastDemon = transport.Int("beast_demon_pk") == body.beastDemonPkId;
-    const int beastDemon = keepsBeastDemon ? transport.Int("beast_demon") : NO_ITEM;
+    OwnTransport(call, body.presetTransportId);
+    const bool hasBeastDemon = body.beastDemonPkId != NO_ITEM;
+    const int beastDemon =
+        hasBeastDemon ? BeastDemons::KindOfHeld(call, call.characterId, body.beastDemonPkId) : NO_ITEM;
     call.db.Run("UPDATE preset_transports SET carriage = ?, beast_demon = ?, beast_demon_pk = ? WHERE id = ?",
                 {body.carriageId, beastDemon, body.beastDemonPkId, body.presetTransportId});
     return WearCurrent(call, call.characterId);
@@ -501,7 +506,11 @@ const Route ROUTES[] = {
 
 }  // namespace
 
+// A character that never asked for its presets gets them here, or the first preset change would take off
+// what it wears.
+
 void Presets::SetCurrent(Context& context, int characterId, Companion kind, int id) {
+    EnsurePresets(context, characterId);
     const std::optional<Row> setting = kind == Companion::Carriage ? CurrentTransport(context, characterId)
                                                                    : CurrentDemon(context, characterId);
     if (!setting) {
@@ -521,6 +530,14 @@ void Presets::SetCurrent(Context& context, int characterId, Companion kind, int 
         case Companion::Carriage:
             context.db.Run("UPDATE preset_transports SET carriage = ? WHERE id = ?", values);
             break;
+    }
+}
+
+void Presets::SetCurrentBeastDemon(Context& context, int characterId, int beastDemonId, int beastDemonPkId) {
+    EnsurePresets(context, characterId);
+    if (const std::optional<Row> setting = CurrentTransport(context, characterId)) {
+        context.db.Run("UPDATE preset_transports SET beast_demon = ?, beast_demon_pk = ? WHERE id = ?",
+                       {beastDemonId, beastDemonPkId, setting->Int("id")});
     }
 }
 

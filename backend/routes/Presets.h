@@ -17,4 +17,7 @@ enum class Companion {
 /// Writes a companion that was worn or taken off into the current preset's setting; -1 for none.
 void SetCurrent(Context& context, int characterId, Companion kind, int id);
 
+/// The same for the beast demon, by its own id; -1 for none.
+void SetCurrentBeastDemon(Context& context, int characterId, int beastDemonId, int beastDemonPkId);
+
 }  // namespace ember::backend::Presets

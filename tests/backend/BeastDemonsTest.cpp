@@ -132,6 +132,36 @@ TEST_F(BackendBeastDemonsTest, ASummonIsPaidFirstWithinTheDayAndTheBag) {
     EXPECT_TRUE(Held(bob).empty());
 }
 
+TEST_F(BackendBeastDemonsTest, APresetKeepsItsBeastDemonsKindAndTheCurrentOneRidesWithIt) {
+    const int bobs = Summon(bob, 1)[0];
+    const std::vector<int> ids = Summon(ann, 2);
+    const PresetRequests presets = CloudOf(ann).Of<PresetRequests>();
+    const auto transports = Await(presets.RequestGetTransportPreset({})).presetTransports;
+    const int current = transports[0].presetTransportId;
+
+    const ResponsePresetUpdateList worn =
+        Await(presets.RequestTransportPresetDetail(current, -1, ids[1], {}));
+    ASSERT_TRUE(worn.IsSuccess());
+    ASSERT_TRUE(worn.transportSetting.equippedBeastDemon.has_value());
+    EXPECT_EQ(worn.transportSetting.equippedBeastDemon->pkId, ids[1]);
+    EXPECT_EQ(ListOf(ann).equippedBeastDemon->pkId, ids[1]);
+    const ServerDataPresetTransport kept = Await(presets.RequestGetTransportPreset({})).presetTransports[0];
+    EXPECT_EQ(kept.beastDemonId, HOUND);
+    EXPECT_EQ(kept.beastDemonPkId, ids[1]);
+
+    // Another's beast demon or one not held is refused, and the setting keeps its own.
+    for (const int refused : {bobs, ids[1] + 1000}) {
+        EXPECT_FALSE(Await(presets.RequestTransportPresetDetail(current, -1, refused, {})).IsSuccess());
+    }
+    TakeErrors();
+    EXPECT_EQ(Await(presets.RequestGetTransportPreset({})).presetTransports[0].beastDemonPkId, ids[1]);
+
+    // Emptying the place takes the beast demon off.
+    const ResponsePresetUpdateList emptied = Await(presets.RequestTransportPresetDetail(current, -1, -1, {}));
+    EXPECT_FALSE(emptied.transportSetting.equippedBeastDemon.has_value());
+    EXPECT_FALSE(ListOf(ann).equippedBeastDemon.has_value());
+}
+
 TEST_F(BackendBeastDemonsTest, APromotionSpendsOnlyFreeMaterialsAndReturnsTheirOrbs) {
     const std::vector<int> ids = Summon(ann, 4);
     const BeastDemonRequests beasts = Beasts(ann);

@@ -58,7 +58,7 @@ TEST_F(BackendPresetsTest, ChangesLastAndShowInThePresetThatUsesTheSetting) {
     EXPECT_TRUE(Await(presets.RequestDemonPresetEquip(second, demons[1].presetDemonId, {})).IsSuccess());
     Await(presets.RequestTransportPresetEquip(second, transports[1].presetTransportId, {}));
     Await(presets.RequestDemonPresetDetail(demons[1].presetDemonId, 11, -1, 13, {}));
-    Await(presets.RequestTransportPresetDetail(transports[1].presetTransportId, 21, 900, {}));
+    Await(presets.RequestTransportPresetDetail(transports[1].presetTransportId, 21, NO_PRESET_ITEM, {}));
     Await(presets.RequestPresetChangeName(0, second, "Boss", {}));
     Await(presets.RequestPresetChangeName(1, demons[1].presetDemonId, "Fire", {}));
     Await(presets.RequestPresetChangeName(2, transports[1].presetTransportId, "Road", {}));
@@ -79,7 +79,7 @@ TEST_F(BackendPresetsTest, ChangesLastAndShowInThePresetThatUsesTheSetting) {
     EXPECT_EQ(preset.presetDemon->wingId, NO_PRESET_ITEM);
     EXPECT_EQ(preset.presetTransport->name, "Road");
     EXPECT_EQ(preset.presetTransport->carriageId, 21);
-    EXPECT_EQ(preset.presetTransport->beastDemonPkId, 900);
+    EXPECT_EQ(preset.presetTransport->beastDemonPkId, NO_PRESET_ITEM);
 }
 
 TEST_F(BackendPresetsTest, AContentChangeAnswersEveryAssignment) {

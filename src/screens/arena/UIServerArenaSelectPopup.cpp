@@ -22,6 +22,7 @@
 #include "screens/arena/ArenaCountdowns.h"
 #include "screens/arena/ArenaRewardSlots.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/presets/UIPresetPopup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "screens/store/UIPurchaseConfirmPopup.h"
@@ -71,7 +72,6 @@ constexpr int UPLOAD_ALWAYS = 100;
 constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr const char* PAID_REFRESH_FORMAT = "{0} ({1}/{2})";
 constexpr const char* HIGH_STAGE_FORMAT = "<color=#FF0000>{0}</color>";
-constexpr const char* PRESET_POPUP = "UIPresetPopup";
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -215,8 +215,8 @@ void UIServerArenaSelectPopup::Init() {
 }
 
 void UIServerArenaSelectPopup::OnClickPreset() {
-    if (UIManagedPanel* presets = UIManagedPanel::Get(PRESET_POPUP)) {
-        PushPanel(*presets);
+    if (const Ref<UIPresetPopup> presets = UIManagedPanel::Get<UIPresetPopup>()) {
+        presets->Open(nullptr);
     }
 }
 

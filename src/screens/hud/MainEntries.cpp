@@ -12,6 +12,7 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
 #include "screens/orbs/UIOrbPanel.h"
+#include "screens/presets/UIPresetPopup.h"
 #include "screens/quick_menu/QuickMenuType.h"
 #include "screens/quick_menu/UIQuickMenuView.h"
 #include "screens/relics/UIRelicInfoPanel.h"
@@ -94,8 +95,11 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::EXCHANGE,
          [](PanelCallbacks callbacks) { PushPanel<UIExchangePanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::FRIEND_INVITE, {}},  // UIFriendInvitePanel.Open
-        {QuickMenuType::PRESET, {}},         // UIPresetPopup.Open
-        {QuickMenuType::DEMONTOWN, {}},      // Player.DemonTown.OpenDemonTownPanel(-1)
+        {QuickMenuType::PRESET,
+         [](PanelCallbacks callbacks) {
+             UIManagedPanel::Get<UIPresetPopup>()->Open(std::move(callbacks.onClose));
+         }},
+        {QuickMenuType::DEMONTOWN, {}},  // Player.DemonTown.OpenDemonTownPanel(-1)
         {QuickMenuType::OPTION, Push("UIOptionPopup")},
     };
     return openers;
