@@ -13,6 +13,7 @@
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/rules/account/AccountRules.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/labyrinth/UIBattleFieldRewardInfoPopup.h"
 #include "screens/labyrinth/UIServerRankingPhaseSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
@@ -96,19 +97,6 @@ Task<vantel::DemonTownLabyrinthRankingDto> LoadRanking(LabyrinthRankingType tab)
     return Player::Labyrinth::AsyncGetDemonTownLabyrinthCoinRank(WHOLE_RANKING_START, WHOLE_RANKING_STOP);
 }
 
-const vantel::Table<vantel::RewardByRankData>& RewardTableOf(LabyrinthRankingType tab) {
-    const vantel::SharedStaticDataWrapper& data = SharedData();
-    switch (tab) {
-        case LabyrinthRankingType::Attacker:
-            return data.demonTownLabyrinthRewardByAttackRankData;
-        case LabyrinthRankingType::Defender:
-            return data.demonTownLabyrinthRewardByDefenseRankData;
-        case LabyrinthRankingType::Coin:
-            break;
-    }
-    return data.demonTownLabyrinthRewardByCoinRankData;
-}
-
 /// The first reward of the top rank range, if the table has one. An empty table or a row without bundles is
 /// nothing rather than a read past the end, and the bundle is looked up by its id: the bundle table is not
 /// laid out by position.
@@ -143,7 +131,6 @@ void UIDemonTownLabyrinthServerRankingListPopup::Bind(Bindings& b) {
     b("_textTitle", _textTitle);
     b("TabBtnList", TabBtnList);
     b("_goRewardItem", _goRewardItem);
-    b("_buttonRewardItem", _buttonRewardItem);
     b("_imageRewardItem", _imageRewardItem);
     b("_textSeasonRemainTime", _textSeasonRemainTime);
     b("_textServers", _textServers);
@@ -373,8 +360,11 @@ void UIDemonTownLabyrinthServerRankingListPopup::SetRewardImage() {
         return;
     }
     _goRewardItem->SetActive(true);
-    _imageRewardItem->SetUI(reward->itemId, Decimal(reward->itemCount), nullptr,
-                            static_cast<MailType>(reward->mailType));
+    // The picture is the button: it opens the whole table of this ranking.
+    _imageRewardItem->SetUI(
+        reward->itemId, Decimal(reward->itemCount),
+        [tab = curTabType](UIItemSlot&) { PushPanel<UIBattleFieldRewardInfoPopup>(tab); },
+        static_cast<MailType>(reward->mailType));
 }
 
 }  // namespace ember

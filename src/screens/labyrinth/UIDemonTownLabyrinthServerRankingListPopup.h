@@ -7,6 +7,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
 #include "player/rules/rankings/RankingData.h"
+#include "screens/labyrinth/LabyrinthRankingType.h"
 #include "sdk/cloud/labyrinth/LabyrinthRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -21,12 +22,6 @@ class UIRankingEventRankingSlot;
 class UIReuseScrollView;
 class UIServerRankingPhaseSlot;
 class UITabButton;
-
-enum class LabyrinthRankingType {
-    Coin = 0,
-    Attacker = 1,
-    Defender = 2
-};
 
 /// The labyrinth season's rankings: the coins of the group's servers, and its attackers and defenders, each
 /// with a podium, every entry in the server's order, the player's own row, the season's countdown and the
@@ -77,7 +72,6 @@ private:
     Ref<Text> _textTitle;
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<Node> _goRewardItem;
-    Ref<Button> _buttonRewardItem;
     Ref<UIItemSlot> _imageRewardItem;
     Ref<Text> _textSeasonRemainTime;
     std::vector<Ref<Text>> _textServers;

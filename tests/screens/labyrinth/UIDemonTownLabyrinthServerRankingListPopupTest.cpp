@@ -5,6 +5,7 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "screens/labyrinth/UIBattleFieldRewardInfoPopup.h"
 #include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
@@ -21,7 +22,10 @@ constexpr const char* DEFENDER_URL = "/demon-town/7/labyrinth/rank/defender";
 class UIDemonTownLabyrinthServerRankingListPopupTest : public SessionTest {
 protected:
     UIDemonTownLabyrinthServerRankingListPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({}));
+        vantel::VantelStaticData::Get().SetShared(
+            SharedTables({{"demonTownLabyrinthRewardByCoinRankData", "[]"},
+                          {"demonTownLabyrinthRewardByAttackRankData", "[]"},
+                          {"demonTownLabyrinthRewardByDefenseRankData", "[]"}}));
         LoadShippedTables();
         MakePopupManagers();
         Make<ResourceManager>();
@@ -92,6 +96,17 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest,
     EXPECT_EQ(TextOf("_textSeasonRemainTime"), "The server arena is closed right now.");
     EXPECT_EQ(TextOf("_myRankingSlot/_textEmpty"), "Not ranked yet");
     EXPECT_FALSE(IsShown("_goRewardItem"));
+}
+
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, AnEmptyRewardTableOpensWithItsNotice) {
+    PushPanel<UIBattleFieldRewardInfoPopup>(LabyrinthRankingType::Attacker);
+    Step();
+
+    const UIBattleFieldRewardInfoPopup& table = *UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>();
+    EXPECT_EQ(table.OnGetItemCount(), 0);
+    const Node* notice = table.GetNode().FindDescendant("_goEmpty");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveInHierarchy());
 }
 
 }  // namespace
