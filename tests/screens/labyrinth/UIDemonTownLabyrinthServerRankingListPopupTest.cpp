@@ -54,6 +54,17 @@ protected:
         return node && node->ActiveInHierarchy();
     }
 
+    /// The group's servers as the header names them.
+    static std::string ServerWords() {
+        std::string words;
+        for (const Text* text : Below("servers")->GetComponentsInChildren<Text>()) {
+            if (text->GetNode().ActiveInHierarchy()) {
+                words += text->GetText() + " ";
+            }
+        }
+        return words;
+    }
+
     Ref<UserInfoManager> user = Make<UserInfoManager>();
 };
 
@@ -76,7 +87,7 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ServersRankByCoinsWithout
     EXPECT_EQ(TextOf("serverPodium/third/_textRank"), "3");
     EXPECT_EQ(TextOf("serverPodium/third/_textName"), "");
     EXPECT_FALSE(IsShown("_goEmptyServer"));
-    EXPECT_TRUE(IsShown("servers"));
+    EXPECT_EQ(ServerWords(), "S1 S4 ");
     // An empty rank-reward table shows no reward rather than reading a row that is not there.
     EXPECT_FALSE(IsShown("_goRewardItem"));
     EXPECT_NE(TextOf("_textSeasonRemainTime").find("Season ends in"), std::string::npos);
