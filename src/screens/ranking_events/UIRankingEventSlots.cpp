@@ -94,6 +94,8 @@ void UIRankingEventRankingSlot::SetEmpty(TextId emptyText) {
 }
 
 void UIRankingEventRankingSlot::OnClickDetail(std::function<void()> action) {
+    // A row with nothing to look at offers no button.
+    _buttonDetail->GetNode().SetActive(static_cast<bool>(action));
     SetAction(*_buttonDetail, std::move(action));
 }
 

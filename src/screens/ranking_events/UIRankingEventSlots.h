@@ -37,7 +37,7 @@ public:
     virtual void SetUI(int rank, const UserRaidRankingData& data);
     /// Clears the row, and shows the text when its id is above 0.
     virtual void SetEmpty(TextId emptyText);
-    /// Replaces the detail button's action; none leaves it doing nothing.
+    /// Replaces the detail button's action; none hides the button.
     void OnClickDetail(std::function<void()> action);
 
     void Bind(Bindings& b) override;

@@ -1,0 +1,370 @@
+#include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
+
+#include "core/texts/Localization.h"
+#include "core/texts/NumberTexts.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/labyrinth/Labyrinth.h"
+#include "player/rules/account/AccountRules.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/labyrinth/UIBattleFieldRewardInfoPopup.h"
+#include "screens/labyrinth/UIServerRankingPhaseSlot.h"
+#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/UIRankingEventSlots.h"
+#include "session/QXVantelManager.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/BattleFieldRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/DurationTexts.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/tasks/CtsHelper.h"
+
+namespace ember {
+
+namespace {
+
+constexpr TextId COIN_TITLE_TEXT{15488};
+constexpr TextId ATTACKER_TITLE_TEXT{15778};
+constexpr TextId DEFENDER_TITLE_TEXT{15779};
+constexpr TextId NO_SEASON_TEXT{15492};
+constexpr TextId SEASON_LEFT_TEXT{15493};
+constexpr TextId NOT_RANKED_TEXT{12665};
+constexpr const char* SERVER_NAME = "S{0}";
+constexpr const char* SCORE_FORMAT = "N0";
+constexpr int WHOLE_RANKING_START = 0;
+constexpr int WHOLE_RANKING_STOP = -1;
+constexpr int NO_AVATAR = -1;
+constexpr int NO_CHARACTER = -1;
+constexpr int NO_SERVER = -1;
+constexpr double TICK_SECONDS = 1;
+
+bool RanksServers(LabyrinthRankingType tab) {
+    return tab == LabyrinthRankingType::Coin;
+}
+
+int64_t NowTicks() {
+    return TimeManager::ServerTimeKstNow().Ticks();
+}
+
+std::string ServerName(int serverId) {
+    return Format(SERVER_NAME, serverId);
+}
+
+std::string PlayerName(const vantel::DemonTownLabyrinthRankinData& entry) {
+    return KvUtill::GetNicknameWithServerId(entry.nickname, entry.languageDivisionServerId);
+}
+
+std::string EntryName(LabyrinthRankingType tab, const vantel::DemonTownLabyrinthRankinData& entry) {
+    return RanksServers(tab) ? ServerName(entry.languageDivisionServerId) : PlayerName(entry);
+}
+
+std::function<void()> OpenSheet(int64_t characterId, int serverId) {
+    return [characterId, serverId] { UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, false); };
+}
+
+TextId TitleOf(LabyrinthRankingType tab) {
+    switch (tab) {
+        case LabyrinthRankingType::Coin:
+            return COIN_TITLE_TEXT;
+        case LabyrinthRankingType::Attacker:
+            return ATTACKER_TITLE_TEXT;
+        case LabyrinthRankingType::Defender:
+            return DEFENDER_TITLE_TEXT;
+    }
+    return COIN_TITLE_TEXT;
+}
+
+Task<vantel::DemonTownLabyrinthRankingDto> LoadRanking(LabyrinthRankingType tab) {
+    switch (tab) {
+        case LabyrinthRankingType::Attacker:
+            return Player::Labyrinth::AsyncGetDemonTownLabyrinthAttackerRank(WHOLE_RANKING_START,
+                                                                             WHOLE_RANKING_STOP);
+        case LabyrinthRankingType::Defender:
+            return Player::Labyrinth::AsyncGetDemonTownLabyrinthDefenderRank(WHOLE_RANKING_START,
+                                                                             WHOLE_RANKING_STOP);
+        case LabyrinthRankingType::Coin:
+            break;
+    }
+    return Player::Labyrinth::AsyncGetDemonTownLabyrinthCoinRank(WHOLE_RANKING_START, WHOLE_RANKING_STOP);
+}
+
+/// The first reward of the top rank range, if the table has one. An empty table or a row without bundles is
+/// nothing rather than a read past the end, and the bundle is looked up by its id: the bundle table is not
+/// laid out by position.
+std::optional<vantel::MailBundleDto> TopReward(LabyrinthRankingType tab) {
+    const vantel::Table<vantel::RewardByRankData>& table = RewardTableOf(tab);
+    if (table.empty() || table[0].mailBundleIds.empty()) {
+        return std::nullopt;
+    }
+    const std::vector<vantel::MailBundleDto>& bundle =
+        MailbundleManager::GetMailBundle(table[0].mailBundleIds[0]);
+    if (bundle.empty() || bundle.front().itemId < 0) {
+        return std::nullopt;
+    }
+    return bundle.front();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIDemonTownLabyrinthServerRankingListPopup);
+
+void UIDemonTownLabyrinthServerRankingListPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("top3PhaseSlots", top3PhaseSlots);
+    b("serverTop3PhaseSlots", serverTop3PhaseSlots);
+    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
+    b("_goLoading", _goLoading);
+    b("_goWrap", _goWrap);
+    b("_buttonClose", _buttonClose);
+    b("_myRankingSlot", _myRankingSlot);
+    b("_goDefaultTop3Wrap", _goDefaultTop3Wrap);
+    b("_goServerTop3Wrap", _goServerTop3Wrap);
+    b("_textTitle", _textTitle);
+    b("TabBtnList", TabBtnList);
+    b("_goRewardItem", _goRewardItem);
+    b("_imageRewardItem", _imageRewardItem);
+    b("_textSeasonRemainTime", _textSeasonRemainTime);
+    b("_textServers", _textServers);
+    b("_goEmptyServer", _goEmptyServer);
+    b.Handler("OnTabBtnClick", &UIDemonTownLabyrinthServerRankingListPopup::OnTabBtnClick);
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::Open() {
+    UIPanelStackManager::Instance().PushPanel(this);
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::OnOpen() {
+    Init();
+    SetTabType(curTabType);
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::OnClose() {
+    if (!_rankingUserDatas.empty()) {
+        _rankingSlotsScrollView->Refresh(true);
+    }
+    StopSeasonTimer();
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::Init() {
+    if (_init) {
+        return;
+    }
+    _init = true;
+    _buttonClose->SetOnClick(this, &UIDemonTownLabyrinthServerRankingListPopup::OnClickClose);
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::OnClickClose() {
+    PopPanel();
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::OnTabBtnClick(int index) {
+    if (index < static_cast<int>(LabyrinthRankingType::Coin) ||
+        index > static_cast<int>(LabyrinthRankingType::Defender)) {
+        return;
+    }
+    SetTabType(static_cast<LabyrinthRankingType>(index));
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::SetTabType(LabyrinthRankingType tab) {
+    curTabType = tab;
+    UITabButton::Choose(TabBtnList, static_cast<int>(tab));
+    _goEmptyServer->SetActive(true);
+    _textSeasonRemainTime->SetText(Localization::Dev(NO_SEASON_TEXT));
+    switch (tab) {
+        case LabyrinthRankingType::Coin:
+            (void)CoinRankingInit();
+            break;
+        case LabyrinthRankingType::Attacker:
+            (void)FlagBattleAttackerRankingInit();
+            break;
+        case LabyrinthRankingType::Defender:
+            (void)FlagBattleDefenderRankingInit();
+            break;
+    }
+    SetRewardImage();
+}
+
+Task<> UIDemonTownLabyrinthServerRankingListPopup::CoinRankingInit() {
+    return RankingInit(LabyrinthRankingType::Coin);
+}
+
+Task<> UIDemonTownLabyrinthServerRankingListPopup::FlagBattleAttackerRankingInit() {
+    return RankingInit(LabyrinthRankingType::Attacker);
+}
+
+Task<> UIDemonTownLabyrinthServerRankingListPopup::FlagBattleDefenderRankingInit() {
+    return RankingInit(LabyrinthRankingType::Defender);
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::SetLoading(bool isLoading) {
+    _goLoading->SetActive(isLoading);
+    _goWrap->SetActive(!isLoading);
+    _buttonClose->SetInteractable(!isLoading);
+}
+
+Task<> UIDemonTownLabyrinthServerRankingListPopup::RankingInit(LabyrinthRankingType tab) {
+    SetLoading(true);
+    _goServerTop3Wrap->SetActive(RanksServers(tab));
+    _goDefaultTop3Wrap->SetActive(!RanksServers(tab));
+    _textTitle->SetText(Localization::Dev(TitleOf(tab)));
+
+    vantel::DemonTownLabyrinthRankingDto answer = co_await LoadRanking(tab);
+    if (!ActiveInHierarchy() || curTabType != tab) {
+        co_return;
+    }
+    if (answer.successCode != 0) {
+        // The old rows stay; the player must still be able to leave.
+        _buttonClose->SetInteractable(true);
+        co_return;
+    }
+    _rankingData = std::move(answer);
+    SetSeasonInfo();
+    ShowPodium(tab);
+    ShowRows(tab);
+    ShowOwnRow(tab);
+    SetLoading(false);
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::ShowPodium(LabyrinthRankingType tab) {
+    const std::vector<vantel::DemonTownLabyrinthRankinData>& entries = _rankingData->rankings;
+    const size_t places = RanksServers(tab) ? serverTop3PhaseSlots.size() : top3PhaseSlots.size();
+    for (size_t place = 0; place < places; ++place) {
+        const int emptyRank = static_cast<int>(place) + 1;
+        const vantel::DemonTownLabyrinthRankinData* entry =
+            place < entries.size() ? &entries[place] : nullptr;
+        if (RanksServers(tab)) {
+            UIServerRankingPhaseSlot& slot = *serverTop3PhaseSlots[place];
+            entry ? slot.SetUI(true, entry->guildMarks, entry->rank + 1, EntryName(tab, *entry),
+                               ToString(entry->score, SCORE_FORMAT), nullptr)
+                  : slot.SetUI(false, {}, emptyRank, "", "0", nullptr);
+            continue;
+        }
+        UIRankingEventPhaseSlot& slot = *top3PhaseSlots[place];
+        entry ? slot.SetUI(true, entry->appearanceType, entry->rank + 1, EntryName(tab, *entry),
+                           ToString(entry->score, SCORE_FORMAT),
+                           OpenSheet(entry->characterId, entry->languageDivisionServerId))
+              : slot.SetUI(false, NO_AVATAR, emptyRank, "", "0", nullptr);
+    }
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::ShowRows(LabyrinthRankingType tab) {
+    _rankingUserDatas.clear();
+    for (const vantel::DemonTownLabyrinthRankinData& entry : _rankingData->rankings) {
+        _rankingUserDatas.push_back({.UserName = EntryName(tab, entry),
+                                     .Value = static_cast<double>(entry.score),
+                                     .UpdateTime = NowTicks(),
+                                     .CharacterId = RanksServers(tab) ? NO_CHARACTER : entry.characterId,
+                                     .ServerId = entry.languageDivisionServerId});
+    }
+    _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
+        this, &UIDemonTownLabyrinthServerRankingListPopup::OnUpdateRankingSlot,
+        &UIDemonTownLabyrinthServerRankingListPopup::OnGetRankingCount);
+    _rankingSlotsScrollView->Refresh(true);
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::ShowOwnRow(LabyrinthRankingType tab) {
+    const vantel::DemonTownLabyrinthRankinData& own = _rankingData->myRanking;
+    _myRankingSlot->OnClickDetail(nullptr);
+    if (own.score <= 0) {
+        _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
+        return;
+    }
+    const int ownServer = QXVantelManager::Instance().CharacterServer();
+    const std::string ownName = RanksServers(tab)
+                                    ? ServerName(ownServer)
+                                    : KvUtill::GetNicknameWithServerId(
+                                          UserInfoManager::Instance().Account().GetUserName(), ownServer);
+    _myRankingSlot->SetUI(own.rank + 1, {.UserName = ownName,
+                                         .Value = static_cast<double>(own.score),
+                                         .UpdateTime = NowTicks(),
+                                         .CharacterId = RanksServers(tab) ? NO_CHARACTER : own.characterId,
+                                         .ServerId = RanksServers(tab) ? ownServer : NO_SERVER});
+}
+
+int UIDemonTownLabyrinthServerRankingListPopup::OnGetRankingCount() const {
+    return static_cast<int>(_rankingUserDatas.size());
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::OnUpdateRankingSlot(int index,
+                                                                     UIRankingEventRankingSlot& row) {
+    if (index < 0 || index >= OnGetRankingCount()) {
+        row.GetNode().SetActive(false);
+        return;
+    }
+    const UserRaidRankingData& data = _rankingUserDatas[static_cast<size_t>(index)];
+    // Numbered by position, whatever the server's ranks.
+    row.SetUI(index + 1, data);
+    row.OnClickDetail(RanksServers(curTabType) ? nullptr : OpenSheet(data.CharacterId, data.ServerId));
+    row.GetNode().SetActive(true);
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::SetSeasonInfo() {
+    for (const Ref<Text>& text : _textServers) {
+        text->GetNode().SetActive(false);
+    }
+    const vantel::DemonTownLabyrinthSeasonDto& season = _rankingData->seasonStatus;
+    _textSeasonRemainTime->SetText(Localization::Dev(NO_SEASON_TEXT));
+    if (season.groupId < 0) {
+        _goEmptyServer->SetActive(true);
+        return;
+    }
+    _goEmptyServer->SetActive(false);
+    for (size_t index = 0; index < _textServers.size() && index < season.groupServers.size(); ++index) {
+        _textServers[index]->SetText(ServerName(season.groupServers[index]));
+        _textServers[index]->GetNode().SetActive(true);
+    }
+    StopSeasonTimer();
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    const DateTime end = season.endTime.empty()
+                             ? now
+                             : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(season.endTime));
+    if ((end - now).TotalSeconds() > 0) {
+        _timerCts = CancellationSource::Linked({_token});
+        (void)SeasonTimer(end, _timerCts->Token());
+    }
+}
+
+Task<> UIDemonTownLabyrinthServerRankingListPopup::SeasonTimer(DateTime end, CancellationToken token) {
+    while (!token.IsCancellationRequested()) {
+        const TimeSpan left = end - TimeManager::ServerTimeKstNow();
+        if (left < TimeSpan::Zero()) {
+            break;
+        }
+        _textSeasonRemainTime->SetText(
+            Localization::Dev(SEASON_LEFT_TEXT, CommonUI::TimeToStringHHMMSS(left)));
+        co_await DelayRealtime(TICK_SECONDS, token);
+    }
+    if (!token.IsCancellationRequested()) {
+        _textSeasonRemainTime->SetText(Localization::Dev(NO_SEASON_TEXT));
+    }
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::StopSeasonTimer() {
+    CtsHelper::CancelAndDispose(std::move(_timerCts));
+    _timerCts.reset();
+}
+
+void UIDemonTownLabyrinthServerRankingListPopup::SetRewardImage() {
+    _goRewardItem->SetActive(false);
+    const std::optional<vantel::MailBundleDto> reward = TopReward(curTabType);
+    if (!reward) {
+        return;
+    }
+    _goRewardItem->SetActive(true);
+    // The picture is the button: it opens the whole table of this ranking.
+    _imageRewardItem->SetUI(
+        reward->itemId, Decimal(reward->itemCount),
+        [tab = curTabType](UIItemSlot&) { PushPanel<UIBattleFieldRewardInfoPopup>(tab); },
+        static_cast<MailType>(reward->mailType));
+}
+
+}  // namespace ember

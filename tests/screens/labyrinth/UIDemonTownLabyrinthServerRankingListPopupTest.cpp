@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <ranges>
+
+#include "core/resources/ResourceManager.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "screens/labyrinth/UIBattleFieldRewardInfoPopup.h"
+#include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* COIN_URL = "/demon-town/7/labyrinth/rank/coin";
+constexpr const char* DEFENDER_URL = "/demon-town/7/labyrinth/rank/defender";
+
+/// The labyrinth's rankings over a scripted server whose rank-reward tables are empty.
+class UIDemonTownLabyrinthServerRankingListPopupTest : public SessionTest {
+protected:
+    UIDemonTownLabyrinthServerRankingListPopupTest() {
+        vantel::VantelStaticData::Get().SetShared(
+            SharedTables({{"demonTownLabyrinthRewardByCoinRankData", "[]"},
+                          {"demonTownLabyrinthRewardByAttackRankData", "[]"},
+                          {"demonTownLabyrinthRewardByDefenseRankData", "[]"}}));
+        LoadShippedTables();
+        MakePopupManagers();
+        Make<ResourceManager>();
+        Step();
+    }
+
+    static UIDemonTownLabyrinthServerRankingListPopup& Popup() {
+        return *UIManagedPanel::Get<UIDemonTownLabyrinthServerRankingListPopup>();
+    }
+
+    static const Node* Below(std::string_view path) {
+        const Node* node = &Popup().GetNode();
+        for (const auto step : std::views::split(path, '/')) {
+            node = node ? node->FindDescendant(std::string_view(step.begin(), step.end())) : nullptr;
+        }
+        return node;
+    }
+
+    static std::string TextOf(std::string_view path) {
+        const Node* node = Below(path);
+        return node ? node->GetComponent<Text>()->GetText() : std::string{};
+    }
+
+    static bool IsShown(std::string_view path) {
+        const Node* node = Below(path);
+        return node && node->ActiveInHierarchy();
+    }
+
+    /// The group's servers as the header names them.
+    static std::string ServerWords() {
+        std::string words;
+        for (const Text* text : Below("servers")->GetComponentsInChildren<Text>()) {
+            if (text->GetNode().ActiveInHierarchy()) {
+                words += text->GetText() + " ";
+            }
+        }
+        return words;
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ServersRankByCoinsWithoutARewardRowToShow) {
+    network->Answer(COIN_URL, R"({"seasonStatus": {"groupId": 3, "groupServers": [1, 4],
+                                                   "endTime": "2099-01-01T00:00:00Z"},
+                                  "rankings": [{"rank": 0, "score": 12345, "languageDivisionServerId": 4},
+                                               {"rank": 2, "score": 99, "languageDivisionServerId": 1}],
+                                  "myRanking": {"rank": 2, "score": 99}})");
+    PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
+    StepSeconds(0.5);
+
+    EXPECT_TRUE(IsShown("_goWrap"));
+    EXPECT_TRUE(IsShown("_goServerTop3Wrap"));
+    EXPECT_FALSE(IsShown("_goDefaultTop3Wrap"));
+    EXPECT_EQ(TextOf("serverPodium/first/_textName"), "S4");
+    EXPECT_EQ(TextOf("serverPodium/first/_textScore"), "12,345");
+    // The podium shows the server's rank; the list numbers by position.
+    EXPECT_EQ(TextOf("serverPodium/second/_textRank"), "3");
+    EXPECT_EQ(TextOf("serverPodium/third/_textRank"), "3");
+    EXPECT_EQ(TextOf("serverPodium/third/_textName"), "");
+    EXPECT_FALSE(IsShown("_goEmptyServer"));
+    EXPECT_EQ(ServerWords(), "S1 S4 ");
+    // An empty rank-reward table shows no reward rather than reading a row that is not there.
+    EXPECT_FALSE(IsShown("_goRewardItem"));
+    EXPECT_NE(TextOf("_textSeasonRemainTime").find("Season ends in"), std::string::npos);
+}
+
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest,
+       AServerInNoGroupShowsNoCountdownAndAnUnrankedPlayerTheEmptyRow) {
+    network->Answer(DEFENDER_URL, R"({"seasonStatus": {"groupId": -1}, "rankings": [],
+                                      "myRanking": {"rank": 0, "score": 0}})");
+    PushPanel<UIDemonTownLabyrinthServerRankingListPopup>();
+    Popup().OnTabBtnClick(static_cast<int>(LabyrinthRankingType::Defender));
+    StepSeconds(0.5);
+
+    EXPECT_EQ(Popup().CurTabType(), LabyrinthRankingType::Defender);
+    EXPECT_TRUE(IsShown("_goDefaultTop3Wrap"));
+    EXPECT_TRUE(IsShown("_goEmptyServer"));
+    EXPECT_EQ(TextOf("_textSeasonRemainTime"), "The server arena is closed right now.");
+    EXPECT_EQ(TextOf("_myRankingSlot/_textEmpty"), "Not ranked yet");
+    EXPECT_FALSE(IsShown("_goRewardItem"));
+}
+
+TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, AnEmptyRewardTableOpensWithItsNotice) {
+    PushPanel<UIBattleFieldRewardInfoPopup>(LabyrinthRankingType::Attacker);
+    Step();
+
+    const UIBattleFieldRewardInfoPopup& table = *UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>();
+    EXPECT_EQ(table.OnGetItemCount(), 0);
+    const Node* notice = table.GetNode().FindDescendant("_goEmpty");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ember
