@@ -13,7 +13,6 @@
 #include "backend/routes/Server.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
-#include "player/rules/invade/InvadeCarry.h"
 #include "sdk/cloud/invade/InvadeRecords.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/DemonTownRows.h"
@@ -411,13 +410,16 @@ std::string NewUuid(Context& context) {
     return uuid;
 }
 
-/// What a raider carries off the stock, by the invasion's load and the currency's weight.
+/// What a raider carries off the stock: as many of the currency as the invasion's load holds by its weight.
+/// A weightless currency carries nothing.
 int LoadOf(Context& context, int currencyKey, int held) {
-    InvadeCarry carry{.invadeWeight = Rules(context).invadeWeight, .targetStock = held};
-    if (const CurrencyData* currency = context.Shared().currencyData.Find(&CurrencyData::key, currencyKey)) {
-        carry.weight = currency->weight;
+    const CurrencyData* currency = context.Shared().currencyData.Find(&CurrencyData::key, currencyKey);
+    if (!currency || currency->weight <= 0) {
+        return 0;
     }
-    return std::min(carry.ExpectedAmount(), held);
+    const auto load =
+        static_cast<int>(std::floor(static_cast<float>(Rules(context).invadeWeight) / currency->weight));
+    return std::clamp(load, 0, held);
 }
 
 std::string AddRaid(Context& context, int invaderId, int hostId, int currencyKey, int searchType, DateTime at,
@@ -614,9 +616,9 @@ std::vector<int> TargetsOf(Call& call, int searchType) {
     }
     if (!IsWorld(searchType)) {
         for (const Row& row : call.db.Rows("SELECT character FROM demon_town_buildings WHERE building = ? "
-                                           "AND character != ? AND (level > 0 "
-                                           "OR upgrade_end > 0) ORDER BY character",
-                                           {LUMBER_MILL, call.characterId})) {
+                                           "AND character != ? AND (level > 0 OR (upgrade_end > 0 AND "
+                                           "upgrade_end <= ?)) ORDER BY character",
+                                           {LUMBER_MILL, call.characterId, call.now})) {
             targets.push_back(row.Int("character"));
         }
     }
