@@ -197,9 +197,25 @@ TEST_F(BackendInvadeTest, AGeneratedTownDefendsItselfAndGivesUpItsLoadToTheRaide
     EXPECT_EQ(after, held - history.history[0].invade.obtainAmount);
 }
 
+TEST_F(BackendInvadeTest, TheRankingTabListsTheServersTownsByStageOverWholePages) {
+    constexpr int RANKING = DemonTownInvadeMyStatusDto::SERVER_RANKING;
+    constexpr int LONG_PAGE = 100;
+    const ResponseGetDemonTownInvadeList list =
+        Await(Invade(ann).RequestGetDemonTownInvadeList(RANKING, 1, LONG_PAGE, 0, {}));
+    ASSERT_EQ(list.successCode, 0);
+    ASSERT_GT(list.totalCount, 1);
+    ASSERT_EQ(list.invadeStatus.size(), static_cast<size_t>(list.totalCount));
+    for (size_t at = 1; at < list.invadeStatus.size(); ++at) {
+        EXPECT_GE(list.invadeStatus[at - 1].stage, list.invadeStatus[at].stage);
+    }
+    EXPECT_TRUE(
+        Await(Invade(ann).RequestGetDemonTownInvadeList(RANKING, 2, LONG_PAGE, 0, {})).invadeStatus.empty());
+}
+
 TEST_F(BackendInvadeTest, RaidsAreRefusedWithTheirCodes) {
     FillMillOf(ann);
     EXPECT_EQ(Start(ann, RANDOM, ann.characterId).successCode, 216);
+    EXPECT_EQ(Start(ann, RANDOM, bob.characterId).successCode, 200);
     EXPECT_EQ(Start(bob, RANDOM, bob.characterId + ann.characterId + 1000).successCode, 200);
     ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
     EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 202);
