@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "backend/framework/Call.h"
@@ -29,6 +28,8 @@ namespace {
 
 using namespace vantel;
 using enum HttpMethod;
+using Labyrinth::NewUuid;
+using Labyrinth::TimeText;
 
 /// The codes of the invasion's refusals, by which the game picks the notice of each.
 enum RefusalCode {
@@ -77,7 +78,6 @@ constexpr int RAIDER_VISIT_HOURS = 6;
 constexpr int MAX_RAIDER_VISITS = 4;
 /// The generated characters that a tab weighs, nearest stage first.
 constexpr int WORLD_TARGETS_SCANNED = 200;
-constexpr int UUID_BYTES = 16;
 
 const Schema SCHEMA{"invade", {R"(
     -- `amount` is what the server computed at the start; `taken` what the host lost at the end, never more
@@ -187,19 +187,6 @@ struct HelpBody {
 
 const DemonTownInvadeConstData& Rules(Context& context) {
     return *context.Shared().demonTownInvadeConstData;
-}
-
-std::string TimeText(DateTime time) {
-    return time.ToString("o");
-}
-
-/// A percent as the client writes it, in the invariant form; a comma or anything else is no ratio.
-double RatioOf(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    Require(error == std::errc() && last == end && std::isfinite(value), "A hit-point ratio is no number");
-    return value;
 }
 
 int BattleSeconds(Context& context) {
@@ -400,14 +387,6 @@ void SettleRaids(Context& context) {
                                            {static_cast<int>(UNDER_WAY), context.now})) {
         EndRaid(context, raid);
     }
-}
-
-std::string NewUuid(Context& context) {
-    std::string uuid;
-    for (int index = 0; index < UUID_BYTES; ++index) {
-        uuid += Format("{0:x2}", context.random.Range(0, 256));
-    }
-    return uuid;
 }
 
 /// What a raider carries off the stock: as many of the currency as the invasion's load holds by its weight.
@@ -923,7 +902,8 @@ struct FightOutcome {
 
 /// Both ratios as the client wrote them, read before anything else of the finish.
 FightOutcome RatiosOf(const FinishBody& body) {
-    return {.invaderHp = RatioOf(body.invaderHpRatio), .defenderHp = RatioOf(body.defenderHpRatio)};
+    return {.invaderHp = Contenders::HpRatioOf(body.invaderHpRatio),
+            .defenderHp = Contenders::HpRatioOf(body.defenderHpRatio)};
 }
 
 /// Takes the fight that the server started for this invasion once, with the reported ratios bounded: the
