@@ -1,3 +1,5 @@
+#include "backend/routes/Invade.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -708,15 +710,7 @@ DemonTownInvadeUserStatusDto Detail(Call& call) {
 
 DemonTownInvadeStatusDto BeingInvaded(Call& call) {
     Settle(call);
-    const int target = call.QueryInt("targetCharacterId");
-    DemonTownInvadeStatusDto answer;
-    answer.hostCharacterNickname = Nicknames::Of(call, target).name;
-    for (const Row& raid :
-         call.db.Rows("SELECT * FROM invade_raids WHERE host = ? AND status = ? ORDER BY id",
-                      {target, static_cast<int>(UNDER_WAY)})) {
-        answer.invade.push_back(RaidOf(call, raid));
-    }
-    return answer;
+    return Invade::UnderWay(call, call.QueryInt("targetCharacterId"));
 }
 
 ResponseGetDemonTownInvadeHistory History(Call& call) {
@@ -1008,4 +1002,16 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+DemonTownInvadeStatusDto Invade::UnderWay(Context& context, int hostId) {
+    DemonTownInvadeStatusDto answer;
+    answer.hostCharacterNickname = Nicknames::Of(context, hostId).name;
+    for (const Row& raid :
+         context.db.Rows("SELECT * FROM invade_raids WHERE host = ? AND status = ? ORDER BY id",
+                         {hostId, static_cast<int>(UNDER_WAY)})) {
+        answer.invade.push_back(RaidOf(context, raid));
+    }
+    return answer;
+}
+
 }  // namespace ember::backend

@@ -95,6 +95,9 @@ TEST_F(BackendInvadeTest, ASecondPlayersRaidTakesWhatTheServerComputedNeverMoreT
         Await(Invade(ann).RequestGetDemonTownInvadeStatus(ann.characterId, {}));
     ASSERT_EQ(underWay.invade.size(), 1u);
     EXPECT_EQ(underWay.invade[0].obtainAmount, LOAD);
+    const ResponseGetMyDemonTown own = Await(CloudOf(ann).Of<DemonTownRequests>().RequestGetMyDemonTown({}));
+    ASSERT_EQ(own.invadedDetail.invade.size(), 1u);
+    EXPECT_EQ(own.invadedDetail.invade[0].invaderCharacterId, bob.characterId);
     // The town lost most of its timber while the raid went on: the raider takes only what is left.
     const int left = 10;
     backend->Operate([&](Context& context) {
