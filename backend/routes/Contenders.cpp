@@ -1,5 +1,8 @@
 #include "backend/routes/Contenders.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "backend/routes/Mails.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Rankings.h"
@@ -26,6 +29,14 @@ vantel::ArenaProfileDto FighterOf(Context& context, int characterId, int point, 
 
 DateTime Contenders::KoreanDayStart(DateTime utc) {
     return (utc + KOREAN_OFFSET).Date() - KOREAN_OFFSET;
+}
+
+double Contenders::HpRatioOf(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    Require(error == std::errc() && last == end && std::isfinite(value), "A hit-point ratio is no number");
+    return value;
 }
 
 bool Contenders::IsGenerated(int characterId) {

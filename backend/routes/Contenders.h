@@ -21,6 +21,9 @@ namespace ember::backend::Contenders {
 /// Midnight in Korea, as UTC, of the day that holds the time.
 DateTime KoreanDayStart(DateTime utc);
 
+/// A hit-point percent as the client writes it, in the invariant form; a comma or anything else is no ratio.
+double HpRatioOf(const std::string& text);
+
 bool IsGenerated(int characterId);
 
 /// The best stage that the character's saves claim, or that a generated character has reached.

@@ -10,6 +10,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
+#include "backend/routes/Invade.h"
 #include "backend/routes/Saves.h"
 #include "engine/json/Json.h"
 #include "tables/shared/DemonTownRows.h"
@@ -505,6 +506,7 @@ ResponseGetMyDemonTown DemonTown::Town(Context& context, int characterId) {
     Settle(context, characterId);
     ResponseGetMyDemonTown answer;
     answer.buildings = Buildings(context, characterId);
+    answer.invadedDetail = Invade::UnderWay(context, characterId);
     return answer;
 }
 

@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
+#include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Labyrinth.h"
 #include "backend/world/World.h"
@@ -76,15 +76,6 @@ struct ElixirBody {
         f.Required("targetType", targetType);
     }
 };
-
-/// A percent as the client writes it, in the invariant form; anything else is no ratio.
-double RatioOf(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    Require(error == std::errc() && last == end && std::isfinite(value), "A hit-point ratio is no number");
-    return value;
-}
 
 /// A defender at 0 hit points is whole again once its revival time has come.
 double DefenderHp(const Row& defender, DateTime now) {
@@ -349,8 +340,8 @@ bool AnyStands(Context& context, int gateId) {
 DemonTownGateBattleStatusDto BattleFinish(Call& call, const FinishBody& body) {
     const Season season = CurrentSeason(call);
     const DemonTownLabyrinthConstData& rules = Rules(call);
-    const double reportedDefender = RatioOf(body.currentHpRatio);
-    const double reportedAttacker = RatioOf(body.attackerHpRatio);
+    const double reportedDefender = Contenders::HpRatioOf(body.currentHpRatio);
+    const double reportedAttacker = Contenders::HpRatioOf(body.attackerHpRatio);
     CloseStaleFights(call, call.characterId);
     const std::optional<Row> fight =
         call.db.First("SELECT * FROM labyrinth_battles WHERE uuid = ? AND attacker = ? AND NOT closed",

@@ -1,0 +1,236 @@
+#include <gmock/gmock.h>
+
+#include "backend/routes/Contenders.h"
+#include "backend/routes/DemonTown.h"
+#include "engine/base/Clock.h"
+#include "sdk/cloud/demon_town/DemonTownRequests.h"
+#include "sdk/cloud/invade/InvadeRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr int WORLD_SIZE = 40;
+constexpr int LUMBER_MILL = 1;
+constexpr int TIMBER = 20200;
+constexpr int MILL_CAP = 100;
+/// The invasion's load over timber's weight.
+constexpr int LOAD = 30;
+constexpr int RAID_SECONDS = 1800;
+constexpr int RANDOM = DemonTownInvadeMyStatusDto::RANDOM;
+constexpr int WORLD = DemonTownInvadeMyStatusDto::WORLD;
+
+/// A slow lumber mill, so that no stock grows back while a raid is under way, and two real players.
+class BackendInvadeTest : public BackendTest {
+protected:
+    BackendInvadeTest() : BackendTest(WORLD_SIZE) {
+        Publish("demonTownBuildingData", R"([{"id": 1, "isService": true}])");
+        Publish("demonTownBuildingUpgradeData", R"([
+            {"id": 1, "buildingId": 1, "level": 0, "upgradeSeconds": 60,
+             "upgradeCostCurrencyIds": [100], "upgradeCostCurrencyAmounts": [500]},
+            {"id": 2, "buildingId": 1, "level": 1, "outputCurrencyIds": [20200], "outputCurrencyAmounts": [10],
+             "maxCurrencyAmounts": [100], "leadTimeSeconds": [3000]}])");
+        Publish("currencyData", R"([{"id": 1, "key": 20200, "weight": 2}])");
+        Publish("demonTownInvadeConstData", R"({"invadeActiveLimitCount": 1, "invadeCoolDownSecond": 600,
+            "invadeCriterionRate": 10, "invadeDefenseBattleSecond": 90, "invadeSecond": 1800,
+            "invadeServerLimitCount": 2, "invadeWeight": 60, "invadeWorldLimitCount": 1,
+            "worldInvadeActiveLimitCount": 1})");
+        Publish("demonTownInvadeBarrierData", R"([{"invadeCountStart": 1, "invadeCountEnd": 99,
+                                                   "barrierSecond": 3600}])");
+    }
+
+    static InvadeRequests Invade(const TestPlayer& player) { return CloudOf(player).Of<InvadeRequests>(); }
+
+    /// Builds the player's mill and leaves it to fill while the player is away.
+    void FillMillOf(const TestPlayer& player) {
+        ASSERT_EQ(
+            Await(CloudOf(player).Of<DemonTownRequests>().RequestDemonTownBuildingUpgrade(LUMBER_MILL, {}))
+                .successCode,
+            0);
+        WallClock().Advance(TimeSpan::FromHours(9));
+    }
+
+    int TimberOf(const TestPlayer& player) {
+        int amount = 0;
+        backend->Operate([&](Context& context) {
+            DemonTown::Settle(context, player.characterId);
+            amount = DemonTown::Stock(context, player.characterId, TIMBER).amount;
+        });
+        return amount;
+    }
+
+    DemonTownInvadeBattleStatusDto Start(const TestPlayer& raider, int searchType, int target) {
+        return Await(Invade(raider).RequestDemonTownInvadeStart(searchType, target, TIMBER, {}));
+    }
+
+    ResponseGetDemonTownInvadeHistory History(const TestPlayer& player) {
+        return Await(Invade(player).RequestGetDemonTownInvadeHistory(1, 30, {}));
+    }
+
+    /// A generated town of another server than the players'.
+    int WorldTown() {
+        const ResponseGetDemonTownInvadeList list =
+            Await(Invade(bob).RequestGetDemonTownInvadeList(WORLD, 1, 5, 1, {}));
+        return list.invadeStatus.empty() ? 0 : list.invadeStatus.front().characterId;
+    }
+
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+};
+
+TEST_F(BackendInvadeTest, ASecondPlayersRaidTakesWhatTheServerComputedNeverMoreThanTheTownHeld) {
+    FillMillOf(ann);
+    const ResponseGetDemonTownInvadeList list =
+        Await(Invade(bob).RequestGetDemonTownInvadeList(RANDOM, 1, 5, 0, {}));
+    ASSERT_FALSE(list.invadeStatus.empty());
+    EXPECT_EQ(list.invadeStatus.front().characterId, ann.characterId);
+    EXPECT_EQ(list.invadeStatus.front().productionCurrencies.front().amount, MILL_CAP);
+
+    const DemonTownInvadeBattleStatusDto raid = Start(bob, RANDOM, ann.characterId);
+    ASSERT_EQ(raid.successCode, 0);
+    EXPECT_FALSE(raid.invadeAutoDefense);
+    const DemonTownInvadeStatusDto underWay =
+        Await(Invade(ann).RequestGetDemonTownInvadeStatus(ann.characterId, {}));
+    ASSERT_EQ(underWay.invade.size(), 1u);
+    EXPECT_EQ(underWay.invade[0].obtainAmount, LOAD);
+    const ResponseGetMyDemonTown own = Await(CloudOf(ann).Of<DemonTownRequests>().RequestGetMyDemonTown({}));
+    ASSERT_EQ(own.invadedDetail.invade.size(), 1u);
+    EXPECT_EQ(own.invadedDetail.invade[0].invaderCharacterId, bob.characterId);
+    // The town lost most of its timber while the raid went on: the raider takes only what is left.
+    const int left = 10;
+    backend->Operate([&](Context& context) {
+        DemonTown::AddToStock(context, ann.characterId, TIMBER, left - MILL_CAP);
+        EXPECT_TRUE(DemonTown::IsInvaded(context, ann.characterId));
+    });
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+
+    const ResponseGetDemonTownInvadeList outcome =
+        Await(Invade(bob).RequestGetDemonTownInvadeSuccess({raid.invadeUuid}, {}));
+    ASSERT_EQ(outcome.myInvade.size(), 1u);
+    EXPECT_EQ(outcome.myInvade[0].actualObtainAmount, left);
+    EXPECT_EQ(TimberOf(ann), 0);
+    for (const TestPlayer* side : {&ann, &bob}) {
+        const ResponseGetDemonTownInvadeHistory history = History(*side);
+        ASSERT_EQ(history.history.size(), 1u);
+        EXPECT_LT(history.history[0].invade.defenderCharacterId, 0);
+        EXPECT_EQ(history.history[0].invade.obtainAmount, left);
+        EXPECT_EQ(history.history[0].invaderCharacterProfile.characterId, bob.characterId);
+    }
+    const DemonTownInvadeUserStatusDto town =
+        Await(Invade(bob).RequestGetDemonTownInvadeDetail(ann.characterId, {}));
+    EXPECT_TRUE(town.isInBarrier);
+    EXPECT_FALSE(town.isInInvading);
+}
+
+TEST_F(BackendInvadeTest, AGeneratedRaiderVisitsWhileThePlayerIsAwayAndLeavesARecord) {
+    FillMillOf(ann);
+    EXPECT_TRUE(History(ann).history.empty());
+    WallClock().Advance(TimeSpan::FromHours(7));
+
+    const ResponseGetDemonTownInvadeHistory history = History(ann);
+    ASSERT_EQ(history.history.size(), 1u);
+    const DemonTownInvadeMyStatusDto& raid = history.history[0].invade;
+    EXPECT_TRUE(Contenders::IsGenerated(raid.invaderCharacterId));
+    EXPECT_EQ(raid.hostCharacterId, ann.characterId);
+    EXPECT_EQ(raid.obtainAmount, LOAD);
+    EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD);
+    // The barrier keeps the next raider away, and a restart takes nothing twice; the mill grows back.
+    RestartBoth();
+    EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD) << "restart";
+    WallClock().Advance(TimeSpan::FromMinutes(30));
+    EXPECT_EQ(History(ann).history.size(), 1u);
+    EXPECT_GE(TimberOf(ann), MILL_CAP - LOAD);
+}
+
+TEST_F(BackendInvadeTest, TheHostsDefenceIsTiedToItsFightBoundedAndTakenOnce) {
+    FillMillOf(ann);
+    const DemonTownInvadeBattleStatusDto raid = Start(bob, RANDOM, ann.characterId);
+    ASSERT_EQ(raid.successCode, 0);
+    EXPECT_NE(Await(Invade(bob).RequestDemonTownInvadeDefenseBattleStart(raid.invadeUuid, {})).successCode,
+              0);
+    const DemonTownInvadeDefenseBattleStatusDto fight =
+        Await(Invade(ann).RequestDemonTownInvadeDefenseBattleStart(raid.invadeUuid, {}));
+    ASSERT_EQ(fight.successCode, 0);
+    EXPECT_EQ(fight.invaderCharacterId, bob.characterId);
+    EXPECT_FLOAT_EQ(fight.invaderHpRatio, 100);
+
+    const auto finish = [&](const std::string& invader, const std::string& defender) {
+        return Await(Invade(ann).RequestDemonTownInvadeDefenseBattleFinish(raid.invadeUuid, invader, defender,
+                                                                           {}))
+            .successCode;
+    };
+    EXPECT_NE(finish("0,0000", "45,1234"), 0);
+    ASSERT_EQ(finish("-5.0000", "150.0000"), 0);
+    EXPECT_NE(finish("0.0000", "100.0000"), 0);
+
+    const ResponseGetDemonTownInvadeBattleRecord records =
+        Await(Invade(bob).RequestGetDemonTownInvadeBattleRecord(1, 30, {}));
+    ASSERT_EQ(records.record.size(), 1u);
+    EXPECT_TRUE(records.record[0].isDefenderWin);
+    EXPECT_FLOAT_EQ(records.record[0].defenderCharacterProfile.hpRatio, 100);
+    EXPECT_FLOAT_EQ(records.record[0].invaderCharacterProfile.hpRatio, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    EXPECT_EQ(TimberOf(ann), MILL_CAP);
+    EXPECT_EQ(History(bob).history.at(0).invade.defenderCharacterId, ann.characterId);
+}
+
+TEST_F(BackendInvadeTest, AGeneratedTownDefendsItselfAndGivesUpItsLoadToTheRaiderWhoWins) {
+    const int town = WorldTown();
+    ASSERT_NE(town, 0);
+    const DemonTownInvadeBattleStatusDto raid = Start(bob, WORLD, town);
+    ASSERT_EQ(raid.successCode, 0);
+    ASSERT_TRUE(raid.invadeAutoDefense);
+    ASSERT_EQ(
+        Await(Invade(bob).RequestDemonTownInvadeAutoDefenseBattleStart(raid.invadeUuid, {})).successCode, 0);
+    const DemonTownInvadeAutoDefenseBattleStatusDto won = Await(
+        Invade(bob).RequestDemonTownInvadeAutoDefenseBattleFinish(raid.invadeUuid, "100.0000", "0.0000", {}));
+    ASSERT_EQ(won.successCode, 0);
+    EXPECT_FALSE(won.isDefenderWin);
+    const int held =
+        Await(Invade(bob).RequestGetDemonTownInvadeDetail(town, {})).productionCurrencies.at(0).amount;
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+
+    const ResponseGetDemonTownInvadeHistory history = History(bob);
+    ASSERT_EQ(history.history.size(), 1u);
+    EXPECT_EQ(history.history[0].invade.obtainAmount, std::min(LOAD, held));
+    const int after =
+        Await(Invade(bob).RequestGetDemonTownInvadeDetail(town, {})).productionCurrencies.at(0).amount;
+    EXPECT_EQ(after, held - history.history[0].invade.obtainAmount);
+}
+
+TEST_F(BackendInvadeTest, TheRankingTabListsTheServersTownsByStageOverWholePages) {
+    constexpr int RANKING = DemonTownInvadeMyStatusDto::SERVER_RANKING;
+    constexpr int LONG_PAGE = 100;
+    const ResponseGetDemonTownInvadeList list =
+        Await(Invade(ann).RequestGetDemonTownInvadeList(RANKING, 1, LONG_PAGE, 0, {}));
+    ASSERT_EQ(list.successCode, 0);
+    ASSERT_GT(list.totalCount, 1);
+    ASSERT_EQ(list.invadeStatus.size(), static_cast<size_t>(list.totalCount));
+    for (size_t at = 1; at < list.invadeStatus.size(); ++at) {
+        EXPECT_GE(list.invadeStatus[at - 1].stage, list.invadeStatus[at].stage);
+    }
+    EXPECT_TRUE(
+        Await(Invade(ann).RequestGetDemonTownInvadeList(RANKING, 2, LONG_PAGE, 0, {})).invadeStatus.empty());
+}
+
+TEST_F(BackendInvadeTest, RaidsAreRefusedWithTheirCodes) {
+    FillMillOf(ann);
+    EXPECT_EQ(Start(ann, RANDOM, ann.characterId).successCode, 216);
+    EXPECT_EQ(Start(ann, RANDOM, bob.characterId).successCode, 200);
+    EXPECT_EQ(Start(bob, RANDOM, bob.characterId + ann.characterId + 1000).successCode, 200);
+    ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
+    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 202);
+    const std::string uuid =
+        Await(Invade(ann).RequestGetDemonTownInvadeStatus(ann.characterId, {})).invade.at(0).invadeUuid;
+    EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeHelp(uuid, 12, {})).successCode, 0);
+    EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeHelp(uuid, 12, {})).successCode, 214);
+    EXPECT_EQ(Await(Invade(bob).RequestDemonTownInvadeDefenseBattleStart("none", {})).successCode, 207);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeDefenseBattleStart(uuid, {})).successCode, 208);
+    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 203);
+}
+
+}  // namespace
+}  // namespace ember::backend
