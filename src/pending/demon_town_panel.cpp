@@ -1,12 +1,9 @@
-#include "player/ports/DemonTownScreens.h"
-#include "ui/ports/BackKey.h"
+#include "screens/demon_town/DemonTownScreens.h"
 
 namespace ember {
 
-bool CloseDemonTownBuilding(UIManagedPanel&) {
-    return false;
-}
+void OpenLumberMillPopup() {}
 
-void OpenDemonTownScreen(DemonTownBuildingType) {}
+void OpenOwnInvadeStatus() {}
 
 }  // namespace ember
