@@ -5,7 +5,6 @@
 #include "core/resources/ResourceType.h"
 #include "core/sound/SoundManager.h"
 #include "core/texts/Localization.h"
-#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
@@ -338,7 +337,7 @@ void UIDemonTownBuildingInfoPopup::SetUpgradeArea(const DemonTownBuildingCache& 
 void UIDemonTownBuildingInfoPopup::SetTime(const DemonTownBuildingCache& building) {
     _timerCts.Cancel();
     _timerCts = CancellationSource();
-    const TimeSpan left = building.UpgradeEndTime() - TimeManager::ServerTimeKstNow();
+    const TimeSpan left = building.LeftTimeUpgradeEnd();
     if (left.TotalSeconds() > 0) {
         Timer(_timerCts.Token());
         return;
@@ -358,7 +357,7 @@ Task<> UIDemonTownBuildingInfoPopup::Timer(CancellationToken token) {
         if (!building) {
             co_return;
         }
-        const TimeSpan left = building->UpgradeEndTime() - TimeManager::ServerTimeKstNow();
+        const TimeSpan left = building->LeftTimeUpgradeEnd();
         if (left.TotalSeconds() < 0) {
             co_return;
         }
@@ -458,7 +457,7 @@ void UIDemonTownBuildingInfoPopup::OnClickAcceleration() {
     if (!building) {
         return;
     }
-    const double left = (building->UpgradeEndTime() - TimeManager::ServerTimeKstNow()).TotalSeconds();
+    const double left = building->LeftTimeUpgradeEnd().TotalSeconds();
     if (left <= 0) {
         return;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/texts/Localization.h"
-#include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
@@ -119,7 +118,7 @@ void ViewDemonTownBuilding::SetTimeRoutineToEndTime(const Player::DemonTownBuild
 Routine ViewDemonTownBuilding::UpdateTime(int buildingId) {
     while (const Player::DemonTownBuildingCache* cache =
                Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(buildingId)) {
-        const TimeSpan left = cache->UpgradeEndTime() - TimeManager::ServerTimeKstNow();
+        const TimeSpan left = cache->LeftTimeUpgradeEnd();
         if (left.TotalSeconds() < 1) {
             break;
         }

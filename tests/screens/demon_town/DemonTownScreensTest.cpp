@@ -3,6 +3,7 @@
 #include "core/texts/Localization.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
@@ -10,13 +11,16 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/UIDemonTownBuildingInfoPopup.h"
+#include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/UIUseTimeItemPopup.h"
+#include "screens/demon_town/ViewDemonTownBuilding.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -45,6 +49,9 @@ class DemonTownScreensTest : public SessionTest {
 protected:
     DemonTownScreensTest() {
         LoadShippedTables();
+        // A device in Korea, whose clock is the server's.
+        WallClock().SetUtcOffset(TimeSpan::FromHours(9));
+        WallClock().SetUtcNow(DateTime(2026, 3, 2, 1, 0, 0, DateTimeKind::Utc));
         vantel::VantelStaticData::Get().SetShared(SharedTables({{"demonTownBuildingData", BUILDINGS},
                                                                 {"demonTownBuildingUpgradeData", LEVELS},
                                                                 {"currencyData", CURRENCIES}}));
@@ -160,6 +167,34 @@ TEST_F(DemonTownScreensTest, AConditionReadsItsPhraseAndTurnsRedWhileUnmet) {
     EXPECT_THAT(UIDemonTownBuildingInfoPopup::ConditionText(unmet), testing::StartsWith("<color=#ff6464>"));
     EXPECT_THAT(UIDemonTownBuildingInfoPopup::ConditionText(unmet), testing::HasSubstr("999"));
     EXPECT_THAT(UIDemonTownBuildingInfoPopup::ConditionText(met), testing::Not(testing::HasSubstr("<color")));
+}
+
+TEST_F(DemonTownScreensTest, TheMapCountsDownARunningUpgradeAndRefusesABuildingOutOfService) {
+    InitMine(1, vantel::ServerDataBuilding::STATUS_UPGRADING, 3 * 3600 + 4 * 60 + 5.5);
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    EXPECT_EQ(town->GetDemonTownBuildingByType(DemonTownBuildingType::Forge),
+              nullptr);  // before the first load
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    EXPECT_EQ(town->GetDemonTownBuilding(6), nullptr);
+    ASSERT_NE(town->GetDemonTownBuildingByType(DemonTownBuildingType::Forge), nullptr);
+
+    const Node& mine = town->GetDemonTownBuilding(MINE)->GetNode();
+    EXPECT_EQ(mine.FindDescendant("_textRemainTime")->GetComponent<Text>()->GetText(), "03:04:05");
+    const Node& lumberMill = town->GetDemonTownBuilding(1)->GetNode();
+    EXPECT_EQ(lumberMill.FindDescendant("_textRemainTime")->GetComponent<Text>()->GetText(),
+              Words(TextId{8374}));
+    EXPECT_TRUE(lumberMill.FindDescendant("_goLock")->ActiveSelf());
+    EXPECT_FALSE(lumberMill.FindDescendant("_goNameWrap")->ActiveSelf());
+
+    town->GetDemonTownBuilding(1)
+        ->GetNode()
+        .FindDescendant("_buttonBuilding")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    Step();
+    EXPECT_EQ(LastNotice(), Words(TextId{8157}));
+    EXPECT_EQ(town->TargetContentType, DemonTownBuildingType::Undefined);
 }
 
 }  // namespace
