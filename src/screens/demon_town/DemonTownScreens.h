@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "tables/shared/ContentsOpenType.h"
 #include "tables/types/DemonTownBuildingType.h"
 
 // The town's popups, as the map and the building panels open them.
@@ -12,6 +14,8 @@ namespace ember {
 void OpenBuildingInfoPopup(DemonTownBuildingType type, std::function<void()> onDone);
 /// The lumber mill's stocks, above the map.
 void OpenLumberMillPopup();
+/// The content red dot of a building, which its popup and panel clear; none for the forge.
+std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type);
 /// The running invasions of the player's own town.
 void OpenOwnInvadeStatus();
 

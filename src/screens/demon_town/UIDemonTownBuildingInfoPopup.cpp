@@ -58,24 +58,6 @@ constexpr TextId MINE_FLOOR_TEXT{21021};
 constexpr std::string_view UPGRADE_SOUND = "Heal_10";
 constexpr double TIMER_SECONDS = 0.1;
 
-/// The building's content red dot, which the popup clears; none for the forge.
-std::optional<ContentsOpenType> ContentRedDotOf(DemonTownBuildingType type) {
-    switch (type) {
-        case DemonTownBuildingType::Mine:
-            return ContentsOpenType::DEMONTOWN_MINE;
-        case DemonTownBuildingType::LumberMill:
-            return ContentsOpenType::DEMONTOWN_LUMBERMILL;
-        case DemonTownBuildingType::Labyrinth:
-            return ContentsOpenType::DEMONTOWN_LABYRINTH;
-        case DemonTownBuildingType::MagicLaboratory:
-            return ContentsOpenType::DEMONTOWN_MAGICLABORATORY;
-        case DemonTownBuildingType::Laboratory:
-            return ContentsOpenType::DEMONTOWN_LABORATORY;
-        default:
-            return std::nullopt;
-    }
-}
-
 std::string BuildingName(int buildingId) {
     const DemonTownBuildingCache* building =
         Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(buildingId);
@@ -163,7 +145,7 @@ void UIDemonTownBuildingInfoPopup::Open(DemonTownBuildingType demonTownBuildingT
     _callback = std::move(callback);
     _curBuildingType = demonTownBuildingType;
     PushPanel(*this);
-    if (const std::optional<ContentsOpenType> content = ContentRedDotOf(demonTownBuildingType)) {
+    if (const std::optional<ContentsOpenType> content = BuildingContentRedDot(demonTownBuildingType)) {
         ContentsOpen::SetContentsRedDotState(static_cast<int>(*content), false);
     }
     if (Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>()) {

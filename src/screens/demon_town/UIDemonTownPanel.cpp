@@ -31,24 +31,6 @@ constexpr TextId NOT_IN_SERVICE_TEXT{8157};
 constexpr double INVADE_WATCH_SECONDS = 1.0;
 constexpr double KST_HOURS = 9.0;
 
-/// The content red dot of each building; none for the forge.
-std::optional<ContentsOpenType> ContentRedDotOf(DemonTownBuildingType type) {
-    switch (type) {
-        case DemonTownBuildingType::Mine:
-            return ContentsOpenType::DEMONTOWN_MINE;
-        case DemonTownBuildingType::LumberMill:
-            return ContentsOpenType::DEMONTOWN_LUMBERMILL;
-        case DemonTownBuildingType::Labyrinth:
-            return ContentsOpenType::DEMONTOWN_LABYRINTH;
-        case DemonTownBuildingType::MagicLaboratory:
-            return ContentsOpenType::DEMONTOWN_MAGICLABORATORY;
-        case DemonTownBuildingType::Laboratory:
-            return ContentsOpenType::DEMONTOWN_LABORATORY;
-        default:
-            return std::nullopt;
-    }
-}
-
 bool ContentRedDot(ContentsOpenType type) {
     return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
 }
@@ -84,6 +66,23 @@ int OwnCharacterId() {
 }
 
 }  // namespace
+
+std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type) {
+    switch (type) {
+        case DemonTownBuildingType::Mine:
+            return ContentsOpenType::DEMONTOWN_MINE;
+        case DemonTownBuildingType::LumberMill:
+            return ContentsOpenType::DEMONTOWN_LUMBERMILL;
+        case DemonTownBuildingType::Labyrinth:
+            return ContentsOpenType::DEMONTOWN_LABYRINTH;
+        case DemonTownBuildingType::MagicLaboratory:
+            return ContentsOpenType::DEMONTOWN_MAGICLABORATORY;
+        case DemonTownBuildingType::Laboratory:
+            return ContentsOpenType::DEMONTOWN_LABORATORY;
+        default:
+            return std::nullopt;
+    }
+}
 
 void UIDemonTownPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
@@ -199,7 +198,7 @@ void UIDemonTownPanel::SetReddot(ViewDemonTownBuilding& view, int index) const {
     if (type == DemonTownBuildingType::Laboratory) {
         show = show || CanResearch(cache);
     }
-    if (const std::optional<ContentsOpenType> content = ContentRedDotOf(type)) {
+    if (const std::optional<ContentsOpenType> content = BuildingContentRedDot(type)) {
         show = show || ContentRedDot(*content);
     }
     view.GetUIReddot().Show(show);
