@@ -2,6 +2,7 @@
 
 #include "core/time/TimeManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/platform/HttpMessages.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
@@ -65,6 +66,15 @@ int OwnCharacterId() {
     return QXVantelManager::Instance().CharacterId();
 }
 
+/// A status that could not be fetched holds no invasion: the map does without its thief.
+Task<vantel::DemonTownInvadeStatusDto> OwnInvadeStatus() {
+    try {
+        co_return co_await Player::Invade::AsyncGetDemonTownInvadeStatus(OwnCharacterId(), false);
+    } catch (const HttpError&) {
+        co_return vantel::DemonTownInvadeStatusDto{};
+    }
+}
+
 }  // namespace
 
 std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type) {
@@ -114,8 +124,7 @@ Task<> UIDemonTownPanel::Init() {
     if (!_hasInitOnce) {
         InitOnce();
     }
-    _demonTownInvadeStatusDto =
-        co_await Player::Invade::AsyncGetDemonTownInvadeStatus(OwnCharacterId(), false);
+    _demonTownInvadeStatusDto = co_await OwnInvadeStatus();
     if (Player::DemonTownBuildingCache* lumberMill = Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(
             static_cast<int>(DemonTownBuildingType::LumberMill))) {
         co_await lumberMill->AsyncDemonTownProductionSync();
@@ -285,8 +294,7 @@ Task<> UIDemonTownPanel::Timer(CancellationToken token) {
     while (endKst >= TimeManager::ServerTimeKstNow()) {
         co_await DelayRealtime(INVADE_WATCH_SECONDS, token);
     }
-    vantel::DemonTownInvadeStatusDto status =
-        co_await Player::Invade::AsyncGetDemonTownInvadeStatus(OwnCharacterId(), false);
+    vantel::DemonTownInvadeStatusDto status = co_await OwnInvadeStatus();
     if (token.IsCancellationRequested()) {
         co_return;
     }
