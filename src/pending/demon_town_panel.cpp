@@ -4,6 +4,4 @@ namespace ember {
 
 void OpenLumberMillPopup() {}
 
-void OpenOwnInvadeStatus() {}
-
 }  // namespace ember

@@ -16,7 +16,5 @@ void OpenBuildingInfoPopup(DemonTownBuildingType type, std::function<void()> onD
 void OpenLumberMillPopup();
 /// The content red dot of a building, which its popup and panel clear; none for the forge.
 std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type);
-/// The running invasions of the player's own town.
-void OpenOwnInvadeStatus();
 
 }  // namespace ember

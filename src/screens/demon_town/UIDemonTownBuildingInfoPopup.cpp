@@ -14,6 +14,7 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/BuildingRowViews.h"
+#include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/UIUseTimeItemPopup.h"
@@ -409,7 +410,7 @@ Task<> UIDemonTownBuildingInfoPopup::TryUpgradeAsync() {
         if (res.customErrorCode == vantel::ResponseDemonTownBuildingUpgrade::TOWN_INVADED) {
             UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(TOWN_INVADED_TEXT), BtnType::TWO_BTN,
                                                       {.onLeftClick = [this] {
-                                                          OpenOwnInvadeStatus();
+                                                          OpenOwnTownInvadeStatus();
                                                           OnBackBtnClick();
                                                       }});
         } else if (res.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY) {

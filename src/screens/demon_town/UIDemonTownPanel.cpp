@@ -12,6 +12,7 @@
 #include "player/models/invade/Invade.h"
 #include "player/rules/contents/ContentsPopupRules.h"
 #include "player/rules/flags/FlagRules.h"
+#include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/ViewDemonTownBuilding.h"
 #include "screens/top_bar/UITopBar.h"
@@ -186,7 +187,7 @@ void UIDemonTownPanel::SetBuildingView(int index) {
 }
 
 void UIDemonTownPanel::SetThief(ViewDemonTownBuilding& view) {
-    view.SetOnClickThief([] { OpenOwnInvadeStatus(); });
+    view.SetOnClickThief([] { OpenOwnTownInvadeStatus(); });
     if (!_demonTownInvadeStatusDto.invade.empty()) {
         view.SetActiveThiefIcon(true);
         RestartInvadeWatch();
