@@ -1,12 +1,7 @@
-#include "player/ports/DemonTownScreens.h"
-#include "ui/ports/BackKey.h"
+#include "screens/demon_town/DemonTownScreens.h"
 
 namespace ember {
 
-bool CloseDemonTownBuilding(UIManagedPanel&) {
-    return false;
-}
-
-void OpenDemonTownScreen(DemonTownBuildingType) {}
+void OpenLumberMillPopup() {}
 
 }  // namespace ember

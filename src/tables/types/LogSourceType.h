@@ -137,6 +137,7 @@ NAMED_ENUM(LogSourceType,
     fishing_event_product = 128,
     newUserEvent = 129,
     finalTower = 130,
-    accessory_limit_break = 131);
+    accessory_limit_break = 131,
+    demon_town_building_acceleration = 132);
 
 }  // namespace ember

@@ -587,6 +587,12 @@ const ShortSpend SHORT_SPENDS[] = {
       "tap UIBagExpansionPopup/_buttonUpgrade", OFFERS_RED_GEMS, "tap UIConfirmPopup/second"},
      nullptr,
      {}},
+    {"DemonTownBuild",
+     nullptr,
+     {"open UIDemonTownPanel", "tap UIDemonTownPanel/lumberMill",
+      "tap UIDemonTownBuildingInfoPopup/_buttonUpgrade"},
+     "Not enough materials for the next level.",
+     {}},
 };
 
 /// Every spend of the first hour, for a player who holds none of its price: the notice says why, nothing

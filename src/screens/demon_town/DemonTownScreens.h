@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/types/DemonTownBuildingType.h"
+
+// The town's popups, as the map and the building panels open them.
+
+namespace ember {
+
+/// The building's information and upgrade popup; `onDone` runs after a build or upgrade and each speed-up.
+void OpenBuildingInfoPopup(DemonTownBuildingType type, std::function<void()> onDone);
+/// The lumber mill's stocks, above the map.
+void OpenLumberMillPopup();
+/// The content red dot of a building, which its popup and panel clear; none for the forge.
+std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type);
+
+}  // namespace ember

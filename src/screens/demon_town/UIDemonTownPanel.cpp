@@ -1,0 +1,306 @@
+#include "screens/demon_town/UIDemonTownPanel.h"
+
+#include "core/time/TimeManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/platform/HttpMessages.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "player/UserInfoManager.h"
+#include "player/models/contents_open/ContentsOpen.h"
+#include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/Laboratory.h"
+#include "player/models/invade/Invade.h"
+#include "player/rules/contents/ContentsPopupRules.h"
+#include "player/rules/flags/FlagRules.h"
+#include "screens/demon_town/DemonTownNeighbours.h"
+#include "screens/demon_town/DemonTownScreens.h"
+#include "screens/demon_town/ViewDemonTownBuilding.h"
+#include "screens/top_bar/UITopBar.h"
+#include "session/QXVantelManager.h"
+#include "tables/GameVariables.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(UIDemonTownPanel);
+
+namespace {
+
+constexpr TextId NOT_IN_SERVICE_TEXT{8157};
+constexpr double INVADE_WATCH_SECONDS = 1.0;
+constexpr double KST_HOURS = 9.0;
+
+bool ContentRedDot(ContentsOpenType type) {
+    return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
+}
+
+bool CanUpgrade(const Player::DemonTownBuildingCache& cache) {
+    const Player::DemonTownBuildingUpgradeCache& row = cache.CurDemonTownBuildingUpgradeCache();
+    return cache.Status() != vantel::ServerDataBuilding::STATUS_UPGRADING && row.CheckUpgradeCondition() &&
+           row.CheckUpgradeCurrency() && cache.Level() != cache.MaxLevel();
+}
+
+bool PickaxesFull(const Player::DemonTownBuildingCache& mine) {
+    const Player::ProductionCurrencyChache* pickaxes =
+        mine.GetProductionCurrencyCacheByCurrencyKey(GameVariables::PickaxItemId);
+    return pickaxes && pickaxes->Amount() >= pickaxes->LimitAmount();
+}
+
+/// A node that could start its research now, while none runs.
+bool CanResearch(const Player::DemonTownBuildingCache& laboratory) {
+    if (laboratory.Level() < 1 || *Player::Laboratory::IsResearch) {
+        return false;
+    }
+    for (const auto& node : *Player::Laboratory::DemonTownLaboratoryCaches) {
+        if (node->Status() != vantel::ServerDataBuilding::STATUS_UPGRADING && node->CheckResearchCurrency() &&
+            node->CheckResearchCondition() && node->Level() < node->MaxLevel()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int OwnCharacterId() {
+    return QXVantelManager::Instance().CharacterId();
+}
+
+/// A status that could not be fetched holds no invasion: the map does without its thief.
+Task<vantel::DemonTownInvadeStatusDto> OwnInvadeStatus() {
+    try {
+        co_return co_await Player::Invade::AsyncGetDemonTownInvadeStatus(OwnCharacterId(), false);
+    } catch (const HttpError&) {
+        co_return vantel::DemonTownInvadeStatusDto{};
+    }
+}
+
+}  // namespace
+
+std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type) {
+    switch (type) {
+        case DemonTownBuildingType::Mine:
+            return ContentsOpenType::DEMONTOWN_MINE;
+        case DemonTownBuildingType::LumberMill:
+            return ContentsOpenType::DEMONTOWN_LUMBERMILL;
+        case DemonTownBuildingType::Labyrinth:
+            return ContentsOpenType::DEMONTOWN_LABYRINTH;
+        case DemonTownBuildingType::MagicLaboratory:
+            return ContentsOpenType::DEMONTOWN_MAGICLABORATORY;
+        case DemonTownBuildingType::Laboratory:
+            return ContentsOpenType::DEMONTOWN_LABORATORY;
+        default:
+            return std::nullopt;
+    }
+}
+
+void UIDemonTownPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_viewDemonTownBuildings", _viewDemonTownBuildings);
+    b("_goWrap", _goWrap);
+    b("_goLoading", _goLoading);
+    b("_animatorCloud", _animatorCloud);
+}
+
+void UIDemonTownPanel::Open(DemonTownBuildingType /*type*/, bool isOpen) {
+    if (isOpen) {
+        PushPanel(*this);
+        return;
+    }
+    Init();
+    ShowTopBar(true);
+}
+
+// A fresh opening, by the town's entry or by any push of the panel.
+void UIDemonTownPanel::OnOpen() {
+    TargetContentType = DemonTownBuildingType::Undefined;
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::DEMONTOWN), false);
+    _animatorCloud->PlayFromStart("Enter");
+    Init();
+    ShowTopBar(true);
+}
+
+Task<> UIDemonTownPanel::Init() {
+    if (!_hasInitOnce) {
+        InitOnce();
+    }
+    _demonTownInvadeStatusDto = co_await OwnInvadeStatus();
+    if (Player::DemonTownBuildingCache* lumberMill = Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(
+            static_cast<int>(DemonTownBuildingType::LumberMill))) {
+        co_await lumberMill->AsyncDemonTownProductionSync();
+    }
+    _goWrap->SetActive(true);
+    SetUI();
+}
+
+void UIDemonTownPanel::InitOnce() {
+    _cotents.clear();
+    DemonTownBuildingPanelByTypeDic.emplace();
+    for (IDemonTownPanel* panel : GetNode().GetComponentsInChildren<IDemonTownPanel>(Inactive::INCLUDE)) {
+        _cotents.push_back(panel);
+        // The first panel of a type wins.
+        DemonTownBuildingPanelByTypeDic->TryAdd(panel->TargetContentType(), panel);
+    }
+    Player::DemonTown::OnChange->Subscribe(this, &UIDemonTownPanel::SetUI);
+    _hasInitOnce = true;
+}
+
+void UIDemonTownPanel::SetUI() {
+    if (!GetNode().ActiveSelf()) {
+        return;
+    }
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.Flags().AddShowContents(ContentsOpenType::DEMONTOWN);
+    user.ContentsPopups().ShowDemonTownBuildingContentsPopup();
+    for (int i = 0; i < static_cast<int>(_viewDemonTownBuildings.size()); ++i) {
+        if (!Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(i)) {
+            return;
+        }
+        SetBuildingView(i);
+    }
+}
+
+void UIDemonTownPanel::SetBuildingView(int index) {
+    const Player::DemonTownBuildingCache& cache =
+        *Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(index);
+    const bool upgrading = cache.Status() == vantel::ServerDataBuilding::STATUS_UPGRADING;
+    ViewDemonTownBuilding& view = *_viewDemonTownBuildings[static_cast<size_t>(index)];
+    view.SetTextName(cache.Name())
+        .SetActiveBlock(cache.Level() < 1)
+        .SetActiveLock(!cache.IsService())
+        .SetActiveNotice(upgrading)
+        .SetActive(true);
+    view.SetTimeRoutineToEndTime(cache);
+    view.SetActiveUpgradeEffect(upgrading)
+        .SetActiveNameWrap(cache.IsService())
+        .SetActiveThiefIcon(false)
+        .SetOnClickBuilding([this, index] { OnClickBuilding(index); });
+    if (index == static_cast<int>(DemonTownBuildingType::LumberMill)) {
+        SetThief(view);
+    }
+    if (Animator* animator = view.GetAnimator()) {
+        animator->SetEnabled(false);
+    }
+    view.GetUIReddot().Show(false);
+    SetReddot(view, index);
+}
+
+void UIDemonTownPanel::SetThief(ViewDemonTownBuilding& view) {
+    view.SetOnClickThief([] { OpenOwnTownInvadeStatus(); });
+    if (!_demonTownInvadeStatusDto.invade.empty()) {
+        view.SetActiveThiefIcon(true);
+        RestartInvadeWatch();
+    }
+}
+
+void UIDemonTownPanel::SetReddot(ViewDemonTownBuilding& view, int index) const {
+    const Player::DemonTownBuildingCache& cache =
+        *Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(index);
+    if (!cache.IsService()) {
+        return;
+    }
+    const DemonTownBuildingType type = cache.Type();
+    bool show = CanUpgrade(cache);
+    if (type == DemonTownBuildingType::Mine) {
+        show = show || PickaxesFull(cache);
+    }
+    if (type == DemonTownBuildingType::Laboratory) {
+        show = show || CanResearch(cache);
+    }
+    if (const std::optional<ContentsOpenType> content = BuildingContentRedDot(type)) {
+        show = show || ContentRedDot(*content);
+    }
+    view.GetUIReddot().Show(show);
+}
+
+void UIDemonTownPanel::OnClickBuilding(int index) {
+    const Player::DemonTownBuildingCache* cache =
+        Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(index);
+    if (!cache) {
+        return;
+    }
+    if (!cache->IsService()) {
+        UINoticeManager::ShowDefaultNotice(NOT_IN_SERVICE_TEXT);
+        return;
+    }
+    const auto type = static_cast<DemonTownBuildingType>(index);
+    if (cache->Level() < 1) {
+        OpenBuildingInfoPopup(type, [this] { Init(); });
+        return;
+    }
+    TargetContentType = type;
+    if (type == DemonTownBuildingType::LumberMill) {
+        OpenLumberMillPopup();
+        return;
+    }
+    StopInvadeWatch();
+    _goWrap->SetActive(false);
+    ShowTopBar(false);
+    if (IDemonTownPanel* panel = GetDemonTownBuildingByType(type)) {
+        panel->Show(index);
+    }
+}
+
+IDemonTownPanel* UIDemonTownPanel::GetDemonTownBuildingByType(DemonTownBuildingType type) const {
+    if (!DemonTownBuildingPanelByTypeDic) {
+        return nullptr;
+    }
+    IDemonTownPanel* const* found = DemonTownBuildingPanelByTypeDic->Find(type);
+    return found ? *found : nullptr;
+}
+
+ViewDemonTownBuilding* UIDemonTownPanel::GetDemonTownBuilding(int index) const {
+    if (index < 0 || index >= static_cast<int>(_viewDemonTownBuildings.size())) {
+        return nullptr;
+    }
+    return _viewDemonTownBuildings[static_cast<size_t>(index)].Get();
+}
+
+void UIDemonTownPanel::OnClose() {
+    StopInvadeWatch();
+    _goWrap->SetActive(false);
+    ShowTopBar(false);
+}
+
+void UIDemonTownPanel::ShowTopBar(bool show) const {
+    UITopBar* bar = UITopBar::Find();
+    if (!bar) {
+        return;
+    }
+    if (show) {
+        bar->Show(TopBarType::DEMON_TOWN_PANEL);
+    } else {
+        bar->Hide();
+    }
+}
+
+void UIDemonTownPanel::RestartInvadeWatch() {
+    StopInvadeWatch();
+    Timer(_timerCts.Token());
+}
+
+void UIDemonTownPanel::StopInvadeWatch() {
+    _timerCts.Cancel();
+    _timerCts = CancellationSource();
+}
+
+Task<> UIDemonTownPanel::Timer(CancellationToken token) {
+    if (_demonTownInvadeStatusDto.invade.empty()) {
+        co_return;
+    }
+    const std::optional<DateTime> end =
+        DateTime::TryParse(_demonTownInvadeStatusDto.invade.front().invadeEndTime);
+    const DateTime endKst = end ? end->AddHours(KST_HOURS) : DateTime();
+    while (endKst >= TimeManager::ServerTimeKstNow()) {
+        co_await DelayRealtime(INVADE_WATCH_SECONDS, token);
+    }
+    vantel::DemonTownInvadeStatusDto status = co_await OwnInvadeStatus();
+    if (token.IsCancellationRequested()) {
+        co_return;
+    }
+    _demonTownInvadeStatusDto = std::move(status);
+    SetUI();
+}
+
+}  // namespace ember

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "core/texts/Localization.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/currency/Currency.h"
+#include "player/models/demon_town/DemonTown.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/demon_town/DemonTownScreens.h"
+#include "screens/demon_town/UIDemonTownBuildingInfoPopup.h"
+#include "screens/demon_town/UIDemonTownPanel.h"
+#include "screens/demon_town/UIUseTimeItemPopup.h"
+#include "screens/demon_town/ViewDemonTownBuilding.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tests/support/Notices.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::DemonTown;
+
+constexpr int MINE = 0;
+constexpr int TICKET = GameVariables::SpeedUpTicketItemId;
+constexpr int GOLD = 100;
+constexpr const char* ACCELERATE_URL = "/demon-town/7/building/upgrade/acceleration";
+constexpr const char* BUILDINGS = R"([{"id": 0, "isService": true}, {"id": 1, "isService": false}])";
+// The mine's level 0 costs 50 gold and takes an hour; level 1 wants player level 999; level 2 is the last.
+constexpr const char* LEVELS = R"([
+    {"id": 1, "buildingId": 0, "level": 0, "upgradeCostCurrencyIds": [100], "upgradeCostCurrencyAmounts": [50],
+     "upgradeSeconds": 3600},
+    {"id": 2, "buildingId": 0, "level": 1, "minUserLevel": 999, "upgradeSeconds": 3600},
+    {"id": 3, "buildingId": 0, "level": 2}])";
+// One ticket takes 600 seconds off.
+constexpr const char* CURRENCIES = R"([{"id": 1, "key": 20203, "isSync": true, "obtainParams": [600]}])";
+
+std::string Words(TextId id) {
+    return Localization::Dev(id);
+}
+
+class DemonTownScreensTest : public SessionTest {
+protected:
+    DemonTownScreensTest() {
+        LoadShippedTables();
+        // A device in Korea, whose clock is the server's.
+        WallClock().SetUtcOffset(TimeSpan::FromHours(9));
+        WallClock().SetUtcNow(DateTime(2026, 3, 2, 1, 0, 0, DateTimeKind::Utc));
+        vantel::VantelStaticData::Get().SetShared(SharedTables({{"demonTownBuildingData", BUILDINGS},
+                                                                {"demonTownBuildingUpgradeData", LEVELS},
+                                                                {"currencyData", CURRENCIES}}));
+        Player::Currency::Init();
+        MakePopupManagers();
+    }
+
+    void InitMine(int level, int status = 0, double secondsLeft = 0) {
+        vantel::ServerDataBuilding mine;
+        mine.buildingId = MINE;
+        mine.level = level;
+        mine.status = status;
+        if (secondsLeft > 0) {
+            mine.upgradeEndTime =
+                Clock::UtcNow().AddSeconds(secondsLeft).WithKind(DateTimeKind::Utc).ToString("o");
+        }
+        vantel::ResponseGetMyDemonTown town;
+        town.buildings = {mine};
+        DemonTown::Init(town);
+    }
+
+    void Hold(int item, int count) { user.Items().SetItem(item, Decimal(count)); }
+
+    int Held(int item) const { return user.Items().GetItemCount(item).ToInt(); }
+
+    UIDemonTownBuildingInfoPopup& OpenMine() {
+        OpenBuildingInfoPopup(DemonTownBuildingType::Mine, [this] { ++callbacks; });
+        Step();
+        return *Node::FindComponents<UIDemonTownBuildingInfoPopup>(Inactive::INCLUDE).front();
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    int callbacks = 0;
+};
+
+TEST_F(DemonTownScreensTest, AnUpgradeIsRefusedBeforeAnyRequestWithTheFirstUnmetCheck) {
+    const struct {
+        int level;
+        int gold;
+        TextId notice;
+    } cases[] = {
+        {2, 0, TextId{21029}},   // the last level
+        {1, 0, TextId{21026}},   // player level 999 is not reached
+        {0, 49, TextId{21027}},  // one gold short
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        InitMine(c.level);
+        Hold(GOLD, c.gold);
+        OpenMine().OnClickUpgrade();
+        Step();
+        EXPECT_EQ(LastNotice(), Words(c.notice));
+        EXPECT_EQ(Held(GOLD), c.gold);
+        EXPECT_EQ(callbacks, 0);
+    }
+}
+
+TEST_F(DemonTownScreensTest, ASpeedUpSpendsTheTicketsTheServerUsedAndARefusalSpendsNone) {
+    InitMine(0, vantel::ServerDataBuilding::STATUS_UPGRADING, 3000);
+    Hold(TICKET, 5);
+    UIDemonTownBuildingInfoPopup& popup = OpenMine();
+
+    network->Answer(ACCELERATE_URL, R"({"successCode": 3})");
+    Await(popup.TryAccelerationAsync(2));
+    EXPECT_EQ(Held(TICKET), 5);
+    EXPECT_EQ(callbacks, 1);  // the map reloads after a failure too
+
+    network->Answer(ACCELERATE_URL, R"({"building": {"buildingId": 0, "level": 1}, "usedAmount": 3})");
+    Await(popup.TryAccelerationAsync(3));
+    EXPECT_EQ(Held(TICKET), 2);
+    EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(DemonTownScreensTest, TheTicketCountStopsAtWhatCoversTheTimeOrWhatIsHeldAndNeverBelowOne) {
+    const struct {
+        int secondsLeft;
+        int held;
+        int largest;
+    } cases[] = {{3600, 20, 6}, {3600, 4, 4}, {3600, 0, 1}, {3601, 20, 7}, {0, 20, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        Hold(TICKET, c.held);
+        Ref<UIUseSpeedUpTicketPopup> popup = UIManagedPanel::Get<UIUseSpeedUpTicketPopup>();
+        popup->Open(c.secondsLeft, [](int) {});
+        Step();
+        EXPECT_EQ(popup->GetMaxCount(), c.largest);
+        popup->RefreshUI("999");
+        EXPECT_EQ(popup->CurrentCount(), c.largest);
+        popup->RefreshUI("");
+        EXPECT_EQ(popup->CurrentCount(), 1);
+        popup->OnBackBtnClick();
+        Step();
+    }
+}
+
+TEST_F(DemonTownScreensTest, UsingMoreTicketsThanHeldShowsTheLackAndHandsNothingBack) {
+    Hold(TICKET, 0);
+    int handed = 0;
+    Ref<UIUseSpeedUpTicketPopup> popup = UIManagedPanel::Get<UIUseSpeedUpTicketPopup>();
+    popup->Open(3600, [&handed](int count) { handed = count; });
+    Step();
+    popup->OnClickUse();
+    Step();
+    EXPECT_FALSE(LastNotice().empty());
+    EXPECT_EQ(handed, 0);
+}
+
+TEST_F(DemonTownScreensTest, AConditionReadsItsPhraseAndTurnsRedWhileUnmet) {
+    using enum Player::BuildingConditionData::BuildingConditionType;
+    InitMine(0);
+    const Player::BuildingConditionData unmet{.type = USER_LEVEL, .value = 999};
+    const Player::BuildingConditionData met{.type = USER_LEVEL, .value = 1};
+    EXPECT_THAT(UIDemonTownBuildingInfoPopup::ConditionText(unmet), testing::StartsWith("<color=#ff6464>"));
+    EXPECT_THAT(UIDemonTownBuildingInfoPopup::ConditionText(unmet), testing::HasSubstr("999"));
+    EXPECT_THAT(UIDemonTownBuildingInfoPopup::ConditionText(met), testing::Not(testing::HasSubstr("<color")));
+}
+
+TEST_F(DemonTownScreensTest, TheMapCountsDownARunningUpgradeAndRefusesABuildingOutOfService) {
+    InitMine(1, vantel::ServerDataBuilding::STATUS_UPGRADING, 3 * 3600 + 4 * 60 + 5.5);
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    EXPECT_EQ(town->GetDemonTownBuildingByType(DemonTownBuildingType::Forge),
+              nullptr);  // before the first load
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    EXPECT_EQ(town->GetDemonTownBuilding(6), nullptr);
+    ASSERT_NE(town->GetDemonTownBuildingByType(DemonTownBuildingType::Forge), nullptr);
+
+    const Node& mine = town->GetDemonTownBuilding(MINE)->GetNode();
+    EXPECT_EQ(mine.FindDescendant("_textRemainTime")->GetComponent<Text>()->GetText(), "03:04:05");
+    const Node& lumberMill = town->GetDemonTownBuilding(1)->GetNode();
+    EXPECT_EQ(lumberMill.FindDescendant("_textRemainTime")->GetComponent<Text>()->GetText(),
+              Words(TextId{8374}));
+    EXPECT_TRUE(lumberMill.FindDescendant("_goLock")->ActiveSelf());
+    EXPECT_FALSE(lumberMill.FindDescendant("_goNameWrap")->ActiveSelf());
+
+    town->GetDemonTownBuilding(1)
+        ->GetNode()
+        .FindDescendant("_buttonBuilding")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    Step();
+    EXPECT_EQ(LastNotice(), Words(TextId{8157}));
+    EXPECT_EQ(town->TargetContentType, DemonTownBuildingType::Undefined);
+}
+
+}  // namespace
+}  // namespace ember
