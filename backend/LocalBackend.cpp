@@ -43,11 +43,12 @@ std::string LogNameOf(const Request& request) {
 }  // namespace
 
 LocalBackend::LocalBackend(const BackendOptions& options)
-    : settings(Settings::Load(options.dataFolder)),
+    : clockAhead(options.clockAhead),
+      settings(Settings::Load(options.dataFolder)),
       db(Files::PathInside(options.dataFolder, DATABASE_FILE)),
       random(SeedOf(options)),
-      server(
-          [this](const Request& request) { return faults.Apply(request, [&] { return Serve(request); }); }) {
+      server([this](const Request& request) { return faults.Apply(request, [&] { return Serve(request); }); },
+             options.clockAhead) {
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
         publication.Publish(context, vantel::ShippedSharedTables::ReadFiles());
@@ -77,7 +78,7 @@ void LocalBackend::Operate(const std::function<void(Context&)>& work) {
 void LocalBackend::Transact(const std::function<void(Context&)>& work,
                             std::optional<Database::Budget> budget) {
     const std::lock_guard lock(mutex);
-    Context context{db, publication, service, random, settings, baseUrl, Clock::UtcNow()};
+    Context context{db, publication, service, random, settings, baseUrl, Clock::UtcNow() + clockAhead};
     db.Transact([&] { work(context); }, budget);
 }
 

@@ -25,6 +25,8 @@ struct BackendOptions {
     std::optional<uint64_t> seed;
     /// The generated characters of a new database.
     int worldSize = World::SIZE;
+    /// How far its clock runs ahead of the real one, as if the world had been left alone that long.
+    TimeSpan clockAhead;
 };
 
 /// A small stand-in for the real backend: HTTP on the loopback address, over one SQLite file. It serves from
@@ -49,6 +51,7 @@ private:
     void Transact(const std::function<void(Context&)>& work, std::optional<Database::Budget> budget);
     Response Serve(const Request& request);
 
+    TimeSpan clockAhead;
     Settings settings;
     Database db;
     Publication publication;

@@ -43,7 +43,14 @@ int main(int argc, char** argv) {
                    "How many generated characters a new database gets (default: 10000)")
         ->check(CLI::NonNegativeNumber.description(""))
         ->type_name("N");
+    int awayMinutes = 0;
+    app.add_option(
+           "--away", awayMinutes,
+           "Runs its clock so many minutes ahead of the real one, as if the world had been left alone")
+        ->check(CLI::NonNegativeNumber.description(""))
+        ->type_name("MINUTES");
     CLI11_PARSE(app, argc, argv);
+    options.clockAhead = ember::TimeSpan::FromMinutes(awayMinutes);
 
     try {
         ServeUntilSignalled(options);

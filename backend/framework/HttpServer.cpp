@@ -111,10 +111,10 @@ httplib::ContentProviderWithoutLength StreamProvider(std::function<bool(const St
     };
 }
 
-void Send(const Response& response, httplib::Response& out) {
+void Send(const Response& response, httplib::Response& out, TimeSpan clockAhead) {
     out.status = static_cast<int>(response.status);
     // The game sets its clock by this.
-    out.set_header("Date", Clock::UtcNow().ToString("r"));
+    out.set_header("Date", (Clock::UtcNow() + clockAhead).ToString("r"));
 
     const char* type = MediaTypeOf(response.type);
     if (response.stream) {
@@ -127,22 +127,22 @@ void Send(const Response& response, httplib::Response& out) {
     }
 }
 
-httplib::Server::Handler Adapt(HttpMethod method, const HttpServer::Handler& handler) {
-    return [method, handler](const httplib::Request& arrived, httplib::Response& out) {
-        Send(handler(RequestOf(method, arrived, {})), out);
+httplib::Server::Handler Adapt(HttpMethod method, const HttpServer::Handler& handler, TimeSpan clockAhead) {
+    return [method, handler, clockAhead](const httplib::Request& arrived, httplib::Response& out) {
+        Send(handler(RequestOf(method, arrived, {})), out, clockAhead);
     };
 }
 
-httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method,
-                                                        const HttpServer::Handler& handler) {
-    return [method, handler](const httplib::Request& arrived, httplib::Response& out,
-                             const httplib::ContentReader& reader) {
+httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method, const HttpServer::Handler& handler,
+                                                        TimeSpan clockAhead) {
+    return [method, handler, clockAhead](const httplib::Request& arrived, httplib::Response& out,
+                                         const httplib::ContentReader& reader) {
         std::optional<std::string> body = ReadBody(reader);
         if (!body) {
             out.status = static_cast<int>(Status::PayloadTooLarge);
             return;
         }
-        Send(handler(RequestOf(method, arrived, std::move(*body))), out);
+        Send(handler(RequestOf(method, arrived, std::move(*body))), out, clockAhead);
     };
 }
 
@@ -171,7 +171,7 @@ struct HttpServer::Parts {
     std::future<void> listening;
 };
 
-HttpServer::HttpServer(Handler given) : parts(std::make_unique<Parts>()) {
+HttpServer::HttpServer(Handler given, TimeSpan clockAhead) : parts(std::make_unique<Parts>()) {
     httplib::Server& server = *parts->server;
     const Handler handler = CapStreams(std::move(given), server);
     server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
@@ -185,15 +185,15 @@ HttpServer::HttpServer(Handler given) : parts(std::make_unique<Parts>()) {
     server.set_keep_alive_timeout(SILENT_CLIENT_SECONDS);
 
     // A request with a body takes the reader's way, and one without the plain one.
-    server.Get(EVERY_PATH, Adapt(HttpMethod::GET, handler));
-    server.Post(EVERY_PATH, Adapt(HttpMethod::POST, handler));
-    server.Post(EVERY_PATH, AdaptWithBody(HttpMethod::POST, handler));
-    server.Put(EVERY_PATH, Adapt(HttpMethod::PUT, handler));
-    server.Put(EVERY_PATH, AdaptWithBody(HttpMethod::PUT, handler));
-    server.Patch(EVERY_PATH, Adapt(HttpMethod::PATCH, handler));
-    server.Patch(EVERY_PATH, AdaptWithBody(HttpMethod::PATCH, handler));
-    server.Delete(EVERY_PATH, Adapt(HttpMethod::DELETE, handler));
-    server.Delete(EVERY_PATH, AdaptWithBody(HttpMethod::DELETE, handler));
+    server.Get(EVERY_PATH, Adapt(HttpMethod::GET, handler, clockAhead));
+    server.Post(EVERY_PATH, Adapt(HttpMethod::POST, handler, clockAhead));
+    server.Post(EVERY_PATH, AdaptWithBody(HttpMethod::POST, handler, clockAhead));
+    server.Put(EVERY_PATH, Adapt(HttpMethod::PUT, handler, clockAhead));
+    server.Put(EVERY_PATH, AdaptWithBody(HttpMethod::PUT, handler, clockAhead));
+    server.Patch(EVERY_PATH, Adapt(HttpMethod::PATCH, handler, clockAhead));
+    server.Patch(EVERY_PATH, AdaptWithBody(HttpMethod::PATCH, handler, clockAhead));
+    server.Delete(EVERY_PATH, Adapt(HttpMethod::DELETE, handler, clockAhead));
+    server.Delete(EVERY_PATH, AdaptWithBody(HttpMethod::DELETE, handler, clockAhead));
 }
 
 HttpServer::~HttpServer() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backend/framework/Messages.h"
+#include "engine/base/TimeSpan.h"
 
 namespace ember::backend {
 
@@ -17,7 +18,8 @@ public:
     /// Is called on several threads at once, and must not throw.
     using Handler = std::function<Response(const Request&)>;
 
-    explicit HttpServer(Handler handler);
+    /// The clock ahead of the real one is the one that it tells the games.
+    explicit HttpServer(Handler handler, TimeSpan clockAhead = {});
 
     /// Lets the requests that are being served finish.
     ~HttpServer();

@@ -2,6 +2,7 @@
 
 #include "backend/routes/Currencies.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/DataFolder.h"
 #include "sdk/cloud/arena/ArenaRequests.h"
 #include "sdk/cloud/content_shop/ContentShopRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
@@ -108,6 +109,21 @@ TEST_F(BackendArenaTest, ANewcomerWhoLooksAtTheArenaTakesPartFromTheNextSeason) 
     EXPECT_TRUE(placed.isJoinSeason);
     EXPECT_FALSE(placed.isRequestJoin);
     EXPECT_EQ(placed.myInfo->point, START_POINT);
+}
+
+// Games on their own clocks share a backend whose clock alone turns the seasons: started a season ahead, it
+// places both newcomers in the season that follows, for both at once.
+TEST_F(BackendArenaTest, ABackendStartedAheadOfTheClockTurnsTheSeasonForEveryPlayer) {
+    EXPECT_FALSE(StatusOf(ann).isJoinSeason);
+    EXPECT_FALSE(StatusOf(bob).isJoinSeason);
+    backend.reset();
+    backend.emplace(
+        BackendOptions{.dataFolder = DataFolder::Path(), .worldSize = WORLD_SIZE, .clockAhead = SEASON});
+
+    const ResponseGetArenaStatus status = StatusOf(ann);
+    EXPECT_TRUE(status.isJoinSeason);
+    EXPECT_GT(DateTime::Parse(status.seasonInfo->startTime), Clock::UtcNow());
+    EXPECT_EQ(StatusOf(bob).myInfo->groupId, status.myInfo->groupId);
 }
 
 TEST_F(BackendArenaTest, AFinishedChallengeMovesBothPlayersAndLeavesTheDefenderARecord) {

@@ -92,9 +92,9 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE,        CHEAT,         ShockTroop, CovenantofBlood,
-                                      BattleField, CARRIAGE,      COMMERCE,   HIDDEN_TEMPLE,
-                                      ALCHEMY,     FRIEND_INVITE, PRESET,     DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE,          CHEAT,    ShockTroop, CovenantofBlood,
+                                      BattleField,   CARRIAGE, COMMERCE,   HIDDEN_TEMPLE,
+                                      FRIEND_INVITE, PRESET,   DISCORD};
 
 const Entry* FindEntry(QuickMenuType type) {
     for (const Entry& entry : ENTRIES) {

@@ -38,6 +38,8 @@ constexpr int64_t FIRST_TRAIT = 101;
 constexpr int64_t FIRST_SOUL_STONE = 1001;
 /// Enough of every currency for two of any early spend.
 constexpr int64_t PURSE = 100'000;
+/// The shipped gauge of one alchemy craft.
+constexpr double ALCHEMY_GAUGE_SECONDS = 1.5;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -235,6 +237,13 @@ void OpenOrbsWithAPurse() {
     }
 }
 
+/// Gold for two crafts of the first recipe, so that a second tap would find enough for another.
+void OpenAlchemyWithGold() {
+    constexpr int64_t TWO_CRAFTS = 400'000;
+    GrowthSetUps::OpenAlchemy();
+    RefusalWorld::Give(GameVariables::GoldItemId, TWO_CRAFTS);
+}
+
 /// Two scrolls, for an orb that one of them fills up again.
 void OpenOrbsWithScrolls() {
     GrowthSetUps::OpenOrbsWithATrySpent();
@@ -250,6 +259,8 @@ struct TappedSpend {
     std::string button;
     /// What the spend changes.
     std::vector<LocalSaveDataType> records;
+    /// How long the spend runs after the tap before it asks the backend, as a craft's gauge fills.
+    double leadSeconds = 0;
 
     friend void PrintTo(const TappedSpend& spend, std::ostream* out) { *out << spend.name; }
 };
@@ -487,6 +498,13 @@ const TappedSpend TAPPED_SPENDS[] = {
       "tap UIUseOrbScrollPopup/_uIItemSlotScroll", "tap UISelectOrbScrollInventoryPopup/UIItemSlot"},
      "UIUseOrbScrollPopup/useButton",
      {ITEM}},
+    {"AlchemyCraft",
+     OpenAlchemyWithGold,
+     {"tap text=Menu", "tap text=Alchemy", "tap ViewAlchemyItemListSlot/_buttonSelect",
+      "tap UIAlchemyDetailPopup/_buttonDuctility"},
+     "UIConfirmPopup/first",
+     {ITEM},
+     ALCHEMY_GAUGE_SECONDS},
     {"OrbBagExpansion",
      OpenOrbsWithAPurse,
      {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/_buttonBagExpansion"},
@@ -516,6 +534,7 @@ protected:
                 world.TryRun("tap " + spend.button);
             }
         }
+        world.Run("wait " + std::to_string(spend.leadSeconds));
         world.Settle();
         EXPECT_FALSE(RefusalWorld::IsInputLocked());
         return RefusalWorld::Records(spend.records);

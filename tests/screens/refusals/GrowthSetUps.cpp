@@ -37,6 +37,7 @@
 #include "tables/rows/GrowthRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/shared/AlchemyRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/GameStatusRows.h"
 #include "tables/shared/OrbRows.h"
@@ -290,6 +291,10 @@ void GiveFoodToCook() {
 void OpenOrbs() {
     ReachTheOrbsLevel();
     RefusalWorld::GiveOrb(RefusalWorld::OrbTries::ALL_LEFT);
+}
+
+void OpenAlchemy() {
+    User().Character().SetUserLevel(SharedData().alchemyConstData->minLevel);
 }
 
 void OpenOrbsWithATrySpent() {

@@ -53,6 +53,8 @@ void OpenSkillStones();
 void OpenBlackMarket();
 /// The orbs open, with the first orb, all of whose enchant tries are left.
 void OpenOrbs();
+/// Alchemy open: the player at its level.
+void OpenAlchemy();
 /// The orbs open, with the first orb, one of whose enchant tries is spent.
 void OpenOrbsWithATrySpent();
 
