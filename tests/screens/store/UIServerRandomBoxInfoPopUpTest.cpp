@@ -2,11 +2,15 @@
 
 #include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/orbs/OrbCache.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/orbs/UIOrbInfoPopup.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/store/UIServerRandomBoxInfoPopUp.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -30,6 +34,10 @@ constexpr int64_t MYSTIC_ORB_BOX = 20273;
 /// A box that the server counts, but chooses rather than draws.
 constexpr int64_t CAGE = 20233;
 constexpr const char* OPEN_URL = "/currency/7/open/box/";
+constexpr const char* ORB_LIST_URL = "/orb/7/";
+/// The orb that the box gave, now in the bag with a set.
+constexpr const char* THE_NEW_ORB = R"({"orbList":[{"orbPkId":41,"orbId":3,"enchantLevel":0,
+    "enchantableCount":4,"isLocked":false,"equippedObjectType":-1,"setEffectId":1}]})";
 constexpr const char* OPENED = R"({"rewardBundles":[{"itemId":3,"itemCount":2,"mailType":4},
                                                     {"itemId":100,"itemCount":50}]})";
 
@@ -114,6 +122,30 @@ TEST_F(UIServerRandomBoxInfoPopUpTest, AnOpeningSpendsTheBoxesOnceAndShowsWhatCa
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(InputManager::IsLocked());
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkGridResultPopup>()->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIServerRandomBoxInfoPopUpTest, TheGridMarksTheNewOrbOnceTheOrbListArrives) {
+    OpenHolding(ORB_BOX, 1);
+    network->Answer(OPEN_URL, OPENED);
+    network->Answer(ORB_LIST_URL, THE_NEW_ORB);
+    TapUse();
+    StepSeconds(1);
+    Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    UIItemSlot* orbSlot = nullptr;
+    for (UIItemSlot* slot : grid->GetNode().GetComponentsInChildren<UIItemSlot>()) {
+        if (slot->ActiveInHierarchy() && slot->MailType() == MailType::Orb) {
+            orbSlot = slot;
+        }
+    }
+    ASSERT_NE(orbSlot, nullptr);
+    EXPECT_TRUE(orbSlot->ImageSetIcon()->ActiveInHierarchy());
+    orbSlot->OnBtnClick();
+    Step();
+    Ref<UIOrbInfoPopup> info = UIManagedPanel::Get<UIOrbInfoPopup>();
+    EXPECT_TRUE(info->GetNode().ActiveInHierarchy());
+    // The orb held, not the catalogue's: the tap leads to its enchant and set.
+    ASSERT_NE(info->Shown(), nullptr);
+    EXPECT_EQ(info->Shown()->OrbPkId(), 41);
 }
 
 }  // namespace
