@@ -5,6 +5,7 @@
 #include <set>
 
 #include "backend/framework/Call.h"
+#include "backend/framework/Draws.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -326,22 +327,6 @@ void Consume(Context& context, int characterId, int pkId) {
 }
 
 // Draws.
-
-template <class Weight>
-size_t DrawIndex(Context& context, const std::vector<Weight>& weights) {
-    double total = 0;
-    for (const Weight weight : weights) {
-        total += std::max<double>(weight, 0);
-    }
-    double roll = context.random.NextDouble() * total;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        roll -= std::max<double>(weights[i], 0);
-        if (roll < 0) {
-            return i;
-        }
-    }
-    return weights.size() - 1;
-}
 
 /// The summon rows that may come: all of them, or at the fixed count only the whole beast demons of the
 /// best grade among them.

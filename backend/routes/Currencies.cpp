@@ -1,5 +1,8 @@
 #include "backend/routes/Currencies.h"
 
+#include <algorithm>
+
+#include "backend/framework/Draws.h"
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -71,33 +74,100 @@ struct OpenBoxBody {
     }
 };
 
-/// The pick-up box that the currency is, refused unless the server counts it, so only a box held opens.
-const FixedBoxData& PickupBoxOf(Call& call, int key) {
+/// The box that the currency is, refused unless the server counts it, so only a box held opens.
+const CurrencyData& BoxOf(Call& call, int key) {
     const CurrencyData* currency = call.Shared().currencyData.Find(&CurrencyData::key, key);
-    if (!currency || !currency->isSync || currency->obtainType != ObtainType::OwnedPickupBox ||
-        currency->obtainParams.empty()) {
+    if (!currency || !currency->isSync || currency->obtainParams.empty()) {
         throw Refusal::ByRule("No such box");
     }
+    return *currency;
+}
+
+bool IsRandomBox(ObtainType type) {
+    return type == ObtainType::RandomBox || type == ObtainType::OwnedRandomBox;
+}
+
+/// Adds the reward to one already in the list for the same thing, so that many boxes answer briefly.
+void Gather(std::vector<MailBundleDto>& rewards, const MailBundleDto& reward) {
+    for (MailBundleDto& held : rewards) {
+        if (held.itemId == reward.itemId && held.mailType == reward.mailType &&
+            held.itemUpgrade == reward.itemUpgrade) {
+            held.itemCount += reward.itemCount;
+            held.addedItemCount += reward.addedItemCount;
+            return;
+        }
+    }
+    rewards.push_back(reward);
+}
+
+/// The chosen bundle of a pick-up box, once for each box.
+std::vector<MailBundleDto> PickedRewards(Call& call, const CurrencyData& currency, const OpenBoxBody& body) {
     const auto& boxes = call.Shared().pickupBoxData;
-    const int position = currency->obtainParams.front();
+    const int position = currency.obtainParams.front();
     if (position < 0 || static_cast<size_t>(position) >= boxes.size()) {
         throw Refusal::ByRule("The box has no contents");
     }
-    return boxes[position];
+    const FixedBoxData& box = boxes[static_cast<size_t>(position)];
+    if (body.pickUpIndex < 0 || static_cast<size_t>(body.pickUpIndex) >= box.mailBundleIds.size()) {
+        throw Refusal::ByRule("No such choice in the box");
+    }
+    std::vector<MailBundleDto> rewards =
+        Contenders::BundleItems(call, box.mailBundleIds[static_cast<size_t>(body.pickUpIndex)]);
+    for (MailBundleDto& reward : rewards) {
+        reward.itemCount *= body.amount;
+        reward.addedItemCount *= body.amount;
+    }
+    return rewards;
+}
+
+/// The box's chances one by one: its rates are cumulative, so each is the step from the one before.
+std::vector<float> ChancesOf(const RandomBoxData& box) {
+    const size_t count = std::min(box.rates.size(), box.mailBundleIds.size());
+    std::vector<float> chances;
+    float before = 0;
+    for (size_t i = 0; i < count; ++i) {
+        chances.push_back(box.rates[i] - before);
+        before = box.rates[i];
+    }
+    return chances;
+}
+
+/// One bundle drawn by the box's rates for each box.
+std::vector<MailBundleDto> DrawnRewards(Call& call, const CurrencyData& currency, int amount) {
+    const RandomBoxData* box =
+        call.Shared().randomBoxData.Find(&RandomBoxData::id, currency.obtainParams.front());
+    if (!box) {
+        throw Refusal::ByRule("The box has no contents");
+    }
+    const std::vector<float> chances = ChancesOf(*box);
+    if (chances.empty()) {
+        throw Refusal::ByRule("The box has no contents");
+    }
+    std::vector<MailBundleDto> rewards;
+    for (int i = 0; i < amount; ++i) {
+        const int bundleId = box->mailBundleIds[DrawIndex(call, chances)];
+        for (const MailBundleDto& reward : Contenders::BundleItems(call, bundleId)) {
+            Gather(rewards, reward);
+        }
+    }
+    return rewards;
 }
 
 ResponseOpenRandomBox OpenBox(Call& call, const OpenBoxBody& body) {
     Require(body.amount >= 1 && body.amount <= MAX_BOXES_AT_ONCE, "No such amount of boxes");
-    const FixedBoxData& box = PickupBoxOf(call, body.key);
-    if (body.pickUpIndex < 0 || static_cast<size_t>(body.pickUpIndex) >= box.mailBundleIds.size()) {
-        throw Refusal::ByRule("No such choice in the box");
+    const CurrencyData& currency = BoxOf(call, body.key);
+    std::vector<MailBundleDto> rewards;
+    if (IsRandomBox(currency.obtainType)) {
+        rewards = DrawnRewards(call, currency, body.amount);
+    } else if (currency.obtainType == ObtainType::OwnedPickupBox) {
+        rewards = PickedRewards(call, currency, body);
+    } else {
+        throw Refusal::ByRule("No such box");
     }
     Currencies::Spend(call, call.characterId, body.key, body.amount);
 
     ResponseOpenRandomBox answer;
-    for (MailBundleDto reward :
-         Contenders::BundleItems(call, box.mailBundleIds[static_cast<size_t>(body.pickUpIndex)])) {
-        reward.itemCount *= body.amount;
+    for (const MailBundleDto& reward : rewards) {
         Announce(call, RewardGranted{call.characterId, reward});
         answer.rewardBundles.push_back(reward);
     }

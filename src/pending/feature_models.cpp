@@ -20,8 +20,4 @@ void CreateLuckyPig() {}
 
 void CheckInstantPackageIcon() {}
 
-std::optional<int> CurrencyObtainTypeOf(int64_t) {
-    return std::nullopt;
-}
-
 }  // namespace ember::FeatureModels

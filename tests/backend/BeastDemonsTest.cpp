@@ -77,22 +77,6 @@ protected:
     }
     std::vector<BeastDemonDto> Held(const TestPlayer& player) { return ListOf(player).beastDemon; }
 
-    void GiveItem(const TestPlayer& player, int itemId, int amount) {
-        backend->Operate(
-            [&](Context& context) { Currencies::Add(context, player.characterId, itemId, amount); });
-    }
-    double Balance(const TestPlayer& player, int itemId) {
-        double balance = 0;
-        backend->Operate([&](Context& context) {
-            for (const CurrencyKeyValue& currency : Currencies::Of(context, player.characterId).list) {
-                if (currency.key == itemId) {
-                    balance = currency.value;
-                }
-            }
-        });
-        return balance;
-    }
-
     /// Whole hounds by ticket summons; their own ids.
     std::vector<int> Summon(const TestPlayer& player, int count) {
         GiveItem(player, TICKET, count);

@@ -10,6 +10,7 @@
 #include "sdk/cloud/hidden_temple/HiddenTempleRequests.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/orb/OrbRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "tests/support/BackendTest.h"
@@ -57,11 +58,6 @@ protected:
     int Give(const TestPlayer& player, int orbId) {
         backend->Operate([&](Context& context) { Orbs::Grant(context, player.characterId, orbId); });
         return ListOf(player).back().orbPkId;
-    }
-
-    void GiveItem(const TestPlayer& player, int itemId, int amount) {
-        backend->Operate(
-            [&](Context& context) { Currencies::Add(context, player.characterId, itemId, amount); });
     }
 
     const TestPlayer ann = SignUp("ann");
@@ -220,6 +216,52 @@ TEST_F(BackendOrbsTest, TheLoadAndAnotherPlayersViewCarryTheOrbs) {
     SaveRequests saves(CloudOf(bob));
     const JsonValue view = Await(saves.RequestGetEnemyUserDataAll(ann.characterId, 0, {}));
     EXPECT_THAT(view.AsObject().At("orb").As<ResponseGetOrbList>().orbList, SizeIs(1));
+}
+
+TEST_F(BackendOrbsTest, AnOrbBoxOpensOnlyWhenHeldAndDrawsByItsCumulativeRates) {
+    constexpr int ORB_BOX = 20270;
+    constexpr int CHOICE_BOX = 20271;
+    Publish("currencyData", R"([{"key": 20160, "isSync": true},
+                                {"key": 20270, "isSync": true, "obtainType": 3, "obtainParams": [7]},
+                                {"key": 20271, "isSync": true, "obtainType": 5, "obtainParams": [0]}])");
+    // Cumulative: the first bundle never comes, the second always, the third never.
+    Publish("randomBoxData", R"([{"id": 7, "mailBundleIds": [1, 2, 3], "rates": [0.0, 1.0, 1.0]}])");
+    Publish("pickupBoxData", R"([{"id": 0, "mailBundleIds": [1]}])");
+    Publish("mailBundleData", R"([{"id": 0, "isGroup": true, "bundleGroup": "[]"},
+        {"id": 1, "bundle": "{\"itemId\": 0, \"itemCount\": 1, \"mailType\": 4}"},
+        {"id": 2, "isGroup": true, "bundleGroup":
+            "[{\"itemId\": 1, \"itemCount\": 1, \"mailType\": 4}, {\"itemId\": 20160, \"itemCount\": 5}]"},
+        {"id": 3, "bundle": "{\"itemId\": 0, \"itemCount\": 9, \"mailType\": 4}"}])");
+    const MailRequests mails = CloudOf(ann).Of<MailRequests>();
+
+    // None held, more than held, a currency that is no box: refused, nothing changes.
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(ORB_BOX, 1, -1, {})).IsSuccess());
+    GiveItem(ann, ORB_BOX, 3);
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(ORB_BOX, 4, -1, {})).IsSuccess());
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(POWDER, 1, -1, {})).IsSuccess());
+    EXPECT_TRUE(ListOf(ann).empty());
+    EXPECT_EQ(Balance(ann, ORB_BOX), 3);
+
+    const ResponseOpenRandomBox opened = Await(mails.RequestOpenRandomBox(ORB_BOX, 2, -1, {}));
+    ASSERT_TRUE(opened.IsSuccess());
+    ASSERT_THAT(opened.rewardBundles, SizeIs(2));
+    EXPECT_EQ(opened.rewardBundles[0].itemId, BLUE_ORB);
+    EXPECT_EQ(opened.rewardBundles[0].itemCount, 2);
+    EXPECT_EQ(opened.rewardBundles[1].itemCount, 10);
+    EXPECT_THAT(ListOf(ann), SizeIs(2));
+    EXPECT_EQ(ListOf(ann).at(0).orbId, BLUE_ORB);
+    EXPECT_EQ(Balance(ann, ORB_BOX), 1);
+    EXPECT_EQ(Balance(ann, POWDER), 10);
+
+    // A pick-up box still opens by its choice, not by chance; then the bag is full and a box stays shut.
+    GiveItem(ann, CHOICE_BOX, 1);
+    const ResponseOpenRandomBox picked = Await(mails.RequestOpenRandomBox(CHOICE_BOX, 1, 0, {}));
+    ASSERT_TRUE(picked.IsSuccess());
+    EXPECT_EQ(picked.rewardBundles.at(0).itemId, RED_ORB);
+    EXPECT_FALSE(Await(mails.RequestOpenRandomBox(ORB_BOX, 1, -1, {})).IsSuccess());
+    EXPECT_THAT(ListOf(ann), SizeIs(3));
+    EXPECT_EQ(Balance(ann, ORB_BOX), 1);
+    EXPECT_TRUE(ListOf(bob).empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/BackendTest.h"
 
+#include "backend/routes/Currencies.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
 #include "sdk/auth/VantelLogin.h"
@@ -50,6 +51,22 @@ VantelCloud& BackendTest::CloudOf(const TestPlayer& player) {
 
 void BackendTest::Publish(const std::string& key, const std::string& json) {
     backend->Operate([&](Context& context) { context.publication.Publish(context, {{key, json}}); });
+}
+
+void BackendTest::GiveItem(const TestPlayer& player, int itemId, int amount) {
+    backend->Operate([&](Context& context) { Currencies::Add(context, player.characterId, itemId, amount); });
+}
+
+double BackendTest::Balance(const TestPlayer& player, int itemId) {
+    double balance = 0;
+    backend->Operate([&](Context& context) {
+        for (const vantel::CurrencyKeyValue& currency : Currencies::Of(context, player.characterId).list) {
+            if (currency.key == itemId) {
+                balance = currency.value;
+            }
+        }
+    });
+    return balance;
 }
 
 std::string BackendTest::StaticDataUrl() const {

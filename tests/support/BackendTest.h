@@ -36,6 +36,10 @@ protected:
     /// Replaces a shared table on the backend.
     void Publish(const std::string& key, const std::string& json);
 
+    /// What the server counts of a currency for the character, and a grant of it.
+    void GiveItem(const TestPlayer& player, int itemId, int amount);
+    double Balance(const TestPlayer& player, int itemId);
+
     std::string StaticDataUrl() const;
 
     std::optional<LocalBackend> backend;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tables/types/MailType.h"
@@ -53,6 +55,17 @@ void AnnounceCompanion(MailType kind, int64_t id);
 /// After a reward of that kind: refreshes its model from the backend, or equips `firstId` when none is worn.
 /// It does not wait.
 void RefreshAfterReward(MailType kind, int64_t firstId, bool announce);
+
+/// An orb that a reward brought, as the reward grid marks it.
+struct NewOrb {
+    int id = 0;
+    std::string setResName;
+    /// The orb info popup for this very orb, as owned.
+    std::function<void()> openInfo;
+};
+/// `FetchAndNotifyNewOrbsAsync`: refetches the orb list and hands the orbs that it brought to `onNewOrbs`,
+/// in the list's order. It does not wait.
+void FetchNewOrbs(std::function<void(std::vector<NewOrb>)> onNewOrbs);
 
 /// `UserInfoManager.UpdateOrbData` with the orbs that the orb model has obtained.
 void UpdateOrbData();

@@ -17,6 +17,7 @@
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/alchemy/UISelectCarriageInventoryPopup.h"
 #include "screens/boss_dolls/UIBossDollSlotUpgradePopup.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
@@ -486,8 +487,15 @@ void UIAlchemyDetailPopup::ShowCarriageRow(int index, const vantel::MailBundleDt
         .SetActiveBlock(false)
         .SetActiveUnSelected(false)
         .SetActiveChangeIcon(TakesAnyOfGrade(entry))
-        .SetEnableSelectedButton(false)
-        .OnClickSelected({})
+        .SetEnableSelectedButton(TakesAnyOfGrade(entry))
+        .OnClickSelected([index, entry, carriage] {
+            if (!TakesAnyOfGrade(entry)) {
+                return;
+            }
+            *Alchemy::CurrentUpgradeSlotIndex = index;
+            const int grade = carriage ? (*carriage)->Grade() : entry.appendix.front();
+            UISelectCarriageInventoryPopup::OpenPicker(grade, index);
+        })
         .SetActive(true);
 }
 

@@ -40,6 +40,7 @@
 #include "screens/runes/UIRuneInfoPanel.h"
 #include "screens/showcase/UIShowcaseInfoPanel.h"
 #include "screens/special_equipment/UISpecialEquipmentPanel.h"
+#include "screens/store/UIServerRandomBoxInfoPopUp.h"
 #include "tables/GameVariables.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -536,7 +537,8 @@ void UIItemView::OnItemSlotClick(UIItemSlot& slot) {
     }
 
     if (row->Type == ItemType::SERVER_RANDOM_BOX) {
-        RewardScreens::OpenRandomBoxInfo(itemId);
+        PushPanel<UIServerRandomBoxInfoPopUp>({}, {.onClose = Callback(this, &UIItemView::AfterPopup)})
+            ->SetUI(itemId, 1, /*canUse=*/true);
     } else if (row->Type == ItemType::SERVER_FIXED_BOX) {
         OpenFixedBox(itemId);
     } else {

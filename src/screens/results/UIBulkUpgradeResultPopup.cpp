@@ -171,7 +171,11 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
     }
 
     for (const auto& [kind, firstId] : companions) {
-        CompanionModels::RefreshAfterReward(kind, firstId, isNewEvent);
+        if (kind == MailType::Orb) {
+            FetchNewOrbs(rewards, root);
+        } else {
+            CompanionModels::RefreshAfterReward(kind, firstId, isNewEvent);
+        }
     }
 
     TitleText->SetColor(CommonUI::GetCustomColor(CustomColorType::GOLDEN));
@@ -181,6 +185,36 @@ void UIBulkUpgradeResultPopup::SetItemUI(const std::vector<DropItemData>& reward
         StartRoutine(showSlotRoutine, ShowSlotRoutine(std::move(shown), showFx, delaySeconds));
     }
     PlayUISound(OPEN_SOUND);
+}
+
+void UIBulkUpgradeResultPopup::FetchNewOrbs(std::vector<DropItemData> rewards, Node& root) {
+    // The list may arrive after the reveal, or after the popup has gone: the handles read as null then.
+    CompanionModels::FetchNewOrbs([self = Ref<UIBulkUpgradeResultPopup>(this), rewards = std::move(rewards),
+                                   root = Ref<Node>(&root)](std::vector<CompanionModels::NewOrb> orbs) {
+        if (self && root) {
+            self->MarkNewOrbs(rewards, *root, std::move(orbs));
+        }
+    });
+}
+
+void UIBulkUpgradeResultPopup::MarkNewOrbs(const std::vector<DropItemData>& rewards, Node& root,
+                                           std::vector<CompanionModels::NewOrb> orbs) {
+    for (size_t i = 0; i < rewards.size() && !orbs.empty(); ++i) {
+        if (rewards[i].MailType != MailType::Orb) {
+            continue;
+        }
+        // The newest orb of that kind first.
+        const auto found = std::find_if(orbs.rbegin(), orbs.rend(), [&](const CompanionModels::NewOrb& orb) {
+            return orb.id == rewards[i].ItemId;
+        });
+        if (found == orbs.rend()) {
+            continue;
+        }
+        UIItemSlot& slot = GetAvailableItemSlot(root, static_cast<int>(i));
+        slot.SetSetIcon(found->setResName);
+        slot.SetOnSlotClick([openInfo = found->openInfo](UIItemSlot&) { openInfo(); });
+        orbs.erase(std::next(found).base());
+    }
 }
 
 void UIBulkUpgradeResultPopup::SetSkillUI(const std::vector<int64_t>& skillIds,

@@ -10,6 +10,10 @@
 #include "tables/wording/ColorHelpers.h"
 #include "ui/panels/UIManagedPanel.h"
 
+namespace ember::CompanionModels {
+struct NewOrb;
+}
+
 namespace ember {
 
 class UIArtifactSlotTypeB;
@@ -98,6 +102,10 @@ protected:
     Node& GetRootSlot(int count);
 
     UIItemSlot& GetAvailableItemSlot(Node& root, int index);
+    /// The orb list again; each orb that the reward brought gets its set icon and its own info on a tap.
+    void FetchNewOrbs(std::vector<DropItemData> rewards, Node& root);
+    void MarkNewOrbs(const std::vector<DropItemData>& rewards, Node& root,
+                     std::vector<CompanionModels::NewOrb> orbs);
     /// What every filler does first.
     void Prepare();
     /// What every filler does last: the title, the description and the reveal.

@@ -250,6 +250,13 @@ void OpenOrbsWithScrolls() {
     RefusalWorld::Give(GameVariables::EnchantableCountRecoveryScrollId, 2);
 }
 
+constexpr int64_t ORB_BOX = 20270;
+
+/// Two orb boxes that the backend counts, each opened on its own.
+void HoldTwoOrbBoxes() {
+    RefusalWorld::GiveCounted(ORB_BOX, 2);
+}
+
 /// A spend behind a button that a quick player may tap twice: what the player holds, the steps up to the
 /// button, and the button.
 struct TappedSpend {
@@ -509,6 +516,11 @@ const TappedSpend TAPPED_SPENDS[] = {
      OpenOrbsWithAPurse,
      {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/_buttonBagExpansion"},
      "UIBagExpansionPopup/_buttonUpgrade",
+     {ITEM}},
+    {"OrbBoxOpening",
+     HoldTwoOrbBoxes,
+     {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot[0]"},
+     "UIServerRandomBoxInfoPopUp/_buttonUse",
      {ITEM}},
 };
 

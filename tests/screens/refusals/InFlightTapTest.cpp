@@ -12,6 +12,7 @@
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/orbs/OrbActionPopups.h"
+#include "screens/store/UIServerRandomBoxInfoPopUp.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -87,6 +88,12 @@ void OpenOrbBagExpansion(FakeTransport&, QXVantelManager&) {
     BagExpansionScreens::OpenBagExpansionPopup(BagCategory::Orb);
 }
 
+void OpenOrbBox(FakeTransport&, QXVantelManager&) {
+    constexpr int64_t ORB_BOX = 20270;
+    UserInfoManager::Instance().Items().SetItem(ORB_BOX, 2);
+    PushPanel<UIServerRandomBoxInfoPopUp>()->SetUI(ORB_BOX, 1, /*canUse=*/true);
+}
+
 constexpr const char* SERVER_ARENA_RECOMMEND_URL = "/server-arena/7/recommend";
 /// The day's free refreshes and ad tickets used up, the paid ones all left.
 constexpr const char* FREE_PART_OF_THE_DAY_SPENT = R"({"freeRefreshCount": 3, "freeRefreshCountLimit": 3,
@@ -112,6 +119,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
     {"OrbEnchant", OpenOrbEnchant, "", {"_buttonUpgrade"}, "first", "/enchant"},
     {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
     {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
+    {"OrbBoxOpening", OpenOrbBox, "", {}, "_buttonUse", "/open/box/"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",

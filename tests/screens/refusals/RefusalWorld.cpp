@@ -2,6 +2,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
 #include "backend/routes/Orbs.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
@@ -104,6 +105,14 @@ backend::LocalBackend& Backend() {
 }
 
 }  // namespace
+
+void RefusalWorld::GiveCounted(int64_t itemId, int64_t count) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character, itemId, count](backend::Context& context) {
+        backend::Currencies::Add(context, character, static_cast<int>(itemId), count);
+    });
+    Give(itemId, Decimal(count));
+}
 
 void RefusalWorld::GiveOrb(OrbTries tries) {
     const int character = QXVantelManager::Instance().CharacterId();

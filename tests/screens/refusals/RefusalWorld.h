@@ -28,6 +28,8 @@ public:
     void CloseAll();
 
     static void Give(int64_t itemId, Decimal count);
+    /// As `Give`, and the backend counts as many, as it does for a box that it opens.
+    static void GiveCounted(int64_t itemId, int64_t count);
     static Decimal Held(int64_t itemId);
     /// The first ring of the lowest grade, the rune that a new player draws most.
     static int64_t FirstRing();

@@ -147,6 +147,12 @@ void OpenOrbsWithAScroll() {
     GiveSeen(GameVariables::EnchantableCountRecoveryScrollId);
 }
 
+/// An orb box that the game shows but the backend does not count, as after a lost upload.
+void HoldAnUncountedOrbBox() {
+    constexpr int64_t ORB_BOX = 20270;
+    GiveSeen(ORB_BOX);
+}
+
 /// A spend of the first hour that the player cannot pay: what the player holds besides its price, the steps
 /// up to its button, and what it says.
 struct ShortSpend {
@@ -598,6 +604,12 @@ const ShortSpend SHORT_SPENDS[] = {
      {"open UIDemonTownPanel", "tap UIDemonTownPanel/lumberMill",
       "tap UIDemonTownBuildingInfoPopup/_buttonUpgrade"},
      "Not enough materials for the next level.",
+     {}},
+    {"OrbBoxThatTheServerDoesNotHold",
+     HoldAnUncountedOrbBox,
+     {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot[0]",
+      "tap UIServerRandomBoxInfoPopUp/_buttonUse"},
+     "The box could not be opened. Nothing was used.",
      {}},
 };
 

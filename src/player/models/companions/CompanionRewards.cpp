@@ -152,6 +152,25 @@ void CompanionModels::AnnounceCompanion(MailType kind, int64_t id) {
     }
 }
 
+void CompanionModels::FetchNewOrbs(std::function<void(std::vector<NewOrb>)> onNewOrbs) {
+    (void)Player::Orb::FetchAndNotifyNewOrbsAsync(
+        [onNewOrbs = std::move(onNewOrbs)](const Player::OrbList& orbs) {
+            std::vector<NewOrb> fresh;
+            for (const std::shared_ptr<Player::OrbCache>& orb : orbs) {
+                fresh.push_back({.id = orb->Id(), .setResName = orb->SetResName(), .openInfo = [orb] {
+                                     Player::Orb::OpenOrbInfoPopUp(
+                                         orb, /*hasOrb=*/true, Player::OrbEquipType::None,
+                                         Player::OrbCache::NONE, Player::OrbCache::NONE,
+                                         /*hasData=*/false, Player::OrbDetailType::Equip, 0,
+                                         Player::OrbCache::NONE, {});
+                                 }});
+            }
+            if (onNewOrbs) {
+                onNewOrbs(std::move(fresh));
+            }
+        });
+}
+
 void CompanionModels::RefreshAfterReward(MailType kind, int64_t firstId, bool announce) {
     switch (kind) {
         case MailType::Soul:

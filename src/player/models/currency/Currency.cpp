@@ -4,6 +4,7 @@
 
 #include "core/texts/Localization.h"
 #include "engine/base/Resettable.h"
+#include "player/ports/FeatureModels.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
@@ -49,3 +50,15 @@ const Currency::Caches* Currency::GetCurrencyDataByCurrencyType(int id) {
 }
 
 }  // namespace ember::Player
+
+namespace ember::FeatureModels {
+
+std::optional<int> CurrencyObtainTypeOf(int64_t itemId) {
+    const Player::CurrencyCache* currency = Player::Currency::GetCurrencyCache(static_cast<int>(itemId));
+    if (!currency) {
+        return std::nullopt;
+    }
+    return static_cast<int>(currency->ObtainType());
+}
+
+}  // namespace ember::FeatureModels

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "player/models/currency/Currency.h"
+#include "player/ports/FeatureModels.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SharedTables.h"
@@ -48,6 +49,13 @@ TEST_F(CurrencyTest, CurrenciesOfOneTypeComeTogether) {
     EXPECT_TRUE(Currency::IsTradeAbleItem(101));
     EXPECT_FALSE(Currency::IsTradeAbleItem(102));
     EXPECT_FALSE(Currency::IsTradeAbleItem(5));
+}
+
+TEST_F(CurrencyTest, AMailedBoxIsTakenAsItsCurrencyRowSaysAndAnyOtherItemAsNone) {
+    Currency::Init();
+    EXPECT_EQ(FeatureModels::CurrencyObtainTypeOf(200), static_cast<int>(vantel::ObtainType::RandomBox));
+    EXPECT_EQ(FeatureModels::CurrencyObtainTypeOf(101), static_cast<int>(vantel::ObtainType::Normal));
+    EXPECT_EQ(FeatureModels::CurrencyObtainTypeOf(5), std::nullopt);
 }
 
 }  // namespace

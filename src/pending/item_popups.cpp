@@ -1,7 +1,0 @@
-#include "screens/rewards/RewardScreens.h"
-
-namespace ember {
-
-void RewardScreens::OpenRandomBoxInfo(int64_t) {}
-
-}  // namespace ember
