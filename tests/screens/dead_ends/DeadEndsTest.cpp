@@ -82,6 +82,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UISoulInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIWingInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIEgoInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
+    {"UIOrbInfoPopup/Row/_selectOrbSlot", SHOWN_FOR_ITSELF},
+    {"UIServerRandomBoxInfoPopUp/Row/_itemSlot", SHOWN_FOR_ITSELF},
     {"UIDemonPowerLevelInfoPopup/Row/Column/_currentSlot",
      "the level that the companion has is drawn with no tap"},
     {"UIDemonPowerLevelInfoPopup/Row/Column/_nextSlot", "the level chosen to look at is drawn with no tap"},
