@@ -103,7 +103,8 @@ protected:
 };
 
 TEST_P(AccountLinkFaultsTest, TheAccountStaysAsItWasAndTheInputComesBack) {
-    for (const char* step : {"tap text=Menu", "tap text=Options", "tap text=Manage"}) {
+    for (const char* step :
+         {"tap text=Menu", "scroll BtnListView -10", "tap text=Options", "tap text=Manage"}) {
         world->Run(step);
         world->Run("wait 0.5");
     }
@@ -137,7 +138,8 @@ TEST_P(AccountLinkFaultsTest, TheAccountStaysAsItWasAndTheInputComesBack) {
 }
 
 TEST_F(AccountLinkFaultsTest, WithNoFaultTheGoogleAccountIsLinked) {
-    for (const char* step : {"tap text=Menu", "tap text=Options", "tap text=Manage", "tap platformBtn"}) {
+    for (const char* step : {"tap text=Menu", "scroll BtnListView -10", "tap text=Options", "tap text=Manage",
+                             "tap platformBtn"}) {
         world->Run(step);
         world->Run("wait 0.5");
     }
