@@ -110,6 +110,9 @@ tap tabMenu
 wait 1
 tree @/menu.tree
 shot @/menu.png
+scroll BtnListView -10
+wait 1
+tree @/menu_scrolled.tree
 tap text=Options
 until UIOptionPopupSlot
 wait 1
@@ -268,7 +271,11 @@ passed
 if ! $short; then
     step=options
     tap "$first/main.tree" tabMenu
-    tap "$first/menu.tree" text=Options
+    # The options sit below the fold of the menu's grid.
+    read -r x y < <(centre "$first/menu.tree" BtnListView)
+    xdotool mousemove --window "$window" "$x" "$y" click --repeat 10 --delay 50 5
+    sleep 1
+    tap "$first/menu_scrolled.tree" text=Options
     await_match UIOptionPopup "$first/options.png" "$STEP_SECONDS"
     passed
 
