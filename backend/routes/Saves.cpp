@@ -280,13 +280,16 @@ std::string AsShown(const std::string& key, const std::string& value,
     return hadKey ? Compresson::CompressString(table.ToJson()) : value;
 }
 
+/// A player's name is the one the server holds: the save's may be older than the last change, or come from
+/// another character's file.
 JsonObject ShownTables(Context& context, int characterId) {
     JsonObject shown;
+    const std::optional<std::string> name = Nicknames::Of(context, characterId).name;
     for (const Row& row :
          context.db.Rows("SELECT key, value FROM save_tables WHERE character = ? AND is_checked ORDER BY key",
                          {characterId})) {
         if (IsShown(row.Text("key"))) {
-            shown[row.Text("key")] = AsShown(row.Text("key"), row.Text("value"));
+            shown[row.Text("key")] = AsShown(row.Text("key"), row.Text("value"), name);
         }
     }
     return shown;

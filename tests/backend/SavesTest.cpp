@@ -2,6 +2,7 @@
 #include "core/save/Compresson.h"
 #include "engine/platform/Encoding.h"
 #include "player/records/PlayerRecords.h"
+#include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/cloud/ranking/RankingRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "tests/support/BackendTest.h"
@@ -88,13 +89,15 @@ TEST_F(BackendSavesTest, AnotherPlayerSeesOnlyWhatASheetOrAFightReads) {
     // A table of a kind that the game saves must read as its record; any other is kept, and never shown.
     EXPECT_EQ(Upload(own, "stat", R"({"AuthKey":"ann")"), 400);
     EXPECT_EQ(Upload(own, "stat", R"({"Level":"seven"})"), 400);
+    // The name is the one the server holds, which a save uploaded before the change does not know.
+    ASSERT_FALSE(Await(CloudOf(ann).Of<AccountRequests>().RequestPutNickname("Annika", {})).error);
 
     const JsonValue view = Await(CloudOf(bob).Save().LoadEnemyUserDataAll(ann.characterId, 0, {}));
     const JsonObject expected{
         {"etc", Compresson::CompressString("{}")},
         {"item", ITEMS},
-        {"sub_data",
-         Compresson::CompressString(R"({"UserName":"Ann","MonthlyPassBoughtTimeTick":638000000000000000})")},
+        {"sub_data", Compresson::CompressString(
+                         R"({"UserName":"Annika","MonthlyPassBoughtTimeTick":638000000000000000})")},
     };
     EXPECT_EQ(view.At("data"), JsonValue(expected));
     EXPECT_EQ(view.At("saveToken"), JsonValue(""));
