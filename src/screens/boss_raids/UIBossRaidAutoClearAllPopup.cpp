@@ -1,6 +1,5 @@
 #include "screens/boss_raids/UIBossRaidAutoClearAllPopup.h"
 
-#include <map>
 #include <vector>
 
 #include "core/texts/Localization.h"
@@ -44,27 +43,6 @@ const MonsterInfoData* BossOf(BossRaidType type) {
         TableManager::StageInfoTable().TryGetValue(CommonGame::GetBossRaidStageIdByRaidType(type));
     return stage ? TableManager::MonsterInfoTable().TryGetValue(stage->BossId) : nullptr;
 }
-
-/// The rewards of many clears, one entry for each item in the order that they first came.
-class RewardTotals {
-public:
-    void Add(int64_t itemId, Decimal count, Decimal bonus) {
-        const auto [found, isNew] = indexOf.try_emplace(itemId, totals.size());
-        if (isNew) {
-            totals.emplace_back(itemId, count, MailType::Normal, bonus);
-            return;
-        }
-        DropItemData& total = totals[found->second];
-        total.ItemCount = total.ItemCount + count;
-        total.ItemBonusCount = total.ItemBonusCount + bonus;
-    }
-    bool IsEmpty() const { return totals.empty(); }
-    const std::vector<DropItemData>& Items() const { return totals; }
-
-private:
-    std::vector<DropItemData> totals;
-    std::map<int64_t, size_t> indexOf;
-};
 
 }  // namespace
 
@@ -134,7 +112,7 @@ void UIBossRaidAutoClearAllPopup::OnClickAutoClearAll() {
 }
 
 void UIBossRaidAutoClearAllPopup::AutoClearBossRaid() {
-    RewardTotals totals;
+    std::vector<DropItemData> rewards;
     BossRaidRules& raids = User().BossRaids();
     StageStartRules& starts = User().StageStarts();
     for (size_t index = 0; index < _raidTypes.size(); ++index) {
@@ -155,16 +133,16 @@ void UIBossRaidAutoClearAllPopup::AutoClearBossRaid() {
             Decimal count;
             Decimal bonus;
             raids.ClearBossRaid(type, best, rewardId, count, bonus);
-            totals.Add(rewardId, count, bonus);
+            rewards.emplace_back(rewardId, count, MailType::Normal, bonus);
         }
     }
-    if (totals.IsEmpty()) {
+    if (rewards.empty()) {
         UINoticeManager::ShowDefaultNotice(NOTHING_CLEARED_TEXT);
         return;
     }
     OnBackBtnClick();
     if (Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
-        result->SetItemUI(totals.Items(), Localization::Dev(REWARD_TITLE_TEXT),
+        result->SetItemUI(SummedByItem(rewards), Localization::Dev(REWARD_TITLE_TEXT),
                           Localization::Dev(REWARD_DESC_TEXT), REWARD_DELAY_SECONDS, true, true);
     }
     if (UIBossRaidPanel* panel = Node::FindComponent<UIBossRaidPanel>(Inactive::INCLUDE)) {

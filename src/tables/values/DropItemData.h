@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Decimal.h"
 #include "tables/types/MailType.h"
@@ -25,5 +26,9 @@ struct DropItemData {
 
     bool operator==(const DropItemData&) const = default;
 };
+
+/// One entry for each item (of one upgrade and mail type), its counts summed, in the order that the items
+/// first come: many grants of the same rewards read as their totals.
+std::vector<DropItemData> SummedByItem(const std::vector<DropItemData>& rewards);
 
 }  // namespace ember

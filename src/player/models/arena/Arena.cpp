@@ -40,9 +40,12 @@ DateTime KoreanTimeOr(const std::string& isoText, DateTime fallback) {
     return isoText.empty() ? fallback : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(isoText));
 }
 
-/// The entries of the bundles, in order: each of a group, the first of a single bundle. An id that the table
-/// does not hold is passed over, so that one bad id does not hide what the others granted.
-std::vector<DropItemData> RewardsOf(const std::vector<int>& bundleIds) {
+}  // namespace
+
+/// The entries of the bundles: each of a group, the first of a single bundle, summed by item, since a week
+/// away pays the same daily reward seven times. An id that the table does not hold is passed over, so that
+/// one bad id does not hide what the others granted.
+std::vector<DropItemData> Arena::ReceivedRewards(const std::vector<int>& bundleIds) {
     const auto& bundles = SharedData().mailBundleData;
     std::vector<DropItemData> rewards;
     for (const int bundleId : bundleIds) {
@@ -56,10 +59,8 @@ std::vector<DropItemData> RewardsOf(const std::vector<int>& bundleIds) {
             rewards.emplace_back(items[index].itemId, Decimal(items[index].itemCount));
         }
     }
-    return rewards;
+    return SummedByItem(rewards);
 }
-
-}  // namespace
 
 void Arena::StatusCache::UpdateStatus(vantel::ResponseGetArenaStatus status) {
     _lastStatus = std::move(status);
@@ -280,7 +281,7 @@ Task<vantel::ResponseBase> Arena::AsyncArenaSeasonJoin() {
 Task<vantel::ResponseBase> Arena::AsyncArenaRewardReceive() {
     vantel::ResponseArenaRewardReceive response = co_await Calls().AsyncArenaRewardReceive();
     if (response.IsSuccess()) {
-        ArenaScreens::ShowReceivedRewards(RewardsOf(response.rewardedMailBundleIds), REWARD_TITLE_TEXT,
+        ArenaScreens::ShowReceivedRewards(ReceivedRewards(response.rewardedMailBundleIds), REWARD_TITLE_TEXT,
                                           REWARD_DESC_TEXT);
         co_await AsyncGetArenaStatus();
     }
@@ -323,7 +324,7 @@ Task<vantel::ResponseBase> Arena::AsyncServerArenaRewardReceive() {
         std::vector<int> bundleIds = response.receivedDailyRewardBundleIds;
         bundleIds.insert(bundleIds.end(), response.receivedSeasonRewardBundleIds.begin(),
                          response.receivedSeasonRewardBundleIds.end());
-        const std::vector<DropItemData> rewards = RewardsOf(bundleIds);
+        const std::vector<DropItemData> rewards = ReceivedRewards(bundleIds);
         if (!rewards.empty()) {
             ArenaScreens::ShowReceivedRewards(rewards, REWARD_TITLE_TEXT, REWARD_DESC_TEXT);
         }

@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Resettable.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
+#include "tables/values/DropItemData.h"
 
 namespace ember::Player {
 
@@ -106,6 +108,9 @@ public:
     static Task<vantel::ResponseGetServerArenaStatus> AsyncServerArenaObtainTicket(int obtainType, int count);
     static Task<vantel::ResponseGetServerArenaBattleRecord> AsyncGetServerArenaBattleRecord(int count,
                                                                                             int page);
+
+    /// What the reward popup lists for the bundles that a receipt granted.
+    static std::vector<DropItemData> ReceivedRewards(const std::vector<int>& bundleIds);
 
 private:
     static inline Resettable<std::optional<vantel::ResponseGetServerArenaRecommend>> recommendData;

@@ -3,6 +3,9 @@
 #include "player/UserInfoManager.h"
 #include "player/models/arena/Arena.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 
@@ -15,8 +18,12 @@ protected:
     ArenaCallsTest() {
         vantel::VantelStaticData::Get().SetShared(SharedTables({
             {"mailBundleData", R"([{"id": 0, "isGroup": true,
-                                    "bundleGroup": "[{\"itemId\": 102, \"itemCount\": 5}]"}])"},
+                                    "bundleGroup": "[{\"itemId\": 102, \"itemCount\": 5}]"},
+                                   {"id": 1, "isGroup": true,
+                                    "bundleGroup":
+                                        "[{\"itemId\": 20159, \"itemCount\": 30}, {\"itemId\": 102, \"itemCount\": 10}]"}])"},
         }));
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         network->Answer("/arena/7/season/", R"({"isJoinSeason": true, "myInfo": {"point": 1040}})");
     }
 
@@ -40,6 +47,13 @@ TEST_F(ArenaCallsTest, ARewardOfAnUnknownBundleIsPassedOverAndTheStatusIsReadAga
     network->Answer("/arena/7/reward/receive", R"({"rewardedMailBundleIds": [0, 99, -1]})");
     EXPECT_TRUE(Await(Arena::AsyncArenaRewardReceive()).IsSuccess());
     EXPECT_TRUE(Arena::LastStatusCache->IsJoinSeason());
+}
+
+TEST_F(ArenaCallsTest, AWeekOfDailyRewardsAndTheSeasonRewardListEachItemOnceWithItsTotal) {
+    const std::vector<int> week{1, 1, 1, 1, 1, 1, 1, 0};
+    EXPECT_EQ(Arena::ReceivedRewards(week),
+              (std::vector<DropItemData>{{20159, Decimal(210)}, {102, Decimal(75)}}));
+    EXPECT_TRUE(Arena::ReceivedRewards({99, -1}).empty());
 }
 
 TEST_F(ArenaCallsTest, ARefusedRecommendationReplacesTheLastAndSchedulesNoReminder) {
