@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "battle/GameManager.h"
+#include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
@@ -138,6 +142,31 @@ TEST_F(UIArenaPanelTest, APaidTryShortOfItsPriceOffersTheStoreAndLoadsNobody) {
     EXPECT_TRUE(IsTextShown("You don't have enough Red Gem.\nGo to the store to get more Red Gem?"));
     EXPECT_TRUE(network->Sent("/data/common/target/").empty());
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(ONE_SHORT));
+}
+
+TEST_F(UIArenaPanelTest, APaidTryTappedTwiceLoadsTheOpponentOnce) {
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    Step();
+    game->StopAllRoutines();
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 1, "nickName": "Bob"}]})");
+    AnswerStatus(IN_SEASON, 0, 3);
+    Load();
+    user->Items().SetItem(GameVariables::GemItemId, 100);
+    panel->OnClickArenaChallenge(panel->SortedDataList().at(0));
+    Step();
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+    const Vector2 button = RectTransform::Of(question->BtnList[0]->GetNode()).WorldRect().Center();
+
+    network->Stall("/data/common/target/");
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::InjectTap(button);
+        StepSeconds(0.5);
+        EXPECT_TRUE(InputManager::IsLocked()) << tap;
+    }
+    EXPECT_EQ(network->Sent("/data/common/target/").size(), 1U);
+    EXPECT_TRUE(network->Sent("/arena/7/battle-start").empty());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(100));
 }
 
 TEST_F(UIArenaPanelTest, TheSettlementShowsANoticeAndClosesNoOtherPanel) {

@@ -6,6 +6,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
@@ -106,6 +107,14 @@ void OpenServerArenaOpponents(FakeTransport& network, QXVantelManager&) {
     PushPanel<UIServerArenaSelectPopup>()->SetUI({.stage = 9});
 }
 
+/// As above, with the day's ad tickets all left, and an ad pass, so that no ad plays before the call.
+void OpenServerArenaAdTicket(FakeTransport& network, QXVantelManager&) {
+    UserInfoManager::Instance().Records().userSubDataInfo.IsAdPassActivated = true;
+    network.Answer(SERVER_ARENA_RECOMMEND_URL, R"({"adTicketCountLimit": 3, "currencyTicketCountLimit": 3,
+        "dailyFreeTryCount": 3, "dailyFreeTryCountLimit": 3, "opponent": [{"characterId": 8, "stage": 9}]})");
+    PushPanel<UIServerArenaSelectPopup>()->SetUI({.stage = 9});
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
     {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
     {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
@@ -131,6 +140,12 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      "",
      {"_ticketPurchase", "ConfirmBtn"},
      "first",
+     "/server-arena/7/obtain/ticket"},
+    {"ServerArenaAdTicket",
+     OpenServerArenaAdTicket,
+     "",
+     {"_ticketPurchase"},
+     "ConfirmBtn",
      "/server-arena/7/obtain/ticket"},
 };
 
