@@ -6,8 +6,6 @@ void InitHotTime(const vantel::HotTimeDto&) {}
 
 void InitBattleField(const JsonValue&) {}
 
-void InitShockTroop(const JsonValue&) {}
-
 void InitWorldBattleField(const JsonValue&) {}
 
 void InitSeasonPass(const JsonValue&) {}
