@@ -42,9 +42,8 @@ DateTime KoreanTimeOr(const std::string& isoText, DateTime fallback) {
 
 }  // namespace
 
-/// The entries of the bundles: each of a group, the first of a single bundle, summed by item, since a week
-/// away pays the same daily reward seven times. An id that the table does not hold is passed over, so that
-/// one bad id does not hide what the others granted.
+/// The entries of the bundles, in order: each of a group, the first of a single bundle. An id that the table
+/// does not hold is passed over, so that one bad id does not hide what the others granted.
 std::vector<DropItemData> Arena::ReceivedRewards(const std::vector<int>& bundleIds) {
     const auto& bundles = SharedData().mailBundleData;
     std::vector<DropItemData> rewards;
@@ -59,7 +58,7 @@ std::vector<DropItemData> Arena::ReceivedRewards(const std::vector<int>& bundleI
             rewards.emplace_back(items[index].itemId, Decimal(items[index].itemCount));
         }
     }
-    return SummedByItem(rewards);
+    return rewards;
 }
 
 void Arena::StatusCache::UpdateStatus(vantel::ResponseGetArenaStatus status) {

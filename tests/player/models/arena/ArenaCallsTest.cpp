@@ -49,10 +49,13 @@ TEST_F(ArenaCallsTest, ARewardOfAnUnknownBundleIsPassedOverAndTheStatusIsReadAga
     EXPECT_TRUE(Arena::LastStatusCache->IsJoinSeason());
 }
 
-TEST_F(ArenaCallsTest, AWeekOfDailyRewardsAndTheSeasonRewardListEachItemOnceWithItsTotal) {
-    const std::vector<int> week{1, 1, 1, 1, 1, 1, 1, 0};
-    EXPECT_EQ(Arena::ReceivedRewards(week),
-              (std::vector<DropItemData>{{20159, Decimal(210)}, {102, Decimal(75)}}));
+TEST_F(ArenaCallsTest, EachReceivedBundleListsItsEntriesInOrder) {
+    const std::vector<int> twoDaysAndTheSeason{1, 1, 0};
+    EXPECT_EQ(Arena::ReceivedRewards(twoDaysAndTheSeason), (std::vector<DropItemData>{{20159, Decimal(30)},
+                                                                                      {102, Decimal(10)},
+                                                                                      {20159, Decimal(30)},
+                                                                                      {102, Decimal(10)},
+                                                                                      {102, Decimal(5)}}));
     EXPECT_TRUE(Arena::ReceivedRewards({99, -1}).empty());
 }
 
