@@ -140,7 +140,9 @@ TEST_F(UIDemonTownInvadeRecordListPopupTest, ARecordAboveTheWholeShowsAFullSideA
         "hostCharacterProfile": {"nickname": "Host"},
         "invaderCharacterProfile": {"nickname": "Raider", "languageDivisionServer": 7, "hpRatio": 150,
                                     "debuffCount": 2},
-        "defenderCharacterProfile": {"nickname": "Ally", "languageDivisionServer": 3, "hpRatio": 45.5}}]})");
+        "defenderCharacterProfile": {"nickname": "Ally", "languageDivisionServer": 3, "hpRatio": 45.5}},
+        {"isDefenderWin": false, "invaderCharacterProfile": {"nickname": "Sel"},
+         "defenderCharacterProfile": {"nickname": "Host", "debuffCount": 1}}]})");
     EXPECT_TRUE(EmptyGuideShown()) << "an empty history";
     EXPECT_EQ(popup->CurTabType(), Popup::TabType::History);
 
@@ -159,6 +161,11 @@ TEST_F(UIDemonTownInvadeRecordListPopupTest, ARecordAboveTheWholeShowsAFullSideA
     EXPECT_TRUE(IsShown(row.GetNode(), "_goLeftWin"));
     EXPECT_TRUE(IsShown(row.GetNode(), "_goRightDebuffIcon"));
     EXPECT_FALSE(IsShown(row.GetNode(), "_goLeftDebuffIcon"));
+    const ViewDemonTownInvadeBattleRecordSlot& lost =
+        *Node::FindComponents<ViewDemonTownInvadeBattleRecordSlot>().at(1);
+    EXPECT_TRUE(IsShown(lost.GetNode(), "_goRightWin"));
+    EXPECT_TRUE(IsShown(lost.GetNode(), "_goLeftDebuffIcon"));
+    EXPECT_FALSE(IsShown(lost.GetNode(), "_goRightDebuffIcon"));
 
     network->Answer(RECORD_URL, R"({"record": []})");
     popup->OnTabBtnClick(static_cast<int>(Popup::TabType::BattleRecord));
