@@ -3,83 +3,36 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/framework/Call.h"
-#include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
-#include "backend/routes/Labyrinth.h"
 #include "backend/routes/Nicknames.h"
-#include "backend/routes/Server.h"
+#include "backend/routes/PairedFights.h"
 #include "backend/world/World.h"
-#include "engine/base/Random.h"
-#include "sdk/cloud/invade/InvadeRecords.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/DemonTownRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
-// Invasions of demon towns. A raider picks a town and one of its stocks; the server computes the load at the
-// start and takes it when the raid's time is up, unless a defender beat the raider first. Generated
-// characters have towns that follow their stage and grow by the clock, and they raid the players' towns while
-// the players are away. The client fights and reports both sides' hit points; the server ties the report to
-// the fight it started, bounds it and takes it once.
+// The state of the raids and the towns that both the target lists and the raids read.
 
-namespace ember::backend {
-namespace {
+namespace ember::backend::Invade {
 
 using namespace vantel;
-using enum HttpMethod;
-using Labyrinth::NewUuid;
-using Labyrinth::TimeText;
+using PairedFights::FULL_HP;
+using PairedFights::NewUuid;
+using PairedFights::TimeText;
 
-/// The codes of the invasion's refusals, by which the game picks the notice of each.
-enum RefusalCode {
-    NO_SUCH_TOWN = 200,
-    NO_INVASIONS_LEFT = 201,
-    IN_COOL_DOWN = 202,
-    IN_BARRIER = 203,
-    STOCK_TOO_LOW = 204,
-    ALREADY_INVADED = 205,
-    TOO_MANY_UNDER_WAY = 206,
-    NO_SUCH_INVASION = 207,
-    INVASION_OVER = 208,
-    IN_BATTLE = 209,
-    ALREADY_DEFENDED = 210,
-    NOT_A_DEFENDER = 213,
-    HELP_ALREADY_ASKED = 214,
-    NO_SUCH_FIGHT = 215,
-    OWN_TOWN = 216,
-};
+namespace {
 
-enum RaidStatus {
-    UNDER_WAY = 0,
-    SUCCEEDED = 1,
-    DEFENDED = 2
-};
-
-enum FightKind {
-    DEFENSE = 0,
-    AUTO_DEFENSE = 1
-};
-
-constexpr int LUMBER_MILL = 1;
-constexpr int HELP_GUILD = 12;
-constexpr int HELP_SHOCK_TROOP = 15;
-constexpr double FULL_HP = 100;
-constexpr int FINISH_GRACE_SECONDS = 30;
 /// A fight lasts at most this long when the table gives no length.
 constexpr int FALLBACK_BATTLE_SECONDS = 90;
-constexpr int MAX_PAGE = 100;
-constexpr int MAX_OUTCOME_UUIDS = 50;
 /// A generated character's lumber mill rises a level every this many stages.
 constexpr int STAGES_PER_MILL_LEVEL = 300;
 /// A generated raider comes at most once in this many hours of the clock.
 constexpr int RAIDER_VISIT_HOURS = 6;
 /// A longer absence brings no more raiders than this.
 constexpr int MAX_RAIDER_VISITS = 4;
-/// The generated characters that a tab weighs, nearest stage first.
-constexpr int WORLD_TARGETS_SCANNED = 200;
 
 const Schema SCHEMA{"invade", {R"(
     -- `amount` is what the server computed at the start; `taken` what the host lost at the end, never more
@@ -147,56 +100,20 @@ const Schema SCHEMA{"invade", {R"(
     ) STRICT;
 )"}};
 
-struct StartBody {
-    int searchType = 0;
-    int targetCharacterId = 0;
-    int currencyKey = 0;
-
-    void Describe(Fields& f) {
-        f.Required("searchType", searchType);
-        f.Required("targetCharacterId", targetCharacterId);
-        f.Required("currencyKey", currencyKey);
-    }
-};
-
-struct UuidBody {
-    std::string invadeUuid;
-
-    void Describe(Fields& f) { f.Required("invadeUuid", invadeUuid); }
-};
-
-struct FinishBody {
-    std::string invadeUuid;
-    std::string invaderHpRatio;
-    std::string defenderHpRatio;
-
-    void Describe(Fields& f) {
-        f.Required("invadeUuid", invadeUuid);
-        f.Required("invaderHpRatio", invaderHpRatio);
-        f.Required("defenderHpRatio", defenderHpRatio);
-    }
-};
-
-struct HelpBody {
-    std::string invadeUuid;
-    int chatType = 0;
-
-    void Describe(Fields& f) {
-        f.Required("invadeUuid", invadeUuid);
-        f.Required("chatType", chatType);
-    }
-};
-
-const DemonTownInvadeConstData& Rules(Context& context) {
-    return *context.Shared().demonTownInvadeConstData;
-}
-
 int BattleSeconds(Context& context) {
     const int seconds = Rules(context).invadeDefenseBattleSecond;
     return seconds > 0 ? seconds : FALLBACK_BATTLE_SECONDS;
 }
 
+}  // namespace
+
+const DemonTownInvadeConstData& Rules(Context& context) {
+    return *context.Shared().demonTownInvadeConstData;
+}
+
 // The generated towns.
+
+namespace {
 
 const DemonTownBuildingUpgradeData* MillRow(Context& context, int level) {
     for (const DemonTownBuildingUpgradeData& row : context.Shared().demonTownBuildingUpgradeData) {
@@ -262,6 +179,8 @@ std::vector<ProductionCurrencyDto> StocksOf(Context& context, int characterId) {
     return stocks;
 }
 
+}  // namespace
+
 std::optional<ProductionCurrencyDto> StockOf(Context& context, int characterId, int currencyKey) {
     for (const ProductionCurrencyDto& stock : StocksOf(context, characterId)) {
         if (stock.currencyKey == currencyKey) {
@@ -270,6 +189,8 @@ std::optional<ProductionCurrencyDto> StockOf(Context& context, int characterId, 
     }
     return std::nullopt;
 }
+
+namespace {
 
 /// A real town is brought up to the clock before anyone reads or raids it.
 void SettleTown(Context& context, int characterId) {
@@ -309,6 +230,8 @@ void Give(Context& context, int characterId, int currencyKey, int amount) {
     }
 }
 
+}  // namespace
+
 // Barriers and counts.
 
 DateTime BarrierEnd(Context& context, int characterId) {
@@ -316,6 +239,8 @@ DateTime BarrierEnd(Context& context, int characterId) {
         context.db.First("SELECT until FROM invade_barriers WHERE character = ?", {characterId});
     return row ? row->Time("until") : DateTime::MinValue();
 }
+
+namespace {
 
 /// After a successful raid the host is shielded for as long as the day's raids on it ask.
 void RaiseBarrier(Context& context, int hostId, DateTime at) {
@@ -335,6 +260,8 @@ void RaiseBarrier(Context& context, int hostId, DateTime at) {
         }
     }
 }
+
+}  // namespace
 
 bool IsWorld(int searchType) {
     return searchType == DemonTownInvadeMyStatusDto::WORLD;
@@ -374,6 +301,8 @@ DateTime CoolDownEnd(Context& context, int characterId, bool world) {
 
 // Settling.
 
+namespace {
+
 void EndRaid(Context& context, const Row& raid) {
     const int hostId = raid.Int("host");
     const int taken = TakeFromStock(context, hostId, raid.Int("currency"), raid.Int("amount"));
@@ -391,8 +320,8 @@ void SettleRaids(Context& context) {
     }
 }
 
-/// What a raider carries off the stock: as many of the currency as the invasion's load holds by its weight.
-/// A weightless currency carries nothing.
+}  // namespace
+
 int LoadOf(Context& context, int currencyKey, int held) {
     const CurrencyData* currency = context.Shared().currencyData.Find(&CurrencyData::key, currencyKey);
     if (!currency || currency->weight <= 0) {
@@ -423,6 +352,8 @@ bool StockIsInvaded(Context& context, int hostId, int currencyKey) {
                {hostId, currencyKey, static_cast<int>(UNDER_WAY)})
         .has_value();
 }
+
+namespace {
 
 /// A generated character of the player's server raids its fullest stock now and then while it is away.
 void VisitByWorld(Context& context, int characterId) {
@@ -462,6 +393,8 @@ void VisitByWorld(Context& context, int characterId) {
                    {characterId, std::max(until, context.now.AddHours(-RAIDER_VISIT_HOURS))});
 }
 
+}  // namespace
+
 void Settle(Call& call) {
     SettleRaids(call);
     VisitByWorld(call, call.characterId);
@@ -495,9 +428,7 @@ std::vector<int> DefendersOf(Context& context, const std::string& uuid) {
 }
 
 std::optional<Row> OpenFightOf(Context& context, const std::string& uuid) {
-    const int limit = BattleSeconds(context) + FINISH_GRACE_SECONDS;
-    context.db.Run("UPDATE invade_fights SET closed = 1 WHERE uuid = ? AND NOT closed AND started < ?",
-                   {uuid, context.now.AddSeconds(-limit)});
+    PairedFights::CloseStale<DefenseFight>(context, uuid, BattleSeconds(context));
     return context.db.First("SELECT * FROM invade_fights WHERE uuid = ? AND NOT closed", {uuid});
 }
 
@@ -529,6 +460,8 @@ DemonTownInvadeMyStatusDto RaidOf(Context& context, const Row& raid) {
     return status;
 }
 
+namespace {
+
 std::optional<Row> UnderWayRaid(Context& context, int hostId, int currencyKey) {
     return context.db.First("SELECT * FROM invade_raids WHERE host = ? AND currency = ? AND status = ?",
                             {hostId, currencyKey, static_cast<int>(UNDER_WAY)});
@@ -545,6 +478,8 @@ ProductionCurrencyDto WithInvasion(Context& context, int hostId, ProductionCurre
     }
     return stock;
 }
+
+}  // namespace
 
 DemonTownInvadeUserStatusDto TownOf(Context& context, int characterId) {
     SettleTown(context, characterId);
@@ -573,437 +508,7 @@ bool HasTown(Context& context, int characterId) {
                                                 : MillLevelOf(context, characterId) > 0;
 }
 
-// The target list.
-
-struct Page {
-    int count = 0;
-    int offset = 0;
-};
-
-Page PageOf(Call& call) {
-    const int page = call.QueryInt("page");
-    const int count = call.QueryInt("count");
-    Require(page >= 1 && count >= 1 && count <= MAX_PAGE, "No such page");
-    return {.count = count, .offset = (page - 1) * count};
-}
-
-/// The towns of a tab: the other real players of the server with a mill, then the generated characters
-/// nearest the player's stage, on the player's server or, in the world tab, on the others.
-std::vector<int> TargetsOf(Call& call, int searchType) {
-    std::vector<int> targets;
-    if (searchType == DemonTownInvadeMyStatusDto::SHOCK_TROOP ||
-        searchType == DemonTownInvadeMyStatusDto::GUILD) {
-        return targets;  // nobody belongs to a guild or shock troop here
-    }
-    if (!IsWorld(searchType)) {
-        for (const Row& row : call.db.Rows("SELECT character FROM demon_town_buildings WHERE building = ? "
-                                           "AND character != ? AND (level > 0 OR (upgrade_end > 0 AND "
-                                           "upgrade_end <= ?)) ORDER BY character",
-                                           {LUMBER_MILL, call.characterId, call.now})) {
-            targets.push_back(row.Int("character"));
-        }
-    }
-    const int own = World::ServerOf(call, call.characterId);
-    const bool byRanking = searchType == DemonTownInvadeMyStatusDto::SERVER_RANKING;
-    const std::vector<Row> world =
-        IsWorld(searchType)
-            ? call.db.Rows(
-                  "SELECT character FROM world_characters WHERE server != ? ORDER BY character LIMIT ?",
-                  {own, WORLD_TARGETS_SCANNED})
-            : call.db.Rows(
-                  "SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT ?",
-                  {own, WORLD_TARGETS_SCANNED});
-    std::vector<std::pair<int, int>> byStage;
-    const int stage = Contenders::StageOf(call, call.characterId);
-    for (const Row& row : world) {
-        const int characterId = row.Int("character");
-        const int theirs = Contenders::StageOf(call, characterId);
-        byStage.emplace_back(byRanking ? -theirs : std::abs(theirs - stage), characterId);
-    }
-    std::ranges::sort(byStage);
-    for (const auto& [distance, characterId] : byStage) {
-        targets.push_back(characterId);
-    }
-    return targets;
-}
-
-ResponseGetDemonTownInvadeList ListHead(Call& call) {
-    const DemonTownInvadeConstData& rules = Rules(call);
-    ResponseGetDemonTownInvadeList answer;
-    const DateTime serverCoolDown = CoolDownEnd(call, call.characterId, false);
-    const DateTime worldCoolDown = CoolDownEnd(call, call.characterId, true);
-    answer.isInInvadeCoolDown = call.now < serverCoolDown;
-    answer.invadeCoolDownEndTime = answer.isInInvadeCoolDown ? TimeText(serverCoolDown) : "";
-    answer.isInWorldInvadeCoolDown = call.now < worldCoolDown;
-    answer.worldInvadeCoolDownEndTime = answer.isInWorldInvadeCoolDown ? TimeText(worldCoolDown) : "";
-    answer.invadeServerCount = CountToday(call, call.characterId, false);
-    answer.invadeServerLimitCount = rules.invadeServerLimitCount;
-    answer.invadeWorldCount = CountToday(call, call.characterId, true);
-    answer.invadeWorldLimitCount = rules.invadeWorldLimitCount;
-    for (const Row& raid :
-         call.db.Rows("SELECT * FROM invade_raids WHERE invader = ? AND status = ? ORDER BY id",
-                      {call.characterId, static_cast<int>(UNDER_WAY)})) {
-        answer.myInvade.push_back(RaidOf(call, raid));
-    }
-    const Labyrinth::Season season = Labyrinth::CurrentSeason(call);
-    const DemonTownLabyrinthSeasonDto info = Labyrinth::SeasonInfo(season);
-    answer.seasonInfo.seasonId = info.seasonId;
-    answer.seasonInfo.startTime = info.startTime;
-    answer.seasonInfo.endTime = info.endTime;
-    answer.seasonInfo.groupId = info.groupId;
-    answer.seasonInfo.groupServers = info.groupServers;
-    return answer;
-}
-
-ResponseGetDemonTownInvadeList TargetList(Call& call) {
-    Settle(call);
-    const int searchType = call.QueryInt("searchType");
-    Require(searchType >= DemonTownInvadeMyStatusDto::RANDOM &&
-                searchType <= DemonTownInvadeMyStatusDto::SERVER_RANKING,
-            "No such search type");
-    const Page page = PageOf(call);
-    ResponseGetDemonTownInvadeList answer = ListHead(call);
-    const std::vector<int> targets = TargetsOf(call, searchType);
-    answer.totalCount = static_cast<int>(targets.size());
-    for (int at = page.offset; at < std::min(answer.totalCount, page.offset + page.count); ++at) {
-        answer.invadeStatus.push_back(TownOf(call, targets[static_cast<size_t>(at)]));
-    }
-    return answer;
-}
-
-/// The query's list of raid ids, a JSON array of texts.
-std::vector<std::string> UuidsOf(const std::string& text) {
-    std::vector<std::string> uuids;
-    size_t at = 0;
-    while ((at = text.find('"', at)) != std::string::npos) {
-        const size_t end = text.find('"', at + 1);
-        Require(end != std::string::npos, "The id list is not closed");
-        uuids.push_back(text.substr(at + 1, end - at - 1));
-        at = end + 1;
-    }
-    Require(uuids.size() <= MAX_OUTCOME_UUIDS, "Too many ids");
-    return uuids;
-}
-
-ResponseGetDemonTownInvadeList Outcome(Call& call) {
-    Settle(call);
-    ResponseGetDemonTownInvadeList answer = ListHead(call);
-    answer.myInvade.clear();
-    for (const std::string& uuid : UuidsOf(call.Query("invadeUuids"))) {
-        const std::optional<Row> raid = call.db.First(
-            "SELECT * FROM invade_raids WHERE uuid = ? AND invader = ?", {uuid, call.characterId});
-        if (raid) {
-            answer.myInvade.push_back(RaidOf(call, *raid));
-        }
-    }
-    return answer;
-}
-
-DemonTownInvadeUserStatusDto Detail(Call& call) {
-    Settle(call);
-    const int target = call.QueryInt("targetCharacterId");
-    if (!HasTown(call, target)) {
-        throw Refusal::WithCode(NO_SUCH_TOWN, "The character has no town");
-    }
-    return TownOf(call, target);
-}
-
-DemonTownInvadeStatusDto BeingInvaded(Call& call) {
-    Settle(call);
-    return Invade::UnderWay(call, call.QueryInt("targetCharacterId"));
-}
-
-ResponseGetDemonTownInvadeHistory History(Call& call) {
-    Settle(call);
-    const Page page = PageOf(call);
-    ResponseGetDemonTownInvadeHistory answer;
-    for (const Row& raid :
-         call.db.Rows("SELECT * FROM invade_raids WHERE (host = ?1 OR invader = ?1) AND status != ?2 ORDER "
-                      "BY ends DESC, "
-                      "id DESC LIMIT ?3 OFFSET ?4",
-                      {call.characterId, static_cast<int>(UNDER_WAY), page.count, page.offset})) {
-        DemonTownInvadeHistoryDto entry;
-        entry.invade = RaidOf(call, raid);
-        entry.hostCharacterProfile = entry.invade.hostCharacterProfile;
-        entry.invaderCharacterProfile = entry.invade.invaderCharacterProfile;
-        entry.defenderCharacterProfile = ProfileOf(call, std::max(entry.invade.defenderCharacterId, 0));
-        answer.history.push_back(entry);
-    }
-    answer.totalCount =
-        call.db
-            .One(
-                "SELECT count(*) AS n FROM invade_raids WHERE (host = ?1 OR invader = ?1) AND "
-                "status != ?2",
-                {call.characterId, static_cast<int>(UNDER_WAY)})
-            .Int("n");
-    return answer;
-}
-
-DemonTownInvadeBattleRecordDto FightRecordOf(Context& context, const Row& fight) {
-    DemonTownInvadeBattleRecordDto record;
-    record.isDefenderWin = fight.Bool("defender_won");
-    record.hostCharacterProfile = ProfileOf(context, fight.Int("host"));
-    record.invaderCharacterProfile = ProfileOf(context, fight.Int("invader"));
-    record.invaderCharacterProfile.hpRatio = static_cast<float>(fight.Real("invader_hp_end"));
-    record.invaderCharacterProfile.debuffCount = fight.Int("invader_debuff");
-    record.defenderCharacterProfile = ProfileOf(context, fight.Int("defender"));
-    record.defenderCharacterProfile.hpRatio = static_cast<float>(fight.Real("defender_hp_end"));
-    record.eventEndTime = fight.IsoTime("ended");
-    return record;
-}
-
-ResponseGetDemonTownInvadeBattleRecord BattleRecords(Call& call) {
-    Settle(call);
-    const Page page = PageOf(call);
-    ResponseGetDemonTownInvadeBattleRecord answer;
-    for (const Row& fight : call.db.Rows(
-             "SELECT * FROM invade_fights WHERE is_end AND (host = ?1 OR invader = ?1 OR defender = ?1) "
-             "ORDER BY ended DESC, id DESC LIMIT ?2 OFFSET ?3",
-             {call.characterId, page.count, page.offset})) {
-        answer.record.push_back(FightRecordOf(call, fight));
-    }
-    answer.totalCount = call.db
-                            .One(
-                                "SELECT count(*) AS n FROM invade_fights WHERE is_end AND (host = ?1 OR "
-                                "invader = ?1 OR defender = ?1)",
-                                {call.characterId})
-                            .Int("n");
-    return answer;
-}
-
-// Raids.
-
-void RequireRaidAllowed(Call& call, bool world) {
-    const DemonTownInvadeConstData& rules = Rules(call);
-    const int limit = world ? rules.invadeWorldLimitCount : rules.invadeServerLimitCount;
-    if (CountToday(call, call.characterId, world) >= limit) {
-        throw Refusal::WithCode(NO_INVASIONS_LEFT, "No invasions are left today");
-    }
-    if (call.now < CoolDownEnd(call, call.characterId, world)) {
-        throw Refusal::WithCode(IN_COOL_DOWN, "The invasion cool-down has not passed");
-    }
-    const int active = world ? rules.worldInvadeActiveLimitCount : rules.invadeActiveLimitCount;
-    if (UnderWayCount(call, call.characterId, world) >= active) {
-        throw Refusal::WithCode(TOO_MANY_UNDER_WAY, "Too many invasions are under way");
-    }
-}
-
-/// A world raid goes to another server, a server raid to the own.
-void RequireTabOf(Call& call, int searchType, int target) {
-    const bool sameServer = World::ServerOf(call, target) == World::ServerOf(call, call.characterId);
-    Require(IsWorld(searchType) != sameServer, "The town is not in that tab");
-}
-
-DemonTownInvadeBattleStatusDto Start(Call& call, const StartBody& body) {
-    Settle(call);
-    Require(body.searchType >= DemonTownInvadeMyStatusDto::RANDOM &&
-                body.searchType <= DemonTownInvadeMyStatusDto::SERVER_RANKING,
-            "No such search type");
-    if (body.targetCharacterId == call.characterId) {
-        throw Refusal::WithCode(OWN_TOWN, "A character cannot invade its own town");
-    }
-    if (!HasTown(call, body.targetCharacterId)) {
-        throw Refusal::WithCode(NO_SUCH_TOWN, "The character has no town");
-    }
-    RequireTabOf(call, body.searchType, body.targetCharacterId);
-    RequireRaidAllowed(call, IsWorld(body.searchType));
-    if (call.now < BarrierEnd(call, body.targetCharacterId)) {
-        throw Refusal::WithCode(IN_BARRIER, "The town is behind its barrier");
-    }
-    const std::optional<ProductionCurrencyDto> stock =
-        StockOf(call, body.targetCharacterId, body.currencyKey);
-    if (!stock) {
-        throw Refusal::WithCode(NO_SUCH_TOWN, "The town does not produce that currency");
-    }
-    if (StockIsInvaded(call, body.targetCharacterId, body.currencyKey)) {
-        throw Refusal::WithCode(ALREADY_INVADED, "That stock is being invaded");
-    }
-    const double criterion = stock->limitAmount * Rules(call).invadeCriterionRate / FULL_HP;
-    const int amount = LoadOf(call, body.currencyKey, stock->amount);
-    if (stock->amount <= 0 || stock->amount < criterion || amount <= 0) {
-        throw Refusal::WithCode(STOCK_TOO_LOW, "The stock holds too little");
-    }
-    // Nobody stands by a generated town, so it defends itself against the raider at once.
-    const bool autoDefense = Contenders::IsGenerated(body.targetCharacterId);
-    DemonTownInvadeBattleStatusDto answer;
-    answer.invadeUuid = AddRaid(call, call.characterId, body.targetCharacterId, body.currencyKey,
-                                body.searchType, call.now, amount, autoDefense);
-    answer.invadeAutoDefense = autoDefense;
-    return answer;
-}
-
-Row RaidNamed(Call& call, const std::string& uuid) {
-    const std::optional<Row> raid = call.db.First("SELECT * FROM invade_raids WHERE uuid = ?", {uuid});
-    if (!raid) {
-        throw Refusal::WithCode(NO_SUCH_INVASION, "There is no such invasion");
-    }
-    if (raid->Int("status") != UNDER_WAY) {
-        throw Refusal::WithCode(INVASION_OVER, "The invasion is over");
-    }
-    return *raid;
-}
-
-DemonTownInvadeDefenseBattleStatusDto FightStart(Call& call, const Row& raid, FightKind kind) {
-    const std::string uuid = raid.Text("uuid");
-    if (OpenFightOf(call, uuid)) {
-        throw Refusal::WithCode(IN_BATTLE, "A fight for this invasion is under way");
-    }
-    const int defender = kind == DEFENSE ? call.characterId : raid.Int("host");
-    call.db.Run(
-        "INSERT INTO invade_fights (uuid, kind, host, invader, defender, invader_debuff, invader_hp_start, "
-        "started) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-        {uuid, static_cast<int>(kind), raid.Int("host"), raid.Int("invader"), defender,
-         raid.Int("invader_debuff"), raid.Real("invader_hp"), call.now});
-    DemonTownInvadeDefenseBattleStatusDto answer;
-    answer.invaderCharacterId = raid.Int("invader");
-    answer.invaderDebuffCount = raid.Int("invader_debuff");
-    answer.invaderHpRatio = static_cast<float>(raid.Real("invader_hp"));
-    answer.invadeUuid = uuid;
-    return answer;
-}
-
-DemonTownInvadeDefenseBattleStatusDto DefenseStart(Call& call, const UuidBody& body) {
-    Settle(call);
-    const Row raid = RaidNamed(call, body.invadeUuid);
-    if (raid.Int("host") != call.characterId) {
-        throw Refusal::WithCode(NOT_A_DEFENDER, "Only the town's owner or its allies defend it");
-    }
-    const std::vector<int> defenders = DefendersOf(call, body.invadeUuid);
-    if (std::ranges::find(defenders, call.characterId) != defenders.end()) {
-        throw Refusal::WithCode(ALREADY_DEFENDED, "The character has defended against this invasion");
-    }
-    return FightStart(call, raid, DEFENSE);
-}
-
-DemonTownInvadeDefenseBattleStatusDto AutoDefenseStart(Call& call, const UuidBody& body) {
-    Settle(call);
-    const Row raid = RaidNamed(call, body.invadeUuid);
-    if (raid.Int("invader") != call.characterId || !raid.Bool("auto_defense")) {
-        throw Refusal::WithCode(NO_SUCH_FIGHT, "The town does not defend itself against this character");
-    }
-    if (call.db.First("SELECT 1 FROM invade_fights WHERE uuid = ? AND kind = ?",
-                      {body.invadeUuid, static_cast<int>(AUTO_DEFENSE)})) {
-        throw Refusal::WithCode(ALREADY_DEFENDED, "The town has defended itself");
-    }
-    return FightStart(call, raid, AUTO_DEFENSE);
-}
-
-struct FightOutcome {
-    double invaderHp = 0;
-    double defenderHp = 0;
-    bool defenderWon = false;
-};
-
-/// Both ratios as the client wrote them, read before anything else of the finish.
-FightOutcome RatiosOf(const FinishBody& body) {
-    return {.invaderHp = Contenders::HpRatioOf(body.invaderHpRatio),
-            .defenderHp = Contenders::HpRatioOf(body.defenderHpRatio)};
-}
-
-/// Takes the fight that the server started for this invasion once, with the reported ratios bounded: the
-/// invader by what it had at the start, the defender by its whole.
-FightOutcome TakeFight(Call& call, FightOutcome outcome, const Row& fight) {
-    outcome.invaderHp = std::clamp(outcome.invaderHp, 0.0, fight.Real("invader_hp_start"));
-    outcome.defenderHp = std::clamp(outcome.defenderHp, 0.0, FULL_HP);
-    outcome.defenderWon = outcome.invaderHp <= 0 && outcome.defenderHp > 0;
-    if (call.db.Run(
-            "UPDATE invade_fights SET closed = 1, is_end = 1, ended = ?, defender_won = ?, "
-            "invader_hp_end = ?, defender_hp_end = ? WHERE id = ? AND NOT closed",
-            {call.now, outcome.defenderWon, outcome.invaderHp, outcome.defenderHp, fight.Int("id")}) == 0) {
-        throw Refusal::WithCode(NO_SUCH_FIGHT, "The fight is over");
-    }
-    return outcome;
-}
-
-Row OwnOpenFight(Call& call, const std::string& uuid, FightKind kind) {
-    const std::optional<Row> fight = OpenFightOf(call, uuid);
-    if (!fight || fight->Int("kind") != kind ||
-        fight->Int(kind == DEFENSE ? "defender" : "invader") != call.characterId) {
-        throw Refusal::WithCode(NO_SUCH_FIGHT, "No fight of the character's is under way");
-    }
-    return *fight;
-}
-
-void Defended(Call& call, const Row& raid, int defenderId) {
-    call.db.Run("UPDATE invade_raids SET status = ?, defender = ? WHERE id = ? AND status = ?",
-                {static_cast<int>(DEFENDED), defenderId, raid.Int("id"), static_cast<int>(UNDER_WAY)});
-    if (!Contenders::IsGenerated(raid.Int("host"))) {
-        DemonTown::MarkInvaded(call, raid.Int("host"), raid.Int("currency"), DateTime::MinValue());
-    }
-}
-
-DemonTownInvadeDefenseBattleStatusDto DefenseFinish(Call& call, const FinishBody& body) {
-    const FightOutcome reported = RatiosOf(body);
-    const Row raid = RaidNamed(call, body.invadeUuid);
-    const Row fight = OwnOpenFight(call, body.invadeUuid, DEFENSE);
-    const FightOutcome outcome = TakeFight(call, reported, fight);
-    if (outcome.defenderWon) {
-        Defended(call, raid, call.characterId);
-    } else {
-        call.db.Run(
-            "UPDATE invade_raids SET invader_hp = ?, invader_debuff = invader_debuff + 1 WHERE id = ?",
-            {outcome.invaderHp, raid.Int("id")});
-    }
-    DemonTownInvadeDefenseBattleStatusDto answer;
-    answer.invaderCharacterId = raid.Int("invader");
-    answer.invaderDebuffCount = raid.Int("invader_debuff") + (outcome.defenderWon ? 0 : 1);
-    answer.invaderHpRatio = static_cast<float>(outcome.invaderHp);
-    answer.invadeUuid = body.invadeUuid;
-    return answer;
-}
-
-DemonTownInvadeAutoDefenseBattleStatusDto AutoDefenseFinish(Call& call, const FinishBody& body) {
-    const FightOutcome reported = RatiosOf(body);
-    const Row raid = RaidNamed(call, body.invadeUuid);
-    const Row fight = OwnOpenFight(call, body.invadeUuid, AUTO_DEFENSE);
-    const FightOutcome outcome = TakeFight(call, reported, fight);
-    if (outcome.defenderWon) {
-        Defended(call, raid, raid.Int("host"));
-    } else {
-        call.db.Run("UPDATE invade_raids SET invader_hp = ? WHERE id = ?",
-                    {outcome.invaderHp, raid.Int("id")});
-    }
-    DemonTownInvadeAutoDefenseBattleStatusDto answer;
-    answer.isDefenderWin = outcome.defenderWon;
-    return answer;
-}
-
-ResponseBase Help(Call& call, const HelpBody& body) {
-    const Row raid = RaidNamed(call, body.invadeUuid);
-    if (raid.Int("host") != call.characterId) {
-        throw Refusal::WithCode(NOT_A_DEFENDER, "Only the town's owner asks for help");
-    }
-    Require(body.chatType == HELP_GUILD || body.chatType == HELP_SHOCK_TROOP, "No such chat");
-    const char* column = body.chatType == HELP_GUILD ? "help_guild" : "help_troop";
-    if (raid.Bool(column)) {
-        throw Refusal::WithCode(HELP_ALREADY_ASKED, "Help was asked in that chat");
-    }
-    if (body.chatType == HELP_GUILD) {
-        call.db.Run("UPDATE invade_raids SET help_guild = 1 WHERE id = ?", {raid.Int("id")});
-    } else {
-        call.db.Run("UPDATE invade_raids SET help_troop = 1 WHERE id = ?", {raid.Int("id")});
-    }
-    return {};
-}
-
-const Route ROUTES[] = {
-    {GET, "/demon-town/{character}/invade/success", Access::OwnCharacter, Outcome},
-    {GET, "/demon-town/{character}/invade/target", Access::OwnCharacter, TargetList},
-    {GET, "/demon-town/{character}/invade/target/detail", Access::OwnCharacter, Detail},
-    {GET, "/demon-town/{character}/invade/being-invaded", Access::OwnCharacter, BeingInvaded},
-    {GET, "/demon-town/{character}/invade/history", Access::OwnCharacter, History},
-    {GET, "/demon-town/{character}/invade/battle-record", Access::OwnCharacter, BattleRecords},
-    {POST, "/demon-town/{character}/invade/start", Access::OwnCharacter, Start},
-    {POST, "/demon-town/{character}/invade/defense/start", Access::OwnCharacter, DefenseStart},
-    {POST, "/demon-town/{character}/invade/defense/finish", Access::OwnCharacter, DefenseFinish},
-    {POST, "/demon-town/{character}/invade/defense/help", Access::OwnCharacter, Help},
-    {POST, "/demon-town/{character}/invade/auto-defense/start", Access::OwnCharacter, AutoDefenseStart},
-    {POST, "/demon-town/{character}/invade/auto-defense/finish", Access::OwnCharacter, AutoDefenseFinish},
-};
-
-}  // namespace
-
-DemonTownInvadeStatusDto Invade::UnderWay(Context& context, int hostId) {
+DemonTownInvadeStatusDto UnderWay(Context& context, int hostId) {
     DemonTownInvadeStatusDto answer;
     answer.hostCharacterNickname = Nicknames::Of(context, hostId).name;
     for (const Row& raid :
@@ -1014,4 +519,4 @@ DemonTownInvadeStatusDto Invade::UnderWay(Context& context, int hostId) {
     return answer;
 }
 
-}  // namespace ember::backend
+}  // namespace ember::backend::Invade

@@ -8,6 +8,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/PairedFights.h"
 #include "backend/routes/Server.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
@@ -16,6 +17,9 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember::backend::Labyrinth {
+
+using PairedFights::TimeText;
+
 namespace {
 
 using namespace vantel;
@@ -27,7 +31,6 @@ constexpr int GENERATED_DEFENDERS_PER_GATE = 5;
 /// The highest score that a generated character brings into a season, drawn once.
 constexpr int GENERATED_SCORE_SPAN = 2000;
 constexpr int GENERATED_COIN_SPAN = 5000;
-constexpr int UUID_BYTES = 16;
 /// A season whose table gives no length.
 constexpr int FALLBACK_SEASON_DAYS = 6;
 
@@ -455,18 +458,6 @@ void AddScore(Context& context, int seasonId, int characterId, int attack, int d
         "defense + "
         "excluded.defense, coins = coins + excluded.coins",
         {seasonId, characterId, World::ServerOf(context, characterId), attack, defense, coins});
-}
-
-std::string NewUuid(Context& context) {
-    std::string uuid;
-    for (int index = 0; index < UUID_BYTES; ++index) {
-        uuid += Format("{0:x2}", context.random.Range(0, 256));
-    }
-    return uuid;
-}
-
-std::string TimeText(DateTime time) {
-    return time.ToString("o");
 }
 
 }  // namespace ember::backend::Labyrinth

@@ -91,7 +91,4 @@ int PlaceOn(Context& context, int seasonId, int characterId, bool attack);
 /// The whole labyrinth as the player sees it, which several calls answer with.
 vantel::ResponseGetLabyrinthGateAll GateAll(Call& call);
 
-std::string NewUuid(Context& context);
-std::string TimeText(DateTime time);
-
 }  // namespace ember::backend::Labyrinth

@@ -6,6 +6,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Labyrinth.h"
+#include "backend/routes/PairedFights.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
 #include "tables/shared/BattleFieldRows.h"
@@ -24,17 +25,18 @@ namespace {
 using namespace vantel;
 using namespace Labyrinth;
 using enum HttpMethod;
+using PairedFights::FULL_HP;
+using PairedFights::NewUuid;
+using PairedFights::Page;
+using PairedFights::PageOf;
+using PairedFights::TimeText;
 
 constexpr int RESURRECTION_ELIXIR = 20220;
 constexpr int FOR_ATTACKER = 0;
 constexpr int FOR_DEFENDER = 1;
-constexpr double FULL_HP = 100;
-/// A finish may arrive this long after the fight's time is up, for the reply's way back.
-constexpr int FINISH_GRACE_SECONDS = 30;
 /// More than one revival could ever take.
 constexpr int MAX_ELIXIRS = 100;
-/// More than the lists ask for, and the longest board a page may hold.
-constexpr int MAX_PAGE = 100;
+/// The longest board a page may hold.
 constexpr int MAX_RANKING_PAGE = 5000;
 
 /// What a world's fight takes off its defender, in percent.
@@ -65,6 +67,16 @@ struct FinishBody {
         f.Required("currentHpRatio", currentHpRatio);
         f.Required("attackerHpRatio", attackerHpRatio);
     }
+};
+
+/// The gate fights' row, for the fights' shared steps.
+struct GateFight {
+    static constexpr SqlPart TABLE{"labyrinth_battles"};
+    static constexpr SqlPart KEY{"uuid"};
+    static constexpr SqlPart OWNER{"attacker"};
+    static constexpr SqlPart WON{"attacker_won"};
+    static constexpr SqlPart FIRST_HP_END{"hp_end"};
+    static constexpr SqlPart SECOND_HP_END{"attacker_hp_end"};
 };
 
 struct ElixirBody {
@@ -234,14 +246,6 @@ ResponseGetDemonTownGateBattleDetail DefenseList(Call& call) {
     return DetailOf(call, season, *gate, call.characterId);
 }
 
-/// Fights whose time and grace ran out are closed unfinished: the defender kept its hit points.
-void CloseStaleFights(Context& context, int attackerId) {
-    const int limit = Rules(context).battleLimitedTimeSeconds + FINISH_GRACE_SECONDS;
-    context.db.Run(
-        "UPDATE labyrinth_battles SET closed = 1 WHERE attacker = ? AND NOT closed AND started < ?",
-        {attackerId, context.now.AddSeconds(-limit)});
-}
-
 DemonTownGateBattleStatusDto BattleStart(Call& call, const GateBody& body) {
     const Season season = CurrentSeason(call);
     const Gate gate = OpenGate(call, season, body.gateId);
@@ -338,26 +342,22 @@ bool AnyStands(Context& context, int gateId) {
 }
 
 DemonTownGateBattleStatusDto BattleFinish(Call& call, const FinishBody& body) {
+    const PairedFights::Report reported = PairedFights::ReportOf(body.currentHpRatio, body.attackerHpRatio);
     const Season season = CurrentSeason(call);
     const DemonTownLabyrinthConstData& rules = Rules(call);
-    const double reportedDefender = Contenders::HpRatioOf(body.currentHpRatio);
-    const double reportedAttacker = Contenders::HpRatioOf(body.attackerHpRatio);
-    CloseStaleFights(call, call.characterId);
+    PairedFights::CloseStale<GateFight>(call, call.characterId, rules.battleLimitedTimeSeconds);
     const std::optional<Row> fight =
         call.db.First("SELECT * FROM labyrinth_battles WHERE uuid = ? AND attacker = ? AND NOT closed",
                       {body.recordUuid, call.characterId});
     if (!fight) {
         throw Refusal::ByRule("The character has no such fight open");
     }
-    // A fight can only take hit points, and only those the defender had at its start.
     const double hpStart = fight->Real("hp_start");
-    const double defenderHp = std::clamp(reportedDefender, 0.0, hpStart);
-    const double attackerHp = std::clamp(reportedAttacker, 0.0, FULL_HP);
+    const double defenderHp = PairedFights::Bounded(reported.first, hpStart);
+    const double attackerHp = PairedFights::Bounded(reported.second, FULL_HP);
     const bool attackerWon = defenderHp <= 0;
-    call.db.Run(
-        "UPDATE labyrinth_battles SET closed = 1, is_end = 1, ended = ?, attacker_won = ?, hp_end = ?, "
-        "attacker_hp_end = ? WHERE uuid = ?",
-        {call.now, attackerWon, defenderHp, attackerHp, body.recordUuid});
+    PairedFights::Take<GateFight>(call, body.recordUuid,
+                                  {.won = attackerWon, .firstHp = defenderHp, .secondHp = attackerHp});
 
     const int defenderId = fight->Int("defender");
     const int threshold = std::max(1, rules.damageRewardThreshold);
@@ -475,18 +475,6 @@ ResponseBase UseElixir(Call& call, const ElixirBody& body) {
         throw Refusal::ByRule("No such target");
     }
     return {};
-}
-
-struct Page {
-    int count = 0;
-    int offset = 0;
-};
-
-Page PageOf(Call& call) {
-    const int page = call.QueryInt("page");
-    const int count = call.QueryInt("count");
-    Require(page >= 1 && count >= 1 && count <= MAX_PAGE, "No such page");
-    return {.count = count, .offset = (page - 1) * count};
 }
 
 ResponseGetDemonTownLabyrinthHistory History(Call& call) {

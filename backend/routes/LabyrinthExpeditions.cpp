@@ -6,6 +6,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Labyrinth.h"
+#include "backend/routes/PairedFights.h"
 #include "engine/base/Random.h"
 #include "tables/shared/LabyrinthRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -20,6 +21,8 @@ namespace {
 using namespace vantel;
 using namespace Labyrinth;
 using enum HttpMethod;
+using PairedFights::NewUuid;
+using PairedFights::TimeText;
 
 /// The soul list asks for every soul with this id.
 constexpr int ALL_SOULS = -1;

@@ -4,15 +4,6 @@
 
 namespace ember::vantel {
 
-void DemonTownInvadeWorldSeasonDto::Describe(Fields& f) {
-    ResponseBase::Describe(f);
-    f("seasonId", seasonId);
-    f("startTime", startTime);
-    f("endTime", endTime);
-    f("groupId", groupId);
-    f("groupServers", groupServers);
-}
-
 void DemonTownInvadeUserStatusDto::Describe(Fields& f) {
     ResponseBase::Describe(f);
     f("characterId", characterId);
@@ -56,12 +47,6 @@ void DemonTownInvadeHistoryDto::Describe(Fields& f) {
     f("defenderCharacterProfile", defenderCharacterProfile);
 }
 
-void ResponseGetDemonTownInvadeHistory::Describe(Fields& f) {
-    ResponseBase::Describe(f);
-    f("history", history);
-    f("totalCount", totalCount);
-}
-
 void DemonTownInvadeBattleRecordDto::Describe(Fields& f) {
     ResponseBase::Describe(f);
     f("isDefenderWin", isDefenderWin);
@@ -69,12 +54,6 @@ void DemonTownInvadeBattleRecordDto::Describe(Fields& f) {
     f("invaderCharacterProfile", invaderCharacterProfile);
     f("defenderCharacterProfile", defenderCharacterProfile);
     f("eventEndTime", eventEndTime);
-}
-
-void ResponseGetDemonTownInvadeBattleRecord::Describe(Fields& f) {
-    ResponseBase::Describe(f);
-    f("record", record);
-    f("totalCount", totalCount);
 }
 
 void DemonTownInvadeBattleStatusDto::Describe(Fields& f) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/cloud/demon_town/DemonTownCommonRecords.h"
 #include "sdk/cloud/demon_town/DemonTownRecords.h"
 
 namespace ember {
@@ -15,15 +16,7 @@ class Fields;
 namespace ember::vantel {
 
 /// The season of the world invasions, across a group of servers.
-struct DemonTownInvadeWorldSeasonDto : ResponseBase {
-    int seasonId = 0;
-    std::string startTime;
-    std::string endTime;
-    int groupId = 0;
-    std::vector<int> groupServers;
-
-    void Describe(Fields& f);
-};
+struct DemonTownInvadeWorldSeasonDto : DemonTownGroupSeasonDto {};
 
 /// A town that can be invaded, with its owner.
 struct DemonTownInvadeUserStatusDto : ResponseBase {
@@ -81,12 +74,7 @@ struct DemonTownInvadeHistoryDto : ResponseBase {
     void Describe(Fields& f);
 };
 
-struct ResponseGetDemonTownInvadeHistory : ResponseBase {
-    std::vector<DemonTownInvadeHistoryDto> history;
-    int totalCount = 0;
-
-    void Describe(Fields& f);
-};
+struct ResponseGetDemonTownInvadeHistory : HistoryPageDto<DemonTownInvadeHistoryDto> {};
 
 /// One defence fight, with each side's hit points and debuffs in it.
 struct DemonTownInvadeBattleRecordDto : ResponseBase {
@@ -99,12 +87,7 @@ struct DemonTownInvadeBattleRecordDto : ResponseBase {
     void Describe(Fields& f);
 };
 
-struct ResponseGetDemonTownInvadeBattleRecord : ResponseBase {
-    std::vector<DemonTownInvadeBattleRecordDto> record;
-    int totalCount = 0;
-
-    void Describe(Fields& f);
-};
+struct ResponseGetDemonTownInvadeBattleRecord : RecordPageDto<DemonTownInvadeBattleRecordDto> {};
 
 /// A raid just started. When the town defends itself, the raider fights its automatic defence at once.
 struct DemonTownInvadeBattleStatusDto : ResponseBase {

@@ -9,20 +9,6 @@ void GuildMarkUnitDto::Describe(Fields& f) {
     f("colorId", colorId);
 }
 
-void ShockTroopMarkUnitDto::Describe(Fields& f) {
-    f("markId", markId);
-    f("colorId", colorId);
-}
-
-void DemonTownLabyrinthSeasonDto::Describe(Fields& f) {
-    ResponseBase::Describe(f);
-    f("seasonId", seasonId);
-    f("startTime", startTime);
-    f("endTime", endTime);
-    f("groupId", groupId);
-    f("groupServers", groupServers);
-}
-
 void DemonTownLabyrinthGateDto::Describe(Fields& f) {
     ResponseBase::Describe(f);
     f("gateId", gateId);
@@ -77,12 +63,8 @@ void DemonTownLabyrinthMainExpeditionsDto::Describe(Fields& f) {
     f("subExpeditions", subExpeditions);
 }
 
-void DemonTownLabyrinthAttackerStatusDto::Describe(Fields& f) {
+void DemonTownLabyrinthFighterDto::Describe(Fields& f) {
     ResponseBase::Describe(f);
-    f("attackerCharacterId", attackerCharacterId);
-    f("attackerDebuffCount", attackerDebuffCount);
-    f("canAttack", canAttack);
-    f("nextAttackPossibleTime", nextAttackPossibleTime);
     f("debuffDecreaseTime", debuffDecreaseTime);
     f("isInRest", isInRest);
     f("restEndTime", restEndTime);
@@ -92,8 +74,16 @@ void DemonTownLabyrinthAttackerStatusDto::Describe(Fields& f) {
     f("bestStage", bestStage);
 }
 
+void DemonTownLabyrinthAttackerStatusDto::Describe(Fields& f) {
+    DemonTownLabyrinthFighterDto::Describe(f);
+    f("attackerCharacterId", attackerCharacterId);
+    f("attackerDebuffCount", attackerDebuffCount);
+    f("canAttack", canAttack);
+    f("nextAttackPossibleTime", nextAttackPossibleTime);
+}
+
 void DemonTownLabyrinthDefenderStatusDto::Describe(Fields& f) {
-    ResponseBase::Describe(f);
+    DemonTownLabyrinthFighterDto::Describe(f);
     f("demonTownGateDefenderId", demonTownGateDefenderId);
     f("defenderCharacterId", defenderCharacterId);
     f("isWaitRevival", isWaitRevival);
@@ -101,14 +91,7 @@ void DemonTownLabyrinthDefenderStatusDto::Describe(Fields& f) {
     f("defenderDebuffCount", defenderDebuffCount);
     f("currentHpRatio", currentHpRatio);
     f("birthTime", birthTime);
-    f("debuffDecreaseTime", debuffDecreaseTime);
     f("gateId", gateId);
-    f("isInRest", isInRest);
-    f("restEndTime", restEndTime);
-    f("nickName", nickName);
-    f("appearanceType", appearanceType);
-    f("languageDivisionServerId", languageDivisionServerId);
-    f("bestStage", bestStage);
     f("opponent", opponent);
     f("gateNumber", gateNumber);
 }
@@ -210,12 +193,6 @@ void DemonTownGateBattleStatusDto::Describe(Fields& f) {
     f("recordUuid", recordUuid);
 }
 
-void ResponseGetDemonTownLabyrinthHistory::Describe(Fields& f) {
-    ResponseBase::Describe(f);
-    f("history", history);
-    f("totalCount", totalCount);
-}
-
 void DemonTownLabyrinthBattleRecordDto::Describe(Fields& f) {
     ResponseBase::Describe(f);
     f("gateId", gateId);
@@ -225,12 +202,6 @@ void DemonTownLabyrinthBattleRecordDto::Describe(Fields& f) {
     f("isAttackerWin", isAttackerWin);
     f("attackerProfile", attackerProfile);
     f("defenderProfile", defenderProfile);
-}
-
-void ResponseGetDemonTownLabyrinthBattleRecord::Describe(Fields& f) {
-    ResponseBase::Describe(f);
-    f("record", record);
-    f("totalCount", totalCount);
 }
 
 void DemonTownLabyrinthRankinData::Describe(Fields& f) {

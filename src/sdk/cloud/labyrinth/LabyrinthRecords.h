@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/web/ResponseRecords.h"
+#include "sdk/cloud/demon_town/DemonTownCommonRecords.h"
 
 namespace ember {
 class Fields;
@@ -23,25 +23,11 @@ struct GuildMarkUnitDto {
     void Describe(Fields& f);
 };
 
-/// One part of a shock troop's mark.
-struct ShockTroopMarkUnitDto {
-    int markId = 0;
-    int colorId = 0;
-
-    void Describe(Fields& f);
-};
+/// A shock troop's mark has the parts of a guild's.
+using ShockTroopMarkUnitDto = GuildMarkUnitDto;
 
 /// A labyrinth season and the servers that compete in it.
-struct DemonTownLabyrinthSeasonDto : ResponseBase {
-    int seasonId = 0;
-    std::string startTime;
-    std::string endTime;
-    /// Negative while the player's server is in no group.
-    int groupId = 0;
-    std::vector<int> groupServers;
-
-    void Describe(Fields& f);
-};
+struct DemonTownLabyrinthSeasonDto : DemonTownGroupSeasonDto {};
 
 struct DemonTownLabyrinthGateDto : ResponseBase {
     int gateId = 0;
@@ -107,11 +93,8 @@ struct DemonTownLabyrinthMainExpeditionsDto : DemonTownLabyrinthExpeditionsDto {
     void Describe(Fields& f);
 };
 
-struct DemonTownLabyrinthAttackerStatusDto : ResponseBase {
-    int attackerCharacterId = 0;
-    int attackerDebuffCount = 0;
-    bool canAttack = false;
-    std::string nextAttackPossibleTime;
+/// What an attacker's and a defender's state both tell: who it is, its rest and when its debuff falls.
+struct DemonTownLabyrinthFighterDto : ResponseBase {
     std::string debuffDecreaseTime;
     bool isInRest = false;
     std::string restEndTime;
@@ -123,7 +106,16 @@ struct DemonTownLabyrinthAttackerStatusDto : ResponseBase {
     void Describe(Fields& f);
 };
 
-struct DemonTownLabyrinthDefenderStatusDto : ResponseBase {
+struct DemonTownLabyrinthAttackerStatusDto : DemonTownLabyrinthFighterDto {
+    int attackerCharacterId = 0;
+    int attackerDebuffCount = 0;
+    bool canAttack = false;
+    std::string nextAttackPossibleTime;
+
+    void Describe(Fields& f);
+};
+
+struct DemonTownLabyrinthDefenderStatusDto : DemonTownLabyrinthFighterDto {
     int demonTownGateDefenderId = 0;
     int defenderCharacterId = 0;
     bool isWaitRevival = false;
@@ -131,15 +123,8 @@ struct DemonTownLabyrinthDefenderStatusDto : ResponseBase {
     int defenderDebuffCount = 0;
     float currentHpRatio = 0;
     std::string birthTime;
-    std::string debuffDecreaseTime;
     /// Negative while the player defends no gate.
     int gateId = 0;
-    bool isInRest = false;
-    std::string restEndTime;
-    std::string nickName;
-    int appearanceType = 0;
-    int languageDivisionServerId = 0;
-    int bestStage = 0;
     /// Its `attackerCharacterId` below 1: nobody faces this defender.
     DemonTownLabyrinthAttackerStatusDto opponent;
     int gateNumber = 0;
@@ -263,12 +248,7 @@ struct DemonTownGateBattleStatusDto : ResponseBase {
     void Describe(Fields& f);
 };
 
-struct ResponseGetDemonTownLabyrinthHistory : ResponseBase {
-    std::vector<DemonTownLabyrinthHistoryDto> history;
-    int totalCount = 0;
-
-    void Describe(Fields& f);
-};
+struct ResponseGetDemonTownLabyrinthHistory : HistoryPageDto<DemonTownLabyrinthHistoryDto> {};
 
 struct DemonTownLabyrinthBattleRecordDto : ResponseBase {
     int gateId = 0;
@@ -282,12 +262,7 @@ struct DemonTownLabyrinthBattleRecordDto : ResponseBase {
     void Describe(Fields& f);
 };
 
-struct ResponseGetDemonTownLabyrinthBattleRecord : ResponseBase {
-    std::vector<DemonTownLabyrinthBattleRecordDto> record;
-    int totalCount = 0;
-
-    void Describe(Fields& f);
-};
+struct ResponseGetDemonTownLabyrinthBattleRecord : RecordPageDto<DemonTownLabyrinthBattleRecordDto> {};
 
 /// One ranked entry; `rank` counts from 0.
 struct DemonTownLabyrinthRankinData {

@@ -1,0 +1,157 @@
+#include <algorithm>
+#include <cmath>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Route.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Invade.h"
+#include "backend/routes/Labyrinth.h"
+#include "backend/routes/PairedFights.h"
+#include "backend/world/World.h"
+#include "tables/shared/DemonTownRows.h"
+
+// The towns that a player may raid, by tab, and the outcome of the player's own raids.
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using namespace Invade;
+using enum HttpMethod;
+using PairedFights::TimeText;
+
+constexpr int MAX_OUTCOME_UUIDS = 50;
+/// The generated characters that a tab weighs, nearest stage first.
+constexpr int WORLD_TARGETS_SCANNED = 200;
+
+/// The towns of a tab: the other real players of the server with a mill, then the generated characters
+/// nearest the player's stage, on the player's server or, in the world tab, on the others.
+std::vector<int> TargetsOf(Call& call, int searchType) {
+    std::vector<int> targets;
+    if (searchType == DemonTownInvadeMyStatusDto::SHOCK_TROOP ||
+        searchType == DemonTownInvadeMyStatusDto::GUILD) {
+        return targets;  // nobody belongs to a guild or shock troop here
+    }
+    if (!IsWorld(searchType)) {
+        for (const Row& row : call.db.Rows("SELECT character FROM demon_town_buildings WHERE building = ? "
+                                           "AND character != ? AND (level > 0 OR (upgrade_end > 0 AND "
+                                           "upgrade_end <= ?)) ORDER BY character",
+                                           {LUMBER_MILL, call.characterId, call.now})) {
+            targets.push_back(row.Int("character"));
+        }
+    }
+    const int own = World::ServerOf(call, call.characterId);
+    const bool byRanking = searchType == DemonTownInvadeMyStatusDto::SERVER_RANKING;
+    const std::vector<Row> world =
+        IsWorld(searchType)
+            ? call.db.Rows(
+                  "SELECT character FROM world_characters WHERE server != ? ORDER BY character LIMIT ?",
+                  {own, WORLD_TARGETS_SCANNED})
+            : call.db.Rows(
+                  "SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT ?",
+                  {own, WORLD_TARGETS_SCANNED});
+    std::vector<std::pair<int, int>> byStage;
+    const int stage = Contenders::StageOf(call, call.characterId);
+    for (const Row& row : world) {
+        const int characterId = row.Int("character");
+        const int theirs = Contenders::StageOf(call, characterId);
+        byStage.emplace_back(byRanking ? -theirs : std::abs(theirs - stage), characterId);
+    }
+    std::ranges::sort(byStage);
+    for (const auto& [distance, characterId] : byStage) {
+        targets.push_back(characterId);
+    }
+    return targets;
+}
+
+ResponseGetDemonTownInvadeList ListHead(Call& call) {
+    const DemonTownInvadeConstData& rules = Rules(call);
+    ResponseGetDemonTownInvadeList answer;
+    const DateTime serverCoolDown = CoolDownEnd(call, call.characterId, false);
+    const DateTime worldCoolDown = CoolDownEnd(call, call.characterId, true);
+    answer.isInInvadeCoolDown = call.now < serverCoolDown;
+    answer.invadeCoolDownEndTime = answer.isInInvadeCoolDown ? TimeText(serverCoolDown) : "";
+    answer.isInWorldInvadeCoolDown = call.now < worldCoolDown;
+    answer.worldInvadeCoolDownEndTime = answer.isInWorldInvadeCoolDown ? TimeText(worldCoolDown) : "";
+    answer.invadeServerCount = CountToday(call, call.characterId, false);
+    answer.invadeServerLimitCount = rules.invadeServerLimitCount;
+    answer.invadeWorldCount = CountToday(call, call.characterId, true);
+    answer.invadeWorldLimitCount = rules.invadeWorldLimitCount;
+    for (const Row& raid :
+         call.db.Rows("SELECT * FROM invade_raids WHERE invader = ? AND status = ? ORDER BY id",
+                      {call.characterId, static_cast<int>(UNDER_WAY)})) {
+        answer.myInvade.push_back(RaidOf(call, raid));
+    }
+    const Labyrinth::Season season = Labyrinth::CurrentSeason(call);
+    // The world invasions follow the labyrinth's season.
+    static_cast<DemonTownGroupSeasonDto&>(answer.seasonInfo) = Labyrinth::SeasonInfo(season);
+    return answer;
+}
+
+ResponseGetDemonTownInvadeList TargetList(Call& call) {
+    Settle(call);
+    const int searchType = call.QueryInt("searchType");
+    Require(searchType >= DemonTownInvadeMyStatusDto::RANDOM &&
+                searchType <= DemonTownInvadeMyStatusDto::SERVER_RANKING,
+            "No such search type");
+    const PairedFights::Page page = PairedFights::PageOf(call);
+    ResponseGetDemonTownInvadeList answer = ListHead(call);
+    const std::vector<int> targets = TargetsOf(call, searchType);
+    answer.totalCount = static_cast<int>(targets.size());
+    for (int at = page.offset; at < std::min(answer.totalCount, page.offset + page.count); ++at) {
+        answer.invadeStatus.push_back(TownOf(call, targets[static_cast<size_t>(at)]));
+    }
+    return answer;
+}
+
+/// The query's list of raid ids, a JSON array of texts.
+std::vector<std::string> UuidsOf(const std::string& text) {
+    std::vector<std::string> uuids;
+    size_t at = 0;
+    while ((at = text.find('"', at)) != std::string::npos) {
+        const size_t end = text.find('"', at + 1);
+        Require(end != std::string::npos, "The id list is not closed");
+        uuids.push_back(text.substr(at + 1, end - at - 1));
+        at = end + 1;
+    }
+    Require(uuids.size() <= MAX_OUTCOME_UUIDS, "Too many ids");
+    return uuids;
+}
+
+ResponseGetDemonTownInvadeList Outcome(Call& call) {
+    Settle(call);
+    ResponseGetDemonTownInvadeList answer = ListHead(call);
+    answer.myInvade.clear();
+    for (const std::string& uuid : UuidsOf(call.Query("invadeUuids"))) {
+        const std::optional<Row> raid = call.db.First(
+            "SELECT * FROM invade_raids WHERE uuid = ? AND invader = ?", {uuid, call.characterId});
+        if (raid) {
+            answer.myInvade.push_back(RaidOf(call, *raid));
+        }
+    }
+    return answer;
+}
+
+DemonTownInvadeUserStatusDto Detail(Call& call) {
+    Settle(call);
+    const int target = call.QueryInt("targetCharacterId");
+    if (!HasTown(call, target)) {
+        throw Refusal::WithCode(NO_SUCH_TOWN, "The character has no town");
+    }
+    return TownOf(call, target);
+}
+
+DemonTownInvadeStatusDto BeingInvaded(Call& call) {
+    Settle(call);
+    return Invade::UnderWay(call, call.QueryInt("targetCharacterId"));
+}
+
+const Route ROUTES[] = {
+    {GET, "/demon-town/{character}/invade/success", Access::OwnCharacter, Outcome},
+    {GET, "/demon-town/{character}/invade/target", Access::OwnCharacter, TargetList},
+    {GET, "/demon-town/{character}/invade/target/detail", Access::OwnCharacter, Detail},
+    {GET, "/demon-town/{character}/invade/being-invaded", Access::OwnCharacter, BeingInvaded},
+};
+
+}  // namespace
+}  // namespace ember::backend

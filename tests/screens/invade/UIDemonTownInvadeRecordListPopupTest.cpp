@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/resources/ResourceManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
+#include "player/UserInfoManager.h"
+#include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
+#include "screens/invade/ViewDemonTownInvadeBattleRecordSlot.h"
+#include "screens/invade/ViewDemonTownInvadeHistorySlot.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Popup = UIDemonTownInvadeRecordListPopup;
+
+constexpr int ME = 7;
+constexpr int RAIDER = 900;
+constexpr int HOST = 901;
+constexpr int ALLY = 902;
+constexpr const char* HISTORY_URL = "/demon-town/7/invade/history";
+constexpr const char* RECORD_URL = "/demon-town/7/invade/battle-record";
+constexpr double ANSWER_SECONDS = 1;
+
+/// A Korean time as the server writes it, in UTC.
+std::string Hours(double hours) {
+    return (TimeManager::ServerTimeKstNow() + TimeSpan::FromHours(hours) - TimeSpan::FromHours(9))
+        .ToString("o");
+}
+
+vantel::DemonTownInvadeHistoryDto Raid(int host, int invader, int defender) {
+    vantel::DemonTownInvadeHistoryDto record;
+    record.invade.hostCharacterId = host;
+    record.invade.invaderCharacterId = invader;
+    record.invade.defenderCharacterId = defender;
+    record.invade.obtainAmount = 40;
+    record.invade.actualObtainAmount = 52;
+    record.hostCharacterProfile = {.characterId = host, .nickname = "Host", .appearanceType = 1};
+    record.invaderCharacterProfile = {.characterId = invader, .nickname = "Raider", .appearanceType = 2};
+    record.defenderCharacterProfile = {.characterId = defender, .nickname = "Ally", .appearanceType = 3};
+    return record;
+}
+
+class UIDemonTownInvadeRecordListPopupTest : public SessionTest {
+protected:
+    UIDemonTownInvadeRecordListPopupTest() {
+        LoadShippedTables();
+        MakePopupManagers();
+        Make<ResourceManager>();
+        Step();
+    }
+
+    void OpenOn(std::string history, std::string records = R"({"record": []})") {
+        network->Answer(HISTORY_URL, std::move(history));
+        network->Answer(RECORD_URL, std::move(records));
+        popup = PushPanel<Popup>();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    static bool IsShown(const Node& below, std::string_view name) {
+        const Node* node = below.FindDescendant(name);
+        return node && node->ActiveInHierarchy();
+    }
+
+    bool EmptyGuideShown() const { return IsShown(popup->GetNode(), "_goHistoryEmptyGuide"); }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    Ref<Popup> popup;
+};
+
+TEST_F(UIDemonTownInvadeRecordListPopupTest, EachSideReadsTheRaidByItsOutcomeForThePlayer) {
+    const struct {
+        const char* name;
+        vantel::DemonTownInvadeHistoryDto record;
+        InvadeHistoryRow row;
+    } cases[] = {
+        {"robbed host",
+         Raid(ME, RAIDER, -1),
+         {"Raider", "Your town was invaded and lost 40 Wood.", false, 2, -1, RAIDER}},
+        {"host who defended",
+         Raid(ME, RAIDER, ME),
+         {"Raider", "You drove the invader out of your town.", true, 2, -1, RAIDER}},
+        {"host defended by an ally",
+         Raid(ME, RAIDER, ALLY),
+         {"Ally", "Defended Host's town against Raider.", true, 3, 2, RAIDER}},
+        {"invader who took",
+         Raid(HOST, ME, -1),
+         {"Raider", "You invaded Host's town and carried off 52 Wood.", true, 2, -1, HOST}},
+        {"invader driven off",
+         Raid(HOST, ME, ALLY),
+         {"Raider", "Host drove off your invasion.", false, 2, -1, HOST}},
+        {"neither", Raid(HOST, RAIDER, -1), {}},
+    };
+    for (const auto& c : cases) {
+        const InvadeHistoryRow row = Popup::HistoryRowOf(c.record, ME, "Wood");
+        EXPECT_EQ(row.nickname, c.row.nickname) << c.name;
+        EXPECT_EQ(row.desc, c.row.desc) << c.name;
+        EXPECT_EQ(row.isFavourable, c.row.isFavourable) << c.name;
+        EXPECT_EQ(row.mainLook, c.row.mainLook) << c.name;
+        EXPECT_EQ(row.subLook, c.row.subLook) << c.name;
+        EXPECT_EQ(row.moveTargetId, c.row.moveTargetId) << c.name;
+    }
+}
+
+TEST_F(UIDemonTownInvadeRecordListPopupTest, AHistoryRowLeadsToTheOtherTownOnlyUntilItsSearchEnds) {
+    const std::string row = R"({"invade": {"hostCharacterId": 7, "invaderCharacterId": 900,
+        "defenderCharacterId": -1, "obtainAmount": 40, "searchType": 1, "eventEndTime": ")" +
+                            Hours(-2) + R"(", "searchEndTime": "{END}"},
+        "invaderCharacterProfile": {"characterId": 900, "nickname": "Raider"}})";
+    std::string open = row;
+    open.replace(open.find("{END}"), 5, Hours(1));
+    std::string over = row;
+    over.replace(over.find("{END}"), 5, Hours(-1));
+    std::string unknown = row;
+    unknown.replace(unknown.find("{END}"), 5, "");
+    OpenOn(R"({"history": [)" + open + "," + over + "," + unknown + "]}");
+
+    ASSERT_EQ(popup->OnGetHistoryItemCount(), 3);
+    const std::vector<ViewDemonTownInvadeHistorySlot*> rows =
+        Node::FindComponents<ViewDemonTownInvadeHistorySlot>();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_TRUE(IsShown(rows[0]->GetNode(), "_buttonMove"));
+    EXPECT_FALSE(IsShown(rows[1]->GetNode(), "_buttonMove")) << "the search has ended";
+    EXPECT_FALSE(IsShown(rows[2]->GetNode(), "_buttonMove")) << "an empty end is now";
+    EXPECT_TRUE(IsShown(rows[0]->GetNode(), "_goWorldIcon"));
+    EXPECT_EQ(rows[0]->ImageGrade().GetColor().r, Popup::RED.r) << "the player lost";
+    EXPECT_FALSE(EmptyGuideShown());
+    EXPECT_TRUE(UITest::IsTextShown("2h ago"));
+}
+
+TEST_F(UIDemonTownInvadeRecordListPopupTest, ARecordAboveTheWholeShowsAFullSideAndEitherEmptyTabTheGuide) {
+    OpenOn(R"({"history": []})", R"({"record": [{"isDefenderWin": true,
+        "hostCharacterProfile": {"nickname": "Host"},
+        "invaderCharacterProfile": {"nickname": "Raider", "languageDivisionServer": 7, "hpRatio": 150,
+                                    "debuffCount": 2},
+        "defenderCharacterProfile": {"nickname": "Ally", "languageDivisionServer": 3, "hpRatio": 45.5}},
+        {"isDefenderWin": false, "invaderCharacterProfile": {"nickname": "Sel"},
+         "defenderCharacterProfile": {"nickname": "Host", "debuffCount": 1}}]})");
+    EXPECT_TRUE(EmptyGuideShown()) << "an empty history";
+    EXPECT_EQ(popup->CurTabType(), Popup::TabType::History);
+
+    popup->OnTabBtnClick(static_cast<int>(Popup::TabType::BattleRecord));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(EmptyGuideShown());
+    const ViewDemonTownInvadeBattleRecordSlot& row =
+        *Node::FindComponents<ViewDemonTownInvadeBattleRecordSlot>().at(0);
+    EXPECT_TRUE(UITest::IsTextShown("[S0003]Ally"));
+    EXPECT_TRUE(UITest::IsTextShown("[S0007]Raider"));
+    EXPECT_TRUE(UITest::IsTextShown("100%")) << "never above the whole";
+    EXPECT_TRUE(UITest::IsTextShown("45.5%"));
+    EXPECT_TRUE(UITest::IsTextShown("Town of Host"));
+    EXPECT_FLOAT_EQ(row.SliderRightHP().Value(), 1);
+    EXPECT_FLOAT_EQ(row.SliderLeftHP().Value(), 0.455F);
+    EXPECT_TRUE(IsShown(row.GetNode(), "_goLeftWin"));
+    EXPECT_TRUE(IsShown(row.GetNode(), "_goRightDebuffIcon"));
+    EXPECT_FALSE(IsShown(row.GetNode(), "_goLeftDebuffIcon"));
+    const ViewDemonTownInvadeBattleRecordSlot& lost =
+        *Node::FindComponents<ViewDemonTownInvadeBattleRecordSlot>().at(1);
+    EXPECT_TRUE(IsShown(lost.GetNode(), "_goRightWin"));
+    EXPECT_TRUE(IsShown(lost.GetNode(), "_goLeftDebuffIcon"));
+    EXPECT_FALSE(IsShown(lost.GetNode(), "_goRightDebuffIcon"));
+
+    network->Answer(RECORD_URL, R"({"record": []})");
+    popup->OnTabBtnClick(static_cast<int>(Popup::TabType::BattleRecord));
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(EmptyGuideShown()) << "the same guide for an empty record list";
+}
+
+}  // namespace
+}  // namespace ember
