@@ -4,11 +4,13 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/models/hidden_temple/HiddenTemple.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
+#include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/orbs/OrbActionPopups.h"
@@ -94,6 +96,16 @@ void OpenOrbBox(FakeTransport&, QXVantelManager&) {
     PushPanel<UIServerRandomBoxInfoPopUp>()->SetUI(ORB_BOX, 1, /*canUse=*/true);
 }
 
+/// The first altar, whose first level takes the one orb held, with that orb chosen.
+void OpenAltarOffering(FakeTransport&, QXVantelManager&) {
+    const std::shared_ptr<Player::OrbCache> orb = HoldAnOrb();
+    Player::HiddenTemple::Init({});
+    const std::shared_ptr<Player::AltarCache> altar = Player::HiddenTemple::AltarCaches->Values().front();
+    UIManagedPanel::Get<UIHiddenTempleDetailPopup>()->Open(altar, 0, {altar->Id()}, true);
+    *Player::HiddenTemple::CurrentUpgradeSlotIndex = 0;
+    Player::HiddenTemple::SetUpgradeSlot(orb, -1);
+}
+
 constexpr const char* SERVER_ARENA_RECOMMEND_URL = "/server-arena/7/recommend";
 /// The day's free refreshes and ad tickets used up, the paid ones all left.
 constexpr const char* FREE_PART_OF_THE_DAY_SPENT = R"({"freeRefreshCount": 3, "freeRefreshCountLimit": 3,
@@ -120,6 +132,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
     {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
     {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
     {"OrbBoxOpening", OpenOrbBox, "", {}, "_buttonUse", "/open/box/"},
+    {"AltarOffering", OpenAltarOffering, "", {"_buttonUpgrade"}, "first", "/hidden-temple/7/register/"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",
