@@ -93,7 +93,7 @@ const Entry ENTRIES[] = {
 
 /// The entries that this build keeps out of the grid.
 constexpr QuickMenuType LEFT_OUT[] = {CAFE,     CHEAT,    ShockTroop,    CovenantofBlood, BattleField,
-                                      CARRIAGE, COMMERCE, FRIEND_INVITE, DISCORD};
+                                      CARRIAGE, COMMERCE, FRIEND_INVITE, PRESET,          DISCORD};
 
 /// The entries that join the grid only once their content opens, so that the first hour's grid keeps its
 /// places.
@@ -104,7 +104,6 @@ struct JoinsWhenOpen {
 constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
     {SOUL, ContentsLockType::SOUL},
     {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
-    {PRESET, ContentsLockType::PRESET},
 };
 
 const Entry* FindEntry(QuickMenuType type) {

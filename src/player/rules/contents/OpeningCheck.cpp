@@ -235,9 +235,6 @@ bool OpeningCheck::MeetsConditionsOf(ContentsLockType type) const {
             return IsOpenAtItsStage(*SharedData().wingConstData, Opening::WING);
         case EGO:
             return IsOpenAtItsStage(*SharedData().egoConstData, Opening::EGO);
-        // A preset switches the companions that it keeps, so the presets come with the souls.
-        case PRESET:
-            return IsOpenAtItsStage(*SharedData().soulConstData, Opening::SOUL);
         default:
             return true;
     }
