@@ -144,8 +144,11 @@ TEST_F(UIHiddenTempleScreensTest, APageOpensAtItsShareOfThePreviousPageAndOnlyAn
     Reach(8);
     UIHiddenTemplePanel& panel = OpenPanel();
     EXPECT_EQ(Words<UIHiddenTemplePanel>("_textProgress"), "Awakened 72%");
+    EXPECT_EQ(Node::FindComponents<ViewHiddenTempleAltar>().size(), 2u);
     panel.ChangeTab(1);
     EXPECT_EQ(Words<UIHiddenTemplePanel>("titleText"), "????");
+    // The closed page has one altar, and no view keeps an altar of the page before.
+    EXPECT_EQ(Node::FindComponents<ViewHiddenTempleAltar>().size(), 1u);
     EXPECT_EQ(Words<UIHiddenTemplePanel>("_textWrapperDescription"),
               "Opens once The Outer Sanctum is 80% awake.");
     EXPECT_EQ(user.Flags().GetHiddenTemplePage(), 0);
