@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Control.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
@@ -149,6 +150,9 @@ TEST_F(UIHiddenTempleScreensTest, APageOpensAtItsShareOfThePreviousPageAndOnlyAn
     EXPECT_EQ(Words<UIHiddenTemplePanel>("titleText"), "????");
     // The closed page has one altar, and no view keeps an altar of the page before.
     EXPECT_EQ(Node::FindComponents<ViewHiddenTempleAltar>().size(), 1u);
+    Node& closed = Node::FindComponents<ViewHiddenTempleAltar>().front()->GetNode();
+    EXPECT_TRUE(closed.FindDescendant("ImageBlcok")->ActiveSelf());
+    EXPECT_FALSE(closed.GetComponent<Control>()->Interactable());
     EXPECT_EQ(Words<UIHiddenTemplePanel>("_textWrapperDescription"),
               "Opens once The Outer Sanctum is 80% awake.");
     EXPECT_EQ(user.Flags().GetHiddenTemplePage(), 0);
@@ -163,6 +167,8 @@ TEST_F(UIHiddenTempleScreensTest, APageOpensAtItsShareOfThePreviousPageAndOnlyAn
 
     Reach(9);
     panel.ChangeTab(-1);
+    EXPECT_TRUE(
+        Node::FindComponents<ViewHiddenTempleAltar>().front()->GetComponent<Control>()->Interactable());
     EXPECT_EQ(user.Flags().GetHiddenTemplePage(), 1);
     panel.ChangeTab(-1);
     OpenPanel();
@@ -174,12 +180,19 @@ TEST_F(UIHiddenTempleScreensTest, TheFiresLightByFifthsOfTheLevelsReached) {
         int levels;
         int left;
         int right;
+        /// The big fire's colour: the first step up to the first fifth, the last at the top.
+        const char* colour;
     };
-    for (const Case c : {Case{0, 0, 0}, Case{1, 1, 0}, Case{3, 2, 1}, Case{10, 5, 5}}) {
+    for (const Case c : {Case{0, 0, 0, "FF9A5AFF"}, Case{1, 1, 0, "FF9A5AFF"}, Case{3, 2, 1, "FFC24AFF"},
+                         Case{10, 5, 5, "C78AFFFF"}}) {
         Reach(c.levels);
         OpenAltar(0, 0);
         EXPECT_EQ(LitFires("ImageLeftLevelFires"), c.left) << c.levels;
         EXPECT_EQ(LitFires("ImageRightLevelFires"), c.right) << c.levels;
+        EXPECT_EQ(
+            Find<UIHiddenTempleDetailPopup>("ImageMainFire").GetComponent<Image>()->GetColor().ToHexRgba(),
+            c.colour)
+            << c.levels;
         EXPECT_EQ(Node::FindComponents<UIHiddenTempleDetailPopup>()
                       .front()
                       ->GetNode()
