@@ -14,6 +14,7 @@
 #include "player/models/orbs/Orb.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/hidden_temple/HiddenTempleSlots.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/hidden_temple/UIHiddenTemplePanel.h"
 #include "screens/hidden_temple/ViewHiddenTempleAltar.h"
@@ -210,6 +211,11 @@ TEST_F(UIHiddenTempleScreensTest, AnOfferingNeedsEveryOrbAndOnlyTheServersYesRai
     popup.OnClickRight(1);
     EXPECT_EQ(LastNotice(), "This is the last altar of the page.");
 
+    // Only the chosen orb has the cross that takes it out.
+    const std::vector<ViewHiddenTempleOrbSlot*> orbSlots = Node::FindComponents<ViewHiddenTempleOrbSlot>();
+    ASSERT_EQ(orbSlots.size(), 2u);
+    EXPECT_FALSE(orbSlots[0]->GetNode().FindDescendant("_goUnSelected")->ActiveSelf());
+    EXPECT_TRUE(orbSlots[1]->GetNode().FindDescendant("_goUnSelected")->ActiveSelf());
     Choose(0, 1);
     network->Answer(REGISTER_URL, R"({"successCode":3})");
     network->Answer(ORB_LIST_URL, R"({"orbList":[{"orbPkId":1,"orbId":0},{"orbPkId":2,"orbId":0}]})");
@@ -233,6 +239,10 @@ TEST_F(UIHiddenTempleScreensTest, AnOfferingNeedsEveryOrbAndOnlyTheServersYesRai
     EXPECT_EQ(Words<UIHiddenTempleDetailPopup>("titleText"), "Altar of the Heart(1/1)");
     Press<UIHiddenTempleDetailPopup>("_buttonUpgrade");
     EXPECT_EQ(LastNotice(), "This altar is fully awake.");
+    // A full altar opens on its last level.
+    EXPECT_EQ(OpenAltar(1, 1).SelectLevel(), 0);
+    Reach(10);
+    EXPECT_EQ(OpenAltar(0, 0).SelectLevel(), 9);
 }
 
 TEST_F(UIHiddenTempleScreensTest, AnotherLevelThanTheNextLocksItsOrbsAndTheArrowsStopAtThePageEnds) {
@@ -246,6 +256,12 @@ TEST_F(UIHiddenTempleScreensTest, AnotherLevelThanTheNextLocksItsOrbsAndTheArrow
     EXPECT_EQ(LastNotice(), "This is the first altar of the page.");
     popup.OnClickRight(0);
     EXPECT_EQ(popup.Altar()->Id(), 1);
+    // The arrows go on from the altar now shown, the last of the page.
+    Press<UIHiddenTempleDetailPopup>("_buttonRight");
+    EXPECT_EQ(LastNotice(), "This is the last altar of the page.");
+    // One row for its one level.
+    EXPECT_EQ(Node::FindComponents<ViewHiddenTempleEffectSlot>().size(), 1u);
+    EXPECT_EQ(Words<UIHiddenTempleDetailPopup>("_textGrade"), "Level 1");
     popup.OnBackBtnClick();
     EXPECT_TRUE(HiddenTemple::SelectedOrb->empty());
 }
