@@ -32,6 +32,13 @@ std::vector<BannedWordData> ReadList() {
 
 REGISTER_COMPONENT(BannedWordManager);
 
+bool BannedWordManager::IsUsableName(std::string_view text) {
+    const bool hasSpace = HasSpace(text);
+    const bool hasSpecial = CheckingSpecialText(text);
+    const bool isBanned = IsBannedWord(text);
+    return !hasSpace && !hasSpecial && !isBanned;
+}
+
 bool BannedWordManager::IsBannedWord(std::string_view text) {
     if (!IsLoaded()) {
         LoadBytesFile();

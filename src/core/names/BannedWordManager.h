@@ -25,6 +25,10 @@ public:
     /// digits.
     static bool CheckingSpecialText(std::string_view txt);
 
+    /// No space, nothing special and no banned word: the three questions that every name is asked. Each is
+    /// asked even after one has failed.
+    bool IsUsableName(std::string_view text);
+
     bool IsLoaded() const { return !bannedDataList.empty(); }
     void LoadBytesFile();
 

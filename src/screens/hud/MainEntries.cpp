@@ -9,6 +9,7 @@
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/foods/UIFoodInfoPanel.h"
+#include "screens/hidden_temple/UIHiddenTemplePanel.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
 #include "screens/orbs/UIOrbPanel.h"
@@ -81,8 +82,9 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::CARRIAGE, [](PanelCallbacks) { UIManagedPanel::Get<UICarriagePanel>()->Open(); }},
         {QuickMenuType::ORB,
          [](PanelCallbacks callbacks) { PushPanel<UIOrbPanel>({}, std::move(callbacks))->Open(); }},
-        {QuickMenuType::COMMERCE, {}},       // UICommercePanel.Open
-        {QuickMenuType::HIDDEN_TEMPLE, {}},  // UIHiddenTemplePanel.Open
+        {QuickMenuType::COMMERCE, {}},  // UICommercePanel.Open
+        {QuickMenuType::HIDDEN_TEMPLE,
+         [](PanelCallbacks) { UIManagedPanel::Get<UIHiddenTemplePanel>()->Open(); }},
         {QuickMenuType::ALCHEMY,
          [](PanelCallbacks) { Task<> open = UIManagedPanel::Get<UIAlchemyPanel>()->Open(); }},
         {QuickMenuType::BLACK_MARKET, Push("UIBlackMarketPanel")},

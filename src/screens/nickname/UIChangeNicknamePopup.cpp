@@ -153,11 +153,9 @@ void UIChangeNicknamePopup::OnInputFieldChanged() {
 
 bool UIChangeNicknamePopup::CanUseName(std::string_view text) {
     // Every rule is asked, even after one has failed.
-    const bool hasSpace = BannedWordManager::HasSpace(text);
-    const bool hasSpecial = BannedWordManager::CheckingSpecialText(text);
-    const bool isBanned = BannedWordManager::Instance().IsBannedWord(text);
+    const bool isUsable = BannedWordManager::Instance().IsUsableName(text);
     const bool isOnlyDigits = IsOnlyDigits(text);
-    return !hasSpace && !hasSpecial && !isBanned && !isOnlyDigits;
+    return isUsable && !isOnlyDigits;
 }
 
 void UIChangeNicknamePopup::CheckUserName() {

@@ -51,11 +51,7 @@ void UIChangePresetNamePopup::Open(int presetType, int objectId, int order) {
 }
 
 bool UIChangePresetNamePopup::CanUseName(std::string_view name) {
-    // Every rule is asked, even after one has failed.
-    const bool hasSpace = BannedWordManager::HasSpace(name);
-    const bool hasSpecial = BannedWordManager::CheckingSpecialText(name);
-    const bool isBanned = BannedWordManager::Instance().IsBannedWord(name);
-    return !hasSpace && !hasSpecial && !isBanned;
+    return BannedWordManager::Instance().IsUsableName(name);
 }
 
 void UIChangePresetNamePopup::OnClickSave() {

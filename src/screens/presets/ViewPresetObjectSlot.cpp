@@ -11,18 +11,12 @@ namespace ember {
 REGISTER_COMPONENT(ViewPresetObjectSlot);
 
 void ViewPresetObjectSlot::Bind(Bindings& b) {
-    b("RedDot", RedDot);
+    BindCard(b);
     b("_imageGrade", _imageGrade);
     b("_imageIcon", _imageIcon);
     b("_imageBeastDemonIcon", _imageBeastDemonIcon);
-    b("GoStars", GoStars);
     b("_textLevel", _textLevel);
-    b("_textCount", _textCount);
-    b("_goEquip", _goEquip);
-    b("_buttonDetail", _buttonDetail);
-    b("_goLock", _goLock);
     b("_goPlus", _goPlus);
-    b.Handler("OnClickDetail", &ViewPresetObjectSlot::OnClickDetail);
 }
 
 ViewPresetObjectSlot& ViewPresetObjectSlot::SetImageGrade(const Sprite& sprite) {
@@ -37,21 +31,6 @@ ViewPresetObjectSlot& ViewPresetObjectSlot::SetImageIcon(const Sprite& sprite) {
 
 ViewPresetObjectSlot& ViewPresetObjectSlot::SetTextLevel(const std::string& text) {
     _textLevel->SetText(text);
-    return *this;
-}
-
-ViewPresetObjectSlot& ViewPresetObjectSlot::SetTextCount(const std::string& text) {
-    _textCount->SetText(text);
-    return *this;
-}
-
-ViewPresetObjectSlot& ViewPresetObjectSlot::SetActiveEquip(bool flag) {
-    _goEquip->SetActive(flag);
-    return *this;
-}
-
-ViewPresetObjectSlot& ViewPresetObjectSlot::SetActiveLock(bool flag) {
-    _goLock->SetActive(flag);
     return *this;
 }
 
@@ -70,31 +49,8 @@ ViewPresetObjectSlot& ViewPresetObjectSlot::SetActiveBeastDemonIcon(bool flag) {
     return *this;
 }
 
-ViewPresetObjectSlot& ViewPresetObjectSlot::SetActive(bool flag) {
-    GetNode().SetActive(flag);
-    return *this;
-}
-
 ViewPresetObjectSlot& ViewPresetObjectSlot::SetEnableDetail(bool flag) {
     _buttonDetail->SetInteractable(flag);
-    return *this;
-}
-
-ViewPresetObjectSlot& ViewPresetObjectSlot::SetOnClickDetail(OnClick action) {
-    onClickDetail = std::move(action);
-    return *this;
-}
-
-void ViewPresetObjectSlot::OnClickDetail() {
-    if (onClickDetail) {
-        onClickDetail();
-    }
-}
-
-ViewPresetObjectSlot& ViewPresetObjectSlot::SetStarGrade(int starGrade) {
-    for (size_t i = 0; i < GoStars.size(); ++i) {
-        GoStars[i]->SetActive(static_cast<int>(i) <= starGrade);
-    }
     return *this;
 }
 

@@ -92,9 +92,19 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE,          CHEAT,    ShockTroop, CovenantofBlood,
-                                      BattleField,   CARRIAGE, COMMERCE,   HIDDEN_TEMPLE,
-                                      FRIEND_INVITE, PRESET,   DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE,     CHEAT,    ShockTroop,    CovenantofBlood, BattleField,
+                                      CARRIAGE, COMMERCE, FRIEND_INVITE, PRESET,          DISCORD};
+
+/// The entries that join the grid only once their content opens, so that the first hour's grid keeps its
+/// places.
+struct JoinsWhenOpen {
+    QuickMenuType type;
+    ContentsLockType lock;
+};
+constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
+    {SOUL, ContentsLockType::SOUL},
+    {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
+};
 
 const Entry* FindEntry(QuickMenuType type) {
     for (const Entry& entry : ENTRIES) {
@@ -250,9 +260,10 @@ bool UIQuickMenuView::IsListed(QuickMenuType type) {
     if (type != SLEEP_MODE && !MainEntries::QuickMenu(type)) {
         return false;
     }
-    // The souls join the grid once they open, so that the first hour's grid keeps its place.
-    if (type == SOUL) {
-        return Contents().CheckContentsActivate(ContentsLockType::SOUL, false);
+    for (const JoinsWhenOpen& entry : JOIN_WHEN_OPEN) {
+        if (entry.type == type) {
+            return Contents().CheckContentsActivate(entry.lock, false);
+        }
     }
     return type != THANKS_GIVING_EVENT || !Contents().IsThanksGivingEventExpired();
 }

@@ -30,16 +30,11 @@ REGISTER_COMPONENT(ViewBeastDemonSlot);
 REGISTER_COMPONENT(ViewWingEffectSlot);
 
 void ViewBeastDemonSlot::Bind(Bindings& b) {
+    BindCard(b);
     b("ImageGrade", ImageGrade);
     b("ImageIcon", ImageIcon);
     b("ImageGauge", ImageGauge);
-    b("GoStars", GoStars);
-    b("RedDot", RedDot);
     b("_textName", _textName);
-    b("_textCount", _textCount);
-    b("_goEquip", _goEquip);
-    b("_buttonDetail", _buttonDetail);
-    b("_goLock", _goLock);
     b("_goGauge", _goGauge);
     b("_goEmptyIcon", _goEmptyIcon);
     b("_goIcon", _goIcon);
@@ -47,42 +42,10 @@ void ViewBeastDemonSlot::Bind(Bindings& b) {
     b("_goRelease", _goRelease);
     b("_goEffect", _goEffect);
     b("_goPieceIcon", _goPieceIcon);
-    b.Handler("OnClickDetail", &ViewBeastDemonSlot::OnClickDetail);
-}
-
-ViewBeastDemonSlot& ViewBeastDemonSlot::SetTextCount(const std::string& text) {
-    _textCount->SetText(text);
-    return *this;
 }
 
 ViewBeastDemonSlot& ViewBeastDemonSlot::SetTextName(const std::string& text) {
     _textName->SetText(text);
-    return *this;
-}
-
-ViewBeastDemonSlot& ViewBeastDemonSlot::SetOnClickDetail(OnClick action) {
-    onClickDetail = std::move(action);
-    return *this;
-}
-
-void ViewBeastDemonSlot::OnClickDetail() {
-    if (onClickDetail) {
-        onClickDetail();
-    }
-}
-
-ViewBeastDemonSlot& ViewBeastDemonSlot::SetActive(bool flag) {
-    GetNode().SetActive(flag);
-    return *this;
-}
-
-ViewBeastDemonSlot& ViewBeastDemonSlot::SetActiveEquip(bool flag) {
-    _goEquip->SetActive(flag);
-    return *this;
-}
-
-ViewBeastDemonSlot& ViewBeastDemonSlot::SetActiveLock(bool flag) {
-    _goLock->SetActive(flag);
     return *this;
 }
 
@@ -118,17 +81,6 @@ ViewBeastDemonSlot& ViewBeastDemonSlot::SetTextEffect(bool flag) {
 
 ViewBeastDemonSlot& ViewBeastDemonSlot::SetActivePieceIcon(bool flag) {
     _goPieceIcon->SetActive(flag);
-    return *this;
-}
-
-void ShowStarGrade(const std::vector<Ref<Node>>& stars, int starGrade) {
-    for (size_t i = 0; i < stars.size(); ++i) {
-        stars[i]->SetActive(static_cast<int>(i) <= starGrade);
-    }
-}
-
-ViewBeastDemonSlot& ViewBeastDemonSlot::SetStarGrade(int starGrade) {
-    ShowStarGrade(GoStars, starGrade);
     return *this;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
+#include "screens/soul/CompanionCard.h"
 
 namespace ember {
 
@@ -14,22 +15,11 @@ class Image;
 class Text;
 class UIReddot;
 
-/// Shows the stars up to and including that grade, so grade 0 shows one and -1 none.
-void ShowStarGrade(const std::vector<Ref<Node>>& stars, int starGrade);
-
 /// The card of a beast demon, whole or as pieces: its icon and name, its stars, and the gauge of pieces
 /// towards crafting one. Its screen fills it; each setter returns the card so that the calls chain.
-class ViewBeastDemonSlot : public Component {
+class ViewBeastDemonSlot : public CompanionCard<ViewBeastDemonSlot> {
 public:
-    using OnClick = std::function<void()>;
-
-    ViewBeastDemonSlot& SetTextCount(const std::string& text);
     ViewBeastDemonSlot& SetTextName(const std::string& text);
-    /// A null action leaves the card without a handler.
-    ViewBeastDemonSlot& SetOnClickDetail(OnClick action);
-    ViewBeastDemonSlot& SetActive(bool flag);
-    ViewBeastDemonSlot& SetActiveEquip(bool flag);
-    ViewBeastDemonSlot& SetActiveLock(bool flag);
     ViewBeastDemonSlot& SetActiveRelease(bool flag);
     ViewBeastDemonSlot& SetActiveIcon(bool flag);
     ViewBeastDemonSlot& SetActiveEmptyIcon(bool flag);
@@ -37,24 +27,15 @@ public:
     ViewBeastDemonSlot& SetActiveGauge(bool flag);
     ViewBeastDemonSlot& SetTextEffect(bool flag);
     ViewBeastDemonSlot& SetActivePieceIcon(bool flag);
-    /// Shows stars up to and including that grade, so grade 0 shows one and -1 none.
-    ViewBeastDemonSlot& SetStarGrade(int starGrade);
-    void OnClickDetail();
 
     Ref<Image> ImageGrade;
     Ref<Image> ImageIcon;
     Ref<Image> ImageGauge;
-    std::vector<Ref<Node>> GoStars;
-    Ref<UIReddot> RedDot;
 
     void Bind(Bindings& b) override;
 
 private:
     Ref<Text> _textName;
-    Ref<Text> _textCount;
-    Ref<Node> _goEquip;
-    Ref<Button> _buttonDetail;
-    Ref<Node> _goLock;
     Ref<Node> _goGauge;
     Ref<Node> _goEmptyIcon;
     Ref<Node> _goIcon;
@@ -62,7 +43,6 @@ private:
     Ref<Node> _goRelease;
     Ref<Node> _goEffect;
     Ref<Node> _goPieceIcon;
-    OnClick onClickDetail;
 };
 
 /// A stat row: its name and value, and beside it the next value. Values come in hundredths unless their

@@ -78,8 +78,7 @@ void UIMakeNicknamePopup::SetUI(std::string authKey, std::function<void(const st
 }
 
 bool UIMakeNicknamePopup::CanUseName(std::string_view text) {
-    return !BannedWordManager::HasSpace(text) && !BannedWordManager::CheckingSpecialText(text) &&
-           !BannedWordManager::Instance().IsBannedWord(text) && !IsDigitsOnly(text);
+    return BannedWordManager::Instance().IsUsableName(text) && !IsDigitsOnly(text);
 }
 
 void UIMakeNicknamePopup::ValidateInput(const std::string& input) {

@@ -40,6 +40,7 @@
 #include "tables/shared/AlchemyRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/GameStatusRows.h"
+#include "tables/shared/HiddenTempleRows.h"
 #include "tables/shared/OrbRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/screens/refusals/RefusalWorld.h"
@@ -295,6 +296,10 @@ void OpenOrbs() {
 
 void OpenAlchemy() {
     User().Character().SetUserLevel(SharedData().alchemyConstData->minLevel);
+}
+
+void OpenHiddenTemple() {
+    ReachStage(SharedData().hiddenTemleConstData->minStageId);
 }
 
 void OpenOrbsWithATrySpent() {

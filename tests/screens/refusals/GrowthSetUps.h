@@ -55,6 +55,8 @@ void OpenBlackMarket();
 void OpenOrbs();
 /// Alchemy open: the player at its level.
 void OpenAlchemy();
+/// The hidden temple open, with no orb held.
+void OpenHiddenTemple();
 /// The orbs open, with the first orb, one of whose enchant tries is spent.
 void OpenOrbsWithATrySpent();
 

@@ -1,18 +1,26 @@
 #include "core/input/InputManager.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/models/hidden_temple/HiddenTemple.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
 #include "player/records/PlayerRecords.h"
+#include "player/models/preset/Preset.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
+#include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/orbs/OrbActionPopups.h"
+#include "screens/presets/PresetObjectRows.h"
+#include "screens/presets/UIChangePresetNamePopup.h"
+#include "screens/presets/UIPresetPopup.h"
+#include "screens/presets/UIPresetSettingDetailPopup.h"
 #include "screens/store/UIServerRandomBoxInfoPopUp.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -95,6 +103,51 @@ void OpenOrbBox(FakeTransport&, QXVantelManager&) {
     PushPanel<UIServerRandomBoxInfoPopUp>()->SetUI(ORB_BOX, 1, /*canUse=*/true);
 }
 
+/// The first altar, whose first level takes the one orb held, with that orb chosen.
+void OpenAltarOffering(FakeTransport&, QXVantelManager&) {
+    const std::shared_ptr<Player::OrbCache> orb = HoldAnOrb();
+    Player::HiddenTemple::Init({});
+    const std::shared_ptr<Player::AltarCache> altar = Player::HiddenTemple::AltarCaches->Values().front();
+    UIManagedPanel::Get<UIHiddenTempleDetailPopup>()->Open(altar, 0, {altar->Id()}, true);
+    *Player::HiddenTemple::CurrentUpgradeSlotIndex = 0;
+    Player::HiddenTemple::SetUpgradeSlot(orb, -1);
+}
+
+/// Two presets, the first in use, over one demon setting and one transport setting.
+void HoldTwoPresets() {
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"presetData", R"([{"id": 0, "minLevel": 1}, {"id": 1, "minLevel": 1}])"}}));
+    Player::Preset::Init(
+        Json::Parse<vantel::ResponseGetDemonPreset>(R"({"presetDemons":[{"presetDemonId":40,"order":0}]})"),
+        Json::Parse<vantel::ResponseGetTransportPreset>(
+            R"({"presetTransports":[{"presetTransportId":50,"order":0}]})"),
+        Json::Parse<vantel::ResponseGetMyPreset>(R"({"presets":[
+            {"order":0,"presetId":30,"isEquipped":true,"presetDemon":{"order":0}},
+            {"order":1,"presetId":31,"presetDemon":{"order":0}}]})"),
+        Json::Parse<vantel::ResponseGetContentPreset>(R"({"presetContents":[]})"));
+}
+
+/// The second preset chosen, to be put in use.
+void OpenPresetChange(FakeTransport&, QXVantelManager&) {
+    HoldTwoPresets();
+    const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+    popup->Open(nullptr);
+    popup->GetNode().FindDescendant("_dropdownPreset")->GetComponent<Dropdown>()->SetValue(1);
+}
+
+void OpenPresetRename(FakeTransport&, QXVantelManager&) {
+    HoldTwoPresets();
+    const Ref<UIChangePresetNamePopup> popup = UIManagedPanel::Get<UIChangePresetNamePopup>();
+    popup->Open(0, 30, 0);
+    popup->GetNode().FindDescendant("_inputField")->GetComponent<TextInput>()->SetText("Ember");
+}
+
+void OpenDemonSettingDetail(FakeTransport&, QXVantelManager&) {
+    HoldTwoPresets();
+    UIManagedPanel::Get<UIPresetSettingDetailPopup>()->Open(PresetSettingType::Soul,
+                                                            Player::Preset::GetDemonSettingCacheById(0));
+}
+
 constexpr const char* SERVER_ARENA_RECOMMEND_URL = "/server-arena/7/recommend";
 /// The day's free refreshes and ad tickets used up, the paid ones all left.
 constexpr const char* FREE_PART_OF_THE_DAY_SPENT = R"({"freeRefreshCount": 3, "freeRefreshCountLimit": 3,
@@ -129,6 +182,10 @@ const AwaitedSpend AWAITED_SPENDS[] = {
     {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
     {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
     {"OrbBoxOpening", OpenOrbBox, "", {}, "_buttonUse", "/open/box/"},
+    {"PresetChange", OpenPresetChange, "", {}, "_buttonChange", "/preset/7/equip"},
+    {"PresetRename", OpenPresetRename, "", {}, "_buttonSave", "/preset/7/name"},
+    {"DemonSettingSave", OpenDemonSettingDetail, "", {}, "_buttonSave", "/preset/7/demon/detail"},
+    {"AltarOffering", OpenAltarOffering, "", {"_buttonUpgrade"}, "first", "/hidden-temple/7/register/"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",

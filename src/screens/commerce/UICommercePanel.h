@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tables/shared/CommerceRows.h"
+
+namespace ember {
+
+namespace Player {
+class OrbCache;
+}
+
+/// The players' market. Other screens open its search for what they lack.
+class UICommercePanel {
+public:
+    /// The sales of orbs of that kind and grade, with that set (-1 for any) and enchant level.
+    static void OpenSearchOrb(const Player::OrbCache& orb, int setId, int level, vantel::ObjectType type);
+};
+
+}  // namespace ember
