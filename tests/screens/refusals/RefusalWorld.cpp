@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/DemonTown.h"
 #include "backend/routes/Orbs.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
@@ -38,8 +40,8 @@ RefusalWorld* current = nullptr;
 
 }  // namespace
 
-RefusalWorld::RefusalWorld()
-    : driver(StartOptions{.dataFolder = folder.Path(), .seed = SEED}, DEFAULT_DISPLAY_SIZE) {
+RefusalWorld::RefusalWorld(PixelSize screenSize)
+    : driver(StartOptions{.dataFolder = folder.Path(), .seed = SEED}, screenSize) {
     Run("enter");
     Run("wait 1");
     // A fight that goes on would drop gold and meat while a case looks at them.
@@ -134,6 +136,21 @@ void RefusalWorld::SpendTheSoulTowerTries() {
         context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, ?, ?)",
                        {character, today, SPENT_TRIES, SPENT_TRIES});
     });
+}
+
+void RefusalWorld::BuildTheMine(int level, int pickaxes) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetMyDemonTown town;
+    Backend().Operate([character, level, pickaxes, &town](backend::Context& context) {
+        context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, ?, 0)",
+                       {character, static_cast<int>(DemonTownBuildingType::Mine), level});
+        backend::DemonTown::Settle(context, character);
+        const int held = backend::DemonTown::Stock(context, character, backend::DemonTown::PICKAXE).amount;
+        backend::DemonTown::AddToStock(context, character, backend::DemonTown::PICKAXE, pickaxes - held);
+        town = backend::DemonTown::Town(context, character);
+    });
+    Player::DemonTown::Init(town);
+    Give(backend::DemonTown::PICKAXE, Decimal(pickaxes));
 }
 
 std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {

@@ -15,7 +15,7 @@ namespace ember {
 /// stands still, so that what the player holds changes only by what the test does.
 class RefusalWorld {
 public:
-    RefusalWorld();
+    explicit RefusalWorld(PixelSize screenSize = DEFAULT_DISPLAY_SIZE);
     ~RefusalWorld();
 
     /// Runs one line of a drive script.
@@ -42,6 +42,8 @@ public:
     /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
     /// window reads that from the backend when it opens.
     static void SpendTheSoulTowerTries();
+    /// The town's mine stands at that level with so many pickaxes, on the backend and in the game.
+    static void BuildTheMine(int level, int pickaxes);
     /// These records of the save, in the form in which they are uploaded.
     static std::string Records(const std::vector<LocalSaveDataType>& types);
     /// The text of the newest toast; empty when none is shown.
