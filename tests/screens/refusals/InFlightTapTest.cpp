@@ -1,11 +1,14 @@
 #include "core/input/InputManager.h"
+#include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
+#include "player/ports/DemonTownScreens.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
@@ -106,6 +109,34 @@ void OpenServerArenaOpponents(FakeTransport& network, QXVantelManager&) {
     PushPanel<UIServerArenaSelectPopup>()->SetUI({.stage = 9});
 }
 
+constexpr const char* MINE_URL = "/demon-town/7/building/mine";
+constexpr int MINE_CELLS = 30;
+constexpr int COVERED = -1;
+
+/// A floor of covered blocks; the free run is left.
+std::string MineFloor() {
+    const std::vector<int> map(MINE_CELLS, COVERED);
+    return Format(R"({{"mineData": {{"floor": 5, "mineMap": {0}}}, "freeLimitCountCharging": 1,
+        "adLimitCountCharging": 3, "chargingAmount": 5, "freeLimitCountAutoMining": 1,
+        "adLimitCountAutoMining": 2}})",
+                  Json::Write(map));
+}
+
+/// The town's mine at level 3, with pickaxes enough for a run of auto mining.
+void OpenMineWithPickaxes(FakeTransport& network, QXVantelManager&) {
+    constexpr int PICKAXES = 10;
+    vantel::ServerDataBuilding mine;
+    mine.buildingId = static_cast<int>(DemonTownBuildingType::Mine);
+    mine.level = 3;
+    mine.productionCurrencies = {{.currencyKey = GameVariables::PickaxItemId, .amount = PICKAXES}};
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {mine};
+    Player::DemonTown::Init(town);
+    UserInfoManager::Instance().Items().SetItem(GameVariables::PickaxItemId, Decimal(PICKAXES));
+    network.Answer(MINE_URL, MineFloor());
+    OpenDemonTownScreen(DemonTownBuildingType::Mine);
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
     {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
     {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
@@ -120,6 +151,13 @@ const AwaitedSpend AWAITED_SPENDS[] = {
     {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
     {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
     {"OrbBoxOpening", OpenOrbBox, "", {}, "_buttonUse", "/open/box/"},
+    {"MineDig", OpenMineWithPickaxes, "", {}, "_buttonBlcok", "/building/mining"},
+    {"AutoMining",
+     OpenMineWithPickaxes,
+     "",
+     {"_buttonMining"},
+     "_buttonMiningButton",
+     "/building/auto-mining"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",

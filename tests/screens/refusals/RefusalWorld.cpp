@@ -8,6 +8,7 @@
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
 #include "engine/base/Errors.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -138,19 +139,27 @@ void RefusalWorld::SpendTheSoulTowerTries() {
     });
 }
 
-void RefusalWorld::BuildTheMine(int level, int pickaxes) {
+void RefusalWorld::BuildTheMine(const Mine& mine) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetMyDemonTown town;
-    Backend().Operate([character, level, pickaxes, &town](backend::Context& context) {
+    Backend().Operate([character, mine, &town](backend::Context& context) {
         context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, ?, 0)",
-                       {character, static_cast<int>(DemonTownBuildingType::Mine), level});
+                       {character, static_cast<int>(DemonTownBuildingType::Mine), mine.level});
+        std::vector<int> hidden(vantel::MineDto::CELLS, static_cast<int>(vantel::MineBlockType::DemonOre));
+        std::vector<int> shown(vantel::MineDto::CELLS, static_cast<int>(vantel::MineBlockType::Undefined));
+        hidden.front() = shown.front() = static_cast<int>(vantel::MineBlockType::Bomb);
+        hidden.back() = static_cast<int>(vantel::MineBlockType::BloodDia);
+        context.db.Run("REPLACE INTO demon_town_mines VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
+                       {character, mine.floor, Json::Write(hidden), Json::Write(shown),
+                        backend::Contenders::KoreanDayStart(context.now), mine.freeCharges, mine.adCharges,
+                        mine.freeRuns, mine.adRuns});
         backend::DemonTown::Settle(context, character);
         const int held = backend::DemonTown::Stock(context, character, backend::DemonTown::PICKAXE).amount;
-        backend::DemonTown::AddToStock(context, character, backend::DemonTown::PICKAXE, pickaxes - held);
+        backend::DemonTown::AddToStock(context, character, backend::DemonTown::PICKAXE, mine.pickaxes - held);
         town = backend::DemonTown::Town(context, character);
     });
     Player::DemonTown::Init(town);
-    Give(backend::DemonTown::PICKAXE, Decimal(pickaxes));
+    Give(backend::DemonTown::PICKAXE, Decimal(mine.pickaxes));
 }
 
 std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {
