@@ -21,7 +21,6 @@
 #include "player/models/shop/Shop.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/items/ItemRules.h"
-#include "player/services/PassBuffServices.h"
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/UIAutoMiningPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
@@ -32,7 +31,6 @@
 #include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/ContentsOpenType.h"
-#include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/DurationTexts.h"
 #include "ui/controls/UIButton.h"
@@ -88,11 +86,6 @@ Player::DemonTownBuildingCache* MineBuilding() {
     return Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(MineBuildingId());
 }
 
-Player::ProductionCurrencyChache* Pickaxes() {
-    Player::DemonTownBuildingCache* mine = MineBuilding();
-    return mine ? mine->GetProductionCurrencyCacheByCurrencyKey(PICKAXE) : nullptr;
-}
-
 bool HoldsAPickaxe() {
     return UserInfoManager::Instance().Items().CheckItemEnough(PICKAXE, 1);
 }
@@ -113,11 +106,6 @@ bool IsOnFloor(int row, int column) {
 const Player::MineStatusCache* Status() {
     const std::optional<Player::MineStatusCache>& status = *Mine::LastMineStatusCache;
     return status && status->HasData() ? &*status : nullptr;
-}
-
-bool AutoMiningUnlimited() {
-    return UserInfoManager::Instance().Services().Of<PassBuffServices>().GetSeasonPassBuffValue(
-               vantel::SeasonPassType::Mine, vantel::BuffType::AUTO_MINING) > 0;
 }
 
 void PlaySound(const char* name) {
@@ -278,7 +266,7 @@ void DemonTownBuildingMine::TakeKind(MineBlockDto& block,
 }
 
 void DemonTownBuildingMine::TakePickaxes(const vantel::ProductionCurrencyDto& record) {
-    if (Player::ProductionCurrencyChache* pickaxes = Pickaxes()) {
+    if (Player::ProductionCurrencyChache* pickaxes = Mine::GetPickaxeCache()) {
         pickaxes->UpdateCache(record);
     }
 }
@@ -497,7 +485,7 @@ void DemonTownBuildingMine::SetUI() {
     _textLevel->SetText(Format(LEVEL_FORMAT, building.Level(), building.Name()));
     _timerCts.Cancel();
     _timerCts = CancellationSource();
-    const Player::ProductionCurrencyChache* pickaxes = Pickaxes();
+    const Player::ProductionCurrencyChache* pickaxes = Mine::GetPickaxeCache();
     if (!pickaxes) {
         return;
     }
@@ -563,7 +551,7 @@ void DemonTownBuildingMine::SetCharging(const Player::ProductionCurrencyChache& 
 
 Task<> DemonTownBuildingMine::Timer(CancellationToken token) {
     while (true) {
-        const Player::ProductionCurrencyChache* pickaxes = Pickaxes();
+        const Player::ProductionCurrencyChache* pickaxes = Mine::GetPickaxeCache();
         if (!pickaxes) {
             co_return;
         }
@@ -619,7 +607,7 @@ Task<> DemonTownBuildingMine::ChargingRoutine(int type) {
 }
 
 void DemonTownBuildingMine::OnClickAutoMining() {
-    if (!AutoMiningUnlimited()) {
+    if (!Mine::IsAutoMiningUnlimited()) {
         const vantel::DemonTownMineAutoMiningData& gate = *SharedData().demonTownMineAutoMiningData;
         const int level = _curDemonTownBuildingCache ? _curDemonTownBuildingCache->Level() : 0;
         if (_curFloor < gate.minFloor || level < gate.minMineLevel) {

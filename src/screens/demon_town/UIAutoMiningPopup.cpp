@@ -8,17 +8,14 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
-#include "player/models/demon_town/DemonTown.h"
 #include "player/models/demon_town/DemonTownCaches.h"
 #include "player/models/demon_town/Mine.h"
 #include "player/rules/buffs/BuffRules.h"
 #include "player/rules/items/ItemRules.h"
-#include "player/services/PassBuffServices.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "services/ads/AdsManager.h"
 #include "tables/GameVariables.h"
 #include "tables/ports/SharedData.h"
-#include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "ui/controls/UIButton.h"
 #include "ui/notices/UINoticeManager.h"
@@ -47,11 +44,6 @@ int64_t PickaxesInHand() {
 
 int DivideAmount() {
     return SharedData().demonTownMineAutoMiningData->divideAmount;
-}
-
-bool Unlimited() {
-    return UserInfoManager::Instance().Services().Of<PassBuffServices>().GetSeasonPassBuffValue(
-               vantel::SeasonPassType::Mine, vantel::BuffType::AUTO_MINING) > 0;
 }
 
 /// The counts of the last mine answer; all 0 before the first.
@@ -100,7 +92,7 @@ void UIAutoMiningPopup::Open(std::function<void()> callback) {
 
 void UIAutoMiningPopup::RefreshUI() {
     const Runs runs = RunsOfToday();
-    const bool unlimited = Unlimited();
+    const bool unlimited = Player::Mine::IsAutoMiningUnlimited();
     _isFree = runs.freeUsed < runs.freeLimit;
     _isAd = !_isFree && runs.adUsed < runs.adLimit;
     const bool showFree = !unlimited && _isFree;
@@ -127,7 +119,7 @@ void UIAutoMiningPopup::OnClickAutoMining() {
         UINoticeManager::ShowDefaultNotice(NO_PICKAXE_TEXT);
         return;
     }
-    if (Unlimited() || _isFree) {
+    if (Player::Mine::IsAutoMiningUnlimited() || _isFree) {
         AutoMiningRoutine(FREE_RUN, held);
         return;
     }
@@ -157,12 +149,8 @@ Task<> UIAutoMiningPopup::AutoMiningRoutine(int type, int64_t pickaxCount) {
         co_await Player::Mine::AsyncDemonTownAutoMining(type, static_cast<int>(pickaxCount));
     OnBackBtnClick();
     if (res.IsSuccess()) {
-        if (Player::DemonTownBuildingCache* mine = Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(
-                static_cast<int>(DemonTownBuildingType::Mine))) {
-            if (Player::ProductionCurrencyChache* pickaxes =
-                    mine->GetProductionCurrencyCacheByCurrencyKey(PICKAXE)) {
-                pickaxes->UpdateCache(res.pickaxe);
-            }
+        if (Player::ProductionCurrencyChache* pickaxes = Player::Mine::GetPickaxeCache()) {
+            pickaxes->UpdateCache(res.pickaxe);
         }
         std::vector<DropItemData> rewards;
         ItemRules& items = UserInfoManager::Instance().Items();

@@ -6,16 +6,19 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/ports/DemonTownScreens.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/services/PassBuffServices.h"
 #include "screens/demon_town/DemonTownBuildingMine.h"
 #include "screens/demon_town/UIAutoMiningPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/shared/PassRows.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -41,6 +44,14 @@ constexpr int EMPTY = 0;
 constexpr const char* NO_PICKAXE_REFUSAL = R"({"successCode": 1, "isCustomException": true,
                                                "customErrorCode": 1000, "currencyKey": 20197})";
 constexpr const char* RULE_REFUSAL = R"({"successCode": 1})";
+
+/// A player with the mine's season pass, whose auto mining knows no limit.
+class MinePassBuffs : public PassBuffServices {
+public:
+    float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
+        return pass == vantel::SeasonPassType::Mine && buff == vantel::BuffType::AUTO_MINING ? 1 : 0;
+    }
+};
 
 std::string Words(int id) {
     return Localization::Dev(TextId{id});
@@ -83,22 +94,30 @@ protected:
         user.Items().SetItem(PICKAXE, Decimal(pickaxes));
     }
 
-    DemonTownBuildingMine& OpenMine(int pickaxes = 5, const std::vector<int>& map = StartingMap()) {
+    DemonTownBuildingMine& OpenMine(int pickaxes = 5, const std::vector<int>& map = StartingMap(),
+                                    const std::string& counts = "") {
         Build(3, pickaxes);
-        network->Answer(MINE_URL, MineAnswer(map));
+        network->Answer(MINE_URL, MineAnswer(map, counts));
         OpenDemonTownScreen(DemonTownBuildingType::Mine);
         Step(10);
         return *Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front();
     }
 
-    bool StoneShown(int index) {
+    /// Whether that part of the block's view is shown.
+    static bool Shows(int index, std::string_view part) {
         return Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE)
             .front()
             ->GetNode()
             .FindDescendant("_viewMineBlocks")
             ->Child(index)
-            ->FindDescendant("_goStone")
+            ->FindDescendant(part)
             ->ActiveSelf();
+    }
+
+    static bool StoneShown(int index) { return Shows(index, "_goStone"); }
+
+    static std::string Read(const DemonTownBuildingMine& mine, std::string_view name) {
+        return mine.GetNode().FindDescendant(name)->GetComponent<Text>()->GetText();
     }
 
     int Held(int item) const { return user.Items().GetItemCount(item).ToInt(); }
@@ -228,6 +247,100 @@ TEST_F(DemonTownBuildingMineTest, AutoMiningOpensFromItsFloorAndLevelAndWantsIts
     EXPECT_EQ(Held(DEMON_ORE), 12);
     EXPECT_EQ(Held(PICKAXE), 0);
     EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(DemonTownBuildingMineTest, TheSeasonPassOpensAutoMiningEarlyAndWithoutLimitButNotWithoutPickaxes) {
+    user.Services().Install<PassBuffServices, MinePassBuffs>();
+    // Floor 3 of a level 3 mine, every run of the day used.
+    DemonTownBuildingMine& mine =
+        OpenMine(10, StartingMap(), R"(, "freeCountAutoMining": 1, "adCountAutoMining": 2)");
+    mine.OnClickAutoMining();
+    Step();
+    Ref<UIAutoMiningPopup> popup = UIManagedPanel::Get<UIAutoMiningPopup>();
+    ASSERT_TRUE(popup->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(popup->GetNode().FindDescendant("_textCount")->GetComponent<Text>()->GetText(), "");
+    EXPECT_TRUE(popup->GetNode().FindDescendant("_goUnlimited")->ActiveSelf());
+    EXPECT_FALSE(popup->GetNode().FindDescendant("_goFreeText")->ActiveSelf());
+
+    network->Answer(AUTO_MINING_URL, R"({"pickaxe": {"currencyKey": 20197, "amount": 0}})");
+    popup->OnClickAutoMining();
+    Step(10);
+    ASSERT_EQ(network->Sent(AUTO_MINING_URL).size(), 1U);
+    EXPECT_EQ(network->Sent(AUTO_MINING_URL).front().body, R"({"type":0})");
+
+    user.Items().SetItem(PICKAXE, Decimal(4));
+    popup->Open([] {});
+    Step();
+    popup->OnClickAutoMining();
+    EXPECT_EQ(LastNotice(), Words(21032));
+}
+
+TEST_F(DemonTownBuildingMineTest, EachKindOfBlockShowsItsOwnParts) {
+    std::vector<int> map = StartingMap();
+    map[3] = EMPTY;
+    OpenMine(5, map);
+    const struct {
+        int index;
+        bool stone;
+        bool randomStone;
+        bool bombHint;
+    } cases[] = {
+        {0, true, false, false}, {1, false, true, false}, {2, false, false, true}, {3, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(StoneShown(c.index), c.stone);
+        EXPECT_EQ(Shows(c.index, "_goRandomStone"), c.randomStone);
+        EXPECT_EQ(Shows(c.index, "_goTouchText"), c.bombHint);
+        EXPECT_EQ(Shows(c.index, "icon"), c.bombHint);
+        EXPECT_FALSE(Shows(c.index, "_goBombIcon"));
+        EXPECT_FALSE(Shows(c.index, "_goGoal"));
+    }
+}
+
+TEST_F(DemonTownBuildingMineTest, ARandomOreThatADigUncoversOpensToTheNextTap) {
+    DemonTownBuildingMine& mine = OpenMine();
+    std::vector<int> after = StartingMap();
+    after[5] = RANDOM_ORE;
+    network->Answer(MINING_URL, MineAnswer(after, R"(, "miningResults": [
+                        {"row": 1, "col": 0, "reward": {"currencyId": -1}}])"));
+    Await(mine.PlayMining(1, 0));
+    EXPECT_TRUE(Shows(5, "_goRandomStone"));
+
+    after[5] = EMPTY;
+    network->Answer(MINING_URL, MineAnswer(after, R"(, "miningResults": [
+                        {"row": 1, "col": 0, "reward": {"currencyId": 20194, "obtainAmount": 30}}])"));
+    mine.GetNode()
+        .FindDescendant("_viewMineBlocks")
+        ->Child(5)
+        ->FindDescendant("_buttonBlcok")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    StepSeconds(3);
+    EXPECT_EQ(network->Sent(MINING_URL).size(), 2U);
+    EXPECT_EQ(Held(DEMON_ORE), 30);
+}
+
+TEST_F(DemonTownBuildingMineTest, TheChargeCountsTheFreeChargesThenTheAdOnes) {
+    const struct {
+        const char* counts;
+        std::string shown;
+        bool free;
+        bool ad;
+    } cases[] = {
+        {R"(, "freeCountCharging": 0)", "1/1", true, false},
+        {R"(, "freeCountCharging": 1, "adCountCharging": 1)", "2/3", false, true},
+        {R"(, "freeCountCharging": 1, "adCountCharging": 3)", "0/3", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        DemonTownBuildingMine& mine = OpenMine(0, StartingMap(), c.counts);
+        EXPECT_EQ(Read(mine, "_textCount"), c.shown);
+        EXPECT_EQ(mine.GetNode().FindDescendant("_goFreeText")->ActiveSelf(), c.free);
+        EXPECT_EQ(mine.GetNode().FindDescendant("_goAdImage")->ActiveSelf(), c.ad);
+        EXPECT_TRUE(mine.GetNode().FindDescendant("_goChargingWrap")->ActiveSelf());
+        mine.Close();
+        Step();
+    }
 }
 
 }  // namespace
