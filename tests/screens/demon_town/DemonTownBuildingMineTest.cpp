@@ -6,6 +6,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
@@ -273,6 +274,39 @@ TEST_F(DemonTownBuildingMineTest, TheSeasonPassOpensAutoMiningEarlyAndWithoutLim
     Step();
     popup->OnClickAutoMining();
     EXPECT_EQ(LastNotice(), Words(21032));
+}
+
+TEST_F(DemonTownBuildingMineTest, ThePopupCountsTheFreeRunsThenTheAdOnesAndIsDrawnOffWithoutEnoughPickaxes) {
+    const struct {
+        const char* counts;
+        int pickaxes;
+        std::string shown;
+        bool free;
+        bool ad;
+        bool on;
+    } cases[] = {
+        {R"(, "freeCountAutoMining": 0)", 5, "1/1", true, false, true},
+        {R"(, "freeCountAutoMining": 0)", 4, "1/1", true, false, false},
+        {R"(, "freeCountAutoMining": 1, "adCountAutoMining": 1)", 5, "1/2", false, true, true},
+        {R"(, "freeCountAutoMining": 1, "adCountAutoMining": 2)", 9, "0/1", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown + " " + std::to_string(c.pickaxes));
+        OpenMine(c.pickaxes, StartingMap(), c.counts);
+        Ref<UIAutoMiningPopup> popup = UIManagedPanel::Get<UIAutoMiningPopup>();
+        popup->Open([] {});
+        Step();
+        const Node& root = popup->GetNode();
+        EXPECT_EQ(root.FindDescendant("_textCount")->GetComponent<Text>()->GetText(), c.shown);
+        EXPECT_EQ(root.FindDescendant("_goFreeText")->ActiveSelf(), c.free);
+        EXPECT_EQ(root.FindDescendant("_goAdImage")->ActiveSelf(), c.ad);
+        EXPECT_FALSE(root.FindDescendant("_goUnlimited")->ActiveSelf());
+        const std::string& look =
+            root.FindDescendant("_buttonMiningButton")->GetComponent<Image>()->GetSprite().Name();
+        EXPECT_EQ(look, c.on ? "button_primary" : "button_off");
+        popup->OnBackBtnClick();
+        Step();
+    }
 }
 
 TEST_F(DemonTownBuildingMineTest, EachKindOfBlockShowsItsOwnParts) {
