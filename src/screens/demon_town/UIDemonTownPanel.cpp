@@ -37,12 +37,6 @@ bool ContentRedDot(ContentsOpenType type) {
     return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
 }
 
-bool CanUpgrade(const Player::DemonTownBuildingCache& cache) {
-    const Player::DemonTownBuildingUpgradeCache& row = cache.CurDemonTownBuildingUpgradeCache();
-    return cache.Status() != vantel::ServerDataBuilding::STATUS_UPGRADING && row.CheckUpgradeCondition() &&
-           row.CheckUpgradeCurrency() && cache.Level() != cache.MaxLevel();
-}
-
 bool PickaxesFull(const Player::DemonTownBuildingCache& mine) {
     const Player::ProductionCurrencyChache* pickaxes =
         mine.GetProductionCurrencyCacheByCurrencyKey(GameVariables::PickaxItemId);
@@ -77,6 +71,12 @@ Task<vantel::DemonTownInvadeStatusDto> OwnInvadeStatus() {
 }
 
 }  // namespace
+
+bool CanUpgradeBuilding(const Player::DemonTownBuildingCache& cache) {
+    const Player::DemonTownBuildingUpgradeCache& row = cache.CurDemonTownBuildingUpgradeCache();
+    return cache.Status() != vantel::ServerDataBuilding::STATUS_UPGRADING && row.CheckUpgradeCondition() &&
+           row.CheckUpgradeCurrency() && cache.Level() != cache.MaxLevel();
+}
 
 std::optional<ContentsOpenType> BuildingContentRedDot(DemonTownBuildingType type) {
     switch (type) {
@@ -201,7 +201,7 @@ void UIDemonTownPanel::SetReddot(ViewDemonTownBuilding& view, int index) const {
         return;
     }
     const DemonTownBuildingType type = cache.Type();
-    bool show = CanUpgrade(cache);
+    bool show = CanUpgradeBuilding(cache);
     if (type == DemonTownBuildingType::Mine) {
         show = show || PickaxesFull(cache);
     }

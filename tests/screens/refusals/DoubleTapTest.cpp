@@ -257,6 +257,22 @@ void HoldTwoOrbBoxes() {
     RefusalWorld::GiveCounted(ORB_BOX, 2);
 }
 
+constexpr const char* OPEN_THE_MINE = "tap UIDemonTownPanel/mine";
+/// The fuse, the blast and the rewards that rise from the blocks it opened.
+constexpr double BOMB_SECONDS = 3;
+
+void BuildAMineWithPickaxes() {
+    RefusalWorld::BuildTheMine({.pickaxes = 5});
+}
+
+void BuildAMineWithoutPickaxes() {
+    RefusalWorld::BuildTheMine({});
+}
+
+void BuildADeepMine() {
+    RefusalWorld::BuildTheMine({.level = 3, .pickaxes = 10, .floor = 5});
+}
+
 /// A spend behind a button that a quick player may tap twice: what the player holds, the steps up to the
 /// button, and the button.
 struct TappedSpend {
@@ -516,6 +532,27 @@ const TappedSpend TAPPED_SPENDS[] = {
      OpenOrbsWithAPurse,
      {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/_buttonBagExpansion"},
      "UIBagExpansionPopup/_buttonUpgrade",
+     {ITEM}},
+    {"MineDig",
+     BuildAMineWithPickaxes,
+     {"open UIDemonTownPanel", OPEN_THE_MINE},
+     "ViewMineBlock[1]/_buttonBlcok",
+     {ITEM}},
+    {"MineBomb",
+     BuildAMineWithoutPickaxes,
+     {"open UIDemonTownPanel", OPEN_THE_MINE},
+     "ViewMineBlock[0]/_buttonBlcok",
+     {ITEM},
+     BOMB_SECONDS},
+    {"MineFreeCharge",
+     BuildAMineWithoutPickaxes,
+     {"open UIDemonTownPanel", OPEN_THE_MINE},
+     "DemonTownBuildingMine/_buttonCharging",
+     {ITEM}},
+    {"AutoMining",
+     BuildADeepMine,
+     {"open UIDemonTownPanel", OPEN_THE_MINE, "tap DemonTownBuildingMine/_buttonMining"},
+     "UIAutoMiningPopup/_buttonMiningButton",
      {ITEM}},
     {"OrbBoxOpening",
      HoldTwoOrbBoxes,

@@ -1,15 +1,18 @@
 #include "core/input/InputManager.h"
+#include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/hidden_temple/HiddenTemple.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
-#include "player/records/PlayerRecords.h"
 #include "player/models/preset/Preset.h"
+#include "player/ports/DemonTownScreens.h"
+#include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
@@ -166,6 +169,32 @@ void OpenServerArenaAdTicket(FakeTransport& network, QXVantelManager&) {
     network.Answer(SERVER_ARENA_RECOMMEND_URL, R"({"adTicketCountLimit": 3, "currencyTicketCountLimit": 3,
         "dailyFreeTryCount": 3, "dailyFreeTryCountLimit": 3, "opponent": [{"characterId": 8, "stage": 9}]})");
     PushPanel<UIServerArenaSelectPopup>()->SetUI({.stage = 9});
+constexpr const char* MINE_URL = "/demon-town/7/building/mine";
+constexpr int MINE_CELLS = 30;
+constexpr int COVERED = -1;
+
+/// A floor of covered blocks; the free run is left.
+std::string MineFloor() {
+    const std::vector<int> map(MINE_CELLS, COVERED);
+    return Format(R"({{"mineData": {{"floor": 5, "mineMap": {0}}}, "freeLimitCountCharging": 1,
+        "adLimitCountCharging": 3, "chargingAmount": 5, "freeLimitCountAutoMining": 1,
+        "adLimitCountAutoMining": 2}})",
+                  Json::Write(map));
+}
+
+/// The town's mine at level 3, with pickaxes enough for a run of auto mining.
+void OpenMineWithPickaxes(FakeTransport& network, QXVantelManager&) {
+    constexpr int PICKAXES = 10;
+    vantel::ServerDataBuilding mine;
+    mine.buildingId = static_cast<int>(DemonTownBuildingType::Mine);
+    mine.level = 3;
+    mine.productionCurrencies = {{.currencyKey = GameVariables::PickaxItemId, .amount = PICKAXES}};
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {mine};
+    Player::DemonTown::Init(town);
+    UserInfoManager::Instance().Items().SetItem(GameVariables::PickaxItemId, Decimal(PICKAXES));
+    network.Answer(MINE_URL, MineFloor());
+    OpenDemonTownScreen(DemonTownBuildingType::Mine);
 }
 
 const AwaitedSpend AWAITED_SPENDS[] = {
@@ -186,6 +215,13 @@ const AwaitedSpend AWAITED_SPENDS[] = {
     {"PresetRename", OpenPresetRename, "", {}, "_buttonSave", "/preset/7/name"},
     {"DemonSettingSave", OpenDemonSettingDetail, "", {}, "_buttonSave", "/preset/7/demon/detail"},
     {"AltarOffering", OpenAltarOffering, "", {"_buttonUpgrade"}, "first", "/hidden-temple/7/register/"},
+    {"MineDig", OpenMineWithPickaxes, "", {}, "_buttonBlcok", "/building/mining"},
+    {"AutoMining",
+     OpenMineWithPickaxes,
+     "",
+     {"_buttonMining"},
+     "_buttonMiningButton",
+     "/building/auto-mining"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",

@@ -3,13 +3,16 @@
 #include "backend/LocalBackend.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/DemonTown.h"
 #include "backend/routes/Orbs.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
 #include "engine/base/Errors.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
@@ -38,8 +41,8 @@ RefusalWorld* current = nullptr;
 
 }  // namespace
 
-RefusalWorld::RefusalWorld()
-    : driver(StartOptions{.dataFolder = folder.Path(), .seed = SEED}, DEFAULT_DISPLAY_SIZE) {
+RefusalWorld::RefusalWorld(PixelSize screenSize)
+    : driver(StartOptions{.dataFolder = folder.Path(), .seed = SEED}, screenSize) {
     Run("enter");
     Run("wait 1");
     // A fight that goes on would drop gold and meat while a case looks at them.
@@ -134,6 +137,29 @@ void RefusalWorld::SpendTheSoulTowerTries() {
         context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, ?, ?)",
                        {character, today, SPENT_TRIES, SPENT_TRIES});
     });
+}
+
+void RefusalWorld::BuildTheMine(const Mine& mine) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetMyDemonTown town;
+    Backend().Operate([character, mine, &town](backend::Context& context) {
+        context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, ?, 0)",
+                       {character, static_cast<int>(DemonTownBuildingType::Mine), mine.level});
+        std::vector<int> hidden(vantel::MineDto::CELLS, static_cast<int>(vantel::MineBlockType::DemonOre));
+        std::vector<int> shown(vantel::MineDto::CELLS, static_cast<int>(vantel::MineBlockType::Undefined));
+        hidden.front() = shown.front() = static_cast<int>(vantel::MineBlockType::Bomb);
+        hidden.back() = static_cast<int>(vantel::MineBlockType::BloodDia);
+        context.db.Run("REPLACE INTO demon_town_mines VALUES (?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
+                       {character, mine.floor, Json::Write(hidden), Json::Write(shown),
+                        backend::Contenders::KoreanDayStart(context.now), mine.freeCharges, mine.adCharges,
+                        mine.freeRuns, mine.adRuns});
+        backend::DemonTown::Settle(context, character);
+        const int held = backend::DemonTown::Stock(context, character, backend::DemonTown::PICKAXE).amount;
+        backend::DemonTown::AddToStock(context, character, backend::DemonTown::PICKAXE, mine.pickaxes - held);
+        town = backend::DemonTown::Town(context, character);
+    });
+    Player::DemonTown::Init(town);
+    Give(backend::DemonTown::PICKAXE, Decimal(mine.pickaxes));
 }
 
 std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {

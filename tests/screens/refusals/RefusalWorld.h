@@ -15,7 +15,7 @@ namespace ember {
 /// stands still, so that what the player holds changes only by what the test does.
 class RefusalWorld {
 public:
-    RefusalWorld();
+    explicit RefusalWorld(PixelSize screenSize = DEFAULT_DISPLAY_SIZE);
     ~RefusalWorld();
 
     /// Runs one line of a drive script.
@@ -42,6 +42,18 @@ public:
     /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
     /// window reads that from the backend when it opens.
     static void SpendTheSoulTowerTries();
+    /// The town's mine, on the backend and in the game: a floor of demon ore with a bomb in its first block
+    /// and the goal in its last, and the day's charges and automatic runs used so far.
+    struct Mine {
+        int level = 1;
+        int pickaxes = 0;
+        int floor = 1;
+        int freeCharges = 0;
+        int adCharges = 0;
+        int freeRuns = 0;
+        int adRuns = 0;
+    };
+    static void BuildTheMine(const Mine& mine);
     /// These records of the save, in the form in which they are uploaded.
     static std::string Records(const std::vector<LocalSaveDataType>& types);
     /// The text of the newest toast; empty when none is shown.

@@ -155,6 +155,26 @@ void HoldAnUncountedOrbBox() {
 
 /// A spend of the first hour that the player cannot pay: what the player holds besides its price, the steps
 /// up to its button, and what it says.
+/// A mine without a pickaxe, whose charges are still to be had.
+void BuildAMineWithoutPickaxes() {
+    RefusalWorld::BuildTheMine({});
+}
+
+/// A mine without a pickaxe, and the day's charges all spent.
+void SpendTheMineCharges() {
+    RefusalWorld::BuildTheMine({.freeCharges = 1, .adCharges = 3});
+}
+
+/// A mine deep enough for auto mining, with fewer pickaxes than a run takes.
+void BuildADeepMineWithFewPickaxes() {
+    RefusalWorld::BuildTheMine({.level = 3, .pickaxes = 3, .floor = 5});
+}
+
+/// A mine deep enough for auto mining, whose runs of the day are all spent.
+void SpendTheAutoMiningRuns() {
+    RefusalWorld::BuildTheMine({.level = 3, .pickaxes = 10, .floor = 5, .freeRuns = 1, .adRuns = 2});
+}
+
 struct ShortSpend {
     const char* name;
     void (*setUp)();
@@ -610,6 +630,28 @@ const ShortSpend SHORT_SPENDS[] = {
      {"open UIDemonTownPanel", "tap UIDemonTownPanel/lumberMill",
       "tap UIDemonTownBuildingInfoPopup/_buttonUpgrade"},
      "Not enough materials for the next level.",
+     {}},
+    {"MineDigWithoutAPickaxe",
+     BuildAMineWithoutPickaxes,
+     {"open UIDemonTownPanel", "tap UIDemonTownPanel/mine", "tap ViewMineBlock[1]/_buttonBlcok"},
+     "Not enough pickaxes.",
+     {}},
+    {"MineChargeWithNoneLeft",
+     SpendTheMineCharges,
+     {"open UIDemonTownPanel", "tap UIDemonTownPanel/mine", "tap DemonTownBuildingMine/_buttonCharging"},
+     "None are left for today.",
+     {}},
+    {"AutoMiningWithTooFewPickaxes",
+     BuildADeepMineWithFewPickaxes,
+     {"open UIDemonTownPanel", "tap UIDemonTownPanel/mine", "tap DemonTownBuildingMine/_buttonMining",
+      "tap UIAutoMiningPopup/_buttonMiningButton"},
+     "Not enough pickaxes.",
+     {}},
+    {"AutoMiningWithNoRunLeft",
+     SpendTheAutoMiningRuns,
+     {"open UIDemonTownPanel", "tap UIDemonTownPanel/mine", "tap DemonTownBuildingMine/_buttonMining",
+      "tap UIAutoMiningPopup/_buttonMiningButton"},
+     "None are left for today.",
      {}},
     {"OrbBoxThatTheServerDoesNotHold",
      HoldAnUncountedOrbBox,

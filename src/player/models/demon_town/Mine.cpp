@@ -1,11 +1,15 @@
 #include "player/models/demon_town/Mine.h"
 
 #include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/DemonTownCaches.h"
 #include "player/rules/events/EventLogRules.h"
+#include "player/services/PassBuffServices.h"
 #include "session/QXVantelManager.h"
 #include "session/demon_town/DemonTownCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/MissionPassMissionType.h"
+#include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember::Player {
@@ -115,6 +119,18 @@ void Mine::OnChangeEvent() {
     if (OnChange->HasSubscribers()) {
         OnChange->Emit();
     }
+}
+
+ProductionCurrencyChache* Mine::GetPickaxeCache() {
+    DemonTownBuildingCache* mine =
+        DemonTown::GetDemonTownBuildingCacheByBuildingId(static_cast<int>(DemonTownBuildingType::Mine));
+    return mine ? mine->GetProductionCurrencyCacheByCurrencyKey(ProductionCurrencyChache::PICKAXE) : nullptr;
+}
+
+bool Mine::IsAutoMiningUnlimited() {
+    const UserInfoManager* user = UserInfoManager::Find();
+    return user && user->Services().Of<PassBuffServices>().GetSeasonPassBuffValue(
+                       vantel::SeasonPassType::Mine, vantel::BuffType::AUTO_MINING) > 0;
 }
 
 Task<vantel::ResponseGetDemonTownBuildingMine> Mine::AsyncGetDemonTownBuildingMine() {

@@ -14,6 +14,8 @@
 
 namespace ember::Player {
 
+class ProductionCurrencyChache;
+
 /// A kind of mine block and what it yields.
 class MineBlockCache {
 public:
@@ -76,6 +78,10 @@ public:
     static void InitMineStatus();
     static MineBlockCache* GetMineBlockCacheByBlockType(vantel::MineBlockType type);
     static void OnChangeEvent();
+    /// The mine building's pickaxes; null while the town holds no mine.
+    static ProductionCurrencyChache* GetPickaxeCache();
+    /// The mine season pass's buff lifts the floor, level and daily limits of auto mining.
+    static bool IsAutoMiningUnlimited();
 
     static Task<vantel::ResponseGetDemonTownBuildingMine> AsyncGetDemonTownBuildingMine();
     static Task<vantel::ResponseGetDemonTownBuildingMine> AsyncDemonTownMining(int row, int col);
