@@ -86,7 +86,14 @@ TEST_F(ExpeditionSoulSlotsTest, TheWaitingLineCountsDownThenHidesAndCallsBack) {
     // Dropped, a countdown neither shows nor calls back.
     lobby.SetTimeRoutineToWaitingTime(In(5), [&] { ++calls; });
     lobby.InitWaitingTime();
+    EXPECT_FALSE(lobby.GetNode().FindDescendant("_goWaitingTime")->ActiveSelf());
     StepSeconds(7);
+    EXPECT_EQ(calls, 1);
+
+    // A wait that is already over hides the line that an earlier one showed.
+    lobby.SetTimeRoutineToWaitingTime(In(30), nullptr);
+    lobby.SetTimeRoutineToWaitingTime(Ago(1), [&] { ++calls; });
+    EXPECT_FALSE(lobby.GetNode().FindDescendant("_goWaitingTime")->ActiveSelf());
     EXPECT_EQ(calls, 1);
 }
 

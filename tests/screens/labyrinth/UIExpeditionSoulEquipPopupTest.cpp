@@ -61,6 +61,28 @@ TEST_F(UIExpeditionSoulEquipPopupTest, AMainSoulWithoutTicksShowsNothingEarnedWh
     OpenOwn(R"({"soulId": 2, "expeditionUuid": "e1",
                "subExpeditions": [{"soulId": 3, "normalStaminaRewardCount": 3}]})");
     EXPECT_TRUE(IsShown("_goEmptyReward"));
+    EXPECT_FALSE(IsShown("_uIItemSlotCoin"));
+    EXPECT_FALSE(IsShown("_uIItemSlotBox"));
+}
+
+TEST_F(UIExpeditionSoulEquipPopupTest, SubSlotsAreFilledOpenOrLockedByTheOpenedCount) {
+    *Player::Labyrinth::OpenedSubslotCount = 2;
+    *Player::Labyrinth::MaxSubslotCount = 3;
+    OpenOwn(R"({"soulId": 2, "expeditionUuid": "e1", "subExpeditions": [{"soulId": 3}]})");
+
+    const Node& row = *Below("subSouls");
+    const auto shown = [&](int slot, std::string_view part) {
+        return row.Child(slot)->FindDescendant(part)->ActiveSelf();
+    };
+    EXPECT_TRUE(row.Child(2)->ActiveSelf());
+    EXPECT_FALSE(row.Child(3)->ActiveSelf());
+    EXPECT_FALSE(shown(0, "_goPlus"));
+    EXPECT_TRUE(shown(0, "_goUnEquip"));
+    EXPECT_TRUE(shown(1, "_goPlus"));
+    EXPECT_FALSE(shown(1, "_goLock"));
+    EXPECT_FALSE(shown(1, "_goUnEquip"));
+    EXPECT_TRUE(shown(2, "_goLock"));
+    EXPECT_FALSE(shown(2, "_goPlus"));
 }
 
 TEST_F(UIExpeditionSoulEquipPopupTest, EndingWithNothingEarnedSaysSoAndClosesTheSheet) {
