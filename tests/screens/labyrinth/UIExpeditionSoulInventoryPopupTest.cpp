@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/json/Json.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/soul/SoulCache.h"
+#include "screens/labyrinth/ExpeditionSoulSlots.h"
 #include "screens/labyrinth/UIExpeditionSoulInventoryPopup.h"
 #include "tests/support/PanelSessionTest.h"
 
@@ -51,6 +54,31 @@ TEST_F(UIExpeditionSoulInventoryPopupTest, SoulsComeByGradeThenIdHighestFirstAnd
     EXPECT_FALSE(IsShown("_textEmpty"));
     EXPECT_TRUE(IsShown("_goWaitingTime"));
     EXPECT_NE(TextOf("_textWaitingTime").find("Next expedition in"), std::string::npos);
+}
+
+TEST_F(UIExpeditionSoulInventoryPopupTest, ASoulAlreadyOutCannotBePickedAndAFreeOneOpensItsSheet) {
+    Open(SoulEquipType::Expedition);
+    const auto& rows = Popup().SoulRows();
+    const auto out = std::ranges::find_if(rows, [](const auto& row) { return row->SoulId() == 3; });
+    const auto free = std::ranges::find_if(rows, [](const auto& row) { return row->SoulId() == 2; });
+    ASSERT_NE(out, rows.end());
+    ASSERT_NE(free, rows.end());
+    const auto cards = Below("_soulListView")->GetComponentsInChildren<ViewExpeditionSoulSlot>();
+    ASSERT_GE(cards.size(), rows.size());
+
+    const size_t asked = network->Sent(SOUL_URL).size();
+    cards[static_cast<size_t>(out - rows.begin())]->OnClickDetail();
+    StepSeconds(0.5);
+    EXPECT_EQ(network->Sent(SOUL_URL).size(), asked);
+    EXPECT_TRUE(cards[static_cast<size_t>(out - rows.begin())]
+                    ->GetNode()
+                    .FindDescendant("_goExpedition")
+                    ->ActiveSelf());
+
+    cards[static_cast<size_t>(free - rows.begin())]->OnClickDetail();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(SOUL_URL).size(), asked + 1);
+    EXPECT_NE(network->Sent(SOUL_URL).back().url.find("soulId=2"), std::string::npos);
 }
 
 TEST_F(UIExpeditionSoulInventoryPopupTest, ASubSlotsPickerNeverShowsTheWait) {
