@@ -4,6 +4,7 @@
 #include "backend/routes/Arena.h"
 #include "backend/routes/ServerArena.h"
 #include "backend/world/World.h"
+#include "benchmarks/backend/SeasonSettlement.h"
 #include "engine/base/Clock.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -58,26 +59,15 @@ BENCHMARK(DrawServerArenaOpponents)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 /// The first call after a season's end: its settlement, and the groups of the next.
 void SettleArenaSeason(benchmark::State& state) {
-    VirtualClock clock;
-    for (auto iteration : state) {
-        state.PauseTiming();
-        std::optional<TemporaryFolder> folder;
-        folder.emplace();
-        std::optional<LocalBackend> backend;
-        backend.emplace(BackendOptions{.dataFolder = folder->Path(), .seed = SEED, .worldSize = World::SIZE});
-        ApplyAll(*backend);
-        clock.Advance(SEASON);
-        backend->Operate([](Context& context) { Arena::TurnSeasons(context); });
-        clock.Advance(SEASON);
-        state.ResumeTiming();
-
-        backend->Operate([](Context& context) { Arena::TurnSeasons(context); });
-
-        state.PauseTiming();
-        backend.reset();
-        folder.reset();
-        state.ResumeTiming();
-    }
+    TimeSeasonSettlement(
+        state, SEED,
+        [](LocalBackend& backend, VirtualClock& clock) {
+            ApplyAll(backend);
+            clock.Advance(SEASON);
+            backend.Operate([](Context& context) { Arena::TurnSeasons(context); });
+            clock.Advance(SEASON);
+        },
+        [](Context& context) { Arena::TurnSeasons(context); });
 }
 BENCHMARK(SettleArenaSeason)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

@@ -1,14 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ranges>
-
-#include "core/resources/ResourceManager.h"
-#include "engine/widgets/Text.h"
-#include "player/UserInfoManager.h"
 #include "screens/final_tower/UIFinalTowerRankingListPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
-#include "tests/support/SessionTest.h"
-#include "tests/support/SharedTables.h"
+#include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -17,16 +10,10 @@ namespace {
 constexpr const char* RANKING_URL = "/final-tower/7/global-ranking";
 
 /// The final tower's ranking list over a scripted server.
-class UIFinalTowerRankingListPopupTest : public SessionTest {
+class UIFinalTowerRankingListPopupTest : public PanelSessionTest<UIFinalTowerRankingListPopup> {
 protected:
-    UIFinalTowerRankingListPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(
-            SharedTables({{"finalTowerConstData", R"({"minRank": 1, "maxRank": 100})"}}));
-        LoadShippedTables();
-        MakePopupManagers();
-        Make<ResourceManager>();
-        Step();
-    }
+    UIFinalTowerRankingListPopupTest()
+        : PanelSessionTest({{"finalTowerConstData", R"({"minRank": 1, "maxRank": 100})"}}) {}
 
     void Open(const std::string& answer) {
         network->Answer(RANKING_URL, answer);
@@ -34,35 +21,8 @@ protected:
         StepSeconds(0.5);
     }
 
-    /// Each step of the path is a name somewhere below the last.
-    static const Node* Below(std::string_view path) {
-        const Node* node = &UIManagedPanel::Get<UIFinalTowerRankingListPopup>()->GetNode();
-        for (const auto step : std::views::split(path, '/')) {
-            node = node ? node->FindDescendant(std::string_view(step.begin(), step.end())) : nullptr;
-        }
-        return node;
-    }
-
-    static std::string TextOf(std::string_view path) {
-        const Node* node = Below(path);
-        return node ? node->GetComponent<Text>()->GetText() : std::string{};
-    }
-
-    static bool IsShown(std::string_view path) {
-        const Node* node = Below(path);
-        return node && node->ActiveInHierarchy();
-    }
-
-    /// The texts of the list's rows that show, joined.
-    static std::string ListWords() {
-        std::string words;
-        for (const Text* text : Below("_rankingSlotsScrollView")->GetComponentsInChildren<Text>()) {
-            words += text->GetText() + " ";
-        }
-        return words;
-    }
-
-    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    /// The texts of the list's rows, joined.
+    static std::string ListWords() { return WordsBelow("_rankingSlotsScrollView"); }
 };
 
 TEST_F(UIFinalTowerRankingListPopupTest, AShortListLeavesTheRestOfThePodiumEmptyAndNumbersRowsByPosition) {

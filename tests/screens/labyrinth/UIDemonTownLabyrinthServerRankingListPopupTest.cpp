@@ -1,15 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <ranges>
-
-#include "core/resources/ResourceManager.h"
-#include "engine/widgets/Text.h"
-#include "player/UserInfoManager.h"
 #include "screens/labyrinth/UIBattleFieldRewardInfoPopup.h"
 #include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
-#include "sdk/static_data/VantelStaticData.h"
-#include "tests/support/SessionTest.h"
-#include "tests/support/SharedTables.h"
+#include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -19,53 +12,16 @@ constexpr const char* COIN_URL = "/demon-town/7/labyrinth/rank/coin";
 constexpr const char* DEFENDER_URL = "/demon-town/7/labyrinth/rank/defender";
 
 /// The labyrinth's rankings over a scripted server whose rank-reward tables are empty.
-class UIDemonTownLabyrinthServerRankingListPopupTest : public SessionTest {
+class UIDemonTownLabyrinthServerRankingListPopupTest
+    : public PanelSessionTest<UIDemonTownLabyrinthServerRankingListPopup> {
 protected:
-    UIDemonTownLabyrinthServerRankingListPopupTest() {
-        vantel::VantelStaticData::Get().SetShared(
-            SharedTables({{"demonTownLabyrinthRewardByCoinRankData", "[]"},
-                          {"demonTownLabyrinthRewardByAttackRankData", "[]"},
-                          {"demonTownLabyrinthRewardByDefenseRankData", "[]"}}));
-        LoadShippedTables();
-        MakePopupManagers();
-        Make<ResourceManager>();
-        Step();
-    }
-
-    static UIDemonTownLabyrinthServerRankingListPopup& Popup() {
-        return *UIManagedPanel::Get<UIDemonTownLabyrinthServerRankingListPopup>();
-    }
-
-    static const Node* Below(std::string_view path) {
-        const Node* node = &Popup().GetNode();
-        for (const auto step : std::views::split(path, '/')) {
-            node = node ? node->FindDescendant(std::string_view(step.begin(), step.end())) : nullptr;
-        }
-        return node;
-    }
-
-    static std::string TextOf(std::string_view path) {
-        const Node* node = Below(path);
-        return node ? node->GetComponent<Text>()->GetText() : std::string{};
-    }
-
-    static bool IsShown(std::string_view path) {
-        const Node* node = Below(path);
-        return node && node->ActiveInHierarchy();
-    }
+    UIDemonTownLabyrinthServerRankingListPopupTest()
+        : PanelSessionTest({{"demonTownLabyrinthRewardByCoinRankData", "[]"},
+                            {"demonTownLabyrinthRewardByAttackRankData", "[]"},
+                            {"demonTownLabyrinthRewardByDefenseRankData", "[]"}}) {}
 
     /// The group's servers as the header names them.
-    static std::string ServerWords() {
-        std::string words;
-        for (const Text* text : Below("servers")->GetComponentsInChildren<Text>()) {
-            if (text->GetNode().ActiveInHierarchy()) {
-                words += text->GetText() + " ";
-            }
-        }
-        return words;
-    }
-
-    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    static std::string ServerWords() { return WordsBelow("servers"); }
 };
 
 TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ServersRankByCoinsWithoutARewardRowToShow) {

@@ -8,15 +8,18 @@
 #include "player/UserInfoManager.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/hidden_temple/HiddenTemple.h"
+#include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
+#include "player/models/soul/Soul.h"
 #include "player/ports/DemonTownScreens.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
+#include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/orbs/OrbActionPopups.h"
@@ -195,9 +198,31 @@ void OpenMineWithPickaxes(FakeTransport& network, QXVantelManager&) {
     UserInfoManager::Instance().Items().SetItem(GameVariables::PickaxItemId, Decimal(PICKAXES));
     network.Answer(MINE_URL, MineFloor());
     OpenDemonTownScreen(DemonTownBuildingType::Mine);
+constexpr int EXPEDITION_SOUL = 2;
+
+/// A held soul about to be sent to the first slot of a gate, in a season that ends long after.
+void OpenExpeditionSend(FakeTransport& network, QXVantelManager&) {
+    Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(R"({"souls":[{"soulId":2,"count":1}]})"));
+    network.Answer("/labyrinth/soul", R"({"souls":[{"soulId":2,"stamina":60,"maxStamina":7200}]})");
+    vantel::DemonTownLabyrinthSeasonDto season;
+    season.endTime = "2099-01-01T00:00:00Z";
+    *Player::Labyrinth::LastSeasonStatusCache = std::make_shared<Player::SeasonStatusCache>(season);
+    vantel::DemonTownLabyrinthGateDto gate;
+    gate.gateId = 1;
+    vantel::DemonTownLabyrinthMainExpeditionsDto soul;
+    soul.soulId = EXPEDITION_SOUL;
+    UIManagedPanel::Get<UIExpeditionInfoPopup>()->Open(
+        std::make_shared<Player::LabyrinthGateCache>(gate),
+        std::make_shared<Player::LabyrinthExpeditionCache>(soul), SoulEquipType::Expedition, 0, nullptr);
 }
 
 const AwaitedSpend AWAITED_SPENDS[] = {
+    {"LabyrinthExpeditionSend",
+     OpenExpeditionSend,
+     "",
+     {},
+     "_uiButtonExpedition",
+     "/labyrinth/gate/expedition/start"},
     {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
     {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
     {"MailReceiveOne", OpenMailbox, "", {}, "RecvBtn", "/client-mail/receive/list/v3"},

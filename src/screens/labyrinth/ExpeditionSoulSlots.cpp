@@ -1,0 +1,278 @@
+#include "screens/labyrinth/ExpeditionSoulSlots.h"
+
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "tables/wording/DurationTexts.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId WAITING_TIME_TEXT{22150};
+constexpr double STEP_SECONDS = 1;
+/// Less than this left counts as over.
+constexpr double LAST_SECOND = 1;
+
+void Rebind(Button& button, Component* owner, std::function<void()> action) {
+    button.clicked.Clear();
+    if (action) {
+        button.SetOnClick(owner, std::move(action));
+    }
+}
+
+TimeSpan LeftUntil(DateTime endTime) {
+    return endTime - TimeManager::ServerTimeKstNow();
+}
+
+bool IsRunning(DateTime endTime) {
+    return LeftUntil(endTime).TotalSeconds() >= LAST_SECOND;
+}
+
+/// Whether a display may start: only on a slot in view and before its end.
+bool CanStart(const Component& view, DateTime endTime) {
+    return view.ActiveInHierarchy() && TimeManager::ServerTimeKstNow() < endTime;
+}
+
+/// One step of an elapsed-time display: false, with the text emptied, once less than a second is left.
+bool ShowElapsed(Text& text, DateTime startTime, DateTime endTime) {
+    if (!IsRunning(endTime)) {
+        text.SetText("");
+        return false;
+    }
+    text.SetText(CommonUI::TimeToStringHHMMSS(TimeManager::ServerTimeKstNow() - startTime));
+    return true;
+}
+
+/// The callback may start the display again, so it runs from a copy once the slot is free.
+void CallBack(const std::function<void()>& callback) {
+    if (const std::function<void()> copy = callback) {
+        copy();
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ViewExpeditionSoulSlot);
+REGISTER_COMPONENT(ViewLabyrinthGateSoulSlot);
+REGISTER_COMPONENT(ViewLabyrinthUseItemSlot);
+REGISTER_COMPONENT(ViewLobbyExplorationSoulSlot);
+
+void ViewExpeditionSoulSlot::Bind(Bindings& b) {
+    ViewSoulSlot::Bind(b);
+    b("_textGauge", _textGauge);
+    b("_goExpedition", _goExpedition);
+    b("_goGauge", _goGauge);
+    b("ImageGauge", imageGauge);
+    b("_goUnEquip", _goUnEquip);
+    b("_buttonUnEquip", _buttonUnEquip);
+}
+
+ViewExpeditionSoulSlot& ViewExpeditionSoulSlot::SetTextGauge(const std::string& text) {
+    _textGauge->SetText(text);
+    return *this;
+}
+
+ViewExpeditionSoulSlot& ViewExpeditionSoulSlot::SetActiveExpedition(bool flag) {
+    _goExpedition->SetActive(flag);
+    return *this;
+}
+
+ViewExpeditionSoulSlot& ViewExpeditionSoulSlot::SetActiveGauge(bool flag) {
+    _goGauge->SetActive(flag);
+    return *this;
+}
+
+ViewExpeditionSoulSlot& ViewExpeditionSoulSlot::SetActiveUnEquip(bool flag) {
+    _goUnEquip->SetActive(flag);
+    return *this;
+}
+
+ViewExpeditionSoulSlot& ViewExpeditionSoulSlot::SetOnClickUnEquip(std::function<void()> action) {
+    Rebind(*_buttonUnEquip, this, std::move(action));
+    return *this;
+}
+
+void ViewLabyrinthGateSoulSlot::Bind(Bindings& b) {
+    b("_textName", _textName);
+    b("_textRemainTime", _textRemainTime);
+    b("_goPlus", _goPlus);
+    b("_goSoulWrap", _goSoulWrap);
+    b("_goSubSoulWrap", _goSubSoulWrap);
+    b("_goOutLine", _goOutLine);
+    b("_buttonSelectSoul", _buttonSelectSoul);
+    b("ImageGrade", imageGrade);
+    b("ImageIcon", imageIcon);
+    b("ViewSoulSlots", viewSoulSlots);
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetOnClickSelectSoul(Callback action) {
+    Rebind(*_buttonSelectSoul, this, std::move(action));
+    return *this;
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetTextName(const std::string& text) {
+    _textName->SetText(text);
+    return *this;
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetTextRemainTime(const std::string& text) {
+    _textRemainTime->SetText(text);
+    return *this;
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetActivePlus(bool flag) {
+    _goPlus->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetActiveSoulWrap(bool flag) {
+    _goSoulWrap->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetActiveSubSoulWrap(bool flag) {
+    _goSubSoulWrap->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetActiveOutLine(bool flag) {
+    _goOutLine->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetActiveIcon(bool flag) {
+    imageIcon->GetNode().SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetActive(bool flag) {
+    GetNode().SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetTimeRoutineToStartTime(DateTime startTime,
+                                                                                DateTime endTime,
+                                                                                Callback callback) {
+    _callback = std::move(callback);
+    if (CanStart(*this, endTime)) {
+        RestartRoutine(_corUpdateTime, UpdateTime(startTime, endTime));
+    }
+    return *this;
+}
+
+Routine ViewLabyrinthGateSoulSlot::UpdateTime(DateTime startTime, DateTime endTime) {
+    while (ShowElapsed(*_textRemainTime, startTime, endTime)) {
+        co_await WaitSeconds(STEP_SECONDS);
+    }
+    _corUpdateTime.Clear();
+    CallBack(_callback);
+}
+
+void ViewLabyrinthUseItemSlot::Bind(Bindings& b) {
+    b("_textCount", _textCount);
+    b("_goXIcon", _goXIcon);
+    b("_buttonUseItem", _buttonUseItem);
+    b("ImageIcon", imageIcon);
+}
+
+ViewLabyrinthUseItemSlot& ViewLabyrinthUseItemSlot::SetOnClickUseItem(std::function<void()> action) {
+    Rebind(*_buttonUseItem, this, std::move(action));
+    return *this;
+}
+
+ViewLabyrinthUseItemSlot& ViewLabyrinthUseItemSlot::SetTextCount(const std::string& text) {
+    _textCount->SetText(text);
+    return *this;
+}
+
+ViewLabyrinthUseItemSlot& ViewLabyrinthUseItemSlot::SetActiveXIcon(bool flag) {
+    _goXIcon->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthUseItemSlot& ViewLabyrinthUseItemSlot::SetActive(bool flag) {
+    GetNode().SetActive(flag);
+    return *this;
+}
+
+void ViewLobbyExplorationSoulSlot::Bind(Bindings& b) {
+    ViewSoulSlot::Bind(b);
+    b("_textExplorationTime", _textExplorationTime);
+    b("_goMainMark", _goMainMark);
+    b("_goPlusMark", _goPlusMark);
+    b("_goWaitingTime", _goWaitingTime);
+    b("_textWaitingTime", _textWaitingTime);
+}
+
+ViewLobbyExplorationSoulSlot& ViewLobbyExplorationSoulSlot::SetTextExplorationTime(const std::string& text) {
+    _textExplorationTime->SetText(text);
+    return *this;
+}
+
+ViewLobbyExplorationSoulSlot& ViewLobbyExplorationSoulSlot::SetActiveMainMark(bool flag) {
+    _goMainMark->SetActive(flag);
+    return *this;
+}
+
+ViewLobbyExplorationSoulSlot& ViewLobbyExplorationSoulSlot::SetActivePlusMark(bool flag) {
+    _goPlusMark->SetActive(flag);
+    return *this;
+}
+
+void ViewLobbyExplorationSoulSlot::SetTimeRoutineToStartTime(DateTime startTime, DateTime endTime,
+                                                             Callback callback) {
+    _textExplorationTime->SetText("");
+    _callback = std::move(callback);
+    if (CanStart(*this, endTime)) {
+        RestartRoutine(_corUpdateTime, UpdateTime(startTime, endTime));
+    }
+}
+
+void ViewLobbyExplorationSoulSlot::SetTimeRoutineToWaitingTime(DateTime endTime, Callback callback) {
+    _textWaitingTime->SetText("");
+    _goWaitingTime->SetActive(false);
+    _callbackWaitingTime = std::move(callback);
+    if (CanStart(*this, endTime)) {
+        RestartRoutine(_corUpdateWaitingTime, UpdateWaitingTime(endTime));
+    }
+}
+
+void ViewLobbyExplorationSoulSlot::InitTime() {
+    _textExplorationTime->SetText("");
+    _callback = nullptr;
+    _corUpdateTime.StopAndClear();
+}
+
+void ViewLobbyExplorationSoulSlot::InitWaitingTime() {
+    _goWaitingTime->SetActive(false);
+    _textWaitingTime->SetText("");
+    _callbackWaitingTime = nullptr;
+    _corUpdateWaitingTime.StopAndClear();
+}
+
+Routine ViewLobbyExplorationSoulSlot::UpdateTime(DateTime startTime, DateTime endTime) {
+    while (ShowElapsed(*_textExplorationTime, startTime, endTime)) {
+        co_await WaitSeconds(STEP_SECONDS);
+    }
+    _corUpdateTime.Clear();
+    CallBack(_callback);
+}
+
+Routine ViewLobbyExplorationSoulSlot::UpdateWaitingTime(DateTime endTime) {
+    _goWaitingTime->SetActive(true);
+    while (IsRunning(endTime)) {
+        _textWaitingTime->SetText(
+            Localization::Dev(WAITING_TIME_TEXT, CommonUI::TimeToStringHHMMSS(LeftUntil(endTime))));
+        co_await WaitSeconds(STEP_SECONDS);
+    }
+    _textWaitingTime->SetText("");
+    _goWaitingTime->SetActive(false);
+    _corUpdateWaitingTime.Clear();
+    CallBack(_callbackWaitingTime);
+}
+
+}  // namespace ember

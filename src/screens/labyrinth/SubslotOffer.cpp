@@ -1,0 +1,52 @@
+#include "screens/labyrinth/SubslotOffer.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "player/UserInfoManager.h"
+#include "player/models/labyrinth/Labyrinth.h"
+#include "player/rules/items/ItemRules.h"
+#include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/shared/LabyrinthRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId SUBSLOT_PRICE_TEXT{22031};
+
+}  // namespace
+
+const vantel::DemonTownLabyrinthExpeditionSubslotData* NextSubslotRow() {
+    const vantel::Table<vantel::DemonTownLabyrinthExpeditionSubslotData>& rows =
+        SharedData().demonTownLabyrinthExpeditionSubslotData;
+    const int last = std::min(*Player::Labyrinth::MaxSubslotCount, static_cast<int>(rows.size())) - 1;
+    if (last < 0) {
+        return nullptr;
+    }
+    return &rows[static_cast<size_t>(std::clamp(*Player::Labyrinth::OpenedSubslotCount, 0, last))];
+}
+
+void OfferSubslot(const vantel::DemonTownLabyrinthExpeditionSubslotData& row,
+                  std::function<void(const vantel::DemonTownLabyrinthExpeditionSubslotData&)> buy) {
+    const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(row.currencyKey);
+    if (!item) {
+        return;
+    }
+    UIConfirmPopupManager::CreateCostConfirmPopup(
+        Localization::Dev(SUBSLOT_PRICE_TEXT), item->ResName, Decimal(row.currencyAmount),
+        [row, buy = std::move(buy)] {
+            if (!UserInfoManager::Instance().Items().CheckItemEnough(row.currencyKey,
+                                                                     Decimal(row.currencyAmount))) {
+                CommonUI::ShowLackOfResourceNotice(row.currencyKey);
+                return;
+            }
+            buy(row);
+        });
+}
+
+}  // namespace ember

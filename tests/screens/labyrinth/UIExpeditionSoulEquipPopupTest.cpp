@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/json/Json.h"
+#include "engine/widgets/Button.h"
+#include "player/models/labyrinth/Labyrinth.h"
+#include "player/models/soul/Soul.h"
+#include "screens/labyrinth/UIExpeditionSoulEquipPopup.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* SOUL_URL = "/labyrinth/soul";
+constexpr const char* FINISH_URL = "/labyrinth/gate/expedition/finish";
+constexpr int MAIN_SOUL = 2;
+constexpr const char* SOULS = R"({"souls":[{"soulId":2,"count":1},{"soulId":3,"count":1}]})";
+
+/// A running expedition's sheet over a scripted server; a tick at full stamina pays a quarter less.
+class UIExpeditionSoulEquipPopupTest : public PanelSessionTest<UIExpeditionSoulEquipPopup> {
+protected:
+    UIExpeditionSoulEquipPopupTest()
+        : PanelSessionTest({{"demonTownLabyrinthConstData",
+                             R"({"maxStaminaRewardDecreaseRatio": 0.25, "gateExpeditionRewardSecond": 60,
+                                 "gateExpeditionSecond": 86400})"}}) {
+        Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(SOULS));
+        Step();
+    }
+
+    /// The player's own expedition as the server answers it.
+    void OpenOwn(const std::string& entry) {
+        network->Answer(SOUL_URL, R"({"souls": [)" + entry + "]}");
+        vantel::DemonTownLabyrinthMainExpeditionsDto record;
+        record.soulId = MAIN_SOUL;
+        Popup().Open(nullptr, std::make_shared<Player::LabyrinthExpeditionCache>(record), true, nullptr);
+        StepSeconds(0.5);
+    }
+
+    static float BasicOf(int soulId) {
+        vantel::DemonTownLabyrinthMainExpeditionsDto record;
+        record.soulId = soulId;
+        const Player::LabyrinthExpeditionCache entry(record);
+        return entry.RewardData() ? entry.RewardData()->BasicRewardCurrencyAmount() : 0.0F;
+    }
+};
+
+TEST_F(UIExpeditionSoulEquipPopupTest, TicksAtFullStaminaPayLessByTheDecreaseRatio) {
+    OpenOwn(
+        R"({"soulId": 2, "expeditionUuid": "e1", "normalStaminaRewardCount": 2, "maxStaminaRewardCount": 4,
+               "subExpeditions": [{"soulId": 3, "normalStaminaRewardCount": 1}]})");
+
+    EXPECT_FLOAT_EQ(Popup().AccruedBasicReward(), 5 * BasicOf(MAIN_SOUL) + BasicOf(3));
+    EXPECT_FALSE(IsShown("_goEmptyReward"));
+    EXPECT_FALSE(IsShown("_goUserWrap"));
+}
+
+TEST_F(UIExpeditionSoulEquipPopupTest, AMainSoulWithoutTicksShowsNothingEarnedWhateverItsSubSoulsHold) {
+    OpenOwn(R"({"soulId": 2, "expeditionUuid": "e1",
+               "subExpeditions": [{"soulId": 3, "normalStaminaRewardCount": 3}]})");
+    EXPECT_TRUE(IsShown("_goEmptyReward"));
+    EXPECT_FALSE(IsShown("_uIItemSlotCoin"));
+    EXPECT_FALSE(IsShown("_uIItemSlotBox"));
+}
+
+TEST_F(UIExpeditionSoulEquipPopupTest, SubSlotsAreFilledOpenOrLockedByTheOpenedCount) {
+    *Player::Labyrinth::OpenedSubslotCount = 2;
+    *Player::Labyrinth::MaxSubslotCount = 3;
+    OpenOwn(R"({"soulId": 2, "expeditionUuid": "e1", "subExpeditions": [{"soulId": 3}]})");
+
+    const Node& row = *Below("subSouls");
+    const auto shown = [&](int slot, std::string_view part) {
+        return row.Child(slot)->FindDescendant(part)->ActiveSelf();
+    };
+    EXPECT_TRUE(row.Child(2)->ActiveSelf());
+    EXPECT_FALSE(row.Child(3)->ActiveSelf());
+    EXPECT_FALSE(shown(0, "_goPlus"));
+    EXPECT_TRUE(shown(0, "_goUnEquip"));
+    EXPECT_TRUE(shown(1, "_goPlus"));
+    EXPECT_FALSE(shown(1, "_goLock"));
+    EXPECT_FALSE(shown(1, "_goUnEquip"));
+    EXPECT_TRUE(shown(2, "_goLock"));
+    EXPECT_FALSE(shown(2, "_goPlus"));
+}
+
+TEST_F(UIExpeditionSoulEquipPopupTest, EndingWithNothingEarnedSaysSoAndClosesTheSheet) {
+    OpenOwn(R"({"soulId": 2, "expeditionUuid": "e1"})");
+    network->Answer(FINISH_URL, R"({"rewardedCurrency": []})");
+    Below("_uiButtonExpeditionEnd")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    // The main soul's end is asked first.
+    EXPECT_TRUE(network->Sent(FINISH_URL).empty());
+    UIConfirmPopupManager::GetNowConfirmPopup()->BtnList.front()->TargetButton()->clicked.Emit();
+    StepSeconds(0.5);
+
+    EXPECT_EQ(network->Sent(FINISH_URL).size(), 1U);
+    EXPECT_EQ(LastNotice(), "The expedition ended before it earned anything.");
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ember

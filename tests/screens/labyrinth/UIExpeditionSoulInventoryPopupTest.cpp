@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/json/Json.h"
+#include "player/models/labyrinth/Labyrinth.h"
+#include "player/models/soul/Soul.h"
+#include "player/models/soul/SoulCache.h"
+#include "screens/labyrinth/ExpeditionSoulSlots.h"
+#include "screens/labyrinth/UIExpeditionSoulInventoryPopup.h"
+#include "tests/support/PanelSessionTest.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* SOUL_URL = "/labyrinth/soul";
+constexpr const char* SOULS =
+    R"({"souls":[{"soulId":1,"count":1},{"soulId":2,"count":1},{"soulId":3,"count":1},
+                                            {"soulId":6,"count":1}]})";
+/// Soul 3 is out on an expedition; the next may start only in a while.
+constexpr const char* LABYRINTH_SOULS = R"({"souls": [
+    {"soulId": 1, "expeditionId": -1, "stamina": 10, "maxStamina": 100},
+    {"soulId": 2, "expeditionId": -1, "stamina": 100, "maxStamina": 100},
+    {"soulId": 3, "expeditionId": 4, "stamina": 50, "maxStamina": 100},
+    {"soulId": 6, "expeditionId": -1, "stamina": 0, "maxStamina": 100}],
+    "canExpeditionAction": false, "expeditionCoolDownEndTime": "2099-01-01T00:00:00Z"})";
+
+/// The labyrinth's soul picker over a scripted server.
+class UIExpeditionSoulInventoryPopupTest : public PanelSessionTest<UIExpeditionSoulInventoryPopup> {
+protected:
+    UIExpeditionSoulInventoryPopupTest() {
+        Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(SOULS));
+        network->Answer(SOUL_URL, LABYRINTH_SOULS);
+        Step();
+    }
+
+    void Open(SoulEquipType mode) {
+        Popup().Open(nullptr, mode, 0, nullptr, nullptr);
+        StepSeconds(0.5);
+    }
+};
+
+TEST_F(UIExpeditionSoulInventoryPopupTest, SoulsComeByGradeThenIdHighestFirstAndTheCoolDownIsShown) {
+    Open(SoulEquipType::Expedition);
+
+    const auto& rows = Popup().SoulRows();
+    ASSERT_EQ(rows.size(), 4U);
+    for (size_t index = 1; index < rows.size(); ++index) {
+        const int before = rows[index - 1]->GetSoulCache().Grade();
+        const int after = rows[index]->GetSoulCache().Grade();
+        EXPECT_TRUE(before > after || (before == after && rows[index - 1]->SoulId() > rows[index]->SoulId()))
+            << index;
+    }
+    EXPECT_FALSE(IsShown("_textEmpty"));
+    EXPECT_TRUE(IsShown("_goWaitingTime"));
+    EXPECT_NE(TextOf("_textWaitingTime").find("Next expedition in"), std::string::npos);
+}
+
+TEST_F(UIExpeditionSoulInventoryPopupTest, ASoulAlreadyOutCannotBePickedAndAFreeOneOpensItsSheet) {
+    Open(SoulEquipType::Expedition);
+    const auto& rows = Popup().SoulRows();
+    const auto out = std::ranges::find_if(rows, [](const auto& row) { return row->SoulId() == 3; });
+    const auto free = std::ranges::find_if(rows, [](const auto& row) { return row->SoulId() == 2; });
+    ASSERT_NE(out, rows.end());
+    ASSERT_NE(free, rows.end());
+    const auto cards = Below("_soulListView")->GetComponentsInChildren<ViewExpeditionSoulSlot>();
+    ASSERT_GE(cards.size(), rows.size());
+
+    const size_t asked = network->Sent(SOUL_URL).size();
+    cards[static_cast<size_t>(out - rows.begin())]->OnClickDetail();
+    StepSeconds(0.5);
+    EXPECT_EQ(network->Sent(SOUL_URL).size(), asked);
+    EXPECT_TRUE(cards[static_cast<size_t>(out - rows.begin())]
+                    ->GetNode()
+                    .FindDescendant("_goExpedition")
+                    ->ActiveSelf());
+
+    cards[static_cast<size_t>(free - rows.begin())]->OnClickDetail();
+    StepSeconds(0.5);
+    ASSERT_EQ(network->Sent(SOUL_URL).size(), asked + 1);
+    EXPECT_NE(network->Sent(SOUL_URL).back().url.find("soulId=2"), std::string::npos);
+}
+
+TEST_F(UIExpeditionSoulInventoryPopupTest, ASubSlotsPickerNeverShowsTheWait) {
+    Open(SoulEquipType::SubExpedition);
+    EXPECT_FALSE(IsShown("_goWaitingTime"));
+}
+
+TEST_F(UIExpeditionSoulInventoryPopupTest, WithoutLabyrinthSoulsTheEmptyLineShows) {
+    network->Answer(SOUL_URL, R"({"souls": [], "canExpeditionAction": true})");
+    Open(SoulEquipType::Expedition);
+    EXPECT_TRUE(IsShown("_textEmpty"));
+    EXPECT_FALSE(IsShown("_goWaitingTime"));
+}
+
+}  // namespace
+}  // namespace ember

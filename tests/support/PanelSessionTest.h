@@ -1,0 +1,66 @@
+#pragma once
+
+#include <ranges>
+#include <string>
+#include <string_view>
+
+#include "core/resources/ResourceManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+/// A panel over a scripted server, with the shipped tables and texts, read by the names of its nodes.
+template <class Panel>
+class PanelSessionTest : public SessionTest {
+protected:
+    /// `sharedTables` replace the shipped ones of those names.
+    explicit PanelSessionTest(vantel::ShippedSharedTables::JsonByKey sharedTables = {}) {
+        vantel::VantelStaticData::Get().SetShared(SharedTables(std::move(sharedTables)));
+        LoadShippedTables();
+        MakePopupManagers();
+        Make<ResourceManager>();
+        Step();
+    }
+
+    static Panel& Popup() { return *UIManagedPanel::Get<Panel>(); }
+
+    /// Each step of the path is a name somewhere below the last.
+    static const Node* Below(std::string_view path) {
+        const Node* node = &Popup().GetNode();
+        for (const auto step : std::views::split(path, '/')) {
+            node = node ? node->FindDescendant(std::string_view(step.begin(), step.end())) : nullptr;
+        }
+        return node;
+    }
+
+    static std::string TextOf(std::string_view path) {
+        const Node* node = Below(path);
+        return node ? node->GetComponent<Text>()->GetText() : std::string{};
+    }
+
+    static bool IsShown(std::string_view path) {
+        const Node* node = Below(path);
+        return node && node->ActiveInHierarchy();
+    }
+
+    /// The texts in view below the node, joined by blanks.
+    static std::string WordsBelow(std::string_view path) {
+        std::string words;
+        for (const Text* text : Below(path)->GetComponentsInChildren<Text>()) {
+            if (text->GetNode().ActiveInHierarchy()) {
+                words += text->GetText() + " ";
+            }
+        }
+        return words;
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+}  // namespace ember
