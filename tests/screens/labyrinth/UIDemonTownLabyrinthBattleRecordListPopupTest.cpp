@@ -32,7 +32,7 @@ TEST_F(UIDemonTownLabyrinthBattleRecordListPopupTest, AnEmptyHistoryShowsTheGuid
     network->Answer(HISTORY_URL, R"({"history": [], "totalCount": 0})");
     Open(TabType::History);
 
-    EXPECT_EQ(TextOf("titleText"), "Gate History");
+    EXPECT_EQ(TextOf("titleText"), "History");
     EXPECT_TRUE(IsShown("_goHistoryEmptyGuide"));
     EXPECT_FALSE(IsShown("_battleRecordReuseScrollView"));
     ASSERT_EQ(network->Sent(HISTORY_URL).size(), 1U);

@@ -172,6 +172,8 @@ void OpenServerArenaAdTicket(FakeTransport& network, QXVantelManager&) {
     network.Answer(SERVER_ARENA_RECOMMEND_URL, R"({"adTicketCountLimit": 3, "currencyTicketCountLimit": 3,
         "dailyFreeTryCount": 3, "dailyFreeTryCountLimit": 3, "opponent": [{"characterId": 8, "stage": 9}]})");
     PushPanel<UIServerArenaSelectPopup>()->SetUI({.stage = 9});
+}
+
 constexpr const char* MINE_URL = "/demon-town/7/building/mine";
 constexpr int MINE_CELLS = 30;
 constexpr int COVERED = -1;
@@ -198,6 +200,8 @@ void OpenMineWithPickaxes(FakeTransport& network, QXVantelManager&) {
     UserInfoManager::Instance().Items().SetItem(GameVariables::PickaxItemId, Decimal(PICKAXES));
     network.Answer(MINE_URL, MineFloor());
     OpenDemonTownScreen(DemonTownBuildingType::Mine);
+}
+
 constexpr int EXPEDITION_SOUL = 2;
 
 /// A held soul about to be sent to the first slot of a gate, in a season that ends long after.
