@@ -25,6 +25,7 @@
 #include "screens/demon_town/BuildingRowViews.h"
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/LaboratoryViews.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/UIUseTimeItemPopup.h"
 #include "screens/hud/PopupStatusBar.h"
@@ -568,7 +569,8 @@ Task<> DemonTownBuildingLaboratory::TryResearchAsync() {
     }
     // A reload of the laboratory replaces the nodes while the call is out.
     const std::shared_ptr<DemonTownLaboratoryCache> node = selected->shared_from_this();
-    co_await node->AsyncDemonTownLaboratoryResearch();
+    const vantel::ResponseLaboratoryResearch res = co_await node->AsyncDemonTownLaboratoryResearch();
+    co_await AnswerTownRefusal(res);
     if (SoundManager* sounds = SoundManager::Find()) {
         sounds->PlaySoundEffect(RESEARCH_SOUND);
     }
@@ -624,7 +626,7 @@ Task<> DemonTownBuildingLaboratory::TryAccelerationAsync(int useCount, int type)
     const std::shared_ptr<DemonTownLaboratoryCache> node = selected->shared_from_this();
     const vantel::ResponseLaboratoryResearch res =
         co_await node->AsyncDemonTownLaboratoryResearchAcceleration(useCount, type);
-    if (res.IsSuccess()) {
+    if (!co_await AnswerTownRefusal(res) && res.IsSuccess()) {
         *Laboratory::AdCount = res.adCount;
         *Laboratory::AdLimitCount = res.adLimitCount;
         *Laboratory::FreeCount = res.freeCount;

@@ -257,6 +257,18 @@ void HoldTwoOrbBoxes() {
     RefusalWorld::GiveCounted(ORB_BOX, 2);
 }
 
+/// The town and its building panels fetch what they show before they take a tap.
+constexpr const char* TOWN_LOADS = "wait 2";
+/// The light that gathers before a golem's promotion is asked.
+constexpr double GOLEM_EFFECT_SECONDS = 1.5;
+
+/// The town built, with gold for two of its first spends.
+void BuildTheTownWithGold() {
+    constexpr int64_t TWO_SPENDS = 20'000;
+    RefusalWorld::BuildTheTown();
+    RefusalWorld::Give(GameVariables::GoldItemId, TWO_SPENDS);
+}
+
 /// A spend behind a button that a quick player may tap twice: what the player holds, the steps up to the
 /// button, and the button.
 struct TappedSpend {
@@ -522,6 +534,18 @@ const TappedSpend TAPPED_SPENDS[] = {
      {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot[0]"},
      "UIServerRandomBoxInfoPopUp/_buttonUse",
      {ITEM}},
+    {"LaboratoryResearch",
+     BuildTheTownWithGold,
+     {"open UIDemonTownPanel", TOWN_LOADS, "tap UIDemonTownPanel/laboratory", TOWN_LOADS,
+      "tap DemonTownBuildingLaboratory/_uIButtonResearch"},
+     "UIConfirmPopup/first",
+     {ITEM}},
+    {"GolemAwaken",
+     BuildTheTownWithGold,
+     {"open UIDemonTownPanel", TOWN_LOADS, "tap UIDemonTownPanel/magicLaboratory", TOWN_LOADS},
+     "DemonTownBuildingMagicLaboratory/enterButton",
+     {ITEM},
+     GOLEM_EFFECT_SECONDS},
 };
 
 /// A second tap that lands before the first has been answered spends nothing more: two taps leave the

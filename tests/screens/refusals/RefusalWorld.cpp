@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/DemonTown.h"
 #include "backend/routes/Orbs.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
@@ -133,6 +135,42 @@ void RefusalWorld::SpendTheSoulTowerTries() {
         const int64_t today = backend::Contenders::KoreanDayStart(context.now).Ticks();
         context.db.Run("REPLACE INTO soul_dungeons VALUES (?, 0, ?, ?, ?)",
                        {character, today, SPENT_TRIES, SPENT_TRIES});
+    });
+}
+
+void RefusalWorld::BuildTheTown() {
+    constexpr int TIMBER = 20200;
+    constexpr int TIMBER_CAP = 200;
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetMyDemonTown town;
+    Backend().Operate([character, &town](backend::Context& context) {
+        for (const int building : {0, 1, 4, 5}) {
+            context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, 1, 0)", {character, building});
+        }
+        context.db.Run("REPLACE INTO demon_town_stocks VALUES (?, ?, ?, ?, 0)",
+                       {character, TIMBER, TIMBER_CAP, context.now.Ticks()});
+        town = backend::DemonTown::Town(context, character);
+    });
+    // As the login would have loaded it.
+    Player::DemonTown::Init(town);
+}
+
+void RefusalWorld::StartAResearch() {
+    constexpr int FIRST_NODE = 1;
+    BuildTheTown();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        context.db.Run("REPLACE INTO demon_town_researches VALUES (?, ?, 0, ?)",
+                       {character, FIRST_NODE, context.now.AddHours(1).Ticks()});
+    });
+}
+
+void RefusalWorld::SetTheGolem(int grade, int level, int usedMaterial) {
+    BuildTheTown();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character, grade, level, usedMaterial](backend::Context& context) {
+        context.db.Run("REPLACE INTO demon_town_golems VALUES (?, ?, ?, ?, 0)",
+                       {character, grade, level, usedMaterial});
     });
 }
 

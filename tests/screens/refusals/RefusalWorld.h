@@ -42,6 +42,13 @@ public:
     /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
     /// window reads that from the backend when it opens.
     static void SpendTheSoulTowerTries();
+    /// The lumber mill, the mine, the laboratory and the magic laboratory stand at their first level, and the
+    /// mill's timber is full; the town opens on them the next time.
+    static void BuildTheTown();
+    /// The town built, with the laboratory's first node in research for an hour.
+    static void StartAResearch();
+    /// The town built, with the golem at that grade and level, its gauge filled so far.
+    static void SetTheGolem(int grade, int level, int usedMaterial);
     /// These records of the save, in the form in which they are uploaded.
     static std::string Records(const std::vector<LocalSaveDataType>& types);
     /// The text of the newest toast; empty when none is shown.
