@@ -99,17 +99,18 @@ TEST_F(DemonTownBuildingPanelsTest, TheGolemShowsItsGradeLevelAndTheActionItsSta
         int magenta;
         int pips;
         bool locked;
+        int costs;
     };
     const Case cases[] = {
         {R"({"grade":0,"upgradeCurrencyKeys":[100],"upgradeCurrencyAmounts":[5000]})", TextId{21800}, 0, 0, 0,
-         true},
+         true, 1},
         {R"({"grade":2,"level":3,"materialCurrencyKey":20201,"totalMaterialCurrencyAmount":10})",
-         TextId{21801}, 2, 0, 3, false},
-        {R"({"grade":3,"level":1,"canUpgrade":true})", TextId{21803}, 3, 0, 1, false},
+         TextId{21801}, 2, 0, 3, false, 1},
+        {R"({"grade":3,"level":1,"canUpgrade":true})", TextId{21803}, 3, 0, 1, false, 0},
         {R"({"grade":7,"level":4,"canPromote":true,"upgradeTryCount":1,"fixedUpgradeCount":3})",
-         TextId{21802}, 5, 2, 4, false},
+         TextId{21802}, 5, 2, 4, false, 0},
         {R"({"grade":1,"level":4,"canPromote":true,"upgradeTryCount":3,"fixedUpgradeCount":3})",
-         TextId{21818}, 1, 0, 4, false},
+         TextId{21818}, 1, 0, 4, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golem);
@@ -119,6 +120,7 @@ TEST_F(DemonTownBuildingPanelsTest, TheGolemShowsItsGradeLevelAndTheActionItsSta
         EXPECT_EQ(Lit<ViewGolemStar>(lab, "_goMagentaStart"), c.magenta);
         EXPECT_EQ(Lit<ViewGolemExp>(lab, "_goYellowExp"), c.pips);
         EXPECT_EQ(Shows(lab, "_goGolemLockWrap"), c.locked);
+        EXPECT_EQ(Lit<ViewCurrency>(lab), c.costs) << "the price of the step, or the material left to feed";
         lab.GetNode().Destroy();
         Step();
     }
