@@ -171,18 +171,30 @@ TEST_F(DemonTownBuildingPanelsTest, APromotionShortOfItsPriceAsksNothingAndAPaid
     EXPECT_FALSE(InputManager::IsLocked());
 }
 
-TEST_F(DemonTownBuildingPanelsTest, ARefusedPromotionSpendsNothing) {
-    DemonTownBuildingMagicLaboratory& lab =
-        ShowGolem(R"({"grade":1,"level":4,"canPromote":true,"upgradeCurrencyKeys":[100],
-                      "upgradeCurrencyAmounts":[500]})");
-    Hold(GOLD, 600);
-    network->Answer(
-        PROMOTE_URL,
-        R"({"successCode":1000,"isCustomException":true,"customErrorCode":1000,"currencyKey":100})");
-    lab.OnClickEnter();
-    StepSeconds(5);
-    EXPECT_EQ(Held(GOLD), 600);
-    EXPECT_FALSE(InputManager::IsLocked());
+TEST_F(DemonTownBuildingPanelsTest, ARefusedPromotionSpendsNothingAndNamesACurrencyTheServerCountsShort) {
+    struct Case {
+        int code;
+        const char* notice;
+    };
+    for (const Case& c : {Case{1000, "Not enough Gold."}, Case{7, ""}}) {
+        SCOPED_TRACE(c.code);
+        DemonTownBuildingMagicLaboratory& lab =
+            ShowGolem(R"({"grade":1,"level":4,"canPromote":true,"upgradeCurrencyKeys":[100],
+                          "upgradeCurrencyAmounts":[500]})");
+        Hold(GOLD, 600);
+        network->Answer(PROMOTE_URL,
+                        Format(R"({{"successCode":1000,"isCustomException":true,"customErrorCode":{0},
+                                   "currencyKey":100}})",
+                               c.code));
+        lab.OnClickEnter();
+        StepSeconds(2);
+        EXPECT_EQ(LastNotice(), c.notice);
+        StepSeconds(3);
+        EXPECT_EQ(Held(GOLD), 600);
+        EXPECT_FALSE(InputManager::IsLocked());
+        lab.GetNode().Destroy();
+        Step();
+    }
 }
 
 TEST_F(DemonTownBuildingPanelsTest, TheSpeedUpCounterReadsFreeUsesThenAdvertsAndRefusesWhenBothAreGone) {
