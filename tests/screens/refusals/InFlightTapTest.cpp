@@ -1,5 +1,6 @@
 #include "core/input/InputManager.h"
 #include "engine/json/Json.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/TextInput.h"
@@ -9,6 +10,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
+#include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/orbs/OrbActionPopups.h"
@@ -106,6 +108,20 @@ void OpenServerArenaOpponents(FakeTransport& network, QXVantelManager&) {
     PushPanel<UIServerArenaSelectPopup>()->SetUI({.stage = 9});
 }
 
+constexpr const char* GOLEM_URL = "/demon-town/7/magic-lab/golem";
+/// A golem whose gauge is full, so that its next level is a paid upgrade.
+constexpr const char* GOLEM_TO_LEVEL = R"({"golem":{"grade":1,"canUpgrade":true,"upgradeCurrencyKeys":[100],
+    "upgradeCurrencyAmounts":[500]}})";
+
+void OpenGolemUpgrade(FakeTransport& network, QXVantelManager&) {
+    constexpr int MAGIC_LABORATORY = 4;
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GoldItemId, PURSE);
+    network.Answer(GOLEM_URL, GOLEM_TO_LEVEL);
+    Templates::Instantiate<DemonTownBuildingMagicLaboratory>("DemonTownBuildingMagicLaboratory",
+                                                             &UICanvas::Instance().GetNode())
+        ->Show(MAGIC_LABORATORY);
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
     {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
     {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
@@ -116,6 +132,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      {"_buttonCheck", "_buttonChange"},
      "first",
      "/nickname/change"},
+    {"GolemUpgrade", OpenGolemUpgrade, "", {}, "enterButton", "/magic-lab/golem/upgrade"},
     {"OrbEnchant", OpenOrbEnchant, "", {"_buttonUpgrade"}, "first", "/enchant"},
     {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
     {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
