@@ -15,6 +15,7 @@
 #include "engine/json/Json.h"
 #include "tables/shared/DemonTownRows.h"
 #include "tables/shared/LaboratoryRows.h"
+#include "tables/shared/LevelRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 // The server's clock runs the town: an upgrade ends at its stored time whether or not the game is open, and a
@@ -84,22 +85,14 @@ const DemonTownBuildingData* BuildingRow(Context& context, int buildingId) {
 
 /// The building's level rows, in level order.
 std::vector<const DemonTownBuildingUpgradeData*> LevelRows(Context& context, int buildingId) {
-    std::vector<const DemonTownBuildingUpgradeData*> rows;
-    for (const DemonTownBuildingUpgradeData& row : context.Shared().demonTownBuildingUpgradeData) {
-        if (row.buildingId == buildingId) {
-            rows.push_back(&row);
-        }
-    }
-    return rows;
+    return RowsOf(
+        context.Shared().demonTownBuildingUpgradeData,
+        [buildingId](const DemonTownBuildingUpgradeData& row) { return row.buildingId == buildingId; });
 }
 
 /// The row of a level; past the last, the last. Null for a building without rows.
 const DemonTownBuildingUpgradeData* LevelRow(Context& context, int buildingId, int level) {
-    const auto rows = LevelRows(context, buildingId);
-    if (rows.empty()) {
-        return nullptr;
-    }
-    return rows[std::clamp<size_t>(static_cast<size_t>(std::max(level, 0)), 0, rows.size() - 1)];
+    return ClampedLevelRow(LevelRows(context, buildingId), level);
 }
 
 int MaxLevel(Context& context, int buildingId) {

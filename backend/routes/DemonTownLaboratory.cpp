@@ -10,6 +10,7 @@
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Saves.h"
 #include "tables/shared/LaboratoryRows.h"
+#include "tables/shared/LevelRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 // The laboratory researches one node at a time, each level ending at its stored time by the server's clock.
@@ -76,21 +77,12 @@ struct Turns {
 };
 
 std::vector<const DemonTownLaboratoryUpgradeData*> LevelRows(Context& context, int nodeId) {
-    std::vector<const DemonTownLaboratoryUpgradeData*> rows;
-    for (const DemonTownLaboratoryUpgradeData& row : context.Shared().demonTownLaboratoryUpgradeData) {
-        if (row.nodeId == nodeId) {
-            rows.push_back(&row);
-        }
-    }
-    return rows;
+    return RowsOf(context.Shared().demonTownLaboratoryUpgradeData,
+                  [nodeId](const DemonTownLaboratoryUpgradeData& row) { return row.nodeId == nodeId; });
 }
 
 const DemonTownLaboratoryUpgradeData* LevelRow(Context& context, int nodeId, int level) {
-    const auto rows = LevelRows(context, nodeId);
-    if (rows.empty()) {
-        return nullptr;
-    }
-    return rows[std::clamp<size_t>(static_cast<size_t>(std::max(level, 0)), 0, rows.size() - 1)];
+    return ClampedLevelRow(LevelRows(context, nodeId), level);
 }
 
 const DemonTownLaboratoryAbilityData* AbilityRow(Context& context, int abilityId) {

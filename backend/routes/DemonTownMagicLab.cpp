@@ -11,6 +11,7 @@
 #include "backend/routes/Saves.h"
 #include "engine/base/Random.h"
 #include "tables/shared/LaboratoryRows.h"
+#include "tables/shared/LevelRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 // The magic laboratory's golem: fed its material until the gauge is full, levelled within its grade, and at
@@ -50,22 +51,13 @@ struct GolemState {
 };
 
 std::vector<const MagicLabUpgradeData*> GradeRows(Context& context, int grade) {
-    std::vector<const MagicLabUpgradeData*> rows;
-    for (const MagicLabUpgradeData& row : context.Shared().magicLabUpgradeData) {
-        if (row.grade == grade) {
-            rows.push_back(&row);
-        }
-    }
-    return rows;
+    return RowsOf(context.Shared().magicLabUpgradeData,
+                  [grade](const MagicLabUpgradeData& row) { return row.grade == grade; });
 }
 
 /// The grade's rows in table order, the level counted from the first, as the game reads them.
 const MagicLabUpgradeData* StepRow(Context& context, const GolemState& golem) {
-    const auto rows = GradeRows(context, golem.grade);
-    if (rows.empty()) {
-        return nullptr;
-    }
-    return rows[std::clamp<size_t>(static_cast<size_t>(std::max(golem.level, 0)), 0, rows.size() - 1)];
+    return ClampedLevelRow(GradeRows(context, golem.grade), golem.level);
 }
 
 GolemState StoredGolem(Context& context, int characterId) {

@@ -14,8 +14,8 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/BuildingRowViews.h"
-#include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/demon_town/DemonTownScreens.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/UIUseTimeItemPopup.h"
 #include "screens/hud/PopupStatusBar.h"
@@ -25,14 +25,12 @@
 #include "tables/shared/SoulEffectStats.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/DurationTexts.h"
-#include "tables/wording/LackOfResource.h"
 #include "tables/wording/NameTexts.h"
 #include "tables/wording/StatTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
-#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 
@@ -48,7 +46,6 @@ using ConditionType = BuildingConditionData::BuildingConditionType;
 constexpr TextId MAX_LEVEL_TEXT{21029};
 constexpr TextId CONDITION_UNMET_TEXT{21026};
 constexpr TextId COST_UNMET_TEXT{21027};
-constexpr TextId TOWN_INVADED_TEXT{21775};
 constexpr TextId UPGRADE_HEADING_TEXT{21030};
 constexpr TextId BUILD_HEADING_TEXT{21354};
 constexpr TextId UPGRADE_TEXT{21002};
@@ -406,21 +403,8 @@ Task<> UIDemonTownBuildingInfoPopup::TryUpgradeAsync() {
         co_return;
     }
     const vantel::ResponseDemonTownBuildingUpgrade res = co_await building->AsyncDemonTownBuildingUpgrade();
-    if (res.isCustomException) {
-        if (res.customErrorCode == vantel::ResponseDemonTownBuildingUpgrade::TOWN_INVADED) {
-            UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(TOWN_INVADED_TEXT), BtnType::TWO_BTN,
-                                                      {.onLeftClick = [this] {
-                                                          OpenOwnTownInvadeStatus();
-                                                          OnBackBtnClick();
-                                                      }});
-        } else if (res.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY) {
-            CommonUI::ShowLackOfResourceNotice(res.currencyKey);
-            if (DemonTownBuildingCache* lumberMill = Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(
-                    static_cast<int>(DemonTownBuildingType::LumberMill))) {
-                co_await lumberMill->AsyncDemonTownProductionSync();
-            }
-            SetUI();
-        }
+    if (co_await AnswerTownRefusal(res, Callback(this, [this] { OnBackBtnClick(); }))) {
+        SetUI();
         co_return;
     }
     SetUI();

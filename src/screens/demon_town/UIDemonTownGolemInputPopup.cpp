@@ -10,26 +10,20 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
-#include "player/models/demon_town/DemonTown.h"
-#include "player/models/demon_town/DemonTownCaches.h"
 #include "player/models/demon_town/MagicLab.h"
 #include "player/rules/items/ItemRules.h"
-#include "screens/demon_town/DemonTownNeighbours.h"
+#include "screens/demon_town/TownRefusals.h"
 #include "screens/widgets/QuantityCost.h"
 #include "tables/wording/Icons.h"
-#include "tables/wording/LackOfResource.h"
 #include "ui/controls/QuantityController.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
-#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
 
 constexpr TextId TITLE_TEXT{21820};
 constexpr TextId FED_TEXT{21819};
-constexpr TextId INVADED_TEXT{21775};
-constexpr int LUMBER_MILL_ID = 1;
 constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr const char* COST_FORMAT = "n0";
 
@@ -140,19 +134,8 @@ Task<> UIDemonTownGolemInputPopup::InputRoutine() {
     const int quantity = _quantityController->GetCurrentQuantity();
     const vantel::ResponseDemonTownMagicLabGolem res =
         co_await Player::MagicLab::AsyncDemonTownMagicLabGolemInput(quantity);
-    if (res.isCustomException) {
-        if (res.customErrorCode == vantel::ResponseDemonTownBuildingUpgrade::TOWN_INVADED) {
-            UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(INVADED_TEXT), BtnType::TWO_BTN,
-                                                      {.onLeftClick = Callback(this, [this] {
-                                                           OpenOwnTownInvadeStatus();
-                                                           OnBackBtnClick();
-                                                       })});
-        } else if (res.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY) {
-            CommonUI::ShowLackOfResourceNotice(res.currencyKey);
-            if (Player::DemonTownBuildingCache* mill =
-                    Player::DemonTown::GetDemonTownBuildingCacheByBuildingId(LUMBER_MILL_ID)) {
-                co_await mill->AsyncDemonTownProductionSync();
-            }
+    if (co_await AnswerTownRefusal(res, Callback(this, [this] { OnBackBtnClick(); }))) {
+        if (res.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY) {
             OnBackBtnClick();
         }
         co_return;

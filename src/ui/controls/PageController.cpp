@@ -17,6 +17,55 @@ void ViewPage::SetPage(const std::string& label, bool hasPrevious, bool hasNext)
     rightButton->GetNode().SetActive(hasNext);
 }
 
+ViewPage& ViewPage::SetText(std::string_view format, int page) {
+    return SetText(Localization::Dev(format, std::max(page, 1)));
+}
+
+ViewPage& ViewPage::SetText(std::string_view text) {
+    if (pageText->GetText() != text) {
+        pageText->SetText(text);
+    }
+    return *this;
+}
+
+namespace {
+
+void ReplaceHandlers(Component& owner, Button& button, std::function<void()>& slot,
+                     std::function<void()> handler) {
+    slot = std::move(handler);
+    button.clicked.Clear();
+    if (slot) {
+        button.clicked.Subscribe(&owner, [&slot] { slot(); });
+    }
+}
+
+}  // namespace
+
+ViewPage& ViewPage::SetOnClickLeft(OnClick handler) {
+    ReplaceHandlers(*this, *leftButton, onClickLeft, std::move(handler));
+    return *this;
+}
+
+ViewPage& ViewPage::SetOnClickRight(OnClick handler) {
+    ReplaceHandlers(*this, *rightButton, onClickRight, std::move(handler));
+    return *this;
+}
+
+ViewPage& ViewPage::SetActiveButtonLeft(bool active) {
+    leftButton->GetNode().SetActive(active);
+    return *this;
+}
+
+ViewPage& ViewPage::SetActiveButtonRight(bool active) {
+    rightButton->GetNode().SetActive(active);
+    return *this;
+}
+
+ViewPage& ViewPage::SetActive(bool active) {
+    GetNode().SetActive(active);
+    return *this;
+}
+
 void ViewPage::Bind(Bindings& b) {
     b("pageText", pageText);
     b("leftButton", leftButton);
@@ -66,6 +115,11 @@ void PageController::MovePage(int step) {
         return;
     }
     currentPage = next;
+    Draw();
+}
+
+void PageController::OnUpdatePage(int page) {
+    currentPage = page;
     Draw();
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/async/Ref.h"
 #include "engine/scene/Component.h"
@@ -18,8 +19,21 @@ public:
     /// -1 for the left arrow, +1 for the right.
     using MoveHandler = std::function<void(int step)>;
 
+    using OnClick = std::function<void()>;
+
     void SetPage(const std::string& label, bool hasPrevious, bool hasNext);
     void SetOnMove(MoveHandler handler) { onMove = std::move(handler); }
+
+    // For a screen that drives the widget itself. Setters chain.
+    /// The format applied to the page number, a number below 2 shown as 1.
+    ViewPage& SetText(std::string_view format, int page);
+    ViewPage& SetText(std::string_view text);
+    /// The arrow's only handler, in place of the controller's move; none for null.
+    ViewPage& SetOnClickLeft(OnClick handler);
+    ViewPage& SetOnClickRight(OnClick handler);
+    ViewPage& SetActiveButtonLeft(bool active);
+    ViewPage& SetActiveButtonRight(bool active);
+    ViewPage& SetActive(bool active);
 
     void Bind(Bindings& b) override;
 
@@ -32,6 +46,8 @@ private:
     Ref<Button> leftButton;
     Ref<Button> rightButton;
     MoveHandler onMove;
+    OnClick onClickLeft;
+    OnClick onClickRight;
 };
 
 /// Paging over a list that the server serves page by page. Pages count from 0; the label shows them from 1.
@@ -56,6 +72,10 @@ public:
 
     /// One page back or on, within range; reported as the arrows are.
     void MovePage(int step);
+    /// Moves to that page, draws it and reports it.
+    void OnUpdatePage(int page);
+    /// Only remembers the page: nothing is drawn or reported.
+    void SetCurrentPage(int page) { currentPage = page; }
 
     int CurrentPage() const { return currentPage; }
     int PageCount() const { return pageCount; }

@@ -1,6 +1,7 @@
 #include "core/input/InputManager.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
@@ -18,6 +19,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
+#include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
@@ -218,118 +220,133 @@ void OpenExpeditionSend(FakeTransport& network, QXVantelManager&) {
     UIManagedPanel::Get<UIExpeditionInfoPopup>()->Open(
         std::make_shared<Player::LabyrinthGateCache>(gate),
         std::make_shared<Player::LabyrinthExpeditionCache>(soul), SoulEquipType::Expedition, 0, nullptr);
-}
+    constexpr const char* GOLEM_URL = "/demon-town/7/magic-lab/golem";
+    /// A golem whose gauge is full, so that its next level is a paid upgrade.
+    constexpr const char* GOLEM_TO_LEVEL =
+        R"({"golem":{"grade":1,"canUpgrade":true,"upgradeCurrencyKeys":[100],
+    "upgradeCurrencyAmounts":[500]}})";
 
-const AwaitedSpend AWAITED_SPENDS[] = {
-    {"LabyrinthExpeditionSend",
-     OpenExpeditionSend,
-     "",
-     {},
-     "_uiButtonExpedition",
-     "/labyrinth/gate/expedition/start"},
-    {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
-    {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
-    {"MailReceiveOne", OpenMailbox, "", {}, "RecvBtn", "/client-mail/receive/list/v3"},
-    {"NicknameChange",
-     OpenNicknameChange,
-     "Ember9",
-     {"_buttonCheck", "_buttonChange"},
-     "first",
-     "/nickname/change"},
-    {"OrbEnchant", OpenOrbEnchant, "", {"_buttonUpgrade"}, "first", "/enchant"},
-    {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
-    {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
-    {"OrbBoxOpening", OpenOrbBox, "", {}, "_buttonUse", "/open/box/"},
-    {"PresetChange", OpenPresetChange, "", {}, "_buttonChange", "/preset/7/equip"},
-    {"PresetRename", OpenPresetRename, "", {}, "_buttonSave", "/preset/7/name"},
-    {"DemonSettingSave", OpenDemonSettingDetail, "", {}, "_buttonSave", "/preset/7/demon/detail"},
-    {"AltarOffering", OpenAltarOffering, "", {"_buttonUpgrade"}, "first", "/hidden-temple/7/register/"},
-    {"MineDig", OpenMineWithPickaxes, "", {}, "_buttonBlcok", "/building/mining"},
-    {"AutoMining",
-     OpenMineWithPickaxes,
-     "",
-     {"_buttonMining"},
-     "_buttonMiningButton",
-     "/building/auto-mining"},
-    {"ServerArenaPaidRefresh",
-     OpenServerArenaOpponents,
-     "",
-     {},
-     "_refreshButton",
-     "/server-arena/7/recommend/refresh"},
-    {"ServerArenaTicket",
-     OpenServerArenaOpponents,
-     "",
-     {"_ticketPurchase", "ConfirmBtn"},
-     "first",
-     "/server-arena/7/obtain/ticket"},
-    {"ServerArenaAdTicket",
-     OpenServerArenaAdTicket,
-     "",
-     {"_ticketPurchase"},
-     "ConfirmBtn",
-     "/server-arena/7/obtain/ticket"},
-};
-
-/// A second tap while the backend has not yet answered the first finds the screens locked, and sends
-/// nothing more.
-class InFlightTapTest : public SessionTest, public testing::WithParamInterface<AwaitedSpend> {
-protected:
-    InFlightTapTest() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables());
-        LoadShippedTables();
-        MakePopupManagers();
-        Step();
+    void OpenGolemUpgrade(FakeTransport & network, QXVantelManager&) {
+        constexpr int MAGIC_LABORATORY = 4;
+        UserInfoManager::Instance().Items().SetItem(GameVariables::GoldItemId, PURSE);
+        network.Answer(GOLEM_URL, GOLEM_TO_LEVEL);
+        Templates::Instantiate<DemonTownBuildingMagicLaboratory>("DemonTownBuildingMagicLaboratory",
+                                                                 &UICanvas::Instance().GetNode())
+            ->Show(MAGIC_LABORATORY);
     }
 
-    /// Null when none is shown.
-    static Node* Shown(std::string_view name) {
-        for (const RectTransform* rect :
-             UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
-            if (rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy()) {
-                return &rect->GetNode();
+    const AwaitedSpend AWAITED_SPENDS[] = {
+        {"LabyrinthExpeditionSend",
+         OpenExpeditionSend,
+         "",
+         {},
+         "_uiButtonExpedition",
+         "/labyrinth/gate/expedition/start"},
+        {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
+        {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
+        {"MailReceiveOne", OpenMailbox, "", {}, "RecvBtn", "/client-mail/receive/list/v3"},
+        {"NicknameChange",
+         OpenNicknameChange,
+         "Ember9",
+         {"_buttonCheck", "_buttonChange"},
+         "first",
+         "/nickname/change"},
+        {"GolemUpgrade", OpenGolemUpgrade, "", {}, "enterButton", "/magic-lab/golem/upgrade"},
+        {"OrbEnchant", OpenOrbEnchant, "", {"_buttonUpgrade"}, "first", "/enchant"},
+        {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
+        {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
+        {"OrbBoxOpening", OpenOrbBox, "", {}, "_buttonUse", "/open/box/"},
+        {"PresetChange", OpenPresetChange, "", {}, "_buttonChange", "/preset/7/equip"},
+        {"PresetRename", OpenPresetRename, "", {}, "_buttonSave", "/preset/7/name"},
+        {"DemonSettingSave", OpenDemonSettingDetail, "", {}, "_buttonSave", "/preset/7/demon/detail"},
+        {"AltarOffering", OpenAltarOffering, "", {"_buttonUpgrade"}, "first", "/hidden-temple/7/register/"},
+        {"MineDig", OpenMineWithPickaxes, "", {}, "_buttonBlcok", "/building/mining"},
+        {"AutoMining",
+         OpenMineWithPickaxes,
+         "",
+         {"_buttonMining"},
+         "_buttonMiningButton",
+         "/building/auto-mining"},
+        {"ServerArenaPaidRefresh",
+         OpenServerArenaOpponents,
+         "",
+         {},
+         "_refreshButton",
+         "/server-arena/7/recommend/refresh"},
+        {"ServerArenaTicket",
+         OpenServerArenaOpponents,
+         "",
+         {"_ticketPurchase", "ConfirmBtn"},
+         "first",
+         "/server-arena/7/obtain/ticket"},
+        {"ServerArenaAdTicket",
+         OpenServerArenaAdTicket,
+         "",
+         {"_ticketPurchase"},
+         "ConfirmBtn",
+         "/server-arena/7/obtain/ticket"},
+    };
+
+    /// A second tap while the backend has not yet answered the first finds the screens locked, and sends
+    /// nothing more.
+    class InFlightTapTest : public SessionTest, public testing::WithParamInterface<AwaitedSpend> {
+    protected:
+        InFlightTapTest() {
+            vantel::VantelStaticData::Get().SetShared(SharedTables());
+            LoadShippedTables();
+            MakePopupManagers();
+            Step();
+        }
+
+        /// Null when none is shown.
+        static Node* Shown(std::string_view name) {
+            for (const RectTransform* rect :
+                 UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
+                if (rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy()) {
+                    return &rect->GetNode();
+                }
             }
+            return nullptr;
         }
-        return nullptr;
-    }
 
-    static Node& Named(std::string_view name) {
-        if (Node* node = Shown(name)) {
-            return *node;
+        static Node& Named(std::string_view name) {
+            if (Node* node = Shown(name)) {
+                return *node;
+            }
+            throw InvalidOperationError(Format("No node called {0} is shown.", name));
         }
-        throw InvalidOperationError(Format("No node called {0} is shown.", name));
-    }
 
-    /// At the place where the button was, should it have gone meanwhile.
-    void TapAt(Vector2 place) {
-        Input::InjectTap(place);
+        /// At the place where the button was, should it have gone meanwhile.
+        void TapAt(Vector2 place) {
+            Input::InjectTap(place);
+            StepSeconds(0.5);
+        }
+
+        Ref<UserInfoManager> user = Make<UserInfoManager>();
+    };
+
+    TEST_P(InFlightTapTest, TheSecondTapSendsNothing) {
+        const AwaitedSpend& spend = GetParam();
+        spend.open(*network, session);
         StepSeconds(0.5);
+        if (!spend.typed.empty()) {
+            Named("NicknameField").GetComponent<TextInput>()->SetText(spend.typed);
+        }
+        for (const std::string& name : spend.taps) {
+            TapAt(RectTransform::Of(Named(name)).WorldRect().Center());
+        }
+
+        network->Stall(spend.url);
+        const Vector2 button = RectTransform::Of(Named(spend.button)).WorldRect().Center();
+        TapAt(button);
+        EXPECT_TRUE(InputManager::IsLocked());
+        TapAt(button);
+        EXPECT_EQ(network->Sent(spend.url).size(), 1U);
     }
 
-    Ref<UserInfoManager> user = Make<UserInfoManager>();
-};
-
-TEST_P(InFlightTapTest, TheSecondTapSendsNothing) {
-    const AwaitedSpend& spend = GetParam();
-    spend.open(*network, session);
-    StepSeconds(0.5);
-    if (!spend.typed.empty()) {
-        Named("NicknameField").GetComponent<TextInput>()->SetText(spend.typed);
-    }
-    for (const std::string& name : spend.taps) {
-        TapAt(RectTransform::Of(Named(name)).WorldRect().Center());
-    }
-
-    network->Stall(spend.url);
-    const Vector2 button = RectTransform::Of(Named(spend.button)).WorldRect().Center();
-    TapAt(button);
-    EXPECT_TRUE(InputManager::IsLocked());
-    TapAt(button);
-    EXPECT_EQ(network->Sent(spend.url).size(), 1U);
-}
-
-INSTANTIATE_TEST_SUITE_P(, InFlightTapTest, testing::ValuesIn(AWAITED_SPENDS),
-                         [](const testing::TestParamInfo<AwaitedSpend>& info) { return info.param.name; });
+    INSTANTIATE_TEST_SUITE_P(
+        , InFlightTapTest, testing::ValuesIn(AWAITED_SPENDS),
+        [](const testing::TestParamInfo<AwaitedSpend>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ember

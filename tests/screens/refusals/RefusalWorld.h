@@ -54,6 +54,13 @@ public:
         int adRuns = 0;
     };
     static void BuildTheMine(const Mine& mine);
+    /// The lumber mill, the mine, the laboratory and the magic laboratory stand at their first level, and the
+    /// mill's timber is full; the town opens on them the next time.
+    static void BuildTheTown();
+    /// The town built, with the laboratory's first node in research for an hour.
+    static void StartAResearch();
+    /// The town built, with the golem at that grade and level, its gauge filled so far.
+    static void SetTheGolem(int grade, int level, int usedMaterial);
     /// These records of the save, in the form in which they are uploaded.
     static std::string Records(const std::vector<LocalSaveDataType>& types);
     /// The text of the newest toast; empty when none is shown.

@@ -36,12 +36,18 @@ constexpr int64_t AMETHYST = GameVariables::AmethystId;
 constexpr int64_t RED_GEM = GameVariables::GemItemId;
 constexpr int64_t DEMON_GEM = GameVariables::DemonGemItemId;
 
+/// The town and its building panels fetch what they show before they take a tap.
+constexpr const char* TOWN_LOADS = "wait 2";
+
 constexpr int64_t FIRST_SKILL = 11;
 constexpr int64_t FIRST_DOLL = 101;
 constexpr int64_t FIRST_SWORD = 601;
 /// A sword of the shipped tables, which the collection and the showcase name.
 constexpr int64_t PRICED_SWORD = 10101;
 constexpr int COPIES_PER_COMPOSE = 5;
+/// The golem's first level fills at this much material, and its grade tops out at this level.
+constexpr int GOLEM_FIRST_GAUGE = 10;
+constexpr int GOLEM_TOP_LEVEL = 4;
 /// Enough spare copies, or levels, for any early step of a skill.
 constexpr int PLENTY = 50;
 
@@ -647,19 +653,55 @@ const ShortSpend SHORT_SPENDS[] = {
       "tap UIAutoMiningPopup/_buttonMiningButton"},
      "Not enough pickaxes.",
      {}},
-    {"AutoMiningWithNoRunLeft",
-     SpendTheAutoMiningRuns,
-     {"open UIDemonTownPanel", "tap UIDemonTownPanel/mine", "tap DemonTownBuildingMine/_buttonMining",
-      "tap UIAutoMiningPopup/_buttonMiningButton"},
-     "None are left for today.",
-     {}},
-    {"OrbBoxThatTheServerDoesNotHold",
-     HoldAnUncountedOrbBox,
-     {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot[0]",
-      "tap UIServerRandomBoxInfoPopUp/_buttonUse"},
-     "The box could not be opened. Nothing was used.",
-     {}},
-};
+    {
+        "AutoMiningWithNoRunLeft",
+        SpendTheAutoMiningRuns,
+        {"open UIDemonTownPanel", "tap UIDemonTownPanel/mine", "tap DemonTownBuildingMine/_buttonMining",
+         "tap UIAutoMiningPopup/_buttonMiningButton"},
+        "None are left for today.",
+        {"LaboratoryResearch",
+         RefusalWorld::BuildTheTown,
+         {"open UIDemonTownPanel", TOWN_LOADS, "tap UIDemonTownPanel/laboratory", TOWN_LOADS,
+          "tap DemonTownBuildingLaboratory/_uIButtonResearch"},
+         "Not enough Gold.",
+         {}},
+        {"LaboratorySpeedUpTickets",
+         RefusalWorld::StartAResearch,
+         {"open UIDemonTownPanel", TOWN_LOADS, "tap UIDemonTownPanel/laboratory", TOWN_LOADS,
+          "tap DemonTownBuildingLaboratory/_uIButtonAcceleration", "tap UIUseSpeedUpTicketPopup/_buttonUse"},
+         nullptr,
+         {}},
+        {"GolemAwaken",
+         RefusalWorld::BuildTheTown,
+         {"open UIDemonTownPanel", TOWN_LOADS, "tap UIDemonTownPanel/magicLaboratory", TOWN_LOADS,
+          "tap DemonTownBuildingMagicLaboratory/enterButton"},
+         "You do not have enough currency.",
+         {}},
+        {"GolemFeed",
+         [] { RefusalWorld::SetTheGolem(1, 0, 0); },
+         {"open UIDemonTownPanel", TOWN_LOADS, "tap UIDemonTownPanel/magicLaboratory", TOWN_LOADS,
+          "tap DemonTownBuildingMagicLaboratory/enterButton"},
+         nullptr,
+         {}},
+        {"GolemLevelUp",
+         [] { RefusalWorld::SetTheGolem(1, 0, GOLEM_FIRST_GAUGE); },
+         {"open UIDemonTownPanel", TOWN_LOADS, "tap UIDemonTownPanel/magicLaboratory", TOWN_LOADS,
+          "tap DemonTownBuildingMagicLaboratory/enterButton"},
+         "You do not have enough currency.",
+         {}},
+        {"GolemPromote",
+         [] { RefusalWorld::SetTheGolem(1, GOLEM_TOP_LEVEL, 0); },
+         {"open UIDemonTownPanel", TOWN_LOADS, "tap UIDemonTownPanel/magicLaboratory", TOWN_LOADS,
+          "tap DemonTownBuildingMagicLaboratory/enterButton"},
+         "You do not have enough currency.",
+         {}},
+        {"OrbBoxThatTheServerDoesNotHold",
+         HoldAnUncountedOrbBox,
+         {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot[0]",
+          "tap UIServerRandomBoxInfoPopUp/_buttonUse"},
+         "The box could not be opened. Nothing was used.",
+         {}},
+    };
 
 /// Every spend of the first hour, for a player who holds none of its price: the notice says why, nothing
 /// is spent or changed, and the screen takes the next tap.

@@ -63,5 +63,24 @@ TEST_F(PageControllerTest, NoPagesReportNoPageAndShowTheFirstLabel) {
     EXPECT_FALSE(Shows("rightButton"));
 }
 
+TEST_F(PageControllerTest, AScreenMayDriveTheWidgetItselfAndMoveThePageWithoutAnArrow) {
+    Start(30, 3, 0);
+    ViewPage& view = *Ref(canvas->FindDescendant("pager"))->GetComponent<ViewPage>();
+    view.SetText("Page {0}", 0);
+    EXPECT_EQ(Label(), "Page 1") << "a number below 2 reads as the first page";
+    int left = 0;
+    view.SetOnClickLeft([&left] { ++left; }).SetActiveButtonLeft(true);
+    Tap("leftButton");
+    EXPECT_EQ(left, 1);
+    EXPECT_THAT(reported, ElementsAre(0)) << "the arrow no longer moves the controller";
+
+    pages.OnUpdatePage(2);
+    EXPECT_EQ(Label(), "3");
+    EXPECT_FALSE(Shows("rightButton"));
+    pages.SetCurrentPage(1);
+    EXPECT_EQ(pages.CurrentPage(), 1);
+    EXPECT_THAT(reported, ElementsAre(0, 2)) << "setting the page alone reports nothing";
+}
+
 }  // namespace
 }  // namespace ember

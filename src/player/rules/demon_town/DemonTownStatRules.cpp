@@ -7,6 +7,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/DemonTownRows.h"
 #include "tables/shared/LaboratoryRows.h"
+#include "tables/shared/LevelRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/SoulEffectStats.h"
 #include "tables/wording/StatTexts.h"
@@ -29,28 +30,13 @@ void AddEffects(StatMap& stats, const std::vector<vantel::SoulEffectType>& types
     }
 }
 
-/// The row of a level among the rows that `owns` picks, in table order; past the last, the last.
-template <class Row, class Owns>
-const Row* LevelRow(const vantel::Table<Row>& table, Owns owns, int level) {
-    std::vector<const Row*> rows;
-    for (const Row& row : table) {
-        if (owns(row)) {
-            rows.push_back(&row);
-        }
-    }
-    if (rows.empty()) {
-        return nullptr;
-    }
-    return rows[std::clamp<size_t>(static_cast<size_t>(std::max(level, 0)), 0, rows.size() - 1)];
-}
-
 }  // namespace
 
 void DemonTownStatRules::UpdateDemonTownData(const std::vector<vantel::ServerDataBuilding>& buildings) {
     StatMap& stats = state.StatsOf(StatSource::DEMON_TOWN);
     stats.Clear();
     for (const vantel::ServerDataBuilding& building : buildings) {
-        const auto* row = LevelRow(
+        const auto* row = vantel::LevelRowOf(
             SharedData().demonTownBuildingUpgradeData,
             [&building](const vantel::DemonTownBuildingUpgradeData& r) {
                 return r.buildingId == building.buildingId;
@@ -68,7 +54,7 @@ void DemonTownStatRules::UpdateLaboratoryData(const std::vector<vantel::ServerDa
     StatMap& stats = state.StatsOf(StatSource::LABORATORY);
     stats.Clear();
     for (const vantel::ServerDataLaboratory& research : researches) {
-        const auto* row = LevelRow(
+        const auto* row = vantel::LevelRowOf(
             shared.demonTownLaboratoryUpgradeData,
             [&research](const vantel::DemonTownLaboratoryUpgradeData& r) {
                 return r.nodeId == research.nodeId;
@@ -95,7 +81,7 @@ void DemonTownStatRules::UpdateMagicLabData(
     if (!golemDto) {
         return;
     }
-    const auto* row = LevelRow(
+    const auto* row = vantel::LevelRowOf(
         SharedData().magicLabUpgradeData,
         [&golemDto](const vantel::MagicLabUpgradeData& r) { return r.grade == golemDto->grade; },
         golemDto->level);

@@ -1,7 +1,0 @@
-#include "screens/demon_town/DemonTownScreens.h"
-
-namespace ember {
-
-void OpenLumberMillPopup() {}
-
-}  // namespace ember

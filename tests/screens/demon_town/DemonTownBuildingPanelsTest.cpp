@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/MagicLab.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/demon_town/BuildingRowViews.h"
+#include "screens/demon_town/DemonTownBuildingLaboratory.h"
+#include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
+#include "screens/demon_town/GolemViews.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/Notices.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* GOLEM_URL = "/demon-town/7/magic-lab/golem";
+constexpr const char* PROMOTE_URL = "/demon-town/7/magic-lab/golem/promote";
+constexpr const char* LABORATORY_URL = "/demon-town/7/building/laboratory";
+constexpr const char* ACCELERATION_URL = "/demon-town/7/building/laboratory/research/acceleration";
+constexpr int MAGIC_LABORATORY = 4;
+constexpr int LABORATORY = 5;
+constexpr int GOLD = 100;
+
+std::string Words(TextId id) {
+    return Localization::Dev(id);
+}
+
+class DemonTownBuildingPanelsTest : public SessionTest {
+protected:
+    DemonTownBuildingPanelsTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MakePopupManagers();
+        Make<ResourceManager>();
+        Step();
+    }
+
+    template <class Panel>
+    Panel& Instantiate(const char* name) {
+        return *Templates::Instantiate<Panel>(name, &UIPanelStackManager::Instance().GetNode());
+    }
+
+    DemonTownBuildingMagicLaboratory& ShowGolem(const std::string& golem) {
+        network->Answer(GOLEM_URL, Format(R"({{"golem":{0}}})", golem));
+        auto& lab = Instantiate<DemonTownBuildingMagicLaboratory>("DemonTownBuildingMagicLaboratory");
+        lab.Show(MAGIC_LABORATORY);
+        StepSeconds(1);
+        return lab;
+    }
+
+    static std::string TextOf(Component& panel, std::string_view name) {
+        return Ref(panel.GetNode().FindDescendant(name)->GetComponent<Text>())->PlainText();
+    }
+    static std::string ActionOf(Component& panel) {
+        return Ref(panel.GetNode()
+                       .FindDescendant("enterButton")
+                       ->FindDescendant("label")
+                       ->GetComponent<Text>())
+            ->PlainText();
+    }
+    static bool Shows(Component& panel, std::string_view name) {
+        return panel.GetNode().FindDescendant(name)->ActiveSelf();
+    }
+    /// How many of the views show their mark; an empty mark counts the views shown.
+    template <class View>
+    static int Lit(Component& panel, std::string_view mark = {}) {
+        int lit = 0;
+        for (View* view : panel.GetNode().GetComponentsInChildren<View>(Inactive::INCLUDE)) {
+            const Node& shown = mark.empty() ? view->GetNode() : *view->GetNode().FindDescendant(mark);
+            lit += shown.ActiveSelf() ? 1 : 0;
+        }
+        return lit;
+    }
+
+    void Hold(int item, int count) { user->Items().SetItem(item, Decimal(count)); }
+    int Held(int item) const { return user->Items().GetItemCount(item).ToInt(); }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(DemonTownBuildingPanelsTest, TheGolemShowsItsGradeLevelAndTheActionItsStateOffers) {
+    struct Case {
+        const char* golem;
+        TextId action;
+        int yellow;
+        int magenta;
+        int pips;
+        bool locked;
+        int costs;
+    };
+    const Case cases[] = {
+        {R"({"grade":0,"upgradeCurrencyKeys":[100],"upgradeCurrencyAmounts":[5000]})", TextId{21800}, 0, 0, 0,
+         true, 1},
+        {R"({"grade":2,"level":3,"materialCurrencyKey":20201,"totalMaterialCurrencyAmount":10})",
+         TextId{21801}, 2, 0, 3, false, 1},
+        {R"({"grade":3,"level":1,"canUpgrade":true})", TextId{21803}, 3, 0, 1, false, 0},
+        {R"({"grade":7,"level":4,"canPromote":true,"upgradeTryCount":1,"fixedUpgradeCount":3})",
+         TextId{21802}, 5, 2, 4, false, 0},
+        {R"({"grade":1,"level":4,"canPromote":true,"upgradeTryCount":3,"fixedUpgradeCount":3})",
+         TextId{21818}, 1, 0, 4, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golem);
+        DemonTownBuildingMagicLaboratory& lab = ShowGolem(c.golem);
+        EXPECT_EQ(ActionOf(lab), Words(c.action));
+        EXPECT_EQ(Lit<ViewGolemStar>(lab, "_goYellowStar"), c.yellow);
+        EXPECT_EQ(Lit<ViewGolemStar>(lab, "_goMagentaStart"), c.magenta);
+        EXPECT_EQ(Lit<ViewGolemExp>(lab, "_goYellowExp"), c.pips);
+        EXPECT_EQ(Shows(lab, "_goGolemLockWrap"), c.locked);
+        EXPECT_EQ(Lit<ViewCurrency>(lab), c.costs) << "the price of the step, or the material left to feed";
+        lab.GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(DemonTownBuildingPanelsTest, AtTheTopTheButtonReadsMaxAndDoesNothing) {
+    DemonTownBuildingMagicLaboratory& lab =
+        ShowGolem(R"({"grade":5,"level":4,"isReachedMaxLevel":true,"isReachedMaxGrade":true,
+                      "usedMaterialCurrencyAmount":3,"totalMaterialCurrencyAmount":9})");
+    EXPECT_EQ(ActionOf(lab), "MAX");
+    EXPECT_EQ(TextOf(lab, "_textGauge"), "0/0");
+    EXPECT_EQ(TextOf(lab, "_textNextLevel"), "");
+    EXPECT_EQ(Lit<ViewCurrency>(lab), 0);
+    lab.OnClickEnter();
+    StepSeconds(1);
+    EXPECT_TRUE(network->Sent(PROMOTE_URL).empty());
+}
+
+TEST_F(DemonTownBuildingPanelsTest, AGuaranteedTryIsShownInGreenAndAnEmptyGaugeReadsNothingOfNothing) {
+    DemonTownBuildingMagicLaboratory& lab =
+        ShowGolem(R"({"grade":1,"level":4,"canPromote":true,"upgradeTryCount":3,"fixedUpgradeCount":3,
+                      "upgradeSuccessRate":0.25})");
+    EXPECT_TRUE(Shows(lab, "_goRateWrap"));
+    EXPECT_EQ(TextOf(lab, "_textFixedCount"), Words(TextId{21805}));
+    EXPECT_THAT(Ref(lab.GetNode().FindDescendant("_textSuccessRate")->GetComponent<Text>())->GetText(),
+                testing::HasSubstr("#61d78a"));
+    EXPECT_EQ(TextOf(lab, "_textGauge"), "0/0");
+    EXPECT_FLOAT_EQ(Ref(lab.GetNode().FindDescendant("_imageGauge")->GetComponent<Image>())->FillAmount(), 0);
+}
+
+TEST_F(DemonTownBuildingPanelsTest, APromotionShortOfItsPriceAsksNothingAndAPaidOneSpendsOnce) {
+    DemonTownBuildingMagicLaboratory& lab =
+        ShowGolem(R"({"grade":1,"level":4,"canPromote":true,"upgradeCurrencyKeys":[100],
+                      "upgradeCurrencyAmounts":[500]})");
+    Hold(GOLD, 499);
+    lab.OnClickEnter();
+    EXPECT_EQ(LastNotice(), Words(TextId{10690}));
+    StepSeconds(4);
+    EXPECT_TRUE(network->Sent(PROMOTE_URL).empty());
+
+    Hold(GOLD, 600);
+    network->Answer(PROMOTE_URL,
+                    R"({"isPromoteSuccess":false,"golem":{"grade":1,"level":4,"upgradeTryCount":2}})");
+    lab.OnClickEnter();
+    StepSeconds(5);
+    EXPECT_EQ(network->Sent(PROMOTE_URL).size(), 1u);
+    EXPECT_EQ(Held(GOLD), 100);
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(DemonTownBuildingPanelsTest, ARefusedPromotionSpendsNothingAndNamesACurrencyTheServerCountsShort) {
+    struct Case {
+        int code;
+        const char* notice;
+    };
+    for (const Case& c : {Case{1000, "Not enough Gold."}, Case{7, ""}}) {
+        SCOPED_TRACE(c.code);
+        DemonTownBuildingMagicLaboratory& lab =
+            ShowGolem(R"({"grade":1,"level":4,"canPromote":true,"upgradeCurrencyKeys":[100],
+                          "upgradeCurrencyAmounts":[500]})");
+        Hold(GOLD, 600);
+        network->Answer(PROMOTE_URL,
+                        Format(R"({{"successCode":1000,"isCustomException":true,"customErrorCode":{0},
+                                   "currencyKey":100}})",
+                               c.code));
+        lab.OnClickEnter();
+        StepSeconds(2);
+        EXPECT_EQ(LastNotice(), c.notice);
+        StepSeconds(3);
+        EXPECT_EQ(Held(GOLD), 600);
+        EXPECT_FALSE(InputManager::IsLocked());
+        lab.GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheSpeedUpCounterReadsFreeUsesThenAdvertsAndRefusesWhenBothAreGone) {
+    vantel::ServerDataBuilding laboratory;
+    laboratory.buildingId = LABORATORY;
+    laboratory.level = 1;
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {laboratory};
+    Player::DemonTown::Init(town);
+    struct Case {
+        const char* counts;
+        const char* shown;
+        bool free;
+    };
+    const Case cases[] = {
+        {R"("freeCount":1,"freeLimitCount":3,"adCount":0,"adLimitCount":5)", "2/3", true},
+        {R"("freeCount":3,"freeLimitCount":3,"adCount":1,"adLimitCount":5)", "4/5", false},
+        {R"("freeCount":3,"freeLimitCount":3,"adCount":5,"adLimitCount":5)", "0/5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counts);
+        network->Answer(LABORATORY_URL, Format(R"({{"researches":[],{0}}})", c.counts));
+        auto& lab = Instantiate<DemonTownBuildingLaboratory>("DemonTownBuildingLaboratory");
+        lab.Show(LABORATORY);
+        StepSeconds(1);
+        EXPECT_EQ(TextOf(lab, "_textCount"), c.shown);
+        EXPECT_EQ(Shows(lab, "_goFreeText"), c.free);
+        EXPECT_EQ(Shows(lab, "_goAdImage"), !c.free);
+        lab.GetNode().Destroy();
+        Step();
+    }
+    auto& lab = Instantiate<DemonTownBuildingLaboratory>("DemonTownBuildingLaboratory");
+    lab.Show(LABORATORY);
+    StepSeconds(1);
+    lab.OnClickFreeAcceleration();
+    EXPECT_EQ(LastNotice(), Words(TextId{20991}));
+    EXPECT_TRUE(network->Sent(ACCELERATION_URL).empty());
+}
+
+}  // namespace
+}  // namespace ember
