@@ -1,7 +1,12 @@
 #include "core/save/Compresson.h"
+#include "engine/json/Json.h"
 #include "player/EnemyInfoManager.h"
 #include "player/rules/account/AccountRules.h"
+#include "player/rules/demon_town/DemonTownStatRules.h"
+#include "player/rules/orbs/OrbRules.h"
+#include "player/rules/server_companions/ServerCompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "tables/shared/SpecialAppearanceRows.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -11,8 +16,27 @@ class OpponentViewTest : public PlayerTest {
 protected:
     static JsonObject ViewWith(JsonValue data) { return JsonObject{{"data", std::move(data)}}; }
 
+    /// A view of an empty save with these members of the server's, as JSON.
+    static JsonObject ViewWithMembers(std::string_view members) {
+        JsonObject view = Json::Parse<JsonObject>(members);
+        view["data"] = JsonObject{{"sub_data", Compresson::CompressString("{}")}};
+        return view;
+    }
+
     EnemyInfoManager snapshot;
 };
+
+/// The second look holds strength, two points a level.
+void GiveTheSecondLookStrength(vantel::SharedStaticDataWrapper& shared) {
+    Edit(shared.specialAppearanceUpgradeData, [](std::vector<vantel::SpecialAppearanceUpgradeData>& rows) {
+        for (vantel::SpecialAppearanceUpgradeData& row : rows) {
+            if (row.appearanceId == 102) {
+                row.holdingEffecttTypes = {vantel::SoulEffectType::MOD_STR};
+                row.holdingEffecttValues = {2.0f * static_cast<float>(row.level)};
+            }
+        }
+    });
+}
 
 TEST_F(OpponentViewTest, AViewLoadsItsRecordsPlainOrPackedAndCountsThePower) {
     const std::string subData = R"({"UserName":"Gore6742"})";
@@ -38,6 +62,80 @@ TEST_F(OpponentViewTest, AViewThatDoesNotLoadWholeIsNoSideOfAFight) {
             << JsonValue(view).ToJson();
         EXPECT_EQ(snapshot.TotalStats().GetUserBattlePower(), 0) << "it was never initialised";
     }
+}
+
+TEST_F(OpponentViewTest, TheTempleLooksTownAndGolemOfAViewEachFillTheirOwnStats) {
+    GiveTheSecondLookStrength(shared);
+    // Altar 0 raised twice, altar 1 never, altar 2 past its last level; then two research records of one
+    // strength node, and the golem at grade 1, level 2.
+    const JsonObject view = ViewWithMembers(R"({
+        "hiddenTemple": {"hiddenTemples": [{"altarId": 0, "altarUpgradeCount": 2},
+            {"altarId": 1, "altarUpgradeCount": 0}, {"altarId": 2, "altarUpgradeCount": 9}]},
+        "specialAppearance": {"specialAppearances": [{"specialAppearanceId": 102, "level": 2},
+            {"specialAppearanceId": 101, "level": 3}]},
+        "researches": [{"nodeId": 1, "level": 3}, {"nodeId": 1, "level": 1}],
+        "golem": {"grade": 1, "level": 2}})");
+    ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OTHER));
+
+    const ServerCompanionRules& companions = snapshot.ServerCompanions();
+    const DemonTownStatRules& town = snapshot.Rule<DemonTownStatRules>();
+    EXPECT_DOUBLE_EQ(companions.GetHiddenTempleStatValue(StatType::MOD_ORB_POWER), 1 + 2);
+    EXPECT_DOUBLE_EQ(companions.GetHiddenTempleStatValue(StatType::MOD_ORB_HP), 0);
+    EXPECT_DOUBLE_EQ(companions.GetHiddenTempleStatValue(StatType::MOD_ORB_ACC), 1 + 2 + 4);
+    EXPECT_EQ(companions.hiddenTempleStatMap().size(), 2);
+    EXPECT_DOUBLE_EQ(companions.GetSpecialAppearanceStatValue(StatType::MOD_STR), 4);
+    // Strength shows as a percentage, so the research's fractions count a hundredfold.
+    EXPECT_NEAR(town.GetLaboratoryStatValue(StatType::MOD_STR), 6 + 2, 1e-4);
+    EXPECT_NEAR(town.GetGolemStatValue(StatType::MOD_STR), 0.015, 1e-6);
+    EXPECT_NEAR(town.GetGolemStatValue(StatType::MOD_LUK), 0.015, 1e-6);
+    EXPECT_TRUE(town.demonTownStatMap().empty());
+
+    // The sheet's hidden stats take nothing.
+    snapshot.SetHiddenStat(StatType::MOD_STR, 5);
+    EXPECT_DOUBLE_EQ(snapshot.GetHiddenStat(StatType::MOD_STR), 0);
+    EXPECT_TRUE(snapshot.hiddenStatMap().Entries().empty());
+}
+
+TEST_F(OpponentViewTest, RowsAndPositionsThatTheTablesLackAddNothing) {
+    // Each member names only what the tables lack: an altar, a look, a building, a node, a golem grade, an
+    // orb with its set and crafted effects, a collection, and awakened abilities of no grade or index.
+    const JsonObject view = ViewWithMembers(R"({
+        "hiddenTemple": {"hiddenTemples": [{"altarId": 77, "altarUpgradeCount": 3}]},
+        "specialAppearance": {"specialAppearances": [{"specialAppearanceId": 999, "level": 1}]},
+        "buildings": [{"buildingId": 99, "level": 4}],
+        "researches": [{"nodeId": 99, "level": 2}],
+        "golem": {"grade": 99, "level": 1},
+        "orb": {"orbList": [{"orbPkId": 1, "equippedObjectType": 4, "equippedObjectPkId": 9, "orbId": 500,
+            "enchantLevel": 3, "setEffectId": 99, "craftedEquippedEffectId": 99,
+            "craftedUnequippedEffectId": 99}]},
+        "beastDemon": {"beastDemon": [], "equippedBeastDemon": {"pkId": 9, "beastDemonId": 999,
+            "beastDemonType": 1, "awakeningAbilitySlot": [
+            {"equippedAbility": {"grade": 9, "elementType": 1, "effectTypeIndex": 0, "effectValue": 1.2}},
+            {"equippedAbility": {"grade": 0, "elementType": 1, "effectTypeIndex": 0, "effectValue": 1.2}},
+            {"equippedAbility": {"grade": 1, "elementType": 1, "effectTypeIndex": 5, "effectValue": 1.2}},
+            {"equippedAbility": {"grade": 1, "elementType": 77, "effectTypeIndex": 0, "effectValue": 1.2}}]}},
+        "beastDemonCollection": {"collection": [{"collectionId": 99, "isCleared": true, "isEnrolled": true},
+            {"collectionId": -1, "isCleared": true, "isEnrolled": true}]}})");
+    ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OTHER));
+
+    const ServerCompanionRules& companions = snapshot.ServerCompanions();
+    const DemonTownStatRules& town = snapshot.Rule<DemonTownStatRules>();
+    EXPECT_TRUE(companions.hiddenTempleStatMap().empty());
+    EXPECT_TRUE(companions.specialAppearanceStatMap().empty());
+    EXPECT_TRUE(companions.beastDemonStatMap().empty());
+    EXPECT_TRUE(town.demonTownStatMap().empty());
+    EXPECT_TRUE(town.laboratoryStatMap().empty());
+    EXPECT_TRUE(town.golemStatMap().empty());
+    EXPECT_TRUE(snapshot.Orbs().orbStatMap().empty());
+}
+
+TEST_F(OpponentViewTest, AnAwakenedAbilityCountsAtItsGradeEvenWithoutTheBeastDemonsOwnRow) {
+    const JsonObject view = ViewWithMembers(R"({"beastDemon": {"beastDemon": [], "equippedBeastDemon":
+        {"pkId": 9, "beastDemonId": 999, "beastDemonType": 1, "awakeningAbilitySlot": [
+        {"equippedAbility": {"grade": 1, "elementType": 1, "effectTypeIndex": 0, "effectValue": 1.2}},
+        {"equippedAbility": {"grade": 1, "elementType": 1, "effectTypeIndex": 0, "effectValue": 0}}]}}})");
+    ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OWN));
+    EXPECT_NEAR(snapshot.ServerCompanions().GetBeastDemonStatValue(StatType::MOD_STR), 1.2, 1e-6);
 }
 
 }  // namespace

@@ -152,6 +152,10 @@ double OrbRules::GetOrbStatValue(StatType type) const {
     return state.StatsOf(StatSource::ORB)[type];
 }
 
+std::vector<StatData> OrbRules::orbStatMap() const {
+    return state.StatsOf(StatSource::ORB).Entries();
+}
+
 void OrbRules::UpdateHiddenTempleData(const std::vector<vantel::ServerDataHiddenTempleAltar>& altars) {
     const vantel::SharedStaticDataWrapper& shared = SharedData();
     StatMap& stats = state.StatsOf(StatSource::HIDDEN_TEMPLE);
@@ -173,12 +177,15 @@ void OrbRules::UpdateHiddenTempleData(const std::vector<vantel::ServerDataHidden
 }
 
 void OrbRules::UpdateFromOpponentView(const JsonObject& view) {
-    if (const JsonValue* orb = view.Find("orb"); orb && orb->IsObject()) {
-        UpdateOrbData(orb->As<vantel::ResponseGetOrbList>().orbList);
-    }
     if (const JsonValue* temple = view.Find("hiddenTemple"); temple && temple->IsObject()) {
         UpdateHiddenTempleData(temple->As<vantel::ResponseGetMyHiddenTemple>().hiddenTemples);
     }
+    // Last, and also without orbs: the skill stats that end it read every other source.
+    std::vector<vantel::OrdDto> orbs;
+    if (const JsonValue* orb = view.Find("orb"); orb && orb->IsObject()) {
+        orbs = orb->As<vantel::ResponseGetOrbList>().orbList;
+    }
+    UpdateOrbData(orbs);
 }
 
 void OrbRules::OnRecordsReplaced() {

@@ -123,6 +123,31 @@ bool HasRow(const vantel::Table<Row>& table, int id) {
     return table.Find(&Row::id, id) != nullptr;
 }
 
+/// The n-th of the rows whose key field holds `key`, in table order; null past them.
+template <class Row, class Field>
+const Row* NthRowOf(const vantel::Table<Row>& table, Field keyField, int key, int n) {
+    int seen = 0;
+    for (const Row& row : table) {
+        if (row.*keyField == key && seen++ == n) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+/// The stat that an awakened ability raises: the type at its index among its element's types at its grade.
+/// A grade or index that the tables lack raises none.
+std::optional<StatType> AwakenedStat(const vantel::BeastDemonawAkeningAbilityDto& ability) {
+    const auto* row =
+        NthRowOf(SharedData().beastDemonAwakeningEffectData,
+                 &vantel::BeastDemonAwakeningEffectData::elementType, ability.elementType, ability.grade - 1);
+    if (!row || ability.effectTypeIndex < 0 ||
+        ability.effectTypeIndex >= static_cast<int>(row->effectTypes.size())) {
+        return std::nullopt;
+    }
+    return vantel::StatOfEffect(row->effectTypes[static_cast<size_t>(ability.effectTypeIndex)]);
+}
+
 }  // namespace
 
 const vantel::ElementCounterData* CompanionRules::ElementCounterData() const {
@@ -215,14 +240,8 @@ void CompanionRules::UpdateBeastDemonData(
                 continue;
             }
             // The server rolled the value; the rows only name the stat.
-            const auto* row = RowAtLevel(shared.beastDemonAwakeningEffectData,
-                                         &vantel::BeastDemonAwakeningEffectData::elementType,
-                                         ability->elementType, ability->grade - 1);
-            if (row && ability->effectTypeIndex >= 0 &&
-                ability->effectTypeIndex < static_cast<int>(row->effectTypes.size())) {
-                if (const auto stat = vantel::StatOfEffect(row->effectTypes[ability->effectTypeIndex])) {
-                    stats.Add(*stat, ability->effectValue);
-                }
+            if (const auto stat = AwakenedStat(*ability)) {
+                stats.Add(*stat, ability->effectValue);
             }
         }
     }
