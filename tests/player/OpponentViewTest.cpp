@@ -1,11 +1,15 @@
 #include "core/save/Compresson.h"
+#include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "player/EnemyInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/demon_town/DemonTownStatRules.h"
 #include "player/rules/orbs/OrbRules.h"
+#include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/server_companions/ServerCompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "tables/shared/CarriageRows.h"
+#include "tables/shared/SoulRows.h"
 #include "tables/shared/SpecialAppearanceRows.h"
 #include "tests/support/PlayerTest.h"
 
@@ -127,6 +131,52 @@ TEST_F(OpponentViewTest, RowsAndPositionsThatTheTablesLackAddNothing) {
     EXPECT_TRUE(town.laboratoryStatMap().empty());
     EXPECT_TRUE(town.golemStatMap().empty());
     EXPECT_TRUE(snapshot.Orbs().orbStatMap().empty());
+}
+
+TEST_F(OpponentViewTest, TheWornSoulLendsItsLastElementAndTheWornCarriageShowsItsLevel) {
+    // The first soul's third level lends fire, then water.
+    Edit(shared.soulUpgradeData, [](std::vector<vantel::SoulUpgradeData>& rows) {
+        rows[2].equipEffecttTypes = {vantel::SoulEffectType::ADD_PVP_FIRE, vantel::SoulEffectType::FINAL_DMG,
+                                     vantel::SoulEffectType::ADD_PVP_WATER};
+        rows[2].equipEffecttValues = {1, 2, 3};
+    });
+    const struct {
+        int soulLevel;
+        vantel::ElementType element;
+        int counterRow;
+    } cases[] = {{2, vantel::ElementType::Water, 2}, {1, vantel::ElementType::None, 0}};
+    for (const auto& [soulLevel, element, counterRow] : cases) {
+        EnemyInfoManager seen;
+        const JsonObject view = ViewWithMembers(Format(
+            R"({{"soul": {{"souls": [{{"soulId": 1, "level": {0}}}], "equippedSoul": {{"soulId": 1, "level": {0}}}}},
+                "carriage": {{"carriages": [{{"carriageId": 1, "level": 3}}],
+                              "equippedCarriage": {{"carriageId": 1, "level": 3}}}}}})",
+            soulLevel));
+        ASSERT_TRUE(seen.LoadOpponentView(view, EnemyInfoManager::Side::OTHER));
+        const CompanionRules& companions = seen.Companions();
+        EXPECT_EQ(companions.ElementType(), element) << soulLevel;
+        ASSERT_NE(companions.ElementCounterData(), nullptr);
+        EXPECT_EQ(companions.ElementCounterData()->id, counterRow) << soulLevel;
+        ASSERT_NE(companions.EquipCarriageUpgradeCache(), nullptr);
+        EXPECT_EQ(companions.EquipCarriageUpgradeCache()->level, 3);
+    }
+}
+
+TEST_F(OpponentViewTest, TheOrbSetsAddTheirHighestStepOnceHoweverOftenTheyAreCounted) {
+    // Two orbs of the power set on the worn soul reach the set's first step.
+    const JsonObject view = ViewWithMembers(R"({
+        "soul": {"souls": [{"soulId": 1}], "equippedSoul": {"soulId": 1}},
+        "orb": {"orbList": [
+            {"orbPkId": 1, "equippedObjectType": 0, "equippedObjectId": 1, "orbId": 0, "enchantLevel": 0,
+             "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1},
+            {"orbPkId": 2, "equippedObjectType": 0, "equippedObjectId": 1, "orbId": 0, "enchantLevel": 0,
+             "setEffectId": 0, "craftedEquippedEffectId": -1, "craftedUnequippedEffectId": -1}]}})");
+    ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OWN));
+    const double setPower = snapshot.Orbs().GetOrbStatValue(StatType::MOD_SET_POWER);
+    EXPECT_DOUBLE_EQ(setPower, 300);
+    snapshot.Orbs().UpdateOrbSetData();
+    EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_SET_POWER), setPower);
+    EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_ORB_POWER), 1 + 1);
 }
 
 TEST_F(OpponentViewTest, AnAwakenedAbilityCountsAtItsGradeEvenWithoutTheBeastDemonsOwnRow) {

@@ -144,6 +144,11 @@ void OrbRules::UpdateOrbData(const std::vector<vantel::OrdDto>& orbs) {
         }
     }
     orbEffectStats = state.StatsOf(StatSource::ORB);
+    UpdateOrbSetData();
+}
+
+void OrbRules::UpdateOrbSetData() {
+    state.StatsOf(StatSource::ORB) = orbEffectStats;
     AddSetBonuses();
     state.SkillArousal().UpdateSkillStat();
 }

@@ -26,6 +26,9 @@ public:
     /// Rebuilds the orb stat source and the set counts from every owned orb, then the skill stats. Orbs whose
     /// row, crafted effect or set the tables lack add nothing of what is missing.
     void UpdateOrbData(const std::vector<vantel::OrdDto>& orbs);
+    /// The orbs' own effects with the highest reached step of each set on top, then the skill stats, which
+    /// read every source. Again and again the same.
+    void UpdateOrbSetData();
     double GetOrbStatValue(StatType type) const;
     /// Every stat that the orbs and their sets give, in the order of `StatType`.
     std::vector<StatData> orbStatMap() const;
