@@ -62,17 +62,6 @@ Dto& OwnedOf(std::vector<Dto>& owned, int Dto::* idField, int id) {
     return added;
 }
 
-/// The server's equipped record is the owned one as it stands.
-template <class Dto>
-std::optional<Dto> EquippedOf(const std::vector<Dto>& owned, const std::optional<Dto>& equipped,
-                              int Dto::* idField) {
-    if (!equipped) {
-        return std::nullopt;
-    }
-    const auto found = std::ranges::find(owned, (*equipped).*idField, idField);
-    return found == owned.end() ? std::nullopt : std::optional(*found);
-}
-
 }  // namespace
 
 std::string ServerHeldGrowth::GrowOne(PlayerState& player) {
@@ -83,57 +72,61 @@ std::string ServerHeldGrowth::GrowOne(PlayerState& player) {
     return std::string(EnumName(feature));
 }
 
+int ServerHeldGrowth::AnyOf(const std::vector<int>& ids) {
+    return ids[static_cast<size_t>(Pick(0, static_cast<int>(ids.size()) - 1))];
+}
+
+template <class Dto, class Row>
+Dto& ServerHeldGrowth::GrowCompanion(std::vector<Dto>& owned, std::optional<Dto>& worn, int Dto::* idField,
+                                     const Table<Row>& rows) {
+    Dto& companion = OwnedOf(owned, idField, AnyOf(IdsOf(rows, &Row::id)));
+    companion.level = Pick(0, MAX_LEVEL);
+    // The server's worn record is the held one as it stands.
+    if (Pick(0, 2) == 0 || (worn && (*worn).*idField == companion.*idField)) {
+        worn = companion;
+    }
+    return companion;
+}
+
+template <class Dto>
+Dto ServerHeldGrowth::LookAt(const Dto& companion, int Dto::* idField) {
+    Dto look;
+    look.*idField = Pick(0, 1) == 0 ? OWN_LOOK : companion.*idField;
+    return look;
+}
+
+template <class Demon, class Row>
+Demon ServerHeldGrowth::DemonTrack(const Table<Row>& rows) {
+    return Demon(AnyOf(IdsOf(rows, &Row::grade)), Pick(0, MAX_LEVEL));
+}
+
 void ServerHeldGrowth::Grow(Feature feature) {
     const SharedStaticDataWrapper& shared = SharedData();
-    const auto any = [this](const std::vector<int>& ids) {
-        return ids[static_cast<size_t>(Pick(0, static_cast<int>(ids.size()) - 1))];
-    };
-    const bool wear = Pick(0, 2) == 0;
     switch (feature) {
         case Feature::SOUL: {
-            SoulDto& soul =
-                OwnedOf(souls.souls, &SoulDto::soulId, any(IdsOf(shared.soulData, &SoulData::id)));
-            soul.level = Pick(0, MAX_LEVEL);
+            SoulDto& soul = GrowCompanion(souls.souls, souls.equippedSoul, &SoulDto::soulId, shared.soulData);
             soul.expeditionLevel = Pick(0, MAX_LEVEL);
-            if (wear) {
-                souls.equippedSoul = soul;
-            }
-            souls.equippedLookSoul = SoulDto{.soulId = Pick(0, 1) == 0 ? OWN_LOOK : soul.soulId};
-            demonDeal =
-                DemonDealDto(any(IdsOf(shared.demonDealData, &DemonDealData::grade)), Pick(0, MAX_LEVEL));
+            souls.equippedLookSoul = LookAt(soul, &SoulDto::soulId);
+            demonDeal = DemonTrack<DemonDealDto>(shared.demonDealData);
             break;
         }
         case Feature::WING: {
-            WingDto& wing =
-                OwnedOf(wings.wings, &WingDto::wingId, any(IdsOf(shared.wingData, &WingData::id)));
-            wing.level = Pick(0, MAX_LEVEL);
-            if (wear) {
-                wings.equippedWing = wing;
-            }
-            wings.equippedLookWing = WingDto{.wingId = Pick(0, 1) == 0 ? OWN_LOOK : wing.wingId};
-            demonWing =
-                DemonWingDto(any(IdsOf(shared.demonWingData, &DemonWingData::grade)), Pick(0, MAX_LEVEL));
+            const WingDto& wing =
+                GrowCompanion(wings.wings, wings.equippedWing, &WingDto::wingId, shared.wingData);
+            wings.equippedLookWing = LookAt(wing, &WingDto::wingId);
+            demonWing = DemonTrack<DemonWingDto>(shared.demonWingData);
             break;
         }
         case Feature::EGO: {
-            EgoDto& ego = OwnedOf(egos.egos, &EgoDto::egoId, any(IdsOf(shared.egoData, &EgoData::id)));
-            ego.level = Pick(0, MAX_LEVEL);
-            if (wear) {
-                egos.equippedEgo = ego;
-            }
-            egos.equippedLookEgo = EgoDto{.egoId = Pick(0, 1) == 0 ? OWN_LOOK : ego.egoId};
-            demonEgo = DemonEgoDto(any(IdsOf(shared.demonEgoData, &DemonEgoData::grade)), Pick(0, MAX_LEVEL));
+            const EgoDto& ego = GrowCompanion(egos.egos, egos.equippedEgo, &EgoDto::egoId, shared.egoData);
+            egos.equippedLookEgo = LookAt(ego, &EgoDto::egoId);
+            demonEgo = DemonTrack<DemonEgoDto>(shared.demonEgoData);
             break;
         }
-        case Feature::CARRIAGE: {
-            CarriageDto& carriage = OwnedOf(carriages.carriages, &CarriageDto::carriageId,
-                                            any(IdsOf(shared.carriageData, &CarriageData::id)));
-            carriage.level = Pick(0, MAX_LEVEL);
-            if (wear) {
-                carriages.equippedCarriage = carriage;
-            }
+        case Feature::CARRIAGE:
+            GrowCompanion(carriages.carriages, carriages.equippedCarriage, &CarriageDto::carriageId,
+                          shared.carriageData);
             break;
-        }
         case Feature::BEAST_DEMON:
             GrowBeastDemon();
             break;
@@ -150,7 +143,7 @@ void ServerHeldGrowth::Grow(Feature feature) {
         case Feature::LOOK: {
             const std::vector<int> ids =
                 IdsOf(shared.specialAppearanceUpgradeData, &SpecialAppearanceUpgradeData::appearanceId);
-            OwnedOf(looks.specialAppearances, &SpecialAppearanceDto::specialAppearanceId, any(ids)).level =
+            OwnedOf(looks.specialAppearances, &SpecialAppearanceDto::specialAppearanceId, AnyOf(ids)).level =
                 Pick(-1, MAX_LEVEL);
             break;
         }
@@ -173,7 +166,7 @@ void ServerHeldGrowth::GrowBeastDemon() {
     }
     const int pkId = Pick(1, static_cast<int>(beastDemons.beastDemon.size()) + 1);
     BeastDemonDto& beast = OwnedOf(beastDemons.beastDemon, &BeastDemonDto::pkId, pkId);
-    beast.beastDemonId = kinds[static_cast<size_t>(Pick(0, static_cast<int>(kinds.size()) - 1))];
+    beast.beastDemonId = AnyOf(kinds);
     beast.beastDemonType = BeastDemonDto::WHOLE_TYPE;
     beast.starGrade = Pick(0, MAX_STAR_GRADE);
     beast.awakeningAbilitySlot.clear();
@@ -234,7 +227,7 @@ void ServerHeldGrowth::GrowOrb() {
         }
         return ids;
     }();
-    const int holder = holderIds[static_cast<size_t>(Pick(0, static_cast<int>(holderIds.size()) - 1))];
+    const int holder = AnyOf(holderIds);
     orb.equippedObjectId = orb.equippedObjectType == BEAST_DEMON_HOLDER ? 0 : holder;
     orb.equippedObjectPkId = orb.equippedObjectType == BEAST_DEMON_HOLDER ? holder : 0;
     orb.isEquipped = orb.equippedObjectType != NO_HOLDER;
@@ -242,26 +235,23 @@ void ServerHeldGrowth::GrowOrb() {
 
 void ServerHeldGrowth::GrowTown() {
     const SharedStaticDataWrapper& shared = SharedData();
-    const auto any = [this](const std::vector<int>& ids) {
-        return ids[static_cast<size_t>(Pick(0, static_cast<int>(ids.size()) - 1))];
-    };
     switch (Pick(0, 2)) {
         case 0:
             OwnedOf(
                 buildings, &ServerDataBuilding::buildingId,
-                any(IdsOf(shared.demonTownBuildingUpgradeData, &DemonTownBuildingUpgradeData::buildingId)))
+                AnyOf(IdsOf(shared.demonTownBuildingUpgradeData, &DemonTownBuildingUpgradeData::buildingId)))
                 .level = Pick(-1, MAX_LEVEL);
             break;
         case 1: {
             ServerDataLaboratory& research = OwnedOf(
                 researches, &ServerDataLaboratory::nodeId,
-                any(IdsOf(shared.demonTownLaboratoryUpgradeData, &DemonTownLaboratoryUpgradeData::nodeId)));
+                AnyOf(IdsOf(shared.demonTownLaboratoryUpgradeData, &DemonTownLaboratoryUpgradeData::nodeId)));
             research.level = Pick(-1, MAX_LEVEL);
             research.currLevel = research.level;
             break;
         }
         default:
-            golem.grade = any(IdsOf(shared.magicLabUpgradeData, &MagicLabUpgradeData::grade));
+            golem.grade = AnyOf(IdsOf(shared.magicLabUpgradeData, &MagicLabUpgradeData::grade));
             golem.level = Pick(-1, MAX_LEVEL);
             break;
     }
@@ -275,27 +265,22 @@ void ServerHeldGrowth::HandTo(PlayerState& player, Feature feature) const {
     CompanionRules& companions = player.Companions();
     switch (feature) {
         case Feature::SOUL:
-            companions.UpdateSoulData(
-                souls.souls, EquippedOf(souls.souls, souls.equippedSoul, &SoulDto::soulId), demonDeal);
+            companions.UpdateSoulData(souls.souls, souls.equippedSoul, demonDeal);
             companions.UpdateLookSoulData(souls.equippedLookSoul);
             HandOrbsTo(player);
             break;
         case Feature::WING:
-            companions.UpdateWingData(
-                wings.wings, EquippedOf(wings.wings, wings.equippedWing, &WingDto::wingId), demonWing);
+            companions.UpdateWingData(wings.wings, wings.equippedWing, demonWing);
             companions.UpdateLookWingData(wings.equippedLookWing);
             HandOrbsTo(player);
             break;
         case Feature::EGO:
-            companions.UpdateEgoData(egos.egos, EquippedOf(egos.egos, egos.equippedEgo, &EgoDto::egoId),
-                                     demonEgo);
+            companions.UpdateEgoData(egos.egos, egos.equippedEgo, demonEgo);
             companions.UpdateLookEgoData(egos.equippedLookEgo);
             HandOrbsTo(player);
             break;
         case Feature::CARRIAGE:
-            companions.UpdateCarriageData(
-                carriages.carriages,
-                EquippedOf(carriages.carriages, carriages.equippedCarriage, &CarriageDto::carriageId));
+            companions.UpdateCarriageData(carriages.carriages, carriages.equippedCarriage);
             HandOrbsTo(player);
             break;
         case Feature::BEAST_DEMON:
@@ -333,15 +318,6 @@ JsonObject ServerHeldGrowth::View(const PlayerState& player) const {
         records[SaveNames::GetDatabaseDataPath(type)] =
             Compresson::CompressString(player.GetUserSaveData(type));
     }
-    vantel::ResponseGetSoulList soulList = souls;
-    soulList.equippedSoul = EquippedOf(souls.souls, souls.equippedSoul, &SoulDto::soulId);
-    vantel::ResponseGetWingList wingList = wings;
-    wingList.equippedWing = EquippedOf(wings.wings, wings.equippedWing, &WingDto::wingId);
-    vantel::ResponseGetEgoList egoList = egos;
-    egoList.equippedEgo = EquippedOf(egos.egos, egos.equippedEgo, &EgoDto::egoId);
-    vantel::ResponseGetCarriageList carriageList = carriages;
-    carriageList.equippedCarriage =
-        EquippedOf(carriages.carriages, carriages.equippedCarriage, &CarriageDto::carriageId);
     vantel::ResponseGetDemonDeal deal;
     deal.demonDeal = demonDeal;
     vantel::ResponseGetDemonWing wingTrack;
@@ -354,13 +330,13 @@ JsonObject ServerHeldGrowth::View(const PlayerState& player) const {
         research.currLevel = 0;
     }
     return JsonObject{{"data", std::move(records)},
-                      {"soul", soulList},
+                      {"soul", souls},
                       {"demonDeal", deal},
-                      {"wing", wingList},
+                      {"wing", wings},
                       {"demonWing", wingTrack},
-                      {"ego", egoList},
+                      {"ego", egos},
                       {"demonEgo", egoTrack},
-                      {"carriage", carriageList},
+                      {"carriage", carriages},
                       {"beastDemon", beastDemons},
                       {"beastDemonCollection", collections},
                       {"orb", orbs},

@@ -16,6 +16,7 @@
 #include "sdk/cloud/soul/SoulRecords.h"
 #include "sdk/cloud/special_appearance/SpecialAppearanceRecords.h"
 #include "sdk/cloud/wing/WingRecords.h"
+#include "tables/shared/SharedTable.h"
 
 namespace ember {
 
@@ -51,6 +52,16 @@ private:
     using Feature = ServerHeldFeature;
 
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(dice); }
+    int AnyOf(const std::vector<int>& ids);
+    /// One of a kind held in levels, raised to a new level and sometimes worn.
+    template <class Dto, class Row>
+    Dto& GrowCompanion(std::vector<Dto>& owned, std::optional<Dto>& worn, int Dto::* idField,
+                       const vantel::Table<Row>& rows);
+    /// The look record: the worn one's own, or that companion's.
+    template <class Dto>
+    Dto LookAt(const Dto& companion, int Dto::* idField);
+    template <class Demon, class Row>
+    Demon DemonTrack(const vantel::Table<Row>& rows);
     void Grow(Feature feature);
     void GrowOrb();
     void GrowBeastDemon();
