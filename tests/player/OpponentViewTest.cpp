@@ -8,6 +8,7 @@
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/server_companions/ServerCompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "tables/shared/BeastDemonRows.h"
 #include "tables/shared/CarriageRows.h"
 #include "tables/shared/SoulRows.h"
 #include "tables/shared/SpecialAppearanceRows.h"
@@ -179,13 +180,23 @@ TEST_F(OpponentViewTest, TheOrbSetsAddTheirHighestStepOnceHoweverOftenTheyAreCou
     EXPECT_DOUBLE_EQ(snapshot.Orbs().GetOrbStatValue(StatType::MOD_ORB_POWER), 1 + 1);
 }
 
-TEST_F(OpponentViewTest, AnAwakenedAbilityCountsAtItsGradeEvenWithoutTheBeastDemonsOwnRow) {
+TEST_F(OpponentViewTest, AnAwakenedAbilityAndAnEnrolledCollectionCountWithoutTheBeastDemonsOwnRow) {
+    // The first collection is enrolled, the second only cleared.
+    Edit(shared.beastDemonCollectionData, [](std::vector<vantel::BeastDemonCollectionData>& rows) {
+        rows[0].effectTypes = {vantel::SoulEffectType::MOD_LUK};
+        rows[0].effectValues = {3};
+        rows[1].effectTypes = {vantel::SoulEffectType::MOD_LUK};
+        rows[1].effectValues = {40};
+    });
     const JsonObject view = ViewWithMembers(R"({"beastDemon": {"beastDemon": [], "equippedBeastDemon":
         {"pkId": 9, "beastDemonId": 999, "beastDemonType": 1, "awakeningAbilitySlot": [
         {"equippedAbility": {"grade": 1, "elementType": 1, "effectTypeIndex": 0, "effectValue": 1.2}},
-        {"equippedAbility": {"grade": 1, "elementType": 1, "effectTypeIndex": 0, "effectValue": 0}}]}}})");
+        {"equippedAbility": {"grade": 1, "elementType": 1, "effectTypeIndex": 0, "effectValue": 0}}]}},
+        "beastDemonCollection": {"collection": [{"collectionId": 0, "isCleared": true, "isEnrolled": true},
+            {"collectionId": 1, "isCleared": true}]}})");
     ASSERT_TRUE(snapshot.LoadOpponentView(view, EnemyInfoManager::Side::OWN));
     EXPECT_NEAR(snapshot.ServerCompanions().GetBeastDemonStatValue(StatType::MOD_STR), 1.2, 1e-6);
+    EXPECT_DOUBLE_EQ(snapshot.ServerCompanions().GetBeastDemonStatValue(StatType::MOD_LUK), 3);
 }
 
 }  // namespace
