@@ -15,14 +15,18 @@
 #include "battle/flow/DropCollection.h"
 #include "battle/flow/HitQueue.h"
 #include "battle/flow/StageStarts.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
+#include "player/models/ego/EgoCache.h"
 #include "player/models/soul/SoulCache.h"
+#include "player/models/wing/WingCache.h"
 #include "player/rules/stages/StageRules.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/shared/CompanionRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/ThemeContentsType.h"
-#include "tests/support/SharedTables.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -230,28 +234,45 @@ void PvpFightFrame(benchmark::State& state) {
 }
 BENCHMARK(PvpFightFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-/// The crowded fight with a soul riding along whose stacking skill restarts its routine at every blow, and a
-/// beast demon whose quickening skill comes back every second.
+/// The crowded fight with every companion that fights riding along: a soul whose stacking skill restarts its
+/// routine at every blow, a beast demon whose quickening skill comes back every second, and the top wing and
+/// ego of the shipped tables with their own skills. The carriage only carries the demon and fights not.
 void CrowdedCompanionFrame(benchmark::State& state) {
     constexpr const char* SKILLS = R"([{"id": 0, "soulSkillType": 2, "coolTime": 5, "subCoolTime": 0.1,
                                         "skillParams": [0, 3, 0.05, 5, 4, 0.5]},
-                                       {"id": 1, "soulSkillType": 48}])";
+                                       {"id": 1, "soulSkillType": 48},
+                                       {"id": 2, "soulSkillType": 44, "coolTimeIndex": -1},
+                                       {"id": 3, "soulSkillType": 58}])";
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
     RunCommand(driver, "enter");
     driver.WaitUntil([] { return GameManager::Instance().CurState() == GameState::ROUNDING; }, 60);
-    vantel::VantelStaticData::Get().SetShared(SharedTables({{"soulSkillData", SKILLS}}));
+    // In place: the models that the start built point into the tables.
+    vantel::VantelStaticData::Get().Shared().soulSkillData.Replace(
+        Json::Parse<std::vector<vantel::SoulSkillData>>(SKILLS));
     vantel::SoulUpgradeData level;
     level.soulSkillId = 0;
     vantel::BeastDemonUpgradeData grade;
     grade.skillId = 1;
     grade.skillParams = {1, 0.6f, 0.2f};
+    vantel::WingUpgradeData wing;
+    wing.wingId = 6;
+    wing.soulSkillId = 2;
+    wing.skillParams = {0.18f, 0.1f, 0.09f, 0.05f, 0.05f, 5, 0.02f, 0.18f, 10};
+    vantel::EgoUpgradeData ego;
+    ego.egoId = 6;
+    ego.soulSkillId = 3;
+    ego.skillParams = {20, 1.2f, 2, 4, 6, 0.32f, 3};
     GamePlayer& player = GameManager::Instance().ThePlayer();
     player.Soul.SetSoulUpgradeCache(Player::SoulUpgradeCache(level), &player);
     player.BeastDemon.SetBeastDemonUpgradeCache(Player::BeastDemonUpgradeCache(grade), &player);
+    player.Wing.SetWingUpgradeCache(Player::WingUpgradeCache(wing), &player);
+    player.Ego.SetEgoUpgradeCache(Player::EgoUpgradeCache(ego), &player);
     MeasureCrowdedFrames(state, driver);
     player.Soul.Hide();
     player.BeastDemon.Hide();
+    player.Wing.Hide();
+    player.Ego.Hide();
     driver.Finish();
 }
 BENCHMARK(CrowdedCompanionFrame)

@@ -33,6 +33,17 @@ JsonValue RecordsOf(const JsonValue& data) {
 
 }  // namespace
 
+const StatMap& EnemyInfoManager::hiddenStatMap() const {
+    static const StatMap NOTHING;
+    return NOTHING;
+}
+
+void EnemyInfoManager::SetHiddenStat(StatType /*type*/, double /*value*/) {}
+
+double EnemyInfoManager::GetHiddenStat(StatType /*type*/) const {
+    return 0;
+}
+
 EnemyInfoManager::EnemyInfoManager() : PlayerState(GameServices::ForSnapshot()) {}
 
 bool EnemyInfoManager::LoadOpponentView(const JsonObject& view, Side side) {
@@ -42,9 +53,10 @@ bool EnemyInfoManager::LoadOpponentView(const JsonObject& view, Side side) {
     }
     LifeCycle().InitUserData();
     Companions().UpdateFromOpponentView(view);
-    // After the companions: an orb counts by whether its holder is the one equipped.
-    Rule<OrbRules>().UpdateFromOpponentView(view);
     Rule<DemonTownStatRules>().UpdateFromOpponentView(view);
+    // Last: an orb counts by whether its holder is the one equipped, and the skill stats that follow the
+    // orbs' sets read every source.
+    Orbs().UpdateFromOpponentView(view);
     if (side == Side::OTHER) {
         TotalStats().UpdateUserBattlePower(false);
     }

@@ -2,6 +2,8 @@
 
 #include "engine/json/JsonValue.h"
 #include "player/PlayerState.h"
+#include "player/stats/StatMap.h"
+#include "tables/types/StatType.h"
 
 namespace ember {
 
@@ -22,6 +24,11 @@ public:
     /// the view has no records or they did not all load; the snapshot then stays uninitialised, and no fight
     /// may start on it.
     bool LoadOpponentView(const JsonObject& view, Side side);
+
+    // The sheet's hidden stats: no source of another player fills them, so they take nothing and read 0.
+    const StatMap& hiddenStatMap() const;
+    void SetHiddenStat(StatType type, double value);
+    double GetHiddenStat(StatType type) const;
 };
 
 }  // namespace ember

@@ -20,6 +20,7 @@
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
 #include "player/rules/server_companions/CompanionRules.h"
+#include "tables/shared/EgoRows.h"
 
 namespace ember {
 
@@ -102,11 +103,11 @@ void GameEgoSkill::SetLook(GamePlayer& owner) {
     if (IsSummoned()) {
         Hide();
     }
-    const std::optional<int> look = owner.FighterData().Companions().EquipLookEgoId();
+    const auto* look = owner.FighterData().Companions().EquipLookEgoCache();
     if (!look || !owner.Actor) {
         return;
     }
-    owner.Actor->SetEgo(*look);
+    owner.Actor->SetEgo(look->id);
     actorObj = owner.Actor->EgoModel();
     _animator = actorObj ? actorObj->GetComponentInChildren<Animator>(Inactive::INCLUDE) : nullptr;
 }

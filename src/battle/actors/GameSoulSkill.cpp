@@ -12,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
 #include "player/rules/server_companions/CompanionRules.h"
+#include "tables/shared/SoulRows.h"
 
 namespace ember {
 
@@ -71,11 +72,11 @@ void GameSoulSkill::SetLook(GamePlayer& owner) {
     if (IsSummoned()) {
         Hide();
     }
-    const std::optional<int> look = owner.FighterData().Companions().EquipLookSoulId();
+    const auto* look = owner.FighterData().Companions().EquipLookSoulCache();
     if (!look || !owner.Actor) {
         return;
     }
-    owner.Actor->SetSoul(*look);
+    owner.Actor->SetSoul(look->id);
     actorObj = owner.Actor->SoulModel();
 }
 

@@ -17,6 +17,7 @@
 #include "player/PlayerState.h"
 #include "player/models/battle_field/BattleFieldFight.h"
 #include "player/rules/server_companions/CompanionRules.h"
+#include "tables/shared/WingRows.h"
 
 namespace ember {
 
@@ -70,11 +71,11 @@ void GameWingSkill::SetLook(GamePlayer& owner) {
     if (IsSummoned()) {
         Hide();
     }
-    const std::optional<int> look = owner.FighterData().Companions().EquipLookWingId();
+    const auto* look = owner.FighterData().Companions().EquipLookWingCache();
     if (!look || !owner.Actor) {
         return;
     }
-    owner.Actor->SetWing(*look);
+    owner.Actor->SetWing(look->id);
     actorObj = owner.Actor->WingModel();
 }
 

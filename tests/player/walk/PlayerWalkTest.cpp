@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/base/Random.h"
+#include "player/EnemyInfoManager.h"
 #include "player/records/NegativeCounts.h"
 #include "player/rules/abilities/AbilityRules.h"
 #include "player/rules/aides/AideRules.h"
@@ -54,6 +55,7 @@
 #include "tables/rows/RelicRows.h"
 #include "tables/rows/SoldierRows.h"
 #include "tables/values/DropItemData.h"
+#include "tests/player/walk/ServerHeldGrowth.h"
 #include "tests/support/LateGamePlayer.h"
 #include "tests/support/PlayerTest.h"
 
@@ -64,6 +66,8 @@ constexpr uint32_t SEEDS[] = {1, 2, 3};
 constexpr int STEP_COUNT = 400;
 constexpr int STEPS_BETWEEN_RELOADS = 100;
 constexpr int PROMOTION_NO = 12;
+/// A late player holds many companions, orbs and buildings on the server before the walk grows them further.
+constexpr int SERVER_HELD_GROWTHS = 300;
 constexpr int64_t NEVER_EXPIRES = std::numeric_limits<int64_t>::max();
 
 /// A late-game player who takes random actions, each through the rules' public calls, and is checked after
@@ -77,6 +81,9 @@ protected:
         LateGamePlayer{.level = 300, .pieceCount = 150, .copiesOfEach = 3}.PlayToTheEnd(state);
         state.Character().SetPromotionWithNo(PROMOTION_NO);
         GiveMuchOfEveryItem();
+        for (int grown = 0; grown < SERVER_HELD_GROWTHS; ++grown) {
+            serverHeld.GrowOne(state);
+        }
         services.Forget();
     }
 
@@ -142,19 +149,24 @@ protected:
     }
 
     /// The save must load back byte for byte, and what the rules kept up as they went must be what a new
-    /// start builds from it.
+    /// start builds from it and the server's records, and what another player's sheet of both shows.
     void ExpectStatsAsAfterAReload() {
         const auto reloaded = Reloaded();
         for (const auto& [type, text] : SaveAll()) {
             EXPECT_EQ(reloaded->GetUserSaveData(type), text) << EnumName(type);
         }
         reloaded->LifeCycle().InitUserData();
+        serverHeld.HandAllTo(*reloaded);
+        EnemyInfoManager sheet;
+        ASSERT_TRUE(sheet.LoadOpponentView(serverHeld.View(state), EnemyInfoManager::Side::OTHER));
         for (const StatSource source : EnumValues<StatSource>()) {
-            // The effects last a fight, and the server sends its own sources.
-            if (source == StatSource::EFFECT || source >= StatSource::SOUL) {
+            // The effects last a fight.
+            if (source == StatSource::EFFECT) {
                 continue;
             }
             ExpectSameStats(state.StatsOf(source), reloaded->StatsOf(source), EnumName(source));
+            ExpectSameStats(state.StatsOf(source), sheet.StatsOf(source),
+                            "another player's view of " + EnumName(source));
         }
     }
 
@@ -166,6 +178,7 @@ protected:
     }
 
     std::mt19937 dice;
+    ServerHeldGrowth serverHeld{dice};
 };
 
 std::vector<std::pair<std::string, PlayerWalkTest::Action>> PlayerWalkTest::Actions() {
@@ -442,6 +455,11 @@ std::vector<std::pair<std::string, PlayerWalkTest::Action>> PlayerWalkTest::Acti
                  records.exchangeItemList[Pick(0, static_cast<int>(records.exchangeItemList.size()) - 1)];
              Decimal proceeds;
              return state.Exchange().ReceiveExchangeReward(listing.ExchangeDBKey, proceeds);
+         }},
+        {"grow what the server holds",
+         [this] {
+             serverHeld.GrowOne(state);
+             return true;
          }},
         {"take an event reward",
          [this] {

@@ -120,4 +120,16 @@ double DemonTownStatRules::GetGolemStatValue(StatType type) const {
     return state.StatsOf(StatSource::GOLEM)[type];
 }
 
+std::vector<StatData> DemonTownStatRules::demonTownStatMap() const {
+    return state.StatsOf(StatSource::DEMON_TOWN).Entries();
+}
+
+std::vector<StatData> DemonTownStatRules::laboratoryStatMap() const {
+    return state.StatsOf(StatSource::LABORATORY).Entries();
+}
+
+std::vector<StatData> DemonTownStatRules::golemStatMap() const {
+    return state.StatsOf(StatSource::GOLEM).Entries();
+}
+
 }  // namespace ember

@@ -5,6 +5,7 @@
 
 #include "engine/json/JsonValue.h"
 #include "player/rules/Rules.h"
+#include "player/stats/StatMap.h"
 #include "sdk/cloud/demon_town/DemonTownRecords.h"
 #include "tables/types/StatType.h"
 
@@ -28,6 +29,10 @@ public:
     double GetDemonTownStatValue(StatType type) const;
     double GetLaboratoryStatValue(StatType type) const;
     double GetGolemStatValue(StatType type) const;
+    // Every stat that each source gives, in the order of `StatType`.
+    std::vector<StatData> demonTownStatMap() const;
+    std::vector<StatData> laboratoryStatMap() const;
+    std::vector<StatData> golemStatMap() const;
 };
 
 }  // namespace ember

@@ -304,6 +304,10 @@ void EquipmentRules::EquipEquipment(int64_t dbKey) {
     if (state.Soldiers().UnequipSoldierEquipment(dbKey)) {
         state.Soldiers().UpdateSoldierTotalStat();
     }
+    // A worn piece is not on display; the start would take it down otherwise, and its stats with it.
+    if (records.showcaseEquipmentMap.ValueOr(row->Id) == dbKey) {
+        state.Showcase().RemoveEquipmentFromShowcase(row->Id);
+    }
 
     records.equippedEquipmentMap.Set(row->Type, dbKey);
     UpdateEquipmentTotalStat();

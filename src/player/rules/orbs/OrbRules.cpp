@@ -144,12 +144,21 @@ void OrbRules::UpdateOrbData(const std::vector<vantel::OrdDto>& orbs) {
         }
     }
     orbEffectStats = state.StatsOf(StatSource::ORB);
+    UpdateOrbSetData();
+}
+
+void OrbRules::UpdateOrbSetData() {
+    state.StatsOf(StatSource::ORB) = orbEffectStats;
     AddSetBonuses();
     state.SkillArousal().UpdateSkillStat();
 }
 
 double OrbRules::GetOrbStatValue(StatType type) const {
     return state.StatsOf(StatSource::ORB)[type];
+}
+
+std::vector<StatData> OrbRules::orbStatMap() const {
+    return state.StatsOf(StatSource::ORB).Entries();
 }
 
 void OrbRules::UpdateHiddenTempleData(const std::vector<vantel::ServerDataHiddenTempleAltar>& altars) {
@@ -173,12 +182,15 @@ void OrbRules::UpdateHiddenTempleData(const std::vector<vantel::ServerDataHidden
 }
 
 void OrbRules::UpdateFromOpponentView(const JsonObject& view) {
-    if (const JsonValue* orb = view.Find("orb"); orb && orb->IsObject()) {
-        UpdateOrbData(orb->As<vantel::ResponseGetOrbList>().orbList);
-    }
     if (const JsonValue* temple = view.Find("hiddenTemple"); temple && temple->IsObject()) {
         UpdateHiddenTempleData(temple->As<vantel::ResponseGetMyHiddenTemple>().hiddenTemples);
     }
+    // Last, and also without orbs: the skill stats that end it read every other source.
+    std::vector<vantel::OrdDto> orbs;
+    if (const JsonValue* orb = view.Find("orb"); orb && orb->IsObject()) {
+        orbs = orb->As<vantel::ResponseGetOrbList>().orbList;
+    }
+    UpdateOrbData(orbs);
 }
 
 void OrbRules::OnRecordsReplaced() {

@@ -26,7 +26,12 @@ public:
     /// Rebuilds the orb stat source and the set counts from every owned orb, then the skill stats. Orbs whose
     /// row, crafted effect or set the tables lack add nothing of what is missing.
     void UpdateOrbData(const std::vector<vantel::OrdDto>& orbs);
+    /// The orbs' own effects with the highest reached step of each set on top, then the skill stats, which
+    /// read every source. Again and again the same.
+    void UpdateOrbSetData();
     double GetOrbStatValue(StatType type) const;
+    /// Every stat that the orbs and their sets give, in the order of `StatType`.
+    std::vector<StatData> orbStatMap() const;
     /// What the orbs themselves give, before their sets.
     const StatMap& OrbEffectStats() const { return orbEffectStats; }
     const SetCounts& OrbSetMap() const { return orbSetMap; }
@@ -36,8 +41,8 @@ public:
     /// Every level reached of every altar adds its row's effect.
     void UpdateHiddenTempleData(const std::vector<vantel::ServerDataHiddenTempleAltar>& altars);
 
-    /// The view's "orb" and "hiddenTemple" members, as the integrated load names them; absent ones leave
-    /// the stats as they are.
+    /// The view's "hiddenTemple" and "orb" members, as the integrated load names them. An absent temple
+    /// leaves its stats as they are; absent orbs are none.
     void UpdateFromOpponentView(const JsonObject& view);
 
     void OnRecordsReplaced() override;

@@ -60,33 +60,6 @@ const Row* DemonRowOf(const vantel::Table<Row>& table, const std::optional<vante
 
 /// The shared steps of souls, wings and egos: holding effects of each owned one, equip effects of the
 /// equipped one, whose row it answers, and the demon track's main effects.
-/// The last of the equipped soul's element effects names the element; none without one.
-vantel::ElementType ElementOf(const vantel::SoulUpgradeData* equipped) {
-    vantel::ElementType element = vantel::ElementType::None;
-    if (!equipped) {
-        return element;
-    }
-    for (const vantel::SoulEffectType type : equipped->equipEffecttTypes) {
-        switch (type) {
-            case vantel::SoulEffectType::ADD_PVP_FIRE:
-                element = vantel::ElementType::Fire;
-                break;
-            case vantel::SoulEffectType::ADD_PVP_WATER:
-                element = vantel::ElementType::Water;
-                break;
-            case vantel::SoulEffectType::ADD_PVP_WIND:
-                element = vantel::ElementType::Wind;
-                break;
-            case vantel::SoulEffectType::ADD_PVP_EARTH:
-                element = vantel::ElementType::Earth;
-                break;
-            default:
-                break;
-        }
-    }
-    return element;
-}
-
 template <class Dto, class UpgradeRow, class UpgradeField, class DemonRow>
 const UpgradeRow* FillCompanionStats(StatMap& stats, const std::vector<Dto>& owned,
                                      const std::optional<Dto>& equipped, int Dto::* idField,
@@ -123,6 +96,31 @@ bool HasRow(const vantel::Table<Row>& table, int id) {
     return table.Find(&Row::id, id) != nullptr;
 }
 
+/// The n-th of the rows whose key field holds `key`, in table order; null past them.
+template <class Row, class Field>
+const Row* NthRowOf(const vantel::Table<Row>& table, Field keyField, int key, int n) {
+    int seen = 0;
+    for (const Row& row : table) {
+        if (row.*keyField == key && seen++ == n) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+/// The stat that an awakened ability raises: the type at its index among its element's types at its grade.
+/// A grade or index that the tables lack raises none.
+std::optional<StatType> AwakenedStat(const vantel::BeastDemonawAkeningAbilityDto& ability) {
+    const auto* row =
+        NthRowOf(SharedData().beastDemonAwakeningEffectData,
+                 &vantel::BeastDemonAwakeningEffectData::elementType, ability.elementType, ability.grade - 1);
+    if (!row || ability.effectTypeIndex < 0 ||
+        ability.effectTypeIndex >= static_cast<int>(row->effectTypes.size())) {
+        return std::nullopt;
+    }
+    return vantel::StatOfEffect(row->effectTypes[static_cast<size_t>(ability.effectTypeIndex)]);
+}
+
 }  // namespace
 
 const vantel::ElementCounterData* CompanionRules::ElementCounterData() const {
@@ -139,7 +137,13 @@ void CompanionRules::UpdateSoulData(const std::vector<vantel::SoulDto>& souls,
     equipSoulUpgrade =
         FillCompanionStats(stats, souls, equipped, &vantel::SoulDto::soulId, shared.soulUpgradeData,
                            &vantel::SoulUpgradeData::soulId, &shared.demonDealData, GrowthOf(demonDeal));
-    elementType = ElementOf(equipSoulUpgrade);
+    // The last of the equipped soul's element effects names the element; none without one.
+    elementType = vantel::ElementType::None;
+    if (equipSoulUpgrade) {
+        for (const vantel::SoulEffectType type : equipSoulUpgrade->equipEffecttTypes) {
+            CheckedElementType(type);
+        }
+    }
     // Souls also grow on the town's expeditions, whether or not they have levels of their own.
     const auto& expedition = shared.demonTownLabyrinthSoulExpData;
     for (const vantel::SoulDto& soul : souls) {
@@ -147,6 +151,25 @@ void CompanionRules::UpdateSoulData(const std::vector<vantel::SoulDto>& souls,
             const auto& row = expedition.Clamped(soul.expeditionLevel);
             AddEffects(stats, row.effectTypes, row.effectValues);
         }
+    }
+}
+
+void CompanionRules::CheckedElementType(vantel::SoulEffectType type) {
+    switch (type) {
+        case vantel::SoulEffectType::ADD_PVP_FIRE:
+            elementType = vantel::ElementType::Fire;
+            break;
+        case vantel::SoulEffectType::ADD_PVP_WATER:
+            elementType = vantel::ElementType::Water;
+            break;
+        case vantel::SoulEffectType::ADD_PVP_WIND:
+            elementType = vantel::ElementType::Wind;
+            break;
+        case vantel::SoulEffectType::ADD_PVP_EARTH:
+            elementType = vantel::ElementType::Earth;
+            break;
+        default:
+            break;
     }
 }
 
@@ -175,9 +198,9 @@ void CompanionRules::UpdateCarriageData(const std::vector<vantel::CarriageDto>& 
     const vantel::SharedStaticDataWrapper& shared = SharedData();
     equippedCarriage = equipped;
     const vantel::Table<vantel::DemonWingData>* noDemonTrack = nullptr;
-    FillCompanionStats(state.StatsOf(StatSource::CARRIAGE), carriages, equipped,
-                       &vantel::CarriageDto::carriageId, shared.carriageUpgradeData,
-                       &vantel::CarriageUpgradeData::carriageId, noDemonTrack, std::nullopt);
+    equipCarriageUpgrade = FillCompanionStats(
+        state.StatsOf(StatSource::CARRIAGE), carriages, equipped, &vantel::CarriageDto::carriageId,
+        shared.carriageUpgradeData, &vantel::CarriageUpgradeData::carriageId, noDemonTrack, std::nullopt);
 }
 
 void CompanionRules::UpdateSpecialAppearanceData(
@@ -215,14 +238,8 @@ void CompanionRules::UpdateBeastDemonData(
                 continue;
             }
             // The server rolled the value; the rows only name the stat.
-            const auto* row = RowAtLevel(shared.beastDemonAwakeningEffectData,
-                                         &vantel::BeastDemonAwakeningEffectData::elementType,
-                                         ability->elementType, ability->grade - 1);
-            if (row && ability->effectTypeIndex >= 0 &&
-                ability->effectTypeIndex < static_cast<int>(row->effectTypes.size())) {
-                if (const auto stat = vantel::StatOfEffect(row->effectTypes[ability->effectTypeIndex])) {
-                    stats.Add(*stat, ability->effectValue);
-                }
+            if (const auto stat = AwakenedStat(*ability)) {
+                stats.Add(*stat, ability->effectValue);
             }
         }
     }
@@ -333,6 +350,27 @@ void SetLook(int& appearanceId, std::optional<int>& shownId, const vantel::Table
 }
 
 }  // namespace
+
+namespace {
+
+template <class Row>
+const Row* ShownRow(const vantel::Table<Row>& rows, const std::optional<int>& shownId) {
+    return shownId ? rows.Find(&Row::id, *shownId) : nullptr;
+}
+
+}  // namespace
+
+const vantel::SoulData* CompanionRules::EquipLookSoulCache() const {
+    return ShownRow(SharedData().soulData, soulLook.shownId);
+}
+
+const vantel::WingData* CompanionRules::EquipLookWingCache() const {
+    return ShownRow(SharedData().wingData, wingLook.shownId);
+}
+
+const vantel::EgoData* CompanionRules::EquipLookEgoCache() const {
+    return ShownRow(SharedData().egoData, egoLook.shownId);
+}
 
 void CompanionRules::UpdateLookSoulData(const std::optional<vantel::SoulDto>& look) {
     soulLook = {};

@@ -12,11 +12,15 @@
 #include "sdk/cloud/special_appearance/SpecialAppearanceRecords.h"
 #include "sdk/cloud/wing/WingRecords.h"
 #include "tables/shared/PvpRows.h"
+#include "tables/shared/SoulEffectType.h"
 #include "tables/types/MailType.h"
 
 namespace ember {
 
 namespace vantel {
+struct SoulData;
+struct WingData;
+struct EgoData;
 struct SoulUpgradeData;
 struct WingUpgradeData;
 struct EgoUpgradeData;
@@ -66,6 +70,8 @@ public:
     vantel::ElementType ElementType() const { return elementType; }
     /// The row of the element counter table at that element, the first for none, or null without a table.
     const vantel::ElementCounterData* ElementCounterData() const;
+    /// Takes the element that an effect lends, when it is one of the four elements' effects.
+    void CheckedElementType(vantel::SoulEffectType type);
 
     const std::optional<vantel::SoulDto>& EquippedSoul() const { return equippedSoul; }
     const std::optional<vantel::WingDto>& EquippedWing() const { return equippedWing; }
@@ -81,6 +87,7 @@ public:
     const vantel::SoulUpgradeData* EquipSoulUpgradeCache() const { return equipSoulUpgrade; }
     const vantel::WingUpgradeData* EquipWingUpgradeCache() const { return equipWingUpgrade; }
     const vantel::EgoUpgradeData* EquipEgoUpgradeCache() const { return equipEgoUpgrade; }
+    const vantel::CarriageUpgradeData* EquipCarriageUpgradeCache() const { return equipCarriageUpgrade; }
     const vantel::BeastDemonUpgradeData* EquipBeastDemonUpgradeCache() const {
         return equipBeastDemonUpgrade;
     }
@@ -95,10 +102,10 @@ public:
     int SoulApppearanceId() const { return soulLook.appearanceId; }
     int WingApppearanceId() const { return wingLook.appearanceId; }
     int EgoApppearanceId() const { return egoLook.appearanceId; }
-    /// The companion whose look is shown, or none.
-    std::optional<int> EquipLookSoulId() const { return soulLook.shownId; }
-    std::optional<int> EquipLookWingId() const { return wingLook.shownId; }
-    std::optional<int> EquipLookEgoId() const { return egoLook.shownId; }
+    /// The companion whose look is shown, or null.
+    const vantel::SoulData* EquipLookSoulCache() const;
+    const vantel::WingData* EquipLookWingCache() const;
+    const vantel::EgoData* EquipLookEgoCache() const;
 
     // The companions obtained and not looked at yet. An add with `isNewEvent` opens the acquisition popup; a
     // soul, wing or ego above grade 3 is told in the chat.
@@ -151,6 +158,7 @@ private:
     const vantel::SoulUpgradeData* equipSoulUpgrade = nullptr;
     const vantel::WingUpgradeData* equipWingUpgrade = nullptr;
     const vantel::EgoUpgradeData* equipEgoUpgrade = nullptr;
+    const vantel::CarriageUpgradeData* equipCarriageUpgrade = nullptr;
     const vantel::BeastDemonUpgradeData* equipBeastDemonUpgrade = nullptr;
     Look soulLook;
     Look wingLook;

@@ -40,6 +40,30 @@ double ServerCompanionRules::GetBeastDemonStatValue(StatType type) const {
     return ValueOf(StatSource::BEAST_DEMON, type);
 }
 
+std::vector<StatData> ServerCompanionRules::soulStatMap() const {
+    return state.StatsOf(StatSource::SOUL).Entries();
+}
+
+std::vector<StatData> ServerCompanionRules::wingStatMap() const {
+    return state.StatsOf(StatSource::WING).Entries();
+}
+
+std::vector<StatData> ServerCompanionRules::egoStatMap() const {
+    return state.StatsOf(StatSource::EGO).Entries();
+}
+
+std::vector<StatData> ServerCompanionRules::hiddenTempleStatMap() const {
+    return state.StatsOf(StatSource::HIDDEN_TEMPLE).Entries();
+}
+
+std::vector<StatData> ServerCompanionRules::carriageStatMap() const {
+    return state.StatsOf(StatSource::CARRIAGE).Entries();
+}
+
+std::vector<StatData> ServerCompanionRules::specialAppearanceStatMap() const {
+    return state.StatsOf(StatSource::SPECIAL_APPEARANCE).Entries();
+}
+
 std::vector<StatData> ServerCompanionRules::beastDemonStatMap() const {
     return state.StatsOf(StatSource::BEAST_DEMON).Entries();
 }

@@ -23,7 +23,13 @@ public:
     double GetCarriageStatValue(StatType type) const;
     double GetSpecialAppearanceStatValue(StatType type) const;
     double GetBeastDemonStatValue(StatType type) const;
-    /// Every stat that the beast demons give, in the order of `StatType`.
+    // Every stat that each source gives, in the order of `StatType`.
+    std::vector<StatData> soulStatMap() const;
+    std::vector<StatData> wingStatMap() const;
+    std::vector<StatData> egoStatMap() const;
+    std::vector<StatData> hiddenTempleStatMap() const;
+    std::vector<StatData> carriageStatMap() const;
+    std::vector<StatData> specialAppearanceStatMap() const;
     std::vector<StatData> beastDemonStatMap() const;
 
 private:

@@ -1,4 +1,6 @@
+#include "core/save/Compresson.h"
 #include "engine/json/Json.h"
+#include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/carriage/Carriage.h"
@@ -6,10 +8,13 @@
 #include "player/models/orbs/Orb.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/wing/Wing.h"
+#include "player/ports/LoginModels.h"
 #include "player/rules/orbs/OrbRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/DemonTownRows.h"
+#include "tables/shared/SpecialAppearanceRows.h"
 #include "tests/support/RecordingServices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -52,13 +57,46 @@ constexpr std::string_view ORBS = R"({"orbList":[
 /// Before the last growth: fewer held, the soul lower.
 constexpr std::string_view EARLIER_SOULS =
     R"({"souls":[{"soulId":1,"level":0}],"equippedSoul":{"soulId":1}})";
+/// Two altars raised, the second past its last level.
+constexpr std::string_view TEMPLE = R"({"hiddenTemples":[{"altarId":0,"altarUpgradeCount":2},
+    {"altarId":3,"altarUpgradeCount":5}]})";
+constexpr std::string_view LOOKS = R"({"specialAppearances":[{"specialAppearanceId":102,"level":3},
+    {"specialAppearanceId":101,"level":1}]})";
+constexpr std::string_view TOWN = R"({"buildings":[{"buildingId":1,"level":2},{"buildingId":5,"level":1}]})";
+/// The player's own laboratory reads `currLevel`; another player's view names the same level `level`.
+constexpr std::string_view OWN_RESEARCHES =
+    R"({"researches":[{"nodeId":1,"currLevel":3},{"nodeId":2,"currLevel":2}]})";
+constexpr std::string_view SEEN_RESEARCHES = R"([{"nodeId":1,"level":3},{"nodeId":2,"level":2}])";
+constexpr std::string_view GOLEM = R"({"golem":{"grade":1,"level":3}})";
 
-constexpr StatSource SOURCES[] = {StatSource::SOUL,        StatSource::WING,     StatSource::EGO,
-                                  StatSource::BEAST_DEMON, StatSource::CARRIAGE, StatSource::ORB};
+/// The second look holds strength and the first building holds strength and buffs luck, both by level, where
+/// the shipped rows hold nothing yet.
+std::shared_ptr<SharedStaticDataWrapper> TablesWithTownAndLookStats() {
+    auto tables = SharedTables();
+    Edit(tables->specialAppearanceUpgradeData, [](std::vector<SpecialAppearanceUpgradeData>& rows) {
+        for (SpecialAppearanceUpgradeData& row : rows) {
+            if (row.appearanceId == 102) {
+                row.holdingEffecttTypes = {SoulEffectType::MOD_STR};
+                row.holdingEffecttValues = {static_cast<float>(row.level)};
+            }
+        }
+    });
+    Edit(tables->demonTownBuildingUpgradeData, [](std::vector<DemonTownBuildingUpgradeData>& rows) {
+        for (DemonTownBuildingUpgradeData& row : rows) {
+            if (row.buildingId == 1) {
+                row.holdingEffectTypes = {SoulEffectType::MOD_STR};
+                row.holdingEffectValues = {0.5f * static_cast<float>(row.level)};
+                row.buffTypes = {SoulEffectType::MOD_LUK};
+                row.buffValues = {0.25f * static_cast<float>(row.level)};
+            }
+        }
+    });
+    return tables;
+}
 
 class DemonPowerStatsTest : public SessionTest {
 protected:
-    DemonPowerStatsTest() { VantelStaticData::Get().SetShared(SharedTables()); }
+    DemonPowerStatsTest() { VantelStaticData::Get().SetShared(TablesWithTownAndLookStats()); }
 
     void LoadAll() {
         Player::Soul::Init({}, Json::Parse<ResponseGetSoulList>(SOULS));
@@ -68,6 +106,15 @@ protected:
                                  Json::Parse<ResponseGetBeastDemonCollectionList>(COLLECTIONS));
         Player::Carriage::Init(Json::Parse<ResponseGetCarriageList>(CARRIAGES));
         Player::Orb::Init(Json::Parse<ResponseGetOrbList>(ORBS));
+        LoadTownTempleAndLooks();
+    }
+
+    static void LoadTownTempleAndLooks() {
+        LoginModels::InitHiddenTemple(JsonValue::Parse(TEMPLE));
+        LoginModels::InitSpecialAppearance(JsonValue::Parse(LOOKS));
+        LoginModels::InitDemonTown(JsonValue::Parse(TOWN));
+        LoginModels::InitLaboratory(JsonValue::Parse(OWN_RESEARCHES));
+        LoginModels::InitMagicLab(JsonValue::Parse(GOLEM));
     }
 
     /// Another player's view carries only the worn beast demon.
@@ -76,22 +123,32 @@ protected:
         "beastDemonType":1,"grade":3,"starGrade":2,"isEquipped":true,"awakeningAbilitySlot":[{"slotNumber":0,
         "equippedAbility":{"grade":1,"elementType":1,"effectTypeIndex":0,"effectValue":1.2,"isEquipped":true}}]}})";
 
-    static std::unique_ptr<PlayerState> Snapshot() {
-        auto snapshot = std::make_unique<PlayerState>(std::make_unique<RecordingServices>(true));
-        snapshot->Companions().UpdateFromOpponentView(
-            JsonObject{{"soul", JsonValue::Parse(SOULS)},
-                       {"wing", JsonValue::Parse(WINGS)},
-                       {"ego", JsonValue::Parse(EGOS)},
-                       {"beastDemon", JsonValue::Parse(WORN_ONLY)},
-                       {"beastDemonCollection", JsonValue::Parse(COLLECTIONS)},
-                       {"carriage", JsonValue::Parse(CARRIAGES)}});
-        snapshot->Orbs().UpdateFromOpponentView(JsonObject{{"orb", JsonValue::Parse(ORBS)}});
+    /// Another player's sheet of the same save, loaded as the sheet loads it.
+    static std::unique_ptr<EnemyInfoManager> Snapshot() {
+        auto snapshot = std::make_unique<EnemyInfoManager>();
+        const JsonObject view{{"data", JsonObject{{"sub_data", Compresson::CompressString("{}")}}},
+                              {"soul", JsonValue::Parse(SOULS)},
+                              {"wing", JsonValue::Parse(WINGS)},
+                              {"ego", JsonValue::Parse(EGOS)},
+                              {"beastDemon", JsonValue::Parse(WORN_ONLY)},
+                              {"beastDemonCollection", JsonValue::Parse(COLLECTIONS)},
+                              {"carriage", JsonValue::Parse(CARRIAGES)},
+                              {"orb", JsonValue::Parse(ORBS)},
+                              {"hiddenTemple", JsonValue::Parse(TEMPLE)},
+                              {"specialAppearance", JsonValue::Parse(LOOKS)},
+                              {"buildings", JsonValue::Parse(TOWN).At("buildings")},
+                              {"researches", JsonValue::Parse(SEEN_RESEARCHES)},
+                              {"golem", JsonValue::Parse(GOLEM).At("golem")}};
+        EXPECT_TRUE(snapshot->LoadOpponentView(view, EnemyInfoManager::Side::OTHER));
         return snapshot;
     }
 
     void ExpectSameAsSnapshot() const {
         const auto snapshot = Snapshot();
-        for (const StatSource source : SOURCES) {
+        for (const StatSource source : EnumValues<StatSource>()) {
+            if (source < StatSource::SOUL) {
+                continue;
+            }
             for (const StatType type : EnumValues<StatType>()) {
                 EXPECT_DOUBLE_EQ(snapshot->StatsOf(source)[type], user->StatsOf(source)[type])
                     << EnumName(source) << " " << EnumName(type);
@@ -126,6 +183,11 @@ TEST_F(DemonPowerStatsTest, AFreshLoadAndAnotherPlayersViewGiveTheSameCompanionS
     EXPECT_GT(user->StatsOf(StatSource::BEAST_DEMON)[StatType::MOD_POWER], 0);
     EXPECT_GT(user->StatsOf(StatSource::CARRIAGE)[StatType::MOD_POWER], 0);
     EXPECT_GT(user->StatsOf(StatSource::ORB)[StatType::MOD_ORB_POWER], 0);
+    EXPECT_GT(user->StatsOf(StatSource::HIDDEN_TEMPLE)[StatType::MOD_ORB_EVA], 0);
+    EXPECT_GT(user->StatsOf(StatSource::SPECIAL_APPEARANCE)[StatType::MOD_STR], 0);
+    EXPECT_GT(user->StatsOf(StatSource::DEMON_TOWN)[StatType::MOD_LUK], 0);
+    EXPECT_GT(user->StatsOf(StatSource::LABORATORY)[StatType::MOD_STR], 0);
+    EXPECT_GT(user->StatsOf(StatSource::GOLEM)[StatType::MOD_LUK], 0);
     ExpectSameAsSnapshot();
 }
 
@@ -144,6 +206,7 @@ TEST_F(DemonPowerStatsTest, StatsGrownByLaterListsMatchTheViewOfTheLastOne) {
     Player::Carriage::UpdateCarriageList(Json::Parse<ResponseGetCarriageList>(CARRIAGES));
     Player::Orb::Init({});
     Player::Orb::UpdateOrbList(Json::Parse<ResponseGetOrbList>(ORBS).orbList);
+    LoadTownTempleAndLooks();
     ExpectSameAsSnapshot();
 }
 

@@ -6,6 +6,7 @@
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "session/wing/WingCalls.h"
+#include "tables/shared/WingRows.h"
 #include "tests/support/RecordingServices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -44,6 +45,12 @@ protected:
     static ResponseGetWingList List(std::string_view json) { return Json::Parse<ResponseGetWingList>(json); }
 
     double WingHp() const { return user.StatsOf(StatSource::WING)[StatType::ADD_HP]; }
+
+    /// The wing whose look is shown.
+    static std::optional<int> LookOf(PlayerState& player) {
+        const WingData* look = player.Companions().EquipLookWingCache();
+        return look ? std::optional(look->id) : std::nullopt;
+    }
 
     UserInfoManager& user = *Make<UserInfoManager>();
 };
@@ -84,11 +91,11 @@ TEST_F(WingTest, TheStatsAddHoldingEquipAndDemonWingEffects) {
 TEST_F(WingTest, TheLookFollowsTheEquippedWingBelowMinusOne) {
     Wing::Init(
         {}, List(R"({"wings":[{"wingId":1}],"equippedWing":{"wingId":1},"equippedLookWing":{"wingId":-2}})"));
-    EXPECT_EQ(user.Companions().EquipLookWingId(), HELD);
+    EXPECT_EQ(LookOf(user), HELD);
     user.Companions().UpdateLookWingData(OTHER);
-    EXPECT_EQ(user.Companions().EquipLookWingId(), OTHER);
+    EXPECT_EQ(LookOf(user), OTHER);
     user.Companions().UpdateLookWingData(-1);
-    EXPECT_EQ(user.Companions().EquipLookWingId(), std::nullopt);
+    EXPECT_EQ(LookOf(user), std::nullopt);
     user.Companions().UpdateLookWingData(std::optional<WingDto>{});
     EXPECT_EQ(user.Companions().WingApppearanceId(), CompanionRules::NO_LOOK_RECORD);
 }
@@ -143,7 +150,7 @@ TEST_F(WingTest, AnotherPlayersViewOfTheSameWingsGivesTheSameStats) {
             << EnumName(type);
     }
     EXPECT_DOUBLE_EQ(WingHp(), 7 + 7 + 200);
-    EXPECT_EQ(snapshot.Companions().EquipLookWingId(), user.Companions().EquipLookWingId());
+    EXPECT_EQ(LookOf(snapshot), LookOf(user));
 }
 
 TEST(OrbCacheTest, ACatalogueOrbAnswersAsANewOne) {

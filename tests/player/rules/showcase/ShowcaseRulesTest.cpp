@@ -1,5 +1,6 @@
 #include "player/rules/boss_dolls/BossDollEquipmentRules.h"
 #include "player/rules/crafting/CraftingRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
 #include "player/rules/manufacture/ManufactureRules.h"
 #include "player/rules/showcase/ShowcaseRules.h"
 #include "tables/rows/ItemRows.h"
@@ -58,6 +59,18 @@ TEST_F(ShowcaseRulesTest, ShowingABetterPieceFreesTheOldOneAndChangesTheStats) {
     EXPECT_EQ(before, 5);
     EXPECT_EQ(showcase.GetShowcaseStatValue(StatType::CRI_DMG), 5 + 7 + 9);
     EXPECT_EQ(showcase.GetShowcaseStatValue(StatType::ADD_STR), 10 + 81 * 2);
+}
+
+TEST_F(ShowcaseRulesTest, WearingAShownPieceTakesItOffDisplayAsANewStartWould) {
+    const int64_t piece = AddPiece(WEAPON_1, 6);
+    ASSERT_TRUE(Show(piece));
+
+    ExpectChangesMarked([&] { state.Equipment().EquipEquipment(piece); });
+    EXPECT_FALSE(showcase.IsEquippedShowcaseByDBKey(piece));
+    EXPECT_EQ(showcase.GetShowcaseStatValue(StatType::CRI_DMG), 0);
+    const auto reloaded = Reloaded();
+    reloaded->LifeCycle().InitUserData();
+    EXPECT_EQ(reloaded->StatsOf(StatSource::SHOWCASE), state.StatsOf(StatSource::SHOWCASE));
 }
 
 TEST_F(ShowcaseRulesTest, APieceInUseOrWithoutARowIsNotShown) {
