@@ -126,10 +126,9 @@ int BuildingLevel(int buildingId) {
     return building ? building->Level() : 0;
 }
 
-bool CanUpgradeBuilding(const Player::DemonTownBuildingCache& building) {
-    const Player::DemonTownBuildingUpgradeCache& row = building.CurDemonTownBuildingUpgradeCache();
-    return !IsResearching(building.Status()) && row.CheckUpgradeCondition() && row.CheckUpgradeCurrency() &&
-           building.Level() != building.MaxLevel();
+/// The laboratory does not upgrade while it researches.
+bool CanUpgradeLaboratory(const Player::DemonTownBuildingCache& building) {
+    return !IsResearching(building.Status()) && CanUpgradeBuilding(building);
 }
 
 /// The research's time at the player's research speed, in whole seconds.
@@ -278,7 +277,7 @@ void DemonTownBuildingLaboratory::SetUI(bool isMove) {
 }
 
 void DemonTownBuildingLaboratory::SetBuildingInfo(const Player::DemonTownBuildingCache& building) {
-    _UIReddotBuilding->Show(CanUpgradeBuilding(building));
+    _UIReddotBuilding->Show(CanUpgradeLaboratory(building));
     if (GetNode().ActiveInHierarchy()) {
         PopupStatusBar::Show(STATUS_BAR_ITEMS);
     }

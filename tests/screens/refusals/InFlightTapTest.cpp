@@ -220,133 +220,134 @@ void OpenExpeditionSend(FakeTransport& network, QXVantelManager&) {
     UIManagedPanel::Get<UIExpeditionInfoPopup>()->Open(
         std::make_shared<Player::LabyrinthGateCache>(gate),
         std::make_shared<Player::LabyrinthExpeditionCache>(soul), SoulEquipType::Expedition, 0, nullptr);
-    constexpr const char* GOLEM_URL = "/demon-town/7/magic-lab/golem";
-    /// A golem whose gauge is full, so that its next level is a paid upgrade.
-    constexpr const char* GOLEM_TO_LEVEL =
-        R"({"golem":{"grade":1,"canUpgrade":true,"upgradeCurrencyKeys":[100],
+}
+
+constexpr const char* GOLEM_URL = "/demon-town/7/magic-lab/golem";
+/// A golem whose gauge is full, so that its next level is a paid upgrade.
+constexpr const char* GOLEM_TO_LEVEL =
+    R"({"golem":{"grade":1,"canUpgrade":true,"upgradeCurrencyKeys":[100],
     "upgradeCurrencyAmounts":[500]}})";
 
-    void OpenGolemUpgrade(FakeTransport & network, QXVantelManager&) {
-        constexpr int MAGIC_LABORATORY = 4;
-        UserInfoManager::Instance().Items().SetItem(GameVariables::GoldItemId, PURSE);
-        network.Answer(GOLEM_URL, GOLEM_TO_LEVEL);
-        Templates::Instantiate<DemonTownBuildingMagicLaboratory>("DemonTownBuildingMagicLaboratory",
-                                                                 &UICanvas::Instance().GetNode())
-            ->Show(MAGIC_LABORATORY);
+void OpenGolemUpgrade(FakeTransport& network, QXVantelManager&) {
+    constexpr int MAGIC_LABORATORY = 4;
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GoldItemId, PURSE);
+    network.Answer(GOLEM_URL, GOLEM_TO_LEVEL);
+    Templates::Instantiate<DemonTownBuildingMagicLaboratory>("DemonTownBuildingMagicLaboratory",
+                                                             &UICanvas::Instance().GetNode())
+        ->Show(MAGIC_LABORATORY);
+}
+
+const AwaitedSpend AWAITED_SPENDS[] = {
+    {"LabyrinthExpeditionSend",
+     OpenExpeditionSend,
+     "",
+     {},
+     "_uiButtonExpedition",
+     "/labyrinth/gate/expedition/start"},
+    {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
+    {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
+    {"MailReceiveOne", OpenMailbox, "", {}, "RecvBtn", "/client-mail/receive/list/v3"},
+    {"NicknameChange",
+     OpenNicknameChange,
+     "Ember9",
+     {"_buttonCheck", "_buttonChange"},
+     "first",
+     "/nickname/change"},
+    {"GolemUpgrade", OpenGolemUpgrade, "", {}, "enterButton", "/magic-lab/golem/upgrade"},
+    {"OrbEnchant", OpenOrbEnchant, "", {"_buttonUpgrade"}, "first", "/enchant"},
+    {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
+    {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
+    {"OrbBoxOpening", OpenOrbBox, "", {}, "_buttonUse", "/open/box/"},
+    {"PresetChange", OpenPresetChange, "", {}, "_buttonChange", "/preset/7/equip"},
+    {"PresetRename", OpenPresetRename, "", {}, "_buttonSave", "/preset/7/name"},
+    {"DemonSettingSave", OpenDemonSettingDetail, "", {}, "_buttonSave", "/preset/7/demon/detail"},
+    {"AltarOffering", OpenAltarOffering, "", {"_buttonUpgrade"}, "first", "/hidden-temple/7/register/"},
+    {"MineDig", OpenMineWithPickaxes, "", {}, "_buttonBlcok", "/building/mining"},
+    {"AutoMining",
+     OpenMineWithPickaxes,
+     "",
+     {"_buttonMining"},
+     "_buttonMiningButton",
+     "/building/auto-mining"},
+    {"ServerArenaPaidRefresh",
+     OpenServerArenaOpponents,
+     "",
+     {},
+     "_refreshButton",
+     "/server-arena/7/recommend/refresh"},
+    {"ServerArenaTicket",
+     OpenServerArenaOpponents,
+     "",
+     {"_ticketPurchase", "ConfirmBtn"},
+     "first",
+     "/server-arena/7/obtain/ticket"},
+    {"ServerArenaAdTicket",
+     OpenServerArenaAdTicket,
+     "",
+     {"_ticketPurchase"},
+     "ConfirmBtn",
+     "/server-arena/7/obtain/ticket"},
+};
+
+/// A second tap while the backend has not yet answered the first finds the screens locked, and sends
+/// nothing more.
+class InFlightTapTest : public SessionTest, public testing::WithParamInterface<AwaitedSpend> {
+protected:
+    InFlightTapTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        LoadShippedTables();
+        MakePopupManagers();
+        Step();
     }
 
-    const AwaitedSpend AWAITED_SPENDS[] = {
-        {"LabyrinthExpeditionSend",
-         OpenExpeditionSend,
-         "",
-         {},
-         "_uiButtonExpedition",
-         "/labyrinth/gate/expedition/start"},
-        {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
-        {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
-        {"MailReceiveOne", OpenMailbox, "", {}, "RecvBtn", "/client-mail/receive/list/v3"},
-        {"NicknameChange",
-         OpenNicknameChange,
-         "Ember9",
-         {"_buttonCheck", "_buttonChange"},
-         "first",
-         "/nickname/change"},
-        {"GolemUpgrade", OpenGolemUpgrade, "", {}, "enterButton", "/magic-lab/golem/upgrade"},
-        {"OrbEnchant", OpenOrbEnchant, "", {"_buttonUpgrade"}, "first", "/enchant"},
-        {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
-        {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
-        {"OrbBoxOpening", OpenOrbBox, "", {}, "_buttonUse", "/open/box/"},
-        {"PresetChange", OpenPresetChange, "", {}, "_buttonChange", "/preset/7/equip"},
-        {"PresetRename", OpenPresetRename, "", {}, "_buttonSave", "/preset/7/name"},
-        {"DemonSettingSave", OpenDemonSettingDetail, "", {}, "_buttonSave", "/preset/7/demon/detail"},
-        {"AltarOffering", OpenAltarOffering, "", {"_buttonUpgrade"}, "first", "/hidden-temple/7/register/"},
-        {"MineDig", OpenMineWithPickaxes, "", {}, "_buttonBlcok", "/building/mining"},
-        {"AutoMining",
-         OpenMineWithPickaxes,
-         "",
-         {"_buttonMining"},
-         "_buttonMiningButton",
-         "/building/auto-mining"},
-        {"ServerArenaPaidRefresh",
-         OpenServerArenaOpponents,
-         "",
-         {},
-         "_refreshButton",
-         "/server-arena/7/recommend/refresh"},
-        {"ServerArenaTicket",
-         OpenServerArenaOpponents,
-         "",
-         {"_ticketPurchase", "ConfirmBtn"},
-         "first",
-         "/server-arena/7/obtain/ticket"},
-        {"ServerArenaAdTicket",
-         OpenServerArenaAdTicket,
-         "",
-         {"_ticketPurchase"},
-         "ConfirmBtn",
-         "/server-arena/7/obtain/ticket"},
-    };
-
-    /// A second tap while the backend has not yet answered the first finds the screens locked, and sends
-    /// nothing more.
-    class InFlightTapTest : public SessionTest, public testing::WithParamInterface<AwaitedSpend> {
-    protected:
-        InFlightTapTest() {
-            vantel::VantelStaticData::Get().SetShared(SharedTables());
-            LoadShippedTables();
-            MakePopupManagers();
-            Step();
-        }
-
-        /// Null when none is shown.
-        static Node* Shown(std::string_view name) {
-            for (const RectTransform* rect :
-                 UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
-                if (rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy()) {
-                    return &rect->GetNode();
-                }
+    /// Null when none is shown.
+    static Node* Shown(std::string_view name) {
+        for (const RectTransform* rect :
+             UICanvas::Instance().GetNode().GetComponentsInChildren<RectTransform>()) {
+            if (rect->GetNode().Name() == name && rect->GetNode().ActiveInHierarchy()) {
+                return &rect->GetNode();
             }
-            return nullptr;
         }
+        return nullptr;
+    }
 
-        static Node& Named(std::string_view name) {
-            if (Node* node = Shown(name)) {
-                return *node;
-            }
-            throw InvalidOperationError(Format("No node called {0} is shown.", name));
+    static Node& Named(std::string_view name) {
+        if (Node* node = Shown(name)) {
+            return *node;
         }
+        throw InvalidOperationError(Format("No node called {0} is shown.", name));
+    }
 
-        /// At the place where the button was, should it have gone meanwhile.
-        void TapAt(Vector2 place) {
-            Input::InjectTap(place);
-            StepSeconds(0.5);
-        }
-
-        Ref<UserInfoManager> user = Make<UserInfoManager>();
-    };
-
-    TEST_P(InFlightTapTest, TheSecondTapSendsNothing) {
-        const AwaitedSpend& spend = GetParam();
-        spend.open(*network, session);
+    /// At the place where the button was, should it have gone meanwhile.
+    void TapAt(Vector2 place) {
+        Input::InjectTap(place);
         StepSeconds(0.5);
-        if (!spend.typed.empty()) {
-            Named("NicknameField").GetComponent<TextInput>()->SetText(spend.typed);
-        }
-        for (const std::string& name : spend.taps) {
-            TapAt(RectTransform::Of(Named(name)).WorldRect().Center());
-        }
-
-        network->Stall(spend.url);
-        const Vector2 button = RectTransform::Of(Named(spend.button)).WorldRect().Center();
-        TapAt(button);
-        EXPECT_TRUE(InputManager::IsLocked());
-        TapAt(button);
-        EXPECT_EQ(network->Sent(spend.url).size(), 1U);
     }
 
-    INSTANTIATE_TEST_SUITE_P(
-        , InFlightTapTest, testing::ValuesIn(AWAITED_SPENDS),
-        [](const testing::TestParamInfo<AwaitedSpend>& info) { return info.param.name; });
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_P(InFlightTapTest, TheSecondTapSendsNothing) {
+    const AwaitedSpend& spend = GetParam();
+    spend.open(*network, session);
+    StepSeconds(0.5);
+    if (!spend.typed.empty()) {
+        Named("NicknameField").GetComponent<TextInput>()->SetText(spend.typed);
+    }
+    for (const std::string& name : spend.taps) {
+        TapAt(RectTransform::Of(Named(name)).WorldRect().Center());
+    }
+
+    network->Stall(spend.url);
+    const Vector2 button = RectTransform::Of(Named(spend.button)).WorldRect().Center();
+    TapAt(button);
+    EXPECT_TRUE(InputManager::IsLocked());
+    TapAt(button);
+    EXPECT_EQ(network->Sent(spend.url).size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InFlightTapTest, testing::ValuesIn(AWAITED_SPENDS),
+                         [](const testing::TestParamInfo<AwaitedSpend>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ember

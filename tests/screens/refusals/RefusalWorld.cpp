@@ -160,61 +160,62 @@ void RefusalWorld::BuildTheMine(const Mine& mine) {
     });
     Player::DemonTown::Init(town);
     Give(backend::DemonTown::PICKAXE, Decimal(mine.pickaxes));
-    void RefusalWorld::BuildTheTown() {
-        constexpr int TIMBER = 20200;
-        constexpr int TIMBER_CAP = 200;
-        const int character = QXVantelManager::Instance().CharacterId();
-        vantel::ResponseGetMyDemonTown town;
-        Backend().Operate([character, &town](backend::Context& context) {
-            for (const int building : {0, 1, 4, 5}) {
-                context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, 1, 0)",
-                               {character, building});
-            }
-            context.db.Run("REPLACE INTO demon_town_stocks VALUES (?, ?, ?, ?, 0)",
-                           {character, TIMBER, TIMBER_CAP, context.now.Ticks()});
-            town = backend::DemonTown::Town(context, character);
-        });
-        // As the login would have loaded it.
-        Player::DemonTown::Init(town);
-    }
+}
 
-    void RefusalWorld::StartAResearch() {
-        constexpr int FIRST_NODE = 1;
-        BuildTheTown();
-        const int character = QXVantelManager::Instance().CharacterId();
-        Backend().Operate([character](backend::Context& context) {
-            context.db.Run("REPLACE INTO demon_town_researches VALUES (?, ?, 0, ?)",
-                           {character, FIRST_NODE, context.now.AddHours(1).Ticks()});
-        });
-    }
-
-    void RefusalWorld::SetTheGolem(int grade, int level, int usedMaterial) {
-        BuildTheTown();
-        const int character = QXVantelManager::Instance().CharacterId();
-        Backend().Operate([character, grade, level, usedMaterial](backend::Context& context) {
-            context.db.Run("REPLACE INTO demon_town_golems VALUES (?, ?, ?, ?, 0)",
-                           {character, grade, level, usedMaterial});
-        });
-    }
-
-    std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {
-        std::string records;
-        for (const LocalSaveDataType type : types) {
-            records += SaveCodec::Write(UserInfoManager::Instance().Records(), type) + "\n";
+void RefusalWorld::BuildTheTown() {
+    constexpr int TIMBER = 20200;
+    constexpr int TIMBER_CAP = 200;
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetMyDemonTown town;
+    Backend().Operate([character, &town](backend::Context& context) {
+        for (const int building : {0, 1, 4, 5}) {
+            context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, 1, 0)", {character, building});
         }
-        return records;
-    }
+        context.db.Run("REPLACE INTO demon_town_stocks VALUES (?, ?, ?, ?, 0)",
+                       {character, TIMBER, TIMBER_CAP, context.now.Ticks()});
+        town = backend::DemonTown::Town(context, character);
+    });
+    // As the login would have loaded it.
+    Player::DemonTown::Init(town);
+}
 
-    std::string RefusalWorld::LastNotice() {
-        const std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
-        if (notices.empty()) {
-            return "";
-        }
-        return Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
-    }
+void RefusalWorld::StartAResearch() {
+    constexpr int FIRST_NODE = 1;
+    BuildTheTown();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character](backend::Context& context) {
+        context.db.Run("REPLACE INTO demon_town_researches VALUES (?, ?, 0, ?)",
+                       {character, FIRST_NODE, context.now.AddHours(1).Ticks()});
+    });
+}
 
-    bool RefusalWorld::IsInputLocked() {
-        return InputManager::IsLocked();
+void RefusalWorld::SetTheGolem(int grade, int level, int usedMaterial) {
+    BuildTheTown();
+    const int character = QXVantelManager::Instance().CharacterId();
+    Backend().Operate([character, grade, level, usedMaterial](backend::Context& context) {
+        context.db.Run("REPLACE INTO demon_town_golems VALUES (?, ?, ?, ?, 0)",
+                       {character, grade, level, usedMaterial});
+    });
+}
+
+std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {
+    std::string records;
+    for (const LocalSaveDataType type : types) {
+        records += SaveCodec::Write(UserInfoManager::Instance().Records(), type) + "\n";
     }
+    return records;
+}
+
+std::string RefusalWorld::LastNotice() {
+    const std::vector<UINoticeDefault*> notices = Node::FindComponents<UINoticeDefault>();
+    if (notices.empty()) {
+        return "";
+    }
+    return Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
+}
+
+bool RefusalWorld::IsInputLocked() {
+    return InputManager::IsLocked();
+}
 
 }  // namespace ember
