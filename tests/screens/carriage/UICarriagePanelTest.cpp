@@ -196,7 +196,7 @@ TEST_F(UICarriagePanelTest, ABagAtItsLastStepRefusesToGrowAndALockedTabKeepsTheO
     UICarriagePanel& panel = Open(Tab::BEASTDEMON);
     Input::InjectTap(RectTransform::Of(*Named("_buttonBagExpansion")).WorldRect().Center());
     StepSeconds(0.5);
-    EXPECT_TRUE(IsTextShown("The orb bag is already at its largest."));
+    EXPECT_TRUE(IsTextShown("The bag is already at its largest."));
 
     vantel::ContentsLock locks = *shared->contentsLock;
     locks.carriage = false;
@@ -221,7 +221,7 @@ TEST_F(UICarriagePanelTest, CarriagesShowOwnedFirstAndTheInfoPopupRefusesAnUpgra
     popup->Open(owned, true, 1, panel.CarriageRows());
     StepSeconds(0.5);
     popup->OnClickUpgrade();
-    EXPECT_TRUE(IsTextShown("Not enough souls to grow it."));
+    EXPECT_TRUE(IsTextShown("Not enough copies to grow it."));
     popup->OnClickEquip();
     EXPECT_TRUE(IsTextShown("It is worn already."));
     EXPECT_TRUE(IsTextShown("It has no skill."));
