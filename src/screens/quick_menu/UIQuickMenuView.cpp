@@ -92,9 +92,8 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE,          CHEAT,    ShockTroop, CovenantofBlood,
-                                      BattleField,   CARRIAGE, COMMERCE,   HIDDEN_TEMPLE,
-                                      FRIEND_INVITE, PRESET,   DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE,     CHEAT,         ShockTroop, CovenantofBlood, BattleField,
+                                      COMMERCE, HIDDEN_TEMPLE, FRIEND_INVITE, PRESET,       DISCORD};
 
 const Entry* FindEntry(QuickMenuType type) {
     for (const Entry& entry : ENTRIES) {
@@ -250,9 +249,10 @@ bool UIQuickMenuView::IsListed(QuickMenuType type) {
     if (type != SLEEP_MODE && !MainEntries::QuickMenu(type)) {
         return false;
     }
-    // The souls join the grid once they open, so that the first hour's grid keeps its place.
-    if (type == SOUL) {
-        return Contents().CheckContentsActivate(ContentsLockType::SOUL, false);
+    // The souls and the carriages join the grid once they open, so that the first hour's grid keeps its place.
+    if (type == SOUL || type == CARRIAGE) {
+        return Contents().CheckContentsActivate(
+            type == SOUL ? ContentsLockType::SOUL : ContentsLockType::CARRIAGE, false);
     }
     return type != THANKS_GIVING_EVENT || !Contents().IsThanksGivingEventExpired();
 }
