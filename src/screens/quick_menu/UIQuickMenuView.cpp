@@ -92,8 +92,8 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE,     CHEAT,         ShockTroop, CovenantofBlood, BattleField,
-                                      COMMERCE, HIDDEN_TEMPLE, FRIEND_INVITE, PRESET,       DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE,     CHEAT,         ShockTroop,    CovenantofBlood, BattleField,
+                                      COMMERCE, HIDDEN_TEMPLE, FRIEND_INVITE, PRESET,          DISCORD};
 
 const Entry* FindEntry(QuickMenuType type) {
     for (const Entry& entry : ENTRIES) {
@@ -249,7 +249,8 @@ bool UIQuickMenuView::IsListed(QuickMenuType type) {
     if (type != SLEEP_MODE && !MainEntries::QuickMenu(type)) {
         return false;
     }
-    // The souls and the carriages join the grid once they open, so that the first hour's grid keeps its place.
+    // The souls and the carriages join the grid once they open, so that the first hour's grid keeps its
+    // place.
     if (type == SOUL || type == CARRIAGE) {
         return Contents().CheckContentsActivate(
             type == SOUL ? ContentsLockType::SOUL : ContentsLockType::CARRIAGE, false);

@@ -4,11 +4,13 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
+#include "screens/beast_demon/UIAwakeningReplacePopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/orbs/OrbActionPopups.h"
@@ -94,6 +96,16 @@ void OpenOrbBox(FakeTransport&, QXVantelManager&) {
     PushPanel<UIServerRandomBoxInfoPopUp>()->SetUI(ORB_BOX, 1, /*canUse=*/true);
 }
 
+constexpr const char* ONE_BEAST_DEMON =
+    R"({"beastDemon":[{"pkId":1,"beastDemonId":0,"beastDemonType":1,"grade":1}]})";
+
+void OpenBeastDemonAwakening(FakeTransport&, QXVantelManager&) {
+    UserInfoManager::Instance().Items().SetItem(GameVariables::BlueGemItemId, PURSE);
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(ONE_BEAST_DEMON), {});
+    UIManagedPanel::Get<UIAwakeningReplacePopup>()->Open(Player::BeastDemon::ObtainBeastDemons->front(),
+                                                         std::nullopt, 0, false, {});
+}
+
 constexpr const char* SERVER_ARENA_RECOMMEND_URL = "/server-arena/7/recommend";
 /// The day's free refreshes and ad tickets used up, the paid ones all left.
 constexpr const char* FREE_PART_OF_THE_DAY_SPENT = R"({"freeRefreshCount": 3, "freeRefreshCountLimit": 3,
@@ -120,6 +132,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
     {"OrbCrafting", OpenOrbCrafting, "", {"_buttonCrafting"}, "first", "/crafting"},
     {"OrbBagExpansion", OpenOrbBagExpansion, "", {}, "_buttonUpgrade", "/expand"},
     {"OrbBoxOpening", OpenOrbBox, "", {}, "_buttonUse", "/open/box/"},
+    {"BeastDemonAwakening", OpenBeastDemonAwakening, "", {}, "_buttonSummon", "/ability/awakening"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",

@@ -19,8 +19,8 @@
 #include "player/save/SaveCodec.h"
 #include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
-#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/rows/RuneRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/notices/TextNotice.h"
@@ -137,8 +137,9 @@ void RefusalWorld::GiveBeastDemon() {
     vantel::ResponseGetBeastDemonList held;
     Backend().Operate([character, &held](backend::Context& context) {
         const vantel::BeastDemonData& kind = context.Shared().beastDemonData[0];
-        context.db.Run("INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 1, 1, ?)",
-                       {character, kind.id, kind.grade});
+        context.db.Run(
+            "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 1, 1, ?)",
+            {character, kind.id, kind.grade});
         held = backend::BeastDemons::List(context, character);
     });
     Player::BeastDemon::Init(held, {});
