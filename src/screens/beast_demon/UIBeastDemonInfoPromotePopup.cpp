@@ -18,6 +18,7 @@
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -136,7 +137,8 @@ void UIBeastDemonInfoPromotePopup::SetBeastDemon(const Steps& steps) {
     ViewBeastDemonSlot& slot = *_mainSlot;
     slot.ImageIcon->SetSprite(ResourceManager::GetSprite(ResourceType::ATLAS_BEASTDEMON, cache.ResName()));
     CommonUI::SetGradeColor(&*slot.ImageGrade, cache.Grade());
-    slot.SetActiveEquip(cache.IsEquip()).SetStarGrade(cache.StarGrade()).SetActive(true);
+    slot.SetActiveEquip(cache.IsEquip()).SetStarGrade(-1).SetStarGrade(cache.StarGrade()).SetActive(true);
+    slot.RedDot->Show(false);
     if (!steps.IsLast()) {
         ShowStars(_leftStars, steps.current->StarGrade());
         ShowStars(_rightStars, steps.next->StarGrade());
