@@ -311,7 +311,7 @@ void UIBeastDemonInfoPopup::SetAwakeningEffect() {
         const int needed = j < awakening->extraSlotStarGrades.size() ? awakening->extraSlotStarGrades[j] : 0;
         view.SetEmpty(element).SetTextOpenCondition(Localization::Dev(OPENS_AT_STARS_TEXT, needed + 1));
         if (cache->StarGrade() < needed) {
-            view.SetTextName("").SetActiveLock(true);
+            view.SetTextStatName("").SetActiveLock(true);
         }
         ShowAwakenedAbility(view, element, true, static_cast<int>(j));
     }

@@ -22,7 +22,7 @@ constexpr TextId PROMOTED_TEXT{22400};
 constexpr TextId CRAFTED_TEXT{9481};
 constexpr TextId REPLACED_TEXT{31883};
 constexpr TextId EQUIP_SLOTS_TEXT{31834};
-constexpr const char* COUNT_FORMAT = "N0";
+constexpr const char* COUNT_FORMAT = "{0:N0}";
 
 using Player::BeastDemon;
 

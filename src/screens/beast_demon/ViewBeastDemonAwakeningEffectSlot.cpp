@@ -27,7 +27,7 @@ using Player::BeastDemon;
 REGISTER_COMPONENT(ViewBeastDemonAwakeningEffectSlot);
 
 void ViewBeastDemonAwakeningEffectSlot::Bind(Bindings& b) {
-    b("_imageElement", _imageElement);
+    b("ImageElementIcon", ImageElementIcon);
     b("_imageGrade", _imageGrade);
     b("_textName", _textName);
     b("_textValue", _textValue);
@@ -36,12 +36,14 @@ void ViewBeastDemonAwakeningEffectSlot::Bind(Bindings& b) {
     b.Handler("OnClickDetail", &ViewBeastDemonAwakeningEffectSlot::OnClickDetail);
 }
 
-ViewBeastDemonAwakeningEffectSlot& ViewBeastDemonAwakeningEffectSlot::SetTextName(const std::string& text) {
+ViewBeastDemonAwakeningEffectSlot& ViewBeastDemonAwakeningEffectSlot::SetTextStatName(
+    const std::string& text) {
     _textName->SetText(text);
     return *this;
 }
 
-ViewBeastDemonAwakeningEffectSlot& ViewBeastDemonAwakeningEffectSlot::SetTextValue(const std::string& text) {
+ViewBeastDemonAwakeningEffectSlot& ViewBeastDemonAwakeningEffectSlot::SetTextStatValue(
+    const std::string& text) {
     _textValue->SetText(text);
     return *this;
 }
@@ -98,9 +100,9 @@ std::string ViewBeastDemonAwakeningEffectSlot::GetElementIconResName(int element
 }
 
 ViewBeastDemonAwakeningEffectSlot& ViewBeastDemonAwakeningEffectSlot::SetElementIconImage(int elementType) {
-    _imageElement->SetActive(elementType >= 0);
+    ImageElementIcon->SetActive(elementType >= 0);
     if (elementType >= 0) {
-        _imageElement->SetSprite(
+        ImageElementIcon->SetSprite(
             ResourceManager::GetSprite(ResourceType::ATLAS_PUBLIC, GetElementIconResName(elementType)));
     }
     return *this;
@@ -108,8 +110,8 @@ ViewBeastDemonAwakeningEffectSlot& ViewBeastDemonAwakeningEffectSlot::SetElement
 
 ViewBeastDemonAwakeningEffectSlot& ViewBeastDemonAwakeningEffectSlot::SetEmpty(int elementType) {
     return SetElementIconImage(elementType)
-        .SetTextName(Localization::Dev(NOT_AWAKENED_TEXT))
-        .SetTextValue("")
+        .SetTextStatName(Localization::Dev(NOT_AWAKENED_TEXT))
+        .SetTextStatValue("")
         .SetTextOpenCondition("")
         .SetActiveLock(false)
         .SetActive(true)
@@ -134,8 +136,8 @@ bool ViewBeastDemonAwakeningEffectSlot::ShowAbility(
     if (!effect) {
         return false;
     }
-    SetTextName(effect->Name)
-        .SetTextValue(BeastDemonAwakening::ValueText(types[index], ability->effectValue))
+    SetTextStatName(effect->Name)
+        .SetTextStatValue(BeastDemonAwakening::ValueText(types[index], ability->effectValue))
         .SetActiveLock(false)
         .SetGrade(ability->grade);
     return true;

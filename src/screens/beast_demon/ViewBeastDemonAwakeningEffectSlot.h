@@ -22,8 +22,8 @@ class ViewBeastDemonAwakeningEffectSlot : public Component {
 public:
     using OnClick = std::function<void()>;
 
-    ViewBeastDemonAwakeningEffectSlot& SetTextName(const std::string& text);
-    ViewBeastDemonAwakeningEffectSlot& SetTextValue(const std::string& text);
+    ViewBeastDemonAwakeningEffectSlot& SetTextStatName(const std::string& text);
+    ViewBeastDemonAwakeningEffectSlot& SetTextStatValue(const std::string& text);
     ViewBeastDemonAwakeningEffectSlot& SetTextOpenCondition(const std::string& text);
     ViewBeastDemonAwakeningEffectSlot& SetActiveLock(bool flag);
     ViewBeastDemonAwakeningEffectSlot& SetActive(bool flag);
@@ -39,7 +39,7 @@ public:
     bool ShowAbility(const std::optional<vantel::BeastDemonawAkeningAbilityDto>& ability, int elementType);
     void OnClickDetail();
 
-    Image& ImageElement() const { return *_imageElement; }
+    Ref<Image> ImageElementIcon;
     bool IsLockShown() const;
     bool HasDetailAction() const { return static_cast<bool>(_onClickDetail); }
 
@@ -48,7 +48,6 @@ public:
     void Bind(Bindings& b) override;
 
 private:
-    Ref<Image> _imageElement;
     Ref<Image> _imageGrade;
     Ref<Text> _textName;
     Ref<Text> _textValue;

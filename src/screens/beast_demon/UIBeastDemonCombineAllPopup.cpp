@@ -1,4 +1,4 @@
-#include "screens/beast_demon/UIBeastDemonCombinePopups.h"
+#include "screens/beast_demon/UIBeastDemonCombineAllPopup.h"
 
 #include <algorithm>
 
@@ -26,8 +26,6 @@ constexpr TextId COMBINE_CONFIRM_TEXT{31909};
 constexpr TextId RESULT_TITLE_TEXT{9481};
 constexpr TextId RESULT_DESC_TEXT{31913};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
-/// The table's rows show a count only for a material taken more than once.
-constexpr int SHOWN_COUNT_FROM = 2;
 
 using Player::BeastDemon;
 using Player::BeastDemonCache;
@@ -79,9 +77,7 @@ const vantel::BeastDemonPromoteData* PromoteRowOf(int id) {
 }  // namespace
 
 REGISTER_COMPONENT(ViewBeastDemonCombineListSlot);
-REGISTER_COMPONENT(ViewBeastDemonCombineTreeListSlot);
 REGISTER_COMPONENT(UIBeastDemonCombineAllPopup);
-REGISTER_COMPONENT(UIBeastDemonCombineTreeLIstPopup);
 
 void ViewBeastDemonCombineListSlot::Bind(Bindings& b) {
     b("ViewBeastDemonSlotMaterials", ViewBeastDemonSlotMaterials);
@@ -89,17 +85,6 @@ void ViewBeastDemonCombineListSlot::Bind(Bindings& b) {
 }
 
 ViewBeastDemonCombineListSlot& ViewBeastDemonCombineListSlot::SetActive(bool flag) {
-    GetNode().SetActive(flag);
-    return *this;
-}
-
-void ViewBeastDemonCombineTreeListSlot::Bind(Bindings& b) {
-    b("ViewBeastDemonSlotLeft", ViewBeastDemonSlotLeft);
-    b("ViewBeastDemonSlotRight", ViewBeastDemonSlotRight);
-    b("ViewBeastDemonSlotResult", ViewBeastDemonSlotResult);
-}
-
-ViewBeastDemonCombineTreeListSlot& ViewBeastDemonCombineTreeListSlot::SetActive(bool flag) {
     GetNode().SetActive(flag);
     return *this;
 }
@@ -231,60 +216,6 @@ Task<> UIBeastDemonCombineAllPopup::CombineRoutine(std::vector<vantel::PromoteMa
     if (Ref<UIBeastDemonPromotePanel> panel = UIManagedPanel::Get<UIBeastDemonPromotePanel>()) {
         panel->OnTabBtnClick(static_cast<int>(panel->CurTabType()));
     }
-}
-
-// The combination table
-
-void UIBeastDemonCombineTreeLIstPopup::Bind(Bindings& b) {
-    UIManagedPanel::Bind(b);
-    b("_listView", _listView);
-}
-
-void UIBeastDemonCombineTreeLIstPopup::Init() {
-    if (_isInitialized) {
-        return;
-    }
-    _isInitialized = true;
-    _listView->Init<ViewBeastDemonCombineTreeListSlot>(
-        this, &UIBeastDemonCombineTreeLIstPopup::OnUpdateBeastDemonList,
-        &UIBeastDemonCombineTreeLIstPopup::OnGetBeastDemonCount);
-    _listView->Refresh(true);
-}
-
-void UIBeastDemonCombineTreeLIstPopup::Open() {
-    Init();
-    UIPanelStackManager::Instance().PushPanel(this);
-    SetUI();
-}
-
-void UIBeastDemonCombineTreeLIstPopup::RefreshUI(bool reset) {
-    _listView->Refresh(reset);
-}
-
-int UIBeastDemonCombineTreeLIstPopup::OnGetBeastDemonCount() const {
-    return static_cast<int>(BeastDemon::BeastDemonPromoteCaches->size());
-}
-
-void UIBeastDemonCombineTreeLIstPopup::OnUpdateBeastDemonList(int index,
-                                                              ViewBeastDemonCombineTreeListSlot& row) {
-    const BeastDemonPromoteCache& promotion =
-        *BeastDemon::BeastDemonPromoteCaches->at(static_cast<size_t>(index));
-    const std::vector<int>& amounts = promotion.PromotionMaterialAmounts();
-    const std::vector<int>& stars = promotion.PromotionMaterialStarGrades();
-    const std::vector<int>& grades = promotion.PromotionMaterialGrades();
-    const std::vector<Ref<ViewBeastDemonSlot>> sides{row.ViewBeastDemonSlotLeft, row.ViewBeastDemonSlotRight};
-    for (size_t entry = 0; entry < sides.size(); ++entry) {
-        ViewBeastDemonSlot& view = *sides[entry];
-        // A row with fewer material entries leaves that side empty.
-        if (entry >= amounts.size() || entry >= stars.size() || entry >= grades.size()) {
-            view.SetActive(false);
-            continue;
-        }
-        BeastDemonMaterials::DrawEmpty(view, grades[entry], stars[entry]);
-        view.SetTextCount(amounts[entry] >= SHOWN_COUNT_FROM ? Format("X{0}", amounts[entry]) : "");
-    }
-    BeastDemonMaterials::DrawEmpty(*row.ViewBeastDemonSlotResult, promotion.Grade(), promotion.StarGrade());
-    row.SetActive(true);
 }
 
 }  // namespace ember

@@ -28,18 +28,6 @@ public:
     void Bind(Bindings& b) override;
 };
 
-/// One promotion of the combination table: its two kinds of material and what they make.
-class ViewBeastDemonCombineTreeListSlot : public Component {
-public:
-    ViewBeastDemonCombineTreeListSlot& SetActive(bool flag);
-
-    Ref<ViewBeastDemonSlot> ViewBeastDemonSlotLeft;
-    Ref<ViewBeastDemonSlot> ViewBeastDemonSlotRight;
-    Ref<ViewBeastDemonSlot> ViewBeastDemonSlotResult;
-
-    void Bind(Bindings& b) override;
-};
-
 namespace BeastDemonCombine {
 
 /// Every grade promotion that the candidates allow at once, each beast demon in one set at most, the sets of
@@ -74,24 +62,6 @@ private:
     Ref<Node> _goEmpty;
 
     std::vector<vantel::PromoteMaterialData> _bulkPromoteMaterials;
-    bool _isInitialized = false;
-};
-
-/// Which two kinds of material make which result, for every promotion.
-class UIBeastDemonCombineTreeLIstPopup : public UIManagedPanel {
-public:
-    void Open();
-    void SetUI() { RefreshUI(false); }
-    void RefreshUI(bool reset);
-    int OnGetBeastDemonCount() const;
-
-    void Bind(Bindings& b) override;
-
-private:
-    void Init();
-    void OnUpdateBeastDemonList(int index, ViewBeastDemonCombineTreeListSlot& row);
-
-    Ref<UIReuseScrollView> _listView;
     bool _isInitialized = false;
 };
 
