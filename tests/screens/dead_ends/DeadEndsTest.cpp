@@ -57,6 +57,14 @@ const std::vector<ScreenGroup> GROUPS = {
     {"map", {{"adventure map", {"tap AdventureMapBtn/button"}}}},
 };
 
+/// The carriages and beast demons, which open later in the second hour, for a player who holds beast demons.
+const ScreenGroup CARRIAGE_GROUP = {"carriage",
+                                    {
+                                        {"carriages", {"tap tabMenu", "tap text=Carriage"}},
+                                        {"beast demons",
+                                         {"tap tabMenu", "tap text=Carriage", "tap \"text=Beast Demons\""}},
+                                    }};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* ALREADY_SO = "it chooses what is already chosen";
 constexpr const char* COUNT_AT_BOUND =
@@ -135,7 +143,9 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
 
 enum class Player {
     NEW,
-    LATE
+    LATE,
+    /// Of the second hour, with ten beast demon summon tickets.
+    RIDER
 };
 
 struct WalkCase {
@@ -143,7 +153,8 @@ struct WalkCase {
     const ScreenGroup* group;
 
     [[nodiscard]] std::string Name() const {
-        return fmt::format("{}_{}", player == Player::NEW ? "new" : "late", group->name);
+        constexpr const char* NAMES[] = {"new", "late", "rider"};
+        return fmt::format("{}_{}", NAMES[static_cast<int>(player)], group->name);
     }
     friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name(); }
 };
@@ -159,6 +170,7 @@ std::vector<WalkCase> AllCases() {
             cases.push_back({player, &group});
         }
     }
+    cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
     return cases;
 }
 
@@ -184,8 +196,9 @@ std::string Outcome(const TapVerdict& tap, bool isDead) {
 class DeadEndsTest : public testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
-        if (GetParam().player == Player::LATE) {
-            world.Run("load tests/late_player.json");
+        if (GetParam().player != Player::NEW) {
+            world.Run(GetParam().player == Player::LATE ? "load tests/late_player.json"
+                                                        : "load tests/second_hour_beast_demons.json");
             world.Run("restart");
             world.Run("enter");
             world.Run("wait 1");
