@@ -15,6 +15,7 @@
 #include "player/ports/CompanionModels.h"
 #include "player/ports/CompanionScreens.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/beast_demon/BeastDemonEffectRows.h"
 #include "screens/beast_demon/BeastDemonNeighbours.h"
 #include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"
 #include "screens/carriage/UICarriagePanel.h"
@@ -192,18 +193,7 @@ void UIBeastDemonInfoPopup::SetSlot(const BeastDemonCache& cache) {
 
 void UIBeastDemonInfoPopup::SetEffect(const Player::BeastDemonUpgradeCache& current,
                                       const Player::BeastDemonUpgradeCache& next) {
-    const std::vector<vantel::SoulEffectType>& types = current.EquipEffecttTypes();
-    const std::vector<float>& values = current.EquipEffecttValues();
-    const std::vector<float>& nextValues = next.EquipEffecttValues();
-    std::vector<EffectRow> rows;
-    for (size_t i = 0; i < types.size(); ++i) {
-        const BeastDemon::SoulEffectCache& effect = BeastDemon::GetSoulEffectCache(types[i]);
-        const float value = i < values.size() ? values[i] : 0.0f;
-        rows.push_back({.name = effect.Name,
-                        .format = effect.Format,
-                        .current = value,
-                        .next = i < nextValues.size() ? nextValues[i] : value});
-    }
+    const std::vector<EffectRow> rows = BeastDemonEffectRows(current, next);
     ShowEffectRows(rows, _hasBeastDemon, _equipEffectViewBeastDemonEffectSlots, *_goEquipEffectEmptyText);
 
     const vantel::SoulSkillData* skill = current.SoulSkillData();
