@@ -33,7 +33,8 @@ constexpr int IN_PRESET = 8;
 constexpr int ONE_STAR = 9;
 
 constexpr const char* BEAST_DEMONS = R"([{"id": 0, "grade": 2, "beastDemonType": 1},
-                                         {"id": 1, "grade": 3, "beastDemonType": 1}])";
+                                         {"id": 1, "grade": 3, "beastDemonType": 1},
+                                         {"id": 2, "grade": 5, "beastDemonType": 1}])";
 /// Each grade's rows in star order: what makes its star grade 0, then one star grade more each.
 constexpr const char* PROMOTIONS = R"([
     {"id": 0, "grade": 2, "starGrade": 0, "promoteType": 0, "promotionMaterialGrades": [2],
@@ -147,6 +148,21 @@ TEST_F(UIBeastDemonPromotePanelTest, APromotionSendsTheFirstSlotApartAndARefusal
     EXPECT_FALSE(InputManager::IsLocked());
     EXPECT_EQ(panel.Listed().size(), 7u);
     EXPECT_THAT(panel.Slots().PkIds(), ElementsAre(-1, -1, -1));
+}
+
+TEST_F(UIBeastDemonPromotePanelTest, OnlyAHighestGradeBeastDemonWithoutStarsIsReplacedAndNoMoreThanAllowed) {
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(R"({"beastDemon":[
+        {"pkId":20,"beastDemonId":2,"beastDemonType":1,"grade":5,"starGrade":1},
+        {"pkId":21,"beastDemonId":2,"beastDemonType":1,"grade":5,"replaceCount":1}]})"),
+                             {});
+    UIBeastDemonPromotePanel& panel = OpenPanel();
+    panel.OnTabBtnClick(static_cast<int>(UIBeastDemonPromotePanel::TabType::Replace));
+    EXPECT_THAT(PkIds(panel.Listed()), ElementsAre(21));
+    panel.OnClickBeastDemon(0);
+    panel.OnClickReplace();
+    EXPECT_EQ(LastNotice(), "This beast demon cannot be replaced again.");
+    StepSeconds(0.3);
+    EXPECT_TRUE(Node::FindComponents<UIConfirmPopup>().empty());
 }
 
 TEST_F(UIBeastDemonPromotePanelTest, TheBulkPromotionOffersOnlyFreeBeastDemonsOnceEach) {
