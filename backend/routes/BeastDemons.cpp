@@ -558,14 +558,23 @@ BeastDemonDto Promote(Call& call, int promoteDataId, const std::vector<std::vect
     const int targetPk = lists[0][0];
     NameOnce(named, targetPk);
     const BeastDemonDto target = HeldWhole(call, call.characterId, targetPk);
-    if (target.grade != row->grade || target.starGrade != row->starGrade) {
+    // A row names what comes out: a grade promotion makes its grade at star grade 0, a star promotion the
+    // next star grade of the same grade.
+    const bool fits = type == PromoteType::Grade
+                          ? target.grade + 1 == row->grade
+                          : target.grade == row->grade && target.starGrade + 1 == row->starGrade;
+    if (!fits) {
         throw Refusal::ByRule("The beast demon does not fit the promotion");
     }
+    // The promoted one takes the first slot that fits it, as the game lays the slots out; the materials the
+    // others.
     std::vector<BeastDemonDto> materials;
     for (const int pkId : lists[1]) {
         materials.push_back(FreeMaterial(call, pkId, named));
     }
-    RequireMaterials(*row, materials);
+    std::vector<BeastDemonDto> filling{target};
+    filling.insert(filling.end(), materials.begin(), materials.end());
+    RequireMaterials(*row, filling);
     std::optional<int> kind = target.beastDemonId;
     if (type == PromoteType::Grade) {
         kind = DrawKindOfGrade(call, target.grade + 1, target.beastDemonId);

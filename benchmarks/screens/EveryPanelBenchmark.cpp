@@ -20,6 +20,9 @@
 #include "screens/aides/UIArtifactInfoPopup.h"
 #include "screens/aides/UIArtifactListPopup.h"
 #include "screens/awakening/CharacterAwakeScreens.h"
+#include "screens/beast_demon/UIBeastDemonAwakeningChancePopup.h"
+#include "screens/beast_demon/UIBeastDemonCombineAllPopup.h"
+#include "screens/beast_demon/UIBeastDemonCombineTreeLIstPopup.h"
 #include "screens/boss_dolls/BossDollAppearanceScreens.h"
 #include "screens/boss_dolls/BossDollSlotUpgrade.h"
 #include "screens/boss_raids/UIBossRaidAutoClearAllPopup.h"
@@ -27,6 +30,7 @@
 #include "screens/boss_raids/UIBossRaidResultPopup.h"
 #include "screens/boss_raids/UIRaidRankingInfoPopup.h"
 #include "screens/boss_raids/UIRaidRewardInfoPopup.h"
+#include "screens/carriage/CarriageNeighbours.h"
 #include "screens/chat/UIChatBlockSlots.h"
 #include "screens/chat/UIChatDetailPanel.h"
 #include "screens/collection/UICollectionPanel.h"
@@ -377,6 +381,13 @@ void AddLeadingPanels(std::vector<Entry>& entries) {
     entries.push_back({"dark powers", [] { PushPanel<UIDarkPowerPanel>(); }, PopPanel});
     entries.push_back({"mysteric powers", [] { PushPanel<UIMystericPowerPanel>(); }, PopPanel});
     AddCharacterGrowthPanels(entries);
+    entries.push_back({"beast demon promote", OpenBeastDemonPromotePanel, PopPanel});
+    entries.push_back({"beast demon combine all",
+                       [] { UIManagedPanel::Get<UIBeastDemonCombineAllPopup>()->Open(); }, PopPanel});
+    entries.push_back({"beast demon combinations",
+                       [] { UIManagedPanel::Get<UIBeastDemonCombineTreeLIstPopup>()->Open(); }, PopPanel});
+    entries.push_back({"beast demon awakening chances",
+                       [] { UIManagedPanel::Get<UIBeastDemonAwakeningChancePopup>()->Open(); }, PopPanel});
     entries.push_back({"training reward", [] { OpenTutorialRewardPanel(false, {}); }, PopPanel});
     entries.push_back({"completion offer", [] { OpenTutorialRewardPanel(true, {}); }, PopPanel});
     entries.push_back({"review request", [] { PushPanel<UIReviewPopup>(); }, PopPanel});

@@ -42,10 +42,10 @@ protected:
                                              {"id": 1, "beastDemonId": 0, "starGrade": 1}])");
         Publish("beastDemonSummonData", R"([{"beastDemonId": 0, "rate": 1}])");
         Publish("beastDemonPromoteData", R"([
-            {"id": 0, "grade": 1, "starGrade": 0, "promoteType": 0, "promotionMaterialGrades": [1],
-             "promotionMaterialStarGrades": [0], "promotionMaterialAmounts": [1]},
-            {"id": 1, "grade": 1, "starGrade": 0, "promoteType": 1, "promotionMaterialGrades": [1],
-             "promotionMaterialStarGrades": [0], "promotionMaterialAmounts": [2]}])");
+            {"id": 0, "grade": 1, "starGrade": 1, "promoteType": 0, "promotionMaterialGrades": [1, 1],
+             "promotionMaterialStarGrades": [0, 0], "promotionMaterialAmounts": [1, 1]},
+            {"id": 1, "grade": 2, "starGrade": 0, "promoteType": 1, "promotionMaterialGrades": [1],
+             "promotionMaterialStarGrades": [0], "promotionMaterialAmounts": [3]}])");
         Publish("beastDemonReplaceData", R"([{"replaceCount": 0, "replaceCurrencyKey": 101,
                                               "replaceCurrencyAmount": 10}])");
         Publish("beastDemonPieceCraftData",

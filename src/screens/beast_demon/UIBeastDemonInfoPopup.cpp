@@ -15,6 +15,7 @@
 #include "player/ports/CompanionModels.h"
 #include "player/ports/CompanionScreens.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/beast_demon/BeastDemonEffectRows.h"
 #include "screens/beast_demon/BeastDemonNeighbours.h"
 #include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"
 #include "screens/carriage/UICarriagePanel.h"
@@ -45,25 +46,13 @@ constexpr TextId ALREADY_WORN_TEXT{12753};
 constexpr TextId WORN_TEXT{12754};
 constexpr TextId NOT_WORN_TEXT{12755};
 constexpr TextId TAKEN_OFF_TEXT{12756};
-constexpr TextId NOT_AWAKENED_TEXT{31727};
 constexpr TextId OPENS_AT_STARS_TEXT{31737};
 constexpr int NO_GRADE = 0;
-constexpr int FIRST_GRADE = 1;
 
 using Player::BeastDemon;
 using Player::BeastDemonCache;
 using Player::OrbCache;
 using Player::OrbEquipType;
-
-/// The value of an awakened ability, with a percent sign for a stat counted in percent.
-std::string AbilityValueText(vantel::SoulEffectType type, float value) {
-    bool percent = false;
-    if (IsDefined(type)) {
-        const std::optional<StatType> stat = TryParseEnum<StatType>(EnumName(type));
-        percent = stat && CommonUI::IsPercentStatType(*stat);
-    }
-    return Format(percent ? "+{0}%" : "+{0}", value);
-}
 
 }  // namespace
 
@@ -204,18 +193,7 @@ void UIBeastDemonInfoPopup::SetSlot(const BeastDemonCache& cache) {
 
 void UIBeastDemonInfoPopup::SetEffect(const Player::BeastDemonUpgradeCache& current,
                                       const Player::BeastDemonUpgradeCache& next) {
-    const std::vector<vantel::SoulEffectType>& types = current.EquipEffecttTypes();
-    const std::vector<float>& values = current.EquipEffecttValues();
-    const std::vector<float>& nextValues = next.EquipEffecttValues();
-    std::vector<EffectRow> rows;
-    for (size_t i = 0; i < types.size(); ++i) {
-        const BeastDemon::SoulEffectCache& effect = BeastDemon::GetSoulEffectCache(types[i]);
-        const float value = i < values.size() ? values[i] : 0.0f;
-        rows.push_back({.name = effect.Name,
-                        .format = effect.Format,
-                        .current = value,
-                        .next = i < nextValues.size() ? nextValues[i] : value});
-    }
+    const std::vector<EffectRow> rows = BeastDemonEffectRows(current, next);
     ShowEffectRows(rows, _hasBeastDemon, _equipEffectViewBeastDemonEffectSlots, *_goEquipEffectEmptyText);
 
     const vantel::SoulSkillData* skill = current.SoulSkillData();
@@ -312,31 +290,18 @@ void UIBeastDemonInfoPopup::SetAwakeningEffect() {
     }
     const size_t views = _viewBeastDemonAwakeningEffectSlots.size();
     for (size_t i = 0; i < awakening->slots.size() && i < views; ++i) {
-        ViewBeastDemonAwakeningEffectSlot& view = *_viewBeastDemonAwakeningEffectSlots[i];
         const int element = awakening->slots[i];
-        SetElementIconImage(view.ImageElement(), element);
-        view.SetTextName(Localization::Dev(NOT_AWAKENED_TEXT))
-            .SetTextValue("")
-            .SetTextOpenCondition("")
-            .SetActiveLock(false)
-            .SetActive(true)
-            .SetGrade(FIRST_GRADE);
-        ShowAwakenedAbility(view, element, false, static_cast<int>(i));
+        ShowAwakenedAbility(_viewBeastDemonAwakeningEffectSlots[i]->SetEmpty(element), element, false,
+                            static_cast<int>(i));
     }
     const size_t base = awakening->slots.size();
     for (size_t j = 0; j < awakening->extraSlots.size() && base + j < views; ++j) {
         ViewBeastDemonAwakeningEffectSlot& view = *_viewBeastDemonAwakeningEffectSlots[base + j];
         const int element = awakening->extraSlots[j];
         const int needed = j < awakening->extraSlotStarGrades.size() ? awakening->extraSlotStarGrades[j] : 0;
-        SetElementIconImage(view.ImageElement(), element);
-        view.SetTextName("")
-            .SetTextValue("")
-            .SetActiveLock(true)
-            .SetTextOpenCondition(Localization::Dev(OPENS_AT_STARS_TEXT, needed + 1))
-            .SetActive(true)
-            .SetGrade(FIRST_GRADE);
-        if (cache->StarGrade() >= needed) {
-            view.SetTextName(Localization::Dev(NOT_AWAKENED_TEXT)).SetActiveLock(false);
+        view.SetEmpty(element).SetTextOpenCondition(Localization::Dev(OPENS_AT_STARS_TEXT, needed + 1));
+        if (cache->StarGrade() < needed) {
+            view.SetTextStatName("").SetActiveLock(true);
         }
         ShowAwakenedAbility(view, element, true, static_cast<int>(j));
     }
@@ -345,52 +310,8 @@ void UIBeastDemonInfoPopup::SetAwakeningEffect() {
 void UIBeastDemonInfoPopup::ShowAwakenedAbility(ViewBeastDemonAwakeningEffectSlot& view, int elementType,
                                                 bool isExtraSlot, int slotNumber) const {
     const std::shared_ptr<BeastDemonCache> cache = Current();
-    const auto& slots = cache->AwakeningAbilitySlot();
-    const auto slot = std::ranges::find_if(slots, [&](const BeastDemonCache::AbilitySlot& entry) {
-        return entry.slotNumber == slotNumber && entry.isExtraSlot == isExtraSlot;
-    });
-    if (slot == slots.end() || !slot->equippedAbility || slot->equippedAbility->effectValue <= 0) {
-        return;
-    }
-    const vantel::BeastDemonawAkeningAbilityDto& ability = *slot->equippedAbility;
-    const auto* rows = BeastDemon::BeastDemonAwakeningEffectTypeMap->Find(elementType);
-    const size_t row = static_cast<size_t>(ability.grade - 1);
-    if (!rows || ability.grade < 1 || row >= rows->size()) {
-        return;
-    }
-    const std::vector<vantel::SoulEffectType>& types = (*rows)[row]->EffectTypes();
-    const auto index = static_cast<size_t>(ability.effectTypeIndex);
-    const auto* effect =
-        index < types.size() ? BeastDemon::BeastDemonEffectTypeMap->Find(types[index]) : nullptr;
-    if (ability.effectTypeIndex < 0 || !effect) {
-        return;
-    }
-    view.SetTextName(effect->Name)
-        .SetTextValue(AbilityValueText(types[index], ability.effectValue))
-        .SetActiveLock(false)
-        .SetGrade(ability.grade);
-}
-
-std::string UIBeastDemonInfoPopup::GetElementIconResName(int elementType) {
-    switch (elementType) {
-        case 0:
-            return "ui_icon_element_fire";
-        case 1:
-            return "ui_icon_element_earth";
-        case 2:
-            return "ui_icon_element_water";
-        case 3:
-            return "ui_icon_element_wind";
-        default:
-            return "";
-    }
-}
-
-void UIBeastDemonInfoPopup::SetElementIconImage(Image& image, int elementType) {
-    image.SetActive(elementType >= 0);
-    if (elementType >= 0) {
-        image.SetSprite(
-            ResourceManager::GetSprite(ResourceType::ATLAS_PUBLIC, GetElementIconResName(elementType)));
+    if (const auto* slot = BeastDemonAwakening::FindSlot(*cache, isExtraSlot, slotNumber)) {
+        view.ShowAbility(slot->equippedAbility, elementType);
     }
 }
 

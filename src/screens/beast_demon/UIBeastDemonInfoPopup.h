@@ -43,10 +43,6 @@ public:
     void OnClickEquip();
     void OnClickUnEquip();
 
-    static std::string GetElementIconResName(int elementType);
-    /// Hidden for a type below 0.
-    static void SetElementIconImage(Image& image, int elementType);
-
     int CurrentIndex() const { return _currentIndex; }
     bool IsOwnedShown() const { return _hasBeastDemon; }
 

@@ -13,6 +13,7 @@
 #include "player/models/orbs/Orb.h"
 #include "player/ports/CompanionScreens.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/beast_demon/BeastDemonEffectRows.h"
 #include "screens/beast_demon/UIBulkBeastDemonResultPopup.h"
 #include "screens/soul/CompanionSkillTexts.h"
 #include "screens/soul/CompanionSlotViews.h"
@@ -141,16 +142,8 @@ void UIBeastDemonPieceInfoPopup::RefreshUI() {
 }
 
 void UIBeastDemonPieceInfoPopup::SetEffect(const Player::BeastDemonUpgradeCache* upgrade) {
-    std::vector<EffectRow> rows;
-    if (upgrade) {
-        const std::vector<float>& values = upgrade->EquipEffecttValues();
-        const std::vector<vantel::SoulEffectType>& types = upgrade->EquipEffecttTypes();
-        for (size_t i = 0; i < types.size(); ++i) {
-            const BeastDemon::SoulEffectCache& effect = BeastDemon::GetSoulEffectCache(types[i]);
-            const float value = i < values.size() ? values[i] : 0.0f;
-            rows.push_back({.name = effect.Name, .format = effect.Format, .current = value, .next = value});
-        }
-    }
+    const std::vector<EffectRow> rows =
+        upgrade ? BeastDemonEffectRows(*upgrade, *upgrade) : std::vector<EffectRow>{};
     ShowEffectRows(rows, _hasBeastDemon, _equipEffectSlots, *_goEquipEffectEmptyText);
 
     const vantel::SoulSkillData* skill = upgrade ? upgrade->SoulSkillData() : nullptr;

@@ -9,6 +9,7 @@
 #include "engine/widgets/Text.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/beast_demon/BeastDemonEffectRows.h"
 #include "screens/soul/CompanionSlotViews.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -22,7 +23,7 @@ constexpr TextId PROMOTED_TEXT{22400};
 constexpr TextId CRAFTED_TEXT{9481};
 constexpr TextId REPLACED_TEXT{31883};
 constexpr TextId EQUIP_SLOTS_TEXT{31834};
-constexpr const char* COUNT_FORMAT = "N0";
+constexpr const char* COUNT_FORMAT = "{0:N0}";
 
 using Player::BeastDemon;
 
@@ -100,19 +101,14 @@ void UIBulkBeastDemonResultPopup::SetBeastDemonPromoteUI(const Player::BeastDemo
                 COUNT_FORMAT);
     slots.GetNode().SetActive(true);
 
-    const std::vector<vantel::SoulEffectType>& types = next.EquipEffecttTypes();
-    const std::vector<float>& values = current.EquipEffecttValues();
-    const std::vector<float>& nextValues = next.EquipEffecttValues();
-    for (size_t k = 0; k < types.size() && k + 1 < _viewSoulEffectSlots.size(); ++k) {
-        const BeastDemon::SoulEffectCache& effect = BeastDemon::GetSoulEffectCache(types[k]);
-        // A value the current star grade does not list counts as none yet.
-        const float value = k < values.size() ? values[k] : 0.0f;
-        const float nextValue = k < nextValues.size() ? nextValues[k] : value;
+    const std::vector<EffectRow> rows = BeastDemonEffectRows(current, next);
+    for (size_t k = 0; k < rows.size() && k + 1 < _viewSoulEffectSlots.size(); ++k) {
+        const EffectRow& effect = rows[k];
         ViewSoulEffectSlot& row = *_viewSoulEffectSlots[k + 1];
-        if (value < nextValue) {
-            row.SetUI(effect.Name, value, nextValue, effect.Format);
+        if (effect.current < effect.next) {
+            row.SetUI(effect.name, effect.current, effect.next, effect.format);
         } else {
-            row.SetUI(effect.Name, value, effect.Format);
+            row.SetUI(effect.name, effect.current, effect.format);
         }
         row.GetNode().SetActive(true);
     }

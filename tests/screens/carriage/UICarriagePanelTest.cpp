@@ -10,6 +10,7 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/stages/StageRules.h"
 #include "screens/carriage/UICarriageInfoPopup.h"
 #include "screens/carriage/UICarriagePanel.h"
 #include "screens/soul/CompanionSlotViews.h"
@@ -26,6 +27,8 @@ namespace {
 
 using testing::ElementsAre;
 using Tab = UICarriagePanel::TabType;
+
+constexpr int64_t FOURTH_LAND_FIRST_STAGE = 10040010;
 
 constexpr int OWNED_CARRIAGE = 1;
 constexpr int SPARE_CARRIAGE = 2;
@@ -62,6 +65,8 @@ protected:
         locks.carriage = false;
         locks.beastDemon = false;
         user->Contents().SetContentsLockData(locks);
+        // Both open at the fourth land's first stage.
+        user->Stages().SetLastAdventureStageId(FOURTH_LAND_FIRST_STAGE);
         Player::Carriage::Init(Json::Parse<vantel::ResponseGetCarriageList>(
             R"({"carriages":[{"carriageId":1,"level":0,"count":0},{"carriageId":2,"level":0,"count":4}],
                 "equippedCarriage":{"carriageId":1}})"));
@@ -196,7 +201,7 @@ TEST_F(UICarriagePanelTest, ABagAtItsLastStepRefusesToGrowAndALockedTabKeepsTheO
     UICarriagePanel& panel = Open(Tab::BEASTDEMON);
     Input::InjectTap(RectTransform::Of(*Named("_buttonBagExpansion")).WorldRect().Center());
     StepSeconds(0.5);
-    EXPECT_TRUE(IsTextShown("The orb bag is already at its largest."));
+    EXPECT_TRUE(IsTextShown("The bag is already at its largest."));
 
     vantel::ContentsLock locks = *shared->contentsLock;
     locks.carriage = false;
@@ -221,7 +226,7 @@ TEST_F(UICarriagePanelTest, CarriagesShowOwnedFirstAndTheInfoPopupRefusesAnUpgra
     popup->Open(owned, true, 1, panel.CarriageRows());
     StepSeconds(0.5);
     popup->OnClickUpgrade();
-    EXPECT_TRUE(IsTextShown("Not enough souls to grow it."));
+    EXPECT_TRUE(IsTextShown("Not enough copies to grow it."));
     popup->OnClickEquip();
     EXPECT_TRUE(IsTextShown("It is worn already."));
     EXPECT_TRUE(IsTextShown("It has no skill."));

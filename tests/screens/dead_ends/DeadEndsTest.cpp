@@ -57,6 +57,14 @@ const std::vector<ScreenGroup> GROUPS = {
     {"map", {{"adventure map", {"tap AdventureMapBtn/button"}}}},
 };
 
+/// The carriages and beast demons, which open later in the second hour, for a player who holds beast demons.
+const ScreenGroup CARRIAGE_GROUP = {
+    "carriage",
+    {
+        {"carriages", {"tap tabMenu", "tap text=Carriage"}},
+        {"beast demons", {"tap tabMenu", "tap text=Carriage", "tap \"text=Beast Demons\""}},
+    }};
+
 constexpr const char* SHOWN_FOR_ITSELF = "it shows what the popup is about, and its screen gives it no tap";
 constexpr const char* ALREADY_SO = "it chooses what is already chosen";
 constexpr const char* COUNT_AT_BOUND =
@@ -84,6 +92,25 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIEgoInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
     {"UIOrbInfoPopup/Row/_selectOrbSlot", SHOWN_FOR_ITSELF},
     {"UIServerRandomBoxInfoPopUp/Row/_itemSlot", SHOWN_FOR_ITSELF},
+    {"UICarriageInfoPopup/Row/Box/_selectSlot", SHOWN_FOR_ITSELF},
+    {"UIBeastDemonInfoPopup/Row/Box/_selectBeastDemonSlot", SHOWN_FOR_ITSELF},
+    {"UIBeastDemonInfoPromotePopup/Row/Box/_mainSlot", SHOWN_FOR_ITSELF},
+    {"UIBeastDemonInfoPromotePopup/materials/ViewBeastDemonSlot",
+     "a slot shows what it asks for or holds; its beast demon is chosen and freed in the list below"},
+    {"ViewBeastDemonSummonChanceSlot/cards/ViewBeastDemonSlot", "the chances show each kind with no tap"},
+    {"ViewBeastDemonCombineTreeListSlot/ViewBeastDemonSlotLeft", "the combination table only describes"},
+    {"ViewBeastDemonCombineTreeListSlot/ViewBeastDemonSlotRight", "the combination table only describes"},
+    {"ViewBeastDemonCombineTreeListSlot/ViewBeastDemonSlotResult", "the combination table only describes"},
+    {"UIBeastDemonInfoPopup/body/scrollContent/awakenings/ViewBeastDemonAwakeningEffectSlot",
+     "the slots are drawn with no tap; the awakening button opens them"},
+    {"UIBeastDemonInfoPopup/body/scrollContent/orbs/ViewOrbSlot",
+     "a socket beyond the beast demon's orb count is drawn closed"},
+    {"_slotListView/scrollContent/ViewBeastDemonAwakeningEffectSlot",
+     "a locked slot says the stars that open it"},
+    {"UIBeastDemonInfoPopup/Row/rightBtn",
+     "the next beast demon may be another of the same kind, drawn alike"},
+    {"UIBeastDemonAwakeningPanel/windowArea/windowBody/Stack/Row/rightBtn",
+     "the next beast demon may be another of the same kind, drawn alike"},
     {"UIDemonPowerLevelInfoPopup/Row/Column/_currentSlot",
      "the level that the companion has is drawn with no tap"},
     {"UIDemonPowerLevelInfoPopup/Row/Column/_nextSlot", "the level chosen to look at is drawn with no tap"},
@@ -135,7 +162,9 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
 
 enum class Player {
     NEW,
-    LATE
+    LATE,
+    /// Of the second hour, with ten beast demon summon tickets.
+    RIDER
 };
 
 struct WalkCase {
@@ -143,7 +172,8 @@ struct WalkCase {
     const ScreenGroup* group;
 
     [[nodiscard]] std::string Name() const {
-        return fmt::format("{}_{}", player == Player::NEW ? "new" : "late", group->name);
+        constexpr const char* NAMES[] = {"new", "late", "rider"};
+        return fmt::format("{}_{}", NAMES[static_cast<int>(player)], group->name);
     }
     friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name(); }
 };
@@ -159,6 +189,7 @@ std::vector<WalkCase> AllCases() {
             cases.push_back({player, &group});
         }
     }
+    cases.push_back({Player::RIDER, &CARRIAGE_GROUP});
     return cases;
 }
 
@@ -184,8 +215,9 @@ std::string Outcome(const TapVerdict& tap, bool isDead) {
 class DeadEndsTest : public testing::TestWithParam<WalkCase> {
 protected:
     void SetUp() override {
-        if (GetParam().player == Player::LATE) {
-            world.Run("load tests/late_player.json");
+        if (GetParam().player != Player::NEW) {
+            world.Run(GetParam().player == Player::LATE ? "load tests/late_player.json"
+                                                        : "load tests/second_hour_beast_demons.json");
             world.Run("restart");
             world.Run("enter");
             world.Run("wait 1");

@@ -119,7 +119,7 @@ TEST_F(UIOrbPanelTest, ABagAtItsLargestIsNotExpanded) {
     *Player::BagExpansion::IsMax = true;
     Tap("_buttonBagExpansion");
     Step();
-    EXPECT_TRUE(IsTextShown("The orb bag is already at its largest."));
+    EXPECT_TRUE(IsTextShown("The bag is already at its largest."));
 }
 
 TEST_F(UIOrbPanelTest, TappingANewOrbClearsItsRedDotAndItsPlaceInTheNewList) {

@@ -285,6 +285,19 @@ void BuildTheTownWithGold() {
     RefusalWorld::Give(GameVariables::GoldItemId, TWO_SPENDS);
 }
 
+/// Beast demon summon tickets for two draws of five.
+void OpenBeastDemonsWithTickets() {
+    constexpr int64_t SUMMON_TICKET = 20231;
+    GrowthSetUps::OpenTheBeastDemons();
+    RefusalWorld::GiveCounted(SUMMON_TICKET, 10);
+}
+
+/// A beast demon held, and blue gems for two awakenings.
+void GiveABeastDemonWithAPurse() {
+    GrowthSetUps::GiveABeastDemon();
+    RefusalWorld::GiveCounted(GameVariables::BlueGemItemId, PURSE);
+}
+
 /// A spend behind a button that a quick player may tap twice: what the player holds, the steps up to the
 /// button, and the button.
 struct TappedSpend {
@@ -565,6 +578,19 @@ const TappedSpend TAPPED_SPENDS[] = {
      BuildADeepMine,
      {"open UIDemonTownPanel", OPEN_THE_MINE, "tap DemonTownBuildingMine/_buttonMining"},
      "UIAutoMiningPopup/_buttonMiningButton",
+     {ITEM}},
+    {"BeastDemonSummon",
+     OpenBeastDemonsWithTickets,
+     {"tap text=Menu", "tap text=Carriage", "tap \"text=Beast Demons\"",
+      "tap UICarriagePanel/_buttonBeastDemonSummon"},
+     "UIBeastDemonSummonPanel/_summonFiveButton/_buttonSummon",
+     {ITEM}},
+    {"BeastDemonAwakening",
+     GiveABeastDemonWithAPurse,
+     {"tap text=Menu", "tap text=Carriage", "tap \"text=Beast Demons\"",
+      "tap UICarriagePanel/ViewBeastDemonSlot", "tap UIBeastDemonInfoPopup/_buttonAwakening",
+      "tap UIBeastDemonAwakeningPanel/ViewBeastDemonAwakeningEffectSlot"},
+     "UIAwakeningReplacePopup/_buttonAwakening/_buttonSummon",
      {ITEM}},
     {"OrbBoxOpening",
      HoldTwoOrbBoxes,

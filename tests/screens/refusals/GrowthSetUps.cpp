@@ -312,6 +312,20 @@ void OpenTheDemonTracks() {
     Reach(ContentsOpenType::EGO);
 }
 
+void OpenTheBeastDemons() {
+    Reach(ContentsOpenType::BEAST_DEMON);
+}
+
+void GiveACarriage() {
+    OpenTheBeastDemons();
+    RefusalWorld::GiveCarriage();
+}
+
+void GiveABeastDemon() {
+    OpenTheBeastDemons();
+    RefusalWorld::GiveBeastDemon();
+}
+
 void SpendTheSoulTowerTries() {
     Reach(ContentsOpenType::SOUL);
     RefusalWorld::SpendTheSoulTowerTries();

@@ -62,6 +62,12 @@ void OpenOrbsWithATrySpent();
 
 /// The souls, the demon wing and the demon ego open, no step of theirs taken yet.
 void OpenTheDemonTracks();
+/// The carriages and the beast demons open, with no beast demon held.
+void OpenTheBeastDemons();
+/// Those open, with the first carriage held and no copy of it to spare.
+void GiveACarriage();
+/// Those open, with one whole beast demon held.
+void GiveABeastDemon();
 /// The soul tower open with its first floor cleared, today's tries spent and no key held.
 void SpendTheSoulTowerTries();
 

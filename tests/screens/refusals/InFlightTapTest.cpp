@@ -7,6 +7,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/hidden_temple/HiddenTemple.h"
 #include "player/models/labyrinth/Labyrinth.h"
@@ -19,6 +20,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
+#include "screens/beast_demon/UIAwakeningReplacePopup.h"
 #include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
@@ -156,6 +158,16 @@ void OpenDemonSettingDetail(FakeTransport&, QXVantelManager&) {
                                                             Player::Preset::GetDemonSettingCacheById(0));
 }
 
+constexpr const char* ONE_BEAST_DEMON =
+    R"({"beastDemon":[{"pkId":1,"beastDemonId":0,"beastDemonType":1,"grade":1}]})";
+
+void OpenBeastDemonAwakening(FakeTransport&, QXVantelManager&) {
+    UserInfoManager::Instance().Items().SetItem(GameVariables::BlueGemItemId, PURSE);
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(ONE_BEAST_DEMON), {});
+    UIManagedPanel::Get<UIAwakeningReplacePopup>()->Open(Player::BeastDemon::ObtainBeastDemons->front(),
+                                                         std::nullopt, 0, false, {});
+}
+
 constexpr const char* SERVER_ARENA_RECOMMEND_URL = "/server-arena/7/recommend";
 /// The day's free refreshes and ad tickets used up, the paid ones all left.
 constexpr const char* FREE_PART_OF_THE_DAY_SPENT = R"({"freeRefreshCount": 3, "freeRefreshCountLimit": 3,
@@ -269,6 +281,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      {"_buttonMining"},
      "_buttonMiningButton",
      "/building/auto-mining"},
+    {"BeastDemonAwakening", OpenBeastDemonAwakening, "", {}, "_buttonSummon", "/ability/awakening"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",

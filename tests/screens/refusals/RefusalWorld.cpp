@@ -1,6 +1,8 @@
 #include "tests/screens/refusals/RefusalWorld.h"
 
 #include "backend/LocalBackend.h"
+#include "backend/routes/BeastDemons.h"
+#include "backend/routes/Carriages.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
@@ -12,6 +14,8 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/carriage/Carriage.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
@@ -19,6 +23,7 @@
 #include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/notices/TextNotice.h"
@@ -128,6 +133,29 @@ void RefusalWorld::GiveOrb(OrbTries tries) {
         held = backend::Orbs::List(context, character);
     });
     Player::Orb::Init(held);
+}
+
+void RefusalWorld::GiveBeastDemon() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetBeastDemonList held;
+    Backend().Operate([character, &held](backend::Context& context) {
+        const vantel::BeastDemonData& kind = context.Shared().beastDemonData[0];
+        context.db.Run(
+            "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 1, 1, ?)",
+            {character, kind.id, kind.grade});
+        held = backend::BeastDemons::List(context, character);
+    });
+    Player::BeastDemon::Init(held, {});
+}
+
+void RefusalWorld::GiveCarriage() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetCarriageList held;
+    Backend().Operate([character, &held](backend::Context& context) {
+        backend::Carriages::Grant(context, character, context.Shared().carriageData[0].id, 0);
+        held = backend::Carriages::List(context, character);
+    });
+    Player::Carriage::Init(held);
 }
 
 void RefusalWorld::SpendTheSoulTowerTries() {

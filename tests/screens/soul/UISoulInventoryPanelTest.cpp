@@ -277,7 +277,7 @@ TEST_F(UISoulInventoryPanelTest, AnUpgradeOrEquipThatCannotBeIsRefusedWithoutACa
     Info(panel, MAXED_SOUL).OnClickUpgrade();
     EXPECT_TRUE(IsTextShown("This look is at its last level."));
     Info(panel, SHORT_SOUL).OnClickUpgrade();
-    EXPECT_TRUE(IsTextShown("Not enough souls to grow it."));
+    EXPECT_TRUE(IsTextShown("Not enough copies to grow it."));
     Info(panel, HELD_SOUL).OnClickEquip();
     EXPECT_TRUE(IsTextShown("It is worn already."));
     StepSeconds(0.5);

@@ -155,10 +155,14 @@ void BeastDemon::UpdateBeastDemonList(
     *EquipBeastDemonCache = nullptr;
     BeastDemonPkIds->clear();
     for (const vantel::BeastDemonDto& record : serverData.beastDemon) {
+        // A record of a kind this build does not know is left out rather than stopping the whole load.
+        const vantel::BeastDemonData* row =
+            shared.beastDemonData.Find(&vantel::BeastDemonData::id, record.beastDemonId);
+        if (!row) {
+            continue;
+        }
         if (!ObtainBeastDemonPkIdMap->Find(record.pkId)) {
-            ObtainBeastDemonPkIdMap->Add(
-                record.pkId,
-                std::make_shared<BeastDemonCache>(shared.beastDemonData[record.beastDemonId], record));
+            ObtainBeastDemonPkIdMap->Add(record.pkId, std::make_shared<BeastDemonCache>(*row, record));
         }
         const std::shared_ptr<BeastDemonCache> owned = ObtainBeastDemonPkIdMap->At(record.pkId);
         owned->UpdateServerData(record);

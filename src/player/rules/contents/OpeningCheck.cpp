@@ -125,8 +125,6 @@ const vantel::ContentGate* PlainGateOf(ContentsLockType type) {
             return &*SharedData().worldBattleFieldConstData;
         case ALCHEMY:
             return &*SharedData().alchemyConstData;
-        case CARRIAGE:
-            return &*SharedData().carriageConstData;
         case DEMONTOWN_INVADE:
             return &*SharedData().demonTownInvadeConstData;
         default:
@@ -220,8 +218,6 @@ bool OpeningCheck::MeetsConditionsOf(ContentsLockType type) const {
             return state.Services().GetOption(OptionType::TURN_ON_SKILL_UI_LOCK) != 0;
         case SERVER_ARENA:
             return HasFinishedTraining() && HasOpened(Opening::SERVER_ARENA);
-        case BEAST_DEMON:
-            return PassesLevelFirst(*SharedData().beastDemonConstData);
         case FISHING_EVENT:
             return HasLevel(SharedData().fishingEventConstData->minLevel) && HasFinishedTraining();
         case BOSSDOLL_EXPAND_SLOT:
@@ -235,6 +231,10 @@ bool OpeningCheck::MeetsConditionsOf(ContentsLockType type) const {
             return IsOpenAtItsStage(*SharedData().wingConstData, Opening::WING);
         case EGO:
             return IsOpenAtItsStage(*SharedData().egoConstData, Opening::EGO);
+        case CARRIAGE:
+            return IsOpenAtItsStage(*SharedData().carriageConstData, Opening::CARRIAGE);
+        case BEAST_DEMON:
+            return IsOpenAtItsStage(*SharedData().beastDemonConstData, Opening::BEAST_DEMON);
         default:
             return true;
     }

@@ -92,6 +92,13 @@ TEST_F(BeastDemonTest, TheCatalogueLeavesLockedRowsOutAndAPieceKindCarriesItsCou
     EXPECT_EQ(BeastDemon::BeastDemonGradeMap->At(1).size(), 1u);
 }
 
+TEST_F(BeastDemonTest, ARecordOfAnUnknownKindIsLeftOutAndTheRestLoads) {
+    Load({Whole(1), R"({"pkId":2,"beastDemonId":99,"beastDemonType":1,"grade":1})", Whole(3)});
+    EXPECT_EQ(BeastDemon::ObtainBeastDemons->size(), 2u);
+    EXPECT_FALSE(BeastDemon::ObtainBeastDemonPkIdMap->Find(2));
+    EXPECT_TRUE(BeastDemon::ObtainBeastDemonPkIdMap->Find(3));
+}
+
 TEST_F(BeastDemonTest, OnlyWholeBeastDemonsNewSinceStartUpAreMarkedUntilOpened) {
     Load({Whole(1)});
     EXPECT_THAT(*BeastDemon::BeastDEmonRedDotPkIds, IsEmpty());

@@ -162,16 +162,18 @@ TEST_F(ContentRulesTest, TheDemonsGrowthsOpenAtTheStagesOfTheirRows) {
     shared.contentsOpenInfo.Replace(
         {{.id = static_cast<int>(ContentsOpenType::SOUL), .openStageId = STAGE_ID},
          {.id = static_cast<int>(ContentsOpenType::WING), .openStageId = STAGE_ID},
-         {.id = static_cast<int>(ContentsOpenType::EGO), .openStageId = STAGE_ID}});
+         {.id = static_cast<int>(ContentsOpenType::EGO), .openStageId = STAGE_ID},
+         {.id = static_cast<int>(ContentsOpenType::CARRIAGE), .openStageId = STAGE_ID},
+         {.id = static_cast<int>(ContentsOpenType::BEAST_DEMON), .openStageId = STAGE_ID}});
     Edit(shared.soulConstData, [](auto& gate) { gate.minLevel = 9; });
 
     EXPECT_THAT(RefusalOf(SOUL), ElementsAre(HasSubstr("level 9")));
     level = 9;
-    for (const ContentsLockType type : {SOUL, WING, EGO}) {
+    for (const ContentsLockType type : {SOUL, WING, EGO, CARRIAGE, BEAST_DEMON}) {
         EXPECT_THAT(RefusalOf(type), ElementsAre(HasSubstr("reach"))) << static_cast<int>(type);
     }
     lastStageId = STAGE_ID;
-    for (const ContentsLockType type : {SOUL, WING, EGO}) {
+    for (const ContentsLockType type : {SOUL, WING, EGO, CARRIAGE, BEAST_DEMON}) {
         EXPECT_TRUE(contents.CheckContentsActivate(type, true)) << static_cast<int>(type);
     }
 }

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "engine/json/Json.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/beast_demon/UIAwakeningReplacePopup.h"
+#include "screens/beast_demon/UIBeastDemonAwakeningChancePopup.h"
+#include "screens/beast_demon/UIBeastDemonAwakeningPanel.h"
+#include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/types/LogSourceType.h"
+#include "tests/support/Notices.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* AWAKEN_URL = "/beast-demon/7/ability/awakening";
+constexpr const char* TAKE_URL = "/beast-demon/7/ability/replace";
+constexpr int PRICE_ID = 101;
+constexpr int PRICE = 5;
+constexpr int SHOWN = 5;
+
+constexpr const char* BEAST_DEMONS = R"([{"id": 0, "grade": 1, "beastDemonType": 1}])";
+/// Three normal slots and two extra ones, opening at star grades 2 and 0.
+constexpr const char* AWAKENING = R"([{"grade": 1, "slots": [1, 2, 0], "extraSlots": [3, 1],
+    "extraSlotStarGrades": [2, 0], "awakeningCurrencyKey": 101, "awakeningCurrencyAmount": 5}])";
+constexpr const char* AWAKENING_EFFECTS = R"([
+    {"elementType": 1, "grade": 1, "effectTypes": ["MOD_STR"], "minEffectValues": [1], "maxEffectValues": [2],
+     "precision": [1]},
+    {"elementType": 1, "grade": 2, "effectTypes": ["MOD_STR"], "minEffectValues": [3], "maxEffectValues": [9],
+     "precision": [1]},
+    {"elementType": 3, "grade": 1, "effectTypes": ["ADD_FIRE_POWER"], "minEffectValues": [10],
+     "maxEffectValues": [20], "precision": [0]},
+    {"elementType": 3, "grade": 2, "effectTypes": ["ADD_FIRE_POWER"], "minEffectValues": [30],
+     "maxEffectValues": [400], "precision": [0]}])";
+constexpr const char* EFFECTS = R"([{"effectType": "MOD_STR", "format": "{0}%", "lmk": 944031},
+                                    {"effectType": "ADD_FIRE_POWER", "format": "{0}", "lmk": 944030}])";
+/// Slot 0 holds an ability, slot 1 waits with a candidate too small to take.
+constexpr const char* HELD = R"({"beastDemon": [
+    {"pkId": 5, "beastDemonId": 0, "beastDemonType": 1, "grade": 1, "starGrade": 1, "awakeningAbilitySlot": [
+        {"slotNumber": 0, "isExtraSlot": false, "equippedAbility": {"grade": 2, "effectTypeIndex": 0, "effectValue": 4}},
+        {"slotNumber": 1, "isExtraSlot": false, "candidateAbility": {"grade": 1, "effectValue": 0.005}}]}],
+    "characterStatus": {"capacity": 10, "fixedAwakeningCount": 30, "awakeningCount": 4}})";
+
+/// The texts an awakening row shows, and whether it is locked.
+struct RowShown {
+    std::vector<std::string> texts;
+    bool locked = false;
+    bool tappable = false;
+
+    bool operator==(const RowShown&) const = default;
+};
+
+class UIBeastDemonAwakeningPanelTest : public SessionTest {
+protected:
+    UIBeastDemonAwakeningPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables(
+            {{"beastDemonData", BEAST_DEMONS},
+             {"beastDemonAwakeningData", AWAKENING},
+             {"beastDemonAwakeningEffectData", AWAKENING_EFFECTS},
+             {"beastDemonAwakeningChanceData", R"([{"grade": 1, "chance": 90}, {"grade": 2, "chance": 10}])"},
+             {"soulEffectData", EFFECTS}}));
+        LoadShippedTables();
+        MakePopupManagers();
+        Step();
+        Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(HELD), {});
+    }
+
+    static Player::BeastDemonCache& Held() { return *Player::BeastDemon::ObtainBeastDemonPkIdMap->At(SHOWN); }
+
+    UIBeastDemonAwakeningPanel& OpenPanel() {
+        Ref<UIBeastDemonAwakeningPanel> panel = UIManagedPanel::Get<UIBeastDemonAwakeningPanel>();
+        panel->Open(Held(), 0, {Player::BeastDemon::ObtainBeastDemonPkIdMap->At(SHOWN)});
+        StepSeconds(0.3);
+        return *panel;
+    }
+
+    static std::vector<RowShown> Rows() {
+        std::vector<RowShown> shown;
+        for (ViewBeastDemonAwakeningEffectSlot* view :
+             Node::FindComponents<ViewBeastDemonAwakeningEffectSlot>()) {
+            if (!view->GetNode().ActiveInHierarchy() ||
+                !view->GetNode().GetComponentInParent<UIBeastDemonAwakeningPanel>()) {
+                continue;
+            }
+            RowShown row{.locked = view->IsLockShown(), .tappable = view->HasDetailAction()};
+            for (Text* text : view->GetNode().GetComponentsInChildren<Text>()) {
+                if (!text->PlainText().empty()) {
+                    row.texts.push_back(text->PlainText());
+                }
+            }
+            shown.push_back(row);
+        }
+        return shown;
+    }
+
+    UIAwakeningReplacePopup& OpenSlot(int slotNumber, bool isExtra = false) {
+        Ref<UIAwakeningReplacePopup> popup = UIManagedPanel::Get<UIAwakeningReplacePopup>();
+        const auto* slot = BeastDemonAwakening::FindSlot(Held(), isExtra, slotNumber);
+        popup->Open(Player::BeastDemon::ObtainBeastDemonPkIdMap->At(SHOWN),
+                    slot ? std::optional(*slot) : std::nullopt, slotNumber, isExtra, [this] { ++callbacks; });
+        StepSeconds(0.3);
+        return *popup;
+    }
+
+    Decimal HeldPrice() const { return user.Items().GetItemCount(PRICE_ID); }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    int callbacks = 0;
+};
+
+TEST_F(UIBeastDemonAwakeningPanelTest, EveryNormalAndExtraSlotIsARowAndAnExtraSlotAboveTheStarsIsLocked) {
+    UIBeastDemonAwakeningPanel& panel = OpenPanel();
+    EXPECT_EQ(panel.OnGetSlotCount(), 5);
+    const std::string strength = Localization::Dev(TextId{944031});
+    EXPECT_THAT(Rows(), testing::ElementsAre(RowShown{{strength, "+4%"}, false, true},
+                                             RowShown{{"Not awakened"}, false, true},
+                                             RowShown{{"Not awakened"}, false, true},
+                                             RowShown{{"Not awakened", "Opens at 3 stars"}, true, false},
+                                             RowShown{{"Not awakened"}, false, true}));
+    panel.OnClickLeft(0);
+    EXPECT_EQ(LastNotice(), "This is the first beast demon.");
+    panel.OnClickRight(0);
+    EXPECT_EQ(LastNotice(), "This is the last beast demon.");
+}
+
+TEST_F(UIBeastDemonAwakeningPanelTest, ACandidateTooSmallToTakeAndAnAwakeningShortOfItsPriceSendNothing) {
+    UIAwakeningReplacePopup& popup = OpenSlot(1);
+    popup.OnClickReplace();
+    EXPECT_EQ(LastNotice(), "There is no new ability to take.");
+    user.Items().AddItemCount(PRICE_ID, PRICE - 1, LogSourceType::item_use);
+    popup.OnClickAwakening();
+    StepSeconds(0.3);
+    EXPECT_TRUE(network->Sent(TAKE_URL).empty());
+    EXPECT_TRUE(network->Sent(AWAKEN_URL).empty());
+    EXPECT_EQ(HeldPrice(), PRICE - 1);
+}
+
+TEST_F(UIBeastDemonAwakeningPanelTest, TheClientPaysOnlyAfterTheServerAwakenedAndARefusalChangesNothing) {
+    user.Items().AddItemCount(PRICE_ID, PRICE, LogSourceType::item_use);
+    UIAwakeningReplacePopup& popup = OpenSlot(0);
+    network->Answer(AWAKEN_URL, R"({"successCode":1001})");
+    popup.OnClickAwakening();
+    StepSeconds(0.3);
+    EXPECT_EQ(HeldPrice(), PRICE);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_FALSE(InputManager::IsLocked());
+
+    network->Answer(AWAKEN_URL, R"({"awakeningCount": 5,
+        "equippedAbility": {"grade": 2, "effectTypeIndex": 0, "effectValue": 4},
+        "candidateAbility": {"grade": 1, "effectTypeIndex": 0, "effectValue": 1.5}})");
+    popup.OnClickAwakening();
+    StepSeconds(0.3);
+    EXPECT_EQ(HeldPrice(), 0);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(Player::BeastDemon::StatusCache->AwakeningCount(), 5);
+    EXPECT_FLOAT_EQ(BeastDemonAwakening::FindSlot(Held(), false, 0)->candidateAbility->effectValue, 1.5f);
+
+    network->Answer(TAKE_URL,
+                    R"({"equippedAbility": {"grade": 1, "effectTypeIndex": 0, "effectValue": 1.5}})");
+    popup.OnClickReplace();
+    StepSeconds(0.3);
+    const auto* slot = BeastDemonAwakening::FindSlot(Held(), false, 0);
+    EXPECT_FLOAT_EQ(slot->equippedAbility->effectValue, 1.5f);
+    EXPECT_FALSE(slot->candidateAbility.has_value());
+    EXPECT_EQ(LastNotice(), "Replaced");
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIBeastDemonAwakeningPanelTest, TheChanceTabsRunFromTheLowestGradesMinimumToTheHighestsMaximum) {
+    Ref<UIBeastDemonAwakeningChancePopup> popup = UIManagedPanel::Get<UIBeastDemonAwakeningChancePopup>();
+    popup->Open();
+    popup->OnTabBtnClick(static_cast<int>(UIBeastDemonAwakeningChancePopup::TabType::Wind));
+    StepSeconds(0.3);
+    std::vector<std::string> texts;
+    for (Text* text : popup->GetNode().GetComponentsInChildren<Text>()) {
+        if (text->GetNode().ActiveInHierarchy()) {
+            texts.push_back(text->PlainText());
+        }
+    }
+    EXPECT_THAT(texts, testing::Contains("10    ~    400"));
+    EXPECT_THAT(texts, testing::Contains("90%"));
+    popup->OnTabBtnClick(static_cast<int>(UIBeastDemonAwakeningChancePopup::TabType::Earth));
+    StepSeconds(0.1);
+    texts.clear();
+    for (Text* text : popup->GetNode().GetComponentsInChildren<Text>()) {
+        if (text->GetNode().ActiveInHierarchy()) {
+            texts.push_back(text->PlainText());
+        }
+    }
+    EXPECT_THAT(texts, testing::Contains("1.0%    ~    9.0%"));
+}
+
+}  // namespace
+}  // namespace ember
