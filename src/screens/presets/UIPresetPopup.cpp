@@ -170,6 +170,8 @@ void UIPresetPopup::RefreshUI() {
     const std::shared_ptr<Player::PresetCache> preset = Selected();
     _textTitle->SetText(Localization::Dev(TITLE_TEXT));
     _buttonChange->DoClick(!IsCurrent());
+    // The preset in use has nothing to switch to, so its button takes no tap.
+    _buttonChange->TargetButton()->SetInteractable(!IsCurrent());
     _buttonChange->SetBtnText(IsCurrent() ? IN_USE_TEXT : USE_TEXT);
     _dropdownPreset->SetOptions(PresetOptions());
     _dropdownPreset->SetValueWithoutNotify(_selectedIndex);

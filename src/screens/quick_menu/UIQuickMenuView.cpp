@@ -92,8 +92,8 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE,     CHEAT,         ShockTroop, CovenantofBlood, BattleField,
-                                      COMMERCE, FRIEND_INVITE, PRESET,     DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE,        CHEAT,    ShockTroop,    CovenantofBlood,
+                                      BattleField, COMMERCE, FRIEND_INVITE, DISCORD};
 
 /// The entries that join the grid only once their content opens, so that the first hour's grid keeps its
 /// places.
@@ -105,6 +105,7 @@ constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
     {SOUL, ContentsLockType::SOUL},
     {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
     {CARRIAGE, ContentsLockType::CARRIAGE},
+    {PRESET, ContentsLockType::PRESET},
 };
 
 const Entry* FindEntry(QuickMenuType type) {

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/RectTransform.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/skills/SkillRules.h"
@@ -133,6 +134,7 @@ void UIBattleSkillSlotDraggable::SetUI(int index, int64_t skillId, SlotHandler s
     onDrag = std::move(drag);
     onDrop = std::move(drop);
     _isUpdateCoolTime = true;
+    SetPressable(true);
     if (!ShowSkill(index, skillId)) {
         return;
     }
@@ -142,11 +144,19 @@ void UIBattleSkillSlotDraggable::SetUI(int index, int64_t skillId, SlotHandler s
 
 void UIBattleSkillSlotDraggable::SetUI(int index, int64_t skillId) {
     _isUpdateCoolTime = false;
+    SetPressable(false);
     ShowSkill(index, skillId);
     CooltimeObj->SetActive(false);
     DelaytimeObj->SetActive(false);
     AutoObj->SetActive(false);
     RootSkillSlot->SetAnchoredPosition({0, 0});
+}
+
+/// A still display takes no press: a tap on it would do nothing.
+void UIBattleSkillSlotDraggable::SetPressable(bool pressable) {
+    if (auto* button = SlotButton ? SlotButton->GetComponent<Button>() : nullptr) {
+        button->SetInteractable(pressable);
+    }
 }
 
 void UIBattleSkillSlotDraggable::Update() {

@@ -55,7 +55,7 @@ public:
     void SetUI(int index, int64_t skillId, SlotHandler onSlotClick, SlotHandler onSlotHolding,
                BattleSkillSlotDraggableAction onBeginDrag, BattleSkillSlotDraggableAction onEndDrag,
                BattleSkillSlotDraggableAction onDrag, BattleSkillSlotDraggableAction onDrop);
-    /// A still display: no timers, and the handlers stay as they were.
+    /// A still display: no timers and no press; the handlers stay as they were.
     void SetUI(int index, int64_t skillId);
 
     void OnBeginDrag(const PointerEvent& event) override;
@@ -74,6 +74,7 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    void SetPressable(bool pressable);
 
     Ref<Node> SlotButton;
     Ref<RectTransform> rt;

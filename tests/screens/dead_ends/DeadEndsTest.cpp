@@ -139,6 +139,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIResetStatConfirmPopupSlot#0", ALREADY_SO},
     {"UISelectInquiryPopup/_uIReuseScrollView/scrollContent/ListRow/_buttonSelect#0", ALREADY_SO},
     {"UIItemViewManufactureTab/tab#0", ALREADY_SO},
+    {"UIPresetSettingDetailPopup/_goDemonSetting/ViewPresetObjectSlot#0", ALREADY_SO},
     {"UICraftAllPopup/Stack/Column/UnobtainedToggleBtn", ALREADY_SO},
     {"UIReddotOptionPopupSlot/Row/TurnOnBtn", "every red dot is on, and this turns one on"},
     {"UIAutoPlayConfirmPopup/Column/Row/SmallButton", COUNT_AT_BOUND},

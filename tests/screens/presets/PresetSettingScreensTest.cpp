@@ -208,6 +208,12 @@ TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsU
     popup->Open(nullptr);
     Step();
     EXPECT_TRUE(UITest::IsTextShown("In Use"));
+    const Button& change = *popup->GetNode().FindDescendant("_buttonChange")->GetComponent<Button>();
+    // The preset in use has nothing to switch to, and the skills are only drawn.
+    EXPECT_FALSE(change.Interactable());
+    for (const Node* skill : popup->GetNode().FindDescendant("skills")->Children()) {
+        EXPECT_FALSE(skill->FindDescendant("SlotButton")->GetComponent<Button>()->Interactable());
+    }
     Dropdown& dropdown = *popup->GetNode().FindDescendant("_dropdownPreset")->GetComponent<Dropdown>();
     EXPECT_EQ(dropdown.Options().at(1).text, "Preset 2");
 
@@ -218,11 +224,13 @@ TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsU
 
     dropdown.SetValue(1);
     Step();
+    EXPECT_TRUE(change.Interactable());
     network->Answer("/preset/7/equip", SUCCESS);
     Click(*popup->GetNode().FindDescendant("_buttonChange")->GetComponent<UIButton>());
     EXPECT_EQ(*Player::Preset::CurrentPresetIndex, 1);
     EXPECT_EQ(LastNotice(), "The preset is now in use.");
     EXPECT_TRUE(UITest::IsTextShown("In Use"));
+    EXPECT_FALSE(change.Interactable());
 }
 
 }  // namespace

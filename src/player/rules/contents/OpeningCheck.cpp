@@ -235,6 +235,9 @@ bool OpeningCheck::MeetsConditionsOf(ContentsLockType type) const {
             return IsOpenAtItsStage(*SharedData().carriageConstData, Opening::CARRIAGE);
         case BEAST_DEMON:
             return IsOpenAtItsStage(*SharedData().beastDemonConstData, Opening::BEAST_DEMON);
+        // A preset switches the companions that it keeps, so the presets come with the souls.
+        case PRESET:
+            return IsOpenAtItsStage(*SharedData().soulConstData, Opening::SOUL);
         default:
             return true;
     }
