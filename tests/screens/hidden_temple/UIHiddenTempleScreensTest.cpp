@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/input/InputManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
@@ -24,6 +25,7 @@
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 
 namespace ember {
@@ -119,6 +121,10 @@ protected:
     void Press(std::string_view name) {
         Input::InjectTap(RectTransform::Of(Find<Screen>(name)).WorldRect().Center());
         Step();
+    }
+
+    static std::string ArrowLook(std::string_view name) {
+        return Find<UIHiddenTempleDetailPopup>(name).GetComponent<Image>()->GetSprite().Name();
     }
 
     static int LitFires(const char* row) {
@@ -254,16 +260,36 @@ TEST_F(UIHiddenTempleScreensTest, AnotherLevelThanTheNextLocksItsOrbsAndTheArrow
     EXPECT_EQ(*HiddenTemple::CurrentUpgradeSlotIndex, -1);
     popup.OnClickLeft(0);
     EXPECT_EQ(LastNotice(), "This is the first altar of the page.");
+    Object listener;
+    int stackChanges = 0;
+    UIPanelStackManager::Instance().RegistListener(&listener, [&] { ++stackChanges; });
     popup.OnClickRight(0);
     EXPECT_EQ(popup.Altar()->Id(), 1);
+    // The arrows turn the page in place, and the last altar's right arrow looks off.
+    EXPECT_EQ(stackChanges, 0);
+    EXPECT_EQ(ArrowLook("_buttonLeft"), "button_round");
+    EXPECT_EQ(ArrowLook("_buttonRight"), "button_off");
     // The arrows go on from the altar now shown, the last of the page.
     Press<UIHiddenTempleDetailPopup>("_buttonRight");
     EXPECT_EQ(LastNotice(), "This is the last altar of the page.");
+    UIPanelStackManager::Instance().UnregistListener(&listener);
     // One row for its one level.
     EXPECT_EQ(Node::FindComponents<ViewHiddenTempleEffectSlot>().size(), 1u);
     EXPECT_EQ(Words<UIHiddenTempleDetailPopup>("_textGrade"), "Level 1");
     popup.OnBackBtnClick();
     EXPECT_TRUE(HiddenTemple::SelectedOrb->empty());
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(popup));
+}
+
+TEST_F(UIHiddenTempleScreensTest, TheAltarsUpgradeAnimationHasItsClipAndWaitsUntilItIsPlayed) {
+    UIHiddenTempleDetailPopup& popup = OpenAltar(0, 0);
+    EXPECT_EQ(ArrowLook("_buttonLeft"), "button_off");
+    ViewHiddenTempleAltar& altar = *Node::FindComponents<ViewHiddenTempleAltar>().front();
+    altar.InitializeUpgradeAnimation();
+    EXPECT_FLOAT_EQ(altar.GetUpgradeAnimationLength(), 0.9f);
+    const Animator& animator = *Find<UIHiddenTempleDetailPopup>("TweenScale").GetComponent<Animator>();
+    EXPECT_FALSE(animator.Enabled());
+    popup.OnBackBtnClick();
 }
 
 }  // namespace
