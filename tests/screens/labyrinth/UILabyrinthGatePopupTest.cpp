@@ -87,7 +87,7 @@ TEST_F(UILabyrinthGatePopupTest, AnotherServersGateHasNoPlusAndOthersSubSoulsNoL
     EXPECT_FALSE(Shown(1, "_goPlus"));
     EXPECT_FALSE(Shown(0, "_goOutLine"));
     EXPECT_FALSE(SubSoul(0, 2).FindDescendant("_goLock")->ActiveSelf());
-    EXPECT_TRUE(SubSoul(0, 0).FindDescendant("icon")->ActiveSelf());
+    EXPECT_TRUE(SubSoul(0, 0).FindDescendant("_imageIcon")->ActiveSelf());
     Slot(1).FindDescendant("_buttonSelectSoul")->GetComponent<Button>()->clicked.Emit();
     Step();
     EXPECT_FALSE(UIManagedPanel::Get<UIExpeditionSoulInventoryPopup>()->ActiveInHierarchy());
