@@ -60,6 +60,7 @@ REGISTER_COMPONENT(ViewExpeditionSoulSlot);
 REGISTER_COMPONENT(ViewLabyrinthGateSoulSlot);
 REGISTER_COMPONENT(ViewLabyrinthUseItemSlot);
 REGISTER_COMPONENT(ViewLobbyExplorationSoulSlot);
+REGISTER_COMPONENT(ViewLabyrinthGateSlot);
 
 void ViewExpeditionSoulSlot::Bind(Bindings& b) {
     ViewSoulSlot::Bind(b);
@@ -273,6 +274,150 @@ Routine ViewLobbyExplorationSoulSlot::UpdateWaitingTime(DateTime endTime) {
     _goWaitingTime->SetActive(false);
     _corUpdateWaitingTime.Clear();
     CallBack(_callbackWaitingTime);
+}
+
+void ViewLabyrinthGateSlot::Bind(Bindings& b) {
+    b("_textDefenderCount", _textDefenderCount);
+    b("_textAttackerCount", _textAttackerCount);
+    b("_textServer", _textServer);
+    b("_textBarrierEndTime", _textBarrierEndTime);
+    b("_goGateWrap", _goGateWrap);
+    b("_goPotalWrap", _goPotalWrap);
+    b("_goTileBlock", _goTileBlock);
+    b("_goGateBlock", _goGateBlock);
+    b("_goOutLine", _goOutLine);
+    b("_goSelectOutLine", _goSelectOutLine);
+    b("_goTimeWrap", _goTimeWrap);
+    b("_goMax", _goMax);
+    b("_goStateWrap", _goStateWrap);
+    b("_goExpeditionAni", _goExpeditionAni);
+    b("_goSoulIcon", _goSoulIcon);
+    b("_goSoulIconEffect", _goSoulIconEffect);
+    b("_goDefenseIconMask", _goDefenseIconMask);
+    b("_buttonGate", _buttonGate);
+    b("ImagePotalLayer1", imagePotalLayer1);
+    b("ImagePotalLayer2", imagePotalLayer2);
+    b("ImagePotalLayer3", imagePotalLayer3);
+    b("ImagePotalLayer4", imagePotalLayer4);
+    b("ImagePotalLayer5", imagePotalLayer5);
+    b("ImagePotalLayer6", imagePotalLayer6);
+    b("ImageSoulIcon", imageSoulIcon);
+    b("ImageSoulEffect", imageSoulEffect);
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetTextDefenderCount(const std::string& text) {
+    _textDefenderCount->SetText(text);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetTextAttackerCount(const std::string& text) {
+    _textAttackerCount->SetText(text);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetTextServer(const std::string& text) {
+    _textServer->SetText(text);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveGateWrap(bool flag) {
+    _goGateWrap->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActivePotalWrap(bool flag) {
+    _goPotalWrap->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveTileBlock(bool flag) {
+    _goTileBlock->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveGateBlock(bool flag) {
+    _goGateBlock->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveOutLine(bool flag) {
+    _goOutLine->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveSelectOutLine(bool flag) {
+    _goSelectOutLine->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveTimeWrap(bool flag) {
+    _goTimeWrap->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveMax(bool flag) {
+    _goMax->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveStateWrap(bool flag) {
+    _goStateWrap->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveExpeditionAni(bool flag) {
+    _goExpeditionAni->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveSoulIcon(bool flag) {
+    _goSoulIcon->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveSoulIconEffect(bool flag) {
+    _goSoulIconEffect->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActiveDefenseIconMask(bool flag) {
+    _goDefenseIconMask->SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActive(bool flag) {
+    GetNode().SetActive(flag);
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetOnClickGate(Callback action) {
+    Rebind(*_buttonGate, this, std::move(action));
+    return *this;
+}
+
+ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetTimeRoutineToEndTime(DateTime endTime, Callback callback) {
+    _goTimeWrap->SetActive(false);
+    _callback = std::move(callback);
+    if (CanStart(*this, endTime)) {
+        RestartRoutine(_corUpdateTime, UpdateTime(endTime));
+    }
+    return *this;
+}
+
+std::vector<Ref<Image>> ViewLabyrinthGateSlot::PotalLayers() const {
+    return {imagePotalLayer1, imagePotalLayer2, imagePotalLayer3, imagePotalLayer4};
+}
+
+Routine ViewLabyrinthGateSlot::UpdateTime(DateTime endTime) {
+    while (IsRunning(endTime)) {
+        _goTimeWrap->SetActive(true);
+        _textBarrierEndTime->SetText(CommonUI::TimeToStringHHMMSS(LeftUntil(endTime)));
+        co_await WaitSeconds(STEP_SECONDS);
+    }
+    _textBarrierEndTime->SetText("");
+    _corUpdateTime.Clear();
+    CallBack(_callback);
+    _goTimeWrap->SetActive(false);
 }
 
 }  // namespace ember

@@ -135,4 +135,73 @@ private:
     Callback _callbackWaitingTime;
 };
 
+/// One gate tile of the labyrinth's map: its counts and number, the portal in its server's colours, the
+/// marks of the player's own expedition and defence, and the countdown of its barrier.
+class ViewLabyrinthGateSlot : public Component {
+public:
+    using Callback = std::function<void()>;
+
+    ViewLabyrinthGateSlot& SetTextDefenderCount(const std::string& text);
+    ViewLabyrinthGateSlot& SetTextAttackerCount(const std::string& text);
+    ViewLabyrinthGateSlot& SetTextServer(const std::string& text);
+    ViewLabyrinthGateSlot& SetActiveGateWrap(bool flag);
+    ViewLabyrinthGateSlot& SetActivePotalWrap(bool flag);
+    ViewLabyrinthGateSlot& SetActiveTileBlock(bool flag);
+    ViewLabyrinthGateSlot& SetActiveGateBlock(bool flag);
+    ViewLabyrinthGateSlot& SetActiveOutLine(bool flag);
+    ViewLabyrinthGateSlot& SetActiveSelectOutLine(bool flag);
+    ViewLabyrinthGateSlot& SetActiveTimeWrap(bool flag);
+    ViewLabyrinthGateSlot& SetActiveMax(bool flag);
+    ViewLabyrinthGateSlot& SetActiveStateWrap(bool flag);
+    ViewLabyrinthGateSlot& SetActiveExpeditionAni(bool flag);
+    ViewLabyrinthGateSlot& SetActiveSoulIcon(bool flag);
+    ViewLabyrinthGateSlot& SetActiveSoulIconEffect(bool flag);
+    ViewLabyrinthGateSlot& SetActiveDefenseIconMask(bool flag);
+    ViewLabyrinthGateSlot& SetActive(bool flag);
+    /// A null action leaves the gate without a handler.
+    ViewLabyrinthGateSlot& SetOnClickGate(Callback action);
+    /// Counts the barrier down to `endTime`, then calls back once and hides the time. A hidden tile or a
+    /// passed end leaves a countdown already running.
+    ViewLabyrinthGateSlot& SetTimeRoutineToEndTime(DateTime endTime, Callback callback);
+
+    /// The portal's four coloured layers, from the back.
+    std::vector<Ref<Image>> PotalLayers() const;
+    Image& ImageSoulIcon() const { return *imageSoulIcon; }
+    Image& ImageSoulEffect() const { return *imageSoulEffect; }
+
+    void Bind(Bindings& b) override;
+
+private:
+    Routine UpdateTime(DateTime endTime);
+
+    Ref<Text> _textDefenderCount;
+    Ref<Text> _textAttackerCount;
+    Ref<Text> _textServer;
+    Ref<Text> _textBarrierEndTime;
+    Ref<Node> _goGateWrap;
+    Ref<Node> _goPotalWrap;
+    Ref<Node> _goTileBlock;
+    Ref<Node> _goGateBlock;
+    Ref<Node> _goOutLine;
+    Ref<Node> _goSelectOutLine;
+    Ref<Node> _goTimeWrap;
+    Ref<Node> _goMax;
+    Ref<Node> _goStateWrap;
+    Ref<Node> _goExpeditionAni;
+    Ref<Node> _goSoulIcon;
+    Ref<Node> _goSoulIconEffect;
+    Ref<Node> _goDefenseIconMask;
+    Ref<Button> _buttonGate;
+    Ref<Image> imagePotalLayer1;
+    Ref<Image> imagePotalLayer2;
+    Ref<Image> imagePotalLayer3;
+    Ref<Image> imagePotalLayer4;
+    Ref<Image> imagePotalLayer5;
+    Ref<Image> imagePotalLayer6;
+    Ref<Image> imageSoulIcon;
+    Ref<Image> imageSoulEffect;
+    RoutineSlot _corUpdateTime;
+    Callback _callback;
+};
+
 }  // namespace ember

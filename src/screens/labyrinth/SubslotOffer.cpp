@@ -49,4 +49,15 @@ void OfferSubslot(const vantel::DemonTownLabyrinthExpeditionSubslotData& row,
         });
 }
 
+Task<bool> BuySubslot(vantel::DemonTownLabyrinthExpeditionSubslotData row) {
+    const vantel::ResponseGetLabyrinthGateAll answer =
+        co_await Player::Labyrinth::AsyncDemonTownLabyrinthSubslotOpen(true);
+    if (!answer.IsSuccess()) {
+        co_return false;
+    }
+    UserInfoManager::Instance().Items().UseItem(row.currencyKey, Decimal(row.currencyAmount),
+                                                LogSourceType::demon_town_labyrinth_sub_soul_slot);
+    co_return true;
+}
+
 }  // namespace ember

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "engine/async/Task.h"
+
 namespace ember {
 
 namespace vantel {
@@ -15,5 +17,8 @@ const vantel::DemonTownLabyrinthExpeditionSubslotData* NextSubslotRow();
 /// of it, the notice of that currency shows. A price in an item the tables lack offers nothing.
 void OfferSubslot(const vantel::DemonTownLabyrinthExpeditionSubslotData& row,
                   std::function<void(const vantel::DemonTownLabyrinthExpeditionSubslotData&)> buy);
+
+/// Buys the next sub-slot and, once the server has opened it, spends the row's price. True when it opened.
+Task<bool> BuySubslot(vantel::DemonTownLabyrinthExpeditionSubslotData row);
 
 }  // namespace ember

@@ -372,11 +372,7 @@ void UIExpeditionSoulEquipPopup::OnClickSubSlot(size_t index) {
 Task<> UIExpeditionSoulEquipPopup::OpenSubslotAsync(
     vantel::DemonTownLabyrinthExpeditionSubslotData slotData) {
     const InputLock lock(true);
-    const vantel::ResponseGetLabyrinthGateAll answer =
-        co_await Player::Labyrinth::AsyncDemonTownLabyrinthSubslotOpen(true);
-    if (answer.IsSuccess()) {
-        UserInfoManager::Instance().Items().UseItem(slotData.currencyKey, Decimal(slotData.currencyAmount),
-                                                    LogSourceType::demon_town_labyrinth_sub_soul_slot);
+    if (co_await BuySubslot(slotData)) {
         UINoticeManager::ShowDefaultNotice(SUBSLOT_OPENED_TEXT);
     }
     RunCallback();

@@ -52,7 +52,7 @@ TEST_F(UIExpeditionInfoPopupTest, ASubSoulsSheetHidesTheRewardsAndRefusesTheReco
     EXPECT_FALSE(IsShown("_goEffectWrap"));
     Popup().OnClickRecovery();
     Step();
-    EXPECT_EQ(LastNotice(), "The labyrinth's season is not running.");
+    EXPECT_EQ(LastNotice(), "The labyrinth does not allow that right now.");
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "screens/labyrinth/LabyrinthStateLines.h"
+
+#include <string>
+
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/models/labyrinth/Labyrinth.h"
+#include "tables/wording/DurationTexts.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId ATTACK_IDLE_TEXT{15772};
+constexpr TextId WAIT_TEXT{15773};
+constexpr TextId DEFENSE_IDLE_TEXT{15774};
+constexpr TextId DEFENDING_TEXT{22030};
+constexpr TextId DEFENSE_COOL_DOWN_TEXT{22255};
+
+void ShowCount(Node& box, Text& text, int count) {
+    box.SetActive(count > 0);
+    if (count > 0) {
+        text.SetText(std::to_string(count));
+    }
+}
+
+/// A countdown is written while time is left or while its condition holds. It has run out when its condition
+/// still holds past the end: an empty time reads as now, and without the condition there is nothing to wait
+/// for.
+template <typename Write>
+bool Countdown(bool condition, TimeSpan left, Write write) {
+    if (left <= TimeSpan::Zero() && !condition) {
+        return false;
+    }
+    write(left);
+    return left < TimeSpan::Zero();
+}
+
+}  // namespace
+
+void SetStateLines(const StateLineViews& views) {
+    views.defenseDebuff->SetActive(false);
+    views.attackDebuff->SetActive(false);
+    views.defenseText->SetText(Localization::Dev(DEFENSE_IDLE_TEXT));
+    views.attackText->SetText(Localization::Dev(ATTACK_IDLE_TEXT));
+    const std::shared_ptr<Player::StatusCache>& status = *Player::Labyrinth::LastStatusCache;
+    if (!status || !status->HasData()) {
+        return;
+    }
+    if (status->HasDefenderData()) {
+        if (status->DefenderStatus().gateId >= 0) {
+            views.defenseText->SetText(Localization::Dev(DEFENDING_TEXT, status->GateNumber()));
+        }
+        ShowCount(*views.defenseDebuff, *views.defenseDebuffCount, status->DefenderDebuffCount());
+    }
+    ShowCount(*views.attackDebuff, *views.attackDebuffCount, status->AttackerDebuffCount());
+}
+
+bool TickStateLines(const StateTimerViews& views) {
+    const auto hours = [](Text& text, TextId id) {
+        return [&text, id](TimeSpan left) {
+            text.SetText(Localization::Dev(id, CommonUI::TimeToStringHHMMSS(left)));
+        };
+    };
+    const auto minutes = [](Text& text) {
+        return [&text](TimeSpan left) { text.SetText(CommonUI::TimeToStringMMSS(left)); };
+    };
+    bool passed = Countdown(!Player::Labyrinth::CanDefenseAction(),
+                            Player::Labyrinth::DefenseCoolDownEndTime() - TimeManager::ServerTimeKstNow(),
+                            hours(*views.defenseText, DEFENSE_COOL_DOWN_TEXT));
+    const std::shared_ptr<Player::StatusCache>& status = *Player::Labyrinth::LastStatusCache;
+    if (!status || !status->HasData()) {
+        return passed;
+    }
+    // The revival overwrites the cool-down on the defence line.
+    passed = Countdown(status->IsWaitRevival(), status->LeftTimeUntilBirth(),
+                       hours(*views.defenseText, WAIT_TEXT)) ||
+             passed;
+    passed = Countdown(!status->CanAttack(), status->LeftTimeUntilAttackPossible(),
+                       hours(*views.attackText, WAIT_TEXT)) ||
+             passed;
+    passed = Countdown(status->DefenderDebuffCount() > 0, status->LeftTimeUntilDefenderDebuffDecreas(),
+                       minutes(*views.defenseRemainTime)) ||
+             passed;
+    passed = Countdown(status->AttackerDebuffCount() > 0, status->LeftTimeUntilAttackerDebuffDecreas(),
+                       minutes(*views.attackRemainTime)) ||
+             passed;
+    return passed;
+}
+
+}  // namespace ember

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/async/Ref.h"
+
+namespace ember {
+
+class Node;
+class Text;
+
+/// The player's defence and attack as every labyrinth screen shows them: a line each, and a box with the
+/// debuff count.
+struct StateLineViews {
+    Ref<Node> defenseDebuff;
+    Ref<Text> defenseText;
+    Ref<Text> defenseDebuffCount;
+    Ref<Node> attackDebuff;
+    Ref<Text> attackText;
+    Ref<Text> attackDebuffCount;
+};
+
+/// The texts that the countdowns of the defence and the attack write each second.
+struct StateTimerViews {
+    Ref<Text> defenseText;
+    Ref<Text> defenseRemainTime;
+    Ref<Text> attackText;
+    Ref<Text> attackRemainTime;
+};
+
+/// Which gate the player defends and the debuffs of both sides; without a status of the player, the idle
+/// lines alone.
+void SetStateLines(const StateLineViews& views);
+
+/// One second of the defence cool-down, the revival, the next attack and both debuffs' decreases. True when
+/// one of them has run past its end, so that the screen fetches the state again.
+bool TickStateLines(const StateTimerViews& views);
+
+}  // namespace ember

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/Format.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/currency/Currency.h"
+#include "player/ports/DemonTownScreens.h"
+#include "screens/labyrinth/DemonTownBuildingLabyrinth.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "session/QXVantelManager.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* GATE_ALL_URL = "/labyrinth/gate/all";
+constexpr int OWN_SERVER = 11;
+
+/// Three gates for each server of the group, in the group's order, the first of the own server defended.
+std::string GateAll(const std::vector<int>& servers, int groupId = 1) {
+    std::string gates;
+    int gateId = 1;
+    for (const int server : servers) {
+        for (int number = 0; number < 3; ++number, ++gateId) {
+            gates += Format(R"({0}{{"gateId": {1}, "gateNumber": {2}, "languageDivisionServerId": {3}}})",
+                            gates.empty() ? "" : ",", gateId, number, server);
+        }
+    }
+    std::string group;
+    for (const int server : servers) {
+        group += (group.empty() ? "" : ",") + std::to_string(server);
+    }
+    return Format(
+        R"({{"seasonInfo": {{"groupId": {0}, "groupServers": [{1}], "endTime": "2099-01-01T00:00:00Z"}},
+                      "gateStatus": [{2}], "canDefenseAction": true, "canExpeditionAction": true,
+                      "myStatus": {{"defenderStatus": {{"gateId": 1, "birthTime": "2000-01-01T00:00:00Z"}},
+                                    "attackerStatus": {{"canAttack": true}}}}}})",
+        groupId, group, gates);
+}
+
+/// The labyrinth building in the town over a scripted server; the servers are never too young.
+class DemonTownBuildingLabyrinthTest : public SessionTest {
+protected:
+    DemonTownBuildingLabyrinthTest() {
+        LoadShippedTables();
+        vantel::VantelStaticData::Get().SetShared(
+            SharedTables({{"demonTownLabyrinthConstData",
+                           R"({"serverCreatedTimeLock": 0, "gateExpeditionSlotCount": 10})"}}));
+        Player::Currency::Init();
+        MakePopupManagers();
+        QXVantelManager::Instance().SetCharacterServer(OWN_SERVER);
+    }
+
+    DemonTownBuildingLabyrinth& Open(const std::string& answer) {
+        network->Answer(GATE_ALL_URL, answer);
+        OpenDemonTownScreen(DemonTownBuildingType::Labyrinth);
+        Step(10);
+        return *Node::FindComponents<DemonTownBuildingLabyrinth>(Inactive::INCLUDE).front();
+    }
+
+    static const Node& Panel() {
+        return Node::FindComponents<DemonTownBuildingLabyrinth>(Inactive::INCLUDE).front()->GetNode();
+    }
+    static const Node& Tile(int index) {
+        return *Panel().FindDescendant("r" + std::to_string(index / 3))->Child(index % 3);
+    }
+    static bool Shown(int tile, std::string_view part) {
+        return Tile(tile).FindDescendant(part)->ActiveSelf();
+    }
+    static std::vector<int> GateTiles() {
+        std::vector<int> tiles;
+        for (int index = 0; index < 18; ++index) {
+            if (Shown(index, "_goGateWrap")) {
+                tiles.push_back(index);
+            }
+        }
+        return tiles;
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+};
+
+TEST_F(DemonTownBuildingLabyrinthTest, GatesStandOnTheTilesOfTheGroupsSize) {
+    Open(GateAll({OWN_SERVER}));
+    EXPECT_EQ(GateTiles(), (std::vector<int>{3, 6, 10}));
+    EXPECT_EQ(Tile(3).FindDescendant("_textServer")->GetComponent<Text>()->GetText(), "G 1");
+    EXPECT_EQ(Tile(3).FindDescendant("_textDefenderCount")->GetComponent<Text>()->GetText(),
+              "<color=#61d78a>0</color>");
+    EXPECT_TRUE(Shown(3, "_goDefenseIconMask"));
+    EXPECT_TRUE(Shown(3, "_goSelectOutLine"));
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, SixServersFillEighteenTiles) {
+    Open(GateAll({11, 12, 13, 14, 15, 16}));
+    EXPECT_EQ(GateTiles().size(), 18U);
+    EXPECT_EQ(DemonTownBuildingLabyrinth::TilesOf(6).size(), 18U);
+    EXPECT_TRUE(Shown(0, "_goOutLine"));
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, AServerTabSelectsAndBlocksTheOthersAndAgainClears) {
+    DemonTownBuildingLabyrinth& panel = Open(GateAll({OWN_SERVER, 12}));
+    const size_t fetched = network->Sent(GATE_ALL_URL).size();
+
+    panel.OnServerTabBtnClick(1);
+    EXPECT_EQ(panel.SelectedServer(), 12);
+    // The own server's first gate stands on tile 6.
+    EXPECT_TRUE(Shown(6, "_goTileBlock"));
+    EXPECT_FALSE(Shown(3, "_goTileBlock"));
+    panel.OnServerTabBtnClick(1);
+    panel.OnServerTabBtnClick(0);
+    panel.OnServerTabBtnClick(0);
+    EXPECT_EQ(panel.SelectedServer(), DemonTownBuildingLabyrinth::NO_SERVER);
+    EXPECT_FALSE(Shown(6, "_goTileBlock"));
+    EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched);
+
+    // The clicks cost one fetch, some five seconds after the last.
+    StepSeconds(4);
+    EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched);
+    StepSeconds(3);
+    EXPECT_EQ(network->Sent(GATE_ALL_URL).size(), fetched + 1);
+}
+
+TEST_F(DemonTownBuildingLabyrinthTest, WithoutASeasonOnlyItsLineShows) {
+    Open(GateAll({OWN_SERVER}, -1));
+    EXPECT_TRUE(Panel().FindDescendant("_goSeasonText")->ActiveSelf());
+    EXPECT_FALSE(Panel().FindDescendant("season")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ember

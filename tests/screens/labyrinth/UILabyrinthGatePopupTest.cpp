@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/json/Json.h"
+#include "engine/widgets/Button.h"
+#include "player/models/labyrinth/Labyrinth.h"
+#include "player/models/soul/Soul.h"
+#include "screens/labyrinth/UIExpeditionSoulInventoryPopup.h"
+#include "screens/labyrinth/UILabyrinthGatePopup.h"
+#include "session/QXVantelManager.h"
+#include "tests/support/PanelSessionTest.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* DETAIL_URL = "/labyrinth/gate/detail";
+constexpr int OWN_SERVER = 11;
+constexpr int OTHER_SERVER = 12;
+constexpr const char* SOULS = R"({"souls":[{"soulId":2,"count":1},{"soulId":3,"count":1}]})";
+
+std::string GateOf(int server, const std::string& extra = "") {
+    return R"({"gateId": 5, "gateNumber": 1, "defenderCount": 3, "attackerCount": 4, "languageDivisionServerId": )" +
+           std::to_string(server) + extra + "}";
+}
+
+/// A gate's sheet over a scripted server, with ten expedition slots and two sub-slots open of three.
+class UILabyrinthGatePopupTest : public PanelSessionTest<UILabyrinthGatePopup> {
+protected:
+    UILabyrinthGatePopupTest()
+        : PanelSessionTest({{"demonTownLabyrinthConstData", R"({"gateExpeditionSlotCount": 10})"}}) {
+        Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(SOULS));
+        QXVantelManager::Instance().SetCharacterServer(OWN_SERVER);
+        *Player::Labyrinth::OpenedSubslotCount = 2;
+        *Player::Labyrinth::MaxSubslotCount = 3;
+        Step();
+    }
+
+    void OpenGate(int server, const std::string& expeditions, const std::string& gateExtra = "") {
+        network->Answer(DETAIL_URL, R"({"expeditions": [)" + expeditions + R"(], "gateStatus": )" +
+                                        GateOf(server, gateExtra) + R"(, "canDefenseAction": true})");
+        Popup().Open(std::make_shared<Player::LabyrinthGateCache>(
+            Json::Parse<vantel::DemonTownLabyrinthGateDto>(GateOf(server))));
+        StepSeconds(0.5);
+    }
+
+    static const Node& Slot(int index) {
+        return *Below("floor" + std::to_string(index / 3))->Child(index % 3);
+    }
+    static bool Shown(int index, std::string_view part) {
+        return Slot(index).FindDescendant(part)->ActiveSelf();
+    }
+    static const Node& SubSoul(int slot, int index) {
+        return *Slot(slot).FindDescendant("_goSubSoulWrap")->Child(index);
+    }
+};
+
+TEST_F(UILabyrinthGatePopupTest, AnOwnGateOffersItsEmptySlotsAndTheOwnExpeditionsSubSlots) {
+    const std::string mine = R"({"soulId": 2, "characterId": )" + std::to_string(CHARACTER_ID) +
+                             R"(, "expeditionSlotNumber": 1, "subExpeditions": [{"soulId": 3}]})";
+    OpenGate(OWN_SERVER, mine);
+
+    EXPECT_EQ(TextOf("titleText"), "S0011 Gate 2");
+    EXPECT_TRUE(IsShown("_goDefenseState"));
+    EXPECT_FALSE(IsShown("_goAttackState"));
+    EXPECT_EQ(TextOf("_textDefenderCount"), "3");
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending no gate");
+    // Ten slots stand on four floors; the eleventh and twelfth stay hidden.
+    EXPECT_TRUE(Below("floor3")->ActiveSelf());
+    EXPECT_TRUE(Slot(9).ActiveSelf());
+    EXPECT_FALSE(Slot(10).ActiveSelf());
+    EXPECT_TRUE(Shown(0, "_goPlus"));
+    EXPECT_FALSE(Shown(1, "_goPlus"));
+    EXPECT_TRUE(Shown(1, "_goSoulWrap"));
+    EXPECT_TRUE(Shown(1, "_goOutLine"));
+    // Filled, open and empty, locked.
+    EXPECT_FALSE(SubSoul(1, 0).FindDescendant("_goPlus")->ActiveSelf());
+    EXPECT_TRUE(SubSoul(1, 1).FindDescendant("_goPlus")->ActiveSelf());
+    EXPECT_TRUE(SubSoul(1, 2).FindDescendant("_goLock")->ActiveSelf());
+}
+
+TEST_F(UILabyrinthGatePopupTest, AnotherServersGateHasNoPlusAndOthersSubSoulsNoLock) {
+    OpenGate(OTHER_SERVER, R"({"soulId": 2, "characterId": 999, "expeditionSlotNumber": 0,
+                               "subExpeditions": [{"soulId": 3}]})");
+
+    EXPECT_TRUE(IsShown("_goAttackState"));
+    EXPECT_FALSE(Shown(1, "_goPlus"));
+    EXPECT_FALSE(Shown(0, "_goOutLine"));
+    EXPECT_FALSE(SubSoul(0, 2).FindDescendant("_goLock")->ActiveSelf());
+    EXPECT_TRUE(SubSoul(0, 0).FindDescendant("_imageIcon")->ActiveSelf());
+    Slot(1).FindDescendant("_buttonSelectSoul")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_FALSE(UIManagedPanel::Get<UIExpeditionSoulInventoryPopup>()->ActiveInHierarchy());
+}
+
+TEST_F(UILabyrinthGatePopupTest, AnExpeditionOutsideTheSlotsEndsThePass) {
+    OpenGate(OWN_SERVER,
+             R"({"soulId": 2, "expeditionSlotNumber": 10}, {"soulId": 3, "expeditionSlotNumber": 0})");
+    EXPECT_FALSE(Shown(0, "_goSoulWrap"));
+}
+
+TEST_F(UILabyrinthGatePopupTest, ThePassingBarrierReloadsTheGate) {
+    OpenGate(OTHER_SERVER, "", R"(, "isInBarrier": true, "barrierEndTime": "2000-01-01T00:00:00Z")");
+    EXPECT_TRUE(IsShown("_textBarrierEndTime"));
+    network->Answer(DETAIL_URL, R"({"gateStatus": )" + GateOf(OTHER_SERVER) + "}");
+    const size_t before = network->Sent(DETAIL_URL).size();
+    StepSeconds(1.5);
+    EXPECT_EQ(network->Sent(DETAIL_URL).size(), before + 1);
+    EXPECT_FALSE(IsShown("_textBarrierEndTime"));
+}
+
+}  // namespace
+}  // namespace ember
