@@ -39,12 +39,12 @@ std::string SecondsFromNow(double seconds) {
 }
 
 std::string Raid(int host, int invader, const std::string& defenders, double secondsLeft,
-                 const std::string& uuid = "raid-1") {
+                 const std::string& uuid = "raid-1", int debuffs = 2) {
     return R"({"invadeUuid": ")" + uuid + R"(", "hostCharacterId": )" + std::to_string(host) +
-           R"(, "currencyKey": 20200, "invaderHpRatio": 45.5, "invaderDebuffCount": 2, "invadeEndTime": ")" +
-           SecondsFromNow(secondsLeft) + R"(", "defenderCharacterIds": )" + defenders +
-           R"(, "invaderCharacterProfile": {"characterId": )" + std::to_string(invader) +
-           R"(, "nickname": "Raider", "stage": 120, "appearanceType": 2}})";
+           R"(, "currencyKey": 20200, "invaderHpRatio": 45.5, "invaderDebuffCount": )" +
+           std::to_string(debuffs) + R"(, "invadeEndTime": ")" + SecondsFromNow(secondsLeft) +
+           R"(", "defenderCharacterIds": )" + defenders + R"(, "invaderCharacterProfile": {"characterId": )" +
+           std::to_string(invader) + R"(, "nickname": "Raider", "stage": 120, "appearanceType": 2}})";
 }
 
 Player::InvadeMyStatusCache CacheOf(int host, int invader, std::vector<int> defenders) {
@@ -120,6 +120,7 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, TheOwnTownShowsTheRaidAndOnlyTheBattleB
 
     ASSERT_TRUE(IsOpen());
     EXPECT_NE(network->Sent(STATUS_URL).back().url.find("targetCharacterId=7"), std::string::npos);
+    EXPECT_EQ(LastNotice(), "");
     EXPECT_TRUE(UITest::IsTextShown("Your town is under invasion."));
     EXPECT_TRUE(UITest::IsTextShown("Raider"));
     EXPECT_TRUE(UITest::IsTextShown("Stage 120"));
@@ -150,8 +151,9 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, AHostWhoFoughtAsksForHelpAndIsRefusedWi
 }
 
 TEST_F(UIDemonTownInvadeStatusPopupTest, AnotherPlayerJoinsTheDefenceOnceAndTheInvaderSeesNoAction) {
-    OpenOn(HOST, Raid(HOST, RAIDER, "[7]", 600));
+    OpenOn(HOST, Raid(HOST, RAIDER, "[7]", 600, "raid-1", 0));
     EXPECT_TRUE(UITest::IsTextShown("Host's town is under invasion."));
+    EXPECT_FALSE(Shown("_goDebuffIcon")) << "no debuff";
     ASSERT_TRUE(Shown("_uiButtonHelp"));
     Click("_uiButtonHelp");
     EXPECT_TRUE(IsOpen()) << "a defender's second tap does nothing";
@@ -177,6 +179,10 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, AnEndedRaidOrATownWithoutOneClosesThePo
 }
 
 TEST_F(UIDemonTownInvadeStatusPopupTest, AChatMessageOfAnEndedRaidShowsTheNoticeAndThenTheTownsFirstRaid) {
+    OpenOn(HOST, Raid(HOST, RAIDER, "[]", 600, "raid-2"), "raid-2", true);
+    EXPECT_EQ(LastNotice(), "") << "the message's raid is under way";
+    ASSERT_TRUE(IsOpen());
+
     OpenOn(HOST, Raid(HOST, RAIDER, "[]", 600, "raid-2"), "raid-gone", true);
     EXPECT_EQ(LastNotice(), "You cannot defend against this invasion.");
     EXPECT_TRUE(IsOpen());
