@@ -12,9 +12,10 @@ namespace ember {
 namespace {
 
 constexpr std::pair<std::string_view, Color> NAMED_COLORS[] = {
-    {"white", Color::White()},   {"black", Color::Black()}, {"gray", Color::Gray()},
-    {"red", Color::Red()},       {"green", Color::Green()}, {"blue", Color::Blue()},
-    {"yellow", Color::Yellow()}, {"cyan", Color::Cyan()},   {"clear", Color::Clear()},
+    {"white", Color::White()}, {"black", Color::Black()},   {"gray", Color::Gray()},
+    {"grey", Color::Gray()},   {"red", Color::Red()},       {"green", Color::Green()},
+    {"blue", Color::Blue()},   {"yellow", Color::Yellow()}, {"cyan", Color::Cyan()},
+    {"clear", Color::Clear()},
 };
 
 std::optional<Color> ParseHex(std::string_view digits) {

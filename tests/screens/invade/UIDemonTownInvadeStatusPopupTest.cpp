@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/resources/ResourceManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
+#include "player/UserInfoManager.h"
+#include "player/models/invade/Invade.h"
+#include "screens/demon_town/DemonTownNeighbours.h"
+#include "screens/invade/UIChatHelpPopup.h"
+#include "screens/invade/UIDemonTownInvadeStatusPopup.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/Notices.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Popup = UIDemonTownInvadeStatusPopup;
+using Action = Popup::Action;
+
+constexpr int ME = 7;
+constexpr int HOST = 901;
+constexpr int RAIDER = 900;
+constexpr const char* STATUS_URL = "/demon-town/7/invade/being-invaded";
+constexpr double ANSWER_SECONDS = 1;
+constexpr int INVADE_SECONDS = 1800;
+
+/// A Korean time as the server writes it, in UTC.
+std::string SecondsFromNow(double seconds) {
+    return (TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(seconds) - TimeSpan::FromHours(9))
+        .ToString("o");
+}
+
+std::string Raid(int host, int invader, const std::string& defenders, double secondsLeft,
+                 const std::string& uuid = "raid-1", int debuffs = 2) {
+    return R"({"invadeUuid": ")" + uuid + R"(", "hostCharacterId": )" + std::to_string(host) +
+           R"(, "currencyKey": 20200, "invaderHpRatio": 45.5, "invaderDebuffCount": )" +
+           std::to_string(debuffs) + R"(, "invadeEndTime": ")" + SecondsFromNow(secondsLeft) +
+           R"(", "defenderCharacterIds": )" + defenders + R"(, "invaderCharacterProfile": {"characterId": )" +
+           std::to_string(invader) + R"(, "nickname": "Raider", "stage": 120, "appearanceType": 2}})";
+}
+
+Player::InvadeMyStatusCache CacheOf(int host, int invader, std::vector<int> defenders) {
+    vantel::DemonTownInvadeMyStatusDto record;
+    record.hostCharacterId = host;
+    record.invaderCharacterProfile.characterId = invader;
+    record.defenderCharacterIds = std::move(defenders);
+    return Player::InvadeMyStatusCache(record);
+}
+
+class UIDemonTownInvadeStatusPopupTest : public SessionTest {
+protected:
+    UIDemonTownInvadeStatusPopupTest() {
+        LoadShippedTables();
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
+        MakePopupManagers();
+        Make<ResourceManager>();
+        Player::Invade::Init();
+        Step();
+    }
+
+    void OpenOn(int host, std::string raids, std::string uuid = "", bool isChat = false) {
+        network->Answer(STATUS_URL, R"({"hostCharacterNickname": "Host", "invade": [)" + raids + "]}");
+        popup = UIManagedPanel::Get<Popup>();
+        popup->Open(host, std::move(uuid), isChat);
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    bool Shown(std::string_view name) const {
+        const Node* node = popup->GetNode().FindDescendant(name);
+        return node && node->ActiveInHierarchy();
+    }
+
+    bool IsOpen() const { return popup->ActiveInHierarchy(); }
+
+    /// A tap on the button of that name, below the popup or below one of its parts.
+    void Click(std::string_view name, std::string_view part = {}) {
+        const Node* below = part.empty() ? &popup->GetNode() : popup->GetNode().FindDescendant(part);
+        ASSERT_NE(below, nullptr) << part;
+        const Node* node = below->FindDescendant(name);
+        ASSERT_NE(node, nullptr) << name;
+        node->GetComponent<Button>()->clicked.Emit();
+        Step();
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+    Ref<Popup> popup;
+};
+
+TEST_F(UIDemonTownInvadeStatusPopupTest, EachLookerGetsTheActionOfItsRole) {
+    const struct {
+        const char* name;
+        Player::InvadeMyStatusCache raid;
+        Action action;
+    } cases[] = {
+        {"host before fighting", CacheOf(ME, RAIDER, {}), Action::HostBattle},
+        {"host who fought", CacheOf(ME, RAIDER, {ME}), Action::HelpRequest},
+        {"the invader", CacheOf(HOST, ME, {}), Action::None},
+        {"another player", CacheOf(HOST, RAIDER, {}), Action::JoinDefence},
+        {"another player who fought", CacheOf(HOST, RAIDER, {ME}), Action::JoinDefence},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Popup::ActionOf(c.raid, ME), c.action) << c.name;
+    }
+}
+
+TEST_F(UIDemonTownInvadeStatusPopupTest, TheOwnTownShowsTheRaidAndOnlyTheBattleBeforeTheHostFights) {
+    network->Answer(STATUS_URL,
+                    R"({"hostCharacterNickname": "Me", "invade": [)" + Raid(ME, RAIDER, "[]", 90) + "]}");
+    OpenOwnTownInvadeStatus();
+    popup = UIManagedPanel::Get<Popup>();
+    StepSeconds(ANSWER_SECONDS);
+
+    ASSERT_TRUE(IsOpen());
+    EXPECT_NE(network->Sent(STATUS_URL).back().url.find("targetCharacterId=7"), std::string::npos);
+    EXPECT_EQ(LastNotice(), "");
+    EXPECT_TRUE(UITest::IsTextShown("Your town is under invasion."));
+    EXPECT_TRUE(UITest::IsTextShown("Raider"));
+    EXPECT_TRUE(UITest::IsTextShown("Stage 120"));
+    EXPECT_TRUE(UITest::IsTextShown("45.5%"));
+    EXPECT_TRUE(Shown("_goDebuffIcon"));
+    EXPECT_TRUE(Shown("_uiButtonBattle"));
+    EXPECT_FALSE(Shown("_uiButtonHelpRequest"));
+    EXPECT_FALSE(Shown("_uiButtonHelp"));
+    EXPECT_FALSE(Shown("_uIChatHelpPopup"));
+    const auto& time = *popup->GetNode().FindDescendant("_sliderTime")->GetComponent<Slider>();
+    EXPECT_NEAR(time.Value(), 89.0 / INVADE_SECONDS, 1.0 / INVADE_SECONDS);
+}
+
+TEST_F(UIDemonTownInvadeStatusPopupTest, AHostWhoFoughtAsksForHelpAndIsRefusedWithoutAGuildOrTroop) {
+    OpenOn(ME, Raid(ME, RAIDER, "[7]", 600));
+    ASSERT_TRUE(Shown("_uiButtonHelpRequest"));
+    EXPECT_FALSE(Shown("_uiButtonBattle"));
+
+    Click("_uiButtonHelpRequest");
+    ASSERT_TRUE(Shown("_uIChatHelpPopup"));
+    Click("_buttonGuild");
+    EXPECT_EQ(LastNotice(), "You are not in a guild.");
+    Click("_buttonShockTroop");
+    EXPECT_EQ(LastNotice(), "Join a troop to chat with it.");
+    EXPECT_EQ(SentTo("/demon-town/7/invade/defense/help"), 0u);
+    Click("_buttonClose", "_uIChatHelpPopup");
+    EXPECT_FALSE(Shown("_uIChatHelpPopup"));
+}
+
+TEST_F(UIDemonTownInvadeStatusPopupTest, AnotherPlayerJoinsTheDefenceOnceAndTheInvaderSeesNoAction) {
+    OpenOn(HOST, Raid(HOST, RAIDER, "[7]", 600, "raid-1", 0));
+    EXPECT_TRUE(UITest::IsTextShown("Host's town is under invasion."));
+    EXPECT_FALSE(Shown("_goDebuffIcon")) << "no debuff";
+    ASSERT_TRUE(Shown("_uiButtonHelp"));
+    Click("_uiButtonHelp");
+    EXPECT_TRUE(IsOpen()) << "a defender's second tap does nothing";
+
+    OpenOn(HOST, Raid(HOST, ME, "[]", 600));
+    EXPECT_FALSE(Shown("_uiButtonBattle"));
+    EXPECT_FALSE(Shown("_uiButtonHelpRequest"));
+    EXPECT_FALSE(Shown("_uiButtonHelp"));
+}
+
+TEST_F(UIDemonTownInvadeStatusPopupTest, AnEndedRaidOrATownWithoutOneClosesThePopup) {
+    OpenOn(ME, Raid(ME, RAIDER, "[]", -5));
+    EXPECT_FALSE(IsOpen()) << "the end has passed";
+
+    OpenOn(ME, "");
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(LastNotice(), "You cannot defend against this invasion.");
+
+    OpenOn(ME, Raid(ME, RAIDER, "[]", 2));
+    ASSERT_TRUE(IsOpen());
+    StepSeconds(4);
+    EXPECT_FALSE(IsOpen()) << "the time ran out while it showed";
+}
+
+TEST_F(UIDemonTownInvadeStatusPopupTest, AChatMessageOfAnEndedRaidShowsTheNoticeAndThenTheTownsFirstRaid) {
+    OpenOn(HOST, Raid(HOST, RAIDER, "[]", 600, "raid-2"), "raid-2", true);
+    EXPECT_EQ(LastNotice(), "") << "the message's raid is under way";
+    ASSERT_TRUE(IsOpen());
+
+    OpenOn(HOST, Raid(HOST, RAIDER, "[]", 600, "raid-2"), "raid-gone", true);
+    EXPECT_EQ(LastNotice(), "You cannot defend against this invasion.");
+    EXPECT_TRUE(IsOpen());
+}
+
+}  // namespace
+}  // namespace ember
