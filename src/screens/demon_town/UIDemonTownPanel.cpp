@@ -99,6 +99,7 @@ void UIDemonTownPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("_viewDemonTownBuildings", _viewDemonTownBuildings);
     b("_goWrap", _goWrap);
+    b("_goClose", _goClose);
     b("_goLoading", _goLoading);
     b("_animatorCloud", _animatorCloud);
 }
@@ -264,6 +265,7 @@ void UIDemonTownPanel::OnClose() {
 }
 
 void UIDemonTownPanel::ShowTopBar(bool show) const {
+    _goClose->SetActive(show);
     UITopBar* bar = UITopBar::Find();
     if (!bar) {
         return;

@@ -51,6 +51,8 @@ private:
 
     std::vector<Ref<ViewDemonTownBuilding>> _viewDemonTownBuildings;
     Ref<Node> _goWrap;
+    /// The window's cross: a building's panel in front brings its own close button.
+    Ref<Node> _goClose;
     Ref<Node> _goLoading;
     Ref<Animator> _animatorCloud;
     std::vector<IDemonTownPanel*> _cotents;

@@ -97,30 +97,40 @@ PageController::~PageController() {
 }
 
 void PageController::Initialize(Ref<ViewPage> pageView, int total, int pages, int page, PageHandler onUpdate,
-                                EmptyHandler onNoPage, std::string format) {
+                                EmptyHandler onEmpty, std::string format) {
     view = pageView;
     totalCount = total;
     pageCount = std::max(pages, 0);
     onUpdatePage = std::move(onUpdate);
-    onEmpty = std::move(onNoPage);
+    if (onEmpty) {
+        onEmpty(totalCount < 1);
+    }
+    currentPage = StartPage(page);
     pageFormat = format.empty() ? DEFAULT_FORMAT : std::move(format);
-    currentPage = pageCount == 0 ? NO_PAGE : std::clamp(page, 0, LastPage());
     view->SetOnMove([this](int step) { MovePage(step); });
-    Draw();
+    OnUpdatePage(currentPage);
+}
+
+int PageController::StartPage(int page) const {
+    // A start before the first page opens the last one.
+    if (page < 0) {
+        return std::max(LastPage(), 0);
+    }
+    return std::min(page, LastPage());
 }
 
 void PageController::MovePage(int step) {
-    const int next = currentPage + step;
-    if (next < 0 || next > LastPage()) {
-        return;
-    }
-    currentPage = next;
-    Draw();
+    // An arrow at the edge stays on its page and reports it again, which refreshes the list.
+    OnUpdatePage(std::clamp(currentPage + step, 0, std::max(LastPage(), 0)));
 }
 
 void PageController::OnUpdatePage(int page) {
     currentPage = page;
-    Draw();
+    const int shown = std::max(currentPage + 1, 1);
+    view->SetPage(Localization::Dev(pageFormat, shown), currentPage > 0, currentPage + 1 < pageCount);
+    if (onUpdatePage) {
+        onUpdatePage(currentPage);
+    }
 }
 
 int PageController::PagesFor(int totalCount, int pageSize) {
@@ -128,17 +138,6 @@ int PageController::PagesFor(int totalCount, int pageSize) {
         return 0;
     }
     return (totalCount + pageSize - 1) / pageSize;
-}
-
-void PageController::Draw() {
-    const int shown = std::max(currentPage, 0) + 1;
-    view->SetPage(Localization::Dev(pageFormat, shown), currentPage > 0, currentPage < LastPage());
-    if (onEmpty) {
-        onEmpty(pageCount == 0);
-    }
-    if (onUpdatePage) {
-        onUpdatePage(currentPage);
-    }
 }
 
 }  // namespace ember

@@ -57,7 +57,7 @@ public:
     static constexpr const char* DEFAULT_FORMAT = "{0}";
 
     using PageHandler = std::function<void(int page)>;
-    /// True when there is no page at all.
+    /// True when the list holds nothing.
     using EmptyHandler = std::function<void(bool isEmpty)>;
 
     PageController() = default;
@@ -65,12 +65,13 @@ public:
     PageController& operator=(const PageController&) = delete;
     ~PageController();
 
-    /// Keeps the view and the handlers, clamps `currentPage` into range (`NO_PAGE` when there are no pages),
-    /// then draws and reports it at once.
+    /// Keeps the view and the page handler, tells `onEmpty` once whether there is nothing to page, then
+    /// draws and reports the start page: clamped to the last page (`NO_PAGE` when there are no pages), and
+    /// the last page for a start below 0.
     void Initialize(Ref<ViewPage> view, int totalCount, int pageCount, int currentPage,
                     PageHandler onUpdatePage, EmptyHandler onEmpty = {}, std::string pageFormat = {});
 
-    /// One page back or on, within range; reported as the arrows are.
+    /// One page back or on, kept within range; reported even when it stays put, as the arrows are.
     void MovePage(int step);
     /// Moves to that page, draws it and reports it.
     void OnUpdatePage(int page);
@@ -86,14 +87,13 @@ public:
 
 private:
     int LastPage() const { return pageCount - 1; }
-    void Draw();
+    int StartPage(int page) const;
 
     Ref<ViewPage> view;
     int totalCount = 0;
     int pageCount = 0;
     int currentPage = NO_PAGE;
     PageHandler onUpdatePage;
-    EmptyHandler onEmpty;
     std::string pageFormat = DEFAULT_FORMAT;
 };
 

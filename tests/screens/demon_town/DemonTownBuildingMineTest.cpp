@@ -17,6 +17,7 @@
 #include "screens/demon_town/DemonTownBuildingMine.h"
 #include "screens/demon_town/UIAutoMiningPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
+#include "screens/demon_town/ViewDemonTownBuilding.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/shared/PassRows.h"
@@ -375,6 +376,27 @@ TEST_F(DemonTownBuildingMineTest, TheChargeCountsTheFreeChargesThenTheAdOnes) {
         mine.Close();
         Step();
     }
+}
+
+TEST_F(DemonTownBuildingMineTest, TheMineInFrontOfTheTownHasTheOnlyCloseButton) {
+    Build(3, 5);
+    network->Answer(MINE_URL, MineAnswer(StartingMap()));
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    const Node& townClose = *town->GetNode().FindDescendant("closeButton");
+    ASSERT_TRUE(townClose.ActiveSelf());
+
+    town->GetDemonTownBuilding(static_cast<int>(DemonTownBuildingType::Mine))
+        ->GetNode()
+        .FindDescendant("_buttonBuilding")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    Step(10);
+    EXPECT_FALSE(townClose.ActiveSelf());
+    Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front()->Close();
+    Step();
+    EXPECT_TRUE(townClose.ActiveSelf()) << "the map is closed with the town's own cross";
 }
 
 }  // namespace

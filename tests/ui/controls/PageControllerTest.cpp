@@ -20,8 +20,8 @@ protected:
     void Start(int totalCount, int pageCount, int page, std::string format = {}) {
         pages.Initialize(
             Ref(canvas->FindDescendant("pager"))->GetComponent<ViewPage>(), totalCount, pageCount, page,
-            [this](int shown) { reported.push_back(shown); }, [this](bool isEmpty) { empty = isEmpty; },
-            std::move(format));
+            [this](int shown) { reported.push_back(shown); },
+            [this](bool isEmpty) { empties.push_back(isEmpty); }, std::move(format));
     }
 
     std::string Label() { return Named<Text>("pageText").GetText(); }
@@ -29,7 +29,7 @@ protected:
 
     PageController pages;
     std::vector<int> reported;
-    bool empty = false;
+    std::vector<bool> empties;
 };
 
 TEST_F(PageControllerTest, AStartBeyondTheLastPageIsClampedAndReported) {
@@ -39,18 +39,35 @@ TEST_F(PageControllerTest, AStartBeyondTheLastPageIsClampedAndReported) {
     EXPECT_EQ(Label(), "3");
     EXPECT_TRUE(Shows("leftButton"));
     EXPECT_FALSE(Shows("rightButton"));
-    EXPECT_FALSE(empty);
+    EXPECT_THAT(empties, ElementsAre(false));
 }
 
-TEST_F(PageControllerTest, TheArrowsMoveOnePageWithinRange) {
-    Start(10, 2, -3, "Page {0}");
+TEST_F(PageControllerTest, AStartBeforeTheFirstPageOpensTheLastOne) {
+    struct Case {
+        int pageCount;
+        int start;
+        int opened;
+    };
+    for (const Case& c : {Case{3, -1, 2}, Case{3, -5, 2}, Case{1, -1, 0}, Case{0, -1, 0}, Case{0, 0, -1}}) {
+        reported.clear();
+        Start(c.pageCount * 10, c.pageCount, c.start);
+        EXPECT_EQ(pages.CurrentPage(), c.opened) << c.pageCount << " pages from " << c.start;
+        EXPECT_THAT(reported, ElementsAre(c.opened));
+    }
+}
+
+TEST_F(PageControllerTest, TheArrowsMoveOnePageAndAtAnEdgeReportTheSamePageAgain) {
+    Start(10, 2, 0, "Page {0}");
     EXPECT_EQ(Label(), "Page 1");
     EXPECT_FALSE(Shows("leftButton"));
     Tap("rightButton");
     EXPECT_EQ(Label(), "Page 2");
     pages.MovePage(+1);
+    EXPECT_EQ(pages.CurrentPage(), 1);
     Tap("leftButton");
-    EXPECT_THAT(reported, ElementsAre(0, 1, 0));
+    pages.MovePage(-1);
+    EXPECT_THAT(reported, ElementsAre(0, 1, 1, 0, 0));
+    EXPECT_THAT(empties, ElementsAre(false)) << "only the set-up tells whether the list is empty";
 }
 
 TEST_F(PageControllerTest, NoPagesReportNoPageAndShowTheFirstLabel) {
@@ -58,9 +75,12 @@ TEST_F(PageControllerTest, NoPagesReportNoPageAndShowTheFirstLabel) {
     EXPECT_EQ(pages.CurrentPage(), PageController::NO_PAGE);
     EXPECT_THAT(reported, ElementsAre(PageController::NO_PAGE));
     EXPECT_EQ(Label(), "1");
-    EXPECT_TRUE(empty);
     EXPECT_FALSE(Shows("leftButton"));
     EXPECT_FALSE(Shows("rightButton"));
+    pages.MovePage(+1);
+    EXPECT_THAT(reported, ElementsAre(PageController::NO_PAGE, 0))
+        << "an arrow never goes below the first page";
+    EXPECT_THAT(empties, ElementsAre(true));
 }
 
 TEST_F(PageControllerTest, AScreenMayDriveTheWidgetItselfAndMoveThePageWithoutAnArrow) {
