@@ -1,5 +1,7 @@
 #include "screens/beast_demon/UIBeastDemonSummonPanel.h"
 
+#include <cmath>
+
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
@@ -15,7 +17,7 @@
 #include "screens/carriage/CarriageNeighbours.h"
 #include "screens/summon/UIGachaSlotSummonButton.h"
 #include "screens/top_bar/UITopBar.h"
-#include "tables/GameVariables.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ShopRows.h"
 #include "tables/types/LogSourceType.h"
 #include "tables/wording/AmountTexts.h"
@@ -29,7 +31,6 @@ namespace ember {
 namespace {
 
 constexpr int64_t SUMMON_TICKET_ID = 20231;
-constexpr int DAILY_BASIC_SUMMON_PRICE = 100000;
 constexpr int DAILY_BASIC_SUMMON_TYPE = 0;
 constexpr int TICKET_SUMMON_TYPE = 1;
 constexpr int SINGLE_DRAW = 1;
@@ -43,6 +44,19 @@ constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId HELP_TEXT{31873};
 
 using Player::BeastDemon;
+
+/// The day's basic summon is priced by the shared table, the one the server charges by.
+const vantel::BeastDemonConstData& SummonRules() {
+    return *vantel::VantelStaticData::Get().Shared().beastDemonConstData;
+}
+
+int64_t DailySummonCostId() {
+    return SummonRules().dailyBasicSummonCurrencyKey;
+}
+
+int64_t DailySummonPrice() {
+    return std::llround(SummonRules().dailyBasicSummonCurrencyAmount);
+}
 
 std::string TicketCostText(int needed) {
     const Decimal held = UserInfoManager::Instance().Items().GetItemCount(SUMMON_TICKET_ID);
@@ -133,9 +147,9 @@ void UIBeastDemonSummonPanel::RefreshUI(bool) {
     const Player::BeastDemonCharacterStatusCache& status = *BeastDemon::StatusCache;
     UIGachaSlotSummonButton& one = *_summonOneButton;
     if (IsDailyBasicSummon(SINGLE_DRAW)) {
-        CommonUI::SetCostImage(one.ImageCost(), GameVariables::AmethystId);
+        CommonUI::SetCostImage(one.ImageCost(), DailySummonCostId());
         const int left = status.DailyBasicSummonCountLimit() - status.DailyBasicSummonCount();
-        one.TextCost()->SetText(Format("{0} ({1})", CommonUI::GetCostText(DAILY_BASIC_SUMMON_PRICE),
+        one.TextCost()->SetText(Format("{0} ({1})", CommonUI::GetCostText(DailySummonPrice()),
                                        Localization::Dev(DAILY_LEFT_TEXT, left)));
     } else {
         CommonUI::SetCostImage(one.ImageCost(), SUMMON_TICKET_ID);
@@ -151,8 +165,8 @@ void UIBeastDemonSummonPanel::OnClickSummon(int count) {
         return;
     }
     const bool daily = IsDailyBasicSummon(count);
-    const int64_t costId = daily ? GameVariables::AmethystId : SUMMON_TICKET_ID;
-    const int cost = daily ? DAILY_BASIC_SUMMON_PRICE : count;
+    const int64_t costId = daily ? DailySummonCostId() : SUMMON_TICKET_ID;
+    const int64_t cost = daily ? DailySummonPrice() : count;
     if (!UserInfoManager::Instance().Items().CheckItemEnough(costId, cost)) {
         CommonUI::ShowLackOfResourceNotice(costId);
         return;
@@ -166,9 +180,9 @@ Task<> UIBeastDemonSummonPanel::SummonRoutine(int summonType, int count) {
         co_await BeastDemon::AsyncSummonBeastDemon(summonType, count);
     if (res.IsSuccess()) {
         const bool daily = summonType == DAILY_BASIC_SUMMON_TYPE;
-        const int64_t costId = daily ? GameVariables::AmethystId : SUMMON_TICKET_ID;
+        const int64_t costId = daily ? DailySummonCostId() : SUMMON_TICKET_ID;
         // The server has taken the same price already; this keeps the bag's count in step with it.
-        UserInfoManager::Instance().Items().UseItem(costId, daily ? DAILY_BASIC_SUMMON_PRICE : count,
+        UserInfoManager::Instance().Items().UseItem(costId, daily ? DailySummonPrice() : count,
                                                     LogSourceType::item_use);
         std::vector<SummonData> results = BeastDemonSummonResults(res.receivedBeastDemonIds);
         Ref<UIBeastDemonSummonPopup> popup = UIManagedPanel::Get<UIBeastDemonSummonPopup>();

@@ -7,7 +7,9 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/preset/Preset.h"
+#include "screens/beast_demon/BeastDemonNeighbours.h"
 #include "screens/beast_demon/UIBeastDemonInfoPopup.h"
+#include "screens/beast_demon/UIBeastDemonLevelInfoPopup.h"
 #include "screens/beast_demon/ViewBeastDemonAwakeningEffectSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/SessionTest.h"
@@ -165,6 +167,35 @@ TEST_F(UIBeastDemonInfoPopupTest, TakingOffSendsTheInstanceAndUnlocksInput) {
     ASSERT_EQ(network->Sent(UNEQUIP_URL).size(), 1u);
     EXPECT_EQ(network->Sent(UNEQUIP_URL)[0].body, R"({"beastDemonPkId":6})");
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIBeastDemonInfoPopupTest, TheStarGradesPageFromTheOneHeldAndStopAtBothEnds) {
+    Player::BeastDemonCache& held = Owned(AWAKENED);
+    const std::string name = held.Name();
+    EXPECT_TRUE(IsShown(Open(held, true), "_buttonPreview"));
+    OpenBeastDemonLevelInfo(held, true);
+    StepSeconds(0.3);
+    UIBeastDemonLevelInfoPopup& levels = *UIManagedPanel::Get<UIBeastDemonLevelInfoPopup>();
+    // Held at the last star grade: both sides show it and the right arrow refuses.
+    EXPECT_EQ(levels.CurLevel(), 2);
+    EXPECT_TRUE(IsTextShown("Now"));
+    EXPECT_EQ(std::ranges::count_if(Node::FindComponents<Text>(),
+                                    [&](const Text* text) { return text->PlainText() == "★3 " + name; }),
+              2);
+    levels.OnClickRight(levels.CurLevel());
+    EXPECT_TRUE(IsTextShown("This is the last level."));
+    levels.OnClickLeft(levels.CurLevel());
+    EXPECT_TRUE(IsTextShown("★2 " + name + "(▼1)"));
+    levels.OnClickLeft(levels.CurLevel());
+    EXPECT_TRUE(IsTextShown(name + "(▼2)"));
+    levels.OnClickLeft(levels.CurLevel());
+    EXPECT_TRUE(IsTextShown("This is the first level."));
+    EXPECT_EQ(levels.CurLevel(), 0);
+
+    // A kind not held starts on its first grade, labelled so.
+    levels.Open(Player::BeastDemon::GetBeastDemonCache(0), false);
+    EXPECT_EQ(levels.CurLevel(), 0);
+    EXPECT_TRUE(IsTextShown("Not held"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "screens/beast_demon/UIBeastDemonSummonPopupSlot.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/wording/AmountTexts.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -95,6 +96,28 @@ TEST_F(UIBeastDemonSummonPanelTest, ASingleDrawTakesTheDailySummonUntilExcludedO
         UIManagedPanel::Get<UIBeastDemonSummonPopup>()->OnBackBtnClick();
         StepSeconds(0.3);
     }
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, TheDailySummonShowsAndSpendsTheSharedTablesPrice) {
+    // The server charges by this table: a price changed there is the one the button shows and the bag pays.
+    constexpr int64_t GOLD = 100;
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"beastDemonConstData", R"({
+        "dailyBasicSummonCountLimit": 3, "dailyBasicSummonCurrencyKey": 100,
+        "dailyBasicSummonCurrencyAmount": 20000})"}}));
+    Status(0, 10);
+    Items().SetItem(GOLD, 20000);
+    Items().SetItem(AMETHYST, DAILY_PRICE);
+    network->Answer(SUMMON_URL, R"({"receivedBeastDemonIds":[0]})");
+    UIBeastDemonSummonPanel& panel = Open();
+    const std::vector<Text*> texts = Node::FindComponents<Text>();
+    const std::string price = CommonUI::GetCostText(20000.0) + " (";
+    EXPECT_TRUE(
+        std::ranges::any_of(texts, [&](const Text* text) { return text->PlainText().starts_with(price); }));
+    panel.OnClickSummon(1);
+    StepSeconds(0.5);
+    EXPECT_EQ(SentBody(), R"({"summonType":0,"count":1})");
+    EXPECT_EQ(Items().GetItemCount(GOLD), Decimal(0));
+    EXPECT_EQ(Items().GetItemCount(AMETHYST), Decimal(DAILY_PRICE));
 }
 
 TEST_F(UIBeastDemonSummonPanelTest, ADrawIsRefusedWithoutACallForAFullBagOrShortTickets) {
