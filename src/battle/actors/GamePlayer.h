@@ -131,6 +131,8 @@ public:
     double AbsorbByBarriers(double damage);
     virtual void OnUpdateExpEvent(const UpdateUserExpEventData& data);
     void OnUpdateHottimeState();
+    /// Who gave the hot time, as its notice names them.
+    std::string HotTimeGiverName() const;
 
     // The companions that it wears: the equipped one, or else only its chosen look.
     void SetSoul();
