@@ -13,6 +13,7 @@
 #include "battle/flow/HitQueue.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "core/texts/LocalizationReader.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
@@ -50,6 +51,8 @@ constexpr int DEFAULT_APPEARANCE = 1;
 constexpr const char* LEVEL_UP_FX = "fx_treatment";
 constexpr const char* HOT_TIME_FX = "fx_hottime_effect";
 constexpr TextId HOT_TIME_TEXT{10194};
+// Another player's hot time names its giver in Korean; other readers see this title instead.
+constexpr TextId OTHER_GIVER_TEXT{7984};
 constexpr int LEVEL_FUNNEL_EXPERIMENT = 8;
 constexpr int64_t FIRST_FUNNEL_LEVEL = 100;
 constexpr int64_t SECOND_FUNNEL_LEVEL = 200;
@@ -220,7 +223,8 @@ void GamePlayer::OnUpdateExpEvent(const UpdateUserExpEventData& data) {
     if (data.UpdateLevel && ResourceManager::Exists(ResourceType::PREFAB_GLOBAL, LEVEL_UP_FX)) {
         ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, LEVEL_UP_FX, &GetNode());
     }
-    if (data.PrevLevel >= data.Level) {
+    // Only the player's own levels count for the funnel.
+    if (IsPvpFighter() || data.PrevLevel >= data.Level) {
         return;
     }
     VantelZovuriManager* abTest = VantelZovuriManager::Find();
@@ -235,8 +239,15 @@ void GamePlayer::OnUpdateExpEvent(const UpdateUserExpEventData& data) {
     }
 }
 
+std::string GamePlayer::HotTimeGiverName() const {
+    if (IsPvpFighter() && LocalizationReader::GetLanguage() != LocalizationLanguage::Korean) {
+        return Localization::Dev(OTHER_GIVER_TEXT);
+    }
+    return FighterData().HotTime().GetHotTimeRankerName();
+}
+
 void GamePlayer::OnUpdateHottimeState() {
-    if (!UserInfoManager::Instance().HotTime().IsHottimeState()) {
+    if (!FighterData().HotTime().IsHottimeState()) {
         return;
     }
     for (const char* fx : {HOT_TIME_FX, LEVEL_UP_FX}) {
@@ -248,8 +259,7 @@ void GamePlayer::OnUpdateHottimeState() {
     }
     // The hot time's status does not say how its giver looks, so the first portrait stands for them.
     const std::string giver =
-        CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen,
-                                   UserInfoManager::Instance().HotTime().GetHotTimeRankerName());
+        CommonUI::AddColorToString(GameVariables::HexColorString_BrightGreen, HotTimeGiverName());
     UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, CommonUI::GetPromotionIcon(int64_t{0}),
                                      Localization::Dev(HOT_TIME_TEXT, giver));
 }

@@ -131,6 +131,8 @@ public:
     double AbsorbByBarriers(double damage);
     virtual void OnUpdateExpEvent(const UpdateUserExpEventData& data);
     void OnUpdateHottimeState();
+    /// Who gave the hot time, as its notice names them.
+    std::string HotTimeGiverName() const;
 
     // The companions that it wears: the equipped one, or else only its chosen look.
     void SetSoul();
@@ -191,7 +193,15 @@ protected:
     /// The equipped attack skills, for the companions' extra attacks.
     std::vector<int64_t> AttackSkillCandidates() const;
     /// A blow of one of them, chosen at random, with no cool time; none without one.
-    void AttackWithAnyAttackSkill() const;
+    void AttackWithAnyAttackSkill();
+    /// Whether it picks its skills itself: in auto play, and always in a fight between players.
+    bool UsesSkillsByItself() const;
+    /// The blow of an attack skill at whatever it fights.
+    virtual void StrikeWithSkill(int64_t skillId);
+    /// A buff of its own skills on its own player.
+    virtual void AddSkillEffect(int64_t effectId, int level, float seconds);
+    /// The player on the other side, whose stats lengthen its cool times; none against monsters.
+    virtual ember::PlayerState* OpponentData() const { return nullptr; }
     void HealBy(double amount);
     /// The hit points of a fighter with these totals; a fight between players adds its own share.
     static double MaxHpOf(const std::function<double(StatType)>& stat, bool isPvp);

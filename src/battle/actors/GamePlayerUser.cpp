@@ -13,6 +13,8 @@
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "tables/shared/SoulSkillType.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 
 namespace ember {
 
@@ -69,6 +71,40 @@ void GamePlayerUser::Init(Vector3 position, bool enemy) {
         }
     }
     CanWeaknessAttack = true;
+}
+
+void GamePlayerUser::OnStart() {
+    UIEventManager::Register(UIEventType::EVENT_UPDATE_PLAYER_EFFECT, this,
+                             &GamePlayerUser::OnUpdatePlayerEffectEvent);
+}
+
+void GamePlayerUser::Update() {
+    stateMachine.Update();
+}
+
+void GamePlayerUser::OnUpdatePlayerEffectEvent(const UpdatePlayerEffectEventData& data) {
+    if (!GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    for (const EffectData& effect : data.EffectList) {
+        if (effect.IsEnemy == isEnemy && effect.EffectType == EffectType::STUN &&
+            CurState != PlayerState::STUN) {
+            SetState(PlayerState::STUN);
+        }
+    }
+}
+
+void GamePlayerUser::StrikeWithSkill(int64_t skillId) {
+    GameManager::Instance().Hits().AttackPlayerUser(skillId, *this);
+}
+
+void GamePlayerUser::AddSkillEffect(int64_t effectId, int level, float seconds) {
+    Snapshot().Effects().AddPlayerEffect(effectId, level, seconds, *this, 0);
+}
+
+ember::PlayerState* GamePlayerUser::OpponentData() const {
+    const GamePlayerUser* opponent = Opponent();
+    return opponent ? &opponent->Snapshot() : nullptr;
 }
 
 GamePlayerUser* GamePlayerUser::Opponent() const {

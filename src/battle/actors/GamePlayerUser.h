@@ -45,9 +45,20 @@ public:
     bool StartKnockBack(float power, bool forced) override;
     double GetMaxHp() const override;
     float GetAttackSpeed() const override;
+    /// A stun aimed at this side stuns it; the other side's effects do not.
+    void OnUpdatePlayerEffectEvent(const UpdatePlayerEffectEventData& data) override;
+    void StrikeWithSkill(int64_t skillId) override;
+    void AddSkillEffect(int64_t effectId, int level, float seconds) override;
+    ember::PlayerState* OpponentData() const override;
 
     int HitCount = 0;
     float BleedingDebuff = 1;
+
+protected:
+    /// It takes no taps and no stage drain, and stands still: only the effects of its side reach it.
+    void OnStart() override;
+    void Update() override;
+    void FixedUpdate() override {}
 
 private:
     /// A total of the fighter's own snapshot.

@@ -12,7 +12,7 @@
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
-#include "player/UserInfoManager.h"
+#include "player/PlayerState.h"
 #include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/skills/SkillCooldownRules.h"
@@ -41,16 +41,12 @@ constexpr int ATTACK_CHOICES = 3;
 constexpr int64_t HIGHEST_BUFF = 999;
 constexpr int64_t HIGHEST_LIFTED_BUFF = 998;
 
-UserInfoManager& User() {
-    return UserInfoManager::Instance();
+double BattleStat(PlayerState& fighter, StatType type) {
+    return fighter.TotalStats().GetTotalBattleStat(type);
 }
 
-double BattleStat(StatType type) {
-    return User().TotalStats().GetTotalBattleStat(type);
-}
-
-bool IsBlocked() {
-    return BattleStat(StatType::STUN) != 0 || BattleStat(StatType::SILENCE) != 0;
+bool IsBlocked(PlayerState& fighter) {
+    return BattleStat(fighter, StatType::STUN) != 0 || BattleStat(fighter, StatType::SILENCE) != 0;
 }
 
 const SkillInfoData* SkillRow(int64_t skillId) {
@@ -62,8 +58,8 @@ bool IsRounding() {
     return game && game->CurState() == GameState::ROUNDING;
 }
 
-bool HasDebuff() {
-    return std::ranges::any_of(User().Effects().GetPlayerEffectList(), [](const EffectData& effect) {
+bool HasDebuff(PlayerState& fighter) {
+    return std::ranges::any_of(fighter.Effects().GetPlayerEffectList(), [](const EffectData& effect) {
         return static_cast<int64_t>(effect.EffectType) > HIGHEST_BUFF;
     });
 }
@@ -87,9 +83,9 @@ void Absorb(double& damage, double& barrier) {
 void GamePlayer::OnUseSkill(const UseSkillEventData& data) {
     if (CanUseSkill(data.SkillId)) {
         UseSkill(data.SkillId);
-    } else if (BattleStat(StatType::STUN) != 0) {
+    } else if (BattleStat(FighterData(), StatType::STUN) != 0) {
         UINoticeManager::ShowDefaultNotice(STUNNED_TEXT);
-    } else if (BattleStat(StatType::SILENCE) != 0) {
+    } else if (BattleStat(FighterData(), StatType::SILENCE) != 0) {
         UINoticeManager::ShowDefaultNotice(SILENCED_TEXT);
     }
 }
@@ -103,11 +99,12 @@ bool GamePlayer::CanUseSkill(int64_t skillId) const {
     if (CurState == PlayerState::SKILL && !isBuff) {
         return false;
     }
-    const bool canStrike = skill->SkillType != SkillType::PASSIVE && !IsBlocked() &&
+    ember::PlayerState& fighter = FighterData();
+    const bool canStrike = skill->SkillType != SkillType::PASSIVE && !IsBlocked(fighter) &&
                            (skill->SkillType == SkillType::DASH || FindAliveMonster());
-    return (isBuff || canStrike) && User().Skills().IsEquippedSkill(skillId) &&
-           User().SkillCooldowns().GetRemainSkillCooltime(skillId) <= 0 &&
-           User().SkillCooldowns().GetSkillDelayTime(skillId) <= 0;
+    return (isBuff || canStrike) && fighter.Skills().IsEquippedSkill(skillId) &&
+           fighter.SkillCooldowns().GetRemainSkillCooltime(skillId) <= 0 &&
+           fighter.SkillCooldowns().GetSkillDelayTime(skillId) <= 0;
 }
 
 bool GamePlayer::CanAutoUseSkillWithCondition(int64_t skillId) const {
@@ -124,11 +121,11 @@ bool GamePlayer::CanAutoUseSkillWithCondition(int64_t skillId) const {
             if (!effect || effect->TriggerType != EffectTriggerType::INSTANT) {
                 return false;
             }
-            const int level = User().Skills().GetSkillLevel(skillId);
+            const int level = FighterData().Skills().GetSkillLevel(skillId);
             return CommonGame::GetEffectValue(skill->EffectId1, level) <= GetMaxHp() - CurHp;
         }
         case EffectType::REMOVE_CURSE:
-            return HasDebuff();
+            return HasDebuff(FighterData());
         default:
             return true;
     }
@@ -139,15 +136,16 @@ void GamePlayer::UseSkill(int64_t skillId) {
     if (!skill || !IsRounding() || skill->SkillType == SkillType::PASSIVE) {
         return;
     }
-    User().SkillCooldowns().ResetSkillCoolTime(skillId, CooldownEffects());
-    User().SkillCooldowns().ResetSkillDelayTime();
+    ember::PlayerState& fighter = FighterData();
+    fighter.SkillCooldowns().ResetSkillCoolTime(skillId, CooldownEffects(), OpponentData());
+    fighter.SkillCooldowns().ResetSkillDelayTime();
     switch (skill->SkillType) {
         case SkillType::NORMAL_ATTACK:
         case SkillType::ATTACK:
         case SkillType::RANDOM_ATTACK:
             UseAttackSkill = skillId;
             SetState(PlayerState::SKILL);
-            GameManager::Instance().Hits().AttackMonster(skillId);
+            StrikeWithSkill(skillId);
             break;
         case SkillType::DASH:
             UseAttackSkill = skillId;
@@ -168,7 +166,8 @@ void GamePlayer::UseBuffSkill(int64_t skillId) {
     const SkillInfoData* skill = SkillRow(skillId);
     const EffectInfoData* effect =
         skill ? TableManager::EffectInfoTable().TryGetValue(skill->EffectId1) : nullptr;
-    const UserSkillInfo* record = User().Skills().GetSkillInfo(skillId);
+    ember::PlayerState& fighter = FighterData();
+    const UserSkillInfo* record = fighter.Skills().GetSkillInfo(skillId);
     if (!effect || !record) {
         return;
     }
@@ -178,18 +177,17 @@ void GamePlayer::UseBuffSkill(int64_t skillId) {
     }
     const auto type = static_cast<EffectType>(skill->EffectId1);
     const auto addEffect = [&] {
-        User().Effects().AddPlayerEffect(skill->EffectId1, record->Level,
-                                         User().SkillCooldowns().GetSkillEffectTime(skillId));
+        AddSkillEffect(skill->EffectId1, record->Level, fighter.SkillCooldowns().GetSkillEffectTime(skillId));
     };
     switch (effect->TriggerType) {
         case EffectTriggerType::CONTINUOUS:
             if (type == EffectType::REMOVE_CURSE) {
-                const std::vector<EffectData>& active = User().Effects().GetPlayerEffectList();
+                const std::vector<EffectData>& active = fighter.Effects().GetPlayerEffectList();
                 const auto curse = std::ranges::find_if(active, [](const EffectData& each) {
                     return static_cast<int64_t>(each.EffectType) > HIGHEST_LIFTED_BUFF;
                 });
                 if (curse != active.end()) {
-                    User().Effects().RemovePlayerEffect(curse->EffectType);
+                    fighter.Effects().RemovePlayerEffect(curse->EffectType);
                 }
                 addEffect();
             } else if (type == EffectType::MOD_MAX_HP) {
@@ -207,7 +205,7 @@ void GamePlayer::UseBuffSkill(int64_t skillId) {
                 return;
             }
             double heal = CommonGame::GetEffectValue(skill->EffectId1, record->Level);
-            if (const double greater = BattleStat(StatType::GREATER_HEAL_RATIO); greater > 0) {
+            if (const double greater = BattleStat(fighter, StatType::GREATER_HEAL_RATIO); greater > 0) {
                 heal += greater * GetMaxHp() * 0.01;
                 DebugWrapper::Log(Format("그레이터 힐 적용된 회복량 : {0}", heal));
             }
@@ -222,6 +220,10 @@ void GamePlayer::UseBuffSkill(int64_t skillId) {
 
 void GamePlayer::HealBy(double amount) {
     const double factor = AddHp(amount);
+    // Between players a heal that the other side cancels whole shows no number.
+    if (IsPvpFighter() && amount * factor <= 0) {
+        return;
+    }
     if (UIDamageFontManager* fonts = UIDamageFontManager::Find()) {
         Node* top = Actor && Actor->Top ? Actor->Top.Get() : &GetNode();
         fonts->ShowDamageFont(DamageFontType::NORMAL_HEAL, amount * factor, &GetNode(), top->Position());
@@ -236,9 +238,14 @@ void GamePlayerUser::ShowBuffIcon(EffectType type, std::string_view baseFxName) 
     GamePlayer::ShowBuffIcon(type, baseFxName);
 }
 
+bool GamePlayer::UsesSkillsByItself() const {
+    return IsPvpFighter() || FighterData().Flags().IsAutoUseSkillMode();
+}
+
 const SkillInfoData* GamePlayer::AutoUsableSkill(const UserEquippedSkillInfo* slot) const {
-    if (!slot || !slot->IsAuto || slot->SkillId == 0 || slot->RemainCooltime > 0 ||
-        slot->SkillDelayTime > 0) {
+    // A fighter of a fight between players takes no taps, so each of its slots counts as automatic.
+    const bool isAuto = slot && (slot->IsAuto || IsPvpFighter());
+    if (!isAuto || slot->SkillId == 0 || slot->RemainCooltime > 0 || slot->SkillDelayTime > 0) {
         return nullptr;
     }
     const SkillInfoData* skill = SkillRow(slot->SkillId);
@@ -248,9 +255,9 @@ const SkillInfoData* GamePlayer::AutoUsableSkill(const UserEquippedSkillInfo* sl
 
 void GamePlayer::DecideAttackState() {
     UseAttackSkill = 0;
-    if (User().Flags().IsAutoUseSkillMode()) {
+    if (UsesSkillsByItself()) {
         // Slots are asked one by one, as each use starts the pause that holds the others back.
-        for (const UserEquippedSkillInfo* slot : User().Skills().GetEquippedSkills()) {
+        for (const UserEquippedSkillInfo* slot : FighterData().Skills().GetEquippedSkills()) {
             const SkillInfoData* skill = AutoUsableSkill(slot);
             if (!skill || skill->SkillType == SkillType::DASH || skill->SkillType == SkillType::PASSIVE) {
                 continue;
@@ -274,10 +281,10 @@ void GamePlayer::DecideToUseSkillWhileMove() {
     if (!IsRounding()) {
         return;
     }
-    if (!User().Flags().IsAutoUseSkillMode()) {
+    if (!UsesSkillsByItself()) {
         return;
     }
-    for (const UserEquippedSkillInfo* slot : User().Skills().GetEquippedSkills()) {
+    for (const UserEquippedSkillInfo* slot : FighterData().Skills().GetEquippedSkills()) {
         const SkillInfoData* skill = AutoUsableSkill(slot);
         if (skill && (skill->SkillType == SkillType::DASH || skill->SkillType == SkillType::BUFF)) {
             UseSkill(skill->Id);
@@ -304,7 +311,7 @@ void GamePlayer::UseObjectSkill() {
 
 std::vector<int64_t> GamePlayer::AttackSkillCandidates() const {
     std::vector<int64_t> candidates;
-    for (const UserEquippedSkillInfo* slot : User().Skills().GetEquippedSkills()) {
+    for (const UserEquippedSkillInfo* slot : FighterData().Skills().GetEquippedSkills()) {
         const SkillInfoData* skill = slot ? SkillRow(slot->SkillId) : nullptr;
         if (skill && skill->SkillType != SkillType::BUFF && skill->SkillType != SkillType::DASH &&
             skill->SkillType != SkillType::PASSIVE) {
@@ -314,13 +321,13 @@ std::vector<int64_t> GamePlayer::AttackSkillCandidates() const {
     return candidates;
 }
 
-void GamePlayer::AttackWithAnyAttackSkill() const {
+void GamePlayer::AttackWithAnyAttackSkill() {
     const std::vector<int64_t> candidates = AttackSkillCandidates();
     if (candidates.empty()) {
         return;
     }
     const int pick = Random::Range(0, static_cast<int>(candidates.size()));
-    GameManager::Instance().Hits().AttackMonster(candidates[static_cast<size_t>(pick)]);
+    StrikeWithSkill(candidates[static_cast<size_t>(pick)]);
 }
 
 void GamePlayer::UseWeaknessAttack() {
@@ -338,10 +345,18 @@ CompanionCooldownEffects GamePlayer::CooldownEffects() const {
 
 void GamePlayer::UseImmortalWingSkill() {
     if (LastSkillId >= 0) {
-        GameManager::Instance().Hits().AttackMonster(LastSkillId);
+        StrikeWithSkill(LastSkillId);
     } else {
         AttackWithAnyAttackSkill();
     }
+}
+
+void GamePlayer::StrikeWithSkill(int64_t skillId) {
+    GameManager::Instance().Hits().AttackMonster(skillId);
+}
+
+void GamePlayer::AddSkillEffect(int64_t effectId, int level, float seconds) {
+    FighterData().Effects().AddPlayerEffect(effectId, level, seconds);
 }
 
 void GamePlayer::StartBerserkMode() {
@@ -350,16 +365,17 @@ void GamePlayer::StartBerserkMode() {
 
 Routine GamePlayer::BerserkPlayerRoutine() {
     const SkillInfoData* skill = SkillRow(BERSERK_SKILL_ID);
-    const UserSkillInfo* record = User().Skills().GetSkillInfo(BERSERK_SKILL_ID);
-    if (!User().Skills().HasSkill(BERSERK_SKILL_ID) || !skill || !record) {
+    ember::PlayerState& fighter = FighterData();
+    const UserSkillInfo* record = fighter.Skills().GetSkillInfo(BERSERK_SKILL_ID);
+    if (!fighter.Skills().HasSkill(BERSERK_SKILL_ID) || !skill || !record) {
         co_return;
     }
     Wing.BloodTime(*this);
-    const float seconds = User().SkillCooldowns().GetSkillEffectTime(BERSERK_SKILL_ID) *
+    const float seconds = fighter.SkillCooldowns().GetSkillEffectTime(BERSERK_SKILL_ID) *
                           static_cast<float>(1 + Wing.BloodTimeBerserkerDuration);
-    User().Effects().AddPlayerEffect(skill->EffectId1, record->Level, seconds);
+    AddSkillEffect(skill->EffectId1, record->Level, seconds);
     ShowBuffIcon(static_cast<EffectType>(skill->EffectId1), BUFF_FX);
-    while (User().Effects().HasPlayerEffect(EffectType::BERSERK)) {
+    while (fighter.Effects().HasPlayerEffect(EffectType::BERSERK)) {
         if (Actor) {
             Actor->GetHurt(false);
         }

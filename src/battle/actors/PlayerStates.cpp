@@ -241,8 +241,9 @@ public:
         stunFxObj = AddFx("vertigo", top);
     }
     void UpdateState() override {
-        if (!UserInfoManager::Instance().Effects().HasPlayerEffect(EffectType::STUN)) {
-            owner->SetState(State::MOVE);
+        // A fighter between players stands its ground, so it strikes again at once.
+        if (!owner->FighterData().Effects().HasPlayerEffect(EffectType::STUN)) {
+            owner->SetState(owner->IsPvpFighter() ? State::ATTACK1 : State::MOVE);
         }
     }
     void ExitState() override {

@@ -371,13 +371,13 @@ double CommonGame::GetPlayerUserDamage(int64_t, int64_t useSkillId, const StatMa
 }
 
 double CommonGame::GetContentDebuffValue(int64_t stageId, ContentDebuffType type, bool isEnemy,
-                                         bool isFixedDamage) {
+                                         bool isFixedDmg) {
     const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(stageId);
     const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
     if (!theme) {
         return 1;
     }
-    const float share = isFixedDamage ? PvpConst().directDamageDebuffRatio : 1.0F;
+    const float share = isFixedDmg ? PvpConst().directDamageDebuffRatio : 1.0F;
     switch (theme->ThemeContentsType) {
         case ThemeContentsType::CovenantofBlood: {
             const vantel::CovenantofBloodConstData& covenant = *SharedData().covenantofBloodConstData;

@@ -26,7 +26,7 @@ double GetPlayerUserDamage(int64_t stageId, int64_t skillId, const StatMap& tota
 double GetLogDamage(double rawDamage);
 
 /// The multiplier of a content's handicap on one side; 1 where there is none.
-double GetContentDebuffValue(int64_t stageId, ContentDebuffType type, bool isEnemy, bool isFixedDamage);
+double GetContentDebuffValue(int64_t stageId, ContentDebuffType type, bool isEnemy, bool isFixedDmg);
 
 /// What the demon town invasion's pass adds to the final damage of one side; 0 without the pass.
 double InvadeFinalDamageBonus(bool isUserSide, bool isAutoDefence);

@@ -11,10 +11,12 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/stats/StatMap.h"
 #include "player/stats/StatSource.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 
 namespace ember {
@@ -44,6 +46,8 @@ constexpr const char* BODY = R"(
 struct PlayerSkillsTest : EngineTest {
     PlayerSkillsTest() {
         LoadShippedTables();
+        // The companions' looks are rows of the server's tables.
+        vantel::VantelStaticData::Get().SetShared(SharedTables());
         AnimationLibrary::Shared().Add({{"test_skills.anim", R"(
             clip test_still 1
             controller test_skills

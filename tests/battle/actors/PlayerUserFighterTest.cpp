@@ -1,5 +1,6 @@
 #include "battle/GameManager.h"
 #include "battle/actors/GamePlayerUser.h"
+#include "battle/damage/PlayerUserDamage.h"
 #include "battle/flow/PvpRules.h"
 #include "battle/flow/StageSelection.h"
 #include "core/resources/ResourceManager.h"
@@ -7,11 +8,16 @@
 #include "engine/scene/Node.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/effects/PlayerEffectRules.h"
+#include "player/rules/skills/SkillCooldownRules.h"
+#include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/stats/StatSource.h"
+#include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/PvpRows.h"
 #include "tests/support/PlayerTest.h"
+#include "ui/events/EventData.h"
 
 namespace ember {
 namespace {
@@ -175,6 +181,131 @@ TEST_F(PlayerUserFighterTest, TheLoserWithASureChanceRisesWithAFifthOfItsHitPoin
     EXPECT_EQ(theirs->ResurrectionCount, 1);
     EXPECT_NEAR(theirs->CurHp, 0.2 * MAX_HP, 1e-3);
     EXPECT_EQ(game->CurPVPState(), PVPState::NONE);
+}
+
+/// Each side with a strike of its own equipped, the live player with none, and the fight under way.
+class FighterSkillsTest : public PlayerUserFighterTest {
+protected:
+    static constexpr int64_t MY_STRIKE = 9701;
+    static constexpr int64_t THEIR_STRIKE = 9702;
+    static constexpr int64_t THEIR_HEAL = 9703;
+    static constexpr float COOL_TIME = 10;
+    static constexpr double HEAL_AMOUNT = 300;
+
+    FighterSkillsTest() {
+        Edit(shared.pvpConstData, [](auto& pvp) { pvp.logBase = 10; });
+        Edit(shared.elememntCounterData, [](auto& rows) { rows.clear(); });
+        PutRows(TableManager::EffectInfoTable(), {{.Id = static_cast<int64_t>(EffectType::HEAL),
+                                                   .TriggerType = EffectTriggerType::INSTANT,
+                                                   .Value1 = HEAL_AMOUNT,
+                                                   .ModAddValue = 1},
+                                                  {.Id = static_cast<int64_t>(EffectType::STUN),
+                                                   .TriggerType = EffectTriggerType::CONTINUOUS,
+                                                   .Value1 = 1,
+                                                   .ModAddValue = 1}});
+        const auto strike = [](int64_t id) {
+            return SkillInfoData{.Id = id, .SkillType = SkillType::ATTACK, .CoolTime = COOL_TIME};
+        };
+        PutRows(TableManager::SkillInfoTable(), {strike(MY_STRIKE),
+                                                 strike(THEIR_STRIKE),
+                                                 {.Id = THEIR_HEAL,
+                                                  .SkillType = SkillType::BUFF,
+                                                  .EffectId1 = static_cast<int64_t>(EffectType::HEAL)}});
+        Equip(game->UserData(), {MY_STRIKE});
+        Equip(game->EnemyData(), {THEIR_STRIKE});
+        const std::initializer_list<std::pair<StatType, double>> fighter = {
+            {StatType::ADD_HP, MAX_HP}, {StatType::ADD_POWER, 1e6}, {StatType::ADD_ACC, 1e9}};
+        Give(game->UserData(), fighter);
+        Give(game->EnemyData(), fighter);
+        game->SetCurState(GameState::ROUNDING);
+        mine->CurHp = MAX_HP;
+        theirs->CurHp = MAX_HP - HEAL_AMOUNT;
+    }
+
+    static void Equip(EnemyInfoManager& side, std::initializer_list<int64_t> skills) {
+        int slot = 0;
+        for (const int64_t id : skills) {
+            side.Skills().AddSkill(id);
+            side.Skills().EquipSkill(id, slot++);
+            // The player's own switches for auto use do not reach a fight between players.
+            side.Skills().GetEquippedSkillInfo(id)->IsAuto = false;
+        }
+    }
+
+    /// The blow of the rule for players, drawn from the same rolls as the fighter's.
+    double RuleBlow(uint32_t seed, int64_t skillId, GamePlayerUser& attacker, GamePlayerUser& defender) {
+        Random::Seed(seed);
+        DamageType type{};
+        const StatMap totals = attacker.Snapshot().TotalStats().GetTotalBattleStatMap();
+        return CommonGame::GetPlayerUserDamage(0, skillId, totals, attacker, defender, attacker.IsEnemy(),
+                                               type);
+    }
+};
+
+TEST_F(FighterSkillsTest, EachSideFiresItsOwnSkillsAtTheOtherByThePlayersRule) {
+    constexpr uint32_t SEED = 7;
+    const double myBlow = RuleBlow(SEED, MY_STRIKE, *mine, *theirs);
+    Random::Seed(SEED);
+    mine->DecideAttackState();
+    ASSERT_EQ(game->MissileDataList().size(), 1U);
+    EXPECT_EQ(mine->UseAttackSkill, MY_STRIKE);
+    EXPECT_EQ(mine->State(), GamePlayer::PlayerState::SKILL);
+    const MissileData& mineHit = game->MissileDataList().back();
+    EXPECT_EQ(mineHit.SkillId, MY_STRIKE);
+    EXPECT_EQ(mineHit.Target, theirs);
+    EXPECT_DOUBLE_EQ(mineHit.DamageToTarget, myBlow);
+    EXPECT_LT(mineHit.DamageToTarget, 100) << "the power of a million is counted on the logarithmic scale";
+
+    const double theirBlow = RuleBlow(SEED, THEIR_STRIKE, *theirs, *mine);
+    Random::Seed(SEED);
+    theirs->DecideAttackState();
+    EXPECT_EQ(theirs->UseAttackSkill, THEIR_STRIKE);
+    ASSERT_EQ(game->MissileDataList().size(), 2U);
+    const MissileData& theirHit = game->MissileDataList().back();
+    EXPECT_EQ(theirHit.Owner, theirs);
+    EXPECT_EQ(theirHit.Target, mine);
+    EXPECT_DOUBLE_EQ(theirHit.DamageToTarget, theirBlow);
+}
+
+TEST_F(FighterSkillsTest, AHealOfItsOwnSkillsHealsTheFighterAndHoldsItsOtherSkillsBack) {
+    game->EnemyData().Skills().UnequipSkill(THEIR_STRIKE);
+    Equip(game->EnemyData(), {THEIR_HEAL, THEIR_STRIKE});
+    theirs->DecideAttackState();
+    EXPECT_DOUBLE_EQ(theirs->CurHp, MAX_HP);
+    EXPECT_EQ(theirs->UseAttackSkill, 0) << "the pause after the heal holds the strike";
+    EXPECT_TRUE(game->MissileDataList().empty());
+    EXPECT_DOUBLE_EQ(mine->CurHp, MAX_HP) << "the heal is not the other side's";
+}
+
+TEST_F(FighterSkillsTest, ASkillCoolsOnItsOwnSideLengthenedByTheOtherSide) {
+    Give(game->EnemyData(), {{StatType::ADD_HP, MAX_HP}, {StatType::MOD_PVP_SKILL_COOLTIME, 50}});
+    mine->UseSkill(MY_STRIKE);
+    EXPECT_FLOAT_EQ(game->UserData().SkillCooldowns().GetRemainSkillCooltime(MY_STRIKE), 1.5F * COOL_TIME);
+    EXPECT_FALSE(mine->CanUseSkill(MY_STRIKE));
+    EXPECT_TRUE(theirs->CanUseSkill(THEIR_STRIKE)) << "the other side's cool times are its own";
+    EXPECT_FALSE(user.Skills().IsEquippedSkill(MY_STRIKE)) << "the live player is not touched";
+
+    // Cooling, the strike is passed over and the fighter strikes by hand.
+    mine->DecideAttackState();
+    EXPECT_EQ(mine->UseAttackSkill, 0);
+    EXPECT_EQ(game->MissileDataList().size(), 1U);
+}
+
+TEST_F(FighterSkillsTest, ASilencedSideStrikesOnlyByHand) {
+    Give(game->UserData(), {{StatType::ADD_HP, MAX_HP}, {StatType::SILENCE, 1}});
+    mine->DecideAttackState();
+    EXPECT_EQ(mine->UseAttackSkill, 0);
+    EXPECT_TRUE(game->MissileDataList().empty());
+}
+
+TEST_F(FighterSkillsTest, AStunReachesOnlyTheSideItIsAimedAt) {
+    PlayerEffectRules& effects = game->EnemyData().Effects();
+    effects.AddPlayerEffect(static_cast<int64_t>(EffectType::STUN), 1, 2, *theirs, 0);
+    const UpdatePlayerEffectEventData news{effects.GetPlayerEffectList()};
+    mine->OnUpdatePlayerEffectEvent(news);
+    theirs->OnUpdatePlayerEffectEvent(news);
+    EXPECT_EQ(theirs->State(), GamePlayer::PlayerState::STUN);
+    EXPECT_NE(mine->State(), GamePlayer::PlayerState::STUN);
 }
 
 TEST_F(PlayerUserFighterTest, AFightStageClearsTheFieldAndCountsOneOpponent) {
