@@ -55,6 +55,8 @@ const std::vector<ScreenGroup> GROUPS = {
      }},
     {"menu", {{"quick menu", {"tap tabMenu"}}}},
     {"map", {{"adventure map", {"tap AdventureMapBtn/button"}}}},
+    // The town opens after the first hour, so the walk opens its map as the menu's entry does.
+    {"town", {{"demon town", {"open UIDemonTownPanel"}}}},
 };
 
 /// The carriages and beast demons, which open later in the second hour, for a player who holds beast demons.
