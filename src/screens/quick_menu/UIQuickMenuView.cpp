@@ -105,6 +105,7 @@ constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
     {SOUL, ContentsLockType::SOUL},
     {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
     {CARRIAGE, ContentsLockType::CARRIAGE},
+    {DEMONTOWN, ContentsLockType::DEMONTOWN},
 };
 
 const Entry* FindEntry(QuickMenuType type) {
