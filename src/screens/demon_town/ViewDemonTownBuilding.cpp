@@ -82,6 +82,8 @@ ViewDemonTownBuilding& ViewDemonTownBuilding::SetActive(bool active) {
 }
 
 ViewDemonTownBuilding& ViewDemonTownBuilding::SetActiveThiefIcon(bool active) {
+    // Without a thief there is nothing to tap either.
+    _buttonThief->GetNode().SetActive(active);
     _goThiefIcon->SetActive(active);
     return *this;
 }

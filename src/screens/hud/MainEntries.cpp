@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "player/models/demon_town/DemonTown.h"
 #include "screens/alchemy/UIAlchemyPanel.h"
 #include "screens/arena/ArenaPanels.h"
 #include "screens/carriage/UICarriagePanel.h"
@@ -101,7 +102,8 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
          [](PanelCallbacks callbacks) {
              UIManagedPanel::Get<UIPresetPopup>()->Open(std::move(callbacks.onClose));
          }},
-        {QuickMenuType::DEMONTOWN, {}},  // Player.DemonTown.OpenDemonTownPanel(-1)
+        {QuickMenuType::DEMONTOWN,
+         [](PanelCallbacks) { Player::DemonTown::OpenDemonTownPanel(DemonTownBuildingType::Undefined); }},
         {QuickMenuType::OPTION, Push("UIOptionPopup")},
     };
     return openers;

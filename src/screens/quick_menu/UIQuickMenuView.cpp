@@ -106,6 +106,7 @@ constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
     {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
     {CARRIAGE, ContentsLockType::CARRIAGE},
     {PRESET, ContentsLockType::PRESET},
+    {DEMONTOWN, ContentsLockType::DEMONTOWN},
 };
 
 const Entry* FindEntry(QuickMenuType type) {

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/async/Time.h"
 #include "tests/screens/dead_ends/ScreenWalk.h"
+#include "tests/screens/refusals/RefusalWorld.h"
 
 namespace ember {
 namespace {
@@ -18,6 +20,8 @@ namespace {
 struct ScreenGroup {
     const char* name;
     std::vector<ScreenRoute> routes;
+    /// What the player is given before the walk, when the group's screens need more than the save.
+    void (*setUp)() = nullptr;
 };
 
 const std::vector<ScreenGroup> GROUPS = {
@@ -55,6 +59,18 @@ const std::vector<ScreenGroup> GROUPS = {
      }},
     {"menu", {{"quick menu", {"tap tabMenu"}}}},
     {"map", {{"adventure map", {"tap AdventureMapBtn/button"}}}},
+    // The town opens after the first hour, so the walk opens its map as the menu's entry does.
+    {"town", {{"demon town", {"open UIDemonTownPanel"}}}},
+    // Each building's own panel opens once the building stands.
+    {"built_town",
+     {
+         {"built demon town", {"open UIDemonTownPanel"}},
+         {"mine", {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/mine", "wait 2"}},
+         {"laboratory", {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/laboratory", "wait 2"}},
+         {"magic laboratory",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/magicLaboratory", "wait 2"}},
+     },
+     RefusalWorld::BuildTheTown},
 };
 
 /// The carriages and beast demons, which open later in the second hour, for a player who holds beast demons.
@@ -163,7 +179,13 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIAlchemyDetailPopup/Row/_buttonMax", COUNT_AT_BOUND},
     {"UIBagExpansionPopup/Row/_quantityController/minButton", AT_LEAST_COUNT},
     {"UIBagExpansionPopup/Row/_quantityController/decreaseButton", AT_LEAST_COUNT},
+    {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
+     ALREADY_SO},
+    {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
 };
+
+/// The town's buildings open inside its panel, whose back key then goes back to the town's map.
+const std::set<std::string> BACK_TO_THE_MAP = {"mine", "laboratory", "magic laboratory"};
 
 enum class Player {
     NEW,
@@ -236,6 +258,9 @@ protected:
 TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     ScreenWalk walk(world);
     const ScreenGroup& group = *GetParam().group;
+    if (group.setUp) {
+        group.setUp();
+    }
     walk.Walk(group.routes, group.name == std::string("main"));
 
     for (const TapVerdict& tap : walk.Taps()) {
@@ -251,7 +276,9 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     for (const BackVerdict& back : walk.WalkBackKeys()) {
         std::cout << fmt::format("back on {} ({}): {}\n", back.screen, back.front,
                                  back.isClosed ? "closed" : "stayed");
-        EXPECT_TRUE(back.front.empty() || back.isClosed) << "The back key leaves " << back.front << " open";
+        const bool backToMap = BACK_TO_THE_MAP.contains(back.screen);
+        EXPECT_TRUE(back.front.empty() || back.isClosed || backToMap)
+            << "The back key leaves " << back.front << " open";
     }
 }
 

@@ -217,6 +217,19 @@ void RefusalWorld::StartAResearch() {
     });
 }
 
+void RefusalWorld::UpgradeTheLumberMill() {
+    BuildTheTown();
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetMyDemonTown town;
+    Backend().Operate([character, &town](backend::Context& context) {
+        context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, 1, ?)",
+                       {character, static_cast<int>(DemonTownBuildingType::LumberMill),
+                        context.now.AddHours(1).Ticks()});
+        town = backend::DemonTown::Town(context, character);
+    });
+    Player::DemonTown::Init(town);
+}
+
 void RefusalWorld::SetTheGolem(int grade, int level, int usedMaterial) {
     BuildTheTown();
     const int character = QXVantelManager::Instance().CharacterId();

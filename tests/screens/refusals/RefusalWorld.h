@@ -63,6 +63,8 @@ public:
     static void BuildTheTown();
     /// The town built, with the laboratory's first node in research for an hour.
     static void StartAResearch();
+    /// The town built, with the lumber mill upgrading to its second level for an hour.
+    static void UpgradeTheLumberMill();
     /// The town built, with the golem at that grade and level, its gauge filled so far.
     static void SetTheGolem(int grade, int level, int usedMaterial);
     /// These records of the save, in the form in which they are uploaded.

@@ -282,8 +282,8 @@ bool OpeningCheck::IsFriendInviteOpen() const {
 }
 
 bool OpeningCheck::IsDemonTownOpen() const {
-    const auto& town = *SharedData().demonTownConstData;
-    return IsServerOfAge(town.serverCreatedTimeLock) && HasFinishedTraining() && HasLevel(town.minLevel);
+    // The town comes with the fifth land, the stage that its opening row names.
+    return HasFinishedTraining() && IsOpenAtItsStage(*SharedData().demonTownConstData, Opening::DEMONTOWN);
 }
 
 bool OpeningCheck::IsWorldInvadeOpen() const {

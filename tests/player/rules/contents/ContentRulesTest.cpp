@@ -5,6 +5,8 @@
 #include "player/rules/contents/OpeningCheck.h"
 #include "player/services/PassBuffServices.h"
 #include "session/QXVantelManager.h"
+#include "tables/TableManager.h"
+#include "tables/rows/MissionRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/CommerceRows.h"
 #include "tables/shared/ContentsRows.h"
@@ -176,6 +178,30 @@ TEST_F(ContentRulesTest, TheDemonsGrowthsOpenAtTheStagesOfTheirRows) {
     for (const ContentsLockType type : {SOUL, WING, EGO, CARRIAGE, BEAST_DEMON}) {
         EXPECT_TRUE(contents.CheckContentsActivate(type, true)) << static_cast<int>(type);
     }
+}
+
+TEST_F(ContentRulesTest, TheTownOpensAfterTheTrainingAtTheStageOfItsRow) {
+    constexpr int STAGE_ID = 10050010;
+    constexpr int64_t LAST_TRAINING = 803;
+    shared.contentsOpenInfo.Replace(
+        {{.id = static_cast<int>(ContentsOpenType::DEMONTOWN), .openStageId = STAGE_ID}});
+    Edit(shared.demonTownConstData, [](auto& gate) { gate.minLevel = 9; });
+    level = 9;
+    lastStageId = STAGE_ID;
+    EXPECT_THAT(RefusalOf(DEMONTOWN), ElementsAre(HasSubstr("training")));
+
+    PutRows(TableManager::TrainingMissionInfoTable(),
+            {{.Id = LAST_TRAINING, .MissionType = TrainingMissionType::COMPLETE}});
+    records.hasTrainingMission = true;
+    records.curTrainingMission.MissionId = LAST_TRAINING;
+    lastStageId = STAGE_ID - 1;
+    EXPECT_THAT(RefusalOf(DEMONTOWN), ElementsAre(HasSubstr("reach")));
+    level = 8;
+    EXPECT_THAT(RefusalOf(DEMONTOWN), ElementsAre(HasSubstr("level 9")));
+
+    level = 9;
+    lastStageId = STAGE_ID;
+    EXPECT_TRUE(contents.CheckContentsActivate(DEMONTOWN, true));
 }
 
 TEST_F(ContentRulesTest, TradingIsOfferedWithTheVipPass) {
