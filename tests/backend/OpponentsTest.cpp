@@ -2,6 +2,7 @@
 #include "player/EnemyInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "sdk/cloud/account/AccountRequests.h"
 #include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/BackendTest.h"
@@ -30,6 +31,10 @@ protected:
         ASSERT_FALSE(outcome.error);
     }
 
+    void Rename(const TestPlayer& player, const std::string& nickname) {
+        ASSERT_FALSE(Await(CloudOf(player).Of<AccountRequests>().RequestPutNickname(nickname, {})).error);
+    }
+
     /// The other player as the sheet and a fight load them.
     std::unique_ptr<EnemyInfoManager> Opponent(const TestPlayer& viewer, const TestPlayer& target,
                                                EnemyInfoManager::Side side) {
@@ -44,8 +49,11 @@ protected:
 };
 
 TEST_F(BackendOpponentsTest, EachGameLoadsTheOthersUploadedSaveAsAFighter) {
-    Upload(ann, "sub_data", R"({"UserName":"Ann","AuthKey":"ann"})");
-    Upload(bob, "sub_data", R"({"UserName":"Bob"})");
+    // Each sheet goes by the name that the server holds, whatever the save says.
+    Rename(ann, "Ann");
+    Rename(bob, "Bob");
+    Upload(ann, "sub_data", R"({"UserName":"Demon0001","AuthKey":"ann"})");
+    Upload(bob, "sub_data", R"({"UserName":"Demon0002"})");
 
     const auto annSeenByBob = Opponent(bob, ann, EnemyInfoManager::Side::OTHER);
     EXPECT_EQ(annSeenByBob->Account().GetUserName(), "Ann");

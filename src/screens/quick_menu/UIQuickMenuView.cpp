@@ -102,10 +102,8 @@ struct JoinsWhenOpen {
     ContentsLockType lock;
 };
 constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
-    {SOUL, ContentsLockType::SOUL},
-    {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
-    {CARRIAGE, ContentsLockType::CARRIAGE},
-    {PRESET, ContentsLockType::PRESET},
+    {SOUL, ContentsLockType::SOUL},           {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
+    {CARRIAGE, ContentsLockType::CARRIAGE},   {PRESET, ContentsLockType::PRESET},
     {DEMONTOWN, ContentsLockType::DEMONTOWN},
 };
 
