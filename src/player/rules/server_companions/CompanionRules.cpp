@@ -353,23 +353,25 @@ void SetLook(int& appearanceId, std::optional<int>& shownId, const vantel::Table
 
 namespace {
 
-template <class Row>
-const Row* ShownRow(const vantel::Table<Row>& rows, const std::optional<int>& shownId) {
-    return shownId ? rows.Find(&Row::id, *shownId) : nullptr;
+/// The shown look's row; the tables are read only when a look is shown, so that a fighter without
+/// companions needs none of the server's tables.
+template <class Row, class RowsOf>
+const Row* ShownRow(RowsOf rowsOf, const std::optional<int>& shownId) {
+    return shownId ? rowsOf().Find(&Row::id, *shownId) : nullptr;
 }
 
 }  // namespace
 
 const vantel::SoulData* CompanionRules::EquipLookSoulCache() const {
-    return ShownRow(SharedData().soulData, soulLook.shownId);
+    return ShownRow<vantel::SoulData>([]() -> auto& { return SharedData().soulData; }, soulLook.shownId);
 }
 
 const vantel::WingData* CompanionRules::EquipLookWingCache() const {
-    return ShownRow(SharedData().wingData, wingLook.shownId);
+    return ShownRow<vantel::WingData>([]() -> auto& { return SharedData().wingData; }, wingLook.shownId);
 }
 
 const vantel::EgoData* CompanionRules::EquipLookEgoCache() const {
-    return ShownRow(SharedData().egoData, egoLook.shownId);
+    return ShownRow<vantel::EgoData>([]() -> auto& { return SharedData().egoData; }, egoLook.shownId);
 }
 
 void CompanionRules::UpdateLookSoulData(const std::optional<vantel::SoulDto>& look) {
