@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/ControlEvent.h"
 #include "engine/widgets/Control.h"
 
@@ -16,6 +18,16 @@ public:
     void SetOnClick(Owner* owner, Function function) {
         clicked.Clear();
         clicked.Subscribe(owner, std::move(function));
+    }
+
+    /// As `SetOnClick`, for an action that may be empty: a list row reused for another entry drops the
+    /// last entry's handler, and an empty action leaves the button with none.
+    template <class Owner>
+    void ReplaceOnClick(Owner* owner, std::function<void()> action) {
+        clicked.Clear();
+        if (action) {
+            clicked.Subscribe(owner, std::move(action));
+        }
     }
 
     void Bind(Bindings& b) override;

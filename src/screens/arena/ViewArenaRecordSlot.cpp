@@ -8,16 +8,6 @@
 #include "screens/hud/UICharacterIcon.h"
 
 namespace ember {
-namespace {
-
-void Rebind(Button& button, Component* owner, std::function<void()> action) {
-    button.clicked.Clear();
-    if (action) {
-        button.SetOnClick(owner, std::move(action));
-    }
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ViewArenaRecordSlot);
 
@@ -67,17 +57,17 @@ ViewArenaRecordSlot& ViewArenaRecordSlot::SetTextRightScore(const std::string& t
 }
 
 ViewArenaRecordSlot& ViewArenaRecordSlot::SetOnClickSharing(std::function<void()> action) {
-    Rebind(*_buttonSharing, this, std::move(action));
+    _buttonSharing->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 
 ViewArenaRecordSlot& ViewArenaRecordSlot::SetOnClickLeftProfile(std::function<void()> action) {
-    Rebind(*_buttonLeftProfile, this, std::move(action));
+    _buttonLeftProfile->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 
 ViewArenaRecordSlot& ViewArenaRecordSlot::SetOnClickRightProfile(std::function<void()> action) {
-    Rebind(*_buttonRightProfile, this, std::move(action));
+    _buttonRightProfile->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "player/models/invade/Invade.h"
+#include "screens/demon_town/DemonTownRecordLists.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/ViewDemonTownInvadeBattleRecordSlot.h"
@@ -168,14 +170,8 @@ void UIDemonTownInvadeRecordListPopup::Init() {
     }
     _init = true;
     _buttonClose->SetOnClick(this, &UIDemonTownInvadeRecordListPopup::OnClickClose);
-    _historyReuseScrollView->Init<ViewDemonTownInvadeHistorySlot>(
-        this, &UIDemonTownInvadeRecordListPopup::OnUpdateHistoryItem,
-        &UIDemonTownInvadeRecordListPopup::OnGetHistoryItemCount);
-    _historyReuseScrollView->Refresh(true);
-    _battleRecordReuseScrollView->Init<ViewDemonTownInvadeBattleRecordSlot>(
-        this, &UIDemonTownInvadeRecordListPopup::OnUpdateBattleRecordItem,
-        &UIDemonTownInvadeRecordListPopup::OnGetBattleRecordItemCount);
-    _battleRecordReuseScrollView->Refresh(true);
+    InitRecordLists<ViewDemonTownInvadeHistorySlot, ViewDemonTownInvadeBattleRecordSlot>(
+        this, *_historyReuseScrollView, *_battleRecordReuseScrollView);
 }
 
 void UIDemonTownInvadeRecordListPopup::OnClickClose() {
@@ -205,24 +201,18 @@ void UIDemonTownInvadeRecordListPopup::SetUI() {
 
 Task<> UIDemonTownInvadeRecordListPopup::AsyncHistoryRefreshUI() {
     const InputLock lock(true);
-    const vantel::ResponseGetDemonTownInvadeHistory answer =
+    vantel::ResponseGetDemonTownInvadeHistory answer =
         co_await Player::Invade::AsyncGetDemonTownInvadeHistory(FIRST_PAGE, RECORD_COUNT);
-    if (answer.IsSuccess()) {
-        _demonTownInvadeHistoryDtos = answer.history;
-    }
-    _goHistoryEmptyGuide->SetActive(_demonTownInvadeHistoryDtos.empty());
-    _historyReuseScrollView->Refresh(false);
+    ShowRecordPage(_demonTownInvadeHistoryDtos, answer.IsSuccess(), std::move(answer.history),
+                   *_goHistoryEmptyGuide, *_historyReuseScrollView);
 }
 
 Task<> UIDemonTownInvadeRecordListPopup::AsyncBattleRecordRefreshUI() {
     const InputLock lock(true);
-    const vantel::ResponseGetDemonTownInvadeBattleRecord answer =
+    vantel::ResponseGetDemonTownInvadeBattleRecord answer =
         co_await Player::Invade::AsyncGetDemonTownInvadeBattleRecord(FIRST_PAGE, RECORD_COUNT);
-    if (answer.IsSuccess()) {
-        _demonTownInvadeBattleRecordDtos = answer.record;
-    }
-    _goHistoryEmptyGuide->SetActive(_demonTownInvadeBattleRecordDtos.empty());
-    _battleRecordReuseScrollView->Refresh(false);
+    ShowRecordPage(_demonTownInvadeBattleRecordDtos, answer.IsSuccess(), std::move(answer.record),
+                   *_goHistoryEmptyGuide, *_battleRecordReuseScrollView);
 }
 
 int UIDemonTownInvadeRecordListPopup::OnGetHistoryItemCount() const {

@@ -17,13 +17,6 @@ constexpr double STEP_SECONDS = 1;
 /// Less than this left counts as over.
 constexpr double LAST_SECOND = 1;
 
-void Rebind(Button& button, Component* owner, std::function<void()> action) {
-    button.clicked.Clear();
-    if (action) {
-        button.SetOnClick(owner, std::move(action));
-    }
-}
-
 TimeSpan LeftUntil(DateTime endTime) {
     return endTime - TimeManager::ServerTimeKstNow();
 }
@@ -93,7 +86,7 @@ ViewExpeditionSoulSlot& ViewExpeditionSoulSlot::SetActiveUnEquip(bool flag) {
 }
 
 ViewExpeditionSoulSlot& ViewExpeditionSoulSlot::SetOnClickUnEquip(std::function<void()> action) {
-    Rebind(*_buttonUnEquip, this, std::move(action));
+    _buttonUnEquip->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 
@@ -111,7 +104,7 @@ void ViewLabyrinthGateSoulSlot::Bind(Bindings& b) {
 }
 
 ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetOnClickSelectSoul(Callback action) {
-    Rebind(*_buttonSelectSoul, this, std::move(action));
+    _buttonSelectSoul->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 
@@ -181,7 +174,7 @@ void ViewLabyrinthUseItemSlot::Bind(Bindings& b) {
 }
 
 ViewLabyrinthUseItemSlot& ViewLabyrinthUseItemSlot::SetOnClickUseItem(std::function<void()> action) {
-    Rebind(*_buttonUseItem, this, std::move(action));
+    _buttonUseItem->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 
@@ -391,7 +384,7 @@ ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActive(bool flag) {
 }
 
 ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetOnClickGate(Callback action) {
-    Rebind(*_buttonGate, this, std::move(action));
+    _buttonGate->ReplaceOnClick(this, std::move(action));
     return *this;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "player/models/labyrinth/Labyrinth.h"
+#include "screens/demon_town/DemonTownRecordLists.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/labyrinth/ViewDemonTownLabyrinthBattleRecordSlot.h"
 #include "screens/labyrinth/ViewDemonTownLabyrinthHistorySlot.h"
@@ -94,14 +95,8 @@ void UIDemonTownLabyrinthBattleRecordListPopup::Init() {
     _init = true;
     _uIEnemyCharacterInfoPopup = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
     _buttonClose->SetOnClick(this, &UIDemonTownLabyrinthBattleRecordListPopup::OnClickClose);
-    _historyReuseScrollView->Init<ViewDemonTownLabyrinthHistorySlot>(
-        this, &UIDemonTownLabyrinthBattleRecordListPopup::OnUpdateHistoryItem,
-        &UIDemonTownLabyrinthBattleRecordListPopup::OnGetHistoryItemCount);
-    _historyReuseScrollView->Refresh(true);
-    _battleRecordReuseScrollView->Init<ViewDemonTownLabyrinthBattleRecordSlot>(
-        this, &UIDemonTownLabyrinthBattleRecordListPopup::OnUpdateBattleRecordItem,
-        &UIDemonTownLabyrinthBattleRecordListPopup::OnGetBattleRecordItemCount);
-    _battleRecordReuseScrollView->Refresh(true);
+    InitRecordLists<ViewDemonTownLabyrinthHistorySlot, ViewDemonTownLabyrinthBattleRecordSlot>(
+        this, *_historyReuseScrollView, *_battleRecordReuseScrollView);
 }
 
 void UIDemonTownLabyrinthBattleRecordListPopup::OnClickClose() {
@@ -133,9 +128,7 @@ Task<> UIDemonTownLabyrinthBattleRecordListPopup::AsyncHistoryRefreshUI() {
     const InputLock lock(true);
     vantel::ResponseGetDemonTownLabyrinthHistory answer =
         co_await Player::Labyrinth::AsyncGetDemonTownLabyrinthHistory(FIRST_PAGE, PAGE_SIZE);
-    if (answer.IsSuccess()) {
-        _demonTownLabyrinthHistoryDtos = std::move(answer.history);
-    }
+    KeepRecordPage(_demonTownLabyrinthHistoryDtos, answer.IsSuccess(), std::move(answer.history));
     HistoryRefreshUI();
 }
 
@@ -158,20 +151,16 @@ Task<> UIDemonTownLabyrinthBattleRecordListPopup::AsyncMyGateBattleRecordRefresh
 
 void UIDemonTownLabyrinthBattleRecordListPopup::TakeBattleRecords(
     vantel::ResponseGetDemonTownLabyrinthBattleRecord answer) {
-    if (answer.IsSuccess()) {
-        _demonTownLabyrinthBattleRecordDtos = std::move(answer.record);
-    }
+    KeepRecordPage(_demonTownLabyrinthBattleRecordDtos, answer.IsSuccess(), std::move(answer.record));
     BattleRecordRefreshUI();
 }
 
 void UIDemonTownLabyrinthBattleRecordListPopup::HistoryRefreshUI() {
-    _goHistoryEmptyGuide->SetActive(OnGetHistoryItemCount() < 1);
-    _historyReuseScrollView->Refresh(false);
+    ShowRecordRows(_demonTownLabyrinthHistoryDtos, *_goHistoryEmptyGuide, *_historyReuseScrollView);
 }
 
 void UIDemonTownLabyrinthBattleRecordListPopup::BattleRecordRefreshUI() {
-    _goHistoryEmptyGuide->SetActive(OnGetBattleRecordItemCount() < 1);
-    _battleRecordReuseScrollView->Refresh(false);
+    ShowRecordRows(_demonTownLabyrinthBattleRecordDtos, *_goHistoryEmptyGuide, *_battleRecordReuseScrollView);
 }
 
 int UIDemonTownLabyrinthBattleRecordListPopup::OnGetHistoryItemCount() const {

@@ -86,6 +86,21 @@ TEST_F(ControlsTest, AHandlerMayDestroyItsButton) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(ControlsTest, AReplacedClickRunsOnlyTheLastActionAndAnEmptyOneNone) {
+    Show("<Button name='it'/>");
+    Button& button = Named<Button>("it");
+    int first = 0;
+    button.ReplaceOnClick(&button, [&first] { ++first; });
+    button.ReplaceOnClick(&button, [this] { ++clicks; });
+    Tap("it");
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(clicks, 1);
+
+    button.ReplaceOnClick(&button, {});
+    Tap("it");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ControlsTest, ADragScrollsInsteadOfClickingAndCoasts) {
     Show(SCROLLING_BUTTON);
     CountClicks();
