@@ -24,52 +24,20 @@ constexpr TextId STANDBY_LEFT_TEXT{22343};
 constexpr TextId STANDBY_OVER_TEXT{22344};
 constexpr double STANDBY_TICK_SECONDS = 1.0;
 
-/// Replaces every handler of the button with `callback`, kept in `slot`; none for null.
-template <class Owner>
-void SetOnlyHandler(Owner* owner, Button& button, std::function<void()>& slot,
-                    std::function<void()> callback) {
-    slot = std::move(callback);
-    button.clicked.Clear();
-    if (slot) {
-        button.clicked.Subscribe(owner, [&slot] { slot(); });
-    }
-}
-
 }  // namespace
 
 void ViewCommerceProductSlot::Bind(Bindings& b) {
-    Component::Bind(b);
-    b("_textCode", _textCode);
-    b("_textName", _textName);
+    CommerceListingRow::Bind(b);
     b("_textExchangeableCount", _textExchangeableCount);
-    b("_textPrice", _textPrice);
     b("_textSinglePrice", _textSinglePrice);
     b("_textCount", _textCount);
     b("_textMinPrice", _textMinPrice);
-    b("_buttonDetail", _buttonDetail);
     b("_goBlock", _goBlock);
-    b("_lockIcon", _lockIcon);
     b("_lockBG", _lockBG);
-    b("UIItemSlot", UIItemSlot_);
-}
-
-ViewCommerceProductSlot& ViewCommerceProductSlot::SetTextCode(std::string_view text) {
-    _textCode->SetText(text);
-    return *this;
-}
-
-ViewCommerceProductSlot& ViewCommerceProductSlot::SetTextName(std::string_view text) {
-    _textName->SetText(text);
-    return *this;
 }
 
 ViewCommerceProductSlot& ViewCommerceProductSlot::SetTextExchangeableCount(std::string_view text) {
     _textExchangeableCount->SetText(text);
-    return *this;
-}
-
-ViewCommerceProductSlot& ViewCommerceProductSlot::SetTextPrice(std::string_view text) {
-    _textPrice->SetText(text);
     return *this;
 }
 
@@ -89,7 +57,7 @@ ViewCommerceProductSlot& ViewCommerceProductSlot::SetTextCount(std::string_view 
 }
 
 ViewCommerceProductSlot& ViewCommerceProductSlot::SetActivePrice(bool active) {
-    _textPrice->GetNode().SetActive(active);
+    TextPrice().GetNode().SetActive(active);
     return *this;
 }
 
@@ -118,56 +86,20 @@ ViewCommerceProductSlot& ViewCommerceProductSlot::SetActiveBlock(bool active) {
     return *this;
 }
 
-ViewCommerceProductSlot& ViewCommerceProductSlot::SetActiveLockIcon(bool active) {
-    _lockIcon->SetActive(active);
-    return *this;
-}
-
 ViewCommerceProductSlot& ViewCommerceProductSlot::SetActiveLockBG(bool active) {
     _lockBG->SetActive(active);
     return *this;
 }
 
-ViewCommerceProductSlot& ViewCommerceProductSlot::SetActive(bool active) {
-    GetNode().SetActive(active);
-    return *this;
-}
-
-ViewCommerceProductSlot& ViewCommerceProductSlot::SetOnClickDetail(OnClick callback) {
-    SetOnlyHandler(this, *_buttonDetail, onClickDetail, std::move(callback));
-    return *this;
-}
-
 void ViewCommerceSaleProductSlot::Bind(Bindings& b) {
-    Component::Bind(b);
-    b("_textCode", _textCode);
-    b("_textName", _textName);
-    b("_textPrice", _textPrice);
+    CommerceListingRow::Bind(b);
     b("_textRemainTime", _textRemainTime);
     b("_textStandby", _textStandby);
     b("_textSettlePrice", _textSettlePrice);
-    b("_buttonDetail", _buttonDetail);
     b("_goTextBack", _goTextBack);
-    b("_lockIcon", _lockIcon);
-    b("UIItemSlot", UIItemSlot_);
     b("ButtonCancel", ButtonCancel_);
     b("ButtonSettle", ButtonSettle_);
     b("ButtonRetrieve", ButtonRetrieve_);
-}
-
-ViewCommerceSaleProductSlot& ViewCommerceSaleProductSlot::SetTextCode(std::string_view text) {
-    _textCode->SetText(text);
-    return *this;
-}
-
-ViewCommerceSaleProductSlot& ViewCommerceSaleProductSlot::SetTextName(std::string_view text) {
-    _textName->SetText(text);
-    return *this;
-}
-
-ViewCommerceSaleProductSlot& ViewCommerceSaleProductSlot::SetTextPrice(std::string_view text) {
-    _textPrice->SetText(text);
-    return *this;
 }
 
 ViewCommerceSaleProductSlot& ViewCommerceSaleProductSlot::SetTextRemainTime(std::string_view text) {
@@ -197,21 +129,6 @@ ViewCommerceSaleProductSlot& ViewCommerceSaleProductSlot::SetActiveTextStandby(b
 
 ViewCommerceSaleProductSlot& ViewCommerceSaleProductSlot::SetActiveTextBack(bool active) {
     _goTextBack->SetActive(active);
-    return *this;
-}
-
-ViewCommerceSaleProductSlot& ViewCommerceSaleProductSlot::SetActiveLockIcon(bool active) {
-    _lockIcon->SetActive(active);
-    return *this;
-}
-
-ViewCommerceSaleProductSlot& ViewCommerceSaleProductSlot::SetActive(bool active) {
-    GetNode().SetActive(active);
-    return *this;
-}
-
-ViewCommerceSaleProductSlot& ViewCommerceSaleProductSlot::SetOnClickDetail(OnClick callback) {
-    SetOnlyHandler(this, *_buttonDetail, onClickDetail, std::move(callback));
     return *this;
 }
 
@@ -250,27 +167,14 @@ Routine ViewCommerceSaleProductSlot::StandbyTime(TimeSpan remaining) {
 }
 
 void ViewCommerceHistoryProductSlot::Bind(Bindings& b) {
-    Component::Bind(b);
-    b("_textName", _textName);
-    b("_textPrice", _textPrice);
+    CommerceItemRow::Bind(b);
     b("_textTime", _textTime);
     b("_goPurchaseText", _goPurchaseText);
     b("_goSaleText", _goSaleText);
-    b("UIItemSlot", UIItemSlot_);
-}
-
-ViewCommerceHistoryProductSlot& ViewCommerceHistoryProductSlot::SetTextName(std::string_view text) {
-    _textName->SetText(text);
-    return *this;
 }
 
 ViewCommerceHistoryProductSlot& ViewCommerceHistoryProductSlot::SetTextTime(std::string_view text) {
     _textTime->SetText(text);
-    return *this;
-}
-
-ViewCommerceHistoryProductSlot& ViewCommerceHistoryProductSlot::SetTextPrice(std::string_view text) {
-    _textPrice->SetText(text);
     return *this;
 }
 
@@ -281,11 +185,6 @@ ViewCommerceHistoryProductSlot& ViewCommerceHistoryProductSlot::SetActivePurchas
 
 ViewCommerceHistoryProductSlot& ViewCommerceHistoryProductSlot::SetActiveSaleText(bool active) {
     _goSaleText->SetActive(active);
-    return *this;
-}
-
-ViewCommerceHistoryProductSlot& ViewCommerceHistoryProductSlot::SetActive(bool active) {
-    GetNode().SetActive(active);
     return *this;
 }
 

@@ -3,6 +3,7 @@
 #include "core/texts/Localization.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "screens/commerce/CommerceSlotViews.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -29,8 +30,22 @@ protected:
                                                                   &UICanvas::Instance().GetNode());
     }
 
-    std::string Standby() const {
-        return Ref(row->GetNode().FindDescendant("_textStandby")->GetComponent<Text>())->PlainText();
+    std::string Standby() const { return TextOf(*row, "_textStandby"); }
+
+    static std::string TextOf(Component& slot, const char* name) {
+        return Ref(slot.GetNode().FindDescendant(name)->GetComponent<Text>())->PlainText();
+    }
+
+    template <class Slot>
+    static Slot& Make(const char* templateName) {
+        return *Templates::Instantiate<Slot>(templateName, &UICanvas::Instance().GetNode());
+    }
+
+    /// Names and prices a row and reads back what it shows of them.
+    template <class Slot>
+    static std::pair<std::string, std::string> NameAndPrice(Slot& slot) {
+        slot.SetTextName("Ore").SetTextPrice("1,200").SetActive(true);
+        return {TextOf(slot, "_textName"), TextOf(slot, "_textPrice")};
     }
 
     ViewCommerceSaleProductSlot* row = nullptr;
@@ -62,6 +77,28 @@ TEST_F(CommerceSlotViewsTest, AHiddenRowStartsNoCountdown) {
     row->SetRoutineStandbyTime(true, TimeSpan::FromSeconds(30));
     StepSeconds(2);
     EXPECT_EQ(Standby(), "kept");
+}
+
+TEST_F(CommerceSlotViewsTest, EveryRowShowsItsNameAndPrice) {
+    const std::pair<std::string, std::string> shown{"Ore", "1,200"};
+    EXPECT_EQ(NameAndPrice(Make<ViewCommerceProductSlot>("ViewCommerceProductSlot")), shown);
+    EXPECT_EQ(NameAndPrice(*row), shown);
+    EXPECT_EQ(NameAndPrice(Make<ViewCommerceHistoryProductSlot>("ViewCommerceHistoryProductSlot")), shown);
+}
+
+TEST_F(CommerceSlotViewsTest, AListedRowsDetailRunsOnlyTheLastHandlerAndNoneForNull) {
+    ViewCommerceProductSlot& product = Make<ViewCommerceProductSlot>("ViewCommerceProductSlot");
+    Button& detail = *Ref(product.GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>());
+    int first = 0;
+    int last = 0;
+    product.SetOnClickDetail([&first] { ++first; }).SetOnClickDetail([&last] { ++last; });
+    detail.clicked.Emit();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 1);
+
+    product.SetOnClickDetail(nullptr);
+    detail.clicked.Emit();
+    EXPECT_EQ(last, 1);
 }
 
 }  // namespace
