@@ -2,14 +2,28 @@
 
 #include <algorithm>
 
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/scene/Routine.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember::SkillStoneResults {
 namespace {
+
+constexpr TextId NOTHING_COMPOSED_TEXT{10850};
+constexpr TextId COMPOSED_TITLE_TEXT{10006};
+constexpr TextId COMPOSED_DESC_TEXT{10826};
+/// The save goes out whatever the changes' count.
+constexpr int ALWAYS = 100;
 
 int GradeOf(int64_t stoneId) {
     const SkillStoneInfoData* row = TableManager::SkillStoneInfoTable().GetValue(stoneId);
@@ -47,6 +61,21 @@ std::vector<SummonData> NewStonesSince(const std::set<int64_t>& heldBefore) {
         }
     }
     return CountByKind(newIds);
+}
+
+Task<> AsyncSaveAndShowComposed(std::vector<SummonData> made) {
+    {
+        const InputLock lock;
+        SaveLoadManager::SaveChangedDataToServer(ALWAYS,
+                                                 {LocalSaveDataType::SKILL_STONE, LocalSaveDataType::ITEM});
+        co_await WaitSecondsRealtime(GameVariables::SaveDataToServerDelay);
+    }
+    if (made.empty()) {
+        UINoticeManager::ShowDefaultNotice(NOTHING_COMPOSED_TEXT);
+    } else if (Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>()) {
+        popup->SetSkillStoneUI(made, Localization::Dev(COMPOSED_TITLE_TEXT),
+                               Localization::Dev(COMPOSED_DESC_TEXT));
+    }
 }
 
 }  // namespace ember::SkillStoneResults

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -20,10 +19,8 @@
 #include "player/rules/skill_stones/SkillStoneRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/rules/summons/GachaDrawRules.h"
-#include "player/save/SaveLoadManager.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/hud/PopupStatusBar.h"
-#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/skill_stones/SkillStoneFilters.h"
 #include "screens/skill_stones/SkillStoneResults.h"
 #include "screens/skill_stones/UISkillStoneCollectionPanel.h"
@@ -74,9 +71,6 @@ constexpr TextId COMPOSE_ALL_TEXT{10499};
 constexpr TextId COMPOSE_ALL_WARNING_TEXT{10088};
 constexpr TextId UP_TO_FIVE_TEXT{10478};
 constexpr TextId UP_TO_SIX_TEXT{10796};
-constexpr TextId NOTHING_COMPOSED_TEXT{10850};
-constexpr TextId COMPOSED_TITLE_TEXT{10006};
-constexpr TextId COMPOSED_DESC_TEXT{10826};
 constexpr TextId NOT_ON_SALE_TEXT{9721};
 constexpr const char* MISSING_STONE_ERROR = "유저 스킬석 데이터가 null 일 수가 없음";
 constexpr const char* STALE_LIST_WARNING = "list refresh 가 필요합니다";
@@ -87,7 +81,6 @@ constexpr int SIX_STAR = 6;
 /// With no ticket for any size, the button offers this one.
 constexpr int DEFAULT_COST_INDEX = 1;
 constexpr int OPTION_INDEX = GameVariables::SkillStonePanelOptionIndex;
-constexpr int ALWAYS = 100;
 
 /// The currencies that the store takes.
 const std::vector<int64_t> STORE_CURRENCIES{GameVariables::TopazId, GameVariables::BlueGemItemId,
@@ -523,20 +516,7 @@ Routine UISkillStonePanel::AutoComposeRoutine(int targetGrade) {
         while (ComposeSkillStone(grade)) {
         }
     }
-    std::vector<SummonData> made = SkillStoneResults::NewStonesSince(heldBefore);
-
-    {
-        const InputLock lock;
-        SaveLoadManager::SaveChangedDataToServer(ALWAYS,
-                                                 {LocalSaveDataType::SKILL_STONE, LocalSaveDataType::ITEM});
-        co_await WaitSecondsRealtime(GameVariables::SaveDataToServerDelay);
-    }
-    if (made.empty()) {
-        UINoticeManager::ShowDefaultNotice(NOTHING_COMPOSED_TEXT);
-    } else if (Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>()) {
-        popup->SetSkillStoneUI(made, Localization::Dev(COMPOSED_TITLE_TEXT),
-                               Localization::Dev(COMPOSED_DESC_TEXT));
-    }
+    co_await SkillStoneResults::AsyncSaveAndShowComposed(SkillStoneResults::NewStonesSince(heldBefore));
     autoComposeRoutine.Clear();
     RefreshUI(false);
 }

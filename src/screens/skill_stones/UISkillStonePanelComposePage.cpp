@@ -1,6 +1,5 @@
 #include "screens/skill_stones/UISkillStonePanelComposePage.h"
 
-#include "core/input/InputManager.h"
 #include "core/log/DebugWrapper.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
@@ -12,8 +11,6 @@
 #include "player/options/SavedOptions.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/skill_stones/SkillStoneRules.h"
-#include "player/save/SaveLoadManager.h"
-#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/skill_stones/SkillStoneFilters.h"
 #include "screens/skill_stones/SkillStoneResults.h"
 #include "screens/skill_stones/UISkillStoneInfoPopup.h"
@@ -50,9 +47,6 @@ constexpr TextId TOO_FEW_FOR_ALL_TEXT{10674};
 constexpr TextId COMPOSE_ALL_QUESTION_TEXT{10825};
 constexpr TextId COMPOSE_ALL_LABEL_TEXT{10275};
 constexpr TextId DECLINE_TEXT{10803};
-constexpr TextId NOTHING_COMPOSED_TEXT{10850};
-constexpr TextId COMPOSED_TITLE_TEXT{10006};
-constexpr TextId COMPOSED_DESC_TEXT{10826};
 constexpr TextId NO_LONGER_COMPOSABLE_TEXT{10274};
 constexpr const char* GRADE_MISMATCH_ERROR = "{0} 와 {1} 가 일치하지 않음";
 constexpr const char* UNKNOWN_ERROR = "{0} 은 알 수 없는 에러 타입";
@@ -61,7 +55,6 @@ constexpr int MYTH_GRADE = GameVariables::MaxSkillStoneGrade;
 constexpr int PER_ROW = GameVariables::SkillStoneForComposeCount;
 constexpr int MAX_ROWS = GameVariables::MaxSummonCount;
 constexpr int OPTION_INDEX = GameVariables::SkillStoneComposePanelOptionIndex;
-constexpr int ALWAYS = 100;
 
 UserInfoManager& Player() {
     return UserInfoManager::Instance();
@@ -379,20 +372,7 @@ Routine UISkillStonePanelComposePage::ComposeAllRoutine() {
             madeIds.push_back(result->Id);
         }
     }
-    std::vector<SummonData> made = SkillStoneResults::CountByKind(madeIds);
-
-    {
-        const InputLock lock;
-        SaveLoadManager::SaveChangedDataToServer(ALWAYS,
-                                                 {LocalSaveDataType::SKILL_STONE, LocalSaveDataType::ITEM});
-        co_await WaitSecondsRealtime(GameVariables::SaveDataToServerDelay);
-    }
-    if (made.empty()) {
-        UINoticeManager::ShowDefaultNotice(NOTHING_COMPOSED_TEXT);
-    } else if (Ref<UIBulkUpgradeResultPopup> popup = PushPanel<UIBulkUpgradeResultPopup>()) {
-        popup->SetSkillStoneUI(made, Localization::Dev(COMPOSED_TITLE_TEXT),
-                               Localization::Dev(COMPOSED_DESC_TEXT));
-    }
+    co_await SkillStoneResults::AsyncSaveAndShowComposed(SkillStoneResults::CountByKind(madeIds));
     composeAllRoutine.Clear();
     SetUI(true);
 }
