@@ -1,4 +1,5 @@
 #include "core/save/SecuredPrefs.h"
+#include "core/texts/Localization.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/options/SavedOptions.h"
@@ -35,6 +36,7 @@ constexpr int64_t TOPAZ = GameVariables::TopazId;
 constexpr int TOPAZ_PRICE = GameVariables::SummonSkillStoneCost11;
 constexpr int TOPAZ_DRAWS = 11;
 constexpr int64_t FIRST_SKILL = 11;
+constexpr TextId COMPOSED_DESC_TEXT{10826};
 /// A stage past every content that opens by the adventure.
 constexpr int64_t FAR_STAGE = 19990010;
 constexpr int HIGH_LEVEL = 1000;
@@ -178,6 +180,22 @@ TEST_F(UISkillStonePanelTest, NineChosenStonesMakeRowsOfFourFourAndOne) {
     page.OnComposeBtnClick();
     // Two rows of four became two stones; the single one is left.
     EXPECT_EQ(player->SkillStones().GetUserSkillStoneCount(), 3);
+}
+
+TEST_F(UISkillStonePanelTest, ComposingAllOnThePageSavesThenShowsWhatItMade) {
+    for (int i = 0; i < 8; ++i) {
+        Give(StoneOf(1, 1));
+    }
+    Open();
+    Tap("ComposeBtn");
+    UISkillStonePanelComposePage& page = *Node::FindComponents<UISkillStonePanelComposePage>().front();
+    page.ComposeSkillStones();
+    Step();
+    EXPECT_FALSE(IsTextShown(Localization::Dev(COMPOSED_DESC_TEXT)));
+
+    StepSeconds(GameVariables::SaveDataToServerDelay + 1);
+    EXPECT_EQ(player->SkillStones().GetUserSkillStoneCount(), 2);
+    EXPECT_TRUE(IsTextShown(Localization::Dev(COMPOSED_DESC_TEXT)));
 }
 
 TEST_F(UISkillStonePanelTest, AStoneListPutsTheSocketedStoneFirstAndOneOfEachKind) {
