@@ -149,6 +149,11 @@ int UIDemonTownInvadeListPopup::SearchTypeOf(MainTabType mainTab, SubTabType sub
     return sub > 0 ? sub + 1 : sub;
 }
 
+DropItemData UIDemonTownInvadeListPopup::ResultRewardOf(const vantel::DemonTownInvadeMyStatusDto& ended) {
+    return {ended.currencyKey, ended.actualObtainAmount, MailType::Normal,
+            std::max(0, ended.actualObtainAmount - ended.obtainAmount)};
+}
+
 std::string UIDemonTownInvadeListPopup::GroupServersText(const std::vector<int>& servers) {
     std::string text;
     for (const int server : servers) {
@@ -401,9 +406,7 @@ Task<> UIDemonTownInvadeListPopup::InvadeSuccessRoutine(std::string invadeUuid) 
     if (answer.IsSuccess() && !answer.myInvade.empty() && result) {
         const vantel::DemonTownInvadeMyStatusDto& ended = answer.myInvade.front();
         UIPanelStackManager::Instance().PushPanel(&*result);
-        const std::vector<DropItemData> rewards{
-            DropItemData(ended.currencyKey, ended.actualObtainAmount, MailType::Normal,
-                         std::max(0, ended.actualObtainAmount - ended.obtainAmount))};
+        const std::vector<DropItemData> rewards{ResultRewardOf(ended)};
         result->SetItemUI(rewards, Localization::Dev(RESULT_TITLE_TEXT), Localization::Dev(RESULT_DESC_TEXT),
                           RESULT_DELAY_SECONDS, true, true);
     }

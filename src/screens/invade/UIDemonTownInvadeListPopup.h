@@ -8,6 +8,8 @@
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
+#include "sdk/cloud/invade/InvadeRecords.h"
+#include "tables/values/DropItemData.h"
 #include "ui/controls/PageController.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -46,6 +48,8 @@ public:
 
     /// The backend's search type of a tab.
     static int SearchTypeOf(MainTabType mainTab, SubTabType subTab);
+    /// What an ended invasion brought: the amount taken, with what it took above the nominal as the bonus.
+    static DropItemData ResultRewardOf(const vantel::DemonTownInvadeMyStatusDto& ended);
     /// "[S1],[S4]" for servers 1 and 4.
     static std::string GroupServersText(const std::vector<int>& servers);
 
