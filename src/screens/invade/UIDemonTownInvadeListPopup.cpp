@@ -263,9 +263,9 @@ Task<> UIDemonTownInvadeListPopup::AsyncLoad(int searchType, bool isWorld) {
         }
     }
     _invalidateCache = 0;
-    _pageController->Initialize(_viewPage, answer.totalCount,
-                                PageController::PagesFor(answer.totalCount, _size), _page,
-                                [this](int page) { UpdateView(page); });
+    _pageController->Initialize(
+        _viewPage, answer.totalCount, PageController::PagesFor(answer.totalCount, _size), _page,
+        [this](int page) { UpdateView(page); }, [this](bool isEmpty) { _viewPage->SetActive(!isEmpty); });
     RefreshUI();
 }
 

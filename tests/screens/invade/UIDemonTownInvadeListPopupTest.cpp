@@ -199,6 +199,7 @@ TEST_F(UIDemonTownInvadeListPopupTest, NoTownsShowTheEmptyTextsAndNoPager) {
     EXPECT_EQ(ShownRows(), 0);
     EXPECT_TRUE(Shown("_goEmptyInvadeListText"));
     EXPECT_TRUE(Shown("_goEmptyMyInvadeText"));
+    EXPECT_FALSE(Shown("_viewPage"));
     EXPECT_FALSE(Shown("leftButton"));
     EXPECT_FALSE(Shown("rightButton"));
 }
