@@ -56,10 +56,10 @@ std::string Towns(int count, int first = 100) {
     return towns;
 }
 
-std::string MyRaid(int searchType, double secondsLeft, const std::string& uuid = "raid-1") {
+std::string MyRaid(int searchType, double secondsLeft, const std::string& uuid = "raid-1", int debuffs = 2) {
     return R"({"invadeUuid": ")" + uuid + R"(", "searchType": )" + std::to_string(searchType) +
-           R"(, "invaderHpRatio": 45, "invaderDebuffCount": 2, "invadeEndTime": ")" +
-           SecondsFromNow(secondsLeft) +
+           R"(, "invaderHpRatio": 45, "invaderDebuffCount": )" + std::to_string(debuffs) +
+           R"(, "invadeEndTime": ")" + SecondsFromNow(secondsLeft) +
            R"(", "hostCharacterProfile": {"characterId": 901, "languageDivisionServer": 7, "nickname": "Host"}})";
 }
 
@@ -276,7 +276,9 @@ TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabStaysShutWhileItsContentIsLock
 
 TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabShowsServersAndItsSeasonUntilItEnds) {
     OpenWorldLock();
-    ListAnswer answer{.towns = Towns(2), .totalCount = 2};
+    ListAnswer answer{.towns = Towns(2),
+                      .totalCount = 2,
+                      .myInvade = MyRaid(0, 600) + "," + MyRaid(1, 600, "world-raid", 0)};
     answer.season = R"({"endTime": ")" + SecondsFromNow(5) + R"(", "groupServers": [1, 4]})";
     OpenOn(answer);
     EXPECT_FALSE(Shown("_goWorldTabLock"));
@@ -292,6 +294,12 @@ TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabShowsServersAndItsSeasonUntilI
     EXPECT_EQ(Words("_textGroupServer"), "Servers [S1],[S4]");
     EXPECT_EQ(Words("_textInvadeCount"), "World invasions left: 2/3");
     EXPECT_NE(Words("_textWorldSeasonRemainTime").find("00:00:0"), std::string::npos);
+    // Only the world's own raid, without debuffs, and its host's picture uncrowned.
+    EXPECT_EQ(popup->OnGetItemCount(), 1);
+    EXPECT_TRUE(Shown("_textUserName"));
+    EXPECT_FALSE(Shown("_goDebuffIcon"));
+    ASSERT_NE(Find("_goCrown", Popup::PAGE_SIZE), nullptr);
+    EXPECT_FALSE(Shown("_goCrown", Popup::PAGE_SIZE));
 
     StepSeconds(6);
     EXPECT_EQ(popup->CurMainTab(), MainTab::Server);
