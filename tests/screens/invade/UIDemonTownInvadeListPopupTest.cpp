@@ -343,6 +343,16 @@ TEST_F(UIDemonTownInvadeListPopupTest, AnEndingInvasionShowsWhatItTookAndReloads
     EXPECT_GT(network->Sent(LIST_URL).size(), asked);
 }
 
+TEST_F(UIDemonTownInvadeListPopupTest, AnInvasionAlreadyOverWhenDrawnAsksForNoResult) {
+    // The server may still list it until it settles; asking again on every reload would never end.
+    network->Answer(SUCCESS_URL, R"({"myInvade": []})");
+    OpenOn({.myInvade = MyRaid(0, -5)});
+    StepSeconds(3);
+
+    EXPECT_EQ(popup->OnGetItemCount(), 1);
+    EXPECT_TRUE(network->Sent(SUCCESS_URL).empty());
+}
+
 TEST_F(UIDemonTownInvadeListPopupTest, TheResultCountsWhatWasTakenAboveTheNominalAsBonus) {
     vantel::DemonTownInvadeMyStatusDto ended;
     ended.currencyKey = 20200;
