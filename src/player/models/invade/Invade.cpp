@@ -97,6 +97,10 @@ int Invade::invadeSecond() {
     return Constants().invadeSecond;
 }
 
+int Invade::refreshSeconds() {
+    return Constants().refreshSeconds;
+}
+
 void Invade::Init() {
     LastStatusCache = std::make_shared<InvadeStatusCache>();
     WorldInvadeSeasonStatusCache = std::make_shared<WorldInvadeStatusCache>();

@@ -42,6 +42,8 @@ public:
     static float invadeCriterionRate();
     static int InvadeWeight();
     static int invadeSecond();
+    /// Between two manual refreshes of the target list.
+    static int refreshSeconds();
 
     static void Init();
     static void UpdateDemonTownMyInvadeList(const std::vector<vantel::DemonTownInvadeMyStatusDto>& records);
