@@ -6,7 +6,9 @@
 
 namespace ember {
 
+namespace Player {
 class InvadeUserStatusCache;
+}
 
 /// Another player's town, from a history row: its stocks and the raid, or nothing when the backend does not
 /// know the character.
@@ -14,7 +16,7 @@ void OpenInvadeUserDetailFromHistory(int searchType, int characterId);
 
 /// Another player's town, from a row of the invasion list: the row's cache takes the detail that the popup
 /// loads, so the list shows it at its next redraw.
-void OpenInvadeUserDetailFromList(std::shared_ptr<InvadeUserStatusCache> cache, int searchType,
+void OpenInvadeUserDetailFromList(std::shared_ptr<Player::InvadeUserStatusCache> cache, int searchType,
                                   int characterId);
 
 }  // namespace ember
