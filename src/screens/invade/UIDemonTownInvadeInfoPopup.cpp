@@ -53,13 +53,17 @@ float InvadePassBuff(vantel::BuffType buff) {
         vantel::SeasonPassType::invade, buff);
 }
 
-int LeftInvadeCount(int searchType) {
+/// Counts that no list has told yet (a limit of 0) leave the refusal to the server: a town opened from the
+/// history would otherwise always read as out of invasions.
+bool HasNoInvadeLeft(int searchType) {
     const std::shared_ptr<Player::InvadeStatusCache>& status = *Player::Invade::LastStatusCache;
     if (!status) {
-        return 0;
+        return false;
     }
-    return searchType == vantel::DemonTownInvadeMyStatusDto::WORLD ? status->LeftInvadeWorldCount()
-                                                                   : status->LeftInvadeServerCount();
+    const bool world = searchType == vantel::DemonTownInvadeMyStatusDto::WORLD;
+    const int limit = world ? status->InvadeWorldLimitCount() : status->InvadeServerLimitCount();
+    const int left = world ? status->LeftInvadeWorldCount() : status->LeftInvadeServerCount();
+    return limit > 0 && left == 0;
 }
 
 }  // namespace
@@ -136,7 +140,7 @@ void UIDemonTownInvadeInfoPopup::StartInvade() {
 }
 
 Task<> UIDemonTownInvadeInfoPopup::TryInvade() {
-    if (LeftInvadeCount(_searchType) == 0) {
+    if (HasNoInvadeLeft(_searchType)) {
         UINoticeManager::ShowDefaultNotice(NONE_LEFT_TEXT);
         co_return;
     }

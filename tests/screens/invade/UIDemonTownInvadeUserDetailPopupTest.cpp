@@ -258,5 +258,18 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, AStartClosesTheInfoAndReloadsTheTow
     EXPECT_EQ(Look(Row(0), "UIButtonInvade"), "button_off");
 }
 
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, CountsNoListHasToldLeaveTheRefusalToTheServerAndTheTownStays) {
+    (*Player::Invade::LastStatusCache)->UpdateInvadeCount(0, 0, 0, 0, false, "", false, "");
+    OpenOn(Town(STONE_LEVEL, {{.amount = 100}}));
+    Tap(Row(0), "UIButtonInvade");
+    Step();
+    network->Answer(START_URL, R"({"successCode": 201})");
+    Tap(UIManagedPanel::Get<Info>()->GetNode(), "_buttonInvade");
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(START_URL).size(), 1u);
+    EXPECT_EQ(LastNotice(), Localization::Dev(NONE_LEFT_TEXT));
+    EXPECT_TRUE(detail->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace ember
