@@ -138,6 +138,13 @@ void RequireRaidAllowed(Call& call, bool world) {
     }
 }
 
+/// The stock's share of its cap, in the single precision in which the client compares it to the rate, so
+/// that both sides agree at the rate itself.
+float FillOf(const ProductionCurrencyDto& stock) {
+    return stock.limitAmount > 0 ? static_cast<float>(stock.amount) / static_cast<float>(stock.limitAmount)
+                                 : 0.0f;
+}
+
 /// A world raid goes to another server, a server raid to the own.
 void RequireTabOf(Call& call, int searchType, int target) {
     const bool sameServer = World::ServerOf(call, target) == World::ServerOf(call, call.characterId);
@@ -168,9 +175,8 @@ DemonTownInvadeBattleStatusDto Start(Call& call, const StartBody& body) {
     if (StockIsInvaded(call, body.targetCharacterId, body.currencyKey)) {
         throw Refusal::WithCode(ALREADY_INVADED, "That stock is being invaded");
     }
-    const double criterion = stock->limitAmount * Rules(call).invadeCriterionRate / FULL_HP;
     const int amount = LoadOf(call, body.currencyKey, stock->amount);
-    if (stock->amount <= 0 || stock->amount < criterion || amount <= 0) {
+    if (stock->amount <= 0 || FillOf(*stock) < Rules(call).invadeCriterionRate || amount <= 0) {
         throw Refusal::WithCode(STOCK_TOO_LOW, "The stock holds too little");
     }
     // Nobody stands by a generated town, so it defends itself against the raider at once.

@@ -34,7 +34,7 @@ protected:
              "maxCurrencyAmounts": [100], "leadTimeSeconds": [3000]}])");
         Publish("currencyData", R"([{"id": 1, "key": 20200, "weight": 2}])");
         Publish("demonTownInvadeConstData", R"({"invadeActiveLimitCount": 1, "invadeCoolDownSecond": 600,
-            "invadeCriterionRate": 10, "invadeDefenseBattleSecond": 90, "invadeSecond": 1800,
+            "invadeCriterionRate": 0.1, "invadeDefenseBattleSecond": 90, "invadeSecond": 1800,
             "invadeServerLimitCount": 2, "invadeWeight": 60, "invadeWorldLimitCount": 1,
             "worldInvadeActiveLimitCount": 1})");
         Publish("demonTownInvadeBarrierData", R"([{"invadeCountStart": 1, "invadeCountEnd": 99,
@@ -74,6 +74,14 @@ protected:
         const ResponseGetDemonTownInvadeList list =
             Await(Invade(bob).RequestGetDemonTownInvadeList(WORLD, 1, 5, 1, {}));
         return list.invadeStatus.empty() ? 0 : list.invadeStatus.front().characterId;
+    }
+
+    void SetTimberOf(const TestPlayer& player, int amount) {
+        backend->Operate([&](Context& context) {
+            DemonTown::Settle(context, player.characterId);
+            DemonTown::AddToStock(context, player.characterId, TIMBER,
+                                  amount - DemonTown::Stock(context, player.characterId, TIMBER).amount);
+        });
     }
 
     const TestPlayer ann = SignUp("ann");
@@ -230,6 +238,34 @@ TEST_F(BackendInvadeTest, RaidsAreRefusedWithTheirCodes) {
     WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
     EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeDefenseBattleStart(uuid, {})).successCode, 208);
     EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 203);
+}
+
+TEST_F(BackendInvadeTest, AStockBelowItsShareOfTheCapIsRefusedAndOneAtItIsInvaded) {
+    FillMillOf(ann);
+    const int criterion = MILL_CAP / 10;
+    SetTimberOf(ann, criterion - 1);
+    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 204);
+    SetTimberOf(ann, criterion);
+    const DemonTownInvadeBattleStatusDto raid = Start(bob, RANDOM, ann.characterId);
+    EXPECT_EQ(raid.successCode, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    const ResponseGetDemonTownInvadeList outcome =
+        Await(Invade(bob).RequestGetDemonTownInvadeSuccess({raid.invadeUuid}, {}));
+    ASSERT_EQ(outcome.myInvade.size(), 1u);
+    EXPECT_EQ(outcome.myInvade[0].actualObtainAmount, criterion);
+    EXPECT_EQ(TimberOf(ann), 0);
+}
+
+TEST_F(BackendInvadeTest, AStockAnotherRaiderHoldsAndARaiderWithNoneLeftAreRefused) {
+    const TestPlayer carl = SignUp("carl");
+    FillMillOf(ann);
+    FillMillOf(carl);
+    ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
+    EXPECT_EQ(Start(carl, RANDOM, ann.characterId).successCode, 205);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    ASSERT_EQ(Start(bob, RANDOM, carl.characterId).successCode, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 201);
 }
 
 }  // namespace

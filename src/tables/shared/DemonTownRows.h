@@ -87,7 +87,7 @@ struct DemonTownBuildinUpgradeData {
 struct DemonTownInvadeConstData : ContentGate {
     int invadeActiveLimitCount = 0;
     int invadeCoolDownSecond = 0;
-    float invadeCriterionRate = 0;  // percent that a town's store must hold to be invaded
+    float invadeCriterionRate = 0;  // share of its cap that a town's store must hold to be invaded
     int invadeDefenseBattleSecond = 0;
     int invadeSecond = 0;
     int invadeServerLimitCount = 0;

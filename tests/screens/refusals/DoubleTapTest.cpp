@@ -649,5 +649,24 @@ TEST_P(DoubleTapTest, TwoTapsSpendAsOneDoes) {
 INSTANTIATE_TEST_SUITE_P(, DoubleTapTest, testing::ValuesIn(TAPPED_SPENDS),
                          [](const testing::TestParamInfo<TappedSpend>& info) { return info.param.name; });
 
+/// An invasion changes nothing that the game saves: the backend's count of them is what a second tap would
+/// raise.
+TEST(DoubleTapInvadeTest, TwoTapsOnTheInvasionStartStartOne) {
+    for (const int taps : {1, 2}) {
+        RefusalWorld world;
+        RefusalWorld::OpenATownToInvade(0);
+        world.Run("wait 1");
+        world.Run("tap ViewDemonTownInvadeUserCurrencySlot/UIButtonInvade");
+        world.Run("wait 0.5");
+        world.Run("tap UIDemonTownInvadeInfoPopup/_buttonInvade");
+        if (taps == 2) {
+            world.TryRun("tap UIDemonTownInvadeInfoPopup/_buttonInvade");
+        }
+        world.Settle();
+        EXPECT_EQ(RefusalWorld::InvadesStarted(), 1) << taps;
+        EXPECT_FALSE(RefusalWorld::IsInputLocked()) << taps;
+    }
+}
+
 }  // namespace
 }  // namespace ember

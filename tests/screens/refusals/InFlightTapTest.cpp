@@ -10,6 +10,7 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/hidden_temple/HiddenTemple.h"
+#include "player/models/invade/Invade.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
@@ -23,6 +24,7 @@
 #include "screens/beast_demon/UIAwakeningReplacePopup.h"
 #include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
+#include "screens/invade/InvadeScreens.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
@@ -249,6 +251,23 @@ void OpenGolemUpgrade(FakeTransport& network, QXVantelManager&) {
         ->Show(MAGIC_LABORATORY);
 }
 
+/// Another player's town with its timber full, seen by a player whose lumber mill makes timber too.
+void OpenATownToInvade(FakeTransport& network, QXVantelManager&) {
+    constexpr int TARGET = 901;
+    network.Answer("/invade/target/detail", R"({"characterId": 901, "nickname": "Target", "guildId": -1,
+        "shockTroopId": -1, "buildingLevel": 1,
+        "productionCurrencies": [{"currencyKey": 20200, "amount": 200, "limitAmount": 200}]})");
+    vantel::ServerDataBuilding mill;
+    mill.buildingId = static_cast<int>(DemonTownBuildingType::LumberMill);
+    mill.level = 1;
+    vantel::ResponseGetMyDemonTown town;
+    town.buildings = {mill};
+    Player::DemonTown::Init(town);
+    Player::Invade::Init();
+    (*Player::Invade::LastStatusCache)->UpdateInvadeCount(0, 5, 0, 3, false, "", false, "");
+    OpenInvadeUserDetailFromHistory(vantel::DemonTownInvadeMyStatusDto::RANDOM, TARGET);
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
     {"LabyrinthExpeditionSend",
      OpenExpeditionSend,
@@ -294,6 +313,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      {"_ticketPurchase", "ConfirmBtn"},
      "first",
      "/server-arena/7/obtain/ticket"},
+    {"InvadeStart", OpenATownToInvade, "", {"UIButtonInvade"}, "_buttonInvade", "/invade/start"},
     {"ServerArenaAdTicket",
      OpenServerArenaAdTicket,
      "",

@@ -6,7 +6,9 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
+#include "backend/routes/Invade.h"
 #include "backend/routes/Orbs.h"
+#include "backend/world/World.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
 #include "engine/base/Errors.h"
@@ -17,9 +19,11 @@
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/demon_town/DemonTown.h"
+#include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
+#include "screens/invade/InvadeScreens.h"
 #include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
@@ -245,6 +249,34 @@ std::string RefusalWorld::Records(const std::vector<LocalSaveDataType>& types) {
         records += SaveCodec::Write(UserInfoManager::Instance().Records(), type) + "\n";
     }
     return records;
+}
+
+void RefusalWorld::OpenATownToInvade(int invadesDone) {
+    constexpr int SAME_SERVER = vantel::DemonTownInvadeMyStatusDto::RANDOM;
+    BuildTheTown();
+    const int character = QXVantelManager::Instance().CharacterId();
+    int town = 0;
+    int limit = 0;
+    Backend().Operate([character, &town, &limit](backend::Context& context) {
+        town = context.db
+                   .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1",
+                        {backend::World::ServerOf(context, character)})
+                   .Int("character");
+        limit = backend::Invade::Rules(context).invadeServerLimitCount;
+    });
+    // As the invasion list would have told it.
+    (*Player::Invade::LastStatusCache)->UpdateInvadeCount(invadesDone, limit, 0, 0, false, "", false, "");
+    OpenInvadeUserDetailFromHistory(SAME_SERVER, town);
+}
+
+int RefusalWorld::InvadesStarted() {
+    const int character = QXVantelManager::Instance().CharacterId();
+    int count = 0;
+    Backend().Operate([character, &count](backend::Context& context) {
+        count =
+            context.db.One("SELECT count(*) AS n FROM invade_raids WHERE invader = ?", {character}).Int("n");
+    });
+    return count;
 }
 
 std::string RefusalWorld::LastNotice() {

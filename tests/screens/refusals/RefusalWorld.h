@@ -67,6 +67,11 @@ public:
     static void UpgradeTheLumberMill();
     /// The town built, with the golem at that grade and level, its gauge filled so far.
     static void SetTheGolem(int grade, int level, int usedMaterial);
+    /// The town built, and the detail of a generated town of the player's server open, its timber full;
+    /// the game has been told that this many of the day's invasions of the server are used.
+    static void OpenATownToInvade(int invadesDone);
+    /// The invasions that the player has started, as the backend counts them.
+    static int InvadesStarted();
     /// These records of the save, in the form in which they are uploaded.
     static std::string Records(const std::vector<LocalSaveDataType>& types);
     /// The text of the newest toast; empty when none is shown.

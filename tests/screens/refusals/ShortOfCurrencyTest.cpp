@@ -181,6 +181,12 @@ void SpendTheAutoMiningRuns() {
     RefusalWorld::BuildTheMine({.level = 3, .pickaxes = 10, .floor = 5, .freeRuns = 1, .adRuns = 2});
 }
 
+/// A town to invade, with the day's invasions of the server used up.
+void SpendTheInvades() {
+    constexpr int ALL_OF_THEM = 99;
+    RefusalWorld::OpenATownToInvade(ALL_OF_THEM);
+}
+
 struct ShortSpend {
     const char* name;
     void (*setUp)();
@@ -637,6 +643,12 @@ const ShortSpend SHORT_SPENDS[] = {
      {"open UIDemonTownPanel", "tap UIDemonTownPanel/lumberMill",
       "tap UIDemonTownBuildingInfoPopup/_buttonUpgrade"},
      "Not enough materials for the next level.",
+     {}},
+    {"InvadeWithNoneLeft",
+     SpendTheInvades,
+     {"wait 1", "tap ViewDemonTownInvadeUserCurrencySlot/UIButtonInvade",
+      "tap UIDemonTownInvadeInfoPopup/_buttonInvade"},
+     "You have no invasions left today.",
      {}},
     {"MineDigWithoutAPickaxe",
      BuildAMineWithoutPickaxes,
