@@ -1,5 +1,4 @@
 #include "screens/invade/InvadeScreens.h"
-#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 
 namespace ember {
 
@@ -7,17 +6,5 @@ namespace ember {
 void OpenInvadeUserDetailFromHistory(int, int) {}
 
 void OpenInvadeUserDetailFromList(std::shared_ptr<InvadeUserStatusCache>, int, int) {}
-
-Task<> UIEnemyCharacterInfoPopup::OnClickDemonTwonInvadeDefenseBattle(std::string) {
-    co_return;
-}
-
-Task<> UIEnemyCharacterInfoPopup::OnClickDemonTwonInvadeAutoDefenseBattle(std::string, int) {
-    co_return;
-}
-
-Task<> UIEnemyCharacterInfoPopup::StartBattleDemonTwonInvadeDefenseBattle(bool) {
-    co_return;
-}
 
 }  // namespace ember
