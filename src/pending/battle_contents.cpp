@@ -10,14 +10,6 @@ Task<> GameManager::AsyncFlagBattleFinish() {
     co_return;
 }
 
-Task<> GameManager::AsyncDemonTownInvadeDefenseBattleFinish() {
-    co_return;
-}
-
-Task<> GameManager::AsyncDemonTownGateBattleFinish() {
-    co_return;
-}
-
 Routine GameManager::StartBattleFieldStageRoutine(int64_t, float) {
     co_return;
 }

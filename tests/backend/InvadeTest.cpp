@@ -208,6 +208,36 @@ TEST_F(BackendInvadeTest, AGeneratedTownDefendsItselfAndGivesUpItsLoadToTheRaide
     EXPECT_EQ(after, held - history.history[0].invade.obtainAmount);
 }
 
+TEST_F(BackendInvadeTest, ATownsOwnDefenceIsTiedToItsRaiderBoundedAndTakenOnce) {
+    const int town = WorldTown();
+    ASSERT_NE(town, 0);
+    const DemonTownInvadeBattleStatusDto raid = Start(bob, WORLD, town);
+    ASSERT_TRUE(raid.invadeAutoDefense);
+    const auto start = [&](const TestPlayer& player) {
+        return Await(Invade(player).RequestDemonTownInvadeAutoDefenseBattleStart(raid.invadeUuid, {}))
+            .successCode;
+    };
+    const auto finish = [&](const TestPlayer& player, const std::string& invader,
+                            const std::string& defender) {
+        return Await(Invade(player).RequestDemonTownInvadeAutoDefenseBattleFinish(raid.invadeUuid, invader,
+                                                                                  defender, {}));
+    };
+    EXPECT_NE(start(ann), 0) << "only the raider meets the town's own defence";
+    ASSERT_EQ(start(bob), 0);
+    EXPECT_NE(start(bob), 0) << "one fight at a time";
+    EXPECT_NE(finish(ann, "100.0000", "0.0000").successCode, 0);
+    EXPECT_NE(finish(bob, "100,0000", "0,0000").successCode, 0) << "a comma is no ratio";
+
+    const DemonTownInvadeAutoDefenseBattleStatusDto lost = finish(bob, "-3.0000", "250.0000");
+    ASSERT_EQ(lost.successCode, 0);
+    EXPECT_TRUE(lost.isDefenderWin) << "an invader below nothing is beaten, a town above its whole stands";
+    EXPECT_NE(finish(bob, "100.0000", "0.0000").successCode, 0) << "taken once";
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    const ResponseGetDemonTownInvadeHistory history = History(bob);
+    ASSERT_EQ(history.history.size(), 1u);
+    EXPECT_EQ(history.history[0].invade.obtainAmount, 0) << "a beaten raider carries nothing off";
+}
+
 TEST_F(BackendInvadeTest, TheRankingTabListsTheServersTownsByStageOverWholePages) {
     constexpr int RANKING = DemonTownInvadeMyStatusDto::SERVER_RANKING;
     constexpr int LONG_PAGE = 100;

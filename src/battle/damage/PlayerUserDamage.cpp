@@ -7,6 +7,7 @@
 #include "battle/damage/DamageSteps.h"
 #include "battle/damage/UserDamage.h"
 #include "player/EnemyInfoManager.h"
+#include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleFieldFight.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/ports/Invasion.h"
@@ -17,6 +18,7 @@
 #include "player/rules/skills/SkillCooldownRules.h"
 #include "player/rules/stats/BattlePower.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "player/services/PassBuffServices.h"
 #include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -25,6 +27,7 @@
 #include "tables/rows/StageRows.h"
 #include "tables/shared/CovenantRows.h"
 #include "tables/shared/FlagBattleRows.h"
+#include "tables/shared/PassRows.h"
 #include "tables/shared/PvpRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
@@ -408,6 +411,25 @@ double CommonGame::GetContentDebuffValue(int64_t stageId, ContentDebuffType type
         default:
             return 1;
     }
+}
+
+double CommonGame::InvadeFinalDamageBonus(bool isUserSide, bool isAutoDefence) {
+    if (isUserSide) {
+        const UserInfoManager* user = UserInfoManager::Find();
+        return user ? user->Services().Of<PassBuffServices>().GetSeasonPassBuffValue(
+                          vantel::SeasonPassType::invade, vantel::BuffType::INVADE_MOD_PVP_FINAL_DMG)
+                    : 0;
+    }
+    if (!isAutoDefence && !InvadeDefenseBattleStatus().isInvaderActivePass) {
+        return 0;
+    }
+    // The other side's pass is not in the player's models: the table's served row stands for it.
+    for (const vantel::SeasonPassBuffData& buff : SharedData().seasonPassBuffData) {
+        if (buff.isService && buff.buffType == vantel::BuffType::INVADE_MOD_PVP_FINAL_DMG) {
+            return buff.buffValues.empty() ? 0 : buff.buffValues.front();
+        }
+    }
+    return 0;
 }
 
 }  // namespace ember

@@ -8,6 +8,8 @@ struct DemonTownInvadeDefenseBattleStatus {
 
     int invaderDebuffCount = 0;
     float invaderHpRatio = FULL_HP_RATIO;  // Percent of the invader's maximum.
+    /// The invader's season pass adds its damage bonus.
+    bool isInvaderActivePass = false;
 };
 
 /// `Player.Invade.DemonTownInvadeDefenseBattleStatus`: no debuffs and a whole invader without a defence

@@ -6,13 +6,16 @@
 #include "engine/scene/Node.h"
 #include "player/EnemyInfoManager.h"
 #include "player/UserInfoManager.h"
+#include "player/models/invade/Invade.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "player/services/PassBuffServices.h"
 #include "player/stats/StatSource.h"
 #include "session/QXVantelManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/CovenantRows.h"
 #include "tables/shared/FlagBattleRows.h"
+#include "tables/shared/PassRows.h"
 #include "tables/shared/PvpRows.h"
 #include "tests/support/PlayerTest.h"
 
@@ -185,6 +188,39 @@ TEST_F(PlayerUserDamageTest, TheContentsHandicapsComeFromTheirTablesAndNoneElsew
             static_cast<float>(CommonGame::GetContentDebuffValue(c.stage, c.type, c.isEnemy, c.isFixed)),
             c.expected)
             << c.stage << " " << static_cast<int>(c.type) << " " << c.isEnemy;
+    }
+}
+
+struct InvadePass : PassBuffServices {
+    float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
+        const bool isInvadeBonus =
+            pass == vantel::SeasonPassType::invade && buff == vantel::BuffType::INVADE_MOD_PVP_FINAL_DMG;
+        return isInvadeBonus ? 0.3F : 0;
+    }
+};
+
+TEST_F(PlayerUserDamageTest, TheInvasionPassAddsTheUsersOwnBonusAndTheServedRowForTheOtherSide) {
+    user.Services().Install<PassBuffServices, InvadePass>();
+    using vantel::BuffType;
+    Edit(shared.seasonPassBuffData, [](auto& rows) {
+        rows = {{{.buffType = BuffType::INVADE_MOD_PVP_FINAL_DMG, .buffValues = {0.9F}, .isService = false}},
+                {{.buffType = BuffType::AUTO_MINING, .buffValues = {0.8F}, .isService = true}},
+                {{.buffType = BuffType::INVADE_MOD_PVP_FINAL_DMG, .buffValues = {0.2F}, .isService = true}}};
+    });
+    const struct {
+        bool isUserSide;
+        bool isAutoDefence;
+        bool invaderHasPass;
+        double bonus;
+    } cases[] = {
+        {true, false, false, 0.3}, {true, true, true, 0.3},   {false, false, false, 0},
+        {false, false, true, 0.2}, {false, true, false, 0.2},
+    };
+    for (const auto& c : cases) {
+        *Player::Invade::DemonTownInvadeDefenseBattleStatus = {.invadeUuid = "raid-1",
+                                                               .isInvaderActivePass = c.invaderHasPass};
+        EXPECT_NEAR(CommonGame::InvadeFinalDamageBonus(c.isUserSide, c.isAutoDefence), c.bonus, 1e-6)
+            << c.isUserSide << c.isAutoDefence << c.invaderHasPass;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "core/resources/ResourceManager.h"
+#include "core/save/Compresson.h"
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
@@ -23,6 +24,13 @@ protected:
         Step();
         game->StopAllRoutines();
         sheet = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
+    }
+
+    /// The server's view of a save that holds only a name.
+    static std::string ViewOf(const std::string& name) {
+        const JsonObject records{
+            {"sub_data", Compresson::CompressString(R"({"UserName":")" + name + R"("})")}};
+        return JsonValue(JsonObject{{"data", JsonValue(records)}, {"guildName", ""}}).ToJson();
     }
 
     static constexpr const char* VIEW_URL = "/data/common/target/";

@@ -1,5 +1,4 @@
 #include "core/input/InputManager.h"
-#include "core/save/Compresson.h"
 #include "player/EnemyInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "tests/screens/profiles/SheetTest.h"
@@ -10,12 +9,6 @@ namespace {
 
 class UIEnemyCharacterInfoPopupTest : public SheetTest {
 protected:
-    static std::string ViewOf(const std::string& name) {
-        const JsonObject records{
-            {"sub_data", Compresson::CompressString(R"({"UserName":")" + name + R"("})")}};
-        return JsonValue(JsonObject{{"data", JsonValue(records)}, {"guildName", ""}}).ToJson();
-    }
-
     bool Load(bool isOwnSide) {
         const Task<bool> loading =
             isOwnSide ? sheet->LoadUserDataFromVantel(UIEnemyCharacterInfoPopup::PRACTICE_CONTENT_ID)

@@ -1,4 +1,7 @@
+#include "battle/GameManager.h"
+#include "battle/actors/GamePlayer.h"
 #include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Templates.h"
@@ -25,6 +28,7 @@
 #include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/invade/InvadeScreens.h"
+#include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
@@ -37,6 +41,7 @@
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UICanvas.h"
@@ -268,6 +273,21 @@ void OpenATownToInvade(FakeTransport& network, QXVantelManager&) {
     OpenInvadeUserDetailFromHistory(vantel::DemonTownInvadeMyStatusDto::RANDOM, TARGET);
 }
 
+constexpr const char* OWN_TOWN_INVADED =
+    R"({"hostCharacterNickname": "Host", "invade": [{"invadeUuid": "raid-1",
+    "hostCharacterId": 7, "currencyKey": 20200, "invadeEndTime": "2099-01-01T00:00:00Z",
+    "invaderCharacterProfile": {"characterId": 900, "nickname": "Raider"}}]})";
+void OpenOwnInvadedTown(FakeTransport& network, QXVantelManager& session) {
+    // The defence waits for the game's stage before it asks the server.
+    Node::Create("Resources")->AddComponent<ResourceManager>();
+    Node::Create("Tables")->AddComponent<TableManager>();
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    game->Player = Node::Create("Player", &game->GetNode())->AddComponent<GamePlayer>();
+    Player::Invade::Init();
+    network.Answer("/invade/being-invaded", OWN_TOWN_INVADED);
+    UIManagedPanel::Get<UIDemonTownInvadeStatusPopup>()->Open(session.CharacterId(), "raid-1", false);
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
     {"LabyrinthExpeditionSend",
      OpenExpeditionSend,
@@ -301,6 +321,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      "_buttonMiningButton",
      "/building/auto-mining"},
     {"BeastDemonAwakening", OpenBeastDemonAwakening, "", {}, "_buttonSummon", "/ability/awakening"},
+    {"InvadeDefence", OpenOwnInvadedTown, "", {}, "_uiButtonBattle", "/invade/defense/start"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",

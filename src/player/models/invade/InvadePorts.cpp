@@ -18,7 +18,8 @@ const DemonTownInvadeDefenseBattleStatus& InvadeDefenseBattleStatus() {
     const vantel::DemonTownInvadeDefenseBattleStatusDto& start =
         *Player::Invade::DemonTownInvadeDefenseBattleStatus;
     status = HasDefenceFight(start)
-                 ? DemonTownInvadeDefenseBattleStatus{start.invaderDebuffCount, start.invaderHpRatio}
+                 ? DemonTownInvadeDefenseBattleStatus{start.invaderDebuffCount, start.invaderHpRatio,
+                                                      start.isInvaderActivePass}
                  : DemonTownInvadeDefenseBattleStatus{};
     return status;
 }
