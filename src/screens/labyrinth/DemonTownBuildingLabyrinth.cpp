@@ -30,6 +30,7 @@
 #include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/labyrinth/UIExpeditionSoulEquipPopup.h"
+#include "screens/labyrinth/UILabyrinthGateBattleInfoPopup.h"
 #include "screens/labyrinth/UILabyrinthGatePopup.h"
 #include "screens/top_bar/UITopBar.h"
 #include "session/QXVantelManager.h"
@@ -490,7 +491,11 @@ void DemonTownBuildingLabyrinth::SetDebuffs() {
     _buttonMoveGateInfo->clicked.Clear();
     const int gateId = DefendedGateId();
     if (UserStatus() && gateId >= 0) {
-        _buttonMoveGateInfo->SetOnClick(this, [gateId] { OpenGate(gateId); });
+        _buttonMoveGateInfo->SetOnClick(this, [gateId] {
+            if (OpenGate(gateId)) {
+                UIManagedPanel::Get<UILabyrinthGateBattleInfoPopup>()->Open(GateById(gateId));
+            }
+        });
     }
 }
 
