@@ -82,15 +82,14 @@ protected:
 };
 
 TEST_F(UILabyrinthGateBattleInfoPopupTest, AnOwnGateThatThePlayerDefendsOffersTheOrderWithItsCoolDown) {
-    SetStatus(R"({"defenderStatus": {"gateId": 5, "birthTime": "2000-01-01T00:00:00Z"},
-                  "lastIncreasingOrderTime": ")" +
-              std::string(LATER) + R"("})");
+    SetStatus(R"({"defenderStatus": {"gateId": 5, "birthTime": "2000-01-01T00:00:00Z"}})");
     const std::string opponent =
         R"(, "opponent": {"attackerCharacterId": 77, "nickName": "Raider", "bestStage": 9,
                                                    "attackerDebuffCount": 2})";
     OpenBattle(OWN_SERVER,
                Defender(CHARACTER_ID, opponent) + "," +
-                   Defender(8, R"(, "isWaitRevival": true, "birthTime": ")" + std::string(LATER) + "\""));
+                   Defender(8, R"(, "isWaitRevival": true, "birthTime": ")" + std::string(LATER) + "\""),
+               R"(, "lastIncreasingOrderTime": ")" + std::string(LATER) + "\"");
 
     EXPECT_EQ(TextOf("titleText"), "S0011 Gate 2 battle");
     EXPECT_FALSE(IsShown("_buttonDefendEnter"));
@@ -118,6 +117,18 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, AnOwnGateThatThePlayerDefendsOffersTh
     Step();
     EXPECT_EQ(LastNotice(), "You can move up the order again soon.");
     EXPECT_TRUE(network->Sent(ORDER_URL).empty());
+}
+
+TEST_F(UILabyrinthGateBattleInfoPopupTest, ADefenderWhoNeverMovedUpMayMoveUpAtOnce) {
+    SetStatus(R"({"defenderStatus": {"gateId": 5, "birthTime": "2000-01-01T00:00:00Z"}})");
+    OpenBattle(OWN_SERVER, Defender(8) + "," + Defender(CHARACTER_ID));
+    EXPECT_TRUE(IsShown("_uiButtonDefensiveLeader"));
+    EXPECT_FALSE(IsShown("_goDefensiveLeaderRemainTIme"));
+
+    network->Answer(ORDER_URL, R"({"defenderStatus": []})");
+    Popup().OnClickDefenseOrder();
+    StepSeconds(0.5);
+    EXPECT_EQ(network->Sent(ORDER_URL).size(), 1U);
 }
 
 TEST_F(UILabyrinthGateBattleInfoPopupTest, AnotherServersGateIsAttackedUnlessTheAttackerRests) {
