@@ -490,7 +490,9 @@ void DemonTownBuildingLabyrinth::SetDebuffs() {
                                  _textAttackText, _textAttackDebuffCount});
     _buttonMoveGateInfo->clicked.Clear();
     const int gateId = DefendedGateId();
-    if (UserStatus() && gateId >= 0) {
+    const bool defends = UserStatus() && gateId >= 0;
+    _buttonMoveGateInfo->SetInteractable(defends);
+    if (defends) {
         _buttonMoveGateInfo->SetOnClick(this, [gateId] {
             if (OpenGate(gateId)) {
                 UIManagedPanel::Get<UILabyrinthGateBattleInfoPopup>()->Open(GateById(gateId));
