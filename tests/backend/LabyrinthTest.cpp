@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/routes/Currencies.h"
 #include "backend/routes/Labyrinth.h"
 #include "backend/routes/Server.h"
 #include "backend/routes/Souls.h"
@@ -18,6 +19,8 @@ constexpr int SOUL = 11;
 constexpr int OTHER_SOUL = 12;
 constexpr int GATES_PER_SERVER = 2;
 constexpr int COIN = 20216;
+constexpr int STAMINA_POTION = 20218;
+constexpr int ELIXIR = 20220;
 constexpr int OWN_SERVER = Server::ID;
 constexpr TimeSpan PAST_BARRIER = TimeSpan::FromHours(2);
 
@@ -70,6 +73,28 @@ protected:
             }
         }
         return -1;
+    }
+
+    void Hold(int item, int64_t amount) {
+        backend->Operate([&](Context& context) { Currencies::Add(context, ann.characterId, item, amount); });
+    }
+
+    int64_t Held(int item) {
+        int64_t amount = 0;
+        backend->Operate([&](Context& context) {
+            for (const CurrencyKeyValue& entry : Currencies::Of(context, ann.characterId).list) {
+                amount = entry.key == item ? static_cast<int64_t>(entry.value) : amount;
+            }
+        });
+        return amount;
+    }
+
+    /// A lost fight on another server's gate, after which the attacker rests.
+    void LoseAFight(int gate) {
+        const DemonTownGateBattleStatusDto fight =
+            Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {}));
+        ASSERT_EQ(fight.successCode, 0);
+        ASSERT_EQ(Finish(fight.recordUuid, "100.0000", "0.0000").successCode, 0);
     }
 
     DemonTownGateBattleStatusDto Finish(const std::string& uuid, const std::string& defender,
@@ -164,6 +189,7 @@ TEST_F(BackendLabyrinthTest, ASubExpeditionNeedsAnOpenedSlotAndIsPaidWithItsMain
 
 TEST_F(BackendLabyrinthTest, AFinishIsTiedToItsFightClampedAndTakenOnce) {
     WallClock().Advance(PAST_BARRIER);
+    Hold(ELIXIR, 1);
     const int gate = GateOf(false);
     const DemonTownGateBattleStatusDto fight = Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {}));
     ASSERT_EQ(fight.successCode, 0);
@@ -192,12 +218,33 @@ TEST_F(BackendLabyrinthTest, AFinishIsTiedToItsFightClampedAndTakenOnce) {
     EXPECT_EQ(second.attackerDebuffCount, 1);
 }
 
+TEST_F(BackendLabyrinthTest, AnElixirOrAPotionIsSpentOnlyFromWhatTheCharacterHolds) {
+    WallClock().Advance(PAST_BARRIER);
+    const int gate = GateOf(false);
+    LoseAFight(gate);
+    EXPECT_EQ(Await(Labyrinth(ann).RequestUseResurrectionElixir(1, 0, {})).customErrorCode,
+              ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_NE(Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {})).successCode, 0);
+    Hold(ELIXIR, 1);
+    EXPECT_EQ(Await(Labyrinth(ann).RequestUseResurrectionElixir(2, 0, {})).customErrorCode,
+              ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_EQ(Await(Labyrinth(ann).RequestUseResurrectionElixir(1, 0, {})).successCode, 0);
+    EXPECT_EQ(Held(ELIXIR), 0);
+
+    EXPECT_EQ(Await(Labyrinth(ann).RequestUseStaminaPotion(1, SOUL, {})).customErrorCode,
+              ResponseBase::LACK_OF_CURRENCY);
+    Hold(STAMINA_POTION, 2);
+    EXPECT_EQ(Await(Labyrinth(ann).RequestUseStaminaPotion(1, SOUL, {})).successCode, 0);
+    EXPECT_EQ(Held(STAMINA_POTION), 1);
+}
+
 TEST_F(BackendLabyrinthTest, DefeatingEveryDefenderTakesTheGateForTheAttackersServer) {
     WallClock().Advance(PAST_BARRIER);
     const int gate = GateOf(false);
     const auto defenders =
         Await(Battles(ann).RequestGetDemonTownGateBattleDetail(gate, {})).defenderStatus.size();
     ASSERT_GT(defenders, 0u);
+    Hold(ELIXIR, static_cast<int64_t>(defenders));
     for (size_t fought = 0; fought < defenders; ++fought) {
         const DemonTownGateBattleStatusDto fight =
             Await(Battles(ann).RequestDemonTownGateBattleStart(gate, {}));

@@ -30,6 +30,7 @@
 #include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/labyrinth/UIExpeditionSoulEquipPopup.h"
+#include "screens/labyrinth/UILabyrinthGateBattleInfoPopup.h"
 #include "screens/labyrinth/UILabyrinthGatePopup.h"
 #include "screens/top_bar/UITopBar.h"
 #include "session/QXVantelManager.h"
@@ -489,8 +490,14 @@ void DemonTownBuildingLabyrinth::SetDebuffs() {
                                  _textAttackText, _textAttackDebuffCount});
     _buttonMoveGateInfo->clicked.Clear();
     const int gateId = DefendedGateId();
-    if (UserStatus() && gateId >= 0) {
-        _buttonMoveGateInfo->SetOnClick(this, [gateId] { OpenGate(gateId); });
+    const bool defends = UserStatus() && gateId >= 0;
+    _buttonMoveGateInfo->SetInteractable(defends);
+    if (defends) {
+        _buttonMoveGateInfo->SetOnClick(this, [gateId] {
+            if (OpenGate(gateId)) {
+                UIManagedPanel::Get<UILabyrinthGateBattleInfoPopup>()->Open(GateById(gateId));
+            }
+        });
     }
 }
 

@@ -17,6 +17,12 @@ constexpr double STEP_SECONDS = 1;
 /// Less than this left counts as over.
 constexpr double LAST_SECOND = 1;
 
+/// A button without an action takes no tap, so that it does not look as if it did something.
+void Rebind(Button& button, Component* owner, std::function<void()> action) {
+    button.SetInteractable(static_cast<bool>(action));
+    button.ReplaceOnClick(owner, std::move(action));
+}
+
 TimeSpan LeftUntil(DateTime endTime) {
     return endTime - TimeManager::ServerTimeKstNow();
 }

@@ -20,6 +20,7 @@
 #include "screens/labyrinth/UIDemonTownLabyrinthBattleRecordListPopup.h"
 #include "screens/labyrinth/UIExpeditionSoulEquipPopup.h"
 #include "screens/labyrinth/UIExpeditionSoulInventoryPopup.h"
+#include "screens/labyrinth/UILabyrinthGateBattleInfoPopup.h"
 #include "session/QXVantelManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/LabyrinthRows.h"
@@ -58,6 +59,7 @@ REGISTER_COMPONENT(UILabyrinthGatePopup);
 void UILabyrinthGatePopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("_buttonClose", _buttonClose);
+    b("_buttonGateBattle", _buttonGateBattle);
     b("_buttonRecord", _buttonRecord);
     b("_textGateName", _textGateName);
     b("_viewLabyrinthGateSoulSlots", _viewLabyrinthGateSoulSlots);
@@ -90,6 +92,8 @@ void UILabyrinthGatePopup::Init() {
     }
     _hasInitOnce = true;
     _buttonClose->SetOnClick(this, [this] { OnBackBtnClick(); });
+    _buttonGateBattle->SetOnClick(
+        this, [this] { UIManagedPanel::Get<UILabyrinthGateBattleInfoPopup>()->Open(_gateCache); });
     _buttonRecord->SetOnClick(this, [this] {
         UIManagedPanel::Get<UIDemonTownLabyrinthBattleRecordListPopup>()->Open(
             UIDemonTownLabyrinthBattleRecordListPopup::TabType::GateBattleRecord, _gateCache);

@@ -57,6 +57,7 @@ private:
     void StopTimer();
 
     Ref<Button> _buttonClose;
+    Ref<Button> _buttonGateBattle;
     Ref<Button> _buttonRecord;
     Ref<Text> _textGateName;
     std::vector<Ref<ViewLabyrinthGateSoulSlot>> _viewLabyrinthGateSoulSlots;

@@ -69,6 +69,7 @@ const std::vector<ScreenGroup> GROUPS = {
          {"laboratory", {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/laboratory", "wait 2"}},
          {"magic laboratory",
           {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/magicLaboratory", "wait 2"}},
+         {"labyrinth", {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/labyrinth", "wait 3"}},
      },
      RefusalWorld::BuildTheTown},
 };
@@ -92,6 +93,10 @@ constexpr const char* AT_LEAST_COUNT = "the count starts at its least, which it 
 const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UICharacterInfoPopup/Row/CharacterIcon", SHOWN_FOR_ITSELF},
     {"UIAbilityInfoPopup/Row/CharacterIcon", SHOWN_FOR_ITSELF},
+    {"labyrinthPanel/season/souls/_viewLobbyExplorationMainSoulSlot",
+     "without an expedition the main slot only marks it; a soul is sent from a gate's empty slot"},
+    {"ViewLabyrinthGateSoulSlot/_goSubSoulWrap/ViewExpeditionSoulSlot",
+     "an empty expedition slot's sub-souls are drawn with no tap; its plus sends the main soul first"},
     {"UICharacterViewPromotionSlot/Icon", "a promotion's portrait is drawn with no tap"},
     {"UISkillInfoPopup/Row/SkillIcon", SHOWN_FOR_ITSELF},
     {"UIDollInfoPopup/Row/DollSlot", SHOWN_FOR_ITSELF},
@@ -185,7 +190,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
 };
 
 /// The town's buildings open inside its panel, whose back key then goes back to the town's map.
-const std::set<std::string> BACK_TO_THE_MAP = {"mine", "laboratory", "magic laboratory"};
+const std::set<std::string> BACK_TO_THE_MAP = {"mine", "laboratory", "magic laboratory", "labyrinth"};
 
 enum class Player {
     NEW,

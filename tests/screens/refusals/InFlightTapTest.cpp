@@ -21,6 +21,7 @@
 #include "player/models/soul/Soul.h"
 #include "player/ports/DemonTownScreens.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
@@ -30,6 +31,7 @@
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
+#include "screens/labyrinth/UILabyrinthGateBattleInfoPopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/orbs/OrbActionPopups.h"
@@ -241,6 +243,33 @@ void OpenExpeditionSend(FakeTransport& network, QXVantelManager&) {
         std::make_shared<Player::LabyrinthExpeditionCache>(soul), SoulEquipType::Expedition, 0, nullptr);
 }
 
+/// A soul of the labyrinth whose stamina can take a potion, with potions held.
+void OpenStaminaPotion(FakeTransport& network, QXVantelManager&) {
+    constexpr int STAMINA_POTION = 20218;
+    Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(R"({"souls":[{"soulId":2,"count":1}]})"));
+    network.Answer("/labyrinth/soul", R"({"souls":[{"soulId":2,"stamina":60,"maxStamina":7200}]})");
+    UserInfoManager::Instance().Items().SetItem(STAMINA_POTION, Decimal(3));
+    UIManagedPanel::Get<UIExpeditionInfoPopup>()->Open(EXPEDITION_SOUL, SoulEquipType::Info);
+}
+
+/// A gate of the player's server whose fallen defender is the player, with elixirs to use one at a time.
+void OpenGateBattleWithElixirs(FakeTransport& network, QXVantelManager& session) {
+    constexpr int SERVER = 11;
+    session.SetCharacterServer(SERVER);
+    UserInfoManager::Instance().Items().SetItem(UILabyrinthGateBattleInfoPopup::RESURRECTION_ELIXIR_ITEM_ID,
+                                                Decimal(2));
+    UserInfoManager::Instance().Flags().SetIsGateBattleUseItem(true);
+    *Player::Labyrinth::LastStatusCache =
+        std::make_shared<Player::StatusCache>(Json::Parse<vantel::DemonTownLabyrinthMyStatusDto>(
+            R"({"defenderStatus":{"gateId":1,"isWaitRevival":true,"birthTime":"2099-01-01T00:00:00Z"}})"));
+    network.Answer("/labyrinth/gate/battle/defense/list", R"({"defenderStatus":[]})");
+    vantel::DemonTownLabyrinthGateDto gate;
+    gate.gateId = 1;
+    gate.languageDivisionServerId = SERVER;
+    UIManagedPanel::Get<UILabyrinthGateBattleInfoPopup>()->Open(
+        std::make_shared<Player::LabyrinthGateCache>(gate));
+}
+
 constexpr const char* GOLEM_URL = "/demon-town/7/magic-lab/golem";
 /// A golem whose gauge is full, so that its next level is a paid upgrade.
 constexpr const char* GOLEM_TO_LEVEL =
@@ -295,6 +324,18 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      {},
      "_uiButtonExpedition",
      "/labyrinth/gate/expedition/start"},
+    {"LabyrinthStaminaPotion",
+     OpenStaminaPotion,
+     "",
+     {"_uiButtonRecovery", "_buttonUse"},
+     "first",
+     "/labyrinth/gate/expedition/stamina-potion/use"},
+    {"LabyrinthElixir",
+     OpenGateBattleWithElixirs,
+     "",
+     {},
+     "_buttonUseItem",
+     "/labyrinth/gate/resurrection-elixir/use"},
     {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
     {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
     {"MailReceiveOne", OpenMailbox, "", {}, "RecvBtn", "/client-mail/receive/list/v3"},

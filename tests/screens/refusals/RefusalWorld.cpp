@@ -200,7 +200,7 @@ void RefusalWorld::BuildTheTown() {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetMyDemonTown town;
     Backend().Operate([character, &town](backend::Context& context) {
-        for (const int building : {0, 1, 4, 5}) {
+        for (const int building : {0, 1, 2, 4, 5}) {
             context.db.Run("REPLACE INTO demon_town_buildings VALUES (?, ?, 1, 0)", {character, building});
         }
         context.db.Run("REPLACE INTO demon_town_stocks VALUES (?, ?, ?, ?, 0)",

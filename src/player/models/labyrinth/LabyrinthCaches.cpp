@@ -177,6 +177,10 @@ int StatusCache::IncreasingDefenseOrderCoolDownSecond() {
 }
 
 TimeSpan StatusCache::LeftTimeUntilLastIncreasingOrder() const {
+    // A player who never moved up has no cool-down; read as now, the empty time would keep one running.
+    if (!HasData() || userStatus->lastIncreasingOrderTime.empty()) {
+        return TimeSpan::Zero();
+    }
     return LastIncreasingOrderTime().AddSeconds(IncreasingDefenseOrderCoolDownSecond()) - Now();
 }
 
