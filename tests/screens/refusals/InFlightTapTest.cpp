@@ -21,12 +21,15 @@
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
 #include "screens/beast_demon/UIAwakeningReplacePopup.h"
+#include "screens/beast_demon/UIBeastDemonPieceInfoPopup.h"
+#include "screens/beast_demon/UIBeastDemonPromotePanel.h"
 #include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/orbs/OrbActionPopups.h"
+#include "screens/soul/UISoulPanel.h"
 #include "screens/presets/PresetObjectRows.h"
 #include "screens/presets/UIChangePresetNamePopup.h"
 #include "screens/presets/UIPresetPopup.h"
@@ -168,6 +171,56 @@ void OpenBeastDemonAwakening(FakeTransport&, QXVantelManager&) {
                                                          std::nullopt, 0, false, {});
 }
 
+/// Three whole grade-2 beast demons: what a promotion to the next grade takes.
+constexpr const char* THREE_BEAST_DEMONS = R"({"beastDemon":[
+    {"pkId":1,"beastDemonId":2,"beastDemonType":1,"grade":2},
+    {"pkId":2,"beastDemonId":2,"beastDemonType":1,"grade":2},
+    {"pkId":3,"beastDemonId":2,"beastDemonType":1,"grade":2}]})";
+
+void OpenBeastDemonPromotion(FakeTransport&, QXVantelManager&) {
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(THREE_BEAST_DEMONS), {});
+    UIManagedPanel::Get<UIBeastDemonPromotePanel>()->Open();
+}
+
+/// Only a legendary beast demon is replaced, and the shipped tables have none yet.
+constexpr const char* ONE_LEGENDARY_KIND = R"([{"id": 0, "grade": 5, "lmk": 949106,
+    "beastDemonType": "CompleteItem", "resId": 6}])";
+constexpr const char* ONE_LEGENDARY_BEAST_DEMON =
+    R"({"beastDemon":[{"pkId":1,"beastDemonId":0,"beastDemonType":1,"grade":5}]})";
+/// The panel's last tab.
+constexpr int REPLACE_TAB = 3;
+
+void OpenBeastDemonReplace(FakeTransport&, QXVantelManager&) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"beastDemonData", ONE_LEGENDARY_KIND}}));
+    UserInfoManager::Instance().Items().SetItem(GameVariables::BlueGemItemId, PURSE);
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(ONE_LEGENDARY_BEAST_DEMON), {});
+    const Ref<UIBeastDemonPromotePanel> panel = UIManagedPanel::Get<UIBeastDemonPromotePanel>();
+    panel->Open();
+    panel->OnTabBtnClick(REPLACE_TAB);
+}
+
+/// The pieces of one craft, and room in the bag for what it makes.
+constexpr const char* ONE_CRAFT_OF_PIECES = R"({"beastDemon":[
+    {"pkId":3,"beastDemonId":7,"beastDemonType":0,"count":30}],
+    "characterStatus":{"capacity":30}})";
+constexpr int PIECE = 7;
+
+void OpenBeastDemonPieceCraft(FakeTransport&, QXVantelManager&) {
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(ONE_CRAFT_OF_PIECES), {});
+    UIManagedPanel::Get<UIBeastDemonPieceInfoPopup>()->Open(Player::BeastDemon::GetBeastDemonCache(PIECE),
+                                                            true);
+}
+
+/// The demon deal past its free first step, with shards for its next.
+void OpenDemonDealPayment(FakeTransport&, QXVantelManager&) {
+    constexpr int64_t DEAL_SHARD = 20129;
+    UserInfoManager::Instance().Items().SetItem(DEAL_SHARD, PURSE);
+    vantel::ResponseGetDemonDeal deal;
+    deal.demonDeal = vantel::DemonDealDto(0, 1);
+    Player::Soul::Init(deal, {});
+    UIManagedPanel::Get<UISoulPanel>()->Open();
+}
+
 constexpr const char* SERVER_ARENA_RECOMMEND_URL = "/server-arena/7/recommend";
 /// The day's free refreshes and ad tickets used up, the paid ones all left.
 constexpr const char* FREE_PART_OF_THE_DAY_SPENT = R"({"freeRefreshCount": 3, "freeRefreshCountLimit": 3,
@@ -282,6 +335,20 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      "_buttonMiningButton",
      "/building/auto-mining"},
     {"BeastDemonAwakening", OpenBeastDemonAwakening, "", {}, "_buttonSummon", "/ability/awakening"},
+    {"BeastDemonPromotion",
+     OpenBeastDemonPromotion,
+     "",
+     {"_buttonAutoChoice", "_buttonPromote"},
+     "first",
+     "/promote/grade"},
+    {"BeastDemonReplace",
+     OpenBeastDemonReplace,
+     "",
+     {"ViewBeastDemonSlot", "_buttonReplace"},
+     "first",
+     "/replace/"},
+    {"DemonDealPayment", OpenDemonDealPayment, "", {"upgradeBtn"}, "_buttonUpgrade", "/demon-deal/7/"},
+    {"BeastDemonPieceCraft", OpenBeastDemonPieceCraft, "", {}, "_buttonCraft", "/craft/piece"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",
