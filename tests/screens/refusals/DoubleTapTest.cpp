@@ -292,6 +292,14 @@ void OpenBeastDemonsWithTickets() {
     RefusalWorld::GiveCounted(SUMMON_TICKET, 10);
 }
 
+/// The demon tracks open, with embers for two payments into the demon deal's second step.
+void OpenTheDemonDealWithEmbers() {
+    constexpr int64_t DEMON_EMBER = 20129;
+    constexpr int TWO_PAYMENTS = 40;
+    GrowthSetUps::OpenTheDemonTracks();
+    RefusalWorld::GiveCounted(DEMON_EMBER, TWO_PAYMENTS);
+}
+
 /// A beast demon held, and blue gems for two awakenings.
 void GiveABeastDemonWithAPurse() {
     GrowthSetUps::GiveABeastDemon();
@@ -591,6 +599,12 @@ const TappedSpend TAPPED_SPENDS[] = {
       "tap UICarriagePanel/ViewBeastDemonSlot", "tap UIBeastDemonInfoPopup/_buttonAwakening",
       "tap UIBeastDemonAwakeningPanel/ViewBeastDemonAwakeningEffectSlot"},
      "UIAwakeningReplacePopup/_buttonAwakening/_buttonSummon",
+     {ITEM}},
+    {"DemonDealPayment",
+     OpenTheDemonDealWithEmbers,
+     {"tap text=Menu", "tap text=Souls", "tap \"text=Demon Deal\"", "tap UISoulPanel/upgradeBtn", "wait 3",
+      "tap UISoulPanel/upgradeBtn"},
+     "UIDemonDealPopup/_buttonUpgrade",
      {ITEM}},
     {"OrbBoxOpening",
      HoldTwoOrbBoxes,
