@@ -8,6 +8,8 @@
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/carriage/Carriage.h"
+#include "player/models/carriage/CarriageCache.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/hidden_temple/HiddenTemple.h"
 #include "player/models/labyrinth/Labyrinth.h"
@@ -211,6 +213,15 @@ void OpenBeastDemonPieceCraft(FakeTransport&, QXVantelManager&) {
                                                             true);
 }
 
+/// The first carriage, with a copy to spare for its first upgrade.
+constexpr const char* ONE_CARRIAGE_WITH_A_COPY = R"({"carriages":[{"carriageId":1,"count":1,"level":0}]})";
+constexpr int FIRST_CARRIAGE = 1;
+
+void OpenCarriageUpgrade(FakeTransport&, QXVantelManager&) {
+    Player::Carriage::Init(Json::Parse<vantel::ResponseGetCarriageList>(ONE_CARRIAGE_WITH_A_COPY));
+    Player::Carriage::OpenCarriageInfoPopUp(Player::Carriage::GetCarriageCache(FIRST_CARRIAGE), true);
+}
+
 /// The demon deal past its free first step, with shards for its next.
 void OpenDemonDealPayment(FakeTransport&, QXVantelManager&) {
     constexpr int64_t DEAL_SHARD = 20129;
@@ -347,6 +358,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      {"ViewBeastDemonSlot", "_buttonReplace"},
      "first",
      "/replace/"},
+    {"CarriageUpgrade", OpenCarriageUpgrade, "", {}, "_buttonUpgrade", "/carriage/7/upgrade/"},
     {"DemonDealPayment", OpenDemonDealPayment, "", {"upgradeBtn"}, "_buttonUpgrade", "/demon-deal/7/"},
     {"BeastDemonPieceCraft", OpenBeastDemonPieceCraft, "", {}, "_buttonCraft", "/craft/piece"},
     {"ServerArenaPaidRefresh",
