@@ -34,6 +34,7 @@ void DemonPowerInfoPopupBase::Bind(Bindings& b) {
     b("_imageElement", _imageElement);
     b("_textObtained", _textObtained);
     b("_uiButtonAppearance", _uiButtonAppearance);
+    b("_buttonExpeditionDetail", _buttonExpeditionDetail);
     b("_textAppearance", _textAppearance);
 }
 

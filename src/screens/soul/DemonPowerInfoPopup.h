@@ -64,6 +64,7 @@ protected:
     Ref<Text> _textObtained;
     Ref<Node> _uiButtonAppearance;
     Ref<Text> _textAppearance;
+    Ref<Node> _buttonExpeditionDetail;
     Ref<UISoulInventoryPanel> _uISoulInventoryPanel;
 };
 
@@ -101,6 +102,7 @@ private:
     void OnClickEquipButton();
     void OnClickPreview();
     void OnClickOrb();
+    void OnClickExpeditionDetail();
     std::vector<EffectRow> EffectRows(bool equip) const;
     void SetEffect();
     Task<> UpgradeRoutine(int id, int level);

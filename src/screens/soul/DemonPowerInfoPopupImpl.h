@@ -3,6 +3,7 @@
 // The body of the info popups, which each kind's file instantiates.
 
 #include <algorithm>
+#include <concepts>
 
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
@@ -60,6 +61,13 @@ inline ElementType GetElementType(vantel::SoulEffectType type) {
 template <class Kind>
 concept HasLook = !requires { Kind::TRANSPORT_SET; };
 
+/// Only souls go on labyrinth expeditions.
+template <class Kind>
+concept GoesOnExpeditions = requires(int id) {
+    { Kind::HasExpeditionRewards(id) } -> std::same_as<bool>;
+    Kind::OpenExpeditionDetail(id);
+};
+
 /// The name and format of an effect, from the kind's own model where it keeps them.
 template <class Kind>
 const auto& EffectOf(vantel::SoulEffectType type) {
@@ -82,6 +90,7 @@ void DemonPowerInfoPopup<Kind>::Bind(Bindings& b) {
     b.Handler("OnClickChangeLook", &DemonPowerInfoPopup::OnClickChangeLook);
     b.Handler("OnClickPreview", &DemonPowerInfoPopup::OnClickPreview);
     b.Handler("OnClickOrb", &DemonPowerInfoPopup::OnClickOrb);
+    b.Handler("OnClickExpeditionDetail", &DemonPowerInfoPopup::OnClickExpeditionDetail);
 }
 
 template <class Kind>
@@ -116,6 +125,11 @@ void DemonPowerInfoPopup<Kind>::RefreshUI() {
         _textAppearance->SetText(isLook ? STOP_SHOWING_TEXT : SHOW_AS_LOOK_TEXT);
     } else {
         _uiButtonAppearance->SetActive(false);
+    }
+    if constexpr (GoesOnExpeditions<Kind>) {
+        _buttonExpeditionDetail->SetActive(Kind::HasExpeditionRewards(cache.Id()));
+    } else {
+        _buttonExpeditionDetail->SetActive(false);
     }
 
     const bool worn = _owned && cache.IsEquip();
@@ -354,6 +368,13 @@ void DemonPowerInfoPopup<Kind>::OnClickPreview() {
 template <class Kind>
 void DemonPowerInfoPopup<Kind>::OnClickOrb() {
     OpenOrbEffectInfo();
+}
+
+template <class Kind>
+void DemonPowerInfoPopup<Kind>::OnClickExpeditionDetail() {
+    if constexpr (demon_power_info::GoesOnExpeditions<Kind>) {
+        Kind::OpenExpeditionDetail(_id);
+    }
 }
 
 }  // namespace ember

@@ -1,10 +1,12 @@
 #include "screens/soul/UISoulInfoPopup.h"
 
 #include "player/UserInfoManager.h"
+#include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
 #include "player/ports/CompanionModels.h"
 #include "player/ports/CompanionScreens.h"
 #include "player/rules/server_companions/CompanionRules.h"
+#include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/soul/DemonPowerInfoPopupImpl.h"
 
 namespace ember {
@@ -54,6 +56,16 @@ template <>
 CompanionSkillTexts::SkillTexts SoulInfoModel::GetSkillDesc(const vantel::SoulSkillData& skill,
                                                             const std::vector<float>& params) {
     return CompanionSkillTexts::General(skill, params);
+}
+
+bool SoulInfoKind::HasExpeditionRewards(int soulId) {
+    return Player::Labyrinth::SoulExpeditionRewardBySoulIdMap->Contains(soulId);
+}
+
+void SoulInfoKind::OpenExpeditionDetail(int soulId) {
+    if (Ref<UIExpeditionInfoPopup> popup = UIManagedPanel::Get<UIExpeditionInfoPopup>()) {
+        popup->Open(soulId, SoulEquipType::Info);
+    }
 }
 
 template class DemonPowerInfoPopup<SoulInfoKind>;

@@ -18,6 +18,10 @@ struct SoulInfoKind : SoulInfoModel {
     static constexpr TextId FIRST_IN_LIST_TEXT{20903};
     static constexpr TextId LAST_IN_LIST_TEXT{20904};
     static constexpr TextId SHORT_OF_COPIES_TEXT{12751};
+
+    /// A soul that the labyrinth's table rewards for its expeditions.
+    static bool HasExpeditionRewards(int soulId);
+    static void OpenExpeditionDetail(int soulId);
 };
 
 /// The info popup of one soul: see `DemonPowerInfoPopup`.

@@ -7,6 +7,8 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/preset/Preset.h"
+#include "player/models/preset/PresetCache.h"
+#include "player/records/PlayerRecords.h"
 #include "screens/presets/PresetObjectRows.h"
 #include "screens/presets/UIChangePresetNamePopup.h"
 #include "screens/presets/UIPresetPopup.h"
@@ -16,6 +18,7 @@
 #include "screens/presets/ViewPresetObjectSlot.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/wording/NameTexts.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -201,6 +204,46 @@ TEST_F(PresetSettingScreensTest, ARefusedSaveKeepsTheLiveSettingAndClosesThePopu
     Click(*popup->GetNode().FindDescendant("_buttonSave")->GetComponent<UIButton>());
     EXPECT_EQ(Demon(0)->SoulId(), 0);
     EXPECT_FALSE(popup->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(PresetSettingScreensTest, ASkillOrPassiveTabIsKeptOnlyWhenItChangesAndOnceTheServerAgrees) {
+    struct TabKind {
+        const char* url;
+        void (UIPresetPopup::*pick)(int);
+        int (Player::PresetCache::*kept)() const;
+    };
+    const TabKind kinds[] = {
+        {"/preset/7/skill/equip", &UIPresetPopup::OnEquippedSkillTabBtnClick,
+         &Player::PresetCache::EquippedSkillTabIndex},
+        {"/preset/7/passive/equip", &UIPresetPopup::OnEquippedPassiveTabBtnClick,
+         &Player::PresetCache::EquippedPassiveTabIndex},
+    };
+    constexpr int SECOND_TAB = 1;
+    const Ref<UIPresetPopup> popup = UIManagedPanel::Get<UIPresetPopup>();
+    popup->Open(nullptr);
+    Step();
+    const Player::PresetCache& preset = *Player::Preset::GetPresetCache();
+    for (const TabKind& kind : kinds) {
+        network->Answer(kind.url, REFUSED);
+        ((*popup).*kind.pick)(SECOND_TAB);
+        StepSeconds(0.3);
+        EXPECT_EQ((preset.*kind.kept)(), 0) << kind.url;
+
+        network->Answer(kind.url, SUCCESS);
+        ((*popup).*kind.pick)(SECOND_TAB);
+        StepSeconds(0.3);
+        EXPECT_EQ((preset.*kind.kept)(), SECOND_TAB) << kind.url;
+        ((*popup).*kind.pick)(SECOND_TAB);
+        StepSeconds(0.3);
+        EXPECT_EQ(network->Sent(kind.url).size(), 2U) << kind.url;
+    }
+}
+
+TEST_F(PresetSettingScreensTest, APresetWithoutALookShowsTheCharactersOwn) {
+    user.Records().userStatInfo.AppearanceType = static_cast<int>(PromotionType::RED2);
+    UIManagedPanel::Get<UIPresetPopup>()->Open(nullptr);
+    Step();
+    EXPECT_TRUE(UITest::IsTextShown(CommonUI::GetPromotionName(PromotionType::RED2)));
 }
 
 TEST_F(PresetSettingScreensTest, APresetAboveTheLevelCannotBeChosenAndAnotherIsUsedOnceTheServerAgrees) {

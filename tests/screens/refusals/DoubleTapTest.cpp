@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
+#include "player/models/carriage/Carriage.h"
+#include "player/models/carriage/CarriageCache.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
@@ -292,6 +295,26 @@ void OpenBeastDemonsWithTickets() {
     RefusalWorld::GiveCounted(SUMMON_TICKET, 10);
 }
 
+/// The demon tracks open, with embers for two payments into the demon deal's second step.
+void OpenTheDemonDealWithEmbers() {
+    constexpr int64_t DEMON_EMBER = 20129;
+    constexpr int TWO_PAYMENTS = 40;
+    GrowthSetUps::OpenTheDemonTracks();
+    RefusalWorld::GiveCounted(DEMON_EMBER, TWO_PAYMENTS);
+}
+
+/// The first carriage, with copies for its first two upgrades.
+void GiveACarriageWithCopies() {
+    constexpr int TWO_UPGRADES = 3;
+    GrowthSetUps::OpenTheBeastDemons();
+    RefusalWorld::GiveCarriage(TWO_UPGRADES);
+}
+
+std::string FirstCarriage() {
+    const Player::CarriageCache& carriage = *Player::Carriage::Carriages->front();
+    return Format("level {0}, {1} copies", carriage.Level(), carriage.Count());
+}
+
 /// A beast demon held, and blue gems for two awakenings.
 void GiveABeastDemonWithAPurse() {
     GrowthSetUps::GiveABeastDemon();
@@ -309,6 +332,8 @@ struct TappedSpend {
     std::vector<LocalSaveDataType> records;
     /// How long the spend runs after the tap before it asks the backend, as a craft's gauge fills.
     double leadSeconds = 0;
+    /// What the game holds of a spend whose price the backend keeps, which no record shows.
+    std::string (*held)() = nullptr;
 
     friend void PrintTo(const TappedSpend& spend, std::ostream* out) { *out << spend.name; }
 };
@@ -592,6 +617,19 @@ const TappedSpend TAPPED_SPENDS[] = {
       "tap UIBeastDemonAwakeningPanel/ViewBeastDemonAwakeningEffectSlot"},
      "UIAwakeningReplacePopup/_buttonAwakening/_buttonSummon",
      {ITEM}},
+    {"DemonDealPayment",
+     OpenTheDemonDealWithEmbers,
+     {"tap text=Menu", "tap text=Souls", "tap \"text=Demon Deal\"", "tap UISoulPanel/upgradeBtn", "wait 3",
+      "tap UISoulPanel/upgradeBtn"},
+     "UIDemonDealPopup/_buttonUpgrade",
+     {ITEM}},
+    {"CarriageUpgrade",
+     GiveACarriageWithCopies,
+     {"tap text=Menu", "tap text=Carriage", "tap UICarriagePanel/ViewCarriageSlot"},
+     "UICarriageInfoPopup/_buttonUpgrade",
+     {},
+     0,
+     FirstCarriage},
     {"OrbBoxOpening",
      HoldTwoOrbBoxes,
      {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot[0]"},
@@ -636,7 +674,7 @@ protected:
         world.Run("wait " + std::to_string(spend.leadSeconds));
         world.Settle();
         EXPECT_FALSE(RefusalWorld::IsInputLocked());
-        return RefusalWorld::Records(spend.records);
+        return RefusalWorld::Records(spend.records) + (spend.held ? spend.held() : "");
     }
 };
 

@@ -11,6 +11,8 @@
 #include "engine/widgets/TextInput.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/carriage/Carriage.h"
+#include "player/models/carriage/CarriageCache.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/hidden_temple/HiddenTemple.h"
 #include "player/models/invade/Invade.h"
@@ -26,6 +28,8 @@
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
 #include "screens/beast_demon/UIAwakeningReplacePopup.h"
+#include "screens/beast_demon/UIBeastDemonPieceInfoPopup.h"
+#include "screens/beast_demon/UIBeastDemonPromotePanel.h"
 #include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/invade/InvadeScreens.h"
@@ -39,6 +43,7 @@
 #include "screens/presets/UIChangePresetNamePopup.h"
 #include "screens/presets/UIPresetPopup.h"
 #include "screens/presets/UIPresetSettingDetailPopup.h"
+#include "screens/soul/UISoulPanel.h"
 #include "screens/store/UIServerRandomBoxInfoPopUp.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -175,6 +180,65 @@ void OpenBeastDemonAwakening(FakeTransport&, QXVantelManager&) {
     Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(ONE_BEAST_DEMON), {});
     UIManagedPanel::Get<UIAwakeningReplacePopup>()->Open(Player::BeastDemon::ObtainBeastDemons->front(),
                                                          std::nullopt, 0, false, {});
+}
+
+/// Three whole grade-2 beast demons: what a promotion to the next grade takes.
+constexpr const char* THREE_BEAST_DEMONS = R"({"beastDemon":[
+    {"pkId":1,"beastDemonId":2,"beastDemonType":1,"grade":2},
+    {"pkId":2,"beastDemonId":2,"beastDemonType":1,"grade":2},
+    {"pkId":3,"beastDemonId":2,"beastDemonType":1,"grade":2}]})";
+
+void OpenBeastDemonPromotion(FakeTransport&, QXVantelManager&) {
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(THREE_BEAST_DEMONS), {});
+    UIManagedPanel::Get<UIBeastDemonPromotePanel>()->Open();
+}
+
+/// Only a legendary beast demon is replaced, and the shipped tables have none yet.
+constexpr const char* ONE_LEGENDARY_KIND = R"([{"id": 0, "grade": 5, "lmk": 949106,
+    "beastDemonType": "CompleteItem", "resId": 6}])";
+constexpr const char* ONE_LEGENDARY_BEAST_DEMON =
+    R"({"beastDemon":[{"pkId":1,"beastDemonId":0,"beastDemonType":1,"grade":5}]})";
+/// The panel's last tab.
+constexpr int REPLACE_TAB = 3;
+
+void OpenBeastDemonReplace(FakeTransport&, QXVantelManager&) {
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"beastDemonData", ONE_LEGENDARY_KIND}}));
+    UserInfoManager::Instance().Items().SetItem(GameVariables::BlueGemItemId, PURSE);
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(ONE_LEGENDARY_BEAST_DEMON), {});
+    const Ref<UIBeastDemonPromotePanel> panel = UIManagedPanel::Get<UIBeastDemonPromotePanel>();
+    panel->Open();
+    panel->OnTabBtnClick(REPLACE_TAB);
+}
+
+/// The pieces of one craft, and room in the bag for what it makes.
+constexpr const char* ONE_CRAFT_OF_PIECES = R"({"beastDemon":[
+    {"pkId":3,"beastDemonId":7,"beastDemonType":0,"count":30}],
+    "characterStatus":{"capacity":30}})";
+constexpr int PIECE = 7;
+
+void OpenBeastDemonPieceCraft(FakeTransport&, QXVantelManager&) {
+    Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(ONE_CRAFT_OF_PIECES), {});
+    UIManagedPanel::Get<UIBeastDemonPieceInfoPopup>()->Open(Player::BeastDemon::GetBeastDemonCache(PIECE),
+                                                            true);
+}
+
+/// The first carriage, with a copy to spare for its first upgrade.
+constexpr const char* ONE_CARRIAGE_WITH_A_COPY = R"({"carriages":[{"carriageId":1,"count":1,"level":0}]})";
+constexpr int FIRST_CARRIAGE = 1;
+
+void OpenCarriageUpgrade(FakeTransport&, QXVantelManager&) {
+    Player::Carriage::Init(Json::Parse<vantel::ResponseGetCarriageList>(ONE_CARRIAGE_WITH_A_COPY));
+    Player::Carriage::OpenCarriageInfoPopUp(Player::Carriage::GetCarriageCache(FIRST_CARRIAGE), true);
+}
+
+/// The demon deal past its free first step, with shards for its next.
+void OpenDemonDealPayment(FakeTransport&, QXVantelManager&) {
+    constexpr int64_t DEAL_SHARD = 20129;
+    UserInfoManager::Instance().Items().SetItem(DEAL_SHARD, PURSE);
+    vantel::ResponseGetDemonDeal deal;
+    deal.demonDeal = vantel::DemonDealDto(0, 1);
+    Player::Soul::Init(deal, {});
+    UIManagedPanel::Get<UISoulPanel>()->Open();
 }
 
 constexpr const char* SERVER_ARENA_RECOMMEND_URL = "/server-arena/7/recommend";
@@ -363,6 +427,21 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      "/building/auto-mining"},
     {"BeastDemonAwakening", OpenBeastDemonAwakening, "", {}, "_buttonSummon", "/ability/awakening"},
     {"InvadeDefence", OpenOwnInvadedTown, "", {}, "_uiButtonBattle", "/invade/defense/start"},
+    {"BeastDemonPromotion",
+     OpenBeastDemonPromotion,
+     "",
+     {"_buttonAutoChoice", "_buttonPromote"},
+     "first",
+     "/promote/grade"},
+    {"BeastDemonReplace",
+     OpenBeastDemonReplace,
+     "",
+     {"ViewBeastDemonSlot", "_buttonReplace"},
+     "first",
+     "/replace/"},
+    {"CarriageUpgrade", OpenCarriageUpgrade, "", {}, "_buttonUpgrade", "/carriage/7/upgrade/"},
+    {"DemonDealPayment", OpenDemonDealPayment, "", {"upgradeBtn"}, "_buttonUpgrade", "/demon-deal/7/"},
+    {"BeastDemonPieceCraft", OpenBeastDemonPieceCraft, "", {}, "_buttonCraft", "/craft/piece"},
     {"ServerArenaPaidRefresh",
      OpenServerArenaOpponents,
      "",

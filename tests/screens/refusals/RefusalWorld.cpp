@@ -152,11 +152,11 @@ void RefusalWorld::GiveBeastDemon() {
     Player::BeastDemon::Init(held, {});
 }
 
-void RefusalWorld::GiveCarriage() {
+void RefusalWorld::GiveCarriage(int copies) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetCarriageList held;
-    Backend().Operate([character, &held](backend::Context& context) {
-        backend::Carriages::Grant(context, character, context.Shared().carriageData[0].id, 0);
+    Backend().Operate([character, copies, &held](backend::Context& context) {
+        backend::Carriages::Grant(context, character, context.Shared().carriageData[0].id, copies);
         held = backend::Carriages::List(context, character);
     });
     Player::Carriage::Init(held);

@@ -41,8 +41,8 @@ public:
     static void GiveOrb(OrbTries tries);
     /// One whole beast demon of the first kind, held by the backend and loaded into the game.
     static void GiveBeastDemon();
-    /// The first carriage with no copies to spare, held by the backend and loaded into the game.
-    static void GiveCarriage();
+    /// The first carriage with so many copies to spare, held by the backend and loaded into the game.
+    static void GiveCarriage(int copies = 0);
     /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
     /// window reads that from the backend when it opens.
     static void SpendTheSoulTowerTries();

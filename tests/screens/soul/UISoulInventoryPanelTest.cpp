@@ -7,10 +7,12 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/ego/Ego.h"
+#include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/wing/Wing.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
+#include "screens/labyrinth/UIExpeditionInfoPopup.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "screens/soul/UIDemonPowerLevelInfoPopup.h"
 #include "screens/soul/UISoulInfoPopup.h"
@@ -270,6 +272,19 @@ TEST_F(UISoulInventoryPanelTest, TheInfoPopupBrowsesTheListAndStopsAtItsEnds) {
     popup.OnClickRight(popup.CurrentIndex());
     EXPECT_EQ(popup.CurrentIndex(), last);
     EXPECT_TRUE(IsTextShown("This is the last soul."));
+}
+
+TEST_F(UISoulInventoryPanelTest, ASoulThatExpeditionsRewardOpensItsExpeditionDetails) {
+    UISoulInventoryPanel& panel = Open();
+    Player::Labyrinth::SoulExpeditionRewardBySoulIdMap->Clear();
+    Info(panel, HELD_SOUL);
+    EXPECT_FALSE(IsShown("_buttonExpeditionDetail"));
+
+    Player::Labyrinth::InitSoulExpeditionReward();
+    network->Answer("/labyrinth/soul", R"({"souls":[{"soulId":2,"stamina":60,"maxStamina":7200}]})");
+    Info(panel, HELD_SOUL);
+    TapAt(Shown("_buttonExpeditionDetail"));
+    EXPECT_TRUE(UIManagedPanel::Get<UIExpeditionInfoPopup>()->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(UISoulInventoryPanelTest, AnUpgradeOrEquipThatCannotBeIsRefusedWithoutACall) {

@@ -6,10 +6,14 @@
 #include "engine/base/Strings.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/beast_demon/BeastDemonCache.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/carriage/CarriageCache.h"
 #include "player/models/ego/Ego.h"
 #include "player/models/ego/EgoCache.h"
+#include "player/models/orbs/Orb.h"
+#include "player/models/orbs/OrbCache.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/soul/SoulCache.h"
 #include "player/models/wing/Wing.h"
@@ -152,8 +156,11 @@ std::optional<std::string> FoundName(Kind kind, int64_t id, const std::vector<st
             return CacheName(Player::Ego::EgoIdMap, id);
         case Kind::CARRIAGE:
             return CacheName(Player::Carriage::CarriageIdMap, id);
+        case Kind::ORB:
+            return CacheName(Player::Orb::OrbIdMap, id);
+        case Kind::BEASTDEMON:
+            return CacheName(Player::BeastDemon::BeastDemonIdMap, id);
         default:
-            // Orbs and beast demons have no model that knows them by id yet.
             return std::nullopt;
     }
 }

@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Format.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
+#include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/beast_demon/BeastDemonCache.h"
 #include "player/models/chat/ChatLines.h"
+#include "player/models/orbs/Orb.h"
+#include "player/models/orbs/OrbCache.h"
+#include "player/ports/CompanionScreens.h"
 #include "player/rules/account/AccountRules.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "services/ports/ChatSender.h"
@@ -33,7 +39,9 @@ struct SentBody {
 constexpr const char* NOTICE_KINDS = R"([
     {"noticeType": 0, "msgFormLmk": 12347, "colorKeys": ["#FF0000"]},
     {"noticeType": 1, "msgFormLmk": 12347, "colorKeys": ["#FF0000"]},
-    {"noticeType": 4, "msgFormLmk": 12347, "colorKeys": ["#FF0000"]}])";
+    {"noticeType": 4, "msgFormLmk": 12347, "colorKeys": ["#FF0000"]},
+    {"noticeType": 13, "msgFormLmk": 946108, "colorKeys": ["#FF0000"]},
+    {"noticeType": 15, "msgFormLmk": 946108, "colorKeys": ["#FF0000"]}])";
 
 class ChatLinesTest : public SessionTest {
 protected:
@@ -79,6 +87,28 @@ TEST_F(ChatLinesTest, ATestersAcquisitionIsNotAnnounced) {
     StepSeconds(1);
     ASSERT_EQ(Posted().size(), 1u);
     EXPECT_EQ(Posted()[0].paramStrings, "Ann,11,11,0");
+}
+
+TEST_F(ChatLinesTest, ARareCompanionReachesChatNamedInTheReadersText) {
+    Player::BeastDemon::Init({}, {});
+    Player::Orb::Init({});
+    const Player::BeastDemonCache& beastDemon = *Player::BeastDemon::BeastDemons->front();
+    const Player::OrbCache& orb = *Player::Orb::Orbs->front();
+    CompanionScreens::SendDemonPowerSystemMessage(SummonItemType::BEAST_DEMON, beastDemon.Id());
+    CompanionScreens::SendDemonPowerSystemMessage(SummonItemType::ORB, orb.Id());
+    StepSeconds(1);
+
+    std::vector<ChatDto> lines = Posted();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].chatType, ChatType::ServerSystem);
+    EXPECT_EQ(lines[0].paramStrings, Format("Ann,15,{0},0", beastDemon.Id()));
+    const std::string announced = ChatLines::MigrationSystemDto(lines[0]).msg;
+    EXPECT_THAT(announced, testing::StartsWith("<color=cyan>Ann</color> found <color=#"));
+    EXPECT_THAT(announced, testing::EndsWith(">" + beastDemon.Name() + "</color>!"));
+    EXPECT_THAT(ChatLines::MigrationSystemDto(lines[1]).msg, testing::HasSubstr(orb.Name()));
+
+    ChatDto unknown = ChatLines::MakeChatDto({.msg = "Ann,15,999999,0", .chatType = ChatType::ServerSystem});
+    EXPECT_EQ(ChatLines::MigrationSystemDto(unknown).msg, "");
 }
 
 TEST_F(ChatLinesTest, AFightsWinnerIsWhiteWhenTheDefenderWon) {
