@@ -92,7 +92,7 @@ ViewExpeditionSoulSlot& ViewExpeditionSoulSlot::SetActiveUnEquip(bool flag) {
 }
 
 ViewExpeditionSoulSlot& ViewExpeditionSoulSlot::SetOnClickUnEquip(std::function<void()> action) {
-    _buttonUnEquip->ReplaceOnClick(this, std::move(action));
+    Rebind(*_buttonUnEquip, this, std::move(action));
     return *this;
 }
 
@@ -110,7 +110,7 @@ void ViewLabyrinthGateSoulSlot::Bind(Bindings& b) {
 }
 
 ViewLabyrinthGateSoulSlot& ViewLabyrinthGateSoulSlot::SetOnClickSelectSoul(Callback action) {
-    _buttonSelectSoul->ReplaceOnClick(this, std::move(action));
+    Rebind(*_buttonSelectSoul, this, std::move(action));
     return *this;
 }
 
@@ -180,7 +180,7 @@ void ViewLabyrinthUseItemSlot::Bind(Bindings& b) {
 }
 
 ViewLabyrinthUseItemSlot& ViewLabyrinthUseItemSlot::SetOnClickUseItem(std::function<void()> action) {
-    _buttonUseItem->ReplaceOnClick(this, std::move(action));
+    Rebind(*_buttonUseItem, this, std::move(action));
     return *this;
 }
 
@@ -390,7 +390,7 @@ ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetActive(bool flag) {
 }
 
 ViewLabyrinthGateSlot& ViewLabyrinthGateSlot::SetOnClickGate(Callback action) {
-    _buttonGate->ReplaceOnClick(this, std::move(action));
+    Rebind(*_buttonGate, this, std::move(action));
     return *this;
 }
 
