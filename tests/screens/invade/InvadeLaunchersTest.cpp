@@ -22,7 +22,10 @@ class InvadeLaunchersTest : public SheetTest {
 protected:
     InvadeLaunchersTest() {
         UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, game,
-                                 [this](const StageSelectEventData& data) { selected = data.StageId; });
+                                 [this](const StageSelectEventData& data) {
+                                     selected = data.StageId;
+                                     isRetry = data.IsRetry;
+                                 });
         network->Answer(VIEW_URL, ViewOf("Raider"));
         const std::string started = R"({"invadeUuid":"raid-1","invaderCharacterId":77,"invaderHpRatio":60})";
         network->Answer(DEFENSE_START, started);
@@ -38,6 +41,7 @@ protected:
     }
 
     int64_t selected = 0;
+    bool isRetry = false;
 };
 
 TEST_F(InvadeLaunchersTest, TheHostDefendsAgainstTheInvaderTheServerNames) {
@@ -49,6 +53,7 @@ TEST_F(InvadeLaunchersTest, TheHostDefendsAgainstTheInvaderTheServerNames) {
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_NE(loaded[0].find(std::to_string(INVADER)), std::string::npos);
     EXPECT_EQ(selected, GameVariables::DemonTwonInvadeDefenseBattleStageId);
+    EXPECT_FALSE(isRetry);
     EXPECT_FALSE(game->DemonTownAutoDefenceMode);
     EXPECT_TRUE(game->EndPanelOn);
     EXPECT_EQ(game->EnemyData().Account().GetUserName(), "Raider");

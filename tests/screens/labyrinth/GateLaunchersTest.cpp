@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/input/InputManager.h"
+#include "player/EnemyInfoManager.h"
 #include "player/models/labyrinth/Labyrinth.h"
+#include "player/rules/account/AccountRules.h"
 #include "tables/GameVariables.h"
 #include "tests/screens/profiles/SheetTest.h"
 #include "tests/support/UITest.h"
@@ -22,7 +24,10 @@ class GateLaunchersTest : public SheetTest {
 protected:
     GateLaunchersTest() {
         UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, game,
-                                 [this](const StageSelectEventData& data) { selected = data.StageId; });
+                                 [this](const StageSelectEventData& data) {
+                                     selected = data.StageId;
+                                     isRetry = data.IsRetry;
+                                 });
         Player::Labyrinth::OnChange->Subscribe(game, [this] { ++changes; });
         network->Answer(VIEW_URL, ViewOf("Keeper"));
         network->Answer(GATE_START,
@@ -37,6 +42,7 @@ protected:
     }
 
     int64_t selected = 0;
+    bool isRetry = false;
     int changes = 0;
 };
 
@@ -48,6 +54,8 @@ TEST_F(GateLaunchersTest, AnAcceptedAttackFightsTheNamedDefenderAndRemembersTheG
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_NE(loads[0].url.find(std::to_string(OTHER)), std::string::npos);
     EXPECT_EQ(selected, GameVariables::DemonTwonGateBattleStageId);
+    EXPECT_FALSE(isRetry);
+    EXPECT_EQ(game->EnemyData().Account().GetUserName(), "Keeper") << "a player, not a bot";
     EXPECT_TRUE(game->EndPanelOn);
     EXPECT_EQ(*Player::Labyrinth::CurrentGaterCache, gate);
     EXPECT_EQ(Player::Labyrinth::DemonTownGateBattleStatus->recordUuid, "fight-1");
