@@ -68,6 +68,16 @@ protected:
         return *UIManagedPanel::Get<UISkillStonePanel>();
     }
 
+    /// The panel's compose page, holding `count` stones of the first grade.
+    UISkillStonePanelComposePage& OpenComposePage(int count) {
+        for (int i = 0; i < count; ++i) {
+            Give(StoneOf(1, 1));
+        }
+        Open();
+        Tap("ComposeBtn");
+        return *Node::FindComponents<UISkillStonePanelComposePage>().front();
+    }
+
     void SummonWithTopaz() {
         Open().OnGachaBtnClick();
         Tap("buy");
@@ -162,12 +172,7 @@ TEST_F(UISkillStonePanelTest, ComposingAllStopsBelowTheTargetGrade) {
 }
 
 TEST_F(UISkillStonePanelTest, NineChosenStonesMakeRowsOfFourFourAndOne) {
-    for (int i = 0; i < 9; ++i) {
-        Give(StoneOf(1, 1));
-    }
-    Open();
-    Tap("ComposeBtn");
-    UISkillStonePanelComposePage& page = *Node::FindComponents<UISkillStonePanelComposePage>().front();
+    UISkillStonePanelComposePage& page = OpenComposePage(9);
     for (UISkillStoneSlot* slot : Node::FindComponents<UISkillStoneSlot>()) {
         if (slot->ActiveInHierarchy() && slot->SkillStoneDBKey() != 0 &&
             page.SortedComposeDataList().size() < 3) {
@@ -183,12 +188,7 @@ TEST_F(UISkillStonePanelTest, NineChosenStonesMakeRowsOfFourFourAndOne) {
 }
 
 TEST_F(UISkillStonePanelTest, ComposingAllOnThePageSavesThenShowsWhatItMade) {
-    for (int i = 0; i < 8; ++i) {
-        Give(StoneOf(1, 1));
-    }
-    Open();
-    Tap("ComposeBtn");
-    UISkillStonePanelComposePage& page = *Node::FindComponents<UISkillStonePanelComposePage>().front();
+    UISkillStonePanelComposePage& page = OpenComposePage(8);
     page.ComposeSkillStones();
     Step();
     EXPECT_FALSE(IsTextShown(Localization::Dev(COMPOSED_DESC_TEXT)));
