@@ -147,15 +147,8 @@ void DemonTownBuildingLabyrinth::Bind(Bindings& b) {
     b("_buttonHistory", _buttonHistory);
     b("_serverTabButtons", _serverTabButtons);
     b("_viewLabyrinthGateSlots", _viewLabyrinthGateSlots);
-    b("_goDefenseDebuff", _goDefenseDebuff);
-    b("_textDefenseText", _textDefenseText);
-    b("_textDefenseDebuffCount", _textDefenseDebuffCount);
-    b("_textDefenseRemainTime", _textDefenseRemainTime);
+    stateLines.Bind(b);
     b("_buttonMoveGateInfo", _buttonMoveGateInfo);
-    b("_goAttackDebuff", _goAttackDebuff);
-    b("_textAttackText", _textAttackText);
-    b("_textAttackRemainTime", _textAttackRemainTime);
-    b("_textAttackDebuffCount", _textAttackDebuffCount);
     b("_viewLobbyExplorationMainSoulSlot", _viewLobbyExplorationMainSoulSlot);
     b("_viewLobbyExplorationSubSoulSlots", _viewLobbyExplorationSubSoulSlots);
     b("_goServerCount", _goServerCount);
@@ -486,8 +479,7 @@ void DemonTownBuildingLabyrinth::SetExpeditionSlots(std::shared_ptr<Player::Laby
 }
 
 void DemonTownBuildingLabyrinth::SetDebuffs() {
-    SetStateLines(StateLineViews{_goDefenseDebuff, _textDefenseText, _textDefenseDebuffCount, _goAttackDebuff,
-                                 _textAttackText, _textAttackDebuffCount});
+    SetStateLines(stateLines.Lines());
     _buttonMoveGateInfo->clicked.Clear();
     const int gateId = DefendedGateId();
     const bool defends = UserStatus() && gateId >= 0;
@@ -519,8 +511,7 @@ Task<> DemonTownBuildingLabyrinth::OpenSubslotAsync(
 }
 
 Task<> DemonTownBuildingLabyrinth::StatusTimer(CancellationToken token) {
-    const StateTimerViews views{_textDefenseText, _textDefenseRemainTime, _textAttackText,
-                                _textAttackRemainTime};
+    const StateTimerViews views = stateLines.Timers();
     int ticks = 0;
     while (!token.IsCancellationRequested()) {
         ++ticks;

@@ -9,6 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "screens/demon_town/IDemonTownPanel.h"
+#include "screens/labyrinth/LabyrinthStateLines.h"
 
 namespace ember {
 
@@ -95,15 +96,8 @@ private:
     Ref<Button> _buttonHistory;
     std::vector<Ref<UITabButton>> _serverTabButtons;
     std::vector<Ref<ViewLabyrinthGateSlot>> _viewLabyrinthGateSlots;
-    Ref<Node> _goDefenseDebuff;
-    Ref<Text> _textDefenseText;
-    Ref<Text> _textDefenseDebuffCount;
-    Ref<Text> _textDefenseRemainTime;
+    StateLineFields stateLines;
     Ref<Button> _buttonMoveGateInfo;
-    Ref<Node> _goAttackDebuff;
-    Ref<Text> _textAttackText;
-    Ref<Text> _textAttackRemainTime;
-    Ref<Text> _textAttackDebuffCount;
     Ref<ViewLobbyExplorationSoulSlot> _viewLobbyExplorationMainSoulSlot;
     std::vector<Ref<ViewLobbyExplorationSoulSlot>> _viewLobbyExplorationSubSoulSlots;
     std::vector<Ref<Node>> _goServerCount;

@@ -4,6 +4,7 @@
 
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/models/labyrinth/Labyrinth.h"
@@ -38,6 +39,26 @@ bool Countdown(bool condition, TimeSpan left, Write write) {
 }
 
 }  // namespace
+
+void StateLineFields::Bind(Bindings& b) {
+    b("_goDefenseDebuff", _goDefenseDebuff);
+    b("_textDefenseText", _textDefenseText);
+    b("_textDefenseDebuffCount", _textDefenseDebuffCount);
+    b("_textDefenseRemainTime", _textDefenseRemainTime);
+    b("_goAttackDebuff", _goAttackDebuff);
+    b("_textAttackText", _textAttackText);
+    b("_textAttackRemainTime", _textAttackRemainTime);
+    b("_textAttackDebuffCount", _textAttackDebuffCount);
+}
+
+StateLineViews StateLineFields::Lines() const {
+    return {_goDefenseDebuff, _textDefenseText, _textDefenseDebuffCount,
+            _goAttackDebuff,  _textAttackText,  _textAttackDebuffCount};
+}
+
+StateTimerViews StateLineFields::Timers() const {
+    return {_textDefenseText, _textDefenseRemainTime, _textAttackText, _textAttackRemainTime};
+}
 
 void SetStateLines(const StateLineViews& views) {
     views.defenseDebuff->SetActive(false);

@@ -4,6 +4,7 @@
 
 namespace ember {
 
+class Bindings;
 class Node;
 class Text;
 
@@ -24,6 +25,22 @@ struct StateTimerViews {
     Ref<Text> defenseRemainTime;
     Ref<Text> attackText;
     Ref<Text> attackRemainTime;
+};
+
+/// The views of both lines, bound by the names that every labyrinth screen gives them in its template.
+struct StateLineFields {
+    Ref<Node> _goDefenseDebuff;
+    Ref<Text> _textDefenseText;
+    Ref<Text> _textDefenseDebuffCount;
+    Ref<Text> _textDefenseRemainTime;
+    Ref<Node> _goAttackDebuff;
+    Ref<Text> _textAttackText;
+    Ref<Text> _textAttackRemainTime;
+    Ref<Text> _textAttackDebuffCount;
+
+    void Bind(Bindings& b);
+    StateLineViews Lines() const;
+    StateTimerViews Timers() const;
 };
 
 /// Which gate the player defends and the debuffs of both sides; without a status of the player, the idle

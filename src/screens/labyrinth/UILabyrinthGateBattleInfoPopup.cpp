@@ -108,14 +108,7 @@ void UILabyrinthGateBattleInfoPopup::Bind(Bindings& b) {
     b("_viewLabyrinthUseItemSlots", _viewLabyrinthUseItemSlots);
     b("_goCheckUseItem", _goCheckUseItem);
     b("_buttonCheckUseItem", _buttonCheckUseItem);
-    b("_goDefenseDebuff", _goDefenseDebuff);
-    b("_textDefenseText", _textDefenseText);
-    b("_textDefenseDebuffCount", _textDefenseDebuffCount);
-    b("_textDefenseRemainTime", _textDefenseRemainTime);
-    b("_goAttackDebuff", _goAttackDebuff);
-    b("_textAttackText", _textAttackText);
-    b("_textAttackRemainTime", _textAttackRemainTime);
-    b("_textAttackDebuffCount", _textAttackDebuffCount);
+    stateLines.Bind(b);
     b("_goDefenseState", _goDefenseState);
     b("_goAttackState", _goAttackState);
     b("_textDefenderCount", _textDefenderCount);
@@ -229,8 +222,7 @@ void UILabyrinthGateBattleInfoPopup::SetMyState() {
     _goAttackState->SetActive(!ownGate);
     _textDefenderCount->SetText(std::to_string(_gateCache->DefenderCount()));
     _textAttackerCount->SetText(std::to_string(_gateCache->AttackerCount()));
-    SetStateLines(StateLineViews{_goDefenseDebuff, _textDefenseText, _textDefenseDebuffCount, _goAttackDebuff,
-                                 _textAttackText, _textAttackDebuffCount});
+    SetStateLines(stateLines.Lines());
 }
 
 void UILabyrinthGateBattleInfoPopup::SetButtons() {
@@ -439,8 +431,7 @@ Task<> UILabyrinthGateBattleInfoPopup::TryResurrectionElixirAsync(int useCount, 
 }
 
 Task<> UILabyrinthGateBattleInfoPopup::MyStateTimer(CancellationToken token) {
-    const StateTimerViews views{_textDefenseText, _textDefenseRemainTime, _textAttackText,
-                                _textAttackRemainTime};
+    const StateTimerViews views = stateLines.Timers();
     // As on the gate's sheet: a countdown that has run out reloads only from the second pass, so a server
     // that still reports it keeps the reloads a second apart.
     bool reloads = false;

@@ -7,6 +7,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
+#include "screens/labyrinth/LabyrinthStateLines.h"
 #include "sdk/cloud/labyrinth/LabyrinthRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -91,14 +92,7 @@ private:
     std::vector<Ref<ViewLabyrinthUseItemSlot>> _viewLabyrinthUseItemSlots;
     Ref<Node> _goCheckUseItem;
     Ref<Button> _buttonCheckUseItem;
-    Ref<Node> _goDefenseDebuff;
-    Ref<Text> _textDefenseText;
-    Ref<Text> _textDefenseDebuffCount;
-    Ref<Text> _textDefenseRemainTime;
-    Ref<Node> _goAttackDebuff;
-    Ref<Text> _textAttackText;
-    Ref<Text> _textAttackRemainTime;
-    Ref<Text> _textAttackDebuffCount;
+    StateLineFields stateLines;
     Ref<Node> _goDefenseState;
     Ref<Node> _goAttackState;
     Ref<Text> _textDefenderCount;

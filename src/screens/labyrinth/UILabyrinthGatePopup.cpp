@@ -63,14 +63,7 @@ void UILabyrinthGatePopup::Bind(Bindings& b) {
     b("_buttonRecord", _buttonRecord);
     b("_textGateName", _textGateName);
     b("_viewLabyrinthGateSoulSlots", _viewLabyrinthGateSoulSlots);
-    b("_goDefenseDebuff", _goDefenseDebuff);
-    b("_textDefenseText", _textDefenseText);
-    b("_textDefenseDebuffCount", _textDefenseDebuffCount);
-    b("_textDefenseRemainTime", _textDefenseRemainTime);
-    b("_goAttackDebuff", _goAttackDebuff);
-    b("_textAttackText", _textAttackText);
-    b("_textAttackRemainTime", _textAttackRemainTime);
-    b("_textAttackDebuffCount", _textAttackDebuffCount);
+    stateLines.Bind(b);
     b("_goDefenseState", _goDefenseState);
     b("_goAttackState", _goAttackState);
     b("_textDefenderCount", _textDefenderCount);
@@ -262,13 +255,11 @@ void UILabyrinthGatePopup::SetMyState() {
     _goAttackState->SetActive(!ownGate);
     _textDefenderCount->SetText(std::to_string(_gateCache->DefenderCount()));
     _textAttackerCount->SetText(std::to_string(_gateCache->AttackerCount()));
-    SetStateLines(StateLineViews{_goDefenseDebuff, _textDefenseText, _textDefenseDebuffCount, _goAttackDebuff,
-                                 _textAttackText, _textAttackDebuffCount});
+    SetStateLines(stateLines.Lines());
 }
 
 Task<> UILabyrinthGatePopup::MyStateTimer(CancellationToken token) {
-    const StateTimerViews views{_textDefenseText, _textDefenseRemainTime, _textAttackText,
-                                _textAttackRemainTime};
+    const StateTimerViews views = stateLines.Timers();
     // Every reload starts a new timer: a countdown that has run out reloads only from the second pass, so a
     // server that still reports it keeps the reloads a second apart.
     bool reloads = false;

@@ -6,6 +6,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
+#include "screens/labyrinth/LabyrinthStateLines.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -61,14 +62,7 @@ private:
     Ref<Button> _buttonRecord;
     Ref<Text> _textGateName;
     std::vector<Ref<ViewLabyrinthGateSoulSlot>> _viewLabyrinthGateSoulSlots;
-    Ref<Node> _goDefenseDebuff;
-    Ref<Text> _textDefenseText;
-    Ref<Text> _textDefenseDebuffCount;
-    Ref<Text> _textDefenseRemainTime;
-    Ref<Node> _goAttackDebuff;
-    Ref<Text> _textAttackText;
-    Ref<Text> _textAttackRemainTime;
-    Ref<Text> _textAttackDebuffCount;
+    StateLineFields stateLines;
     Ref<Node> _goDefenseState;
     Ref<Node> _goAttackState;
     Ref<Text> _textDefenderCount;

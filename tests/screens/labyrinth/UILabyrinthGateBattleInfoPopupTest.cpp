@@ -15,6 +15,7 @@
 #include "session/QXVantelManager.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -131,6 +132,29 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, ADefenderWhoNeverMovedUpMayMoveUpAtOn
     EXPECT_EQ(network->Sent(ORDER_URL).size(), 1U);
 }
 
+TEST_F(UILabyrinthGateBattleInfoPopupTest, ADebuffBoxShowsOnlyForACountAndAnAttackerCountsFromOne) {
+    const std::string faced = R"(, "opponent": {"attackerCharacterId": 1, "nickName": "First"})";
+    OpenBattle(OWN_SERVER, Defender(8, faced) + "," + Defender(9, R"(, "defenderDebuffCount": 3)"));
+    EXPECT_FALSE(RowShows(0, "_goDebuffCount"));
+    EXPECT_TRUE(RowShows(0, "_goVSImage"));
+    EXPECT_FALSE(RowShows(0, "_goRightDebuffCount"));
+    EXPECT_TRUE(RowShows(1, "_goDebuffCount"));
+    EXPECT_EQ(RowText(1, "_textDebuffCount"), "3");
+}
+
+TEST_F(UILabyrinthGateBattleInfoPopupTest, AConfirmedAttackLeavesTheSheet) {
+    OpenBattle(OTHER_SERVER, Defender(8));
+    Tap("_buttonAttack");
+    Step();
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->GetNode().FindDescendant("MessageText")->GetComponent<Text>()->GetText(),
+              "Attack server 12, gate 2?");
+    confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
 TEST_F(UILabyrinthGateBattleInfoPopupTest, AnotherServersGateIsAttackedUnlessTheAttackerRests) {
     OpenBattle(OTHER_SERVER, "");
     EXPECT_TRUE(IsShown("_goEmptyList"));
@@ -183,8 +207,9 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, JoiningIsRefusedWhileRevivingOrDefend
 TEST_F(UILabyrinthGateBattleInfoPopupTest, TheCheckMarkUsesOneElixirAtOnceDuringARevival) {
     user->Items().SetItem(ELIXIR, Decimal(3));
     UserInfoManager::Instance().Flags().SetIsGateBattleUseItem(false);
-    SetStatus(R"({"defenderStatus": {"gateId": 5, "isWaitRevival": true, "birthTime": ")" +
-              std::string(LATER) + R"("}})");
+    // The revival's time has passed, but the server still has the defender waiting.
+    SetStatus(
+        R"({"defenderStatus": {"gateId": 5, "isWaitRevival": true, "birthTime": "2000-01-01T00:00:00Z"}})");
     OpenBattle(OWN_SERVER, Defender(CHARACTER_ID));
     EXPECT_EQ(Below("items")->Child(0)->FindDescendant("_textCount")->GetComponent<Text>()->GetText(), "3");
     Tap("_buttonCheckUseItem");
