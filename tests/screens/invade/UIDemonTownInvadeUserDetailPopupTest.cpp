@@ -1,16 +1,19 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/invade/Invade.h"
+#include "player/models/invade/InvadeCaches.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/UIDemonTownInvadeInfoPopup.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
@@ -75,14 +78,23 @@ std::string StockJson(const Stock& stock) {
     return json + "}";
 }
 
-std::string Town(int millLevel, const std::vector<Stock>& stocks, int guildId = -1) {
+std::string Town(int millLevel, const std::vector<Stock>& stocks, int guildId = -1,
+                 const std::string& barrierEnd = "") {
     std::string list;
     for (const Stock& stock : stocks) {
         list += (list.empty() ? "" : ", ") + StockJson(stock);
     }
+    const std::string barrier =
+        barrierEnd.empty() ? "" : R"(, "isInBarrier": true, "barrierEndTime": ")" + barrierEnd + R"(")";
     return R"({"characterId": 901, "nickname": "Target", "stage": 321, "guildId": )" +
            std::to_string(guildId) + R"(, "shockTroopId": -1, "buildingLevel": )" +
-           std::to_string(millLevel) + R"(, "productionCurrencies": [)" + list + "]}";
+           std::to_string(millLevel) + barrier + R"(, "productionCurrencies": [)" + list + "]}";
+}
+
+/// A Korean time as the server writes it, in UTC.
+std::string SecondsFromNow(double seconds) {
+    return (TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(seconds) - TimeSpan::FromHours(9))
+        .ToString("o");
 }
 
 class UIDemonTownInvadeUserDetailPopupTest : public SessionTest {
@@ -269,6 +281,34 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, CountsNoListHasToldLeaveTheRefusalT
     ASSERT_EQ(network->Sent(START_URL).size(), 1u);
     EXPECT_EQ(LastNotice(), Localization::Dev(NONE_LEFT_TEXT));
     EXPECT_TRUE(detail->ActiveInHierarchy());
+}
+
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheBarrierCountsDownAndItsEndReloadsTheTown) {
+    constexpr double BARRIER_SECONDS = 90;
+    OpenOn(Town(STONE_LEVEL, {{.amount = 100}}, -1, SecondsFromNow(BARRIER_SECONDS)));
+    EXPECT_TRUE(Shown(detail->GetNode(), "_goBarrier"));
+    const auto& countdown = *detail->GetNode().FindDescendant("_textBarrierEndTime")->GetComponent<Text>();
+    EXPECT_THAT(countdown.PlainText(), testing::MatchesRegex("Barrier 00:01:2[0-9]"));
+    const size_t loads = network->Sent(DETAIL_URL).size();
+    network->Answer(DETAIL_URL, Town(STONE_LEVEL, {{.amount = 100}}));
+    StepSeconds(BARRIER_SECONDS + ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(DETAIL_URL).size(), loads + 1);
+    EXPECT_FALSE(Shown(detail->GetNode(), "_goBarrier"));
+}
+
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheListsRowTakesTheDetailAndTheHistoryHasNone) {
+    auto row = std::make_shared<Player::InvadeUserStatusCache>(vantel::DemonTownInvadeUserStatusDto{});
+    network->Answer(DETAIL_URL, Town(STONE_LEVEL, {{.amount = 120}}));
+    OpenInvadeUserDetailFromList(row, RANDOM, TARGET);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(row->ProductionCurrencies().size(), 1u);
+    EXPECT_EQ(row->ProductionCurrencies().front().amount, 120);
+    EXPECT_EQ(row->Nickname(), "Target");
+
+    network->Answer(DETAIL_URL, Town(STONE_LEVEL, {{.amount = 150}}));
+    OpenInvadeUserDetailFromHistory(RANDOM, TARGET);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(row->ProductionCurrencies().front().amount, 120);
 }
 
 }  // namespace
