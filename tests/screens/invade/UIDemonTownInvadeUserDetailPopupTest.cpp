@@ -59,12 +59,19 @@ constexpr const char* RULES = R"({"invadeCriterionRate": 0.25, "invadeWeight": 1
 constexpr const char* CURRENCIES = R"([{"id": 1, "key": 20200, "weight": 2.5}, {"id": 2, "key": 20201,
     "weight": 5}])";
 
+/// A Korean time as the server writes it, in UTC.
+std::string SecondsFromNow(double seconds) {
+    return (TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(seconds) - TimeSpan::FromHours(9))
+        .ToString("o");
+}
+
 struct Stock {
     int currency = TIMBER;
     int amount = 0;
     int cap = 200;
     int invader = 0;
     std::string defenders = "[]";
+    std::string invadeEnd;
 };
 
 std::string StockJson(const Stock& stock) {
@@ -74,6 +81,9 @@ std::string StockJson(const Stock& stock) {
     if (stock.invader > 0) {
         json += R"(, "isInInvade": true, "invaderCharacterProfile": {"characterId": )" +
                 std::to_string(stock.invader) + "}";
+    }
+    if (!stock.invadeEnd.empty()) {
+        json += R"(, "invadeEndTime": ")" + stock.invadeEnd + R"(")";
     }
     return json + "}";
 }
@@ -89,12 +99,6 @@ std::string Town(int millLevel, const std::vector<Stock>& stocks, int guildId = 
     return R"({"characterId": 901, "nickname": "Target", "stage": 321, "guildId": )" +
            std::to_string(guildId) + R"(, "shockTroopId": -1, "buildingLevel": )" +
            std::to_string(millLevel) + barrier + R"(, "productionCurrencies": [)" + list + "]}";
-}
-
-/// A Korean time as the server writes it, in UTC.
-std::string SecondsFromNow(double seconds) {
-    return (TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(seconds) - TimeSpan::FromHours(9))
-        .ToString("o");
 }
 
 class UIDemonTownInvadeUserDetailPopupTest : public SessionTest {
@@ -294,6 +298,21 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheBarrierCountsDownAndItsEndReload
     StepSeconds(BARRIER_SECONDS + ANSWER_SECONDS);
     EXPECT_EQ(network->Sent(DETAIL_URL).size(), loads + 1);
     EXPECT_FALSE(Shown(detail->GetNode(), "_goBarrier"));
+}
+
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, ARaidsTimeLeftCountsDownOnItsRowAndItsEndReloadsTheTown) {
+    constexpr double RAID_SECONDS = 60;
+    OpenOn(
+        Town(STONE_LEVEL, {{.amount = 100, .invader = RAIDER, .invadeEnd = SecondsFromNow(RAID_SECONDS)}}));
+    const auto& left = *Row(0).FindDescendant("_textInvadeTime")->GetComponent<Text>();
+    EXPECT_TRUE(left.GetNode().ActiveInHierarchy());
+    EXPECT_THAT(left.PlainText(), testing::MatchesRegex("00:5[0-9]"));
+    const size_t loads = network->Sent(DETAIL_URL).size();
+    network->Answer(DETAIL_URL, Town(STONE_LEVEL, {{.amount = 40}}));
+    StepSeconds(RAID_SECONDS + ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(DETAIL_URL).size(), loads + 1);
+    EXPECT_FALSE(Shown(Row(0), "_textInvadeTime"));
+    EXPECT_FALSE(Shown(Row(0), "_goThiefIcon"));
 }
 
 TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheListsRowTakesTheDetailAndTheHistoryHasNone) {
