@@ -11,8 +11,8 @@ class Node;
 class Text;
 class UIRuneSlot;
 
-/// The outcome of one limit break of an accessory: the rune with its break level before and after, on a
-/// success or a failure background.
+/// The outcome of one limit break of an accessory: the rune at its break level before, struck by lightning,
+/// then at the level after, on a success or a failure background.
 class UIBulkAccessoryLimitBreakResultPopup : public UIManagedPanel {
 public:
     void LimitBreakAccessoryUI(int64_t dbKey, bool isSuccess);
@@ -21,13 +21,20 @@ public:
 
 private:
     void OnCloseBtnClick();
+    void ShowLevelLine(int before, int after, bool isSuccess);
+    Routine RevealRoutine();
 
+    Ref<Node> _trRootBg;
     Ref<Text> _textTitle;
     Ref<Text> _textDesc;
     Ref<Text> _textChangeLevel;
-    Ref<UIRuneSlot> _runeSlot;
+    Ref<UIRuneSlot> _uIRuneSlotEffect;
+    Ref<UIRuneSlot> _uIRuneSlotResult;
+    Ref<Node> _goEffectWrap;
+    Ref<Node> _goResultWrap;
     Ref<Node> _goSuccessBack;
     Ref<Node> _goFailBack;
+    RoutineSlot _revealRoutine;
 };
 
 }  // namespace ember

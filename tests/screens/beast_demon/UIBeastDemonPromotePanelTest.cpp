@@ -11,6 +11,7 @@
 #include "screens/beast_demon/UIBeastDemonCombineTreeLIstPopup.h"
 #include "screens/beast_demon/UIBeastDemonInfoPromotePopup.h"
 #include "screens/beast_demon/UIBeastDemonPromotePanel.h"
+#include "screens/soul/CompanionSlotViews.h"
 #include "sdk/cloud/preset/PresetRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/Notices.h"
@@ -163,6 +164,30 @@ TEST_F(UIBeastDemonPromotePanelTest, OnlyAHighestGradeBeastDemonWithoutStarsIsRe
     EXPECT_EQ(LastNotice(), "This beast demon cannot be replaced again.");
     StepSeconds(0.3);
     EXPECT_TRUE(Node::FindComponents<UIConfirmPopup>().empty());
+}
+
+TEST_F(UIBeastDemonPromotePanelTest, TheBeastDemonChosenForReplaceIsMarkedUntilItIsTappedAgain) {
+    Player::BeastDemon::Init(
+        Json::Parse<vantel::ResponseGetBeastDemonList>(
+            R"({"beastDemon":[{"pkId":21,"beastDemonId":2,"beastDemonType":1,"grade":5}]})"),
+        {});
+    UIBeastDemonPromotePanel& panel = OpenPanel();
+    panel.OnTabBtnClick(static_cast<int>(UIBeastDemonPromotePanel::TabType::Replace));
+    const auto marked = [&panel] {
+        for (const ViewBeastDemonSlot* view : panel.GetNode().GetComponentsInChildren<ViewBeastDemonSlot>()) {
+            if (view->GetNode().FindDescendant("_goSelect")->ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_FALSE(marked());
+    panel.OnClickBeastDemon(0);
+    Step();
+    EXPECT_TRUE(marked());
+    panel.OnClickBeastDemon(0);
+    Step();
+    EXPECT_FALSE(marked());
 }
 
 TEST_F(UIBeastDemonPromotePanelTest, TheBulkPromotionOffersOnlyFreeBeastDemonsOnceEach) {

@@ -135,6 +135,7 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIDemonPowerLevelInfoPopup/Row/Column/_currentSlot",
      "the level that the companion has is drawn with no tap"},
     {"UIDemonPowerLevelInfoPopup/Row/Column/_nextSlot", "the level chosen to look at is drawn with no tap"},
+    {"UIExpeditionInfoPopup/Row/_viewSoulSlot", "the soul on its expedition is drawn with no tap"},
     {"UIBeastDemonLevelInfoPopup/Row/Column/_currentSlot",
      "the star grade that the beast demon has is drawn with no tap"},
     {"UIBeastDemonLevelInfoPopup/Row/Column/_nextSlot",

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/input/InputManager.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -8,6 +9,7 @@
 #include "player/rules/runes/RuneEquipmentRules.h"
 #include "player/rules/runes/RuneInheritanceRules.h"
 #include "player/rules/runes/RuneRules.h"
+#include "screens/results/UIBulkAccessoryLimitBreakResultPopup.h"
 #include "screens/runes/UIAccessoryLimitBreakPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
@@ -96,6 +98,25 @@ TEST_F(UIAccessoryLimitBreakPopupTest, ATrySpendsItsMaterialsWhetherItBreaksOrNo
     EXPECT_EQ(player->Items().GetItemCount(STONE), 0);
     EXPECT_EQ(player->Items().GetItemCount(GOLD), 0);
     EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(UIAccessoryLimitBreakPopupTest, ABreakShowsTheOldLevelUnderLightningThenTheNewOne) {
+    Rune().BreakLevel = 1;
+    const Ref<UIBulkAccessoryLimitBreakResultPopup> popup = PushPanel<UIBulkAccessoryLimitBreakResultPopup>();
+    popup->LimitBreakAccessoryUI(dbKey, true);
+    const Node& result = popup->GetNode();
+    const auto shown = [&result](const char* name) {
+        return result.FindDescendant(name)->ActiveInHierarchy();
+    };
+    Step();
+    EXPECT_TRUE(shown("_uIRuneSlotEffect"));
+    EXPECT_FALSE(shown("_uIRuneSlotResult"));
+    EXPECT_TRUE(InputManager::IsLocked());
+
+    StepSeconds(1.1);
+    EXPECT_FALSE(shown("_uIRuneSlotEffect"));
+    EXPECT_TRUE(shown("_uIRuneSlotResult"));
+    EXPECT_FALSE(InputManager::IsLocked());
 }
 
 TEST_F(UIAccessoryLimitBreakPopupTest, ThePityTryBreaksWhateverIsDrawnAndShowsACertainChance) {
