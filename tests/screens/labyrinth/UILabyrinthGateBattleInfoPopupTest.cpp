@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/GameManager.h"
+#include "battle/actors/GamePlayer.h"
+#include "core/resources/ResourceManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "player/models/labyrinth/Labyrinth.h"
@@ -13,6 +16,7 @@
 #include "screens/labyrinth/UILabyrinthGatePopup.h"
 #include "screens/labyrinth/ViewFlagInfoUserSlot.h"
 #include "session/QXVantelManager.h"
+#include "tables/TableManager.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -143,6 +147,11 @@ TEST_F(UILabyrinthGateBattleInfoPopupTest, ADebuffBoxShowsOnlyForACountAndAnAtta
 }
 
 TEST_F(UILabyrinthGateBattleInfoPopupTest, AConfirmedAttackLeavesTheSheet) {
+    // The attack waits for the game's stage before it asks the server.
+    Node::Create("Resources")->AddComponent<ResourceManager>();
+    Node::Create("Tables")->AddComponent<TableManager>();
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    game->Player = Node::Create("Player", &game->GetNode())->AddComponent<GamePlayer>();
     OpenBattle(OTHER_SERVER, Defender(8));
     Tap("_buttonAttack");
     Step();
