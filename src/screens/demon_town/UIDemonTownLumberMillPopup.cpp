@@ -44,7 +44,8 @@ constexpr TextId HELP_TEXT{21075};
 constexpr TextId BARRIER_TEXT{21608};
 constexpr TextId UNLOCKS_AT_TEXT{21033};
 constexpr const char* TITLE_FORMAT = "Lv.{0} {1}";
-constexpr const char* PER_MINUTE_FORMAT = "{0}/m";
+constexpr const char* PER_MINUTE_FORMAT = "{0:0.##}/m";
+constexpr double SECONDS_PER_MINUTE = 60.0;
 constexpr const char* AMOUNT_FORMAT = "{0}/{1}";
 constexpr const char* PERCENT_FORMAT = "P0";
 constexpr double TIMER_SECONDS = 1.0;
@@ -56,6 +57,12 @@ bool InvadeOpen(bool showNotice) {
 
 int ValueAt(const std::vector<int>& values, int index) {
     return index >= 0 && index < static_cast<int>(values.size()) ? values[static_cast<size_t>(index)] : 0;
+}
+
+/// The mill cuts a batch every lead time, mostly longer than a minute: the text reads per minute.
+std::string PerMinuteText(int amountPerLeadTime, int leadSeconds) {
+    const double perMinute = leadSeconds > 0 ? amountPerLeadTime * SECONDS_PER_MINUTE / leadSeconds : 0.0;
+    return Format(PER_MINUTE_FORMAT, perMinute);
 }
 
 }  // namespace
@@ -279,7 +286,7 @@ void UIDemonTownLumberMillPopup::SetProduced(ViewDemonTownLumberMillSlot& view, 
         *Building()->GetProductionCurrencyCacheByCurrencyKey(currencyId);
     const int limit = production.LimitAmount();
     const double ratio = limit > 0 ? static_cast<double>(production.Amount()) / limit : 0.0;
-    view.SetTextAcquisitionperMinute(Format(PER_MINUTE_FORMAT, production.ProductionPerLeadTime()))
+    view.SetTextAcquisitionperMinute(PerMinuteText(production.ProductionPerLeadTime(), production.LeadTime()))
         .SetTextAmount(Format(AMOUNT_FORMAT, production.Amount(), limit))
         .SetTextPercent(ToString(ratio, PERCENT_FORMAT))
         .SetActiveLock(false);
@@ -296,8 +303,8 @@ void UIDemonTownLumberMillPopup::SetNotProduced(ViewDemonTownLumberMillSlot& vie
         }
     }
     const Player::DemonTownBuildingUpgradeCache& current = building.CurDemonTownBuildingUpgradeCache();
-    view.SetTextAcquisitionperMinute(
-            Format(PER_MINUTE_FORMAT, ValueAt(current.OutputCurrencyAmounts(), index)))
+    view.SetTextAcquisitionperMinute(PerMinuteText(ValueAt(current.OutputCurrencyAmounts(), index),
+                                                   ValueAt(current.LeadTimeSeconds(), index)))
         .SetTextAmount(Format(AMOUNT_FORMAT, 0, ValueAt(current.MaxCurrencyAmounts(), index)))
         .SetTextPercent(ToString(0.0, PERCENT_FORMAT))
         .SetActiveLock(true)

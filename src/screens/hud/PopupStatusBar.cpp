@@ -3,6 +3,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITopStatusBar.h"
+#include "ui/panels/UICanvas.h"
 
 namespace ember::PopupStatusBar {
 
@@ -22,6 +23,19 @@ void CoverMainBar(UIGamePanel& panel) {
     cover.SetElement(element);
 }
 
+/// The game panel lies on the view layer, under every window: a town or laboratory window would hide the
+/// bar of the popup or building in front of it. The bar's frame moves above the windows, under the popups.
+void LiftAboveWindows(UIGamePanel& panel) {
+    const UICanvas* canvas = UICanvas::Find();
+    Node* layer = canvas ? canvas->GetLayerData(CanvasLayerType::OVER_PANEL) : nullptr;
+    Node* frame = panel.PopupTopStatusBar().GetNode().Parent();
+    if (!layer || !frame) {
+        return;
+    }
+    frame->SetParent(layer);
+    frame->SetAsLastSibling();
+}
+
 }  // namespace
 
 void Show(const std::vector<int64_t>& itemIds) {
@@ -30,6 +44,7 @@ void Show(const std::vector<int64_t>& itemIds) {
         return;
     }
     panel->PopupTopStatusBar().SetUI(nullptr, /*moveToLast=*/true, itemIds);
+    LiftAboveWindows(*panel);
     CoverMainBar(*panel);
 }
 

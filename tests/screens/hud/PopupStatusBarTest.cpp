@@ -105,5 +105,19 @@ TEST_F(PopupStatusBarTest, APopupShowsTheBarWhileItIsOnTop) {
     EXPECT_FALSE(IsBarShown());
 }
 
+TEST_F(PopupStatusBarTest, TheBarLiesOverTheWindowsAndStaysThere) {
+    ShowGamePanel();
+    PushWindow();
+    PopupStatusBar::Show({GOLD});
+    const UICanvas& canvas = UICanvas::Instance();
+    EXPECT_TRUE(bar->IsChildOf(canvas.GetLayerData(CanvasLayerType::OVER_PANEL)));
+    EXPECT_TRUE(bar->ActiveInHierarchy());
+
+    PopupStatusBar::Hide();
+    PopupStatusBar::Show({GEM});
+    EXPECT_TRUE(bar->IsChildOf(canvas.GetLayerData(CanvasLayerType::OVER_PANEL)));
+    EXPECT_TRUE(IsBarShown());
+}
+
 }  // namespace
 }  // namespace ember
