@@ -4,6 +4,7 @@
 
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -70,6 +71,8 @@ void UITopStatusBar::SetUI(std::function<void()> onIconClick, bool moveToLast,
         }
     }
     onCharacterIconClick = std::move(onIconClick);
+    // A bar that gives the portrait no action shows it as a picture, with no tap that does nothing.
+    CharacterIcon->GetComponent<Button>()->SetInteractable(static_cast<bool>(onCharacterIconClick));
 
     const CharacterRules& character = UserInfoManager::Instance().Character();
     const int64_t level = character.GetUserLevel();

@@ -1,4 +1,5 @@
 #include "core/save/SecuredPrefs.h"
+#include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/equipment/UIEquipmentDisassemblePopup.h"
@@ -105,13 +106,15 @@ TEST_F(PopupStatusBarTest, APopupShowsTheBarWhileItIsOnTop) {
     EXPECT_FALSE(IsBarShown());
 }
 
-TEST_F(PopupStatusBarTest, TheBarLiesAboveTheWindowsAndUnderThePopups) {
+TEST_F(PopupStatusBarTest, TheBarLiesOverTheWindowsAndStaysThere) {
     ShowGamePanel();
     PushWindow();
     PopupStatusBar::Show({GOLD});
     const UICanvas& canvas = UICanvas::Instance();
     EXPECT_TRUE(bar->IsChildOf(canvas.GetLayerData(CanvasLayerType::OVER_PANEL)));
     EXPECT_TRUE(bar->ActiveInHierarchy());
+    // In front of a window a finger reaches the portrait, which has nothing to open there.
+    EXPECT_FALSE(bar->FindDescendant("CharacterIcon")->GetComponent<Button>()->Interactable());
 
     PopupStatusBar::Hide();
     PopupStatusBar::Show({GEM});
