@@ -308,7 +308,8 @@ namespace {
 
 void EndRaid(Context& context, const Row& raid) {
     const int hostId = raid.Int("host");
-    const int taken = TakeFromStock(context, hostId, raid.Int("currency"), raid.Int("amount"), raid.Time("ends"));
+    const int taken =
+        TakeFromStock(context, hostId, raid.Int("currency"), raid.Int("amount"), raid.Time("ends"));
     context.db.Run("UPDATE invade_raids SET status = ?, taken = ? WHERE id = ?",
                    {static_cast<int>(SUCCEEDED), taken, raid.Int("id")});
     Give(context, raid.Int("invader"), raid.Int("currency"), taken);
