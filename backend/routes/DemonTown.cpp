@@ -361,6 +361,7 @@ ResponseDemonTownBuildingUpgrade Accelerate(Call& call, const AccelerationBody& 
     const int64_t perTicket = TimeSpan::FromSeconds(AccelerationSeconds(call)).Ticks();
     const int64_t left = state.upgradeEnd - call.now.Ticks();
     const int used = static_cast<int>(std::min<int64_t>(body.useAmount, (left + perTicket - 1) / perTicket));
+    Currencies::Spend(call, call.characterId, DemonTown::SPEED_UP_TICKET, used);
     state.upgradeEnd -= used * perTicket;
     StoreBuilding(call, call.characterId, state);
     DemonTown::Settle(call, call.characterId);
@@ -410,14 +411,21 @@ const Listener<OpponentViewed> ON_VIEWED{AddToView};
 }  // namespace
 
 void DemonTown::Settle(Context& context, int characterId) {
+    // A raid that ended takes from the stock as it stood then, so the raids go before the clock moves on.
+    Invade::EndRaidsOn(context, characterId);
+    SettleUntil(context, characterId, context.now);
+}
+
+void DemonTown::SettleUntil(Context& context, int characterId, DateTime until) {
+    until = std::min(until, context.now);
     for (BuildingState& state : StoredBuildings(context, characterId)) {
-        if (state.upgradeEnd != IDLE && state.upgradeEnd <= context.now.Ticks()) {
+        if (state.upgradeEnd != IDLE && state.upgradeEnd <= until.Ticks()) {
             FinishUpgrade(context, characterId, state);
         }
     }
-    SettleResearch(context, characterId);
+    SettleResearch(context, characterId, until);
     for (const BuildingState& state : StoredBuildings(context, characterId)) {
-        ProduceUntil(context, characterId, state, context.now);
+        ProduceUntil(context, characterId, state, until);
     }
 }
 

@@ -18,6 +18,8 @@ constexpr int SPEED_UP_TICKET = 20203;
 /// Brings the character's town up to now: upgrades and researches whose time has passed are done, and each
 /// stock has grown by the rates in force while it grew. Every town call does this first.
 void Settle(Context& context, int characterId);
+/// The same up to a time already past, raids aside: what the town held then.
+void SettleUntil(Context& context, int characterId, DateTime until);
 
 /// 0 for a building never built.
 int LevelOf(Context& context, int characterId, DemonTownBuildingType building);
@@ -47,7 +49,7 @@ std::vector<vantel::ServerDataBuilding> Buildings(Context& context, int characte
 
 /// The sum of the researched abilities of that type.
 double ResearchedValue(Context& context, int characterId, vantel::SoulEffectType type);
-/// Finishes the researches whose time has passed.
-void SettleResearch(Context& context, int characterId);
+/// Finishes the researches whose time had passed by `until`.
+void SettleResearch(Context& context, int characterId, DateTime until);
 
 }  // namespace ember::backend::DemonTown

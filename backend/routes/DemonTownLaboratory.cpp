@@ -6,6 +6,7 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Saves.h"
@@ -257,6 +258,7 @@ int64_t TakeAcceleration(Call& call, const AccelerationBody& body, int64_t leftT
             // No more tickets than the time left needs.
             usedTickets =
                 static_cast<int>(std::min<int64_t>(body.useAmount, (leftTicks + perTurn - 1) / perTurn));
+            Currencies::Spend(call, call.characterId, DemonTown::SPEED_UP_TICKET, usedTickets);
             return usedTickets * perTurn;
         default:
             Require(false, "A speed-up is free, advertised or paid with tickets");
@@ -299,11 +301,11 @@ const Listener<OpponentViewed> ON_VIEWED{AddToView};
 
 }  // namespace
 
-void DemonTown::SettleResearch(Context& context, int characterId) {
+void DemonTown::SettleResearch(Context& context, int characterId, DateTime until) {
     context.db.Run(
         "UPDATE demon_town_researches SET level = level + 1, research_end = 0 WHERE character = ? AND "
         "research_end != 0 AND research_end <= ?",
-        {characterId, context.now});
+        {characterId, until});
 }
 
 double DemonTown::ResearchedValue(Context& context, int characterId, SoulEffectType type) {

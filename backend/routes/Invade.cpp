@@ -199,9 +199,12 @@ void SettleTown(Context& context, int characterId) {
     }
 }
 
-/// Takes up to `amount` from the host's stock; returns what it held to give.
-int TakeFromStock(Context& context, int hostId, int currencyKey, int amount) {
-    SettleTown(context, hostId);
+/// Takes up to `amount` from the host's stock as it stood at `at`, from where it then grows on; returns
+/// what it held to give.
+int TakeFromStock(Context& context, int hostId, int currencyKey, int amount, DateTime at) {
+    if (!Contenders::IsGenerated(hostId)) {
+        DemonTown::SettleUntil(context, hostId, at);
+    }
     const std::optional<ProductionCurrencyDto> stock = StockOf(context, hostId, currencyKey);
     const int taken = std::clamp(stock ? stock->amount : 0, 0, std::max(amount, 0));
     if (taken == 0) {
@@ -305,22 +308,32 @@ namespace {
 
 void EndRaid(Context& context, const Row& raid) {
     const int hostId = raid.Int("host");
-    const int taken = TakeFromStock(context, hostId, raid.Int("currency"), raid.Int("amount"));
+    const int taken =
+        TakeFromStock(context, hostId, raid.Int("currency"), raid.Int("amount"), raid.Time("ends"));
     context.db.Run("UPDATE invade_raids SET status = ?, taken = ? WHERE id = ?",
                    {static_cast<int>(SUCCEEDED), taken, raid.Int("id")});
     Give(context, raid.Int("invader"), raid.Int("currency"), taken);
     RaiseBarrier(context, hostId, raid.Time("ends"));
 }
 
-/// Raids whose time is up and that nobody beat take their load, once.
+/// Raids whose time is up and that nobody beat take their load, once, in the order they ended.
 void SettleRaids(Context& context) {
-    for (const Row& raid : context.db.Rows("SELECT * FROM invade_raids WHERE status = ? AND ends <= ?",
-                                           {static_cast<int>(UNDER_WAY), context.now})) {
+    for (const Row& raid :
+         context.db.Rows("SELECT * FROM invade_raids WHERE status = ? AND ends <= ? ORDER BY ends, id",
+                         {static_cast<int>(UNDER_WAY), context.now})) {
         EndRaid(context, raid);
     }
 }
 
 }  // namespace
+
+void EndRaidsOn(Context& context, int hostId) {
+    for (const Row& raid : context.db.Rows(
+             "SELECT * FROM invade_raids WHERE host = ? AND status = ? AND ends <= ? ORDER BY ends, id",
+             {hostId, static_cast<int>(UNDER_WAY), context.now})) {
+        EndRaid(context, raid);
+    }
+}
 
 int LoadOf(Context& context, int currencyKey, int held) {
     const CurrencyData* currency = context.Shared().currencyData.Find(&CurrencyData::key, currencyKey);
@@ -367,7 +380,7 @@ void VisitByWorld(Context& context, int characterId) {
     for (int visit = 1; visit <= std::min(visits, MAX_RAIDER_VISITS); ++visit) {
         const DateTime at = from.AddHours(static_cast<double>(visit) * RAIDER_VISIT_HOURS);
         std::optional<ProductionCurrencyDto> fullest;
-        DemonTown::Settle(context, characterId);
+        DemonTown::SettleUntil(context, characterId, at);
         for (const ProductionCurrencyDto& stock : DemonTown::Stocks(context, characterId)) {
             if (!fullest || stock.amount > fullest->amount) {
                 fullest = stock;

@@ -74,6 +74,8 @@ const vantel::DemonTownInvadeConstData& Rules(Context& context);
 
 /// Ends the raids whose time is up and brings the generated raiders that came while the caller was away.
 void Settle(Call& call);
+/// Ends the raids on that town whose time is up, each taking from the stock as it stood at the raid's end.
+void EndRaidsOn(Context& context, int hostId);
 
 bool IsWorld(int searchType);
 bool HasTown(Context& context, int characterId);

@@ -4,9 +4,11 @@
 #include "backend/routes/DemonTown.h"
 #include "engine/base/Clock.h"
 #include "engine/json/Json.h"
+#include "sdk/cloud/content_shop/ContentShopRequests.h"
 #include "sdk/cloud/demon_town/DemonTownRecords.h"
 #include "sdk/cloud/demon_town/DemonTownRequests.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
 #include "tables/shared/DemonTownRows.h"
 #include "tests/support/BackendTest.h"
 
@@ -24,6 +26,11 @@ constexpr int MILL_CAP = 50;
 constexpr int PICKAXE_CAP = 5;
 constexpr int SECONDS_PER_TICKET = 1800;
 constexpr int NODE = 1;
+/// The laboratory's speed-up paid with tickets.
+constexpr int TICKETS = 2;
+constexpr int ARENA_SHOP = 0;
+constexpr int TICKET_BUNDLE = 9006;
+constexpr int TICKETS_PER_BUNDLE = 3;
 
 /// A town of a mine, a lumber mill and a laboratory, with one research node and a mine of empty blocks.
 class BackendDemonTownTest : public BackendTest {
@@ -84,6 +91,18 @@ protected:
         const ResponseDemonTownProductionSync sync =
             Await(Town().RequestGetDemonTownProduction({currency}, {}));
         return sync.productionCurrencies.empty() ? 0 : sync.productionCurrencies[0].amount;
+    }
+
+    /// The arena shop's ticket bundle, bought on the server and received from the mail it sends.
+    void BuyTickets() {
+        const ContentShopRequests shop = CloudOf(ann).Of<ContentShopRequests>();
+        ASSERT_TRUE(Await(shop.ContentShopPurchase(ARENA_SHOP, TICKET_BUNDLE, 1, {})).IsSuccess());
+        int mail = 0;
+        backend->Operate([&](Context& context) {
+            mail = context.db.First("SELECT max(id) AS id FROM mails WHERE character = ?", {ann.characterId})
+                       ->Int("id");
+        });
+        ASSERT_TRUE(Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList({mail}, 10, {})).has_value());
     }
 
     void BuildMill() {
@@ -160,15 +179,25 @@ TEST_F(BackendDemonTownTest, UpgradesKeepTheirOrderAndTheirConditions) {
     EXPECT_NE(Upgrade(LUMBER_MILL).successCode, 0) << "one upgrade at a time";
 }
 
-TEST_F(BackendDemonTownTest, TicketsShortenAnUpgradeAndNoMoreAreUsedThanItNeeds) {
+TEST_F(BackendDemonTownTest, TicketsBoughtInTheArenaShopShortenAnUpgradeAndNoMoreAreUsedThanItNeeds) {
     BuildMill();
     WallClock().Advance(TimeSpan::FromSeconds(900));
     ASSERT_EQ(Upgrade(LUMBER_MILL).successCode, 0);
+    const ResponseDemonTownBuildingUpgrade refused =
+        Await(Town().RequestDemonTownBuildingUpgradeAcceleration(LUMBER_MILL, 1, {}));
+    EXPECT_EQ(refused.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_EQ(refused.currencyKey, DemonTown::SPEED_UP_TICKET);
+    EXPECT_TRUE(BuildingOf(LUMBER_MILL).IsUpgrading());
+
+    BuyTickets();
+    EXPECT_EQ(Balance(ann, DemonTown::SPEED_UP_TICKET), TICKETS_PER_BUNDLE);
     const ResponseDemonTownBuildingUpgrade sped =
         Await(Town().RequestDemonTownBuildingUpgradeAcceleration(LUMBER_MILL, 5, {}));
     ASSERT_EQ(sped.successCode, 0);
-    EXPECT_EQ(sped.usedAmount, (600 + SECONDS_PER_TICKET - 1) / SECONDS_PER_TICKET);
+    const int used = (600 + SECONDS_PER_TICKET - 1) / SECONDS_PER_TICKET;
+    EXPECT_EQ(sped.usedAmount, used);
     EXPECT_EQ(sped.building.level, 2);
+    EXPECT_EQ(Balance(ann, DemonTown::SPEED_UP_TICKET), TICKETS_PER_BUNDLE - used);
     EXPECT_NE(Await(Town().RequestDemonTownBuildingUpgradeAcceleration(LUMBER_MILL, 1, {})).successCode, 0);
 }
 
@@ -227,6 +256,15 @@ TEST_F(BackendDemonTownTest, AResearchEndsByTheClockAndRaisesThePickaxeCap) {
         Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 0, 0, {}));
     EXPECT_EQ(sped.freeCount, 1);
     EXPECT_NE(Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 0, 0, {})).successCode, 0);
+    const ResponseLaboratoryResearch unpaid =
+        Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 1, TICKETS, {}));
+    EXPECT_EQ(unpaid.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_EQ(unpaid.currencyKey, DemonTown::SPEED_UP_TICKET);
+    BuyTickets();
+    const ResponseLaboratoryResearch paid =
+        Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 1, TICKETS, {}));
+    EXPECT_EQ(paid.usedAmount, 1);
+    EXPECT_EQ(Balance(ann, DemonTown::SPEED_UP_TICKET), TICKETS_PER_BUNDLE - 1);
 
     WallClock().Advance(TimeSpan::FromHours(8));
     const ResponseGetDemonTownBuildingLaboratory laboratory =

@@ -25,7 +25,10 @@ constexpr int WORLD = DemonTownInvadeMyStatusDto::WORLD;
 /// A slow lumber mill, so that no stock grows back while a raid is under way, and two real players.
 class BackendInvadeTest : public BackendTest {
 protected:
-    BackendInvadeTest() : BackendTest(WORLD_SIZE) {
+    BackendInvadeTest() : BackendTest(WORLD_SIZE) { PublishTown(); }
+
+    /// The backend keeps published tables until it restarts.
+    void PublishTown() {
         Publish("demonTownBuildingData", R"([{"id": 1, "isService": true}])");
         Publish("demonTownBuildingUpgradeData", R"([
             {"id": 1, "buildingId": 1, "level": 0, "upgradeSeconds": 60,
@@ -132,6 +135,17 @@ TEST_F(BackendInvadeTest, ASecondPlayersRaidTakesWhatTheServerComputedNeverMoreT
     EXPECT_FALSE(town.isInInvading);
 }
 
+TEST_F(BackendInvadeTest, ARaidTakesTheStockAsItStoodAtTheRaidsEndAndTheStockGrowsOnFromThere) {
+    constexpr int MILL_STEP = 10;
+    FillMillOf(ann);
+    ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
+    // An hour after the raid's end: one step of 50 minutes grew back after the raid took its load.
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS) + TimeSpan::FromHours(1));
+    EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD + MILL_STEP);
+    ASSERT_EQ(History(bob).history.size(), 1u);
+    EXPECT_EQ(History(bob).history[0].invade.obtainAmount, LOAD);
+}
+
 TEST_F(BackendInvadeTest, AGeneratedRaiderVisitsWhileThePlayerIsAwayAndLeavesARecord) {
     FillMillOf(ann);
     EXPECT_TRUE(History(ann).history.empty());
@@ -146,6 +160,7 @@ TEST_F(BackendInvadeTest, AGeneratedRaiderVisitsWhileThePlayerIsAwayAndLeavesARe
     EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD);
     // The barrier keeps the next raider away, and a restart takes nothing twice; the mill grows back.
     RestartBoth();
+    PublishTown();
     EXPECT_EQ(TimberOf(ann), MILL_CAP - LOAD) << "restart";
     WallClock().Advance(TimeSpan::FromMinutes(30));
     EXPECT_EQ(History(ann).history.size(), 1u);
