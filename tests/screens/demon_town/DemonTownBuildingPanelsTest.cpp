@@ -103,16 +103,15 @@ protected:
         return lab;
     }
 
-    /// Taps the node at that place of the tree.
-    void TapNode(DemonTownBuildingLaboratory& lab, int row, int column) {
+    /// The node's view at that place of the tree.
+    static Node& NodeAt(DemonTownBuildingLaboratory& lab, int row, int column) {
         const std::vector<ViewLaboratoryNodeWrap*> rows =
             lab.GetNode().GetComponentsInChildren<ViewLaboratoryNodeWrap>(Inactive::INCLUDE);
-        rows.at(static_cast<size_t>(row))
-            ->ViewLaboratoryNodes.at(static_cast<size_t>(column))
-            ->GetNode()
-            .FindDescendant("_buttonAbility")
-            ->GetComponent<Button>()
-            ->clicked.Emit();
+        return rows.at(static_cast<size_t>(row))->ViewLaboratoryNodes.at(static_cast<size_t>(column))->GetNode();
+    }
+
+    void TapNode(DemonTownBuildingLaboratory& lab, int row, int column) {
+        NodeAt(lab, row, column).FindDescendant("_buttonAbility")->GetComponent<Button>()->clicked.Emit();
         Step();
     }
 
@@ -265,6 +264,39 @@ TEST_F(DemonTownBuildingPanelsTest, TheSpeedUpCounterReadsFreeUsesThenAdvertsAnd
     EXPECT_TRUE(network->Sent(ACCELERATION_URL).empty());
 }
 
+TEST_F(DemonTownBuildingPanelsTest, TheLaboratoryOpensOnTheLastNodeResearchedOrElseOnTheFirst) {
+    const struct {
+        const char* researches;
+        int node;
+    } cases[] = {{"[]", 1}, {R"([{"nodeId":1,"currLevel":2},{"nodeId":3,"currLevel":1}])", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.researches);
+        DemonTownBuildingLaboratory& lab = ShowLaboratory(6, c.researches);
+        EXPECT_EQ(lab.CurNodeId(), c.node);
+        lab.GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheTreeLocksTheNodesNotYetResearchedAndMarksTheTopOnes) {
+    DemonTownBuildingLaboratory& lab =
+        ShowLaboratory(6, R"([{"nodeId":1,"currLevel":5},{"nodeId":2,"currLevel":1}])");
+    const struct {
+        int row;
+        int column;
+        const char* level;
+        bool locked;
+        bool top;
+    } cases[] = {{0, 1, "5/5", false, true}, {1, 0, "1/5", false, false}, {1, 2, "0/5", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Node& node = NodeAt(lab, c.row, c.column);
+        EXPECT_EQ(Ref(node.FindDescendant("_textLevel")->GetComponent<Text>())->PlainText(), c.level);
+        EXPECT_EQ(node.FindDescendant("_goBlock")->ActiveSelf(), c.locked);
+        EXPECT_EQ(node.FindDescendant("_goMax")->ActiveSelf(), c.top);
+    }
+}
+
 TEST_F(DemonTownBuildingPanelsTest, TheChosenNodeShowsItsCostItsUnmetConditionsOrItsTop) {
     struct Case {
         int laboratory;
@@ -297,13 +329,15 @@ TEST_F(DemonTownBuildingPanelsTest, TheChosenNodeShowsItsCostItsUnmetConditionsO
 }
 
 TEST_F(DemonTownBuildingPanelsTest, AnUnmetNodeLeadsToThatNodeAndAResearchItWaitsOnIsRefused) {
-    DemonTownBuildingLaboratory& lab = ShowLaboratory(6, "[]");
-    TapNode(lab, 2, 0);  // the fourth node, which waits on the second
+    DemonTownBuildingLaboratory& lab = ShowLaboratory(1, "[]");
+    TapNode(lab, 2, 0);  // the fourth node, which waits on the second and on a laboratory of level 1
     const std::vector<ViewLaboratoryConditionSlot*> slots =
         lab.GetNode().GetComponentsInChildren<ViewLaboratoryConditionSlot>(Inactive::INCLUDE);
     ASSERT_TRUE(slots.front()->GetNode().ActiveSelf());
     EXPECT_TRUE(slots.front()->ButtonMove().GetNode().ActiveSelf());
     EXPECT_TRUE(slots.at(1)->GetNode().ActiveSelf()) << "the laboratory's level, met, is still listed";
+    const std::string met = slots.at(1)->GetNode().FindDescendant("_textCondition")->GetComponent<Text>()->GetText();
+    EXPECT_EQ(met.find("<color"), std::string::npos) << met;
     EXPECT_FALSE(slots.at(1)->ButtonMove().GetNode().ActiveSelf());
     EXPECT_FALSE(slots.at(2)->GetNode().ActiveSelf());
 
