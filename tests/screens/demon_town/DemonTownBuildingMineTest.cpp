@@ -335,7 +335,8 @@ TEST_F(DemonTownBuildingMineTest, AMineThatDoesNotLoadOpensOnNoFloorWithEveryBlo
     network->Answer(MINE_URL, RULE_REFUSAL);
     OpenDemonTownScreen(DemonTownBuildingType::Mine);
     Step(10);
-    const DemonTownBuildingMine& mine = *Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front();
+    const DemonTownBuildingMine& mine =
+        *Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front();
     EXPECT_EQ(Read(mine, "_textFloor"), Localization::Dev(TextId{21021}, 0));
     for (int index = 0; index < vantel::MineDto::CELLS; ++index) {
         EXPECT_TRUE(StoneShown(index)) << index;

@@ -107,7 +107,9 @@ protected:
     static Node& NodeAt(DemonTownBuildingLaboratory& lab, int row, int column) {
         const std::vector<ViewLaboratoryNodeWrap*> rows =
             lab.GetNode().GetComponentsInChildren<ViewLaboratoryNodeWrap>(Inactive::INCLUDE);
-        return rows.at(static_cast<size_t>(row))->ViewLaboratoryNodes.at(static_cast<size_t>(column))->GetNode();
+        return rows.at(static_cast<size_t>(row))
+            ->ViewLaboratoryNodes.at(static_cast<size_t>(column))
+            ->GetNode();
     }
 
     void TapNode(DemonTownBuildingLaboratory& lab, int row, int column) {
@@ -336,7 +338,8 @@ TEST_F(DemonTownBuildingPanelsTest, AnUnmetNodeLeadsToThatNodeAndAResearchItWait
     ASSERT_TRUE(slots.front()->GetNode().ActiveSelf());
     EXPECT_TRUE(slots.front()->ButtonMove().GetNode().ActiveSelf());
     EXPECT_TRUE(slots.at(1)->GetNode().ActiveSelf()) << "the laboratory's level, met, is still listed";
-    const std::string met = slots.at(1)->GetNode().FindDescendant("_textCondition")->GetComponent<Text>()->GetText();
+    const std::string met =
+        slots.at(1)->GetNode().FindDescendant("_textCondition")->GetComponent<Text>()->GetText();
     EXPECT_EQ(met.find("<color"), std::string::npos) << met;
     EXPECT_FALSE(slots.at(1)->ButtonMove().GetNode().ActiveSelf());
     EXPECT_FALSE(slots.at(2)->GetNode().ActiveSelf());
