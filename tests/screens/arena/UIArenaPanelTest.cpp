@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/GameManager.h"
@@ -114,6 +115,21 @@ TEST_F(UIArenaPanelTest, ARankingOfOnlyFoughtOpponentsLeavesTheRandomTryNobody) 
     Load();
     ASSERT_TRUE(panel->RandomOpponent().has_value());
     EXPECT_EQ(panel->RandomOpponent()->characterId, 8);
+}
+
+TEST_F(UIArenaPanelTest, TheRankingShowsEveryRowFromTheTop) {
+    network->Answer(RANKING_URL, R"({"ranking": [{"characterId": 8, "rank": 0, "nickName": "Bob"},
+        {"characterId": 9, "rank": 1, "nickName": "Cyd"}]})");
+    AnswerStatus(IN_SEASON, 5, 0);
+    Load();
+    std::vector<int> shown;
+    for (const UIArenaRankingSlot* row : Node::FindComponents<UIArenaRankingSlot>(Inactive::INCLUDE)) {
+        if (row->GetNode().ActiveSelf()) {
+            shown.push_back(row->Ranking());
+        }
+    }
+    EXPECT_NE(std::ranges::find(shown, 1), shown.end());
+    EXPECT_NE(std::ranges::find(shown, 2), shown.end());
 }
 
 TEST_F(UIArenaPanelTest, ARowShowsItsServerRankAndAChallengeOnlyForOthers) {

@@ -200,6 +200,26 @@ TEST_F(DemonTownBuildingMineTest, ABlastOpensWhatTheServerListsAndGrantsItsOreBu
     EXPECT_EQ(Held(PICKAXE), 5);  // a bomb takes none
 }
 
+TEST_F(DemonTownBuildingMineTest, WhileItsRewardsShowABlastMarksTheRandomOreAndTheBombItUncovered) {
+    DemonTownBuildingMine& mine = OpenMine();
+    std::vector<int> after = StartingMap();
+    after[2] = EMPTY;
+    after[3] = RANDOM_ORE;
+    after[7] = BOMB;
+    network->Answer(MINING_URL, MineAnswer(after, R"(, "miningResults": [
+                        {"row": 0, "col": 3, "reward": {"currencyId": -1}},
+                        {"row": 1, "col": 2, "reward": {"currencyId": -1}}])"));
+    mine.OnClickBlock(0, 2);
+    StepSeconds(1.7);  // past the fuse and the blast, within the rewards' pause
+    EXPECT_TRUE(Shows(3, "_goRandomStone"));
+    EXPECT_FALSE(Shows(3, "_goTouchText"));
+    EXPECT_FALSE(Shows(7, "_goRandomStone"));
+    EXPECT_TRUE(Shows(7, "_goTouchText"));
+    StepSeconds(2);
+    EXPECT_TRUE(Shows(3, "_goRandomStone"));
+    EXPECT_TRUE(Shows(7, "_goTouchText"));
+}
+
 TEST_F(DemonTownBuildingMineTest, ADigTakesThePickaxeCountAndTheOreOfTheAnswer) {
     DemonTownBuildingMine& mine = OpenMine();
     std::vector<int> after = StartingMap();
@@ -310,6 +330,19 @@ TEST_F(DemonTownBuildingMineTest, ThePopupCountsTheFreeRunsThenTheAdOnesAndIsDra
     }
 }
 
+TEST_F(DemonTownBuildingMineTest, AMineThatDoesNotLoadOpensOnNoFloorWithEveryBlockCovered) {
+    Build(3, 5);
+    network->Answer(MINE_URL, RULE_REFUSAL);
+    OpenDemonTownScreen(DemonTownBuildingType::Mine);
+    Step(10);
+    const DemonTownBuildingMine& mine =
+        *Node::FindComponents<DemonTownBuildingMine>(Inactive::INCLUDE).front();
+    EXPECT_EQ(Read(mine, "_textFloor"), Localization::Dev(TextId{21021}, 0));
+    for (int index = 0; index < vantel::MineDto::CELLS; ++index) {
+        EXPECT_TRUE(StoneShown(index)) << index;
+    }
+}
+
 TEST_F(DemonTownBuildingMineTest, EachKindOfBlockShowsItsOwnParts) {
     std::vector<int> map = StartingMap();
     map[3] = EMPTY;
@@ -361,10 +394,11 @@ TEST_F(DemonTownBuildingMineTest, TheChargeCountsTheFreeChargesThenTheAdOnes) {
         std::string shown;
         bool free;
         bool ad;
+        bool on;
     } cases[] = {
-        {R"(, "freeCountCharging": 0)", "1/1", true, false},
-        {R"(, "freeCountCharging": 1, "adCountCharging": 1)", "2/3", false, true},
-        {R"(, "freeCountCharging": 1, "adCountCharging": 3)", "0/3", false, true},
+        {R"(, "freeCountCharging": 0)", "1/1", true, false, true},
+        {R"(, "freeCountCharging": 1, "adCountCharging": 1)", "2/3", false, true, true},
+        {R"(, "freeCountCharging": 1, "adCountCharging": 3)", "0/3", false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -373,6 +407,9 @@ TEST_F(DemonTownBuildingMineTest, TheChargeCountsTheFreeChargesThenTheAdOnes) {
         EXPECT_EQ(mine.GetNode().FindDescendant("_goFreeText")->ActiveSelf(), c.free);
         EXPECT_EQ(mine.GetNode().FindDescendant("_goAdImage")->ActiveSelf(), c.ad);
         EXPECT_TRUE(mine.GetNode().FindDescendant("_goChargingWrap")->ActiveSelf());
+        const std::string& look =
+            mine.GetNode().FindDescendant("_buttonCharging")->GetComponent<Image>()->GetSprite().Name();
+        EXPECT_EQ(look, c.on ? "button_primary" : "button_off");
         mine.Close();
         Step();
     }

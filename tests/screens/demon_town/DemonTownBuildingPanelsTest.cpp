@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -16,6 +17,7 @@
 #include "screens/demon_town/DemonTownBuildingLaboratory.h"
 #include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/demon_town/GolemViews.h"
+#include "screens/demon_town/LaboratoryViews.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr const char* GOLEM_URL = "/demon-town/7/magic-lab/golem";
 constexpr const char* PROMOTE_URL = "/demon-town/7/magic-lab/golem/promote";
 constexpr const char* LABORATORY_URL = "/demon-town/7/building/laboratory";
+constexpr const char* RESEARCH_URL = "/demon-town/7/building/laboratory/research";
 constexpr const char* ACCELERATION_URL = "/demon-town/7/building/laboratory/research/acceleration";
 constexpr int MAGIC_LABORATORY = 4;
 constexpr int LABORATORY = 5;
@@ -83,6 +86,35 @@ protected:
             lit += shown.ActiveSelf() ? 1 : 0;
         }
         return lit;
+    }
+
+    /// The laboratory at that level, opened on the server's records of its nodes.
+    DemonTownBuildingLaboratory& ShowLaboratory(int level, const std::string& researches) {
+        vantel::ServerDataBuilding laboratory;
+        laboratory.buildingId = LABORATORY;
+        laboratory.level = level;
+        vantel::ResponseGetMyDemonTown town;
+        town.buildings = {laboratory};
+        Player::DemonTown::Init(town);
+        network->Answer(LABORATORY_URL, Format(R"({{"researches":{0}}})", researches));
+        auto& lab = Instantiate<DemonTownBuildingLaboratory>("DemonTownBuildingLaboratory");
+        lab.Show(LABORATORY);
+        StepSeconds(1);
+        return lab;
+    }
+
+    /// The node's view at that place of the tree.
+    static Node& NodeAt(DemonTownBuildingLaboratory& lab, int row, int column) {
+        const std::vector<ViewLaboratoryNodeWrap*> rows =
+            lab.GetNode().GetComponentsInChildren<ViewLaboratoryNodeWrap>(Inactive::INCLUDE);
+        return rows.at(static_cast<size_t>(row))
+            ->ViewLaboratoryNodes.at(static_cast<size_t>(column))
+            ->GetNode();
+    }
+
+    void TapNode(DemonTownBuildingLaboratory& lab, int row, int column) {
+        NodeAt(lab, row, column).FindDescendant("_buttonAbility")->GetComponent<Button>()->clicked.Emit();
+        Step();
     }
 
     void Hold(int item, int count) { user->Items().SetItem(item, Decimal(count)); }
@@ -232,6 +264,92 @@ TEST_F(DemonTownBuildingPanelsTest, TheSpeedUpCounterReadsFreeUsesThenAdvertsAnd
     lab.OnClickFreeAcceleration();
     EXPECT_EQ(LastNotice(), Words(TextId{20991}));
     EXPECT_TRUE(network->Sent(ACCELERATION_URL).empty());
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheLaboratoryOpensOnTheLastNodeResearchedOrElseOnTheFirst) {
+    const struct {
+        const char* researches;
+        int node;
+    } cases[] = {{"[]", 1}, {R"([{"nodeId":1,"currLevel":2},{"nodeId":3,"currLevel":1}])", 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.researches);
+        DemonTownBuildingLaboratory& lab = ShowLaboratory(6, c.researches);
+        EXPECT_EQ(lab.CurNodeId(), c.node);
+        lab.GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheTreeLocksTheNodesNotYetResearchedAndMarksTheTopOnes) {
+    DemonTownBuildingLaboratory& lab =
+        ShowLaboratory(6, R"([{"nodeId":1,"currLevel":5},{"nodeId":2,"currLevel":1}])");
+    const struct {
+        int row;
+        int column;
+        const char* level;
+        bool locked;
+        bool top;
+    } cases[] = {{0, 1, "5/5", false, true}, {1, 0, "1/5", false, false}, {1, 2, "0/5", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        Node& node = NodeAt(lab, c.row, c.column);
+        EXPECT_EQ(Ref(node.FindDescendant("_textLevel")->GetComponent<Text>())->PlainText(), c.level);
+        EXPECT_EQ(node.FindDescendant("_goBlock")->ActiveSelf(), c.locked);
+        EXPECT_EQ(node.FindDescendant("_goMax")->ActiveSelf(), c.top);
+    }
+}
+
+TEST_F(DemonTownBuildingPanelsTest, TheChosenNodeShowsItsCostItsUnmetConditionsOrItsTop) {
+    struct Case {
+        int laboratory;
+        const char* researches;
+        int row;
+        int column;
+        bool cost;
+        bool conditions;
+        bool top;
+    };
+    // The first node waits on the laboratory's level alone; the second row waits on the first node.
+    const Case cases[] = {
+        {1, "[]", 0, 1, true, false, false},
+        {1, R"([{"nodeId":1,"currLevel":1}])", 0, 1, false, true, false},
+        {6, R"([{"nodeId":1,"currLevel":5}])", 0, 1, false, false, true},
+        {6, "[]", 1, 0, false, true, false},
+        {6, R"([{"nodeId":1,"currLevel":1}])", 1, 0, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format("{0} {1} ({2}, {3})", c.laboratory, c.researches, c.row, c.column));
+        DemonTownBuildingLaboratory& lab = ShowLaboratory(c.laboratory, c.researches);
+        TapNode(lab, c.row, c.column);
+        EXPECT_EQ(Shows(lab, "_goCostWrap"), c.cost);
+        EXPECT_EQ(Shows(lab, "_goConditionWrap"), c.conditions);
+        EXPECT_EQ(Shows(lab, "_goMaxLevelWrap"), c.top);
+        EXPECT_EQ(Shows(lab, "_uIButtonResearch"), !c.top);
+        lab.GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(DemonTownBuildingPanelsTest, AnUnmetNodeLeadsToThatNodeAndAResearchItWaitsOnIsRefused) {
+    DemonTownBuildingLaboratory& lab = ShowLaboratory(1, "[]");
+    TapNode(lab, 2, 0);  // the fourth node, which waits on the second and on a laboratory of level 1
+    const std::vector<ViewLaboratoryConditionSlot*> slots =
+        lab.GetNode().GetComponentsInChildren<ViewLaboratoryConditionSlot>(Inactive::INCLUDE);
+    ASSERT_TRUE(slots.front()->GetNode().ActiveSelf());
+    EXPECT_TRUE(slots.front()->ButtonMove().GetNode().ActiveSelf());
+    EXPECT_TRUE(slots.at(1)->GetNode().ActiveSelf()) << "the laboratory's level, met, is still listed";
+    const std::string met =
+        slots.at(1)->GetNode().FindDescendant("_textCondition")->GetComponent<Text>()->GetText();
+    EXPECT_EQ(met.find("<color"), std::string::npos) << met;
+    EXPECT_FALSE(slots.at(1)->ButtonMove().GetNode().ActiveSelf());
+    EXPECT_FALSE(slots.at(2)->GetNode().ActiveSelf());
+
+    lab.OnClickResearch();
+    EXPECT_EQ(LastNotice(), Words(TextId{21046}));
+    EXPECT_TRUE(network->Sent(RESEARCH_URL).empty());
+
+    slots.front()->ButtonMove().clicked.Emit();
+    EXPECT_EQ(lab.CurNodeId(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/GameManager.h"
 #include "core/resources/ResourceManager.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -80,13 +82,15 @@ TEST_F(UIFinalTowerSweepPopupTest, TheTopFloorHasItsOwnTitleAndEachRewardItsSlot
     EXPECT_EQ(TitleOf(popup), "Sweep the Top Floor");
 }
 
-TEST_F(UIFinalTowerSweepPopupTest, TheSliderRoundsHalvesToTheEvenCount) {
+TEST_F(UIFinalTowerSweepPopupTest, TheSliderRoundsHalvesToTheEvenCountAndFillsForOneTicket) {
     UIFinalTowerSweepPopup& popup = OpenWith(7);
     CountSlider().SetValue(0.5F);
     EXPECT_EQ(popup.CurCount(), 4);
     OpenWith(5);
     CountSlider().SetValue(0.5F);
     EXPECT_EQ(popup.CurCount(), 2);
+    OpenWith(1);
+    EXPECT_EQ(CountSlider().Value(), 1.0F) << "the one ticket held is all of them";
 }
 
 TEST_F(UIFinalTowerSweepPopupTest, TicketsBeyondThirtyTwoBitsCanAllBeChosen) {
@@ -101,9 +105,14 @@ TEST_F(UIFinalTowerSweepPopupTest, ASweepPaysATicketEachAndGivesWhatItShowed) {
     UIFinalTowerSweepPopup& popup = OpenWith(3);
     popup.OnCountBtnClick(1);
     popup.OnCountBtnClick(1);
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    Step();
+    game->StopAllRoutines();
+    game->EndPanelOn = true;
     popup.StartAutoClear();
     EXPECT_EQ(user->Items().GetItemCount(TICKET), 0);
     EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 30);
+    EXPECT_FALSE(game->EndPanelOn) << "a later fight's result would take the sweep for its own";
 
     // With nothing held the count reads 0/0 and a sweep is refused.
     OpenWith(0);

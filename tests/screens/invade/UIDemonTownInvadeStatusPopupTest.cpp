@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "core/resources/ResourceManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -162,6 +164,16 @@ TEST_F(UIDemonTownInvadeStatusPopupTest, AnotherPlayerJoinsTheDefenceOnceAndTheI
     EXPECT_FALSE(Shown("_uiButtonBattle"));
     EXPECT_FALSE(Shown("_uiButtonHelpRequest"));
     EXPECT_FALSE(Shown("_uiButtonHelp"));
+}
+
+TEST_F(UIDemonTownInvadeStatusPopupTest, TheTownsRaidsLoadUnderTheLoadingCover) {
+    network->Stall(STATUS_URL);
+    popup = UIManagedPanel::Get<Popup>();
+    popup->Open(HOST, "", false);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(LoadingDeem::IsShow());
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(UIDemonTownInvadeStatusPopupTest, AnEndedRaidOrATownWithoutOneClosesThePopup) {

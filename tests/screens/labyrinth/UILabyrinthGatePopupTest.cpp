@@ -70,6 +70,12 @@ TEST_F(UILabyrinthGatePopupTest, AnOwnGateOffersItsEmptySlotsAndTheOwnExpedition
     EXPECT_TRUE(Slot(9).ActiveSelf());
     EXPECT_FALSE(Slot(10).ActiveSelf());
     EXPECT_TRUE(Shown(0, "_goPlus"));
+    // An empty slot holds no souls: none of its sub-soul views shows a soul's marks.
+    for (int sub = 0; sub < 3; ++sub) {
+        for (const char* mark : {"_goEquip", "_imageIcon", "_goGauge", "_goExpedition", "_goUnEquip"}) {
+            EXPECT_FALSE(SubSoul(0, sub).FindDescendant(mark)->ActiveSelf()) << sub << mark;
+        }
+    }
     EXPECT_FALSE(Shown(1, "_goPlus"));
     EXPECT_TRUE(Shown(1, "_goSoulWrap"));
     EXPECT_TRUE(Shown(1, "_goOutLine"));

@@ -39,6 +39,24 @@ TEST_F(ChatBlockRulesTest, ABlockIsToldAndKept) {
     EXPECT_TRUE(reloaded->ChatBlocks().IsBlockChatUser(0, "Ash"));
 }
 
+TEST_F(ChatBlockRulesTest, TheListReadsInTheOrderOfBlockingAndHoldsNothingOutsideIt) {
+    blocks.AddChatBlock(11, "Ash", false);
+    blocks.AddChatBlock(12, "Bo", false);
+    const struct {
+        int index;
+        const char* nickname;
+    } cases[] = {{-1, nullptr}, {0, "Ash"}, {1, "Bo"}, {2, nullptr}};
+    for (const auto& c : cases) {
+        const UserChatBlockData* entry = blocks.ChatBlockAt(c.index);
+        if (c.nickname) {
+            ASSERT_NE(entry, nullptr) << c.index;
+            EXPECT_EQ(entry->Nickname, c.nickname);
+        } else {
+            EXPECT_EQ(entry, nullptr) << c.index;
+        }
+    }
+}
+
 TEST_F(ChatBlockRulesTest, AFullListRefusesBeforeAnythingElse) {
     blocks.AddChatBlock(11, "Ash", false);
     blocks.AddChatBlock(12, "Bo", false);
