@@ -17,9 +17,12 @@
 #include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/soul/Soul.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/ports/DemonTownScreens.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/appearance/UIChangeAppearancePopup.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
 #include "screens/beast_demon/UIAwakeningReplacePopup.h"
@@ -222,6 +225,17 @@ void OpenCarriageUpgrade(FakeTransport&, QXVantelManager&) {
     Player::Carriage::OpenCarriageInfoPopUp(Player::Carriage::GetCarriageCache(FIRST_CARRIAGE), true);
 }
 
+/// The highest special look, worn, with a copy to spare for its first upgrade.
+constexpr const char* ONE_LOOK_WITH_A_COPY =
+    R"({"specialAppearances":[{"specialAppearanceId":103,"count":1,"level":0}]})";
+constexpr auto WORN_LOOK = static_cast<PromotionType>(15);
+
+void OpenLookUpgrade(FakeTransport&, QXVantelManager&) {
+    Player::SpecialAppearance::Init(Json::Parse<vantel::ResponseGetSpecialAppearanceList>(ONE_LOOK_WITH_A_COPY));
+    UserInfoManager::Instance().Character().SetAppearanceType(WORN_LOOK);
+    PushPanel<UIChangeAppearancePopup>();
+}
+
 /// The demon deal past its free first step, with shards for its next.
 void OpenDemonDealPayment(FakeTransport&, QXVantelManager&) {
     constexpr int64_t DEAL_SHARD = 20129;
@@ -359,6 +373,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      "first",
      "/replace/"},
     {"CarriageUpgrade", OpenCarriageUpgrade, "", {}, "_buttonUpgrade", "/carriage/7/upgrade/"},
+    {"LookUpgrade", OpenLookUpgrade, "", {}, "_buttonUpgrade", "/special-appearance/7/upgrade/"},
     {"DemonDealPayment", OpenDemonDealPayment, "", {"upgradeBtn"}, "_buttonUpgrade", "/demon-deal/7/"},
     {"BeastDemonPieceCraft", OpenBeastDemonPieceCraft, "", {}, "_buttonCraft", "/craft/piece"},
     {"ServerArenaPaidRefresh",

@@ -7,6 +7,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Orbs.h"
+#include "backend/routes/SpecialAppearances.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
 #include "engine/base/Errors.h"
@@ -18,12 +19,14 @@
 #include "player/models/carriage/Carriage.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
 #include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/SpecialAppearanceRows.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/notices/TextNotice.h"
@@ -156,6 +159,25 @@ void RefusalWorld::GiveCarriage(int copies) {
         held = backend::Carriages::List(context, character);
     });
     Player::Carriage::Init(held);
+}
+
+void RefusalWorld::GiveSpecialLook(int copies) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetSpecialAppearanceList held;
+    Backend().Operate([character, copies, &held](backend::Context& context) {
+        // The look that the popup lists first: the highest grade, then the lowest type.
+        const vantel::SpecialAppearanceData* first = nullptr;
+        for (const vantel::SpecialAppearanceData& look : context.Shared().specialAppearanceData) {
+            const bool before = !first || look.grade > first->grade ||
+                                (look.grade == first->grade && look.appearanceType < first->appearanceType);
+            if (look.isSpecialAppearance && before) {
+                first = &look;
+            }
+        }
+        backend::SpecialAppearances::Grant(context, character, first->id, copies);
+        held = backend::SpecialAppearances::List(context, character);
+    });
+    Player::SpecialAppearance::Init(held);
 }
 
 void RefusalWorld::SpendTheSoulTowerTries() {
