@@ -187,16 +187,13 @@ void OpenBeastDemonPromotion(FakeTransport&, QXVantelManager&) {
     UIManagedPanel::Get<UIBeastDemonPromotePanel>()->Open();
 }
 
-/// Only a legendary beast demon is replaced, and the shipped tables have none yet.
-constexpr const char* ONE_LEGENDARY_KIND = R"([{"id": 0, "grade": 5, "lmk": 949106,
-    "beastDemonType": "CompleteItem", "resId": 6}])";
+/// Only a legendary beast demon is replaced: the first legendary kind of the shipped tables.
 constexpr const char* ONE_LEGENDARY_BEAST_DEMON =
-    R"({"beastDemon":[{"pkId":1,"beastDemonId":0,"beastDemonType":1,"grade":5}]})";
+    R"({"beastDemon":[{"pkId":1,"beastDemonId":8,"beastDemonType":1,"grade":5}]})";
 /// The panel's last tab.
 constexpr int REPLACE_TAB = 3;
 
 void OpenBeastDemonReplace(FakeTransport&, QXVantelManager&) {
-    vantel::VantelStaticData::Get().SetShared(SharedTables({{"beastDemonData", ONE_LEGENDARY_KIND}}));
     UserInfoManager::Instance().Items().SetItem(GameVariables::BlueGemItemId, PURSE);
     Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(ONE_LEGENDARY_BEAST_DEMON), {});
     const Ref<UIBeastDemonPromotePanel> panel = UIManagedPanel::Get<UIBeastDemonPromotePanel>();

@@ -138,17 +138,29 @@ void RefusalWorld::GiveOrb(OrbTries tries) {
     Player::Orb::Init(held);
 }
 
-void RefusalWorld::GiveBeastDemon() {
+void RefusalWorld::GiveBeastDemons(int kindId, int count) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetBeastDemonList held;
-    Backend().Operate([character, &held](backend::Context& context) {
-        const vantel::BeastDemonData& kind = context.Shared().beastDemonData[0];
-        context.db.Run(
-            "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 1, 1, ?)",
-            {character, kind.id, kind.grade});
+    Backend().Operate([character, kindId, count, &held](backend::Context& context) {
+        const vantel::BeastDemonData& kind = context.Shared().beastDemonData[kindId];
+        for (int made = 0; made < count; ++made) {
+            context.db.Run(
+                "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 1, 1, ?)",
+                {character, kind.id, kind.grade});
+        }
         held = backend::BeastDemons::List(context, character);
     });
     Player::BeastDemon::Init(held, {});
+}
+
+std::vector<std::string> RefusalWorld::ChatLines() {
+    std::vector<std::string> lines;
+    Backend().Operate([&lines](backend::Context& context) {
+        for (const backend::Row& row : context.db.Rows("SELECT line FROM chat_lines ORDER BY id")) {
+            lines.push_back(row.Text("line"));
+        }
+    });
+    return lines;
 }
 
 void RefusalWorld::GiveCarriage(int copies) {
