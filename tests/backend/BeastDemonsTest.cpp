@@ -402,9 +402,10 @@ protected:
         int pkId = 0;
         backend->Operate([&](Context& context) {
             pkId = context.db
-                       .One("INSERT INTO beast_demons (character, beast_demon, whole, count, grade) "
-                            "VALUES (?, ?, 1, 1, ?) RETURNING pk",
-                            {ann.characterId, HEROIC_KIND, HEROIC})
+                       .One(
+                           "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) "
+                           "VALUES (?, ?, 1, 1, ?) RETURNING pk",
+                           {ann.characterId, HEROIC_KIND, HEROIC})
                        .Int("pk");
         });
         return pkId;

@@ -39,8 +39,8 @@ TEST(LegendaryBeastDemonWalkTest, ThreeHeroicOnesPromoteIntoALegendaryOneThatThe
     const Ref<UIBeastDemonPromotePanel> panel = UIManagedPanel::Get<UIBeastDemonPromotePanel>();
     ASSERT_EQ(panel->Listed().size(), 1u);
     EXPECT_EQ(panel->Listed().front()->Grade(), LEGENDARY);
-    EXPECT_THAT(RefusalWorld::ChatLines(), testing::Contains(testing::HasSubstr(std::to_string(
-                                               panel->Listed().front()->Id()))));
+    EXPECT_THAT(RefusalWorld::ChatLines(),
+                testing::Contains(testing::HasSubstr(std::to_string(panel->Listed().front()->Id()))));
     world.Run("tap UIBeastDemonPromotePanel/_listView/ViewBeastDemonSlot");
     world.Run("wait 0.5");
     world.Run("expect UIBeastDemonPromotePanel/_buttonReplace/cost 100");

@@ -15,8 +15,8 @@
 #include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/carriage/UICarriageInfoPopup.h"
-#include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/carriage/UICarriagePanel.h"
+#include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/soul/CompanionSlotViews.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -272,6 +272,10 @@ TEST_F(UICarriagePanelTest, EachTabOpensItsOwnHelpAndStatsAndTheMenuMarkGoesOnce
     StepSeconds(0.5);
     EXPECT_TRUE(IsTextShown(Localization::Dev(BEAST_DEMON_HELP_TEXT)));
     EXPECT_FALSE(IsTextShown(Localization::Dev(CARRIAGE_HELP_TEXT)));
+    for (const char* button :
+         {"_buttonBeastDemonSummon", "_buttonBeastDemonPromote", "_buttonBeastDemonCollection"}) {
+        EXPECT_TRUE(Named(button)->ActiveInHierarchy()) << button;
+    }
 
     // No beast demon is worn, so its stats are none; the carriages' list their kinds even at 0.
     const auto emptyStats = [&panel, this] {

@@ -228,7 +228,8 @@ constexpr const char* ONE_LOOK_WITH_A_COPY =
 constexpr auto WORN_LOOK = static_cast<PromotionType>(15);
 
 void OpenLookUpgrade(FakeTransport&, QXVantelManager&) {
-    Player::SpecialAppearance::Init(Json::Parse<vantel::ResponseGetSpecialAppearanceList>(ONE_LOOK_WITH_A_COPY));
+    Player::SpecialAppearance::Init(
+        Json::Parse<vantel::ResponseGetSpecialAppearanceList>(ONE_LOOK_WITH_A_COPY));
     UserInfoManager::Instance().Character().SetAppearanceType(WORN_LOOK);
     PushPanel<UIChangeAppearancePopup>();
 }

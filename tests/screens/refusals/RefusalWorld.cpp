@@ -145,7 +145,8 @@ void RefusalWorld::GiveBeastDemons(int kindId, int count) {
         const vantel::BeastDemonData& kind = context.Shared().beastDemonData[kindId];
         for (int made = 0; made < count; ++made) {
             context.db.Run(
-                "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 1, 1, ?)",
+                "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 1, 1, "
+                "?)",
                 {character, kind.id, kind.grade});
         }
         held = backend::BeastDemons::List(context, character);

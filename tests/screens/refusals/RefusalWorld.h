@@ -45,7 +45,8 @@ public:
     static std::vector<std::string> ChatLines();
     /// The first carriage with so many copies to spare, held by the backend and loaded into the game.
     static void GiveCarriage(int copies = 0);
-    /// The special look that the look popup lists first, with so many copies, held by the backend and loaded into the game.
+    /// The special look that the look popup lists first, with so many copies, held by the backend and loaded
+    /// into the game.
     static void GiveSpecialLook(int copies);
     /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
     /// window reads that from the backend when it opens.
