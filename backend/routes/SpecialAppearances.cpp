@@ -63,4 +63,8 @@ void SpecialAppearances::Grant(Context& context, int characterId, int specialApp
     SpecialAppearanceRoutes::Grant(context, characterId, specialAppearanceId, count);
 }
 
+vantel::ResponseGetSpecialAppearanceList SpecialAppearances::List(Context& context, int characterId) {
+    return SpecialAppearanceRoutes::ListOf(context, characterId);
+}
+
 }  // namespace ember::backend

@@ -9,6 +9,8 @@
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/orb/OrbRequests.h"
 #include "sdk/cloud/preset/PresetRequests.h"
+#include "tables/shared/BeastDemonRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/MailType.h"
 #include "tests/support/BackendTest.h"
 
@@ -383,6 +385,55 @@ TEST_F(BackendBeastDemonsTest, ACageOpensOnlyWhenHeldAndGivesTheChosenBeastDemon
     EXPECT_EQ(Balance(ann, CAGE), 0);
     EXPECT_FALSE(Await(mails.RequestOpenRandomBox(CAGE, 1, STAG_CHOICE, {})).IsSuccess());
     EXPECT_TRUE(Held(bob).empty());
+}
+
+/// The shipped tables: the grade below the highest promotes into it, and the highest is replaced by its other
+/// kind.
+class BackendShippedBeastDemonsTest : public BackendTest {
+protected:
+    static constexpr int HEROIC = 4;
+    static constexpr int LEGENDARY = 5;
+    static constexpr int LEGENDARY_PROMOTION = 20;
+
+    static constexpr int HEROIC_KIND = 6;
+
+    /// A heroic beast demon, straight into the backend's records; its own id.
+    int GiveHeroic() {
+        int pkId = 0;
+        backend->Operate([&](Context& context) {
+            pkId = context.db
+                       .One(
+                           "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) "
+                           "VALUES (?, ?, 1, 1, ?) RETURNING pk",
+                           {ann.characterId, HEROIC_KIND, HEROIC})
+                       .Int("pk");
+        });
+        return pkId;
+    }
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(BackendShippedBeastDemonsTest, ThreeHeroicOnesMakeALegendaryOneWhichIsReplacedByTheOtherKind) {
+    const int promoted = GiveHeroic();
+    const std::vector<int> materials{GiveHeroic(), GiveHeroic()};
+    const BeastDemonRequests beasts = CloudOf(ann).Of<BeastDemonRequests>();
+    const ResponsePromoteBeastDemon result =
+        Await(beasts.RequestPromoteBeastDemonGrade(LEGENDARY_PROMOTION, {{promoted}, materials}, {}));
+    ASSERT_TRUE(result.IsSuccess());
+    const BeastDemonDto legendary = *result.resultBeastDemon;
+    EXPECT_EQ(legendary.grade, LEGENDARY);
+    EXPECT_EQ(legendary.starGrade, 0);
+    EXPECT_THAT(Await(beasts.RequestGetBeastDemonList({})).beastDemon, SizeIs(1));
+
+    BeastDemonReplaceData price;
+    backend->Operate([&](Context& context) { price = context.Shared().beastDemonReplaceData[0]; });
+    GiveItem(ann, price.replaceCurrencyKey, price.replaceCurrencyAmount);
+    const ResponseReplceBeastDemon replaced = Await(beasts.RequestReplaceBeastDemon(legendary.pkId, {}));
+    ASSERT_TRUE(replaced.IsSuccess());
+    EXPECT_NE(replaced.replaceBeastDemon->beastDemonId, legendary.beastDemonId);
+    EXPECT_EQ(replaced.replaceBeastDemon->grade, LEGENDARY);
+    EXPECT_EQ(Balance(ann, price.replaceCurrencyKey), 0);
 }
 
 }  // namespace

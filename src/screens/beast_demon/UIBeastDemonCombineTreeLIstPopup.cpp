@@ -1,5 +1,7 @@
 #include "screens/beast_demon/UIBeastDemonCombineTreeLIstPopup.h"
 
+#include <algorithm>
+
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "player/models/beast_demon/BeastDemon.h"
@@ -26,6 +28,7 @@ void ViewBeastDemonCombineTreeListSlot::Bind(Bindings& b) {
     b("ViewBeastDemonSlotLeft", ViewBeastDemonSlotLeft);
     b("ViewBeastDemonSlotRight", ViewBeastDemonSlotRight);
     b("ViewBeastDemonSlotResult", ViewBeastDemonSlotResult);
+    b("_plusMark", _plusMark);
 }
 
 ViewBeastDemonCombineTreeListSlot& ViewBeastDemonCombineTreeListSlot::SetActive(bool flag) {
@@ -73,16 +76,18 @@ void UIBeastDemonCombineTreeLIstPopup::OnUpdateBeastDemonList(int index,
     const std::vector<int>& stars = promotion.PromotionMaterialStarGrades();
     const std::vector<int>& grades = promotion.PromotionMaterialGrades();
     const std::vector<Ref<ViewBeastDemonSlot>> sides{row.ViewBeastDemonSlotLeft, row.ViewBeastDemonSlotRight};
+    const size_t entries = std::min({amounts.size(), stars.size(), grades.size()});
     for (size_t entry = 0; entry < sides.size(); ++entry) {
         ViewBeastDemonSlot& view = *sides[entry];
         // A row with fewer material entries leaves that side empty.
-        if (entry >= amounts.size() || entry >= stars.size() || entry >= grades.size()) {
+        if (entry >= entries) {
             view.SetActive(false);
             continue;
         }
         BeastDemonMaterials::DrawEmpty(view, grades[entry], stars[entry]);
         view.SetTextCount(amounts[entry] >= SHOWN_COUNT_FROM ? Format("X{0}", amounts[entry]) : "");
     }
+    row._plusMark->SetActive(entries >= sides.size());
     BeastDemonMaterials::DrawEmpty(*row.ViewBeastDemonSlotResult, promotion.Grade(), promotion.StarGrade());
     row.SetActive(true);
 }

@@ -15,6 +15,8 @@ public:
     Ref<ViewBeastDemonSlot> ViewBeastDemonSlotLeft;
     Ref<ViewBeastDemonSlot> ViewBeastDemonSlotRight;
     Ref<ViewBeastDemonSlot> ViewBeastDemonSlotResult;
+    /// The "+" between the two materials, shown only when there are two.
+    Ref<Node> _plusMark;
 
     void Bind(Bindings& b) override;
 };

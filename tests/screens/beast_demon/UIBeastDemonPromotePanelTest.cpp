@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/preset/Preset.h"
@@ -244,6 +245,28 @@ TEST_F(UIBeastDemonPromotePanelTest, AStarPromotionAsksForTheNextRowsMaterialsAn
     ASSERT_EQ(network->Sent(STAR_URL).size(), 1u);
     EXPECT_EQ(network->Sent(STAR_URL)[0].body, R"({"promoteDataId":1,"materialPkIdList":[[1],[2]]})");
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIBeastDemonPromotePanelTest, TheCombinationTableJoinsTwoMaterialsWithAPlusAndCountsOnlyRepeats) {
+    Ref<UIBeastDemonCombineTreeLIstPopup> popup = UIManagedPanel::Get<UIBeastDemonCombineTreeLIstPopup>();
+    popup->Open();
+    StepSeconds(0.3);
+    const std::vector<ViewBeastDemonCombineTreeListSlot*> rows =
+        Node::FindComponents<ViewBeastDemonCombineTreeListSlot>();
+    ASSERT_EQ(rows.size(), 3u);
+    struct Case {
+        bool twoMaterials;
+        const char* leftCount;
+    };
+    // One material, two of one each, then one material taken three times.
+    const std::vector<Case> cases{{false, ""}, {true, ""}, {false, "X3"}};
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const ViewBeastDemonCombineTreeListSlot& row = *rows[index];
+        EXPECT_EQ(row._plusMark->ActiveSelf(), cases[index].twoMaterials) << index;
+        EXPECT_EQ(row.ViewBeastDemonSlotRight->GetNode().ActiveSelf(), cases[index].twoMaterials) << index;
+        Node& count = *row.ViewBeastDemonSlotLeft->GetNode().FindDescendant("_textCount");
+        EXPECT_EQ(count.GetComponent<Text>()->GetText(), cases[index].leftCount) << index;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "core/input/InputManager.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/beast_demon/UIBeastDemonSummonChancePopup.h"
 #include "screens/beast_demon/UIBeastDemonSummonPanel.h"
 #include "screens/beast_demon/UIBeastDemonSummonPopup.h"
 #include "screens/beast_demon/UIBeastDemonSummonPopupSlot.h"
@@ -25,6 +28,7 @@ constexpr int64_t AMETHYST = GameVariables::AmethystId;
 constexpr int DAILY_PRICE = 100000;
 constexpr const char* SUMMON_URL = "/beast-demon/7/summon";
 constexpr const char* LIST_URL = "/beast-demon/7";
+constexpr int FIVE = 5;
 
 class UIBeastDemonSummonPanelTest : public SessionTest {
 protected:
@@ -151,6 +155,25 @@ TEST_F(UIBeastDemonSummonPanelTest, AFiveDrawShowsEachResultAndTheRepeatStopsWhe
     EXPECT_EQ(network->Sent(SUMMON_URL).size(), 2u);
     EXPECT_EQ(Items().GetItemCount(TICKET), Decimal(0));
     EXPECT_TRUE(popup->GetNode().FindDescendant("RootSummonBtn")->ActiveInHierarchy());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIBeastDemonSummonPanelTest, TheChanceButtonOpensTheRatesAndADrawThatBringsNothingOpensNoResults) {
+    Status(0, 10);
+    Items().SetItem(TICKET, FIVE);
+    UIBeastDemonSummonPanel& panel = Open();
+    Node& chance = *panel.GetNode().FindDescendant("_buttonChance");
+    ASSERT_TRUE(chance.ActiveInHierarchy());
+    Input::InjectTap(RectTransform::Of(chance).WorldRect().Center());
+    StepSeconds(0.5);
+    EXPECT_TRUE(UIManagedPanel::Get<UIBeastDemonSummonChancePopup>()->GetNode().ActiveInHierarchy());
+    UIManagedPanel::Get<UIBeastDemonSummonChancePopup>()->OnBackBtnClick();
+    StepSeconds(0.3);
+
+    network->Answer(SUMMON_URL, R"({"receivedBeastDemonIds":[]})");
+    panel.OnClickSummon(FIVE);
+    StepSeconds(0.5);
+    EXPECT_FALSE(UIManagedPanel::Get<UIBeastDemonSummonPopup>()->GetNode().ActiveInHierarchy());
     EXPECT_FALSE(InputManager::IsLocked());
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/options/OptionManager.h"
+#include "core/texts/Localization.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Input.h"
@@ -9,11 +10,15 @@
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
 #include "player/models/carriage/Carriage.h"
+#include "player/models/contents_open/ContentsOpen.h"
 #include "player/rules/contents/ContentRules.h"
+#include "player/rules/server_companions/CompanionRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/carriage/UICarriageInfoPopup.h"
 #include "screens/carriage/UICarriagePanel.h"
+#include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/soul/CompanionSlotViews.h"
+#include "screens/soul/DemonPowerCard.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/SessionTest.h"
@@ -33,6 +38,8 @@ constexpr int64_t FOURTH_LAND_FIRST_STAGE = 10040010;
 constexpr int OWNED_CARRIAGE = 1;
 constexpr int SPARE_CARRIAGE = 2;
 constexpr const char* CARRIAGE_UPGRADE_URL = "/carriage/7/upgrade";
+constexpr TextId CARRIAGE_HELP_TEXT{16035};
+constexpr TextId BEAST_DEMON_HELP_TEXT{31873};
 
 /// Two whole kinds of grade 1 and 2, and three piece kinds: two crafted at 10 pieces, one without a recipe.
 constexpr const char* BEAST_DEMONS = R"([
@@ -255,6 +262,69 @@ TEST_F(UICarriagePanelTest, AWholeBeastDemonNewSinceStartUpIsMarkedUntilItIsOpen
     cards[0]->OnClickDetail();
     EXPECT_FALSE(Ref(cards[0]->RedDot)->IsRedDotOn());
     EXPECT_TRUE(Player::BeastDemon::BeastDEmonRedDotPkIds->empty());
+}
+
+TEST_F(UICarriagePanelTest, EachTabOpensItsOwnHelpAndStatsAndTheMenuMarkGoesOnceThePanelIsOpened) {
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::CARRIAGE), true);
+    UICarriagePanel& panel = Open(Tab::BEASTDEMON);
+    EXPECT_FALSE(ContentsOpen::GetContentsRedDotState(static_cast<int>(ContentsOpenType::CARRIAGE)));
+    Input::InjectTap(RectTransform::Of(*Named("_buttonHelp")).WorldRect().Center());
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsTextShown(Localization::Dev(BEAST_DEMON_HELP_TEXT)));
+    EXPECT_FALSE(IsTextShown(Localization::Dev(CARRIAGE_HELP_TEXT)));
+    for (const char* button :
+         {"_buttonBeastDemonSummon", "_buttonBeastDemonPromote", "_buttonBeastDemonCollection"}) {
+        EXPECT_TRUE(Named(button)->ActiveInHierarchy()) << button;
+    }
+
+    // No beast demon is worn, so its stats are none; the carriages' list their kinds even at 0.
+    const auto emptyStats = [&panel, this] {
+        panel.OnClickDetailStatInfoBtnClick();
+        StepSeconds(0.5);
+        const Ref<UICommonInfoPopup> popup = UIManagedPanel::Get<UICommonInfoPopup>();
+        const bool empty = popup->GetNode().FindDescendant("_goEmpty")->ActiveInHierarchy();
+        popup->OnBackBtnClick();
+        StepSeconds(0.5);
+        return empty;
+    };
+    EXPECT_TRUE(emptyStats());
+    panel.OnTabBtnClick(static_cast<int>(Tab::CARRIAGE));
+    EXPECT_FALSE(emptyStats());
+}
+
+TEST_F(UICarriagePanelTest, EveryCarriageShowsItsPictureANewlyHeldOneIsMarkedAndOneNotHeldIsLocked) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    user->Companions().AddNewCarriageList(OWNED_CARRIAGE, false);
+    const UICarriagePanel& panel = Open(Tab::CARRIAGE);
+    ASSERT_THAT(CarriageIds(panel), ElementsAre(SPARE_CARRIAGE, OWNED_CARRIAGE, 6, 5, 4, 3));
+    std::vector<ViewCarriageSlot*> cards;
+    for (ViewCarriageSlot* card : Node::FindComponents<ViewCarriageSlot>()) {
+        if (card->GetNode().ActiveInHierarchy()) {
+            cards.push_back(card);
+        }
+    }
+    ASSERT_GE(cards.size(), 3u);
+    std::ranges::stable_sort(cards, [](ViewCarriageSlot* a, ViewCarriageSlot* b) {
+        const Vector2 pa = RectTransform::Of(a->GetNode()).WorldRect().Center();
+        const Vector2 pb = RectTransform::Of(b->GetNode()).WorldRect().Center();
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    const auto marked = [](const ViewCarriageSlot& card) {
+        return card.GetNode().FindDescendant("RedDot")->GetComponent<UIReddot>()->IsRedDotOn();
+    };
+    EXPECT_TRUE(marked(*cards[1]));
+    EXPECT_FALSE(marked(*cards[2]));
+    const auto shown = [](const ViewCarriageSlot& card, std::string_view part) {
+        return card.GetNode().FindDescendant(part)->ActiveInHierarchy();
+    };
+    for (size_t index = 0; index < cards.size(); ++index) {
+        const ViewCarriageSlot& card = *cards[index];
+        EXPECT_TRUE(shown(card, "_imageIcon")) << index;
+        EXPECT_FALSE(shown(card, "_goRelease")) << index;
+        EXPECT_FALSE(shown(card, "_goEmpty")) << index;
+        EXPECT_FALSE(shown(card, "_goDefault")) << index;
+        EXPECT_EQ(shown(card, "_goLock"), index >= 2) << index;
+    }
 }
 
 }  // namespace

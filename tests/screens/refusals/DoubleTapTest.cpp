@@ -7,6 +7,8 @@
 #include "player/UserInfoManager.h"
 #include "player/models/carriage/Carriage.h"
 #include "player/models/carriage/CarriageCache.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/models/special_appearance/SpecialAppearanceCache.h"
 #include "player/records/ItemRecords.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/dolls/DollRules.h"
@@ -313,6 +315,22 @@ void GiveACarriageWithCopies() {
 std::string FirstCarriage() {
     const Player::CarriageCache& carriage = *Player::Carriage::Carriages->front();
     return Format("level {0}, {1} copies", carriage.Level(), carriage.Count());
+}
+
+/// The look that the look popup lists first, with copies for its first two upgrades.
+void GiveALookWithCopies() {
+    constexpr int TWO_UPGRADES = 3;
+    RefusalWorld::GiveSpecialLook(TWO_UPGRADES);
+}
+
+std::string HeldLooks() {
+    std::string held;
+    for (const auto& look : *Player::SpecialAppearance::SpecialAppearances) {
+        if (look->HasSpecialAppearance()) {
+            held += Format("look {0}: level {1}, {2} copies; ", look->Id(), look->Level(), look->Count());
+        }
+    }
+    return held;
 }
 
 /// A beast demon held, and blue gems for two awakenings.
@@ -630,6 +648,14 @@ const TappedSpend TAPPED_SPENDS[] = {
      {},
      0,
      FirstCarriage},
+    {"LookUpgrade",
+     GiveALookWithCopies,
+     {"tap text=Character", "tap tabPromotion", "tap UICharacterView/ChangeAppearanceBtn",
+      "tap UIChangeAppearancePopup/specialTab", "tap UIChangeAppearancePopup/UICharacterIcon"},
+     "UIChangeAppearancePopup/_buttonUpgrade",
+     {},
+     0,
+     HeldLooks},
     {"OrbBoxOpening",
      HoldTwoOrbBoxes,
      {"tap text=Items", "tap text=Consumables", "tap UIItemView/UIItemSlot[0]"},

@@ -323,7 +323,7 @@ void GiveACarriage() {
 
 void GiveABeastDemon() {
     OpenTheBeastDemons();
-    RefusalWorld::GiveBeastDemon();
+    RefusalWorld::GiveBeastDemons();
 }
 
 void SpendTheSoulTowerTries() {

@@ -21,10 +21,13 @@
 #include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
 #include "player/models/soul/Soul.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/ports/DemonTownScreens.h"
 #include "player/records/PlayerRecords.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/appearance/UIChangeAppearancePopup.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
 #include "screens/beast_demon/UIAwakeningReplacePopup.h"
@@ -193,16 +196,13 @@ void OpenBeastDemonPromotion(FakeTransport&, QXVantelManager&) {
     UIManagedPanel::Get<UIBeastDemonPromotePanel>()->Open();
 }
 
-/// Only a legendary beast demon is replaced, and the shipped tables have none yet.
-constexpr const char* ONE_LEGENDARY_KIND = R"([{"id": 0, "grade": 5, "lmk": 949106,
-    "beastDemonType": "CompleteItem", "resId": 6}])";
+/// Only a legendary beast demon is replaced: the first legendary kind of the shipped tables.
 constexpr const char* ONE_LEGENDARY_BEAST_DEMON =
-    R"({"beastDemon":[{"pkId":1,"beastDemonId":0,"beastDemonType":1,"grade":5}]})";
+    R"({"beastDemon":[{"pkId":1,"beastDemonId":8,"beastDemonType":1,"grade":5}]})";
 /// The panel's last tab.
 constexpr int REPLACE_TAB = 3;
 
 void OpenBeastDemonReplace(FakeTransport&, QXVantelManager&) {
-    vantel::VantelStaticData::Get().SetShared(SharedTables({{"beastDemonData", ONE_LEGENDARY_KIND}}));
     UserInfoManager::Instance().Items().SetItem(GameVariables::BlueGemItemId, PURSE);
     Player::BeastDemon::Init(Json::Parse<vantel::ResponseGetBeastDemonList>(ONE_LEGENDARY_BEAST_DEMON), {});
     const Ref<UIBeastDemonPromotePanel> panel = UIManagedPanel::Get<UIBeastDemonPromotePanel>();
@@ -229,6 +229,18 @@ constexpr int FIRST_CARRIAGE = 1;
 void OpenCarriageUpgrade(FakeTransport&, QXVantelManager&) {
     Player::Carriage::Init(Json::Parse<vantel::ResponseGetCarriageList>(ONE_CARRIAGE_WITH_A_COPY));
     Player::Carriage::OpenCarriageInfoPopUp(Player::Carriage::GetCarriageCache(FIRST_CARRIAGE), true);
+}
+
+/// The highest special look, worn, with a copy to spare for its first upgrade.
+constexpr const char* ONE_LOOK_WITH_A_COPY =
+    R"({"specialAppearances":[{"specialAppearanceId":103,"count":1,"level":0}]})";
+constexpr auto WORN_LOOK = static_cast<PromotionType>(15);
+
+void OpenLookUpgrade(FakeTransport&, QXVantelManager&) {
+    Player::SpecialAppearance::Init(
+        Json::Parse<vantel::ResponseGetSpecialAppearanceList>(ONE_LOOK_WITH_A_COPY));
+    UserInfoManager::Instance().Character().SetAppearanceType(WORN_LOOK);
+    PushPanel<UIChangeAppearancePopup>();
 }
 
 /// The demon deal past its free first step, with shards for its next.
@@ -440,6 +452,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      "first",
      "/replace/"},
     {"CarriageUpgrade", OpenCarriageUpgrade, "", {}, "_buttonUpgrade", "/carriage/7/upgrade/"},
+    {"LookUpgrade", OpenLookUpgrade, "", {}, "_buttonUpgrade", "/special-appearance/7/upgrade/"},
     {"DemonDealPayment", OpenDemonDealPayment, "", {"upgradeBtn"}, "_buttonUpgrade", "/demon-deal/7/"},
     {"BeastDemonPieceCraft", OpenBeastDemonPieceCraft, "", {}, "_buttonCraft", "/craft/piece"},
     {"ServerArenaPaidRefresh",

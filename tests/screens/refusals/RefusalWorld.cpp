@@ -8,6 +8,7 @@
 #include "backend/routes/DemonTown.h"
 #include "backend/routes/Invade.h"
 #include "backend/routes/Orbs.h"
+#include "backend/routes/SpecialAppearances.h"
 #include "backend/world/World.h"
 #include "core/input/InputManager.h"
 #include "engine/async/Time.h"
@@ -21,6 +22,7 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/orbs/Orb.h"
+#include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/invade/InvadeScreens.h"
@@ -28,6 +30,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/SpecialAppearanceRows.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/NodeQuery.h"
 #include "ui/notices/TextNotice.h"
@@ -139,17 +142,30 @@ void RefusalWorld::GiveOrb(OrbTries tries) {
     Player::Orb::Init(held);
 }
 
-void RefusalWorld::GiveBeastDemon() {
+void RefusalWorld::GiveBeastDemons(int kindId, int count) {
     const int character = QXVantelManager::Instance().CharacterId();
     vantel::ResponseGetBeastDemonList held;
-    Backend().Operate([character, &held](backend::Context& context) {
-        const vantel::BeastDemonData& kind = context.Shared().beastDemonData[0];
-        context.db.Run(
-            "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 1, 1, ?)",
-            {character, kind.id, kind.grade});
+    Backend().Operate([character, kindId, count, &held](backend::Context& context) {
+        const vantel::BeastDemonData& kind = context.Shared().beastDemonData[kindId];
+        for (int made = 0; made < count; ++made) {
+            context.db.Run(
+                "INSERT INTO beast_demons (character, beast_demon, whole, count, grade) VALUES (?, ?, 1, 1, "
+                "?)",
+                {character, kind.id, kind.grade});
+        }
         held = backend::BeastDemons::List(context, character);
     });
     Player::BeastDemon::Init(held, {});
+}
+
+std::vector<std::string> RefusalWorld::ChatLines() {
+    std::vector<std::string> lines;
+    Backend().Operate([&lines](backend::Context& context) {
+        for (const backend::Row& row : context.db.Rows("SELECT line FROM chat_lines ORDER BY id")) {
+            lines.push_back(row.Text("line"));
+        }
+    });
+    return lines;
 }
 
 void RefusalWorld::GiveCarriage(int copies) {
@@ -160,6 +176,25 @@ void RefusalWorld::GiveCarriage(int copies) {
         held = backend::Carriages::List(context, character);
     });
     Player::Carriage::Init(held);
+}
+
+void RefusalWorld::GiveSpecialLook(int copies) {
+    const int character = QXVantelManager::Instance().CharacterId();
+    vantel::ResponseGetSpecialAppearanceList held;
+    Backend().Operate([character, copies, &held](backend::Context& context) {
+        // The look that the popup lists first: the highest grade, then the lowest type.
+        const vantel::SpecialAppearanceData* first = nullptr;
+        for (const vantel::SpecialAppearanceData& look : context.Shared().specialAppearanceData) {
+            const bool before = !first || look.grade > first->grade ||
+                                (look.grade == first->grade && look.appearanceType < first->appearanceType);
+            if (look.isSpecialAppearance && before) {
+                first = &look;
+            }
+        }
+        backend::SpecialAppearances::Grant(context, character, first->id, copies);
+        held = backend::SpecialAppearances::List(context, character);
+    });
+    Player::SpecialAppearance::Init(held);
 }
 
 void RefusalWorld::SpendTheSoulTowerTries() {

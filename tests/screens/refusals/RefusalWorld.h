@@ -39,10 +39,15 @@ public:
     };
     /// The first orb, which the backend then holds and the orb screens show.
     static void GiveOrb(OrbTries tries);
-    /// One whole beast demon of the first kind, held by the backend and loaded into the game.
-    static void GiveBeastDemon();
+    /// Whole beast demons of that kind, held by the backend and loaded into the game.
+    static void GiveBeastDemons(int kindId = 0, int count = 1);
+    /// Every chat line that the backend holds, oldest first.
+    static std::vector<std::string> ChatLines();
     /// The first carriage with so many copies to spare, held by the backend and loaded into the game.
     static void GiveCarriage(int copies = 0);
+    /// The special look that the look popup lists first, with so many copies, held by the backend and loaded
+    /// into the game.
+    static void GiveSpecialLook(int copies);
     /// The first floor of the soul tower is cleared, and today's free and ad tries are spent; the dungeon
     /// window reads that from the backend when it opens.
     static void SpendTheSoulTowerTries();
