@@ -42,7 +42,7 @@ constexpr TextId NONE_LEFT_TEXT{21756};
 constexpr const char* AMOUNT_FORMAT = "{0}X{1}";
 constexpr const char* ADD_AMOUNT_FORMAT = "({0} <color=#{1}>+{2}</color>)";
 constexpr float PERCENT = 100;
-constexpr double SECONDS_A_MINUTE = 60;
+constexpr float SECONDS_A_MINUTE = 60;
 
 float TotalStat(StatType type) {
     return static_cast<float>(UserInfoManager::Instance().TotalStats().GetTotalBattleStat(type));
@@ -130,8 +130,8 @@ void UIDemonTownInvadeInfoPopup::SetUI() {
     _textAddAmount->SetText(Format(ADD_AMOUNT_FORMAT, haul.base, GameVariables::HexColorString_BrightGreen,
                                    haul.expected - haul.base));
     _uIItemSlot->SetUI(currencyKey, Decimal(0), OpenSlotItemInfo);
-    _textTime->SetText(
-        Localization::Dev(TIME_TEXT, UIDemonTownInvadeStatusPopup::InvadeSeconds() / SECONDS_A_MINUTE));
+    _textTime->SetText(Localization::Dev(
+        TIME_TEXT, static_cast<float>(UIDemonTownInvadeStatusPopup::InvadeSeconds()) / SECONDS_A_MINUTE));
     _textDesc->SetText(Localization::Dev(DESC_TEXT, _demonTownInvadeUserStatusDto.nickname, name));
 }
 

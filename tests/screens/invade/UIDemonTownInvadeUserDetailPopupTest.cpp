@@ -1,16 +1,19 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
 #include "player/models/demon_town/DemonTown.h"
 #include "player/models/invade/Invade.h"
+#include "player/models/invade/InvadeCaches.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/UIDemonTownInvadeInfoPopup.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
@@ -56,12 +59,19 @@ constexpr const char* RULES = R"({"invadeCriterionRate": 0.25, "invadeWeight": 1
 constexpr const char* CURRENCIES = R"([{"id": 1, "key": 20200, "weight": 2.5}, {"id": 2, "key": 20201,
     "weight": 5}])";
 
+/// A Korean time as the server writes it, in UTC.
+std::string SecondsFromNow(double seconds) {
+    return (TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(seconds) - TimeSpan::FromHours(9))
+        .ToString("o");
+}
+
 struct Stock {
     int currency = TIMBER;
     int amount = 0;
     int cap = 200;
     int invader = 0;
     std::string defenders = "[]";
+    std::string invadeEnd;
 };
 
 std::string StockJson(const Stock& stock) {
@@ -72,17 +82,23 @@ std::string StockJson(const Stock& stock) {
         json += R"(, "isInInvade": true, "invaderCharacterProfile": {"characterId": )" +
                 std::to_string(stock.invader) + "}";
     }
+    if (!stock.invadeEnd.empty()) {
+        json += R"(, "invadeEndTime": ")" + stock.invadeEnd + R"(")";
+    }
     return json + "}";
 }
 
-std::string Town(int millLevel, const std::vector<Stock>& stocks, int guildId = -1) {
+std::string Town(int millLevel, const std::vector<Stock>& stocks, int guildId = -1,
+                 const std::string& barrierEnd = "") {
     std::string list;
     for (const Stock& stock : stocks) {
         list += (list.empty() ? "" : ", ") + StockJson(stock);
     }
+    const std::string barrier =
+        barrierEnd.empty() ? "" : R"(, "isInBarrier": true, "barrierEndTime": ")" + barrierEnd + R"(")";
     return R"({"characterId": 901, "nickname": "Target", "stage": 321, "guildId": )" +
            std::to_string(guildId) + R"(, "shockTroopId": -1, "buildingLevel": )" +
-           std::to_string(millLevel) + R"(, "productionCurrencies": [)" + list + "]}";
+           std::to_string(millLevel) + barrier + R"(, "productionCurrencies": [)" + list + "]}";
 }
 
 class UIDemonTownInvadeUserDetailPopupTest : public SessionTest {
@@ -269,6 +285,49 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, CountsNoListHasToldLeaveTheRefusalT
     ASSERT_EQ(network->Sent(START_URL).size(), 1u);
     EXPECT_EQ(LastNotice(), Localization::Dev(NONE_LEFT_TEXT));
     EXPECT_TRUE(detail->ActiveInHierarchy());
+}
+
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheBarrierCountsDownAndItsEndReloadsTheTown) {
+    constexpr double BARRIER_SECONDS = 90;
+    OpenOn(Town(STONE_LEVEL, {{.amount = 100}}, -1, SecondsFromNow(BARRIER_SECONDS)));
+    EXPECT_TRUE(Shown(detail->GetNode(), "_goBarrier"));
+    const auto& countdown = *detail->GetNode().FindDescendant("_textBarrierEndTime")->GetComponent<Text>();
+    EXPECT_THAT(countdown.PlainText(), testing::MatchesRegex("Barrier 00:01:2[0-9]"));
+    const size_t loads = network->Sent(DETAIL_URL).size();
+    network->Answer(DETAIL_URL, Town(STONE_LEVEL, {{.amount = 100}}));
+    StepSeconds(BARRIER_SECONDS + ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(DETAIL_URL).size(), loads + 1);
+    EXPECT_FALSE(Shown(detail->GetNode(), "_goBarrier"));
+}
+
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, ARaidsTimeLeftCountsDownOnItsRowAndItsEndReloadsTheTown) {
+    constexpr double RAID_SECONDS = 60;
+    OpenOn(
+        Town(STONE_LEVEL, {{.amount = 100, .invader = RAIDER, .invadeEnd = SecondsFromNow(RAID_SECONDS)}}));
+    const auto& left = *Row(0).FindDescendant("_textInvadeTime")->GetComponent<Text>();
+    EXPECT_TRUE(left.GetNode().ActiveInHierarchy());
+    EXPECT_THAT(left.PlainText(), testing::MatchesRegex("00:5[0-9]"));
+    const size_t loads = network->Sent(DETAIL_URL).size();
+    network->Answer(DETAIL_URL, Town(STONE_LEVEL, {{.amount = 40}}));
+    StepSeconds(RAID_SECONDS + ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(DETAIL_URL).size(), loads + 1);
+    EXPECT_FALSE(Shown(Row(0), "_textInvadeTime"));
+    EXPECT_FALSE(Shown(Row(0), "_goThiefIcon"));
+}
+
+TEST_F(UIDemonTownInvadeUserDetailPopupTest, TheListsRowTakesTheDetailAndTheHistoryHasNone) {
+    auto row = std::make_shared<Player::InvadeUserStatusCache>(vantel::DemonTownInvadeUserStatusDto{});
+    network->Answer(DETAIL_URL, Town(STONE_LEVEL, {{.amount = 120}}));
+    OpenInvadeUserDetailFromList(row, RANDOM, TARGET);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(row->ProductionCurrencies().size(), 1u);
+    EXPECT_EQ(row->ProductionCurrencies().front().amount, 120);
+    EXPECT_EQ(row->Nickname(), "Target");
+
+    network->Answer(DETAIL_URL, Town(STONE_LEVEL, {{.amount = 150}}));
+    OpenInvadeUserDetailFromHistory(RANDOM, TARGET);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(row->ProductionCurrencies().front().amount, 120);
 }
 
 }  // namespace
