@@ -19,4 +19,7 @@ void OpenInvadeUserDetailFromHistory(int searchType, int characterId);
 void OpenInvadeUserDetailFromList(std::shared_ptr<Player::InvadeUserStatusCache> cache, int searchType,
                                   int characterId);
 
+/// The sheet of a player that an invasion names, where a picture of it is tapped.
+void OpenInvadePlayerSheet(int characterId, int server);
+
 }  // namespace ember

@@ -27,7 +27,6 @@
 #include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
 #include "screens/invade/ViewDemonTownInvadeListSlot.h"
 #include "screens/invade/ViewDemonTownMyInvadeListSlot.h"
-#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "session/QXVantelManager.h"
@@ -77,12 +76,6 @@ bool WorldInvadeOpen(bool showNotice) {
 void ShowLook(ViewProfileSlot& slot, int look) {
     ResourceManager::SetSprite(&slot.ImageProfile(), ResourceType::ATLAS_PUBLIC,
                                CommonUI::GetPromotionIcon(static_cast<PromotionType>(look)));
-}
-
-void OpenSheet(int characterId, int server) {
-    if (UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()) {
-        UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, server, false);
-    }
 }
 
 /// Every currency that a lumber mill can produce. Its top level lists them all; the first, the unbuilt mill,
@@ -334,7 +327,8 @@ void UIDemonTownInvadeListPopup::DrawTarget(ViewDemonTownInvadeListSlot& row,
         })
         .SetActive(true);
     ShowLook(row.ProfileSlot(), target->AppearanceType());
-    row.ProfileSlot().SetOnClickProfile([characterId, server] { OpenSheet(characterId, server); });
+    row.ProfileSlot().SetOnClickProfile(
+        [characterId, server] { OpenInvadePlayerSheet(characterId, server); });
     DrawCurrencyCircles(row, *target);
 }
 
@@ -394,7 +388,7 @@ void UIDemonTownInvadeListPopup::OnUpdateItem(int index, ViewDemonTownMyInvadeLi
     ShowLook(row.ProfileSlot(), host.appearanceType);
     row.ProfileSlot().SetActiveCrown(false).SetOnClickProfile(
         [characterId = host.characterId, server = host.languageDivisionServer] {
-            OpenSheet(characterId, server);
+            OpenInvadePlayerSheet(characterId, server);
         });
 }
 

@@ -23,7 +23,6 @@
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/ViewDemonTownInvadeBattleRecordSlot.h"
 #include "screens/invade/ViewDemonTownInvadeHistorySlot.h"
-#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "session/QXVantelManager.h"
 #include "tables/types/PromotionType.h"
@@ -71,9 +70,7 @@ std::string SideName(const DemonTownInvadeProfileDto& profile) {
 }
 
 void OpenSheet(const DemonTownInvadeProfileDto& profile) {
-    if (UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()) {
-        UIEnemyCharacterInfoPopup::OpenUserInfo(profile.characterId, profile.languageDivisionServer, false);
-    }
+    OpenInvadePlayerSheet(profile.characterId, profile.languageDivisionServer);
 }
 
 void ShowLook(ViewProfileSlot& slot, int look) {

@@ -24,6 +24,7 @@
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "screens/invade/ViewDemonTownInvadeUserCurrencySlot.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "session/QXVantelManager.h"
 #include "tables/TableManager.h"
@@ -112,6 +113,12 @@ std::string OrNone(int id, const std::string& name) {
 }
 
 }  // namespace
+
+void OpenInvadePlayerSheet(int characterId, int server) {
+    if (UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()) {
+        UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, server, false);
+    }
+}
 
 void OpenInvadeUserDetailFromHistory(int searchType, int characterId) {
     if (const Ref<UIDemonTownInvadeUserDetailPopup> popup =
@@ -221,6 +228,11 @@ void UIDemonTownInvadeUserDetailPopup::RefreshUI() {
     SetCurrencyRows(target);
     ResourceManager::SetSprite(&_viewProfileSlot->ImageProfile(), ResourceType::ATLAS_PUBLIC,
                                CommonUI::GetPromotionIcon(static_cast<PromotionType>(target.appearanceType)));
+    // As on the list's row, the owner's picture opens the owner's sheet.
+    _viewProfileSlot->SetOnClickProfile(
+        [characterId = target.characterId, server = target.languageDivisionServer] {
+            OpenInvadePlayerSheet(characterId, server);
+        });
     SetBarrier(target);
 }
 

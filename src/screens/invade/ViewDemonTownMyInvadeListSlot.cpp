@@ -95,6 +95,15 @@ Task<> ViewDemonTownMyInvadeListSlot::UpdateTime(DateTime endTime, CancellationT
             co_return;
         }
     }
+    // The server settles the invasion only at its end: asked before it, it still lists the invasion, whose
+    // row would then ask again at once.
+    const TimeSpan rest = GameExtensions::GetLeftTimeSpan(endTime);
+    if (rest.TotalSeconds() > 0) {
+        co_await Delay(rest.TotalSeconds(), token);
+        if (token.IsCancellationRequested()) {
+            co_return;
+        }
+    }
     _textInvadeRemainTime->SetText(Localization::Dev(ENDED_TEXT));
     _corUpdateTime.reset();
     if (_callback) {

@@ -61,7 +61,8 @@ const std::vector<ScreenGroup> GROUPS = {
     {"map", {{"adventure map", {"tap AdventureMapBtn/button"}}}},
     // The town opens after the first hour, so the walk opens its map as the menu's entry does.
     {"town", {{"demon town", {"open UIDemonTownPanel"}}}},
-    // Each building's own panel opens once the building stands.
+    // Each building's own panel opens once the building stands, and the lumber mill leads to the towns to
+    // invade.
     {"built_town",
      {
          {"built demon town", {"open UIDemonTownPanel"}},
@@ -70,6 +71,13 @@ const std::vector<ScreenGroup> GROUPS = {
          {"magic laboratory",
           {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/magicLaboratory", "wait 2"}},
          {"labyrinth", {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/labyrinth", "wait 3"}},
+         {"invasion list",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
+           "tap UIDemonTownLumberMillPopup/_buttonInvade", "wait 2"}},
+         {"town to invade",
+          {"open UIDemonTownPanel", "wait 2", "tap UIDemonTownPanel/lumberMill", "wait 2",
+           "tap UIDemonTownLumberMillPopup/_buttonInvade", "wait 2",
+           "tap ViewDemonTownInvadeListSlot/_buttonMove", "wait 2"}},
      },
      RefusalWorld::BuildTheTown},
 };

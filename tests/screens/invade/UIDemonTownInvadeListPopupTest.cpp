@@ -148,9 +148,9 @@ protected:
         return sent.empty() ? "" : sent.back().url;
     }
 
-    void OpenWorldLock() {
+    void SetWorldLock(bool isLocked) {
         vantel::ContentsLock lock = *SharedTables()->contentsLock;
-        lock.worldDemonTownInvade = false;
+        lock.worldDemonTownInvade = isLocked;
         user->Contents().SetContentsLockData(lock);
     }
 
@@ -263,6 +263,7 @@ TEST_F(UIDemonTownInvadeListPopupTest, ARefreshAsksForNewTownsThenWaitsAlsoAfter
 }
 
 TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabStaysShutWhileItsContentIsLocked) {
+    SetWorldLock(true);
     OpenOn({.towns = Towns(2), .totalCount = 2});
     EXPECT_TRUE(Shown("_goWorldTabLock"));
 
@@ -275,7 +276,7 @@ TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabStaysShutWhileItsContentIsLock
 }
 
 TEST_F(UIDemonTownInvadeListPopupTest, TheWorldTabShowsServersAndItsSeasonUntilItEnds) {
-    OpenWorldLock();
+    SetWorldLock(false);
     ListAnswer answer{.towns = Towns(2),
                       .totalCount = 2,
                       .myInvade = MyRaid(0, 600) + "," + MyRaid(1, 600, "world-raid", 0)};
@@ -341,6 +342,19 @@ TEST_F(UIDemonTownInvadeListPopupTest, AnEndingInvasionShowsWhatItTookAndReloads
     EXPECT_NE(network->Sent(SUCCESS_URL).front().url.find("raid-1"), std::string::npos);
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
     EXPECT_GT(network->Sent(LIST_URL).size(), asked);
+}
+
+TEST_F(UIDemonTownInvadeListPopupTest, AnInvasionInItsLastSecondAsksForItsResultOnlyAtItsEnd) {
+    // Until its end the server still lists it, and a row drawn again would ask again at once.
+    network->Answer(SUCCESS_URL, R"({"myInvade": []})");
+    OpenOn({.myInvade = MyRaid(0, 3.5)});
+    Serve({.myInvade = MyRaid(0, 1.5)});
+
+    StepSeconds(2);
+    EXPECT_TRUE(network->Sent(SUCCESS_URL).empty());
+    StepSeconds(1);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(SUCCESS_URL).size(), 1U);
 }
 
 TEST_F(UIDemonTownInvadeListPopupTest, AnInvasionAlreadyOverWhenDrawnAsksForNoResult) {
