@@ -1,7 +1,6 @@
 #include "screens/hud/PopupStatusBar.h"
 
 #include "engine/widgets/RectTransform.h"
-#include "screens/hud/MainEntries.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITopStatusBar.h"
 #include "ui/panels/UICanvas.h"
@@ -44,9 +43,7 @@ void Show(const std::vector<int64_t>& itemIds) {
     if (!panel) {
         return;
     }
-    // As on the main bar, the portrait opens the character's details, above the window.
-    panel->PopupTopStatusBar().SetUI([] { MainEntries::Push("UICharacterInfoPopup")({}); },
-                                     /*moveToLast=*/true, itemIds);
+    panel->PopupTopStatusBar().SetUI(nullptr, /*moveToLast=*/true, itemIds);
     LiftAboveWindows(*panel);
     CoverMainBar(*panel);
 }
