@@ -1,9 +1,7 @@
-#include "battle/GameManager.h"
 #include "player/models/arena/Arena.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/ports/DemonTownScreens.h"
 #include "screens/arena/ArenaPanels.h"
-#include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/labyrinth/UILabyrinthGatePopup.h"
 #include "screens/pvp/UIPvpResultPopup.h"
@@ -29,24 +27,12 @@ void ReopenLabyrinth() {
     }
 }
 
-/// The host comes back to its town, whose thief tells whether the raid goes on; the raider whose town
-/// defended itself comes back to the towns it may raid.
-void ReopenDemonTown() {
-    OpenDemonTownScreen(DemonTownBuildingType::Undefined);
-    if (GameManager::Instance().DemonTownAutoDefenceMode) {
-        OpenInvadeListPopup();
-    }
-}
-
 }  // namespace
 
 void ReopenContentScreen(ThemeContentsType type) {
     switch (type) {
         case ThemeContentsType::Arena:
             ArenaPanels::OpenArenaPanel(Player::Arena::IsServerArena.Get());
-            break;
-        case ThemeContentsType::DEMONTOWN_INVADE_BATTLE:
-            ReopenDemonTown();
             break;
         case ThemeContentsType::DEMONTOWN_LABYRINTH_BATTLE:
             ReopenLabyrinth();

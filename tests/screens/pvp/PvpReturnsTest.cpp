@@ -7,7 +7,6 @@
 #include "engine/json/Json.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
-#include "screens/invade/UIDemonTownInvadeListPopup.h"
 #include "screens/labyrinth/UILabyrinthGatePopup.h"
 #include "screens/pvp/UIPvpResultPopup.h"
 #include "tables/types/ThemeContentsType.h"
@@ -71,18 +70,7 @@ TEST_F(PvpReturnsTest, WithoutARememberedGateOnlyTheLabyrinthOpens) {
     EXPECT_FALSE(IsOpen<UILabyrinthGatePopup>());
 }
 
-TEST_F(PvpReturnsTest, AHostReturnsToItsTownAndARaiderWhoseTownDefendedItselfToItsTargets) {
-    for (const bool isAutoDefence : {false, true}) {
-        game->DemonTownAutoDefenceMode = isAutoDefence;
-        Leave(ThemeContentsType::DEMONTOWN_INVADE_BATTLE, true);
-
-        EXPECT_TRUE(IsOpen<UIDemonTownPanel>()) << isAutoDefence;
-        EXPECT_EQ(TownFront(), DemonTownBuildingType::Undefined) << isAutoDefence;
-        EXPECT_EQ(IsOpen<UIDemonTownInvadeListPopup>(), isAutoDefence);
-    }
-}
-
-TEST_F(PvpReturnsTest, APracticeFightACovenantOrAFightStartedNowhereReopensNothing) {
+TEST_F(PvpReturnsTest, APracticeFightACovenantATownsDefenceOrAFightStartedNowhereReopensNothing) {
     Player::Labyrinth::CurrentGaterCache =
         std::make_shared<Player::LabyrinthGateCache>(Json::Parse<vantel::DemonTownLabyrinthGateDto>(GATE));
     const struct {
@@ -94,6 +82,8 @@ TEST_F(PvpReturnsTest, APracticeFightACovenantOrAFightStartedNowhereReopensNothi
         // The covenant's screens start its fights without asking for a return.
         {ThemeContentsType::CovenantofBlood, false},
         {ThemeContentsType::DEMONTOWN_LABYRINTH_BATTLE, false},
+        // A town's defence goes back to the stage: once the raid is over its status has nothing to show.
+        {ThemeContentsType::DEMONTOWN_INVADE_BATTLE, true},
     };
     for (const auto& c : cases) {
         Leave(c.type, c.endPanelOn);
