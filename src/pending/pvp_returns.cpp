@@ -2,7 +2,9 @@
 
 namespace ember::PvpReturns {
 
-void ReopenContentScreen(ThemeContentsType) {}
+void ReopenFlagBattleMap() {}
+
+void ReopenCovenantofBlood() {}
 
 void ClearBattleFieldMarks() {}
 

@@ -10,15 +10,14 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
-#include "player/models/arena/Arena.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
-#include "screens/arena/ArenaPanels.h"
 #include "screens/arena/ArenaRewardSlots.h"
 #include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/pvp/PvpResultOpening.h"
+#include "screens/pvp/UIPvpResultPopup.h"
 #include "screens/rewards/RewardSlots.h"
 #include "session/QXVantelManager.h"
 #include "session/opponents/OpponentCalls.h"
@@ -28,6 +27,7 @@
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/LogSourceType.h"
+#include "tables/types/ThemeContentsType.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -174,7 +174,7 @@ void UIArenaResultPopup::GoToNormalStage() {
     GameManager& game = GameManager::Instance();
     game.PlayCeremony();
     if (game.EndPanelOn) {
-        ArenaPanels::OpenArenaPanel(Player::Arena::IsServerArena.Get());
+        PvpReturns::ReopenContentScreen(ThemeContentsType::Arena);
         game.EndPanelOn = false;
     }
 }

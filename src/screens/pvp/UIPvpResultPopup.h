@@ -48,7 +48,11 @@ private:
 /// Back from a fight's result: the content screen that it was started from opens again, and the battle
 /// field marks are cleared whatever opened.
 namespace PvpReturns {
+/// The arena, the town or its labyrinth, the flag's map or the covenant; nothing for other fights.
 void ReopenContentScreen(ThemeContentsType type);
+/// The battle field's or the world battle field's map, by the flag fight's mark.
+void ReopenFlagBattleMap();
+void ReopenCovenantofBlood();
 void ClearBattleFieldMarks();
 }  // namespace PvpReturns
 
