@@ -11,11 +11,13 @@
 #include "player/rules/orbs/OrbRules.h"
 #include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/orbs/ViewOrbSetInfo.h"
+#include "screens/soul/SoulNeighbours.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/OrbRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/StatTexts.h"
 #include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 
@@ -86,6 +88,16 @@ void UIOrbEffectInfoPopup::OnUpdateSet(int index, ViewOrbSetInfo& row) {
     const int lastStep = set.openOrbCount.empty() ? 0 : set.openOrbCount.back();
     row.SetTextName(Format("{0} ({1}/{2})", Localization::Dev(set.nameLmk), count, lastStep))
         .SetSet(set, count);
+}
+
+bool HasOrbEffectInfo() {
+    return true;
+}
+
+void OpenOrbEffectInfo() {
+    if (const Ref<UIOrbEffectInfoPopup> popup = PushPanel<UIOrbEffectInfoPopup>()) {
+        popup->SetOrbStatUI();
+    }
 }
 
 }  // namespace ember

@@ -13,8 +13,8 @@
 #include "player/models/orbs/Orb.h"
 #include "player/ports/OrbScreens.h"
 #include "screens/bags/BagExpansionScreens.h"
-#include "screens/orbs/UIOrbEffectInfoPopup.h"
 #include "screens/orbs/ViewOrbSlot.h"
+#include "screens/soul/SoulNeighbours.h"
 #include "screens/top_bar/UITopBar.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "ui/controls/UITabButton.h"
@@ -161,9 +161,7 @@ void UIOrbPanel::OnClickHelp() {
 }
 
 void UIOrbPanel::OnClickOrbStat() {
-    if (const Ref<UIOrbEffectInfoPopup> popup = PushPanel<UIOrbEffectInfoPopup>()) {
-        popup->SetOrbStatUI();
-    }
+    OpenOrbEffectInfo();
 }
 
 void UIOrbPanel::OnClickBagExpansion() {

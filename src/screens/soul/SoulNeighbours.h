@@ -11,7 +11,7 @@ void OpenDemonDealPanel();
 void OpenDemonWingPanel();
 void OpenDemonEgoPanel();
 
-/// False while the game has no orb effect popup, so its button stays hidden.
+/// Whether the game has the orb effect popup, which shows the companions' orb buttons.
 bool HasOrbEffectInfo();
 /// `UIOrbEffectInfoPopup.SetOrbStatUI`: the effects of every orb worn.
 void OpenOrbEffectInfo();

@@ -13,6 +13,7 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/server_companions/CompanionRules.h"
 #include "screens/labyrinth/UIExpeditionInfoPopup.h"
+#include "screens/orbs/UIOrbEffectInfoPopup.h"
 #include "screens/soul/DemonPowerCard.h"
 #include "screens/soul/UIDemonPowerLevelInfoPopup.h"
 #include "screens/soul/UISoulInfoPopup.h"
@@ -285,6 +286,19 @@ TEST_F(UISoulInventoryPanelTest, ASoulThatExpeditionsRewardOpensItsExpeditionDet
     Info(panel, HELD_SOUL);
     TapAt(Shown("_buttonExpeditionDetail"));
     EXPECT_TRUE(UIManagedPanel::Get<UIExpeditionInfoPopup>()->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UISoulInventoryPanelTest, ThePanelsAndTheInfoPopupsOrbButtonsOpenTheSummaryOfTheOrbsWorn) {
+    UISoulInventoryPanel& panel = Open();
+    const Ref<UIOrbEffectInfoPopup> summary = UIManagedPanel::Get<UIOrbEffectInfoPopup>();
+    TapAt(Shown("_buttonOrbStat"));
+    EXPECT_TRUE(summary->GetNode().ActiveInHierarchy());
+    summary->GetNode().SetActive(false);
+    StepSeconds(0.5);
+
+    Info(panel, HELD_SOUL);
+    TapAt(Shown("_buttonOrb"));
+    EXPECT_TRUE(summary->GetNode().ActiveInHierarchy());
 }
 
 TEST_F(UISoulInventoryPanelTest, AnUpgradeOrEquipThatCannotBeIsRefusedWithoutACall) {
