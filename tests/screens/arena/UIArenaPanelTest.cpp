@@ -5,6 +5,7 @@
 
 #include "battle/GameManager.h"
 #include "core/input/InputManager.h"
+#include "core/options/OptionManager.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Input.h"
@@ -17,6 +18,7 @@
 #include "screens/arena/UIArenaRewardInfoPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tests/support/Notices.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/controls/UIButton.h"
@@ -193,6 +195,17 @@ TEST_F(UIArenaPanelTest, TheSettlementShowsANoticeAndClosesNoOtherPanel) {
     EXPECT_EQ(stack.GetLastPanel(), other.Get());
     EXPECT_FALSE(stack.Contains(*panel));
     EXPECT_TRUE(IsTextShown("The season is being settled. The next one opens soon."));
+}
+
+TEST_F(UIArenaPanelTest, TheRedDotOfALockedWorldArenaStaysHiddenWithoutANotice) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Edit(vantel::VantelStaticData::Get().Shared().arenaConstData, [](auto& arena) { arena.minLevel = 999; });
+    // The status never comes, so the tab is never chosen and its own lock notice never shows.
+    network->Stall(STATUS_URL);
+    panel->Open(UIArenaPanel::TabType::WorldArena, true);
+    Step();
+    EXPECT_FALSE(panel->GetNode().FindDescendant("worldDot")->ActiveSelf());
+    EXPECT_EQ(LastNotice(), "");
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/final_tower/FinalTowerRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/save/SaveLoadManager.h"
 #include "screens/final_tower/UIFinalTowerSweepPopup.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/soul_tower/UISoulTowerDungeonPanel.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -17,6 +20,7 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -118,6 +122,26 @@ TEST_F(UIFinalTowerSweepPopupTest, ASweepPaysATicketEachAndGivesWhatItShowed) {
     OpenWith(0);
     popup.StartAutoClear();
     EXPECT_EQ(user->Items().GetItemCount(RED_GEM), 30);
+}
+
+TEST_F(UIFinalTowerSweepPopupTest, ClosingTheResultGridBringsBackTheTowerAndClearsTheEndPanel) {
+    Make<SaveLoadManager>();
+    UIFinalTowerSweepPopup& popup = OpenWith(1);
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    Step();
+    game->StopAllRoutines();
+    popup.StartAutoClear();
+    StepSeconds(1);
+    Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    ASSERT_TRUE(grid->GetNode().ActiveInHierarchy());
+
+    // A result raised while the grid was up must not outlive it either.
+    game->EndPanelOn = true;
+    grid->OnBackBtnClick();
+    Step();
+    EXPECT_FALSE(game->EndPanelOn);
+    EXPECT_EQ(UIPanelStackManager::Instance().GetLastPanel(),
+              UIManagedPanel::Get<UISoulTowerDungeonPanel>().Get());
 }
 
 }  // namespace

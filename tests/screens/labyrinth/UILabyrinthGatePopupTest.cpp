@@ -2,19 +2,28 @@
 
 #include <string>
 
+#include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/models/soul/Soul.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/labyrinth/UIExpeditionSoulInventoryPopup.h"
 #include "screens/labyrinth/UILabyrinthGatePopup.h"
 #include "session/QXVantelManager.h"
+#include "tables/shared/LabyrinthRows.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/SharedTables.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
 
 constexpr const char* DETAIL_URL = "/labyrinth/gate/detail";
+constexpr const char* SUBSLOT_URL = "/labyrinth/subslot/open";
+constexpr int64_t RED_GEM = 102;
 constexpr int OWN_SERVER = 11;
 constexpr int OTHER_SERVER = 12;
 constexpr const char* SOULS = R"({"souls":[{"soulId":2,"count":1},{"soulId":3,"count":1}]})";
@@ -24,11 +33,16 @@ std::string GateOf(int server, const std::string& extra = "") {
            std::to_string(server) + extra + "}";
 }
 
-/// A gate's sheet over a scripted server, with ten expedition slots and two sub-slots open of three.
+/// A gate's sheet over a scripted server, with ten expedition slots and two sub-slots open of three, sold for
+/// red gems.
 class UILabyrinthGatePopupTest : public PanelSessionTest<UILabyrinthGatePopup> {
 protected:
     UILabyrinthGatePopupTest()
-        : PanelSessionTest({{"demonTownLabyrinthConstData", R"({"gateExpeditionSlotCount": 10})"}}) {
+        : PanelSessionTest({{"demonTownLabyrinthConstData", R"({"gateExpeditionSlotCount": 10})"},
+                            {"demonTownLabyrinthExpeditionSubslotData",
+                             R"([{"slotId": 1, "currencyKey": 102, "currencyAmount": 10},
+                                 {"slotId": 2, "currencyKey": 102, "currencyAmount": 20},
+                                 {"slotId": 3, "currencyKey": 102, "currencyAmount": 30}])"}}) {
         Player::Soul::Init({}, Json::Parse<vantel::ResponseGetSoulList>(SOULS));
         QXVantelManager::Instance().SetCharacterServer(OWN_SERVER);
         *Player::Labyrinth::OpenedSubslotCount = 2;
@@ -52,6 +66,12 @@ protected:
     }
     static const Node& SubSoul(int slot, int index) {
         return *Slot(slot).FindDescendant("_goSubSoulWrap")->Child(index);
+    }
+
+    static std::string OwnExpeditionAt(int slot) {
+        return R"({"soulId": 2, "characterId": )" + std::to_string(CHARACTER_ID) +
+               R"(, "expeditionSlotNumber": )" + std::to_string(slot) +
+               R"(, "subExpeditions": [{"soulId": 3}]})";
     }
 };
 
@@ -113,6 +133,39 @@ TEST_F(UILabyrinthGatePopupTest, ThePassingBarrierReloadsTheGate) {
     StepSeconds(1.5);
     EXPECT_EQ(network->Sent(DETAIL_URL).size(), before + 1);
     EXPECT_FALSE(IsShown("_textBarrierEndTime"));
+}
+
+TEST_F(UILabyrinthGatePopupTest, AGateWithFewerSlotsShowsOnlyTheFloorsItFills) {
+    struct Case {
+        int slots;
+        int floors;
+    };
+    for (const Case& gate : {Case{6, 2}, Case{7, 3}, Case{3, 1}}) {
+        Edit(vantel::VantelStaticData::Get().Shared().demonTownLabyrinthConstData,
+             [&](auto& row) { row.gateExpeditionSlotCount = gate.slots; });
+        OpenGate(OWN_SERVER, "");
+        for (int floor = 0; floor < 4; ++floor) {
+            EXPECT_EQ(Below("floor" + std::to_string(floor))->ActiveSelf(), floor < gate.floors)
+                << gate.slots << " slots, floor " << floor;
+        }
+        EXPECT_TRUE(Slot(gate.slots - 1).ActiveSelf()) << gate.slots;
+        EXPECT_FALSE(Slot(gate.slots).ActiveSelf()) << gate.slots;
+    }
+}
+
+TEST_F(UILabyrinthGatePopupTest, ABoughtSubSlotWaitsUnderTheLoadingCover) {
+    user->Items().SetItem(RED_GEM, 100);
+    OpenGate(OWN_SERVER, OwnExpeditionAt(1));
+    network->Stall(SUBSLOT_URL);
+    SubSoul(1, 2).GetComponent<Button>()->clicked.Emit();
+    Step();
+    const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+    ASSERT_TRUE(confirm);
+    confirm->GetNode().FindDescendant("buy")->GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_EQ(network->Sent(SUBSLOT_URL).size(), 1U);
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow());
 }
 
 }  // namespace
