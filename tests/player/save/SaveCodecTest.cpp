@@ -1,6 +1,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Assets.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/boss_dolls/BossDollRules.h"
 #include "player/save/SaveCodec.h"
 #include "session/save/SaveNames.h"
 #include "tests/support/PlayerTest.h"
@@ -49,6 +50,17 @@ TEST_F(SaveCodecTest, AllRecordsSurviveLoadAndSaveByteForByte) {
         EXPECT_TRUE(SaveCodec::IsValidData(records, type)) << EnumName(type);
     }
     EXPECT_THAT(services.marks, IsEmpty());
+}
+
+TEST_F(SaveCodecTest, TheLateGamesBossDollsSpendTheirPointsOnlyOnStatsThatABossDollTakes) {
+    LoadLateGame();
+    ASSERT_GT(records.bossDollMap.size(), 0u);
+    for (const auto& [type, doll] : records.bossDollMap) {
+        for (const auto& [stat, points] : doll.StatMap) {
+            EXPECT_GT(BossDollRules::GetBossDollStatValuePerStatLevel(stat), 0)
+                << EnumName(type) << " " << EnumName(stat);
+        }
+    }
 }
 
 TEST_F(SaveCodecTest, RowsThatTheTablesLackAreRefusedAsTheyAreRead) {
