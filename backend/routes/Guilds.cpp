@@ -253,14 +253,16 @@ int MemberLimitOf(Context& context, int exp) {
 
 int MemberCountOf(Context& context, int guildId) {
     return static_cast<int>(
-        context.db.One("SELECT COUNT(*) AS count FROM guild_members WHERE guild = ?", {guildId}).Int64("count"));
+        context.db.One("SELECT COUNT(*) AS count FROM guild_members WHERE guild = ?", {guildId})
+            .Int64("count"));
 }
 
 int RoleCountOf(Context& context, int guildId, Role role) {
-    return static_cast<int>(context.db
-                                .One("SELECT COUNT(*) AS count FROM guild_members WHERE guild = ? AND position = ?",
-                                     {guildId, static_cast<int>(role)})
-                                .Int64("count"));
+    return static_cast<int>(
+        context.db
+            .One("SELECT COUNT(*) AS count FROM guild_members WHERE guild = ? AND position = ?",
+                 {guildId, static_cast<int>(role)})
+            .Int64("count"));
 }
 
 std::vector<std::string> ReadBannedWords() {
@@ -276,7 +278,8 @@ std::vector<std::string> ReadBannedWords() {
 bool HasBannedWord(std::string_view text) {
     static const std::vector<std::string> words = ReadBannedWords();
     const std::string plain = Replace(ToLower(text), " ", "");
-    return std::ranges::any_of(words, [&](const std::string& word) { return plain.find(word) != std::string::npos; });
+    return std::ranges::any_of(
+        words, [&](const std::string& word) { return plain.find(word) != std::string::npos; });
 }
 
 bool IsAllowedName(const std::string& name) {
@@ -303,8 +306,8 @@ void RequireAllowedName(Context& context, const std::string& name, std::optional
 void RequireMarks(Context& context, const std::vector<int>& markIds, const std::vector<int>& colorIds) {
     Require(markIds.size() == MARK_LAYERS && colorIds.size() == MARK_LAYERS, "An emblem has three layers");
     const auto countOf = [&](GuildMarkType type) {
-        return static_cast<int>(std::ranges::count(context.Shared().guildMarkData.Rows(), type,
-                                                   &GuildMarkData::guildMarkType));
+        return static_cast<int>(
+            std::ranges::count(context.Shared().guildMarkData.Rows(), type, &GuildMarkData::guildMarkType));
     };
     const int colors = countOf(GuildMarkType::Color);
     for (int layer = 0; layer < MARK_LAYERS; ++layer) {
@@ -315,7 +318,8 @@ void RequireMarks(Context& context, const std::vector<int>& markIds, const std::
     }
 }
 
-void SetMarks(Context& context, int guildId, const std::vector<int>& markIds, const std::vector<int>& colorIds) {
+void SetMarks(Context& context, int guildId, const std::vector<int>& markIds,
+              const std::vector<int>& colorIds) {
     for (int layer = 0; layer < MARK_LAYERS; ++layer) {
         const auto index = static_cast<size_t>(layer);
         context.db.Run("REPLACE INTO guild_marks VALUES (?, ?, ?, ?)",
@@ -329,8 +333,9 @@ void Touch(Context& context, int guildId) {
 
 /// Joining ends every other wait of the character.
 void AddMember(Context& context, int guildId, int characterId, Role role) {
-    context.db.Run("INSERT INTO guild_members (character, guild, position, week, joined) VALUES (?, ?, ?, ?, ?)",
-                   {characterId, guildId, static_cast<int>(role), KoreanWeekStart(context.now), context.now});
+    context.db.Run(
+        "INSERT INTO guild_members (character, guild, position, week, joined) VALUES (?, ?, ?, ?, ?)",
+        {characterId, guildId, static_cast<int>(role), KoreanWeekStart(context.now), context.now});
     context.db.Run("DELETE FROM guild_requests WHERE character = ?", {characterId});
     ChatHub::SetGuild(context.db, characterId, guildId);
 }
@@ -343,7 +348,8 @@ void RemoveMember(Context& context, int characterId) {
 }
 
 void DeleteGuild(Context& context, int guildId) {
-    for (const Row& member : context.db.Rows("SELECT character FROM guild_members WHERE guild = ?", {guildId})) {
+    for (const Row& member :
+         context.db.Rows("SELECT character FROM guild_members WHERE guild = ?", {guildId})) {
         RemoveMember(context, member.Int("character"));
     }
     context.db.Run("DELETE FROM guild_marks WHERE guild = ?", {guildId});
@@ -356,8 +362,10 @@ void RequireFreeToJoin(Context& context, int characterId) {
     if (Guilds::Of(context, characterId)) {
         throw Refusal::WithCode(CANNOT_JOIN_YET, "The character is in a guild");
     }
-    const std::optional<Row> left = context.db.First("SELECT left FROM guild_leaves WHERE character = ?", {characterId});
-    const TimeSpan coolDown = TimeSpan::FromSeconds(context.Shared().guildConstData->guildJoinCoolTimeSeconds);
+    const std::optional<Row> left =
+        context.db.First("SELECT left FROM guild_leaves WHERE character = ?", {characterId});
+    const TimeSpan coolDown =
+        TimeSpan::FromSeconds(context.Shared().guildConstData->guildJoinCoolTimeSeconds);
     if (left && context.now < left->Time("left") + coolDown) {
         throw Refusal::WithCode(CANNOT_JOIN_YET, "The character left a guild too recently");
     }
@@ -388,7 +396,8 @@ DateTime LastActiveOf(Context& context, int characterId) {
         const int idle = (characterId * 7919) % MAX_IDLE_MINUTES;
         return context.now - TimeSpan::FromMinutes(idle);
     }
-    const std::optional<Row> row = context.db.First("SELECT updated FROM characters WHERE id = ?", {characterId});
+    const std::optional<Row> row =
+        context.db.First("SELECT updated FROM characters WHERE id = ?", {characterId});
     return row ? row->Time("updated") : context.now;
 }
 
@@ -421,7 +430,8 @@ GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
 
 std::vector<GuildMarkUnitDto> MarksOf(Context& context, int guildId) {
     std::vector<GuildMarkUnitDto> marks;
-    for (const Row& row : context.db.Rows("SELECT * FROM guild_marks WHERE guild = ? ORDER BY layer", {guildId})) {
+    for (const Row& row :
+         context.db.Rows("SELECT * FROM guild_marks WHERE guild = ? ORDER BY layer", {guildId})) {
         marks.push_back({row.Int("mark"), row.Int("color")});
     }
     return marks;
@@ -465,17 +475,20 @@ ResponseMyGuildDto GetMyGuild(Call& call) {
 /// An empty name lists the server's guilds by experience, as the ranking does.
 ResponseGuildSearchListDto Search(Call& call, const SearchBody& body) {
     Require(body.start >= 0 && body.length >= 0 && body.length <= MAX_PAGE_LENGTH, "No such page of guilds");
-    const std::string pattern = "%" + Replace(Replace(Replace(body.guildName, "\\", "\\\\"), "%", "\\%"), "_", "\\_") + "%";
+    const std::string pattern =
+        "%" + Replace(Replace(Replace(body.guildName, "\\", "\\\\"), "%", "\\%"), "_", "\\_") + "%";
     const std::vector<Row> rows = call.db.Rows(
-        "SELECT * FROM guilds WHERE server = ? AND name LIKE ? ESCAPE '\\' ORDER BY exp DESC, id LIMIT ? OFFSET ?",
+        "SELECT * FROM guilds WHERE server = ? AND name LIKE ? ESCAPE '\\' ORDER BY exp DESC, id LIMIT ? "
+        "OFFSET ?",
         {ServerOfCaller(call), pattern, body.length, body.start});
 
     ResponseGuildSearchListDto answer;
     for (const Row& row : rows) {
         GuildUnitDto unit = UnitOf(call, row);
-        unit.hasRequestedJoin =
-            call.db.First("SELECT 1 FROM guild_requests WHERE guild = ? AND character = ?", {unit.id, call.characterId})
-                .has_value();
+        unit.hasRequestedJoin = call.db
+                                    .First("SELECT 1 FROM guild_requests WHERE guild = ? AND character = ?",
+                                           {unit.id, call.characterId})
+                                    .has_value();
         answer.guilds.push_back(std::move(unit));
     }
     return answer;
@@ -490,10 +503,11 @@ ResponseBase Create(Call& call, const CreateBody& body) {
     Currencies::Spend(call, call.characterId, constants.guildMakeCostId, constants.guildMakeCostValue);
 
     call.db.Run(
-        "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, updated) "
+        "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, "
+        "updated) "
         "VALUES (?, ?, ?, ?, '', 0, 0, 0, ?, ?)",
-        {ServerOfCaller(call), body.guildName, static_cast<int>(GuildJoinType::Automatic), call.characterId, call.now,
-         call.now});
+        {ServerOfCaller(call), body.guildName, static_cast<int>(GuildJoinType::Automatic), call.characterId,
+         call.now, call.now});
     const int guildId = call.db.One("SELECT id FROM guilds WHERE name = ?", {body.guildName}).Int("id");
     SetMarks(call, guildId, body.markIds, body.colorIds);
     AddMember(call, guildId, call.characterId, Role::Master);
@@ -561,12 +575,14 @@ ResponseBase JoinTry(Call& call, const GuildBody& body) {
     if (pending >= MAX_PENDING_REQUESTS) {
         throw Refusal::ByRule("The character waits on too many guilds");
     }
-    call.db.Run("INSERT OR IGNORE INTO guild_requests VALUES (?, ?, ?)", {body.guildId, call.characterId, call.now});
+    call.db.Run("INSERT OR IGNORE INTO guild_requests VALUES (?, ?, ?)",
+                {body.guildId, call.characterId, call.now});
     return {};
 }
 
 ResponseBase JoinCancel(Call& call, const GuildBody& body) {
-    call.db.Run("DELETE FROM guild_requests WHERE guild = ? AND character = ?", {body.guildId, call.characterId});
+    call.db.Run("DELETE FROM guild_requests WHERE guild = ? AND character = ?",
+                {body.guildId, call.characterId});
     return {};
 }
 
@@ -626,9 +642,9 @@ ResponseGuildJoinListDto JoinRequests(Call& call) {
     RequireAcceptor(call, guildId);
 
     ResponseGuildJoinListDto answer;
-    for (const Row& request :
-         call.db.Rows("SELECT * FROM guild_requests WHERE guild = ? ORDER BY created, character LIMIT ? OFFSET ?",
-                      {guildId, length, start})) {
+    for (const Row& request : call.db.Rows(
+             "SELECT * FROM guild_requests WHERE guild = ? ORDER BY created, character LIMIT ? OFFSET ?",
+             {guildId, length, start})) {
         answer.requests.push_back(ApplicantOf(call, request));
     }
     return answer;
@@ -639,7 +655,8 @@ ResponseBase JoinConfirm(Call& call, const ApplicantsBody& body) {
     Require(body.targetCharacterIds.size() <= MAX_CONFIRMS_AT_ONCE, "Too many applicants at once");
     RequireAcceptor(call, body.guildId);
     for (const int applicant : body.targetCharacterIds) {
-        if (!call.db.First("SELECT 1 FROM guild_requests WHERE guild = ? AND character = ?", {body.guildId, applicant})) {
+        if (!call.db.First("SELECT 1 FROM guild_requests WHERE guild = ? AND character = ?",
+                           {body.guildId, applicant})) {
             continue;
         }
         RequireRoom(call, body.guildId);
@@ -652,7 +669,8 @@ ResponseBase JoinReject(Call& call, const ApplicantsBody& body) {
     Require(body.targetCharacterIds.size() <= MAX_CONFIRMS_AT_ONCE, "Too many applicants at once");
     RequireAcceptor(call, body.guildId);
     for (const int applicant : body.targetCharacterIds) {
-        call.db.Run("DELETE FROM guild_requests WHERE guild = ? AND character = ?", {body.guildId, applicant});
+        call.db.Run("DELETE FROM guild_requests WHERE guild = ? AND character = ?",
+                    {body.guildId, applicant});
     }
     return {};
 }
@@ -752,12 +770,14 @@ std::vector<WorldGuild> FoundWorldGuilds(Context& context, RandomSource& random,
     std::vector<WorldGuild> guilds;
     for (int index = 0; index < count && firstLimit >= MIN_WORLD_MEMBERS; ++index) {
         const int server = random.Range(Server::ID, Server::ID + World::SERVER_COUNT);
-        const int joinType = random.Range(0, APPROVAL_GUILD_SHARE) == 0 ? static_cast<int>(GuildJoinType::Approval)
-                                                                        : static_cast<int>(GuildJoinType::Automatic);
+        const int joinType = random.Range(0, APPROVAL_GUILD_SHARE) == 0
+                                 ? static_cast<int>(GuildJoinType::Approval)
+                                 : static_cast<int>(GuildJoinType::Automatic);
         const int base = random.Range(0, MAX_WORLD_EXP_BASE + 1);
         const std::string name = names.Draw(random);
         context.db.Run(
-            "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, updated) "
+            "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, "
+            "updated) "
             "VALUES (?, ?, ?, 0, '', ?, ?, 1, ?, ?)",
             {server, name, joinType, base, base, context.now, context.now});
         const int guildId = context.db.One("SELECT id FROM guilds WHERE name = ?", {name}).Int("id");
@@ -773,7 +793,8 @@ std::vector<WorldGuild> FoundWorldGuilds(Context& context, RandomSource& random,
 
 /// Each generated character joins one guild of its server, until the guilds have their sizes.
 void FillWorldGuilds(Context& context, RandomSource& random, std::vector<WorldGuild>& guilds) {
-    for (const Row& row : context.db.Rows("SELECT character, server FROM world_characters ORDER BY character")) {
+    for (const Row& row :
+         context.db.Rows("SELECT character, server FROM world_characters ORDER BY character")) {
         std::vector<WorldGuild*> open;
         for (WorldGuild& guild : guilds) {
             if (guild.server == row.Int("server") && std::ssize(guild.members) < guild.size) {
@@ -801,13 +822,14 @@ void FillWorldGuilds(Context& context, RandomSource& random, std::vector<WorldGu
 
 /// The masters of the world's guilds answer the requests that wait, as far as their guilds have room.
 void AnswerWorldRequests(Context& context) {
-    for (const Row& request : context.db.Rows(
-             "SELECT r.guild, r.character FROM guild_requests r JOIN guilds g ON g.id = r.guild WHERE g.is_world = 1 "
-             "ORDER BY r.created")) {
+    for (const Row& request : context.db.Rows("SELECT r.guild, r.character FROM guild_requests r JOIN guilds "
+                                              "g ON g.id = r.guild WHERE g.is_world = 1 "
+                                              "ORDER BY r.created")) {
         const int guildId = request.Int("guild");
         const int characterId = request.Int("character");
         const Row guild = context.db.One("SELECT exp FROM guilds WHERE id = ?", {guildId});
-        if (!Guilds::Of(context, characterId) && MemberCountOf(context, guildId) < MemberLimitOf(context, guild.Int("exp"))) {
+        if (!Guilds::Of(context, characterId) &&
+            MemberCountOf(context, guildId) < MemberLimitOf(context, guild.Int("exp"))) {
             AddMember(context, guildId, characterId, Role::Regular);
         }
     }
@@ -842,14 +864,16 @@ std::optional<GuildUnitDto> Guilds::Find(Context& context, int guildId) {
 std::vector<GuildMemberUnitDto> Guilds::MembersOf(Context& context, int guildId) {
     std::vector<GuildMemberUnitDto> members;
     for (const Row& row : context.db.Rows(
-             "SELECT * FROM guild_members WHERE guild = ? ORDER BY position DESC, joined, character", {guildId})) {
+             "SELECT * FROM guild_members WHERE guild = ? ORDER BY position DESC, joined, character",
+             {guildId})) {
         members.push_back(MemberOf(context, row));
     }
     return members;
 }
 
 void Guilds::AddExp(Context& context, int guildId, int exp) {
-    context.db.Run("UPDATE guilds SET exp = exp + ?, exp_base = exp_base + ? WHERE id = ?", {exp, exp, guildId});
+    context.db.Run("UPDATE guilds SET exp = exp + ?, exp_base = exp_base + ? WHERE id = ?",
+                   {exp, exp, guildId});
 }
 
 /// Points of a past week are dropped before this week's are counted.
