@@ -463,12 +463,9 @@ int ServerOfCaller(Call& call) {
 
 ResponseMyGuildDto GetMyGuild(Call& call) {
     ResponseMyGuildDto answer;
-    if (const std::optional<Guilds::Membership> membership = Guilds::Of(call, call.characterId)) {
-        answer.info = Guilds::Find(call, membership->guildId);
-    } else {
-        answer.info = GuildUnitDto{};
-    }
-    Announce(call, Guilds::MyGuildRead{call.characterId, answer});
+    const std::optional<Guilds::Membership> membership = Guilds::Of(call, call.characterId);
+    answer.info = membership ? Guilds::Find(call, membership->guildId) : GuildUnitDto{};
+    Announce(call, Guilds::MyGuildRead{call.characterId, membership ? membership->guildId : -1, answer});
     return answer;
 }
 
@@ -892,6 +889,19 @@ int Guilds::LevelOf(Context& context, int exp) {
         ++level;
     }
     return level;
+}
+
+int Guilds::LevelOfGuild(Context& context, int guildId) {
+    const std::optional<Row> guild = context.db.First("SELECT exp FROM guilds WHERE id = ?", {guildId});
+    return guild ? LevelOf(context, guild->Int("exp")) : 0;
+}
+
+std::vector<int> Guilds::WorldGuildIds(Context& context) {
+    std::vector<int> ids;
+    for (const Row& row : context.db.Rows("SELECT id FROM guilds WHERE is_world = 1 ORDER BY id")) {
+        ids.push_back(row.Int("id"));
+    }
+    return ids;
 }
 
 Guilds::Membership Guilds::RequireMember(Context& context, int characterId, int guildId) {
