@@ -131,6 +131,12 @@ TEST_F(GuildCallsTest, RoleRowsAreChosenByIndexClampedToTheTable) {
     EXPECT_EQ(GuildCalls::GetGuildRoleData(-1).id, 1);
     EXPECT_EQ(GuildCalls::GetGuildRoleData(2).id, 3);
     EXPECT_EQ(GuildCalls::GetGuildRoleData(9).id, 5);
+
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"guildRoleData", R"([{"id":8,"roleType":0}])"}}));
+    EXPECT_EQ(GuildCalls::GetGuildRoleData(4).id, 8);
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"guildRoleData", "[]"}}));
+    EXPECT_THROW(GuildCalls::GetGuildRoleData(0), std::out_of_range);
 }
 
 TEST_F(GuildCallsTest, AResetTimeThatDoesNotParseFailsAfterTheTriesAreStored) {
