@@ -444,8 +444,9 @@ GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
             .updatedTime = row.IsoTime("joined"),
             .lastResetTime = row.IsoTime("week"),
             .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
-            .characterNickname = Nicknames::Of(context, characterId).name,
-            .stage = Contenders::StageOf(context, characterId)};
+            .characterNickname = row.Text("nickname"),
+            .stage = row.Int("world_stage") < 0 ? Contenders::StageOf(context, characterId)
+                                                : row.Int("world_stage")};
 }
 
 std::vector<GuildMarkUnitDto> MarksOf(Context& context, int guildId) {
@@ -868,8 +869,12 @@ std::optional<GuildUnitDto> Guilds::Find(Context& context, int guildId) {
 
 std::vector<GuildMemberUnitDto> Guilds::MembersOf(Context& context, int guildId) {
     std::vector<GuildMemberUnitDto> members;
+    // A generated member's stage is the one that the world's last growth stored.
     for (const Row& row : context.db.Rows(
-             "SELECT * FROM guild_members WHERE guild = ? ORDER BY position DESC, joined, character",
+             "SELECT m.*, n.name AS nickname, COALESCE(w.stage, -1) AS world_stage FROM guild_members m "
+             "JOIN nicknames n ON n.character = m.character "
+             "LEFT JOIN world_characters w ON w.character = m.character "
+             "WHERE m.guild = ? ORDER BY m.position DESC, m.joined, m.character",
              {guildId})) {
         members.push_back(MemberOf(context, row));
     }
