@@ -3,6 +3,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/store/StoreRules.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/chat/ChatCalls.h"
 #include "session/guild/GuildCalls.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -125,6 +126,15 @@ TEST_F(GuildCallsTest, AGuildIdOfZeroIsNoGuild) {
     EXPECT_FALSE(guild.HasGuild());
     session.SetGuildId(3);
     EXPECT_TRUE(guild.HasGuild());
+}
+
+TEST_F(GuildCallsTest, AGuildLineSentTellsTheSessionTheGuildThatTheServerStamped) {
+    session.SetGuildId(12);
+    network->Answer("/chat/7/send/", R"({"successCode":0,"message":"{\"guildId\":-1,\"shockTroopId\":-1}"})");
+    Await(session.Of<ChatCalls>().PostSendChatMessage({.chatType = vantel::ChatType::Server, .guildId = 12}));
+    EXPECT_EQ(session.GuildId(), 12);
+    Await(session.Of<ChatCalls>().PostSendChatMessage({.chatType = vantel::ChatType::Guild, .guildId = 12}));
+    EXPECT_EQ(session.GuildId(), -1);
 }
 
 TEST_F(GuildCallsTest, RoleRowsAreChosenByIndexClampedToTheTable) {
