@@ -107,7 +107,9 @@ public:
     void SetCharacterServer(int server) { characterServer = server; }
 
     // The groups that the character belongs to, which their own features keep: 0 or less without one.
-    int GuildId() const;
+    /// The guild's calls (`GuildCalls`) set it from the guild info, and the chat from its sends.
+    int GuildId() const { return guildId; }
+    void SetGuildId(int id) { guildId = id; }
     bool HasGuild() const { return GuildId() > 0; }
     int ShockTroopId() const;
     bool HasShockTroop() const { return ShockTroopId() > 0; }
@@ -184,6 +186,8 @@ private:
 
     int characterId = 0;
     int characterServer = -1;
+    /// -1 until the guild info says otherwise.
+    int guildId = -1;
     bool isCharacterOff = false;
     DateTime characterCreatedTime;
     DateTime serverCreatedTimeKst;

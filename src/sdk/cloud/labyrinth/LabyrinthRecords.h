@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sdk/cloud/demon_town/DemonTownCommonRecords.h"
+#include "sdk/cloud/guild/GuildMarkUnitDto.h"
 
 namespace ember {
 class Fields;
@@ -14,14 +15,6 @@ class Fields;
 // ISO 8601 form; an empty one means now. Hit-point ratios are percents; gate numbers count from 0.
 
 namespace ember::vantel {
-
-/// One part of a guild's mark.
-struct GuildMarkUnitDto {
-    int markId = 0;
-    int colorId = 0;
-
-    void Describe(Fields& f);
-};
 
 /// A shock troop's mark has the parts of a guild's.
 using ShockTroopMarkUnitDto = GuildMarkUnitDto;
