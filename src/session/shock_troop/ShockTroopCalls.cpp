@@ -76,7 +76,8 @@ Task<vantel::ResponseMyShockTroopDto> ShockTroopCalls::AsyncGetMyShockTroop() {
 
 Task<vantel::ResponseShockTroopSearchListDto> ShockTroopCalls::AsyncGetSearchShockTroopList(
     std::string shockTroopName, int start, int length) {
-    return Cloud<ShockTroopRequests>().GetSearchShockTroopList(std::move(shockTroopName), start, length, Token());
+    return Cloud<ShockTroopRequests>().GetSearchShockTroopList(std::move(shockTroopName), start, length,
+                                                               Token());
 }
 
 Task<vantel::ResponseBase> ShockTroopCalls::AsyncCreateShockTroop(std::string shockTroopName,
@@ -88,13 +89,15 @@ Task<vantel::ResponseBase> ShockTroopCalls::AsyncCreateShockTroop(std::string sh
 
 Task<vantel::ResponseBase> ShockTroopCalls::AsyncModifyInfoShockTroop(int shockTroopId, int joinType,
                                                                       std::string notice) {
-    return Cloud<ShockTroopRequests>().ModifyInfoShockTroop(shockTroopId, joinType, std::move(notice), Token());
+    return Cloud<ShockTroopRequests>().ModifyInfoShockTroop(shockTroopId, joinType, std::move(notice),
+                                                            Token());
 }
 
-Task<vantel::ResponseBase> ShockTroopCalls::AsyncChangeShockTroopMark(int shockTroopId, std::vector<int> markIds,
+Task<vantel::ResponseBase> ShockTroopCalls::AsyncChangeShockTroopMark(int shockTroopId,
+                                                                      std::vector<int> markIds,
                                                                       std::vector<int> colorIds) {
-    return Cloud<ShockTroopRequests>().ChangeShockTroopMark(shockTroopId, std::move(markIds), std::move(colorIds),
-                                                            Token());
+    return Cloud<ShockTroopRequests>().ChangeShockTroopMark(shockTroopId, std::move(markIds),
+                                                            std::move(colorIds), Token());
 }
 
 Task<vantel::ResponseBase> ShockTroopCalls::AsyncChangeShockTroopName(int shockTroopId,
@@ -110,10 +113,11 @@ Task<vantel::ResponseBase> ShockTroopCalls::AsyncShockTroopJoinCancel(int shockT
     return Cloud<ShockTroopRequests>().ShockTroopJoinCancel(shockTroopId, Token());
 }
 
-Task<vantel::ResponseBase> ShockTroopCalls::AsyncShockTroopChangePosition(int shockTroopId, int targetCharacterId,
+Task<vantel::ResponseBase> ShockTroopCalls::AsyncShockTroopChangePosition(int shockTroopId,
+                                                                          int targetCharacterId,
                                                                           int targetPosition) {
-    return Cloud<ShockTroopRequests>().ShockTroopChangePosition(shockTroopId, targetCharacterId, targetPosition,
-                                                                Token());
+    return Cloud<ShockTroopRequests>().ShockTroopChangePosition(shockTroopId, targetCharacterId,
+                                                                targetPosition, Token());
 }
 
 Task<vantel::ResponseBase> ShockTroopCalls::AsyncShockTroopKickOut(int shockTroopId, int targetCharacterId) {
@@ -121,18 +125,21 @@ Task<vantel::ResponseBase> ShockTroopCalls::AsyncShockTroopKickOut(int shockTroo
 }
 
 Task<vantel::ResponseShockTroopJoinListDto> ShockTroopCalls::AsyncGetShockTroopJoinList(int shockTroopId,
-                                                                                        int start, int length) {
+                                                                                        int start,
+                                                                                        int length) {
     return Cloud<ShockTroopRequests>().GetShockTroopJoinList(shockTroopId, start, length, Token());
 }
 
 Task<vantel::ResponseBase> ShockTroopCalls::AsyncShockTroopJoinConfirm(int shockTroopId,
                                                                        std::vector<int> targetCharacterIds) {
-    return Cloud<ShockTroopRequests>().ShockTroopJoinConfirm(shockTroopId, std::move(targetCharacterIds), Token());
+    return Cloud<ShockTroopRequests>().ShockTroopJoinConfirm(shockTroopId, std::move(targetCharacterIds),
+                                                             Token());
 }
 
 Task<vantel::ResponseBase> ShockTroopCalls::AsyncShockTroopJoinReject(int shockTroopId,
                                                                       std::vector<int> targetCharacterIds) {
-    return Cloud<ShockTroopRequests>().ShockTroopJoinReject(shockTroopId, std::move(targetCharacterIds), Token());
+    return Cloud<ShockTroopRequests>().ShockTroopJoinReject(shockTroopId, std::move(targetCharacterIds),
+                                                            Token());
 }
 
 Task<vantel::ResponseBase> ShockTroopCalls::AsyncShockTroopLeave(int shockTroopId) {
@@ -160,7 +167,8 @@ Task<vantel::ResponseBase> ShockTroopCalls::AsyncShockTroopStorageDivision(
     return Cloud<ShockTroopRequests>().ShockTroopStorageDivision(storageId, std::move(toDistribute), Token());
 }
 
-Task<vantel::ResponseGetShockTroopDivisionRecordList> ShockTroopCalls::AsyncGetShockTroopDivisionRecordList() {
+Task<vantel::ResponseGetShockTroopDivisionRecordList>
+ShockTroopCalls::AsyncGetShockTroopDivisionRecordList() {
     return Cloud<ShockTroopRequests>().GetShockTroopDivisionRecordList(Token());
 }
 

@@ -69,16 +69,18 @@ public:
     Task<vantel::ResponseBase> AsyncShockTroopKickOut(int shockTroopId, int targetCharacterId);
     Task<vantel::ResponseShockTroopJoinListDto> AsyncGetShockTroopJoinList(int shockTroopId, int start,
                                                                            int length);
-    Task<vantel::ResponseBase> AsyncShockTroopJoinConfirm(int shockTroopId, std::vector<int> targetCharacterIds);
-    Task<vantel::ResponseBase> AsyncShockTroopJoinReject(int shockTroopId, std::vector<int> targetCharacterIds);
+    Task<vantel::ResponseBase> AsyncShockTroopJoinConfirm(int shockTroopId,
+                                                          std::vector<int> targetCharacterIds);
+    Task<vantel::ResponseBase> AsyncShockTroopJoinReject(int shockTroopId,
+                                                         std::vector<int> targetCharacterIds);
     Task<vantel::ResponseBase> AsyncShockTroopLeave(int shockTroopId);
     Task<vantel::ResponseBase> AsyncShockTroopDelete(int shockTroopId);
     Task<vantel::ResponseShockTroopRankingUnitDto> AsyncGetShockTroopList(int start, int stop);
     /// The members' character ids in the order in which they defend.
     Task<vantel::ResponseBase> AsyncShockTroopDefenseOrderModify(std::vector<int> characterIds);
     Task<vantel::ResponseGetShockTroopStorageList> AsyncGetShockTroopStorageList();
-    Task<vantel::ResponseBase> AsyncShockTroopStorageDivision(int storageId,
-                                                              std::vector<vantel::UserDivisionData> toDistribute);
+    Task<vantel::ResponseBase> AsyncShockTroopStorageDivision(
+        int storageId, std::vector<vantel::UserDivisionData> toDistribute);
     Task<vantel::ResponseGetShockTroopDivisionRecordList> AsyncGetShockTroopDivisionRecordList();
     Task<vantel::ResponseGetShockTroopStorageList> AsyncShockTroopStorageCombine();
 

@@ -10,8 +10,8 @@
 namespace ember {
 
 void LoginModels::InitShockTroop(const JsonValue& shockTroop) {
-    Player::ShockTroop::Init(
-        shockTroop.As<std::optional<vantel::ResponseMyShockTroopDto>>().value_or(vantel::ResponseMyShockTroopDto{}));
+    Player::ShockTroop::Init(shockTroop.As<std::optional<vantel::ResponseMyShockTroopDto>>().value_or(
+        vantel::ResponseMyShockTroopDto{}));
 }
 
 /// The troop is in the session before the main scene opens, so that chat and the maps know it.

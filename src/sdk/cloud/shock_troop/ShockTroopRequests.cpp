@@ -22,8 +22,8 @@ Task<ResponseMyShockTroopDto> ShockTroopRequests::RequestGetMyShockTroop(Cancell
 
 Task<ResponseShockTroopSearchListDto> ShockTroopRequests::RequestGetSearchShockTroopList(
     std::string shockTroopName, int start, int length, CancellationToken token) const {
-    return Get(token, {"{0}/shock-troop/{1}/search?shockTroopName={2}&start={3}&length={4}", shockTroopName, start,
-                       length});
+    return Get(token, {"{0}/shock-troop/{1}/search?shockTroopName={2}&start={3}&length={4}", shockTroopName,
+                       start, length});
 }
 
 Task<ResponseBase> ShockTroopRequests::RequestCreateShockTroop(std::string shockTroopName,
@@ -48,13 +48,15 @@ Task<ResponseBase> ShockTroopRequests::RequestChangeShockTroopMark(int shockTroo
                      {{"shockTroopId", shockTroopId}, {"markIds", markIds}, {"colorIds", colorIds}});
 }
 
-Task<ResponseBase> ShockTroopRequests::RequestChangeShockTroopName(int shockTroopId, std::string shockTroopName,
+Task<ResponseBase> ShockTroopRequests::RequestChangeShockTroopName(int shockTroopId,
+                                                                   std::string shockTroopName,
                                                                    CancellationToken token) const {
     return PatchHmac(token, "{0}/shock-troop/{1}/modify/name/",
                      {{"shockTroopId", shockTroopId}, {"shockTroopName", shockTroopName}});
 }
 
-Task<ResponseBase> ShockTroopRequests::RequestJoinShockTroop(int shockTroopId, CancellationToken token) const {
+Task<ResponseBase> ShockTroopRequests::RequestJoinShockTroop(int shockTroopId,
+                                                             CancellationToken token) const {
     return PostHmac(token, "{0}/shock-troop/{1}/join/try", {{"shockTroopId", shockTroopId}});
 }
 
@@ -63,7 +65,8 @@ Task<ResponseBase> ShockTroopRequests::RequestShockTroopJoinCancel(int shockTroo
     return PostHmac(token, "{0}/shock-troop/{1}/join/cancel", {{"shockTroopId", shockTroopId}});
 }
 
-Task<ResponseBase> ShockTroopRequests::RequestShockTroopChangePosition(int shockTroopId, int targetCharacterId,
+Task<ResponseBase> ShockTroopRequests::RequestShockTroopChangePosition(int shockTroopId,
+                                                                       int targetCharacterId,
                                                                        int targetPosition,
                                                                        CancellationToken token) const {
     return PatchHmac(token, "{0}/shock-troop/{1}/modify/position",
@@ -78,11 +81,10 @@ Task<ResponseBase> ShockTroopRequests::RequestShockTroopKickOut(int shockTroopId
                     {{"shockTroopId", shockTroopId}, {"targetCharacterId", targetCharacterId}});
 }
 
-Task<ResponseShockTroopJoinListDto> ShockTroopRequests::RequestShockTroopJoinList(int shockTroopId, int start,
-                                                                                  int length,
-                                                                                  CancellationToken token) const {
-    return Get(token,
-               {"{0}/shock-troop/{1}/join/request?shockTroopId={2}&start={3}&length={4}", shockTroopId, start, length});
+Task<ResponseShockTroopJoinListDto> ShockTroopRequests::RequestShockTroopJoinList(
+    int shockTroopId, int start, int length, CancellationToken token) const {
+    return Get(token, {"{0}/shock-troop/{1}/join/request?shockTroopId={2}&start={3}&length={4}", shockTroopId,
+                       start, length});
 }
 
 Task<ResponseBase> ShockTroopRequests::RequestShockTroopJoinConfirm(int shockTroopId,
@@ -99,11 +101,13 @@ Task<ResponseBase> ShockTroopRequests::RequestShockTroopJoinReject(int shockTroo
                     {{"shockTroopId", shockTroopId}, {"targetCharacterIds", targetCharacterIds}});
 }
 
-Task<ResponseBase> ShockTroopRequests::RequestShockTroopLeave(int shockTroopId, CancellationToken token) const {
+Task<ResponseBase> ShockTroopRequests::RequestShockTroopLeave(int shockTroopId,
+                                                              CancellationToken token) const {
     return PostHmac(token, "{0}/shock-troop/{1}/leave/", {{"shockTroopId", shockTroopId}});
 }
 
-Task<ResponseBase> ShockTroopRequests::RequestShockTroopDelete(int shockTroopId, CancellationToken token) const {
+Task<ResponseBase> ShockTroopRequests::RequestShockTroopDelete(int shockTroopId,
+                                                               CancellationToken token) const {
     return PostHmac(token, "{0}/shock-troop/{1}/delete/", {{"shockTroopId", shockTroopId}});
 }
 
@@ -122,9 +126,8 @@ Task<ResponseGetShockTroopStorageList> ShockTroopRequests::RequestGetShockTroopS
     return GetDeserialize(token, "{0}/shock-troop-storage/{1}/");
 }
 
-Task<ResponseBase> ShockTroopRequests::RequestShockTroopStorageDivision(int storageId,
-                                                                        std::vector<UserDivisionData> toDistribute,
-                                                                        CancellationToken token) const {
+Task<ResponseBase> ShockTroopRequests::RequestShockTroopStorageDivision(
+    int storageId, std::vector<UserDivisionData> toDistribute, CancellationToken token) const {
     return PostHmac(token, "{0}/shock-troop-storage/{1}/distribute/",
                     DivisionBody{.storageId = storageId, .toDistribute = std::move(toDistribute)});
 }

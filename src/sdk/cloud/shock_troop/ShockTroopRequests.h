@@ -19,8 +19,8 @@ public:
         return RequestGetMyShockTroop(token);
     }
 
-    Task<ResponseShockTroopSearchListDto> RequestGetSearchShockTroopList(std::string shockTroopName, int start,
-                                                                         int length,
+    Task<ResponseShockTroopSearchListDto> RequestGetSearchShockTroopList(std::string shockTroopName,
+                                                                         int start, int length,
                                                                          CancellationToken token) const;
     Task<ResponseShockTroopSearchListDto> GetSearchShockTroopList(std::string shockTroopName, int start,
                                                                   int length, CancellationToken token) const {
@@ -31,7 +31,8 @@ public:
                                                std::vector<int> colorIds, CancellationToken token) const;
     Task<ResponseBase> CreateShockTroop(std::string shockTroopName, std::vector<int> markIds,
                                         std::vector<int> colorIds, CancellationToken token) const {
-        return RequestCreateShockTroop(std::move(shockTroopName), std::move(markIds), std::move(colorIds), token);
+        return RequestCreateShockTroop(std::move(shockTroopName), std::move(markIds), std::move(colorIds),
+                                       token);
     }
 
     Task<ResponseBase> RequestModifyInfoShockTroop(int shockTroopId, int joinType, std::string notice,
@@ -43,8 +44,8 @@ public:
 
     Task<ResponseBase> RequestChangeShockTroopMark(int shockTroopId, std::vector<int> markIds,
                                                    std::vector<int> colorIds, CancellationToken token) const;
-    Task<ResponseBase> ChangeShockTroopMark(int shockTroopId, std::vector<int> markIds, std::vector<int> colorIds,
-                                            CancellationToken token) const {
+    Task<ResponseBase> ChangeShockTroopMark(int shockTroopId, std::vector<int> markIds,
+                                            std::vector<int> colorIds, CancellationToken token) const {
         return RequestChangeShockTroopMark(shockTroopId, std::move(markIds), std::move(colorIds), token);
     }
 
@@ -65,8 +66,8 @@ public:
         return RequestShockTroopJoinCancel(shockTroopId, token);
     }
 
-    Task<ResponseBase> RequestShockTroopChangePosition(int shockTroopId, int targetCharacterId, int targetPosition,
-                                                       CancellationToken token) const;
+    Task<ResponseBase> RequestShockTroopChangePosition(int shockTroopId, int targetCharacterId,
+                                                       int targetPosition, CancellationToken token) const;
     Task<ResponseBase> ShockTroopChangePosition(int shockTroopId, int targetCharacterId, int targetPosition,
                                                 CancellationToken token) const {
         return RequestShockTroopChangePosition(shockTroopId, targetCharacterId, targetPosition, token);
@@ -74,7 +75,8 @@ public:
 
     Task<ResponseBase> RequestShockTroopKickOut(int shockTroopId, int targetCharacterId,
                                                 CancellationToken token) const;
-    Task<ResponseBase> ShockTroopKickOut(int shockTroopId, int targetCharacterId, CancellationToken token) const {
+    Task<ResponseBase> ShockTroopKickOut(int shockTroopId, int targetCharacterId,
+                                         CancellationToken token) const {
         return RequestShockTroopKickOut(shockTroopId, targetCharacterId, token);
     }
 
@@ -111,7 +113,8 @@ public:
 
     Task<ResponseBase> RequestShockTroopDefenseOrderModify(std::vector<int> characterIds,
                                                            CancellationToken token) const;
-    Task<ResponseBase> ShockTroopDefenseOrderModify(std::vector<int> characterIds, CancellationToken token) const {
+    Task<ResponseBase> ShockTroopDefenseOrderModify(std::vector<int> characterIds,
+                                                    CancellationToken token) const {
         return RequestShockTroopDefenseOrderModify(std::move(characterIds), token);
     }
 
@@ -119,7 +122,8 @@ public:
 
     Task<ResponseShockTroopRankingUnitDto> RequestGetShockTroopList(int start, int stop,
                                                                     CancellationToken token) const;
-    Task<ResponseShockTroopRankingUnitDto> GetShockTroopList(int start, int stop, CancellationToken token) const {
+    Task<ResponseShockTroopRankingUnitDto> GetShockTroopList(int start, int stop,
+                                                             CancellationToken token) const {
         return RequestGetShockTroopList(start, stop, token);
     }
 
@@ -128,7 +132,8 @@ public:
         return RequestGetShockTroopStorageList(token);
     }
 
-    Task<ResponseBase> RequestShockTroopStorageDivision(int storageId, std::vector<UserDivisionData> toDistribute,
+    Task<ResponseBase> RequestShockTroopStorageDivision(int storageId,
+                                                        std::vector<UserDivisionData> toDistribute,
                                                         CancellationToken token) const;
     Task<ResponseBase> ShockTroopStorageDivision(int storageId, std::vector<UserDivisionData> toDistribute,
                                                  CancellationToken token) const {
@@ -137,7 +142,8 @@ public:
 
     Task<ResponseGetShockTroopDivisionRecordList> RequestGetShockTroopDivisionRecordList(
         CancellationToken token) const;
-    Task<ResponseGetShockTroopDivisionRecordList> GetShockTroopDivisionRecordList(CancellationToken token) const {
+    Task<ResponseGetShockTroopDivisionRecordList> GetShockTroopDivisionRecordList(
+        CancellationToken token) const {
         return RequestGetShockTroopDivisionRecordList(token);
     }
 
