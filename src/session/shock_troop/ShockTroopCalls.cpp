@@ -14,10 +14,6 @@ using vantel::GuildMemberRole;
 using vantel::ShockTroopRequests;
 using vantel::ShockTroopsRoleData;
 
-const vantel::Table<ShockTroopsRoleData>& ShockTroopRoleDatas() {
-    return SharedData().shockTroopsRoleData;
-}
-
 bool IsTroop(const std::optional<vantel::ShockTroopUnitDto>& info) {
     return info && info->shockTroopUuid && !info->shockTroopUuid->empty();
 }
@@ -27,6 +23,10 @@ bool IsTroop(const std::optional<vantel::ShockTroopUnitDto>& info) {
 /// The calls' object is made on first use, which may be a reader's.
 int QXVantelManager::ShockTroopId() const {
     return const_cast<QXVantelManager&>(*this).Of<ShockTroopCalls>().ShockTroopId();
+}
+
+const vantel::Table<ShockTroopsRoleData>& ShockTroopCalls::shockTroopRoleDatas() {
+    return SharedData().shockTroopsRoleData;
 }
 
 GuildMemberRole ShockTroopCalls::MyShockTroopMemberRoleType() const {
@@ -42,16 +42,16 @@ GuildMemberRole ShockTroopCalls::MyShockTroopMemberRoleType() const {
 }
 
 const ShockTroopsRoleData* ShockTroopCalls::MyShockTroopRoleData() const {
-    return ShockTroopRoleDatas().Find(&ShockTroopsRoleData::roleType, MyShockTroopMemberRoleType());
+    return shockTroopRoleDatas().Find(&ShockTroopsRoleData::roleType, MyShockTroopMemberRoleType());
 }
 
 const ShockTroopsRoleData* ShockTroopCalls::GetShockTroopsRoleData(int position) {
-    return ShockTroopRoleDatas().Find(&ShockTroopsRoleData::roleType, static_cast<GuildMemberRole>(position));
+    return shockTroopRoleDatas().Find(&ShockTroopsRoleData::roleType, static_cast<GuildMemberRole>(position));
 }
 
 void ShockTroopCalls::SetShockTroopsMemberCount() {
     MemberCountMap counts;
-    for (const ShockTroopsRoleData& role : ShockTroopRoleDatas()) {
+    for (const ShockTroopsRoleData& role : shockTroopRoleDatas()) {
         counts.try_emplace(role.roleType, 0);
     }
     if (myShockTroopDto) {

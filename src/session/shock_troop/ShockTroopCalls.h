@@ -11,7 +11,9 @@
 
 namespace ember::vantel {
 struct ShockTroopsRoleData;
-}
+template <class Row>
+class Table;
+}  // namespace ember::vantel
 
 namespace ember {
 
@@ -85,6 +87,9 @@ public:
     Task<vantel::ResponseGetShockTroopStorageList> AsyncShockTroopStorageCombine();
 
 private:
+    /// The role rows, found by their `roleType` and never by position.
+    static const vantel::Table<vantel::ShockTroopsRoleData>& shockTroopRoleDatas();
+
     int shockTroopId = NO_SHOCK_TROOP;
     std::optional<vantel::ShockTroopUnitDto> myShockTroopDto;
     std::optional<MemberCountMap> memberCounts;
