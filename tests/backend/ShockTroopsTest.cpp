@@ -13,6 +13,7 @@ namespace {
 using namespace vantel;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr int ROLE_NOT_ALLOWED = 6;
 constexpr int ALREADY_IN_A_TROOP = 2;
@@ -180,6 +181,50 @@ TEST_F(ShockTroopsTest, AViceMasterDividesAndTheHandedOverMasterLeadsAlone) {
     EXPECT_EQ(Await(Troops(bob).ShockTroopKickOut(troop, ann.characterId, {})).successCode, NOT_A_MEMBER);
 }
 
+TEST_F(ShockTroopsTest, AViceMasterNamesNoMasterAndALoneMasterWhoLeavesEndsTheTroop) {
+    const int troop = AnnAndBob();
+    const TestPlayer eve = SignUp("eve");
+    ASSERT_TRUE(Await(Troops(eve).JoinShockTroop(troop, {})).IsSuccess());
+    ASSERT_TRUE(
+        Await(Troops(ann).ShockTroopChangePosition(troop, bob.characterId, VICE_MASTER, {})).IsSuccess());
+
+    EXPECT_EQ(Await(Troops(bob).ShockTroopChangePosition(troop, eve.characterId, MASTER, {})).successCode,
+              ROLE_NOT_ALLOWED);
+    EXPECT_EQ(Mine(eve).info->shockTroopMembers.at(2).position, REGULAR);
+
+    EXPECT_TRUE(Await(Troops(bob).ShockTroopLeave(troop, {})).IsSuccess());
+    EXPECT_TRUE(Await(Troops(ann).ShockTroopKickOut(troop, eve.characterId, {})).IsSuccess());
+    EXPECT_TRUE(Await(Troops(ann).ShockTroopLeave(troop, {})).IsSuccess());
+    EXPECT_FALSE(Mine(ann).info->shockTroopUuid);
+    EXPECT_THAT(Await(Troops(ann).GetSearchShockTroopList("Hellwardens", 0, 10, {})).shockTroops.value(),
+                IsEmpty());
+}
+
+TEST_F(ShockTroopsTest, ATroopHoldsAsManyMembersAsItsLevelAllows) {
+    Publish("shockTroopsLevelData",
+            R"([{"id": 1, "level": 1, "maxMemberCount": 2, "needExpForNextLevel": 100},
+                                        {"id": 2, "level": 2, "maxMemberCount": 3, "needExpForNextLevel": 0}])");
+    const int troop = Found(ann, "Hellwardens");
+    EXPECT_EQ(Mine(ann).info->maxMemberCount, 2);
+    ASSERT_TRUE(Await(Troops(ann).ModifyInfoShockTroop(troop, ShockTroopUnitDto::JOIN_BY_REQUEST, "", {}))
+                    .IsSuccess());
+    const TestPlayer eve = SignUp("eve");
+    ASSERT_TRUE(Await(Troops(bob).JoinShockTroop(troop, {})).IsSuccess());
+    ASSERT_TRUE(Await(Troops(eve).JoinShockTroop(troop, {})).IsSuccess());
+
+    EXPECT_FALSE(
+        Await(Troops(ann).ShockTroopJoinConfirm(troop, {bob.characterId, eve.characterId}, {})).IsSuccess());
+    EXPECT_TRUE(Await(Troops(ann).ShockTroopJoinConfirm(troop, {bob.characterId}, {})).IsSuccess());
+    EXPECT_FALSE(Await(Troops(ann).ShockTroopJoinConfirm(troop, {eve.characterId}, {})).IsSuccess());
+
+    backend->Operate([&](Context& context) { ShockTroops::AddExp(context, troop, 99); });
+    EXPECT_EQ(Mine(ann).info->maxMemberCount, 2);
+    backend->Operate([&](Context& context) { ShockTroops::AddExp(context, troop, 1); });
+    EXPECT_EQ(Mine(ann).info->maxMemberCount, 3);
+    EXPECT_TRUE(Await(Troops(ann).ShockTroopJoinConfirm(troop, {eve.characterId}, {})).IsSuccess());
+    EXPECT_EQ(Mine(eve).info->currentMemberCount, 3);
+}
+
 TEST_F(ShockTroopsTest, AJoinByRequestWaitsForALeaderToAcceptOrReject) {
     const int troop = Found(ann, "Hellwardens");
     EXPECT_TRUE(
@@ -237,10 +282,11 @@ TEST_F(ShockTroopsTest, DeletingTheTroopMailsWhatItsStorageHeldToTheMaster) {
 TEST_F(ShockTroopsTest, AnEntryLeftAtItsExpiryIsSharedAmongTheMembers) {
     const int troop = AnnAndBob();
     Store(troop, 5);
+    Store(troop, 1);
     WallClock().Advance(TimeSpan::FromDays(8));
 
     EXPECT_THAT(Await(Troops(ann).GetShockTroopStorageList({})).storage, IsEmpty());
-    EXPECT_THAT(MailedCounts(ann), ElementsAre(3));
+    EXPECT_THAT(MailedCounts(ann), UnorderedElementsAre(3, 1));
     EXPECT_THAT(MailedCounts(bob), ElementsAre(2));
     EXPECT_TRUE(Await(Troops(bob).GetShockTroopDivisionRecordList({})).records->at(0).isAutoDistribution);
 }
