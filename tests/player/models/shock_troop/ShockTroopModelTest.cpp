@@ -55,9 +55,12 @@ TEST_F(ShockTroopModelTest, TheMarkMapIsBuiltFromTheTableWhateverTheTroop) {
                                    {"id": 3, "markType": 3, "valueKey": "#00FF00"}])"},
     }));
     ShockTroop::Init({});
+    ASSERT_NE(ShockTroop::ColorAt(0), nullptr);
+    EXPECT_EQ(ShockTroop::ColorAt(0)->valueKey, "#FF0000");
     ASSERT_NE(ShockTroop::ColorAt(1), nullptr);
     EXPECT_EQ(ShockTroop::ColorAt(1)->valueKey, "#00FF00");
     EXPECT_EQ(ShockTroop::ColorAt(2), nullptr);
+    EXPECT_EQ(ShockTroop::ColorAt(-1), nullptr);
     EXPECT_THAT(ShockTroop::ShockTroopMarkMap->at(vantel::GuildMarkType::Background), SizeIs(1));
 }
 
