@@ -2,10 +2,17 @@
 
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
+#include "player/UserInfoManager.h"
 #include "player/models/shock_troop/ShockTroop.h"
+#include "player/rules/instant_packages/InstantPackageRules.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/StoreRows.h"
+#include "tables/types/MailType.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 
 namespace ember::Player {
 namespace {
@@ -62,6 +69,32 @@ TEST_F(ShockTroopModelTest, TheMarkMapIsBuiltFromTheTableWhateverTheTroop) {
     EXPECT_EQ(ShockTroop::ColorAt(2), nullptr);
     EXPECT_EQ(ShockTroop::ColorAt(-1), nullptr);
     EXPECT_THAT(ShockTroop::ShockTroopMarkMap->at(vantel::GuildMarkType::Background), SizeIs(1));
+}
+
+TEST_F(ShockTroopModelTest, AnEntrysGradeIsItsItemsOrThatOfThePackagesStepClampedToItsList) {
+    constexpr int PACKAGE = 3;
+    UserInfoManager& user = *Make<UserInfoManager>();
+    PutRows(TableManager::ItemInfoTable(), {{.Id = 9001, .Grade = 3}, {.Id = 9002, .Grade = 5}});
+    PutRows(TableManager::StoreInfoTable(),
+            {{.Id = 801, .SellItemId = 9001}, {.Id = 802, .SellItemId = 9002}});
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"instantPackageData", R"([{"id": 3, "storeItemIds": [801, 802]}])"}}));
+    const auto entry = [](MailType type, int id) {
+        return ShockTroopStorageCache({.objectType = static_cast<int>(type), .objectId = id});
+    };
+
+    EXPECT_EQ(entry(MailType::Normal, 9002).GetGrade(), 5);
+    EXPECT_EQ(entry(MailType::Normal, 12345678).GetGrade(), 0);
+    EXPECT_EQ(entry(MailType::Soul, 9002).GetGrade(), 0);
+    const struct {
+        int packageIndex;
+        int grade;
+    } steps[] = {{0, 3}, {1, 5}, {7, 5}, {-2, 3}};
+    for (const auto& [packageIndex, grade] : steps) {
+        user.InstantPackages().UserInstantPackageDataDic().Set(PACKAGE,
+                                                               {.ID = PACKAGE, .PackageIndex = packageIndex});
+        EXPECT_EQ(entry(MailType::PackageItem, PACKAGE).GetGrade(), grade) << packageIndex;
+    }
 }
 
 }  // namespace
