@@ -311,6 +311,10 @@ TEST_F(ShockTroopsTest, TheWorldsTroopsAreSearchedAndRankedByExperience) {
     const auto found = Await(Troops(ann).GetSearchShockTroopList("", 0, 10, {}));
     ASSERT_TRUE(found.shockTroops);
     EXPECT_FALSE(found.shockTroops->empty());
+    for (const char* wildcard : {"%", "_"}) {
+        EXPECT_THAT(Await(Troops(ann).GetSearchShockTroopList(wildcard, 0, 10, {})).shockTroops.value(),
+                    IsEmpty());
+    }
 
     const auto ranking = Await(Troops(ann).GetShockTroopList(0, 2, {}));
     ASSERT_GE(ranking.rankList.size(), 2u);
