@@ -1,5 +1,3 @@
-#include "backend/routes/ShockTroopStorage.h"
-
 #include <set>
 
 #include "backend/framework/Call.h"
@@ -7,6 +5,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Mails.h"
+#include "backend/routes/ShockTroopShared.h"
 #include "backend/routes/ShockTroops.h"
 
 // A troop's storage holds what the troop earns until its leaders hand it out: each division goes to the

@@ -11,15 +11,12 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
-#include "backend/routes/Server.h"
-#include "backend/routes/ShockTroopStorage.h"
+#include "backend/routes/ShockTroopShared.h"
 #include "backend/world/World.h"
 #include "engine/base/Format.h"
-#include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "engine/json/Json.h"
-#include "engine/platform/Assets.h"
 #include "sdk/cloud/shock_troop/ShockTroopRecords.h"
 #include "sdk/util/VantelUtil.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -56,14 +53,6 @@ constexpr int MAX_PAGE = 100;
 constexpr int MAX_PENDING_REQUESTS = 10;
 /// The ranking's longest page.
 constexpr int MAX_RANK_ROWS = 1000;
-constexpr const char* NAMES_FILE = "names/ShockTroopNames.txt";
-
-// The generated troops: about one in this many of the world's characters leads one, and most others join.
-constexpr int CHARACTERS_PER_TROOP = 25;
-constexpr double SHARE_IN_TROOPS = 0.7;
-constexpr double SHARE_BY_REQUEST = 0.3;
-constexpr int VICE_MASTERS = 2;
-constexpr int EXP_PER_STAGE = 2;
 
 const Schema SCHEMA{"shock_troops", {R"(
     CREATE TABLE shock_troops (
@@ -327,6 +316,15 @@ void RemoveMember(Context& context, int characterId) {
                    {characterId, context.now, context.now});
 }
 
+/// A troop is founded by its master, and the world's troops have their vice masters next.
+GuildMemberRole RoleAt(size_t place) {
+    constexpr size_t VICE_MASTERS = 2;
+    if (place == 0) {
+        return Master;
+    }
+    return place <= VICE_MASTERS ? ViceMaster : Regular;
+}
+
 void Touch(Context& context, int troopId) {
     context.db.Run("UPDATE shock_troops SET updated = ? WHERE id = ?", {context.now, troopId});
 }
@@ -446,15 +444,12 @@ ResponseBase Create(Call& call, const CreateBody& body) {
     RequireUsableName(call, name);
     const std::string marks = MarksText(call, body.markIds, body.colorIds);
     Currencies::Spend(call, call.characterId, Rules(call).makeCostId, Rules(call).makeCostValue);
-    const int troopId = call.db
-                            .One(
-                                "INSERT INTO shock_troops (server, name, host, join_type, notice, marks, "
-                                "exp, created, updated) "
-                                "VALUES (?, ?, ?, ?, '', ?, 0, ?, ?) RETURNING id",
-                                {World::ServerOf(call, call.characterId), name, call.characterId,
-                                 ShockTroopUnitDto::JOIN_AUTOMATIC, marks, call.now, call.now})
-                            .Int("id");
-    AddMember(call, troopId, call.characterId, Master);
+    ShockTroops::FoundTroop(call,
+                            {.serverId = World::ServerOf(call, call.characterId),
+                             .name = name,
+                             .joinType = ShockTroopUnitDto::JOIN_AUTOMATIC,
+                             .marks = marks},
+                            {call.characterId});
     return {};
 }
 
@@ -731,88 +726,33 @@ const Route ROUTES[] = {
     {GET, "/shock-troop/{character}/rank/exp", Access::OwnCharacter, RankByExp},
 };
 
-// The generated troops
+}  // namespace
 
-std::vector<std::string> TroopNames() {
-    std::vector<std::string> names;
-    for (const std::string& line : SplitLines(Assets::Read(NAMES_FILE))) {
-        std::string name = Trim(line);
-        if (!name.empty() && !name.starts_with('#')) {
-            names.push_back(std::move(name));
-        }
-    }
-    return names;
-}
-
-/// Past the list, a name takes a number.
-std::string DrawName(Context& context, RandomSource& random, const std::vector<std::string>& names) {
-    const std::string& name = names[random.Range(0, static_cast<int>(names.size()))];
-    std::string drawn = name;
-    for (int number = 2; IsTaken(context, drawn); ++number) {
-        drawn = Format("{0}{1}", name, number);
-    }
-    return drawn;
-}
-
-std::vector<int> DrawMarkIndexes(Context& context, RandomSource& random, bool colours) {
-    std::vector<int> indexes;
-    for (size_t layer = 0; layer < MARK_LAYERS; ++layer) {
-        const int count =
-            RowsOfType(context, colours ? GuildMarkType::Color : static_cast<GuildMarkType>(layer));
-        indexes.push_back(random.Range(0, std::max(count, 1)));
-    }
-    return indexes;
-}
-
-void FoundGeneratedTroop(Context& context, RandomSource& random, const std::vector<int>& members,
-                         int serverId, const std::string& name) {
-    int exp = 0;
-    for (const int member : members) {
-        exp += Contenders::StageOf(context, member) * EXP_PER_STAGE;
-    }
-    const int joinType = random.Range(0.0, 1.0) < SHARE_BY_REQUEST ? ShockTroopUnitDto::JOIN_BY_REQUEST
-                                                                   : ShockTroopUnitDto::JOIN_AUTOMATIC;
-    const std::vector<int> markIds = DrawMarkIndexes(context, random, false);
-    const std::vector<int> colorIds = DrawMarkIndexes(context, random, true);
-    std::vector<ShockTroopMarkUnitDto> marks;
-    for (size_t layer = 0; layer < MARK_LAYERS; ++layer) {
-        marks.push_back({.markId = markIds[layer], .colorId = colorIds[layer]});
-    }
+int ShockTroops::FoundTroop(Context& context, const FoundedTroop& troop, const std::vector<int>& members) {
     const int troopId = context.db
                             .One(
                                 "INSERT INTO shock_troops (server, name, host, join_type, notice, marks, "
                                 "exp, created, updated) "
                                 "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?) RETURNING id",
-                                {serverId, name, members.front(), joinType, Json::Write(marks), exp,
-                                 context.now, context.now})
+                                {troop.serverId, troop.name, members.front(), troop.joinType, troop.marks,
+                                 troop.exp, context.now, context.now})
                             .Int("id");
-    for (size_t index = 0; index < members.size(); ++index) {
-        const GuildMemberRole role = index == 0 ? Master : index <= VICE_MASTERS ? ViceMaster : Regular;
-        AddMember(context, troopId, members[index], role);
+    for (size_t place = 0; place < members.size(); ++place) {
+        AddMember(context, troopId, members[place], RoleAt(place));
     }
+    return troopId;
 }
 
-}  // namespace
+bool ShockTroops::IsNameTaken(Context& context, const std::string& name) {
+    return IsTaken(context, name);
+}
 
-void ShockTroops::Populate(Context& context, RandomSource& random) {
-    const std::vector<std::string> names = TroopNames();
-    const int maxMembers = std::max(MaxMembers(context, 0), 1);
-    for (int serverId = Server::ID; serverId < Server::ID + World::SERVER_COUNT; ++serverId) {
-        std::vector<int> joining;
-        for (const Row& row : context.db.Rows(
-                 "SELECT character FROM world_characters WHERE server = ? ORDER BY character", {serverId})) {
-            if (random.Range(0.0, 1.0) < SHARE_IN_TROOPS) {
-                joining.push_back(row.Int("character"));
-            }
-        }
-        const int troops = static_cast<int>(joining.size()) / CHARACTERS_PER_TROOP;
-        for (int troop = 0; troop < troops; ++troop) {
-            const auto first = joining.begin() + static_cast<ptrdiff_t>(troop) * CHARACTERS_PER_TROOP;
-            const int size = random.Range(1, std::min(CHARACTERS_PER_TROOP, maxMembers) + 1);
-            FoundGeneratedTroop(context, random, {first, first + size}, serverId,
-                                DrawName(context, random, names));
-        }
-    }
+int ShockTroops::MarkRowCount(Context& context, GuildMarkType type) {
+    return RowsOfType(context, type);
+}
+
+int ShockTroops::MaxMemberCount(Context& context, int exp) {
+    return MaxMembers(context, exp);
 }
 
 ShockTroopMemberUnitDto ShockTroops::ProfileOf(Context& context, int characterId) {
