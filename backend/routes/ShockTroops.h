@@ -1,16 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/framework/Context.h"
-#include "sdk/cloud/GroupMarkRecords.h"
+#include "sdk/cloud/labyrinth/LabyrinthRecords.h"  // the mark unit
 #include "tables/shared/GuildRows.h"
-
-namespace ember {
-class RandomSource;
-}
 
 namespace ember::backend {
 
@@ -47,8 +44,8 @@ namespace ShockTroops {
 
 constexpr int NONE = -1;
 
-/// Founds the generated characters' troops, once, as the world is made.
-void Populate(Context& context, RandomSource& random);
+/// Founds the generated characters' troops from the world's seed, once: a world that has them keeps them.
+void PopulateWorld(Context& context, uint64_t seed);
 
 /// The character's troop, or `NONE`.
 int TroopOf(Context& context, int characterId);

@@ -98,7 +98,9 @@ WorldCharacter CharacterOf(const Row& row) {
 }  // namespace
 
 void World::Populate(Context& context, const WorldOptions& options) {
-    if (context.db.First("SELECT 1 FROM world")) {
+    // A world made before the troops were gets its troops at its next start.
+    if (const std::optional<Row> world = context.db.First("SELECT seed FROM world")) {
+        ShockTroops::PopulateWorld(context, static_cast<uint64_t>(world->Int64("seed")));
         return;
     }
     context.db.Run("INSERT INTO accounts (id, uuid) VALUES (?, ?)", {WORLD_ACCOUNT_ID, WORLD_ACCOUNT_UUID});
@@ -113,7 +115,7 @@ void World::Populate(Context& context, const WorldOptions& options) {
         const GrowthPlan plan = DrawPlan(random, context.now);
         AddCharacter(context, FIRST_CHARACTER_ID + count, serverId, plan, names.Draw(random), powerOf);
     }
-    ShockTroops::Populate(context, random);
+    ShockTroops::PopulateWorld(context, options.seed);
 }
 
 /// Only a character whose stage moved changes, since all else follows from the stage.

@@ -26,6 +26,7 @@ constexpr double SHARE_IN_TROOPS = 0.7;
 constexpr double SHARE_BY_REQUEST = 0.3;
 constexpr int EXP_PER_STAGE = 2;
 constexpr size_t MARK_LAYERS = 3;
+constexpr uint64_t TROOP_SEED = 0x7400'0000'0000'0001;
 
 std::vector<std::string> TroopNames() {
     std::vector<std::string> names;
@@ -91,7 +92,12 @@ std::vector<int> Joining(Context& context, RandomSource& random, int serverId) {
 
 }  // namespace
 
-void ShockTroops::Populate(Context& context, RandomSource& random) {
+void ShockTroops::PopulateWorld(Context& context, uint64_t seed) {
+    if (context.db.First("SELECT 1 FROM shock_troops WHERE host >= ?", {World::FIRST_CHARACTER_ID})) {
+        return;
+    }
+    // Apart from the characters' own draws, so that an older world gets the troops that a new one would.
+    SeededRandom random(seed ^ TROOP_SEED);
     const std::vector<std::string> names = TroopNames();
     const int largest = std::min(CHARACTERS_PER_TROOP, std::max(MaxMemberCount(context, 0), 1));
     for (int serverId = Server::ID; serverId < Server::ID + World::SERVER_COUNT; ++serverId) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/routes/ShockTroops.h"
+#include "backend/world/World.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
@@ -321,6 +322,27 @@ TEST_F(ShockTroopsTest, TheWorldsTroopsAreSearchedAndRankedByExperience) {
     EXPECT_EQ(ranking.rankList[0].rank, 1);
     EXPECT_GE(ranking.rankList[0].score, ranking.rankList[1].score);
     EXPECT_EQ(ranking.rankList[0].shockTroopMarks.size(), 3u);
+}
+
+TEST_F(ShockTroopsTest, AWorldWithoutItsTroopsGetsTheSameOnesAtItsNextStart) {
+    const auto namesOf = [&] {
+        std::vector<std::string> names;
+        for (const ShockTroopUnitDto& troop :
+             Await(Troops(ann).GetSearchShockTroopList("", 0, 100, {})).shockTroops.value()) {
+            names.push_back(troop.name);
+        }
+        return names;
+    };
+    const std::vector<std::string> before = namesOf();
+    backend->Operate([&](Context& context) {
+        context.db.Run("DELETE FROM shock_troop_members WHERE character >= ?", {World::FIRST_CHARACTER_ID});
+        context.db.Run("DELETE FROM shock_troops WHERE host >= ?", {World::FIRST_CHARACTER_ID});
+    });
+    EXPECT_THAT(namesOf(), IsEmpty());
+
+    RestartBoth();
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(namesOf(), before);
 }
 
 }  // namespace

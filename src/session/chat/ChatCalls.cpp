@@ -24,8 +24,8 @@ Task<vantel::ResponseChatSaveDtoWrap> ChatCalls::PostSendChatMessage(vantel::Cha
     vantel::ResponseChatSaveDtoWrap answer = co_await Cloud<vantel::ChatRequests>().PostSendChatMessage(
         static_cast<int>(type), Json::Write(chatDto), toCharacterId, chatDto.toNickname, guildId,
         shockTroopId, Token());
-    // The server stamps the troop that the sender belongs to now, which may differ from the one kept.
-    if (answer.IsSuccess() && vantel::IsShockTroopChatType(type)) {
+    // The server knows the sender's troop better than the game: a member sent away learns it here.
+    if (vantel::IsShockTroopChatType(type) && answer.IsSuccess() && !answer.message.empty()) {
         session.Of<ShockTroopCalls>().SetShockTroopId(answer.MessageWrapper().shockTroopId);
     }
     co_return answer;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/cloud/GroupMarkRecords.h"
+#include "sdk/cloud/labyrinth/LabyrinthRecords.h"  // the mark unit, which the labyrinth shows too
 #include "sdk/web/ResponseRecords.h"
 #include "tables/mail/MailBundleDto.h"
 
