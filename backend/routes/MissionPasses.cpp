@@ -15,10 +15,10 @@
 
 // Mission passes: each row of `missionPassData` in service runs in periods of its days, from its start time
 // or else from a fixed Korean midnight that every character shares, and starts afresh with each period. The
-// day's missions count what the game reports, bounded by each mission's goal and the day's total that the game
-// keeps, and restart at Korean midnight; a mission taken gives its experience once. Each level's free reward,
-// and its pass reward once the pass is bought, is taken once, as are the bonus rewards that experience past
-// the last level earns, up to the pass's limit.
+// day's missions count what the game reports, bounded by each mission's goal and the day's total that the
+// game keeps, and restart at Korean midnight; a mission taken gives its experience once. Each level's free
+// reward, and its pass reward once the pass is bought, is taken once, as are the bonus rewards that
+// experience past the last level earns, up to the pass's limit.
 
 namespace ember::backend {
 namespace {
@@ -94,7 +94,8 @@ struct Period {
 
 /// The period that holds now, or none before the pass's first.
 std::optional<Period> PeriodOf(const MissionPassData& pass, DateTime now) {
-    const DateTime origin = DateTime::Parse(pass.minStartTime.empty() ? SHARED_PERIOD_ORIGIN : pass.minStartTime);
+    const DateTime origin =
+        DateTime::Parse(pass.minStartTime.empty() ? SHARED_PERIOD_ORIGIN : pass.minStartTime);
     if (now < origin) {
         return std::nullopt;
     }
@@ -140,7 +141,8 @@ Row StateRow(Context& context, int characterId, const RunningPass& pass) {
     if (row && row->Time("period") == pass.period.start) {
         return *row;
     }
-    context.db.Run("DELETE FROM mission_pass_levels WHERE character = ? AND pass = ?", {characterId, pass.row.id});
+    context.db.Run("DELETE FROM mission_pass_levels WHERE character = ? AND pass = ?",
+                   {characterId, pass.row.id});
     context.db.Run("DELETE FROM mission_pass_missions WHERE character = ? AND pass = ?",
                    {characterId, pass.row.id});
     context.db.Run("REPLACE INTO mission_passes (character, pass, period) VALUES (?, ?, ?)",
@@ -184,10 +186,10 @@ struct MissionProgress {
 };
 
 MissionProgress ProgressOf(Context& context, int characterId, int passId, int missionId) {
-    const std::optional<Row> row =
-        context.db.First("SELECT day, progress, taken FROM mission_pass_missions WHERE character = ? AND pass = ? "
-                         "AND mission = ?",
-                         {characterId, passId, missionId});
+    const std::optional<Row> row = context.db.First(
+        "SELECT day, progress, taken FROM mission_pass_missions WHERE character = ? AND pass = ? "
+        "AND mission = ?",
+        {characterId, passId, missionId});
     if (!row || row->Time("day") != Contenders::KoreanDayStart(context.now)) {
         return {};
     }
@@ -196,15 +198,16 @@ MissionProgress ProgressOf(Context& context, int characterId, int passId, int mi
 
 void StoreProgress(Context& context, int characterId, int passId, int missionId, MissionProgress progress) {
     context.db.Run("REPLACE INTO mission_pass_missions VALUES (?, ?, ?, ?, ?, ?)",
-                   {characterId, passId, missionId, Contenders::KoreanDayStart(context.now), progress.progress,
-                    progress.taken ? 1 : 0});
+                   {characterId, passId, missionId, Contenders::KoreanDayStart(context.now),
+                    progress.progress, progress.taken ? 1 : 0});
 }
 
 std::vector<cloud::MissionPassRewardData> LevelRecords(Context& context, int characterId, int passId) {
     std::vector<cloud::MissionPassRewardData> records;
     for (const MissionPassRewardData* level : LevelsOf(context, passId)) {
         const std::optional<Row> taken = context.db.First(
-            "SELECT free_taken, pass_taken FROM mission_pass_levels WHERE character = ? AND pass = ? AND level = ?",
+            "SELECT free_taken, pass_taken FROM mission_pass_levels WHERE character = ? AND pass = ? AND "
+            "level = ?",
             {characterId, passId, level->id});
         records.push_back({.id = level->id,
                            .missionPassId = passId,
@@ -235,7 +238,8 @@ std::vector<cloud::MissionPassMissionData> MissionRecords(Context& context, int 
 
 /// The level reached: the last whose experience is met, counting from 0.
 int LevelReached(const std::vector<cloud::MissionPassRewardData>& levels, int exp) {
-    const auto reached = std::ranges::count_if(levels, [&](const auto& level) { return level.levelUpExp <= exp; });
+    const auto reached =
+        std::ranges::count_if(levels, [&](const auto& level) { return level.levelUpExp <= exp; });
     return std::max(static_cast<int>(reached) - 1, 0);
 }
 
@@ -288,13 +292,16 @@ std::optional<std::pair<RunningPass, const MissionPassMissionData*>> FedMission(
             continue;
         }
         const std::vector<const MissionPassMissionData*> missions = MissionsOf(call, row.id);
-        const auto mission = std::ranges::find_if(
-            missions, [&](const auto* candidate) { return static_cast<int>(candidate->missionType) == missionType; });
+        const auto mission = std::ranges::find_if(missions, [&](const auto* candidate) {
+            return static_cast<int>(candidate->missionType) == missionType;
+        });
         if (mission == missions.end()) {
             continue;
         }
+        // The state comes first: a period that turned clears the progress.
+        const bool active = StateRow(call, call.characterId, *pass).Bool("active");
         const MissionProgress progress = ProgressOf(call, call.characterId, row.id, (*mission)->id);
-        const bool counts = !(*mission)->passOnlyMission || StateRow(call, call.characterId, *pass).Bool("active");
+        const bool counts = !(*mission)->passOnlyMission || active;
         if (counts && progress.progress < (*mission)->missionValue) {
             return std::make_pair(*pass, *mission);
         }
@@ -303,7 +310,8 @@ std::optional<std::pair<RunningPass, const MissionPassMissionData*>> FedMission(
 }
 
 ResponseGetMyMissionPass ClearMission(Call& call, const ClearMissionBody& body) {
-    Require(body.processAmount > 0 && body.processAmount <= MAX_PROCESS_AT_ONCE, "The amount is out of range");
+    Require(body.processAmount > 0 && body.processAmount <= MAX_PROCESS_AT_ONCE,
+            "The amount is out of range");
     Require(body.totalProcessAmount >= 0, "The total is negative");
     if (const auto fed = FedMission(call, body.missionType)) {
         const auto& [pass, mission] = *fed;
@@ -313,7 +321,8 @@ ResponseGetMyMissionPass ClearMission(Call& call, const ClearMissionBody& body) 
         if (body.totalProcessAmount > 0) {
             reached = std::min(reached, body.totalProcessAmount);
         }
-        progress.progress = static_cast<int>(std::clamp<int64_t>(reached, progress.progress, mission->missionValue));
+        progress.progress =
+            static_cast<int>(std::clamp<int64_t>(reached, progress.progress, mission->missionValue));
         StoreProgress(call, call.characterId, pass.row.id, mission->id, progress);
     }
     return StateOf(call, call.characterId);

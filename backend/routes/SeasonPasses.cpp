@@ -56,13 +56,14 @@ struct Holding {
 };
 
 std::optional<Holding> HoldingOf(Context& context, int characterId, int passId) {
-    const std::optional<Row> row = context.db.First(
-        "SELECT bought, end, last_daily FROM season_passes WHERE character = ? AND pass = ?",
-        {characterId, passId});
+    const std::optional<Row> row =
+        context.db.First("SELECT bought, end, last_daily FROM season_passes WHERE character = ? AND pass = ?",
+                         {characterId, passId});
     if (!row) {
         return std::nullopt;
     }
-    return Holding{.bought = row->Time("bought"), .end = row->Time("end"), .lastDaily = row->Time("last_daily")};
+    return Holding{
+        .bought = row->Time("bought"), .end = row->Time("end"), .lastDaily = row->Time("last_daily")};
 }
 
 bool IsHeld(const SeasonPassData& pass, const std::optional<Holding>& holding, DateTime now) {
@@ -87,7 +88,8 @@ bool IsFreeDailyDue(Context& context, int characterId) {
     return !row || row->Time("last_daily") < Contenders::KoreanDayStart(context.now);
 }
 
-ServerDataSeasonPass RecordOf(Context& context, const SeasonPassData& pass, const std::optional<Holding>& holding) {
+ServerDataSeasonPass RecordOf(Context& context, const SeasonPassData& pass,
+                              const std::optional<Holding>& holding) {
     const bool timed = holding && pass.isSeasonPass;
     return {.seasonPassId = pass.id,
             .isActive = IsHeld(pass, holding, context.now),
@@ -167,7 +169,8 @@ ResponseGetMySeasonPass ReceiveDaily(Call& call) {
     }
     for (const SeasonPassData& pass : call.Shared().seasonPassData) {
         if (IsDailyDue(call, pass, HoldingOf(call, call.characterId, pass.id))) {
-            bundles.insert(bundles.end(), pass.dailyRewardMailBundleIds.begin(), pass.dailyRewardMailBundleIds.end());
+            bundles.insert(bundles.end(), pass.dailyRewardMailBundleIds.begin(),
+                           pass.dailyRewardMailBundleIds.end());
             call.db.Run("UPDATE season_passes SET last_daily = ? WHERE character = ? AND pass = ?",
                         {today, call.characterId, pass.id});
         }
@@ -186,7 +189,8 @@ void GrantRewarded(Context& context, const RewardGranted& granted) {
         return;
     }
     const auto type = static_cast<SeasonPassType>(granted.reward.itemId);
-    if (const SeasonPassData* pass = context.Shared().seasonPassData.Find(&SeasonPassData::seasonPassType, type)) {
+    if (const SeasonPassData* pass =
+            context.Shared().seasonPassData.Find(&SeasonPassData::seasonPassType, type)) {
         Grant(context, granted.characterId, *pass);
     }
 }
