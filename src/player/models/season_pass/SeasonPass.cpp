@@ -117,9 +117,15 @@ float SeasonPassCache::GetWorthValue() const {
     return package ? package->worthValue : _data->worthValue;
 }
 
+SeasonPassCache::SeasonPassCache(const vantel::SeasonPassData& data, vantel::ServerDataSeasonPass serverData)
+    : _data(&data), _serverData(std::move(serverData)) {
+    if (!_serverData.endTime.empty()) {
+        _endTime = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(_serverData.endTime));
+    }
+}
+
 DateTime SeasonPassCache::EndTime() const {
-    const std::string& end = _serverData.endTime;
-    return end.empty() ? Now() : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(end));
+    return _endTime.value_or(Now());
 }
 
 const OrderedMap<vantel::BuffType, const vantel::SeasonPassBuffData*>& SeasonPassCache::BuffDic() const {

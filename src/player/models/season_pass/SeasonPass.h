@@ -18,8 +18,7 @@ namespace ember::Player {
 /// One season pass: its row joined with the server's record, which is empty for a pass never bought.
 class SeasonPassCache {
 public:
-    SeasonPassCache(const vantel::SeasonPassData& data, vantel::ServerDataSeasonPass serverData)
-        : _data(&data), _serverData(std::move(serverData)) {}
+    SeasonPassCache(const vantel::SeasonPassData& data, vantel::ServerDataSeasonPass serverData);
 
     int Id() const { return _data->id; }
     vantel::SeasonPassType SeasonPassType() const { return _data->seasonPassType; }
@@ -73,6 +72,8 @@ public:
 private:
     const vantel::SeasonPassData* _data;
     vantel::ServerDataSeasonPass _serverData;
+    /// Read once, since the buffs ask on every hit; none for a record without one.
+    std::optional<DateTime> _endTime;
     mutable std::optional<OrderedMap<vantel::BuffType, const vantel::SeasonPassBuffData*>> _buffDic;
 };
 

@@ -3,11 +3,15 @@
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Errors.h"
+#include "player/UserInfoManager.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/models/season_pass/SeasonPass.h"
+#include "player/rules/items/ItemRules.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 
 namespace ember::Player {
 namespace {
@@ -155,6 +159,17 @@ TEST_F(PassModelsTest, ARewardAppliesTheReturnedPassOnlyWhenTheServerAgrees) {
     ExpectLastSent("POST /mission-pass/7/receive/level/reward", R"({"missionPassId":1})");
     EXPECT_EQ(MissionPass::GetMissionPassCacheById(1)->Exp(), 900);
     EXPECT_TRUE(MissionPass::GetMissionPassCacheById(1)->GetHasPass());
+}
+
+TEST_F(PassModelsTest, ALevelsRewardsAreReceivedEvenWithNoGridToShowThemAndAnUnknownItemIsLeftOut) {
+    LoadShippedTables();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    const Decimal before = user.Items().GetItemCount(GameVariables::BlueGemItemId);
+    InitMissionPasses({Running(1, {})});
+    network->Answer("/receive/bonus/reward", R"({"missionPassId": 1, "rewardedBundles": [
+                        {"itemId": 101, "itemCount": 30}, {"itemId": 987654, "itemCount": 1}]})");
+    ASSERT_TRUE(Await(MissionPass::AsyncMissionPassBonusReward(1)).IsSuccess());
+    EXPECT_EQ(user.Items().GetItemCount(GameVariables::BlueGemItemId), before + Decimal(30));
 }
 
 TEST_F(PassModelsTest, EveryRowHasACacheAndTheFirstOfATypeIsTheOneLookedUp) {
