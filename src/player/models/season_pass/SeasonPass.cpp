@@ -77,20 +77,8 @@ bool IsVipOffered() {
 
 }  // namespace
 
-std::string SeasonPassCache::Name() const {
-    return Localization::Dev(_data->titleLmk);
-}
-
-std::string SeasonPassCache::Desc() const {
-    return Localization::Dev(_data->descLmk);
-}
-
-std::string SeasonPassCache::SubName() const {
-    return Localization::Dev(_data->subTitleLmk);
-}
-
 std::string SeasonPassCache::IconResName() const {
-    return Format(ICON_FORMAT, Id());
+    return IconNameOf(ICON_FORMAT);
 }
 
 int SeasonPassCache::GetPriceCurrencyAmount() const {
@@ -118,7 +106,7 @@ float SeasonPassCache::GetWorthValue() const {
 }
 
 SeasonPassCache::SeasonPassCache(const vantel::SeasonPassData& data, vantel::ServerDataSeasonPass serverData)
-    : _data(&data), _serverData(std::move(serverData)) {
+    : PassOfferCache(data), _data(&data), _serverData(std::move(serverData)) {
     if (!_serverData.endTime.empty()) {
         _endTime = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(_serverData.endTime));
     }
