@@ -265,8 +265,9 @@ TEST_F(BackendPassesTest, APassThatComesByMailIsHeldOnceTheMailIsReceived) {
     });
     EXPECT_FALSE(GrowthOf(ann).isPassActive);
     std::vector<int> ids;
-    for (const MailUnitDto& unit :
-         Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails) {
+    const std::optional<ResponseMailUnitListDto> box =
+        Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
+    for (const MailUnitDto& unit : box->receivableMails) {
         ids.push_back(static_cast<int>(unit.id));
     }
     ASSERT_TRUE(Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList(ids, 100, {})));
