@@ -1,4 +1,3 @@
-#include "player/rules/events/EventLogServices.h"
 #include "player/rules/events/EventServices.h"
 #include "player/rules/hot_time/HotTimeServices.h"
 
@@ -6,10 +5,6 @@ namespace ember {
 
 std::unique_ptr<EventServices> EventServices::MakeLive() {
     return std::make_unique<EventServices>();
-}
-
-std::unique_ptr<EventLogServices> EventLogServices::MakeLive() {
-    return std::make_unique<EventLogServices>();
 }
 
 std::unique_ptr<HotTimeServices> HotTimeServices::MakeLive() {

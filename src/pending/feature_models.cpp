@@ -12,8 +12,6 @@ void InitAdRemovePackage() {}
 
 void InitNewUserGuideEvent() {}
 
-void InitMissionPassMission() {}
-
 void OpenLuckyPig() {}
 
 void CreateLuckyPig() {}

@@ -2,8 +2,6 @@
 
 namespace ember {
 
-void CountChallengeKeysForMissionPass(int64_t) {}
-
 void CountChallengeKeysForBeastDemonEvent(int64_t) {}
 
 }  // namespace ember

@@ -8,10 +8,6 @@ void InitBattleField(const JsonValue&) {}
 
 void InitWorldBattleField(const JsonValue&) {}
 
-void InitSeasonPass(const JsonValue&) {}
-
-void InitMissionPass(const JsonValue&) {}
-
 void CacheLuckyPig(const JsonValue&) {}
 
 void InitConsumeEvent(ConsumeEventType, const JsonValue&) {}

@@ -4,6 +4,4 @@ namespace ember {
 
 void PostRankingEventClearMission(vantel::RankingEventMissionType, int, int, int, int) {}
 
-void PostMissionPassClearMission(vantel::MissionPassMissionType, int, int) {}
-
 }  // namespace ember

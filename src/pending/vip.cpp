@@ -10,4 +10,6 @@ std::string GetVipSprite() {
     return {};
 }
 
+void SetCanReceiveDailyReward(bool) {}
+
 }  // namespace ember::Player::Vip

@@ -8,5 +8,7 @@ namespace ember::Player::Vip {
 bool HasAnyVip();
 /// The sprite of the player's VIP level, in the public atlas.
 std::string GetVipSprite();
+/// The VIP daily reward waits; the season pass answers carry the flag.
+void SetCanReceiveDailyReward(bool value);
 
 }  // namespace ember::Player::Vip
