@@ -7,6 +7,7 @@
 #include "backend/routes/ChatHub.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Server.h"
+#include "backend/routes/ShockTroops.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "sdk/cloud/chat/ChatRecords.h"
@@ -90,14 +91,14 @@ struct TranslateBody {
     }
 };
 
-/// Guilds and troops are not served yet, so no character belongs to one and their lines reach only their
-/// senders.
+/// Guilds are not served yet, so no character belongs to one and guild lines reach only their senders. A
+/// stream keeps the troop that its reader had when it opened.
 ChatReader ReaderOf(Context& context, int characterId) {
     const std::optional<Character> character = Characters::Find(context, characterId);
     return {.character = characterId,
             .server = character ? character->languageDivisionServerId : Server::ID,
             .guild = NONE,
-            .troop = NONE};
+            .troop = ShockTroops::TroopOf(context, characterId)};
 }
 
 struct BanWindow {

@@ -8,6 +8,7 @@
 #include "backend/routes/FinalTower.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/Server.h"
+#include "backend/routes/ShockTroops.h"
 #include "backend/world/WorldNames.h"
 #include "backend/world/WorldSaves.h"
 #include "engine/base/Random.h"
@@ -112,6 +113,7 @@ void World::Populate(Context& context, const WorldOptions& options) {
         const GrowthPlan plan = DrawPlan(random, context.now);
         AddCharacter(context, FIRST_CHARACTER_ID + count, serverId, plan, names.Draw(random), powerOf);
     }
+    ShockTroops::Populate(context, random);
 }
 
 /// Only a character whose stage moved changes, since all else follows from the stage.

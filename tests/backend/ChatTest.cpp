@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 #include "sdk/cloud/chat/ChatRequests.h"
+#include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "services/chat/ChatService.h"
 #include "tests/support/BackendTest.h"
 
@@ -135,7 +136,7 @@ TEST_F(BackendChatTest, AWhisperReachesItsAddresseeAndItsSenderAlone) {
     EXPECT_THAT(HistoryOf(bob), ElementsAre("marker", "for ann", "for bob"));
 }
 
-TEST_F(BackendChatTest, AGuildLineWithoutAGuildReachesOnlyItsSender) {
+TEST_F(BackendChatTest, AGuildOrTroopLineWithoutAGroupReachesOnlyItsSender) {
     Ear annEar, bobEar, eveEar;
     Open(annEar, ann);
     Open(bobEar, bob);
@@ -148,6 +149,27 @@ TEST_F(BackendChatTest, AGuildLineWithoutAGuildReachesOnlyItsSender) {
     EXPECT_THAT(TextsOf(annEar), ElementsAre("guild only", "troop only", "marker"));
     EXPECT_THAT(TextsOf(bobEar), ElementsAre("marker"));
     EXPECT_THAT(HistoryOf(bob), ElementsAre("marker"));
+}
+
+TEST_F(BackendChatTest, ATroopLineReachesTheTroopsMembersAlone) {
+    const std::vector<int> marks{0, 0, 0};
+    ASSERT_TRUE(Await(CloudOf(ann).Of<ShockTroopRequests>().CreateShockTroop("Hellwardens", marks, marks, {}))
+                    .IsSuccess());
+    const int troop = Await(CloudOf(ann).Of<ShockTroopRequests>().GetMyShockTroop({})).info->id;
+    ASSERT_TRUE(Await(CloudOf(bob).Of<ShockTroopRequests>().JoinShockTroop(troop, {})).IsSuccess());
+    Ear annEar, bobEar, eveEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+    Open(eveEar, eve);
+
+    const ResponseChatSaveDtoWrap sent = Send(bob, ChatType::ShockTroop, "to the troop");
+    Settle(annEar, bobEar, eveEar);
+
+    EXPECT_EQ(sent.MessageWrapper().shockTroopId, troop);
+    EXPECT_THAT(TextsOf(annEar), ElementsAre("to the troop", "marker"));
+    EXPECT_THAT(TextsOf(eveEar), ElementsAre("marker"));
+    EXPECT_THAT(HistoryOf(ann), ElementsAre("marker", "to the troop"));
+    EXPECT_THAT(HistoryOf(eve), ElementsAre("marker"));
 }
 
 TEST_F(BackendChatTest, OnlyTheOperatorAnnouncesNotices) {

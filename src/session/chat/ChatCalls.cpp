@@ -2,7 +2,9 @@
 
 #include "engine/json/Json.h"
 #include "sdk/cloud/chat/ChatRequests.h"
+#include "session/QXVantelManager.h"
 #include "session/chat/Community.h"
+#include "session/shock_troop/ShockTroopCalls.h"
 
 namespace ember {
 
@@ -22,6 +24,10 @@ Task<vantel::ResponseChatSaveDtoWrap> ChatCalls::PostSendChatMessage(vantel::Cha
     vantel::ResponseChatSaveDtoWrap answer = co_await Cloud<vantel::ChatRequests>().PostSendChatMessage(
         static_cast<int>(type), Json::Write(chatDto), toCharacterId, chatDto.toNickname, guildId,
         shockTroopId, Token());
+    // The server stamps the troop that the sender belongs to now, which may differ from the one kept.
+    if (answer.IsSuccess() && vantel::IsShockTroopChatType(type)) {
+        session.Of<ShockTroopCalls>().SetShockTroopId(answer.MessageWrapper().shockTroopId);
+    }
     co_return answer;
 }
 

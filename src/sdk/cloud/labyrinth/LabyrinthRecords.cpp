@@ -4,11 +4,6 @@
 
 namespace ember::vantel {
 
-void GuildMarkUnitDto::Describe(Fields& f) {
-    f("markId", markId);
-    f("colorId", colorId);
-}
-
 void DemonTownLabyrinthGateDto::Describe(Fields& f) {
     ResponseBase::Describe(f);
     f("gateId", gateId);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/cloud/GroupMarkRecords.h"
 #include "sdk/cloud/demon_town/DemonTownCommonRecords.h"
 
 namespace ember {
@@ -14,17 +15,6 @@ class Fields;
 // ISO 8601 form; an empty one means now. Hit-point ratios are percents; gate numbers count from 0.
 
 namespace ember::vantel {
-
-/// One part of a guild's mark.
-struct GuildMarkUnitDto {
-    int markId = 0;
-    int colorId = 0;
-
-    void Describe(Fields& f);
-};
-
-/// A shock troop's mark has the parts of a guild's.
-using ShockTroopMarkUnitDto = GuildMarkUnitDto;
 
 /// A labyrinth season and the servers that compete in it.
 struct DemonTownLabyrinthSeasonDto : DemonTownGroupSeasonDto {};
