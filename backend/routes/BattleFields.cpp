@@ -178,9 +178,10 @@ bool IsEventOn(Context& context) {
 
 void Spawn(Context& context, int server, int region, bool boss, int position, DateTime at) {
     const SharedStaticDataWrapper& shared = context.Shared();
-    const int kind = DrawByChance(context, shared.battleFieldMonsterData.Rows(), [&](const BattleFieldMonsterData& row) {
-        return row.region == region && (row.grade == BattleFieldMonsterDto::BOSS_GRADE) == boss;
-    });
+    const int kind =
+        DrawByChance(context, shared.battleFieldMonsterData.Rows(), [&](const BattleFieldMonsterData& row) {
+            return row.region == region && (row.grade == BattleFieldMonsterDto::BOSS_GRADE) == boss;
+        });
     const int style = DrawByChance(context, shared.battleFieldMonsterDeleteTimeData.Rows(),
                                    [](const BattleFieldMonsterDeleteTimeData&) { return true; });
     if (kind < 0 || style < 0) {
@@ -191,10 +192,12 @@ void Spawn(Context& context, int server, int region, bool boss, int position, Da
     const int rewardGroup = row.rewardGroupIds.empty() ? 0 : row.rewardGroupIds.front();
     const int seconds = context.random.Range(stay.minSeconds, std::max(stay.minSeconds, stay.maxSeconds) + 1);
     context.db.Run(
-        "INSERT INTO battle_field_monsters (server, kind, region, grade, level, position, style, reward_group, "
+        "INSERT INTO battle_field_monsters (server, kind, region, grade, level, position, style, "
+        "reward_group, "
         "appeared, disappears) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {server, kind, region, row.grade, context.random.Range(row.minLevel, std::max(row.minLevel, row.maxLevel) + 1),
-         position, style, rewardGroup, at, at + TimeSpan::FromSeconds(seconds)});
+        {server, kind, region, row.grade,
+         context.random.Range(row.minLevel, std::max(row.minLevel, row.maxLevel) + 1), position, style,
+         rewardGroup, at, at + TimeSpan::FromSeconds(seconds)});
 }
 
 /// Fills the region's free places: a monster on each of the map's slots, and a boss at the boss place while
@@ -202,12 +205,14 @@ void Spawn(Context& context, int server, int region, bool boss, int position, Da
 void FillRegion(Context& context, int server, int region, DateTime at) {
     const BattleFieldConstData& rules = Rules(context);
     const std::vector<Row> alive = context.db.Rows(
-        "SELECT position, grade FROM battle_field_monsters WHERE server = ? AND region = ? AND NOT settled AND "
+        "SELECT position, grade FROM battle_field_monsters WHERE server = ? AND region = ? AND NOT settled "
+        "AND "
         "disappears > ?",
         {server, region, at});
     const int slots = std::max(rules.monsterViewCount - 1, 0);
     for (int position = 0; position < slots; ++position) {
-        const bool taken = std::ranges::any_of(alive, [&](const Row& row) { return row.Int("position") == position; });
+        const bool taken =
+            std::ranges::any_of(alive, [&](const Row& row) { return row.Int("position") == position; });
         if (!taken) {
             Spawn(context, server, region, false, position, at);
         }
@@ -221,9 +226,11 @@ void FillRegion(Context& context, int server, int region, DateTime at) {
 
 int RankOf(Context& context, int monster, int characterId, int score) {
     return context.db
-        .One("SELECT count(*) AS n FROM battle_field_scores WHERE monster = ? AND (score > ? OR (score = ? AND "
-             "character < ?))",
-             {monster, score, score, characterId})
+        .One(
+            "SELECT count(*) AS n FROM battle_field_scores WHERE monster = ? AND (score > ? OR (score = ? "
+            "AND "
+            "character < ?))",
+            {monster, score, score, characterId})
         .Int("n");
 }
 
@@ -231,12 +238,13 @@ int RankOf(Context& context, int monster, int characterId, int score) {
 void RecordScore(Context& context, int monster, int characterId, int score) {
     context.db.Run(
         "INSERT INTO battle_field_scores (monster, character, troop, score, created) VALUES (?, ?, ?, ?, ?) "
-        "ON CONFLICT (monster, character) DO UPDATE SET score = max(score, excluded.score), created = excluded.created",
+        "ON CONFLICT (monster, character) DO UPDATE SET score = max(score, excluded.score), created = "
+        "excluded.created",
         {monster, characterId, ShockTroops::TroopOf(context, characterId), score, context.now});
 }
 
-/// Generated characters of the server fight the monsters that stand at the time, within what their power and a
-/// day's seconds allow.
+/// Generated characters of the server fight the monsters that stand at the time, within what their power and
+/// a day's seconds allow.
 void WorldFights(Context& context, int server, DateTime at) {
     const int population =
         context.db.One("SELECT count(*) AS n FROM world_characters WHERE server = ?", {server}).Int("n");
@@ -251,12 +259,14 @@ void WorldFights(Context& context, int server, DateTime at) {
         for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
             const int characterId =
                 context.db
-                    .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1 "
-                         "OFFSET ?",
-                         {server, context.random.Range(0, population)})
+                    .One(
+                        "SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1 "
+                        "OFFSET ?",
+                        {server, context.random.Range(0, population)})
                     .Int("character");
             const double bound = ScoreBound(context, Contenders::PowerOf(context, characterId), daySeconds);
-            RecordScore(context, monster.Int("id"), characterId, BoardScore(bound * context.random.Range(0.2, 1.0)));
+            RecordScore(context, monster.Int("id"), characterId,
+                        BoardScore(bound * context.random.Range(0.2, 1.0)));
         }
     }
 }
@@ -269,7 +279,8 @@ void Settle(Context& context, const Row& monster) {
     if (shared.battleFieldRewardGroupData.empty() || shared.battleFieldRewardByRankData.empty()) {
         return;
     }
-    const BattleFieldRewardGroupData& group = shared.battleFieldRewardGroupData.Clamped(monster.Int("reward_group"));
+    const BattleFieldRewardGroupData& group =
+        shared.battleFieldRewardGroupData.Clamped(monster.Int("reward_group"));
     const Table<BattleFieldRewardData>& rewards =
         IsEventOn(context) ? shared.battleFieldEventRewardData : shared.battleFieldRewardData;
     const std::vector<Row> board = context.db.Rows(
@@ -281,7 +292,8 @@ void Settle(Context& context, const Row& monster) {
             continue;
         }
         for (size_t range = 0; range < shared.battleFieldRewardByRankData.size(); ++range) {
-            const BattleFieldRewardByRankData& rank = shared.battleFieldRewardByRankData[static_cast<int64_t>(range)];
+            const BattleFieldRewardByRankData& rank =
+                shared.battleFieldRewardByRankData[static_cast<int64_t>(range)];
             const auto at = static_cast<int>(place);
             const bool inRange = at >= rank.rangeStart && (rank.rangeEnd < 0 || at <= rank.rangeEnd);
             if (inRange && range < group.rewardIds.size() && !rewards.empty()) {
@@ -295,14 +307,15 @@ void Settle(Context& context, const Row& monster) {
 
 /// Plays the server's map up to the clock: departures settle, free places fill, the world fights.
 void Advance(Context& context, int server) {
-    const std::optional<Row> clock = context.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
+    const std::optional<Row> clock =
+        context.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
     const DateTime earliest = context.now - STEP * MAX_STEPS;
     DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : context.now;
     for (; at <= context.now; at += STEP) {
-        for (const Row& gone : context.db.Rows(
-                 "SELECT id, reward_group FROM battle_field_monsters WHERE server = ? AND NOT settled AND disappears "
-                 "<= ?",
-                 {server, at})) {
+        for (const Row& gone : context.db.Rows("SELECT id, reward_group FROM battle_field_monsters WHERE "
+                                               "server = ? AND NOT settled AND disappears "
+                                               "<= ?",
+                                               {server, at})) {
             Settle(context, gone);
         }
         for (int region = 0; region < REGION_COUNT; ++region) {
@@ -310,7 +323,8 @@ void Advance(Context& context, int server) {
         }
         WorldFights(context, server, at);
         context.db.Run(
-            "INSERT INTO battle_field_clock (server, until) VALUES (?, ?) ON CONFLICT (server) DO UPDATE SET until = "
+            "INSERT INTO battle_field_clock (server, until) VALUES (?, ?) ON CONFLICT (server) DO UPDATE SET "
+            "until = "
             "excluded.until",
             {server, at});
     }
@@ -328,7 +342,8 @@ std::optional<Row> MonsterRowOf(Context& context, int server, int battlefieldId)
 
 std::optional<Row> LastFightOf(Context& context, int characterId, int monster) {
     return context.db.First(
-        "SELECT ended FROM battle_field_fights WHERE character = ? AND monster = ? AND is_end ORDER BY id DESC "
+        "SELECT ended FROM battle_field_fights WHERE character = ? AND monster = ? AND is_end ORDER BY id "
+        "DESC "
         "LIMIT 1",
         {characterId, monster});
 }
@@ -345,12 +360,13 @@ BattleFieldMonsterDto MonsterOf(Context& context, const Row& row, int characterI
     monster.disappearedTime = row.IsoTime("disappears");
     monster.disappearedTimeStyle = row.Int("style");
     monster.rewardGroupId = row.Int("reward_group");
-    monster.hasAttacked =
-        context.db.First("SELECT 1 FROM battle_field_scores WHERE monster = ? AND character = ?",
-                         {monster.id, characterId})
-            .has_value();
+    monster.hasAttacked = context.db
+                              .First("SELECT 1 FROM battle_field_scores WHERE monster = ? AND character = ?",
+                                     {monster.id, characterId})
+                              .has_value();
     if (const std::optional<Row> last = LastFightOf(context, characterId, monster.id)) {
-        const DateTime next = last->Time("ended") + TimeSpan::FromSeconds(Rules(context).monsterTryCoolDownTimeSecond);
+        const DateTime next =
+            last->Time("ended") + TimeSpan::FromSeconds(Rules(context).monsterTryCoolDownTimeSecond);
         monster.nextCanTryTime = next > context.now ? PairedFights::TimeText(next) : std::string();
     }
     return monster;
@@ -358,10 +374,10 @@ BattleFieldMonsterDto MonsterOf(Context& context, const Row& row, int characterI
 
 std::vector<BattleFieldMonsterDto> RegionMonsters(Call& call, int region) {
     std::vector<BattleFieldMonsterDto> monsters;
-    for (const Row& row : call.db.Rows(
-             "SELECT * FROM battle_field_monsters WHERE server = ? AND region = ? AND NOT settled AND disappears > ? "
-             "ORDER BY position, id",
-             {NowServer(call, call.characterId), region, call.now})) {
+    for (const Row& row : call.db.Rows("SELECT * FROM battle_field_monsters WHERE server = ? AND region = ? "
+                                       "AND NOT settled AND disappears > ? "
+                                       "ORDER BY position, id",
+                                       {NowServer(call, call.characterId), region, call.now})) {
         monsters.push_back(MonsterOf(call, row, call.characterId));
     }
     return monsters;
@@ -386,7 +402,8 @@ ResponseGetBattleFieldRegionDetail GetDetail(Call& call) {
 
 ResponseGetBattleFieldMonsterDetail GetMonsterDetail(Call& call) {
     AdvanceFor(call);
-    const std::optional<Row> row = MonsterRowOf(call, NowServer(call, call.characterId), call.QueryInt("battlefieldId"));
+    const std::optional<Row> row =
+        MonsterRowOf(call, NowServer(call, call.characterId), call.QueryInt("battlefieldId"));
     if (!row) {
         throw Refusal::WithCode(NO_SUCH_MONSTER, "No such monster on the character's server");
     }
@@ -431,7 +448,8 @@ Row EnterableMonster(Call& call, int battlefieldId) {
     if (!row) {
         throw Refusal::WithCode(NO_SUCH_MONSTER, "No such monster on the character's server");
     }
-    const DateTime lastEntry = row->Time("disappears") - TimeSpan::FromSeconds(Rules(call).monsterExtinctionOffset);
+    const DateTime lastEntry =
+        row->Time("disappears") - TimeSpan::FromSeconds(Rules(call).monsterExtinctionOffset);
     if (row->Bool("settled") || lastEntry <= call.now) {
         throw Refusal::WithCode(MONSTER_GONE, "The monster is leaving the map");
     }
@@ -455,7 +473,8 @@ void RequireOpenDay(Call& call) {
 void UseDay(Context& context, int characterId, int entries, int seconds) {
     context.db.Run(
         "INSERT INTO battle_field_days (character, day, entries, seconds) VALUES (?, ?, ?, ?) ON CONFLICT "
-        "(character, day) DO UPDATE SET entries = entries + excluded.entries, seconds = seconds + excluded.seconds",
+        "(character, day) DO UPDATE SET entries = entries + excluded.entries, seconds = seconds + "
+        "excluded.seconds",
         {characterId, Today(context), entries, seconds});
 }
 
@@ -476,7 +495,8 @@ ResponseGetBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
         throw Refusal::WithCode(NO_SECONDS, "No seconds are left today");
     }
     // A new start closes the open one unfinished, as a client that lost its fight would.
-    call.db.Run("UPDATE battle_field_fights SET closed = 1 WHERE character = ? AND NOT closed", {call.characterId});
+    call.db.Run("UPDATE battle_field_fights SET closed = 1 WHERE character = ? AND NOT closed",
+                {call.characterId});
     call.db.Run("INSERT INTO battle_field_fights (character, monster, granted, started) VALUES (?, ?, ?, ?)",
                 {call.characterId, monster.Int("id"), status.dailyPlayableSeconds, call.now});
     UseDay(call, call.characterId, 1, 0);
@@ -505,9 +525,10 @@ ResponseGetBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
     if (!fight) {
         throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
     }
-    const double elapsed = (call.now - fight->Time("started")).TotalSeconds() + PairedFights::FINISH_GRACE_SECONDS;
-    const double seconds = std::min({static_cast<double>(body.consumedSeconds), elapsed,
-                                     static_cast<double>(fight->Int("granted"))});
+    const double elapsed =
+        (call.now - fight->Time("started")).TotalSeconds() + PairedFights::FINISH_GRACE_SECONDS;
+    const double seconds = std::min(
+        {static_cast<double>(body.consumedSeconds), elapsed, static_cast<double>(fight->Int("granted"))});
     const double bound = ScoreBound(call, Contenders::PowerOf(call, call.characterId), seconds);
     const double original = std::min(reported, bound);
     const double added = original * PassEffectsOf(call, call.characterId).scorePercent / PERCENT;
@@ -560,19 +581,22 @@ BattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::option
     board.battlefieldId = monster.Int("id");
     board.monster = MonsterOf(call, monster, call.characterId);
     const std::vector<Row> rows =
-        troop ? call.db.Rows("SELECT character, score FROM battle_field_scores WHERE monster = ? AND troop = ? ORDER "
-                             "BY score DESC, character LIMIT ?",
-                             {board.battlefieldId, *troop, RANKING_ROWS})
-              : call.db.Rows("SELECT character, score FROM battle_field_scores WHERE monster = ? ORDER BY score DESC, "
-                             "character LIMIT ?",
-                             {board.battlefieldId, RANKING_ROWS});
+        troop ? call.db.Rows(
+                    "SELECT character, score FROM battle_field_scores WHERE monster = ? AND troop = ? ORDER "
+                    "BY score DESC, character LIMIT ?",
+                    {board.battlefieldId, *troop, RANKING_ROWS})
+              : call.db.Rows(
+                    "SELECT character, score FROM battle_field_scores WHERE monster = ? ORDER BY score DESC, "
+                    "character LIMIT ?",
+                    {board.battlefieldId, RANKING_ROWS});
     for (size_t place = 0; place < rows.size(); ++place) {
-        board.rankings.push_back(EntryOf(call, rows[place].Int("character"), rows[place].Int("score"),
-                                         static_cast<int>(place)));
+        board.rankings.push_back(
+            EntryOf(call, rows[place].Int("character"), rows[place].Int("score"), static_cast<int>(place)));
     }
     board.myRanking = EntryOf(call, call.characterId, 0, -1);
-    const std::optional<Row> own = call.db.First(
-        "SELECT score FROM battle_field_scores WHERE monster = ? AND character = ?", {board.battlefieldId, call.characterId});
+    const std::optional<Row> own =
+        call.db.First("SELECT score FROM battle_field_scores WHERE monster = ? AND character = ?",
+                      {board.battlefieldId, call.characterId});
     if (own) {
         board.myRanking->score = own->Int("score");
         board.myRanking->rank = RankOf(call, board.battlefieldId, call.characterId, own->Int("score"));
@@ -586,14 +610,15 @@ BattleFieldRankingDto TroopBoard(Call& call, const Row& monster) {
     board.battlefieldId = monster.Int("id");
     board.monster = MonsterOf(call, monster, call.characterId);
     const std::vector<Row> rows = call.db.Rows(
-        "SELECT troop, sum(score) AS total FROM battle_field_scores WHERE monster = ? AND troop != ? GROUP BY troop "
+        "SELECT troop, sum(score) AS total FROM battle_field_scores WHERE monster = ? AND troop != ? GROUP "
+        "BY troop "
         "ORDER BY total DESC, troop",
         {board.battlefieldId, ShockTroops::NONE});
     const int own = ShockTroops::TroopOf(call, call.characterId);
     board.myRanking = TroopEntryOf(call, own, 0, -1);
     for (size_t place = 0; place < rows.size(); ++place) {
-        const BattleFieldRankingData entry =
-            TroopEntryOf(call, rows[place].Int("troop"), BoardScore(rows[place].Real("total")), static_cast<int>(place));
+        const BattleFieldRankingData entry = TroopEntryOf(
+            call, rows[place].Int("troop"), BoardScore(rows[place].Real("total")), static_cast<int>(place));
         if (place < RANKING_ROWS) {
             board.rankings.push_back(entry);
         }
@@ -615,7 +640,8 @@ ResponseGetBattleFieldRank GetRank(Call& call) {
         if (!monster || monster->Bool("settled") || monster->Time("disappears") <= call.now) {
             continue;
         }
-        answer.details.push_back(BY_TROOP ? TroopBoard(call, *monster) : CharacterBoard(call, *monster, std::nullopt));
+        answer.details.push_back(BY_TROOP ? TroopBoard(call, *monster)
+                                          : CharacterBoard(call, *monster, std::nullopt));
     }
     return answer;
 }
@@ -634,10 +660,11 @@ ResponseGetBattleFieldRecord GetRecord(Call& call) {
     AdvanceFor(call);
     const DateTime kept = call.now - TimeSpan::FromSeconds(Rules(call).rankingRecordAliveSeconds);
     ResponseGetBattleFieldRecord answer;
-    for (const Row& row : call.db.Rows(
-             "SELECT s.score, s.created, m.* FROM battle_field_scores s JOIN battle_field_monsters m ON m.id = "
-             "s.monster WHERE s.character = ? AND s.created >= ? ORDER BY s.created DESC LIMIT ?",
-             {call.characterId, kept, RANKING_ROWS})) {
+    for (const Row& row :
+         call.db.Rows("SELECT s.score, s.created, m.* FROM battle_field_scores s JOIN battle_field_monsters "
+                      "m ON m.id = "
+                      "s.monster WHERE s.character = ? AND s.created >= ? ORDER BY s.created DESC LIMIT ?",
+                      {call.characterId, kept, RANKING_ROWS})) {
         BattleFieldRecordDto record;
         record.battlefieldId = row.Int("id");
         record.score = row.Int("score");
@@ -681,10 +708,12 @@ BattleFieldStatusDto BattleFields::StatusOf(Context& context, int characterId) {
     BattleFieldStatusDto status;
     status.dailyMaxPlayableCount = rules.dailyLimit + pass.entries;
     status.dailyMaxPlayableSeconds = rules.userTimeLimit + pass.seconds;
-    const std::optional<Row> used = context.db.First(
-        "SELECT entries, seconds FROM battle_field_days WHERE character = ? AND day = ?", {characterId, Today(context)});
+    const std::optional<Row> used =
+        context.db.First("SELECT entries, seconds FROM battle_field_days WHERE character = ? AND day = ?",
+                         {characterId, Today(context)});
     status.dailyPlayableCount = std::max(status.dailyMaxPlayableCount - (used ? used->Int("entries") : 0), 0);
-    status.dailyPlayableSeconds = std::max(status.dailyMaxPlayableSeconds - (used ? used->Int("seconds") : 0), 0);
+    status.dailyPlayableSeconds =
+        std::max(status.dailyMaxPlayableSeconds - (used ? used->Int("seconds") : 0), 0);
     return status;
 }
 

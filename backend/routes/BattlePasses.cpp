@@ -8,8 +8,8 @@
 #include "tables/shared/BattlePassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
-// The battle passes: bought with the shop's currency within each product's limit for its period, each adds its
-// days to the pass of its kind, and while a pass runs its effects raise the battle field's day.
+// The battle passes: bought with the shop's currency within each product's limit for its period, each adds
+// its days to the pass of its kind, and while a pass runs its effects raise the battle field's day.
 
 namespace ember::backend {
 namespace {
@@ -43,8 +43,9 @@ struct PurchaseBody {
 };
 
 int PurchasedNow(Context& context, int characterId, const BattlePassData& pass) {
-    const std::optional<Row> row = context.db.First(
-        "SELECT period, count FROM battle_pass_purchases WHERE character = ? AND pass = ?", {characterId, pass.id});
+    const std::optional<Row> row =
+        context.db.First("SELECT period, count FROM battle_pass_purchases WHERE character = ? AND pass = ?",
+                         {characterId, pass.id});
     if (!row || row->Time("period") != Contenders::PeriodStart(pass.purchaseResetType, context.now)) {
         return 0;
     }
@@ -53,9 +54,11 @@ int PurchasedNow(Context& context, int characterId, const BattlePassData& pass) 
 
 ResponseGetBattlePass GetPasses(Call& call) {
     ResponseGetBattlePass answer;
-    for (const Row& row : call.db.Rows("SELECT pass_type, ends FROM battle_passes WHERE character = ? AND ends > ?",
-                                       {call.characterId, call.now})) {
-        answer.passes.push_back({.endTime = PairedFights::TimeText(row.Time("ends")), .passType = row.Int("pass_type")});
+    for (const Row& row :
+         call.db.Rows("SELECT pass_type, ends FROM battle_passes WHERE character = ? AND ends > ?",
+                      {call.characterId, call.now})) {
+        answer.passes.push_back(
+            {.endTime = PairedFights::TimeText(row.Time("ends")), .passType = row.Int("pass_type")});
     }
     for (const BattlePassData& pass : call.Shared().battlePassData) {
         answer.purchases.push_back(
@@ -79,13 +82,15 @@ ResponseBase Purchase(Call& call, const PurchaseBody& body) {
         "INSERT INTO battle_pass_purchases (character, pass, period, count) VALUES (?, ?, ?, ?) ON CONFLICT "
         "(character, pass) DO UPDATE SET period = excluded.period, count = excluded.count",
         {call.characterId, pass->id, Contenders::PeriodStart(pass->purchaseResetType, call.now), bought + 1});
-    const std::optional<Row> held = call.db.First(
-        "SELECT ends FROM battle_passes WHERE character = ? AND pass_type = ?", {call.characterId, static_cast<int>(pass->passType)});
+    const std::optional<Row> held =
+        call.db.First("SELECT ends FROM battle_passes WHERE character = ? AND pass_type = ?",
+                      {call.characterId, static_cast<int>(pass->passType)});
     const DateTime from = held ? std::max(held->Time("ends"), call.now) : call.now;
     // A pass row's `param0` is how many days it lasts.
     const DateTime ends = from + TimeSpan::FromDays(pass->param0);
     call.db.Run(
-        "INSERT INTO battle_passes (character, pass_type, pass, ends) VALUES (?, ?, ?, ?) ON CONFLICT (character, "
+        "INSERT INTO battle_passes (character, pass_type, pass, ends) VALUES (?, ?, ?, ?) ON CONFLICT "
+        "(character, "
         "pass_type) DO UPDATE SET pass = excluded.pass, ends = excluded.ends",
         {call.characterId, static_cast<int>(pass->passType), pass->id, ends});
     Contenders::MailBundle(call, call.characterId, pass->mailBundleId, "battlePass");
@@ -110,7 +115,8 @@ BattleFields::PassEffects BattleFields::PassEffectsOf(Context& context, int char
     const SharedStaticDataWrapper& shared = context.Shared();
     const BattlePassData* pass = shared.battlePassData.Find(&BattlePassData::id, held->Int("pass"));
     for (const int effectId : pass ? pass->passEffectIds : std::vector<int>{}) {
-        const BattlePassEffectData* effect = shared.battlePassEffectData.Find(&BattlePassEffectData::id, effectId);
+        const BattlePassEffectData* effect =
+            shared.battlePassEffectData.Find(&BattlePassEffectData::id, effectId);
         if (!effect) {
             continue;
         }

@@ -57,7 +57,8 @@ protected:
     }
 
     BattleFieldMonsterDto NormalOf(const TestPlayer& player) {
-        const ResponseGetBattleFieldRegionDetail region = Await(Field(player).GetBattleFieldDetail(REGION, {}));
+        const ResponseGetBattleFieldRegionDetail region =
+            Await(Field(player).GetBattleFieldDetail(REGION, {}));
         const auto normal = std::ranges::find_if(
             region.battlefields, [](const BattleFieldMonsterDto& monster) { return monster.grade != 3; });
         EXPECT_NE(normal, region.battlefields.end());
@@ -93,8 +94,9 @@ TEST_F(BackendBattleFieldTest, TwoPlayersOfOneServerShareItsMonstersAndEachSeesT
     ASSERT_TRUE(Finish(ann, monster.id, 900, 20).IsSuccess());
 
     const BattleFieldRankingDto board = BoardOf(bob, monster.id);
-    const auto annsRow = std::ranges::find_if(
-        board.rankings, [&](const BattleFieldRankingData& row) { return row.characterId == ann.characterId; });
+    const auto annsRow = std::ranges::find_if(board.rankings, [&](const BattleFieldRankingData& row) {
+        return row.characterId == ann.characterId;
+    });
     ASSERT_NE(annsRow, board.rankings.end());
     EXPECT_EQ(annsRow->score, 900);
     EXPECT_EQ(board.myRanking->rank, -1);
@@ -190,8 +192,9 @@ TEST_F(BackendBattleFieldTest, ABattlePassRaisesTheDayAndSellsOnlyItsLimit) {
 TEST_F(BackendBattleFieldTest, ABossRanksShockTroopsAndEveryRegionIsListed) {
     const ResponseGetBattleFieldAllDetail all = Await(Field(ann).GetBattleFieldAllDetail({}));
     ASSERT_EQ(all.regions.size(), 4U);
-    const auto boss = std::ranges::find_if(all.regions.front().battlefields,
-                                           [](const BattleFieldMonsterDto& monster) { return monster.grade == 3; });
+    const auto boss =
+        std::ranges::find_if(all.regions.front().battlefields,
+                             [](const BattleFieldMonsterDto& monster) { return monster.grade == 3; });
     ASSERT_NE(boss, all.regions.front().battlefields.end());
     EXPECT_EQ(boss->position, -1);
     const ResponseGetBattleFieldRank troops = Await(Field(ann).GetBattleFieldShockTroopRank({boss->id}, {}));

@@ -14,7 +14,8 @@ Task<vantel::ResponseGetBattleFieldRegionDetail> BattleFieldCalls::AsyncGetBattl
     return Cloud<vantel::BattleFieldRequests>().GetBattleFieldDetail(region, Token());
 }
 
-Task<vantel::ResponseGetBattleFieldMonsterDetail> BattleFieldCalls::AsyncGetBattleFieldMonsterDetail(int battlefieldId) {
+Task<vantel::ResponseGetBattleFieldMonsterDetail> BattleFieldCalls::AsyncGetBattleFieldMonsterDetail(
+    int battlefieldId) {
     return Cloud<vantel::BattleFieldRequests>().GetBattleFieldMonsterDetail(battlefieldId, Token());
 }
 
@@ -30,20 +31,27 @@ Task<vantel::ResponseBase> BattleFieldCalls::AsyncBattleFieldBattleCheck(int bat
     return Cloud<vantel::BattleFieldRequests>().BattleFieldBattleCheck(battlefieldId, Token());
 }
 
-Task<vantel::ResponseGetBattleFieldStatus> BattleFieldCalls::AsyncBattleFieldBattleFinish(int battlefieldId, double score, int consumedSeconds) {
-    return Cloud<vantel::BattleFieldRequests>().BattleFieldBattleFinish(battlefieldId, score, consumedSeconds, Token());
+Task<vantel::ResponseGetBattleFieldStatus> BattleFieldCalls::AsyncBattleFieldBattleFinish(
+    int battlefieldId, double score, int consumedSeconds) {
+    return Cloud<vantel::BattleFieldRequests>().BattleFieldBattleFinish(battlefieldId, score, consumedSeconds,
+                                                                        Token());
 }
 
-Task<vantel::ResponseGetBattleFieldRank> BattleFieldCalls::AsyncGetBattleFieldRank(std::vector<int> battlefieldIds) {
+Task<vantel::ResponseGetBattleFieldRank> BattleFieldCalls::AsyncGetBattleFieldRank(
+    std::vector<int> battlefieldIds) {
     return Cloud<vantel::BattleFieldRequests>().GetBattleFieldRank(std::move(battlefieldIds), Token());
 }
 
-Task<vantel::ResponseGetBattleFieldRank> BattleFieldCalls::AsyncGetBattleFieldShockTroopRank(std::vector<int> battlefieldIds) {
-    return Cloud<vantel::BattleFieldRequests>().GetBattleFieldShockTroopRank(std::move(battlefieldIds), Token());
+Task<vantel::ResponseGetBattleFieldRank> BattleFieldCalls::AsyncGetBattleFieldShockTroopRank(
+    std::vector<int> battlefieldIds) {
+    return Cloud<vantel::BattleFieldRequests>().GetBattleFieldShockTroopRank(std::move(battlefieldIds),
+                                                                             Token());
 }
 
-Task<vantel::BattleFieldRankingDto> BattleFieldCalls::AsyncGetBattleFieldShockTroopMemberRank(int battlefieldId, int shockTroopId) {
-    return Cloud<vantel::BattleFieldRequests>().GetBattleFieldShockTroopMemberRank(battlefieldId, shockTroopId, Token());
+Task<vantel::BattleFieldRankingDto> BattleFieldCalls::AsyncGetBattleFieldShockTroopMemberRank(
+    int battlefieldId, int shockTroopId) {
+    return Cloud<vantel::BattleFieldRequests>().GetBattleFieldShockTroopMemberRank(battlefieldId,
+                                                                                   shockTroopId, Token());
 }
 
 Task<vantel::ResponseGetBattleFieldRecord> BattleFieldCalls::AsyncGetBattleFieldRecord() {
@@ -70,16 +78,22 @@ Task<vantel::BattleFieldFlagBattleStatusDto> BattleFieldCalls::AsyncBattleFieldF
     return Cloud<vantel::BattleFieldFlagRequests>().BattleFieldFlagBattleStart(region, Token());
 }
 
-Task<vantel::ResponseBase> BattleFieldCalls::AsyncBattleFieldFlagBattleFinish(std::string recordUuid, std::string currentHpRatio, std::string attackerHpRatio) {
-    return Cloud<vantel::BattleFieldFlagRequests>().BattleFieldFlagBattleFinish(std::move(recordUuid), std::move(currentHpRatio), std::move(attackerHpRatio), Token());
+Task<vantel::ResponseBase> BattleFieldCalls::AsyncBattleFieldFlagBattleFinish(std::string recordUuid,
+                                                                              std::string currentHpRatio,
+                                                                              std::string attackerHpRatio) {
+    return Cloud<vantel::BattleFieldFlagRequests>().BattleFieldFlagBattleFinish(
+        std::move(recordUuid), std::move(currentHpRatio), std::move(attackerHpRatio), Token());
 }
 
 Task<vantel::ResponseBase> BattleFieldCalls::AsyncBattleFieldFlagCancel() {
     return Cloud<vantel::BattleFieldFlagRequests>().BattleFieldFlagCancel(Token());
 }
 
-Task<vantel::ResponseGetFlagBattleRecord> BattleFieldCalls::AsyncGetBattleFieldFlagBattleRecord(int region, int count, int page) {
-    return Cloud<vantel::BattleFieldFlagRequests>().GetBattleFieldFlagBattleRecord(region, count, page, Token());
+Task<vantel::ResponseGetFlagBattleRecord> BattleFieldCalls::AsyncGetBattleFieldFlagBattleRecord(int region,
+                                                                                                int count,
+                                                                                                int page) {
+    return Cloud<vantel::BattleFieldFlagRequests>().GetBattleFieldFlagBattleRecord(region, count, page,
+                                                                                   Token());
 }
 
 Task<vantel::ResponseGetBattleFieldFlagDetail> BattleFieldCalls::AsyncBattleFieldFlagDefenseOrder() {

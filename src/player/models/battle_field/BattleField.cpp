@@ -195,7 +195,8 @@ Task<bool> BattleField::TryOpenBattleFieldAsync(int region, std::shared_ptr<Batt
     co_return res.IsSuccess();
 }
 
-Task<vantel::ResponseGetBattleFieldMonsterDetail> BattleField::AsyncGetBattleFieldMonsterDetail(int battlefieldId) {
+Task<vantel::ResponseGetBattleFieldMonsterDetail> BattleField::AsyncGetBattleFieldMonsterDetail(
+    int battlefieldId) {
     return Calls().AsyncGetBattleFieldMonsterDetail(battlefieldId);
 }
 
@@ -205,11 +206,12 @@ Task<vantel::ResponseGetBattleFieldAllDetail> BattleField::AsyncGetBattleFieldAl
         co_return res;
     }
     for (const vantel::BattleFieldRegionDto& region : res.regions) {
-        const bool isBoss = std::ranges::any_of(region.battlefields, [](const vantel::BattleFieldMonsterDto& monster) {
-            return monster.grade == vantel::BattleFieldMonsterDto::BOSS_GRADE;
-        });
-        MapBattleFieldMonsterCount->Set(region.region,
-                                        BattleFieldViewData(static_cast<int>(region.battlefields.size()), isBoss));
+        const bool isBoss =
+            std::ranges::any_of(region.battlefields, [](const vantel::BattleFieldMonsterDto& monster) {
+                return monster.grade == vantel::BattleFieldMonsterDto::BOSS_GRADE;
+            });
+        MapBattleFieldMonsterCount->Set(
+            region.region, BattleFieldViewData(static_cast<int>(region.battlefields.size()), isBoss));
     }
     co_return res;
 }
@@ -237,7 +239,8 @@ Task<vantel::ResponseBase> BattleField::AsyncBattleFieldBattleCheck(int battlefi
     co_return res;
 }
 
-Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncBattleFieldBattleFinish(int battlefieldId, double score,
+Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncBattleFieldBattleFinish(int battlefieldId,
+                                                                                     double score,
                                                                                      int consumedSeconds) {
     vantel::ResponseGetBattleFieldStatus res =
         co_await Calls().AsyncBattleFieldBattleFinish(battlefieldId, score, consumedSeconds);
@@ -251,7 +254,8 @@ Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncBattleFieldBattleFi
     co_return res;
 }
 
-Task<vantel::ResponseGetBattleFieldRank> BattleField::AsyncGetBattleFieldRank(std::vector<int> battlefieldIds) {
+Task<vantel::ResponseGetBattleFieldRank> BattleField::AsyncGetBattleFieldRank(
+    std::vector<int> battlefieldIds) {
     return Calls().AsyncGetBattleFieldRank(std::move(battlefieldIds));
 }
 
@@ -306,7 +310,8 @@ Task<vantel::ResponseBase> BattleField::AsyncBattleFieldFlagCancel() {
     return Calls().AsyncBattleFieldFlagCancel();
 }
 
-Task<vantel::ResponseGetFlagBattleRecord> BattleField::AsyncGetBattleFieldFlagBattleRecord(int region, int count,
+Task<vantel::ResponseGetFlagBattleRecord> BattleField::AsyncGetBattleFieldFlagBattleRecord(int region,
+                                                                                           int count,
                                                                                            int page) {
     return Calls().AsyncGetBattleFieldFlagBattleRecord(region, count, page);
 }

@@ -72,12 +72,14 @@ public:
 
     /// The region last loaded, in the server's order, and the same by `Id`.
     static inline Resettable<MonsterList> ListBattleFieldMonsters;
-    static inline Resettable<OrderedMap<int, std::shared_ptr<BattleFieldMonsterCache>>> MapBattleFieldMonstersById;
+    static inline Resettable<OrderedMap<int, std::shared_ptr<BattleFieldMonsterCache>>>
+        MapBattleFieldMonstersById;
     /// The player's past fights, one a record.
     static inline Resettable<MonsterList> ListBattleFieldRecordMonsters;
     /// By region; a region that a later answer leaves out keeps its count.
     static inline Resettable<OrderedMap<int, BattleFieldViewData>> MapBattleFieldMonsterCount;
-    static inline Resettable<OrderedMap<int, std::shared_ptr<FlagRegionStatusCache>>> MapBattleFieldFlagStatusById;
+    static inline Resettable<OrderedMap<int, std::shared_ptr<FlagRegionStatusCache>>>
+        MapBattleFieldFlagStatusById;
     static inline Resettable<std::shared_ptr<FlagUserStatusCache>> FlagMyStatusCache;
     /// The last flag fight that the server started.
     static inline Resettable<vantel::BattleFieldFlagBattleStatusDto> BattleFieldFlagBattleStatus;
@@ -94,13 +96,16 @@ public:
     /// The region's monsters with their rankings; a monster that no ranking names has left the map.
     static Task<vantel::ResponseGetBattleFieldRegionDetail> GetRegionDetailAndMonsterRankings(int region);
     /// Under the loading cover; remembers the region once it is loaded.
-    static Task<bool> TryOpenBattleFieldAsync(int region, std::shared_ptr<BattleFieldMonsterCache> monsterCache);
-    static Task<vantel::ResponseGetBattleFieldMonsterDetail> AsyncGetBattleFieldMonsterDetail(int battlefieldId);
+    static Task<bool> TryOpenBattleFieldAsync(int region,
+                                              std::shared_ptr<BattleFieldMonsterCache> monsterCache);
+    static Task<vantel::ResponseGetBattleFieldMonsterDetail> AsyncGetBattleFieldMonsterDetail(
+        int battlefieldId);
     static Task<vantel::ResponseGetBattleFieldAllDetail> AsyncGetBattleFieldAllDetail();
     static Task<vantel::ResponseGetBattleFieldStatus> AsyncBattleFieldBattleStart(int battlefieldId);
     /// A refusal abandons the fight and goes back to the adventure.
     static Task<vantel::ResponseBase> AsyncBattleFieldBattleCheck(int battlefieldId);
-    static Task<vantel::ResponseGetBattleFieldStatus> AsyncBattleFieldBattleFinish(int battlefieldId, double score,
+    static Task<vantel::ResponseGetBattleFieldStatus> AsyncBattleFieldBattleFinish(int battlefieldId,
+                                                                                   double score,
                                                                                    int consumedSeconds);
     static Task<vantel::ResponseGetBattleFieldRank> AsyncGetBattleFieldRank(std::vector<int> battlefieldIds);
     static Task<vantel::ResponseGetBattleFieldRank> AsyncGetBattleFieldShockTroopRank(
@@ -115,8 +120,8 @@ public:
                                                                        std::string currentHpRatio,
                                                                        std::string attackerHpRatio);
     static Task<vantel::ResponseBase> AsyncBattleFieldFlagCancel();
-    static Task<vantel::ResponseGetFlagBattleRecord> AsyncGetBattleFieldFlagBattleRecord(int region, int count,
-                                                                                         int page);
+    static Task<vantel::ResponseGetFlagBattleRecord> AsyncGetBattleFieldFlagBattleRecord(int region,
+                                                                                         int count, int page);
     static Task<vantel::ResponseGetBattleFieldFlagDetail> AsyncBattleFieldFlagDefenseOrder();
 
     /// The player's attacker state and order time from a flag answer, when the player has an attacker state.
@@ -166,7 +171,8 @@ public:
     std::optional<vantel::BattleFieldRecordDto> recordData;
     Signal<> OnChangeRankingData;
 
-    BattleFieldMonsterCache(vantel::BattleFieldMonsterData data, vantel::BattleFieldMonsterDto regionMonsterData,
+    BattleFieldMonsterCache(vantel::BattleFieldMonsterData data,
+                            vantel::BattleFieldMonsterDto regionMonsterData,
                             vantel::BattleFieldMonsterAttribute attributeData,
                             vantel::BattleFieldMonsterDeleteTimeData monsterDeleteTimeData,
                             std::optional<vantel::BattleFieldRecordDto> recordData);
@@ -218,7 +224,8 @@ public:
 /// Which shock troop holds a region's flag.
 class BattleField::FlagRegionStatusCache {
 public:
-    explicit FlagRegionStatusCache(vantel::BattleFieldFlagStatus flagStatus) : flagStatus(std::move(flagStatus)) {}
+    explicit FlagRegionStatusCache(vantel::BattleFieldFlagStatus flagStatus)
+        : flagStatus(std::move(flagStatus)) {}
 
     int Region() const { return flagStatus.region; }
     bool CanFlag() const { return true; }
@@ -248,8 +255,12 @@ public:
     bool HasData() const { return userStatus.has_value(); }
     bool HasDefenderData() const;
     bool HasAttackerData() const { return userStatus && userStatus->attackerStatus; }
-    const vantel::BattleFieldFlagDefenderStatusDto& DefenderStatus() const { return *userStatus->defenderStatus; }
-    const vantel::BattleFieldFlagAttackerStatusDto& AttackerStatus() const { return *userStatus->attackerStatus; }
+    const vantel::BattleFieldFlagDefenderStatusDto& DefenderStatus() const {
+        return *userStatus->defenderStatus;
+    }
+    const vantel::BattleFieldFlagAttackerStatusDto& AttackerStatus() const {
+        return *userStatus->attackerStatus;
+    }
 
     int BattlefieldFlagDefenderId() const { return DefenderStatus().battlefieldFlagDefenderId; }
     int DefenderCharacterId() const { return DefenderStatus().defenderCharacterId; }
@@ -287,7 +298,7 @@ public:
     void UpdateLastIncreasingOrderTime(std::string time);
 
 private:
-    const std::string* AttackerTime(std::string vantel::BattleFieldFlagAttackerStatusDto::*time) const;
+    const std::string* AttackerTime(std::string vantel::BattleFieldFlagAttackerStatusDto::* time) const;
 
     std::optional<vantel::BattleFieldFlagUserStatusDto> userStatus;
 };

@@ -131,7 +131,8 @@ bool BattleField::StatusCache::CheckEnterTime() const {
 
 BattleField::BattleFieldMonsterCache::BattleFieldMonsterCache(
     vantel::BattleFieldMonsterData data, vantel::BattleFieldMonsterDto regionMonsterData,
-    vantel::BattleFieldMonsterAttribute attributeData, vantel::BattleFieldMonsterDeleteTimeData monsterDeleteTimeData,
+    vantel::BattleFieldMonsterAttribute attributeData,
+    vantel::BattleFieldMonsterDeleteTimeData monsterDeleteTimeData,
     std::optional<vantel::BattleFieldRecordDto> recordData)
     : data(std::move(data)),
       regionMonsterData(std::move(regionMonsterData)),
@@ -209,7 +210,8 @@ double BattleField::BattleFieldMonsterCache::GetAtkMultiply() const {
     return AttributeType() == vantel::BattleFieldAttributeType::StrongAttack ? attributeData.param0 : 1;
 }
 
-void BattleField::BattleFieldMonsterCache::UpdateRankingData(std::optional<vantel::BattleFieldRankingDto> ranking) {
+void BattleField::BattleFieldMonsterCache::UpdateRankingData(
+    std::optional<vantel::BattleFieldRankingDto> ranking) {
     rankingData = std::move(ranking);
     if (OnChangeRankingData.HasSubscribers()) {
         OnChangeRankingData.Emit();
@@ -262,8 +264,8 @@ int BattleField::FlagRegionStatusCache::LanguageDivisionId() const {
     return flagStatus.shockTroopInfo ? flagStatus.shockTroopInfo->languageDivisionId : -1;
 }
 
-std::optional<std::vector<vantel::ShockTroopMarkUnitDto>> BattleField::FlagRegionStatusCache::ShockTroopMarks()
-    const {
+std::optional<std::vector<vantel::ShockTroopMarkUnitDto>>
+BattleField::FlagRegionStatusCache::ShockTroopMarks() const {
     return flagStatus.shockTroopInfo ? flagStatus.shockTroopInfo->shockTroopMarks : std::nullopt;
 }
 
@@ -296,7 +298,7 @@ TimeSpan BattleField::FlagUserStatusCache::LeftTimeUntilDefenderDebuffDecreas() 
 }
 
 const std::string* BattleField::FlagUserStatusCache::AttackerTime(
-    std::string vantel::BattleFieldFlagAttackerStatusDto::*time) const {
+    std::string vantel::BattleFieldFlagAttackerStatusDto::* time) const {
     return HasAttackerData() ? &(*userStatus->attackerStatus.*time) : nullptr;
 }
 

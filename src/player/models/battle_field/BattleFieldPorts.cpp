@@ -29,13 +29,14 @@ BattleFieldFlagBattleStatus FlagBattleOfFight() {
     const vantel::BattleFieldFlagBattleStatusDto& started = *BattleField::BattleFieldFlagBattleStatus;
     return {.attackerDebuffCount = started.attackerDebuffCount,
             .defenderDebuffCount = started.defenderDebuffCount,
-            .currentHpRatio =
-                started.recordUuid.empty() ? BattleFieldFlagBattleStatus::FULL_HP_RATIO : started.currentHpRatio};
+            .currentHpRatio = started.recordUuid.empty() ? BattleFieldFlagBattleStatus::FULL_HP_RATIO
+                                                         : started.currentHpRatio};
 }
 
 }  // namespace
 
-/// A load without the battle field leaves the status cache without a status, so the battle field does not open.
+/// A load without the battle field leaves the status cache without a status, so the battle field does not
+/// open.
 void LoginModels::InitBattleField(const JsonValue& battlefield) {
     BattleField::Init(battlefield.As<std::optional<vantel::ResponseGetBattleFieldStatus>>());
 }
@@ -52,7 +53,8 @@ const BattleFieldFight& BattleFieldFightOf(bool isWorld) {
              .IsFlagBattle = *BattleField::IsBattleFieldFlag,
              .StartIncreasingWave = static_cast<int>(BattleField::StartIncreasingWave()),
              .BattleFieldDamagerRate = BattleField::BattleFieldDamagerRate(),
-             .DailyPlayableSeconds = status ? static_cast<double>(status->GetCorrectionDailyPlayableSeconds()) : 0.0,
+             .DailyPlayableSeconds =
+                 status ? static_cast<double>(status->GetCorrectionDailyPlayableSeconds()) : 0.0,
              .ReservationEndTime = static_cast<double>(*BattleField::ReservationEndTime),
              .FlagBattleStatus = FlagBattleOfFight()};
     for (const auto& [region, flag] : *BattleField::MapBattleFieldFlagStatusById) {

@@ -138,7 +138,8 @@ struct BattleFieldFlagShockTroopDto : ResponseBase {
     int languageDivisionId = 0;
     int shockTroopId = -1;
     std::string shockTroopName;
-    std::optional<std::vector<ShockTroopMarkUnitDto>> shockTroopMarks;  // present exactly when a troop holds it
+    std::optional<std::vector<ShockTroopMarkUnitDto>>
+        shockTroopMarks;  // present exactly when a troop holds it
 
     void Describe(Fields& f);
 };

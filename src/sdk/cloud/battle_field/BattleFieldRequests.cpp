@@ -13,7 +13,8 @@ Task<ResponseBase> EnvelopeOf(Task<ResponseGetBattleFieldStatus> status) {
 
 }  // namespace
 
-Task<ResponseGetBattleFieldStatus> BattleFieldRequests::RequestGetBattleFieldStatus(CancellationToken token) const {
+Task<ResponseGetBattleFieldStatus> BattleFieldRequests::RequestGetBattleFieldStatus(
+    CancellationToken token) const {
     return Get(token, "{0}/battlefield/{1}");
 }
 
@@ -39,17 +40,19 @@ Task<ResponseGetBattleFieldStatus> BattleFieldRequests::RequestBattleFieldBattle
 
 Task<ResponseBase> BattleFieldRequests::RequestBattleFieldBattleCheck(int battlefieldId,
                                                                       CancellationToken token) const {
-    return EnvelopeOf(PostHmac(token, "{0}/battlefield/{1}/battle/check", {{"battlefieldId", battlefieldId}}));
+    return EnvelopeOf(
+        PostHmac(token, "{0}/battlefield/{1}/battle/check", {{"battlefieldId", battlefieldId}}));
 }
 
 Task<ResponseGetBattleFieldStatus> BattleFieldRequests::RequestBattleFieldBattleFinish(
     int battlefieldId, double score, int consumedSeconds, CancellationToken token) const {
-    return PostHmac(token, "{0}/battlefield/{1}/battle/finish",
-                    {{"battlefieldId", battlefieldId}, {"score", ToString(score)}, {"consumedSeconds", consumedSeconds}});
+    return PostHmac(
+        token, "{0}/battlefield/{1}/battle/finish",
+        {{"battlefieldId", battlefieldId}, {"score", ToString(score)}, {"consumedSeconds", consumedSeconds}});
 }
 
-Task<ResponseGetBattleFieldRank> BattleFieldRequests::RequestGetBattleFieldRank(std::vector<int> battlefieldIds,
-                                                                                CancellationToken token) const {
+Task<ResponseGetBattleFieldRank> BattleFieldRequests::RequestGetBattleFieldRank(
+    std::vector<int> battlefieldIds, CancellationToken token) const {
     return Get(token, {"{0}/battlefield/{1}/rank?battlefieldIds={2}", battlefieldIds});
 }
 
@@ -64,7 +67,8 @@ Task<BattleFieldRankingDto> BattleFieldRequests::RequestGetBattleFieldShockTroop
                        battlefieldId, shockTroopId});
 }
 
-Task<ResponseGetBattleFieldRecord> BattleFieldRequests::RequestGetBattleFieldRecord(CancellationToken token) const {
+Task<ResponseGetBattleFieldRecord> BattleFieldRequests::RequestGetBattleFieldRecord(
+    CancellationToken token) const {
     return Get(token, "{0}/battlefield/{1}/record");
 }
 
@@ -83,10 +87,9 @@ Task<BattleFieldFlagBattleStatusDto> BattleFieldFlagRequests::RequestBattleField
     return PostHmac(token, "{0}/battlefield-flag/{1}/battle/start", {{"region", region}});
 }
 
-Task<ResponseBase> BattleFieldFlagRequests::RequestBattleFieldFlagBattleFinish(std::string recordUuid,
-                                                                               std::string currentHpRatio,
-                                                                               std::string attackerHpRatio,
-                                                                               CancellationToken token) const {
+Task<ResponseBase> BattleFieldFlagRequests::RequestBattleFieldFlagBattleFinish(
+    std::string recordUuid, std::string currentHpRatio, std::string attackerHpRatio,
+    CancellationToken token) const {
     return PostHmac(token, "{0}/battlefield-flag/{1}/battle/finish",
                     {{"recordUuid", recordUuid},
                      {"currentHpRatio", currentHpRatio},
@@ -111,7 +114,8 @@ Task<ResponseGetBattlePass> BattlePassRequests::RequestGetBattlePass(Cancellatio
     return Get(token, "{0}/battle-pass/{1}");
 }
 
-Task<ResponseBase> BattlePassRequests::RequestBattlePassPurchase(int battlePassId, CancellationToken token) const {
+Task<ResponseBase> BattlePassRequests::RequestBattlePassPurchase(int battlePassId,
+                                                                 CancellationToken token) const {
     return PostHmac(token, "{0}/battle-pass/{1}/purchase", {{"battlePassId", battlePassId}});
 }
 

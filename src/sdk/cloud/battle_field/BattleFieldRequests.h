@@ -18,12 +18,13 @@ public:
     Task<ResponseGetBattleFieldStatus> GetBattleFieldStatus(CancellationToken token) const {
         return RequestGetBattleFieldStatus(token);
     }
-    Task<ResponseGetBattleFieldRegionDetail> RequestGetBattleFieldDetail(int region, CancellationToken token) const;
+    Task<ResponseGetBattleFieldRegionDetail> RequestGetBattleFieldDetail(int region,
+                                                                         CancellationToken token) const;
     Task<ResponseGetBattleFieldRegionDetail> GetBattleFieldDetail(int region, CancellationToken token) const {
         return RequestGetBattleFieldDetail(region, token);
     }
-    Task<ResponseGetBattleFieldMonsterDetail> RequestGetBattleFieldMonsterDetail(int battlefieldId,
-                                                                                 CancellationToken token) const;
+    Task<ResponseGetBattleFieldMonsterDetail> RequestGetBattleFieldMonsterDetail(
+        int battlefieldId, CancellationToken token) const;
     Task<ResponseGetBattleFieldMonsterDetail> GetBattleFieldMonsterDetail(int battlefieldId,
                                                                           CancellationToken token) const {
         return RequestGetBattleFieldMonsterDetail(battlefieldId, token);
@@ -34,7 +35,8 @@ public:
     }
     Task<ResponseGetBattleFieldStatus> RequestBattleFieldBattleStart(int battlefieldId,
                                                                      CancellationToken token) const;
-    Task<ResponseGetBattleFieldStatus> BattleFieldBattleStart(int battlefieldId, CancellationToken token) const {
+    Task<ResponseGetBattleFieldStatus> BattleFieldBattleStart(int battlefieldId,
+                                                              CancellationToken token) const {
         return RequestBattleFieldBattleStart(battlefieldId, token);
     }
     /// Reads the status record, of which the caller sees the envelope.
@@ -83,18 +85,21 @@ class BattleFieldFlagRequests : public CloudRequests {
 public:
     using CloudRequests::CloudRequests;
 
-    Task<ResponseGetBattleFieldFlagDetailAll> RequestGetBattleFieldFlagDetailAll(CancellationToken token) const;
+    Task<ResponseGetBattleFieldFlagDetailAll> RequestGetBattleFieldFlagDetailAll(
+        CancellationToken token) const;
     Task<ResponseGetBattleFieldFlagDetailAll> GetBattleFieldFlagDetailAll(CancellationToken token) const {
         return RequestGetBattleFieldFlagDetailAll(token);
     }
     Task<ResponseGetBattleFieldFlagDetail> RequestGetBattleFieldFlagDetail(int region,
                                                                            CancellationToken token) const;
-    Task<ResponseGetBattleFieldFlagDetail> GetBattleFieldFlagDetail(int region, CancellationToken token) const {
+    Task<ResponseGetBattleFieldFlagDetail> GetBattleFieldFlagDetail(int region,
+                                                                    CancellationToken token) const {
         return RequestGetBattleFieldFlagDetail(region, token);
     }
     Task<BattleFieldFlagBattleStatusDto> RequestBattleFieldFlagBattleStart(int region,
                                                                            CancellationToken token) const;
-    Task<BattleFieldFlagBattleStatusDto> BattleFieldFlagBattleStart(int region, CancellationToken token) const {
+    Task<BattleFieldFlagBattleStatusDto> BattleFieldFlagBattleStart(int region,
+                                                                    CancellationToken token) const {
         return RequestBattleFieldFlagBattleStart(region, token);
     }
     /// The ratios are percents with four decimals, as texts.
@@ -102,7 +107,8 @@ public:
                                                           std::string attackerHpRatio,
                                                           CancellationToken token) const;
     Task<ResponseBase> BattleFieldFlagBattleFinish(std::string recordUuid, std::string currentHpRatio,
-                                                   std::string attackerHpRatio, CancellationToken token) const {
+                                                   std::string attackerHpRatio,
+                                                   CancellationToken token) const {
         return RequestBattleFieldFlagBattleFinish(std::move(recordUuid), std::move(currentHpRatio),
                                                   std::move(attackerHpRatio), token);
     }
@@ -130,7 +136,9 @@ public:
     using CloudRequests::CloudRequests;
 
     Task<ResponseGetBattlePass> RequestGetBattlePass(CancellationToken token) const;
-    Task<ResponseGetBattlePass> GetBattlePass(CancellationToken token) const { return RequestGetBattlePass(token); }
+    Task<ResponseGetBattlePass> GetBattlePass(CancellationToken token) const {
+        return RequestGetBattlePass(token);
+    }
     Task<ResponseBase> RequestBattlePassPurchase(int battlePassId, CancellationToken token) const;
     Task<ResponseBase> PurchaseBattlePass(int battlePassId, CancellationToken token) const {
         return RequestBattlePassPurchase(battlePassId, token);

@@ -34,9 +34,8 @@ std::string ServerTimeIn(double seconds) {
 
 vantel::ResponseGetBattleFieldStatus StatusOf(int count, int seconds, int maxCount = DAILY_LIMIT) {
     vantel::ResponseGetBattleFieldStatus status;
-    status.userStatus = vantel::BattleFieldStatusDto{.dailyMaxPlayableCount = maxCount,
-                                                     .dailyPlayableCount = count,
-                                                     .dailyPlayableSeconds = seconds};
+    status.userStatus = vantel::BattleFieldStatusDto{
+        .dailyMaxPlayableCount = maxCount, .dailyPlayableCount = count, .dailyPlayableSeconds = seconds};
     status.nextResetTime = ServerTimeIn(3600);
     return status;
 }
@@ -85,12 +84,13 @@ TEST_F(BattleFieldModelTest, TheDaysSecondsLoseTenForEveryEntryBeyondTheFirstAnd
         bool canEnterByCount;
         bool canEnterByTime;
     };
-    for (const Case& day : {Case{0, 120, 120, false, true}, Case{1, 300, 300, true, true},
-                            Case{3, 300, 280, true, true}, Case{2, 5, 0, true, true}, Case{5, 30, 0, true, true},
-                            Case{2, 0, 0, true, false}}) {
+    for (const Case& day :
+         {Case{0, 120, 120, false, true}, Case{1, 300, 300, true, true}, Case{3, 300, 280, true, true},
+          Case{2, 5, 0, true, true}, Case{5, 30, 0, true, true}, Case{2, 0, 0, true, false}}) {
         BattleField::StatusCache cache;
         cache.UpdateStatus(StatusOf(day.count, day.seconds));
-        EXPECT_EQ(cache.GetCorrectionDailyPlayableSeconds(), day.corrected) << day.count << " " << day.seconds;
+        EXPECT_EQ(cache.GetCorrectionDailyPlayableSeconds(), day.corrected)
+            << day.count << " " << day.seconds;
         EXPECT_EQ(cache.CheckEnterCount(), day.canEnterByCount) << day.count;
         EXPECT_EQ(cache.CheckEnterTime(), day.canEnterByTime) << day.seconds;
     }
@@ -157,8 +157,8 @@ TEST_F(BattleFieldModelTest, TheAttackCheckStopsAtTheFirstFailingTestAndShowsIts
     };
     const Case cases[] = {
         {-1, true, 99, 0, 0, "This monster has left the battle field.", true},
-        {EXTINCTION_OFFSET / 2.0, true, 99, 0, 0, "This monster is about to leave. It can no longer be challenged.",
-         false},
+        {EXTINCTION_OFFSET / 2.0, true, 99, 0, 0,
+         "This monster is about to leave. It can no longer be challenged.", false},
         {3600, true, 99, 0, 0, "You have already challenged this monster.", false},
         {3600, false, 1.5, 0, 0, "This monster cannot be challenged again yet.", false},
         {3600, false, 0.5, 0, 9, "No battle field entries are left today.", false},
@@ -184,9 +184,10 @@ TEST_F(BattleFieldModelTest, TheAttackCheckStopsAtTheFirstFailingTestAndShowsIts
 }
 
 TEST_F(BattleFieldModelTest, ARegionKeepsOnlyTheMonstersThatARankingNamesAndAsksForBossesByTroop) {
-    network->Answer(REGION_DETAIL, Json::Write(vantel::ResponseGetBattleFieldRegionDetail{
-                                       .battlefields = {MonsterDto(11, 0, 3600), MonsterDto(12, 1, 3600),
-                                                        MonsterDto(13, 2, 3600)}}));
+    network->Answer(
+        REGION_DETAIL,
+        Json::Write(vantel::ResponseGetBattleFieldRegionDetail{
+            .battlefields = {MonsterDto(11, 0, 3600), MonsterDto(12, 1, 3600), MonsterDto(13, 2, 3600)}}));
     network->Answer(RANK, R"({"details": [{"battlefieldId": 11, "rankings": [{"score": 5}]},
                                           {"battlefieldId": 99}]})");
     network->Answer(TROOP_RANK, R"({"details": [{"battlefieldId": 13}]})");
@@ -202,7 +203,8 @@ TEST_F(BattleFieldModelTest, ARegionKeepsOnlyTheMonstersThatARankingNamesAndAsks
     EXPECT_TRUE(network->Sent(TROOP_RANK).back().url.ends_with("battlefieldIds=%5b13%5d"));
 
     // A refused ranking keeps its monsters with no ranking; a refused region keeps the region.
-    network->Answer(RANK, R"({"successCode": 500, "details": [{"battlefieldId": 11}, {"battlefieldId": 12}]})");
+    network->Answer(RANK,
+                    R"({"successCode": 500, "details": [{"battlefieldId": 11}, {"battlefieldId": 12}]})");
     ASSERT_TRUE(Await(BattleField::TryOpenBattleFieldAsync(1, nullptr)));
     EXPECT_EQ(BattleField::ListBattleFieldMonsters->size(), 3U);
     EXPECT_FALSE(BattleField::MapBattleFieldMonstersById->At(11)->RankingData().has_value());
@@ -232,7 +234,8 @@ TEST_F(BattleFieldModelTest, AFinishThatScoredAnAttemptLeavesTheMonsterOpenAndAR
     EXPECT_EQ((*BattleField::LastStatusCache)->DailyPlayableSeconds(), 280);
     Await(BattleField::AsyncBattleFieldBattleFinish(11, 1.5, 20));
     EXPECT_TRUE((*BattleField::CurrentMonsterCache)->HasAttacked());
-    EXPECT_EQ(network->Sent(FINISH).back().body, R"({"battlefieldId":11,"score":"1.5","consumedSeconds":20})");
+    EXPECT_EQ(network->Sent(FINISH).back().body,
+              R"({"battlefieldId":11,"score":"1.5","consumedSeconds":20})");
 }
 
 TEST_F(BattleFieldModelTest, AFlagWithoutATroopIsNobodysAndTheOrderCoolDownRunsWhole) {
@@ -250,7 +253,8 @@ TEST_F(BattleFieldModelTest, AFlagWithoutATroopIsNobodysAndTheOrderCoolDownRunsW
     EXPECT_NEAR(mine.LeftTimeUntilLastIncreasingOrder().TotalSeconds(), ORDER_COOL_DOWN, 1);
 
     network->Answer("/battlefield-flag/7/detail", R"({"attackerStatus": {"attackerCharacterId": 7,
-        "attackerDebuffCount": 2}, "lastIncreasingOrderTime": ")" + ServerTimeIn(-100) + R"("})");
+        "attackerDebuffCount": 2}, "lastIncreasingOrderTime": ")" +
+                                                      ServerTimeIn(-100) + R"("})");
     Await(BattleField::AsyncGetBattleFieldFlagDetail(2));
     EXPECT_EQ(mine.AttackerDebuffCount(), 2);
     EXPECT_NEAR(mine.LeftTimeUntilLastIncreasingOrder().TotalSeconds(), ORDER_COOL_DOWN - 100, 1);
