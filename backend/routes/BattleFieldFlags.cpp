@@ -24,18 +24,6 @@ struct RegionBody {
     void Describe(Fields& f) { f.Required("region", region); }
 };
 
-struct FinishBody {
-    std::string recordUuid;
-    std::string currentHpRatio;
-    std::string attackerHpRatio;
-
-    void Describe(Fields& f) {
-        f.Required("recordUuid", recordUuid);
-        f.Required("currentHpRatio", currentHpRatio);
-        f.Required("attackerHpRatio", attackerHpRatio);
-    }
-};
-
 constexpr int REGION_COUNT = 4;
 
 /// The character as an attacker with nothing to attack.
@@ -70,7 +58,7 @@ BattleFieldFlagBattleStatusDto BattleStart(Call&, const RegionBody& body) {
     RefuseClosed();
 }
 
-ResponseBase BattleFinish(Call&, const FinishBody& body) {
+ResponseBase BattleFinish(Call&, const PairedFights::RecordFinishBody& body) {
     PairedFights::ReportOf(body.currentHpRatio, body.attackerHpRatio);
     throw Refusal::ByRule("The character has no such flag fight open");
 }
