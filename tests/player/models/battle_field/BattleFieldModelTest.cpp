@@ -239,7 +239,8 @@ TEST_F(BattleFieldModelTest, AFinishThatScoredAnAttemptLeavesTheMonsterOpenAndAR
 }
 
 TEST_F(BattleFieldModelTest, AFlagWithoutATroopIsNobodysAndTheOrderCoolDownRunsWhole) {
-    network->Answer("/battlefield-flag/7/detail/all", R"({"regionStatus": [{"region": 2}],
+    network->Answer("/battlefield-flag/7/detail/all", R"({"regionStatus": [{"region": 2},
+        {"region": 3, "shockTroopInfo": {"shockTroopId": 5, "shockTroopName": "Ash", "shockTroopMarks": []}}],
         "myStatus": {"attackerStatus": {"attackerCharacterId": 7}}})");
     Await(BattleField::AsyncGetBattleFieldFlagDetailAll());
     const auto& flag = BattleField::MapBattleFieldFlagStatusById->At(2);
@@ -247,9 +248,14 @@ TEST_F(BattleFieldModelTest, AFlagWithoutATroopIsNobodysAndTheOrderCoolDownRunsW
     EXPECT_EQ(flag->ShockTroopId(), -1);
     EXPECT_EQ(flag->ShockTroopName(), "");
     EXPECT_FALSE(flag->IsMyFlag());
+    const auto& held = BattleField::MapBattleFieldFlagStatusById->At(3);
+    EXPECT_TRUE(held->hasShockTroop());
+    EXPECT_EQ(held->ShockTroopName(), "Ash");
+    EXPECT_FALSE(held->IsMyFlag());
     const BattleField::FlagUserStatusCache& mine = **BattleField::FlagMyStatusCache;
     EXPECT_TRUE(mine.HasAttackerData());
     EXPECT_FALSE(mine.HasDefenderData());
+    EXPECT_NEAR(mine.LeftTimeUntilBirth().TotalSeconds(), 0, 1);
     EXPECT_NEAR(mine.LeftTimeUntilLastIncreasingOrder().TotalSeconds(), ORDER_COOL_DOWN, 1);
 
     network->Answer("/battlefield-flag/7/detail", R"({"attackerStatus": {"attackerCharacterId": 7,
