@@ -17,6 +17,8 @@ constexpr int DAILY_ENTRIES = 2;
 constexpr int DAILY_SECONDS = 300;
 constexpr int MONSTER_STAY_SECONDS = 3600;
 constexpr int REGION = 0;
+constexpr int FIRST_PLACE_GEMS = 300;
+constexpr int OTHER_PLACE_GEMS = 30;
 constexpr int NO_FIGHT = 408;
 constexpr int NO_ENTRIES = 405;
 constexpr int ALREADY_ATTACKED = 403;
@@ -158,11 +160,18 @@ TEST_F(BackendBattleFieldTest, AMonsterThatLeavesMailsEachPlayerTheRewardOfItsPl
     ASSERT_TRUE(Start(ann, monster).IsSuccess());
     ASSERT_TRUE(Finish(ann, monster, 700, 20).IsSuccess());
     const size_t before = MailCountOf(ann);
+    const int place = BoardOf(ann, monster).myRanking->rank;
+    ASSERT_GE(place, 0);
 
     WallClock().Advance(TimeSpan::FromSeconds(MONSTER_STAY_SECONDS + 1));
     const ResponseGetBattleFieldRank gone = Await(Field(ann).GetBattleFieldRank({monster}, {}));
     EXPECT_TRUE(gone.details.empty());
-    EXPECT_EQ(MailCountOf(ann), before + 1);
+    ASSERT_EQ(MailCountOf(ann), before + 1);
+    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
+    const auto reward = std::ranges::find(mails->receivableMails, std::string("battleField"),
+                                          [](const MailUnitDto& mail) { return mail.clientMailForm.tag; });
+    ASSERT_NE(reward, mails->receivableMails.end());
+    EXPECT_EQ(reward->clientMailForm.bundle.itemCount, place == 0 ? FIRST_PLACE_GEMS : OTHER_PLACE_GEMS);
     Await(Field(ann).GetBattleFieldDetail(REGION, {}));
     EXPECT_EQ(MailCountOf(ann), before + 1);
 
