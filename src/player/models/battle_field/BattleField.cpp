@@ -249,7 +249,10 @@ Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncBattleFieldBattleFi
         *IsBattleField = false;
         *IsStop = false;
         (*LastStatusCache)->UpdateStatus(res);
-        (*CurrentMonsterCache)->UpdateHasAttacked(score > ATTEMPT_SCORE);
+        // A finish without a monster entered has nothing to mark.
+        if (*CurrentMonsterCache) {
+            (*CurrentMonsterCache)->UpdateHasAttacked(score > ATTEMPT_SCORE);
+        }
     }
     co_return res;
 }

@@ -221,6 +221,11 @@ TEST_F(BattleFieldModelTest, AFinishThatScoredAnAttemptLeavesTheMonsterOpenAndAR
     EXPECT_EQ(*BattleField::ReservationEndTime, 300);
     EXPECT_TRUE(BattleFieldFightOf(false).IsInContent);
 
+    network->Answer(FINISH, Json::Write(StatusOf(1, 290)));
+    ASSERT_TRUE(Await(BattleField::AsyncBattleFieldBattleFinish(11, 1.5, 10)).IsSuccess());
+    EXPECT_FALSE(*BattleField::IsBattleField);
+    *BattleField::IsBattleField = true;
+
     *BattleField::CurrentMonsterCache = Cache(MonsterDto(11, 0, 3600));
     network->Answer(FINISH, R"({"successCode": 500})");
     Await(BattleField::AsyncBattleFieldBattleFinish(11, 1.5, 20));
