@@ -105,6 +105,8 @@ constexpr TimeSpan STEP = TimeSpan::FromMinutes(10);
 constexpr int MAX_STEPS = 144;
 /// Generated characters of the server who fight each monster in a step.
 constexpr int WORLD_FIGHTERS_PER_STEP = 2;
+/// A generated character scores between this share of what it could and all of it.
+constexpr double WORLD_SHARE_MIN = 0.2;
 /// A fight that scored no more than this was an attempt: the monster stays open to the character.
 constexpr double ATTEMPT_SCORE = 1;
 /// No wave falls faster than this, whatever the power.
@@ -243,12 +245,38 @@ void RecordScore(Context& context, int monster, int characterId, int score) {
         {monster, characterId, ShockTroops::TroopOf(context, characterId), score, context.now});
 }
 
+/// The span of the ids of a server's generated characters, from which fighters are drawn.
+struct Population {
+    int low = 0;
+    int high = -1;
+
+    bool IsEmpty() const { return high < low; }
+};
+
+Population PopulationOf(Context& context, int server) {
+    const Row span = context.db.One(
+        "SELECT coalesce(min(character), 0) AS low, coalesce(max(character), -1) AS high FROM "
+        "world_characters "
+        "WHERE server = ?",
+        {server});
+    return {.low = span.Int("low"), .high = span.Int("high")};
+}
+
+/// A generated character of the server: the first at or after a drawn id, so that a draw reads the index
+/// only.
+int DrawFighter(Context& context, int server, const Population& population) {
+    const int from = context.random.Range(population.low, population.high + 1);
+    const std::optional<Row> row = context.db.First(
+        "SELECT character FROM world_characters WHERE server = ? AND character >= ? ORDER BY character LIMIT "
+        "1",
+        {server, from});
+    return row ? row->Int("character") : population.high;
+}
+
 /// Generated characters of the server fight the monsters that stand at the time, within what their power and
 /// a day's seconds allow.
-void WorldFights(Context& context, int server, DateTime at) {
-    const int population =
-        context.db.One("SELECT count(*) AS n FROM world_characters WHERE server = ?", {server}).Int("n");
-    if (population == 0) {
+void WorldFights(Context& context, int server, const Population& population, DateTime at) {
+    if (population.IsEmpty()) {
         return;
     }
     const int daySeconds = Rules(context).userTimeLimit;
@@ -257,16 +285,10 @@ void WorldFights(Context& context, int server, DateTime at) {
              "disappears > ?",
              {server, at, at})) {
         for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
-            const int characterId =
-                context.db
-                    .One(
-                        "SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1 "
-                        "OFFSET ?",
-                        {server, context.random.Range(0, population)})
-                    .Int("character");
+            const int characterId = DrawFighter(context, server, population);
             const double bound = ScoreBound(context, Contenders::PowerOf(context, characterId), daySeconds);
             RecordScore(context, monster.Int("id"), characterId,
-                        BoardScore(bound * context.random.Range(0.2, 1.0)));
+                        BoardScore(bound * context.random.Range(WORLD_SHARE_MIN, 1.0)));
         }
     }
 }
@@ -302,31 +324,6 @@ void Settle(Context& context, const Row& monster) {
                 break;
             }
         }
-    }
-}
-
-/// Plays the server's map up to the clock: departures settle, free places fill, the world fights.
-void Advance(Context& context, int server) {
-    const std::optional<Row> clock =
-        context.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
-    const DateTime earliest = context.now - STEP * MAX_STEPS;
-    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : context.now;
-    for (; at <= context.now; at += STEP) {
-        for (const Row& gone : context.db.Rows("SELECT id, reward_group FROM battle_field_monsters WHERE "
-                                               "server = ? AND NOT settled AND disappears "
-                                               "<= ?",
-                                               {server, at})) {
-            Settle(context, gone);
-        }
-        for (int region = 0; region < REGION_COUNT; ++region) {
-            FillRegion(context, server, region, at);
-        }
-        WorldFights(context, server, at);
-        context.db.Run(
-            "INSERT INTO battle_field_clock (server, until) VALUES (?, ?) ON CONFLICT (server) DO UPDATE SET "
-            "until = "
-            "excluded.until",
-            {server, at});
     }
 }
 
@@ -697,6 +694,31 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+void BattleFields::Advance(Context& context, int server) {
+    const std::optional<Row> clock =
+        context.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
+    const DateTime earliest = context.now - STEP * MAX_STEPS;
+    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : context.now;
+    const Population population = PopulationOf(context, server);
+    for (; at <= context.now; at += STEP) {
+        for (const Row& gone : context.db.Rows("SELECT id, reward_group FROM battle_field_monsters WHERE "
+                                               "server = ? AND NOT settled AND disappears "
+                                               "<= ?",
+                                               {server, at})) {
+            Settle(context, gone);
+        }
+        for (int region = 0; region < REGION_COUNT; ++region) {
+            FillRegion(context, server, region, at);
+        }
+        WorldFights(context, server, population, at);
+        context.db.Run(
+            "INSERT INTO battle_field_clock (server, until) VALUES (?, ?) ON CONFLICT (server) DO UPDATE SET "
+            "until = "
+            "excluded.until",
+            {server, at});
+    }
+}
 
 const BattleFieldConstData& BattleFields::Rules(Context& context) {
     return *context.Shared().battleFieldConstData;

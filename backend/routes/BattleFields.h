@@ -28,6 +28,10 @@ enum RefusalCode {
 
 const vantel::BattleFieldConstData& Rules(Context& context);
 
+/// Plays the server's map up to the clock, at most the last day of it: departures settle, free places fill,
+/// the world fights.
+void Advance(Context& context, int server);
+
 /// What the day allows the character and what is left of it, with the battle pass's effects.
 vantel::BattleFieldStatusDto StatusOf(Context& context, int characterId);
 
