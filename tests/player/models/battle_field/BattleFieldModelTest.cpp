@@ -271,5 +271,70 @@ TEST_F(BattleFieldModelTest, AFlagWithoutATroopIsNobodysAndTheOrderCoolDownRunsW
     EXPECT_NEAR(mine.LeftTimeUntilLastIncreasingOrder().TotalSeconds(), ORDER_COOL_DOWN - 100, 1);
 }
 
+TEST_F(BattleFieldModelTest, TheEventsRewardsApplyOnlyWhileAnActiveEventHoldsTheKoreanNow) {
+    const auto korean = [](double seconds) {
+        return GameExtensions::ToIsoString(TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(seconds));
+    };
+    struct Case {
+        bool active;
+        std::string start;
+        std::string end;
+        bool runs;
+    };
+    const Case cases[] = {
+        {true, korean(-60), korean(60), true}, {false, korean(-60), korean(60), false},
+        {true, korean(0), korean(60), true},   {true, korean(-60), korean(0), true},
+        {true, korean(1), korean(60), false},  {true, korean(-60), korean(-1), false},
+        {true, "", korean(60), false},         {true, korean(-60), "soon", false},
+    };
+    for (const Case& event : cases) {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"battleFieldEventData",
+             Json::Write(vantel::BattleFieldEventData{
+                 .endEventTime = event.end, .isEventActivate = event.active, .startEventTime = event.start})},
+            {"battleFieldRewardData", R"([{"rewardId": 1}])"},
+            {"battleFieldEventRewardData", R"([{"rewardId": 2}])"},
+        }));
+        EXPECT_EQ(BattleField::IsBattleFieldEventOnDuration(), event.runs) << event.start << " " << event.end;
+        EXPECT_EQ(BattleField::BattleFieldRewardData().front().rewardId, event.runs ? 2 : 1);
+    }
+}
+
+TEST_F(BattleFieldModelTest, TheMapCountsEachRegionsMonstersAndKeepsARegionThatALaterAnswerLeavesOut) {
+    vantel::BattleFieldMonsterDto boss = MonsterDto(3, 0, 3600);
+    boss.grade = 3;
+    network->Answer("/battlefield/7/detail/all",
+                    Json::Write(vantel::ResponseGetBattleFieldAllDetail{
+                        .regions = {{.region = 0, .battlefields = {MonsterDto(1, 0, 3600), boss}},
+                                    {.region = 2, .battlefields = {MonsterDto(2, 2, 3600)}}}}));
+    Await(BattleField::AsyncGetBattleFieldAllDetail());
+    EXPECT_EQ(BattleField::MapBattleFieldMonsterCount->At(0).count, 2);
+    EXPECT_TRUE(BattleField::MapBattleFieldMonsterCount->At(0).isBoss);
+    // The server's grade decides, not the table's.
+    EXPECT_FALSE(BattleField::MapBattleFieldMonsterCount->At(2).isBoss);
+
+    network->Answer("/battlefield/7/detail/all", R"({"regions": [{"region": 2}]})");
+    Await(BattleField::AsyncGetBattleFieldAllDetail());
+    EXPECT_EQ(BattleField::MapBattleFieldMonsterCount->At(0).count, 2);
+    EXPECT_EQ(BattleField::MapBattleFieldMonsterCount->At(2).count, 0);
+}
+
+TEST_F(BattleFieldModelTest, AnEmptyRegionAsksForNoRankingAndAFlagAnswerLeavesAPlayerWithoutAnAttackerAlone) {
+    network->Answer(REGION_DETAIL, R"({"battlefields": []})");
+    ASSERT_TRUE(Await(BattleField::TryOpenBattleFieldAsync(0, nullptr)));
+    EXPECT_TRUE(BattleField::ListBattleFieldMonsters->empty());
+    EXPECT_EQ(network->Sent("/battlefield/7/rank").size(), 0U);
+
+    network->Answer("/battlefield-flag/7/detail/all", R"({"myStatus": {}})");
+    Await(BattleField::AsyncGetBattleFieldFlagDetailAll());
+    network->Answer(
+        "/battlefield-flag/7/defense-order/increase",
+        R"({"attackerStatus": {"attackerCharacterId": 7}, "lastIncreasingOrderTime": "2026-01-01T00:00:00Z"})");
+    Await(BattleField::AsyncBattleFieldFlagDefenseOrder());
+    EXPECT_FALSE((*BattleField::FlagMyStatusCache)->HasAttackerData());
+    EXPECT_NEAR((*BattleField::FlagMyStatusCache)->LeftTimeUntilLastIncreasingOrder().TotalSeconds(),
+                ORDER_COOL_DOWN, 1);
+}
+
 }  // namespace
 }  // namespace ember::Player
