@@ -134,10 +134,10 @@ DateTime NextReset(Context& context) {
 }
 
 /// Draws a position by the rows' chances; -1 when no row has any.
-template <class Row, class Matches>
-int DrawByChance(Context& context, const std::vector<Row>& rows, Matches matches) {
+template <class Data, class Matches>
+int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matches) {
     int total = 0;
-    for (const Row& row : rows) {
+    for (const Data& row : rows) {
         total += matches(row) ? std::max(row.appearanceChance, 0) : 0;
     }
     if (total <= 0) {
@@ -293,8 +293,7 @@ void WorldFights(Context& context, int server, const Population& population, Dat
     }
 }
 
-/// Mails each player among the monster's fighters the reward of its place, and its troop's storage the
-/// troop's reward of its place.
+/// Mails each player among the monster's fighters the reward of its place.
 void Settle(Context& context, const Row& monster) {
     const SharedStaticDataWrapper& shared = context.Shared();
     context.db.Run("UPDATE battle_field_monsters SET settled = 1 WHERE id = ?", {monster.Int("id")});
