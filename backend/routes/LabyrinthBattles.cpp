@@ -57,18 +57,6 @@ struct GateBody {
     void Describe(Fields& f) { f.Required("gateId", gateId); }
 };
 
-struct FinishBody {
-    std::string recordUuid;
-    std::string currentHpRatio;
-    std::string attackerHpRatio;
-
-    void Describe(Fields& f) {
-        f.Required("recordUuid", recordUuid);
-        f.Required("currentHpRatio", currentHpRatio);
-        f.Required("attackerHpRatio", attackerHpRatio);
-    }
-};
-
 /// The gate fights' row, for the fights' shared steps.
 struct GateFight {
     static constexpr SqlPart TABLE{"labyrinth_battles"};
@@ -341,7 +329,7 @@ bool AnyStands(Context& context, int gateId) {
     return false;
 }
 
-DemonTownGateBattleStatusDto BattleFinish(Call& call, const FinishBody& body) {
+DemonTownGateBattleStatusDto BattleFinish(Call& call, const PairedFights::RecordFinishBody& body) {
     const PairedFights::Report reported = PairedFights::ReportOf(body.currentHpRatio, body.attackerHpRatio);
     const Season season = CurrentSeason(call);
     const DemonTownLabyrinthConstData& rules = Rules(call);

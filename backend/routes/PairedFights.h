@@ -4,6 +4,7 @@
 
 #include "backend/framework/Call.h"
 #include "backend/framework/SqlText.h"
+#include "engine/json/Fields.h"
 
 // What the invasion's and the labyrinth's fights share. The server starts a fight and keeps its row; the
 // client fights and reports both sides' hit points; the server ties the report to the open fight it started,
@@ -29,6 +30,19 @@ constexpr double FULL_HP = 100;
 constexpr int FINISH_GRACE_SECONDS = 30;
 /// More than the record lists ask for at once.
 constexpr int MAX_PAGE = 100;
+
+/// The finish of a fight that the start's record id names, with the defender's and the attacker's hit points.
+struct RecordFinishBody {
+    std::string recordUuid;
+    std::string currentHpRatio;
+    std::string attackerHpRatio;
+
+    void Describe(Fields& f) {
+        f.Required("recordUuid", recordUuid);
+        f.Required("currentHpRatio", currentHpRatio);
+        f.Required("attackerHpRatio", attackerHpRatio);
+    }
+};
 
 /// A finish's two hit-point ratios as the client wrote them. Read before anything else of the finish, so that
 /// a malformed one refuses the call before it looks anything up.

@@ -4,8 +4,6 @@ namespace ember::LoginModels {
 
 void InitHotTime(const vantel::HotTimeDto&) {}
 
-void InitBattleField(const JsonValue&) {}
-
 void InitWorldBattleField(const JsonValue&) {}
 
 void CacheLuckyPig(const JsonValue&) {}

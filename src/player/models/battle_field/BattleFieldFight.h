@@ -52,6 +52,8 @@ struct BattleFieldFight {
 
 /// The battle field's fight, and the world battle field's.
 const BattleFieldFight& BattleFieldFightOf(bool isWorld);
+/// The world battle field model's side of `BattleFieldFightOf`.
+const BattleFieldFight& WorldBattleFieldFight();
 /// The flag battle's boss damage bonus, in percent.
 int BattleFieldFlagBossDmgBuffRatio();
 

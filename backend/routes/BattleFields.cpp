@@ -1,0 +1,748 @@
+#include "backend/routes/BattleFields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Listener.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Integrated.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/routes/PairedFights.h"
+#include "backend/routes/ShockTroops.h"
+#include "backend/world/World.h"
+#include "engine/base/Random.h"
+#include "tables/shared/BattleFieldRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using namespace BattleFields;
+using enum HttpMethod;
+
+const Schema SCHEMA{"battle_field", {R"(
+    -- A monster of a server's map. `kind` is the position of its row of the monster table.
+    CREATE TABLE battle_field_monsters (
+        id INTEGER PRIMARY KEY,
+        server INTEGER NOT NULL,
+        kind INTEGER NOT NULL,
+        region INTEGER NOT NULL,
+        grade INTEGER NOT NULL,
+        level INTEGER NOT NULL,
+        position INTEGER NOT NULL,
+        style INTEGER NOT NULL,
+        reward_group INTEGER NOT NULL,
+        appeared INTEGER NOT NULL,
+        disappears INTEGER NOT NULL,
+        -- Its fighters were mailed the rewards of their places.
+        settled INTEGER NOT NULL DEFAULT 0
+    ) STRICT;
+    CREATE INDEX battle_field_monsters_alive ON battle_field_monsters (server, settled, disappears);
+
+    -- Each server's map is played up to here.
+    CREATE TABLE battle_field_clock (
+        server INTEGER PRIMARY KEY,
+        until INTEGER NOT NULL
+    ) STRICT;
+
+    -- A character's best fight against a monster; a fight that scored no more than an attempt keeps none.
+    CREATE TABLE battle_field_scores (
+        monster INTEGER NOT NULL REFERENCES battle_field_monsters,
+        character INTEGER NOT NULL,
+        troop INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        created INTEGER NOT NULL,
+        PRIMARY KEY (monster, character)
+    ) STRICT;
+    CREATE INDEX battle_field_scores_board ON battle_field_scores (monster, score DESC, character);
+    CREATE INDEX battle_field_scores_character ON battle_field_scores (character, created);
+
+    -- `granted` is what was left of the day's seconds at the start.
+    CREATE TABLE battle_field_fights (
+        id INTEGER PRIMARY KEY,
+        character INTEGER NOT NULL,
+        monster INTEGER NOT NULL,
+        granted INTEGER NOT NULL,
+        started INTEGER NOT NULL,
+        closed INTEGER NOT NULL DEFAULT 0,
+        is_end INTEGER NOT NULL DEFAULT 0,
+        ended INTEGER,
+        scored INTEGER NOT NULL DEFAULT 0,
+        score REAL NOT NULL DEFAULT 0,
+        seconds REAL NOT NULL DEFAULT 0
+    ) STRICT;
+    CREATE INDEX battle_field_fights_open ON battle_field_fights (character, closed, monster);
+
+    -- What a character used of a Korean day.
+    CREATE TABLE battle_field_days (
+        character INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        entries INTEGER NOT NULL DEFAULT 0,
+        seconds INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (character, day)
+    ) STRICT;
+)"}};
+
+/// The battle field fights' row, for the fights' shared steps.
+struct FieldFight {
+    static constexpr SqlPart TABLE{"battle_field_fights"};
+    static constexpr SqlPart KEY{"id"};
+    static constexpr SqlPart OWNER{"character"};
+    static constexpr SqlPart WON{"scored"};
+    static constexpr SqlPart FIRST_HP_END{"score"};
+    static constexpr SqlPart SECOND_HP_END{"seconds"};
+};
+
+constexpr int REGION_COUNT = 4;
+/// The map moves in steps of the clock: spawns, departures and the world's fights.
+constexpr TimeSpan STEP = TimeSpan::FromMinutes(10);
+/// A longer absence plays only the last day, whose monsters are the only ones still there.
+constexpr int MAX_STEPS = 144;
+/// Generated characters of the server who fight each monster in a step.
+constexpr int WORLD_FIGHTERS_PER_STEP = 2;
+/// A generated character scores between this share of what it could and all of it.
+constexpr double WORLD_SHARE_MIN = 0.2;
+/// A fight that scored no more than this was an attempt: the monster stays open to the character.
+constexpr double ATTEMPT_SCORE = 1;
+/// No wave falls faster than this, whatever the power.
+constexpr double MIN_SECONDS_PER_WAVE = 2;
+/// Each tenfold of power is worth at most this many waves.
+constexpr double WAVES_PER_POWER_DECADE = 10;
+/// The most that a score can reach, by the score rule.
+constexpr double MAX_SCORE = 9e18;
+/// Rows of a monster's ranking; the map and the HUD show a few.
+constexpr int RANKING_ROWS = 100;
+constexpr int RANKING_IDS = 50;
+constexpr int PERCENT = 100;
+constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
+
+int NowServer(Context& context, int characterId) {
+    return World::ServerOf(context, characterId);
+}
+
+DateTime Today(Context& context) {
+    return Contenders::KoreanDayStart(context.now);
+}
+
+DateTime NextReset(Context& context) {
+    return Today(context) + TimeSpan::FromDays(1);
+}
+
+/// Draws a position by the rows' chances; -1 when no row has any.
+template <class Data, class Matches>
+int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matches) {
+    int total = 0;
+    for (const Data& row : rows) {
+        total += matches(row) ? std::max(row.appearanceChance, 0) : 0;
+    }
+    if (total <= 0) {
+        return -1;
+    }
+    int roll = context.random.Range(0, total);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        if (!matches(rows[index])) {
+            continue;
+        }
+        roll -= std::max(rows[index].appearanceChance, 0);
+        if (roll < 0) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+/// The most that a fighter of this power scores in these seconds: every wave takes its time, and a power
+/// takes only so many waves.
+double ScoreBound(Context& context, double power, double seconds) {
+    const int perWave = Rules(context).scorePerWave;
+    const double byTime = 1 + std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_WAVE);
+    const double byPower = 1 + std::floor(WAVES_PER_POWER_DECADE * std::log10(std::max(power, 1.0)));
+    return std::min(perWave * std::min(byTime, byPower), MAX_SCORE);
+}
+
+int BoardScore(double score) {
+    return static_cast<int>(std::min(score, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+/// The event's times are Korean, as the game compares them.
+bool IsEventOn(Context& context) {
+    const BattleFieldEventData& event = *context.Shared().battleFieldEventData;
+    const std::optional<DateTime> start = DateTime::TryParse(event.startEventTime);
+    const std::optional<DateTime> end = DateTime::TryParse(event.endEventTime);
+    const DateTime koreanNow = context.now + KOREAN_OFFSET;
+    return event.isEventActivate && start && end && *start <= koreanNow && koreanNow <= *end;
+}
+
+void Spawn(Context& context, int server, int region, bool boss, int position, DateTime at) {
+    const SharedStaticDataWrapper& shared = context.Shared();
+    const int kind =
+        DrawByChance(context, shared.battleFieldMonsterData.Rows(), [&](const BattleFieldMonsterData& row) {
+            return row.region == region && (row.grade == BattleFieldMonsterDto::BOSS_GRADE) == boss;
+        });
+    const int style = DrawByChance(context, shared.battleFieldMonsterDeleteTimeData.Rows(),
+                                   [](const BattleFieldMonsterDeleteTimeData&) { return true; });
+    if (kind < 0 || style < 0) {
+        return;
+    }
+    const BattleFieldMonsterData& row = shared.battleFieldMonsterData[kind];
+    const BattleFieldMonsterDeleteTimeData& stay = shared.battleFieldMonsterDeleteTimeData[style];
+    const int rewardGroup = row.rewardGroupIds.empty() ? 0 : row.rewardGroupIds.front();
+    const int seconds = context.random.Range(stay.minSeconds, std::max(stay.minSeconds, stay.maxSeconds) + 1);
+    context.db.Run(
+        "INSERT INTO battle_field_monsters (server, kind, region, grade, level, position, style, "
+        "reward_group, "
+        "appeared, disappears) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {server, kind, region, row.grade,
+         context.random.Range(row.minLevel, std::max(row.minLevel, row.maxLevel) + 1), position, style,
+         rewardGroup, at, at + TimeSpan::FromSeconds(seconds)});
+}
+
+/// Fills the region's free places: a monster on each of the map's slots, and a boss at the boss place while
+/// the boss draws its chance.
+void FillRegion(Context& context, int server, int region, DateTime at) {
+    const BattleFieldConstData& rules = Rules(context);
+    const std::vector<Row> alive = context.db.Rows(
+        "SELECT position, grade FROM battle_field_monsters WHERE server = ? AND region = ? AND NOT settled "
+        "AND "
+        "disappears > ?",
+        {server, region, at});
+    const int slots = std::max(rules.monsterViewCount - 1, 0);
+    for (int position = 0; position < slots; ++position) {
+        const bool taken =
+            std::ranges::any_of(alive, [&](const Row& row) { return row.Int("position") == position; });
+        if (!taken) {
+            Spawn(context, server, region, false, position, at);
+        }
+    }
+    const bool hasBoss = std::ranges::any_of(
+        alive, [](const Row& row) { return row.Int("grade") == BattleFieldMonsterDto::BOSS_GRADE; });
+    if (rules.enableBoss && !hasBoss) {
+        Spawn(context, server, region, true, -1, at);
+    }
+}
+
+int RankOf(Context& context, int monster, int characterId, int score) {
+    return context.db
+        .One(
+            "SELECT count(*) AS n FROM battle_field_scores WHERE monster = ? AND (score > ? OR (score = ? "
+            "AND "
+            "character < ?))",
+            {monster, score, score, characterId})
+        .Int("n");
+}
+
+/// Keeps the character's best against the monster.
+void RecordScore(Context& context, int monster, int characterId, int score) {
+    context.db.Run(
+        "INSERT INTO battle_field_scores (monster, character, troop, score, created) VALUES (?, ?, ?, ?, ?) "
+        "ON CONFLICT (monster, character) DO UPDATE SET score = max(score, excluded.score), created = "
+        "excluded.created",
+        {monster, characterId, ShockTroops::TroopOf(context, characterId), score, context.now});
+}
+
+/// The span of the ids of a server's generated characters, from which fighters are drawn.
+struct Population {
+    int low = 0;
+    int high = -1;
+
+    bool IsEmpty() const { return high < low; }
+};
+
+Population PopulationOf(Context& context, int server) {
+    const Row span = context.db.One(
+        "SELECT coalesce(min(character), 0) AS low, coalesce(max(character), -1) AS high FROM "
+        "world_characters "
+        "WHERE server = ?",
+        {server});
+    return {.low = span.Int("low"), .high = span.Int("high")};
+}
+
+/// A generated character of the server: the first at or after a drawn id, so that a draw reads the index
+/// only.
+int DrawFighter(Context& context, int server, const Population& population) {
+    const int from = context.random.Range(population.low, population.high + 1);
+    const std::optional<Row> row = context.db.First(
+        "SELECT character FROM world_characters WHERE server = ? AND character >= ? ORDER BY character LIMIT "
+        "1",
+        {server, from});
+    return row ? row->Int("character") : population.high;
+}
+
+/// Generated characters of the server fight the monsters that stand at the time, within what their power and
+/// a day's seconds allow.
+void WorldFights(Context& context, int server, const Population& population, DateTime at) {
+    if (population.IsEmpty()) {
+        return;
+    }
+    const int daySeconds = Rules(context).userTimeLimit;
+    for (const Row& monster : context.db.Rows(
+             "SELECT id FROM battle_field_monsters WHERE server = ? AND NOT settled AND appeared <= ? AND "
+             "disappears > ?",
+             {server, at, at})) {
+        for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
+            const int characterId = DrawFighter(context, server, population);
+            const double bound = ScoreBound(context, Contenders::PowerOf(context, characterId), daySeconds);
+            RecordScore(context, monster.Int("id"), characterId,
+                        BoardScore(bound * context.random.Range(WORLD_SHARE_MIN, 1.0)));
+        }
+    }
+}
+
+/// Mails each player among the monster's fighters the reward of its place.
+void Settle(Context& context, const Row& monster) {
+    const SharedStaticDataWrapper& shared = context.Shared();
+    context.db.Run("UPDATE battle_field_monsters SET settled = 1 WHERE id = ?", {monster.Int("id")});
+    if (shared.battleFieldRewardGroupData.empty() || shared.battleFieldRewardByRankData.empty()) {
+        return;
+    }
+    const BattleFieldRewardGroupData& group =
+        shared.battleFieldRewardGroupData.Clamped(monster.Int("reward_group"));
+    const Table<BattleFieldRewardData>& rewards =
+        IsEventOn(context) ? shared.battleFieldEventRewardData : shared.battleFieldRewardData;
+    const std::vector<Row> board = context.db.Rows(
+        "SELECT character FROM battle_field_scores WHERE monster = ? ORDER BY score DESC, character",
+        {monster.Int("id")});
+    for (size_t place = 0; place < board.size(); ++place) {
+        const int characterId = board[place].Int("character");
+        if (Contenders::IsGenerated(characterId)) {
+            continue;
+        }
+        for (size_t range = 0; range < shared.battleFieldRewardByRankData.size(); ++range) {
+            const BattleFieldRewardByRankData& rank =
+                shared.battleFieldRewardByRankData[static_cast<int64_t>(range)];
+            const auto at = static_cast<int>(place);
+            const bool inRange = at >= rank.rangeStart && (rank.rangeEnd < 0 || at <= rank.rangeEnd);
+            if (inRange && range < group.rewardIds.size() && !rewards.empty()) {
+                const BattleFieldRewardData& reward = rewards.Clamped(group.rewardIds[range]);
+                Contenders::MailBundle(context, characterId, reward.mailBundleId, "battleField");
+                break;
+            }
+        }
+    }
+}
+
+/// The server's map as the character sees it now.
+void AdvanceFor(Call& call) {
+    Advance(call, NowServer(call, call.characterId));
+}
+
+std::optional<Row> MonsterRowOf(Context& context, int server, int battlefieldId) {
+    return context.db.First("SELECT * FROM battle_field_monsters WHERE id = ? AND server = ?",
+                            {battlefieldId, server});
+}
+
+std::optional<Row> LastFightOf(Context& context, int characterId, int monster) {
+    return context.db.First(
+        "SELECT ended FROM battle_field_fights WHERE character = ? AND monster = ? AND is_end ORDER BY id "
+        "DESC "
+        "LIMIT 1",
+        {characterId, monster});
+}
+
+BattleFieldMonsterDto MonsterOf(Context& context, const Row& row, int characterId) {
+    BattleFieldMonsterDto monster;
+    monster.id = row.Int("id");
+    monster.monsterId = row.Int("kind");
+    monster.region = row.Int("region");
+    monster.attbute = row.Int("region");
+    monster.grade = row.Int("grade");
+    monster.level = row.Int("level");
+    monster.position = row.Int("position");
+    monster.disappearedTime = row.IsoTime("disappears");
+    monster.disappearedTimeStyle = row.Int("style");
+    monster.rewardGroupId = row.Int("reward_group");
+    monster.hasAttacked = context.db
+                              .First("SELECT 1 FROM battle_field_scores WHERE monster = ? AND character = ?",
+                                     {monster.id, characterId})
+                              .has_value();
+    if (const std::optional<Row> last = LastFightOf(context, characterId, monster.id)) {
+        const DateTime next =
+            last->Time("ended") + TimeSpan::FromSeconds(Rules(context).monsterTryCoolDownTimeSecond);
+        monster.nextCanTryTime = next > context.now ? PairedFights::TimeText(next) : std::string();
+    }
+    return monster;
+}
+
+std::vector<BattleFieldMonsterDto> RegionMonsters(Call& call, int region) {
+    std::vector<BattleFieldMonsterDto> monsters;
+    for (const Row& row : call.db.Rows("SELECT * FROM battle_field_monsters WHERE server = ? AND region = ? "
+                                       "AND NOT settled AND disappears > ? "
+                                       "ORDER BY position, id",
+                                       {NowServer(call, call.characterId), region, call.now})) {
+        monsters.push_back(MonsterOf(call, row, call.characterId));
+    }
+    return monsters;
+}
+
+int RegionOf(Call& call) {
+    const int region = call.QueryInt("region");
+    Require(region >= 0 && region < REGION_COUNT, "No such region");
+    return region;
+}
+
+ResponseGetBattleFieldStatus GetStatus(Call& call) {
+    return StatusAnswer(call, call.characterId);
+}
+
+ResponseGetBattleFieldRegionDetail GetDetail(Call& call) {
+    AdvanceFor(call);
+    ResponseGetBattleFieldRegionDetail answer;
+    answer.battlefields = RegionMonsters(call, RegionOf(call));
+    return answer;
+}
+
+ResponseGetBattleFieldMonsterDetail GetMonsterDetail(Call& call) {
+    AdvanceFor(call);
+    const std::optional<Row> row =
+        MonsterRowOf(call, NowServer(call, call.characterId), call.QueryInt("battlefieldId"));
+    if (!row) {
+        throw Refusal::WithCode(NO_SUCH_MONSTER, "No such monster on the character's server");
+    }
+    ResponseGetBattleFieldMonsterDetail answer;
+    answer.battlefield = MonsterOf(call, *row, call.characterId);
+    return answer;
+}
+
+ResponseGetBattleFieldAllDetail GetAllDetail(Call& call) {
+    AdvanceFor(call);
+    ResponseGetBattleFieldAllDetail answer;
+    for (int region = 0; region < REGION_COUNT; ++region) {
+        BattleFieldRegionDto entry;
+        entry.region = region;
+        entry.battlefields = RegionMonsters(call, region);
+        answer.regions.push_back(std::move(entry));
+    }
+    return answer;
+}
+
+struct MonsterBody {
+    int battlefieldId = 0;
+
+    void Describe(Fields& f) { f.Required("battlefieldId", battlefieldId); }
+};
+
+struct FinishBody {
+    int battlefieldId = 0;
+    std::string score;
+    int consumedSeconds = 0;
+
+    void Describe(Fields& f) {
+        f.Required("battlefieldId", battlefieldId);
+        f.Required("score", score);
+        f.Required("consumedSeconds", consumedSeconds);
+    }
+};
+
+/// The monster that the character may enter now, or the refusal of the first test that fails.
+Row EnterableMonster(Call& call, int battlefieldId) {
+    const std::optional<Row> row = MonsterRowOf(call, NowServer(call, call.characterId), battlefieldId);
+    if (!row) {
+        throw Refusal::WithCode(NO_SUCH_MONSTER, "No such monster on the character's server");
+    }
+    const DateTime lastEntry =
+        row->Time("disappears") - TimeSpan::FromSeconds(Rules(call).monsterExtinctionOffset);
+    if (row->Bool("settled") || lastEntry <= call.now) {
+        throw Refusal::WithCode(MONSTER_GONE, "The monster is leaving the map");
+    }
+    const BattleFieldMonsterDto monster = MonsterOf(call, *row, call.characterId);
+    if (monster.hasAttacked) {
+        throw Refusal::WithCode(ALREADY_ATTACKED, "The character has fought the monster");
+    }
+    if (!monster.nextCanTryTime.empty()) {
+        throw Refusal::WithCode(TRY_COOLING, "The monster cannot be tried again yet");
+    }
+    return *row;
+}
+
+void RequireOpenDay(Call& call) {
+    const DateTime settlement = NextReset(call) - TimeSpan::FromSeconds(Rules(call).calculateOffSet);
+    if (call.now > settlement) {
+        throw Refusal::WithCode(SETTLING, "The day is being settled");
+    }
+}
+
+void UseDay(Context& context, int characterId, int entries, int seconds) {
+    context.db.Run(
+        "INSERT INTO battle_field_days (character, day, entries, seconds) VALUES (?, ?, ?, ?) ON CONFLICT "
+        "(character, day) DO UPDATE SET entries = entries + excluded.entries, seconds = seconds + "
+        "excluded.seconds",
+        {characterId, Today(context), entries, seconds});
+}
+
+/// The day's highest allowance; an open fight is closed unfinished once this has passed since its start.
+int LongestFight(Context& context, int characterId) {
+    return Rules(context).userTimeLimit + PassEffectsOf(context, characterId).seconds;
+}
+
+ResponseGetBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
+    AdvanceFor(call);
+    RequireOpenDay(call);
+    const Row monster = EnterableMonster(call, body.battlefieldId);
+    const BattleFieldStatusDto status = StatusOf(call, call.characterId);
+    if (status.dailyPlayableCount <= 0) {
+        throw Refusal::WithCode(NO_ENTRIES, "No entries are left today");
+    }
+    if (status.dailyPlayableSeconds <= 0) {
+        throw Refusal::WithCode(NO_SECONDS, "No seconds are left today");
+    }
+    // A new start closes the open one unfinished, as a client that lost its fight would.
+    call.db.Run("UPDATE battle_field_fights SET closed = 1 WHERE character = ? AND NOT closed",
+                {call.characterId});
+    call.db.Run("INSERT INTO battle_field_fights (character, monster, granted, started) VALUES (?, ?, ?, ?)",
+                {call.characterId, monster.Int("id"), status.dailyPlayableSeconds, call.now});
+    UseDay(call, call.characterId, 1, 0);
+    return StatusAnswer(call, call.characterId);
+}
+
+ResponseGetBattleFieldStatus BattleCheck(Call& call, const MonsterBody& body) {
+    PairedFights::CloseStale<FieldFight>(call, call.characterId, LongestFight(call, call.characterId));
+    const std::optional<Row> fight =
+        call.db.First("SELECT id FROM battle_field_fights WHERE character = ? AND monster = ? AND NOT closed",
+                      {call.characterId, body.battlefieldId});
+    if (!fight) {
+        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
+    }
+    return StatusAnswer(call, call.characterId);
+}
+
+ResponseGetBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
+    const double reported = Contenders::HpRatioOf(body.score);
+    Require(std::isfinite(reported) && reported >= 0, "The score is no number");
+    Require(body.consumedSeconds >= 0, "The seconds are negative");
+    PairedFights::CloseStale<FieldFight>(call, call.characterId, LongestFight(call, call.characterId));
+    const std::optional<Row> fight =
+        call.db.First("SELECT * FROM battle_field_fights WHERE character = ? AND monster = ? AND NOT closed",
+                      {call.characterId, body.battlefieldId});
+    if (!fight) {
+        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
+    }
+    const double elapsed =
+        (call.now - fight->Time("started")).TotalSeconds() + PairedFights::FINISH_GRACE_SECONDS;
+    const double seconds = std::min(
+        {static_cast<double>(body.consumedSeconds), elapsed, static_cast<double>(fight->Int("granted"))});
+    const double bound = ScoreBound(call, Contenders::PowerOf(call, call.characterId), seconds);
+    const double original = std::min(reported, bound);
+    const double added = original * PassEffectsOf(call, call.characterId).scorePercent / PERCENT;
+    const double updated = original + added;
+    PairedFights::Take<FieldFight>(call, fight->Int("id"),
+                                   {.won = updated > ATTEMPT_SCORE, .firstHp = updated, .secondHp = seconds});
+    UseDay(call, call.characterId, 0, static_cast<int>(seconds));
+    if (updated > ATTEMPT_SCORE) {
+        RecordScore(call, body.battlefieldId, call.characterId, BoardScore(updated));
+    }
+    ResponseGetBattleFieldStatus answer = StatusAnswer(call, call.characterId);
+    answer.originalScore = original;
+    answer.addedScore = added;
+    answer.updatedScore = updated;
+    return answer;
+}
+
+std::vector<int> IdsOf(Call& call) {
+    std::vector<int> ids;
+    try {
+        ids = Json::Parse<std::vector<int>>(call.Query("battlefieldIds"));
+    } catch (const ParseError&) {
+        Require(false, "The monsters are no list of ids");
+    }
+    Require(ids.size() <= RANKING_IDS, "Too many monsters");
+    return ids;
+}
+
+BattleFieldRankingData EntryOf(Context& context, int characterId, int score, int rank) {
+    BattleFieldRankingData entry(score, rank, characterId, Nicknames::Of(context, characterId).name);
+    entry.shockTroopId = ShockTroops::NONE;
+    return entry;
+}
+
+BattleFieldRankingData TroopEntryOf(Context& context, int troopId, int score, int rank) {
+    BattleFieldRankingData entry;
+    entry.score = score;
+    entry.rank = rank;
+    entry.shockTroopId = troopId;
+    if (const std::optional<TroopCard> card = ShockTroops::Find(context, troopId)) {
+        entry.shockTroopName = card->name;
+        entry.shockTroopMarks = card->marks;
+    }
+    return entry;
+}
+
+/// The monster's players in order, and the caller's own place; a score of 0 is no place.
+BattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::optional<int> troop) {
+    BattleFieldRankingDto board;
+    board.battlefieldId = monster.Int("id");
+    board.monster = MonsterOf(call, monster, call.characterId);
+    const std::vector<Row> rows =
+        troop ? call.db.Rows(
+                    "SELECT character, score FROM battle_field_scores WHERE monster = ? AND troop = ? ORDER "
+                    "BY score DESC, character LIMIT ?",
+                    {board.battlefieldId, *troop, RANKING_ROWS})
+              : call.db.Rows(
+                    "SELECT character, score FROM battle_field_scores WHERE monster = ? ORDER BY score DESC, "
+                    "character LIMIT ?",
+                    {board.battlefieldId, RANKING_ROWS});
+    for (size_t place = 0; place < rows.size(); ++place) {
+        board.rankings.push_back(
+            EntryOf(call, rows[place].Int("character"), rows[place].Int("score"), static_cast<int>(place)));
+    }
+    board.myRanking = EntryOf(call, call.characterId, 0, -1);
+    const std::optional<Row> own =
+        call.db.First("SELECT score FROM battle_field_scores WHERE monster = ? AND character = ?",
+                      {board.battlefieldId, call.characterId});
+    if (own) {
+        board.myRanking->score = own->Int("score");
+        board.myRanking->rank = RankOf(call, board.battlefieldId, call.characterId, own->Int("score"));
+    }
+    return board;
+}
+
+/// A boss's troops by the sum of their members' scores, and the caller's troop's place.
+BattleFieldRankingDto TroopBoard(Call& call, const Row& monster) {
+    BattleFieldRankingDto board;
+    board.battlefieldId = monster.Int("id");
+    board.monster = MonsterOf(call, monster, call.characterId);
+    const std::vector<Row> rows = call.db.Rows(
+        "SELECT troop, sum(score) AS total FROM battle_field_scores WHERE monster = ? AND troop != ? GROUP "
+        "BY troop "
+        "ORDER BY total DESC, troop",
+        {board.battlefieldId, ShockTroops::NONE});
+    const int own = ShockTroops::TroopOf(call, call.characterId);
+    board.myRanking = TroopEntryOf(call, own, 0, -1);
+    for (size_t place = 0; place < rows.size(); ++place) {
+        const BattleFieldRankingData entry = TroopEntryOf(
+            call, rows[place].Int("troop"), BoardScore(rows[place].Real("total")), static_cast<int>(place));
+        if (place < RANKING_ROWS) {
+            board.rankings.push_back(entry);
+        }
+        if (own != ShockTroops::NONE && entry.shockTroopId == own) {
+            board.myRanking = entry;
+        }
+    }
+    return board;
+}
+
+/// One board for each asked monster that still stands on the caller's server; the others have left.
+template <bool BY_TROOP>
+ResponseGetBattleFieldRank GetRank(Call& call) {
+    AdvanceFor(call);
+    const int server = NowServer(call, call.characterId);
+    ResponseGetBattleFieldRank answer;
+    for (const int id : IdsOf(call)) {
+        const std::optional<Row> monster = MonsterRowOf(call, server, id);
+        if (!monster || monster->Bool("settled") || monster->Time("disappears") <= call.now) {
+            continue;
+        }
+        answer.details.push_back(BY_TROOP ? TroopBoard(call, *monster)
+                                          : CharacterBoard(call, *monster, std::nullopt));
+    }
+    return answer;
+}
+
+BattleFieldRankingDto GetMemberRank(Call& call) {
+    const std::optional<Row> monster =
+        MonsterRowOf(call, NowServer(call, call.characterId), call.QueryInt("battlefieldId"));
+    if (!monster) {
+        throw Refusal::WithCode(NO_SUCH_MONSTER, "No such monster on the character's server");
+    }
+    return CharacterBoard(call, *monster, call.QueryInt("shockTroopId"));
+}
+
+/// The character's fights of the last days that the records keep, newest first, with their places now.
+ResponseGetBattleFieldRecord GetRecord(Call& call) {
+    AdvanceFor(call);
+    const DateTime kept = call.now - TimeSpan::FromSeconds(Rules(call).rankingRecordAliveSeconds);
+    ResponseGetBattleFieldRecord answer;
+    for (const Row& row :
+         call.db.Rows("SELECT s.score, s.created, m.* FROM battle_field_scores s JOIN battle_field_monsters "
+                      "m ON m.id = "
+                      "s.monster WHERE s.character = ? AND s.created >= ? ORDER BY s.created DESC LIMIT ?",
+                      {call.characterId, kept, RANKING_ROWS})) {
+        BattleFieldRecordDto record;
+        record.battlefieldId = row.Int("id");
+        record.score = row.Int("score");
+        record.createdTime = row.IsoTime("created");
+        record.rank = RankOf(call, record.battlefieldId, call.characterId, record.score);
+        record.battlefield = MonsterOf(call, row, call.characterId);
+        answer.records.push_back(std::move(record));
+    }
+    return answer;
+}
+
+void AddStatus(Context& context, const IntegratedLoad& load) {
+    load.answer.battlefield = JsonValue(StatusAnswer(context, load.characterId));
+}
+
+const Listener<IntegratedLoad> ON_LOAD{AddStatus};
+
+const Route ROUTES[] = {
+    {GET, "/battlefield/{character}", Access::OwnCharacter, GetStatus},
+    {GET, "/battlefield/{character}/detail", Access::OwnCharacter, GetDetail},
+    {GET, "/battlefield/{character}/detail/monster", Access::OwnCharacter, GetMonsterDetail},
+    {GET, "/battlefield/{character}/detail/all", Access::OwnCharacter, GetAllDetail},
+    {POST, "/battlefield/{character}/battle/start", Access::OwnCharacter, BattleStart},
+    {POST, "/battlefield/{character}/battle/check", Access::OwnCharacter, BattleCheck},
+    {POST, "/battlefield/{character}/battle/finish", Access::OwnCharacter, BattleFinish},
+    {GET, "/battlefield/{character}/rank", Access::OwnCharacter, GetRank<false>},
+    {GET, "/battlefield/{character}/rank/big-boss/shock-troop", Access::OwnCharacter, GetRank<true>},
+    {GET, "/battlefield/{character}/rank/big-boss/member", Access::OwnCharacter, GetMemberRank},
+    {GET, "/battlefield/{character}/record", Access::OwnCharacter, GetRecord},
+};
+
+}  // namespace
+
+void BattleFields::Advance(Context& context, int server) {
+    const std::optional<Row> clock =
+        context.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
+    const DateTime earliest = context.now - STEP * MAX_STEPS;
+    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : context.now;
+    const Population population = PopulationOf(context, server);
+    for (; at <= context.now; at += STEP) {
+        for (const Row& gone : context.db.Rows("SELECT id, reward_group FROM battle_field_monsters WHERE "
+                                               "server = ? AND NOT settled AND disappears "
+                                               "<= ?",
+                                               {server, at})) {
+            Settle(context, gone);
+        }
+        for (int region = 0; region < REGION_COUNT; ++region) {
+            FillRegion(context, server, region, at);
+        }
+        WorldFights(context, server, population, at);
+        context.db.Run(
+            "INSERT INTO battle_field_clock (server, until) VALUES (?, ?) ON CONFLICT (server) DO UPDATE SET "
+            "until = "
+            "excluded.until",
+            {server, at});
+    }
+}
+
+const BattleFieldConstData& BattleFields::Rules(Context& context) {
+    return *context.Shared().battleFieldConstData;
+}
+
+BattleFieldStatusDto BattleFields::StatusOf(Context& context, int characterId) {
+    const BattleFieldConstData& rules = Rules(context);
+    const PassEffects pass = PassEffectsOf(context, characterId);
+    BattleFieldStatusDto status;
+    status.dailyMaxPlayableCount = rules.dailyLimit + pass.entries;
+    status.dailyMaxPlayableSeconds = rules.userTimeLimit + pass.seconds;
+    const std::optional<Row> used =
+        context.db.First("SELECT entries, seconds FROM battle_field_days WHERE character = ? AND day = ?",
+                         {characterId, Today(context)});
+    status.dailyPlayableCount = std::max(status.dailyMaxPlayableCount - (used ? used->Int("entries") : 0), 0);
+    status.dailyPlayableSeconds =
+        std::max(status.dailyMaxPlayableSeconds - (used ? used->Int("seconds") : 0), 0);
+    return status;
+}
+
+ResponseGetBattleFieldStatus BattleFields::StatusAnswer(Context& context, int characterId) {
+    ResponseGetBattleFieldStatus answer;
+    answer.userStatus = StatusOf(context, characterId);
+    answer.nextResetTime = PairedFights::TimeText(NextReset(context));
+    return answer;
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,330 @@
+#include "player/models/battle_field/BattleField.h"
+
+#include "core/input/InputManager.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/DateTime.h"
+#include "player/UserInfoManager.h"
+#include "player/ports/BattleFieldScreens.h"
+#include "player/rules/stages/StageRules.h"
+#include "session/QXVantelManager.h"
+#include "session/battle_field/BattleFieldCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/notices/UINoticeManager.h"
+
+namespace ember::Player {
+
+namespace {
+
+constexpr TextId FIGHT_REFUSED_TEXT{11375};
+constexpr bool SHOW_LOADING = true;
+/// A fight that scored no more than this leaves the monster open to another try.
+constexpr double ATTEMPT_SCORE = 1.0;
+
+BattleFieldCalls& Calls() {
+    return QXVantelManager::Instance().Of<BattleFieldCalls>();
+}
+
+const vantel::BattleFieldConstData& Rules() {
+    return *SharedData().battleFieldConstData;
+}
+
+std::optional<DateTime> EventTime(const std::string& text) {
+    try {
+        return GameExtensions::ToDateTime(text);
+    } catch (const ParseError&) {
+        return std::nullopt;
+    }
+}
+
+/// Hands each ranking of an answer to its monster, which the hide list then no longer holds.
+void ApplyRankings(const vantel::ResponseGetBattleFieldRank& res, BattleField::MonsterList& hidden) {
+    for (const vantel::BattleFieldRankingDto& ranking : res.details) {
+        const std::shared_ptr<BattleField::BattleFieldMonsterCache>* monster =
+            BattleField::MapBattleFieldMonstersById->Find(ranking.battlefieldId);
+        if (!monster) {
+            continue;
+        }
+        (*monster)->UpdateRankingData(res.IsSuccess() ? std::optional(ranking) : std::nullopt);
+        std::erase(hidden, *monster);
+    }
+}
+
+}  // namespace
+
+bool BattleField::IsfixedMonsterLevel() {
+    return Rules().isfixedMonsterLevel;
+}
+
+double BattleField::BattleFieldHPRate() {
+    return Rules().battleFieldHPRate;
+}
+
+double BattleField::BattleFieldDamagerRate() {
+    return Rules().battleFieldDamagerRate;
+}
+
+double BattleField::BattleFieldDotRate() {
+    return Rules().battleFieldDotRate;
+}
+
+double BattleField::StartIncreasingWave() {
+    return Rules().startIncreasingWave;
+}
+
+bool BattleField::EnableFlag() {
+    return Rules().enableFlag;
+}
+
+float BattleField::PauseSeconds() {
+    return Rules().pauseSeconds;
+}
+
+bool BattleField::IsBattleFieldEventOnDuration() {
+    const vantel::BattleFieldEventData& event = *SharedData().battleFieldEventData;
+    const std::optional<DateTime> start = EventTime(event.startEventTime);
+    const std::optional<DateTime> end = EventTime(event.endEventTime);
+    if (!event.isEventActivate || !start || !end) {
+        return false;
+    }
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    return *start <= now && now <= *end;
+}
+
+const std::vector<vantel::BattleFieldRewardData>& BattleField::BattleFieldRewardData() {
+    const vantel::SharedStaticDataWrapper& shared = SharedData();
+    return IsBattleFieldEventOnDuration() ? shared.battleFieldEventRewardData.Rows()
+                                          : shared.battleFieldRewardData.Rows();
+}
+
+void BattleField::Init(std::optional<vantel::ResponseGetBattleFieldStatus> res) {
+    *LastStatusCache = std::make_shared<StatusCache>();
+    *FlagMyStatusCache = std::make_shared<FlagUserStatusCache>();
+    (*LastStatusCache)->UpdateStatus(std::move(res));
+}
+
+void BattleField::UpdateBattleFieldCache(const vantel::ResponseGetBattleFieldRegionDetail& res) {
+    ListBattleFieldMonsters->clear();
+    MapBattleFieldMonstersById->Clear();
+    for (const vantel::BattleFieldMonsterDto& monster : res.battlefields) {
+        std::shared_ptr<BattleFieldMonsterCache> cache = BattleFieldMonsterCache::Of(monster, std::nullopt);
+        ListBattleFieldMonsters->push_back(cache);
+        MapBattleFieldMonstersById->Set(monster.id, cache);
+    }
+}
+
+void BattleField::UpdateBattleFieldRecordCache(const vantel::ResponseGetBattleFieldRecord& res) {
+    ListBattleFieldRecordMonsters->clear();
+    for (const vantel::BattleFieldRecordDto& record : res.records) {
+        ListBattleFieldRecordMonsters->push_back(BattleFieldMonsterCache::Of(record.battlefield, record));
+    }
+}
+
+void BattleField::UpdateBattleFieldFlagStatusCache(const vantel::ResponseGetBattleFieldFlagDetailAll& res) {
+    if (!*FlagMyStatusCache) {
+        *FlagMyStatusCache = std::make_shared<FlagUserStatusCache>();
+    }
+    (*FlagMyStatusCache)->UpdateFlagMyStatus(res.myStatus);
+    MapBattleFieldFlagStatusById->Clear();
+    for (const vantel::BattleFieldFlagStatus& flag : res.regionStatus) {
+        MapBattleFieldFlagStatusById->Set(flag.region, std::make_shared<FlagRegionStatusCache>(flag));
+    }
+}
+
+void BattleField::RefreshFlagAttacker(const vantel::ResponseGetBattleFieldFlagDetail& res) {
+    const std::shared_ptr<FlagUserStatusCache>& mine = *FlagMyStatusCache;
+    if (!mine || !mine->HasAttackerData()) {
+        return;
+    }
+    mine->UpdateLastIncreasingOrderTime(res.lastIncreasingOrderTime);
+    mine->UpdateFlagAttackerStatus(res.attackerStatus);
+}
+
+Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncGetBattleFieldStatus() {
+    vantel::ResponseGetBattleFieldStatus res = co_await Calls().AsyncGetBattleFieldStatus();
+    if (!*LastStatusCache) {
+        *LastStatusCache = std::make_shared<StatusCache>();
+    }
+    (*LastStatusCache)->UpdateStatus(res);
+    co_return res;
+}
+
+Task<vantel::ResponseGetBattleFieldRegionDetail> BattleField::AsyncGetBattleFieldDetail(int region) {
+    vantel::ResponseGetBattleFieldRegionDetail res = co_await Calls().AsyncGetBattleFieldDetail(region);
+    if (res.IsSuccess()) {
+        UpdateBattleFieldCache(res);
+    }
+    co_return res;
+}
+
+Task<vantel::ResponseGetBattleFieldRegionDetail> BattleField::GetRegionDetailAndMonsterRankings(int region) {
+    vantel::ResponseGetBattleFieldRegionDetail res = co_await AsyncGetBattleFieldDetail(region);
+    if (!res.IsSuccess() || ListBattleFieldMonsters->empty()) {
+        co_return res;
+    }
+    std::vector<int> bossIds;
+    std::vector<int> normalIds;
+    MonsterList hidden;
+    for (const std::shared_ptr<BattleFieldMonsterCache>& monster : *ListBattleFieldMonsters) {
+        (monster->IsBoss() ? bossIds : normalIds).push_back(monster->Id());
+        hidden.push_back(monster);
+    }
+    const vantel::ResponseGetBattleFieldRank normal = co_await AsyncGetBattleFieldRank(normalIds);
+    ApplyRankings(normal, hidden);
+    const vantel::ResponseGetBattleFieldRank bosses = co_await AsyncGetBattleFieldShockTroopRank(bossIds);
+    ApplyRankings(bosses, hidden);
+    for (const std::shared_ptr<BattleFieldMonsterCache>& gone : hidden) {
+        std::erase(*ListBattleFieldMonsters, gone);
+        MapBattleFieldMonstersById->Remove(gone->Id());
+    }
+    co_return res;
+}
+
+Task<bool> BattleField::TryOpenBattleFieldAsync(int region, std::shared_ptr<BattleFieldMonsterCache>) {
+    vantel::ResponseGetBattleFieldRegionDetail res;
+    {
+        const InputLock lock(SHOW_LOADING);
+        res = co_await GetRegionDetailAndMonsterRankings(region);
+    }
+    if (res.IsSuccess()) {
+        *CurrentRegion = region;
+    }
+    co_return res.IsSuccess();
+}
+
+Task<vantel::ResponseGetBattleFieldMonsterDetail> BattleField::AsyncGetBattleFieldMonsterDetail(
+    int battlefieldId) {
+    return Calls().AsyncGetBattleFieldMonsterDetail(battlefieldId);
+}
+
+Task<vantel::ResponseGetBattleFieldAllDetail> BattleField::AsyncGetBattleFieldAllDetail() {
+    vantel::ResponseGetBattleFieldAllDetail res = co_await Calls().AsyncGetBattleFieldAllDetail();
+    if (!res.IsSuccess()) {
+        co_return res;
+    }
+    for (const vantel::BattleFieldRegionDto& region : res.regions) {
+        const bool isBoss =
+            std::ranges::any_of(region.battlefields, [](const vantel::BattleFieldMonsterDto& monster) {
+                return monster.grade == vantel::BattleFieldMonsterDto::BOSS_GRADE;
+            });
+        MapBattleFieldMonsterCount->Set(
+            region.region, BattleFieldViewData(static_cast<int>(region.battlefields.size()), isBoss));
+    }
+    co_return res;
+}
+
+Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncBattleFieldBattleStart(int battlefieldId) {
+    vantel::ResponseGetBattleFieldStatus res = co_await Calls().AsyncBattleFieldBattleStart(battlefieldId);
+    if (res.IsSuccess()) {
+        *IsBattleField = true;
+        *IsStop = false;
+        *LastRanking = -1;
+        *ReservationEndTime = (*LastStatusCache)->GetCorrectionDailyPlayableSeconds();
+    }
+    co_return res;
+}
+
+Task<vantel::ResponseBase> BattleField::AsyncBattleFieldBattleCheck(int battlefieldId) {
+    vantel::ResponseBase res = co_await Calls().AsyncBattleFieldBattleCheck(battlefieldId);
+    if (!res.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(FIGHT_REFUSED_TEXT);
+        BattleFieldScreens::CloseBattleFieldFight();
+        UIEventManager::Call(
+            UIEventType::EVENT_STAGE_SELECT,
+            StageSelectEventData{UserInfoManager::Instance().Stages().GetPrevAdventureStageId(), true, 0});
+    }
+    co_return res;
+}
+
+Task<vantel::ResponseGetBattleFieldStatus> BattleField::AsyncBattleFieldBattleFinish(int battlefieldId,
+                                                                                     double score,
+                                                                                     int consumedSeconds) {
+    vantel::ResponseGetBattleFieldStatus res =
+        co_await Calls().AsyncBattleFieldBattleFinish(battlefieldId, score, consumedSeconds);
+    if (res.IsSuccess()) {
+        BattleFieldScreens::CountBattleFieldChallengeForBeastDemonEvent();
+        *IsBattleField = false;
+        *IsStop = false;
+        (*LastStatusCache)->UpdateStatus(res);
+        // A finish without a monster entered has nothing to mark.
+        if (*CurrentMonsterCache) {
+            (*CurrentMonsterCache)->UpdateHasAttacked(score > ATTEMPT_SCORE);
+        }
+    }
+    co_return res;
+}
+
+Task<vantel::ResponseGetBattleFieldRank> BattleField::AsyncGetBattleFieldRank(
+    std::vector<int> battlefieldIds) {
+    return Calls().AsyncGetBattleFieldRank(std::move(battlefieldIds));
+}
+
+Task<vantel::ResponseGetBattleFieldRank> BattleField::AsyncGetBattleFieldShockTroopRank(
+    std::vector<int> battlefieldIds) {
+    return Calls().AsyncGetBattleFieldShockTroopRank(std::move(battlefieldIds));
+}
+
+Task<vantel::BattleFieldRankingDto> BattleField::AsyncGetBattleFieldShockTroopMemberRank(int battlefieldId,
+                                                                                         int shockTroopId) {
+    return Calls().AsyncGetBattleFieldShockTroopMemberRank(battlefieldId, shockTroopId);
+}
+
+Task<vantel::ResponseGetBattleFieldRecord> BattleField::AsyncGetBattleFieldRecord() {
+    vantel::ResponseGetBattleFieldRecord res = co_await Calls().AsyncGetBattleFieldRecord();
+    if (res.IsSuccess()) {
+        UpdateBattleFieldRecordCache(res);
+    }
+    co_return res;
+}
+
+Task<vantel::ResponseGetBattleFieldFlagDetailAll> BattleField::AsyncGetBattleFieldFlagDetailAll() {
+    vantel::ResponseGetBattleFieldFlagDetailAll res = co_await Calls().AsyncGetBattleFieldFlagDetailAll();
+    if (res.IsSuccess()) {
+        UpdateBattleFieldFlagStatusCache(res);
+    }
+    co_return res;
+}
+
+Task<vantel::ResponseGetBattleFieldFlagDetail> BattleField::AsyncGetBattleFieldFlagDetail(int region) {
+    vantel::ResponseGetBattleFieldFlagDetail res = co_await Calls().AsyncGetBattleFieldFlagDetail(region);
+    if (res.IsSuccess()) {
+        RefreshFlagAttacker(res);
+    }
+    co_return res;
+}
+
+Task<vantel::BattleFieldFlagBattleStatusDto> BattleField::AsyncBattleFieldFlagBattleStart(int region) {
+    vantel::BattleFieldFlagBattleStatusDto res = co_await Calls().AsyncBattleFieldFlagBattleStart(region);
+    *BattleFieldFlagBattleStatus = res;
+    co_return res;
+}
+
+Task<vantel::ResponseBase> BattleField::AsyncBattleFieldFlagBattleFinish(std::string recordUuid,
+                                                                         std::string currentHpRatio,
+                                                                         std::string attackerHpRatio) {
+    return Calls().AsyncBattleFieldFlagBattleFinish(std::move(recordUuid), std::move(currentHpRatio),
+                                                    std::move(attackerHpRatio));
+}
+
+Task<vantel::ResponseBase> BattleField::AsyncBattleFieldFlagCancel() {
+    return Calls().AsyncBattleFieldFlagCancel();
+}
+
+Task<vantel::ResponseGetFlagBattleRecord> BattleField::AsyncGetBattleFieldFlagBattleRecord(int region,
+                                                                                           int count,
+                                                                                           int page) {
+    return Calls().AsyncGetBattleFieldFlagBattleRecord(region, count, page);
+}
+
+Task<vantel::ResponseGetBattleFieldFlagDetail> BattleField::AsyncBattleFieldFlagDefenseOrder() {
+    vantel::ResponseGetBattleFieldFlagDetail res = co_await Calls().AsyncBattleFieldFlagDefenseOrder();
+    if (res.IsSuccess()) {
+        RefreshFlagAttacker(res);
+    }
+    co_return res;
+}
+
+}  // namespace ember::Player

@@ -1,0 +1,70 @@
+#include "engine/json/JsonValue.h"
+#include "player/models/battle_field/BattleField.h"
+#include "player/models/battle_field/BattleFieldFight.h"
+#include "player/ports/LoginModels.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/FlagBattleRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+// What the login and the fight ask of the battle field model.
+
+namespace ember {
+
+namespace {
+
+using Player::BattleField;
+
+BattleFieldMonsterCache MonsterOfFight() {
+    const std::shared_ptr<BattleField::BattleFieldMonsterCache>& monster = *BattleField::CurrentMonsterCache;
+    if (!monster) {
+        return {};
+    }
+    return {.AttributeType = static_cast<BattleFieldMonsterCache::Attribute>(monster->AttributeType()),
+            .Param0 = monster->Param0(),
+            .RegionId = monster->RegionId(),
+            .IsBoss = monster->IsBoss()};
+}
+
+BattleFieldFlagBattleStatus FlagBattleOfFight() {
+    const vantel::BattleFieldFlagBattleStatusDto& started = *BattleField::BattleFieldFlagBattleStatus;
+    return {.attackerDebuffCount = started.attackerDebuffCount,
+            .defenderDebuffCount = started.defenderDebuffCount,
+            .currentHpRatio = started.recordUuid.empty() ? BattleFieldFlagBattleStatus::FULL_HP_RATIO
+                                                         : started.currentHpRatio};
+}
+
+}  // namespace
+
+/// A load without the battle field leaves the status cache without a status, so the battle field does not
+/// open.
+void LoginModels::InitBattleField(const JsonValue& battlefield) {
+    BattleField::Init(battlefield.As<std::optional<vantel::ResponseGetBattleFieldStatus>>());
+}
+
+const BattleFieldFight& BattleFieldFightOf(bool isWorld) {
+    if (isWorld) {
+        return WorldBattleFieldFight();
+    }
+    static BattleFieldFight fight;
+    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
+    fight = {.IsInContent = *BattleField::IsBattleField,
+             .EnableFlag = BattleField::EnableFlag(),
+             .CurrentMonsterCache = MonsterOfFight(),
+             .IsFlagBattle = *BattleField::IsBattleFieldFlag,
+             .StartIncreasingWave = static_cast<int>(BattleField::StartIncreasingWave()),
+             .BattleFieldDamagerRate = BattleField::BattleFieldDamagerRate(),
+             .DailyPlayableSeconds =
+                 status ? static_cast<double>(status->GetCorrectionDailyPlayableSeconds()) : 0.0,
+             .ReservationEndTime = static_cast<double>(*BattleField::ReservationEndTime),
+             .FlagBattleStatus = FlagBattleOfFight()};
+    for (const auto& [region, flag] : *BattleField::MapBattleFieldFlagStatusById) {
+        fight.MapBattleFieldFlagStatusById[region] = {.IsMyFlag = flag->IsMyFlag()};
+    }
+    return fight;
+}
+
+int BattleFieldFlagBossDmgBuffRatio() {
+    return SharedData().battleFieldFlagConstData->bossDmgBuffRatio;
+}
+
+}  // namespace ember

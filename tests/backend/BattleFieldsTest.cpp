@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/base/Clock.h"
+#include "sdk/cloud/battle_field/BattleFieldRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr int WORLD_SIZE = 80;
+constexpr int DAILY_ENTRIES = 2;
+constexpr int DAILY_SECONDS = 300;
+constexpr int MONSTER_STAY_SECONDS = 3600;
+constexpr int REGION = 0;
+constexpr int FIRST_PLACE_GEMS = 300;
+constexpr int OTHER_PLACE_GEMS = 30;
+constexpr int NO_FIGHT = 408;
+constexpr int NO_ENTRIES = 405;
+constexpr int ALREADY_ATTACKED = 403;
+constexpr int TRY_COOLING = 404;
+/// What a finish at once may claim: a wave for every two seconds of the reply's way back, and the first.
+constexpr double AT_ONCE_BOUND = 16 * 1000;
+
+/// The battle field over a small world: each region holds one monster and a boss that stay an hour.
+class BackendBattleFieldTest : public BackendTest {
+protected:
+    BackendBattleFieldTest() : BackendTest(WORLD_SIZE) {
+        Publish("battleFieldConstData", R"({"dailyLimit": 2, "userTimeLimit": 300, "monsterViewCount": 2,
+            "monsterExtinctionOffset": 60, "scorePerWave": 1000, "calculateOffSet": 600, "enableBoss": true,
+            "monsterTryCoolDownTimeSecond": 300, "rankingRecordAliveSeconds": 604800})");
+        Publish("battleFieldMonsterData", R"([
+            {"id": 0, "appearanceChance": 1, "grade": 1, "minLevel": 3, "maxLevel": 3, "monsterId": 810,
+             "region": 0, "rewardGroupIds": [0]},
+            {"id": 1, "appearanceChance": 1, "grade": 3, "minLevel": 9, "maxLevel": 9, "monsterId": 850,
+             "region": 0, "rewardGroupIds": [0]}])");
+        Publish("battleFieldMonsterDeleteTimeData",
+                R"([{"id": 0, "appearanceChance": 1, "minSeconds": 3600, "maxSeconds": 3600}])");
+        Publish("battleFieldRewardByRankData",
+                R"([{"id": 0, "rangeStart": 0, "rangeEnd": 0}, {"id": 1, "rangeStart": 1, "rangeEnd": -1}])");
+        Publish("battleFieldRewardGroupData", R"([{"groupId": 0, "rewardIds": [0, 1]}])");
+        Publish("battleFieldRewardData", R"([{"rewardId": 0, "mailBundleId": 1, "shockTroopMailBundleId": -1},
+                                            {"rewardId": 1, "mailBundleId": 2, "shockTroopMailBundleId": -1}])");
+        Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
+                                     {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":300}"},
+                                     {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":30}"}])");
+        Publish("battlePassData", R"([{"id": 7, "costKey": 101, "costValue": 980, "maxPurchaseCount": 1,
+            "param0": 30, "passEffectIds": [0, 1], "passType": 0, "productId": 990001, "purchaseResetType": 3}])");
+        Publish("battlePassEffectData", R"([{"id": 0, "battlePassEffectType": 0, "passEffectValue": 2},
+                                           {"id": 1, "battlePassEffectType": 1, "passEffectValue": 300}])");
+    }
+
+    static BattleFieldRequests Field(const TestPlayer& player) {
+        return CloudOf(player).Of<BattleFieldRequests>();
+    }
+
+    BattleFieldMonsterDto NormalOf(const TestPlayer& player) {
+        const ResponseGetBattleFieldRegionDetail region =
+            Await(Field(player).GetBattleFieldDetail(REGION, {}));
+        const auto normal = std::ranges::find_if(
+            region.battlefields, [](const BattleFieldMonsterDto& monster) { return monster.grade != 3; });
+        EXPECT_NE(normal, region.battlefields.end());
+        return normal == region.battlefields.end() ? BattleFieldMonsterDto{} : *normal;
+    }
+
+    ResponseGetBattleFieldStatus Start(const TestPlayer& player, int monster) {
+        return Await(Field(player).BattleFieldBattleStart(monster, {}));
+    }
+
+    ResponseGetBattleFieldStatus Finish(const TestPlayer& player, int monster, double score, int seconds) {
+        return Await(Field(player).BattleFieldBattleFinish(monster, score, seconds, {}));
+    }
+
+    BattleFieldRankingDto BoardOf(const TestPlayer& player, int monster) {
+        const ResponseGetBattleFieldRank rank = Await(Field(player).GetBattleFieldRank({monster}, {}));
+        EXPECT_EQ(rank.details.size(), 1U);
+        return rank.details.empty() ? BattleFieldRankingDto{} : rank.details.front();
+    }
+
+    size_t MailCountOf(const TestPlayer& player) {
+        return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
+    }
+
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+};
+
+TEST_F(BackendBattleFieldTest, TwoPlayersOfOneServerShareItsMonstersAndEachSeesTheOthersScore) {
+    const BattleFieldMonsterDto monster = NormalOf(ann);
+    EXPECT_EQ(NormalOf(bob).id, monster.id);
+    ASSERT_TRUE(Start(ann, monster.id).IsSuccess());
+    ASSERT_TRUE(Finish(ann, monster.id, 900, 20).IsSuccess());
+
+    const BattleFieldRankingDto board = BoardOf(bob, monster.id);
+    const auto annsRow = std::ranges::find_if(board.rankings, [&](const BattleFieldRankingData& row) {
+        return row.characterId == ann.characterId;
+    });
+    ASSERT_NE(annsRow, board.rankings.end());
+    EXPECT_EQ(annsRow->score, 900);
+    EXPECT_EQ(board.myRanking->rank, -1);
+    EXPECT_EQ(BoardOf(ann, monster.id).myRanking->score, 900);
+    EXPECT_TRUE(NormalOf(ann).hasAttacked);
+    EXPECT_FALSE(NormalOf(bob).hasAttacked);
+}
+
+TEST_F(BackendBattleFieldTest, EachStartGetsOneFinishAndTheDayCountsItsEntriesAndSeconds) {
+    const int monster = NormalOf(ann).id;
+    EXPECT_EQ(Finish(ann, monster, 500, 10).successCode, NO_FIGHT);
+
+    const ResponseGetBattleFieldStatus started = Start(ann, monster);
+    ASSERT_TRUE(started.IsSuccess());
+    EXPECT_EQ(started.userStatus->dailyPlayableCount, DAILY_ENTRIES - 1);
+    // Seconds beyond those since the start, less the reply's way back, are not taken.
+    const ResponseGetBattleFieldStatus finished = Finish(ann, monster, 1, DAILY_SECONDS);
+    ASSERT_TRUE(finished.IsSuccess());
+    EXPECT_LT(finished.userStatus->dailyPlayableSeconds, DAILY_SECONDS);
+    EXPECT_GT(finished.userStatus->dailyPlayableSeconds, 0);
+    EXPECT_EQ(Finish(ann, monster, 500, 10).successCode, NO_FIGHT);
+
+    // An attempt that scored no more than 1 leaves the monster open, once its cool-down has run.
+    EXPECT_FALSE(NormalOf(ann).hasAttacked);
+    EXPECT_EQ(Start(ann, monster).successCode, TRY_COOLING);
+    WallClock().Advance(TimeSpan::FromSeconds(301));
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    ASSERT_TRUE(Finish(ann, monster, 500, 10).IsSuccess());
+    EXPECT_EQ(Start(ann, monster).successCode, ALREADY_ATTACKED);
+
+    WallClock().Advance(TimeSpan::FromDays(1));
+    const ResponseGetBattleFieldStatus nextDay = Await(Field(ann).GetBattleFieldStatus({}));
+    EXPECT_EQ(nextDay.userStatus->dailyPlayableCount, DAILY_ENTRIES);
+    EXPECT_EQ(nextDay.userStatus->dailyPlayableSeconds, DAILY_SECONDS);
+}
+
+TEST_F(BackendBattleFieldTest, TheDaysEntriesRunOutAtTheServer) {
+    for (int entry = 0; entry < DAILY_ENTRIES; ++entry) {
+        const int monster = NormalOf(ann).id;
+        ASSERT_TRUE(Start(ann, monster).IsSuccess());
+        ASSERT_TRUE(Finish(ann, monster, 1, 1).IsSuccess());
+        WallClock().Advance(TimeSpan::FromSeconds(301));
+    }
+    EXPECT_EQ(Start(ann, NormalOf(ann).id).successCode, NO_ENTRIES);
+}
+
+TEST_F(BackendBattleFieldTest, AReportedScoreIsBoundedByTheTimeSinceItsStartAndThePower) {
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    const ResponseGetBattleFieldStatus finished = Finish(ann, monster, 1e15, 200);
+    ASSERT_TRUE(finished.IsSuccess());
+    EXPECT_GT(finished.updatedScore, 0);
+    EXPECT_LE(finished.updatedScore, AT_ONCE_BOUND);
+    EXPECT_EQ(BoardOf(ann, monster).myRanking->score, finished.updatedScore);
+}
+
+TEST_F(BackendBattleFieldTest, AMonsterThatLeavesMailsEachPlayerTheRewardOfItsPlaceOnce) {
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    ASSERT_TRUE(Finish(ann, monster, 700, 20).IsSuccess());
+    const size_t before = MailCountOf(ann);
+    const int place = BoardOf(ann, monster).myRanking->rank;
+    ASSERT_GE(place, 0);
+
+    WallClock().Advance(TimeSpan::FromSeconds(MONSTER_STAY_SECONDS + 1));
+    const ResponseGetBattleFieldRank gone = Await(Field(ann).GetBattleFieldRank({monster}, {}));
+    EXPECT_TRUE(gone.details.empty());
+    ASSERT_EQ(MailCountOf(ann), before + 1);
+    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
+    const auto reward = std::ranges::find(mails->receivableMails, std::string("battleField"),
+                                          [](const MailUnitDto& mail) { return mail.clientMailForm.tag; });
+    ASSERT_NE(reward, mails->receivableMails.end());
+    EXPECT_EQ(reward->clientMailForm.bundle.itemCount, place == 0 ? FIRST_PLACE_GEMS : OTHER_PLACE_GEMS);
+    Await(Field(ann).GetBattleFieldDetail(REGION, {}));
+    EXPECT_EQ(MailCountOf(ann), before + 1);
+
+    const ResponseGetBattleFieldRecord records = Await(Field(ann).GetBattleFieldRecord({}));
+    ASSERT_EQ(records.records.size(), 1U);
+    EXPECT_EQ(records.records.front().battlefieldId, monster);
+    EXPECT_EQ(records.records.front().score, 700);
+}
+
+TEST_F(BackendBattleFieldTest, ABattlePassRaisesTheDayAndSellsOnlyItsLimit) {
+    GiveItem(ann, 101, 2000);
+    BattlePassRequests passes = CloudOf(ann).Of<BattlePassRequests>();
+    ASSERT_TRUE(Await(passes.PurchaseBattlePass(7, {})).IsSuccess());
+    EXPECT_FALSE(Await(passes.PurchaseBattlePass(7, {})).IsSuccess());
+    EXPECT_FALSE(Await(passes.PurchaseBattlePass(8, {})).IsSuccess());
+
+    const ResponseGetBattlePass held = Await(passes.GetBattlePass({}));
+    ASSERT_EQ(held.passes.size(), 1U);
+    EXPECT_GT(DateTime::Parse(held.passes.front().endTime), Clock::UtcNow());
+    ASSERT_EQ(held.purchases.size(), 1U);
+    EXPECT_EQ(held.purchases.front().purchaseCount, 1);
+    const ResponseGetBattleFieldStatus status = Await(Field(ann).GetBattleFieldStatus({}));
+    EXPECT_EQ(status.userStatus->dailyMaxPlayableCount, DAILY_ENTRIES + 2);
+    EXPECT_EQ(status.userStatus->dailyMaxPlayableSeconds, DAILY_SECONDS + 300);
+}
+
+TEST_F(BackendBattleFieldTest, ABossRanksShockTroopsAndEveryRegionIsListed) {
+    const ResponseGetBattleFieldAllDetail all = Await(Field(ann).GetBattleFieldAllDetail({}));
+    ASSERT_EQ(all.regions.size(), 4U);
+    const auto boss =
+        std::ranges::find_if(all.regions.front().battlefields,
+                             [](const BattleFieldMonsterDto& monster) { return monster.grade == 3; });
+    ASSERT_NE(boss, all.regions.front().battlefields.end());
+    EXPECT_EQ(boss->position, -1);
+    const ResponseGetBattleFieldRank troops = Await(Field(ann).GetBattleFieldShockTroopRank({boss->id}, {}));
+    ASSERT_EQ(troops.details.size(), 1U);
+    for (const BattleFieldRankingData& row : troops.details.front().rankings) {
+        EXPECT_GE(row.shockTroopId, 0);
+    }
+    EXPECT_EQ(Await(Field(ann).GetBattleFieldShockTroopRank({}, {})).details.size(), 0U);
+}
+
+}  // namespace
+}  // namespace ember::backend
