@@ -117,6 +117,8 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/soul/1/dungeon/clear/v2/", R"({"playCount":[1,0,0],"dungeonId":0})"},
             {401, GET, "/ego/1/dungeon/"},
             {401, POST, "/ego/1/dungeon/receive/reward/v2/", R"({"rewardCount":[1,0]})"},
+            {401, GET, "/mission-pass/1"},
+            {401, GET, "/season-pass/1/"},
         };
         ExpectAll(token, attempts);
     }
@@ -262,6 +264,16 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/ego/1/dungeon/receive/reward/", R"({"rewardType":0})"},
         {403, POST, "/ego/1/dungeon/receive/reward/v2/", R"({"rewardCount":[1,0]})"},
         {403, GET, "/ego/1/dungeon/ranking/"},
+        {403, GET, "/mission-pass/1"},
+        {403, POST, "/mission-pass/1/clear/mission",
+         R"({"missionType":2,"processAmount":1,"totalProcessAmount":1})"},
+        {403, POST, "/mission-pass/1/receive/mission/reward", R"({"missionPassId":1,"missionId":1})"},
+        {403, POST, "/mission-pass/1/receive/level/reward", R"({"missionPassId":1})"},
+        {403, POST, "/mission-pass/1/receive/bonus/reward", R"({"missionPassId":1})"},
+        {403, POST, "/mission-pass/1/purchase", R"({"missionPassId":1})"},
+        {403, GET, "/season-pass/1/"},
+        {403, POST, "/season-pass/1/purchase", R"({"seasonPassId":1})"},
+        {403, POST, "/season-pass/1/receive/daily-reward", "{}"},
     };
     ExpectAll(stranger.accessToken, attempts);
 }
@@ -374,6 +386,9 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {403, POST, "/chat/1/send/", R"({"chatType":5,"message":"{}"})"},
         {400, POST, "/translate/", "{}"},
         {404, DELETE, "/character/1/data/common", "{}"},
+        {400, POST, "/mission-pass/1/clear/mission", R"({"missionType":2,"processAmount":-5})"},
+        {400, POST, "/mission-pass/1/receive/mission/reward", R"({"missionPassId":1})"},
+        {400, POST, "/season-pass/1/purchase", R"({"seasonPassId":"one"})"},
     };
     ExpectAll(owner.accessToken, attempts);
 }

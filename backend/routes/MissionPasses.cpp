@@ -1,0 +1,457 @@
+#include <algorithm>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Listener.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
+#include "backend/routes/Integrated.h"
+#include "backend/routes/Rewards.h"
+#include "sdk/cloud/mission_pass/MissionPassRecords.h"
+#include "tables/shared/PassRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/MailType.h"
+
+// Mission passes: each row of `missionPassData` in service runs in periods of its days, from its start time
+// or else from a fixed Korean midnight that every character shares, and starts afresh with each period. The
+// day's missions count what the game reports, bounded by each mission's goal and the day's total that the
+// game keeps, and restart at Korean midnight; a mission taken gives its experience once. Each level's free
+// reward, and its pass reward once the pass is bought, is taken once, as are the bonus rewards that
+// experience past the last level earns, up to the pass's limit.
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+/// Where the periods of a pass without a start time begin: a Korean midnight.
+constexpr const char* SHARED_PERIOD_ORIGIN = "2024-01-01T00:00:00+09:00";
+/// More of one action than the game reports at once: its largest summon is far smaller.
+constexpr int64_t MAX_PROCESS_AT_ONCE = 1000;
+
+const Schema SCHEMA{"mission_passes", {R"(
+    CREATE TABLE mission_passes (
+        character INTEGER NOT NULL REFERENCES characters,
+        pass INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        exp INTEGER NOT NULL DEFAULT 0,
+        active INTEGER NOT NULL DEFAULT 0,
+        bonus_taken INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (character, pass)
+    ) STRICT;
+    CREATE TABLE mission_pass_levels (
+        character INTEGER NOT NULL REFERENCES characters,
+        pass INTEGER NOT NULL,
+        level INTEGER NOT NULL,
+        free_taken INTEGER NOT NULL DEFAULT 0,
+        pass_taken INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (character, pass, level)
+    ) STRICT;
+    CREATE TABLE mission_pass_missions (
+        character INTEGER NOT NULL REFERENCES characters,
+        pass INTEGER NOT NULL,
+        mission INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        progress INTEGER NOT NULL,
+        taken INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (character, pass, mission)
+    ) STRICT
+)"}};
+
+struct ClearMissionBody {
+    int missionType = 0;
+    int64_t processAmount = 0;
+    int64_t totalProcessAmount = 0;
+
+    void Describe(Fields& f) {
+        f.Required("missionType", missionType);
+        f.Required("processAmount", processAmount);
+        f("totalProcessAmount", totalProcessAmount);
+    }
+};
+
+struct PassBody {
+    int missionPassId = 0;
+
+    void Describe(Fields& f) { f.Required("missionPassId", missionPassId); }
+};
+
+struct MissionBody : PassBody {
+    int missionId = 0;
+
+    void Describe(Fields& f) {
+        PassBody::Describe(f);
+        f.Required("missionId", missionId);
+    }
+};
+
+struct Period {
+    DateTime start;
+    DateTime end;
+};
+
+/// The period that holds now, or none before the pass's first.
+std::optional<Period> PeriodOf(const MissionPassData& pass, DateTime now) {
+    const DateTime origin =
+        DateTime::Parse(pass.minStartTime.empty() ? SHARED_PERIOD_ORIGIN : pass.minStartTime);
+    if (now < origin) {
+        return std::nullopt;
+    }
+    if (pass.durationDay <= 0) {
+        return Period{.start = origin, .end = DateTime::MaxValue()};
+    }
+    const TimeSpan length = TimeSpan::FromDays(pass.durationDay);
+    const int64_t passed = (now - origin).Ticks() / length.Ticks();
+    const DateTime start = origin + TimeSpan(length.Ticks() * passed);
+    return Period{.start = start, .end = start + length};
+}
+
+/// A pass in service whose period runs.
+struct RunningPass {
+    const MissionPassData& row;
+    Period period;
+};
+
+std::optional<RunningPass> RunningOf(Context& context, const MissionPassData& pass) {
+    if (!pass.isService) {
+        return std::nullopt;
+    }
+    const std::optional<Period> period = PeriodOf(pass, context.now);
+    if (!period) {
+        return std::nullopt;
+    }
+    return RunningPass{.row = pass, .period = *period};
+}
+
+RunningPass RunningOrRefuse(Call& call, int passId) {
+    const MissionPassData* row = call.Shared().missionPassData.Find(&MissionPassData::id, passId);
+    std::optional<RunningPass> running = row ? RunningOf(call, *row) : std::nullopt;
+    if (!running) {
+        throw Refusal::ByRule("No such mission pass runs");
+    }
+    return *running;
+}
+
+/// The character's row of the pass in this period, made afresh when the period turned.
+Row StateRow(Context& context, int characterId, const RunningPass& pass) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT * FROM mission_passes WHERE character = ? AND pass = ?", {characterId, pass.row.id});
+    if (row && row->Time("period") == pass.period.start) {
+        return *row;
+    }
+    context.db.Run("DELETE FROM mission_pass_levels WHERE character = ? AND pass = ?",
+                   {characterId, pass.row.id});
+    context.db.Run("DELETE FROM mission_pass_missions WHERE character = ? AND pass = ?",
+                   {characterId, pass.row.id});
+    context.db.Run("REPLACE INTO mission_passes (character, pass, period) VALUES (?, ?, ?)",
+                   {characterId, pass.row.id, pass.period.start});
+    return context.db.One("SELECT * FROM mission_passes WHERE character = ? AND pass = ?",
+                          {characterId, pass.row.id});
+}
+
+std::vector<const MissionPassRewardData*> LevelsOf(Context& context, int passId) {
+    std::vector<const MissionPassRewardData*> levels;
+    for (const MissionPassRewardData& level : context.Shared().missionPassRewardData) {
+        if (level.missionPassId == passId) {
+            levels.push_back(&level);
+        }
+    }
+    return levels;
+}
+
+std::vector<const MissionPassMissionData*> MissionsOf(Context& context, int passId) {
+    std::vector<const MissionPassMissionData*> missions;
+    for (const MissionPassMissionData& mission : context.Shared().missionPassMissionData) {
+        if (mission.missionPassId == passId) {
+            missions.push_back(&mission);
+        }
+    }
+    return missions;
+}
+
+/// The bonus rewards that the experience past the last level has earned, within the pass's limit.
+int BonusEarned(const MissionPassData& pass, int lastLevelExp, int exp) {
+    if (pass.expPerBonusReward <= 0 || exp < lastLevelExp) {
+        return 0;
+    }
+    return std::min((exp - lastLevelExp) / pass.expPerBonusReward, pass.bonusRewardCount);
+}
+
+/// A mission's progress today; a day that has passed counts nothing.
+struct MissionProgress {
+    int progress = 0;
+    bool taken = false;
+};
+
+MissionProgress ProgressOf(Context& context, int characterId, int passId, int missionId) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT day, progress, taken FROM mission_pass_missions WHERE character = ? AND pass = ? "
+        "AND mission = ?",
+        {characterId, passId, missionId});
+    if (!row || row->Time("day") != Contenders::KoreanDayStart(context.now)) {
+        return {};
+    }
+    return {.progress = row->Int("progress"), .taken = row->Bool("taken")};
+}
+
+void StoreProgress(Context& context, int characterId, int passId, int missionId, MissionProgress progress) {
+    context.db.Run("REPLACE INTO mission_pass_missions VALUES (?, ?, ?, ?, ?, ?)",
+                   {characterId, passId, missionId, Contenders::KoreanDayStart(context.now),
+                    progress.progress, progress.taken ? 1 : 0});
+}
+
+std::vector<cloud::MissionPassRewardData> LevelRecords(Context& context, int characterId, int passId) {
+    std::vector<cloud::MissionPassRewardData> records;
+    for (const MissionPassRewardData* level : LevelsOf(context, passId)) {
+        const std::optional<Row> taken = context.db.First(
+            "SELECT free_taken, pass_taken FROM mission_pass_levels WHERE character = ? AND pass = ? AND "
+            "level = ?",
+            {characterId, passId, level->id});
+        records.push_back({.id = level->id,
+                           .missionPassId = passId,
+                           .rewardMailBundleId = level->rewardMailBundleId,
+                           .passRewardMailBundleId = level->passRewardMailBundleId,
+                           .isRewarded = taken && taken->Bool("free_taken"),
+                           .isPassRewarded = taken && taken->Bool("pass_taken"),
+                           .levelUpExp = level->levelUpExp});
+    }
+    return records;
+}
+
+std::vector<cloud::MissionPassMissionData> MissionRecords(Context& context, int characterId, int passId) {
+    std::vector<cloud::MissionPassMissionData> records;
+    for (const MissionPassMissionData* mission : MissionsOf(context, passId)) {
+        const MissionProgress progress = ProgressOf(context, characterId, passId, mission->id);
+        records.push_back({.id = mission->id,
+                           .missionPassId = passId,
+                           .missionType = static_cast<int>(mission->missionType),
+                           .missionValue = mission->missionValue,
+                           .passOnlyMission = mission->passOnlyMission,
+                           .exp = mission->exp,
+                           .processAmount = progress.progress,
+                           .isRewarded = progress.taken});
+    }
+    return records;
+}
+
+/// The level reached: the last whose experience is met, counting from 0.
+int LevelReached(const std::vector<cloud::MissionPassRewardData>& levels, int exp) {
+    const auto reached =
+        std::ranges::count_if(levels, [&](const auto& level) { return level.levelUpExp <= exp; });
+    return std::max(static_cast<int>(reached) - 1, 0);
+}
+
+int RestExpOf(const std::vector<cloud::MissionPassRewardData>& levels, int exp) {
+    const auto next = std::ranges::find_if(levels, [&](const auto& level) { return level.levelUpExp > exp; });
+    return next == levels.end() ? 0 : next->levelUpExp - exp;
+}
+
+ServerDataMissionPass RecordOf(Context& context, int characterId, const RunningPass& pass) {
+    const Row state = StateRow(context, characterId, pass);
+    const int exp = state.Int("exp");
+    ServerDataMissionPass record;
+    record.missionPassId = pass.row.id;
+    record.startTime = pass.period.start.ToString("o");
+    record.endTime = pass.period.end == DateTime::MaxValue() ? std::string{} : pass.period.end.ToString("o");
+    record.rewardInfo = LevelRecords(context, characterId, pass.row.id);
+    record.missionInfo = MissionRecords(context, characterId, pass.row.id);
+    record.level = LevelReached(record.rewardInfo, exp);
+    record.exp = exp;
+    record.restExp = RestExpOf(record.rewardInfo, exp);
+    const int lastLevelExp = record.rewardInfo.empty() ? 0 : record.rewardInfo.back().levelUpExp;
+    record.alreadyReceivedBonusRewardCount = state.Int("bonus_taken");
+    record.bonusRewardLimit = pass.row.bonusRewardCount;
+    record.canReceivedBonusRewardCount =
+        std::max(BonusEarned(pass.row, lastLevelExp, exp) - record.alreadyReceivedBonusRewardCount, 0);
+    record.isPassActive = state.Bool("active");
+    return record;
+}
+
+ResponseGetMyMissionPass StateOf(Context& context, int characterId) {
+    ResponseGetMyMissionPass answer;
+    for (const MissionPassData& row : context.Shared().missionPassData) {
+        if (const std::optional<RunningPass> pass = RunningOf(context, row)) {
+            answer.missionPasses.push_back(RecordOf(context, characterId, *pass));
+        }
+    }
+    return answer;
+}
+
+ResponseGetMyMissionPass Get(Call& call) {
+    return StateOf(call, call.characterId);
+}
+
+/// The mission that a report of the type feeds: as the game picks it, the first of the type in the first
+/// running pass where it is unfinished. A mission for the pass's buyers feeds only them.
+std::optional<std::pair<RunningPass, const MissionPassMissionData*>> FedMission(Call& call, int missionType) {
+    for (const MissionPassData& row : call.Shared().missionPassData) {
+        const std::optional<RunningPass> pass = RunningOf(call, row);
+        if (!pass) {
+            continue;
+        }
+        const std::vector<const MissionPassMissionData*> missions = MissionsOf(call, row.id);
+        const auto mission = std::ranges::find_if(missions, [&](const auto* candidate) {
+            return static_cast<int>(candidate->missionType) == missionType;
+        });
+        if (mission == missions.end()) {
+            continue;
+        }
+        // The state comes first: a period that turned clears the progress.
+        const bool active = StateRow(call, call.characterId, *pass).Bool("active");
+        const MissionProgress progress = ProgressOf(call, call.characterId, row.id, (*mission)->id);
+        const bool counts = !(*mission)->passOnlyMission || active;
+        if (counts && progress.progress < (*mission)->missionValue) {
+            return std::make_pair(*pass, *mission);
+        }
+    }
+    return std::nullopt;
+}
+
+ResponseGetMyMissionPass ClearMission(Call& call, const ClearMissionBody& body) {
+    Require(body.processAmount > 0 && body.processAmount <= MAX_PROCESS_AT_ONCE,
+            "The amount is out of range");
+    Require(body.totalProcessAmount >= 0, "The total is negative");
+    if (const auto fed = FedMission(call, body.missionType)) {
+        const auto& [pass, mission] = *fed;
+        MissionProgress progress = ProgressOf(call, call.characterId, pass.row.id, mission->id);
+        int64_t reached = progress.progress + body.processAmount;
+        // The game's own count of the day bounds what it may claim.
+        if (body.totalProcessAmount > 0) {
+            reached = std::min(reached, body.totalProcessAmount);
+        }
+        progress.progress =
+            static_cast<int>(std::clamp<int64_t>(reached, progress.progress, mission->missionValue));
+        StoreProgress(call, call.characterId, pass.row.id, mission->id, progress);
+    }
+    return StateOf(call, call.characterId);
+}
+
+ServerDataMissionPass MissionReward(Call& call, const MissionBody& body) {
+    const RunningPass pass = RunningOrRefuse(call, body.missionPassId);
+    const std::vector<const MissionPassMissionData*> missions = MissionsOf(call, pass.row.id);
+    const auto mission = std::ranges::find(missions, body.missionId, &MissionPassMissionData::id);
+    if (mission == missions.end()) {
+        throw Refusal::ByRule("The pass has no such mission");
+    }
+    const Row state = StateRow(call, call.characterId, pass);
+    MissionProgress progress = ProgressOf(call, call.characterId, pass.row.id, body.missionId);
+    if (progress.taken || progress.progress < (*mission)->missionValue) {
+        throw Refusal::ByRule("The mission is not done or was taken");
+    }
+    if ((*mission)->passOnlyMission && !state.Bool("active")) {
+        throw Refusal::ByRule("The mission is for the pass's buyers");
+    }
+    progress.taken = true;
+    StoreProgress(call, call.characterId, pass.row.id, body.missionId, progress);
+    call.db.Run("UPDATE mission_passes SET exp = exp + ? WHERE character = ? AND pass = ?",
+                {(*mission)->exp, call.characterId, pass.row.id});
+    return RecordOf(call, call.characterId, pass);
+}
+
+/// Hands the bundle's entries to the game in the answer, and to the features that keep their kinds.
+void Pay(Call& call, int mailBundleId, int times, std::vector<MailBundleDto>& paid) {
+    for (MailBundleDto item : Contenders::BundleItems(call, mailBundleId)) {
+        item.itemCount *= times;
+        Announce(call, RewardGranted{call.characterId, item});
+        paid.push_back(item);
+    }
+}
+
+ServerDataMissionPass LevelReward(Call& call, const PassBody& body) {
+    const RunningPass pass = RunningOrRefuse(call, body.missionPassId);
+    const Row state = StateRow(call, call.characterId, pass);
+    const int exp = state.Int("exp");
+    const bool active = state.Bool("active");
+    std::vector<MailBundleDto> paid;
+    for (const cloud::MissionPassRewardData& level : LevelRecords(call, call.characterId, pass.row.id)) {
+        if (level.levelUpExp > exp) {
+            break;
+        }
+        const bool payFree = !level.isRewarded;
+        const bool payPass = active && !level.isPassRewarded;
+        if (payFree) {
+            Pay(call, level.rewardMailBundleId, 1, paid);
+        }
+        if (payPass) {
+            Pay(call, level.passRewardMailBundleId, 1, paid);
+        }
+        if (payFree || payPass) {
+            call.db.Run("REPLACE INTO mission_pass_levels VALUES (?, ?, ?, 1, ?)",
+                        {call.characterId, pass.row.id, level.id, level.isPassRewarded || payPass ? 1 : 0});
+        }
+    }
+    if (paid.empty()) {
+        throw Refusal::ByRule("No level reward waits");
+    }
+    ServerDataMissionPass record = RecordOf(call, call.characterId, pass);
+    record.rewardedBundles = std::move(paid);
+    return record;
+}
+
+ServerDataMissionPass BonusReward(Call& call, const PassBody& body) {
+    const RunningPass pass = RunningOrRefuse(call, body.missionPassId);
+    ServerDataMissionPass record = RecordOf(call, call.characterId, pass);
+    const int count = record.canReceivedBonusRewardCount;
+    if (count <= 0) {
+        throw Refusal::ByRule("No bonus reward waits");
+    }
+    call.db.Run("UPDATE mission_passes SET bonus_taken = bonus_taken + ? WHERE character = ? AND pass = ?",
+                {count, call.characterId, pass.row.id});
+    std::vector<MailBundleDto> paid;
+    Pay(call, pass.row.bonusRewardMailBundleId, count, paid);
+    record = RecordOf(call, call.characterId, pass);
+    record.rewardedBundles = std::move(paid);
+    return record;
+}
+
+void Activate(Context& context, int characterId, const RunningPass& pass) {
+    StateRow(context, characterId, pass);
+    context.db.Run("UPDATE mission_passes SET active = 1 WHERE character = ? AND pass = ?",
+                   {characterId, pass.row.id});
+}
+
+ResponseGetMyMissionPass Purchase(Call& call, const PassBody& body) {
+    const RunningPass pass = RunningOrRefuse(call, body.missionPassId);
+    if (StateRow(call, call.characterId, pass).Bool("active")) {
+        throw Refusal::ByRule("The pass is bought already");
+    }
+    // A store product is paid in the store, whose purchase the game reports by this call.
+    if (!pass.row.canIap && pass.row.priceCurrencyAmount > 0) {
+        Currencies::Spend(call, call.characterId, pass.row.priceCurrencyId, pass.row.priceCurrencyAmount);
+    }
+    Activate(call, call.characterId, pass);
+    return StateOf(call, call.characterId);
+}
+
+/// A mission pass that comes as a reward names its pass, and is bought for the period that runs.
+void GrantRewarded(Context& context, const RewardGranted& granted) {
+    if (static_cast<MailType>(granted.reward.mailType) != MailType::MissionPass) {
+        return;
+    }
+    const auto passId = static_cast<int>(granted.reward.itemId);
+    const MissionPassData* row = context.Shared().missionPassData.Find(&MissionPassData::id, passId);
+    if (const std::optional<RunningPass> pass = row ? RunningOf(context, *row) : std::nullopt) {
+        Activate(context, granted.characterId, *pass);
+    }
+}
+
+void AddMissionPasses(Context& context, const IntegratedLoad& load) {
+    load.answer.missionPass = JsonValue(StateOf(context, load.characterId));
+}
+
+const Listener<RewardGranted> ON_REWARD{GrantRewarded};
+const Listener<IntegratedLoad> ON_LOAD{AddMissionPasses};
+
+const Route ROUTES[] = {
+    {GET, "/mission-pass/{character}", Access::OwnCharacter, Get},
+    {POST, "/mission-pass/{character}/clear/mission", Access::OwnCharacter, ClearMission},
+    {POST, "/mission-pass/{character}/receive/mission/reward", Access::OwnCharacter, MissionReward},
+    {POST, "/mission-pass/{character}/receive/level/reward", Access::OwnCharacter, LevelReward},
+    {POST, "/mission-pass/{character}/receive/bonus/reward", Access::OwnCharacter, BonusReward},
+    {POST, "/mission-pass/{character}/purchase", Access::OwnCharacter, Purchase},
+};
+
+}  // namespace
+}  // namespace ember::backend

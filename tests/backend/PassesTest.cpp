@@ -1,0 +1,253 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "sdk/cloud/integrated/IntegratedRecords.h"
+#include "sdk/cloud/integrated/IntegratedRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/mission_pass/MissionPassRequests.h"
+#include "sdk/cloud/season_pass/SeasonPassRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::ElementsAre;
+using testing::Field;
+using testing::SizeIs;
+
+constexpr int PAID_GEM = 20300;
+constexpr int RAID_PASS = 1;
+constexpr int RAID_PASS_PRICE = 300;
+constexpr int GROWTH_PASS = 1;
+constexpr int GROWTH_PASS_PRICE = 500;
+constexpr int SUMMON_MISSION = 11;
+constexpr int BUYERS_MISSION = 12;
+constexpr int MISSION_GOAL = 10;
+constexpr int MISSION_EXP = 100;
+constexpr TimeSpan DAY = TimeSpan::FromDays(1);
+constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
+constexpr auto KEY = MissionPassMissionType::UseChallengeKey;
+
+/// The two kinds of pass as the backend holds them: what is sold, paid once, counted by the day and taken
+/// once.
+class BackendPassesTest : public BackendTest {
+protected:
+    BackendPassesTest() {
+        Publish("currencyData", R"([{"key": 20300, "isSync": true}])");
+        Publish("mailBundleData",
+                R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"},
+                                      {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 102, \"itemCount\": 7}"},
+                                      {"id": 2, "isGroup": false, "bundle": "{\"itemId\": 103, \"itemCount\": 1}"}])");
+        Publish("seasonPassData", R"([{"id": 1, "seasonPassType": 4, "isService": true, "isSeasonPass": true,
+                                       "durationDay": 30, "priceCurrencyId": 20300, "priceCurrencyAmount": 300,
+                                       "purchaseRewardMailBundleIds": [2], "dailyRewardMailBundleIds": [0]},
+                                      {"id": 2, "seasonPassType": 9, "isService": false, "isSeasonPass": true,
+                                       "durationDay": 30, "priceCurrencyId": 20300, "priceCurrencyAmount": 1}])");
+        Publish("missionPassData",
+                R"([{"id": 1, "isService": true, "durationDay": 28, "priceCurrencyId": 20300,
+                                        "priceCurrencyAmount": 500, "expPerBonusReward": 50,
+                                        "bonusRewardCount": 2, "bonusRewardMailBundleId": 2}])");
+        Publish("missionPassRewardData", R"([{"id": 1, "missionPassId": 1, "levelUpExp": 0,
+                                              "rewardMailBundleId": 0, "passRewardMailBundleId": 1},
+                                             {"id": 2, "missionPassId": 1, "levelUpExp": 100,
+                                              "rewardMailBundleId": 0, "passRewardMailBundleId": 1}])");
+        Publish("missionPassMissionData",
+                R"([{"id": 11, "missionPassId": 1, "missionType": 2, "missionValue": 10,
+                                               "exp": 100},
+                                              {"id": 12, "missionPassId": 1, "missionType": 1, "missionValue": 1,
+                                               "exp": 100, "passOnlyMission": true}])");
+    }
+
+    static SeasonPassRequests Season(const TestPlayer& player) {
+        return CloudOf(player).Of<SeasonPassRequests>();
+    }
+    static MissionPassRequests Mission(const TestPlayer& player) {
+        return CloudOf(player).Of<MissionPassRequests>();
+    }
+
+    ResponseGetMySeasonPass SeasonOf(const TestPlayer& player) {
+        return *Await(Season(player).RequestGetMySeasonPass({}));
+    }
+
+    ServerDataMissionPass GrowthOf(const TestPlayer& player) {
+        return Await(Mission(player).RequestGetMyMissionPass({}))->missionPasses.at(0);
+    }
+
+    int ProgressOf(const TestPlayer& player, int missionId) {
+        for (const cloud::MissionPassMissionData& mission : GrowthOf(player).missionInfo) {
+            if (mission.id == missionId) {
+                return mission.processAmount;
+            }
+        }
+        return -1;
+    }
+
+    bool Report(MissionPassMissionType type, int64_t amount, int64_t total = 0) {
+        return Await(Mission(ann).RequestMissionPassClearMission(type, amount, total, {})).IsSuccess();
+    }
+
+    size_t MailCountOf(const TestPlayer& player) {
+        return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
+    }
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(BackendPassesTest, ASeasonPassIsSoldOnceWhileHeldForItsPriceAndAgainOnceItHasRunOut) {
+    const size_t mails = MailCountOf(ann);
+    EXPECT_FALSE(Await(Season(ann).RequestPurchaseSeasonPass(RAID_PASS, {})).IsSuccess());
+    GiveItem(ann, PAID_GEM, 2 * RAID_PASS_PRICE);
+    const ResponseGetMySeasonPass bought = Await(Season(ann).RequestPurchaseSeasonPass(RAID_PASS, {}));
+    ASSERT_TRUE(bought.IsSuccess());
+    EXPECT_THAT(bought.seasonPasses, ElementsAre(Field(&ServerDataSeasonPass::isActive, true)));
+    EXPECT_FALSE(bought.seasonPasses.at(0).endTime.empty());
+    EXPECT_EQ(Balance(ann, PAID_GEM), RAID_PASS_PRICE);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);
+
+    EXPECT_FALSE(Await(Season(ann).RequestPurchaseSeasonPass(RAID_PASS, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, PAID_GEM), RAID_PASS_PRICE);
+
+    // Two steps, as a login unused for a month expires.
+    WallClock().Advance(TimeSpan::FromDays(29));
+    EXPECT_TRUE(SeasonOf(ann).seasonPasses.at(0).isActive);
+    WallClock().Advance(DAY);
+    EXPECT_FALSE(SeasonOf(ann).seasonPasses.at(0).isActive);
+    EXPECT_TRUE(Await(Season(ann).RequestPurchaseSeasonPass(RAID_PASS, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, PAID_GEM), 0);
+}
+
+TEST_F(BackendPassesTest, APassOutOfServiceOrUnknownIsNotSold) {
+    GiveItem(ann, PAID_GEM, RAID_PASS_PRICE);
+    EXPECT_FALSE(Await(Season(ann).RequestPurchaseSeasonPass(2, {})).IsSuccess());
+    EXPECT_FALSE(Await(Season(ann).RequestPurchaseSeasonPass(77, {})).IsSuccess());
+    EXPECT_FALSE(Await(Mission(ann).RequestPurchaseMissionPass(77, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, PAID_GEM), RAID_PASS_PRICE);
+    EXPECT_THAT(SeasonOf(ann).seasonPasses, SizeIs(1));
+}
+
+TEST_F(BackendPassesTest, AHeldPassesDailyRewardIsMailedOnceEachKoreanDay) {
+    EXPECT_FALSE(SeasonOf(ann).canReceiveReward);
+    EXPECT_FALSE(Await(Season(ann).RequestReceiveSeasonPassDailyReward({})).IsSuccess());
+    GiveItem(ann, PAID_GEM, RAID_PASS_PRICE);
+    ASSERT_TRUE(Await(Season(ann).RequestPurchaseSeasonPass(RAID_PASS, {})).IsSuccess());
+    EXPECT_TRUE(SeasonOf(ann).canReceiveReward);
+
+    const size_t mails = MailCountOf(ann);
+    const ResponseGetMySeasonPass daily = Await(Season(ann).RequestReceiveSeasonPassDailyReward({}));
+    ASSERT_TRUE(daily.IsSuccess());
+    EXPECT_THAT(daily.rewardBundles, ElementsAre(Field(&MailBundleDto::itemId, 101)));
+    EXPECT_FALSE(daily.canReceiveReward);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);
+    EXPECT_FALSE(Await(Season(ann).RequestReceiveSeasonPassDailyReward({})).IsSuccess());
+
+    WallClock().Advance(DAY);
+    EXPECT_TRUE(SeasonOf(ann).seasonPasses.at(0).canReceiveReward);
+    EXPECT_TRUE(Await(Season(ann).RequestReceiveSeasonPassDailyReward({})).IsSuccess());
+    EXPECT_EQ(MailCountOf(ann), mails + 2);
+}
+
+TEST_F(BackendPassesTest, TheFreeDailyRewardWaitsForEveryoneOnceADay) {
+    Publish("seasonPassConstData", R"({"dailyFreeRewardMailBundleIds": [1]})");
+    ASSERT_TRUE(SeasonOf(ann).canReceiveReward);
+    const ResponseGetMySeasonPass daily = Await(Season(ann).RequestReceiveSeasonPassDailyReward({}));
+    EXPECT_THAT(daily.rewardBundles, ElementsAre(Field(&MailBundleDto::itemId, 102)));
+    EXPECT_FALSE(Await(Season(ann).RequestReceiveSeasonPassDailyReward({})).IsSuccess());
+    WallClock().Advance(DAY);
+    EXPECT_TRUE(SeasonOf(ann).canReceiveReward);
+}
+
+TEST_F(BackendPassesTest, ReportedProgressIsBoundedByTheGoalTheDaysTotalAndAPlausibleAmount) {
+    EXPECT_TRUE(Report(SUMMON, 4));
+    EXPECT_EQ(ProgressOf(ann, SUMMON_MISSION), 4);
+    // The game's own count of the day is 6, so a claim of 8 more reaches only 6.
+    EXPECT_TRUE(Report(SUMMON, 8, 6));
+    EXPECT_EQ(ProgressOf(ann, SUMMON_MISSION), 6);
+    EXPECT_TRUE(Report(SUMMON, 100));
+    EXPECT_EQ(ProgressOf(ann, SUMMON_MISSION), MISSION_GOAL);
+    EXPECT_FALSE(Report(SUMMON, 0));
+    EXPECT_FALSE(Report(SUMMON, 1'000'000));
+    // A mission for the pass's buyers counts nothing for one who has not bought it.
+    EXPECT_TRUE(Report(KEY, 1));
+    EXPECT_EQ(ProgressOf(ann, BUYERS_MISSION), 0);
+
+    WallClock().Advance(DAY);
+    EXPECT_EQ(ProgressOf(ann, SUMMON_MISSION), 0);
+}
+
+TEST_F(BackendPassesTest, AMissionGivesItsExperienceOnceAndOnlyWhenDone) {
+    EXPECT_FALSE(
+        Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {})).IsSuccess());
+    ASSERT_TRUE(Report(SUMMON, MISSION_GOAL));
+    const ServerDataMissionPass taken =
+        Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {}));
+    ASSERT_TRUE(taken.IsSuccess());
+    EXPECT_EQ(taken.exp, MISSION_EXP);
+    EXPECT_EQ(taken.level, 1);
+    EXPECT_FALSE(
+        Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {})).IsSuccess());
+    EXPECT_EQ(GrowthOf(ann).exp, MISSION_EXP);
+    EXPECT_FALSE(Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, 99, {})).IsSuccess());
+}
+
+TEST_F(BackendPassesTest, EachLevelPaysItsFreeRewardOnceAndItsPassRewardOnceBought) {
+    const ServerDataMissionPass first = Await(Mission(ann).RequestMissionPassLevelReward(GROWTH_PASS, {}));
+    ASSERT_TRUE(first.IsSuccess());
+    EXPECT_THAT(first.rewardedBundles, ElementsAre(Field(&MailBundleDto::itemId, 101)));
+    EXPECT_FALSE(Await(Mission(ann).RequestMissionPassLevelReward(GROWTH_PASS, {})).IsSuccess());
+
+    GiveItem(ann, PAID_GEM, 2 * GROWTH_PASS_PRICE);
+    ASSERT_TRUE(Await(Mission(ann).RequestPurchaseMissionPass(GROWTH_PASS, {})).IsSuccess());
+    EXPECT_FALSE(Await(Mission(ann).RequestPurchaseMissionPass(GROWTH_PASS, {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, PAID_GEM), GROWTH_PASS_PRICE);
+    EXPECT_TRUE(GrowthOf(ann).isPassActive);
+
+    // The level already taken free now pays only its pass reward.
+    const ServerDataMissionPass bought = Await(Mission(ann).RequestMissionPassLevelReward(GROWTH_PASS, {}));
+    EXPECT_THAT(bought.rewardedBundles, ElementsAre(Field(&MailBundleDto::itemId, 102)));
+    EXPECT_TRUE(bought.rewardInfo.at(0).isPassRewarded);
+    EXPECT_FALSE(bought.rewardInfo.at(1).isRewarded);
+}
+
+TEST_F(BackendPassesTest, ExperiencePastTheLastLevelPaysBonusRewardsUpToTheLimit) {
+    GiveItem(ann, PAID_GEM, GROWTH_PASS_PRICE);
+    ASSERT_TRUE(Await(Mission(ann).RequestPurchaseMissionPass(GROWTH_PASS, {})).IsSuccess());
+    for (int day = 0; day < 4; ++day) {
+        ASSERT_TRUE(Report(SUMMON, MISSION_GOAL));
+        ASSERT_TRUE(Report(KEY, 1));
+        ASSERT_TRUE(
+            Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {})).IsSuccess());
+        ASSERT_TRUE(
+            Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, BUYERS_MISSION, {})).IsSuccess());
+        WallClock().Advance(DAY);
+    }
+    // 800 experience is 700 past the last level, 14 bonuses earned and 2 allowed.
+    const ServerDataMissionPass state = GrowthOf(ann);
+    EXPECT_EQ(state.exp, 8 * MISSION_EXP);
+    EXPECT_EQ(state.canReceivedBonusRewardCount, 2);
+    const ServerDataMissionPass bonus = Await(Mission(ann).RequestMissionPassBonusReward(GROWTH_PASS, {}));
+    ASSERT_TRUE(bonus.IsSuccess());
+    EXPECT_THAT(bonus.rewardedBundles, ElementsAre(Field(&MailBundleDto::itemCount, 2)));
+    EXPECT_EQ(bonus.alreadyReceivedBonusRewardCount, 2);
+    EXPECT_FALSE(Await(Mission(ann).RequestMissionPassBonusReward(GROWTH_PASS, {})).IsSuccess());
+}
+
+TEST_F(BackendPassesTest, ANewPeriodStartsThePassAfreshAndTheLoadCarriesBothKinds) {
+    GiveItem(ann, PAID_GEM, GROWTH_PASS_PRICE);
+    ASSERT_TRUE(Await(Mission(ann).RequestPurchaseMissionPass(GROWTH_PASS, {})).IsSuccess());
+    const ServerDataMissionPass before = GrowthOf(ann);
+    WallClock().Advance(TimeSpan::FromDays(14));
+    EXPECT_EQ(GrowthOf(ann).startTime, before.startTime);
+    WallClock().Advance(TimeSpan::FromDays(14));
+    const ServerDataMissionPass after = GrowthOf(ann);
+    EXPECT_NE(after.startTime, before.startTime);
+    EXPECT_EQ(after.startTime, before.endTime);
+    EXPECT_FALSE(after.isPassActive);
+
+    const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
+    EXPECT_THAT(load.missionPass.As<ResponseGetMyMissionPass>().missionPasses, SizeIs(1));
+    EXPECT_THAT(load.seasonPass.As<ResponseGetMySeasonPass>().seasonPasses, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace ember::backend

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Errors.h"
+#include "player/models/mission_pass/MissionPass.h"
+#include "player/models/season_pass/SeasonPass.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
+
+namespace ember::Player {
+namespace {
+
+using vantel::MissionPassMissionType;
+using vantel::SeasonPassType;
+using vantel::ServerDataMissionPass;
+using vantel::ServerDataSeasonPass;
+
+/// A server time in UTC text, from a Korean time.
+std::string ServerText(DateTime kst) {
+    return (kst - TimeSpan::FromHours(9)).ToString("o");
+}
+
+vantel::cloud::MissionPassMissionData Mission(int id, MissionPassMissionType type, int value, int done = 0) {
+    return {.id = id, .missionType = static_cast<int>(type), .missionValue = value, .processAmount = done};
+}
+
+/// The two pass models over their requests, with passes of the tables below.
+class PassModelsTest : public SessionTest {
+protected:
+    PassModelsTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"missionPassData", R"([{"id": 1, "missionPassType": -1}, {"id": 2, "missionPassType": -1},
+                                    {"id": 3, "missionPassType": -1}])"},
+            {"missionPassRewardData", "[]"},
+            {"missionPassMissionData", "[]"},
+            {"seasonPassBuffData", R"([{"id": 0, "buffType": 15, "buffValues": [1]},
+                                       {"id": 1, "buffType": 15, "buffValues": [9]}])"},
+            {"seasonPassData", R"([{"id": 1, "seasonPassType": 4, "isSeasonPass": true, "buffIds": [0, 1]},
+                                   {"id": 2, "seasonPassType": 4, "isSeasonPass": true},
+                                   {"id": 3, "seasonPassType": 0, "isSeasonPass": true}])"},
+        }));
+    }
+
+    /// A record of the pass that runs from a day ago to a day ahead.
+    ServerDataMissionPass Running(int id, std::vector<vantel::cloud::MissionPassMissionData> missions) const {
+        return {.missionPassId = id,
+                .startTime = ServerText(now - TimeSpan::FromDays(1)),
+                .endTime = ServerText(now + TimeSpan::FromDays(1)),
+                .missionInfo = std::move(missions)};
+    }
+
+    static void InitMissionPasses(std::vector<ServerDataMissionPass> passes) {
+        MissionPass::Init(vantel::ResponseGetMyMissionPass{.missionPasses = std::move(passes)});
+    }
+
+    static void InitSeasonPasses(std::vector<ServerDataSeasonPass> passes, bool canReceive = false) {
+        SeasonPass::Init({.seasonPasses = std::move(passes), .canReceiveReward = canReceive});
+    }
+
+    DateTime now = TimeManager::ServerTimeKstNow();
+};
+
+TEST_F(PassModelsTest, TheLevelStaysWithinTheListedLevelsAndAPassWithoutARecordEndsNow) {
+    const std::vector<vantel::cloud::MissionPassRewardData> levels{{.id = 1, .levelUpExp = 0},
+                                                                   {.id = 2, .levelUpExp = 100}};
+    ServerDataMissionPass high = Running(1, {});
+    high.level = 5;
+    high.rewardInfo = levels;
+    ServerDataMissionPass low = Running(2, {});
+    low.level = -3;
+    low.rewardInfo = levels;
+    InitMissionPasses({high, low});
+
+    EXPECT_EQ(MissionPass::GetMissionPassCacheById(1)->Level(), 1);
+    EXPECT_EQ(MissionPass::GetMissionPassCacheById(1)->BeforeMissionPassRewardCache()->Id(), 1);
+    EXPECT_EQ(MissionPass::GetMissionPassCacheById(1)->NextMissionPassRewardCache()->Id(), 2);
+    EXPECT_EQ(MissionPass::GetMissionPassCacheById(2)->Level(), 0);
+    const std::shared_ptr<MissionPassCache> bare = MissionPass::GetMissionPassCacheById(3);
+    EXPECT_EQ(bare->EndTime(), TimeManager::ServerTimeKstNow());
+    EXPECT_EQ(bare->LeftTimeEnd(), TimeSpan{});
+    EXPECT_TRUE(bare->MissionPassRewards.empty());
+    EXPECT_EQ(bare->CurMissionPassRewardCache(), nullptr);
+    EXPECT_EQ(MissionPass::GetMissionPassCacheById(4), nullptr);
+}
+
+TEST_F(PassModelsTest, TheLastLevelsServerExperienceMarksTheTopAndTakenMissionsSortLast) {
+    ServerDataMissionPass pass = Running(1, {Mission(7, MissionPassMissionType::SummonDoll, 10)});
+    pass.rewardInfo = {{.id = 1, .levelUpExp = 0}, {.id = 2, .levelUpExp = 300}};
+    pass.exp = 299;
+    pass.missionInfo[0].isRewarded = true;
+    InitMissionPasses({pass});
+    const std::shared_ptr<MissionPassCache> cache = MissionPass::GetMissionPassCacheById(1);
+    EXPECT_FALSE(cache->IsMaxLevel());
+    EXPECT_EQ(cache->MissionPassMissions.at(0)->SortingOrder(), 107);
+
+    pass.exp = 300;
+    pass.missionInfo[0].isRewarded = false;
+    MissionPass::UpdateMissionPassList(pass);
+    EXPECT_TRUE(cache->IsMaxLevel());
+    EXPECT_EQ(cache->MissionPassMissions.at(0)->SortingOrder(), 7);
+}
+
+TEST_F(PassModelsTest, ProgressFeedsTheFirstRunningPassWhoseFirstMissionOfTheKindIsUnfinished) {
+    constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
+    ServerDataMissionPass ended = Running(1, {Mission(10, SUMMON, 5)});
+    ended.endTime = ServerText(now - TimeSpan::FromHours(1));
+    // The second pass's second mission of the kind is never looked at.
+    InitMissionPasses({ended, Running(2, {Mission(20, SUMMON, 5, 5), Mission(21, SUMMON, 5)}),
+                       Running(3, {Mission(30, SUMMON, 5)})});
+    EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->Id(), 30);
+    EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(MissionPassMissionType::ClearStage), nullptr);
+
+    ServerDataMissionPass endsNow = Running(1, {Mission(10, SUMMON, 5)});
+    endsNow.endTime = ServerText(now);
+    MissionPass::UpdateMissionPassList(endsNow);
+    EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->Id(), 10);
+}
+
+TEST_F(PassModelsTest, AReportIsSentOnlyForARunningMissionAndCountsLocallyOnceAccepted) {
+    constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
+    InitMissionPasses({Running(1, {Mission(10, SUMMON, 50)})});
+    Await(MissionPass::AsyncMissionPassClearMission(MissionPassMissionType::ClearStage, 1, 1));
+    EXPECT_EQ(SentTo("/mission-pass/"), 0u);
+
+    network->Answer("/mission-pass/7/clear/mission", R"({"successCode": 1})");
+    Await(MissionPass::AsyncMissionPassClearMission(SUMMON, 3, 3));
+    EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->ProcessAmount(), 0);
+
+    network->Answer("/mission-pass/7/clear/mission", R"({"missionPasses": []})");
+    Await(MissionPass::AsyncMissionPassClearMission(SUMMON, 3, 6));
+    ExpectLastSent("POST /mission-pass/7/clear/mission",
+                   R"({"missionType":2,"processAmount":3,"totalProcessAmount":6})");
+    // The answer's empty list is not applied: the pass and its count stay.
+    EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->ProcessAmount(), 3);
+}
+
+TEST_F(PassModelsTest, ANewDayClearsTheProgressAndFetchesThePasses) {
+    InitMissionPasses({Running(1, {Mission(10, MissionPassMissionType::SummonDoll, 50, 20)})});
+    network->Answer("/mission-pass/7", R"({"missionPasses": []})");
+    MissionPass::InitMissionPassMission();
+    EXPECT_EQ(MissionPass::GetMissionPassCacheById(1)->MissionPassMissions.at(0)->ProcessAmount(), 0);
+    EXPECT_EQ(SentTo("/mission-pass/7"), 1u);
+}
+
+TEST_F(PassModelsTest, ARewardAppliesTheReturnedPassOnlyWhenTheServerAgrees) {
+    InitMissionPasses({Running(1, {})});
+    network->Answer("/receive/level/reward", R"({"successCode": 4, "missionPassId": 1, "exp": 900})");
+    EXPECT_EQ(Await(MissionPass::AsyncMissionPassLevelReward(1)).successCode, 4);
+    EXPECT_EQ(MissionPass::GetMissionPassCacheById(1)->Exp(), 0);
+
+    network->Answer("/receive/level/reward", R"({"missionPassId": 1, "exp": 900, "isPassActive": true})");
+    EXPECT_TRUE(Await(MissionPass::AsyncMissionPassLevelReward(1)).IsSuccess());
+    ExpectLastSent("POST /mission-pass/7/receive/level/reward", R"({"missionPassId":1})");
+    EXPECT_EQ(MissionPass::GetMissionPassCacheById(1)->Exp(), 900);
+    EXPECT_TRUE(MissionPass::GetMissionPassCacheById(1)->GetHasPass());
+}
+
+TEST_F(PassModelsTest, EveryRowHasACacheAndTheFirstOfATypeIsTheOneLookedUp) {
+    InitSeasonPasses(
+        {{.seasonPassId = 2, .endTime = ServerText(now + TimeSpan::FromDays(3)), .canReceiveReward = true}});
+    EXPECT_EQ(SeasonPass::SeasonPassCaches->size(), 3u);
+    EXPECT_EQ(SeasonPass::GetSeasonPassCacheByType(SeasonPassType::BossRaid).Id(), 1);
+    EXPECT_FALSE(SeasonPass::HasSeasonPass(SeasonPassType::BossRaid));
+    // The flag of the answer is false, yet a pass's own reward waits.
+    EXPECT_TRUE(*SeasonPass::CanReceiveReward);
+    EXPECT_THROW(SeasonPass::GetSeasonPassCacheByType(SeasonPassType::Mine), KeyNotFoundError);
+    EXPECT_FALSE(SeasonPass::HasSeasonPass(SeasonPassType::Mine));
+}
+
+TEST_F(PassModelsTest, ATimedPassIsHeldStrictlyBeforeItsEndAndOnlyThenGivesItsFirstBuffOfAType) {
+    InitSeasonPasses({{.seasonPassId = 1, .endTime = ServerText(now)}});
+    const SeasonPassCache& atEnd = SeasonPass::GetSeasonPassCacheByType(SeasonPassType::BossRaid);
+    EXPECT_FALSE(atEnd.GetHasPass());
+    EXPECT_EQ(atEnd.GetBuffDataByType(vantel::BuffType::BOSSRAID_COUNT_UP), 0);
+    EXPECT_NE(atEnd.GetStateText().find(Localization::Dev(TextId{16052})), std::string::npos);
+
+    InitSeasonPasses({{.seasonPassId = 1, .endTime = ServerText(now + TimeSpan::FromHours(2))}});
+    const SeasonPassCache& held = SeasonPass::GetSeasonPassCacheByType(SeasonPassType::BossRaid);
+    EXPECT_TRUE(held.GetHasPass());
+    EXPECT_EQ(held.GetBuffDataByType(vantel::BuffType::BOSSRAID_COUNT_UP), 1);
+    EXPECT_EQ(held.GetBuffDataByType(vantel::BuffType::BOSSRAID_REWARD_UP), 0);
+    EXPECT_EQ(SeasonPass::BuffValueOf(SeasonPassType::Special, vantel::BuffType::BOSSRAID_COUNT_UP), 0);
+}
+
+TEST_F(PassModelsTest, TheDailyRewardTakesTheNewStateAndARefusalChangesNothing) {
+    InitSeasonPasses({}, true);
+    network->Answer("/season-pass/7/receive/daily-reward", R"({"successCode": 2})");
+    EXPECT_FALSE(Await(SeasonPass::AsyncReceiveSeasonPassDailyReward()));
+    EXPECT_TRUE(*SeasonPass::CanReceiveReward);
+
+    network->Answer("/season-pass/7/receive/daily-reward",
+                    R"({"canReceiveReward": false, "seasonPasses": [{"seasonPassId": 3, "endTime": ")" +
+                        ServerText(now + TimeSpan::FromDays(1)) + R"("}],
+                        "rewardBundles": [{"itemId": 101, "itemCount": 50}]})");
+    EXPECT_TRUE(Await(SeasonPass::AsyncReceiveSeasonPassDailyReward()));
+    ExpectLastSent("POST /season-pass/7/receive/daily-reward", "{}");
+    EXPECT_FALSE(*SeasonPass::CanReceiveReward);
+    EXPECT_TRUE(SeasonPass::HasSeasonPass(SeasonPassType::Special));
+}
+
+TEST_F(PassModelsTest, TheReadsAskTheirOwnPaths) {
+    network->Answer("/season-pass/7/", R"({"seasonPasses": []})");
+    network->Answer("/mission-pass/7", R"({"missionPasses": []})");
+    ASSERT_TRUE(Await(SeasonPass::AsyncGetMySeasonPass()).has_value());
+    ExpectLastSent("GET /season-pass/7/");
+    ASSERT_TRUE(Await(MissionPass::AsyncGetMyMissionPass()).has_value());
+    ExpectLastSent("GET /mission-pass/7");
+    network->Answer("/mission-pass/7/purchase", R"({"successCode": 1})");
+    EXPECT_FALSE(Await(MissionPass::AsyncPurchaseMissionPass(1)));
+    ExpectLastSent("POST /mission-pass/7/purchase", R"({"missionPassId":1})");
+}
+
+}  // namespace
+}  // namespace ember::Player
