@@ -289,6 +289,7 @@ void UIMissionPassDetailPopup::OnUpdateRewardSlot(int index, ViewMissionPassRewa
         .SetActiveOnNumber(unlocked)
         .SetActiveBlock(!hasPass)
         .SetEnabledBack(index % 2 == 1)
+        .SetOnClickBlock(Callback(this, &UIMissionPassDetailPopup::OnClickPurchasePass))
         .SetActive(true);
 
     const auto onPremiumTap = [this, unlocked,

@@ -21,7 +21,8 @@ namespace {
 /// The first pass of the kind; the ids of the passes are not the numbers of their kinds.
 std::shared_ptr<Player::MissionPassCache> PassOfType(vantel::MissionPassType type) {
     const auto& caches = *Player::MissionPass::MissionPassCaches;
-    const auto found = std::ranges::find(caches, type, [](const auto& cache) { return cache->MissionPassType(); });
+    const auto found =
+        std::ranges::find(caches, type, [](const auto& cache) { return cache->MissionPassType(); });
     return found == caches.end() ? nullptr : *found;
 }
 
