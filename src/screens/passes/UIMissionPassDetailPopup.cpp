@@ -69,8 +69,9 @@ std::string CountText(int have, int need) {
 }
 
 /// Shows a bundle's rewards on the slots, the cover on each taken one and the red dot on each that waits.
-void ShowRewards(const std::vector<Ref<UIItemSlot>>& slots, const std::vector<Ref<Node>>& dots, int bundleId,
-                 bool isTaken, bool waits, const std::function<void(const vantel::MailBundleDto&)>& onTap) {
+void ShowRewards(const std::vector<Ref<UIItemSlot>>& slots, const std::vector<Ref<UIReddot>>& dots,
+                 int bundleId, bool isTaken, bool waits,
+                 const std::function<void(const vantel::MailBundleDto&)>& onTap) {
     for (const Ref<UIItemSlot>& slot : slots) {
         slot->GetNode().SetActive(false);
     }
@@ -84,7 +85,7 @@ void ShowRewards(const std::vector<Ref<UIItemSlot>>& slots, const std::vector<Re
             [onTap, reward](UIItemSlot&) { onTap(reward); }, static_cast<MailType>(reward.mailType));
         slot.SetCheckObj(isTaken, false);
         if (index < dots.size()) {
-            dots[index]->SetActive(waits);
+            dots[index]->Show(waits);
         }
         slot.GetNode().SetActive(true);
     }

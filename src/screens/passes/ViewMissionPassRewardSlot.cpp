@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/items/UIItemSlot.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 

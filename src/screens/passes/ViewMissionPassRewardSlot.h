@@ -30,8 +30,8 @@ public:
     /// As many as the largest reward bundle has rewards; the red dots stand beside them, one each.
     std::vector<Ref<UIItemSlot>> PremiumUIItemSlots;
     std::vector<Ref<UIItemSlot>> NormalUIItemSlots;
-    std::vector<Ref<Node>> PremiumRedDots;
-    std::vector<Ref<Node>> NormalRedDots;
+    std::vector<Ref<UIReddot>> PremiumRedDots;
+    std::vector<Ref<UIReddot>> NormalRedDots;
 
     void Bind(Bindings& b) override;
 
