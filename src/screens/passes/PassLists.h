@@ -5,7 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "player/UserInfoManager.h"
 #include "player/models/season_pass/SeasonPass.h"
+#include "player/rules/items/ItemRules.h"
+#include "tables/GameVariables.h"
 
 namespace ember::PassLists {
 
@@ -23,6 +26,11 @@ inline std::shared_ptr<Player::SeasonPassCache> SeasonPassOfType(vantel::SeasonP
     const std::shared_ptr<Player::SeasonPassCache>* cache =
         Player::SeasonPass::SeasonPassByTypeMap->Find(type);
     return cache ? *cache : nullptr;
+}
+
+/// A pass's shortcut wears a red dot while the player could buy it with the red gems held.
+inline bool HoldsRedGemsFor(int price) {
+    return UserInfoManager::Instance().Items().GetItemCount(GameVariables::GemItemId) >= Decimal(price);
 }
 
 }  // namespace ember::PassLists

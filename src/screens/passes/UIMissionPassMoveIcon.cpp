@@ -7,12 +7,10 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "player/UserInfoManager.h"
 #include "player/models/mission_pass/MissionPass.h"
-#include "player/rules/items/ItemRules.h"
+#include "screens/passes/PassLists.h"
 #include "screens/passes/UISeasonPassDetailPopup.h"
 #include "screens/passes/UISeasonPassPopup.h"
-#include "tables/GameVariables.h"
 
 namespace ember {
 
@@ -56,9 +54,7 @@ void UIMissionPassMoveIcon::Init() {
         ResourceManager::SetSprite(_imageIcon, ResourceType::ATLAS_MISSIONPASS, pass.IconSprite());
         SetOnClick(this, &UIMissionPassMoveIcon::OnClick);
     }
-    const bool canAfford = UserInfoManager::Instance().Items().GetItemCount(GameVariables::GemItemId) >=
-                           Decimal(pass.PriceCurrencyAmount());
-    SetActiveRedDot(canAfford && !pass.GetHasPass());
+    SetActiveRedDot(PassLists::HoldsRedGemsFor(pass.PriceCurrencyAmount()) && !pass.GetHasPass());
     SetActive(!pass.IsPassActive());
     _goLeftTime->SetActive(false);
 }

@@ -8,13 +8,10 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "player/UserInfoManager.h"
 #include "player/models/season_pass/SeasonPass.h"
-#include "player/rules/items/ItemRules.h"
 #include "screens/passes/PassLists.h"
 #include "screens/passes/UISeasonPassDetailPopup.h"
 #include "screens/passes/UISeasonPassPopup.h"
-#include "tables/GameVariables.h"
 #include "tables/wording/DurationTexts.h"
 
 namespace ember {
@@ -54,9 +51,7 @@ void UISeasonPassMoveIcon::Init() {
         ResourceManager::SetSprite(_imageIcon, ResourceType::ATLAS_SEASONPASS, pass.IconSprite());
         SetOnClick(this, &UISeasonPassMoveIcon::OnClick);
     }
-    const bool canAfford = UserInfoManager::Instance().Items().GetItemCount(GameVariables::GemItemId) >=
-                           Decimal(pass.PriceCurrencyAmount());
-    SetActiveRedDot(canAfford && !pass.GetHasPass());
+    SetActiveRedDot(PassLists::HoldsRedGemsFor(pass.PriceCurrencyAmount()) && !pass.GetHasPass());
     SetActive(true);
     _goLeftTime->SetActive(false);
     if (pass.GetHasPass()) {
