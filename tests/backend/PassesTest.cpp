@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "backend/routes/Mails.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/mission_pass/MissionPassRequests.h"
 #include "sdk/cloud/season_pass/SeasonPassRequests.h"
+#include "tables/shared/PassRows.h"
+#include "tables/types/MailType.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -178,12 +181,14 @@ TEST_F(BackendPassesTest, ReportedProgressIsBoundedByTheGoalTheDaysTotalAndAPlau
 TEST_F(BackendPassesTest, AMissionGivesItsExperienceOnceAndOnlyWhenDone) {
     EXPECT_FALSE(
         Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {})).IsSuccess());
+    EXPECT_EQ(GrowthOf(ann).restExp, MISSION_EXP);
     ASSERT_TRUE(Report(SUMMON, MISSION_GOAL));
     const ServerDataMissionPass taken =
         Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {}));
     ASSERT_TRUE(taken.IsSuccess());
     EXPECT_EQ(taken.exp, MISSION_EXP);
     EXPECT_EQ(taken.level, 1);
+    EXPECT_EQ(taken.restExp, 0);
     EXPECT_FALSE(
         Await(Mission(ann).RequestMissionPassMissionReward(GROWTH_PASS, SUMMON_MISSION, {})).IsSuccess());
     EXPECT_EQ(GrowthOf(ann).exp, MISSION_EXP);
@@ -247,6 +252,27 @@ TEST_F(BackendPassesTest, ANewPeriodStartsThePassAfreshAndTheLoadCarriesBothKind
     const ResponseGetIntegrated load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
     EXPECT_THAT(load.missionPass.As<ResponseGetMyMissionPass>().missionPasses, SizeIs(1));
     EXPECT_THAT(load.seasonPass.As<ResponseGetMySeasonPass>().seasonPasses, SizeIs(1));
+}
+
+TEST_F(BackendPassesTest, APassThatComesByMailIsHeldOnceTheMailIsReceived) {
+    const auto mail = [](int itemId, MailType kind) {
+        return NewMail{.bundle = {.itemId = itemId, .mailType = static_cast<int>(kind), .itemCount = 1}};
+    };
+    backend->Operate([&](Context& context) {
+        Mails::Send(context, ann.characterId, mail(GROWTH_PASS, MailType::MissionPass));
+        Mails::Send(context, ann.characterId,
+                    mail(static_cast<int>(vantel::SeasonPassType::BossRaid), MailType::SeasonPass));
+    });
+    EXPECT_FALSE(GrowthOf(ann).isPassActive);
+    std::vector<int> ids;
+    const std::optional<ResponseMailUnitListDto> box =
+        Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
+    for (const MailUnitDto& unit : box->receivableMails) {
+        ids.push_back(static_cast<int>(unit.id));
+    }
+    ASSERT_TRUE(Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList(ids, 100, {})));
+    EXPECT_TRUE(GrowthOf(ann).isPassActive);
+    EXPECT_TRUE(SeasonOf(ann).seasonPasses.at(0).isActive);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
-#include "engine/base/Format.h"
 #include "player/UserInfoManager.h"
 #include "player/models/season_pass/PassStateTexts.h"
 #include "player/ports/PassScreens.h"
@@ -85,20 +84,8 @@ int MissionPassMissionCache::SortingOrder() const {
     return (_serverData->isRewarded ? TAKEN_MISSION_ORDER : 0) + Id();
 }
 
-std::string MissionPassCache::Name() const {
-    return Localization::Dev(_data->titleLmk);
-}
-
-std::string MissionPassCache::Desc() const {
-    return Localization::Dev(_data->descLmk);
-}
-
-std::string MissionPassCache::SubName() const {
-    return Localization::Dev(_data->subTitleLmk);
-}
-
 std::string MissionPassCache::IconResName() const {
-    return Format(ICON_FORMAT, Id());
+    return IconNameOf(ICON_FORMAT);
 }
 
 int MissionPassCache::Exp() const {

@@ -11,6 +11,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Resettable.h"
+#include "player/models/season_pass/PassOfferCache.h"
 #include "sdk/cloud/mission_pass/MissionPassRecords.h"
 #include "tables/shared/PassRows.h"
 
@@ -67,32 +68,18 @@ private:
 };
 
 /// One mission pass: its row joined with the server's record of it, which it lacks until one arrives.
-class MissionPassCache {
+class MissionPassCache : public PassOfferCache {
 public:
-    explicit MissionPassCache(const vantel::MissionPassData& data) : _data(&data) {}
+    explicit MissionPassCache(const vantel::MissionPassData& data) : PassOfferCache(data), _data(&data) {}
 
-    int Id() const { return _data->id; }
-    bool IsService() const { return _data->isService; }
-    int DurationDay() const { return _data->durationDay; }
-    int MinLevel() const { return _data->minLevel; }
-    int PriceCurrencyId() const { return _data->priceCurrencyId; }
     int PriceCurrencyAmount() const { return _data->priceCurrencyAmount; }
     const std::string& ProductId() const { return _data->productId; }
-    const std::string& TitleResName() const { return _data->titleResName; }
-    const std::string& RenewalTitleResName() const { return _data->renewalTitleResName; }
-    bool CanIap() const { return _data->canIap; }
-    TextId TitleLmk() const { return _data->titleLmk; }
     TextId HelpLmk() const { return _data->helpLmk; }
     vantel::MissionPassType MissionPassType() const { return _data->missionPassType; }
-    int SortingOrder() const { return _data->sortingOrder; }
     float WorthValue() const { return _data->worthValue; }
     int ExpPerBonusReward() const { return _data->expPerBonusReward; }
     int BonusRewardCount() const { return _data->bonusRewardCount; }
 
-    std::string Name() const;
-    std::string Desc() const;
-    std::string SubName() const;
-    const std::string& HaxColorkey() const { return _data->haxColorkey; }
     std::string IconResName() const;
     /// The icon in the mission pass atlas.
     std::string IconSprite() const { return IconResName(); }

@@ -77,20 +77,8 @@ bool IsVipOffered() {
 
 }  // namespace
 
-std::string SeasonPassCache::Name() const {
-    return Localization::Dev(_data->titleLmk);
-}
-
-std::string SeasonPassCache::Desc() const {
-    return Localization::Dev(_data->descLmk);
-}
-
-std::string SeasonPassCache::SubName() const {
-    return Localization::Dev(_data->subTitleLmk);
-}
-
 std::string SeasonPassCache::IconResName() const {
-    return Format(ICON_FORMAT, Id());
+    return IconNameOf(ICON_FORMAT);
 }
 
 int SeasonPassCache::GetPriceCurrencyAmount() const {
@@ -117,9 +105,15 @@ float SeasonPassCache::GetWorthValue() const {
     return package ? package->worthValue : _data->worthValue;
 }
 
+SeasonPassCache::SeasonPassCache(const vantel::SeasonPassData& data, vantel::ServerDataSeasonPass serverData)
+    : PassOfferCache(data), _data(&data), _serverData(std::move(serverData)) {
+    if (!_serverData.endTime.empty()) {
+        _endTime = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(_serverData.endTime));
+    }
+}
+
 DateTime SeasonPassCache::EndTime() const {
-    const std::string& end = _serverData.endTime;
-    return end.empty() ? Now() : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(end));
+    return _endTime.value_or(Now());
 }
 
 const OrderedMap<vantel::BuffType, const vantel::SeasonPassBuffData*>& SeasonPassCache::BuffDic() const {

@@ -10,40 +10,26 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Resettable.h"
+#include "player/models/season_pass/PassOfferCache.h"
 #include "sdk/cloud/season_pass/SeasonPassRecords.h"
 #include "tables/shared/PassRows.h"
 
 namespace ember::Player {
 
 /// One season pass: its row joined with the server's record, which is empty for a pass never bought.
-class SeasonPassCache {
+class SeasonPassCache : public PassOfferCache {
 public:
-    SeasonPassCache(const vantel::SeasonPassData& data, vantel::ServerDataSeasonPass serverData)
-        : _data(&data), _serverData(std::move(serverData)) {}
+    SeasonPassCache(const vantel::SeasonPassData& data, vantel::ServerDataSeasonPass serverData);
 
-    int Id() const { return _data->id; }
     vantel::SeasonPassType SeasonPassType() const { return _data->seasonPassType; }
-    bool IsService() const { return _data->isService; }
     /// Held until its end time, rather than by another model's state.
     bool IsSeasonPass() const { return _data->isSeasonPass; }
-    int DurationDay() const { return _data->durationDay; }
-    int MinLevel() const { return _data->minLevel; }
-    int PriceCurrencyId() const { return _data->priceCurrencyId; }
     int BasePriceCurrencyAmount() const { return _data->priceCurrencyAmount; }
     const std::string& BaseProductId() const { return _data->productId; }
-    const std::string& TitleResName() const { return _data->titleResName; }
-    const std::string& RenewalTitleResName() const { return _data->renewalTitleResName; }
-    bool CanIap() const { return _data->canIap; }
-    TextId TitleLmk() const { return _data->titleLmk; }
     const std::vector<int>& PurchaseRewardMailBundleIds() const { return _data->purchaseRewardMailBundleIds; }
     const std::vector<int>& DailyRewardMailBundleIds() const { return _data->dailyRewardMailBundleIds; }
     const std::vector<int>& BuffIds() const { return _data->buffIds; }
-    int SortingOrder() const { return _data->sortingOrder; }
 
-    std::string Name() const;
-    std::string Desc() const;
-    std::string SubName() const;
-    const std::string& HaxColorkey() const { return _data->haxColorkey; }
     std::string IconResName() const;
     /// The icon in the season pass atlas.
     std::string IconSprite() const { return IconResName(); }
@@ -73,6 +59,8 @@ public:
 private:
     const vantel::SeasonPassData* _data;
     vantel::ServerDataSeasonPass _serverData;
+    /// Read once, since the buffs ask on every hit; none for a record without one.
+    std::optional<DateTime> _endTime;
     mutable std::optional<OrderedMap<vantel::BuffType, const vantel::SeasonPassBuffData*>> _buffDic;
 };
 

@@ -3,11 +3,15 @@
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Errors.h"
+#include "player/UserInfoManager.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/models/season_pass/SeasonPass.h"
+#include "player/rules/items/ItemRules.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 
 namespace ember::Player {
 namespace {
@@ -39,7 +43,9 @@ protected:
                                        {"id": 1, "buffType": 15, "buffValues": [9]}])"},
             {"seasonPassData", R"([{"id": 1, "seasonPassType": 4, "isSeasonPass": true, "buffIds": [0, 1]},
                                    {"id": 2, "seasonPassType": 4, "isSeasonPass": true},
-                                   {"id": 3, "seasonPassType": 0, "isSeasonPass": true}])"},
+                                   {"id": 3, "seasonPassType": 0, "isSeasonPass": true},
+                                   {"id": 4, "seasonPassType": 6}, {"id": 5, "seasonPassType": 8},
+                                   {"id": 6, "seasonPassType": 5}])"},
         }));
     }
 
@@ -157,10 +163,21 @@ TEST_F(PassModelsTest, ARewardAppliesTheReturnedPassOnlyWhenTheServerAgrees) {
     EXPECT_TRUE(MissionPass::GetMissionPassCacheById(1)->GetHasPass());
 }
 
+TEST_F(PassModelsTest, ALevelsRewardsAreReceivedEvenWithNoGridToShowThemAndAnUnknownItemIsLeftOut) {
+    LoadShippedTables();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    const Decimal before = user.Items().GetItemCount(GameVariables::BlueGemItemId);
+    InitMissionPasses({Running(1, {})});
+    network->Answer("/receive/bonus/reward", R"({"missionPassId": 1, "rewardedBundles": [
+                        {"itemId": 101, "itemCount": 30}, {"itemId": 987654, "itemCount": 1}]})");
+    ASSERT_TRUE(Await(MissionPass::AsyncMissionPassBonusReward(1)).IsSuccess());
+    EXPECT_EQ(user.Items().GetItemCount(GameVariables::BlueGemItemId), before + Decimal(30));
+}
+
 TEST_F(PassModelsTest, EveryRowHasACacheAndTheFirstOfATypeIsTheOneLookedUp) {
     InitSeasonPasses(
         {{.seasonPassId = 2, .endTime = ServerText(now + TimeSpan::FromDays(3)), .canReceiveReward = true}});
-    EXPECT_EQ(SeasonPass::SeasonPassCaches->size(), 3u);
+    EXPECT_EQ(SeasonPass::SeasonPassCaches->size(), 6u);
     EXPECT_EQ(SeasonPass::GetSeasonPassCacheByType(SeasonPassType::BossRaid).Id(), 1);
     EXPECT_FALSE(SeasonPass::HasSeasonPass(SeasonPassType::BossRaid));
     // The flag of the answer is false, yet a pass's own reward waits.
@@ -182,6 +199,28 @@ TEST_F(PassModelsTest, ATimedPassIsHeldStrictlyBeforeItsEndAndOnlyThenGivesItsFi
     EXPECT_EQ(held.GetBuffDataByType(vantel::BuffType::BOSSRAID_COUNT_UP), 1);
     EXPECT_EQ(held.GetBuffDataByType(vantel::BuffType::BOSSRAID_REWARD_UP), 0);
     EXPECT_EQ(SeasonPass::BuffValueOf(SeasonPassType::Special, vantel::BuffType::BOSSRAID_COUNT_UP), 0);
+}
+
+TEST_F(PassModelsTest, APassIsOfferedByItsContentAndAnUntimedOneIsHeldByItsOwnFeature) {
+    InitSeasonPasses({});
+    const auto offered = [](SeasonPassType type) {
+        return SeasonPass::GetSeasonPassCacheByType(type).IsOpen();
+    };
+    EXPECT_FALSE(offered(SeasonPassType::BossRaid));
+    EXPECT_FALSE(offered(SeasonPassType::Special));
+    EXPECT_FALSE(offered(SeasonPassType::BattleField));
+    EXPECT_TRUE(offered(SeasonPassType::AdPass));
+    EXPECT_TRUE(offered(SeasonPassType::Torch));
+
+    Make<UserInfoManager>();
+    EXPECT_FALSE(offered(SeasonPassType::Special));
+    for (const SeasonPassType untimed :
+         {SeasonPassType::AdPass, SeasonPassType::Torch, SeasonPassType::BattleField}) {
+        SCOPED_TRACE(ToString(untimed));
+        const SeasonPassCache& cache = SeasonPass::GetSeasonPassCacheByType(untimed);
+        EXPECT_FALSE(cache.GetHasPass());
+        EXPECT_NE(cache.GetStateText().find(Localization::Dev(TextId{16052})), std::string::npos);
+    }
 }
 
 TEST_F(PassModelsTest, TheDailyRewardTakesTheNewStateAndARefusalChangesNothing) {
