@@ -38,6 +38,7 @@ const vantel::ShippedSharedTables::JsonByKey PASSES = {
         {"id": 2, "seasonPassType": -1, "isSeasonPass": true, "sortingOrder": 1, "titleLmk": 21404},
         {"id": 3, "seasonPassType": -1, "isSeasonPass": true, "sortingOrder": 1, "titleLmk": 989003}])"},
     {"seasonPassConstData", R"({"dailyFreeRewardMailBundleIds": [114]})"},
+    {"missionPassData", R"([{"id": 1, "missionPassType": -1}])"},
 };
 
 std::string SeasonAnswer(bool canReceive) {
@@ -129,6 +130,22 @@ TEST_F(UISeasonPassPopupTest, APlayerShortOfTheStoredPriceIsSentToTheStoreAndNot
     StepSeconds(ANSWER_SECONDS);
     EXPECT_TRUE(network->Sent(PURCHASE_URL).empty());
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(PRICE - 1));
+}
+
+TEST_F(UISeasonPassPopupTest, TheMissionTabsDotWaitsForAnUnlockedRewardOrADoneMission) {
+    vantel::ServerDataMissionPass pass{
+        .missionPassId = 1, .rewardInfo = {{.id = 1, .levelUpExp = 100}, {.id = 2, .levelUpExp = 200}}};
+    const auto dotWith = [&pass] {
+        Player::MissionPass::Init({.missionPasses = {pass}});
+        return Popup().GetRedDotValue();
+    };
+    EXPECT_FALSE(dotWith()) << "level 0 opens no reward";
+    pass.level = 1;
+    EXPECT_TRUE(dotWith()) << "the first level's free reward waits";
+    pass.rewardInfo[0].isRewarded = true;
+    EXPECT_FALSE(dotWith()) << "its premium reward waits only for a buyer";
+    pass.missionInfo = {{.id = 1, .missionValue = 3, .processAmount = 3}};
+    EXPECT_TRUE(dotWith()) << "a done mission waits";
 }
 
 }  // namespace
