@@ -12,8 +12,6 @@ void CloseBattleFieldConfirmPopup() {}
 
 void CheckSummonEvent() {}
 
-void CheckSeasonPass() {}
-
 void SetUIWorldBattleFieldIcon() {}
 
 }  // namespace ember::BattleHud

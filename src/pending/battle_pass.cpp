@@ -6,4 +6,8 @@ std::optional<DateTime> GetBattlePassEndTime(vantel::BattlePassType) {
     return std::nullopt;
 }
 
+Task<> Init() {
+    co_return;
+}
+
 }  // namespace ember::Player::BattlePass

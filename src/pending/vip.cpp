@@ -12,4 +12,12 @@ std::string GetVipSprite() {
 
 void SetCanReceiveDailyReward(bool) {}
 
+bool CanReceiveDailyReward() {
+    return false;
+}
+
+int Level() {
+    return 0;
+}
+
 }  // namespace ember::Player::Vip

@@ -23,6 +23,7 @@
 #include "screens/adventure/UINewAdeventurePanelWorld.h"
 #include "screens/adventure/UIThemeBossConfirmPopup.h"
 #include "screens/dungeons/DungeonScreens.h"
+#include "screens/passes/UISeasonPassMoveIcon.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -112,6 +113,7 @@ REGISTER_COMPONENT(UIAdventurePanel);
 void UIAdventurePanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("_textMapName", _textMapName);
+    b("_seasonPassIcon", _seasonPassIcon);
     b("DescText", DescText);
     b("_textDifficulty", _textDifficulty);
     b("_buttonLeft", _buttonLeft);
@@ -304,6 +306,10 @@ void UIAdventurePanel::RefreshMap() {
     world.SetUI(curDifficulty, themes ? *themes : none,
                 [this](int64_t themeId) { OnThemeIsSelected(themeId); });
 
+    _seasonPassIcon->SetActive(false);
+    if (curTabType == Tab::BOSS) {
+        _seasonPassIcon->SetActiveIcon(Callback(this, &UIAdventurePanel::RefreshMap));
+    }
     const auto tab = static_cast<size_t>(curTabType);
     if (tab < std::size(TAB_TEXTS)) {
         _textMapName->SetText(Localization::Dev(TAB_TEXTS[tab].name));

@@ -12,6 +12,7 @@ class Text;
 class UIButton;
 class UINewAdeventurePanelWorld;
 class UIReddot;
+class UISeasonPassMoveIcon;
 class UITabButton;
 enum class ThemeContentsType;
 
@@ -78,6 +79,7 @@ private:
     UINewAdeventurePanelWorld& GetWorldByDifficulty(int difficulty) const;
 
     Ref<Text> _textMapName;
+    Ref<UISeasonPassMoveIcon> _seasonPassIcon;
     Ref<Text> DescText;
     Ref<Text> _textDifficulty;
     Ref<UIButton> _buttonLeft;

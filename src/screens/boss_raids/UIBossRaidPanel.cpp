@@ -20,6 +20,7 @@
 #include "screens/boss_raids/UIRaidRewardInfoPopup.h"
 #include "screens/dungeons/DungeonScreens.h"
 #include "screens/hud/PopupStatusBar.h"
+#include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreViewSlot.h"
@@ -122,6 +123,7 @@ void DungeonScreens::OpenBossRaidPanel() {
 
 void UIBossRaidPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
+    b("_seasonPassIcon", _seasonPassIcon);
     b("_textName", _textName);
     b("_uiButtonAutoClearAll", _uiButtonAutoClearAll);
     b("RaidMonsterRawImage", RaidMonsterRawImage);
@@ -153,6 +155,7 @@ void UIBossRaidPanel::SetUI() {
     ShowTopBar();
     RestartRoutine(showRoutine, ShowRoutine());
     RestartRoutine(timerRoutine, TimerRoutine());
+    _seasonPassIcon->SetActiveIcon(Callback(this, [this] { RefreshUI(); }));
 }
 
 int64_t UIBossRaidPanel::StageId() const {

@@ -12,6 +12,7 @@ class Image;
 class Text;
 class UIButton;
 class UIReuseScrollView;
+class UISeasonPassMoveIcon;
 class UIStoreViewSlot;
 enum class StartBossRaidErrorType;
 struct StoreInfoData;
@@ -51,6 +52,7 @@ private:
     void ShowTopBar() const;
     int64_t StageId() const;
 
+    Ref<UISeasonPassMoveIcon> _seasonPassIcon;
     Ref<Text> _textName;
     Ref<UIButton> _uiButtonAutoClearAll;
     Ref<Image> RaidMonsterRawImage;

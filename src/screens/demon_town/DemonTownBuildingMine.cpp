@@ -25,6 +25,7 @@
 #include "screens/demon_town/UIAutoMiningPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/ViewMineBlock.h"
+#include "screens/passes/UISeasonPassMoveIcon.h"
 #include "services/ads/AdsManager.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -159,7 +160,6 @@ void DemonTownBuildingMine::Show(int buildingId) {
 }
 
 Task<> DemonTownBuildingMine::ShowRoutine(int buildingId) {
-    // The season pass screens are not in the game, so its shortcut stays hidden.
     _seasonPassIcon->SetActive(false);
     if (!initOnce) {
         firstBuildingId = buildingId;
@@ -483,6 +483,7 @@ void DemonTownBuildingMine::SetUI() {
     SetReddot(building);
     _textFloor->SetText(Localization::Dev(FLOOR_TEXT, _curFloor));
     _textLevel->SetText(Format(LEVEL_FORMAT, building.Level(), building.Name()));
+    _seasonPassIcon->SetActiveIcon(Callback(this, &DemonTownBuildingMine::SetUI));
     _timerCts.Cancel();
     _timerCts = CancellationSource();
     const Player::ProductionCurrencyChache* pickaxes = Mine::GetPickaxeCache();

@@ -23,6 +23,7 @@ class Node;
 class Text;
 class UIButton;
 class UIReddot;
+class UISeasonPassMoveIcon;
 class UITweenAlpha;
 class ViewMineBlock;
 
@@ -112,7 +113,7 @@ private:
     Ref<Text> _textCount;
     Ref<UIButton> _uiButtonCharging;
     Ref<Button> _buttonCharging;
-    Ref<Node> _seasonPassIcon;
+    Ref<UISeasonPassMoveIcon> _seasonPassIcon;
     Ref<Button> _buttonStore;
     Ref<Button> _buttonHelp;
     Ref<UIReddot> _UIReddotBuilding;

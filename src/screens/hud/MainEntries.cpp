@@ -14,6 +14,7 @@
 #include "screens/hud/UIMainTabView.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
 #include "screens/orbs/UIOrbPanel.h"
+#include "screens/passes/SeasonPassScreens.h"
 #include "screens/presets/UIPresetPopup.h"
 #include "screens/quick_menu/QuickMenuType.h"
 #include "screens/quick_menu/UIQuickMenuView.h"
@@ -55,7 +56,10 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::SUMMON_EVENT_CHECK, {}},  // UISummonEventListPopup.CheckSummonEvent(false, false)
         {SideButtonType::SPECIAL_APPEARANCE_STATS, {}},  // UICommonInfoPopup.SetDetailSpecialApeearanceStatUI
         // The season pass popup, then its detail popup of the special pass.
-        {SideButtonType::SEASON_PASS_GUIDE, {}},
+        {SideButtonType::SEASON_PASS_GUIDE,
+         [](PanelCallbacks callbacks) {
+             SeasonPassScreens::OpenSeasonPass(vantel::SeasonPassType::Special, std::move(callbacks.onClose));
+         }},
     };
     return openers;
 }

@@ -9,6 +9,8 @@
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/passes/UISeasonPassIcon.h"
+#include "screens/passes/UISeasonPassPopup.h"
 #include "screens/tutorial/UITrainingMissionInfoPanel.h"
 #include "screens/tutorial/UITutorialPanel.h"
 #include "tables/GameVariables.h"
@@ -125,6 +127,10 @@ void UITrainingMissionInfo::OnReceiveBtnClick() {
 void UITrainingMissionInfo::OfferCompletionReward() {
     if (Training().GetRemainTutorialAddRewardTime() <= 0) {
         return;
+    }
+    if (const Ref<UISeasonPassPopup> passes = UIManagedPanel::Get<UISeasonPassPopup>();
+        passes && passes->SeasonPassIcon) {
+        passes->SeasonPassIcon->SetActiveIcon(true);
     }
     const StoreInfoData* offer =
         TableManager::StoreInfoTable().TryGetValue(GameVariables::TutorialCompleteReward2StoreId);

@@ -27,6 +27,7 @@
 #include "screens/invade/UIDemonTownInvadeRecordListPopup.h"
 #include "screens/invade/ViewDemonTownInvadeListSlot.h"
 #include "screens/invade/ViewDemonTownMyInvadeListSlot.h"
+#include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "session/QXVantelManager.h"
@@ -182,7 +183,6 @@ void UIDemonTownInvadeListPopup::Init() {
     _myInvadeReuseScrollView->Refresh(true);
     _buttonRefresh->SetOnClick(this, &UIDemonTownInvadeListPopup::OnClickRefresh);
     Invade::OnChange->Subscribe(this, &UIDemonTownInvadeListPopup::SetUI);
-    _seasonPassIcon->SetActive(false);
 }
 
 void UIDemonTownInvadeListPopup::OnClickClose() {
@@ -231,6 +231,7 @@ void UIDemonTownInvadeListPopup::SetUI() {
     StopCountdowns();
     _goServerWrap->SetActive(!IsWorld());
     _goWorldWrap->SetActive(IsWorld());
+    _seasonPassIcon->SetActiveIcon(Callback(this, &UIDemonTownInvadeListPopup::RefreshUI));
     if (IsWorld()) {
         (void)WorldRefreshUI();
     } else {

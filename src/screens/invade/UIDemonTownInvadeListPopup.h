@@ -18,6 +18,7 @@ namespace ember {
 class Button;
 class Text;
 class UIReuseScrollView;
+class UISeasonPassMoveIcon;
 class UITabButton;
 class ViewDemonTownInvadeListSlot;
 class ViewDemonTownMyInvadeListSlot;
@@ -125,7 +126,7 @@ private:
     Ref<Node> _goRefreshBlock;
     Ref<Text> _textRefreshRemainTime;
     /// Leads to the season pass, which the game does not have yet: kept hidden.
-    Ref<Node> _seasonPassIcon;
+    Ref<UISeasonPassMoveIcon> _seasonPassIcon;
 
     bool _hasInitOnce = false;
     MainTabType _mainTabType = MainTabType::Server;

@@ -29,6 +29,7 @@
 #include "screens/final_tower/UIFinalTowerRankingListPopup.h"
 #include "screens/final_tower/UIFinalTowerSweepPopup.h"
 #include "screens/items/UIItemSlot.h"
+#include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/rewards/RewardSlots.h"
 #include "screens/soul_tower/DungeonAds.h"
 #include "screens/soul_tower/SoulTowerSweeps.h"
@@ -230,6 +231,8 @@ void UISoulTowerDungeonPanel::Bind(Bindings& b) {
     b("_labelFinalTowerTicket", _labelFinalTowerTicket);
     b("_labelFinalTowerEnter", _labelFinalTowerEnter);
     b("_finalTowerTabLockObj", _finalTowerTabLockObj);
+    b("_egoDungeonSeasonPassIcon", _egoDungeonSeasonPassIcon);
+    b("_soulTowerSeasonPassIcon", _soulTowerSeasonPassIcon);
     b("checkBox", checkBox);
     b("finalTowerCheckBox", finalTowerCheckBox);
     b.Handler("OnTabBtnClick", &UISoulTowerDungeonPanel::OnTabBtnClick);
@@ -390,11 +393,15 @@ void UISoulTowerDungeonPanel::RefreshUI(bool /*reset*/) {
             ShowTopBar(TopBarType::EGODUNGEON_PANEL);
             EgoDungeonRefreshUI();
             _goEgoDungeonWrap->SetActive(true);
+            _egoDungeonSeasonPassIcon->SetActiveIcon(
+                Callback(this, &UISoulTowerDungeonPanel::EgoDungeonRefreshUI));
             return;
         case TabType::SOUL:
             ShowTopBar(TopBarType::SOULTOWER_PANEL);
             SoulDungeonRefreshUI();
             _goSoulDungeonWrap->SetActive(true);
+            _soulTowerSeasonPassIcon->SetActiveIcon(
+                Callback(this, &UISoulTowerDungeonPanel::SoulDungeonRefreshUI));
             return;
         case TabType::NONE:
             return;

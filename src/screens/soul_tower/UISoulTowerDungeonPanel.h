@@ -16,6 +16,7 @@ class Image;
 class Node;
 class Text;
 class UIItemSlot;
+class UISeasonPassMoveIcon;
 class UITabButton;
 
 namespace vantel {
@@ -138,6 +139,8 @@ private:
     Ref<Node> _labelFinalTowerTicket;
     Ref<Node> _labelFinalTowerEnter;
     Ref<Node> _finalTowerTabLockObj;
+    Ref<UISeasonPassMoveIcon> _egoDungeonSeasonPassIcon;
+    Ref<UISeasonPassMoveIcon> _soulTowerSeasonPassIcon;
     Ref<Image> checkBox;
     Ref<Image> finalTowerCheckBox;
 

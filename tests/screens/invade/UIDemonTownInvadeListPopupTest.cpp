@@ -15,6 +15,7 @@
 #include "player/rules/red_dots/ReddotRules.h"
 #include "screens/demon_town/DemonTownNeighbours.h"
 #include "screens/invade/UIDemonTownInvadeListPopup.h"
+#include "screens/passes/UISeasonPassMoveIcon.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/shared/ContentsRows.h"
@@ -104,6 +105,10 @@ protected:
 
     static void Collect(const Node& below, std::string_view name, std::vector<const Node*>& found) {
         for (const Node* child : below.Children()) {
+            // The season pass shortcut has names of its own, as a row has.
+            if (child->GetComponent<UISeasonPassMoveIcon>()) {
+                continue;
+            }
             if (child->Name() == name) {
                 found.push_back(child);
             }

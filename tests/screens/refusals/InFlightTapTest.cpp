@@ -20,9 +20,11 @@
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/Orb.h"
 #include "player/models/preset/Preset.h"
+#include "player/models/season_pass/SeasonPass.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/ports/DemonTownScreens.h"
+#include "player/ports/PassScreens.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/flags/FlagRules.h"
@@ -42,6 +44,7 @@
 #include "screens/mail/UIMailInfoPopup.h"
 #include "screens/nickname/UIChangeNicknamePopup.h"
 #include "screens/orbs/OrbActionPopups.h"
+#include "screens/passes/UISeasonPassPopup.h"
 #include "screens/presets/PresetObjectRows.h"
 #include "screens/presets/UIChangePresetNamePopup.h"
 #include "screens/presets/UIPresetPopup.h"
@@ -86,6 +89,20 @@ void OpenNicknameChange(FakeTransport& network, QXVantelManager& session) {
     session.SetServerData(
         vantel::ServerDataWrapper{.freeNicknameChangeCount = 0, .freeNicknameChangeLimit = 1});
     PushPanel<UIChangeNicknamePopup>();
+}
+
+/// The growth season pass, with the red gems for it.
+void OpenSeasonPassSale(FakeTransport&, QXVantelManager&) {
+    constexpr int64_t GEMS = 10'000;
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GemItemId, GEMS);
+    Player::SeasonPass::Init({});
+    PassScreens::OpenSeasonPassDetail(Player::SeasonPass::SeasonPassCaches->front());
+}
+
+/// The pass list, with a daily reward that waits.
+void OpenPassListWithADailyReward(FakeTransport& network, QXVantelManager&) {
+    network.Answer("/season-pass/7/", R"({"seasonPasses": [], "canReceiveReward": true})");
+    PushPanel<UISeasonPassPopup>();
 }
 
 /// 1,000 blue gems for 100 red gems.
@@ -413,6 +430,18 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      "_buttonUseItem",
      "/labyrinth/gate/resurrection-elixir/use"},
     {"StoreGemOffer", OpenGemOffer, "", {}, "ConfirmBtn", "/consume/redgem"},
+    {"SeasonPassPurchase",
+     OpenSeasonPassSale,
+     "",
+     {"_buttonPurchaseByRedgem"},
+     "first",
+     "/season-pass/7/purchase"},
+    {"SeasonPassDailyReward",
+     OpenPassListWithADailyReward,
+     "",
+     {},
+     "_buttonReceiveReward",
+     "/season-pass/7/receive/daily-reward"},
     {"MailReceiveAll", OpenMailbox, "", {}, "ReceiveAllBtn", "/client-mail/receive/list/v3"},
     {"MailReceiveOne", OpenMailbox, "", {}, "RecvBtn", "/client-mail/receive/list/v3"},
     {"NicknameChange",

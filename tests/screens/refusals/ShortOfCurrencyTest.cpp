@@ -12,6 +12,7 @@
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/exchange/ExchangeRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/skills/SkillRules.h"
 #include "session/QXVantelManager.h"
@@ -185,6 +186,12 @@ void SpendTheAutoMiningRuns() {
 void SpendTheInvades() {
     constexpr int ALL_OF_THEM = 99;
     RefusalWorld::OpenATownToInvade(ALL_OF_THEM);
+}
+
+/// The training is done, which offers the growth season pass.
+void FinishTheTraining() {
+    constexpr int64_t LAST_TRAINING_MISSION = 36000;
+    UserInfoManager::Instance().TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
 }
 
 struct ShortSpend {
@@ -642,6 +649,13 @@ const ShortSpend SHORT_SPENDS[] = {
      OpenOrbs,
      {"tap text=Menu", "tap text=Orbs", "tap UIOrbPanel/_buttonBagExpansion",
       "tap UIBagExpansionPopup/_buttonUpgrade", OFFERS_RED_GEMS, "tap UIConfirmPopup/second"},
+     nullptr,
+     {}},
+    {"SeasonPassForRedGems",
+     FinishTheTraining,
+     {"open UISeasonPassPopup", "wait 1", "tap ViewSeasonPassListSlot/_buttonEnter",
+      "tap UISeasonPassDetailPopup/_buttonPurchaseByRedgem", "tap UIConfirmPopup/first", OFFERS_RED_GEMS,
+      "tap UIConfirmPopup/second"},
      nullptr,
      {}},
     {"DemonTownBuild",

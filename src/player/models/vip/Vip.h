@@ -10,5 +10,9 @@ bool HasAnyVip();
 std::string GetVipSprite();
 /// The VIP daily reward waits; the season pass answers carry the flag.
 void SetCanReceiveDailyReward(bool value);
+/// Whether the VIP daily reward waits.
+bool CanReceiveDailyReward();
+/// The player's VIP level; 0 for none.
+int Level();
 
 }  // namespace ember::Player::Vip

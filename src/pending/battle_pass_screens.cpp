@@ -1,0 +1,7 @@
+#include "screens/battle_pass/BattlePassScreens.h"
+
+namespace ember::BattlePassScreens {
+
+void OpenBattlePassShopPopup() {}
+
+}  // namespace ember::BattlePassScreens

@@ -1,0 +1,427 @@
+#include "screens/passes/UISeasonPassDetailPopup.h"
+
+#include <algorithm>
+
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/ab_test/VantelZovuriManager.h"
+#include "player/models/mission_pass/MissionPass.h"
+#include "player/models/season_pass/SeasonPass.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/passes/PassRules.h"
+#include "player/rules/store/StoreRules.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/mail/UIMailInfoPopup.h"
+#include "screens/passes/ViewSeasonPassListSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/rewards/RewardSlots.h"
+#include "screens/vip/UIVipDailyRewardSlot.h"
+#include "services/analytics/FirebaseLogger.h"
+#include "services/analytics/SingularEventManager.h"
+#include "services/store/QXIAPManager.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/mail/MailBundles.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/values/DropItemData.h"
+#include "tables/wording/ColorHelpers.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/controls/UIButton.h"
+#include "ui/events/UIEventManager.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+using Player::MissionPassCache;
+using Player::SeasonPassCache;
+using vantel::SeasonPassType;
+
+constexpr TextId CONFIRM_PURCHASE_TEXT{22361};
+constexpr TextId OWNED_TEXT{16054};
+constexpr TextId PURCHASE_RESULT_TITLE_TEXT{10356};
+constexpr TextId PURCHASE_RESULT_DESC_TEXT{9682};
+constexpr TextId MISSION_PASS_BOUGHT_TEXT{21425};
+constexpr TextId TORCH_PASS_BOUGHT_TEXT{9947};
+constexpr TextId AD_PASS_BOUGHT_TEXT{10241};
+constexpr const char* WORTH_FORMAT = "{0}%";
+constexpr const char* AMOUNT_FORMAT = "x {0}";
+constexpr const char* OLD_PASS_TAG_FORMAT = "SEASON_PASS_{0}";
+constexpr const char* AD_REMOVE_EVENT = "pu_ad_remove";
+constexpr float FULL_HEIGHT = 1550;
+constexpr float REWARD_SECTION_HEIGHT = 280;
+constexpr float RESULT_DELAY_SECONDS = 0.1F;
+constexpr double LEVELS_PER_DAY = 0.5;
+constexpr int ONE_PASS = 1;
+
+UserInfoManager& User() {
+    return UserInfoManager::Instance();
+}
+
+Button& ClickOf(const UIButton& button) {
+    return *button.GetNode().GetComponent<Button>();
+}
+
+bool Holds(int itemId, int amount) {
+    return User().Items().CheckItemEnough(itemId, Decimal(amount));
+}
+
+void FillRewardRow(const std::optional<std::vector<vantel::MailBundleDto>>& rewards, int index,
+                   UIVipDailyRewardSlot& slot) {
+    if (!rewards || index >= static_cast<int>(rewards->size())) {
+        return;
+    }
+    const vantel::MailBundleDto reward = (*rewards)[index];
+    slot.ItemSlot().SetUI(reward.itemId, Decimal(reward.itemCount),
+                          [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); });
+    if (const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(reward.itemId)) {
+        slot.SetActiveNew(false)
+            .SetTextItemAmount(Format(AMOUNT_FORMAT, reward.itemCount))
+            .SetTextItemName(Localization::Dev(item->Name));
+    }
+}
+
+int CountOf(const std::optional<std::vector<vantel::MailBundleDto>>& rewards) {
+    return rewards ? static_cast<int>(rewards->size()) : 0;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UISeasonPassDetailPopup);
+
+void UISeasonPassDetailPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_viewSeasonPassListSlot", _viewSeasonPassListSlot);
+    b("_textTitle", _textTitle);
+    b("_textBuffDesc", _textBuffDesc);
+    b("_scrollViewDailyReward", _scrollViewDailyReward);
+    b("_scrollViewFirstReward", _scrollViewFirstReward);
+    b("_goDailyReward", _goDailyReward);
+    b("_goFirstReward", _goFirstReward);
+    b("_rectTransform", _rectTransform);
+    b("_buttonPurchaseByRedgem", _buttonPurchaseByRedgem);
+    b("_buttonPurchaseByIap", _buttonPurchaseByIap);
+    b("_imagePriceCurrency", _imagePriceCurrency);
+    b("_textPriceCurrency", _textPriceCurrency);
+    b("_textPriceIap", _textPriceIap);
+    b("_goPurchaseText", _goPurchaseText);
+    b("_buttonClose", _buttonClose);
+    b("_buttonMail", _buttonMail);
+}
+
+void UISeasonPassDetailPopup::Open(std::shared_ptr<SeasonPassCache> cache, std::function<void()> callback) {
+    _curPassType = PassType::SEASON_PASS;
+    _productId = cache->ProductId();
+    _priceCurrencyAmount = cache->PriceCurrencyAmount();
+    _seasonPassCache = std::move(cache);
+    _callback = std::move(callback);
+    PushPanel(*this);
+    Init();
+    SeasonPassRefreshUI();
+}
+
+void UISeasonPassDetailPopup::Open(std::shared_ptr<MissionPassCache> cache, std::function<void()> callback) {
+    _curPassType = PassType::MISSION_PASS;
+    _missionPassCache = std::move(cache);
+    _callback = std::move(callback);
+    PushPanel(*this);
+    Init();
+    MissionPassRefreshUI();
+}
+
+void UISeasonPassDetailPopup::Close() {
+    PopPanel();
+}
+
+void UISeasonPassDetailPopup::OnOpen() {
+    PopupStatusBar::Show({GameVariables::GemItemId});
+}
+
+void UISeasonPassDetailPopup::OnClose() {
+    PopupStatusBar::Hide();
+    CachedDailyRewardDtos.reset();
+    if (_curPassType == PassType::SEASON_PASS) {
+        _scrollViewDailyReward->ResetPosition();
+    }
+}
+
+void UISeasonPassDetailPopup::Init() {
+    if (_hasInitOnce) {
+        return;
+    }
+    _hasInitOnce = true;
+    _buttonClose->SetOnClick(this, &UISeasonPassDetailPopup::Close);
+    _buttonMail->SetOnClick(this, [] { PushPanel<UIMailInfoPopup>(); });
+}
+
+void UISeasonPassDetailPopup::SeasonPassRefreshUI() {
+    const SeasonPassCache& pass = *_seasonPassCache;
+    CachedDailyRewardDtos = GameExtensions::GetMailBundleDtoArrayById(pass.DailyRewardMailBundleIds());
+    CachedFirstRewardDtos = GameExtensions::GetMailBundleDtoArrayById(pass.PurchaseRewardMailBundleIds());
+    _textTitle->SetText(pass.Name());
+    _textBuffDesc->SetText(pass.Desc());
+
+    _scrollViewDailyReward->Init<UIVipDailyRewardSlot>(this, &UISeasonPassDetailPopup::OnUpdateDailyReward,
+                                                       &UISeasonPassDetailPopup::OnGetDailyRewardCount);
+    _scrollViewDailyReward->Refresh(true);
+    _scrollViewFirstReward->Init<UIVipDailyRewardSlot>(this, &UISeasonPassDetailPopup::OnUpdateFirstReward,
+                                                       &UISeasonPassDetailPopup::OnGetFirstRewardCount);
+    _scrollViewFirstReward->Refresh(true);
+    SetFrameHeight(!pass.PurchaseRewardMailBundleIds().empty(), !pass.DailyRewardMailBundleIds().empty());
+
+    RefreshPriceAndHeader(pass, pass.PriceCurrencyAmount(), pass.ProductId());
+    if (pass.IsSeasonPass()) {
+        _goPurchaseText->SetActive(pass.GetHasPass());
+    } else if (pass.GetHasPass()) {
+        ShowHeldOldPass();
+    }
+}
+
+void UISeasonPassDetailPopup::MissionPassRefreshUI() {
+    const MissionPassCache& pass = *_missionPassCache;
+    _textTitle->SetText(pass.Name());
+    _textBuffDesc->SetText(pass.Desc());
+    SetFrameHeight(false, false);
+    RefreshPriceAndHeader(pass, pass.PriceCurrencyAmount(), pass.ProductId());
+}
+
+void UISeasonPassDetailPopup::SetFrameHeight(bool hasFirstReward, bool hasDailyReward) {
+    _goFirstReward->SetActive(hasFirstReward);
+    _goDailyReward->SetActive(hasDailyReward);
+    const int hiddenSections = (hasFirstReward ? 0 : 1) + (hasDailyReward ? 0 : 1);
+    _rectTransform->SetHeight(FULL_HEIGHT - REWARD_SECTION_HEIGHT * static_cast<float>(hiddenSections));
+}
+
+template <class Cache>
+void UISeasonPassDetailPopup::RefreshPriceAndHeader(const Cache& pass, int priceCurrencyAmount,
+                                                    const std::string& productId) {
+    if (const ItemInfoData* currency = TableManager::ItemInfoTable().TryGetValue(pass.PriceCurrencyId())) {
+        ResourceManager::SetSprite(_imagePriceCurrency, ResourceType::ATLAS_PUBLIC, currency->ResName);
+    }
+    _textPriceCurrency->SetText(Format("{0}", priceCurrencyAmount));
+    if (pass.CanIap()) {
+        _textPriceIap->SetText(QXIAPManager::Instance().GetLocalPriceString(productId));
+    }
+
+    const std::string name = pass.Name();
+    ClickOf(*_buttonPurchaseByRedgem).SetOnClick(this, [this, name] {
+        UIConfirmPopupManager::CreateConfirmPopup(
+            Localization::Dev(CONFIRM_PURCHASE_TEXT, name), BtnType::TWO_BTN,
+            {.onLeftClick = Callback(this, &UISeasonPassDetailPopup::OnClickPurchaseByRedGem)});
+    });
+    ClickOf(*_buttonPurchaseByIap).SetOnClick(this, &UISeasonPassDetailPopup::OnClickPurchaseByIap);
+
+    const bool sellsForGems = Holds(pass.PriceCurrencyId(), priceCurrencyAmount) || !pass.CanIap();
+    _buttonPurchaseByRedgem->GetNode().SetActive(sellsForGems);
+    _buttonPurchaseByIap->GetNode().SetActive(!sellsForGems);
+    _buttonPurchaseByRedgem->DoClick(true);
+    _buttonPurchaseByIap->DoClick(true);
+    _goPurchaseText->SetActive(false);
+
+    _viewSeasonPassListSlot->SetTitleText(name)
+        .SetSubTitleText(CommonUI::AddColorToString(pass.HaxColorkey(), pass.SubName()))
+        .SetDurationText(pass.GetStateText())
+        .SetActivePassWrap(true)
+        .SetActiveRewarWrap(false)
+        .SetActive(true)
+        .SetActivePercentSticker(pass.WorthValue() > 0)
+        .SetTextPercent(Format(WORTH_FORMAT, pass.WorthValue()))
+        .SetActiveDiscountSticker(false)
+        .SetOnClickEnter({});
+    _viewSeasonPassListSlot->LoadTitlePicture(pass.RenewalTitleResName());
+}
+
+void UISeasonPassDetailPopup::ShowHeldOldPass() {
+    _buttonPurchaseByIap->GetNode().SetActive(true);
+    _buttonPurchaseByRedgem->GetNode().SetActive(false);
+    _buttonPurchaseByIap->DoClick(false);
+    _buttonPurchaseByRedgem->DoClick(false);
+    ClickOf(*_buttonPurchaseByIap).clicked.Clear();
+    ClickOf(*_buttonPurchaseByRedgem).clicked.Clear();
+    _textPriceIap->SetText(Localization::Dev(OWNED_TEXT));
+}
+
+void UISeasonPassDetailPopup::OnUpdateDailyReward(int index, UIVipDailyRewardSlot& slot) {
+    FillRewardRow(CachedDailyRewardDtos, index, slot);
+}
+
+void UISeasonPassDetailPopup::OnUpdateFirstReward(int index, UIVipDailyRewardSlot& slot) {
+    FillRewardRow(CachedFirstRewardDtos, index, slot);
+}
+
+int UISeasonPassDetailPopup::OnGetDailyRewardCount() const {
+    return CountOf(CachedDailyRewardDtos);
+}
+
+int UISeasonPassDetailPopup::OnGetFirstRewardCount() const {
+    return CountOf(CachedFirstRewardDtos);
+}
+
+void UISeasonPassDetailPopup::OnClickPurchaseByRedGem() {
+    if (_curPassType == PassType::MISSION_PASS) {
+        const MissionPassCache& pass = *_missionPassCache;
+        if (!Holds(pass.PriceCurrencyId(), pass.PriceCurrencyAmount())) {
+            CommonUI::ShowLackOfResourceNotice(pass.PriceCurrencyId());
+            return;
+        }
+        const int daysLeft = static_cast<int>(pass.LeftTimeEnd().TotalDays());
+        const std::shared_ptr<Player::MissionPassRewardCache> last = pass.LastMissionPassRewardCache();
+        const double levelsToGo = std::max(0, (last ? last->Id() : 0) - pass.Level()) * LEVELS_PER_DAY;
+        Task<> purchase =
+            PurchaseMissionPassWithRedGem(pass.Id(), pass.PriceCurrencyId(), pass.PriceCurrencyAmount());
+        if (daysLeft < levelsToGo) {
+            LogRedGemPurchase(pass.Id(), pass.PriceCurrencyAmount(), pass.TitleLmk());
+        }
+        return;
+    }
+
+    const SeasonPassCache& pass = *_seasonPassCache;
+    if (User().Items().GetItemCount(pass.PriceCurrencyId()) < Decimal(_priceCurrencyAmount)) {
+        CommonUI::ShowLackOfResourceNotice(pass.PriceCurrencyId());
+        return;
+    }
+    if (pass.IsSeasonPass()) {
+        Task<> purchase =
+            PurchaseSeasonPassWithRedGem(pass.Id(), pass.PriceCurrencyId(), _priceCurrencyAmount);
+    } else {
+        PayOldSeasonPass(pass.PriceCurrencyId(), _priceCurrencyAmount);
+    }
+    LogRedGemPurchase(pass.Id(), _priceCurrencyAmount, pass.TitleLmk());
+}
+
+Task<> UISeasonPassDetailPopup::PurchaseMissionPassWithRedGem(int missionPassId, int priceCurrencyId,
+                                                              int price) {
+    if (!co_await Player::MissionPass::AsyncPurchaseMissionPass(missionPassId)) {
+        co_return;
+    }
+    User().Items().UseItem(priceCurrencyId, Decimal(price), LogSourceType::season_pass);
+    PurchaseMissionPass();
+}
+
+Task<> UISeasonPassDetailPopup::PurchaseSeasonPassWithRedGem(int seasonPassId, int priceCurrencyId,
+                                                             int price) {
+    if (!co_await Player::SeasonPass::AsyncPurchaseSeasonPass(seasonPassId)) {
+        co_return;
+    }
+    User().Items().UseItem(priceCurrencyId, Decimal(price), LogSourceType::season_pass);
+    PurchaseSeasonPass();
+}
+
+void UISeasonPassDetailPopup::PayOldSeasonPass(int priceCurrencyId, int price) {
+    // The game keeps these passes itself: the pass is granted once the gems are paid, and only then.
+    const SpendOptions options{
+        .tag = Format(OLD_PASS_TAG_FORMAT, EnumName(_seasonPassCache->SeasonPassType())),
+        .callback = Callback(this, &UISeasonPassDetailPopup::PurchaseOldSeasonPass)};
+    User().Items().UseItem(priceCurrencyId, Decimal(price), LogSourceType::season_pass, options);
+}
+
+void UISeasonPassDetailPopup::LogRedGemPurchase(int passId, int price, TextId titleLmk) const {
+    FirebaseLogger::Instance().LogInAppPurchaseByRedGem(
+        passId, price, ONE_PASS, Localization::GetForceLanguageValue(LocalizationLanguage::Korean, titleLmk));
+}
+
+void UISeasonPassDetailPopup::OnClickPurchaseByIap() {
+    const std::string productId =
+        _curPassType == PassType::SEASON_PASS ? _productId : _missionPassCache->ProductId();
+    QXIAPManager::Instance().TryBuyProduct(
+        productId, false,
+        Callback(this, [this, productId](bool isSuccess) { OnIapFinished(isSuccess, productId); }));
+}
+
+void UISeasonPassDetailPopup::OnIapFinished(bool isSuccess, std::string productId) {
+    if (!isSuccess) {
+        return;
+    }
+    if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {
+        abTest->PurchaseIAPEvent(productId);
+    }
+    if (_curPassType == PassType::MISSION_PASS) {
+        Task<> refetch = RefetchMissionPassAfterIap();
+    } else if (_seasonPassCache->IsSeasonPass()) {
+        Task<> refetch = RefetchSeasonPassAfterIap();
+    } else {
+        PurchaseOldSeasonPass();
+    }
+    UIEventManager::Call(UIEventType::EVENT_PURCHASE_CASH_SUCCESS);
+}
+
+Task<> UISeasonPassDetailPopup::RefetchSeasonPassAfterIap() {
+    const std::optional<vantel::ResponseGetMySeasonPass> answer =
+        co_await Player::SeasonPass::AsyncGetMySeasonPass();
+    if (answer && answer->IsSuccess()) {
+        PurchaseSeasonPass();
+    }
+}
+
+Task<> UISeasonPassDetailPopup::RefetchMissionPassAfterIap() {
+    const std::optional<vantel::ResponseGetMyMissionPass> answer =
+        co_await Player::MissionPass::AsyncGetMyMissionPass();
+    if (answer && answer->IsSuccess()) {
+        PurchaseMissionPass();
+    }
+}
+
+void UISeasonPassDetailPopup::PurchaseSeasonPass() {
+    Close();
+    if (const Ref<UIBulkUpgradeResultPopup> grid = PushPanel<UIBulkUpgradeResultPopup>()) {
+        std::vector<DropItemData> rewards;
+        for (const vantel::MailBundleDto& reward :
+             GameExtensions::GetMailBundleDtoArrayById(_seasonPassCache->PurchaseRewardMailBundleIds())) {
+            rewards.emplace_back(reward.itemId, reward.itemUpgrade, Decimal(reward.itemCount),
+                                 MailType::Normal, 0);
+        }
+        grid->SetItemUI(rewards, Localization::Dev(PURCHASE_RESULT_TITLE_TEXT),
+                        Localization::Dev(PURCHASE_RESULT_DESC_TEXT), RESULT_DELAY_SECONDS, true, true);
+    }
+    RunCallback();
+}
+
+void UISeasonPassDetailPopup::PurchaseMissionPass() {
+    Close();
+    UINoticeManager::ShowDefaultNotice(MISSION_PASS_BOUGHT_TEXT);
+    RunCallback();
+}
+
+void UISeasonPassDetailPopup::PurchaseOldSeasonPass() {
+    Close();
+    switch (_seasonPassCache->SeasonPassType()) {
+        case SeasonPassType::Torch:
+            User().Store().SetMonthlyPassBuyTime(TimeManager::ServerTimeKstNow().Ticks());
+            UINoticeManager::ShowDefaultNotice(TORCH_PASS_BOUGHT_TEXT);
+            User().Store().BuyStoreItem(GameVariables::MonthlyPassStoreId, ONE_PASS);
+            User().Passes().SetTorchPass(true);
+            break;
+        case SeasonPassType::AdPass:
+            SingularEventManager::PurchasePackage(AD_REMOVE_EVENT);
+            User().Store().ActivateAdPass();
+            UINoticeManager::ShowDefaultNotice(AD_PASS_BOUGHT_TEXT);
+            User().Store().BuyStoreItem(GameVariables::AdPassStoreId, ONE_PASS);
+            User().Passes().SetAdsPass(true);
+            break;
+        default:
+            break;
+    }
+    RunCallback();
+}
+
+void UISeasonPassDetailPopup::RunCallback() const {
+    if (_callback) {
+        _callback();
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
+#include "player/models/mission_pass/MissionPass.h"
+#include "screens/passes/UIMissionPassDetailPopup.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+using vantel::MissionPassMissionType;
+
+constexpr const char* MISSION_URL = "/mission-pass/7";
+constexpr const char* LEVEL_REWARD_URL = "/mission-pass/7/receive/level/reward";
+constexpr const char* BONUS_URL = "/mission-pass/7/receive/bonus/reward";
+constexpr double ANSWER_SECONDS = 1;
+
+const vantel::ShippedSharedTables::JsonByKey PASS = {
+    {"missionPassData", R"([{"id": 1, "missionPassType": -1, "titleLmk": 21404, "helpLmk": -1}])"},
+    {"missionPassMissionData", R"([{"id": 1, "titleLmk": 989012}, {"id": 2, "titleLmk": 989015},
+                                   {"id": 3, "titleLmk": 989016}])"},
+};
+
+vantel::cloud::MissionPassMissionData Mission(int id, bool rewarded) {
+    return {.id = id,
+            .missionPassId = 1,
+            .missionType = static_cast<int>(MissionPassMissionType::SummonDoll),
+            .missionValue = 10,
+            .isRewarded = rewarded};
+}
+
+class UIMissionPassDetailPopupTest : public PanelSessionTest<UIMissionPassDetailPopup> {
+protected:
+    UIMissionPassDetailPopupTest() : PanelSessionTest(PASS) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    }
+
+    /// Level 1 of three, 150 experience of which the levels ask 100 and 200, a day left.
+    vantel::ServerDataMissionPass Record() const {
+        return {.missionPassId = 1,
+                .endTime = (TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(1) - TimeSpan::FromHours(9))
+                               .ToString("o"),
+                .level = 1,
+                .exp = 150,
+                .restExp = 30,
+                .rewardInfo = {{.id = 1, .isRewarded = true, .levelUpExp = 100},
+                               {.id = 2, .levelUpExp = 200},
+                               {.id = 3, .levelUpExp = 300}},
+                .missionInfo = {Mission(1, true), Mission(2, false), Mission(3, false)}};
+    }
+
+    static bool RewardTabDot() { return Below("_uIReddotReward")->GetComponent<UIReddot>()->IsRedDotOn(); }
+
+    void OpenOn(const vantel::ServerDataMissionPass& record) {
+        Player::MissionPass::Init({.missionPasses = {record}});
+        Popup().Open(Player::MissionPass::GetMissionPassCacheById(1), {});
+        StepSeconds(ANSWER_SECONDS);
+    }
+};
+
+TEST_F(UIMissionPassDetailPopupTest, TheBarCountsFromTheLastLevelAndTakenMissionsSortLast) {
+    OpenOn(Record());
+    EXPECT_EQ(TextOf("_textMissionLevel"), "2");
+    EXPECT_EQ(TextOf("_textMissionExp"), "50/100");
+    // Without a step per bonus the whole rest shows.
+    EXPECT_EQ(TextOf("_textBonusRewardExp"), "30/0");
+
+    Popup().OnTabBtnClick(static_cast<int>(UIMissionPassDetailPopup::TabType::MISSION));
+    StepSeconds(ANSWER_SECONDS);
+    const auto& missions = Player::MissionPass::GetMissionPassCacheById(1)->MissionPassMissions;
+    ASSERT_EQ(missions.size(), 3U);
+    EXPECT_EQ(missions[0]->Id(), 2);
+    EXPECT_EQ(missions[1]->Id(), 3);
+    EXPECT_EQ(missions[2]->Id(), 1);
+}
+
+TEST_F(UIMissionPassDetailPopupTest, APremiumRewardWaitsOnlyForAHolderAndTheBonusAsksOnlyWhenOneWaits) {
+    vantel::ServerDataMissionPass record = Record();
+    record.rewardInfo[0].isRewarded = true;
+    OpenOn(record);
+    // The only unlocked level's free reward is taken; its premium one waits for a buyer alone.
+    EXPECT_FALSE(RewardTabDot());
+
+    record.isPassActive = true;
+    OpenOn(record);
+    EXPECT_TRUE(RewardTabDot());
+
+    Popup().OnClickReceiveBonusReward();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(network->Sent(BONUS_URL).empty());
+
+    network->Answer(LEVEL_REWARD_URL, R"({"missionPassId": 1})");
+    network->Answer(MISSION_URL, R"({"missionPasses": []})");
+    Task<> receive = Popup().ReceiveRewardAsync();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(LEVEL_REWARD_URL).size(), 1U);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "player/models/mission_pass/MissionPass.h"
+#include "player/models/season_pass/SeasonPass.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/passes/UIMissionPassDetailPopup.h"
+#include "screens/passes/UISeasonPassDetailPopup.h"
+#include "screens/passes/UISeasonPassPopup.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "tables/GameVariables.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* SEASON_URL = "/season-pass/7/";
+constexpr const char* PURCHASE_URL = "/season-pass/7/purchase";
+constexpr const char* DAILY_URL = "/season-pass/7/receive/daily-reward";
+constexpr const char* MISSION_URL = "/mission-pass/7";
+constexpr double ANSWER_SECONDS = 1;
+constexpr int PRICE = 300;
+
+/// Three passes that are always offered, out of their sorting order, and a free daily reward of 50 Blue Gems.
+const vantel::ShippedSharedTables::JsonByKey PASSES = {
+    {"seasonPassData", R"([
+        {"id": 1, "seasonPassType": -1, "isSeasonPass": true, "sortingOrder": 2, "titleLmk": 16039,
+         "priceCurrencyId": 102, "priceCurrencyAmount": 300, "purchaseRewardMailBundleIds": [114]},
+        {"id": 2, "seasonPassType": -1, "isSeasonPass": true, "sortingOrder": 1, "titleLmk": 21404},
+        {"id": 3, "seasonPassType": -1, "isSeasonPass": true, "sortingOrder": 1, "titleLmk": 989003}])"},
+    {"seasonPassConstData", R"({"dailyFreeRewardMailBundleIds": [114]})"},
+    {"missionPassData", R"([{"id": 1, "missionPassType": -1}])"},
+};
+
+std::string SeasonAnswer(bool canReceive) {
+    return std::string(R"({"seasonPasses": [], "canReceiveReward": )") + (canReceive ? "true" : "false") +
+           "}";
+}
+
+class UISeasonPassPopupTest : public PanelSessionTest<UISeasonPassPopup> {
+protected:
+    UISeasonPassPopupTest() : PanelSessionTest(PASSES) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        network->Answer(SEASON_URL, SeasonAnswer(false));
+        network->Answer(MISSION_URL, R"({"missionPasses": []})");
+    }
+
+    void Open() {
+        PushPanel<UISeasonPassPopup>();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    /// The titles of the season tab's rows in view, top first, and the free reward row's mark.
+    std::string Rows() const { return WordsBelow("_seasonPassReuseScrollView"); }
+};
+
+TEST_F(UISeasonPassPopupTest, OpenPassesFollowTheirSortingOrderAndTheFreeDailyRewardEndsTheList) {
+    Open();
+    const std::string rows = Rows();
+    const size_t second = rows.find("Mission Pass");
+    const size_t third = rows.find("Season Passes");
+    const size_t first = rows.find("Passes ", third + 1);
+    const size_t free = rows.find("Free daily reward");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(second, third);  // equal orders keep the table's
+    EXPECT_LT(third, first);
+    ASSERT_NE(free, std::string::npos);
+    EXPECT_LT(first, free);
+    EXPECT_FALSE(IsShown("_goSeasonPassNoneGuide"));
+    // Nothing waits, so the free row reads as taken.
+    EXPECT_NE(rows.find("Claimed"), std::string::npos);
+}
+
+TEST_F(UISeasonPassPopupTest, TheDailyButtonSendsNothingWhenNothingWaitsAndTakesItWhenItDoes) {
+    Open();
+    Below("_buttonReceiveReward")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "There is nothing to claim.");
+    EXPECT_TRUE(network->Sent(DAILY_URL).empty());
+
+    network->Answer(SEASON_URL, SeasonAnswer(true));
+    network->Answer(DAILY_URL, SeasonAnswer(false));
+    Popup().CheckSeasonPass();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claim");
+    Below("_buttonReceiveReward")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(DAILY_URL).size(), 1U);
+    EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claimed");
+}
+
+TEST_F(UISeasonPassPopupTest, RedGemsAreSpentOnlyOnceTheServerHasSoldThePass) {
+    Open();
+    const auto pass = Player::SeasonPass::SeasonPassCaches->front();
+    UISeasonPassDetailPopup& detail = *UIManagedPanel::Get<UISeasonPassDetailPopup>();
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(PRICE));
+
+    network->Answer(PURCHASE_URL, R"({"successCode": 1})");
+    detail.Open(pass, {});
+    detail.OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(PRICE));
+
+    bool ranCallback = false;
+    network->Answer(PURCHASE_URL, SeasonAnswer(false));
+    detail.Open(pass, [&ranCallback] { ranCallback = true; });
+    detail.OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(0));
+    EXPECT_TRUE(ranCallback);
+    EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(network->Sent(PURCHASE_URL).size(), 2U);
+}
+
+TEST_F(UISeasonPassPopupTest, APlayerShortOfTheStoredPriceIsSentToTheStoreAndNothingIsBought) {
+    Open();
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(PRICE - 1));
+    UISeasonPassDetailPopup& detail = *UIManagedPanel::Get<UISeasonPassDetailPopup>();
+    detail.Open(Player::SeasonPass::SeasonPassCaches->front(), {});
+    detail.OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(network->Sent(PURCHASE_URL).empty());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(PRICE - 1));
+}
+
+TEST_F(UISeasonPassPopupTest, TheMissionTabsDotWaitsForAnUnlockedRewardOrADoneMission) {
+    vantel::ServerDataMissionPass pass{
+        .missionPassId = 1, .rewardInfo = {{.id = 1, .levelUpExp = 100}, {.id = 2, .levelUpExp = 200}}};
+    const auto dotWith = [&pass] {
+        Player::MissionPass::Init({.missionPasses = {pass}});
+        return Popup().GetRedDotValue();
+    };
+    EXPECT_FALSE(dotWith()) << "level 0 opens no reward";
+    pass.level = 1;
+    EXPECT_TRUE(dotWith()) << "the first level's free reward waits";
+    pass.rewardInfo[0].isRewarded = true;
+    EXPECT_FALSE(dotWith()) << "its premium reward waits only for a buyer";
+    pass.missionInfo = {{.id = 1, .missionValue = 3, .processAmount = 3}};
+    EXPECT_TRUE(dotWith()) << "a done mission waits";
+}
+
+}  // namespace
+}  // namespace ember
