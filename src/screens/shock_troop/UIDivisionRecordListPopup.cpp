@@ -1,0 +1,135 @@
+#include "screens/shock_troop/UIDivisionRecordListPopup.h"
+
+#include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/rewards/RewardSlots.h"
+#include "screens/shock_troop/ViewDivisionRecordSlot.h"
+#include "session/QXVantelManager.h"
+#include "session/shock_troop/ShockTroopCalls.h"
+#include "tables/types/PromotionType.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/NameTexts.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId AUTOMATIC_TEXT{16025};
+constexpr TextId MEMBER_TEXT{16010};
+constexpr bool NOT_A_BOT = false;
+
+std::string MessageOf(const vantel::StorageDivisionRecordDto& record) {
+    if (record.isAutoDistribution) {
+        return Localization::Dev(AUTOMATIC_TEXT);
+    }
+    const std::string itemName =
+        CommonUI::GetItemName(record.objectId, static_cast<MailType>(record.objectType));
+    return Localization::Dev(MEMBER_TEXT, record.distributorProfile.characterNickname, itemName,
+                             record.amount);
+}
+
+std::string AgoText(const std::string& utc) {
+    return KvUtill::GetLastUpdateStateString(
+        GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(utc)));
+}
+
+void OpenDistributorSheet(int characterId) {
+    if (UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()) {
+        UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, QXVantelManager::Instance().CharacterServer(),
+                                                NOT_A_BOT);
+    }
+}
+
+void ShowBundle(UIItemSlot& slot, const vantel::MailBundleDto& bundle) {
+    slot.SetUI(
+        bundle.itemId, bundle.itemCount, bundle.itemUpgrade,
+        [bundle](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(bundle); },
+        static_cast<MailType>(bundle.mailType));
+    slot.GetNode().SetActive(true);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIDivisionRecordListPopup);
+
+void UIDivisionRecordListPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_reuseScrollView", _reuseScrollView);
+    b("_buttonClose", _buttonClose);
+    b("_goEmptyGuide", _goEmptyGuide);
+}
+
+void UIDivisionRecordListPopup::OnOpen() {
+    Init();
+    (void)AsyncRefreshUI();
+}
+
+void UIDivisionRecordListPopup::Init() {
+    if (_init) {
+        return;
+    }
+    _init = true;
+    _buttonClose->SetOnClick(this, &UIDivisionRecordListPopup::OnClickClose);
+    _reuseScrollView->Init<ViewDivisionRecordSlot>(this, &UIDivisionRecordListPopup::OnUpdateItem,
+                                                   &UIDivisionRecordListPopup::OnGetItemCount);
+    _reuseScrollView->Refresh(true);
+}
+
+void UIDivisionRecordListPopup::OnClickClose() {
+    PopPanel();
+}
+
+// The lock is released however the call ends, also when it raises.
+Task<> UIDivisionRecordListPopup::AsyncRefreshUI() {
+    const InputLock lock(true);
+    vantel::ResponseGetShockTroopDivisionRecordList answer =
+        co_await QXVantelManager::Instance().Of<ShockTroopCalls>().AsyncGetShockTroopDivisionRecordList();
+    if (answer.records) {
+        _recordUnitDtos = std::move(*answer.records);
+    }
+    RefreshUI();
+}
+
+void UIDivisionRecordListPopup::RefreshUI() {
+    _goEmptyGuide->SetActive(_recordUnitDtos.empty());
+    if (_reuseScrollView) {
+        _reuseScrollView->Refresh(false);
+    }
+}
+
+int UIDivisionRecordListPopup::OnGetItemCount() const {
+    return static_cast<int>(_recordUnitDtos.size());
+}
+
+void UIDivisionRecordListPopup::OnUpdateItem(int index, ViewDivisionRecordSlot& row) {
+    if (index < 0 || index >= OnGetItemCount()) {
+        row.SetActive(false);
+        return;
+    }
+    const vantel::StorageDivisionRecordDto& record = _recordUnitDtos[index];
+    const bool isMember = !record.isAutoDistribution;
+    const int distributorId = record.distributorProfile.characterId;
+    row.SetActive(true)
+        .SetTextMessage(MessageOf(record))
+        .SetActiveProfile(isMember)
+        .SetTextState(AgoText(record.distributeTime))
+        .SetOnClickProfile([distributorId] { OpenDistributorSheet(distributorId); });
+    ShowBundle(row.ItemSlot(), record.bundle);
+    if (isMember) {
+        ResourceManager::SetSprite(
+            row.ProfileImage(), ResourceType::ATLAS_PUBLIC,
+            CommonUI::GetPromotionIcon(static_cast<PromotionType>(record.distributorProfile.appearanceType)));
+    }
+}
+
+}  // namespace ember
