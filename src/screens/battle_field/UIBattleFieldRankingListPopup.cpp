@@ -46,7 +46,9 @@ std::string ScoreText(int score) {
 
 std::function<void()> OpenSheet(int64_t characterId, int serverId) {
     return [characterId, serverId] {
-        UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, NOT_A_BOT);
+        if (UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()) {
+            UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, NOT_A_BOT);
+        }
     };
 }
 

@@ -66,6 +66,8 @@ TEST_F(UIBattleFieldRankingListPopupTest,
         "myRanking": {"characterId": 7, "score": 0, "rank": 9}}]})");
     Open(ORDINARY_MONSTER);
     EXPECT_TRUE(IsShown("_goWrap"));
+    EXPECT_FALSE(IsShown("_goLoading"));
+    EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
     EXPECT_EQ(TextOf("titleText"), "Ranking");
     EXPECT_TRUE(IsShown("_goDefaultTop3Wrap"));
     EXPECT_FALSE(IsShown("_goShockTroopTop3Wrap"));
