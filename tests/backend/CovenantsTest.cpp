@@ -86,6 +86,14 @@ TEST_F(BackendCovenantsTest, OnePlayerBindsAnotherAndBothSeeTheHoldingAndTheReco
     EXPECT_EQ(bobSearch.hostileProfiles[0].characterId, ann.characterId);
 }
 
+TEST_F(BackendCovenantsTest, TheSearchFindsAPlayerByPartOfItsName) {
+    const std::string name = Await(Of(ann).SearchCovenantList("", 0, 5, 0, {})).profiles.at(1).nickname;
+    const ResponseSearch byName = Await(Of(ann).SearchCovenantList(name.substr(1), 0, 5, 0, {}));
+    ASSERT_THAT(byName.profiles, SizeIs(1));
+    EXPECT_EQ(byName.profiles[0].characterId, eve.characterId);
+    EXPECT_THAT(Await(Of(ann).SearchCovenantList("no such & name", 0, 5, 0, {})).profiles, IsEmpty());
+}
+
 TEST_F(BackendCovenantsTest, AFightIsFinishedOnceAndAWinBindsOnce) {
     EXPECT_FALSE(Contract(ann, bob.characterId, 0).IsSuccess()) << "no fight won";
     const CovenantBattleDto fight = Start(ann, bob.characterId, bob.characterId, CONTRACT);
