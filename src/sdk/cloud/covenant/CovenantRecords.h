@@ -32,7 +32,7 @@ struct CovenantUnitDto {
     void Describe(Fields& f);
 };
 
-/// How often the player has bought a product of the covenant shop.
+/// How often the player has bought a product of a shop (the covenant shop, the battle pass).
 struct PurchasedProductsUnitDto {
     int productId = 0;
     int purchaseCount = 0;
