@@ -61,9 +61,9 @@ public:
         arrived.notify_one();
     }
 
-    void SetGuildLocked(int characterId, int guildId) {
+    void SetGroupLocked(int characterId, int ChatReader::* group, int groupId) {
         if (reader.character == characterId) {
-            reader.guild = guildId;
+            reader.*group = groupId;
         }
     }
 
@@ -103,6 +103,14 @@ struct Streams {
 Streams& AllStreams() {
     static Streams streams;
     return streams;
+}
+
+void SetGroup(const Database& db, int characterId, int ChatReader::* group, int groupId) {
+    Streams& streams = AllStreams();
+    const std::lock_guard lock(streams.mutex);
+    for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
+        stream->SetGroupLocked(characterId, group, groupId);
+    }
 }
 
 }  // namespace
@@ -146,11 +154,11 @@ void ChatHub::Publish(const Database& db, const ChatAudience& audience, const st
 }
 
 void ChatHub::SetGuild(const Database& db, int characterId, int guildId) {
-    Streams& streams = AllStreams();
-    const std::lock_guard lock(streams.mutex);
-    for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
-        stream->SetGuildLocked(characterId, guildId);
-    }
+    SetGroup(db, characterId, &ChatReader::guild, guildId);
+}
+
+void ChatHub::SetTroop(const Database& db, int characterId, int troopId) {
+    SetGroup(db, characterId, &ChatReader::troop, troopId);
 }
 
 void ChatHub::Close(const Database& db) {

@@ -56,6 +56,8 @@ void Publish(const Database& db, const ChatAudience& audience, const std::string
 
 /// Moves the character's open streams to another guild, -1 for none, so that they hear its lines from now on.
 void SetGuild(const Database& db, int characterId, int guildId);
+/// The same for the shock troop, -1 for none.
+void SetTroop(const Database& db, int characterId, int troopId);
 
 /// Ends the streams of a backend that stops.
 void Close(const Database& db);

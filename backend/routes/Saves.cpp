@@ -363,4 +363,15 @@ std::optional<std::string> Saves::JsonOf(Context& context, int characterId, cons
     return value ? std::optional(Unpack(*value)) : std::nullopt;
 }
 
+std::optional<std::string> Saves::ShownJsonOf(Context& context, int characterId, const std::string& key) {
+    if (std::optional<std::string> own = JsonOf(context, characterId, key)) {
+        return own;
+    }
+    const std::optional<WorldCharacter> generated = World::Find(context, characterId);
+    const std::shared_ptr<const WorldSave> save =
+        generated ? WorldSaves::At(context, generated->progress.stage) : nullptr;
+    const JsonValue* table = save ? save->tables.Find(key) : nullptr;
+    return table && table->IsString() ? std::optional(Unpack(table->AsString())) : std::nullopt;
+}
+
 }  // namespace ember::backend

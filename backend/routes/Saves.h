@@ -30,15 +30,23 @@ namespace Saves {
 /// Absent when the table was never uploaded, or was no JSON within the bound that an upload checks.
 std::optional<std::string> JsonOf(Context& context, int characterId, const std::string& key);
 
+/// As others see it: a generated character's is that of the save of the step that it has reached.
+std::optional<std::string> ShownJsonOf(Context& context, int characterId, const std::string& key);
+
 /// A table that is missing or does not fit the record reads as a new record: its content is the game's
 /// affair.
 template <class Record>
-Record Read(Context& context, int characterId, const std::string& key) {
+Record Parse(const std::optional<std::string>& json) {
     try {
-        return Json::Parse<Record>(JsonOf(context, characterId, key).value_or("{}"));
+        return Json::Parse<Record>(json.value_or("{}"));
     } catch (const ParseError&) {
         return {};
     }
+}
+
+template <class Record>
+Record Read(Context& context, int characterId, const std::string& key) {
+    return Parse<Record>(JsonOf(context, characterId, key));
 }
 
 }  // namespace Saves

@@ -17,7 +17,8 @@ struct FoundedTroop {
     int joinType = 0;
     /// The three layers as JSON.
     std::string marks;
-    int exp = 0;
+    /// The world's own, which grow with it.
+    bool isWorld = false;
 };
 
 /// The first member is the master, the next two are vice masters and the rest regular members. Returns its
@@ -30,6 +31,9 @@ bool IsNameTaken(Context& context, const std::string& name);
 int MarkRowCount(Context& context, vantel::GuildMarkType type);
 /// By the troop's level, which follows its experience.
 int MaxMemberCount(Context& context, int exp);
+
+/// Lets in the troop's waiting requests, as a master would.
+void AdmitWaiting(Context& context, int troopId);
 
 /// Who a character is to its troop: its name, stage and last activity.
 vantel::ShockTroopMemberUnitDto ProfileOf(Context& context, int characterId);

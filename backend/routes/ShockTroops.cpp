@@ -7,10 +7,13 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/ChatHub.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/Guilds.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/Saves.h"
 #include "backend/routes/ShockTroopShared.h"
 #include "backend/world/World.h"
 #include "engine/base/Format.h"
@@ -53,6 +56,7 @@ constexpr int MAX_PAGE = 100;
 constexpr int MAX_PENDING_REQUESTS = 10;
 /// The ranking's longest page.
 constexpr int MAX_RANK_ROWS = 1000;
+constexpr const char* STAT_TABLE = "stat";
 
 const Schema SCHEMA{"shock_troops", {R"(
     CREATE TABLE shock_troops (
@@ -64,6 +68,9 @@ const Schema SCHEMA{"shock_troops", {R"(
         notice TEXT NOT NULL,
         marks TEXT NOT NULL,
         exp INTEGER NOT NULL,
+        -- What a world troop earned besides its members' stages, which its growth adds.
+        exp_base INTEGER NOT NULL DEFAULT 0,
+        is_world INTEGER NOT NULL DEFAULT 0,
         created INTEGER NOT NULL,
         updated INTEGER NOT NULL
     ) STRICT;
@@ -183,6 +190,19 @@ struct DefenceOrderBody {
     std::vector<int> characterIds;
 
     void Describe(Fields& f) { f.Required("characterIds", characterIds); }
+};
+
+/// What the members' records show of a character's saved stats: the look that picks its portrait.
+struct SavedStat {
+    struct Info {
+        int appearanceType = 0;
+
+        void Describe(Fields& f) { f("AppearanceType", appearanceType); }
+    };
+
+    Info info;
+
+    void Describe(Fields& f) { f("UserStatInfo", info); }
 };
 
 const ShockTroopsConstData& Rules(Context& context) {
@@ -308,12 +328,14 @@ void AddMember(Context& context, int troopId, int characterId, GuildMemberRole r
         "INSERT INTO shock_troop_members VALUES (?, ?, ?, ?, ?)",
         {characterId, troopId, static_cast<int>(role), NextDefencePlace(context, troopId), context.now});
     context.db.Run("DELETE FROM shock_troop_requests WHERE character = ?", {characterId});
+    ChatHub::SetTroop(context.db, characterId, troopId);
 }
 
 void RemoveMember(Context& context, int characterId) {
     context.db.Run("DELETE FROM shock_troop_members WHERE character = ?", {characterId});
     context.db.Run("INSERT INTO shock_troop_departures VALUES (?, ?) ON CONFLICT DO UPDATE SET left_at = ?",
                    {characterId, context.now, context.now});
+    ChatHub::SetTroop(context.db, characterId, ShockTroops::NONE);
 }
 
 /// A troop is founded by its master, and the world's troops have their vice masters next.
@@ -732,10 +754,10 @@ int ShockTroops::FoundTroop(Context& context, const FoundedTroop& troop, const s
     const int troopId = context.db
                             .One(
                                 "INSERT INTO shock_troops (server, name, host, join_type, notice, marks, "
-                                "exp, created, updated) "
-                                "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?) RETURNING id",
+                                "exp, is_world, created, updated) "
+                                "VALUES (?, ?, ?, ?, '', ?, 0, ?, ?, ?) RETURNING id",
                                 {troop.serverId, troop.name, members.front(), troop.joinType, troop.marks,
-                                 troop.exp, context.now, context.now})
+                                 troop.isWorld, context.now, context.now})
                             .Int("id");
     for (size_t place = 0; place < members.size(); ++place) {
         AddMember(context, troopId, members[place], RoleAt(place));
@@ -758,10 +780,15 @@ int ShockTroops::MaxMemberCount(Context& context, int exp) {
 ShockTroopMemberUnitDto ShockTroops::ProfileOf(Context& context, int characterId) {
     const std::optional<Row> character =
         context.db.First("SELECT updated FROM characters WHERE id = ?", {characterId});
-    return {.characterId = characterId,
-            .lastUpdateTime = character ? character->IsoTime("updated") : "",
-            .characterNickname = Nicknames::Of(context, characterId).name,
-            .stage = Contenders::StageOf(context, characterId)};
+    const std::optional<Guilds::Membership> guild = Guilds::Of(context, characterId);
+    return {
+        .characterId = characterId,
+        .appearanceType =
+            Saves::Parse<SavedStat>(Saves::ShownJsonOf(context, characterId, STAT_TABLE)).info.appearanceType,
+        .lastUpdateTime = character ? character->IsoTime("updated") : "",
+        .characterNickname = Nicknames::Of(context, characterId).name,
+        .guildName = guild ? Guilds::NameOf(context, guild->guildId).value_or("") : "",
+        .stage = Contenders::StageOf(context, characterId)};
 }
 
 int ShockTroops::TroopOf(Context& context, int characterId) {
@@ -803,7 +830,24 @@ std::optional<TroopCard> ShockTroops::Find(Context& context, int troopId) {
 }
 
 void ShockTroops::AddExp(Context& context, int troopId, int exp) {
-    context.db.Run("UPDATE shock_troops SET exp = max(exp + ?, 0) WHERE id = ?", {exp, troopId});
+    context.db.Run("UPDATE shock_troops SET exp = max(exp + ?, 0), exp_base = exp_base + ? WHERE id = ?",
+                   {exp, exp, troopId});
+}
+
+/// Oldest first, while the troop has room; a character that joined elsewhere meanwhile has no request left.
+void ShockTroops::AdmitWaiting(Context& context, int troopId) {
+    for (const Row& request : context.db.Rows(
+             "SELECT character FROM shock_troop_requests WHERE troop = ? ORDER BY asked, character",
+             {troopId})) {
+        const std::optional<Row> troop = TroopRow(context, troopId);
+        const int characterId = request.Int("character");
+        if (!troop || IsFull(context, *troop)) {
+            return;
+        }
+        if (!MembershipOf(context, characterId)) {
+            AddMember(context, troopId, characterId, Regular);
+        }
+    }
 }
 
 }  // namespace ember::backend

@@ -47,6 +47,9 @@ constexpr int NONE = -1;
 /// Founds the generated characters' troops from the world's seed, once: a world that has them keeps them.
 void PopulateWorld(Context& context, uint64_t seed);
 
+/// Brings the world's troops up to their members' growth, and lets their masters answer waiting requests.
+void GrowWorld(Context& context);
+
 /// The character's troop, or `NONE`.
 int TroopOf(Context& context, int characterId);
 std::optional<TroopMembership> MembershipOf(Context& context, int characterId);

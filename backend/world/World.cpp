@@ -139,6 +139,7 @@ void World::Grow(Context& context) {
         PutOnBoards(context, character.characterId, progress);
     }
     Guilds::GrowWorld(context);
+    ShockTroops::GrowWorld(context);
     context.db.Run("UPDATE world SET grown = ?", {context.now});
 }
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "backend/routes/Contenders.h"
 #include "backend/routes/Server.h"
 #include "backend/routes/ShockTroopShared.h"
 #include "backend/routes/ShockTroops.h"
@@ -12,7 +11,8 @@
 #include "engine/platform/Assets.h"
 
 // The world's own shock troops, founded once with the world from its seed: most generated characters of a
-// server join one, a few lead one, and a troop's experience follows its members' stages.
+// server join one, a few lead one, a troop's experience follows its members' stages as the world grows, and
+// its master lets in whoever asks while there is room.
 
 namespace ember::backend {
 namespace {
@@ -64,10 +64,6 @@ std::string DrawMarks(Context& context, RandomSource& random) {
 
 void FoundGeneratedTroop(Context& context, RandomSource& random, const std::vector<int>& members,
                          int serverId, const std::string& name) {
-    int exp = 0;
-    for (const int member : members) {
-        exp += Contenders::StageOf(context, member) * EXP_PER_STAGE;
-    }
     const int joinType = random.Range(0.0, 1.0) < SHARE_BY_REQUEST ? ShockTroopUnitDto::JOIN_BY_REQUEST
                                                                    : ShockTroopUnitDto::JOIN_AUTOMATIC;
     ShockTroops::FoundTroop(context,
@@ -75,7 +71,7 @@ void FoundGeneratedTroop(Context& context, RandomSource& random, const std::vect
                              .name = name,
                              .joinType = joinType,
                              .marks = DrawMarks(context, random),
-                             .exp = exp},
+                             .isWorld = true},
                             members);
 }
 
@@ -93,7 +89,7 @@ std::vector<int> Joining(Context& context, RandomSource& random, int serverId) {
 }  // namespace
 
 void ShockTroops::PopulateWorld(Context& context, uint64_t seed) {
-    if (context.db.First("SELECT 1 FROM shock_troops WHERE host >= ?", {World::FIRST_CHARACTER_ID})) {
+    if (context.db.First("SELECT 1 FROM shock_troops WHERE is_world = 1")) {
         return;
     }
     // Apart from the characters' own draws, so that an older world gets the troops that a new one would.
@@ -109,6 +105,21 @@ void ShockTroops::PopulateWorld(Context& context, uint64_t seed) {
             FoundGeneratedTroop(context, random, {start, start + size}, serverId,
                                 DrawName(context, random, names));
         }
+    }
+    GrowWorld(context);
+}
+
+/// A generated member's stage is the one that the world's last growth stored.
+void ShockTroops::GrowWorld(Context& context) {
+    context.db.Run(
+        "UPDATE shock_troops SET exp = max(exp_base + ? * (SELECT COALESCE(SUM(w.stage), 0) FROM "
+        "shock_troop_members m JOIN world_characters w ON w.character = m.character WHERE m.troop = "
+        "shock_troops.id), 0) WHERE is_world = 1",
+        {EXP_PER_STAGE});
+    for (const Row& troop : context.db.Rows("SELECT DISTINCT r.troop FROM shock_troop_requests r JOIN "
+                                            "shock_troops t ON t.id = r.troop WHERE t.is_world = 1 "
+                                            "ORDER BY r.troop")) {
+        AdmitWaiting(context, troop.Int("troop"));
     }
 }
 

@@ -2,10 +2,6 @@
 
 namespace ember {
 
-Task<> GameManager::AsyncCovenantBattleFinish() {
-    co_return;
-}
-
 Task<> GameManager::AsyncFlagBattleFinish() {
     co_return;
 }

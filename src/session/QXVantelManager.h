@@ -113,9 +113,7 @@ public:
     bool HasGuild() const { return GuildId() > 0; }
     int ShockTroopId() const;
     bool HasShockTroop() const { return ShockTroopId() > 0; }
-    /// The covenant of blood's debuff counts of the running covenant fight: the user's and the opponent's.
-    int MyCovenantCount() const;
-    int OpponentCovenantCount() const;
+    // The covenant of blood's fight counts are its calls' own (`CovenantCalls`).
 
     /// Whether the character that was looked at last had been deleted by its player.
     bool IsCharacterOff() const { return isCharacterOff; }

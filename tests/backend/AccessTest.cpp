@@ -308,6 +308,19 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/season-pass/1/"},
         {403, POST, "/season-pass/1/purchase", R"({"seasonPassId":1})"},
         {403, POST, "/season-pass/1/receive/daily-reward", "{}"},
+        {403, GET, "/covenant/1/"},
+        {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
+        {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},
+        {403, POST, "/covenant/1/battle/start/",
+         R"({"targetCharacterId":2,"opponentCharacterId":2,"battleType":0,"chatType":-1})"},
+        {403, POST, "/covenant/1/battle/finish/", R"({"battleId":1,"isWin":true})"},
+        {403, POST, "/covenant/1/fire/", R"({"targetCharacterId":2})"},
+        {403, POST, "/covenant/1/receive/reward/", "{}"},
+        {403, GET, "/covenant/1/detail/battle-opponent?targetCharacterId=2&helpCharacterId=-1&chatType=-1"},
+        {403, GET, "/covenant/1/battle/records/"},
+        {403, POST, "/covenant/1/purchase/shop", R"({"guildId":0,"productId":1,"count":1})"},
+        {403, POST, "/covenant/1/battle/request-help", R"({"opponentCharacterId":2,"chatType":11})"},
+        {403, GET, "/covenant/1/battle/request-help/check?opponentCharacterId=2"},
     };
     ExpectAll(stranger.accessToken, attempts);
 }

@@ -194,6 +194,36 @@ TEST_F(BackendChatTest, ATroopLineReachesTheTroopsMembersAlone) {
     EXPECT_THAT(HistoryOf(eve), ElementsAre("marker"));
 }
 
+/// Streams opened before the troop existed follow their readers in, out, and past the troop's end.
+TEST_F(BackendChatTest, AnOpenStreamFollowsItsReaderIntoAndOutOfTroops) {
+    Ear annEar, bobEar, eveEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+    Open(eveEar, eve);
+    const auto troopsOf = [](const TestPlayer& player) { return CloudOf(player).Of<ShockTroopRequests>(); };
+    const std::vector<int> marks{0, 0, 0};
+    ASSERT_TRUE(Await(troopsOf(ann).CreateShockTroop("Hellwardens", marks, marks, {})).IsSuccess());
+    const int troop = Await(troopsOf(ann).GetMyShockTroop({})).info->id;
+    ASSERT_TRUE(Await(troopsOf(bob).JoinShockTroop(troop, {})).IsSuccess());
+    ASSERT_TRUE(Await(troopsOf(eve).JoinShockTroop(troop, {})).IsSuccess());
+    Send(ann, ChatType::ShockTroop, "all three");
+
+    ASSERT_TRUE(Await(troopsOf(bob).ShockTroopLeave(troop, {})).IsSuccess());
+    ASSERT_TRUE(Await(troopsOf(ann).ShockTroopKickOut(troop, eve.characterId, {})).IsSuccess());
+    Send(ann, ChatType::ShockTroop, "ann alone");
+
+    // A troop founded after the deletion may take the old one's id.
+    ASSERT_TRUE(Await(troopsOf(ann).ShockTroopDelete(troop, {})).IsSuccess());
+    const TestPlayer dan = SignUp("dan");
+    ASSERT_TRUE(Await(troopsOf(dan).CreateShockTroop("Ashwalkers", marks, marks, {})).IsSuccess());
+    Send(dan, ChatType::ShockTroop, "the new troop");
+    Settle(annEar, bobEar, eveEar);
+
+    EXPECT_THAT(TextsOf(annEar), ElementsAre("all three", "ann alone", "marker"));
+    EXPECT_THAT(TextsOf(bobEar), ElementsAre("all three", "marker"));
+    EXPECT_THAT(TextsOf(eveEar), ElementsAre("all three", "marker"));
+}
+
 TEST_F(BackendChatTest, OnlyTheOperatorAnnouncesNotices) {
     const auto sent = Await(CloudOf(ann).Of<ChatRequests>().PostSendChatMessage(
         static_cast<int>(ChatType::ServerNotice), Json::Write(ChatDto{.msg = "fake"}), NO_ONE, "", NO_ONE,

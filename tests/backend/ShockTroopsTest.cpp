@@ -2,8 +2,11 @@
 
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"
+#include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
+#include "sdk/cloud/guild/GuildRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "tables/types/MailType.h"
 #include "tests/support/BackendTest.h"
@@ -324,6 +327,48 @@ TEST_F(ShockTroopsTest, TheWorldsTroopsAreSearchedAndRankedByExperience) {
     EXPECT_EQ(ranking.rankList[0].shockTroopMarks.size(), 3u);
 }
 
+TEST_F(ShockTroopsTest, AMembersRecordNamesItsGuildAndShowsItsSavedLook) {
+    ASSERT_TRUE(
+        Await(CloudOf(ann).Of<GuildRequests>().CreateGuild("Ashfall", {0, 0, 0}, {0, 0, 0}, {})).IsSuccess());
+    const std::string stat =
+        Compresson::CompressString(R"({"AbilityMap":{},"UserStatInfo":{"Level":9,"AppearanceType":5}})");
+    ASSERT_FALSE(Await(CloudOf(bob).Save().RequestPutUserDataString({"stat"}, {stat}, {})).error);
+    AnnAndBob();
+
+    const auto members = Mine(bob).info->shockTroopMembers;
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].characterId, ann.characterId);
+    EXPECT_EQ(members[0].guildName, "Ashfall");
+    EXPECT_EQ(members[0].appearanceType, 0);
+    EXPECT_EQ(members[1].guildName, "");
+    EXPECT_EQ(members[1].appearanceType, 5);
+}
+
+TEST_F(ShockTroopsTest, TheWorldsTroopsGrowWithTheClockAndTheirMastersLetInWhoAsks) {
+    const int own = Found(ann, "Hellwardens");
+    int troop = 0;
+    int firstExp = 0;
+    backend->Operate([&](Context& context) {
+        const Row least = context.db.One(
+            "SELECT t.id, t.exp FROM shock_troops t JOIN shock_troop_members m ON m.troop = t.id "
+            "WHERE t.is_world = 1 AND t.server = ? GROUP BY t.id ORDER BY count(*), t.id",
+            {World::ServerOf(context, bob.characterId)});
+        troop = least.Int("id");
+        firstExp = least.Int("exp");
+        context.db.Run("UPDATE shock_troops SET join_type = ? WHERE id = ?",
+                       {ShockTroopUnitDto::JOIN_BY_REQUEST, troop});
+    });
+    EXPECT_GT(firstExp, 0);
+    ASSERT_TRUE(Await(Troops(bob).JoinShockTroop(troop, {})).IsSuccess());
+    EXPECT_FALSE(Mine(bob).info->shockTroopUuid);
+
+    WallClock().Advance(TimeSpan::FromDays(3));
+    EXPECT_EQ(Mine(bob).info->id, troop);
+    EXPECT_GT(Mine(bob).info->exp, firstExp);
+    EXPECT_EQ(Mine(ann).info->id, own);
+    EXPECT_EQ(Mine(ann).info->exp, 0);
+}
+
 TEST_F(ShockTroopsTest, AWorldWithoutItsTroopsGetsTheSameOnesAtItsNextStart) {
     const auto namesOf = [&] {
         std::vector<std::string> names;
@@ -336,7 +381,7 @@ TEST_F(ShockTroopsTest, AWorldWithoutItsTroopsGetsTheSameOnesAtItsNextStart) {
     const std::vector<std::string> before = namesOf();
     backend->Operate([&](Context& context) {
         context.db.Run("DELETE FROM shock_troop_members WHERE character >= ?", {World::FIRST_CHARACTER_ID});
-        context.db.Run("DELETE FROM shock_troops WHERE host >= ?", {World::FIRST_CHARACTER_ID});
+        context.db.Run("DELETE FROM shock_troops WHERE is_world = 1");
     });
     EXPECT_THAT(namesOf(), IsEmpty());
 

@@ -20,6 +20,7 @@
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/services/PassBuffServices.h"
 #include "session/QXVantelManager.h"
+#include "session/covenant/CovenantCalls.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
@@ -388,8 +389,8 @@ double CommonGame::GetContentDebuffValue(int64_t stageId, ContentDebuffType type
             if (std::ranges::find(covenant.debuffTypes, asListed) == covenant.debuffTypes.end()) {
                 return 1;
             }
-            const QXVantelManager& session = QXVantelManager::Instance();
-            const int count = isEnemy ? session.OpponentCovenantCount() : session.MyCovenantCount();
+            const CovenantCalls& calls = QXVantelManager::Instance().Of<CovenantCalls>();
+            const int count = isEnemy ? calls.OpponentCovenantCount() : calls.MyCovenantCount();
             return 1 - share * ClampedEntry(covenant.debuffByCovenantCount, count);
         }
         case ThemeContentsType::FlagBattle: {

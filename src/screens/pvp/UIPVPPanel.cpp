@@ -36,6 +36,7 @@
 #include "screens/pvp/UIPVPSkillSlot.h"
 #include "screens/pvp/UIPVPStart.h"
 #include "session/QXVantelManager.h"
+#include "session/covenant/CovenantCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ArenaRows.h"
 #include "tables/shared/FlagBattleRows.h"
@@ -89,8 +90,8 @@ DebuffCounts DebuffCountsOf(ThemeContentsType type) {
     const vantel::BattleFieldFlagConstData& caps = *SharedData().battleFieldFlagConstData;
     switch (type) {
         case ThemeContentsType::CovenantofBlood: {
-            const QXVantelManager& session = QXVantelManager::Instance();
-            return {session.MyCovenantCount(), session.OpponentCovenantCount()};
+            const CovenantCalls& covenant = QXVantelManager::Instance().Of<CovenantCalls>();
+            return {covenant.MyCovenantCount(), covenant.OpponentCovenantCount()};
         }
         case ThemeContentsType::FlagBattle: {
             const BattleFieldFlagBattleStatus& status = FlagBattleStatus();

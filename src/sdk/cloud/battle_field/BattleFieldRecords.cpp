@@ -211,11 +211,6 @@ void BattlePassProductDto::Describe(Fields& f) {
     f("passType", passType);
 }
 
-void PurchasedProductsUnitDto::Describe(Fields& f) {
-    f("productId", productId);
-    f("purchaseCount", purchaseCount);
-}
-
 void ResponseGetBattlePass::Describe(Fields& f) {
     ResponseBase::Describe(f);
     f("passes", passes);

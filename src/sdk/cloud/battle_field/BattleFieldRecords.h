@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/cloud/covenant/CovenantRecords.h"
 #include "sdk/cloud/labyrinth/LabyrinthRecords.h"
 
 namespace ember {
@@ -263,14 +264,6 @@ struct ResponseGetFlagBattleRecord : ResponseBase {
 struct BattlePassProductDto {
     std::string endTime;
     int passType = 0;  // `BattlePassType`
-
-    void Describe(Fields& f);
-};
-
-/// How often a product has been bought.
-struct PurchasedProductsUnitDto {
-    int productId = 0;
-    int purchaseCount = 0;
 
     void Describe(Fields& f);
 };

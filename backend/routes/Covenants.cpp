@@ -1,0 +1,628 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
+#include "backend/routes/Guilds.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/routes/PairedFights.h"
+#include "backend/world/World.h"
+#include "engine/json/Fields.h"
+#include "sdk/cloud/covenant/CovenantRecords.h"
+#include "tables/shared/CovenantRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
+
+// The covenant of blood. A character holds others in its slots for a contract's days, and is held by one at
+// most. Every change of a holding is won in a fight that the server starts and the client finishes once, so a
+// contract, a break or a help needs a won fight of its kind. Days and battle counts follow the Korean day.
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+using PairedFights::TimeText;
+
+constexpr int NO_CHARACTER = -1;
+constexpr int BLOOD_ESSENCE = 20003;
+constexpr int HELP_SERVER = 11;
+constexpr int HELP_GUILD = 12;
+/// The refusals of a start, by which the game picks its notice.
+constexpr int NO_BATTLES_LEFT = 2;
+constexpr int OPPONENT_CHANGED = 3;
+/// A claimed win against an opponent this many times stronger is not believed.
+constexpr double MAX_BEATEN_POWER_RATIO = 3;
+/// More than a search page asks for.
+constexpr int MAX_SEARCH_COUNT = 50;
+/// The generated characters that a search weighs, nearest stage first.
+constexpr int WORLD_CANDIDATES = 200;
+
+enum BattleType {
+    CONTRACT = 0,
+    HELP = 1,
+    BREAK = 2
+};
+
+const Schema SCHEMA{"covenant", {R"(
+    -- One row per held member: a member has one holder, a slot one member.
+    CREATE TABLE covenant_members (
+        holder INTEGER NOT NULL,
+        member INTEGER NOT NULL UNIQUE,
+        position INTEGER NOT NULL,
+        ends INTEGER NOT NULL,
+        PRIMARY KEY (holder, position)
+    ) STRICT;
+
+    CREATE TABLE covenant_states (
+        character INTEGER PRIMARY KEY,
+        rewarded INTEGER NOT NULL,
+        battle_day INTEGER NOT NULL DEFAULT 0,
+        battles INTEGER NOT NULL DEFAULT 0
+    ) STRICT;
+
+    -- `attacker_won` is what the finish reported and the server believed; `used` marks the win that a contract
+    -- has taken.
+    CREATE TABLE covenant_fights (
+        id INTEGER PRIMARY KEY,
+        attacker INTEGER NOT NULL,
+        target INTEGER NOT NULL,
+        opponent INTEGER NOT NULL,
+        type INTEGER NOT NULL,
+        chat_type INTEGER NOT NULL,
+        started INTEGER NOT NULL,
+        closed INTEGER NOT NULL DEFAULT 0,
+        is_end INTEGER NOT NULL DEFAULT 0,
+        ended INTEGER NOT NULL DEFAULT 0,
+        attacker_won INTEGER NOT NULL DEFAULT 0,
+        hp_end REAL NOT NULL DEFAULT 0,
+        attacker_hp_end REAL NOT NULL DEFAULT 0,
+        used INTEGER NOT NULL DEFAULT 0
+    ) STRICT;
+    CREATE INDEX covenant_fights_attacker ON covenant_fights (attacker, closed);
+    CREATE INDEX covenant_fights_opponent ON covenant_fights (opponent, is_end);
+
+    CREATE TABLE covenant_helps (
+        character INTEGER NOT NULL,
+        chat_type INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        PRIMARY KEY (character, chat_type, day)
+    ) STRICT;
+
+    CREATE TABLE covenant_purchases (
+        character INTEGER NOT NULL,
+        product INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (character, product)
+    ) STRICT;
+)"}};
+
+struct CovenantFight {
+    static constexpr SqlPart TABLE{"covenant_fights"};
+    static constexpr SqlPart KEY{"id"};
+    static constexpr SqlPart OWNER{"attacker"};
+    static constexpr SqlPart WON{"attacker_won"};
+    static constexpr SqlPart FIRST_HP_END{"hp_end"};
+    static constexpr SqlPart SECOND_HP_END{"attacker_hp_end"};
+};
+
+struct ContractBody {
+    int targetCharacterId = 0;
+    int targetPosition = 0;
+
+    void Describe(Fields& f) {
+        f.Required("targetCharacterId", targetCharacterId);
+        f.Required("targetPosition", targetPosition);
+    }
+};
+
+struct StartBody {
+    int targetCharacterId = 0;
+    int opponentCharacterId = 0;
+    int battleType = 0;
+    int chatType = 0;
+
+    void Describe(Fields& f) {
+        f.Required("targetCharacterId", targetCharacterId);
+        f.Required("opponentCharacterId", opponentCharacterId);
+        f.Required("battleType", battleType);
+        f.Required("chatType", chatType);
+    }
+};
+
+struct FinishBody {
+    int battleId = 0;
+    bool isWin = false;
+
+    void Describe(Fields& f) {
+        f.Required("battleId", battleId);
+        f.Required("isWin", isWin);
+    }
+};
+
+struct TargetBody {
+    int targetCharacterId = 0;
+
+    void Describe(Fields& f) { f.Required("targetCharacterId", targetCharacterId); }
+};
+
+struct HelpBody {
+    int opponentCharacterId = 0;
+    int chatType = 0;
+
+    void Describe(Fields& f) {
+        f.Required("opponentCharacterId", opponentCharacterId);
+        f.Required("chatType", chatType);
+    }
+};
+
+struct ShopBody {
+    int guildId = 0;
+    int64_t productId = 0;
+    int count = 0;
+
+    void Describe(Fields& f) {
+        f.Required("guildId", guildId);
+        f.Required("productId", productId);
+        f.Required("count", count);
+    }
+};
+
+const CovenantofBloodConstData& Rules(Context& context) {
+    return *context.Shared().covenantofBloodConstData;
+}
+
+int BattleSeconds(Context& context) {
+    const CovenantofBloodConstData& rules = Rules(context);
+    return static_cast<int>(std::ceil(rules.battleDuration + rules.battleValidateTime));
+}
+
+bool Exists(Context& context, int characterId) {
+    if (Contenders::IsGenerated(characterId)) {
+        return World::Find(context, characterId).has_value();
+    }
+    return context.db.First("SELECT id FROM characters WHERE id = ?", {characterId}).has_value();
+}
+
+/// Contracts that ran out are over: their members go free.
+void Settle(Context& context) {
+    context.db.Run("DELETE FROM covenant_members WHERE ends <= ?", {context.now});
+}
+
+int HolderOf(Context& context, int characterId) {
+    const std::optional<Row> row =
+        context.db.First("SELECT holder FROM covenant_members WHERE member = ?", {characterId});
+    return row ? row->Int("holder") : NO_CHARACTER;
+}
+
+std::vector<Row> MembersOf(Context& context, int holder) {
+    return context.db.Rows("SELECT * FROM covenant_members WHERE holder = ? ORDER BY position", {holder});
+}
+
+int MemberCount(Context& context, int holder) {
+    return static_cast<int>(MembersOf(context, holder).size());
+}
+
+CovenantUnitDto UnitOf(Context& context, int characterId) {
+    CovenantUnitDto unit;
+    unit.characterId = characterId;
+    if (characterId == NO_CHARACTER || !Exists(context, characterId)) {
+        unit.characterId = NO_CHARACTER;
+        return unit;
+    }
+    unit.nickname = Nicknames::Of(context, characterId).name;
+    unit.bestStage = Contenders::StageOf(context, characterId);
+    return unit;
+}
+
+CovenantUnitDto MemberUnitOf(Context& context, const Row& member) {
+    CovenantUnitDto unit = UnitOf(context, member.Int("member"));
+    unit.position = member.Int("position");
+    unit.firedTime = member.IsoTime("ends");
+    return unit;
+}
+
+/// The character's own row, made when it first meets the covenant: its reward accrues from then.
+Row StateOf(Context& context, int characterId) {
+    context.db.Run("INSERT INTO covenant_states (character, rewarded) VALUES (?, ?) ON CONFLICT DO NOTHING",
+                   {characterId, context.now});
+    return *context.db.First("SELECT * FROM covenant_states WHERE character = ?", {characterId});
+}
+
+int BattlesToday(Context& context, const Row& state) {
+    const DateTime today = Contenders::KoreanDayStart(context.now);
+    return state.Time("battle_day") == today ? state.Int("battles") : 0;
+}
+
+int AccruedMinutes(Context& context, const Row& state) {
+    const double minutes = (context.now - state.Time("rewarded")).TotalMinutes();
+    return std::clamp(static_cast<int>(minutes), 0, Rules(context).maxRewardMinutes);
+}
+
+ResponseGetCovenant CovenantOf(Context& context, int characterId) {
+    Settle(context);
+    const Row state = StateOf(context, characterId);
+    ResponseGetCovenant answer;
+    answer.accumulatedMinutes = AccruedMinutes(context, state);
+    answer.rewardedTime = state.IsoTime("rewarded");
+    answer.bestStage = Contenders::StageOf(context, characterId);
+    answer.leftBattleCount = std::max(0, Rules(context).dailyBattleCount - BattlesToday(context, state));
+    answer.host = UnitOf(context, HolderOf(context, characterId));
+    for (const Row& member : MembersOf(context, characterId)) {
+        answer.covenants.push_back(MemberUnitOf(context, member));
+    }
+    return answer;
+}
+
+ResponseGetCovenant GetCovenant(Call& call) {
+    ResponseGetCovenant answer = CovenantOf(call, call.characterId);
+    answer.purchasedProducts.emplace();
+    for (const Row& row : call.db.Rows(
+             "SELECT * FROM covenant_purchases WHERE character = ? ORDER BY product", {call.characterId})) {
+        answer.purchasedProducts->push_back(
+            {.productId = row.Int("product"), .purchaseCount = row.Int("count")});
+    }
+    return answer;
+}
+
+/// Those who have fought the character or hold it: it may want them back.
+std::vector<int> HostilesOf(Context& context, int characterId) {
+    std::vector<int> hostiles;
+    const int holder = HolderOf(context, characterId);
+    if (holder != NO_CHARACTER) {
+        hostiles.push_back(holder);
+    }
+    for (const Row& row :
+         context.db.Rows("SELECT DISTINCT attacker FROM covenant_fights WHERE opponent = ? AND is_end AND "
+                         "attacker != ? ORDER BY attacker",
+                         {characterId, characterId})) {
+        if (std::ranges::find(hostiles, row.Int("attacker")) == hostiles.end()) {
+            hostiles.push_back(row.Int("attacker"));
+        }
+    }
+    return hostiles;
+}
+
+/// Other players first, then the generated characters nearest the searcher's stage.
+std::vector<int> CandidatesOf(Call& call) {
+    std::vector<int> candidates;
+    for (const Row& row :
+         call.db.Rows("SELECT id FROM characters WHERE id != ? ORDER BY id", {call.characterId})) {
+        candidates.push_back(row.Int("id"));
+    }
+    const int stage = Contenders::StageOf(call, call.characterId);
+    std::vector<std::pair<int, int>> byStage;
+    for (const Row& row : call.db.Rows("SELECT character FROM world_characters WHERE server = ? ORDER BY "
+                                       "character LIMIT ?",
+                                       {World::ServerOf(call, call.characterId), WORLD_CANDIDATES})) {
+        const int characterId = row.Int("character");
+        byStage.emplace_back(std::abs(Contenders::StageOf(call, characterId) - stage), characterId);
+    }
+    std::ranges::sort(byStage);
+    for (const auto& [distance, characterId] : byStage) {
+        candidates.push_back(characterId);
+    }
+    return candidates;
+}
+
+ResponseSearch Search(Call& call) {
+    Settle(call);
+    const std::string& keyword = call.Query("keyword");
+    const int page = call.QueryInt("page");
+    const int count = call.QueryInt("count");
+    const bool onlyFree = call.QueryInt("isFreeCovenant") != 0;
+    Require(page >= 0 && count >= 0 && count <= MAX_SEARCH_COUNT, "No such page");
+    ResponseSearch answer;
+    const std::vector<int> hostiles = HostilesOf(call, call.characterId);
+    int skipped = 0;
+    for (const int candidate : CandidatesOf(call)) {
+        if (static_cast<int>(answer.profiles.size()) >= count) {
+            break;
+        }
+        const int holder = HolderOf(call, candidate);
+        const bool isMine = holder == call.characterId;
+        const bool taken = onlyFree && holder != NO_CHARACTER;
+        const CovenantUnitDto unit = UnitOf(call, candidate);
+        const bool named = keyword.empty() || unit.nickname.find(keyword) != std::string::npos;
+        if (isMine || taken || !named || std::ranges::find(hostiles, candidate) != hostiles.end()) {
+            continue;
+        }
+        if (skipped++ < page * count) {
+            continue;
+        }
+        answer.profiles.push_back(unit);
+    }
+    for (const int hostile : hostiles) {
+        answer.hostileProfiles.push_back(UnitOf(call, hostile));
+    }
+    return answer;
+}
+
+ResponseGetCovenant Detail(Call& call) {
+    const int target = call.QueryInt("targetCharacterId");
+    const int helped = call.QueryInt("helpCharacterId");
+    if (!Exists(call, target)) {
+        throw Refusal::ByRule("No such character");
+    }
+    ResponseGetCovenant answer = CovenantOf(call, target);
+    answer.targetProfile = UnitOf(call, target);
+    const std::optional<Guilds::Membership> guild = Guilds::Of(call, target);
+    answer.targetGuildName = guild ? Guilds::NameOf(call, guild->guildId).value_or("") : "";
+    if (helped != NO_CHARACTER) {
+        // Helped today: someone has already won a help fight for the requester since the day began.
+        answer.isHelpedToday =
+            call.db
+                .First(
+                    "SELECT id FROM covenant_fights WHERE target = ? AND type = ? AND is_end AND "
+                    "attacker_won AND ended >= ?",
+                    {helped, static_cast<int>(HELP), Contenders::KoreanDayStart(call.now)})
+                .has_value();
+    }
+    return answer;
+}
+
+bool AskedForHelpToday(Context& context, int characterId, int chatType) {
+    return context.db
+        .First("SELECT day FROM covenant_helps WHERE character = ? AND chat_type = ? AND day = ?",
+               {characterId, chatType, Contenders::KoreanDayStart(context.now)})
+        .has_value();
+}
+
+/// What each kind of fight needs of its two characters; a refusal names what has changed since the view.
+void RequireFightable(Call& call, const StartBody& body) {
+    const int target = body.targetCharacterId;
+    const int opponent = body.opponentCharacterId;
+    Require(target != call.characterId && opponent != call.characterId, "A character does not fight itself");
+    if (!Exists(call, target) || !Exists(call, opponent)) {
+        throw Refusal::WithCode(OPPONENT_CHANGED, "No such character");
+    }
+    const int targetHolder = HolderOf(call, target);
+    switch (body.battleType) {
+        case CONTRACT: {
+            const int expected = targetHolder == NO_CHARACTER ? target : targetHolder;
+            if (targetHolder == call.characterId || opponent != expected) {
+                throw Refusal::WithCode(OPPONENT_CHANGED, "The target's holder has changed");
+            }
+            return;
+        }
+        case HELP:
+            Require(body.chatType == HELP_SERVER || body.chatType == HELP_GUILD, "No such help channel");
+            if (targetHolder != opponent || !AskedForHelpToday(call, target, body.chatType)) {
+                throw Refusal::WithCode(OPPONENT_CHANGED, "The requester is no longer held by the opponent");
+            }
+            return;
+        case BREAK:
+            if (target != opponent || HolderOf(call, call.characterId) != opponent) {
+                throw Refusal::WithCode(OPPONENT_CHANGED, "The opponent no longer holds the character");
+            }
+            return;
+        default:
+            Require(false, "No such battle type");
+    }
+}
+
+CovenantBattleDto BattleStart(Call& call, const StartBody& body) {
+    Settle(call);
+    RequireFightable(call, body);
+    const Row state = StateOf(call, call.characterId);
+    const int battles = BattlesToday(call, state);
+    if (battles >= Rules(call).dailyBattleCount) {
+        throw Refusal::WithCode(NO_BATTLES_LEFT, "No covenant battles left today");
+    }
+    // A new start closes the open one unfinished, as a client that lost its fight would.
+    call.db.Run("UPDATE covenant_fights SET closed = 1 WHERE attacker = ? AND NOT closed",
+                {call.characterId});
+    call.db.Run("UPDATE covenant_states SET battle_day = ?, battles = ? WHERE character = ?",
+                {Contenders::KoreanDayStart(call.now), battles + 1, call.characterId});
+    const Row fight = call.db.One(
+        "INSERT INTO covenant_fights (attacker, target, opponent, type, chat_type, "
+        "started) VALUES (?, ?, ?, ?, ?, ?) RETURNING id",
+        {call.characterId, body.targetCharacterId, body.opponentCharacterId, body.battleType, body.chatType,
+         call.now});
+    CovenantBattleDto answer;
+    answer.battleId = fight.Int("id");
+    answer.myCovenantCount = MemberCount(call, call.characterId);
+    answer.opponentCovenantCount = MemberCount(call, body.opponentCharacterId);
+    answer.opponentProfile = UnitOf(call, body.opponentCharacterId);
+    return answer;
+}
+
+/// A win is believed only against an opponent within reach of the attacker's power.
+bool IsPlausibleWin(Context& context, int attacker, int opponent) {
+    return Contenders::PowerOf(context, opponent) <=
+           Contenders::PowerOf(context, attacker) * MAX_BEATEN_POWER_RATIO;
+}
+
+void Release(Context& context, int holder, int member) {
+    context.db.Run("DELETE FROM covenant_members WHERE holder = ? AND member = ?", {holder, member});
+}
+
+ResponseBase BattleFinish(Call& call, const FinishBody& body) {
+    PairedFights::CloseStale<CovenantFight>(call, call.characterId, BattleSeconds(call));
+    const std::optional<Row> fight =
+        call.db.First("SELECT * FROM covenant_fights WHERE id = ? AND attacker = ? AND NOT closed",
+                      {body.battleId, call.characterId});
+    if (!fight) {
+        throw Refusal::ByRule("The character has no such fight open");
+    }
+    const int opponent = fight->Int("opponent");
+    const bool won = body.isWin && IsPlausibleWin(call, call.characterId, opponent);
+    if (!PairedFights::Take<CovenantFight>(call, body.battleId, {.won = won})) {
+        throw Refusal::ByRule("The fight is over already");
+    }
+    Settle(call);
+    if (won && fight->Int("type") == BREAK) {
+        Release(call, opponent, call.characterId);
+    } else if (won && fight->Int("type") == HELP) {
+        Release(call, opponent, fight->Int("target"));
+    }
+    return {};
+}
+
+ResponseBase TryContract(Call& call, const ContractBody& body) {
+    Settle(call);
+    const CovenantofBloodConstData& rules = Rules(call);
+    Require(body.targetPosition >= 0 && body.targetPosition < rules.maxSlots, "No such covenant slot");
+    const std::optional<Row> win = call.db.First(
+        "SELECT id FROM covenant_fights WHERE attacker = ? AND target = ? AND type = ? AND is_end AND "
+        "attacker_won AND NOT used AND ended >= ? ORDER BY id DESC",
+        {call.characterId, body.targetCharacterId, static_cast<int>(CONTRACT),
+         call.now.AddSeconds(-PairedFights::FINISH_GRACE_SECONDS)});
+    if (!win) {
+        throw Refusal::ByRule("No won contract fight for that character");
+    }
+    if (call.db.First("SELECT member FROM covenant_members WHERE holder = ? AND position = ?",
+                      {call.characterId, body.targetPosition})) {
+        throw Refusal::ByRule("The covenant slot is taken");
+    }
+    call.db.Run("UPDATE covenant_fights SET used = 1 WHERE id = ?", {win->Int("id")});
+    call.db.Run("DELETE FROM covenant_members WHERE member = ?", {body.targetCharacterId});
+    call.db.Run("INSERT INTO covenant_members VALUES (?, ?, ?, ?)",
+                {call.characterId, body.targetCharacterId, body.targetPosition,
+                 call.now.AddDays(rules.contractPeriod)});
+    return {};
+}
+
+ResponseBase Fire(Call& call, const TargetBody& body) {
+    Settle(call);
+    if (HolderOf(call, body.targetCharacterId) != call.characterId) {
+        throw Refusal::ByRule("The character holds no such member");
+    }
+    Release(call, call.characterId, body.targetCharacterId);
+    return {};
+}
+
+/// Blood essence per minute: the holder's and its members' best stages, each up to the cap, by the divisor.
+double EssencePerMinute(Context& context, int characterId) {
+    const CovenantofBloodConstData& rules = Rules(context);
+    if (rules.rewardDivisionValue <= 0) {
+        return 0;
+    }
+    int stages = std::min(Contenders::StageOf(context, characterId), rules.maxRewardStage);
+    for (const Row& member : MembersOf(context, characterId)) {
+        stages += std::min(Contenders::StageOf(context, member.Int("member")), rules.maxRewardStage);
+    }
+    return (1 - rules.rewardPercentage) * stages / rules.rewardDivisionValue;
+}
+
+ResponseCovenantReceiveReward ReceiveReward(Call& call) {
+    Settle(call);
+    const Row state = StateOf(call, call.characterId);
+    const int minutes = AccruedMinutes(call, state);
+    if (minutes < std::max(1, Rules(call).minRewardMinutes)) {
+        throw Refusal::ByRule("The reward has not accrued yet");
+    }
+    ResponseCovenantReceiveReward answer;
+    answer.rewardEssence = static_cast<int>(minutes * EssencePerMinute(call, call.characterId));
+    call.db.Run("UPDATE covenant_states SET rewarded = ? WHERE character = ?", {call.now, call.characterId});
+    Currencies::Add(call, call.characterId, BLOOD_ESSENCE, answer.rewardEssence);
+    return answer;
+}
+
+CovenantRecordUnitDto RecordOf(Context& context, const Row& fight, int characterId) {
+    CovenantRecordUnitDto record;
+    record.isAttack = fight.Int("attacker") == characterId;
+    record.isWin = fight.Bool("attacker_won") == record.isAttack;
+    record.startedTime = fight.IsoTime("started");
+    record.finishedTime = fight.IsoTime("ended");
+    record.createdTime = record.finishedTime;
+    record.opponentProfile = UnitOf(context, record.isAttack ? fight.Int("opponent") : fight.Int("attacker"));
+    record.covenantProfile = UnitOf(context, fight.Int("target"));
+    return record;
+}
+
+ResponseGetCovenantRecords Records(Call& call) {
+    ResponseGetCovenantRecords answer;
+    for (const Row& fight :
+         call.db.Rows("SELECT * FROM covenant_fights WHERE is_end AND (attacker = ? OR "
+                      "opponent = ?) ORDER BY ended DESC, id DESC LIMIT ?",
+                      {call.characterId, call.characterId,
+                       std::clamp(Rules(call).recordLoadCount, 1, PairedFights::MAX_PAGE)})) {
+        answer.records.push_back(RecordOf(call, fight, call.characterId));
+    }
+    return answer;
+}
+
+std::vector<int> HelpChannelsOf(Context& context, int characterId) {
+    std::vector<int> channels{HELP_SERVER};
+    if (Guilds::Of(context, characterId)) {
+        channels.push_back(HELP_GUILD);
+    }
+    return channels;
+}
+
+ResponseBase RequestHelp(Call& call, const HelpBody& body) {
+    Settle(call);
+    const std::vector<int> channels = HelpChannelsOf(call, call.characterId);
+    Require(std::ranges::find(channels, body.chatType) != channels.end(), "No such help channel");
+    if (HolderOf(call, call.characterId) != body.opponentCharacterId) {
+        throw Refusal::ByRule("The opponent does not hold the character");
+    }
+    if (AskedForHelpToday(call, call.characterId, body.chatType)) {
+        throw Refusal::ByRule("Help was asked for on that channel today");
+    }
+    call.db.Run("INSERT INTO covenant_helps VALUES (?, ?, ?)",
+                {call.characterId, body.chatType, Contenders::KoreanDayStart(call.now)});
+    return {};
+}
+
+ResponseCovenantofBloodHelpCheck HelpCheck(Call& call) {
+    Settle(call);
+    ResponseCovenantofBloodHelpCheck answer;
+    if (HolderOf(call, call.characterId) != call.QueryInt("opponentCharacterId")) {
+        return answer;  // nobody to be helped against: no channel is open
+    }
+    for (const int channel : HelpChannelsOf(call, call.characterId)) {
+        answer.records.push_back(
+            {.chatType = channel, .isHelpedToday = AskedForHelpToday(call, call.characterId, channel)});
+    }
+    return answer;
+}
+
+ResponseBase ShopPurchase(Call& call, const ShopBody& body) {
+    Require(body.count > 0, "Nothing to buy");
+    const ShopProductData* product =
+        call.Shared().bloodShopProductData.Find(&ShopProductData::productId, body.productId);
+    if (!product) {
+        throw Refusal::ByRule("The blood shop has no such product");
+    }
+    const std::optional<Row> bought =
+        call.db.First("SELECT count FROM covenant_purchases WHERE character = ? AND product = ?",
+                      {call.characterId, body.productId});
+    const int before = bought ? bought->Int("count") : 0;
+    if (product->maxPurchaseCount > 0 && before + body.count > product->maxPurchaseCount) {
+        throw Refusal::ByRule("The product is sold out for the character");
+    }
+    Currencies::Spend(call, call.characterId, product->costKey, int64_t{product->costValue} * body.count);
+    call.db.Run(
+        "INSERT INTO covenant_purchases VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET count = excluded.count",
+        {call.characterId, body.productId, before + body.count});
+    for (const int bundle : product->mailBundleIds) {
+        Contenders::MailBundle(call, call.characterId, bundle, "blood shop", body.count);
+    }
+    return {};
+}
+
+const Route ROUTES[] = {
+    {GET, "/covenant/{character}/", Access::OwnCharacter, GetCovenant},
+    {GET, "/covenant/{character}/search", Access::OwnCharacter, Search},
+    {POST, "/covenant/{character}/contract/", Access::OwnCharacter, TryContract},
+    {POST, "/covenant/{character}/battle/start/", Access::OwnCharacter, BattleStart},
+    {POST, "/covenant/{character}/battle/finish/", Access::OwnCharacter, BattleFinish},
+    {POST, "/covenant/{character}/fire/", Access::OwnCharacter, Fire},
+    {POST, "/covenant/{character}/receive/reward/", Access::OwnCharacter, ReceiveReward},
+    {GET, "/covenant/{character}/detail/battle-opponent", Access::OwnCharacter, Detail},
+    {GET, "/covenant/{character}/battle/records/", Access::OwnCharacter, Records},
+    {POST, "/covenant/{character}/purchase/shop", Access::OwnCharacter, ShopPurchase},
+    {POST, "/covenant/{character}/battle/request-help", Access::OwnCharacter, RequestHelp},
+    {GET, "/covenant/{character}/battle/request-help/check", Access::OwnCharacter, HelpCheck},
+};
+
+}  // namespace
+}  // namespace ember::backend

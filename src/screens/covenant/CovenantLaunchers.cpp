@@ -1,0 +1,25 @@
+#include "battle/GameManager.h"
+#include "battle/flow/StageStarts.h"
+#include "core/texts/Localization.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/stages/StageStartRules.h"
+#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "tables/GameVariables.h"
+
+// The covenant fight's own stage. Its screen has loaded both sides and had the server start the fight, so
+// nothing is loaded, locked or spent here.
+
+namespace ember {
+namespace {
+
+constexpr TextId COVENANT_CONTENTS_TEXT{12268};
+
+}  // namespace
+
+Task<> UIEnemyCharacterInfoPopup::StartBattleCovenantofBlood() {
+    co_await GameManager::Instance().Stages().ExecuteWhenStageReadyAsync(
+        Localization::Dev(COVENANT_CONTENTS_TEXT), [] {});
+    UserInfoManager::Instance().StageStarts().StartPVP(GameVariables::CovenantofBloodStageId, false);
+}
+
+}  // namespace ember

@@ -1,0 +1,144 @@
+#include "session/covenant/CovenantCalls.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "engine/base/Clock.h"
+#include "sdk/cloud/covenant/CovenantRequests.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "services/notifications/LocalPushManager.h"
+#include "session/QXVantelManager.h"
+#include "session/ports/CovenantPlayer.h"
+#include "tables/shared/CovenantRows.h"
+#include "tables/shared/NotificationRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/SharedRowTexts.h"
+
+namespace ember {
+
+namespace {
+
+using vantel::BuffType;
+using vantel::CovenantRequests;
+
+constexpr int HOURS_PER_DAY = 24;
+
+/// The pass's buff cut to whole units, as counts and minutes take it.
+int WholePassBuff(BuffType buff) {
+    return static_cast<int>(CovenantPlayer::GetContractPassBuffValue(buff));
+}
+
+}  // namespace
+
+void CovenantCalls::SetStoreItemCount(
+    const std::vector<vantel::PurchasedProductsUnitDto>& purchasedProducts) {
+    for (const vantel::PurchasedProductsUnitDto& product : purchasedProducts) {
+        CovenantPlayer::SetStoreItemCount(int64_t{product.productId}, product.purchaseCount);
+    }
+}
+
+void CovenantCalls::UpdateLocalPush() {
+    if (!myCovenant) {
+        return;
+    }
+    const vantel::SharedStaticDataWrapper& shared = session.Static().Shared();
+    const vantel::LocalPush* row =
+        shared.localPush.Find(&vantel::LocalPush::type, vantel::LocalPushType::CovenantOfBloodMax);
+    LocalPushManager* pushes = LocalPushManager::Find();
+    if (!row || !row->isActivated || !pushes) {
+        return;
+    }
+    const std::string title = GameExtensions::GetTitle(*row);
+    const std::string text = Localization::Dev(row->descLmk, CovenantPlayer::GetUserName());
+    const int fullMinutes = shared.covenantofBloodConstData->maxRewardMinutes +
+                            WholePassBuff(BuffType::COVENANT_MAX_REWARD_TIME_UP);
+    const DateTime fireTime = LocalPushFireTime(*row, fullMinutes - myCovenant->accumulatedMinutes);
+    pushes->CreateLocalPush(LOCAL_PUSH_NAME, fireTime, title, text, row->smallIcon, row->largeIcon);
+}
+
+DateTime CovenantCalls::LocalPushFireTime(const vantel::LocalPush& row, int remainingMinutes) const {
+    if (remainingMinutes >= 1) {
+        return GameExtensions::ConvertKSTToLocal(RewardedTimeTime.AddMinutes(remainingMinutes));
+    }
+    // Already full: remind at the row's time of day in Korea, today or else tomorrow.
+    const DateTime now = Clock::Now();
+    const DateTime kstNow = GameExtensions::ConvertLocalToKST(now);
+    const DateTime kstAtRowTime(kstNow.Year(), kstNow.Month(), kstNow.Day(),
+                                static_cast<int>(row.hour % HOURS_PER_DAY), static_cast<int>(row.minute));
+    const DateTime fireTime = GameExtensions::ConvertKSTToLocal(kstAtRowTime);
+    return fireTime < now ? fireTime.AddDays(1) : fireTime;
+}
+
+Task<vantel::ResponseGetCovenant> CovenantCalls::AsyncGetCovenant() {
+    vantel::ResponseGetCovenant answer = co_await Cloud<CovenantRequests>().GetCovenant(Token());
+    myCovenant = answer;
+    covenantCount = static_cast<int>(answer.covenants.size());
+    if (!answer.rewardedTime.empty()) {
+        RewardedTimeTime = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(answer.rewardedTime));
+    }
+    if (answer.purchasedProducts) {
+        SetStoreItemCount(*answer.purchasedProducts);
+    }
+    UpdateLocalPush();
+    co_return answer;
+}
+
+Task<vantel::ResponseSearch> CovenantCalls::AsyncSearchCovenantList(std::string keyword, int page, int count,
+                                                                    int isFreeCovenant) {
+    return Cloud<CovenantRequests>().SearchCovenantList(keyword, page, count, isFreeCovenant, Token());
+}
+
+Task<vantel::ResponseBase> CovenantCalls::AsyncTryContract(int targetCharacterId, int targetPosition) {
+    return Cloud<CovenantRequests>().TryContract(targetCharacterId, targetPosition, Token());
+}
+
+Task<vantel::CovenantBattleDto> CovenantCalls::AsyncCovenantofBloodBattleStart(int targetCharacterId,
+                                                                               int opponentCharacterId,
+                                                                               int battleType, int chatType) {
+    vantel::CovenantBattleDto answer = co_await Cloud<CovenantRequests>().CovenantofBloodBattleStart(
+        targetCharacterId, opponentCharacterId, battleType, chatType, Token());
+    covenantBattleDto = answer;
+    const int myCap = MAX_MY_COVENANT_COUNT - WholePassBuff(BuffType::COVENANT_MAX_DEBUFF);
+    myCovenantCount = std::min(answer.myCovenantCount, myCap);
+    opponentCovenantCount = answer.opponentProfile.isActiveSeasonPass
+                                ? std::min(answer.opponentCovenantCount, MAX_PASS_OPPONENT_COVENANT_COUNT)
+                                : answer.opponentCovenantCount;
+    co_return answer;
+}
+
+Task<vantel::ResponseBase> CovenantCalls::AsyncCovenantofBloodBattleFinish(int battleId, bool isWin) {
+    return Cloud<CovenantRequests>().CovenantofBloodBattleFinish(battleId, isWin, Token());
+}
+
+Task<vantel::ResponseBase> CovenantCalls::AsyncCovenantFire(int targetCharacterId) {
+    return Cloud<CovenantRequests>().CovenantFire(targetCharacterId, Token());
+}
+
+Task<vantel::ResponseCovenantReceiveReward> CovenantCalls::AsyncCovenantofBloodReceiveReward() {
+    return Cloud<CovenantRequests>().CovenantofBloodReceiveReward(Token());
+}
+
+Task<vantel::ResponseGetCovenant> CovenantCalls::AsyncGetCovenantDetail(int targetCharacterId,
+                                                                        int helpCharacterId, int chatType) {
+    return Cloud<CovenantRequests>().GetCovenantDetail(targetCharacterId, helpCharacterId, chatType, Token());
+}
+
+Task<vantel::ResponseGetCovenantRecords> CovenantCalls::AsyncGetCovenantofBloodBattleRecord() {
+    return Cloud<CovenantRequests>().GetCovenantofBloodBattleRecord(Token());
+}
+
+Task<vantel::ResponseBase> CovenantCalls::AsyncBloodShopPurchase(int guildId, int64_t productId, int count) {
+    return Cloud<CovenantRequests>().BloodShopPurchase(guildId, productId, count, Token());
+}
+
+Task<vantel::ResponseBase> CovenantCalls::AsyncCovenantofBloodHelp(int opponentCharacterId, int chatType) {
+    return Cloud<CovenantRequests>().CovenantofBloodHelp(opponentCharacterId, chatType, Token());
+}
+
+Task<vantel::ResponseCovenantofBloodHelpCheck> CovenantCalls::AsyncCovenantofBloodHelpCheck(
+    int opponentCharacterId) {
+    return Cloud<CovenantRequests>().CovenantofBloodHelpCheck(opponentCharacterId, Token());
+}
+
+}  // namespace ember

@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "sdk/cloud/covenant/CovenantRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int NONE = -1;
+constexpr int CONTRACT = 0;
+constexpr int HELP = 1;
+constexpr int BREAK = 2;
+constexpr int HELP_SERVER = 11;
+constexpr int NO_BATTLES_LEFT = 2;
+constexpr int OPPONENT_CHANGED = 3;
+/// The shipped covenant's battles a day, contract days and reward minutes.
+constexpr int DAILY_BATTLES = 5;
+constexpr int CONTRACT_DAYS = 3;
+constexpr int MIN_REWARD_MINUTES = 10;
+
+/// Players of one backend who bind, free and help each other, each asking as its own game would.
+class BackendCovenantsTest : public BackendTest {
+protected:
+    BackendCovenantsTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {}
+
+    static CovenantRequests Of(const TestPlayer& player) { return CloudOf(player).Of<CovenantRequests>(); }
+
+    ResponseGetCovenant Covenant(const TestPlayer& player) { return Await(Of(player).GetCovenant({})); }
+
+    CovenantBattleDto Start(const TestPlayer& player, int target, int opponent, int type, int chat = NONE) {
+        return Await(Of(player).CovenantofBloodBattleStart(target, opponent, type, chat, {}));
+    }
+
+    ResponseBase Finish(const TestPlayer& player, int battleId, bool isWin) {
+        return Await(Of(player).CovenantofBloodBattleFinish(battleId, isWin, {}));
+    }
+
+    ResponseBase Contract(const TestPlayer& player, int target, int position) {
+        return Await(Of(player).TryContract(target, position, {}));
+    }
+
+    /// The holder wins a contract fight against the free target and binds it into slot 0.
+    void Bind(const TestPlayer& holder, const TestPlayer& target) {
+        const CovenantBattleDto fight = Start(holder, target.characterId, target.characterId, CONTRACT);
+        ASSERT_TRUE(fight.IsSuccess());
+        ASSERT_TRUE(Finish(holder, fight.battleId, true).IsSuccess());
+        ASSERT_TRUE(Contract(holder, target.characterId, 0).IsSuccess());
+    }
+
+    TestPlayer ann;
+    TestPlayer bob;
+    TestPlayer eve;
+};
+
+TEST_F(BackendCovenantsTest, OnePlayerBindsAnotherAndBothSeeTheHoldingAndTheRecord) {
+    const ResponseSearch found = Await(Of(ann).SearchCovenantList("", 0, 5, 1, {}));
+    ASSERT_THAT(found.profiles, SizeIs(2));
+    EXPECT_EQ(found.profiles[0].characterId, bob.characterId);
+
+    Bind(ann, bob);
+    const ResponseGetCovenant mine = Covenant(ann);
+    ASSERT_THAT(mine.covenants, SizeIs(1));
+    EXPECT_EQ(mine.covenants[0].characterId, bob.characterId);
+    EXPECT_EQ(mine.covenants[0].position, 0);
+    EXPECT_EQ(mine.leftBattleCount, DAILY_BATTLES - 1);
+    EXPECT_EQ(Covenant(bob).host.characterId, ann.characterId);
+    EXPECT_EQ(Covenant(eve).host.characterId, NONE);
+
+    const ResponseGetCovenantRecords annRecords = Await(Of(ann).GetCovenantofBloodBattleRecord({}));
+    const ResponseGetCovenantRecords bobRecords = Await(Of(bob).GetCovenantofBloodBattleRecord({}));
+    ASSERT_THAT(annRecords.records, SizeIs(1));
+    ASSERT_THAT(bobRecords.records, SizeIs(1));
+    EXPECT_TRUE(annRecords.records[0].isAttack && annRecords.records[0].isWin);
+    EXPECT_FALSE(bobRecords.records[0].isAttack || bobRecords.records[0].isWin);
+    EXPECT_EQ(bobRecords.records[0].opponentProfile.characterId, ann.characterId);
+
+    // A bound player is no longer offered as free, and the holder is Bob's enemy.
+    EXPECT_THAT(Await(Of(eve).SearchCovenantList("", 0, 5, 1, {})).profiles, SizeIs(1));
+    const ResponseSearch bobSearch = Await(Of(bob).SearchCovenantList("", 0, 5, 0, {}));
+    ASSERT_THAT(bobSearch.hostileProfiles, SizeIs(1));
+    EXPECT_EQ(bobSearch.hostileProfiles[0].characterId, ann.characterId);
+}
+
+TEST_F(BackendCovenantsTest, TheSearchFindsAPlayerByPartOfItsName) {
+    const std::string name = Await(Of(ann).SearchCovenantList("", 0, 5, 0, {})).profiles.at(1).nickname;
+    const ResponseSearch byName = Await(Of(ann).SearchCovenantList(name.substr(1), 0, 5, 0, {}));
+    ASSERT_THAT(byName.profiles, SizeIs(1));
+    EXPECT_EQ(byName.profiles[0].characterId, eve.characterId);
+    EXPECT_THAT(Await(Of(ann).SearchCovenantList("no such & name", 0, 5, 0, {})).profiles, IsEmpty());
+}
+
+TEST_F(BackendCovenantsTest, AFightIsFinishedOnceAndAWinBindsOnce) {
+    EXPECT_FALSE(Contract(ann, bob.characterId, 0).IsSuccess()) << "no fight won";
+    const CovenantBattleDto fight = Start(ann, bob.characterId, bob.characterId, CONTRACT);
+    EXPECT_TRUE(Finish(ann, fight.battleId, true).IsSuccess());
+    EXPECT_FALSE(Finish(ann, fight.battleId, true).IsSuccess());
+    EXPECT_FALSE(Finish(eve, fight.battleId, true).IsSuccess()) << "another's fight";
+    EXPECT_FALSE(Contract(ann, bob.characterId, 5).IsSuccess()) << "no such slot";
+    EXPECT_TRUE(Contract(ann, bob.characterId, 1).IsSuccess());
+    EXPECT_FALSE(Contract(ann, bob.characterId, 2).IsSuccess()) << "the win is taken";
+
+    // A lost fight binds nobody.
+    const CovenantBattleDto lost = Start(ann, eve.characterId, eve.characterId, CONTRACT);
+    EXPECT_TRUE(Finish(ann, lost.battleId, false).IsSuccess());
+    EXPECT_FALSE(Contract(ann, eve.characterId, 0).IsSuccess());
+}
+
+TEST_F(BackendCovenantsTest, AFightThatRanOutOfTimeIsNotFinished) {
+    const CovenantBattleDto fight = Start(ann, bob.characterId, bob.characterId, CONTRACT);
+    WallClock().Advance(TimeSpan::FromMinutes(5));
+    EXPECT_FALSE(Finish(ann, fight.battleId, true).IsSuccess());
+    EXPECT_FALSE(Contract(ann, bob.characterId, 0).IsSuccess());
+}
+
+TEST_F(BackendCovenantsTest, TheStartRefusesWhatHasChangedAndTheDaysBattlesRunOut) {
+    Bind(ann, bob);
+    EXPECT_EQ(Start(eve, bob.characterId, bob.characterId, CONTRACT).successCode, OPPONENT_CHANGED)
+        << "Bob's holder is the one to fight";
+    EXPECT_EQ(Start(eve, ann.characterId, ann.characterId, BREAK).successCode, OPPONENT_CHANGED)
+        << "Ann holds Eve not";
+    EXPECT_EQ(Start(eve, bob.characterId, ann.characterId, HELP, HELP_SERVER).successCode, OPPONENT_CHANGED)
+        << "Bob asked for no help";
+    for (int battle = 1; battle < DAILY_BATTLES; ++battle) {
+        EXPECT_TRUE(Start(ann, eve.characterId, eve.characterId, CONTRACT).IsSuccess());
+    }
+    EXPECT_EQ(Start(ann, eve.characterId, eve.characterId, CONTRACT).successCode, NO_BATTLES_LEFT);
+    // The Korean midnight brings the day's battles back: 15:00 UTC.
+    const DateTime now = Clock::UtcNow();
+    WallClock().SetUtcNow(now.Date().AddHours(now.Hour() < 15 ? 15 : 39));
+    EXPECT_TRUE(Start(ann, eve.characterId, eve.characterId, CONTRACT).IsSuccess());
+}
+
+TEST_F(BackendCovenantsTest, AHeldPlayerBreaksFreeOrIsFreedByAHelperAndAContractRunsOut) {
+    Bind(ann, bob);
+    const CovenantBattleDto breaking = Start(bob, ann.characterId, ann.characterId, BREAK);
+    ASSERT_TRUE(breaking.IsSuccess());
+    EXPECT_EQ(breaking.opponentCovenantCount, 1);
+    ASSERT_TRUE(Finish(bob, breaking.battleId, true).IsSuccess());
+    EXPECT_EQ(Covenant(bob).host.characterId, NONE);
+    EXPECT_THAT(Covenant(ann).covenants, IsEmpty());
+
+    Bind(ann, bob);
+    const ResponseCovenantofBloodHelpCheck before =
+        Await(Of(bob).CovenantofBloodHelpCheck(ann.characterId, {}));
+    ASSERT_THAT(before.records, SizeIs(1));
+    EXPECT_FALSE(before.records[0].isHelpedToday);
+    EXPECT_TRUE(Await(Of(bob).CovenantofBloodHelp(ann.characterId, HELP_SERVER, {})).IsSuccess());
+    EXPECT_FALSE(Await(Of(bob).CovenantofBloodHelp(ann.characterId, HELP_SERVER, {})).IsSuccess());
+    EXPECT_FALSE(Await(Of(eve).CovenantofBloodHelp(ann.characterId, HELP_SERVER, {})).IsSuccess())
+        << "Ann holds Eve not";
+    EXPECT_TRUE(Await(Of(bob).CovenantofBloodHelpCheck(ann.characterId, {})).records[0].isHelpedToday);
+
+    EXPECT_FALSE(
+        Await(Of(eve).GetCovenantDetail(ann.characterId, bob.characterId, HELP_SERVER, {})).isHelpedToday);
+    const CovenantBattleDto help = Start(eve, bob.characterId, ann.characterId, HELP, HELP_SERVER);
+    ASSERT_TRUE(help.IsSuccess());
+    ASSERT_TRUE(Finish(eve, help.battleId, true).IsSuccess());
+    EXPECT_EQ(Covenant(bob).host.characterId, NONE);
+    EXPECT_TRUE(
+        Await(Of(eve).GetCovenantDetail(ann.characterId, bob.characterId, HELP_SERVER, {})).isHelpedToday);
+
+    Bind(ann, eve);
+    WallClock().Advance(TimeSpan::FromDays(CONTRACT_DAYS));
+    EXPECT_THAT(Covenant(ann).covenants, IsEmpty());
+    EXPECT_FALSE(Await(Of(ann).CovenantFire(eve.characterId, {})).IsSuccess()) << "no longer held";
+}
+
+TEST_F(BackendCovenantsTest, AHolderFiresOnlyItsOwnMembers) {
+    Bind(ann, bob);
+    EXPECT_FALSE(Await(Of(eve).CovenantFire(bob.characterId, {})).IsSuccess());
+    EXPECT_TRUE(Await(Of(ann).CovenantFire(bob.characterId, {})).IsSuccess());
+    EXPECT_EQ(Covenant(bob).host.characterId, NONE);
+}
+
+TEST_F(BackendCovenantsTest, TheRewardAccruesByTimeAndIsTakenOnce) {
+    Covenant(ann);
+    EXPECT_FALSE(Await(Of(ann).CovenantofBloodReceiveReward({})).IsSuccess()) << "nothing accrued yet";
+    WallClock().Advance(TimeSpan::FromMinutes(MIN_REWARD_MINUTES));
+    EXPECT_EQ(Covenant(ann).accumulatedMinutes, MIN_REWARD_MINUTES);
+    EXPECT_TRUE(Await(Of(ann).CovenantofBloodReceiveReward({})).IsSuccess());
+    EXPECT_FALSE(Await(Of(ann).CovenantofBloodReceiveReward({})).IsSuccess());
+    EXPECT_EQ(Covenant(ann).accumulatedMinutes, 0);
+    WallClock().Advance(TimeSpan::FromDays(2));
+    EXPECT_EQ(Covenant(ann).accumulatedMinutes, 720) << "the cap";
+}
+
+TEST_F(BackendCovenantsTest, TheShopSellsNothingItDoesNotList) {
+    EXPECT_FALSE(Await(Of(ann).BloodShopPurchase(0, 999, 1, {})).IsSuccess());
+}
+
+}  // namespace
+}  // namespace ember::backend

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "battle/GameManager.h"
+#include "battle/GameState.h"
+#include "core/input/InputManager.h"
+#include "engine/json/JsonValue.h"
+#include "session/covenant/CovenantCalls.h"
+#include "tests/screens/profiles/SheetTest.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* START = "/covenant/7/battle/start/";
+constexpr const char* FINISH = "/covenant/7/battle/finish/";
+constexpr const char* CONTRACT = "/covenant/7/contract/";
+constexpr int TARGET = 21;
+constexpr int NO_TARGET = -1;
+
+/// A covenant fight that the server started as fight 40 and that has just ended.
+class CovenantFightEndTest : public SheetTest {
+protected:
+    CovenantFightEndTest() {
+        network->Answer(START, R"({"successCode":0,"battleId":40})");
+        Await(covenant.AsyncCovenantofBloodBattleStart(TARGET, TARGET, 0, -1));
+        network->Answer(CONTRACT, R"({"successCode":0})");
+        covenant.SelectPosition = 3;
+    }
+
+    CovenantCalls& covenant = session.Of<CovenantCalls>();
+};
+
+TEST_F(CovenantFightEndTest, OnlyAWonAcceptedContractFightBindsItsTargetIntoTheChosenSlot) {
+    const struct {
+        PVPState winner;
+        int target;
+        int finishCode;
+        bool contracts;
+    } cases[] = {
+        {PVPState::USER_WIN, TARGET, 0, true},
+        {PVPState::ENEMY_WIN, TARGET, 0, false},
+        {PVPState::USER_WIN, NO_TARGET, 0, false},
+        {PVPState::USER_WIN, TARGET, 2, false},
+    };
+    for (const auto& c : cases) {
+        network->Answer(FINISH, R"({"successCode":)" + std::to_string(c.finishCode) + "}");
+        const size_t contractsBefore = network->Sent(CONTRACT).size();
+        const size_t finishesBefore = network->Sent(FINISH).size();
+        game->SetCurPVPState(c.winner);
+        covenant.CovenantTargetCharacterId = c.target;
+        Await(game->AsyncCovenantBattleFinish());
+
+        const std::vector<HttpRequest> finishes = network->Sent(FINISH);
+        ASSERT_EQ(finishes.size(), finishesBefore + 1);
+        const JsonValue finish = JsonValue::Parse(finishes.back().body);
+        EXPECT_EQ(finish.At("battleId").As<int>(), 40);
+        EXPECT_EQ(finish.At("isWin").AsBool(), c.winner == PVPState::USER_WIN);
+        const std::vector<HttpRequest> contracts = network->Sent(CONTRACT);
+        ASSERT_EQ(contracts.size(), contractsBefore + (c.contracts ? 1 : 0))
+            << c.target << " " << c.finishCode;
+        if (c.contracts) {
+            EXPECT_EQ(contracts.back().body, R"({"targetCharacterId":21,"targetPosition":3})");
+        }
+        EXPECT_FALSE(InputManager::IsLocked());
+    }
+}
+
+}  // namespace
+}  // namespace ember
