@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,15 @@
 /// The guilds: the world's, made with it, and those that players found. A character is in one guild at most.
 /// What other features need of a guild is here; the routes check the caller's role for every act.
 namespace ember::backend::Guilds {
+
+/// Announced when a character reads its own guild, so that the raid, the donations and the shop add the
+/// character's counters to the answer.
+struct MyGuildRead {
+    int characterId = 0;
+    /// -1 when the character is in no guild.
+    int guildId = -1;
+    vantel::ResponseMyGuildDto& answer;
+};
 
 /// A character's place in its guild.
 struct Membership {
@@ -38,8 +48,19 @@ void AddContribution(Context& context, int characterId, int points);
 
 /// The guild's level by the level rows, from its experience.
 int LevelOf(Context& context, int exp);
+/// The guild's level now; 0 for a guild that does not exist.
+int LevelOfGuild(Context& context, int guildId);
+
+/// The guilds of the world's characters, which no player founded.
+std::vector<int> WorldGuildIds(Context& context);
 
 /// Refuses, by rule, a character in no guild or in another one than `guildId`.
 Membership RequireMember(Context& context, int characterId, int guildId);
+
+/// Once, after the world is made: the world's guilds, from its seed, with members drawn from its characters.
+void PopulateWorld(Context& context, uint64_t seed);
+
+/// Brings the world's guilds up to their members' growth, and lets their masters answer waiting requests.
+void GrowWorld(Context& context);
 
 }  // namespace ember::backend::Guilds
