@@ -1,5 +1,6 @@
 #include "screens/guild/UICreateGuildPopup.h"
 
+#include "core/input/InputManager.h"
 #include "core/names/BannedWordManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Random.h"
@@ -150,6 +151,8 @@ std::vector<int> UICreateGuildPopup::RandomGuildMarkColor() {
 }
 
 Task<> UICreateGuildPopup::AsyncCreateGuild(std::string guildName) {
+    // Held until the answer, so that a second tap cannot found or pay twice.
+    const InputLock lock(true);
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const vantel::ResponseBase answer =
         co_await guild.AsyncCreateGuild(guildName, RandomGuildMark(), RandomGuildMarkColor());
@@ -174,6 +177,7 @@ Task<> UICreateGuildPopup::AsyncCreateGuild(std::string guildName) {
 }
 
 Task<> UICreateGuildPopup::AsyncChangeGuildName(std::string guildName) {
+    const InputLock lock(true);
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const vantel::ResponseBase answer = co_await guild.AsyncChangeGuildName(guild.GuildId(), guildName);
     switch (answer.successCode) {

@@ -90,8 +90,10 @@ TEST_F(UIGuildPanelTest, AJoinRefusalShowsItsNoticeAndAnAcceptedOneShowsTheGuild
     const struct {
         int code;
         const char* notice;
-    } refusals[] = {{2, "You already belong to a guild."},
-                    {3, "You cannot join a guild again so soon after leaving one."}};
+    } refusals[] = {
+        {2,
+         "You cannot join or found a guild yet: leave your guild first, or wait an hour after leaving one."},
+        {3, "That guild is full."}};
     Answer(SEARCH, Found(false, 3, 20));
     Open();
     for (const auto& refusal : refusals) {
@@ -158,10 +160,14 @@ TEST_F(UICreateGuildPopupTest, TheFoundingIsPaidOnlyWhenTheServerAcceptsIt) {
     const struct {
         int code;
         const char* notice;
-    } refusals[] = {{2, "You already belong to a guild."},
-                    {4, "That guild name is already taken."},
-                    {5, "That text holds a word that cannot be used."},
-                    {1, nullptr}};
+    } refusals[] = {
+        {2,
+         "You cannot join or found a guild yet: leave your guild first, or wait an hour after leaving one."},
+        {4, "Another guild already has that name."},
+        {5,
+         "That text is not allowed: a name takes 2 to 12 letters or digits, and no text may hold a forbidden "
+         "word."},
+        {1, nullptr}};
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.code);
         Answer(CREATE, R"({"successCode": )" + std::to_string(refusal.code) + "}");
