@@ -156,44 +156,28 @@ Task<> UICreateGuildPopup::AsyncCreateGuild(std::string guildName) {
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const vantel::ResponseBase answer =
         co_await guild.AsyncCreateGuild(guildName, RandomGuildMark(), RandomGuildMarkColor());
-    switch (answer.successCode) {
-        case ALREADY_IN_A_GUILD_CODE:
-            UINoticeManager::ShowDefaultNotice(ALREADY_IN_A_GUILD_TEXT);
-            break;
-        case NAME_TAKEN_CODE:
-            UINoticeManager::ShowDefaultNotice(NAME_TAKEN_TEXT);
-            break;
-        case BANNED_WORD_CODE:
-            UINoticeManager::ShowDefaultNotice(BANNED_WORD_TEXT);
-            break;
-        default:
-            // Only an accepted change is paid for; another refusal leaves the popup open as it stands.
-            if (answer.IsSuccess()) {
-                SpendCost(LogSourceType::create_guild);
-                AfterAccepted();
-            }
-            break;
-    }
+    Answered(answer, LogSourceType::create_guild, {{ALREADY_IN_A_GUILD_CODE, ALREADY_IN_A_GUILD_TEXT}});
 }
 
 Task<> UICreateGuildPopup::AsyncChangeGuildName(std::string guildName) {
     const InputLock lock(true);
     GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
     const vantel::ResponseBase answer = co_await guild.AsyncChangeGuildName(guild.GuildId(), guildName);
-    switch (answer.successCode) {
-        case NAME_TAKEN_CODE:
-            UINoticeManager::ShowDefaultNotice(NAME_TAKEN_TEXT);
-            break;
-        case BANNED_WORD_CODE:
-            UINoticeManager::ShowDefaultNotice(BANNED_WORD_TEXT);
-            break;
-        default:
-            // Only an accepted change is paid for; another refusal leaves the popup open as it stands.
-            if (answer.IsSuccess()) {
-                SpendCost(LogSourceType::change_guild_name);
-                AfterAccepted();
-            }
-            break;
+    Answered(answer, LogSourceType::change_guild_name, {});
+}
+
+void UICreateGuildPopup::Answered(const vantel::ResponseBase& answer, LogSourceType source,
+                                  std::map<int, TextId> refusals) {
+    refusals.emplace(NAME_TAKEN_CODE, NAME_TAKEN_TEXT);
+    refusals.emplace(BANNED_WORD_CODE, BANNED_WORD_TEXT);
+    if (const auto refusal = refusals.find(answer.successCode); refusal != refusals.end()) {
+        UINoticeManager::ShowDefaultNotice(refusal->second);
+        return;
+    }
+    // Only an accepted change is paid for; another refusal leaves the popup open as it stands.
+    if (answer.IsSuccess()) {
+        SpendCost(source);
+        AfterAccepted();
     }
 }
 

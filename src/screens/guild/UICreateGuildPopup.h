@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/base/TextId.h"
+#include "sdk/web/ResponseRecords.h"
+#include "tables/types/LogSourceType.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
@@ -43,6 +47,9 @@ protected:
 
 private:
     void Init();
+    /// Shows the notice of a refusal that the server explains (the name's, and those given), or pays and
+    /// closes on success.
+    void Answered(const vantel::ResponseBase& answer, LogSourceType source, std::map<int, TextId> refusals);
     void AfterAccepted();
 
     Ref<TextInput> _inputField;
