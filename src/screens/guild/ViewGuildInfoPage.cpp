@@ -24,7 +24,8 @@ void ViewGuildInfoPage::Bind(Bindings& b) {
     b("_buttonMemberInfo", _buttonMemberInfo);
     b("_buttonDonation", _buttonDonation);
     b("_buttonManagement", _buttonManagement);
-    b("_buttonHelp", _buttonHelp);
+    // The window that holds the page gives it the help button of its header.
+    b.Optional("_buttonHelp", _buttonHelp);
     b("_buttonTranslate", _buttonTranslate);
     b("MarkImages", _markImages);
 }
@@ -80,7 +81,9 @@ ViewGuildInfoPage& ViewGuildInfoPage::SetActiveNoticeEditButton(bool active) {
 }
 
 ViewGuildInfoPage& ViewGuildInfoPage::SetActiveHelpButton(bool active) {
-    _buttonHelp->GetNode().SetActive(active);
+    if (_buttonHelp) {
+        _buttonHelp->GetNode().SetActive(active);
+    }
     return *this;
 }
 
@@ -125,7 +128,9 @@ ViewGuildInfoPage& ViewGuildInfoPage::SetOnClickManagement(std::function<void()>
 }
 
 ViewGuildInfoPage& ViewGuildInfoPage::SetOnClickHelp(std::function<void()> action) {
-    _buttonHelp->ReplaceOnClick(this, std::move(action));
+    if (_buttonHelp) {
+        _buttonHelp->ReplaceOnClick(this, std::move(action));
+    }
     return *this;
 }
 
