@@ -53,6 +53,7 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
         Open();
         SCOPED_TRACE(c.position);
         EXPECT_TRUE(IsShown("infoPage"));
+        EXPECT_FALSE(IsShown("selectPage"));
         EXPECT_TRUE(IsShown("tabs"));
         EXPECT_TRUE(IsShown("helpButton"));
         EXPECT_EQ(TextOf("infoPage/nameText"), "Ashen Pact");
