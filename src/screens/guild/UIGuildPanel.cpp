@@ -96,6 +96,7 @@ void UIGuildPanel::Bind(Bindings& b) {
     b("_infoPage", _infoPage);
     b("_storePage", _storePage);
     b("_uIGuildManagementPopup", _uIGuildManagementPopup);
+    b("_raidTab", _raidTab);
     b("uIReddotRaid", uIReddotRaid);
     b("uIReddotDonation", uIReddotDonation);
     b.Handler("OnTabBtnClick", &UIGuildPanel::OnTabBtnClick);
@@ -206,7 +207,12 @@ void UIGuildPanel::RefreshUI() {
             RefreshInfoUI();
             break;
         case TabType::DUNGEON:
-            // The boss raid lies over the tab's empty room.
+            // Until the boss raid is there to show, its tab is hidden and an opener that asks for it gets
+            // the info page rather than an empty window.
+            if (!_raidTab->ActiveSelf()) {
+                OnTabBtnClick(static_cast<int>(TabType::INFO));
+                return;
+            }
             ShowPages(false, false, false);
             break;
         case TabType::STORE:

@@ -109,6 +109,7 @@ private:
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<Node> _goMainTab;
+    Ref<Node> _raidTab;
     Ref<ViewGuildSelectPage> _selectPage;
     Ref<ViewGuildInfoPage> _infoPage;
     Ref<ViewGuildStorePage> _storePage;

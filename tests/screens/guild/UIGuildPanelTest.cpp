@@ -69,6 +69,15 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
     }
 }
 
+TEST_F(UIGuildPanelTest, TheRaidTabAskedForBeforeTheRaidIsThereShowsTheInfoPage) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open(GuildTabType::DUNGEON);
+
+    EXPECT_EQ(Popup().CurTabType(), GuildTabType::INFO);
+    EXPECT_TRUE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("raidTab"));
+}
+
 TEST_F(UIGuildPanelTest, AFullGuildIsRefusedAtHomeAndAPendingRequestIsCancelledWithoutAsking) {
     Answer(SEARCH, Found(false, 20, 20));
     Answer(JOIN, R"({"successCode": 0})");
