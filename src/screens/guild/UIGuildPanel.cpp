@@ -59,6 +59,7 @@ constexpr TextId JOIN_CONFIRM_TEXT{12157};
 constexpr TextId GUILD_FULL_TEXT{12158};
 constexpr TextId HELP_TITLE_TEXT{12168};
 constexpr TextId HELP_TEXT{12167};
+constexpr TextId ENTER_A_NAME_TEXT{10702};
 
 constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr const char* INFO_LEVEL_FORMAT = "{0}Lv";
@@ -285,7 +286,13 @@ void UIGuildPanel::UpdateGuildUI() {
 }
 
 void UIGuildPanel::OnClickSearch() {
-    (void)AsyncRefreshSearchItemSlots(_selectPage->InputFieldGuildName().GetText());
+    // An empty field would only list again the guilds that the page already shows.
+    const std::string guildName = _selectPage->InputFieldGuildName().GetText();
+    if (guildName.empty()) {
+        UINoticeManager::ShowDefaultNotice(ENTER_A_NAME_TEXT);
+        return;
+    }
+    (void)AsyncRefreshSearchItemSlots(guildName);
 }
 
 void UIGuildPanel::OnClickMemberInfo() {

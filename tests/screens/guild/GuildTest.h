@@ -6,6 +6,7 @@
 #include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/TextInput.h"
 #include "screens/guild/UIGuildPanel.h"
 #include "session/guild/GuildCalls.h"
 #include "tests/support/Notices.h"
@@ -100,6 +101,10 @@ protected:
         ASSERT_NE(node, nullptr) << path;
         Click(node);
         StepSeconds(ANSWER_SECONDS);
+    }
+
+    static void TypeSearch(const std::string& name) {
+        Below("selectPage/nameField")->GetComponent<TextInput>()->SetText(name);
     }
 
     static void Click(const Node* node) {

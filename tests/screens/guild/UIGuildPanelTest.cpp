@@ -89,11 +89,21 @@ TEST_F(UIGuildPanelTest, AFullGuildIsRefusedAtHomeAndAPendingRequestIsCancelledW
     EXPECT_TRUE(network->Sent(JOIN).empty());
 
     Answer(SEARCH, Found(true, 3, 20));
+    TypeSearch("Ash");
     Click("selectPage/searchButton");
     EXPECT_EQ(TextOf("_buttonJoin/label"), "Cancel Request");
     Click("_buttonJoin");
     EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
     EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
+}
+
+TEST_F(UIGuildPanelTest, ASearchWithoutANameAsksForOneAndSendsNothing) {
+    Answer(SEARCH, Found(false, 3, 20));
+    Open();
+    const size_t searches = network->Sent(SEARCH).size();
+    Click("selectPage/searchButton");
+    EXPECT_EQ(LastNotice(), "Please enter a name.");
+    EXPECT_EQ(network->Sent(SEARCH).size(), searches);
 }
 
 TEST_F(UIGuildPanelTest, AJoinRefusalShowsItsNoticeAndAnAcceptedOneShowsTheGuild) {
