@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "sdk/cloud/shock_troop/ShockTroopRecords.h"
 
 namespace ember {
 
@@ -32,6 +33,9 @@ public:
     ViewGuildMemberSlot& SetOnClickProfile(std::function<void()> action);
 
     void Bind(Bindings& b) override;
+
+    /// The shock troop member that a row of the defence order shows; the rows swap it as they are dragged.
+    vantel::ShockTroopMemberUnitDto Data;
 
 private:
     Ref<Image> _imageProfile;
