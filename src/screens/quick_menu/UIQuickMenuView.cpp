@@ -103,7 +103,7 @@ struct JoinsWhenOpen {
 constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
     {SOUL, ContentsLockType::SOUL},           {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
     {CARRIAGE, ContentsLockType::CARRIAGE},   {PRESET, ContentsLockType::PRESET},
-    {DEMONTOWN, ContentsLockType::DEMONTOWN},
+    {DEMONTOWN, ContentsLockType::DEMONTOWN}, {Guild, ContentsLockType::GUILD},
 };
 
 const Entry* FindEntry(QuickMenuType type) {

@@ -34,13 +34,13 @@ protected:
 };
 
 TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
-    EXPECT_EQ(menu->SortedTypeList(),
-              (std::vector<QuickMenuType>{
-                  QuickMenuType::MAIL, QuickMenuType::MISSION_PANEL, QuickMenuType::ATTENDANCE,
-                  QuickMenuType::SIEGE_INFO, QuickMenuType::RANKING, QuickMenuType::Guild,
-                  QuickMenuType::Arena, QuickMenuType::ORB, QuickMenuType::ALCHEMY,
-                  QuickMenuType::BLACK_MARKET, QuickMenuType::RELIC, QuickMenuType::COOKING,
-                  QuickMenuType::EXCHANGE, QuickMenuType::OPTION, QuickMenuType::SLEEP_MODE}));
+    EXPECT_EQ(
+        menu->SortedTypeList(),
+        (std::vector<QuickMenuType>{
+            QuickMenuType::MAIL, QuickMenuType::MISSION_PANEL, QuickMenuType::ATTENDANCE,
+            QuickMenuType::SIEGE_INFO, QuickMenuType::RANKING, QuickMenuType::Arena, QuickMenuType::ORB,
+            QuickMenuType::ALCHEMY, QuickMenuType::BLACK_MARKET, QuickMenuType::RELIC, QuickMenuType::COOKING,
+            QuickMenuType::EXCHANGE, QuickMenuType::OPTION, QuickMenuType::SLEEP_MODE}));
     for (QuickMenuType type :
          {QuickMenuType::CAFE, QuickMenuType::CHEAT, QuickMenuType::DISCORD, QuickMenuType::ARTICLE}) {
         EXPECT_FALSE(UIQuickMenuView::IsListed(type)) << static_cast<int>(type);
@@ -50,6 +50,8 @@ TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
 }
 
 TEST_F(UIQuickMenuViewTest, TheGuildWaitsForLevel150) {
+    // It joins the grid only once it opens, so that the early grid keeps its places.
+    EXPECT_FALSE(UIQuickMenuView::IsListed(QuickMenuType::Guild));
     menu->OnBtnClick(SlotOf(QuickMenuType::Guild));
     EXPECT_EQ(WordsOf("RootNotice"), "Opens at level 150.");
 }
