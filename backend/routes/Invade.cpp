@@ -7,6 +7,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/DemonTown.h"
+#include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/PairedFights.h"
 #include "backend/world/World.h"
@@ -502,6 +503,10 @@ DemonTownInvadeUserStatusDto TownOf(Context& context, int characterId) {
     town.nickname = Nicknames::Of(context, characterId).name;
     town.stage = Contenders::StageOf(context, characterId);
     town.guildId = DemonTownInvadeUserStatusDto::NONE;
+    if (const std::optional<Guilds::Membership> membership = Guilds::Of(context, characterId)) {
+        town.guildId = membership->guildId;
+        town.guildName = Guilds::NameOf(context, membership->guildId).value_or("");
+    }
     town.shockTroopId = DemonTownInvadeUserStatusDto::NONE;
     town.buildingId = LUMBER_MILL;
     town.buildingLevel = MillLevelOf(context, characterId);

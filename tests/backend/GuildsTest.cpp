@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/routes/Guilds.h"
+#include "backend/routes/Invade.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
@@ -276,6 +277,18 @@ TEST_F(BackendGuildsTest, AnotherPlayersViewNamesItsGuild) {
     EXPECT_EQ(view.Find("guildName")->AsString(), "Ashfall");
     const JsonValue outsider = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(eve.characterId, -1, {}));
     EXPECT_EQ(outsider.Find("guildName")->AsString(), "");
+}
+
+TEST_F(BackendGuildsTest, ATownToInvadeNamesItsOwnersGuild) {
+    const int guildId = FoundWithBob();
+    backend->Operate([&](Context& context) {
+        const DemonTownInvadeUserStatusDto member = Invade::TownOf(context, bob.characterId);
+        EXPECT_EQ(member.guildId, guildId);
+        EXPECT_EQ(member.guildName, "Ashfall");
+        const DemonTownInvadeUserStatusDto outsider = Invade::TownOf(context, eve.characterId);
+        EXPECT_LT(outsider.guildId, 0);
+        EXPECT_EQ(outsider.guildName, "");
+    });
 }
 
 /// The world's characters fill guilds of their own, which a player finds and may join.

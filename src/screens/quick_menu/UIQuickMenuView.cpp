@@ -40,7 +40,6 @@ constexpr TextId LEVEL_GATE_TEXT{11809};
 constexpr TextId ARENA_CLOSED_TEXT{10343};
 // Its own id: the shared one already words something else.
 constexpr TextId SLEEP_MODE_TITLE{917101};
-constexpr int GUILD_MIN_LEVEL = 150;
 constexpr float DEMON_TOWN_ICON_SCALE = 1.2f;
 constexpr int DEFAULT_RELIC_TYPE = 1;
 
@@ -104,7 +103,7 @@ struct JoinsWhenOpen {
 constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
     {SOUL, ContentsLockType::SOUL},           {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
     {CARRIAGE, ContentsLockType::CARRIAGE},   {PRESET, ContentsLockType::PRESET},
-    {DEMONTOWN, ContentsLockType::DEMONTOWN},
+    {DEMONTOWN, ContentsLockType::DEMONTOWN}, {Guild, ContentsLockType::GUILD},
 };
 
 const Entry* FindEntry(QuickMenuType type) {
@@ -144,7 +143,7 @@ std::optional<int> RequiredLevel(QuickMenuType type) {
         case CovenantofBlood:
             return SharedData().covenantofBloodConstData->minLevel;
         case Guild:
-            return GUILD_MIN_LEVEL;
+            return GameVariables::GuildMinLevel;
         default:
             return std::nullopt;
     }

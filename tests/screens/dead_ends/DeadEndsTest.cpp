@@ -100,6 +100,8 @@ const std::vector<ScreenGroup> GROUPS = {
     {"menu_alchemy", {MenuEntries(ALCHEMY_ENTRIES)}, nullptr, true},
     {"menu_options", {MenuEntries(OPTION_ENTRIES)}, nullptr, true},
     {"map", {{"adventure map", {"tap AdventureMapBtn/button"}}}},
+    // The guild waits for a level that these players lack, so the walk opens it as the menu's entry does.
+    {"guild", {{"guild", {"open UIGuildPanel", "wait 2"}}}},
     // The town opens after the first hour, so the walk opens its map as the menu's entry does.
     {"town", {{"demon town", {"open UIDemonTownPanel"}}}},
     // Each building's own panel opens once the building stands, and the lumber mill leads to the towns to

@@ -45,11 +45,13 @@ TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
          {QuickMenuType::CAFE, QuickMenuType::CHEAT, QuickMenuType::DISCORD, QuickMenuType::ARTICLE}) {
         EXPECT_FALSE(UIQuickMenuView::IsListed(type)) << static_cast<int>(type);
     }
-    EXPECT_EQ(menu->GetQuickMenuBtn(QuickMenuType::Guild), nullptr);
+    EXPECT_EQ(menu->GetQuickMenuBtn(QuickMenuType::ShockTroop), nullptr);
     EXPECT_NE(menu->GetQuickMenuBtn(QuickMenuType::SLEEP_MODE), nullptr);
 }
 
 TEST_F(UIQuickMenuViewTest, TheGuildWaitsForLevel150) {
+    // It joins the grid only once it opens, so that the early grid keeps its places.
+    EXPECT_FALSE(UIQuickMenuView::IsListed(QuickMenuType::Guild));
     menu->OnBtnClick(SlotOf(QuickMenuType::Guild));
     EXPECT_EQ(WordsOf("RootNotice"), "Opens at level 150.");
 }

@@ -56,6 +56,10 @@ void FillPurse() {
     }
 }
 
+void GiveRedGems() {
+    RefusalWorld::Give(GameVariables::GemItemId, PURSE);
+}
+
 void GiveDollCopies() {
     FillPurse();
     User().Dolls().AddDoll(FIRST_DOLL, TWO_COMPOSITIONS);
@@ -357,6 +361,11 @@ struct TappedSpend {
 };
 
 const TappedSpend TAPPED_SPENDS[] = {
+    {"GuildFounding",
+     GiveRedGems,
+     {"open UIGuildPanel", "tap selectPage/createButton", "type UICreateGuildPopup/nameField Embers"},
+     "UICreateGuildPopup/foundButton",
+     {ITEM}},
     {"Summon", FillPurse, {"tap text=Shop", "tap _buttonSummon"}, "UIConfirmPopup/first", {ITEM, DOLL}},
     {"StoreRuneSummon",
      FillPurse,
@@ -414,12 +423,13 @@ const TappedSpend TAPPED_SPENDS[] = {
      {ITEM}},
     {"BlackMarketRedraw",
      OpenBlackMarketWithAPurse,
-     {"tap text=Menu", "tap \"text=Black Market\"", "tap UIBlackMarketPanel/ResetBtn"},
+     {"tap text=Menu", "scroll BtnListView -10", "tap \"text=Black Market\"",
+      "tap UIBlackMarketPanel/ResetBtn"},
      "UICostConfirmPopup/buy",
      {ITEM}},
     {"BlackMarketPurchase",
      OpenBlackMarketWithAPurse,
-     {"tap text=Menu", "tap \"text=Black Market\"", "tap UIBlackMarketPanelSlot"},
+     {"tap text=Menu", "scroll BtnListView -10", "tap \"text=Black Market\"", "tap UIBlackMarketPanelSlot"},
      "UIBlackMarketConfirmPopup/ConfirmBtn",
      {ITEM, BLACK_MARKET}},
     {"StatReset",
