@@ -1,4 +1,6 @@
 #include "battle/GameManager.h"
+#include "battle/ports/BattleHud.h"
+#include "sdk/cloud/guild/GuildRaidRecords.h"
 
 namespace ember {
 
@@ -22,7 +24,9 @@ double GameManager::WaveDotDamageFactor(int) const {
     return 1;
 }
 
-void GameManager::ShowGuildBossRaidResultPopup() {}
+bool BattleHud::ShowGuildBossRaidResultPopup(int64_t, double, std::vector<vantel::GuildRaidRewardUnitDto>) {
+    return false;
+}
 
 void GameManager::AsyncBattleFieldBattleFinish() {}
 
