@@ -1,6 +1,4 @@
 #include "battle/GameManager.h"
-#include "battle/ports/BattleHud.h"
-#include "sdk/cloud/guild/GuildRaidRecords.h"
 
 namespace ember {
 
@@ -22,10 +20,6 @@ Routine GameManager::StartEventDungeonStageRoutine(int64_t, float) {
 
 double GameManager::WaveDotDamageFactor(int) const {
     return 1;
-}
-
-bool BattleHud::ShowGuildBossRaidResultPopup(int64_t, double, std::vector<vantel::GuildRaidRewardUnitDto>) {
-    return false;
 }
 
 void GameManager::AsyncBattleFieldBattleFinish() {}
