@@ -5,6 +5,7 @@
 #include "backend/framework/Throttle.h"
 #include "backend/routes/Characters.h"
 #include "backend/routes/ChatHub.h"
+#include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Server.h"
 #include "engine/base/Strings.h"
@@ -90,13 +91,13 @@ struct TranslateBody {
     }
 };
 
-/// Guilds and troops are not served yet, so no character belongs to one and their lines reach only their
-/// senders.
+/// Troops are not served yet, so no character belongs to one and their lines reach only their senders.
 ChatReader ReaderOf(Context& context, int characterId) {
     const std::optional<Character> character = Characters::Find(context, characterId);
+    const std::optional<Guilds::Membership> guild = Guilds::Of(context, characterId);
     return {.character = characterId,
             .server = character ? character->languageDivisionServerId : Server::ID,
-            .guild = NONE,
+            .guild = guild ? guild->guildId : NONE,
             .troop = NONE};
 }
 

@@ -61,6 +61,12 @@ public:
         arrived.notify_one();
     }
 
+    void SetGuildLocked(int characterId, int guildId) {
+        if (reader.character == characterId) {
+            reader.guild = guildId;
+        }
+    }
+
     void CloseLocked() {
         isClosed = true;
         arrived.notify_one();
@@ -136,6 +142,14 @@ void ChatHub::Publish(const Database& db, const ChatAudience& audience, const st
     const std::lock_guard lock(streams.mutex);
     for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
         stream->Offer(audience, line);
+    }
+}
+
+void ChatHub::SetGuild(const Database& db, int characterId, int guildId) {
+    Streams& streams = AllStreams();
+    const std::lock_guard lock(streams.mutex);
+    for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
+        stream->SetGuildLocked(characterId, guildId);
     }
 }
 

@@ -54,6 +54,9 @@ std::shared_ptr<Subscription> Subscribe(const Database& db, const ChatReader& re
 
 void Publish(const Database& db, const ChatAudience& audience, const std::string& line);
 
+/// Moves the character's open streams to another guild, -1 for none, so that they hear its lines from now on.
+void SetGuild(const Database& db, int characterId, int guildId);
+
 /// Ends the streams of a backend that stops.
 void Close(const Database& db);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,13 @@
 /// The guilds: the world's, made with it, and those that players found. A character is in one guild at most.
 /// What other features need of a guild is here; the routes check the caller's role for every act.
 namespace ember::backend::Guilds {
+
+/// Announced when a character reads its own guild, so that the raid, the donations and the shop add the
+/// character's counters to the answer.
+struct MyGuildRead {
+    int characterId = 0;
+    vantel::ResponseMyGuildDto& answer;
+};
 
 /// A character's place in its guild.
 struct Membership {
@@ -41,5 +49,11 @@ int LevelOf(Context& context, int exp);
 
 /// Refuses, by rule, a character in no guild or in another one than `guildId`.
 Membership RequireMember(Context& context, int characterId, int guildId);
+
+/// Once, after the world is made: the world's guilds, from its seed, with members drawn from its characters.
+void PopulateWorld(Context& context, uint64_t seed);
+
+/// Brings the world's guilds up to their members' growth, and lets their masters answer waiting requests.
+void GrowWorld(Context& context);
 
 }  // namespace ember::backend::Guilds

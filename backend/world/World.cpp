@@ -6,6 +6,7 @@
 
 #include "backend/framework/Schema.h"
 #include "backend/routes/FinalTower.h"
+#include "backend/routes/Guilds.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/Server.h"
 #include "backend/world/WorldNames.h"
@@ -97,7 +98,9 @@ WorldCharacter CharacterOf(const Row& row) {
 }  // namespace
 
 void World::Populate(Context& context, const WorldOptions& options) {
-    if (context.db.First("SELECT 1 FROM world")) {
+    // A world made before the guilds were gets its guilds at its next start.
+    if (const std::optional<Row> world = context.db.First("SELECT seed FROM world")) {
+        Guilds::PopulateWorld(context, static_cast<uint64_t>(world->Int64("seed")));
         return;
     }
     context.db.Run("INSERT INTO accounts (id, uuid) VALUES (?, ?)", {WORLD_ACCOUNT_ID, WORLD_ACCOUNT_UUID});
@@ -112,6 +115,7 @@ void World::Populate(Context& context, const WorldOptions& options) {
         const GrowthPlan plan = DrawPlan(random, context.now);
         AddCharacter(context, FIRST_CHARACTER_ID + count, serverId, plan, names.Draw(random), powerOf);
     }
+    Guilds::PopulateWorld(context, options.seed);
 }
 
 /// Only a character whose stage moved changes, since all else follows from the stage.
@@ -131,6 +135,7 @@ void World::Grow(Context& context) {
                        {progress.stage, progress.power, character.characterId});
         PutOnBoards(context, character.characterId, progress);
     }
+    Guilds::GrowWorld(context);
     context.db.Run("UPDATE world SET grown = ?", {context.now});
 }
 

@@ -8,9 +8,6 @@
 namespace ember::backend {
 namespace {
 
-constexpr const char* STARTS_FILE = "names/WorldNameStarts.txt";
-constexpr const char* ENDS_FILE = "names/WorldNameEnds.txt";
-
 /// With a first half of six letters, still within the longest name.
 constexpr int FIRST_NUMBER = 10;
 constexpr int LAST_NUMBER = 9999;
@@ -36,8 +33,8 @@ std::string Folded(std::string name) {
 
 }  // namespace
 
-WorldNames::WorldNames(const std::vector<std::string>& names)
-    : starts(WordsOf(STARTS_FILE)), ends(WordsOf(ENDS_FILE)) {
+WorldNames::WorldNames(const std::vector<std::string>& names, const char* startsFile, const char* endsFile)
+    : starts(WordsOf(startsFile)), ends(WordsOf(endsFile)) {
     for (const std::string& name : names) {
         taken.insert(Folded(name));
     }

@@ -14,8 +14,12 @@ namespace ember::backend {
 /// that a player already has, in any case.
 class WorldNames {
 public:
-    /// The names that are taken already.
-    explicit WorldNames(const std::vector<std::string>& taken);
+    static constexpr const char* STARTS_FILE = "names/WorldNameStarts.txt";
+    static constexpr const char* ENDS_FILE = "names/WorldNameEnds.txt";
+
+    /// The names that are taken already. By default the halves are those of the characters' names.
+    explicit WorldNames(const std::vector<std::string>& taken, const char* startsFile = STARTS_FILE,
+                        const char* endsFile = ENDS_FILE);
 
     std::string Draw(RandomSource& random);
 

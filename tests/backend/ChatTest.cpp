@@ -10,6 +10,7 @@
 #include "engine/json/Json.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 #include "sdk/cloud/chat/ChatRequests.h"
+#include "sdk/cloud/guild/GuildRequests.h"
 #include "services/chat/ChatService.h"
 #include "tests/support/BackendTest.h"
 
@@ -148,6 +149,27 @@ TEST_F(BackendChatTest, AGuildLineWithoutAGuildReachesOnlyItsSender) {
     EXPECT_THAT(TextsOf(annEar), ElementsAre("guild only", "troop only", "marker"));
     EXPECT_THAT(TextsOf(bobEar), ElementsAre("marker"));
     EXPECT_THAT(HistoryOf(bob), ElementsAre("marker"));
+}
+
+// Bob joins while his stream is open, and hears the guild from then on.
+TEST_F(BackendChatTest, AGuildLineReachesTheSendersGuildAndNoOutsider) {
+    Ear annEar, bobEar, eveEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+    Open(eveEar, eve);
+    ASSERT_TRUE(
+        Await(CloudOf(ann).Of<GuildRequests>().CreateGuild("Ashfall", {0, 0, 0}, {0, 0, 0}, {})).IsSuccess());
+    const int guildId = Await(CloudOf(ann).Of<GuildRequests>().GetMyGuild({})).info->id;
+    ASSERT_TRUE(Await(CloudOf(bob).Of<GuildRequests>().JoinGuild(guildId, {})).IsSuccess());
+
+    const ResponseChatSaveDtoWrap sent = Send(bob, ChatType::Guild, "to the guild");
+    Settle(annEar, bobEar, eveEar);
+
+    EXPECT_EQ(Json::Parse<ResponseChatSaveDto>(sent.message).guildId, guildId);
+    EXPECT_THAT(TextsOf(annEar), ElementsAre("to the guild", "marker"));
+    EXPECT_THAT(TextsOf(eveEar), ElementsAre("marker"));
+    EXPECT_THAT(HistoryOf(ann), ElementsAre("marker", "to the guild"));
+    EXPECT_THAT(HistoryOf(eve), ElementsAre("marker"));
 }
 
 TEST_F(BackendChatTest, OnlyTheOperatorAnnouncesNotices) {

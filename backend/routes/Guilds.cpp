@@ -1,0 +1,927 @@
+#include "backend/routes/Guilds.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "backend/framework/Listener.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/ChatHub.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/routes/Saves.h"
+#include "backend/routes/Server.h"
+#include "backend/world/World.h"
+#include "backend/world/WorldNames.h"
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
+#include "engine/platform/Assets.h"
+#include "sdk/util/VantelUtil.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+using Role = GuildMemberRole;
+
+/// The codes by which the game picks its notice.
+constexpr int CANNOT_JOIN_YET = 2;
+constexpr int GUILD_FULL = 3;
+constexpr int NAME_TAKEN = 4;
+constexpr int TEXT_NOT_ALLOWED = 5;
+
+constexpr int MIN_NAME_LENGTH = 2;
+constexpr int MAX_NAME_LENGTH = 12;
+/// The notice box of the guild screen holds a few lines.
+constexpr int MAX_NOTICE_LENGTH = 200;
+constexpr int MARK_LAYERS = 3;
+/// A page of the search or of the join requests; the game asks for 10 and 50.
+constexpr int MAX_PAGE_LENGTH = 100;
+/// Guilds that one character may wait on at once, so that nobody fills every guild's list.
+constexpr int MAX_PENDING_REQUESTS = 10;
+constexpr int MAX_CONFIRMS_AT_ONCE = 50;
+
+constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
+
+// The world's guilds.
+constexpr uint64_t WORLD_GUILD_SALT = 0x6775696c64;
+constexpr int CHARACTERS_PER_WORLD_GUILD = 40;
+constexpr int MIN_WORLD_MEMBERS = 6;
+constexpr int MAX_WORLD_EXP_BASE = 5000;
+/// A world guild's experience grows by this for each stage that its members clear.
+constexpr int EXP_PER_MEMBER_STAGE = 1;
+/// One in this many world guilds takes members only by approval, which its master gives as the world grows.
+constexpr int APPROVAL_GUILD_SHARE = 4;
+/// A generated member was last active up to this long ago.
+constexpr int MAX_IDLE_MINUTES = 2 * 24 * 60;
+constexpr const char* WORLD_GUILD_STARTS = "names/WorldGuildNameStarts.txt";
+constexpr const char* WORLD_GUILD_ENDS = "names/WorldGuildNameEnds.txt";
+constexpr const char* BANNED_WORDS = "names/BannedWordList.txt";
+
+const Schema SCHEMA{"guilds", {R"(
+    CREATE TABLE guilds (
+        id INTEGER PRIMARY KEY,
+        server INTEGER NOT NULL,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        join_type INTEGER NOT NULL,
+        host INTEGER NOT NULL,
+        notice TEXT NOT NULL,
+        exp INTEGER NOT NULL,
+        exp_base INTEGER NOT NULL,
+        is_world INTEGER NOT NULL,
+        created INTEGER NOT NULL,
+        updated INTEGER NOT NULL
+    ) STRICT;
+
+    CREATE INDEX guilds_by_exp ON guilds (server, exp DESC, id);
+
+    CREATE TABLE guild_marks (
+        guild INTEGER NOT NULL REFERENCES guilds,
+        layer INTEGER NOT NULL,
+        mark INTEGER NOT NULL,
+        color INTEGER NOT NULL,
+        PRIMARY KEY (guild, layer)
+    ) STRICT;
+
+    CREATE TABLE guild_members (
+        character INTEGER PRIMARY KEY REFERENCES characters,
+        guild INTEGER NOT NULL REFERENCES guilds,
+        position INTEGER NOT NULL,
+        weekly INTEGER NOT NULL DEFAULT 0,
+        week INTEGER NOT NULL,
+        total INTEGER NOT NULL DEFAULT 0,
+        joined INTEGER NOT NULL
+    ) STRICT;
+
+    CREATE INDEX guild_members_by_guild ON guild_members (guild, position);
+
+    CREATE TABLE guild_requests (
+        guild INTEGER NOT NULL REFERENCES guilds,
+        character INTEGER NOT NULL REFERENCES characters,
+        created INTEGER NOT NULL,
+        PRIMARY KEY (guild, character)
+    ) STRICT;
+
+    CREATE INDEX guild_requests_by_character ON guild_requests (character);
+
+    CREATE TABLE guild_leaves (
+        character INTEGER PRIMARY KEY REFERENCES characters,
+        left INTEGER NOT NULL
+    ) STRICT;
+
+    CREATE TABLE guild_world (
+        id INTEGER PRIMARY KEY
+    ) STRICT
+)"}};
+
+// Bodies
+
+struct SearchBody {
+    std::string guildName;
+    int start = 0;
+    int length = 0;
+
+    void Describe(Fields& f) {
+        f.Required("guildName", guildName);
+        f.Required("start", start);
+        f.Required("length", length);
+    }
+};
+
+struct CreateBody {
+    std::string guildName;
+    std::vector<int> markIds;
+    std::vector<int> colorIds;
+
+    void Describe(Fields& f) {
+        f.Required("guildName", guildName);
+        f.Required("markIds", markIds);
+        f.Required("colorIds", colorIds);
+    }
+};
+
+struct GuildBody {
+    int guildId = 0;
+
+    void Describe(Fields& f) { f.Required("guildId", guildId); }
+};
+
+struct ModifyInfoBody {
+    int guildId = 0;
+    int joinType = 0;
+    std::string notice;
+
+    void Describe(Fields& f) {
+        f.Required("guildId", guildId);
+        f.Required("joinType", joinType);
+        f.Required("notice", notice);
+    }
+};
+
+struct MarkBody {
+    int guildId = 0;
+    std::vector<int> markIds;
+    std::vector<int> colorIds;
+
+    void Describe(Fields& f) {
+        f.Required("guildId", guildId);
+        f.Required("markIds", markIds);
+        f.Required("colorIds", colorIds);
+    }
+};
+
+struct NameBody {
+    int guildId = 0;
+    std::string guildName;
+
+    void Describe(Fields& f) {
+        f.Required("guildId", guildId);
+        f.Required("guildName", guildName);
+    }
+};
+
+struct PositionBody {
+    int guildId = 0;
+    int targetCharacterId = 0;
+    int targetPosition = 0;
+
+    void Describe(Fields& f) {
+        f.Required("guildId", guildId);
+        f.Required("targetCharacterId", targetCharacterId);
+        f.Required("targetPosition", targetPosition);
+    }
+};
+
+struct KickBody {
+    int guildId = 0;
+    int targetCharacterId = 0;
+
+    void Describe(Fields& f) {
+        f.Required("guildId", guildId);
+        f.Required("targetCharacterId", targetCharacterId);
+    }
+};
+
+struct ApplicantsBody {
+    int guildId = 0;
+    std::vector<int> targetCharacterIds;
+
+    void Describe(Fields& f) {
+        f.Required("guildId", guildId);
+        f.Required("targetCharacterIds", targetCharacterIds);
+    }
+};
+
+// Rules
+
+/// Monday's midnight in Korea, as UTC, of the week that holds the time.
+DateTime KoreanWeekStart(DateTime utc) {
+    const DateTime day = Contenders::KoreanDayStart(utc);
+    const int sinceMonday = (static_cast<int>((day + KOREAN_OFFSET).DayOfWeek()) + 6) % 7;
+    return day - TimeSpan::FromDays(sinceMonday);
+}
+
+const GuildRoleData* RoleRowOf(Context& context, Role role) {
+    return context.Shared().guildRoleData.Find(&GuildRoleData::roleType, role);
+}
+
+/// A role that the table does not list may do nothing.
+const GuildRoleData& RightsOf(Context& context, Role role) {
+    static const GuildRoleData NO_RIGHTS;
+    const GuildRoleData* row = RoleRowOf(context, role);
+    return row ? *row : NO_RIGHTS;
+}
+
+bool MayControl(const GuildRoleData& rights, Role role) {
+    return std::ranges::find(rights.controlAbleRoles, role) != rights.controlAbleRoles.end();
+}
+
+int MemberLimitOf(Context& context, int exp) {
+    const auto& levels = context.Shared().guildLevelData.Rows();
+    if (levels.empty()) {
+        return 0;
+    }
+    const int level = Guilds::LevelOf(context, exp);
+    return levels[static_cast<size_t>(std::clamp(level, 1, static_cast<int>(levels.size())) - 1)]
+        .maxGuildMemberCount;
+}
+
+int MemberCountOf(Context& context, int guildId) {
+    return static_cast<int>(
+        context.db.One("SELECT COUNT(*) AS count FROM guild_members WHERE guild = ?", {guildId})
+            .Int64("count"));
+}
+
+int RoleCountOf(Context& context, int guildId, Role role) {
+    return static_cast<int>(
+        context.db
+            .One("SELECT COUNT(*) AS count FROM guild_members WHERE guild = ? AND position = ?",
+                 {guildId, static_cast<int>(role)})
+            .Int64("count"));
+}
+
+std::vector<std::string> ReadBannedWords() {
+    std::vector<std::string> words;
+    for (const std::string& line : SplitLines(Assets::Read(BANNED_WORDS))) {
+        if (!line.empty() && !line.starts_with('#')) {
+            words.push_back(Split(line, '\t').front());
+        }
+    }
+    return words;
+}
+
+bool HasBannedWord(std::string_view text) {
+    static const std::vector<std::string> words = ReadBannedWords();
+    const std::string plain = Replace(ToLower(text), " ", "");
+    return std::ranges::any_of(
+        words, [&](const std::string& word) { return plain.find(word) != std::string::npos; });
+}
+
+bool IsAllowedName(const std::string& name) {
+    const int length = Utf16Length(name);
+    return length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH &&
+           VantelUtil::CheckNicknameCondition(RegexCondition::All, name) && !HasBannedWord(name);
+}
+
+bool IsAllowedNotice(const std::string& notice) {
+    return Utf16Length(notice) <= MAX_NOTICE_LENGTH && !HasBannedWord(notice);
+}
+
+void RequireAllowedName(Context& context, const std::string& name, std::optional<int> exceptGuild = {}) {
+    if (!IsAllowedName(name)) {
+        throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The guild name is not allowed");
+    }
+    const std::optional<Row> holder = context.db.First("SELECT id FROM guilds WHERE name = ?", {name});
+    if (holder && holder->Int("id") != exceptGuild.value_or(0)) {
+        throw Refusal::WithCode(NAME_TAKEN, "Another guild has the name");
+    }
+}
+
+/// Each layer names a row of its own kind, and each colour a colour row.
+void RequireMarks(Context& context, const std::vector<int>& markIds, const std::vector<int>& colorIds) {
+    Require(markIds.size() == MARK_LAYERS && colorIds.size() == MARK_LAYERS, "An emblem has three layers");
+    const auto countOf = [&](GuildMarkType type) {
+        return static_cast<int>(
+            std::ranges::count(context.Shared().guildMarkData.Rows(), type, &GuildMarkData::guildMarkType));
+    };
+    const int colors = countOf(GuildMarkType::Color);
+    for (int layer = 0; layer < MARK_LAYERS; ++layer) {
+        const int pictures = countOf(static_cast<GuildMarkType>(layer));
+        const auto index = static_cast<size_t>(layer);
+        Require(markIds[index] >= 0 && markIds[index] < pictures, "The emblem has no such picture");
+        Require(colorIds[index] >= 0 && colorIds[index] < colors, "The emblem has no such colour");
+    }
+}
+
+void SetMarks(Context& context, int guildId, const std::vector<int>& markIds,
+              const std::vector<int>& colorIds) {
+    for (int layer = 0; layer < MARK_LAYERS; ++layer) {
+        const auto index = static_cast<size_t>(layer);
+        context.db.Run("REPLACE INTO guild_marks VALUES (?, ?, ?, ?)",
+                       {guildId, layer, markIds[index], colorIds[index]});
+    }
+}
+
+void Touch(Context& context, int guildId) {
+    context.db.Run("UPDATE guilds SET updated = ? WHERE id = ?", {context.now, guildId});
+}
+
+/// Joining ends every other wait of the character.
+void AddMember(Context& context, int guildId, int characterId, Role role) {
+    context.db.Run(
+        "INSERT INTO guild_members (character, guild, position, week, joined) VALUES (?, ?, ?, ?, ?)",
+        {characterId, guildId, static_cast<int>(role), KoreanWeekStart(context.now), context.now});
+    context.db.Run("DELETE FROM guild_requests WHERE character = ?", {characterId});
+    ChatHub::SetGuild(context.db, characterId, guildId);
+}
+
+/// A character that leaves or is sent away waits before it joins again.
+void RemoveMember(Context& context, int characterId) {
+    context.db.Run("DELETE FROM guild_members WHERE character = ?", {characterId});
+    context.db.Run("REPLACE INTO guild_leaves VALUES (?, ?)", {characterId, context.now});
+    ChatHub::SetGuild(context.db, characterId, -1);
+}
+
+void DeleteGuild(Context& context, int guildId) {
+    for (const Row& member :
+         context.db.Rows("SELECT character FROM guild_members WHERE guild = ?", {guildId})) {
+        RemoveMember(context, member.Int("character"));
+    }
+    context.db.Run("DELETE FROM guild_marks WHERE guild = ?", {guildId});
+    context.db.Run("DELETE FROM guild_requests WHERE guild = ?", {guildId});
+    context.db.Run("DELETE FROM guilds WHERE id = ?", {guildId});
+}
+
+/// Refuses a character in a guild, or one whose last guild it left too recently.
+void RequireFreeToJoin(Context& context, int characterId) {
+    if (Guilds::Of(context, characterId)) {
+        throw Refusal::WithCode(CANNOT_JOIN_YET, "The character is in a guild");
+    }
+    const std::optional<Row> left =
+        context.db.First("SELECT left FROM guild_leaves WHERE character = ?", {characterId});
+    const TimeSpan coolDown =
+        TimeSpan::FromSeconds(context.Shared().guildConstData->guildJoinCoolTimeSeconds);
+    if (left && context.now < left->Time("left") + coolDown) {
+        throw Refusal::WithCode(CANNOT_JOIN_YET, "The character left a guild too recently");
+    }
+}
+
+void RequireRoom(Context& context, int guildId) {
+    const Row guild = context.db.One("SELECT exp FROM guilds WHERE id = ?", {guildId});
+    if (MemberCountOf(context, guildId) >= MemberLimitOf(context, guild.Int("exp"))) {
+        throw Refusal::WithCode(GUILD_FULL, "The guild is full");
+    }
+}
+
+Row RequireGuild(Context& context, int guildId) {
+    const std::optional<Row> guild = context.db.First("SELECT * FROM guilds WHERE id = ?", {guildId});
+    if (!guild) {
+        throw Refusal::ByRule("There is no such guild");
+    }
+    return *guild;
+}
+
+/// The caller's rights in the guild that the body names.
+const GuildRoleData& RightsIn(Call& call, int guildId) {
+    return RightsOf(call, Guilds::RequireMember(call, call.characterId, guildId).role);
+}
+
+DateTime LastActiveOf(Context& context, int characterId) {
+    if (Contenders::IsGenerated(characterId)) {
+        const int idle = (characterId * 7919) % MAX_IDLE_MINUTES;
+        return context.now - TimeSpan::FromMinutes(idle);
+    }
+    const std::optional<Row> row =
+        context.db.First("SELECT updated FROM characters WHERE id = ?", {characterId});
+    return row ? row->Time("updated") : context.now;
+}
+
+GuildMemberUnitDto ApplicantOf(Context& context, const Row& request) {
+    const int characterId = request.Int("character");
+    return {.guildId = request.Int("guild"),
+            .characterId = characterId,
+            .position = static_cast<int>(Role::Regular),
+            .createdTime = request.IsoTime("created"),
+            .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
+            .characterNickname = Nicknames::Of(context, characterId).name,
+            .stage = Contenders::StageOf(context, characterId)};
+}
+
+GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
+    const int characterId = row.Int("character");
+    const bool isThisWeek = row.Time("week") >= KoreanWeekStart(context.now);
+    return {.guildId = row.Int("guild"),
+            .characterId = characterId,
+            .position = row.Int("position"),
+            .weeklyContributionPoint = isThisWeek ? row.Int("weekly") : 0,
+            .totalContributionPoint = row.Int("total"),
+            .createdTime = row.IsoTime("joined"),
+            .updatedTime = row.IsoTime("joined"),
+            .lastResetTime = row.IsoTime("week"),
+            .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
+            .characterNickname = Nicknames::Of(context, characterId).name,
+            .stage = Contenders::StageOf(context, characterId)};
+}
+
+std::vector<GuildMarkUnitDto> MarksOf(Context& context, int guildId) {
+    std::vector<GuildMarkUnitDto> marks;
+    for (const Row& row :
+         context.db.Rows("SELECT * FROM guild_marks WHERE guild = ? ORDER BY layer", {guildId})) {
+        marks.push_back({row.Int("mark"), row.Int("color")});
+    }
+    return marks;
+}
+
+/// A search result carries no members.
+GuildUnitDto UnitOf(Context& context, const Row& guild) {
+    const int guildId = guild.Int("id");
+    return {.id = guildId,
+            .guildUuid = Format("guild-{0}", guildId),
+            .languageDivisionServerId = guild.Int("server"),
+            .joinType = guild.Int("join_type"),
+            .name = guild.Text("name"),
+            .hostCharacterId = guild.Int("host"),
+            .maxMemberCount = MemberLimitOf(context, guild.Int("exp")),
+            .currentMemberCount = MemberCountOf(context, guildId),
+            .exp = guild.Int("exp"),
+            .notice = guild.Text("notice"),
+            .createdTime = guild.IsoTime("created"),
+            .updatedTime = guild.IsoTime("updated"),
+            .guildMarks = MarksOf(context, guildId)};
+}
+
+int ServerOfCaller(Call& call) {
+    return World::ServerOf(call, call.characterId);
+}
+
+// Routes
+
+ResponseMyGuildDto GetMyGuild(Call& call) {
+    ResponseMyGuildDto answer;
+    if (const std::optional<Guilds::Membership> membership = Guilds::Of(call, call.characterId)) {
+        answer.info = Guilds::Find(call, membership->guildId);
+    } else {
+        answer.info = GuildUnitDto{};
+    }
+    Announce(call, Guilds::MyGuildRead{call.characterId, answer});
+    return answer;
+}
+
+/// An empty name lists the server's guilds by experience, as the ranking does.
+ResponseGuildSearchListDto Search(Call& call, const SearchBody& body) {
+    Require(body.start >= 0 && body.length >= 0 && body.length <= MAX_PAGE_LENGTH, "No such page of guilds");
+    const std::string pattern =
+        "%" + Replace(Replace(Replace(body.guildName, "\\", "\\\\"), "%", "\\%"), "_", "\\_") + "%";
+    const std::vector<Row> rows = call.db.Rows(
+        "SELECT * FROM guilds WHERE server = ? AND name LIKE ? ESCAPE '\\' ORDER BY exp DESC, id LIMIT ? "
+        "OFFSET ?",
+        {ServerOfCaller(call), pattern, body.length, body.start});
+
+    ResponseGuildSearchListDto answer;
+    for (const Row& row : rows) {
+        GuildUnitDto unit = UnitOf(call, row);
+        unit.hasRequestedJoin = call.db
+                                    .First("SELECT 1 FROM guild_requests WHERE guild = ? AND character = ?",
+                                           {unit.id, call.characterId})
+                                    .has_value();
+        answer.guilds.push_back(std::move(unit));
+    }
+    return answer;
+}
+
+/// Everything is checked before the price is taken, so a refusal costs nothing.
+ResponseBase Create(Call& call, const CreateBody& body) {
+    RequireFreeToJoin(call, call.characterId);
+    RequireMarks(call, body.markIds, body.colorIds);
+    RequireAllowedName(call, body.guildName);
+    const GuildConstData& constants = *call.Shared().guildConstData;
+    Currencies::Spend(call, call.characterId, constants.guildMakeCostId, constants.guildMakeCostValue);
+
+    call.db.Run(
+        "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, "
+        "updated) "
+        "VALUES (?, ?, ?, ?, '', 0, 0, 0, ?, ?)",
+        {ServerOfCaller(call), body.guildName, static_cast<int>(GuildJoinType::Automatic), call.characterId,
+         call.now, call.now});
+    const int guildId = call.db.One("SELECT id FROM guilds WHERE name = ?", {body.guildName}).Int("id");
+    SetMarks(call, guildId, body.markIds, body.colorIds);
+    AddMember(call, guildId, call.characterId, Role::Master);
+    return {};
+}
+
+/// Only what changes needs the right to change it, since the game always sends both.
+ResponseBase ModifyInfo(Call& call, const ModifyInfoBody& body) {
+    const GuildRoleData& rights = RightsIn(call, body.guildId);
+    const Row guild = RequireGuild(call, body.guildId);
+    const auto joinType = static_cast<GuildJoinType>(body.joinType);
+    Require(IsDefined(joinType), "No such way to join");
+    if (body.joinType != guild.Int("join_type") && !rights.canEditAcceptType) {
+        throw Refusal::ByRule("The role may not change how members join");
+    }
+    if (body.notice != guild.Text("notice")) {
+        if (!rights.canEditNotice) {
+            throw Refusal::ByRule("The role may not change the notice");
+        }
+        if (!IsAllowedNotice(body.notice)) {
+            throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The notice is not allowed");
+        }
+    }
+    call.db.Run("UPDATE guilds SET join_type = ?, notice = ? WHERE id = ?",
+                {body.joinType, body.notice, body.guildId});
+    Touch(call, body.guildId);
+    return {};
+}
+
+ResponseBase ChangeMark(Call& call, const MarkBody& body) {
+    if (!RightsIn(call, body.guildId).canEditIcon) {
+        throw Refusal::ByRule("The role may not change the emblem");
+    }
+    RequireMarks(call, body.markIds, body.colorIds);
+    SetMarks(call, body.guildId, body.markIds, body.colorIds);
+    Touch(call, body.guildId);
+    return {};
+}
+
+ResponseBase ChangeName(Call& call, const NameBody& body) {
+    if (!RightsIn(call, body.guildId).canEditGuilName) {
+        throw Refusal::ByRule("The role may not rename the guild");
+    }
+    RequireAllowedName(call, body.guildName, body.guildId);
+    call.db.Run("UPDATE guilds SET name = ? WHERE id = ?", {body.guildName, body.guildId});
+    Touch(call, body.guildId);
+    return {};
+}
+
+/// An automatic guild admits at once; one by approval files a request.
+ResponseBase JoinTry(Call& call, const GuildBody& body) {
+    const Row guild = RequireGuild(call, body.guildId);
+    RequireFreeToJoin(call, call.characterId);
+    if (guild.Int("server") != ServerOfCaller(call)) {
+        throw Refusal::ByRule("The guild is on another server");
+    }
+    RequireRoom(call, body.guildId);
+    if (guild.Int("join_type") == static_cast<int>(GuildJoinType::Automatic)) {
+        AddMember(call, body.guildId, call.characterId, Role::Regular);
+        return {};
+    }
+    const int pending = static_cast<int>(
+        call.db.One("SELECT COUNT(*) AS count FROM guild_requests WHERE character = ?", {call.characterId})
+            .Int64("count"));
+    if (pending >= MAX_PENDING_REQUESTS) {
+        throw Refusal::ByRule("The character waits on too many guilds");
+    }
+    call.db.Run("INSERT OR IGNORE INTO guild_requests VALUES (?, ?, ?)",
+                {body.guildId, call.characterId, call.now});
+    return {};
+}
+
+ResponseBase JoinCancel(Call& call, const GuildBody& body) {
+    call.db.Run("DELETE FROM guild_requests WHERE guild = ? AND character = ?",
+                {body.guildId, call.characterId});
+    return {};
+}
+
+/// The caller may move a member only out of and into roles that it controls, and a role only while it has
+/// room. Handing over the master's role gives the old master the member's former role.
+ResponseBase ChangePosition(Call& call, const PositionBody& body) {
+    const Guilds::Membership caller = Guilds::RequireMember(call, call.characterId, body.guildId);
+    const GuildRoleData& rights = RightsOf(call, caller.role);
+    const auto target = static_cast<Role>(body.targetPosition);
+    Require(IsDefined(target) && target != Role::Undefined, "No such role");
+    if (body.targetCharacterId == call.characterId) {
+        throw Refusal::ByRule("A member does not change its own role");
+    }
+    const Guilds::Membership member = Guilds::RequireMember(call, body.targetCharacterId, body.guildId);
+    if (!MayControl(rights, member.role) || !MayControl(rights, target)) {
+        throw Refusal::ByRule("The role may not make that change");
+    }
+    if (target == Role::Master) {
+        call.db.Run("UPDATE guild_members SET position = ? WHERE character = ?",
+                    {static_cast<int>(member.role), call.characterId});
+        call.db.Run("UPDATE guilds SET host = ? WHERE id = ?", {body.targetCharacterId, body.guildId});
+    } else if (const GuildRoleData* row = RoleRowOf(call, target);
+               row && RoleCountOf(call, body.guildId, target) >= row->maxAmount) {
+        throw Refusal::ByRule("The role is full");
+    }
+    call.db.Run("UPDATE guild_members SET position = ? WHERE character = ?",
+                {body.targetPosition, body.targetCharacterId});
+    Touch(call, body.guildId);
+    return {};
+}
+
+ResponseBase KickOut(Call& call, const KickBody& body) {
+    const GuildRoleData& rights = RightsIn(call, body.guildId);
+    if (body.targetCharacterId == call.characterId) {
+        throw Refusal::ByRule("A member leaves rather than sends itself away");
+    }
+    const Guilds::Membership member = Guilds::RequireMember(call, body.targetCharacterId, body.guildId);
+    if (member.role == Role::Master || !MayControl(rights, member.role)) {
+        throw Refusal::ByRule("The role may not send that member away");
+    }
+    RemoveMember(call, body.targetCharacterId);
+    Touch(call, body.guildId);
+    return {};
+}
+
+void RequireAcceptor(Call& call, int guildId) {
+    if (!RightsIn(call, guildId).canAcceptMember) {
+        throw Refusal::ByRule("The role may not answer join requests");
+    }
+}
+
+ResponseGuildJoinListDto JoinRequests(Call& call) {
+    const int guildId = call.QueryInt("guildId");
+    const int start = call.QueryInt("start");
+    const int length = call.QueryInt("length");
+    Require(start >= 0 && length >= 0 && length <= MAX_PAGE_LENGTH, "No such page of requests");
+    RequireAcceptor(call, guildId);
+
+    ResponseGuildJoinListDto answer;
+    for (const Row& request : call.db.Rows(
+             "SELECT * FROM guild_requests WHERE guild = ? ORDER BY created, character LIMIT ? OFFSET ?",
+             {guildId, length, start})) {
+        answer.requests.push_back(ApplicantOf(call, request));
+    }
+    return answer;
+}
+
+/// An applicant that has joined another guild meanwhile has no request left, and is passed over.
+ResponseBase JoinConfirm(Call& call, const ApplicantsBody& body) {
+    Require(body.targetCharacterIds.size() <= MAX_CONFIRMS_AT_ONCE, "Too many applicants at once");
+    RequireAcceptor(call, body.guildId);
+    for (const int applicant : body.targetCharacterIds) {
+        if (!call.db.First("SELECT 1 FROM guild_requests WHERE guild = ? AND character = ?",
+                           {body.guildId, applicant})) {
+            continue;
+        }
+        RequireRoom(call, body.guildId);
+        AddMember(call, body.guildId, applicant, Role::Regular);
+    }
+    return {};
+}
+
+ResponseBase JoinReject(Call& call, const ApplicantsBody& body) {
+    Require(body.targetCharacterIds.size() <= MAX_CONFIRMS_AT_ONCE, "Too many applicants at once");
+    RequireAcceptor(call, body.guildId);
+    for (const int applicant : body.targetCharacterIds) {
+        call.db.Run("DELETE FROM guild_requests WHERE guild = ? AND character = ?",
+                    {body.guildId, applicant});
+    }
+    return {};
+}
+
+/// A master hands the guild over before leaving it; the last member's leaving ends the guild.
+ResponseBase Leave(Call& call, const GuildBody& body) {
+    const Guilds::Membership membership = Guilds::RequireMember(call, call.characterId, body.guildId);
+    const bool isLast = MemberCountOf(call, body.guildId) == 1;
+    if (isLast) {
+        DeleteGuild(call, body.guildId);
+        return {};
+    }
+    if (membership.role == Role::Master) {
+        throw Refusal::ByRule("The master hands the guild over first");
+    }
+    RemoveMember(call, call.characterId);
+    return {};
+}
+
+ResponseBase Delete(Call& call, const GuildBody& body) {
+    if (Guilds::RequireMember(call, call.characterId, body.guildId).role != Role::Master) {
+        throw Refusal::ByRule("Only the master ends the guild");
+    }
+    if (MemberCountOf(call, body.guildId) > 1) {
+        throw Refusal::ByRule("The guild still has other members");
+    }
+    DeleteGuild(call, body.guildId);
+    return {};
+}
+
+// Hooks of other features
+
+void AddGuildName(Context& context, const OpponentViewed& viewed) {
+    const std::optional<Guilds::Membership> membership = Guilds::Of(context, viewed.characterId);
+    viewed.answer["guildName"] = membership ? Guilds::NameOf(context, membership->guildId).value_or("") : "";
+}
+
+const Listener<OpponentViewed> ON_VIEWED{AddGuildName};
+
+const Route ROUTES[] = {
+    {GET, "/guild/{character}/", Access::OwnCharacter, GetMyGuild},
+    {POST, "/guild/{character}/search/", Access::OwnCharacter, Search},
+    {POST, "/guild/{character}/create/", Access::OwnCharacter, Create},
+    {PATCH, "/guild/{character}/modifyInfo/", Access::OwnCharacter, ModifyInfo},
+    {PATCH, "/guild/{character}/change/mark/", Access::OwnCharacter, ChangeMark},
+    {PATCH, "/guild/{character}/change/guildName/", Access::OwnCharacter, ChangeName},
+    {POST, "/guild/{character}/join/try", Access::OwnCharacter, JoinTry},
+    {POST, "/guild/{character}/join/cancel", Access::OwnCharacter, JoinCancel},
+    {PATCH, "/guild/{character}/change/position", Access::OwnCharacter, ChangePosition},
+    {POST, "/guild/{character}/kickOut/", Access::OwnCharacter, KickOut},
+    {GET, "/guild/{character}/join/request", Access::OwnCharacter, JoinRequests},
+    {PATCH, "/guild/{character}/join/confirm", Access::OwnCharacter, JoinConfirm},
+    {PATCH, "/guild/{character}/join/reject", Access::OwnCharacter, JoinReject},
+    {POST, "/guild/{character}/leave/", Access::OwnCharacter, Leave},
+    {POST, "/guild/{character}/delete/", Access::OwnCharacter, Delete},
+};
+
+// The world's guilds
+
+struct WorldGuild {
+    int guildId = 0;
+    int server = 0;
+    int size = 0;
+    std::vector<int> members;
+};
+
+/// The master first, then as many of each higher role as the table allows, the rest regular.
+Role RoleOfNth(Context& context, size_t nth) {
+    if (nth == 0) {
+        return Role::Master;
+    }
+    size_t before = 1;
+    for (const Role role : {Role::ViceMaster, Role::Elder, Role::Senior}) {
+        const GuildRoleData* row = RoleRowOf(context, role);
+        before += row ? static_cast<size_t>(row->maxAmount) : 0;
+        if (nth < before) {
+            return role;
+        }
+    }
+    return Role::Regular;
+}
+
+std::vector<std::string> TakenGuildNames(Context& context) {
+    std::vector<std::string> names;
+    for (const Row& row : context.db.Rows("SELECT name FROM guilds")) {
+        names.push_back(row.Text("name"));
+    }
+    return names;
+}
+
+std::vector<WorldGuild> FoundWorldGuilds(Context& context, RandomSource& random, int characterCount) {
+    const auto& levels = context.Shared().guildLevelData.Rows();
+    const int firstLimit = levels.empty() ? 0 : levels.front().maxGuildMemberCount;
+    const int count = characterCount / CHARACTERS_PER_WORLD_GUILD;
+    WorldNames names(TakenGuildNames(context), WORLD_GUILD_STARTS, WORLD_GUILD_ENDS);
+
+    std::vector<WorldGuild> guilds;
+    for (int index = 0; index < count && firstLimit >= MIN_WORLD_MEMBERS; ++index) {
+        const int server = random.Range(Server::ID, Server::ID + World::SERVER_COUNT);
+        const int joinType = random.Range(0, APPROVAL_GUILD_SHARE) == 0
+                                 ? static_cast<int>(GuildJoinType::Approval)
+                                 : static_cast<int>(GuildJoinType::Automatic);
+        const int base = random.Range(0, MAX_WORLD_EXP_BASE + 1);
+        const std::string name = names.Draw(random);
+        context.db.Run(
+            "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, "
+            "updated) "
+            "VALUES (?, ?, ?, 0, '', ?, ?, 1, ?, ?)",
+            {server, name, joinType, base, base, context.now, context.now});
+        const int guildId = context.db.One("SELECT id FROM guilds WHERE name = ?", {name}).Int("id");
+        std::vector<int> layers;
+        for (int layer = 0; layer < MARK_LAYERS; ++layer) {
+            layers.push_back(0);
+        }
+        SetMarks(context, guildId, layers, layers);
+        guilds.push_back({guildId, server, random.Range(MIN_WORLD_MEMBERS, firstLimit + 1), {}});
+    }
+    return guilds;
+}
+
+/// Each generated character joins one guild of its server, until the guilds have their sizes.
+void FillWorldGuilds(Context& context, RandomSource& random, std::vector<WorldGuild>& guilds) {
+    for (const Row& row :
+         context.db.Rows("SELECT character, server FROM world_characters ORDER BY character")) {
+        std::vector<WorldGuild*> open;
+        for (WorldGuild& guild : guilds) {
+            if (guild.server == row.Int("server") && std::ssize(guild.members) < guild.size) {
+                open.push_back(&guild);
+            }
+        }
+        if (open.empty()) {
+            continue;
+        }
+        WorldGuild& guild = *open[static_cast<size_t>(random.Range(0, static_cast<int>(open.size())))];
+        guild.members.push_back(row.Int("character"));
+    }
+    for (const WorldGuild& guild : guilds) {
+        for (size_t nth = 0; nth < guild.members.size(); ++nth) {
+            context.db.Run(
+                "INSERT INTO guild_members (character, guild, position, week, joined) VALUES (?, ?, ?, ?, ?)",
+                {guild.members[nth], guild.guildId, static_cast<int>(RoleOfNth(context, nth)),
+                 KoreanWeekStart(context.now), context.now});
+        }
+        if (!guild.members.empty()) {
+            context.db.Run("UPDATE guilds SET host = ? WHERE id = ?", {guild.members.front(), guild.guildId});
+        }
+    }
+}
+
+/// The masters of the world's guilds answer the requests that wait, as far as their guilds have room.
+void AnswerWorldRequests(Context& context) {
+    for (const Row& request : context.db.Rows("SELECT r.guild, r.character FROM guild_requests r JOIN guilds "
+                                              "g ON g.id = r.guild WHERE g.is_world = 1 "
+                                              "ORDER BY r.created")) {
+        const int guildId = request.Int("guild");
+        const int characterId = request.Int("character");
+        const Row guild = context.db.One("SELECT exp FROM guilds WHERE id = ?", {guildId});
+        if (!Guilds::Of(context, characterId) &&
+            MemberCountOf(context, guildId) < MemberLimitOf(context, guild.Int("exp"))) {
+            AddMember(context, guildId, characterId, Role::Regular);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<Guilds::Membership> Guilds::Of(Context& context, int characterId) {
+    const std::optional<Row> row =
+        context.db.First("SELECT guild, position FROM guild_members WHERE character = ?", {characterId});
+    if (!row) {
+        return std::nullopt;
+    }
+    return Membership{row->Int("guild"), static_cast<Role>(row->Int("position"))};
+}
+
+std::optional<std::string> Guilds::NameOf(Context& context, int guildId) {
+    const std::optional<Row> row = context.db.First("SELECT name FROM guilds WHERE id = ?", {guildId});
+    return row ? std::optional(row->Text("name")) : std::nullopt;
+}
+
+std::optional<GuildUnitDto> Guilds::Find(Context& context, int guildId) {
+    const std::optional<Row> row = context.db.First("SELECT * FROM guilds WHERE id = ?", {guildId});
+    if (!row) {
+        return std::nullopt;
+    }
+    GuildUnitDto unit = UnitOf(context, *row);
+    unit.guildMembers = MembersOf(context, guildId);
+    return unit;
+}
+
+std::vector<GuildMemberUnitDto> Guilds::MembersOf(Context& context, int guildId) {
+    std::vector<GuildMemberUnitDto> members;
+    for (const Row& row : context.db.Rows(
+             "SELECT * FROM guild_members WHERE guild = ? ORDER BY position DESC, joined, character",
+             {guildId})) {
+        members.push_back(MemberOf(context, row));
+    }
+    return members;
+}
+
+void Guilds::AddExp(Context& context, int guildId, int exp) {
+    context.db.Run("UPDATE guilds SET exp = exp + ?, exp_base = exp_base + ? WHERE id = ?",
+                   {exp, exp, guildId});
+}
+
+/// Points of a past week are dropped before this week's are counted.
+void Guilds::AddContribution(Context& context, int characterId, int points) {
+    const DateTime week = KoreanWeekStart(context.now);
+    context.db.Run(
+        "UPDATE guild_members SET weekly = (CASE WHEN week < ? THEN 0 ELSE weekly END) + ?, week = ?, "
+        "total = total + ? WHERE character = ?",
+        {week, points, week, points, characterId});
+}
+
+int Guilds::LevelOf(Context& context, int exp) {
+    const auto& levels = context.Shared().guildLevelData.Rows();
+    int level = 1;
+    for (size_t index = 0; index + 1 < levels.size() && levels[index].needExpForNextLevel <= exp; ++index) {
+        ++level;
+    }
+    return level;
+}
+
+Guilds::Membership Guilds::RequireMember(Context& context, int characterId, int guildId) {
+    const std::optional<Membership> membership = Of(context, characterId);
+    if (!membership || membership->guildId != guildId) {
+        throw Refusal::ByRule("The character is not a member of the guild");
+    }
+    return *membership;
+}
+
+void Guilds::PopulateWorld(Context& context, uint64_t seed) {
+    if (context.db.First("SELECT 1 FROM guild_world")) {
+        return;
+    }
+    context.db.Run("INSERT INTO guild_world VALUES (1)");
+    SeededRandom random(seed ^ WORLD_GUILD_SALT);
+    const int characters =
+        static_cast<int>(context.db.One("SELECT COUNT(*) AS count FROM world_characters").Int64("count"));
+    std::vector<WorldGuild> guilds = FoundWorldGuilds(context, random, characters);
+    FillWorldGuilds(context, random, guilds);
+    GrowWorld(context);
+}
+
+/// One statement over the index of the members, so it stays cheap for the whole world.
+void Guilds::GrowWorld(Context& context) {
+    context.db.Run(
+        "UPDATE guilds SET exp = exp_base + ? * (SELECT COALESCE(SUM(w.stage), 0) FROM guild_members m "
+        "JOIN world_characters w ON w.character = m.character WHERE m.guild = guilds.id) WHERE is_world = 1",
+        {EXP_PER_MEMBER_STAGE});
+    AnswerWorldRequests(context);
+}
+
+}  // namespace ember::backend

@@ -1,0 +1,301 @@
+#include <gmock/gmock.h>
+
+#include "backend/routes/Guilds.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Format.h"
+#include "engine/json/Json.h"
+#include "sdk/cloud/guild/GuildRequests.h"
+#include "sdk/cloud/save/SaveRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int CANNOT_JOIN_YET = 2;
+constexpr int GUILD_FULL = 3;
+constexpr int NAME_TAKEN = 4;
+constexpr int TEXT_NOT_ALLOWED = 5;
+const std::vector<int> MARKS{1, 2, 3};
+const std::vector<int> COLORS{0, 4, 7};
+
+int RoleOf(GuildMemberRole role) {
+    return static_cast<int>(role);
+}
+
+/// Players of one backend who found, join and run guilds, each asking the server as its own game would.
+class BackendGuildsTest : public BackendTest {
+protected:
+    BackendGuildsTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {}
+
+    static GuildRequests GuildsOf(const TestPlayer& player) { return CloudOf(player).Of<GuildRequests>(); }
+
+    ResponseBase Create(const TestPlayer& player, const std::string& name) {
+        return Await(GuildsOf(player).CreateGuild(name, MARKS, COLORS, {}));
+    }
+
+    ResponseMyGuildDto MyGuild(const TestPlayer& player) { return Await(GuildsOf(player).GetMyGuild({})); }
+
+    int GuildIdOf(const TestPlayer& player) {
+        const ResponseMyGuildDto mine = MyGuild(player);
+        return mine.info && !mine.info->guildUuid.empty() ? mine.info->id : -1;
+    }
+
+    ResponseBase Join(const TestPlayer& player, int guildId) {
+        return Await(GuildsOf(player).JoinGuild(guildId, {}));
+    }
+
+    ResponseBase SetPosition(const TestPlayer& by, const TestPlayer& target, GuildMemberRole role) {
+        return Await(GuildsOf(by).ChangePosition(GuildIdOf(by), target.characterId, RoleOf(role), {}));
+    }
+
+    std::vector<int> MemberIdsOf(const TestPlayer& player) {
+        std::vector<int> ids;
+        const ResponseMyGuildDto mine = MyGuild(player);
+        for (const GuildMemberUnitDto& member : mine.info->guildMembers) {
+            ids.push_back(member.characterId);
+        }
+        return ids;
+    }
+
+    /// Ann's guild, which Bob has joined.
+    int FoundWithBob() {
+        EXPECT_TRUE(Create(ann, "Ashfall").IsSuccess());
+        const int guildId = GuildIdOf(ann);
+        EXPECT_TRUE(Join(bob, guildId).IsSuccess());
+        return guildId;
+    }
+
+    void MakeApproval(int guildId) {
+        ASSERT_TRUE(
+            Await(GuildsOf(ann).ModifyInfoGuild(guildId, static_cast<int>(GuildJoinType::Approval), "", {}))
+                .IsSuccess());
+    }
+
+    TestPlayer ann;
+    TestPlayer bob;
+    TestPlayer eve;
+};
+
+TEST_F(BackendGuildsTest, ACharacterWithoutAGuildGetsAnInfoWithoutAKey) {
+    const ResponseMyGuildDto mine = MyGuild(ann);
+    ASSERT_TRUE(mine.IsSuccess());
+    ASSERT_TRUE(mine.info.has_value());
+    EXPECT_TRUE(mine.info->guildUuid.empty());
+    EXPECT_THAT(mine.info->guildMembers, IsEmpty());
+}
+
+TEST_F(BackendGuildsTest, TwoGamesFoundAndJoinOneGuildAndSeeEachOtherAsMembers) {
+    const int guildId = FoundWithBob();
+
+    const ResponseMyGuildDto annSees = MyGuild(ann);
+    ASSERT_FALSE(annSees.info->guildUuid.empty());
+    EXPECT_EQ(annSees.info->name, "Ashfall");
+    EXPECT_EQ(annSees.info->currentMemberCount, 2);
+    EXPECT_THAT(annSees.info->guildMarks,
+                ElementsAre(GuildMarkUnitDto{1, 0}, GuildMarkUnitDto{2, 4}, GuildMarkUnitDto{3, 7}));
+    EXPECT_EQ(GuildIdOf(bob), guildId);
+    EXPECT_THAT(MemberIdsOf(bob), ElementsAre(ann.characterId, bob.characterId));
+    EXPECT_EQ(annSees.info->guildMembers.front().position, RoleOf(GuildMemberRole::Master));
+    EXPECT_EQ(annSees.info->guildMembers.back().position, RoleOf(GuildMemberRole::Regular));
+    EXPECT_EQ(annSees.info->guildMembers.back().characterNickname, Format("Demon{0:D4}", bob.characterId));
+}
+
+TEST_F(BackendGuildsTest, NamesAreCheckedAndOneGuildPerCharacter) {
+    ASSERT_TRUE(Create(ann, "Ashfall").IsSuccess());
+    EXPECT_EQ(Create(bob, "ASHFALL").successCode, NAME_TAKEN);
+    EXPECT_EQ(Create(bob, "A").successCode, TEXT_NOT_ALLOWED);
+    EXPECT_EQ(Create(bob, "has space").successCode, TEXT_NOT_ALLOWED);
+    EXPECT_EQ(Create(bob, "TheModerator").successCode, TEXT_NOT_ALLOWED);
+    EXPECT_EQ(Create(ann, "Second").successCode, CANNOT_JOIN_YET);
+    EXPECT_EQ(Join(ann, GuildIdOf(ann)).successCode, CANNOT_JOIN_YET);
+}
+
+TEST_F(BackendGuildsTest, AnEmblemOutsideTheTablesFoundsNoGuild) {
+    EXPECT_FALSE(Await(GuildsOf(ann).CreateGuild("Ashfall", {1, 2}, {0, 0}, {})).IsSuccess());
+    EXPECT_FALSE(Await(GuildsOf(ann).CreateGuild("Ashfall", {1, 2, 99}, COLORS, {})).IsSuccess());
+    EXPECT_EQ(GuildIdOf(ann), -1);
+}
+
+TEST_F(BackendGuildsTest, TheSearchFindsByPartOfTheNameAndMarksWaitingRequests) {
+    const int guildId = FoundWithBob();
+    MakeApproval(guildId);
+    ASSERT_TRUE(Join(eve, guildId).IsSuccess());
+
+    const ResponseGuildSearchListDto found = Await(GuildsOf(eve).GetSearchGuildList("shf", 0, 10, {}));
+    ASSERT_EQ(found.guilds.size(), 1U);
+    EXPECT_EQ(found.guilds[0].id, guildId);
+    EXPECT_TRUE(found.guilds[0].hasRequestedJoin);
+    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("%", 0, 10, {})).guilds, IsEmpty());
+}
+
+TEST_F(BackendGuildsTest, AnApprovalGuildKeepsRequestsUntilAnAcceptorAnswers) {
+    const int guildId = FoundWithBob();
+    MakeApproval(guildId);
+    ASSERT_TRUE(Join(eve, guildId).IsSuccess());
+    EXPECT_EQ(GuildIdOf(eve), -1);
+
+    // A regular member may neither read nor answer the requests.
+    EXPECT_FALSE(Await(GuildsOf(bob).GuildJoinConfirm(guildId, {eve.characterId}, {})).IsSuccess());
+    const ResponseGuildJoinListDto requests = Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {}));
+    ASSERT_EQ(requests.requests.size(), 1U);
+    EXPECT_EQ(requests.requests[0].characterId, eve.characterId);
+
+    ASSERT_TRUE(Await(GuildsOf(ann).GuildJoinConfirm(guildId, {eve.characterId}, {})).IsSuccess());
+    EXPECT_EQ(GuildIdOf(eve), guildId);
+    EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());
+}
+
+TEST_F(BackendGuildsTest, ARejectedOrCancelledRequestLeavesTheApplicantOutside) {
+    const int guildId = FoundWithBob();
+    MakeApproval(guildId);
+    ASSERT_TRUE(Join(eve, guildId).IsSuccess());
+    ASSERT_TRUE(Await(GuildsOf(ann).GuildJoinReject(guildId, {eve.characterId}, {})).IsSuccess());
+    ASSERT_TRUE(Await(GuildsOf(ann).GuildJoinConfirm(guildId, {eve.characterId}, {})).IsSuccess());
+    EXPECT_EQ(GuildIdOf(eve), -1);
+
+    ASSERT_TRUE(Join(eve, guildId).IsSuccess());
+    ASSERT_TRUE(Await(GuildsOf(eve).JoinCancel(guildId, {})).IsSuccess());
+    EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());
+}
+
+TEST_F(BackendGuildsTest, EveryActBeyondTheCallersRoleIsRefused) {
+    const int guildId = FoundWithBob();
+    GuildRequests asBob = GuildsOf(bob);
+    EXPECT_FALSE(Await(asBob.ModifyInfoGuild(guildId, 0, "Bob rules", {})).IsSuccess());
+    EXPECT_FALSE(Await(asBob.ModifyInfoGuild(guildId, 1, "", {})).IsSuccess());
+    EXPECT_FALSE(Await(asBob.ChangeGuildMark(guildId, {0, 0, 0}, {0, 0, 0}, {})).IsSuccess());
+    EXPECT_FALSE(Await(asBob.ChangeGuildName(guildId, "Bobland", {})).IsSuccess());
+    EXPECT_FALSE(Await(asBob.KickOut(guildId, ann.characterId, {})).IsSuccess());
+    EXPECT_FALSE(Await(asBob.GuildDelete(guildId, {})).IsSuccess());
+    EXPECT_FALSE(SetPosition(bob, ann, GuildMemberRole::Regular).IsSuccess());
+    EXPECT_FALSE(SetPosition(bob, bob, GuildMemberRole::Master).IsSuccess());
+
+    // Nor may an outsider act on a guild that it is not in.
+    EXPECT_FALSE(Await(GuildsOf(eve).ModifyInfoGuild(guildId, 0, "mine now", {})).IsSuccess());
+    EXPECT_THAT(Await(GuildsOf(eve).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());
+
+    const ResponseMyGuildDto unchanged = MyGuild(ann);
+    EXPECT_EQ(unchanged.info->name, "Ashfall");
+    EXPECT_EQ(unchanged.info->notice, "");
+    EXPECT_EQ(unchanged.info->guildMembers.front().characterId, ann.characterId);
+}
+
+TEST_F(BackendGuildsTest, AnElderMovesOnlyTheRolesBelowItAndARoleHoldsOnlyItsNumber) {
+    FoundWithBob();
+    ASSERT_TRUE(Join(eve, GuildIdOf(ann)).IsSuccess());
+    ASSERT_TRUE(SetPosition(ann, bob, GuildMemberRole::Elder).IsSuccess());
+
+    EXPECT_TRUE(SetPosition(bob, eve, GuildMemberRole::Senior).IsSuccess());
+    EXPECT_FALSE(SetPosition(bob, eve, GuildMemberRole::Elder).IsSuccess());
+    EXPECT_FALSE(SetPosition(bob, ann, GuildMemberRole::Regular).IsSuccess());
+    ASSERT_TRUE(SetPosition(ann, eve, GuildMemberRole::ViceMaster).IsSuccess());
+    EXPECT_FALSE(SetPosition(ann, bob, GuildMemberRole::ViceMaster).IsSuccess());
+}
+
+TEST_F(BackendGuildsTest, TheMasterHandsTheGuildOverBeforeLeavingAndTheLastToLeaveEndsIt) {
+    const int guildId = FoundWithBob();
+    EXPECT_FALSE(Await(GuildsOf(ann).GuildLeave(guildId, {})).IsSuccess());
+    EXPECT_FALSE(Await(GuildsOf(ann).GuildDelete(guildId, {})).IsSuccess());
+
+    ASSERT_TRUE(SetPosition(ann, bob, GuildMemberRole::Master).IsSuccess());
+    const ResponseMyGuildDto handedOver = MyGuild(bob);
+    EXPECT_EQ(handedOver.info->guildMembers.front().characterId, bob.characterId);
+    ASSERT_TRUE(Await(GuildsOf(ann).GuildLeave(guildId, {})).IsSuccess());
+    EXPECT_EQ(GuildIdOf(ann), -1);
+
+    ASSERT_TRUE(Await(GuildsOf(bob).GuildLeave(guildId, {})).IsSuccess());
+    EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("Ashfall", 0, 10, {})).guilds, IsEmpty());
+}
+
+TEST_F(BackendGuildsTest, AKickedMemberWaitsBeforeJoiningAgain) {
+    const int guildId = FoundWithBob();
+    ASSERT_TRUE(Await(GuildsOf(ann).KickOut(guildId, bob.characterId, {})).IsSuccess());
+    EXPECT_EQ(GuildIdOf(bob), -1);
+    EXPECT_EQ(Join(bob, guildId).successCode, CANNOT_JOIN_YET);
+
+    WallClock().Advance(TimeSpan::FromHours(1));
+    EXPECT_TRUE(Join(bob, guildId).IsSuccess());
+}
+
+TEST_F(BackendGuildsTest, AFullGuildTakesNoOneMore) {
+    const int guildId = FoundWithBob();
+    Publish("guildLevelData", R"([{"id":1,"level":1,"maxGuildMemberCount":2,"needExpForNextLevel":1000},
+        {"id":2,"level":2,"isMaxLevel":true,"maxGuildMemberCount":3,"needExpForNextLevel":1000}])");
+    EXPECT_EQ(Join(eve, guildId).successCode, GUILD_FULL);
+
+    // A higher level holds more.
+    backend->Operate([&](Context& context) { Guilds::AddExp(context, guildId, 1000); });
+    EXPECT_TRUE(Join(eve, guildId).IsSuccess());
+}
+
+TEST_F(BackendGuildsTest, ANoticeWithAForbiddenWordIsRefused) {
+    const int guildId = FoundWithBob();
+    EXPECT_EQ(Await(GuildsOf(ann).ModifyInfoGuild(guildId, 0, "ask the gamemaster", {})).successCode,
+              TEXT_NOT_ALLOWED);
+    ASSERT_TRUE(Await(GuildsOf(ann).ModifyInfoGuild(guildId, 0, "Raid at nine", {})).IsSuccess());
+    EXPECT_EQ(MyGuild(bob).info->notice, "Raid at nine");
+}
+
+TEST_F(BackendGuildsTest, WeeklyContributionStartsAgainAtTheKoreanWeeksTurn) {
+    FoundWithBob();
+    backend->Operate([&](Context& context) { Guilds::AddContribution(context, bob.characterId, 30); });
+    const auto bobOf = [&] { return MyGuild(ann).info->guildMembers.back(); };
+    EXPECT_EQ(bobOf().weeklyContributionPoint, 30);
+
+    WallClock().Advance(TimeSpan::FromDays(7));
+    EXPECT_EQ(bobOf().weeklyContributionPoint, 0);
+    EXPECT_EQ(bobOf().totalContributionPoint, 30);
+    backend->Operate([&](Context& context) { Guilds::AddContribution(context, bob.characterId, 5); });
+    EXPECT_EQ(bobOf().weeklyContributionPoint, 5);
+    EXPECT_EQ(bobOf().totalContributionPoint, 35);
+}
+
+TEST_F(BackendGuildsTest, AnotherPlayersViewNamesItsGuild) {
+    FoundWithBob();
+    const JsonValue view = Await(CloudOf(eve).Save().LoadEnemyUserDataAll(bob.characterId, -1, {}));
+    EXPECT_EQ(view.Find("guildName")->AsString(), "Ashfall");
+    const JsonValue outsider = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(eve.characterId, -1, {}));
+    EXPECT_EQ(outsider.Find("guildName")->AsString(), "");
+}
+
+/// The world's characters fill guilds of their own, which a player finds and may join.
+class BackendWorldGuildsTest : public BackendTest {
+protected:
+    static constexpr int WORLD_SIZE = 400;
+
+    BackendWorldGuildsTest() : BackendTest(WORLD_SIZE), ann(SignUp("ann")) {}
+
+    TestPlayer ann;
+};
+
+TEST_F(BackendWorldGuildsTest, TheWorldsGuildsHaveMembersOfTheirServerAndGrowWithTheClock) {
+    int guildCount = 0;
+    int firstExp = 0;
+    backend->Operate([&](Context& context) {
+        for (const Row& guild : context.db.Rows("SELECT * FROM guilds ORDER BY id")) {
+            ++guildCount;
+            const std::vector<GuildMemberUnitDto> members = Guilds::MembersOf(context, guild.Int("id"));
+            EXPECT_GE(members.size(), 6U);
+            EXPECT_EQ(members.front().position, RoleOf(GuildMemberRole::Master));
+        }
+        firstExp = context.db.One("SELECT exp FROM guilds ORDER BY id").Int("exp");
+    });
+    EXPECT_EQ(guildCount, WORLD_SIZE / 40);
+
+    WallClock().Advance(TimeSpan::FromDays(3));
+    const ResponseGuildSearchListDto found =
+        Await(CloudOf(ann).Of<GuildRequests>().GetSearchGuildList("", 0, 10, {}));
+    backend->Operate([&](Context& context) {
+        EXPECT_GT(context.db.One("SELECT exp FROM guilds ORDER BY id").Int("exp"), firstExp);
+    });
+    for (size_t index = 1; index < found.guilds.size(); ++index) {
+        EXPECT_GE(found.guilds[index - 1].exp, found.guilds[index].exp);
+    }
+}
+
+}  // namespace
+}  // namespace ember::backend
