@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "sdk/cloud/guild/GuildRaidRequests.h"
+#include "sdk/cloud/guild/GuildRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr int NORMAL_BOX = static_cast<int>(GuildRaidBoxType::NormalBox);
+constexpr int UNCOMMON_BOX = static_cast<int>(GuildRaidBoxType::UncommonBox);
+constexpr int GUILD_COIN = 20001;
+const std::vector<int> MARKS{1, 2, 3};
+const std::vector<int> COLORS{0, 4, 7};
+
+/// Ann's guild, which Bob has joined; Eve is in none.
+class BackendGuildRaidsTest : public BackendTest {
+protected:
+    BackendGuildRaidsTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {
+        EXPECT_TRUE(Await(GuildsOf(ann).CreateGuild("Ashfall", MARKS, COLORS, {})).IsSuccess());
+        const ResponseMyGuildDto mine = Await(GuildsOf(ann).GetMyGuild({}));
+        guildId = mine.info->id;
+        EXPECT_TRUE(Await(GuildsOf(bob).JoinGuild(guildId, {})).IsSuccess());
+    }
+
+    static GuildRequests GuildsOf(const TestPlayer& player) { return CloudOf(player).Of<GuildRequests>(); }
+    static GuildRaidRequests RaidOf(const TestPlayer& player) {
+        return CloudOf(player).Of<GuildRaidRequests>();
+    }
+
+    ResponsePlayRaidDto Play(const TestPlayer& player, double score, int bossLevel = 0, int guild = 0) {
+        return Await(RaidOf(player).PlayRaid(guild ? guild : guildId, bossLevel, 50, 0, score, {}));
+    }
+
+    int BoxesOf(const TestPlayer& player, int kind) {
+        const ResponseGuildRaidReward boxes = Await(RaidOf(player).GetRaidReward(guildId, {}));
+        for (const GuildRaidRewardBoxUnitDto& box : boxes.receivableRaidRewards) {
+            if (box.rewardId == kind) {
+                return box.count;
+            }
+        }
+        return 0;
+    }
+
+    TestPlayer ann;
+    TestPlayer bob;
+    TestPlayer eve;
+    int guildId = 0;
+};
+
+TEST_F(BackendGuildRaidsTest, TheDaysTriesAreCountedHereAndComeBackAtTheKoreanMidnight) {
+    const ResponsePlayRaidDto first = Play(ann, 500);
+    ASSERT_TRUE(first.IsSuccess());
+    EXPECT_EQ(first.remainRaidTryCount, 1);
+    ASSERT_TRUE(first.nextRaidCountResetTime.has_value());
+    EXPECT_EQ(Play(ann, 500).remainRaidTryCount, 0);
+    EXPECT_FALSE(Play(ann, 500).IsSuccess()) << "no third try in a day";
+    EXPECT_EQ(Await(GuildsOf(ann).GetMyGuild({})).remainRaidTryCount, 0);
+
+    WallClock().Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(Await(GuildsOf(ann).GetMyGuild({})).remainRaidTryCount, 2);
+    EXPECT_TRUE(Play(ann, 500).IsSuccess());
+}
+
+TEST_F(BackendGuildRaidsTest, AFightBeyondThePlayersReachOrOutsideItsGuildIsRefusedAndCostsNoTry) {
+    EXPECT_FALSE(Play(ann, 1e30).IsSuccess());
+    EXPECT_FALSE(Play(eve, 500).IsSuccess()) << "not a member";
+    EXPECT_FALSE(Await(RaidOf(ann).PlayRaid(guildId, 99, 50, 0, 500, {})).IsSuccess()) << "no such level";
+    EXPECT_FALSE(Await(RaidOf(ann).PlayRaid(guildId, 0, 150, 0, 500, {})).IsSuccess()) << "a share over 100";
+    EXPECT_EQ(Await(GuildsOf(ann).GetMyGuild({})).remainRaidTryCount, 2);
+}
+
+TEST_F(BackendGuildRaidsTest, APlayPaysItsLevelsRewardAndEveryMemberOpensTheGuildsBoxOnce) {
+    const ResponsePlayRaidDto play = Play(ann, 500);
+    ASSERT_FALSE(play.challengeRewards.empty());
+    EXPECT_EQ(play.challengeRewards.front().currencyKey, GUILD_COIN);
+    ASSERT_FALSE(play.currentRewardStatus.empty());
+    EXPECT_EQ(play.currentRewardStatus.front().rewardId, NORMAL_BOX);
+    EXPECT_EQ(play.currentRewardStatus.front().totalCount, 1);
+
+    EXPECT_EQ(BoxesOf(bob, NORMAL_BOX), 1) << "a box counts for every member";
+    const ResponseGuildRaidRewardReceive opened =
+        Await(RaidOf(bob).RaidRewardReceive(guildId, NORMAL_BOX, {}));
+    ASSERT_TRUE(opened.IsSuccess());
+    ASSERT_EQ(opened.receivedRewards.size(), 1U);
+    EXPECT_FALSE(opened.receivedRewards.front().rewardCurrencies.empty());
+    EXPECT_EQ(BoxesOf(bob, NORMAL_BOX), 0);
+    EXPECT_FALSE(Await(RaidOf(bob).RaidRewardReceive(guildId, NORMAL_BOX, {})).IsSuccess()) << "taken once";
+    EXPECT_FALSE(Await(RaidOf(bob).RaidRewardReceive(guildId, 7, {})).IsSuccess()) << "no such box";
+    EXPECT_EQ(BoxesOf(ann, NORMAL_BOX), 1);
+    EXPECT_GE(BoxesOf(ann, UNCOMMON_BOX), 0);
+}
+
+TEST_F(BackendGuildRaidsTest, TheRaidRankingListsTheGuildsMembersByTheirBestDamage) {
+    ASSERT_TRUE(Play(ann, 300).IsSuccess());
+    ASSERT_TRUE(Play(bob, 800).IsSuccess());
+    ASSERT_TRUE(Play(ann, 100).IsSuccess());
+
+    const std::optional<std::vector<GuildRaidRankingUnitDto>> rows =
+        Await(RaidOf(ann).GetGuildRaidRanking(guildId, 0, 9, 0, {}));
+    ASSERT_TRUE(rows && rows->size() == 2);
+    EXPECT_EQ(rows->at(0).characterId, bob.characterId);
+    EXPECT_DOUBLE_EQ(rows->at(0).Score(), 800);
+    EXPECT_DOUBLE_EQ(rows->at(1).Score(), 300) << "a member's best stays";
+    EXPECT_FALSE(Await(RaidOf(eve).GetGuildRaidRanking(guildId, 0, 9, 0, {}))) << "not a member";
+}
+
+}  // namespace
+}  // namespace ember::backend
