@@ -1,19 +1,33 @@
 #include <gmock/gmock.h>
 
+#include "core/options/OptionManager.h"
+#include "core/texts/Localization.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/guild/UIGuildBossRaidPanel.h"
 #include "screens/guild/UIGuildBossRaidResultPopup.h"
+#include "screens/guild/UIGuildRaidRewardPopup.h"
 #include "sdk/cloud/guild/GuildRaidRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/QXVantelManager.h"
+#include "session/guild/GuildCalls.h"
 #include "tables/GameVariables.h"
+#include "tables/ports/SharedData.h"
 #include "tables/shared/GuildRows.h"
+#include "tests/support/PanelSessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
+#include "ui/effects/UIModeling.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -93,6 +107,153 @@ TEST_F(GuildRaidResultPopupTest, TheCountdownOrTheConfirmLeavesForTheAdventureOn
     Tap("ConfirmBtn", &popup->GetNode());
     StepSeconds(2);
     EXPECT_THAT(selected, testing::ElementsAre(FARMING_STAGE)) << "no second leave when the count would end";
+}
+
+constexpr const char* REWARD_URL = "/guild/7/raidReward?";
+constexpr const char* RECEIVE_URL = "/guild/7/raidReward/receive/";
+constexpr const char* PLAY_URL = "/guild/7/playRaid/";
+constexpr const char* MY_GUILD_URL = "/guild/7/";
+constexpr const char* MY_GUILD = R"({"info":{"id":3,"guildUuid":"g"},"remainRaidTryCount":2,
+    "nextRaidCountResetTime":"2999-01-01T00:00:00Z",
+    "currentRewardStatus":[{"rewardId":101,"totalCount":4,"maxCount":10}]})";
+
+/// The raid's reward boxes over a scripted server, for a member of guild 3.
+class GuildRaidRewardPopupTest : public PanelSessionTest<UIGuildRaidRewardPopup> {
+protected:
+    GuildRaidRewardPopupTest() {
+        network->Answer(MY_GUILD_URL, MY_GUILD);
+        Await(Guild().AsyncGetMyGuildInfo());
+    }
+
+    static GuildCalls& Guild() { return QXVantelManager::Instance().Of<GuildCalls>(); }
+
+    void Open(const std::string& boxes) {
+        network->Answer(REWARD_URL, boxes);
+        PushPanel<UIGuildRaidRewardPopup>();
+        StepSeconds(0.5);
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(GuildRaidRewardPopupTest, EachKindShowsWhatWaitsAndTheGuildsCountOfTheDay) {
+    Open(R"({"receivableRaidRewards":[{"rewardId":101,"count":1},{"rewardId":101,"count":3}]})");
+    EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "3 to open")
+        << "the later entry counts";
+    EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textTodayCount"), "Guild today: 4/10");
+    EXPECT_EQ(TextOf("_viewUncommonGuildRaidRewardBoxSlot/_textAmount"), "None to open");
+    EXPECT_EQ(TextOf("_viewUncommonGuildRaidRewardBoxSlot/_textTodayCount"), "Guild today: 0/0");
+    EXPECT_TRUE(Popup().HasReceivableBox());
+
+    const Node* row = Popup().GetNode().FindDescendant("_viewUncommonGuildRaidRewardBoxSlot");
+    Input::InjectTap(RectTransform::Of(*row->FindDescendant("UIButtonReward")).WorldRect().Center());
+    Step();
+    EXPECT_TRUE(UITest::IsTextShown("There is no box to open."));
+    EXPECT_TRUE(network->Sent(RECEIVE_URL).empty());
+}
+
+TEST_F(GuildRaidRewardPopupTest, OpeningAKindSumsWhatItsBoxesHeldByItem) {
+    Open(R"({"receivableRaidRewards":[{"rewardId":102,"count":3}]})");
+    network->Answer(RECEIVE_URL, R"({"receivedRewards":[{"rewardId":102,"count":3,"rewardCurrencies":[
+        {"currencyKey":20001,"currencyValue":100},{"currencyKey":100,"currencyValue":50},
+        {"currencyKey":20001,"currencyValue":100}]}]})");
+    network->Answer(REWARD_URL, R"({"receivableRaidRewards":[]})");
+    Popup().OnClickReceive(vantel::GuildRaidBoxType::UncommonBox);
+    StepSeconds(1);
+    EXPECT_EQ(user->Items().GetItemCount(COIN), Decimal(200));
+    EXPECT_EQ(user->Items().GetItemCount(GOLD), Decimal(50));
+    EXPECT_FALSE(Popup().HasReceivableBox());
+    EXPECT_EQ(TextOf("_viewUncommonGuildRaidRewardBoxSlot/_textAmount"), "None to open");
+}
+
+TEST_F(GuildRaidRewardPopupTest, ARefusedReloadShowsNoBoxes) {
+    Open(R"({"successCode":1000,"receivableRaidRewards":[{"rewardId":101,"count":3}]})");
+    EXPECT_EQ(TextOf("_viewNormalGuildRaidRewardBoxSlot/_textAmount"), "None to open");
+    EXPECT_FALSE(Popup().HasReceivableBox());
+}
+
+/// The raid tab of the guild window, for a member of guild 3 with two tries.
+class GuildBossRaidPanelTest : public GuildRaidRewardPopupTest {
+protected:
+    GuildBossRaidPanelTest() {
+        Templates::Instantiate("UIModeling");
+        network->Answer(REWARD_URL, R"({"receivableRaidRewards":[]})");
+        panel = Templates::Instantiate<UIGuildBossRaidPanel>("UIGuildBossRaidPanel",
+                                                             &UIPanelStackManager::Instance().GetNode());
+    }
+
+    void Open(int tries) {
+        Guild().SetRemainRaidTryCount(tries);
+        panel->Open();
+        StepSeconds(0.5);
+    }
+
+    static bool IsShownIn(const Node& root, std::string_view name) {
+        const Node* node = root.FindDescendant(name);
+        return node && node->ActiveInHierarchy();
+    }
+
+    Ref<UIGuildBossRaidPanel> panel;
+};
+
+TEST_F(GuildBossRaidPanelTest, WithNoTryLeftNeitherWayInSendsAnything) {
+    user->BossRaids().SetGuildBossBestLevel(9);
+    Open(0);
+    panel->OnEnterBtnClick();
+    EXPECT_TRUE(UITest::IsTextShown(Localization::Dev(TextId{9659})));
+    panel->OnAutoClearBtnClick();
+    EXPECT_TRUE(network->Sent(PLAY_URL).empty());
+    EXPECT_EQ(panel->GetNode().FindDescendant("_textTryCount")->GetComponent<Text>()->PlainText(),
+              "Entries left: 0");
+}
+
+TEST_F(GuildBossRaidPanelTest, TheAutomaticClearShowsOnlyFromTheGuildsLevel) {
+    const int level = SharedData().guildConstData->guildBossAutoClearLevel;
+    const struct {
+        int best;
+        bool shown;
+    } cases[] = {{0, false}, {level - 1, false}, {level, true}};
+    for (const auto& c : cases) {
+        user->BossRaids().SetGuildBossBestLevel(c.best);
+        Open(2);
+        EXPECT_EQ(IsShownIn(panel->GetNode(), "AutoClearBtn"), c.shown) << "best level " << c.best;
+    }
+}
+
+TEST_F(GuildBossRaidPanelTest, TheAutomaticClearResendsTheBestAndGrantsWhatTheServerPays) {
+    user->BossRaids().SetGuildBossBestLevel(7);
+    user->BossRaids().SetBestGuildBossDamagePercent(40);
+    user->BossRaids().SetBossRaidScore(BossRaidType::GUILD_RAID_1, 1234, 0);
+    Open(2);
+    network->Answer(
+        PLAY_URL,
+        R"({"remainRaidTryCount":1,"challengeRewards":[{"currencyKey":20001,"currencyValue":30}]})");
+    Await(panel->AsyncPlayRaid(GameVariables::GuildBossRaidStageId1, 1234));
+    const std::vector<HttpRequest> sent = network->Sent(PLAY_URL);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_NE(sent[0].body.find(R"("bossLevel":7)"), std::string::npos);
+    EXPECT_NE(sent[0].body.find(R"("damagePercent":"40.000000000000")"), std::string::npos);
+    EXPECT_NE(sent[0].body.find(R"("score":"1234.000000000000")"), std::string::npos);
+    EXPECT_EQ(user->Items().GetItemCount(COIN), Decimal(30));
+    EXPECT_EQ(Guild().RemainRaidTryCount(), 1);
+    EXPECT_DOUBLE_EQ(user->BossRaids().GetBestBossRaidScore(BossRaidType::GUILD_RAID_1), 1234)
+        << "no score written";
+}
+
+TEST_F(GuildBossRaidPanelTest, TheRewardButtonsDotFollowsTheBoxesThatWait) {
+    network->Answer(REWARD_URL, R"({"receivableRaidRewards":[{"rewardId":102,"count":1}]})");
+    Open(2);
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    Open(2);
+    EXPECT_TRUE(panel->GetNode().FindDescendant("reddot")->GetComponent<UIReddot>()->IsRedDotOn());
+}
+
+TEST_F(GuildBossRaidPanelTest, AGuildInfoWithoutAGuildClosesTheGuildWindow) {
+    network->Answer(MY_GUILD_URL, R"({"info":{"id":0,"guildUuid":""}})");
+    PushPanel<UIGuildRaidRewardPopup>();
+    Step();
+    Await(panel->AsyncRefreshUI());
+    EXPECT_FALSE(UIManagedPanel::Get<UIGuildRaidRewardPopup>()->ActiveInHierarchy()) << "the top panel goes";
 }
 
 }  // namespace
