@@ -31,6 +31,22 @@ DateTime Contenders::KoreanDayStart(DateTime utc) {
     return (utc + KOREAN_OFFSET).Date() - KOREAN_OFFSET;
 }
 
+DateTime Contenders::PeriodStart(vantel::ResetType reset, DateTime now) {
+    const DateTime today = KoreanDayStart(now);
+    const DateTime korean = today + TimeSpan::FromHours(9);
+    switch (reset) {
+        case vantel::ResetType::Daily:
+            return today;
+        case vantel::ResetType::Weekly:
+            // Weeks begin on Monday.
+            return today - TimeSpan::FromDays((static_cast<int>(korean.DayOfWeek()) + 6) % 7);
+        case vantel::ResetType::Montly:
+            return today - TimeSpan::FromDays(korean.Day() - 1);
+        default:
+            return DateTime::MinValue();
+    }
+}
+
 double Contenders::HpRatioOf(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();

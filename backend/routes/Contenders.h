@@ -8,6 +8,7 @@
 #include "backend/framework/Context.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
 #include "tables/mail/MailBundleDto.h"
+#include "tables/shared/ResetType.h"
 #include "tables/shared/SharedTable.h"
 
 namespace ember::vantel {
@@ -20,6 +21,9 @@ namespace ember::backend::Contenders {
 
 /// Midnight in Korea, as UTC, of the day that holds the time.
 DateTime KoreanDayStart(DateTime utc);
+
+/// When the current period of a limit began, in Korean days; a limit that never resets has one period.
+DateTime PeriodStart(vantel::ResetType reset, DateTime now);
 
 /// A hit-point percent as the client writes it, in the invariant form; a comma or anything else is no ratio.
 double HpRatioOf(const std::string& text);

@@ -44,23 +44,6 @@ struct PurchaseBody {
     }
 };
 
-/// When the current period of a limit began, in Korean days; a limit that never resets has one period.
-DateTime PeriodStart(ResetType reset, DateTime now) {
-    const DateTime today = Contenders::KoreanDayStart(now);
-    const DateTime korean = today + TimeSpan::FromHours(9);
-    switch (reset) {
-        case ResetType::Daily:
-            return today;
-        case ResetType::Weekly:
-            // Weeks begin on Monday.
-            return today - TimeSpan::FromDays((static_cast<int>(korean.DayOfWeek()) + 6) % 7);
-        case ResetType::Montly:
-            return today - TimeSpan::FromDays(korean.Day() - 1);
-        default:
-            return DateTime::MinValue();
-    }
-}
-
 bool IsLimited(const ContentShopProductData& product) {
     return product.purchaseResetType != ResetType::None;
 }
@@ -69,7 +52,7 @@ int PurchasedNow(Context& context, int characterId, const ContentShopProductData
     const std::optional<Row> row = context.db.First(
         "SELECT period, count FROM content_shop_purchases WHERE character = ? AND product = ?",
         {characterId, product.id});
-    if (!row || row->Time("period") != PeriodStart(product.purchaseResetType, context.now)) {
+    if (!row || row->Time("period") != Contenders::PeriodStart(product.purchaseResetType, context.now)) {
         return 0;
     }
     return row->Int("count");
@@ -159,7 +142,7 @@ ResponseBase Purchase(Call& call, const PurchaseBody& body) {
     call.db.Run(
         "INSERT INTO content_shop_purchases VALUES (?, ?, ?, ?) "
         "ON CONFLICT DO UPDATE SET period = excluded.period, count = excluded.count",
-        {call.characterId, product.id, PeriodStart(product.purchaseResetType, call.now),
+        {call.characterId, product.id, Contenders::PeriodStart(product.purchaseResetType, call.now),
          purchased + body.count});
     Contenders::MailBundle(call, call.characterId, product.mailBundleId, PURCHASE_TAG, body.count);
     return {};

@@ -108,5 +108,60 @@ TEST_F(BackendGuildRaidsTest, TheRaidRankingListsTheGuildsMembersByTheirBestDama
     EXPECT_FALSE(Await(RaidOf(eve).GetGuildRaidRanking(guildId, 0, 9, 0, {}))) << "not a member";
 }
 
+constexpr int AD_COST = 0;
+constexpr int BLUE_GEM_COST = 101;
+constexpr int AD_KIND = 1;
+constexpr int CURRENCY_KIND = 2;
+
+std::vector<bool> DonatedOf(const std::vector<DonationStatusDto>& steps, int costId) {
+    std::vector<bool> donated;
+    for (const DonationStatusDto& step : steps) {
+        if (step.costId == costId) {
+            donated.push_back(step.hasDonated);
+        }
+    }
+    return donated;
+}
+
+TEST_F(BackendGuildRaidsTest, EachDonationStepIsMadeOnceADayAndABatchMakesAllThatAreLeft) {
+    const ResponseDonationDto ad = Await(RaidOf(bob).Donation(AD_KIND, AD_COST, 0, {}));
+    ASSERT_TRUE(ad.IsSuccess());
+    EXPECT_THAT(DonatedOf(ad.currentDonationStatus, AD_COST), testing::ElementsAre(true, false, false));
+    EXPECT_EQ(ad.rewardIds, std::vector<int64_t>{GUILD_COIN});
+
+    const ResponseDonationDto batch = Await(RaidOf(bob).Donation(CURRENCY_KIND, BLUE_GEM_COST, 1, {}));
+    ASSERT_TRUE(batch.IsSuccess());
+    EXPECT_THAT(DonatedOf(batch.currentDonationStatus, BLUE_GEM_COST),
+                testing::ElementsAre(true, true, true));
+    ASSERT_EQ(batch.rewardIds.size(), 1U) << "the batch's rewards are summed by item";
+    EXPECT_EQ(batch.rewardValues[0], 60);
+    EXPECT_FALSE(Await(RaidOf(bob).Donation(CURRENCY_KIND, BLUE_GEM_COST, 0, {})).IsSuccess()) << "none left";
+    EXPECT_FALSE(Await(RaidOf(eve).Donation(AD_KIND, AD_COST, 0, {})).IsSuccess()) << "in no guild";
+
+    const ResponseMyGuildDto mine = Await(GuildsOf(bob).GetMyGuild({}));
+    EXPECT_EQ(mine.info->exp, 40) << "four steps";
+    EXPECT_THAT(DonatedOf(mine.currentDonationStatus, BLUE_GEM_COST), testing::ElementsAre(true, true, true));
+    WallClock().Advance(TimeSpan::FromDays(1));
+    EXPECT_TRUE(Await(RaidOf(bob).Donation(CURRENCY_KIND, BLUE_GEM_COST, 0, {})).IsSuccess()) << "a new day";
+}
+
+TEST_F(BackendGuildRaidsTest, TheGuildShopKeepsEachProductsLimitAndGuildLevel) {
+    constexpr int64_t AMETHYSTS = 17010;  // five a day
+    constexpr int64_t EMBERS = 17030;     // from the guild's third level
+    EXPECT_TRUE(Await(RaidOf(ann).GuildShopPurchase(guildId, AMETHYSTS, 5, {})).IsSuccess());
+    EXPECT_FALSE(Await(RaidOf(ann).GuildShopPurchase(guildId, AMETHYSTS, 1, {})).IsSuccess())
+        << "the day's five";
+    EXPECT_FALSE(Await(RaidOf(ann).GuildShopPurchase(guildId, EMBERS, 1, {})).IsSuccess()) << "a young guild";
+    EXPECT_FALSE(Await(RaidOf(eve).GuildShopPurchase(guildId, AMETHYSTS, 1, {})).IsSuccess()) << "no member";
+    EXPECT_FALSE(Await(RaidOf(ann).GuildShopPurchase(guildId, 4040, 1, {})).IsSuccess())
+        << "not of the guild shop";
+
+    const ResponseMyGuildDto mine = Await(GuildsOf(ann).GetMyGuild({}));
+    ASSERT_EQ(mine.purchasedProducts.size(), 1U);
+    EXPECT_EQ(mine.purchasedProducts[0].purchaseCount, 5);
+    WallClock().Advance(TimeSpan::FromDays(1));
+    EXPECT_TRUE(Await(RaidOf(ann).GuildShopPurchase(guildId, AMETHYSTS, 1, {})).IsSuccess());
+}
+
 }  // namespace
 }  // namespace ember::backend
