@@ -2,15 +2,18 @@
 
 #include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
+#include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "screens/guild/UIGuildBossRaidPanel.h"
 #include "screens/guild/UIGuildBossRaidResultPopup.h"
+#include "screens/guild/UIGuildDonationPopup.h"
 #include "screens/guild/UIGuildRaidRewardPopup.h"
 #include "sdk/cloud/guild/GuildRaidRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -145,7 +148,7 @@ TEST_F(GuildRaidRewardPopupTest, EachKindShowsWhatWaitsAndTheGuildsCountOfTheDay
     EXPECT_EQ(TextOf("_viewUncommonGuildRaidRewardBoxSlot/_textTodayCount"), "Guild today: 0/0");
     EXPECT_TRUE(Popup().HasReceivableBox());
 
-    const Node* row = Popup().GetNode().FindDescendant("_viewUncommonGuildRaidRewardBoxSlot");
+    Node* row = Popup().GetNode().FindDescendant("_viewUncommonGuildRaidRewardBoxSlot");
     Input::InjectTap(RectTransform::Of(*row->FindDescendant("UIButtonReward")).WorldRect().Center());
     Step();
     EXPECT_TRUE(UITest::IsTextShown("There is no box to open."));
@@ -254,6 +257,96 @@ TEST_F(GuildBossRaidPanelTest, AGuildInfoWithoutAGuildClosesTheGuildWindow) {
     Step();
     Await(panel->AsyncRefreshUI());
     EXPECT_FALSE(UIManagedPanel::Get<UIGuildRaidRewardPopup>()->ActiveInHierarchy()) << "the top panel goes";
+}
+
+constexpr const char* DONATE_URL = "/guild/7/donate/v2";
+constexpr int64_t BLUE_GEM = 101;
+
+/// Three advertised steps, the first made, and blue-gem steps of 100, 200 and 300, none made.
+constexpr const char* DONATING_GUILD = R"({"info":{"id":3,"guildUuid":"g"},"currentDonationStatus":[
+    {"id":1,"costType":1,"costId":0,"costValue":0,"rewardIds":[20001],"rewardValues":[10],"hasDonated":true},
+    {"id":2,"costType":1,"costId":0,"costValue":0,"rewardIds":[20001],"rewardValues":[10],"hasDonated":true},
+    {"id":3,"costType":1,"costId":0,"costValue":0,"rewardIds":[20001],"rewardValues":[10],"hasDonated":true},
+    {"id":4,"costType":2,"costId":101,"costValue":100,"rewardIds":[20001],"rewardValues":[10]},
+    {"id":5,"costType":2,"costId":101,"costValue":200,"rewardIds":[20001,100],"rewardValues":[20,5]},
+    {"id":6,"costType":2,"costId":101,"costValue":300,"rewardIds":[20001],"rewardValues":[30]},
+    {"id":7,"costType":2,"costId":102,"costValue":50,"rewardIds":[20001],"rewardValues":[5]}]})";
+
+class GuildDonationPopupTest : public PanelSessionTest<UIGuildDonationPopup> {
+protected:
+    GuildDonationPopupTest() {
+        network->Answer("/guild/7/", DONATING_GUILD);
+        Await(QXVantelManager::Instance().Of<GuildCalls>().AsyncGetMyGuildInfo());
+        user->Flags().SetIsGuildDonationBluegemBatch(true);
+        PushPanel<UIGuildDonationPopup>();
+        Step();
+    }
+
+    static vantel::DonationStatusDto FirstBlueGemStep() {
+        return QXVantelManager::Instance().Of<GuildCalls>().CurrentDonationStatusMap()->at(101).front();
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(GuildDonationPopupTest, ABatchPricesAndShowsEveryStepLeftAndIsPaidOnlyInFull) {
+    EXPECT_EQ(TextOf("blueGem/_textPrice"), "600");
+    EXPECT_EQ(TextOf("blueGem/_textDonation"), "Donations left 3/3");
+    EXPECT_TRUE(IsShown("blueGem/_goCheck"));
+    EXPECT_NE(WordsBelow("blueGem/rewards").find("60"), std::string::npos) << "the steps' coins summed";
+
+    user->Flags().SaveNeedGuildDonationConfirmPopUpTime(BLUE_GEM,
+                                                        TimeManager::ServerTimeTick() + 1'000'000'000);
+    user->Items().SetItem(BLUE_GEM, 599);
+    Popup().OnClickDonation(false, true, FirstBlueGemStep());
+    EXPECT_TRUE(network->Sent(DONATE_URL).empty()) << "short of gems";
+
+    user->Items().SetItem(BLUE_GEM, 600);
+    network->Answer(DONATE_URL, R"({"rewardIds":[20001,100],"rewardValues":[60,5]})");
+    Popup().OnClickDonation(false, true, FirstBlueGemStep());
+    StepSeconds(0.5);
+    const std::vector<HttpRequest> sent = network->Sent(DONATE_URL);
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].body, R"({"costType":2,"costId":101,"isBatch":1})");
+    EXPECT_EQ(user->Items().GetItemCount(BLUE_GEM), Decimal(0));
+    EXPECT_EQ(user->Items().GetItemCount(COIN), Decimal(60));
+}
+
+TEST_F(GuildDonationPopupTest, ARefusedDonationSpendsAndGrantsNothing) {
+    user->Flags().SaveNeedGuildDonationConfirmPopUpTime(BLUE_GEM,
+                                                        TimeManager::ServerTimeTick() + 1'000'000'000);
+    user->Items().SetItem(BLUE_GEM, 600);
+    network->Answer(DONATE_URL, R"({"successCode":1000,"rewardIds":[20001],"rewardValues":[60]})");
+    Popup().OnClickDonation(false, true, FirstBlueGemStep());
+    StepSeconds(0.5);
+    EXPECT_EQ(user->Items().GetItemCount(BLUE_GEM), Decimal(600));
+    EXPECT_EQ(user->Items().GetItemCount(COIN), Decimal(0));
+}
+
+TEST_F(GuildDonationPopupTest, TheAdvertisedRowWithNoStepLeftRefusesWithoutSending) {
+    EXPECT_EQ(TextOf("ad/_textDonation"), "Donations left");
+    EXPECT_FALSE(IsShown("ad/_goCollective"));
+    Node* button = Popup().GetNode().FindDescendant("ad")->FindDescendant("UIButtonDonation");
+    Input::InjectTap(RectTransform::Of(*button).WorldRect().Center());
+    Step();
+    EXPECT_TRUE(UITest::IsTextShown("No donations of this kind are left today."));
+    EXPECT_TRUE(network->Sent(DONATE_URL).empty());
+}
+
+TEST_F(GuildDonationPopupTest, ATickedQuestionIsSilencedForThatCurrencyAlone) {
+    user->Items().SetItem(BLUE_GEM, 0);
+    Popup().OnClickDonation(false, false, FirstBlueGemStep());
+    Step();
+    Ref<UIGuildDonationConfirmPopup> question = UIManagedPanel::Get<UIGuildDonationConfirmPopup>();
+    ASSERT_TRUE(question && question->ActiveInHierarchy());
+    Input::InjectTap(
+        RectTransform::Of(*question->GetNode().FindDescendant("_buttonCheck")).WorldRect().Center());
+    Step();
+    Input::InjectTap(RectTransform::Of(*question->GetNode().FindDescendant("first")).WorldRect().Center());
+    Step();
+    EXPECT_TRUE(network->Sent(DONATE_URL).empty()) << "short of gems";
+    EXPECT_FALSE(user->Flags().GetNeedGuildDonationConfirmPopUp(BLUE_GEM)) << "silenced all the same";
+    EXPECT_TRUE(user->Flags().GetNeedGuildDonationConfirmPopUp(102)) << "red gems still ask";
 }
 
 }  // namespace
