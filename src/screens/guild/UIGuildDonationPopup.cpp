@@ -215,10 +215,9 @@ void UIGuildDonationPopup::DrawPaidRow(ViewGuildDonationSlot& row, int costId, T
             }
             OnClickDonation(false, isBatch, *current);
         });
-    if (group.current) {
-        if (const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(group.current->costId)) {
-            ResourceManager::SetSprite(row.ImageCostIcon, ResourceType::ATLAS_PUBLIC, item->ResName);
-        }
+    // Every step of the row is paid with the row's own item.
+    if (const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(costId)) {
+        ResourceManager::SetSprite(row.ImageCostIcon, ResourceType::ATLAS_PUBLIC, item->ResName);
     }
     ShowRewards(row, batches ? group.pending
                              : (group.current ? std::vector{group.current}
