@@ -251,18 +251,38 @@ int MemberLimitOf(Context& context, int exp) {
         .maxGuildMemberCount;
 }
 
+/// `sql` names its count `count`.
+int CountOf(Context& context, Sql sql, const Database::Parameters& parameters = {}) {
+    return static_cast<int>(context.db.One(sql, parameters).Int64("count"));
+}
+
 int MemberCountOf(Context& context, int guildId) {
-    return static_cast<int>(
-        context.db.One("SELECT COUNT(*) AS count FROM guild_members WHERE guild = ?", {guildId})
-            .Int64("count"));
+    return CountOf(context, "SELECT COUNT(*) AS count FROM guild_members WHERE guild = ?", {guildId});
 }
 
 int RoleCountOf(Context& context, int guildId, Role role) {
-    return static_cast<int>(
-        context.db
-            .One("SELECT COUNT(*) AS count FROM guild_members WHERE guild = ? AND position = ?",
-                 {guildId, static_cast<int>(role)})
-            .Int64("count"));
+    return CountOf(context, "SELECT COUNT(*) AS count FROM guild_members WHERE guild = ? AND position = ?",
+                   {guildId, static_cast<int>(role)});
+}
+
+struct NewGuild {
+    int server = 0;
+    std::string name;
+    GuildJoinType joinType = GuildJoinType::Automatic;
+    int host = 0;
+    int exp = 0;
+    bool isWorld = false;
+};
+
+/// Its id.
+int Found(Context& context, const NewGuild& guild) {
+    context.db.Run(
+        "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, "
+        "updated) "
+        "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?)",
+        {guild.server, guild.name, static_cast<int>(guild.joinType), guild.host, guild.exp, guild.exp,
+         guild.isWorld, context.now, context.now});
+    return context.db.One("SELECT id FROM guilds WHERE name = ?", {guild.name}).Int("id");
 }
 
 std::vector<std::string> ReadBannedWords() {
@@ -424,8 +444,9 @@ GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
             .updatedTime = row.IsoTime("joined"),
             .lastResetTime = row.IsoTime("week"),
             .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
-            .characterNickname = Nicknames::Of(context, characterId).name,
-            .stage = Contenders::StageOf(context, characterId)};
+            .characterNickname = row.Text("nickname"),
+            .stage = row.Int("world_stage") < 0 ? Contenders::StageOf(context, characterId)
+                                                : row.Int("world_stage")};
 }
 
 std::vector<GuildMarkUnitDto> MarksOf(Context& context, int guildId) {
@@ -463,12 +484,9 @@ int ServerOfCaller(Call& call) {
 
 ResponseMyGuildDto GetMyGuild(Call& call) {
     ResponseMyGuildDto answer;
-    if (const std::optional<Guilds::Membership> membership = Guilds::Of(call, call.characterId)) {
-        answer.info = Guilds::Find(call, membership->guildId);
-    } else {
-        answer.info = GuildUnitDto{};
-    }
-    Announce(call, Guilds::MyGuildRead{call.characterId, answer});
+    const std::optional<Guilds::Membership> membership = Guilds::Of(call, call.characterId);
+    answer.info = membership ? Guilds::Find(call, membership->guildId) : GuildUnitDto{};
+    Announce(call, Guilds::MyGuildRead{call.characterId, membership ? membership->guildId : -1, answer});
     return answer;
 }
 
@@ -502,13 +520,8 @@ ResponseBase Create(Call& call, const CreateBody& body) {
     const GuildConstData& constants = *call.Shared().guildConstData;
     Currencies::Spend(call, call.characterId, constants.guildMakeCostId, constants.guildMakeCostValue);
 
-    call.db.Run(
-        "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, "
-        "updated) "
-        "VALUES (?, ?, ?, ?, '', 0, 0, 0, ?, ?)",
-        {ServerOfCaller(call), body.guildName, static_cast<int>(GuildJoinType::Automatic), call.characterId,
-         call.now, call.now});
-    const int guildId = call.db.One("SELECT id FROM guilds WHERE name = ?", {body.guildName}).Int("id");
+    const int guildId =
+        Found(call, {.server = ServerOfCaller(call), .name = body.guildName, .host = call.characterId});
     SetMarks(call, guildId, body.markIds, body.colorIds);
     AddMember(call, guildId, call.characterId, Role::Master);
     return {};
@@ -569,9 +582,8 @@ ResponseBase JoinTry(Call& call, const GuildBody& body) {
         AddMember(call, body.guildId, call.characterId, Role::Regular);
         return {};
     }
-    const int pending = static_cast<int>(
-        call.db.One("SELECT COUNT(*) AS count FROM guild_requests WHERE character = ?", {call.characterId})
-            .Int64("count"));
+    const int pending =
+        CountOf(call, "SELECT COUNT(*) AS count FROM guild_requests WHERE character = ?", {call.characterId});
     if (pending >= MAX_PENDING_REQUESTS) {
         throw Refusal::ByRule("The character waits on too many guilds");
     }
@@ -770,22 +782,16 @@ std::vector<WorldGuild> FoundWorldGuilds(Context& context, RandomSource& random,
     std::vector<WorldGuild> guilds;
     for (int index = 0; index < count && firstLimit >= MIN_WORLD_MEMBERS; ++index) {
         const int server = random.Range(Server::ID, Server::ID + World::SERVER_COUNT);
-        const int joinType = random.Range(0, APPROVAL_GUILD_SHARE) == 0
-                                 ? static_cast<int>(GuildJoinType::Approval)
-                                 : static_cast<int>(GuildJoinType::Automatic);
+        const GuildJoinType joinType =
+            random.Range(0, APPROVAL_GUILD_SHARE) == 0 ? GuildJoinType::Approval : GuildJoinType::Automatic;
         const int base = random.Range(0, MAX_WORLD_EXP_BASE + 1);
-        const std::string name = names.Draw(random);
-        context.db.Run(
-            "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, "
-            "updated) "
-            "VALUES (?, ?, ?, 0, '', ?, ?, 1, ?, ?)",
-            {server, name, joinType, base, base, context.now, context.now});
-        const int guildId = context.db.One("SELECT id FROM guilds WHERE name = ?", {name}).Int("id");
-        std::vector<int> layers;
-        for (int layer = 0; layer < MARK_LAYERS; ++layer) {
-            layers.push_back(0);
-        }
-        SetMarks(context, guildId, layers, layers);
+        const int guildId = Found(context, {.server = server,
+                                            .name = names.Draw(random),
+                                            .joinType = joinType,
+                                            .exp = base,
+                                            .isWorld = true});
+        const std::vector<int> plainLayers(MARK_LAYERS, 0);
+        SetMarks(context, guildId, plainLayers, plainLayers);
         guilds.push_back({guildId, server, random.Range(MIN_WORLD_MEMBERS, firstLimit + 1), {}});
     }
     return guilds;
@@ -863,8 +869,12 @@ std::optional<GuildUnitDto> Guilds::Find(Context& context, int guildId) {
 
 std::vector<GuildMemberUnitDto> Guilds::MembersOf(Context& context, int guildId) {
     std::vector<GuildMemberUnitDto> members;
+    // A generated member's stage is the one that the world's last growth stored.
     for (const Row& row : context.db.Rows(
-             "SELECT * FROM guild_members WHERE guild = ? ORDER BY position DESC, joined, character",
+             "SELECT m.*, n.name AS nickname, COALESCE(w.stage, -1) AS world_stage FROM guild_members m "
+             "JOIN nicknames n ON n.character = m.character "
+             "LEFT JOIN world_characters w ON w.character = m.character "
+             "WHERE m.guild = ? ORDER BY m.position DESC, m.joined, m.character",
              {guildId})) {
         members.push_back(MemberOf(context, row));
     }
@@ -894,6 +904,19 @@ int Guilds::LevelOf(Context& context, int exp) {
     return level;
 }
 
+int Guilds::LevelOfGuild(Context& context, int guildId) {
+    const std::optional<Row> guild = context.db.First("SELECT exp FROM guilds WHERE id = ?", {guildId});
+    return guild ? LevelOf(context, guild->Int("exp")) : 0;
+}
+
+std::vector<int> Guilds::WorldGuildIds(Context& context) {
+    std::vector<int> ids;
+    for (const Row& row : context.db.Rows("SELECT id FROM guilds WHERE is_world = 1 ORDER BY id")) {
+        ids.push_back(row.Int("id"));
+    }
+    return ids;
+}
+
 Guilds::Membership Guilds::RequireMember(Context& context, int characterId, int guildId) {
     const std::optional<Membership> membership = Of(context, characterId);
     if (!membership || membership->guildId != guildId) {
@@ -908,8 +931,7 @@ void Guilds::PopulateWorld(Context& context, uint64_t seed) {
     }
     context.db.Run("INSERT INTO guild_world VALUES (1)");
     SeededRandom random(seed ^ WORLD_GUILD_SALT);
-    const int characters =
-        static_cast<int>(context.db.One("SELECT COUNT(*) AS count FROM world_characters").Int64("count"));
+    const int characters = CountOf(context, "SELECT COUNT(*) AS count FROM world_characters");
     std::vector<WorldGuild> guilds = FoundWorldGuilds(context, random, characters);
     FillWorldGuilds(context, random, guilds);
     GrowWorld(context);

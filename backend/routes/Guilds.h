@@ -17,6 +17,8 @@ namespace ember::backend::Guilds {
 /// character's counters to the answer.
 struct MyGuildRead {
     int characterId = 0;
+    /// -1 when the character is in no guild.
+    int guildId = -1;
     vantel::ResponseMyGuildDto& answer;
 };
 
@@ -46,6 +48,11 @@ void AddContribution(Context& context, int characterId, int points);
 
 /// The guild's level by the level rows, from its experience.
 int LevelOf(Context& context, int exp);
+/// The guild's level now; 0 for a guild that does not exist.
+int LevelOfGuild(Context& context, int guildId);
+
+/// The guilds of the world's characters, which no player founded.
+std::vector<int> WorldGuildIds(Context& context);
 
 /// Refuses, by rule, a character in no guild or in another one than `guildId`.
 Membership RequireMember(Context& context, int characterId, int guildId);

@@ -270,6 +270,21 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/ego/1/dungeon/receive/reward/", R"({"rewardType":0})"},
         {403, POST, "/ego/1/dungeon/receive/reward/v2/", R"({"rewardCount":[1,0]})"},
         {403, GET, "/ego/1/dungeon/ranking/"},
+        {403, GET, "/guild/1/"},
+        {403, POST, "/guild/1/search/", R"({"guildName":"","start":0,"length":10})"},
+        {403, POST, "/guild/1/create/", R"({"guildName":"Ashfall","markIds":[0,0,0],"colorIds":[0,0,0]})"},
+        {403, PATCH, "/guild/1/modifyInfo/", R"({"guildId":1,"joinType":0,"notice":""})"},
+        {403, PATCH, "/guild/1/change/mark/", R"({"guildId":1,"markIds":[0,0,0],"colorIds":[0,0,0]})"},
+        {403, PATCH, "/guild/1/change/guildName/", R"({"guildId":1,"guildName":"Ashfall"})"},
+        {403, POST, "/guild/1/join/try", R"({"guildId":1})"},
+        {403, POST, "/guild/1/join/cancel", R"({"guildId":1})"},
+        {403, PATCH, "/guild/1/change/position", R"({"guildId":1,"targetCharacterId":2,"targetPosition":4})"},
+        {403, POST, "/guild/1/kickOut/", R"({"guildId":1,"targetCharacterId":2})"},
+        {403, GET, "/guild/1/join/request?guildId=1&start=0&length=50"},
+        {403, PATCH, "/guild/1/join/confirm", R"({"guildId":1,"targetCharacterIds":[2]})"},
+        {403, PATCH, "/guild/1/join/reject", R"({"guildId":1,"targetCharacterIds":[2]})"},
+        {403, POST, "/guild/1/leave/", R"({"guildId":1})"},
+        {403, POST, "/guild/1/delete/", R"({"guildId":1})"},
     };
     ExpectAll(stranger.accessToken, attempts);
 }

@@ -114,6 +114,12 @@ TEST_F(BackendGuildsTest, NamesAreCheckedAndOneGuildPerCharacter) {
     EXPECT_EQ(Join(ann, GuildIdOf(ann)).successCode, CANNOT_JOIN_YET);
 }
 
+TEST_F(BackendGuildsTest, ANameTakesTwoToTwelveLetters) {
+    EXPECT_EQ(Create(ann, "Abcdefghijklm").successCode, TEXT_NOT_ALLOWED);
+    EXPECT_TRUE(Create(ann, "Abcdefghijkl").IsSuccess());
+    EXPECT_TRUE(Create(bob, "Ab").IsSuccess());
+}
+
 TEST_F(BackendGuildsTest, AnEmblemOutsideTheTablesFoundsNoGuild) {
     EXPECT_FALSE(Await(GuildsOf(ann).CreateGuild("Ashfall", {1, 2}, {0, 0}, {})).IsSuccess());
     EXPECT_FALSE(Await(GuildsOf(ann).CreateGuild("Ashfall", {1, 2, 99}, COLORS, {})).IsSuccess());
@@ -211,6 +217,13 @@ TEST_F(BackendGuildsTest, TheMasterHandsTheGuildOverBeforeLeavingAndTheLastToLea
     EXPECT_THAT(Await(GuildsOf(eve).GetSearchGuildList("Ashfall", 0, 10, {})).guilds, IsEmpty());
 }
 
+TEST_F(BackendGuildsTest, AMasterAloneEndsTheGuild) {
+    ASSERT_TRUE(Create(eve, "Lonely").IsSuccess());
+    ASSERT_TRUE(Await(GuildsOf(eve).GuildDelete(GuildIdOf(eve), {})).IsSuccess());
+    EXPECT_EQ(GuildIdOf(eve), -1);
+    EXPECT_THAT(Await(GuildsOf(ann).GetSearchGuildList("Lonely", 0, 10, {})).guilds, IsEmpty());
+}
+
 TEST_F(BackendGuildsTest, AKickedMemberWaitsBeforeJoiningAgain) {
     const int guildId = FoundWithBob();
     ASSERT_TRUE(Await(GuildsOf(ann).KickOut(guildId, bob.characterId, {})).IsSuccess());
@@ -238,6 +251,9 @@ TEST_F(BackendGuildsTest, ANoticeWithAForbiddenWordIsRefused) {
               TEXT_NOT_ALLOWED);
     ASSERT_TRUE(Await(GuildsOf(ann).ModifyInfoGuild(guildId, 0, "Raid at nine", {})).IsSuccess());
     EXPECT_EQ(MyGuild(bob).info->notice, "Raid at nine");
+    EXPECT_EQ(Await(GuildsOf(ann).ModifyInfoGuild(guildId, 0, std::string(201, 'a'), {})).successCode,
+              TEXT_NOT_ALLOWED);
+    EXPECT_TRUE(Await(GuildsOf(ann).ModifyInfoGuild(guildId, 0, std::string(200, 'a'), {})).IsSuccess());
 }
 
 TEST_F(BackendGuildsTest, WeeklyContributionStartsAgainAtTheKoreanWeeksTurn) {
@@ -274,17 +290,28 @@ protected:
 
 TEST_F(BackendWorldGuildsTest, TheWorldsGuildsHaveMembersOfTheirServerAndGrowWithTheClock) {
     int guildCount = 0;
+    int automatic = 0;
     int firstExp = 0;
     backend->Operate([&](Context& context) {
         for (const Row& guild : context.db.Rows("SELECT * FROM guilds ORDER BY id")) {
             ++guildCount;
+            automatic += guild.Int("join_type") == static_cast<int>(GuildJoinType::Automatic);
             const std::vector<GuildMemberUnitDto> members = Guilds::MembersOf(context, guild.Int("id"));
             EXPECT_GE(members.size(), 6U);
+            const auto holding = [&](GuildMemberRole role) {
+                return std::ranges::count(members, RoleOf(role), &GuildMemberUnitDto::position);
+            };
+            EXPECT_EQ(holding(GuildMemberRole::Master), 1);
+            EXPECT_EQ(holding(GuildMemberRole::ViceMaster), 1);
+            EXPECT_EQ(holding(GuildMemberRole::Elder), 3);
             EXPECT_EQ(members.front().position, RoleOf(GuildMemberRole::Master));
         }
         firstExp = context.db.One("SELECT exp FROM guilds ORDER BY id").Int("exp");
     });
     EXPECT_EQ(guildCount, WORLD_SIZE / 40);
+    // Most take a player at once; the rest ask their masters.
+    EXPECT_GT(automatic, guildCount / 2);
+    EXPECT_LT(automatic, guildCount);
 
     WallClock().Advance(TimeSpan::FromDays(3));
     const ResponseGuildSearchListDto found =

@@ -154,7 +154,7 @@ void UIDemonTownInvadeUserDetailPopup::Bind(Bindings& b) {
 bool UIDemonTownInvadeUserDetailPopup::IsAlly(const DemonTownInvadeUserStatusDto& target) {
     const QXVantelManager& me = QXVantelManager::Instance();
     return (target.shockTroopId >= 0 && target.shockTroopId == me.ShockTroopId()) ||
-           (target.guildId >= 0 && target.guildId == me.GuildId());
+           (me.HasGuild() && target.guildId == me.GuildId());
 }
 
 int UIDemonTownInvadeUserDetailPopup::UnlockLevelOf(int currencyId) {

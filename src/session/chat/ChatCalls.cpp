@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 #include "sdk/cloud/chat/ChatRequests.h"
+#include "session/QXVantelManager.h"
 #include "session/chat/Community.h"
 
 namespace ember {
@@ -22,6 +23,10 @@ Task<vantel::ResponseChatSaveDtoWrap> ChatCalls::PostSendChatMessage(vantel::Cha
     vantel::ResponseChatSaveDtoWrap answer = co_await Cloud<vantel::ChatRequests>().PostSendChatMessage(
         static_cast<int>(type), Json::Write(chatDto), toCharacterId, chatDto.toNickname, guildId,
         shockTroopId, Token());
+    // The server knows the sender's guild better than the game: a member sent away learns it here.
+    if (vantel::IsGuildChatType(type) && answer.IsSuccess() && !answer.message.empty()) {
+        session.SetGuildId(answer.MessageWrapper().guildId);
+    }
     co_return answer;
 }
 

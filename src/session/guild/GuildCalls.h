@@ -107,8 +107,11 @@ public:
     /// On success replaces the tries, their reset and the reward boxes, and counts the new player's quest.
     Task<vantel::ResponsePlayRaidDto> AsyncPlayRaid(int guildId, int bossLevel, double damagePercent,
                                                     int bossType, double score);
-    Task<std::vector<vantel::GuildRaidRankingUnitDto>> AsyncGetGuildRaidRanking(int guildId, int start,
-                                                                                int stop, int bossType);
+    /// Absent when the answer holds no list.
+    Task<std::optional<std::vector<vantel::GuildRaidRankingUnitDto>>> AsyncGetGuildRaidRanking(int guildId,
+                                                                                               int start,
+                                                                                               int stop,
+                                                                                               int bossType);
     Task<vantel::ResponseGuildRaidReward> AsyncGetRaidReward(int guildId);
     Task<vantel::ResponseGuildRaidRewardReceive> AsyncRewardReceive(int guildId, int raidRewardId);
     /// The guilds' experience ranking.

@@ -210,7 +210,8 @@ TEST_F(UIDemonTownInvadeUserDetailPopupTest, ACurrencyTheTownDoesNotMakeIsLocked
 }
 
 TEST_F(UIDemonTownInvadeUserDetailPopupTest, AnAllyUnderAnotherRaidersInvasionIsHelpedNotInvaded) {
-    const int myGuild = QXVantelManager::Instance().GuildId();
+    const int myGuild = 5;
+    QXVantelManager::Instance().SetGuildId(myGuild);
     const struct {
         const char* name;
         int guild;

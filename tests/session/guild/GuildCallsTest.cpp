@@ -3,6 +3,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/store/StoreRules.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/chat/ChatCalls.h"
 #include "session/guild/GuildCalls.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
@@ -127,10 +128,25 @@ TEST_F(GuildCallsTest, AGuildIdOfZeroIsNoGuild) {
     EXPECT_TRUE(guild.HasGuild());
 }
 
+TEST_F(GuildCallsTest, AGuildLineSentTellsTheSessionTheGuildThatTheServerStamped) {
+    session.SetGuildId(12);
+    network->Answer("/chat/7/send/", R"({"successCode":0,"message":"{\"guildId\":-1,\"shockTroopId\":-1}"})");
+    Await(session.Of<ChatCalls>().PostSendChatMessage({.chatType = vantel::ChatType::Server, .guildId = 12}));
+    EXPECT_EQ(session.GuildId(), 12);
+    Await(session.Of<ChatCalls>().PostSendChatMessage({.chatType = vantel::ChatType::Guild, .guildId = 12}));
+    EXPECT_EQ(session.GuildId(), -1);
+}
+
 TEST_F(GuildCallsTest, RoleRowsAreChosenByIndexClampedToTheTable) {
     EXPECT_EQ(GuildCalls::GetGuildRoleData(-1).id, 1);
     EXPECT_EQ(GuildCalls::GetGuildRoleData(2).id, 3);
     EXPECT_EQ(GuildCalls::GetGuildRoleData(9).id, 5);
+
+    vantel::VantelStaticData::Get().SetShared(
+        SharedTables({{"guildRoleData", R"([{"id":8,"roleType":0}])"}}));
+    EXPECT_EQ(GuildCalls::GetGuildRoleData(4).id, 8);
+    vantel::VantelStaticData::Get().SetShared(SharedTables({{"guildRoleData", "[]"}}));
+    EXPECT_THROW(GuildCalls::GetGuildRoleData(0), std::out_of_range);
 }
 
 TEST_F(GuildCallsTest, AResetTimeThatDoesNotParseFailsAfterTheTriesAreStored) {

@@ -18,6 +18,7 @@
 #include "session/QXVantelManager.h"
 #include "session/chat/ChatCalls.h"
 #include "session/chat/Community.h"
+#include "session/guild/GuildCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ChatRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -94,6 +95,8 @@ Task<> PhotonChatManager::Start() {
     });
     chatState = ChatConnectState::Ready;
     WelcomeLine();
+    // The guild's lines are sent and filtered by the guild id that this brings.
+    co_await QXVantelManager::Instance().Of<GuildCalls>().AsyncGetMyGuildInfo();
     serverId = QXVantelManager::Instance().CharacterServer();
 }
 

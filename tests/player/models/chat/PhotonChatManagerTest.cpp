@@ -9,6 +9,7 @@
 #include "player/models/chat/PhotonChatManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "sdk/cloud/chat/ChatRequests.h"
+#include "sdk/cloud/guild/GuildRequests.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "tests/support/BackendTest.h"
@@ -95,6 +96,25 @@ TEST_F(PhotonChatManagerTest, ConnectsWithTheHistoryAndHearsOnlyWhatItsPlayerMay
 
     chat.TryDisconnect({});
     EXPECT_EQ(chat.ChatState(), ChatConnectState::Disconnected);
+}
+
+TEST_F(PhotonChatManagerTest, TheStartLearnsThePlayersGuildAndItsMembersLinesArrive) {
+    ASSERT_TRUE(
+        Await(CloudOf(bob).Of<GuildRequests>().CreateGuild("Ashfall", {0, 0, 0}, {0, 0, 0}, {})).IsSuccess());
+    const int guildId = Await(CloudOf(bob).Of<GuildRequests>().GetMyGuild({})).info->id;
+    ASSERT_TRUE(Await(CloudOf(ann).Of<GuildRequests>().JoinGuild(guildId, {})).IsSuccess());
+
+    Await(chat.Start());
+    EXPECT_EQ(session.GuildId(), guildId);
+    bool isConnected = false;
+    chat.TryConnect([&] { isConnected = true; });
+    ASSERT_TRUE(WaitFor([&] { return isConnected; }));
+
+    Say(bob, ChatType::Guild, "to the guild");
+    Say(eve, ChatType::Server, "last");
+    ASSERT_TRUE(WaitFor([&] { return Queued().size() == 2; }));
+    EXPECT_THAT(Queued(), testing::ElementsAre("to the guild", "last"));
+    chat.TryDisconnect({});
 }
 
 }  // namespace
