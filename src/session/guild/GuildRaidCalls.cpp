@@ -37,11 +37,11 @@ Task<ResponsePlayRaidDto> GuildCalls::AsyncPlayRaid(int guildId, int bossLevel, 
     co_return answer;
 }
 
-Task<std::vector<GuildRaidRankingUnitDto>> GuildCalls::AsyncGetGuildRaidRanking(int guildId, int start,
-                                                                                int stop, int bossType) {
-    std::optional<std::vector<GuildRaidRankingUnitDto>> rows =
-        co_await Cloud<GuildRaidRequests>().GetGuildRaidRanking(guildId, start, stop, bossType, Token());
-    co_return std::move(rows).value_or(std::vector<GuildRaidRankingUnitDto>{});
+Task<std::optional<std::vector<GuildRaidRankingUnitDto>>> GuildCalls::AsyncGetGuildRaidRanking(int guildId,
+                                                                                               int start,
+                                                                                               int stop,
+                                                                                               int bossType) {
+    return Cloud<GuildRaidRequests>().GetGuildRaidRanking(guildId, start, stop, bossType, Token());
 }
 
 Task<ResponseGuildRaidReward> GuildCalls::AsyncGetRaidReward(int guildId) {
