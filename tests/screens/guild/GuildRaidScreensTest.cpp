@@ -270,7 +270,7 @@ constexpr const char* DONATING_GUILD = R"({"info":{"id":3,"guildUuid":"g"},"curr
     {"id":4,"costType":2,"costId":101,"costValue":100,"rewardIds":[20001],"rewardValues":[10]},
     {"id":5,"costType":2,"costId":101,"costValue":200,"rewardIds":[20001,100],"rewardValues":[20,5]},
     {"id":6,"costType":2,"costId":101,"costValue":300,"rewardIds":[20001],"rewardValues":[30]},
-    {"id":7,"costType":2,"costId":102,"costValue":50,"rewardIds":[20001],"rewardValues":[5]}]})";
+    {"id":7,"costType":2,"costId":102,"costValue":50,"rewardIds":[20001,100],"rewardValues":[5]}]})";
 
 class GuildDonationPopupTest : public PanelSessionTest<UIGuildDonationPopup> {
 protected:
@@ -310,6 +310,17 @@ TEST_F(GuildDonationPopupTest, ABatchPricesAndShowsEveryStepLeftAndIsPaidOnlyInF
     EXPECT_EQ(sent[0].body, R"({"costType":2,"costId":101,"isBatch":1})");
     EXPECT_EQ(user->Items().GetItemCount(BLUE_GEM), Decimal(0));
     EXPECT_EQ(user->Items().GetItemCount(COIN), Decimal(60));
+}
+
+TEST_F(GuildDonationPopupTest, WithTheBatchOffARowOffersItsNextStepAlone) {
+    user->Flags().SetIsGuildDonationBluegemBatch(false);
+    Popup().RefreshUI();
+    EXPECT_EQ(TextOf("blueGem/_textPrice"), "100");
+    EXPECT_FALSE(IsShown("blueGem/_goCheck"));
+    EXPECT_TRUE(IsShown("blueGem/rewards/first"));
+    EXPECT_FALSE(IsShown("blueGem/rewards/second"));
+    EXPECT_EQ(TextOf("redGem/_textPrice"), "50");
+    EXPECT_FALSE(IsShown("redGem/rewards/second")) << "a reward without its count is not shown";
 }
 
 TEST_F(GuildDonationPopupTest, ARefusedDonationSpendsAndGrantsNothing) {
