@@ -164,14 +164,13 @@ ResponseDonationDto DonateByCost(Call& call, const DonateByCostBody& body) {
     return answer;
 }
 
+struct GuildShop {
+    static constexpr SqlPart PURCHASES{"guild_shop_purchases"};
+};
+
 int PurchasedNow(Context& context, int characterId, const ShopProductData& product) {
-    const std::optional<Row> row =
-        context.db.First("SELECT period, count FROM guild_shop_purchases WHERE character = ? AND product = ?",
-                         {characterId, product.id});
-    if (!row || row->Time("period") != Contenders::PeriodStart(product.purchaseResetType, context.now)) {
-        return 0;
-    }
-    return row->Int("count");
+    return Contenders::PurchasedInPeriod<GuildShop>(context, characterId, product.id,
+                                                    product.purchaseResetType);
 }
 
 struct ShopBody {
