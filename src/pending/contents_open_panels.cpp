@@ -2,8 +2,6 @@
 
 namespace ember {
 
-void ContentsOpenScreens::OpenGuildPanel() {}
-
 void ContentsOpenScreens::OpenShockTroopPanel() {}
 
 }  // namespace ember

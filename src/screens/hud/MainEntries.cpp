@@ -71,10 +71,10 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
          [](PanelCallbacks callbacks) { PushPanel<UISiegeInfoPanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::RANKING, Push("UIRankingInfoPopup")},
         {QuickMenuType::THANKS_GIVING_EVENT, {}},  // UIThanksGivingEventPanel, then its SetUI
-        {QuickMenuType::Guild, {}},                // UIGuildPanel
-        {QuickMenuType::ShockTroop, {}},           // UIShockTroopPanel
-        {QuickMenuType::CovenantofBlood, {}},      // UICovenantofBloodPanel.Open(true)
-        {QuickMenuType::BattleField, {}},          // UISelectBattleFieldPopup.Open
+        {QuickMenuType::Guild, Push("UIGuildPanel")},
+        {QuickMenuType::ShockTroop, {}},       // UIShockTroopPanel
+        {QuickMenuType::CovenantofBlood, {}},  // UICovenantofBloodPanel.Open(true)
+        {QuickMenuType::BattleField, {}},      // UISelectBattleFieldPopup.Open
         {QuickMenuType::Arena, [](PanelCallbacks) { ArenaPanels::OpenFromQuickMenu(); }},
         {QuickMenuType::SOUL,
          [](PanelCallbacks callbacks) {

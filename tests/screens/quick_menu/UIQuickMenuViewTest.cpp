@@ -34,18 +34,18 @@ protected:
 };
 
 TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
-    EXPECT_EQ(
-        menu->SortedTypeList(),
-        (std::vector<QuickMenuType>{
-            QuickMenuType::MAIL, QuickMenuType::MISSION_PANEL, QuickMenuType::ATTENDANCE,
-            QuickMenuType::SIEGE_INFO, QuickMenuType::RANKING, QuickMenuType::Arena, QuickMenuType::ORB,
-            QuickMenuType::ALCHEMY, QuickMenuType::BLACK_MARKET, QuickMenuType::RELIC, QuickMenuType::COOKING,
-            QuickMenuType::EXCHANGE, QuickMenuType::OPTION, QuickMenuType::SLEEP_MODE}));
+    EXPECT_EQ(menu->SortedTypeList(),
+              (std::vector<QuickMenuType>{
+                  QuickMenuType::MAIL, QuickMenuType::MISSION_PANEL, QuickMenuType::ATTENDANCE,
+                  QuickMenuType::SIEGE_INFO, QuickMenuType::RANKING, QuickMenuType::Guild,
+                  QuickMenuType::Arena, QuickMenuType::ORB, QuickMenuType::ALCHEMY,
+                  QuickMenuType::BLACK_MARKET, QuickMenuType::RELIC, QuickMenuType::COOKING,
+                  QuickMenuType::EXCHANGE, QuickMenuType::OPTION, QuickMenuType::SLEEP_MODE}));
     for (QuickMenuType type :
          {QuickMenuType::CAFE, QuickMenuType::CHEAT, QuickMenuType::DISCORD, QuickMenuType::ARTICLE}) {
         EXPECT_FALSE(UIQuickMenuView::IsListed(type)) << static_cast<int>(type);
     }
-    EXPECT_EQ(menu->GetQuickMenuBtn(QuickMenuType::Guild), nullptr);
+    EXPECT_EQ(menu->GetQuickMenuBtn(QuickMenuType::ShockTroop), nullptr);
     EXPECT_NE(menu->GetQuickMenuBtn(QuickMenuType::SLEEP_MODE), nullptr);
 }
 

@@ -56,6 +56,10 @@ void FillPurse() {
     }
 }
 
+void GiveRedGems() {
+    RefusalWorld::Give(GameVariables::GemItemId, PURSE);
+}
+
 void GiveDollCopies() {
     FillPurse();
     User().Dolls().AddDoll(FIRST_DOLL, TWO_COMPOSITIONS);
@@ -357,6 +361,11 @@ struct TappedSpend {
 };
 
 const TappedSpend TAPPED_SPENDS[] = {
+    {"GuildFounding",
+     GiveRedGems,
+     {"open UIGuildPanel", "tap selectPage/createButton", "type UICreateGuildPopup/nameField Embers"},
+     "UICreateGuildPopup/foundButton",
+     {ITEM}},
     {"Summon", FillPurse, {"tap text=Shop", "tap _buttonSummon"}, "UIConfirmPopup/first", {ITEM, DOLL}},
     {"StoreRuneSummon",
      FillPurse,

@@ -34,6 +34,7 @@
 #include "screens/beast_demon/UIBeastDemonPieceInfoPopup.h"
 #include "screens/beast_demon/UIBeastDemonPromotePanel.h"
 #include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
+#include "screens/guild/UICreateGuildPopup.h"
 #include "screens/guild/UIGuildRaidRewardPopup.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/invade/InvadeScreens.h"
@@ -80,6 +81,14 @@ struct AwaitedSpend {
 void OpenMailbox(FakeTransport& network, QXVantelManager&) {
     network.Answer(MAIL_LIST_URL, ONE_MAIL);
     PushPanel<UIMailInfoPopup>();
+}
+
+/// The founding popup over a player without a guild, with the price at hand and a name typed.
+void OpenGuildFounding(FakeTransport& network, QXVantelManager&) {
+    network.Answer("/guild/7/", R"({"info": null})");
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GemItemId, 1000);
+    const Ref<UICreateGuildPopup> popup = PushPanel<UICreateGuildPopup>(UICreateGuildPopup::CREATE);
+    popup->GetNode().FindDescendant("nameField")->GetComponent<TextInput>()->SetText("Embers");
 }
 
 void OpenNicknameChange(FakeTransport& network, QXVantelManager& session) {
@@ -476,6 +485,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      "first",
      "/server-arena/7/obtain/ticket"},
     {"InvadeStart", OpenATownToInvade, "", {"UIButtonInvade"}, "_buttonInvade", "/invade/start"},
+    {"GuildFounding", OpenGuildFounding, "", {}, "foundButton", "/guild/7/create/"},
     {"ServerArenaAdTicket",
      OpenServerArenaAdTicket,
      "",

@@ -1,0 +1,191 @@
+#include "screens/guild/UICreateGuildPopup.h"
+
+#include "core/input/InputManager.h"
+#include "core/names/BannedWordManager.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Random.h"
+#include "engine/base/Unicode.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/guild/GuildMarkPicture.h"
+#include "screens/guild/UIGuildPanel.h"
+#include "sdk/cloud/guild/GuildRecords.h"
+#include "session/QXVantelManager.h"
+#include "session/guild/GuildCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/LogSourceType.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId CREATE_TITLE_TEXT{11974};
+constexpr TextId RENAME_TITLE_TEXT{11988};
+constexpr TextId UNUSABLE_NAME_TEXT{10098};
+constexpr TextId ALREADY_IN_A_GUILD_TEXT{12069};
+constexpr TextId NAME_TAKEN_TEXT{20997};
+constexpr TextId BANNED_WORD_TEXT{12147};
+
+constexpr int MIN_NAME_LENGTH = 2;
+constexpr int ALREADY_IN_A_GUILD_CODE = 2;
+constexpr int NAME_TAKEN_CODE = 4;
+constexpr int BANNED_WORD_CODE = 5;
+constexpr std::u32string_view ALLOWED_SIGNS = U"?!^~+:.·";
+
+const vantel::GuildConstData& Constants() {
+    return *SharedData().guildConstData;
+}
+
+/// A random place in one layer's list of parts.
+int RandomIndexOf(const GuildMarkMap& map, vantel::GuildMarkType type) {
+    const auto parts = map.find(type);
+    const int count = parts == map.end() ? 0 : static_cast<int>(parts->second.size());
+    return Random::Range(0, count);
+}
+
+bool IsKeptInName(char32_t codePoint) {
+    return IsLetter(codePoint) || IsMark(codePoint) || IsDigit(codePoint) || IsWhiteSpace(codePoint) ||
+           ALLOWED_SIGNS.find(codePoint) != std::u32string_view::npos;
+}
+
+void SpendCost(LogSourceType source) {
+    const vantel::GuildConstData& constants = Constants();
+    UserInfoManager::Instance().Items().UseItem(constants.guildMakeCostId, constants.guildMakeCostValue,
+                                                source);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UICreateGuildPopup);
+
+void UICreateGuildPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_inputField", _inputField);
+    b("_createButton", _createButton);
+    b("_closeButton", _closeButton);
+    b("_textTitle", _textTitle);
+    b("_imageCost", _imageCost);
+    b("_textCost", _textCost);
+}
+
+void UICreateGuildPopup::OnOpen(int attachment) {
+    _type = attachment;
+    Init();
+}
+
+void UICreateGuildPopup::Init() {
+    _inputField->SetTextWithoutNotify("");
+    _textTitle->SetText(Localization::Dev(_type == CREATE ? CREATE_TITLE_TEXT : RENAME_TITLE_TEXT));
+    if (_init) {
+        return;
+    }
+    _init = true;
+    const vantel::GuildConstData& constants = Constants();
+    CommonUI::SetCostImage(_imageCost, constants.guildMakeCostId);
+    CommonUI::SetCostText(_textCost, constants.guildMakeCostValue);
+    _closeButton->SetOnClick(this, [] { PopPanel(); });
+    _createButton->SetOnClick(this, &UICreateGuildPopup::OnClickCreate);
+}
+
+void UICreateGuildPopup::OnClickCreate() {
+    const std::string typed = _inputField->GetText();
+    if (Utf16Length(typed) < MIN_NAME_LENGTH) {
+        UINoticeManager::ShowDefaultNotice(UNUSABLE_NAME_TEXT);
+        return;
+    }
+    const std::string name = FilterName(typed);
+    if (!CanUseName(name)) {
+        UINoticeManager::ShowDefaultNotice(UNUSABLE_NAME_TEXT);
+        return;
+    }
+    const vantel::GuildConstData& constants = Constants();
+    if (!UserInfoManager::Instance().Items().CheckItemEnough(constants.guildMakeCostId,
+                                                             constants.guildMakeCostValue)) {
+        CommonUI::ShowLackOfResourceNotice(constants.guildMakeCostId);
+        return;
+    }
+    if (_type == CREATE) {
+        (void)AsyncCreateGuild(name);
+    } else {
+        (void)AsyncChangeGuildName(name);
+    }
+}
+
+std::string UICreateGuildPopup::FilterName(std::string_view text) {
+    std::u32string kept;
+    for (const char32_t codePoint : ToCodePoints(text)) {
+        if (IsKeptInName(codePoint)) {
+            kept.push_back(codePoint);
+        }
+    }
+    return FromCodePoints(kept);
+}
+
+bool UICreateGuildPopup::CanUseName(std::string_view text) {
+    return BannedWordManager::Instance().IsUsableName(text);
+}
+
+std::vector<int> UICreateGuildPopup::RandomGuildMark() {
+    const GuildMarkMap map = GuildMarkPicture::BuildMarkMap();
+    return {RandomIndexOf(map, vantel::GuildMarkType::Background),
+            RandomIndexOf(map, vantel::GuildMarkType::Deco), RandomIndexOf(map, vantel::GuildMarkType::Mark)};
+}
+
+std::vector<int> UICreateGuildPopup::RandomGuildMarkColor() {
+    const GuildMarkMap map = GuildMarkPicture::BuildMarkMap();
+    std::vector<int> colors;
+    for (int layer = 0; layer < GuildMarkPicture::LAYER_COUNT; ++layer) {
+        colors.push_back(RandomIndexOf(map, vantel::GuildMarkType::Color));
+    }
+    return colors;
+}
+
+Task<> UICreateGuildPopup::AsyncCreateGuild(std::string guildName) {
+    // Held until the answer, so that a second tap cannot found or pay twice.
+    const InputLock lock(true);
+    GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
+    const vantel::ResponseBase answer =
+        co_await guild.AsyncCreateGuild(guildName, RandomGuildMark(), RandomGuildMarkColor());
+    Answered(answer, LogSourceType::create_guild, {{ALREADY_IN_A_GUILD_CODE, ALREADY_IN_A_GUILD_TEXT}});
+}
+
+Task<> UICreateGuildPopup::AsyncChangeGuildName(std::string guildName) {
+    const InputLock lock(true);
+    GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
+    const vantel::ResponseBase answer = co_await guild.AsyncChangeGuildName(guild.GuildId(), guildName);
+    Answered(answer, LogSourceType::change_guild_name, {});
+}
+
+void UICreateGuildPopup::Answered(const vantel::ResponseBase& answer, LogSourceType source,
+                                  std::map<int, TextId> refusals) {
+    refusals.emplace(NAME_TAKEN_CODE, NAME_TAKEN_TEXT);
+    refusals.emplace(BANNED_WORD_CODE, BANNED_WORD_TEXT);
+    if (const auto refusal = refusals.find(answer.successCode); refusal != refusals.end()) {
+        UINoticeManager::ShowDefaultNotice(refusal->second);
+        return;
+    }
+    // Only an accepted change is paid for; another refusal leaves the popup open as it stands.
+    if (answer.IsSuccess()) {
+        SpendCost(source);
+        AfterAccepted();
+    }
+}
+
+void UICreateGuildPopup::AfterAccepted() {
+    PopPanel();
+    if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
+        panel->SetUI(GuildTabType::INFO);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,62 @@
+#include "screens/guild/UIGuildMarkIcon.h"
+
+#include "core/resources/ResourceManager.h"
+#include "core/scene/Nodes.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "tables/wording/ColorHelpers.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* SWATCH_SPRITE = "shape_rounded";
+
+}  // namespace
+
+REGISTER_COMPONENT(UIGuildMarkIcon);
+
+void UIGuildMarkIcon::Bind(Bindings& b) {
+    b("GuildMarkImage", GuildMarkImage);
+    b.Optional("CoverObj", CoverObj);
+    b.Handler("OnIconClick", &UIGuildMarkIcon::OnIconClick);
+}
+
+void UIGuildMarkIcon::SetUI(int64_t id, const std::string& spriteName, std::function<void()> handler) {
+    Id = id;
+    onClick = std::move(handler);
+    onIconClick = nullptr;
+    ResourceManager::SetSprite(GuildMarkImage, ResourceType::ATLAS_PUBLIC, spriteName);
+    GuildMarkImage->SetColor(Color::White());
+}
+
+void UIGuildMarkIcon::SetUI(int64_t id, Color color, std::function<void()> handler) {
+    Id = id;
+    onClick = std::move(handler);
+    onIconClick = nullptr;
+    // A swatch is the plain shape in the colour.
+    ResourceManager::SetSprite(GuildMarkImage, ResourceType::ATLAS_PUBLIC, SWATCH_SPRITE);
+    GuildMarkImage->SetColor(color);
+}
+
+void UIGuildMarkIcon::SetUI(int64_t id, const std::string& spriteName, IconHandler handler) {
+    Id = id;
+    onClick = nullptr;
+    onIconClick = std::move(handler);
+    ResourceManager::SetSprite(GuildMarkImage, ResourceType::ATLAS_PUBLIC, spriteName);
+}
+
+void UIGuildMarkIcon::SetCoverObj(bool active) {
+    Common::SetActive(CoverObj.Get(), active);
+    CommonUI::SetCustomColor(GuildMarkImage, active ? CustomColorType::BLACK : CustomColorType::WHITE);
+}
+
+void UIGuildMarkIcon::OnIconClick() {
+    if (onClick) {
+        onClick();
+    } else if (onIconClick) {
+        onIconClick(*this);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,446 @@
+#include "screens/guild/UIGuildPanel.h"
+
+#include <algorithm>
+
+#include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/TextInput.h"
+#include "player/UserInfoManager.h"
+#include "player/models/contents_open/ContentsOpen.h"
+#include "player/rules/red_dots/ReddotRules.h"
+#include "player/rules/store/StoreRules.h"
+#include "screens/guild/UIChangeGuildNoticePopup.h"
+#include "screens/guild/UICreateGuildPopup.h"
+#include "screens/guild/UIGuildManagementPopup.h"
+#include "screens/guild/UIGuildMemberListPopup.h"
+#include "screens/guild/UIGuildSearchInfoSlot.h"
+#include "screens/guild/UIGuildStoreSlot.h"
+#include "screens/guild/UISelectGuildMarkPopup.h"
+#include "screens/guild/ViewGuildInfoPage.h"
+#include "screens/guild/ViewGuildSelectPage.h"
+#include "screens/guild/ViewGuildStorePage.h"
+#include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/store/UIStoreViewSlot.h"
+#include "screens/top_bar/UITopBar.h"
+#include "session/QXVantelManager.h"
+#include "session/chat/RichTextTranslator.h"
+#include "session/guild/GuildCalls.h"
+#include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/StoreRows.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
+#include "tables/types/StoreItemType.h"
+#include "tables/wording/GuildNumbers.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId JOINS_AT_ONCE_TEXT{11385};
+constexpr TextId NEEDS_APPROVAL_TEXT{12065};
+constexpr TextId JOIN_TEXT{12064};
+constexpr TextId CANCEL_REQUEST_TEXT{12068};
+constexpr TextId ALREADY_IN_A_GUILD_TEXT{12069};
+constexpr TextId JOIN_COOLDOWN_TEXT{12070};
+constexpr TextId JOIN_CONFIRM_TEXT{12157};
+constexpr TextId GUILD_FULL_TEXT{12158};
+constexpr TextId HELP_TITLE_TEXT{12168};
+constexpr TextId HELP_TEXT{12167};
+
+constexpr const char* COUNT_FORMAT = "{0}/{1}";
+constexpr const char* INFO_LEVEL_FORMAT = "{0}Lv";
+constexpr const char* ROW_LEVEL_FORMAT = "Lv.{0}";
+constexpr const char* DONATION_POPUP = "UIGuildDonationPopup";
+
+constexpr int JOINED_ELSEWHERE_CODE = 2;
+constexpr int JOIN_COOLDOWN_CODE = 3;
+
+/// The guild shop's row of a store product, which holds its price and the guild level it needs.
+const vantel::ShopProductData* GuildProductOf(int64_t storeId) {
+    return SharedData().guildShopProductData.Find(&vantel::ShopProductData::productId, storeId);
+}
+
+GuildCalls& Guild() {
+    return QXVantelManager::Instance().Of<GuildCalls>();
+}
+
+std::string CountText(int current, int maximum) {
+    return Format(COUNT_FORMAT, current, maximum);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIGuildPanel);
+
+bool UIGuildPanel::IsOnDonationRedDot = false;
+bool UIGuildPanel::IsOnRaidRedDot = false;
+
+void UIGuildPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("TabBtnList", TabBtnList);
+    b("_goMainTab", _goMainTab);
+    b("_selectPage", _selectPage);
+    b("_infoPage", _infoPage);
+    b("_storePage", _storePage);
+    b("_uIGuildManagementPopup", _uIGuildManagementPopup);
+    b("_raidTab", _raidTab);
+    b("uIReddotRaid", uIReddotRaid);
+    b("uIReddotDonation", uIReddotDonation);
+    b.Handler("OnTabBtnClick", &UIGuildPanel::OnTabBtnClick);
+}
+
+void UIGuildPanel::OnCreate() {
+    UIManagedPanel::OnCreate();
+    guildMarkMap = GuildMarkPicture::BuildMarkMap();
+}
+
+void UIGuildPanel::OnOpen(TabType attachment) {
+    ShowTopBar();
+    Init();
+    SetUI(attachment);
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::GUILD), false);
+}
+
+void UIGuildPanel::OnClose() {
+    HideTopBar();
+}
+
+void UIGuildPanel::OnMinimize() {
+    HideTopBar();
+}
+
+void UIGuildPanel::OnMaximize() {
+    ShowTopBar();
+}
+
+void UIGuildPanel::ShowTopBar() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::GUILD_PANEL);
+    }
+}
+
+void UIGuildPanel::HideTopBar() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIGuildPanel::Init() {
+    IsOnDonationRedDot = ReddotRules::IsGuildDonationReddot();
+    ShowPages(false, false, false);
+    _goMainTab->SetActive(false);
+    _infoPage->SetActiveHelpButton(false);
+    _selectPage->InputFieldGuildName().SetTextWithoutNotify("");
+    uIReddotRaid->Show(false);
+    uIReddotDonation->Show(false);
+    _infoPage->SetActiveTranslate(true);
+    isTranslateNotice = false;
+    if (!isInitialized) {
+        isInitialized = true;
+        TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIGuildPanel::UpdateGuildUI);
+        BindButtons();
+    }
+}
+
+void UIGuildPanel::BindButtons() {
+    _selectPage->SetOnClickCreate([] { PushPanel<UICreateGuildPopup>(UICreateGuildPopup::CREATE); })
+        .SetOnClickSearch([this] { OnClickSearch(); });
+    _infoPage->SetOnClickMarkEdit([] { PushPanel<UISelectGuildMarkPopup>(); })
+        .SetOnClickNameEdit([] { PushPanel<UICreateGuildPopup>(UICreateGuildPopup::RENAME); })
+        .SetOnClickNoticeEdit([] { PushPanel<UIChangeGuildNoticePopup>(); })
+        .SetOnClickMemberInfo([this] { OnClickMemberInfo(); })
+        .SetOnClickDonation([this] { OnClickDonation(); })
+        .SetOnClickManagement([this] { _uIGuildManagementPopup->Open(); })
+        .SetOnClickHelp([] { UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT); })
+        .SetOnClickTranslate([this] { OnClickTranslate(); });
+}
+
+void UIGuildPanel::SetUI(TabType tabIndex, std::function<void()> callback) {
+    (void)AsyncSetUI(tabIndex, std::move(callback));
+}
+
+Task<> UIGuildPanel::AsyncSetUI(TabType tabIndex, std::function<void()> callback) {
+    co_await AsyncRefreshUI(tabIndex);
+    if (callback) {
+        callback();
+    }
+}
+
+Task<> UIGuildPanel::AsyncRefreshUI(TabType tabIndex) {
+    const vantel::ResponseMyGuildDto answer = co_await Guild().AsyncGetMyGuildInfo();
+    myGuildDto = answer.info;
+    if (myGuildDto && !myGuildDto->guildUuid.empty()) {
+        Guild().SetGuildId(myGuildDto->id);
+        OnTabBtnClick(static_cast<int>(tabIndex));
+    } else {
+        Guild().SetGuildId(-1);
+        curTabType = TabType::SEARCH;
+        RefreshUI();
+    }
+}
+
+void UIGuildPanel::OnTabBtnClick(int index) {
+    curTabType = static_cast<TabType>(index);
+    UITabButton::Choose(TabBtnList, index);
+    RefreshUI();
+}
+
+void UIGuildPanel::RefreshUI() {
+    _goMainTab->SetActive(curTabType != TabType::SEARCH);
+    _infoPage->SetActiveHelpButton(curTabType == TabType::INFO);
+    switch (curTabType) {
+        case TabType::INFO:
+            ShowPages(false, true, false);
+            RefreshInfoUI();
+            break;
+        case TabType::DUNGEON:
+            // Until the boss raid is there to show, its tab is hidden and an opener that asks for it gets
+            // the info page rather than an empty window.
+            if (!_raidTab->ActiveSelf()) {
+                OnTabBtnClick(static_cast<int>(TabType::INFO));
+                return;
+            }
+            ShowPages(false, false, false);
+            break;
+        case TabType::STORE:
+            ShowPages(false, false, true);
+            RefreshStoreUI();
+            break;
+        case TabType::SEARCH:
+            ShowPages(true, false, false);
+            (void)AsyncRefreshSearchItemSlots("");
+            break;
+        default:
+            DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", static_cast<int>(curTabType));
+            break;
+    }
+}
+
+void UIGuildPanel::ShowPages(bool select, bool info, bool store) {
+    _selectPage->SetActive(select);
+    _infoPage->SetActive(info);
+    _storePage->SetActive(store);
+}
+
+void UIGuildPanel::RefreshInfoUI() {
+    SetRedDot();
+    const vantel::GuildUnitDto guild = myGuildDto.value_or(vantel::GuildUnitDto{});
+    const CommonUI::GuildLevel level = CommonUI::GetGuildLevel(static_cast<float>(guild.exp));
+    _guildLevel = level.level;
+    _maxExp = level.needExp;
+    const std::string& notice = isTranslateNotice ? translateNotice : guild.notice;
+    const vantel::GuildRoleData& role = Guild().MyGuildRoleData();
+    _infoPage->SetTextGuildName(guild.name)
+        .SetTextMemberCount(CountText(guild.currentMemberCount, guild.maxMemberCount))
+        .SetTextGuildLevel(Format(INFO_LEVEL_FORMAT, _guildLevel))
+        .SetTextNotice(notice)
+        .SetTextExp(CountText(guild.exp, _maxExp))
+        .SetFillAmount(_maxExp > 0 ? static_cast<float>(guild.exp) / static_cast<float>(_maxExp) : 0.0f)
+        .SetActiveMarkEditButton(role.canEditIcon)
+        .SetActiveNameEditButton(role.canEditGuilName)
+        .SetActiveNoticeEditButton(role.canEditNotice);
+    DrawMark(_infoPage->MarkImages(), guild.guildMarks);
+}
+
+void UIGuildPanel::DrawMark(const std::vector<Ref<Image>>& layers,
+                            const std::vector<vantel::GuildMarkUnitDto>& marks) const {
+    GuildMarkPicture::Draw(layers, marks, guildMarkMap);
+}
+
+void UIGuildPanel::SetRedDot() {
+    IsOnRaidRedDot = Guild().RemainRaidTryCount() > 0;
+    uIReddotRaid->Show(IsOnRaidRedDot);
+    uIReddotDonation->Show(!IsOnDonationRedDot);
+}
+
+void UIGuildPanel::SetGuildDonationReddot(bool state) {
+    IsOnDonationRedDot = state;
+    ReddotRules::SetGuildDonationReddot(state);
+}
+
+void UIGuildPanel::InitNoticeTranslate() {
+    isTranslateNotice = false;
+    _infoPage->SetActiveTranslate(true);
+}
+
+void UIGuildPanel::UpdateGuildUI() {
+    if (!GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    UIPanelStackManager::Instance().PopPanelAll();
+    SetGuildDonationReddot(false);
+}
+
+void UIGuildPanel::OnClickSearch() {
+    (void)AsyncRefreshSearchItemSlots(_selectPage->InputFieldGuildName().GetText());
+}
+
+void UIGuildPanel::OnClickMemberInfo() {
+    (void)AsyncOpenMemberList();
+}
+
+Task<> UIGuildPanel::AsyncOpenMemberList() {
+    co_await AsyncRefreshUI(curTabType);
+    if (QXVantelManager::Instance().HasGuild()) {
+        PushPanel<UIGuildMemberListPopup>();
+    }
+}
+
+void UIGuildPanel::OnClickDonation() {
+    if (UIManagedPanel* donation = UIManagedPanel::Get(DONATION_POPUP)) {
+        UIPanelStackManager::Instance().PushPanel(donation);
+    }
+    if (!IsOnDonationRedDot) {
+        SetGuildDonationReddot(true);
+        uIReddotDonation->Show(!IsOnDonationRedDot);
+    }
+}
+
+void UIGuildPanel::OnClickTranslate() {
+    _infoPage->SetActiveTranslate(false);
+    (void)AsyncTranslateNotice();
+}
+
+Task<> UIGuildPanel::AsyncTranslateNotice() {
+    const std::string notice = myGuildDto ? myGuildDto->notice : std::string{};
+    translateNotice = co_await RichTextTranslator::TranslateRichText(notice);
+    isTranslateNotice = true;
+    RefreshUI();
+}
+
+Task<> UIGuildPanel::AsyncRefreshSearchItemSlots(std::string guildName) {
+    const vantel::ResponseGuildSearchListDto answer =
+        co_await Guild().AsyncGetSearchGuildList(guildName, SEARCH_START, SEARCH_LENGTH);
+    guildSearchList = answer.guilds;
+    const int count = OnGetSearchItemCount();
+    UIReuseScrollView& list = _selectPage->GuildSearchItemListView();
+    if (_lastGuildCount < 0 || count != _lastGuildCount) {
+        _lastGuildCount = count;
+        list.Init<UIGuildSearchInfoSlot>(this, &UIGuildPanel::OnUpdateSearchItem,
+                                         &UIGuildPanel::OnGetSearchItemCount);
+    }
+    list.Refresh(true);
+    _selectPage->SetActiveEmpty(count == 0);
+}
+
+int UIGuildPanel::OnGetSearchItemCount() const {
+    return static_cast<int>(guildSearchList.size());
+}
+
+void UIGuildPanel::OnUpdateSearchItem(int index, UIGuildSearchInfoSlot& row) {
+    if (index < 0 || index >= OnGetSearchItemCount()) {
+        row.SetActive(false);
+        return;
+    }
+    const vantel::GuildUnitDto guild = guildSearchList[index];
+    const int level = CommonUI::GetGuildLevel(static_cast<float>(guild.exp)).level;
+    const bool joinsAtOnce = guild.joinType == static_cast<int>(vantel::GuildJoinType::Automatic);
+    row.SetTextLeavel(Format(ROW_LEVEL_FORMAT, level))
+        .SetTextName(guild.name)
+        .SetTextMemberCount(CountText(guild.currentMemberCount, guild.maxMemberCount))
+        .SetTextJoinState(Localization::Dev(joinsAtOnce ? JOINS_AT_ONCE_TEXT : NEEDS_APPROVAL_TEXT))
+        .SetTextJoin(Localization::Dev(guild.hasRequestedJoin ? CANCEL_REQUEST_TEXT : JOIN_TEXT))
+        .SetOnClick([this, guild] { OnClickJoin(guild); });
+    DrawMark(row.MarkImages(), guild.guildMarks);
+    row.SetActive(true);
+}
+
+void UIGuildPanel::OnClickJoin(vantel::GuildUnitDto guild) {
+    if (guild.hasRequestedJoin) {
+        (void)AsyncJoinCancel(guild.id);
+        return;
+    }
+    if (guild.maxMemberCount == guild.currentMemberCount) {
+        UINoticeManager::ShowDefaultNotice(GUILD_FULL_TEXT);
+        return;
+    }
+    const int guildId = guild.id;
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(JOIN_CONFIRM_TEXT), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, [this, guildId] { (void)AsyncJoinGuild(guildId); })});
+}
+
+Task<> UIGuildPanel::AsyncJoinCancel(int guildId) {
+    const InputLock lock(true);
+    co_await Guild().AsyncJoinCanel(guildId);
+    co_await AsyncRefreshUI(TabType::INFO);
+}
+
+Task<> UIGuildPanel::AsyncJoinGuild(int guildId) {
+    const InputLock lock(true);
+    const vantel::ResponseBase answer = co_await Guild().AsyncJoinGuild(guildId);
+    if (answer.successCode == JOINED_ELSEWHERE_CODE) {
+        UINoticeManager::ShowDefaultNotice(ALREADY_IN_A_GUILD_TEXT);
+    } else if (answer.successCode == JOIN_COOLDOWN_CODE) {
+        UINoticeManager::ShowDefaultNotice(JOIN_COOLDOWN_TEXT);
+    }
+    co_await AsyncRefreshUI(TabType::INFO);
+}
+
+void UIGuildPanel::RefreshStoreUI() {
+    MakeStoreItemData();
+}
+
+void UIGuildPanel::MakeStoreItemData() {
+    sortedDataList.clear();
+    std::vector<const StoreInfoData*> lockedList;
+    const StoreRules& store = UserInfoManager::Instance().Store();
+    for (const StoreInfoData& row : TableManager::StoreInfoTable().Values()) {
+        const vantel::ShopProductData* product = GuildProductOf(row.Id);
+        if (!product || !product->isService ||
+            !store.IsValidStoreItem(row.Id, StoreItemType::GUILDSTORE, true)) {
+            continue;
+        }
+        (product->minGuildLevel > _guildLevel ? lockedList : sortedDataList).push_back(&row);
+    }
+    std::ranges::stable_sort(sortedDataList, {},
+                             [](const StoreInfoData* row) { return GuildProductOf(row->Id)->sortingOrder; });
+    std::ranges::stable_sort(lockedList, {},
+                             [](const StoreInfoData* row) { return GuildProductOf(row->Id)->minGuildLevel; });
+    sortedDataList.insert(sortedDataList.end(), lockedList.begin(), lockedList.end());
+
+    UIReuseScrollView& list = _storePage->GuildStoreItemListView();
+    list.Init<UIGuildStoreSlot>(this, &UIGuildPanel::OnUpdateStoreItem, &UIGuildPanel::OnGetStoreItemCount);
+    list.Refresh(true);
+}
+
+int UIGuildPanel::OnGetStoreItemCount() const {
+    return static_cast<int>(sortedDataList.size());
+}
+
+void UIGuildPanel::OnUpdateStoreItem(int index, UIGuildStoreSlot& row) {
+    const StoreInfoData& storeRow = *sortedDataList[index];
+    const vantel::ShopProductData& product = *GuildProductOf(storeRow.Id);
+    const bool isValid = _guildLevel >= product.minGuildLevel;
+    row.SetTextMinLevel(product.minGuildLevel);
+    row.SetActiveLock(!isValid);
+    const int64_t storeId = storeRow.Id;
+    row.StoreViewSlot().SetUI(storeId, [this, isValid, storeId](UIStoreViewSlot&) {
+        if (isValid) {
+            OnClickStoreItem(storeId);
+        }
+    });
+}
+
+void UIGuildPanel::OnClickStoreItem(int64_t storeId) {
+    const StoreInfoData* row = TableManager::StoreInfoTable().TryGetValue(storeId);
+    if (!row || !row->IsShow) {
+        return;
+    }
+    PushPanel<UIStoreConfirmPopup>({}, {.onClose = Callback(this, &UIGuildPanel::RefreshUI)})->SetUI(storeId);
+}
+
+}  // namespace ember

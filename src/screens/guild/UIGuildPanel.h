@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "screens/guild/GuildMarkPicture.h"
+#include "sdk/cloud/guild/GuildRecords.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Node;
+class UIGuildManagementPopup;
+class UIGuildSearchInfoSlot;
+class UIGuildStoreSlot;
+class UIReddot;
+class UITabButton;
+class ViewGuildInfoPage;
+class ViewGuildSelectPage;
+class ViewGuildStorePage;
+struct StoreInfoData;
+
+/// The tabs of the guild panel; a player without a guild sees the search.
+enum class GuildTabType {
+    SEARCH = -1,
+    INFO = 0,
+    DUNGEON = 1,
+    STORE = 2,
+};
+
+/// The window through which the player reaches everything of the guild. Each opening asks the server for
+/// the player's guild and then shows the search, the guilds found and the founding to a player without
+/// one, or the info, boss raid and store tabs to a member. Every guild screen that changes the guild ends
+/// with `SetUI`, so that what the panel shows always follows the server.
+class UIGuildPanel : public UIManagedPanelWith<GuildTabType> {
+public:
+    using TabType = GuildTabType;
+
+    static constexpr int SEARCH_START = 0;
+    static constexpr int SEARCH_LENGTH = 10;
+
+    /// Reloads from the server, then shows the tab and calls `callback` when one is given.
+    void SetUI(TabType tabIndex, std::function<void()> callback = {});
+    void OnTabBtnClick(int index);
+    /// Shows the current tab without asking the server.
+    void RefreshUI();
+    /// Back to the notice as written, with the translate button shown.
+    void InitNoticeTranslate();
+    void SetRedDot();
+    static void SetGuildDonationReddot(bool state);
+
+    int GuildLevel() const { return _guildLevel; }
+    int MaxExp() const { return _maxExp; }
+    TabType CurTabType() const { return curTabType; }
+    const ember::GuildMarkMap& Marks() const { return guildMarkMap; }
+    const std::vector<vantel::GuildUnitDto>& GuildSearchList() const { return guildSearchList; }
+
+    /// Copy of the stored donation flag: true once the donation popup was opened since it was last cleared.
+    static bool IsOnDonationRedDot;
+    /// The raid red dot of the last info refresh, which the game's red-dot rules read.
+    static bool IsOnRaidRedDot;
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnCreate() override;
+    void OnOpen(TabType attachment) override;
+    void OnClose() override;
+    void OnMinimize() override;
+    void OnMaximize() override;
+
+private:
+    void Init();
+    void BindButtons();
+    Task<> AsyncSetUI(TabType tabIndex, std::function<void()> callback);
+    Task<> AsyncRefreshUI(TabType tabIndex);
+    void ShowPages(bool select, bool info, bool store);
+    void RefreshInfoUI();
+    void RefreshStoreUI();
+    void DrawMark(const std::vector<Ref<Image>>& layers,
+                  const std::vector<vantel::GuildMarkUnitDto>& marks) const;
+
+    void OnClickSearch();
+    void OnClickMemberInfo();
+    Task<> AsyncOpenMemberList();
+    void OnClickDonation();
+    void OnClickTranslate();
+    Task<> AsyncTranslateNotice();
+    void UpdateGuildUI();
+
+    Task<> AsyncRefreshSearchItemSlots(std::string guildName);
+    int OnGetSearchItemCount() const;
+    void OnUpdateSearchItem(int index, UIGuildSearchInfoSlot& row);
+    void OnClickJoin(vantel::GuildUnitDto guild);
+    Task<> AsyncJoinCancel(int guildId);
+    Task<> AsyncJoinGuild(int guildId);
+
+    void MakeStoreItemData();
+    int OnGetStoreItemCount() const;
+    void OnUpdateStoreItem(int index, UIGuildStoreSlot& row);
+    void OnClickStoreItem(int64_t storeId);
+
+    static void ShowTopBar();
+    static void HideTopBar();
+
+    std::vector<Ref<UITabButton>> TabBtnList;
+    Ref<Node> _goMainTab;
+    Ref<Node> _raidTab;
+    Ref<ViewGuildSelectPage> _selectPage;
+    Ref<ViewGuildInfoPage> _infoPage;
+    Ref<ViewGuildStorePage> _storePage;
+    Ref<UIGuildManagementPopup> _uIGuildManagementPopup;
+    Ref<UIReddot> uIReddotRaid;
+    Ref<UIReddot> uIReddotDonation;
+
+    TabType curTabType = TabType::INFO;
+    std::optional<vantel::GuildUnitDto> myGuildDto;
+    std::vector<vantel::GuildUnitDto> guildSearchList;
+    int _lastGuildCount = -1;
+    std::vector<const StoreInfoData*> sortedDataList;
+    int _guildLevel = 1;
+    int _maxExp = 0;
+    std::string translateNotice;
+    bool isTranslateNotice = false;
+    ember::GuildMarkMap guildMarkMap;
+    bool isInitialized = false;
+};
+
+}  // namespace ember

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "engine/json/Json.h"
+#include "engine/widgets/Text.h"
+#include "screens/guild/UIGuildJoinListPopup.h"
+#include "screens/guild/UIGuildManagementPopup.h"
+#include "screens/guild/UIGuildMemberDetailPopup.h"
+#include "screens/guild/UIGuildMemberListPopup.h"
+#include "screens/guild/ViewGuildMemberSlot.h"
+#include "tests/screens/guild/GuildTest.h"
+
+namespace ember {
+namespace {
+
+constexpr int ME = 7;  // the character that the session plays
+constexpr const char* POSITION = "/guild/7/change/position";
+constexpr const char* KICK_OUT = "/guild/7/kickOut/";
+constexpr const char* LEAVE = "/guild/7/leave/";
+constexpr const char* DELETE = "/guild/7/delete/";
+constexpr const char* REQUESTS = "/guild/7/join/request";
+constexpr const char* ACCEPT = "/guild/7/join/confirm";
+constexpr const char* MODIFY = "/guild/7/modifyInfo/";
+
+class GuildMembersTest : public GuildTest {
+protected:
+    void OpenGuild(const std::vector<Member>& members, int maxMembers = 20) {
+        ServeMyGuild(members, maxMembers);
+        Open();
+    }
+
+    void OpenMembers(const std::vector<Member>& members) {
+        OpenGuild(members);
+        Click("infoPage/memberButton");
+        list = UIManagedPanel::Get<UIGuildMemberListPopup>();
+    }
+
+    std::vector<int> ListedIds() const {
+        std::vector<int> ids;
+        for (const vantel::GuildMemberUnitDto& member : list->Members()) {
+            ids.push_back(member.characterId);
+        }
+        return ids;
+    }
+
+    /// Whether the row of that member offers management.
+    bool Manages(int characterId) const {
+        for (const ViewGuildMemberSlot* row :
+             list->GetNode().GetComponentsInChildren<ViewGuildMemberSlot>()) {
+            const Node* name = row->GetNode().FindDescendant("_textUserName");
+            if (row->GetNode().ActiveInHierarchy() &&
+                name->GetComponent<Text>()->GetText() == "M" + std::to_string(characterId)) {
+                return row->GetNode().FindDescendant("_buttonManagement")->ActiveInHierarchy();
+            }
+        }
+        ADD_FAILURE() << "no row of " << characterId;
+        return false;
+    }
+
+    Ref<UIGuildMemberDetailPopup> OpenDetail(const Member& member) {
+        return PushPanel<UIGuildMemberDetailPopup>(
+            Json::Parse<vantel::GuildMemberUnitDto>(MemberJson(member)));
+    }
+
+    static bool DetailShows(std::string_view name) {
+        const Node* node = UIManagedPanel::Get<UIGuildMemberDetailPopup>()->GetNode().FindDescendant(name);
+        return node && node->ActiveInHierarchy();
+    }
+
+    Ref<UIGuildMemberListPopup> list;
+};
+
+TEST_F(GuildMembersTest, MembersActiveThisMinuteComeFirstByPositionThenTheRestByLastActivity) {
+    OpenMembers({{.characterId = ME, .position = 0, .secondsAgo = 120},
+                 {.characterId = 8, .position = 3, .secondsAgo = 30},
+                 {.characterId = 9, .position = 4, .secondsAgo = 40},
+                 {.characterId = 10, .position = 4, .secondsAgo = 3600},
+                 {.characterId = 11, .position = 0, .secondsAgo = 20, .weekly = 900}});
+
+    EXPECT_EQ(ListedIds(), (std::vector<int>{9, 8, 11, ME, 10}));
+}
+
+TEST_F(GuildMembersTest, OnlyMembersOfAPositionThePlayerControlsOfferManagementAndNeverTheMasterOrThePlayer) {
+    OpenMembers({{.characterId = ME, .position = 3},
+                 {.characterId = 8, .position = 4},
+                 {.characterId = 9, .position = 3},
+                 {.characterId = 10, .position = 2},
+                 {.characterId = 11, .position = 0}});
+
+    EXPECT_FALSE(Manages(ME));
+    EXPECT_FALSE(Manages(8));
+    EXPECT_FALSE(Manages(9));
+    EXPECT_TRUE(Manages(10));
+    EXPECT_TRUE(Manages(11));
+}
+
+TEST_F(GuildMembersTest, AGuildWithoutMembersShowsTheEmptyGuide) {
+    OpenMembers({});
+    EXPECT_TRUE(list->GetNode().FindDescendant("_goEmptyGuide")->ActiveInHierarchy());
+}
+
+TEST_F(GuildMembersTest, TheMenuOffersWhatThePositionAllows) {
+    const struct {
+        int position;
+        bool joinList;
+        bool leave;
+        bool remove;
+    } cases[] = {{4, true, false, true}, {3, true, true, false}, {0, false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        OpenGuild({{.characterId = ME, .position = c.position}});
+        Click("infoPage/managementButton");
+        EXPECT_TRUE(IsShown("management"));
+        EXPECT_EQ(IsShown("management/joinList"), c.joinList);
+        EXPECT_EQ(IsShown("management/leave"), c.leave);
+        EXPECT_EQ(IsShown("management/delete"), c.remove);
+        Click("management/backdrop");
+        EXPECT_FALSE(IsShown("management"));
+        PopPanel();
+    }
+}
+
+TEST_F(GuildMembersTest, AMasterDisbandsOnlyAGuildThatHasNoOtherMember) {
+    Answer(DELETE, R"({"successCode": 0})");
+    OpenGuild({{.characterId = ME, .position = 4}, {.characterId = 8}});
+    Click("infoPage/managementButton");
+    Click("management/delete");
+    EXPECT_EQ(LastNotice(), "A guild can be disbanded only when its master is its last member.");
+    EXPECT_FALSE(IsShown("management"));
+    EXPECT_TRUE(network->Sent(DELETE).empty());
+
+    OpenGuild({{.characterId = ME, .position = 4}});
+    Click("infoPage/managementButton");
+    Click("management/delete");
+    Answer(MY_GUILD, R"({"info": null})");
+    Confirm();
+    EXPECT_EQ(network->Sent(DELETE).size(), 1u);
+    EXPECT_TRUE(IsShown("selectPage"));
+}
+
+TEST_F(GuildMembersTest, LeavingTakesThePlayerBackToTheSearch) {
+    Answer(LEAVE, R"({"successCode": 0})");
+    OpenGuild({{.characterId = ME, .position = 0}, {.characterId = 8, .position = 4}});
+    Click("infoPage/managementButton");
+    Click("management/leave");
+    Answer(MY_GUILD, R"({"info": null})");
+    Confirm();
+    EXPECT_EQ(network->Sent(LEAVE).size(), 1u);
+    EXPECT_TRUE(IsShown("selectPage"));
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(GuildMembersTest, TheDetailOffersThePositionsThePlayerControlsButTheMembersOwn) {
+    OpenGuild({{.characterId = ME, .position = 3}, {.characterId = 8, .position = 1}});
+    OpenDetail({.characterId = 8, .position = 1});
+
+    EXPECT_FALSE(DetailShows("_buttonMaster"));
+    EXPECT_FALSE(DetailShows("_buttonSubMaster"));
+    EXPECT_TRUE(DetailShows("_buttonElder"));
+    EXPECT_FALSE(DetailShows("_buttonSenior"));
+    EXPECT_TRUE(DetailShows("_buttonRegular"));
+    EXPECT_TRUE(DetailShows("_buttonKickOut"));
+    EXPECT_EQ(UIGuildMemberDetailPopup::GetButtonText(3), "(1/2)");
+}
+
+TEST_F(GuildMembersTest, AFullPositionIsRefusedButTheMastersIsNot) {
+    Answer(POSITION, R"({"successCode": 0})");
+    OpenGuild({{.characterId = ME, .position = 4}, {.characterId = 8, .position = 2}, {.characterId = 9}});
+    const Ref<UIGuildMemberDetailPopup> detail = OpenDetail({.characterId = 9});
+
+    Await(detail->AsyncChangePosition(2));
+    EXPECT_EQ(LastNotice(), "That position is already full.");
+    EXPECT_TRUE(network->Sent(POSITION).empty());
+
+    StepSeconds(2);
+    Await(detail->AsyncChangePosition(4));
+    EXPECT_EQ(network->Sent(POSITION).size(), 1u);
+}
+
+TEST_F(GuildMembersTest, ASecondActionWithinASecondIsDropped) {
+    Answer(KICK_OUT, R"({"successCode": 0})");
+    OpenGuild({{.characterId = ME, .position = 4}, {.characterId = 8}});
+    const Ref<UIGuildMemberDetailPopup> detail = OpenDetail({.characterId = 8});
+    StepSeconds(2);
+
+    Await(detail->AsyncKickOut());
+    Await(detail->AsyncKickOut());
+    EXPECT_EQ(network->Sent(KICK_OUT).size(), 1u);
+    StepSeconds(1.1);
+    Await(detail->AsyncKickOut());
+    EXPECT_EQ(network->Sent(KICK_OUT).size(), 2u);
+}
+
+TEST_F(GuildMembersTest, AFullGuildAcceptsNoRequestAndAutomaticJoiningAsksBeforeItIsOn) {
+    Answer(REQUESTS, "{\"requests\": [" + MemberJson({.characterId = 50}) + "]}");
+    Answer(ACCEPT, R"({"successCode": 0})");
+    Answer(MODIFY, R"({"successCode": 0})");
+    OpenGuild({{.characterId = ME, .position = 4}}, 1);
+    const Ref<UIGuildJoinListPopup> requests = PushPanel<UIGuildJoinListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(requests->Requests().size(), 1u);
+
+    requests->OnClickConfirm(50);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "This guild has no room for more members.");
+    EXPECT_TRUE(network->Sent(ACCEPT).empty());
+
+    EXPECT_FALSE(requests->IsAutoJoin());
+    requests->OnClickJoinType();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(network->Sent(MODIFY).empty()) << "turning it on asks first";
+    Confirm();
+    ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
+    EXPECT_NE(network->Sent(MODIFY)[0].body.find(R"("joinType":0)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ember

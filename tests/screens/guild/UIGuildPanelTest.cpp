@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/TextInput.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/guild/UIChangeGuildNoticePopup.h"
+#include "screens/guild/UICreateGuildPopup.h"
+#include "tests/screens/guild/GuildTest.h"
+
+namespace ember {
+namespace {
+
+constexpr int ME = 7;  // the character that the session plays
+constexpr const char* CREATE = "/guild/7/create/";
+constexpr const char* JOIN = "/guild/7/join/try";
+constexpr const char* JOIN_CANCEL = "/guild/7/join/cancel";
+constexpr const char* RENAME = "/guild/7/change/guildName/";
+constexpr const char* MODIFY = "/guild/7/modifyInfo/";
+constexpr int64_t COST_ITEM = 100;
+constexpr int COST = 500;
+
+std::string Found(bool requested, int members, int maxMembers) {
+    return R"({"guilds": [{"id": 40, "guildUuid": "g-40", "joinType": 0, "name": "Night Court", "maxMemberCount": )" +
+           std::to_string(maxMembers) + R"(, "currentMemberCount": )" + std::to_string(members) +
+           R"(, "exp": 120, "hasRequestedJoin": )" + (requested ? "true" : "false") + "}]}";
+}
+
+using UIGuildPanelTest = GuildTest;
+
+TEST_F(UIGuildPanelTest, WithoutAGuildTheSearchShowsWhateverTabWasAsked) {
+    Open(GuildTabType::STORE);
+
+    EXPECT_EQ(Popup().CurTabType(), GuildTabType::SEARCH);
+    EXPECT_TRUE(IsShown("selectPage"));
+    EXPECT_FALSE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("tabs"));
+    EXPECT_TRUE(IsShown("selectPage/emptyText"));
+    ASSERT_EQ(network->Sent(SEARCH).size(), 1u);
+    const std::string body = network->Sent(SEARCH)[0].body;
+    EXPECT_NE(body.find(R"("guildName":"")"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("length":10)"), std::string::npos) << body;
+    EXPECT_FALSE(QXVantelManager::Instance().HasGuild());
+}
+
+TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
+    const struct {
+        int position;
+        bool markEdit;
+        bool nameEdit;
+        bool noticeEdit;
+    } cases[] = {{4, true, true, true}, {3, false, false, true}, {0, false, false, false}};
+    for (const auto& c : cases) {
+        ServeMyGuild({{.characterId = ME, .position = c.position}, {.characterId = 8}});
+        Open();
+        SCOPED_TRACE(c.position);
+        EXPECT_TRUE(IsShown("infoPage"));
+        EXPECT_FALSE(IsShown("selectPage"));
+        EXPECT_TRUE(IsShown("tabs"));
+        EXPECT_TRUE(IsShown("helpButton"));
+        EXPECT_EQ(TextOf("infoPage/nameText"), "Ashen Pact");
+        EXPECT_EQ(TextOf("infoPage/memberText"), "2/20");
+        EXPECT_EQ(TextOf("infoPage/levelText"), "2Lv");
+        EXPECT_EQ(TextOf("infoPage/expGauge/label"), "150/300");
+        EXPECT_EQ(TextOf("infoPage/noticeText"), "Raid at nine.");
+        EXPECT_EQ(IsShown("infoPage/markEditButton"), c.markEdit);
+        EXPECT_EQ(IsShown("infoPage/nameEditButton"), c.nameEdit);
+        EXPECT_EQ(IsShown("infoPage/noticeEditButton"), c.noticeEdit);
+        EXPECT_EQ(QXVantelManager::Instance().GuildId(), GUILD_ID);
+        PopPanel();
+    }
+}
+
+TEST_F(UIGuildPanelTest, TheRaidTabAskedForBeforeTheRaidIsThereShowsTheInfoPage) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open(GuildTabType::DUNGEON);
+
+    EXPECT_EQ(Popup().CurTabType(), GuildTabType::INFO);
+    EXPECT_TRUE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("raidTab"));
+}
+
+TEST_F(UIGuildPanelTest, AFullGuildIsRefusedAtHomeAndAPendingRequestIsCancelledWithoutAsking) {
+    Answer(SEARCH, Found(false, 20, 20));
+    Answer(JOIN, R"({"successCode": 0})");
+    Answer(JOIN_CANCEL, R"({"successCode": 0})");
+    Open();
+    EXPECT_EQ(TextOf("_textJoinState"), "Joins at once");
+    Click("_buttonJoin");
+    EXPECT_EQ(LastNotice(), "This guild has no room for more members.");
+    EXPECT_TRUE(network->Sent(JOIN).empty());
+
+    Answer(SEARCH, Found(true, 3, 20));
+    Click("selectPage/searchButton");
+    EXPECT_EQ(TextOf("_buttonJoin/label"), "Cancel Request");
+    Click("_buttonJoin");
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+    EXPECT_EQ(network->Sent(JOIN_CANCEL).size(), 1u);
+}
+
+TEST_F(UIGuildPanelTest, AJoinRefusalShowsItsNoticeAndAnAcceptedOneShowsTheGuild) {
+    const struct {
+        int code;
+        const char* notice;
+    } refusals[] = {
+        {2,
+         "You cannot join or found a guild yet: leave your guild first, or wait an hour after leaving one."},
+        {3, "That guild is full."}};
+    Answer(SEARCH, Found(false, 3, 20));
+    Open();
+    for (const auto& refusal : refusals) {
+        Answer(JOIN, R"({"successCode": )" + std::to_string(refusal.code) + "}");
+        Click("_buttonJoin");
+        Confirm();
+        EXPECT_EQ(LastNotice(), refusal.notice);
+        EXPECT_TRUE(IsShown("selectPage"));
+    }
+    Answer(JOIN, R"({"successCode": 0})");
+    ServeMyGuild({{.characterId = ME}, {.characterId = 8, .position = 4}});
+    Click("_buttonJoin");
+    Confirm();
+    EXPECT_TRUE(IsShown("infoPage"));
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+class UICreateGuildPopupTest : public GuildTest {
+protected:
+    void Create(const std::string& name) {
+        const Ref<UICreateGuildPopup> popup = PushPanel<UICreateGuildPopup>(UICreateGuildPopup::CREATE);
+        popup->GetNode().FindDescendant("nameField")->GetComponent<TextInput>()->SetText(name);
+        popup->OnClickCreate();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    std::string SentName() const {
+        const auto sent = network->Sent(CREATE);
+        return sent.empty() ? "" : sent.back().body;
+    }
+};
+
+TEST_F(UICreateGuildPopupTest, ANameIsFilteredThenCheckedBeforeAnythingIsSent) {
+    user->Items().SetItem(COST_ITEM, COST);
+    Answer(CREATE, R"({"successCode": 4})");
+    const struct {
+        const char* typed;
+        const char* sent;  // null: refused at home with 10098
+    } cases[] = {{"A", nullptr},   {"Ab", "Ab"},
+                 {"A b", nullptr}, {"Ab\xF0\x9F\x98\x80", "Ab"},
+                 {"Ab!", nullptr}, {"A\xF0\x9F\x98\x80", "A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const size_t before = network->Sent(CREATE).size();
+        Create(c.typed);
+        if (!c.sent) {
+            EXPECT_EQ(network->Sent(CREATE).size(), before);
+            EXPECT_EQ(LastNotice(),
+                      "This name cannot be used.\nUse letters and numbers only, with no spaces.");
+        } else {
+            ASSERT_EQ(network->Sent(CREATE).size(), before + 1);
+            EXPECT_NE(SentName().find(std::string(R"("guildName":")") + c.sent + "\""), std::string::npos);
+        }
+        PopPanel();
+    }
+}
+
+TEST_F(UICreateGuildPopupTest, TheFoundingIsPaidOnlyWhenTheServerAcceptsIt) {
+    user->Items().SetItem(COST_ITEM, COST - 1);
+    Create("Embers");
+    EXPECT_TRUE(network->Sent(CREATE).empty());
+
+    user->Items().SetItem(COST_ITEM, COST);
+    const struct {
+        int code;
+        const char* notice;
+    } refusals[] = {
+        {2,
+         "You cannot join or found a guild yet: leave your guild first, or wait an hour after leaving one."},
+        {4, "Another guild already has that name."},
+        {5,
+         "That text is not allowed: a name takes 2 to 12 letters or digits, and no text may hold a forbidden "
+         "word."},
+        {1, nullptr}};
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.code);
+        Answer(CREATE, R"({"successCode": )" + std::to_string(refusal.code) + "}");
+        Create("Embers");
+        if (refusal.notice) {
+            EXPECT_EQ(LastNotice(), refusal.notice);
+        }
+        EXPECT_EQ(user->Items().GetItemCount(COST_ITEM), COST);
+        EXPECT_TRUE(UIManagedPanel::Get<UICreateGuildPopup>()->ActiveInHierarchy());
+        PopPanel();
+    }
+
+    Answer(CREATE, R"({"successCode": 0})");
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Create("Embers");
+    EXPECT_EQ(user->Items().GetItemCount(COST_ITEM), 0);
+    EXPECT_FALSE(UIManagedPanel::Get<UICreateGuildPopup>()->ActiveInHierarchy());
+    EXPECT_TRUE(IsShown("infoPage"));
+    const std::string body = SentName();
+    EXPECT_NE(body.find(R"("markIds":[)"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("colorIds":[)"), std::string::npos) << body;
+}
+
+TEST_F(UICreateGuildPopupTest, ARandomMarkTakesOnePlaceOfEachLayerAndAColourForEach) {
+    for (int draw = 0; draw < 20; ++draw) {
+        const std::vector<int> marks = UICreateGuildPopup::RandomGuildMark();
+        const std::vector<int> colors = UICreateGuildPopup::RandomGuildMarkColor();
+        ASSERT_EQ(marks.size(), 3u);
+        ASSERT_EQ(colors.size(), 3u);
+        const GuildMarkMap map = GuildMarkPicture::BuildMarkMap();
+        for (int layer = 0; layer < 3; ++layer) {
+            EXPECT_LT(marks[layer],
+                      static_cast<int>(map.at(static_cast<vantel::GuildMarkType>(layer)).size()));
+            EXPECT_LT(colors[layer], static_cast<int>(map.at(vantel::GuildMarkType::Color).size()));
+        }
+    }
+}
+
+TEST_F(UIGuildPanelTest, ARenameAndANoticeKeepTheGuildAndReloadIt) {
+    user->Items().SetItem(COST_ITEM, COST);
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Answer(RENAME, R"({"successCode": 0})");
+    Answer(MODIFY, R"({"successCode": 0})");
+
+    Click("infoPage/nameEditButton");
+    const Ref<UICreateGuildPopup> rename = UIManagedPanel::Get<UICreateGuildPopup>();
+    rename->GetNode().FindDescendant("nameField")->GetComponent<TextInput>()->SetText("Cinders");
+    rename->OnClickCreate();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(RENAME).size(), 1u);
+    EXPECT_EQ(user->Items().GetItemCount(COST_ITEM), 0);
+
+    Click("infoPage/noticeEditButton");
+    const Ref<UIChangeGuildNoticePopup> notice = UIManagedPanel::Get<UIChangeGuildNoticePopup>();
+    EXPECT_EQ(notice->GetNode().FindDescendant("noticeField")->GetComponent<TextInput>()->GetText(),
+              "Raid at nine.");
+    notice->GetNode().FindDescendant("noticeField")->GetComponent<TextInput>()->SetText("Raid at ten!");
+    notice->OnClickModify();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(MODIFY).size(), 1u);
+    const std::string body = network->Sent(MODIFY)[0].body;
+    EXPECT_NE(body.find(R"("joinType":1)"), std::string::npos) << body;
+    EXPECT_NE(body.find("Raid at ten!"), std::string::npos) << body;
+    EXPECT_FALSE(notice->ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ember
