@@ -8,6 +8,7 @@
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Server.h"
+#include "backend/routes/ShockTroops.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "sdk/cloud/chat/ChatRecords.h"
@@ -91,14 +92,14 @@ struct TranslateBody {
     }
 };
 
-/// Troops are not served yet, so no character belongs to one and their lines reach only their senders.
+/// A stream keeps the troop that its reader had when it opened; a guild moves it (`ChatHub::SetGuild`).
 ChatReader ReaderOf(Context& context, int characterId) {
     const std::optional<Character> character = Characters::Find(context, characterId);
     const std::optional<Guilds::Membership> guild = Guilds::Of(context, characterId);
     return {.character = characterId,
             .server = character ? character->languageDivisionServerId : Server::ID,
             .guild = guild ? guild->guildId : NONE,
-            .troop = NONE};
+            .troop = ShockTroops::TroopOf(context, characterId)};
 }
 
 struct BanWindow {

@@ -9,6 +9,7 @@
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/Server.h"
+#include "backend/routes/ShockTroops.h"
 #include "backend/world/WorldNames.h"
 #include "backend/world/WorldSaves.h"
 #include "engine/base/Random.h"
@@ -98,9 +99,10 @@ WorldCharacter CharacterOf(const Row& row) {
 }  // namespace
 
 void World::Populate(Context& context, const WorldOptions& options) {
-    // A world made before the guilds were gets its guilds at its next start.
+    // A world made before the guilds and troops were gets them at its next start.
     if (const std::optional<Row> world = context.db.First("SELECT seed FROM world")) {
         Guilds::PopulateWorld(context, static_cast<uint64_t>(world->Int64("seed")));
+        ShockTroops::PopulateWorld(context, static_cast<uint64_t>(world->Int64("seed")));
         return;
     }
     context.db.Run("INSERT INTO accounts (id, uuid) VALUES (?, ?)", {WORLD_ACCOUNT_ID, WORLD_ACCOUNT_UUID});
@@ -116,6 +118,7 @@ void World::Populate(Context& context, const WorldOptions& options) {
         AddCharacter(context, FIRST_CHARACTER_ID + count, serverId, plan, names.Draw(random), powerOf);
     }
     Guilds::PopulateWorld(context, options.seed);
+    ShockTroops::PopulateWorld(context, options.seed);
 }
 
 /// Only a character whose stage moved changes, since all else follows from the stage.

@@ -10,10 +10,6 @@ Task<> SyncDevice() {
     co_return;
 }
 
-Task<> AsyncGetMyShockTroop() {
-    co_return;
-}
-
 void InitPushMessaging() {}
 
 void InitEventDungeon() {}

@@ -11,6 +11,7 @@
 #include "sdk/cloud/chat/ChatRecords.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "sdk/cloud/guild/GuildRequests.h"
+#include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "services/chat/ChatService.h"
 #include "tests/support/BackendTest.h"
 
@@ -136,7 +137,7 @@ TEST_F(BackendChatTest, AWhisperReachesItsAddresseeAndItsSenderAlone) {
     EXPECT_THAT(HistoryOf(bob), ElementsAre("marker", "for ann", "for bob"));
 }
 
-TEST_F(BackendChatTest, AGuildLineWithoutAGuildReachesOnlyItsSender) {
+TEST_F(BackendChatTest, AGuildOrTroopLineWithoutAGroupReachesOnlyItsSender) {
     Ear annEar, bobEar, eveEar;
     Open(annEar, ann);
     Open(bobEar, bob);
@@ -169,6 +170,27 @@ TEST_F(BackendChatTest, AGuildLineReachesTheSendersGuildAndNoOutsider) {
     EXPECT_THAT(TextsOf(annEar), ElementsAre("to the guild", "marker"));
     EXPECT_THAT(TextsOf(eveEar), ElementsAre("marker"));
     EXPECT_THAT(HistoryOf(ann), ElementsAre("marker", "to the guild"));
+    EXPECT_THAT(HistoryOf(eve), ElementsAre("marker"));
+}
+
+TEST_F(BackendChatTest, ATroopLineReachesTheTroopsMembersAlone) {
+    const std::vector<int> marks{0, 0, 0};
+    ASSERT_TRUE(Await(CloudOf(ann).Of<ShockTroopRequests>().CreateShockTroop("Hellwardens", marks, marks, {}))
+                    .IsSuccess());
+    const int troop = Await(CloudOf(ann).Of<ShockTroopRequests>().GetMyShockTroop({})).info->id;
+    ASSERT_TRUE(Await(CloudOf(bob).Of<ShockTroopRequests>().JoinShockTroop(troop, {})).IsSuccess());
+    Ear annEar, bobEar, eveEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+    Open(eveEar, eve);
+
+    const ResponseChatSaveDtoWrap sent = Send(bob, ChatType::ShockTroop, "to the troop");
+    Settle(annEar, bobEar, eveEar);
+
+    EXPECT_EQ(sent.MessageWrapper().shockTroopId, troop);
+    EXPECT_THAT(TextsOf(annEar), ElementsAre("to the troop", "marker"));
+    EXPECT_THAT(TextsOf(eveEar), ElementsAre("marker"));
+    EXPECT_THAT(HistoryOf(ann), ElementsAre("marker", "to the troop"));
     EXPECT_THAT(HistoryOf(eve), ElementsAre("marker"));
 }
 

@@ -8,6 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
 #include "player/models/labyrinth/Labyrinth.h"
+#include "player/models/labyrinth/LabyrinthCaches.h"
+#include "session/QXVantelManager.h"
 #include "tables/wording/DurationTexts.h"
 
 namespace ember {
@@ -58,6 +60,27 @@ StateLineViews StateLineFields::Lines() const {
 
 StateTimerViews StateLineFields::Timers() const {
     return {_textDefenseText, _textDefenseRemainTime, _textAttackText, _textAttackRemainTime};
+}
+
+void GateStateFields::Bind(Bindings& b) {
+    lines.Bind(b);
+    b("_goDefenseState", _goDefenseState);
+    b("_goAttackState", _goAttackState);
+    b("_textDefenderCount", _textDefenderCount);
+    b("_textAttackerCount", _textAttackerCount);
+}
+
+void GateStateFields::Show(const Player::LabyrinthGateCache& gate) const {
+    const bool ownGate = IsOwnGate(gate);
+    _goDefenseState->SetActive(ownGate);
+    _goAttackState->SetActive(!ownGate);
+    _textDefenderCount->SetText(std::to_string(gate.DefenderCount()));
+    _textAttackerCount->SetText(std::to_string(gate.AttackerCount()));
+    SetStateLines(lines.Lines());
+}
+
+bool IsOwnGate(const Player::LabyrinthGateCache& gate) {
+    return gate.LanguageDivisionServerId() == QXVantelManager::Instance().CharacterServer();
 }
 
 void SetStateLines(const StateLineViews& views) {

@@ -4,6 +4,10 @@
 
 namespace ember {
 
+namespace Player {
+class LabyrinthGateCache;
+}
+
 class Bindings;
 class Node;
 class Text;
@@ -42,6 +46,23 @@ struct StateLineFields {
     StateLineViews Lines() const;
     StateTimerViews Timers() const;
 };
+
+/// What a gate popup shows of the player beside the gate: the player's lines, which of them applies to this
+/// gate, and how many defend and attack it.
+struct GateStateFields {
+    StateLineFields lines;
+    Ref<Node> _goDefenseState;
+    Ref<Node> _goAttackState;
+    Ref<Text> _textDefenderCount;
+    Ref<Text> _textAttackerCount;
+
+    void Bind(Bindings& b);
+    /// The defence line on a gate of the player's own server, the attack line on another's.
+    void Show(const Player::LabyrinthGateCache& gate) const;
+};
+
+/// Whether the gate stands on the player's own server, which the player defends rather than attacks.
+bool IsOwnGate(const Player::LabyrinthGateCache& gate);
 
 /// Which gate the player defends and the debuffs of both sides; without a status of the player, the idle
 /// lines alone.

@@ -108,11 +108,7 @@ void UILabyrinthGateBattleInfoPopup::Bind(Bindings& b) {
     b("_viewLabyrinthUseItemSlots", _viewLabyrinthUseItemSlots);
     b("_goCheckUseItem", _goCheckUseItem);
     b("_buttonCheckUseItem", _buttonCheckUseItem);
-    stateLines.Bind(b);
-    b("_goDefenseState", _goDefenseState);
-    b("_goAttackState", _goAttackState);
-    b("_textDefenderCount", _textDefenderCount);
-    b("_textAttackerCount", _textAttackerCount);
+    gateState.Bind(b);
     b("_textTitle", _textTitle);
 }
 
@@ -189,10 +185,6 @@ Task<bool> UILabyrinthGateBattleInfoPopup::AsyncRefreshUI(bool isOpen) {
     co_return true;
 }
 
-bool UILabyrinthGateBattleInfoPopup::IsOwnGate() const {
-    return _gateCache->LanguageDivisionServerId() == QXVantelManager::Instance().CharacterServer();
-}
-
 bool UILabyrinthGateBattleInfoPopup::IsMyDefense() const {
     const int64_t me = QXVantelManager::Instance().CharacterId();
     return std::ranges::any_of(_gateDetailData.defenderStatus,
@@ -217,16 +209,11 @@ void UILabyrinthGateBattleInfoPopup::RefreshUI() {
 }
 
 void UILabyrinthGateBattleInfoPopup::SetMyState() {
-    const bool ownGate = IsOwnGate();
-    _goDefenseState->SetActive(ownGate);
-    _goAttackState->SetActive(!ownGate);
-    _textDefenderCount->SetText(std::to_string(_gateCache->DefenderCount()));
-    _textAttackerCount->SetText(std::to_string(_gateCache->AttackerCount()));
-    SetStateLines(stateLines.Lines());
+    gateState.Show(*_gateCache);
 }
 
 void UILabyrinthGateBattleInfoPopup::SetButtons() {
-    const bool ownGate = IsOwnGate();
+    const bool ownGate = IsOwnGate(*_gateCache);
     const bool defending = IsMyDefense();
     const bool resting = HasUserStatus() && UserStatus()->IsInRest();
     _buttonDefendEnter->GetNode().SetActive(ownGate && !defending);
@@ -373,7 +360,7 @@ Task<> UILabyrinthGateBattleInfoPopup::AsyncGateBattleDefenseOrder() {
 }
 
 int UILabyrinthGateBattleInfoPopup::TargetType() const {
-    return IsOwnGate() ? TARGET_DEFENDER : TARGET_ATTACKER;
+    return IsOwnGate(*_gateCache) ? TARGET_DEFENDER : TARGET_ATTACKER;
 }
 
 bool UILabyrinthGateBattleInfoPopup::HasWaitToCut(TimeSpan& left) const {
@@ -382,7 +369,7 @@ bool UILabyrinthGateBattleInfoPopup::HasWaitToCut(TimeSpan& left) const {
         return false;
     }
     const Player::StatusCache& status = *UserStatus();
-    if (IsOwnGate()) {
+    if (IsOwnGate(*_gateCache)) {
         left = status.LeftTimeUntilBirth();
         return left > TimeSpan::Zero() || status.IsWaitRevival();
     }
@@ -431,7 +418,7 @@ Task<> UILabyrinthGateBattleInfoPopup::TryResurrectionElixirAsync(int useCount, 
 }
 
 Task<> UILabyrinthGateBattleInfoPopup::MyStateTimer(CancellationToken token) {
-    const StateTimerViews views = stateLines.Timers();
+    const StateTimerViews views = gateState.lines.Timers();
     // As on the gate's sheet: a countdown that has run out reloads only from the second pass, so a server
     // that still reports it keeps the reloads a second apart.
     bool reloads = false;

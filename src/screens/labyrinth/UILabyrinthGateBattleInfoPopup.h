@@ -63,7 +63,6 @@ public:
 
 private:
     void Init();
-    bool IsOwnGate() const;
     bool IsMyDefense() const;
     void Confirm(TextId textId, std::function<void()> onConfirm);
     void SetButtons();
@@ -92,11 +91,7 @@ private:
     std::vector<Ref<ViewLabyrinthUseItemSlot>> _viewLabyrinthUseItemSlots;
     Ref<Node> _goCheckUseItem;
     Ref<Button> _buttonCheckUseItem;
-    StateLineFields stateLines;
-    Ref<Node> _goDefenseState;
-    Ref<Node> _goAttackState;
-    Ref<Text> _textDefenderCount;
-    Ref<Text> _textAttackerCount;
+    GateStateFields gateState;
     Ref<Text> _textTitle;
     bool isInitialized = false;
     std::shared_ptr<Player::LabyrinthGateCache> _gateCache;

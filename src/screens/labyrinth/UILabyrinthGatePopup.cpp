@@ -63,11 +63,7 @@ void UILabyrinthGatePopup::Bind(Bindings& b) {
     b("_buttonRecord", _buttonRecord);
     b("_textGateName", _textGateName);
     b("_viewLabyrinthGateSoulSlots", _viewLabyrinthGateSoulSlots);
-    stateLines.Bind(b);
-    b("_goDefenseState", _goDefenseState);
-    b("_goAttackState", _goAttackState);
-    b("_textDefenderCount", _textDefenderCount);
-    b("_textAttackerCount", _textAttackerCount);
+    gateState.Bind(b);
     b("_textBarrierEndTime", _textBarrierEndTime);
     b("_goFloors", _goFloors);
 }
@@ -123,10 +119,6 @@ Task<> UILabyrinthGatePopup::TryOpen(bool isOpen) {
     RedrawLabyrinthPanel();
 }
 
-bool UILabyrinthGatePopup::IsOwnGate() const {
-    return _gateCache->LanguageDivisionServerId() == QXVantelManager::Instance().CharacterServer();
-}
-
 void UILabyrinthGatePopup::SetUI() {
     if (!GetNode().ActiveSelf()) {
         return;
@@ -134,7 +126,7 @@ void UILabyrinthGatePopup::SetUI() {
     _textGateName->SetText(Localization::Dev(
         TITLE_TEXT, GameExtensions::ToServerFormString(_gateCache->LanguageDivisionServerId()),
         _gateCache->GateNumber()));
-    const bool ownGate = IsOwnGate();
+    const bool ownGate = IsOwnGate(*_gateCache);
     for (const Ref<ViewLabyrinthGateSoulSlot>& slot : _viewLabyrinthGateSoulSlots) {
         slot->SetActive(false);
     }
@@ -250,16 +242,11 @@ Task<> UILabyrinthGatePopup::OpenSubslotAsync(vantel::DemonTownLabyrinthExpediti
 
 void UILabyrinthGatePopup::SetMyState() {
     _textBarrierEndTime->GetNode().SetActive(_gateCache->IsInBarrier());
-    const bool ownGate = IsOwnGate();
-    _goDefenseState->SetActive(ownGate);
-    _goAttackState->SetActive(!ownGate);
-    _textDefenderCount->SetText(std::to_string(_gateCache->DefenderCount()));
-    _textAttackerCount->SetText(std::to_string(_gateCache->AttackerCount()));
-    SetStateLines(stateLines.Lines());
+    gateState.Show(*_gateCache);
 }
 
 Task<> UILabyrinthGatePopup::MyStateTimer(CancellationToken token) {
-    const StateTimerViews views = stateLines.Timers();
+    const StateTimerViews views = gateState.lines.Timers();
     // Every reload starts a new timer: a countdown that has run out reloads only from the second pass, so a
     // server that still reports it keeps the reloads a second apart.
     bool reloads = false;

@@ -46,7 +46,6 @@ public:
 
 private:
     void Init();
-    bool IsOwnGate() const;
     void SetEmptySlot(ViewLabyrinthGateSoulSlot& slot, int index, bool ownGate);
     void SetExpedition(ViewLabyrinthGateSoulSlot& slot,
                        std::shared_ptr<Player::LabyrinthExpeditionCache> cache);
@@ -62,11 +61,7 @@ private:
     Ref<Button> _buttonRecord;
     Ref<Text> _textGateName;
     std::vector<Ref<ViewLabyrinthGateSoulSlot>> _viewLabyrinthGateSoulSlots;
-    StateLineFields stateLines;
-    Ref<Node> _goDefenseState;
-    Ref<Node> _goAttackState;
-    Ref<Text> _textDefenderCount;
-    Ref<Text> _textAttackerCount;
+    GateStateFields gateState;
     Ref<Text> _textBarrierEndTime;
     std::vector<Ref<Node>> _goFloors;
     bool _hasInitOnce = false;

@@ -4,6 +4,7 @@
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "session/QXVantelManager.h"
 #include "session/chat/Community.h"
+#include "session/shock_troop/ShockTroopCalls.h"
 
 namespace ember {
 
@@ -23,9 +24,15 @@ Task<vantel::ResponseChatSaveDtoWrap> ChatCalls::PostSendChatMessage(vantel::Cha
     vantel::ResponseChatSaveDtoWrap answer = co_await Cloud<vantel::ChatRequests>().PostSendChatMessage(
         static_cast<int>(type), Json::Write(chatDto), toCharacterId, chatDto.toNickname, guildId,
         shockTroopId, Token());
-    // The server knows the sender's guild better than the game: a member sent away learns it here.
-    if (vantel::IsGuildChatType(type) && answer.IsSuccess() && !answer.message.empty()) {
+    // The server knows the sender's guild and troop better than the game: a member sent away learns it here.
+    if (!answer.IsSuccess() || answer.message.empty()) {
+        co_return answer;
+    }
+    if (vantel::IsGuildChatType(type)) {
         session.SetGuildId(answer.MessageWrapper().guildId);
+    }
+    if (vantel::IsShockTroopChatType(type)) {
+        session.Of<ShockTroopCalls>().SetShockTroopId(answer.MessageWrapper().shockTroopId);
     }
     co_return answer;
 }

@@ -22,7 +22,43 @@ struct ScreenGroup {
     std::vector<ScreenRoute> routes;
     /// What the player is given before the walk, when the group's screens need more than the save.
     void (*setUp)() = nullptr;
+    /// A part of the quick menu, which leaves the popups shared with the other parts to their own.
+    bool isMenuPart = false;
 };
+
+/// The quick menu's entries, by the label that each shows, in groups that are walked apart: each group walks
+/// its entries and the panels that they lead to. The menu's own controls and the entries that no group names
+/// are walked once, in the group of the menu.
+const std::vector<std::string> MAIL_ENTRIES = {"Mail",  "Missions", "Attendance",
+                                               "Siege", "Relics",   "Exchange"};
+const std::vector<std::string> RANKING_ENTRIES = {"Rankings"};
+const std::vector<std::string> SOUL_ENTRIES = {"Souls", "Orbs"};
+const std::vector<std::string> ALCHEMY_ENTRIES = {"Alchemy", "Cooking", "Presets"};
+const std::vector<std::string> OPTION_ENTRIES = {"Options"};
+
+/// The popups that entries of several groups open, by the group that walks them: one that reaches them for
+/// every player.
+const std::map<std::string, std::string> SHARED_PANELS = {
+    {"UIMailInfoPopup", "menu_mail"},       {"UIItemInfoPopup", "menu_mail"},
+    {"UICommonInfoPopup", "menu_rankings"}, {"UIHelpPopup", "menu_souls"},
+    {"UIConfirmPopup", "menu_options"},
+};
+
+constexpr const char* QUICK_MENU = "quick menu";
+constexpr const char* OPEN_QUICK_MENU = "tap tabMenu";
+
+ScreenRoute MenuEntries(const std::vector<std::string>& labels) {
+    return {QUICK_MENU, {OPEN_QUICK_MENU}, "", {labels, true}};
+}
+
+ScreenRoute MenuWithoutGroupedEntries() {
+    std::vector<std::string> grouped;
+    for (const auto* entries :
+         {&MAIL_ENTRIES, &RANKING_ENTRIES, &SOUL_ENTRIES, &ALCHEMY_ENTRIES, &OPTION_ENTRIES}) {
+        grouped.insert(grouped.end(), entries->begin(), entries->end());
+    }
+    return {QUICK_MENU, {OPEN_QUICK_MENU}, "", {grouped, false}};
+}
 
 const std::vector<ScreenGroup> GROUPS = {
     {"main",
@@ -57,7 +93,12 @@ const std::vector<ScreenGroup> GROUPS = {
          {"summons", {"tap tabShop"}},
          {"store", {"tap tabShop", "tap text=Store"}},
      }},
-    {"menu", {{"quick menu", {"tap tabMenu"}}}},
+    {"menu", {MenuWithoutGroupedEntries()}, nullptr, true},
+    {"menu_mail", {MenuEntries(MAIL_ENTRIES)}, nullptr, true},
+    {"menu_rankings", {MenuEntries(RANKING_ENTRIES)}, nullptr, true},
+    {"menu_souls", {MenuEntries(SOUL_ENTRIES)}, nullptr, true},
+    {"menu_alchemy", {MenuEntries(ALCHEMY_ENTRIES)}, nullptr, true},
+    {"menu_options", {MenuEntries(OPTION_ENTRIES)}, nullptr, true},
     {"map", {{"adventure map", {"tap AdventureMapBtn/button"}}}},
     // The town opens after the first hour, so the walk opens its map as the menu's entry does.
     {"town", {{"demon town", {"open UIDemonTownPanel"}}}},
@@ -219,6 +260,18 @@ struct WalkCase {
     friend void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name(); }
 };
 
+std::vector<std::string> PanelsLeftOut(const ScreenGroup& group) {
+    std::vector<std::string> panels;
+    if (group.isMenuPart) {
+        for (const auto& [panel, owner] : SHARED_PANELS) {
+            if (owner != group.name) {
+                panels.push_back(panel);
+            }
+        }
+    }
+    return panels;
+}
+
 std::string CaseName(const testing::TestParamInfo<WalkCase>& info) {
     return info.param.Name();
 }
@@ -275,6 +328,7 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
     if (group.setUp) {
         group.setUp();
     }
+    walk.LeaveOut(PanelsLeftOut(group));
     walk.Walk(group.routes, group.name == std::string("main"));
 
     for (const TapVerdict& tap : walk.Taps()) {
@@ -293,6 +347,15 @@ TEST_P(DeadEndsTest, EveryButtonShowsWhatItDid) {
         const bool backToMap = BACK_TO_THE_MAP.contains(back.screen);
         EXPECT_TRUE(back.front.empty() || back.isClosed || backToMap)
             << "The back key leaves " << back.front << " open";
+    }
+}
+
+// A shared popup whose group is misnamed would be left out by every part of the menu.
+TEST(DeadEndsMenuTest, EverySharedPopupIsWalkedByAPartOfTheMenu) {
+    for (const auto& [panel, owner] : SHARED_PANELS) {
+        EXPECT_TRUE(std::ranges::any_of(
+            GROUPS, [&](const ScreenGroup& group) { return group.isMenuPart && group.name == owner; }))
+            << panel << " is left to " << owner << ", which is no part of the menu";
     }
 }
 

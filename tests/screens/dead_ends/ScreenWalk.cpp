@@ -190,6 +190,25 @@ std::string FrontScreen() {
     return front;
 }
 
+/// Whether the control, or a node drawn on it, reads one of the labels.
+bool ShowsLabel(const std::string& control, const std::vector<std::string>& labels) {
+    Node* node = FindControl(control);
+    if (!node) {
+        return false;
+    }
+    return std::ranges::any_of(VisibleSubtree(*node), [&](const Node* shown) {
+        return std::ranges::find(labels, WordsOf(*shown)) != labels.end();
+    });
+}
+
+bool IsJudgedThere(const ScreenRoute& route, const std::string& control) {
+    if (control.find(route.focus) == std::string::npos) {
+        return false;
+    }
+    const LabelChoice& choice = route.labelled;
+    return choice.labels.empty() || ShowsLabel(control, choice.labels) == choice.isOnly;
+}
+
 bool IsNoticeShown() {
     return !Node::FindComponents<UINoticeDefault>().empty();
 }
@@ -212,7 +231,9 @@ std::vector<BackVerdict> ScreenWalk::WalkBackKeys() {
     for (const ScreenRoute& route : walked) {
         const bool isFound = std::ranges::any_of(
             route.steps, [](const std::string& step) { return step.starts_with(CONTROL_STEP); });
-        if (!isFound && Open(route)) {
+        // A walk of some of a screen's entries leaves the screen's back key to the walk of its other
+        // controls.
+        if (!isFound && !route.labelled.isOnly && Open(route)) {
             backs.push_back(PressBack(route.name));
         }
     }
@@ -234,9 +255,8 @@ void ScreenWalk::WalkScreen(const ScreenRoute& route) {
     walked.push_back(route);
     panelsSeen.insert(TopPanelName());
     for (const std::string& control : TappableControls()) {
-        const bool isInFocus = control.find(route.focus) != std::string::npos;
         const bool isLeftToMainView = !isMainViewJudged && control.find(FIGHT_VIEW) != std::string::npos;
-        if (!isInFocus || isLeftToMainView) {
+        if (!IsJudgedThere(route, control) || isLeftToMainView) {
             continue;
         }
         if (controlsJudged.insert(control).second) {

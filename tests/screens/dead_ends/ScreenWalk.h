@@ -8,6 +8,13 @@
 
 namespace ember {
 
+/// A screen's controls that show one of the labels, as a menu's entries: with `isOnly`, the only controls
+/// judged there; otherwise left to another walk.
+struct LabelChoice {
+    std::vector<std::string> labels;
+    bool isOnly = false;
+};
+
 /// How to open a screen from the main view with no tab and no panel open: drive lines, or the key of a
 /// control that an earlier walk found (written `control KEY`).
 struct ScreenRoute {
@@ -15,6 +22,7 @@ struct ScreenRoute {
     std::vector<std::string> steps;
     /// Only the controls whose key holds this are judged there.
     std::string focus;
+    LabelChoice labelled;
 };
 
 /// What became of one tap.
@@ -48,6 +56,8 @@ public:
     /// Unless told to judge them, the controls of the fight and its heads-up display are left to another
     /// walk.
     void Walk(const std::vector<ScreenRoute>& routes, bool isMainViewJudged);
+    /// Panels that another walk judges: a tap that opens one is judged, and the panel is not walked.
+    void LeaveOut(const std::vector<std::string>& panels) { panelsSeen.insert(panels.begin(), panels.end()); }
     /// What the back key did on every screen walked: on the panels that taps opened, as soon as each opened;
     /// on the screens of the table, each freshly opened.
     std::vector<BackVerdict> WalkBackKeys();

@@ -1,13 +1,79 @@
 #include "player/models/shock_troop/ShockTroop.h"
 
-#include "engine/json/JsonValue.h"
-#include "player/ports/LoginModels.h"
+#include <algorithm>
+
+#include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
+#include "player/UserInfoManager.h"
+#include "player/models/orbs/Orb.h"
+#include "player/models/orbs/OrbCache.h"
+#include "player/rewards/RewardGrants.h"
+#include "session/QXVantelManager.h"
+#include "session/shock_troop/ShockTroopCalls.h"
+#include "tables/TableManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/StoreRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/MailType.h"
 
-namespace ember {
+namespace ember::Player {
 
-namespace Player {
+namespace {
+
+/// Wide enough that no id of one kind reaches the next kind's.
+constexpr int ORDER_PER_KIND = 100'000;
+/// Where a package sells nothing that the tables know, this row stands in, as the old client read it.
+constexpr int64_t NO_ITEM_ID = 0;
+
+int ItemGrade(int64_t itemId) {
+    const ItemInfoData* item = TableManager::ItemInfoTable().TryGetValue(itemId);
+    return item ? item->Grade : 0;
+}
+
+int PackageGrade(int packageId) {
+    const StoreInfoData* product = GameExtensions::FindPackageProduct(UserInfoManager::Instance(), packageId);
+    return ItemGrade(product ? product->SellItemId : NO_ITEM_ID);
+}
+
+ShockTroopCalls& Session() {
+    return QXVantelManager::Instance().Of<ShockTroopCalls>();
+}
+
+}  // namespace
+
+int ShockTroopStorageCache::itemOrder() const {
+    return serverData.objectId + serverData.objectType * ORDER_PER_KIND;
+}
+
+DateTime ShockTroopStorageCache::ExpiredTime() const {
+    return GameExtensions::KstOfUtcTextOrNow(serverData.expiredTime);
+}
+
+TimeSpan ShockTroopStorageCache::LeftTimeUntilExpiredTime() const {
+    return ExpiredTime() - TimeManager::ServerTimeKstNow();
+}
+
+int ShockTroopStorageCache::GetGrade() const {
+    switch (static_cast<MailType>(serverData.objectType)) {
+        case MailType::Normal:
+            return ItemGrade(serverData.objectId);
+        case MailType::Orb:
+            return Orb::GetOrbCache(serverData.objectId).Grade();
+        case MailType::PackageItem:
+            return PackageGrade(serverData.objectId);
+        default:
+            return 0;
+    }
+}
+
+int ShockTroop::LeftCombineCount() {
+    return std::max(*MaxCombineCount - *CombineCount, 0);
+}
+
+void ShockTroop::Init(const vantel::ResponseMyShockTroopDto&) {
+    SetShockTroopMarkData();
+}
 
 void ShockTroop::SetShockTroopMarkData() {
     MarkMap marks;
@@ -25,11 +91,30 @@ const vantel::ShockTroopsMarkData* ShockTroop::ColorAt(int colorId) {
     return &colors->second[static_cast<size_t>(colorId)];
 }
 
-}  // namespace Player
-
-/// The player's own troop is not served yet; the marks come from the tables, which every troop ranking reads.
-void LoginModels::InitShockTroop(const JsonValue&) {
-    Player::ShockTroop::SetShockTroopMarkData();
+void ShockTroop::UpdateShockTroopStorageList(const std::vector<vantel::StorageUnitDto>& storageDatas) {
+    ShockTroopStorageCaches->clear();
+    for (const vantel::StorageUnitDto& data : storageDatas) {
+        ShockTroopStorageCaches->emplace_back(data);
+    }
 }
 
-}  // namespace ember
+Task<vantel::ResponseGetShockTroopStorageList> ShockTroop::AsyncGetShockTroopStorageList() {
+    return KeepStorage(Session().AsyncGetShockTroopStorageList());
+}
+
+Task<vantel::ResponseGetShockTroopStorageList> ShockTroop::AsyncShockTroopStorageCombine() {
+    return KeepStorage(Session().AsyncShockTroopStorageCombine());
+}
+
+Task<vantel::ResponseGetShockTroopStorageList> ShockTroop::KeepStorage(
+    Task<vantel::ResponseGetShockTroopStorageList> request) {
+    vantel::ResponseGetShockTroopStorageList res = co_await std::move(request);
+    if (res.IsSuccess()) {
+        *MaxCombineCount = res.maxCombineCount;
+        *CombineCount = res.combineCount;
+        UpdateShockTroopStorageList(res.storage);
+    }
+    co_return res;
+}
+
+}  // namespace ember::Player

@@ -1,9 +1,0 @@
-#include "session/QXVantelManager.h"
-
-namespace ember {
-
-int QXVantelManager::ShockTroopId() const {
-    return 0;
-}
-
-}  // namespace ember

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sdk/cloud/labyrinth/LabyrinthRecords.h"  // the mark unit, which the labyrinth shows too
+#include "sdk/web/ResponseRecords.h"
+#include "tables/mail/MailBundleDto.h"
+
+namespace ember {
+class Fields;
+}
+
+// What the server answers about shock troops: a group beside the guild with a name, a three-layer mark, a
+// notice, a join type and members who each hold a role, and a storage of rewards that its leaders hand out.
+// Times are UTC texts in ISO 8601 form.
+
+namespace ember::vantel {
+
+/// A member of a troop, or a character that asks to join one.
+struct ShockTroopMemberUnitDto {
+    int id = 0;
+    int shockTroopId = 0;
+    int characterId = 0;
+    int position = 0;  // a `GuildMemberRole`
+    int weeklyContributionPoint = 0;
+    int totalContributionPoint = 0;
+    int appearanceType = 0;
+    std::string createdTime;
+    std::string updatedTime;
+    std::string lastResetTime;
+    std::string lastUpdateTime;
+    std::string characterNickname;
+    /// Empty without a guild.
+    std::string guildName;
+    int stage = 0;
+    /// Units of a storage entry to hand to this member, which only the distribution screen sets.
+    int amount = 0;
+
+    void Describe(Fields& f);
+};
+
+struct ShockTroopUnitDto {
+    /// `joinType`: join tries are let in at once, or wait as requests.
+    static constexpr int JOIN_AUTOMATIC = 0;
+    static constexpr int JOIN_BY_REQUEST = 1;
+
+    int id = 0;
+    /// Absent for a player without a troop.
+    std::optional<std::string> shockTroopUuid;
+    int languageDivisionServerId = 0;
+    int joinType = 0;
+    std::string name;
+    int hostCharacterId = 0;
+    int maxMemberCount = 0;
+    int currentMemberCount = 0;
+    int markId = 0;
+    int exp = 0;
+    std::string notice;
+    std::string createdTime;
+    std::string updatedTime;
+    std::string deletedTime;
+    /// In a search: the asking player waits for an answer to a join request here.
+    bool hasRequestedJoin = false;
+    std::vector<ShockTroopMemberUnitDto> shockTroopMembers;
+    /// Background, decoration and symbol.
+    std::vector<ShockTroopMarkUnitDto> shockTroopMarks;
+    int defenseOrder = 0;
+
+    bool IsFull() const { return currentMemberCount == maxMemberCount; }
+
+    void Describe(Fields& f);
+};
+
+struct ResponseMyShockTroopDto : ResponseBase {
+    /// Without a troop it carries no `shockTroopUuid`.
+    std::optional<ShockTroopUnitDto> info;
+
+    void Describe(Fields& f);
+};
+
+struct ResponseShockTroopSearchListDto {
+    std::optional<std::vector<ShockTroopUnitDto>> shockTroops;
+
+    void Describe(Fields& f);
+};
+
+struct ResponseShockTroopJoinListDto {
+    /// Absent when the server refused; the screen then keeps what it showed.
+    std::optional<std::vector<ShockTroopMemberUnitDto>> requests;
+
+    void Describe(Fields& f);
+};
+
+/// One troop's row of the experience ranking.
+struct ShockTroopRankingUnitDto {
+    int shockTroopId = 0;
+    int rank = 0;
+    std::string shockTroopName;
+    int score = 0;  // experience
+    int maxMemberCount = 0;
+    int currentMemberCount = 0;
+    std::vector<ShockTroopMarkUnitDto> shockTroopMarks;
+
+    void Describe(Fields& f);
+};
+
+struct ResponseShockTroopRankingUnitDto : ResponseBase {
+    std::vector<ShockTroopRankingUnitDto> rankList;
+
+    void Describe(Fields& f);
+};
+
+/// One entry of a troop's storage: an amount of one reward until it expires.
+struct StorageUnitDto {
+    MailBundleDto bundle;
+    int storageId = 0;
+    int objectType = 0;  // a `MailType`
+    int objectId = 0;
+    int amount = 0;
+    std::string expiredTime;
+    std::string createdTime;
+
+    void Describe(Fields& f);
+};
+
+/// The storage, as read and after a combine.
+struct ResponseGetShockTroopStorageList : ResponseBase {
+    int combineCount = 0;
+    int maxCombineCount = 0;
+    std::vector<StorageUnitDto> storage;
+
+    void Describe(Fields& f);
+};
+
+/// One distribution from the storage, by a member or by the server.
+struct StorageDivisionRecordDto {
+    ShockTroopMemberUnitDto distributorProfile;
+    MailBundleDto bundle;
+    int storageId = 0;
+    int objectType = 0;  // a `MailType`
+    int objectId = 0;
+    int amount = 0;
+    std::string distributeTime;
+    bool isAutoDistribution = false;
+
+    void Describe(Fields& f);
+};
+
+struct ResponseGetShockTroopDivisionRecordList : ResponseBase {
+    /// Absent when the server refused; the popup then keeps what it showed.
+    std::optional<std::vector<StorageDivisionRecordDto>> records;
+
+    void Describe(Fields& f);
+};
+
+/// One member's share of a distribution.
+struct UserDivisionData {
+    int characterId = 0;
+    int amount = 0;
+
+    void Describe(Fields& f);
+};
+
+}  // namespace ember::vantel
