@@ -17,6 +17,7 @@
 #include "player/rules/events/EventLogRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/guild/UIGuildPanel.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
 #include "sdk/cloud/guild/GuildRaidRecords.h"
@@ -325,8 +326,13 @@ Task<> UIGuildDonationPopup::AsyncDonation(bool isAd, int costType, int costId, 
         User().EventLogs().AddNewUserEventQuestData(vantel::MissionPassMissionType::GuildDonation, count);
     }
     RefreshUI();
-    co_await guild.AsyncGetMyGuildInfo();
-    RefreshUI();
+    // The guild panel's reload redraws this popup once more when the server's new state has arrived.
+    if (const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>()) {
+        panel->SetUI(GuildTabType::INFO, Callback(this, &UIGuildDonationPopup::RefreshUI));
+    } else {
+        co_await guild.AsyncGetMyGuildInfo();
+        RefreshUI();
+    }
 }
 
 void UIGuildDonationPopup::OnRewardResult(const vantel::ResponseDonationDto& donationDto) {

@@ -13,6 +13,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/guild/UIGuildBossRaidPanel.h"
+#include "screens/guild/UIGuildPanel.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
@@ -203,6 +204,9 @@ void UIGuildRaidRewardPopup::OnRewardResult(const vantel::ResponseGuildRaidRewar
     }
     if (const Ref<UIGuildBossRaidPanel> raidPanel = UIGuildBossRaidPanel::Find()) {
         raidPanel->SetRedDot();
+    }
+    if (const Ref<UIGuildPanel> guildPanel = UIManagedPanel::Get<UIGuildPanel>()) {
+        guildPanel->SetRedDot();
     }
     if (Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
         result->SetItemUI(rewards, Localization::Dev(RESULT_TITLE_TEXT), Localization::Dev(RESULT_DESC_TEXT),
