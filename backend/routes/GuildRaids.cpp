@@ -11,6 +11,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/world/World.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/json/Fields.h"
@@ -36,6 +37,8 @@ constexpr double DAMAGE_PER_POWER_SECOND = 1000;
 constexpr double LEAST_POWER = 1;
 constexpr int BOX_KINDS[] = {static_cast<int>(GuildRaidBoxType::NormalBox),
                              static_cast<int>(GuildRaidBoxType::UncommonBox)};
+/// A generated member's best damage, in multiples of its power, as a steady player's best fight deals.
+constexpr double WORLD_SCORE_PER_POWER = 40;
 /// More than any guild has members.
 constexpr int MAX_RANKING_ROWS = 200;
 
@@ -319,6 +322,31 @@ ResponseGuildRaidRankingDto GetRaidRanking(Call& call) {
     return answer;
 }
 
+/// The server's guilds by experience, from `start` to `stop` included, as the guild search orders them.
+ResponseGuildExpRankingDto GetExpRanking(Call& call) {
+    const int start = call.QueryInt("start");
+    const int stop = call.QueryInt("stop");
+    Require(start >= 0 && stop >= start, "No such places");
+    const int count = std::min(stop - start + 1, MAX_RANKING_ROWS);
+    ResponseGuildExpRankingDto answer;
+    for (const Row& row : call.db.Rows("SELECT id FROM guilds WHERE server = ? ORDER BY exp DESC, id LIMIT ? "
+                                       "OFFSET ?",
+                                       {World::ServerOf(call, call.characterId), count, start})) {
+        const std::optional<GuildUnitDto> guild = Guilds::Find(call, row.Int("id"));
+        if (!guild) {
+            continue;
+        }
+        answer.rankList.push_back({.guildId = guild->id,
+                                   .rank = start + static_cast<int>(answer.rankList.size()) + 1,
+                                   .guildName = guild->name,
+                                   .score = guild->exp,
+                                   .maxMemberCount = guild->maxMemberCount,
+                                   .currentMemberCount = guild->currentMemberCount,
+                                   .guildMarks = guild->guildMarks});
+    }
+    return answer;
+}
+
 /// The tries left, their reset and the guild's boxes of the day in the player's own guild info.
 void AddToMyGuild(Context& context, const Guilds::MyGuildRead& read) {
     const std::optional<Guilds::Membership> membership = Guilds::Of(context, read.characterId);
@@ -330,13 +358,26 @@ void AddToMyGuild(Context& context, const Guilds::MyGuildRead& read) {
     read.answer.currentRewardStatus = BoxStatusOf(context, membership->guildId);
 }
 
+/// The world's members fight as their power allows, so their guilds' rankings move while the player is away.
+void ScoreWorldMembers(Context& context, const Guilds::WorldGuildsGrown&) {
+    context.db.Run(
+        "INSERT INTO guild_raid_scores (character, guild, score) SELECT m.character, m.guild, ROUND(w.power "
+        "* ?) "
+        "FROM guild_members m JOIN world_characters w ON w.character = m.character JOIN guilds g ON g.id = "
+        "m.guild WHERE g.is_world = 1 ON CONFLICT (character) DO UPDATE SET guild = excluded.guild, score = "
+        "excluded.score",
+        {WORLD_SCORE_PER_POWER});
+}
+
 const Listener<Guilds::MyGuildRead> ON_MY_GUILD{AddToMyGuild};
+const Listener<Guilds::WorldGuildsGrown> ON_WORLD_GROWN{ScoreWorldMembers};
 
 const Route ROUTES[] = {
     {POST, "/guild/{character}/playRaid/", Access::OwnCharacter, PlayRaid},
     {GET, "/guild/{character}/raidReward", Access::OwnCharacter, GetRaidReward},
     {POST, "/guild/{character}/raidReward/receive/", Access::OwnCharacter, ReceiveRaidReward},
     {GET, "/guild/{character}/rank/raid", Access::OwnCharacter, GetRaidRanking},
+    {GET, "/guild/{character}/rank/exp", Access::OwnCharacter, GetExpRanking},
 };
 
 }  // namespace

@@ -271,6 +271,7 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/guild/1/raidReward?guildId=1"},
         {403, POST, "/guild/1/raidReward/receive/", R"({"guildId":1,"rewardId":101})"},
         {403, GET, "/guild/1/rank/raid?guildId=1&bossType=0&start=0&stop=9"},
+        {403, GET, "/guild/1/rank/exp?start=0&stop=9"},
         {403, POST, "/guild/1/donate/", R"({"guildId":1,"targetDonationId":1})"},
         {403, POST, "/guild/1/donate/v2", R"({"costType":1,"costId":0,"isBatch":0})"},
         {403, POST, "/guild/1/purchase/shop", R"({"guildId":1,"productId":17010,"count":1})"},

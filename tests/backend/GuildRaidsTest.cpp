@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "engine/base/Clock.h"
 #include "sdk/cloud/guild/GuildRaidRequests.h"
 #include "sdk/cloud/guild/GuildRequests.h"
@@ -161,6 +164,67 @@ TEST_F(BackendGuildRaidsTest, TheGuildShopKeepsEachProductsLimitAndGuildLevel) {
     EXPECT_EQ(mine.purchasedProducts[0].purchaseCount, 5);
     WallClock().Advance(TimeSpan::FromDays(1));
     EXPECT_TRUE(Await(RaidOf(ann).GuildShopPurchase(guildId, AMETHYSTS, 1, {})).IsSuccess());
+}
+
+/// The world's guilds on Ann's server, which she may join.
+class BackendWorldGuildRaidsTest : public BackendTest {
+protected:
+    static constexpr int WORLD_SIZE = 400;
+
+    BackendWorldGuildRaidsTest() : BackendTest(WORLD_SIZE), ann(SignUp("ann")) {}
+
+    static GuildRequests GuildsOf(const TestPlayer& player) { return CloudOf(player).Of<GuildRequests>(); }
+    static GuildRaidRequests RaidOf(const TestPlayer& player) {
+        return CloudOf(player).Of<GuildRaidRequests>();
+    }
+
+    std::vector<double> ScoresOf(int guildId) {
+        const std::optional<std::vector<GuildRaidRankingUnitDto>> rows =
+            Await(RaidOf(ann).GetGuildRaidRanking(guildId, 0, 99, 0, {}));
+        std::vector<double> scores;
+        for (const GuildRaidRankingUnitDto& row : rows.value_or(std::vector<GuildRaidRankingUnitDto>{})) {
+            scores.push_back(row.Score());
+        }
+        return scores;
+    }
+
+    TestPlayer ann;
+};
+
+TEST_F(BackendWorldGuildRaidsTest, TheWorldsMembersScoreInTheirGuildsRankingAndClimbWithTheClock) {
+    const ResponseGuildSearchListDto found = Await(GuildsOf(ann).GetSearchGuildList("", 0, 10, {}));
+    const auto open =
+        std::ranges::find(found.guilds, static_cast<int>(GuildJoinType::Automatic), &GuildUnitDto::joinType);
+    ASSERT_NE(open, found.guilds.end());
+    ASSERT_TRUE(Await(GuildsOf(ann).JoinGuild(open->id, {})).IsSuccess());
+
+    const std::vector<double> before = ScoresOf(open->id);
+    ASSERT_EQ(before.size(), static_cast<size_t>(open->currentMemberCount)) << "every generated member";
+    EXPECT_TRUE(std::ranges::is_sorted(before, std::greater{}));
+    EXPECT_GT(before.back(), 0);
+
+    WallClock().Advance(TimeSpan::FromDays(3));
+    const std::vector<double> after = ScoresOf(open->id);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_GT(std::accumulate(after.begin(), after.end(), 0.0),
+              std::accumulate(before.begin(), before.end(), 0.0));
+}
+
+TEST_F(BackendWorldGuildRaidsTest, TheGuildRankingListsTheServersGuildsByExperience) {
+    const ResponseGuildSearchListDto found = Await(GuildsOf(ann).GetSearchGuildList("", 0, 10, {}));
+    const ResponseGuildExpRankingDto ranking = Await(RaidOf(ann).GetGuildExpRanking(0, 50, {}));
+    ASSERT_FALSE(ranking.rankList.empty());
+    ASSERT_EQ(ranking.rankList.size(), found.guilds.size())
+        << "the server's guilds, as the search lists them";
+    for (size_t place = 0; place < found.guilds.size(); ++place) {
+        const GuildExpRankingUnitDto& row = ranking.rankList[place];
+        EXPECT_EQ(row.guildId, found.guilds[place].id);
+        EXPECT_EQ(row.rank, static_cast<int>(place) + 1);
+        EXPECT_EQ(row.score, found.guilds[place].exp);
+        EXPECT_EQ(row.currentMemberCount, found.guilds[place].currentMemberCount);
+        EXPECT_EQ(row.guildMarks.size(), 3U);
+    }
+    EXPECT_FALSE(Await(RaidOf(ann).GetGuildExpRanking(5, 2, {})).IsSuccess()) << "no such places";
 }
 
 }  // namespace
