@@ -240,8 +240,12 @@ void UIGuildPanel::ShowPages(bool select, bool info, bool store) {
 void UIGuildPanel::OpenRaidPanel(bool open) {
     if (open) {
         _raidPanel->Open();
-    } else {
+        return;
+    }
+    // The raid shows its own top bar; leaving it gives the guild's back.
+    if (_raidPanel->GetNode().ActiveSelf()) {
         _raidPanel->Close();
+        ShowTopBar();
     }
 }
 

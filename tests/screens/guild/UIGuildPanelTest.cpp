@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/options/OptionManager.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/rules/items/ItemRules.h"
@@ -8,6 +9,7 @@
 #include "screens/guild/UIGuildListPopup.h"
 #include "screens/guild/ViewGuildLIstSlot.h"
 #include "tests/screens/guild/GuildTest.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -95,6 +97,7 @@ TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {
 }
 
 TEST_F(UIGuildPanelTest, TheRaidDotShowsATryLeftOrABoxWaiting) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     const struct {
         int tries;
         const char* boxes;
@@ -111,6 +114,7 @@ TEST_F(UIGuildPanelTest, TheRaidDotShowsATryLeftOrABoxWaiting) {
         Answer(RAID_BOXES, std::string(R"({"receivableRaidRewards": )") + c.boxes + "}");
         Open();
         EXPECT_EQ(UIGuildPanel::IsOnRaidRedDot, c.dot);
+        EXPECT_EQ(Below("raidDot")->GetComponent<UIReddot>()->IsRedDotOn(), c.dot);
         PopPanel();
     }
 }
