@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/framework/Call.h"
 #include "backend/framework/Context.h"
+#include "backend/framework/SqlText.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
 #include "tables/mail/MailBundleDto.h"
 #include "tables/shared/ResetType.h"
@@ -24,6 +26,19 @@ DateTime KoreanDayStart(DateTime utc);
 
 /// When the current period of a limit began, in Korean days; a limit that never resets has one period.
 DateTime PeriodStart(vantel::ResetType reset, DateTime now);
+
+/// How many of a product the character has bought in the current period of its reset, by a shop's table of
+/// (character, product, period, count) that `Shop::PURCHASES` names.
+template <class Shop>
+int PurchasedInPeriod(Context& context, int characterId, int productId, vantel::ResetType reset) {
+    const std::optional<Row> row = context.db.First(
+        JOINED_SQL<"SELECT period, count FROM ", Shop::PURCHASES, " WHERE character = ? AND product = ?">,
+        {characterId, productId});
+    if (!row || row->Time("period") != PeriodStart(reset, context.now)) {
+        return 0;
+    }
+    return row->Int("count");
+}
 
 /// A hit-point percent as the client writes it, in the invariant form; a comma or anything else is no ratio.
 double HpRatioOf(const std::string& text);

@@ -48,14 +48,13 @@ bool IsLimited(const ContentShopProductData& product) {
     return product.purchaseResetType != ResetType::None;
 }
 
+struct ContentShop {
+    static constexpr SqlPart PURCHASES{"content_shop_purchases"};
+};
+
 int PurchasedNow(Context& context, int characterId, const ContentShopProductData& product) {
-    const std::optional<Row> row = context.db.First(
-        "SELECT period, count FROM content_shop_purchases WHERE character = ? AND product = ?",
-        {characterId, product.id});
-    if (!row || row->Time("period") != Contenders::PeriodStart(product.purchaseResetType, context.now)) {
-        return 0;
-    }
-    return row->Int("count");
+    return Contenders::PurchasedInPeriod<ContentShop>(context, characterId, product.id,
+                                                      product.purchaseResetType);
 }
 
 bool IsSoldOut(Context& context, int characterId, const ContentShopProductData& product) {

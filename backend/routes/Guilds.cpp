@@ -944,6 +944,7 @@ void Guilds::GrowWorld(Context& context) {
         "JOIN world_characters w ON w.character = m.character WHERE m.guild = guilds.id) WHERE is_world = 1",
         {EXP_PER_MEMBER_STAGE});
     AnswerWorldRequests(context);
+    Announce(context, WorldGuildsGrown{});
 }
 
 }  // namespace ember::backend

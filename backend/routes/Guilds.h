@@ -22,6 +22,9 @@ struct MyGuildRead {
     vantel::ResponseMyGuildDto& answer;
 };
 
+/// Announced when the world's guilds have grown with the clock, so that their contents grow with them.
+struct WorldGuildsGrown {};
+
 /// A character's place in its guild.
 struct Membership {
     int guildId = 0;

@@ -23,6 +23,7 @@ using GamePlayerState = GamePlayer::PlayerState;
 class EnemyInfoManager;
 class GameDropItem;
 class GameMonster;
+class GameMonsterBossRaid1;
 class GamePlayerUser;
 class Node;
 class StageStarts;
@@ -140,6 +141,8 @@ public:
     // The results of contents that come later.
     void ShowBossRaidResultPopup();
     void ShowGuildBossRaidResultPopup();
+    /// Posts the guild raid's fight and shows its result, or the refusal and the way back to the adventure.
+    Task<> AsyncPlayRaid(Ref<GameMonsterBossRaid1> raidMonster);
     void ShowSoulTowerResultPopup();
     void ShowEgoDungeonResultPopup();
     /// The automatic run of the soul tower or the ego dungeon goes on to the next floor or level.

@@ -18,8 +18,6 @@ double GameManager::WaveDotDamageFactor(int) const {
     return 1;
 }
 
-void GameManager::ShowGuildBossRaidResultPopup() {}
-
 void GameManager::AsyncBattleFieldBattleFinish() {}
 
 void GameManager::AsyncWorldBattleFieldBattleFinish() {}

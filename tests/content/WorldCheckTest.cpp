@@ -224,10 +224,14 @@ TEST_F(ContentCheck, EachRaidIsFoughtByTheBossOfItsOwnKind) {
 
     // The boss's class sets its hit points, and the festival's boss alone is ended apart from the others.
     const std::map<BossRaidType, std::string> classes{
-        {BossRaidType::RAID_1, "GameMonsterBossRaid1"},        {BossRaidType::RAID_2, "GameMonsterBossRaid2"},
-        {BossRaidType::RAID_3, "GameMonsterBossRaid3"},        {BossRaidType::RAID_4, "GameMonsterBossRaid4"},
-        {BossRaidType::RAID_5, "GameMonsterBossRaid5_Normal"}, {BossRaidType::RAID_6, "GameMonsterBossRaid6"},
+        {BossRaidType::RAID_1, "GameMonsterBossRaid1"},
+        {BossRaidType::RAID_2, "GameMonsterBossRaid2"},
+        {BossRaidType::RAID_3, "GameMonsterBossRaid3"},
+        {BossRaidType::RAID_4, "GameMonsterBossRaid4"},
+        {BossRaidType::RAID_5, "GameMonsterBossRaid5_Normal"},
+        {BossRaidType::RAID_6, "GameMonsterBossRaid6"},
         {BossRaidType::RAID_100, "GameMonsterBossRaid5"},
+        {BossRaidType::GUILD_RAID_1, "GameMonsterGuildBossRaid1"},
     };
     for (const auto& [raid, expected] : classes) {
         const StageInfoData& stage =

@@ -19,6 +19,7 @@
 #include "player/models/ego/EgoDungeonFight.h"
 #include "player/rules/missions/AchievementRules.h"
 #include "tables/GameVariables.h"
+#include "tables/GuildBossLevels.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/SkillRows.h"
@@ -467,6 +468,31 @@ bool GameMonster::IsGroggy() const {
            CurState == MonsterState::GROGGY || CurState == MonsterState::GROGGY_END;
 }
 
+std::optional<ThemeContentsType> GameMonster::StageContents() const {
+    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(StageId);
+    const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
+    if (!theme) {
+        return std::nullopt;
+    }
+    return theme->ThemeContentsType;
+}
+
+void GameMonster::ClimbGuildBossLevels(double overkill) {
+    const int beyondRows = GuildBossLevels::Count() + 1;
+    int level = MonsterLevel + 1;
+    double hp = GuildBossLevels::HpOf(level);
+    for (int climbs = 0; overkill - hp > 0 && climbs < MAX_GUILD_BOSS_CLIMBS; ++climbs) {
+        overkill -= hp;
+        level = std::min(level + 1, beyondRows);
+        hp = GuildBossLevels::HpOf(level);
+    }
+    MonsterLevel = level;
+    const double left = hp - overkill > 0 ? hp - overkill : hp;
+    MaxHp = left;
+    EstimatedHp = left;
+    CurHp = left;
+}
+
 bool GameMonster::IsWeakenMonster() const {
     const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(StageId);
     const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
@@ -488,8 +514,12 @@ void GameMonster::GetHurt(double damage) {
     if (damage == 0 || CurState == MonsterState::DIE) {
         return;
     }
+    const double overkill = std::max(damage - CurHp, 0.0);
     CurHp = std::max(CurHp - damage, 0.0);
     EstimatedHp = std::min(EstimatedHp, CurHp);
+    if (CurHp <= 0 && StageContents() == ThemeContentsType::GUILDBOSS_RAID) {
+        ClimbGuildBossLevels(overkill);
+    }
     if (StatusBar) {
         StatusBar->HpBar->SetGaugeBar(CurHp, MaxHp);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/scene/Component.h"
 #include "tables/types/EffectType.h"
 #include "tables/types/ElementType.h"
+#include "tables/types/ThemeContentsType.h"
 #include "ui/events/EffectData.h"
 
 namespace ember {
@@ -155,6 +157,14 @@ protected:
     FiniteStateMachine<GameMonster, MonsterState> stateMachine;
 
 private:
+    /// A guild boss's climb stops after this many levels in one blow, whatever the blow.
+    static constexpr int MAX_GUILD_BOSS_CLIMBS = 100;
+
+    /// The content of the monster's own stage, when its rows are there.
+    std::optional<ThemeContentsType> StageContents() const;
+    /// A guild boss that a blow empties moves up a level, and the blow's overkill runs on into the next
+    /// ones, so it never dies.
+    void ClimbGuildBossLevels(double overkill);
     void AddGoldDrop(std::vector<std::pair<int64_t, int64_t>>& list, const StageInfoData& stage,
                      const ThemeInfoData& theme) const;
     void AddGroupDrops(std::vector<std::pair<int64_t, int64_t>>& list, const StageInfoData& stage,

@@ -210,7 +210,7 @@ void GameMonsterContent::Land(const Landing& landing) {
     BattleHud::ShowBossStart(MonsterId);
     BattleHud::ShowRaidGauge();
     BattleHud::InitPlayerGaugeBar(fighter.CurHp, fighter.GetMaxHp());
-    BattleHud::InitMonsterGaugeBar(CurHp, MaxHp);
+    InitBossGauge();
     BattleHud::InitMonsterGroggyGaugeBar(GroggyReachingCount, GetMaxGroggyReachingCount());
     BattleHud::FillMonsterGaugeBar(0, GAUGE_FILL_SECONDS, 1);
     if (Node* fx = ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, LANDING_FX, &GetNode())) {
@@ -219,6 +219,10 @@ void GameMonsterContent::Land(const Landing& landing) {
     if (landing.slowsDown) {
         SetTimeScale(LANDING_TIME_SCALE);
     }
+}
+
+void GameMonsterContent::InitBossGauge() {
+    BattleHud::InitMonsterGaugeBar(CurHp, MaxHp);
 }
 
 Routine GameMonsterContent::FinishEntrance() {

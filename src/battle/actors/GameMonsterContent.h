@@ -80,6 +80,8 @@ protected:
     /// The game waits for the entrance, under the raid's music.
     void EnterWaiting();
     void Land(const Landing& landing);
+    /// The boss gauge at the landing, which names the boss alone.
+    virtual void InitBossGauge();
     /// The demon rests, the score shows, and the fight begins.
     Routine FinishEntrance();
     void SetBossHp(double hp);

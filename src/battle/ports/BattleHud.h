@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Decimal.h"
 #include "engine/base/Geometry.h"
@@ -14,11 +15,13 @@
 
 namespace ember {
 
+class GameMonster;
 class Node;
 enum class CustomColorType;
 namespace vantel {
+struct GuildRaidRewardUnitDto;
 struct SoulSkillData;
-}
+}  // namespace vantel
 
 /// The number that rises over a fighter.
 enum class DamageFontType {
@@ -66,6 +69,8 @@ void ShowEgoSkillUseIcon(int egoId, const std::string& skillName, Vector3 positi
 void ShowRaidGauge();
 void InitPlayerGaugeBar(double curHp, double maxHp);
 void InitMonsterGaugeBar(double curHp, double maxHp);
+/// The gauge of a boss whose name it shows with the boss's level.
+void InitMonsterGaugeBar(double curHp, double maxHp, GameMonster& monster);
 void InitMonsterGroggyGaugeBar(double curCount, double maxCount);
 void SetMonsterGroggyGaugeBar(double curCount, double maxCount);
 void ShowMonsterGroggyGaugeBarEffect();
@@ -82,6 +87,9 @@ void ShowResultPopup(int64_t stageId, bool isCleared, int64_t playTimeTick,
 void ShowBossStart(int64_t monsterId);
 /// The boss raid's result, which takes or forgoes the reward of the score.
 void ShowBossRaidResultPopup(int64_t stageId, double score);
+/// Shows the guild raid's result with the rewards that the server granted; false when there is no popup.
+bool ShowGuildBossRaidResultPopup(int64_t stageId, double score,
+                                  std::vector<vantel::GuildRaidRewardUnitDto> rewards);
 void AddDropItemAlarm(int64_t itemId, Decimal count, Vector3 position);
 void ClearDropItemAlarm();
 void ShowEnterWaitNotice(const std::string& text);

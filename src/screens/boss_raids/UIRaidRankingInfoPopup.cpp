@@ -201,7 +201,7 @@ void UIRaidRankingInfoPopup::OnOpen() {
 
 void UIRaidRankingInfoPopup::SetUI() {
     sortedRankingDataList.clear();
-    EmptyText->GetNode().SetActive(true);
+    ShowEmptyText(false, true);
     MyRankingText->GetNode().SetActive(false);
     SlotListView->GetNode().SetActive(false);
     const double best = User().BossRaids().GetBestBossRaidScore(curRaidType);
@@ -219,12 +219,16 @@ Task<> UIRaidRankingInfoPopup::CheckRanking() {
     sortedRankingDataList = rankings.GetRaidRankingDataList(curRaidType);
     MyRankingText->GetNode().SetActive(true);
     SlotListView->GetNode().SetActive(true);
-    EmptyText->GetNode().SetActive(false);
+    ShowEmptyText(true, sortedRankingDataList.empty());
     if (place > 0 && place <= Paging().maxRaidRankingCnt) {
         MyRankingText->SetText(Localization::Dev(MY_RAID_PLACE_TEXT, place));
     }
     SlotListView->Refresh(true);
     RestartRoutine(showRoutine, ShowRoutine());
+}
+
+void UIRaidRankingInfoPopup::ShowEmptyText(bool loaded, bool /*noRows*/) {
+    EmptyText->GetNode().SetActive(!loaded);
 }
 
 int UIRaidRankingInfoPopup::OnGetItemCount() const {

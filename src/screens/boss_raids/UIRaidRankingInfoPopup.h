@@ -62,6 +62,10 @@ protected:
     void OnCreate() override;
     void OnReady(std::function<void(bool)> onFinish) override;
     void OnOpen() override;
+    /// The text over the list while it loads and once it has loaded.
+    virtual void ShowEmptyText(bool loaded, bool noRows);
+
+    Ref<Text> EmptyText;
 
 private:
     void OnUpdateItem(int index, UIRaidRankingInfoPopupSlot& slot);
@@ -69,7 +73,6 @@ private:
     Routine ShowRoutine();
 
     Ref<UIReuseScrollView> SlotListView;
-    Ref<Text> EmptyText;
     Ref<Text> MyRankingText;
     std::vector<UserRaidRankingData> sortedRankingDataList;
     RoutineSlot showRoutine;

@@ -8,6 +8,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "screens/guild/UIGuildJoinListPopup.h"
+#include "screens/guild/UIGuildListPopup.h"
 #include "screens/guild/UIGuildPanel.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
@@ -67,6 +68,10 @@ void UIGuildManagementPopup::Init() {
         PushPanel<UIGuildJoinListPopup>();
         Close();
     });
+    _buttonGuildList->SetOnClick(this, [this] {
+        PushPanel<UIGuildListPopup>();
+        Close();
+    });
     _buttonLeave->SetOnClick(this, [this] {
         OnClickLeave();
         Close();
@@ -80,8 +85,7 @@ void UIGuildManagementPopup::Init() {
 void UIGuildManagementPopup::SetUI() {
     const bool isMaster = Guild().MyGuildMemberRoleType() == vantel::GuildMemberRole::Master;
     _buttonJoinList->GetNode().SetActive(Guild().MyGuildRoleData().canAcceptMember);
-    // The guild ranking waits for its route.
-    _buttonGuildList->GetNode().SetActive(false);
+    _buttonGuildList->GetNode().SetActive(true);
     _buttonLeave->GetNode().SetActive(!isMaster);
     _buttonDelete->GetNode().SetActive(isMaster);
 }

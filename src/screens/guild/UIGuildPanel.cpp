@@ -16,8 +16,10 @@
 #include "player/rules/store/StoreRules.h"
 #include "screens/guild/UIChangeGuildNoticePopup.h"
 #include "screens/guild/UICreateGuildPopup.h"
+#include "screens/guild/UIGuildBossRaidPanel.h"
 #include "screens/guild/UIGuildManagementPopup.h"
 #include "screens/guild/UIGuildMemberListPopup.h"
+#include "screens/guild/UIGuildRaidRewardPopup.h"
 #include "screens/guild/UIGuildSearchInfoSlot.h"
 #include "screens/guild/UIGuildStoreSlot.h"
 #include "screens/guild/UISelectGuildMarkPopup.h"
@@ -96,8 +98,8 @@ void UIGuildPanel::Bind(Bindings& b) {
     b("_selectPage", _selectPage);
     b("_infoPage", _infoPage);
     b("_storePage", _storePage);
+    b("_raidPanel", _raidPanel);
     b("_uIGuildManagementPopup", _uIGuildManagementPopup);
-    b("_raidTab", _raidTab);
     b("uIReddotRaid", uIReddotRaid);
     b("uIReddotDonation", uIReddotDonation);
     b.Handler("OnTabBtnClick", &UIGuildPanel::OnTabBtnClick);
@@ -142,6 +144,7 @@ void UIGuildPanel::HideTopBar() {
 void UIGuildPanel::Init() {
     IsOnDonationRedDot = ReddotRules::IsGuildDonationReddot();
     ShowPages(false, false, false);
+    OpenRaidPanel(false);
     _goMainTab->SetActive(false);
     _infoPage->SetActiveHelpButton(false);
     _selectPage->InputFieldGuildName().SetTextWithoutNotify("");
@@ -151,6 +154,7 @@ void UIGuildPanel::Init() {
     isTranslateNotice = false;
     if (!isInitialized) {
         isInitialized = true;
+        _raidRewardPopup = UIManagedPanel::Get<UIGuildRaidRewardPopup>();
         TimeManager::Instance().AddActionForNextDay(DayOffsetType::DAY, this, &UIGuildPanel::UpdateGuildUI);
         BindButtons();
     }
@@ -205,23 +209,21 @@ void UIGuildPanel::RefreshUI() {
     switch (curTabType) {
         case TabType::INFO:
             ShowPages(false, true, false);
+            OpenRaidPanel(false);
             RefreshInfoUI();
             break;
         case TabType::DUNGEON:
-            // Until the boss raid is there to show, its tab is hidden and an opener that asks for it gets
-            // the info page rather than an empty window.
-            if (!_raidTab->ActiveSelf()) {
-                OnTabBtnClick(static_cast<int>(TabType::INFO));
-                return;
-            }
             ShowPages(false, false, false);
+            OpenRaidPanel(true);
             break;
         case TabType::STORE:
             ShowPages(false, false, true);
+            OpenRaidPanel(false);
             RefreshStoreUI();
             break;
         case TabType::SEARCH:
             ShowPages(true, false, false);
+            OpenRaidPanel(false);
             (void)AsyncRefreshSearchItemSlots("");
             break;
         default:
@@ -236,8 +238,20 @@ void UIGuildPanel::ShowPages(bool select, bool info, bool store) {
     _storePage->SetActive(store);
 }
 
+void UIGuildPanel::OpenRaidPanel(bool open) {
+    if (open) {
+        _raidPanel->Open();
+        return;
+    }
+    // The raid shows its own top bar; leaving it gives the guild's back.
+    if (_raidPanel->GetNode().ActiveSelf()) {
+        _raidPanel->Close();
+        ShowTopBar();
+    }
+}
+
 void UIGuildPanel::RefreshInfoUI() {
-    SetRedDot();
+    (void)AsyncRefreshRaidRewards();
     const vantel::GuildUnitDto guild = myGuildDto.value_or(vantel::GuildUnitDto{});
     const CommonUI::GuildLevel level = CommonUI::GetGuildLevel(static_cast<float>(guild.exp));
     _guildLevel = level.level;
@@ -261,8 +275,16 @@ void UIGuildPanel::DrawMark(const std::vector<Ref<Image>>& layers,
     GuildMarkPicture::Draw(layers, marks, guildMarkMap);
 }
 
+Task<> UIGuildPanel::AsyncRefreshRaidRewards() {
+    if (_raidRewardPopup) {
+        co_await _raidRewardPopup->AsyncRefreshUI();
+    }
+    SetRedDot();
+}
+
 void UIGuildPanel::SetRedDot() {
-    IsOnRaidRedDot = Guild().RemainRaidTryCount() > 0;
+    const bool hasBox = _raidRewardPopup && _raidRewardPopup->HasReceivableBox();
+    IsOnRaidRedDot = hasBox || Guild().RemainRaidTryCount() > 0;
     uIReddotRaid->Show(IsOnRaidRedDot);
     uIReddotDonation->Show(!IsOnDonationRedDot);
 }

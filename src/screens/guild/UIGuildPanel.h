@@ -14,7 +14,9 @@
 namespace ember {
 
 class Node;
+class UIGuildBossRaidPanel;
 class UIGuildManagementPopup;
+class UIGuildRaidRewardPopup;
 class UIGuildSearchInfoSlot;
 class UIGuildStoreSlot;
 class UIReddot;
@@ -58,6 +60,7 @@ public:
     TabType CurTabType() const { return curTabType; }
     const ember::GuildMarkMap& Marks() const { return guildMarkMap; }
     const std::vector<vantel::GuildUnitDto>& GuildSearchList() const { return guildSearchList; }
+    const Ref<UIGuildBossRaidPanel>& BossRaidPanel() const { return _raidPanel; }
 
     /// Copy of the stored donation flag: true once the donation popup was opened since it was last cleared.
     static bool IsOnDonationRedDot;
@@ -79,6 +82,8 @@ private:
     Task<> AsyncSetUI(TabType tabIndex, std::function<void()> callback);
     Task<> AsyncRefreshUI(TabType tabIndex);
     void ShowPages(bool select, bool info, bool store);
+    void OpenRaidPanel(bool open);
+    Task<> AsyncRefreshRaidRewards();
     void RefreshInfoUI();
     void RefreshStoreUI();
     void DrawMark(const std::vector<Ref<Image>>& layers,
@@ -109,10 +114,11 @@ private:
 
     std::vector<Ref<UITabButton>> TabBtnList;
     Ref<Node> _goMainTab;
-    Ref<Node> _raidTab;
     Ref<ViewGuildSelectPage> _selectPage;
     Ref<ViewGuildInfoPage> _infoPage;
     Ref<ViewGuildStorePage> _storePage;
+    Ref<UIGuildBossRaidPanel> _raidPanel;
+    Ref<UIGuildRaidRewardPopup> _raidRewardPopup;
     Ref<UIGuildManagementPopup> _uIGuildManagementPopup;
     Ref<UIReddot> uIReddotRaid;
     Ref<UIReddot> uIReddotDonation;

@@ -101,6 +101,10 @@ void InitMonsterGaugeBar(double curHp, double maxHp) {
     WithPanel([&](UIGamePanel& panel) { panel.InitMonsterGaugeBar(curHp, maxHp, nullptr); });
 }
 
+void InitMonsterGaugeBar(double curHp, double maxHp, GameMonster& monster) {
+    WithPanel([&](UIGamePanel& panel) { panel.InitMonsterGaugeBar(curHp, maxHp, &monster); });
+}
+
 void InitMonsterGroggyGaugeBar(double curCount, double maxCount) {
     WithPanel([&](UIGamePanel& panel) { panel.InitMonsterGroggyGaugeBar(curCount, maxCount); });
 }

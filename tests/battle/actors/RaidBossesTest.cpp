@@ -12,6 +12,7 @@
 #include "battle/actors/GameMonsterBossRaid5_Normal.h"
 #include "battle/actors/GameMonsterBossRaid6.h"
 #include "battle/actors/GameMonsterContent.h"
+#include "battle/actors/GameMonsterGuildBossRaid1.h"
 #include "battle/actors/GamePlayer.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
@@ -21,11 +22,13 @@
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "player/stats/StatMap.h"
 #include "player/stats/StatSource.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 
 namespace ember {
@@ -372,6 +375,70 @@ TEST_F(RaidBossesTest, EveryRaidBossEndsItsEntranceAtAnySpeed) {
             Step();
         }
     }
+}
+
+/// The guild's raid: its boss climbs the guild dungeon's levels of 1,000, 4,000 and 9,000 hit points.
+struct GuildBossTest : RaidBossesTest {
+    GuildBossTest() {
+        vantel::VantelStaticData::Get().SetShared(
+            SharedTables({{"guildDungeonLevelData", R"([{"hp":1000},{"hp":4000},{"hp":9000}])"}}));
+        PutRows(TableManager::ThemeInfoTable(),
+                {{.Id = THEME_ID, .ThemeContentsType = ThemeContentsType::GUILDBOSS_RAID}});
+    }
+};
+
+TEST_F(GuildBossTest, TheBossStartsAtTheFirstLevelWhateverTheStageSays) {
+    auto& boss = Place<GameMonsterGuildBossRaid1>();
+    EXPECT_EQ(boss.MonsterLevel, 1);
+    EXPECT_DOUBLE_EQ(boss.MaxHp, 1000);
+    EXPECT_DOUBLE_EQ(boss.CurHp, 1000);
+    EXPECT_EQ(boss.GetMaxGroggyReachingCount(), 200);
+    EXPECT_TRUE(StepUntil([&] { return !boss.IsAppearing(); }, 30));
+    EXPECT_EQ(game->CurState(), GameState::ROUNDING);
+}
+
+TEST_F(GuildBossTest, ABlowThatEmptiesTheBossCarriesItsOverkillIntoTheNextLevels) {
+    struct Case {
+        double blow;
+        int level;
+        double hp;
+    };
+    // An overkill equal to the next level's hit points leaves that level full; a larger one skips it; past
+    // the rows the boss stands one level beyond them with the last row's hit points.
+    for (const Case& each : std::initializer_list<Case>{{999, 1, 1},
+                                                        {1000, 2, 4000},
+                                                        {1500, 2, 3500},
+                                                        {5000, 2, 4000},
+                                                        {5001, 3, 8999},
+                                                        {14000, 3, 9000},
+                                                        {14001, 4, 8999},
+                                                        {1e9, 4, 9000}}) {
+        auto& boss = Entered<GameMonsterGuildBossRaid1>();
+        Hit(boss, each.blow);
+        EXPECT_EQ(boss.MonsterLevel, each.level) << "a blow of " << each.blow;
+        EXPECT_DOUBLE_EQ(boss.CurHp, each.hp) << "a blow of " << each.blow;
+        EXPECT_DOUBLE_EQ(boss.MaxHp, each.level == 1 ? 1000 : each.hp) << "a blow of " << each.blow;
+        EXPECT_NE(boss.State(), MonsterState::DIE);
+        EXPECT_DOUBLE_EQ(boss.AccDamage, each.blow) << "the score counts the whole blow";
+        boss.GetNode().Destroy();
+        game->MonsterList().clear();
+    }
+}
+
+TEST_F(GuildBossTest, TheBossHitsHarderTheMoreTimeIsLeft) {
+    auto& boss = Entered<GameMonsterGuildBossRaid1>();
+    PlayFor(300);
+    EXPECT_NEAR(boss.GetAddModDamage(), 1000, 1e-3);
+    PlayFor(1);
+    EXPECT_NEAR(boss.GetAddModDamage(), 103, 1e-3);
+}
+
+TEST_F(GuildBossTest, OutsideTheGuildRaidAnEmptiedBossDies) {
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = THEME_ID, .ThemeContentsType = ThemeContentsType::BOSS_RAID}});
+    auto& boss = Entered<GameMonsterGuildBossRaid1>();
+    Hit(boss, 5000);
+    EXPECT_EQ(boss.State(), MonsterState::DIE);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "core/options/OptionManager.h"
+#include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/guild/UIChangeGuildNoticePopup.h"
 #include "screens/guild/UICreateGuildPopup.h"
+#include "screens/guild/UIGuildListPopup.h"
+#include "screens/guild/ViewGuildLIstSlot.h"
 #include "tests/screens/guild/GuildTest.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -15,6 +20,8 @@ constexpr const char* JOIN = "/guild/7/join/try";
 constexpr const char* JOIN_CANCEL = "/guild/7/join/cancel";
 constexpr const char* RENAME = "/guild/7/change/guildName/";
 constexpr const char* MODIFY = "/guild/7/modifyInfo/";
+constexpr const char* RAID_BOXES = "/guild/7/raidReward?";
+constexpr const char* GUILD_RANKING = "/guild/7/rank/exp?";
 constexpr int64_t COST_ITEM = 100;
 constexpr int COST = 500;
 
@@ -69,13 +76,83 @@ TEST_F(UIGuildPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
     }
 }
 
-TEST_F(UIGuildPanelTest, TheRaidTabAskedForBeforeTheRaidIsThereShowsTheInfoPage) {
+TEST_F(UIGuildPanelTest, TheRaidTabOpensTheRaidPanelAndEveryOtherTabClosesIt) {
     ServeMyGuild({{.characterId = ME, .position = 4}});
+    Answer(RAID_BOXES, R"({"receivableRaidRewards": []})");
     Open(GuildTabType::DUNGEON);
 
-    EXPECT_EQ(Popup().CurTabType(), GuildTabType::INFO);
+    EXPECT_EQ(Popup().CurTabType(), GuildTabType::DUNGEON);
+    EXPECT_TRUE(IsShown("raidPanel"));
+    EXPECT_TRUE(IsShown("tabs"));
+    EXPECT_TRUE(IsShown("storeTab"));
+    EXPECT_FALSE(IsShown("infoPage"));
+    EXPECT_FALSE(IsShown("helpButton"));
+
+    for (const GuildTabType tab : {GuildTabType::STORE, GuildTabType::INFO}) {
+        Popup().OnTabBtnClick(static_cast<int>(tab));
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_FALSE(IsShown("raidPanel")) << static_cast<int>(tab);
+    }
     EXPECT_TRUE(IsShown("infoPage"));
-    EXPECT_FALSE(IsShown("raidTab"));
+}
+
+TEST_F(UIGuildPanelTest, TheRaidDotShowsATryLeftOrABoxWaiting) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    const struct {
+        int tries;
+        const char* boxes;
+        bool dot;
+    } cases[] = {{0, R"([])", false},
+                 {2, R"([])", true},
+                 {0, R"([{"rewardId": 101, "count": 1}])", true},
+                 {0, R"([{"rewardId": 102, "count": 2}])", true},
+                 {0, R"([{"rewardId": 101, "count": 0}])", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boxes);
+        Answer(MY_GUILD, R"({"remainRaidTryCount": )" + std::to_string(c.tries) + R"(, "info": )" +
+                             GuildJson({{.characterId = ME}}) + "}");
+        Answer(RAID_BOXES, std::string(R"({"receivableRaidRewards": )") + c.boxes + "}");
+        Open();
+        EXPECT_EQ(UIGuildPanel::IsOnRaidRedDot, c.dot);
+        EXPECT_EQ(Below("raidDot")->GetComponent<UIReddot>()->IsRedDotOn(), c.dot);
+        PopPanel();
+    }
+}
+
+TEST_F(UIGuildPanelTest, TheManagementMenusGuildListShowsTheRankingInTheServersOrder) {
+    ServeMyGuild({{.characterId = ME}});
+    Answer(GUILD_RANKING, R"({"rankList": [
+        {"guildId": 40, "rank": 2, "guildName": "Night Court", "score": 320, "maxMemberCount": 24,
+         "currentMemberCount": 9},
+        {"guildId": 41, "rank": 1, "guildName": "Ash Choir", "score": 50, "maxMemberCount": 20,
+         "currentMemberCount": 20, "guildMarks": [{"markId": 1, "colorId": 2}, {"markId": 0, "colorId": 0},
+         {"markId": 3, "colorId": 1}]}]})");
+    Open();
+    Click("infoPage/managementButton");
+    ASSERT_TRUE(IsShown("management/guildList"));
+    Click("management/guildList");
+
+    const Ref<UIGuildListPopup> list = UIManagedPanel::Get<UIGuildListPopup>();
+    ASSERT_TRUE(list && list->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(IsShown("management"));
+    ASSERT_EQ(list->Guilds().size(), 2u);
+    EXPECT_EQ(list->Guilds()[0].guildName, "Night Court");
+    EXPECT_EQ(list->Guilds()[0].guildMarks.size(), 3u) << "a guild without marks draws mark 0 on each layer";
+    std::vector<std::string> levels;
+    for (const ViewGuildLIstSlot* row : list->GetNode().GetComponentsInChildren<ViewGuildLIstSlot>()) {
+        if (row->GetNode().ActiveInHierarchy()) {
+            levels.push_back(row->GetNode().FindDescendant("_textLevel")->GetComponent<Text>()->GetText());
+        }
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"Lv.3", "Lv.1"}));
+    EXPECT_FALSE(list->GetNode().FindDescendant("_goEmptyGuide")->ActiveSelf());
+
+    Answer(GUILD_RANKING, R"({"rankList": []})");
+    PopPanel();
+    Click("infoPage/managementButton");
+    Click("management/guildList");
+    EXPECT_TRUE(list->Guilds().empty());
+    EXPECT_TRUE(list->GetNode().FindDescendant("_goEmptyGuide")->ActiveSelf());
 }
 
 TEST_F(UIGuildPanelTest, AFullGuildIsRefusedAtHomeAndAPendingRequestIsCancelledWithoutAsking) {
@@ -183,7 +260,7 @@ TEST_F(UICreateGuildPopupTest, TheFoundingIsPaidOnlyWhenTheServerAcceptsIt) {
     } refusals[] = {
         {2,
          "You cannot join or found a guild yet: leave your guild first, or wait an hour after leaving one."},
-        {4, "Another guild already has that name."},
+        {4, "That name is already taken."},
         {5,
          "That text is not allowed: a name takes 2 to 12 letters or digits, and no text may hold a forbidden "
          "word."},

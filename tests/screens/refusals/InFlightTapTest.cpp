@@ -37,6 +37,7 @@
 #include "screens/beast_demon/UIBeastDemonPromotePanel.h"
 #include "screens/demon_town/DemonTownBuildingMagicLaboratory.h"
 #include "screens/guild/UICreateGuildPopup.h"
+#include "screens/guild/UIGuildRaidRewardPopup.h"
 #include "screens/hidden_temple/UIHiddenTempleDetailPopup.h"
 #include "screens/invade/InvadeScreens.h"
 #include "screens/invade/UIDemonTownInvadeStatusPopup.h"
@@ -419,6 +420,13 @@ void OpenOwnInvadedTown(FakeTransport& network, QXVantelManager& session) {
     UIManagedPanel::Get<UIDemonTownInvadeStatusPopup>()->Open(session.CharacterId(), "raid-1", false);
 }
 
+/// A member of guild 3 with two normal boxes to open.
+void OpenGuildRaidBoxes(FakeTransport& network, QXVantelManager& session) {
+    session.SetGuildId(3);
+    network.Answer("/guild/7/raidReward?", R"({"receivableRaidRewards":[{"rewardId":101,"count":2}]})");
+    PushPanel<UIGuildRaidRewardPopup>();
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
     {"LabyrinthExpeditionSend",
      OpenExpeditionSend,
@@ -513,6 +521,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      {"_ticketPurchase"},
      "ConfirmBtn",
      "/server-arena/7/obtain/ticket"},
+    {"GuildRaidBoxes", OpenGuildRaidBoxes, "", {}, "UIButtonReward", "/guild/7/raidReward/receive/"},
 };
 
 /// A second tap while the backend has not yet answered the first finds the screens locked, and sends

@@ -162,6 +162,16 @@ void BossRaidRules::SetBestGuildBossDamagePercent(double percent) {
     services.Save(LocalSaveDataType::SUB_DATA);
 }
 
+void BossRaidRules::RecordGuildBossBest(int bossLevel, double damagePercent) {
+    const int best = GetGuildBossBestLevel();
+    if (best < bossLevel) {
+        SetGuildBossBestLevel(bossLevel);
+        SetBestGuildBossDamagePercent(damagePercent);
+    } else if (best == bossLevel && GetBestGuildBossDamagePercent() < damagePercent) {
+        SetBestGuildBossDamagePercent(damagePercent);
+    }
+}
+
 double BossRaidRules::GetOrdealStageDebuffValue(ElementType elementType) {
     switch (elementType) {
         case ElementType::FIRE:

@@ -44,6 +44,9 @@ public:
     void SetGuildBossBestLevel(int level);
     double GetBestGuildBossDamagePercent() const;
     void SetBestGuildBossDamagePercent(double percent);
+    /// Keeps a guild raid's level and damage share when they beat the best: a higher level, or more of the
+    /// same one.
+    void RecordGuildBossBest(int bossLevel, double damagePercent);
 
     /// How much the ordeal stages weaken an element.
     static double GetOrdealStageDebuffValue(ElementType elementType);

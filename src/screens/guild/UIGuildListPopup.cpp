@@ -1,0 +1,94 @@
+#include "screens/guild/UIGuildListPopup.h"
+
+#include "core/input/InputManager.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "screens/guild/GuildMarkPicture.h"
+#include "screens/guild/UIGuildPanel.h"
+#include "screens/guild/ViewGuildLIstSlot.h"
+#include "session/QXVantelManager.h"
+#include "session/guild/GuildCalls.h"
+#include "tables/wording/GuildNumbers.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* LEVEL_FORMAT = "Lv.{0}";
+constexpr const char* COUNT_FORMAT = "{0}/{1}";
+
+}  // namespace
+
+REGISTER_COMPONENT(UIGuildListPopup);
+
+void UIGuildListPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_reuseScrollView", _reuseScrollView);
+    b("_buttonClose", _buttonClose);
+    b("_goEmptyGuide", _goEmptyGuide);
+}
+
+void UIGuildListPopup::OnOpen() {
+    Init();
+    (void)AsyncRefreshUI();
+}
+
+void UIGuildListPopup::Init() {
+    if (_init) {
+        return;
+    }
+    _init = true;
+    lastMemberCount = -1;
+    _buttonClose->SetOnClick(this, &UIGuildListPopup::OnClickClose);
+}
+
+void UIGuildListPopup::OnClickClose() {
+    PopPanel();
+}
+
+Task<> UIGuildListPopup::AsyncRefreshUI() {
+    const InputLock lock(true);
+    GuildCalls& guild = QXVantelManager::Instance().Of<GuildCalls>();
+    const vantel::ResponseGuildExpRankingDto answer =
+        co_await guild.AsyncGetGuildRaidRanking(RANKING_START, RANKING_STOP);
+    guildList = answer.rankList;
+    RefreshUI();
+}
+
+void UIGuildListPopup::RefreshUI() {
+    const int count = OnGetMemberItemCount();
+    _goEmptyGuide->SetActive(count == 0);
+    if (lastMemberCount < 0 || count != lastMemberCount) {
+        lastMemberCount = count;
+        _reuseScrollView->Init<ViewGuildLIstSlot>(this, &UIGuildListPopup::OnUpdateGuildItem,
+                                                  &UIGuildListPopup::OnGetMemberItemCount);
+    }
+    _reuseScrollView->Refresh(true);
+}
+
+int UIGuildListPopup::OnGetMemberItemCount() const {
+    return static_cast<int>(guildList.size());
+}
+
+void UIGuildListPopup::OnUpdateGuildItem(int index, ViewGuildLIstSlot& row) {
+    if (index < 0 || index >= OnGetMemberItemCount()) {
+        row.SetActive(false);
+        return;
+    }
+    vantel::GuildExpRankingUnitDto& guild = guildList[index];
+    if (guild.guildMarks.empty()) {
+        guild.guildMarks.assign(GuildMarkPicture::LAYER_COUNT, vantel::GuildMarkUnitDto{});
+    }
+    const int level = CommonUI::GetGuildLevel(static_cast<float>(guild.score)).level;
+    row.SetTextName(guild.guildName)
+        .SetTextLeavel(Format(LEVEL_FORMAT, level))
+        .SetTextMemberCount(Format(COUNT_FORMAT, guild.currentMemberCount, guild.maxMemberCount));
+    const Ref<UIGuildPanel> panel = UIManagedPanel::Get<UIGuildPanel>();
+    GuildMarkPicture::Draw(row.MarkImages(), guild.guildMarks, panel ? panel->Marks() : GuildMarkMap{});
+    row.SetActive(true);
+}
+
+}  // namespace ember

@@ -1,0 +1,217 @@
+#include "screens/guild/UIGuildRaidRewardPopup.h"
+
+#include <vector>
+
+#include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/guild/UIGuildBossRaidPanel.h"
+#include "screens/guild/UIGuildPanel.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "session/QXVantelManager.h"
+#include "session/guild/GuildCalls.h"
+#include "tables/values/DropItemData.h"
+#include "ui/controls/UIButton.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
+
+namespace ember {
+namespace {
+
+using vantel::GuildRaidBoxType;
+
+constexpr TextId NORMAL_BOX_TEXT{12082};
+constexpr TextId UNCOMMON_BOX_TEXT{12083};
+constexpr TextId BOXES_WAITING_TEXT{12084};
+constexpr TextId NO_BOX_TEXT{12085};
+constexpr TextId NOTHING_TO_OPEN_TEXT{12086};
+constexpr TextId TODAY_COUNT_TEXT{12159};
+constexpr TextId RESULT_DESC_TEXT{12114};
+constexpr TextId RESULT_TITLE_TEXT{12115};
+constexpr TextId HELP_TEXT{12166};
+constexpr TextId HELP_TITLE_TEXT{12168};
+constexpr float RESULT_DELAY_SECONDS = 0.1f;
+constexpr const char* COUNT_OF_CAP = "{0}/{1}";
+constexpr const char* NORMAL_BOX_SPRITE = "guild_raid_box_normal";
+constexpr const char* UNCOMMON_BOX_SPRITE = "guild_raid_box_uncommon";
+
+GuildCalls& Guild() {
+    return QXVantelManager::Instance().Of<GuildCalls>();
+}
+
+int MyGuildId() {
+    const std::optional<vantel::GuildUnitDto>& guild = Guild().MyGuildDto();
+    return guild ? guild->id : QXVantelManager::Instance().GuildId();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ViewGuildRaidRewardBoxSlot);
+
+void ViewGuildRaidRewardBoxSlot::Bind(Bindings& b) {
+    Component::Bind(b);
+    b("_imageBox", _imageBox);
+    b("_textName", _textName);
+    b("_textAmount", _textAmount);
+    b("_textTodayCount", _textTodayCount);
+    b("_buttonReward", _buttonReward);
+    b("UIButtonReward", UIButtonReward);
+}
+
+ViewGuildRaidRewardBoxSlot& ViewGuildRaidRewardBoxSlot::SetImageBox(const std::string& spriteName) {
+    ResourceManager::SetSprite(_imageBox, ResourceType::ATLAS_PUBLIC, spriteName);
+    return *this;
+}
+
+ViewGuildRaidRewardBoxSlot& ViewGuildRaidRewardBoxSlot::SetTextName(const std::string& text) {
+    _textName->SetText(text);
+    return *this;
+}
+
+ViewGuildRaidRewardBoxSlot& ViewGuildRaidRewardBoxSlot::SetTextAmount(const std::string& text) {
+    _textAmount->SetText(text);
+    return *this;
+}
+
+ViewGuildRaidRewardBoxSlot& ViewGuildRaidRewardBoxSlot::SetTextTodayCount(const std::string& text) {
+    _textTodayCount->SetText(text);
+    return *this;
+}
+
+ViewGuildRaidRewardBoxSlot& ViewGuildRaidRewardBoxSlot::SetOnClickReward(std::function<void()> action) {
+    _buttonReward->ReplaceOnClick(this, std::move(action));
+    return *this;
+}
+
+ViewGuildRaidRewardBoxSlot& ViewGuildRaidRewardBoxSlot::SetActive(bool active) {
+    GetNode().SetActive(active);
+    return *this;
+}
+
+REGISTER_COMPONENT(UIGuildRaidRewardPopup);
+
+void UIGuildRaidRewardPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_viewNormalGuildRaidRewardBoxSlot", _viewNormalGuildRaidRewardBoxSlot);
+    b("_viewUncommonGuildRaidRewardBoxSlot", _viewUncommonGuildRaidRewardBoxSlot);
+    b.Handler("OnClickHelp", &UIGuildRaidRewardPopup::OnClickHelp);
+}
+
+void UIGuildRaidRewardPopup::OnOpen() {
+    RefreshUI();
+    AsyncRefreshUI();
+}
+
+void UIGuildRaidRewardPopup::OnClickHelp() {
+    UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT);
+}
+
+void UIGuildRaidRewardPopup::RefreshUI() {
+    _viewNormalGuildRaidRewardBoxSlot->SetActive(false);
+    _viewUncommonGuildRaidRewardBoxSlot->SetActive(false);
+}
+
+Task<> UIGuildRaidRewardPopup::AsyncRefreshUI() {
+    const InputLock lock(true);
+    const vantel::ResponseGuildRaidReward answer = co_await Guild().AsyncGetRaidReward(MyGuildId());
+    boxMap.clear();
+    if (answer.IsSuccess()) {
+        for (const vantel::GuildRaidRewardBoxUnitDto& box : answer.receivableRaidRewards) {
+            boxMap[static_cast<GuildRaidBoxType>(box.rewardId)] = box;
+        }
+    }
+    SetBoxUI();
+}
+
+bool UIGuildRaidRewardPopup::IsReceivable(GuildRaidBoxType kind) const {
+    const auto box = boxMap.find(kind);
+    return box != boxMap.end() && box->second.count > 0;
+}
+
+bool UIGuildRaidRewardPopup::HasReceivableBox() const {
+    return IsReceivable(GuildRaidBoxType::NormalBox) || IsReceivable(GuildRaidBoxType::UncommonBox);
+}
+
+void UIGuildRaidRewardPopup::SetBoxUI() {
+    SetBoxRow(*_viewNormalGuildRaidRewardBoxSlot, GuildRaidBoxType::NormalBox,
+              {NORMAL_BOX_TEXT, NORMAL_BOX_SPRITE});
+    SetBoxRow(*_viewUncommonGuildRaidRewardBoxSlot, GuildRaidBoxType::UncommonBox,
+              {UNCOMMON_BOX_TEXT, UNCOMMON_BOX_SPRITE});
+}
+
+void UIGuildRaidRewardPopup::SetBoxRow(ViewGuildRaidRewardBoxSlot& row, GuildRaidBoxType kind, BoxLook look) {
+    const auto box = boxMap.find(kind);
+    const bool receivable = IsReceivable(kind);
+    int today = 0;
+    int cap = 0;
+    if (const auto counters = Guild().CurrentRewardBoxCountMap()) {
+        if (const auto counter = counters->find(kind); counter != counters->end()) {
+            today = counter->second.totalCount;
+            cap = counter->second.maxCount;
+        }
+    }
+    row.SetImageBox(look.sprite)
+        .SetTextName(Localization::Dev(look.name))
+        .SetTextAmount(box == boxMap.end() ? Localization::Dev(NO_BOX_TEXT)
+                                           : Localization::Dev(BOXES_WAITING_TEXT, box->second.count))
+        .SetTextTodayCount(Localization::Dev(TODAY_COUNT_TEXT, Format(COUNT_OF_CAP, today, cap)))
+        .SetOnClickReward([this, kind, receivable] {
+            if (receivable) {
+                OnClickReceive(kind);
+            } else {
+                UINoticeManager::ShowDefaultNotice(NOTHING_TO_OPEN_TEXT);
+            }
+        })
+        .SetActive(true);
+    row.UIButtonReward->DoClick(receivable);
+}
+
+void UIGuildRaidRewardPopup::OnClickReceive(GuildRaidBoxType rewardId) {
+    AsyncReceive(rewardId);
+}
+
+Task<> UIGuildRaidRewardPopup::AsyncReceive(GuildRaidBoxType rewardId) {
+    const InputLock lock(true);
+    const vantel::ResponseGuildRaidRewardReceive answer =
+        co_await Guild().AsyncRewardReceive(MyGuildId(), static_cast<int>(rewardId));
+    co_await AsyncRefreshUI();
+    OnRewardResult(answer);
+}
+
+void UIGuildRaidRewardPopup::OnRewardResult(const vantel::ResponseGuildRaidRewardReceive& answer) {
+    std::vector<DropItemData> rewards;
+    for (const vantel::GuildRaidRewardBoxUnitDto& box : answer.receivedRewards) {
+        for (const vantel::GuildRaidRewardUnitDto& reward : box.rewardCurrencies) {
+            const auto same = std::ranges::find(rewards, reward.currencyKey, &DropItemData::ItemId);
+            if (same == rewards.end()) {
+                rewards.emplace_back(reward.currencyKey, Decimal(reward.currencyValue));
+            } else {
+                same->ItemCount += Decimal(reward.currencyValue);
+            }
+        }
+    }
+    ItemRules& items = UserInfoManager::Instance().Items();
+    for (const DropItemData& reward : rewards) {
+        items.AddItemCount(reward.ItemId, reward.ItemCount, LogSourceType::guild_raid);
+    }
+    if (const Ref<UIGuildBossRaidPanel> raidPanel = UIGuildBossRaidPanel::Find()) {
+        raidPanel->SetRedDot();
+    }
+    if (const Ref<UIGuildPanel> guildPanel = UIManagedPanel::Get<UIGuildPanel>()) {
+        guildPanel->SetRedDot();
+    }
+    if (Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
+        result->SetItemUI(rewards, Localization::Dev(RESULT_TITLE_TEXT), Localization::Dev(RESULT_DESC_TEXT),
+                          RESULT_DELAY_SECONDS, true, true);
+    }
+}
+
+}  // namespace ember

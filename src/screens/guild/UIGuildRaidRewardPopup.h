@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "sdk/cloud/guild/GuildRaidRecords.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Button;
+class Image;
+class Text;
+class UIButton;
+
+/// One kind of the guild raid's reward boxes: how many wait, the guild's count of the day, and the button
+/// that opens them all.
+class ViewGuildRaidRewardBoxSlot : public Component {
+public:
+    ViewGuildRaidRewardBoxSlot& SetImageBox(const std::string& spriteName);
+    ViewGuildRaidRewardBoxSlot& SetTextName(const std::string& text);
+    ViewGuildRaidRewardBoxSlot& SetTextAmount(const std::string& text);
+    ViewGuildRaidRewardBoxSlot& SetTextTodayCount(const std::string& text);
+    ViewGuildRaidRewardBoxSlot& SetOnClickReward(std::function<void()> action);
+    ViewGuildRaidRewardBoxSlot& SetActive(bool active);
+
+    Ref<UIButton> UIButtonReward;
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Image> _imageBox;
+    Ref<Text> _textName;
+    Ref<Text> _textAmount;
+    Ref<Text> _textTodayCount;
+    Ref<Button> _buttonReward;
+};
+
+/// The guild raid's reward boxes that wait for the player, normal and uncommon, each kind opened whole with
+/// one tap; what they held goes to the player and shows in the result grid. Its box map is also what the
+/// raid's red dots read.
+class UIGuildRaidRewardPopup : public UIManagedPanel {
+public:
+    using BoxMap = std::map<vantel::GuildRaidBoxType, vantel::GuildRaidRewardBoxUnitDto>;
+
+    /// Reloads the boxes from the server and draws both rows.
+    Task<> AsyncRefreshUI();
+    void OnClickReceive(vantel::GuildRaidBoxType rewardId);
+    /// A box of either kind waits.
+    bool HasReceivableBox() const;
+
+    const BoxMap& GuildRaidRwardBoxMap() const { return boxMap; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+
+private:
+    void RefreshUI();
+    void SetBoxUI();
+    /// A kind's look: its name and its box.
+    struct BoxLook {
+        TextId name;
+        const char* sprite;
+    };
+
+    void SetBoxRow(ViewGuildRaidRewardBoxSlot& row, vantel::GuildRaidBoxType kind, BoxLook look);
+    bool IsReceivable(vantel::GuildRaidBoxType kind) const;
+    Task<> AsyncReceive(vantel::GuildRaidBoxType rewardId);
+    void OnRewardResult(const vantel::ResponseGuildRaidRewardReceive& answer);
+    void OnClickHelp();
+
+    Ref<ViewGuildRaidRewardBoxSlot> _viewNormalGuildRaidRewardBoxSlot;
+    Ref<ViewGuildRaidRewardBoxSlot> _viewUncommonGuildRaidRewardBoxSlot;
+    BoxMap boxMap;
+};
+
+}  // namespace ember

@@ -1,0 +1,59 @@
+#include "sdk/cloud/guild/GuildRaidRequests.h"
+#include "session/guild/GuildCalls.h"
+#include "session/ports/GuildPlayer.h"
+
+// The guild's calls over the raid's, the donations', the shop's and the rankings' requests.
+
+namespace ember {
+
+using namespace vantel;
+
+Task<ResponseDonationDto> GuildCalls::AsyncDonation(int guildId, int donationId) {
+    ResponseDonationDto answer = co_await Cloud<GuildRaidRequests>().Donation(guildId, donationId, Token());
+    if (answer.IsSuccess()) {
+        SetDonationData(answer.currentDonationStatus);
+    }
+    co_return answer;
+}
+
+Task<ResponseDonationDto> GuildCalls::AsyncDonation(int costType, int costId, int isBatch) {
+    return Cloud<GuildRaidRequests>().Donation(costType, costId, isBatch, Token());
+}
+
+Task<ResponseBase> GuildCalls::AsyncGuildShopPurchase(int guildId, int64_t productId, int count) {
+    return Cloud<GuildRaidRequests>().GuildShopPurchase(guildId, productId, count, Token());
+}
+
+Task<ResponsePlayRaidDto> GuildCalls::AsyncPlayRaid(int guildId, int bossLevel, double damagePercent,
+                                                    int bossType, double score) {
+    ResponsePlayRaidDto answer = co_await Cloud<GuildRaidRequests>().PlayRaid(
+        guildId, bossLevel, damagePercent, bossType, score, Token());
+    if (answer.IsSuccess()) {
+        SetRemainRaidTryCount(answer.remainRaidTryCount);
+        SetNextRaidCountResetTime(answer.nextRaidCountResetTime);
+        SetCurrentRewardBoxCount(answer.currentRewardStatus);
+        GuildPlayer::AddNewUserEventQuestData(MissionPassMissionType::ClearGuildDungeon, 1);
+    }
+    co_return answer;
+}
+
+Task<std::optional<std::vector<GuildRaidRankingUnitDto>>> GuildCalls::AsyncGetGuildRaidRanking(int guildId,
+                                                                                               int start,
+                                                                                               int stop,
+                                                                                               int bossType) {
+    return Cloud<GuildRaidRequests>().GetGuildRaidRanking(guildId, start, stop, bossType, Token());
+}
+
+Task<ResponseGuildRaidReward> GuildCalls::AsyncGetRaidReward(int guildId) {
+    return Cloud<GuildRaidRequests>().GetRaidReward(guildId, Token());
+}
+
+Task<ResponseGuildRaidRewardReceive> GuildCalls::AsyncRewardReceive(int guildId, int raidRewardId) {
+    return Cloud<GuildRaidRequests>().RaidRewardReceive(guildId, raidRewardId, Token());
+}
+
+Task<ResponseGuildExpRankingDto> GuildCalls::AsyncGetGuildRaidRanking(int start, int stop) {
+    return Cloud<GuildRaidRequests>().GetGuildExpRanking(start, stop, Token());
+}
+
+}  // namespace ember
