@@ -101,6 +101,8 @@ struct FieldFight {
 constexpr int REGION_COUNT = 4;
 /// The map moves in steps of the clock: spawns, departures and the world's fights.
 constexpr TimeSpan STEP = TimeSpan::FromMinutes(10);
+/// Keeps the map's stream apart from the world's other streams of the same seed.
+constexpr uint64_t MAP_SALT = 0x6261747466696c64;
 /// A longer absence plays only the last day, whose monsters are the only ones still there.
 constexpr int MAX_STEPS = 144;
 /// Generated characters of the server who fight each monster in a step.
@@ -692,13 +694,24 @@ const Route ROUTES[] = {
     {GET, "/battlefield/{character}/record", Access::OwnCharacter, GetRecord},
 };
 
+/// The world's seed, the server and the first step to take: the same world replays the same map.
+uint64_t MapSeedOf(Context& context, int server, DateTime from) {
+    const std::optional<Row> world = context.db.First("SELECT seed FROM world");
+    const uint64_t seed = world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
+    return seed ^ (MAP_SALT + static_cast<uint64_t>(server)) ^ static_cast<uint64_t>(from.Ticks());
+}
+
 }  // namespace
 
-void BattleFields::Advance(Context& context, int server) {
+void BattleFields::Advance(Context& callContext, int server) {
     const std::optional<Row> clock =
-        context.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
-    const DateTime earliest = context.now - STEP * MAX_STEPS;
-    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : context.now;
+        callContext.db.First("SELECT until FROM battle_field_clock WHERE server = ?", {server});
+    const DateTime earliest = callContext.now - STEP * MAX_STEPS;
+    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : callContext.now;
+    // The map draws from a stream of its own, so that its steps change no other feature's draws.
+    SeededRandom mapRandom(MapSeedOf(callContext, server, at));
+    Context context{callContext.db,       callContext.publication, callContext.service, mapRandom,
+                    callContext.settings, callContext.baseUrl,     callContext.now};
     const Population population = PopulationOf(context, server);
     for (; at <= context.now; at += STEP) {
         for (const Row& gone : context.db.Rows("SELECT id, reward_group FROM battle_field_monsters WHERE "

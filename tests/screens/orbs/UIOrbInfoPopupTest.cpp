@@ -77,7 +77,7 @@ TEST_F(UIOrbInfoPopupTest, AnEquipThatTheFullTargetCouldNotTakeIsRefusedBeforeTh
     popup.OnClickEquip();
     StepSeconds(0.5);
     EXPECT_TRUE(network->Sent(EQUIP_URL).empty());
-    EXPECT_EQ(LastNotice(), "The orb could not be moved. The list was loaded again.");
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
     EXPECT_FALSE(Owned(2)->IsEquipped());
     EXPECT_TRUE(UIPanelStackManager::Instance().Contains(popup));
 }

@@ -7,8 +7,13 @@
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/models/season_pass/SeasonPass.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/stages/StageRules.h"
+#include "player/rules/stages/StageStartRules.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/shared/ContentsRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -249,6 +254,24 @@ TEST_F(PassModelsTest, TheReadsAskTheirOwnPaths) {
     network->Answer("/mission-pass/7/purchase", R"({"successCode": 1})");
     EXPECT_FALSE(Await(MissionPass::AsyncPurchaseMissionPass(1)));
     ExpectLastSent("POST /mission-pass/7/purchase", R"({"missionPassId":1})");
+}
+
+TEST_F(PassModelsTest, APlayerWhoHasTheBossRaidsIsOfferedTheirPassAndItsHolderMayRaidMoreADay) {
+    LoadShippedTables();
+    UserInfoManager& user = *Make<UserInfoManager>();
+    const auto* raidOpening = SharedData().contentsOpenInfo.Find(
+        &vantel::ContentsOpenInfo::id, static_cast<int>(ContentsOpenType::BOSS_RAID));
+    ASSERT_NE(raidOpening, nullptr);
+    InitSeasonPasses({{.seasonPassId = 1, .endTime = ServerText(now + TimeSpan::FromDays(3))}});
+    const SeasonPassCache& pass = SeasonPass::GetSeasonPassCacheByType(SeasonPassType::BossRaid);
+    const int heldLimit = user.StageStarts().DailyRaidLimit();
+
+    EXPECT_FALSE(pass.IsOpen());
+    user.Stages().SetLastAdventureStageId(raidOpening->openStageId);
+    EXPECT_TRUE(pass.IsOpen());
+
+    InitSeasonPasses({});
+    EXPECT_EQ(heldLimit, user.StageStarts().DailyRaidLimit() + 1);
 }
 
 }  // namespace
