@@ -159,7 +159,8 @@ private:
     Routine OpenRankingEventIcon();
     Routine ShowRoutine(std::vector<Ref<UIRankingBattleFieldRankingSlot>> rows);
     /// Fills the rows from a ranking already merged and numbered, and reveals them when the player moved.
-    void ShowBattleFieldRankingRows(int ownPosition, const std::vector<Ref<UIRankingBattleFieldRankingSlot>>& rows);
+    void ShowBattleFieldRankingRows(int ownPosition,
+                                    const std::vector<Ref<UIRankingBattleFieldRankingSlot>>& rows);
     Routine OpenArenaIcon();
     Routine OpenBeastEvent();
     Routine ShowAttendancePopup();

@@ -99,7 +99,8 @@ RankingWindow<Entry> WindowAroundOwn(std::vector<Entry> rankings, int ownId) {
             continue;
         }
         const size_t firstAbove = i >= ENTRIES_ABOVE_OWN ? i - ENTRIES_ABOVE_OWN : 0;
-        window.entries.insert(window.entries.end(), rankings.begin() + static_cast<std::ptrdiff_t>(firstAbove),
+        window.entries.insert(window.entries.end(),
+                              rankings.begin() + static_cast<std::ptrdiff_t>(firstAbove),
                               rankings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         ownMet = true;
         window.ownPosition = static_cast<int>(i);
@@ -110,7 +111,8 @@ RankingWindow<Entry> WindowAroundOwn(std::vector<Entry> rankings, int ownId) {
 /// The rows filled from the monster's ranking, in order, with the player's place among all entries.
 template <class MonsterCache>
 std::pair<std::vector<Ref<UIRankingBattleFieldRankingSlot>>, int> FillRows(
-    const MonsterCache* monster, double score, const std::vector<Ref<UIRankingBattleFieldRankingSlot>>& slots) {
+    const MonsterCache* monster, double score,
+    const std::vector<Ref<UIRankingBattleFieldRankingSlot>>& slots) {
     const bool troopMode = monster && monster->IsBoss();
     const QXVantelManager& session = QXVantelManager::Instance();
     const int ownId = troopMode ? session.ShockTroopId() : session.CharacterId();

@@ -16,7 +16,8 @@ namespace {
 class UIBattleFieldRankingSlotTest : public UITest {
 protected:
     UIBattleFieldRankingSlotTest() {
-        Show(R"(<Column><UIBattleFieldRankingSlot name="first"/><UIBattleFieldRankingSlot name="second"/></Column>)");
+        Show(
+            R"(<Column><UIBattleFieldRankingSlot name="first"/><UIBattleFieldRankingSlot name="second"/></Column>)");
         first = Shown("first").GetComponent<UIBattleFieldRankingSlot>();
         second = Shown("second").GetComponent<UIBattleFieldRankingSlot>();
     }
@@ -37,8 +38,8 @@ TEST_F(UIBattleFieldRankingSlotTest, ARankRowShowsThePlaceNameAndValue) {
         int grade;
     };
     const std::vector<Case> cases = {
-        {1, "#1", true, 5}, {2, "#2", false, 4}, {3, "#3", false, 3},
-        {4, "#4", false, 1}, {0, "-", false, 1}, {-2, "-", false, 1},
+        {1, "#1", true, 5},  {2, "#2", false, 4}, {3, "#3", false, 3},
+        {4, "#4", false, 1}, {0, "-", false, 1},  {-2, "-", false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rank);

@@ -135,10 +135,7 @@ TEST_F(UIGamePanelBattleFieldRankingTest, TheWindowIsTheOwnEntryWithTwoAboveItAn
         int position;
     };
     const std::vector<Case> cases = {
-        {"middle",
-         65.9,
-         {{"#2", "80"}, {"#3", "70"}, {"#4", "65", true}, {"#5", "60"}, {"#6", "50"}},
-         3},
+        {"middle", 65.9, {{"#2", "80"}, {"#3", "70"}, {"#4", "65", true}, {"#5", "60"}, {"#6", "50"}}, 3},
         {"top, cut to the rows",
          100,
          {{"#1", "100", true}, {"#2", "90"}, {"#3", "80"}, {"#4", "70"}, {"#5", "60"}},
@@ -280,9 +277,9 @@ TEST_F(UIGamePanelBattleFieldRankingTest, ARowsRankReadsDashForNoScoreAndAWordBe
         int grade;
     };
     const std::vector<Case> cases = {
-        {1, 10, "#1", 1, true, 5}, {2, 10, "#2", 2, false, 4},  {3, 10, "#3", 3, false, 3},
+        {1, 10, "#1", 1, true, 5},  {2, 10, "#2", 2, false, 4},    {3, 10, "#3", 3, false, 3},
         {4, 10, "#4", 4, false, 1}, {10, 10, "#10", 10, false, 1}, {11, 10, "Others", 11, false, 1},
-        {1, 0, "-", 0, false, 1},  {0, 10, "-", 0, false, 1},
+        {1, 0, "-", 0, false, 1},   {0, 10, "-", 0, false, 1},
     };
     UIRankingBattleFieldRankingSlot& slot = *Slots()[0];
     for (const Case& c : cases) {
