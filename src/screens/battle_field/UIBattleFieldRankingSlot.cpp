@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/rules/rankings/RankingData.h"
+#include "screens/battle_field/RankGrades.h"
 #include "tables/types/PromotionType.h"
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/GradeColors.h"
@@ -21,23 +22,13 @@
 namespace ember {
 namespace {
 
+using BattleFieldRankGrades::BadgeGradeOf;
+using BattleFieldRankGrades::HighlightGradeOf;
+
 constexpr TextId RANK_TEXT{10223};
 constexpr const char* NO_RANK_TEXT = "-";
 constexpr const char* HIGHLIGHT_EFFECT = "UI_Fx_Universal";
 constexpr int FIRST_PLACE = 1;
-constexpr int PLAIN_GRADE = 1;
-
-/// Gold, silver and bronze for the first three on the badge.
-int BadgeGradeOf(int rank) {
-    constexpr int PODIUM_GRADES[] = {5, 4, 3};
-    return rank >= 1 && rank <= 3 ? PODIUM_GRADES[rank - 1] : PLAIN_GRADE;
-}
-
-/// The highlight also sets the fourth place apart.
-int HighlightGradeOf(int rank) {
-    constexpr int LEADING_GRADES[] = {5, 4, 3, 2};
-    return rank >= 1 && rank <= 4 ? LEADING_GRADES[rank - 1] : PLAIN_GRADE;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "screens/battle_field/RankGrades.h"
 #include "sdk/cloud/battle_field/BattleFieldRecords.h"
 #include "sdk/cloud/world_battle_field/WorldBattleFieldRecords.h"
 #include "session/QXVantelManager.h"
@@ -16,6 +17,9 @@
 namespace ember {
 namespace {
 
+using BattleFieldRankGrades::BadgeGradeOf;
+using BattleFieldRankGrades::HighlightGradeOf;
+
 constexpr TextId RANK_TEXT{10223};
 constexpr TextId OUTSIDE_TOP_TEN_TEXT{12412};
 constexpr const char* NO_RANK_TEXT = "-";
@@ -23,19 +27,6 @@ constexpr const char* HIGHLIGHT_EFFECT = "UI_Fx_Universal";
 constexpr int FIRST_PLACE = 1;
 constexpr int LAST_NUMBERED_PLACE = 10;
 constexpr int LOWEST_SCORE_RANKED = 1;
-constexpr int PLAIN_GRADE = 1;
-
-/// Gold, silver and bronze for the first three on the badge.
-int BadgeGradeOf(int rank) {
-    constexpr int PODIUM_GRADES[] = {5, 4, 3};
-    return rank >= 1 && rank <= 3 ? PODIUM_GRADES[rank - 1] : PLAIN_GRADE;
-}
-
-/// The highlight also sets the fourth place apart.
-int HighlightGradeOf(int rank) {
-    constexpr int LEADING_GRADES[] = {5, 4, 3, 2};
-    return rank >= 1 && rank <= 4 ? LEADING_GRADES[rank - 1] : PLAIN_GRADE;
-}
 
 std::string RankTextOf(int rank) {
     if (rank < FIRST_PLACE) {
