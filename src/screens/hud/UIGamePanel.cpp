@@ -25,6 +25,7 @@
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "player/rules/stats/TotalStatRules.h"
+#include "screens/battle_field/ViewBattleFieldBattleRankingList.h"
 #include "screens/hud/BossRaidGauge.h"
 #include "screens/hud/MainEntries.h"
 #include "screens/hud/RaidSurrender.h"
@@ -310,6 +311,7 @@ void UIGamePanel::ShowBattleUI() {
     }
     RaidDamageObj->SetActive(false);
     RaidComboText->SetActive(false);
+    viewBattleFieldRanking->SetActive(false);
 }
 
 void UIGamePanel::UpdateAutoPlayBtnUI() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/singletons/SingletonObject.h"
 #include "engine/base/DateTime.h"
@@ -30,6 +31,8 @@ class UIQuestInfo;
 class UIReuseScrollView;
 class UITopStatusBar;
 class UITrainingMissionInfo;
+class UIRankingBattleFieldRankingSlot;
+class ViewBattleFieldBattleRankingList;
 enum class CustomColorType;
 enum class ThemeContentsType;
 
@@ -106,6 +109,16 @@ public:
     /// The combo of hits on a groggy raid boss.
     void SetRaidComboText(int combo);
 
+    // The battle field's score and the live ranking of the monster fought.
+    /// The fight's score, then the ranking with it.
+    void SetScoreTextValue(double score);
+    void SetActiveBattleFieldRanking(bool active);
+    /// Merge the player's score (the troop's, against a boss) into the monster's ranking and show the rows
+    /// around it; they are revealed again when the player's place has changed since the last time.
+    void SetBattleFieldRanking(double score);
+    void SetWorldBattleFieldRanking(double score);
+    ViewBattleFieldBattleRankingList& ViewBattleFieldBattleRanking() const { return *viewBattleFieldRanking; }
+
     // The side buttons and event icons.
     bool IsRankingEventRedDot() const;
     Node& RankingEventIconObj() const { return *_rankingEventIconObj; }
@@ -144,6 +157,10 @@ private:
     void OnUpdateLobbyArticleBtn();
     void OnUpdateLobbyMailBtn();
     Routine OpenRankingEventIcon();
+    Routine ShowRoutine(std::vector<Ref<UIRankingBattleFieldRankingSlot>> rows);
+    /// Fills the rows from a ranking already merged and numbered, and reveals them when the player moved.
+    void ShowBattleFieldRankingRows(int ownPosition,
+                                    const std::vector<Ref<UIRankingBattleFieldRankingSlot>>& rows);
     Routine OpenArenaIcon();
     Routine OpenBeastEvent();
     Routine ShowAttendancePopup();
@@ -210,6 +227,7 @@ private:
     Ref<Text> RaidBestDamageText;
     Ref<Text> RaidComboText;
     std::vector<Ref<TweenBase>> RaidComboTextTweenerList;
+    Ref<ViewBattleFieldBattleRankingList> viewBattleFieldRanking;
     Ref<Node> OfflineRewardObj;
 
     Ref<UIGaugeBarDefault> LifeTimeGauge;
@@ -264,6 +282,7 @@ private:
     std::optional<DateTime> _lastSyncTime;
 
     RoutineSlot fadeInOutRoutine;
+    RoutineSlot showRankingRoutine;
     RoutineSlot startStageTextRoutine;
     RoutineSlot autoStartTimerRoutine;
     RoutineSlot showAttendancePopupRoutine;

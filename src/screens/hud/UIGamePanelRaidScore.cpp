@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/boss_raids/BossRaidRules.h"
+#include "screens/battle_field/ViewBattleFieldBattleRankingList.h"
 #include "screens/hud/UIGamePanel.h"
 #include "tables/StageKinds.h"
 #include "tables/wording/AmountTexts.h"
@@ -30,6 +31,7 @@ void UIGamePanel::BindRaidScore(Bindings& b) {
     b("RaidBestDamageText", RaidBestDamageText);
     b("RaidComboText", RaidComboText);
     b("RaidComboTextTweenerList", RaidComboTextTweenerList);
+    b("ViewBattleFieldBattleRanking", viewBattleFieldRanking);
 }
 
 void UIGamePanel::SetActiveRaidDamageText(bool active) {

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(UIServerRankingPhaseSlot);
 void UIServerRankingPhaseSlot::Bind(Bindings& b) {
     b("_imageMarkLayers", _imageMarkLayers);
     b("_textRank", _textRank);
-    b("_textName", _textName);
+    b("_textServerName", _textServerName);
     b("_textScore", _textScore);
     b("_button", _button);
 }
@@ -26,7 +26,7 @@ void UIServerRankingPhaseSlot::SetUI(bool hasData, const std::vector<vantel::Gui
                                      std::function<void()> onClick) {
     ShowMarks(hasData ? marks : std::vector<vantel::GuildMarkUnitDto>{});
     _textRank->SetText(ToString(rank));
-    _textName->SetText(hasData ? name : "");
+    _textServerName->SetText(hasData ? name : "");
     _textScore->SetText(hasData ? scoreText : "");
     _button->SetOnClick(this, [onClick = std::move(onClick)] {
         if (onClick) {

@@ -19,7 +19,7 @@ class UIServerRankingPhaseSlot : public Component {
 public:
     /// Without data the texts are empty and the mark is hidden; no action leaves the place without a tap.
     void SetUI(bool hasData, const std::vector<vantel::GuildMarkUnitDto>& marks, int rank,
-               const std::string& name, const std::string& scoreText, std::function<void()> onClick);
+               const std::string& serverName, const std::string& scoreText, std::function<void()> onClick);
 
     void Bind(Bindings& b) override;
 
@@ -28,7 +28,7 @@ private:
 
     std::vector<Ref<Image>> _imageMarkLayers;
     Ref<Text> _textRank;
-    Ref<Text> _textName;
+    Ref<Text> _textServerName;
     Ref<Text> _textScore;
     Ref<Button> _button;
 };

@@ -36,12 +36,12 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ServersRankByCoinsWithout
     EXPECT_TRUE(IsShown("_goWrap"));
     EXPECT_TRUE(IsShown("_goServerTop3Wrap"));
     EXPECT_FALSE(IsShown("_goDefaultTop3Wrap"));
-    EXPECT_EQ(TextOf("serverPodium/first/_textName"), "S4");
+    EXPECT_EQ(TextOf("serverPodium/first/_textServerName"), "S4");
     EXPECT_EQ(TextOf("serverPodium/first/_textScore"), "12,345");
     // The podium shows the server's rank; the list numbers by position.
     EXPECT_EQ(TextOf("serverPodium/second/_textRank"), "3");
     EXPECT_EQ(TextOf("serverPodium/third/_textRank"), "3");
-    EXPECT_EQ(TextOf("serverPodium/third/_textName"), "");
+    EXPECT_EQ(TextOf("serverPodium/third/_textServerName"), "");
     EXPECT_FALSE(IsShown("_goEmptyServer"));
     EXPECT_EQ(ServerWords(), "S1 S4 ");
     // An empty rank-reward table shows no reward rather than reading a row that is not there.
