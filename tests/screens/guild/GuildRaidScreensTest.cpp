@@ -151,7 +151,7 @@ TEST_F(GuildRaidRewardPopupTest, EachKindShowsWhatWaitsAndTheGuildsCountOfTheDay
     Node* row = Popup().GetNode().FindDescendant("_viewUncommonGuildRaidRewardBoxSlot");
     Input::InjectTap(RectTransform::Of(*row->FindDescendant("UIButtonReward")).WorldRect().Center());
     Step();
-    EXPECT_TRUE(UITest::IsTextShown("There is no box to open."));
+    EXPECT_TRUE(UITest::IsTextShown("There is nothing to claim."));
     EXPECT_TRUE(network->Sent(RECEIVE_URL).empty());
 }
 
