@@ -56,7 +56,9 @@ const std::vector<std::string> FIRST_START_PATHS{"/config.json",
                                                  "/character/1/server/createdTime",
                                                  "/integrated/1",
                                                  "/invitation/1",
-                                                 "/character/1/language"};
+                                                 "/character/1/language",
+                                                 "/shock-troop/1/",
+                                                 "/season-pass/1/"};
 const std::vector<std::string> SECOND_START_PATHS{"/config.json",
                                                   "/_catalog.json",
                                                   TABLE_PATH,
@@ -71,7 +73,8 @@ const std::vector<std::string> SECOND_START_PATHS{"/config.json",
                                                   "/character/1/server/createdTime",
                                                   "/integrated/1",
                                                   "/invitation/1",
-                                                  "/character/1/language"};
+                                                  "/character/1/language",
+                                                  "/shock-troop/1/"};
 
 /// Each request of the first or the second start, spoiled one way at a time: the start either goes through
 /// or offers a retry that then does, and the start after it finds the same player without asking anything.
