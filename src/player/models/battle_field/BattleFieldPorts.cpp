@@ -45,6 +45,11 @@ const BattleFieldFight& BattleFieldFightOf(bool isWorld) {
     if (isWorld) {
         return WorldBattleFieldFight();
     }
+    // Outside the battle field a fight reads nothing of it, not even its tables, which a fight need not load.
+    static const BattleFieldFight notInContent;
+    if (!*BattleField::IsBattleField) {
+        return notInContent;
+    }
     static BattleFieldFight fight;
     const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
     fight = {.IsInContent = *BattleField::IsBattleField,
