@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "core/resources/ResourceManager.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "screens/labyrinth/UIServerRankingPhaseSlot.h"
+#include "tests/support/EngineTest.h"
+
+namespace ember {
+namespace {
+
+const std::vector<vantel::GuildMarkUnitDto> THREE_MARKS = {{1, 0}, {2, 0}, {3, 0}};
+
+/// A podium place of servers.
+class UIServerRankingPhaseSlotTest : public EngineTest {
+protected:
+    UIServerRankingPhaseSlotTest() {
+        Make<ResourceManager>();
+        slot = Templates::Instantiate<UIServerRankingPhaseSlot>("UIServerRankingPhaseSlot");
+        Step();
+    }
+
+    std::string TextOf(std::string_view name) const {
+        for (const Text* text : slot->GetNode().GetComponentsInChildren<Text>(Inactive::INCLUDE)) {
+            if (text->GetNode().Name() == name) {
+                return text->GetText();
+            }
+        }
+        return "(none)";
+    }
+
+    bool IsShown(std::string_view name) const {
+        const Node* node = slot->GetNode().FindDescendant(name);
+        return node && node->ActiveSelf();
+    }
+
+    void Tap() const { slot->GetNode().GetComponent<Button>()->clicked.Emit(); }
+
+    UIServerRankingPhaseSlot* slot = nullptr;
+};
+
+TEST_F(UIServerRankingPhaseSlotTest, AnEmptyPlaceShowsNoFrameNoTextsNotEvenItsRankAndATapDoesNothing) {
+    int taps = 0;
+    slot->SetUI(true, THREE_MARKS, 1, "S4", "12,345", [&taps] { ++taps; });
+    EXPECT_TRUE(IsShown("_goMark"));
+    EXPECT_EQ(TextOf("_textRank"), "1");
+    EXPECT_EQ(TextOf("_textServerName"), "S4");
+    EXPECT_EQ(TextOf("_textScore"), "12,345");
+    Tap();
+    EXPECT_EQ(taps, 1);
+
+    slot->SetUI(false, {}, 3, "", "0", nullptr);
+    EXPECT_FALSE(IsShown("_goMark"));
+    for (const char* text : {"_textRank", "_textServerName", "_textScore"}) {
+        EXPECT_EQ(TextOf(text), "") << text;
+    }
+    Tap();
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(UIServerRankingPhaseSlotTest, TheEmblemBackgroundShowsExactlyWhenAMarkSetIsGiven) {
+    struct Case {
+        bool hasData;
+        std::vector<vantel::GuildMarkUnitDto> marks;
+        bool backgroundShown;
+    };
+    const Case cases[] = {{true, {}, false}, {false, THREE_MARKS, true}, {false, {}, false}};
+    for (const Case& c : cases) {
+        slot->SetUI(c.hasData, c.marks, 2, "S1", "99", nullptr);
+        EXPECT_EQ(IsShown("ImageMarkBackground"), c.backgroundShown) << c.hasData << " " << c.marks.size();
+        EXPECT_EQ(IsShown("_goMark"), c.hasData);
+    }
+    // Data without marks still names the server.
+    slot->SetUI(true, {}, 2, "S1", "99", nullptr);
+    EXPECT_EQ(TextOf("_textRank"), "2");
+    EXPECT_FALSE(IsShown("ImageMarkDeco"));
+    EXPECT_FALSE(IsShown("ImageMark"));
+}
+
+TEST_F(UIServerRankingPhaseSlotTest, APlaceBoundTwiceRunsOnlyTheSecondCallback) {
+    std::vector<int> opened;
+    slot->SetUI(true, {}, 1, "S4", "10", [&opened] { opened.push_back(1); });
+    slot->SetUI(true, {}, 1, "S1", "9", [&opened] { opened.push_back(2); });
+    Tap();
+    EXPECT_EQ(opened, std::vector<int>{2});
+}
+
+}  // namespace
+}  // namespace ember
