@@ -6,18 +6,27 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "player/models/shock_troop/ShockTroop.h"
 #include "screens/labyrinth/UIServerRankingPhaseSlot.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember {
 namespace {
 
 const std::vector<vantel::GuildMarkUnitDto> THREE_MARKS = {{1, 0}, {2, 0}, {3, 0}};
 
-/// A podium place of servers.
+/// A podium place of servers, over a mark table of three colours.
 class UIServerRankingPhaseSlotTest : public EngineTest {
 protected:
     UIServerRankingPhaseSlotTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({
+            {"shockTroopMarkData", R"([{"id": 1, "markType": 3, "markIndex": 0, "valueKey": "#FF0000"},
+                                      {"id": 2, "markType": 3, "markIndex": 1, "valueKey": "#00FF00"},
+                                      {"id": 3, "markType": 3, "markIndex": 2, "valueKey": "#0000FF"}])"},
+        }));
+        Player::ShockTroop::SetShockTroopMarkData();
         Make<ResourceManager>();
         slot = Templates::Instantiate<UIServerRankingPhaseSlot>("UIServerRankingPhaseSlot");
         Step();
@@ -35,6 +44,10 @@ protected:
     bool IsShown(std::string_view name) const {
         const Node* node = slot->GetNode().FindDescendant(name);
         return node && node->ActiveSelf();
+    }
+
+    const Image& ImageOf(std::string_view name) const {
+        return *slot->GetNode().FindDescendant(name)->GetComponent<Image>();
     }
 
     void Tap() const { slot->GetNode().GetComponent<Button>()->clicked.Emit(); }
@@ -78,6 +91,17 @@ TEST_F(UIServerRankingPhaseSlotTest, TheEmblemBackgroundShowsExactlyWhenAMarkSet
     EXPECT_EQ(TextOf("_textRank"), "2");
     EXPECT_FALSE(IsShown("ImageMarkDeco"));
     EXPECT_FALSE(IsShown("ImageMark"));
+}
+
+TEST_F(UIServerRankingPhaseSlotTest, EachEmblemLayerIsTintedWithTheColourAtItsUnitsPositionInTheColourList) {
+    slot->SetUI(true, {{.markId = 0, .colorId = 2}, {.markId = 1, .colorId = 0}, {.markId = 3, .colorId = 1}},
+                1, "S4", "12,345", nullptr);
+    const std::pair<const char*, const char*> layers[] = {
+        {"ImageMarkBackground", "#0000FF"}, {"ImageMarkDeco", "#FF0000"}, {"ImageMark", "#00FF00"}};
+    for (const auto& [layer, color] : layers) {
+        EXPECT_TRUE(IsShown(layer)) << layer;
+        EXPECT_EQ(ImageOf(layer).GetColor(), Color::TryParse(color).value()) << layer;
+    }
 }
 
 TEST_F(UIServerRankingPhaseSlotTest, APlaceBoundTwiceRunsOnlyTheSecondCallback) {
