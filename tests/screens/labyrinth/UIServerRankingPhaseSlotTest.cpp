@@ -74,23 +74,31 @@ TEST_F(UIServerRankingPhaseSlotTest, AnEmptyPlaceShowsNoFrameNoTextsNotEvenItsRa
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(UIServerRankingPhaseSlotTest, TheEmblemBackgroundShowsExactlyWhenAMarkSetIsGiven) {
+TEST_F(UIServerRankingPhaseSlotTest,
+       TheEmblemBackgroundShowsExactlyWhenAMarkSetIsGivenAndIsDrawnOnlyWithData) {
     struct Case {
         bool hasData;
         std::vector<vantel::GuildMarkUnitDto> marks;
         bool backgroundShown;
+        bool emblemDrawn;
     };
-    const Case cases[] = {{true, {}, false}, {false, THREE_MARKS, true}, {false, {}, false}};
+    const Case cases[] = {{true, {}, false, false},
+                          {false, THREE_MARKS, true, false},
+                          {false, {}, false, false},
+                          {true, THREE_MARKS, true, true}};
     for (const Case& c : cases) {
+        slot = Templates::Instantiate<UIServerRankingPhaseSlot>("UIServerRankingPhaseSlot");
         slot->SetUI(c.hasData, c.marks, 2, "S1", "99", nullptr);
-        EXPECT_EQ(IsShown("ImageMarkBackground"), c.backgroundShown) << c.hasData << " " << c.marks.size();
-        EXPECT_EQ(IsShown("_goMark"), c.hasData);
+        const std::string label = std::to_string(c.hasData) + " " + std::to_string(c.marks.size());
+        EXPECT_EQ(IsShown("ImageMarkBackground"), c.backgroundShown) << label;
+        EXPECT_EQ(IsShown("ImageMarkDeco"), c.emblemDrawn) << label;
+        EXPECT_EQ(IsShown("ImageMark"), c.emblemDrawn) << label;
+        EXPECT_EQ(IsShown("_goMark"), c.hasData) << label;
     }
     // Data without marks still names the server.
     slot->SetUI(true, {}, 2, "S1", "99", nullptr);
     EXPECT_EQ(TextOf("_textRank"), "2");
-    EXPECT_FALSE(IsShown("ImageMarkDeco"));
-    EXPECT_FALSE(IsShown("ImageMark"));
+    EXPECT_EQ(TextOf("_textServerName"), "S1");
 }
 
 TEST_F(UIServerRankingPhaseSlotTest, EachEmblemLayerIsTintedWithTheColourAtItsUnitsPositionInTheColourList) {
