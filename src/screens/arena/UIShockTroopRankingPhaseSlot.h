@@ -29,8 +29,6 @@ public:
     Ref<Image> ImageMark;
 
 private:
-    void DrawMarks(const std::vector<vantel::ShockTroopMarkUnitDto>& marks);
-
     Ref<Text> _textRank;
     Ref<Text> _textShockTropname;
     Ref<Text> _textScore;

@@ -9,28 +9,31 @@
 
 namespace ember {
 
-class Image;
-class Text;
 class Button;
+class Image;
+class Node;
+class Text;
 
-/// One place of a podium of servers: the mark of its leading guild, rank, server name and score; or an empty
-/// place.
+/// One place of a podium of servers: the mark of its leading guild, rank, server name and score, and a tap;
+/// or an empty place. The ranking list that owns it passes everything in.
 class UIServerRankingPhaseSlot : public Component {
 public:
-    /// Without data the texts are empty and the mark is hidden; no action leaves the place without a tap.
-    void SetUI(bool hasData, const std::vector<vantel::GuildMarkUnitDto>& marks, int rank,
-               const std::string& serverName, const std::string& scoreText, std::function<void()> onClick);
+    /// Without data the texts are empty and the mark frame hidden; no action leaves the tap doing nothing.
+    void SetUI(bool hasData, const std::vector<vantel::GuildMarkUnitDto>& guildMarks, int rank,
+               const std::string& name, const std::string& scoreString, std::function<void()> callback);
 
     void Bind(Bindings& b) override;
 
-private:
-    void ShowMarks(const std::vector<vantel::GuildMarkUnitDto>& marks);
+    Ref<Image> ImageMarkBackground;
+    Ref<Image> ImageMarkDeco;
+    Ref<Image> ImageMark;
 
-    std::vector<Ref<Image>> _imageMarkLayers;
+private:
     Ref<Text> _textRank;
     Ref<Text> _textServerName;
     Ref<Text> _textScore;
-    Ref<Button> _button;
+    Ref<Node> _goMark;
+    Ref<Button> _buttonInfo;
 };
 
 }  // namespace ember

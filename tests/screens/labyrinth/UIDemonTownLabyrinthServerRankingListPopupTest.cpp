@@ -40,7 +40,7 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, ServersRankByCoinsWithout
     EXPECT_EQ(TextOf("serverPodium/first/_textScore"), "12,345");
     // The podium shows the server's rank; the list numbers by position.
     EXPECT_EQ(TextOf("serverPodium/second/_textRank"), "3");
-    EXPECT_EQ(TextOf("serverPodium/third/_textRank"), "3");
+    EXPECT_EQ(TextOf("serverPodium/third/_textRank"), "");
     EXPECT_EQ(TextOf("serverPodium/third/_textServerName"), "");
     EXPECT_FALSE(IsShown("_goEmptyServer"));
     EXPECT_EQ(ServerWords(), "S1 S4 ");
