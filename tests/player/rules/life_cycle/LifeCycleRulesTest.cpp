@@ -13,9 +13,12 @@
 #include "player/rules/skills/SkillRules.h"
 #include "player/rules/stats/TotalStatRules.h"
 #include "player/rules/store/StoreRules.h"
+#include "sdk/web/VantelManager.h"
+#include "session/QXVantelManager.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tests/support/FakeTransport.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -53,6 +56,11 @@ protected:
     UserInfoManager& StartPlaying() {
         Templates::Instantiate("CoreManagers");
         Templates::Instantiate("UIManagers");
+        // A new day asks the server for the mission passes again.
+        FakeTransport::Install().Answer("/mission-pass/", R"({"missionPasses": []})");
+        vantel::VantelManager::Get().SetConfig(
+            {.gameWebServices = {{.webServerBaseUrl = "https://game.test"}}});
+        Make<QXVantelManager>()->TakeCloud();
         UserInfoManager& user = *Make<UserInfoManager>();
         user.LifeCycle().MakeNewData("key");
         user.LifeCycle().InitUserData();
