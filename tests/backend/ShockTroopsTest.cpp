@@ -73,8 +73,8 @@ protected:
 
     std::vector<int64_t> MailedCounts(const TestPlayer& player) {
         std::vector<int64_t> counts;
-        for (const auto& mail :
-             Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails) {
+        const auto mails = Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}));
+        for (const auto& mail : mails->receivableMails) {
             if (mail.clientMailForm.bundle.itemId == DEMON_EMBER) {
                 counts.push_back(mail.clientMailForm.bundle.itemCount);
             }
@@ -372,8 +372,8 @@ TEST_F(ShockTroopsTest, TheWorldsTroopsGrowWithTheClockAndTheirMastersLetInWhoAs
 TEST_F(ShockTroopsTest, AWorldWithoutItsTroopsGetsTheSameOnesAtItsNextStart) {
     const auto namesOf = [&] {
         std::vector<std::string> names;
-        for (const ShockTroopUnitDto& troop :
-             Await(Troops(ann).GetSearchShockTroopList("", 0, 100, {})).shockTroops.value()) {
+        const auto found = Await(Troops(ann).GetSearchShockTroopList("", 0, 100, {}));
+        for (const ShockTroopUnitDto& troop : found.shockTroops.value()) {
             names.push_back(troop.name);
         }
         return names;
