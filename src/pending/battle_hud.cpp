@@ -10,6 +10,20 @@ void ShowSpeicalMissionPopUp() {}
 
 void CloseBattleFieldConfirmPopup() {}
 
+void ShowBattleFieldView() {}
+
+void HideBattleFieldView() {}
+
+void HideBattleFieldStopTimer() {}
+
+bool IsBattleFieldStopTimerOut() {
+    return false;
+}
+
+bool ShowBattleFieldResultPopup(int64_t, double, int, double) {
+    return false;
+}
+
 void CheckSummonEvent() {}
 
 void SetUIWorldBattleFieldIcon() {}
