@@ -20,10 +20,6 @@ bool IsBattleFieldStopTimerOut() {
     return false;
 }
 
-bool ShowBattleFieldResultPopup(int64_t, double, int, double) {
-    return false;
-}
-
 void CheckSummonEvent() {}
 
 void SetUIWorldBattleFieldIcon() {}

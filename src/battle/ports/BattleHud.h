@@ -107,6 +107,7 @@ bool IsBattleFieldStopTimerOut();
 /// The fight's score, bonus, time and place; false when there is no popup.
 bool ShowBattleFieldResultPopup(int64_t stageId, double updatedScore, int consumedSeconds, double addedScore);
 void OpenBattleFieldPanel(bool isOpen, bool isDetail);
+void OpenWorldBattleFieldPanel(bool isOpen, bool isDetail);
 /// The live score over the fight, which also moves the live ranking.
 void SetBattleFieldScore(double score);
 void SetActiveBattleFieldRanking(bool active);

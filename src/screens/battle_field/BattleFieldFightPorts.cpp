@@ -1,5 +1,7 @@
 #include "battle/ports/BattleHud.h"
+#include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
+#include "screens/battle_field/UIBattleFieldResultPopup.h"
 #include "screens/battle_field/UIRankingBattleFieldRankingSlot.h"
 #include "screens/battle_field/ViewBattleFieldBattleRankingList.h"
 #include "screens/hud/UIGamePanel.h"
@@ -23,6 +25,19 @@ void OpenBattleFieldPanel(bool isOpen, bool isDetail) {
     if (const Ref<UIBattleFieldPanel> map = UIManagedPanel::Get<UIBattleFieldPanel>()) {
         map->Open(isOpen, isDetail);
     }
+}
+
+bool ShowBattleFieldResultPopup(int64_t stageId, double updatedScore, int consumedSeconds,
+                                double addedScore) {
+    const Ref<UIBattleFieldResultPopup> popup = UIManagedPanel::Get<UIBattleFieldResultPopup>();
+    const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache> cache =
+        *Player::BattleField::CurrentMonsterCache;
+    if (!popup || !cache) {
+        return false;
+    }
+    popup->GetNode().SetActive(true);
+    popup->SetUI(stageId, updatedScore, consumedSeconds, cache, addedScore);
+    return true;
 }
 
 void SetBattleFieldScore(double score) {

@@ -28,7 +28,8 @@ protected:
         BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
     }
 
-    static std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(double leavesIn, double retryIn = 0) {
+    static std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(double leavesIn,
+                                                                         double retryIn = 0) {
         vantel::BattleFieldMonsterDto dto;
         dto.id = 40;
         dto.level = 3;

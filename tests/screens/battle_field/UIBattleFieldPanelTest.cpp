@@ -117,7 +117,8 @@ TEST_F(UIBattleFieldPanelTest, TheMapScrollsToTheNearestShownSpotTheEarlierWinni
         float current;
         float target;
     };
-    for (const Case& each : std::vector<Case>{{{1, 4}, 0.9f, 1}, {{0, 3}, 0.5f, 0}, {{5}, 0, 0.5f}, {{3, 1}, 0.2f, 0}}) {
+    for (const Case& each :
+         std::vector<Case>{{{1, 4}, 0.9f, 1}, {{0, 3}, 0.5f, 0}, {{5}, 0, 0.5f}, {{3, 1}, 0.2f, 0}}) {
         EXPECT_FLOAT_EQ(UIBattleFieldPanel::NearestScrollTarget(each.positions, each.current), each.target)
             << each.current;
     }

@@ -37,7 +37,8 @@ protected:
 
     static std::vector<std::string> ShownRanges() {
         std::vector<std::string> ranges;
-        for (UIBattleFieldRewardInfoPopupSlot* row : Node::FindComponents<UIBattleFieldRewardInfoPopupSlot>()) {
+        for (UIBattleFieldRewardInfoPopupSlot* row :
+             Node::FindComponents<UIBattleFieldRewardInfoPopupSlot>()) {
             if (row->GetNode().ActiveInHierarchy()) {
                 ranges.push_back(row->RankingText->GetText());
             }
