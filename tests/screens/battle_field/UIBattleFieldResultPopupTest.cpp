@@ -39,10 +39,10 @@ TEST_F(UIBattleFieldResultPopupTest, TheScoreTimeAndPlaceReadAsThePlayerExpects)
         std::string timeText;
         std::string rankText;
     };
-    for (const Case& each : std::vector<Case>{
-             {98.6, 59, 9, 0, "98", "00:59", "#10"},
-             {123456, 3725, 10, 15, "123,456 (<color=#61D78A>+15</color>)", "02:05", "Others"},
-             {5, 1, -1, 0, "5", "00:01", "Others"}}) {
+    for (const Case& each :
+         std::vector<Case>{{98.6, 59, 9, 0, "98", "00:59", "#10"},
+                           {123456, 3725, 10, 15, "123,456 (<color=#61D78A>+15</color>)", "02:05", "Others"},
+                           {5, 1, -1, 0, "5", "00:01", "Others"}}) {
         Show(each.score, each.attackTime, each.rank, each.bonus);
         EXPECT_EQ(Popup().Score(), std::floor(each.score));
         EXPECT_EQ(TextOf("_textScore"), each.scoreText);
