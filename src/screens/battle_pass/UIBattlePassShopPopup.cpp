@@ -36,6 +36,7 @@
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -141,6 +142,7 @@ void UIBattlePassShopPopup::Bind(Bindings& b) {
     b("_redgemProductSlotsScrollView", _redgemProductSlotsScrollView);
     b("_textTitle", _textTitle);
     b("_buttonMail", _buttonMail);
+    b("_mailRedDot", _mailRedDot);
 }
 
 void UIBattlePassShopPopup::OnOpen() {

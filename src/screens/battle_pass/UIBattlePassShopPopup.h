@@ -14,6 +14,7 @@ class Button;
 class Image;
 class Text;
 class UIButton;
+class UIReddot;
 class UIItemSlot;
 class UIReuseScrollView;
 
@@ -78,6 +79,7 @@ private:
     Ref<UIReuseScrollView> _redgemProductSlotsScrollView;
     Ref<Text> _textTitle;
     Ref<Button> _buttonMail;
+    Ref<UIReddot> _mailRedDot;
     bool _hasInitOnce = false;
 };
 
