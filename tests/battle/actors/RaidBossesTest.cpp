@@ -574,6 +574,33 @@ TEST_F(BattleFieldBossTest, TheScoreCountsWholeWavesAndTheShareOfTheCurrentOneRo
     }
 }
 
+TEST_F(BattleFieldBossTest, AStrongMonsterOfTheRunningBattleFieldHasMoreHitPointsInEachWave) {
+    using Player::BattleField;
+    *BattleField::IsBattleField = true;
+    *BattleField::CurrentMonsterCache = std::make_shared<BattleField::BattleFieldMonsterCache>(
+        vantel::BattleFieldMonsterData{}, vantel::BattleFieldMonsterDto{},
+        vantel::BattleFieldMonsterAttribute{.attributeType = vantel::BattleFieldAttributeType::StrongHP,
+                                            .param0 = 2},
+        vantel::BattleFieldMonsterDeleteTimeData{}, std::nullopt);
+    GameMonsterBattleField& boss = Boss();
+    EXPECT_DOUBLE_EQ(boss.GetMonsterHp(LEVEL + 1), 400);
+    *BattleField::IsBattleField = false;
+    EXPECT_DOUBLE_EQ(boss.GetMonsterHp(LEVEL + 1), 200) << "only while the battle field's fight runs";
+}
+
+TEST_F(BattleFieldBossTest, TheBossRunsInFromTheRightAndThenTheFightBegins) {
+    game->SetCurState(GameState::START);
+    player->GetNode().SetPosition({-2, 0, 0});
+    GameMonsterBattleField& boss = Place<GameMonsterBattleField>(2);
+    Step();
+    Step();
+    EXPECT_GT(boss.GetNode().Position().x, 10) << "it starts far to the right";
+    EXPECT_EQ(game->CurState(), GameState::WAITING);
+    EXPECT_TRUE(StepUntil([&] { return !boss.IsAppearing(); }, 30));
+    EXPECT_NEAR(boss.GetNode().Position().x, 2, 0.5);
+    EXPECT_EQ(game->CurState(), GameState::ROUNDING);
+}
+
 TEST_F(BattleFieldBossTest, HitsWhileTheRunIsStoppedMoveTheWavesButNotTheScore) {
     GameMonsterBattleField& boss = Boss();
     game->SetCurState(GameState::WAITING);
