@@ -318,8 +318,10 @@ JsonObject ShownTablesOf(Context& context, int characterId) {
     return save ? ShownTables(*save, Nicknames::Of(context, characterId).name) : shown;
 }
 
-JsonObject OpponentAnswer(JsonObject shown) {
-    return JsonValue(ResponseGetUserData{.data = std::move(shown)}).AsObject();
+/// The game reads the shown tables as one text, the JSON map packed as a save table is.
+JsonObject OpponentAnswer(const JsonObject& shown) {
+    const std::string packed = Compresson::CompressString(JsonValue(shown).ToJson());
+    return JsonValue(ResponseGetUserData{.data = JsonValue(packed)}).AsObject();
 }
 
 /// Neither the key nor the save token is in it, nor any table that a sheet or a fight does not read.

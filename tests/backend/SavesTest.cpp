@@ -99,7 +99,8 @@ TEST_F(BackendSavesTest, AnotherPlayerSeesOnlyWhatASheetOrAFightReads) {
         {"sub_data", Compresson::CompressString(
                          R"({"UserName":"Annika","MonthlyPassBoughtTimeTick":638000000000000000})")},
     };
-    EXPECT_EQ(view.At("data"), JsonValue(expected));
+    EXPECT_EQ(JsonValue::Parse(Compresson::DecompressString(view.At("data").AsString())),
+              JsonValue(expected));
     EXPECT_EQ(view.At("saveToken"), JsonValue(""));
 }
 

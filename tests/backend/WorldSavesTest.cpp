@@ -42,14 +42,19 @@ protected:
     /// The opponent as a fight takes it up.
     static std::unique_ptr<EnemyInfoManager> Snapshot(const JsonValue& load) {
         auto opponent = std::make_unique<EnemyInfoManager>();
-        EXPECT_TRUE(opponent->CloudSave().LoadUserDataFromServerAll(load.At("data")));
+        EXPECT_TRUE(opponent->CloudSave().LoadUserDataFromServerAll(TablesIn(load)));
         opponent->LifeCycle().InitUserData();
         return opponent;
     }
 
+    /// The shown tables come packed into one text.
+    static JsonValue TablesIn(const JsonValue& load) {
+        return JsonValue::Parse(Compresson::DecompressString(load.At("data").AsString()));
+    }
+
     static std::string NameIn(const JsonValue& load) {
         const JsonValue subData =
-            JsonValue::Parse(Compresson::DecompressString(load.At("data").At("sub_data").AsString()));
+            JsonValue::Parse(Compresson::DecompressString(TablesIn(load).At("sub_data").AsString()));
         return subData.At("UserName").AsString();
     }
 
@@ -70,7 +75,7 @@ TEST_F(WorldSavesTest, AGeneratedCharacterShowsARealSheetWithThePowerOfItsPlace)
 
         const JsonValue load = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(row.characterId, 0, {}));
         EXPECT_EQ(NameIn(load), row.nickname) << place;
-        EXPECT_FALSE(load.At("data").AsObject().Find("purchase_log")) << place;
+        EXPECT_FALSE(TablesIn(load).AsObject().Find("purchase_log")) << place;
 
         const double shown = Snapshot(load)->TotalStats().GetUserFinalPower();
         EXPECT_NEAR(shown, character.progress.power, 0.01 * character.progress.power) << place;

@@ -16,6 +16,7 @@
 #include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/preset/Preset.h"
 #include "player/ports/BattleFieldScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
@@ -33,6 +34,7 @@ namespace ember {
 namespace {
 
 using Player::BattleField;
+using Player::Preset;
 
 constexpr TextId TIMED_OUT_TEXT{21445};
 constexpr TextId FINISH_REFUSED_TEXT{11375};
@@ -86,7 +88,7 @@ Task<> PostBattleFieldFight(Ref<GameManager> fight) {
     const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = *BattleField::CurrentMonsterCache;
     const vantel::ResponseGetBattleFieldStatus answer =
         co_await BattleField::AsyncBattleFieldBattleFinish(cache ? cache->Id() : 0, score, consumedSeconds);
-    co_await BattleField::SwitchFightPreset(OWN_PRESET_ID);
+    co_await Preset::UpdateContentPresetUserData(OWN_PRESET_ID);
     if (!answer.IsSuccess() || !cache) {
         UINoticeManager::ShowDefaultNotice(FINISH_REFUSED_TEXT);
         LeaveFight(*fight);

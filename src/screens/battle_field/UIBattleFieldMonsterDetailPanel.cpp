@@ -12,6 +12,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/preset/Preset.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/battle_field/BattleFieldFightScreens.h"
 #include "screens/battle_field/UIBattleFieldRankingListPopup.h"
@@ -31,6 +32,7 @@ namespace ember {
 namespace {
 
 using Player::BattleField;
+using Player::Preset;
 
 constexpr TextId HELP_TITLE_TEXT{12168};
 // The battle field's own help: the guild raid's text went by the same id.
@@ -287,7 +289,7 @@ Task<> UIBattleFieldMonsterDetailPanel::PreEnterRoutine() {
                                            &UIBattleFieldMonsterDetailPanel::OnStopTimerTimeOut);
     const int64_t stageId =
         CommonGame::GetBattleFieldStageIdByBattleFieldType(static_cast<BattleFieldType>(cache->RegionId()));
-    co_await BattleField::SwitchFightPreset(CONTENT_PRESET_ID);
+    co_await Preset::UpdateContentPresetUserData(CONTENT_PRESET_ID);
     co_await WaitForStage();
     GameManager::Instance().EndPanelOn = true;
     UserInfoManager::Instance().StageStarts().StartGuildBossRaid(stageId, false);
