@@ -1,5 +1,6 @@
 #include "player/ports/BattleFieldScreens.h"
 #include "screens/battle_field/BattleFieldFightScreens.h"
+#include "screens/battle_field/UIServerBattleFieldRankingListPopup.h"
 
 namespace ember::BattleFieldScreens {
 
@@ -16,3 +17,9 @@ void ShowStopTimer(float /*seconds*/, TextId /*text*/, std::function<void()> /*o
 void CloseInFightPopups() {}
 
 }  // namespace ember::BattleFieldFightScreens
+
+namespace ember::ServerBattleFieldRanking {
+
+void Open() {}
+
+}  // namespace ember::ServerBattleFieldRanking

@@ -1,4 +1,5 @@
 #include "player/models/world_battle_field/WorldBattleField.h"
+#include "screens/world_battle_field/WorldBattleFieldScreens.h"
 
 namespace ember::Player {
 
@@ -40,3 +41,65 @@ void UIBattleFieldResultPopup::SetUI(
 void BattleHud::OpenWorldBattleFieldPanel(bool /*isOpen*/, bool /*isDetail*/) {}
 
 }  // namespace ember
+
+namespace ember::Player {
+
+Task<> WorldBattleField::AsyncGetWorldBattleFieldStatus() {
+    co_return;
+}
+
+const WorldBattleField::StatusCache& WorldBattleField::LastStatusCache() {
+    static const StatusCache NONE;
+    return NONE;
+}
+
+Task<> WorldBattleField::AsyncWorldBattleFieldRewardReceive() {
+    co_return;
+}
+
+bool WorldBattleField::StatusCache::CanOpenUi() const {
+    return false;
+}
+
+bool WorldBattleField::StatusCache::IsCalculate() const {
+    return false;
+}
+
+bool WorldBattleField::StatusCache::CanReceiveReward() const {
+    return false;
+}
+
+int WorldBattleField::StatusCache::LeftCount() const {
+    return 0;
+}
+
+int WorldBattleField::StatusCache::MaxCount() const {
+    return 0;
+}
+
+int WorldBattleField::StatusCache::DailyPlayableSeconds() const {
+    return 0;
+}
+
+int WorldBattleField::StatusCache::GroupId() const {
+    return -1;
+}
+
+const std::vector<int>& WorldBattleField::StatusCache::GroupServers() const {
+    static const std::vector<int> NONE;
+    return NONE;
+}
+
+TimeSpan WorldBattleField::StatusCache::LeftTimeUntilReset() const {
+    return TimeSpan::FromSeconds(-1);
+}
+
+}  // namespace ember::Player
+
+namespace ember::WorldBattleFieldScreens {
+
+void OpenRecordList() {}
+
+void SetActiveIcon(bool /*active*/) {}
+
+}  // namespace ember::WorldBattleFieldScreens

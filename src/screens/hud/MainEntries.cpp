@@ -6,6 +6,7 @@
 #include "player/models/demon_town/DemonTown.h"
 #include "screens/alchemy/UIAlchemyPanel.h"
 #include "screens/arena/ArenaPanels.h"
+#include "screens/battle_field/UISelectBattleFieldPopup.h"
 #include "screens/carriage/UICarriagePanel.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
@@ -78,7 +79,8 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::Guild, Push("UIGuildPanel")},
         {QuickMenuType::ShockTroop, {}},       // UIShockTroopPanel
         {QuickMenuType::CovenantofBlood, {}},  // UICovenantofBloodPanel.Open(true)
-        {QuickMenuType::BattleField, {}},      // UISelectBattleFieldPopup.Open
+        {QuickMenuType::BattleField,
+         [](PanelCallbacks) { UIManagedPanel::Get<UISelectBattleFieldPopup>()->Open(); }},
         {QuickMenuType::Arena, [](PanelCallbacks) { ArenaPanels::OpenFromQuickMenu(); }},
         {QuickMenuType::SOUL,
          [](PanelCallbacks callbacks) {

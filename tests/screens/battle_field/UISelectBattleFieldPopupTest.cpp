@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "core/texts/Localization.h"
+#include "engine/widgets/Button.h"
+#include "screens/battle_field/UIBattleFieldPanel.h"
+#include "screens/battle_field/UIBattleFieldRecordListPopup.h"
+#include "screens/battle_field/UISelectBattleFieldPopup.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* STATUS_URL = "/battlefield/7";
+/// Two of three entries and an hour, two minutes and five seconds of play left.
+constexpr const char* STATUS = R"({"userStatus": {"dailyMaxPlayableCount": 3, "dailyPlayableCount": 2,
+    "dailyPlayableSeconds": 3725}, "nextResetTime": "2099-01-01T00:00:00Z"})";
+
+/// The selection over a scripted server; the world battle field has no season for this server.
+class UISelectBattleFieldPopupTest : public PanelSessionTest<UISelectBattleFieldPopup> {
+protected:
+    void Open() {
+        network->Answer(STATUS_URL, STATUS);
+        Popup().Open();
+        StepSeconds(0.5);
+    }
+
+    static void Tap(std::string_view path) {
+        const Node* node = Below(path);
+        ASSERT_TRUE(node) << path;
+        node->GetComponent<Button>()->clicked.Emit();
+    }
+
+    static bool IsTop(const UIManagedPanel& panel) {
+        return UIPanelStackManager::Instance().GetLastPanel() == &panel;
+    }
+};
+
+TEST_F(UISelectBattleFieldPopupTest, TheBattleFieldSlotShowsTheDayLeftWithoutItsHours) {
+    Open();
+    ASSERT_TRUE(IsTop(Popup()));
+    EXPECT_EQ(TextOf("_viewBattleFieldEnterSlot/_textAttackCount"), "2/3");
+    EXPECT_EQ(TextOf("_viewBattleFieldEnterSlot/_textRemainTime"), "02:05");
+    EXPECT_TRUE(IsShown("_viewBattleFieldEnterSlot/_goInfo"));
+    EXPECT_FALSE(IsShown("_viewBattleFieldEnterSlot/_goLock"));
+
+    Tap("_viewBattleFieldEnterSlot/_buttonRecord");
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsTop(*UIManagedPanel::Get<UIBattleFieldRecordListPopup>()));
+}
+
+TEST_F(UISelectBattleFieldPopupTest, AWorldBattleFieldWithoutAGroupIsLockedAndItsEntryRefused) {
+    Open();
+    EXPECT_FALSE(IsShown("_viewWorldBattleFieldEnterSlot/_goInfo"));
+    EXPECT_TRUE(IsShown("_viewWorldBattleFieldEnterSlot/_goLock"));
+    EXPECT_TRUE(IsShown("_viewWorldBattleFieldEnterSlot/_goEmpty"));
+    EXPECT_EQ(TextOf("_viewWorldBattleFieldEnterSlot/_textSeasonRemainTime"),
+              Localization::Dev(TextId{15492}));
+
+    Tap("_viewWorldBattleFieldEnterSlot/_buttonEnter");
+    EXPECT_FALSE(LastNotice().empty()) << "the lock or the closed season is told";
+    EXPECT_TRUE(IsTop(Popup()));
+}
+
+TEST_F(UISelectBattleFieldPopupTest, EnteringTheBattleFieldLeavesTheSelectionForTheMap) {
+    Open();
+    Tap("_viewBattleFieldEnterSlot/_buttonEnter");
+    StepSeconds(1);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+}  // namespace
+}  // namespace ember
