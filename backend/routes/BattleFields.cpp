@@ -608,7 +608,7 @@ BattleFieldRankingDto TroopBoard(Call& call, const Row& monster) {
     board.battlefieldId = monster.Int("id");
     board.monster = MonsterOf(call, monster, call.characterId);
     const std::vector<Row> rows = call.db.Rows(
-        "SELECT troop, sum(score) AS total FROM battle_field_scores WHERE monster = ? AND troop != ? GROUP "
+        "SELECT troop, total(score) AS total FROM battle_field_scores WHERE monster = ? AND troop != ? GROUP "
         "BY troop "
         "ORDER BY total DESC, troop",
         {board.battlefieldId, ShockTroops::NONE});
