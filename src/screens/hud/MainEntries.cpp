@@ -76,7 +76,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::RANKING, Push("UIRankingInfoPopup")},
         {QuickMenuType::THANKS_GIVING_EVENT, {}},  // UIThanksGivingEventPanel, then its SetUI
         {QuickMenuType::Guild, Push("UIGuildPanel")},
-        {QuickMenuType::ShockTroop, {}},       // UIShockTroopPanel
+        {QuickMenuType::ShockTroop, Push("UIShockTroopPanel")},
         {QuickMenuType::CovenantofBlood, {}},  // UICovenantofBloodPanel.Open(true)
         {QuickMenuType::BattleField, {}},      // UISelectBattleFieldPopup.Open
         {QuickMenuType::Arena, [](PanelCallbacks) { ArenaPanels::OpenFromQuickMenu(); }},
