@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,18 +37,16 @@ protected:
         Answer(STORAGE, R"({"combineCount": 0, "maxCombineCount": 3, "storage": []})");
     }
 
-    /// The newest route wins and every troop path lies below the troop's own, so a new troop is given
-    /// first and the other routes again after it.
-    void Answer(std::string path, std::string body) {
-        if (path == MY_TROOP) {
-            network->Answer(path, std::move(body));
-            for (const auto& [otherPath, otherBody] : answers) {
-                network->Answer(otherPath, otherBody);
-            }
-            return;
-        }
+    /// The newest route that a path contains wins, and the troop's path begins every other troop path, as
+    /// the storage's begins its acts': the routes are given again from the shortest, so that each path keeps
+    /// its own answer.
+    void Answer(const std::string& path, const std::string& body) {
         answers.emplace_back(path, body);
-        network->Answer(std::move(path), std::move(body));
+        std::vector<std::pair<std::string, std::string>> byLength = answers;
+        std::ranges::stable_sort(byLength, {}, [](const auto& answer) { return answer.first.size(); });
+        for (const auto& [answerPath, answerBody] : byLength) {
+            network->Answer(answerPath, answerBody);
+        }
     }
 
     /// A UTC time as the server writes it, that many seconds from now.
@@ -113,6 +112,15 @@ protected:
         ASSERT_TRUE(confirm);
         Click(confirm->GetNode().FindDescendant("first"));
         StepSeconds(ANSWER_SECONDS);
+    }
+
+    /// How often the player's troop was asked for; its path begins every other troop path.
+    size_t TroopLoads() const {
+        size_t loads = 0;
+        for (const HttpRequest& request : network->Sent(MY_TROOP)) {
+            loads += request.url.ends_with(MY_TROOP) ? 1 : 0;
+        }
+        return loads;
     }
 
     static ShockTroopCalls& Troops() { return QXVantelManager::Instance().Of<ShockTroopCalls>(); }
