@@ -91,7 +91,8 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE, CHEAT, CovenantofBlood, BattleField, COMMERCE, FRIEND_INVITE, DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE,     CHEAT,         CovenantofBlood, BattleField,
+                                      COMMERCE, FRIEND_INVITE, DISCORD};
 
 /// The entries that join the grid only once their content opens, so that the first hour's grid keeps its
 /// places.
@@ -100,9 +101,12 @@ struct JoinsWhenOpen {
     ContentsLockType lock;
 };
 constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
-    {SOUL, ContentsLockType::SOUL},           {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
-    {CARRIAGE, ContentsLockType::CARRIAGE},   {PRESET, ContentsLockType::PRESET},
-    {DEMONTOWN, ContentsLockType::DEMONTOWN}, {Guild, ContentsLockType::GUILD},
+    {SOUL, ContentsLockType::SOUL},
+    {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
+    {CARRIAGE, ContentsLockType::CARRIAGE},
+    {PRESET, ContentsLockType::PRESET},
+    {DEMONTOWN, ContentsLockType::DEMONTOWN},
+    {Guild, ContentsLockType::GUILD},
     {ShockTroop, ContentsLockType::SHOCKTROOP},
 };
 

@@ -114,6 +114,7 @@ void UIDivisionRecordListPopup::OnUpdateItem(int index, ViewDivisionRecordSlot& 
     row.SetActive(true)
         .SetTextMessage(MessageOf(record))
         .SetActiveProfile(isMember)
+        .SetActiveSystem(!isMember)
         .SetTextState(AgoText(record.distributeTime))
         .SetOnClickProfile([distributorId] { OpenDistributorSheet(distributorId); });
     GameExtensions::ShowMailBundle(row.ItemSlot(), record.bundle);

@@ -63,6 +63,7 @@ void UISelectShockTroopMarkPopup::Init() {
     isInitialized = true;
     _shockTroopMarkMap = Player::ShockTroop::BuildMarkMap();
     _uIShockTroopPanel = UIManagedPanel::Get<UIShockTroopPanel>();
+    _uISelectGuildMarkColorPopup = UIManagedPanel::Get<UISelectShockTroopMarkColorPopup>();
 }
 
 Color UISelectShockTroopMarkPopup::ColorAt(const Player::ShockTroop::MarkMap& map, int colorId) {
@@ -123,8 +124,10 @@ void UISelectShockTroopMarkPopup::OnSettingUI(int type, ViewGuildMarkSettingSlot
         .SetOnClickSelect(
             [this, type, slotRef] { SetSettingUI(static_cast<GuildMarkType>(type), !slotRef->IsSelect); })
         .SetOnClickSelectColor([this, type] {
-            PushPanel<UISelectShockTroopMarkColorPopup>(
-                UISelectShockTroopMarkColorPopup::Choice{type, colorIndexs[type]});
+            if (_uISelectGuildMarkColorPopup) {
+                PushPanel(*_uISelectGuildMarkColorPopup,
+                          UISelectShockTroopMarkColorPopup::Choice{type, colorIndexs[type]});
+            }
         });
 
     const auto parts = _shockTroopMarkMap.find(static_cast<GuildMarkType>(type));

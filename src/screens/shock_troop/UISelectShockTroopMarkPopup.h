@@ -12,6 +12,7 @@ namespace ember {
 
 class Image;
 class Node;
+class UISelectShockTroopMarkColorPopup;
 class UIShockTroopPanel;
 class ViewGuildMarkSettingSlot;
 
@@ -61,6 +62,7 @@ private:
     Ref<Node> selectMarkFxObj;
     Ref<Node> _trsMainScrollView;
     Ref<UIShockTroopPanel> _uIShockTroopPanel;
+    Ref<UISelectShockTroopMarkColorPopup> _uISelectGuildMarkColorPopup;
     bool isInitialized = false;
 };
 

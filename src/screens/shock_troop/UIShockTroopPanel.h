@@ -163,6 +163,8 @@ private:
     vantel::StorageUnitDto _selectStorageItem;
     std::vector<vantel::ShockTroopMemberUnitDto> _shockTroopMemberList;
     int _totalAmount = 0;
+    /// Every unit of the entry is assigned.
+    bool _canDivision = false;
     bool isInitialized = false;
 };
 

@@ -204,7 +204,8 @@ void UIShockTroopPanel::RefreshDivisionUI() {
     GameExtensions::ShowMailBundle(_divisionPage->SelectUIItemSlot(), bundle);
     const int remaining = RemainAmount();
     _divisionPage->SetTextItemName(ItemNameOf(bundle)).SetTextRemainAmount(std::to_string(remaining));
-    _divisionPage->UIButtonDivision().DoClick(remaining < 1);
+    _canDivision = remaining < 1;
+    _divisionPage->UIButtonDivision().DoClick(_canDivision);
     _divisionPage->UserListView().Refresh(false);
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
+#include "screens/guild/ViewGuildMarkSettingSlot.h"
 #include "screens/shock_troop/UIChangeShockTroopNoticePopup.h"
 #include "screens/shock_troop/UICreateShockTroopPopup.h"
+#include "screens/shock_troop/UISelectShockTroopMarkPopup.h"
 #include "screens/shock_troop/UIShockTroopSearchInfoSlot.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
@@ -16,6 +18,7 @@ constexpr const char* JOIN = "/shock-troop/7/join/try";
 constexpr const char* JOIN_CANCEL = "/shock-troop/7/join/cancel";
 constexpr const char* RENAME = "/shock-troop/7/modify/name/";
 constexpr const char* MODIFY = "/shock-troop/7/modify/Info/";
+constexpr const char* MARK = "/shock-troop/7/modify/mark/";
 
 std::string Found(bool requested, int members, int maxMembers) {
     return R"({"shockTroops": [{"id": 40, "shockTroopUuid": "t-40", "joinType": 0, "name": "Night Watch",
@@ -207,6 +210,36 @@ TEST_F(UIShockTroopPanelTest, TheRenameAndTheNoticeSendTheTroopsIdAndKeepItsJoin
     EXPECT_NE(body.find(R"("joinType":0)"), std::string::npos) << body;
     EXPECT_NE(body.find(R"("notice":"")"), std::string::npos) << body;
     EXPECT_TRUE(IsShown("infoPage/translateButton"));
+}
+
+TEST_F(UIShockTroopPanelTest, TheMarkEditorStartsFromTheStoredMarkAndSendsOnlyWhenSaved) {
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Answer(MARK, R"({"successCode": 1})");
+    Open();
+    Click("infoPage/markEditButton");
+    UISelectShockTroopMarkPopup& editor = *UIManagedPanel::Get<UISelectShockTroopMarkPopup>();
+    using Layers = std::array<int, UISelectShockTroopMarkPopup::LAYER_COUNT>;
+    EXPECT_EQ(editor.MarkIndexs(), (Layers{1, 0, 3}));
+    EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 1}));
+    EXPECT_TRUE(editor.SettingOf(0).IsSelect);
+
+    editor.SetSettingUI(vantel::GuildMarkType::Mark, true);
+    EXPECT_FALSE(editor.SettingOf(0).IsSelect);
+    EXPECT_TRUE(editor.SettingOf(2).IsSelect);
+    editor.RefreshColorUI(2, 0);
+    EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 0}));
+    EXPECT_TRUE(network->Sent(MARK).empty());
+
+    editor.OnConfirmBtnClick();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(MARK).size(), 1u);
+    const std::string body = network->Sent(MARK)[0].body;
+    EXPECT_NE(body.find(R"("markIds":[1,0,3],"colorIds":[2,0,0])"), std::string::npos) << body;
+    // A refusal closes too: the panel shows the mark that the server holds.
+    EXPECT_FALSE(editor.GetNode().ActiveInHierarchy());
+    PopPanel();
+    Click("infoPage/markEditButton");
+    EXPECT_EQ(editor.ColorIndexs(), (Layers{2, 0, 1}));
 }
 
 TEST_F(UIShockTroopPanelTest, ARankingFlagTakesTheFrameOfItsPlace) {
