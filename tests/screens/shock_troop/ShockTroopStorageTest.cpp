@@ -123,6 +123,16 @@ TEST_F(ShockTroopStorageTest, AnEvenSplitGivesTheRemainderToTheFirstMembers) {
         EXPECT_EQ(TextOf("divisionPage/_textRemainAmount"), "0");
         PopPanel();
     }
+
+    // A troop of one takes the whole entry.
+    ServeStorage({Entry(1, 100, 5, 5)});
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+    StepSeconds(ANSWER_SECONDS);
+    Click("storagePage/list/rows/divideButton");
+    Click("divisionPage/evenButton");
+    EXPECT_EQ(Shares(), std::vector<int>{5});
 }
 
 TEST_F(ShockTroopStorageTest, ADivisionIsSentOnlyWhenEveryUnitIsAssignedAndOnlyForMembersWithUnits) {

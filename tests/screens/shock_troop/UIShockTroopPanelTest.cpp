@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/texts/Localization.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "screens/guild/ViewGuildMarkSettingSlot.h"
@@ -9,6 +10,7 @@
 #include "screens/shock_troop/UIShockTroopSearchInfoSlot.h"
 #include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "tests/screens/shock_troop/ShockTroopTest.h"
+#include "ui/popups/UIHelpPopup.h"
 
 namespace ember {
 namespace {
@@ -33,6 +35,12 @@ const Node* InPopup(std::string_view name) {
     return popup ? popup->GetNode().FindDescendant(name) : nullptr;
 }
 
+std::string HelpText() {
+    const Ref<UIHelpPopup> help = UIManagedPanel::Get<UIHelpPopup>();
+    const Node* text = help ? help->GetNode().FindDescendant("textHelp") : nullptr;
+    return text ? text->GetComponent<Text>()->GetText() : std::string{};
+}
+
 using UIShockTroopPanelTest = ShockTroopTest;
 
 TEST_F(UIShockTroopPanelTest, WithoutATroopTheSearchShowsAndListsAtMostTen) {
@@ -42,6 +50,8 @@ TEST_F(UIShockTroopPanelTest, WithoutATroopTheSearchShowsAndListsAtMostTen) {
     EXPECT_TRUE(IsShown("selectPage"));
     EXPECT_FALSE(IsShown("infoPage"));
     EXPECT_FALSE(IsShown("tabs"));
+    EXPECT_FALSE(IsShown("storagePage"));
+    EXPECT_FALSE(IsShown("divisionPage"));
     EXPECT_TRUE(IsShown("selectPage/emptyText"));
     ASSERT_EQ(network->Sent(SEARCH).size(), 1u);
     const std::string url = network->Sent(SEARCH)[0].url;
@@ -61,6 +71,8 @@ TEST_F(UIShockTroopPanelTest, AMemberSeesTheInfoPageWithTheEditsOfItsPosition) {
         ServeMyTroop({{.characterId = ME, .position = c.position}, {.characterId = 8}});
         Open();
         EXPECT_TRUE(IsShown("infoPage"));
+        EXPECT_FALSE(IsShown("selectPage"));
+        EXPECT_FALSE(IsShown("storagePage"));
         EXPECT_TRUE(IsShown("tabs"));
         EXPECT_FALSE(IsShown("recordButton"));
         EXPECT_EQ(TextOf("infoPage/nameText"), "Ashguard");
@@ -122,9 +134,19 @@ TEST_F(UIShockTroopPanelTest, TheHelpFollowsTheTabAndCloseOnADivisionGoesBackToT
     Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
     StepSeconds(ANSWER_SECONDS);
     EXPECT_TRUE(IsShown("recordButton"));
+    Click("helpButton");
+    EXPECT_EQ(HelpText(), Localization::Dev(TextId{16015}));
+    PopPanel();
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::INFO));
+    Click("helpButton");
+    EXPECT_EQ(HelpText(), Localization::Dev(TextId{13792}));
+    PopPanel();
     Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::Division));
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(IsShown("tabs"));
+    EXPECT_FALSE(IsShown("storagePage"));
+    EXPECT_FALSE(IsShown("selectPage"));
+    EXPECT_FALSE(IsShown("infoPage"));
     EXPECT_TRUE(IsShown("divisionPage"));
     Click("closeButton");
     EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::STORAGE);
