@@ -4,7 +4,6 @@
 #include "core/scene/Nodes.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "screens/arena/RankingMarkLayers.h"
@@ -20,9 +19,6 @@ namespace ember {
 namespace {
 
 using vantel::GuildMarkType;
-
-constexpr const char* SELECT_FX = "UI_Fx_Universal_Loop2";
-constexpr const char* OPTION_TEMPLATE = "UIGuildMarkIcon";
 
 }  // namespace
 
@@ -132,25 +128,16 @@ void UISelectShockTroopMarkPopup::OnSettingUI(int type, ViewGuildMarkSettingSlot
 
     const auto parts = _shockTroopMarkMap.find(static_cast<GuildMarkType>(type));
     const int count = parts == _shockTroopMarkMap.end() ? 0 : static_cast<int>(parts->second.size());
-    for (int i = 0; i < count; ++i) {
-        if (i >= static_cast<int>(settingSlot.UIMarkIcons.size())) {
-            settingSlot.UIMarkIcons.emplace_back(Templates::Instantiate<UIGuildMarkIcon>(
-                OPTION_TEMPLATE, &settingSlot.TrsUIGuildMarkIconHolder()));
-        }
-        UIGuildMarkIcon& option = *settingSlot.UIMarkIcons[i];
-        const vantel::ShockTroopsMarkData& part = parts->second[i];
-        if (i == markIndexs[type]) {
-            if (ResourceManager* resources = ResourceManager::Find()) {
-                selector = resources->AddFx(ResourceType::FX_UI, SELECT_FX, &option.GetNode());
-            }
-        }
-        option.SetUI(i, MarkLayerSprite(part.markType, part.markIndex), [this, type, i, slotRef, &selector] {
-            markIndexs[type] = i;
-            OnSettingUI(type, *slotRef, selector);
-            SetGuildMark();
-        });
-        option.GetNode().SetActive(true);
-    }
+    ShowMarkChoices(settingSlot.UIMarkIcons, settingSlot.TrsUIGuildMarkIconHolder(), count, markIndexs[type],
+                    selector, [&](UIGuildMarkIcon& option, int i) {
+                        const vantel::ShockTroopsMarkData& part = parts->second[i];
+                        option.SetUI(i, MarkLayerSprite(part.markType, part.markIndex),
+                                     [this, type, i, slotRef, &selector] {
+                                         markIndexs[type] = i;
+                                         OnSettingUI(type, *slotRef, selector);
+                                         SetGuildMark();
+                                     });
+                    });
 }
 
 void UISelectShockTroopMarkPopup::RefreshColorUI(int type, int index) {
