@@ -1,9 +1,7 @@
 #include "player/ports/BattleFieldScreens.h"
-#include "screens/battle_field/UIBattleFieldMonsterDetailPanel.h"
+#include "screens/battle_field/BattleFieldFightScreens.h"
 
 namespace ember::BattleFieldScreens {
-
-void OpenBattlePassShop() {}
 
 void CloseBattleFieldFight() {}
 
@@ -11,8 +9,10 @@ void CountBattleFieldChallengeForBeastDemonEvent() {}
 
 }  // namespace ember::BattleFieldScreens
 
-namespace ember::UIBattleFieldMonsterDetailPanel {
+namespace ember::BattleFieldFightScreens {
 
-void Open(std::shared_ptr<Player::BattleField::BattleFieldMonsterCache> /*cache*/, bool /*isRecord*/) {}
+void ShowStopTimer(float /*seconds*/, TextId /*text*/, std::function<void()> /*onTimeOut*/) {}
 
-}  // namespace ember::UIBattleFieldMonsterDetailPanel
+void CloseInFightPopups() {}
+
+}  // namespace ember::BattleFieldFightScreens
