@@ -1,0 +1,7 @@
+#include "player/ports/WorldBattleFieldScreens.h"
+
+namespace ember::WorldBattleFieldScreens {
+
+void CloseWorldBattleFieldFight() {}
+
+}  // namespace ember::WorldBattleFieldScreens
