@@ -15,3 +15,19 @@ bool WorldBattleField::WorldBattleFieldMonsterCache::IsBoss() const {
 }
 
 }  // namespace ember::Player
+
+#include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
+#include "screens/battle_field/ViewBattleFieldWorld.h"
+
+namespace ember {
+
+void ViewBattleFieldMonsterArea::CreateMonster(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& /*cache*/) {}
+
+void ViewBattleFieldMonsterArea::SetRewardImage(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& /*cache*/) {}
+
+void UIBattleFieldRewardInfoPopup::SetUI(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& /*cache*/) {}
+
+}  // namespace ember
