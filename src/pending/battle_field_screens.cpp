@@ -1,5 +1,5 @@
 #include "player/ports/BattleFieldScreens.h"
-#include "screens/battle_field/UIBattleFieldMonsterDetailPanel.h"
+#include "screens/battle_field/BattleFieldFightScreens.h"
 
 namespace ember::BattleFieldScreens {
 
@@ -11,8 +11,10 @@ void CountBattleFieldChallengeForBeastDemonEvent() {}
 
 }  // namespace ember::BattleFieldScreens
 
-namespace ember::UIBattleFieldMonsterDetailPanel {
+namespace ember::BattleFieldFightScreens {
 
-void Open(std::shared_ptr<Player::BattleField::BattleFieldMonsterCache> /*cache*/, bool /*isRecord*/) {}
+void ShowStopTimer(float /*seconds*/, TextId /*text*/, std::function<void()> /*onTimeOut*/) {}
 
-}  // namespace ember::UIBattleFieldMonsterDetailPanel
+void CloseInFightPopups() {}
+
+}  // namespace ember::BattleFieldFightScreens

@@ -1,13 +1,88 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "engine/async/Cancellation.h"
+#include "engine/async/Task.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/scene/Routine.h"
 #include "player/models/battle_field/BattleField.h"
+#include "ui/panels/UIManagedPanel.h"
 
-namespace ember::UIBattleFieldMonsterDetailPanel {
+namespace ember {
 
-/// Pushes the monster's detail; in record mode it shows a past fight of the player rather than a monster
-/// on the map.
-void Open(std::shared_ptr<Player::BattleField::BattleFieldMonsterCache> cache, bool isRecord);
+class Button;
+class Image;
+class Text;
+class UIButton;
 
-}  // namespace ember::UIBattleFieldMonsterDetailPanel
+/// One battle field monster: its model, whether and when it can be challenged, the day's entries and time
+/// left and when it leaves, with its help, rewards and ranking. Its enter button starts the fight. In record
+/// mode it shows a monster of a past fight, without what only a fight on the map needs.
+class UIBattleFieldMonsterDetailPanel : public UIManagedPanel {
+public:
+    using MonsterCache = Player::BattleField::BattleFieldMonsterCache;
+
+    /// Remembers the monster as the current one, pushes the panel and fills it.
+    static void Open(std::shared_ptr<MonsterCache> cache, bool isRecord);
+
+    void Close();
+    void OnEnterBtnClick();
+    void SetUI();
+    void RefreshUI();
+    void SetActiveRecordUI(bool active);
+    static std::string TimeToStringMMSS(TimeSpan time);
+
+    /// What the stop timer does when the pause has run out: every panel and both in-fight popups close, time
+    /// runs again, and a battle field stage is given up.
+    static void OnStopTimerTimeOut();
+
+    const std::shared_ptr<MonsterCache>& Cache() const { return _cache; }
+    bool IsRecord() const { return _isRecord; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override {}
+    void OnClose() override;
+
+    /// The fight's start, once the player has confirmed it; the world battle field has its own.
+    virtual Task<> PreEnterRoutine();
+
+private:
+    void Init();
+    void OnClickHelp();
+    void OnClickReward();
+    void OnClickRanking();
+    Routine ShowRoutine();
+    Task<> DisappearanceTimer(CancellationToken token);
+    Task<> CooldownTimer(CancellationToken token);
+    void ShowCooldown();
+    bool IsAttackable() const;
+    /// Whether the model could be shown; without one the panel keeps what it showed.
+    bool ShowModel();
+
+    Ref<Image> MonsterRawImage;
+    Ref<UIButton> EnterBtn;
+    Ref<Text> _textEnterRemainTIme;
+    Ref<Node> _goEnterRemainTIme;
+    Ref<Text> _textRemainTime;
+    Ref<Text> _textExistTime;
+    Ref<Text> _textTryCount;
+    Ref<Button> _buttonHelp;
+    Ref<Button> _buttonReward;
+    Ref<Button> _buttonRanking;
+    std::vector<Ref<Node>> recordOffUis;
+    RoutineSlot showRoutine;
+
+    std::shared_ptr<MonsterCache> _cache;
+    bool _init = false;
+    bool _isRecord = false;
+    std::optional<CancellationSource> _timerCts;
+    std::optional<CancellationSource> _enterTimerCts;
+};
+
+}  // namespace ember

@@ -12,8 +12,8 @@
 #include "player/UserInfoManager.h"
 #include "player/models/labyrinth/Labyrinth.h"
 #include "player/rules/account/AccountRules.h"
+#include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
-#include "screens/labyrinth/UIBattleFieldRewardInfoPopup.h"
 #include "screens/labyrinth/UIServerRankingPhaseSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
@@ -363,7 +363,12 @@ void UIDemonTownLabyrinthServerRankingListPopup::SetRewardImage() {
     // The picture is the button: it opens the whole table of this ranking.
     _imageRewardItem->SetUI(
         reward->itemId, Decimal(reward->itemCount),
-        [tab = curTabType](UIItemSlot&) { PushPanel<UIBattleFieldRewardInfoPopup>(tab); },
+        [tab = curTabType](UIItemSlot&) {
+            if (const Ref<UIBattleFieldRewardInfoPopup> table =
+                    UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>()) {
+                table->Open(tab);
+            }
+        },
         static_cast<MailType>(reward->mailType));
 }
 

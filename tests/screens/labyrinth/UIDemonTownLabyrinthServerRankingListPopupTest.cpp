@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "screens/labyrinth/UIBattleFieldRewardInfoPopup.h"
+#include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/labyrinth/UIDemonTownLabyrinthServerRankingListPopup.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -66,11 +66,13 @@ TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest,
 }
 
 TEST_F(UIDemonTownLabyrinthServerRankingListPopupTest, AnEmptyRewardTableOpensWithItsNotice) {
-    PushPanel<UIBattleFieldRewardInfoPopup>(LabyrinthRankingType::Attacker);
+    UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>()->Open(LabyrinthRankingType::Attacker);
     Step();
 
     const UIBattleFieldRewardInfoPopup& table = *UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>();
-    EXPECT_EQ(table.OnGetItemCount(), 0);
+    const Node* firstRow = table.GetNode().FindDescendant("RankingText");
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_FALSE(firstRow->ActiveInHierarchy());
     const Node* notice = table.GetNode().FindDescendant("_goEmpty");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->ActiveInHierarchy());

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/Cancellation.h"
+#include "engine/async/Task.h"
+#include "engine/base/TextId.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/scene/Routine.h"
+#include "player/models/battle_field/BattleField.h"
+#include "tables/types/BattleFieldType.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Button;
+class ScrollView;
+class Text;
+class UIBattleFieldMonsterDetailPanel;
+class UIBattleFieldRecordListPopup;
+class UIReddot;
+class UITabButton;
+class UITweenScale;
+class ViewBattleFieldAttackCount;
+class ViewBattleFieldMonsterArea;
+class ViewBattleFieldWorld;
+
+namespace vantel {
+struct BattleFieldMonsterAttribute;
+struct BattleFieldRegionData;
+}  // namespace vantel
+
+/// The battle field's map: a region's monsters at their spots with their top rankers and the boss, and
+/// around it the monster counts and crowns of every region, the flags, the day's attack marks, playable
+/// time, the time to the reset and the battle pass. A monster's spot opens its detail, where fights start.
+class UIBattleFieldPanel : public UIManagedPanel {
+public:
+    static constexpr int RegionCount = 4;
+    /// Where the map scrolls to for each spot: five spots, then the boss.
+    static constexpr std::array<float, 6> ScrollRectPositions{0, 0, 0, 1, 1, 0.5f};
+    static constexpr std::array<TextId, RegionCount> MapNameKey{TextId{12384}, TextId{12385}, TextId{12386},
+                                                                TextId{12387}};
+    static constexpr int BossScrollIndex = 5;
+
+    /// Loads and, with `isOpen`, pushes the map; with `isDetail` it also opens the last fought monster.
+    void Open(bool isOpen, bool isDetail);
+    void OnTabBtnClick(int index);
+    void SetTabType(BattleFieldType tabType, bool refreshMap);
+    void RefreshMap();
+    void SetFlag();
+
+    static std::string TimeToStringMMSS(TimeSpan timeSpan);
+    static std::string TimeToStringHHMMSS(TimeSpan timeSpan);
+    /// Of all shown spots, the scroll position nearest to the current one; the earlier wins a tie.
+    static float NearestScrollTarget(const std::vector<int>& positions, float current);
+
+    const vantel::BattleFieldRegionData& regionData() const;
+    const vantel::BattleFieldMonsterAttribute& attributeData() const;
+
+    BattleFieldType CurTabType() const { return curTabType; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+    void OnMinimize() override;
+    void OnMaximize() override;
+
+private:
+    void Init();
+    void SetUI();
+    Task<> OpenAndClose(bool isOpen, bool isDetail);
+    Task<> TryOpen(bool isOpen, bool isDetail);
+    Task<> AsyncRefreshUI();
+    Task<> RefreshTab();
+    void ShowBattlePassHint();
+    void SetMonsterCount();
+    void SetMonster();
+    void FillArea(ViewBattleFieldMonsterArea& area,
+                  const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& monster);
+    void SetBossArea(const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& boss);
+    void ScrollToNearest(const std::vector<int>& positions);
+    void SetPlayableTime();
+    void SetAttackCounts();
+    void RestartTimers();
+    Routine MoveMap(float lastPosition);
+    Task<> Timer(CancellationToken token);
+    Task<> BattleFieldTimer(CancellationToken token);
+    Task<> InvokeUpdateViewRoutine(CancellationToken token);
+    Task<> InvokeUpdateFlagRoutine(CancellationToken token);
+    /// Counts down the player's own flag timers; a passed one asks for the flags again.
+    void UpdateMyFlagTimers();
+    void OpenFlagInfo(int region);
+    void OnClickRecord();
+    void OnClickBattlePass();
+    void OnClickHelp();
+    void OnClickFlagRecord();
+
+    Ref<Text> _textDesc;
+    std::vector<Ref<UITabButton>> TabBtnList;
+    std::vector<Ref<ViewBattleFieldWorld>> _viewBattleFieldWorlds;
+    Ref<Button> _buttonRecord;
+    Ref<Node> _goBattlePassRemainTime;
+    Ref<Text> _textLeftTimeBattlePass;
+    std::vector<Ref<ViewBattleFieldAttackCount>> _viewBattleFieldAttackCounts;
+    TemplateRef _viewBattleFieldAttackCountPrefab;
+    Ref<Node> _trsAttackCountHolder;
+    Ref<Text> _textLeftAttackTime;
+    Ref<Text> _textLeftAttackBonusTime;
+    Ref<Text> _textWhenChargeAttack;
+    Ref<Button> _buttonBattlePass;
+    std::vector<Ref<Node>> _goMonsterCounts;
+    std::vector<Ref<Text>> _textMonsterCounts;
+    std::vector<Ref<Node>> _goBossCrowns;
+    Ref<Node> _goMyFlagStatus;
+    Ref<Node> _goDefenseDebuff;
+    Ref<Text> _textDefenseText;
+    Ref<Text> _textDefenseDebuffCount;
+    Ref<Text> _textDefenseRemainTime;
+    Ref<Node> _goAttackDebuff;
+    Ref<Text> _textAttackText;
+    Ref<Text> _textAttackRemainTime;
+    Ref<Text> _textAttackDebuffCount;
+    Ref<Button> _buttonMoveFlagInfo;
+    Ref<Button> _buttonHelp;
+    Ref<ScrollView> _scrollRect;
+    Ref<Button> _buttonFlag;
+    Ref<Button> _buttonFlagRecord;
+    Ref<UIReddot> _uiReddotBattlePassButton;
+    Ref<UITweenScale> _tweenScaleBattlePassButton;
+    Ref<ViewBattleFieldWorld> _curWorld;
+    BattleFieldType curTabType = BattleFieldType::Fire;
+    bool isInitialized = false;
+    std::optional<CancellationSource> _timerCts;
+    CancellationToken _token;
+    Ref<UIBattleFieldRecordListPopup> _uIBattleFieldRecordListPopup;
+    Ref<UIBattleFieldMonsterDetailPanel> _uIBattleFieldMonsterDetailPanel;
+    RoutineSlot cMove;
+};
+
+}  // namespace ember

@@ -1,0 +1,245 @@
+#include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
+
+#include <algorithm>
+
+#include "core/texts/Localization.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/rewards/RewardSlots.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/BattleFieldRows.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/WorldBattleFieldRows.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId RANK_TEXT{8831};
+constexpr TextId OPEN_RANGE_TEXT{12412};
+constexpr TextId REWARD_TITLE_TEXT{11092};
+constexpr TextId BOSS_REWARD_TITLE_TEXT{13796};
+constexpr const char* RANGE_FORMAT = "{0}~{1}";
+constexpr float BOSS_HEIGHT = 1270;
+constexpr float PLAIN_HEIGHT = 1150;
+constexpr int NO_BUNDLE = -1;
+
+template <class Rows>
+auto* RowAt(const Rows& rows, int64_t position) {
+    return position >= 0 && static_cast<size_t>(position) < rows.size() ? &rows[position] : nullptr;
+}
+
+/// Ranks count from 0 in the tables and from 1 on screen; the single place is asked before the open range.
+std::string RangeText(const vantel::RankRange& range) {
+    if (range.rangeStart == range.rangeEnd) {
+        return Localization::Dev(RANK_TEXT, range.rangeStart + 1);
+    }
+    if (range.rangeEnd < 0) {
+        return Localization::Dev(OPEN_RANGE_TEXT);
+    }
+    return Localization::Dev(RANK_TEXT, Format(RANGE_FORMAT, range.rangeStart + 1, range.rangeEnd + 1));
+}
+
+/// The monster rule: the group's reward for the row's index pays the bundle of that reward row.
+UIBattleFieldRewardInfoPopup::BundleRule MonsterRule(int groupId) {
+    return [groupId](int index) {
+        const vantel::BattleFieldRewardGroupData* group =
+            RowAt(SharedData().battleFieldRewardGroupData, groupId);
+        if (!group || static_cast<size_t>(index) >= group->rewardIds.size()) {
+            return NO_BUNDLE;
+        }
+        const vantel::BattleFieldRewardData* reward =
+            RowAt(Player::BattleField::BattleFieldRewardData(), group->rewardIds[static_cast<size_t>(index)]);
+        return reward ? reward->mailBundleId : NO_BUNDLE;
+    };
+}
+
+template <class Row>
+std::vector<vantel::RewardByRankData> SeasonRows(const vantel::Table<Row>& table) {
+    return {table.begin(), table.end()};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBattleFieldRewardInfoPopupSlot);
+REGISTER_COMPONENT(UIBattleFieldRewardInfoPopup);
+
+void UIBattleFieldRewardInfoPopupSlot::Bind(Bindings& b) {
+    Component::Bind(b);
+    b("RankingText", RankingText);
+    b("ItemSlotList", ItemSlotList);
+}
+
+void UIBattleFieldRewardInfoPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_uIBattleFieldRewardInfoPopupSlots", _uIBattleFieldRewardInfoPopupSlots);
+    b("_textRewardTitle", _textRewardTitle);
+    b("_rectTransform", _rectTransform);
+    b("_goWarningText", _goWarningText);
+    b("_goEmpty", _goEmpty);
+}
+
+void UIBattleFieldRewardInfoPopup::Push() {
+    PushPanel(*this);
+}
+
+void UIBattleFieldRewardInfoPopup::Open(
+    const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache) {
+    SetUI(cache);
+    Push();
+}
+
+void UIBattleFieldRewardInfoPopup::Open(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
+    SetUI(cache);
+    Push();
+}
+
+void UIBattleFieldRewardInfoPopup::Open(bool isAttacker) {
+    if (isAttacker) {
+        SetFlagBattleAttackerRankingUI();
+    } else {
+        SetFlagBattleDefenderRankingUI();
+    }
+    Push();
+}
+
+void UIBattleFieldRewardInfoPopup::Open(WorldBattleFieldRankingType type) {
+    ShowSeasonTitle();
+    switch (type) {
+        case WorldBattleFieldRankingType::character:
+            SetCharacterRankingUI();
+            break;
+        case WorldBattleFieldRankingType::ShockTroop:
+            SetShockTroopRankingUI();
+            break;
+        case WorldBattleFieldRankingType::Server:
+            SetServerRankingUI();
+            break;
+        case WorldBattleFieldRankingType::Attacker:
+            SetFlagBattleAttackerRankingUI();
+            break;
+        case WorldBattleFieldRankingType::Defender:
+            SetFlagBattleDefenderRankingUI();
+            break;
+    }
+    Push();
+}
+
+void UIBattleFieldRewardInfoPopup::Open(LabyrinthRankingType type) {
+    ShowSeasonTitle();
+    switch (type) {
+        case LabyrinthRankingType::Coin:
+            SetDemonTownLabyrinthCoinRankingUI();
+            break;
+        case LabyrinthRankingType::Attacker:
+            SetDemonTownLabyrinthAttackerRankingUI();
+            break;
+        case LabyrinthRankingType::Defender:
+            SetDemonTownLabyrinthDefenderRankingUI();
+            break;
+    }
+    Push();
+}
+
+void UIBattleFieldRewardInfoPopup::ShowSeasonTitle() {
+    _textRewardTitle->SetText(Localization::Dev(REWARD_TITLE_TEXT));
+    _goWarningText->SetActive(false);
+}
+
+void UIBattleFieldRewardInfoPopup::SetMonsterLook(bool isBoss) {
+    _textRewardTitle->SetText(Localization::Dev(isBoss ? BOSS_REWARD_TITLE_TEXT : REWARD_TITLE_TEXT));
+    _goWarningText->SetActive(isBoss);
+}
+
+void UIBattleFieldRewardInfoPopup::SetUI(
+    const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache) {
+    const bool isBoss = cache->IsBoss();
+    SetMonsterLook(isBoss);
+    Fill(SharedData().battleFieldRewardByRankData.Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
+         MonsterRule(cache->RewardGroupId()));
+}
+
+void UIBattleFieldRewardInfoPopup::SetSeasonUI(const std::vector<vantel::RewardByRankData>& table) {
+    Fill(table, PLAIN_HEIGHT, [&table](int index) {
+        const std::vector<int>& bundles = table[static_cast<size_t>(index)].mailBundleIds;
+        return bundles.empty() ? NO_BUNDLE : bundles.front();
+    });
+}
+
+void UIBattleFieldRewardInfoPopup::SetCharacterRankingUI() {
+    SetSeasonUI(SeasonRows(SharedData().worldBattleFieldRewardByGroupCharacterRankData));
+}
+
+void UIBattleFieldRewardInfoPopup::SetShockTroopRankingUI() {
+    SetSeasonUI(SeasonRows(SharedData().worldBattleFieldRewardByGroupShockTroopRankData));
+}
+
+void UIBattleFieldRewardInfoPopup::SetServerRankingUI() {
+    SetSeasonUI(SeasonRows(SharedData().worldBattleFieldRewardByGroupServerRankData));
+}
+
+void UIBattleFieldRewardInfoPopup::SetFlagBattleAttackerRankingUI() {
+    SetSeasonUI(SeasonRows(SharedData().flagBattleRewardByAttackRankData));
+}
+
+void UIBattleFieldRewardInfoPopup::SetFlagBattleDefenderRankingUI() {
+    SetSeasonUI(SeasonRows(SharedData().flagBattleRewardByDefenseRankData));
+}
+
+void UIBattleFieldRewardInfoPopup::SetDemonTownLabyrinthCoinRankingUI() {
+    SetSeasonUI(SeasonRows(SharedData().demonTownLabyrinthRewardByCoinRankData));
+}
+
+void UIBattleFieldRewardInfoPopup::SetDemonTownLabyrinthAttackerRankingUI() {
+    SetSeasonUI(SeasonRows(SharedData().demonTownLabyrinthRewardByAttackRankData));
+}
+
+void UIBattleFieldRewardInfoPopup::SetDemonTownLabyrinthDefenderRankingUI() {
+    SetSeasonUI(SeasonRows(SharedData().demonTownLabyrinthRewardByDefenseRankData));
+}
+
+void UIBattleFieldRewardInfoPopup::FillRanges(const std::vector<vantel::RankRange>& ranges, float height,
+                                              const BundleRule& bundleOf) {
+    RectTransform& frame = RectTransform::Of(*_rectTransform);
+    frame.SetSize({frame.Width(), height});
+    for (const Ref<UIBattleFieldRewardInfoPopupSlot>& row : _uIBattleFieldRewardInfoPopupSlots) {
+        row->GetNode().SetActive(false);
+    }
+    const size_t shown = std::min(ranges.size(), _uIBattleFieldRewardInfoPopupSlots.size());
+    for (size_t index = 0; index < shown; ++index) {
+        FillRow(*_uIBattleFieldRewardInfoPopupSlots[index], ranges[index], bundleOf(static_cast<int>(index)));
+    }
+    _goEmpty->SetActive(ranges.empty());
+}
+
+void UIBattleFieldRewardInfoPopup::FillRow(UIBattleFieldRewardInfoPopupSlot& row,
+                                           const vantel::RankRange& range, int bundlePosition) {
+    row.RankingText->SetText(RangeText(range));
+    for (const Ref<UIItemSlot>& slot : row.ItemSlotList) {
+        slot->GetNode().SetActive(false);
+    }
+    if (const vantel::MailBundleData* bundle = RowAt(SharedData().mailBundleData, bundlePosition)) {
+        const std::vector<vantel::MailBundleDto>& entries = MailbundleManager::GetMailBundle(bundle->id);
+        const size_t wanted = bundle->isGroup ? entries.size() : std::min<size_t>(1, entries.size());
+        const size_t count = std::min(wanted, row.ItemSlotList.size());
+        for (size_t index = 0; index < count; ++index) {
+            const vantel::MailBundleDto entry = entries[index];
+            UIItemSlot& slot = *row.ItemSlotList[index];
+            slot.SetUI(
+                entry.itemId, Decimal(entry.itemCount),
+                [entry](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(entry); },
+                static_cast<MailType>(entry.mailType));
+            slot.GetNode().SetActive(true);
+        }
+    }
+    row.GetNode().SetActive(true);
+}
+
+}  // namespace ember
