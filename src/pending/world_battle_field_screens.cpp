@@ -1,4 +1,6 @@
 #include "player/ports/WorldBattleFieldScreens.h"
+#include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
+#include "screens/battle_field/ViewBattleFieldWorld.h"
 #include "screens/world_battle_field/UIWorldBattleFieldMonsterDetailPanel.h"
 
 namespace ember::WorldBattleFieldScreens {
@@ -13,3 +15,16 @@ void Open(std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache
           bool /*isRecord*/) {}
 
 }  // namespace ember::UIWorldBattleFieldMonsterDetailPanel
+
+namespace ember {
+
+void ViewBattleFieldMonsterArea::CreateMonster(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& /*cache*/) {}
+
+void ViewBattleFieldMonsterArea::SetRewardImage(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& /*cache*/) {}
+
+void UIBattleFieldRewardInfoPopup::SetUI(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& /*cache*/) {}
+
+}  // namespace ember
