@@ -42,6 +42,7 @@ protected:
                 R"([{"id": 0, "appearanceChance": 1, "minSeconds": 3600, "maxSeconds": 3600}])");
         Publish("worldBattleFieldRewardByGroupCharacterRankData",
                 R"([{"id": 0, "rangeStart": 0, "rangeEnd": -1, "mailBundleIds": [1]}])");
+        Publish("worldBattleFieldRewardByGroupServerRankData", "[]");
         Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
                                      {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":300}"}])");
     }
