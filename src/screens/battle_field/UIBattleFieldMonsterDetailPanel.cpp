@@ -34,7 +34,8 @@ namespace {
 using Player::BattleField;
 
 constexpr TextId HELP_TITLE_TEXT{12168};
-constexpr TextId HELP_TEXT{12166};
+// The battle field's own help: the guild raid's text went by the same id.
+constexpr TextId HELP_TEXT{12599};
 constexpr TextId TRY_COUNT_TEXT{12117};
 constexpr TextId PLAYABLE_TIME_TEXT{12413};
 constexpr TextId NO_LONGER_FIGHTABLE_TEXT{12408};

@@ -1,0 +1,605 @@
+#include "screens/battle_field/UIBattleFieldPanel.h"
+
+#include <cmath>
+
+#include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/battle_pass/BattlePass.h"
+#include "player/rules/flags/FlagRules.h"
+#include "screens/battle_field/UIBattleFieldFlagInfoPopup.h"
+#include "screens/battle_field/UIBattleFieldMonsterDetailPanel.h"
+#include "screens/battle_field/UIBattleFieldRecordListPopup.h"
+#include "screens/battle_field/UIFlagBattleRecordListPopup.h"
+#include "screens/battle_field/ViewBattleFieldWorld.h"
+#include "screens/battle_pass/BattlePassScreens.h"
+#include "screens/top_bar/UITopBar.h"
+#include "session/QXVantelManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/BattleFieldRows.h"
+#include "tables/shared/BattlePassRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/DurationTexts.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/effects/SpriteAnimator.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/tasks/CtsHelper.h"
+#include "ui/tweens/UITweens.h"
+
+namespace ember {
+namespace {
+
+using Player::BattleField;
+using MonsterCache = BattleField::BattleFieldMonsterCache;
+
+constexpr TextId NO_STATUS_TEXT{11808};
+constexpr TextId SETTLING_TEXT{12423};
+constexpr TextId PLAYABLE_TIME_TEXT{12413};
+constexpr TextId BONUS_TIME_TEXT{12459};
+constexpr TextId CHARGE_TIME_TEXT{12460};
+constexpr TextId BATTLE_PASS_LEFT_TEXT{8663};
+constexpr TextId HELP_TITLE_TEXT{12168};
+constexpr TextId HELP_TEXT{12599};
+constexpr TextId NO_FLAG_HOLDER_TEXT{15764};
+constexpr TextId TROOP_NEEDED_TEXT{13780};
+constexpr TextId DEFENSE_IDLE_TEXT{15774};
+constexpr TextId ATTACK_IDLE_TEXT{15772};
+constexpr TextId DEFENDING_REGION_TEXT{15771};
+constexpr TextId WAIT_TIME_TEXT{15773};
+/// The shock troop screen, pushed only once it exists.
+constexpr const char* SHOCK_TROOP_PANEL = "UIShockTroopPanel";
+constexpr const char* BONUS_GAP = "     ";
+constexpr const char* NO_TIME = "--";
+constexpr double CHECK_MONSTERS_SECONDS = 60;
+constexpr double TIMER_STEP_SECONDS = 1;
+constexpr float SCROLL_EPSILON = 0.01f;
+constexpr int ALL_REGIONS = -1;
+constexpr Color AREA_OPEN{0, 1, 0, 1};
+constexpr Color AREA_CLOSED{1, 0, 0, 1};
+constexpr Color MARK_LEFT{1, 1, 1, 1};
+constexpr Color MARK_USED{0, 0, 0, 1};
+
+const vantel::BattleFieldConstData& Constants() {
+    return *SharedData().battleFieldConstData;
+}
+
+BattleField::StatusCache& Status() {
+    return **BattleField::LastStatusCache;
+}
+
+/// Red once the player has fought it or it is leaving; green while it waits for a challenge.
+Color AreaColor(const MonsterCache& monster) {
+    return monster.HasAttacked() || !monster.IsSurvival() || !monster.IsRealSurvival() ? AREA_CLOSED
+                                                                                       : AREA_OPEN;
+}
+
+void OpenDetail(const std::shared_ptr<MonsterCache>& monster) {
+    UIBattleFieldMonsterDetailPanel::Open(monster, false);
+}
+
+void AskToJoinATroop() {
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(TROOP_NEEDED_TEXT), BtnType::TWO_BTN, {.onLeftClick = [] {
+            if (Templates::Exists(SHOCK_TROOP_PANEL)) {
+                UIPanelStackManager::Instance().PushPanel(UIManagedPanel::Get(SHOCK_TROOP_PANEL));
+            }
+        }});
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBattleFieldPanel);
+
+void UIBattleFieldPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_textDesc", _textDesc);
+    b("TabBtnList", TabBtnList);
+    b("_viewBattleFieldWorlds", _viewBattleFieldWorlds);
+    b("_buttonRecord", _buttonRecord);
+    b("_goBattlePassRemainTime", _goBattlePassRemainTime);
+    b("_textLeftTimeBattlePass", _textLeftTimeBattlePass);
+    b("_viewBattleFieldAttackCountPrefab", _viewBattleFieldAttackCountPrefab);
+    b("_trsAttackCountHolder", _trsAttackCountHolder);
+    b("_textLeftAttackTime", _textLeftAttackTime);
+    b("_textLeftAttackBonusTime", _textLeftAttackBonusTime);
+    b("_textWhenChargeAttack", _textWhenChargeAttack);
+    b("_buttonBattlePass", _buttonBattlePass);
+    b("_goMonsterCounts", _goMonsterCounts);
+    b("_textMonsterCounts", _textMonsterCounts);
+    b("_goBossCrowns", _goBossCrowns);
+    b("_goMyFlagStatus", _goMyFlagStatus);
+    b("_goDefenseDebuff", _goDefenseDebuff);
+    b("_textDefenseText", _textDefenseText);
+    b("_textDefenseDebuffCount", _textDefenseDebuffCount);
+    b("_textDefenseRemainTime", _textDefenseRemainTime);
+    b("_goAttackDebuff", _goAttackDebuff);
+    b("_textAttackText", _textAttackText);
+    b("_textAttackRemainTime", _textAttackRemainTime);
+    b("_textAttackDebuffCount", _textAttackDebuffCount);
+    b("_buttonMoveFlagInfo", _buttonMoveFlagInfo);
+    b("_buttonHelp", _buttonHelp);
+    b("_scrollRect", _scrollRect);
+    b("_buttonFlag", _buttonFlag);
+    b("_buttonFlagRecord", _buttonFlagRecord);
+    b("_uiReddotBattlePassButton", _uiReddotBattlePassButton);
+    b("_tweenScaleBattlePassButton", _tweenScaleBattlePassButton);
+    b.Handler("OnTabBtnClick", &UIBattleFieldPanel::OnTabBtnClick);
+}
+
+const vantel::BattleFieldRegionData& UIBattleFieldPanel::regionData() const {
+    return SharedData().battleFieldRegionData[static_cast<int>(curTabType)];
+}
+
+const vantel::BattleFieldMonsterAttribute& UIBattleFieldPanel::attributeData() const {
+    return SharedData().battleFieldMonsterAttribute[regionData().attributeId];
+}
+
+std::string UIBattleFieldPanel::TimeToStringMMSS(TimeSpan timeSpan) {
+    return CommonUI::TimeToStringMMSS(timeSpan);
+}
+
+std::string UIBattleFieldPanel::TimeToStringHHMMSS(TimeSpan timeSpan) {
+    return CommonUI::TimeToStringHHMMSS(timeSpan);
+}
+
+void UIBattleFieldPanel::Init() {
+    if (isInitialized) {
+        return;
+    }
+    isInitialized = true;
+    _uIBattleFieldRecordListPopup = UIManagedPanel::Get<UIBattleFieldRecordListPopup>();
+    _uIBattleFieldMonsterDetailPanel = UIManagedPanel::Get<UIBattleFieldMonsterDetailPanel>();
+    if (!*BattleField::LastStatusCache) {
+        *BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
+    }
+    _buttonRecord->SetOnClick(this, &UIBattleFieldPanel::OnClickRecord);
+    _buttonBattlePass->SetOnClick(this, &UIBattleFieldPanel::OnClickBattlePass);
+    _buttonHelp->SetOnClick(this, &UIBattleFieldPanel::OnClickHelp);
+    _buttonFlag->ReplaceOnClick(this, [] { UINoticeManager::ShowDefaultNotice(NO_FLAG_HOLDER_TEXT); });
+    _buttonFlagRecord->SetOnClick(this, &UIBattleFieldPanel::OnClickFlagRecord);
+}
+
+void UIBattleFieldPanel::OnClickRecord() {
+    PushPanel<UIBattleFieldRecordListPopup>();
+}
+
+void UIBattleFieldPanel::OnClickBattlePass() {
+    _uiReddotBattlePassButton->Show(false);
+    BattlePassScreens::OpenBattlePassShopPopup();
+}
+
+void UIBattleFieldPanel::OnClickHelp() {
+    UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT);
+}
+
+void UIBattleFieldPanel::OnClickFlagRecord() {
+    UIFlagBattleRecordListPopup::Open(ALL_REGIONS, false);
+}
+
+void UIBattleFieldPanel::Open(bool isOpen, bool isDetail) {
+    Init();
+    SetUI();
+    OpenAndClose(isOpen, isDetail);
+}
+
+Task<> UIBattleFieldPanel::OpenAndClose(bool isOpen, bool isDetail) {
+    const InputLock lock(true);
+    co_await TryOpen(isOpen, isDetail);
+    ShowBattlePassHint();
+    UserInfoManager::Instance().Flags().SetIsDailyBattleFieldReddot(true);
+}
+
+void UIBattleFieldPanel::SetUI() {
+    for (const Ref<ViewBattleFieldMonsterArea>& area :
+         _viewBattleFieldWorlds[static_cast<size_t>(curTabType)]->ViewBattleFieldMonsterAreas) {
+        area->SetActive(false);
+    }
+    SetTabType(curTabType, false);
+}
+
+Task<> UIBattleFieldPanel::TryOpen(bool isOpen, bool isDetail) {
+    const InputLock lock(true);
+    co_await Player::BattlePass::Init();
+    if (Status().IsCalculate() || Status().LeftTimeUntilCalculate() < TimeSpan::Zero()) {
+        co_await BattleField::AsyncGetBattleFieldStatus();
+        if (!Status().CanOpenUi()) {
+            UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
+            co_return;
+        }
+        if (Status().IsCalculate() || Status().LeftTimeUntilCalculate() < TimeSpan::Zero()) {
+            UINoticeManager::ShowDefaultNotice(SETTLING_TEXT);
+            co_return;
+        }
+    }
+    co_await BattleField::AsyncGetBattleFieldAllDetail();
+    SetMonsterCount();
+    co_await BattleField::AsyncGetBattleFieldFlagDetailAll();
+    co_await AsyncRefreshUI();
+    if (isOpen) {
+        PushPanel(*this);
+    }
+    if (isDetail) {
+        OpenDetail(*BattleField::CurrentMonsterCache);
+    }
+    RefreshMap();
+}
+
+Task<> UIBattleFieldPanel::AsyncRefreshUI() {
+    const InputLock lock(true);
+    co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
+}
+
+void UIBattleFieldPanel::ShowBattlePassHint() {
+    const bool hint = !*BattleField::LastStatusCache || !Status().HasBattlePass();
+    _uiReddotBattlePassButton->Show(hint);
+    _tweenScaleBattlePassButton->SetEnabled(hint);
+}
+
+void UIBattleFieldPanel::OnTabBtnClick(int index) {
+    SetTabType(static_cast<BattleFieldType>(index), true);
+}
+
+void UIBattleFieldPanel::SetTabType(BattleFieldType tabType, bool refreshMap) {
+    curTabType = tabType;
+    for (size_t index = 0; index < TabBtnList.size(); ++index) {
+        TabBtnList[index]->DoClick(index == static_cast<size_t>(tabType));
+    }
+    if (refreshMap) {
+        RefreshTab();
+    }
+}
+
+Task<> UIBattleFieldPanel::RefreshTab() {
+    co_await AsyncRefreshUI();
+    RefreshMap();
+}
+
+void UIBattleFieldPanel::OnOpen() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::BATTLEFIELD_PANEL);
+    }
+}
+
+void UIBattleFieldPanel::OnMaximize() {
+    OnOpen();
+}
+
+void UIBattleFieldPanel::OnMinimize() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIBattleFieldPanel::OnClose() {
+    OnMinimize();
+    CtsHelper::CancelAndDispose(std::move(_timerCts));
+    _timerCts.reset();
+}
+
+void UIBattleFieldPanel::RefreshMap() {
+    for (size_t index = 0; index < _viewBattleFieldWorlds.size(); ++index) {
+        _viewBattleFieldWorlds[index]->SetActive(index == static_cast<size_t>(curTabType));
+    }
+    _curWorld = _viewBattleFieldWorlds[static_cast<size_t>(curTabType)];
+    SetMonster();
+    SetFlag();
+    _textDesc->SetText(Localization::Dev(attributeData().lmk, attributeData().param0));
+    SetPlayableTime();
+    SetAttackCounts();
+    RestartTimers();
+    if (Status().IsCalculate()) {
+        OnBackBtnClick();
+    }
+}
+
+void UIBattleFieldPanel::SetPlayableTime() {
+    const int base = Constants().userTimeLimit;
+    const int max = Status().MaxSeconds();
+    _textLeftAttackTime->SetText(Localization::Dev(
+        PLAYABLE_TIME_TEXT, TimeToStringMMSS(TimeSpan::FromSeconds(Status().DailyPlayableSeconds()))));
+    const bool hasBonus = max > base;
+    if (hasBonus) {
+        _textLeftAttackBonusTime->SetText(Localization::Dev(
+            BONUS_TIME_TEXT, BONUS_GAP, TimeToStringMMSS(TimeSpan::FromSeconds(max - base))));
+    }
+    _textLeftAttackBonusTime->GetNode().SetActive(hasBonus);
+}
+
+void UIBattleFieldPanel::SetAttackCounts() {
+    const int maxCount = Status().MaxCount();
+    const int left = Status().LeftCount();
+    for (const Ref<ViewBattleFieldAttackCount>& mark : _viewBattleFieldAttackCounts) {
+        mark->GetNode().SetActive(false);
+    }
+    for (int index = 0; index < maxCount; ++index) {
+        if (_viewBattleFieldAttackCounts.size() < static_cast<size_t>(index) + 1) {
+            Node* made = _viewBattleFieldAttackCountPrefab.Instantiate(&*_trsAttackCountHolder);
+            _viewBattleFieldAttackCounts.push_back(made->GetComponent<ViewBattleFieldAttackCount>());
+        }
+        ViewBattleFieldAttackCount& mark = *_viewBattleFieldAttackCounts[static_cast<size_t>(index)];
+        mark.GetNode().SetActive(true);
+        const Color colour = index < left ? MARK_LEFT : MARK_USED;
+        mark.SetAttackColor(colour.r, colour.g, colour.b, colour.a);
+        mark.SetVisibleBattlePass(index >= Constants().dailyLimit);
+    }
+}
+
+void UIBattleFieldPanel::SetMonsterCount() {
+    for (const Ref<Node>& badge : _goMonsterCounts) {
+        badge->SetActive(false);
+    }
+    for (const auto& [region, view] : *BattleField::MapBattleFieldMonsterCount) {
+        if (view.count < 1 || region < 0 || static_cast<size_t>(region) >= _goMonsterCounts.size()) {
+            continue;
+        }
+        _goMonsterCounts[static_cast<size_t>(region)]->SetActive(true);
+        _textMonsterCounts[static_cast<size_t>(region)]->SetText(std::to_string(view.count));
+        _goBossCrowns[static_cast<size_t>(region)]->SetActive(view.isBoss);
+    }
+}
+
+void UIBattleFieldPanel::SetMonster() {
+    const std::vector<Ref<ViewBattleFieldMonsterArea>>& areas = _curWorld->ViewBattleFieldMonsterAreas;
+    for (const Ref<ViewBattleFieldMonsterArea>& area : areas) {
+        area->SetActive(false);
+    }
+    std::vector<int> shown;
+    std::shared_ptr<MonsterCache> boss;
+    const BattleField::MonsterList monsters = *BattleField::ListBattleFieldMonsters;
+    for (const std::shared_ptr<MonsterCache>& monster : monsters) {
+        const int position = monster->Position();
+        if (position < 0 || monster->IsBoss()) {
+            boss = monster;
+            continue;
+        }
+        if (static_cast<size_t>(position) >= areas.size()) {
+            continue;
+        }
+        ViewBattleFieldMonsterArea& area = *areas[static_cast<size_t>(position)];
+        if (!monster->IsRealSurvival()) {
+            area.SetActive(false);
+            continue;
+        }
+        area.SetActive(true).SetOnClickDetail([monster] { OpenDetail(monster); });
+        FillArea(area, monster);
+        shown.push_back(position);
+    }
+    if (Constants().enableBoss && boss && boss->IsRealSurvival()) {
+        SetBossArea(boss);
+        shown.push_back(BossScrollIndex);
+    } else {
+        _curWorld->ViewBattleFieldBossMonsterArea->SetActive(false);
+    }
+    ScrollToNearest(shown);
+}
+
+void UIBattleFieldPanel::FillArea(ViewBattleFieldMonsterArea& area,
+                                  const std::shared_ptr<MonsterCache>& monster) {
+    area.CreateMonster(monster);
+    for (const Ref<ViewBattleFieldCharacter>& character : area.ViewBattleFieldCharacters) {
+        character->SetActive(false);
+    }
+    if (const std::optional<vantel::BattleFieldRankingDto>& ranking = monster->RankingData()) {
+        const size_t count = std::min(ranking->rankings.size(), area.ViewBattleFieldCharacters.size());
+        for (size_t index = 0; index < count; ++index) {
+            ViewBattleFieldCharacter& character = *area.ViewBattleFieldCharacters[index];
+            character.SpriteAnimator->sprites =
+                ResourceManager::GetPlayerIdleSprites(ranking->rankings[index].appearanceType);
+            character.SetActiveCrown(index == 0).SetActive(true);
+        }
+    }
+    area.ImageArea->SetColor(AreaColor(*monster));
+}
+
+void UIBattleFieldPanel::SetBossArea(const std::shared_ptr<MonsterCache>& boss) {
+    ViewBattleFieldMonsterArea& area = *_curWorld->ViewBattleFieldBossMonsterArea;
+    area.SetActive(true).SetOnClickDetail([boss] {
+        if (QXVantelManager::Instance().HasShockTroop()) {
+            OpenDetail(boss);
+        } else {
+            AskToJoinATroop();
+        }
+    });
+    area.CreateMonster(boss);
+    // The boss ranks shock troops, whose flags are drawn by the troop's own flag view.
+    for (const Ref<ViewBattleFieldCharacter>& character : area.ViewBattleFieldCharacters) {
+        character->SetActive(false);
+    }
+    area.ImageArea->SetColor(AreaColor(*boss));
+}
+
+float UIBattleFieldPanel::NearestScrollTarget(const std::vector<int>& positions, float current) {
+    float target = ScrollRectPositions[static_cast<size_t>(positions.front())];
+    float best = std::abs(current - target);
+    for (const int position : positions) {
+        const float candidate = ScrollRectPositions[static_cast<size_t>(position)];
+        if (std::abs(candidate - current) < best) {
+            best = std::abs(candidate - current);
+            target = candidate;
+        }
+    }
+    return target;
+}
+
+void UIBattleFieldPanel::ScrollToNearest(const std::vector<int>& positions) {
+    if (positions.empty()) {
+        return;
+    }
+    const float current = _scrollRect->HorizontalNormalizedPosition();
+    const float target = NearestScrollTarget(positions, current);
+    cMove.Stop();
+    if (std::abs(current - target) > SCROLL_EPSILON) {
+        StartRoutine(cMove, MoveMap(target));
+    }
+}
+
+Routine UIBattleFieldPanel::MoveMap(float lastPosition) {
+    float elapsed = 0;
+    while (elapsed <= 1) {
+        elapsed += Time::DeltaTime();
+        const float position = _scrollRect->HorizontalNormalizedPosition();
+        _scrollRect->SetHorizontalNormalizedPosition(position +
+                                                     (lastPosition - position) * std::min(elapsed, 1.0f));
+        co_await NextFrame();
+    }
+}
+
+void UIBattleFieldPanel::SetFlag() {
+    const bool enableFlag = BattleField::EnableFlag();
+    _goMyFlagStatus->SetActive(enableFlag);
+    _buttonFlag->GetNode().SetActive(enableFlag);
+    _buttonFlagRecord->GetNode().SetActive(enableFlag);
+    _buttonFlag->ReplaceOnClick(this, [] { UINoticeManager::ShowDefaultNotice(NO_FLAG_HOLDER_TEXT); });
+    _goDefenseDebuff->SetActive(false);
+    _goAttackDebuff->SetActive(false);
+    _textDefenseText->SetText(Localization::Dev(DEFENSE_IDLE_TEXT));
+    _textAttackText->SetText(Localization::Dev(ATTACK_IDLE_TEXT));
+    _buttonMoveFlagInfo->clicked.Clear();
+    if (!enableFlag) {
+        return;
+    }
+    std::vector<int> ownRegions;
+    for (int region = 0; region < RegionCount; ++region) {
+        const std::shared_ptr<BattleField::FlagRegionStatusCache>* holder =
+            BattleField::MapBattleFieldFlagStatusById->Find(region);
+        if (!holder || !(*holder)->hasShockTroop()) {
+            continue;
+        }
+        if (region == static_cast<int>(curTabType)) {
+            _buttonFlag->ReplaceOnClick(
+                this, [this] { UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), false); });
+        }
+        if ((*holder)->ShockTroopId() == QXVantelManager::Instance().ShockTroopId()) {
+            _textDefenseText->SetText(Localization::Dev(
+                DEFENDING_REGION_TEXT, Localization::Dev(MapNameKey[static_cast<size_t>(region)])));
+            ownRegions.push_back(region);
+        }
+    }
+    _buttonMoveFlagInfo->ReplaceOnClick(this, [this, ownRegions] {
+        for (const int region : ownRegions) {
+            OpenFlagInfo(region);
+        }
+    });
+    const std::shared_ptr<BattleField::FlagUserStatusCache>& mine = *BattleField::FlagMyStatusCache;
+    if (mine && mine->HasData()) {
+        const int defenderDebuffs = mine->HasDefenderData() ? mine->DefenderDebuffCount() : 0;
+        const int attackerDebuffs = mine->HasAttackerData() ? mine->AttackerDebuffCount() : 0;
+        _goDefenseDebuff->SetActive(defenderDebuffs > 0);
+        _textDefenseDebuffCount->SetText(std::to_string(defenderDebuffs));
+        _goAttackDebuff->SetActive(attackerDebuffs > 0);
+        _textAttackDebuffCount->SetText(std::to_string(attackerDebuffs));
+    }
+}
+
+void UIBattleFieldPanel::OpenFlagInfo(int region) {
+    SetTabType(static_cast<BattleFieldType>(region), true);
+    UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), false);
+}
+
+void UIBattleFieldPanel::RestartTimers() {
+    CtsHelper::CancelAndDispose(std::move(_timerCts));
+    _timerCts = CancellationSource::Linked({_token});
+    Timer(_timerCts->Token());
+    BattleFieldTimer(_timerCts->Token());
+}
+
+Task<> UIBattleFieldPanel::Timer(CancellationToken token) {
+    const int viewCount = Constants().monsterViewCount;
+    while (!token.IsCancellationRequested()) {
+        co_await DelayRealtime(CHECK_MONSTERS_SECONDS, token);
+        if (token.IsCancellationRequested()) {
+            co_return;
+        }
+        const BattleField::MonsterList monsters = *BattleField::ListBattleFieldMonsters;
+        const auto gone =
+            std::ranges::find_if(monsters, [](const auto& monster) { return !monster->IsRealSurvival(); });
+        if (gone != monsters.end()) {
+            BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
+        }
+        if (gone - monsters.begin() < viewCount) {
+            BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
+            co_return;
+        }
+    }
+}
+
+Task<> UIBattleFieldPanel::BattleFieldTimer(CancellationToken token) {
+    const std::optional<DateTime> passEnd =
+        Player::BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField);
+    while (!token.IsCancellationRequested()) {
+        if (Status().LeftTimeUntilCalculate() < TimeSpan::Zero()) {
+            _textWhenChargeAttack->SetText(NO_TIME);
+            InvokeUpdateViewRoutine(token);
+            co_return;
+        }
+        _textWhenChargeAttack->SetText(
+            Localization::Dev(CHARGE_TIME_TEXT, TimeToStringHHMMSS(Status().LeftTimeUntilReset())));
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        const DateTime end = passEnd.value_or(now);
+        _goBattlePassRemainTime->SetActive(end > now);
+        _textLeftTimeBattlePass->SetText(
+            Localization::Dev(BATTLE_PASS_LEFT_TEXT, CommonUI::GetTimeSpanStringSimple(end - now)));
+        UpdateMyFlagTimers();
+        co_await DelayRealtime(TIMER_STEP_SECONDS, token);
+    }
+}
+
+void UIBattleFieldPanel::UpdateMyFlagTimers() {
+    const std::shared_ptr<BattleField::FlagUserStatusCache>& mine = *BattleField::FlagMyStatusCache;
+    if (!mine || !mine->HasData()) {
+        return;
+    }
+    bool passed = false;
+    const auto update = [&passed](bool held, TimeSpan left, Text& text, const std::string& shown) {
+        if (left > TimeSpan::Zero() || held) {
+            text.SetText(shown);
+            passed = passed || left < TimeSpan::Zero();
+        }
+    };
+    if (mine->HasDefenderData()) {
+        const TimeSpan birth = mine->LeftTimeUntilBirth();
+        update(mine->IsWaitRevival(), birth, *_textDefenseText,
+               Localization::Dev(WAIT_TIME_TEXT, TimeToStringHHMMSS(birth)));
+        const TimeSpan debuff = mine->LeftTimeUntilDefenderDebuffDecreas();
+        update(mine->DefenderDebuffCount() > 0, debuff, *_textDefenseRemainTime, TimeToStringMMSS(debuff));
+    }
+    if (mine->HasAttackerData()) {
+        const TimeSpan attack = mine->LeftTimeUntilAttackPossible();
+        update(!mine->CanAttack(), attack, *_textAttackText,
+               Localization::Dev(WAIT_TIME_TEXT, TimeToStringHHMMSS(attack)));
+        const TimeSpan debuff = mine->LeftTimeUntilAttackerDebuffDecreas();
+        update(mine->AttackerDebuffCount() > 0, debuff, *_textAttackRemainTime, TimeToStringMMSS(debuff));
+    }
+    if (passed) {
+        InvokeUpdateFlagRoutine({});
+    }
+}
+
+Task<> UIBattleFieldPanel::InvokeUpdateViewRoutine(CancellationToken token) {
+    co_await DelayRealtime(TIMER_STEP_SECONDS, token);
+    if (!token.IsCancellationRequested()) {
+        RefreshMap();
+    }
+}
+
+Task<> UIBattleFieldPanel::InvokeUpdateFlagRoutine(CancellationToken /*token*/) {
+    co_await BattleField::AsyncGetBattleFieldFlagDetailAll();
+    SetFlag();
+}
+
+}  // namespace ember
