@@ -9,11 +9,11 @@
 #include "backend/routes/ChatHub.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/GuildShared.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Saves.h"
 #include "backend/routes/Server.h"
 #include "backend/world/World.h"
-#include "backend/world/WorldNames.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -28,6 +28,14 @@ namespace {
 using namespace vantel;
 using enum HttpMethod;
 using Role = GuildMemberRole;
+using Guilds::AddMember;
+using Guilds::Found;
+using Guilds::KoreanWeekStart;
+using Guilds::MARK_LAYERS;
+using Guilds::MemberCountOf;
+using Guilds::MemberLimitOf;
+using Guilds::RoleRowOf;
+using Guilds::SetMarks;
 
 /// The codes by which the game picks its notice.
 constexpr int CANNOT_JOIN_YET = 2;
@@ -39,7 +47,6 @@ constexpr int MIN_NAME_LENGTH = 2;
 constexpr int MAX_NAME_LENGTH = 12;
 /// The notice box of the guild screen holds a few lines.
 constexpr int MAX_NOTICE_LENGTH = 200;
-constexpr int MARK_LAYERS = 3;
 /// A page of the search or of the join requests; the game asks for 10 and 50.
 constexpr int MAX_PAGE_LENGTH = 100;
 /// Guilds that one character may wait on at once, so that nobody fills every guild's list.
@@ -48,19 +55,8 @@ constexpr int MAX_CONFIRMS_AT_ONCE = 50;
 
 constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
 
-// The world's guilds.
-constexpr uint64_t WORLD_GUILD_SALT = 0x6775696c64;
-constexpr int CHARACTERS_PER_WORLD_GUILD = 40;
-constexpr int MIN_WORLD_MEMBERS = 6;
-constexpr int MAX_WORLD_EXP_BASE = 5000;
-/// A world guild's experience grows by this for each stage that its members clear.
-constexpr int EXP_PER_MEMBER_STAGE = 1;
-/// One in this many world guilds takes members only by approval, which its master gives as the world grows.
-constexpr int APPROVAL_GUILD_SHARE = 4;
 /// A generated member was last active up to this long ago.
 constexpr int MAX_IDLE_MINUTES = 2 * 24 * 60;
-constexpr const char* WORLD_GUILD_STARTS = "names/WorldGuildNameStarts.txt";
-constexpr const char* WORLD_GUILD_ENDS = "names/WorldGuildNameEnds.txt";
 constexpr const char* BANNED_WORDS = "names/BannedWordList.txt";
 
 const Schema SCHEMA{"guilds", {R"(
@@ -219,17 +215,6 @@ struct ApplicantsBody {
 
 // Rules
 
-/// Monday's midnight in Korea, as UTC, of the week that holds the time.
-DateTime KoreanWeekStart(DateTime utc) {
-    const DateTime day = Contenders::KoreanDayStart(utc);
-    const int sinceMonday = (static_cast<int>((day + KOREAN_OFFSET).DayOfWeek()) + 6) % 7;
-    return day - TimeSpan::FromDays(sinceMonday);
-}
-
-const GuildRoleData* RoleRowOf(Context& context, Role role) {
-    return context.Shared().guildRoleData.Find(&GuildRoleData::roleType, role);
-}
-
 /// A role that the table does not list may do nothing.
 const GuildRoleData& RightsOf(Context& context, Role role) {
     static const GuildRoleData NO_RIGHTS;
@@ -241,48 +226,14 @@ bool MayControl(const GuildRoleData& rights, Role role) {
     return std::ranges::find(rights.controlAbleRoles, role) != rights.controlAbleRoles.end();
 }
 
-int MemberLimitOf(Context& context, int exp) {
-    const auto& levels = context.Shared().guildLevelData.Rows();
-    if (levels.empty()) {
-        return 0;
-    }
-    const int level = Guilds::LevelOf(context, exp);
-    return levels[static_cast<size_t>(std::clamp(level, 1, static_cast<int>(levels.size())) - 1)]
-        .maxGuildMemberCount;
-}
-
 /// `sql` names its count `count`.
 int CountOf(Context& context, Sql sql, const Database::Parameters& parameters = {}) {
     return static_cast<int>(context.db.One(sql, parameters).Int64("count"));
 }
 
-int MemberCountOf(Context& context, int guildId) {
-    return CountOf(context, "SELECT COUNT(*) AS count FROM guild_members WHERE guild = ?", {guildId});
-}
-
 int RoleCountOf(Context& context, int guildId, Role role) {
     return CountOf(context, "SELECT COUNT(*) AS count FROM guild_members WHERE guild = ? AND position = ?",
                    {guildId, static_cast<int>(role)});
-}
-
-struct NewGuild {
-    int server = 0;
-    std::string name;
-    GuildJoinType joinType = GuildJoinType::Automatic;
-    int host = 0;
-    int exp = 0;
-    bool isWorld = false;
-};
-
-/// Its id.
-int Found(Context& context, const NewGuild& guild) {
-    context.db.Run(
-        "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, "
-        "updated) "
-        "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?)",
-        {guild.server, guild.name, static_cast<int>(guild.joinType), guild.host, guild.exp, guild.exp,
-         guild.isWorld, context.now, context.now});
-    return context.db.One("SELECT id FROM guilds WHERE name = ?", {guild.name}).Int("id");
 }
 
 std::vector<std::string> ReadBannedWords() {
@@ -338,26 +289,8 @@ void RequireMarks(Context& context, const std::vector<int>& markIds, const std::
     }
 }
 
-void SetMarks(Context& context, int guildId, const std::vector<int>& markIds,
-              const std::vector<int>& colorIds) {
-    for (int layer = 0; layer < MARK_LAYERS; ++layer) {
-        const auto index = static_cast<size_t>(layer);
-        context.db.Run("REPLACE INTO guild_marks VALUES (?, ?, ?, ?)",
-                       {guildId, layer, markIds[index], colorIds[index]});
-    }
-}
-
 void Touch(Context& context, int guildId) {
     context.db.Run("UPDATE guilds SET updated = ? WHERE id = ?", {context.now, guildId});
-}
-
-/// Joining ends every other wait of the character.
-void AddMember(Context& context, int guildId, int characterId, Role role) {
-    context.db.Run(
-        "INSERT INTO guild_members (character, guild, position, week, joined) VALUES (?, ?, ?, ?, ?)",
-        {characterId, guildId, static_cast<int>(role), KoreanWeekStart(context.now), context.now});
-    context.db.Run("DELETE FROM guild_requests WHERE character = ?", {characterId});
-    ChatHub::SetGuild(context.db, characterId, guildId);
 }
 
 /// A character that leaves or is sent away waits before it joins again.
@@ -740,108 +673,58 @@ const Route ROUTES[] = {
     {POST, "/guild/{character}/delete/", Access::OwnCharacter, Delete},
 };
 
-// The world's guilds
-
-struct WorldGuild {
-    int guildId = 0;
-    int server = 0;
-    int size = 0;
-    std::vector<int> members;
-};
-
-/// The master first, then as many of each higher role as the table allows, the rest regular.
-Role RoleOfNth(Context& context, size_t nth) {
-    if (nth == 0) {
-        return Role::Master;
-    }
-    size_t before = 1;
-    for (const Role role : {Role::ViceMaster, Role::Elder, Role::Senior}) {
-        const GuildRoleData* row = RoleRowOf(context, role);
-        before += row ? static_cast<size_t>(row->maxAmount) : 0;
-        if (nth < before) {
-            return role;
-        }
-    }
-    return Role::Regular;
-}
-
-std::vector<std::string> TakenGuildNames(Context& context) {
-    std::vector<std::string> names;
-    for (const Row& row : context.db.Rows("SELECT name FROM guilds")) {
-        names.push_back(row.Text("name"));
-    }
-    return names;
-}
-
-std::vector<WorldGuild> FoundWorldGuilds(Context& context, RandomSource& random, int characterCount) {
-    const auto& levels = context.Shared().guildLevelData.Rows();
-    const int firstLimit = levels.empty() ? 0 : levels.front().maxGuildMemberCount;
-    const int count = characterCount / CHARACTERS_PER_WORLD_GUILD;
-    WorldNames names(TakenGuildNames(context), WORLD_GUILD_STARTS, WORLD_GUILD_ENDS);
-
-    std::vector<WorldGuild> guilds;
-    for (int index = 0; index < count && firstLimit >= MIN_WORLD_MEMBERS; ++index) {
-        const int server = random.Range(Server::ID, Server::ID + World::SERVER_COUNT);
-        const GuildJoinType joinType =
-            random.Range(0, APPROVAL_GUILD_SHARE) == 0 ? GuildJoinType::Approval : GuildJoinType::Automatic;
-        const int base = random.Range(0, MAX_WORLD_EXP_BASE + 1);
-        const int guildId = Found(context, {.server = server,
-                                            .name = names.Draw(random),
-                                            .joinType = joinType,
-                                            .exp = base,
-                                            .isWorld = true});
-        const std::vector<int> plainLayers(MARK_LAYERS, 0);
-        SetMarks(context, guildId, plainLayers, plainLayers);
-        guilds.push_back({guildId, server, random.Range(MIN_WORLD_MEMBERS, firstLimit + 1), {}});
-    }
-    return guilds;
-}
-
-/// Each generated character joins one guild of its server, until the guilds have their sizes.
-void FillWorldGuilds(Context& context, RandomSource& random, std::vector<WorldGuild>& guilds) {
-    for (const Row& row :
-         context.db.Rows("SELECT character, server FROM world_characters ORDER BY character")) {
-        std::vector<WorldGuild*> open;
-        for (WorldGuild& guild : guilds) {
-            if (guild.server == row.Int("server") && std::ssize(guild.members) < guild.size) {
-                open.push_back(&guild);
-            }
-        }
-        if (open.empty()) {
-            continue;
-        }
-        WorldGuild& guild = *open[static_cast<size_t>(random.Range(0, static_cast<int>(open.size())))];
-        guild.members.push_back(row.Int("character"));
-    }
-    for (const WorldGuild& guild : guilds) {
-        for (size_t nth = 0; nth < guild.members.size(); ++nth) {
-            context.db.Run(
-                "INSERT INTO guild_members (character, guild, position, week, joined) VALUES (?, ?, ?, ?, ?)",
-                {guild.members[nth], guild.guildId, static_cast<int>(RoleOfNth(context, nth)),
-                 KoreanWeekStart(context.now), context.now});
-        }
-        if (!guild.members.empty()) {
-            context.db.Run("UPDATE guilds SET host = ? WHERE id = ?", {guild.members.front(), guild.guildId});
-        }
-    }
-}
-
-/// The masters of the world's guilds answer the requests that wait, as far as their guilds have room.
-void AnswerWorldRequests(Context& context) {
-    for (const Row& request : context.db.Rows("SELECT r.guild, r.character FROM guild_requests r JOIN guilds "
-                                              "g ON g.id = r.guild WHERE g.is_world = 1 "
-                                              "ORDER BY r.created")) {
-        const int guildId = request.Int("guild");
-        const int characterId = request.Int("character");
-        const Row guild = context.db.One("SELECT exp FROM guilds WHERE id = ?", {guildId});
-        if (!Guilds::Of(context, characterId) &&
-            MemberCountOf(context, guildId) < MemberLimitOf(context, guild.Int("exp"))) {
-            AddMember(context, guildId, characterId, Role::Regular);
-        }
-    }
-}
-
 }  // namespace
+
+DateTime Guilds::KoreanWeekStart(DateTime utc) {
+    const DateTime day = Contenders::KoreanDayStart(utc);
+    const int sinceMonday = (static_cast<int>((day + KOREAN_OFFSET).DayOfWeek()) + 6) % 7;
+    return day - TimeSpan::FromDays(sinceMonday);
+}
+
+const GuildRoleData* Guilds::RoleRowOf(Context& context, Role role) {
+    return context.Shared().guildRoleData.Find(&GuildRoleData::roleType, role);
+}
+
+int Guilds::MemberLimitOf(Context& context, int exp) {
+    const auto& levels = context.Shared().guildLevelData.Rows();
+    if (levels.empty()) {
+        return 0;
+    }
+    const int level = Guilds::LevelOf(context, exp);
+    return levels[static_cast<size_t>(std::clamp(level, 1, static_cast<int>(levels.size())) - 1)]
+        .maxGuildMemberCount;
+}
+
+int Guilds::MemberCountOf(Context& context, int guildId) {
+    return CountOf(context, "SELECT COUNT(*) AS count FROM guild_members WHERE guild = ?", {guildId});
+}
+
+int Guilds::Found(Context& context, const NewGuild& guild) {
+    context.db.Run(
+        "INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, is_world, created, "
+        "updated) "
+        "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?)",
+        {guild.server, guild.name, static_cast<int>(guild.joinType), guild.host, guild.exp, guild.exp,
+         guild.isWorld, context.now, context.now});
+    return context.db.One("SELECT id FROM guilds WHERE name = ?", {guild.name}).Int("id");
+}
+
+void Guilds::SetMarks(Context& context, int guildId, const std::vector<int>& markIds,
+                      const std::vector<int>& colorIds) {
+    for (int layer = 0; layer < MARK_LAYERS; ++layer) {
+        const auto index = static_cast<size_t>(layer);
+        context.db.Run("REPLACE INTO guild_marks VALUES (?, ?, ?, ?)",
+                       {guildId, layer, markIds[index], colorIds[index]});
+    }
+}
+
+void Guilds::AddMember(Context& context, int guildId, int characterId, Role role) {
+    context.db.Run(
+        "INSERT INTO guild_members (character, guild, position, week, joined) VALUES (?, ?, ?, ?, ?)",
+        {characterId, guildId, static_cast<int>(role), KoreanWeekStart(context.now), context.now});
+    context.db.Run("DELETE FROM guild_requests WHERE character = ?", {characterId});
+    ChatHub::SetGuild(context.db, characterId, guildId);
+}
 
 std::optional<Guilds::Membership> Guilds::Of(Context& context, int characterId) {
     const std::optional<Row> row =
@@ -909,42 +792,12 @@ int Guilds::LevelOfGuild(Context& context, int guildId) {
     return guild ? LevelOf(context, guild->Int("exp")) : 0;
 }
 
-std::vector<int> Guilds::WorldGuildIds(Context& context) {
-    std::vector<int> ids;
-    for (const Row& row : context.db.Rows("SELECT id FROM guilds WHERE is_world = 1 ORDER BY id")) {
-        ids.push_back(row.Int("id"));
-    }
-    return ids;
-}
-
 Guilds::Membership Guilds::RequireMember(Context& context, int characterId, int guildId) {
     const std::optional<Membership> membership = Of(context, characterId);
     if (!membership || membership->guildId != guildId) {
         throw Refusal::ByRule("The character is not a member of the guild");
     }
     return *membership;
-}
-
-void Guilds::PopulateWorld(Context& context, uint64_t seed) {
-    if (context.db.First("SELECT 1 FROM guild_world")) {
-        return;
-    }
-    context.db.Run("INSERT INTO guild_world VALUES (1)");
-    SeededRandom random(seed ^ WORLD_GUILD_SALT);
-    const int characters = CountOf(context, "SELECT COUNT(*) AS count FROM world_characters");
-    std::vector<WorldGuild> guilds = FoundWorldGuilds(context, random, characters);
-    FillWorldGuilds(context, random, guilds);
-    GrowWorld(context);
-}
-
-/// One statement over the index of the members, so it stays cheap for the whole world.
-void Guilds::GrowWorld(Context& context) {
-    context.db.Run(
-        "UPDATE guilds SET exp = exp_base + ? * (SELECT COALESCE(SUM(w.stage), 0) FROM guild_members m "
-        "JOIN world_characters w ON w.character = m.character WHERE m.guild = guilds.id) WHERE is_world = 1",
-        {EXP_PER_MEMBER_STAGE});
-    AnswerWorldRequests(context);
-    Announce(context, WorldGuildsGrown{});
 }
 
 }  // namespace ember::backend
