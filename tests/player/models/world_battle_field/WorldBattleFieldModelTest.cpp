@@ -104,6 +104,9 @@ TEST_F(WorldBattleFieldModelTest, TheSeasonRunsBetweenItsTimesAndAStatusWithoutO
     cache.UpdateStatus(ended);
     EXPECT_TRUE(cache.IsCalculate());
     EXPECT_LT(cache.LeftTimeUntilReset(), TimeSpan::Zero());
+    ended.seasonStatus->endTime = ServerTimeIn(0);
+    cache.UpdateStatus(ended);
+    EXPECT_FALSE(cache.IsCalculate()) << "its last moment still runs";
     ended.seasonStatus->startTime = ServerTimeIn(60);
     ended.seasonStatus->endTime = ServerTimeIn(120);
     cache.UpdateStatus(ended);
@@ -152,6 +155,8 @@ TEST_F(WorldBattleFieldModelTest, TheOpeningIsThisWeeksCountedFromTodayAndABadSe
               today + TimeSpan::FromDays(6) + TimeSpan::FromMinutes(630));
     SetOpening(4, "00:00");
     EXPECT_EQ(WorldBattleField::GetOpenDateTime(), today) << "today's, also once past";
+    SetOpening(0, "10:30");
+    EXPECT_EQ(WorldBattleField::GetOpenDateTime(), today + TimeSpan::FromDays(3) + TimeSpan::FromMinutes(630));
     SetOpening(7, "10:30");
     EXPECT_THROW(WorldBattleField::GetOpenDateTime(), std::out_of_range);
     SetOpening(-1, "10:30");
