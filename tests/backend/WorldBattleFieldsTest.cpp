@@ -20,6 +20,7 @@ constexpr int SEASON_DAYS = 7;
 constexpr int FIRST_PLACE_GEMS = 300;
 constexpr int NO_FIGHT = 408;
 constexpr int NO_ENTRIES = 405;
+constexpr int NO_SECONDS = 406;
 constexpr int ALREADY_ATTACKED = 403;
 constexpr int NO_REWARD = 409;
 constexpr int WHOLE_START = 0;
@@ -144,6 +145,18 @@ TEST_F(BackendWorldBattleFieldTest, TheDaysEntriesRunOutAtTheServer) {
     EXPECT_EQ(Start(ann, NormalOf(ann).id).successCode, NO_ENTRIES);
 }
 
+TEST_F(BackendWorldBattleFieldTest, AFightThatTakesTheWholeDaysSecondsLeavesNoneForTheNext) {
+    IntoTheSeason();
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    WallClock().Advance(TimeSpan::FromSeconds(DAILY_SECONDS + 1));
+    const ResponseGetWorldBattleFieldStatus finished = Finish(ann, monster, 1, DAILY_SECONDS);
+    ASSERT_TRUE(finished.IsSuccess());
+    EXPECT_EQ(finished.userStatus->dailyPlayableSeconds, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(301));
+    EXPECT_EQ(Start(ann, NormalOf(ann).id).successCode, NO_SECONDS);
+}
+
 TEST_F(BackendWorldBattleFieldTest, TheSeasonRanksTheGroupAndItsEndMailsTheRewardOfThePlaceOnce) {
     IntoTheSeason();
     const int group = GroupOf(ann);
@@ -155,6 +168,7 @@ TEST_F(BackendWorldBattleFieldTest, TheSeasonRanksTheGroupAndItsEndMailsTheRewar
         Await(Field(ann).GetGroupCharacterWorldBattleFieldRank(WHOLE_START, WHOLE_STOP, group, {}));
     ASSERT_TRUE(characters.IsSuccess());
     EXPECT_GT(characters.rankings.size(), 1U) << "the world's characters score by the clock";
+    EXPECT_EQ(characters.myRanking->characterId, ann.characterId);
     EXPECT_GT(characters.myRanking->score, 0);
     EXPECT_GE(characters.myRanking->rank, 0);
     const WorldBattleFieldRankingDto servers =

@@ -156,7 +156,8 @@ TEST_F(WorldBattleFieldModelTest, TheOpeningIsThisWeeksCountedFromTodayAndABadSe
     SetOpening(4, "00:00");
     EXPECT_EQ(WorldBattleField::GetOpenDateTime(), today) << "today's, also once past";
     SetOpening(0, "10:30");
-    EXPECT_EQ(WorldBattleField::GetOpenDateTime(), today + TimeSpan::FromDays(3) + TimeSpan::FromMinutes(630));
+    EXPECT_EQ(WorldBattleField::GetOpenDateTime(),
+              today + TimeSpan::FromDays(3) + TimeSpan::FromMinutes(630));
     SetOpening(7, "10:30");
     EXPECT_THROW(WorldBattleField::GetOpenDateTime(), std::out_of_range);
     SetOpening(-1, "10:30");
