@@ -43,9 +43,12 @@ const Schema SCHEMA{"world_battle_field", {R"(
         style INTEGER NOT NULL,
         reward_group INTEGER NOT NULL,
         appeared INTEGER NOT NULL,
-        disappears INTEGER NOT NULL
+        disappears INTEGER NOT NULL,
+        -- Its fighters were mailed the rewards of their places.
+        settled INTEGER NOT NULL DEFAULT 0
     ) STRICT;
     CREATE INDEX world_battle_field_monsters_alive ON world_battle_field_monsters (group_id, disappears);
+    CREATE INDEX world_battle_field_monsters_leaving ON world_battle_field_monsters (group_id, settled, disappears);
 
     -- Each group's map is played up to here.
     CREATE TABLE world_battle_field_clock (
@@ -352,6 +355,53 @@ void WorldFights(Context& context, int group, const Population& population, Date
     }
 }
 
+/// The world's event times are Korean, as the game compares them.
+bool IsEventOn(Context& context) {
+    const WorldBattleFieldEventData& event = *context.Shared().worldBattleFieldEventData;
+    const std::optional<DateTime> start = DateTime::TryParse(event.startEventTime);
+    const std::optional<DateTime> end = DateTime::TryParse(event.endEventTime);
+    const DateTime koreanNow = context.now + KOREAN_OFFSET;
+    return event.isEventActivate && start && end && *start <= koreanNow && koreanNow <= *end;
+}
+
+/// The range of the monster's rank table that holds the place; -1 when none does.
+int RangeOf(Context& context, int place) {
+    const Table<WorldBattleFieldRewardByRankData>& ranks = context.Shared().worldBattleFieldRewardByRankData;
+    for (size_t range = 0; range < ranks.size(); ++range) {
+        const WorldBattleFieldRewardByRankData& rank = ranks[static_cast<int64_t>(range)];
+        if (place >= rank.rangeStart && (rank.rangeEnd < 0 || place <= rank.rangeEnd)) {
+            return static_cast<int>(range);
+        }
+    }
+    return -1;
+}
+
+/// Mails each player among the departed monster's fighters the reward of its place, once.
+void Settle(Context& context, const Row& monster) {
+    context.db.Run("UPDATE world_battle_field_monsters SET settled = 1 WHERE id = ?", {monster.Int("id")});
+    const SharedStaticDataWrapper& shared = context.Shared();
+    const Table<BattleFieldRewardData>& rewards =
+        IsEventOn(context) ? shared.battleFieldEventRewardData : shared.battleFieldRewardData;
+    if (shared.worldBattleFieldRewardGroupData.empty() || rewards.empty()) {
+        return;
+    }
+    const WorldBattleFieldRewardGroupData& group =
+        shared.worldBattleFieldRewardGroupData.Clamped(monster.Int("reward_group"));
+    const std::vector<Row> board = context.db.Rows(
+        "SELECT character FROM world_battle_field_scores WHERE monster = ? ORDER BY score DESC, character",
+        {monster.Int("id")});
+    for (size_t place = 0; place < board.size(); ++place) {
+        const int characterId = board[place].Int("character");
+        const int range = RangeOf(context, static_cast<int>(place));
+        if (Contenders::IsGenerated(characterId) || range < 0 ||
+            static_cast<size_t>(range) >= group.rewardIds.size()) {
+            continue;
+        }
+        const BattleFieldRewardData& reward = rewards.Clamped(group.rewardIds[static_cast<size_t>(range)]);
+        Contenders::MailBundle(context, characterId, reward.mailBundleId, "worldBattleFieldMonster");
+    }
+}
+
 uint64_t MapSeedOf(Context& context, int group, DateTime from) {
     const std::optional<Row> world = context.db.First("SELECT seed FROM world");
     const uint64_t seed = world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
@@ -370,6 +420,13 @@ void Advance(Context& callContext, int group) {
                     callContext.settings, callContext.baseUrl,     callContext.now};
     const Population population = PopulationOf(context, group);
     for (; at <= context.now; at += STEP) {
+        const std::vector<Row> gone = context.db.Rows(
+            "SELECT id, reward_group FROM world_battle_field_monsters WHERE group_id = ? AND NOT settled AND "
+            "disappears <= ?",
+            {group, at});
+        for (const Row& monster : gone) {
+            Settle(context, monster);
+        }
         const Season season = SeasonAt(context, at);
         if (IsRunning(season, at)) {
             for (int region = 0; region < REGION_COUNT; ++region) {

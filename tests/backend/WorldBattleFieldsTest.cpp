@@ -44,6 +44,11 @@ protected:
         Publish("worldBattleFieldRewardByGroupCharacterRankData",
                 R"([{"id": 0, "rangeStart": 0, "rangeEnd": -1, "mailBundleIds": [1]}])");
         Publish("worldBattleFieldRewardByGroupServerRankData", "[]");
+        Publish("worldBattleFieldRewardByRankData",
+                R"([{"id": 0, "rangeStart": 0, "rangeEnd": -1, "rewardPoint": 5}])");
+        Publish("worldBattleFieldRewardGroupData", R"([{"groupId": 0, "rewardIds": [0]}])");
+        Publish("battleFieldRewardData",
+                R"([{"rewardId": 0, "mailBundleId": 0, "shockTroopMailBundleId": -1}])");
         Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
                                      {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":300}"}])");
     }
@@ -143,6 +148,26 @@ TEST_F(BackendWorldBattleFieldTest, TheDaysEntriesRunOutAtTheServer) {
         WallClock().Advance(TimeSpan::FromSeconds(301));
     }
     EXPECT_EQ(Start(ann, NormalOf(ann).id).successCode, NO_ENTRIES);
+}
+
+TEST_F(BackendWorldBattleFieldTest, AMonsterThatLeavesMailsItsPlayersTheRewardOfTheirPlaceOnce) {
+    IntoTheSeason();
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    ASSERT_TRUE(Finish(ann, monster, 700, 20).IsSuccess());
+    const auto countMails = [this] {
+        const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
+        return std::ranges::count(mails->receivableMails, std::string("worldBattleFieldMonster"),
+                                  [](const MailUnitDto& mail) { return mail.clientMailForm.tag; });
+    };
+    EXPECT_EQ(countMails(), 0);
+    WallClock().Advance(TimeSpan::FromHours(2));
+    Await(Field(ann).GetWorldBattleFieldStatus({}));
+    Await(Field(ann).GetWorldBattleFieldAllDetail(-1, {}));
+    EXPECT_EQ(countMails(), 1);
+    Await(Field(ann).GetWorldBattleFieldAllDetail(-1, {}));
+    EXPECT_EQ(countMails(), 1);
+    EXPECT_EQ(Await(Field(bob).GetWorldBattleFieldRecord({})).records.size(), 0U);
 }
 
 TEST_F(BackendWorldBattleFieldTest, AFightThatTakesTheWholeDaysSecondsLeavesNoneForTheNext) {
