@@ -6,10 +6,6 @@ Task<> GameManager::AsyncFlagBattleFinish() {
     co_return;
 }
 
-Routine GameManager::StartBattleFieldStageRoutine(int64_t, float) {
-    co_return;
-}
-
 Routine GameManager::StartEventDungeonStageRoutine(int64_t, float) {
     co_return;
 }
@@ -17,8 +13,6 @@ Routine GameManager::StartEventDungeonStageRoutine(int64_t, float) {
 double GameManager::WaveDotDamageFactor(int) const {
     return 1;
 }
-
-void GameManager::AsyncBattleFieldBattleFinish() {}
 
 void GameManager::AsyncWorldBattleFieldBattleFinish() {}
 

@@ -10,6 +10,16 @@ void ShowSpeicalMissionPopUp() {}
 
 void CloseBattleFieldConfirmPopup() {}
 
+void ShowBattleFieldView() {}
+
+void HideBattleFieldView() {}
+
+void HideBattleFieldStopTimer() {}
+
+bool IsBattleFieldStopTimerOut() {
+    return false;
+}
+
 void CheckSummonEvent() {}
 
 void SetUIWorldBattleFieldIcon() {}

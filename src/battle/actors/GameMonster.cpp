@@ -531,6 +531,10 @@ void GameMonster::GetHurt(double damage) {
     if (!IsDead() && Actor) {
         Actor->GetHurt(true);
     }
+    CountHit();
+}
+
+void GameMonster::CountHit() {
     ++HitCount;
     if (GamePlayer* player = GameManager::Instance().Player) {
         GameWingSkill& wing = player->Wing;

@@ -142,6 +142,8 @@ protected:
     static double ContentHpMultiplier();
     static double EgoDungeonHpMultiplier();
     void HideCastingBar();
+    /// One more hit taken, which may set the demon's wing bleeding it.
+    void CountHit();
     void RefreshEffectIcons();
     void CheckUserInAttackRange();
     void UpdateMonsterEffect();

@@ -43,6 +43,10 @@ public:
     bool IsInPlayerScreenRange(const Node& node) const;
     /// The theme's map behind the field, bound to the camera.
     void PlaceBackground(const std::string& resName);
+    /// The battle field's fight: the demon alone against the monster that the map chose, within the day's
+    /// playable seconds.
+    Routine StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime);
+    void CreateBattleFieldStage(int64_t stageId);
 
 private:
     void BeginStage(int64_t stageId, float fadeInTime);

@@ -98,6 +98,21 @@ void ShowSpeicalMissionPopUp();
 void ShowDungeonView();
 void HideDungeonView();
 void CloseBattleFieldConfirmPopup();
+/// The battle field fight's own view, with the stop countdown that runs while the fight is paused.
+void ShowBattleFieldView();
+void HideBattleFieldView();
+void HideBattleFieldStopTimer();
+/// The pause has used up its countdown: the fight is given up.
+bool IsBattleFieldStopTimerOut();
+/// The fight's score, bonus, time and place; false when there is no popup.
+bool ShowBattleFieldResultPopup(int64_t stageId, double updatedScore, int consumedSeconds, double addedScore);
+void OpenBattleFieldPanel(bool isOpen, bool isDetail);
+void OpenWorldBattleFieldPanel(bool isOpen, bool isDetail);
+/// The live score over the fight, which also moves the live ranking.
+void SetBattleFieldScore(double score);
+void SetActiveBattleFieldRanking(bool active);
+/// Empties the live ranking of the last fight and places the player at a score of 0.
+void ResetBattleFieldRanking(bool isWorld);
 /// Opens the soul tower's dungeon panel, when it can be had.
 void PushSoulTowerDungeonPanel();
 

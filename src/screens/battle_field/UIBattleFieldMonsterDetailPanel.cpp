@@ -12,7 +12,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
-#include "player/models/preset/Preset.h"
 #include "player/rules/stages/StageStartRules.h"
 #include "screens/battle_field/BattleFieldFightScreens.h"
 #include "screens/battle_field/UIBattleFieldRankingListPopup.h"
@@ -141,6 +140,9 @@ void UIBattleFieldMonsterDetailPanel::Close() {
 void UIBattleFieldMonsterDetailPanel::OnClose() {
     CancelTimer(_timerCts);
     CancelTimer(_enterTimerCts);
+    if (UIModeling* modeling = UIModeling::FindStage()) {
+        modeling->Hide();
+    }
 }
 
 void UIBattleFieldMonsterDetailPanel::SetActiveRecordUI(bool active) {
@@ -282,7 +284,7 @@ Task<> UIBattleFieldMonsterDetailPanel::PreEnterRoutine() {
                                            &UIBattleFieldMonsterDetailPanel::OnStopTimerTimeOut);
     const int64_t stageId =
         CommonGame::GetBattleFieldStageIdByBattleFieldType(static_cast<BattleFieldType>(cache->RegionId()));
-    co_await Player::Preset::UpdateContentPresetUserData(CONTENT_PRESET_ID);
+    co_await BattleField::SwitchFightPreset(CONTENT_PRESET_ID);
     co_await WaitForStage();
     GameManager::Instance().EndPanelOn = true;
     UserInfoManager::Instance().StageStarts().StartGuildBossRaid(stageId, false);

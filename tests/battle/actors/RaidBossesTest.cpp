@@ -4,6 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameActor.h"
+#include "battle/actors/GameMonsterBattleField.h"
 #include "battle/actors/GameMonsterBossRaid1.h"
 #include "battle/actors/GameMonsterBossRaid2.h"
 #include "battle/actors/GameMonsterBossRaid3.h"
@@ -14,11 +15,13 @@
 #include "battle/actors/GameMonsterContent.h"
 #include "battle/actors/GameMonsterGuildBossRaid1.h"
 #include "battle/actors/GamePlayer.h"
+#include "battle/flow/BattleFieldStage.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
+#include "player/models/battle_field/BattleField.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "player/stats/StatMap.h"
 #include "player/stats/StatSource.h"
@@ -439,6 +442,148 @@ TEST_F(GuildBossTest, OutsideTheGuildRaidAnEmptiedBossDies) {
     auto& boss = Entered<GameMonsterGuildBossRaid1>();
     Hit(boss, 5000);
     EXPECT_EQ(boss.State(), MonsterState::DIE);
+}
+
+/// The battle field's boss over levels whose hit points are 100, 200, 300... from the stage's level up.
+struct BattleFieldBossTest : RaidBossesTest {
+    static constexpr int LEVELS = 30;
+
+    BattleFieldBossTest() {
+        SetConstants(
+            R"("wavePerLevel": 1, "maxIncreaseLevel": 10, "calculateCount": 2, "knockbackCount": 2, "isKnockback": true,
+                        "knockbackPower": 1, "scorePerWave": 100, "startIncreasingWave": 1000)");
+        PutRows(TableManager::ThemeInfoTable(),
+                {{.Id = THEME_ID, .ThemeContentsType = ThemeContentsType::BattleField}});
+        for (int step = 0; step < LEVELS; ++step) {
+            PutRows(TableManager::MonsterLevelInfoTable(),
+                    {{.Level = LEVEL + step, .ModHp = 100.0 * (step + 1)}});
+        }
+    }
+
+    static void SetConstants(const std::string& fields) {
+        vantel::VantelStaticData::Get().SetShared(
+            SharedTables({{"battleFieldConstData", "{" + fields + "}"}}));
+    }
+
+    GameMonsterBattleField& Boss() { return Entered<GameMonsterBattleField>(); }
+};
+
+TEST_F(BattleFieldBossTest, AnEmptiedBossRisesAsTheNextWavesWithTheExcessCarriedUpToTheLimit) {
+    struct Case {
+        double overflow;  // beyond the first wave's hit points
+        int wave;
+        int levelStep;
+        double hp;
+    };
+    // Wave 2 has 200 and wave 3 300; at most two waves beyond the first are cleared by one blow, and what
+    // is left over then is lost.
+    for (const Case& each : std::initializer_list<Case>{{0, 2, 1, 200},
+                                                        {150, 2, 1, 50},
+                                                        {210, 3, 2, 290},
+                                                        {499, 3, 2, 1},
+                                                        {510, 4, 3, 390},
+                                                        {1e9, 4, 3, 400}}) {
+        GameMonsterBattleField& boss = Boss();
+        const double first = boss.CurHp;
+        boss.GetHurt(first + each.overflow);
+        EXPECT_EQ(boss.WaveLevel, each.wave) << each.overflow;
+        EXPECT_EQ(boss.MonsterLevel, LEVEL + each.levelStep) << each.overflow;
+        EXPECT_DOUBLE_EQ(boss.CurHp, each.hp) << each.overflow;
+        EXPECT_DOUBLE_EQ(boss.MaxHp, each.hp) << "each wave's gauge starts full";
+        EXPECT_NE(boss.State(), MonsterState::DIE);
+        boss.GetNode().Destroy();
+        game->MonsterList().clear();
+    }
+}
+
+TEST_F(BattleFieldBossTest, TheLevelStepGrowsEveryFewWavesUpToItsCap) {
+    SetConstants(R"("wavePerLevel": 1, "increaseCycle": 3, "increaseLevel": 2, "maxIncreaseLevel": 4)");
+    GameMonsterBattleField& boss = Boss();
+    std::vector<int> levels;
+    for (int wave = 1; wave <= 7; ++wave) {
+        boss.WaveLevel = wave;
+        levels.push_back(boss.SetNextLevel(0));
+    }
+    EXPECT_THAT(levels, ElementsAreArray({1, 1, 3, 3, 3, 4, 4}));
+
+    SetConstants(R"("wavePerLevel": 1, "increaseLevel": 2, "maxIncreaseLevel": 4)");
+    GameMonsterBattleField& steady = Boss();
+    steady.WaveLevel = 3;
+    EXPECT_EQ(steady.SetNextLevel(10), 11) << "without a cycle the step never grows";
+}
+
+TEST_F(BattleFieldBossTest, EverySecondWaveKnocksTheDemonBackUnlessKnockbacksAreOff) {
+    GameMonsterBattleField& boss = Boss();
+    boss.GetHurt(boss.CurHp);
+    EXPECT_EQ(boss.KnockbackCount(), 1);
+    boss.GetHurt(boss.CurHp);
+    EXPECT_EQ(boss.KnockbackCount(), 0) << "the second wave knocked the demon back";
+
+    SetConstants(R"("wavePerLevel": 1, "knockbackCount": 2, "isKnockback": false)");
+    GameMonsterBattleField& calm = Boss();
+    for (int wave = 0; wave < 3; ++wave) {
+        calm.GetHurt(calm.CurHp);
+    }
+    EXPECT_EQ(calm.KnockbackCount(), 3);
+}
+
+TEST_F(BattleFieldBossTest, AFixedLevelKeepsTheLevelWhileTheWavesGoOn) {
+    SetConstants(R"("wavePerLevel": 1, "maxIncreaseLevel": 10, "isfixedMonsterLevel": true)");
+    GameMonsterBattleField& boss = Boss();
+    boss.GetHurt(boss.CurHp);
+    EXPECT_EQ(boss.WaveLevel, 2);
+    EXPECT_EQ(boss.MonsterLevel, LEVEL);
+    EXPECT_DOUBLE_EQ(boss.CurHp, 200) << "the wave's hit points still follow the level it would have";
+}
+
+TEST_F(BattleFieldBossTest, OutsideTheBattleFieldTheEmptiedBossDies) {
+    PutRows(TableManager::ThemeInfoTable(),
+            {{.Id = THEME_ID, .ThemeContentsType = ThemeContentsType::BOSS_RAID}});
+    GameMonsterBattleField& boss = Boss();
+    boss.GetHurt(boss.CurHp);
+    EXPECT_EQ(boss.WaveLevel, 1);
+    EXPECT_EQ(boss.State(), MonsterState::DIE);
+}
+
+TEST_F(BattleFieldBossTest, TheScoreCountsWholeWavesAndTheShareOfTheCurrentOneRoundedToEven) {
+    struct Case {
+        std::string constants;
+        int wave;
+        double lostShare;
+        int64_t score;
+    };
+    // With 100 a wave its damage counts 99 points; with 5, 4 points, where 1.5 and 2.5 both round to 2.
+    const std::string hundred = R"("scorePerWave": 100)";
+    const std::string five = R"("scorePerWave": 5)";
+    for (const Case& each : std::vector<Case>{{hundred, 1, 0, 0},
+                                              {hundred, 3, 0.25, 225},
+                                              {hundred, 2, 1, 199},
+                                              {five, 1, 0.375, 2},
+                                              {five, 1, 0.625, 2},
+                                              {five, 2, 0.125, 5},
+                                              {R"("scorePerWave": 1)", 5, 0.5, 4}}) {
+        SetConstants(each.constants);
+        GameMonsterBattleField& boss = Boss();
+        boss.WaveLevel = each.wave;
+        boss.MaxHp = 800;
+        boss.CurHp = boss.MaxHp * (1 - each.lostShare);
+        EXPECT_EQ(BattleFieldStage::GetBattleFieldScore(*game), each.score)
+            << each.constants << " " << each.wave;
+        boss.GetNode().Destroy();
+        game->MonsterList().clear();
+    }
+}
+
+TEST_F(BattleFieldBossTest, HitsWhileTheRunIsStoppedMoveTheWavesButNotTheScore) {
+    GameMonsterBattleField& boss = Boss();
+    game->SetCurState(GameState::WAITING);
+    *Player::BattleField::IsStop = true;
+    boss.GetHurt(boss.CurHp + 10);
+    EXPECT_EQ(boss.WaveLevel, 2);
+    EXPECT_DOUBLE_EQ(boss.AccDamage, 0);
+    *Player::BattleField::IsStop = false;
+    boss.GetHurt(10);
+    EXPECT_DOUBLE_EQ(boss.AccDamage, 10);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Errors.h"
 #include "player/UserInfoManager.h"
+#include "player/models/preset/Preset.h"
 #include "player/ports/BattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
 #include "session/QXVantelManager.h"
@@ -325,6 +327,14 @@ Task<vantel::ResponseGetBattleFieldFlagDetail> BattleField::AsyncBattleFieldFlag
         RefreshFlagAttacker(res);
     }
     co_return res;
+}
+
+Task<> BattleField::SwitchFightPreset(int contentId) {
+    try {
+        co_await Preset::UpdateContentPresetUserData(contentId);
+    } catch (const ParseError&) {
+        // The server's copy of the player reads in another shape than the preset's load expects.
+    }
 }
 
 }  // namespace ember::Player

@@ -124,6 +124,10 @@ public:
                                                                                          int count, int page);
     static Task<vantel::ResponseGetBattleFieldFlagDetail> AsyncBattleFieldFlagDefenseOrder();
 
+    /// Puts on the loadout of a content's preset, or the player's own for -1. A load that cannot be read
+    /// leaves the loadout in hand, and the fight goes on with it.
+    static Task<> SwitchFightPreset(int contentId);
+
     /// The player's attacker state and order time from a flag answer, when the player has an attacker state.
     static void RefreshFlagAttacker(const vantel::ResponseGetBattleFieldFlagDetail& res);
 };

@@ -1,0 +1,188 @@
+#include "battle/flow/BattleFieldStage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/GameManager.h"
+#include "battle/actors/GameMonster.h"
+#include "battle/flow/StageEnding.h"
+#include "battle/flow/StageSelection.h"
+#include "battle/flow/StageStarts.h"
+#include "battle/ports/BattleHud.h"
+#include "core/input/InputManager.h"
+#include "engine/async/Time.h"
+#include "engine/async/Wait.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "player/UserInfoManager.h"
+#include "player/models/battle_field/BattleField.h"
+#include "player/ports/BattleFieldScreens.h"
+#include "tables/GameVariables.h"
+#include "tables/StageKinds.h"
+#include "tables/TableManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/StageRows.h"
+#include "tables/shared/BattleFieldRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/notices/UINoticeManager.h"
+
+// The battle field's fight: the demon walks in against one monster that rises wave after wave, and the day's
+// playable seconds run down; at the end the score is posted and the monster's ranking read again.
+
+namespace ember {
+namespace {
+
+using Player::BattleField;
+
+constexpr TextId TIMED_OUT_TEXT{21445};
+constexpr TextId FINISH_REFUSED_TEXT{11375};
+constexpr double TICKS_PER_SECOND = 10'000'000;
+constexpr float WALK_IN_STEPS = 5;
+constexpr float MONSTER_SPOTS = 6;
+constexpr float CAMERA_FOLLOW_X = 1.2f;
+constexpr Vector3 SWEEP_FROM{1.5f, 0, 0};
+constexpr float SWEEP_SECONDS = 1;
+constexpr float SETTLE_SECONDS = 0.5f;
+constexpr float SAME_STAGE_FADE_OUT = 1.5f;
+/// The preset that the player keeps outside the battle field's fights.
+constexpr int OWN_PRESET_ID = -1;
+constexpr const char* BOSS_TEMPLATE = "GameMonsterBattleField";
+
+const vantel::BattleFieldConstData& Constants() {
+    return *SharedData().battleFieldConstData;
+}
+
+int DailyPlayableSeconds() {
+    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
+    return status ? status->GetCorrectionDailyPlayableSeconds() : 0;
+}
+
+/// Nothing more of the fight shows; the map opens again when the fight came from it.
+void LeaveFight(GameManager& game) {
+    BattleHud::HideBattleFieldView();
+    if (game.EndPanelOn) {
+        BattleHud::OpenBattleFieldPanel(true, true);
+        game.EndPanelOn = false;
+    }
+    game.Ending().GoToNormalStage();
+}
+
+Task<> PostBattleFieldFight(GameManager& game) {
+    if (BattleHud::IsBattleFieldStopTimerOut()) {
+        *BattleField::IsBattleField = false;
+        *BattleField::IsStop = false;
+        UINoticeManager::ShowDefaultNotice(TIMED_OUT_TEXT);
+        LeaveFight(game);
+        *BattleField::Score = 0;
+        co_return;
+    }
+    const InputLock lock(true);
+    const float played = static_cast<float>(DailyPlayableSeconds()) -
+                         game.GamePlayTimeTick / static_cast<float>(TICKS_PER_SECOND);
+    const int consumedSeconds = static_cast<int>(std::floor(played));
+    const double frozen = *BattleField::Score;
+    const double score =
+        frozen > 0 ? frozen : static_cast<double>(BattleFieldStage::GetBattleFieldScore(game));
+    const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = *BattleField::CurrentMonsterCache;
+    const vantel::ResponseGetBattleFieldStatus answer =
+        co_await BattleField::AsyncBattleFieldBattleFinish(cache ? cache->Id() : 0, score, consumedSeconds);
+    co_await BattleField::SwitchFightPreset(OWN_PRESET_ID);
+    if (!answer.IsSuccess() || !cache) {
+        UINoticeManager::ShowDefaultNotice(FINISH_REFUSED_TEXT);
+        LeaveFight(game);
+        *BattleField::Score = 0;
+        co_return;
+    }
+    const vantel::ResponseGetBattleFieldRank ranking =
+        cache->IsBoss() ? co_await BattleField::AsyncGetBattleFieldShockTroopRank({cache->Id()})
+                        : co_await BattleField::AsyncGetBattleFieldRank({cache->Id()});
+    if (ranking.IsSuccess() && !ranking.details.empty()) {
+        cache->UpdateRankingData(ranking.details.front());
+    }
+    BattleHud::HideBattleFieldStopTimer();
+    BattleHud::ShowBattleFieldResultPopup(game.CurStageId(), answer.updatedScore, consumedSeconds,
+                                          answer.addedScore);
+    *BattleField::Score = 0;
+}
+
+}  // namespace
+
+int64_t BattleFieldStage::GetBattleFieldScore(GameManager& game) {
+    const std::vector<GameMonster*>& monsters = game.MonsterList();
+    const GameMonster* monster = monsters.empty() ? nullptr : monsters.front();
+    const double max = monster ? monster->MaxHp : 1;
+    const double cur = monster ? monster->CurHp : 1;
+    // Without a monster there is no wave: the score counts none.
+    const int wave = monster ? monster->WaveLevel : 1;
+    const int perWave = Constants().scorePerWave;
+    const double share = std::nearbyint((max - cur) / max * (perWave - 1));
+    const int part = std::max(static_cast<int>(share), 0);
+    const int64_t score = static_cast<int64_t>(part) + static_cast<int64_t>(perWave) * (wave - 1);
+    return std::min(score, MaxScore);
+}
+
+Routine GameManager::StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime) {
+    return Stages().StartBattleFieldStageRoutine(stageId, fadeInTime);
+}
+
+void GameManager::AsyncBattleFieldBattleFinish() {
+    PostBattleFieldFight(*this);
+}
+
+Routine StageStarts::StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime) {
+    if (!co_await EnterStage(stageId, fadeInTime)) {
+        co_return;
+    }
+    const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
+    BattleHud::ShowBattleFieldView();
+    game.GamePlayTimeTick = static_cast<float>(DailyPlayableSeconds() * TICKS_PER_SECOND);
+    ArriveAt(stageId, -GameVariables::DefaultMoveSpeed * WALK_IN_STEPS, GamePlayer::PlayerState::WALK);
+    BattleHud::FollowPlayer(Vector3{CAMERA_FOLLOW_X, 0, 0});
+    co_await NextFrame();
+
+    const int64_t previousStageId = game.CurStageId();
+    PlaceBackground(rows->theme.BackgroundResName);
+    CreateBattleFieldStage(stageId);
+    if (game.CurStageId() != previousStageId) {
+        BattleHud::ShowStartStageText();
+        co_await WaitSeconds(SETTLE_SECONDS);
+    } else {
+        co_await WaitSeconds(SETTLE_SECONDS);
+        BattleHud::FadeOut(SAME_STAGE_FADE_OUT);
+    }
+
+    BattleHud::TweenAddedOffset(SWEEP_FROM, Vector3{}, SWEEP_SECONDS);
+    BattleHud::SetPlayerGaugeBar(game.ThePlayer().CurHp, game.ThePlayer().GetMaxHp());
+    if (!game.monsterList.empty()) {
+        BattleHud::SetMonsterGaugeBar(game.monsterList.front()->CurHp, game.monsterList.front()->MaxHp);
+    }
+    co_await WaitSeconds(1);
+    BattleHud::SetStageBtn(false);
+    if (BattleHud::IsBattleFieldStopTimerOut()) {
+        game.Selection().SurrenderGame();
+    }
+}
+
+void StageStarts::CreateBattleFieldStage(int64_t stageId) {
+    if (!TableManager::StageInfoTable().TryGetValue(stageId)) {
+        return;
+    }
+    ClearMonsters(stageId);
+    game.SetCurStageId(stageId);
+    const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = *BattleField::CurrentMonsterCache;
+    if (!cache) {
+        return;
+    }
+    auto* boss = Templates::Instantiate<GameMonster>(BOSS_TEMPLATE, game.RootMonster);
+    const int sortingOrder = -static_cast<int>(game.monsterList.size());
+    // Placed first: the boss runs in to where it stands at its start.
+    boss->GetNode().SetPosition(Vector3{MONSTER_SPOTS * GameVariables::StageMonsterInterval, 0, 0});
+    boss->SetActive(true);
+    boss->Init(cache->RealMonsterId(), cache->Level() * Constants().startWavePerLevel, true,
+               game.CurStageId(), sortingOrder);
+    game.monsterList.push_back(boss);
+    game.totalMonsterCount = 1;
+    game.remainMonsterCount = 1;
+}
+
+}  // namespace ember

@@ -1,0 +1,65 @@
+#include "battle/ports/BattleHud.h"
+#include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/UIBattleFieldPanel.h"
+#include "screens/battle_field/UIBattleFieldResultPopup.h"
+#include "screens/battle_field/UIRankingBattleFieldRankingSlot.h"
+#include "screens/battle_field/ViewBattleFieldBattleRankingList.h"
+#include "screens/hud/UIGamePanel.h"
+#include "ui/panels/UIManagedPanel.h"
+
+// What the battle field's fight asks of the map and of the game panel's live score and ranking.
+
+namespace ember::BattleHud {
+namespace {
+
+template <class Call>
+void WithGamePanel(Call call) {
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        call(*panel);
+    }
+}
+
+}  // namespace
+
+void OpenBattleFieldPanel(bool isOpen, bool isDetail) {
+    if (const Ref<UIBattleFieldPanel> map = UIManagedPanel::Get<UIBattleFieldPanel>()) {
+        map->Open(isOpen, isDetail);
+    }
+}
+
+bool ShowBattleFieldResultPopup(int64_t stageId, double updatedScore, int consumedSeconds,
+                                double addedScore) {
+    const Ref<UIBattleFieldResultPopup> popup = UIManagedPanel::Get<UIBattleFieldResultPopup>();
+    const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache> cache =
+        *Player::BattleField::CurrentMonsterCache;
+    if (!popup || !cache) {
+        return false;
+    }
+    popup->GetNode().SetActive(true);
+    popup->SetUI(stageId, updatedScore, consumedSeconds, cache, addedScore);
+    return true;
+}
+
+void SetBattleFieldScore(double score) {
+    WithGamePanel([score](UIGamePanel& panel) { panel.SetScoreTextValue(score); });
+}
+
+void SetActiveBattleFieldRanking(bool active) {
+    WithGamePanel([active](UIGamePanel& panel) { panel.SetActiveBattleFieldRanking(active); });
+}
+
+void ResetBattleFieldRanking(bool isWorld) {
+    WithGamePanel([isWorld](UIGamePanel& panel) {
+        for (const Ref<UIRankingBattleFieldRankingSlot>& slot :
+             panel.ViewBattleFieldBattleRanking().UIRankingBattleFieldRankingSlots()) {
+            slot->GetNode().SetActive(false);
+        }
+        if (isWorld) {
+            panel.SetWorldBattleFieldRanking(0);
+        } else {
+            panel.SetBattleFieldRanking(0);
+        }
+    });
+}
+
+}  // namespace ember::BattleHud

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Templates.h"
+#include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/UIBattleFieldMonsterDetailPanel.h"
+#include "tests/support/PanelSessionTest.h"
+
+namespace ember {
+namespace {
+
+using Player::BattleField;
+
+std::string ServerTimeIn(double seconds) {
+    const DateTime kstNow = TimeManager::ServerTimeKstNow();
+    return GameExtensions::ToIsoString(kstNow - TimeSpan::FromHours(9) + TimeSpan::FromSeconds(seconds));
+}
+
+/// A monster's detail over the shipped tables, whose monsters count as leaving 60 seconds early.
+class UIBattleFieldMonsterDetailPanelTest : public PanelSessionTest<UIBattleFieldMonsterDetailPanel> {
+protected:
+    UIBattleFieldMonsterDetailPanelTest() {
+        Templates::Instantiate("UIModeling");
+        BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
+    }
+
+    static std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(double leavesIn,
+                                                                         double retryIn = 0) {
+        vantel::BattleFieldMonsterDto dto;
+        dto.id = 40;
+        dto.level = 3;
+        dto.disappearedTime = ServerTimeIn(leavesIn);
+        dto.nextCanTryTime = retryIn > 0 ? ServerTimeIn(retryIn) : "";
+        return BattleField::BattleFieldMonsterCache::Of(dto, std::nullopt);
+    }
+
+    void Open(std::shared_ptr<BattleField::BattleFieldMonsterCache> cache, bool isRecord = false) {
+        UIBattleFieldMonsterDetailPanel::Open(std::move(cache), isRecord);
+        Step();
+    }
+};
+
+TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterThatCannotBeTriedYetCountsDownToItsNextTry) {
+    Open(Monster(3600, 90.5));
+    EXPECT_TRUE(IsShown("_goEnterRemainTIme"));
+    EXPECT_EQ(TextOf("_textEnterRemainTIme"), "01:30");
+    EXPECT_EQ(*BattleField::CurrentMonsterCache, Popup().Cache()) << "the ranking reads the opened monster";
+
+    Open(Monster(3600, 3600 + 61));
+    EXPECT_EQ(TextOf("_textEnterRemainTIme"), "01:01") << "the hours are not shown";
+}
+
+TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterAboutToLeaveCountsDownAndThenTheDetailCloses) {
+    Open(Monster(30.5));
+    EXPECT_EQ(TextOf("_textRemainTime"), "This monster is about to leave. It can no longer be challenged.");
+    EXPECT_EQ(TextOf("_textExistTime"), "Leaving in 00:30");
+    EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+
+    StepSeconds(31);
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy()) << "gone from the map, its detail closes";
+}
+
+TEST_F(UIBattleFieldMonsterDetailPanelTest, APastFightShowsNoEntryAndOnceGoneReadsAsGone) {
+    Open(Monster(-5), true);
+    EXPECT_FALSE(IsShown("enterRow"));
+    EXPECT_FALSE(IsShown("_textTryCount"));
+    EXPECT_EQ(TextOf("_textExistTime"), "Gone");
+    EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace ember

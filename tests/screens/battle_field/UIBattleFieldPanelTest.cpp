@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/UIBattleFieldPanel.h"
+#include "screens/battle_field/ViewBattleFieldWorld.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::BattleField;
+
+constexpr const char* LONG_AGO = "2000-01-01T00:00:00Z";
+constexpr const char* FAR_AHEAD = "2099-01-01T00:00:00Z";
+constexpr Color GREEN{0, 1, 0, 1};
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color WHITE{1, 1, 1, 1};
+constexpr Color BLACK{0, 0, 0, 1};
+
+std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(int position, bool attacked = false,
+                                                              const char* leaves = FAR_AHEAD, int grade = 1) {
+    vantel::BattleFieldMonsterDto dto;
+    dto.id = 40 + position;
+    dto.level = 3;
+    dto.position = position;
+    dto.grade = grade;
+    dto.hasAttacked = attacked;
+    dto.disappearedTime = leaves;
+    return BattleField::BattleFieldMonsterCache::Of(dto, std::nullopt);
+}
+
+/// The map drawn from what the model holds: seven attacks a day of which three are left, 400 seconds of
+/// which 250 are left, and a region's monsters.
+class UIBattleFieldPanelTest : public PanelSessionTest<UIBattleFieldPanel> {
+protected:
+    UIBattleFieldPanelTest() {
+        BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
+        SetStatus({.dailyMaxPlayableCount = 7,
+                   .dailyMaxPlayableSeconds = 400,
+                   .dailyPlayableCount = 3,
+                   .dailyPlayableSeconds = 250});
+    }
+
+    static void SetStatus(vantel::BattleFieldStatusDto day) {
+        vantel::ResponseGetBattleFieldStatus status;
+        status.userStatus = day;
+        status.nextResetTime = FAR_AHEAD;
+        (*BattleField::LastStatusCache)->UpdateStatus(status);
+    }
+
+    void Draw(BattleField::MonsterList monsters) {
+        BattleField::ListBattleFieldMonsters = std::move(monsters);
+        PushPanel(Popup());
+        Popup().RefreshMap();
+        Step();
+    }
+
+    static ViewBattleFieldMonsterArea& Area(const std::string& name) {
+        return *Below("fireMap/" + name)->GetComponent<ViewBattleFieldMonsterArea>();
+    }
+
+    static std::vector<ViewBattleFieldAttackCount*> ShownMarks() {
+        std::vector<ViewBattleFieldAttackCount*> marks;
+        for (ViewBattleFieldAttackCount* mark : Node::FindComponents<ViewBattleFieldAttackCount>()) {
+            if (mark->GetNode().ActiveInHierarchy()) {
+                marks.push_back(mark);
+            }
+        }
+        return marks;
+    }
+};
+
+TEST_F(UIBattleFieldPanelTest, TheDaysAttacksShowAsMarksWithThePassBadgeBeyondTheDailyLimit) {
+    Draw({});
+    const std::vector<ViewBattleFieldAttackCount*> marks = ShownMarks();
+    ASSERT_EQ(marks.size(), 7u);
+    for (size_t index = 0; index < marks.size(); ++index) {
+        const Node& mark = marks[index]->GetNode();
+        EXPECT_EQ(mark.FindDescendant("imageAttackCount")->GetComponent<Image>()->GetColor(),
+                  index < 3 ? WHITE : BLACK)
+            << index;
+        // The shipped daily limit is three attacks.
+        EXPECT_EQ(mark.FindDescendant("panelBattlePass")->ActiveSelf(), index >= 3) << index;
+    }
+    EXPECT_EQ(TextOf("_textLeftAttackTime"), "Time left today: 04:10");
+    EXPECT_EQ(TextOf("_textLeftAttackBonusTime"), "     Pass +01:40");
+
+    SetStatus({.dailyMaxPlayableCount = 2, .dailyMaxPlayableSeconds = 300});
+    Draw({});
+    EXPECT_EQ(ShownMarks().size(), 2u) << "surplus marks stay hidden";
+    EXPECT_FALSE(IsShown("_textLeftAttackBonusTime")) << "no bonus without the pass";
+}
+
+TEST_F(UIBattleFieldPanelTest, MonstersStandAtTheirSpotsFramedByWhetherTheyCanStillBeChallenged) {
+    Draw({Monster(0), Monster(1, true), Monster(2, false, LONG_AGO), Monster(9), Monster(-1)});
+    EXPECT_TRUE(Area("spot0").GetNode().ActiveSelf());
+    EXPECT_EQ(Area("spot0").ImageArea->GetColor(), GREEN);
+    EXPECT_TRUE(Area("spot1").GetNode().ActiveSelf());
+    EXPECT_EQ(Area("spot1").ImageArea->GetColor(), RED) << "already challenged";
+    EXPECT_FALSE(Area("spot2").GetNode().ActiveSelf()) << "gone";
+    EXPECT_FALSE(Area("spot3").GetNode().ActiveSelf());
+    EXPECT_TRUE(Area("boss").GetNode().ActiveSelf()) << "a negative position stands at the boss place";
+    EXPECT_EQ(Area("spot0").TextMonsterName->GetText().rfind("Lv.3 ", 0), 0u);
+}
+
+TEST_F(UIBattleFieldPanelTest, TheMapScrollsToTheNearestShownSpotTheEarlierWinningATie) {
+    struct Case {
+        std::vector<int> positions;
+        float current;
+        float target;
+    };
+    for (const Case& each :
+         std::vector<Case>{{{1, 4}, 0.9f, 1}, {{0, 3}, 0.5f, 0}, {{5}, 0, 0.5f}, {{3, 1}, 0.2f, 0}}) {
+        EXPECT_FLOAT_EQ(UIBattleFieldPanel::NearestScrollTarget(each.positions, each.current), each.target)
+            << each.current;
+    }
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/UIBattleFieldResultPopup.h"
+#include "tests/support/PanelSessionTest.h"
+
+namespace ember {
+namespace {
+
+using Player::BattleField;
+
+/// The result of a fight on a water monster, filled as the fight's end fills it.
+class UIBattleFieldResultPopupTest : public PanelSessionTest<UIBattleFieldResultPopup> {
+protected:
+    static void Show(double score, int attackTime, int rank, double bonus) {
+        vantel::BattleFieldMonsterDto dto;
+        dto.region = 1;
+        dto.level = 7;
+        auto cache = BattleField::BattleFieldMonsterCache::Of(dto, std::nullopt);
+        vantel::BattleFieldRankingDto ranking;
+        ranking.myRanking = vantel::BattleFieldRankingData(0, rank, 7, "");
+        cache->UpdateRankingData(ranking);
+        Popup().GetNode().SetActive(true);
+        Popup().SetUI(1, score, attackTime, cache, bonus);
+    }
+};
+
+TEST_F(UIBattleFieldResultPopupTest, TheScoreTimeAndPlaceReadAsThePlayerExpects) {
+    struct Case {
+        double score;
+        int attackTime;
+        int rank;
+        double bonus;
+        std::string scoreText;
+        std::string timeText;
+        std::string rankText;
+    };
+    for (const Case& each :
+         std::vector<Case>{{98.6, 59, 9, 0, "98", "00:59", "#10"},
+                           {123456, 3725, 10, 15, "123,456 (<color=#61D78A>+15</color>)", "02:05", "Others"},
+                           {5, 1, -1, 0, "5", "00:01", "Others"}}) {
+        Show(each.score, each.attackTime, each.rank, each.bonus);
+        EXPECT_EQ(Popup().Score(), std::floor(each.score));
+        EXPECT_EQ(TextOf("_textScore"), each.scoreText);
+        EXPECT_EQ(TextOf("_textAttackTime"), each.timeText);
+        EXPECT_EQ(TextOf("_textRank"), each.rankText);
+    }
+    EXPECT_EQ(TextOf("titleText"), "Water Battle Field");
+}
+
+TEST_F(UIBattleFieldResultPopupTest, TheLinesShowOneByOneBeforeTheWayBack) {
+    Show(10, 10, 0, 0);
+    Step();
+    EXPECT_FALSE(IsShown("scoreLine"));
+    EXPECT_FALSE(IsShown("confirmRow"));
+    StepSeconds(0.55);
+    EXPECT_TRUE(IsShown("scoreLine"));
+    EXPECT_FALSE(IsShown("rankLine"));
+    StepSeconds(0.6);
+    EXPECT_TRUE(IsShown("rankLine"));
+    EXPECT_TRUE(IsShown("confirmRow"));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/PanelSessionTest.h"
+
+namespace ember {
+namespace {
+
+using Player::BattleField;
+
+// Rows of the shipped monster table: a plain monster and a boss.
+constexpr int PLAIN_MONSTER = 0;
+constexpr int BOSS_MONSTER = 3;
+
+std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster(int row) {
+    vantel::BattleFieldMonsterDto dto;
+    dto.monsterId = row;
+    return BattleField::BattleFieldMonsterCache::Of(dto, std::nullopt);
+}
+
+/// The reward table over ranges of places 0, 1-2, 4-5 and 10 on.
+class UIBattleFieldRewardInfoPopupTest : public PanelSessionTest<UIBattleFieldRewardInfoPopup> {
+protected:
+    UIBattleFieldRewardInfoPopupTest()
+        : PanelSessionTest({{"battleFieldRewardByRankData",
+                             R"([{"rangeStart": 0, "rangeEnd": 0}, {"rangeStart": 1, "rangeEnd": 2},
+                                 {"rangeStart": 4, "rangeEnd": 5}, {"rangeStart": 10, "rangeEnd": -1}])"}}) {}
+
+    static std::vector<std::string> ShownRanges() {
+        std::vector<std::string> ranges;
+        for (UIBattleFieldRewardInfoPopupSlot* row :
+             Node::FindComponents<UIBattleFieldRewardInfoPopupSlot>()) {
+            if (row->GetNode().ActiveInHierarchy()) {
+                ranges.push_back(row->RankingText->GetText());
+            }
+        }
+        return ranges;
+    }
+};
+
+TEST_F(UIBattleFieldRewardInfoPopupTest, EachRangeReadsFromOneAndAnOpenRangeReadsAsTheRest) {
+    Popup().Open(Monster(PLAIN_MONSTER));
+    Step();
+    EXPECT_EQ(ShownRanges(), (std::vector<std::string>{"Rank 1", "Rank 2~3", "Rank 5~6", "Others"}));
+    EXPECT_EQ(TextOf("titleText"), "Rewards");
+    EXPECT_FALSE(IsShown("_goWarningText"));
+}
+
+TEST_F(UIBattleFieldRewardInfoPopupTest, ABossHasItsOwnTitleAndWarningWhichASeasonTableClears) {
+    Popup().Open(Monster(BOSS_MONSTER));
+    Step();
+    EXPECT_EQ(TextOf("titleText"), "Shock Troop Rewards");
+    EXPECT_TRUE(IsShown("_goWarningText"));
+
+    Popup().Open(LabyrinthRankingType::Coin);
+    Step();
+    EXPECT_EQ(TextOf("titleText"), "Rewards");
+    EXPECT_FALSE(IsShown("_goWarningText"));
+    EXPECT_EQ(ShownRanges().size(), SharedData().demonTownLabyrinthRewardByCoinRankData.size())
+        << "no row of the monster's table is left over";
+}
+
+}  // namespace
+}  // namespace ember
