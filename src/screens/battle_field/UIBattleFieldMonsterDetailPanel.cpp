@@ -111,6 +111,8 @@ void UIBattleFieldMonsterDetailPanel::Init() {
         return;
     }
     _init = true;
+    _uIBattleFieldRewardInfoPopup = UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>();
+    _uIBattleFieldRankingListPopup = UIManagedPanel::Get<UIBattleFieldRankingListPopup>();
     _buttonHelp->SetOnClick(this, &UIBattleFieldMonsterDetailPanel::OnClickHelp);
     _buttonReward->SetOnClick(this, &UIBattleFieldMonsterDetailPanel::OnClickReward);
     _buttonRanking->SetOnClick(this, &UIBattleFieldMonsterDetailPanel::OnClickRanking);
@@ -123,14 +125,15 @@ void UIBattleFieldMonsterDetailPanel::OnClickHelp() {
 void UIBattleFieldMonsterDetailPanel::OnClickReward() {
     if (_cache->IsBoss()) {
         UIShockTroopRewardInfoPopup::Open(_cache);
-    } else if (const Ref<UIBattleFieldRewardInfoPopup> popup =
-                   UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>()) {
-        popup->Open(_cache);
+    } else if (_uIBattleFieldRewardInfoPopup) {
+        _uIBattleFieldRewardInfoPopup->Open(_cache);
     }
 }
 
 void UIBattleFieldMonsterDetailPanel::OnClickRanking() {
-    PushPanel<UIBattleFieldRankingListPopup>();
+    if (_uIBattleFieldRankingListPopup) {
+        PushPanel(*_uIBattleFieldRankingListPopup);
+    }
 }
 
 void UIBattleFieldMonsterDetailPanel::Close() {

@@ -17,6 +17,8 @@ namespace ember {
 class Button;
 class Image;
 class Text;
+class UIBattleFieldRankingListPopup;
+class UIBattleFieldRewardInfoPopup;
 class UIButton;
 
 /// One battle field monster: its model, whether and when it can be challenged, the day's entries and time
@@ -78,6 +80,8 @@ private:
     std::vector<Ref<Node>> recordOffUis;
     RoutineSlot showRoutine;
 
+    Ref<UIBattleFieldRewardInfoPopup> _uIBattleFieldRewardInfoPopup;
+    Ref<UIBattleFieldRankingListPopup> _uIBattleFieldRankingListPopup;
     std::shared_ptr<MonsterCache> _cache;
     bool _init = false;
     bool _isRecord = false;

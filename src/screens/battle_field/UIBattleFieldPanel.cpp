@@ -424,10 +424,10 @@ void UIBattleFieldPanel::SetBossArea(const std::shared_ptr<MonsterCache>& boss) 
 }
 
 float UIBattleFieldPanel::NearestScrollTarget(const std::vector<int>& positions, float current) {
-    float target = ScrollRectPositions[static_cast<size_t>(positions.front())];
+    float target = _scrollRectPositions[static_cast<size_t>(positions.front())];
     float best = std::abs(current - target);
     for (const int position : positions) {
-        const float candidate = ScrollRectPositions[static_cast<size_t>(position)];
+        const float candidate = _scrollRectPositions[static_cast<size_t>(position)];
         if (std::abs(candidate - current) < best) {
             best = std::abs(candidate - current);
             target = candidate;
@@ -486,7 +486,7 @@ void UIBattleFieldPanel::SetFlag() {
         }
         if ((*holder)->ShockTroopId() == QXVantelManager::Instance().ShockTroopId()) {
             _textDefenseText->SetText(Localization::Dev(
-                DEFENDING_REGION_TEXT, Localization::Dev(MapNameKey[static_cast<size_t>(region)])));
+                DEFENDING_REGION_TEXT, Localization::Dev(mapNameKey[static_cast<size_t>(region)])));
             ownRegions.push_back(region);
         }
     }

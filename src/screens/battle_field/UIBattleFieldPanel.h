@@ -40,8 +40,8 @@ class UIBattleFieldPanel : public UIManagedPanel {
 public:
     static constexpr int RegionCount = 4;
     /// Where the map scrolls to for each spot: five spots, then the boss.
-    static constexpr std::array<float, 6> ScrollRectPositions{0, 0, 0, 1, 1, 0.5f};
-    static constexpr std::array<TextId, RegionCount> MapNameKey{TextId{12384}, TextId{12385}, TextId{12386},
+    static constexpr std::array<float, 6> _scrollRectPositions{0, 0, 0, 1, 1, 0.5f};
+    static constexpr std::array<TextId, RegionCount> mapNameKey{TextId{12384}, TextId{12385}, TextId{12386},
                                                                 TextId{12387}};
     static constexpr int BossScrollIndex = 5;
 
