@@ -3,8 +3,6 @@
 
 namespace ember::BattleFieldScreens {
 
-void OpenBattlePassShop() {}
-
 void CloseBattleFieldFight() {}
 
 void CountBattleFieldChallengeForBeastDemonEvent() {}

@@ -2,12 +2,6 @@
 
 namespace ember {
 
-bool MailModels::CheckedPassItem(int64_t) {
-    return false;
-}
-
-void MailModels::RefreshBattleFieldUI() {}
-
 void MailModels::UpdateLuckyPigIcon() {}
 
 }  // namespace ember

@@ -67,29 +67,29 @@ void LeaveFight(GameManager& game) {
     game.Ending().GoToNormalStage();
 }
 
-Task<> PostBattleFieldFight(GameManager& game) {
+Task<> PostBattleFieldFight(Ref<GameManager> fight) {
     if (BattleHud::IsBattleFieldStopTimerOut()) {
         *BattleField::IsBattleField = false;
         *BattleField::IsStop = false;
         UINoticeManager::ShowDefaultNotice(TIMED_OUT_TEXT);
-        LeaveFight(game);
+        LeaveFight(*fight);
         *BattleField::Score = 0;
         co_return;
     }
     const InputLock lock(true);
     const float played = static_cast<float>(DailyPlayableSeconds()) -
-                         game.GamePlayTimeTick / static_cast<float>(TICKS_PER_SECOND);
+                         fight->GamePlayTimeTick / static_cast<float>(TICKS_PER_SECOND);
     const int consumedSeconds = static_cast<int>(std::floor(played));
     const double frozen = *BattleField::Score;
     const double score =
-        frozen > 0 ? frozen : static_cast<double>(BattleFieldStage::GetBattleFieldScore(game));
+        frozen > 0 ? frozen : static_cast<double>(BattleFieldStage::GetBattleFieldScore(*fight));
     const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = *BattleField::CurrentMonsterCache;
     const vantel::ResponseGetBattleFieldStatus answer =
         co_await BattleField::AsyncBattleFieldBattleFinish(cache ? cache->Id() : 0, score, consumedSeconds);
     co_await BattleField::SwitchFightPreset(OWN_PRESET_ID);
     if (!answer.IsSuccess() || !cache) {
         UINoticeManager::ShowDefaultNotice(FINISH_REFUSED_TEXT);
-        LeaveFight(game);
+        LeaveFight(*fight);
         *BattleField::Score = 0;
         co_return;
     }
@@ -100,7 +100,7 @@ Task<> PostBattleFieldFight(GameManager& game) {
         cache->UpdateRankingData(ranking.details.front());
     }
     BattleHud::HideBattleFieldStopTimer();
-    BattleHud::ShowBattleFieldResultPopup(game.CurStageId(), answer.updatedScore, consumedSeconds,
+    BattleHud::ShowBattleFieldResultPopup(fight->CurStageId(), answer.updatedScore, consumedSeconds,
                                           answer.addedScore);
     *BattleField::Score = 0;
 }
@@ -126,7 +126,7 @@ Routine GameManager::StartBattleFieldStageRoutine(int64_t stageId, float fadeInT
 }
 
 void GameManager::AsyncBattleFieldBattleFinish() {
-    PostBattleFieldFight(*this);
+    PostBattleFieldFight(this);
 }
 
 Routine StageStarts::StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime) {

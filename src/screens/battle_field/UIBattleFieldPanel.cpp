@@ -162,6 +162,7 @@ void UIBattleFieldPanel::Init() {
         return;
     }
     isInitialized = true;
+    Player::BattlePass::OnChange->Subscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
     _uIBattleFieldRecordListPopup = UIManagedPanel::Get<UIBattleFieldRecordListPopup>();
     _uIBattleFieldMonsterDetailPanel = UIManagedPanel::Get<UIBattleFieldMonsterDetailPanel>();
     if (!*BattleField::LastStatusCache) {
@@ -172,6 +173,10 @@ void UIBattleFieldPanel::Init() {
     _buttonHelp->SetOnClick(this, &UIBattleFieldPanel::OnClickHelp);
     _buttonFlag->ReplaceOnClick(this, [] { UINoticeManager::ShowDefaultNotice(NO_FLAG_HOLDER_TEXT); });
     _buttonFlagRecord->SetOnClick(this, &UIBattleFieldPanel::OnClickFlagRecord);
+}
+
+void UIBattleFieldPanel::OnBattlePassChange() {
+    Open(false, false);
 }
 
 void UIBattleFieldPanel::OnClickRecord() {

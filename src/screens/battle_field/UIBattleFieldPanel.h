@@ -95,6 +95,8 @@ private:
     /// Counts down the player's own flag timers; a passed one asks for the flags again.
     void UpdateMyFlagTimers();
     void OpenFlagInfo(int region);
+    /// A pass came by mail: the map draws again with its entries and time.
+    void OnBattlePassChange();
     void OnClickRecord();
     void OnClickBattlePass();
     void OnClickHelp();

@@ -1,7 +1,0 @@
-#include "screens/battle_pass/BattlePassScreens.h"
-
-namespace ember::BattlePassScreens {
-
-void OpenBattlePassShopPopup() {}
-
-}  // namespace ember::BattlePassScreens

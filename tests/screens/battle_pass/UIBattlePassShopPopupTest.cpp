@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "player/UserInfoManager.h"
+#include "player/models/battle_pass/BattlePass.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/battle_pass/UIBattlePassShopPopup.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UICostConfirmPopup.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* PASS_URL = "/battle-pass/7";
+constexpr const char* PURCHASE_URL = "/battle-pass/7/purchase";
+// The shipped pass costs 980 of item 101 and may be bought once a month.
+constexpr int64_t PRICE_ITEM = 101;
+constexpr int PRICE = 980;
+
+/// The shop over the shipped pass and a scripted server.
+class UIBattlePassShopPopupTest : public PanelSessionTest<UIBattlePassShopPopup> {
+protected:
+    void Open(int bought) {
+        network->Answer(PASS_URL, R"({"passes": [], "purchases": [{"productId": 990001, "purchaseCount": )" +
+                                      std::to_string(bought) + "}]}");
+        PushPanel<UIBattlePassShopPopup>();
+        StepSeconds(0.5);
+    }
+
+    void Buy() {
+        UIBattlePassProductSlot* row = Node::FindComponent<UIBattlePassProductSlot>();
+        ASSERT_NE(row, nullptr);
+        row->GetNode().FindDescendant("buy")->GetComponent<Button>()->clicked.Emit();
+        Step();
+    }
+
+    static Decimal Gems() { return UserInfoManager::Instance().Items().GetItemCount(PRICE_ITEM); }
+};
+
+TEST_F(UIBattlePassShopPopupTest, ASoldOutPassIsRefusedWithItsNotice) {
+    Open(1);
+    EXPECT_EQ(TextOf("_textPrice"), "980");
+    Buy();
+    EXPECT_EQ(LastNotice(), "You have reached the purchase limit.");
+    EXPECT_EQ(SentTo(PURCHASE_URL), 0u);
+}
+
+TEST_F(UIBattlePassShopPopupTest, AConfirmedPurchaseIsPaidOnlyWhenTheServerAcceptsIt) {
+    UserInfoManager::Instance().Items().AddItemCount(PRICE_ITEM, Decimal(PRICE), LogSourceType::battle_pass);
+    Open(0);
+    network->Answer(PURCHASE_URL, R"({"successCode": 2})");
+    Buy();
+    const Ref<UICostConfirmPopup> confirm = UIConfirmPopupManager::GetNowCostConfirmPopup();
+    ASSERT_TRUE(confirm);
+    confirm->GetNode().FindDescendant("buy")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.");
+    EXPECT_EQ(Gems(), Decimal(PRICE)) << "a refusal costs nothing";
+    EXPECT_EQ(Player::BattlePass::GetBattlePassCache(0).PurchaseCount, 0);
+}
+
+}  // namespace
+}  // namespace ember
