@@ -1,25 +1,22 @@
-#include "player/models/world_battle_field/WorldBattleField.h"
-
-namespace ember::Player {
-
-bool WorldBattleField::IsWorldBattleField() {
-    return false;
-}
-
-std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache> WorldBattleField::CurrentMonsterCache() {
-    return nullptr;
-}
-
-bool WorldBattleField::WorldBattleFieldMonsterCache::IsBoss() const {
-    return false;
-}
-
-}  // namespace ember::Player
-
 #include "battle/ports/BattleHud.h"
+#include "player/ports/WorldBattleFieldScreens.h"
 #include "screens/battle_field/UIBattleFieldResultPopup.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
+#include "screens/world_battle_field/UIWorldBattleFieldMonsterDetailPanel.h"
+
+namespace ember::WorldBattleFieldScreens {
+
+void CloseWorldBattleFieldFight() {}
+
+}  // namespace ember::WorldBattleFieldScreens
+
+namespace ember::UIWorldBattleFieldMonsterDetailPanel {
+
+void Open(std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache> /*cache*/,
+          bool /*isRecord*/) {}
+
+}  // namespace ember::UIWorldBattleFieldMonsterDetailPanel
 
 namespace ember {
 
