@@ -10,8 +10,6 @@ void ShowSpeicalMissionPopUp() {}
 
 void CloseBattleFieldConfirmPopup() {}
 
-void CheckSummonEvent() {}
-
 void SetUIWorldBattleFieldIcon() {}
 
 }  // namespace ember::BattleHud
