@@ -57,7 +57,7 @@ void UISummonEventPanel::Bind(Bindings& b) {
     b("_buttonTabs", _buttonTabs);
     b("_goWrap", _goWrap);
     b("_goLoading", _goLoading);
-    b("_defaultSubThumbnail", _defaultSubThumbnail);
+    b("_defaultSubThumbnailSprite", _defaultSubThumbnailSprite);
     b.Handler("OnClickTab", &UISummonEventPanel::OnClickTab);
 }
 
@@ -259,7 +259,7 @@ void UISummonEventPanel::ResetAllPanel() {
 
 Sprite UISummonEventPanel::GetSubThumbnailSprite() const {
     const auto found = SubThumbnailSpriteDic.find(TargetSummonEventId);
-    return found != SubThumbnailSpriteDic.end() ? found->second : _defaultSubThumbnail->GetSprite();
+    return found != SubThumbnailSpriteDic.end() ? found->second : _defaultSubThumbnailSprite->GetSprite();
 }
 
 }  // namespace ember

@@ -73,7 +73,7 @@ private:
     std::vector<Ref<UITabButton>> _buttonTabs;
     Ref<Node> _goWrap;
     Ref<Node> _goLoading;
-    Ref<Image> _defaultSubThumbnail;
+    Ref<Image> _defaultSubThumbnailSprite;
 
     std::map<int, Sprite> SubThumbnailSpriteDic;
     std::vector<ISummonEventPanel*> _cotents;

@@ -3,8 +3,12 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "screens/summon_events/SummonChanceDataController.h"
+#include "screens/summon_events/SummonEventContentAttendance.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -26,15 +30,28 @@ constexpr const char* TICKET_PRICED_SHOP = R"([
     {"id": 4, "eventId": 2, "priceCurrencyId": 102}])";
 
 /// Event 1 has every page, event 2 asks for a high level; event 9 has no row.
-const vantel::ShippedSharedTables::JsonByKey EVENTS = {
-    {"contentsLock", R"({"summonEvent": false})"},
-    {"summonEventData", R"([
+vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
+    return {
+        {"contentsLock", locked ? R"({"summonEvent": true})" : R"({"summonEvent": false})"},
+        {"summonEventData", R"([
         {"id": 1, "isService": true, "eventNameLmk": 953000, "summonCostKey": 20280,
          "activeContentTypes": [0, 1, 2, 3, 4, 5, 6, 7]},
         {"id": 2, "isService": true, "eventNameLmk": 953003, "summonCostKey": 20280, "minLevel": 900,
          "activeContentTypes": [0, 3]}])"},
-    {"summonEventShopProductData", TICKET_PRICED_SHOP},
-};
+        {"summonEventShopProductData", TICKET_PRICED_SHOP},
+        {"summonEventAttendanceData", R"([
+        {"id": 1, "summonEventId": 1, "dayIndex": 1, "mailBundleIds": [114]},
+        {"id": 2, "summonEventId": 1, "dayIndex": 0, "mailBundleIds": [114]},
+        {"id": 3, "summonEventId": 2, "dayIndex": 0, "mailBundleIds": [114]}])"},
+    };
+}
+
+constexpr const char* ATTENDANCE_URL = "/summon-event/7/attendance";
+
+std::string Attendance(int last, int attendable) {
+    return R"({"successCode": 0, "lastAttendedIndex": )" + std::to_string(last) + R"(, "attendableIndex": )" +
+           std::to_string(attendable) + "}";
+}
 
 std::string EventRun(int eventId, const char* start, const char* contentEnd, const char* end) {
     return R"({"id": 100, "eventId": )" + std::to_string(eventId) + R"(, "startedTime": ")" + start +
@@ -56,13 +73,19 @@ const std::string SHOP_ONLY =
 
 class UISummonEventPanelTest : public PanelSessionTest<UISummonEventPanel> {
 protected:
-    UISummonEventPanelTest() : PanelSessionTest(EVENTS) {
+    explicit UISummonEventPanelTest(bool locked = false) : PanelSessionTest(EventTables(locked)) {
         TimeManager::SetServerTickByIsoString(NOW);
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         UISummonEventListPopup::CachedResponseGetSummonEvent.reset();
     }
 
-    void Check(const std::string& answer, bool open = true, bool force = true) {
+    /// The attendance's answer is the more particular, so it comes last.
+    void Check(const std::string& answer, bool open = true, bool force = true,
+               const std::string& attendance = "") {
         network->Answer(EVENTS_URL, answer);
+        if (!attendance.empty()) {
+            network->Answer(ATTENDANCE_URL, attendance);
+        }
         UIManagedPanel::Get<UISummonEventListPopup>()->CheckSummonEvent(open, force);
         Step();
     }
@@ -78,6 +101,17 @@ protected:
     }
 
     size_t EventReads() const { return network->Sent(EVENTS_URL).size(); }
+    size_t AttendanceReads() const { return network->Sent("/attendance?").size(); }
+
+    static SummonEventContentAttendance& Page() {
+        return *Popup()
+                    .GetNode()
+                    .GetComponentsInChildren<SummonEventContentAttendance>(Inactive::INCLUDE)
+                    .front();
+    }
+
+    /// The day texts of the rows, with a mark for each claimed one.
+    static std::string Days() { return WordsBelow("_scrollViewAttendance"); }
 };
 
 TEST_F(UISummonEventPanelTest, OneRunningEventOpensItsPanelWithATabForEachPageThatHasOne) {
@@ -131,8 +165,50 @@ TEST_F(UISummonEventPanelTest, AfterThePagesEndTheShopStaysAndAfterTheShopThePan
     EXPECT_FALSE(Popup().IsOpen());
 }
 
-TEST_F(UISummonEventPanelTest, WhileTheServerLocksTheEventsNothingIsAsked) {
-    vantel::VantelStaticData::Get().SetShared(SharedTables({{"contentsLock", R"({"summonEvent": true})"}}));
+TEST_F(UISummonEventPanelTest, TheAttendancePageClaimsTheDayThatTheServerOffersOnce) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    ASSERT_TRUE(IsShown("_goWrap/_scrollViewAttendance"));
+    EXPECT_THAT(Days(), HasSubstr("Day 1"));
+    EXPECT_LT(Days().find("Day 1"), Days().find("Day 2")) << "by their day, not the table's order";
+    EXPECT_THAT(TextOf("_textAttendanceRemainTime"), HasSubstr("Next reward in"));
+
+    network->Answer(ATTENDANCE_URL,
+                    R"({"successCode": 0, "receivedBundles": [{"itemId": 102, "itemCount": 5}]})");
+    Page().OnClickAttendance();
+    Step();
+    ASSERT_TRUE(Page().CachedGetSummonEventAttendance);
+    EXPECT_EQ(Page().CachedGetSummonEventAttendance->lastAttendedIndex, 0);
+    EXPECT_TRUE(Page().HasReceivedRewardToday());
+    Page().OnClickAttendance();
+    EXPECT_EQ(LastNotice(), "There is no attendance reward to receive today.");
+    EXPECT_THAT(network->Sent("/summon-event/7/attendance"), SizeIs(2)) << "one read and one claim";
+}
+
+TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAskedAgain) {
+    Check(Events({RUNNING}), true, true, Attendance(0, 1));
+    network->Answer(ATTENDANCE_URL, R"({"successCode": 3})");
+    Page().OnClickAttendance();
+    Step();
+    EXPECT_EQ(Page().CachedGetSummonEventAttendance->attendableIndex, 1);
+
+    Page().Show(1, {});
+    Step();
+    EXPECT_EQ(AttendanceReads(), 1u);
+    TimeManager::SetServerTickByIsoString("2026-03-10T16:00:00Z");
+    network->Answer(ATTENDANCE_URL, Attendance(1, -1));
+    Page().Show(1, {});
+    Step();
+    EXPECT_EQ(AttendanceReads(), 2u) << "a new Korean day";
+    EXPECT_EQ(TextOf("_textAttendanceRemainTime"), "Come back tomorrow for the next reward.");
+    EXPECT_TRUE(Page().HasReceivedAllReward());
+}
+
+class UISummonEventLockedTest : public UISummonEventPanelTest {
+protected:
+    UISummonEventLockedTest() : UISummonEventPanelTest(true) {}
+};
+
+TEST_F(UISummonEventLockedTest, WhileTheServerLocksTheEventsNothingIsAsked) {
     Check(Events({RUNNING}));
     EXPECT_EQ(EventReads(), 0u);
     EXPECT_FALSE(UISummonEventPanel::IsOnEventDuration());
