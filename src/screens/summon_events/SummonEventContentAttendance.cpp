@@ -11,22 +11,17 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "player/UserInfoManager.h"
-#include "player/rewards/RewardGrants.h"
 #include "screens/rewards/RewardPopups.h"
 #include "screens/rewards/RewardSlots.h"
 #include "screens/summon_events/SummonEventAttendanceSlot.h"
+#include "screens/summon_events/SummonEventRewardLooks.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
 #include "session/summon_events/SummonEventCalls.h"
-#include "tables/TableManager.h"
 #include "tables/mail/MailBundles.h"
-#include "tables/ports/Companions.h"
 #include "tables/ports/SharedData.h"
-#include "tables/rows/ItemRows.h"
-#include "tables/rows/StoreRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/DurationTexts.h"
@@ -34,6 +29,7 @@
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/ports/Wording.h"
 
 namespace ember {
 namespace {
@@ -55,75 +51,28 @@ constexpr TextId EVENT_OVER_TEXT{9470};
 constexpr const char* ATTENDANCE_ACTION = "attendance";
 constexpr double COUNTDOWN_SECONDS = 1;
 
-/// What a day's row shows of its first reward.
-struct RewardLook {
-    std::string name;
-    ResourceType atlas = ResourceType::ATLAS_PUBLIC;
-    std::string sprite;
-};
-
-std::string ItemName(const ItemInfoData& item, Decimal count) {
-    const std::string name = Localization::Dev(item.Name);
-    return count > Decimal(1) ? Localization::Dev(ITEM_COUNT_TEXT, name, CommonUI::GetCostText(count)) : name;
+/// The day's name of its reward: the bare name of one, and the count beside it of more.
+std::string NameOf(const SummonEventRewardLooks::RewardLook& look) {
+    return look.count > Decimal(1)
+               ? Localization::Dev(ITEM_COUNT_TEXT, look.name, CommonUI::GetCostText(look.count))
+               : look.name;
 }
 
-std::optional<RewardLook> ItemLook(int64_t itemId, Decimal count) {
-    const ItemInfoData* item = TableManager::ItemInfoTable().GetValue(itemId);
-    if (!item) {
-        return std::nullopt;
-    }
-    return RewardLook{.name = ItemName(*item, count), .sprite = item->ResName};
-}
-
-ResourceType AtlasOf(MailType kind) {
-    switch (kind) {
-        case MailType::Soul:
-            return ResourceType::ATLAS_SOUL;
-        case MailType::Wing:
-            return ResourceType::ATLAS_WING;
-        case MailType::Orb:
-            return ResourceType::ATLAS_ORB;
-        case MailType::Ego:
-            return ResourceType::ATLAS_EGO;
-        case MailType::Carriage:
-            return ResourceType::ATLAS_CARRIAGE;
-        case MailType::BeastDemon:
-            return ResourceType::ATLAS_BEASTDEMON;
-        default:
-            return ResourceType::ATLAS_PUBLIC;
-    }
-}
-
-/// None where the reward's rows are missing; a kind that the page does not name shows no name.
-std::optional<RewardLook> LookOf(const MailBundleDto& reward) {
-    const auto kind = static_cast<MailType>(reward.mailType);
-    switch (kind) {
+/// The day's rows name items, packages and companions; a reward of any other kind shows no name.
+std::optional<SummonEventRewardLooks::RewardLook> DayLookOf(const MailBundleDto& reward) {
+    switch (static_cast<MailType>(reward.mailType)) {
         case MailType::Normal:
-            return ItemLook(reward.itemId, Decimal(reward.itemCount));
-        case MailType::PackageItem: {
-            const StoreInfoData* product =
-                GameExtensions::FindPackageProduct(UserInfoManager::Instance(), reward.itemId);
-            if (!product) {
-                return std::nullopt;
-            }
-            return ItemLook(product->SellItemId, Decimal(reward.itemCount) * Decimal(product->SellItemCount));
-        }
+        case MailType::PackageItem:
         case MailType::Soul:
         case MailType::Wing:
         case MailType::Orb:
         case MailType::Ego:
         case MailType::Carriage:
         case MailType::SpecialAppearance:
-        case MailType::BeastDemon: {
-            const std::optional<CompanionSummary> companion =
-                FindCompanion(kind, static_cast<int>(reward.itemId));
-            if (!companion) {
-                return RewardLook{};
-            }
-            return RewardLook{.name = companion->Name, .atlas = AtlasOf(kind), .sprite = companion->ResName};
-        }
+        case MailType::BeastDemon:
+            return SummonEventRewardLooks::LookOf(reward);
         default:
-            return RewardLook{};
+            return SummonEventRewardLooks::RewardLook{};
     }
 }
 
@@ -269,7 +218,7 @@ void SummonEventContentAttendance::OnUpdateAttendanceView(int index, SummonEvent
         return;
     }
     const MailBundleDto reward = rewards.front();
-    const std::optional<RewardLook> look = LookOf(reward);
+    const std::optional<SummonEventRewardLooks::RewardLook> look = DayLookOf(reward);
     if (!look) {
         return;
     }
@@ -279,7 +228,7 @@ void SummonEventContentAttendance::OnUpdateAttendanceView(int index, SummonEvent
     const int attendable = CachedGetSummonEventAttendance->attendableIndex;
     const int lastAttended = CachedGetSummonEventAttendance->lastAttendedIndex;
     slot.SetTextDay(Localization::Dev(DAY_TEXT, day.dayIndex + 1))
-        .SetTextName(look->name)
+        .SetTextName(NameOf(*look))
         .SetActiveGlow(index == attendable)
         .SetActiveReceivedCheck(lastAttended >= index)
         .StopReceiveCheckAnimation()

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
+#include "player/rules/items/ItemRules.h"
 #include "screens/summon_events/SummonChanceDataController.h"
 #include "screens/summon_events/SummonEventContentAttendance.h"
+#include "screens/summon_events/SummonEventContentDraw.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "tables/mail/MailbundleManager.h"
@@ -34,7 +37,7 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
     return {
         {"contentsLock", locked ? R"({"summonEvent": true})" : R"({"summonEvent": false})"},
         {"summonEventData", R"([
-        {"id": 1, "isService": true, "eventNameLmk": 953000, "summonCostKey": 20280,
+        {"id": 1, "isService": true, "eventNameLmk": 953000, "summonCostKey": 20280, "summonCostValue": 1,
          "activeContentTypes": [0, 1, 2, 3, 4, 5, 6, 7]},
         {"id": 2, "isService": true, "eventNameLmk": 953003, "summonCostKey": 20280, "minLevel": 900,
          "activeContentTypes": [0, 3]}])"},
@@ -43,10 +46,20 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
         {"id": 1, "summonEventId": 1, "dayIndex": 1, "mailBundleIds": [114]},
         {"id": 2, "summonEventId": 1, "dayIndex": 0, "mailBundleIds": [114]},
         {"id": 3, "summonEventId": 2, "dayIndex": 0, "mailBundleIds": [114]}])"},
+        {"summonEventSummonData", R"([
+            {"id": 12, "summonEventId": 1, "mailBundleIds": [114]},
+            {"id": 11, "summonEventId": 1, "mailBundleIds": [114]}])"},
+        {"summonEventMissionData", R"([
+            {"id": 0, "summonEventId": 1, "missionValue": 20, "mailBundleIds": [114]},
+            {"id": 1, "summonEventId": 1, "missionValue": 10, "mailBundleIds": [114]}])"},
     };
 }
 
 constexpr const char* ATTENDANCE_URL = "/summon-event/7/attendance";
+constexpr int TICKET = 20280;
+constexpr const char* TEN_DRAWS =
+    R"({"successCode": 0, "receivedRewardIds": [11, 11, 11, 12, 12, 12, 11, 12, 12, 12],
+    "receivedBundles": [{"itemId": 101, "itemCount": 5}]})";
 
 std::string Attendance(int last, int attendable) {
     return R"({"successCode": 0, "lastAttendedIndex": )" + std::to_string(last) + R"(, "attendableIndex": )" +
@@ -108,6 +121,21 @@ protected:
                     .GetNode()
                     .GetComponentsInChildren<SummonEventContentAttendance>(Inactive::INCLUDE)
                     .front();
+    }
+
+    static SummonEventContentDraw& Draw() {
+        return *Popup().GetNode().GetComponentsInChildren<SummonEventContentDraw>(Inactive::INCLUDE).front();
+    }
+
+    Decimal Tickets() const { return user->Items().GetItemCount(TICKET); }
+
+    void OpenDraw(int tickets,
+                  const std::string& missions = R"({"successCode": 0, "totalSummonCostUseCount": 5})") {
+        user->Items().AddItemCount(TICKET, Decimal(tickets), LogSourceType::draw_event);
+        Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+        network->Answer("/mission?", missions);
+        Popup().OnClickTab(static_cast<int>(SummonEventContentType::Draw));
+        Step();
     }
 
     /// The day texts of the rows, with a mark for each claimed one.
@@ -201,6 +229,61 @@ TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAske
     EXPECT_EQ(AttendanceReads(), 2u) << "a new Korean day";
     EXPECT_EQ(TextOf("_textAttendanceRemainTime"), "Come back tomorrow for the next reward.");
     EXPECT_TRUE(Page().HasReceivedAllReward());
+}
+
+TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsTheMissions) {
+    OpenDraw(25);
+    ASSERT_TRUE(Draw().GetNode().ActiveInHierarchy());
+    EXPECT_EQ(TextOf("_textTotalSummonCount"), "5");
+    network->Answer("/summon-event/7/summon", TEN_DRAWS);
+    Draw().RequestSummonTen();
+    StepSeconds(20);
+    EXPECT_EQ(Tickets(), Decimal(15)) << "one a draw";
+    EXPECT_EQ(TextOf("_textTotalSummonCount"), "15");
+    EXPECT_FALSE(Draw().IsOnGacha);
+    EXPECT_EQ(Draw().resultIndexes, (std::vector<int>{0, 0, 0, 1, 1, 1, 0, 1, 1, 1}))
+        << "slots by their row's id";
+    EXPECT_THAT(WordsBelow("_summonEventDrawSlots"), HasSubstr("6")) << "the second slot was drawn six times";
+    EXPECT_THAT(Draw().GetReceiveAbleMissionIds(), ElementsAre(1)) << "ten draws reached";
+}
+
+TEST_F(UISummonEventPanelTest, ADrawThatTheServerRefusesGivesTheCostBackAndADrawBeyondTheTicketsAsksForMore) {
+    OpenDraw(3);
+    network->Answer("/summon-event/7/summon", R"({"successCode": 4})");
+    Draw().RequestSummonOnce();
+    StepSeconds(5);
+    EXPECT_EQ(Tickets(), Decimal(3));
+    EXPECT_FALSE(Draw().IsOnGacha);
+    EXPECT_FALSE(InputManager::IsLocked());
+
+    Draw().RequestSummonTen();
+    Step();
+    EXPECT_EQ(network->Sent("/summon-event/7/summon").size(), 1u) << "nothing sent without the tickets";
+}
+
+TEST_F(UISummonEventPanelTest, AutoDrawTurnsSkipOnAndRunsUntilTheTicketsAreGone) {
+    OpenDraw(3);
+    Draw().SetSkip(false);
+    Draw().OnClickAutoGacha();
+    EXPECT_TRUE(Draw().IsSkip);
+    network->Answer("/summon-event/7/summon", R"({"successCode": 0, "receivedRewardIds": [11]})");
+    Draw().RequestSummonOnce();
+    StepSeconds(30);
+    EXPECT_EQ(network->Sent("/summon-event/7/summon").size(), 3u);
+    EXPECT_FALSE(Draw().IsAutoGachaMode) << "out of tickets";
+    Draw().OnClickAutoGacha();
+    Draw().OnClickAutoGacha();
+    EXPECT_TRUE(Draw().IsSkip) << "turning auto off leaves skip";
+}
+
+TEST_F(UISummonEventPanelTest, TheAcquisitionPopupTakesCompanionsAndTheBestEquipmentOnly) {
+    const std::pair<MailType, bool> kinds[] = {
+        {MailType::Soul, true},         {MailType::Wing, true},
+        {MailType::BeastDemon, true},   {MailType::SpecialAppearance, false},
+        {MailType::PackageItem, false}, {MailType::Normal, false}};
+    for (const auto& [kind, queued] : kinds) {
+        EXPECT_EQ(SummonEventContentDraw::GetItemAcquisition(kind, 101), queued) << static_cast<int>(kind);
+    }
 }
 
 class UISummonEventLockedTest : public UISummonEventPanelTest {
