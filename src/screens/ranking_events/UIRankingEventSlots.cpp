@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/hud/UICharacterIcon.h"
+#include "screens/items/UIItemSlot.h"
 #include "tables/types/PromotionType.h"
 #include "tables/wording/GradeColors.h"
 #include "ui/controls/UIButton.h"
@@ -16,6 +17,9 @@ namespace ember {
 namespace {
 
 constexpr TextId RANK_TEXT{10223};
+constexpr TextId EVERY_OTHER_PLACE_TEXT{12412};
+constexpr const char* PLACE_RANGE_FORMAT = "{0}~{1}";
+constexpr int PODIUM_PLACES = 3;
 constexpr int FIRST_PLACE = 1;
 
 /// Gold, silver and bronze for the first three, plain after.
@@ -38,6 +42,7 @@ void SetAction(UIButton& button, std::function<void()> action) {
 
 REGISTER_COMPONENT(UIRankingEventPhaseSlot);
 REGISTER_COMPONENT(UIRankingEventRankingSlot);
+REGISTER_COMPONENT(UIRankingEventSeasonRewardSlot);
 
 void UIRankingEventPhaseSlot::Bind(Bindings& b) {
     b("_characterIcon", _characterIcon);
@@ -97,6 +102,32 @@ void UIRankingEventRankingSlot::OnClickDetail(std::function<void()> action) {
     // A row with nothing to look at offers no button.
     _buttonDetail->GetNode().SetActive(static_cast<bool>(action));
     SetAction(*_buttonDetail, std::move(action));
+}
+
+void UIRankingEventSeasonRewardSlot::Bind(Bindings& b) {
+    b("_goTopBadge", _goTopBadge);
+    b("_imageTopBadge", _imageTopBadge);
+    b("_textRank", _textRank);
+    b("_uiItemSlots", _uiItemSlots);
+}
+
+void UIRankingEventSeasonRewardSlot::SetRankZeroBase(int minRank, int maxRank) {
+    const bool isPodium = minRank == maxRank && minRank >= 0 && minRank < PODIUM_PLACES;
+    _goTopBadge->SetActive(isPodium);
+    if (isPodium) {
+        _imageTopBadge->SetColor(CommonUI::GetGradeColor(BadgeGradeOf(minRank + 1)));
+    }
+    if (maxRank < 0) {
+        _textRank->SetText(Localization::Dev(EVERY_OTHER_PLACE_TEXT));
+    } else if (minRank == maxRank) {
+        _textRank->SetText(Localization::Dev(RANK_TEXT, minRank + 1));
+    } else {
+        _textRank->SetText(Format(PLACE_RANGE_FORMAT, minRank + 1, maxRank + 1));
+    }
+}
+
+void UIRankingEventSeasonRewardSlot::SetActive(bool active) {
+    GetNode().SetActive(active);
 }
 
 }  // namespace ember

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/TextId.h"
 #include "engine/scene/Component.h"
@@ -13,6 +14,7 @@ class Image;
 class Text;
 class UIButton;
 class UICharacterIcon;
+class UIItemSlot;
 
 /// One place of a ranking's podium: avatar, rank, name and score, with an info button; or an empty place.
 class UIRankingEventPhaseSlot : public Component {
@@ -52,6 +54,24 @@ private:
     Ref<Text> _textEmpty;
     Ref<UIButton> _buttonDetail;
     int _rank = 0;
+};
+
+/// One row of a ranking's rewards: the places that it pays, with a badge for the first three, and its
+/// rewards.
+class UIRankingEventSeasonRewardSlot : public Component {
+public:
+    /// Places from 0; a `maxRank` of -1 pays every place from `minRank` down.
+    void SetRankZeroBase(int minRank, int maxRank);
+    void SetActive(bool active);
+    const std::vector<Ref<UIItemSlot>>& ItemSlots() const { return _uiItemSlots; }
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Node> _goTopBadge;
+    Ref<Image> _imageTopBadge;
+    Ref<Text> _textRank;
+    std::vector<Ref<UIItemSlot>> _uiItemSlots;
 };
 
 }  // namespace ember

@@ -7,6 +7,7 @@
 #include "screens/summon_events/SummonChanceDataController.h"
 #include "screens/summon_events/SummonEventContentAttendance.h"
 #include "screens/summon_events/SummonEventContentDraw.h"
+#include "screens/summon_events/SummonEventContentRanking.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "tables/mail/MailbundleManager.h"
@@ -49,6 +50,10 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
         {"summonEventSummonData", R"([
             {"id": 12, "summonEventId": 1, "mailBundleIds": [114]},
             {"id": 11, "summonEventId": 1, "mailBundleIds": [114]}])"},
+        {"summonEventRankingRewardData", R"([
+            {"id": 2, "eventId": 1, "minRank": 3, "maxRank": 9, "mailBundleIds": [114]},
+            {"id": 1, "eventId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]},
+            {"id": 3, "eventId": 1, "minRank": 10, "maxRank": -1, "mailBundleIds": [114]}])"},
         {"summonEventMissionData", R"([
             {"id": 0, "summonEventId": 1, "missionValue": 20, "mailBundleIds": [114]},
             {"id": 1, "summonEventId": 1, "missionValue": 10, "mailBundleIds": [114]}])"},
@@ -284,6 +289,40 @@ TEST_F(UISummonEventPanelTest, TheAcquisitionPopupTakesCompanionsAndTheBestEquip
     for (const auto& [kind, queued] : kinds) {
         EXPECT_EQ(SummonEventContentDraw::GetItemAcquisition(kind, 101), queued) << static_cast<int>(kind);
     }
+}
+
+TEST_F(UISummonEventPanelTest, TheRankingShowsThePodiumTheListWithServersAndThePlayersOwnPlainName) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer("/rank?", R"({"successCode": 0, "serverList": [1, 12],
+        "rankList": [{"characterId": 5, "rank": 0, "nickname": "Ann", "languageDivisionServerId": 1, "score": 1200},
+                     {"characterId": 7, "rank": 1, "nickname": "Demon", "languageDivisionServerId": 12, "score": 900}],
+        "myRank": {"characterId": 7, "rank": 1, "nickname": "Demon", "languageDivisionServerId": 12, "score": 900}})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Ranking));
+    Step();
+    const std::string podium = WordsBelow("top3PhaseSlots");
+    EXPECT_THAT(podium, HasSubstr("[S0001] Ann"));
+    EXPECT_THAT(podium, HasSubstr("1,200"));
+    EXPECT_THAT(WordsBelow("_rankingSlotsScrollView"), HasSubstr("[S0012] Demon"));
+    EXPECT_THAT(WordsBelow("_rankingSlotMine"), HasSubstr("Demon"));
+    EXPECT_THAT(WordsBelow("_rankingSlotMine"), testing::Not(HasSubstr("[S0012]")));
+    auto& ranking =
+        *Popup().GetNode().GetComponentsInChildren<SummonEventContentRanking>(Inactive::INCLUDE).front();
+    EXPECT_EQ(ranking.GetServerListString(), "S0001, S0012");
+
+    ranking.OnClickTab(1);
+    const std::string rewards = WordsBelow("_rankingRewardSlotsScrollView");
+    EXPECT_LT(rewards.find("#1"), rewards.find("4~10")) << "by the rows' ids";
+    EXPECT_THAT(rewards, HasSubstr("Others"));
+}
+
+TEST_F(UISummonEventPanelTest, APlayerWithoutAScoreHasNoRowAndEmptyPlacesHaveNoOne) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer("/rank?",
+                    R"({"successCode": 0, "rankList": [], "myRank": {"characterId": 7, "score": 0}})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Ranking));
+    Step();
+    EXPECT_THAT(WordsBelow("_rankingSlotMine"), HasSubstr("You are not ranked yet."));
+    EXPECT_THAT(WordsBelow("top3PhaseSlots"), testing::Not(HasSubstr("View")));
 }
 
 class UISummonEventLockedTest : public UISummonEventPanelTest {
