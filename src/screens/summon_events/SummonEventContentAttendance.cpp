@@ -15,6 +15,7 @@
 #include "screens/rewards/RewardSlots.h"
 #include "screens/summon_events/SummonEventAttendanceSlot.h"
 #include "screens/summon_events/SummonEventRewardLooks.h"
+#include "screens/summon_events/SummonEventTimes.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
 #include "services/analytics/FirebaseLogger.h"
@@ -98,7 +99,7 @@ void SummonEventContentAttendance::Show(int eventId, std::function<void()> onSho
 
 Task<> SummonEventContentAttendance::AsyncShow(int eventId, std::function<void()> onShown) {
     const DateTime now = TimeManager::ServerTimeKstNow();
-    const bool dayChanged = _lastCheckTime && _lastCheckTime->Date() != now.Date();
+    const bool dayChanged = SummonEventTimes::IsAnotherDay(_lastCheckTime);
     if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
         _imageSubThumbnail->SetSprite(panel->GetSubThumbnailSprite());
     }

@@ -28,6 +28,7 @@
 #include "screens/rewards/RewardSlots.h"
 #include "screens/summon/UIGachaSlotSummonButton.h"
 #include "screens/summon_events/SummonEventDrawSlot.h"
+#include "screens/summon_events/SummonEventTimes.h"
 #include "screens/summon_events/UISummonEventDrawMissionSlot.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
@@ -137,7 +138,7 @@ void SummonEventContentDraw::Show(int eventId, std::function<void()> onShown) {
 
 Task<> SummonEventContentDraw::AsyncShow(int eventId, std::function<void()> onShown) {
     const DateTime now = TimeManager::ServerTimeKstNow();
-    const bool dayChanged = _lastCheckTime && _lastCheckTime->Date() != now.Date();
+    const bool dayChanged = SummonEventTimes::IsAnotherDay(_lastCheckTime);
     ClearAllSlot();
     if (eventId == _targetSummonEventId && !dayChanged) {
         GetNode().SetActive(true);

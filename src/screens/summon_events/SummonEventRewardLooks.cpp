@@ -3,6 +3,7 @@
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/rewards/RewardGrants.h"
+#include "screens/items/UIItemSlot.h"
 #include "tables/TableManager.h"
 #include "tables/ports/Companions.h"
 #include "tables/rows/ItemRows.h"
@@ -21,25 +22,6 @@ std::optional<RewardLook> ItemLook(int64_t itemId, Decimal count) {
         return std::nullopt;
     }
     return RewardLook{.name = Localization::Dev(item->Name), .sprite = item->ResName, .count = count};
-}
-
-ResourceType AtlasOf(MailType kind) {
-    switch (kind) {
-        case MailType::Soul:
-            return ResourceType::ATLAS_SOUL;
-        case MailType::Wing:
-            return ResourceType::ATLAS_WING;
-        case MailType::Orb:
-            return ResourceType::ATLAS_ORB;
-        case MailType::Ego:
-            return ResourceType::ATLAS_EGO;
-        case MailType::Carriage:
-            return ResourceType::ATLAS_CARRIAGE;
-        case MailType::BeastDemon:
-            return ResourceType::ATLAS_BEASTDEMON;
-        default:
-            return ResourceType::ATLAS_PUBLIC;
-    }
 }
 
 float IconScaleOf(MailType kind) {
@@ -73,7 +55,7 @@ std::optional<RewardLook> SummonEventRewardLooks::LookOf(const vantel::MailBundl
                 return RewardLook{.count = count};
             }
             return RewardLook{.name = companion->Name,
-                              .atlas = AtlasOf(kind),
+                              .atlas = CompanionAtlas(kind),
                               .sprite = companion->ResName,
                               .count = count,
                               .iconScale = IconScaleOf(kind)};

@@ -21,4 +21,8 @@ DateTime SummonEventTimes::Shown(const std::string& utcText, bool isLocalTime) {
     return InZone(GameExtensions::ConvertUtcToKST(utc.value_or(DateTime{})), isLocalTime);
 }
 
+bool SummonEventTimes::IsAnotherDay(const std::optional<DateTime>& lastCheckTime) {
+    return lastCheckTime && lastCheckTime->Date() != TimeManager::ServerTimeKstNow().Date();
+}
+
 }  // namespace ember
