@@ -46,7 +46,9 @@ protected:
             {"id": 1, "eventId": 1, "isService": true, "sellType": 1, "sellCount": 2, "mailBundleIds": [2],
              "productFinishType": 1},
             {"id": 2, "eventId": 1, "isService": true, "sellType": 0, "quantityPerPurchase": 5,
-             "mailBundleIds": [1], "productFinishType": 0}])");
+             "mailBundleIds": [1], "productFinishType": 0},
+            {"id": 3, "eventId": 1, "isService": true, "sellEndTimeIsoString": "2020-01-01T00:00:00Z",
+             "mailBundleIds": [1], "productFinishType": 1}])");
         Publish("summonEventRankingRewardData", R"([
             {"id": 1, "eventId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [1]},
             {"id": 2, "eventId": 1, "minRank": 1, "maxRank": -1, "mailBundleIds": [0]}])");
@@ -211,6 +213,14 @@ TEST_F(BackendSummonEventsTest, TheWorldsEntrantsScoreByTheClockAndTheEndMailsTh
     EXPECT_EQ(MailCountOf(ann), mails + 1) << "the reward of the place, with no dungeon place";
     Await(Events(ann).RequestGetSummonEvent({}));
     EXPECT_EQ(MailCountOf(ann), mails + 1);
+}
+
+TEST_F(BackendSummonEventsTest, AnEventWithoutActiveDaysKeepsItsPagesOpenForItsWholeRun) {
+    Publish("summonEventData", R"([{"id": 1, "addPivotType": 3, "eventDurationDay": 7, "isService": true,
+                                     "summonCostKey": 20280, "summonCostValue": 1}])");
+    const ActiveSummonEventDto run = LiveRun();
+    EXPECT_EQ(run.contentFinishedTime, run.finishedTime);
+    EXPECT_EQ(Await(Events(ann).RequestPostSummonEventDraw(LIVE, 1, {})).successCode, 0);
 }
 
 TEST_F(BackendSummonEventsTest, AnotherPlayersRunsAreTheirOwn) {
