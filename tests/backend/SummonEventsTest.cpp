@@ -178,15 +178,16 @@ TEST_F(BackendSummonEventsTest, TheDungeonCountsTheDaysTriesAndRefusesAScoreBeyo
     const RequestPostSummonEventDungeonClear run =
         Await(Events(ann).RequestPostSummonEventDungeonClear(LIVE, 250, 0, {}));
     EXPECT_THAT(run.rewardBundles, ElementsAre(Field(&MailBundleDto::itemId, 101)));
-    EXPECT_THAT(Await(Events(ann).RequestPostSummonEventDungeonClear(LIVE, 1500, 0, {})).rewardBundles,
+    EXPECT_THAT(Await(Events(ann).RequestPostSummonEventDungeonClear(LIVE, 1000, 0, {})).rewardBundles,
                 ElementsAre(Field(&MailBundleDto::itemId, 102)));
     EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventDungeonClear(LIVE, 1, 0, {})).successCode == 0);
-    EXPECT_TRUE(Await(Events(ann).RequestPostSummonEventDungeonClear(LIVE, 100, 1, {})).successCode == 0);
+    EXPECT_TRUE(Await(Events(ann).RequestPostSummonEventDungeonClear(LIVE, 3000, 1, {})).successCode == 0)
+        << "every wave of the time limit";
     EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventDungeonClear(LIVE, 100, 1, {})).successCode == 0);
 
     const ResponseGetSummonEventRank mine =
         Await(Events(ann).RequestGetSummonEventDungeonRank(LIVE, 0, 0, {}));
-    EXPECT_EQ(mine.myRank.score, 1500) << "the best run";
+    EXPECT_EQ(mine.myRank.score, 3000) << "the best run";
     WallClock().Advance(DAY);
     dungeon = Await(Events(ann).RequestGetSummonEventDungeon(LIVE, {}));
     EXPECT_EQ(dungeon.freeTryCount, 0);
