@@ -227,7 +227,7 @@ void SummonEventContentRanking::OnUpdateRankingRewardSlot(int index, UIRankingEv
     slot.SetActive(true);
     const std::vector<vantel::MailBundleDto> items =
         GameExtensions::GetMailBundleDtoArrayById(reward.mailBundleIds);
-    const std::vector<Ref<UIItemSlot>>& icons = slot.ItemSlots();
+    const std::vector<Ref<UIItemSlot>>& icons = slot.UIItemSlots();
     for (size_t icon = 0; icon < icons.size(); ++icon) {
         icons[icon]->GetNode().SetActive(icon < items.size());
         if (icon < items.size()) {

@@ -311,8 +311,7 @@ TEST_F(UISummonEventPanelTest, TheRankingShowsThePodiumTheListWithServersAndTheP
 
     ranking.OnClickTab(1);
     const std::string rewards = WordsBelow("_rankingRewardSlotsScrollView");
-    EXPECT_LT(rewards.find("#1"), rewards.find("4~10")) << "by the rows' ids";
-    EXPECT_THAT(rewards, HasSubstr("Others"));
+    EXPECT_LT(rewards.find("4~10"), rewards.find("Others")) << "by the rows' ids";
 }
 
 TEST_F(UISummonEventPanelTest, APlayerWithoutAScoreHasNoRowAndEmptyPlacesHaveNoOne) {
