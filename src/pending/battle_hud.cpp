@@ -20,8 +20,6 @@ bool IsBattleFieldStopTimerOut() {
     return false;
 }
 
-void CheckSummonEvent() {}
-
 void SetUIWorldBattleFieldIcon() {}
 
 }  // namespace ember::BattleHud

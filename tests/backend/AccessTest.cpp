@@ -131,6 +131,8 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, GET, "/shock-troop-storage/1/"},
             {401, POST, "/shock-troop-storage/1/distribute/", R"({"storageId":1,"toDistribute":[]})"},
             {401, POST, "/shock-troop-storage/1/combine/", "{}"},
+            {401, GET, "/summon-event/1"},
+            {401, POST, "/summon-event/1/summon", R"({"eventId":1,"count":1})"},
         };
         ExpectAll(token, attempts);
     }
@@ -374,6 +376,18 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/season-pass/1/"},
         {403, POST, "/season-pass/1/purchase", R"({"seasonPassId":1})"},
         {403, POST, "/season-pass/1/receive/daily-reward", "{}"},
+        {403, GET, "/summon-event/1"},
+        {403, GET, "/summon-event/1/attendance?eventId=1"},
+        {403, POST, "/summon-event/1/attendance", R"({"eventId":1})"},
+        {403, GET, "/summon-event/1/mission?eventId=1"},
+        {403, POST, "/summon-event/1/mission/reward", R"({"missionIds":[0]})"},
+        {403, POST, "/summon-event/1/summon", R"({"eventId":1,"count":1})"},
+        {403, GET, "/summon-event/1/purchase?eventId=1"},
+        {403, POST, "/summon-event/1/purchase", R"({"productId":1,"count":1})"},
+        {403, GET, "/summon-event/1/rank?eventId=1&start=0&stop=99"},
+        {403, GET, "/summon-event/1/dungeon?eventId=1"},
+        {403, GET, "/summon-event/1/dungeon-rank?eventId=1&start=0&stop=0"},
+        {403, POST, "/summon-event/1/dungeon-clear", R"({"eventId":1,"score":"10","type":0})"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},
@@ -521,6 +535,9 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/mission-pass/1/clear/mission", R"({"missionType":2,"processAmount":-5})"},
         {400, POST, "/mission-pass/1/receive/mission/reward", R"({"missionPassId":1})"},
         {400, POST, "/season-pass/1/purchase", R"({"seasonPassId":"one"})"},
+        {400, POST, "/summon-event/1/summon", R"({"eventId":1,"count":11})"},
+        {400, POST, "/summon-event/1/dungeon-clear", R"({"eventId":1,"score":"ten","type":0})"},
+        {400, GET, "/summon-event/1/rank?eventId=1&start=5&stop=2"},
     };
     ExpectAll(owner.accessToken, attempts);
 }
