@@ -398,15 +398,11 @@ uint64_t WorldSeed(Context& context) {
     return world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
 }
 
-/// Each world angler fishes at a pace of its own, drawn once a season from its own stream.
-void GrowWorldAnglers(Context& context, const Season& season) {
-    const std::optional<Row> grown = context.db.First("SELECT at FROM fishing_world_grown WHERE season = ?", {season.id});
-    if (grown && context.now - grown->Time("at") < WORLD_GROWTH_STEP) {
-        return;
-    }
-    context.db.Run("REPLACE INTO fishing_world_grown VALUES (?, ?)", {season.id, context.now});
+/// Each world angler fishes at a pace of its own, drawn each season from its own stream, for the hours
+/// fished up to the time.
+void ScoreWorldAnglers(Context& context, const Season& season, DateTime at) {
     const uint64_t seed = WorldSeed(context) ^ ANGLER_SALT ^ static_cast<uint64_t>(season.id);
-    const double hours = FishedHours(season, context.now);
+    const double hours = FishedHours(season, at);
     for (const Row& row : context.db.Rows("SELECT character FROM world_characters")) {
         const int characterId = row.Int("character");
         SeededRandom angler(seed ^ static_cast<uint64_t>(characterId) * ANGLER_SALT);
@@ -420,6 +416,16 @@ void GrowWorldAnglers(Context& context, const Season& season) {
     }
 }
 
+/// Moves the world's anglers on the boards, at most once a growth step.
+void GrowWorldAnglers(Context& context, const Season& season) {
+    const std::optional<Row> grown =
+        context.db.First("SELECT at FROM fishing_world_grown WHERE season = ?", {season.id});
+    if (grown && context.now - grown->Time("at") < WORLD_GROWTH_STEP) {
+        return;
+    }
+    context.db.Run("REPLACE INTO fishing_world_grown VALUES (?, ?)", {season.id, context.now});
+    ScoreWorldAnglers(context, season, context.now);
+}
 
 // The boards: players and world anglers together, and the troops by their members' points.
 
@@ -599,6 +605,8 @@ void SettleLastSeason(Context& context) {
         return;
     }
     context.db.Run("INSERT INTO fishing_settled_seasons VALUES (?)", {last});
+    const Season ended = SeasonAt(context, now.start - TimeSpan::FromDays(1));
+    ScoreWorldAnglers(context, ended, ended.End());
     int place = 0;
     for (const Row& row : context.db.Rows(JOINED_SQL<SCORES_SQL, " ORDER BY points DESC, character">, {last})) {
         ++place;

@@ -119,6 +119,8 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/ego/1/dungeon/receive/reward/v2/", R"({"rewardCount":[1,0]})"},
             {401, GET, "/mission-pass/1"},
             {401, GET, "/season-pass/1/"},
+            {401, GET, "/fishing-event/1/event-status/"},
+            {401, POST, "/fishing-event/1/fishing/", R"({"fishingType":0})"},
         };
         ExpectAll(token, attempts);
     }
@@ -317,6 +319,20 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/season-pass/1/"},
         {403, POST, "/season-pass/1/purchase", R"({"seasonPassId":1})"},
         {403, POST, "/season-pass/1/receive/daily-reward", "{}"},
+        {403, GET, "/fishing-event/1/event-status/"},
+        {403, POST, "/fishing-event/1/fishing/", R"({"fishingType":0})"},
+        {403, GET, "/fishing-event/1/quest/"},
+        {403, POST, "/fishing-event/1/receive/reward/quest/", R"({"questId":1})"},
+        {403, GET, "/fishing-event/1/fishing-pass/"},
+        {403, POST, "/fishing-event/1/receive/reward/fishing-pass/", R"({"fishingPassDataId":1})"},
+        {403, POST, "/fishing-event/1/receive/reward/fishing-pass/bonus/", "{}"},
+        {403, POST, "/fishing-event/1/fishing-pass/purchase/", R"({"fishingPassType":0})"},
+        {403, GET, "/fishing-event/1/product/"},
+        {403, POST, "/fishing-event/1/product/purchase/", R"({"productId":1,"count":1})"},
+        {403, GET, "/fishing-event/1/rank/character/?start=0&stop=-1"},
+        {403, GET, "/fishing-event/1/rank/shock-troop/?start=0&stop=-1"},
+        {403, GET, "/fishing-event/1/rank/shock-troop/member/?start=0&stop=-1&shockTroopId=1"},
+        {403, GET, "/fishing-event/1/jackpot/"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},
@@ -459,6 +475,8 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/mission-pass/1/clear/mission", R"({"missionType":2,"processAmount":-5})"},
         {400, POST, "/mission-pass/1/receive/mission/reward", R"({"missionPassId":1})"},
         {400, POST, "/season-pass/1/purchase", R"({"seasonPassId":"one"})"},
+        {400, POST, "/fishing-event/1/fishing/", R"({"fishingType":7})"},
+        {400, POST, "/fishing-event/1/product/purchase/", R"({"productId":1,"count":0})"},
     };
     ExpectAll(owner.accessToken, attempts);
 }
