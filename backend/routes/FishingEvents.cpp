@@ -212,7 +212,6 @@ ResponseFishingEventSeasonInfo SeasonInfoOf(const Season& season, DateTime now) 
     return info;
 }
 
-
 // The character's standing.
 
 struct Angler {
@@ -268,10 +267,10 @@ Angler AnglerOf(Context& context, int characterId, const Season& season) {
 }
 
 void Store(Context& context, int characterId, const Season& season, const Angler& angler) {
-    context.db.Run("REPLACE INTO fishing_characters VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {characterId, season.id, angler.lures, angler.charged, angler.casts, angler.luresUsed,
-                    angler.points, angler.gauge, angler.expert ? 1 : 0, angler.master ? 1 : 0,
-                    angler.bonusTaken});
+    context.db.Run(
+        "REPLACE INTO fishing_characters VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {characterId, season.id, angler.lures, angler.charged, angler.casts, angler.luresUsed, angler.points,
+         angler.gauge, angler.expert ? 1 : 0, angler.master ? 1 : 0, angler.bonusTaken});
 }
 
 int JackpotPointsOf(Context& context, int characterId, const Season& season, int day) {
@@ -357,18 +356,17 @@ ResponseFishingEventPassInfo PassOf(Context& context, int characterId, const Sea
         .bonusRewardProgressAmountLimit = constants.lurePerBonusPassReward,
         .receivableBonusRewardCount = std::max(BonusEarned(context, angler) - angler.bonusTaken, 0)};
     for (const FishingEventPassData& row : context.Shared().fishingEventPassData) {
-        pass.fishingPass.push_back({.id = row.id,
-                                    .level = row.level,
-                                    .missionValue = row.missionValue,
-                                    .freeRewardMailBundleId = row.freeRewardMailBundleId,
-                                    .exportRewardMailBundleId = row.exportRewardMailBundleId,
-                                    .masterRewardMailBundleId = row.masterRewardMailBundleId,
-                                    .isCleared = angler.luresUsed >= row.missionValue,
-                                    .isFreePassRewarded = IsTaken(context, characterId, season, FREE_TRACK, row.id),
-                                    .isExportPassRewarded =
-                                        IsTaken(context, characterId, season, EXPERT_TRACK, row.id),
-                                    .isMasterPassRewarded =
-                                        IsTaken(context, characterId, season, MASTER_TRACK, row.id)});
+        pass.fishingPass.push_back(
+            {.id = row.id,
+             .level = row.level,
+             .missionValue = row.missionValue,
+             .freeRewardMailBundleId = row.freeRewardMailBundleId,
+             .exportRewardMailBundleId = row.exportRewardMailBundleId,
+             .masterRewardMailBundleId = row.masterRewardMailBundleId,
+             .isCleared = angler.luresUsed >= row.missionValue,
+             .isFreePassRewarded = IsTaken(context, characterId, season, FREE_TRACK, row.id),
+             .isExportPassRewarded = IsTaken(context, characterId, season, EXPERT_TRACK, row.id),
+             .isMasterPassRewarded = IsTaken(context, characterId, season, MASTER_TRACK, row.id)});
     }
     return pass;
 }
@@ -385,8 +383,8 @@ std::vector<ResponseFishingEventProduct> ProductsOf(Context& context, int charac
                             .sellType = static_cast<int>(row.sellType),
                             .sellCount = row.sellCount,
                             .mailBundleId = row.mailBundleId,
-                            .purchaseCount = Contenders::PurchasedInPeriod<FishingShop>(context, characterId,
-                                                                                         row.id, row.sellType)});
+                            .purchaseCount = Contenders::PurchasedInPeriod<FishingShop>(
+                                context, characterId, row.id, row.sellType)});
     }
     return products;
 }
@@ -459,19 +457,22 @@ ResponseFishingEventRankingDto CharacterRanking(Call& call) {
     const Season season = SeasonOf(call);
     GrowWorldAnglers(call, season);
     ResponseFishingEventRankingDto answer;
-    for (const Row& row : call.db.Rows(JOINED_SQL<SCORES_SQL, " ORDER BY points DESC, character LIMIT ?2 OFFSET ?3">, {season.id, count, start})) {
+    for (const Row& row :
+         call.db.Rows(JOINED_SQL<SCORES_SQL, " ORDER BY points DESC, character LIMIT ?2 OFFSET ?3">,
+                      {season.id, count, start})) {
         answer.ranking.push_back(LineOf(call, row.Int("character"), row.Int("points"),
                                         start + static_cast<int>(answer.ranking.size())));
     }
     const Angler mine = AnglerOf(call, call.characterId, season);
-    const std::optional<Row> above = call.db.First(
-        JOINED_SQL<"SELECT count(*) AS above FROM (", SCORES_SQL, ") WHERE points > ?2">, {season.id, mine.points});
+    const std::optional<Row> above =
+        call.db.First(JOINED_SQL<"SELECT count(*) AS above FROM (", SCORES_SQL, ") WHERE points > ?2">,
+                      {season.id, mine.points});
     answer.myRanking = LineOf(call, call.characterId, mine.points, above ? above->Int("above") : 0);
     return answer;
 }
 
 constexpr SqlPart TROOP_SCORES_SQL{
-    "SELECT m.troop AS troop, sum(s.points) AS points FROM shock_troop_members m JOIN (" 
+    "SELECT m.troop AS troop, sum(s.points) AS points FROM shock_troop_members m JOIN ("
     "SELECT character, points FROM fishing_characters WHERE season = ?1 AND points > 0 "
     "UNION ALL SELECT character, points FROM fishing_world_scores WHERE season = ?1 AND points > 0"
     ") s ON s.character = m.character GROUP BY m.troop"};
@@ -493,16 +494,19 @@ ResponseFishingEventRankingDto TroopRanking(Call& call) {
     const Season season = SeasonOf(call);
     GrowWorldAnglers(call, season);
     ResponseFishingEventRankingDto answer;
-    for (const Row& row : call.db.Rows(JOINED_SQL<TROOP_SCORES_SQL, " ORDER BY points DESC, troop LIMIT ?2 OFFSET ?3">, {season.id, count, start})) {
+    for (const Row& row :
+         call.db.Rows(JOINED_SQL<TROOP_SCORES_SQL, " ORDER BY points DESC, troop LIMIT ?2 OFFSET ?3">,
+                      {season.id, count, start})) {
         answer.ranking.push_back(TroopLineOf(call, row.Int("troop"), row.Int("points"),
                                              start + static_cast<int>(answer.ranking.size())));
     }
     const int myTroop = ShockTroops::TroopOf(call, call.characterId);
-    const std::optional<Row> mine =
-        call.db.First(JOINED_SQL<"SELECT points FROM (", TROOP_SCORES_SQL, ") WHERE troop = ?2">, {season.id, myTroop});
+    const std::optional<Row> mine = call.db.First(
+        JOINED_SQL<"SELECT points FROM (", TROOP_SCORES_SQL, ") WHERE troop = ?2">, {season.id, myTroop});
     const int myPoints = mine ? mine->Int("points") : 0;
-    const std::optional<Row> above = call.db.First(
-        JOINED_SQL<"SELECT count(*) AS above FROM (", TROOP_SCORES_SQL, ") WHERE points > ?2">, {season.id, myPoints});
+    const std::optional<Row> above =
+        call.db.First(JOINED_SQL<"SELECT count(*) AS above FROM (", TROOP_SCORES_SQL, ") WHERE points > ?2">,
+                      {season.id, myPoints});
     answer.myRanking = TroopLineOf(call, myTroop, myPoints, above ? above->Int("above") : 0);
     return answer;
 }
@@ -519,8 +523,9 @@ ResponseFishingEventRankingDto TroopMemberRanking(Call& call) {
     };
     std::vector<Member> members;
     for (const int characterId : ShockTroops::Members(call, troopId)) {
-        const std::optional<Row> world = call.db.First(
-            "SELECT points FROM fishing_world_scores WHERE character = ? AND season = ?", {characterId, season.id});
+        const std::optional<Row> world =
+            call.db.First("SELECT points FROM fishing_world_scores WHERE character = ? AND season = ?",
+                          {characterId, season.id});
         const int points = world ? world->Int("points") : AnglerOf(call, characterId, season).points;
         members.push_back({characterId, points});
     }
@@ -528,12 +533,13 @@ ResponseFishingEventRankingDto TroopMemberRanking(Call& call) {
     ResponseFishingEventRankingDto answer;
     for (size_t place = start; place < members.size() && answer.ranking.size() < static_cast<size_t>(count);
          ++place) {
-        answer.ranking.push_back(LineOf(call, members[place].characterId, members[place].points,
-                                        static_cast<int>(place)));
+        answer.ranking.push_back(
+            LineOf(call, members[place].characterId, members[place].points, static_cast<int>(place)));
     }
     const auto mine = std::ranges::find(members, call.characterId, &Member::characterId);
     if (mine != members.end()) {
-        answer.myRanking = LineOf(call, call.characterId, mine->points, static_cast<int>(mine - members.begin()));
+        answer.myRanking =
+            LineOf(call, call.characterId, mine->points, static_cast<int>(mine - members.begin()));
     }
     return answer;
 }
@@ -545,11 +551,13 @@ ResponseFishingEventRankingDto TroopMemberRanking(Call& call) {
 void SettleJackpots(Context& context, const Season& season) {
     const FishingEventConstData& constants = Constants(context);
     for (int day = 1; day <= FISHING_DAYS && season.DayEnd(day) < context.now; ++day) {
-        if (context.db.First("SELECT 1 FROM fishing_jackpots WHERE season = ? AND day = ?", {season.id, day})) {
+        if (context.db.First("SELECT 1 FROM fishing_jackpots WHERE season = ? AND day = ?",
+                             {season.id, day})) {
             continue;
         }
         const std::vector<Row> entrants = context.db.Rows(
-            "SELECT character, points FROM fishing_jackpot_points WHERE season = ? AND day = ? AND points > 0 "
+            "SELECT character, points FROM fishing_jackpot_points WHERE season = ? AND day = ? AND points > "
+            "0 "
             "ORDER BY character",
             {season.id, day});
         if (entrants.empty()) {
@@ -568,11 +576,13 @@ void SettleJackpots(Context& context, const Season& season) {
         }
         const bool bonus = draw.NextDouble() < constants.jackpotBonusRate;
         const int winnerId = entrants[winner].Int("character");
-        context.db.Run("INSERT INTO fishing_jackpots VALUES (?, ?, ?, ?)", {season.id, day, winnerId, bonus ? 1 : 0});
+        context.db.Run("INSERT INTO fishing_jackpots VALUES (?, ?, ?, ?)",
+                       {season.id, day, winnerId, bonus ? 1 : 0});
         for (const Row& entrant : entrants) {
             const int characterId = entrant.Int("character");
             if (characterId != winnerId) {
-                Contenders::MailBundle(context, characterId, constants.jackpotFailRewardMailBundleId, JACKPOT_TAG);
+                Contenders::MailBundle(context, characterId, constants.jackpotFailRewardMailBundleId,
+                                       JACKPOT_TAG);
             }
         }
         Contenders::MailBundle(context, winnerId, constants.jackpotDefaultRewardMailBundleId, JACKPOT_TAG);
@@ -608,7 +618,8 @@ void SettleLastSeason(Context& context) {
     const Season ended = SeasonAt(context, now.start - TimeSpan::FromDays(1));
     ScoreWorldAnglers(context, ended, ended.End());
     int place = 0;
-    for (const Row& row : context.db.Rows(JOINED_SQL<SCORES_SQL, " ORDER BY points DESC, character">, {last})) {
+    for (const Row& row :
+         context.db.Rows(JOINED_SQL<SCORES_SQL, " ORDER BY points DESC, character">, {last})) {
         ++place;
         const int characterId = row.Int("character");
         if (!Contenders::IsGenerated(characterId)) {
@@ -616,16 +627,17 @@ void SettleLastSeason(Context& context) {
         }
     }
     place = 0;
-    for (const Row& row : context.db.Rows(JOINED_SQL<TROOP_SCORES_SQL, " ORDER BY points DESC, troop">, {last})) {
+    for (const Row& row :
+         context.db.Rows(JOINED_SQL<TROOP_SCORES_SQL, " ORDER BY points DESC, troop">, {last})) {
         ++place;
         for (const int member : ShockTroops::Members(context, row.Int("troop"))) {
             if (!Contenders::IsGenerated(member)) {
-                MailPlaceReward(context, context.Shared().fishingEventShookTroopRankRewardData, member, place);
+                MailPlaceReward(context, context.Shared().fishingEventShookTroopRankRewardData, member,
+                                place);
             }
         }
     }
 }
-
 
 // The calls.
 
@@ -667,7 +679,8 @@ std::vector<ResponseFishingEventHistory> HistoryOf(Context& context, const Seaso
                                           .basicRewardBundles = Contenders::BundleItems(
                                               context, constants.jackpotDefaultRewardMailBundleId)};
         if (row.Int("bonus") != 0) {
-            entry.bonusRewardBundles = Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId);
+            entry.bonusRewardBundles =
+                Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId);
         }
         history.push_back(std::move(entry));
     }
@@ -685,13 +698,15 @@ int TodaysJackpotTotal(Context& context, const Season& season) {
     return row ? row->Int("total") : 0;
 }
 
-ResponseFishingEventMyJackpotStatusResult MyJackpotOf(Context& context, int characterId, const Season& season) {
+ResponseFishingEventMyJackpotStatusResult MyJackpotOf(Context& context, int characterId,
+                                                      const Season& season) {
     const FishingEventConstData& constants = Constants(context);
     const std::optional<int> day = FishingDayOf(season, context.now);
-    return {.jackpotPoint = day ? JackpotPointsOf(context, characterId, season, *day) : 0,
-            .totalJackpotPoint = TodaysJackpotTotal(context, season),
-            .basicRewardBundles = Contenders::BundleItems(context, constants.jackpotDefaultRewardMailBundleId),
-            .bonusRewardBundles = Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId)};
+    return {
+        .jackpotPoint = day ? JackpotPointsOf(context, characterId, season, *day) : 0,
+        .totalJackpotPoint = TodaysJackpotTotal(context, season),
+        .basicRewardBundles = Contenders::BundleItems(context, constants.jackpotDefaultRewardMailBundleId),
+        .bonusRewardBundles = Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId)};
 }
 
 /// The whole event for the caller, once every settlement due has been made.
@@ -773,9 +788,10 @@ ResponesFishingEventFishingResult Fish(Call& call, const FishingBody& body) {
         angler.points += fish.point;
         angler.gauge = 0;
         bundle = fish.rewardMailBundleId;
-        call.db.Run("INSERT INTO fishing_jackpot_points VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET points = "
-                    "points + excluded.points",
-                    {call.characterId, season.id, *day, fish.jackpotPoint});
+        call.db.Run(
+            "INSERT INTO fishing_jackpot_points VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET points = "
+            "points + excluded.points",
+            {call.characterId, season.id, *day, fish.jackpotPoint});
         answer.isMythicFishing = true;
         answer.obtainFishId = static_cast<int>(index);
     } else {
@@ -902,7 +918,8 @@ ResponseSuccessCodeBase BuyPass(Call& call, const PassPurchaseBody& body) {
         throw Refusal::ByRule("The fishing pass is held already");
     }
     const FishingEventConstData& constants = Constants(call);
-    Currencies::Spend(call, call.characterId, expert ? constants.expertPassCostKey : constants.masterPassCostKey,
+    Currencies::Spend(call, call.characterId,
+                      expert ? constants.expertPassCostKey : constants.masterPassCostKey,
                       expert ? constants.expertPassCostAmount : constants.masterPassCostAmount);
     held = true;
     Store(call, call.characterId, season, angler);
@@ -932,14 +949,16 @@ ResponseSuccessCodeBase BuyProduct(Call& call, const ProductBody& body) {
     if (AnglerOf(call, call.characterId, season).points < row->minPoint) {
         throw Refusal::ByRule("Not enough fishing points for the product");
     }
-    const int bought = Contenders::PurchasedInPeriod<FishingShop>(call, call.characterId, row->id, row->sellType);
+    const int bought =
+        Contenders::PurchasedInPeriod<FishingShop>(call, call.characterId, row->id, row->sellType);
     if (row->sellCount > 0 && bought + body.count > row->sellCount) {
         throw Refusal::ByRule("The product's limit is reached");
     }
     Currencies::Spend(call, call.characterId, row->priceCurrencyId,
                       static_cast<int64_t>(row->priceCurrencyAmount) * body.count);
-    call.db.Run("REPLACE INTO fishing_purchases VALUES (?, ?, ?, ?)",
-                {call.characterId, row->id, Contenders::PeriodStart(row->sellType, call.now), bought + body.count});
+    call.db.Run(
+        "REPLACE INTO fishing_purchases VALUES (?, ?, ?, ?)",
+        {call.characterId, row->id, Contenders::PeriodStart(row->sellType, call.now), bought + body.count});
     Contenders::MailBundle(call, call.characterId, row->mailBundleId, SHOP_TAG, body.count);
     return {};
 }
@@ -984,7 +1003,8 @@ const Route ROUTES[] = {
     {POST, "/fishing-event/{character}/receive/reward/quest/", Access::OwnCharacter, TakeQuest},
     {GET, "/fishing-event/{character}/fishing-pass/", Access::OwnCharacter, GetState},
     {POST, "/fishing-event/{character}/receive/reward/fishing-pass/", Access::OwnCharacter, TakePassStep},
-    {POST, "/fishing-event/{character}/receive/reward/fishing-pass/bonus/", Access::OwnCharacter, TakePassBonus},
+    {POST, "/fishing-event/{character}/receive/reward/fishing-pass/bonus/", Access::OwnCharacter,
+     TakePassBonus},
     {POST, "/fishing-event/{character}/fishing-pass/purchase/", Access::OwnCharacter, BuyPass},
     {GET, "/fishing-event/{character}/product/", Access::OwnCharacter, GetProducts},
     {POST, "/fishing-event/{character}/product/purchase/", Access::OwnCharacter, BuyProduct},

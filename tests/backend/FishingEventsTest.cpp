@@ -194,7 +194,8 @@ TEST_F(BackendFishingEventsTest, TheShopSellsWithinItsLimitToThoseWithTheFishing
 TEST_F(BackendFishingEventsTest, TheRankingHoldsTheWorldsAnglersWhoFishByTheClock) {
     ASSERT_TRUE(Cast(ann).IsSuccess());
     WallClock().Advance(TimeSpan::FromHours(5));
-    const ResponseFishingEventRankingDto board = Await(EventOf(ann).AsyncGetCharacterFishingEventRank(0, -1, {}));
+    const ResponseFishingEventRankingDto board =
+        Await(EventOf(ann).AsyncGetCharacterFishingEventRank(0, -1, {}));
     ASSERT_TRUE(board.IsSuccess());
     ASSERT_GE(board.ranking.size(), 2U) << "the world fishes too";
     for (size_t place = 1; place < board.ranking.size(); ++place) {
@@ -206,7 +207,8 @@ TEST_F(BackendFishingEventsTest, TheRankingHoldsTheWorldsAnglersWhoFishByTheCloc
     EXPECT_EQ(board.myRanking->score, 10);
 
     WallClock().Advance(TimeSpan::FromHours(5));
-    const ResponseFishingEventRankingDto later = Await(EventOf(ann).AsyncGetCharacterFishingEventRank(0, -1, {}));
+    const ResponseFishingEventRankingDto later =
+        Await(EventOf(ann).AsyncGetCharacterFishingEventRank(0, -1, {}));
     EXPECT_GT(later.ranking.front().score, board.ranking.front().score) << "they fish on";
     EXPECT_TRUE(Await(EventOf(ann).AsyncGetShockTroopFishingEventRank(0, -1, {})).IsSuccess());
 }

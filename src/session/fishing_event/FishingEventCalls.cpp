@@ -40,20 +40,25 @@ Task<vantel::ResponseFishingEventDto> FishingEventCalls::AsyncFishingEventProduc
     return Cloud<vantel::FishingEventRequests>().AsyncFishingEventProduct(Token());
 }
 
-Task<vantel::ResponseSuccessCodeBase> FishingEventCalls::AsyncFishingEventProductPurchase(int productId, int count) {
+Task<vantel::ResponseSuccessCodeBase> FishingEventCalls::AsyncFishingEventProductPurchase(int productId,
+                                                                                          int count) {
     return Cloud<vantel::FishingEventRequests>().AsyncFishingEventProductPurchase(productId, count, Token());
 }
 
-Task<vantel::ResponseFishingEventRankingDto> FishingEventCalls::AsyncGetCharacterFishingEventRank(int start, int stop) {
+Task<vantel::ResponseFishingEventRankingDto> FishingEventCalls::AsyncGetCharacterFishingEventRank(int start,
+                                                                                                  int stop) {
     return Cloud<vantel::FishingEventRequests>().AsyncGetCharacterFishingEventRank(start, stop, Token());
 }
 
-Task<vantel::ResponseFishingEventRankingDto> FishingEventCalls::AsyncGetShockTroopFishingEventRank(int start, int stop) {
+Task<vantel::ResponseFishingEventRankingDto> FishingEventCalls::AsyncGetShockTroopFishingEventRank(int start,
+                                                                                                   int stop) {
     return Cloud<vantel::FishingEventRequests>().AsyncGetShockTroopFishingEventRank(start, stop, Token());
 }
 
-Task<vantel::ResponseFishingEventRankingDto> FishingEventCalls::AsyncGetShockTroopMemberFishingEventRank(int start, int stop, int shockTroopId) {
-    return Cloud<vantel::FishingEventRequests>().AsyncGetShockTroopMemberFishingEventRank(start, stop, shockTroopId, Token());
+Task<vantel::ResponseFishingEventRankingDto> FishingEventCalls::AsyncGetShockTroopMemberFishingEventRank(
+    int start, int stop, int shockTroopId) {
+    return Cloud<vantel::FishingEventRequests>().AsyncGetShockTroopMemberFishingEventRank(
+        start, stop, shockTroopId, Token());
 }
 
 Task<vantel::ResponseFishingEventDto> FishingEventCalls::AsyncFishingEventJackpot() {

@@ -12,11 +12,12 @@ protected:
 };
 
 TEST_F(FishingEventRequestsTest, TheActionsPostTheirKeysAndTheBonusClaimAnEmptyObject) {
-    ExpectSent(fishing.AsyncFishingEventFishing(1, {}), "POST /fishing-event/7/fishing/", R"({"fishingType":1})");
+    ExpectSent(fishing.AsyncFishingEventFishing(1, {}), "POST /fishing-event/7/fishing/",
+               R"({"fishingType":1})");
     ExpectSent(fishing.AsyncFishingEventQuestReward(4, {}), "POST /fishing-event/7/receive/reward/quest/",
                R"({"questId":4})");
-    ExpectSent(fishing.AsyncFishingEventPassReward(3, {}), "POST /fishing-event/7/receive/reward/fishing-pass/",
-               R"({"fishingPassDataId":3})");
+    ExpectSent(fishing.AsyncFishingEventPassReward(3, {}),
+               "POST /fishing-event/7/receive/reward/fishing-pass/", R"({"fishingPassDataId":3})");
     ExpectSent(fishing.AsyncFishingEventPassBonusReward({}),
                "POST /fishing-event/7/receive/reward/fishing-pass/bonus/", "{}");
     ExpectSent(fishing.AsyncFishingEventProductPurchase(2, 5, {}), "POST /fishing-event/7/product/purchase/",

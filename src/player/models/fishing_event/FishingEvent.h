@@ -117,9 +117,10 @@ public:
     static Task<std::optional<vantel::ResponseFishingEventPassReward>> GetPassReward(
         std::function<void()> callback = {});
     static Task<> QuestReward(int questId, std::function<void()> callback = {});
-    static Task<vantel::ResponseFishingEventRankingDto> AsyncGetCharacterFishingEventRank(int start, int stop);
-    static Task<vantel::ResponseFishingEventRankingDto> AsyncGetShockTroopFishingEventRank(int start,
+    static Task<vantel::ResponseFishingEventRankingDto> AsyncGetCharacterFishingEventRank(int start,
                                                                                           int stop);
+    static Task<vantel::ResponseFishingEventRankingDto> AsyncGetShockTroopFishingEventRank(int start,
+                                                                                           int stop);
     static Task<vantel::ResponseFishingEventRankingDto> AsyncGetShockTroopMemberFishingEventRank(
         int start, int stop, int shockTroopId);
     /// The jackpot's own reward comes by mail: nothing to do here.

@@ -6,12 +6,12 @@
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
 #include "player/UserInfoManager.h"
-#include "player/rules/items/ItemRules.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/ports/FishingEventScreens.h"
 #include "player/ports/LoginModels.h"
 #include "player/ports/ResultScreens.h"
 #include "player/rewards/RewardGrants.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "session/QXVantelManager.h"
@@ -161,8 +161,8 @@ void MarkPassBought(FishingEvent::PassType type) {
     vantel::ResponseFishingEventDto& record = Record();
     const bool expert = type == FishingEvent::PassType::Expert;
     if (record.fishingPassInfo) {
-        (expert ? record.fishingPassInfo->isExportPassActivate : record.fishingPassInfo->isMasterPassActivate) =
-            true;
+        (expert ? record.fishingPassInfo->isExportPassActivate
+                : record.fishingPassInfo->isMasterPassActivate) = true;
     }
     if (record.characterInfo) {
         (expert ? record.characterInfo->isActivateExportPass : record.characterInfo->isActivateMasterPass) =
@@ -178,7 +178,8 @@ Task<> BuyPass(FishingEvent::PassType type, std::function<void()> callback) {
         co_return;
     }
     const bool expert = type == FishingEvent::PassType::Expert;
-    const LogSourceType source = expert ? LogSourceType::fishing_expert_pass : LogSourceType::fishing_master_pass;
+    const LogSourceType source =
+        expert ? LogSourceType::fishing_expert_pass : LogSourceType::fishing_master_pass;
     vantel::ResponseSuccessCodeBase res;
     {
         const InputLock lock(true);
@@ -260,14 +261,13 @@ Task<> FishingEvent::UpdateFishingJackpotData() {
 
 Task<std::optional<vantel::ResponesFishingEventFishingResult>> FishingEvent::RunFishing(
     bool IsMythicFishing, std::function<void()> /*callback*/) {
-    if (Constants().requireLureCnt > static_cast<int>(UserInfoManager::Instance()
-                                                           .Items()
-                                                           .GetItemCount(LURE_ITEM_ID)
-                                                           .ToDouble())) {
+    if (Constants().requireLureCnt >
+        static_cast<int>(UserInfoManager::Instance().Items().GetItemCount(LURE_ITEM_ID).ToDouble())) {
         CommonUI::ShowLackOfResourceNotice(LURE_ITEM_ID, false);
         co_return std::nullopt;
     }
-    vantel::ResponesFishingEventFishingResult res = co_await Calls().AsyncFishingEventFishing(IsMythicFishing ? 1 : 0);
+    vantel::ResponesFishingEventFishingResult res =
+        co_await Calls().AsyncFishingEventFishing(IsMythicFishing ? 1 : 0);
     if (res.lureInfo) {
         WriteLures(*res.lureInfo);
     }
@@ -336,7 +336,8 @@ Task<std::optional<vantel::ResponseFishingEventPassReward>> FishingEvent::GetPas
 }
 
 Task<> FishingEvent::QuestReward(int questId, std::function<void()> callback) {
-    const vantel::ResponseFishingEventQuestReward res = co_await Calls().AsyncFishingEventQuestReward(questId);
+    const vantel::ResponseFishingEventQuestReward res =
+        co_await Calls().AsyncFishingEventQuestReward(questId);
     if (!res.IsSuccess() || !cacheData->has_value()) {
         co_return;
     }
@@ -347,12 +348,12 @@ Task<> FishingEvent::QuestReward(int questId, std::function<void()> callback) {
 }
 
 Task<vantel::ResponseFishingEventRankingDto> FishingEvent::AsyncGetCharacterFishingEventRank(int start,
-                                                                                           int stop) {
+                                                                                             int stop) {
     return Calls().AsyncGetCharacterFishingEventRank(start, stop);
 }
 
 Task<vantel::ResponseFishingEventRankingDto> FishingEvent::AsyncGetShockTroopFishingEventRank(int start,
-                                                                                            int stop) {
+                                                                                              int stop) {
     return Calls().AsyncGetShockTroopFishingEventRank(start, stop);
 }
 

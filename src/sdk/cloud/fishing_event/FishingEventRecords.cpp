@@ -77,7 +77,8 @@ void ResponseFishingEventDto::Describe(Fields& f) {
 
 void ResponesFishingEventFishingResult::Describe(Fields& f) {
     ResponseFishingEventDto::Describe(f);
-    f("obtainFishId", obtainFishId)("isMythicFishing", isMythicFishing)("rewardMailBundles", rewardMailBundles);
+    f("obtainFishId", obtainFishId)("isMythicFishing", isMythicFishing)("rewardMailBundles",
+                                                                        rewardMailBundles);
 }
 
 void ResponseFishingEventRewardResult::Describe(Fields& f) {

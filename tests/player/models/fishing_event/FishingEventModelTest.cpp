@@ -2,13 +2,13 @@
 
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
 #include "player/UserInfoManager.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "sdk/static_data/VantelStaticData.h"
-#include "engine/base/Clock.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
@@ -121,9 +121,9 @@ TEST_F(FishingEventModelTest, TheStateFollowsTheDaysEndsIncludedAndTheLastDayIsF
     const DateTime finish = kst(season.endTime);
     constexpr TimeSpan TICK = TimeSpan(1);
     const std::pair<DateTime, State> cases[] = {
-        {ready - TICK, State::None},       {ready, State::Preparing},        {start1, State::InProgress},
-        {end1, State::InProgress},         {end1 + TICK, State::Settling},   {start2, State::Settling},
-        {start2 + TICK, State::InProgress}, {end2 + TICK, State::Closing},   {finish, State::Closing},
+        {ready - TICK, State::None},        {ready, State::Preparing},      {start1, State::InProgress},
+        {end1, State::InProgress},          {end1 + TICK, State::Settling}, {start2, State::Settling},
+        {start2 + TICK, State::InProgress}, {end2 + TICK, State::Closing},  {finish, State::Closing},
         {finish + TICK, State::None},
     };
     for (const auto& [at, expected] : cases) {
@@ -149,8 +149,10 @@ TEST_F(FishingEventModelTest, ASeasonWithoutAFirstStartStaysInPreparationAndAClo
 TEST_F(FishingEventModelTest, TheJackpotWindowRunsFromADaysSettlementToTheNextDaysStart) {
     FishingEvent::cacheData = Season();
     EXPECT_TRUE(FishingEvent::NowJackpotTime()) << "after day 1's end";
-    const vantel::ResponseFishingEventFishingSeasons& day2 = FishingEvent::cacheData->value().seasonInfo->fishingSeasons[1];
-    EXPECT_EQ(FishingEvent::GetJackpotStartTime(), DateTime::Parse(day2.settlementStartTime) + TimeSpan::FromHours(9));
+    const vantel::ResponseFishingEventFishingSeasons& day2 =
+        FishingEvent::cacheData->value().seasonInfo->fishingSeasons[1];
+    EXPECT_EQ(FishingEvent::GetJackpotStartTime(),
+              DateTime::Parse(day2.settlementStartTime) + TimeSpan::FromHours(9));
     FishingEvent::cacheData->value().seasonInfo->fishingSeasons[1].settlementStartTime.clear();
     EXPECT_EQ(FishingEvent::GetJackpotStartTime(), DateTime::MinValue()) << "an empty settlement is skipped";
 }
@@ -167,7 +169,8 @@ TEST_F(FishingEventModelTest, ThePageRedDotsShowAFullLureStoreAndRewardsThePlaye
     EXPECT_FALSE(FishingEvent::GetPassPageReddotState()) << "the expert track is not held";
     FishingEvent::cacheData->value().characterInfo->isActivateExportPass = true;
     EXPECT_TRUE(FishingEvent::GetPassPageReddotState());
-    FishingEvent::cacheData->value().quest = std::vector<vantel::ResponseFishingEventQuest>{{.id = 4, .isCleared = true}};
+    FishingEvent::cacheData->value().quest =
+        std::vector<vantel::ResponseFishingEventQuest>{{.id = 4, .isCleared = true}};
     EXPECT_TRUE(FishingEvent::GetQuestPageReddotState());
 
     OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 0);
@@ -184,7 +187,8 @@ TEST_F(FishingEventModelTest, TheStatusIsKeptAsItComesAndItsLuresGoIntoTheItems)
     EXPECT_EQ(user.Items().GetItemCount(LURE), Decimal(2));
     EXPECT_EQ(*FishingEvent::ChargeTime, DateTime::Parse("2026-01-01T09:00:00Z"));
 
-    network->Answer("/fishing-event/7/quest/", R"({"successCode": 3, "quest": [{"id": 1, "isCleared": true}]})");
+    network->Answer("/fishing-event/7/quest/",
+                    R"({"successCode": 3, "quest": [{"id": 1, "isCleared": true}]})");
     Await(FishingEvent::UpdateFishingQuestData());
     EXPECT_FALSE(FishingEvent::IsClearMission(1)) << "a refused read changes nothing";
 }
@@ -195,7 +199,8 @@ TEST_F(FishingEventModelTest, ACastWithoutLuresSendsNothingAndARefusedCastStillT
     EXPECT_TRUE(network->Sent("/fishing").empty());
 
     user.Items().SetItem(LURE, Decimal(1));
-    network->Answer("/fishing-event/7/fishing/", R"({"successCode": 4, "lureInfo": {"currencyKey": 20245, "amount": 0}})");
+    network->Answer("/fishing-event/7/fishing/",
+                    R"({"successCode": 4, "lureInfo": {"currencyKey": 20245, "amount": 0}})");
     EXPECT_FALSE(Await(FishingEvent::RunFishing(true)));
     EXPECT_EQ(user.Items().GetItemCount(LURE), Decimal(0));
     ASSERT_EQ(network->Sent("/fishing").size(), 1U);
