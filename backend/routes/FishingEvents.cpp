@@ -736,6 +736,14 @@ ResponseFishingEventDto GetState(Call& call) {
     return StateOf(call);
 }
 
+/// An action's answer, which carries the whole event as it stands after the action.
+template <class Answer>
+Answer AfterAction(Call& call) {
+    Answer answer;
+    static_cast<ResponseFishingEventDto&>(answer) = StateOf(call);
+    return answer;
+}
+
 struct FishingBody {
     int fishingType = 0;
 
@@ -807,10 +815,6 @@ ResponesFishingEventFishingResult Fish(Call& call, const FishingBody& body) {
     return answer;
 }
 
-ResponseFishingEventDto GetQuests(Call& call) {
-    return StateOf(call);
-}
-
 struct QuestBody {
     int questId = 0;
 
@@ -830,8 +834,7 @@ ResponseFishingEventQuestReward TakeQuest(Call& call, const QuestBody& body) {
         throw Refusal::ByRule("The quest's reward is taken");
     }
     MarkTaken(call, call.characterId, season, QUEST_TAKEN, row->id);
-    ResponseFishingEventQuestReward answer;
-    static_cast<ResponseFishingEventDto&>(answer) = StateOf(call);
+    ResponseFishingEventQuestReward answer = AfterAction<ResponseFishingEventQuestReward>(call);
     answer.rewardedBundles = Contenders::BundleItems(call, row->rewardMailBundleId);
     return answer;
 }
@@ -867,8 +870,7 @@ ResponseFishingEventPassReward TakePassStep(Call& call, const PassRewardBody& bo
     if (rewarded.empty()) {
         throw Refusal::ByRule("Nothing of the pass step waits");
     }
-    ResponseFishingEventPassReward answer;
-    static_cast<ResponseFishingEventDto&>(answer) = StateOf(call);
+    ResponseFishingEventPassReward answer = AfterAction<ResponseFishingEventPassReward>(call);
     answer.rewardedBundles = std::move(rewarded);
     return answer;
 }
@@ -888,8 +890,7 @@ ResponseFishingEventPassReward TakePassBonus(Call& call) {
     for (int each = 0; each < waiting; ++each) {
         rewarded.insert(rewarded.end(), items.begin(), items.end());
     }
-    ResponseFishingEventPassReward answer;
-    static_cast<ResponseFishingEventDto&>(answer) = StateOf(call);
+    ResponseFishingEventPassReward answer = AfterAction<ResponseFishingEventPassReward>(call);
     answer.rewardedBundles = std::move(rewarded);
     return answer;
 }
@@ -924,10 +925,6 @@ ResponseSuccessCodeBase BuyPass(Call& call, const PassPurchaseBody& body) {
     held = true;
     Store(call, call.characterId, season, angler);
     return {};
-}
-
-ResponseFishingEventDto GetProducts(Call& call) {
-    return StateOf(call);
 }
 
 struct ProductBody {
@@ -999,14 +996,14 @@ JackpotAnswer GetJackpot(Call& call) {
 const Route ROUTES[] = {
     {GET, "/fishing-event/{character}/event-status/", Access::OwnCharacter, GetState},
     {POST, "/fishing-event/{character}/fishing/", Access::OwnCharacter, Fish},
-    {GET, "/fishing-event/{character}/quest/", Access::OwnCharacter, GetQuests},
+    {GET, "/fishing-event/{character}/quest/", Access::OwnCharacter, GetState},
     {POST, "/fishing-event/{character}/receive/reward/quest/", Access::OwnCharacter, TakeQuest},
     {GET, "/fishing-event/{character}/fishing-pass/", Access::OwnCharacter, GetState},
     {POST, "/fishing-event/{character}/receive/reward/fishing-pass/", Access::OwnCharacter, TakePassStep},
     {POST, "/fishing-event/{character}/receive/reward/fishing-pass/bonus/", Access::OwnCharacter,
      TakePassBonus},
     {POST, "/fishing-event/{character}/fishing-pass/purchase/", Access::OwnCharacter, BuyPass},
-    {GET, "/fishing-event/{character}/product/", Access::OwnCharacter, GetProducts},
+    {GET, "/fishing-event/{character}/product/", Access::OwnCharacter, GetState},
     {POST, "/fishing-event/{character}/product/purchase/", Access::OwnCharacter, BuyProduct},
     {GET, "/fishing-event/{character}/rank/character/", Access::OwnCharacter, CharacterRanking},
     {GET, "/fishing-event/{character}/rank/shock-troop/", Access::OwnCharacter, TroopRanking},

@@ -3,17 +3,20 @@
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
+#include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/popups/UICostConfirmOkPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/shared/ContentsRows.h"
 #include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -216,6 +219,61 @@ TEST_F(FishingEventModelTest, APassHeldAlreadyOrOutsideItsDaysIsNotOffered) {
     FishingEvent::cacheData = Season(now, now + TimeSpan::FromHours(1));
     FishingEvent::PurchasePass(FishingEvent::PassType::Expert);
     EXPECT_EQ(LastNotice(), "The fishing pass is not on sale right now.") << "preparing";
+}
+
+/// A pass bought through its cost popup, while the days settle and more than the warning's hours are left.
+class FishingPassPurchaseTest : public PanelSessionTest<UICostConfirmOkPopup> {
+protected:
+    FishingPassPurchaseTest()
+        : PanelSessionTest({{"fishingEventConstData",
+                             R"({"warningTime": 1, "expertPassCostKey": 102, "expertPassCostAmount": 300,
+                                 "masterPassCostKey": 102, "masterPassCostAmount": 900})"}}) {
+        user->Contents().SetContentsLockData(vantel::ContentsLock{});
+        user->DatabaseTool_GetUserData().hasTrainingMission = true;
+        user->DatabaseTool_GetUserData().curTrainingMission.MissionId = LAST_TRAINING;
+        PutRows(TableManager::TrainingMissionInfoTable(),
+                {{.Id = LAST_TRAINING, .MissionType = TrainingMissionType::COMPLETE}});
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        vantel::ResponseFishingEventSeasonInfo season{.startTime = ServerText(now - TimeSpan::FromDays(2)),
+                                                      .endTime = ServerText(now + TimeSpan::FromDays(1))};
+        season.fishingSeasons.push_back({.startTime = ServerText(now - TimeSpan::FromDays(1)),
+                                         .endTime = ServerText(now - TimeSpan::FromHours(1))});
+        season.fishingSeasons.push_back({.startTime = ServerText(now + TimeSpan::FromHours(1)),
+                                         .endTime = ServerText(now + TimeSpan::FromHours(2))});
+        vantel::ResponseFishingEventDto record;
+        record.seasonInfo = season;
+        record.characterInfo = vantel::ResponseFishingEventCharacterInfo{};
+        record.fishingPassInfo = vantel::ResponseFishingEventPassInfo{};
+        FishingEvent::cacheData = record;
+        user->Items().SetItem(RED_GEM, Decimal(PRICE));
+    }
+
+    void Confirm() {
+        ASSERT_EQ(FishingEvent::GetEventState(), FishingEvent::EventState::Settling);
+        FishingEvent::PurchasePass(FishingEvent::PassType::Expert);
+        Step();
+        ASSERT_TRUE(IsShown("confirmBtn")) << LastNotice();
+        Below("confirmBtn")->GetComponent<Button>()->clicked.Emit();
+        Step();
+    }
+
+    static constexpr int PRICE = 300;
+};
+
+TEST_F(FishingPassPurchaseTest, ARefusedPurchaseGivesThePriceBack) {
+    network->Answer("/fishing-pass/purchase/", R"({"successCode": 1})");
+    Confirm();
+    EXPECT_EQ(network->Sent("/fishing-pass/purchase/").size(), 1U);
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(PRICE));
+    EXPECT_FALSE(FishingEvent::PurchasedExpertPass());
+}
+
+TEST_F(FishingPassPurchaseTest, ABoughtPassIsPaidAndMarkedInBothParts) {
+    network->Answer("/fishing-pass/purchase/", R"({"successCode": 0})");
+    Confirm();
+    EXPECT_EQ(user->Items().GetItemCount(RED_GEM), Decimal(0));
+    EXPECT_TRUE(FishingEvent::PurchasedExpertPass());
+    EXPECT_TRUE(FishingEvent::cacheData->value().fishingPassInfo->isExportPassActivate);
 }
 
 }  // namespace
