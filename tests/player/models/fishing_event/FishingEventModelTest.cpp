@@ -221,6 +221,56 @@ TEST_F(FishingEventModelTest, APassHeldAlreadyOrOutsideItsDaysIsNotOffered) {
     EXPECT_EQ(LastNotice(), "The fishing pass is not on sale right now.") << "preparing";
 }
 
+TEST_F(FishingEventModelTest, LookupsAnswerFromTheFirstEntryOfTheirIdAndNothingForAnUnknownOne) {
+    vantel::ResponseFishingEventDto record = Season();
+    record.fishingPassInfo = vantel::ResponseFishingEventPassInfo{};
+    record.fishingPassInfo->fishingPass = {
+        {.id = 1, .isCleared = true, .isFreePassRewarded = true, .isMasterPassRewarded = true},
+        {.id = 2, .isExportPassRewarded = true},
+        {.id = 1}};
+    record.quest = std::vector<vantel::ResponseFishingEventQuest>{
+        {.id = 3, .isCleared = true, .isRewarded = true, .progressAmount = 40}};
+    record.product = std::vector<vantel::ResponseFishingEventProduct>{{.id = 6, .purchaseCount = 2}};
+    FishingEvent::cacheData = record;
+
+    EXPECT_TRUE(FishingEvent::IsClearPass(1));
+    EXPECT_TRUE(FishingEvent::IsRewardFreePass(1));
+    EXPECT_TRUE(FishingEvent::IsRewardMasterPass(1));
+    EXPECT_FALSE(FishingEvent::IsRewardExpertPass(1));
+    EXPECT_TRUE(FishingEvent::IsRewardExpertPass(2));
+    EXPECT_FALSE(FishingEvent::IsRewardFreePass(2));
+    EXPECT_FALSE(FishingEvent::IsRewardMasterPass(9));
+    EXPECT_EQ(FishingEvent::GetMissionProgressAmount(3), 40);
+    EXPECT_TRUE(FishingEvent::IsClearMission(3));
+    EXPECT_TRUE(FishingEvent::IsRewardMission(3));
+    EXPECT_FALSE(FishingEvent::IsRewardMission(4));
+    EXPECT_EQ(FishingEvent::GetProductPurchaseCount(6), 2);
+    EXPECT_EQ(FishingEvent::GetProductPurchaseCount(7), 0);
+}
+
+TEST_F(FishingEventModelTest, TheEventOpensOnceAndOnlyWhileItsSeasonIsOn) {
+    FishingEvent::cacheData = Season(now + TimeSpan::FromDays(4));
+    FishingEvent::OpenEvent();
+    EXPECT_FALSE(*FishingEvent::iconFlag) << "before its ready time";
+    FishingEvent::cacheData = Season();
+    FishingEvent::OpenEvent();
+    EXPECT_TRUE(*FishingEvent::iconFlag);
+}
+
+TEST_F(FishingEventModelTest, TheDayTimesAreThoseOfTheDayThatHoldsNowAndTheJackpotStartsAtItsSettlement) {
+    FishingEvent::cacheData = Season(now + TimeSpan::FromDays(4));
+    const vantel::ResponseFishingEventFishingSeasons& day1 =
+        FishingEvent::cacheData->value().seasonInfo->fishingSeasons[0];
+    const DateTime start1 = DateTime::Parse(day1.startTime) + TimeSpan::FromHours(9);
+    const DateTime settle1 = DateTime::Parse(day1.settlementStartTime) + TimeSpan::FromHours(9);
+    MoveTo(start1);
+    EXPECT_EQ(FishingEvent::NowStartTime(), start1);
+    EXPECT_EQ(FishingEvent::GetNowDay(), 1);
+    EXPECT_FALSE(FishingEvent::NowJackpotTime());
+    MoveTo(settle1);
+    EXPECT_TRUE(FishingEvent::NowJackpotTime()) << "from the settlement on";
+}
+
 /// A pass bought through its cost popup, while the days settle and more than the warning's hours are left.
 class FishingPassPurchaseTest : public PanelSessionTest<UICostConfirmOkPopup> {
 protected:
