@@ -49,7 +49,6 @@ constexpr int MASTER_TRACK = 1;
 constexpr int FREE_TRACK = 2;
 /// Refusal codes of a cast, by which the game picks its notice.
 constexpr int CODE_SETTLING = 2;
-constexpr int CODE_NOT_OPEN = 3;
 constexpr int CODE_NO_LURES = 4;
 constexpr int CODE_REFUSED = 5;
 /// The longest board that a ranking shows.
@@ -769,7 +768,8 @@ ResponesFishingEventFishingResult Fish(Call& call, const FishingBody& body) {
     const FishingEventConstData& constants = Constants(call);
     int refusal = 0;
     if (!day) {
-        refusal = call.now < season.DayStart(1) ? CODE_NOT_OPEN : CODE_SETTLING;
+        // A season fishes from its first moment, so a cast outside the days is one while they settle.
+        refusal = CODE_SETTLING;
     } else if (angler.lures < constants.requireLureCnt) {
         refusal = CODE_NO_LURES;
     } else if (body.fishingType == MYTHIC_CAST && angler.gauge < FULL_GAUGE) {

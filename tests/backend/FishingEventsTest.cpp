@@ -110,8 +110,14 @@ TEST_F(BackendFishingEventsTest, ACastSpendsALureAndTheLuresComeBackWithTime) {
 
     WallClock().Advance(TimeSpan::FromSeconds(2 * CHARGE_SECONDS + 1));
     EXPECT_EQ(StateOf(ann).lureInfo->amount, 2);
-    WallClock().Advance(TimeSpan::FromDays(0.5));
+    WallClock().Advance(TimeSpan::FromHours(6));
     EXPECT_EQ(StateOf(ann).lureInfo->amount, LURE_MAX) << "never beyond the most";
+
+    WallClock().Advance(TimeSpan::FromSeconds(CHARGE_SECONDS - 1));
+    EXPECT_EQ(StateOf(ann).lureInfo->amount, LURE_MAX);
+    ASSERT_TRUE(Cast(ann).IsSuccess());
+    WallClock().Advance(TimeSpan::FromSeconds(2));
+    EXPECT_EQ(StateOf(ann).lureInfo->amount, LURE_MAX - 1) << "a full store's charge waits from the cast";
 }
 
 TEST_F(BackendFishingEventsTest, AMythicCastNeedsAFullGaugeAndItsDayJackpotGoesToTheOnlyEntrant) {
@@ -215,9 +221,14 @@ TEST_F(BackendFishingEventsTest, TheRankingHoldsTheWorldsAnglersWhoFishByTheCloc
 
 TEST_F(BackendFishingEventsTest, TheSeasonsPlacesAreMailedOnceAfterItEnds) {
     Publish("fishingEventSoloRankRewardData",
-            R"([{"id": 1, "mailBundleIds": [3], "minRank": 1, "maxRank": 100000}])");
+            R"([{"id": 1, "mailBundleIds": [3], "minRank": 1, "maxRank": 1},
+                {"id": 2, "mailBundleIds": [3], "minRank": 2, "maxRank": 100000}])");
     ASSERT_TRUE(Cast(ann).IsSuccess());
-    WallClock().Advance(TimeSpan::FromDays(8));
+    WallClock().Advance(TimeSpan::FromDays(6) + TimeSpan::FromHours(22));
+    GiveItem(ann, SYNCED_GEM, 30);
+    EXPECT_NE(Await(EventOf(ann).AsyncFishingEventPassPurchase(EXPERT, {})).successCode, 0) << "closing";
+    EXPECT_EQ(Cast(ann).successCode, SETTLING);
+    WallClock().Advance(TimeSpan::FromDays(1) + TimeSpan::FromHours(4));
     EXPECT_EQ(StateOf(ann).seasonInfo->seasonId, 2);
     EXPECT_EQ(StateOf(bob).seasonInfo->seasonId, 2);
     EXPECT_EQ(StateOf(ann).seasonInfo->seasonId, 2);
