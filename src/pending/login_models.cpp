@@ -10,8 +10,4 @@ void InitConsumeEvent(ConsumeEventType, const JsonValue&) {}
 
 void InitBeastDemonEvent(const JsonValue&) {}
 
-Task<> UpdateFishingData() {
-    co_return;
-}
-
 }  // namespace ember::LoginModels

@@ -133,6 +133,8 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/shock-troop-storage/1/combine/", "{}"},
             {401, GET, "/summon-event/1"},
             {401, POST, "/summon-event/1/summon", R"({"eventId":1,"count":1})"},
+            {401, GET, "/fishing-event/1/event-status/"},
+            {401, POST, "/fishing-event/1/fishing/", R"({"fishingType":0})"},
         };
         ExpectAll(token, attempts);
     }
@@ -388,6 +390,20 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/summon-event/1/dungeon?eventId=1"},
         {403, GET, "/summon-event/1/dungeon-rank?eventId=1&start=0&stop=0"},
         {403, POST, "/summon-event/1/dungeon-clear", R"({"eventId":1,"score":"10","type":0})"},
+        {403, GET, "/fishing-event/1/event-status/"},
+        {403, POST, "/fishing-event/1/fishing/", R"({"fishingType":0})"},
+        {403, GET, "/fishing-event/1/quest/"},
+        {403, POST, "/fishing-event/1/receive/reward/quest/", R"({"questId":1})"},
+        {403, GET, "/fishing-event/1/fishing-pass/"},
+        {403, POST, "/fishing-event/1/receive/reward/fishing-pass/", R"({"fishingPassDataId":1})"},
+        {403, POST, "/fishing-event/1/receive/reward/fishing-pass/bonus/", "{}"},
+        {403, POST, "/fishing-event/1/fishing-pass/purchase/", R"({"fishingPassType":0})"},
+        {403, GET, "/fishing-event/1/product/"},
+        {403, POST, "/fishing-event/1/product/purchase/", R"({"productId":1,"count":1})"},
+        {403, GET, "/fishing-event/1/rank/character/?start=0&stop=-1"},
+        {403, GET, "/fishing-event/1/rank/shock-troop/?start=0&stop=-1"},
+        {403, GET, "/fishing-event/1/rank/shock-troop/member/?start=0&stop=-1&shockTroopId=1"},
+        {403, GET, "/fishing-event/1/jackpot/"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},
@@ -538,6 +554,8 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/summon-event/1/summon", R"({"eventId":1,"count":11})"},
         {400, POST, "/summon-event/1/dungeon-clear", R"({"eventId":1,"score":"ten","type":0})"},
         {400, GET, "/summon-event/1/rank?eventId=1&start=5&stop=2"},
+        {400, POST, "/fishing-event/1/fishing/", R"({"fishingType":7})"},
+        {400, POST, "/fishing-event/1/product/purchase/", R"({"productId":1,"count":0})"},
     };
     ExpectAll(owner.accessToken, attempts);
 }

@@ -1,4 +1,5 @@
 #include "player/models/contents_open/ContentsOpen.h"
+#include "player/models/fishing_event/FishingEvent.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 
@@ -23,6 +24,11 @@ public:
     void ShowLuckyPigContentsPopup() override { ContentsOpen::ShowLuckyPigEventContentsPopup(); }
     void ShowFishingEventContentsPopup(int eventId) override {
         ContentsOpen::ShowFishingEventContentsPopup(eventId);
+    }
+
+    std::optional<int> FishingEventId() const override {
+        const int eventId = Player::FishingEvent::EventId();
+        return eventId < 0 ? std::nullopt : std::optional<int>(eventId);
     }
 };
 
