@@ -119,6 +119,8 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/ego/1/dungeon/receive/reward/v2/", R"({"rewardCount":[1,0]})"},
             {401, GET, "/mission-pass/1"},
             {401, GET, "/season-pass/1/"},
+            {401, GET, "/commerce/1/object/me/"},
+            {401, POST, "/commerce/1/object/purchase/", R"({"exchangeUuid":"a"})"},
         };
         ExpectAll(token, attempts);
     }
@@ -254,6 +256,21 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/shock-troop/1/join/try", R"({"shockTroopId":1})"},
         {403, PATCH, "/shock-troop/1/modify/position",
          R"({"shockTroopId":1,"targetCharacterId":2,"targetPosition":4})"},
+        {403, GET,
+         "/commerce/1/object/list?objectTypes=%5b%5d&orbTypes=%5b%5d&rarities=%5b%5d&enchantLevels=%5b%5d"
+         "&priceOrder=ASC&page=1&count=10&enchantableCounts=%5b%5d&orbSetIds=%5b%5d&currencyKeys=%5b%5d"},
+        {403, GET, "/commerce/1/currency/information?currencyKeys=%5b20203%5d"},
+        {403, POST, "/commerce/1/object/purchase/", R"({"exchangeUuid":"a"})"},
+        {403, POST, "/commerce/1/object/registration/",
+         R"({"objectType":1,"objectKey":20203,"price":10,"amount":1,"secretFlag":0,"password":""})"},
+        {403, GET, "/commerce/1/object/me/"},
+        {403, POST, "/commerce/1/object/registration-cancel/", R"({"exchangeUuid":"a"})"},
+        {403, POST, "/commerce/1/object/settlement/", R"({"exchangeUuids":["a"]})"},
+        {403, GET, "/commerce/1/object/record/me"},
+        {403, GET,
+         "/commerce/1/object/price-information?objectType=1&orbId=-1&setEffectId=-1&currencyKey=20203"},
+        {403, POST, "/commerce/1/validate/password/", R"({"exchangeUuid":"a","password":"123456"})"},
+        {403, GET, "/commerce/1/search/string-id?stringId=AB"},
         {403, GET, "/shock-troop-storage/1/"},
         {403, POST, "/shock-troop-storage/1/distribute/", R"({"storageId":1,"toDistribute":[]})"},
         {403, GET, "/demon-town/1/"},
