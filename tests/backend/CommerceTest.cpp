@@ -75,6 +75,8 @@ TEST_F(BackendCommerceTest, AnOrbLeavesItsSellerWhenListedAndReachesItsBuyerWith
     const ResponseGetCommerceProductList found = Search(bob, {ORB});
     ASSERT_THAT(found.objects, SizeIs(1));
     EXPECT_EQ(found.objects[0].currencyKey, -1);
+    EXPECT_FALSE(found.objects[0].releaseTime.empty());
+    EXPECT_TRUE(found.objects[0].buyTime.empty()) << "unsold";
     EXPECT_THAT(Search(ann).objects, SizeIs(1)) << "the seller sees its own listing in the search";
     EXPECT_FALSE(Await(Market(ann).RequestCommercePurchase(listed.exchangeUuid, {})).IsSuccess());
 
@@ -94,7 +96,29 @@ TEST_F(BackendCommerceTest, AnOrbLeavesItsSellerWhenListedAndReachesItsBuyerWith
     EXPECT_EQ(settled.totalReward, 450);
     EXPECT_FALSE(Await(Market(ann).RequestCommerceSettle({listed.exchangeUuid}, {})).IsSuccess());
     EXPECT_THAT(Await(Market(ann).RequestGetCommerceMyRegisteredProduct({})).objects, IsEmpty());
-    EXPECT_THAT(Await(Market(bob).RequestGetMyCommerceTransactionDetail({})).objects, SizeIs(1));
+    const auto history = Await(Market(bob).RequestGetMyCommerceTransactionDetail({}));
+    ASSERT_THAT(history.objects, SizeIs(1));
+    EXPECT_FALSE(history.objects[0].buyTime.empty());
+}
+
+TEST_F(BackendCommerceTest, ARegistrationKeepsThePriceAmountAndListingsWithinTheirBounds) {
+    GiveItem(ann, TICKET, 1000);
+    struct Case {
+        int price;
+        int amount;
+        bool listed;
+    };
+    for (const Case& c :
+         {Case{9, 1, false}, Case{10, 1, true}, Case{999'999, 1, true}, Case{1'000'000, 1, false},
+          Case{10, 0, false}, Case{10, 100, true}, Case{10, 101, false}}) {
+        EXPECT_EQ(ListTickets(ann, c.price, c.amount).IsSuccess(), c.listed)
+            << c.price << " for " << c.amount;
+    }
+    for (int listing = 3; listing < 10; ++listing) {
+        ASSERT_TRUE(ListTickets(ann, 10, 1).IsSuccess());
+    }
+    EXPECT_FALSE(ListTickets(ann, 10, 1).IsSuccess()) << "ten listings at most";
+    EXPECT_FALSE(Await(Market(ann).RequestCommerceSettle({}, {})).IsSuccess()) << "nothing to settle";
 }
 
 TEST_F(BackendCommerceTest, ACurrencyIsHeldByTheServerAndComesBackOnCancelOrAtTheClose) {
@@ -175,7 +199,7 @@ TEST_F(BackendCommerceTest, APrivateListingIsFoundByItsCodeAndBoughtOnlyWithItsP
                     .IsSuccess() == false)
         << "six digits";
     const ResponseCommercePurchase listed =
-        Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "123456", {}));
+        Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "190909", {}));
     ASSERT_TRUE(listed.IsSuccess());
     const auto mine = Await(Market(ann).RequestGetCommerceMyRegisteredProduct({}));
     ASSERT_THAT(mine.objects, SizeIs(1));
@@ -197,11 +221,11 @@ TEST_F(BackendCommerceTest, APrivateListingIsFoundByItsCodeAndBoughtOnlyWithItsP
     EXPECT_EQ(wrong.validationFailCount, 1);
     EXPECT_FALSE(wrong.nextCanValidationTime.empty());
     EXPECT_FALSE(
-        Await(Market(bob).RequestCommercePurchaseByPassword(listed.exchangeUuid, "123456", {})).IsSuccess())
+        Await(Market(bob).RequestCommercePurchaseByPassword(listed.exchangeUuid, "190909", {})).IsSuccess())
         << "too soon";
     WallClock().Advance(TimeSpan::FromSeconds(11));
     const ResponseCommercePurchase bought =
-        Await(Market(bob).RequestCommercePurchaseByPassword(listed.exchangeUuid, "123456", {}));
+        Await(Market(bob).RequestCommercePurchaseByPassword(listed.exchangeUuid, "190909", {}));
     ASSERT_TRUE(bought.IsSuccess());
     EXPECT_EQ(bought.currentAmount, 1);
 }
@@ -209,13 +233,13 @@ TEST_F(BackendCommerceTest, APrivateListingIsFoundByItsCodeAndBoughtOnlyWithItsP
 TEST_F(BackendCommerceTest, PasswordTriesEndAtTheLimit) {
     GiveItem(ann, TICKET, 10);
     const std::string uuid =
-        Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "123456", {}))
+        Await(Market(ann).RequestCommerceRegisterProduct(CURRENCY, TICKET, 100, 1, 1, "190909", {}))
             .exchangeUuid;
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_FALSE(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "654321", {})).IsSuccess());
         WallClock().Advance(TimeSpan::FromMinutes(2));
     }
-    EXPECT_FALSE(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "123456", {})).IsSuccess());
+    EXPECT_FALSE(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).IsSuccess());
     EXPECT_EQ(Balance(bob, TICKET), 0);
 }
 

@@ -103,7 +103,7 @@ TEST_F(CommerceTest, AListingIsAnOrbByItsNegativeKeyAndReadsItsTimesInKoreanTime
         Listing(R"({"currencyKey": -1, "orb": {"orbId": 0, "enchantLevel": 2}})");
     ASSERT_TRUE(orb.GetOrbCache());
     EXPECT_TRUE(orb.IsOrb());
-    EXPECT_FALSE(Listing(R"({"currencyKey": -1, "orb": {"orbId": 5}})").GetOrbCache()) << "no such orb row";
+    EXPECT_FALSE(Listing(R"({"currencyKey": -1, "orb": {"orbId": 1}})").GetOrbCache()) << "past the orb rows";
     EXPECT_FALSE(Listing(R"({"currencyKey": -1})").GetOrbCache());
 
     const std::string later = UtcFromNow(TimeSpan::FromMinutes(1));
