@@ -48,8 +48,11 @@ constexpr int SECRET_SELLS_A_DAY = 3;
 constexpr int SECRET_BUYS_A_DAY = 5;
 /// How long after its close an unsold listing waits for its seller to take it back.
 constexpr TimeSpan UNCLAIMED_RETURN = TimeSpan::FromDays(7);
-/// A wrong password is a refusal whose failure count stays, so it is an answer and not an undone call.
-constexpr int WRONG_PASSWORD = 2;
+// The codes by which the game picks its notice. A wrong password is a refusal whose failure count stays, so
+// it is an answer and not an undone call.
+constexpr int WRONG_PASSWORD = 8;
+constexpr int NO_TRIES_LEFT = 11;
+constexpr int TOO_EARLY = 13;
 
 /// What the search and its count read: the listings of a server on sale now, each filter empty or met.
 constexpr SqlPart ON_SALE_FILTER{
@@ -338,10 +341,10 @@ bool PasswordHolds(Call& call, const Row& listing, const std::string& password) 
     Attempts attempts = AttemptsOf(call, listingId, call.characterId);
     const int limit = Settings(call).maxPasswordValidationLimit;
     if (limit >= 1 && attempts.fails >= limit) {
-        throw Refusal::ByRule("No password tries are left");
+        throw Refusal::WithCode(NO_TRIES_LEFT, "No password tries are left");
     }
     if (attempts.next > call.now) {
-        throw Refusal::ByRule("The next password try must wait");
+        throw Refusal::WithCode(TOO_EARLY, "The next password try must wait");
     }
     const std::string tried = HashOf(listing.Text("password_salt"), password);
     if (Crypto::SecretsEqual(tried, listing.Text("password_hash"))) {

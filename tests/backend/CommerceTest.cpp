@@ -217,11 +217,12 @@ TEST_F(BackendCommerceTest, APrivateListingIsFoundByItsCodeAndBoughtOnlyWithItsP
     // A wrong password counts, and the next try waits by the table's steps.
     const ResponseValidationInfo wrong =
         Await(Market(bob).RequestGetCommerceValidatePassword(listed.exchangeUuid, "000000", {}));
-    EXPECT_FALSE(wrong.IsSuccess());
+    EXPECT_EQ(wrong.successCode, 8);
     EXPECT_EQ(wrong.validationFailCount, 1);
     EXPECT_FALSE(wrong.nextCanValidationTime.empty());
-    EXPECT_FALSE(
-        Await(Market(bob).RequestCommercePurchaseByPassword(listed.exchangeUuid, "190909", {})).IsSuccess())
+    EXPECT_EQ(
+        Await(Market(bob).RequestCommercePurchaseByPassword(listed.exchangeUuid, "190909", {})).successCode,
+        13)
         << "too soon";
     WallClock().Advance(TimeSpan::FromSeconds(11));
     const ResponseCommercePurchase bought =
@@ -239,7 +240,7 @@ TEST_F(BackendCommerceTest, PasswordTriesEndAtTheLimit) {
         EXPECT_FALSE(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "654321", {})).IsSuccess());
         WallClock().Advance(TimeSpan::FromMinutes(2));
     }
-    EXPECT_FALSE(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).IsSuccess());
+    EXPECT_EQ(Await(Market(bob).RequestCommercePurchaseByPassword(uuid, "190909", {})).successCode, 11);
     EXPECT_EQ(Balance(bob, TICKET), 0);
 }
 
