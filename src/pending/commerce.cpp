@@ -4,4 +4,6 @@ namespace ember {
 
 void UICommercePanel::OpenSearchOrb(const Player::OrbCache&, int, int, vantel::ObjectType) {}
 
+void UICommercePanel::SetPage(int) {}
+
 }  // namespace ember
