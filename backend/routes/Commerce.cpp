@@ -334,27 +334,28 @@ ResponseValidationInfo ValidationOf(Context& context, const Attempts& attempts) 
             .nextCanValidationTime = attempts.next > context.now ? IsoOf(attempts.next) : std::string()};
 }
 
-/// Checks a password against a private listing, counting a failure, and refuses a caller who has used up
-/// the tries or must wait. The failure is kept, whatever the call goes on to do.
-bool PasswordHolds(Call& call, const Row& listing, const std::string& password) {
+/// Checks a password against a private listing and counts a failure, which is kept whatever the call goes on
+/// to do. A caller who has used up the tries or must wait is not checked. Answers the envelope's code: 0 for
+/// the right password.
+int CheckPassword(Call& call, const Row& listing, const std::string& password) {
     const int listingId = listing.Int("id");
     Attempts attempts = AttemptsOf(call, listingId, call.characterId);
     const int limit = Settings(call).maxPasswordValidationLimit;
     if (limit >= 1 && attempts.fails >= limit) {
-        throw Refusal::WithCode(NO_TRIES_LEFT, "No password tries are left");
+        return NO_TRIES_LEFT;
     }
     if (attempts.next > call.now) {
-        throw Refusal::WithCode(TOO_EARLY, "The next password try must wait");
+        return TOO_EARLY;
     }
     const std::string tried = HashOf(listing.Text("password_salt"), password);
     if (Crypto::SecretsEqual(tried, listing.Text("password_hash"))) {
-        return true;
+        return 0;
     }
     ++attempts.fails;
     attempts.next = NextTryAfter(call, attempts.fails);
     call.db.Run("REPLACE INTO commerce_attempts VALUES (?, ?, ?, ?)",
                 {listingId, call.characterId, attempts.fails, attempts.next});
-    return false;
+    return WRONG_PASSWORD;
 }
 
 ResponseGetCommerceProductList Search(Call& call) {
@@ -625,10 +626,10 @@ ResponseCommercePurchase Purchase(Call& call, const PurchaseBody& body) {
         if (body.password.empty()) {
             throw Refusal::ByRule("A private listing needs its password");
         }
-        if (!PasswordHolds(call, listing, body.password)) {
-            // The failure stays counted: the answer is a refusal, not an undone call.
+        // A refusal is an answer here, not an undone call, so that a failure stays counted.
+        if (const int code = CheckPassword(call, listing, body.password); code != 0) {
             ResponseCommercePurchase refused;
-            refused.successCode = WRONG_PASSWORD;
+            refused.successCode = code;
             return refused;
         }
     }
@@ -662,11 +663,9 @@ ResponseValidationInfo ValidatePassword(Call& call, const PasswordBody& body) {
     if (!listing.Bool("secret")) {
         throw Refusal::ByRule("The listing has no password");
     }
-    const bool holds = PasswordHolds(call, listing, body.password);
+    const int code = CheckPassword(call, listing, body.password);
     ResponseValidationInfo answer = ValidationOf(call, AttemptsOf(call, listing.Int("id"), call.characterId));
-    if (!holds) {
-        answer.successCode = WRONG_PASSWORD;
-    }
+    answer.successCode = code;
     return answer;
 }
 

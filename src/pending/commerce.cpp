@@ -1,4 +1,3 @@
-#include "screens/commerce/CommerceSecretPurchase.h"
 #include "screens/commerce/UICommercePanel.h"
 
 namespace ember {
@@ -8,10 +7,5 @@ void UICommercePanel::OpenSearchOrb(const Player::OrbCache&, int, int, vantel::O
 void UICommercePanel::SetPage(int) {}
 
 void UICommercePanel::InitSearchProduct() {}
-
-void CommerceSecretPurchase::AskPassword(std::shared_ptr<Player::CommerceProductCache>,
-                                         std::function<void(std::string)>) {}
-
-void CommerceSecretPurchase::ExplainLimit() {}
 
 }  // namespace ember
