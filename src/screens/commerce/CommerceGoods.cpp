@@ -25,34 +25,37 @@ void OpenOrbInfo(const std::shared_ptr<Player::OrbCache>& orb) {
 
 }  // namespace
 
+std::string CommerceGoods::OrbName(const Player::OrbCache& orb) {
+    const std::string prefix = orb.EnchantLevel() >= 1 ? Format(ENCHANTED_NAME, orb.EnchantLevel()) : "";
+    return prefix + orb.Name();
+}
+
 std::string CommerceGoods::NameOf(const Player::CommerceProductCache& product) {
-    const std::shared_ptr<Player::OrbCache>& orb = product.GetOrbCache();
     if (!product.IsOrb()) {
         return CommonUI::GetItemName(product.CurrencyKey());
     }
-    if (!orb) {
-        return {};
-    }
-    const std::string prefix = orb->EnchantLevel() >= 1 ? Format(ENCHANTED_NAME, orb->EnchantLevel()) : "";
-    return prefix + orb->Name();
+    return product.GetOrbCache() ? OrbName(*product.GetOrbCache()) : std::string();
 }
 
-void CommerceGoods::ShowIn(UIItemSlot& slot, const Player::CommerceProductCache& product) {
-    const std::shared_ptr<Player::OrbCache> orb = product.GetOrbCache();
-    if (!product.IsOrb()) {
-        const int itemId = product.CurrencyKey();
-        const Decimal amount(product.Amount());
-        slot.SetUI(itemId, amount,
-                   [itemId, amount](UIItemSlot&) { RewardScreens::OpenItemInfo(itemId, amount); });
-        return;
-    }
-    if (!orb) {
-        slot.SetEmpty();
-        return;
-    }
+void CommerceGoods::ShowOrbIn(UIItemSlot& slot, std::shared_ptr<Player::OrbCache> orb) {
     slot.SetUI(
         orb->Id(), Decimal(1), orb->EnchantLevel(), [orb](UIItemSlot&) { OpenOrbInfo(orb); }, MailType::Orb);
     slot.SetSetIcon(orb->SetResName());
+}
+
+void CommerceGoods::ShowCurrencyIn(UIItemSlot& slot, int64_t itemId, Decimal amount) {
+    slot.SetUI(itemId, amount,
+               [itemId, amount](UIItemSlot&) { RewardScreens::OpenItemInfo(itemId, amount); });
+}
+
+void CommerceGoods::ShowIn(UIItemSlot& slot, const Player::CommerceProductCache& product) {
+    if (!product.IsOrb()) {
+        ShowCurrencyIn(slot, product.CurrencyKey(), Decimal(product.Amount()));
+    } else if (product.GetOrbCache()) {
+        ShowOrbIn(slot, product.GetOrbCache());
+    } else {
+        slot.SetEmpty();
+    }
 }
 
 TimeSpan CommerceGoods::TimeLeftUntil(const std::string& utcIso) {
