@@ -6,7 +6,9 @@
 #include "player/models/commerce/Commerce.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/commerce/UICommerceItemSlot.h"
 #include "screens/commerce/UICommercePurchasePopup.h"
+#include "screens/commerce/UICommerceSalePopup.h"
 #include "tables/types/LogSourceType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
@@ -125,6 +127,21 @@ TEST_F(UICommercePurchasePopupTest, NothingIsSentWithoutTheGemsARoomInTheBagOrAP
     StepSeconds(1);
     EXPECT_FALSE(IsAskingToBuy()) << "no private purchase is left";
     EXPECT_TRUE(network->Sent(PURCHASE).empty());
+}
+
+TEST_F(UICommercePurchasePopupTest, TheProductSlotDrawsAnOrbWithItsSetAndHandsItselfToItsCallback) {
+    Open(
+        R"({"exchangeUuid": "u3", "currencyKey": -1, "orb": {"orbId": 0, "enchantLevel": 2, "setEffectId": 1},
+             "objectRegisteredPrice": 500, "objectRegisteredAmount": 1})");
+    UICommerceItemSlot& slot = *Below("_itemSlot")->GetComponent<UICommerceItemSlot>();
+    int clicks = 0;
+    slot.SetUI(*cache, [&](UIItemSlot&) { ++clicks; }, CommerceItemType::Orb);
+    EXPECT_EQ(slot.Upgrade(), 2);
+    EXPECT_TRUE(IsShown("_itemSlot/_imageSetIcon"));
+    slot.OnBtnClick();
+    EXPECT_EQ(clicks, 1);
+    slot.SetUI(*cache, [&](UIItemSlot&) { ++clicks; }, CommerceItemType::Etc);
+    EXPECT_FALSE(IsShown("_itemSlot/_imageSetIcon")) << "only an orb is drawn";
 }
 
 }  // namespace
