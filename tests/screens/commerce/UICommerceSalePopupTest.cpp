@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/texts/Localization.h"
+#include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
+#include "player/models/orbs/Orb.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/services/PassBuffServices.h"
 #include "screens/commerce/UICommerceSalePopup.h"
 #include "screens/commerce/UICommerceSetPasswordPopup.h"
 #include "tables/types/LogSourceType.h"
@@ -22,6 +25,7 @@ using Player::Commerce;
 constexpr int GOLD = 100;
 constexpr int TICKET = 20203;
 constexpr TextId NO_SECRET_SALE_LEFT_TEXT{22303};
+constexpr TextId NO_TRADES_LEFT_TEXT{15559};
 constexpr const char* REGISTRATION = "/object/registration/";
 
 /// The sale of a currency over a scripted server.
@@ -100,7 +104,39 @@ TEST_F(UICommerceSalePopupTest, APriceBelowTenOrNoPrivateSaleLeftIsRefusedHere) 
     *Commerce::secretSellCount = 1;
     Popup().OnClickCheckBox(true);
     EXPECT_EQ(LastNotice(), Localization::Dev(NO_SECRET_SALE_LEFT_TEXT));
+    Input("_inputPrice").SetText("1");
+    Popup().TryMinus();
+    EXPECT_EQ(Input("_inputPrice").GetText(), "1") << "the price stays at 1 or more";
+    Input("_inputPrice").SetText("10");
+    Popup().TryRegisterCurrencyProduct();
+    Step();
+    EXPECT_FALSE(UIManagedPanel::Get<UICommerceSetPasswordPopup>()->GetNode().ActiveInHierarchy())
+        << "the refused private sale asks no password";
+    EXPECT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
     EXPECT_TRUE(network->Sent(REGISTRATION).empty());
+}
+
+/// A VIP level that sells privately.
+class PrivateSales : public PassBuffServices {
+public:
+    float GetVipBuffValue(vantel::BuffType buff) const override {
+        return buff == vantel::BuffType::EXCHANGE_SECRET_SELL_COUNT_DAILY_UP ? 1 : 0;
+    }
+};
+
+TEST_F(UICommerceSalePopupTest, OnlyAVipLevelThatSellsPrivatelyShowsThePrivateSaleAndAnOrbNeedsItsTrades) {
+    OpenTickets(5);
+    EXPECT_FALSE(IsShown("_secretRect"));
+    user->Services().Install<PassBuffServices, PrivateSales>();
+    Popup().SetUI();
+    EXPECT_TRUE(IsShown("_secretRect"));
+
+    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
+        R"({"orbList": [{"orbPkId": 1, "orbId": 0, "equippedObjectType": -1, "exchangeableCount": 0}]})"));
+    Popup().Open(Player::Orb::ObtainOrbs->front());
+    StepSeconds(1);
+    Below("_buttonRegister")->GetComponent<Button>()->clicked.Emit();
+    EXPECT_EQ(LastNotice(), Localization::Dev(NO_TRADES_LEFT_TEXT));
 }
 
 TEST_F(UICommerceSalePopupTest, ThePasswordTakesSixDigitsAndNothingElse) {
