@@ -253,7 +253,18 @@ protected:
 TEST_F(BackendCommerceWorldTest, TheWorldStocksTheMarketAndBuysWhatIsFairlyPriced) {
     const ResponseGetCommerceProductList stocked = Search(ann);
     ASSERT_FALSE(stocked.objects.empty());
+    EXPECT_EQ(stocked.totalCount, 24) << "the listings that the world keeps on a server";
+    for (const CommerceProductDto& product : stocked.objects) {
+        if (product.orb) {
+            EXPECT_GE(product.orb->exchangeableCount, 1);
+        }
+    }
     EXPECT_TRUE(Await(Market(ann).RequestCommercePurchase(stocked.objects[0].exchangeUuid, {})).IsSuccess());
+    // The sold one is replaced at the next step of the clock, and no more are added.
+    for (int step = 0; step < 3; ++step) {
+        WallClock().Advance(TimeSpan::FromMinutes(10));
+        EXPECT_EQ(Search(ann).totalCount, 24);
+    }
 
     GiveItem(bob, TICKET, 10);
     const std::string cheap = ListTickets(bob, 10, 1).exchangeUuid;
