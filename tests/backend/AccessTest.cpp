@@ -135,6 +135,8 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/summon-event/1/summon", R"({"eventId":1,"count":1})"},
             {401, GET, "/fishing-event/1/event-status/"},
             {401, POST, "/fishing-event/1/fishing/", R"({"fishingType":0})"},
+            {401, GET, "/commerce/1/object/me/"},
+            {401, POST, "/commerce/1/object/purchase/", R"({"exchangeUuid":"a"})"},
         };
         ExpectAll(token, attempts);
     }
@@ -313,6 +315,21 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/shock-troop/1/leave/", R"({"shockTroopId":1})"},
         {403, POST, "/shock-troop/1/delete/", R"({"shockTroopId":1})"},
         {403, POST, "/shock-troop/1/modify/defense-order", R"({"characterIds":[1]})"},
+        {403, GET,
+         "/commerce/1/object/list?objectTypes=%5b%5d&orbTypes=%5b%5d&rarities=%5b%5d&enchantLevels=%5b%5d"
+         "&priceOrder=ASC&page=1&count=10&enchantableCounts=%5b%5d&orbSetIds=%5b%5d&currencyKeys=%5b%5d"},
+        {403, GET, "/commerce/1/currency/information?currencyKeys=%5b20203%5d"},
+        {403, POST, "/commerce/1/object/purchase/", R"({"exchangeUuid":"a"})"},
+        {403, POST, "/commerce/1/object/registration/",
+         R"({"objectType":1,"objectKey":20203,"price":10,"amount":1,"secretFlag":0,"password":""})"},
+        {403, GET, "/commerce/1/object/me/"},
+        {403, POST, "/commerce/1/object/registration-cancel/", R"({"exchangeUuid":"a"})"},
+        {403, POST, "/commerce/1/object/settlement/", R"({"exchangeUuids":["a"]})"},
+        {403, GET, "/commerce/1/object/record/me"},
+        {403, GET,
+         "/commerce/1/object/price-information?objectType=1&orbId=-1&setEffectId=-1&currencyKey=20203"},
+        {403, POST, "/commerce/1/validate/password/", R"({"exchangeUuid":"a","password":"123456"})"},
+        {403, GET, "/commerce/1/search/string-id?stringId=AB"},
         {403, GET, "/shock-troop-storage/1/"},
         {403, POST, "/shock-troop-storage/1/distribute/", R"({"storageId":1,"toDistribute":[]})"},
         {403, GET, "/shock-troop-storage/1/distribution-record"},
