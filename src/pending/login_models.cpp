@@ -2,8 +2,6 @@
 
 namespace ember::LoginModels {
 
-void InitHotTime(const vantel::HotTimeDto&) {}
-
 void InitWorldBattleField(const JsonValue&) {}
 
 void CacheLuckyPig(const JsonValue&) {}

@@ -1,12 +1,13 @@
 #include "player/models/contents_open/ContentsOpen.h"
+#include "player/models/hot_time/HotTime.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 
 namespace ember {
 namespace {
 
-/// The popup requests of the rules, answered by the contents-open model. What it asks of the event, hot
-/// time, world battle field and demon town models keeps the answers of a player who has none of them.
+/// The popup requests of the rules, answered by the contents-open model. What it asks of the event, world
+/// battle field and demon town models keeps the answers of a player who has none of them.
 class LiveContentsPopupServices : public ContentsPopupServices {
 public:
     void Init() override { ContentsOpen::Init(); }
@@ -23,6 +24,11 @@ public:
     void ShowLuckyPigContentsPopup() override { ContentsOpen::ShowLuckyPigEventContentsPopup(); }
     void ShowFishingEventContentsPopup(int eventId) override {
         ContentsOpen::ShowFishingEventContentsPopup(eventId);
+    }
+
+    bool HasHotTimeLeft() const override {
+        const Player::HotTimeStatusCache& hotTime = Player::HotTime::Cache();
+        return hotTime.CanOpenUi() && hotTime.LeftUsedCount() > 0;
     }
 };
 
