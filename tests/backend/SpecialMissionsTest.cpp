@@ -15,6 +15,7 @@ using testing::ElementsAre;
 using testing::Field;
 
 constexpr int RED_GEM = 102;
+constexpr int OTHER_CURRENCY = 20300;
 constexpr int DURATION_HOURS = 72;
 constexpr int EXTENSION_HOURS = 24;
 constexpr int EXTENSIONS = 2;
@@ -26,7 +27,7 @@ constexpr size_t RED_GEMS = 2;
 class BackendSpecialMissionsTest : public BackendTest {
 protected:
     BackendSpecialMissionsTest() {
-        Publish("currencyData", R"([{"key": 102, "isSync": true}])");
+        Publish("currencyData", R"([{"key": 102, "isSync": true}, {"key": 20300, "isSync": true}])");
         Publish("mailBundleData",
                 R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"},
                     {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 4, \"itemCount\": 1, \"mailType\": 3}"}])");
@@ -46,11 +47,13 @@ protected:
         ASSERT_TRUE(Await(CloudOf(ann).Of<AccountRequests>().ChangeNickname("Nightfall", {})).IsSuccess());
     }
 
-    void SpendRedGems() {
-        GiveItem(ann, RED_GEM, 10);
-        ASSERT_TRUE(Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(RED_GEM, 10, 0, false, "test", {}))
+    void Spend(int itemId) {
+        GiveItem(ann, itemId, 10);
+        ASSERT_TRUE(Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(itemId, 10, 0, false, "test", {}))
                         .IsSuccess());
     }
+
+    void SpendRedGems() { Spend(RED_GEM); }
 
     const TestPlayer ann = SignUp("ann");
 };
@@ -89,9 +92,10 @@ TEST_F(BackendSpecialMissionsTest, EachStepIsPaidOnceForItsCountOfClearedMission
                                                    Field(&SpecialMissionRewardDataDto::isRewarded, true)));
 }
 
-TEST_F(BackendSpecialMissionsTest, RedGemsSpentBeforeTheStartAndAGuestKeyClearNothing) {
+TEST_F(BackendSpecialMissionsTest, RedGemsSpentBeforeTheStartAnotherCurrencyAndAGuestKeyClearNothing) {
     SpendRedGems();
     ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    Spend(OTHER_CURRENCY);
     for (const SpecialMissionDataDto& mission : State().mission) {
         EXPECT_FALSE(mission.isCleared) << mission.missionId;
     }
