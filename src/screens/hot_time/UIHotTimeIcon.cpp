@@ -81,7 +81,8 @@ void UIHotTimeIcon::Init() {
 
     if (Status().ActiveHotTime()) {
         _goFillBack->SetActive(true);
-        if (!_leftTimeCor) {
+        // A hidden main screen runs no routine; the next second's call starts it once it shows again.
+        if (!_leftTimeCor.IsRunning() && GetNode().ActiveInHierarchy()) {
             StartRoutine(_leftTimeCor, LeftTimeCountdown());
         }
     } else {

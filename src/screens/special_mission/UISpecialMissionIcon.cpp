@@ -38,6 +38,12 @@ void UISpecialMissionIcon::Init() {
     SetOnClick(this, &UISpecialMissionIcon::OnClick);
 }
 
+void UISpecialMissionIcon::OnEnable() {
+    if (_hasInit) {
+        StartTimer();
+    }
+}
+
 void UISpecialMissionIcon::OnClick() {
     if (UIManagedPanel::Get<UISpecialMissionPopup>()) {
         PushPanel<UISpecialMissionPopup>();
@@ -45,7 +51,9 @@ void UISpecialMissionIcon::OnClick() {
 }
 
 void UISpecialMissionIcon::StartTimer() {
-    StartRoutine(_leftTimeCor, LeftTimeCountdown(SpecialMission::GetRemainTime()));
+    if (GetNode().ActiveInHierarchy()) {
+        StartRoutine(_leftTimeCor, LeftTimeCountdown(SpecialMission::GetRemainTime()));
+    }
     SetLeftTimeText(Localization::Dev(TIME_UP_TEXT));
 }
 

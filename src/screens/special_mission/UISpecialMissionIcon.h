@@ -15,6 +15,10 @@ public:
     void StartTimer();
     void UpdateRedDot();
 
+protected:
+    /// No countdown runs while the main screen is hidden, so it starts again when the icon comes back.
+    void OnEnable() override;
+
 private:
     void OnClick();
     Routine LeftTimeCountdown(TimeSpan timeLeft);
