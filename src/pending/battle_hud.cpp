@@ -6,8 +6,6 @@ void ShowTrainingMissionBar() {}
 
 void ShowEnterWaitNotice(const std::string&) {}
 
-void ShowSpeicalMissionPopUp() {}
-
 void CloseBattleFieldConfirmPopup() {}
 
 void ShowBattleFieldView() {}

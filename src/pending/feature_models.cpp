@@ -2,8 +2,6 @@
 
 namespace ember::FeatureModels {
 
-void InitSpecialMission() {}
-
 void InitLuckyPig() {}
 
 void InitStarterPackage() {}

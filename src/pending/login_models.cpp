@@ -2,8 +2,6 @@
 
 namespace ember::LoginModels {
 
-void InitHotTime(const vantel::HotTimeDto&) {}
-
 void CacheLuckyPig(const JsonValue&) {}
 
 void InitConsumeEvent(ConsumeEventType, const JsonValue&) {}

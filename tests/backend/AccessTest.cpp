@@ -137,6 +137,10 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/fishing-event/1/fishing/", R"({"fishingType":0})"},
             {401, GET, "/commerce/1/object/me/"},
             {401, POST, "/commerce/1/object/purchase/", R"({"exchangeUuid":"a"})"},
+            {401, POST, "/special-mission/1/start", "{}"},
+            {401, GET, "/special-mission/1"},
+            {401, GET, "/blessing-event/1/"},
+            {401, POST, "/blessing-event/1/start", "{}"},
         };
         ExpectAll(token, attempts);
     }
@@ -421,6 +425,12 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/fishing-event/1/rank/shock-troop/?start=0&stop=-1"},
         {403, GET, "/fishing-event/1/rank/shock-troop/member/?start=0&stop=-1&shockTroopId=1"},
         {403, GET, "/fishing-event/1/jackpot/"},
+        {403, POST, "/special-mission/1/start", "{}"},
+        {403, GET, "/special-mission/1"},
+        {403, POST, "/special-mission/1/extend", "{}"},
+        {403, POST, "/special-mission/1/receive/reward", "{}"},
+        {403, GET, "/blessing-event/1/"},
+        {403, POST, "/blessing-event/1/start", "{}"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},

@@ -1,13 +1,14 @@
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/fishing_event/FishingEvent.h"
+#include "player/models/hot_time/HotTime.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 
 namespace ember {
 namespace {
 
-/// The popup requests of the rules, answered by the contents-open model. What it asks of the event, hot
-/// time, world battle field and demon town models keeps the answers of a player who has none of them.
+/// The popup requests of the rules, answered by the contents-open model. What it asks of the event, world
+/// battle field and demon town models keeps the answers of a player who has none of them.
 class LiveContentsPopupServices : public ContentsPopupServices {
 public:
     void Init() override { ContentsOpen::Init(); }
@@ -29,6 +30,11 @@ public:
     std::optional<int> FishingEventId() const override {
         const int eventId = Player::FishingEvent::EventId();
         return eventId < 0 ? std::nullopt : std::optional<int>(eventId);
+    }
+
+    bool HasHotTimeLeft() const override {
+        const Player::HotTimeStatusCache& hotTime = Player::HotTime::Cache();
+        return hotTime.CanOpenUi() && hotTime.LeftUsedCount() > 0;
     }
 };
 
