@@ -14,6 +14,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "services/ports/Session.h"
 #include "session/QXVantelManager.h"
 #include "session/special_mission/SpecialMissionCalls.h"
 #include "tables/mail/MailBundles.h"
@@ -77,7 +78,8 @@ bool SpecialMission::CheckContentsLocked() {
 }
 
 void SpecialMission::Init() {
-    if (CheckContentsLocked()) {
+    // The mission lives on the server: a game that never signed in has none to ask for.
+    if (CheckContentsLocked() || !HasBackendSession()) {
         return;
     }
     UserInfoManager& user = UserInfoManager::Instance();
