@@ -6,8 +6,4 @@ void CreateAdRemoveEvent() {}
 
 void CreateNewUserGuideEvent() {}
 
-double GetVipBuffValue(StatType) {
-    return 0;
-}
-
 }  // namespace ember::CharacterModels

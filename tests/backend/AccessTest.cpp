@@ -119,6 +119,9 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/ego/1/dungeon/receive/reward/v2/", R"({"rewardCount":[1,0]})"},
             {401, GET, "/mission-pass/1"},
             {401, GET, "/season-pass/1/"},
+            {401, GET, "/vip/1"},
+            {401, POST, "/vip/1/purchase", "{}"},
+            {401, POST, "/vip/1/receive/daily-reward", "{}"},
         };
         ExpectAll(token, attempts);
     }
@@ -317,6 +320,9 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/season-pass/1/"},
         {403, POST, "/season-pass/1/purchase", R"({"seasonPassId":1})"},
         {403, POST, "/season-pass/1/receive/daily-reward", "{}"},
+        {403, GET, "/vip/1"},
+        {403, POST, "/vip/1/purchase", "{}"},
+        {403, POST, "/vip/1/receive/daily-reward", "{}"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},
