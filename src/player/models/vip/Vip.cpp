@@ -31,10 +31,10 @@ using RewardsById = OrderedMap<int, MailBundleDto>;
 
 Resettable<int> level{0};
 Resettable<bool> canReceiveDailyReward{true};
-Resettable<std::optional<OrderedMap<int, const VipData*>>> vipDataByLevel;
-Resettable<std::optional<OrderedMap<int, BuffList>>> vipBuffByLevel;
-Resettable<std::optional<OrderedMap<int, BuffsByType>>> vipBuffByType;
-Resettable<std::optional<OrderedMap<int, RewardsById>>> dailyRewardByLevelAndId;
+Resettable<std::optional<OrderedMap<int, const VipData*>>> _vipDataByLevelDic;
+Resettable<std::optional<OrderedMap<int, BuffList>>> _vipBuffByLevelDic;
+Resettable<std::optional<OrderedMap<int, BuffsByType>>> _vipBuffDic;
+Resettable<std::optional<OrderedMap<int, RewardsById>>> _dailyRewardByLevelAndIdDic;
 
 VipCalls& Calls() {
     return QXVantelManager::Instance().Of<VipCalls>();
@@ -85,13 +85,13 @@ bool HasAnyVip() {
 }
 
 const OrderedMap<int, const VipData*>& VipDataByLevelDic() {
-    if (!*vipDataByLevel) {
-        OrderedMap<int, const VipData*>& map = vipDataByLevel->emplace();
+    if (!*_vipDataByLevelDic) {
+        OrderedMap<int, const VipData*>& map = _vipDataByLevelDic->emplace();
         for (const VipData& row : SharedData().vipData) {
             map.TryAdd(row.level, &row);
         }
     }
-    return **vipDataByLevel;
+    return **_vipDataByLevelDic;
 }
 
 const VipData* GetVipDataByLevel(int vipLevel) {
@@ -140,20 +140,20 @@ BuffList BuffRowsOf(const VipData& row) {
 }
 
 const OrderedMap<int, BuffList>& VipBuffByLevelDic() {
-    if (!*vipBuffByLevel) {
-        OrderedMap<int, BuffList>& map = vipBuffByLevel->emplace();
+    if (!*_vipBuffByLevelDic) {
+        OrderedMap<int, BuffList>& map = _vipBuffByLevelDic->emplace();
         for (const VipData& row : SharedData().vipData) {
             BuffList& list = map[row.level];
             const BuffList rows = BuffRowsOf(row);
             list.insert(list.end(), rows.begin(), rows.end());
         }
     }
-    return **vipBuffByLevel;
+    return **_vipBuffByLevelDic;
 }
 
 const OrderedMap<int, BuffsByType>& VipBuffDic() {
-    if (!*vipBuffByType) {
-        OrderedMap<int, BuffsByType>& map = vipBuffByType->emplace();
+    if (!*_vipBuffDic) {
+        OrderedMap<int, BuffsByType>& map = _vipBuffDic->emplace();
         for (const VipData& row : SharedData().vipData) {
             BuffsByType& byType = map[row.level];
             for (const VipBuffData* buff : BuffRowsOf(row)) {
@@ -161,7 +161,7 @@ const OrderedMap<int, BuffsByType>& VipBuffDic() {
             }
         }
     }
-    return **vipBuffByType;
+    return **_vipBuffDic;
 }
 
 const BuffList* GetBuffListByVipLevel(int vipLevel) {
@@ -227,8 +227,8 @@ StatType TryParsingByBuffEffectToStatType(BuffType buffType) {
 }
 
 const OrderedMap<int, RewardsById>& DailyRewardByLevelAndIdDic() {
-    if (!*dailyRewardByLevelAndId) {
-        OrderedMap<int, RewardsById>& map = dailyRewardByLevelAndId->emplace();
+    if (!*_dailyRewardByLevelAndIdDic) {
+        OrderedMap<int, RewardsById>& map = _dailyRewardByLevelAndIdDic->emplace();
         for (const VipData& row : SharedData().vipData) {
             RewardsById& rewards = map[row.level];
             for (const MailBundleDto& reward :
@@ -237,7 +237,7 @@ const OrderedMap<int, RewardsById>& DailyRewardByLevelAndIdDic() {
             }
         }
     }
-    return **dailyRewardByLevelAndId;
+    return **_dailyRewardByLevelAndIdDic;
 }
 
 const MailBundleDto* GetMailBundleDtoByLevelAndId(int vipLevel, int itemId) {
