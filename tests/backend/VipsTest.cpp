@@ -48,6 +48,25 @@ protected:
         return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
     }
 
+    /// Mails a VIP reward for each row position and receives them all.
+    void ReceiveVipRewards(const std::vector<int>& rowPositions) {
+        backend->Operate([&](Context& context) {
+            for (const int position : rowPositions) {
+                Mails::Send(context, ann.characterId,
+                            NewMail{.bundle = {.itemId = position,
+                                               .mailType = static_cast<int>(MailType::Vip),
+                                               .itemCount = 1}});
+            }
+        });
+        std::vector<int> ids;
+        const std::optional<ResponseMailUnitListDto> box =
+            Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
+        for (const MailUnitDto& unit : box->receivableMails) {
+            ids.push_back(static_cast<int>(unit.id));
+        }
+        ASSERT_TRUE(Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList(ids, 100, {})));
+    }
+
     const TestPlayer ann = SignUp("ann");
 };
 
@@ -98,22 +117,16 @@ TEST_F(BackendVipsTest, TheDailyRewardIsMailedOnceAKoreanDayAndANewLevelsWaitsAt
 }
 
 TEST_F(BackendVipsTest, AVipRewardRaisesTheLevelOfItsRowAndNeverLowersIt) {
-    const auto mail = [](int rowPosition) {
-        return NewMail{
-            .bundle = {.itemId = rowPosition, .mailType = static_cast<int>(MailType::Vip), .itemCount = 1}};
-    };
-    backend->Operate([&](Context& context) {
-        Mails::Send(context, ann.characterId, mail(1));
-        Mails::Send(context, ann.characterId, mail(0));
-        Mails::Send(context, ann.characterId, mail(9));
-    });
-    std::vector<int> ids;
-    const std::optional<ResponseMailUnitListDto> box =
-        Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
-    for (const MailUnitDto& unit : box->receivableMails) {
-        ids.push_back(static_cast<int>(unit.id));
-    }
-    ASSERT_TRUE(Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList(ids, 100, {})));
+    ReceiveVipRewards({0, 2});  // the second names no row
+    EXPECT_EQ(StatusOf(ann).vipLevel, 1);
+    ASSERT_TRUE(Receive(ann));
+
+    // The level held already changes nothing, and the day's reward stays taken.
+    ReceiveVipRewards({0});
+    EXPECT_EQ(StatusOf(ann).vipLevel, 1);
+    EXPECT_FALSE(StatusOf(ann).canReceiveReward);
+
+    ReceiveVipRewards({1, 0});
     EXPECT_EQ(StatusOf(ann).vipLevel, 2);
     EXPECT_TRUE(StatusOf(ann).canReceiveReward);
 }
