@@ -118,6 +118,20 @@ TEST_F(UIVipPurchasePopupTest, GemsAreSpentOnlyOnceTheServerHasSoldTheLevel) {
     EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
 }
 
+TEST_F(UIVipPurchasePopupTest, TheInfoOfAVipRewardLeadsToTheOwnLevelsRewardOrToTheSale) {
+    Vip::SetVipLevel(1);
+    network->Answer(STATUS_URL, Status(1, false));
+    Vip::OnClickInfoByLevel(2);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+    PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    Vip::OnClickInfoByLevel(1);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(UIManagedPanel::Get<UIVipRewardReceivePopup>()->GetNode().ActiveInHierarchy());
+}
+
 class UIVipRewardReceivePopupTest : public PanelSessionTest<UIVipRewardReceivePopup> {
 protected:
     UIVipRewardReceivePopupTest() {

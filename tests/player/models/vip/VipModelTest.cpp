@@ -31,7 +31,7 @@ const vantel::ShippedSharedTables::JsonByKey LEVELS = {
     {"vipData", R"([{"id": 0, "level": 1, "buffIds": [0, 1], "dailyRewardMailBundleIds": [0],
                      "titleResName": "qx_ui_icon_vip_1"},
                     {"id": 1, "level": 2, "buffIds": [2, 3], "dailyRewardMailBundleIds": [0, 1]},
-                    {"id": 2, "level": 2, "buffIds": [4, 99, 1]},
+                    {"id": 2, "level": 2, "buffIds": [4, 5, 1]},
                     {"id": 3, "level": 3, "buffIds": [3]}])"},
     {"mailBundleData", R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 100, \"itemCount\": 5}"},
                            {"id": 1, "isGroup": true, "bundleGroup": "[{\"itemId\": 100, \"itemCount\": 9}, {\"itemId\": 101, \"itemCount\": 3}]"}])"},
@@ -56,6 +56,8 @@ protected:
 };
 
 TEST_F(VipModelTest, TheLevelOnlyRisesTellingOfItAndItsBuffsReachTheStats) {
+    EXPECT_EQ(Vip::Level(), 0);
+    EXPECT_TRUE(Vip::CanReceiveDailyReward());  // until the server tells
     Vip::SetVipLevel(2);
     EXPECT_EQ(Vip::Level(), 2);
     EXPECT_EQ(levelEvents, 1);
