@@ -86,6 +86,7 @@ Task<> UIShortcutBtnVip::AsyncInit() {
     Init();
 }
 
+// The icon ends its set-up hidden: the VIP is reached from the pass list, which keeps the side buttons few.
 void UIShortcutBtnVip::Init() {
     const bool allowed = IsAllowed();
     SetActive(allowed);
@@ -98,6 +99,7 @@ void UIShortcutBtnVip::Init() {
         SetActiveRedDot(!Vip::HasAnyVip());
         SetOnClick(this, &UIShortcutBtnVip::OnClick);
     }
+    SetActive(false);
 }
 
 void UIShortcutBtnVip::RefreshUI() {
