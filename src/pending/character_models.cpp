@@ -2,8 +2,6 @@
 
 namespace ember::CharacterModels {
 
-void CreateAdRemoveEvent() {}
-
 void CreateNewUserGuideEvent() {}
 
 }  // namespace ember::CharacterModels

@@ -6,10 +6,6 @@ void InitSpecialMission() {}
 
 void InitLuckyPig() {}
 
-void InitStarterPackage() {}
-
-void InitAdRemovePackage() {}
-
 void InitNewUserGuideEvent() {}
 
 void OpenLuckyPig() {}

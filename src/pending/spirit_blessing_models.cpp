@@ -20,6 +20,4 @@ void CreateSpecialMission() {}
 
 void ShowSpecialMissionPopup() {}
 
-void CreateStarterPackageEvent() {}
-
 }  // namespace ember
