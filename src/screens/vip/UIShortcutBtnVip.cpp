@@ -80,7 +80,7 @@ Routine UIShortcutBtnVip::IeWaitForMinLevelActive(Ref<UIShortcutBtnVip> icon) {
 }
 
 Task<> UIShortcutBtnVip::AsyncInit() {
-    co_await Vip::AsyncGetVipStatus();
+    co_await Vip::AsyncRefreshVipStatus();
     UserInfoManager::Instance().Buffs().UpdateVipBuffEffectValue();
     SetActive(false);
     Init();

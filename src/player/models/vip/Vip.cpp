@@ -246,11 +246,12 @@ const MailBundleDto* GetMailBundleDtoByLevelAndId(int vipLevel, int itemId) {
 }
 
 Task<> AsyncGetVipStatus() {
-    vantel::ResponseGetVipStatus res;
-    {
-        const InputLock lock(true);
-        res = co_await Calls().AsyncGetVipStatus();
-    }
+    const InputLock lock(true);
+    co_await AsyncRefreshVipStatus();
+}
+
+Task<> AsyncRefreshVipStatus() {
+    const vantel::ResponseGetVipStatus res = co_await Calls().AsyncGetVipStatus();
     if (res.IsSuccess()) {
         *level = res.vipLevel;
         *canReceiveDailyReward = res.canReceiveReward;

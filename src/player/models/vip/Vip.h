@@ -79,6 +79,8 @@ const vantel::MailBundleDto* GetMailBundleDtoByLevelAndId(int level, int itemId)
 
 /// Takes the level and the flag as the server has them, lower or not, without telling anyone.
 Task<> AsyncGetVipStatus();
+/// The same, while the player plays on: the HUD's refresh locks no input.
+Task<> AsyncRefreshVipStatus();
 /// True when the server sold the next level; the caller raises the level.
 Task<bool> AsyncPurchaseVip();
 /// True when the server sent the daily reward; the caller clears the flag.
