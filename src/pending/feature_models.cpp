@@ -4,10 +4,6 @@ namespace ember::FeatureModels {
 
 void InitLuckyPig() {}
 
-void InitStarterPackage() {}
-
-void InitAdRemovePackage() {}
-
 void InitNewUserGuideEvent() {}
 
 void OpenLuckyPig() {}

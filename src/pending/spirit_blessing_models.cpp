@@ -16,6 +16,4 @@ void OfferSpiritBlessingAfterLoading(std::function<void()>) {}
 
 void OfferSpiritBlessingForAd(std::function<void()>) {}
 
-void CreateStarterPackageEvent() {}
-
 }  // namespace ember

@@ -141,6 +141,9 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, GET, "/special-mission/1"},
             {401, GET, "/blessing-event/1/"},
             {401, POST, "/blessing-event/1/start", "{}"},
+            {401, GET, "/vip/1"},
+            {401, POST, "/vip/1/purchase", "{}"},
+            {401, POST, "/vip/1/receive/daily-reward", "{}"},
         };
         ExpectAll(token, attempts);
     }
@@ -431,6 +434,9 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/special-mission/1/receive/reward", "{}"},
         {403, GET, "/blessing-event/1/"},
         {403, POST, "/blessing-event/1/start", "{}"},
+        {403, GET, "/vip/1"},
+        {403, POST, "/vip/1/purchase", "{}"},
+        {403, POST, "/vip/1/receive/daily-reward", "{}"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},

@@ -2,6 +2,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/models/season_pass/SeasonPass.h"
+#include "player/models/vip/Vip.h"
 #include "player/ports/FeatureModels.h"
 #include "player/ports/ItemSpending.h"
 #include "player/ports/LoginModels.h"
@@ -17,6 +18,10 @@ namespace {
 
 class LivePassBuffServices final : public PassBuffServices {
 public:
+    float GetVipBuffValue(vantel::BuffType buff) const override {
+        return Player::Vip::GetBuffValueByBuffType(buff);
+    }
+
     float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
         return Player::SeasonPass::BuffValueOf(pass, buff);
     }
