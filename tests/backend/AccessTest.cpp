@@ -121,6 +121,9 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, GET, "/season-pass/1/"},
             {401, GET, "/summon-event/1"},
             {401, POST, "/summon-event/1/summon", R"({"eventId":1,"count":1})"},
+            {401, GET, "/ranking-event/1/playable/list?start=0&length=4"},
+            {401, POST, "/ranking-event/1/clear/mission",
+             R"({"missionType":1,"processAmount":1,"totalProcessAmount":1})"},
         };
         ExpectAll(token, attempts);
     }
@@ -319,6 +322,9 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/season-pass/1/"},
         {403, POST, "/season-pass/1/purchase", R"({"seasonPassId":1})"},
         {403, POST, "/season-pass/1/receive/daily-reward", "{}"},
+        {403, GET, "/ranking-event/1/playable/list?start=0&length=4"},
+        {403, POST, "/ranking-event/1/clear/mission",
+         R"({"missionType":1,"processAmount":1,"totalProcessAmount":1})"},
         {403, GET, "/summon-event/1"},
         {403, GET, "/summon-event/1/attendance?eventId=1"},
         {403, POST, "/summon-event/1/attendance", R"({"eventId":1})"},
