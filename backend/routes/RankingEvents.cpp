@@ -29,6 +29,9 @@ constexpr int64_t MOST_OTHER_PER_REPORT = 1000000000;
 /// Stage clears are a total, bounded by the clears of the last save and those that a player may have made
 /// since it was uploaded.
 constexpr int64_t STAGE_CLEARS_SINCE_SAVE = 100;
+/// A mission index that claims every mission that is due.
+constexpr int EVERY_MISSION = -1;
+constexpr const char* MISSION_TAG = "ranking event mission";
 
 const Schema SCHEMA{"ranking_events", {R"(
     CREATE TABLE ranking_event_scores (
@@ -36,6 +39,12 @@ const Schema SCHEMA{"ranking_events", {R"(
         run INTEGER NOT NULL,
         score INTEGER NOT NULL,
         PRIMARY KEY (character, run)
+    ) STRICT;
+    CREATE TABLE ranking_event_missions (
+        character INTEGER NOT NULL REFERENCES characters,
+        run INTEGER NOT NULL,
+        mission INTEGER NOT NULL,
+        PRIMARY KEY (character, run, mission)
     ) STRICT
 )"}};
 
@@ -56,6 +65,16 @@ struct ClearBody {
         f.Required("missionType", missionType);
         f.Required("processAmount", processAmount);
         f.Required("totalProcessAmount", totalProcessAmount);
+    }
+};
+
+struct MissionRewardBody {
+    int eventId = 0;
+    int missionIndex = 0;
+
+    void Describe(Fields& f) {
+        f.Required("eventId", eventId);
+        f.Required("missionIndex", missionIndex);
     }
 };
 
@@ -164,20 +183,88 @@ ResponsePostClearMission ClearMission(Call& call, const ClearBody& body) {
     return {};
 }
 
-/// The ranking of a run that is on, by the run's id.
-ResponseGetMissionRank GetRanking(Call& call) {
-    const int runId = call.QueryInt("eventId");
+/// A run that is on, by its id.
+Run RunningRunOf(Call& call, int runId) {
     const std::vector<Run> runs = RunningRuns(call);
-    if (std::ranges::find(runs, runId, &Run::runId) == runs.end()) {
+    const auto run = std::ranges::find(runs, runId, &Run::runId);
+    if (run == runs.end()) {
         throw Refusal::ByRule("The ranking event does not run");
     }
-    return SummonEvents::RankingPage(call, BoardOf(runId));
+    return *run;
+}
+
+ResponseGetMissionRank GetRanking(Call& call) {
+    return SummonEvents::RankingPage(call, BoardOf(RunningRunOf(call, call.QueryInt("eventId")).runId));
+}
+
+// The missions: the slot's rows in their sorting order, each reached by the run's score and its reward
+// mailed once.
+
+std::vector<const RankingEventMissionData*> MissionsOf(Context& context, const Run& run) {
+    std::vector<const RankingEventMissionData*> missions;
+    for (const RankingEventMissionData& mission : context.Shared().rankingEventMissionData) {
+        if (mission.rankingEventRotationDataId == run.slot->id) {
+            missions.push_back(&mission);
+        }
+    }
+    std::ranges::stable_sort(missions, {}, &RankingEventMissionData::sortingOrder);
+    return missions;
+}
+
+bool IsRewarded(Context& context, int characterId, int runId, int missionIndex) {
+    return context.db
+        .First("SELECT 1 FROM ranking_event_missions WHERE character = ? AND run = ? AND mission = ?",
+               {characterId, runId, missionIndex})
+        .has_value();
+}
+
+ResponseGetRankingEventMissionProcess GetMissions(Call& call) {
+    const Run run = RunningRunOf(call, call.QueryInt("eventId"));
+    const int64_t score = ScoreOf(call, call.characterId, run.runId);
+    ResponseGetRankingEventMissionProcess answer;
+    const std::vector<const RankingEventMissionData*> missions = MissionsOf(call, run);
+    for (size_t index = 0; index < missions.size(); ++index) {
+        const int missionIndex = static_cast<int>(index);
+        answer.missions.emplace_back(missionIndex, static_cast<int>(std::min<int64_t>(score, INT32_MAX)),
+                                     IsRewarded(call, call.characterId, run.runId, missionIndex));
+    }
+    return answer;
+}
+
+ResponsePostReceiveMissionReward ClaimMissions(Call& call, const MissionRewardBody& body) {
+    const Run run = RunningRunOf(call, body.eventId);
+    const int64_t score = ScoreOf(call, call.characterId, run.runId);
+    const std::vector<const RankingEventMissionData*> missions = MissionsOf(call, run);
+    Require(body.missionIndex == EVERY_MISSION ||
+                (body.missionIndex >= 0 && body.missionIndex < static_cast<int>(missions.size())),
+            "no such mission");
+    ResponsePostReceiveMissionReward answer;
+    for (size_t index = 0; index < missions.size(); ++index) {
+        const int missionIndex = static_cast<int>(index);
+        const bool isAsked = body.missionIndex == EVERY_MISSION || body.missionIndex == missionIndex;
+        if (!isAsked || score < missions[index]->missionGoalAmount ||
+            IsRewarded(call, call.characterId, run.runId, missionIndex)) {
+            continue;
+        }
+        call.db.Run("INSERT INTO ranking_event_missions VALUES (?, ?, ?)",
+                    {call.characterId, run.runId, missionIndex});
+        for (const int bundle : missions[index]->mailBundleIds) {
+            Contenders::MailBundle(call, call.characterId, bundle, MISSION_TAG);
+        }
+        answer.receivedMissionIndex.push_back(missionIndex);
+    }
+    if (answer.receivedMissionIndex.empty()) {
+        throw Refusal::WithCode(1, "no mission is due");
+    }
+    return answer;
 }
 
 const Route ROUTES[] = {
     {GET, "/ranking-event/{character}/playable/list", Access::OwnCharacter, GetPlayable},
     {POST, "/ranking-event/{character}/clear/mission", Access::OwnCharacter, ClearMission},
     {GET, "/ranking-event/{character}/rank/mission", Access::OwnCharacter, GetRanking},
+    {GET, "/ranking-event/{character}/status/mission", Access::OwnCharacter, GetMissions},
+    {POST, "/ranking-event/{character}/reward/mission", Access::OwnCharacter, ClaimMissions},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/ranking_events/RankingEventRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -24,6 +25,19 @@ protected:
             {"id": 1, "rankingEventId": 0, "eventDurationDay": 7, "eventIntervalDay": 2, "isLoop": true,
              "isService": true},
             {"id": 2, "rankingEventId": 1, "eventDurationDay": 7, "isService": false}])");
+        Publish("mailBundleData", R"([
+            {"id": 0, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"}])");
+        // Listed out of order: the goal of 10 is the first mission, 30 the second.
+        Publish("rankingEventMissionData", R"([
+            {"id": 1, "rankingEventRotationDataId": 1, "sortingOrder": 2, "missionGoalAmount": 30,
+             "mailBundleIds": [0]},
+            {"id": 2, "rankingEventRotationDataId": 1, "sortingOrder": 1, "missionGoalAmount": 10,
+             "mailBundleIds": [0, 0]},
+            {"id": 3, "rankingEventRotationDataId": 2, "sortingOrder": 0, "missionGoalAmount": 1}])");
+    }
+
+    size_t MailCountOf(const TestPlayer& player) {
+        return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
     }
 
     static RankingEventRequests Events(const TestPlayer& player) {
@@ -76,6 +90,28 @@ TEST_F(BackendRankingEventsTest, AReportCountsOnlyForARunningEventAndWithinWhatO
     EXPECT_EQ(ScoreOf(ann, runId), 1020) << "no batch summons more than a thousand";
     EXPECT_NE(Report(ann, RankingEventMissionType::SummonSkill, -3, 0), 0);
     EXPECT_EQ(ScoreOf(ann, runId), 1020);
+}
+
+TEST_F(BackendRankingEventsTest, EachMissionIsClaimedOnceWhenTheScoreReachesIt) {
+    const int runId = Playable(ann).at(0).id;
+    Report(ann, RankingEventMissionType::SummonSkill, 20, 20);
+    const std::vector<RankingEventMissionProcessDto> missions =
+        Await(Events(ann).RequestGetMissionProcess(runId, {})).missions;
+    ASSERT_THAT(missions, SizeIs(2)) << "only the slot's own";
+    EXPECT_EQ(missions[0].usedAmount, 20);
+
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 1, {})).successCode, 0)
+        << "30 not reached";
+    const size_t mailsBefore = MailCountOf(ann);
+    const ResponsePostReceiveMissionReward claimed =
+        Await(Events(ann).RequestPostReceiveMissionReward(runId, -1, {}));
+    EXPECT_THAT(claimed.receivedMissionIndex, ElementsAre(0));
+    EXPECT_EQ(MailCountOf(ann), mailsBefore + 2) << "each bundle of the row";
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 0, {})).successCode, 0) << "once";
+    EXPECT_TRUE(Await(Events(ann).RequestGetMissionProcess(runId, {})).missions[0].hasRewarded);
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 7, {})).successCode, 0);
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId + 1, -1, {})).successCode, 0)
+        << "no such run";
 }
 
 }  // namespace
