@@ -5,6 +5,7 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/SummonEvents.h"
 #include "sdk/cloud/ranking_events/RankingEventRecords.h"
@@ -32,6 +33,7 @@ constexpr int64_t STAGE_CLEARS_SINCE_SAVE = 100;
 /// A mission index that claims every mission that is due.
 constexpr int EVERY_MISSION = -1;
 constexpr const char* MISSION_TAG = "ranking event mission";
+constexpr const char* SHOP_TAG = "ranking event shop";
 
 const Schema SCHEMA{"ranking_events", {R"(
     CREATE TABLE ranking_event_scores (
@@ -45,8 +47,37 @@ const Schema SCHEMA{"ranking_events", {R"(
         run INTEGER NOT NULL,
         mission INTEGER NOT NULL,
         PRIMARY KEY (character, run, mission)
+    ) STRICT;
+    -- Both shops' purchases: their product ids are apart by the table, which the kind names.
+    CREATE TABLE ranking_event_purchases (
+        character INTEGER NOT NULL REFERENCES characters,
+        product INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (character, product)
+    ) STRICT;
+    CREATE TABLE ranking_event_red_gem_purchases (
+        character INTEGER NOT NULL REFERENCES characters,
+        product INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (character, product)
     ) STRICT
 )"}};
+
+struct ItemShop {
+    static constexpr SqlPart PURCHASES{"ranking_event_purchases"};
+    static const Table<RankingEventProductData>& Rows(Context& context) {
+        return context.Shared().rankingEventStoreData;
+    }
+};
+
+struct RedGemShop {
+    static constexpr SqlPart PURCHASES{"ranking_event_red_gem_purchases"};
+    static const Table<RankingEventProductData>& Rows(Context& context) {
+        return context.Shared().rankingEventRedgemProductData;
+    }
+};
 
 struct Run {
     int runId = 0;
@@ -75,6 +106,16 @@ struct MissionRewardBody {
     void Describe(Fields& f) {
         f.Required("eventId", eventId);
         f.Required("missionIndex", missionIndex);
+    }
+};
+
+struct PurchaseBody {
+    int productId = 0;
+    int count = 0;
+
+    void Describe(Fields& f) {
+        f.Required("productId", productId);
+        f.Required("count", count);
     }
 };
 
@@ -259,12 +300,73 @@ ResponsePostReceiveMissionReward ClaimMissions(Call& call, const MissionRewardBo
     return answer;
 }
 
+// The two shops: rows in service, within their sale times and, for a slot's own, while its run is on; each
+// within its limit for the period of its reset, paid before its goods are mailed.
+
+bool IsOnSale(Context& context, const RankingEventProductData& product) {
+    if (!product.isService) {
+        return false;
+    }
+    const std::optional<DateTime> start = DateTime::TryParse(product.sellStartTimeIsoString);
+    const std::optional<DateTime> end = DateTime::TryParse(product.sellEndTimeIsoString);
+    if ((start && context.now < *start) || (end && context.now >= *end)) {
+        return false;
+    }
+    if (!product.isSellOnSpecificEventRotation) {
+        return true;
+    }
+    const std::vector<Run> runs = RunningRuns(context);
+    return std::ranges::any_of(
+        runs, [&](const Run& run) { return run.slot->id == product.rankingEventRotationId; });
+}
+
+template <class Shop>
+ResponseGetRankingEventShopProduct GetProducts(Call& call) {
+    ResponseGetRankingEventShopProduct answer;
+    for (const RankingEventProductData& product : Shop::Rows(call)) {
+        if (IsOnSale(call, product)) {
+            answer.purchases.push_back({.productId = product.id,
+                                        .purchaseCount = Contenders::PurchasedInPeriod<Shop>(
+                                            call, call.characterId, product.id, product.sellType)});
+        }
+    }
+    return answer;
+}
+
+template <class Shop>
+ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
+    Require(body.count >= 1, "a purchase of at least one");
+    const RankingEventProductData* product =
+        Shop::Rows(call).Find(&RankingEventProductData::id, body.productId);
+    if (!product || !IsOnSale(call, *product)) {
+        throw Refusal::ByRule("The product is not on sale");
+    }
+    const int bought =
+        Contenders::PurchasedInPeriod<Shop>(call, call.characterId, product->id, product->sellType);
+    if (product->sellCount > 0 && bought + body.count > product->sellCount) {
+        throw Refusal::ByRule("The product's limit is reached");
+    }
+    Currencies::Spend(call, call.characterId, product->priceCurrencyId,
+                      static_cast<int64_t>(product->priceCurrencyAmount) * body.count);
+    call.db.Run(JOINED_SQL<"REPLACE INTO ", Shop::PURCHASES, " VALUES (?, ?, ?, ?)">,
+                {call.characterId, product->id, Contenders::PeriodStart(product->sellType, call.now),
+                 bought + body.count});
+    for (const int bundle : product->mailBundleIds) {
+        Contenders::MailBundle(call, call.characterId, bundle, SHOP_TAG, body.count);
+    }
+    return {};
+}
+
 const Route ROUTES[] = {
     {GET, "/ranking-event/{character}/playable/list", Access::OwnCharacter, GetPlayable},
     {POST, "/ranking-event/{character}/clear/mission", Access::OwnCharacter, ClearMission},
     {GET, "/ranking-event/{character}/rank/mission", Access::OwnCharacter, GetRanking},
     {GET, "/ranking-event/{character}/status/mission", Access::OwnCharacter, GetMissions},
     {POST, "/ranking-event/{character}/reward/mission", Access::OwnCharacter, ClaimMissions},
+    {GET, "/ranking-event/{character}/purchase", Access::OwnCharacter, GetProducts<ItemShop>},
+    {GET, "/ranking-event/{character}/purchase/redgem", Access::OwnCharacter, GetProducts<RedGemShop>},
+    {POST, "/ranking-event/{character}/purchase/shop", Access::OwnCharacter, Purchase<ItemShop>},
+    {POST, "/ranking-event/{character}/purchase/shop/redgem", Access::OwnCharacter, Purchase<RedGemShop>},
 };
 
 }  // namespace

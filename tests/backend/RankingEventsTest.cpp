@@ -34,6 +34,15 @@ protected:
             {"id": 2, "rankingEventRotationDataId": 1, "sortingOrder": 1, "missionGoalAmount": 10,
              "mailBundleIds": [0, 0]},
             {"id": 3, "rankingEventRotationDataId": 2, "sortingOrder": 0, "missionGoalAmount": 1}])");
+        Publish("currencyData", R"([{"key": 101, "isSync": true}])");
+        // Two a Korean day; one of the resting slot; one sold out of season.
+        Publish("rankingEventStoreData", R"([
+            {"id": 1, "isService": true, "sellType": 1, "sellCount": 2, "mailBundleIds": [0]},
+            {"id": 2, "isService": true, "isSellOnSpecificEventRotation": true, "rankingEventRotationId": 2},
+            {"id": 3, "isService": true, "sellEndTimeIsoString": "2020-01-01T00:00:00Z"}])");
+        Publish("rankingEventRedgemProductData", R"([
+            {"id": 1, "isService": true, "isSellOnSpecificEventRotation": true, "rankingEventRotationId": 1,
+             "priceCurrencyId": 101, "priceCurrencyAmount": 30, "mailBundleIds": [0]}])");
     }
 
     size_t MailCountOf(const TestPlayer& player) {
@@ -112,6 +121,29 @@ TEST_F(BackendRankingEventsTest, EachMissionIsClaimedOnceWhenTheScoreReachesIt) 
     EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 7, {})).successCode, 0);
     EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId + 1, -1, {})).successCode, 0)
         << "no such run";
+}
+
+TEST_F(BackendRankingEventsTest, TheShopsSellWhatIsOnSaleWithinTheLimitAndThePrice) {
+    const auto items = Await(Events(ann).RequestGetRankingEventShopProduct({})).purchases;
+    EXPECT_THAT(items, ElementsAre(Field(&RankingEventShopProductDto::productId, 1)));
+    EXPECT_NE(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(2, 1, {})).successCode, 0);
+    EXPECT_NE(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(3, 1, {})).successCode, 0);
+
+    const size_t mailsBefore = MailCountOf(ann);
+    EXPECT_EQ(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(1, 2, {})).successCode, 0);
+    EXPECT_EQ(MailCountOf(ann), mailsBefore + 1) << "one mail of the bundle, twice over";
+    EXPECT_NE(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(1, 1, {})).successCode, 0);
+    EXPECT_EQ(Await(Events(ann).RequestGetRankingEventShopProduct({})).purchases.at(0).purchaseCount, 2);
+    WallClock().Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(1, 1, {})).successCode, 0);
+
+    GiveItem(ann, 101, 50);
+    EXPECT_EQ(Await(Events(ann).RequestPostPurchaseRankingEventRedGemShop(1, 1, {})).successCode, 0);
+    EXPECT_EQ(Balance(ann, 101), 20);
+    EXPECT_NE(Await(Events(ann).RequestPostPurchaseRankingEventRedGemShop(1, 1, {})).successCode, 0);
+    EXPECT_EQ(Balance(ann, 101), 20) << "too little is refused whole";
+    EXPECT_THAT(Await(Events(ann).RequestGetRankingEventRedGemShopProduct({})).purchases,
+                ElementsAre(Field(&RankingEventShopProductDto::purchaseCount, 1)));
 }
 
 }  // namespace
