@@ -77,8 +77,8 @@ TEST_F(BackendRankingEventsTest, OnlyTheSlotInServiceRunsAndANewRunFollowsItsRes
     EXPECT_THAT(Await(Events(ann).RequestGetPlayAbleRankingEvent(1, 4, {})).eventList, IsEmpty())
         << "past the window";
 
-    WallClock().SetUtcNow(DateTime::Parse(run.finishedTime) + TimeSpan::FromHours(1));
-    EXPECT_THAT(Playable(ann), IsEmpty()) << "the rest days";
+    WallClock().SetUtcNow(DateTime::Parse(run.finishedTime));
+    EXPECT_THAT(Playable(ann), IsEmpty()) << "from its finish, the rest days";
     WallClock().Advance(TimeSpan::FromDays(2));
     const std::vector<RankingEventDto> next = Playable(ann);
     ASSERT_THAT(next, SizeIs(1));
