@@ -282,6 +282,10 @@ void MailPlaceRewards(Context& context, int characterId, const Table<SummonEvent
 
 }  // namespace
 
+ResponseGetSummonEventRank SummonEvents::RankingPage(Call& call, const std::string& board) {
+    return RankingOf(call, board, PageOf(call));
+}
+
 void SummonEvents::SettleEnded(Call& call) {
     const std::vector<Row> ended = call.db.Rows(
         "SELECT run, event FROM summon_event_entries WHERE character = ? AND settled = 0 AND content_end < ?",

@@ -12,7 +12,8 @@ struct Call;
 
 namespace ember::vantel {
 struct SummonEventData;
-}
+struct ResponseGetSummonEventRank;
+}  // namespace ember::vantel
 
 /// The summon events' schedule, which their pages and their rankings share. An event runs from its row's
 /// fixed times, or in turns of its days from the character's first Korean midnight; a run has an id of its
@@ -41,6 +42,10 @@ std::string DungeonBoard(int runId);
 
 /// A character takes part in a run once it draws or plays its dungeon; the run's ranking rewards reach it.
 void Join(Context& context, int characterId, const Run& run);
+
+/// A page of a board from the query's `start` to its `stop`, with the caller's own place; the ranking
+/// events' boards are read so too.
+vantel::ResponseGetSummonEventRank RankingPage(Call& call, const std::string& board);
 
 /// Mails the caller the ranking rewards of each run that it took part in and that has ended, once.
 void SettleEnded(Call& call);

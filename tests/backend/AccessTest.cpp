@@ -144,6 +144,11 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, GET, "/vip/1"},
             {401, POST, "/vip/1/purchase", "{}"},
             {401, POST, "/vip/1/receive/daily-reward", "{}"},
+            {401, GET, "/ranking-event/1/playable/list?start=0&length=4"},
+            {401, POST, "/ranking-event/1/clear/mission",
+             R"({"missionType":1,"processAmount":1,"totalProcessAmount":1})"},
+            {401, POST, "/ranking-event/1/reward/mission", R"({"eventId":1,"missionIndex":-1})"},
+            {401, POST, "/ranking-event/1/purchase/shop/redgem", R"({"productId":1,"count":1})"},
         };
         ExpectAll(token, attempts);
     }
@@ -402,6 +407,16 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/season-pass/1/"},
         {403, POST, "/season-pass/1/purchase", R"({"seasonPassId":1})"},
         {403, POST, "/season-pass/1/receive/daily-reward", "{}"},
+        {403, GET, "/ranking-event/1/playable/list?start=0&length=4"},
+        {403, POST, "/ranking-event/1/clear/mission",
+         R"({"missionType":1,"processAmount":1,"totalProcessAmount":1})"},
+        {403, GET, "/ranking-event/1/rank/mission?eventId=1&start=0&stop=9"},
+        {403, GET, "/ranking-event/1/status/mission?eventId=1"},
+        {403, POST, "/ranking-event/1/reward/mission", R"({"eventId":1,"missionIndex":-1})"},
+        {403, GET, "/ranking-event/1/purchase"},
+        {403, GET, "/ranking-event/1/purchase/redgem"},
+        {403, POST, "/ranking-event/1/purchase/shop", R"({"productId":1,"count":1})"},
+        {403, POST, "/ranking-event/1/purchase/shop/redgem", R"({"productId":1,"count":1})"},
         {403, GET, "/summon-event/1"},
         {403, GET, "/summon-event/1/attendance?eventId=1"},
         {403, POST, "/summon-event/1/attendance", R"({"eventId":1})"},

@@ -1,3 +1,4 @@
+#include "core/time/KoreanTime.h"
 #include "engine/json/JsonValue.h"
 #include "player/UserInfoManager.h"
 #include "player/models/mission_pass/MissionPass.h"
@@ -9,6 +10,8 @@
 #include "player/ports/RewardModels.h"
 #include "player/rules/events/EventLogServices.h"
 #include "player/services/PassBuffServices.h"
+#include "session/QXVantelManager.h"
+#include "session/ranking_events/RankingEventCalls.h"
 #include "tables/ports/PassIcons.h"
 
 // Where the rest of the game reaches the two pass models.
@@ -41,6 +44,19 @@ public:
         }
         return RunningPassMission{
             .missionId = mission->Id(), .passStart = pass->StartTime(), .passEnd = pass->EndTime()};
+    }
+
+    std::optional<RankingEventRun> GetRankingEventRun(vantel::RankingEventMissionType type) const override {
+        QXVantelManager* session = QXVantelManager::Find();
+        const vantel::RankingEventDto* event =
+            session ? session->Of<RankingEventCalls>().GetRankingEventDtoByMissionType(type) : nullptr;
+        if (!event) {
+            return std::nullopt;
+        }
+        return RankingEventRun{.eventUuid = event->eventUuid,
+                               .eventId = event->eventId,
+                               .startTime = GameExtensions::ToDateTime(event->startedTime),
+                               .finishTime = GameExtensions::ToDateTime(event->finishedTime)};
     }
 };
 
