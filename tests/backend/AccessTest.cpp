@@ -128,6 +128,20 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, GET, "/shock-troop-storage/1/"},
             {401, POST, "/shock-troop-storage/1/distribute/", R"({"storageId":1,"toDistribute":[]})"},
             {401, POST, "/shock-troop-storage/1/combine/", "{}"},
+            {401, GET, "/covenant/1/"},
+            {401, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
+            {401, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},
+            {401, POST, "/covenant/1/battle/start/",
+             R"({"targetCharacterId":2,"opponentCharacterId":2,"battleType":0,"chatType":-1})"},
+            {401, POST, "/covenant/1/battle/finish/", R"({"battleId":1,"isWin":true})"},
+            {401, POST, "/covenant/1/fire/", R"({"targetCharacterId":2})"},
+            {401, POST, "/covenant/1/receive/reward/", "{}"},
+            {401, GET,
+             "/covenant/1/detail/battle-opponent?targetCharacterId=2&helpCharacterId=-1&chatType=-1"},
+            {401, GET, "/covenant/1/battle/records/"},
+            {401, POST, "/covenant/1/purchase/shop", R"({"guildId":0,"productId":1,"count":1})"},
+            {401, POST, "/covenant/1/battle/request-help", R"({"opponentCharacterId":2,"chatType":11})"},
+            {401, GET, "/covenant/1/battle/request-help/check?opponentCharacterId=2"},
         };
         ExpectAll(token, attempts);
     }
