@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
@@ -15,6 +14,7 @@
 #include "screens/covenant/UICovenantofBloodHelpPopup.h"
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/soul_tower/SoulTowerSweeps.h"
 #include "session/QXVantelManager.h"
 #include "session/covenant/CovenantCalls.h"
 #include "tables/ports/SharedData.h"
@@ -276,7 +276,7 @@ void UICovenantofBloodUserDetailPopup::OnUpdateCovenantItem(int index,
 }
 
 void UICovenantofBloodUserDetailPopup::OnClickStartBattle() {
-    GameManager::Instance().EndPanelOn = true;
+    SoulTowerSweeps::SetEndPanelOn(true);
     const int target = _covenantData.targetProfile.characterId;
     Covenants().CovenantTargetCharacterId = target;
     const int hostId = _covenantData.host.characterId;
@@ -285,7 +285,7 @@ void UICovenantofBloodUserDetailPopup::OnClickStartBattle() {
 }
 
 void UICovenantofBloodUserDetailPopup::OnClickBreaking() {
-    GameManager::Instance().EndPanelOn = true;
+    SoulTowerSweeps::SetEndPanelOn(true);
     Covenants().CovenantTargetCharacterId = NONE;
     const int employer = _covenantData.targetProfile.characterId;
     (void)AsyncStartBattle(employer, employer, BREAKING, NONE);
