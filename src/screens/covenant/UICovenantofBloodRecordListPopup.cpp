@@ -119,38 +119,20 @@ void UICovenantofBloodRecordListPopup::OnUpdateRecordItem(int index, ViewCovenan
     row.SetOnClickLeftProfile(isMeLeft ? openMine : openTheirs)
         .SetOnClickRightProfile(isMeLeft ? openTheirs : openMine);
 
-    row.IsServerSharing = false;
-    row.IsGuildSharing = false;
     const Ref<ViewCovenantofBloodRecordSlot> slot(&row);
-    row.ChatSelectPopUp()
-        .SetActive(false)
-        .SetTextGuild(ArenaSharing::GuildLabel())
-        .SetOnClickGuild([this, record, slot] { OnClickGuildSharing(record, *slot); })
-        .SetOnClickServer([this, record, slot] { OnClickServerSharing(record, *slot); })
-        .SetOnClickClose([slot] { slot->ChatSelectPopUp().SetActive(false); });
-    row.SetOnClickSharing([slot] { slot->ChatSelectPopUp().SetActive(true); });
+    ArenaSharing::PrepareChooser(
+        row, [this, record, slot] { OnClickGuildSharing(record, *slot); },
+        [this, record, slot] { OnClickServerSharing(record, *slot); });
 }
 
 void UICovenantofBloodRecordListPopup::OnClickServerSharing(const vantel::CovenantRecordUnitDto& record,
                                                             ViewCovenantofBloodRecordSlot& row) {
-    const Ref<ViewCovenantofBloodRecordSlot> slot(&row);
-    ArenaSharing::ShareToServer(row.IsServerSharing, FightOf(record), [slot] {
-        if (slot) {
-            slot->ChatSelectPopUp().SetActive(false);
-            slot->IsServerSharing = true;
-        }
-    });
+    ArenaSharing::ShareRow(row, false, FightOf(record));
 }
 
 void UICovenantofBloodRecordListPopup::OnClickGuildSharing(const vantel::CovenantRecordUnitDto& record,
                                                            ViewCovenantofBloodRecordSlot& row) {
-    const Ref<ViewCovenantofBloodRecordSlot> slot(&row);
-    ArenaSharing::ShareToGuild(row.IsGuildSharing, FightOf(record), [slot] {
-        if (slot) {
-            slot->ChatSelectPopUp().SetActive(false);
-            slot->IsGuildSharing = true;
-        }
-    });
+    ArenaSharing::ShareRow(row, true, FightOf(record));
 }
 
 }  // namespace ember

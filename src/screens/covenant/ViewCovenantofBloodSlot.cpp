@@ -40,7 +40,7 @@ void ViewCovenantofBloodSlot::Bind(Bindings& b) {
     b("_buttonCancel", _buttonCancel);
     b("_buttonReward", _buttonReward);
     b("_mainImages", _mainImages);
-    b("_spriteAvatarAnimator", _spriteAvatarAnimator);
+    b("SpriteAvatarAnimator", SpriteAvatarAnimator);
 }
 
 ViewCovenantofBloodSlot& ViewCovenantofBloodSlot::SetActive(bool active) {
@@ -75,10 +75,10 @@ ViewCovenantofBloodSlot& ViewCovenantofBloodSlot::SetActiveRemainTime(bool activ
 }
 
 ViewCovenantofBloodSlot& ViewCovenantofBloodSlot::SetAvatarSprites(std::vector<Sprite> sprites) {
-    _spriteAvatarAnimator->sprites = std::move(sprites);
+    SpriteAvatarAnimator->sprites = std::move(sprites);
     // A hidden avatar starts its frames when it is shown.
-    if (_spriteAvatarAnimator->ActiveInHierarchy()) {
-        _spriteAvatarAnimator->ReStartAnimation();
+    if (SpriteAvatarAnimator->ActiveInHierarchy()) {
+        SpriteAvatarAnimator->ReStartAnimation();
     }
     return *this;
 }

@@ -61,7 +61,7 @@ private:
     Ref<Button> _buttonCancel;
     Ref<Button> _buttonReward;
     std::vector<Ref<Image>> _mainImages;
-    Ref<SpriteAnimator> _spriteAvatarAnimator;
+    Ref<SpriteAnimator> SpriteAvatarAnimator;
 
     int64_t _remainTimeTicks = 0;
     int64_t maxCovenantDay = 0;
