@@ -289,6 +289,34 @@ TEST_F(CovenantScreensTest, LessThanOneEssenceIsRefusedAndAReceiptGrantsTheServe
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::BloodEssenceItemId), before + Decimal(77));
 }
 
+TEST_F(CovenantScreensTest, TheReceiptNeedsTheMinimumTimeAndOneWholeEssenceAndAlwaysReloadsThePanel) {
+    using Reward = UICovenantofBloodRewardPopup;
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-9.5 * 60), 1000));
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(9));
+    Click(In<Reward>("_buttonReceive"));
+    EXPECT_EQ(LastNotice(), "Not enough blood essence has gathered yet.");
+    EXPECT_TRUE(network->Sent(RECEIVE).empty());
+    PopPanel();
+    Step();
+
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-10.5 * 60), 100));
+    network->Answer(RECEIVE, R"({"successCode": 1})");
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    EXPECT_FALSE(In<Reward>("_goEmpty")->ActiveSelf());
+    EXPECT_EQ(UIManagedPanel::Get<Reward>()->Rewards().size(), 1u);
+    const size_t loads = CovenantLoads();
+    const Decimal before = user->Items().GetItemCount(GameVariables::BloodEssenceItemId);
+    Click(In<Reward>("_buttonReceive"));
+
+    EXPECT_EQ(network->Sent(RECEIVE).size(), 1u);
+    EXPECT_EQ(CovenantLoads(), loads + 1);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::BloodEssenceItemId), before);
+    EXPECT_TRUE(UIManagedPanel::Get<Reward>()->ActiveInHierarchy());
+}
+
 TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCall) {
     OpenPanel();
     // The newest route that a path contains wins: the check's path holds the call's.
