@@ -235,6 +235,22 @@ TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNo
     EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
 }
 
+TEST_F(CovenantScreensTest, AHelpCallStillWantedOffersOnlyTheHelpFight) {
+    OpenPanel();
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(ANSWER_SECONDS);
+
+    using Detail = UICovenantofBloodUserDetailPopup;
+    ASSERT_TRUE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy());
+    EXPECT_TRUE(In<Detail>("_buttonHelp")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_buttonCovenant")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_buttonBreaking")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_buttonHelpRequest")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_goEmptyGuide")->ActiveSelf());
+}
+
 struct RewardCase {
     const char* name;
     int host;
