@@ -149,6 +149,20 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
              R"({"missionType":1,"processAmount":1,"totalProcessAmount":1})"},
             {401, POST, "/ranking-event/1/reward/mission", R"({"eventId":1,"missionIndex":-1})"},
             {401, POST, "/ranking-event/1/purchase/shop/redgem", R"({"productId":1,"count":1})"},
+            {401, GET, "/covenant/1/"},
+            {401, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
+            {401, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},
+            {401, POST, "/covenant/1/battle/start/",
+             R"({"targetCharacterId":2,"opponentCharacterId":2,"battleType":0,"chatType":-1})"},
+            {401, POST, "/covenant/1/battle/finish/", R"({"battleId":1,"isWin":true})"},
+            {401, POST, "/covenant/1/fire/", R"({"targetCharacterId":2})"},
+            {401, POST, "/covenant/1/receive/reward/", "{}"},
+            {401, GET,
+             "/covenant/1/detail/battle-opponent?targetCharacterId=2&helpCharacterId=-1&chatType=-1"},
+            {401, GET, "/covenant/1/battle/records/"},
+            {401, POST, "/covenant/1/purchase/shop", R"({"guildId":0,"productId":1,"count":1})"},
+            {401, POST, "/covenant/1/battle/request-help", R"({"opponentCharacterId":2,"chatType":11})"},
+            {401, GET, "/covenant/1/battle/request-help/check?opponentCharacterId=2"},
         };
         ExpectAll(token, attempts);
     }

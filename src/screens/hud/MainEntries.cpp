@@ -7,6 +7,7 @@
 #include "screens/alchemy/UIAlchemyPanel.h"
 #include "screens/arena/ArenaPanels.h"
 #include "screens/carriage/UICarriagePanel.h"
+#include "screens/covenant/UICovenantofBloodPanel.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/foods/UIFoodInfoPanel.h"
@@ -77,8 +78,9 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::THANKS_GIVING_EVENT, {}},  // UIThanksGivingEventPanel, then its SetUI
         {QuickMenuType::Guild, Push("UIGuildPanel")},
         {QuickMenuType::ShockTroop, Push("UIShockTroopPanel")},
-        {QuickMenuType::CovenantofBlood, {}},  // UICovenantofBloodPanel.Open(true)
-        {QuickMenuType::BattleField, {}},      // UISelectBattleFieldPopup.Open
+        {QuickMenuType::CovenantofBlood,
+         [](PanelCallbacks) { UIManagedPanel::Get<UICovenantofBloodPanel>()->Open(true); }},
+        {QuickMenuType::BattleField, {}},  // UISelectBattleFieldPopup.Open
         {QuickMenuType::Arena, [](PanelCallbacks) { ArenaPanels::OpenFromQuickMenu(); }},
         {QuickMenuType::SOUL,
          [](PanelCallbacks callbacks) {

@@ -3,6 +3,8 @@
 #include "player/models/hot_time/HotTime.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
+#include "session/QXVantelManager.h"
+#include "session/covenant/CovenantCalls.h"
 
 namespace ember {
 namespace {
@@ -38,12 +40,18 @@ public:
     }
 };
 
-/// The red dots that the contents-open model keeps; the other markers stay off until their models come.
+/// The red dots that the contents-open model and the covenant keep; the other markers stay off until their
+/// models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
         return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
     }
+    bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
+    bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
+
+private:
+    static const CovenantCalls& Covenants() { return QXVantelManager::Instance().Of<CovenantCalls>(); }
 };
 
 }  // namespace
