@@ -2,17 +2,11 @@
 
 namespace ember::FeatureModels {
 
-void InitLuckyPig() {}
-
 void InitStarterPackage() {}
 
 void InitAdRemovePackage() {}
 
 void InitNewUserGuideEvent() {}
-
-void OpenLuckyPig() {}
-
-void CreateLuckyPig() {}
 
 void CheckInstantPackageIcon() {}
 

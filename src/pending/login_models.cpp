@@ -4,8 +4,6 @@ namespace ember::LoginModels {
 
 void InitWorldBattleField(const JsonValue&) {}
 
-void CacheLuckyPig(const JsonValue&) {}
-
 void InitConsumeEvent(ConsumeEventType, const JsonValue&) {}
 
 void InitBeastDemonEvent(const JsonValue&) {}

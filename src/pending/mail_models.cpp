@@ -8,6 +8,4 @@ bool MailModels::CheckedPassItem(int64_t) {
 
 void MailModels::RefreshBattleFieldUI() {}
 
-void MailModels::UpdateLuckyPigIcon() {}
-
 }  // namespace ember

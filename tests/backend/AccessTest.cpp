@@ -123,6 +123,9 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, GET, "/special-mission/1"},
             {401, GET, "/blessing-event/1/"},
             {401, POST, "/blessing-event/1/start", "{}"},
+            {401, GET, "/lucky-pig/1"},
+            {401, POST, "/lucky-pig/1/coin/obtain", "{}"},
+            {401, POST, "/lucky-pig/1/coin/use", "{}"},
         };
         ExpectAll(token, attempts);
     }
@@ -327,6 +330,9 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/special-mission/1/receive/reward", "{}"},
         {403, GET, "/blessing-event/1/"},
         {403, POST, "/blessing-event/1/start", "{}"},
+        {403, GET, "/lucky-pig/1"},
+        {403, POST, "/lucky-pig/1/coin/obtain", "{}"},
+        {403, POST, "/lucky-pig/1/coin/use", "{}"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},

@@ -1,5 +1,6 @@
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/hot_time/HotTime.h"
+#include "player/models/lucky_pig/LuckyPig.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 
@@ -30,6 +31,8 @@ public:
         const Player::HotTimeStatusCache& hotTime = Player::HotTime::Cache();
         return hotTime.CanOpenUi() && hotTime.LeftUsedCount() > 0;
     }
+
+    bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
 /// The red dots that the contents-open model keeps; the other markers stay off until their models come.
