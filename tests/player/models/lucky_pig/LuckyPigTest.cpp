@@ -5,7 +5,13 @@
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
 #include "player/models/lucky_pig/LuckyPig.h"
+#include "player/records/PlayerRecords.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/EventRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/SessionTest.h"
+#include "tests/support/SharedTables.h"
 
 namespace ember::Player {
 namespace {
@@ -99,6 +105,56 @@ TEST_F(LuckyPigTest, AFailedAnswerIsStoredAndOnlyASuccessfulCoinObtainCallsBack)
     network->Answer("/lucky-pig/7/coin/obtain", Record(0, 0, 2));
     Await(LuckyPig::AsyncCoinObtain(0, count));
     EXPECT_EQ(calls, 2);
+}
+
+/// A player past the training, with the content open and the clock on the eighth of a month.
+class RunningLuckyPigTest : public LuckyPigTest {
+protected:
+    RunningLuckyPigTest() {
+        TimeManager::SetServerTickByDateTime(DateTime(2030, 3, EIGHTH, 12, 0, 0));
+        now = TimeManager::ServerTimeKstNow();
+        Edit(tables->contentsLock, [](auto& lock) { lock.luckyPig = false; });
+        vantel::VantelStaticData::Get().SetShared(tables);
+        PlayerRecords& records = UserInfoManager::Instance().Records();
+        records.hasTrainingMission = true;
+        records.curTrainingMission.MissionId = LAST_TRAINING;
+    }
+
+    void RunFor(int days) {
+        Edit(tables->luckyPigConstData, [days](auto& constData) {
+            constData.openDay = 1;
+            constData.eventDurationDay = days;
+        });
+    }
+
+    void Read(TimeSpan fromStart, TimeSpan toEnd) {
+        network->Answer("/lucky-pig/7", R"({"eventStartTime": ")" + ServerText(now + fromStart) +
+                                            R"(", "eventEndTime": ")" + ServerText(now + toEnd) + R"("})");
+        Await(LuckyPig::AsyncData(0, {}));
+    }
+
+    static constexpr int EIGHTH = 8;
+    static constexpr int64_t LAST_TRAINING = 36000;
+    std::shared_ptr<vantel::SharedStaticDataWrapper> tables = SharedTables();
+};
+
+TEST_F(RunningLuckyPigTest, WithoutARecordTheEventRunsOnItsDaysOfTheMonth) {
+    RunFor(EIGHTH - 1);
+    EXPECT_FALSE(LuckyPig::IsActiveEvent()) << "days 1 to 7";
+    RunFor(EIGHTH);
+    EXPECT_TRUE(LuckyPig::IsActiveEvent());
+}
+
+TEST_F(RunningLuckyPigTest, ARecordRunsFromItsStartToItsEnd) {
+    RunFor(0);
+    Read(-day, day);
+    EXPECT_TRUE(LuckyPig::IsActiveEvent()) << "whatever the days of the month";
+    Read(day, day * 2);
+    EXPECT_FALSE(LuckyPig::IsActiveEvent()) << "not yet";
+    Read(-day * 2, -day);
+    EXPECT_FALSE(LuckyPig::IsActiveEvent()) << "over";
+    Read(TimeSpan::Zero(), TimeSpan::Zero());
+    EXPECT_FALSE(LuckyPig::IsActiveEvent()) << "its start is its end";
 }
 
 TEST_F(LuckyPigTest, TheEventDoesNotRunWhileItsContentIsLocked) {
