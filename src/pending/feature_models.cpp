@@ -2,13 +2,7 @@
 
 namespace ember::FeatureModels {
 
-void InitLuckyPig() {}
-
 void InitNewUserGuideEvent() {}
-
-void OpenLuckyPig() {}
-
-void CreateLuckyPig() {}
 
 void CheckInstantPackageIcon() {}
 

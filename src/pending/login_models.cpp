@@ -2,8 +2,6 @@
 
 namespace ember::LoginModels {
 
-void CacheLuckyPig(const JsonValue&) {}
-
 void InitConsumeEvent(ConsumeEventType, const JsonValue&) {}
 
 void InitBeastDemonEvent(const JsonValue&) {}

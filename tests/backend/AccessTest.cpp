@@ -163,6 +163,9 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/covenant/1/purchase/shop", R"({"guildId":0,"productId":1,"count":1})"},
             {401, POST, "/covenant/1/battle/request-help", R"({"opponentCharacterId":2,"chatType":11})"},
             {401, GET, "/covenant/1/battle/request-help/check?opponentCharacterId=2"},
+            {401, GET, "/lucky-pig/1"},
+            {401, POST, "/lucky-pig/1/coin/obtain", "{}"},
+            {401, POST, "/lucky-pig/1/coin/use", "{}"},
         };
         ExpectAll(token, attempts);
     }
@@ -466,6 +469,9 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/vip/1"},
         {403, POST, "/vip/1/purchase", "{}"},
         {403, POST, "/vip/1/receive/daily-reward", "{}"},
+        {403, GET, "/lucky-pig/1"},
+        {403, POST, "/lucky-pig/1/coin/obtain", "{}"},
+        {403, POST, "/lucky-pig/1/coin/use", "{}"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},

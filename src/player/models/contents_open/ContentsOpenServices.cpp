@@ -1,6 +1,7 @@
 #include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/models/hot_time/HotTime.h"
+#include "player/models/lucky_pig/LuckyPig.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "session/QXVantelManager.h"
@@ -38,6 +39,8 @@ public:
         const Player::HotTimeStatusCache& hotTime = Player::HotTime::Cache();
         return hotTime.CanOpenUi() && hotTime.LeftUsedCount() > 0;
     }
+
+    bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
 /// The red dots that the contents-open model and the covenant keep; the other markers stay off until their
