@@ -170,9 +170,9 @@ void UICommercePanel::Open() {
 void UICommercePanel::OpenSearchOrb(const Player::OrbCache& orb, int setId, int enchantLevel,
                                     vantel::ObjectType objectType) {
     if (VipBuff(vantel::BuffType::OPEN_EXCHANGE) <= OPEN_BUFF_MIN) {
-        UIConfirmPopupManager::CreateConfirmPopup(
-            Localization::Dev(VIP_ONLY_TEXT), BtnType::TWO_BTN,
-            {.onLeftClick = [] { OpenVipPurchasePopup(); }, .buttonName = Localization::Dev(BECOME_VIP_TEXT)});
+        UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(VIP_ONLY_TEXT), BtnType::TWO_BTN,
+                                                  {.onLeftClick = [] { OpenVipPurchasePopup(); },
+                                                   .buttonName = Localization::Dev(BECOME_VIP_TEXT)});
         return;
     }
     Init();
@@ -221,7 +221,8 @@ void UICommercePanel::BindButtons() {
     _buttonPriceOrder->ReplaceOnClick(this, [this] { OnClickPriceOrder(); });
     _buttonSinglePriceOrder->ReplaceOnClick(this, [this] { OnClickSinglePriceOrder(); });
     _buttonInventory->ReplaceOnClick(this, [] { UIManagedPanel::Get<UICommerceInventoryPopup>()->Open(); });
-    _buttonHelp->ReplaceOnClick(this, [] { UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT); });
+    _buttonHelp->ReplaceOnClick(this,
+                                [] { UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT); });
 }
 
 void UICommercePanel::SetUI() {
@@ -259,7 +260,8 @@ void UICommercePanel::ChangePriceOrder(bool isSingle) {
         _priceOrder = *Commerce::IsPriceDescendingOrder ? ORDER_DESC : ORDER_ASC;
     }
     _textPriceOrder->SetText(OrderLabel(PRICE_ORDER_TEXT, *Commerce::IsPriceDescendingOrder));
-    _textSinglePriceOrder->SetText(OrderLabel(SINGLE_PRICE_ORDER_TEXT, *Commerce::IsSinglePriceDescendingOrder));
+    _textSinglePriceOrder->SetText(
+        OrderLabel(SINGLE_PRICE_ORDER_TEXT, *Commerce::IsSinglePriceDescendingOrder));
 }
 
 void UICommercePanel::OnTabBtnClick(int index) {
@@ -445,7 +447,8 @@ Task<> UICommercePanel::QueryOrbDetail() {
     InputLock lock;
     const std::vector<int>& ids = _selectMiddleCategoryCache->CommerceIds();
     const std::vector<int> orbTypes =
-        ids.empty() ? std::vector<int>{} : std::vector<int>{Commerce::GetCommerceListCache(ids.front()).ObjectId()};
+        ids.empty() ? std::vector<int>{}
+                    : std::vector<int>{Commerce::GetCommerceListCache(ids.front()).ObjectId()};
     const vantel::ResponseGetCommerceProductList res = co_await Commerce::AsyncGetCommerceProductList(
         {static_cast<int>(vantel::ObjectType::Orb)}, orbTypes, *Commerce::RarityFilter,
         *Commerce::EnchantLevelFilter, *Commerce::IsPriceDescendingOrder ? ORDER_DESC : ORDER_ASC, _page + 1,
@@ -501,9 +504,8 @@ void UICommercePanel::InitSearchProduct() {
     RefreshPrivateBuyTrade();
     Player::CommerceProductList products = *Commerce::CommerceCaches;
     if (_curDepthType == DepthType::List) {
-        std::ranges::stable_sort(products, [](const auto& a, const auto& b) {
-            return a->SortingOrder() > b->SortingOrder();
-        });
+        std::ranges::stable_sort(
+            products, [](const auto& a, const auto& b) { return a->SortingOrder() > b->SortingOrder(); });
     }
     DrawRows(products, false);
 }
@@ -547,7 +549,8 @@ ViewCommerceProductSlot& UICommercePanel::SearchRow(size_t index) {
     return *_viewCommerceSearchProductLists[index];
 }
 
-void UICommercePanel::DrawListRow(ViewCommerceProductSlot& row, std::shared_ptr<CommerceProductCache> product) {
+void UICommercePanel::DrawListRow(ViewCommerceProductSlot& row,
+                                  std::shared_ptr<CommerceProductCache> product) {
     const CommerceProductCache& p = *product;
     row.SetTextName(CommonUI::GetItemName(static_cast<int64_t>(p.CurrencyKey())))
         .SetTextCode(CodeText(p))
@@ -587,7 +590,8 @@ void UICommercePanel::DrawCurrencyDetailRow(ViewCommerceProductSlot& row,
     CommerceGoods::ShowIn(row.ItemSlot(), p);
 }
 
-void UICommercePanel::DrawOrbDetailRow(ViewCommerceProductSlot& row, std::shared_ptr<CommerceProductCache> product) {
+void UICommercePanel::DrawOrbDetailRow(ViewCommerceProductSlot& row,
+                                       std::shared_ptr<CommerceProductCache> product) {
     const CommerceProductCache& p = *product;
     const int tradesLeft = p.GetOrbCache() ? p.GetOrbCache()->ExchangeableCount() : 0;
     row.SetTextName(CommerceGoods::NameOf(p))
@@ -613,8 +617,10 @@ void UICommercePanel::RefreshPrivateBuyTrade() {
         return;
     }
     _searchPageSecretRect->SetActive(true);
-    _searchPageSecretTradeCnt->SetText(Localization::Dev(SECRET_BUYS_LEFT_TEXT, limit - *Commerce::secretBuyCount, limit));
-    StartCountdown(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretBuyResetTime), _searchPageSecretTradeInitTime);
+    _searchPageSecretTradeCnt->SetText(
+        Localization::Dev(SECRET_BUYS_LEFT_TEXT, limit - *Commerce::secretBuyCount, limit));
+    StartCountdown(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretBuyResetTime),
+                   _searchPageSecretTradeInitTime);
     _goSearchByCode->SetActive(true);
     _buttonSearchSecretItem->ReplaceOnClick(
         this, [this] { (void)SearchSecretItemByCode(_searchSecretItemByCode->GetText()); });
@@ -625,7 +631,8 @@ Task<> UICommercePanel::SearchSecretItemByCode(std::string code) {
     if (code.empty()) {
         co_return;
     }
-    const vantel::ResponseGetCommerceProductList res = co_await Commerce::AsyncGetCommercePriceInformationById(code);
+    const vantel::ResponseGetCommerceProductList res =
+        co_await Commerce::AsyncGetCommercePriceInformationById(code);
     if (!res.IsSuccess()) {
         co_return;
     }

@@ -48,7 +48,8 @@ public:
 
     void Open();
     /// The sales of orbs of that kind and grade, with that set (-1 for any) and enchant level.
-    void OpenSearchOrb(const Player::OrbCache& orb, int setId, int enchantLevel, vantel::ObjectType objectType);
+    void OpenSearchOrb(const Player::OrbCache& orb, int setId, int enchantLevel,
+                       vantel::ObjectType objectType);
     void OnTabBtnClick(int index);
     void RefreshSearchUI();
     /// The search's page, from 0, for its next query; nothing is asked.
@@ -88,7 +89,8 @@ private:
 
     // The search tab.
     void SetCategory();
-    void ShowMiddleCategories(ViewCommerceBigCategorySlot& bigSlot, const Player::CommerceBigCategoryCache& big);
+    void ShowMiddleCategories(ViewCommerceBigCategorySlot& bigSlot,
+                              const Player::CommerceBigCategoryCache& big);
     void SelectMiddleCategory(const Player::CommerceMiddleCategoryCache& middle);
     void OnClickBigCategory(int index);
     void OnClickMiddleCategory(int index);
@@ -100,8 +102,10 @@ private:
     void DrawRows(const Player::CommerceProductList& products, bool fromCode);
     ViewCommerceProductSlot& SearchRow(size_t index);
     void DrawListRow(ViewCommerceProductSlot& row, std::shared_ptr<Player::CommerceProductCache> product);
-    void DrawCurrencyDetailRow(ViewCommerceProductSlot& row, std::shared_ptr<Player::CommerceProductCache> product);
-    void DrawOrbDetailRow(ViewCommerceProductSlot& row, std::shared_ptr<Player::CommerceProductCache> product);
+    void DrawCurrencyDetailRow(ViewCommerceProductSlot& row,
+                               std::shared_ptr<Player::CommerceProductCache> product);
+    void DrawOrbDetailRow(ViewCommerceProductSlot& row,
+                          std::shared_ptr<Player::CommerceProductCache> product);
     void RefreshPrivateBuyTrade();
     Task<> SearchSecretItemByCode(std::string code);
     void HideColumnHeaders();

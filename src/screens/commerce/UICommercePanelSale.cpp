@@ -111,8 +111,8 @@ void UICommercePanel::DrawSaleList() {
     }
 }
 
-void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row, std::shared_ptr<CommerceProductCache> product,
-                                  DateTime now) {
+void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
+                                  std::shared_ptr<CommerceProductCache> product, DateTime now) {
     const CommerceProductCache& p = *product;
     row.SetActive(true);
     row.SetTextName(CommerceGoods::NameOf(p))
@@ -149,7 +149,8 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row, std::shared_
         row.SetActiveLockIcon(false).SetOnClickDetail({});
     } else {
         row.ButtonCancel().GetNode().SetActive(true);
-        row.SetTextRemainTime(Localization::Dev(TIME_LEFT_TEXT, CommonUI::GetTimeSpanStringSimple(p.CloseTime() - now)))
+        row.SetTextRemainTime(
+               Localization::Dev(TIME_LEFT_TEXT, CommonUI::GetTimeSpanStringSimple(p.CloseTime() - now)))
             .SetActiveTextRemainTime(true)
             .SetActiveTextBack(true);
     }
@@ -197,7 +198,8 @@ void UICommercePanel::RefreshPrivateSellTrade() {
     }
     _registPageSecretTradeCnt->SetText(
         Localization::Dev(SECRET_SALES_LEFT_TEXT, limit - *Commerce::secretSellCount, limit));
-    StartCountdown(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretSellResetTime), _registPageSecretTradeInitTime);
+    StartCountdown(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretSellResetTime),
+                   _registPageSecretTradeInitTime);
 }
 
 void UICommercePanel::InitHistoryProduct() {
@@ -232,7 +234,8 @@ void UICommercePanel::DrawHistoryRow(ViewCommerceHistoryProductSlot& row, const 
         .SetActivePurchaseText(false)
         .SetActiveSaleText(isSale)
         .SetActivePurchaseText(!isSale)
-        .SetTextTime(Localization::Dev(TIME_AGO_TEXT, CommonUI::GetTimeSpanStringSimple(now - product.BuyTime())))
+        .SetTextTime(
+            Localization::Dev(TIME_AGO_TEXT, CommonUI::GetTimeSpanStringSimple(now - product.BuyTime())))
         .SetActive(true);
     CommerceGoods::ShowIn(row.ItemSlot(), product);
 }

@@ -91,8 +91,8 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE,        CHEAT,    ShockTroop,    CovenantofBlood,
-                                      BattleField, COMMERCE, FRIEND_INVITE, DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE,        CHEAT,         ShockTroop, CovenantofBlood,
+                                      BattleField, FRIEND_INVITE, DISCORD};
 
 /// The entries that join the grid only once their content opens, so that the first hour's grid keeps its
 /// places.
@@ -104,6 +104,7 @@ constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
     {SOUL, ContentsLockType::SOUL},           {HIDDEN_TEMPLE, ContentsLockType::HIDDENTEMPLE},
     {CARRIAGE, ContentsLockType::CARRIAGE},   {PRESET, ContentsLockType::PRESET},
     {DEMONTOWN, ContentsLockType::DEMONTOWN}, {Guild, ContentsLockType::GUILD},
+    {COMMERCE, ContentsLockType::COMMERCE},
 };
 
 const Entry* FindEntry(QuickMenuType type) {

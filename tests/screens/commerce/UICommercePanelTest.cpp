@@ -119,7 +119,8 @@ TEST_F(UICommercePanelTest, ACurrencyCategoryListsItsGoodsAndItsDetailOrdersByTh
     Open();
     TapCategory<ViewCommerceBigCategorySlot>(1);
     EXPECT_EQ(Popup().CurrentDepth(), UICommercePanel::DepthType::List);
-    EXPECT_THAT(LastQuery(CURRENCY_LIST), testing::HasSubstr("currencyKeys=%5b20270%2c20271%2c20272%2c20273%5d"));
+    EXPECT_THAT(LastQuery(CURRENCY_LIST),
+                testing::HasSubstr("currencyKeys=%5b20270%2c20271%2c20272%2c20273%5d"));
     EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textMinPrice")->GetComponent<Text>()->GetText(), "44.5")
         << "more listings first";
     EXPECT_TRUE(SearchRow(1).GetNode().FindDescendant("_goBlock")->ActiveSelf()) << "none on sale";
@@ -131,7 +132,8 @@ TEST_F(UICommercePanelTest, ACurrencyCategoryListsItsGoodsAndItsDetailOrdersByTh
     EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("objectTypes=%5b1%5d&"));
     EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("priceOrder=ASC_EACH&"));
     EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("currencyKeys=%5b20273%5d"));
-    EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(), "2.5");
+    EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(),
+              "2.5");
     EXPECT_TRUE(IsShown("_buttonBeforeList"));
 
     Tap("_buttonPriceOrder");
@@ -141,7 +143,8 @@ TEST_F(UICommercePanelTest, ACurrencyCategoryListsItsGoodsAndItsDetailOrdersByTh
     EXPECT_THAT(TextOf("_buttonPriceOrder/label"), testing::EndsWith(" ▲"));
 
     TapCategory<ViewCommerceMiddleCategorySlot>(1);
-    EXPECT_THAT(TextOf("_buttonPriceOrder/label"), testing::EndsWith(" ▼")) << "a new category clears both orders";
+    EXPECT_THAT(TextOf("_buttonPriceOrder/label"), testing::EndsWith(" ▼"))
+        << "a new category clears both orders";
     EXPECT_THAT(TextOf("_buttonSinglePriceOrder/label"), testing::EndsWith(" ▼"));
 }
 
@@ -149,7 +152,8 @@ TEST_F(UICommercePanelTest, ThePrivatePurchaseBoxShowsOnlyWithALimitAndFindsList
     Open();
     EXPECT_FALSE(IsShown("_searchPageSecretRect"));
 
-    network->Answer(ORB_LIST, R"({"objects": [], "totalCount": 0, "secretBuyCount": 1, "secretBuyCountLimit": 3})");
+    network->Answer(ORB_LIST,
+                    R"({"objects": [], "totalCount": 0, "secretBuyCount": 1, "secretBuyCountLimit": 3})");
     Tap("_buttonPriceOrder");
     EXPECT_TRUE(IsShown("_searchSecretItemByCode"));
     EXPECT_EQ(TextOf("_searchPageSecretTradeCnt"), Localization::Dev(TextId{22169}, 2, 3));
@@ -165,7 +169,8 @@ TEST_F(UICommercePanelTest, ThePrivatePurchaseBoxShowsOnlyWithALimitAndFindsList
     Tap("_buttonSearchSecretItem");
     ASSERT_EQ(network->Sent(BY_CODE).size(), 1U);
     EXPECT_EQ(TextOf("_textItemName"), Localization::Dev(CODE_RESULT_TEXT));
-    EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(), "3");
+    EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(),
+              "3");
     EXPECT_FALSE(IsShown("_goSearchEmpty"));
 }
 
