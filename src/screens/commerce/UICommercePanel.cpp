@@ -48,7 +48,6 @@ constexpr TextId SINGLE_PRICE_ORDER_TEXT{16095};
 constexpr TextId VIP_ONLY_TEXT{15597};
 constexpr TextId BECOME_VIP_TEXT{15607};
 constexpr TextId MAINTENANCE_TEXT{15592};
-constexpr TextId CODE_TEXT{22371};
 constexpr TextId CODE_RESULT_TEXT{15539};
 constexpr TextId SECRET_BUYS_LEFT_TEXT{22169};
 constexpr TextId LOCKED_LISTING_TEXT{22185};
@@ -83,10 +82,6 @@ std::string OrderLabel(TextId text, bool descending) {
 bool IsLocked(const CommerceProductCache& product) {
     const int limit = product.ValidationFailCountLimit();
     return limit > 0 && limit - product.ValidationFailCount() < 1;
-}
-
-std::string CodeText(const CommerceProductCache& product) {
-    return product.StringId().empty() ? std::string{} : Localization::Dev(CODE_TEXT, product.StringId());
 }
 
 void ClearFilters() {
@@ -553,7 +548,7 @@ void UICommercePanel::DrawListRow(ViewCommerceProductSlot& row,
                                   std::shared_ptr<CommerceProductCache> product) {
     const CommerceProductCache& p = *product;
     row.SetTextName(CommonUI::GetItemName(static_cast<int64_t>(p.CurrencyKey())))
-        .SetTextCode(CodeText(p))
+        .SetTextCode(CommerceGoods::CodeText(p.StringId()))
         .SetTextCount(std::to_string(p.TotalCount()))
         .SetActiveCount(true)
         .SetTextMinPrice(Format(MIN_PRICE_FORMAT, p.MinPrice()))
@@ -595,7 +590,7 @@ void UICommercePanel::DrawOrbDetailRow(ViewCommerceProductSlot& row,
     const CommerceProductCache& p = *product;
     const int tradesLeft = p.GetOrbCache() ? p.GetOrbCache()->ExchangeableCount() : 0;
     row.SetTextName(CommerceGoods::NameOf(p))
-        .SetTextCode(CodeText(p))
+        .SetTextCode(CommerceGoods::CodeText(p.StringId()))
         .SetTextExchangeableCount(Format(COUNT_FORMAT, tradesLeft))
         .SetActiveExchangeableCount(true)
         .SetTextPrice(Format(COUNT_FORMAT, p.Price()))

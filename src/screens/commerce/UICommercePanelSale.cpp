@@ -37,7 +37,6 @@ constexpr TextId CONFIRM_CANCEL_TEXT{15563};
 constexpr TextId FAILED_TEXT{11808};
 constexpr TextId SETTLED_TEXT{15564};
 constexpr TextId SECRET_SALES_LEFT_TEXT{22170};
-constexpr TextId CODE_TEXT{22371};
 constexpr TextId TIME_AGO_TEXT{12000};
 constexpr const char* COUNT_FORMAT = "{0:N0}";
 constexpr const char* REGISTER_COUNT_FORMAT = "{0}/{1}";
@@ -47,10 +46,6 @@ using Player::CommerceProductCache;
 
 ItemRules& Items() {
     return UserInfoManager::Instance().Items();
-}
-
-std::string CodeText(const CommerceProductCache& product) {
-    return product.StringId().empty() ? std::string{} : Localization::Dev(CODE_TEXT, product.StringId());
 }
 
 /// The seller's share, multiplied in single precision and rounded halves to even.
@@ -116,7 +111,7 @@ void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
     const CommerceProductCache& p = *product;
     row.SetActive(true);
     row.SetTextName(CommerceGoods::NameOf(p))
-        .SetTextCode(CodeText(p))
+        .SetTextCode(CommerceGoods::CodeText(p.StringId()))
         .SetTextPrice(Format(COUNT_FORMAT, p.Price()))
         .SetTextSettlePrice(Format(COUNT_FORMAT, SettlePrice(p)))
         .SetActiveTextRemainTime(false)

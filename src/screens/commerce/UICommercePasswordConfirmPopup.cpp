@@ -4,12 +4,12 @@
 #include "engine/platform/Device.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "screens/commerce/CommerceGoods.h"
 #include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 namespace {
 
-constexpr TextId CODE_TEXT{22371};
 constexpr TextId COPIED_TEXT{21907};
 
 }  // namespace
@@ -26,7 +26,7 @@ void UICommercePasswordConfirmPopup::Bind(Bindings& b) {
 
 void UICommercePasswordConfirmPopup::SetUI(const std::string& password, const std::string& stringId) {
     _stringId = stringId;
-    _textCode->SetText(Localization::Dev(CODE_TEXT, stringId));
+    _textCode->SetText(CommerceGoods::CodeText(stringId));
     _textPassword->SetText(password);
     _buttonConfirm->ReplaceOnClick(this, [this] { OnBackBtnClick(); });
     _buttonCopy->ReplaceOnClick(this, [this] { CopyCode(); });
