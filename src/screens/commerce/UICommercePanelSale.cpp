@@ -225,8 +225,6 @@ void UICommercePanel::DrawHistoryRow(ViewCommerceHistoryProductSlot& row, const 
     const bool isSale = product.SellerCharacterId() == QXVantelManager::Instance().CharacterId();
     row.SetTextName(CommerceGoods::NameOf(product))
         .SetTextPrice(Format(COUNT_FORMAT, product.Price()))
-        .SetActiveSaleText(false)
-        .SetActivePurchaseText(false)
         .SetActiveSaleText(isSale)
         .SetActivePurchaseText(!isSale)
         .SetTextTime(

@@ -195,6 +195,7 @@ TEST_F(UICommercePanelTest, EachOwnProductShowsTheButtonOfItsState) {
     EXPECT_TRUE(rows[0]->ButtonRetrieve().GetNode().ActiveSelf());
     EXPECT_FALSE(rows[0]->ButtonCancel().GetNode().ActiveSelf());
     EXPECT_TRUE(rows[1]->ButtonSettle().GetNode().ActiveSelf());
+    EXPECT_FALSE(rows[1]->ButtonRetrieve().GetNode().ActiveSelf()) << "sold before it expired";
     EXPECT_TRUE(shown(1, "_lockIcon"));
     EXPECT_FALSE(rows[2]->ButtonSettle().GetNode().ActiveSelf()) << "already collected";
     EXPECT_FALSE(shown(2, "_lockIcon"));
@@ -247,7 +248,10 @@ TEST_F(UICommercePanelTest, TheHistoryMarksSalesAndPurchasesAndTheOrbSearchNeeds
     StepSeconds(1);
     const std::vector<ViewCommerceHistoryProductSlot*> rows =
         Popup().GetNode().GetComponentsInChildren<ViewCommerceHistoryProductSlot>(Inactive::INCLUDE);
+    EXPECT_TRUE(rows.at(0)->GetNode().ActiveSelf());
     EXPECT_TRUE(rows.at(0)->GetNode().FindDescendant("_goSaleText")->ActiveSelf());
+    EXPECT_FALSE(rows.at(0)->GetNode().FindDescendant("_goPurchaseText")->ActiveSelf());
+    EXPECT_FALSE(rows.at(2)->GetNode().ActiveSelf()) << "rows past the history stay hidden";
     EXPECT_TRUE(rows.at(1)->GetNode().FindDescendant("_goPurchaseText")->ActiveSelf());
     EXPECT_FALSE(IsShown("_goHistoryNoneText"));
 
