@@ -5,6 +5,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextInput.h"
 #include "player/models/commerce/Commerce.h"
+#include "player/models/contents_open/ContentsOpen.h"
 #include "player/models/orbs/BagExpansion.h"
 #include "player/models/orbs/OrbCache.h"
 #include "player/rules/items/ItemRules.h"
@@ -12,6 +13,7 @@
 #include "screens/commerce/UICommercePanel.h"
 #include "screens/commerce/UICommercePasswordConfirmPopup.h"
 #include "screens/commerce/ViewCommerceCategorySlots.h"
+#include "tables/shared/ContentsOpenType.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -89,7 +91,9 @@ protected:
 };
 
 TEST_F(UICommercePanelTest, OpensOnTheFirstOrbTypeAndAPageBeyondTheEndAsksForTheLastPage) {
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::COMMERCE), true);
     Open();
+    EXPECT_FALSE(ContentsOpen::GetContentsRedDotState(static_cast<int>(ContentsOpenType::COMMERCE)));
     EXPECT_EQ(Popup().CurrentTab(), UICommercePanel::TabType::Search);
     EXPECT_EQ(Popup().CurrentDepth(), UICommercePanel::DepthType::Detail);
     EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("orbTypes=%5b0%5d&"));
@@ -134,7 +138,11 @@ TEST_F(UICommercePanelTest, ACurrencyCategoryListsItsGoodsAndItsDetailOrdersByTh
     EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("currencyKeys=%5b20273%5d"));
     EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(),
               "2.5");
+    EXPECT_TRUE(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->ActiveInHierarchy());
     EXPECT_TRUE(IsShown("_buttonBeforeList"));
+    EXPECT_TRUE(IsShown("_headerSinglePrice"));
+    EXPECT_TRUE(IsShown("_headerPrice"));
+    EXPECT_FALSE(IsShown("_headerMinPrice"));
 
     Tap("_buttonPriceOrder");
     EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("priceOrder=DESC&"));
