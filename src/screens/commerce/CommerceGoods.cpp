@@ -14,6 +14,7 @@
 namespace ember {
 namespace {
 
+constexpr TextId CODE_TEXT{22371};
 constexpr TextId RESETS_IN_TEXT{22171};
 constexpr const char* ENCHANTED_NAME = "+ {0} ";
 constexpr int NO_TARGET = -1;
@@ -64,6 +65,10 @@ TimeSpan CommerceGoods::TimeLeftUntil(const std::string& utcIso) {
         utcIso.empty() ? now : GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(utcIso));
     const TimeSpan left = end - now;
     return left.Ticks() > 0 ? left : TimeSpan();
+}
+
+std::string CommerceGoods::CodeText(const std::string& stringId) {
+    return stringId.empty() ? std::string{} : Localization::Dev(CODE_TEXT, stringId);
 }
 
 std::string CommerceGoods::ResetText(TimeSpan left) {

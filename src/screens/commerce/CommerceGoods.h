@@ -25,6 +25,8 @@ std::string NameOf(const Player::CommerceProductCache& product);
 /// The orb with its enchant and set, or the currency with the listed amount; a click opens its info.
 void ShowIn(UIItemSlot& slot, const Player::CommerceProductCache& product);
 std::string OrbName(const Player::OrbCache& orb);
+/// "Code: AB12" for a private listing, and nothing for one without a code.
+std::string CodeText(const std::string& stringId);
 /// A click opens the orb's info as of an orb that the player does not hold.
 void ShowOrbIn(UIItemSlot& slot, std::shared_ptr<Player::OrbCache> orb);
 void ShowCurrencyIn(UIItemSlot& slot, int64_t itemId, Decimal amount);

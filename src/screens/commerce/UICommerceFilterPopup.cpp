@@ -198,7 +198,7 @@ void UICommerceFilterPopup::OnClickApply() {
     Commerce::UpdateRarityFilter(raritys);
     Commerce::UpdateEnchantLevelFilter(*minEnchantLevel, *maxEnchantLevel);
     Commerce::UpdateEnchantableCountFilter(enchantableCounts);
-    UICommercePanel::SetPage(FIRST_PAGE);
+    UIManagedPanel::Get<UICommercePanel>()->SetPage(FIRST_PAGE);
     Commerce::OnSearch();
     OnBackBtnClick();
 }

@@ -46,6 +46,13 @@ ItemRules& Items() {
     return UserInfoManager::Instance().Items();
 }
 
+void RedrawMarket() {
+    Ref<UICommercePanel> market = UIManagedPanel::Get<UICommercePanel>();
+    if (market && UIPanelStackManager::Instance().Contains(*market)) {
+        market->InitSearchProduct();
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UICommercePurchasePopup);
@@ -76,7 +83,7 @@ void UICommercePurchasePopup::Bind(Bindings& b) {
 void UICommercePurchasePopup::Open(std::shared_ptr<Player::CommerceProductCache> cache) {
     _cache = std::move(cache);
     SetUI();
-    PushPanel(*this, {}, {.onClose = [] { UICommercePanel::InitSearchProduct(); }});
+    PushPanel(*this, {}, {.onClose = [] { RedrawMarket(); }});
 }
 
 void UICommercePurchasePopup::SetUI() {

@@ -7,6 +7,7 @@
 #include "screens/alchemy/UIAlchemyPanel.h"
 #include "screens/arena/ArenaPanels.h"
 #include "screens/carriage/UICarriagePanel.h"
+#include "screens/commerce/UICommercePanel.h"
 #include "screens/covenant/UICovenantofBloodPanel.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
@@ -89,7 +90,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::CARRIAGE, [](PanelCallbacks) { UIManagedPanel::Get<UICarriagePanel>()->Open(); }},
         {QuickMenuType::ORB,
          [](PanelCallbacks callbacks) { PushPanel<UIOrbPanel>({}, std::move(callbacks))->Open(); }},
-        {QuickMenuType::COMMERCE, {}},  // UICommercePanel.Open
+        {QuickMenuType::COMMERCE, [](PanelCallbacks) { UIManagedPanel::Get<UICommercePanel>()->Open(); }},
         {QuickMenuType::HIDDEN_TEMPLE,
          [](PanelCallbacks) { UIManagedPanel::Get<UIHiddenTemplePanel>()->Open(); }},
         {QuickMenuType::ALCHEMY,

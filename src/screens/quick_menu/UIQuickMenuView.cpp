@@ -91,7 +91,7 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE, CHEAT, BattleField, COMMERCE, FRIEND_INVITE, DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE, CHEAT, BattleField, FRIEND_INVITE, DISCORD};
 
 /// The entries that join the grid only once their content opens, so that the first hour's grid keeps its
 /// places.
@@ -108,6 +108,7 @@ constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
     {Guild, ContentsLockType::GUILD},
     {ShockTroop, ContentsLockType::SHOCKTROOP},
     {CovenantofBlood, ContentsLockType::COVENANTO_OF_BLOOD},
+    {COMMERCE, ContentsLockType::COMMERCE},
 };
 
 const Entry* FindEntry(QuickMenuType type) {
