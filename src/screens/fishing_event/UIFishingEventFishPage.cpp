@@ -305,26 +305,27 @@ void UIFishingEventFishPage::WriteTimeText(EventState state, int warningHours) {
     remainTimeText->SetText(text);
 }
 
+// A lure is added only after a wait, so however often the page is redrawn a backlog comes back one a second.
 Routine UIFishingEventFishPage::UpdateChargeTimeText() {
+    ChargeTick(false);
     while (true) {
-        ChargeTick();
         co_await WaitSecondsRealtime(TICK_SECONDS);
+        ChargeTick(true);
     }
 }
 
-// One lure at most a tick, so a backlog comes back one a second; the server's count replaces it later.
-void UIFishingEventFishPage::ChargeTick() {
+// The server's count replaces what is added here at its next answer.
+void UIFishingEventFishPage::ChargeTick(bool mayCharge) {
     const vantel::FishingEventConstData& constants = Constants();
     const int held = HeldLures();
     chargeTimeText->SetActive(false);
-    if (held < constants.lureMax && FishingEvent::ChargeTime.Get() != DateTime::MaxValue()) {
-        const DateTime next =
-            FishingEvent::ChargeTime.Get() + TimeSpan::FromSeconds(constants.lureChargeTimeSec);
+    if (held < constants.lureMax && *FishingEvent::ChargeTime != DateTime::MaxValue()) {
+        const DateTime next = *FishingEvent::ChargeTime + TimeSpan::FromSeconds(constants.lureChargeTimeSec);
         const TimeSpan left = next - TimeManager::ServerTimeKstNow();
         if (left > TimeSpan{}) {
             chargeTimeText->SetActive(true);
             chargeTimeText->SetText(Localization::Dev(CHARGE_TIME_TEXT, ChargeCountdown(left), "+1"));
-        } else {
+        } else if (mayCharge) {
             FishingEvent::ChargeTime = next;
             UserInfoManager::Instance().Items().SetItem(FishingEvent::LURE_ITEM_ID, held + 1);
             RefreshUI();

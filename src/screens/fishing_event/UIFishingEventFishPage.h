@@ -58,7 +58,7 @@ private:
     Routine UpdateChargeTimeText();
     Routine ShowIsWinUser();
     void WriteTimeText(EventState state, int warningHours);
-    void ChargeTick();
+    void ChargeTick(bool mayCharge);
 
     Ref<Animator> fishingAni;
     Ref<Text> titleText;
