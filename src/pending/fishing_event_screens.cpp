@@ -1,9 +1,6 @@
-#include "player/ports/FishingEventScreens.h"
 #include "screens/fishing_event/FishingEventPopups.h"
 
 namespace ember {
-
-void FishingEventScreens::SetActiveIcon(bool) {}
 
 void FishingEventPopups::OpenRankingPopup() {}
 
