@@ -6,6 +6,4 @@ void FishingEventPopups::OpenRankingPopup() {}
 
 void FishingEventPopups::OpenShopPopup() {}
 
-void FishingEventPopups::OpenDropInfoPopup() {}
-
 }  // namespace ember
