@@ -106,6 +106,8 @@ TEST_F(UIFishingEventPanelTest, OpeningLandsOnAFreshFishingPageAndATabReloadsOnl
     network->Answer(PASS_URL, R"({"successCode": 0})");
     Tap("passTab");
     EXPECT_EQ(SentTo(PASS_URL), 1U);
+    EXPECT_TRUE(IsShown("passTab/tabOn"));
+    EXPECT_FALSE(IsShown("fishingTab/tabOn"));
     EXPECT_TRUE(IsShown("passPage"));
     EXPECT_FALSE(IsShown("fishPage"));
 
