@@ -1,7 +1,9 @@
-#include "player/ports/FishingEventScreens.h"
+#include "screens/fishing_event/FishingEventPopups.h"
 
 namespace ember {
 
-void FishingEventScreens::SetActiveIcon(bool) {}
+void FishingEventPopups::OpenRankingPopup() {}
+
+void FishingEventPopups::OpenShopPopup() {}
 
 }  // namespace ember
