@@ -16,6 +16,7 @@
 #include "player/rules/events/EventLogRules.h"
 #include "screens/hot_time/UIHotTimeIcon.h"
 #include "screens/profiles/ViewProfileSlot.h"
+#include "screens/vip/UIBuffSlot.h"
 #include "tables/shared/ContentsOpenType.h"
 #include "tables/types/PromotionType.h"
 #include "tables/wording/DurationTexts.h"
@@ -31,6 +32,8 @@ namespace {
 
 using Player::HotTime;
 using vantel::HottimeType;
+
+constexpr Color BUFF_VALUE_COLOR = Color::FromRgb(0x5BFF4F);
 
 constexpr TextId TITLE_TEXT{21399};
 constexpr TextId EVENT_TITLE_TEXT{21400};
@@ -166,7 +169,9 @@ void UIHotTimePopup::SetUI() {
 }
 
 void UIHotTimePopup::OnUpdateBuffSlot(int index, UIBuffSlot& slot) {
-    slot.SetUI(_hottimeBuffDatas[static_cast<size_t>(index)]);
+    const HottimeBuffData& buff = _hottimeBuffDatas[static_cast<size_t>(index)];
+    slot.SetBuff(buff.name, buff.value, buff.resName);
+    slot.SetValueTextColor(BUFF_VALUE_COLOR);
 }
 
 void UIHotTimePopup::SetActiveIcon(bool active, bool needRedDot) {

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/scene/Routine.h"
-#include "screens/hot_time/UIBuffSlot.h"
 #include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
+
+/// One buff of the list: its name, its size in percent and a sprite of the public atlas.
+struct HottimeBuffData {
+    std::string name;
+    double value = 0;
+    std::string resName;
+};
 
 class Button;
 class Text;
