@@ -265,9 +265,17 @@ Task<bool> UIBattleFieldFlagInfoPopup::AsyncRefreshUI() {
         }
         co_return false;
     }
-    _flagDetailData = answer;
-    RefreshUI();
+    ShowDetail(_region, _isWorldBattleField, answer);
     co_return true;
+}
+
+void UIBattleFieldFlagInfoPopup::ShowDetail(int region, bool isWorldBattleField,
+                                            vantel::ResponseGetBattleFieldFlagDetail detail) {
+    _region = region;
+    _isWorldBattleField = isWorldBattleField;
+    Init();
+    _flagDetailData = std::move(detail);
+    RefreshUI();
 }
 
 void UIBattleFieldFlagInfoPopup::ReopenMap() const {

@@ -34,6 +34,8 @@ public:
 
     /// True when the server answered.
     Task<bool> AsyncRefreshUI();
+    /// Draws a region's detail that is already in hand.
+    void ShowDetail(int region, bool isWorldBattleField, vantel::ResponseGetBattleFieldFlagDetail detail);
     void RefreshUI();
     void SetMyState();
     Task<> MyStateTimer(CancellationToken token);
