@@ -5,6 +5,7 @@
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/UIBattleFieldFlagInfoPopup.h"
+#include "screens/battle_field/UIFlagBattleRecordListPopup.h"
 #include "session/QXVantelManager.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -74,7 +75,28 @@ private:
     void OnEnable() override { ShowFlag(true, false); }
 };
 
+/// Flag battle records, won and lost, one with more hit points than the whole: `show FlagRecordGallery`.
+class FlagRecordGallery : public Component {
+private:
+    void OnEnable() override {
+        const auto records = Json::Parse<vantel::ResponseGetFlagBattleRecord>(R"({"records": [
+          {"startTime": "2025-12-30T09:00:00Z", "isAttackerWin": true,
+           "attackerProfile": {"characterId": 501, "nickName": "Raider", "appearanceType": 2, "debuffCount": 2,
+                               "hpRatioAtFinish": 130},
+           "defenderProfile": {"characterId": 402, "nickName": "Stone Wall", "appearanceType": 1}},
+          {"startTime": "2025-12-28T09:00:00Z", "isAttackerWin": false,
+           "attackerProfile": {"characterId": 502, "nickName": "Nightfang", "appearanceType": 4,
+                               "hpRatioAtFinish": 0},
+           "defenderProfile": {"characterId": 403, "nickName": "Quiet Oak", "appearanceType": 3, "debuffCount": 1,
+                               "hpRatioAtFinish": 42.5}}]})");
+        const Ref<UIFlagBattleRecordListPopup> popup = UIManagedPanel::Get<UIFlagBattleRecordListPopup>();
+        popup->ShowRecords(records.records);
+        PushPanel(*popup);
+    }
+};
+
 REGISTER_COMPONENT(FlagInfoGallery);
+REGISTER_COMPONENT(FlagRecordGallery);
 REGISTER_COMPONENT(WorldFlagInfoGallery);
 
 }  // namespace ember

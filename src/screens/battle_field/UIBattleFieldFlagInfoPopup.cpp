@@ -384,9 +384,11 @@ void UIBattleFieldFlagInfoPopup::SetMyState() {
     _textDefenseText->SetText(Localization::Dev(NOT_DEFENDING_TEXT));
     _textAttackText->SetText(Localization::Dev(READY_TO_ATTACK_TEXT));
     const bool myFlag = IsMyFlag();
+    // A region left without a holder, as a refresh can find it, has nobody to attack.
+    const bool attackable = HasHolder() && !myFlag;
     _uiButtonRest->GetNode().SetActive(false);
     _uiButtonRest->DoClick(false);
-    _buttonAttack->GetNode().SetActive(!myFlag);
+    _buttonAttack->GetNode().SetActive(attackable);
     _uiButtonDefensiveLeader->GetNode().SetActive(myFlag && HasOwnRow());
     _uiButtonDefensiveLeader->DoClick(false);
     const OwnState state = ReadOwnState(MyStatus());
@@ -402,8 +404,8 @@ void UIBattleFieldFlagInfoPopup::SetMyState() {
     }
     _goAttackDebuff->SetActive(state.attackerDebuffCount > 0);
     _textAttackDebuffCount->SetText(std::to_string(state.attackerDebuffCount));
-    _uiButtonRest->GetNode().SetActive(!myFlag && state.isInRest && !state.isWaitRevival);
-    _buttonAttack->GetNode().SetActive(!myFlag && !state.isInRest);
+    _uiButtonRest->GetNode().SetActive(attackable && state.isInRest && !state.isWaitRevival);
+    _buttonAttack->GetNode().SetActive(attackable && !state.isInRest);
     _uiButtonDefensiveLeader->DoClick(CanRaiseOrder(state));
     _goDefensiveLeaderRemainTIme->SetActive(IsAboveZero(MyStatus()->LeftTimeUntilLastIncreasingOrder()));
 }

@@ -243,6 +243,17 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, GivingUpAsksFirstThenLeavesWithTheServers
     EXPECT_EQ(network->Sent(CANCEL_URL).size(), 2U);
 }
 
+TEST_F(UIBattleFieldFlagInfoPopupTest, ARegionFoundWithoutAHolderShowsNobodyAndOffersNoAttack) {
+    network->Answer(DETAIL_URL, R"({"defenderStatus": []})");
+    UIBattleFieldFlagInfoPopup::Open(FIRE, false);
+    StepSeconds(0.5);
+    ASSERT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(TextOf("_textShockTroopName"), "No troop");
+    EXPECT_FALSE(IsShown("_buttonAttack"));
+    EXPECT_FALSE(IsShown("_buttonGiveingUp"));
+    EXPECT_TRUE(ShownRows().empty());
+}
+
 TEST_F(UIBattleFieldFlagInfoPopupTest, AFailedLoadOpensNothing) {
     network->Answer(DETAIL_URL, R"({"successCode": 1})");
     UIBattleFieldFlagInfoPopup::Open(FIRE, false);
