@@ -95,7 +95,18 @@ private:
     }
 };
 
+/// The records before any flag battle: `show FlagRecordEmptyGallery`.
+class FlagRecordEmptyGallery : public Component {
+private:
+    void OnEnable() override {
+        const Ref<UIFlagBattleRecordListPopup> popup = UIManagedPanel::Get<UIFlagBattleRecordListPopup>();
+        popup->ShowRecords({});
+        PushPanel(*popup);
+    }
+};
+
 REGISTER_COMPONENT(FlagInfoGallery);
+REGISTER_COMPONENT(FlagRecordEmptyGallery);
 REGISTER_COMPONENT(FlagRecordGallery);
 REGISTER_COMPONENT(WorldFlagInfoGallery);
 
