@@ -20,6 +20,7 @@
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/UIFlagBattleRecordListPopup.h"
+#include "screens/labyrinth/FlagInfoUserRows.h"
 #include "screens/labyrinth/ViewFlagInfoUserSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/profiles/ViewProfileSlot.h"
@@ -41,7 +42,6 @@ using Player::BattleField;
 using Player::WorldBattleField;
 using FlagStatus = BattleField::FlagUserStatusCache;
 
-constexpr TextId STAGE_TEXT{3838};
 constexpr TextId GIVE_UP_CONFIRM_TEXT{15755};
 constexpr TextId GIVEN_UP_TEXT{15756};
 constexpr TextId NO_HOLDER_TEXT{15757};
@@ -50,13 +50,10 @@ constexpr TextId DEFENDING_TEXT{15771};
 constexpr TextId READY_TO_ATTACK_TEXT{15772};
 constexpr TextId BACK_IN_TEXT{15773};
 constexpr TextId NOT_DEFENDING_TEXT{15774};
-constexpr TextId REVIVAL_TEXT{15785};
 constexpr TextId ATTACKER_RESTING_TEXT{21435};
 constexpr TextId WAITING_REVIVAL_TEXT{21454};
 constexpr TextId ORDER_COOL_DOWN_TEXT{21455};
-constexpr const char* HP_FORMAT = "{0}%";
 constexpr double TICK_SECONDS = 1;
-constexpr float PERCENT = 100;
 constexpr int NO_ATTACKER = 1;  // Attacker ids below this are nobody.
 constexpr int ORDER_REFUSED_CODE = 16;
 constexpr int NO_GROUP = -1;
@@ -131,16 +128,6 @@ std::string RegionName(int region) {
         region >= 0 && region < static_cast<int>(UIBattleFieldFlagInfoPopup::mapNameKey.size());
     return known ? Localization::Dev(UIBattleFieldFlagInfoPopup::mapNameKey[static_cast<size_t>(region)])
                  : "";
-}
-
-void OpenUserInfo(int64_t characterId, int serverId) {
-    UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()->OnClickUserInfo(characterId, serverId, false);
-}
-
-void SetProfile(ViewProfileSlot& profile, int appearanceType, std::function<void()> onClick) {
-    ResourceManager::SetSprite(&profile.ImageProfile(), ResourceType::ATLAS_PUBLIC,
-                               CommonUI::GetPromotionIcon(static_cast<int64_t>(appearanceType)));
-    profile.SetActiveCrown(false).SetOnClickProfile(std::move(onClick));
 }
 
 void ShowGiveUpAnswer(const vantel::ResponseBase& answer) {
@@ -333,49 +320,11 @@ void UIBattleFieldFlagInfoPopup::SetHolder() {
 
 void UIBattleFieldFlagInfoPopup::SetDefender(ViewFlagInfoUserSlot& row, int index,
                                              const vantel::BattleFieldFlagDefenderStatusDto& defender) {
-    const bool waiting = defender.isWaitRevival;
-    row.SetNumberText(waiting ? "" : std::to_string(index + 1))
-        .SetNameText(defender.nickName)
-        .SetStageText(Localization::Dev(STAGE_TEXT, defender.bestStage))
-        .SetHPText(Format(HP_FORMAT, defender.currentHpRatio))
-        .SetDebuffCountText(std::to_string(defender.defenderDebuffCount))
-        .SetActiveDebuffCount(defender.defenderDebuffCount > 0)
-        .SetActiveVSImage(false)
-        .SetActiveRestText(defender.isInRest)
-        .SetActiveRestNumberBack(defender.isInRest)
-        .SetActiveOffBack(waiting)
-        .SetActiveOffNumberBack(waiting)
-        .SetActiveProfileBlock(waiting)
-        .SetActiveSkulIcon(waiting)
-        .SetActive(true);
-    row.SliderHP().SetValue(defender.currentHpRatio / PERCENT);
-    const auto reload = [this] { ReloadLater(); };
-    row.SetTimeRoutineToEndTime(defender.birthTime, REVIVAL_TEXT, reload)
-        .SetLeftDebuffTimeRoutineToEndTime(defender.debuffDecreaseTime, reload)
-        .SetRestRemainTimeRoutineToEndTime(defender.restEndTime, reload);
-    SetProfile(row.LeftViewProfileSlot(), defender.appearanceType,
-               [id = defender.defenderCharacterId, server = defender.languageDivisionServerId] {
-                   OpenUserInfo(id, server);
-               });
+    FlagInfoUserRows::FillDefender(row, index, defender, [this] { ReloadLater(); });
     row.RightViewProfileSlot().SetActive(false);
     if (defender.opponent && defender.opponent->attackerCharacterId >= NO_ATTACKER) {
-        SetOpponent(row, *defender.opponent);
+        FlagInfoUserRows::FillOpponent(row, *defender.opponent, [this] { ReloadLater(); });
     }
-}
-
-void UIBattleFieldFlagInfoPopup::SetOpponent(ViewFlagInfoUserSlot& row,
-                                             const vantel::BattleFieldFlagAttackerStatusDto& opponent) {
-    row.SetActiveVSImage(true)
-        .SetRightDebuffCountText(std::to_string(opponent.attackerDebuffCount))
-        .SetActiveRightDebuffCount(opponent.attackerDebuffCount > 0)
-        .SetRightNameText(opponent.nickName)
-        .SetRightStageText(Localization::Dev(STAGE_TEXT, opponent.bestStage))
-        .SetRightDebuffTimeRoutineToEndTime(opponent.debuffDecreaseTime, [this] { ReloadLater(); });
-    SetProfile(row.RightViewProfileSlot(), opponent.appearanceType,
-               [id = opponent.attackerCharacterId, server = opponent.languageDivisionServerId] {
-                   OpenUserInfo(id, server);
-               });
-    row.RightViewProfileSlot().SetActive(true);
 }
 
 void UIBattleFieldFlagInfoPopup::SetMyState() {

@@ -62,7 +62,6 @@ private:
     void SetHolder();
     void SetDefender(ViewFlagInfoUserSlot& row, int index,
                      const vantel::BattleFieldFlagDefenderStatusDto& defender);
-    void SetOpponent(ViewFlagInfoUserSlot& row, const vantel::BattleFieldFlagAttackerStatusDto& opponent);
     void OpenRewards(bool isAttacker);
     void ReopenMap() const;
     void ReloadLater();
