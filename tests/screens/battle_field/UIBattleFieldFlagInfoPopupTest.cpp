@@ -244,11 +244,17 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, GivingUpAsksFirstThenLeavesWithTheServers
 }
 
 TEST_F(UIBattleFieldFlagInfoPopupTest, ARegionFoundWithoutAHolderShowsNobodyAndOffersNoAttack) {
-    network->Answer(DETAIL_URL, R"({"defenderStatus": []})");
+    SetStatus(R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(PAST) +
+              R"(", "defenderDebuffCount": 0}, "attackerStatus": {"attackerDebuffCount": 0}})");
+    network->Answer(DETAIL_URL, R"({"defenderStatus": [], "attackerStatus": {"attackerDebuffCount": 0}})");
     UIBattleFieldFlagInfoPopup::Open(FIRE, false);
     StepSeconds(0.5);
     ASSERT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_EQ(TextOf("titleText"), "Flag of Fire");
     EXPECT_EQ(TextOf("_textShockTroopName"), "No troop");
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending the flag of Fire");
+    EXPECT_FALSE(IsShown("_goDefenseDebuff")) << "no debuff to count";
+    EXPECT_FALSE(IsShown("_goAttackDebuff"));
     EXPECT_FALSE(IsShown("_buttonAttack"));
     EXPECT_FALSE(IsShown("_buttonGiveingUp"));
     EXPECT_TRUE(ShownRows().empty());
