@@ -346,6 +346,10 @@ int BattleField::FlagUserStatusCache::IncreasingDefenseOrderCoolDownSecond() {
 }
 
 TimeSpan BattleField::FlagUserStatusCache::LeftTimeUntilLastIncreasingOrder() const {
+    // A defender who never moved up has no cool-down to wait for.
+    if (!userStatus || userStatus->lastIncreasingOrderTime.empty()) {
+        return TimeSpan::Zero();
+    }
     return LastIncreasingOrderTime() + TimeSpan::FromSeconds(IncreasingDefenseOrderCoolDownSecond()) - Now();
 }
 
