@@ -46,8 +46,12 @@ FlagRules& Flags() {
     return UserInfoManager::Instance().Flags();
 }
 
-/// Keeps the text's zone, then counts in Korean time.
+/// Keeps the text's zone, then counts in Korean time. A time left out reads as long past, so a mission whose
+/// answer has no times reads as ended.
 DateTime ToKst(const std::string& text) {
+    if (text.empty()) {
+        return DateTime::MinValue();
+    }
     return GameExtensions::ConvertLocalToKST(GameExtensions::ToDateTime(text));
 }
 
