@@ -109,7 +109,9 @@ TEST_F(UIVantelPackageConfirmPopupTest, AnAdPricedProductShowsTheAdAndConfirmsWi
 
 TEST_F(UIVantelPackageConfirmPopupTest, TheSaleTimeCountsDownAndItsEndClosesThePopupWithoutBuying) {
     Open(Product(GameVariables::GoldItemId, IsoIn(SALE_HOURS * 3600)));
-    EXPECT_NE(TextOf("_textLimitTime"), "");
+    StepSeconds(TICK_SECONDS);
+    EXPECT_EQ(TextOf("_textLimitTime").rfind("Ends in", 0), 0U) << TextOf("_textLimitTime");
+    EXPECT_TRUE(Popup().IsOpen());
     PopPanel();
     Step();
 
