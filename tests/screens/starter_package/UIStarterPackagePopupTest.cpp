@@ -122,8 +122,9 @@ TEST_F(UIStarterPackagePopupTest, ASoldPackageIsSpentForAndTheNextOneOpensASecon
     EXPECT_EQ(StarterPackage::NowEventIds(), std::vector<int>{NEXT});
 }
 
-TEST_F(UIStarterPackagePopupTest, APackageWithNoTimeLeftClosesAtOnce) {
+TEST_F(UIStarterPackagePopupTest, APackageOfNoValueHasNoStickerAndWithNoTimeLeftClosesAtOnce) {
     Open(NO_TIME);
+    EXPECT_FALSE(IsShown("_goSticker"));
     StepSeconds(ANSWER_SECONDS);
     EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
 }
