@@ -12,6 +12,8 @@
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "session/QXVantelManager.h"
+#include "session/vip/VipCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
@@ -25,6 +27,7 @@ namespace {
 using vantel::StarterPackageData;
 
 constexpr int NO_PACKAGE = -1;
+constexpr int ONE_PACKAGE = 1;
 
 Resettable<OrderedSet<int>> showRedDot;
 Resettable<std::vector<int>> nowEventIds;
@@ -49,6 +52,10 @@ bool MayOpen(const StarterPackageData& row) {
     }
     return std::ranges::all_of(row.purchasePackageCondition,
                                [&offers](int id) { return offers.GetStarterPackagePurchase(id); });
+}
+
+bool StageFits(const StarterPackageData& row) {
+    return row.stageClearCondition <= 0 || User().Stages().IsClearStage(row.stageClearCondition);
 }
 
 void ShowPopup(std::optional<int> packageId) {
@@ -124,9 +131,7 @@ void CreateEvent() {
     }
     std::optional<int> first;
     for (const StarterPackageData& row : SharedData().starterPackageData) {
-        const bool stageFits =
-            row.stageClearCondition <= 0 || User().Stages().IsClearStage(row.stageClearCondition);
-        if (MayOpen(row) && stageFits && CreateEvent(row.id)) {
+        if (MayOpen(row) && StageFits(row) && CreateEvent(row.id)) {
             first = first.value_or(row.id);
         }
     }
@@ -168,6 +173,27 @@ TimeSpan GetRemainTime(int packageId) {
     const TimeSpan left =
         User().Offers().GetStarterPackageEndTime(packageId) - TimeManager::ServerTimeKstNow();
     return left < TimeSpan{} ? TimeSpan{} : left;
+}
+
+Task<bool> AsyncPurchase(int packageId) {
+    const vantel::ResponseBase res =
+        co_await QXVantelManager::Instance().Of<VipCalls>().AsyncPurchaseStarterPackage(packageId,
+                                                                                        ONE_PACKAGE);
+    co_return res.IsSuccess();
+}
+
+void SetPurchased(int packageId) {
+    User().Offers().SetStarterPackagePurchase(packageId);
+    std::erase(*nowEventIds, packageId);
+}
+
+std::optional<int> CreateNextEvent() {
+    for (const StarterPackageData& row : SharedData().starterPackageData) {
+        if (MayOpen(row) && StageFits(row) && CreateEvent(row.id)) {
+            return row.id;
+        }
+    }
+    return std::nullopt;
 }
 
 void CheckEventRedDot(int packageId) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/base/TimeSpan.h"
 
 namespace ember {
@@ -30,6 +32,12 @@ void UpdateIcon();
 bool IsEventEnd(int packageId);
 /// None once the offer has ended.
 TimeSpan GetRemainTime(int packageId);
+/// Asks the server to sell one; true when it did.
+Task<bool> AsyncPurchase(int packageId);
+/// Bought: it leaves the running offers at once.
+void SetPurchased(int packageId);
+/// After a purchase: starts the first offer in table order whose conditions hold, and names it.
+std::optional<int> CreateNextEvent();
 /// Its popup has been seen: no red dot for the rest of the run.
 void CheckEventRedDot(int packageId);
 
