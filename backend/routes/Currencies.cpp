@@ -209,6 +209,7 @@ void Currencies::Spend(Context& context, int characterId, int itemId, int64_t am
         throw Refusal::ForLackOf(itemId);
     }
     SetBalance(context, characterId, itemId, balance - amount);
+    Announce(context, CurrencySpent{characterId, itemId, amount});
 }
 
 ServerDataCurrency Currencies::Of(Context& context, int characterId) {

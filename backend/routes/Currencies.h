@@ -8,6 +8,17 @@
 /// The balances of the currencies whose row of `currencyData` has `isSync`. At login they overwrite the
 /// player's counts, so only a currency whose every gain and spend comes through here may have that flag.
 /// Any other item is the game's own to count, and these functions let it pass.
+namespace ember::backend {
+
+/// Announced for each spend that went through, for the features that count what is spent.
+struct CurrencySpent {
+    int characterId = 0;
+    int itemId = 0;
+    int64_t amount = 0;
+};
+
+}  // namespace ember::backend
+
 namespace ember::backend::Currencies {
 
 void Add(Context& context, int characterId, int itemId, int64_t amount);

@@ -495,6 +495,20 @@ void Orbs::Remove(Context& context, int characterId, int orbPkId) {
     context.db.Run("DELETE FROM orbs WHERE character = ? AND pk = ?", {characterId, orbPkId});
 }
 
+int Orbs::Give(Context& context, int characterId, const OrdDto& orb, bool checkRoom) {
+    if (checkRoom && HeldCount(context, characterId) >= BagOf(context, characterId).capacity) {
+        throw Refusal::ByRule("The orb bag is full");
+    }
+    return context.db
+        .One(
+            "INSERT INTO orbs (character, orb, grade, set_id, enchant, enchantable, exchangeable, "
+            "crafted_on, "
+            "crafted_off) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING pk",
+            {characterId, orb.orbId, orb.grade, orb.setEffectId, orb.enchantLevel, orb.enchantableCount,
+             orb.exchangeableCount, orb.craftedEquippedEffectId, orb.craftedUnequippedEffectId})
+        .Int("pk");
+}
+
 ResponseGetOrbList Orbs::List(Context& context, int characterId) {
     ResponseGetOrbList answer;
     for (const Row& row :

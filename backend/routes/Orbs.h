@@ -17,6 +17,11 @@ vantel::OrdDto FreeOrb(Context& context, int characterId, int orbPkId);
 /// Consumes a held orb.
 void Remove(Context& context, int characterId, int orbPkId);
 
+/// Puts a traded orb into the character's bag, free and unlocked, with its kind, set, enchant and counts
+/// kept, under a new own id, which it returns. An orb coming back to its owner may overfill the bag; a bought
+/// one refuses the call when the bag is full.
+int Give(Context& context, int characterId, const vantel::OrdDto& orb, bool checkRoom);
+
 /// Takes every orb out of the beast demon with that own id, before it is spent.
 void ReturnFromBeastDemon(Context& context, int characterId, int beastDemonPkId);
 

@@ -8,6 +8,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Rewards.h"
+#include "backend/routes/Vips.h"
 #include "sdk/cloud/season_pass/SeasonPassRecords.h"
 #include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -102,6 +103,7 @@ ServerDataSeasonPass RecordOf(Context& context, const SeasonPassData& pass,
 ResponseGetMySeasonPass StateOf(Context& context, int characterId) {
     ResponseGetMySeasonPass answer;
     answer.canReceiveReward = IsFreeDailyDue(context, characterId);
+    answer.canReceiveVipReward = Vips::IsDailyDue(context, characterId);
     for (const SeasonPassData& pass : context.Shared().seasonPassData) {
         const std::optional<Holding> holding = HoldingOf(context, characterId, pass.id);
         if (!pass.isService && !holding) {

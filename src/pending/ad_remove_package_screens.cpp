@@ -1,7 +1,9 @@
-#include "screens/ad_remove_package/AdRemovePackageScreens.h"
+#include "player/ports/PackageScreens.h"
 
 namespace ember::AdRemovePackageScreens {
 
 void OpenAdRemoveDiscountPopup() {}
+
+void SetActiveIcon(bool, bool) {}
 
 }  // namespace ember::AdRemovePackageScreens

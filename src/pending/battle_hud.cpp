@@ -6,8 +6,6 @@ void ShowTrainingMissionBar() {}
 
 void ShowEnterWaitNotice(const std::string&) {}
 
-void ShowSpeicalMissionPopUp() {}
-
 void CloseBattleFieldConfirmPopup() {}
 
 void ShowBattleFieldView() {}
@@ -19,8 +17,6 @@ void HideBattleFieldStopTimer() {}
 bool IsBattleFieldStopTimerOut() {
     return false;
 }
-
-void CheckSummonEvent() {}
 
 void SetUIWorldBattleFieldIcon() {}
 

@@ -2,12 +2,6 @@
 
 namespace ember::CharacterModels {
 
-void CreateAdRemoveEvent() {}
-
 void CreateNewUserGuideEvent() {}
-
-double GetVipBuffValue(StatType) {
-    return 0;
-}
 
 }  // namespace ember::CharacterModels

@@ -2,19 +2,7 @@
 
 namespace ember::FeatureModels {
 
-void InitSpecialMission() {}
-
-void InitLuckyPig() {}
-
-void InitStarterPackage() {}
-
-void InitAdRemovePackage() {}
-
 void InitNewUserGuideEvent() {}
-
-void OpenLuckyPig() {}
-
-void CreateLuckyPig() {}
 
 void CheckInstantPackageIcon() {}
 

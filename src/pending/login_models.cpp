@@ -2,18 +2,8 @@
 
 namespace ember::LoginModels {
 
-void InitHotTime(const vantel::HotTimeDto&) {}
-
-void InitWorldBattleField(const JsonValue&) {}
-
-void CacheLuckyPig(const JsonValue&) {}
-
 void InitConsumeEvent(ConsumeEventType, const JsonValue&) {}
 
 void InitBeastDemonEvent(const JsonValue&) {}
-
-Task<> UpdateFishingData() {
-    co_return;
-}
 
 }  // namespace ember::LoginModels

@@ -4,8 +4,6 @@ namespace ember::PvpReturns {
 
 void ReopenFlagBattleMap() {}
 
-void ReopenCovenantofBlood() {}
-
 void ClearBattleFieldMarks() {}
 
 }  // namespace ember::PvpReturns

@@ -16,10 +16,4 @@ void OfferSpiritBlessingAfterLoading(std::function<void()>) {}
 
 void OfferSpiritBlessingForAd(std::function<void()>) {}
 
-void CreateSpecialMission() {}
-
-void ShowSpecialMissionPopup() {}
-
-void CreateStarterPackageEvent() {}
-
 }  // namespace ember

@@ -2,8 +2,6 @@
 
 namespace ember {
 
-void PostNormalStageClearMission(int, int) {}
-
 void CheckTimeAttackPopupOnClearStage() {}
 
 void TriggerStageClearPackage(int64_t) {}

@@ -2,10 +2,6 @@
 
 namespace ember::StartUpFeatures {
 
-Task<> AsyncRefreshRankingEventDto() {
-    co_return;
-}
-
 Task<> SyncDevice() {
     co_return;
 }

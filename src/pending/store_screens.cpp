@@ -2,8 +2,6 @@
 
 namespace ember {
 
-void OpenVipPurchasePopup() {}
-
 void OpenDemonGemShop(const std::string&) {}
 
 void OpenTimedealPopup() {}

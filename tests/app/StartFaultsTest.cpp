@@ -58,7 +58,11 @@ const std::vector<std::string> FIRST_START_PATHS{"/config.json",
                                                  "/invitation/1",
                                                  "/character/1/language",
                                                  "/shock-troop/1/",
-                                                 "/season-pass/1/"};
+                                                 "/season-pass/1/",
+                                                 "/fishing-event/1/event-status/",
+                                                 "/special-mission/1",
+                                                 "/battle-pass/1",
+                                                 "/ranking-event/1/playable/list"};
 const std::vector<std::string> SECOND_START_PATHS{"/config.json",
                                                   "/_catalog.json",
                                                   TABLE_PATH,
@@ -74,7 +78,9 @@ const std::vector<std::string> SECOND_START_PATHS{"/config.json",
                                                   "/integrated/1",
                                                   "/invitation/1",
                                                   "/character/1/language",
-                                                  "/shock-troop/1/"};
+                                                  "/shock-troop/1/",
+                                                  "/fishing-event/1/event-status/",
+                                                  "/ranking-event/1/playable/list"};
 
 /// Each request of the first or the second start, spoiled one way at a time: the start either goes through
 /// or offers a retry that then does, and the start after it finds the same player without asking anything.

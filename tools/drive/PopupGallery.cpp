@@ -1,7 +1,11 @@
+#include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "screens/notices/UINoticeUserPower.h"
 #include "screens/popups/UICostConfirmOkPopup.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/GameVariables.h"
+#include "tables/types/MailType.h"
 #include "ui/events/UIEventManager.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -13,6 +17,10 @@ namespace ember {
 namespace {
 
 constexpr int SAMPLE_PRICE = 2500;
+constexpr int SAMPLE_PACKAGE_PRICE = 300;
+constexpr int SAMPLE_PACKAGE_LIMIT = 5;
+constexpr int SAMPLE_PACKAGE_MAX = 3;
+constexpr double SAMPLE_SALE_HOURS = 26.5;
 constexpr UpdateUserPowerEventData SAMPLE_GAIN{.CurPower = 1'284'500, .NextPower = 1'292'340};
 
 std::function<void()> Tell(std::string message) {
@@ -31,6 +39,8 @@ public:
         b.Handler("Sell", &PopupGallery::Sell);
         b.Handler("Offer", &PopupGallery::Offer);
         b.Handler("Explain", &PopupGallery::Explain);
+        b.Handler("SellPackage", &PopupGallery::SellPackage);
+        b.Handler("SellAdPackage", &PopupGallery::SellAdPackage);
         b.Handler("ShowToasts", &PopupGallery::ShowToasts);
         b.Handler("ShowWait", &PopupGallery::ShowWait);
         b.Handler("GainPower", &PopupGallery::GainPower);
@@ -74,6 +84,32 @@ private:
             "Reforging",
             "Reforging returns a blade to the fire and draws its stats anew.\n\n"
             "<color=#f3d083>Locked stats</color> are kept, but each raises the price.");
+    }
+
+    static CommonProductDto SamplePackage(int64_t priceCurrencyId) {
+        const auto reward = [](int itemId, int64_t count) {
+            return vantel::MailBundleDto{
+                .itemId = itemId, .mailType = static_cast<int>(MailType::Normal), .itemCount = count};
+        };
+        const std::string end = TimeManager::ServerTimeKstNow().AddHours(SAMPLE_SALE_HOURS).ToString("o");
+        return CommonProductDto(
+            "Ember Hoard", {}, static_cast<int>(priceCurrencyId), SAMPLE_PACKAGE_PRICE,
+            vantel::ResetType::Daily, SAMPLE_PACKAGE_LIMIT, 1,
+            {reward(GameVariables::GoldItemId, 500'000), reward(GameVariables::GemItemId, 1'200),
+             reward(GameVariables::BlueGemItemId, 80)},
+            0, {}, "", end);
+    }
+
+    void SellPackage() {
+        PushPanel<UIVantelPackageConfirmPopup>()->SetUI(
+            SamplePackage(GameVariables::GemItemId),
+            [](int quantity) { Tell(Format("Bought {0}.", quantity))(); }, 1, SAMPLE_PACKAGE_MAX);
+    }
+
+    void SellAdPackage() {
+        PushPanel<UIVantelPackageConfirmPopup>()->SetUI(
+            SamplePackage(GameVariables::ADItemId),
+            [](int quantity) { Tell(Format("Bought {0}.", quantity))(); }, 1, 1);
     }
 
     void ShowToasts() {

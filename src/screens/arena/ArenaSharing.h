@@ -48,4 +48,36 @@ void ShareToServer(bool isShared, Fight fight, std::function<void()> onShared);
 /// The same for the guild's chat, which a player without a guild cannot reach.
 void ShareToGuild(bool isShared, Fight fight, std::function<void()> onShared);
 
+/// A record row's share to one chat: once shared there, the row keeps its mark and hides its chooser.
+template <class Row>
+void ShareRow(Row& row, bool toGuild, Fight fight) {
+    const Ref<Row> slot(&row);
+    const auto onShared = [slot, toGuild] {
+        if (slot) {
+            slot->ChatSelectPopUp().SetActive(false);
+            (toGuild ? slot->IsGuildSharing : slot->IsServerSharing) = true;
+        }
+    };
+    if (toGuild) {
+        ShareToGuild(row.IsGuildSharing, std::move(fight), onShared);
+    } else {
+        ShareToServer(row.IsServerSharing, std::move(fight), onShared);
+    }
+}
+
+/// Fills a record row's chooser afresh: nothing shared yet, hidden until the row's share button shows it.
+template <class Row>
+void PrepareChooser(Row& row, std::function<void()> onGuild, std::function<void()> onServer) {
+    row.IsServerSharing = false;
+    row.IsGuildSharing = false;
+    const Ref<Row> slot(&row);
+    row.ChatSelectPopUp()
+        .SetActive(false)
+        .SetTextGuild(GuildLabel())
+        .SetOnClickGuild(std::move(onGuild))
+        .SetOnClickServer(std::move(onServer))
+        .SetOnClickClose([slot] { slot->ChatSelectPopUp().SetActive(false); });
+    row.SetOnClickSharing([slot] { slot->ChatSelectPopUp().SetActive(true); });
+}
+
 }  // namespace ember::ArenaSharing

@@ -15,17 +15,9 @@ namespace {
 
 using vantel::GuildMarkType;
 
-/// The picture of a mark unit on its layer: the background and decoration are the guilds' pictures, the mark
-/// the troops' own.
-std::string SpriteOf(GuildMarkType layer, int markId) {
-    const int type = static_cast<int>(layer);
-    return layer == GuildMarkType::Mark ? CommonUI::GetShockTroopdMarkIdIcon(type, markId)
-                                        : CommonUI::GetGuildMarkIdIcon(type, markId);
-}
-
 /// A colour id outside the table leaves the layer untinted.
 void DrawLayer(const Ref<Image>& image, GuildMarkType layer, const MarkLayerUnit* unit) {
-    const std::string sprite = unit ? SpriteOf(layer, unit->markId) : "";
+    const std::string sprite = unit ? MarkLayerSprite(layer, unit->markId) : "";
     const bool isDrawn = unit && ResourceManager::Exists(ResourceType::ATLAS_PUBLIC, sprite);
     image->GetNode().SetActive(isDrawn);
     if (!isDrawn) {
@@ -38,6 +30,12 @@ void DrawLayer(const Ref<Image>& image, GuildMarkType layer, const MarkLayerUnit
 }
 
 }  // namespace
+
+std::string MarkLayerSprite(GuildMarkType layer, int markId) {
+    const int type = static_cast<int>(layer);
+    return layer == GuildMarkType::Mark ? CommonUI::GetShockTroopdMarkIdIcon(type, markId)
+                                        : CommonUI::GetGuildMarkIdIcon(type, markId);
+}
 
 void DrawMarkLayerUnits(const MarkLayerImages& images, const std::vector<MarkLayerUnit>& units) {
     for (size_t layer = 0; layer < images.size(); ++layer) {

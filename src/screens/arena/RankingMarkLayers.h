@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "tables/shared/GuildRows.h"
 
 namespace ember {
 
@@ -17,6 +19,10 @@ struct MarkLayerUnit {
     int markId = 0;
     int colorId = 0;
 };
+
+/// The picture of a mark unit on its layer: the background and decoration are the guilds' pictures, the mark
+/// the troops' own.
+std::string MarkLayerSprite(vantel::GuildMarkType layer, int markId);
 
 /// Draws each layer from its unit, tinted from the shock troop mark table's colours. A layer without a unit,
 /// or whose picture this build lacks, is left out rather than drawn blank.

@@ -169,38 +169,20 @@ void UIArenaRecordListPopup::OnUpdateCovenantItem(int index, ViewArenaRecordSlot
     row.SetOnClickLeftProfile(isMeLeft ? std::function<void()>(openMine) : openTheirs)
         .SetOnClickRightProfile(isMeLeft ? std::function<void()>(openTheirs) : openMine);
 
-    row.IsServerSharing = false;
-    row.IsGuildSharing = false;
     const Ref<ViewArenaRecordSlot> slot(&row);
-    row.ChatSelectPopUp()
-        .SetActive(false)
-        .SetTextGuild(ArenaSharing::GuildLabel())
-        .SetOnClickGuild([this, record, slot] { OnClickGuildSharing(record, *slot); })
-        .SetOnClickServer([this, record, slot] { OnClickServerSharing(record, *slot); })
-        .SetOnClickClose([slot] { slot->ChatSelectPopUp().SetActive(false); });
-    row.SetOnClickSharing([slot] { slot->ChatSelectPopUp().SetActive(true); });
+    ArenaSharing::PrepareChooser(
+        row, [this, record, slot] { OnClickGuildSharing(record, *slot); },
+        [this, record, slot] { OnClickServerSharing(record, *slot); });
 }
 
 void UIArenaRecordListPopup::OnClickServerSharing(const vantel::ArenaBattleRecordDto& record,
                                                   ViewArenaRecordSlot& row) {
-    const Ref<ViewArenaRecordSlot> slot(&row);
-    ArenaSharing::ShareToServer(row.IsServerSharing, FightOf(record), [slot] {
-        if (slot) {
-            slot->ChatSelectPopUp().SetActive(false);
-            slot->IsServerSharing = true;
-        }
-    });
+    ArenaSharing::ShareRow(row, false, FightOf(record));
 }
 
 void UIArenaRecordListPopup::OnClickGuildSharing(const vantel::ArenaBattleRecordDto& record,
                                                  ViewArenaRecordSlot& row) {
-    const Ref<ViewArenaRecordSlot> slot(&row);
-    ArenaSharing::ShareToGuild(row.IsGuildSharing, FightOf(record), [slot] {
-        if (slot) {
-            slot->ChatSelectPopUp().SetActive(false);
-            slot->IsGuildSharing = true;
-        }
-    });
+    ArenaSharing::ShareRow(row, true, FightOf(record));
 }
 
 }  // namespace ember

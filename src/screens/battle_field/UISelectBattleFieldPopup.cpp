@@ -68,11 +68,11 @@ bool IsWorldBattleFieldActive(bool showNotice) {
 }
 
 bool HasWorldGroup() {
-    return WorldBattleField::LastStatusCache().GroupId() >= NO_GROUP;
+    return WorldBattleField::Status().GroupId() >= NO_GROUP;
 }
 
 bool IsSeasonOn() {
-    return !WorldBattleField::LastStatusCache().IsCalculate() && HasWorldGroup() &&
+    return !WorldBattleField::Status().IsCalculate() && HasWorldGroup() &&
            IsWorldBattleFieldActive(!SHOW_NOTICE);
 }
 
@@ -122,7 +122,7 @@ Task<> UISelectBattleFieldPopup::TryOpen(bool isOpen) {
     const InputLock lock(SHOW_LOADING);
     co_await BattleField::AsyncGetBattleFieldStatus();
     co_await WorldBattleField::AsyncGetWorldBattleFieldStatus();
-    const WorldBattleField::StatusCache& world = WorldBattleField::LastStatusCache();
+    const WorldBattleField::StatusCache& world = WorldBattleField::Status();
     if (world.IsCalculate() && !world.CanOpenUi()) {
         UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
         co_return;
@@ -134,7 +134,7 @@ Task<> UISelectBattleFieldPopup::TryOpen(bool isOpen) {
         ClearContentRedDot(ContentsOpenType::BATTLEFIELD);
         ClearContentRedDot(ContentsOpenType::WORLD_BATTLEFIELD);
     }
-    if (WorldBattleField::LastStatusCache().CanReceiveReward()) {
+    if (WorldBattleField::Status().CanReceiveReward()) {
         co_await WorldBattleField::AsyncWorldBattleFieldRewardReceive();
     }
     SetUI();
@@ -148,7 +148,7 @@ void UISelectBattleFieldPopup::SetUI() {
     if (isSeasonOn) {
         BattleFieldTimer(_timerCts->Token());
         _viewWorldBattleFieldEnterSlot->SetTextGroupServers(
-            GroupServersText(WorldBattleField::LastStatusCache().GroupServers()));
+            GroupServersText(WorldBattleField::Status().GroupServers()));
     } else {
         _viewWorldBattleFieldEnterSlot->SetTextSeasonRemainTime(Localization::Dev(SEASON_CLOSED_TEXT));
     }
@@ -176,7 +176,7 @@ void UISelectBattleFieldPopup::SetBattleFieldSlot() {
 
 bool UISelectBattleFieldPopup::SetWorldBattleFieldSlot() {
     const bool isSeasonOn = IsSeasonOn();
-    const WorldBattleField::StatusCache& world = WorldBattleField::LastStatusCache();
+    const WorldBattleField::StatusCache& world = WorldBattleField::Status();
     _viewWorldBattleFieldEnterSlot->SetTextAttackCount(CountText(world.LeftCount(), world.MaxCount()))
         .SetTextRemainTime(PlayableTimeText(world.DailyPlayableSeconds()))
         .SetOnClickRecord([] { WorldBattleFieldScreens::OpenRecordList(); })
@@ -202,8 +202,8 @@ void UISelectBattleFieldPopup::OnClickWorldBattleFieldEnter(bool isSeasonOn) {
 }
 
 Task<> UISelectBattleFieldPopup::BattleFieldTimer(CancellationToken token) {
-    while (WorldBattleField::LastStatusCache().LeftTimeUntilReset() >= TimeSpan::Zero()) {
-        const TimeSpan left = WorldBattleField::LastStatusCache().LeftTimeUntilReset();
+    while (WorldBattleField::Status().LeftTimeUntilReset() >= TimeSpan::Zero()) {
+        const TimeSpan left = WorldBattleField::Status().LeftTimeUntilReset();
         _viewWorldBattleFieldEnterSlot->SetTextSeasonRemainTime(
             Localization::Dev(SEASON_LEFT_TEXT, CommonUI::TimeToStringHHMMSS(left)));
         co_await DelayRealtime(TIMER_STEP_SECONDS, token);

@@ -56,7 +56,18 @@ const vantel::GameVariableData& Paging() {
     return *SharedData().gameVariableData;
 }
 
+/// The stage ranking lists the player's own server only.
+int OwnServer() {
+    return QXVantelManager::Instance().CharacterServer();
+}
+
+}  // namespace
+
+namespace RankingRows {
+
 /// The badge's grade: gold, silver and bronze for the first three, plain after.
+namespace {
+
 int BadgeGradeOf(int rank) {
     switch (rank) {
         case 1:
@@ -76,6 +87,8 @@ int HighlightGradeOf(int rank) {
     return rank == FOURTH ? 2 : BadgeGradeOf(rank);
 }
 
+}  // namespace
+
 void TintBadge(Image& badge, int rank) {
     const Color grade = CommonUI::GetGradeColor(BadgeGradeOf(rank));
     badge.SetColor(Color{grade.r, grade.g, grade.b, badge.GetColor().a});
@@ -91,7 +104,6 @@ void PlaceRowFx(Node& row, int rank) {
     }
 }
 
-/// Rows, plus one that loads more when the last page came full.
 int CountWithShowMore(int rows, int maxRows) {
     const int page = Paging().loadRankingCnt;
     if (rows == 0) {
@@ -103,12 +115,22 @@ int CountWithShowMore(int rows, int maxRows) {
     return page > 0 && rows % page == 0 ? rows + 1 : rows;
 }
 
-/// The stage ranking lists the player's own server only.
-int OwnServer() {
-    return QXVantelManager::Instance().CharacterServer();
+bool PassesShowMoreGate() {
+    const DateTime now = Clock::Now();
+    std::optional<DateTime>& last = *UIRankingInfoPopupSlot::LastClickTime;
+    if (!last) {
+        last = now.AddSeconds(-SHOW_MORE_GAP_SECONDS);
+    }
+    if (std::abs((now - *last).TotalSeconds()) < SHOW_MORE_GAP_SECONDS) {
+        return false;
+    }
+    last = now;
+    return true;
 }
 
-}  // namespace
+}  // namespace RankingRows
+
+using namespace RankingRows;
 
 REGISTER_COMPONENT(UIRaidRankingInfoPopupSlot);
 REGISTER_COMPONENT(UIRaidRankingInfoPopup);
@@ -324,15 +346,9 @@ void UIRankingInfoPopupSlot::SetActive(bool isActive) {
 }
 
 void UIRankingInfoPopupSlot::OnClickShowMore() {
-    const DateTime now = Clock::Now();
-    std::optional<DateTime>& last = *LastClickTime;
-    if (!last) {
-        last = now.AddSeconds(-SHOW_MORE_GAP_SECONDS);
-    }
-    if (std::abs((now - *last).TotalSeconds()) < SHOW_MORE_GAP_SECONDS) {
+    if (!PassesShowMoreGate()) {
         return;
     }
-    last = now;
     if (moreCallback) {
         moreCallback();
     }

@@ -139,4 +139,17 @@ private:
     bool isClickReload = false;
 };
 
+/// What the ranking rows of every board share: the badge of a rank, its highlight, the show-more row and
+/// the one-second gate on it.
+namespace RankingRows {
+
+void TintBadge(Image& badge, int rank);
+void PlaceRowFx(Node& row, int rank);
+/// Rows, plus one that loads more when the last page came full.
+int CountWithShowMore(int rows, int maxRows);
+/// False within a second of the last show-more let through by any ranking row.
+bool PassesShowMoreGate();
+
+}  // namespace RankingRows
+
 }  // namespace ember

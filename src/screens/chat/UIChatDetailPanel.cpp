@@ -31,6 +31,7 @@
 #include "screens/chat/UIChatBlockSlots.h"
 #include "screens/chat/UIChatMiniPanel.h"
 #include "screens/chat/UIChattingMessageSlotGroup.h"
+#include "screens/covenant/UICovenantofBloodUserDetailPopup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
@@ -548,8 +549,11 @@ void UIChatDetailPanel::OnClickUserInfo(int characterId, int serverId) {
     UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, false);
 }
 
-void UIChatDetailPanel::OnClickCovenantInfo(int /*characterId*/, int /*opponentCharacterId*/,
-                                            ChatType /*chatType*/) {}
+// A call for help names the employer to fight; the caller is the one helped.
+void UIChatDetailPanel::OnClickCovenantInfo(int characterId, int opponentCharacterId, ChatType chatType) {
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(opponentCharacterId, false, characterId,
+                                                                  static_cast<int>(chatType));
+}
 
 void UIChatDetailPanel::OnClickDemonTownInvade(int /*characterId*/, const std::string& /*uuid*/) {}
 

@@ -66,7 +66,8 @@ public:
     void ActivateMessageInputField() {}
 
     void OnClickUserInfo(int characterId, int serverId);
-    /// The covenant and the demon town's invasion are not in this game yet; their help lines do nothing.
+    /// A covenant call for help opens the employer's covenant detail to help the caller. The demon town's
+    /// invasion is not in this game yet; its help lines do nothing.
     void OnClickCovenantInfo(int characterId, int opponentCharacterId, vantel::ChatType chatType);
     void OnClickDemonTownInvade(int characterId, const std::string& uuid);
 

@@ -1,18 +1,188 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/DateTime.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Templates.h"
+#include "player/models/commerce/CommerceCaches.h"
 #include "tables/shared/CommerceRows.h"
+#include "ui/controls/PageController.h"
+#include "ui/panels/UIManagedPanel.h"
 
 namespace ember {
+
+class Button;
+class TextInput;
+class Text;
+class UITabButton;
+class ViewCommerceBigCategorySlot;
+class ViewCommerceHistoryProductSlot;
+class ViewCommerceProductSlot;
+class ViewCommerceSaleProductSlot;
 
 namespace Player {
 class OrbCache;
 }
 
-/// The players' market. Other screens open its search for what they lack.
-class UICommercePanel {
+/// The players' market: the search of what others sell, the player's own sales and the finished trades.
+/// Its state lives in the trading model; the panel draws it and runs the model's calls.
+class UICommercePanel : public UIManagedPanel {
 public:
+    enum class TabType {
+        Search = 0,
+        Sale = 1,
+        History = 2
+    };
+    /// One row per currency of the category, or the listings of one orb type or one currency.
+    enum class DepthType {
+        List = 0,
+        Detail = 1
+    };
+
+    static constexpr int PAGE_SIZE = 10;
+
+    void Open();
     /// The sales of orbs of that kind and grade, with that set (-1 for any) and enchant level.
-    static void OpenSearchOrb(const Player::OrbCache& orb, int setId, int level, vantel::ObjectType type);
+    void OpenSearchOrb(const Player::OrbCache& orb, int setId, int enchantLevel,
+                       vantel::ObjectType objectType);
+    void OnTabBtnClick(int index);
+    void RefreshSearchUI();
+    /// The search's page, from 0, for its next query; nothing is asked.
+    void SetPage(int page);
+    void UpdateView(int page);
+    void ChangePriceOrder(bool isSingle);
+    /// Redraws the search's rows from the model's last search.
+    void InitSearchProduct();
+
+    void InitRegisterProduct();
+    void RefreshSaleUI();
+    void InitHistoryProduct();
+    void RefreshHistoryUI();
+    void RefreshPrivateSellTrade();
+
+    TabType CurrentTab() const { return _curTabType; }
+    DepthType CurrentDepth() const { return _curDepthType; }
+    const std::string& PriceOrder() const { return _priceOrder; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnMinimize() override;
+    void OnClose() override;
+
+private:
+    void Init();
+    void BindButtons();
+    void SetUI();
+    void ShowStoreButton();
+    void RefreshUI();
+    void OnClickPriceOrder();
+    void OnClickSinglePriceOrder();
+    void OnClickBeforeList();
+
+    // The search tab.
+    void SetCategory();
+    void ShowMiddleCategories(ViewCommerceBigCategorySlot& bigSlot,
+                              const Player::CommerceBigCategoryCache& big);
+    void SelectMiddleCategory(const Player::CommerceMiddleCategoryCache& middle);
+    void OnClickBigCategory(int index);
+    void OnClickMiddleCategory(int index);
+    void OnChange();
+    Task<> QueryCurrencyList();
+    Task<> QueryOrbDetail();
+    Task<> QueryCurrencyDetail();
+    void OnProductListAnswer(const vantel::ResponseGetCommerceProductList& res, bool isDetail);
+    void DrawRows(const Player::CommerceProductList& products, bool fromCode);
+    ViewCommerceProductSlot& SearchRow(size_t index);
+    void DrawListRow(ViewCommerceProductSlot& row, std::shared_ptr<Player::CommerceProductCache> product);
+    void DrawCurrencyDetailRow(ViewCommerceProductSlot& row,
+                               std::shared_ptr<Player::CommerceProductCache> product);
+    void DrawOrbDetailRow(ViewCommerceProductSlot& row,
+                          std::shared_ptr<Player::CommerceProductCache> product);
+    void RefreshPrivateBuyTrade();
+    Task<> SearchSecretItemByCode(std::string code);
+    void HideColumnHeaders();
+    void StartCountdown(TimeSpan timeLeft, Ref<Text> text);
+    Routine IeUpdateTimeText(TimeSpan timeLeft, Ref<Text> text);
+
+    // The sale and history tabs.
+    Task<> LoadSaleTab();
+    void DrawSaleList();
+    void DrawSaleRow(ViewCommerceSaleProductSlot& row, std::shared_ptr<Player::CommerceProductCache> product,
+                     DateTime now);
+    void OnClickCancel(std::shared_ptr<Player::CommerceProductCache> product);
+    void OnClickRetrieve(std::shared_ptr<Player::CommerceProductCache> product);
+    Task<> CancelRegister(std::shared_ptr<Player::CommerceProductCache> product);
+    Task<> SettleProduct(std::shared_ptr<Player::CommerceProductCache> product);
+    Task<> LoadHistoryTab();
+    void DrawHistoryRow(ViewCommerceHistoryProductSlot& row, const Player::CommerceProductCache& product,
+                        DateTime now);
+
+    TabType _curTabType = TabType::Search;
+    DepthType _curDepthType = DepthType::List;
+    int _page = 0;
+    int _size = PAGE_SIZE;
+    std::unique_ptr<PageController> _pageController;
+    int _currentBigCategoryIndex = 0;
+    int _currentMiddleCategoryIndex = 0;
+    std::vector<int> _sortedCommerceIdList;
+    std::optional<Player::CommerceMiddleCategoryCache> _selectMiddleCategoryCache;
+    int _selectCurrencyId = -1;
+    std::string _priceOrder = "ASC_EACH";
+    RoutineSlot _leftTimeCor;
+    bool isInitialized = false;
+
+    std::vector<Ref<UITabButton>> _tabBtns;
+    Ref<Node> _goSearchPage;
+    Ref<Node> _goRegistPage;
+    Ref<Node> _goHistoryPage;
+    Ref<Button> _buttonClose;
+    Ref<Button> _buttonStore;
+    Ref<Button> _buttonHelp;
+    Ref<Button> _buttonSearchOption;
+    Ref<Button> _buttonPriceOrder;
+    Ref<Text> _textPriceOrder;
+    Ref<Button> _buttonSinglePriceOrder;
+    Ref<Text> _textSinglePriceOrder;
+    Ref<Button> _buttonInventory;
+    Ref<Button> _buttonBeforeList;
+    Ref<Node> _bigCategoryContainer;
+    TemplateRef _bigCategoryTemplate;
+    TemplateRef _middleCategoryTemplate;
+    std::vector<Ref<ViewCommerceBigCategorySlot>> _bigCategorySlots;
+    Ref<Node> _searchProductContainer;
+    TemplateRef _searchProductTemplate;
+    std::vector<Ref<ViewCommerceProductSlot>> _viewCommerceSearchProductLists;
+    Ref<Node> _headerMinPrice;
+    Ref<Node> _headerSinglePrice;
+    Ref<Node> _headerExchangeableCount;
+    Ref<Node> _headerSaleInfo;
+    Ref<Node> _headerPrice;
+    Ref<Text> _textItemName;
+    Ref<Node> _goSearchEmpty;
+    Ref<Node> _searchPageSecretRect;
+    Ref<Text> _searchPageSecretTradeCnt;
+    Ref<Text> _searchPageSecretTradeInitTime;
+    Ref<Node> _goSearchByCode;
+    Ref<TextInput> _searchSecretItemByCode;
+    Ref<Button> _buttonSearchSecretItem;
+    Ref<ViewPage> _viewPage;
+
+    std::vector<Ref<ViewCommerceSaleProductSlot>> _viewCommerceSaleProductLists;
+    Ref<Text> _textProductCount;
+    Ref<Node> _goRegisterNoneText;
+    Ref<Node> _registPageSecretRect;
+    Ref<Text> _registPageSecretTradeCnt;
+    Ref<Text> _registPageSecretTradeInitTime;
+    std::vector<Ref<ViewCommerceHistoryProductSlot>> _viewCommerceHistoryProductLists;
+    Ref<Node> _goHistoryNoneText;
 };
 
 }  // namespace ember

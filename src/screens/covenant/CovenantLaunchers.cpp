@@ -3,7 +3,9 @@
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/stages/StageStartRules.h"
+#include "screens/covenant/UICovenantofBloodPanel.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/pvp/UIPvpResultPopup.h"
 #include "tables/GameVariables.h"
 
 // The covenant fight's own stage. Its screen has loaded both sides and had the server start the fight, so
@@ -20,6 +22,12 @@ Task<> UIEnemyCharacterInfoPopup::StartBattleCovenantofBlood() {
     co_await GameManager::Instance().Stages().ExecuteWhenStageReadyAsync(
         Localization::Dev(COVENANT_CONTENTS_TEXT), [] {});
     UserInfoManager::Instance().StageStarts().StartPVP(GameVariables::CovenantofBloodStageId, false);
+}
+
+void PvpReturns::ReopenCovenantofBlood() {
+    if (const Ref<UICovenantofBloodPanel> panel = UIManagedPanel::Get<UICovenantofBloodPanel>()) {
+        panel->Open(true);
+    }
 }
 
 }  // namespace ember

@@ -4,6 +4,7 @@
 #include "core/scene/Nodes.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "tables/wording/ColorHelpers.h"
 
@@ -11,6 +12,8 @@ namespace ember {
 namespace {
 
 constexpr const char* SWATCH_SPRITE = "shape_rounded";
+constexpr const char* SELECT_FX = "UI_Fx_Universal_Loop2";
+constexpr const char* OPTION_TEMPLATE = "UIGuildMarkIcon";
 
 }  // namespace
 
@@ -56,6 +59,23 @@ void UIGuildMarkIcon::OnIconClick() {
         onClick();
     } else if (onIconClick) {
         onIconClick(*this);
+    }
+}
+
+void ShowMarkChoices(std::vector<Ref<UIGuildMarkIcon>>& icons, Node& holder, int count, int selected,
+                     Ref<Node>& selector, const std::function<void(UIGuildMarkIcon&, int)>& fill) {
+    for (int i = 0; i < count; ++i) {
+        if (i >= static_cast<int>(icons.size())) {
+            icons.emplace_back(Templates::Instantiate<UIGuildMarkIcon>(OPTION_TEMPLATE, &holder));
+        }
+        UIGuildMarkIcon& option = *icons[i];
+        if (i == selected) {
+            if (ResourceManager* resources = ResourceManager::Find()) {
+                selector = resources->AddFx(ResourceType::FX_UI, SELECT_FX, &option.GetNode());
+            }
+        }
+        fill(option, i);
+        option.GetNode().SetActive(true);
     }
 }
 

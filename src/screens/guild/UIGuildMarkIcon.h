@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"
@@ -34,5 +35,11 @@ private:
     std::function<void()> onClick;
     IconHandler onIconClick;
 };
+
+/// Shows `count` choices under `holder`, making icons from the shared template where the list has too
+/// few, and moves the editor's highlight, which `selector` keeps, onto the choice at `selected`. `fill`
+/// draws choice i into its icon; the icons beyond `count` stay as they were.
+void ShowMarkChoices(std::vector<Ref<UIGuildMarkIcon>>& icons, Node& holder, int count, int selected,
+                     Ref<Node>& selector, const std::function<void(UIGuildMarkIcon&, int)>& fill);
 
 }  // namespace ember

@@ -163,16 +163,7 @@ void UIGuildMemberDetailPopup::ConfirmKickOut() {
 }
 
 bool UIGuildMemberDetailPopup::PassesClickGuard() {
-    const DateTime now = Clock::Now();
-    std::optional<DateTime>& last = *LastClickTime;
-    if (!last) {
-        last = now.AddSeconds(-CLICK_GAP_SECONDS);
-    }
-    if (std::abs((now - *last).TotalSeconds()) < CLICK_GAP_SECONDS) {
-        return false;
-    }
-    last = now;
-    return true;
+    return GuildMemberRows::PassesClickGuard(*LastClickTime, CLICK_GAP_SECONDS);
 }
 
 Task<> UIGuildMemberDetailPopup::AsyncChangePosition(int position) {

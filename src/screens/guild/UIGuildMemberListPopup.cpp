@@ -1,11 +1,13 @@
 #include "screens/guild/UIGuildMemberListPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeLeft.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -31,10 +33,10 @@ constexpr double INACTIVE_TICK_SCALE = 1e-14;
 
 /// The weights of an active member wrap as a 32-bit sum would, so a huge contribution orders as it always
 /// has.
-int32_t WrappedActiveScore(const vantel::GuildMemberUnitDto& member) {
-    const auto sum = static_cast<uint32_t>(member.position) * POSITION_WEIGHT +
-                     static_cast<uint32_t>(member.weeklyContributionPoint) * CONTRIBUTION_WEIGHT +
-                     static_cast<uint32_t>(member.stage) + ACTIVE_BONUS;
+int32_t WrappedActiveScore(int position, int weeklyContributionPoint, int stage) {
+    const auto sum = static_cast<uint32_t>(position) * POSITION_WEIGHT +
+                     static_cast<uint32_t>(weeklyContributionPoint) * CONTRIBUTION_WEIGHT +
+                     static_cast<uint32_t>(stage) + ACTIVE_BONUS;
     return static_cast<int32_t>(sum);
 }
 
@@ -45,6 +47,29 @@ bool ContainsRole(const std::vector<vantel::GuildMemberRole>& roles, int positio
 }  // namespace
 
 namespace GuildMemberRows {
+
+double ActivitySortKey(int position, int weeklyContributionPoint, int stage,
+                       const std::string& lastUpdateTimeUtc, DateTime nowKst) {
+    const DateTime lastUpdate = GameExtensions::ToDateTime(lastUpdateTimeUtc);
+    const double minutes = (nowKst - GameExtensions::ConvertUtcToKST(lastUpdate)).TotalMinutes();
+    if (minutes < ACTIVE_MINUTES) {
+        return 60 - minutes +
+               static_cast<double>(WrappedActiveScore(position, weeklyContributionPoint, stage));
+    }
+    return static_cast<double>(lastUpdate.Ticks()) * INACTIVE_TICK_SCALE;
+}
+
+bool PassesClickGuard(std::optional<DateTime>& last, float gapSeconds) {
+    const DateTime now = Clock::Now();
+    if (!last) {
+        last = now.AddSeconds(-gapSeconds);
+    }
+    if (std::abs((now - *last).TotalSeconds()) < gapSeconds) {
+        return false;
+    }
+    last = now;
+    return true;
+}
 
 std::string StageText(int stage) {
     return Localization::Dev(STAGE_TEXT, stage);
@@ -90,12 +115,8 @@ void UIGuildMemberListPopup::Init() {
 }
 
 double UIGuildMemberListPopup::SortKey(const vantel::GuildMemberUnitDto& member, DateTime nowKst) {
-    const DateTime lastUpdate = GameExtensions::ToDateTime(member.lastUpdateTime);
-    const double minutes = (nowKst - GameExtensions::ConvertUtcToKST(lastUpdate)).TotalMinutes();
-    if (minutes < ACTIVE_MINUTES) {
-        return 60 - minutes + static_cast<double>(WrappedActiveScore(member));
-    }
-    return static_cast<double>(lastUpdate.Ticks()) * INACTIVE_TICK_SCALE;
+    return GuildMemberRows::ActivitySortKey(member.position, member.weeklyContributionPoint, member.stage,
+                                            member.lastUpdateTime, nowKst);
 }
 
 void UIGuildMemberListPopup::RefreshUI() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -46,8 +48,15 @@ private:
     bool _init = false;
 };
 
-/// What a member row shows of any guild member, in this list and in the join requests.
+/// What a member row shows of any guild or troop member, in the member lists and the join requests.
 namespace GuildMemberRows {
+
+/// Larger comes first: members active within the last minute by position, weekly contribution and stage,
+/// then the others by their last activity.
+double ActivitySortKey(int position, int weeklyContributionPoint, int stage,
+                       const std::string& lastUpdateTimeUtc, DateTime nowKst);
+/// False within `gapSeconds` of the last action let through, which `last` keeps.
+bool PassesClickGuard(std::optional<DateTime>& last, float gapSeconds);
 
 std::string StageText(int stage);
 std::string StateText(const std::string& lastUpdateTimeUtc);

@@ -1,10 +1,8 @@
 #include "screens/guild/UISelectGuildMarkColorPopup.h"
 
-#include "core/resources/ResourceManager.h"
 #include "core/scene/Nodes.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Templates.h"
 #include "screens/guild/GuildMarkPicture.h"
 #include "screens/guild/UIGuildMarkIcon.h"
 #include "screens/guild/UISelectGuildMarkPopup.h"
@@ -13,8 +11,6 @@
 namespace ember {
 namespace {
 
-constexpr const char* SELECT_FX = "UI_Fx_Universal_Loop2";
-constexpr const char* OPTION_TEMPLATE = "UIGuildMarkIcon";
 constexpr int CHOICE_SIZE = 2;
 
 }  // namespace
@@ -38,23 +34,13 @@ void UISelectGuildMarkColorPopup::SetColorUI() {
     const GuildMarkMap map = GuildMarkPicture::BuildMarkMap();
     const auto colors = map.find(vantel::GuildMarkType::Color);
     const int count = colors == map.end() ? 0 : static_cast<int>(colors->second.size());
-    for (int i = 0; i < count; ++i) {
-        if (i >= static_cast<int>(UIMarkIcons.size())) {
-            UIMarkIcons.emplace_back(
-                Templates::Instantiate<UIGuildMarkIcon>(OPTION_TEMPLATE, _trsUIGuildMarkIconHolder));
-        }
-        UIGuildMarkIcon& option = *UIMarkIcons[i];
-        if (i == _colorIndexs[1]) {
-            if (ResourceManager* resources = ResourceManager::Find()) {
-                selectColorFxObj = resources->AddFx(ResourceType::FX_UI, SELECT_FX, &option.GetNode());
-            }
-        }
-        option.SetUI(i, GuildMarkPicture::ColorAt(map, i), [this, i] {
-            _colorIndexs[1] = i;
-            SetColorUI();
-        });
-        option.GetNode().SetActive(true);
-    }
+    ShowMarkChoices(UIMarkIcons, *_trsUIGuildMarkIconHolder, count, _colorIndexs[1], selectColorFxObj,
+                    [&](UIGuildMarkIcon& option, int i) {
+                        option.SetUI(i, GuildMarkPicture::ColorAt(map, i), [this, i] {
+                            _colorIndexs[1] = i;
+                            SetColorUI();
+                        });
+                    });
 }
 
 void UISelectGuildMarkColorPopup::OnConfirmBtnClick() {

@@ -1,10 +1,8 @@
 #include "screens/guild/UISelectGuildMarkPopup.h"
 
-#include "core/resources/ResourceManager.h"
 #include "core/scene/Nodes.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "screens/guild/UIGuildMarkIcon.h"
@@ -20,9 +18,6 @@ namespace ember {
 namespace {
 
 using vantel::GuildMarkType;
-
-constexpr const char* SELECT_FX = "UI_Fx_Universal_Loop2";
-constexpr const char* OPTION_TEMPLATE = "UIGuildMarkIcon";
 
 }  // namespace
 
@@ -117,27 +112,17 @@ void UISelectGuildMarkPopup::OnSettingUI(int type, ViewGuildMarkSettingSlot& row
 
     const auto parts = _guildMarkMap.find(static_cast<GuildMarkType>(type));
     const int count = parts == _guildMarkMap.end() ? 0 : static_cast<int>(parts->second.size());
-    for (int i = 0; i < count; ++i) {
-        if (i >= static_cast<int>(row.UIMarkIcons.size())) {
-            row.UIMarkIcons.emplace_back(
-                Templates::Instantiate<UIGuildMarkIcon>(OPTION_TEMPLATE, &row.TrsUIGuildMarkIconHolder()));
-        }
-        UIGuildMarkIcon& option = *row.UIMarkIcons[i];
-        const vantel::GuildMarkData& part = parts->second[i];
-        if (i == markIndexs[type]) {
-            if (ResourceManager* resources = ResourceManager::Find()) {
-                selector = resources->AddFx(ResourceType::FX_UI, SELECT_FX, &option.GetNode());
-            }
-        }
-        const std::string sprite =
-            CommonUI::GetGuildMarkIdIcon(static_cast<int>(part.guildMarkType), part.markIndex);
-        option.SetUI(i, sprite, [this, type, i, rowRef, &selector] {
-            markIndexs[type] = i;
-            OnSettingUI(type, *rowRef, selector);
-            SetGuildMark();
-        });
-        option.GetNode().SetActive(true);
-    }
+    ShowMarkChoices(row.UIMarkIcons, row.TrsUIGuildMarkIconHolder(), count, markIndexs[type], selector,
+                    [&](UIGuildMarkIcon& option, int i) {
+                        const vantel::GuildMarkData& part = parts->second[i];
+                        const std::string sprite = CommonUI::GetGuildMarkIdIcon(
+                            static_cast<int>(part.guildMarkType), part.markIndex);
+                        option.SetUI(i, sprite, [this, type, i, rowRef, &selector] {
+                            markIndexs[type] = i;
+                            OnSettingUI(type, *rowRef, selector);
+                            SetGuildMark();
+                        });
+                    });
 }
 
 void UISelectGuildMarkPopup::RefreshColorUI(int type, int index) {

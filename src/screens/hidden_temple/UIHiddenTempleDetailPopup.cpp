@@ -210,8 +210,8 @@ void UIHiddenTempleDetailPopup::OnUpdateOrbList(int index, ViewHiddenTempleOrbSl
             RefreshUI(false);
         })
         .SetOnClickCommerce([type, grade, setId, enchant] {
-            UICommercePanel::OpenSearchOrb(Player::Orb::Get(type, grade), setId, enchant,
-                                           vantel::ObjectType::Orb);
+            UIManagedPanel::Get<UICommercePanel>()->OpenSearchOrb(Player::Orb::Get(type, grade), setId,
+                                                                  enchant, vantel::ObjectType::Orb);
         });
 }
 

@@ -8,6 +8,8 @@
 #include "screens/arena/ArenaPanels.h"
 #include "screens/battle_field/UISelectBattleFieldPopup.h"
 #include "screens/carriage/UICarriagePanel.h"
+#include "screens/commerce/UICommercePanel.h"
+#include "screens/covenant/UICovenantofBloodPanel.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/foods/UIFoodInfoPanel.h"
@@ -77,8 +79,9 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::RANKING, Push("UIRankingInfoPopup")},
         {QuickMenuType::THANKS_GIVING_EVENT, {}},  // UIThanksGivingEventPanel, then its SetUI
         {QuickMenuType::Guild, Push("UIGuildPanel")},
-        {QuickMenuType::ShockTroop, {}},       // UIShockTroopPanel
-        {QuickMenuType::CovenantofBlood, {}},  // UICovenantofBloodPanel.Open(true)
+        {QuickMenuType::ShockTroop, Push("UIShockTroopPanel")},
+        {QuickMenuType::CovenantofBlood,
+         [](PanelCallbacks) { UIManagedPanel::Get<UICovenantofBloodPanel>()->Open(true); }},
         {QuickMenuType::BattleField,
          [](PanelCallbacks) { UIManagedPanel::Get<UISelectBattleFieldPopup>()->Open(); }},
         {QuickMenuType::Arena, [](PanelCallbacks) { ArenaPanels::OpenFromQuickMenu(); }},
@@ -89,7 +92,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::CARRIAGE, [](PanelCallbacks) { UIManagedPanel::Get<UICarriagePanel>()->Open(); }},
         {QuickMenuType::ORB,
          [](PanelCallbacks callbacks) { PushPanel<UIOrbPanel>({}, std::move(callbacks))->Open(); }},
-        {QuickMenuType::COMMERCE, {}},  // UICommercePanel.Open
+        {QuickMenuType::COMMERCE, [](PanelCallbacks) { UIManagedPanel::Get<UICommercePanel>()->Open(); }},
         {QuickMenuType::HIDDEN_TEMPLE,
          [](PanelCallbacks) { UIManagedPanel::Get<UIHiddenTemplePanel>()->Open(); }},
         {QuickMenuType::ALCHEMY,

@@ -153,7 +153,7 @@ void UIEventAlarmIcon::RefreshMonthlyPassUI() {
 }
 
 void UIEventAlarmIcon::RefreshVipUI() {
-    Refresh(Player::Vip::HasAnyVip(), Player::Vip::GetVipSprite());
+    Refresh(Player::Vip::HasAnyVip(), Player::Vip::GetVipSprite(), ResourceType::ATLAS_VIP);
 }
 
 void UIEventAlarmIcon::RefreshBuffEffectUI() {
@@ -171,7 +171,7 @@ void UIEventAlarmIcon::OnEnable() {
     }
 }
 
-void UIEventAlarmIcon::Refresh(bool isRunning, std::string_view sprite) {
+void UIEventAlarmIcon::Refresh(bool isRunning, std::string_view sprite, ResourceType atlas) {
     if (!isRunning) {
         SetActive(false);
         return;
@@ -179,7 +179,7 @@ void UIEventAlarmIcon::Refresh(bool isRunning, std::string_view sprite) {
     // An icon that comes into view starts its countdown as it is enabled, and a hidden one when it is shown.
     const bool wasShown = IsActiveAndEnabled();
     SetActive(true);
-    ResourceManager::SetSprite(IconImage, ResourceType::ATLAS_PUBLIC, sprite);
+    ResourceManager::SetSprite(IconImage, atlas, sprite);
     if (wasShown) {
         RestartRoutine(timerRoutine, Countdown());
     }

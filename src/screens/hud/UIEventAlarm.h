@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/resources/ResourceType.h"
 #include "engine/scene/Component.h"
 #include "screens/ad_buffs/EventAlarmType.h"
 
@@ -42,7 +43,7 @@ public:
 private:
     void OnEnable() override;
     /// Hides the icon when its boon is not running, else shows it with this sprite and counts down.
-    void Refresh(bool isRunning, std::string_view sprite);
+    void Refresh(bool isRunning, std::string_view sprite, ResourceType atlas = ResourceType::ATLAS_PUBLIC);
     Routine Countdown();
 
     Ref<Image> IconImage;

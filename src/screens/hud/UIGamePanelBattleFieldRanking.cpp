@@ -137,7 +137,7 @@ void UIGamePanel::SetScoreTextValue(double score) {
     RaidDamageTweener->StartTween();
     RaidDamageTitleText->SetText(SCORE_TITLE);
     RaidDamageText->SetText(ToString(score));
-    if (Player::WorldBattleField::IsWorldBattleField()) {
+    if (*Player::WorldBattleField::IsWorldBattleField) {
         SetWorldBattleFieldRanking(score);
     } else {
         SetBattleFieldRanking(score);
@@ -158,7 +158,7 @@ void UIGamePanel::SetBattleFieldRanking(double score) {
 
 void UIGamePanel::SetWorldBattleFieldRanking(double score) {
     const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache> monster =
-        Player::WorldBattleField::CurrentMonsterCache();
+        *Player::WorldBattleField::CurrentMonsterCache;
     const auto [rows, ownPosition] =
         FillRows(monster.get(), score, viewBattleFieldRanking->UIRankingBattleFieldRankingSlots());
     ShowBattleFieldRankingRows(ownPosition, rows);

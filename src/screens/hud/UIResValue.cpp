@@ -43,14 +43,21 @@ void UIResValue::OnDisable() {
 void UIResValue::SetUI(int64_t itemId, ValueChanged onChanged) {
     onValueChanged = std::move(onChanged);
     ItemId = itemId;
+    followsItem = true;
     if (TableManager::ItemInfoTable().TryGetValue(itemId)) {
         CommonUI::SetCostImage(CostImage, itemId);
         SetCostText();
     }
 }
 
+void UIResValue::SetLook(Sprite icon, const std::string& amount) {
+    followsItem = false;
+    CostImage->SetSprite(std::move(icon));
+    CostText->SetText(amount);
+}
+
 void UIResValue::SetCostText() {
-    if (!UserInfoManager::Find()) {
+    if (!followsItem || !UserInfoManager::Find()) {
         return;
     }
     CostText->SetText(CommonUI::GetCostText(UserInfoManager::Instance().Items().GetItemCount(ItemId, false)));

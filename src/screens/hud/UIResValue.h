@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
 #include "ui/events/EventData.h"
 
@@ -20,6 +22,8 @@ public:
     /// An item unknown to the table leaves icon and amount as they were, but is still followed.
     void SetUI(int64_t itemId, ValueChanged onChanged = {});
     void SetCostText();
+    /// A value that is no item: the picture and the amount as given, not followed.
+    void SetLook(Sprite icon, const std::string& amount);
 
     int64_t ItemId = 0;
 
@@ -34,6 +38,7 @@ private:
     Ref<Image> CostImage;
     Ref<Text> CostText;
     ValueChanged onValueChanged;
+    bool followsItem = true;
 };
 
 }  // namespace ember

@@ -37,7 +37,14 @@ constexpr const char* NEW_USER_GUIDE_SPRITE = "qx_ui_icon_7daygrowth";
 constexpr const char* SCROLL_PLACEHOLDER_SPRITE = "icon_scroll";
 constexpr const char* ORB_PLACEHOLDER_SPRITE = "ui_icon_orb";
 
-/// The atlas of each companion kind's pictures.
+void SetActiveIfPresent(const Ref<Node>& node, bool active) {
+    if (node) {
+        node->SetActive(active);
+    }
+}
+
+}  // namespace
+
 ResourceType CompanionAtlas(MailType kind) {
     switch (kind) {
         case MailType::Soul:
@@ -56,14 +63,6 @@ ResourceType CompanionAtlas(MailType kind) {
             return ResourceType::ATLAS_PUBLIC;
     }
 }
-
-void SetActiveIfPresent(const Ref<Node>& node, bool active) {
-    if (node) {
-        node->SetActive(active);
-    }
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(UIItemSlot);
 

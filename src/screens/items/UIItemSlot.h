@@ -16,6 +16,9 @@ class UIReddot;
 class UITweenScale;
 enum class ResourceType;
 
+/// The atlas of each companion kind's pictures; the public one for any other kind.
+ResourceType CompanionAtlas(MailType kind);
+
 /// The icon of one reward anywhere in the game: an item, or a soul, a wing, a VIP level and the other kinds
 /// that rewards carry. It draws the icon, the grade frame, the count and the small marks, remembers what it
 /// shows, and hands a tap to whoever filled it. Lists reuse slots, so each display overwrites what an earlier

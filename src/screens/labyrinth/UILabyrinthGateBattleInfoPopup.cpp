@@ -21,6 +21,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/UIUseTimeItemPopup.h"
 #include "screens/labyrinth/ExpeditionSoulSlots.h"
+#include "screens/labyrinth/FlagInfoUserRows.h"
 #include "screens/labyrinth/LabyrinthStateLines.h"
 #include "screens/labyrinth/ViewFlagInfoUserSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
@@ -40,8 +41,6 @@
 namespace ember {
 namespace {
 
-constexpr TextId STAGE_TEXT{3838};
-constexpr TextId REVIVAL_TEXT{15785};
 constexpr TextId ATTACKER_RESTING_TEXT{21435};
 constexpr TextId WAITING_REVIVAL_TEXT{21454};
 constexpr TextId ORDER_COOL_DOWN_TEXT{21455};
@@ -54,10 +53,8 @@ constexpr TextId ATTACK_CONFIRM_TEXT{22083};
 constexpr TextId USED_TEXT{22088};
 constexpr TextId TITLE_TEXT{22109};
 constexpr TextId DEFENDING_OTHER_GATE_TEXT{31977};
-constexpr const char* HP_FORMAT = "{0}%";
 constexpr const char* GATE_FORMAT = "G{0}";
 constexpr double TICK_SECONDS = 1;
-constexpr float PERCENT = 100;
 constexpr int ONE_ELIXIR = 1;
 constexpr int NO_ATTACKER = 1;  // Attacker ids below this are nobody.
 
@@ -71,16 +68,6 @@ bool HasUserStatus() {
 
 bool IsUseAtOnce() {
     return UserInfoManager::Instance().Flags().IsGateBattleUseItem();
-}
-
-void OpenUserInfo(int64_t characterId, int serverId) {
-    UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()->OnClickUserInfo(characterId, serverId, false);
-}
-
-void SetProfile(ViewProfileSlot& profile, int appearanceType, std::function<void()> onClick) {
-    ResourceManager::SetSprite(&profile.ImageProfile(), ResourceType::ATLAS_PUBLIC,
-                               CommonUI::GetPromotionIcon(static_cast<int64_t>(appearanceType)));
-    profile.SetActiveCrown(false).SetOnClickProfile(std::move(onClick));
 }
 
 /// A countdown that has run out: the answer it showed is stale.
@@ -260,30 +247,7 @@ void UILabyrinthGateBattleInfoPopup::OnUpdateUserSlotItem(int index, ViewFlagInf
     }
     const vantel::DemonTownLabyrinthDefenderStatusDto& defender =
         _gateDetailData.defenderStatus[static_cast<size_t>(index)];
-    const bool waiting = defender.isWaitRevival;
-    view.SetNumberText(waiting ? "" : std::to_string(index + 1))
-        .SetNameText(defender.nickName)
-        .SetStageText(Localization::Dev(STAGE_TEXT, defender.bestStage))
-        .SetHPText(Format(HP_FORMAT, defender.currentHpRatio))
-        .SetDebuffCountText(std::to_string(defender.defenderDebuffCount))
-        .SetActiveDebuffCount(defender.defenderDebuffCount > 0)
-        .SetActiveVSImage(false)
-        .SetActiveRestText(defender.isInRest)
-        .SetActiveRestNumberBack(defender.isInRest)
-        .SetActiveOffBack(waiting)
-        .SetActiveOffNumberBack(waiting)
-        .SetActiveProfileBlock(waiting)
-        .SetActiveSkulIcon(waiting)
-        .SetActive(true);
-    const auto reload = [this] { ReloadLater(); };
-    view.SetTimeRoutineToEndTime(defender.birthTime, REVIVAL_TEXT, reload)
-        .SetLeftDebuffTimeRoutineToEndTime(defender.debuffDecreaseTime, reload)
-        .SetRestRemainTimeRoutineToEndTime(defender.restEndTime, reload);
-    SetProfile(view.LeftViewProfileSlot(), defender.appearanceType,
-               [id = defender.defenderCharacterId, server = defender.languageDivisionServerId] {
-                   OpenUserInfo(id, server);
-               });
-    view.SliderHP().SetValue(defender.currentHpRatio / PERCENT);
+    FlagInfoUserRows::FillDefender(view, index, defender, [this] { ReloadLater(); });
     SetOpponent(view, defender.opponent);
 }
 
@@ -295,17 +259,7 @@ void UILabyrinthGateBattleInfoPopup::SetOpponent(
     if (opponent.attackerCharacterId < NO_ATTACKER) {
         return;
     }
-    view.SetActiveVSImage(true)
-        .SetRightDebuffCountText(std::to_string(opponent.attackerDebuffCount))
-        .SetActiveRightDebuffCount(opponent.attackerDebuffCount > 0)
-        .SetRightNameText(opponent.nickName)
-        .SetRightStageText(Localization::Dev(STAGE_TEXT, opponent.bestStage))
-        .SetRightDebuffTimeRoutineToEndTime(opponent.debuffDecreaseTime, [this] { ReloadLater(); });
-    SetProfile(view.RightViewProfileSlot(), opponent.appearanceType,
-               [id = opponent.attackerCharacterId, server = opponent.languageDivisionServerId] {
-                   OpenUserInfo(id, server);
-               });
-    view.RightViewProfileSlot().SetActive(true);
+    FlagInfoUserRows::FillOpponent(view, opponent, [this] { ReloadLater(); });
 }
 
 void UILabyrinthGateBattleInfoPopup::ReloadLater() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "screens/arena/RankingMarkLayers.h"
 #include "screens/profiles/ViewProfileSlot.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/GuildRows.h"
@@ -17,13 +18,6 @@ namespace ember {
 namespace {
 
 using vantel::GuildMarkType;
-
-/// The picture of a mark's layer: the first two are guild parts, the last a shock troop's sign.
-std::string LayerSprite(GuildMarkType layer, int markId) {
-    const int type = static_cast<int>(layer);
-    return layer == GuildMarkType::Mark ? CommonUI::GetShockTroopdMarkIdIcon(type, markId)
-                                        : CommonUI::GetGuildMarkIdIcon(type, markId);
-}
 
 /// A colour id counts among the colour rows of the mark table, in their order; an unknown one is none.
 std::optional<Color> MarkColor(int colorId) {
@@ -71,7 +65,7 @@ void ViewDemonTownLabyrinthHistorySlot::ShowLayer(Image& image,
                                                   size_t layer) {
     const bool hasUnit = layer < guildMarks.size();
     const std::string sprite =
-        hasUnit ? LayerSprite(static_cast<GuildMarkType>(layer), guildMarks[layer].markId) : "";
+        hasUnit ? MarkLayerSprite(static_cast<GuildMarkType>(layer), guildMarks[layer].markId) : "";
     // A mark this build has no picture of is left out rather than drawn blank.
     const bool shown = hasUnit && ResourceManager::Exists(ResourceType::ATLAS_PUBLIC, sprite);
     image.GetNode().SetActive(shown);

@@ -45,9 +45,9 @@ void ViewFlagInfoUserSlot::Bind(Bindings& b) {
     b("_textDebuffCount", _textDebuffCount);
     b("_textRightDebuffCount", _textRightDebuffCount);
     b("_textHP", _textHP);
-    b("_textLeftDebuffTime", _textLeftDebuffTime);
-    b("_textRightDebuffTime", _textRightDebuffTime);
-    b("_textRestTime", _textRestTime);
+    b("_textDefbuffRemainTime", _textDefbuffRemainTime);
+    b("_textRightDefbuffRemainTime", _textRightDefbuffRemainTime);
+    b("_textRestRemainTime", _textRestRemainTime);
     b("_goDebuffCount", _goDebuffCount);
     b("_goRightDebuffCount", _goRightDebuffCount);
     b("_goVSImage", _goVSImage);
@@ -55,8 +55,9 @@ void ViewFlagInfoUserSlot::Bind(Bindings& b) {
     b("_goRestNumberBack", _goRestNumberBack);
     b("_goOffNumberBack", _goOffNumberBack);
     b("_goOffBack", _goOffBack);
-    b("_goProfileBlock", _goProfileBlock);
+    b("_goProfileBlcok", _goProfileBlcok);
     b("_goSkulIcon", _goSkulIcon);
+    b("_goState", _goState);
     b("ViewProfileSlot", viewProfileSlot);
     b("RightViewProfileSlot", rightViewProfileSlot);
     b("SliderHP", sliderHP);
@@ -143,12 +144,17 @@ ViewFlagInfoUserSlot& ViewFlagInfoUserSlot::SetActiveOffBack(bool flag) {
 }
 
 ViewFlagInfoUserSlot& ViewFlagInfoUserSlot::SetActiveProfileBlock(bool flag) {
-    Show(_goProfileBlock, flag);
+    Show(_goProfileBlcok, flag);
     return *this;
 }
 
 ViewFlagInfoUserSlot& ViewFlagInfoUserSlot::SetActiveSkulIcon(bool flag) {
     Show(_goSkulIcon, flag);
+    return *this;
+}
+
+ViewFlagInfoUserSlot& ViewFlagInfoUserSlot::SetActiveState(bool flag) {
+    Show(_goState, flag);
     return *this;
 }
 
@@ -164,21 +170,21 @@ ViewFlagInfoUserSlot& ViewFlagInfoUserSlot::SetTimeRoutineToEndTime(const std::s
 
 ViewFlagInfoUserSlot& ViewFlagInfoUserSlot::SetLeftDebuffTimeRoutineToEndTime(const std::string& time,
                                                                               Callback onEnd) {
-    leftDebuffCountdown.text = _textLeftDebuffTime;
+    leftDebuffCountdown.text = _textDefbuffRemainTime;
     Start(leftDebuffCountdown, time, MinutesAndSeconds, std::move(onEnd));
     return *this;
 }
 
 ViewFlagInfoUserSlot& ViewFlagInfoUserSlot::SetRightDebuffTimeRoutineToEndTime(const std::string& time,
                                                                                Callback onEnd) {
-    rightDebuffCountdown.text = _textRightDebuffTime;
+    rightDebuffCountdown.text = _textRightDefbuffRemainTime;
     Start(rightDebuffCountdown, time, MinutesAndSeconds, std::move(onEnd));
     return *this;
 }
 
 ViewFlagInfoUserSlot& ViewFlagInfoUserSlot::SetRestRemainTimeRoutineToEndTime(const std::string& time,
                                                                               Callback onEnd) {
-    restCountdown.text = _textRestTime;
+    restCountdown.text = _textRestRemainTime;
     Start(restCountdown, time, MinutesAndSeconds, std::move(onEnd));
     return *this;
 }

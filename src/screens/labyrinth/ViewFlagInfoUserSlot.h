@@ -38,6 +38,8 @@ public:
     ViewFlagInfoUserSlot& SetActiveOffBack(bool flag);
     ViewFlagInfoUserSlot& SetActiveProfileBlock(bool flag);
     ViewFlagInfoUserSlot& SetActiveSkulIcon(bool flag);
+    /// A mark over the row that no owner shows yet.
+    ViewFlagInfoUserSlot& SetActiveState(bool flag);
     /// Writes `textId` with the time left in words into the HP text each second until `time`, then empties it
     /// and calls back.
     ViewFlagInfoUserSlot& SetTimeRoutineToEndTime(const std::string& time, TextId textId, Callback onEnd);
@@ -73,9 +75,9 @@ private:
     Ref<Text> _textDebuffCount;
     Ref<Text> _textRightDebuffCount;
     Ref<Text> _textHP;
-    Ref<Text> _textLeftDebuffTime;
-    Ref<Text> _textRightDebuffTime;
-    Ref<Text> _textRestTime;
+    Ref<Text> _textDefbuffRemainTime;
+    Ref<Text> _textRightDefbuffRemainTime;
+    Ref<Text> _textRestRemainTime;
     Ref<Node> _goDebuffCount;
     Ref<Node> _goRightDebuffCount;
     Ref<Node> _goVSImage;
@@ -83,8 +85,9 @@ private:
     Ref<Node> _goRestNumberBack;
     Ref<Node> _goOffNumberBack;
     Ref<Node> _goOffBack;
-    Ref<Node> _goProfileBlock;
+    Ref<Node> _goProfileBlcok;
     Ref<Node> _goSkulIcon;
+    Ref<Node> _goState;
     Ref<ViewProfileSlot> viewProfileSlot;
     Ref<ViewProfileSlot> rightViewProfileSlot;
     Ref<Slider> sliderHP;

@@ -91,8 +91,7 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE,     CHEAT,         ShockTroop, CovenantofBlood,
-                                      COMMERCE, FRIEND_INVITE, DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE, CHEAT, FRIEND_INVITE, DISCORD};
 
 /// The entries that join the grid only once their content opens, so that the first hour's grid keeps its
 /// places.
@@ -107,6 +106,9 @@ constexpr JoinsWhenOpen JOIN_WHEN_OPEN[] = {
     {PRESET, ContentsLockType::PRESET},
     {DEMONTOWN, ContentsLockType::DEMONTOWN},
     {Guild, ContentsLockType::GUILD},
+    {ShockTroop, ContentsLockType::SHOCKTROOP},
+    {CovenantofBlood, ContentsLockType::COVENANTO_OF_BLOOD},
+    {COMMERCE, ContentsLockType::COMMERCE},
     {BattleField, ContentsLockType::BATTLEFIELD},
 };
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/hud/UICharacterIcon.h"
+#include "screens/items/UIItemSlot.h"
 #include "tables/types/PromotionType.h"
 #include "tables/wording/GradeColors.h"
 #include "ui/controls/UIButton.h"
@@ -16,6 +17,13 @@ namespace ember {
 namespace {
 
 constexpr TextId RANK_TEXT{10223};
+constexpr TextId EVERY_OTHER_PLACE_TEXT{12412};
+constexpr const char* PLACE_RANGE_FORMAT = "{0}~{1}";
+constexpr int PODIUM_PLACES = 3;
+
+std::string PlaceText(int place) {
+    return Format("{0:N0}", place);
+}
 constexpr int FIRST_PLACE = 1;
 
 /// Gold, silver and bronze for the first three, plain after.
@@ -38,6 +46,9 @@ void SetAction(UIButton& button, std::function<void()> action) {
 
 REGISTER_COMPONENT(UIRankingEventPhaseSlot);
 REGISTER_COMPONENT(UIRankingEventRankingSlot);
+REGISTER_COMPONENT(UIRankingEventSeasonRewardSlot);
+REGISTER_COMPONENT(UIRankingEventMissionSlot);
+REGISTER_COMPONENT(UIRankingEventProductSlot);
 
 void UIRankingEventPhaseSlot::Bind(Bindings& b) {
     b("_characterIcon", _characterIcon);
@@ -97,6 +108,131 @@ void UIRankingEventRankingSlot::OnClickDetail(std::function<void()> action) {
     // A row with nothing to look at offers no button.
     _buttonDetail->GetNode().SetActive(static_cast<bool>(action));
     SetAction(*_buttonDetail, std::move(action));
+}
+
+void UIRankingEventSeasonRewardSlot::Bind(Bindings& b) {
+    b("_goRankTop3", _goRankTop3);
+    b("_goNormalRank", _goNormalRank);
+    b("_textNormalRank", _textNormalRank);
+    b("_grade", _grade);
+    b("_uiItemSlots", _uiItemSlots);
+}
+
+UIRankingEventSeasonRewardSlot& UIRankingEventSeasonRewardSlot::SetRankZeroBase(int minRank, int maxRank) {
+    for (size_t place = 0; place < _goRankTop3.size(); ++place) {
+        _goRankTop3[place]->SetActive(static_cast<int>(place) == minRank);
+    }
+    const bool isPodium = minRank >= 0 && minRank < PODIUM_PLACES;
+    _grade->GetNode().SetActive(isPodium);
+    if (isPodium) {
+        _grade->SetColor(CommonUI::GetGradeColor(BadgeGradeOf(minRank + 1)));
+    }
+    if (minRank == maxRank) {
+        _textNormalRank->SetText(PlaceText(minRank + 1));
+    } else if (maxRank < 0) {
+        _textNormalRank->SetText(Localization::Dev(EVERY_OTHER_PLACE_TEXT));
+    } else {
+        _textNormalRank->SetText(Format(PLACE_RANGE_FORMAT, PlaceText(minRank + 1), PlaceText(maxRank + 1)));
+    }
+    _goNormalRank->SetActive(minRank >= PODIUM_PLACES);
+    return *this;
+}
+
+UIRankingEventSeasonRewardSlot& UIRankingEventSeasonRewardSlot::SetActive(bool active) {
+    GetNode().SetActive(active);
+    return *this;
+}
+
+void UIRankingEventMissionSlot::Bind(Bindings& b) {
+    b("_itemSlots", _itemSlots);
+    b("_buttonReceive", _buttonReceive);
+    b("_goWrap", _goWrap);
+    b("_imageGage", _imageGage);
+    b("_textGage", _textGage);
+    b("_textTitle", _textTitle);
+    b("_goReceiveDone", _goReceiveDone);
+    b("_goReceiveButton", _goReceiveButton);
+}
+
+UIRankingEventMissionSlot& UIRankingEventMissionSlot::SetActiveReceiveDone(bool active) {
+    _goReceiveDone->SetActive(active);
+    return *this;
+}
+
+UIRankingEventMissionSlot& UIRankingEventMissionSlot::SetActiveReceiveButton(bool active) {
+    _goReceiveButton->SetActive(active);
+    return *this;
+}
+
+UIRankingEventMissionSlot& UIRankingEventMissionSlot::SetActiveWrap(bool active) {
+    _goWrap->SetActive(active);
+    return *this;
+}
+
+UIRankingEventMissionSlot& UIRankingEventMissionSlot::SetOnClick(std::function<void()> action) {
+    SetAction(*_buttonReceive, std::move(action));
+    return *this;
+}
+
+UIRankingEventMissionSlot& UIRankingEventMissionSlot::SetImageFillAmount(float amount) {
+    _imageGage->SetFillAmount(amount);
+    return *this;
+}
+
+UIRankingEventMissionSlot& UIRankingEventMissionSlot::SetTextGage(const std::string& text) {
+    _textGage->SetText(text);
+    return *this;
+}
+
+UIRankingEventMissionSlot& UIRankingEventMissionSlot::SetTextTitle(const std::string& text) {
+    _textTitle->SetText(text);
+    return *this;
+}
+
+void UIRankingEventProductSlot::Bind(Bindings& b) {
+    b("_textTitle", _textTitle);
+    b("_textPurchaseCondition", _textPurchaseCondition);
+    b("_textPrice", _textPrice);
+    b("_imagePrice", _imagePrice);
+    b("_goTextTitle", _goTextTitle);
+    b("_uiItemSlots", _uiItemSlots);
+    b("_goWrap", _goWrap);
+    b("_button", _button);
+}
+
+UIRankingEventProductSlot& UIRankingEventProductSlot::SetOnClick(std::function<void()> action) {
+    SetAction(*_button, std::move(action));
+    return *this;
+}
+
+UIRankingEventProductSlot& UIRankingEventProductSlot::SetTextTitle(const std::string& text) {
+    _textTitle->SetText(text);
+    return *this;
+}
+
+UIRankingEventProductSlot& UIRankingEventProductSlot::SetTextPurchaseCondition(const std::string& text) {
+    _textPurchaseCondition->SetText(text);
+    return *this;
+}
+
+UIRankingEventProductSlot& UIRankingEventProductSlot::SetTextPrice(const std::string& text) {
+    _textPrice->SetText(text);
+    return *this;
+}
+
+UIRankingEventProductSlot& UIRankingEventProductSlot::SetImagePrice(Sprite sprite) {
+    _imagePrice->SetSprite(std::move(sprite));
+    return *this;
+}
+
+UIRankingEventProductSlot& UIRankingEventProductSlot::SetActiveTitle(bool active) {
+    _goTextTitle->SetActive(active);
+    return *this;
+}
+
+UIRankingEventProductSlot& UIRankingEventProductSlot::SetActive(bool active) {
+    _goWrap->SetActive(active);
+    return *this;
 }
 
 }  // namespace ember

@@ -5,6 +5,8 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
+#include "screens/summon_events/SummonEventContentDraw.h"
+#include "screens/summon_events/UISummonEventPanel.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -68,7 +70,14 @@ void UIBulkGridResultPopup::OnBackBtnClick() {
 }
 
 void UIBulkGridResultPopup::OnClickStopAutoGacha() {
-    // No draw page of the game repeats on its own yet, so there is no automatic draw to switch off.
+    // The summon event's draw page is the one that repeats on its own.
+    if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>();
+        panel && panel->IsOpen()) {
+        if (auto* draw = dynamic_cast<SummonEventContentDraw*>(
+                panel->GetSummonEventContentByType(vantel::SummonEventContentType::Draw))) {
+            draw->SetAutoGacha(false);
+        }
+    }
     OnBackBtnClick();
 }
 

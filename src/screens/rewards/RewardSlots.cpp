@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "player/UserInfoManager.h"
 #include "player/rewards/RewardGrants.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardScreens.h"
 #include "tables/ItemKinds.h"
 #include "tables/TableManager.h"
@@ -91,6 +92,13 @@ void SetOnClickItemSlot(const vantel::MailBundleDto& mailBundleDto) {
 
 void SetOnClickAttendanceSlot(const vantel::MailBundleDto& mailBundleDto) {
     SetOnClickItemSlot(mailBundleDto);
+}
+
+void ShowMailBundle(UIItemSlot& slot, const vantel::MailBundleDto& bundle) {
+    slot.SetUI(
+        bundle.itemId, bundle.itemCount, bundle.itemUpgrade,
+        [bundle](UIItemSlot&) { SetOnClickItemSlot(bundle); }, static_cast<MailType>(bundle.mailType));
+    slot.GetNode().SetActive(true);
 }
 
 void SetActiveGlow(Node& glow, const vantel::MailBundleDto& mailBundleDto) {

@@ -5,7 +5,8 @@
 
 namespace ember {
 class Node;
-}
+class UIItemSlot;
+}  // namespace ember
 
 // What every slot that shows a reward does with it.
 
@@ -16,6 +17,9 @@ void SetOnClickItemSlot(int64_t itemId, MailType mailType, Decimal itemCount, in
 void SetOnClickItemSlot(const DropItemData& reward);
 void SetOnClickItemSlot(const vantel::MailBundleDto& mailBundleDto);
 void SetOnClickAttendanceSlot(const vantel::MailBundleDto& mailBundleDto);
+
+/// Shows the reward in the slot, whose tap tells of it.
+void ShowMailBundle(UIItemSlot& slot, const vantel::MailBundleDto& bundle);
 
 /// Shows a slot's glow for a reward of grade 4 or higher, and hides it for any other.
 void SetActiveGlow(Node& glow, const vantel::MailBundleDto& mailBundleDto);

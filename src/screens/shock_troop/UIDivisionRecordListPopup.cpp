@@ -50,14 +50,6 @@ void OpenDistributorSheet(int characterId) {
     }
 }
 
-void ShowBundle(UIItemSlot& slot, const vantel::MailBundleDto& bundle) {
-    slot.SetUI(
-        bundle.itemId, bundle.itemCount, bundle.itemUpgrade,
-        [bundle](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(bundle); },
-        static_cast<MailType>(bundle.mailType));
-    slot.GetNode().SetActive(true);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIDivisionRecordListPopup);
@@ -122,9 +114,10 @@ void UIDivisionRecordListPopup::OnUpdateItem(int index, ViewDivisionRecordSlot& 
     row.SetActive(true)
         .SetTextMessage(MessageOf(record))
         .SetActiveProfile(isMember)
+        .SetActiveSystem(!isMember)
         .SetTextState(AgoText(record.distributeTime))
         .SetOnClickProfile([distributorId] { OpenDistributorSheet(distributorId); });
-    ShowBundle(row.ItemSlot(), record.bundle);
+    GameExtensions::ShowMailBundle(row.ItemSlot(), record.bundle);
     if (isMember) {
         ResourceManager::SetSprite(
             row.ProfileImage(), ResourceType::ATLAS_PUBLIC,

@@ -36,9 +36,13 @@ ViewDivisionRecordSlot& ViewDivisionRecordSlot::SetTextState(const std::string& 
     return *this;
 }
 
-ViewDivisionRecordSlot& ViewDivisionRecordSlot::SetActiveProfile(bool isMember) {
-    _goProfile->SetActive(isMember);
-    _goSystem->SetActive(!isMember);
+ViewDivisionRecordSlot& ViewDivisionRecordSlot::SetActiveProfile(bool active) {
+    _goProfile->SetActive(active);
+    return *this;
+}
+
+ViewDivisionRecordSlot& ViewDivisionRecordSlot::SetActiveSystem(bool active) {
+    _goSystem->SetActive(active);
     return *this;
 }
 

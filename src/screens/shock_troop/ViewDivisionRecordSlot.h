@@ -21,7 +21,8 @@ public:
     ViewDivisionRecordSlot& SetTextMessage(const std::string& text);
     ViewDivisionRecordSlot& SetTextState(const std::string& text);
     /// A member's distribution shows the member's portrait; the server's shows the system's look.
-    ViewDivisionRecordSlot& SetActiveProfile(bool isMember);
+    ViewDivisionRecordSlot& SetActiveProfile(bool active);
+    ViewDivisionRecordSlot& SetActiveSystem(bool active);
     ViewDivisionRecordSlot& SetOnClickProfile(std::function<void()> action);
 
     Ref<Image> ProfileImage() const { return _imageProfile; }

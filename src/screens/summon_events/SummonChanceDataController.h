@@ -4,10 +4,10 @@
 
 #include "core/texts/LocalizationLanguage.h"
 
-/// The pictures of the summon chances, by language, that the summon events list.
+/// The pictures of the summon chances, by language, that the black market shows.
 namespace ember::SummonChanceDataController {
 
-/// Empty while the game has no such pictures.
+/// The first picture of the language in the tables, or the English one of the content storage.
 std::string GetSummonChanceTextureUrlByLanguage(LocalizationLanguage language);
 
 }  // namespace ember::SummonChanceDataController

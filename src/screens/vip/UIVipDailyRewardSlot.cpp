@@ -13,6 +13,7 @@ void UIVipDailyRewardSlot::Bind(Bindings& b) {
     b("_itemSlot", _itemSlot);
     b("_textItemName", _textItemName);
     b("_textItemAmount", _textItemAmount);
+    b("_goCoverCheck", _goCoverCheck);
     b("_goNew", _goNew);
 }
 
@@ -24,6 +25,15 @@ UIVipDailyRewardSlot& UIVipDailyRewardSlot::SetTextItemName(std::string_view tex
 UIVipDailyRewardSlot& UIVipDailyRewardSlot::SetTextItemAmount(std::string_view text) {
     _textItemAmount->SetText(text);
     return *this;
+}
+
+UIVipDailyRewardSlot& UIVipDailyRewardSlot::SetActiveCoverCheck(bool active) {
+    _goCoverCheck->SetActive(active);
+    return *this;
+}
+
+int UIVipDailyRewardSlot::AmounTextScale() const {
+    return static_cast<int>(_textItemAmount->FontSize());
 }
 
 UIVipDailyRewardSlot& UIVipDailyRewardSlot::SetActiveNew(bool active) {

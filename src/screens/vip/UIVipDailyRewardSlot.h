@@ -14,9 +14,12 @@ class UIVipDailyRewardSlot : public Component {
 public:
     UIVipDailyRewardSlot& SetTextItemName(std::string_view text);
     UIVipDailyRewardSlot& SetTextItemAmount(std::string_view text);
+    UIVipDailyRewardSlot& SetActiveCoverCheck(bool active);
     UIVipDailyRewardSlot& SetActiveNew(bool active);
 
     UIItemSlot& ItemSlot() const { return *_itemSlot; }
+    /// The font size of the amount.
+    int AmounTextScale() const;
 
     void Bind(Bindings& b) override;
 
@@ -24,6 +27,7 @@ private:
     Ref<UIItemSlot> _itemSlot;
     Ref<Text> _textItemName;
     Ref<Text> _textItemAmount;
+    Ref<Node> _goCoverCheck;
     Ref<Node> _goNew;
 };
 

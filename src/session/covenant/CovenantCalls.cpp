@@ -31,6 +31,11 @@ int WholePassBuff(BuffType buff) {
 
 }  // namespace
 
+bool CovenantCalls::IsMaxReward() const {
+    return myCovenant && myCovenant->accumulatedMinutes >=
+                             session.Static().Shared().covenantofBloodConstData->maxRewardMinutes;
+}
+
 void CovenantCalls::SetStoreItemCount(
     const std::vector<vantel::PurchasedProductsUnitDto>& purchasedProducts) {
     for (const vantel::PurchasedProductsUnitDto& product : purchasedProducts) {

@@ -46,6 +46,9 @@ public:
     /// The player a contract fight is fought for; -1 for a breaking or a help fight, which bind nobody.
     int CovenantTargetCharacterId = 0;
 
+    /// The last covenant read has gathered its reward up to `maxRewardMinutes`, the pass's bonus aside.
+    bool IsMaxReward() const;
+
     /// Sets the player's count of each product listed, in order; the others keep theirs.
     void SetStoreItemCount(const std::vector<vantel::PurchasedProductsUnitDto>& purchasedProducts);
     /// Sets the reminder of a full reward, replacing the one set before; none without a covenant read.

@@ -149,6 +149,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"ViewLabyrinthGateSoulSlot/_goSubSoulWrap/ViewExpeditionSoulSlot",
      "an empty expedition slot's sub-souls are drawn with no tap; its plus sends the main soul first"},
     {"UICharacterViewPromotionSlot/Icon", "a promotion's portrait is drawn with no tap"},
+    {"UIShockTroopPanel/windowArea/windowBody/Stack/selectPage/Row/searchButton",
+     "a search without a name lists again the troops that the page opened with"},
     {"UISkillInfoPopup/Row/SkillIcon", SHOWN_FOR_ITSELF},
     {"UIDollInfoPopup/Row/DollSlot", SHOWN_FOR_ITSELF},
     {"UIItemInfoPopup/Box/InfoPage/ItemSlot", SHOWN_FOR_ITSELF},

@@ -201,7 +201,7 @@ TEST_F(GuildMembersTest, AFullGuildAcceptsNoRequestAndAutomaticJoiningAsksBefore
 
     requests->OnClickConfirm(50);
     StepSeconds(ANSWER_SECONDS);
-    EXPECT_EQ(LastNotice(), "This guild has no room for more members.");
+    EXPECT_EQ(LastNotice(), "There is no room for more members.");
     EXPECT_TRUE(network->Sent(ACCEPT).empty());
 
     EXPECT_FALSE(requests->IsAutoJoin());

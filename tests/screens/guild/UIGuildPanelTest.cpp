@@ -162,7 +162,7 @@ TEST_F(UIGuildPanelTest, AFullGuildIsRefusedAtHomeAndAPendingRequestIsCancelledW
     Open();
     EXPECT_EQ(TextOf("_textJoinState"), "Joins at once");
     Click("_buttonJoin");
-    EXPECT_EQ(LastNotice(), "This guild has no room for more members.");
+    EXPECT_EQ(LastNotice(), "There is no room for more members.");
     EXPECT_TRUE(network->Sent(JOIN).empty());
 
     Answer(SEARCH, Found(true, 3, 20));

@@ -84,7 +84,7 @@ TEST_F(UILabyrinthGatePopupTest, AnOwnGateOffersItsEmptySlotsAndTheOwnExpedition
     EXPECT_TRUE(IsShown("_goDefenseState"));
     EXPECT_FALSE(IsShown("_goAttackState"));
     EXPECT_EQ(TextOf("_textDefenderCount"), "3");
-    EXPECT_EQ(TextOf("_textDefenseText"), "Defending no gate");
+    EXPECT_EQ(TextOf("_textDefenseText"), "Defending nothing");
     // Ten slots stand on four floors; the eleventh and twelfth stay hidden.
     EXPECT_TRUE(Below("floor3")->ActiveSelf());
     EXPECT_TRUE(Slot(9).ActiveSelf());

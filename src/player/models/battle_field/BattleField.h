@@ -150,6 +150,8 @@ public:
     bool HasBattlePass() const;
     /// The day's seconds less 10 for every entry left beyond the first, never below 0.
     int GetCorrectionDailyPlayableSeconds() const;
+    /// The same for any day's status; 0 without one. The world battle field's day counts alike.
+    static int CorrectionOf(const vantel::BattleFieldStatusDto* status);
     bool CheckEnterCount() const;
     bool CheckEnterTime() const;
 
@@ -219,6 +221,16 @@ public:
     /// The first test that fails decides, and shows its notice when `isNotice`; a monster that has left asks
     /// for its detail to close.
     bool CheckIsAttackableWithToast(bool& needCloseMonsterDetail, bool isNotice) const;
+
+protected:
+    /// What the day still allows, which each battle field counts in its own status.
+    struct DayAllowance {
+        bool hasEntries = false;
+        bool hasSeconds = false;
+        bool hasBattlePass = false;
+    };
+
+    bool CheckIsAttackableWithToast(bool& needCloseMonsterDetail, bool isNotice, DayAllowance day) const;
 };
 
 /// Which shock troop holds a region's flag.

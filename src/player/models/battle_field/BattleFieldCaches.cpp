@@ -109,7 +109,10 @@ bool BattleField::StatusCache::HasBattlePass() const {
 }
 
 int BattleField::StatusCache::GetCorrectionDailyPlayableSeconds() const {
-    const vantel::BattleFieldStatusDto* status = UserStatus();
+    return CorrectionOf(UserStatus());
+}
+
+int BattleField::StatusCache::CorrectionOf(const vantel::BattleFieldStatusDto* status) {
     if (!status) {
         return 0;
     }
@@ -220,6 +223,15 @@ void BattleField::BattleFieldMonsterCache::UpdateRankingData(
 
 bool BattleField::BattleFieldMonsterCache::CheckIsAttackableWithToast(bool& needCloseMonsterDetail,
                                                                       bool isNotice) const {
+    const StatusCache& status = **LastStatusCache;
+    return CheckIsAttackableWithToast(needCloseMonsterDetail, isNotice,
+                                      {.hasEntries = status.CheckEnterCount(),
+                                       .hasSeconds = status.CheckEnterTime(),
+                                       .hasBattlePass = status.HasBattlePass()});
+}
+
+bool BattleField::BattleFieldMonsterCache::CheckIsAttackableWithToast(bool& needCloseMonsterDetail,
+                                                                      bool isNotice, DayAllowance day) const {
     needCloseMonsterDetail = false;
     if (!IsRealSurvival()) {
         needCloseMonsterDetail = true;
@@ -234,15 +246,14 @@ bool BattleField::BattleFieldMonsterCache::CheckIsAttackableWithToast(bool& need
     if (!CanTry()) {
         return Refuse(RETRY_COOLING_TEXT, isNotice);
     }
-    const StatusCache& status = **LastStatusCache;
-    if (!status.CheckEnterCount()) {
+    if (!day.hasEntries) {
         Refuse(NO_ENTRIES_TEXT, isNotice);
-        if (isNotice && !status.HasBattlePass()) {
+        if (isNotice && !day.hasBattlePass) {
             BattleFieldScreens::OpenBattlePassShop();
         }
         return false;
     }
-    if (!status.CheckEnterTime()) {
+    if (!day.hasSeconds) {
         return Refuse(NO_SECONDS_TEXT, isNotice);
     }
     return true;
@@ -335,6 +346,10 @@ int BattleField::FlagUserStatusCache::IncreasingDefenseOrderCoolDownSecond() {
 }
 
 TimeSpan BattleField::FlagUserStatusCache::LeftTimeUntilLastIncreasingOrder() const {
+    // A defender who never moved up has no cool-down to wait for.
+    if (!userStatus || userStatus->lastIncreasingOrderTime.empty()) {
+        return TimeSpan::Zero();
+    }
     return LastIncreasingOrderTime() + TimeSpan::FromSeconds(IncreasingDefenseOrderCoolDownSecond()) - Now();
 }
 

@@ -1,12 +1,17 @@
 #include "player/models/contents_open/ContentsOpen.h"
+#include "player/models/fishing_event/FishingEvent.h"
+#include "player/models/hot_time/HotTime.h"
+#include "player/models/lucky_pig/LuckyPig.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
+#include "session/QXVantelManager.h"
+#include "session/covenant/CovenantCalls.h"
 
 namespace ember {
 namespace {
 
-/// The popup requests of the rules, answered by the contents-open model. What it asks of the event, hot
-/// time, world battle field and demon town models keeps the answers of a player who has none of them.
+/// The popup requests of the rules, answered by the contents-open model. What it asks of the event, world
+/// battle field and demon town models keeps the answers of a player who has none of them.
 class LiveContentsPopupServices : public ContentsPopupServices {
 public:
     void Init() override { ContentsOpen::Init(); }
@@ -24,14 +29,32 @@ public:
     void ShowFishingEventContentsPopup(int eventId) override {
         ContentsOpen::ShowFishingEventContentsPopup(eventId);
     }
+
+    std::optional<int> FishingEventId() const override {
+        const int eventId = Player::FishingEvent::EventId();
+        return eventId < 0 ? std::nullopt : std::optional<int>(eventId);
+    }
+
+    bool HasHotTimeLeft() const override {
+        const Player::HotTimeStatusCache& hotTime = Player::HotTime::Cache();
+        return hotTime.CanOpenUi() && hotTime.LeftUsedCount() > 0;
+    }
+
+    bool IsLuckyPigActive() const override { return Player::LuckyPig::IsActiveEvent(); }
 };
 
-/// The red dots that the contents-open model keeps; the other markers stay off until their models come.
+/// The red dots that the contents-open model and the covenant keep; the other markers stay off until their
+/// models come.
 class LiveReddotServices : public ReddotServices {
 public:
     bool GetContentsRedDotState(ContentsOpenType type) const override {
         return ContentsOpen::GetContentsRedDotState(static_cast<int>(type));
     }
+    bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
+    bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
+
+private:
+    static const CovenantCalls& Covenants() { return QXVantelManager::Instance().Of<CovenantCalls>(); }
 };
 
 }  // namespace

@@ -1,13 +1,17 @@
+#include "core/time/KoreanTime.h"
 #include "engine/json/JsonValue.h"
 #include "player/UserInfoManager.h"
 #include "player/models/mission_pass/MissionPass.h"
 #include "player/models/season_pass/SeasonPass.h"
+#include "player/models/vip/Vip.h"
 #include "player/ports/FeatureModels.h"
 #include "player/ports/ItemSpending.h"
 #include "player/ports/LoginModels.h"
 #include "player/ports/RewardModels.h"
 #include "player/rules/events/EventLogServices.h"
 #include "player/services/PassBuffServices.h"
+#include "session/QXVantelManager.h"
+#include "session/ranking_events/RankingEventCalls.h"
 #include "tables/ports/PassIcons.h"
 
 // Where the rest of the game reaches the two pass models.
@@ -17,6 +21,10 @@ namespace {
 
 class LivePassBuffServices final : public PassBuffServices {
 public:
+    float GetVipBuffValue(vantel::BuffType buff) const override {
+        return Player::Vip::GetBuffValueByBuffType(buff);
+    }
+
     float GetSeasonPassBuffValue(vantel::SeasonPassType pass, vantel::BuffType buff) const override {
         return Player::SeasonPass::BuffValueOf(pass, buff);
     }
@@ -36,6 +44,19 @@ public:
         }
         return RunningPassMission{
             .missionId = mission->Id(), .passStart = pass->StartTime(), .passEnd = pass->EndTime()};
+    }
+
+    std::optional<RankingEventRun> GetRankingEventRun(vantel::RankingEventMissionType type) const override {
+        QXVantelManager* session = QXVantelManager::Find();
+        const vantel::RankingEventDto* event =
+            session ? session->Of<RankingEventCalls>().GetRankingEventDtoByMissionType(type) : nullptr;
+        if (!event) {
+            return std::nullopt;
+        }
+        return RankingEventRun{.eventUuid = event->eventUuid,
+                               .eventId = event->eventId,
+                               .startTime = GameExtensions::ToDateTime(event->startedTime),
+                               .finishTime = GameExtensions::ToDateTime(event->finishedTime)};
     }
 };
 

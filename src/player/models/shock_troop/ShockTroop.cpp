@@ -75,12 +75,16 @@ void ShockTroop::Init(const vantel::ResponseMyShockTroopDto&) {
     SetShockTroopMarkData();
 }
 
-void ShockTroop::SetShockTroopMarkData() {
+ShockTroop::MarkMap ShockTroop::BuildMarkMap() {
     MarkMap marks;
     for (const vantel::ShockTroopsMarkData& row : SharedData().shockTroopMarkData) {
         marks[row.markType].push_back(row);
     }
-    *ShockTroopMarkMap = std::move(marks);
+    return marks;
+}
+
+void ShockTroop::SetShockTroopMarkData() {
+    *ShockTroopMarkMap = BuildMarkMap();
 }
 
 const vantel::ShockTroopsMarkData* ShockTroop::ColorAt(int colorId) {

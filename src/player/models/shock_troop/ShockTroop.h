@@ -60,6 +60,8 @@ public:
 
     /// The load at login hands the troop, which the session has already fetched: only the marks are built.
     static void Init(const vantel::ResponseMyShockTroopDto& res);
+    /// Each row of the shared mark table, in table order, in the list of its type.
+    static MarkMap BuildMarkMap();
     /// Replaces the map: each row of the shared mark table, in table order, joins the list of its type.
     static void SetShockTroopMarkData();
     /// The colour row at a unit's `colorId`; null outside the list.

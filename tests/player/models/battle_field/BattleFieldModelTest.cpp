@@ -261,7 +261,8 @@ TEST_F(BattleFieldModelTest, AFlagWithoutATroopIsNobodysAndTheOrderCoolDownRunsW
     EXPECT_TRUE(mine.HasAttackerData());
     EXPECT_FALSE(mine.HasDefenderData());
     EXPECT_NEAR(mine.LeftTimeUntilBirth().TotalSeconds(), 0, 1);
-    EXPECT_NEAR(mine.LeftTimeUntilLastIncreasingOrder().TotalSeconds(), ORDER_COOL_DOWN, 1);
+    EXPECT_EQ(mine.LeftTimeUntilLastIncreasingOrder().TotalSeconds(), 0)
+        << "who never moved up waits for nothing";
 
     network->Answer("/battlefield-flag/7/detail", R"({"attackerStatus": {"attackerCharacterId": 7,
         "attackerDebuffCount": 2}, "lastIncreasingOrderTime": ")" +
@@ -332,8 +333,7 @@ TEST_F(BattleFieldModelTest, AnEmptyRegionAsksForNoRankingAndAFlagAnswerLeavesAP
         R"({"attackerStatus": {"attackerCharacterId": 7}, "lastIncreasingOrderTime": "2026-01-01T00:00:00Z"})");
     Await(BattleField::AsyncBattleFieldFlagDefenseOrder());
     EXPECT_FALSE((*BattleField::FlagMyStatusCache)->HasAttackerData());
-    EXPECT_NEAR((*BattleField::FlagMyStatusCache)->LeftTimeUntilLastIncreasingOrder().TotalSeconds(),
-                ORDER_COOL_DOWN, 1);
+    EXPECT_EQ((*BattleField::FlagMyStatusCache)->LeftTimeUntilLastIncreasingOrder().TotalSeconds(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,1015 @@
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Draws.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/framework/SqlText.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/routes/ShockTroops.h"
+#include "backend/world/World.h"
+#include "engine/base/Random.h"
+#include "engine/json/Fields.h"
+#include "sdk/cloud/fishing_event/FishingEventRecords.h"
+#include "tables/shared/FishingEventRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+// The fishing event. Seasons of fishing days follow one another from the Korean midnight of the first call:
+// each day fishes until its evening, when its jackpot is drawn among those who caught mythic fish, and a
+// closing day ends the season. The server holds the lures, which it recharges by the clock, draws every
+// catch by the tables' rates, counts the quests and the pass from the casts, sells the pass tracks and the
+// shop's products within their limits, and ranks the characters, with the world's own anglers who fish by
+// the clock, and the shock troops. Jackpots and the season's places are settled at the first call after
+// them, and their rewards mailed once.
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+constexpr int LURE_ITEM_ID = 20245;
+constexpr int FISHING_DAYS = 7;
+/// Each day fishes from its Korean midnight for these hours; its jackpot is drawn at their end.
+constexpr int FISHING_HOURS = 21;
+/// After the last day, the season stays on for the rewards.
+constexpr int CLOSING_DAYS = 1;
+constexpr int SEASON_DAYS = FISHING_DAYS + CLOSING_DAYS;
+constexpr int FULL_GAUGE = 100;
+constexpr int NORMAL_CAST = 0;
+constexpr int MYTHIC_CAST = 1;
+constexpr int EXPERT_TRACK = 0;
+constexpr int MASTER_TRACK = 1;
+constexpr int FREE_TRACK = 2;
+/// Refusal codes of a cast, by which the game picks its notice.
+constexpr int CODE_SETTLING = 2;
+constexpr int CODE_NO_LURES = 4;
+constexpr int CODE_REFUSED = 5;
+/// The longest board that a ranking shows.
+constexpr int MAX_RANKING_ROWS = 100;
+/// One world character in this many takes part.
+constexpr uint64_t WORLD_ANGLER_SHARE = 3;
+/// A world angler's points an hour of fishing lie between these.
+constexpr double WORLD_LEAST_POINTS_PER_HOUR = 20;
+constexpr double WORLD_MOST_POINTS_PER_HOUR = 400;
+/// Keeps the anglers' streams apart from the world's other streams of the same seed.
+/// The world's anglers move on the boards at most this often.
+constexpr TimeSpan WORLD_GROWTH_STEP = TimeSpan::FromMinutes(10);
+constexpr uint64_t ANGLER_SALT = 0x6a09e667f3bcc908ULL;
+constexpr uint64_t JACKPOT_SALT = 0xbb67ae8584caa73bULL;
+constexpr const char* JACKPOT_TAG = "fishing event jackpot";
+constexpr const char* RANK_TAG = "fishing event ranking";
+constexpr const char* SHOP_TAG = "fishing event shop";
+
+const Schema SCHEMA{"fishing_events", {R"(
+    CREATE TABLE fishing_anchor (
+        id INTEGER PRIMARY KEY CHECK (id = 1),
+        start INTEGER NOT NULL
+    ) STRICT;
+    CREATE TABLE fishing_characters (
+        character INTEGER NOT NULL REFERENCES characters,
+        season INTEGER NOT NULL,
+        lures INTEGER NOT NULL,
+        charged INTEGER NOT NULL,
+        casts INTEGER NOT NULL DEFAULT 0,
+        lures_used INTEGER NOT NULL DEFAULT 0,
+        points INTEGER NOT NULL DEFAULT 0,
+        gauge INTEGER NOT NULL DEFAULT 0,
+        expert INTEGER NOT NULL DEFAULT 0,
+        master INTEGER NOT NULL DEFAULT 0,
+        bonus_taken INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (character, season)
+    ) STRICT;
+    CREATE INDEX fishing_characters_by_points ON fishing_characters (season, points DESC);
+    CREATE TABLE fishing_world_scores (
+        character INTEGER NOT NULL,
+        season INTEGER NOT NULL,
+        points INTEGER NOT NULL,
+        PRIMARY KEY (character, season)
+    ) STRICT;
+    CREATE INDEX fishing_world_scores_by_points ON fishing_world_scores (season, points DESC);
+    CREATE TABLE fishing_jackpot_points (
+        character INTEGER NOT NULL REFERENCES characters,
+        season INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        points INTEGER NOT NULL,
+        PRIMARY KEY (character, season, day)
+    ) STRICT;
+    CREATE TABLE fishing_jackpots (
+        season INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        winner INTEGER NOT NULL,
+        bonus INTEGER NOT NULL,
+        PRIMARY KEY (season, day)
+    ) STRICT;
+    CREATE TABLE fishing_taken (
+        character INTEGER NOT NULL REFERENCES characters,
+        season INTEGER NOT NULL,
+        kind INTEGER NOT NULL,
+        row INTEGER NOT NULL,
+        PRIMARY KEY (character, season, kind, row)
+    ) STRICT;
+    CREATE TABLE fishing_purchases (
+        character INTEGER NOT NULL REFERENCES characters,
+        product INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (character, product)
+    ) STRICT;
+    CREATE TABLE fishing_world_grown (
+        season INTEGER PRIMARY KEY,
+        at INTEGER NOT NULL
+    ) STRICT;
+    CREATE TABLE fishing_settled_seasons (
+        season INTEGER PRIMARY KEY
+    ) STRICT
+)"}};
+
+/// What a taken row of `fishing_taken` is: a quest, or a pass step's track.
+enum TakenKind {
+    QUEST_TAKEN = 10,
+};
+
+struct FishingShop {
+    static constexpr SqlPart PURCHASES{"fishing_purchases"};
+};
+
+// The season by the clock.
+
+DateTime AnchorOf(Context& context) {
+    if (const std::optional<Row> row = context.db.First("SELECT start FROM fishing_anchor")) {
+        return row->Time("start");
+    }
+    const DateTime start = Contenders::KoreanDayStart(context.now);
+    context.db.Run("INSERT INTO fishing_anchor VALUES (1, ?)", {start});
+    return start;
+}
+
+/// The season of now, from 1, and when it began.
+struct Season {
+    int id = 0;
+    DateTime start;
+
+    DateTime DayStart(int day) const { return start + TimeSpan::FromDays(day - 1); }
+    DateTime DayEnd(int day) const { return DayStart(day) + TimeSpan::FromHours(FISHING_HOURS); }
+    DateTime End() const { return start + TimeSpan::FromDays(SEASON_DAYS); }
+};
+
+Season SeasonAt(Context& context, DateTime at) {
+    const DateTime anchor = AnchorOf(context);
+    const int64_t elapsed = std::max<int64_t>((at - anchor).Ticks(), 0);
+    const int64_t index = elapsed / TimeSpan::FromDays(SEASON_DAYS).Ticks();
+    return {.id = static_cast<int>(index) + 1, .start = anchor + TimeSpan::FromDays(SEASON_DAYS * index)};
+}
+
+Season SeasonOf(Context& context) {
+    return SeasonAt(context, context.now);
+}
+
+/// The fishing day that holds the time, from 1, or none between days and after the last.
+std::optional<int> FishingDayOf(const Season& season, DateTime at) {
+    for (int day = 1; day <= FISHING_DAYS; ++day) {
+        if (season.DayStart(day) <= at && at <= season.DayEnd(day)) {
+            return day;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Hours fished in the season up to the time.
+double FishedHours(const Season& season, DateTime at) {
+    double hours = 0;
+    for (int day = 1; day <= FISHING_DAYS; ++day) {
+        const DateTime until = std::min(at, season.DayEnd(day));
+        hours += std::max((until - season.DayStart(day)).TotalHours(), 0.0);
+    }
+    return hours;
+}
+
+ResponseFishingEventSeasonInfo SeasonInfoOf(const Season& season, DateTime now) {
+    ResponseFishingEventSeasonInfo info{.seasonId = season.id,
+                                        .startTime = season.start.ToString("o"),
+                                        .endTime = season.End().ToString("o"),
+                                        .settlementStartTime = season.DayEnd(FISHING_DAYS).ToString("o"),
+                                        .groupId = 1};
+    for (int server = 1; server <= World::SERVER_COUNT; ++server) {
+        info.groupServers.push_back(server);
+    }
+    for (int day = 1; day <= FISHING_DAYS; ++day) {
+        info.fishingSeasons.push_back({.dailySeasonId = day,
+                                       .startTime = season.DayStart(day).ToString("o"),
+                                       .endTime = season.DayEnd(day).ToString("o"),
+                                       .settlementStartTime = season.DayEnd(day).ToString("o"),
+                                       .isSettled = season.DayEnd(day) < now});
+    }
+    return info;
+}
+
+// The character's standing.
+
+struct Angler {
+    int lures = 0;
+    DateTime charged;
+    int casts = 0;
+    int luresUsed = 0;
+    int points = 0;
+    int gauge = 0;
+    bool expert = false;
+    bool master = false;
+    int bonusTaken = 0;
+};
+
+const FishingEventConstData& Constants(Context& context) {
+    return *context.Shared().fishingEventConstData;
+}
+
+/// Lures come back one a charge time up to the most; a full store waits from now.
+void Recharge(Context& context, Angler& angler) {
+    const FishingEventConstData& constants = Constants(context);
+    if (angler.lures >= constants.lureMax || constants.lureChargeTimeSec <= 0) {
+        angler.charged = context.now;
+        return;
+    }
+    const TimeSpan step = TimeSpan::FromSeconds(constants.lureChargeTimeSec);
+    const int64_t steps = (context.now - angler.charged).Ticks() / step.Ticks();
+    const int64_t room = constants.lureMax - angler.lures;
+    angler.lures += static_cast<int>(std::min(steps, room));
+    angler.charged = angler.lures >= constants.lureMax ? context.now : angler.charged + step * steps;
+}
+
+Angler AnglerOf(Context& context, int characterId, const Season& season) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT * FROM fishing_characters WHERE character = ? AND season = ?", {characterId, season.id});
+    Angler angler;
+    if (!row) {
+        angler.lures = Constants(context).lureMax;
+        angler.charged = context.now;
+        return angler;
+    }
+    angler = {.lures = row->Int("lures"),
+              .charged = row->Time("charged"),
+              .casts = row->Int("casts"),
+              .luresUsed = row->Int("lures_used"),
+              .points = row->Int("points"),
+              .gauge = row->Int("gauge"),
+              .expert = row->Int("expert") != 0,
+              .master = row->Int("master") != 0,
+              .bonusTaken = row->Int("bonus_taken")};
+    Recharge(context, angler);
+    return angler;
+}
+
+void Store(Context& context, int characterId, const Season& season, const Angler& angler) {
+    context.db.Run(
+        "REPLACE INTO fishing_characters VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {characterId, season.id, angler.lures, angler.charged, angler.casts, angler.luresUsed, angler.points,
+         angler.gauge, angler.expert ? 1 : 0, angler.master ? 1 : 0, angler.bonusTaken});
+}
+
+int JackpotPointsOf(Context& context, int characterId, const Season& season, int day) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT points FROM fishing_jackpot_points WHERE character = ? AND season = ? AND day = ?",
+        {characterId, season.id, day});
+    return row ? row->Int("points") : 0;
+}
+
+bool IsTaken(Context& context, int characterId, const Season& season, int kind, int rowId) {
+    return context.db
+        .First("SELECT 1 FROM fishing_taken WHERE character = ? AND season = ? AND kind = ? AND row = ?",
+               {characterId, season.id, kind, rowId})
+        .has_value();
+}
+
+void MarkTaken(Context& context, int characterId, const Season& season, int kind, int rowId) {
+    context.db.Run("INSERT INTO fishing_taken VALUES (?, ?, ?, ?)", {characterId, season.id, kind, rowId});
+}
+
+// Quests and the pass, counted from the casts.
+
+int ProgressOf(const Angler& angler, MissionPassMissionType type) {
+    switch (type) {
+        case MissionPassMissionType::Fishing:
+            return angler.casts;
+        case MissionPassMissionType::UseLure:
+            return angler.luresUsed;
+        case MissionPassMissionType::GetFishingPoint:
+            return angler.points;
+        default:
+            return 0;
+    }
+}
+
+std::vector<ResponseFishingEventQuest> QuestsOf(Context& context, int characterId, const Season& season,
+                                                const Angler& angler) {
+    std::vector<ResponseFishingEventQuest> quests;
+    for (const FishingEventMissionData& row : context.Shared().fishingEventMissionData) {
+        const int progress = std::min<int64_t>(ProgressOf(angler, row.questType), row.questValue);
+        quests.push_back({.id = row.id,
+                          .questType = static_cast<int>(row.questType),
+                          .questValue = static_cast<int>(row.questValue),
+                          .rewardMailBundleId = row.rewardMailBundleId,
+                          .questNameLmk = row.questNameLmk.value,
+                          .isCleared = progress >= row.questValue,
+                          .isRewarded = IsTaken(context, characterId, season, QUEST_TAKEN, row.id),
+                          .progressAmount = progress});
+    }
+    return quests;
+}
+
+int LastStepValue(Context& context) {
+    int last = 0;
+    for (const FishingEventPassData& row : context.Shared().fishingEventPassData) {
+        last = std::max(last, row.missionValue);
+    }
+    return last;
+}
+
+/// Bonus rewards earned by the lures spent beyond the last step, within the most.
+int BonusEarned(Context& context, const Angler& angler) {
+    const FishingEventConstData& constants = Constants(context);
+    if (constants.lurePerBonusPassReward <= 0) {
+        return 0;
+    }
+    const int beyond = std::max(angler.luresUsed - LastStepValue(context), 0);
+    return std::min(beyond / constants.lurePerBonusPassReward, constants.maxBonusPassRewardCnt);
+}
+
+ResponseFishingEventPassInfo PassOf(Context& context, int characterId, const Season& season,
+                                    const Angler& angler) {
+    const FishingEventConstData& constants = Constants(context);
+    const int beyond = std::max(angler.luresUsed - LastStepValue(context), 0);
+    ResponseFishingEventPassInfo pass{
+        .accLureUsedCount = angler.luresUsed,
+        .isExportPassActivate = angler.expert,
+        .isMasterPassActivate = angler.master,
+        .obtainedBonusRewardCount = angler.bonusTaken,
+        .bonusRewardCountLimit = constants.maxBonusPassRewardCnt,
+        .bonusRewardProgressAmount =
+            constants.lurePerBonusPassReward > 0 ? beyond % constants.lurePerBonusPassReward : 0,
+        .bonusRewardProgressAmountLimit = constants.lurePerBonusPassReward,
+        .receivableBonusRewardCount = std::max(BonusEarned(context, angler) - angler.bonusTaken, 0)};
+    for (const FishingEventPassData& row : context.Shared().fishingEventPassData) {
+        pass.fishingPass.push_back(
+            {.id = row.id,
+             .level = row.level,
+             .missionValue = row.missionValue,
+             .freeRewardMailBundleId = row.freeRewardMailBundleId,
+             .exportRewardMailBundleId = row.exportRewardMailBundleId,
+             .masterRewardMailBundleId = row.masterRewardMailBundleId,
+             .isCleared = angler.luresUsed >= row.missionValue,
+             .isFreePassRewarded = IsTaken(context, characterId, season, FREE_TRACK, row.id),
+             .isExportPassRewarded = IsTaken(context, characterId, season, EXPERT_TRACK, row.id),
+             .isMasterPassRewarded = IsTaken(context, characterId, season, MASTER_TRACK, row.id)});
+    }
+    return pass;
+}
+
+std::vector<ResponseFishingEventProduct> ProductsOf(Context& context, int characterId) {
+    std::vector<ResponseFishingEventProduct> products;
+    for (const FishingEventStoreData& row : context.Shared().fishingEventStoreData) {
+        products.push_back({.id = row.id,
+                            .isService = row.isService,
+                            .minPoint = row.minPoint,
+                            .nameLmk = row.nameLmk.value,
+                            .priceCurrencyId = row.priceCurrencyId,
+                            .priceCurrencyAmount = row.priceCurrencyAmount,
+                            .sellType = static_cast<int>(row.sellType),
+                            .sellCount = row.sellCount,
+                            .mailBundleId = row.mailBundleId,
+                            .purchaseCount = Contenders::PurchasedInPeriod<FishingShop>(
+                                context, characterId, row.id, row.sellType)});
+    }
+    return products;
+}
+
+// The world's anglers.
+
+uint64_t WorldSeed(Context& context) {
+    const std::optional<Row> world = context.db.First("SELECT seed FROM world");
+    return world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
+}
+
+/// Each world angler fishes at a pace of its own, drawn each season from its own stream, for the hours
+/// fished up to the time.
+void ScoreWorldAnglers(Context& context, const Season& season, DateTime at) {
+    const uint64_t seed = WorldSeed(context) ^ ANGLER_SALT ^ static_cast<uint64_t>(season.id);
+    const double hours = FishedHours(season, at);
+    for (const Row& row : context.db.Rows("SELECT character FROM world_characters")) {
+        const int characterId = row.Int("character");
+        SeededRandom angler(seed ^ static_cast<uint64_t>(characterId) * ANGLER_SALT);
+        if (static_cast<uint64_t>(angler.NextDouble() * WORLD_ANGLER_SHARE) != 0) {
+            continue;
+        }
+        const double pace = WORLD_LEAST_POINTS_PER_HOUR +
+                            angler.NextDouble() * (WORLD_MOST_POINTS_PER_HOUR - WORLD_LEAST_POINTS_PER_HOUR);
+        context.db.Run("REPLACE INTO fishing_world_scores VALUES (?, ?, ?)",
+                       {characterId, season.id, static_cast<int64_t>(std::floor(pace * hours))});
+    }
+}
+
+/// Moves the world's anglers on the boards, at most once a growth step.
+void GrowWorldAnglers(Context& context, const Season& season) {
+    const std::optional<Row> grown =
+        context.db.First("SELECT at FROM fishing_world_grown WHERE season = ?", {season.id});
+    if (grown && context.now - grown->Time("at") < WORLD_GROWTH_STEP) {
+        return;
+    }
+    context.db.Run("REPLACE INTO fishing_world_grown VALUES (?, ?)", {season.id, context.now});
+    ScoreWorldAnglers(context, season, context.now);
+}
+
+// The boards: players and world anglers together, and the troops by their members' points.
+
+constexpr SqlPart SCORES_SQL{
+    "SELECT character, points FROM fishing_characters WHERE season = ?1 AND points > 0 "
+    "UNION ALL SELECT character, points FROM fishing_world_scores WHERE season = ?1 AND points > 0"};
+
+FishingEventRankingData LineOf(Context& context, int characterId, int points, int rank) {
+    const int troopId = ShockTroops::TroopOf(context, characterId);
+    const std::optional<TroopCard> troop = ShockTroops::Find(context, troopId);
+    return {.characterId = characterId,
+            .languageDivisionServerId = World::ServerOf(context, characterId),
+            .nickname = Nicknames::Of(context, characterId).name,
+            .stage = Contenders::StageOf(context, characterId),
+            .score = points,
+            .rank = rank,
+            .shockTroopId = troop ? troop->troopId : 0,
+            .shockTroopName = troop ? troop->name : std::string{},
+            .shockTroopMarks = troop ? troop->marks : std::vector<FishingEventTroopMarkDto>{}};
+}
+
+/// Places `start` to `stop` of a board of (id, points) rows; a `stop` below 0 reaches the end.
+int RowsWanted(int start, int stop) {
+    Require(start >= 0 && (stop < 0 || stop >= start), "No such places");
+    return stop < 0 ? MAX_RANKING_ROWS : std::min(stop - start + 1, MAX_RANKING_ROWS);
+}
+
+ResponseFishingEventRankingDto CharacterRanking(Call& call) {
+    const int start = call.QueryInt("start");
+    const int count = RowsWanted(start, call.QueryInt("stop"));
+    const Season season = SeasonOf(call);
+    GrowWorldAnglers(call, season);
+    ResponseFishingEventRankingDto answer;
+    for (const Row& row :
+         call.db.Rows(JOINED_SQL<SCORES_SQL, " ORDER BY points DESC, character LIMIT ?2 OFFSET ?3">,
+                      {season.id, count, start})) {
+        answer.ranking.push_back(LineOf(call, row.Int("character"), row.Int("points"),
+                                        start + static_cast<int>(answer.ranking.size())));
+    }
+    const Angler mine = AnglerOf(call, call.characterId, season);
+    const std::optional<Row> above =
+        call.db.First(JOINED_SQL<"SELECT count(*) AS above FROM (", SCORES_SQL, ") WHERE points > ?2">,
+                      {season.id, mine.points});
+    answer.myRanking = LineOf(call, call.characterId, mine.points, above ? above->Int("above") : 0);
+    return answer;
+}
+
+constexpr SqlPart TROOP_SCORES_SQL{
+    "SELECT m.troop AS troop, sum(s.points) AS points FROM shock_troop_members m JOIN ("
+    "SELECT character, points FROM fishing_characters WHERE season = ?1 AND points > 0 "
+    "UNION ALL SELECT character, points FROM fishing_world_scores WHERE season = ?1 AND points > 0"
+    ") s ON s.character = m.character GROUP BY m.troop"};
+
+FishingEventRankingData TroopLineOf(Context& context, int troopId, int points, int rank) {
+    const std::optional<TroopCard> troop = ShockTroops::Find(context, troopId);
+    const std::vector<int> members = ShockTroops::Members(context, troopId);
+    return {.languageDivisionServerId = members.empty() ? 0 : World::ServerOf(context, members.front()),
+            .score = points,
+            .rank = rank,
+            .shockTroopId = troopId,
+            .shockTroopName = troop ? troop->name : std::string{},
+            .shockTroopMarks = troop ? troop->marks : std::vector<FishingEventTroopMarkDto>{}};
+}
+
+ResponseFishingEventRankingDto TroopRanking(Call& call) {
+    const int start = call.QueryInt("start");
+    const int count = RowsWanted(start, call.QueryInt("stop"));
+    const Season season = SeasonOf(call);
+    GrowWorldAnglers(call, season);
+    ResponseFishingEventRankingDto answer;
+    for (const Row& row :
+         call.db.Rows(JOINED_SQL<TROOP_SCORES_SQL, " ORDER BY points DESC, troop LIMIT ?2 OFFSET ?3">,
+                      {season.id, count, start})) {
+        answer.ranking.push_back(TroopLineOf(call, row.Int("troop"), row.Int("points"),
+                                             start + static_cast<int>(answer.ranking.size())));
+    }
+    const int myTroop = ShockTroops::TroopOf(call, call.characterId);
+    const std::optional<Row> mine = call.db.First(
+        JOINED_SQL<"SELECT points FROM (", TROOP_SCORES_SQL, ") WHERE troop = ?2">, {season.id, myTroop});
+    const int myPoints = mine ? mine->Int("points") : 0;
+    const std::optional<Row> above =
+        call.db.First(JOINED_SQL<"SELECT count(*) AS above FROM (", TROOP_SCORES_SQL, ") WHERE points > ?2">,
+                      {season.id, myPoints});
+    answer.myRanking = TroopLineOf(call, myTroop, myPoints, above ? above->Int("above") : 0);
+    return answer;
+}
+
+ResponseFishingEventRankingDto TroopMemberRanking(Call& call) {
+    const int start = call.QueryInt("start");
+    const int count = RowsWanted(start, call.QueryInt("stop"));
+    const int troopId = call.QueryInt("shockTroopId");
+    const Season season = SeasonOf(call);
+    GrowWorldAnglers(call, season);
+    struct Member {
+        int characterId = 0;
+        int points = 0;
+    };
+    std::vector<Member> members;
+    for (const int characterId : ShockTroops::Members(call, troopId)) {
+        const std::optional<Row> world =
+            call.db.First("SELECT points FROM fishing_world_scores WHERE character = ? AND season = ?",
+                          {characterId, season.id});
+        const int points = world ? world->Int("points") : AnglerOf(call, characterId, season).points;
+        members.push_back({characterId, points});
+    }
+    std::ranges::stable_sort(members, std::greater{}, &Member::points);
+    ResponseFishingEventRankingDto answer;
+    for (size_t place = start; place < members.size() && answer.ranking.size() < static_cast<size_t>(count);
+         ++place) {
+        answer.ranking.push_back(
+            LineOf(call, members[place].characterId, members[place].points, static_cast<int>(place)));
+    }
+    const auto mine = std::ranges::find(members, call.characterId, &Member::characterId);
+    if (mine != members.end()) {
+        answer.myRanking =
+            LineOf(call, call.characterId, mine->points, static_cast<int>(mine - members.begin()));
+    }
+    return answer;
+}
+
+// Settlements, each once, at the first call after its time.
+
+/// Draws each past day's jackpot winner by the day's jackpot points, and mails the winner's and the others'
+/// rewards.
+void SettleJackpots(Context& context, const Season& season) {
+    const FishingEventConstData& constants = Constants(context);
+    for (int day = 1; day <= FISHING_DAYS && season.DayEnd(day) < context.now; ++day) {
+        if (context.db.First("SELECT 1 FROM fishing_jackpots WHERE season = ? AND day = ?",
+                             {season.id, day})) {
+            continue;
+        }
+        const std::vector<Row> entrants = context.db.Rows(
+            "SELECT character, points FROM fishing_jackpot_points WHERE season = ? AND day = ? AND points > "
+            "0 "
+            "ORDER BY character",
+            {season.id, day});
+        if (entrants.empty()) {
+            context.db.Run("INSERT INTO fishing_jackpots VALUES (?, ?, 0, 0)", {season.id, day});
+            continue;
+        }
+        std::vector<int> weights;
+        for (const Row& entrant : entrants) {
+            weights.push_back(entrant.Int("points"));
+        }
+        SeededRandom draw(WorldSeed(context) ^ JACKPOT_SALT ^ static_cast<uint64_t>(season.id * 100 + day));
+        double roll = draw.NextDouble() * std::accumulate(weights.begin(), weights.end(), 0.0);
+        size_t winner = 0;
+        while (winner + 1 < weights.size() && (roll -= weights[winner]) >= 0) {
+            ++winner;
+        }
+        const bool bonus = draw.NextDouble() < constants.jackpotBonusRate;
+        const int winnerId = entrants[winner].Int("character");
+        context.db.Run("INSERT INTO fishing_jackpots VALUES (?, ?, ?, ?)",
+                       {season.id, day, winnerId, bonus ? 1 : 0});
+        for (const Row& entrant : entrants) {
+            const int characterId = entrant.Int("character");
+            if (characterId != winnerId) {
+                Contenders::MailBundle(context, characterId, constants.jackpotFailRewardMailBundleId,
+                                       JACKPOT_TAG);
+            }
+        }
+        Contenders::MailBundle(context, winnerId, constants.jackpotDefaultRewardMailBundleId, JACKPOT_TAG);
+        if (bonus) {
+            Contenders::MailBundle(context, winnerId, constants.jackpotBonusRewardMailBundleId, JACKPOT_TAG);
+        }
+    }
+}
+
+/// The rows of a reward table for a place, from 1.
+void MailPlaceReward(Context& context, const Table<SummonEventRankingRewardData>& rewards, int characterId,
+                     int place) {
+    for (const SummonEventRankingRewardData& row : rewards) {
+        if (row.minRank <= place && place <= row.maxRank) {
+            for (const int bundle : row.mailBundleIds) {
+                Contenders::MailBundle(context, characterId, bundle, RANK_TAG);
+            }
+        }
+    }
+}
+
+/// Mails the players' places of the last season that ended, once.
+void SettleLastSeason(Context& context) {
+    const Season now = SeasonOf(context);
+    if (now.id <= 1) {
+        return;
+    }
+    const int last = now.id - 1;
+    if (context.db.First("SELECT 1 FROM fishing_settled_seasons WHERE season = ?", {last})) {
+        return;
+    }
+    context.db.Run("INSERT INTO fishing_settled_seasons VALUES (?)", {last});
+    const Season ended = SeasonAt(context, now.start - TimeSpan::FromDays(1));
+    ScoreWorldAnglers(context, ended, ended.End());
+    int place = 0;
+    for (const Row& row :
+         context.db.Rows(JOINED_SQL<SCORES_SQL, " ORDER BY points DESC, character">, {last})) {
+        ++place;
+        const int characterId = row.Int("character");
+        if (!Contenders::IsGenerated(characterId)) {
+            MailPlaceReward(context, context.Shared().fishingEventSoloRankRewardData, characterId, place);
+        }
+    }
+    place = 0;
+    for (const Row& row :
+         context.db.Rows(JOINED_SQL<TROOP_SCORES_SQL, " ORDER BY points DESC, troop">, {last})) {
+        ++place;
+        for (const int member : ShockTroops::Members(context, row.Int("troop"))) {
+            if (!Contenders::IsGenerated(member)) {
+                MailPlaceReward(context, context.Shared().fishingEventShookTroopRankRewardData, member,
+                                place);
+            }
+        }
+    }
+}
+
+// The calls.
+
+ResponseFishingEventLureInfo LuresOf(Context& context, const Angler& angler) {
+    const FishingEventConstData& constants = Constants(context);
+    return {.currencyKey = LURE_ITEM_ID,
+            .amount = angler.lures,
+            .limitAmount = constants.lureMax,
+            .lastChargedTime = angler.charged.ToString("o"),
+            .leadTime = constants.lureChargeTimeSec,
+            .productionPerLeadTime = 1};
+}
+
+ResponseFishingEventCharacterInfo CharacterInfoOf(Context& context, int characterId, const Season& season,
+                                                  const Angler& angler) {
+    const std::optional<int> day = FishingDayOf(season, context.now);
+    return {.accFishingCount = angler.casts,
+            .accLureUsedCount = angler.luresUsed,
+            .accFishingPoint = angler.points,
+            .dailyJackpotPoint = day ? JackpotPointsOf(context, characterId, season, *day) : 0,
+            .fishingPercent = angler.gauge,
+            .isActivateExportPass = angler.expert,
+            .isActivateMasterPass = angler.master};
+}
+
+std::vector<ResponseFishingEventHistory> HistoryOf(Context& context, const Season& season) {
+    const FishingEventConstData& constants = Constants(context);
+    std::vector<ResponseFishingEventHistory> history;
+    for (const Row& row : context.db.Rows("SELECT * FROM fishing_jackpots WHERE season = ? AND winner != 0 "
+                                          "ORDER BY day",
+                                          {season.id})) {
+        const int winner = row.Int("winner");
+        ResponseFishingEventHistory entry{.dailySeasonId = row.Int("day"),
+                                          .isSettled = true,
+                                          .characterId = winner,
+                                          .languageDivisionServerId = World::ServerOf(context, winner),
+                                          .nickname = Nicknames::Of(context, winner).name,
+                                          .stage = Contenders::StageOf(context, winner),
+                                          .basicRewardBundles = Contenders::BundleItems(
+                                              context, constants.jackpotDefaultRewardMailBundleId)};
+        if (row.Int("bonus") != 0) {
+            entry.bonusRewardBundles =
+                Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId);
+        }
+        history.push_back(std::move(entry));
+    }
+    return history;
+}
+
+int TodaysJackpotTotal(Context& context, const Season& season) {
+    const std::optional<int> day = FishingDayOf(season, context.now);
+    if (!day) {
+        return 0;
+    }
+    const std::optional<Row> row = context.db.First(
+        "SELECT coalesce(sum(points), 0) AS total FROM fishing_jackpot_points WHERE season = ? AND day = ?",
+        {season.id, *day});
+    return row ? row->Int("total") : 0;
+}
+
+ResponseFishingEventMyJackpotStatusResult MyJackpotOf(Context& context, int characterId,
+                                                      const Season& season) {
+    const FishingEventConstData& constants = Constants(context);
+    const std::optional<int> day = FishingDayOf(season, context.now);
+    return {
+        .jackpotPoint = day ? JackpotPointsOf(context, characterId, season, *day) : 0,
+        .totalJackpotPoint = TodaysJackpotTotal(context, season),
+        .basicRewardBundles = Contenders::BundleItems(context, constants.jackpotDefaultRewardMailBundleId),
+        .bonusRewardBundles = Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId)};
+}
+
+/// The whole event for the caller, once every settlement due has been made.
+ResponseFishingEventDto StateOf(Call& call) {
+    SettleLastSeason(call);
+    const Season season = SeasonOf(call);
+    SettleJackpots(call, season);
+    const Angler angler = AnglerOf(call, call.characterId, season);
+    Store(call, call.characterId, season, angler);
+    const std::optional<Row> total = call.db.First(
+        "SELECT coalesce(sum(points), 0) AS total FROM fishing_characters WHERE season = ?", {season.id});
+    ResponseFishingEventDto state;
+    state.seasonInfo = SeasonInfoOf(season, call.now);
+    state.characterInfo = CharacterInfoOf(call, call.characterId, season, angler);
+    state.lureInfo = LuresOf(call, angler);
+    state.quest = QuestsOf(call, call.characterId, season, angler);
+    state.fishingPassInfo = PassOf(call, call.characterId, season, angler);
+    state.product = ProductsOf(call, call.characterId);
+    state.history = HistoryOf(call, season);
+    state.myStatus = MyJackpotOf(call, call.characterId, season);
+    state.totalJackpotPoint = TodaysJackpotTotal(call, season);
+    state.totalFishPoint = total ? total->Int("total") : 0;
+    return state;
+}
+
+ResponseFishingEventDto GetState(Call& call) {
+    return StateOf(call);
+}
+
+/// An action's answer, which carries the whole event as it stands after the action.
+template <class Answer>
+Answer AfterAction(Call& call) {
+    Answer answer;
+    static_cast<ResponseFishingEventDto&>(answer) = StateOf(call);
+    return answer;
+}
+
+struct FishingBody {
+    int fishingType = 0;
+
+    void Describe(Fields& f) { f.Required("fishingType", fishingType); }
+};
+
+/// A catch drawn by the rates of a loot table.
+template <class Loot>
+const Loot& DrawLoot(Context& context, const Table<Loot>& table, size_t& index) {
+    std::vector<float> rates;
+    for (const Loot& row : table) {
+        rates.push_back(row.rate);
+    }
+    index = DrawIndex(context, rates);
+    return table[index];
+}
+
+ResponesFishingEventFishingResult Fish(Call& call, const FishingBody& body) {
+    Require(body.fishingType == NORMAL_CAST || body.fishingType == MYTHIC_CAST, "No such cast");
+    const Season season = SeasonOf(call);
+    const std::optional<int> day = FishingDayOf(season, call.now);
+    Angler angler = AnglerOf(call, call.characterId, season);
+    const FishingEventConstData& constants = Constants(call);
+    int refusal = 0;
+    if (!day) {
+        // A season fishes from its first moment, so a cast outside the days is one while they settle.
+        refusal = CODE_SETTLING;
+    } else if (angler.lures < constants.requireLureCnt) {
+        refusal = CODE_NO_LURES;
+    } else if (body.fishingType == MYTHIC_CAST && angler.gauge < FULL_GAUGE) {
+        refusal = CODE_REFUSED;
+    }
+    const auto& normal = call.Shared().fishingEventNormalLootData;
+    const auto& mythic = call.Shared().fishingEventMythicLootData;
+    if (refusal == 0 && (body.fishingType == MYTHIC_CAST ? mythic.empty() : normal.empty())) {
+        refusal = CODE_REFUSED;
+    }
+    ResponesFishingEventFishingResult answer;
+    if (refusal != 0) {
+        answer.successCode = refusal;
+        answer.lureInfo = LuresOf(call, angler);
+        return answer;
+    }
+    angler.lures -= constants.requireLureCnt;
+    angler.luresUsed += constants.requireLureCnt;
+    ++angler.casts;
+    size_t index = 0;
+    int bundle = 0;
+    if (body.fishingType == MYTHIC_CAST) {
+        const FishingEventMythicLootData& fish = DrawLoot(call, mythic, index);
+        angler.points += fish.point;
+        angler.gauge = 0;
+        bundle = fish.rewardMailBundleId;
+        call.db.Run(
+            "INSERT INTO fishing_jackpot_points VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET points = "
+            "points + excluded.points",
+            {call.characterId, season.id, *day, fish.jackpotPoint});
+        answer.isMythicFishing = true;
+        answer.obtainFishId = static_cast<int>(index);
+    } else {
+        const FishingEventNormalLootData& fish = DrawLoot(call, normal, index);
+        angler.points += fish.point;
+        angler.gauge = std::min(angler.gauge + static_cast<int>(std::lround(fish.gauge)), FULL_GAUGE);
+        bundle = fish.rewardMailBundleId;
+        answer.obtainFishId = fish.id;
+    }
+    Store(call, call.characterId, season, angler);
+    static_cast<ResponseFishingEventDto&>(answer) = StateOf(call);
+    answer.rewardMailBundles = Contenders::BundleItems(call, bundle);
+    return answer;
+}
+
+struct QuestBody {
+    int questId = 0;
+
+    void Describe(Fields& f) { f.Required("questId", questId); }
+};
+
+ResponseFishingEventQuestReward TakeQuest(Call& call, const QuestBody& body) {
+    const FishingEventMissionData* row =
+        call.Shared().fishingEventMissionData.Find(&FishingEventMissionData::id, body.questId);
+    Require(row != nullptr, "No such quest");
+    const Season season = SeasonOf(call);
+    const Angler angler = AnglerOf(call, call.characterId, season);
+    if (ProgressOf(angler, row->questType) < row->questValue) {
+        throw Refusal::ByRule("The quest is not cleared");
+    }
+    if (IsTaken(call, call.characterId, season, QUEST_TAKEN, row->id)) {
+        throw Refusal::ByRule("The quest's reward is taken");
+    }
+    MarkTaken(call, call.characterId, season, QUEST_TAKEN, row->id);
+    ResponseFishingEventQuestReward answer = AfterAction<ResponseFishingEventQuestReward>(call);
+    answer.rewardedBundles = Contenders::BundleItems(call, row->rewardMailBundleId);
+    return answer;
+}
+
+struct PassRewardBody {
+    int fishingPassDataId = 0;
+
+    void Describe(Fields& f) { f.Required("fishingPassDataId", fishingPassDataId); }
+};
+
+/// Takes every track of a cleared step that the player holds and has not taken.
+ResponseFishingEventPassReward TakePassStep(Call& call, const PassRewardBody& body) {
+    const FishingEventPassData* row =
+        call.Shared().fishingEventPassData.Find(&FishingEventPassData::id, body.fishingPassDataId);
+    Require(row != nullptr, "No such pass step");
+    const Season season = SeasonOf(call);
+    const Angler angler = AnglerOf(call, call.characterId, season);
+    if (angler.luresUsed < row->missionValue) {
+        throw Refusal::ByRule("The pass step is not cleared");
+    }
+    const std::pair<int, int> tracks[] = {{FREE_TRACK, row->freeRewardMailBundleId},
+                                          {EXPERT_TRACK, angler.expert ? row->exportRewardMailBundleId : 0},
+                                          {MASTER_TRACK, angler.master ? row->masterRewardMailBundleId : 0}};
+    std::vector<MailBundleDto> rewarded;
+    for (const auto& [track, bundle] : tracks) {
+        if (bundle == 0 || IsTaken(call, call.characterId, season, track, row->id)) {
+            continue;
+        }
+        MarkTaken(call, call.characterId, season, track, row->id);
+        const std::vector<MailBundleDto> items = Contenders::BundleItems(call, bundle);
+        rewarded.insert(rewarded.end(), items.begin(), items.end());
+    }
+    if (rewarded.empty()) {
+        throw Refusal::ByRule("Nothing of the pass step waits");
+    }
+    ResponseFishingEventPassReward answer = AfterAction<ResponseFishingEventPassReward>(call);
+    answer.rewardedBundles = std::move(rewarded);
+    return answer;
+}
+
+ResponseFishingEventPassReward TakePassBonus(Call& call) {
+    const Season season = SeasonOf(call);
+    Angler angler = AnglerOf(call, call.characterId, season);
+    const int waiting = BonusEarned(call, angler) - angler.bonusTaken;
+    if (waiting < 1) {
+        throw Refusal::ByRule("No bonus reward waits");
+    }
+    angler.bonusTaken += waiting;
+    Store(call, call.characterId, season, angler);
+    std::vector<MailBundleDto> rewarded;
+    const std::vector<MailBundleDto> items =
+        Contenders::BundleItems(call, Constants(call).bonusRewardPassMailBundleId);
+    for (int each = 0; each < waiting; ++each) {
+        rewarded.insert(rewarded.end(), items.begin(), items.end());
+    }
+    ResponseFishingEventPassReward answer = AfterAction<ResponseFishingEventPassReward>(call);
+    answer.rewardedBundles = std::move(rewarded);
+    return answer;
+}
+
+/// The pass tracks sell while the days fish or settle, not before and not while closing.
+bool IsOnSale(const Season& season, DateTime now) {
+    return season.DayStart(1) <= now && now <= season.DayEnd(FISHING_DAYS);
+}
+
+struct PassPurchaseBody {
+    int fishingPassType = 0;
+
+    void Describe(Fields& f) { f.Required("fishingPassType", fishingPassType); }
+};
+
+ResponseSuccessCodeBase BuyPass(Call& call, const PassPurchaseBody& body) {
+    Require(body.fishingPassType == EXPERT_TRACK || body.fishingPassType == MASTER_TRACK, "No such pass");
+    const Season season = SeasonOf(call);
+    if (!IsOnSale(season, call.now)) {
+        throw Refusal::ByRule("The fishing pass is not on sale");
+    }
+    Angler angler = AnglerOf(call, call.characterId, season);
+    const bool expert = body.fishingPassType == EXPERT_TRACK;
+    bool& held = expert ? angler.expert : angler.master;
+    if (held) {
+        throw Refusal::ByRule("The fishing pass is held already");
+    }
+    const FishingEventConstData& constants = Constants(call);
+    Currencies::Spend(call, call.characterId,
+                      expert ? constants.expertPassCostKey : constants.masterPassCostKey,
+                      expert ? constants.expertPassCostAmount : constants.masterPassCostAmount);
+    held = true;
+    Store(call, call.characterId, season, angler);
+    return {};
+}
+
+struct ProductBody {
+    int productId = 0;
+    int count = 0;
+
+    void Describe(Fields& f) {
+        f.Required("productId", productId);
+        f.Required("count", count);
+    }
+};
+
+ResponseSuccessCodeBase BuyProduct(Call& call, const ProductBody& body) {
+    const FishingEventStoreData* row =
+        call.Shared().fishingEventStoreData.Find(&FishingEventStoreData::id, body.productId);
+    Require(row != nullptr && row->isService, "No such product on sale");
+    Require(body.count >= 1, "A purchase buys at least one");
+    const Season season = SeasonOf(call);
+    if (AnglerOf(call, call.characterId, season).points < row->minPoint) {
+        throw Refusal::ByRule("Not enough fishing points for the product");
+    }
+    const int bought =
+        Contenders::PurchasedInPeriod<FishingShop>(call, call.characterId, row->id, row->sellType);
+    if (row->sellCount > 0 && bought + body.count > row->sellCount) {
+        throw Refusal::ByRule("The product's limit is reached");
+    }
+    Currencies::Spend(call, call.characterId, row->priceCurrencyId,
+                      static_cast<int64_t>(row->priceCurrencyAmount) * body.count);
+    call.db.Run(
+        "REPLACE INTO fishing_purchases VALUES (?, ?, ?, ?)",
+        {call.characterId, row->id, Contenders::PeriodStart(row->sellType, call.now), bought + body.count});
+    Contenders::MailBundle(call, call.characterId, row->mailBundleId, SHOP_TAG, body.count);
+    return {};
+}
+
+/// The jackpot's read answers both as the event's jackpot part and as the result of the last day drawn.
+struct JackpotAnswer : ResponseFishingEventDto {
+    bool isWin = false;
+    std::vector<MailBundleDto> rewardedBundles;
+
+    void Describe(Fields& f) {
+        ResponseFishingEventDto::Describe(f);
+        f("isWin", isWin)("rewardedBundles", rewardedBundles);
+    }
+};
+
+JackpotAnswer GetJackpot(Call& call) {
+    const ResponseFishingEventDto state = StateOf(call);
+    JackpotAnswer answer;
+    answer.history = state.history;
+    answer.myStatus = state.myStatus;
+    answer.totalJackpotPoint = state.totalJackpotPoint;
+    const std::optional<Row> last = call.db.First(
+        "SELECT * FROM fishing_jackpots WHERE season = ? AND winner != 0 ORDER BY day DESC LIMIT 1",
+        {SeasonOf(call).id});
+    answer.isWin = last && last->Int("winner") == call.characterId;
+    if (answer.isWin) {
+        const FishingEventConstData& constants = Constants(call);
+        answer.rewardedBundles = Contenders::BundleItems(call, constants.jackpotDefaultRewardMailBundleId);
+        if (last->Int("bonus") != 0) {
+            const std::vector<MailBundleDto> bonus =
+                Contenders::BundleItems(call, constants.jackpotBonusRewardMailBundleId);
+            answer.rewardedBundles.insert(answer.rewardedBundles.end(), bonus.begin(), bonus.end());
+        }
+    }
+    return answer;
+}
+
+const Route ROUTES[] = {
+    {GET, "/fishing-event/{character}/event-status/", Access::OwnCharacter, GetState},
+    {POST, "/fishing-event/{character}/fishing/", Access::OwnCharacter, Fish},
+    {GET, "/fishing-event/{character}/quest/", Access::OwnCharacter, GetState},
+    {POST, "/fishing-event/{character}/receive/reward/quest/", Access::OwnCharacter, TakeQuest},
+    {GET, "/fishing-event/{character}/fishing-pass/", Access::OwnCharacter, GetState},
+    {POST, "/fishing-event/{character}/receive/reward/fishing-pass/", Access::OwnCharacter, TakePassStep},
+    {POST, "/fishing-event/{character}/receive/reward/fishing-pass/bonus/", Access::OwnCharacter,
+     TakePassBonus},
+    {POST, "/fishing-event/{character}/fishing-pass/purchase/", Access::OwnCharacter, BuyPass},
+    {GET, "/fishing-event/{character}/product/", Access::OwnCharacter, GetState},
+    {POST, "/fishing-event/{character}/product/purchase/", Access::OwnCharacter, BuyProduct},
+    {GET, "/fishing-event/{character}/rank/character/", Access::OwnCharacter, CharacterRanking},
+    {GET, "/fishing-event/{character}/rank/shock-troop/", Access::OwnCharacter, TroopRanking},
+    {GET, "/fishing-event/{character}/rank/shock-troop/member/", Access::OwnCharacter, TroopMemberRanking},
+    {GET, "/fishing-event/{character}/jackpot/", Access::OwnCharacter, GetJackpot},
+};
+
+}  // namespace
+}  // namespace ember::backend

@@ -1,0 +1,373 @@
+#include <algorithm>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Refusal.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
+#include "backend/routes/Rankings.h"
+#include "backend/routes/SummonEvents.h"
+#include "sdk/cloud/ranking_events/RankingEventRecords.h"
+#include "tables/shared/RankingEventRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+// The ranking events: the slots of `rankingEventRotationData` run in turns of days from the server's opening
+// Korean midnight, each run with an id of its own, and count what their players report within what play
+// allows.
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+/// A run's id is its slot's id times this, plus the day of its start.
+constexpr int RUN_IDS_PER_SLOT = 100000;
+/// The most that one report adds: the store's largest batch of summons, or of currency spent at once.
+constexpr int64_t MOST_SUMMONS_PER_REPORT = 1000;
+constexpr int64_t MOST_OTHER_PER_REPORT = 1000000000;
+/// Stage clears are a total, bounded by the clears of the last save and those that a player may have made
+/// since it was uploaded.
+constexpr int64_t STAGE_CLEARS_SINCE_SAVE = 100;
+/// A mission index that claims every mission that is due.
+constexpr int EVERY_MISSION = -1;
+constexpr const char* MISSION_TAG = "ranking event mission";
+constexpr const char* SHOP_TAG = "ranking event shop";
+
+const Schema SCHEMA{"ranking_events", {R"(
+    CREATE TABLE ranking_event_scores (
+        character INTEGER NOT NULL REFERENCES characters,
+        run INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        PRIMARY KEY (character, run)
+    ) STRICT;
+    CREATE TABLE ranking_event_missions (
+        character INTEGER NOT NULL REFERENCES characters,
+        run INTEGER NOT NULL,
+        mission INTEGER NOT NULL,
+        PRIMARY KEY (character, run, mission)
+    ) STRICT;
+    -- Both shops' purchases: their product ids are apart by the table, which the kind names.
+    CREATE TABLE ranking_event_purchases (
+        character INTEGER NOT NULL REFERENCES characters,
+        product INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (character, product)
+    ) STRICT;
+    CREATE TABLE ranking_event_red_gem_purchases (
+        character INTEGER NOT NULL REFERENCES characters,
+        product INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (character, product)
+    ) STRICT
+)"}};
+
+struct ItemShop {
+    static constexpr SqlPart PURCHASES{"ranking_event_purchases"};
+    static const Table<RankingEventProductData>& Rows(Context& context) {
+        return context.Shared().rankingEventStoreData;
+    }
+};
+
+struct RedGemShop {
+    static constexpr SqlPart PURCHASES{"ranking_event_red_gem_purchases"};
+    static const Table<RankingEventProductData>& Rows(Context& context) {
+        return context.Shared().rankingEventRedgemProductData;
+    }
+};
+
+struct Run {
+    int runId = 0;
+    const RankingEventRotationData* slot = nullptr;
+    const RankingEventData* event = nullptr;
+    DateTime start;
+    DateTime finish;
+};
+
+struct ClearBody {
+    int missionType = 0;
+    int64_t processAmount = 0;
+    int64_t totalProcessAmount = 0;
+
+    void Describe(Fields& f) {
+        f.Required("missionType", missionType);
+        f.Required("processAmount", processAmount);
+        f.Required("totalProcessAmount", totalProcessAmount);
+    }
+};
+
+struct MissionRewardBody {
+    int eventId = 0;
+    int missionIndex = 0;
+
+    void Describe(Fields& f) {
+        f.Required("eventId", eventId);
+        f.Required("missionIndex", missionIndex);
+    }
+};
+
+struct PurchaseBody {
+    int productId = 0;
+    int count = 0;
+
+    void Describe(Fields& f) {
+        f.Required("productId", productId);
+        f.Required("count", count);
+    }
+};
+
+DateTime OpenedOf(Context& context) {
+    return context.db.One("SELECT opened FROM server").Time("opened");
+}
+
+/// The slot's run that holds now, or none between runs, before the first and after a single one.
+std::optional<Run> RunningRun(Context& context, const RankingEventRotationData& slot) {
+    const auto& events = context.Shared().rankingEventData;
+    if (!slot.isService || slot.eventDurationDay <= 0 || slot.rankingEventId < 0 ||
+        slot.rankingEventId >= static_cast<int>(events.size())) {
+        return std::nullopt;
+    }
+    const RankingEventData& event = events[slot.rankingEventId];
+    const DateTime first = Contenders::KoreanDayStart(OpenedOf(context)).AddDays(slot.startDelayDay);
+    if (context.now < first) {
+        return std::nullopt;
+    }
+    const int days = (context.now - first).Days();
+    const int period = slot.eventDurationDay + slot.eventIntervalDay;
+    const int pastCycles = slot.isLoop && period > 0 ? days / period * period : 0;
+    const DateTime start = first.AddDays(pastCycles);
+    const DateTime finish = start.AddDays(slot.eventDurationDay);
+    if (context.now >= finish) {
+        return std::nullopt;
+    }
+    const auto day = static_cast<int64_t>((start - DateTime::UnixEpoch()).TotalDays());
+    return Run{.runId = slot.id * RUN_IDS_PER_SLOT + static_cast<int>(day % RUN_IDS_PER_SLOT),
+               .slot = &slot,
+               .event = &event,
+               .start = start,
+               .finish = finish};
+}
+
+std::vector<Run> RunningRuns(Context& context) {
+    std::vector<Run> runs;
+    if (!context.Shared().rankingEventConstantData->isService) {
+        return runs;
+    }
+    for (const RankingEventRotationData& slot : context.Shared().rankingEventRotationData) {
+        if (std::optional<Run> run = RunningRun(context, slot)) {
+            runs.push_back(*run);
+        }
+    }
+    return runs;
+}
+
+std::string BoardOf(int runId) {
+    return "RankingEvent/" + std::to_string(runId);
+}
+
+RankingEventDto DtoOf(const Run& run) {
+    return {.id = run.runId,
+            .eventId = run.event->id,
+            .rotationId = run.slot->id,
+            .startedTime = run.start.ToString("o"),
+            .finishedTime = run.finish.ToString("o"),
+            .eventUuid = "ranking-event-" + std::to_string(run.runId)};
+}
+
+ResponseGetPlayAbleRankingEvent GetPlayable(Call& call) {
+    const int start = std::max(0, call.QueryInt("start"));
+    const int length = std::max(0, call.QueryInt("length"));
+    const std::vector<Run> runs = RunningRuns(call);
+    ResponseGetPlayAbleRankingEvent answer;
+    for (size_t index = start; index < runs.size() && index < static_cast<size_t>(start) + length; ++index) {
+        answer.eventList.push_back(DtoOf(runs[index]));
+    }
+    return answer;
+}
+
+int64_t ScoreOf(Context& context, int characterId, int runId) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT score FROM ranking_event_scores WHERE character = ? AND run = ?", {characterId, runId});
+    return row ? row->Int64("score") : 0;
+}
+
+/// What the report may make of the score: stage clears by the saves, all else by what one batch adds.
+int64_t BoundedScore(Call& call, RankingEventMissionType type, int64_t old, const ClearBody& body) {
+    if (type == RankingEventMissionType::NormalStageClear) {
+        const int64_t reachable = Contenders::StageOf(call, call.characterId) + STAGE_CLEARS_SINCE_SAVE;
+        return std::max(old, std::min(body.totalProcessAmount, reachable));
+    }
+    const bool isSummon =
+        type >= RankingEventMissionType::SummonSkill && type <= RankingEventMissionType::SummonCook;
+    const int64_t mostAdded = isSummon ? MOST_SUMMONS_PER_REPORT : MOST_OTHER_PER_REPORT;
+    return std::min(body.totalProcessAmount, old + std::min(body.processAmount, mostAdded));
+}
+
+ResponsePostClearMission ClearMission(Call& call, const ClearBody& body) {
+    Require(body.processAmount >= 0 && body.totalProcessAmount >= 0, "a negative amount");
+    const auto type = static_cast<RankingEventMissionType>(body.missionType);
+    const std::vector<Run> runs = RunningRuns(call);
+    const auto run = std::ranges::find(runs, type, [](const Run& each) { return each.event->missionType; });
+    if (run == runs.end()) {
+        throw Refusal::WithCode(1, "no ranking event of that mission runs");
+    }
+    const int64_t old = ScoreOf(call, call.characterId, run->runId);
+    const int64_t score = BoundedScore(call, type, old, body);
+    if (score > old) {
+        call.db.Run("REPLACE INTO ranking_event_scores VALUES (?, ?, ?)",
+                    {call.characterId, run->runId, score});
+        Rankings::SetScore(call, BoardOf(run->runId), call.characterId, static_cast<double>(score));
+    }
+    return {};
+}
+
+/// A run that is on, by its id.
+Run RunningRunOf(Call& call, int runId) {
+    const std::vector<Run> runs = RunningRuns(call);
+    const auto run = std::ranges::find(runs, runId, &Run::runId);
+    if (run == runs.end()) {
+        throw Refusal::ByRule("The ranking event does not run");
+    }
+    return *run;
+}
+
+ResponseGetMissionRank GetRanking(Call& call) {
+    return SummonEvents::RankingPage(call, BoardOf(RunningRunOf(call, call.QueryInt("eventId")).runId));
+}
+
+// The missions: the slot's rows in their sorting order, each reached by the run's score and its reward
+// mailed once.
+
+std::vector<const RankingEventMissionData*> MissionsOf(Context& context, const Run& run) {
+    std::vector<const RankingEventMissionData*> missions;
+    for (const RankingEventMissionData& mission : context.Shared().rankingEventMissionData) {
+        if (mission.rankingEventRotationDataId == run.slot->id) {
+            missions.push_back(&mission);
+        }
+    }
+    std::ranges::stable_sort(missions, {}, &RankingEventMissionData::sortingOrder);
+    return missions;
+}
+
+bool IsRewarded(Context& context, int characterId, int runId, int missionIndex) {
+    return context.db
+        .First("SELECT 1 FROM ranking_event_missions WHERE character = ? AND run = ? AND mission = ?",
+               {characterId, runId, missionIndex})
+        .has_value();
+}
+
+ResponseGetRankingEventMissionProcess GetMissions(Call& call) {
+    const Run run = RunningRunOf(call, call.QueryInt("eventId"));
+    const int64_t score = ScoreOf(call, call.characterId, run.runId);
+    ResponseGetRankingEventMissionProcess answer;
+    const std::vector<const RankingEventMissionData*> missions = MissionsOf(call, run);
+    for (size_t index = 0; index < missions.size(); ++index) {
+        const int missionIndex = static_cast<int>(index);
+        answer.missions.emplace_back(missionIndex, static_cast<int>(std::min<int64_t>(score, INT32_MAX)),
+                                     IsRewarded(call, call.characterId, run.runId, missionIndex));
+    }
+    return answer;
+}
+
+ResponsePostReceiveMissionReward ClaimMissions(Call& call, const MissionRewardBody& body) {
+    const Run run = RunningRunOf(call, body.eventId);
+    const int64_t score = ScoreOf(call, call.characterId, run.runId);
+    const std::vector<const RankingEventMissionData*> missions = MissionsOf(call, run);
+    Require(body.missionIndex == EVERY_MISSION ||
+                (body.missionIndex >= 0 && body.missionIndex < static_cast<int>(missions.size())),
+            "no such mission");
+    ResponsePostReceiveMissionReward answer;
+    for (size_t index = 0; index < missions.size(); ++index) {
+        const int missionIndex = static_cast<int>(index);
+        const bool isAsked = body.missionIndex == EVERY_MISSION || body.missionIndex == missionIndex;
+        if (!isAsked || score < missions[index]->missionGoalAmount ||
+            IsRewarded(call, call.characterId, run.runId, missionIndex)) {
+            continue;
+        }
+        call.db.Run("INSERT INTO ranking_event_missions VALUES (?, ?, ?)",
+                    {call.characterId, run.runId, missionIndex});
+        for (const int bundle : missions[index]->mailBundleIds) {
+            Contenders::MailBundle(call, call.characterId, bundle, MISSION_TAG);
+        }
+        answer.receivedMissionIndex.push_back(missionIndex);
+    }
+    if (answer.receivedMissionIndex.empty()) {
+        throw Refusal::WithCode(1, "no mission is due");
+    }
+    return answer;
+}
+
+// The two shops: rows in service, within their sale times and, for a slot's own, while its run is on; each
+// within its limit for the period of its reset, paid before its goods are mailed.
+
+bool IsOnSale(Context& context, const RankingEventProductData& product) {
+    if (!product.isService) {
+        return false;
+    }
+    const std::optional<DateTime> start = DateTime::TryParse(product.sellStartTimeIsoString);
+    const std::optional<DateTime> end = DateTime::TryParse(product.sellEndTimeIsoString);
+    if ((start && context.now < *start) || (end && context.now >= *end)) {
+        return false;
+    }
+    if (!product.isSellOnSpecificEventRotation) {
+        return true;
+    }
+    const std::vector<Run> runs = RunningRuns(context);
+    return std::ranges::any_of(
+        runs, [&](const Run& run) { return run.slot->id == product.rankingEventRotationId; });
+}
+
+template <class Shop>
+ResponseGetRankingEventShopProduct GetProducts(Call& call) {
+    ResponseGetRankingEventShopProduct answer;
+    for (const RankingEventProductData& product : Shop::Rows(call)) {
+        if (IsOnSale(call, product)) {
+            answer.purchases.push_back({.productId = product.id,
+                                        .purchaseCount = Contenders::PurchasedInPeriod<Shop>(
+                                            call, call.characterId, product.id, product.sellType)});
+        }
+    }
+    return answer;
+}
+
+template <class Shop>
+ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
+    Require(body.count >= 1, "a purchase of at least one");
+    const RankingEventProductData* product =
+        Shop::Rows(call).Find(&RankingEventProductData::id, body.productId);
+    if (!product || !IsOnSale(call, *product)) {
+        throw Refusal::ByRule("The product is not on sale");
+    }
+    const int bought =
+        Contenders::PurchasedInPeriod<Shop>(call, call.characterId, product->id, product->sellType);
+    if (product->sellCount > 0 && bought + body.count > product->sellCount) {
+        throw Refusal::ByRule("The product's limit is reached");
+    }
+    Currencies::Spend(call, call.characterId, product->priceCurrencyId,
+                      static_cast<int64_t>(product->priceCurrencyAmount) * body.count);
+    call.db.Run(JOINED_SQL<"REPLACE INTO ", Shop::PURCHASES, " VALUES (?, ?, ?, ?)">,
+                {call.characterId, product->id, Contenders::PeriodStart(product->sellType, call.now),
+                 bought + body.count});
+    for (const int bundle : product->mailBundleIds) {
+        Contenders::MailBundle(call, call.characterId, bundle, SHOP_TAG, body.count);
+    }
+    return {};
+}
+
+const Route ROUTES[] = {
+    {GET, "/ranking-event/{character}/playable/list", Access::OwnCharacter, GetPlayable},
+    {POST, "/ranking-event/{character}/clear/mission", Access::OwnCharacter, ClearMission},
+    {GET, "/ranking-event/{character}/rank/mission", Access::OwnCharacter, GetRanking},
+    {GET, "/ranking-event/{character}/status/mission", Access::OwnCharacter, GetMissions},
+    {POST, "/ranking-event/{character}/reward/mission", Access::OwnCharacter, ClaimMissions},
+    {GET, "/ranking-event/{character}/purchase", Access::OwnCharacter, GetProducts<ItemShop>},
+    {GET, "/ranking-event/{character}/purchase/redgem", Access::OwnCharacter, GetProducts<RedGemShop>},
+    {POST, "/ranking-event/{character}/purchase/shop", Access::OwnCharacter, Purchase<ItemShop>},
+    {POST, "/ranking-event/{character}/purchase/shop/redgem", Access::OwnCharacter, Purchase<RedGemShop>},
+};
+
+}  // namespace
+}  // namespace ember::backend

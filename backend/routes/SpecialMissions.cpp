@@ -1,0 +1,215 @@
+#include <algorithm>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Listener.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
+#include "backend/routes/Rewards.h"
+#include "sdk/auth/AuthRecords.h"
+#include "sdk/cloud/special_mission/SpecialMissionRecords.h"
+#include "tables/GameVariables.h"
+#include "tables/shared/MissionRows.h"
+#include "tables/shared/PassRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+// The special mission: started once per character, it runs for the hours of `specialMissionConstData` and may
+// be extended by its extension hours, as often as its limit allows, once the time is up. Its missions are
+// read from what the character has done: a linked account, a chosen nickname, red gems spent, the ad-free
+// pass, and all of them. Each reward step waits for its count of cleared missions and is paid once, while the
+// time runs.
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+enum class Mission {
+    Account,
+    NickName,
+    RedGem,
+    AllClear,
+    RemoveAD
+};
+constexpr Mission MISSIONS[] = {Mission::Account, Mission::NickName, Mission::RedGem, Mission::AllClear,
+                                Mission::RemoveAD};
+
+const Schema SCHEMA{"special_missions", {R"(
+    CREATE TABLE special_missions (
+        character INTEGER PRIMARY KEY REFERENCES characters,
+        start INTEGER NOT NULL,
+        end INTEGER NOT NULL,
+        extend_count INTEGER NOT NULL DEFAULT 0,
+        red_gems_spent INTEGER NOT NULL DEFAULT 0
+    ) STRICT;
+    CREATE TABLE special_mission_rewards (
+        character INTEGER NOT NULL REFERENCES characters,
+        reward INTEGER NOT NULL,
+        PRIMARY KEY (character, reward)
+    ) STRICT
+)"}};
+
+const SpecialMissionConstData& Rules(Context& context) {
+    return *context.Shared().specialMissionConstData;
+}
+
+std::optional<Row> StateRow(Context& context, int characterId) {
+    return context.db.First(
+        "SELECT start, end, extend_count, red_gems_spent FROM special_missions WHERE character = ?",
+        {characterId});
+}
+
+Row RunningOrRefuse(Call& call) {
+    std::optional<Row> row = StateRow(call, call.characterId);
+    if (!row) {
+        throw Refusal::ByRule("The special mission was never started");
+    }
+    return *row;
+}
+
+/// A guest's own key is no link.
+bool HasLinkedAccount(Call& call) {
+    const std::string guest = EnumName(LoginProviderKey::Guest);
+    return call.db
+        .First("SELECT 1 FROM providers WHERE account = ? AND provider <> ?", {call.accountId, guest})
+        .has_value();
+}
+
+bool HasChosenNickname(Call& call) {
+    return call.db.First("SELECT 1 FROM nicknames WHERE character = ? AND is_chosen = 1", {call.characterId})
+        .has_value();
+}
+
+bool HoldsAdPass(Call& call) {
+    const SeasonPassData* pass =
+        call.Shared().seasonPassData.Find(&SeasonPassData::seasonPassType, SeasonPassType::AdPass);
+    return pass && call.db
+                       .First("SELECT 1 FROM season_passes WHERE character = ? AND pass = ?",
+                              {call.characterId, pass->id})
+                       .has_value();
+}
+
+/// By `MISSIONS`' order.
+std::vector<bool> ClearedOf(Call& call, const Row& state) {
+    const bool account = HasLinkedAccount(call);
+    const bool nickName = HasChosenNickname(call);
+    const bool redGem = state.Bool("red_gems_spent");
+    const bool removeAd = HoldsAdPass(call);
+    return {account, nickName, redGem, account && nickName && redGem && removeAd, removeAd};
+}
+
+int CountOf(const std::vector<bool>& flags) {
+    return static_cast<int>(std::ranges::count(flags, true));
+}
+
+bool IsRewarded(Call& call, int rewardId) {
+    return call.db
+        .First("SELECT 1 FROM special_mission_rewards WHERE character = ? AND reward = ?",
+               {call.characterId, rewardId})
+        .has_value();
+}
+
+/// The reward steps in their track order.
+std::vector<const SpecialMissionRewardData*> Steps(Context& context) {
+    std::vector<const SpecialMissionRewardData*> steps;
+    for (const SpecialMissionRewardData& step : context.Shared().specialMissionRewardData) {
+        steps.push_back(&step);
+    }
+    std::ranges::stable_sort(steps, {}, &SpecialMissionRewardData::sortOrder);
+    return steps;
+}
+
+ResponseGetSpecialMissionDto StateOf(Call& call, const Row& state) {
+    const std::vector<bool> cleared = ClearedOf(call, state);
+    ResponseGetSpecialMissionDto answer;
+    answer.extendCount = state.Int("extend_count");
+    answer.extendCountLimit = Rules(call).extendCountLimit;
+    answer.eventStartTime = state.IsoTime("start");
+    answer.eventEndTime = state.IsoTime("end");
+    const auto& missionRows = call.Shared().specialMissionMissionData;
+    for (size_t i = 0; i < std::size(MISSIONS); ++i) {
+        const int missionId =
+            i < missionRows.size() ? missionRows[static_cast<int64_t>(i)].missionId : static_cast<int>(i);
+        answer.mission.push_back({.missionId = missionId, .isCleared = cleared[i]});
+    }
+    for (const SpecialMissionRewardData* step : Steps(call)) {
+        answer.missionReward.push_back({.rewardId = step->rewardId,
+                                        .rewardMailBundleId = step->rewardMailBundleId,
+                                        .isRewarded = IsRewarded(call, step->rewardId)});
+    }
+    return answer;
+}
+
+ResponseGetSpecialMissionDto Get(Call& call) {
+    return StateOf(call, RunningOrRefuse(call));
+}
+
+ResponseGetSpecialMissionDto Start(Call& call) {
+    if (StateRow(call, call.characterId)) {
+        throw Refusal::ByRule("The special mission was started already");
+    }
+    const DateTime end = call.now + TimeSpan::FromHours(Rules(call).durationHour);
+    call.db.Run("INSERT INTO special_missions (character, start, end) VALUES (?, ?, ?)",
+                {call.characterId, call.now, end});
+    return Get(call);
+}
+
+ResponseGetSpecialMissionDto Extend(Call& call) {
+    const Row state = RunningOrRefuse(call);
+    if (state.Time("end") > call.now) {
+        throw Refusal::ByRule("The special mission's time is not up");
+    }
+    if (state.Int("extend_count") >= Rules(call).extendCountLimit) {
+        throw Refusal::ByRule("The special mission has no extension left");
+    }
+    const DateTime end = call.now + TimeSpan::FromHours(Rules(call).extendDurationHour);
+    call.db.Run("UPDATE special_missions SET end = ?, extend_count = extend_count + 1 WHERE character = ?",
+                {end, call.characterId});
+    return Get(call);
+}
+
+ResponseGetSpecialMissionRewardDto Receive(Call& call) {
+    const Row state = RunningOrRefuse(call);
+    if (state.Time("end") <= call.now) {
+        throw Refusal::ByRule("The special mission's time is up");
+    }
+    const int cleared = CountOf(ClearedOf(call, state));
+    ResponseGetSpecialMissionRewardDto answer;
+    for (const SpecialMissionRewardData* step : Steps(call)) {
+        if (step->clearMissionCount > cleared || IsRewarded(call, step->rewardId)) {
+            continue;
+        }
+        call.db.Run("INSERT INTO special_mission_rewards VALUES (?, ?)", {call.characterId, step->rewardId});
+        for (const MailBundleDto& item : Contenders::BundleItems(call, step->rewardMailBundleId)) {
+            Announce(call, RewardGranted{call.characterId, item});
+            answer.receivedBundles.push_back({.itemId = item.itemId,
+                                              .itemCount = static_cast<int>(item.itemCount),
+                                              .mailType = item.mailType});
+        }
+    }
+    if (answer.receivedBundles.empty()) {
+        throw Refusal::ByRule("No special mission reward waits");
+    }
+    return answer;
+}
+
+void CountRedGems(Context& context, const CurrencySpent& spent) {
+    if (spent.itemId == GameVariables::GemItemId && spent.amount > 0) {
+        context.db.Run("UPDATE special_missions SET red_gems_spent = 1 WHERE character = ?",
+                       {spent.characterId});
+    }
+}
+
+const Listener<CurrencySpent> ON_SPEND{CountRedGems};
+
+const Route ROUTES[] = {
+    {POST, "/special-mission/{character}/start", Access::OwnCharacter, Start},
+    {GET, "/special-mission/{character}", Access::OwnCharacter, Get},
+    {POST, "/special-mission/{character}/extend", Access::OwnCharacter, Extend},
+    {POST, "/special-mission/{character}/receive/reward", Access::OwnCharacter, Receive},
+};
+
+}  // namespace
+}  // namespace ember::backend

@@ -1,0 +1,1058 @@
+#include "backend/routes/WorldBattleFields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Listener.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/BattleFields.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Integrated.h"
+#include "backend/routes/Nicknames.h"
+#include "backend/routes/PairedFights.h"
+#include "backend/routes/Server.h"
+#include "backend/routes/ShockTroops.h"
+#include "backend/world/World.h"
+#include "engine/base/Random.h"
+#include "engine/json/Json.h"
+#include "tables/shared/BattleFieldRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/WorldBattleFieldRows.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using namespace WorldBattleFields;
+using enum HttpMethod;
+
+const Schema SCHEMA{"world_battle_field", {R"(
+    -- A monster of a group's map in a season. `kind` is the position of its row of the world's monster table.
+    CREATE TABLE world_battle_field_monsters (
+        id INTEGER PRIMARY KEY,
+        group_id INTEGER NOT NULL,
+        season INTEGER NOT NULL,
+        kind INTEGER NOT NULL,
+        region INTEGER NOT NULL,
+        grade INTEGER NOT NULL,
+        level INTEGER NOT NULL,
+        position INTEGER NOT NULL,
+        style INTEGER NOT NULL,
+        reward_group INTEGER NOT NULL,
+        appeared INTEGER NOT NULL,
+        disappears INTEGER NOT NULL,
+        -- Its fighters were mailed the rewards of their places.
+        settled INTEGER NOT NULL DEFAULT 0
+    ) STRICT;
+    CREATE INDEX world_battle_field_monsters_alive ON world_battle_field_monsters (group_id, disappears);
+    CREATE INDEX world_battle_field_monsters_leaving ON world_battle_field_monsters (group_id, settled, disappears);
+
+    -- Each group's map is played up to here.
+    CREATE TABLE world_battle_field_clock (
+        group_id INTEGER PRIMARY KEY,
+        until INTEGER NOT NULL
+    ) STRICT;
+
+    -- A character's best fight against a monster; a fight that scored no more than an attempt keeps none.
+    CREATE TABLE world_battle_field_scores (
+        monster INTEGER NOT NULL REFERENCES world_battle_field_monsters,
+        character INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        created INTEGER NOT NULL,
+        PRIMARY KEY (monster, character)
+    ) STRICT;
+    CREATE INDEX world_battle_field_scores_board ON world_battle_field_scores (monster, score DESC, character);
+    CREATE INDEX world_battle_field_scores_character ON world_battle_field_scores (character, created);
+
+    -- What a character's best fights add up to in a season, with its server and troop when it last scored.
+    CREATE TABLE world_battle_field_seasons (
+        season INTEGER NOT NULL,
+        group_id INTEGER NOT NULL,
+        character INTEGER NOT NULL,
+        server INTEGER NOT NULL,
+        troop INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        rewarded INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (season, character)
+    ) STRICT;
+    CREATE INDEX world_battle_field_seasons_board ON world_battle_field_seasons (season, group_id, score DESC, character);
+    CREATE INDEX world_battle_field_seasons_waiting ON world_battle_field_seasons (character, rewarded, season);
+
+    -- `granted` is what was left of the day's seconds at the start.
+    CREATE TABLE world_battle_field_fights (
+        id INTEGER PRIMARY KEY,
+        character INTEGER NOT NULL,
+        monster INTEGER NOT NULL,
+        granted INTEGER NOT NULL,
+        started INTEGER NOT NULL,
+        closed INTEGER NOT NULL DEFAULT 0,
+        is_end INTEGER NOT NULL DEFAULT 0,
+        ended INTEGER,
+        scored INTEGER NOT NULL DEFAULT 0,
+        score REAL NOT NULL DEFAULT 0,
+        seconds REAL NOT NULL DEFAULT 0
+    ) STRICT;
+    CREATE INDEX world_battle_field_fights_open ON world_battle_field_fights (character, closed, monster);
+
+    -- What a character used of a Korean day.
+    CREATE TABLE world_battle_field_days (
+        character INTEGER NOT NULL,
+        day INTEGER NOT NULL,
+        entries INTEGER NOT NULL DEFAULT 0,
+        seconds INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (character, day)
+    ) STRICT;
+)"}};
+
+/// The world fights' row, for the fights' shared steps.
+struct WorldFight {
+    static constexpr SqlPart TABLE{"world_battle_field_fights"};
+    static constexpr SqlPart KEY{"id"};
+    static constexpr SqlPart OWNER{"character"};
+    static constexpr SqlPart WON{"scored"};
+    static constexpr SqlPart FIRST_HP_END{"score"};
+    static constexpr SqlPart SECOND_HP_END{"seconds"};
+};
+
+constexpr int REGION_COUNT = 4;
+/// The map moves in steps of the clock: spawns and the world's fights.
+constexpr TimeSpan STEP = TimeSpan::FromMinutes(10);
+/// Keeps the map's stream apart from the world's other streams of the same seed.
+constexpr uint64_t MAP_SALT = 0x776f726c64626673;
+/// A longer absence plays only the last day, whose monsters are the only ones still there.
+constexpr int MAX_STEPS = 144;
+/// Generated characters of the group who fight each monster in a step.
+constexpr int WORLD_FIGHTERS_PER_STEP = 3;
+/// A generated character scores between this share of what it could and all of it.
+constexpr double WORLD_SHARE_MIN = 0.2;
+/// A fight that scored no more than this was an attempt: the monster stays open to the character.
+constexpr double ATTEMPT_SCORE = 1;
+/// No wave falls faster than this, whatever the power.
+constexpr double MIN_SECONDS_PER_WAVE = 2;
+/// Each tenfold of power is worth at most this many waves.
+constexpr double WAVES_PER_POWER_DECADE = 10;
+/// Rows of a monster's ranking and of a season's; the lists show every row they get.
+constexpr int RANKING_ROWS = 100;
+constexpr int RANKING_IDS = 50;
+constexpr int PERCENT = 100;
+constexpr int DEFAULT_SEASON_DAYS = 7;
+constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
+/// A Sunday, Korean midnight: seasons count in whole intervals from its week's opening.
+const DateTime SEASON_EPOCH_KST(2024, 1, 7);
+
+const WorldBattleFieldConstData& WorldRules(Context& context) {
+    return *context.Shared().worldBattleFieldConstData;
+}
+
+/// A season of the clock: it runs from its start to its end, then the group settles until the next.
+struct Season {
+    int id = 0;
+    DateTime start;
+    DateTime end;
+};
+
+TimeSpan OpenTimeOfDay(const WorldBattleFieldConstData& rules) {
+    const std::optional<DateTime> open = DateTime::TryParseExact(rules.openTime, "HH:mm");
+    return open ? open->TimeOfDay() : TimeSpan::Zero();
+}
+
+Season SeasonAt(Context& context, DateTime utc) {
+    const WorldBattleFieldConstData& rules = WorldRules(context);
+    const int days = rules.seasonIntervalDay > 0 ? rules.seasonIntervalDay : DEFAULT_SEASON_DAYS;
+    const TimeSpan length = TimeSpan::FromDays(days);
+    const DateTime first = SEASON_EPOCH_KST + TimeSpan::FromDays(std::clamp(rules.openWeekDay, 0, 6)) +
+                           OpenTimeOfDay(rules) - KOREAN_OFFSET;
+    const auto id = static_cast<int>(
+        std::floor(static_cast<double>((utc - first).Ticks()) / static_cast<double>(length.Ticks())));
+    const DateTime start = first + TimeSpan(length.Ticks() * id);
+    const TimeSpan settlement = TimeSpan::FromSeconds(std::max(rules.seasonSettlementOffset, 0));
+    return {.id = id, .start = start, .end = start + length - std::min(settlement, length)};
+}
+
+bool IsRunning(const Season& season, DateTime now) {
+    return season.start <= now && now < season.end;
+}
+
+int ServerOf(Context& context, int characterId) {
+    return World::ServerOf(context, characterId);
+}
+
+std::vector<int> ServersOf(int group) {
+    std::vector<int> servers;
+    const int first = Server::ID + (group - 1) * GROUP_SIZE;
+    for (int server = first; server < first + GROUP_SIZE && server < Server::ID + World::SERVER_COUNT;
+         ++server) {
+        servers.push_back(server);
+    }
+    return servers;
+}
+
+int GroupOfCharacter(Context& context, int characterId) {
+    return GroupOf(ServerOf(context, characterId));
+}
+
+DateTime Today(Context& context) {
+    return Contenders::KoreanDayStart(context.now);
+}
+
+/// Draws a position by the rows' chances; -1 when no row has any.
+template <class Data, class Matches>
+int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matches) {
+    int total = 0;
+    for (const Data& row : rows) {
+        total += matches(row) ? std::max(row.appearanceChance, 0) : 0;
+    }
+    int roll = total > 0 ? context.random.Range(0, total) : 0;
+    for (size_t index = 0; total > 0 && index < rows.size(); ++index) {
+        if (matches(rows[index])) {
+            roll -= std::max(rows[index].appearanceChance, 0);
+        }
+        if (matches(rows[index]) && roll < 0) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+/// The most that a fighter of this power scores in these seconds: every wave takes its time, and a power
+/// takes only so many waves.
+double ScoreBound(Context& context, double power, double seconds) {
+    const int perWave = BattleFields::Rules(context).scorePerWave;
+    const double byTime = 1 + std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_WAVE);
+    const double byPower = 1 + std::floor(WAVES_PER_POWER_DECADE * std::log10(std::max(power, 1.0)));
+    return perWave * std::min(byTime, byPower);
+}
+
+int BoardScore(double score) {
+    return static_cast<int>(std::clamp(score, 0.0, static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+void Spawn(Context& context, int group, int season, int region, bool boss, int position, DateTime at) {
+    const SharedStaticDataWrapper& shared = context.Shared();
+    const int kind = DrawByChance(
+        context, shared.worldBattleFieldMonsterData.Rows(), [&](const BattleFieldMonsterData& row) {
+            return row.region == region && (row.grade == BattleFieldMonsterDto::BOSS_GRADE) == boss;
+        });
+    const int style = DrawByChance(context, shared.worldBattleFieldMonsterDeleteTimeData.Rows(),
+                                   [](const BattleFieldMonsterDeleteTimeData&) { return true; });
+    if (kind < 0 || style < 0) {
+        return;
+    }
+    const BattleFieldMonsterData& row = shared.worldBattleFieldMonsterData[kind];
+    const BattleFieldMonsterDeleteTimeData& stay = shared.worldBattleFieldMonsterDeleteTimeData[style];
+    const int rewardGroup = row.rewardGroupIds.empty() ? 0 : row.rewardGroupIds.front();
+    const int seconds = context.random.Range(stay.minSeconds, std::max(stay.minSeconds, stay.maxSeconds) + 1);
+    const int level = context.random.Range(row.minLevel, std::max(row.minLevel, row.maxLevel) + 1);
+    context.db.Run(
+        "INSERT INTO world_battle_field_monsters (group_id, season, kind, region, grade, level, position, "
+        "style, reward_group, appeared, disappears) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        {group, season, kind, region, row.grade, level, position, style, rewardGroup, at,
+         at + TimeSpan::FromSeconds(seconds)});
+}
+
+/// Fills the region's free places: a monster on each of the map's slots, and a boss at the boss place.
+void FillRegion(Context& context, int group, int season, int region, DateTime at) {
+    const WorldBattleFieldConstData& rules = WorldRules(context);
+    const std::vector<Row> alive = context.db.Rows(
+        "SELECT position, grade FROM world_battle_field_monsters WHERE group_id = ? AND region = ? AND "
+        "disappears > ?",
+        {group, region, at});
+    const int slots = std::max(rules.monsterViewCount - 1, 0);
+    for (int position = 0; position < slots; ++position) {
+        if (std::ranges::none_of(alive, [&](const Row& row) { return row.Int("position") == position; })) {
+            Spawn(context, group, season, region, false, position, at);
+        }
+    }
+    const bool hasBoss = std::ranges::any_of(
+        alive, [](const Row& row) { return row.Int("grade") == BattleFieldMonsterDto::BOSS_GRADE; });
+    if (rules.enableBoss && !hasBoss) {
+        Spawn(context, group, season, region, true, -1, at);
+    }
+}
+
+int RankOf(Context& context, int monster, int characterId, int score) {
+    return context.db
+        .One(
+            "SELECT count(*) AS n FROM world_battle_field_scores WHERE monster = ? AND (score > ? OR "
+            "(score = ? AND character < ?))",
+            {monster, score, score, characterId})
+        .Int("n");
+}
+
+/// Keeps the character's best against the monster, and adds what it gained to the monster's season.
+void RecordScore(Context& context, const Row& monster, int characterId, int score) {
+    const std::optional<Row> earlier =
+        context.db.First("SELECT score FROM world_battle_field_scores WHERE monster = ? AND character = ?",
+                         {monster.Int("id"), characterId});
+    const int gained = std::max(score - (earlier ? earlier->Int("score") : 0), 0);
+    context.db.Run(
+        "INSERT INTO world_battle_field_scores (monster, character, score, created) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (monster, character) DO UPDATE SET score = max(score, excluded.score), created = "
+        "excluded.created",
+        {monster.Int("id"), characterId, score, context.now});
+    context.db.Run(
+        "INSERT INTO world_battle_field_seasons (season, group_id, character, server, troop, score) VALUES "
+        "(?, ?, ?, ?, ?, ?) ON CONFLICT (season, character) DO UPDATE SET score = min(score + "
+        "excluded.score, ?), troop = excluded.troop",
+        {monster.Int("season"), monster.Int("group_id"), characterId, ServerOf(context, characterId),
+         ShockTroops::TroopOf(context, characterId), gained, std::numeric_limits<int>::max()});
+}
+
+/// The ids of the group's generated characters, from which fighters are drawn.
+struct Population {
+    int low = 0;
+    int high = -1;
+    int firstServer = 0;
+    int lastServer = 0;
+
+    bool IsEmpty() const { return high < low; }
+};
+
+Population PopulationOf(Context& context, int group) {
+    const std::vector<int> servers = ServersOf(group);
+    if (servers.empty()) {
+        return {};
+    }
+    const Row span = context.db.One(
+        "SELECT coalesce(min(character), 0) AS low, coalesce(max(character), -1) AS high FROM "
+        "world_characters WHERE server BETWEEN ? AND ?",
+        {servers.front(), servers.back()});
+    return {.low = span.Int("low"),
+            .high = span.Int("high"),
+            .firstServer = servers.front(),
+            .lastServer = servers.back()};
+}
+
+int DrawFighter(Context& context, const Population& population) {
+    const int from = context.random.Range(population.low, population.high + 1);
+    const std::optional<Row> row = context.db.First(
+        "SELECT character FROM world_characters WHERE character >= ? AND server BETWEEN ? AND ? ORDER BY "
+        "character LIMIT 1",
+        {from, population.firstServer, population.lastServer});
+    return row ? row->Int("character") : population.high;
+}
+
+/// Generated characters of the group fight the monsters that stand at the time, within what their power and a
+/// day's seconds allow.
+void WorldFights(Context& context, int group, const Population& population, DateTime at) {
+    if (population.IsEmpty()) {
+        return;
+    }
+    const int daySeconds = BattleFields::Rules(context).userTimeLimit;
+    const std::vector<Row> standing = context.db.Rows(
+        "SELECT * FROM world_battle_field_monsters WHERE group_id = ? AND appeared <= ? AND disappears > ?",
+        {group, at, at});
+    for (const Row& monster : standing) {
+        for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
+            const int characterId = DrawFighter(context, population);
+            const double bound = ScoreBound(context, Contenders::PowerOf(context, characterId), daySeconds);
+            RecordScore(context, monster, characterId,
+                        BoardScore(bound * context.random.Range(WORLD_SHARE_MIN, 1.0)));
+        }
+    }
+}
+
+/// The world's event times are Korean, as the game compares them.
+bool IsEventOn(Context& context) {
+    const WorldBattleFieldEventData& event = *context.Shared().worldBattleFieldEventData;
+    const std::optional<DateTime> start = DateTime::TryParse(event.startEventTime);
+    const std::optional<DateTime> end = DateTime::TryParse(event.endEventTime);
+    const DateTime koreanNow = context.now + KOREAN_OFFSET;
+    return event.isEventActivate && start && end && *start <= koreanNow && koreanNow <= *end;
+}
+
+/// The range of the monster's rank table that holds the place; -1 when none does.
+int RangeOf(Context& context, int place) {
+    const Table<WorldBattleFieldRewardByRankData>& ranks = context.Shared().worldBattleFieldRewardByRankData;
+    for (size_t range = 0; range < ranks.size(); ++range) {
+        const WorldBattleFieldRewardByRankData& rank = ranks[static_cast<int64_t>(range)];
+        if (place >= rank.rangeStart && (rank.rangeEnd < 0 || place <= rank.rangeEnd)) {
+            return static_cast<int>(range);
+        }
+    }
+    return -1;
+}
+
+/// Mails each player among the departed monster's fighters the reward of its place, once.
+void Settle(Context& context, const Row& monster) {
+    context.db.Run("UPDATE world_battle_field_monsters SET settled = 1 WHERE id = ?", {monster.Int("id")});
+    const SharedStaticDataWrapper& shared = context.Shared();
+    const Table<BattleFieldRewardData>& rewards =
+        IsEventOn(context) ? shared.battleFieldEventRewardData : shared.battleFieldRewardData;
+    if (shared.worldBattleFieldRewardGroupData.empty() || rewards.empty()) {
+        return;
+    }
+    const WorldBattleFieldRewardGroupData& group =
+        shared.worldBattleFieldRewardGroupData.Clamped(monster.Int("reward_group"));
+    const std::vector<Row> board = context.db.Rows(
+        "SELECT character FROM world_battle_field_scores WHERE monster = ? ORDER BY score DESC, character",
+        {monster.Int("id")});
+    for (size_t place = 0; place < board.size(); ++place) {
+        const int characterId = board[place].Int("character");
+        const int range = RangeOf(context, static_cast<int>(place));
+        if (Contenders::IsGenerated(characterId) || range < 0 ||
+            static_cast<size_t>(range) >= group.rewardIds.size()) {
+            continue;
+        }
+        const BattleFieldRewardData& reward = rewards.Clamped(group.rewardIds[static_cast<size_t>(range)]);
+        Contenders::MailBundle(context, characterId, reward.mailBundleId, "worldBattleFieldMonster");
+    }
+}
+
+uint64_t MapSeedOf(Context& context, int group, DateTime from) {
+    const std::optional<Row> world = context.db.First("SELECT seed FROM world");
+    const uint64_t seed = world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
+    return seed ^ (MAP_SALT + static_cast<uint64_t>(group)) ^ static_cast<uint64_t>(from.Ticks());
+}
+
+/// Plays the group's map up to the clock, at most the last day of it; only a running season has monsters.
+void Advance(Context& callContext, int group) {
+    const std::optional<Row> clock =
+        callContext.db.First("SELECT until FROM world_battle_field_clock WHERE group_id = ?", {group});
+    const DateTime earliest = callContext.now - STEP * MAX_STEPS;
+    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : callContext.now;
+    // The map draws from a stream of its own, so that its steps change no other feature's draws.
+    SeededRandom mapRandom(MapSeedOf(callContext, group, at));
+    Context context{callContext.db,       callContext.publication, callContext.service, mapRandom,
+                    callContext.settings, callContext.baseUrl,     callContext.now};
+    const Population population = PopulationOf(context, group);
+    for (; at <= context.now; at += STEP) {
+        const std::vector<Row> gone = context.db.Rows(
+            "SELECT id, reward_group FROM world_battle_field_monsters WHERE group_id = ? AND NOT settled AND "
+            "disappears <= ?",
+            {group, at});
+        for (const Row& monster : gone) {
+            Settle(context, monster);
+        }
+        const Season season = SeasonAt(context, at);
+        if (IsRunning(season, at)) {
+            for (int region = 0; region < REGION_COUNT; ++region) {
+                FillRegion(context, group, season.id, region, at);
+            }
+            WorldFights(context, group, population, at);
+        }
+        context.db.Run(
+            "INSERT INTO world_battle_field_clock (group_id, until) VALUES (?, ?) ON CONFLICT (group_id) DO "
+            "UPDATE SET until = excluded.until",
+            {group, at});
+    }
+}
+
+void AdvanceFor(Call& call) {
+    Advance(call, GroupOfCharacter(call, call.characterId));
+}
+
+/// The group that the caller names must be its own; -1 is a game that holds no season yet.
+int GroupFrom(Call& call, int asked) {
+    const int own = GroupOfCharacter(call, call.characterId);
+    Require(asked == own || asked == -1, "Another group's world battle field");
+    return own;
+}
+
+int QueryGroup(Call& call) {
+    return GroupFrom(call, call.QueryInt("groupId"));
+}
+
+std::optional<Row> MonsterRowOf(Context& context, int group, int monster) {
+    return context.db.First("SELECT * FROM world_battle_field_monsters WHERE id = ? AND group_id = ?",
+                            {monster, group});
+}
+
+WorldBattleFieldMonsterDto MonsterOf(Context& context, const Row& row, int characterId) {
+    WorldBattleFieldMonsterDto monster;
+    monster.id = row.Int("id");
+    monster.monsterId = row.Int("kind");
+    monster.groupId = row.Int("group_id");
+    monster.region = row.Int("region");
+    monster.attbute = row.Int("region");
+    monster.grade = row.Int("grade");
+    monster.level = row.Int("level");
+    monster.position = row.Int("position");
+    monster.disappearedTime = row.IsoTime("disappears");
+    monster.disappearedTimeStyle = row.Int("style");
+    monster.rewardGroupId = row.Int("reward_group");
+    monster.hasAttacked =
+        context.db
+            .First("SELECT 1 FROM world_battle_field_scores WHERE monster = ? AND character = ?",
+                   {monster.id, characterId})
+            .has_value();
+    const std::optional<Row> last = context.db.First(
+        "SELECT ended FROM world_battle_field_fights WHERE character = ? AND monster = ? AND is_end ORDER BY "
+        "id DESC LIMIT 1",
+        {characterId, monster.id});
+    if (last) {
+        const DateTime next =
+            last->Time("ended") +
+            TimeSpan::FromSeconds(BattleFields::Rules(context).monsterTryCoolDownTimeSecond);
+        monster.nextCanTryTime = next > context.now ? PairedFights::TimeText(next) : std::string();
+    }
+    return monster;
+}
+
+std::vector<WorldBattleFieldMonsterDto> RegionMonsters(Call& call, int group, int region) {
+    std::vector<WorldBattleFieldMonsterDto> monsters;
+    const std::vector<Row> rows = call.db.Rows(
+        "SELECT * FROM world_battle_field_monsters WHERE group_id = ? AND region = ? AND disappears > ? "
+        "ORDER BY position, id",
+        {group, region, call.now});
+    for (const Row& row : rows) {
+        monsters.push_back(MonsterOf(call, row, call.characterId));
+    }
+    return monsters;
+}
+
+BattleFieldStatusDto DayOf(Context& context, int characterId) {
+    const BattleFieldConstData& rules = BattleFields::Rules(context);
+    const BattleFields::PassEffects pass = BattleFields::PassEffectsOf(context, characterId);
+    BattleFieldStatusDto status;
+    status.dailyMaxPlayableCount = rules.dailyLimit + pass.entries;
+    status.dailyMaxPlayableSeconds = rules.userTimeLimit + pass.seconds;
+    const std::optional<Row> used = context.db.First(
+        "SELECT entries, seconds FROM world_battle_field_days WHERE character = ? AND day = ?",
+        {characterId, Today(context)});
+    status.dailyPlayableCount = std::max(status.dailyMaxPlayableCount - (used ? used->Int("entries") : 0), 0);
+    status.dailyPlayableSeconds =
+        std::max(status.dailyMaxPlayableSeconds - (used ? used->Int("seconds") : 0), 0);
+    return status;
+}
+
+void UseDay(Context& context, int characterId, int entries, int seconds) {
+    context.db.Run(
+        "INSERT INTO world_battle_field_days (character, day, entries, seconds) VALUES (?, ?, ?, ?) ON "
+        "CONFLICT (character, day) DO UPDATE SET entries = entries + excluded.entries, seconds = seconds + "
+        "excluded.seconds",
+        {characterId, Today(context), entries, seconds});
+}
+
+/// The oldest season of the character's that has ended and whose rewards it has not collected.
+std::optional<Row> WaitingSeason(Context& context, int characterId) {
+    const Season current = SeasonAt(context, context.now);
+    const int lastEnded = IsRunning(current, context.now) ? current.id - 1 : current.id;
+    return context.db.First(
+        "SELECT * FROM world_battle_field_seasons WHERE character = ? AND NOT rewarded AND season <= ? AND "
+        "score > 0 ORDER BY season LIMIT 1",
+        {characterId, lastEnded});
+}
+
+ResponseGetWorldBattleFieldStatus GetStatus(Call& call) {
+    return StatusAnswer(call, call.characterId);
+}
+
+int RegionOf(Call& call) {
+    const int region = call.QueryInt("region");
+    Require(region >= 0 && region < REGION_COUNT, "No such region");
+    return region;
+}
+
+ResponseGetWorldBattleFieldRegionDetail GetDetail(Call& call) {
+    const int group = QueryGroup(call);
+    const int region = RegionOf(call);
+    Advance(call, group);
+    ResponseGetWorldBattleFieldRegionDetail answer;
+    answer.worldBattlefields = RegionMonsters(call, group, region);
+    return answer;
+}
+
+ResponseGetWorldBattleFieldAllDetail GetAllDetail(Call& call) {
+    const int group = QueryGroup(call);
+    Advance(call, group);
+    ResponseGetWorldBattleFieldAllDetail answer;
+    for (int region = 0; region < REGION_COUNT; ++region) {
+        WorldBattleFieldRegionDto entry;
+        entry.region = region;
+        entry.worldBattlefields = RegionMonsters(call, group, region);
+        answer.regions.push_back(std::move(entry));
+    }
+    return answer;
+}
+
+struct MonsterBody {
+    int worldBattlefieldId = 0;
+
+    void Describe(Fields& f) { f.Required("worldBattlefieldId", worldBattlefieldId); }
+};
+
+struct FinishBody {
+    int worldBattlefieldId = 0;
+    std::string score;
+    int consumedSeconds = 0;
+
+    void Describe(Fields& f) {
+        f.Required("worldBattlefieldId", worldBattlefieldId);
+        f.Required("score", score);
+        f.Required("consumedSeconds", consumedSeconds);
+    }
+};
+
+/// The monster that the character may enter now, or the refusal of the first test that fails.
+Row EnterableMonster(Call& call, int monsterId) {
+    const std::optional<Row> row = MonsterRowOf(call, GroupOfCharacter(call, call.characterId), monsterId);
+    if (!row) {
+        throw Refusal::WithCode(NO_SUCH_MONSTER, "No such monster in the character's group");
+    }
+    const DateTime lastEntry =
+        row->Time("disappears") - TimeSpan::FromSeconds(BattleFields::Rules(call).monsterExtinctionOffset);
+    if (lastEntry <= call.now) {
+        throw Refusal::WithCode(MONSTER_GONE, "The monster is leaving the map");
+    }
+    const WorldBattleFieldMonsterDto monster = MonsterOf(call, *row, call.characterId);
+    if (monster.hasAttacked) {
+        throw Refusal::WithCode(ALREADY_ATTACKED, "The character has fought the monster");
+    }
+    if (!monster.nextCanTryTime.empty()) {
+        throw Refusal::WithCode(TRY_COOLING, "The monster cannot be tried again yet");
+    }
+    return *row;
+}
+
+/// The day's highest allowance; an open fight is closed unfinished once this has passed since its start.
+int LongestFight(Context& context, int characterId) {
+    return BattleFields::Rules(context).userTimeLimit +
+           BattleFields::PassEffectsOf(context, characterId).seconds;
+}
+
+ResponseGetWorldBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
+    AdvanceFor(call);
+    if (!IsRunning(SeasonAt(call, call.now), call.now)) {
+        throw Refusal::WithCode(SETTLING, "The season is being settled");
+    }
+    const Row monster = EnterableMonster(call, body.worldBattlefieldId);
+    const BattleFieldStatusDto day = DayOf(call, call.characterId);
+    if (day.dailyPlayableCount <= 0) {
+        throw Refusal::WithCode(NO_ENTRIES, "No entries are left today");
+    }
+    if (day.dailyPlayableSeconds <= 0) {
+        throw Refusal::WithCode(NO_SECONDS, "No seconds are left today");
+    }
+    // A new start closes the open one unfinished, as a client that lost its fight would.
+    call.db.Run("UPDATE world_battle_field_fights SET closed = 1 WHERE character = ? AND NOT closed",
+                {call.characterId});
+    call.db.Run(
+        "INSERT INTO world_battle_field_fights (character, monster, granted, started) VALUES (?, ?, ?, ?)",
+        {call.characterId, monster.Int("id"), day.dailyPlayableSeconds, call.now});
+    UseDay(call, call.characterId, 1, 0);
+    return StatusAnswer(call, call.characterId);
+}
+
+std::optional<Row> OpenFight(Call& call, int monster) {
+    PairedFights::CloseStale<WorldFight>(call, call.characterId, LongestFight(call, call.characterId));
+    return call.db.First(
+        "SELECT * FROM world_battle_field_fights WHERE character = ? AND monster = ? AND NOT closed",
+        {call.characterId, monster});
+}
+
+ResponseGetWorldBattleFieldStatus BattleCheck(Call& call, const MonsterBody& body) {
+    if (!OpenFight(call, body.worldBattlefieldId)) {
+        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
+    }
+    return StatusAnswer(call, call.characterId);
+}
+
+ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
+    const double reported = Contenders::HpRatioOf(body.score);
+    Require(std::isfinite(reported) && reported >= 0, "The score is no number");
+    Require(body.consumedSeconds >= 0, "The seconds are negative");
+    const std::optional<Row> fight = OpenFight(call, body.worldBattlefieldId);
+    if (!fight) {
+        throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
+    }
+    const double elapsed =
+        (call.now - fight->Time("started")).TotalSeconds() + PairedFights::FINISH_GRACE_SECONDS;
+    const double seconds = std::min(
+        {static_cast<double>(body.consumedSeconds), elapsed, static_cast<double>(fight->Int("granted"))});
+    const double bound = ScoreBound(call, Contenders::PowerOf(call, call.characterId), seconds);
+    const double original = std::min(reported, bound);
+    const double added =
+        original * BattleFields::PassEffectsOf(call, call.characterId).scorePercent / PERCENT;
+    const double updated = original + added;
+    PairedFights::Take<WorldFight>(call, fight->Int("id"),
+                                   {.won = updated > ATTEMPT_SCORE, .firstHp = updated, .secondHp = seconds});
+    UseDay(call, call.characterId, 0, static_cast<int>(seconds));
+    const std::optional<Row> monster =
+        MonsterRowOf(call, GroupOfCharacter(call, call.characterId), body.worldBattlefieldId);
+    if (monster && updated > ATTEMPT_SCORE) {
+        RecordScore(call, *monster, call.characterId, BoardScore(updated));
+    }
+    ResponseGetWorldBattleFieldStatus answer = StatusAnswer(call, call.characterId);
+    answer.originalScore = original;
+    answer.addedScore = added;
+    answer.updatedScore = updated;
+    return answer;
+}
+
+std::vector<int> IdsOf(Call& call) {
+    std::vector<int> ids;
+    try {
+        ids = Json::Parse<std::vector<int>>(call.Query("worldBattlefieldIds"));
+    } catch (const ParseError&) {
+        Require(false, "The monsters are no list of ids");
+    }
+    Require(ids.size() <= RANKING_IDS, "Too many monsters");
+    return ids;
+}
+
+WorldBattleFieldRankingData EntryOf(Context& context, int characterId, int score, int rank) {
+    WorldBattleFieldRankingData entry(score, rank, characterId, Nicknames::Of(context, characterId).name);
+    entry.shockTroopId = ShockTroops::NONE;
+    entry.languageDivisionServerId = ServerOf(context, characterId);
+    return entry;
+}
+
+/// A troop plays on the server of its members' scores.
+WorldBattleFieldRankingData TroopEntryOf(Context& context, int troopId, int server, int score, int rank) {
+    WorldBattleFieldRankingData entry;
+    entry.score = score;
+    entry.rank = rank;
+    entry.shockTroopId = troopId;
+    entry.languageDivisionServerId = server;
+    if (const std::optional<TroopCard> card = ShockTroops::Find(context, troopId)) {
+        entry.shockTroopName = card->name;
+        entry.shockTroopMarks = card->marks;
+    }
+    return entry;
+}
+
+WorldBattleFieldRankingData TroopEntryOf(Context& context, const Row& row, int place) {
+    return TroopEntryOf(context, row.Int("troop"), row.Int("server"),
+                        BoardScore(static_cast<double>(row.Int64("total"))), place);
+}
+
+WorldBattleFieldRankingData ServerEntryOf(int server, int score, int rank) {
+    WorldBattleFieldRankingData entry;
+    entry.score = score;
+    entry.rank = rank;
+    entry.shockTroopId = ShockTroops::NONE;
+    entry.languageDivisionServerId = server;
+    return entry;
+}
+
+/// A board of rows already in order; the caller's own entry is the one that `isOwn` picks, or `own` unranked.
+template <class Make, class IsOwn>
+WorldBattleFieldRankingDto BoardOf(const std::vector<Row>& rows, Make make, IsOwn isOwn,
+                                   WorldBattleFieldRankingData own) {
+    WorldBattleFieldRankingDto board;
+    board.myRanking = std::move(own);
+    for (size_t place = 0; place < rows.size(); ++place) {
+        WorldBattleFieldRankingData entry = make(rows[place], static_cast<int>(place));
+        if (isOwn(entry)) {
+            board.myRanking = entry;
+        }
+        if (place < RANKING_ROWS) {
+            board.rankings.push_back(std::move(entry));
+        }
+    }
+    return board;
+}
+
+/// The monster's characters, or those of one troop, in order, and the caller's own place.
+WorldBattleFieldRankingDto CharacterBoard(Call& call, const Row& monster, std::optional<int> troop) {
+    const int id = monster.Int("id");
+    const std::vector<Row> rows =
+        troop ? call.db.Rows(
+                    "SELECT s.character, s.score FROM world_battle_field_scores s JOIN "
+                    "world_battle_field_seasons t ON t.character = s.character AND "
+                    "t.season = ? WHERE s.monster = ? AND t.troop = ? ORDER BY s.score "
+                    "DESC, s.character LIMIT ?",
+                    {monster.Int("season"), id, *troop, RANKING_ROWS})
+              : call.db.Rows(
+                    "SELECT character, score FROM world_battle_field_scores WHERE "
+                    "monster = ? ORDER BY score DESC, character LIMIT ?",
+                    {id, RANKING_ROWS});
+    WorldBattleFieldRankingDto board = BoardOf(
+        rows,
+        [&](const Row& row, int place) {
+            return EntryOf(call, row.Int("character"), row.Int("score"), place);
+        },
+        [&](const WorldBattleFieldRankingData&) { return false; }, EntryOf(call, call.characterId, 0, -1));
+    const std::optional<Row> own =
+        call.db.First("SELECT score FROM world_battle_field_scores WHERE monster = ? AND character = ?",
+                      {id, call.characterId});
+    if (own) {
+        board.myRanking->score = own->Int("score");
+        board.myRanking->rank = RankOf(call, id, call.characterId, own->Int("score"));
+    }
+    board.worldBattlefieldId = id;
+    board.monster = MonsterOf(call, monster, call.characterId);
+    return board;
+}
+
+/// A boss's troops by the sum of their members' scores, and the caller's troop's place.
+WorldBattleFieldRankingDto TroopBoard(Call& call, const Row& monster) {
+    const std::vector<Row> rows = call.db.Rows(
+        "SELECT t.troop, min(t.server) AS server, sum(s.score) AS total FROM world_battle_field_scores s "
+        "JOIN world_battle_field_seasons "
+        "t ON t.character = s.character AND t.season = ? WHERE s.monster = ? AND t.troop != ? GROUP BY "
+        "t.troop "
+        "ORDER BY total DESC, t.troop",
+        {monster.Int("season"), monster.Int("id"), ShockTroops::NONE});
+    const int own = ShockTroops::TroopOf(call, call.characterId);
+    WorldBattleFieldRankingDto board = BoardOf(
+        rows, [&](const Row& row, int place) { return TroopEntryOf(call, row, place); },
+        [&](const WorldBattleFieldRankingData& entry) {
+            return own != ShockTroops::NONE && entry.shockTroopId == own;
+        },
+        TroopEntryOf(call, own, ServerOf(call, call.characterId), 0, -1));
+    board.worldBattlefieldId = monster.Int("id");
+    board.monster = MonsterOf(call, monster, call.characterId);
+    return board;
+}
+
+/// One board for each asked monster that still stands in the caller's group; the others have left.
+template <bool BY_TROOP>
+ResponseGetWorldBattleFieldRank GetRank(Call& call) {
+    const std::vector<int> ids = IdsOf(call);
+    AdvanceFor(call);
+    const int group = GroupOfCharacter(call, call.characterId);
+    ResponseGetWorldBattleFieldRank answer;
+    for (const int id : ids) {
+        const std::optional<Row> monster = MonsterRowOf(call, group, id);
+        if (!monster || monster->Time("disappears") <= call.now) {
+            continue;
+        }
+        answer.details.push_back(BY_TROOP ? TroopBoard(call, *monster)
+                                          : CharacterBoard(call, *monster, std::nullopt));
+    }
+    return answer;
+}
+
+WorldBattleFieldRankingDto GetMemberRank(Call& call) {
+    const std::optional<Row> monster =
+        MonsterRowOf(call, GroupOfCharacter(call, call.characterId), call.QueryInt("worldBattlefieldId"));
+    if (!monster) {
+        throw Refusal::WithCode(NO_SUCH_MONSTER, "No such monster in the character's group");
+    }
+    return CharacterBoard(call, *monster, call.QueryInt("shockTroopId"));
+}
+
+/// The season on show: the running one, or during the settlement the one that has just ended.
+int ShownSeason(Context& context) {
+    return SeasonAt(context, context.now).id;
+}
+
+/// Only the whole board is asked for; a window other than 0 to -1 is refused.
+void RequireWholeBoard(Call& call) {
+    Require(call.QueryInt("start") == 0 && call.QueryInt("stop") == -1, "Only the whole ranking is served");
+}
+
+WorldBattleFieldRankingDto SeasonCharacterBoard(Call& call, std::optional<int> server,
+                                                std::optional<int> troop) {
+    RequireWholeBoard(call);
+    const int group = QueryGroup(call);
+    const int season = ShownSeason(call);
+    const std::vector<Row> rows =
+        server ? call.db.Rows(
+                     "SELECT character, score FROM world_battle_field_seasons WHERE season = ? AND "
+                     "group_id = ? AND server = ? ORDER BY score DESC, character",
+                     {season, group, *server})
+        : troop ? call.db.Rows(
+                      "SELECT character, score FROM world_battle_field_seasons WHERE season = ? AND "
+                      "group_id = ? AND troop = ? ORDER BY score DESC, character",
+                      {season, group, *troop})
+                : call.db.Rows(
+                      "SELECT character, score FROM world_battle_field_seasons WHERE season = ? AND "
+                      "group_id = ? ORDER BY score DESC, character",
+                      {season, group});
+    return BoardOf(
+        rows,
+        [&](const Row& row, int place) {
+            return EntryOf(call, row.Int("character"), row.Int("score"), place);
+        },
+        [&](const WorldBattleFieldRankingData& entry) { return entry.characterId == call.characterId; },
+        EntryOf(call, call.characterId, 0, -1));
+}
+
+WorldBattleFieldRankingDto GetSeasonCharacters(Call& call) {
+    return SeasonCharacterBoard(call, std::nullopt, std::nullopt);
+}
+
+WorldBattleFieldRankingDto GetSeasonServerCharacters(Call& call) {
+    const int server = call.QueryInt("languageDivisionServerId");
+    const std::vector<int> servers = ServersOf(QueryGroup(call));
+    Require(std::ranges::find(servers, server) != servers.end(), "The server is not of the group");
+    return SeasonCharacterBoard(call, server, std::nullopt);
+}
+
+WorldBattleFieldRankingDto GetSeasonTroopMembers(Call& call) {
+    return SeasonCharacterBoard(call, std::nullopt, call.QueryInt("shockTroopId"));
+}
+
+WorldBattleFieldRankingDto GetSeasonTroops(Call& call) {
+    RequireWholeBoard(call);
+    const std::vector<Row> rows = call.db.Rows(
+        "SELECT troop, min(server) AS server, sum(score) AS total FROM world_battle_field_seasons WHERE "
+        "season = ? AND group_id = ? AND "
+        "troop != ? GROUP BY troop ORDER BY total DESC, troop",
+        {ShownSeason(call), QueryGroup(call), ShockTroops::NONE});
+    const int own = ShockTroops::TroopOf(call, call.characterId);
+    return BoardOf(
+        rows, [&](const Row& row, int place) { return TroopEntryOf(call, row, place); },
+        [&](const WorldBattleFieldRankingData& entry) {
+            return own != ShockTroops::NONE && entry.shockTroopId == own;
+        },
+        TroopEntryOf(call, own, ServerOf(call, call.characterId), 0, -1));
+}
+
+WorldBattleFieldRankingDto GetSeasonServers(Call& call) {
+    RequireWholeBoard(call);
+    const std::vector<Row> rows = call.db.Rows(
+        "SELECT server, sum(score) AS total FROM world_battle_field_seasons WHERE season = ? AND group_id = "
+        "? "
+        "GROUP BY server ORDER BY total DESC, server",
+        {ShownSeason(call), QueryGroup(call)});
+    const int own = ServerOf(call, call.characterId);
+    return BoardOf(
+        rows,
+        [&](const Row& row, int place) {
+            return ServerEntryOf(row.Int("server"), BoardScore(static_cast<double>(row.Int64("total"))),
+                                 place);
+        },
+        [&](const WorldBattleFieldRankingData& entry) { return entry.languageDivisionServerId == own; },
+        ServerEntryOf(own, 0, -1));
+}
+
+/// While the flag battle is closed nobody attacks or defends, so its boards are empty.
+WorldBattleFieldRankingDto GetFlagBoard(Call& call) {
+    RequireWholeBoard(call);
+    QueryGroup(call);
+    WorldBattleFieldRankingDto board;
+    board.myRanking = EntryOf(call, call.characterId, 0, -1);
+    return board;
+}
+
+/// The character's fights that the records keep, newest first, with their places now.
+ResponseGetWorldBattleFieldRecord GetRecord(Call& call) {
+    AdvanceFor(call);
+    const DateTime kept =
+        call.now - TimeSpan::FromSeconds(BattleFields::Rules(call).rankingRecordAliveSeconds);
+    ResponseGetWorldBattleFieldRecord answer;
+    const std::vector<Row> rows = call.db.Rows(
+        "SELECT s.score, s.created, m.* FROM world_battle_field_scores s JOIN world_battle_field_monsters m "
+        "ON "
+        "m.id = s.monster WHERE s.character = ? AND s.created >= ? ORDER BY s.created DESC LIMIT ?",
+        {call.characterId, kept, RANKING_ROWS});
+    for (const Row& row : rows) {
+        WorldBattleFieldRecordDto record;
+        record.battlefieldId = row.Int("id");
+        record.score = row.Int("score");
+        record.createdTime = row.IsoTime("created");
+        record.rank = RankOf(call, record.battlefieldId, call.characterId, record.score);
+        record.worldBattlefield = MonsterOf(call, row, call.characterId);
+        answer.records.push_back(std::move(record));
+    }
+    return answer;
+}
+
+/// The bundles of the range that holds the place, if any.
+template <class Rank>
+const std::vector<int>* BundlesAt(const Table<Rank>& ranges, int place) {
+    for (const Rank& range : ranges.Rows()) {
+        if (place >= range.rangeStart && (range.rangeEnd < 0 || place <= range.rangeEnd)) {
+            return &range.mailBundleIds;
+        }
+    }
+    return nullptr;
+}
+
+int PlaceIn(Context& context, Sql above, std::initializer_list<SqlValue> values) {
+    return context.db.One(above, values).Int("n");
+}
+
+/// Mails the rewards of the season's places: the character's in the group and the character's server's.
+ResponseWorldBattleFieldRewardReceive RewardReceive(Call& call) {
+    const std::optional<Row> season = WaitingSeason(call, call.characterId);
+    if (!season) {
+        throw Refusal::WithCode(NO_REWARD, "No season's reward waits");
+    }
+    const SharedStaticDataWrapper& shared = call.Shared();
+    const int id = season->Int("season");
+    const int group = season->Int("group_id");
+    const int score = season->Int("score");
+    const int characterPlace =
+        PlaceIn(call,
+                "SELECT count(*) AS n FROM world_battle_field_seasons WHERE season = ? AND "
+                "group_id = ? AND (score > ? OR (score = ? AND character < ?))",
+                {id, group, score, score, call.characterId});
+    const int64_t serverTotal =
+        call.db
+            .One(
+                "SELECT sum(score) AS total FROM world_battle_field_seasons WHERE season "
+                "= ? AND group_id = ? AND server = ?",
+                {id, group, season->Int("server")})
+            .Int64("total");
+    const int serverPlace =
+        PlaceIn(call,
+                "SELECT count(*) AS n FROM (SELECT server, sum(score) AS total FROM "
+                "world_battle_field_seasons WHERE season = ? AND group_id = ? GROUP BY server) "
+                "WHERE total > ? OR (total = ? AND server < ?)",
+                {id, group, serverTotal, serverTotal, season->Int("server")});
+    ResponseWorldBattleFieldRewardReceive answer;
+    for (const std::vector<int>* bundles :
+         {BundlesAt(shared.worldBattleFieldRewardByGroupCharacterRankData, characterPlace),
+          BundlesAt(shared.worldBattleFieldRewardByGroupServerRankData, serverPlace)}) {
+        for (const int bundle : bundles ? *bundles : std::vector<int>{}) {
+            Contenders::MailBundle(call, call.characterId, bundle, "worldBattleField");
+            answer.rewardedMailBundleIds.push_back(bundle);
+        }
+    }
+    call.db.Run("UPDATE world_battle_field_seasons SET rewarded = 1 WHERE season = ? AND character = ?",
+                {id, call.characterId});
+    return answer;
+}
+
+void AddStatus(Context& context, const IntegratedLoad& load) {
+    load.answer.worldBattlefield = JsonValue(StatusAnswer(context, load.characterId));
+}
+
+const Listener<IntegratedLoad> ON_LOAD{AddStatus};
+
+const Route ROUTES[] = {
+    {GET, "/world-battlefield/{character}/season", Access::OwnCharacter, GetStatus},
+    {GET, "/world-battlefield/{character}/detail", Access::OwnCharacter, GetDetail},
+    {GET, "/world-battlefield/{character}/detail/all", Access::OwnCharacter, GetAllDetail},
+    {POST, "/world-battlefield/{character}/battle/start", Access::OwnCharacter, BattleStart},
+    {POST, "/world-battlefield/{character}/battle/check", Access::OwnCharacter, BattleCheck},
+    {POST, "/world-battlefield/{character}/battle/finish", Access::OwnCharacter, BattleFinish},
+    {GET, "/world-battlefield/{character}/rank", Access::OwnCharacter, GetRank<false>},
+    {GET, "/world-battlefield/{character}/rank/big-boss/shock-troop", Access::OwnCharacter, GetRank<true>},
+    {GET, "/world-battlefield/{character}/rank/big-boss/member", Access::OwnCharacter, GetMemberRank},
+    {GET, "/world-battlefield/{character}/record", Access::OwnCharacter, GetRecord},
+    {POST, "/world-battlefield/{character}/reward/receive", Access::OwnCharacter, RewardReceive},
+    {GET, "/world-battlefield/{character}/season-rank/group/character", Access::OwnCharacter,
+     GetSeasonCharacters},
+    {GET, "/world-battlefield/{character}/season-rank/group/shock-troop", Access::OwnCharacter,
+     GetSeasonTroops},
+    {GET, "/world-battlefield/{character}/season-rank/shock-troop/member", Access::OwnCharacter,
+     GetSeasonTroopMembers},
+    {GET, "/world-battlefield/{character}/season-rank/group/server", Access::OwnCharacter, GetSeasonServers},
+    {GET, "/world-battlefield/{character}/season-rank/server/character", Access::OwnCharacter,
+     GetSeasonServerCharacters},
+    {GET, "/world-battlefield/{character}/season-rank/group/attacker", Access::OwnCharacter, GetFlagBoard},
+    {GET, "/world-battlefield/{character}/season-rank/group/defender", Access::OwnCharacter, GetFlagBoard},
+};
+
+}  // namespace
+
+int WorldBattleFields::GroupOf(int server) {
+    return (std::max(server, Server::ID) - Server::ID) / GROUP_SIZE + 1;
+}
+
+ResponseGetWorldBattleFieldStatus WorldBattleFields::StatusAnswer(Context& context, int characterId) {
+    const Season season = SeasonAt(context, context.now);
+    const int group = GroupOfCharacter(context, characterId);
+    ResponseGetWorldBattleFieldStatus answer;
+    answer.seasonStatus = WorldBattleFieldSeasonStatusDto{.seasonId = season.id,
+                                                          .startTime = PairedFights::TimeText(season.start),
+                                                          .endTime = PairedFights::TimeText(season.end),
+                                                          .groupId = group,
+                                                          .groupServers = ServersOf(group)};
+    WorldBattleFieldStatusDto day;
+    static_cast<BattleFieldStatusDto&>(day) = DayOf(context, characterId);
+    answer.userStatus = day;
+    answer.canReceiveReward = WaitingSeason(context, characterId).has_value();
+    return answer;
+}
+
+}  // namespace ember::backend

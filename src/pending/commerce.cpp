@@ -1,7 +1,0 @@
-#include "screens/commerce/UICommercePanel.h"
-
-namespace ember {
-
-void UICommercePanel::OpenSearchOrb(const Player::OrbCache&, int, int, vantel::ObjectType) {}
-
-}  // namespace ember

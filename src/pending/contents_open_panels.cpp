@@ -1,7 +1,0 @@
-#include "player/ports/ContentsOpenScreens.h"
-
-namespace ember {
-
-void ContentsOpenScreens::OpenShockTroopPanel() {}
-
-}  // namespace ember

@@ -1,0 +1,9 @@
+#include "screens/fishing_event/FishingEventPopups.h"
+
+namespace ember {
+
+void FishingEventPopups::OpenRankingPopup() {}
+
+void FishingEventPopups::OpenShopPopup() {}
+
+}  // namespace ember

@@ -1,0 +1,7 @@
+#include "player/ports/LuckyPigScreens.h"
+
+namespace ember {
+
+void LuckyPigScreens::SetActiveIcon(bool, bool) {}
+
+}  // namespace ember

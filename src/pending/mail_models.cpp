@@ -1,7 +1,0 @@
-#include "player/ports/MailModels.h"
-
-namespace ember {
-
-void MailModels::UpdateLuckyPigIcon() {}
-
-}  // namespace ember

@@ -1,7 +1,0 @@
-#include "screens/summon/SummonProgressPosts.h"
-
-namespace ember {
-
-void PostRankingEventClearMission(vantel::RankingEventMissionType, int, int, int, int) {}
-
-}  // namespace ember

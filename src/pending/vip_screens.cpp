@@ -1,9 +1,0 @@
-#include "screens/vip/VipScreens.h"
-
-namespace ember::VipScreens {
-
-void OpenVipPurchasePopup() {}
-
-void OpenVipRewardReceivePopup() {}
-
-}  // namespace ember::VipScreens

@@ -1,0 +1,19 @@
+#include "player/models/fishing_event/FishingEvent.h"
+#include "player/rules/events/EventServices.h"
+
+namespace ember {
+namespace {
+
+/// The seasonal events' models, as the user state's rules reach them.
+class LiveEventServices : public EventServices {
+public:
+    void OpenFishingEvent() override { Player::FishingEvent::OpenEvent(); }
+};
+
+}  // namespace
+
+std::unique_ptr<EventServices> EventServices::MakeLive() {
+    return std::make_unique<LiveEventServices>();
+}
+
+}  // namespace ember

@@ -1,0 +1,182 @@
+#include "player/models/lucky_pig/LuckyPig.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/input/InputManager.h"
+#include "core/options/OptionManager.h"
+#include "core/options/OptionType.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
+#include "player/UserInfoManager.h"
+#include "player/ports/LuckyPigScreens.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/contents/ContentsPopupRules.h"
+#include "player/rules/flags/FlagRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "session/QXVantelManager.h"
+#include "session/lucky_pig/LuckyPigCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/shared/EventRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/ContentsLockType.h"
+
+namespace ember::Player {
+
+namespace {
+
+constexpr double MILLISECONDS_A_SECOND = 1000;
+
+/// The upper bound of each red-gem amount's picture; above the last comes the sixth.
+constexpr std::array<int, 5> AMOUNT_STEPS{100, 500, 1000, 3000, 5000};
+
+LuckyPigCalls& Calls() {
+    return QXVantelManager::Instance().Of<LuckyPigCalls>();
+}
+
+/// 1 to 6, by a red-gem amount.
+int AmountStep(int redgemCnt) {
+    const auto* step = std::ranges::find_if(AMOUNT_STEPS, [redgemCnt](int top) { return redgemCnt <= top; });
+    return static_cast<int>(step - AMOUNT_STEPS.begin()) + 1;
+}
+
+std::string Numbered(const std::string& prefix, int number) {
+    return prefix + "0" + std::to_string(number);
+}
+
+std::optional<DateTime> KstOf(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    return GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(text));
+}
+
+bool RecordWindowHolds(const vantel::ResponseLuckyPigDto& record, DateTime now) {
+    const DateTime start = KstOf(record.eventStartTime).value_or(DateTime::MaxValue());
+    const DateTime end = KstOf(record.eventEndTime).value_or(DateTime::MinValue());
+    return !(now < start) && !(end < now) && start < end;
+}
+
+bool MonthDaysHold(DateTime now) {
+    const vantel::LuckyPigConstData& constData = *SharedData().luckyPigConstData;
+    const int day = now.Day();
+    return constData.openDay <= day && day < constData.openDay + constData.eventDurationDay;
+}
+
+Task<> Wait(int waitTime) {
+    if (waitTime > 0) {
+        co_await Delay(waitTime / MILLISECONDS_A_SECOND);
+    }
+}
+
+void RedrawIcon() {
+    if (LuckyPig::IsActiveEvent()) {
+        LuckyPigScreens::SetActiveIcon(!LuckyPig::IsEventEnd(), LuckyPig::GetReddotState());
+    }
+}
+
+}  // namespace
+
+void LuckyPig::Init(const vantel::ResponseLuckyPigDto& pResponseLuckyPigDto) {
+    *luckyPigCache = pResponseLuckyPigDto;
+}
+
+void LuckyPig::Init() {
+    OpenLuckyPig();
+}
+
+void LuckyPig::OpenLuckyPig() {
+    if (*startFlag || !IsActiveEvent()) {
+        return;
+    }
+    UserInfoManager::Instance().ContentsPopups().ShowLuckyPigContentsPopup();
+    LuckyPigScreens::SetActiveIcon(true, GetReddotState());
+    *startFlag = true;
+}
+
+void LuckyPig::CreateLuckyPig() {
+    if (*startFlag) {
+        return;
+    }
+    AsyncData(0, &LuckyPig::OpenLuckyPig);
+}
+
+void LuckyPig::UpdateLuckyPigIcon() {
+    if (IsActiveEvent()) {
+        AsyncData(0, &RedrawIcon);
+    } else {
+        LuckyPigScreens::SetActiveIcon(false, GetReddotState());
+    }
+}
+
+Task<> LuckyPig::AsyncData(int waitTime, CallBack callBack) {
+    co_await Wait(waitTime);
+    {
+        const InputLock lock(true);
+        *luckyPigCache = co_await Calls().AsyncLuckyPigData();
+    }
+    if (callBack) {
+        callBack();
+    }
+}
+
+Task<> LuckyPig::AsyncCoinObtain(int waitTime, CallBack callBack) {
+    co_await Wait(waitTime);
+    {
+        const InputLock lock(true);
+        *luckyPigCache = co_await Calls().AsyncGetLuckyPigCoinObtain();
+    }
+    if (callBack && (*luckyPigCache)->successCode == 0) {
+        callBack();
+    }
+}
+
+bool LuckyPig::IsActiveEvent() {
+    UserInfoManager* user = UserInfoManager::Find();
+    if (!user || !user->Contents().CheckContentsActivate(ContentsLockType::LUCKY_PIG, false)) {
+        return false;
+    }
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    const bool running = *luckyPigCache ? RecordWindowHolds(**luckyPigCache, now) : MonthDaysHold(now);
+    return running && user->TrainingMissions().IsLastTrainingMission();
+}
+
+bool LuckyPig::GetReddotState() {
+    if (OptionManager::GetOption(OptionType::TURN_ON_REDDOT_SYSTEM) != 1 || IsEventEnd()) {
+        return false;
+    }
+    UserInfoManager* user = UserInfoManager::Find();
+    if (user && user->Flags().GetContentsOpenRedDotState(ContentsOpenType::LUCKY_PIG)) {
+        return true;
+    }
+    const auto& record = *luckyPigCache;
+    return record && (record->obtainableCoinAmount >= 1 || record->leftCoinAmount >= 1);
+}
+
+TimeSpan LuckyPig::GetRemainTime() {
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    const DateTime end = *luckyPigCache ? KstOf((*luckyPigCache)->eventEndTime).value_or(now) : now;
+    return std::max(end - now, TimeSpan::Zero());
+}
+
+bool LuckyPig::IsEventEnd() {
+    return GetRemainTime() <= TimeSpan::Zero();
+}
+
+std::string LuckyPig::GetRedGemResNamebyIdx(int idx) {
+    const int last = static_cast<int>(AMOUNT_STEPS.size());
+    return Numbered("RedGem_", idx >= 0 && idx < last ? idx + 1 : last + 1);
+}
+
+std::string LuckyPig::GetRedGemResName(int redgemCnt) {
+    return Numbered("RedGem_", AmountStep(redgemCnt));
+}
+
+std::string LuckyPig::GetCapsuleRedGemResName(int color, int redgemCnt) {
+    return Numbered(color == 0 ? "capsule_r_" : "capsule_y_", AmountStep(redgemCnt));
+}
+
+}  // namespace ember::Player

@@ -1,0 +1,236 @@
+// The trading panel's sale and history tabs.
+
+#include <cmath>
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Decimal.h"
+#include "engine/base/Format.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/commerce/Commerce.h"
+#include "player/models/orbs/Orb.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/commerce/CommerceGoods.h"
+#include "screens/commerce/CommerceSlotViews.h"
+#include "screens/commerce/UICommercePanel.h"
+#include "screens/commerce/UICommercePasswordConfirmPopup.h"
+#include "session/QXVantelManager.h"
+#include "tables/types/LogSourceType.h"
+#include "tables/wording/DurationTexts.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int DEMON_GEM_ITEM_ID = 20007;
+constexpr int ROOM_FOR_ONE = 1;
+constexpr TextId PRODUCT_COUNT_TEXT{15596};
+constexpr TextId STANDBY_TEXT{15604};
+constexpr TextId TIME_LEFT_TEXT{8663};
+constexpr TextId BAG_FULL_TEXT{15546};
+constexpr TextId CONFIRM_CANCEL_TEXT{15563};
+constexpr TextId FAILED_TEXT{11808};
+constexpr TextId SETTLED_TEXT{15564};
+constexpr TextId SECRET_SALES_LEFT_TEXT{22170};
+constexpr TextId TIME_AGO_TEXT{12000};
+constexpr const char* COUNT_FORMAT = "{0:N0}";
+constexpr const char* REGISTER_COUNT_FORMAT = "{0}/{1}";
+
+using Player::Commerce;
+using Player::CommerceProductCache;
+
+ItemRules& Items() {
+    return UserInfoManager::Instance().Items();
+}
+
+/// The seller's share, multiplied in single precision and rounded halves to even.
+int SettlePrice(const CommerceProductCache& product) {
+    return static_cast<int>(std::nearbyintf(static_cast<float>(product.Price()) * Commerce::Commission()));
+}
+
+/// A cancelled product comes back to the bag, which must hold it even for a currency.
+bool HasBagRoom() {
+    if (!Player::Orb::CheckBagCapacityIsFull(ROOM_FOR_ONE)) {
+        return true;
+    }
+    UINoticeManager::ShowDefaultNotice(Localization::Dev(BAG_FULL_TEXT, Player::Orb::LeftBagCapacities()));
+    return false;
+}
+
+void ShowPassword(const CommerceProductCache& product) {
+    if (product.PassWord().empty()) {
+        return;
+    }
+    Ref<UICommercePasswordConfirmPopup> popup = UIManagedPanel::Get<UICommercePasswordConfirmPopup>();
+    popup->SetUI(product.PassWord(), product.StringId());
+    PushPanel(*popup);
+}
+
+}  // namespace
+
+void UICommercePanel::InitRegisterProduct() {
+    (void)LoadSaleTab();
+}
+
+void UICommercePanel::RefreshSaleUI() {
+    InitRegisterProduct();
+}
+
+Task<> UICommercePanel::LoadSaleTab() {
+    for (const Ref<ViewCommerceSaleProductSlot>& row : _viewCommerceSaleProductLists) {
+        row->SetActive(false);
+    }
+    InputLock lock;
+    co_await Commerce::AsyncGetCommerceMyRegisteredProduct();
+    DrawSaleList();
+    RefreshPrivateSellTrade();
+}
+
+void UICommercePanel::DrawSaleList() {
+    const Player::CommerceProductList products = *Commerce::MyCommerceCaches;
+    const std::string count = Format(REGISTER_COUNT_FORMAT, products.size(), Commerce::MaxRegisterCount());
+    _textProductCount->SetText(Localization::Dev(PRODUCT_COUNT_TEXT, count));
+    _goRegisterNoneText->SetActive(products.empty());
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    const size_t shown = std::min(products.size(), _viewCommerceSaleProductLists.size());
+    for (size_t i = 0; i < shown; ++i) {
+        DrawSaleRow(*_viewCommerceSaleProductLists[i], products[i], now);
+    }
+    for (size_t i = shown; i < _viewCommerceSaleProductLists.size(); ++i) {
+        _viewCommerceSaleProductLists[i]->SetActive(false);
+    }
+}
+
+void UICommercePanel::DrawSaleRow(ViewCommerceSaleProductSlot& row,
+                                  std::shared_ptr<CommerceProductCache> product, DateTime now) {
+    const CommerceProductCache& p = *product;
+    row.SetActive(true);
+    row.SetTextName(CommerceGoods::NameOf(p))
+        .SetTextCode(CommerceGoods::CodeText(p.StringId()))
+        .SetTextPrice(Format(COUNT_FORMAT, p.Price()))
+        .SetTextSettlePrice(Format(COUNT_FORMAT, SettlePrice(p)))
+        .SetActiveTextRemainTime(false)
+        .SetActiveTextStandby(false)
+        .SetActiveTextBack(false)
+        .SetActiveLockIcon(false)
+        .SetRoutineStandbyTime(false)
+        .SetTextStandby(Localization::Dev(STANDBY_TEXT));
+    CommerceGoods::ShowIn(row.ItemSlot(), p);
+    for (Button* button : {&row.ButtonCancel(), &row.ButtonRetrieve(), &row.ButtonSettle()}) {
+        button->GetNode().SetActive(false);
+    }
+    row.ButtonCancel().ReplaceOnClick(this, [this, product] { OnClickCancel(product); });
+    row.ButtonRetrieve().ReplaceOnClick(this, [this, product] { OnClickRetrieve(product); });
+    row.ButtonSettle().ReplaceOnClick(this, [this, product] { (void)SettleProduct(product); });
+    const bool hasPassword = !p.PassWord().empty();
+    const auto showPassword = [product] { ShowPassword(*product); };
+    row.SetActiveLockIcon(hasPassword).SetOnClickDetail(showPassword);
+    if (p.IsClose() && !p.IsBuy()) {
+        row.ButtonRetrieve().GetNode().SetActive(true);
+    } else if (p.IsRelease()) {
+        row.ButtonCancel().GetNode().SetActive(true);
+        row.SetActiveTextStandby(true).SetActiveTextBack(true);
+        if (p.IsSecret()) {
+            row.SetRoutineStandbyTime(true, p.ReleaseTime() - now);
+        }
+    } else if (p.IsBuy() && !p.IsSettle()) {
+        row.ButtonSettle().GetNode().SetActive(true);
+    } else if (p.IsBuy()) {
+        row.SetActiveLockIcon(false).SetOnClickDetail({});
+    } else {
+        row.ButtonCancel().GetNode().SetActive(true);
+        row.SetTextRemainTime(
+               Localization::Dev(TIME_LEFT_TEXT, CommonUI::GetTimeSpanStringSimple(p.CloseTime() - now)))
+            .SetActiveTextRemainTime(true)
+            .SetActiveTextBack(true);
+    }
+}
+
+void UICommercePanel::OnClickCancel(std::shared_ptr<CommerceProductCache> product) {
+    if (!HasBagRoom()) {
+        return;
+    }
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(CONFIRM_CANCEL_TEXT), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, [this, product] { (void)CancelRegister(product); })});
+}
+
+void UICommercePanel::OnClickRetrieve(std::shared_ptr<CommerceProductCache> product) {
+    if (HasBagRoom()) {
+        (void)CancelRegister(std::move(product));
+    }
+}
+
+Task<> UICommercePanel::CancelRegister(std::shared_ptr<CommerceProductCache> product) {
+    const vantel::ResponseCommercePurchase res = co_await product->CancelProductRegister();
+    if (!res.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(FAILED_TEXT);
+    }
+    InitRegisterProduct();
+}
+
+Task<> UICommercePanel::SettleProduct(std::shared_ptr<CommerceProductCache> product) {
+    const vantel::ResponseCommerceSettle res = co_await product->Settle();
+    if (res.IsSuccess()) {
+        Items().AddItemCount(DEMON_GEM_ITEM_ID, Decimal(res.totalReward), LogSourceType::commerce_settle);
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(SETTLED_TEXT, res.totalReward));
+    } else {
+        UINoticeManager::ShowDefaultNotice(FAILED_TEXT);
+    }
+    InitRegisterProduct();
+}
+
+void UICommercePanel::RefreshPrivateSellTrade() {
+    const int limit = *Commerce::secretSellCountLimit;
+    _registPageSecretRect->SetActive(limit >= 1);
+    if (limit < 1) {
+        return;
+    }
+    _registPageSecretTradeCnt->SetText(
+        Localization::Dev(SECRET_SALES_LEFT_TEXT, limit - *Commerce::secretSellCount, limit));
+    StartCountdown(CommerceGoods::TimeLeftUntil(*Commerce::nextSecretSellResetTime),
+                   _registPageSecretTradeInitTime);
+}
+
+void UICommercePanel::InitHistoryProduct() {
+    (void)LoadHistoryTab();
+}
+
+void UICommercePanel::RefreshHistoryUI() {
+    InitHistoryProduct();
+}
+
+Task<> UICommercePanel::LoadHistoryTab() {
+    for (const Ref<ViewCommerceHistoryProductSlot>& row : _viewCommerceHistoryProductLists) {
+        row->SetActive(false);
+    }
+    InputLock lock;
+    co_await Commerce::AsyncGetMyCommerceTransactionDetail();
+    const Player::CommerceProductList history = *Commerce::HistoryCommerceCaches;
+    _goHistoryNoneText->SetActive(history.empty());
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    const size_t shown = std::min(history.size(), _viewCommerceHistoryProductLists.size());
+    for (size_t i = 0; i < shown; ++i) {
+        DrawHistoryRow(*_viewCommerceHistoryProductLists[i], *history[i], now);
+    }
+}
+
+void UICommercePanel::DrawHistoryRow(ViewCommerceHistoryProductSlot& row, const CommerceProductCache& product,
+                                     DateTime now) {
+    const bool isSale = product.SellerCharacterId() == QXVantelManager::Instance().CharacterId();
+    row.SetTextName(CommerceGoods::NameOf(product))
+        .SetTextPrice(Format(COUNT_FORMAT, product.Price()))
+        .SetActiveSaleText(isSale)
+        .SetActivePurchaseText(!isSale)
+        .SetTextTime(
+            Localization::Dev(TIME_AGO_TEXT, CommonUI::GetTimeSpanStringSimple(now - product.BuyTime())))
+        .SetActive(true);
+    CommerceGoods::ShowIn(row.ItemSlot(), product);
+}
+
+}  // namespace ember

@@ -1,0 +1,118 @@
+#include "screens/fishing_event/UIFishingEventIcon.h"
+
+#include "core/singletons/CoroutineManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
+#include "player/models/fishing_event/FishingEvent.h"
+#include "screens/fishing_event/UIFishingEventPanel.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId STARTS_AT_TEXT{955128};
+constexpr TextId PREPARING_TEXT{955129};
+constexpr TextId CLOSING_TEXT{955130};
+constexpr double TICK_SECONDS = 1;
+
+using Player::FishingEvent;
+using EventState = FishingEvent::EventState;
+
+}  // namespace
+
+REGISTER_COMPONENT(UIFishingEventIcon);
+
+void UIFishingEventIcon::SetActiveIcon(bool active) {
+    if (!active) {
+        SetActive(false);
+        return;
+    }
+    Init();
+    SetActive(true);
+    StartTimer();
+}
+
+void UIFishingEventIcon::Init() {
+    if (_hasInit) {
+        return;
+    }
+    _hasInit = true;
+    SetOnClick(this, &UIFishingEventIcon::OnClick);
+}
+
+void UIFishingEventIcon::OnClick() {
+    switch (FishingEvent::GetEventState()) {
+        case EventState::InProgress:
+        case EventState::Settling:
+        case EventState::Closing:
+            PushPanel<UIFishingEventPanel>();
+            break;
+        case EventState::Preparing:
+            UINoticeManager::ShowDefaultNotice(Localization::Dev(
+                STARTS_AT_TEXT,
+                GameExtensions::ConvertKSTToLocal(FishingEvent::FirstStartTime()).ToString("g")));
+            break;
+        case EventState::None:
+            break;
+    }
+}
+
+void UIFishingEventIcon::StartTimer() {
+    SetLeftTimeText("");
+    _leftTimeCor.StopAndClear();
+    CoroutineManager::Instance().StartRoutine(_leftTimeCor, IeUpdateTimeText(Ref(this)));
+    _updateRedDotCor.StopAndClear();
+    CoroutineManager::Instance().StartRoutine(_updateRedDotCor, UpdateRedDotRoutine(Ref(this)));
+}
+
+void UIFishingEventIcon::UpdateRedDot() {
+    SetActiveRedDot(FishingEvent::GetReddotState());
+}
+
+Routine UIFishingEventIcon::IeUpdateTimeText(Ref<UIFishingEventIcon> icon) {
+    while (icon && icon->WriteTimeText()) {
+        co_await WaitSeconds(TICK_SECONDS);
+    }
+}
+
+bool UIFishingEventIcon::WriteTimeText() {
+    const EventState state = FishingEvent::GetEventState();
+    if (FishingEvent::FinishTime() <= TimeManager::ServerTimeKstNow() || state == EventState::None) {
+        SetLeftTimeText("");
+        _leftTimeCor.Clear();
+        SetActive(false);
+        return false;
+    }
+    switch (state) {
+        case EventState::Preparing:
+            SetLeftTimeText(Localization::Dev(PREPARING_TEXT) + "\n" +
+                            GameExtensions::GetLeftTimeString(FishingEvent::FirstStartTime()));
+            break;
+        case EventState::Closing:
+            SetLeftTimeText(Localization::Dev(CLOSING_TEXT) + "\n" +
+                            GameExtensions::GetLeftTimeString(FishingEvent::FinishTime()));
+            break;
+        case EventState::InProgress:
+        case EventState::Settling:
+            SetLeftTimeText(GameExtensions::GetLeftTimeString(FishingEvent::LastEndTime()));
+            break;
+        case EventState::None:
+            break;
+    }
+    return true;
+}
+
+Routine UIFishingEventIcon::UpdateRedDotRoutine(Ref<UIFishingEventIcon> icon) {
+    while (icon) {
+        co_await WaitSecondsRealtime(TICK_SECONDS);
+        if (icon) {
+            icon->UpdateRedDot();
+        }
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,198 @@
+#include "screens/fishing_event/UIFishingEventPanel.h"
+
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "player/models/fishing_event/FishingEvent.h"
+#include "screens/fishing_event/FishingEventPopups.h"
+#include "screens/fishing_event/UIFishingEventFishPage.h"
+#include "screens/fishing_event/UIFishingEventPage.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId HELP_TITLE_TEXT{955100};
+constexpr TextId HELP_TEXT{955101};
+
+using Player::FishingEvent;
+using EventState = FishingEvent::EventState;
+
+}  // namespace
+
+REGISTER_COMPONENT(UIFishingEventPanel);
+
+void UIFishingEventPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("fishPage", fishPage);
+    b("passPage", passPage);
+    b("missionPage", missionPage);
+    b("jackPotPage", jackPotPage);
+    b("loading", loading);
+    b("fishingTab", fishingTab);
+    b("fishingTabReddot", fishingTabReddot);
+    b("passTab", passTab);
+    b("passTabReddot", passTabReddot);
+    b("missionTab", missionTab);
+    b("missionTabReddot", missionTabReddot);
+    b("jackpotTab", jackpotTab);
+    b("jackpotTabReddot", jackpotTabReddot);
+    b.Handler("OnClickTab", &UIFishingEventPanel::OnClickTab);
+    b.Handler("OnClickRanking", &UIFishingEventPanel::OnClickRanking);
+    b.Handler("OnClickStore", &UIFishingEventPanel::OnClickStore);
+    b.Handler("OnClickDropInfo", &UIFishingEventPanel::OnClickDropInfo);
+    b.Handler("OnClickHelp", &UIFishingEventPanel::OnClickHelp);
+}
+
+void UIFishingEventPanel::OnOpen() {
+    HideAllPage();
+    LoadingSetAct(true);
+    SetPage(EventPage::Fishing);
+}
+
+// A fresh opening lands on the fishing page again and reloads it.
+void UIFishingEventPanel::OnClose() {
+    nowPage = EventPage::None;
+}
+
+void UIFishingEventPanel::OnMaximize() {
+    const EventState state = FishingEvent::GetEventState();
+    if (state == EventState::None || state == EventState::Preparing) {
+        OnBackBtnClick();
+    }
+}
+
+// A catch on show or an auto run keeps the window open.
+void UIFishingEventPanel::OnBackBtnClick() {
+    if (fishPage->nowFishing() || fishPage->runAutoFish()) {
+        return;
+    }
+    PopPanel();
+}
+
+// Pages and tabs
+
+Ref<UITabButton> UIFishingEventPanel::TabOf(EventPage page) const {
+    switch (page) {
+        case EventPage::Fishing:
+            return fishingTab;
+        case EventPage::Pass:
+            return passTab;
+        case EventPage::Quest:
+            return missionTab;
+        case EventPage::JackPot:
+            return jackpotTab;
+        case EventPage::None:
+            break;
+    }
+    return {};
+}
+
+void UIFishingEventPanel::OnClickTab(int page) {
+    SetPage(static_cast<EventPage>(page));
+}
+
+void UIFishingEventPanel::SetPage(EventPage page) {
+    if (page == nowPage) {
+        return;
+    }
+    nowPage = page;
+    for (const Ref<UITabButton>& tab : {fishingTab, passTab, missionTab, jackpotTab}) {
+        tab->DoClick(false);
+    }
+    if (const Ref<UITabButton> tab = TabOf(page)) {
+        tab->DoClick(true);
+    }
+    Task<> refresh = RefreshUI(true);
+}
+
+Task<> UIFishingEventPanel::RefreshUI(bool refreshPage) {
+    if (FishingEvent::GetEventState() == EventState::None) {
+        OnBackBtnClick();
+        co_return;
+    }
+    LoadingSetAct(true);
+    if (refreshPage) {
+        switch (nowPage) {
+            case EventPage::Quest:
+                co_await FishingEvent::UpdateFishingQuestData();
+                break;
+            case EventPage::Pass:
+                co_await FishingEvent::UpdateFishingPassData();
+                break;
+            case EventPage::Fishing:
+                co_await FishingEvent::UpdateFishingData();
+                break;
+            case EventPage::JackPot:
+            case EventPage::None:
+                break;
+        }
+    }
+    // Tabs may have changed during the reload: the last one chosen is shown.
+    ShowNowPage();
+    RefreshRedDotState();
+}
+
+void UIFishingEventPanel::ShowNowPage() {
+    switch (nowPage) {
+        case EventPage::Fishing:
+            fishPage->Show();
+            break;
+        case EventPage::Pass:
+            passPage->Show();
+            break;
+        case EventPage::Quest:
+            missionPage->Show();
+            break;
+        case EventPage::JackPot:
+            jackPotPage->Show();
+            break;
+        case EventPage::None:
+            break;
+    }
+}
+
+void UIFishingEventPanel::HideAllPage() {
+    fishPage->Hide();
+    passPage->Hide();
+    missionPage->Hide();
+    jackPotPage->Hide();
+}
+
+void UIFishingEventPanel::LoadingSetAct(bool active) {
+    loading->SetActive(active);
+}
+
+// The model answers off while red dots are switched off in the options; the jackpot never shows one.
+void UIFishingEventPanel::RefreshRedDotState() {
+    fishingTabReddot->SetActive(FishingEvent::GetFishPageReddotState());
+    passTabReddot->SetActive(FishingEvent::GetPassPageReddotState());
+    missionTabReddot->SetActive(FishingEvent::GetQuestPageReddotState());
+    jackpotTabReddot->SetActive(FishingEvent::GetJackpotPageReddotState());
+}
+
+// Buttons
+
+void UIFishingEventPanel::OnClickRanking() {
+    FishingEventPopups::OpenRankingPopup();
+}
+
+void UIFishingEventPanel::OnClickStore() {
+    Task<> open = OpenStore();
+}
+
+Task<> UIFishingEventPanel::OpenStore() {
+    co_await FishingEvent::UpdateFishingProductData();
+    FishingEventPopups::OpenShopPopup();
+}
+
+void UIFishingEventPanel::OnClickDropInfo() {
+    FishingEventPopups::OpenDropInfoPopup();
+}
+
+void UIFishingEventPanel::OnClickHelp() {
+    UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT);
+}
+
+}  // namespace ember

@@ -1,0 +1,361 @@
+#include "screens/shock_troop/UIShockTroopPanel.h"
+
+#include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextInput.h"
+#include "player/models/contents_open/ContentsOpen.h"
+#include "screens/shock_troop/UIChangeShockTroopNoticePopup.h"
+#include "screens/shock_troop/UICreateShockTroopPopup.h"
+#include "screens/shock_troop/UIDivisionRecordListPopup.h"
+#include "screens/shock_troop/UISelectShockTroopMarkPopup.h"
+#include "screens/shock_troop/UIShockTroopManagementPopup.h"
+#include "screens/shock_troop/UIShockTroopMemberListPopup.h"
+#include "screens/shock_troop/UIShockTroopSearchInfoSlot.h"
+#include "screens/shock_troop/ViewShockTroopDivisionPage.h"
+#include "screens/shock_troop/ViewShockTroopInfoPage.h"
+#include "screens/shock_troop/ViewShockTroopSelectPage.h"
+#include "screens/shock_troop/ViewShockTroopStoragePage.h"
+#include "screens/top_bar/UITopBar.h"
+#include "session/QXVantelManager.h"
+#include "session/chat/RichTextTranslator.h"
+#include "session/shock_troop/ShockTroopCalls.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tables/shared/ShockTroopRows.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId JOINS_AT_ONCE_TEXT{11385};
+constexpr TextId NEEDS_APPROVAL_TEXT{12065};
+constexpr TextId JOIN_TEXT{12064};
+constexpr TextId CANCEL_REQUEST_TEXT{12068};
+constexpr TextId TROOP_FULL_TEXT{12158};
+constexpr TextId ALREADY_IN_A_TROOP_TEXT{13332};
+constexpr TextId JOIN_COOLDOWN_TEXT{13333};
+constexpr TextId JOIN_CONFIRM_TEXT{13334};
+constexpr TextId HELP_TITLE_TEXT{12168};
+constexpr TextId STORAGE_HELP_TEXT{16015};
+constexpr TextId HELP_TEXT{13792};
+
+constexpr const char* COUNT_FORMAT = "{0}/{1}";
+
+constexpr int JOINED_ELSEWHERE_CODE = 2;
+constexpr int JOIN_COOLDOWN_CODE = 3;
+
+constexpr int CREATE_MODE = 0;
+constexpr int RENAME_MODE = 1;
+
+std::string CountText(int current, int maximum) {
+    return Format(COUNT_FORMAT, current, maximum);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIShockTroopPanel);
+
+void UIShockTroopPanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_tabBtnList", _tabBtnList);
+    b("_goMainTab", _goMainTab);
+    b("_selectPage", _selectPage);
+    b("_infoPage", _infoPage);
+    b("_storagePage", _storagePage);
+    b("_divisionPage", _divisionPage);
+    b("_buttonClose", _buttonClose);
+    b("_buttonHelp", _buttonHelp);
+    b("_buttonRecord", _buttonRecord);
+    b("_uIShockTroopManagementPopup", _uIShockTroopManagementPopup);
+    b.Handler("OnTabBtnClick", &UIShockTroopPanel::OnTabBtnClick);
+}
+
+void UIShockTroopPanel::OnCreate() {
+    UIManagedPanel::OnCreate();
+    SetShockTroopMarkData();
+}
+
+void UIShockTroopPanel::SetShockTroopMarkData() {
+    ShockTroopMarkMap = Player::ShockTroop::BuildMarkMap();
+}
+
+void UIShockTroopPanel::OnOpen() {
+    ShowTopBar();
+    Init();
+    SetUI(static_cast<int>(TabType::INFO));
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::SHOCKTROOP), false);
+}
+
+void UIShockTroopPanel::OnClose() {
+    HideTopBar();
+}
+
+void UIShockTroopPanel::OnMinimize() {
+    HideTopBar();
+}
+
+void UIShockTroopPanel::OnMaximize() {
+    ShowTopBar();
+}
+
+void UIShockTroopPanel::ShowTopBar() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Show(TopBarType::SHOCKTROOP_PANEL);
+    }
+}
+
+void UIShockTroopPanel::HideTopBar() {
+    if (UITopBar* bar = UITopBar::Find()) {
+        bar->Hide();
+    }
+}
+
+void UIShockTroopPanel::Init() {
+    _selectPage->SetActive(false);
+    _infoPage->SetActive(false);
+    _selectPage->InputFieldShockTroopName().SetTextWithoutNotify("");
+    InitNoticeTranslate();
+    if (!isInitialized) {
+        BindButtons();
+        BindStorageButtons();
+        BindDivisionButtons();
+        isInitialized = true;
+    }
+}
+
+void UIShockTroopPanel::BindButtons() {
+    _buttonClose->SetOnClick(this, &UIShockTroopPanel::OnClickClose);
+    _buttonHelp->SetOnClick(this, &UIShockTroopPanel::OnClickHelp);
+    _buttonRecord->SetOnClick(this, [] { PushPanel<UIDivisionRecordListPopup>(); });
+    _selectPage->SetOnClickCreate([] { PushPanel<UICreateShockTroopPopup>(CREATE_MODE); })
+        .SetOnClickSearch([this] { OnClickSearch(); });
+    _infoPage->SetOnClickMarkEdit([] { PushPanel<UISelectShockTroopMarkPopup>(); })
+        .SetOnClickNameEdit([] { PushPanel<UICreateShockTroopPopup>(RENAME_MODE); })
+        .SetOnClickNoticeEdit([] { PushPanel<UIChangeShockTroopNoticePopup>(); })
+        .SetOnClickMemberInfo([this] { OnClickMemberInfo(); })
+        .SetOnClickManagement([this] { _uIShockTroopManagementPopup->Open(); })
+        .SetOnClickTranslate([this] { OnClickTranslate(); });
+}
+
+void UIShockTroopPanel::OnClickClose() {
+    if (curTabType == TabType::Division) {
+        OnTabBtnClick(static_cast<int>(TabType::STORAGE));
+        return;
+    }
+    OnBackBtnClick();
+}
+
+void UIShockTroopPanel::OnClickHelp() const {
+    UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT,
+                                        curTabType == TabType::STORAGE ? STORAGE_HELP_TEXT : HELP_TEXT);
+}
+
+void UIShockTroopPanel::SetUI(int tabIndex, std::function<void()> callback) {
+    (void)AsyncSetUI(tabIndex, std::move(callback));
+}
+
+Task<> UIShockTroopPanel::AsyncSetUI(int tabIndex, std::function<void()> callback) {
+    co_await AsyncRefreshUI(tabIndex);
+    if (callback) {
+        callback();
+    }
+}
+
+Task<> UIShockTroopPanel::AsyncRefreshUI(int tabIndex) {
+    const vantel::ResponseMyShockTroopDto answer = co_await ShockTroops().AsyncGetMyShockTroop();
+    // An answer without a record reads as no troop.
+    myShockTroopDto = answer.info.value_or(vantel::ShockTroopUnitDto{});
+    if (myShockTroopDto.shockTroopUuid) {
+        ShockTroops().SetShockTroopId(myShockTroopDto.id);
+        OnTabBtnClick(tabIndex);
+    } else {
+        ShockTroops().SetShockTroopId(ShockTroopCalls::NO_SHOCK_TROOP);
+        curTabType = TabType::SEARCH;
+        RefreshUI();
+    }
+}
+
+void UIShockTroopPanel::OnTabBtnClick(int index) {
+    curTabType = static_cast<TabType>(index);
+    UITabButton::Choose(_tabBtnList, index);
+    RefreshUI();
+}
+
+void UIShockTroopPanel::RefreshUI() {
+    _goMainTab->SetActive(true);
+    _buttonRecord->GetNode().SetActive(curTabType == TabType::STORAGE);
+    switch (curTabType) {
+        case TabType::INFO:
+            ShowPages(false, true, false, false);
+            RefreshInfoUI();
+            break;
+        case TabType::STORAGE:
+            ShowPages(false, false, true, false);
+            RefreshStorageTab();
+            break;
+        case TabType::Division:
+            ShowPages(false, false, false, false);
+            _goMainTab->SetActive(false);
+            (void)AsyncRefreshDivisionUI();
+            break;
+        case TabType::SEARCH:
+            ShowPages(true, false, false, false);
+            _goMainTab->SetActive(false);
+            (void)AsyncRefreshSearchItemSlots("");
+            break;
+        default:
+            DebugWrapper::LogErrorFormat("{0} 은 알 수 없는 타입", static_cast<int>(curTabType));
+            break;
+    }
+}
+
+void UIShockTroopPanel::ShowPages(bool select, bool info, bool storage, bool division) {
+    _selectPage->SetActive(select);
+    _infoPage->SetActive(info);
+    _storagePage->SetActive(storage);
+    _divisionPage->SetActive(division);
+}
+
+void UIShockTroopPanel::RefreshInfoUI() {
+    const vantel::ShockTroopsRoleData* role = ShockTroops().MyShockTroopRoleData();
+    _infoPage->SetTextShockTroopName(myShockTroopDto.name)
+        .SetTextMemberCount(CountText(myShockTroopDto.currentMemberCount, myShockTroopDto.maxMemberCount))
+        .SetTextNotice(GetNoticeStr())
+        .SetActiveMarkEditButton(role && role->canEditIcon)
+        .SetActiveNameEditButton(role && role->canEditShockTroopsName)
+        .SetActiveNoticeEditButton(role && role->canEditNotice);
+    DrawMarkLayers(_infoPage->MarkImages(), myShockTroopDto.shockTroopMarks);
+}
+
+std::string UIShockTroopPanel::GetNoticeStr() const {
+    return isTranslateNotice ? translateNotice : myShockTroopDto.notice;
+}
+
+void UIShockTroopPanel::InitNoticeTranslate() {
+    isTranslateNotice = false;
+    _infoPage->SetActiveTranslate(true);
+}
+
+void UIShockTroopPanel::OnClickTranslate() {
+    _infoPage->SetActiveTranslate(false);
+    (void)AsyncTranslateNotice();
+}
+
+Task<> UIShockTroopPanel::AsyncTranslateNotice() {
+    translateNotice = co_await RichTextTranslator::TranslateRichText(myShockTroopDto.notice);
+    isTranslateNotice = true;
+    RefreshUI();
+}
+
+void UIShockTroopPanel::OnClickMemberInfo() {
+    (void)AsyncOpenMemberList();
+}
+
+Task<> UIShockTroopPanel::AsyncOpenMemberList() {
+    co_await AsyncRefreshUI(static_cast<int>(curTabType));
+    if (ShockTroops().HasShockTroop()) {
+        PushPanel<UIShockTroopMemberListPopup>();
+    }
+}
+
+void UIShockTroopPanel::OnClickSearch() {
+    (void)AsyncRefreshSearchItemSlots(_selectPage->InputFieldShockTroopName().GetText());
+}
+
+Task<> UIShockTroopPanel::AsyncRefreshSearchItemSlots(std::string shockTroopName) {
+    const vantel::ResponseShockTroopSearchListDto answer =
+        co_await ShockTroops().AsyncGetSearchShockTroopList(shockTroopName, SEARCH_START, SEARCH_LENGTH);
+    shockTroopSearchList = answer.shockTroops.value_or(std::vector<vantel::ShockTroopUnitDto>{});
+    const int count = OnGetSearchItemCount();
+    UIReuseScrollView& list = _selectPage->ShockTroopSearchItemListView();
+    if (_lastShockTroopCount < 0 || count != _lastShockTroopCount) {
+        _lastShockTroopCount = count;
+        list.Init<UIShockTroopSearchInfoSlot>(this, &UIShockTroopPanel::OnUpdateSearchItem,
+                                              &UIShockTroopPanel::OnGetSearchItemCount);
+    }
+    list.Refresh(true);
+    _selectPage->SetActiveEmpty(count == 0);
+}
+
+int UIShockTroopPanel::OnGetSearchItemCount() const {
+    return static_cast<int>(shockTroopSearchList.size());
+}
+
+void UIShockTroopPanel::OnUpdateSearchItem(int index, UIShockTroopSearchInfoSlot& row) {
+    if (index < 0 || index >= OnGetSearchItemCount()) {
+        row.SetActive(false);
+        return;
+    }
+    const vantel::ShockTroopUnitDto shockTroop = shockTroopSearchList[index];
+    const bool joinsAtOnce = shockTroop.joinType == vantel::ShockTroopUnitDto::JOIN_AUTOMATIC;
+    row.SetTextName(shockTroop.name)
+        .SetTextMemberCount(CountText(shockTroop.currentMemberCount, shockTroop.maxMemberCount))
+        .SetTextJoinState(Localization::Dev(joinsAtOnce ? JOINS_AT_ONCE_TEXT : NEEDS_APPROVAL_TEXT))
+        .SetTextJoin(Localization::Dev(shockTroop.hasRequestedJoin ? CANCEL_REQUEST_TEXT : JOIN_TEXT))
+        .SetOnClick([this, shockTroop] { OnClickJoin(shockTroop); });
+    DrawMarkLayers(row.MarkImages(), shockTroop.shockTroopMarks);
+    row.SetActive(true);
+}
+
+void UIShockTroopPanel::OnClickJoin(const vantel::ShockTroopUnitDto& shockTroop) {
+    if (shockTroop.hasRequestedJoin) {
+        OnClickJoinCancel(shockTroop.id);
+        return;
+    }
+    if (shockTroop.IsFull()) {
+        UINoticeManager::ShowDefaultNotice(TROOP_FULL_TEXT);
+        return;
+    }
+    OnClickJoinShockTroop(shockTroop.id);
+}
+
+void UIShockTroopPanel::OnClickJoinShockTroop(int shockTroopId) {
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(JOIN_CONFIRM_TEXT), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, [this, shockTroopId] { (void)AsyncJoinAndReload(shockTroopId); })});
+}
+
+void UIShockTroopPanel::OnClickJoinCancel(int shockTroopId) {
+    (void)AsyncJoinCancel(shockTroopId);
+}
+
+Task<> UIShockTroopPanel::AsyncJoinCancel(int shockTroopId) {
+    const InputLock lock(true);
+    co_await ShockTroops().AsyncShockTroopJoinCancel(shockTroopId);
+    co_await AsyncRefreshUI(static_cast<int>(TabType::INFO));
+}
+
+Task<vantel::ResponseBase> UIShockTroopPanel::AsyncJoinShockTroop(int shockTroopId) {
+    return ShockTroops().AsyncJoinShockTroop(shockTroopId);
+}
+
+Task<> UIShockTroopPanel::AsyncJoinAndReload(int shockTroopId) {
+    const InputLock lock(true);
+    const vantel::ResponseBase answer = co_await AsyncJoinShockTroop(shockTroopId);
+    if (answer.successCode == JOINED_ELSEWHERE_CODE) {
+        UINoticeManager::ShowDefaultNotice(ALREADY_IN_A_TROOP_TEXT);
+    } else if (answer.successCode == JOIN_COOLDOWN_CODE) {
+        UINoticeManager::ShowDefaultNotice(JOIN_COOLDOWN_TEXT);
+    }
+    co_await AsyncRefreshUI(static_cast<int>(TabType::INFO));
+}
+
+ShockTroopCalls& UIShockTroopPanel::ShockTroops() {
+    return QXVantelManager::Instance().Of<ShockTroopCalls>();
+}
+
+bool UIShockTroopPanel::IsLeader() {
+    const vantel::GuildMemberRole role = ShockTroops().MyShockTroopMemberRoleType();
+    return role == vantel::GuildMemberRole::Master || role == vantel::GuildMemberRole::ViceMaster;
+}
+
+}  // namespace ember

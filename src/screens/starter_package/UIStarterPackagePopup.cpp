@@ -1,0 +1,270 @@
+#include "screens/starter_package/UIStarterPackagePopup.h"
+
+#include <string>
+
+#include "core/input/InputManager.h"
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Callback.h"
+#include "engine/async/Wait.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/PlayerState.h"
+#include "player/UserInfoManager.h"
+#include "player/models/starter_package/StarterPackage.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/hud/PopupStatusBar.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/rewards/RewardSlots.h"
+#include "services/analytics/SingularEventManager.h"
+#include "services/store/QXIAPManager.h"
+#include "session/save/LocalSaveDataType.h"
+#include "tables/GameVariables.h"
+#include "tables/mail/MailBundles.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
+#include "tables/types/ContentsLockType.h"
+#include "tables/types/LogSourceType.h"
+#include "tables/wording/AmountTexts.h"
+#include "tables/wording/DurationTexts.h"
+#include "tables/wording/Icons.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+namespace StarterPackage = Player::StarterPackage;
+using vantel::StarterPackageData;
+
+constexpr TextId REMAIN_TIME_TEXT{952104};
+constexpr TextId NO_TIME_TEXT{10605};
+constexpr TextId CONFIRM_TEXT{22361};
+constexpr TextId GOODS_ARRIVED_TEXT{9682};
+constexpr const char* PERCENT_FORMAT = "{0}%";
+constexpr const char* PURCHASE_EVENT = "pu_starter_package";
+constexpr double TICK_SECONDS = 1;
+constexpr double REOPEN_DELAY_SECONDS = 1;
+constexpr float PERCENT = 100;
+
+bool Holds(int itemId, int amount) {
+    return UserInfoManager::Instance().Items().CheckItemEnough(itemId, Decimal(amount));
+}
+
+Decimal WorthOf(Decimal price, float worthValue) {
+    return price * Decimal(worthValue) / Decimal(PERCENT);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIStarterPackagePopup);
+
+void UIStarterPackagePopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_textTitle", _textTitle);
+    b("_textRemainTime", _textRemainTime);
+    b("_textDesc", _textDesc);
+    b("_textSubTitle", _textSubTitle);
+    b("_imagePackage", _imagePackage);
+    b("_goSticker", _goSticker);
+    b("_textStickerPercent", _textStickerPercent);
+    b("_buttonPurchase", _buttonPurchase);
+    b("_buttonClose", _buttonClose);
+    b("_goCurrencyPrice", _goCurrencyPrice);
+    b("_imageCost", _imageCost);
+    b("_textCost", _textCost);
+    b("_imageBaseCost", _imageBaseCost);
+    b("_textBaseCost", _textBaseCost);
+    b("_goCashPrice", _goCashPrice);
+    b("_textPrice", _textPrice);
+    b("_textBasePrice", _textBasePrice);
+    b("_rewardSlots", _rewardSlots);
+}
+
+void UIStarterPackagePopup::SetUI(int packageId) {
+    StarterPackage::CheckEventRedDot(packageId);
+    const StarterPackageData* row = SharedData().starterPackageData.Find(&StarterPackageData::id, packageId);
+    if (!row) {
+        return;
+    }
+    packageData = row;
+    if (!_hasInitOnce) {
+        _hasInitOnce = true;
+        _buttonClose->SetOnClick(this, &UIStarterPackagePopup::OnBackBtnClick);
+        _buttonPurchase->SetOnClick(this, &UIStarterPackagePopup::OnClickPurchase);
+    }
+    RefreshUI();
+}
+
+void UIStarterPackagePopup::OnOpen() {
+    OnMaximize();
+}
+
+void UIStarterPackagePopup::OnMaximize() {
+    PopupStatusBar::Show({GameVariables::GemItemId});
+}
+
+void UIStarterPackagePopup::OnMinimize() {
+    PopupStatusBar::Hide();
+}
+
+void UIStarterPackagePopup::OnClose() {
+    PopupStatusBar::Hide();
+    _remainTimeRoutine.StopAndClear();
+    StarterPackage::UpdateIcon();
+}
+
+void UIStarterPackagePopup::RefreshUI() {
+    const StarterPackageData& row = *packageData;
+    _remainTimeRoutine.StopAndClear();
+    if (ActiveInHierarchy()) {
+        StartRoutine(_remainTimeRoutine, RemainTimeRoutine(StarterPackage::GetRemainTime(row.id)));
+    }
+    _textTitle->SetText(Localization::Dev(row.nameLmk));
+    _textSubTitle->SetText(Localization::Dev(row.subTitleLmk));
+    _textDesc->SetText(Localization::Dev(row.descLmk));
+    ResourceManager::SetSprite(_imagePackage, ResourceType::ATLAS_PUBLIC, row.resName);
+    _goSticker->SetActive(row.worthValue > 0);
+    _textStickerPercent->SetText(Format(PERCENT_FORMAT, row.worthValue));
+    ShowRewards();
+    ShowPrice();
+}
+
+void UIStarterPackagePopup::ShowRewards() {
+    const std::vector<vantel::MailBundleDto> rewards =
+        GameExtensions::GetMailBundleDtoArrayById(packageData->rewardMailBundleId);
+    for (size_t i = 0; i < _rewardSlots.size(); ++i) {
+        const bool shown = i < rewards.size();
+        _rewardSlots[i]->GetNode().SetActive(shown);
+        if (!shown) {
+            continue;
+        }
+        const vantel::MailBundleDto reward = rewards[i];
+        _rewardSlots[i]->SetUI(
+            reward.itemId, Decimal(reward.itemCount), reward.itemUpgrade,
+            [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); },
+            static_cast<MailType>(reward.mailType));
+    }
+}
+
+bool UIStarterPackagePopup::PaysWithCurrency() const {
+    return packageData->inAppProductId.empty() || Holds(packageData->priceId, packageData->priceAmount);
+}
+
+void UIStarterPackagePopup::ShowPrice() {
+    const StarterPackageData& row = *packageData;
+    const bool currency = PaysWithCurrency();
+    _goCurrencyPrice->SetActive(currency);
+    _goCashPrice->SetActive(!currency);
+    if (currency) {
+        CommonUI::SetCostImage(_imageCost, row.priceId);
+        CommonUI::SetCostImage(_imageBaseCost, row.priceId);
+        CommonUI::SetCostText(_textCost, Decimal(row.priceAmount));
+        CommonUI::SetCostText(_textBaseCost, WorthOf(Decimal(row.priceAmount), row.worthValue));
+        return;
+    }
+    const QXIAPManager& store = QXIAPManager::Instance();
+    const std::string price = store.GetLocalPriceString(row.inAppProductId);
+    _textPrice->SetText(price);
+    _textBasePrice->SetText(QXIAPManager::MultiplyFromPriceString(price, Decimal(row.worthValue / PERCENT)));
+}
+
+Routine UIStarterPackagePopup::RemainTimeRoutine(TimeSpan left) {
+    const DateTime end = TimeManager::ServerTimeKstNow() + left;
+    while (end - TimeManager::ServerTimeKstNow() > TimeSpan{}) {
+        _textRemainTime->SetText(Localization::Dev(
+            REMAIN_TIME_TEXT, CommonUI::GetRemainTimeText(end - TimeManager::ServerTimeKstNow())));
+        co_await WaitSeconds(TICK_SECONDS);
+    }
+    _textRemainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, Localization::Dev(NO_TIME_TEXT)));
+    OnBackBtnClick();
+}
+
+void UIStarterPackagePopup::OnClickPurchase() {
+    if (!packageData) {
+        return;
+    }
+    if (PaysWithCurrency()) {
+        ConfirmCurrencyPurchase();
+        return;
+    }
+    const int packageId = packageData->id;
+    auto lock = std::make_shared<InputLock>();
+    QXIAPManager::Instance().TryBuyProduct(packageData->inAppProductId, false,
+                                           Callback(this, [this, lock, packageId](bool isSuccess) {
+                                               lock->Release();
+                                               OnIapFinished(isSuccess, packageId);
+                                           }));
+}
+
+void UIStarterPackagePopup::ConfirmCurrencyPurchase() {
+    const StarterPackageData& row = *packageData;
+    if (!Holds(row.priceId, row.priceAmount)) {
+        CommonUI::ShowLackOfResourceNotice(row.priceId);
+        return;
+    }
+    const int packageId = row.id;
+    const int priceId = row.priceId;
+    const int priceAmount = row.priceAmount;
+    UIConfirmPopupManager::CreateConfirmPopup(
+        Localization::Dev(CONFIRM_TEXT, Localization::Dev(row.subTitleLmk)), BtnType::TWO_BTN,
+        {.onLeftClick = Callback(this, [this, packageId, priceId, priceAmount] {
+             Task<> purchase = PurchaseWithCurrency(packageId, priceId, priceAmount);
+         })});
+}
+
+// The server sells first: a refused purchase keeps the currency.
+Task<> UIStarterPackagePopup::PurchaseWithCurrency(int packageId, int priceId, int priceAmount) {
+    InputLock lock;
+    if (!co_await StarterPackage::AsyncPurchase(packageId)) {
+        co_return;
+    }
+    UserInfoManager::Instance().Items().UseItem(priceId, Decimal(priceAmount), LogSourceType::none);
+    lock.Release();
+    OnPurchased(packageId);
+}
+
+void UIStarterPackagePopup::OnIapFinished(bool isSuccess, int packageId) {
+    if (isSuccess) {
+        OnPurchased(packageId);
+    }
+}
+
+void UIStarterPackagePopup::OnPurchased(int packageId) {
+    SingularEventManager::PurchasePackage(PURCHASE_EVENT);
+    OnBackBtnClick();
+    UINoticeManager::ShowDefaultNotice(GOODS_ARRIVED_TEXT);
+    Task<> afterPurchase = RunStarterPackageAfterPurchase(packageId);
+}
+
+Task<> RunStarterPackageAfterPurchase(int packageId) {
+    InputLock lock;
+    StarterPackage::SetPurchased(packageId);
+    CloudSaveRules& saves = UserInfoManager::Instance().CloudSave();
+    if (const std::optional<int> next = StarterPackage::CreateNextEvent()) {
+        StarterPackage::UpdateIcon();
+        Task<bool> upload = saves.SaveDataToServer(LocalSaveDataType::ETC);
+        co_await DelayRealtime(REOPEN_DELAY_SECONDS);
+        if (UserInfoManager::Instance().Contents().CheckContentsActivate(ContentsLockType::STARTER_PACKAGE,
+                                                                         false)) {
+            if (Ref<UIStarterPackagePopup> popup = PushPanel<UIStarterPackagePopup>()) {
+                popup->SetUI(*next);
+            }
+        }
+    }
+    StarterPackage::UpdateIcon();
+    co_await saves.SaveDataToServer(LocalSaveDataType::ETC);
+}
+
+}  // namespace ember

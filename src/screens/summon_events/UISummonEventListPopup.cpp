@@ -1,0 +1,250 @@
+#include "screens/summon_events/UISummonEventListPopup.h"
+
+#include <algorithm>
+
+#include "core/files/RemoteFile.h"
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "engine/async/Wait.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "screens/summon_events/SummonEventLocks.h"
+#include "screens/summon_events/SummonEventTimes.h"
+#include "screens/summon_events/UISummonEventIcon.h"
+#include "screens/summon_events/UISummonEventListSlot.h"
+#include "screens/summon_events/UISummonEventPanel.h"
+#include "session/QXVantelManager.h"
+#include "session/summon_events/SummonEventCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/DurationTexts.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
+
+namespace ember {
+namespace {
+
+using vantel::ActiveSummonEventDto;
+using vantel::SummonEventContentType;
+using vantel::SummonEventData;
+
+constexpr TextId LOCAL_TIME_TEXT{21925};
+constexpr TextId KOREAN_TIME_TEXT{21926};
+constexpr TextId RUNNING_PERIOD_TEXT{12066};
+constexpr TextId SHOP_PERIOD_TEXT{9163};
+constexpr const char* DATE_FORMAT = "yyyy-M-d";
+
+const SummonEventData* EventRowOf(int eventId) {
+    return SharedData().summonEventData.Find(&SummonEventData::id, eventId);
+}
+
+int PlayerLevel() {
+    return UserInfoManager::Instance().Character().GetUserLevel();
+}
+
+}  // namespace
+
+std::optional<vantel::ResponseGetSummonEvent> UISummonEventListPopup::CachedResponseGetSummonEvent;
+
+REGISTER_COMPONENT(UISummonEventListPopup);
+
+void UISummonEventListPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_buttonClose", _buttonClose);
+    b("_eventReuseScrollView", _eventReuseScrollView);
+    b("_buttonChangeTime", _buttonChangeTime);
+    b("_textTimeType", _textTimeType);
+}
+
+void UISummonEventListPopup::CheckSummonEvent(bool openOnActiveEvent, bool forceRefresh) {
+    if (SummonEventLocks::IsLocked()) {
+        return;
+    }
+    Task<> refresh = AsyncInit(openOnActiveEvent, forceRefresh);
+}
+
+const ActiveSummonEventDto* UISummonEventListPopup::ActiveEventOf(int eventId) {
+    if (!CachedResponseGetSummonEvent) {
+        return nullptr;
+    }
+    const auto& events = CachedResponseGetSummonEvent->activeEvents;
+    const auto found = std::ranges::find(events, eventId, &ActiveSummonEventDto::eventId);
+    return found == events.end() ? nullptr : &*found;
+}
+
+bool UISummonEventListPopup::CachedListRuns(DateTime now, bool isLocalTime) {
+    if (!CachedResponseGetSummonEvent) {
+        return false;
+    }
+    return std::ranges::any_of(CachedResponseGetSummonEvent->activeEvents,
+                               [&](const ActiveSummonEventDto& event) {
+                                   return SummonEventTimes::Shown(event.startedTime, isLocalTime) < now &&
+                                          now < SummonEventTimes::Shown(event.finishedTime, isLocalTime);
+                               });
+}
+
+void UISummonEventListPopup::DropEventsWithoutRows() {
+    std::erase_if(CachedResponseGetSummonEvent->activeEvents,
+                  [](const ActiveSummonEventDto& event) { return EventRowOf(event.eventId) == nullptr; });
+}
+
+Task<> UISummonEventListPopup::AsyncInit(bool openOnActiveEvent, bool forceRefresh) {
+    const DateTime now = SummonEventTimes::Now(_isLocalTime);
+    if (forceRefresh || !CachedListRuns(now, _isLocalTime)) {
+        const InputLock lock(true);
+        CachedResponseGetSummonEvent =
+            co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEvent();
+    }
+    if (!CachedResponseGetSummonEvent) {
+        CachedResponseGetSummonEvent.emplace();
+    }
+    DropEventsWithoutRows();
+    const bool hasEvents = !CachedResponseGetSummonEvent->activeEvents.empty();
+    FindSummonEventIcon();
+    if (hasEvents && openOnActiveEvent) {
+        OpenActiveEvents();
+    }
+    co_await ShowIcon(hasEvents);
+}
+
+Task<> UISummonEventListPopup::ShowIcon(bool hasEvents) {
+    if (!SummonEventIcon) {
+        co_return;
+    }
+    if (!hasEvents) {
+        SummonEventIcon->SetActiveIcon(false);
+        co_return;
+    }
+    if (SummonEventIcon->IsActive()) {
+        co_return;
+    }
+    co_await WaitUntil([] { return PlayerLevel() >= SummonEventLocks::MinLevel(); });
+    if (SummonEventIcon) {
+        SummonEventIcon->Init();
+    }
+}
+
+void UISummonEventListPopup::FindSummonEventIcon() {
+    if (SummonEventIcon) {
+        return;
+    }
+    const std::vector<UISummonEventIcon*> icons = Node::FindComponents<UISummonEventIcon>(Inactive::INCLUDE);
+    if (!icons.empty()) {
+        SummonEventIcon = Ref(icons.front());
+    }
+}
+
+void UISummonEventListPopup::OpenActiveEvents() {
+    const auto& events = CachedResponseGetSummonEvent->activeEvents;
+    if (events.size() > 1) {
+        PushPanel(*this);
+        return;
+    }
+    if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
+        panel->OpenSummonEventPanel(events.front().eventId, _isLocalTime, SummonEventContentType::Attendance);
+    }
+}
+
+void UISummonEventListPopup::OnOpen() {
+    _isLocalTime = false;
+    SetTimeTypeText();
+    loadUrlImg.clear();
+    Init();
+}
+
+void UISummonEventListPopup::Init() {
+    if (!_hasInitOnce) {
+        _hasInitOnce = true;
+        _buttonClose->SetOnClick(this, [] { PopPanel(); });
+        _buttonChangeTime->SetOnClick(this, &UISummonEventListPopup::OnClickChangeTime);
+    }
+    _eventReuseScrollView->Init<UISummonEventListSlot>(this, &UISummonEventListPopup::OnUpdateSlot,
+                                                       &UISummonEventListPopup::OnGetSlotCount);
+    _eventReuseScrollView->Refresh(true);
+}
+
+void UISummonEventListPopup::OnClickChangeTime() {
+    _isLocalTime = !_isLocalTime;
+    SetTimeTypeText();
+    _eventReuseScrollView->Refresh(false);
+}
+
+void UISummonEventListPopup::SetTimeTypeText() {
+    _textTimeType->SetText(Localization::Dev(_isLocalTime ? LOCAL_TIME_TEXT : KOREAN_TIME_TEXT));
+}
+
+int UISummonEventListPopup::OnGetSlotCount() const {
+    return CachedResponseGetSummonEvent ? static_cast<int>(CachedResponseGetSummonEvent->activeEvents.size())
+                                        : 0;
+}
+
+void UISummonEventListPopup::OnUpdateSlot(int index, UISummonEventListSlot& slot) {
+    if (index >= OnGetSlotCount()) {
+        slot.SetActive(false);
+        return;
+    }
+    const ActiveSummonEventDto& event = CachedResponseGetSummonEvent->activeEvents[index];
+    const SummonEventData* row = EventRowOf(event.eventId);
+    const DateTime now = SummonEventTimes::Now(_isLocalTime);
+    const DateTime start = SummonEventTimes::Shown(event.startedTime, _isLocalTime);
+    const DateTime finish = SummonEventTimes::Shown(event.finishedTime, _isLocalTime);
+    const DateTime contentFinish = SummonEventTimes::Shown(event.contentFinishedTime, _isLocalTime);
+    if (!row || now < start || now > finish) {
+        slot.SetActive(false);
+        return;
+    }
+    const bool contentRuns = start < now && contentFinish > now;
+    const std::string duration =
+        contentRuns ? Localization::Dev(RUNNING_PERIOD_TEXT, start.ToString(DATE_FORMAT),
+                                        contentFinish.ToString(DATE_FORMAT),
+                                        CommonUI::GetRemainTimeText(contentFinish - now))
+                    : Localization::Dev(SHOP_PERIOD_TEXT, CommonUI::GetRemainTimeText(finish - now));
+    const TextId name = row->eventNameLmk;
+    const TextId help = row->eventSummonLmk;
+    const int eventId = event.eventId;
+    slot.SetDurationText(duration)
+        .SetTitleText(Localization::Dev(name))
+        .SetActive(true)
+        .SetOnClickHelp([name, help] { UIHelpPopupManager::CreateHelpPopup(name, help); })
+        .SetOnClickEnter(Callback(this, [this, eventId] {
+            if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>()) {
+                panel->OpenSummonEventPanel(eventId, _isLocalTime, SummonEventContentType::Attendance);
+            }
+        }));
+    LoadTitlePicture(slot, row->renewalThumbnailUrl);
+}
+
+void UISummonEventListPopup::LoadTitlePicture(UISummonEventListSlot& slot, const std::string& path) {
+    if (!slot.GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    slot.TitlePictureDownload().StopAndClear();
+    // An event without a picture keeps the drawn banner.
+    if (path.empty()) {
+        slot.SetActiveTitleImage(false).SetActiveLoading(false);
+        return;
+    }
+    slot.SetActiveTitleImage(false).SetActiveLoading(true);
+    const std::string url = Settings::Current().contentUrl + "/" + path;
+    if (const auto kept = loadUrlImg.find(url); kept != loadUrlImg.end()) {
+        slot.SetActiveLoading(false).SetSprite(kept->second).SetActiveTitleImage(true);
+        return;
+    }
+    slot.StartRoutine(slot.TitlePictureDownload(),
+                      GameExtensions::GetImageFromS3(
+                          url, Callback(this, [this, &slot, url](bool success, Sprite sprite, float, float) {
+                              if (!success) {
+                                  return;
+                              }
+                              slot.SetActiveLoading(false).SetSprite(sprite).SetActiveTitleImage(true);
+                              loadUrlImg.try_emplace(url, std::move(sprite));
+                          })));
+}
+
+}  // namespace ember

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+namespace ember {
+
+class Button;
+class Image;
+class Text;
+
+/// One running summon event of the list: its title picture, name and period, with its help and its way in.
+/// Each setter returns the row; a setter whose element the template leaves out does nothing.
+class UISummonEventListSlot : public Component {
+public:
+    UISummonEventListSlot& SetActive(bool active);
+    UISummonEventListSlot& SetTitleText(std::string_view text);
+    UISummonEventListSlot& SetDurationText(std::string_view text);
+    /// Each replaces the button's earlier action.
+    UISummonEventListSlot& SetOnClickHelp(std::function<void()> action);
+    UISummonEventListSlot& SetOnClickEnter(std::function<void()> action);
+    UISummonEventListSlot& SetActiveTitleImage(bool active);
+    UISummonEventListSlot& SetActiveLoading(bool active);
+    UISummonEventListSlot& SetSprite(Sprite sprite);
+
+    /// The running download of the title picture, which a new fill of the row stops.
+    RoutineSlot& TitlePictureDownload() { return _titlePicture; }
+
+    void Bind(Bindings& b) override;
+
+private:
+    Ref<Image> _imageBackground;
+    Ref<Text> _textTitle;
+    Ref<Text> _textDuration;
+    Ref<Button> _buttonEnter;
+    Ref<Node> _goLoadingImage;
+    Ref<Node> _goTitleImage;
+    Ref<Button> _buttonHelp;
+    RoutineSlot _titlePicture;
+};
+
+}  // namespace ember

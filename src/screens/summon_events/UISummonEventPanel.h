@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/DateTime.h"
+#include "engine/graphics/Sprite.h"
+#include "tables/shared/SummonEventRows.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Image;
+class ISummonEventPanel;
+class UITabButton;
+struct UpdateCostValueEventData;
+
+/// One summon event: the tabs of its pages, the status bar on its currencies, and the periods that its pages
+/// test against. The pages are the panel's children; it reaches them only through `ISummonEventPanel`.
+class UISummonEventPanel : public UIManagedPanel {
+public:
+    /// The event's start, the end of its pages and the end of its shop, in the zone of `_isLocalTime`. They
+    /// outlive the panel's closing: the game reopens it after an event dungeon run.
+    static DateTime SummonEventStartTime;
+    static DateTime SummonEventFinishTime;
+    static DateTime SummonEventShopFinishTime;
+    static bool IsLocalTime() { return _isLocalTime; }
+
+    /// Opens the event on that page, unless the player's level is below the event's.
+    void OpenSummonEventPanel(int eventId, bool isLocalTime, vantel::SummonEventContentType firstPage);
+    bool IsOpen() const;
+    /// None before the pages are collected or where no page has the type.
+    ISummonEventPanel* GetSummonEventContentByType(vantel::SummonEventContentType type) const;
+    bool IsActiveContentByIndex(int index) const;
+
+    /// False while the server locks the summon events.
+    static bool IsOnEventDuration();
+    static bool IsOnEventShopDuration();
+    /// The server's time now in the panel's zone, which every period is tested against.
+    static DateTime Now();
+
+    void SetTopBar() const;
+    void HideTopBar() const;
+    void ResetAllPanel();
+    Sprite GetSubThumbnailSprite() const;
+    void OnClickTab(int index);
+    void SetClickState(bool canClick) { CanClickTab = canClick; }
+
+    int TargetSummonEventId = 0;
+    const vantel::SummonEventData* TargetSummonEventData = nullptr;
+    std::vector<int64_t> TargetTopBarIds;
+    int CurrentFocusedContentIndex = 0;
+    bool CanClickTab = true;
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    Task<> Init(int eventId, vantel::SummonEventContentType firstPage);
+    void SetTimes();
+    void SetTopBarIds();
+    Task<> LoadSubThumbnail();
+    void CollectPages();
+    void SelectTab(int index);
+    void OnUpdateCostValue(const UpdateCostValueEventData& data);
+
+    /// A tab's place is its page's kind.
+    std::vector<Ref<UITabButton>> _buttonTabs;
+    Ref<Node> _goWrap;
+    Ref<Node> _goLoading;
+    Ref<Image> _defaultSubThumbnailSprite;
+
+    std::map<int, Sprite> SubThumbnailSpriteDic;
+    std::vector<ISummonEventPanel*> _cotents;
+    std::map<vantel::SummonEventContentType, ISummonEventPanel*> SummonEventContentPanelByTypeDic;
+    bool _hasInitOnce = false;
+    static bool _isLocalTime;
+};
+
+}  // namespace ember

@@ -1,0 +1,35 @@
+#include "screens/vip/VipRewardRows.h"
+
+#include "engine/base/Format.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/rewards/RewardSlots.h"
+#include "screens/vip/UIVipDailyRewardSlot.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+
+namespace ember::VipRewardRows {
+namespace {
+
+constexpr const char* AMOUNT_FORMAT = "x {0}";
+
+}  // namespace
+
+int CountOf(const Rewards& rewards) {
+    return rewards ? static_cast<int>(rewards->size()) : 0;
+}
+
+const vantel::MailBundleDto* At(const Rewards& rewards, int index) {
+    return index >= 0 && index < CountOf(rewards) ? &(*rewards)[index] : nullptr;
+}
+
+const ItemInfoData* ShowItem(UIVipDailyRewardSlot& slot, const vantel::MailBundleDto& reward) {
+    slot.ItemSlot().SetUI(reward.itemId, Decimal(reward.itemCount),
+                          [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); });
+    return TableManager::ItemInfoTable().TryGetValue(reward.itemId);
+}
+
+std::string AmountText(int64_t count) {
+    return Format(AMOUNT_FORMAT, count);
+}
+
+}  // namespace ember::VipRewardRows

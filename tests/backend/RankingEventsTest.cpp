@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/ranking_events/RankingEventRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// Slot 1 runs the skill summon event for a week from the server's first day, then rests two days; slot 2
+/// is out of service.
+class BackendRankingEventsTest : public BackendTest {
+protected:
+    BackendRankingEventsTest() {
+        Publish("rankingEventConstantData", R"({"isService": true, "maxRankingCount": 100})");
+        Publish("rankingEventData", R"([{"id": 0, "missionType": 3}, {"id": 1, "missionType": 1}])");
+        Publish("rankingEventRotationData", R"([
+            {"id": 1, "rankingEventId": 0, "eventDurationDay": 7, "eventIntervalDay": 2, "isLoop": true,
+             "isService": true},
+            {"id": 2, "rankingEventId": 1, "eventDurationDay": 7, "isService": false}])");
+        Publish("mailBundleData", R"([
+            {"id": 0, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"}])");
+        // Listed out of order: the goal of 10 is the first mission, 30 the second.
+        Publish("rankingEventMissionData", R"([
+            {"id": 1, "rankingEventRotationDataId": 1, "sortingOrder": 2, "missionGoalAmount": 30,
+             "mailBundleIds": [0]},
+            {"id": 2, "rankingEventRotationDataId": 1, "sortingOrder": 1, "missionGoalAmount": 10,
+             "mailBundleIds": [0, 0]},
+            {"id": 3, "rankingEventRotationDataId": 2, "sortingOrder": 0, "missionGoalAmount": 1}])");
+        Publish("currencyData", R"([{"key": 101, "isSync": true}])");
+        // Two a Korean day; one of the resting slot; one sold out of season.
+        Publish("rankingEventStoreData", R"([
+            {"id": 1, "isService": true, "sellType": 1, "sellCount": 2, "mailBundleIds": [0]},
+            {"id": 2, "isService": true, "isSellOnSpecificEventRotation": true, "rankingEventRotationId": 2},
+            {"id": 3, "isService": true, "sellEndTimeIsoString": "2020-01-01T00:00:00Z"}])");
+        Publish("rankingEventRedgemProductData", R"([
+            {"id": 1, "isService": true, "isSellOnSpecificEventRotation": true, "rankingEventRotationId": 1,
+             "priceCurrencyId": 101, "priceCurrencyAmount": 30, "mailBundleIds": [0]}])");
+    }
+
+    size_t MailCountOf(const TestPlayer& player) {
+        return Await(CloudOf(player).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
+    }
+
+    static RankingEventRequests Events(const TestPlayer& player) {
+        return CloudOf(player).Of<RankingEventRequests>();
+    }
+
+    std::vector<RankingEventDto> Playable(const TestPlayer& player) {
+        return Await(Events(player).RequestGetPlayAbleRankingEvent(0, 4, {})).eventList;
+    }
+
+    int Report(const TestPlayer& player, RankingEventMissionType type, int64_t amount, int64_t total) {
+        return Await(Events(player).RequestPostClearMission(type, amount, total, {})).successCode;
+    }
+
+    int64_t ScoreOf(const TestPlayer& player, int runId) {
+        return Await(Events(player).RequestGetMissionRank(runId, 0, 9, {})).myRank.score;
+    }
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(BackendRankingEventsTest, OnlyTheSlotInServiceRunsAndANewRunFollowsItsRest) {
+    const std::vector<RankingEventDto> list = Playable(ann);
+    ASSERT_THAT(list, ElementsAre(Field(&RankingEventDto::rotationId, 1)));
+    const RankingEventDto run = list[0];
+    EXPECT_EQ(DateTime::Parse(run.finishedTime) - DateTime::Parse(run.startedTime), TimeSpan::FromDays(7));
+    EXPECT_FALSE(run.eventUuid.empty());
+    EXPECT_THAT(Await(Events(ann).RequestGetPlayAbleRankingEvent(1, 4, {})).eventList, IsEmpty())
+        << "past the window";
+
+    WallClock().SetUtcNow(DateTime::Parse(run.finishedTime));
+    EXPECT_THAT(Playable(ann), IsEmpty()) << "from its finish, the rest days";
+    WallClock().Advance(TimeSpan::FromDays(2));
+    const std::vector<RankingEventDto> next = Playable(ann);
+    ASSERT_THAT(next, SizeIs(1));
+    EXPECT_NE(next[0].id, run.id);
+    EXPECT_NE(next[0].eventUuid, run.eventUuid);
+}
+
+TEST_F(BackendRankingEventsTest, AReportCountsOnlyForARunningEventAndWithinWhatOneBatchAdds) {
+    const int runId = Playable(ann).at(0).id;
+    EXPECT_EQ(Report(ann, RankingEventMissionType::NormalStageClear, 5, 5), 1) << "no stage event runs";
+    EXPECT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 10, 10), 0);
+    EXPECT_EQ(ScoreOf(ann, runId), 10);
+
+    // A claimed total beyond what the reports add counts only what they add.
+    EXPECT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 10, 5000), 0);
+    EXPECT_EQ(ScoreOf(ann, runId), 20);
+    EXPECT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 1000000, 1000000), 0);
+    EXPECT_EQ(ScoreOf(ann, runId), 1020) << "no batch summons more than a thousand";
+    EXPECT_NE(Report(ann, RankingEventMissionType::SummonSkill, -3, 0), 0);
+    EXPECT_EQ(ScoreOf(ann, runId), 1020);
+}
+
+TEST_F(BackendRankingEventsTest, EachMissionIsClaimedOnceWhenTheScoreReachesIt) {
+    const int runId = Playable(ann).at(0).id;
+    Report(ann, RankingEventMissionType::SummonSkill, 20, 20);
+    const std::vector<RankingEventMissionProcessDto> missions =
+        Await(Events(ann).RequestGetMissionProcess(runId, {})).missions;
+    ASSERT_THAT(missions, SizeIs(2)) << "only the slot's own";
+    EXPECT_EQ(missions[0].usedAmount, 20);
+
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 1, {})).successCode, 0)
+        << "30 not reached";
+    const size_t mailsBefore = MailCountOf(ann);
+    const ResponsePostReceiveMissionReward claimed =
+        Await(Events(ann).RequestPostReceiveMissionReward(runId, -1, {}));
+    EXPECT_THAT(claimed.receivedMissionIndex, ElementsAre(0));
+    EXPECT_EQ(MailCountOf(ann), mailsBefore + 2) << "each bundle of the row";
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 0, {})).successCode, 0) << "once";
+    EXPECT_TRUE(Await(Events(ann).RequestGetMissionProcess(runId, {})).missions[0].hasRewarded);
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 7, {})).successCode, 0);
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId + 1, -1, {})).successCode, 0)
+        << "no such run";
+}
+
+TEST_F(BackendRankingEventsTest, TheShopsSellWhatIsOnSaleWithinTheLimitAndThePrice) {
+    const auto items = Await(Events(ann).RequestGetRankingEventShopProduct({})).purchases;
+    EXPECT_THAT(items, ElementsAre(Field(&RankingEventShopProductDto::productId, 1)));
+    EXPECT_NE(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(2, 1, {})).successCode, 0);
+    EXPECT_NE(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(3, 1, {})).successCode, 0);
+
+    const size_t mailsBefore = MailCountOf(ann);
+    EXPECT_EQ(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(1, 2, {})).successCode, 0);
+    EXPECT_EQ(MailCountOf(ann), mailsBefore + 1) << "one mail of the bundle, twice over";
+    EXPECT_NE(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(1, 1, {})).successCode, 0);
+    EXPECT_EQ(Await(Events(ann).RequestGetRankingEventShopProduct({})).purchases.at(0).purchaseCount, 2);
+    WallClock().Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(Await(Events(ann).RequestPostPurchaseRankingEventItemShop(1, 1, {})).successCode, 0);
+
+    GiveItem(ann, 101, 50);
+    EXPECT_EQ(Await(Events(ann).RequestPostPurchaseRankingEventRedGemShop(1, 1, {})).successCode, 0);
+    EXPECT_EQ(Balance(ann, 101), 20);
+    EXPECT_NE(Await(Events(ann).RequestPostPurchaseRankingEventRedGemShop(1, 1, {})).successCode, 0);
+    EXPECT_EQ(Balance(ann, 101), 20) << "too little is refused whole";
+    EXPECT_THAT(Await(Events(ann).RequestGetRankingEventRedGemShopProduct({})).purchases,
+                ElementsAre(Field(&RankingEventShopProductDto::purchaseCount, 1)));
+}
+
+}  // namespace
+}  // namespace ember::backend

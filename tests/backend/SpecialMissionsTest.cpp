@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "sdk/auth/VantelLogin.h"
+#include "sdk/cloud/account/AccountRequests.h"
+#include "sdk/cloud/currency/CurrencyRequests.h"
+#include "sdk/cloud/special_mission/SpecialMissionRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr int RED_GEM = 102;
+constexpr int OTHER_CURRENCY = 20300;
+constexpr int DURATION_HOURS = 72;
+constexpr int EXTENSION_HOURS = 24;
+constexpr int EXTENSIONS = 2;
+constexpr size_t NICKNAME = 1;
+constexpr size_t RED_GEMS = 2;
+
+/// The special mission as the backend holds it: started once, cleared from what the player did, each reward
+/// step paid once while the time runs, and extended only once the time is up.
+class BackendSpecialMissionsTest : public BackendTest {
+protected:
+    BackendSpecialMissionsTest() {
+        Publish("currencyData", R"([{"key": 102, "isSync": true}, {"key": 20300, "isSync": true}])");
+        Publish("mailBundleData",
+                R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"},
+                    {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 4, \"itemCount\": 1, \"mailType\": 3}"}])");
+        Publish("specialMissionConstData",
+                R"({"durationHour": 72, "extendCountLimit": 2, "extendDurationHour": 24})");
+        Publish("specialMissionRewardData",
+                R"([{"rewardId": 7, "clearMissionCount": 1, "rewardMailBundleId": 0, "sortOrder": 0},
+                    {"rewardId": 8, "clearMissionCount": 2, "rewardMailBundleId": 1, "sortOrder": 1}])");
+    }
+
+    SpecialMissionRequests Mission() { return CloudOf(ann).Of<SpecialMissionRequests>(); }
+    ResponseGetSpecialMissionDto State() { return Await(Mission().AsyncSpecialMissionData({})); }
+    ResponseGetSpecialMissionRewardDto Receive() { return Await(Mission().AsyncGetSpecialMissionReward({})); }
+    bool Extend() { return Await(Mission().AsyncSpecialMissionExtendTimeLimit({})).successCode == 0; }
+
+    void ChooseNickname() {
+        ASSERT_TRUE(Await(CloudOf(ann).Of<AccountRequests>().ChangeNickname("Nightfall", {})).IsSuccess());
+    }
+
+    void Spend(int itemId) {
+        GiveItem(ann, itemId, 10);
+        ASSERT_TRUE(Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(itemId, 10, 0, false, "test", {}))
+                        .IsSuccess());
+    }
+
+    void SpendRedGems() { Spend(RED_GEM); }
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(BackendSpecialMissionsTest, TheMissionStartsOnceAndRunsForItsHours) {
+    EXPECT_NE(State().successCode, 0);
+    const ResponseGetSpecialMissionDto started = Await(Mission().AsyncStartSpecialMission({}));
+    ASSERT_EQ(started.successCode, 0);
+    EXPECT_EQ(started.extendCount, 0);
+    EXPECT_EQ(started.extendCountLimit, EXTENSIONS);
+    EXPECT_EQ(DateTime::Parse(started.eventEndTime) - DateTime::Parse(started.eventStartTime),
+              TimeSpan::FromHours(DURATION_HOURS));
+    EXPECT_EQ(started.mission.size(), 5U);
+    EXPECT_THAT(started.missionReward, ElementsAre(Field(&SpecialMissionRewardDataDto::rewardId, 7),
+                                                   Field(&SpecialMissionRewardDataDto::rewardId, 8)));
+    EXPECT_NE(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    EXPECT_EQ(State().eventEndTime, started.eventEndTime);
+}
+
+TEST_F(BackendSpecialMissionsTest, EachStepIsPaidOnceForItsCountOfClearedMissions) {
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    EXPECT_NE(Receive().successCode, 0);
+
+    ChooseNickname();
+    EXPECT_TRUE(State().mission.at(NICKNAME).isCleared);
+    const ResponseGetSpecialMissionRewardDto first = Receive();
+    ASSERT_EQ(first.successCode, 0);
+    EXPECT_THAT(first.receivedBundles, ElementsAre(Field(&SpecialMissionRewardDto::itemId, 101)));
+    EXPECT_NE(Receive().successCode, 0);
+
+    SpendRedGems();
+    EXPECT_TRUE(State().mission.at(RED_GEMS).isCleared);
+    const ResponseGetSpecialMissionRewardDto second = Receive();
+    EXPECT_THAT(second.receivedBundles, ElementsAre(Field(&SpecialMissionRewardDto::mailType, 3)));
+    EXPECT_THAT(State().missionReward, ElementsAre(Field(&SpecialMissionRewardDataDto::isRewarded, true),
+                                                   Field(&SpecialMissionRewardDataDto::isRewarded, true)));
+}
+
+TEST_F(BackendSpecialMissionsTest, RedGemsSpentBeforeTheStartAnotherCurrencyAndAGuestKeyClearNothing) {
+    SpendRedGems();
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    Spend(OTHER_CURRENCY);
+    for (const SpecialMissionDataDto& mission : State().mission) {
+        EXPECT_FALSE(mission.isCleared) << mission.missionId;
+    }
+    ASSERT_FALSE(Await(VantelLogin::Get().LinkUserAsync(LoginProviderKey::Gmail, "mail")).error);
+    EXPECT_TRUE(State().mission.at(0).isCleared);
+}
+
+TEST_F(BackendSpecialMissionsTest, TheTimeIsExtendedOnlyOnceItIsUpAndNoMoreThanItsLimit) {
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    ChooseNickname();
+    EXPECT_FALSE(Extend());
+
+    WallClock().Advance(TimeSpan::FromHours(DURATION_HOURS));
+    EXPECT_NE(Receive().successCode, 0);
+    for (int extension = 1; extension <= EXTENSIONS; ++extension) {
+        ASSERT_TRUE(Extend()) << extension;
+        EXPECT_EQ(State().extendCount, extension);
+        EXPECT_FALSE(Extend());
+        WallClock().Advance(TimeSpan::FromHours(EXTENSION_HOURS));
+    }
+    EXPECT_FALSE(Extend());
+    EXPECT_EQ(State().extendCount, EXTENSIONS);
+}
+
+TEST_F(BackendSpecialMissionsTest, ARewardTakenInTheExtendedTimeIsStillPaidOnce) {
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    ChooseNickname();
+    WallClock().Advance(TimeSpan::FromHours(DURATION_HOURS));
+    ASSERT_TRUE(Extend());
+    EXPECT_EQ(Receive().successCode, 0);
+    EXPECT_NE(Receive().successCode, 0);
+}
+
+}  // namespace
+}  // namespace ember::backend

@@ -1,0 +1,257 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/base/Clock.h"
+#include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/world_battle_field/WorldBattleFieldRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr int WORLD_SIZE = 80;
+constexpr int DAILY_ENTRIES = 2;
+constexpr int DAILY_SECONDS = 300;
+constexpr int REGION = 0;
+constexpr int SEASON_DAYS = 7;
+constexpr int FIRST_PLACE_GEMS = 300;
+constexpr int NO_FIGHT = 408;
+constexpr int NO_ENTRIES = 405;
+constexpr int NO_SECONDS = 406;
+constexpr int ALREADY_ATTACKED = 403;
+constexpr int NO_REWARD = 409;
+constexpr int WHOLE_START = 0;
+constexpr int WHOLE_STOP = -1;
+
+/// The world battle field over a small world of four servers in one group: each region holds one monster and
+/// a boss that stay an hour, and a season lasts a week.
+class BackendWorldBattleFieldTest : public BackendTest {
+protected:
+    BackendWorldBattleFieldTest() : BackendTest(WORLD_SIZE) {
+        Publish("battleFieldConstData",
+                R"({"dailyLimit": 2, "userTimeLimit": 300, "monsterExtinctionOffset": 60,
+            "scorePerWave": 1000, "monsterTryCoolDownTimeSecond": 300, "rankingRecordAliveSeconds": 604800})");
+        Publish("worldBattleFieldConstData", R"({"monsterViewCount": 2, "enableBoss": true, "openWeekDay": 1,
+            "openTime": "00:00", "seasonIntervalDay": 7, "seasonSettlementOffset": 3600})");
+        Publish("worldBattleFieldMonsterData", R"([
+            {"id": 0, "appearanceChance": 1, "grade": 1, "minLevel": 3, "maxLevel": 3, "monsterId": 810, "region": 0},
+            {"id": 1, "appearanceChance": 1, "grade": 3, "minLevel": 9, "maxLevel": 9, "monsterId": 850, "region": 0}])");
+        Publish("worldBattleFieldMonsterDeleteTimeData",
+                R"([{"id": 0, "appearanceChance": 1, "minSeconds": 3600, "maxSeconds": 3600}])");
+        Publish("worldBattleFieldRewardByGroupCharacterRankData",
+                R"([{"id": 0, "rangeStart": 0, "rangeEnd": -1, "mailBundleIds": [1]}])");
+        Publish("worldBattleFieldRewardByGroupServerRankData", "[]");
+        Publish("worldBattleFieldRewardByRankData",
+                R"([{"id": 0, "rangeStart": 0, "rangeEnd": -1, "rewardPoint": 5}])");
+        Publish("worldBattleFieldRewardGroupData", R"([{"groupId": 0, "rewardIds": [0]}])");
+        Publish("battleFieldRewardData",
+                R"([{"rewardId": 0, "mailBundleId": 0, "shockTroopMailBundleId": -1}])");
+        Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
+                                     {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":300}"}])");
+    }
+
+    static WorldBattleFieldRequests Field(const TestPlayer& player) {
+        return CloudOf(player).Of<WorldBattleFieldRequests>();
+    }
+
+    int GroupOf(const TestPlayer& player) {
+        return Await(Field(player).GetWorldBattleFieldStatus({})).seasonStatus->groupId;
+    }
+
+    WorldBattleFieldMonsterDto NormalOf(const TestPlayer& player) {
+        const ResponseGetWorldBattleFieldRegionDetail region =
+            Await(Field(player).GetWorldBattleFieldDetail(GroupOf(player), REGION, {}));
+        const auto normal = std::ranges::find_if(
+            region.worldBattlefields,
+            [](const WorldBattleFieldMonsterDto& monster) { return monster.grade != 3; });
+        EXPECT_NE(normal, region.worldBattlefields.end());
+        return normal == region.worldBattlefields.end() ? WorldBattleFieldMonsterDto{} : *normal;
+    }
+
+    ResponseGetWorldBattleFieldStatus Start(const TestPlayer& player, int monster) {
+        return Await(Field(player).WorldBattleFieldBattleStart(monster, {}));
+    }
+
+    ResponseGetWorldBattleFieldStatus Finish(const TestPlayer& player, int monster, double score,
+                                             int seconds) {
+        return Await(Field(player).WorldBattleFieldBattleFinish(monster, score, seconds, {}));
+    }
+
+    /// Into the running season, well before its settlement.
+    void IntoTheSeason() {
+        while (!Await(Field(ann).GetWorldBattleFieldStatus({})).seasonStatus ||
+               IsSettling(Await(Field(ann).GetWorldBattleFieldStatus({})))) {
+            WallClock().Advance(TimeSpan::FromHours(6));
+        }
+    }
+
+    static bool IsSettling(const ResponseGetWorldBattleFieldStatus& status) {
+        const DateTime now = Clock::UtcNow();
+        return !(DateTime::Parse(status.seasonStatus->startTime) <= now &&
+                 now + TimeSpan::FromHours(2) < DateTime::Parse(status.seasonStatus->endTime));
+    }
+
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+};
+
+TEST_F(BackendWorldBattleFieldTest, TheSeasonNamesTheGroupOfTheWorldsServersAndLastsItsInterval) {
+    const ResponseGetWorldBattleFieldStatus status = Await(Field(ann).GetWorldBattleFieldStatus({}));
+    ASSERT_TRUE(status.seasonStatus);
+    EXPECT_EQ(status.seasonStatus->groupServers, (std::vector<int>{1, 2, 3, 4}));
+    const TimeSpan length =
+        DateTime::Parse(status.seasonStatus->endTime) - DateTime::Parse(status.seasonStatus->startTime);
+    EXPECT_EQ(length, TimeSpan::FromDays(SEASON_DAYS) - TimeSpan::FromHours(1));
+    EXPECT_EQ(status.userStatus->dailyPlayableCount, DAILY_ENTRIES);
+    EXPECT_FALSE(status.canReceiveReward);
+    // Another group's map is not the caller's to read.
+    EXPECT_ANY_THROW(
+        Await(Field(ann).GetWorldBattleFieldDetail(status.seasonStatus->groupId + 1, REGION, {})));
+}
+
+TEST_F(BackendWorldBattleFieldTest, TwoPlayersShareTheGroupsMonstersAndEachStartGetsOneBoundedFinish) {
+    IntoTheSeason();
+    const WorldBattleFieldMonsterDto monster = NormalOf(ann);
+    EXPECT_EQ(NormalOf(bob).id, monster.id);
+    EXPECT_EQ(Finish(ann, monster.id, 500, 10).successCode, NO_FIGHT);
+
+    const ResponseGetWorldBattleFieldStatus started = Start(ann, monster.id);
+    ASSERT_TRUE(started.IsSuccess());
+    EXPECT_EQ(started.userStatus->dailyPlayableCount, DAILY_ENTRIES - 1);
+    const ResponseGetWorldBattleFieldStatus finished = Finish(ann, monster.id, 1e15, DAILY_SECONDS);
+    ASSERT_TRUE(finished.IsSuccess());
+    EXPECT_GT(finished.updatedScore, 1);
+    EXPECT_LT(finished.updatedScore, 1e15) << "bounded by the time since the start and the power";
+    EXPECT_LT(finished.userStatus->dailyPlayableSeconds, DAILY_SECONDS);
+    EXPECT_EQ(Finish(ann, monster.id, 500, 10).successCode, NO_FIGHT);
+    EXPECT_EQ(Start(ann, monster.id).successCode, ALREADY_ATTACKED);
+
+    const ResponseGetWorldBattleFieldRank board = Await(Field(bob).GetWorldBattleFieldRank({monster.id}, {}));
+    ASSERT_EQ(board.details.size(), 1U);
+    const auto annsRow = std::ranges::find_if(
+        board.details.front().rankings,
+        [&](const WorldBattleFieldRankingData& row) { return row.characterId == ann.characterId; });
+    ASSERT_NE(annsRow, board.details.front().rankings.end());
+    EXPECT_EQ(annsRow->languageDivisionServerId, 1);
+    EXPECT_EQ(board.details.front().myRanking->score, 0);
+}
+
+TEST_F(BackendWorldBattleFieldTest, TheDaysEntriesRunOutAtTheServer) {
+    IntoTheSeason();
+    for (int entry = 0; entry < DAILY_ENTRIES; ++entry) {
+        const int monster = NormalOf(ann).id;
+        ASSERT_TRUE(Start(ann, monster).IsSuccess());
+        ASSERT_TRUE(Finish(ann, monster, 1, 1).IsSuccess());
+        WallClock().Advance(TimeSpan::FromSeconds(301));
+    }
+    EXPECT_EQ(Start(ann, NormalOf(ann).id).successCode, NO_ENTRIES);
+}
+
+TEST_F(BackendWorldBattleFieldTest, AMonsterThatLeavesMailsItsPlayersTheRewardOfTheirPlaceOnce) {
+    IntoTheSeason();
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    ASSERT_TRUE(Finish(ann, monster, 700, 20).IsSuccess());
+    const auto countMails = [this] {
+        const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
+        return std::ranges::count(mails->receivableMails, std::string("worldBattleFieldMonster"),
+                                  [](const MailUnitDto& mail) { return mail.clientMailForm.tag; });
+    };
+    EXPECT_EQ(countMails(), 0);
+    WallClock().Advance(TimeSpan::FromHours(2));
+    Await(Field(ann).GetWorldBattleFieldStatus({}));
+    Await(Field(ann).GetWorldBattleFieldAllDetail(-1, {}));
+    EXPECT_EQ(countMails(), 1);
+    Await(Field(ann).GetWorldBattleFieldAllDetail(-1, {}));
+    EXPECT_EQ(countMails(), 1);
+    EXPECT_EQ(Await(Field(bob).GetWorldBattleFieldRecord({})).records.size(), 0U);
+}
+
+TEST_F(BackendWorldBattleFieldTest, AFightThatTakesTheWholeDaysSecondsLeavesNoneForTheNext) {
+    IntoTheSeason();
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    WallClock().Advance(TimeSpan::FromSeconds(DAILY_SECONDS + 1));
+    const ResponseGetWorldBattleFieldStatus finished = Finish(ann, monster, 1, DAILY_SECONDS);
+    ASSERT_TRUE(finished.IsSuccess());
+    EXPECT_EQ(finished.userStatus->dailyPlayableSeconds, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(301));
+    EXPECT_EQ(Start(ann, NormalOf(ann).id).successCode, NO_SECONDS);
+}
+
+TEST_F(BackendWorldBattleFieldTest, TheSeasonRanksTheGroupAndItsEndMailsTheRewardOfThePlaceOnce) {
+    IntoTheSeason();
+    const int group = GroupOf(ann);
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    ASSERT_TRUE(Finish(ann, monster, 900, 20).IsSuccess());
+
+    const WorldBattleFieldRankingDto characters =
+        Await(Field(ann).GetGroupCharacterWorldBattleFieldRank(WHOLE_START, WHOLE_STOP, group, {}));
+    ASSERT_TRUE(characters.IsSuccess());
+    EXPECT_GT(characters.rankings.size(), 1U) << "the world's characters score by the clock";
+    EXPECT_EQ(characters.myRanking->characterId, ann.characterId);
+    EXPECT_GT(characters.myRanking->score, 0);
+    EXPECT_GE(characters.myRanking->rank, 0);
+    const WorldBattleFieldRankingDto servers =
+        Await(Field(ann).GetGroupServerWorldBattleFieldRank(WHOLE_START, WHOLE_STOP, group, {}));
+    EXPECT_EQ(servers.myRanking->languageDivisionServerId, 1);
+    EXPECT_GT(servers.myRanking->score, 0);
+    const WorldBattleFieldRankingDto ownServer =
+        Await(Field(ann).GetServerCharacterWorldBattleFieldRank(WHOLE_START, WHOLE_STOP, 1, group, {}));
+    EXPECT_TRUE(std::ranges::all_of(ownServer.rankings, [](const WorldBattleFieldRankingData& row) {
+        return row.languageDivisionServerId == 1;
+    }));
+    EXPECT_EQ(Await(Field(ann).WorldBattleFieldRewardReceive({})).successCode, NO_REWARD);
+
+    WallClock().Advance(TimeSpan::FromDays(SEASON_DAYS));
+    EXPECT_TRUE(Await(Field(ann).GetWorldBattleFieldStatus({})).canReceiveReward);
+    const ResponseWorldBattleFieldRewardReceive reward = Await(Field(ann).WorldBattleFieldRewardReceive({}));
+    ASSERT_TRUE(reward.IsSuccess());
+    EXPECT_EQ(reward.rewardedMailBundleIds, (std::vector<int>{1}));
+    const auto mails = Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}));
+    const auto mailed = std::ranges::find(mails->receivableMails, std::string("worldBattleField"),
+                                          [](const MailUnitDto& mail) { return mail.clientMailForm.tag; });
+    ASSERT_NE(mailed, mails->receivableMails.end());
+    EXPECT_EQ(mailed->clientMailForm.bundle.itemCount, FIRST_PLACE_GEMS);
+    EXPECT_FALSE(Await(Field(ann).GetWorldBattleFieldStatus({})).canReceiveReward);
+    EXPECT_EQ(Await(Field(ann).WorldBattleFieldRewardReceive({})).successCode, NO_REWARD);
+    EXPECT_EQ(Await(Field(bob).WorldBattleFieldRewardReceive({})).successCode, NO_REWARD);
+}
+
+TEST_F(BackendWorldBattleFieldTest, ABossRanksTroopsTheRecordsKeepTheFightsAndTheFlagsStayClosed) {
+    IntoTheSeason();
+    const ResponseGetWorldBattleFieldAllDetail all = Await(Field(ann).GetWorldBattleFieldAllDetail(-1, {}));
+    ASSERT_EQ(all.regions.size(), 4U);
+    const auto boss =
+        std::ranges::find_if(all.regions.front().worldBattlefields,
+                             [](const WorldBattleFieldMonsterDto& monster) { return monster.grade == 3; });
+    ASSERT_NE(boss, all.regions.front().worldBattlefields.end());
+    const ResponseGetWorldBattleFieldRank troops =
+        Await(Field(ann).GetWorldBattleFieldShockTroopRank({boss->id}, {}));
+    ASSERT_EQ(troops.details.size(), 1U);
+    for (const WorldBattleFieldRankingData& row : troops.details.front().rankings) {
+        EXPECT_GE(row.shockTroopId, 0);
+    }
+
+    const int monster = NormalOf(ann).id;
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    ASSERT_TRUE(Finish(ann, monster, 700, 20).IsSuccess());
+    const ResponseGetWorldBattleFieldRecord records = Await(Field(ann).GetWorldBattleFieldRecord({}));
+    ASSERT_EQ(records.records.size(), 1U);
+    EXPECT_EQ(records.records.front().worldBattlefield.id, monster);
+
+    WorldBattleFieldFlagRequests flags = CloudOf(ann).Of<WorldBattleFieldFlagRequests>();
+    const int group = GroupOf(ann);
+    EXPECT_TRUE(Await(flags.GetWorldBattleFieldFlagDetailAll(group, {})).IsSuccess());
+    EXPECT_FALSE(Await(flags.WorldBattleFieldFlagBattleStart(group, 1, {})).IsSuccess());
+    EXPECT_FALSE(Await(flags.WorldBattleFieldFlagDefenseOrder(group, {})).IsSuccess());
+    EXPECT_TRUE(Await(flags.GetWorldBattleFieldFlagAttackerRank(WHOLE_START, WHOLE_STOP, group, {}))
+                    .rankings.empty());
+}
+
+}  // namespace
+}  // namespace ember::backend

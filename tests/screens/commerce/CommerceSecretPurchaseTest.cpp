@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "core/texts/Localization.h"
+#include "engine/json/Json.h"
+#include "engine/widgets/TextInput.h"
+#include "player/models/commerce/Commerce.h"
+#include "screens/commerce/CommerceSecretPurchase.h"
+#include "screens/commerce/UICommerceInputPasswordPopup.h"
+#include "screens/commerce/UICommerceSecretTradeConfirmPopup.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/VipRows.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::CommerceProductCache;
+
+constexpr TextId WRONG_TEXT{22184};
+constexpr TextId LOCKED_TEXT{22185};
+constexpr TextId TOO_EARLY_TEXT{22311};
+constexpr TextId VIP_TOO_LOW_TEXT{22188};
+constexpr const char* CHECK = "/validate/password/";
+
+/// The password of a private listing, checked by a scripted server, and the popup that explains the limit.
+class CommerceSecretPurchaseTest : public PanelSessionTest<UICommerceInputPasswordPopup> {
+protected:
+    CommerceSecretPurchaseTest()
+        : PanelSessionTest({{"vipData", R"([{"level": 4, "buffIds": [1]}, {"level": 5, "buffIds": [1, 2]},
+                                            {"level": 6, "buffIds": [2]}])"},
+                            {"vipBuffData", R"([{"id": 1, "buffType": 27, "buffValues": [1.9]},
+                                                {"id": 2, "buffType": 27, "buffValues": [2]},
+                                                {"id": 2, "buffType": 9, "buffValues": [50]}])"}}) {
+        cache = std::make_shared<CommerceProductCache>(Json::Parse<vantel::CommerceProductDto>(
+            R"({"exchangeUuid": "u1", "isSecret": true, "validationFailCountLimit": 2})"));
+        CommerceSecretPurchase::AskPassword(cache,
+                                            [this](std::string password) { given = std::move(password); });
+        Step();
+    }
+
+    void Type(std::string_view password, std::string_view answer) {
+        network->Answer(CHECK, std::string(answer));
+        Below("passwordInputText")->GetComponent<TextInput>()->SetText(password);
+        Popup().OnClickConfirm();
+        StepSeconds(1);
+    }
+
+    static bool IsOpen() { return UIPanelStackManager::Instance().Contains(Popup()); }
+
+    std::shared_ptr<CommerceProductCache> cache;
+    std::optional<std::string> given;
+};
+
+TEST_F(CommerceSecretPurchaseTest, ARightPasswordClosesThePopupAndGoesOnWithIt) {
+    Type("", R"({})");
+    EXPECT_TRUE(network->Sent(CHECK).empty()) << "an empty input sends nothing";
+    Type("190909", R"({"successCode": 0})");
+    EXPECT_EQ(given, "190909");
+    EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(CommerceSecretPurchaseTest, WrongPasswordsCountOnTheListingUntilItLocks) {
+    Type("111111", R"({"successCode": 8, "validationFailCount": 1, "validationFailCountLimit": 2})");
+    EXPECT_EQ(LastNotice(), Localization::Dev(WRONG_TEXT, 1, 2));
+    EXPECT_EQ(cache->ValidationFailCount(), 1) << "the search rows show the lock from the listing";
+    EXPECT_FALSE(given);
+
+    Type("222222", R"({"successCode": 8, "validationFailCount": 2, "validationFailCountLimit": 2})");
+    EXPECT_EQ(TextOf("waitText"), Localization::Dev(LOCKED_TEXT));
+    Type("333333", R"({"successCode": 13, "validationFailCount": 2, "validationFailCountLimit": 2})");
+    EXPECT_EQ(LastNotice(), Localization::Dev(TOO_EARLY_TEXT));
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(CommerceSecretPurchaseTest, TheLimitPopupOffersVipBelowItsLevelAndComparesTheLevelsGrants) {
+    CommerceSecretPurchase::ExplainLimit();
+    Step();
+    const auto& limit = *UIManagedPanel::Get<UICommerceSecretTradeConfirmPopup>();
+    EXPECT_EQ(limit.GetNode().FindDescendant("descText1")->GetComponent<Text>()->GetText(),
+              Localization::Dev(VIP_TOO_LOW_TEXT));
+    EXPECT_TRUE(limit.GetNode().FindDescendant("goVipPurchaseBtn")->ActiveInHierarchy());
+    EXPECT_FALSE(limit.GetNode().FindDescendant("confirmBtn")->ActiveInHierarchy());
+
+    const auto& levels = SharedData().vipData;
+    EXPECT_EQ(UICommerceSecretTradeConfirmPopup::GetSecretBuyCnt(levels[1]), 3) << "1.9 counts as 1";
+    EXPECT_TRUE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(4));
+    EXPECT_FALSE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(5));
+    EXPECT_FALSE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(6)) << "the last level";
+    EXPECT_FALSE(UICommerceSecretTradeConfirmPopup::SecreteBuyUpLevel(7)) << "no such level";
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,282 @@
+#include <gmock/gmock.h>
+
+#include "core/texts/Localization.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "player/models/commerce/Commerce.h"
+#include "player/models/contents_open/ContentsOpen.h"
+#include "player/models/orbs/BagExpansion.h"
+#include "player/models/orbs/OrbCache.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/commerce/CommerceSlotViews.h"
+#include "screens/commerce/UICommercePanel.h"
+#include "screens/commerce/UICommercePasswordConfirmPopup.h"
+#include "screens/commerce/ViewCommerceCategorySlots.h"
+#include "tables/shared/ContentsOpenType.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+using Player::Commerce;
+
+constexpr int DEMON_GEM = 20007;
+constexpr TextId CODE_RESULT_TEXT{15539};
+constexpr TextId PRODUCT_COUNT_TEXT{15596};
+constexpr TextId SETTLED_TEXT{15564};
+constexpr TextId FAILED_TEXT{11808};
+constexpr TextId BAG_FULL_TEXT{15546};
+constexpr TextId VIP_ONLY_TEXT{15597};
+constexpr const char* ORB_LIST = "/object/list?";
+constexpr const char* CURRENCY_LIST = "/currency/information";
+constexpr const char* MY_LIST = "/object/me/";
+constexpr const char* HISTORY = "/object/record/me";
+constexpr const char* SETTLE = "/object/settlement/";
+constexpr const char* CANCEL = "/object/registration-cancel/";
+constexpr const char* BY_CODE = "/string-id";
+constexpr const char* EMPTY_PAGE = R"({"objects": [], "totalCount": 0})";
+
+std::string OrbPage(int totalCount) {
+    return R"({"objects": [{"exchangeUuid": "o1", "currencyKey": -1, "objectRegisteredPrice": 1500,
+               "objectRegisteredAmount": 1, "orb": {"orbId": 0, "enchantLevel": 3}}], "totalCount": )" +
+           std::to_string(totalCount) + "}";
+}
+
+/// The market panel over a scripted server.
+class UICommercePanelTest : public PanelSessionTest<UICommercePanel> {
+protected:
+    UICommercePanelTest() {
+        *Player::BagExpansion::BagCapacitie = 10;
+        network->Answer(ORB_LIST, OrbPage(1));
+        network->Answer(CURRENCY_LIST, EMPTY_PAGE);
+        network->Answer(MY_LIST, EMPTY_PAGE);
+        network->Answer(HISTORY, EMPTY_PAGE);
+    }
+
+    void Open() {
+        Popup().Open();
+        StepSeconds(1);
+    }
+
+    void Tap(std::string_view path) {
+        Below(path)->GetComponent<Button>()->clicked.Emit();
+        StepSeconds(1);
+    }
+
+    /// The select button of the category slot at that position among those in view.
+    template <class Slot>
+    void TapCategory(size_t index) {
+        Slot& slot = *Popup().GetNode().template GetComponentsInChildren<Slot>().at(index);
+        // A middle slot is its own button.
+        Button* button = slot.GetNode().template GetComponent<Button>();
+        if (!button) {
+            button = slot.GetNode().FindDescendant("_buttonSelect")->template GetComponent<Button>();
+        }
+        button->clicked.Emit();
+        StepSeconds(1);
+    }
+
+    std::string LastQuery(std::string_view path) const { return network->Sent(path).back().url; }
+    static const ViewCommerceProductSlot& SearchRow(size_t index) {
+        return *Popup().GetNode().GetComponentsInChildren<ViewCommerceProductSlot>().at(index);
+    }
+    static std::vector<ViewCommerceSaleProductSlot*> SaleRows() {
+        return Popup().GetNode().GetComponentsInChildren<ViewCommerceSaleProductSlot>(Inactive::INCLUDE);
+    }
+};
+
+TEST_F(UICommercePanelTest, OpensOnTheFirstOrbTypeAndAPageBeyondTheEndAsksForTheLastPage) {
+    ContentsOpen::SetContentsRedDotState(static_cast<int>(ContentsOpenType::COMMERCE), true);
+    Open();
+    EXPECT_FALSE(ContentsOpen::GetContentsRedDotState(static_cast<int>(ContentsOpenType::COMMERCE)));
+    EXPECT_EQ(Popup().CurrentTab(), UICommercePanel::TabType::Search);
+    EXPECT_EQ(Popup().CurrentDepth(), UICommercePanel::DepthType::Detail);
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("orbTypes=%5b0%5d&"));
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("priceOrder=ASC&page=1&count=10"));
+    EXPECT_EQ(TextOf("_textItemName"), "Bloodstone");
+    EXPECT_TRUE(IsShown("_buttonSearchOption"));
+    EXPECT_FALSE(IsShown("_goSearchEmpty"));
+
+    network->Answer(ORB_LIST, OrbPage(25));
+    Popup().SetPage(2);
+    Tap("_buttonPriceOrder");
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("priceOrder=DESC&page=3"));
+    EXPECT_EQ(TextOf("_viewPage/pageText"), "3");
+
+    network->Answer(ORB_LIST, OrbPage(1));
+    Popup().SetPage(2);
+    const size_t before = network->Sent(ORB_LIST).size();
+    Tap("_buttonPriceOrder");
+    ASSERT_EQ(network->Sent(ORB_LIST).size(), before + 2);
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("page=1&"));
+}
+
+TEST_F(UICommercePanelTest, ACurrencyCategoryListsItsGoodsAndItsDetailOrdersByTheLastButtonPressed) {
+    network->Answer(CURRENCY_LIST, R"({"objects": [
+        {"currencyKey": 20270, "totalCount": 0, "minPrice": 0},
+        {"currencyKey": 20273, "totalCount": 2, "minPrice": 44.5}], "totalCount": 2})");
+    Open();
+    TapCategory<ViewCommerceBigCategorySlot>(1);
+    EXPECT_EQ(Popup().CurrentDepth(), UICommercePanel::DepthType::List);
+    EXPECT_THAT(LastQuery(CURRENCY_LIST),
+                testing::HasSubstr("currencyKeys=%5b20270%2c20271%2c20272%2c20273%5d"));
+    EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textMinPrice")->GetComponent<Text>()->GetText(), "44.5")
+        << "more listings first";
+    EXPECT_TRUE(SearchRow(1).GetNode().FindDescendant("_goBlock")->ActiveSelf()) << "none on sale";
+
+    network->Answer(ORB_LIST, R"({"objects": [{"exchangeUuid": "c1", "currencyKey": 20273,
+        "objectRegisteredPrice": 5, "objectRegisteredAmount": 2}], "totalCount": 1})");
+    SearchRow(0).GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("objectTypes=%5b1%5d&"));
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("priceOrder=ASC_EACH&"));
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("currencyKeys=%5b20273%5d"));
+    EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(),
+              "2.5");
+    EXPECT_TRUE(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->ActiveInHierarchy());
+    EXPECT_TRUE(IsShown("_buttonBeforeList"));
+    EXPECT_TRUE(IsShown("_headerSinglePrice"));
+    EXPECT_TRUE(IsShown("_headerPrice"));
+    EXPECT_FALSE(IsShown("_headerMinPrice"));
+
+    Tap("_buttonPriceOrder");
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("priceOrder=DESC&"));
+    Tap("_buttonSinglePriceOrder");
+    EXPECT_THAT(LastQuery(ORB_LIST), testing::HasSubstr("priceOrder=DESC_EACH&"));
+    EXPECT_THAT(TextOf("_buttonPriceOrder/label"), testing::EndsWith(" ▲"));
+
+    TapCategory<ViewCommerceMiddleCategorySlot>(1);
+    EXPECT_THAT(TextOf("_buttonPriceOrder/label"), testing::EndsWith(" ▼"))
+        << "a new category clears both orders";
+    EXPECT_THAT(TextOf("_buttonSinglePriceOrder/label"), testing::EndsWith(" ▼"));
+}
+
+TEST_F(UICommercePanelTest, ThePrivatePurchaseBoxShowsOnlyWithALimitAndFindsListingsByCode) {
+    Open();
+    EXPECT_FALSE(IsShown("_searchPageSecretRect"));
+
+    network->Answer(ORB_LIST,
+                    R"({"objects": [], "totalCount": 0, "secretBuyCount": 1, "secretBuyCountLimit": 3})");
+    Tap("_buttonPriceOrder");
+    EXPECT_TRUE(IsShown("_searchSecretItemByCode"));
+    EXPECT_EQ(TextOf("_searchPageSecretTradeCnt"), Localization::Dev(TextId{22169}, 2, 3));
+    EXPECT_TRUE(IsShown("_goSearchEmpty"));
+    EXPECT_FALSE(IsShown("_viewPage/leftButton"));
+    EXPECT_FALSE(IsShown("_viewPage/rightButton"));
+
+    network->Answer(BY_CODE, R"({"objects": [{"exchangeUuid": "s1", "currencyKey": 20203, "stringId": "AB12",
+        "objectType": 1, "isSecret": true, "objectRegisteredPrice": 9, "objectRegisteredAmount": 3}]})");
+    Tap("_buttonSearchSecretItem");
+    EXPECT_TRUE(network->Sent(BY_CODE).empty()) << "an empty code asks nothing";
+    Below("_searchSecretItemByCode")->GetComponent<TextInput>()->SetText("AB12");
+    Tap("_buttonSearchSecretItem");
+    ASSERT_EQ(network->Sent(BY_CODE).size(), 1U);
+    EXPECT_EQ(TextOf("_textItemName"), Localization::Dev(CODE_RESULT_TEXT));
+    EXPECT_EQ(SearchRow(0).GetNode().FindDescendant("_textSinglePrice")->GetComponent<Text>()->GetText(),
+              "3");
+    EXPECT_FALSE(IsShown("_goSearchEmpty"));
+}
+
+constexpr const char* MY_PRODUCTS = R"({"objects": [
+    {"exchangeUuid": "expired", "currencyKey": 20203, "objectRegisteredPrice": 100, "objectRegisteredAmount": 1,
+     "closeTime": "2000-01-01T00:00:00"},
+    {"exchangeUuid": "sold", "currencyKey": 20203, "objectRegisteredPrice": 125, "objectRegisteredAmount": 1,
+     "buyTime": "2000-01-01T00:00:00", "password": "123456", "stringId": "XY9"},
+    {"exchangeUuid": "settled", "currencyKey": 20203, "objectRegisteredPrice": 100, "objectRegisteredAmount": 1,
+     "buyTime": "2000-01-01T00:00:00", "settleTime": "2000-01-01T00:00:00", "password": "654321"}]})";
+
+TEST_F(UICommercePanelTest, EachOwnProductShowsTheButtonOfItsState) {
+    network->Answer(MY_LIST, MY_PRODUCTS);
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("_textProductCount"), Localization::Dev(PRODUCT_COUNT_TEXT, "3/0"));
+    const std::vector<ViewCommerceSaleProductSlot*> rows = SaleRows();
+    const auto shown = [&](size_t row, std::string_view name) {
+        return rows.at(row)->GetNode().FindDescendant(name)->ActiveSelf();
+    };
+    EXPECT_TRUE(rows[0]->ButtonRetrieve().GetNode().ActiveSelf());
+    EXPECT_FALSE(rows[0]->ButtonCancel().GetNode().ActiveSelf());
+    EXPECT_TRUE(rows[1]->ButtonSettle().GetNode().ActiveSelf());
+    EXPECT_FALSE(rows[1]->ButtonRetrieve().GetNode().ActiveSelf()) << "sold before it expired";
+    EXPECT_TRUE(shown(1, "_lockIcon"));
+    EXPECT_FALSE(rows[2]->ButtonSettle().GetNode().ActiveSelf()) << "already collected";
+    EXPECT_FALSE(shown(2, "_lockIcon"));
+    EXPECT_EQ(rows[1]->GetNode().FindDescendant("_textSettlePrice")->GetComponent<Text>()->GetText(), "112")
+        << "112.5 rounds to even";
+    EXPECT_FALSE(rows[3]->GetNode().ActiveSelf());
+
+    rows[1]->GetNode().FindDescendant("_buttonDetail")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    const UICommercePasswordConfirmPopup& popup = *UIManagedPanel::Get<UICommercePasswordConfirmPopup>();
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(popup));
+    EXPECT_EQ(popup.GetNode().FindDescendant("_textPassword")->GetComponent<Text>()->GetText(), "123456");
+}
+
+TEST_F(UICommercePanelTest, SettlingPaysTheRewardAndAFailedOrBlockedTakeBackReloadsOrStops) {
+    network->Answer(MY_LIST, MY_PRODUCTS);
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::Sale));
+    StepSeconds(1);
+    const std::vector<ViewCommerceSaleProductSlot*> rows = SaleRows();
+
+    network->Answer(SETTLE, R"({"successCode": 0, "totalReward": 112})");
+    const size_t loads = network->Sent(MY_LIST).size();
+    rows[1]->ButtonSettle().clicked.Emit();
+    StepSeconds(1);
+    EXPECT_EQ(user->Items().GetItemCount(DEMON_GEM).ToDouble(), 112);
+    EXPECT_EQ(LastNotice(), Localization::Dev(SETTLED_TEXT, 112));
+    EXPECT_EQ(network->Sent(MY_LIST).size(), loads + 1);
+
+    *Player::BagExpansion::BagCapacitie = 0;
+    rows[0]->ButtonRetrieve().clicked.Emit();
+    StepSeconds(1);
+    EXPECT_EQ(LastNotice(), Localization::Dev(BAG_FULL_TEXT, 0)) << "even for a currency";
+    EXPECT_TRUE(network->Sent(CANCEL).empty());
+
+    *Player::BagExpansion::BagCapacitie = 10;
+    network->Answer(CANCEL, R"({"successCode": 1})");
+    rows[0]->ButtonRetrieve().clicked.Emit();
+    StepSeconds(1);
+    EXPECT_EQ(network->Sent(CANCEL).size(), 1U) << "taken back without asking";
+    EXPECT_EQ(LastNotice(), Localization::Dev(FAILED_TEXT));
+}
+
+TEST_F(UICommercePanelTest, TheHistoryMarksSalesAndPurchasesAndTheOrbSearchNeedsTheVipBuff) {
+    network->Answer(HISTORY, R"({"objects": [
+        {"exchangeUuid": "h1", "currencyKey": 20203, "sellerCharacterId": 7, "buyTime": "2000-01-01T00:00:00"},
+        {"exchangeUuid": "h2", "currencyKey": 20203, "sellerCharacterId": 77, "buyTime": "2000-01-01T00:00:00"}]})");
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(UICommercePanel::TabType::History));
+    StepSeconds(1);
+    const std::vector<ViewCommerceHistoryProductSlot*> rows =
+        Popup().GetNode().GetComponentsInChildren<ViewCommerceHistoryProductSlot>(Inactive::INCLUDE);
+    EXPECT_TRUE(rows.at(0)->GetNode().ActiveSelf());
+    EXPECT_TRUE(rows.at(0)->GetNode().FindDescendant("_goSaleText")->ActiveSelf());
+    EXPECT_FALSE(rows.at(0)->GetNode().FindDescendant("_goPurchaseText")->ActiveSelf());
+    EXPECT_FALSE(rows.at(2)->GetNode().ActiveSelf()) << "rows past the history stay hidden";
+    EXPECT_TRUE(rows.at(1)->GetNode().FindDescendant("_goPurchaseText")->ActiveSelf());
+    EXPECT_FALSE(IsShown("_goHistoryNoneText"));
+
+    PopPanel();
+    const size_t queries = network->Sent(ORB_LIST).size();
+    const Player::OrbCache orb(vantel::OrbData{}, nullptr);
+    Popup().OpenSearchOrb(orb, 0, 2, vantel::ObjectType::Orb);
+    StepSeconds(1);
+    EXPECT_EQ(network->Sent(ORB_LIST).size(), queries) << "no VIP, no search";
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(confirm);
+    std::string words;
+    for (const Text* text : confirm->GetNode().GetComponentsInChildren<Text>()) {
+        words += text->GetText();
+    }
+    EXPECT_THAT(words, testing::HasSubstr(Localization::Dev(VIP_ONLY_TEXT)));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "core/texts/Localization.h"
+#include "engine/json/Json.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/TextInput.h"
+#include "player/models/commerce/Commerce.h"
+#include "player/models/orbs/Orb.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/services/PassBuffServices.h"
+#include "screens/commerce/UICommerceSalePopup.h"
+#include "screens/commerce/UICommerceSetPasswordPopup.h"
+#include "tables/types/LogSourceType.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+using Player::Commerce;
+
+constexpr int GOLD = 100;
+constexpr int TICKET = 20203;
+constexpr TextId NO_SECRET_SALE_LEFT_TEXT{22303};
+constexpr TextId NO_TRADES_LEFT_TEXT{15559};
+constexpr const char* REGISTRATION = "/object/registration/";
+
+/// The sale of a currency over a scripted server.
+class UICommerceSalePopupTest : public PanelSessionTest<UICommerceSalePopup> {
+protected:
+    UICommerceSalePopupTest()
+        : PanelSessionTest({{"commerceConstData", R"({"commission": 0.1, "registerFeeRate": 0.05,
+                                                      "registerFeeCostKey": 100, "maxSalesAmount": 100})"}}) {
+        network->Answer("/price-information", R"({"minPrice": 2.5})");
+        network->Answer("/orb/7/", R"({"orbList": []})");
+        sold = Commerce::OnChangeSale->Subscribe([this] { ++sales; });
+    }
+
+    void OpenTickets(int held) {
+        user->Items().AddItemCount(TICKET, Decimal(held), LogSourceType::none);
+        Popup().Open(*user->Items().GetUserItemList(std::vector<int>{TICKET}).front());
+        StepSeconds(1);
+    }
+
+    static TextInput& Input(std::string_view name) { return *Below(name)->GetComponent<TextInput>(); }
+    double Count(int itemId) const { return user->Items().GetItemCount(itemId).ToDouble(); }
+
+    int sales = 0;
+    Subscription sold;
+};
+
+TEST_F(UICommerceSalePopupTest, TheFeeIsAWholeHundredAfterTheVipDiscount) {
+    struct Case {
+        int price;
+        float discount;
+        int fee;
+    };
+    for (const Case& c : {Case{10, 0, 0}, Case{12345, 0.3f, 400}, Case{5000, 0, 200}, Case{7000, 0, 400}}) {
+        EXPECT_EQ(UICommerceSalePopup::ChargedFee(c.price, c.discount), c.fee)
+            << c.price << " at " << c.discount;
+    }
+    EXPECT_EQ(UICommerceSalePopup::SellerShare(100), 90);
+}
+
+TEST_F(UICommerceSalePopupTest, AnAmountStaysWithinWhatIsHeldAndTheListingTakesTheFeeOnceListed) {
+    user->Items().AddItemCount(GOLD, Decimal(1000), LogSourceType::none);
+    OpenTickets(50);
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(Popup())) << "pushed once the prices came";
+    EXPECT_EQ(TextOf("_textMinPrice"), "2.5");
+    Input("_inputAmount").SetText("80");
+    EXPECT_EQ(Input("_inputAmount").GetText(), "50");
+    Input("_inputAmount").SetText("0");
+    EXPECT_EQ(Input("_inputAmount").GetText(), "1");
+    Input("_inputAmount").SetText("40");
+    Input("_inputPrice").SetText("5000");
+    EXPECT_EQ(TextOf("_textCalculatePrice"), "4,500");
+
+    network->Answer(REGISTRATION, R"({"currencyKey": 20203, "currentAmount": 10})");
+    Popup().TryRegisterCurrencyProduct();
+    Step();
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(confirm);
+    confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
+    StepSeconds(1);
+    EXPECT_EQ(network->Sent(REGISTRATION).back().body,
+              R"({"objectType":1,"objectKey":20203,"price":5000,"amount":40,"secretFlag":0,"password":""})");
+    EXPECT_EQ(Count(GOLD), 800);
+    EXPECT_EQ(Count(TICKET), 10) << "as the server counts it";
+    EXPECT_EQ(sales, 1);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UICommerceSalePopupTest, APriceBelowTenOrNoPrivateSaleLeftIsRefusedHere) {
+    OpenTickets(5);
+    Input("_inputPrice").SetText("9");
+    Popup().TryRegisterCurrencyProduct();
+    StepSeconds(1);
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+
+    *Commerce::secretSellCountLimit = 1;
+    *Commerce::secretSellCount = 1;
+    Popup().OnClickCheckBox(true);
+    EXPECT_EQ(LastNotice(), Localization::Dev(NO_SECRET_SALE_LEFT_TEXT));
+    Input("_inputPrice").SetText("1");
+    Popup().TryMinus();
+    EXPECT_EQ(Input("_inputPrice").GetText(), "1") << "the price stays at 1 or more";
+    Input("_inputPrice").SetText("10");
+    Popup().TryRegisterCurrencyProduct();
+    Step();
+    EXPECT_FALSE(UIManagedPanel::Get<UICommerceSetPasswordPopup>()->GetNode().ActiveInHierarchy())
+        << "the refused private sale asks no password";
+    EXPECT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
+    EXPECT_TRUE(network->Sent(REGISTRATION).empty());
+}
+
+/// A VIP level that sells privately.
+class PrivateSales : public PassBuffServices {
+public:
+    float GetVipBuffValue(vantel::BuffType buff) const override {
+        return buff == vantel::BuffType::EXCHANGE_SECRET_SELL_COUNT_DAILY_UP ? 1 : 0;
+    }
+};
+
+TEST_F(UICommerceSalePopupTest, OnlyAVipLevelThatSellsPrivatelyShowsThePrivateSaleAndAnOrbNeedsItsTrades) {
+    OpenTickets(5);
+    EXPECT_FALSE(IsShown("_secretRect"));
+    user->Services().Install<PassBuffServices, PrivateSales>();
+    Popup().SetUI();
+    EXPECT_TRUE(IsShown("_secretRect"));
+
+    Player::Orb::Init(Json::Parse<vantel::ResponseGetOrbList>(
+        R"({"orbList": [{"orbPkId": 1, "orbId": 0, "equippedObjectType": -1, "exchangeableCount": 0}]})"));
+    Popup().Open(Player::Orb::ObtainOrbs->front());
+    StepSeconds(1);
+    Below("_buttonRegister")->GetComponent<Button>()->clicked.Emit();
+    EXPECT_EQ(LastNotice(), Localization::Dev(NO_TRADES_LEFT_TEXT));
+}
+
+TEST_F(UICommerceSalePopupTest, ThePasswordTakesSixDigitsAndNothingElse) {
+    std::optional<std::string> given;
+    Ref<UICommerceSetPasswordPopup> popup = PushPanel<UICommerceSetPasswordPopup>();
+    popup->SetUI([&](std::string password) { given = std::move(password); });
+    Step();
+    TextInput& input = *popup->GetNode().FindDescendant("passwordInput")->GetComponent<TextInput>();
+    input.SetText("12a45");
+    EXPECT_EQ(input.GetText(), "1245");
+    input.SetText("12345");
+    popup->OnClickConfirm();
+    EXPECT_FALSE(given) << "five digits";
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*popup));
+    input.SetText("123456");
+    popup->OnClickConfirm();
+    EXPECT_EQ(given, "123456");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,417 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/save/SecuredPrefs.h"
+#include "core/time/TimeManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/rules/account/AccountRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/red_dots/ReddotRules.h"
+#include "screens/covenant/UICovenantofBloodHelpPopup.h"
+#include "screens/covenant/UICovenantofBloodListPopup.h"
+#include "screens/covenant/UICovenantofBloodPanel.h"
+#include "screens/covenant/UICovenantofBloodRecordListPopup.h"
+#include "screens/covenant/UICovenantofBloodRewardPopup.h"
+#include "screens/covenant/UICovenantofBloodUserDetailPopup.h"
+#include "screens/covenant/ViewCovenantofBloodRecordSlot.h"
+#include "screens/covenant/ViewCovenantofBloodSlot.h"
+#include "session/covenant/CovenantCalls.h"
+#include "tables/GameVariables.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* MINE = "/covenant/7/";
+constexpr const char* RECORDS = "/covenant/7/battle/records/";
+constexpr const char* DETAIL = "/covenant/7/detail/battle-opponent";
+constexpr const char* BATTLE_START = "/covenant/7/battle/start/";
+constexpr const char* RECEIVE = "/covenant/7/receive/reward/";
+constexpr const char* HELP_CHECK = "/covenant/7/battle/request-help/check";
+constexpr const char* HELP = "/covenant/7/battle/request-help";
+constexpr const char* SEARCH = "/covenant/7/search";
+constexpr double ANSWER_SECONDS = 1;
+constexpr int ME = 7;
+
+/// A UTC time as the server writes it, that many seconds from now.
+std::string FromNow(double seconds) {
+    return (TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(seconds) - TimeSpan::FromHours(9))
+        .ToString("o");
+}
+
+std::string Unit(int id, int bestStage, const std::string& firedTime = "", int position = 0) {
+    return R"({"characterId": )" + std::to_string(id) + R"(, "nickname": "P)" + std::to_string(id) +
+           R"(", "appearanceType": 1, "bestStage": )" + std::to_string(bestStage) + R"(, "firedTime": ")" +
+           firedTime + R"(", "position": )" + std::to_string(position) + "}";
+}
+
+std::string Covenant(const std::string& host, const std::string& covenants, int minutes = 0, int battles = 5,
+                     const std::string& rewardedTime = "", int bestStage = 100) {
+    return R"({"successCode": 0, "accumulatedMinutes": )" + std::to_string(minutes) +
+           R"(, "rewardedTime": ")" + (rewardedTime.empty() ? FromNow(0) : rewardedTime) +
+           R"(", "bestStage": )" + std::to_string(bestStage) + R"(, "leftBattleCount": )" +
+           std::to_string(battles) + R"(, "host": )" + host + R"(, "targetProfile": )" + Unit(ME, bestStage) +
+           R"(, "covenants": [)" + covenants + "]}";
+}
+
+const std::string NO_HOST = Unit(-1, 0);
+
+class CovenantScreensTest : public PanelSessionTest<UICovenantofBloodPanel> {
+protected:
+    CovenantScreensTest() {
+        SecuredPrefs::Init();
+        network->Answer(MINE, Covenant(NO_HOST, ""));
+        network->Answer(RECORDS, R"({"records": []})");
+        network->Answer(SEARCH, R"({"profiles": [], "hostileProfiles": []})");
+    }
+
+    void OpenPanel() {
+        Popup().Open(true);
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    static ViewCovenantofBloodSlot& Slot(int position) {
+        return *Below("slots")->Children()[position]->GetComponent<ViewCovenantofBloodSlot>();
+    }
+
+    void Click(const Node* node) {
+        ASSERT_NE(node, nullptr);
+        node->GetComponent<Button>()->clicked.Emit();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    template <class Screen>
+    static const Node* In(std::string_view name) {
+        return UIManagedPanel::Get<Screen>()->GetNode().FindDescendant(name);
+    }
+
+    void Confirm() {
+        const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+        ASSERT_TRUE(confirm);
+        Click(confirm->GetNode().FindDescendant("first"));
+    }
+
+    /// How often the player's own covenant was read; its path begins every other covenant path.
+    size_t CovenantLoads() const {
+        size_t loads = 0;
+        for (const HttpRequest& request : network->Sent(MINE)) {
+            loads += request.url.ends_with(MINE) ? 1 : 0;
+        }
+        return loads;
+    }
+
+    static CovenantCalls& Covenants() { return QXVantelManager::Instance().Of<CovenantCalls>(); }
+};
+
+TEST_F(CovenantScreensTest, APanelWithoutAnEmployerShowsItsEmptyTextAndEachCovenantItsCappedRate) {
+    network->Answer(MINE, Covenant(NO_HOST, Unit(20, 5000, FromNow(3600), 0) + "," + Unit(21, 1234, "", 2)));
+    OpenPanel();
+
+    EXPECT_FALSE(IsShown("_goEmployerInfo"));
+    EXPECT_TRUE(IsShown("_goEmptyText"));
+    EXPECT_EQ(TextOf("slots/_textStage"), "3.000(Max)");
+    EXPECT_TRUE(Slot(0).GetNode().FindDescendant("_goRemainTime")->ActiveInHierarchy());
+    EXPECT_GT(Slot(0).GaugeFill(), 0.0f);
+    EXPECT_LT(Slot(0).GaugeFill(), 0.1f);
+    const Node* held = Slot(2).GetNode().FindDescendant("_textStage");
+    EXPECT_EQ(held->GetComponent<Text>()->GetText(), "1.234");
+    EXPECT_FALSE(Slot(2).GetNode().FindDescendant("_goRemainTime")->ActiveInHierarchy());
+    EXPECT_TRUE(Slot(1).GetNode().FindDescendant("_goPlus")->ActiveInHierarchy());
+}
+
+TEST_F(CovenantScreensTest, AContractThatRunsOutReloadsThePanelOnce) {
+    network->Answer(MINE, Covenant(NO_HOST, Unit(20, 100, FromNow(2), 0)));
+    OpenPanel();
+    const size_t loads = CovenantLoads();
+    network->Answer(MINE, Covenant(NO_HOST, ""));
+
+    StepSeconds(5);
+
+    EXPECT_EQ(CovenantLoads(), loads + 1);
+}
+
+TEST_F(CovenantScreensTest, TheRedDotsFollowTheFullRewardAndANewerRecord) {
+    network->Answer(MINE, Covenant(NO_HOST, "", 720));
+    network->Answer(RECORDS, R"({"records": [{"isWin": true, "isAttack": true, "createdTime": ")" +
+                                 FromNow(-60) + R"(", "opponentProfile": )" + Unit(20, 10) + "}]}");
+    OpenPanel();
+
+    EXPECT_TRUE(UICovenantofBloodPanel::IsMaxReward());
+    EXPECT_TRUE(IsShown("actions/_buttonReward/dot"));
+    EXPECT_TRUE(IsShown("_buttonRecord/dot"));
+
+    Click(Below("_buttonRecord"));
+
+    EXPECT_FALSE(IsShown("_buttonRecord/dot"));
+    EXPECT_EQ(ReddotRules::GetCovenantofBloodRecord(), Popup().LastRecordTicks());
+}
+
+TEST_F(CovenantScreensTest, FiringACovenantAsksFirstAndReloads) {
+    network->Answer(MINE, Covenant(NO_HOST, Unit(20, 100, FromNow(3600), 0)));
+    network->Answer("/covenant/7/fire/", R"({"successCode": 0})");
+    OpenPanel();
+    const size_t loads = CovenantLoads();
+
+    Click(Slot(0).GetNode().FindDescendant("_buttonCancel"));
+    EXPECT_TRUE(network->Sent("/covenant/7/fire/").empty());
+    Confirm();
+
+    ASSERT_EQ(network->Sent("/covenant/7/fire/").size(), 1u);
+    EXPECT_NE(network->Sent("/covenant/7/fire/")[0].body.find(R"("targetCharacterId":20)"),
+              std::string::npos);
+    EXPECT_EQ(CovenantLoads(), loads + 1);
+}
+
+struct DetailCase {
+    const char* name;
+    bool isSearch;
+    int myEmployer;
+    int shownHost;
+    int shownId;
+    bool covenant;
+    bool breaking;
+};
+
+TEST_F(CovenantScreensTest, TheDetailOffersTheFightsThatTheRelationAllows) {
+    const DetailCase cases[] = {
+        {"own detail", false, -1, -1, ME, false, false},
+        {"a free player found", true, -1, -1, 30, true, false},
+        {"a player the user holds", true, -1, ME, 30, false, false},
+        {"the user's employer", true, 30, -1, 30, false, true},
+        {"a player opened from the panel", false, -1, -1, 30, false, false},
+    };
+    for (const DetailCase& each : cases) {
+        network->Answer(MINE, Covenant(Unit(each.myEmployer, 10), ""));
+        OpenPanel();
+        const std::string shown = R"({"successCode": 0, "host": )" + Unit(each.shownHost, 10) +
+                                  R"(, "targetProfile": )" + Unit(each.shownId, 10) +
+                                  R"(, "covenants": [], "targetGuildName": ""})";
+        network->Answer(DETAIL, shown);
+        UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(each.shownId, each.isSearch, -1, -1);
+        StepSeconds(ANSWER_SECONDS);
+
+        using Detail = UICovenantofBloodUserDetailPopup;
+        EXPECT_EQ(In<Detail>("_buttonCovenant")->ActiveSelf(), each.covenant) << each.name;
+        EXPECT_EQ(In<Detail>("_buttonBreaking")->ActiveSelf(), each.breaking) << each.name;
+        EXPECT_EQ(In<Detail>("_buttonHelpRequest")->ActiveSelf(), each.breaking) << each.name;
+        EXPECT_FALSE(In<Detail>("_buttonHelp")->ActiveSelf()) << each.name;
+        EXPECT_EQ(In<Detail>("_textGuildName")->GetComponent<Text>()->GetText(), "No guild") << each.name;
+        PopPanel();
+        Step();
+    }
+}
+
+TEST_F(CovenantScreensTest, WithNoFightLeftOnlyTheNoticeShows) {
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 0));
+    OpenPanel();
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": []})");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, true, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+
+    Click(In<UICovenantofBloodUserDetailPopup>("_buttonCovenant"));
+
+    EXPECT_EQ(LastNotice(), "You have no covenant fights left today.");
+    EXPECT_TRUE(network->Sent(BATTLE_START).empty());
+    EXPECT_EQ(Covenants().CovenantTargetCharacterId, 30);
+}
+
+TEST_F(CovenantScreensTest, AHelpCallForARequesterSinceReleasedShowsANoticeAndNoPopup) {
+    OpenPanel();
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": [)" + Unit(41, 10) + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(ANSWER_SECONDS);
+
+    EXPECT_EQ(LastNotice(), "That player no longer needs help.");
+    EXPECT_FALSE(UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->ActiveInHierarchy());
+}
+
+TEST_F(CovenantScreensTest, AHelpCallStillWantedOffersOnlyTheHelpFight) {
+    OpenPanel();
+    network->Answer(DETAIL, R"({"successCode": 0, "host": )" + Unit(-1, 0) + R"(, "targetProfile": )" +
+                                Unit(30, 10) + R"(, "covenants": [)" + Unit(40, 10) + "]}");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, 40, 11);
+    StepSeconds(ANSWER_SECONDS);
+
+    using Detail = UICovenantofBloodUserDetailPopup;
+    ASSERT_TRUE(UIManagedPanel::Get<Detail>()->ActiveInHierarchy());
+    EXPECT_TRUE(In<Detail>("_buttonHelp")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_buttonCovenant")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_buttonBreaking")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_buttonHelpRequest")->ActiveSelf());
+    EXPECT_FALSE(In<Detail>("_goEmptyGuide")->ActiveSelf());
+}
+
+struct RewardCase {
+    const char* name;
+    int host;
+    int bestStage;
+    int covenantStage;
+    double minutesAgo;
+    const char* perMinute;
+    int essence;
+};
+
+TEST_F(CovenantScreensTest, TheRewardPreviewCountsCappedStagesLessTheEmployersShare) {
+    const RewardCase cases[] = {
+        {"free", -1, 1000, 500, 60, "1.500", 90},
+        {"held", 30, 1000, 500, 60, "1.200", 72},
+        {"a covenant past the cap", -1, 1000, 9000, 10, "4.000", 40},
+        {"longer ago than the maximum", -1, 1000, 0, 2000, "1.000", 720},
+    };
+    for (const RewardCase& each : cases) {
+        network->Answer(MINE, Covenant(Unit(each.host, 10), Unit(20, each.covenantStage), 0, 5,
+                                       FromNow(-each.minutesAgo * 60), each.bestStage));
+        OpenPanel();
+        Click(Below("actions/_buttonReward"));
+        using Reward = UICovenantofBloodRewardPopup;
+        EXPECT_EQ(In<Reward>("_textAmounPerMinute")->GetComponent<Text>()->GetText(), each.perMinute)
+            << each.name;
+        EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(each.essence)) << each.name;
+        PopPanel();
+        Step();
+    }
+}
+
+TEST_F(CovenantScreensTest, LessThanOneEssenceIsRefusedAndAReceiptGrantsTheServersAmount) {
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-30 * 60), 30));
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    using Reward = UICovenantofBloodRewardPopup;
+    EXPECT_TRUE(In<Reward>("_goEmpty")->ActiveSelf());
+    Click(In<Reward>("_buttonReceive"));
+    EXPECT_EQ(LastNotice(), "Not enough blood essence has gathered yet.");
+    EXPECT_TRUE(network->Sent(RECEIVE).empty());
+    PopPanel();
+    Step();
+
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-60 * 60), 1000));
+    network->Answer(RECEIVE, R"({"successCode": 0, "rewardEssence": 77})");
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    const Decimal before = user->Items().GetItemCount(GameVariables::BloodEssenceItemId);
+    Click(In<Reward>("_buttonReceive"));
+
+    ASSERT_EQ(network->Sent(RECEIVE).size(), 1u);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::BloodEssenceItemId), before + Decimal(77));
+}
+
+TEST_F(CovenantScreensTest, TheReceiptNeedsTheMinimumTimeAndOneWholeEssenceAndAlwaysReloadsThePanel) {
+    using Reward = UICovenantofBloodRewardPopup;
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-9.5 * 60), 1000));
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    EXPECT_EQ(UIManagedPanel::Get<Reward>()->PreviewedEssence(), Decimal(9));
+    Click(In<Reward>("_buttonReceive"));
+    EXPECT_EQ(LastNotice(), "Not enough blood essence has gathered yet.");
+    EXPECT_TRUE(network->Sent(RECEIVE).empty());
+    PopPanel();
+    Step();
+
+    network->Answer(MINE, Covenant(NO_HOST, "", 0, 5, FromNow(-10.5 * 60), 100));
+    network->Answer(RECEIVE, R"({"successCode": 1})");
+    OpenPanel();
+    Click(Below("actions/_buttonReward"));
+    EXPECT_FALSE(In<Reward>("_goEmpty")->ActiveSelf());
+    EXPECT_EQ(UIManagedPanel::Get<Reward>()->Rewards().size(), 1u);
+    const size_t loads = CovenantLoads();
+    const Decimal before = user->Items().GetItemCount(GameVariables::BloodEssenceItemId);
+    Click(In<Reward>("_buttonReceive"));
+
+    EXPECT_EQ(network->Sent(RECEIVE).size(), 1u);
+    EXPECT_EQ(CovenantLoads(), loads + 1);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::BloodEssenceItemId), before);
+    EXPECT_TRUE(UIManagedPanel::Get<Reward>()->ActiveInHierarchy());
+}
+
+TEST_F(CovenantScreensTest, TheHelpViewRefusesAChannelNotOfferedAndAnyAfterOneCall) {
+    OpenPanel();
+    // The newest route that a path contains wins: the check's path holds the call's.
+    network->Answer(HELP, R"({"successCode": 0})");
+    network->Answer(HELP_CHECK,
+                    R"({"successCode": 0, "records": [{"chatType": 11, "isHelpedToday": false}]})");
+    UIManagedPanel::Get<UICovenantofBloodUserDetailPopup>()->Open(30, false, -1, -1);
+    StepSeconds(ANSWER_SECONDS);
+    UICovenantofBloodHelpPopup& help = *In<UICovenantofBloodUserDetailPopup>("_uICovenantofBloodHelpPopup")
+                                            ->GetComponent<UICovenantofBloodHelpPopup>();
+    help.Open(30);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_TRUE(help.ActiveInHierarchy());
+
+    help.OnClickGuild();
+    EXPECT_EQ(LastNotice(), "You are not in a guild.");
+    help.OnClickServer();
+    Confirm();
+    EXPECT_EQ(LastNotice(), "Your call for help was sent.");
+    const std::vector<HttpRequest> calls = network->Sent(HELP);
+    const auto call =
+        std::ranges::find_if(calls, [](const HttpRequest& sent) { return sent.url.ends_with(HELP); });
+    ASSERT_NE(call, calls.end());
+    EXPECT_NE(call->body.find(R"("chatType":11)"), std::string::npos);
+    EXPECT_FALSE(help.ActiveInHierarchy());
+
+    help.OnClickServer();
+    EXPECT_EQ(LastNotice(), "You have already asked for help there today.");
+}
+
+TEST_F(CovenantScreensTest, ARecordPutsTheWinnersMarkOnItsSideAndIsSharedOnce) {
+    network->Answer(RECORDS, R"({"records": [
+        {"isWin": true, "isAttack": true, "createdTime": ")" +
+                                 FromNow(-600) + R"(", "opponentProfile": )" + Unit(20, 10) + R"(},
+        {"isWin": true, "isAttack": false, "createdTime": ")" +
+                                 FromNow(-900) + R"(", "opponentProfile": )" + Unit(21, 10) + "}]}");
+    OpenPanel();
+    PushPanel<UICovenantofBloodRecordListPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    const Node* list = In<UICovenantofBloodRecordListPopup>("_reuseScrollView");
+    std::vector<ViewCovenantofBloodRecordSlot*> rows =
+        list->GetComponentsInChildren<ViewCovenantofBloodRecordSlot>();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->GetNode().FindDescendant("_goLeftWin")->ActiveSelf());
+    EXPECT_FALSE(rows[0]->GetNode().FindDescendant("_goRightWin")->ActiveSelf());
+    EXPECT_TRUE(rows[1]->GetNode().FindDescendant("_goRightWin")->ActiveSelf());
+    EXPECT_EQ(rows[1]->GetNode().FindDescendant("_textRightName")->GetComponent<Text>()->GetText(),
+              "<color=#4BE070>" + user->Account().GetUserName() + "</color>");
+
+    UICovenantofBloodRecordListPopup& popup = *UIManagedPanel::Get<UICovenantofBloodRecordListPopup>();
+    popup.OnClickServerSharing(popup.Records()[0], *rows[0]);
+    Confirm();
+    EXPECT_TRUE(rows[0]->IsServerSharing);
+    popup.OnClickServerSharing(popup.Records()[0], *rows[0]);
+    EXPECT_EQ(LastNotice(), "You have already shared this fight there.");
+}
+
+TEST_F(CovenantScreensTest, TheFilterAloneDoesNotSearchAndRefreshWaitsItsTurn) {
+    OpenPanel();
+    Click(Slot(0).GetNode().FindDescendant("_buttonSelect"));
+    UICovenantofBloodListPopup& search = *UIManagedPanel::Get<UICovenantofBloodListPopup>();
+    ASSERT_EQ(network->Sent(SEARCH).size(), 1u);
+    EXPECT_EQ(Covenants().SelectPosition, 0);
+    EXPECT_TRUE(In<UICovenantofBloodListPopup>("_goEtcEmptyGuide")->ActiveSelf());
+    EXPECT_TRUE(In<UICovenantofBloodListPopup>("_goEnemyEmptyGuide")->ActiveSelf());
+
+    search.OnClickUserCheck();
+    EXPECT_TRUE(search.IsFreeCovenant());
+    EXPECT_EQ(network->Sent(SEARCH).size(), 1u);
+
+    StepSeconds(ANSWER_SECONDS);
+    search.OnClickRefresh();
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(SEARCH).size(), 2u);
+    EXPECT_NE(network->Sent(SEARCH)[1].url.find("isFreeCovenant=1"), std::string::npos);
+    search.OnClickRefresh();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(SEARCH).size(), 2u);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Color.h"
+#include "engine/json/Json.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "player/models/fishing_event/FishingEvent.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/fishing_event/UIFishingEventFishPage.h"
+#include "screens/fishing_event/UIFishingEventFishingRewardPopup.h"
+#include "screens/fishing_event/UIFishingEventPanel.h"
+#include "tables/TableManager.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/rows/MissionRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tests/support/PanelSessionTest.h"
+#include "tests/support/Tables.h"
+#include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::FishingEvent;
+using Page = UIFishingEventPanel::EventPage;
+
+constexpr int LAST_TRAINING = 1;
+constexpr int LURE = FishingEvent::LURE_ITEM_ID;
+constexpr const char* STATUS_URL = "/fishing-event/7/event-status/";
+constexpr const char* PASS_URL = "/fishing-event/7/fishing-pass/";
+constexpr const char* FISHING_URL = "/fishing-event/7/fishing/";
+constexpr int LURE_CHARGE_SECONDS = 600;
+
+std::string ServerText(DateTime kst) {
+    return (kst - TimeSpan::FromHours(9)).ToString("o");
+}
+
+/// The fishing event's window over a scripted server, in the middle of a fishing day of an open event.
+class UIFishingEventPanelTest : public PanelSessionTest<UIFishingEventPanel> {
+protected:
+    UIFishingEventPanelTest()
+        : PanelSessionTest(
+              {{"fishingEventConstData",
+                R"({"lureMax": 3, "requireLureCnt": 1, "warningTime": 24, "lureChargeTimeSec": 600})"}}) {
+        PutRows(TableManager::TrainingMissionInfoTable(),
+                {{.Id = LAST_TRAINING, .MissionType = TrainingMissionType::COMPLETE}});
+        user->DatabaseTool_GetUserData().hasTrainingMission = true;
+        user->DatabaseTool_GetUserData().curTrainingMission.MissionId = LAST_TRAINING;
+        user->Contents().SetContentsLockData(vantel::ContentsLock{});
+        Make<OptionManager>();
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+        AnswerStatus(0);
+    }
+
+    /// A season of one day from a day ago to a day ahead, with the gauge given.
+    void AnswerStatus(int gauge, std::string_view extra = "") {
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        const std::string from = ServerText(now - TimeSpan::FromDays(1));
+        const std::string to = ServerText(now + TimeSpan::FromDays(1));
+        network->Answer(STATUS_URL, "{\"seasonInfo\": {\"seasonId\": 3, \"startTime\": \"" + from +
+                                        "\", \"endTime\": \"" + ServerText(now + TimeSpan::FromDays(2)) +
+                                        "\", \"fishingSeasons\": [{\"startTime\": \"" + from +
+                                        "\", \"endTime\": \"" + to + "\", \"settlementStartTime\": \"" + to +
+                                        "\"}]}, \"characterInfo\": {\"fishingPercent\": " +
+                                        std::to_string(gauge) + "}" + std::string(extra) + "}");
+    }
+
+    /// The model has the status from the login, as the HUD icon needs it to show.
+    void Open() {
+        Await(FishingEvent::UpdateFishingData());
+        PushPanel<UIFishingEventPanel>();
+        StepSeconds(0.5);
+    }
+
+    void Tap(std::string_view path) {
+        const Node* node = Below(path);
+        ASSERT_TRUE(node && node->ActiveInHierarchy()) << path;
+        if (const UIButton* button = node->GetComponent<UIButton>()) {
+            button->TargetButton()->clicked.Emit();
+        } else {
+            node->GetComponent<Button>()->clicked.Emit();
+        }
+        StepSeconds(0.5);
+    }
+
+    static UIFishingEventFishPage& FishPage() { return *Popup().FishPage(); }
+    static bool IsOpen() { return UIPanelStackManager::Instance().Contains(Popup()); }
+};
+
+TEST_F(UIFishingEventPanelTest, OpeningLandsOnAFreshFishingPageAndATabReloadsOnlyWhenItChanges) {
+    Open();
+    EXPECT_EQ(Popup().NowPage(), Page::Fishing);
+    EXPECT_EQ(SentTo(STATUS_URL), 2U) << "the login's load is the model's; the window reloads once more";
+    EXPECT_TRUE(IsShown("fishPage"));
+    EXPECT_FALSE(IsShown("loading"));
+    EXPECT_TRUE(TextOf("remainTimeText").starts_with("Fishing ends in ")) << TextOf("remainTimeText");
+
+    Tap("fishingTab");
+    EXPECT_EQ(SentTo(STATUS_URL), 2U) << "the selected tab does nothing";
+
+    network->Answer(PASS_URL, R"({"successCode": 0})");
+    Tap("passTab");
+    EXPECT_EQ(SentTo(PASS_URL), 1U);
+    EXPECT_TRUE(IsShown("passTab/tabOn"));
+    EXPECT_FALSE(IsShown("fishingTab/tabOn"));
+    EXPECT_TRUE(IsShown("passPage"));
+    EXPECT_FALSE(IsShown("fishPage"));
+
+    const size_t before = network->Sent("/fishing-event").size();
+    Tap("jackpotTab");
+    EXPECT_TRUE(IsShown("jackPotPage"));
+    EXPECT_EQ(network->Sent("/fishing-event").size(), before) << "the jackpot page loads nothing";
+
+    Popup().OnBackBtnClick();
+    Step();
+    EXPECT_FALSE(IsOpen());
+    Open();
+    EXPECT_EQ(Popup().NowPage(), Page::Fishing);
+    EXPECT_TRUE(IsShown("fishPage"));
+    EXPECT_EQ(SentTo(STATUS_URL), 4U);
+}
+
+TEST_F(UIFishingEventPanelTest, AFullGaugeCastsMythicInRedAndOneBelowCastsNormalInGreen) {
+    user->Items().SetItem(LURE, Decimal(3));
+    for (const auto& [gauge, mythic] : {std::pair{100, true}, std::pair{99, false}}) {
+        AnswerStatus(gauge);
+        Open();
+        EXPECT_EQ(IsShown("gaugeBarMax"), mythic) << gauge;
+        EXPECT_EQ(IsShown("mythicGlow"), mythic) << gauge;
+        EXPECT_EQ(IsShown("gaugeBar"), !mythic) << gauge;
+        const Color cast = Below("challengeButton")->GetComponent<Image>()->GetColor();
+        EXPECT_EQ(cast.ToHexRgb(), mythic ? "D23636" : "43B46A") << gauge;
+        EXPECT_EQ(TextOf("gaugePercentText"), std::to_string(gauge) + "%");
+
+        network->Answer(FISHING_URL, R"({"successCode": 9})");
+        Tap("challengeButton");
+        ASSERT_FALSE(network->Sent(FISHING_URL).empty());
+        const std::string body = network->Sent(FISHING_URL).back().body;
+        EXPECT_NE(body.find(mythic ? R"("fishingType":1)" : R"("fishingType":0)"), std::string::npos) << body;
+        EXPECT_FALSE(IsShown("dontClickObj")) << "a refused cast leaves the page free";
+        Popup().OnBackBtnClick();
+        Step();
+    }
+}
+
+TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensItsPopup) {
+    user->Items().SetItem(LURE, Decimal(3));
+    Open();
+    network->Answer(FISHING_URL, R"({"successCode": 0, "obtainFishId": 1, "isMythicFishing": false,
+        "lureInfo": {"currencyKey": 20245, "amount": 2}, "rewardMailBundles": []})");
+    const Node* cast = Below("challengeButton");
+    cast->GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_TRUE(FishPage().nowFishing());
+    Popup().OnBackBtnClick();
+    Step();
+    EXPECT_TRUE(IsOpen()) << "the back key waits for the catch";
+
+    StepSeconds(2);
+    EXPECT_FALSE(FishPage().nowFishing());
+    const Ref<UIFishingEventFishingRewardPopup> popup =
+        UIManagedPanel::Get<UIFishingEventFishingRewardPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->isClose);
+    EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(2));
+    EXPECT_EQ(popup->GetNode().FindDescendant("titleText")->GetComponent<Text>()->GetText(),
+              "You caught Minnow!");
+}
+
+TEST_F(UIFishingEventPanelTest, MissingLuresComeBackOneASecondUntilTheCap) {
+    user->Items().SetItem(LURE, Decimal(0));
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    AnswerStatus(0, ", \"lureInfo\": {\"currencyKey\": 20245, \"amount\": 0, \"lastChargedTime\": \"" +
+                        ServerText(now - TimeSpan::FromSeconds(LURE_CHARGE_SECONDS * 5)) + "\"}");
+    Open();
+    StepSeconds(0.6);
+    EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(1)) << "at most one lure a tick";
+    StepSeconds(1);
+    EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(2));
+    StepSeconds(5);
+    EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(3)) << "the cap stops the backlog";
+    EXPECT_FALSE(IsShown("chargeTimeText"));
+    EXPECT_EQ(TextOf("lureCntText"), "3/3");
+}
+
+TEST_F(UIFishingEventPanelTest, TheCountdownShowsMinutesBeyondNinetyNine) {
+    user->Items().SetItem(LURE, Decimal(0));
+    Open();
+    FishingEvent::ChargeTime =
+        TimeManager::ServerTimeKstNow() + TimeSpan::FromSeconds(100 * 60 + 5 - LURE_CHARGE_SECONDS);
+    StepSeconds(1);
+    EXPECT_EQ(TextOf("chargeTimeText").substr(0, 20), "Next lure in 100:04 ");
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Text.h"
+#include "screens/guild/DragAndDrop.h"
+#include "screens/guild/ViewGuildMemberSlot.h"
+#include "screens/shock_troop/UIShockTroopFlagBattleSettingPopup.h"
+#include "screens/shock_troop/UIShockTroopJoinListPopup.h"
+#include "screens/shock_troop/UIShockTroopMemberDetailPopup.h"
+#include "screens/shock_troop/UIShockTroopMemberListPopup.h"
+#include "tests/screens/shock_troop/ShockTroopTest.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* POSITION = "/shock-troop/7/modify/position";
+constexpr const char* KICK = "/shock-troop/7/kick/";
+constexpr const char* LEAVE = "/shock-troop/7/leave/";
+constexpr const char* DELETE = "/shock-troop/7/delete/";
+constexpr const char* JOIN_LIST = "/shock-troop/7/join/request";
+constexpr const char* JOIN_CONFIRM = "/shock-troop/7/join/confirm";
+constexpr const char* DEFENCE = "/shock-troop/7/modify/defense-order";
+constexpr const char* MODIFY_INFO = "/shock-troop/7/modify/Info/";
+
+template <class Popup>
+Popup& Shown() {
+    return *UIManagedPanel::Get<Popup>();
+}
+
+template <class Popup>
+const Node* InPopup(std::string_view name) {
+    return Shown<Popup>().GetNode().FindDescendant(name);
+}
+
+class ShockTroopMembersTest : public ShockTroopTest {
+protected:
+    void OpenMembers(int myPosition, std::vector<Member> others = {{.characterId = 8, .position = 4},
+                                                                   {.characterId = 9, .position = 3},
+                                                                   {.characterId = 10}}) {
+        others.insert(others.begin(), {.characterId = ME, .position = myPosition, .secondsAgo = 1200});
+        ServeMyTroop(others);
+        Open();
+        Click("infoPage/memberButton");
+    }
+
+    static std::map<int, bool> ManagedRows() {
+        std::map<int, bool> managed;
+        const Node& list = Shown<UIShockTroopMemberListPopup>().GetNode();
+        for (const ViewGuildMemberSlot* row : list.GetComponentsInChildren<ViewGuildMemberSlot>()) {
+            if (row->GetNode().ActiveInHierarchy()) {
+                const Node* button = row->GetNode().FindDescendant("_buttonManagement");
+                const std::string name =
+                    row->GetNode().FindDescendant("_textUserName")->GetComponent<Text>()->GetText();
+                managed[std::stoi(name.substr(1))] = button && button->ActiveInHierarchy();
+            }
+        }
+        return managed;
+    }
+};
+
+TEST_F(ShockTroopMembersTest, NoRowOfThePlayerOrOfAMasterIsManagedAndOthersFollowThePosition) {
+    OpenMembers(4,
+                {{.characterId = 8, .position = 4}, {.characterId = 9, .position = 3}, {.characterId = 10}});
+    EXPECT_EQ(ManagedRows(), (std::map<int, bool>{{7, false}, {8, false}, {9, true}, {10, true}}));
+    PopPanel();
+    PopPanel();
+    OpenMembers(3);
+    EXPECT_EQ(ManagedRows(), (std::map<int, bool>{{7, false}, {8, false}, {9, false}, {10, true}}));
+}
+
+TEST_F(ShockTroopMembersTest, MembersActiveThisMinuteComeFirstByPosition) {
+    OpenMembers(0, {{.characterId = 8, .position = 4, .secondsAgo = 600},
+                    {.characterId = 9, .position = 3, .secondsAgo = 30},
+                    {.characterId = 10, .position = 4, .secondsAgo = 20}});
+    std::vector<int> order;
+    for (const vantel::ShockTroopMemberUnitDto& member : Shown<UIShockTroopMemberListPopup>().Members()) {
+        order.push_back(member.characterId);
+    }
+    EXPECT_EQ(order, (std::vector<int>{10, 9, 8, 7}));
+}
+
+TEST_F(ShockTroopMembersTest, AFullPositionIsRefusedHereButTheMasterIsAlwaysHandedOn) {
+    Answer(POSITION, R"({"successCode": 0})");
+    OpenMembers(4,
+                {{.characterId = 8, .position = 3}, {.characterId = 9, .position = 3}, {.characterId = 10}});
+    PushPanel<UIShockTroopMemberDetailPopup>(vantel::ShockTroopMemberUnitDto{.characterId = 10});
+    (void)Shown<UIShockTroopMemberDetailPopup>().AsyncChangePosition(3);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "That position is already full.");
+    EXPECT_TRUE(network->Sent(POSITION).empty());
+
+    (void)Shown<UIShockTroopMemberDetailPopup>().AsyncChangePosition(4);
+    StepSeconds(ANSWER_SECONDS);
+    ASSERT_EQ(network->Sent(POSITION).size(), 1u);
+    EXPECT_NE(network->Sent(POSITION)[0].body.find(R"("targetPosition":4)"), std::string::npos);
+}
+
+TEST_F(ShockTroopMembersTest, ASecondActWithinASecondIsDropped) {
+    Answer(KICK, R"({"successCode": 9})");
+    OpenMembers(4);
+    PushPanel<UIShockTroopMemberDetailPopup>(vantel::ShockTroopMemberUnitDto{.characterId = 10});
+    UIShockTroopMemberDetailPopup& detail = Shown<UIShockTroopMemberDetailPopup>();
+    (void)detail.AsyncKickOut();
+    (void)detail.AsyncKickOut();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(KICK).size(), 1u);
+    EXPECT_EQ(LastNotice(), "That character is no longer a member of the troop.");
+}
+
+TEST_F(ShockTroopMembersTest, TheManagementMenuOffersWhatThePositionAllows) {
+    const struct {
+        int position;
+        bool joinList, flagBattle, leave, remove;
+    } cases[] = {{4, true, true, false, true}, {3, true, true, true, false}, {0, false, false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        ServeMyTroop({{.characterId = ME, .position = c.position}, {.characterId = 8}});
+        Open();
+        Click("infoPage/managementButton");
+        EXPECT_EQ(IsShown("management/joinList"), c.joinList);
+        EXPECT_EQ(IsShown("management/flagBattle"), c.flagBattle);
+        EXPECT_EQ(IsShown("management/leave"), c.leave);
+        EXPECT_EQ(IsShown("management/delete"), c.remove);
+        PopPanel();
+    }
+}
+
+TEST_F(ShockTroopMembersTest, ATroopWithOtherMembersIsNotDeletedAndALeaveReloadsTheSearch) {
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}});
+    Open();
+    Click("infoPage/managementButton");
+    Click("management/delete");
+    EXPECT_EQ(LastNotice(), "Only a troop whose master is its last member can be deleted.");
+    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
+    EXPECT_FALSE(IsShown("management"));
+    PopPanel();
+
+    ServeMyTroop({{.characterId = ME, .position = 0}, {.characterId = 8, .position = 4}});
+    Answer(LEAVE, R"({"successCode": 0})");
+    Open();
+    Click("infoPage/managementButton");
+    Click("management/leave");
+    Answer(MY_TROOP, R"({"info": {"id": 0}})");
+    Confirm();
+    EXPECT_EQ(network->Sent(LEAVE).size(), 1u);
+    EXPECT_TRUE(network->Sent(DELETE).empty());
+    EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::SEARCH);
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(ShockTroopMembersTest, AFullTroopAcceptsNobodyAndTheSwitchAsksOnlyToLetEveryoneIn) {
+    Answer(JOIN_LIST, R"({"requests": [)" + MemberJson({.characterId = 20}) + "]}");
+    Answer(MODIFY_INFO, R"({"successCode": 0})");
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}}, 2);
+    Open();
+    Click("infoPage/managementButton");
+    Click("management/joinList");
+    UIShockTroopJoinListPopup& list = Shown<UIShockTroopJoinListPopup>();
+    ASSERT_EQ(list.Requests().size(), 1u);
+    list.OnClickConfirm(20);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "There is no room for more members.");
+    EXPECT_TRUE(network->Sent(JOIN_CONFIRM).empty());
+
+    EXPECT_FALSE(list.IsAutoJoin());
+    list.OnClickJoinType();
+    ASSERT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
+    Confirm();
+    ASSERT_EQ(network->Sent(MODIFY_INFO).size(), 1u);
+    const std::string body = network->Sent(MODIFY_INFO)[0].body;
+    EXPECT_NE(body.find(R"("joinType":0)"), std::string::npos) << body;
+    EXPECT_NE(body.find(R"("notice":"Hold the ford.")"), std::string::npos) << body;
+}
+
+TEST_F(ShockTroopMembersTest, TheDefenceOrderIsReadFromTheRowsAfterASwap) {
+    Answer(DEFENCE, R"({"successCode": 0})");
+    ServeMyTroop({{.characterId = ME, .position = 4}, {.characterId = 8}, {.characterId = 9}});
+    Open();
+    Click("infoPage/managementButton");
+    Click("management/flagBattle");
+    UIShockTroopFlagBattleSettingPopup& order = Shown<UIShockTroopFlagBattleSettingPopup>();
+    EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{7, 8, 9}));
+    std::vector<DragAndDrop*> rows;
+    for (ViewGuildMemberSlot* row : order.GetNode().GetComponentsInChildren<ViewGuildMemberSlot>()) {
+        rows.push_back(row->GetNode().GetComponent<DragAndDrop>());
+    }
+    rows[0]->SwapItems(*rows[2]);
+    EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{9, 8, 7}));
+    order.OnClickSave();
+    Confirm();
+    ASSERT_EQ(network->Sent(DEFENCE).size(), 1u);
+    EXPECT_NE(network->Sent(DEFENCE)[0].body.find(R"("characterIds":[9,8,7])"), std::string::npos);
+    EXPECT_EQ(LastNotice(), "The defence order was saved.");
+    // The server's order comes back with the fetch.
+    EXPECT_EQ(order.DefenceOrder(), (std::vector<int>{7, 8, 9}));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "player/models/shock_troop/ShockTroop.h"
+#include "screens/shock_troop/UIDivisionPopup.h"
+#include "screens/shock_troop/UIShockTroopStorageMergePopup.h"
+#include "tests/screens/shock_troop/ShockTroopTest.h"
+#include "ui/controls/QuantityController.h"
+
+namespace ember {
+namespace {
+
+class ShockTroopStorageTest : public ShockTroopTest {
+protected:
+    /// A storage entry of `amount` units of item `itemId` that expires in so many hours.
+    static std::string Entry(int storageId, int itemId, double hours, int amount = 10) {
+        return R"({"storageId": )" + std::to_string(storageId) + R"(, "objectType": 0, "objectId": )" +
+               std::to_string(itemId) + R"(, "amount": )" + std::to_string(amount) +
+               R"(, "bundle": {"itemId": )" + std::to_string(itemId) + R"(, "itemCount": 1, "mailType": 0},
+                  "expiredTime": ")" +
+               FromNow(hours * 3600) + R"("})";
+    }
+
+    void ServeStorage(const std::vector<std::string>& entries, int used = 0) {
+        std::string list;
+        for (const std::string& entry : entries) {
+            list += (list.empty() ? "" : ",") + entry;
+        }
+        Answer(STORAGE, R"({"combineCount": )" + std::to_string(used) +
+                            R"(, "maxCombineCount": 3, "storage": [)" + list + "]}");
+    }
+
+    void OpenStorage(int position = 4) {
+        ServeMyTroop({{.characterId = ME, .position = position},
+                      {.characterId = 8},
+                      {.characterId = 9},
+                      {.characterId = 10}});
+        Open();
+        Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    static std::vector<int> StorageIds() {
+        std::vector<int> ids;
+        for (const Player::ShockTroopStorageCache& entry : Popup().StorageItems()) {
+            ids.push_back(entry.StorageId());
+        }
+        return ids;
+    }
+
+    static std::vector<int> Shares() {
+        std::vector<int> shares;
+        for (const vantel::ShockTroopMemberUnitDto& member : Popup().DivisionMembers()) {
+            shares.push_back(member.amount);
+        }
+        return shares;
+    }
+
+    void StartDivision(int amount) {
+        ServeStorage({Entry(1, 100, 5, amount)});
+        OpenStorage();
+        Click("storagePage/list/rows/divideButton");
+    }
+};
+
+TEST_F(ShockTroopStorageTest, TheStorageSortsByTimeLeftAndEachHeaderReversesItsOwnOrder) {
+    // Item 100 is of grade 1 and item 102 of grade 5 in the shipped tables.
+    ServeStorage({Entry(1, 100, 5), Entry(2, 102, 2), Entry(3, 100, 2)});
+    OpenStorage();
+    EXPECT_EQ(StorageIds(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(TextOf("storagePage/gradeButton/label"), "Grade ▼");
+    EXPECT_EQ(TextOf("storagePage/timeButton/label"), "Time Left ▼");
+
+    Click("storagePage/timeButton");
+    EXPECT_EQ(StorageIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(TextOf("storagePage/timeButton/label"), "Time Left ▲");
+
+    Click("storagePage/gradeButton");
+    EXPECT_EQ(StorageIds(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(TextOf("storagePage/gradeButton/label"), "Grade ▲");
+    EXPECT_EQ(TextOf("storagePage/timeButton/label"), "Time Left ▼");
+
+    Click("storagePage/gradeButton");
+    EXPECT_EQ(StorageIds(), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(TextOf("storagePage/gradeButton/label"), "Grade ▼");
+}
+
+TEST_F(ShockTroopStorageTest, OnlyLeadersMergeAndDivideAndAnEmptyStorageSaysSo) {
+    const struct {
+        int position;
+        bool leads;
+    } cases[] = {{4, true}, {3, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        ServeStorage({Entry(1, 100, 5)});
+        OpenStorage(c.position);
+        EXPECT_EQ(IsShown("storagePage/mergeButton"), c.leads);
+        EXPECT_FALSE(IsShown("storagePage/emptyText"));
+        Click("storagePage/list/rows/divideButton");
+        EXPECT_EQ(Popup().CurTabType(), c.leads ? ShockTroopTabType::Division : ShockTroopTabType::STORAGE);
+        if (!c.leads) {
+            EXPECT_EQ(LastNotice(), "Only the master and the vice masters may hand out the storage.");
+        }
+        PopPanel();
+    }
+    ServeStorage({});
+    OpenStorage();
+    EXPECT_TRUE(IsShown("storagePage/emptyText"));
+}
+
+TEST_F(ShockTroopStorageTest, AnEvenSplitGivesTheRemainderToTheFirstMembers) {
+    const struct {
+        int amount;
+        std::vector<int> shares;
+    } cases[] = {{10, {3, 3, 2, 2}}, {2, {1, 1, 0, 0}}, {4, {1, 1, 1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        StartDivision(c.amount);
+        Click("divisionPage/evenButton");
+        EXPECT_EQ(Shares(), c.shares);
+        EXPECT_EQ(Popup().RemainAmount(), 0);
+        EXPECT_EQ(TextOf("divisionPage/_textRemainAmount"), "0");
+        PopPanel();
+    }
+
+    // A troop of one takes the whole entry.
+    ServeStorage({Entry(1, 100, 5, 5)});
+    ServeMyTroop({{.characterId = ME, .position = 4}});
+    Open();
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+    StepSeconds(ANSWER_SECONDS);
+    Click("storagePage/list/rows/divideButton");
+    Click("divisionPage/evenButton");
+    EXPECT_EQ(Shares(), std::vector<int>{5});
+}
+
+TEST_F(ShockTroopStorageTest, ADivisionIsSentOnlyWhenEveryUnitIsAssignedAndOnlyForMembersWithUnits) {
+    Answer(DISTRIBUTE, R"({"successCode": 0})");
+    StartDivision(2);
+    Click("divisionPage/evenButton");
+    Click("divisionPage/resetButton");
+    EXPECT_EQ(Shares(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(TextOf("divisionPage/_textRemainAmount"), "2");
+    Click("divisionPage/sendButton");
+    EXPECT_EQ(LastNotice(), "Assign every unit before handing it out.");
+    EXPECT_TRUE(network->Sent(DISTRIBUTE).empty());
+
+    Click("divisionPage/evenButton");
+    Click("divisionPage/sendButton");
+    ASSERT_EQ(network->Sent(DISTRIBUTE).size(), 1u);
+    const std::string body = network->Sent(DISTRIBUTE)[0].body;
+    EXPECT_NE(body.find(R"("toDistribute":[{"characterId":7,"amount":1},{"characterId":8,"amount":1}])"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(LastNotice(), "The reward was handed out.");
+    EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::STORAGE);
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(ShockTroopStorageTest, ARefusedDivisionReturnsToTheStorageWithoutANotice) {
+    Answer(DISTRIBUTE, R"({"successCode": 3})");
+    StartDivision(4);
+    Click("divisionPage/evenButton");
+    const std::string before = LastNotice();
+    Click("divisionPage/sendButton");
+    EXPECT_EQ(LastNotice(), before);
+    EXPECT_EQ(Popup().CurTabType(), ShockTroopTabType::STORAGE);
+}
+
+TEST_F(ShockTroopStorageTest, TheQuantityPopupRangesFromNoneToTheShareAndWhatIsFreeAndClampsWhatIsTyped) {
+    StartDivision(10);
+    Click("divisionPage/evenButton");  // 3, 3, 2, 2
+    Click("divisionPage/rows/_buttonDivision");
+    const Ref<UIDivisionPopup> popup = UIManagedPanel::Get<UIDivisionPopup>();
+    ASSERT_TRUE(popup && popup->IsOpen());
+    EXPECT_EQ(popup->MaxQuantity, 3);
+    Popup().OnClickDivisionInit();
+    PopPanel();
+
+    // A share of 4 with 6 free.
+    Popup().OnClickDivisionAll();
+    Popup().OnClickDivisionInit();
+    Click("divisionPage/rows/_buttonDivision");
+    TextInput& field = *popup->GetNode().FindDescendant("amountField")->GetComponent<TextInput>();
+    field.SetText("4");
+    Click(popup->GetNode().FindDescendant("assignButton"));
+    EXPECT_EQ(Shares().front(), 4);
+    EXPECT_EQ(Popup().RemainAmount(), 6);
+
+    Click("divisionPage/rows/_buttonDivision");
+    EXPECT_EQ(popup->MinQuantity, 0);
+    EXPECT_EQ(popup->MaxQuantity, 10);
+    const QuantityController& picker =
+        *popup->GetNode().FindDescendant("_quantityController")->GetComponent<QuantityController>();
+    EXPECT_EQ(picker.GetCurrentQuantity(), 4);
+    field.SetText("25");
+    EXPECT_EQ(field.GetText(), "10");
+    EXPECT_EQ(picker.GetCurrentQuantity(), 10);
+    field.SetText("");
+    EXPECT_EQ(picker.GetCurrentQuantity(), 0);
+    Click(popup->GetNode().FindDescendant("closeButton"));
+    EXPECT_EQ(Shares().front(), 4);
+}
+
+TEST_F(ShockTroopStorageTest, ACombineIsRefusedWhenNoneIsLeftAndEveryAnswerRedrawsTheStorage) {
+    ServeStorage({Entry(1, 100, 5)}, 3);
+    OpenStorage();
+    Click("storagePage/mergeButton");
+    const Ref<UIShockTroopStorageMergePopup> merge = UIManagedPanel::Get<UIShockTroopStorageMergePopup>();
+    ASSERT_TRUE(merge);
+    EXPECT_EQ(merge->GetNode().FindDescendant("_textRemainCount")->GetComponent<Text>()->GetText(), "0/3");
+    Click(merge->GetNode().FindDescendant("mergeButton"));
+    EXPECT_EQ(LastNotice(), "No combines are left today.");
+    EXPECT_TRUE(network->Sent(COMBINE).empty());
+    PopPanel();
+
+    ServeStorage({Entry(1, 100, 5)}, 1);
+    Popup().OnTabBtnClick(static_cast<int>(ShockTroopTabType::STORAGE));
+    StepSeconds(ANSWER_SECONDS);
+    Answer(COMBINE, R"({"successCode": 4})");
+    Click("storagePage/mergeButton");
+    Click(merge->GetNode().FindDescendant("mergeButton"));
+    EXPECT_EQ(network->Sent(COMBINE).size(), 1u);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "The storage could not be combined.");
+    EXPECT_FALSE(merge->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(StorageIds(), std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace ember

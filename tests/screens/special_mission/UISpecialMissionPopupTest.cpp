@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "player/models/special_mission/SpecialMission.h"
+#include "player/rules/flags/FlagRules.h"
+#include "screens/special_mission/UISpecialMissionPopup.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::SpecialMission;
+
+constexpr const char* STATE_URL = "/special-mission/7";
+constexpr const char* REWARD_URL = "/special-mission/7/receive/reward";
+constexpr const char* EXTEND_URL = "/special-mission/7/extend";
+constexpr double ANSWER_SECONDS = 1;
+
+const vantel::ShippedSharedTables::JsonByKey STEPS = {
+    {"specialMissionRewardData", R"([
+        {"rewardId": 1, "rewardMailBundleId": 233, "sortOrder": 0},
+        {"rewardId": 2, "rewardMailBundleId": 234, "sortOrder": 1},
+        {"rewardId": 3, "rewardMailBundleId": 235, "sortOrder": 2},
+        {"rewardId": 4, "rewardMailBundleId": 236, "sortOrder": 3},
+        {"rewardId": 5, "rewardMailBundleId": 237, "sortOrder": 4}])"},
+};
+
+std::string ServerText(DateTime kst) {
+    return (kst - TimeSpan::FromHours(9)).ToString("o");
+}
+
+std::string Flag(bool value) {
+    return value ? "true" : "false";
+}
+
+/// The popup over a state with the first `cleared` missions cleared and the first `rewarded` rewards taken.
+class UISpecialMissionPopupTest : public PanelSessionTest<UISpecialMissionPopup> {
+protected:
+    UISpecialMissionPopupTest() : PanelSessionTest(STEPS) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+    }
+
+    void Serve(int cleared, int rewarded, TimeSpan left, int extendCount = 0) {
+        std::string missions;
+        std::string rewards;
+        for (int i = 0; i < SpecialMission::MISSION_TYPE_COUNT; ++i) {
+            const std::string separator = i == 0 ? "" : ", ";
+            missions += separator + R"({"isCleared": )" + Flag(i < cleared) + "}";
+            rewards += separator + R"({"isRewarded": )" + Flag(i < rewarded) + "}";
+        }
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        network->Answer(STATE_URL, R"({"extendCount": )" + std::to_string(extendCount) +
+                                       R"(, "extendCountLimit": 2, "eventStartTime": ")" +
+                                       ServerText(now - TimeSpan::FromDays(1)) + R"(", "eventEndTime": ")" +
+                                       ServerText(now + left) + R"(", "mission": [)" + missions +
+                                       R"(], "missionReward": [)" + rewards + "]}");
+    }
+
+    void Open(int cleared, int rewarded, TimeSpan left, int extendCount = 0) {
+        Serve(cleared, rewarded, left, extendCount);
+        Await(SpecialMission::AsyncGet({}));
+        PushPanel<UISpecialMissionPopup>();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    static void TapBottom() { Below("_bottomBtn")->GetComponent<Button>()->clicked.Emit(); }
+
+    const TimeSpan day = TimeSpan::FromDays(1);
+};
+
+TEST_F(UISpecialMissionPopupTest, ClearedStepsGlowUntilTakenAndTheButtonTakesThem) {
+    Open(3, 1, day);
+    const bool covered[] = {true, false, false, false, false};
+    const bool glowing[] = {false, true, true, false, false};
+    for (int step = 0; step < SpecialMission::MISSION_TYPE_COUNT; ++step) {
+        SCOPED_TRACE(step);
+        const std::string path = "track/step" + std::to_string(step);
+        EXPECT_EQ(IsShown(path + "/cover"), covered[step]);
+        EXPECT_EQ(IsShown(path + "/glow"), glowing[step]);
+    }
+    EXPECT_TRUE(IsShown("line1/on"));
+    EXPECT_FALSE(IsShown("line2/on"));
+    EXPECT_TRUE(IsShown("accountCheck"));
+    EXPECT_FALSE(IsShown("buyRemoveADCheck"));
+    EXPECT_EQ(TextOf("_bottomBtn/label"), "Receive");
+    EXPECT_TRUE(IsShown("_bottomRedDot"));
+    EXPECT_FALSE(IsShown("_extleft"));
+    EXPECT_TRUE(user->Flags().GetCheckVisitSpecialMission());
+
+    Serve(3, 3, day);
+    network->Answer(REWARD_URL, R"({"receivedBundles": [{"itemId": 101, "itemCount": 5}]})");
+    TapBottom();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(REWARD_URL).size(), 1U);
+    EXPECT_TRUE(IsShown("track/step2/cover"));
+    EXPECT_FALSE(IsShown("_bottomRedDot"));
+}
+
+TEST_F(UISpecialMissionPopupTest, ATimeUpOffersTheExtensionsLeftAndTheButtonExtends) {
+    Open(1, 1, TimeSpan::Zero() - day, 1);
+    EXPECT_EQ(TextOf("_extleft"), "Extensions left: 1/2");
+    EXPECT_EQ(TextOf("_bottomBtn/label"), "Extend Time");
+    EXPECT_EQ(TextOf("_remainTime"), "The time is up. Extend it to go on.");
+
+    network->Answer(EXTEND_URL, R"({"extendCount": 2, "extendCountLimit": 2, "eventStartTime": ")" +
+                                    ServerText(TimeManager::ServerTimeKstNow()) + R"(", "eventEndTime": ")" +
+                                    ServerText(TimeManager::ServerTimeKstNow() + day) +
+                                    R"(", "mission": [], "missionReward": []})");
+    TapBottom();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(EXTEND_URL).size(), 1U);
+    EXPECT_FALSE(IsShown("_extleft"));
+    EXPECT_TRUE(network->Sent(REWARD_URL).empty());
+}
+
+TEST_F(UISpecialMissionPopupTest, WithoutAStateThePopupClosesAtOnce) {
+    PushPanel<UISpecialMissionPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+}  // namespace
+}  // namespace ember

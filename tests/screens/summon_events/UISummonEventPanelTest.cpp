@@ -1,0 +1,345 @@
+#include <gmock/gmock.h>
+
+#include "core/input/InputManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/summon_events/SummonChanceDataController.h"
+#include "screens/summon_events/SummonEventContentAttendance.h"
+#include "screens/summon_events/SummonEventContentDraw.h"
+#include "screens/summon_events/SummonEventContentRanking.h"
+#include "screens/summon_events/UISummonEventListPopup.h"
+#include "screens/summon_events/UISummonEventPanel.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using vantel::SummonEventContentType;
+
+constexpr const char* EVENTS_URL = "/summon-event/7";
+constexpr const char* NOW = "2026-03-10T03:00:00Z";
+constexpr const char* TICKET_PRICED_SHOP = R"([
+    {"id": 1, "eventId": 1, "priceCurrencyId": 20281},
+    {"id": 2, "eventId": 1, "priceCurrencyId": 102},
+    {"id": 3, "eventId": 2, "priceCurrencyId": 20280},
+    {"id": 4, "eventId": 2, "priceCurrencyId": 102}])";
+
+/// Event 1 has every page, event 2 asks for a high level; event 9 has no row.
+vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
+    return {
+        {"contentsLock", locked ? R"({"summonEvent": true})" : R"({"summonEvent": false})"},
+        {"summonEventData", R"([
+        {"id": 1, "isService": true, "eventNameLmk": 953000, "summonCostKey": 20280, "summonCostValue": 1,
+         "activeContentTypes": [0, 1, 2, 3, 4, 5, 6, 7]},
+        {"id": 2, "isService": true, "eventNameLmk": 953003, "summonCostKey": 20280, "minLevel": 900,
+         "activeContentTypes": [0, 3]}])"},
+        {"summonEventShopProductData", TICKET_PRICED_SHOP},
+        {"summonEventAttendanceData", R"([
+        {"id": 1, "summonEventId": 1, "dayIndex": 1, "mailBundleIds": [114]},
+        {"id": 2, "summonEventId": 1, "dayIndex": 0, "mailBundleIds": [114]},
+        {"id": 3, "summonEventId": 2, "dayIndex": 0, "mailBundleIds": [114]}])"},
+        {"summonEventSummonData", R"([
+            {"id": 12, "summonEventId": 1, "mailBundleIds": [114]},
+            {"id": 11, "summonEventId": 1, "mailBundleIds": [114]}])"},
+        {"summonEventRankingRewardData", R"([
+            {"id": 2, "eventId": 1, "minRank": 3, "maxRank": 9, "mailBundleIds": [114]},
+            {"id": 1, "eventId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]},
+            {"id": 3, "eventId": 1, "minRank": 10, "maxRank": -1, "mailBundleIds": [114]}])"},
+        {"summonEventMissionData", R"([
+            {"id": 0, "summonEventId": 1, "missionValue": 20, "mailBundleIds": [114]},
+            {"id": 1, "summonEventId": 1, "missionValue": 10, "mailBundleIds": [114]}])"},
+    };
+}
+
+constexpr const char* ATTENDANCE_URL = "/summon-event/7/attendance";
+constexpr int TICKET = 20280;
+constexpr const char* TEN_DRAWS =
+    R"({"successCode": 0, "receivedRewardIds": [11, 11, 11, 12, 12, 12, 11, 12, 12, 12],
+    "receivedBundles": [{"itemId": 101, "itemCount": 5}]})";
+
+std::string Attendance(int last, int attendable) {
+    return R"({"successCode": 0, "lastAttendedIndex": )" + std::to_string(last) + R"(, "attendableIndex": )" +
+           std::to_string(attendable) + "}";
+}
+
+std::string EventRun(int eventId, const char* start, const char* contentEnd, const char* end) {
+    return R"({"id": 100, "eventId": )" + std::to_string(eventId) + R"(, "startedTime": ")" + start +
+           R"(", "contentFinishedTime": ")" + contentEnd + R"(", "finishedTime": ")" + end + R"("})";
+}
+
+std::string Events(const std::vector<std::string>& runs) {
+    std::string json = R"({"successCode": 0, "activeEvents": [)";
+    for (size_t index = 0; index < runs.size(); ++index) {
+        json += (index ? "," : "") + runs[index];
+    }
+    return json + "]}";
+}
+
+const std::string RUNNING =
+    EventRun(1, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z");
+const std::string SHOP_ONLY =
+    EventRun(1, "2026-03-01T00:00:00Z", "2026-03-09T00:00:00Z", "2026-03-22T00:00:00Z");
+
+class UISummonEventPanelTest : public PanelSessionTest<UISummonEventPanel> {
+protected:
+    explicit UISummonEventPanelTest(bool locked = false) : PanelSessionTest(EventTables(locked)) {
+        TimeManager::SetServerTickByIsoString(NOW);
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        UISummonEventListPopup::CachedResponseGetSummonEvent.reset();
+    }
+
+    /// The attendance's answer is the more particular, so it comes last.
+    void Check(const std::string& answer, bool open = true, bool force = true,
+               const std::string& attendance = "") {
+        network->Answer(EVENTS_URL, answer);
+        if (!attendance.empty()) {
+            network->Answer(ATTENDANCE_URL, attendance);
+        }
+        UIManagedPanel::Get<UISummonEventListPopup>()->CheckSummonEvent(open, force);
+        Step();
+    }
+
+    static std::vector<std::string> ShownTabs() {
+        std::vector<std::string> tabs;
+        for (const Node* tab : Below("_buttonTabs")->Children()) {
+            if (tab->ActiveSelf()) {
+                tabs.push_back(tab->GetComponentsInChildren<Text>().back()->GetText());
+            }
+        }
+        return tabs;
+    }
+
+    size_t EventReads() const { return network->Sent(EVENTS_URL).size(); }
+    size_t AttendanceReads() const { return network->Sent("/attendance?").size(); }
+
+    static SummonEventContentAttendance& Page() {
+        return *Popup()
+                    .GetNode()
+                    .GetComponentsInChildren<SummonEventContentAttendance>(Inactive::INCLUDE)
+                    .front();
+    }
+
+    static SummonEventContentDraw& Draw() {
+        return *Popup().GetNode().GetComponentsInChildren<SummonEventContentDraw>(Inactive::INCLUDE).front();
+    }
+
+    Decimal Tickets() const { return user->Items().GetItemCount(TICKET); }
+
+    void OpenDraw(int tickets,
+                  const std::string& missions = R"({"successCode": 0, "totalSummonCostUseCount": 5})") {
+        user->Items().AddItemCount(TICKET, Decimal(tickets), LogSourceType::draw_event);
+        Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+        network->Answer("/mission?", missions);
+        Popup().OnClickTab(static_cast<int>(SummonEventContentType::Draw));
+        Step();
+    }
+
+    /// The day texts of the rows, with a mark for each claimed one.
+    static std::string Days() { return WordsBelow("_scrollViewAttendance"); }
+};
+
+TEST_F(UISummonEventPanelTest, OneRunningEventOpensItsPanelWithATabForEachPageThatHasOne) {
+    Check(Events({RUNNING}));
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_EQ(Popup().TargetSummonEventId, 1);
+    EXPECT_THAT(ShownTabs(), ElementsAre("Attendance", "Draw", "Missions", "Shop", "Ranking", "Dungeon"));
+    EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Attendance));
+    EXPECT_TRUE(UISummonEventPanel::IsOnEventDuration());
+    EXPECT_THAT(Popup().TargetTopBarIds, ElementsAre(20281, 20280, 102)) << "the draw's ticket added, sorted";
+}
+
+TEST_F(UISummonEventPanelTest, SeveralEventsOpenTheListAndAnEventWithoutARowIsLeftOut) {
+    Check(
+        Events({RUNNING, EventRun(2, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z"),
+                EventRun(9, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z")}));
+    EXPECT_FALSE(Popup().IsOpen());
+    ASSERT_THAT(UISummonEventListPopup::CachedResponseGetSummonEvent->activeEvents, SizeIs(2));
+    const std::string rows = WordsBelow("_eventReuseScrollView");
+    EXPECT_THAT(rows, HasSubstr("Starfall Summoning"));
+    EXPECT_THAT(rows, HasSubstr("Ember Moon Summoning"));
+    EXPECT_THAT(rows, HasSubstr("2026-3-1 – 2026-3-20"));
+
+    Popup().OpenSummonEventPanel(2, false, SummonEventContentType::Attendance);
+    EXPECT_FALSE(Popup().IsOpen()) << "level 900";
+    EXPECT_EQ(LastNotice(), "Opens at level 900.");
+}
+
+TEST_F(UISummonEventPanelTest, ARunningListIsUsedAgainUnlessTheIconAsksAfresh) {
+    Check(Events({RUNNING}), false);
+    EXPECT_EQ(EventReads(), 1u);
+    Check(Events({RUNNING}), false, false);
+    EXPECT_EQ(EventReads(), 1u);
+    Check(Events({RUNNING}), false, true);
+    EXPECT_EQ(EventReads(), 2u);
+}
+
+TEST_F(UISummonEventPanelTest, AfterThePagesEndTheShopStaysAndAfterTheShopThePanelCloses) {
+    Check(Events({SHOP_ONLY}));
+    ASSERT_TRUE(Popup().IsOpen());
+    EXPECT_EQ(LastNotice(), "The event has ended.");
+    EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop));
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Draw));
+    EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Shop)) << "stays";
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Dungeon));
+    EXPECT_EQ(Popup().CurrentFocusedContentIndex, static_cast<int>(SummonEventContentType::Dungeon));
+
+    TimeManager::SetServerTickByIsoString("2026-03-23T00:00:00Z");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+    Step();
+    EXPECT_FALSE(Popup().IsOpen());
+}
+
+TEST_F(UISummonEventPanelTest, TheAttendancePageClaimsTheDayThatTheServerOffersOnce) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    ASSERT_TRUE(IsShown("_goWrap/_scrollViewAttendance"));
+    EXPECT_THAT(Days(), HasSubstr("Day 1"));
+    EXPECT_LT(Days().find("Day 1"), Days().find("Day 2")) << "by their day, not the table's order";
+    EXPECT_THAT(TextOf("_textAttendanceRemainTime"), HasSubstr("Next reward in"));
+
+    network->Answer(ATTENDANCE_URL,
+                    R"({"successCode": 0, "receivedBundles": [{"itemId": 102, "itemCount": 5}]})");
+    Page().OnClickAttendance();
+    Step();
+    ASSERT_TRUE(Page().CachedGetSummonEventAttendance);
+    EXPECT_EQ(Page().CachedGetSummonEventAttendance->lastAttendedIndex, 0);
+    EXPECT_TRUE(Page().HasReceivedRewardToday());
+    Page().OnClickAttendance();
+    EXPECT_EQ(LastNotice(), "There is no attendance reward to receive today.");
+    EXPECT_THAT(network->Sent("/summon-event/7/attendance"), SizeIs(2)) << "one read and one claim";
+}
+
+TEST_F(UISummonEventPanelTest, ARefusedClaimChangesNothingAndTheSameDayIsNotAskedAgain) {
+    Check(Events({RUNNING}), true, true, Attendance(0, 1));
+    network->Answer(ATTENDANCE_URL, R"({"successCode": 3})");
+    Page().OnClickAttendance();
+    Step();
+    EXPECT_EQ(Page().CachedGetSummonEventAttendance->attendableIndex, 1);
+
+    Page().Show(1, {});
+    Step();
+    EXPECT_EQ(AttendanceReads(), 1u);
+    TimeManager::SetServerTickByIsoString("2026-03-10T16:00:00Z");
+    network->Answer(ATTENDANCE_URL, Attendance(1, -1));
+    Page().Show(1, {});
+    Step();
+    EXPECT_EQ(AttendanceReads(), 2u) << "a new Korean day";
+    EXPECT_EQ(TextOf("_textAttendanceRemainTime"), "Come back tomorrow for the next reward.");
+    EXPECT_TRUE(Page().HasReceivedAllReward());
+}
+
+TEST_F(UISummonEventPanelTest, ATenDrawPaysMarksEachDrawnSlotAndCountsTowardsTheMissions) {
+    OpenDraw(25);
+    ASSERT_TRUE(Draw().GetNode().ActiveInHierarchy());
+    EXPECT_EQ(TextOf("_textTotalSummonCount"), "5");
+    network->Answer("/summon-event/7/summon", TEN_DRAWS);
+    Draw().RequestSummonTen();
+    StepSeconds(20);
+    EXPECT_EQ(Tickets(), Decimal(15)) << "one a draw";
+    EXPECT_EQ(TextOf("_textTotalSummonCount"), "15");
+    EXPECT_FALSE(Draw().IsOnGacha);
+    EXPECT_EQ(Draw().resultIndexes, (std::vector<int>{0, 0, 0, 1, 1, 1, 0, 1, 1, 1}))
+        << "slots by their row's id";
+    EXPECT_THAT(WordsBelow("_summonEventDrawSlots"), HasSubstr("6")) << "the second slot was drawn six times";
+    EXPECT_THAT(Draw().GetReceiveAbleMissionIds(), ElementsAre(1)) << "ten draws reached";
+}
+
+TEST_F(UISummonEventPanelTest, ADrawThatTheServerRefusesGivesTheCostBackAndADrawBeyondTheTicketsAsksForMore) {
+    OpenDraw(3);
+    network->Answer("/summon-event/7/summon", R"({"successCode": 4})");
+    Draw().RequestSummonOnce();
+    StepSeconds(5);
+    EXPECT_EQ(Tickets(), Decimal(3));
+    EXPECT_FALSE(Draw().IsOnGacha);
+    EXPECT_FALSE(InputManager::IsLocked());
+
+    Draw().RequestSummonTen();
+    Step();
+    EXPECT_EQ(network->Sent("/summon-event/7/summon").size(), 1u) << "nothing sent without the tickets";
+}
+
+TEST_F(UISummonEventPanelTest, AutoDrawTurnsSkipOnAndRunsUntilTheTicketsAreGone) {
+    OpenDraw(3);
+    Draw().SetSkip(false);
+    Draw().OnClickAutoGacha();
+    EXPECT_TRUE(Draw().IsSkip);
+    network->Answer("/summon-event/7/summon", R"({"successCode": 0, "receivedRewardIds": [11]})");
+    Draw().RequestSummonOnce();
+    StepSeconds(30);
+    EXPECT_EQ(network->Sent("/summon-event/7/summon").size(), 3u);
+    EXPECT_FALSE(Draw().IsAutoGachaMode) << "out of tickets";
+    Draw().OnClickAutoGacha();
+    Draw().OnClickAutoGacha();
+    EXPECT_TRUE(Draw().IsSkip) << "turning auto off leaves skip";
+}
+
+TEST_F(UISummonEventPanelTest, TheAcquisitionPopupTakesCompanionsAndTheBestEquipmentOnly) {
+    const std::pair<MailType, bool> kinds[] = {
+        {MailType::Soul, true},         {MailType::Wing, true},
+        {MailType::BeastDemon, true},   {MailType::SpecialAppearance, false},
+        {MailType::PackageItem, false}, {MailType::Normal, false}};
+    for (const auto& [kind, queued] : kinds) {
+        EXPECT_EQ(SummonEventContentDraw::GetItemAcquisition(kind, 101), queued) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(UISummonEventPanelTest, TheRankingShowsThePodiumTheListWithServersAndThePlayersOwnPlainName) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer("/rank?", R"({"successCode": 0, "serverList": [1, 12],
+        "rankList": [{"characterId": 5, "rank": 0, "nickname": "Ann", "languageDivisionServerId": 1, "score": 1200},
+                     {"characterId": 7, "rank": 1, "nickname": "Demon", "languageDivisionServerId": 12, "score": 900}],
+        "myRank": {"characterId": 7, "rank": 1, "nickname": "Demon", "languageDivisionServerId": 12, "score": 900}})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Ranking));
+    Step();
+    const std::string podium = WordsBelow("top3PhaseSlots");
+    EXPECT_THAT(podium, HasSubstr("[S0001] Ann"));
+    EXPECT_THAT(podium, HasSubstr("1,200"));
+    EXPECT_THAT(WordsBelow("_rankingSlotsScrollView"), HasSubstr("[S0012] Demon"));
+    EXPECT_THAT(WordsBelow("_rankingSlotMine"), HasSubstr("Demon"));
+    EXPECT_THAT(WordsBelow("_rankingSlotMine"), testing::Not(HasSubstr("[S0012]")));
+    auto& ranking =
+        *Popup().GetNode().GetComponentsInChildren<SummonEventContentRanking>(Inactive::INCLUDE).front();
+    EXPECT_EQ(ranking.GetServerListString(), "S0001, S0012");
+
+    ranking.OnClickTab(1);
+    const std::string rewards = WordsBelow("_rankingRewardSlotsScrollView");
+    EXPECT_LT(rewards.find("4~10"), rewards.find("Others")) << "by the rows' ids";
+}
+
+TEST_F(UISummonEventPanelTest, APlayerWithoutAScoreHasNoRowAndEmptyPlacesHaveNoOne) {
+    Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+    network->Answer("/rank?",
+                    R"({"successCode": 0, "rankList": [], "myRank": {"characterId": 7, "score": 0}})");
+    Popup().OnClickTab(static_cast<int>(SummonEventContentType::Ranking));
+    Step();
+    EXPECT_THAT(WordsBelow("_rankingSlotMine"), HasSubstr("You are not ranked yet."));
+    EXPECT_THAT(WordsBelow("top3PhaseSlots"), testing::Not(HasSubstr("View")));
+}
+
+class UISummonEventLockedTest : public UISummonEventPanelTest {
+protected:
+    UISummonEventLockedTest() : UISummonEventPanelTest(true) {}
+};
+
+TEST_F(UISummonEventLockedTest, WhileTheServerLocksTheEventsNothingIsAsked) {
+    Check(Events({RUNNING}));
+    EXPECT_EQ(EventReads(), 0u);
+    EXPECT_FALSE(UISummonEventPanel::IsOnEventDuration());
+}
+
+TEST_F(UISummonEventPanelTest, ALanguageWithoutAChancePictureGetsTheEnglishOne) {
+    EXPECT_THAT(
+        SummonChanceDataController::GetSummonChanceTextureUrlByLanguage(LocalizationLanguage::Japanese),
+        HasSubstr("/staticData/qx/summonChance/qx_summon_chance_en.jpg"));
+}
+
+}  // namespace
+}  // namespace ember

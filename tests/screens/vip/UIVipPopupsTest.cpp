@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/options/OptionManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "player/models/vip/Vip.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/vip/UIVipPurchasePopup.h"
+#include "screens/vip/UIVipRewardReceivePopup.h"
+#include "tables/GameVariables.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+namespace Vip = Player::Vip;
+
+constexpr const char* STATUS_URL = "/vip/7";
+constexpr const char* PURCHASE_URL = "/vip/7/purchase";
+constexpr const char* DAILY_URL = "/vip/7/receive/daily-reward";
+constexpr double ANSWER_SECONDS = 1;
+constexpr int FIRST_PRICE = 300;
+
+std::string Status(int level, bool canReceive) {
+    return R"({"vipLevel": )" + std::to_string(level) + R"(, "canReceiveReward": )" +
+           (canReceive ? "true" : "false") + "}";
+}
+
+/// The shipped VIP levels: the first pays 50 blue gems and 200,000 gold a day, the second 100 and the same
+/// gold.
+class UIVipPurchasePopupTest : public PanelSessionTest<UIVipPurchasePopup> {
+protected:
+    UIVipPurchasePopupTest() {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        network->Answer(STATUS_URL, Status(0, false));
+    }
+
+    void Open() {
+        PushPanel<UIVipPurchasePopup>();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    void Gems(int amount) { user->Items().SetItem(GameVariables::GemItemId, Decimal(amount)); }
+    Decimal GemCount() const { return user->Items().GetItemCount(GameVariables::GemItemId); }
+};
+
+TEST_F(UIVipPurchasePopupTest, APlayerWithoutVipIsOfferedTheFirstLevelWithEveryDailyRewardNew) {
+    Gems(FIRST_PRICE);
+    Open();
+    EXPECT_EQ(Popup().CachedPurchaseVipLevel(), 1);
+    EXPECT_FALSE(IsShown("_goGuideDailyRewardReceiveBeforePurchase"));
+    const std::string daily = WordsBelow("_scrollViewDailyReward");
+    EXPECT_NE(daily.find("x 50"), std::string::npos);
+    EXPECT_NE(daily.find("x 200000"), std::string::npos);
+    const size_t firstNew = daily.find("New");
+    ASSERT_NE(firstNew, std::string::npos) << daily;
+    EXPECT_NE(daily.find("New", firstNew + 1), std::string::npos) << daily;
+    EXPECT_EQ(WordsBelow("_scrollViewFixedBuff").find("Lv."), std::string::npos);
+    EXPECT_TRUE(IsShown("_buttonPurchaseByRedgem"));
+    EXPECT_FALSE(IsShown("_buttonPurchaseByIap"));
+}
+
+TEST_F(UIVipPurchasePopupTest, OneGemShortOfThePriceShowsTheStoreButtonAndBuysNothingForGems) {
+    Gems(FIRST_PRICE - 1);
+    Open();
+    EXPECT_FALSE(IsShown("_buttonPurchaseByRedgem"));
+    EXPECT_TRUE(IsShown("_buttonPurchaseByIap"));
+    Popup().OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(network->Sent(PURCHASE_URL).empty());
+}
+
+TEST_F(UIVipPurchasePopupTest, TheNextLevelShowsWhatChangesFromTheCurrentOne) {
+    Vip::SetVipLevel(1);
+    Open();
+    EXPECT_EQ(Popup().CachedPurchaseVipLevel(), 2);
+    EXPECT_TRUE(IsShown("_goGuideDailyRewardReceiveBeforePurchase"));
+    const std::string daily = WordsBelow("_scrollViewDailyReward");
+    EXPECT_NE(daily.find("<color=#BCBCBC>50</color> <color=#5BFF4F> > 100</color>"), std::string::npos)
+        << daily;
+    EXPECT_NE(daily.find("x 200000"), std::string::npos);
+    EXPECT_EQ(daily.find("New"), std::string::npos);
+    // The gold buff replaces the first level's 10 %, shown beside it.
+    EXPECT_NE(WordsBelow("_scrollViewFixedBuff").find("+10%"), std::string::npos);
+}
+
+TEST_F(UIVipPurchasePopupTest, GemsAreSpentOnlyOnceTheServerHasSoldTheLevel) {
+    Gems(FIRST_PRICE);
+    network->Answer(PURCHASE_URL, R"({"successCode": 1})");
+    Open();
+    Popup().OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(GemCount(), Decimal(FIRST_PRICE));
+    EXPECT_EQ(Vip::Level(), 0);
+
+    bool ranCallback = false;
+    network->Answer(PURCHASE_URL, "{}");
+    network->Answer(STATUS_URL, Status(1, true));
+    UIManagedPanel::Get<UIVipPurchasePopup>()->Open([&ranCallback] { ranCallback = true; });
+    StepSeconds(ANSWER_SECONDS);
+    Popup().OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(GemCount(), Decimal(0));
+    EXPECT_EQ(Vip::Level(), 1);
+    EXPECT_TRUE(ranCallback);
+    EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(UIManagedPanel::Get<UIVipRewardReceivePopup>()->GetNode().ActiveInHierarchy());
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIVipPurchasePopupTest, TheInfoOfAVipRewardLeadsToTheOwnLevelsRewardOrToTheSale) {
+    Vip::SetVipLevel(1);
+    network->Answer(STATUS_URL, Status(1, false));
+    Vip::OnClickInfoByLevel(2);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(Popup().GetNode().ActiveInHierarchy());
+    PopPanel();
+    StepSeconds(ANSWER_SECONDS);
+    Vip::OnClickInfoByLevel(1);
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(UIManagedPanel::Get<UIVipRewardReceivePopup>()->GetNode().ActiveInHierarchy());
+}
+
+class UIVipRewardReceivePopupTest : public PanelSessionTest<UIVipRewardReceivePopup> {
+protected:
+    UIVipRewardReceivePopupTest() {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    }
+
+    void Open(int level, bool canReceive) {
+        network->Answer(STATUS_URL, Status(level, canReceive));
+        PushPanel<UIVipRewardReceivePopup>();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    /// The open popup asks the server again, as on a new opening.
+    void Reopen(int level, bool canReceive) {
+        network->Answer(STATUS_URL, Status(level, canReceive));
+        Popup().Initialize();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    static bool RedDotOn() { return Below("_reddotReceiveReward")->GetComponent<UIReddot>()->IsRedDotOn(); }
+
+    void TapReceive() {
+        Below("_buttonReceiveReward")->GetComponent<Button>()->clicked.Emit();
+        StepSeconds(ANSWER_SECONDS);
+    }
+};
+
+TEST_F(UIVipRewardReceivePopupTest, TheDailyRewardIsClaimedOnceAndThenReadsAsClaimed) {
+    Open(1, true);
+    EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claim");
+    EXPECT_TRUE(RedDotOn());
+    EXPECT_NE(WordsBelow("_scrollViewDailyReward").find("x 50"), std::string::npos);
+
+    network->Answer(DAILY_URL, "{}");
+    TapReceive();
+    EXPECT_EQ(network->Sent(DAILY_URL).size(), 1U);
+    EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claimed");
+    EXPECT_FALSE(RedDotOn());
+    EXPECT_FALSE(Vip::CanReceiveDailyReward());
+
+    TapReceive();
+    EXPECT_EQ(LastNotice(), "There is nothing to claim.");
+    EXPECT_EQ(network->Sent(DAILY_URL).size(), 1U);
+}
+
+TEST_F(UIVipRewardReceivePopupTest, ARefusedClaimKeepsTheRewardWaiting) {
+    Open(1, true);
+    network->Answer(DAILY_URL, R"({"successCode": 1})");
+    TapReceive();
+    EXPECT_TRUE(Vip::CanReceiveDailyReward());
+    EXPECT_EQ(TextOf("_buttonReceiveReward/label"), "Claim");
+}
+
+TEST_F(UIVipRewardReceivePopupTest, TheNextLevelIsOfferedOnlyOnceTheUserLevelReachesIt) {
+    user->Character().SetUserLevel(29);
+    Open(1, false);
+    EXPECT_FALSE(IsShown("_goNextVipGuide"));
+    user->Character().SetUserLevel(30);
+    Reopen(1, false);
+    EXPECT_TRUE(IsShown("_goNextVipGuide"));
+    EXPECT_EQ(TextOf("_textNextVipGuide"), "Reach VIP 2 for more benefits");
+    Reopen(4, false);
+    EXPECT_FALSE(IsShown("_goNextVipGuide"));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "screens/battle_field/ViewBattleFieldRecordSlot.h"
+#include "screens/world_battle_field/UIWorldBattleFieldRecordListPopup.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* RECORD_URL = "/world-battlefield/7/record";
+
+std::string Record(int rank, int level) {
+    return R"({"battlefieldId": 40, "score": 900, "rank": )" + std::to_string(rank) +
+           R"(, "createdTime": "2026-03-04T05:06:07Z", "worldBattlefield": {"id": 40, "monsterId": 0, "level": )" +
+           std::to_string(level) + "}}";
+}
+
+/// The world battle field's record list over a scripted server.
+class UIWorldBattleFieldRecordListPopupTest : public PanelSessionTest<UIWorldBattleFieldRecordListPopup> {
+protected:
+    void Open(const std::string& answer) {
+        network->Answer(RECORD_URL, answer);
+        PushPanel<UIWorldBattleFieldRecordListPopup>();
+        StepSeconds(0.5);
+    }
+
+    static std::vector<ViewBattleFieldRecordSlot*> ShownRows() {
+        std::vector<ViewBattleFieldRecordSlot*> rows;
+        for (ViewBattleFieldRecordSlot* row : Node::FindComponents<ViewBattleFieldRecordSlot>()) {
+            if (row->GetNode().ActiveInHierarchy()) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+
+    static std::string RankOf(const ViewBattleFieldRecordSlot& row) {
+        return row.GetNode().FindDescendant("_textRank")->GetComponent<Text>()->GetText();
+    }
+};
+
+TEST_F(UIWorldBattleFieldRecordListPopupTest, TheFirstAndTenthPlacesAreRankedAndTheEleventhAndNoneAreNot) {
+    Open(R"({"records": [)" + Record(0, 12) + "," + Record(9, 3) + "," + Record(10, 3) + "," + Record(-1, 3) +
+         "]}");
+    const std::vector<ViewBattleFieldRecordSlot*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_FALSE(IsShown("EmptyText"));
+    EXPECT_EQ(RankOf(*rows[0]), "#1");
+    EXPECT_EQ(RankOf(*rows[1]), "#10");
+    EXPECT_EQ(RankOf(*rows[2]), "Others");
+    EXPECT_EQ(RankOf(*rows[3]), "Others");
+    const std::string name = rows[0]->GetNode().FindDescendant("_textName")->GetComponent<Text>()->GetText();
+    EXPECT_EQ(name.rfind("Lv.12 ", 0), 0u) << name;
+}
+
+TEST_F(UIWorldBattleFieldRecordListPopupTest, NoRecordShowsTheEmptyNoteAndARefusalKeepsTheRowsShown) {
+    Open(R"({"records": []})");
+    EXPECT_TRUE(IsShown("EmptyText"));
+    EXPECT_TRUE(ShownRows().empty());
+
+    UIPanelStackManager::Instance().PopPanel();
+    Open(R"({"records": [)" + Record(0, 5) + "]}");
+    EXPECT_EQ(ShownRows().size(), 1u);
+
+    UIPanelStackManager::Instance().PopPanel();
+    Open(R"({"successCode": 3, "records": []})");
+    EXPECT_EQ(ShownRows().size(), 1u) << "a refused load leaves the last rows";
+}
+
+}  // namespace
+}  // namespace ember

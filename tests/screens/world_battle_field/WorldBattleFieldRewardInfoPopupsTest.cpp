@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "screens/battle_field/UIShockTroopRewardInfoPopup.h"
+#include "screens/world_battle_field/UIWorldBattleFieldRewardInfoPopup.h"
+#include "screens/world_battle_field/UIWorldBattleFieldShockTroopRewardInfoPopup.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/PanelSessionTest.h"
+
+namespace ember {
+namespace {
+
+using Player::WorldBattleField;
+
+/// The reward tables of the world's monsters and of the shock troops' season, over two ranges each.
+class WorldBattleFieldRewardInfoPopupsTest : public PanelSessionTest<UIWorldBattleFieldRewardInfoPopup> {
+protected:
+    WorldBattleFieldRewardInfoPopupsTest()
+        : PanelSessionTest({
+              {"worldBattleFieldMonsterData", R"([{"id": 0, "grade": 1, "monsterId": 810},
+                                                  {"id": 1, "grade": 3, "monsterId": 850}])"},
+              {"worldBattleFieldRewardByRankData", R"([
+                  {"id": 0, "rangeStart": 0, "rangeEnd": 0, "rewardPoint": 30},
+                  {"id": 1, "rangeStart": 1, "rangeEnd": 4, "rewardPoint": 5},
+                  {"id": 2, "rangeStart": 5, "rangeEnd": 9, "rewardPoint": 2},
+                  {"id": 3, "rangeStart": 10, "rangeEnd": -1, "rewardPoint": 1}])"},
+              // The third reward lies off its table and the fourth range has none: both rows show no items.
+              {"worldBattleFieldRewardGroupData", R"([{"groupId": 0, "rewardIds": [0, 1, 2]}])"},
+              {"battleFieldRewardData", R"([{"rewardId": 0, "mailBundleId": 1, "shockTroopMailBundleId": 0},
+                                            {"rewardId": 1, "mailBundleId": 1, "shockTroopMailBundleId": -1}])"},
+              {"worldBattleFieldRewardByGroupShockTroopRankData",
+               R"([{"id": 0, "rangeStart": 0, "rangeEnd": 4, "mailBundleIds": [1], "shockTroopMailBundleId": -1}])"},
+              {"mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\":100,\"itemCount\":1}"},
+                                    {"id": 1, "bundle": "{\"itemId\":101,\"itemCount\":30}"},
+                                    {"id": 2, "bundle": "{\"itemId\":101,\"itemCount\":90}"}])"},
+          }) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+    }
+
+    static std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache> Monster(int kind) {
+        vantel::WorldBattleFieldMonsterDto monster;
+        monster.monsterId = kind;
+        return WorldBattleField::WorldBattleFieldMonsterCache::Of(monster, std::nullopt);
+    }
+
+    template <class Slot>
+    static std::vector<Node*> ShownRows(UIManagedPanel& /*panel*/) {
+        std::vector<Node*> rows;
+        for (Slot* row : Node::FindComponents<Slot>()) {
+            if (row->GetNode().ActiveSelf()) {
+                rows.push_back(&row->GetNode());
+            }
+        }
+        return rows;
+    }
+
+    static int ShownItems(const Node& row) {
+        int shown = 0;
+        for (const Node* slot : row.FindDescendant("rewards")->Children()) {
+            shown += slot->ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    static std::string TextOf(const Node& row, const std::string& name) {
+        return row.FindDescendant(name)->GetComponent<Text>()->GetText();
+    }
+};
+
+TEST_F(WorldBattleFieldRewardInfoPopupsTest,
+       AMonsterShowsEachRangesPointsAndANonBossWarningOpensWithAnEmptyLine) {
+    UIWorldBattleFieldRewardInfoPopup& popup = *UIManagedPanel::Get<UIWorldBattleFieldRewardInfoPopup>();
+    popup.Open(Monster(0));
+    StepSeconds(0.2);
+    const Text& warning = *popup.GetNode().FindDescendant("_textWarning")->GetComponent<Text>();
+    EXPECT_EQ(warning.GetText().front(), '\n');
+    EXPECT_EQ(TextOf(popup.GetNode(), "titleText"), "Rewards");
+    const std::vector<Node*> rows = ShownRows<UIWorldBattleFieldRewardInfoPopupSlot>(popup);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(TextOf(*rows[0], "_textPoint"), "+30");
+    EXPECT_EQ(TextOf(*rows[0], "_textRank"), "Rank 1");
+    EXPECT_EQ(TextOf(*rows[1], "_textRank"), "Rank 2~5");
+    EXPECT_EQ(TextOf(*rows[3], "_textRank"), "Others");
+    EXPECT_EQ(ShownItems(*rows[0]), 1);
+    EXPECT_EQ(ShownItems(*rows[2]), 0);
+    EXPECT_EQ(ShownItems(*rows[3]), 0);
+
+    popup.Open(Monster(1));
+    EXPECT_EQ(TextOf(popup.GetNode(), "titleText"), "Shock Troop Rewards");
+    EXPECT_NE(warning.GetText().front(), '\n');
+}
+
+TEST_F(WorldBattleFieldRewardInfoPopupsTest,
+       ARangeThatPaysTheTroopNothingShowsTheEmptyMarkAndTheNextShowsItsList) {
+    UIWorldBattleFieldShockTroopRewardInfoPopup& popup =
+        *UIManagedPanel::Get<UIWorldBattleFieldShockTroopRewardInfoPopup>();
+    popup.Open(Monster(1));
+    StepSeconds(0.2);
+    const std::vector<Node*> rows = ShownRows<UIWorldBattleFieldShockTroopRewardInfoPopupSlot>(popup);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[0]->FindDescendant("GoDivisionItemSlotList")->ActiveSelf());
+    EXPECT_FALSE(rows[0]->FindDescendant("GoEmpty")->ActiveSelf());
+    EXPECT_FALSE(rows[1]->FindDescendant("GoDivisionItemSlotList")->ActiveSelf());
+    EXPECT_TRUE(rows[1]->FindDescendant("GoEmpty")->ActiveSelf());
+    EXPECT_EQ(TextOf(*rows[1], "_textPoint"), "+5");
+}
+
+TEST_F(WorldBattleFieldRewardInfoPopupsTest, TheTroopSeasonTableHidesTheWarningThatABossShows) {
+    UIShockTroopRewardInfoPopup::Open(WorldBattleFieldRankingType::ShockTroop);
+    StepSeconds(0.2);
+    UIShockTroopRewardInfoPopup& popup = *UIManagedPanel::Get<UIShockTroopRewardInfoPopup>();
+    EXPECT_FALSE(popup.GetNode().FindDescendant("_goWarningText")->ActiveSelf());
+    const std::vector<Node*> rows = ShownRows<UIShockTroopRewardInfoPopupSlot>(popup);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(TextOf(*rows[0], "RankingText"), "Rank 1~5");
+    EXPECT_TRUE(rows[0]->FindDescendant("GoEmpty")->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ember
