@@ -1,10 +1,10 @@
 #include "battle/ports/BattleHud.h"
 #include "player/ports/WorldBattleFieldScreens.h"
-#include "screens/world_battle_field/WorldBattleFieldScreens.h"
 #include "screens/battle_field/UIBattleFieldResultPopup.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
 #include "screens/world_battle_field/UIWorldBattleFieldMonsterDetailPanel.h"
+#include "screens/world_battle_field/WorldBattleFieldScreens.h"
 
 namespace ember::WorldBattleFieldScreens {
 
