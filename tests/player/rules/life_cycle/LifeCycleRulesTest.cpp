@@ -56,8 +56,10 @@ protected:
     UserInfoManager& StartPlaying() {
         Templates::Instantiate("CoreManagers");
         Templates::Instantiate("UIManagers");
-        // A new day asks the server for the mission passes again.
-        FakeTransport::Install().Answer("/mission-pass/", R"({"missionPasses": []})");
+        FakeTransport& network = FakeTransport::Install();
+        // A new day asks the server for the mission passes again, and the start for the special mission.
+        network.Answer("/mission-pass/", R"({"missionPasses": []})");
+        network.Answer("/special-mission/", "{}");
         vantel::VantelManager::Get().SetConfig(
             {.gameWebServices = {{.webServerBaseUrl = "https://game.test"}}});
         Make<QXVantelManager>()->TakeCloud();
