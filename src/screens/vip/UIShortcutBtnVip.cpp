@@ -13,6 +13,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "screens/vip/UIVipPurchasePopup.h"
 #include "screens/vip/UIVipRewardReceivePopup.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -67,6 +68,13 @@ void UIShortcutBtnVip::SetActiveIcon(bool active, bool needRedDot) {
 
 Routine UIShortcutBtnVip::IeWaitForMinLevelActive(Ref<UIShortcutBtnVip> icon) {
     icon->SetActive(false);
+    // A scene opened without signing in has no tables and no VIP to show.
+    while (!vantel::VantelStaticData::Get().HasShared()) {
+        co_await NextFrame();
+        if (!icon) {
+            co_return;
+        }
+    }
     const vantel::VipData* first = Vip::GetVipDataByLevel(FIRST_LEVEL);
     const int minLevel = first ? first->minLevel : 0;
     while (UserInfoManager::Instance().Character().GetUserLevel() < minLevel) {

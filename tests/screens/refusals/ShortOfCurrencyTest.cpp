@@ -593,7 +593,7 @@ const ShortSpend SHORT_SPENDS[] = {
      {}},
     {"AltarOfferingWithoutItsOrbs",
      OpenHiddenTemple,
-     {"tap text=Menu", "tap \"text=Hidden Temple\"", "tap ViewHiddenTempleAltar[0]",
+     {"tap text=Menu", "scroll BtnListView -10", "tap \"text=Hidden Temple\"", "tap ViewHiddenTempleAltar[0]",
       "tap UIHiddenTempleDetailPopup/_buttonUpgrade"},
      "Choose every orb that this level asks for first.",
      {}},
