@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/summon_events/SummonChanceDataController.h"
 #include "screens/summon_events/SummonEventContentAttendance.h"
@@ -163,7 +164,13 @@ TEST_F(UISummonEventPanelTest, SeveralEventsOpenTheListAndAnEventWithoutARowIsLe
                 EventRun(9, "2026-03-01T00:00:00Z", "2026-03-20T00:00:00Z", "2026-03-22T00:00:00Z")}));
     EXPECT_FALSE(Popup().IsOpen());
     ASSERT_THAT(UISummonEventListPopup::CachedResponseGetSummonEvent->activeEvents, SizeIs(2));
-    const std::string rows = WordsBelow("_eventReuseScrollView");
+    std::string rows;
+    const Node* list =
+        UIManagedPanel::Get<UISummonEventListPopup>()->GetNode().FindDescendant("_eventReuseScrollView");
+    ASSERT_NE(list, nullptr);
+    for (const Text* text : list->GetComponentsInChildren<Text>()) {
+        rows += text->GetText() + " ";
+    }
     EXPECT_THAT(rows, HasSubstr("Starfall Summoning"));
     EXPECT_THAT(rows, HasSubstr("Ember Moon Summoning"));
     EXPECT_THAT(rows, HasSubstr("2026-3-1 – 2026-3-20"));
