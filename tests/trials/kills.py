@@ -309,11 +309,11 @@ class DiskFault:
 
     def apply(self):
         if self.kind == "full":
-            with open(self.filler, "wb") as filler:
+            # Unbuffered, so that the bytes a full disk refused are not written again on closing.
+            with open(self.filler, "wb", buffering=0) as filler:
                 try:
                     while True:
                         filler.write(bytes(FILLER_BLOCK))
-                        filler.flush()
                 except OSError:
                     pass
         elif self.kind == "read-only":
