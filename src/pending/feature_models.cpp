@@ -2,8 +2,6 @@
 
 namespace ember::FeatureModels {
 
-void InitNewUserGuideEvent() {}
-
 void CheckInstantPackageIcon() {}
 
 }  // namespace ember::FeatureModels

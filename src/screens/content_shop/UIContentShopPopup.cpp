@@ -14,6 +14,7 @@
 #include "player/ports/ArenaScreens.h"
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/content_shop/ContentShopProducts.h"
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/mail/UIMailInfoPopup.h"
@@ -36,6 +37,7 @@ namespace ember {
 namespace {
 
 using Product = Player::ContentShopProductCache;
+using namespace ContentShopProducts;
 
 constexpr int64_t RED_GEM = 102;
 constexpr int64_t BAG_ITEM = 20221;
@@ -52,31 +54,6 @@ constexpr TextId TO_BAG_TEXT{22087};
 constexpr TextId ARRIVED_TEXT{9682};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr float TICK_SECONDS = 1;
-
-bool IsLimited(const Product& product) {
-    return product.PurchaseResetType() != vantel::ResetType::None;
-}
-
-int Purchased(const Product& product) {
-    return IsLimited(product) ? product.PurchaseCount : 0;
-}
-
-bool IsSoldOut(const Product& product) {
-    return IsLimited(product) && product.PurchaseCount >= product.MaxPurchaseCount();
-}
-
-bool IsLevelLocked(const Product& product) {
-    return UserInfoManager::Instance().Character().GetUserLevel() < product.MinLevel();
-}
-
-bool IsTimeLimited(const Product& product) {
-    return !product.SellEndTimeIsoString().empty();
-}
-
-std::string ConditionName(const Product& product) {
-    const std::shared_ptr<Product> before = product.ConditionCache();
-    return before ? before->Name() : std::string{};
-}
 
 }  // namespace
 
@@ -198,6 +175,44 @@ UIContentShopProductSlot& UIContentShopProductSlot::SetTimeRoutineToEndTime(Date
     return *this;
 }
 
+UIContentShopProductSlot& UIContentShopProductSlot::SetProduct(const Product& product,
+                                                               const std::string& name) {
+    const bool isViewActive = product.GetProductViewActive();
+    SetTextStepUp(isViewActive ? Localization::Dev(STEP_OPEN_TEXT)
+                               : Localization::Dev(STEP_LOCK_TEXT, ConditionName(product)))
+        .SetActiveStepUpLock(!isViewActive)
+        .SetActiveSoldOut(IsSoldOut(product))
+        .SetTextTitle(name)
+        .SetActiveTitle(true)
+        .SetActiveMinLevelLock(IsLevelLocked(product))
+        .SetTextMinLevelLock(Localization::Dev(LEVEL_LOCK_TEXT, product.MinLevel()))
+        .SetTextPrice(Format("{0:N0}", product.CostValue()))
+        .SetImagePrice(product.CostKey())
+        .SetActivePercentSticker(product.WorthValue() > 0)
+        .SetTextPercent(Format("{0}%", product.WorthValue()))
+        .SetActive(product.IsService())
+        .SetActiveTimeWrap(IsTimeLimited(product))
+        .SetTextPurchaseCondition(
+            Format(KvUtill::GetPurchaseConditionStringByResetType(product.PurchaseResetType()),
+                   product.MaxPurchaseCount() - Purchased(product), product.MaxPurchaseCount()));
+    _button->DoClick(!IsSoldOut(product));
+    if (IsTimeLimited(product)) {
+        SetTimeRoutineToEndTime(product.SellEndTime(), SALE_ENDS_TEXT);
+    }
+    SetRewards(GameExtensions::GetMailBundleDtoArrayById(product.MailBundleId()));
+    return *this;
+}
+
+/// A bundle fills at most as many rewards as the row has slots.
+void UIContentShopProductSlot::SetRewards(const std::vector<vantel::MailBundleDto>& rewards) {
+    for (size_t index = 0; index < _uiItemSlots.size(); ++index) {
+        _uiItemSlots[index]->GetNode().SetActive(index < rewards.size());
+        if (index < rewards.size()) {
+            GameExtensions::ShowMailBundle(*_uiItemSlots[index], rewards[index]);
+        }
+    }
+}
+
 Routine UIContentShopProductSlot::TimeRoutine(DateTime endTime, TextId timeFormLmk) {
     while (true) {
         const TimeSpan left = endTime - TimeManager::ServerTimeKstNow();
@@ -301,55 +316,11 @@ void UIContentShopPopup::OnUpdateRedGemProduct(int index, UIContentShopProductSl
         return;
     }
     const std::shared_ptr<Product> product = _caches[static_cast<size_t>(index)];
-    const bool isViewActive = product->GetProductViewActive();
-    slot.SetTextStepUp(isViewActive ? Localization::Dev(STEP_OPEN_TEXT)
-                                    : Localization::Dev(STEP_LOCK_TEXT, ConditionName(*product)))
-        .SetActiveStepUpLock(!isViewActive)
-        .SetActiveSoldOut(IsSoldOut(*product))
-        .SetTextTitle(product->Name())
-        .SetActiveTitle(true)
-        .SetActiveMinLevelLock(IsLevelLocked(*product))
-        .SetTextMinLevelLock(Localization::Dev(LEVEL_LOCK_TEXT, product->MinLevel()))
-        .SetTextPrice(Format("{0:N0}", product->CostValue()))
-        .SetImagePrice(product->CostKey())
-        .SetActivePercentSticker(product->WorthValue() > 0)
-        .SetTextPercent(Format("{0}%", product->WorthValue()))
-        .SetOnClick([this, product] { OnClickProduct(product); })
-        .SetActive(product->IsService())
-        .SetActiveTimeWrap(IsTimeLimited(*product))
-        .SetTextPurchaseCondition(
-            Format(KvUtill::GetPurchaseConditionStringByResetType(product->PurchaseResetType()),
-                   product->MaxPurchaseCount() - Purchased(*product), product->MaxPurchaseCount()));
-    slot.ButtonPurchase()->DoClick(!IsSoldOut(*product));
-    if (IsTimeLimited(*product)) {
-        slot.SetTimeRoutineToEndTime(product->SellEndTime(), SALE_ENDS_TEXT);
-    }
-
-    const std::vector<vantel::MailBundleDto> rewards =
-        GameExtensions::GetMailBundleDtoArrayById(product->MailBundleId());
-    const std::vector<Ref<UIItemSlot>>& slots = slot.UIItemSlots();
-    for (size_t index = 0; index < slots.size(); ++index) {
-        slots[index]->GetNode().SetActive(index < rewards.size());
-        if (index < rewards.size()) {
-            const vantel::MailBundleDto reward = rewards[index];
-            slots[index]->SetUI(
-                reward.itemId, Decimal(reward.itemCount),
-                [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); },
-                static_cast<MailType>(reward.mailType));
-        }
-    }
+    slot.SetProduct(*product, product->Name()).SetOnClick([this, product] { OnClickProduct(product); });
 }
 
-/// The owned count stays 64-bit, so a large balance does not wrap to a negative limit.
 int UIContentShopPopup::MaxUnits(const Product& product, int64_t owned) {
-    if (product.CostValue() <= 0) {
-        return 0;
-    }
-    const int64_t affordable = owned / product.CostValue();
-    const int64_t left = IsLimited(product) ? product.MaxPurchaseCount() - product.PurchaseCount
-                                            : std::numeric_limits<int>::max();
-    return static_cast<int>(
-        std::clamp<int64_t>(std::min(affordable, left), 0, std::numeric_limits<int>::max()));
+    return ContentShopProducts::MaxUnits(product, owned);
 }
 
 void UIContentShopPopup::OnClickProduct(std::shared_ptr<Product> product) {

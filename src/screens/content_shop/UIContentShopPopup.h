@@ -39,6 +39,9 @@ public:
     UIContentShopProductSlot& SetOnClick(std::function<void()> onClick);
     /// Counts down to the end of sale in Korean time, then says that the sale has ended.
     UIContentShopProductSlot& SetTimeRoutineToEndTime(DateTime endTime, TextId timeFormLmk);
+    /// Everything of the row but its tap: the locks, the price, what the limit leaves and the rewards.
+    UIContentShopProductSlot& SetProduct(const Player::ContentShopProductCache& product,
+                                         const std::string& name);
 
     Ref<Text> TextPurchaseCondition() const { return _textPurchaseCondition; }
     Ref<Text> TextPrice() const { return _textPrice; }
@@ -52,6 +55,7 @@ public:
 
 private:
     Routine TimeRoutine(DateTime endTime, TextId timeFormLmk);
+    void SetRewards(const std::vector<vantel::MailBundleDto>& rewards);
 
     std::function<void()> onClick;
 
@@ -85,7 +89,7 @@ public:
     int OnGetRedGemProductCount() const;
     void OnUpdateRedGemProduct(int index, UIContentShopProductSlot& slot);
 
-    /// The most units that the player can pay for and that the limit leaves; 0 for a product that costs 0.
+    /// See `ContentShopProducts::MaxUnits`.
     static int MaxUnits(const Player::ContentShopProductCache& product, int64_t owned);
 
     const std::vector<std::shared_ptr<Player::ContentShopProductCache>>& Caches() const { return _caches; }

@@ -6,6 +6,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
 #include "player/save/SaveLoadManager.h"
@@ -117,6 +118,7 @@ void UITrainingMissionInfo::OnReceiveBtnClick() {
         }
     }
     if (training.IsLastTrainingMission()) {
+        Player::NewUserGuideEvent::CreateEvent();
         OfferCompletionReward();
     } else {
         Show();

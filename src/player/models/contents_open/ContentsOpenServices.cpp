@@ -2,6 +2,7 @@
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/models/hot_time/HotTime.h"
 #include "player/models/lucky_pig/LuckyPig.h"
+#include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/rules/contents/ContentsPopupServices.h"
 #include "player/rules/red_dots/ReddotServices.h"
 #include "session/QXVantelManager.h"
@@ -52,6 +53,7 @@ public:
     }
     bool HasCovenant() const override { return Covenants().MyCovenant().has_value(); }
     bool IsCovenantMaxReward() const override { return Covenants().IsMaxReward(); }
+    bool HasNewUserGuideEventReward() const override { return Player::NewUserGuideEvent::HasReward(); }
 
 private:
     static const CovenantCalls& Covenants() { return QXVantelManager::Instance().Of<CovenantCalls>(); }

@@ -2,6 +2,7 @@
 #include "engine/json/JsonValue.h"
 #include "player/UserInfoManager.h"
 #include "player/models/mission_pass/MissionPass.h"
+#include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/models/season_pass/SeasonPass.h"
 #include "player/models/vip/Vip.h"
 #include "player/ports/FeatureModels.h"
@@ -58,6 +59,9 @@ public:
                                .startTime = GameExtensions::ToDateTime(event->startedTime),
                                .finishTime = GameExtensions::ToDateTime(event->finishedTime)};
     }
+
+    void RefreshNewUserGuideEventIcon() override { Player::NewUserGuideEvent::UpdateIcon(); }
+    void StartNewUserGuideEvent() override { Player::NewUserGuideEvent::CreateEvent(); }
 };
 
 template <class Record>

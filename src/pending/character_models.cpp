@@ -1,7 +1,0 @@
-#include "player/ports/CharacterModels.h"
-
-namespace ember::CharacterModels {
-
-void CreateNewUserGuideEvent() {}
-
-}  // namespace ember::CharacterModels

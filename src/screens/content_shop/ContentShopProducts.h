@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "player/models/shop/Shop.h"
+
+// What a content shop's row and its tap read of a product.
+
+namespace ember::ContentShopProducts {
+
+bool IsLimited(const Player::ContentShopProductCache& product);
+/// Units bought that count against the limit: none for a product without one.
+int Purchased(const Player::ContentShopProductCache& product);
+bool IsSoldOut(const Player::ContentShopProductCache& product);
+bool IsLevelLocked(const Player::ContentShopProductCache& product);
+bool IsTimeLimited(const Player::ContentShopProductCache& product);
+/// The name of the product that must be bought out first, or the empty text.
+std::string ConditionName(const Player::ContentShopProductCache& product);
+/// The most units that the player can pay for and that the limit leaves; 0 for a product that costs 0.
+int MaxUnits(const Player::ContentShopProductCache& product, int64_t owned);
+
+}  // namespace ember::ContentShopProducts

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/TimeSpan.h"
+#include "engine/scene/Routine.h"
+#include "player/models/new_user_guide/NewUserGuideEvent.h"
+#include "player/models/shop/Shop.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Button;
+class Text;
+class UIButton;
+class UIContentShopProductSlot;
+class UIItemSlot;
+class UIReuseScrollView;
+class UITabButton;
+class ViewDayTabSlot;
+class ViewNewUserGuideEventQuestSlot;
+
+/// The new-user guide event: a row of days that open every 24 hours from the start, each with its quests
+/// and a page of red-gem products, and one more reward once every quest is claimed. Claims are the player's
+/// own: they grant from the tables and the save carries them; the products are sold by the server.
+class UINewUserGuideEventPopup : public UIManagedPanel {
+public:
+    enum class EventPage {
+        None = -1,
+        Quest = 0,
+        Package = 1
+    };
+
+    EventPage NowPage() const { return nowPage; }
+    int SelectDay() const { return _selectDay; }
+    const Player::NewUserGuideEvent::QuestList& QuestCaches() const { return _questCaches; }
+    const std::vector<std::shared_ptr<Player::ContentShopProductCache>>& PackageCaches() const {
+        return _packageCaches;
+    }
+
+    void SetPage(EventPage page);
+    void RefreshUI(bool resetPosition);
+
+    /// The quest page's lists and the product page's.
+    int OnGetDayCount() const;
+    void OnUpdateDay(int index, ViewDayTabSlot& slot);
+    int OnGetQuestCount() const;
+    void OnUpdateQuest(int index, ViewNewUserGuideEventQuestSlot& slot);
+    int OnGetRedGemProductCount() const;
+    void OnUpdateRedGemProduct(int index, UIContentShopProductSlot& slot);
+
+    /// Loads the selected day's shop and shows it; nobody waits for it.
+    Task<> AsyncSetPackageData();
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+    void OnMaximize() override;
+
+private:
+    void Init();
+    void OnClickQuestTab();
+    void OnClickPackageTab();
+    void OnClickMail();
+    void OnClickMainReward();
+    void OnClickDay(int day, int progressDay);
+    void ClaimQuests(int day);
+    void RefreshQuestList(bool resetPosition);
+    void RefreshMainReward();
+    Routine RemainTimeCountdown(TimeSpan timeLeft);
+
+    // The product page.
+    std::string ProductName(int index, const Player::ContentShopProductCache& product) const;
+    void RebuildPackageCaches();
+    void OnClickProduct(std::shared_ptr<Player::ContentShopProductCache> product, int position);
+    Task<> Purchase(std::shared_ptr<Player::ContentShopProductCache> product, int position, int amount);
+
+    Ref<UIReuseScrollView> _reuseScrollViewTab;
+    Ref<UIReuseScrollView> _reuseScrollViewQuest;
+    Ref<UIReuseScrollView> _reuseScrollViewPackage;
+    Ref<Text> _remainTime;
+    Ref<UITabButton> _questTab;
+    Ref<UITabButton> _packageTab;
+    Ref<Button> _questTabBtn;
+    Ref<Button> _packageTabBtn;
+    Ref<UIItemSlot> _uIItemSlotMain;
+    Ref<Node> _uIGlowSlotMain;
+    Ref<UIButton> _uIButtonMainReward;
+    Ref<Node> _goClearText;
+    Ref<Text> _textMainRewardName;
+    Ref<Button> _buttonMail;
+    Ref<Node> _mailRedDot;
+
+    Player::NewUserGuideEvent::QuestList _questCaches;
+    std::vector<std::shared_ptr<Player::ContentShopProductCache>> _packageCaches;
+    vantel::ShopType _shopType = vantel::ShopType::Undefined;
+    RoutineSlot _timeCor;
+    int _selectDay = 0;
+    bool _init = false;
+    EventPage nowPage = EventPage::None;
+};
+
+}  // namespace ember

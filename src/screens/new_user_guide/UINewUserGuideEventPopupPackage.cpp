@@ -1,0 +1,175 @@
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/content_shop/ContentShopProducts.h"
+#include "screens/content_shop/UIContentShopPopup.h"
+#include "screens/new_user_guide/UINewUserGuideEventPopup.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/store/CommonProductDto.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
+#include "services/analytics/FirebaseLogger.h"
+#include "tables/GameVariables.h"
+#include "tables/types/LogSourceType.h"
+#include "tables/wording/LackOfResource.h"
+#include "tables/wording/NameTexts.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+// The product page: each day sells the products of its own content shop, for red gems mostly, delivered by
+// the server into the mailbox.
+
+namespace ember {
+namespace {
+
+using Product = Player::ContentShopProductCache;
+using namespace ContentShopProducts;
+
+constexpr int FIRST_SHOP_TYPE = static_cast<int>(vantel::ShopType::NewUserEvent1);
+constexpr int64_t BAG_ITEM = 20221;
+constexpr TextId STEP_LOCK_TEXT{21379};
+constexpr TextId SOLD_OUT_TEXT{10804};
+constexpr TextId LEVEL_NEEDED_TEXT{11809};
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
+constexpr TextId PURCHASED_TITLE_TEXT{10356};
+constexpr TextId TO_BAG_TEXT{22087};
+constexpr TextId ARRIVED_TEXT{9682};
+constexpr TextId ANALYTICS_EVENT_TEXT{32094};
+constexpr float RESULT_DELAY_SECONDS = 0.1F;
+constexpr int MIN_UNITS = 1;
+
+/// Held units over the price, within what the limit leaves; the held count is read as 32-bit.
+int MaxUnits(const Product& product) {
+    const auto held =
+        static_cast<int>(UserInfoManager::Instance().Items().GetItemCount(product.CostKey()).ToInt64());
+    const int affordable = product.CostValue() == 0 ? 0 : held / product.CostValue();
+    return std::min(affordable, product.MaxPurchaseCount() - Purchased(product));
+}
+
+bool IsOutsideSale(const Product& product) {
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    return IsTimeLimited(product) && (now < product.SellStartTime() || now > product.SellEndTime());
+}
+
+}  // namespace
+
+Task<> UINewUserGuideEventPopup::AsyncSetPackageData() {
+    _shopType = static_cast<vantel::ShopType>(_selectDay + FIRST_SHOP_TYPE);
+    co_await Player::Shop::AsyncGetContentShopProduct(_shopType);
+    RebuildPackageCaches();
+    RefreshUI(true);
+}
+
+void UINewUserGuideEventPopup::RebuildPackageCaches() {
+    _packageCaches.clear();
+    for (const std::shared_ptr<Product>& product : Player::Shop::GetShopCaches(_shopType)) {
+        if (product->GetProductActive()) {
+            _packageCaches.push_back(product);
+        }
+    }
+}
+
+int UINewUserGuideEventPopup::OnGetRedGemProductCount() const {
+    return static_cast<int>(_packageCaches.size());
+}
+
+/// The day's number and the row's in Roman numerals: the third product of the second day reads 2 and III.
+std::string UINewUserGuideEventPopup::ProductName(int index, const Product& product) const {
+    return Localization::Dev(product.NameLmk(), _selectDay + 1, CommonUI::ToRoman(index + 1));
+}
+
+void UINewUserGuideEventPopup::OnUpdateRedGemProduct(int index, UIContentShopProductSlot& slot) {
+    if (index < 0 || static_cast<size_t>(index) >= _packageCaches.size()) {
+        slot.SetActive(false);
+        return;
+    }
+    const std::shared_ptr<Product> product = _packageCaches[static_cast<size_t>(index)];
+    slot.SetProduct(*product, ProductName(index, *product)).SetOnClick([this, product, index] {
+        OnClickProduct(product, index);
+    });
+}
+
+void UINewUserGuideEventPopup::OnClickProduct(std::shared_ptr<Product> product, int position) {
+    if (IsSoldOut(*product)) {
+        UINoticeManager::ShowDefaultNotice(SOLD_OUT_TEXT);
+        return;
+    }
+    if (IsLevelLocked(*product)) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(LEVEL_NEEDED_TEXT, product->MinLevel()));
+        return;
+    }
+    if (IsOutsideSale(*product)) {
+        return;
+    }
+    if (!product->GetProductViewActive()) {
+        UINoticeManager::ShowDefaultNotice(Localization::Dev(STEP_LOCK_TEXT, ConditionName(*product)));
+        return;
+    }
+    if (!UserInfoManager::Instance().Items().CheckItemEnough(product->CostKey(), product->CostValue())) {
+        CommonUI::ShowLackOfResourceNotice(product->CostKey());
+        return;
+    }
+    const Ref<UIVantelPackageConfirmPopup> confirm = PushPanel<UIVantelPackageConfirmPopup>();
+    if (!confirm) {
+        return;
+    }
+    CommonProductDto dto(ProductName(position, *product), product->NameLmk(),
+                         static_cast<int>(product->CostKey()), product->CostValue(),
+                         product->PurchaseResetType(), product->MaxPurchaseCount(), product->PurchaseCount,
+                         product->MailBundleDtos(), 0, {}, {}, {});
+    confirm->SetUI(
+        std::move(dto), [this, product, position](int amount) { (void)Purchase(product, position, amount); },
+        MIN_UNITS, MaxUnits(*product));
+}
+
+/// The server sells first; the price is spent here only once it has, and the goods come by mail.
+Task<> UINewUserGuideEventPopup::Purchase(std::shared_ptr<Product> product, int position, int amount) {
+    UserInfoManager& user = UserInfoManager::Instance();
+    if (!user.Items().CheckItemEnough(product->CostKey(), product->CostValue())) {
+        CommonUI::ShowLackOfResourceNotice(product->CostKey());
+        co_return;
+    }
+    const vantel::ShopType shopType = _shopType;
+    vantel::ResponseBase answer;
+    {
+        const InputLock lock(true);
+        answer = co_await Player::Shop::AsyncContentShopPurchase(shopType, product->Id(), amount);
+    }
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
+        co_return;
+    }
+    std::vector<DropItemData> rewards;
+    bool isToBag = false;
+    for (const vantel::MailBundleDto& item : product->MailBundleDtos()) {
+        rewards.emplace_back(item.itemId, Decimal(item.itemCount) * amount,
+                             static_cast<MailType>(item.mailType));
+        isToBag = isToBag || item.itemId == BAG_ITEM;
+    }
+    if (const Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
+        result->SetItemUI(rewards, Localization::Dev(PURCHASED_TITLE_TEXT),
+                          Localization::Dev(isToBag ? TO_BAG_TEXT : ARRIVED_TEXT), RESULT_DELAY_SECONDS, true,
+                          false);
+    }
+    product->PurchaseCount += amount;
+    RebuildPackageCaches();
+    _reuseScrollViewPackage->Refresh(true);
+
+    const int64_t spent = int64_t{product->CostValue()} * amount;
+    user.Items().UseItem(product->CostKey(), Decimal(spent), LogSourceType::newUserEvent);
+    if (product->CostKey() == GameVariables::GemItemId) {
+        const std::string eventName = Format(
+            "[{0}]_{1}",
+            Localization::GetForceLanguageValue(LocalizationLanguage::Korean, ANALYTICS_EVENT_TEXT),
+            Format(Localization::GetForceLanguageValue(LocalizationLanguage::Korean, product->NameLmk()),
+                   _selectDay + 1, CommonUI::ToRoman(position + 1)));
+        FirebaseLogger::Instance().LogInAppPurchaseByRedGem(product->Id(), static_cast<int>(spent), amount,
+                                                            eventName);
+    }
+    _mailRedDot->SetActive(true);
+}
+
+}  // namespace ember
