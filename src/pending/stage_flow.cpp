@@ -2,8 +2,6 @@
 
 namespace ember {
 
-void CheckTimeAttackPopupOnClearStage() {}
-
 void TriggerStageClearPackage(int64_t) {}
 
 }  // namespace ember

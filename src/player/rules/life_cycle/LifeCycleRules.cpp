@@ -172,6 +172,7 @@ void LifeCycleRules::InitPrompts() {
     state.InstantPackages().InitList();
     outside.CheckInstantPackageIcon();
     state.TimeAttack().InitTimeAttackData();
+    outside.InitTimeAttackIcon();
     outside.InitSpeicalMission();
     state.SpiritBlessing().InitSpiritBlessing();
     state.Reddots().InitReddotOption();

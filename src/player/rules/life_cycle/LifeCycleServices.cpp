@@ -2,6 +2,7 @@
 
 #include "core/time/TimeManager.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/TimeAttackScreens.h"
 #include "player/rules/life_cycle/CalendarRules.h"
 #include "player/rules/life_cycle/TimerRules.h"
 
@@ -35,6 +36,7 @@ public:
     void InitStarterPackage() override { FeatureModels::InitStarterPackage(); }
     void InitAdRemovePackage() override { FeatureModels::InitAdRemovePackage(); }
     void InitNewUserGuideEvent() override { FeatureModels::InitNewUserGuideEvent(); }
+    void InitTimeAttackIcon() override { TimeAttackScreens::InitTimeAttackIcon(); }
     void InitMissionPassMission() override { FeatureModels::InitMissionPassMission(); }
     void OpenLuckyPig() override { FeatureModels::OpenLuckyPig(); }
     void CheckInstantPackageIcon() override { FeatureModels::CheckInstantPackageIcon(); }

@@ -24,6 +24,8 @@ public:
     virtual void InitStarterPackage() {}
     virtual void InitAdRemovePackage() {}
     virtual void InitNewUserGuideEvent() {}
+    /// The time attack's HUD icon, once its missions are listed.
+    virtual void InitTimeAttackIcon() {}
     virtual void InitMissionPassMission() {}
     virtual void OpenLuckyPig() {}
     virtual void CheckInstantPackageIcon() {}

@@ -1,0 +1,78 @@
+#include "screens/time_attack/UITimeAttackIcon.h"
+
+#include "core/texts/Localization.h"
+#include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
+#include "player/records/TimeAttackRecords.h"
+#include "screens/time_attack/UITimeAttackPopup.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId NOT_STARTED_TEXT{20971};
+constexpr double TICK_SECONDS = 1;
+
+bool IsLocked() {
+    return SharedData().contentsLock->timeAttack;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UITimeAttackIcon);
+
+void UITimeAttackIcon::SetActiveIcon(bool active, bool needRedDot) {
+    if (!active) {
+        SetActive(false);
+        return;
+    }
+    Init();
+    SetActiveRedDot(needRedDot);
+}
+
+void UITimeAttackIcon::Init() {
+    SetActive(!IsLocked());
+    if (IsLocked()) {
+        return;
+    }
+    const Ref<UITimeAttackPopup> popup = UIManagedPanel::Get<UITimeAttackPopup>();
+    if (!_hasInit) {
+        _hasInit = true;
+        SetOnClick(this, &UITimeAttackIcon::OnClick);
+    }
+    const UserTimeAttackData* mission = popup ? popup->GetActiveTimeAttackData() : nullptr;
+    if (!mission) {
+        return;
+    }
+    SetActive(true);
+    if (mission->HasStartBefore()) {
+        if (GetNode().ActiveInHierarchy()) {
+            RestartRoutine(_leftTimeCor, LeftTimeCountdown(mission->GetEndTime()));
+        }
+    } else {
+        _leftTimeCor.StopAndClear();
+        SetLeftTimeText(Localization::Dev(NOT_STARTED_TEXT));
+    }
+}
+
+void UITimeAttackIcon::OnClick() {
+    if (UIManagedPanel::Get<UITimeAttackPopup>()) {
+        PushPanel<UITimeAttackPopup>();
+        SetActiveRedDot(false);
+    }
+}
+
+/// Total hours, so a mission of more than a day reads 25:00:00.
+Routine UITimeAttackIcon::LeftTimeCountdown(DateTime end) {
+    while (end > TimeManager::ServerTimeKstNow()) {
+        SetLeftTimeText(GameExtensions::GetLeftTimeString(end));
+        co_await WaitSeconds(TICK_SECONDS);
+    }
+    SetLeftTimeText(Localization::Dev(NOT_STARTED_TEXT));
+    _leftTimeCor.Clear();
+}
+
+}  // namespace ember
