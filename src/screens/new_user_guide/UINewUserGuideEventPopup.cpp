@@ -111,6 +111,16 @@ void UINewUserGuideEventPopup::Bind(Bindings& b) {
     b("_mailRedDot", _mailRedDot);
 }
 
+/// An event that has ended is refused before it opens: a panel that closed itself while opening would be
+/// added to the stack all the same.
+void UINewUserGuideEventPopup::OnReady(std::function<void(bool)> onFinish) {
+    const bool isActive = NewUserGuideEvent::IsActiveEvent();
+    if (!isActive) {
+        UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
+    }
+    onFinish(isActive);
+}
+
 void UINewUserGuideEventPopup::OnOpen() {
     UIPanelStackManager::Instance().RegistChangePanel(this, &NewUserGuideMoves::RemoveFinger);
     Init();

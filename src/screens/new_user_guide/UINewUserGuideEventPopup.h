@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
+    void OnReady(std::function<void(bool)> onFinish) override;
     void OnOpen() override;
     void OnClose() override;
     void OnMaximize() override;

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
+#include "engine/widgets/Button.h"
+#include "player/models/new_user_guide/NewUserGuideEvent.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/events/EventLogRules.h"
+#include "player/rules/flags/OfferRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/new_user_guide/UINewUserGuideEventPopup.h"
+#include "screens/results/UIBulkGridResultPopup.h"
+#include "tables/GameVariables.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using vantel::MissionPassMissionType;
+
+constexpr int64_t LAST_TRAINING_MISSION = 36000;
+constexpr double OPEN_SECONDS = 1;
+/// The first day's two quests that the counters clear, and what they pay.
+constexpr int BOSS_QUEST = 1;
+constexpr int SPEED_QUEST = 2;
+constexpr int64_t BOSS_QUEST_GEMS = 100;
+
+/// The popup a moment after the event started at the level, with the shipped quests.
+class UINewUserGuideEventPopupTest : public PanelSessionTest<UINewUserGuideEventPopup> {
+protected:
+    UINewUserGuideEventPopupTest() {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        user->TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+        user->Character().SetUserLevel(SharedData().newUserGuideEventConstData->minLevel);
+        Player::NewUserGuideEvent::Init();
+    }
+
+    void Open() {
+        PushPanel<UINewUserGuideEventPopup>();
+        StepSeconds(OPEN_SECONDS);
+    }
+
+    static void Tap(std::string_view path) { Below(path)->GetComponent<Button>()->clicked.Emit(); }
+    static bool IsOpen() { return UIPanelStackManager::Instance().Contains(Popup()); }
+};
+
+TEST_F(UINewUserGuideEventPopupTest, OneTapClaimsEveryClearedQuestOfTheDay) {
+    user->EventLogs().AddNewUserEventQuestData(MissionPassMissionType::ClearFieldBoss, 1);
+    user->EventLogs().AddNewUserEventQuestData(MissionPassMissionType::UseSpeedMode, 1);
+    const Decimal gems = user->Items().GetItemCount(GameVariables::GemItemId);
+    Open();
+
+    Tap("rewardBtn");
+    Step();
+    EXPECT_TRUE(user->EventLogs().GetNewUserEventIsRewarded(BOSS_QUEST));
+    EXPECT_TRUE(user->EventLogs().GetNewUserEventIsRewarded(SPEED_QUEST));
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), gems + Decimal(BOSS_QUEST_GEMS));
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIBulkGridResultPopup>()));
+    EXPECT_EQ(Popup().QuestCaches().back()->Id(), SPEED_QUEST);
+}
+
+TEST_F(UINewUserGuideEventPopupTest, OpenedAfterTheEndItClosesWithTheNotice) {
+    WallClock().Advance(TimeSpan::FromDays(8));
+    Open();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(LastNotice(), "The event has ended.");
+}
+
+TEST_F(UINewUserGuideEventPopupTest, TheAllClearRewardWaitsForEveryQuest) {
+    Open();
+    Tap("_uIButtonMainReward");
+    EXPECT_EQ(LastNotice(), "Claim every quest's reward first.");
+    EXPECT_FALSE(user->Offers().IsNewUserGuideEventAllClearReward());
+}
+
+TEST_F(UINewUserGuideEventPopupTest, TheLastDayIsChosenPastTheEndOfTheDays) {
+    user->EventLogs().SetNewUserGuideEventStartTime(TimeManager::ServerTimeKstNow() - TimeSpan::FromDays(9));
+    user->EventLogs().SetNewUserGuideEventEndTime(TimeManager::ServerTimeKstNow() + TimeSpan::FromDays(1));
+    Open();
+    EXPECT_EQ(Popup().SelectDay(), Player::NewUserGuideEvent::DayCount() - 1);
+}
+
+TEST_F(UINewUserGuideEventPopupTest, TheMinutesLeftAreRoundedUpAndTheEndClosesIt) {
+    user->EventLogs().SetNewUserGuideEventEndTime(TimeManager::ServerTimeKstNow() +
+                                                  TimeSpan::FromSeconds(150));
+    Open();
+    EXPECT_EQ(TextOf("_remainTime"), "0d 0h 3m left");
+    StepSeconds(155);
+    EXPECT_FALSE(IsOpen());
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
+#include "engine/widgets/Button.h"
+#include "player/records/TimeAttackRecords.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/time_attack/TimeAttackRules.h"
+#include "screens/time_attack/UITimeAttackPopup.h"
+#include "tables/GameVariables.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr double OPEN_SECONDS = 1;
+constexpr int64_t FIRST_REWARD_GEMS = 500;
+
+/// Two missions open to anyone: the first is cleared by the first stage, the second asks for far more, and
+/// it runs for a little over a day.
+const vantel::ShippedSharedTables::JsonByKey MISSIONS = {
+    {"timeAttackMissionData", R"([
+        {"id": 0, "limitSeconds": 3600, "mailBundleIds": [246], "missionType": 1, "missionValue": 1,
+         "missionParams": [0, 0], "nameFormLmk": 978110},
+        {"id": 1, "limitSeconds": 90030, "mailBundleIds": [247], "missionType": 1, "missionValue": 500,
+         "missionParams": [0, 0], "nameFormLmk": 978110}])"},
+};
+
+class UITimeAttackPopupTest : public PanelSessionTest<UITimeAttackPopup> {
+protected:
+    UITimeAttackPopupTest() : PanelSessionTest(MISSIONS) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        user->TimeAttack().InitTimeAttackData();
+    }
+
+    void Open() {
+        PushPanel<UITimeAttackPopup>();
+        StepSeconds(OPEN_SECONDS);
+    }
+
+    static void Tap(std::string_view path) { Below(path)->GetComponent<Button>()->clicked.Emit(); }
+    UserTimeAttackData& Mission(int id) { return *user->TimeAttack().GetTimeAttackData(id); }
+    static bool IsOpen() { return UIPanelStackManager::Instance().Contains(Popup()); }
+};
+
+TEST_F(UITimeAttackPopupTest, OpeningStartsTheClockAndAClearedMissionPaysAndLeadsToTheNext) {
+    const Decimal gems = user->Items().GetItemCount(GameVariables::GemItemId);
+    Open();
+    EXPECT_TRUE(Mission(0).HasStartBefore());
+    Tap("_buttonReceive");
+    Step();
+    EXPECT_TRUE(Mission(0).HasReceivedReward());
+    EXPECT_EQ(Mission(0).Value, 1);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), gems + Decimal(FIRST_REWARD_GEMS));
+    EXPECT_EQ(Popup().TargetUserTimeAttackData()->Id, 1);
+    EXPECT_TRUE(Mission(1).HasStartBefore());
+
+    Tap("_buttonReceive");
+    EXPECT_EQ(LastNotice(), "The mission is not cleared yet.");
+    EXPECT_FALSE(Mission(1).HasReceivedReward());
+}
+
+TEST_F(UITimeAttackPopupTest, TheLastMissionReceivedEndsTheTimeAttackForTheRun) {
+    user->TimeAttack().UpdateTimeAttackData(1, 500, 0, "2026-01-01T00:00:00", "2026-01-01T01:00:00", false);
+    Open();
+    Tap("_buttonReceive");
+    Step();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(Popup().HasActiveTimeAttackMission());
+    EXPECT_FALSE(Popup().HasNextMission());
+}
+
+TEST_F(UITimeAttackPopupTest, ARetryRestartsTheClockEachTimeAndCounts) {
+    user->TimeAttack().UpdateTimeAttackData(0, 0, 0, "2026-01-01T00:00:00", "2026-01-01T01:00:00", false);
+    Open();
+    Tap("_buttonRetry");
+    EXPECT_EQ(Mission(1).RetryCount, 0);
+
+    WallClock().Advance(TimeSpan::FromHours(26));
+    StepSeconds(OPEN_SECONDS);
+    EXPECT_EQ(TextOf("_textTime"), "Time's up");
+    Tap("_buttonRetry");
+    WallClock().Advance(TimeSpan::FromHours(26));
+    StepSeconds(OPEN_SECONDS);
+    Tap("_buttonRetry");
+    EXPECT_EQ(Mission(1).RetryCount, 2);
+    EXPECT_EQ(Mission(1).RewardReceivedTimeIsoString, "");
+    EXPECT_FALSE(user->TimeAttack().IsExpired(Mission(1)));
+    EXPECT_TRUE(IsShown("_buttonReceive"));
+}
+
+TEST_F(UITimeAttackPopupTest, TheClockShowsOnlyTheHoursWithinTheDaySpacedOut) {
+    user->TimeAttack().UpdateTimeAttackData(0, 0, 0, "2026-01-01T00:00:00", "2026-01-01T01:00:00", false);
+    PushPanel<UITimeAttackPopup>();
+    Step();
+    EXPECT_EQ(TextOf("_textTime").substr(0, 11), "0 1 : 0 0 :");
+}
+
+}  // namespace
+}  // namespace ember
