@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/behaviours/DisableRemove.h"
 #include "core/input/InputManager.h"
+#include "core/input/ScrollUserDragDetector.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rewards/RewardGrants.h"
@@ -109,6 +113,7 @@ void UINewUserGuideEventPopup::Bind(Bindings& b) {
     b("_textMainRewardName", _textMainRewardName);
     b("_buttonMail", _buttonMail);
     b("_mailRedDot", _mailRedDot);
+    b("FingerTemplate", FingerTemplate);
 }
 
 /// An event that has ended is refused before it opens: a panel that closed itself while opening would be
@@ -122,7 +127,7 @@ void UINewUserGuideEventPopup::OnReady(std::function<void(bool)> onFinish) {
 }
 
 void UINewUserGuideEventPopup::OnOpen() {
-    UIPanelStackManager::Instance().RegistChangePanel(this, &NewUserGuideMoves::RemoveFinger);
+    UIPanelStackManager::Instance().RegistChangePanel(this, [this] { RemoveFinger(); });
     Init();
     _selectDay =
         std::max(0, std::min(NewUserGuideEvent::GetProgressDay(), NewUserGuideEvent::DayCount() - 1));
@@ -300,10 +305,55 @@ void UINewUserGuideEventPopup::OnUpdateQuest(int index, ViewNewUserGuideEventQue
     const int day = quest->Day();
     const vantel::MissionPassMissionType type = quest->QuestType();
     slot.SetRewardBtnEvent(cleared ? std::function<void()>([this, day] { ClaimQuests(day); }) : nullptr)
-        .SetMoveBtnEvent(!cleared && !rewarded ? std::function<void()>([this, type] {
-            NewUserGuideMoves::MoveContent(*this, type);
-        })
+        .SetMoveBtnEvent(!cleared && !rewarded ? std::function<void()>([this, type] { MoveContent(type); })
                                                : nullptr);
+}
+
+void UINewUserGuideEventPopup::MoveContent(vantel::MissionPassMissionType questType) {
+    NewUserGuideMoves::MoveContent(*this, questType);
+}
+
+void UINewUserGuideEventPopup::CreateFinger(Node& parent) {
+    if (!nowFinger) {
+        nowFinger = FingerTemplate.Instantiate(&GetNode());
+    }
+    nowFinger->SetActive(true);
+    nowFinger->SetParent(&parent, KeepPose::LOCAL);
+    RectTransform& rt = RectTransform::Of(*nowFinger);
+    rt.SetIgnoreLayout(true);
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetAnchoredPosition({0, 0});
+    nowFinger->SetLocalScale(Vector3::One());
+    // A finger whose screen is hidden goes with it, so the next guide makes a new one.
+    nowFinger->GetOrAddComponent<DisableRemove>();
+}
+
+void UINewUserGuideEventPopup::RemoveFinger() {
+    if (!nowFinger) {
+        return;
+    }
+    nowFinger->SetParent(&GetNode(), KeepPose::LOCAL);
+    nowFinger->SetActive(false);
+    nowFinger = {};
+}
+
+void UINewUserGuideEventPopup::SetScrollRectRemoveFingerEvent(ScrollView& scrollRect) {
+    ScrollUserDragDetector* detector = scrollRect.GetNode().GetOrAddComponent<ScrollUserDragDetector>();
+    scrollRect.changed.UnsubscribeAll(this);
+    scrollRect.changed.Subscribe(this, [this, drag = Ref<ScrollUserDragDetector>(detector)](Vector2) {
+        // Positions that code sets leave the finger; only the player's own drag takes it away.
+        if (drag && drag->IsUserDragging()) {
+            RemoveFinger();
+        }
+    });
+}
+
+void UINewUserGuideEventPopup::RemoveFingerOnClick(Node& button) {
+    if (Button* press = button.GetComponent<Button>()) {
+        press->clicked.UnsubscribeAll(this);
+        press->clicked.Subscribe(this, [this] { RemoveFinger(); });
+    }
 }
 
 /// One tap claims every claimable quest of the day; the grid lists what all of them gave.

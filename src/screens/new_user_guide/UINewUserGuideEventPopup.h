@@ -15,6 +15,7 @@
 namespace ember {
 
 class Button;
+class ScrollView;
 class Text;
 class UIButton;
 class UIContentShopProductSlot;
@@ -55,6 +56,17 @@ public:
 
     /// Loads the selected day's shop and shows it; nobody waits for it.
     Task<> AsyncSetPackageData();
+
+    /// Leads to where the quest type is done; see `NewUserGuideMoves`.
+    void MoveContent(vantel::MissionPassMissionType questType);
+    /// The one finger of the guide, put centred on the target; it goes when the target is hidden.
+    void CreateFinger(Node& parent);
+    void RemoveFinger();
+    /// A drag of that list by the player takes the finger away; a jump by code does not.
+    void SetScrollRectRemoveFingerEvent(ScrollView& scrollRect);
+    /// A tap on the button takes the finger away, once however often a guide runs.
+    void RemoveFingerOnClick(Node& button);
+    Node* NowFinger() const { return nowFinger.Get(); }
 
     void Bind(Bindings& b) override;
 
@@ -97,6 +109,8 @@ private:
     Ref<Text> _textMainRewardName;
     Ref<Button> _buttonMail;
     Ref<Node> _mailRedDot;
+    TemplateRef FingerTemplate;
+    Ref<Node> nowFinger;
 
     Player::NewUserGuideEvent::QuestList _questCaches;
     std::vector<std::shared_ptr<Player::ContentShopProductCache>> _packageCaches;
