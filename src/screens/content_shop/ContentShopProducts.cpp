@@ -3,12 +3,26 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "tables/wording/LackOfResource.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember::ContentShopProducts {
 
 using Product = Player::ContentShopProductCache;
+
+namespace {
+
+constexpr int64_t BAG_ITEM = 20221;
+constexpr TextId PURCHASE_FAILED_TEXT{9535};
+constexpr TextId TO_BAG_TEXT{22087};
+constexpr TextId ARRIVED_TEXT{9682};
+
+}  // namespace
 
 bool IsLimited(const Product& product) {
     return product.PurchaseResetType() != vantel::ResetType::None;
@@ -45,6 +59,35 @@ int MaxUnits(const Product& product, int64_t owned) {
                                             : std::numeric_limits<int>::max();
     return static_cast<int>(
         std::clamp<int64_t>(std::min(affordable, left), 0, std::numeric_limits<int>::max()));
+}
+
+Task<bool> AsyncBuy(vantel::ShopType shopType, const Product& product, int count) {
+    if (!UserInfoManager::Instance().Items().CheckItemEnough(product.CostKey(), product.CostValue())) {
+        CommonUI::ShowLackOfResourceNotice(product.CostKey());
+        co_return false;
+    }
+    vantel::ResponseBase answer;
+    {
+        const InputLock lock(true);
+        answer = co_await Player::Shop::AsyncContentShopPurchase(shopType, product.Id(), count);
+    }
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
+        co_return false;
+    }
+    co_return true;
+}
+
+Delivery Deliver(const Product& product, int count) {
+    Delivery delivery;
+    bool isToBag = false;
+    for (const vantel::MailBundleDto& item : product.MailBundleDtos()) {
+        delivery.rewards.emplace_back(item.itemId, Decimal(item.itemCount) * count,
+                                      static_cast<MailType>(item.mailType));
+        isToBag = isToBag || item.itemId == BAG_ITEM;
+    }
+    delivery.message = Localization::Dev(isToBag ? TO_BAG_TEXT : ARRIVED_TEXT);
+    return delivery;
 }
 
 }  // namespace ember::ContentShopProducts

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/async/Task.h"
 #include "player/models/shop/Shop.h"
+#include "tables/values/DropItemData.h"
 
 // What a content shop's row and its tap read of a product.
 
@@ -18,5 +21,16 @@ bool IsTimeLimited(const Player::ContentShopProductCache& product);
 std::string ConditionName(const Player::ContentShopProductCache& product);
 /// The most units that the player can pay for and that the limit leaves; 0 for a product that costs 0.
 int MaxUnits(const Player::ContentShopProductCache& product, int64_t owned);
+
+/// Buys the units at the server once the player can pay for them; false, after telling the player why,
+/// when the purchase did not happen.
+Task<bool> AsyncBuy(vantel::ShopType shopType, const Player::ContentShopProductCache& product, int count);
+
+/// What the bought units bring, and the line that tells the player where they went.
+struct Delivery {
+    std::vector<DropItemData> rewards;
+    std::string message;
+};
+Delivery Deliver(const Player::ContentShopProductCache& product, int count);
 
 }  // namespace ember::ContentShopProducts

@@ -40,7 +40,6 @@ using Product = Player::ContentShopProductCache;
 using namespace ContentShopProducts;
 
 constexpr int64_t RED_GEM = 102;
-constexpr int64_t BAG_ITEM = 20221;
 constexpr TextId STEP_OPEN_TEXT{8491};
 constexpr TextId STEP_LOCK_TEXT{21379};
 constexpr TextId LEVEL_LOCK_TEXT{12614};
@@ -48,10 +47,7 @@ constexpr TextId SALE_ENDED_TEXT{12400};
 constexpr TextId SALE_ENDS_TEXT{8228};
 constexpr TextId SOLD_OUT_TEXT{10804};
 constexpr TextId LEVEL_NEEDED_TEXT{11809};
-constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr TextId PURCHASED_TITLE_TEXT{10356};
-constexpr TextId TO_BAG_TEXT{22087};
-constexpr TextId ARRIVED_TEXT{9682};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr float TICK_SECONDS = 1;
 
@@ -359,38 +355,21 @@ void UIContentShopPopup::OnClickProduct(std::shared_ptr<Product> product) {
 }
 
 Task<> UIContentShopPopup::Purchase(std::shared_ptr<Product> product, int count) {
-    UserInfoManager& user = UserInfoManager::Instance();
-    if (!user.Items().CheckItemEnough(product->CostKey(), product->CostValue())) {
-        CommonUI::ShowLackOfResourceNotice(product->CostKey());
+    if (!co_await AsyncBuy(_shopType, *product, count)) {
         co_return;
-    }
-    vantel::ResponseBase answer;
-    {
-        const InputLock lock(true);
-        answer = co_await Player::Shop::AsyncContentShopPurchase(_shopType, product->Id(), count);
-    }
-    if (!answer.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
-        co_return;
-    }
-    std::vector<DropItemData> rewards;
-    bool isToBag = false;
-    for (const vantel::MailBundleDto& item : product->MailBundleDtos()) {
-        rewards.emplace_back(item.itemId, Decimal(item.itemCount) * count,
-                             static_cast<MailType>(item.mailType));
-        isToBag = isToBag || item.itemId == BAG_ITEM;
     }
     if (Ref<UIBulkGridResultPopup> result = PushPanel<UIBulkGridResultPopup>()) {
-        result->SetItemUI(rewards, Localization::Dev(PURCHASED_TITLE_TEXT),
-                          Localization::Dev(isToBag ? TO_BAG_TEXT : ARRIVED_TEXT), RESULT_DELAY_SECONDS, true,
-                          false);
+        const Delivery delivery = Deliver(*product, count);
+        result->SetItemUI(delivery.rewards, Localization::Dev(PURCHASED_TITLE_TEXT), delivery.message,
+                          RESULT_DELAY_SECONDS, true, false);
     }
     product->PurchaseCount += count;
     RebuildCaches();
     _redgemProductSlotsScrollView->Refresh(true);
 
     const int64_t spent = int64_t{product->CostValue()} * count;
-    user.Items().UseItem(product->CostKey(), Decimal(spent), static_cast<LogSourceType>(_logSourceType));
+    UserInfoManager::Instance().Items().UseItem(product->CostKey(), Decimal(spent),
+                                                static_cast<LogSourceType>(_logSourceType));
     if (product->CostKey() == RED_GEM) {
         const std::string name =
             Format("[{0}]_{1}", Localization::GetForceLanguageValue(LocalizationLanguage::Korean, _titleLmk),

@@ -142,10 +142,25 @@ bool Gate(ContentsLockType content) {
     return User().Contents().CheckContentsActivate(content, true);
 }
 
-/// Closes every panel, the event popup too, and brings up the main tab unless it is up already.
-void MainTab(MainTabType tab) {
+/// Past the content's gate, closes every panel, the event popup too, brings up the main tab unless it is up
+/// already, and gives the tab's view; null when the gate or the view stops the guide.
+template <class View>
+View* OpenMainTab(ContentsLockType content, MainTabType tab) {
+    if (!Gate(content)) {
+        return nullptr;
+    }
     UIPanelStackManager::Instance().PopPanelAll();
     GuideControls::OpenTab(tab);
+    return Shown<View>();
+}
+
+/// The inventory on its page of items and equipment.
+UIItemView* OpenItemPage() {
+    UIItemView* items = OpenMainTab<UIItemView>(ContentsLockType::ITEM_VIEW, MainTabType::ITEM);
+    if (items) {
+        items->OnTabBtnClick(ITEM_PAGE_TAB);
+    }
+    return items;
 }
 
 template <class List>
@@ -228,15 +243,10 @@ void GuideSoulTower(UINewUserGuideEventPopup& popup) {
 }
 
 void GuideItem(UINewUserGuideEventPopup& popup, int64_t itemId) {
-    if (!Gate(ContentsLockType::ITEM_VIEW)) {
-        return;
-    }
-    MainTab(MainTabType::ITEM);
-    UIItemView* items = Shown<UIItemView>();
+    UIItemView* items = OpenItemPage();
     if (!items) {
         return;
     }
-    items->OnTabBtnClick(ITEM_PAGE_TAB);
     items->OnItemTabBtnClick(CONSUMABLE_ITEM_TAB);
     UIItemSlot* slot = GetItemSlot(*items, itemId);
     UIReuseScrollView* list = ListNamed<UIReuseScrollView>(*items, ITEM_LIST);
@@ -404,11 +414,8 @@ void GuideHotTime(UINewUserGuideEventPopup& popup) {
 }
 
 void GuidePromotion(UINewUserGuideEventPopup& popup) {
-    if (!Gate(ContentsLockType::CHARACTER_VIEW)) {
-        return;
-    }
-    MainTab(MainTabType::CHARACTER);
-    UICharacterView* character = Shown<UICharacterView>();
+    UICharacterView* character =
+        OpenMainTab<UICharacterView>(ContentsLockType::CHARACTER_VIEW, MainTabType::CHARACTER);
     if (!character) {
         return;
     }
@@ -439,15 +446,10 @@ void GuideAdventure(AdventurePanelTabType tab, int stageButton) {
 }
 
 void GuideLegendRune(UINewUserGuideEventPopup& popup) {
-    if (!Gate(ContentsLockType::ITEM_VIEW)) {
-        return;
-    }
-    MainTab(MainTabType::ITEM);
-    UIItemView* items = Shown<UIItemView>();
+    UIItemView* items = OpenItemPage();
     if (!items) {
         return;
     }
-    items->OnTabBtnClick(ITEM_PAGE_TAB);
     items->OnRuneInfoBtnClick();
     UIRuneInfoPanel* runes = Shown<UIRuneInfoPanel>();
     if (!runes) {
@@ -466,15 +468,10 @@ void GuideLegendRune(UINewUserGuideEventPopup& popup) {
 }
 
 void GuideHeroEquipment(UINewUserGuideEventPopup& popup) {
-    if (!Gate(ContentsLockType::ITEM_VIEW)) {
-        return;
-    }
-    MainTab(MainTabType::ITEM);
-    UIItemView* items = Shown<UIItemView>();
+    UIItemView* items = OpenItemPage();
     if (!items) {
         return;
     }
-    items->OnTabBtnClick(ITEM_PAGE_TAB);
     items->OnItemTabBtnClick(EQUIPMENT_ITEM_TAB);
     UIEquipmentSlot* slot = GetEquipmentItemSlot(*items, HERO_EQUIPMENT_GRADE, true);
     UIReuseScrollView* list = ListNamed<UIReuseScrollView>(*items, EQUIPMENT_LIST);
@@ -517,11 +514,7 @@ void GuideEquipSoul(UINewUserGuideEventPopup& popup) {
 }
 
 void GuideSummon(UINewUserGuideEventPopup& popup, int gachaSlot) {
-    if (!Gate(ContentsLockType::STORE_VIEW)) {
-        return;
-    }
-    MainTab(MainTabType::SHOP);
-    UIStoreView* store = Shown<UIStoreView>();
+    UIStoreView* store = OpenMainTab<UIStoreView>(ContentsLockType::STORE_VIEW, MainTabType::SHOP);
     if (!store) {
         return;
     }

@@ -29,14 +29,10 @@ using Product = Player::ContentShopProductCache;
 using namespace ContentShopProducts;
 
 constexpr int FIRST_SHOP_TYPE = static_cast<int>(vantel::ShopType::NewUserEvent1);
-constexpr int64_t BAG_ITEM = 20221;
 constexpr TextId STEP_LOCK_TEXT{21379};
 constexpr TextId SOLD_OUT_TEXT{10804};
 constexpr TextId LEVEL_NEEDED_TEXT{11809};
-constexpr TextId PURCHASE_FAILED_TEXT{9535};
 constexpr TextId PURCHASED_TITLE_TEXT{10356};
-constexpr TextId TO_BAG_TEXT{22087};
-constexpr TextId ARRIVED_TEXT{9682};
 constexpr TextId ANALYTICS_EVENT_TEXT{32094};
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
 constexpr int MIN_UNITS = 1;
@@ -127,39 +123,21 @@ void UINewUserGuideEventPopup::OnClickProduct(std::shared_ptr<Product> product, 
 
 /// The server sells first; the price is spent here only once it has, and the goods come by mail.
 Task<> UINewUserGuideEventPopup::Purchase(std::shared_ptr<Product> product, int position, int amount) {
-    UserInfoManager& user = UserInfoManager::Instance();
-    if (!user.Items().CheckItemEnough(product->CostKey(), product->CostValue())) {
-        CommonUI::ShowLackOfResourceNotice(product->CostKey());
+    if (!co_await AsyncBuy(_shopType, *product, amount)) {
         co_return;
-    }
-    const vantel::ShopType shopType = _shopType;
-    vantel::ResponseBase answer;
-    {
-        const InputLock lock(true);
-        answer = co_await Player::Shop::AsyncContentShopPurchase(shopType, product->Id(), amount);
-    }
-    if (!answer.IsSuccess()) {
-        UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
-        co_return;
-    }
-    std::vector<DropItemData> rewards;
-    bool isToBag = false;
-    for (const vantel::MailBundleDto& item : product->MailBundleDtos()) {
-        rewards.emplace_back(item.itemId, Decimal(item.itemCount) * amount,
-                             static_cast<MailType>(item.mailType));
-        isToBag = isToBag || item.itemId == BAG_ITEM;
     }
     if (const Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
-        result->SetItemUI(rewards, Localization::Dev(PURCHASED_TITLE_TEXT),
-                          Localization::Dev(isToBag ? TO_BAG_TEXT : ARRIVED_TEXT), RESULT_DELAY_SECONDS, true,
-                          false);
+        const Delivery delivery = Deliver(*product, amount);
+        result->SetItemUI(delivery.rewards, Localization::Dev(PURCHASED_TITLE_TEXT), delivery.message,
+                          RESULT_DELAY_SECONDS, true, false);
     }
     product->PurchaseCount += amount;
     RebuildPackageCaches();
     _reuseScrollViewPackage->Refresh(true);
 
     const int64_t spent = int64_t{product->CostValue()} * amount;
-    user.Items().UseItem(product->CostKey(), Decimal(spent), LogSourceType::newUserEvent);
+    UserInfoManager::Instance().Items().UseItem(product->CostKey(), Decimal(spent),
+                                                LogSourceType::newUserEvent);
     if (product->CostKey() == GameVariables::GemItemId) {
         const std::string eventName = Format(
             "[{0}]_{1}",

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "core/input/ScrollUserDragDetector.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/PointerEvent.h"
+#include "engine/widgets/ScrollView.h"
+#include "player/models/new_user_guide/NewUserGuideEvent.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/inventory/UIItemView.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/new_user_guide/UINewUserGuideEventPopup.h"
+#include "screens/review/UIReviewPopup.h"
+#include "tables/TableManager.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/rows/StageRows.h"
+#include "tables/shared/PassRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UICanvas.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using vantel::MissionPassMissionType;
+
+constexpr int64_t LAST_TRAINING_MISSION = 36000;
+constexpr double OPEN_SECONDS = 1;
+constexpr int64_t FANCY_WINE = 3011;
+
+/// The open guide popup of a player who has just reached the event's level.
+class NewUserGuideMovesTest : public PanelSessionTest<UINewUserGuideEventPopup> {
+protected:
+    NewUserGuideMovesTest() {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        user->TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+        user->Character().SetUserLevel(SharedData().newUserGuideEventConstData->minLevel);
+        Player::NewUserGuideEvent::Init();
+        PushPanel<UINewUserGuideEventPopup>();
+        StepSeconds(OPEN_SECONDS);
+    }
+
+    static bool IsOpen() { return UIPanelStackManager::Instance().Contains(Popup()); }
+    /// A control of the popup itself, to carry the finger.
+    static Node& Target() { return *const_cast<Node*>(Below("_buttonMail")); }
+
+    /// The inventory tab, as the main screen shows it.
+    UIItemView& ShowItemView() {
+        Node* layer = UICanvas::Instance().GetLayerData(CanvasLayerType::VIEW);
+        auto* items = Templates::Instantiate<UIItemView>("UIItemView", layer);
+        items->Show();
+        Step();
+        return *items;
+    }
+};
+
+TEST_F(NewUserGuideMovesTest, AQuestWithoutAGuideLeavesThePopupAsItIs) {
+    for (const MissionPassMissionType type :
+         {MissionPassMissionType::SummonDoll, MissionPassMissionType::InputChat,
+          MissionPassMissionType::Fishing}) {
+        SCOPED_TRACE(EnumName(type));
+        Popup().MoveContent(type);
+        Step();
+        EXPECT_TRUE(IsOpen());
+        EXPECT_EQ(Popup().NowFinger(), nullptr);
+    }
+}
+
+TEST_F(NewUserGuideMovesTest, AStageQuestReturnsThePlayerToTheStage) {
+    for (const MissionPassMissionType type :
+         {MissionPassMissionType::ReachLevel, MissionPassMissionType::ClearStage,
+          MissionPassMissionType::KillAdBird}) {
+        SCOPED_TRACE(EnumName(type));
+        if (!IsOpen()) {
+            PushPanel<UINewUserGuideEventPopup>();
+            StepSeconds(OPEN_SECONDS);
+        }
+        Popup().MoveContent(type);
+        Step();
+        EXPECT_FALSE(IsOpen());
+    }
+}
+
+TEST_F(NewUserGuideMovesTest, TheFingerGoesWithATapOnItsButtonOrAChangeOfPanels) {
+    Popup().CreateFinger(Target());
+    Popup().RemoveFingerOnClick(Target());
+    Popup().RemoveFingerOnClick(Target());
+    ASSERT_NE(Popup().NowFinger(), nullptr);
+    EXPECT_TRUE(Popup().NowFinger()->IsChildOf(&Target()));
+
+    Target().GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_EQ(Popup().NowFinger(), nullptr);
+
+    // Each guide makes a new one, which the next panel takes away.
+    Popup().CreateFinger(Target());
+    ASSERT_NE(Popup().NowFinger(), nullptr);
+    PushPanel<UIReviewPopup>();
+    Step();
+    EXPECT_EQ(Popup().NowFinger(), nullptr);
+}
+
+TEST_F(NewUserGuideMovesTest, OnlyThePlayersDragOfTheListTakesTheFingerAway) {
+    ScrollView* list = Below("_reuseScrollViewQuest")->GetComponent<ScrollView>();
+    ASSERT_NE(list, nullptr);
+    Popup().SetScrollRectRemoveFingerEvent(*list);
+    Popup().CreateFinger(Target());
+
+    list->changed.Emit(Vector2{0, 0.5f});
+    EXPECT_NE(Popup().NowFinger(), nullptr);
+
+    list->GetNode().GetComponent<ScrollUserDragDetector>()->OnBeginDrag(PointerEvent{});
+    list->changed.Emit(Vector2{0, 0.2f});
+    EXPECT_EQ(Popup().NowFinger(), nullptr);
+}
+
+TEST_F(NewUserGuideMovesTest, TheSpeedModeQuestNamesTheStageItNeeds) {
+    const int64_t needed = SharedData().seasonPassConstData->speedModeMinStageId;
+    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(needed);
+    ASSERT_NE(stage, nullptr);
+    Popup().MoveContent(MissionPassMissionType::UseSpeedMode);
+    EXPECT_EQ(LastNotice(), "Opens once you reach " + Localization::Dev(stage->Name) + ".");
+    EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(NewUserGuideMovesTest, TheWineQuestPointsAtTheWineOnlyWhenThePlayerHasSome) {
+    UIItemView& items = ShowItemView();
+    Popup().MoveContent(MissionPassMissionType::UseFancyWine);
+    Step();
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(Popup().NowFinger(), nullptr);
+
+    user->Items().SetItem(FANCY_WINE, Decimal(2));
+    items.RefreshView(true);
+    Popup().MoveContent(MissionPassMissionType::UseFancyWine);
+    Step();
+    ASSERT_NE(Popup().NowFinger(), nullptr);
+    const UIItemSlot* slot = Popup().NowFinger()->GetComponentInParent<UIItemSlot>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->ItemId(), FANCY_WINE);
+}
+
+}  // namespace
+}  // namespace ember
