@@ -24,6 +24,16 @@ constexpr TextId ARRIVED_TEXT{9682};
 
 }  // namespace
 
+std::vector<std::shared_ptr<Product>> ActiveProducts(vantel::ShopType shopType) {
+    std::vector<std::shared_ptr<Product>> active;
+    for (const std::shared_ptr<Product>& product : Player::Shop::GetShopCaches(shopType)) {
+        if (product->GetProductActive()) {
+            active.push_back(product);
+        }
+    }
+    return active;
+}
+
 bool IsLimited(const Product& product) {
     return product.PurchaseResetType() != vantel::ResetType::None;
 }

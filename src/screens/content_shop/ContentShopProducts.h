@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace ember::ContentShopProducts {
 
+/// The shop's products that are on sale, in the shop's order.
+std::vector<std::shared_ptr<Player::ContentShopProductCache>> ActiveProducts(vantel::ShopType shopType);
 bool IsLimited(const Player::ContentShopProductCache& product);
 /// Units bought that count against the limit: none for a product without one.
 int Purchased(const Player::ContentShopProductCache& product);

@@ -294,12 +294,7 @@ Task<> UIContentShopPopup::Init() {
 }
 
 void UIContentShopPopup::RebuildCaches() {
-    _caches.clear();
-    for (const std::shared_ptr<Product>& product : Player::Shop::GetShopCaches(_shopType)) {
-        if (product->GetProductActive()) {
-            _caches.push_back(product);
-        }
-    }
+    _caches = ActiveProducts(_shopType);
 }
 
 int UIContentShopPopup::OnGetRedGemProductCount() const {

@@ -28,6 +28,7 @@
 #include "screens/new_user_guide/ViewNewUserGuideEventQuestSlot.h"
 #include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/rewards/RewardSlots.h"
+#include "screens/tutorial/GuideControls.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -317,14 +318,7 @@ void UINewUserGuideEventPopup::CreateFinger(Node& parent) {
     if (!nowFinger) {
         nowFinger = FingerTemplate.Instantiate(&GetNode());
     }
-    nowFinger->SetActive(true);
-    nowFinger->SetParent(&parent, KeepPose::LOCAL);
-    RectTransform& rt = RectTransform::Of(*nowFinger);
-    rt.SetIgnoreLayout(true);
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt.SetAnchoredPosition({0, 0});
-    nowFinger->SetLocalScale(Vector3::One());
+    GuideControls::PlaceFinger(*nowFinger, parent);
     // A finger whose screen is hidden goes with it, so the next guide makes a new one.
     nowFinger->GetOrAddComponent<DisableRemove>();
 }

@@ -60,12 +60,7 @@ Task<> UINewUserGuideEventPopup::AsyncSetPackageData() {
 }
 
 void UINewUserGuideEventPopup::RebuildPackageCaches() {
-    _packageCaches.clear();
-    for (const std::shared_ptr<Product>& product : Player::Shop::GetShopCaches(_shopType)) {
-        if (product->GetProductActive()) {
-            _packageCaches.push_back(product);
-        }
-    }
+    _packageCaches = ActiveProducts(_shopType);
 }
 
 int UINewUserGuideEventPopup::OnGetRedGemProductCount() const {

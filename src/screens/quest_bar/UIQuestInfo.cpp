@@ -391,14 +391,7 @@ void UIQuestInfo::CreateFinger(Node& parents) {
     if (!nowFinger) {
         nowFinger = FingerTemplate.Instantiate(&GetNode());
     }
-    nowFinger->SetActive(true);
-    nowFinger->SetParent(&parents, KeepPose::LOCAL);
-    RectTransform& rt = RectTransform::Of(*nowFinger);
-    rt.SetIgnoreLayout(true);
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt.SetAnchoredPosition({0, 0});
-    nowFinger->SetLocalScale(Vector3::One());
+    GuideControls::PlaceFinger(*nowFinger, parents);
 }
 
 void UIQuestInfo::RemoveFinger() {

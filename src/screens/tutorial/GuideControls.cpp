@@ -71,6 +71,17 @@ Node* FindPathInLayout(Node& root, std::string_view path) {
     return AlongPath(root, path, true);
 }
 
+void PlaceFinger(Node& finger, Node& target) {
+    finger.SetActive(true);
+    finger.SetParent(&target, KeepPose::LOCAL);
+    RectTransform& rt = RectTransform::Of(finger);
+    rt.SetIgnoreLayout(true);
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt.SetAnchoredPosition({0, 0});
+    finger.SetLocalScale(Vector3::One());
+}
+
 void Reveal(Node& control) {
     ScrollView* scroll = control.GetComponentInParent<ScrollView>();
     if (!scroll) {

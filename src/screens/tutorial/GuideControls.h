@@ -24,6 +24,8 @@ Node* FindBelow(const Node& root, std::string_view name);
 Node* FindPath(Node& root, std::string_view path);
 /// The same, hidden nodes included: where the path leads in the screen's layout, shown or not.
 Node* FindPathInLayout(Node& root, std::string_view path);
+/// Makes the finger a child of the target, centred on it at its own size, so that it moves with the target.
+void PlaceFinger(Node& finger, Node& target);
 /// Scrolls the scroll area that holds the control until the whole control is in sight.
 void Reveal(Node& control);
 /// The path below the node of a screen that is shown; null without the screen.
