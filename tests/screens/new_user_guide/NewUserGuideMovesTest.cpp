@@ -8,8 +8,10 @@
 #include "engine/widgets/ScrollView.h"
 #include "player/models/new_user_guide/NewUserGuideEvent.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/rules/missions/TrainingMissionRules.h"
+#include "screens/equipment/UIEquipmentSlot.h"
 #include "screens/inventory/UIItemView.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
@@ -17,11 +19,13 @@
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
+#include "tables/rows/ItemRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/shared/PassRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "tests/support/Tables.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -33,6 +37,8 @@ using vantel::MissionPassMissionType;
 constexpr int64_t LAST_TRAINING_MISSION = 36000;
 constexpr double OPEN_SECONDS = 1;
 constexpr int64_t FANCY_WINE = 3011;
+constexpr int64_t RARE_SWORD = 990601;
+constexpr int64_t HERO_SWORD = 990602;
 
 /// The open guide popup of a player who has just reached the event's level.
 class NewUserGuideMovesTest : public PanelSessionTest<UINewUserGuideEventPopup> {
@@ -144,6 +150,22 @@ TEST_F(NewUserGuideMovesTest, TheWineQuestPointsAtTheWineOnlyWhenThePlayerHasSom
     const UIItemSlot* slot = Popup().NowFinger()->GetComponentInParent<UIItemSlot>();
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->ItemId(), FANCY_WINE);
+}
+
+TEST_F(NewUserGuideMovesTest, TheHeroEquipmentQuestPointsAtAHeroPieceAndNoOther) {
+    PutRows(TableManager::ItemInfoTable(),
+            {{.Id = RARE_SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 3},
+             {.Id = HERO_SWORD, .ResName = "gallery_sword", .Type = ItemType::WEAPON, .Grade = 4}});
+    user->Equipment().AddEquipment(RARE_SWORD, 0, LogSourceType::item_use);
+    user->Equipment().AddEquipment(HERO_SWORD, 0, LogSourceType::item_use);
+    ShowItemView();
+
+    Popup().MoveContent(MissionPassMissionType::EquipHeroEquipment);
+    Step();
+    ASSERT_NE(Popup().NowFinger(), nullptr);
+    const UIEquipmentSlot* slot = Popup().NowFinger()->GetComponentInParent<UIEquipmentSlot>();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->Id(), HERO_SWORD);
 }
 
 }  // namespace
