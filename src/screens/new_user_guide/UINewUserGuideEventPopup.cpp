@@ -60,7 +60,6 @@ constexpr float RESULT_DELAY_SECONDS = 0.1F;
 /// Upload now, whatever the chance.
 constexpr int SAVE_CHANCE = 100;
 constexpr double TICK_SECONDS = 1;
-constexpr double SECONDS_PER_MINUTE = 60;
 
 UserInfoManager& User() {
     return UserInfoManager::Instance();
@@ -400,9 +399,11 @@ Routine UINewUserGuideEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {
         if (left <= TimeSpan::Zero()) {
             break;
         }
-        const auto minutes = static_cast<float>(
-            std::ceil(left.Minutes() + static_cast<double>(left.Seconds()) / SECONDS_PER_MINUTE));
-        _remainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, left.Days(), left.Hours(), minutes));
+        // Rounded up as a whole, so that 59 minutes and some seconds read as the next hour, not as 60
+        // minutes.
+        const TimeSpan shown = TimeSpan::FromMinutes(std::ceil(left.TotalMinutes()));
+        _remainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, shown.Days(), shown.Hours(),
+                                               static_cast<float>(shown.Minutes())));
         co_await WaitSecondsRealtime(TICK_SECONDS);
     }
     _remainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, 0, 0, 0));

@@ -95,5 +95,12 @@ TEST_F(UINewUserGuideEventPopupTest, TheMinutesLeftAreRoundedUpAndTheEndClosesIt
     EXPECT_FALSE(IsOpen());
 }
 
+TEST_F(UINewUserGuideEventPopupTest, TheLastSecondsOfAnHourReadAsTheNextHour) {
+    user->EventLogs().SetNewUserGuideEventEndTime(TimeManager::ServerTimeKstNow() + TimeSpan::FromHours(1) -
+                                                  TimeSpan::FromSeconds(20));
+    Open();
+    EXPECT_EQ(TextOf("_remainTime"), "0d 1h 0m left");
+}
+
 }  // namespace
 }  // namespace ember
