@@ -63,7 +63,10 @@ void UIRankingEventPhaseSlot::SetUI(bool hasData, int avatarIndex, int rank, con
     _goSpriteAvatarAnimator->SetActive(hasData);
     if (hasData) {
         _spriteAvatarAnimator->sprites = ResourceManager::GetPlayerIdleSprites(avatarIndex);
-        _spriteAvatarAnimator->ReStartAnimation();
+        // A hidden podium starts its frames once it is shown.
+        if (_spriteAvatarAnimator->ActiveInHierarchy()) {
+            _spriteAvatarAnimator->ReStartAnimation();
+        }
     }
     _textRank->SetText(hasData ? ToString(rank) : "");
     _textName->SetText(hasData ? nickname : "");
