@@ -49,6 +49,11 @@ public:
     void CheckEventEndTimeAndClose();
     void UpdateEventEndTime();
 
+    /// The missions as the list shows them.
+    const std::vector<vantel::RankingEventMissionProcessDto>& CachedMissionProcess() const {
+        return _cachedMissionProcess;
+    }
+
     int TargetRankingEventId = 0;
     /// In Korean time, or in the device's in local mode.
     DateTime TargetEventEndTime;
