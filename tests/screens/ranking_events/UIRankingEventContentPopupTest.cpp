@@ -131,6 +131,17 @@ TEST_F(UIRankingEventContentPopupTest, AnEventWithOnlyItsRankingShowsThatTabAlon
     EXPECT_THAT(WordsBelow("_myRankingSlot"), HasSubstr("You are not ranked yet."));
 }
 
+TEST_F(UIRankingEventContentPopupTest, AnOpeningWhoseCallFailsStillEndsItsLoadingAndCanBeClosed) {
+    network->Drop(RANK_URL);
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    EXPECT_FALSE(IsShown("_goLoading"));
+    EXPECT_TRUE(IsShown("_goWrap"));
+    EXPECT_TRUE(Below("closeButton")->GetComponent<Button>()->Interactable());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
 TEST_F(UIRankingEventContentPopupTest, AReceiveClaimsEveryClearedMissionAndMovesTheReceivedToTheEnd) {
     PushPanel(Popup());
     Task<> init = Popup().Init(RunOf(0, 0), false);
