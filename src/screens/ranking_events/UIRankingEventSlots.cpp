@@ -105,7 +105,9 @@ void UIRankingEventRankingSlot::SetEmpty(TextId emptyText) {
     _textRank->SetText("");
     _textName->SetText("");
     _textValue->SetText("");
-    _textEmpty->SetText(emptyText.value > 0 ? Localization::Dev(emptyText) : "");
+    if (emptyText.value > 0) {
+        _textEmpty->SetText(Localization::Dev(emptyText));
+    }
 }
 
 void UIRankingEventRankingSlot::OnClickDetail(std::function<void()> action) {

@@ -40,7 +40,7 @@ private:
 class UIRankingEventRankingSlot : public Component {
 public:
     virtual void SetUI(int rank, const UserRaidRankingData& data);
-    /// Clears the row, and shows the text when its id is above 0.
+    /// Clears the row, and shows the text when its id is above 0; otherwise the empty text stays as it was.
     virtual void SetEmpty(TextId emptyText);
     /// Replaces the detail button's action; none hides the button.
     void OnClickDetail(std::function<void()> action);

@@ -151,6 +151,15 @@ void SummonEventContentShop::WireButtons() {
     });
 }
 
+void SummonEventContentShop::ShowMailRedDot() {
+    // The goods wait in the mailbox: its dot shows whatever the red-dot option says, also after the mail
+    // button has switched it off.
+    _mailRedDot->GetNode().SetActive(true);
+    if (Image* icon = _mailRedDot->GetComponent<Image>()) {
+        icon->SetEnabled(true);
+    }
+}
+
 void SummonEventContentShop::ShowList(bool resetPosition) {
     if (_scrollProduct->IsInit()) {
         _scrollProduct->Refresh(resetPosition);
@@ -304,8 +313,7 @@ Task<ResponseSuccessCodeBase> SummonEventContentShop::AsyncPurchaseSummonEventPr
         }
     }
     SortProduct();
-    // The goods wait in the mailbox: its dot shows whatever the red-dot option says.
-    _mailRedDot->GetNode().SetActive(true);
+    ShowMailRedDot();
     ShowList(false);
     if (const vantel::ActiveSummonEventDto* event =
             UISummonEventListPopup::ActiveEventOf(_targetSummonEventId)) {

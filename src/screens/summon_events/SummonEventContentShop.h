@@ -47,6 +47,7 @@ private:
     Task<> AsyncShow(int eventId, std::function<void()> onShown);
     void WireButtons();
     void ShowList(bool resetPosition);
+    void ShowMailRedDot();
     int GetProductSlotCount() const;
     void OnUpdateProductSlot(int index, UITimedealProductSlot& slot);
     void OnClickProduct(int index, bool soldOut, bool belowLevel);

@@ -4,12 +4,15 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/ranking_events/UIBattleFieldRankingListPopup2.h"
 #include "screens/ranking_events/UIRankingEventContentPopup.h"
 #include "screens/ranking_events/UIRankingEventPopup.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
@@ -19,6 +22,8 @@
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -38,8 +43,8 @@ constexpr const char* RECEIVE_URL = "/ranking-event/7/reward/mission";
 constexpr const char* NO_RANKING = R"({"successCode": 0, "rankList": [], "myRank": {"score": 0}})";
 
 /// Event 0 has every tab, event 1 only its ranking. Rotation 0 runs event 0 with two missions, the second of
-/// which (by sorting order) has a second bundle of two rewards, and two products: one without a limit, one of
-/// five a day.
+/// which (by sorting order) has a second bundle of two rewards, and three products: one without a limit, one
+/// of five a day, and one whose store entry the store lacks.
 vantel::ShippedSharedTables::JsonByKey EventTables() {
     return {
         {"rankingEventData", R"([
@@ -62,6 +67,9 @@ vantel::ShippedSharedTables::JsonByKey EventTables() {
              "mailBundleIds": [3]},
             {"id": 1, "rankingEventRotationId": 0, "nameLmk": 964021, "priceCurrencyId": 102,
              "priceCurrencyAmount": 10, "sellType": 1, "sellCount": 5, "rewardCurrencyId": 1010,
+             "mailBundleIds": [3]},
+            {"id": 2, "rankingEventRotationId": 0, "nameLmk": 964021, "priceCurrencyId": 102,
+             "priceCurrencyAmount": 10, "sellType": 1, "sellCount": 5, "rewardCurrencyId": 999999,
              "mailBundleIds": [3]}])"},
     };
 }
@@ -201,7 +209,42 @@ TEST_F(UIRankingEventContentPopupTest, ASoldOutProductAnswersWithTheLimitAndABou
     UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->OnClickBuy();
     Step();
     EXPECT_EQ(user->Items().GetItemCount(GEM), Decimal(99));
+    EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy())
+        << "the goods are shown";
     EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("499/500 left"));
+}
+
+TEST_F(UIRankingEventContentPopupTest, AProductThePlayerCannotPayForOffersTheWayToTheGemStore) {
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+    Step();
+    Click(FirstRow<UIRankingEventProductSlot>("_redgemProductSlotsScrollView").ButtonPurchase());
+    Step();
+    EXPECT_FALSE(UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen());
+    const Ref<UIConfirmPopup> ask = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(ask);
+    EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("500/500 left"));
+    std::string asked;
+    for (const Text* text : ask->GetNode().GetComponentsInChildren<Text>()) {
+        asked += text->GetText() + " ";
+    }
+    EXPECT_THAT(asked, HasSubstr("Go to the store"));
+    EXPECT_THAT(network->Sent(BUY_URL), IsEmpty());
+}
+
+TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesThePopupWithinASecond) {
+    vantel::RankingEventDto run = RunOf(0, 0);
+    run.finishedTime = "2026-03-10T03:00:03Z";
+    PushPanel(Popup());
+    Task<> init = Popup().Init(run, true);
+    Step();
+    StepSeconds(1.5);
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_THAT(WordsBelow("_textEventEndTime"), HasSubstr("Ends in"));
+    StepSeconds(3);
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
 }
 
 TEST_F(UIBattleFieldRankingListPopup2Test, AReceiveClaimsItsOwnMissionAndARowShowsOneRewardABundle) {
@@ -223,6 +266,26 @@ TEST_F(UIBattleFieldRankingListPopup2Test, AReceiveClaimsItsOwnMissionAndARowSho
     ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(1));
     EXPECT_THAT(network->Sent(RECEIVE_URL)[0].body, HasSubstr(R"("missionIndex":0)"));
     EXPECT_THAT(MissionOrder(Popup()), ElementsAre("1", "0*"));
+}
+
+TEST_F(UIBattleFieldRankingListPopup2Test, ASoldOutProductIgnoresClicksAndOneWithoutItsStoreEntryIsHidden) {
+    network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": [{"productId": 1, "purchaseCount": 5}]})");
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0));
+    Step();
+    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+    Step();
+    const auto rows =
+        Below("_redgemProductSlotsScrollView")->GetComponentsInChildren<UIRankingEventProductSlot>();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_FALSE(rows[2]->GetNode().FindDescendant("_goWrap")->ActiveSelf());
+    Click(rows[1]->ButtonPurchase());
+    Step();
+    EXPECT_EQ(LastNotice(), "");
+    EXPECT_FALSE(UIManagedPanel::Get<UIStoreConfirmPopup>()->ActiveInHierarchy());
+    Click(rows[0]->ButtonPurchase());
+    Step();
+    EXPECT_TRUE(UIManagedPanel::Get<UIStoreConfirmPopup>()->ActiveInHierarchy());
 }
 
 class UIRankingEventPopupTest : public PanelSessionTest<UIRankingEventPopup> {

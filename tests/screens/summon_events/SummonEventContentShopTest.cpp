@@ -3,6 +3,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/store/UITimedealProductSlot.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
@@ -15,6 +16,7 @@
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -147,6 +149,42 @@ TEST_F(SummonEventContentShopTest, ACurrencyOfTheSaveGoesUpFirstAndAFailedUpload
     Step();
     EXPECT_EQ(tooMany.Result().successCode, 1);
     EXPECT_EQ(LastNotice(), "You do not have enough to buy that many.");
+}
+
+TEST_F(SummonEventContentShopTest, ACardRefusesBelowItsLevelAndClosesThePanelOutsideItsSale) {
+    user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
+    std::vector<vantel::TimeDealProductDto>& products = Shop().CachedSummonEventProduct->purchases;
+    products[1].minLevel = 999;
+    Shop().Show(1, {});
+    Step();
+    ClickCard(1);
+    EXPECT_EQ(LastNotice(), "Opens at level 999.");
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    TimeManager::SetServerTickByIsoString("2026-03-22T00:00:01Z");
+    ClickCard(0);
+    Step();
+    EXPECT_FALSE(Popup().ActiveInHierarchy()) << "the sale is over";
+}
+
+TEST_F(SummonEventContentShopTest, EachPurchaseLightsTheMailDotAgainAfterTheMailButtonPutItOut) {
+    user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
+    network->Answer(BUY_URL, R"({"successCode": 0})");
+    const auto dotShown = [] {
+        const Node* dot = Popup().GetNode().FindDescendant("_mailRedDot");
+        return dot->ActiveInHierarchy() && dot->GetComponent<Image>()->Enabled();
+    };
+    EXPECT_FALSE(dotShown());
+    for (int round = 0; round < 2; ++round) {
+        Task<vantel::ResponseSuccessCodeBase> bought =
+            Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[1], 1);
+        Step();
+        EXPECT_TRUE(dotShown()) << round;
+        Popup().GetNode().FindDescendant("_buttonMail")->GetComponent<Button>()->clicked.Emit();
+        Step();
+        EXPECT_FALSE(dotShown()) << round;
+        PopPanel();
+        Step();
+    }
 }
 
 }  // namespace
