@@ -150,6 +150,23 @@ TEST_F(UIRankingEventContentPopupTest, AnOpeningWhoseCallFailsStillEndsItsLoadin
     EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
 }
 
+TEST_F(UIRankingEventContentPopupTest, TheSeasonRewardsShowTheRotationsTiersWithTheirRewards) {
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    Popup().OnClickTab(RankingEventPopupBase::SEASON_REWARD_TAB);
+    Step();
+    const auto rows =
+        Below("_rankingRewardSlotsScrollView")->GetComponentsInChildren<UIRankingEventSeasonRewardSlot>();
+    ASSERT_THAT(rows, SizeIs(testing::Ge(1u)));
+    EXPECT_TRUE(rows[0]->GetNode().ActiveSelf());
+    int shownRewards = 0;
+    for (const Ref<UIItemSlot>& slot : rows[0]->UIItemSlots()) {
+        shownRewards += slot->GetNode().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shownRewards, 1) << "the tier's one bundle holds one reward";
+}
+
 TEST_F(UIRankingEventContentPopupTest, AReceiveClaimsEveryClearedMissionAndMovesTheReceivedToTheEnd) {
     PushPanel(Popup());
     Task<> init = Popup().Init(RunOf(0, 0), false);
