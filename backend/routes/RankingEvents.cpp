@@ -224,10 +224,10 @@ ResponsePostClearMission ClearMission(Call& call, const ClearBody& body) {
     return {};
 }
 
-/// A run that is on, by its id.
-Run RunningRunOf(Call& call, int runId) {
+/// The run that is on of an event, by the id of the event's row, which is what the game names it by.
+Run RunningRunOf(Call& call, int eventId) {
     const std::vector<Run> runs = RunningRuns(call);
-    const auto run = std::ranges::find(runs, runId, &Run::runId);
+    const auto run = std::ranges::find(runs, eventId, [](const Run& each) { return each.event->id; });
     if (run == runs.end()) {
         throw Refusal::ByRule("The ranking event does not run");
     }

@@ -368,6 +368,12 @@ bool IsOnSale(Context& context, const SummonEventProductData& product, const Sum
     return (!from || *from <= context.now) && (!until || context.now < *until);
 }
 
+/// A time deal's sale times are Korean time without a zone, as the game compares them with its Korean clock.
+std::string KoreanText(DateTime utc) {
+    constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
+    return (utc + KST_OFFSET).WithKind(DateTimeKind::Unspecified).ToString("o");
+}
+
 TimeDealProductDto ProductOf(Context& context, int characterId, const SummonEventProductData& product,
                              const SummonEvents::Run& run) {
     TimeDealProductDto dto;
@@ -375,8 +381,8 @@ TimeDealProductDto ProductOf(Context& context, int characterId, const SummonEven
     dto.nameLmk = product.nameLmk;
     dto.priceCurrencyId = product.priceCurrencyId;
     dto.priceCurrencyAmount = product.priceCurrencyAmount;
-    dto.sellStartTimeIsoString = run.start.ToString("o");
-    dto.sellEndTimeIsoString = ShopEndOf(product, run).ToString("o");
+    dto.sellStartTimeIsoString = KoreanText(run.start);
+    dto.sellEndTimeIsoString = KoreanText(ShopEndOf(product, run));
     dto.sellType = product.sellType;
     dto.sellCount = product.sellCount;
     dto.currentPurchasedCount =

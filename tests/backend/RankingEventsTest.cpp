@@ -61,8 +61,9 @@ protected:
         return Await(Events(player).RequestPostClearMission(type, amount, total, {})).successCode;
     }
 
-    int64_t ScoreOf(const TestPlayer& player, int runId) {
-        return Await(Events(player).RequestGetMissionRank(runId, 0, 9, {})).myRank.score;
+    /// The game names an event by its row, not by the run.
+    int64_t ScoreOf(const TestPlayer& player, int eventId) {
+        return Await(Events(player).RequestGetMissionRank(eventId, 0, 9, {})).myRank.score;
     }
 
     const TestPlayer ann = SignUp("ann");
@@ -87,40 +88,40 @@ TEST_F(BackendRankingEventsTest, OnlyTheSlotInServiceRunsAndANewRunFollowsItsRes
 }
 
 TEST_F(BackendRankingEventsTest, AReportCountsOnlyForARunningEventAndWithinWhatOneBatchAdds) {
-    const int runId = Playable(ann).at(0).id;
+    const int eventId = Playable(ann).at(0).eventId;
     EXPECT_EQ(Report(ann, RankingEventMissionType::NormalStageClear, 5, 5), 1) << "no stage event runs";
     EXPECT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 10, 10), 0);
-    EXPECT_EQ(ScoreOf(ann, runId), 10);
+    EXPECT_EQ(ScoreOf(ann, eventId), 10);
 
     // A claimed total beyond what the reports add counts only what they add.
     EXPECT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 10, 5000), 0);
-    EXPECT_EQ(ScoreOf(ann, runId), 20);
+    EXPECT_EQ(ScoreOf(ann, eventId), 20);
     EXPECT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 1000000, 1000000), 0);
-    EXPECT_EQ(ScoreOf(ann, runId), 1020) << "no batch summons more than a thousand";
+    EXPECT_EQ(ScoreOf(ann, eventId), 1020) << "no batch summons more than a thousand";
     EXPECT_NE(Report(ann, RankingEventMissionType::SummonSkill, -3, 0), 0);
-    EXPECT_EQ(ScoreOf(ann, runId), 1020);
+    EXPECT_EQ(ScoreOf(ann, eventId), 1020);
 }
 
 TEST_F(BackendRankingEventsTest, EachMissionIsClaimedOnceWhenTheScoreReachesIt) {
-    const int runId = Playable(ann).at(0).id;
+    const int eventId = Playable(ann).at(0).eventId;
     Report(ann, RankingEventMissionType::SummonSkill, 20, 20);
     const std::vector<RankingEventMissionProcessDto> missions =
-        Await(Events(ann).RequestGetMissionProcess(runId, {})).missions;
+        Await(Events(ann).RequestGetMissionProcess(eventId, {})).missions;
     ASSERT_THAT(missions, SizeIs(2)) << "only the slot's own";
     EXPECT_EQ(missions[0].usedAmount, 20);
 
-    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 1, {})).successCode, 0)
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(eventId, 1, {})).successCode, 0)
         << "30 not reached";
     const size_t mailsBefore = MailCountOf(ann);
     const ResponsePostReceiveMissionReward claimed =
-        Await(Events(ann).RequestPostReceiveMissionReward(runId, -1, {}));
+        Await(Events(ann).RequestPostReceiveMissionReward(eventId, -1, {}));
     EXPECT_THAT(claimed.receivedMissionIndex, ElementsAre(0));
     EXPECT_EQ(MailCountOf(ann), mailsBefore + 2) << "each bundle of the row";
-    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 0, {})).successCode, 0) << "once";
-    EXPECT_TRUE(Await(Events(ann).RequestGetMissionProcess(runId, {})).missions[0].hasRewarded);
-    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId, 7, {})).successCode, 0);
-    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(runId + 1, -1, {})).successCode, 0)
-        << "no such run";
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(eventId, 0, {})).successCode, 0) << "once";
+    EXPECT_TRUE(Await(Events(ann).RequestGetMissionProcess(eventId, {})).missions[0].hasRewarded);
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(eventId, 7, {})).successCode, 0);
+    EXPECT_NE(Await(Events(ann).RequestPostReceiveMissionReward(1, -1, {})).successCode, 0)
+        << "an event that does not run";
 }
 
 TEST_F(BackendRankingEventsTest, TheShopsSellWhatIsOnSaleWithinTheLimitAndThePrice) {

@@ -147,6 +147,10 @@ TEST_F(BackendSummonEventsTest, TheShopKeepsItsLimitsAndMailsWhatIsBought) {
     const ResponseGetSummonEventPurchaseAble shop =
         Await(Events(ann).RequestGetSummonEventPurchase(LIVE, {}));
     ASSERT_THAT(shop.purchases, SizeIs(2));
+    // A sale's times are Korean time, which the game compares with its Korean clock.
+    const DateTime start = DateTime::Parse(shop.purchases[0].sellStartTimeIsoString);
+    EXPECT_EQ(start.Kind(), DateTimeKind::Unspecified);
+    EXPECT_EQ(start.Ticks(), (DateTime::Parse(LiveRun().startedTime) + TimeSpan::FromHours(9)).Ticks());
     const size_t mails = MailCountOf(ann);
     EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventPurchase(1, 3, {})).successCode == 0) << "two a day";
     EXPECT_TRUE(Await(Events(ann).RequestPostSummonEventPurchase(1, 2, {})).successCode == 0);

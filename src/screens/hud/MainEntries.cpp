@@ -46,9 +46,9 @@ const std::map<MainTabType, std::string_view>& TabViews() {
 const std::map<SideButtonType, Opener>& SideButtons() {
     static const std::map<SideButtonType, Opener> openers = {
         {SideButtonType::MISSION, Push("UIMissionInfoPanel")},
-        {SideButtonType::EVENT, {}},          // UIEventInfoPanel
-        {SideButtonType::RANKING_EVENT, {}},  // UIRankingEventPopup
-        {SideButtonType::ARTICLE, {}},        // UIArticlePopup
+        {SideButtonType::EVENT, {}},  // UIEventInfoPanel
+        {SideButtonType::RANKING_EVENT, Push("UIRankingEventPopup")},
+        {SideButtonType::ARTICLE, {}},  // UIArticlePopup
         {SideButtonType::MAIL, Push("UIMailInfoPopup")},
         {SideButtonType::AD_BUFF, Push("UIAdBuffEffectPopup")},
         {SideButtonType::BULK_UPGRADE,

@@ -1,20 +1,25 @@
 #include "screens/ranking_events/UIRankingEventSlots.h"
 
+#include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "screens/hud/UICharacterIcon.h"
+#include "screens/battle_field/RankGrades.h"
 #include "screens/items/UIItemSlot.h"
-#include "tables/types/PromotionType.h"
 #include "tables/wording/GradeColors.h"
 #include "ui/controls/UIButton.h"
+#include "ui/effects/SpriteAnimator.h"
+#include "ui/effects/UIFxRectangle.h"
 
 namespace ember {
 
 namespace {
+
+using BattleFieldRankGrades::BadgeGradeOf;
+using BattleFieldRankGrades::HighlightGradeOf;
 
 constexpr TextId RANK_TEXT{10223};
 constexpr TextId EVERY_OTHER_PLACE_TEXT{12412};
@@ -25,13 +30,7 @@ std::string PlaceText(int place) {
     return Format("{0:N0}", place);
 }
 constexpr int FIRST_PLACE = 1;
-
-/// Gold, silver and bronze for the first three, plain after.
-int BadgeGradeOf(int rank) {
-    constexpr int PODIUM_GRADES[] = {5, 4, 3};
-    constexpr int PLAIN_GRADE = 1;
-    return rank >= 1 && rank <= 3 ? PODIUM_GRADES[rank - 1] : PLAIN_GRADE;
-}
+constexpr const char* HIGHLIGHT_EFFECT = "UI_Fx_Universal";
 
 void SetAction(UIButton& button, std::function<void()> action) {
     Button& target = *button.TargetButton();
@@ -51,18 +50,23 @@ REGISTER_COMPONENT(UIRankingEventMissionSlot);
 REGISTER_COMPONENT(UIRankingEventProductSlot);
 
 void UIRankingEventPhaseSlot::Bind(Bindings& b) {
-    b("_characterIcon", _characterIcon);
+    b("_spriteAvatarAnimator", _spriteAvatarAnimator);
+    b("_goSpriteAvatarAnimator", _goSpriteAvatarAnimator);
     b("_textRank", _textRank);
     b("_textName", _textName);
     b("_textScore", _textScore);
     b("_buttonInfo", _buttonInfo);
 }
 
-void UIRankingEventPhaseSlot::SetUI(bool hasData, int appearanceType, int rank, const std::string& nickname,
+void UIRankingEventPhaseSlot::SetUI(bool hasData, int avatarIndex, int rank, const std::string& nickname,
                                     const std::string& scoreText, std::function<void()> onClickInfo) {
-    _characterIcon->GetNode().SetActive(hasData);
+    _goSpriteAvatarAnimator->SetActive(hasData);
     if (hasData) {
-        _characterIcon->SetUI(static_cast<PromotionType>(appearanceType), nullptr);
+        _spriteAvatarAnimator->sprites = ResourceManager::GetPlayerIdleSprites(avatarIndex);
+        // A hidden podium starts its frames once it is shown.
+        if (_spriteAvatarAnimator->ActiveInHierarchy()) {
+            _spriteAvatarAnimator->ReStartAnimation();
+        }
     }
     _textRank->SetText(hasData ? ToString(rank) : "");
     _textName->SetText(hasData ? nickname : "");
@@ -91,7 +95,7 @@ void UIRankingEventRankingSlot::SetUI(int rank, const UserRaidRankingData& data)
     _textName->SetText(data.UserName);
     _textValue->SetText(ToString(data.Value, "N0"));
     _textEmpty->SetText("");
-    _gradeImage->SetColor(CommonUI::GetGradeColor(BadgeGradeOf(rank)));
+    CommonUI::SetGradeColor(_gradeImage, BadgeGradeOf(rank));
 }
 
 void UIRankingEventRankingSlot::SetEmpty(TextId emptyText) {
@@ -101,13 +105,25 @@ void UIRankingEventRankingSlot::SetEmpty(TextId emptyText) {
     _textRank->SetText("");
     _textName->SetText("");
     _textValue->SetText("");
-    _textEmpty->SetText(emptyText.value > 0 ? Localization::Dev(emptyText) : "");
+    if (emptyText.value > 0) {
+        _textEmpty->SetText(Localization::Dev(emptyText));
+    }
 }
 
 void UIRankingEventRankingSlot::OnClickDetail(std::function<void()> action) {
     // A row with nothing to look at offers no button.
     _buttonDetail->GetNode().SetActive(static_cast<bool>(action));
     SetAction(*_buttonDetail, std::move(action));
+}
+
+void UIRankingEventRankingSlot::ShowFx() {
+    Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, HIGHLIGHT_EFFECT, &GetNode());
+    if (!effect) {
+        return;
+    }
+    if (UIFxRectangle* rectangle = effect->GetComponent<UIFxRectangle>()) {
+        rectangle->SetColor(CommonUI::GetGradeColor(HighlightGradeOf(_rank)));
+    }
 }
 
 void UIRankingEventSeasonRewardSlot::Bind(Bindings& b) {

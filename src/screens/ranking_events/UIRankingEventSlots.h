@@ -14,20 +14,22 @@ namespace ember {
 class Image;
 class Text;
 class UIButton;
-class UICharacterIcon;
+class SpriteAnimator;
 class UIItemSlot;
 
 /// One place of a ranking's podium: avatar, rank, name and score, with an info button; or an empty place.
 class UIRankingEventPhaseSlot : public Component {
 public:
-    /// Without data the texts are empty, no avatar shows and the info button does nothing.
-    void SetUI(bool hasData, int appearanceType, int rank, const std::string& nickname,
+    /// Without data the texts are empty, no avatar shows and the info button does nothing. With data the
+    /// avatar plays the idle frames of the player's look.
+    void SetUI(bool hasData, int avatarIndex, int rank, const std::string& nickname,
                const std::string& scoreText, std::function<void()> onClickInfo);
 
     void Bind(Bindings& b) override;
 
 private:
-    Ref<UICharacterIcon> _characterIcon;
+    Ref<SpriteAnimator> _spriteAvatarAnimator;
+    Ref<Node> _goSpriteAvatarAnimator;
     Ref<Text> _textRank;
     Ref<Text> _textName;
     Ref<Text> _textScore;
@@ -38,10 +40,15 @@ private:
 class UIRankingEventRankingSlot : public Component {
 public:
     virtual void SetUI(int rank, const UserRaidRankingData& data);
-    /// Clears the row, and shows the text when its id is above 0.
+    /// Clears the row, and shows the text when its id is above 0; otherwise the empty text stays as it was.
     virtual void SetEmpty(TextId emptyText);
     /// Replaces the detail button's action; none hides the button.
     void OnClickDetail(std::function<void()> action);
+    /// Lights the row with the grade of its place.
+    void ShowFx();
+    /// The rank that `SetUI` was last given.
+    int Ranking() const { return _rank; }
+    void SetRanking(int rank) { _rank = rank; }
 
     void Bind(Bindings& b) override;
 

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "core/files/RemoteFile.h"
 #include "core/input/InputManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -217,34 +215,7 @@ void UISummonEventListPopup::OnUpdateSlot(int index, UISummonEventListSlot& slot
                 panel->OpenSummonEventPanel(eventId, _isLocalTime, SummonEventContentType::Attendance);
             }
         }));
-    LoadTitlePicture(slot, row->renewalThumbnailUrl);
-}
-
-void UISummonEventListPopup::LoadTitlePicture(UISummonEventListSlot& slot, const std::string& path) {
-    if (!slot.GetNode().ActiveInHierarchy()) {
-        return;
-    }
-    slot.TitlePictureDownload().StopAndClear();
-    // An event without a picture keeps the drawn banner.
-    if (path.empty()) {
-        slot.SetActiveTitleImage(false).SetActiveLoading(false);
-        return;
-    }
-    slot.SetActiveTitleImage(false).SetActiveLoading(true);
-    const std::string url = Settings::Current().contentUrl + "/" + path;
-    if (const auto kept = loadUrlImg.find(url); kept != loadUrlImg.end()) {
-        slot.SetActiveLoading(false).SetSprite(kept->second).SetActiveTitleImage(true);
-        return;
-    }
-    slot.StartRoutine(slot.TitlePictureDownload(),
-                      GameExtensions::GetImageFromS3(
-                          url, Callback(this, [this, &slot, url](bool success, Sprite sprite, float, float) {
-                              if (!success) {
-                                  return;
-                              }
-                              slot.SetActiveLoading(false).SetSprite(sprite).SetActiveTitleImage(true);
-                              loadUrlImg.try_emplace(url, std::move(sprite));
-                          })));
+    slot.LoadTitlePicture(row->renewalThumbnailUrl, loadUrlImg);
 }
 
 }  // namespace ember

@@ -6,6 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/graphics/Sprite.h"
+#include "screens/summon_events/UISummonEventListSlot.h"
 #include "sdk/cloud/summon_events/SummonEventRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -15,7 +16,6 @@ class Button;
 class Text;
 class UIReuseScrollView;
 class UISummonEventIcon;
-class UISummonEventListSlot;
 
 /// The running summon events, each with its title picture, name, period and time left, in Korean or local
 /// time. It keeps the server's last list for the panel and its pages, and shows or hides the main screen's
@@ -53,7 +53,6 @@ private:
     void SetTimeTypeText();
     int OnGetSlotCount() const;
     void OnUpdateSlot(int index, UISummonEventListSlot& slot);
-    void LoadTitlePicture(UISummonEventListSlot& slot, const std::string& path);
 
     Ref<Button> _buttonClose;
     Ref<UIReuseScrollView> _eventReuseScrollView;
@@ -62,7 +61,7 @@ private:
 
     bool _hasInitOnce = false;
     /// Title pictures already downloaded, by address; emptied at each opening.
-    std::map<std::string, Sprite> loadUrlImg;
+    UISummonEventListSlot::TitlePictures loadUrlImg;
     bool _isLocalTime = false;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/summon_events/UISummonEventListSlot.h"
 
+#include "core/files/RemoteFile.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -75,6 +77,33 @@ UISummonEventListSlot& UISummonEventListSlot::SetSprite(Sprite sprite) {
         _imageBackground->SetSprite(std::move(sprite));
     }
     return *this;
+}
+
+void UISummonEventListSlot::LoadTitlePicture(const std::string& path, TitlePictures& pictures) {
+    if (!GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    _titlePicture.StopAndClear();
+    // An event without a picture keeps the drawn banner.
+    if (path.empty()) {
+        SetActiveTitleImage(false).SetActiveLoading(false);
+        return;
+    }
+    SetActiveTitleImage(false).SetActiveLoading(true);
+    const std::string url = Settings::Current().contentUrl + "/" + path;
+    if (const auto kept = pictures.find(url); kept != pictures.end()) {
+        SetActiveLoading(false).SetSprite(kept->second).SetActiveTitleImage(true);
+        return;
+    }
+    StartRoutine(_titlePicture,
+                 GameExtensions::GetImageFromS3(
+                     url, Callback(this, [this, &pictures, url](bool success, Sprite sprite, float, float) {
+                         if (!success) {
+                             return;
+                         }
+                         SetActiveLoading(false).SetSprite(sprite).SetActiveTitleImage(true);
+                         pictures.try_emplace(url, std::move(sprite));
+                     })));
 }
 
 }  // namespace ember

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
+#include "tables/wording/GradeColors.h"
 #include "tests/support/UITest.h"
 
 namespace ember {
@@ -67,6 +70,50 @@ TEST_F(UIRankingEventSlotsTest, AMissionRowsReceiveButtonTakesOnlyTheLastAction)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(WordsOf("_textGage"), "3/10");
+}
+
+TEST_F(UIRankingEventSlotsTest, ARankingRowCrownsTheFirstTintsByPlaceAndAnEmptyRowKeepsItsText) {
+    Node* root = Show(R"(<Column><UIRankingEventRankingSlot name="ranking"/></Column>)");
+    UIRankingEventRankingSlot& row = *root->GetComponentsInChildren<UIRankingEventRankingSlot>().front();
+    const auto crowned = [root] { return root->FindDescendant("_crownObj")->ActiveSelf(); };
+    const auto tint = [root] {
+        return root->FindDescendant("_gradeImage")->GetComponent<Image>()->GetColor();
+    };
+
+    row.SetUI(1, {.UserName = "Ash", .Value = 1234.6});
+    EXPECT_TRUE(crowned());
+    EXPECT_EQ(tint(), CommonUI::GetGradeColor(5));
+    EXPECT_EQ(WordsOf("_textValue"), "1,235");
+    EXPECT_EQ(row.Ranking(), 1);
+
+    row.SetUI(4, {.UserName = "Bo", .Value = 7});
+    EXPECT_FALSE(crowned());
+    EXPECT_EQ(tint(), CommonUI::GetGradeColor(1));
+
+    row.SetEmpty(TextId{12265});
+    const std::string notRanked = WordsOf("_textEmpty");
+    EXPECT_FALSE(notRanked.empty());
+    EXPECT_EQ(root->FindDescendant("_textName")->GetComponent<Text>()->GetText(), "");
+    row.SetEmpty(TextId{0});
+    EXPECT_EQ(root->FindDescendant("_textEmpty")->GetComponent<Text>()->GetText(), notRanked);
+}
+
+TEST_F(UIRankingEventSlotsTest, AnEmptyPodiumPlaceShowsNothingWhateverItIsGiven) {
+    Node* root = Show(R"(<Column><UIRankingEventPhaseSlot name="place"/></Column>)");
+    UIRankingEventPhaseSlot& place = *root->GetComponentsInChildren<UIRankingEventPhaseSlot>().front();
+    int opened = 0;
+    place.SetUI(true, 1, 2, "Ash", "1,000", [&opened] { ++opened; });
+    EXPECT_EQ(WordsOf("_textRank"), "2");
+    root->FindDescendant("_buttonInfo")->GetComponentInChildren<Button>()->clicked.Emit();
+    EXPECT_EQ(opened, 1);
+
+    place.SetUI(false, -1, 3, "Bo", "0", {});
+    EXPECT_FALSE(root->FindDescendant("_goSpriteAvatarAnimator")->ActiveSelf());
+    for (const char* text : {"_textRank", "_textName", "_textScore"}) {
+        EXPECT_EQ(root->FindDescendant(text)->GetComponent<Text>()->GetText(), "") << text;
+    }
+    root->FindDescendant("_buttonInfo")->GetComponentInChildren<Button>()->clicked.Emit();
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

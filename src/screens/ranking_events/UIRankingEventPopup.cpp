@@ -1,0 +1,146 @@
+#include "screens/ranking_events/UIRankingEventPopup.h"
+
+#include "core/input/InputManager.h"
+#include "core/texts/Localization.h"
+#include "engine/base/Errors.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/models/shop/Shop.h"
+#include "screens/ranking_events/UIRankingEventContentPopup.h"
+#include "screens/summon_events/SummonEventTimes.h"
+#include "session/QXVantelManager.h"
+#include "session/ranking_events/RankingEventCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/RankingEventRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
+#include "tables/types/LogSourceType.h"
+#include "tables/wording/DurationTexts.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIHelpPopupManager.h"
+
+namespace ember {
+namespace {
+
+using vantel::RankingEventDto;
+
+constexpr TextId LOCAL_TIME_TEXT{21925};
+constexpr TextId KOREAN_TIME_TEXT{21926};
+constexpr TextId RUNNING_PERIOD_TEXT{12066};
+constexpr TextId SHOP_TITLE_TEXT{12024};
+constexpr const char* DATE_FORMAT = "yyyy-M-d";
+
+}  // namespace
+
+REGISTER_COMPONENT(UIRankingEventSlot);
+REGISTER_COMPONENT(UIRankingEventPopup);
+
+void UIRankingEventPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_goNoneGuide", _goNoneGuide);
+    b("_buttonStore", _buttonStore);
+    b("_buttonClose", _buttonClose);
+    b("_buttonChangeTime", _buttonChangeTime);
+    b("_textTimeType", _textTimeType);
+    b("_rankingEventReuseScrollView", _rankingEventReuseScrollView);
+    b("_goLoading", _goLoading);
+}
+
+void UIRankingEventPopup::OnOpen() {
+    _isLocalTime = false;
+    SetTimeTypeText();
+    loadUrlImg.clear();
+    Init();
+}
+
+void UIRankingEventPopup::Init() {
+    if (!_hasInitOnce) {
+        _hasInitOnce = true;
+        _buttonClose->SetOnClick(this, [] { PopPanel(); });
+        _buttonStore->SetOnClick(this, [] {
+            Player::Shop::OpenShopPanel(SHOP_TITLE_TEXT, vantel::ShopType::RankingEvent,
+                                        static_cast<int>(LogSourceType::ranking_event), {});
+        });
+        _buttonChangeTime->SetOnClick(this, &UIRankingEventPopup::OnClickChangeTime);
+    }
+    Task<> init = AsyncInit();
+}
+
+Task<> UIRankingEventPopup::AsyncInit() {
+    {
+        const InputLock lock(true);
+        _goLoading->SetActive(true);
+        const int length = static_cast<int>(SharedData().rankingEventRotationData.size());
+        try {
+            _lastActiveEvent =
+                co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetPlayAbleRankingEvent(
+                    0, length);
+        } catch (const Error&) {
+            // A list that cannot be had reads as none.
+            _lastActiveEvent.reset();
+        }
+        _goNoneGuide->SetActive(!_lastActiveEvent || _lastActiveEvent->eventList.empty());
+        _rankingEventReuseScrollView->Init<UIRankingEventSlot>(this, &UIRankingEventPopup::OnUpdateSlot,
+                                                               &UIRankingEventPopup::OnGetSlotCount);
+        _rankingEventReuseScrollView->Refresh(true);
+    }
+    _goLoading->SetActive(false);
+}
+
+Task<> UIRankingEventPopup::GetPlayAbleRankingEvent() {
+    co_await QXVantelManager::Instance().Of<RankingEventCalls>().AsyncGetPlayAbleRankingEvent(0,
+                                                                                              FIRST_EVENTS);
+}
+
+void UIRankingEventPopup::OnClickChangeTime() {
+    _isLocalTime = !_isLocalTime;
+    SetTimeTypeText();
+    _rankingEventReuseScrollView->Refresh(false);
+}
+
+void UIRankingEventPopup::SetTimeTypeText() {
+    _textTimeType->SetText(Localization::Dev(_isLocalTime ? LOCAL_TIME_TEXT : KOREAN_TIME_TEXT));
+}
+
+int UIRankingEventPopup::OnGetSlotCount() const {
+    return _lastActiveEvent ? static_cast<int>(_lastActiveEvent->eventList.size()) : 0;
+}
+
+void UIRankingEventPopup::OnUpdateSlot(int index, UIRankingEventSlot& slot) {
+    if (index < 0 || index >= OnGetSlotCount()) {
+        return;
+    }
+    const RankingEventDto& event = _lastActiveEvent->eventList[index];
+    const auto& shared = SharedData();
+    const vantel::RankingEventData& row =
+        shared.rankingEventData[shared.rankingEventRotationData[event.rotationId].rankingEventId];
+    const DateTime now = SummonEventTimes::Now(_isLocalTime);
+    const DateTime start = SummonEventTimes::Shown(event.startedTime, _isLocalTime);
+    const DateTime finish = SummonEventTimes::Shown(event.finishedTime, _isLocalTime);
+    // A listed event that has not begun or is over keeps its place, hidden.
+    if (now < start || now > finish) {
+        slot.SetActive(false);
+        return;
+    }
+    const TextId title = row.titleLmk;
+    const TextId help = row.descLmk;
+    slot.SetTitleText(Localization::Dev(title))
+        .SetDurationText(Localization::Dev(RUNNING_PERIOD_TEXT, start.ToString(DATE_FORMAT),
+                                           finish.ToString(DATE_FORMAT),
+                                           CommonUI::GetRemainTimeText(finish - now)))
+        .SetActive(true)
+        .SetOnClickHelp([title, help] { UIHelpPopupManager::CreateHelpPopup(title, help); })
+        .SetOnClickEnter(Callback(this, [this, event] {
+            if (const Ref<UIRankingEventContentPopup> popup =
+                    UIManagedPanel::Get<UIRankingEventContentPopup>()) {
+                PushPanel(*popup);
+                Task<> init = popup->Init(event, _isLocalTime);
+            }
+        }));
+    slot.LoadTitlePicture(row.renewalThumbnailUrl, loadUrlImg);
+}
+
+}  // namespace ember

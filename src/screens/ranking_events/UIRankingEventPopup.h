@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/async/Task.h"
+#include "screens/summon_events/UISummonEventListSlot.h"
+#include "sdk/cloud/ranking_events/RankingEventRecords.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Button;
+class Text;
+class UIReuseScrollView;
+
+/// One playable ranking event of the list, as a summon event's row looks.
+class UIRankingEventSlot : public UISummonEventListSlot {};
+
+/// The ranking events that the server reports as playable, each with its title picture, name and period, its
+/// help and its way in; the ranking events' shop; and the times in Korean or the device's local time.
+class UIRankingEventPopup : public UIManagedPanel {
+public:
+    void Init();
+    /// Asks for the first few events and lets the answer go: it only brings the stored list up to date.
+    Task<> GetPlayAbleRankingEvent();
+
+    bool IsLocalTime() const { return _isLocalTime; }
+    const std::optional<vantel::ResponseGetPlayAbleRankingEvent>& LastActiveEvent() const {
+        return _lastActiveEvent;
+    }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnClose() override {}
+
+private:
+    /// The length that `GetPlayAbleRankingEvent` asks for.
+    static constexpr int FIRST_EVENTS = 4;
+
+    Task<> AsyncInit();
+    void OnClickChangeTime();
+    void SetTimeTypeText();
+    int OnGetSlotCount() const;
+    void OnUpdateSlot(int index, UIRankingEventSlot& slot);
+
+    Ref<Node> _goNoneGuide;
+    Ref<Button> _buttonStore;
+    Ref<Button> _buttonClose;
+    Ref<Button> _buttonChangeTime;
+    Ref<Text> _textTimeType;
+    Ref<UIReuseScrollView> _rankingEventReuseScrollView;
+    Ref<Node> _goLoading;
+
+    std::optional<vantel::ResponseGetPlayAbleRankingEvent> _lastActiveEvent;
+    bool _hasInitOnce = false;
+    UISummonEventListSlot::TitlePictures loadUrlImg;
+    bool _isLocalTime = false;
+};
+
+}  // namespace ember

@@ -1,0 +1,79 @@
+#include "screens/store/EventShopPurchase.h"
+
+#include "core/input/InputManager.h"
+#include "engine/base/Decimal.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "services/analytics/FirebaseLogger.h"
+#include "tables/GameVariables.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember {
+namespace {
+
+using vantel::ResetType;
+using vantel::ResponseSuccessCodeBase;
+
+bool Holds(int64_t itemId, int64_t amount) {
+    return UserInfoManager::Instance().Items().CheckItemEnough(itemId, Decimal(amount));
+}
+
+/// A currency of the shared table is counted by the server, which sees the spend with the purchase.
+bool IsServerCurrency(int64_t itemId) {
+    return SharedData().currencyData.Find(&vantel::CurrencyData::key, static_cast<int>(itemId)) != nullptr;
+}
+
+void GiveBack(const EventShopPurchase::Order& order, int64_t total) {
+    if (UserInfoManager* user = UserInfoManager::Find()) {
+        user->Items().AddItemCount(order.priceItemId, Decimal(total), order.source);
+    }
+}
+
+}  // namespace
+
+int EventShopPurchase::QuantityLimit(ResetType sellType, int sellCount, int bought, int unlimitedMost) {
+    if (sellType == ResetType::None || sellType == ResetType::Undefined) {
+        return unlimitedMost;
+    }
+    return sellCount - bought;
+}
+
+int EventShopPurchase::MaxQuantity(int64_t priceItemId, int unitPrice, int limit) {
+    int most = 1;
+    for (int quantity = 1; quantity <= limit; ++quantity) {
+        if (!Holds(priceItemId, static_cast<int64_t>(unitPrice) * quantity)) {
+            break;
+        }
+        most = quantity;
+    }
+    return most;
+}
+
+Task<ResponseSuccessCodeBase> EventShopPurchase::PayAndPost(Order order, Post post) {
+    const InputLock lock(true);
+    const int64_t total = static_cast<int64_t>(order.unitPrice) * order.quantity;
+    UserInfoManager::Instance().Items().UseItem(order.priceItemId, Decimal(total), order.source);
+    if (order.uploadsLocalSpend && !IsServerCurrency(order.priceItemId)) {
+        const bool uploaded =
+            co_await UserInfoManager::Instance().CloudSave().SaveDataToServer(LocalSaveDataType::ITEM);
+        if (!uploaded) {
+            GiveBack(order, total);
+            co_return ResponseSuccessCodeBase{.successCode = NOT_SENT_CODE};
+        }
+    }
+    ResponseSuccessCodeBase answer = co_await post();
+    if (answer.successCode != 0) {
+        // Paid before the answer: a refused purchase gives the price back.
+        GiveBack(order, total);
+    } else if (order.priceItemId == GameVariables::GemItemId) {
+        // Only a sale counts as a red-gem purchase.
+        FirebaseLogger::Instance().LogInAppPurchaseByRedGem(order.productId, static_cast<int>(total),
+                                                            order.quantity, order.analyticsName);
+    }
+    co_return answer;
+}
+
+}  // namespace ember

@@ -1,0 +1,349 @@
+#include <gmock/gmock.h>
+
+#include "core/time/TimeManager.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/ranking_events/UIBattleFieldRankingListPopup2.h"
+#include "screens/ranking_events/UIRankingEventContentPopup.h"
+#include "screens/ranking_events/UIRankingEventPopup.h"
+#include "screens/ranking_events/UIRankingEventSlots.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
+#include "tables/GameVariables.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* NOW = "2026-03-10T03:00:00Z";
+constexpr int64_t GEM = GameVariables::GemItemId;
+constexpr const char* RANK_URL = "/ranking-event/7/rank/mission";
+constexpr const char* STATUS_URL = "/ranking-event/7/status/mission";
+constexpr const char* SHOP_URL = "/ranking-event/7/purchase/redgem";
+constexpr const char* BUY_URL = "/ranking-event/7/purchase/shop/redgem";
+constexpr const char* RECEIVE_URL = "/ranking-event/7/reward/mission";
+constexpr const char* NO_RANKING = R"({"successCode": 0, "rankList": [], "myRank": {"score": 0}})";
+
+/// Event 0 has every tab, event 1 only its ranking. Rotation 0 runs event 0 with two missions, the second of
+/// which (by sorting order) has a second bundle of two rewards, and three products: one without a limit, one
+/// of five a day, and one whose store entry the store lacks.
+vantel::ShippedSharedTables::JsonByKey EventTables() {
+    return {
+        {"rankingEventData", R"([
+            {"id": 0, "titleLmk": 964010, "descLmk": 964011, "missionStateFormLmk": 964012, "missionType": 1,
+             "hasMissionReward": true, "hasRankingReward": true, "hasRanking": true, "hasRedgemProduct": true},
+            {"id": 1, "titleLmk": 964010, "descLmk": 964011, "missionType": 3, "hasRanking": true}])"},
+        {"rankingEventRotationData", R"([
+            {"id": 0, "rankingEventId": 0, "eventDurationDay": 7, "isService": true},
+            {"id": 1, "rankingEventId": 1, "eventDurationDay": 7, "isService": true}])"},
+        {"rankingEventMissionData", R"([
+            {"id": 0, "rankingEventRotationDataId": 0, "sortingOrder": 1, "missionGoalAmount": 20,
+             "mailBundleIds": [3, 8]},
+            {"id": 1, "rankingEventRotationDataId": 0, "sortingOrder": 0, "missionGoalAmount": 10,
+             "mailBundleIds": [3]}])"},
+        {"rankingEventRewardData", R"([
+            {"id": 0, "rankingEventRotationDataId": 0, "minRank": 0, "maxRank": 0, "mailBundleIds": [3]}])"},
+        {"rankingEventRedgemProductData", R"([
+            {"id": 0, "rankingEventRotationId": 0, "nameLmk": 964020, "priceCurrencyId": 102,
+             "priceCurrencyAmount": 1, "sellType": 0, "sellCount": 500, "rewardCurrencyId": 1010,
+             "mailBundleIds": [3]},
+            {"id": 1, "rankingEventRotationId": 0, "nameLmk": 964021, "priceCurrencyId": 102,
+             "priceCurrencyAmount": 10, "sellType": 1, "sellCount": 5, "rewardCurrencyId": 1010,
+             "mailBundleIds": [3]},
+            {"id": 2, "rankingEventRotationId": 0, "nameLmk": 964021, "priceCurrencyId": 102,
+             "priceCurrencyAmount": 10, "sellType": 1, "sellCount": 5, "rewardCurrencyId": 999999,
+             "mailBundleIds": [3]}])"},
+    };
+}
+
+std::string EventRun(int eventId, int rotationId, const char* start = "2026-03-09T00:00:00Z") {
+    return R"({"id": 5, "eventId": )" + std::to_string(eventId) + R"(, "rotationId": )" +
+           std::to_string(rotationId) + R"(, "startedTime": ")" + start +
+           R"(", "finishedTime": "2026-03-16T00:00:00Z", "eventUuid": "run"})";
+}
+
+vantel::RankingEventDto RunOf(int eventId, int rotationId) {
+    return Json::Parse<vantel::RankingEventDto>(EventRun(eventId, rotationId));
+}
+
+template <class Popup>
+class RankingEventTest : public PanelSessionTest<Popup> {
+protected:
+    RankingEventTest() : PanelSessionTest<Popup>(EventTables()) {
+        TimeManager::SetServerTickByIsoString(NOW);
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        this->network->Answer(RANK_URL, NO_RANKING);
+        this->network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": []})");
+        this->network->Answer(STATUS_URL, R"({"successCode": 0, "missions": [
+            {"missionIndex": 0, "usedAmount": 15}, {"missionIndex": 1, "usedAmount": 15}]})");
+    }
+
+    /// The missions' indexes in the order that the list shows them, a received one marked with a star.
+    static std::vector<std::string> MissionOrder(const RankingEventPopupBase& popup) {
+        std::vector<std::string> order;
+        for (const auto& entry : MissionsOf(popup)) {
+            order.push_back(std::to_string(entry.missionIndex) + (entry.hasRewarded ? "*" : ""));
+        }
+        return order;
+    }
+
+    static const std::vector<vantel::RankingEventMissionProcessDto>& MissionsOf(
+        const RankingEventPopupBase& popup) {
+        return popup.CachedMissionProcess();
+    }
+
+    /// The first row of a list with that class, as the list shows it.
+    template <class Slot>
+    static Slot& FirstRow(std::string_view list) {
+        return *PanelSessionTest<Popup>::Below(list)->template GetComponentsInChildren<Slot>().front();
+    }
+
+    static void Click(UIButton& button) { button.TargetButton()->clicked.Emit(); }
+};
+
+using UIRankingEventContentPopupTest = RankingEventTest<UIRankingEventContentPopup>;
+using UIBattleFieldRankingListPopup2Test = RankingEventTest<UIBattleFieldRankingListPopup2>;
+
+TEST_F(UIRankingEventContentPopupTest, AnEventWithOnlyItsRankingShowsThatTabAloneAndAsksNothingElse) {
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(1, 1), false);
+    Step();
+    EXPECT_FALSE(IsShown("_goLoading"));
+    std::string tabs;
+    for (const Node* tab : Below("_uiTabs")->Children()) {
+        tabs += tab->ActiveSelf() ? "1" : "0";
+    }
+    EXPECT_EQ(tabs, "0010");
+    EXPECT_TRUE(IsShown("_rankingSlotsScrollView")) << "the only tab is chosen";
+    EXPECT_THAT(network->Sent(RANK_URL), SizeIs(2)) << "the podium and list, then the own row";
+    EXPECT_THAT(network->Sent(SHOP_URL), IsEmpty());
+    EXPECT_THAT(network->Sent(STATUS_URL), IsEmpty());
+    EXPECT_THAT(WordsBelow("_myRankingSlot"), HasSubstr("You are not ranked yet."));
+}
+
+TEST_F(UIRankingEventContentPopupTest, AnOpeningWhoseCallFailsStillEndsItsLoadingAndCanBeClosed) {
+    network->Drop(RANK_URL);
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    EXPECT_FALSE(IsShown("_goLoading"));
+    EXPECT_TRUE(IsShown("_goWrap"));
+    EXPECT_TRUE(Below("closeButton")->GetComponent<Button>()->Interactable());
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+}
+
+TEST_F(UIRankingEventContentPopupTest, TheSeasonRewardsShowTheRotationsTiersWithTheirRewards) {
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    Popup().OnClickTab(RankingEventPopupBase::SEASON_REWARD_TAB);
+    Step();
+    const auto rows =
+        Below("_rankingRewardSlotsScrollView")->GetComponentsInChildren<UIRankingEventSeasonRewardSlot>();
+    ASSERT_THAT(rows, SizeIs(testing::Ge(1u)));
+    EXPECT_TRUE(rows[0]->GetNode().ActiveSelf());
+    int shownRewards = 0;
+    for (const Ref<UIItemSlot>& slot : rows[0]->UIItemSlots()) {
+        shownRewards += slot->GetNode().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shownRewards, 1) << "the tier's one bundle holds one reward";
+}
+
+TEST_F(UIRankingEventContentPopupTest, AReceiveClaimsEveryClearedMissionAndMovesTheReceivedToTheEnd) {
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    EXPECT_THAT(MissionOrder(Popup()), ElementsAre("0", "1"));
+    EXPECT_THAT(WordsBelow("_missionSlotsScrollView"), HasSubstr("15/20"));
+
+    network->Answer(RECEIVE_URL, R"({"successCode": 0, "receivedMissionIndex": [0]})");
+    Click(FirstRow<UIRankingEventMissionSlot>("_missionSlotsScrollView").ButtonReceive());
+    Step();
+    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(1));
+    EXPECT_THAT(network->Sent(RECEIVE_URL)[0].body, HasSubstr(R"("missionIndex":-1)"));
+    EXPECT_THAT(MissionOrder(Popup()), ElementsAre("1", "0*"));
+}
+
+TEST_F(UIRankingEventContentPopupTest,
+       AProductWithoutALimitOffersAtMost99AndARefusedPurchaseGivesThePriceBack) {
+    user->Items().AddItemCount(GEM, Decimal(150), LogSourceType::ranking_event);
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+    Step();
+    Click(FirstRow<UIRankingEventProductSlot>("_redgemProductSlotsScrollView").ButtonPurchase());
+    Step();
+    const Ref<UIVantelPackageConfirmPopup> confirm = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+    ASSERT_TRUE(confirm->IsOpen());
+    EXPECT_EQ(confirm->MaxQuantity(), 99);
+
+    network->Answer(BUY_URL, R"({"successCode": 5})");
+    confirm->SetQuantityView(3);
+    confirm->OnClickBuy();
+    Step();
+    EXPECT_THAT(network->Sent(BUY_URL), SizeIs(1));
+    EXPECT_EQ(user->Items().GetItemCount(GEM), Decimal(150)) << "paid before the answer, and given back";
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.");
+}
+
+TEST_F(UIRankingEventContentPopupTest, ASoldOutProductAnswersWithTheLimitAndABoughtOneCountsItsPurchase) {
+    user->Items().AddItemCount(GEM, Decimal(100), LogSourceType::ranking_event);
+    network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": [{"productId": 1, "purchaseCount": 5}]})");
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+    Step();
+    EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("0/5 left"));
+    const auto rows =
+        Below("_redgemProductSlotsScrollView")->GetComponentsInChildren<UIRankingEventProductSlot>();
+    ASSERT_GE(rows.size(), 2u);
+    Click(rows[1]->ButtonPurchase());
+    EXPECT_EQ(LastNotice(), "You have reached the purchase limit.");
+
+    network->Answer(BUY_URL, R"({"successCode": 0})");
+    Click(rows[0]->ButtonPurchase());
+    Step();
+    UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->OnClickBuy();
+    Step();
+    EXPECT_EQ(user->Items().GetItemCount(GEM), Decimal(99));
+    EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy())
+        << "the goods are shown";
+    EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("499/500 left"));
+}
+
+TEST_F(UIRankingEventContentPopupTest, AProductThePlayerCannotPayForOffersTheWayToTheGemStore) {
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0), false);
+    Step();
+    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+    Step();
+    Click(FirstRow<UIRankingEventProductSlot>("_redgemProductSlotsScrollView").ButtonPurchase());
+    Step();
+    EXPECT_FALSE(UIManagedPanel::Get<UIVantelPackageConfirmPopup>()->IsOpen());
+    const Ref<UIConfirmPopup> ask = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(ask);
+    EXPECT_THAT(WordsBelow("_redgemProductSlotsScrollView"), HasSubstr("500/500 left"));
+    std::string asked;
+    for (const Text* text : ask->GetNode().GetComponentsInChildren<Text>()) {
+        asked += text->GetText() + " ";
+    }
+    EXPECT_THAT(asked, HasSubstr("Go to the store"));
+    EXPECT_THAT(network->Sent(BUY_URL), IsEmpty());
+}
+
+TEST_F(UIRankingEventContentPopupTest, TheEventsEndClosesThePopupWithinASecond) {
+    vantel::RankingEventDto run = RunOf(0, 0);
+    run.finishedTime = "2026-03-10T03:00:03Z";
+    PushPanel(Popup());
+    Task<> init = Popup().Init(run, true);
+    Step();
+    StepSeconds(1.5);
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    EXPECT_THAT(WordsBelow("_textEventEndTime"), HasSubstr("Ends in"));
+    StepSeconds(3);
+    EXPECT_FALSE(Popup().ActiveInHierarchy());
+}
+
+TEST_F(UIBattleFieldRankingListPopup2Test, AReceiveClaimsItsOwnMissionAndARowShowsOneRewardABundle) {
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0));
+    Step();
+    const auto rows = Below("_missionSlotsScrollView")->GetComponentsInChildren<UIRankingEventMissionSlot>();
+    ASSERT_GE(rows.size(), 2u);
+    int shownRewards = 0;
+    for (const Ref<UIItemSlot>& slot : rows[1]->ItemSlots()) {
+        shownRewards += slot->GetNode().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shownRewards, 2) << "the second mission has two bundles, the second of two rewards";
+    UIRankingEventMissionSlot& first = *rows[0];
+
+    network->Answer(RECEIVE_URL, R"({"successCode": 0, "receivedMissionIndex": [0]})");
+    Click(first.ButtonReceive());
+    Step();
+    ASSERT_THAT(network->Sent(RECEIVE_URL), SizeIs(1));
+    EXPECT_THAT(network->Sent(RECEIVE_URL)[0].body, HasSubstr(R"("missionIndex":0)"));
+    EXPECT_THAT(MissionOrder(Popup()), ElementsAre("1", "0*"));
+}
+
+TEST_F(UIBattleFieldRankingListPopup2Test, ASoldOutProductIgnoresClicksAndOneWithoutItsStoreEntryIsHidden) {
+    network->Answer(SHOP_URL, R"({"successCode": 0, "purchases": [{"productId": 1, "purchaseCount": 5}]})");
+    PushPanel(Popup());
+    Task<> init = Popup().Init(RunOf(0, 0));
+    Step();
+    Popup().OnClickTab(RankingEventPopupBase::SHOP_TAB);
+    Step();
+    const auto rows =
+        Below("_redgemProductSlotsScrollView")->GetComponentsInChildren<UIRankingEventProductSlot>();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_FALSE(rows[2]->GetNode().FindDescendant("_goWrap")->ActiveSelf());
+    Click(rows[1]->ButtonPurchase());
+    Step();
+    EXPECT_EQ(LastNotice(), "");
+    EXPECT_FALSE(UIManagedPanel::Get<UIStoreConfirmPopup>()->ActiveInHierarchy());
+    Click(rows[0]->ButtonPurchase());
+    Step();
+    EXPECT_TRUE(UIManagedPanel::Get<UIStoreConfirmPopup>()->ActiveInHierarchy());
+}
+
+class UIRankingEventPopupTest : public PanelSessionTest<UIRankingEventPopup> {
+protected:
+    UIRankingEventPopupTest() : PanelSessionTest(EventTables()) {
+        TimeManager::SetServerTickByIsoString(NOW);
+    }
+
+    void Open(const std::string& events) {
+        network->Answer("/ranking-event/7/playable/list",
+                        R"({"successCode": 0, "eventList": [)" + events + "]}");
+        PushPanel(Popup());
+        Step();
+    }
+
+    static std::vector<bool> Rows() {
+        std::vector<bool> shown;
+        for (const Node* row : Below("_rankingEventReuseScrollView/scrollContent")->Children()) {
+            shown.push_back(row->ActiveSelf());
+        }
+        return shown;
+    }
+};
+
+TEST_F(UIRankingEventPopupTest, AnEmptyListShowsTheGuide) {
+    Open("");
+    EXPECT_TRUE(IsShown("_goNoneGuide"));
+}
+
+TEST_F(UIRankingEventPopupTest, AnEventNotYetBegunKeepsItsPlaceHiddenAndTheTimeSwitchChangesTheLabel) {
+    Open(EventRun(1, 1, "2026-03-11T00:00:00Z") + "," + EventRun(0, 0));
+    EXPECT_FALSE(IsShown("_goNoneGuide"));
+    ASSERT_THAT(Rows(), SizeIs(testing::Ge(2u)));
+    EXPECT_FALSE(Rows()[0]);
+    EXPECT_TRUE(Rows()[1]);
+    EXPECT_THAT(WordsBelow("_rankingEventReuseScrollView"), HasSubstr("Stage Rush"));
+    EXPECT_THAT(WordsBelow("_buttonChangeTime"), HasSubstr("Server Time"));
+    Below("_buttonChangeTime")->GetComponent<Button>()->clicked.Emit();
+    EXPECT_TRUE(Popup().IsLocalTime());
+    EXPECT_THAT(WordsBelow("_buttonChangeTime"), HasSubstr("Local Time"));
+}
+
+}  // namespace
+}  // namespace ember

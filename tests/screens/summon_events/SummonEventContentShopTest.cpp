@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/store/UITimedealProductSlot.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
+#include "screens/summon_events/SummonEventContentShop.h"
+#include "screens/summon_events/UISummonEventListPopup.h"
+#include "screens/summon_events/UISummonEventPanel.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using vantel::SummonEventContentType;
+
+constexpr const char* NOW = "2026-03-10T03:00:00Z";
+constexpr const char* BUY_URL = "/summon-event/7/purchase";
+constexpr const char* LIST_URL = "/summon-event/7/purchase?";
+constexpr const char* UPLOAD_URL = "/data/common";
+/// Only the server counts tickets; the save alone counts gold.
+constexpr int TICKET = 20281;
+constexpr int GOLD = 100;
+
+vantel::ShippedSharedTables::JsonByKey EventTables() {
+    return {
+        {"contentsLock", R"({"summonEvent": false})"},
+        {"currencyData", R"([{"id": 1, "key": 20281, "isSync": true}])"},
+        {"summonEventData", R"([{"id": 1, "isService": true, "eventNameLmk": 953000, "summonCostKey": 20280,
+                                 "activeContentTypes": [0, 3]}])"},
+        {"summonEventShopProductData", R"([
+            {"id": 1, "eventId": 1, "sortingOrder": 1, "priceCurrencyId": 20281},
+            {"id": 2, "eventId": 1, "sortingOrder": 2, "priceCurrencyId": 100},
+            {"id": 3, "eventId": 1, "sortingOrder": 3, "priceCurrencyId": 20281}])"},
+    };
+}
+
+std::string Product(int id, int price, int currency, int sellType, int sellCount, int bought) {
+    return R"({"id": )" + std::to_string(id) + R"(, "nameLmk": 953000, "priceCurrencyId": )" +
+           std::to_string(currency) + R"(, "priceCurrencyAmount": )" + std::to_string(price) +
+           R"(, "sellType": )" + std::to_string(sellType) + R"(, "sellCount": )" + std::to_string(sellCount) +
+           R"(, "currentPurchasedCount": )" + std::to_string(bought) +
+           R"(, "sellStartTimeIsoString": "2026-03-01T00:00:00Z", "sellEndTimeIsoString": "2026-03-22T00:00:00Z",
+           "mailBundles": [{"itemId": 101, "itemCount": 5}]})";
+}
+
+/// Product 1 is sold out; product 2 costs gold without a limit; product 3 has three of five left.
+const std::string PRODUCTS = R"({"successCode": 0, "purchases": [)" + Product(1, 10, TICKET, 1, 2, 2) + "," +
+                             Product(2, 10, GOLD, 0, 0, 0) + "," + Product(3, 10, TICKET, 1, 5, 2) + "]}";
+
+class SummonEventContentShopTest : public PanelSessionTest<UISummonEventPanel> {
+protected:
+    SummonEventContentShopTest() : PanelSessionTest(EventTables()) {
+        TimeManager::SetServerTickByIsoString(NOW);
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        UISummonEventListPopup::CachedResponseGetSummonEvent.reset();
+        network->Answer("/summon-event/7", R"({"successCode": 0, "activeEvents": [{"id": 100, "eventId": 1,
+            "startedTime": "2026-03-01T00:00:00Z", "contentFinishedTime": "2026-03-20T00:00:00Z",
+            "finishedTime": "2026-03-22T00:00:00Z"}]})");
+        network->Answer("/attendance",
+                        R"({"successCode": 0, "lastAttendedIndex": -1, "attendableIndex": 0})");
+        network->Answer(LIST_URL, PRODUCTS);
+        UIManagedPanel::Get<UISummonEventListPopup>()->CheckSummonEvent(true, true);
+        Step();
+        Popup().OnClickTab(static_cast<int>(SummonEventContentType::Shop));
+        Step();
+    }
+
+    static SummonEventContentShop& Shop() {
+        return *Popup().GetNode().GetComponentsInChildren<SummonEventContentShop>(Inactive::INCLUDE).front();
+    }
+
+    static std::vector<int> Order() {
+        std::vector<int> ids;
+        for (const vantel::TimeDealProductDto& product : Shop().CachedSummonEventProduct->purchases) {
+            ids.push_back(product.id);
+        }
+        return ids;
+    }
+
+    /// Clicks the card of the product, as the list shows it.
+    static void ClickCard(int position) {
+        const auto cards = Popup().GetNode().GetComponentsInChildren<UITimedealProductSlot>();
+        ASSERT_GT(cards.size(), static_cast<size_t>(position));
+        cards[position]->ButtonPurchase().TargetButton()->clicked.Emit();
+    }
+
+    Decimal Count(int itemId) const { return user->Items().GetItemCount(itemId); }
+};
+
+TEST_F(SummonEventContentShopTest, ASoldOutProductSortsLastAndItsCardSaysSo) {
+    EXPECT_THAT(Order(), ElementsAre(2, 3, 1));
+    ClickCard(2);
+    EXPECT_EQ(LastNotice(), "Sold Out");
+}
+
+TEST_F(SummonEventContentShopTest, AProductWithALimitOffersNoMoreThanIsLeftAndThePlayerCanPay) {
+    user->Items().AddItemCount(TICKET, Decimal(20), LogSourceType::draw_event);
+    ClickCard(1);
+    Step();
+    const Ref<UIVantelPackageConfirmPopup> confirm = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+    ASSERT_TRUE(confirm->IsOpen());
+    EXPECT_EQ(confirm->MaxQuantity(), 2) << "three left, money for two";
+}
+
+TEST_F(SummonEventContentShopTest, AServerCurrencyIsSentAtOnceAndARefusalGivesThePriceBack) {
+    user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
+    network->Answer(BUY_URL, R"({"successCode": 0})");
+    Task<vantel::ResponseSuccessCodeBase> bought =
+        Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[1], 2);
+    Step();
+    EXPECT_THAT(network->Sent(UPLOAD_URL), IsEmpty());
+    EXPECT_EQ(Count(TICKET), Decimal(10));
+    EXPECT_EQ(LastNotice(), "Your goods have arrived.");
+    EXPECT_EQ(Shop().CachedSummonEventProduct->purchases[1].currentPurchasedCount, 4);
+
+    network->Answer(BUY_URL, R"({"successCode": 3})");
+    Task<vantel::ResponseSuccessCodeBase> refused =
+        Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[1], 1);
+    Step();
+    EXPECT_EQ(Count(TICKET), Decimal(10)) << "given back";
+    EXPECT_EQ(Shop().CachedSummonEventProduct->purchases[1].currentPurchasedCount, 4);
+}
+
+TEST_F(SummonEventContentShopTest, ACurrencyOfTheSaveGoesUpFirstAndAFailedUploadSendsNothing) {
+    user->Items().AddItemCount(GOLD, Decimal(100), LogSourceType::draw_event);
+    network->Answer(UPLOAD_URL, "", 500);
+    Task<vantel::ResponseSuccessCodeBase> failed =
+        Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[0], 3);
+    Step();
+    EXPECT_THAT(network->Sent(UPLOAD_URL), SizeIs(testing::Ge(1u)));
+    EXPECT_THAT(network->Sent("/summon-event/7/purchase").size(), 1u) << "only the list";
+    EXPECT_EQ(Count(GOLD), Decimal(100)) << "given back";
+
+    Task<vantel::ResponseSuccessCodeBase> tooMany =
+        Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[0], 11);
+    Step();
+    EXPECT_EQ(tooMany.Result().successCode, 1);
+    EXPECT_EQ(LastNotice(), "You do not have enough to buy that many.");
+}
+
+TEST_F(SummonEventContentShopTest, ACardRefusesBelowItsLevelAndClosesThePanelOutsideItsSale) {
+    user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
+    std::vector<vantel::TimeDealProductDto>& products = Shop().CachedSummonEventProduct->purchases;
+    products[1].minLevel = 999;
+    Shop().Show(1, {});
+    Step();
+    ClickCard(1);
+    EXPECT_EQ(LastNotice(), "Opens at level 999.");
+    EXPECT_TRUE(Popup().ActiveInHierarchy());
+    TimeManager::SetServerTickByIsoString("2026-03-22T00:00:01Z");
+    ClickCard(0);
+    Step();
+    EXPECT_FALSE(Popup().ActiveInHierarchy()) << "the sale is over";
+}
+
+TEST_F(SummonEventContentShopTest, EachPurchaseLightsTheMailDotAgainAfterTheMailButtonPutItOut) {
+    user->Items().AddItemCount(TICKET, Decimal(30), LogSourceType::draw_event);
+    network->Answer(BUY_URL, R"({"successCode": 0})");
+    const auto dotShown = [] {
+        const Node* dot = Popup().GetNode().FindDescendant("_mailRedDot");
+        return dot->ActiveInHierarchy() && dot->GetComponent<Image>()->Enabled();
+    };
+    EXPECT_FALSE(dotShown());
+    for (int round = 0; round < 2; ++round) {
+        Task<vantel::ResponseSuccessCodeBase> bought =
+            Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[1], 1);
+        Step();
+        EXPECT_TRUE(dotShown()) << round;
+        Popup().GetNode().FindDescendant("_buttonMail")->GetComponent<Button>()->clicked.Emit();
+        Step();
+        EXPECT_FALSE(dotShown()) << round;
+        PopPanel();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace ember
