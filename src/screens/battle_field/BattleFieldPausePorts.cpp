@@ -76,7 +76,8 @@ void CloseBattleFieldConfirmPopup() {
 namespace BattleFieldFightScreens {
 
 void ShowStopTimer(float seconds, TextId text, std::function<void()> onTimeOut) {
-    WithView([&](UIBattleFieldView& view) { view.StopTimer().Show(seconds, Localization::Dev(text), onTimeOut); });
+    WithView(
+        [&](UIBattleFieldView& view) { view.StopTimer().Show(seconds, Localization::Dev(text), onTimeOut); });
 }
 
 void CloseInFightPopups() {
@@ -114,8 +115,9 @@ void ConfirmBattleFieldSurrender() {
     Time::SetTimeScale(0);
     const double score = static_cast<double>(BattleFieldStage::GetBattleFieldScore(GameManager::Instance()));
     *BattleField::Score = score;
-    view->GetUIBattleFieldConfirmPopup().Open(Localization::Dev(SURRENDER_TEXT, ToString(score, SCORE_FORMAT)),
-                                              BtnType::TWO_BTN, nullptr, GiveUp, KeepFighting, false, "");
+    view->GetUIBattleFieldConfirmPopup().Open(
+        Localization::Dev(SURRENDER_TEXT, ToString(score, SCORE_FORMAT)), BtnType::TWO_BTN, nullptr, GiveUp,
+        KeepFighting, false, "");
 }
 
 }  // namespace RaidSurrender

@@ -49,16 +49,18 @@ void UIBattleFieldConfirmPopup::Bind(Bindings& b) {
     b("rt", rt);
 }
 
-void UIBattleFieldConfirmPopup::Open(std::string_view message, BtnType type, std::function<void()> onCenterClick,
-                                     std::function<void()> onLeftClick, std::function<void()> onRightClick,
-                                     bool holdOnce, std::string_view buttonName) {
+void UIBattleFieldConfirmPopup::Open(std::string_view message, BtnType type,
+                                     std::function<void()> onCenterClick, std::function<void()> onLeftClick,
+                                     std::function<void()> onRightClick, bool holdOnce,
+                                     std::string_view buttonName) {
     btnType = type;
     MessageText->SetText(message);
     for (const Ref<UIButton>& button : BtnList) {
         button->HoldingOnce = holdOnce;
         button->SetActive(false);
     }
-    const std::string okLabel = buttonName.empty() ? Localization::Dev(OK_LABEL_TEXT) : std::string(buttonName);
+    const std::string okLabel =
+        buttonName.empty() ? Localization::Dev(OK_LABEL_TEXT) : std::string(buttonName);
     switch (type) {
         case BtnType::THREE_BTN:
             Resize(ExtendedSize);

@@ -125,8 +125,8 @@ void UIBattleFieldReservationPopup::OnValueChangedSeconds(const std::string& val
 }
 
 void UIBattleFieldReservationPopup::OnSaveButtonClick() {
-    *BattleField::ReservationEndTime =
-        std::clamp(_quantityController->GetCurrentQuantity(), MinQuantity, std::max(MinQuantity, MaxQuantity));
+    *BattleField::ReservationEndTime = std::clamp(_quantityController->GetCurrentQuantity(), MinQuantity,
+                                                  std::max(MinQuantity, MaxQuantity));
     if (UIBattleFieldView* view = UIBattleFieldView::Find()) {
         view->SetAutoEndText();
     }

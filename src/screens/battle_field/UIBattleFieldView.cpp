@@ -32,9 +32,10 @@ void UIBattleFieldView::Bind(Bindings& b) {
     b("_buttonReservation", _buttonReservation);
     b("_buttonSurrender", _buttonSurrender);
     b("_textAutoEnd", _textAutoEnd);
-    b("_uIStopTimer", _uIStopTimer);
-    b("_uIBattleFieldReservationPopup", _uIBattleFieldReservationPopup);
-    b("_uIBattleFieldConfirmPopup", _uIBattleFieldConfirmPopup);
+    // The main screen places them over the fight, outside the view.
+    b.Optional("_uIStopTimer", _uIStopTimer);
+    b.Optional("_uIBattleFieldReservationPopup", _uIBattleFieldReservationPopup);
+    b.Optional("_uIBattleFieldConfirmPopup", _uIBattleFieldConfirmPopup);
 }
 
 void UIBattleFieldView::Show() {
