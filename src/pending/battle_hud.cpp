@@ -6,6 +6,4 @@ void ShowTrainingMissionBar() {}
 
 void ShowEnterWaitNotice(const std::string&) {}
 
-void SetUIWorldBattleFieldIcon() {}
-
 }  // namespace ember::BattleHud

@@ -38,9 +38,3 @@ void UIBattleFieldResultPopup::SetUI(
 void BattleHud::OpenWorldBattleFieldPanel(bool /*isOpen*/, bool /*isDetail*/) {}
 
 }  // namespace ember
-
-namespace ember::WorldBattleFieldScreens {
-
-void SetActiveIcon(bool /*active*/) {}
-
-}  // namespace ember::WorldBattleFieldScreens
