@@ -6,18 +6,4 @@ void ShowTrainingMissionBar() {}
 
 void ShowEnterWaitNotice(const std::string&) {}
 
-void CloseBattleFieldConfirmPopup() {}
-
-void ShowBattleFieldView() {}
-
-void HideBattleFieldView() {}
-
-void HideBattleFieldStopTimer() {}
-
-bool IsBattleFieldStopTimerOut() {
-    return false;
-}
-
-void SetUIWorldBattleFieldIcon() {}
-
 }  // namespace ember::BattleHud

@@ -3,7 +3,6 @@
 #include "screens/battle_field/UIBattleFieldResultPopup.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
-#include "screens/world_battle_field/UIWorldBattleFieldMonsterDetailPanel.h"
 #include "screens/world_battle_field/WorldBattleFieldScreens.h"
 
 namespace ember::WorldBattleFieldScreens {
@@ -11,13 +10,6 @@ namespace ember::WorldBattleFieldScreens {
 void CloseWorldBattleFieldFight() {}
 
 }  // namespace ember::WorldBattleFieldScreens
-
-namespace ember::UIWorldBattleFieldMonsterDetailPanel {
-
-void Open(std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache> /*cache*/,
-          bool /*isRecord*/) {}
-
-}  // namespace ember::UIWorldBattleFieldMonsterDetailPanel
 
 namespace ember {
 
@@ -38,9 +30,3 @@ void UIBattleFieldResultPopup::SetUI(
 void BattleHud::OpenWorldBattleFieldPanel(bool /*isOpen*/, bool /*isDetail*/) {}
 
 }  // namespace ember
-
-namespace ember::WorldBattleFieldScreens {
-
-void SetActiveIcon(bool /*active*/) {}
-
-}  // namespace ember::WorldBattleFieldScreens

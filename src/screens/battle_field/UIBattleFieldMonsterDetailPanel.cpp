@@ -55,16 +55,6 @@ constexpr float MODEL_ORTH_SIZE = 0.9f;
 /// The battle field's fights keep their loadout in the content preset of this id.
 constexpr int CONTENT_PRESET_ID = 0;
 
-int LeftCount() {
-    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
-    return status ? status->LeftCount() : 0;
-}
-
-int DailyPlayableSeconds() {
-    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
-    return status ? status->DailyPlayableSeconds() : 0;
-}
-
 void CancelTimer(std::optional<CancellationSource>& source) {
     CtsHelper::CancelAndDispose(std::move(source));
     source.reset();
@@ -101,11 +91,15 @@ void UIBattleFieldMonsterDetailPanel::Open(std::shared_ptr<MonsterCache> cache, 
         return;
     }
     *BattleField::CurrentMonsterCache = cache;
-    panel->_cache = std::move(cache);
-    panel->_isRecord = isRecord;
-    panel->Init();
-    PushPanel(*panel);
-    panel->SetUI();
+    panel->Show(std::move(cache), isRecord);
+}
+
+void UIBattleFieldMonsterDetailPanel::Show(std::shared_ptr<MonsterCache> cache, bool isRecord) {
+    _cache = std::move(cache);
+    _isRecord = isRecord;
+    Init();
+    PushPanel(*this);
+    SetUI();
 }
 
 void UIBattleFieldMonsterDetailPanel::Init() {
@@ -113,11 +107,37 @@ void UIBattleFieldMonsterDetailPanel::Init() {
         return;
     }
     _init = true;
-    _uIBattleFieldRewardInfoPopup = UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>();
-    _uIBattleFieldRankingListPopup = UIManagedPanel::Get<UIBattleFieldRankingListPopup>();
+    FetchPopups();
     _buttonHelp->SetOnClick(this, &UIBattleFieldMonsterDetailPanel::OnClickHelp);
     _buttonReward->SetOnClick(this, &UIBattleFieldMonsterDetailPanel::OnClickReward);
     _buttonRanking->SetOnClick(this, &UIBattleFieldMonsterDetailPanel::OnClickRanking);
+}
+
+void UIBattleFieldMonsterDetailPanel::FetchPopups() {
+    _uIBattleFieldRewardInfoPopup = UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>();
+    _uIBattleFieldRankingListPopup = UIManagedPanel::Get<UIBattleFieldRankingListPopup>();
+}
+
+bool UIBattleFieldMonsterDetailPanel::CheckIsAttackableWithToast(bool& needClose, bool isNotice) const {
+    return _cache->CheckIsAttackableWithToast(needClose, isNotice);
+}
+
+int UIBattleFieldMonsterDetailPanel::LeftCount() const {
+    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
+    return status ? status->LeftCount() : 0;
+}
+
+int UIBattleFieldMonsterDetailPanel::DailyPlayableSeconds() const {
+    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
+    return status ? status->DailyPlayableSeconds() : 0;
+}
+
+void UIBattleFieldMonsterDetailPanel::ReloadMap(int region) const {
+    BattleField::TryOpenBattleFieldAsync(region, nullptr);
+}
+
+int UIBattleFieldMonsterDetailPanel::CurrentRegion() const {
+    return *BattleField::CurrentRegion;
 }
 
 void UIBattleFieldMonsterDetailPanel::OnClickHelp() {
@@ -194,7 +214,7 @@ bool UIBattleFieldMonsterDetailPanel::ShowModel() {
 
 bool UIBattleFieldMonsterDetailPanel::IsAttackable() const {
     bool needClose = false;
-    return _cache->CheckIsAttackableWithToast(needClose, false);
+    return CheckIsAttackableWithToast(needClose, false);
 }
 
 void UIBattleFieldMonsterDetailPanel::RefreshUI() {
@@ -238,7 +258,7 @@ Task<> UIBattleFieldMonsterDetailPanel::DisappearanceTimer(CancellationToken tok
         RefreshUI();
         co_return;
     }
-    BattleField::TryOpenBattleFieldAsync(*BattleField::CurrentRegion, nullptr);
+    ReloadMap(CurrentRegion());
     Close();
 }
 
@@ -263,14 +283,14 @@ void UIBattleFieldMonsterDetailPanel::ShowCooldown() {
 
 void UIBattleFieldMonsterDetailPanel::OnEnterBtnClick() {
     bool needClose = false;
-    if (_cache->CheckIsAttackableWithToast(needClose, true)) {
+    if (CheckIsAttackableWithToast(needClose, true)) {
         UIConfirmPopupManager::CreateConfirmPopup(
             Localization::Dev(ENTER_CONFIRM_TEXT), BtnType::TWO_BTN,
             {.onLeftClick = Callback(this, [this] { PreEnterRoutine(); })});
         return;
     }
     if (needClose) {
-        BattleField::TryOpenBattleFieldAsync(_cache->RegionId(), nullptr);
+        ReloadMap(_cache->RegionId());
         Close();
     }
 }

@@ -51,14 +51,27 @@ protected:
     void OnOpen() override {}
     void OnClose() override;
 
-    /// The fight's start, once the player has confirmed it; the world battle field has its own.
+    /// Takes the monster, pushes the panel and fills it.
+    void Show(std::shared_ptr<MonsterCache> cache, bool isRecord);
+
+    // Where the world battle field's detail differs: its popups, its day, its map and its fight's start.
+    virtual void FetchPopups();
+    virtual void OnClickReward();
+    virtual void OnClickRanking();
+    virtual bool CheckIsAttackableWithToast(bool& needClose, bool isNotice) const;
+    virtual int LeftCount() const;
+    virtual int DailyPlayableSeconds() const;
+    /// Reloads the region's map, not awaited, once the monster is gone from it.
+    virtual void ReloadMap(int region) const;
+    virtual int CurrentRegion() const;
+    /// The fight's start, once the player has confirmed it.
     virtual Task<> PreEnterRoutine();
+
+    std::shared_ptr<MonsterCache> _cache;
 
 private:
     void Init();
     void OnClickHelp();
-    void OnClickReward();
-    void OnClickRanking();
     Routine ShowRoutine();
     Task<> DisappearanceTimer(CancellationToken token);
     Task<> CooldownTimer(CancellationToken token);
@@ -82,7 +95,6 @@ private:
 
     Ref<UIBattleFieldRewardInfoPopup> _uIBattleFieldRewardInfoPopup;
     Ref<UIBattleFieldRankingListPopup> _uIBattleFieldRankingListPopup;
-    std::shared_ptr<MonsterCache> _cache;
     bool _init = false;
     bool _isRecord = false;
     std::optional<CancellationSource> _timerCts;

@@ -38,7 +38,7 @@ using Player::BattleField;
 using Player::WorldBattleField;
 
 constexpr TextId NO_STATUS_TEXT{11808};
-constexpr TextId SEASON_CLOSED_TEXT{15492};
+constexpr TextId SEASON_CLOSED_TEXT{982013};
 constexpr TextId SEASON_LEFT_TEXT{15493};
 constexpr TextId SEASON_NOT_OPEN_TEXT{15500};
 constexpr const char* COUNT_FORMAT = "{0}/{1}";

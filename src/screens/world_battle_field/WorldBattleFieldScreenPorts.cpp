@@ -1,5 +1,8 @@
 #include "battle/ports/BattleHud.h"
+#include "engine/scene/Node.h"
 #include "player/ports/WorldBattleFieldScreens.h"
+#include "screens/battle_field/UISelectBattleFieldPopup.h"
+#include "screens/world_battle_field/UIWorldBattleFieldIcon.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRecordListPopup.h"
 #include "screens/world_battle_field/WorldBattleFieldScreens.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -15,6 +18,22 @@ void WorldBattleFieldScreens::SetUIWorldBattleFieldIcon() {
 
 void WorldBattleFieldScreens::OpenRecordList() {
     PushPanel<UIWorldBattleFieldRecordListPopup>();
+}
+
+void WorldBattleFieldScreens::SetActiveIcon(bool active) {
+    if (UIWorldBattleFieldIcon* icon = Node::FindComponent<UIWorldBattleFieldIcon>(Inactive::INCLUDE)) {
+        icon->SetActiveIcon(active);
+    }
+}
+
+void BattleHud::SetUIWorldBattleFieldIcon() {
+    // The main scene from the title only: a scene without the signed-in player has no icon to set.
+    if (!Node::FindComponent<UIWorldBattleFieldIcon>(Inactive::INCLUDE)) {
+        return;
+    }
+    if (const Ref<UISelectBattleFieldPopup> selection = UIManagedPanel::Get<UISelectBattleFieldPopup>()) {
+        selection->SetUIWorldBattleFieldIcon();
+    }
 }
 
 }  // namespace ember

@@ -55,8 +55,7 @@ TEST_F(UISelectBattleFieldPopupTest, AWorldBattleFieldWithoutAGroupIsLockedAndIt
     EXPECT_FALSE(IsShown("_viewWorldBattleFieldEnterSlot/_goInfo"));
     EXPECT_TRUE(IsShown("_viewWorldBattleFieldEnterSlot/_goLock"));
     EXPECT_TRUE(IsShown("_viewWorldBattleFieldEnterSlot/_goEmpty"));
-    EXPECT_EQ(TextOf("_viewWorldBattleFieldEnterSlot/_textSeasonRemainTime"),
-              Localization::Dev(TextId{15492}));
+    EXPECT_EQ(TextOf("_viewWorldBattleFieldEnterSlot/_textSeasonRemainTime"), "The season is not running.");
 
     Tap("_viewWorldBattleFieldEnterSlot/_buttonEnter");
     EXPECT_FALSE(LastNotice().empty()) << "the lock or the closed season is told";

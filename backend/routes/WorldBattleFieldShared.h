@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "backend/framework/Call.h"
+#include "sdk/cloud/world_battle_field/WorldBattleFieldRecords.h"
+
+// What the world battle field's map, its rankings and its rewards share.
+
+namespace ember::backend::WorldBattleFields {
+
+int ServerOf(Context& context, int characterId);
+/// The servers of the group, at most `GROUP_SIZE` of those the world has.
+std::vector<int> ServersOf(int group);
+int GroupOfCharacter(Context& context, int characterId);
+
+/// Plays the caller's group's map up to the clock.
+void AdvanceFor(Call& call);
+/// The group that the query names, which must be the caller's own; -1 is a game that holds no season yet.
+int QueryGroup(Call& call);
+
+/// The season on show: the running one, or during the settlement the one that has just ended.
+int ShownSeason(Context& context);
+/// The oldest season of the character's that has ended and whose rewards it has not collected.
+std::optional<Row> WaitingSeason(Context& context, int characterId);
+
+std::optional<Row> MonsterRowOf(Context& context, int group, int monster);
+vantel::WorldBattleFieldMonsterDto MonsterOf(Context& context, const Row& row, int characterId);
+
+/// The character's place among the monster's fighters, counted from 0.
+int RankOf(Context& context, int monster, int characterId, int score);
+/// A score as the boards show it, within what an int holds.
+int BoardScore(double score);
+
+}  // namespace ember::backend::WorldBattleFields

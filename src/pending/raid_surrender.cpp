@@ -1,7 +1,0 @@
-#include "screens/hud/RaidSurrender.h"
-
-namespace ember::RaidSurrender {
-
-void ConfirmBattleFieldSurrender() {}
-
-}  // namespace ember::RaidSurrender

@@ -1,0 +1,76 @@
+#include "screens/battle_field/UIBattleFieldView.h"
+
+#include "battle/GameManager.h"
+#include "battle/flow/StageStarts.h"
+#include "core/texts/Localization.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/UIBattleFieldConfirmPopup.h"
+#include "screens/battle_field/UIBattleFieldReservationPopup.h"
+#include "screens/battle_field/UIStopTimer.h"
+#include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UIMainTabView.h"
+#include "screens/hud/UIViewController.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId AUTO_END_TEXT{982002};
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBattleFieldView);
+
+UIBattleFieldView* UIBattleFieldView::Find() {
+    return Node::FindComponent<UIBattleFieldView>(Inactive::INCLUDE);
+}
+
+void UIBattleFieldView::Bind(Bindings& b) {
+    b("_buttonReservation", _buttonReservation);
+    b("_buttonSurrender", _buttonSurrender);
+    b("_textAutoEnd", _textAutoEnd);
+    // The main screen places them over the fight, outside the view.
+    b.Optional("_uIStopTimer", _uIStopTimer);
+    b.Optional("_uIBattleFieldReservationPopup", _uIBattleFieldReservationPopup);
+    b.Optional("_uIBattleFieldConfirmPopup", _uIBattleFieldConfirmPopup);
+}
+
+void UIBattleFieldView::Show() {
+    Init();
+    SetAutoEndText();
+    if (UIViewController* views = UIViewController::Find()) {
+        UIMainTabView& tabs = views->MainTabView();
+        if (tabs.CurTabType() != MainTabType::MENU) {
+            tabs.OnTabBtnClick(MainTabType::MENU);
+        }
+    }
+    SetActive(true);
+}
+
+void UIBattleFieldView::Hide() {
+    SetActive(false);
+}
+
+void UIBattleFieldView::Init() {
+    _buttonReservation->SetOnClick(this, &UIBattleFieldView::OnReservationBtnClick);
+    if (UIGamePanel* panel = UIGamePanel::Find()) {
+        _buttonSurrender->SetOnClick(panel, &UIGamePanel::OnSurrenderBtnClick);
+    } else {
+        _buttonSurrender->clicked.Clear();
+    }
+}
+
+void UIBattleFieldView::SetAutoEndText() {
+    _textAutoEnd->SetText(Localization::Dev(AUTO_END_TEXT, *Player::BattleField::ReservationEndTime));
+}
+
+void UIBattleFieldView::OnReservationBtnClick() {
+    if (GameManager::Instance().Stages().CanStartStage(true)) {
+        _uIBattleFieldReservationPopup->Open();
+    }
+}
+
+}  // namespace ember
