@@ -25,6 +25,7 @@
 #include "screens/sieges/UISiegeInfoPanel.h"
 #include "screens/skills/UISkillInfoPopup.h"
 #include "screens/soul/UISoulInventoryPanel.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel.h"
 
 namespace ember::MainEntries {
 
@@ -77,7 +78,10 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::SIEGE_INFO,
          [](PanelCallbacks callbacks) { PushPanel<UISiegeInfoPanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::RANKING, Push("UIRankingInfoPopup")},
-        {QuickMenuType::THANKS_GIVING_EVENT, {}},  // UIThanksGivingEventPanel, then its SetUI
+        {QuickMenuType::THANKS_GIVING_EVENT,
+         [](PanelCallbacks callbacks) {
+             PushPanel<UIThanksGivingEventPanel>({}, std::move(callbacks))->SetUI();
+         }},
         {QuickMenuType::Guild, Push("UIGuildPanel")},
         {QuickMenuType::ShockTroop, Push("UIShockTroopPanel")},
         {QuickMenuType::CovenantofBlood,
