@@ -18,6 +18,7 @@
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreViewSlot.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel_Bingo.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel_Draw.h"
 #include "screens/top_bar/UITopBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -185,9 +186,8 @@ void UIThanksGivingEventPanel::OnClose() {
     SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
 }
 
-// The draw board is not built yet, so nothing is ever being drawn.
 bool UIThanksGivingEventPanel::IsDrawing() const {
-    return false;
+    return curTabType == TabType::DRAW && DrawPage->IsPlayingGacha();
 }
 
 void UIThanksGivingEventPanel::OnBackBtnClick() {
@@ -244,8 +244,8 @@ void UIThanksGivingEventPanel::RefreshTopBarUI() const {
 }
 
 void UIThanksGivingEventPanel::ShowOnlyPage(const Node& page) {
-    Node* const pages[] = {&*AttendancePage,      &*DrawPage, &*UseItemPage, &*BossRaidPage,
-                           &BingoPage->GetNode(), &*ShopPage};
+    Node* const pages[] = {&*AttendancePage, &DrawPage->GetNode(),  &*UseItemPage,
+                           &*BossRaidPage,   &BingoPage->GetNode(), &*ShopPage};
     for (Node* each : pages) {
         each->SetActive(each == &page);
     }
@@ -390,7 +390,8 @@ void UIThanksGivingEventPanel::RefreshDrawEvent() {
     if (curTabType != TabType::DRAW) {
         return;
     }
-    ShowOnlyPage(*DrawPage);
+    ShowOnlyPage(DrawPage->GetNode());
+    DrawPage->SetUI();
 }
 
 void UIThanksGivingEventPanel::RefreshUseItemPage() {

@@ -16,6 +16,7 @@ class UIReuseScrollView;
 class UIStoreViewSlot;
 class UITabButton;
 class UIThanksGivingEventPanel_Bingo;
+class UIThanksGivingEventPanel_Draw;
 struct AttendanceInfoData;
 
 /// One day of the festival's attendance: the day, its reward, a glow on the next day to claim and a check
@@ -61,6 +62,7 @@ public:
     bool IsAttendanceComplete() const;
     static bool IsThanksGivingEventTimeExpired();
     TabType CurTabType() const { return curTabType; }
+    UIThanksGivingEventPanel_Draw& GetDrawPage() const { return *DrawPage; }
 
     void Bind(Bindings& b) override;
 
@@ -98,7 +100,7 @@ private:
     Ref<Text> DescText;
     Ref<Node> CommonObj;
     Ref<Node> AttendancePage;
-    Ref<Node> DrawPage;
+    Ref<UIThanksGivingEventPanel_Draw> DrawPage;
     Ref<Node> UseItemPage;
     Ref<Node> BossRaidPage;
     Ref<UIThanksGivingEventPanel_Bingo> BingoPage;
