@@ -18,7 +18,9 @@
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "screens/store/UIStoreViewSlot.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel_Bingo.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel_BossRaid.h"
 #include "screens/thanksgiving/UIThanksGivingEventPanel_Draw.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel_UseItem.h"
 #include "screens/top_bar/UITopBar.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
@@ -244,8 +246,8 @@ void UIThanksGivingEventPanel::RefreshTopBarUI() const {
 }
 
 void UIThanksGivingEventPanel::ShowOnlyPage(const Node& page) {
-    Node* const pages[] = {&*AttendancePage, &DrawPage->GetNode(),  &*UseItemPage,
-                           &*BossRaidPage,   &BingoPage->GetNode(), &*ShopPage};
+    Node* const pages[] = {&*AttendancePage,         &DrawPage->GetNode(),  &UseItemPage->GetNode(),
+                           &BossRaidPage->GetNode(), &BingoPage->GetNode(), &*ShopPage};
     for (Node* each : pages) {
         each->SetActive(each == &page);
     }
@@ -398,14 +400,16 @@ void UIThanksGivingEventPanel::RefreshUseItemPage() {
     if (curTabType != TabType::USE_ITEM) {
         return;
     }
-    ShowOnlyPage(*UseItemPage);
+    ShowOnlyPage(UseItemPage->GetNode());
+    UseItemPage->SetUI(GameVariables::CurrentThanksGivingUseItemEventType);
 }
 
 void UIThanksGivingEventPanel::RefreshRaidPage() {
     if (curTabType != TabType::RAID_BOSS) {
         return;
     }
-    ShowOnlyPage(*BossRaidPage);
+    ShowOnlyPage(BossRaidPage->GetNode());
+    BossRaidPage->SetUI();
 }
 
 void UIThanksGivingEventPanel::RefreshBingoPage() {

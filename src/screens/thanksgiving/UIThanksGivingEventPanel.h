@@ -16,6 +16,8 @@ class UIReuseScrollView;
 class UIStoreViewSlot;
 class UITabButton;
 class UIThanksGivingEventPanel_Bingo;
+class UIThanksGivingEventPanel_BossRaid;
+class UIThanksGivingEventPanel_UseItem;
 class UIThanksGivingEventPanel_Draw;
 struct AttendanceInfoData;
 
@@ -101,8 +103,8 @@ private:
     Ref<Node> CommonObj;
     Ref<Node> AttendancePage;
     Ref<UIThanksGivingEventPanel_Draw> DrawPage;
-    Ref<Node> UseItemPage;
-    Ref<Node> BossRaidPage;
+    Ref<UIThanksGivingEventPanel_UseItem> UseItemPage;
+    Ref<UIThanksGivingEventPanel_BossRaid> BossRaidPage;
     Ref<UIThanksGivingEventPanel_Bingo> BingoPage;
     Ref<Node> ShopPage;
     Ref<UIReuseScrollView> AttendanceSlotListView;
