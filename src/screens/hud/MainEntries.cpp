@@ -47,7 +47,7 @@ const std::map<MainTabType, std::string_view>& TabViews() {
 const std::map<SideButtonType, Opener>& SideButtons() {
     static const std::map<SideButtonType, Opener> openers = {
         {SideButtonType::MISSION, Push("UIMissionInfoPanel")},
-        {SideButtonType::EVENT, {}},          // UIEventInfoPanel
+        {SideButtonType::EVENT, Push("UIEventInfoPanel")},
         {SideButtonType::RANKING_EVENT, {}},  // UIRankingEventPopup
         {SideButtonType::ARTICLE, {}},        // UIArticlePopup
         {SideButtonType::MAIL, Push("UIMailInfoPopup")},
@@ -73,7 +73,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::ARTICLE, {}},  // the news article popup
         {QuickMenuType::MAIL, Push("UIMailInfoPopup")},
         {QuickMenuType::MISSION_PANEL, Push("UIMissionInfoPanel")},
-        {QuickMenuType::EVENT, {}},  // UIEventInfoPanel
+        {QuickMenuType::EVENT, Push("UIEventInfoPanel")},
         {QuickMenuType::ATTENDANCE, Push("UIAttendancePopup")},
         {QuickMenuType::SIEGE_INFO,
          [](PanelCallbacks callbacks) { PushPanel<UISiegeInfoPanel>({}, std::move(callbacks))->SetUI(); }},
