@@ -434,6 +434,8 @@ void UIThanksGivingEventPanel::SetRemainAttendanceTimeText() {
     if (curTabType != TabType::ATTENDANCE) {
         return;
     }
+    // The timer's first tick comes before the page has made a new player's record.
+    AttendanceRecord();
     if (IsAttendanceComplete()) {
         AttendanceRemainTimeText->SetText(Localization::Dev(ATTENDANCE_DONE_TEXT));
     } else if (Attendance().CanAttendance(AttendanceGroup())) {

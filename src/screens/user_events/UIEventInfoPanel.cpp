@@ -327,7 +327,8 @@ void UIEventInfoPanel::SetTabBtn(GameEventType kind) {
     const bool scrolled = ShouldShowScolledTabBtnList();
     TabBtnScrollRect->SetActive(scrolled);
     FixedTabBtnObj->SetActive(!scrolled);
-    UITabButton::Choose(scrolled ? ScrolledTabBtnList : FixedTabBtnList, static_cast<int>(kind));
+    selectedTabBtnList = scrolled ? ScrolledTabBtnList : FixedTabBtnList;
+    UITabButton::Choose(selectedTabBtnList, static_cast<int>(kind));
 }
 
 void UIEventInfoPanel::OnTabBtnClick(int index) {

@@ -117,6 +117,8 @@ private:
     GameEventType curEventType = GameEventType::LEVEL;
     bool receiveReward = false;
     std::vector<int64_t> sortedDataList;
+    /// The tabs of the bar that is shown.
+    std::vector<Ref<UITabButton>> selectedTabBtnList;
     RoutineSlot remainTimeRoutine;
 };
 
