@@ -20,9 +20,11 @@ DateTime FirstSeasonStart() {
 }
 
 DateTime SeasonStart(DateTime kstNow) {
-    const TimeSpan season = TimeSpan::FromDays(SEASON_DAYS);
-    const int64_t seasons = (kstNow - FirstSeasonStart()).Ticks() / season.Ticks();
-    return FirstSeasonStart() + TimeSpan(seasons * season.Ticks());
+    const int64_t seasonTicks = TimeSpan::FromDays(SEASON_DAYS).Ticks();
+    const int64_t sinceFirst = (kstNow - FirstSeasonStart()).Ticks();
+    // Rounded down, so that a clock before the first season still finds the season that it is in.
+    const int64_t seasons = sinceFirst / seasonTicks - (sinceFirst % seasonTicks < 0 ? 1 : 0);
+    return FirstSeasonStart() + TimeSpan(seasons * seasonTicks);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/attendance/AttendanceRules.h"
+#include "player/rules/character/CharacterRules.h"
 #include "player/rules/events/BingoEventRules.h"
 #include "player/rules/events/UseItemEventRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -15,6 +17,7 @@
 #include "screens/thanksgiving/UIThanksGivingEventPanel_UseItem.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
+#include "tables/wording/AmountTexts.h"
 #include "tests/support/Notices.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -30,6 +33,7 @@ using TabType = UIThanksGivingEventPanel::TabType;
 constexpr int64_t TOKEN = GameVariables::ThanksGivingBingoEventCostId;
 constexpr int64_t FESTIVAL_GROUP = 2100;
 constexpr int FESTIVAL_DAYS = 7;
+constexpr int FESTIVAL_LEVEL = 30;
 constexpr const char* FESTIVAL = R"({"attendanceEventId": 2100, "eventNameLmk": 900100,
     "drawEventTitleLmk": 900101, "missionEventTitleLmk": 900102, "minLevel": 30,
     "eventStartTime": "2030-03-01T00:00:00", "eventEndTime": "2030-03-22T00:00:00",
@@ -45,6 +49,7 @@ protected:
         LoadShippedTables();
         SetNow(DateTime(2030, 3, 10, 12, 0, 0));
         user->Records().userSubDataInfo.DrawEventLevel = 1;
+        user->Character().SetUserLevel(FESTIVAL_LEVEL);
     }
 
     static void SetNow(DateTime kstTime) { TimeManager::SetServerTickByDateTime(kstTime); }
@@ -156,6 +161,30 @@ TEST_F(UIThanksGivingEventPanelTest, ADrawRevealsItsPrizeAndHoldsThePanelWhileIt
     EXPECT_EQ(Sub().DrawEventResultSet.Count(), 1);
 }
 
+TEST_F(UIThanksGivingEventPanelTest, AutomaticDrawsRepeatUntilTheTokensRunOut) {
+    Give(TOKEN, 30);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("autoBtn");
+    Tap("GachaBtn");
+    StepSeconds(3 * UIThanksGivingEventPanel_Draw::AUTO_REVEAL_SECONDS + 0.5);
+    EXPECT_EQ(Held(TOKEN), 0);
+    EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_EQ(LastNotice(), "You do not have enough currency.");
+    EXPECT_NO_THROW(Shown("UIConfirmPopup"));
+}
+
+TEST_F(UIThanksGivingEventPanelTest, StoppingAutomaticDrawsEndsAfterTheCurrentDraw) {
+    Give(TOKEN, 100);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("autoBtn");
+    Tap("GachaBtn");
+    Tap("StopBtn");
+    EXPECT_TRUE(panel->GetDrawPage().IsPlayingGacha());
+    StepSeconds(UIThanksGivingEventPanel_Draw::REVEAL_SECONDS + 0.5);
+    EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_EQ(Held(TOKEN), 90);
+}
+
 TEST_F(UIThanksGivingEventPanelTest, TenDrawsAreMadeOnFreshBoardsAndShownTogether) {
     Give(TOKEN, 100);
     Open(TabType::DRAW);
@@ -195,6 +224,36 @@ TEST_F(UIThanksGivingEventPanelTest, TheMissionsAreClaimedInOrderAndTheResetGets
     EXPECT_EQ(user->UseItemEvent().GetThanksGivingResetUseItemEventCostValue(), 2500);
     Sub().ResetUseItemEventCount = 1;
     EXPECT_EQ(user->UseItemEvent().GetThanksGivingResetUseItemEventCostValue(), 3500);
+}
+
+TEST_F(UIThanksGivingEventPanelTest, AfterTheFestivalTheMissionsCloseOnceNothingIsLeftToClaim) {
+    Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
+    SetNow(DateTime(2030, 3, 23, 0, 0, 0));
+    Open(TabType::USE_ITEM);
+    EXPECT_THROW(Shown("IsNotEventTimeObj"), std::exception);
+    Tap("ReceiveAllBtn");
+    EXPECT_NO_THROW(Shown("IsNotEventTimeObj"));
+    EXPECT_EQ(WordsOf("ExpireTimeText"), "The event has ended");
+}
+
+TEST_F(UIThanksGivingEventPanelTest, TheRaidShowsTheDaysScoreAndLetsInOnceADay) {
+    Templates::Instantiate("UIModeling");
+    Sub().BestBossRaidScore100 = 5000;
+    Sub().TodayBossRaidScore100 = 1200;
+    Sub().BossRaidClearCount100 = 1;
+    Sub().LastBossRaidTime100 = TimeManager::ServerTimeTick();
+    Open(TabType::RAID_BOSS);
+    EXPECT_EQ(WordsOf("amount", &Shown("today")), CommonUI::GetDamageText(1200));
+    EXPECT_EQ(WordsOf("amount", &Shown("best")), CommonUI::GetDamageText(5000));
+    EXPECT_THAT(WordsOf("RemainTimeText"), HasSubstr("Refills in"));
+    Tap("EnterBtn");
+    EXPECT_THAT(LastNotice(), HasSubstr("You have fought this raid today."));
+
+    // The day turns: the page draws the new day's score by itself.
+    Sub().TodayBossRaidScore100 = 0;
+    StepSeconds(1.1);
+    EXPECT_EQ(WordsOf("amount", &Shown("today")), CommonUI::GetDamageText(0));
+    EXPECT_THAT(WordsOf("RemainTimeText"), HasSubstr("Ends in"));
 }
 
 }  // namespace

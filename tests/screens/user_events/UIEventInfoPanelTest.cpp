@@ -122,5 +122,37 @@ TEST_F(UIEventInfoPanelTest, TheBonusLineWithoutTheGemsOffersTheGemStore) {
     Shown("UIConfirmPopup");
 }
 
+TEST_F(UIEventInfoPanelTest, TheBonusLineIsBoughtOnceWithGems) {
+    constexpr int GEMS = 6000;
+    constexpr int LEVEL_PRICE = 2500;
+    user->Items().AddItemCount(GameVariables::GemItemId, Decimal(GEMS), LogSourceType::none);
+    Record(GameEventType::LEVEL).EventValue = 1;
+    Open();
+    Tap("AcquireAdditionalRewardBtn");
+    Tap("first");
+    EXPECT_EQ(LastNotice(), "Bonus rewards unlocked!");
+    EXPECT_TRUE(user->UserEvents().IsActivatedAdditionalEventReward(GameEventType::LEVEL));
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS - LEVEL_PRICE));
+
+    Tap("AcquireAdditionalRewardBtn");
+    EXPECT_EQ(LastNotice(), "The bonus rewards are already unlocked.");
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS - LEVEL_PRICE));
+}
+
+TEST_F(UIEventInfoPanelTest, ARowPaysItsRewardOnATapAndOnlyOnce) {
+    const int64_t firstGoal = GoalsOf(GameEventType::LEVEL).front();
+    Record(GameEventType::LEVEL).EventValue = PAST_FOUR_GOALS;
+    Open();
+    const std::vector<UIEventInfoPanelSlot*> rows = Node::FindComponents<UIEventInfoPanelSlot>();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows.front()->EventId(), firstGoal);
+    Tap("RewardItemSlot", &rows.front()->GetNode());
+    EXPECT_TRUE(user->UserEvents().IsReceivedEventReward(firstGoal));
+    EXPECT_TRUE(IsTextShown("Event reward received!"));
+
+    Tap("RewardItemSlot", &rows.front()->GetNode());
+    EXPECT_EQ(LastNotice(), "You have already received this reward.");
+}
+
 }  // namespace
 }  // namespace ember
