@@ -47,7 +47,7 @@ const std::map<MainTabType, std::string_view>& TabViews() {
 const std::map<SideButtonType, Opener>& SideButtons() {
     static const std::map<SideButtonType, Opener> openers = {
         {SideButtonType::MISSION, Push("UIMissionInfoPanel")},
-        {SideButtonType::EVENT, Push("UIEventInfoPanel")},
+        {SideButtonType::EVENT, {}},  // UIEventInfoPanel, once the side buttons' drawer wraps its rows
         {SideButtonType::RANKING_EVENT, {}},  // UIRankingEventPopup
         {SideButtonType::ARTICLE, {}},        // UIArticlePopup
         {SideButtonType::MAIL, Push("UIMailInfoPopup")},
