@@ -115,9 +115,13 @@ TEST_F(UIThanksGivingEventPanelTest, TheBingoBoardPaysItsCellsAndLinesAndMovesOn
     Give(TOKEN, 100);
     Open(TabType::BINGO);
     EXPECT_EQ(WordsOf("TitleText"), "Bingo board 1");
+    EXPECT_THROW(Shown("ResetBtn"), std::exception);
     for (int mark = 0; mark < 4; ++mark) {
         Tap("AddBtn");
     }
+    // Each slot shows its own number: the top row is open, the next cell still locked.
+    EXPECT_THROW(Shown("LockObj", &Shown("slot4")), std::exception);
+    EXPECT_NO_THROW(Shown("LockObj", &Shown("slot5")));
     // The fourth mark closes the top row, whose line pays in the same action.
     EXPECT_TRUE(user->BingoEvent().HasBingEventNumber(4));
     EXPECT_TRUE(user->BingoEvent().HasBingEventNumber(17));
