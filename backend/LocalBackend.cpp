@@ -6,6 +6,7 @@
 #include "backend/framework/Router.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/ChatHub.h"
+#include "backend/routes/Festivals.h"
 #include "backend/routes/Server.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -51,7 +52,8 @@ LocalBackend::LocalBackend(const BackendOptions& options)
              options.clockAhead) {
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
-        publication.Publish(context, vantel::ShippedSharedTables::ReadFiles());
+        publication.Publish(context,
+                            Festivals::InSeason(vantel::ShippedSharedTables::ReadFiles(), context.now));
         World::Populate(context, WorldOptionsOf(options));
 
         const int port = BindPort(options.port, Server::LastPort(context));

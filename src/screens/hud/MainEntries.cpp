@@ -25,6 +25,7 @@
 #include "screens/sieges/UISiegeInfoPanel.h"
 #include "screens/skills/UISkillInfoPopup.h"
 #include "screens/soul/UISoulInventoryPanel.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel.h"
 
 namespace ember::MainEntries {
 
@@ -46,7 +47,7 @@ const std::map<MainTabType, std::string_view>& TabViews() {
 const std::map<SideButtonType, Opener>& SideButtons() {
     static const std::map<SideButtonType, Opener> openers = {
         {SideButtonType::MISSION, Push("UIMissionInfoPanel")},
-        {SideButtonType::EVENT, {}},  // UIEventInfoPanel
+        {SideButtonType::EVENT, {}},  // UIEventInfoPanel, once the side buttons' drawer wraps its rows
         {SideButtonType::RANKING_EVENT, Push("UIRankingEventPopup")},
         {SideButtonType::ARTICLE, {}},  // UIArticlePopup
         {SideButtonType::MAIL, Push("UIMailInfoPopup")},
@@ -72,12 +73,15 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
         {QuickMenuType::ARTICLE, {}},  // the news article popup
         {QuickMenuType::MAIL, Push("UIMailInfoPopup")},
         {QuickMenuType::MISSION_PANEL, Push("UIMissionInfoPanel")},
-        {QuickMenuType::EVENT, {}},  // UIEventInfoPanel
+        {QuickMenuType::EVENT, Push("UIEventInfoPanel")},
         {QuickMenuType::ATTENDANCE, Push("UIAttendancePopup")},
         {QuickMenuType::SIEGE_INFO,
          [](PanelCallbacks callbacks) { PushPanel<UISiegeInfoPanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::RANKING, Push("UIRankingInfoPopup")},
-        {QuickMenuType::THANKS_GIVING_EVENT, {}},  // UIThanksGivingEventPanel, then its SetUI
+        {QuickMenuType::THANKS_GIVING_EVENT,
+         [](PanelCallbacks callbacks) {
+             PushPanel<UIThanksGivingEventPanel>({}, std::move(callbacks))->SetUI();
+         }},
         {QuickMenuType::Guild, Push("UIGuildPanel")},
         {QuickMenuType::ShockTroop, Push("UIShockTroopPanel")},
         {QuickMenuType::CovenantofBlood,

@@ -7,6 +7,8 @@
 #include "engine/widgets/Text.h"
 #include "screens/summon_events/SummonEventContentDraw.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel_Draw.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EgoRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -70,7 +72,11 @@ void UIBulkGridResultPopup::OnBackBtnClick() {
 }
 
 void UIBulkGridResultPopup::OnClickStopAutoGacha() {
-    // The summon event's draw page is the one that repeats on its own.
+    // The summon event's and the festival's draw pages are the ones that repeat on their own.
+    if (const Ref<UIThanksGivingEventPanel> festival = UIManagedPanel::Get<UIThanksGivingEventPanel>();
+        festival && UIPanelStackManager::Instance().Contains(*festival)) {
+        festival->GetDrawPage().OnClickStopGachaBtn();
+    }
     if (const Ref<UISummonEventPanel> panel = UIManagedPanel::Get<UISummonEventPanel>();
         panel && panel->IsOpen()) {
         if (auto* draw = dynamic_cast<SummonEventContentDraw*>(

@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/attendance/AttendanceRules.h"
+#include "player/rules/character/CharacterRules.h"
+#include "player/rules/events/BingoEventRules.h"
+#include "player/rules/events/UseItemEventRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/store/UIStoreViewSlot.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel_Draw.h"
+#include "screens/thanksgiving/UIThanksGivingEventPanel_UseItem.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/wording/AmountTexts.h"
+#include "tests/support/Notices.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using testing::HasSubstr;
+using TabType = UIThanksGivingEventPanel::TabType;
+
+constexpr int64_t TOKEN = GameVariables::ThanksGivingBingoEventCostId;
+constexpr int64_t FESTIVAL_GROUP = 2100;
+constexpr int FESTIVAL_DAYS = 7;
+constexpr int FESTIVAL_LEVEL = 30;
+constexpr const char* FESTIVAL = R"({"attendanceEventId": 2100, "eventNameLmk": 900100,
+    "drawEventTitleLmk": 900101, "missionEventTitleLmk": 900102, "minLevel": 30,
+    "eventStartTime": "2030-03-01T00:00:00", "eventEndTime": "2030-03-22T00:00:00",
+    "eventShopEndTime": "2030-03-29T00:00:00", "drawEventActivate": true, "bingGoEventActivate": true,
+    "useItemActivate": true, "canResetMission": true, "drawEventCostId": 430, "drawEventCostValue": 10,
+    "drawEventMaxCount": 12, "eventShopCostId": 430, "useEventResetCostId": 101})";
+
+class UIThanksGivingEventPanelTest : public UITest {
+protected:
+    UIThanksGivingEventPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(SharedTables(
+            {{"routineEventData", FESTIVAL}, {"contentsLock", R"({"thanksGivingEvent": false})"}}));
+        LoadShippedTables();
+        SetNow(DateTime(2030, 3, 10, 12, 0, 0));
+        user->Records().userSubDataInfo.DrawEventLevel = 1;
+        user->Character().SetUserLevel(FESTIVAL_LEVEL);
+    }
+
+    static void SetNow(DateTime kstTime) { TimeManager::SetServerTickByDateTime(kstTime); }
+
+    Ref<UIThanksGivingEventPanel> Open(TabType tab = TabType::ATTENDANCE) {
+        Ref<UIThanksGivingEventPanel> panel = PushPanel<UIThanksGivingEventPanel>();
+        panel->SetUI();
+        if (tab != TabType::ATTENDANCE) {
+            panel->OnTabBtnClick(static_cast<int>(tab));
+        }
+        Step();
+        return panel;
+    }
+
+    void Give(int64_t itemId, int count) {
+        user->Items().AddItemCount(itemId, Decimal(count), LogSourceType::none);
+    }
+    Decimal Held(int64_t itemId) const { return user->Items().GetItemCount(itemId); }
+    UserSubInfo& Sub() const { return user->Records().userSubDataInfo; }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIThanksGivingEventPanelTest, OneCheckInADayUntilTheLastDay) {
+    Open();
+    EXPECT_EQ(WordsOf("AttendanceRemainTimeText"), "You can check in today.");
+    Tap("AttendanceBtn");
+    EXPECT_EQ(Held(TOKEN), 20);
+    EXPECT_TRUE(IsTextShown("Festival gift received!"));
+    StepSeconds(1.1);
+    EXPECT_THAT(WordsOf("AttendanceRemainTimeText"), HasSubstr("Next reward in"));
+
+    Tap("AttendanceBtn");
+    EXPECT_EQ(LastNotice(), "You have already checked in today.");
+    EXPECT_EQ(Held(TOKEN), 20);
+
+    // Every day claimed: the button is off, the status says so and a press is refused.
+    user->Attendance().GetUserAttendanceInfo(FESTIVAL_GROUP)->AttendanceDay = FESTIVAL_DAYS;
+    SetNow(DateTime(2030, 3, 11, 12, 0, 0));
+    Open();
+    EXPECT_EQ(WordsOf("AttendanceRemainTimeText"), "Come back tomorrow for the next reward.");
+    Tap("AttendanceBtn");
+    EXPECT_EQ(LastNotice(), "Every gift of the festival has been claimed.");
+}
+
+TEST_F(UIThanksGivingEventPanelTest, AfterTheShopClosesNothingIsClaimedOrSold) {
+    SetNow(DateTime(2030, 3, 30, 0, 0, 0));
+    Open();
+    Tap("AttendanceBtn");
+    EXPECT_EQ(LastNotice(), "The festival has ended.");
+    EXPECT_EQ(Held(TOKEN), 0);
+}
+
+TEST_F(UIThanksGivingEventPanelTest, TheShopListsTheFestivalRowsInTableOrder) {
+    Open(TabType::SHOP);
+    EXPECT_THAT(WordsOf("StoreRemainTimeText"), HasSubstr("Shop closes in"));
+    const std::vector<UIStoreViewSlot*> rows = Node::FindComponents<UIStoreViewSlot>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(WordsOf("TitleText", &rows.front()->GetNode()), "Blue Gem");
+}
+
+TEST_F(UIThanksGivingEventPanelTest, TheBingoBoardPaysItsCellsAndLinesAndMovesOn) {
+    Give(TOKEN, 100);
+    Open(TabType::BINGO);
+    EXPECT_EQ(WordsOf("TitleText"), "Bingo board 1");
+    EXPECT_THROW(Shown("ResetBtn"), std::exception);
+    for (int mark = 0; mark < 4; ++mark) {
+        Tap("AddBtn");
+    }
+    // Each slot shows its own number: the top row is open, the next cell still locked.
+    EXPECT_THROW(Shown("LockObj", &Shown("slot4")), std::exception);
+    EXPECT_NO_THROW(Shown("LockObj", &Shown("slot5")));
+    // The fourth mark closes the top row, whose line pays in the same action.
+    EXPECT_TRUE(user->BingoEvent().HasBingEventNumber(4));
+    EXPECT_TRUE(user->BingoEvent().HasBingEventNumber(17));
+    EXPECT_EQ(Held(TOKEN), 92);
+
+    for (int mark = 4; mark < 16; ++mark) {
+        Tap("AddBtn");
+    }
+    EXPECT_TRUE(user->BingoEvent().NeedToResetBingoEvent());
+    EXPECT_THROW(Shown("AddBtn"), std::exception);
+    Tap("ResetBtn");
+    EXPECT_EQ(LastNotice(), "A new board is ready.");
+    EXPECT_EQ(WordsOf("TitleText"), "Bingo board 2");
+}
+
+TEST_F(UIThanksGivingEventPanelTest, ABingoMarkWithoutTheTokensIsRefused) {
+    Give(TOKEN, 1);
+    Open(TabType::BINGO);
+    Tap("AddBtn");
+    EXPECT_THAT(LastNotice(), HasSubstr("Festival Token"));
+    EXPECT_EQ(Held(TOKEN), 1);
+    EXPECT_FALSE(user->BingoEvent().HasBingEventNumber(1));
+}
+
+TEST_F(UIThanksGivingEventPanelTest, ADrawRevealsItsPrizeAndHoldsThePanelWhileItRuns) {
+    Give(TOKEN, 10);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("GachaBtn");
+    EXPECT_EQ(Held(TOKEN), 0);
+    EXPECT_TRUE(panel->GetDrawPage().IsPlayingGacha());
+
+    // The tabs and the back key wait for the reveal.
+    panel->OnTabBtnClick(static_cast<int>(TabType::SHOP));
+    EXPECT_EQ(LastNotice(), "Wait for the draw to finish.");
+    PressBack();
+    EXPECT_EQ(panel->CurTabType(), TabType::DRAW);
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*panel));
+
+    StepSeconds(UIThanksGivingEventPanel_Draw::REVEAL_SECONDS + 0.1);
+    EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_EQ(Sub().DrawEventResultSet.Count(), 1);
+}
+
+TEST_F(UIThanksGivingEventPanelTest, AutomaticDrawsRepeatUntilTheTokensRunOut) {
+    Give(TOKEN, 30);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("autoBtn");
+    Tap("GachaBtn");
+    StepSeconds(3 * UIThanksGivingEventPanel_Draw::AUTO_REVEAL_SECONDS + 0.5);
+    EXPECT_EQ(Held(TOKEN), 0);
+    EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_EQ(LastNotice(), "You do not have enough currency.");
+    EXPECT_NO_THROW(Shown("UIConfirmPopup"));
+}
+
+TEST_F(UIThanksGivingEventPanelTest, StoppingAutomaticDrawsEndsAfterTheCurrentDraw) {
+    Give(TOKEN, 100);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("autoBtn");
+    Tap("GachaBtn");
+    Tap("StopBtn");
+    EXPECT_TRUE(panel->GetDrawPage().IsPlayingGacha());
+    StepSeconds(UIThanksGivingEventPanel_Draw::REVEAL_SECONDS + 0.5);
+    EXPECT_FALSE(panel->GetDrawPage().IsPlayingGacha());
+    EXPECT_EQ(Held(TOKEN), 90);
+}
+
+TEST_F(UIThanksGivingEventPanelTest, TenDrawsAreMadeOnFreshBoardsAndShownTogether) {
+    Give(TOKEN, 100);
+    Open(TabType::DRAW);
+    Tap("Gacha10Btn");
+    EXPECT_EQ(Held(TOKEN), 0);
+    EXPECT_TRUE(Sub().DrawEventResultSet.Count() == 0);
+    Ref<UIBulkGridResultPopup> grid = UIManagedPanel::Get<UIBulkGridResultPopup>();
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*grid));
+}
+
+TEST_F(UIThanksGivingEventPanelTest, AShortPurseOffersTheShop) {
+    Give(TOKEN, 10);
+    Ref<UIThanksGivingEventPanel> panel = Open(TabType::DRAW);
+    Tap("Gacha10Btn");
+    EXPECT_EQ(LastNotice(), "You do not have enough currency.");
+    EXPECT_EQ(Held(TOKEN), 10);
+    Tap("first");
+    EXPECT_EQ(panel->CurTabType(), TabType::SHOP);
+}
+
+TEST_F(UIThanksGivingEventPanelTest, TheMissionsAreClaimedInOrderAndTheResetGetsDearer) {
+    Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
+    Open(TabType::USE_ITEM);
+    EXPECT_EQ(WordsOf("TitleText"), "Festival Missions");
+
+    // Any claim takes the lowest level; the claim of all takes what else is reached, with one notice.
+    const std::vector<UIThanksGivingEventPanelUseItemSlot*> slots =
+        Node::FindComponents<UIThanksGivingEventPanelUseItemSlot>();
+    ASSERT_GE(slots.size(), 2u);
+    Tap("RewardBtn", &slots[1]->GetNode());
+    EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(UseItemEventType::USE_DRAW_EVENT_COST), 1);
+    EXPECT_EQ(LastNotice(), "Mission reward received!");
+    Tap("ReceiveAllBtn");
+    EXPECT_EQ(user->UseItemEvent().GetReceivedUseItemEventLevel(UseItemEventType::USE_DRAW_EVENT_COST), 2);
+    EXPECT_EQ(LastNotice(), "Every reachable mission reward received!");
+
+    EXPECT_EQ(user->UseItemEvent().GetThanksGivingResetUseItemEventCostValue(), 2500);
+    Sub().ResetUseItemEventCount = 1;
+    EXPECT_EQ(user->UseItemEvent().GetThanksGivingResetUseItemEventCostValue(), 3500);
+}
+
+TEST_F(UIThanksGivingEventPanelTest, AfterTheFestivalTheMissionsCloseOnceNothingIsLeftToClaim) {
+    Sub().UseItemEventCountMap[UseItemEventType::USE_DRAW_EVENT_COST] = 40;
+    SetNow(DateTime(2030, 3, 23, 0, 0, 0));
+    Open(TabType::USE_ITEM);
+    EXPECT_THROW(Shown("IsNotEventTimeObj"), std::exception);
+    Tap("ReceiveAllBtn");
+    EXPECT_NO_THROW(Shown("IsNotEventTimeObj"));
+    EXPECT_EQ(WordsOf("ExpireTimeText"), "The event has ended");
+}
+
+TEST_F(UIThanksGivingEventPanelTest, TheRaidShowsTheDaysScoreAndLetsInOnceADay) {
+    Templates::Instantiate("UIModeling");
+    Sub().BestBossRaidScore100 = 5000;
+    Sub().TodayBossRaidScore100 = 1200;
+    Sub().BossRaidClearCount100 = 1;
+    Sub().LastBossRaidTime100 = TimeManager::ServerTimeTick();
+    Open(TabType::RAID_BOSS);
+    EXPECT_EQ(WordsOf("amount", &Shown("today")), CommonUI::GetDamageText(1200));
+    EXPECT_EQ(WordsOf("amount", &Shown("best")), CommonUI::GetDamageText(5000));
+    EXPECT_THAT(WordsOf("RemainTimeText"), HasSubstr("Refills in"));
+    Tap("EnterBtn");
+    EXPECT_THAT(LastNotice(), HasSubstr("You have fought this raid today."));
+
+    // The day turns: the page draws the new day's score by itself.
+    Sub().TodayBossRaidScore100 = 0;
+    StepSeconds(1.1);
+    EXPECT_EQ(WordsOf("amount", &Shown("today")), CommonUI::GetDamageText(0));
+    EXPECT_THAT(WordsOf("RemainTimeText"), HasSubstr("Ends in"));
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "player/UserInfoManager.h"
+#include "player/records/PlayerRecords.h"
+#include "player/rules/events/UserEventRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/user_events/UIEventInfoPanel.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/EventRows.h"
+#include "tests/support/Notices.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// The first four level goals are 10, 15, 24 and 37; their bonus rewards are all gems of one kind.
+constexpr int PAST_FOUR_GOALS = 40;
+constexpr int64_t BONUS_ITEM = GameVariables::BlueGemItemId;
+constexpr int BONUS_OF_FOUR = 300 + 600 + 900 + 1200;
+
+class UIEventInfoPanelTest : public UITest {
+protected:
+    UIEventInfoPanelTest() {
+        vantel::VantelStaticData::Get().SetShared(
+            SharedTables({{"contentsLock", R"({"eventPanel": false})"}}));
+        LoadShippedTables();
+        TimeManager::SetServerTickByDateTime(DateTime(2030, 3, 10, 12, 0, 0));
+    }
+
+    Ref<UIEventInfoPanel> Open(GameEventType kind = GameEventType::LEVEL) {
+        Ref<UIEventInfoPanel> panel = PushPanel<UIEventInfoPanel>();
+        if (kind != GameEventType::LEVEL) {
+            panel->SetTabBtn(kind);
+            panel->RefreshUI(true);
+        }
+        Step();
+        return panel;
+    }
+
+    UserEventData& Record(GameEventType kind) const { return user->Records().userEventMap[kind]; }
+
+    std::vector<int64_t> GoalsOf(GameEventType kind) const {
+        std::vector<int64_t> ids;
+        for (const EventInfoData* row : *TableManager::CachedEventInfoTable().GetValue(kind)) {
+            ids.push_back(row->Id);
+        }
+        return ids;
+    }
+
+    Ref<UserInfoManager> user = Make<UserInfoManager>();
+};
+
+TEST_F(UIEventInfoPanelTest, ClaimingAllSumsEachItemIntoOneEntry) {
+    Record(GameEventType::LEVEL).EventValue = PAST_FOUR_GOALS;
+    Record(GameEventType::LEVEL).ActivateAdditionalReward = true;
+    const Decimal before = user->Items().GetItemCount(BONUS_ITEM);
+    Open();
+    Tap("ReceiveAllBtn");
+
+    EXPECT_EQ(user->Items().GetItemCount(BONUS_ITEM) - before, Decimal(BONUS_OF_FOUR));
+    Ref<UIBulkUpgradeResultPopup> grid = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    ASSERT_TRUE(UIPanelStackManager::Instance().Contains(*grid));
+    StepSeconds(2);
+    // Four base rewards of four kinds, and the four bonus rewards as one.
+    EXPECT_EQ(grid->GetNode().GetComponentsInChildren<UIItemSlot>().size(), 5u);
+
+    PressBack();
+    Tap("ReceiveAllBtn");
+    EXPECT_EQ(LastNotice(), "Every reward has been received.");
+}
+
+TEST_F(UIEventInfoPanelTest, EachKindShowsItsTimeAndItsButtons) {
+    Open();
+    EXPECT_EQ(WordsOf("RemainTimeText"), "This event does not start over.");
+    Shown("AcquireAdditionalRewardBtn");
+    Shown("ReceiveAllBtn");
+
+    // The dated kinds ended long ago: no bonus line, and the claim of all stands alone in the middle.
+    Open(GameEventType::KILL);
+    EXPECT_THROW(Shown("AcquireAdditionalRewardBtn"), std::exception);
+    EXPECT_THROW(Shown("ReceiveAllBtn"), std::exception);
+    Shown("ReceiveAllCenterBtn");
+}
+
+TEST_F(UIEventInfoPanelTest, AFinishedKindStartsOverOnlyAfterItsInterval) {
+    constexpr GameEventType KIND = GameEventType::KILL_MIMIC;
+    UserEventData& record = Record(KIND);
+    record.EventValue = 1'000'000;
+    for (const int64_t id : GoalsOf(KIND)) {
+        record.ReceivedEventIdSet.Add(id);
+    }
+    record.LastResetTime = TimeManager::ServerTimeTick() - 13 * TimeSpan::TICKS_PER_DAY;
+    Open(KIND);
+    Tap("ResetEventBtn");
+    EXPECT_THAT(LastNotice(), StartsWith("The event can start over in"));
+
+    record.LastResetTime = TimeManager::ServerTimeTick() - 15 * TimeSpan::TICKS_PER_DAY;
+    Open(KIND);
+    EXPECT_EQ(WordsOf("RemainTimeText"), "The event can start over now.");
+    Tap("ResetEventBtn");
+    Tap("first");
+    EXPECT_EQ(LastNotice(), "The event starts over.");
+    EXPECT_EQ(user->UserEvents().GetEventValue(KIND), 0);
+}
+
+TEST_F(UIEventInfoPanelTest, TheBonusLineWithoutTheGemsOffersTheGemStore) {
+    Open();
+    Tap("AcquireAdditionalRewardBtn");
+    EXPECT_FALSE(user->UserEvents().IsActivatedAdditionalEventReward(GameEventType::LEVEL));
+    Shown("UIConfirmPopup");
+}
+
+TEST_F(UIEventInfoPanelTest, TheBonusLineIsBoughtOnceWithGems) {
+    constexpr int GEMS = 6000;
+    constexpr int LEVEL_PRICE = 2500;
+    user->Items().AddItemCount(GameVariables::GemItemId, Decimal(GEMS), LogSourceType::none);
+    Record(GameEventType::LEVEL).EventValue = 1;
+    Open();
+    Tap("AcquireAdditionalRewardBtn");
+    Tap("first");
+    EXPECT_EQ(LastNotice(), "Bonus rewards unlocked!");
+    EXPECT_TRUE(user->UserEvents().IsActivatedAdditionalEventReward(GameEventType::LEVEL));
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS - LEVEL_PRICE));
+
+    Tap("AcquireAdditionalRewardBtn");
+    EXPECT_EQ(LastNotice(), "The bonus rewards are already unlocked.");
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(GEMS - LEVEL_PRICE));
+}
+
+TEST_F(UIEventInfoPanelTest, ARowPaysItsRewardOnATapAndOnlyOnce) {
+    const int64_t firstGoal = GoalsOf(GameEventType::LEVEL).front();
+    Record(GameEventType::LEVEL).EventValue = PAST_FOUR_GOALS;
+    Open();
+    const std::vector<UIEventInfoPanelSlot*> rows = Node::FindComponents<UIEventInfoPanelSlot>();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows.front()->EventId(), firstGoal);
+    Tap("RewardItemSlot", &rows.front()->GetNode());
+    EXPECT_TRUE(user->UserEvents().IsReceivedEventReward(firstGoal));
+    EXPECT_TRUE(IsTextShown("Event reward received!"));
+
+    Tap("RewardItemSlot", &rows.front()->GetNode());
+    EXPECT_EQ(LastNotice(), "You have already received this reward.");
+}
+
+}  // namespace
+}  // namespace ember
