@@ -70,11 +70,12 @@ void ScoreWorldAnglers(Context& context, const Season& season, DateTime at) {
     }
 }
 
-/// The rows of a reward table for a place, from 1.
+/// The rows of a reward table for a place, from 0; a row whose `maxRank` is below 0 pays every place from its
+/// `minRank` on.
 void MailPlaceReward(Context& context, const Table<SummonEventRankingRewardData>& rewards, int characterId,
                      int place) {
     for (const SummonEventRankingRewardData& row : rewards) {
-        if (row.minRank <= place && place <= row.maxRank) {
+        if (row.minRank <= place && (row.maxRank < 0 || place <= row.maxRank)) {
             for (const int bundle : row.mailBundleIds) {
                 Contenders::MailBundle(context, characterId, bundle, RANK_TAG);
             }
@@ -153,22 +154,22 @@ void SettleLastSeason(Context& context) {
     int place = 0;
     for (const Row& row :
          context.db.Rows(JOINED_SQL<SCORES_SQL, " ORDER BY points DESC, character">, {last})) {
-        ++place;
         const int characterId = row.Int("character");
         if (!Contenders::IsGenerated(characterId)) {
             MailPlaceReward(context, context.Shared().fishingEventSoloRankRewardData, characterId, place);
         }
+        ++place;
     }
     place = 0;
     for (const Row& row :
          context.db.Rows(JOINED_SQL<TROOP_SCORES_SQL, " ORDER BY points DESC, troop">, {last})) {
-        ++place;
         for (const int member : ShockTroops::Members(context, row.Int("troop"))) {
             if (!Contenders::IsGenerated(member)) {
                 MailPlaceReward(context, context.Shared().fishingEventShookTroopRankRewardData, member,
                                 place);
             }
         }
+        ++place;
     }
 }
 

@@ -2,8 +2,6 @@
 
 namespace ember {
 
-void FishingEventPopups::OpenRankingPopup() {}
-
 void FishingEventPopups::OpenShopPopup() {}
 
 }  // namespace ember

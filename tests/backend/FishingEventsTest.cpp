@@ -221,8 +221,8 @@ TEST_F(BackendFishingEventsTest, TheRankingHoldsTheWorldsAnglersWhoFishByTheCloc
 
 TEST_F(BackendFishingEventsTest, TheSeasonsPlacesAreMailedOnceAfterItEnds) {
     Publish("fishingEventSoloRankRewardData",
-            R"([{"id": 1, "mailBundleIds": [3], "minRank": 1, "maxRank": 1},
-                {"id": 2, "mailBundleIds": [3], "minRank": 2, "maxRank": 100000}])");
+            R"([{"id": 1, "mailBundleIds": [3], "minRank": 0, "maxRank": 0},
+                {"id": 2, "mailBundleIds": [3], "minRank": 1, "maxRank": -1}])");
     ASSERT_TRUE(Cast(ann).IsSuccess());
     WallClock().Advance(TimeSpan::FromDays(6) + TimeSpan::FromHours(22));
     GiveItem(ann, SYNCED_GEM, 30);
