@@ -20,6 +20,9 @@ public:
     void RefreshUI();
     void OnUpdateItem(int index, ViewFishingEventPassSlot& slot);
     int OnGetItemCount() const;
+    /// Where the list stands for the last level that the lures used have reached, as a share of the list from
+    /// its top.
+    float LastReachedPosition() const;
 
     void Bind(Bindings& b) override;
 
@@ -27,8 +30,6 @@ protected:
     void RefreshContent() override;
 
 private:
-    /// Where the list stands for the last level that the lures used have reached; 1 is the top.
-    float LastReachedPosition() const;
     void RefreshBonus();
     void RefreshPurchase();
     Task<> ReceiveBonus();
