@@ -505,9 +505,13 @@ std::vector<ResponseFishingEventHistory> HistoryOf(Context& context, const Seaso
                                           .stage = Contenders::StageOf(context, winner),
                                           .basicRewardBundles = Contenders::BundleItems(
                                               context, constants.jackpotDefaultRewardMailBundleId)};
-        if (row.Int("bonus") != 0) {
+        // The bonus column holds how many times the bonus bundle was mailed.
+        if (const int times = row.Int("bonus"); times != 0) {
             entry.bonusRewardBundles =
                 Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId);
+            for (MailBundleDto& item : entry.bonusRewardBundles) {
+                item.itemCount *= times;
+            }
         }
         history.push_back(std::move(entry));
     }

@@ -83,6 +83,14 @@ void MailPlaceReward(Context& context, const Table<SummonEventRankingRewardData>
     }
 }
 
+/// The jackpot's bonus grows with the season's fish points: its bundle this many times, as the game shows it.
+int BonusTimes(Context& context, const Season& season) {
+    const std::optional<Row> total = context.db.First(
+        "SELECT coalesce(sum(points), 0) AS total FROM fishing_characters WHERE season = ?", {season.id});
+    const float points = static_cast<float>(total ? total->Int64("total") : 0);
+    return static_cast<int>(static_cast<int64_t>(Constants(context).jackpotBonusRate * points));
+}
+
 }  // namespace
 
 void GrowWorldAnglers(Context& context, const Season& season) {
@@ -121,10 +129,10 @@ void SettleJackpots(Context& context, const Season& season) {
         while (winner + 1 < weights.size() && (roll -= weights[winner]) >= 0) {
             ++winner;
         }
-        const bool bonus = draw.NextDouble() < constants.jackpotBonusRate;
+        const int bonusTimes = BonusTimes(context, season);
         const int winnerId = entrants[winner].Int("character");
         context.db.Run("INSERT INTO fishing_jackpots VALUES (?, ?, ?, ?)",
-                       {season.id, day, winnerId, bonus ? 1 : 0});
+                       {season.id, day, winnerId, std::max(bonusTimes, 0)});
         for (const Row& entrant : entrants) {
             const int characterId = entrant.Int("character");
             if (characterId != winnerId) {
@@ -133,8 +141,9 @@ void SettleJackpots(Context& context, const Season& season) {
             }
         }
         Contenders::MailBundle(context, winnerId, constants.jackpotDefaultRewardMailBundleId, JACKPOT_TAG);
-        if (bonus) {
-            Contenders::MailBundle(context, winnerId, constants.jackpotBonusRewardMailBundleId, JACKPOT_TAG);
+        if (bonusTimes >= 1) {
+            Contenders::MailBundle(context, winnerId, constants.jackpotBonusRewardMailBundleId, JACKPOT_TAG,
+                                   bonusTimes);
         }
     }
 }

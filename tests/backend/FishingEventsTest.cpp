@@ -145,6 +145,23 @@ TEST_F(BackendFishingEventsTest, AMythicCastNeedsAFullGaugeAndItsDayJackpotGoesT
     EXPECT_FALSE(Await(EventOf(bob).AsyncFishingEventJackpotResult({})).isWin);
 }
 
+TEST_F(BackendFishingEventsTest, TheJackpotBonusGrowsWithTheSeasonsFishPointsInWholeSteps) {
+    Publish(
+        "fishingEventConstData",
+        R"({"lureMax": 4, "lureChargeTimeSec": 600, "requireLureCnt": 1, "jackpotDefaultRewardMailBundleId": 2,
+                "jackpotBonusRewardMailBundleId": 3, "jackpotFailRewardMailBundleId": 1, "jackpotBonusRate": 0.02})");
+    ASSERT_TRUE(Cast(ann).IsSuccess());
+    ASSERT_TRUE(Cast(ann).IsSuccess());
+    ASSERT_TRUE(Cast(ann, MYTHIC).IsSuccess());
+    ASSERT_TRUE(Cast(bob).IsSuccess());
+    WallClock().Advance(TimeSpan::FromHours(21));
+    // 130 fish points at 0.02 are 2.6 bonuses: two.
+    const ResponseFishingEventDto jackpot = Await(EventOf(bob).AsyncFishingEventJackpot({}));
+    ASSERT_TRUE(jackpot.history && jackpot.history->size() == 1);
+    EXPECT_THAT(jackpot.history->front().bonusRewardBundles,
+                testing::ElementsAre(testing::Field(&MailBundleDto::itemCount, 2)));
+}
+
 TEST_F(BackendFishingEventsTest, PassStepsAndQuestsAreCountedFromTheCastsAndTakenOnce) {
     EXPECT_FALSE(Await(EventOf(ann).AsyncFishingEventPassReward(1, {})).IsSuccess()) << "not yet cleared";
     EXPECT_FALSE(Await(EventOf(ann).AsyncFishingEventQuestReward(1, {})).IsSuccess());
