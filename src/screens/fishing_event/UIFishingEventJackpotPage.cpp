@@ -13,6 +13,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/rules/flags/OfferRules.h"
+#include "screens/fishing_event/FishingEventRewards.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
 #include "screens/fishing_event/UIFishingEventRecord.h"
 #include "screens/items/UIItemSlot.h"
@@ -25,6 +26,8 @@
 
 namespace ember {
 namespace {
+
+using FishingEventRewards::FirstRewardOf;
 
 using Player::FishingEvent;
 
@@ -41,14 +44,6 @@ constexpr int NONE = -1;
 
 const vantel::FishingEventConstData& Constants() {
     return *vantel::VantelStaticData::Get().Shared().fishingEventConstData;
-}
-
-std::optional<vantel::MailBundleDto> FirstRewardOf(int mailBundleId) {
-    std::vector<vantel::MailBundleDto> rewards = GameExtensions::GetMailBundleDtoArrayById(mailBundleId);
-    if (rewards.empty()) {
-        return std::nullopt;
-    }
-    return rewards.front();
 }
 
 void ShowReward(UIItemSlot& slot, const vantel::MailBundleDto& reward, int64_t count) {

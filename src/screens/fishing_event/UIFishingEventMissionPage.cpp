@@ -6,6 +6,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "player/models/fishing_event/FishingEvent.h"
+#include "screens/fishing_event/FishingEventRewards.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
 #include "screens/fishing_event/ViewFishingEventMissonSlot.h"
 #include "screens/rewards/RewardSlots.h"
@@ -94,10 +95,9 @@ void UIFishingEventMissionPage::OnUpdateItem(int index, ViewFishingEventMissonSl
     const bool isCleared = FishingEvent::IsClearMission(mission->id);
     const bool isRewarded = FishingEvent::IsRewardMission(mission->id);
     slot.SetQuestTitleText(Localization::Dev(mission->questNameLmk, mission->questValue));
-    const std::vector<vantel::MailBundleDto> rewards =
-        GameExtensions::GetMailBundleDtoArrayById(mission->rewardMailBundleId);
-    if (!rewards.empty()) {
-        const vantel::MailBundleDto reward = rewards.front();
+    if (const std::optional<vantel::MailBundleDto> first =
+            FishingEventRewards::FirstRewardOf(mission->rewardMailBundleId)) {
+        const vantel::MailBundleDto reward = *first;
         slot.SetItemSlot(reward.itemId, reward.itemCount, static_cast<MailType>(reward.mailType),
                          [reward] { GameExtensions::SetOnClickItemSlot(reward); });
     }

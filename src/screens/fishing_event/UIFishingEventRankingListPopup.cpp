@@ -15,6 +15,7 @@
 #include "player/rules/account/AccountRules.h"
 #include "screens/arena/UIShockTroopRankingPhaseSlot.h"
 #include "screens/fishing_event/FishingEventPopups.h"
+#include "screens/fishing_event/FishingEventRewards.h"
 #include "screens/fishing_event/UIFishingEventRewardInfoPopup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
@@ -333,12 +334,12 @@ void UIFishingEventRankingListPopup::SetRewardImage() {
     if (rewards.size() == 0 || rewards[0].mailBundleIds.empty()) {
         return;
     }
-    const std::vector<vantel::MailBundleDto> items =
-        GameExtensions::GetMailBundleDtoArrayById(rewards[0].mailBundleIds.front());
-    if (items.empty()) {
+    const std::optional<vantel::MailBundleDto> first =
+        FishingEventRewards::FirstRewardOf(rewards[0].mailBundleIds.front());
+    if (!first) {
         return;
     }
-    const int itemId = items.front().itemId;
+    const int itemId = first->itemId;
     if (itemId >= 0 && TableManager::ItemInfoTable().GetValue(itemId)) {
         _goRewardItem->SetActive(true);
         CommonUI::SetCostImage(_imageRewardItem, itemId);

@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/fishing_event/FishingEvent.h"
+#include "screens/fishing_event/FishingEventRewards.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
 #include "sdk/static_data/VantelStaticData.h"
@@ -17,6 +18,8 @@
 
 namespace ember {
 namespace {
+
+using FishingEventRewards::FirstRewardOf;
 
 using Player::FishingEvent;
 using PassType = FishingEvent::PassType;
@@ -60,14 +63,6 @@ LineBounds BoundsOf(int idx) {
         bounds.upper = (value + rows[idx + 1].missionValue) / 2;
     }
     return bounds;
-}
-
-std::optional<vantel::MailBundleDto> FirstRewardOf(int mailBundleId) {
-    std::vector<vantel::MailBundleDto> rewards = GameExtensions::GetMailBundleDtoArrayById(mailBundleId);
-    if (rewards.empty()) {
-        return std::nullopt;
-    }
-    return rewards.front();
 }
 
 }  // namespace
