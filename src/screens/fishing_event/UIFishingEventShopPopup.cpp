@@ -17,6 +17,7 @@
 #include "player/UserInfoManager.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/rules/buffs/BuffRules.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "screens/fishing_event/FishingEventPopups.h"
@@ -60,6 +61,7 @@ constexpr TextId ENDS_SOON_TEXT{975044};
 constexpr TextId MIN_POINT_TEXT{975045};
 constexpr TextId CANNOT_PAY_TEXT{975046};
 constexpr TextId ARRIVED_TEXT{9682};
+constexpr TextId REFUSED_TEXT{975049};
 constexpr const char* FISH_POINT_SPRITE = "qx_ui_fish_fishpoint";
 constexpr const char* PRICE_FORMAT = "N0";
 constexpr const char* RED_GEM_PRODUCT_PREFIX = "[물고기 상점]_";
@@ -90,6 +92,13 @@ bool Holds(int itemId, int64_t amount) {
 /// A currency that the server counts is paid there, once it accepts.
 bool IsServerCurrency(int itemId) {
     return Shared().currencyData.Find(&vantel::CurrencyData::key, itemId) != nullptr;
+}
+
+/// A price spent before the server's answer comes back when nothing was bought for it.
+void GiveBack(int priceId, int64_t total) {
+    UserInfoManager::Instance().Items().AddItemCount(priceId, Decimal(total),
+                                                     LogSourceType::fishing_event_product);
+    SaveLoadManager::SaveDataToServer(LocalSaveDataType::ITEM);
 }
 
 void LogRedGemPurchase(int priceId, int64_t total, int amount, TextId nameLmk) {
@@ -303,29 +312,30 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIFishingEventShopPopup::As
             items.UseItem(priceId, Decimal(total), LogSourceType::fishing_event_product);
             spentHere = true;
             LogRedGemPurchase(priceId, total, amount, nameLmk);
-            SaveLoadManager::SaveDataToServer(LocalSaveDataType::ITEM, [payment](bool success) {
-                *payment = {.paid = true, .rewardable = success};
-            });
+            // Awaited, as an upload that sends nothing never calls back and would hold the lock for good.
+            const bool saved =
+                co_await UserInfoManager::Instance().CloudSave().SaveDataToServer(LocalSaveDataType::ITEM);
+            *payment = {.paid = true, .rewardable = saved};
         }
     }
     while (!payment->paid) {
         co_await NextFrame();
     }
     if (!payment->rewardable) {
+        if (spentHere) {
+            GiveBack(priceId, total);
+        }
         co_return std::nullopt;
     }
     const vantel::ResponseSuccessCodeBase response =
         co_await QXVantelManager::Instance().Of<FishingEventCalls>().AsyncFishingEventProductPurchase(itemId,
                                                                                                       amount);
     if (response.successCode != 0) {
-        // Paid before the answer: a refused purchase gives the price back.
         if (spentHere) {
-            UserInfoManager::Instance().Items().AddItemCount(priceId, Decimal(total),
-                                                             LogSourceType::fishing_event_product);
-            SaveLoadManager::SaveDataToServer(LocalSaveDataType::ITEM);
+            GiveBack(priceId, total);
         }
         _mailRedDot->Show(true);
-        UINoticeManager::ShowDefaultNotice(ARRIVED_TEXT);
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return response;
     }
     if (!IsAdPriced(priceId) && !buyCache) {

@@ -11,11 +11,15 @@
 #include "screens/fishing_event/UIFishingEventRankingListPopup.h"
 #include "screens/fishing_event/UIFishingEventRewardInfoPopup.h"
 #include "screens/fishing_event/UIFishingEventShopPopup.h"
+#include "screens/fishing_event/ViewFishingEventShopProductSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
@@ -32,6 +36,7 @@ constexpr const char* TROOP_RANK_URL = "/fishing-event/7/rank/shock-troop/?";
 constexpr const char* MEMBER_RANK_URL = "/fishing-event/7/rank/shock-troop/member/";
 constexpr const char* PRODUCT_URL = "/fishing-event/7/product/";
 constexpr const char* PURCHASE_URL = "/fishing-event/7/product/purchase/";
+constexpr const char* SAVE_URL = "/data/common/string";
 
 bool IsOpen(const UIManagedPanel& panel) {
     return UIPanelStackManager::Instance().Contains(panel);
@@ -149,7 +154,7 @@ TEST_F(UIFishingEventRewardInfoPopupTest, BandsReadAsPlacesFromOneAndTheOpenOneA
 class UIFishingEventShopPopupTest : public PanelSessionTest<UIFishingEventShopPopup> {
 protected:
     UIFishingEventShopPopupTest()
-        : PanelSessionTest({{"fishingEventStoreData", R"([
+        : PanelSessionTest({{"fishingEventConstData", R"({"warningTime": 1})"}, {"fishingEventStoreData", R"([
               {"id": 1, "isService": true, "mailBundleId": 3, "nameLmk": 955070, "priceCurrencyAmount": 5,
                "priceCurrencyId": 20244, "sellCount": 5, "sellType": 1, "sortingOrder": 3},
               {"id": 2, "isService": true, "mailBundleId": 3, "nameLmk": 955071, "priceCurrencyAmount": 1,
@@ -160,7 +165,9 @@ protected:
                "priceCurrencyAmount": 5, "priceCurrencyId": 20244, "sellCount": 1, "sellType": 0,
                "sortingOrder": 2}])"}}) {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
-        network->Answer("/fishing-event/7/event-status/", R"({"product": [{"id": 3, "purchaseCount": 1}]})");
+        OpenTheEvent(*user);
+        network->Answer("/fishing-event/7/event-status/",
+                        SeasonStatus(R"("product": [{"id": 3, "purchaseCount": 1}])"));
         Await(FishingEvent::UpdateFishingData());
         network->Answer(PRODUCT_URL, R"({"product": [{"id": 3, "purchaseCount": 1}]})");
         PushPanel<UIFishingEventShopPopup>();
@@ -180,14 +187,34 @@ TEST_F(UIFishingEventShopPopupTest, ALaterVersionsProductIsLeftOutAndTheSoldOutC
     EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(UIFishingEventShopPopupTest, ATapOffersAsManyAsTheCoinsAndTheLimitAllowAndRefusesTheSoldOut) {
+    const UIReuseScrollView& list = *Below("reuseScrollView")->GetComponent<UIReuseScrollView>();
+    const auto tap = [&list](int row) {
+        Click(&list.GetItem<ViewFishingEventShopProductSlot>(row)->Button().GetNode());
+    };
+    for (const auto& [coins, most] : {std::pair{5, 1}, {12, 2}, {30, 5}}) {
+        user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(coins));
+        tap(0);
+        StepSeconds(0.5);
+        const Ref<UIVantelPackageConfirmPopup> quantity = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+        ASSERT_TRUE(quantity && IsOpen(*quantity)) << coins << " coins: " << LastNotice();
+        EXPECT_EQ(quantity->MaxQuantity(), most) << coins << " coins";
+        PopPanel();
+        StepSeconds(0.5);
+    }
+    tap(2);
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "This product is sold out.");
+}
+
 TEST_F(UIFishingEventShopPopupTest, AFishCoinPriceIsGivenBackWhenTheServerRefuses) {
     user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(12));
-    network->Answer("/save", R"({"successCode": 0})");
     network->Answer(PURCHASE_URL, R"({"successCode": 3})");
     const auto refused = Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 2));
     ASSERT_TRUE(refused.has_value());
     EXPECT_NE(refused->successCode, 0);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(12));
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.");
 
     network->Answer(PURCHASE_URL, R"({"successCode": 0})");
     const auto bought = Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 2));
@@ -195,6 +222,14 @@ TEST_F(UIFishingEventShopPopupTest, AFishCoinPriceIsGivenBackWhenTheServerRefuse
     EXPECT_EQ(bought->successCode, 0);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(2));
     EXPECT_EQ(network->Sent(PURCHASE_URL).back().body, R"({"productId":1,"count":2})");
+}
+
+TEST_F(UIFishingEventShopPopupTest, AFailedUploadOfThePaymentSendsNothingAndGivesThePriceBack) {
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(12));
+    network->Drop(SAVE_URL);
+    EXPECT_FALSE(Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 2)).has_value());
+    EXPECT_TRUE(network->Sent(PURCHASE_URL).empty());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(12));
 }
 
 TEST_F(UIFishingEventShopPopupTest, WithoutThePriceNothingIsSentOrSpent) {
