@@ -80,6 +80,7 @@ void UIFishingEventJackpotPage::Bind(Bindings& b) {
     b("totalPointText", totalPointText);
     b("defaultReward", defaultReward);
     b("bonusReward", bonusReward);
+    b("bonusWrap", bonusWrap);
     b("prevBtn", prevBtn);
 }
 
@@ -135,7 +136,7 @@ void UIFishingEventJackpotPage::SetRewards() {
     const std::optional<vantel::MailBundleDto> bonus =
         FirstRewardOf(constants.jackpotBonusRewardMailBundleId);
     const int64_t bonusCount = bonus ? BonusCount(bonus->itemCount) : 0;
-    bonusReward->GetNode().SetActive(bonusCount >= 1);
+    bonusWrap->SetActive(bonusCount >= 1);
     if (bonusCount >= 1) {
         ShowReward(*bonusReward, *bonus, bonusCount);
     }

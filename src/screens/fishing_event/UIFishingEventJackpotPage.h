@@ -44,6 +44,8 @@ private:
     Ref<Text> totalPointText;
     Ref<UIItemSlot> defaultReward;
     Ref<UIItemSlot> bonusReward;
+    /// The bonus reward with its caption, which goes with it.
+    Ref<Node> bonusWrap;
     Ref<Button> prevBtn;
     RoutineSlot _timeCor;
 };

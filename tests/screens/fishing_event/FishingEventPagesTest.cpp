@@ -3,14 +3,11 @@
 #include <ranges>
 #include <string>
 
-#include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/fishing_event/FishingEvent.h"
-#include "player/records/PlayerRecords.h"
-#include "player/rules/contents/ContentRules.h"
 #include "screens/fishing_event/UIFishingEventJackpotPage.h"
 #include "screens/fishing_event/UIFishingEventMissionPage.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
@@ -21,11 +18,8 @@
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
-#include "tables/rows/MissionRows.h"
-#include "tables/shared/ContentsRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
-#include "tests/support/PanelSessionTest.h"
-#include "tests/support/Tables.h"
+#include "tests/screens/fishing_event/FishingEventScreenTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -35,25 +29,18 @@ namespace {
 
 using Player::FishingEvent;
 
-constexpr int LAST_TRAINING = 1;
-constexpr const char* STATUS_URL = "/fishing-event/7/event-status/";
-constexpr const char* PASS_URL = "/fishing-event/7/fishing-pass/";
 constexpr const char* QUEST_URL = "/fishing-event/7/quest/";
 constexpr const char* QUEST_CLAIM_URL = "/fishing-event/7/receive/reward/quest/";
 constexpr const char* PASS_CLAIM_URL = "/fishing-event/7/receive/reward/fishing-pass/";
 
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
-
 /// The fishing event's pages over a scripted server, in the middle of a fishing day, with a pass of three
 /// levels and four quests.
-class FishingEventPagesTest : public PanelSessionTest<UIFishingEventPanel> {
+class FishingEventPagesTest : public FishingEventScreenTest {
 protected:
     FishingEventPagesTest()
-        : PanelSessionTest(
+        : FishingEventScreenTest(
               {{"fishingEventConstData",
-                R"({"lureMax": 3, "requireLureCnt": 1, "warningTime": 24, "jackpotBonusRate": 0.001,
+                R"({"lureMax": 3, "requireLureCnt": 1, "warningTime": 24, "jackpotBonusRate": 0.001, "jackpotBonusRewardMailBundleId": 3,
                                  "lurePerBonusPassReward": 50, "maxBonusPassRewardCnt": 10})"},
                {"fishingEventPassData",
                 R"([{"id": 1, "level": 1, "missionValue": 10, "freeRewardMailBundleId": 3,
@@ -68,24 +55,12 @@ protected:
                                  {"id": 3, "questNameLmk": 955020, "questValue": 10, "rewardMailBundleId": 3},
                                  {"id": 4, "questNameLmk": 955020, "questValue": 10, "rewardMailBundleId": 3}])"}}) {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
-        PutRows(TableManager::TrainingMissionInfoTable(),
-                {{.Id = LAST_TRAINING, .MissionType = TrainingMissionType::COMPLETE}});
-        user->DatabaseTool_GetUserData().hasTrainingMission = true;
-        user->DatabaseTool_GetUserData().curTrainingMission.MissionId = LAST_TRAINING;
-        user->Contents().SetContentsLockData(vantel::ContentsLock{});
-        Make<OptionManager>();
         Answer(R"("characterInfo": {"accLureUsedCount": 0})");
     }
 
     /// A season of one day from a day ago to a day ahead, with the parts given.
     void Answer(const std::string& parts) {
-        const DateTime now = TimeManager::ServerTimeKstNow();
-        const std::string from = ServerText(now - TimeSpan::FromDays(1));
-        const std::string to = ServerText(now + TimeSpan::FromDays(1));
-        const std::string body =
-            "{\"seasonInfo\": {\"seasonId\": 3, \"startTime\": \"" + from + "\", \"endTime\": \"" +
-            ServerText(now + TimeSpan::FromDays(2)) + "\", \"fishingSeasons\": [{\"startTime\": \"" + from +
-            "\", \"endTime\": \"" + to + "\", \"settlementStartTime\": \"" + to + "\"}]}, " + parts + "}";
+        const std::string body = SeasonStatus(parts);
         for (const char* url : {STATUS_URL, PASS_URL, QUEST_URL}) {
             network->Answer(url, body);
         }
@@ -227,6 +202,10 @@ TEST_F(FishingEventPagesTest, TheJackpotBonusGrowsWithTheFishPointsInWholeSteps)
     for (const auto& [fishPoints, count] : {std::pair{2500, 6}, std::pair{999, 0}}) {
         Answer(R"("totalFishPoint": )" + std::to_string(fishPoints));
         EXPECT_EQ(UIFishingEventJackpotPage::BonusCount(3), count) << fishPoints;
+        Open(UIFishingEventPanel::EventPage::JackPot);
+        EXPECT_EQ(IsShown("jackPotPage/bonusWrap"), count > 0) << "with its caption, " << fishPoints;
+        Popup().OnBackBtnClick();
+        Step();
     }
 }
 
