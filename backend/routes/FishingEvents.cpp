@@ -1,3 +1,5 @@
+#include "backend/routes/FishingEvents.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -33,14 +35,9 @@ namespace {
 
 using namespace vantel;
 using enum HttpMethod;
+using namespace FishingEvents;
 
 constexpr int LURE_ITEM_ID = 20245;
-constexpr int FISHING_DAYS = 7;
-/// Each day fishes from its Korean midnight for these hours; its jackpot is drawn at their end.
-constexpr int FISHING_HOURS = 21;
-/// After the last day, the season stays on for the rewards.
-constexpr int CLOSING_DAYS = 1;
-constexpr int SEASON_DAYS = FISHING_DAYS + CLOSING_DAYS;
 constexpr int FULL_GAUGE = 100;
 constexpr int NORMAL_CAST = 0;
 constexpr int MYTHIC_CAST = 1;
@@ -53,18 +50,6 @@ constexpr int CODE_NO_LURES = 4;
 constexpr int CODE_REFUSED = 5;
 /// The longest board that a ranking shows.
 constexpr int MAX_RANKING_ROWS = 100;
-/// One world character in this many takes part.
-constexpr uint64_t WORLD_ANGLER_SHARE = 3;
-/// A world angler's points an hour of fishing lie between these.
-constexpr double WORLD_LEAST_POINTS_PER_HOUR = 20;
-constexpr double WORLD_MOST_POINTS_PER_HOUR = 400;
-/// Keeps the anglers' streams apart from the world's other streams of the same seed.
-/// The world's anglers move on the boards at most this often.
-constexpr TimeSpan WORLD_GROWTH_STEP = TimeSpan::FromMinutes(10);
-constexpr uint64_t ANGLER_SALT = 0x6a09e667f3bcc908ULL;
-constexpr uint64_t JACKPOT_SALT = 0xbb67ae8584caa73bULL;
-constexpr const char* JACKPOT_TAG = "fishing event jackpot";
-constexpr const char* RANK_TAG = "fishing event ranking";
 constexpr const char* SHOP_TAG = "fishing event shop";
 
 const Schema SCHEMA{"fishing_events", {R"(
@@ -140,38 +125,6 @@ struct FishingShop {
     static constexpr SqlPart PURCHASES{"fishing_purchases"};
 };
 
-// The season by the clock.
-
-DateTime AnchorOf(Context& context) {
-    if (const std::optional<Row> row = context.db.First("SELECT start FROM fishing_anchor")) {
-        return row->Time("start");
-    }
-    const DateTime start = Contenders::KoreanDayStart(context.now);
-    context.db.Run("INSERT INTO fishing_anchor VALUES (1, ?)", {start});
-    return start;
-}
-
-/// The season of now, from 1, and when it began.
-struct Season {
-    int id = 0;
-    DateTime start;
-
-    DateTime DayStart(int day) const { return start + TimeSpan::FromDays(day - 1); }
-    DateTime DayEnd(int day) const { return DayStart(day) + TimeSpan::FromHours(FISHING_HOURS); }
-    DateTime End() const { return start + TimeSpan::FromDays(SEASON_DAYS); }
-};
-
-Season SeasonAt(Context& context, DateTime at) {
-    const DateTime anchor = AnchorOf(context);
-    const int64_t elapsed = std::max<int64_t>((at - anchor).Ticks(), 0);
-    const int64_t index = elapsed / TimeSpan::FromDays(SEASON_DAYS).Ticks();
-    return {.id = static_cast<int>(index) + 1, .start = anchor + TimeSpan::FromDays(SEASON_DAYS * index)};
-}
-
-Season SeasonOf(Context& context) {
-    return SeasonAt(context, context.now);
-}
-
 /// The fishing day that holds the time, from 1, or none between days and after the last.
 std::optional<int> FishingDayOf(const Season& season, DateTime at) {
     for (int day = 1; day <= FISHING_DAYS; ++day) {
@@ -182,15 +135,31 @@ std::optional<int> FishingDayOf(const Season& season, DateTime at) {
     return std::nullopt;
 }
 
-/// Hours fished in the season up to the time.
-double FishedHours(const Season& season, DateTime at) {
-    double hours = 0;
-    for (int day = 1; day <= FISHING_DAYS; ++day) {
-        const DateTime until = std::min(at, season.DayEnd(day));
-        hours += std::max((until - season.DayStart(day)).TotalHours(), 0.0);
+DateTime AnchorOf(Context& context) {
+    if (const std::optional<Row> row = context.db.First("SELECT start FROM fishing_anchor")) {
+        return row->Time("start");
     }
-    return hours;
+    const DateTime start = Contenders::KoreanDayStart(context.now);
+    context.db.Run("INSERT INTO fishing_anchor VALUES (1, ?)", {start});
+    return start;
 }
+
+}  // namespace
+
+// The season by the clock.
+
+Season FishingEvents::SeasonAt(Context& context, DateTime at) {
+    const DateTime anchor = AnchorOf(context);
+    const int64_t elapsed = std::max<int64_t>((at - anchor).Ticks(), 0);
+    const int64_t index = elapsed / TimeSpan::FromDays(SEASON_DAYS).Ticks();
+    return {.id = static_cast<int>(index) + 1, .start = anchor + TimeSpan::FromDays(SEASON_DAYS * index)};
+}
+
+Season FishingEvents::SeasonOf(Context& context) {
+    return SeasonAt(context, context.now);
+}
+
+namespace {
 
 ResponseFishingEventSeasonInfo SeasonInfoOf(const Season& season, DateTime now) {
     ResponseFishingEventSeasonInfo info{.seasonId = season.id,
@@ -388,47 +357,7 @@ std::vector<ResponseFishingEventProduct> ProductsOf(Context& context, int charac
     return products;
 }
 
-// The world's anglers.
-
-uint64_t WorldSeed(Context& context) {
-    const std::optional<Row> world = context.db.First("SELECT seed FROM world");
-    return world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
-}
-
-/// Each world angler fishes at a pace of its own, drawn each season from its own stream, for the hours
-/// fished up to the time.
-void ScoreWorldAnglers(Context& context, const Season& season, DateTime at) {
-    const uint64_t seed = WorldSeed(context) ^ ANGLER_SALT ^ static_cast<uint64_t>(season.id);
-    const double hours = FishedHours(season, at);
-    for (const Row& row : context.db.Rows("SELECT character FROM world_characters")) {
-        const int characterId = row.Int("character");
-        SeededRandom angler(seed ^ static_cast<uint64_t>(characterId) * ANGLER_SALT);
-        if (static_cast<uint64_t>(angler.NextDouble() * WORLD_ANGLER_SHARE) != 0) {
-            continue;
-        }
-        const double pace = WORLD_LEAST_POINTS_PER_HOUR +
-                            angler.NextDouble() * (WORLD_MOST_POINTS_PER_HOUR - WORLD_LEAST_POINTS_PER_HOUR);
-        context.db.Run("REPLACE INTO fishing_world_scores VALUES (?, ?, ?)",
-                       {characterId, season.id, static_cast<int64_t>(std::floor(pace * hours))});
-    }
-}
-
-/// Moves the world's anglers on the boards, at most once a growth step.
-void GrowWorldAnglers(Context& context, const Season& season) {
-    const std::optional<Row> grown =
-        context.db.First("SELECT at FROM fishing_world_grown WHERE season = ?", {season.id});
-    if (grown && context.now - grown->Time("at") < WORLD_GROWTH_STEP) {
-        return;
-    }
-    context.db.Run("REPLACE INTO fishing_world_grown VALUES (?, ?)", {season.id, context.now});
-    ScoreWorldAnglers(context, season, context.now);
-}
-
 // The boards: players and world anglers together, and the troops by their members' points.
-
-constexpr SqlPart SCORES_SQL{
-    "SELECT character, points FROM fishing_characters WHERE season = ?1 AND points > 0 "
-    "UNION ALL SELECT character, points FROM fishing_world_scores WHERE season = ?1 AND points > 0"};
 
 FishingEventRankingData LineOf(Context& context, int characterId, int points, int rank) {
     const int troopId = ShockTroops::TroopOf(context, characterId);
@@ -469,12 +398,6 @@ ResponseFishingEventRankingDto CharacterRanking(Call& call) {
     answer.myRanking = LineOf(call, call.characterId, mine.points, above ? above->Int("above") : 0);
     return answer;
 }
-
-constexpr SqlPart TROOP_SCORES_SQL{
-    "SELECT m.troop AS troop, sum(s.points) AS points FROM shock_troop_members m JOIN ("
-    "SELECT character, points FROM fishing_characters WHERE season = ?1 AND points > 0 "
-    "UNION ALL SELECT character, points FROM fishing_world_scores WHERE season = ?1 AND points > 0"
-    ") s ON s.character = m.character GROUP BY m.troop"};
 
 FishingEventRankingData TroopLineOf(Context& context, int troopId, int points, int rank) {
     const std::optional<TroopCard> troop = ShockTroops::Find(context, troopId);
@@ -543,101 +466,6 @@ ResponseFishingEventRankingDto TroopMemberRanking(Call& call) {
     return answer;
 }
 
-// Settlements, each once, at the first call after its time.
-
-/// Draws each past day's jackpot winner by the day's jackpot points, and mails the winner's and the others'
-/// rewards.
-void SettleJackpots(Context& context, const Season& season) {
-    const FishingEventConstData& constants = Constants(context);
-    for (int day = 1; day <= FISHING_DAYS && season.DayEnd(day) < context.now; ++day) {
-        if (context.db.First("SELECT 1 FROM fishing_jackpots WHERE season = ? AND day = ?",
-                             {season.id, day})) {
-            continue;
-        }
-        const std::vector<Row> entrants = context.db.Rows(
-            "SELECT character, points FROM fishing_jackpot_points WHERE season = ? AND day = ? AND points > "
-            "0 "
-            "ORDER BY character",
-            {season.id, day});
-        if (entrants.empty()) {
-            context.db.Run("INSERT INTO fishing_jackpots VALUES (?, ?, 0, 0)", {season.id, day});
-            continue;
-        }
-        std::vector<int> weights;
-        for (const Row& entrant : entrants) {
-            weights.push_back(entrant.Int("points"));
-        }
-        SeededRandom draw(WorldSeed(context) ^ JACKPOT_SALT ^ static_cast<uint64_t>(season.id * 100 + day));
-        double roll = draw.NextDouble() * std::accumulate(weights.begin(), weights.end(), 0.0);
-        size_t winner = 0;
-        while (winner + 1 < weights.size() && (roll -= weights[winner]) >= 0) {
-            ++winner;
-        }
-        const bool bonus = draw.NextDouble() < constants.jackpotBonusRate;
-        const int winnerId = entrants[winner].Int("character");
-        context.db.Run("INSERT INTO fishing_jackpots VALUES (?, ?, ?, ?)",
-                       {season.id, day, winnerId, bonus ? 1 : 0});
-        for (const Row& entrant : entrants) {
-            const int characterId = entrant.Int("character");
-            if (characterId != winnerId) {
-                Contenders::MailBundle(context, characterId, constants.jackpotFailRewardMailBundleId,
-                                       JACKPOT_TAG);
-            }
-        }
-        Contenders::MailBundle(context, winnerId, constants.jackpotDefaultRewardMailBundleId, JACKPOT_TAG);
-        if (bonus) {
-            Contenders::MailBundle(context, winnerId, constants.jackpotBonusRewardMailBundleId, JACKPOT_TAG);
-        }
-    }
-}
-
-/// The rows of a reward table for a place, from 1.
-void MailPlaceReward(Context& context, const Table<SummonEventRankingRewardData>& rewards, int characterId,
-                     int place) {
-    for (const SummonEventRankingRewardData& row : rewards) {
-        if (row.minRank <= place && place <= row.maxRank) {
-            for (const int bundle : row.mailBundleIds) {
-                Contenders::MailBundle(context, characterId, bundle, RANK_TAG);
-            }
-        }
-    }
-}
-
-/// Mails the players' places of the last season that ended, once.
-void SettleLastSeason(Context& context) {
-    const Season now = SeasonOf(context);
-    if (now.id <= 1) {
-        return;
-    }
-    const int last = now.id - 1;
-    if (context.db.First("SELECT 1 FROM fishing_settled_seasons WHERE season = ?", {last})) {
-        return;
-    }
-    context.db.Run("INSERT INTO fishing_settled_seasons VALUES (?)", {last});
-    const Season ended = SeasonAt(context, now.start - TimeSpan::FromDays(1));
-    ScoreWorldAnglers(context, ended, ended.End());
-    int place = 0;
-    for (const Row& row :
-         context.db.Rows(JOINED_SQL<SCORES_SQL, " ORDER BY points DESC, character">, {last})) {
-        ++place;
-        const int characterId = row.Int("character");
-        if (!Contenders::IsGenerated(characterId)) {
-            MailPlaceReward(context, context.Shared().fishingEventSoloRankRewardData, characterId, place);
-        }
-    }
-    place = 0;
-    for (const Row& row :
-         context.db.Rows(JOINED_SQL<TROOP_SCORES_SQL, " ORDER BY points DESC, troop">, {last})) {
-        ++place;
-        for (const int member : ShockTroops::Members(context, row.Int("troop"))) {
-            if (!Contenders::IsGenerated(member)) {
-                MailPlaceReward(context, context.Shared().fishingEventShookTroopRankRewardData, member,
-                                place);
-            }
-        }
-    }
-}
-
 // The calls.
 
 ResponseFishingEventLureInfo LuresOf(Context& context, const Angler& angler) {
@@ -677,9 +505,13 @@ std::vector<ResponseFishingEventHistory> HistoryOf(Context& context, const Seaso
                                           .stage = Contenders::StageOf(context, winner),
                                           .basicRewardBundles = Contenders::BundleItems(
                                               context, constants.jackpotDefaultRewardMailBundleId)};
-        if (row.Int("bonus") != 0) {
+        // The bonus column holds how many times the bonus bundle was mailed.
+        if (const int times = row.Int("bonus"); times != 0) {
             entry.bonusRewardBundles =
                 Contenders::BundleItems(context, constants.jackpotBonusRewardMailBundleId);
+            for (MailBundleDto& item : entry.bonusRewardBundles) {
+                item.itemCount *= times;
+            }
         }
         history.push_back(std::move(entry));
     }

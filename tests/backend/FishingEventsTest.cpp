@@ -145,6 +145,23 @@ TEST_F(BackendFishingEventsTest, AMythicCastNeedsAFullGaugeAndItsDayJackpotGoesT
     EXPECT_FALSE(Await(EventOf(bob).AsyncFishingEventJackpotResult({})).isWin);
 }
 
+TEST_F(BackendFishingEventsTest, TheJackpotBonusGrowsWithTheSeasonsFishPointsInWholeSteps) {
+    Publish(
+        "fishingEventConstData",
+        R"({"lureMax": 4, "lureChargeTimeSec": 600, "requireLureCnt": 1, "jackpotDefaultRewardMailBundleId": 2,
+                "jackpotBonusRewardMailBundleId": 3, "jackpotFailRewardMailBundleId": 1, "jackpotBonusRate": 0.02})");
+    ASSERT_TRUE(Cast(ann).IsSuccess());
+    ASSERT_TRUE(Cast(ann).IsSuccess());
+    ASSERT_TRUE(Cast(ann, MYTHIC).IsSuccess());
+    ASSERT_TRUE(Cast(bob).IsSuccess());
+    WallClock().Advance(TimeSpan::FromHours(21));
+    // 130 fish points at 0.02 are 2.6 bonuses: two.
+    const ResponseFishingEventDto jackpot = Await(EventOf(bob).AsyncFishingEventJackpot({}));
+    ASSERT_TRUE(jackpot.history && jackpot.history->size() == 1);
+    EXPECT_THAT(jackpot.history->front().bonusRewardBundles,
+                testing::ElementsAre(testing::Field(&MailBundleDto::itemCount, 2)));
+}
+
 TEST_F(BackendFishingEventsTest, PassStepsAndQuestsAreCountedFromTheCastsAndTakenOnce) {
     EXPECT_FALSE(Await(EventOf(ann).AsyncFishingEventPassReward(1, {})).IsSuccess()) << "not yet cleared";
     EXPECT_FALSE(Await(EventOf(ann).AsyncFishingEventQuestReward(1, {})).IsSuccess());
@@ -221,8 +238,8 @@ TEST_F(BackendFishingEventsTest, TheRankingHoldsTheWorldsAnglersWhoFishByTheCloc
 
 TEST_F(BackendFishingEventsTest, TheSeasonsPlacesAreMailedOnceAfterItEnds) {
     Publish("fishingEventSoloRankRewardData",
-            R"([{"id": 1, "mailBundleIds": [3], "minRank": 1, "maxRank": 1},
-                {"id": 2, "mailBundleIds": [3], "minRank": 2, "maxRank": 100000}])");
+            R"([{"id": 1, "mailBundleIds": [3], "minRank": 0, "maxRank": 0},
+                {"id": 2, "mailBundleIds": [3], "minRank": 1, "maxRank": -1}])");
     ASSERT_TRUE(Cast(ann).IsSuccess());
     WallClock().Advance(TimeSpan::FromDays(6) + TimeSpan::FromHours(22));
     GiveItem(ann, SYNCED_GEM, 30);

@@ -7,9 +7,6 @@
 namespace ember {
 
 REGISTER_COMPONENT(UIFishingEventPage);
-REGISTER_COMPONENT(UIFishingEventPassPage);
-REGISTER_COMPONENT(UIFishingEventMissionPage);
-REGISTER_COMPONENT(UIFishingEventJackpotPage);
 
 void UIFishingEventPage::Bind(Bindings& b) {
     Component::Bind(b);

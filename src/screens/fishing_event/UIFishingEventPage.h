@@ -25,13 +25,4 @@ protected:
     Ref<Node> body;
 };
 
-/// The fishing pass: the free and the two bought tracks.
-class UIFishingEventPassPage : public UIFishingEventPage {};
-
-/// The event's quests.
-class UIFishingEventMissionPage : public UIFishingEventPage {};
-
-/// The daily jackpot.
-class UIFishingEventJackpotPage : public UIFishingEventPage {};
-
 }  // namespace ember

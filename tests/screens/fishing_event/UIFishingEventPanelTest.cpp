@@ -9,17 +9,13 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "player/models/fishing_event/FishingEvent.h"
-#include "player/records/PlayerRecords.h"
-#include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/fishing_event/UIFishingEventFishPage.h"
 #include "screens/fishing_event/UIFishingEventFishingRewardPopup.h"
 #include "screens/fishing_event/UIFishingEventPanel.h"
 #include "tables/TableManager.h"
 #include "tables/rows/ItemRows.h"
-#include "tables/rows/MissionRows.h"
-#include "tables/shared/ContentsRows.h"
-#include "tests/support/PanelSessionTest.h"
+#include "tests/screens/fishing_event/FishingEventScreenTest.h"
 #include "tests/support/Tables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -30,45 +26,25 @@ namespace {
 using Player::FishingEvent;
 using Page = UIFishingEventPanel::EventPage;
 
-constexpr int LAST_TRAINING = 1;
 constexpr int LURE = FishingEvent::LURE_ITEM_ID;
-constexpr const char* STATUS_URL = "/fishing-event/7/event-status/";
-constexpr const char* PASS_URL = "/fishing-event/7/fishing-pass/";
 constexpr const char* FISHING_URL = "/fishing-event/7/fishing/";
 constexpr int LURE_CHARGE_SECONDS = 600;
 
-std::string ServerText(DateTime kst) {
-    return (kst - TimeSpan::FromHours(9)).ToString("o");
-}
-
 /// The fishing event's window over a scripted server, in the middle of a fishing day of an open event.
-class UIFishingEventPanelTest : public PanelSessionTest<UIFishingEventPanel> {
+class UIFishingEventPanelTest : public FishingEventScreenTest {
 protected:
     UIFishingEventPanelTest()
-        : PanelSessionTest(
+        : FishingEventScreenTest(
               {{"fishingEventConstData",
                 R"({"lureMax": 3, "requireLureCnt": 1, "warningTime": 24, "lureChargeTimeSec": 600})"}}) {
-        PutRows(TableManager::TrainingMissionInfoTable(),
-                {{.Id = LAST_TRAINING, .MissionType = TrainingMissionType::COMPLETE}});
-        user->DatabaseTool_GetUserData().hasTrainingMission = true;
-        user->DatabaseTool_GetUserData().curTrainingMission.MissionId = LAST_TRAINING;
-        user->Contents().SetContentsLockData(vantel::ContentsLock{});
-        Make<OptionManager>();
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
         AnswerStatus(0);
     }
 
     /// A season of one day from a day ago to a day ahead, with the gauge given.
     void AnswerStatus(int gauge, std::string_view extra = "") {
-        const DateTime now = TimeManager::ServerTimeKstNow();
-        const std::string from = ServerText(now - TimeSpan::FromDays(1));
-        const std::string to = ServerText(now + TimeSpan::FromDays(1));
-        network->Answer(STATUS_URL, "{\"seasonInfo\": {\"seasonId\": 3, \"startTime\": \"" + from +
-                                        "\", \"endTime\": \"" + ServerText(now + TimeSpan::FromDays(2)) +
-                                        "\", \"fishingSeasons\": [{\"startTime\": \"" + from +
-                                        "\", \"endTime\": \"" + to + "\", \"settlementStartTime\": \"" + to +
-                                        "\"}]}, \"characterInfo\": {\"fishingPercent\": " +
-                                        std::to_string(gauge) + "}" + std::string(extra) + "}");
+        network->Answer(STATUS_URL, SeasonStatus("\"characterInfo\": {\"fishingPercent\": " +
+                                                 std::to_string(gauge) + "}" + std::string(extra)));
     }
 
     /// The model has the status from the login, as the HUD icon needs it to show.

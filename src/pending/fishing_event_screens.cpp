@@ -1,9 +1,0 @@
-#include "screens/fishing_event/FishingEventPopups.h"
-
-namespace ember {
-
-void FishingEventPopups::OpenRankingPopup() {}
-
-void FishingEventPopups::OpenShopPopup() {}
-
-}  // namespace ember

@@ -1,0 +1,376 @@
+#include "screens/fishing_event/UIFishingEventRankingListPopup.h"
+
+#include "core/texts/Localization.h"
+#include "core/texts/NumberTexts.h"
+#include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/UserInfoManager.h"
+#include "player/models/fishing_event/FishingEvent.h"
+#include "player/rules/account/AccountRules.h"
+#include "screens/arena/UIShockTroopRankingPhaseSlot.h"
+#include "screens/fishing_event/FishingEventPopups.h"
+#include "screens/fishing_event/FishingEventRewards.h"
+#include "screens/fishing_event/UIFishingEventRewardInfoPopup.h"
+#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/UIRankingEventSlots.h"
+#include "sdk/static_data/VantelStaticData.h"
+#include "session/QXVantelManager.h"
+#include "session/shock_troop/ShockTroopCalls.h"
+#include "tables/TableManager.h"
+#include "tables/mail/MailBundles.h"
+#include "tables/rows/ItemRows.h"
+#include "tables/shared/SummonEventRows.h"
+#include "tables/wording/DurationTexts.h"
+#include "tables/wording/Icons.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::FishingEvent;
+
+constexpr TextId CHARACTER_TITLE_TEXT{975030};
+constexpr TextId SHOCK_TROOP_TITLE_TEXT{975031};
+constexpr TextId MEMBER_TITLE_TEXT{13779};
+constexpr TextId NOT_RANKED_TEXT{12665};
+constexpr TextId SEASON_ENDED_TEXT{975032};
+constexpr TextId SEASON_ENDS_TEXT{15493};
+constexpr const char* SCORE_FORMAT = "N0";
+constexpr const char* EMPTY_SCORE = "0";
+constexpr const char* SERVER_FORMAT = "S{0}";
+constexpr int NO_AVATAR = -1;
+constexpr int NO_SERVER = -1;
+constexpr bool NOT_A_BOT = false;
+/// The popup asks for every place.
+constexpr int WHOLE_START = 0;
+constexpr int WHOLE_STOP = -1;
+constexpr double TICK_SECONDS = 1.0;
+
+int64_t NowTicks() {
+    return TimeManager::ServerTimeKstNow().Ticks();
+}
+
+std::string ScoreText(int score) {
+    return ToString(score, SCORE_FORMAT);
+}
+
+std::string NameWithServer(const std::string& name, int serverId) {
+    return KvUtill::GetNicknameWithServerId(name, serverId);
+}
+
+std::function<void()> OpenSheet(int64_t characterId, int serverId) {
+    return [characterId, serverId] {
+        if (UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()) {
+            UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, NOT_A_BOT);
+        }
+    };
+}
+
+std::string OwnTroopName() {
+    const std::optional<vantel::ShockTroopUnitDto>& troop =
+        QXVantelManager::Instance().Of<ShockTroopCalls>().MyShockTroopDto();
+    return troop ? troop->name : std::string();
+}
+
+const vantel::Table<vantel::SummonEventRankingRewardData>& RewardsOf(FishingEventRankingType type) {
+    const vantel::SharedStaticDataWrapper& shared = vantel::VantelStaticData::Get().Shared();
+    return type == FishingEventRankingType::Character ? shared.fishingEventSoloRankRewardData
+                                                      : shared.fishingEventShookTroopRankRewardData;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIFishingEventRankingListPopup);
+
+void FishingEventPopups::OpenRankingPopup() {
+    if (const Ref<UIFishingEventRankingListPopup> popup =
+            UIManagedPanel::Get<UIFishingEventRankingListPopup>()) {
+        PushPanel(*popup);
+        popup->SetTabType(FishingEventRankingType::Character);
+    }
+}
+
+void UIFishingEventRankingListPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("top3PhaseSlots", top3PhaseSlots);
+    b("shockTroopTop3PhaseSlots", shockTroopTop3PhaseSlots);
+    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
+    b("_goLoading", _goLoading);
+    b("_goWrap", _goWrap);
+    b("_myRankingSlot", _myRankingSlot);
+    b("_goTop3Wrap", _goTop3Wrap);
+    b("_goShockTroopTop3Wrap", _goShockTroopTop3Wrap);
+    b("_buttonBack", _buttonBack);
+    b("_textTitle", _textTitle);
+    b("TabList", TabList);
+    b("TabBtnList", TabBtnList);
+    b("_goRewardItem", _goRewardItem);
+    b("_buttonRewardItem", _buttonRewardItem);
+    b("_imageRewardItem", _imageRewardItem);
+    b("_textSeasonRemainTime", _textSeasonRemainTime);
+    b("_textServers", _textServers);
+    b("_buttonClose", _buttonClose);
+}
+
+void UIFishingEventRankingListPopup::OnOpen() {
+    Init();
+    SetTabType(FishingEventRankingType::Character);
+}
+
+void UIFishingEventRankingListPopup::Init() {
+    if (_init) {
+        return;
+    }
+    _init = true;
+    _uIEnemyCharacterInfoPopup = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
+    _buttonClose->SetOnClick(this, [] { PopPanel(); });
+    TabBtnList.at(0)->SetOnClick(this, [this] { SetTabType(FishingEventRankingType::Character); });
+    TabBtnList.at(1)->SetOnClick(this, [this] { SetTabType(FishingEventRankingType::ShockTroop); });
+}
+
+void UIFishingEventRankingListPopup::SetTabType(FishingEventRankingType type) {
+    curTabType = type;
+    for (size_t i = 0; i < TabBtnList.size() && i < TabList.size(); ++i) {
+        TabList[i]->DoClick(static_cast<int>(i) == static_cast<int>(type));
+    }
+    _isDetail = false;
+    _selectShockTroopId = NO_SHOCK_TROOP;
+    _rankingUserDatas.clear();
+    if (type == FishingEventRankingType::Character) {
+        Task<> load = GroupCharacterRankingInit();
+    } else {
+        Task<> load = GroupShockTroopRankingInit();
+    }
+    SetRewardImage();
+    SetSeasonInfo();
+}
+
+void UIFishingEventRankingListPopup::OpenMembers(int shockTroopId) {
+    _isDetail = true;
+    _selectShockTroopId = shockTroopId;
+    Task<> load = ShockTroopMemberRankingInit();
+}
+
+void UIFishingEventRankingListPopup::LeaveMembers() {
+    _selectShockTroopId = NO_SHOCK_TROOP;
+    _isDetail = false;
+    Task<> load = GroupShockTroopRankingInit();
+}
+
+// Loading
+
+void UIFishingEventRankingListPopup::BeginLoad(View view) {
+    _goLoading->SetActive(true);
+    _goWrap->SetActive(false);
+    _buttonClose->SetInteractable(false);
+    _goTop3Wrap->SetActive(view != View::ShockTroops);
+    _goShockTroopTop3Wrap->SetActive(view == View::ShockTroops);
+    _buttonBack->GetNode().SetActive(view == View::Members);
+    if (view == View::Members) {
+        _buttonBack->SetOnClick(this, &UIFishingEventRankingListPopup::LeaveMembers);
+    }
+    constexpr TextId TITLES[] = {CHARACTER_TITLE_TEXT, SHOCK_TROOP_TITLE_TEXT, MEMBER_TITLE_TEXT};
+    _textTitle->SetText(Localization::Dev(TITLES[static_cast<int>(view)]));
+}
+
+void UIFishingEventRankingListPopup::EndLoad() {
+    _goLoading->SetActive(false);
+    _goWrap->SetActive(true);
+    _buttonClose->SetInteractable(true);
+}
+
+// A refusal keeps the loading look; the back key still closes the popup.
+Task<> UIFishingEventRankingListPopup::GroupCharacterRankingInit() {
+    BeginLoad(View::Characters);
+    const vantel::ResponseFishingEventRankingDto answer =
+        co_await FishingEvent::AsyncGetCharacterFishingEventRank(WHOLE_START, WHOLE_STOP);
+    if (answer.IsSuccess()) {
+        _rankingData = answer;
+        Show(View::Characters, answer);
+    }
+}
+
+Task<> UIFishingEventRankingListPopup::GroupShockTroopRankingInit() {
+    BeginLoad(View::ShockTroops);
+    const vantel::ResponseFishingEventRankingDto answer =
+        co_await FishingEvent::AsyncGetShockTroopFishingEventRank(WHOLE_START, WHOLE_STOP);
+    if (answer.IsSuccess()) {
+        _rankingData = answer;
+        Show(View::ShockTroops, answer);
+    }
+}
+
+Task<> UIFishingEventRankingListPopup::ShockTroopMemberRankingInit() {
+    BeginLoad(View::Members);
+    const vantel::ResponseFishingEventRankingDto answer =
+        co_await FishingEvent::AsyncGetShockTroopMemberFishingEventRank(WHOLE_START, WHOLE_STOP,
+                                                                        _selectShockTroopId);
+    if (answer.IsSuccess()) {
+        Show(View::Members, answer);
+    }
+}
+
+void UIFishingEventRankingListPopup::Show(View view, const vantel::ResponseFishingEventRankingDto& ranking) {
+    ShowPodium(view, ranking);
+    ShowRows(view, ranking);
+    ShowOwnRow(view, ranking);
+    EndLoad();
+}
+
+void UIFishingEventRankingListPopup::ShowPodium(View view,
+                                                const vantel::ResponseFishingEventRankingDto& ranking) {
+    const std::vector<vantel::FishingEventRankingData>& entries = ranking.ranking;
+    if (view == View::ShockTroops) {
+        for (size_t place = 0; place < shockTroopTop3PhaseSlots.size(); ++place) {
+            UIShockTroopRankingPhaseSlot& slot = *shockTroopTop3PhaseSlots[place];
+            if (place >= entries.size()) {
+                slot.SetUI(false, {}, static_cast<int>(place) + 1, "", EMPTY_SCORE, nullptr);
+                continue;
+            }
+            const vantel::FishingEventRankingData& entry = entries[place];
+            const int troopId = entry.shockTroopId;
+            slot.SetUI(true, entry.shockTroopMarks, entry.rank + 1,
+                       NameWithServer(entry.shockTroopName, entry.languageDivisionServerId),
+                       ScoreText(entry.score), [this, troopId] { OpenMembers(troopId); });
+        }
+        return;
+    }
+    for (size_t place = 0; place < top3PhaseSlots.size(); ++place) {
+        UIRankingEventPhaseSlot& slot = *top3PhaseSlots[place];
+        if (place >= entries.size()) {
+            slot.SetUI(false, NO_AVATAR, static_cast<int>(place) + 1, "", EMPTY_SCORE, nullptr);
+            continue;
+        }
+        const vantel::FishingEventRankingData& entry = entries[place];
+        slot.SetUI(true, entry.appearanceType, entry.rank + 1,
+                   NameWithServer(entry.nickname, entry.languageDivisionServerId), ScoreText(entry.score),
+                   OpenSheet(entry.characterId, entry.languageDivisionServerId));
+    }
+}
+
+void UIFishingEventRankingListPopup::ShowRows(View view,
+                                              const vantel::ResponseFishingEventRankingDto& ranking) {
+    const bool ranksTroops = view == View::ShockTroops;
+    _rankingUserDatas.clear();
+    for (const vantel::FishingEventRankingData& entry : ranking.ranking) {
+        // A troop's row carries the troop's id in place of a character's.
+        _rankingUserDatas.push_back(
+            {.UserName = NameWithServer(ranksTroops ? entry.shockTroopName : entry.nickname,
+                                        entry.languageDivisionServerId),
+             .Value = static_cast<double>(entry.score),
+             .UpdateTime = NowTicks(),
+             .CharacterId = ranksTroops ? entry.shockTroopId : entry.characterId,
+             .ServerId = ranksTroops ? NO_SERVER : entry.languageDivisionServerId});
+    }
+    _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
+        this, &UIFishingEventRankingListPopup::OnUpdateRankingSlot,
+        &UIFishingEventRankingListPopup::OnGetRankingCount);
+    _rankingSlotsScrollView->Refresh(true);
+}
+
+void UIFishingEventRankingListPopup::ShowOwnRow(View view,
+                                                const vantel::ResponseFishingEventRankingDto& ranking) {
+    const std::optional<vantel::FishingEventRankingData>& own = ranking.myRanking;
+    _myRankingSlot->OnClickDetail(nullptr);
+    if (!own || own->score <= 0) {
+        _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
+        return;
+    }
+    const bool ranksTroops = view == View::ShockTroops;
+    const std::string name =
+        ranksTroops ? OwnTroopName() : UserInfoManager::Instance().Account().GetUserName();
+    _myRankingSlot->SetUI(own->rank + 1,
+                          {.UserName = NameWithServer(name, QXVantelManager::Instance().CharacterServer()),
+                           .Value = static_cast<double>(own->score),
+                           .UpdateTime = NowTicks(),
+                           .CharacterId = own->characterId,
+                           .ServerId = NO_SERVER});
+    if (ranksTroops) {
+        _myRankingSlot->OnClickDetail([this] { OpenMembers(QXVantelManager::Instance().ShockTroopId()); });
+    }
+}
+
+int UIFishingEventRankingListPopup::OnGetRankingCount() const {
+    return static_cast<int>(_rankingUserDatas.size());
+}
+
+void UIFishingEventRankingListPopup::OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& row) {
+    if (index < 0 || index >= OnGetRankingCount()) {
+        row.GetNode().SetActive(false);
+        return;
+    }
+    const UserRaidRankingData& data = _rankingUserDatas[static_cast<size_t>(index)];
+    // Numbered by position; the podium shows the server's ranks.
+    row.SetUI(index + 1, data);
+    if (!_isDetail && curTabType == FishingEventRankingType::ShockTroop) {
+        const auto troopId = static_cast<int>(data.CharacterId);
+        row.OnClickDetail([this, troopId] { OpenMembers(troopId); });
+    } else {
+        row.OnClickDetail(OpenSheet(data.CharacterId, data.ServerId));
+    }
+    row.GetNode().SetActive(true);
+}
+
+// The first place's reward, and the way to the whole table
+
+void UIFishingEventRankingListPopup::SetRewardImage() {
+    _goRewardItem->SetActive(false);
+    _buttonRewardItem->SetOnClick(this, [this] {
+        if (const Ref<UIFishingEventRewardInfoPopup> popup =
+                UIManagedPanel::Get<UIFishingEventRewardInfoPopup>()) {
+            PushPanel(*popup);
+            popup->SetType(curTabType);
+        }
+    });
+    const vantel::Table<vantel::SummonEventRankingRewardData>& rewards = RewardsOf(curTabType);
+    if (rewards.size() == 0 || rewards[0].mailBundleIds.empty()) {
+        return;
+    }
+    const std::optional<vantel::MailBundleDto> first =
+        FishingEventRewards::FirstRewardOf(rewards[0].mailBundleIds.front());
+    if (!first) {
+        return;
+    }
+    const int itemId = first->itemId;
+    if (itemId >= 0 && TableManager::ItemInfoTable().GetValue(itemId)) {
+        _goRewardItem->SetActive(true);
+        CommonUI::SetCostImage(_imageRewardItem, itemId);
+    }
+}
+
+// The group's servers and the season's time
+
+void UIFishingEventRankingListPopup::SetSeasonInfo() {
+    for (const Ref<Text>& text : _textServers) {
+        text->GetNode().SetActive(false);
+    }
+    const std::vector<int> servers = FishingEvent::GroupServers();
+    for (size_t i = 0; i < servers.size() && i < _textServers.size(); ++i) {
+        _textServers[i]->SetText(Format(SERVER_FORMAT, servers[i]));
+        _textServers[i]->GetNode().SetActive(true);
+    }
+    RestartRoutine(_timeCor, UpdateTimeText());
+}
+
+Routine UIFishingEventRankingListPopup::UpdateTimeText() {
+    while (true) {
+        const TimeSpan left = GameExtensions::GetLeftTimeSpan(FishingEvent::LastEndTime());
+        if (left <= TimeSpan{}) {
+            _textSeasonRemainTime->SetText(Localization::Dev(SEASON_ENDED_TEXT));
+            co_return;
+        }
+        _textSeasonRemainTime->SetText(
+            Localization::Dev(SEASON_ENDS_TEXT, CommonUI::TimeToStringHHMMSS(left)));
+        co_await WaitSeconds(TICK_SECONDS);
+    }
+}
+
+}  // namespace ember

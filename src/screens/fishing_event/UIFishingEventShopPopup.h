@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/TextId.h"
+#include "sdk/cloud/CloudRecords.h"
+#include "tables/shared/FishingEventRows.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Button;
+class UIReddot;
+class UIResValue;
+class UIReuseScrollView;
+class ViewFishingEventShopProductSlot;
+
+/// The fishing event's shop: its products in their order, those sold out last, each bought with an item or
+/// by watching an ad, within its limit. What is bought comes by mail, which the popup's mail button opens.
+class UIFishingEventShopPopup : public UIManagedPanel {
+public:
+    void Init();
+    void RefreshUI(bool resetPosition);
+    void OnUpdateItem(int index, ViewFishingEventShopProductSlot& slot);
+    int OnGetItemCount() const;
+
+    /// Pays, asks the server and shows the result; nothing when the price could not be paid.
+    Task<std::optional<vantel::ResponseSuccessCodeBase>> AsyncProductPurchase(int itemId, TextId nameLmk,
+                                                                              int priceId, int priceAmount,
+                                                                              bool buyCache, int amount);
+
+    const std::vector<vantel::FishingEventStoreData>& StoreDatas() const { return storeDatas; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnClose() override {}
+
+private:
+    void OnClickPurchase(const vantel::FishingEventStoreData& row);
+    void ChooseQuantity(const vantel::FishingEventStoreData& row);
+
+    Ref<UIReuseScrollView> reuseScrollView;
+    Ref<UIResValue> fishPoint;
+    Ref<UIResValue> fishCoin;
+    Ref<Button> _buttonMail;
+    Ref<UIReddot> _mailRedDot;
+    std::vector<vantel::FishingEventStoreData> storeDatas;
+    bool initFlag = false;
+};
+
+}  // namespace ember

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <ranges>
+#include <string>
+
+#include "core/time/TimeManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "player/models/fishing_event/FishingEvent.h"
+#include "screens/fishing_event/UIFishingEventJackpotPage.h"
+#include "screens/fishing_event/UIFishingEventMissionPage.h"
+#include "screens/fishing_event/UIFishingEventPanel.h"
+#include "screens/fishing_event/UIFishingEventPassPage.h"
+#include "screens/fishing_event/ViewFishingEventMissonSlot.h"
+#include "screens/fishing_event/ViewFishingEventPassSlot.h"
+#include "screens/items/UIItemSlot.h"
+#include "tables/TableManager.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::FishingEvent;
+
+constexpr const char* QUEST_URL = "/fishing-event/7/quest/";
+constexpr const char* QUEST_CLAIM_URL = "/fishing-event/7/receive/reward/quest/";
+constexpr const char* PASS_CLAIM_URL = "/fishing-event/7/receive/reward/fishing-pass/";
+
+/// The fishing event's pages over a scripted server, in the middle of a fishing day, with a pass of three
+/// levels and four quests.
+class FishingEventPagesTest : public FishingEventScreenTest {
+protected:
+    FishingEventPagesTest()
+        : FishingEventScreenTest(
+              {{"fishingEventConstData",
+                R"({"lureMax": 3, "requireLureCnt": 1, "warningTime": 24, "jackpotBonusRate": 0.001, "jackpotBonusRewardMailBundleId": 3,
+                                 "lurePerBonusPassReward": 50, "maxBonusPassRewardCnt": 10})"},
+               {"fishingEventPassData",
+                R"([{"id": 1, "level": 1, "missionValue": 10, "freeRewardMailBundleId": 3,
+                                  "exportRewardMailBundleId": 5, "masterRewardMailBundleId": 31},
+                                 {"id": 2, "level": 2, "missionValue": 20, "freeRewardMailBundleId": 3,
+                                  "exportRewardMailBundleId": 5, "masterRewardMailBundleId": 31},
+                                 {"id": 3, "level": 3, "missionValue": 40, "freeRewardMailBundleId": 3,
+                                  "exportRewardMailBundleId": 5, "masterRewardMailBundleId": 31}])"},
+               {"fishingEventMissionData",
+                R"([{"id": 1, "questNameLmk": 955020, "questValue": 10, "rewardMailBundleId": 3},
+                                 {"id": 2, "questNameLmk": 955020, "questValue": 10, "rewardMailBundleId": 3},
+                                 {"id": 3, "questNameLmk": 955020, "questValue": 10, "rewardMailBundleId": 3},
+                                 {"id": 4, "questNameLmk": 955020, "questValue": 10, "rewardMailBundleId": 3}])"}}) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        Answer(R"("characterInfo": {"accLureUsedCount": 0})");
+    }
+
+    /// A season of one day from a day ago to a day ahead, with the parts given.
+    void Answer(const std::string& parts) {
+        const std::string body = SeasonStatus(parts);
+        for (const char* url : {STATUS_URL, PASS_URL, QUEST_URL}) {
+            network->Answer(url, body);
+        }
+        Await(FishingEvent::UpdateFishingData());
+    }
+
+    void Open(UIFishingEventPanel::EventPage page) {
+        PushPanel<UIFishingEventPanel>();
+        StepSeconds(0.5);
+        Popup().SetPage(page);
+        StepSeconds(0.5);
+    }
+
+    template <class Page>
+    static Page& PageOf(std::string_view name) {
+        return *Below(name)->GetComponent<Page>();
+    }
+
+    template <class Slot>
+    static Slot& Row(std::string_view page, int index) {
+        const Node* list = Below(std::string(page) + "/reuseScrollView");
+        return *list->GetComponent<UIReuseScrollView>()->GetItem<Slot>(index);
+    }
+
+    /// Each step of the path is a name somewhere below the last.
+    static const Node& NodeIn(const Component& slot, std::string_view path) {
+        const Node* node = &slot.GetNode();
+        for (const auto step : std::views::split(path, '/')) {
+            node = node->FindDescendant(std::string_view(step.begin(), step.end()));
+            EXPECT_TRUE(node) << path;
+        }
+        return *node;
+    }
+
+    static float FillOf(const Component& slot, std::string_view name) {
+        return NodeIn(slot, name).GetComponent<Image>()->FillAmount();
+    }
+
+    static bool ShownIn(const Component& slot, std::string_view path) {
+        return NodeIn(slot, path).ActiveInHierarchy();
+    }
+};
+
+TEST_F(FishingEventPagesTest, ThePassLinesRunHalfwayToTheNeighboursAndTheListStartsAtTheLastLevelReached) {
+    struct Case {
+        int used;
+        float upper0, lower0, upper1, lower2;
+        float position;
+    };
+    // Row 0 runs 0..10..15, row 1 15..20..30, row 2 30..40..41.
+    for (const Case& c :
+         {Case{8, 0.8f, 0, 0, 0, 0}, Case{25, 1, 1, 1, 0, 1.0f / 3}, Case{41, 1, 1, 1, 1, 2.0f / 3}}) {
+        Answer(R"("characterInfo": {"accLureUsedCount": )" + std::to_string(c.used) + "}");
+        Open(UIFishingEventPanel::EventPage::Pass);
+        EXPECT_FLOAT_EQ(FillOf(Row<ViewFishingEventPassSlot>("passPage", 0), "upLineOnImg"), c.upper0)
+            << c.used;
+        EXPECT_FLOAT_EQ(FillOf(Row<ViewFishingEventPassSlot>("passPage", 0), "downLineOnImg"), c.lower0)
+            << c.used;
+        EXPECT_FLOAT_EQ(FillOf(Row<ViewFishingEventPassSlot>("passPage", 1), "upLineOnImg"), c.upper1)
+            << c.used;
+        EXPECT_FLOAT_EQ(FillOf(Row<ViewFishingEventPassSlot>("passPage", 2), "downLineOnImg"), c.lower2)
+            << c.used;
+        EXPECT_FLOAT_EQ(PageOf<UIFishingEventPassPage>("passPage").LastReachedPosition(), c.position)
+            << c.used;
+        EXPECT_EQ(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 0), "numberWarpOnImg"), c.used >= 10);
+        Popup().OnBackBtnClick();
+        Step();
+    }
+}
+
+TEST_F(FishingEventPagesTest, ACleardLevelWaitsOnTheTracksHeldAndOtherwiseStaysLocked) {
+    Answer(R"("characterInfo": {"accLureUsedCount": 12, "isActivateMasterPass": true},
+              "fishingPassInfo": {"isMasterPassActivate": true,
+                                  "fishingPass": [{"id": 1, "isCleared": true, "isFreePassRewarded": true}]})");
+    Open(UIFishingEventPanel::EventPage::Pass);
+    const ViewFishingEventPassSlot& row = Row<ViewFishingEventPassSlot>("passPage", 0);
+    EXPECT_FALSE(ShownIn(row, "free/canGet")) << "taken";
+    EXPECT_FALSE(ShownIn(row, "expert/canGet")) << "the expert track is not held";
+    EXPECT_TRUE(ShownIn(row, "expertLock"));
+    EXPECT_TRUE(ShownIn(row, "master1/canGet1"));
+    EXPECT_FALSE(ShownIn(row, "masterLock"));
+    EXPECT_FALSE(ShownIn(Row<ViewFishingEventPassSlot>("passPage", 1), "master1/canGet1")) << "not reached";
+
+    NodeIn(row, "expert").GetComponent<UIItemSlot>()->OnBtnClick();
+    StepSeconds(0.5);
+    EXPECT_EQ(SentTo(PASS_CLAIM_URL), 0U) << "a locked reward only tells of itself";
+    network->Answer(PASS_CLAIM_URL, R"({"successCode": 0})");
+    NodeIn(row, "master1").GetComponent<UIItemSlot>()->OnBtnClick();
+    StepSeconds(0.5);
+    EXPECT_EQ(SentTo(PASS_CLAIM_URL), 1U);
+}
+
+TEST_F(FishingEventPagesTest, QuestsWaitingComeFirstThenThoseUnderWayThenThoseTakenAndAMetGoalIsSent) {
+    Answer(R"("quest": [{"id": 1, "isCleared": true, "isRewarded": true, "progressAmount": 10},
+                        {"id": 2, "progressAmount": 10},
+                        {"id": 3, "isCleared": true, "progressAmount": 10},
+                        {"id": 4, "progressAmount": 3}])");
+    Open(UIFishingEventPanel::EventPage::Quest);
+    EXPECT_EQ(PageOf<UIFishingEventMissionPage>("missionPage").MissionEventId(),
+              (std::vector<int>{3, 2, 4, 1}));
+    const ViewFishingEventMissonSlot& taken = Row<ViewFishingEventMissonSlot>("missionPage", 3);
+    EXPECT_TRUE(ShownIn(taken, "lockObj"));
+    EXPECT_FALSE(ShownIn(taken, "_goReceiveButton"));
+    EXPECT_EQ(NodeIn(taken, "_textGage").GetComponent<Text>()->GetText(), "10/10");
+
+    network->Answer(QUEST_CLAIM_URL, R"({"successCode": 0})");
+    const ViewFishingEventMissonSlot& unmarked = Row<ViewFishingEventMissonSlot>("missionPage", 1);
+    EXPECT_FALSE(ShownIn(unmarked, "lockObj"));
+    unmarked.ButtonReceive().TargetButton()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 1U) << "its goal is met, though the server has not marked it";
+    Row<ViewFishingEventMissonSlot>("missionPage", 2).ButtonReceive().TargetButton()->clicked.Emit();
+    StepSeconds(0.5);
+    EXPECT_EQ(SentTo(QUEST_CLAIM_URL), 1U) << "a quest under way sends nothing";
+}
+
+TEST_F(FishingEventPagesTest, TheJackpotShowsTheShareOfTheDaysPointsWithTheRouletteHeldOffItsEnds) {
+    struct Case {
+        int mine, total;
+        const char* rate;
+        float gauge;
+        bool dim;
+    };
+    for (const Case& c : {Case{50, 200, "25.00%", 0.25f, false}, Case{1, 1000, "0.10%", 0.005f, false},
+                          Case{200, 200, "100.00%", 0.995f, false}, Case{0, 500, "0.00%", 0, true},
+                          Case{0, 0, "0.00%", 0, true}}) {
+        Answer(R"("characterInfo": {"dailyJackpotPoint": )" + std::to_string(c.mine) +
+               R"(}, "totalJackpotPoint": )" + std::to_string(c.total));
+        Open(UIFishingEventPanel::EventPage::JackPot);
+        EXPECT_EQ(TextOf("jackPotPage/rateText"), c.rate) << c.mine << "/" << c.total;
+        EXPECT_FLOAT_EQ(Below("jackPotPage/rouletteGauge")->GetComponent<Image>()->FillAmount(), c.gauge);
+        EXPECT_EQ(IsShown("jackPotPage/deem"), c.dim);
+        Popup().OnBackBtnClick();
+        Step();
+    }
+}
+
+TEST_F(FishingEventPagesTest, TheJackpotBonusGrowsWithTheFishPointsInWholeSteps) {
+    for (const auto& [fishPoints, count] : {std::pair{2500, 6}, std::pair{999, 0}}) {
+        Answer(R"("totalFishPoint": )" + std::to_string(fishPoints));
+        EXPECT_EQ(UIFishingEventJackpotPage::BonusCount(3), count) << fishPoints;
+        Open(UIFishingEventPanel::EventPage::JackPot);
+        EXPECT_EQ(IsShown("jackPotPage/bonusWrap"), count > 0) << "with its caption, " << fishPoints;
+        Popup().OnBackBtnClick();
+        Step();
+    }
+}
+
+}  // namespace
+}  // namespace ember

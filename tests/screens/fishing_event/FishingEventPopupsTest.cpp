@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <ranges>
+#include <string>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "player/models/fishing_event/FishingEvent.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/fishing_event/UIFishingEventJackpotRewardPopup.h"
+#include "screens/fishing_event/UIFishingEventRankingListPopup.h"
+#include "screens/fishing_event/UIFishingEventRewardInfoPopup.h"
+#include "screens/fishing_event/UIFishingEventShopPopup.h"
+#include "screens/fishing_event/ViewFishingEventShopProductSlot.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
+#include "tables/GameVariables.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/screens/fishing_event/FishingEventScreenTest.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::FishingEvent;
+
+constexpr const char* CHARACTER_RANK_URL = "/fishing-event/7/rank/character/";
+constexpr const char* TROOP_RANK_URL = "/fishing-event/7/rank/shock-troop/?";
+constexpr const char* MEMBER_RANK_URL = "/fishing-event/7/rank/shock-troop/member/";
+constexpr const char* PRODUCT_URL = "/fishing-event/7/product/";
+constexpr const char* PURCHASE_URL = "/fishing-event/7/product/purchase/";
+constexpr const char* SAVE_URL = "/data/common/string";
+
+bool IsOpen(const UIManagedPanel& panel) {
+    return UIPanelStackManager::Instance().Contains(panel);
+}
+
+void Click(const Node* node) {
+    ASSERT_TRUE(node && node->ActiveInHierarchy());
+    if (const UIButton* button = node->GetComponent<UIButton>()) {
+        button->TargetButton()->clicked.Emit();
+    } else {
+        node->GetComponent<Button>()->clicked.Emit();
+    }
+}
+
+using UIFishingEventJackpotRewardPopupTest = PanelSessionTest<UIFishingEventJackpotRewardPopup>;
+
+TEST_F(UIFishingEventJackpotRewardPopupTest, OnlyTheFirstPressStopsAndTheRouletteCannotBeSkipped) {
+    PushPanel<UIFishingEventJackpotRewardPopup>();
+    Popup().SetUI(false, {});
+    Step();
+    Popup().StopRoulette();
+    Popup().StopRoulette();
+    EXPECT_TRUE(Popup().IsStopping());
+    Popup().OnBackBtnClick();
+    Step();
+    EXPECT_TRUE(IsOpen(Popup())) << "the back key waits for the result";
+    StepSeconds(4);
+    EXPECT_TRUE(Popup().ShowsResult());
+    EXPECT_FALSE(IsOpen(Popup()));
+    const Ref<UIBulkUpgradeResultPopup> grid = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    EXPECT_FALSE(grid && IsOpen(*grid)) << "nothing to show for a losing draw without rewards";
+}
+
+/// The ranking popup over a scripted server: two players, and two troops with one member.
+class UIFishingEventRankingListPopupTest : public PanelSessionTest<UIFishingEventRankingListPopup> {
+protected:
+    UIFishingEventRankingListPopupTest() {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        network->Answer(CHARACTER_RANK_URL, R"({"myRanking": {"score": 0}, "ranking": [
+            {"characterId": 11, "languageDivisionServerId": 2, "nickname": "Ann", "score": 900, "rank": 0},
+            {"characterId": 12, "languageDivisionServerId": 3, "nickname": "Bob", "score": 800, "rank": 1}]})");
+        network->Answer(TROOP_RANK_URL, R"({"ranking": [
+            {"shockTroopId": 5, "languageDivisionServerId": 1, "shockTroopName": "Ashguard", "score": 1700},
+            {"shockTroopId": 6, "languageDivisionServerId": 4, "shockTroopName": "Runeclaw", "score": 100}]})");
+        network->Answer(MEMBER_RANK_URL, R"({"ranking": [
+            {"characterId": 11, "languageDivisionServerId": 2, "nickname": "Ann", "score": 900}]})");
+        PushPanel<UIFishingEventRankingListPopup>();
+        StepSeconds(0.5);
+    }
+};
+
+TEST_F(UIFishingEventRankingListPopupTest, TwoPlayersFillTwoPlacesAndLeaveTheThirdEmpty) {
+    EXPECT_EQ(TextOf("podium/first/_textName"), "[S0002] Ann");
+    EXPECT_EQ(TextOf("podium/second/_textName"), "[S0003] Bob");
+    EXPECT_EQ(TextOf("podium/third/_textName"), "");
+    EXPECT_EQ(TextOf("podium/third/_textScore"), "");
+    EXPECT_EQ(TextOf("own/_textEmpty"), "Not ranked yet");
+    EXPECT_EQ(Popup().OnGetRankingCount(), 2);
+    EXPECT_TRUE(IsShown("_buttonClose"));
+}
+
+TEST_F(UIFishingEventRankingListPopupTest, ATroopOpensItsMembersAndBackLeadsToTheTroops) {
+    Click(Below("tabs/troopTab"));
+    StepSeconds(0.5);
+    EXPECT_EQ(Popup().CurTabType(), FishingEventRankingType::ShockTroop);
+    EXPECT_TRUE(IsShown("troopPodium"));
+    EXPECT_FALSE(IsShown("podium"));
+    EXPECT_EQ(TextOf("troopPodium/first/_textShockTropname"), "[S0001] Ashguard");
+
+    Click(Below("troopPodium/second"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(Popup().IsDetail());
+    EXPECT_EQ(Popup().SelectShockTroopId(), 6);
+    ASSERT_EQ(network->Sent(MEMBER_RANK_URL).size(), 1U);
+    EXPECT_TRUE(network->Sent(MEMBER_RANK_URL).back().url.ends_with("shockTroopId=6"));
+    EXPECT_TRUE(IsShown("_buttonBack"));
+    EXPECT_EQ(TextOf("titleText"), "Shock Troop Ranking");
+    EXPECT_TRUE(IsShown("podium"));
+
+    Click(Below("_buttonBack"));
+    StepSeconds(0.5);
+    EXPECT_FALSE(Popup().IsDetail());
+    EXPECT_FALSE(IsShown("_buttonBack"));
+    EXPECT_TRUE(IsShown("troopPodium"));
+}
+
+TEST_F(UIFishingEventRankingListPopupTest, ARefusedLoadKeepsTheLoadingLookAndTheCloseButtonOff) {
+    network->Answer(CHARACTER_RANK_URL, R"({"successCode": 3})");
+    Popup().SetTabType(FishingEventRankingType::Character);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_FALSE(IsShown("_goWrap"));
+    EXPECT_FALSE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+}
+
+using UIFishingEventRewardInfoPopupTest = PanelSessionTest<UIFishingEventRewardInfoPopup>;
+
+TEST_F(UIFishingEventRewardInfoPopupTest, BandsReadAsPlacesFromOneAndTheOpenOneAsTheOthers) {
+    MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+    PushPanel<UIFishingEventRewardInfoPopup>();
+    Popup().SetType(FishingEventRankingType::Character);
+    Step();
+    const std::vector<std::string> expected = {"Rank 1", "Rank 2~10", "Rank 11~100", "Others"};
+    ASSERT_EQ(Popup().OnItemCount(), static_cast<int>(expected.size()));
+    const UIReuseScrollView& list = *Below("reuseScrollView")->GetComponent<UIReuseScrollView>();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const auto* row = list.GetItem<ViewFishingEventRewardInfoSlot>(static_cast<int>(i));
+        ASSERT_TRUE(row) << i;
+        EXPECT_EQ(row->GetNode().FindDescendant("RankingText")->GetComponent<Text>()->GetText(), expected[i]);
+    }
+}
+
+/// The shop over a scripted server, with a product bought with fish coins, one bought by an ad, one for a
+/// later version and one sold out.
+class UIFishingEventShopPopupTest : public PanelSessionTest<UIFishingEventShopPopup> {
+protected:
+    UIFishingEventShopPopupTest()
+        : PanelSessionTest({{"fishingEventConstData", R"({"warningTime": 1})"}, {"fishingEventStoreData", R"([
+              {"id": 1, "isService": true, "mailBundleId": 3, "nameLmk": 955070, "priceCurrencyAmount": 5,
+               "priceCurrencyId": 20244, "sellCount": 5, "sellType": 1, "sortingOrder": 3},
+              {"id": 2, "isService": true, "mailBundleId": 3, "nameLmk": 955071, "priceCurrencyAmount": 1,
+               "priceCurrencyId": 473, "sellCount": 1, "sellType": 1, "sortingOrder": 4},
+              {"id": 3, "isService": true, "mailBundleId": 3, "nameLmk": 955072, "priceCurrencyAmount": 5,
+               "priceCurrencyId": 20244, "sellCount": 1, "sellType": 4, "sortingOrder": 1},
+              {"id": 4, "isService": true, "mailBundleId": 3, "nameLmk": 955072, "minVersion": "99.0",
+               "priceCurrencyAmount": 5, "priceCurrencyId": 20244, "sellCount": 1, "sellType": 0,
+               "sortingOrder": 2}])"}}) {
+        MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
+        OpenTheEvent(*user);
+        network->Answer("/fishing-event/7/event-status/",
+                        SeasonStatus(R"("product": [{"id": 3, "purchaseCount": 1}])"));
+        Await(FishingEvent::UpdateFishingData());
+        network->Answer(PRODUCT_URL, R"({"product": [{"id": 3, "purchaseCount": 1}]})");
+        PushPanel<UIFishingEventShopPopup>();
+        StepSeconds(0.5);
+    }
+
+    std::vector<int> ListedIds() const {
+        std::vector<int> ids;
+        for (const vantel::FishingEventStoreData& row : Popup().StoreDatas()) {
+            ids.push_back(row.id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(UIFishingEventShopPopupTest, ALaterVersionsProductIsLeftOutAndTheSoldOutComeLast) {
+    EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(UIFishingEventShopPopupTest, ATapOffersAsManyAsTheCoinsAndTheLimitAllowAndRefusesTheSoldOut) {
+    const UIReuseScrollView& list = *Below("reuseScrollView")->GetComponent<UIReuseScrollView>();
+    const auto tap = [&list](int row) {
+        Click(&list.GetItem<ViewFishingEventShopProductSlot>(row)->Button().GetNode());
+    };
+    for (const auto& [coins, most] : {std::pair{5, 1}, {12, 2}, {30, 5}}) {
+        user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(coins));
+        tap(0);
+        StepSeconds(0.5);
+        const Ref<UIVantelPackageConfirmPopup> quantity = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+        ASSERT_TRUE(quantity && IsOpen(*quantity)) << coins << " coins: " << LastNotice();
+        EXPECT_EQ(quantity->MaxQuantity(), most) << coins << " coins";
+        PopPanel();
+        StepSeconds(0.5);
+    }
+    tap(2);
+    StepSeconds(0.5);
+    EXPECT_EQ(LastNotice(), "This product is sold out.");
+}
+
+TEST_F(UIFishingEventShopPopupTest, AFishCoinPriceIsGivenBackWhenTheServerRefuses) {
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(12));
+    network->Answer(PURCHASE_URL, R"({"successCode": 3})");
+    const auto refused = Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 2));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_NE(refused->successCode, 0);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(12));
+    EXPECT_EQ(LastNotice(), "The purchase did not go through.");
+
+    network->Answer(PURCHASE_URL, R"({"successCode": 0})");
+    const auto bought = Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 2));
+    ASSERT_TRUE(bought.has_value());
+    EXPECT_EQ(bought->successCode, 0);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(2));
+    EXPECT_EQ(network->Sent(PURCHASE_URL).back().body, R"({"productId":1,"count":2})");
+}
+
+TEST_F(UIFishingEventShopPopupTest, AFailedUploadOfThePaymentSendsNothingAndGivesThePriceBack) {
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(12));
+    network->Drop(SAVE_URL);
+    EXPECT_FALSE(Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 2)).has_value());
+    EXPECT_TRUE(network->Sent(PURCHASE_URL).empty());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(12));
+}
+
+TEST_F(UIFishingEventShopPopupTest, WithoutThePriceNothingIsSentOrSpent) {
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(4));
+    EXPECT_FALSE(Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 1)).has_value());
+    EXPECT_TRUE(network->Sent(PURCHASE_URL).empty());
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(4));
+}
+
+}  // namespace
+}  // namespace ember
