@@ -2,8 +2,6 @@
 
 #include "battle/GameManager.h"
 #include "battle/actors/GamePlayer.h"
-#include "player/UserInfoManager.h"
-#include "player/rules/effects/PlayerEffectRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
@@ -19,16 +17,6 @@ constexpr float LANDING_SECONDS = 0.6f;
 constexpr int SUMMON_TURN = 1;
 constexpr int SECOND_SKILL_TURN = 3;
 constexpr int STUN_TURN = 4;
-constexpr float STUN_KNOCKBACK = 1.2f;
-constexpr float STUN_DELAY = 0.2f;
-constexpr float STUN_SECONDS = 2;
-constexpr float STUN_HOLD_SECONDS = 1.5f;
-constexpr float STUN_ZOOM_SHARE = 0.8f;
-constexpr float ZOOM_SECONDS = 0.5f;
-constexpr float STUN_SLOW_SECONDS = 0.5f;
-constexpr float STUN_AFTER_SECONDS = 0.7f;
-constexpr float SLOW_TIME_SCALE = 0.2f;
-
 }  // namespace
 
 REGISTER_COMPONENT(GameMonsterBossRaid2);
@@ -77,20 +65,6 @@ void GameMonsterBossRaid2::StartAttack() {
         RestartRoutine(stunAttackRoutine, StunAttackRoutine());
     }
     ++attackCount;
-}
-
-Routine GameMonsterBossRaid2::StunAttackRoutine() {
-    Fighter().StartKnockBack(STUN_KNOCKBACK, true);
-    co_await WaitSecondsRealtime(STUN_DELAY);
-    UserInfoManager::Instance().Effects().AddPlayerEffect(STUN_EFFECT_ID, 1, STUN_SECONDS);
-    co_await WaitSecondsRealtime(STUN_HOLD_SECONDS);
-
-    const Zoom zoom = ZoomIn(STUN_ZOOM_SHARE, ZOOM_SECONDS);
-    SetTimeScale(SLOW_TIME_SCALE);
-    co_await WaitSecondsRealtime(STUN_SLOW_SECONDS);
-    RestoreGameSpeed();
-    co_await WaitSecondsRealtime(STUN_AFTER_SECONDS);
-    ZoomBack(zoom, ZOOM_SECONDS);
 }
 
 Routine GameMonsterBossRaid2::AppearStartRoutine() {

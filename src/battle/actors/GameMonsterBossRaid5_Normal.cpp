@@ -1,9 +1,6 @@
 #include "battle/actors/GameMonsterBossRaid5_Normal.h"
 
-#include "battle/actors/GameActor.h"
-#include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
-#include "core/camera/CameraHandler.h"
 #include "tables/GameVariables.h"
 
 namespace ember {
@@ -17,19 +14,6 @@ constexpr int GROGGY_COUNT_PER_LEVEL = 10;
 constexpr double DAMAGE_GROWTH_PER_SECOND = 5;
 constexpr float GROGGY_KNOCKBACK_AFTER = 0.65f;
 constexpr float GROGGY_KNOCKBACK = 1;
-constexpr float LIFT_ZOOM_SECONDS = 1.3f;
-constexpr float LIFT_SECONDS = 1.6f;
-constexpr float STRIKE_SECONDS = 0.35f;
-constexpr float ZOOM_BACK_SECONDS = 0.05f;
-constexpr float AFTER_STRIKE_SECONDS = 0.65f;
-constexpr float REST_SECONDS = 1;
-
-void SetCameraSize(float size, float tweenTime) {
-    if (CameraHandler* camera = CameraHandler::Find()) {
-        camera->SetOrthographicValue(size, tweenTime);
-    }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(GameMonsterBossRaid5_Normal);
@@ -82,30 +66,6 @@ double GameMonsterBossRaid5_Normal::GetAddModDamage() const {
 
 int GameMonsterBossRaid5_Normal::GetMaxGroggyReachingCount() const {
     return GroggyLevel * GROGGY_COUNT_PER_LEVEL + GROGGY_BASE_COUNT;
-}
-
-Routine GameMonsterBossRaid5_Normal::HideAndAttackRoutine() {
-    const float size = CameraSize();
-    SetCameraSize(GameVariables::DefaultOrthographicSize, LIFT_ZOOM_SECONDS);
-    if (StatusBar) {
-        StatusBar->Hide();
-    }
-    if (Actor && Actor->ShadowObj) {
-        Actor->ShadowObj->SetActive(false);
-    }
-    SetState(MonsterState::LIFT);
-    co_await WaitSeconds(LIFT_SECONDS);
-
-    SetState(MonsterState::FLY_ATTACK);
-    co_await WaitSeconds(STRIKE_SECONDS);
-    SetCameraSize(size, ZOOM_BACK_SECONDS);
-    co_await WaitSeconds(AFTER_STRIKE_SECONDS);
-
-    SetState(MonsterState::IDLE);
-    if (Actor && Actor->ShadowObj) {
-        Actor->ShadowObj->SetActive(true);
-    }
-    co_await WaitSeconds(REST_SECONDS);
 }
 
 Routine GameMonsterBossRaid5_Normal::AppearStartRoutine() {

@@ -1,21 +1,33 @@
 #include "battle/actors/GameMonsterContent.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <cmath>
 
 #include "battle/CameraFit.h"
 #include "battle/GameManager.h"
 #include "battle/actors/GameActor.h"
 #include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
+#include "battle/flow/StageStarts.h"
 #include "battle/ports/BattleHud.h"
 #include "core/camera/CameraHandler.h"
+#include "core/log/DebugWrapper.h"
 #include "core/math/EasingCurve.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/effects/PlayerEffectRules.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/rows/SkillRows.h"
+#include "tables/rows/StageRows.h"
 #include "tables/wording/ColorHelpers.h"
 
 namespace ember {
@@ -38,6 +50,51 @@ constexpr float SCORE_SHOWN_SECONDS = 1.5f;
 constexpr float CAMERA_RESET_SECONDS = 1;
 constexpr const char* RAID_MUSIC = "ZR_Battle_BGM";
 constexpr const char* LANDING_FX = "fx_black2";
+constexpr float ZOOM_SECONDS = 0.5f;
+constexpr float SPECIAL_ZOOM_SHARE = 0.95f;
+constexpr float SPECIAL_SLOW_SECONDS = 0.5f;
+constexpr float SUMMON_ZOOM_SHARE = 0.8f;
+constexpr float SLOW_TIME_SCALE = 0.2f;
+constexpr float MINION_FIRST_GAP = 0.7f;
+constexpr float MINION_GAP = 0.3f;
+constexpr int MINION_SORTING_ORDER = 1;
+constexpr const char* SUMMON_FX = "fx_black2";
+constexpr double TICKS_PER_SECOND = 10'000'000;
+constexpr double BASE_DAMAGE_SHARE = 100;
+
+
+constexpr float STUN_KNOCKBACK = 1.2f;
+constexpr float STUN_DELAY = 0.2f;
+constexpr float STUN_SECONDS = 2;
+constexpr float STUN_HOLD_SECONDS = 1.5f;
+constexpr float STUN_ZOOM_SHARE = 0.8f;
+constexpr float STUN_SLOW_SECONDS = 0.5f;
+constexpr float STUN_AFTER_SECONDS = 0.7f;
+constexpr float LIFT_ZOOM_SECONDS = 1.3f;
+constexpr float LIFT_SECONDS = 1.6f;
+constexpr float STRIKE_SECONDS = 0.35f;
+constexpr float ZOOM_BACK_SECONDS = 0.05f;
+constexpr float AFTER_STRIKE_SECONDS = 0.65f;
+constexpr float REST_SECONDS = 1;
+
+/// The six elemental skills and the effect that each puts on the boss.
+constexpr std::array<std::pair<int64_t, const char*>, 6> ELEMENT_SKILLS{{
+    {16701, "monster_167_dark_effect"},
+    {16702, "monster_167_fire_effect"},
+    {16703, "monster_167_ice_effect"},
+    {16704, "monster_167_light_effect"},
+    {16705, "monster_167_lightning_effect"},
+    {16706, "monster_167_wind_effect"},
+}};
+constexpr const char* EARTH_RISING_FX = "monster_167_earth_effect_2";
+constexpr const char* FIRE_FX = "monster_167_fire_effect";
+constexpr const char* EARTH_STANDING_FX = "monster_167_earth_effect_3";
+constexpr float EARTH_SECONDS = 2.1f;
+constexpr float MUSIC_SECONDS = 3.8f;
+constexpr float FIRE_SECONDS = 0.1f;
+constexpr float SKILL_SHAKE_DELAY = 0.2f;
+constexpr float SKILL_SHAKE_POWER = 0.03f;
+constexpr float SKILL_SHAKE_SECONDS = 0.15f;
 
 CameraHandler* TheCamera() {
     return CameraHandler::Find();
@@ -290,6 +347,216 @@ void GameMonsterContent::ResetCameraOrthSize() {
     const std::vector<float> heights{Top()};
     const float size = CommonGame::GetBestOthographicSize(Fighter().Top(), heights);
     SetCameraSize(size * CameraOrthRatio, CAMERA_RESET_SECONDS);
+}
+
+bool GameMonsterContent::EndsAttackRoutines(MonsterState state) {
+    return state == MonsterState::DIE || state == MonsterState::GROGGY_START ||
+           state == MonsterState::GROGGY || state == MonsterState::GROGGY_END;
+}
+
+GameMonsterContent::Zoom GameMonsterContent::ZoomIn(float share, float seconds) {
+    const float size = CameraSize();
+    const Zoom zoom{.top = TopPosition(), .startSize = size, .endSize = size * share};
+    StartRoutine(ChangeTopPosRoutine(zoom.top, zoom.top, zoom.startSize, zoom.endSize, seconds));
+    return zoom;
+}
+
+void GameMonsterContent::ZoomBack(const Zoom& zoom, float seconds) {
+    StartRoutine(ChangeTopPosRoutine(zoom.top, zoom.top, zoom.endSize, zoom.startSize, seconds));
+}
+
+Routine GameMonsterContent::SpecialAttackRoutine() {
+    SetTimeScale(SLOW_TIME_SCALE);
+    const Zoom zoom = ZoomIn(SPECIAL_ZOOM_SHARE, ZOOM_SECONDS);
+    co_await WaitSecondsRealtime(SPECIAL_SLOW_SECONDS);
+    RestoreGameSpeed();
+    ZoomBack(zoom, ZOOM_SECONDS);
+}
+
+Routine GameMonsterContent::SummonAttackRoutine(Summon summon) {
+    co_await WaitSecondsRealtime(summon.firstWait);
+    const Zoom zoom = ZoomIn(SUMMON_ZOOM_SHARE, ZOOM_SECONDS);
+    SetTimeScale(SLOW_TIME_SCALE);
+    co_await WaitSecondsRealtime(summon.slowSeconds);
+
+    RestoreGameSpeed();
+    if (Node* fx = ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, SUMMON_FX, &GetNode())) {
+        fx->SetLocalPosition({});
+    }
+    Fighter().StartKnockBack(summon.knockBack, true);
+    SummonMinions(summon.minionId, summon.count);
+    ZoomBack(zoom, ZOOM_SECONDS);
+}
+
+void GameMonsterContent::SummonMinions(int64_t minionId, int count) {
+    GameManager& game = GameManager::Instance();
+    for (int each = 1; each <= count; ++each) {
+        GameMonster* minion =
+            game.Stages().CreateMonster(minionId, MonsterLevel, false, MINION_SORTING_ORDER);
+        if (!minion) {
+            continue;
+        }
+        const Vector3 at = GetNode().LocalPosition() -
+                           Vector3{MINION_FIRST_GAP + MINION_GAP * static_cast<float>(each), 0, 0};
+        minion->SetPosition(at.x, at.y, at.z);
+        game.MonsterList().insert(game.MonsterList().begin(), minion);
+    }
+}
+
+Routine GameMonsterContent::WalkInRoutine(WalkIn walk) {
+    const float distance = walk.distanceShare * std::abs(Fighter().GetNode().Position().x - targetStartPos.x);
+    GetNode().SetPosition(targetStartPos + Vector3{distance, 0, 0});
+    const float speed = GameVariables::DefaultMoveSpeed * walk.speedShare;
+    SetState(MonsterState::SPECIAL_APPEAR_START);
+    EnterWaiting();
+    if (walk.animationSpeed) {
+        SetAnimationSpeed(*walk.animationSpeed);
+    }
+    StepLeft(speed);
+    while (GetNode().Position().x > targetStartPos.x + walk.slowZone) {
+        co_await NextFrame();
+        StepLeft(speed);
+    }
+    if (walk.landsInZone) {
+        co_return;
+    }
+    SetState(MonsterState::SPECIAL_APPEAR_END);
+    if (walk.animationSpeed) {
+        SetAnimationSpeed(*walk.animationSpeed);
+    }
+    StepLeft(speed);
+    while (GetNode().Position().x > targetStartPos.x) {
+        co_await NextFrame();
+        StepLeft(speed);
+    }
+}
+
+void GameMonsterContent::StepLeft(float speed) {
+    GetNode().SetPosition(GetNode().Position() - Vector3{speed * Time::DeltaTime(), 0, 0});
+}
+
+void GameMonsterContent::SetAnimationSpeed(float speed) {
+    if (Actor) {
+        Actor->ModelAnimator->SetSpeed(speed);
+    }
+}
+
+double GameMonsterContent::DamageGrowth(double perSecond) {
+    return static_cast<double>(GameManager::Instance().GamePlayTimeTick) / TICKS_PER_SECOND * perSecond +
+           BASE_DAMAGE_SHARE;
+}
+
+std::optional<GameMonsterContent::SkillTurn> GameMonsterContent::TakeSkillInTurn(int& attackCount) {
+    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
+    if (!monster || monster->skillIds.empty()) {
+        return std::nullopt;
+    }
+    const size_t count = monster->skillIds.size();
+    const auto index = static_cast<size_t>(attackCount) % count;
+    ++attackCount;
+    UseSkillId = monster->skillIds[index];
+    return SkillTurn{.index = index, .count = count};
+}
+
+Routine GameMonsterContent::StunAttackRoutine() {
+    Fighter().StartKnockBack(STUN_KNOCKBACK, true);
+    co_await WaitSecondsRealtime(STUN_DELAY);
+    UserInfoManager::Instance().Effects().AddPlayerEffect(STUN_EFFECT_ID, 1, STUN_SECONDS);
+    co_await WaitSecondsRealtime(STUN_HOLD_SECONDS);
+
+    const Zoom zoom = ZoomIn(STUN_ZOOM_SHARE, ZOOM_SECONDS);
+    SetTimeScale(SLOW_TIME_SCALE);
+    co_await WaitSecondsRealtime(STUN_SLOW_SECONDS);
+    RestoreGameSpeed();
+    co_await WaitSecondsRealtime(STUN_AFTER_SECONDS);
+    ZoomBack(zoom, ZOOM_SECONDS);
+}
+
+Routine GameMonsterContent::HideAndAttackRoutine() {
+    const float size = CameraSize();
+    SetCameraSize(GameVariables::DefaultOrthographicSize, LIFT_ZOOM_SECONDS);
+    if (StatusBar) {
+        StatusBar->Hide();
+    }
+    if (Actor && Actor->ShadowObj) {
+        Actor->ShadowObj->SetActive(false);
+    }
+    SetState(MonsterState::LIFT);
+    co_await WaitSeconds(LIFT_SECONDS);
+
+    SetState(MonsterState::FLY_ATTACK);
+    co_await WaitSeconds(STRIKE_SECONDS);
+    SetCameraSize(size, ZOOM_BACK_SECONDS);
+    co_await WaitSeconds(AFTER_STRIKE_SECONDS);
+
+    SetState(MonsterState::IDLE);
+    if (Actor && Actor->ShadowObj) {
+        Actor->ShadowObj->SetActive(true);
+    }
+    co_await WaitSeconds(REST_SECONDS);
+}
+
+int64_t GameMonsterContent::DrawElementSkill() {
+    return ELEMENT_SKILLS[static_cast<size_t>(Random::Range(0, static_cast<int>(ELEMENT_SKILLS.size())))].first;
+}
+
+Routine GameMonsterContent::SkillAttackRoutine() {
+    if (!TableManager::SkillInfoTable().TryGetValue(UseSkillId)) {
+        co_return;
+    }
+    const auto element =
+        std::ranges::find(ELEMENT_SKILLS, UseSkillId, &std::pair<int64_t, const char*>::first);
+    if (element == ELEMENT_SKILLS.end()) {
+        DebugWrapper::LogError(Format("{0} 가 정의 되어 있지 않아 스킬 사용 불가", UseSkillId));
+        co_return;
+    }
+    PlaceFx(element->second);
+    co_await WaitSeconds(SKILL_SHAKE_DELAY);
+    if (CameraHandler* camera = CameraHandler::Find()) {
+        camera->ShakeCamera(SKILL_SHAKE_POWER, SKILL_SHAKE_SECONDS, SHAKE_COUNT);
+    }
+}
+
+Node* GameMonsterContent::PlaceFx(const char* name) {
+    Node* fx = ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, name, &GetNode());
+    if (fx) {
+        fx->SetLocalPosition({});
+    }
+    return fx;
+}
+
+Routine GameMonsterContent::SubAppearRoutine() {
+    ClearFxList();
+    const Ref<Node> earth = PlaceFx(EARTH_RISING_FX);
+    fxObjList.push_back(earth);
+    co_await WaitSecondsRealtime(EARTH_SECONDS);
+
+    if (SoundManager* sound = SoundManager::Find()) {
+        sound->PlayBgm(RAID_MUSIC, true, true, 1);
+    }
+    co_await WaitSecondsRealtime(MUSIC_SECONDS);
+
+    fxObjList.emplace_back(PlaceFx(FIRE_FX));
+    co_await WaitSecondsRealtime(FIRE_SECONDS);
+
+    if (earth) {
+        earth->SetActive(false);
+    }
+    fxObjList.emplace_back(PlaceFx(EARTH_STANDING_FX));
+}
+
+void GameMonsterContent::ClearFxList() {
+    for (const Ref<Node>& fx : fxObjList) {
+        if (fx) {
+            fx->SetActive(false);
+        }
+    }
+    fxObjList.clear();
+}
+
+void GameMonsterContent::OnDisable() {
+    GameMonster::OnDisable();
+    ClearFxList();
 }
 
 }  // namespace ember

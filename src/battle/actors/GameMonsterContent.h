@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "battle/actors/GameMonster.h"
 
@@ -13,7 +14,8 @@ class GamePlayer;
 /// ground, knocks the demon back and turns the HUD to its gauges before the fight begins. Damaging hits
 /// make it groggy: at a threshold that rises with each groggy it is stunned for five seconds while the
 /// camera closes in and the groggy gauge drains. It keeps the damage taken in the fight as its score, and
-/// counts the hits on it while it is groggy as a combo.
+/// counts the hits on it while it is groggy as a combo. The raid bosses and the event bosses build their
+/// attacks from the zooms, summons, slow-downs and walks that it offers.
 ///
 /// A boss of its own changes the entrance (`AppearStartRoutine`, built from `StartEntrance`, `Land` and
 /// `FinishEntrance`), the threshold, or the staging of its groggy (`Groggy`). Only the raid bosses
@@ -23,6 +25,7 @@ public:
     /// The margin of the camera around the boss after its landing.
     static constexpr float CameraOrthRatio = 1.1f;
     static constexpr float GROGGY_SECONDS = 5;
+    static constexpr int64_t STUN_EFFECT_ID = 1080;
 
     void Init(int64_t monsterId, int monsterLevel, bool isBoss, int64_t stageId, int sortingOrder) override;
     void GetHurt(double damage) override;
@@ -37,6 +40,7 @@ public:
     virtual void ResetCameraOrthSize();
 
     bool IsAppearing() const { return appearStartRoutine.IsRunning(); }
+    const std::vector<Ref<Node>>& FxObjList() const { return fxObjList; }
 
     int GroggyLevel = 1;
     int GroggyReachingCount = 0;
@@ -65,6 +69,57 @@ protected:
         bool slowsDown = true;
     };
 
+    /// A summon of minions in a row between the boss and the demon, after a slowed zoom.
+    struct Summon {
+        float firstWait = 0;
+        float slowSeconds = 1;
+        float knockBack = 4;
+        int64_t minionId = 0;
+        int count = 10;
+    };
+
+    /// An entrance from the right: the boss starts as far beyond its place as the demon is before it,
+    /// times `distanceShare`, and walks in. Within `slowZone` of its place it turns to its landing pose,
+    /// unless it `landsInZone`, where the walk ends at once.
+    struct WalkIn {
+        float distanceShare = 1;
+        float speedShare = 1;
+        float slowZone = 0;
+        bool landsInZone = false;
+        std::optional<float> animationSpeed;
+    };
+
+    /// A zoom that leaves the top marker where it is, and remembers its sizes for the way back.
+    struct Zoom {
+        Vector3 top;
+        float startSize = 0;
+        float endSize = 0;
+    };
+
+    /// A skill taken in turn: its place in the boss's skill row, and the row's length.
+    struct SkillTurn {
+        size_t index = 0;
+        size_t count = 0;
+    };
+
+    /// Death and every groggy state stop a raid boss's attack routines.
+    static bool EndsAttackRoutines(MonsterState state);
+
+    /// Starts a zoom to this share of the size, and returns what it takes to zoom back.
+    Zoom ZoomIn(float share, float seconds);
+    void ZoomBack(const Zoom& zoom, float seconds);
+    /// The special attack of several raid bosses: a short zoom in slow motion while the attack plays.
+    Routine SpecialAttackRoutine();
+    Routine SummonAttackRoutine(Summon summon);
+    void SummonMinions(int64_t minionId, int count);
+    Routine WalkInRoutine(WalkIn walk);
+    void SetAnimationSpeed(float speed);
+    /// The growth of the boss's blows with the fight's time: `perSecond` points a second over 100.
+    static double DamageGrowth(double perSecond);
+    /// Sets `UseSkillId` to the next of the boss's skills in turn and counts the turn; nothing for a boss
+    /// without skills.
+    std::optional<SkillTurn> TakeSkillInTurn(int& attackCount);
+
     /// Readies the boss for its entrance, between the reset of the protocol and the start of the entrance.
     virtual void PrepareEntrance();
     virtual GroggyStaging Groggy() const { return {}; }
@@ -92,10 +147,26 @@ protected:
     static float CameraSize();
     GamePlayer& Fighter() const;
     Vector3 TopPosition() const;
+    void StepLeft(float speed);
+
+    // The attacks of single bosses that a raid boss and an event boss share.
+    /// The demon is knocked back and stunned, then a slowed zoom.
+    Routine StunAttackRoutine();
+    /// The boss lifts off out of sight and strikes from the air.
+    Routine HideAndAttackRoutine();
+    /// One of six elements bursts on the boss.
+    Routine SkillAttackRoutine();
+    static int64_t DrawElementSkill();
+    /// The effects and music cue of the elemental boss's entrance, beside the entrance itself.
+    Routine SubAppearRoutine();
+    void ClearFxList();
+    Node* PlaceFx(const char* name);
+    void OnDisable() override;
 
     Vector3 targetStartPos;
     RoutineSlot appearStartRoutine;
     RoutineSlot groggyRoutine;
+    std::vector<Ref<Node>> fxObjList;
 };
 
 }  // namespace ember
