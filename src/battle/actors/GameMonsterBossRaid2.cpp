@@ -9,11 +9,6 @@
 namespace ember {
 namespace {
 
-constexpr float WAKE_DISTANCE = 2;
-constexpr float WAKE_ANIMATION_SPEED = 2;
-constexpr float WAKE_SECONDS = 0.85f;
-constexpr float LANDING_KNOCKBACK = 0.25f;
-constexpr float LANDING_SECONDS = 0.6f;
 constexpr int SUMMON_TURN = 1;
 constexpr int SECOND_SKILL_TURN = 3;
 constexpr int STUN_TURN = 4;
@@ -68,25 +63,7 @@ void GameMonsterBossRaid2::StartAttack() {
 }
 
 Routine GameMonsterBossRaid2::AppearStartRoutine() {
-    StartEntrance();
-    co_await NextFrame();
-
-    SetState(MonsterState::SPECIAL_APPEAR_START);
-    SetAnimationSpeed(0);
-    EnterWaiting();
-    co_await WaitSeconds(1);
-
-    const GamePlayer& fighter = Fighter();
-    while (GetNode().Position().x - fighter.GetNode().Position().x >= WAKE_DISTANCE) {
-        co_await NextFrame();
-    }
-    SetAnimationSpeed(WAKE_ANIMATION_SPEED);
-    co_await WaitSecondsRealtime(WAKE_SECONDS);
-
-    Land({.entersAppearEnd = false, .knockBack = LANDING_KNOCKBACK});
-    co_await WaitSecondsRealtime(LANDING_SECONDS);
-    co_await FinishEntrance();
-    SetAnimationSpeed(1);
+    return FrozenEntrance();
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid2::Groggy() const {

@@ -19,13 +19,6 @@
 namespace ember {
 namespace {
 
-constexpr float WAKE_DISTANCE = 1.2f;
-constexpr float WAKE_SECONDS = 0.85f;
-constexpr float LANDING_KNOCKBACK = 1;
-constexpr float LANDING_SECONDS = 0.3f;
-constexpr float APPEAR_END_SECONDS = 0.2f;
-constexpr float STANDING_TIME_SCALE = 0.1f;
-constexpr float STANDING_SECONDS = 0.6f;
 constexpr double DAMAGE_GROWTH_PER_SECOND = 1.5;
 
 }  // namespace
@@ -80,30 +73,7 @@ double GameMonsterBossRaid3::GetAddModDamage() const {
 }
 
 Routine GameMonsterBossRaid3::AppearStartRoutine() {
-    StartEntrance();
-    if (SoundManager* sound = SoundManager::Find()) {
-        sound->StopBgm();
-    }
-    co_await NextFrame();
-
-    SetState(MonsterState::SPECIAL_APPEAR_START);
-    GameManager::Instance().SetState(GameState::WAITING, GameResult::NONE);
-    co_await WaitSeconds(1);
-
-    const GamePlayer& fighter = Fighter();
-    while (GetNode().Position().x - fighter.GetNode().Position().x >= WAKE_DISTANCE) {
-        co_await NextFrame();
-    }
-    co_await WaitSecondsRealtime(WAKE_SECONDS);
-
-    Land({.entersAppearEnd = false, .knockBack = LANDING_KNOCKBACK, .slowsDown = false});
-    co_await WaitSecondsRealtime(LANDING_SECONDS);
-    SetState(MonsterState::SPECIAL_APPEAR_END);
-    co_await WaitSecondsRealtime(APPEAR_END_SECONDS);
-    SetState(MonsterState::IDLE);
-    SetTimeScale(STANDING_TIME_SCALE);
-    co_await WaitSecondsRealtime(STANDING_SECONDS);
-    co_await FinishEntrance();
+    return ElementalEntrance();
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid3::Groggy() const {

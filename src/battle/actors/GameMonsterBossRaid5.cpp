@@ -19,8 +19,6 @@ namespace {
 
 constexpr TextId LEVEL_UP_NOTICE{10571};
 constexpr const char* LEVEL_UP_ICON = "ui_icon_boss_raid_100";
-constexpr float FIGHTER_STEP = 2;
-constexpr float MEETING_DISTANCE = 0.3f;
 constexpr int GROGGY_BASE_COUNT = 40;
 constexpr int GROGGY_COUNT_PER_LEVEL = 20;
 constexpr double DAMAGE_GROWTH_PER_SECOND = 1.5;
@@ -86,22 +84,7 @@ int GameMonsterBossRaid5::GetMaxGroggyReachingCount() const {
 }
 
 Routine GameMonsterBossRaid5::AppearStartRoutine() {
-    StartEntrance();
-    if (SoundManager* sound = SoundManager::Find()) {
-        sound->StopBgm();
-    }
-    co_await NextFrame();
-
-    GamePlayer& fighter = Fighter();
-    fighter.GetNode().SetPosition(fighter.GetNode().Position() + Vector3{FIGHTER_STEP, 0, 0});
-    SetState(MonsterState::SPECIAL_APPEAR_START);
-    EnterWaiting();
-    while (std::abs(GetNode().Position().x - fighter.GetNode().Position().x) > MEETING_DISTANCE) {
-        co_await NextFrame();
-    }
-    Land({});
-    co_await WaitSecondsRealtime(1);
-    co_await FinishEntrance();
+    return MeetingEntrance();
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid5::Groggy() const {

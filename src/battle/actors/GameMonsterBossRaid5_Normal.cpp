@@ -8,7 +8,6 @@ namespace {
 
 constexpr size_t SUMMON_SKILL = 1;
 constexpr size_t HIDE_SKILL = 3;
-constexpr float SLOW_ZONE = 0.8f;
 constexpr int GROGGY_BASE_COUNT = 80;
 constexpr int GROGGY_COUNT_PER_LEVEL = 10;
 constexpr double DAMAGE_GROWTH_PER_SECOND = 5;
@@ -69,13 +68,7 @@ int GameMonsterBossRaid5_Normal::GetMaxGroggyReachingCount() const {
 }
 
 Routine GameMonsterBossRaid5_Normal::AppearStartRoutine() {
-    StartEntrance();
-    co_await NextFrame();
-
-    co_await WalkInRoutine({.slowZone = SLOW_ZONE});
-    Land({.entersAppearEnd = false});
-    co_await WaitSecondsRealtime(1);
-    co_await FinishEntrance();
+    return WalkInEntrance();
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid5_Normal::Groggy() const {

@@ -95,6 +95,21 @@ constexpr float FIRE_SECONDS = 0.1f;
 constexpr float SKILL_SHAKE_DELAY = 0.2f;
 constexpr float SKILL_SHAKE_POWER = 0.03f;
 constexpr float SKILL_SHAKE_SECONDS = 0.15f;
+constexpr float FROZEN_WAKE_DISTANCE = 2;
+constexpr float FROZEN_WAKE_ANIMATION_SPEED = 2;
+constexpr float FROZEN_WAKE_SECONDS = 0.85f;
+constexpr float FROZEN_LANDING_KNOCKBACK = 0.25f;
+constexpr float FROZEN_LANDING_SECONDS = 0.6f;
+constexpr float ELEMENTAL_WAKE_DISTANCE = 1.2f;
+constexpr float ELEMENTAL_WAKE_SECONDS = 0.85f;
+constexpr float ELEMENTAL_LANDING_KNOCKBACK = 1;
+constexpr float ELEMENTAL_LANDING_SECONDS = 0.3f;
+constexpr float ELEMENTAL_APPEAR_END_SECONDS = 0.2f;
+constexpr float ELEMENTAL_STANDING_TIME_SCALE = 0.1f;
+constexpr float ELEMENTAL_STANDING_SECONDS = 0.6f;
+constexpr float MEETING_FIGHTER_STEP = 2;
+constexpr float MEETING_DISTANCE = 0.3f;
+constexpr float WALK_IN_SLOW_ZONE = 0.8f;
 
 CameraHandler* TheCamera() {
     return CameraHandler::Find();
@@ -232,6 +247,10 @@ void GameMonsterContent::EnterWaiting() {
 }
 
 Routine GameMonsterContent::AppearStartRoutine() {
+    return FallingEntrance({});
+}
+
+Routine GameMonsterContent::FallingEntrance(Landing landing) {
     StartEntrance();
     co_await NextFrame();
 
@@ -251,7 +270,7 @@ Routine GameMonsterContent::AppearStartRoutine() {
         GetNode().SetPosition(Common::GetValue(EaseType::EaseOutCirc, start, end, timer / FALL_SECONDS));
         co_await NextFrame();
     }
-    Land({});
+    Land(landing);
     co_await WaitSecondsRealtime(1);
     co_await FinishEntrance();
 }
@@ -267,7 +286,11 @@ void GameMonsterContent::Land(const Landing& landing) {
     BattleHud::ShowBossStart(MonsterId);
     BattleHud::ShowRaidGauge();
     BattleHud::InitPlayerGaugeBar(fighter.CurHp, fighter.GetMaxHp());
-    InitBossGauge();
+    if (landing.namesWave) {
+        BattleHud::InitMonsterGaugeBar(CurHp, MaxHp, *this);
+    } else {
+        InitBossGauge();
+    }
     BattleHud::InitMonsterGroggyGaugeBar(GroggyReachingCount, GetMaxGroggyReachingCount());
     BattleHud::FillMonsterGaugeBar(0, GAUGE_FILL_SECONDS, 1);
     if (Node* fx = ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, LANDING_FX, &GetNode())) {
@@ -288,12 +311,16 @@ Routine GameMonsterContent::FinishEntrance() {
 
     RestoreGameSpeed();
     BattleHud::SetActiveRaidDamageText(true);
-    BattleHud::SetDamageTextValue(0);
+    ResetScoreText();
     co_await WaitSecondsRealtime(SCORE_SHOWN_SECONDS);
 
     SetState(MonsterState::IDLE);
     Fighter().SetState(GamePlayer::PlayerState::MOVE);
     GameManager::Instance().SetState(GameState::ROUNDING, GameResult::NONE);
+}
+
+void GameMonsterContent::ResetScoreText() {
+    BattleHud::SetDamageTextValue(0);
 }
 
 Routine GameMonsterContent::GroggyRoutine() {
@@ -557,6 +584,84 @@ void GameMonsterContent::ClearFxList() {
 void GameMonsterContent::OnDisable() {
     GameMonster::OnDisable();
     ClearFxList();
+}
+
+Routine GameMonsterContent::FrozenEntrance() {
+    StartEntrance();
+    co_await NextFrame();
+
+    SetState(MonsterState::SPECIAL_APPEAR_START);
+    SetAnimationSpeed(0);
+    EnterWaiting();
+    co_await WaitSeconds(1);
+
+    const GamePlayer& fighter = Fighter();
+    while (GetNode().Position().x - fighter.GetNode().Position().x >= FROZEN_WAKE_DISTANCE) {
+        co_await NextFrame();
+    }
+    SetAnimationSpeed(FROZEN_WAKE_ANIMATION_SPEED);
+    co_await WaitSecondsRealtime(FROZEN_WAKE_SECONDS);
+
+    Land({.entersAppearEnd = false, .knockBack = FROZEN_LANDING_KNOCKBACK});
+    co_await WaitSecondsRealtime(FROZEN_LANDING_SECONDS);
+    co_await FinishEntrance();
+    SetAnimationSpeed(1);
+}
+
+Routine GameMonsterContent::ElementalEntrance() {
+    StartEntrance();
+    if (SoundManager* sound = SoundManager::Find()) {
+        sound->StopBgm();
+    }
+    co_await NextFrame();
+
+    SetState(MonsterState::SPECIAL_APPEAR_START);
+    GameManager::Instance().SetState(GameState::WAITING, GameResult::NONE);
+    co_await WaitSeconds(1);
+
+    const GamePlayer& fighter = Fighter();
+    while (GetNode().Position().x - fighter.GetNode().Position().x >= ELEMENTAL_WAKE_DISTANCE) {
+        co_await NextFrame();
+    }
+    co_await WaitSecondsRealtime(ELEMENTAL_WAKE_SECONDS);
+
+    Land({.entersAppearEnd = false, .knockBack = ELEMENTAL_LANDING_KNOCKBACK, .slowsDown = false});
+    co_await WaitSecondsRealtime(ELEMENTAL_LANDING_SECONDS);
+    SetState(MonsterState::SPECIAL_APPEAR_END);
+    co_await WaitSecondsRealtime(ELEMENTAL_APPEAR_END_SECONDS);
+    SetState(MonsterState::IDLE);
+    SetTimeScale(ELEMENTAL_STANDING_TIME_SCALE);
+    co_await WaitSecondsRealtime(ELEMENTAL_STANDING_SECONDS);
+    co_await FinishEntrance();
+}
+
+Routine GameMonsterContent::MeetingEntrance() {
+    StartEntrance();
+    if (SoundManager* sound = SoundManager::Find()) {
+        sound->StopBgm();
+    }
+    co_await NextFrame();
+
+    GamePlayer& fighter = Fighter();
+    fighter.GetNode().SetPosition(fighter.GetNode().Position() + Vector3{MEETING_FIGHTER_STEP, 0, 0});
+    SetState(MonsterState::SPECIAL_APPEAR_START);
+    EnterWaiting();
+    while (std::abs(GetNode().Position().x - fighter.GetNode().Position().x) > MEETING_DISTANCE) {
+        co_await NextFrame();
+    }
+    Land({});
+    co_await WaitSecondsRealtime(1);
+    co_await FinishEntrance();
+}
+
+Routine GameMonsterContent::WalkInEntrance() {
+    StartEntrance();
+    co_await NextFrame();
+
+    co_await WalkInRoutine({.slowZone = WALK_IN_SLOW_ZONE});
+    Land({.entersAppearEnd = false});
+    co_await WaitSecondsRealtime(1);
+    co_await FinishEntrance();
 }
 
 }  // namespace ember

@@ -67,6 +67,8 @@ protected:
         bool entersAppearEnd = true;
         float knockBack = 1.5f;
         bool slowsDown = true;
+        /// The boss gauge names the wave beside the boss.
+        bool namesWave = false;
     };
 
     /// A summon of minions in a row between the boss and the demon, after a slowed zoom.
@@ -162,6 +164,20 @@ protected:
     void ClearFxList();
     Node* PlaceFx(const char* name);
     void OnDisable() override;
+
+    // The entrances of single bosses that a raid boss and an event boss share.
+    /// Frozen in its entrance pose until the demon comes close, then it wakes at double speed.
+    Routine FrozenEntrance();
+    /// Under the elemental effects, it waits for the demon and lands without a slow-down.
+    Routine ElementalEntrance();
+    /// The demon is set close and walks up to it.
+    Routine MeetingEntrance();
+    /// It walks in from the right, as far beyond its place as the demon is before it.
+    Routine WalkInEntrance();
+    /// It falls onto its place once the demon is close.
+    Routine FallingEntrance(Landing landing);
+    /// The score of the fight reads 0 as it begins.
+    virtual void ResetScoreText();
 
     Vector3 targetStartPos;
     RoutineSlot appearStartRoutine;
