@@ -7,12 +7,7 @@
 #include "tables/rows/StageRows.h"
 
 namespace ember {
-namespace {
-
-constexpr int SUMMON_TURN = 1;
-constexpr int SECOND_SKILL_TURN = 3;
-constexpr int STUN_TURN = 4;
-}  // namespace
+namespace {}  // namespace
 
 REGISTER_COMPONENT(GameMonsterBossRaid2);
 
@@ -39,27 +34,8 @@ void GameMonsterBossRaid2::GetHurt(double damage) {
 }
 
 void GameMonsterBossRaid2::StartAttack() {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    if (!monster) {
-        return;
-    }
-    const int turn = attackCount % ATTACK_CYCLE;
-    size_t skill = 0;
-    if (turn == SUMMON_TURN) {
-        skill = 1;
-    } else if (turn == SECOND_SKILL_TURN) {
-        skill = 2;
-    } else if (turn == STUN_TURN) {
-        skill = 3;
-    }
-    UseSkillId = monster->skillIds.at(skill);
-    SetState(MonsterState::ATTACK);
-    if (turn == SUMMON_TURN) {
-        RestartRoutine(summonAttackRoutine, SummonAttackRoutine({.firstWait = 0.6f, .minionId = MINION_ID}));
-    } else if (turn == STUN_TURN) {
-        RestartRoutine(stunAttackRoutine, StunAttackRoutine());
-    }
-    ++attackCount;
+    StartCycleOfFive({attackCount, summonAttackRoutine, stunAttackRoutine},
+                     {.firstWait = 0.6f, .minionId = MINION_ID});
 }
 
 Routine GameMonsterBossRaid2::AppearStartRoutine() {

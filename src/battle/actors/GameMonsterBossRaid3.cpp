@@ -49,23 +49,8 @@ void GameMonsterBossRaid3::GetHurt(double damage) {
 }
 
 void GameMonsterBossRaid3::StartAttack() {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    if (!monster) {
-        return;
-    }
-    const int64_t summonSkill = monster->skillIds.at(0);
-    if (attackCount % SUMMON_CYCLE != 0) {
-        UseSkillId = DrawElementSkill();
-    } else {
-        UseSkillId = summonSkill;
-    }
-    SetState(MonsterState::ATTACK);
-    if (UseSkillId == summonSkill) {
-        RestartRoutine(summonAttackRoutine, SummonAttackRoutine({.firstWait = 0.2f, .minionId = MINION_ID}));
-    } else {
-        RestartRoutine(specialAttackRoutine, SkillAttackRoutine());
-    }
-    ++attackCount;
+    StartElementalAttack({attackCount, summonAttackRoutine, specialAttackRoutine},
+                         {.firstWait = 0.2f, .minionId = MINION_ID});
 }
 
 double GameMonsterBossRaid3::GetAddModDamage() const {

@@ -6,8 +6,6 @@
 namespace ember {
 namespace {
 
-constexpr size_t SUMMON_SKILL = 1;
-constexpr size_t HIDE_SKILL = 3;
 constexpr int GROGGY_BASE_COUNT = 80;
 constexpr int GROGGY_COUNT_PER_LEVEL = 10;
 constexpr double DAMAGE_GROWTH_PER_SECOND = 5;
@@ -40,23 +38,9 @@ void GameMonsterBossRaid5_Normal::SetState(MonsterState state) {
 }
 
 void GameMonsterBossRaid5_Normal::StartAttack() {
-    const std::optional<SkillTurn> turn = TakeSkillInTurn(attackCount);
-    if (!turn) {
-        return;
-    }
-    if (turn->index == HIDE_SKILL) {
-        RestartRoutine(specialAttackRoutine, HideAndAttackRoutine());
-        return;
-    }
-    SetState(MonsterState::ATTACK);
-    if (turn->index == SUMMON_SKILL) {
-        RestartRoutine(
-            summonAttackRoutine,
-            SummonAttackRoutine(
-                {.firstWait = 0.5f, .slowSeconds = 1, .knockBack = 2, .minionId = MINION_ID, .count = 5}));
-    } else {
-        RestartRoutine(specialAttackRoutine, SpecialAttackRoutine());
-    }
+    StartHidingAttack(
+        {attackCount, summonAttackRoutine, specialAttackRoutine},
+        {.firstWait = 0.5f, .slowSeconds = 1, .knockBack = 2, .minionId = MINION_ID, .count = 5});
 }
 
 double GameMonsterBossRaid5_Normal::GetAddModDamage() const {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 #include "battle/CameraFit.h"
 #include "battle/GameManager.h"
@@ -16,7 +16,9 @@
 #include "core/log/DebugWrapper.h"
 #include "core/math/EasingCurve.h"
 #include "core/resources/ResourceManager.h"
+#include "core/resources/ResourceType.h"
 #include "core/sound/SoundManager.h"
+#include "core/texts/Localization.h"
 #include "engine/animation/Animator.h"
 #include "engine/async/Time.h"
 #include "engine/base/Format.h"
@@ -29,6 +31,7 @@
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
 #include "tables/wording/ColorHelpers.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember {
 namespace {
@@ -61,7 +64,6 @@ constexpr int MINION_SORTING_ORDER = 1;
 constexpr const char* SUMMON_FX = "fx_black2";
 constexpr double TICKS_PER_SECOND = 10'000'000;
 constexpr double BASE_DAMAGE_SHARE = 100;
-
 
 constexpr float STUN_KNOCKBACK = 1.2f;
 constexpr float STUN_DELAY = 0.2f;
@@ -110,6 +112,18 @@ constexpr float ELEMENTAL_STANDING_SECONDS = 0.6f;
 constexpr float MEETING_FIGHTER_STEP = 2;
 constexpr float MEETING_DISTANCE = 0.3f;
 constexpr float WALK_IN_SLOW_ZONE = 0.8f;
+constexpr int CYCLE_OF_FIVE = 5;
+constexpr int CYCLE_SUMMON_TURN = 1;
+constexpr int CYCLE_SECOND_SKILL_TURN = 3;
+constexpr int CYCLE_STUN_TURN = 4;
+constexpr int ELEMENTAL_SUMMON_CYCLE = 7;
+constexpr size_t HIDING_SUMMON_SKILL = 1;
+constexpr size_t HIDING_SKILL = 3;
+constexpr TextId LEVEL_UP_NOTICE{10571};
+constexpr const char* LEVEL_UP_ICON = "ui_icon_boss_raid_100";
+/// The boss's level after each groggy, by the groggy level that follows it.
+constexpr std::array<int, 9> LEVEL_BY_GROGGY{1, 300, 700, 1200, 2700, 4100, 6300, 7800, 9000};
+constexpr int TOP_LEVEL = 10000;
 
 CameraHandler* TheCamera() {
     return CameraHandler::Find();
@@ -524,7 +538,8 @@ Routine GameMonsterContent::HideAndAttackRoutine() {
 }
 
 int64_t GameMonsterContent::DrawElementSkill() {
-    return ELEMENT_SKILLS[static_cast<size_t>(Random::Range(0, static_cast<int>(ELEMENT_SKILLS.size())))].first;
+    return ELEMENT_SKILLS[static_cast<size_t>(Random::Range(0, static_cast<int>(ELEMENT_SKILLS.size())))]
+        .first;
 }
 
 Routine GameMonsterContent::SkillAttackRoutine() {
@@ -662,6 +677,100 @@ Routine GameMonsterContent::WalkInEntrance() {
     Land({.entersAppearEnd = false});
     co_await WaitSecondsRealtime(1);
     co_await FinishEntrance();
+}
+
+void GameMonsterContent::StartCycleOfFive(AttackSlots slots, const Summon& summon) {
+    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
+    if (!monster) {
+        return;
+    }
+    const int turn = slots.count % CYCLE_OF_FIVE;
+    size_t skill = 0;
+    if (turn == CYCLE_SUMMON_TURN) {
+        skill = 1;
+    } else if (turn == CYCLE_SECOND_SKILL_TURN) {
+        skill = 2;
+    } else if (turn == CYCLE_STUN_TURN) {
+        skill = 3;
+    }
+    if (skill >= monster->skillIds.size()) {
+        return;
+    }
+    UseSkillId = monster->skillIds[skill];
+    SetState(MonsterState::ATTACK);
+    if (turn == CYCLE_SUMMON_TURN) {
+        RestartRoutine(slots.summon, SummonAttackRoutine(summon));
+    } else if (turn == CYCLE_STUN_TURN) {
+        RestartRoutine(slots.special, StunAttackRoutine());
+    }
+    ++slots.count;
+}
+
+void GameMonsterContent::StartElementalAttack(AttackSlots slots, const Summon& summon) {
+    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
+    if (!monster || monster->skillIds.empty()) {
+        return;
+    }
+    const int64_t summonSkill = monster->skillIds.front();
+    UseSkillId = slots.count % ELEMENTAL_SUMMON_CYCLE != 0 ? DrawElementSkill() : summonSkill;
+    SetState(MonsterState::ATTACK);
+    if (UseSkillId == summonSkill) {
+        RestartRoutine(slots.summon, SummonAttackRoutine(summon));
+    } else {
+        RestartRoutine(slots.special, SkillAttackRoutine());
+    }
+    ++slots.count;
+}
+
+void GameMonsterContent::StartWideningAttack(AttackSlots slots, const Summon& summon) {
+    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
+    if (!monster || monster->skillIds.empty()) {
+        return;
+    }
+    const int turn = slots.count % static_cast<int>(monster->skillIds.size());
+    ++slots.count;
+    const auto skill = static_cast<size_t>(turn % GroggyLevel);
+    UseSkillId = monster->skillIds[skill];
+    if (skill == 1) {
+        RestartRoutine(slots.summon, SummonAttackRoutine(summon));
+    } else if (skill >= 2) {
+        RestartRoutine(slots.special, SpecialAttackRoutine());
+    }
+    SetState(MonsterState::ATTACK);
+}
+
+void GameMonsterContent::StartHidingAttack(AttackSlots slots, const Summon& summon) {
+    const std::optional<SkillTurn> turn = TakeSkillInTurn(slots.count);
+    if (!turn) {
+        return;
+    }
+    if (turn->index == HIDING_SKILL) {
+        RestartRoutine(slots.special, HideAndAttackRoutine());
+        return;
+    }
+    SetState(MonsterState::ATTACK);
+    if (turn->index == HIDING_SUMMON_SKILL) {
+        RestartRoutine(slots.summon, SummonAttackRoutine(summon));
+    } else {
+        RestartRoutine(slots.special, SpecialAttackRoutine());
+    }
+}
+
+void GameMonsterContent::SetMonsterLevelByGroggyLevel() {
+    const auto index = static_cast<size_t>(GroggyLevel - 1);
+    MonsterLevel = GroggyLevel >= 1 && index < LEVEL_BY_GROGGY.size() ? LEVEL_BY_GROGGY[index] : TOP_LEVEL;
+}
+
+void GameMonsterContent::RiseByGroggyLevel() {
+    SetMonsterLevelByGroggyLevel();
+    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
+    if (!monster || IsDead()) {
+        return;
+    }
+    const std::string name =
+        CommonUI::AddColorToString(GameVariables::HexColorString_BrightRed, Localization::Dev(monster->Name));
+    UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, LEVEL_UP_ICON,
+                                     Localization::Dev(LEVEL_UP_NOTICE, name));
 }
 
 }  // namespace ember

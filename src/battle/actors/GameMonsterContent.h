@@ -174,6 +174,27 @@ protected:
     Routine MeetingEntrance();
     /// It walks in from the right, as far beyond its place as the demon is before it.
     Routine WalkInEntrance();
+    /// The attack counter and the two routines of a boss's attack pattern.
+    struct AttackSlots {
+        int& count;
+        RoutineSlot& summon;
+        RoutineSlot& special;
+    };
+
+    // The attack patterns of single bosses that a raid boss and an event boss share.
+    /// Plain, summon, plain, third skill, stun, and again.
+    void StartCycleOfFive(AttackSlots slots, const Summon& summon);
+    /// A summon every seventh attack, else one of the six elements.
+    void StartElementalAttack(AttackSlots slots, const Summon& summon);
+    /// The skills in turn, only as many as the groggy level: the second summons, the later ones zoom.
+    void StartWideningAttack(AttackSlots slots, const Summon& summon);
+    /// The skills in turn: the second summons, the fourth lifts off, the others zoom.
+    void StartHidingAttack(AttackSlots slots, const Summon& summon);
+    /// The level that the groggy level gives the widening boss; its hit points stay.
+    void SetMonsterLevelByGroggyLevel();
+    /// After a groggy the widening boss rises in level, and a notice says so while it lives.
+    void RiseByGroggyLevel();
+
     /// It falls onto its place once the demon is close.
     Routine FallingEntrance(Landing landing);
     /// The score of the fight reads 0 as it begins.

@@ -90,7 +90,8 @@ Task<> PostEventDungeonClear(Ref<GameManager> fight) {
 
 int64_t EventDungeonStage::GetEventDungeonScore(GameManager& game) {
     const std::vector<GameMonster*>& monsters = game.MonsterList();
-    const auto boss = std::ranges::find_if(monsters, [](const GameMonster* monster) { return monster->IsBoss; });
+    const auto boss =
+        std::ranges::find_if(monsters, [](const GameMonster* monster) { return monster->IsBoss; });
     const std::optional<EventDungeonCache>& dungeon = CurrentDungeon();
     return BattleFieldStage::ScoreOfWaves(boss == monsters.end() ? nullptr : *boss,
                                           dungeon ? dungeon->ScorePerWave : 0);
@@ -123,8 +124,9 @@ double GameManager::WaveDotDamageFactor(int waveLevel) const {
     switch (rows->ContentsType()) {
         case ThemeContentsType::EVENT_DUNGEON: {
             const std::optional<EventDungeonCache>& dungeon = CurrentDungeon();
-            return dungeon && waveLevel >= dungeon->StartIncreasingWave ? 1 + dungeon->DotDamageRate * waveLevel
-                                                                        : 1;
+            return dungeon && waveLevel >= dungeon->StartIncreasingWave
+                       ? 1 + dungeon->DotDamageRate * waveLevel
+                       : 1;
         }
         case ThemeContentsType::BattleField:
             return BattleFieldStage::DotDamageFactor(waveLevel);
@@ -154,7 +156,8 @@ void StageStarts::CreateEventDungeonStage(int64_t stageId) {
         return;
     }
     const Vector3 spot{MONSTER_SPOTS * GameVariables::StageMonsterInterval, 0, 0};
-    GameMonster* boss = CreateMonster(dungeon->MonsterId, dungeon->StartLevel, true, BOSS_SORTING_ORDER, spot);
+    GameMonster* boss =
+        CreateMonster(dungeon->MonsterId, dungeon->StartLevel, true, BOSS_SORTING_ORDER, spot);
     if (!boss) {
         return;
     }

@@ -2,11 +2,11 @@
 
 #include "core/texts/Localization.h"
 #include "player/UserInfoManager.h"
-#include "player/rules/mail/MailRules.h"
 #include "player/ports/StartUpFeatures.h"
+#include "player/rules/mail/MailRules.h"
+#include "tables/mail/MailBundleDto.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
-#include "tables/mail/MailBundleDto.h"
 #include "tables/shared/SummonEventRows.h"
 
 namespace ember::Player::EventDungeon {
@@ -48,11 +48,13 @@ void Init() {
         EventDungeonByEventIdMap->insert_or_assign(cache.EventId, cache);
         EventDungeonCaches->push_back(cache);
     }
-    for (const vantel::SummonEventDungeonRewardByScoreData& row : shared.summonEventDungeonRewardByScoreData) {
-        (*EventDungeonRewardScoreByEventIdMap)[row.eventId].push_back({.EvendId = row.eventId,
-                                                                        .MinScore = static_cast<double>(row.minScore),
-                                                                        .MaxScore = static_cast<double>(row.maxScore),
-                                                                        .MailBundleId = row.mailBundleId});
+    for (const vantel::SummonEventDungeonRewardByScoreData& row :
+         shared.summonEventDungeonRewardByScoreData) {
+        (*EventDungeonRewardScoreByEventIdMap)[row.eventId].push_back(
+            {.EvendId = row.eventId,
+             .MinScore = static_cast<double>(row.minScore),
+             .MaxScore = static_cast<double>(row.maxScore),
+             .MailBundleId = row.mailBundleId});
     }
 }
 
@@ -72,7 +74,8 @@ std::vector<DropItemData> ReceiveRewardBundles(const std::vector<vantel::MailBun
     MailRules& mail = UserInfoManager::Instance().Mail();
     for (const vantel::MailBundleDto& bundle : bundles) {
         if (mail.ReceiveMailItem(bundle)) {
-            received.emplace_back(bundle.itemId, bundle.itemUpgrade, Decimal(bundle.itemCount), MailType::Normal);
+            received.emplace_back(bundle.itemId, bundle.itemUpgrade, Decimal(bundle.itemCount),
+                                  MailType::Normal);
         }
     }
     return received;

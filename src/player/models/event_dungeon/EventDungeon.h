@@ -62,7 +62,10 @@ struct EventDungeonRewardByScoreCache {
 };
 
 /// How the current try is paid.
-enum class EntryType { FREE = 0, AD = 1 };
+enum class EntryType {
+    FREE = 0,
+    AD = 1
+};
 
 inline Resettable<std::vector<EventDungeonCache>> EventDungeonCaches;
 inline Resettable<std::map<int, EventDungeonCache>> EventDungeonByEventIdMap;
