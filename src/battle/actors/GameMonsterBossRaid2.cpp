@@ -43,7 +43,7 @@ Routine GameMonsterBossRaid2::AppearStartRoutine() {
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid2::Groggy() const {
-    return {.topDrop = 0, .cameraOffsetEnd = {0.1f, 0, 0}, .zoomShare = 0.9f};
+    return CloseUpGroggy();
 }
 
 }  // namespace ember

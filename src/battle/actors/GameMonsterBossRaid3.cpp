@@ -62,7 +62,7 @@ Routine GameMonsterBossRaid3::AppearStartRoutine() {
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid3::Groggy() const {
-    return {.topDrop = 0, .cameraOffsetEnd = {0.1f, 0, 0}, .zoomShare = 0.9f};
+    return CloseUpGroggy();
 }
 
 }  // namespace ember

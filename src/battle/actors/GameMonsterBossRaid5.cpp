@@ -69,7 +69,7 @@ Routine GameMonsterBossRaid5::AppearStartRoutine() {
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid5::Groggy() const {
-    return {.topDrop = 0, .cameraOffsetEnd = {0.05f, 0, 0}};
+    return StillGroggy();
 }
 
 void GameMonsterBossRaid5::OnGroggyEnd() {

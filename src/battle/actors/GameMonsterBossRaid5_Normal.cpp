@@ -9,8 +9,6 @@ namespace {
 constexpr int GROGGY_BASE_COUNT = 80;
 constexpr int GROGGY_COUNT_PER_LEVEL = 10;
 constexpr double DAMAGE_GROWTH_PER_SECOND = 5;
-constexpr float GROGGY_KNOCKBACK_AFTER = 0.65f;
-constexpr float GROGGY_KNOCKBACK = 1;
 }  // namespace
 
 REGISTER_COMPONENT(GameMonsterBossRaid5_Normal);
@@ -56,14 +54,11 @@ Routine GameMonsterBossRaid5_Normal::AppearStartRoutine() {
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid5_Normal::Groggy() const {
-    return {.topDrop = 0.3f, .cameraOffsetEnd = {0.15f, 0, 0}, .slowSeconds = 1.1f};
+    return DeepGroggy();
 }
 
 void GameMonsterBossRaid5_Normal::OnGroggyFrame(float maxGroggyTime) {
-    if (!hasKnockedBack && maxGroggyTime - RemainGroggyTime > GROGGY_KNOCKBACK_AFTER) {
-        hasKnockedBack = true;
-        Fighter().StartKnockBack(GROGGY_KNOCKBACK, true);
-    }
+    KnockBackOnceInGroggy(maxGroggyTime, hasKnockedBack);
 }
 
 }  // namespace ember

@@ -124,6 +124,8 @@ constexpr const char* LEVEL_UP_ICON = "ui_icon_boss_raid_100";
 /// The boss's level after each groggy, by the groggy level that follows it.
 constexpr std::array<int, 9> LEVEL_BY_GROGGY{1, 300, 700, 1200, 2700, 4100, 6300, 7800, 9000};
 constexpr int TOP_LEVEL = 10000;
+constexpr float GROGGY_KNOCKBACK_AFTER = 0.65f;
+constexpr float GROGGY_KNOCKBACK = 1;
 
 CameraHandler* TheCamera() {
     return CameraHandler::Find();
@@ -771,6 +773,13 @@ void GameMonsterContent::RiseByGroggyLevel() {
         CommonUI::AddColorToString(GameVariables::HexColorString_BrightRed, Localization::Dev(monster->Name));
     UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, LEVEL_UP_ICON,
                                      Localization::Dev(LEVEL_UP_NOTICE, name));
+}
+
+void GameMonsterContent::KnockBackOnceInGroggy(float maxGroggyTime, bool& hasKnockedBack) {
+    if (!hasKnockedBack && maxGroggyTime - RemainGroggyTime > GROGGY_KNOCKBACK_AFTER) {
+        hasKnockedBack = true;
+        Fighter().StartKnockBack(GROGGY_KNOCKBACK, true);
+    }
 }
 
 }  // namespace ember

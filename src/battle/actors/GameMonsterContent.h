@@ -195,6 +195,18 @@ protected:
     /// After a groggy the widening boss rises in level, and a notice says so while it lives.
     void RiseByGroggyLevel();
 
+    // The groggies of single bosses that a raid boss and an event boss share.
+    /// The top marker stays, and the camera closes in a little.
+    static GroggyStaging CloseUpGroggy() { return {.topDrop = 0, .cameraOffsetEnd = {0.1f, 0, 0}, .zoomShare = 0.9f}; }
+    /// The top marker stays, and the camera barely moves.
+    static GroggyStaging StillGroggy() { return {.topDrop = 0, .cameraOffsetEnd = {0.05f, 0, 0}}; }
+    /// A longer slow start, the top sinking a little.
+    static GroggyStaging DeepGroggy() {
+        return {.topDrop = 0.3f, .cameraOffsetEnd = {0.15f, 0, 0}, .slowSeconds = 1.1f};
+    }
+    /// Once a groggy, a while after its slow start, the demon is knocked back.
+    void KnockBackOnceInGroggy(float maxGroggyTime, bool& hasKnockedBack);
+
     /// It falls onto its place once the demon is close.
     Routine FallingEntrance(Landing landing);
     /// The score of the fight reads 0 as it begins.
