@@ -197,7 +197,9 @@ protected:
 
     // The groggies of single bosses that a raid boss and an event boss share.
     /// The top marker stays, and the camera closes in a little.
-    static GroggyStaging CloseUpGroggy() { return {.topDrop = 0, .cameraOffsetEnd = {0.1f, 0, 0}, .zoomShare = 0.9f}; }
+    static GroggyStaging CloseUpGroggy() {
+        return {.topDrop = 0, .cameraOffsetEnd = {0.1f, 0, 0}, .zoomShare = 0.9f};
+    }
     /// The top marker stays, and the camera barely moves.
     static GroggyStaging StillGroggy() { return {.topDrop = 0, .cameraOffsetEnd = {0.05f, 0, 0}}; }
     /// A longer slow start, the top sinking a little.

@@ -86,7 +86,8 @@ void GameMonsterEventDungeon::SetScore(double damage) {
         return;
     }
     AccDamage += damage;
-    BattleHud::SetEventDungeonScoreTextValue(static_cast<double>(EventDungeonStage::GetEventDungeonScore(game)));
+    BattleHud::SetEventDungeonScoreTextValue(
+        static_cast<double>(EventDungeonStage::GetEventDungeonScore(game)));
     if (!IsGroggy()) {
         Combo = 0;
     } else if (damage > 0) {
@@ -231,8 +232,9 @@ void GameMonsterEventDungeon6::SetState(MonsterState state) {
 }
 
 void GameMonsterEventDungeon6::StartAttack() {
-    StartHidingAttack({attackCount, summonAttackRoutine, specialAttackRoutine},
-                      {.firstWait = 0.5f, .slowSeconds = 1, .knockBack = 2, .minionId = MINION_ID, .count = 5});
+    StartHidingAttack(
+        {attackCount, summonAttackRoutine, specialAttackRoutine},
+        {.firstWait = 0.5f, .slowSeconds = 1, .knockBack = 2, .minionId = MINION_ID, .count = 5});
 }
 
 double GameMonsterEventDungeon6::GetAddModDamage() const {
