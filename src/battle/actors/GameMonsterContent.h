@@ -41,6 +41,8 @@ public:
 
     bool IsAppearing() const { return appearStartRoutine.IsRunning(); }
     const std::vector<Ref<Node>>& FxObjList() const { return fxObjList; }
+    /// The level that the groggy level gives the widening boss; its hit points stay.
+    void SetMonsterLevelByGroggyLevel();
 
     int GroggyLevel = 1;
     int GroggyReachingCount = 0;
@@ -190,8 +192,6 @@ protected:
     void StartWideningAttack(AttackSlots slots, const Summon& summon);
     /// The skills in turn: the second summons, the fourth lifts off, the others zoom.
     void StartHidingAttack(AttackSlots slots, const Summon& summon);
-    /// The level that the groggy level gives the widening boss; its hit points stay.
-    void SetMonsterLevelByGroggyLevel();
     /// After a groggy the widening boss rises in level, and a notice says so while it lives.
     void RiseByGroggyLevel();
 
