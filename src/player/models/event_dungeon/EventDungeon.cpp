@@ -42,6 +42,8 @@ std::string EventDungeonCache::Name() const {
 void Init() {
     EventDungeonCaches->clear();
     EventDungeonByEventIdMap->clear();
+    // A start after a return to the title indexes again: the tiers are not listed twice.
+    EventDungeonRewardScoreByEventIdMap->clear();
     const vantel::SharedStaticDataWrapper& shared = SharedData();
     for (const vantel::SummonEventDungeonData& row : shared.summonEventDungeonData) {
         const EventDungeonCache cache(row);

@@ -76,7 +76,7 @@ inline Resettable<std::optional<EventDungeonCache>> CurrentEventDungeonCache;
 /// The entry kind of the current try, sent with its clear.
 inline Resettable<int> Type{static_cast<int>(EntryType::FREE)};
 
-/// Indexes the dungeon rows afresh; the reward rows are added to those already indexed, once a start.
+/// Indexes the dungeon and score reward rows afresh.
 void Init();
 
 /// The event's dungeon, or null.
