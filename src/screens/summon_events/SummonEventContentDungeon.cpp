@@ -189,6 +189,7 @@ bool SummonEventContentDungeon::ShowBoss(const std::string& resName) {
     if (models.empty() || !models.front()) {
         return false;
     }
+    MonsterRawImage->GetNode().SetActive(true);
     modeling->SetColor(SILHOUETTE);
     models.front()->SetLocalScale({MODEL_SCALE, MODEL_SCALE, MODEL_SCALE});
     return true;
