@@ -36,8 +36,9 @@ Task<> UIEventDungeonRankingListPopup::SetUI() {
     vantel::ResponseGetSummonEventRank answer =
         co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventDungeonRank(
             TargetSummonEventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1);
-    board.Fill(TargetSummonEventId, std::move(answer), SharedData().summonEventDungeonRewardByRankingData);
+    // Shown first: its lists fill and its countdown runs only while it is active.
     GetNode().SetActive(true);
+    board.Fill(TargetSummonEventId, std::move(answer), SharedData().summonEventDungeonRewardByRankingData);
 }
 
 }  // namespace ember

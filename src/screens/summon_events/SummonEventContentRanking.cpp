@@ -55,8 +55,9 @@ Task<> SummonEventContentRanking::AsyncShow(int eventId, std::function<void()> o
     if (onShown) {
         onShown();
     }
-    board.Fill(eventId, std::move(answer), SharedData().summonEventRankingRewardData);
+    // Shown first: its countdown runs only while it is active.
     GetNode().SetActive(true);
+    board.Fill(eventId, std::move(answer), SharedData().summonEventRankingRewardData);
 }
 
 void SummonEventContentRanking::Hide() {
