@@ -24,7 +24,6 @@
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
 #include "tables/wording/AmountTexts.h"
-#include "ui/notices/UINoticeManager.h"
 
 // The event dungeon's fight: the demon attacks the summon event's boss until the time runs out or it falls,
 // and the waves of the boss taken are the score that the server turns into rewards.
@@ -34,11 +33,7 @@ namespace {
 
 using Player::EventDungeon::EventDungeonCache;
 
-constexpr TextId NO_TRIES_TEXT{20942};
-constexpr TextId EVENT_CLOSED_TEXT{9157};
 constexpr TextId SCORE_TEXT{20944};
-constexpr int NO_TRIES_CODE = 2;
-constexpr int EVENT_CLOSED_CODE = 3;
 constexpr const char* DUNGEON_ACTION = "dungeon";
 constexpr float TICKS_PER_SECOND = 10'000'000;
 constexpr float MONSTER_SPOTS = 6;
@@ -48,14 +43,6 @@ constexpr float REWARD_DELAY_SECONDS = 0.1f;
 
 const std::optional<EventDungeonCache>& CurrentDungeon() {
     return *Player::EventDungeon::CurrentEventDungeonCache;
-}
-
-void ShowRefusal(int successCode) {
-    if (successCode == NO_TRIES_CODE) {
-        UINoticeManager::ShowDefaultNotice(NO_TRIES_TEXT);
-    } else if (successCode == EVENT_CLOSED_CODE) {
-        UINoticeManager::ShowDefaultNotice(EVENT_CLOSED_TEXT);
-    }
 }
 
 void LeaveDungeon() {
@@ -71,7 +58,7 @@ Task<> PostEventDungeonClear(Ref<GameManager> fight) {
         co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventDungeonClear(
             eventId, static_cast<double>(score), *Player::EventDungeon::Type);
     if (answer.successCode != 0) {
-        ShowRefusal(answer.successCode);
+        Player::EventDungeon::ShowClearRefusal(answer.successCode);
         fight->SurrenderEventDungeon();
         co_return;
     }

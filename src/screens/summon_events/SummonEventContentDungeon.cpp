@@ -28,7 +28,6 @@
 #include "tables/rows/StageRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/wording/AmountTexts.h"
-#include "tables/wording/DurationTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIModeling.h"
 #include "ui/notices/UINoticeManager.h"
@@ -50,11 +49,6 @@ constexpr TextId AUTO_CLEAR_TEXT{31882};
 constexpr TextId CONFIRM_LABEL_TEXT{9640};
 constexpr TextId CANCEL_LABEL_TEXT{10803};
 constexpr TextId SCORE_TEXT{20944};
-constexpr TextId EVENT_CLOSED_TEXT{9157};
-constexpr TextId EVENT_ENDS_TEXT{9495};
-constexpr TextId EVENT_OVER_TEXT{9470};
-constexpr int NO_TRIES_CODE = 2;
-constexpr int EVENT_CLOSED_CODE = 3;
 constexpr const char* COUNT_FORMAT = "{0}/{1}";
 constexpr Vector3 MODEL_OFFSET{0, -0.5f, 0};
 constexpr float MODEL_ORTH_SIZE = 0.9f;
@@ -65,7 +59,6 @@ constexpr const char* FIRST_ATTACK = "attack_1";
 constexpr const char* IDLE = "idle";
 constexpr double SECOND_ATTACK_SECONDS = 1.6;
 constexpr double FIRST_ATTACK_SECONDS = 1.2;
-constexpr double COUNTDOWN_SECONDS = 1;
 constexpr float REWARD_DELAY_SECONDS = 0.1f;
 constexpr int LEFT_BUTTON = 0;
 constexpr int RIGHT_BUTTON = 1;
@@ -287,15 +280,8 @@ Task<> SummonEventContentDungeon::AsyncGetSummonEventDungeonClear(int eventId, i
     const vantel::RequestPostSummonEventDungeonClear answer =
         co_await Calls().AsyncGetSummonEventDungeonClear(eventId, static_cast<double>(score),
                                                          *Player::EventDungeon::Type);
-    if (answer.successCode == NO_TRIES_CODE) {
-        UINoticeManager::ShowDefaultNotice(NO_TRIES_TEXT);
-        co_return;
-    }
-    if (answer.successCode == EVENT_CLOSED_CODE) {
-        UINoticeManager::ShowDefaultNotice(EVENT_CLOSED_TEXT);
-        co_return;
-    }
     if (answer.successCode != 0) {
+        Player::EventDungeon::ShowClearRefusal(answer.successCode);
         co_return;
     }
     // The server has paid: the rewards are received even where no result can be shown.
@@ -324,15 +310,7 @@ Routine SummonEventContentDungeon::ShowRoutine() {
 }
 
 Routine SummonEventContentDungeon::TimerRoutine() {
-    while (true) {
-        const TimeSpan left = UISummonEventPanel::SummonEventFinishTime - UISummonEventPanel::Now();
-        if (left <= TimeSpan{}) {
-            _textRemainTime->SetText(Localization::Dev(EVENT_OVER_TEXT));
-            co_return;
-        }
-        _textRemainTime->SetText(Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left)));
-        co_await WaitSecondsRealtime(COUNTDOWN_SECONDS);
-    }
+    return UISummonEventPanel::CountDownToFinish(_textRemainTime);
 }
 
 void SummonEventContentDungeon::Close() {

@@ -8,8 +8,17 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/SummonEventRows.h"
+#include "ui/notices/UINoticeManager.h"
 
 namespace ember::Player::EventDungeon {
+namespace {
+
+constexpr TextId NO_TRIES_TEXT{20942};
+constexpr TextId EVENT_CLOSED_TEXT{9157};
+constexpr int NO_TRIES_CODE = 2;
+constexpr int EVENT_CLOSED_CODE = 3;
+
+}  // namespace
 
 EventDungeonCache::EventDungeonCache(const vantel::SummonEventDungeonData& row)
     : Id(row.id),
@@ -69,6 +78,14 @@ std::vector<EventDungeonRewardByScoreCache> GetEventDungeonRewardScoreCacheByEve
     const auto found = EventDungeonRewardScoreByEventIdMap->find(eventId);
     return found == EventDungeonRewardScoreByEventIdMap->end() ? std::vector<EventDungeonRewardByScoreCache>{}
                                                                : found->second;
+}
+
+void ShowClearRefusal(int successCode) {
+    if (successCode == NO_TRIES_CODE) {
+        UINoticeManager::ShowDefaultNotice(NO_TRIES_TEXT);
+    } else if (successCode == EVENT_CLOSED_CODE) {
+        UINoticeManager::ShowDefaultNotice(EVENT_CLOSED_TEXT);
+    }
 }
 
 std::vector<DropItemData> ReceiveRewardBundles(const std::vector<vantel::MailBundleDto>& bundles) {
