@@ -8,8 +8,6 @@ Task<> SyncDevice() {
 
 void InitPushMessaging() {}
 
-void InitEventDungeon() {}
-
 void PushArticlePopup() {}
 
 }  // namespace ember::StartUpFeatures

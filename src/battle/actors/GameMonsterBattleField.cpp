@@ -53,9 +53,7 @@ REGISTER_COMPONENT(GameMonsterBattleField);
 void GameMonsterBattleField::Init(int64_t monsterId, int monsterLevel, bool isBoss, int64_t stageId,
                                   int sortingOrder) {
     GameMonsterContent::Init(monsterId, monsterLevel, isBoss, stageId, sortingOrder);
-    _knockbackCount = 0;
-    WaveLevel = 1;
-    _wavePerLevel = Constants().wavePerLevel;
+    StartWaves();
     SetState(MonsterState::IDLE);
     BattleHud::ResetBattleFieldRanking(BattleFieldFightOf(true).IsInContent);
     RestartRoutine(appearStartRoutine, AppearStartRoutine());
@@ -111,93 +109,31 @@ Routine GameMonsterBattleField::AppearStartRoutine() {
     GameManager::Instance().SetState(GameState::ROUNDING, GameResult::NONE);
 }
 
-int GameMonsterBattleField::SetNextLevel(int monsterLevel) {
+GameMonsterWaves::WaveRules GameMonsterBattleField::Rules() const {
     const vantel::BattleFieldConstData& constants = Constants();
-    const bool rises = constants.increaseCycle != 0 && WaveLevel % constants.increaseCycle == 0;
-    const int step = rises ? constants.increaseLevel : 0;
-    _wavePerLevel = std::min(_wavePerLevel + step, constants.maxIncreaseLevel);
-    return monsterLevel + _wavePerLevel;
+    return {.wavePerLevel = constants.wavePerLevel,
+            .increaseCycle = constants.increaseCycle,
+            .increaseLevel = constants.increaseLevel,
+            .maxIncreaseLevel = constants.maxIncreaseLevel,
+            .calculateCount = constants.calculateCount,
+            .knockbackCount = constants.knockbackCount,
+            .knockbackPower = constants.knockbackPower,
+            .isKnockback = constants.isKnockback,
+            .isFixedMonsterLevel = BattleField::IsfixedMonsterLevel(),
+            .startIncreasingWave = BattleField::StartIncreasingWave(),
+            .hpRate = BattleField::BattleFieldHPRate()};
 }
 
-double GameMonsterBattleField::GetMonsterHp(int monsterLevel) const {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    const MonsterLevelInfoData* level = TableManager::MonsterLevelInfoTable().TryGetValue(monsterLevel);
-    if (!monster || !level) {
-        return 0;
-    }
-    double hp = monster->BaseHp * level->ModHp / WHOLE_PERCENT;
+double GameMonsterBattleField::HpFactor() const {
+    double factor = 1;
     for (const bool isWorld : {false, true}) {
         const BattleFieldFight& fight = BattleFieldFightOf(isWorld);
         if (fight.IsInContent &&
             fight.CurrentMonsterCache.AttributeType == BattleFieldMonsterCache::Attribute::StrongHP) {
-            hp *= fight.CurrentMonsterCache.Param0;
+            factor *= fight.CurrentMonsterCache.Param0;
         }
     }
-    if (WaveLevel >= BattleField::StartIncreasingWave()) {
-        hp += hp * BattleField::BattleFieldHPRate() * WaveLevel;
-    }
-    return hp;
-}
-
-void GameMonsterBattleField::GetHurt(double damage) {
-    if (damage == 0 || CurState == MonsterState::DIE) {
-        return;
-    }
-    const double overflow = damage > CurHp ? damage - CurHp : 0;
-    CurHp = std::max(CurHp - damage, 0.0);
-    EstimatedHp = std::min(EstimatedHp, CurHp);
-    const StageInfoData* stage = TableManager::StageInfoTable().TryGetValue(StageId);
-    const ThemeInfoData* theme = stage ? TableManager::ThemeInfoTable().TryGetValue(stage->ThemeId) : nullptr;
-    if (!theme) {
-        if (StatusBar) {
-            StatusBar->HpBar->SetGaugeBar(CurHp, MaxHp);
-        }
-    } else if (theme->ThemeContentsType == ThemeContentsType::BattleField && CurHp <= 0) {
-        ChangeWave(overflow);
-    }
-    if (IsDead()) {
-        SetState(MonsterState::DIE);
-    } else if (!IsGroggy() && CurState == MonsterState::IDLE) {
-        SetState(MonsterState::HURT);
-    }
-    if (!IsDead() && Actor) {
-        Actor->GetHurt(true);
-    }
-    SetScore(damage);
-    CountHit();
-}
-
-void GameMonsterBattleField::ChangeWave(double overflow) {
-    const vantel::BattleFieldConstData& constants = Constants();
-    int level = SetNextLevel(MonsterLevel);
-    double hp = 0;
-    for (int cleared = 0;; ++cleared) {
-        ++WaveLevel;
-        ++_knockbackCount;
-        hp = GetMonsterHp(level);
-        if (cleared >= constants.calculateCount) {
-            break;
-        }
-        const double rest = overflow - hp;
-        if (rest <= 0) {
-            break;
-        }
-        level = SetNextLevel(level);
-        overflow = rest;
-    }
-    if (!BattleField::IsfixedMonsterLevel()) {
-        MonsterLevel = level;
-    }
-    // Damage beyond the limit of waves is lost: the last wave starts full.
-    const double left = hp - overflow;
-    SetBossHp(left > 0 ? left : hp);
-    if (StatusBar) {
-        StatusBar->HpBar->SetGaugeBar(CurHp, MaxHp);
-    }
-    if (_knockbackCount >= constants.knockbackCount && constants.isKnockback) {
-        _knockbackCount = 0;
-        Fighter().StartKnockBack(constants.knockbackPower, true);
-    }
+    return factor;
 }
 
 double GameMonsterBattleField::GetAddModDamage() const {

@@ -2,34 +2,12 @@
 
 #include "battle/GameManager.h"
 #include "battle/actors/GamePlayer.h"
-#include "player/UserInfoManager.h"
-#include "player/rules/effects/PlayerEffectRules.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StageRows.h"
 
 namespace ember {
-namespace {
-
-constexpr float WAKE_DISTANCE = 2;
-constexpr float WAKE_ANIMATION_SPEED = 2;
-constexpr float WAKE_SECONDS = 0.85f;
-constexpr float LANDING_KNOCKBACK = 0.25f;
-constexpr float LANDING_SECONDS = 0.6f;
-constexpr int SUMMON_TURN = 1;
-constexpr int SECOND_SKILL_TURN = 3;
-constexpr int STUN_TURN = 4;
-constexpr float STUN_KNOCKBACK = 1.2f;
-constexpr float STUN_DELAY = 0.2f;
-constexpr float STUN_SECONDS = 2;
-constexpr float STUN_HOLD_SECONDS = 1.5f;
-constexpr float STUN_ZOOM_SHARE = 0.8f;
-constexpr float ZOOM_SECONDS = 0.5f;
-constexpr float STUN_SLOW_SECONDS = 0.5f;
-constexpr float STUN_AFTER_SECONDS = 0.7f;
-constexpr float SLOW_TIME_SCALE = 0.2f;
-
-}  // namespace
+namespace {}  // namespace
 
 REGISTER_COMPONENT(GameMonsterBossRaid2);
 
@@ -56,67 +34,16 @@ void GameMonsterBossRaid2::GetHurt(double damage) {
 }
 
 void GameMonsterBossRaid2::StartAttack() {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    if (!monster) {
-        return;
-    }
-    const int turn = attackCount % ATTACK_CYCLE;
-    size_t skill = 0;
-    if (turn == SUMMON_TURN) {
-        skill = 1;
-    } else if (turn == SECOND_SKILL_TURN) {
-        skill = 2;
-    } else if (turn == STUN_TURN) {
-        skill = 3;
-    }
-    UseSkillId = monster->skillIds.at(skill);
-    SetState(MonsterState::ATTACK);
-    if (turn == SUMMON_TURN) {
-        RestartRoutine(summonAttackRoutine, SummonAttackRoutine({.firstWait = 0.6f, .minionId = MINION_ID}));
-    } else if (turn == STUN_TURN) {
-        RestartRoutine(stunAttackRoutine, StunAttackRoutine());
-    }
-    ++attackCount;
-}
-
-Routine GameMonsterBossRaid2::StunAttackRoutine() {
-    Fighter().StartKnockBack(STUN_KNOCKBACK, true);
-    co_await WaitSecondsRealtime(STUN_DELAY);
-    UserInfoManager::Instance().Effects().AddPlayerEffect(STUN_EFFECT_ID, 1, STUN_SECONDS);
-    co_await WaitSecondsRealtime(STUN_HOLD_SECONDS);
-
-    const Zoom zoom = ZoomIn(STUN_ZOOM_SHARE, ZOOM_SECONDS);
-    SetTimeScale(SLOW_TIME_SCALE);
-    co_await WaitSecondsRealtime(STUN_SLOW_SECONDS);
-    RestoreGameSpeed();
-    co_await WaitSecondsRealtime(STUN_AFTER_SECONDS);
-    ZoomBack(zoom, ZOOM_SECONDS);
+    StartCycleOfFive({attackCount, summonAttackRoutine, stunAttackRoutine},
+                     {.firstWait = 0.6f, .minionId = MINION_ID});
 }
 
 Routine GameMonsterBossRaid2::AppearStartRoutine() {
-    StartEntrance();
-    co_await NextFrame();
-
-    SetState(MonsterState::SPECIAL_APPEAR_START);
-    SetAnimationSpeed(0);
-    EnterWaiting();
-    co_await WaitSeconds(1);
-
-    const GamePlayer& fighter = Fighter();
-    while (GetNode().Position().x - fighter.GetNode().Position().x >= WAKE_DISTANCE) {
-        co_await NextFrame();
-    }
-    SetAnimationSpeed(WAKE_ANIMATION_SPEED);
-    co_await WaitSecondsRealtime(WAKE_SECONDS);
-
-    Land({.entersAppearEnd = false, .knockBack = LANDING_KNOCKBACK});
-    co_await WaitSecondsRealtime(LANDING_SECONDS);
-    co_await FinishEntrance();
-    SetAnimationSpeed(1);
+    return FrozenEntrance();
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid2::Groggy() const {
-    return {.topDrop = 0, .cameraOffsetEnd = {0.1f, 0, 0}, .zoomShare = 0.9f};
+    return CloseUpGroggy();
 }
 
 }  // namespace ember

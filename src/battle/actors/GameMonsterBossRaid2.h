@@ -11,7 +11,6 @@ class GameMonsterBossRaid2 : public GameMonsterBossRaid1 {
 public:
     static constexpr int ATTACK_CYCLE = 5;
     static constexpr int64_t MINION_ID = 220;
-    static constexpr int64_t STUN_EFFECT_ID = 1080;
 
     void SetState(MonsterState state) override;
     void GetHurt(double damage) override;
@@ -26,8 +25,6 @@ protected:
     GroggyStaging Groggy() const override;
 
 private:
-    Routine StunAttackRoutine();
-
     RoutineSlot summonAttackRoutine;
     RoutineSlot stunAttackRoutine;
     int attackCount = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "battle/actors/GameMonsterBossRaid1.h"
 
 namespace ember {
@@ -20,24 +18,15 @@ public:
     double GetAddModDamage() const override;
     Routine AppearStartRoutine() override;
 
-    const std::vector<Ref<Node>>& FxObjList() const { return fxObjList; }
-
 protected:
     void PrepareEntrance() override;
     double RaidHp() const override;
     GroggyStaging Groggy() const override;
-    void OnDisable() override;
 
 private:
-    Routine SubAppearRoutine();
-    Routine SkillAttackRoutine();
-    void ClearFxList();
-    Node* PlaceFx(const char* name);
-
     RoutineSlot summonAttackRoutine;
     RoutineSlot specialAttackRoutine;
     RoutineSlot subAppearRoutine;
-    std::vector<Ref<Node>> fxObjList;
     int attackCount = 0;
 };
 

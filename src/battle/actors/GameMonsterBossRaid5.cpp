@@ -17,16 +17,9 @@
 namespace ember {
 namespace {
 
-constexpr TextId LEVEL_UP_NOTICE{10571};
-constexpr const char* LEVEL_UP_ICON = "ui_icon_boss_raid_100";
-constexpr float FIGHTER_STEP = 2;
-constexpr float MEETING_DISTANCE = 0.3f;
 constexpr int GROGGY_BASE_COUNT = 40;
 constexpr int GROGGY_COUNT_PER_LEVEL = 20;
 constexpr double DAMAGE_GROWTH_PER_SECOND = 1.5;
-/// The boss's level after each groggy, by the groggy level that follows it.
-constexpr std::array<int, 9> LEVEL_BY_GROGGY{1, 300, 700, 1200, 2700, 4100, 6300, 7800, 9000};
-constexpr int TOP_LEVEL = 10000;
 
 }  // namespace
 
@@ -59,22 +52,8 @@ void GameMonsterBossRaid5::SetState(MonsterState state) {
 }
 
 void GameMonsterBossRaid5::StartAttack() {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    if (!monster || monster->skillIds.empty()) {
-        return;
-    }
-    const int turn = attackCount % static_cast<int>(monster->skillIds.size());
-    ++attackCount;
-    const auto skill = static_cast<size_t>(turn % GroggyLevel);
-    UseSkillId = monster->skillIds[skill];
-    if (skill == 1) {
-        RestartRoutine(summonAttackRoutine,
-                       SummonAttackRoutine(
-                           {.firstWait = 0.1f, .slowSeconds = 1.2f, .knockBack = 4, .minionId = MINION_ID}));
-    } else if (skill >= 2) {
-        RestartRoutine(specialAttackRoutine, SpecialAttackRoutine());
-    }
-    SetState(MonsterState::ATTACK);
+    StartWideningAttack({attackCount, summonAttackRoutine, specialAttackRoutine},
+                        {.firstWait = 0.1f, .slowSeconds = 1.2f, .knockBack = 4, .minionId = MINION_ID});
 }
 
 double GameMonsterBossRaid5::GetAddModDamage() const {
@@ -86,43 +65,15 @@ int GameMonsterBossRaid5::GetMaxGroggyReachingCount() const {
 }
 
 Routine GameMonsterBossRaid5::AppearStartRoutine() {
-    StartEntrance();
-    if (SoundManager* sound = SoundManager::Find()) {
-        sound->StopBgm();
-    }
-    co_await NextFrame();
-
-    GamePlayer& fighter = Fighter();
-    fighter.GetNode().SetPosition(fighter.GetNode().Position() + Vector3{FIGHTER_STEP, 0, 0});
-    SetState(MonsterState::SPECIAL_APPEAR_START);
-    EnterWaiting();
-    while (std::abs(GetNode().Position().x - fighter.GetNode().Position().x) > MEETING_DISTANCE) {
-        co_await NextFrame();
-    }
-    Land({});
-    co_await WaitSecondsRealtime(1);
-    co_await FinishEntrance();
+    return MeetingEntrance();
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid5::Groggy() const {
-    return {.topDrop = 0, .cameraOffsetEnd = {0.05f, 0, 0}};
+    return StillGroggy();
 }
 
 void GameMonsterBossRaid5::OnGroggyEnd() {
-    SetMonsterLevelByGroggyLevel();
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
-    if (!monster || IsDead()) {
-        return;
-    }
-    const std::string name =
-        CommonUI::AddColorToString(GameVariables::HexColorString_BrightRed, Localization::Dev(monster->Name));
-    UINoticeManager::ShowImageNotice(ResourceType::ATLAS_PUBLIC, LEVEL_UP_ICON,
-                                     Localization::Dev(LEVEL_UP_NOTICE, name));
-}
-
-void GameMonsterBossRaid5::SetMonsterLevelByGroggyLevel() {
-    const auto index = static_cast<size_t>(GroggyLevel - 1);
-    MonsterLevel = GroggyLevel >= 1 && index < LEVEL_BY_GROGGY.size() ? LEVEL_BY_GROGGY[index] : TOP_LEVEL;
+    RiseByGroggyLevel();
 }
 
 }  // namespace ember

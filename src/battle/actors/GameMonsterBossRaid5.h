@@ -17,8 +17,6 @@ public:
     Routine AppearStartRoutine() override;
     int GetMaxGroggyReachingCount() const override;
 
-    void SetMonsterLevelByGroggyLevel();
-
 protected:
     void Update() override;
     void PrepareEntrance() override;

@@ -1,35 +1,14 @@
 #include "battle/actors/GameMonsterBossRaid5_Normal.h"
 
-#include "battle/actors/GameActor.h"
-#include "battle/actors/GameMonsterStatusBar.h"
 #include "battle/actors/GamePlayer.h"
-#include "core/camera/CameraHandler.h"
 #include "tables/GameVariables.h"
 
 namespace ember {
 namespace {
 
-constexpr size_t SUMMON_SKILL = 1;
-constexpr size_t HIDE_SKILL = 3;
-constexpr float SLOW_ZONE = 0.8f;
 constexpr int GROGGY_BASE_COUNT = 80;
 constexpr int GROGGY_COUNT_PER_LEVEL = 10;
 constexpr double DAMAGE_GROWTH_PER_SECOND = 5;
-constexpr float GROGGY_KNOCKBACK_AFTER = 0.65f;
-constexpr float GROGGY_KNOCKBACK = 1;
-constexpr float LIFT_ZOOM_SECONDS = 1.3f;
-constexpr float LIFT_SECONDS = 1.6f;
-constexpr float STRIKE_SECONDS = 0.35f;
-constexpr float ZOOM_BACK_SECONDS = 0.05f;
-constexpr float AFTER_STRIKE_SECONDS = 0.65f;
-constexpr float REST_SECONDS = 1;
-
-void SetCameraSize(float size, float tweenTime) {
-    if (CameraHandler* camera = CameraHandler::Find()) {
-        camera->SetOrthographicValue(size, tweenTime);
-    }
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(GameMonsterBossRaid5_Normal);
@@ -57,23 +36,9 @@ void GameMonsterBossRaid5_Normal::SetState(MonsterState state) {
 }
 
 void GameMonsterBossRaid5_Normal::StartAttack() {
-    const std::optional<SkillTurn> turn = TakeSkillInTurn(attackCount);
-    if (!turn) {
-        return;
-    }
-    if (turn->index == HIDE_SKILL) {
-        RestartRoutine(specialAttackRoutine, HideAndAttackRoutine());
-        return;
-    }
-    SetState(MonsterState::ATTACK);
-    if (turn->index == SUMMON_SKILL) {
-        RestartRoutine(
-            summonAttackRoutine,
-            SummonAttackRoutine(
-                {.firstWait = 0.5f, .slowSeconds = 1, .knockBack = 2, .minionId = MINION_ID, .count = 5}));
-    } else {
-        RestartRoutine(specialAttackRoutine, SpecialAttackRoutine());
-    }
+    StartHidingAttack(
+        {attackCount, summonAttackRoutine, specialAttackRoutine},
+        {.firstWait = 0.5f, .slowSeconds = 1, .knockBack = 2, .minionId = MINION_ID, .count = 5});
 }
 
 double GameMonsterBossRaid5_Normal::GetAddModDamage() const {
@@ -84,49 +49,16 @@ int GameMonsterBossRaid5_Normal::GetMaxGroggyReachingCount() const {
     return GroggyLevel * GROGGY_COUNT_PER_LEVEL + GROGGY_BASE_COUNT;
 }
 
-Routine GameMonsterBossRaid5_Normal::HideAndAttackRoutine() {
-    const float size = CameraSize();
-    SetCameraSize(GameVariables::DefaultOrthographicSize, LIFT_ZOOM_SECONDS);
-    if (StatusBar) {
-        StatusBar->Hide();
-    }
-    if (Actor && Actor->ShadowObj) {
-        Actor->ShadowObj->SetActive(false);
-    }
-    SetState(MonsterState::LIFT);
-    co_await WaitSeconds(LIFT_SECONDS);
-
-    SetState(MonsterState::FLY_ATTACK);
-    co_await WaitSeconds(STRIKE_SECONDS);
-    SetCameraSize(size, ZOOM_BACK_SECONDS);
-    co_await WaitSeconds(AFTER_STRIKE_SECONDS);
-
-    SetState(MonsterState::IDLE);
-    if (Actor && Actor->ShadowObj) {
-        Actor->ShadowObj->SetActive(true);
-    }
-    co_await WaitSeconds(REST_SECONDS);
-}
-
 Routine GameMonsterBossRaid5_Normal::AppearStartRoutine() {
-    StartEntrance();
-    co_await NextFrame();
-
-    co_await WalkInRoutine({.slowZone = SLOW_ZONE});
-    Land({.entersAppearEnd = false});
-    co_await WaitSecondsRealtime(1);
-    co_await FinishEntrance();
+    return WalkInEntrance();
 }
 
 GameMonsterContent::GroggyStaging GameMonsterBossRaid5_Normal::Groggy() const {
-    return {.topDrop = 0.3f, .cameraOffsetEnd = {0.15f, 0, 0}, .slowSeconds = 1.1f};
+    return DeepGroggy();
 }
 
 void GameMonsterBossRaid5_Normal::OnGroggyFrame(float maxGroggyTime) {
-    if (!hasKnockedBack && maxGroggyTime - RemainGroggyTime > GROGGY_KNOCKBACK_AFTER) {
-        hasKnockedBack = true;
-        Fighter().StartKnockBack(GROGGY_KNOCKBACK, true);
-    }
+    KnockBackOnceInGroggy(maxGroggyTime, hasKnockedBack);
 }
 
 }  // namespace ember

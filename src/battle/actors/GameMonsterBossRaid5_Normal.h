@@ -23,8 +23,6 @@ protected:
     void OnGroggyFrame(float maxGroggyTime) override;
 
 private:
-    Routine HideAndAttackRoutine();
-
     RoutineSlot summonAttackRoutine;
     RoutineSlot specialAttackRoutine;
     int attackCount = 0;

@@ -50,6 +50,19 @@ REGISTER_COMPONENT(GameMonsterDragon);
 
 void GameMonsterDragon::SetState(MonsterState state) {
     GameMonster::SetState(state);
+    attacks.SetState(state);
+}
+
+void GameMonsterDragon::OnRecvAnimationEvent(const std::string& eventName) {
+    GameMonster::OnRecvAnimationEvent(eventName);
+    attacks.OnRecvAnimationEvent(eventName);
+}
+
+void GameMonsterDragon::StartAttack() {
+    attacks.StartAttack();
+}
+
+void DragonAttacks::SetState(MonsterState state) {
     if (state == MonsterState::DIE) {
         SetCameraOffset({});
     }
@@ -58,29 +71,29 @@ void GameMonsterDragon::SetState(MonsterState state) {
     }
 }
 
-void GameMonsterDragon::StopScriptedAttacks() {
+void DragonAttacks::StopScriptedAttacks() {
     attack2Routine.StopAndClear();
     attack3Routine.StopAndClear();
 }
 
-void GameMonsterDragon::StartAttack() {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
+void DragonAttacks::StartAttack() {
+    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(dragon.MonsterId);
     if (!monster || monster->skillIds.empty()) {
         return;
     }
     const auto index = static_cast<size_t>(Random::Range(0, static_cast<int>(monster->skillIds.size())));
-    UseSkillId = monster->skillIds[index];
+    dragon.UseSkillId = monster->skillIds[index];
     if (index == BITE_SKILL) {
-        RestartRoutine(attack2Routine, Attack2Routine());
+        dragon.RestartRoutine(attack2Routine, Attack2Routine());
     } else if (index == FLIGHT_SKILL) {
-        RestartRoutine(attack3Routine, Attack3Routine());
+        dragon.RestartRoutine(attack3Routine, Attack3Routine());
     } else {
-        SetState(MonsterState::ATTACK);
+        dragon.SetState(MonsterState::ATTACK);
     }
 }
 
-std::string GameMonsterDragon::BreathColour() const {
-    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(MonsterId);
+std::string DragonAttacks::BreathColour() const {
+    const MonsterInfoData* monster = TableManager::MonsterInfoTable().TryGetValue(dragon.MonsterId);
     for (const auto& [resName, colour] : BREATH_COLOURS) {
         if (monster->ResName == resName) {
             return std::string(colour);
@@ -90,15 +103,14 @@ std::string GameMonsterDragon::BreathColour() const {
     return {};
 }
 
-void GameMonsterDragon::OnRecvAnimationEvent(const std::string& eventName) {
-    GameMonster::OnRecvAnimationEvent(eventName);
-    if (!TableManager::MonsterInfoTable().TryGetValue(MonsterId)) {
-        DebugWrapper::LogError(Format("{0} 는 알 수 없는 monster id", MonsterId));
+void DragonAttacks::OnRecvAnimationEvent(const std::string& eventName) {
+    if (!TableManager::MonsterInfoTable().TryGetValue(dragon.MonsterId)) {
+        DebugWrapper::LogError(Format("{0} 는 알 수 없는 monster id", dragon.MonsterId));
         return;
     }
     const std::string colour = BreathColour();
     const bool isShort = eventName == "spit_1";
-    if ((!isShort && eventName != "spit_2") || !Actor) {
+    if ((!isShort && eventName != "spit_2") || !dragon.Actor) {
         return;
     }
     const std::string name = (isShort ? SHORT_BREATH_FX : LONG_BREATH_FX) + colour;
@@ -106,53 +118,55 @@ void GameMonsterDragon::OnRecvAnimationEvent(const std::string& eventName) {
         return;
     }
     Node* breath = ResourceManager::Instance().AddFx(ResourceType::PREFAB_GLOBAL, name,
-                                                     &Actor->ModelAnimator->GetNode());
+                                                     &dragon.Actor->ModelAnimator->GetNode());
     breath->SetLocalPosition(isShort ? SHORT_BREATH_AT : LONG_BREATH_AT);
 }
 
-Routine GameMonsterDragon::Attack2Routine() {
-    SetState(MonsterState::ATTACK);
+Routine DragonAttacks::Attack2Routine() {
+    dragon.SetState(MonsterState::ATTACK);
     co_await WaitSeconds(BITE_DELAY_SECONDS);
-    GameManager::Instance().Hits().AttackPlayer(*this, UseSkillId, 0);
+    GameManager::Instance().Hits().AttackPlayer(dragon, dragon.UseSkillId, 0);
 }
 
-Routine GameMonsterDragon::Attack3Routine() {
-    if (StatusBar) {
-        StatusBar->Hide();
+Routine DragonAttacks::Attack3Routine() {
+    if (dragon.StatusBar) {
+        dragon.StatusBar->Hide();
     }
-    if (Actor && Actor->ShadowObj) {
-        Actor->ShadowObj->SetActive(false);
+    if (dragon.Actor && dragon.Actor->ShadowObj) {
+        dragon.Actor->ShadowObj->SetActive(false);
     }
-    SetState(MonsterState::LIFT);
+    dragon.SetState(MonsterState::LIFT);
     SetCameraOffset(FLIGHT_CAMERA_OFFSET);
     for (float timer = 0; timer < RISE_SECONDS;) {
         timer += Time::DeltaTime();
-        if (Actor) {
-            Actor->SetModelOffset(
+        if (dragon.Actor) {
+            dragon.Actor->SetModelOffset(
                 Common::GetValue(EaseType::EaseOutCirc, Vector3{}, FLIGHT_OFFSET, timer / RISE_SECONDS));
         }
         co_await NextFrame();
     }
 
-    SetState(MonsterState::FLY_ATTACK);
+    dragon.SetState(MonsterState::FLY_ATTACK);
     co_await WaitSeconds(BREATH_WIND_UP_SECONDS);
     SetCameraOffset({});
-    GameManager::Instance().Hits().AttackPlayer(*this, UseSkillId, 0);
+    GameManager::Instance().Hits().AttackPlayer(dragon, dragon.UseSkillId, 0);
     co_await WaitSeconds(BREATH_HOLD_SECONDS);
 
     for (float timer = 0; timer < DESCENT_SECONDS;) {
         timer += Time::DeltaTime();
-        if (Actor) {
-            Actor->SetModelOffset(
+        if (dragon.Actor) {
+            dragon.Actor->SetModelOffset(
                 Common::GetValue(EaseType::EaseOutCirc, FLIGHT_OFFSET, Vector3{}, timer / DESCENT_SECONDS));
         }
-        if (timer >= LANDING_AT_SECONDS && CurState == MonsterState::FLY_IDLE) {
-            SetState(MonsterState::LANDING);
+        double shock = 0;
+        const bool isShocked = landsWhenShocked && dragon.HasEffect(EffectType::SHOCK, shock);
+        if (isShocked || (timer >= LANDING_AT_SECONDS && dragon.CurState == MonsterState::FLY_IDLE)) {
+            dragon.SetState(MonsterState::LANDING);
         }
         co_await NextFrame();
     }
-    if (Actor && Actor->ShadowObj) {
-        Actor->ShadowObj->SetActive(true);
+    if (dragon.Actor && dragon.Actor->ShadowObj) {
+        dragon.Actor->ShadowObj->SetActive(true);
     }
     co_await WaitSeconds(REST_SECONDS);
 }

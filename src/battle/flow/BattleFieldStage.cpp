@@ -16,6 +16,7 @@
 #include "engine/scene/Templates.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/battle_field/BattleFieldFight.h"
 #include "player/models/preset/Preset.h"
 #include "player/ports/BattleFieldScreens.h"
 #include "tables/GameVariables.h"
@@ -111,12 +112,21 @@ Task<> PostBattleFieldFight(Ref<GameManager> fight) {
 
 int64_t BattleFieldStage::GetBattleFieldScore(GameManager& game) {
     const std::vector<GameMonster*>& monsters = game.MonsterList();
-    const GameMonster* monster = monsters.empty() ? nullptr : monsters.front();
-    const double max = monster ? monster->MaxHp : 1;
-    const double cur = monster ? monster->CurHp : 1;
-    // Without a monster there is no wave: the score counts none.
-    const int wave = monster ? monster->WaveLevel : 1;
-    const int perWave = Constants().scorePerWave;
+    return ScoreOfWaves(monsters.empty() ? nullptr : monsters.front(), Constants().scorePerWave);
+}
+
+double BattleFieldStage::DotDamageFactor(int waveLevel) {
+    const bool isInField = BattleFieldFightOf(false).IsInContent || BattleFieldFightOf(true).IsInContent;
+    if (!isInField || waveLevel < BattleField::StartIncreasingWave()) {
+        return 1;
+    }
+    return 1 + BattleField::BattleFieldDotRate() * waveLevel;
+}
+
+int64_t BattleFieldStage::ScoreOfWaves(const GameMonster* boss, int perWave) {
+    const double max = boss ? boss->MaxHp : 1;
+    const double cur = boss ? boss->CurHp : 1;
+    const int wave = boss ? boss->WaveLevel : 1;
     const double share = std::nearbyint((max - cur) / max * (perWave - 1));
     const int part = std::max(static_cast<int>(share), 0);
     const int64_t score = static_cast<int64_t>(part) + static_cast<int64_t>(perWave) * (wave - 1);
@@ -135,16 +145,24 @@ Routine StageStarts::StartBattleFieldStageRoutine(int64_t stageId, float fadeInT
     if (!co_await EnterStage(stageId, fadeInTime)) {
         co_return;
     }
-    const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
     BattleHud::ShowBattleFieldView();
     game.GamePlayTimeTick = static_cast<float>(DailyPlayableSeconds() * TICKS_PER_SECOND);
+    co_await WalkInToBoss(stageId, &StageStarts::CreateBattleFieldStage, SWEEP_FROM);
+    if (BattleHud::IsBattleFieldStopTimerOut()) {
+        game.Selection().SurrenderGame();
+    }
+}
+
+Routine StageStarts::WalkInToBoss(int64_t stageId, void (StageStarts::*createStage)(int64_t),
+                                  Vector3 sweepFrom) {
+    const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId);
     ArriveAt(stageId, -GameVariables::DefaultMoveSpeed * WALK_IN_STEPS, GamePlayer::PlayerState::WALK);
     BattleHud::FollowPlayer(Vector3{CAMERA_FOLLOW_X, 0, 0});
     co_await NextFrame();
 
     const int64_t previousStageId = game.CurStageId();
-    PlaceBackground(rows->theme.BackgroundResName);
-    CreateBattleFieldStage(stageId);
+    PlaceBackground(rows ? rows->theme.BackgroundResName : std::string{});
+    (this->*createStage)(stageId);
     if (game.CurStageId() != previousStageId) {
         BattleHud::ShowStartStageText();
         co_await WaitSeconds(SETTLE_SECONDS);
@@ -153,16 +171,13 @@ Routine StageStarts::StartBattleFieldStageRoutine(int64_t stageId, float fadeInT
         BattleHud::FadeOut(SAME_STAGE_FADE_OUT);
     }
 
-    BattleHud::TweenAddedOffset(SWEEP_FROM, Vector3{}, SWEEP_SECONDS);
+    BattleHud::TweenAddedOffset(sweepFrom, Vector3{}, SWEEP_SECONDS);
     BattleHud::SetPlayerGaugeBar(game.ThePlayer().CurHp, game.ThePlayer().GetMaxHp());
     if (!game.monsterList.empty()) {
         BattleHud::SetMonsterGaugeBar(game.monsterList.front()->CurHp, game.monsterList.front()->MaxHp);
     }
     co_await WaitSeconds(1);
     BattleHud::SetStageBtn(false);
-    if (BattleHud::IsBattleFieldStopTimerOut()) {
-        game.Selection().SurrenderGame();
-    }
 }
 
 void StageStarts::CreateBattleFieldStage(int64_t stageId) {

@@ -483,7 +483,8 @@ void StageStarts::CreateStage(int64_t stageId) {
     game.remainMonsterCount = game.totalMonsterCount;
 }
 
-GameMonster* StageStarts::CreateMonster(int64_t monsterId, int monsterLevel, bool isBoss, int sortingOrder) {
+GameMonster* StageStarts::CreateMonster(int64_t monsterId, int monsterLevel, bool isBoss, int sortingOrder,
+                                        std::optional<Vector3> localPosition) {
     const MonsterInfoData* info = TableManager::MonsterInfoTable().TryGetValue(monsterId);
     if (!info) {
         return nullptr;
@@ -499,6 +500,9 @@ GameMonster* StageStarts::CreateMonster(int64_t monsterId, int monsterLevel, boo
     if (!monster) {
         // A monster whose look is not made yet still fights.
         monster = Node::Create(info->BasePrefabName, game.RootMonster)->AddComponent<GameMonster>();
+    }
+    if (localPosition) {
+        monster->GetNode().SetLocalPosition(*localPosition);
     }
     monster->SetActive(true);
     monster->Init(monsterId, monsterLevel, isBoss, game.CurStageId(), sortingOrder);

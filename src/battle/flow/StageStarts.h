@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "battle/actors/GamePlayer.h"
@@ -34,8 +35,10 @@ public:
     Routine StartRaidStageRoutine(int64_t stageId, float fadeInTime);
 
     void CreateStage(int64_t stageId);
-    /// Null when the monster has no row.
-    GameMonster* CreateMonster(int64_t monsterId, int monsterLevel, bool isBoss, int sortingOrder);
+    /// Null when the monster has no row. A boss that makes an entrance is given its place before its start,
+    /// which it keeps as the spot that it enters to.
+    GameMonster* CreateMonster(int64_t monsterId, int monsterLevel, bool isBoss, int sortingOrder,
+                               std::optional<Vector3> localPosition = std::nullopt);
     void AddMonsterToPool(GameMonster* monster);
     void SetMonsterSpeed();
     Routine TimeSlowRoutine(float timeScale, float time);
@@ -47,6 +50,9 @@ public:
     /// playable seconds.
     Routine StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime);
     void CreateBattleFieldStage(int64_t stageId);
+    /// The event dungeon's fight: the demon alone against the summon event's boss, within the time limit.
+    Routine StartEventDungeonStageRoutine(int64_t stageId, float fadeInTime);
+    void CreateEventDungeonStage(int64_t stageId);
 
 private:
     void BeginStage(int64_t stageId, float fadeInTime);
@@ -57,6 +63,8 @@ private:
     /// Pays and fades in; false when the stage cannot start.
     Task<bool> EnterStage(int64_t stageId, float fadeInTime);
     void ArriveAt(int64_t stageId, float playerX, GamePlayer::PlayerState playerState);
+    /// The demon walks in against the one boss that `createStage` places, and the camera sweeps onto both.
+    Routine WalkInToBoss(int64_t stageId, void (StageStarts::*createStage)(int64_t), Vector3 sweepFrom);
     Task<> BuildStage(int64_t stageId, std::string backgroundResName, bool appliesGameSpeed);
     void ResetForStage();
     void ShowOnlyPlayer();

@@ -77,6 +77,8 @@ void ShowMonsterGroggyGaugeBarEffect();
 void SetMonsterGroggyGaugeBarColor(CustomColorType type);
 void SetActiveRaidDamageText(bool active);
 void SetDamageTextValue(double damage);
+/// The event dungeon's score, under its own title, where the raids show their damage.
+void SetEventDungeonScoreTextValue(double score);
 /// Repeat auto play: the timer before the next run, whose cancel opens the results.
 void ShowAutoStartTimer(const std::map<int64_t, Decimal>& pickedUp);
 

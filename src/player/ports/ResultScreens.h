@@ -18,4 +18,9 @@ void ShowBulkUpgradeResult(const std::vector<DropItemData>& rewards, TextId titl
 void ShowBulkUpgradeResult(const std::vector<DropItemData>& rewards, const std::string& title,
                            const std::string& desc, float delaySeconds, std::function<void()> onClose);
 
+/// The grid of a dungeon clear before the game moves on, counting down; `onClose` runs when it closes, or at
+/// once where there is no grid to show.
+void ShowStageMoveResult(const std::vector<DropItemData>& rewards, const std::string& title,
+                         const std::string& desc, float delaySeconds, std::function<void()> onClose);
+
 }  // namespace ember::ResultScreens

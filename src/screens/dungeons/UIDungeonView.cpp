@@ -103,9 +103,8 @@ void UIDungeonView::SetDescription() {
             _textDesc->SetText(Localization::Dev(FINAL_TOWER_TEXT));
             break;
         case ThemeContentsType::EVENT_DUNGEON:
-            if (const Player::EventDungeon::EventDungeonCache* dungeon =
-                    Player::EventDungeon::CurrentEventDungeonCache()) {
-                _textDesc->SetText(Localization::Dev(dungeon->Name));
+            if (const auto& dungeon = *Player::EventDungeon::CurrentEventDungeonCache) {
+                _textDesc->SetText(dungeon->Name());
             }
             break;
         default:

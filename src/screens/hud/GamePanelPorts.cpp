@@ -129,6 +129,10 @@ void SetDamageTextValue(double damage) {
     WithPanel([&](UIGamePanel& panel) { panel.SetDamageTextValue(damage); });
 }
 
+void SetEventDungeonScoreTextValue(double score) {
+    WithPanel([&](UIGamePanel& panel) { panel.SetEventDungeonScoreTextValue(score); });
+}
+
 void ShowSkillUseIcon(int effectType, Vector3 position) {
     if (UISkillUseIcon* label = UISkillUseIcon::Spawn()) {
         label->SetUI(effectType, position);

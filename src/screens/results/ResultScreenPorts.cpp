@@ -1,5 +1,6 @@
 #include "core/texts/Localization.h"
 #include "player/ports/ResultScreens.h"
+#include "screens/results/UIBulkGridResultPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/rewards/RewardScreens.h"
 #include "ui/panels/UICanvas.h"
@@ -33,6 +34,22 @@ void ResultScreens::ShowBulkUpgradeResult(const std::vector<DropItemData>& rewar
     }
     PushPanel(*popup);
     popup->SetItemUI(rewards, title, desc, std::move(onClose), delaySeconds, true);
+}
+
+void ResultScreens::ShowStageMoveResult(const std::vector<DropItemData>& rewards, const std::string& title,
+                                        const std::string& desc, float delaySeconds,
+                                        std::function<void()> onClose) {
+    Ref<UIBulkStageMoveResultPopup> popup = UICanvas::IsState()
+                                                ? UIManagedPanel::Get<UIBulkStageMoveResultPopup>()
+                                                : Ref<UIBulkStageMoveResultPopup>();
+    if (!popup) {
+        if (onClose) {
+            onClose();
+        }
+        return;
+    }
+    PushPanel(*popup);
+    popup->SetItemUI(rewards, title, desc, false, std::move(onClose), delaySeconds, true);
 }
 
 }  // namespace ember

@@ -47,10 +47,7 @@ constexpr TextId DAY_TEXT{9188};
 constexpr TextId NEXT_DAY_TEXT{10232};
 constexpr TextId ALL_ATTENDED_TEXT{10763};
 constexpr TextId ITEM_COUNT_TEXT{10632};
-constexpr TextId EVENT_ENDS_TEXT{9495};
-constexpr TextId EVENT_OVER_TEXT{9470};
 constexpr const char* ATTENDANCE_ACTION = "attendance";
-constexpr double COUNTDOWN_SECONDS = 1;
 
 /// The day's name of its reward: the bare name of one, and the count beside it of more.
 std::string NameOf(const SummonEventRewardLooks::RewardLook& look) {
@@ -310,15 +307,7 @@ void SummonEventContentAttendance::Close() {
 }
 
 Routine SummonEventContentAttendance::TimerRoutine() {
-    while (true) {
-        const TimeSpan left = UISummonEventPanel::SummonEventFinishTime - UISummonEventPanel::Now();
-        if (left <= TimeSpan{}) {
-            _textRemainTime->SetText(Localization::Dev(EVENT_OVER_TEXT));
-            co_return;
-        }
-        _textRemainTime->SetText(Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left)));
-        co_await WaitSecondsRealtime(COUNTDOWN_SECONDS);
-    }
+    return UISummonEventPanel::CountDownToFinish(_textRemainTime);
 }
 
 }  // namespace ember

@@ -40,7 +40,6 @@
 #include "tables/ports/SharedData.h"
 #include "tables/rows/ItemRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
-#include "tables/wording/DurationTexts.h"
 #include "tables/wording/Icons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
@@ -66,8 +65,6 @@ constexpr TextId DRAW_AGAIN_TEXT{12004};
 constexpr TextId CONFIRM_TEXT{7814};
 constexpr TextId MISSION_REWARD_TEXT{12737};
 constexpr TextId NOT_ENOUGH_COST_TEXT{11767};
-constexpr TextId EVENT_ENDS_TEXT{9495};
-constexpr TextId EVENT_OVER_TEXT{9470};
 constexpr const char* SKIP_KEY_FORMAT = "IsSkipAnimation{0}";
 constexpr const char* MISSION_FORMAT = "{0}/{1}";
 constexpr const char* SUMMON_ACTION = "summon";
@@ -81,7 +78,6 @@ constexpr int LAST_GRADE = 6;
 constexpr int LAST_COMPANION_MAIL_TYPE = 10;
 constexpr float REVEAL_SECONDS = 0.05f;
 constexpr double RESULT_WAIT_SECONDS = 0.1;
-constexpr double COUNTDOWN_SECONDS = 1;
 constexpr double SETTLE_SECONDS = 1;
 constexpr double RESULT_FLASH_SECONDS = 0.025;
 
@@ -663,15 +659,7 @@ Routine SummonEventContentDraw::SpinRoutine() {
 }
 
 Routine SummonEventContentDraw::TimerRoutine() {
-    while (true) {
-        const TimeSpan left = UISummonEventPanel::SummonEventFinishTime - UISummonEventPanel::Now();
-        if (left <= TimeSpan{}) {
-            _textRemainTime->SetText(Localization::Dev(EVENT_OVER_TEXT));
-            co_return;
-        }
-        _textRemainTime->SetText(Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left)));
-        co_await WaitSecondsRealtime(COUNTDOWN_SECONDS);
-    }
+    return UISummonEventPanel::CountDownToFinish(_textRemainTime);
 }
 
 void SummonEventContentDraw::Close() {

@@ -29,22 +29,7 @@
 namespace ember {
 namespace {
 
-using vantel::MissionRankingDto;
-using vantel::SummonEventRankingRewardData;
-
-constexpr TextId MATCHED_SERVERS_TEXT{13781};
-constexpr TextId NOT_RANKED_TEXT{12265};
-constexpr TextId EVENT_ENDS_TEXT{9495};
-constexpr TextId EVENT_OVER_TEXT{9470};
-constexpr const char* SERVER_SEPARATOR = ", ";
-constexpr const char* EMPTY_SCORE = "0";
-constexpr int RANKING_CONTENT = 0;
-constexpr double COUNTDOWN_SECONDS = 1;
 constexpr double MISSION_PAGE_SECONDS = 1;
-
-std::string ScoreText(int64_t score) {
-    return Format("{0:N0}", score);
-}
 
 }  // namespace
 
@@ -53,15 +38,7 @@ REGISTER_COMPONENT(SummonEventContentRankingReward);
 REGISTER_COMPONENT(SummonEventContentMission);
 
 void SummonEventContentRanking::Bind(Bindings& b) {
-    b("_buttonClose", _buttonClose);
-    b("_buttonMatchedServer", _buttonMatchedServer);
-    b("_rankingSlotMine", _rankingSlotMine);
-    b("_rankingSlotsScrollView", _rankingSlotsScrollView);
-    b("_rankingRewardSlotsScrollView", _rankingRewardSlotsScrollView);
-    b("_textEndRankingTime", _textEndRankingTime);
-    b("top3PhaseSlots", top3PhaseSlots);
-    b("_buttonTabs", _buttonTabs);
-    b("_goContents", _goContents);
+    board.Bind(b);
     b.Handler("OnClickTab", &SummonEventContentRanking::OnClickTab);
 }
 
@@ -69,98 +46,18 @@ void SummonEventContentRanking::Show(int eventId, std::function<void()> onShown)
     Task<> showing = AsyncShow(eventId, std::move(onShown));
 }
 
-void SummonEventContentRanking::WireOnce() {
-    if (InitOnce) {
-        return;
-    }
-    InitOnce = true;
-    _buttonMatchedServer->SetOnClick(this, [this] {
-        UIConfirmPopupManager::CreateConfirmPopup(
-            Localization::Dev(MATCHED_SERVERS_TEXT, GetServerListString()), BtnType::ONE_BTN);
-    });
-    _buttonClose->SetOnClick(this, &SummonEventContentRanking::Close);
-}
-
 Task<> SummonEventContentRanking::AsyncShow(int eventId, std::function<void()> onShown) {
-    WireOnce();
+    board.WireOnce(Callback(this, &SummonEventContentRanking::Close));
     _targetSummonEventId = eventId;
-    if (!_uIEnemyCharacterInfoPopup) {
-        _uIEnemyCharacterInfoPopup = UIManagedPanel::Get<UIEnemyCharacterInfoPopup>();
-    }
-    CachedResponseGetSummonEventRank =
-        co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventRank(eventId, 0,
-                                                                                            FIRST_PLACES - 1);
+    vantel::ResponseGetSummonEventRank answer =
+        co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventRank(
+            eventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1);
     if (onShown) {
         onShown();
     }
-    ShowPodium();
-    // An answer without a list keeps the rows that the last one gave.
-    if (!CachedResponseGetSummonEventRank->rankList.empty()) {
-        _rankingUserDatas.clear();
-        for (const MissionRankingDto& entry : CachedResponseGetSummonEventRank->rankList) {
-            _rankingUserDatas.push_back(RowOf(entry, true));
-        }
-    }
-    ShowOwnRow();
-    OnClickTab(RANKING_CONTENT);
-    _rankingEventRewardDatas.clear();
-    for (const SummonEventRankingRewardData& reward : SharedData().summonEventRankingRewardData) {
-        if (reward.eventId == _targetSummonEventId) {
-            _rankingEventRewardDatas.push_back(&reward);
-        }
-    }
-    std::ranges::stable_sort(_rankingEventRewardDatas, {}, &SummonEventRankingRewardData::id);
-    _rankingRewardSlotsScrollView->Init<UIRankingEventSeasonRewardSlot>(
-        this, &SummonEventContentRanking::OnUpdateRankingRewardSlot,
-        &SummonEventContentRanking::OnGetRankingEventSeasonRewardCount);
-    _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
-        this, &SummonEventContentRanking::OnUpdateRankingSlot, &SummonEventContentRanking::OnGetRankingCount);
-    _rankingRewardSlotsScrollView->Refresh(true);
-    _rankingSlotsScrollView->Refresh(true);
+    // Shown first: its countdown runs only while it is active.
     GetNode().SetActive(true);
-    timerRoutine.StopAndClear();
-    StartRoutine(timerRoutine, TimerRoutine());
-}
-
-UserRaidRankingData SummonEventContentRanking::RowOf(const MissionRankingDto& entry, bool withServer) const {
-    return {.UserName = withServer
-                            ? KvUtill::GetNicknameWithServerId(entry.nickname, entry.languageDivisionServerId)
-                            : entry.nickname,
-            .Value = static_cast<double>(entry.score),
-            .UpdateTime = TimeManager::ServerTimeKstNow().Ticks(),
-            .CharacterId = entry.characterId,
-            .ServerId = entry.languageDivisionServerId};
-}
-
-void SummonEventContentRanking::OpenSheet(int64_t characterId, int serverId) const {
-    if (_uIEnemyCharacterInfoPopup) {
-        _uIEnemyCharacterInfoPopup->OnClickUserInfo(characterId, serverId, false);
-    }
-}
-
-void SummonEventContentRanking::ShowPodium() {
-    const std::vector<MissionRankingDto>& entries = CachedResponseGetSummonEventRank->rankList;
-    for (size_t place = 0; place < top3PhaseSlots.size(); ++place) {
-        if (place >= entries.size()) {
-            top3PhaseSlots[place]->SetUI(false, -1, static_cast<int>(place) + 1, "", EMPTY_SCORE, {});
-            continue;
-        }
-        const MissionRankingDto& entry = entries[place];
-        top3PhaseSlots[place]->SetUI(
-            true, entry.appearanceType, entry.rank + 1,
-            KvUtill::GetNicknameWithServerId(entry.nickname, entry.languageDivisionServerId),
-            ScoreText(entry.score),
-            Callback(this, [this, entry] { OpenSheet(entry.characterId, entry.languageDivisionServerId); }));
-    }
-}
-
-void SummonEventContentRanking::ShowOwnRow() {
-    const MissionRankingDto& mine = CachedResponseGetSummonEventRank->myRank;
-    if (mine.IsRanked()) {
-        _rankingSlotMine->SetUI(mine.rank + 1, RowOf(mine, false));
-    } else {
-        _rankingSlotMine->SetEmpty(NOT_RANKED_TEXT);
-    }
+    board.Fill(eventId, std::move(answer), SharedData().summonEventRankingRewardData);
 }
 
 void SummonEventContentRanking::Hide() {
@@ -168,88 +65,7 @@ void SummonEventContentRanking::Hide() {
 }
 
 void SummonEventContentRanking::OnReset() {
-    if (_rankingSlotsScrollView->IsInit()) {
-        _rankingSlotsScrollView->MoveTo(0);
-    }
-}
-
-void SummonEventContentRanking::OnClickTab(int index) {
-    CurrentFocusedContentIndex = index;
-    for (size_t position = std::max(_buttonTabs.size(), _goContents.size()); position-- > 0;) {
-        const bool chosen = static_cast<int>(position) == index;
-        if (position < _buttonTabs.size()) {
-            _buttonTabs[position]->DoClick(chosen);
-        }
-        if (position < _goContents.size()) {
-            _goContents[position]->SetActive(chosen);
-        }
-    }
-}
-
-std::string SummonEventContentRanking::GetServerListString() const {
-    if (!CachedResponseGetSummonEventRank || CachedResponseGetSummonEventRank->rankList.empty() ||
-        !CachedResponseGetSummonEventRank->serverList) {
-        return {};
-    }
-    std::string list;
-    for (const int server : *CachedResponseGetSummonEventRank->serverList) {
-        list += (list.empty() ? "" : SERVER_SEPARATOR) + GameExtensions::ToServerFormString(server);
-    }
-    return list;
-}
-
-int SummonEventContentRanking::OnGetRankingCount() const {
-    return static_cast<int>(_rankingUserDatas.size());
-}
-
-void SummonEventContentRanking::OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& slot) {
-    if (index < 0 || index >= OnGetRankingCount()) {
-        slot.GetNode().SetActive(false);
-        return;
-    }
-    const UserRaidRankingData& row = _rankingUserDatas[index];
-    slot.SetUI(index + 1, row);
-    slot.OnClickDetail(Callback(this, [this, row] { OpenSheet(row.CharacterId, row.ServerId); }));
-    slot.GetNode().SetActive(true);
-}
-
-int SummonEventContentRanking::OnGetRankingEventSeasonRewardCount() const {
-    return static_cast<int>(_rankingEventRewardDatas.size());
-}
-
-void SummonEventContentRanking::OnUpdateRankingRewardSlot(int index, UIRankingEventSeasonRewardSlot& slot) {
-    if (index < 0 || index >= OnGetRankingEventSeasonRewardCount()) {
-        slot.SetActive(false);
-        return;
-    }
-    const SummonEventRankingRewardData& reward = *_rankingEventRewardDatas[index];
-    slot.SetRankZeroBase(reward.minRank, reward.maxRank);
-    slot.SetActive(true);
-    const std::vector<vantel::MailBundleDto> items =
-        GameExtensions::GetMailBundleDtoArrayById(reward.mailBundleIds);
-    const std::vector<Ref<UIItemSlot>>& icons = slot.UIItemSlots();
-    for (size_t icon = 0; icon < icons.size(); ++icon) {
-        icons[icon]->GetNode().SetActive(icon < items.size());
-        if (icon < items.size()) {
-            icons[icon]->SetUI(items[icon].itemId, Decimal(items[icon].itemCount), [](UIItemSlot& clicked) {
-                if (const Ref<UIItemInfoPopup> popup = PushPanel<UIItemInfoPopup>()) {
-                    popup->SetUI(clicked.ItemId(), clicked.ItemCount(), false);
-                }
-            });
-        }
-    }
-}
-
-Routine SummonEventContentRanking::TimerRoutine() {
-    while (true) {
-        const TimeSpan left = UISummonEventPanel::SummonEventFinishTime - UISummonEventPanel::Now();
-        if (left <= TimeSpan{}) {
-            _textEndRankingTime->SetText(Localization::Dev(EVENT_OVER_TEXT));
-            co_return;
-        }
-        _textEndRankingTime->SetText(Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left)));
-        co_await WaitSecondsRealtime(COUNTDOWN_SECONDS);
-    }
+    board.Rewind();
 }
 
 void SummonEventContentRanking::Close() {

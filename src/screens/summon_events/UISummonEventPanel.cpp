@@ -9,6 +9,7 @@
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "screens/hud/PopupStatusBar.h"
@@ -18,6 +19,7 @@
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/events/EventData.h"
 #include "ui/events/UIEventManager.h"
@@ -33,6 +35,9 @@ using vantel::SummonEventProductData;
 
 constexpr TextId OPENS_AT_LEVEL_TEXT{11809};
 constexpr TextId EVENT_ENDED_TEXT{9167};
+constexpr TextId EVENT_ENDS_TEXT{9495};
+constexpr TextId EVENT_OVER_TEXT{9470};
+constexpr double COUNTDOWN_SECONDS = 1;
 
 /// Attendance, the draw and the missions end with the pages; the rest stay while the shop is open.
 bool EndsWithThePages(int index) {
@@ -97,6 +102,18 @@ bool UISummonEventPanel::IsActiveContentByIndex(int index) const {
 
 DateTime UISummonEventPanel::Now() {
     return SummonEventTimes::Now(_isLocalTime);
+}
+
+Routine UISummonEventPanel::CountDownToFinish(Ref<Text> text) {
+    while (true) {
+        const TimeSpan left = SummonEventFinishTime - Now();
+        if (left <= TimeSpan{}) {
+            text->SetText(Localization::Dev(EVENT_OVER_TEXT));
+            co_return;
+        }
+        text->SetText(Localization::Dev(EVENT_ENDS_TEXT, CommonUI::GetRemainTimeText(left)));
+        co_await WaitSecondsRealtime(COUNTDOWN_SECONDS);
+    }
 }
 
 bool UISummonEventPanel::IsOnEventDuration() {

@@ -7,6 +7,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/DateTime.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/scene/Routine.h"
 #include "tables/shared/SummonEventRows.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -14,6 +15,7 @@ namespace ember {
 
 class Image;
 class ISummonEventPanel;
+class Text;
 class UITabButton;
 struct UpdateCostValueEventData;
 
@@ -40,6 +42,9 @@ public:
     static bool IsOnEventShopDuration();
     /// The server's time now in the panel's zone, which every period is tested against.
     static DateTime Now();
+    /// Writes the time left until the event's pages end into the text every second of real time, and then
+    /// that the event has ended. A page runs it as its own routine.
+    static Routine CountDownToFinish(Ref<Text> text);
 
     void SetTopBar() const;
     void HideTopBar() const;

@@ -13,15 +13,18 @@
 #include "battle/actors/GameMonsterBossRaid5_Normal.h"
 #include "battle/actors/GameMonsterBossRaid6.h"
 #include "battle/actors/GameMonsterContent.h"
+#include "battle/actors/GameMonsterEventDungeon.h"
 #include "battle/actors/GameMonsterGuildBossRaid1.h"
 #include "battle/actors/GamePlayer.h"
 #include "battle/flow/BattleFieldStage.h"
+#include "battle/flow/EventDungeonStage.h"
 #include "core/resources/ResourceManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/async/Time.h"
 #include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/event_dungeon/EventDungeon.h"
 #include "player/rules/speed_mode/SpeedModeRules.h"
 #include "player/stats/StatMap.h"
 #include "player/stats/StatSource.h"
@@ -30,6 +33,7 @@
 #include "tables/TableManager.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
+#include "tables/shared/SummonEventRows.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
@@ -70,6 +74,7 @@ struct RaidBossesTest : EngineTest {
               state lift test_short next=fly_idle
               state fly_idle test_still loop
               state fly_attack test_short next=fly_idle
+              state landing test_short
               state groggy_start test_short
               state groggy test_still loop
               state groggy_end test_short
@@ -105,7 +110,8 @@ struct RaidBossesTest : EngineTest {
                  minion(GameMonsterBossRaid3::MINION_ID),
                  minion(GameMonsterBossRaid4::MINION_ID),
                  minion(GameMonsterBossRaid5::MINION_ID),
-                 minion(GameMonsterBossRaid5_Normal::MINION_ID)});
+                 minion(GameMonsterBossRaid5_Normal::MINION_ID),
+                 minion(GameMonsterEventDungeon4::MINION_ID)});
         player = Make<GamePlayer>();
         player->Init({0, 0, 0});
         game->Player = player;
@@ -611,6 +617,191 @@ TEST_F(BattleFieldBossTest, HitsWhileTheRunIsStoppedMoveTheWavesButNotTheScore) 
     *Player::BattleField::IsStop = false;
     boss.GetHurt(10);
     EXPECT_DOUBLE_EQ(boss.AccDamage, 10);
+}
+
+/// An event dungeon under way, over levels whose hit points are 100, 200, 300... from the stage's level up.
+struct EventDungeonBossTest : RaidBossesTest {
+    static constexpr int LEVELS = 60;
+
+    EventDungeonBossTest() {
+        SetDungeon({});
+        PutRows(TableManager::ThemeInfoTable(),
+                {{.Id = THEME_ID, .ThemeContentsType = ThemeContentsType::EVENT_DUNGEON}});
+        for (int step = 0; step < LEVELS; ++step) {
+            PutRows(TableManager::MonsterLevelInfoTable(),
+                    {{.Level = LEVEL + step, .ModHp = 100.0 * (step + 1)}});
+        }
+    }
+
+    /// The event's dungeon: by default one level a wave up to ten, and no growth of the hit points.
+    static void SetDungeon(vantel::SummonEventDungeonData row) {
+        row.wavePerLevel = row.wavePerLevel ? row.wavePerLevel : 1;
+        row.maxIncreaseLevel = row.maxIncreaseLevel ? row.maxIncreaseLevel : 10;
+        row.scorePerWave = row.scorePerWave ? row.scorePerWave : 100;
+        row.startIncreasingWave = row.startIncreasingWave ? row.startIncreasingWave : 1000;
+        *Player::EventDungeon::CurrentEventDungeonCache = Player::EventDungeon::EventDungeonCache(row);
+    }
+};
+
+TEST_F(EventDungeonBossTest, TheLevelStepGrowsByTheEventsCycle) {
+    struct Case {
+        int cycle;
+        std::vector<int> steps;
+    };
+    // With a cycle of 3 the step leaving waves 1 and 2 is 10, leaving 3 to 5 it is 15, from 6 on 20; a
+    // cycle of -1 grows it at every wave, and 0 never.
+    for (const Case& each : std::vector<Case>{{3, {10, 10, 15, 15, 15, 20, 20}},
+                                              {-1, {15, 20, 20, 20, 20, 20, 20}},
+                                              {0, {10, 10, 10, 10, 10, 10, 10}}}) {
+        SetDungeon(
+            {.increaseCycle = each.cycle, .increaseLevel = 5, .maxIncreaseLevel = 20, .wavePerLevel = 10});
+        GameMonsterEventDungeon& boss = Entered<GameMonsterEventDungeon>();
+        std::vector<int> steps;
+        for (int wave = 1; wave <= 7; ++wave) {
+            boss.WaveLevel = wave;
+            steps.push_back(boss.SetNextLevel(0));
+        }
+        EXPECT_THAT(steps, ElementsAreArray(each.steps)) << each.cycle;
+        boss.GetNode().Destroy();
+        game->MonsterList().clear();
+    }
+}
+
+TEST_F(EventDungeonBossTest, AnEmptiedBossRisesWithTheExcessCarriedAndItsHitPointsGrowFromTheEventsWave) {
+    SetDungeon({.calculateCount = 0});
+    GameMonsterEventDungeon& boss = Entered<GameMonsterEventDungeon>();
+    boss.GetHurt(boss.CurHp + 50);
+    EXPECT_EQ(boss.WaveLevel, 2);
+    EXPECT_DOUBLE_EQ(boss.CurHp, 150) << "the excess is taken off the next wave";
+    boss.GetHurt(boss.CurHp + 1000);
+    EXPECT_EQ(boss.WaveLevel, 3) << "one blow passes one wave at most";
+    EXPECT_DOUBLE_EQ(boss.CurHp, 300) << "and the rest of it is lost";
+    EXPECT_NE(boss.State(), MonsterState::DIE);
+
+    SetDungeon({.hpRate = 0.5, .startIncreasingWave = 3});
+    GameMonsterEventDungeon& growing = Entered<GameMonsterEventDungeon>();
+    growing.WaveLevel = 2;
+    EXPECT_DOUBLE_EQ(growing.GetMonsterHp(LEVEL), 100);
+    growing.WaveLevel = 4;
+    EXPECT_DOUBLE_EQ(growing.GetMonsterHp(LEVEL), 300) << "100 + 100 x 0.5 x 4";
+    EXPECT_DOUBLE_EQ(growing.GetMonsterHp(LEVEL + LEVELS), 0) << "a level without a row";
+}
+
+TEST_F(EventDungeonBossTest, TheScoreReadsTheBossBehindItsSummons) {
+    GameMonsterEventDungeon& boss = Entered<GameMonsterEventDungeon>();
+    EXPECT_EQ(EventDungeonStage::GetEventDungeonScore(*game), 0) << "a boss never hit";
+    boss.GetHurt(boss.CurHp);
+    EXPECT_EQ(EventDungeonStage::GetEventDungeonScore(*game), 100) << "wave 2 at full hit points";
+    auto* minion = Node::Create("minion", game->RootMonster)->AddComponent<GameMonster>();
+    minion->Init(GameMonsterEventDungeon4::MINION_ID, LEVEL, false, STAGE_ID, 1);
+    game->MonsterList().insert(game->MonsterList().begin(), minion);
+    boss.GetHurt(boss.CurHp / 2);
+    EXPECT_EQ(EventDungeonStage::GetEventDungeonScore(*game), 150) << "half of 99, to the even 50";
+}
+
+TEST_F(EventDungeonBossTest, TheBossFallsInThenShowsTheScoreAndHitsDuringItsEntranceCountNoScore) {
+    game->SetCurState(GameState::START);
+    player->GetNode().SetPosition({4.9f, 0, 0});
+    GameMonsterEventDungeon& boss = Place<GameMonsterEventDungeon>(5);
+    Step();
+    EXPECT_EQ(boss.State(), MonsterState::SPECIAL_APPEAR_START);
+    EXPECT_EQ(game->CurState(), GameState::WAITING);
+    boss.GetHurt(boss.CurHp + 10);
+    EXPECT_EQ(boss.WaveLevel, 2) << "the waves move";
+    EXPECT_DOUBLE_EQ(boss.AccDamage, 0) << "but the score does not";
+    EXPECT_TRUE(StepUntil([&] { return !boss.IsAppearing(); }, 30));
+    EXPECT_EQ(game->CurState(), GameState::ROUNDING);
+    boss.GetHurt(10);
+    EXPECT_DOUBLE_EQ(boss.AccDamage, 10);
+}
+
+TEST_F(EventDungeonBossTest, TheStageDrainGrowsWithTheWaveFromTheEventsWave) {
+    SetDungeon({.dotDamageRate = 0.5, .startIncreasingWave = 2});
+    EXPECT_DOUBLE_EQ(game->WaveDotDamageFactor(1), 1);
+    EXPECT_DOUBLE_EQ(game->WaveDotDamageFactor(2), 2);
+    EXPECT_DOUBLE_EQ(game->WaveDotDamageFactor(4), 3);
+}
+
+TEST_F(EventDungeonBossTest, EachEventBossAttacksByItsOwnPattern) {
+    GameMonsterEventDungeon2& second = Entered<GameMonsterEventDungeon2>();
+    EXPECT_THAT(Attacks(second, 10),
+                ElementsAreArray({SKILLS[0], SKILLS[1], SKILLS[0], SKILLS[2], SKILLS[3], SKILLS[0], SKILLS[1],
+                                  SKILLS[0], SKILLS[2], SKILLS[3]}));
+
+    GameMonsterEventDungeon4& fourth = Entered<GameMonsterEventDungeon4>();
+    const std::vector<int64_t> elemental = Attacks(fourth, 8);
+    EXPECT_EQ(elemental[0], SKILLS[0]) << "the first attack summons";
+    EXPECT_EQ(elemental[7], SKILLS[0]) << "and every seventh";
+    for (size_t each = 1; each < 7; ++each) {
+        EXPECT_GE(elemental[each], 16701);
+        EXPECT_LE(elemental[each], 16706);
+    }
+
+    GameMonsterEventDungeon5& fifth = Entered<GameMonsterEventDungeon5>();
+    EXPECT_THAT(Attacks(fifth, 4), ElementsAreArray({SKILLS[0], SKILLS[0], SKILLS[0], SKILLS[0]}))
+        << "at groggy level 1 only the first skill";
+    fifth.GroggyLevel = 2;
+    EXPECT_THAT(Attacks(fifth, 4), ElementsAreArray({SKILLS[0], SKILLS[1], SKILLS[0], SKILLS[1]}));
+
+    GameMonsterEventDungeon6& sixth = Entered<GameMonsterEventDungeon6>();
+    sixth.StartAttack();
+    sixth.SetState(MonsterState::IDLE);
+    sixth.StartAttack();
+    sixth.SetState(MonsterState::IDLE);
+    sixth.StartAttack();
+    sixth.SetState(MonsterState::IDLE);
+    sixth.StartAttack();
+    EXPECT_EQ(sixth.State(), MonsterState::LIFT) << "the fourth skill lifts off without an attack";
+}
+
+TEST_F(EventDungeonBossTest, SummonsComeBeforeTheBossAndEndWithItsGroggyOrDeath) {
+    GameMonsterEventDungeon2& boss = Entered<GameMonsterEventDungeon2>();
+    Attacks(boss, 2);
+    StepSeconds(2);
+    EXPECT_EQ(CountMonsters(GameMonsterEventDungeon2::MINION_ID), 10);
+    EXPECT_EQ(game->MonsterList().back(), &boss) << "the boss stays behind its summons";
+
+    Attacks(boss, 5);
+    boss.SetState(MonsterState::GROGGY_START);
+    StepSeconds(2);
+    EXPECT_EQ(CountMonsters(GameMonsterEventDungeon2::MINION_ID), 10) << "the groggy stopped the summon";
+}
+
+TEST_F(EventDungeonBossTest, TheLaterEventBossesHitHarderWhileMuchTimeIsLeft) {
+    PlayFor(10);
+    EXPECT_DOUBLE_EQ(Entered<GameMonsterEventDungeon>().GetAddModDamage(), 100);
+    EXPECT_DOUBLE_EQ(Entered<GameMonsterEventDungeon4>().GetAddModDamage(), 115);
+    EXPECT_DOUBLE_EQ(Entered<GameMonsterEventDungeon5>().GetAddModDamage(), 115);
+    EXPECT_DOUBLE_EQ(Entered<GameMonsterEventDungeon6>().GetAddModDamage(), 150);
+}
+
+TEST_F(EventDungeonBossTest, TheFifthBossRisesToItsLevelAfterAGroggyAndTheThresholdsAreTheirOwn) {
+    GameMonsterEventDungeon5& fifth = Entered<GameMonsterEventDungeon5>();
+    EXPECT_EQ(fifth.GetMaxGroggyReachingCount(), 60);
+    EXPECT_EQ(Entered<GameMonsterEventDungeon6>().GetMaxGroggyReachingCount(), 90);
+    EXPECT_EQ(Entered<GameMonsterEventDungeon2>().GetMaxGroggyReachingCount(), 45);
+    for (const auto& [groggyLevel, level] :
+         std::vector<std::pair<int, int>>{{2, 300}, {9, 9000}, {12, 10000}}) {
+        fifth.GroggyLevel = groggyLevel;
+        fifth.SetMonsterLevelByGroggyLevel();
+        EXPECT_EQ(fifth.MonsterLevel, level) << groggyLevel;
+    }
+}
+
+TEST_F(EventDungeonBossTest, TheEventDragonLandsAtOnceWhenShocked) {
+    EditRow(TableManager::MonsterInfoTable(), BOSS,
+            [](MonsterInfoData& row) { row.skillIds = {SKILLS[0], SKILLS[0], SKILLS[0]}; });
+    GameMonsterEventDungeon3& dragon = Entered<GameMonsterEventDungeon3>();
+    for (int tries = 0; tries < 100 && !dragon.IsInFlight(); ++tries) {
+        dragon.SetState(MonsterState::IDLE);
+        dragon.StartAttack();
+    }
+    ASSERT_TRUE(dragon.IsInFlight());
+    StepSeconds(4.2);
+    ASSERT_TRUE(dragon.IsFlying()) << "the descent has begun";
+    dragon.AddEffect(EffectType::SHOCK, 1, 5, 0);
+    Step();
+    EXPECT_EQ(dragon.State(), MonsterState::LANDING);
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
+#include "player/models/event_dungeon/EventDungeon.h"
 #include "player/rules/items/ItemRules.h"
+#include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/summon_events/SummonChanceDataController.h"
 #include "screens/summon_events/SummonEventContentAttendance.h"
 #include "screens/summon_events/SummonEventContentDraw.h"
+#include "screens/summon_events/SummonEventContentDungeon.h"
 #include "screens/summon_events/SummonEventContentRanking.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
@@ -16,7 +20,10 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
+#include "ui/controls/UIButton.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopup.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -55,6 +62,12 @@ vantel::ShippedSharedTables::JsonByKey EventTables(bool locked) {
             {"id": 2, "eventId": 1, "minRank": 3, "maxRank": 9, "mailBundleIds": [114]},
             {"id": 1, "eventId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]},
             {"id": 3, "eventId": 1, "minRank": 10, "maxRank": -1, "mailBundleIds": [114]}])"},
+        {"summonEventDungeonData", R"([{"id": 1, "eventId": 1, "monsterId": 2110, "stageId": 2000070011,
+                                         "nameLmk": 953020, "scorePerWave": 100, "timeLimitSeconds": 60}])"},
+        {"summonEventDungeonRewardByRankingData", R"([
+            {"id": 2, "eventId": 1, "minRank": 1, "maxRank": 2, "mailBundleIds": [114]},
+            {"id": 1, "eventId": 1, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]},
+            {"id": 3, "eventId": 2, "minRank": 0, "maxRank": 0, "mailBundleIds": [114]}])"},
         {"summonEventMissionData", R"([
             {"id": 0, "summonEventId": 1, "missionValue": 20, "mailBundleIds": [114]},
             {"id": 1, "summonEventId": 1, "missionValue": 10, "mailBundleIds": [114]}])"},
@@ -346,6 +359,127 @@ TEST_F(UISummonEventPanelTest, ALanguageWithoutAChancePictureGetsTheEnglishOne) 
     EXPECT_THAT(
         SummonChanceDataController::GetSummonChanceTextureUrlByLanguage(LocalizationLanguage::Japanese),
         HasSubstr("/staticData/qx/summonChance/qx_summon_chance_en.jpg"));
+}
+
+constexpr const char* DUNGEON_URL = "/summon-event/7/dungeon?";
+constexpr const char* DUNGEON_RANK_URL = "/summon-event/7/dungeon-rank?";
+constexpr const char* DUNGEON_CLEAR_URL = "/summon-event/7/dungeon-clear";
+
+std::string Tries(int free, int ad) {
+    return R"({"successCode": 0, "freeTryLimit": 3, "adTryLimit": 2, "freeTryCount": )" +
+           std::to_string(free) + R"(, "adTryCount": )" + std::to_string(ad) + "}";
+}
+
+std::string MyScore(int64_t score) {
+    return R"({"successCode": 0, "rankList": [], "myRank": {"characterId": 7, "score": )" +
+           std::to_string(score) + "}}";
+}
+
+/// The dungeon page of event 1, whose boss is the first event boss of the shipped tables.
+class SummonEventDungeonPageTest : public UISummonEventPanelTest {
+protected:
+    SummonEventDungeonPageTest() {
+        Templates::Instantiate("UIModeling");
+        Player::EventDungeon::Init();
+    }
+
+    void OpenDungeon(int freeUsed, int adUsed, int64_t score) {
+        Check(Events({RUNNING}), true, true, Attendance(-1, 0));
+        network->Answer(DUNGEON_URL, Tries(freeUsed, adUsed));
+        network->Answer(DUNGEON_RANK_URL, MyScore(score));
+        Popup().OnClickTab(static_cast<int>(SummonEventContentType::Dungeon));
+        Step();
+    }
+
+    static SummonEventContentDungeon& Dungeon() {
+        return *Popup()
+                    .GetNode()
+                    .GetComponentsInChildren<SummonEventContentDungeon>(Inactive::INCLUDE)
+                    .front();
+    }
+};
+
+TEST_F(SummonEventDungeonPageTest, FreeTriesComeFirstThenAdTriesAndTheDungeonIsTheOneThatTheFightReads) {
+    struct Case {
+        int freeUsed;
+        int adUsed;
+        bool isFree;
+        bool isAd;
+        std::string count;
+    };
+    for (const Case& each : std::vector<Case>{{1, 0, true, false, "2/3"},
+                                              {3, 0, false, true, "2/2"},
+                                              {3, 1, false, true, "1/2"},
+                                              {3, 2, false, false, ""}}) {
+        OpenDungeon(each.freeUsed, each.adUsed, 0);
+        EXPECT_EQ(Dungeon().IsFree(), each.isFree) << each.freeUsed << each.adUsed;
+        EXPECT_EQ(Dungeon().IsAd(), each.isAd) << each.freeUsed << each.adUsed;
+        EXPECT_EQ(TextOf("_textCount"), each.count);
+        EXPECT_EQ(IsShown("_goFreeText"), each.isFree);
+        EXPECT_EQ(IsShown("_goAdImage"), each.isAd);
+    }
+    EXPECT_EQ(Dungeon().GetNode().FindDescendant("_textTitle")->GetComponent<Text>()->GetText(),
+              "Starfall Sanctum");
+    ASSERT_TRUE(Player::EventDungeon::CurrentEventDungeonCache->has_value());
+    EXPECT_EQ((*Player::EventDungeon::CurrentEventDungeonCache)->StageId, 2000070011);
+}
+
+TEST_F(SummonEventDungeonPageTest, WithoutTriesOrAScoreNeitherWayInIsTaken) {
+    OpenDungeon(3, 2, 500);
+    Dungeon().OnEnterBtnClick();
+    EXPECT_EQ(LastNotice(), "No tries are left today.");
+    Dungeon().OnAutoClearBtnClick();
+    EXPECT_EQ(LastNotice(), "No tries are left today.");
+
+    OpenDungeon(0, 0, 0);
+    Dungeon().OnAutoClearBtnClick();
+    EXPECT_EQ(LastNotice(), "Fight the dungeon once to set a score first.");
+    EXPECT_TRUE(network->Sent(DUNGEON_CLEAR_URL).empty());
+}
+
+TEST_F(SummonEventDungeonPageTest, AnAutoClearPostsTheRankingScoreGrantsTheRewardsAndShowsThePageAgain) {
+    OpenDungeon(0, 0, 2500);
+    EXPECT_EQ(Dungeon().MyScore(), 2500);
+    network->Answer(DUNGEON_CLEAR_URL,
+                    R"({"successCode": 0, "rewardBundles": [{"itemId": 101, "itemCount": 7}]})");
+    const Decimal gems = user->Items().GetItemCount(101);
+    Dungeon().OnAutoClearBtnClick();
+    Step();
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+    question->BtnList[0]->TargetButton()->clicked.Emit();
+    Step();
+    const std::vector<HttpRequest> sent = network->Sent(DUNGEON_CLEAR_URL);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent.back().body, HasSubstr(R"("score":"2500")"));
+    EXPECT_THAT(sent.back().body, HasSubstr(R"("type":0)"));
+    EXPECT_EQ(user->Items().GetItemCount(101), gems + Decimal(7));
+    EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
+    EXPECT_EQ(network->Sent(DUNGEON_URL).size(), 2u) << "the tries are read again";
+}
+
+TEST_F(SummonEventDungeonPageTest, TheDungeonRankingListsItsOwnRewardsByRowAndAPlayerWithoutAScoreHasNoRow) {
+    network->Answer(DUNGEON_RANK_URL, R"({"successCode": 0, "serverList": [3],
+        "rankList": [{"characterId": 5, "rank": 0, "nickname": "Ann", "languageDivisionServerId": 3, "score": 4200}],
+        "myRank": {"characterId": 7, "score": 0}})");
+    UIManagedPanel::Get<UIEventDungeonRankingListPopup>()->Open(1, {});
+    Step();
+    const Ref<UIEventDungeonRankingListPopup> popup = UIManagedPanel::Get<UIEventDungeonRankingListPopup>();
+    ASSERT_TRUE(popup->ActiveInHierarchy());
+    const auto words = [&](std::string_view name) {
+        std::string shown;
+        for (const Text* text : popup->GetNode().FindDescendant(name)->GetComponentsInChildren<Text>()) {
+            shown += text->GetNode().ActiveInHierarchy() ? text->GetText() + " " : "";
+        }
+        return shown;
+    };
+    EXPECT_THAT(words("top3PhaseSlots"), HasSubstr("[S0003] Ann"));
+    EXPECT_THAT(words("top3PhaseSlots"), HasSubstr("4,200"));
+    EXPECT_THAT(words("_rankingSlotMine"), HasSubstr("You are not ranked yet."));
+    EXPECT_EQ(popup->GetServerListString(), "S0003");
+    popup->OnClickTab(1);
+    const std::string rewards = words("_rankingRewardSlotsScrollView");
+    EXPECT_EQ(std::ranges::count(rewards, ' '), 2) << "this event's two tiers only: " << rewards;
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ EGO_DUNGEON_THEME = 200005
 EGO_DUNGEON_NAME = FIXED_NAMES + 21
 EGO_DUNGEON_LEVELS = 20
 BATTLE_FIELD_NAME = FIXED_NAMES + 15
+EVENT_DUNGEON_THEME = 200007
+EVENT_DUNGEON_NAME = 980010
 BATTLE_FIELD_LANDS = [8, 6, 7, 1]  # Fire, water, wind and earth.
 
 
@@ -359,6 +361,14 @@ def add_climbs(world):
                         boss=land.boss, **unpaid)
 
 
+def add_event_dungeon(world):
+    """One stage for every summon event's dungeon: the event's own row places its boss there."""
+    land = land_of(4)
+    world.theme(EVENT_DUNGEON_THEME, "EVENT_DUNGEON", EVENT_DUNGEON_NAME, land, icon="raid")
+    world.stage(EVENT_DUNGEON_THEME, 1, EVENT_DUNGEON_NAME, 1, land, is_boss_stage=True, StageElementType="NONE",
+                DropGold=0, BossDropGold=0)
+
+
 def generate(tables):
     # The adventure comes first: the game counts a player's progress along the table.
     world = World(tables)
@@ -382,3 +392,4 @@ def generate(tables):
     # Last, so that the names numbered before keep their ids.
     add_final_tower(world)
     add_climbs(world)
+    add_event_dungeon(world)

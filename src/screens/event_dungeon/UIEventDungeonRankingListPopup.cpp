@@ -1,0 +1,44 @@
+#include "screens/event_dungeon/UIEventDungeonRankingListPopup.h"
+
+#include "engine/scene/Bindings.h"
+#include "session/QXVantelManager.h"
+#include "session/summon_events/SummonEventCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(UIEventDungeonRankingListPopup);
+
+void UIEventDungeonRankingListPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    board.Bind(b);
+    b.Handler("OnClickTab", &UIEventDungeonRankingListPopup::OnClickTab);
+}
+
+void UIEventDungeonRankingListPopup::Open(int eventId, std::function<void()> onCloseCallback) {
+    TargetSummonEventId = eventId;
+    Init();
+    Task<> opening = LoadAndPush(std::move(onCloseCallback));
+}
+
+void UIEventDungeonRankingListPopup::Init() {
+    board.WireOnce(Callback(this, &UIEventDungeonRankingListPopup::OnBackBtnClick));
+}
+
+Task<> UIEventDungeonRankingListPopup::LoadAndPush(std::function<void()> onCloseCallback) {
+    co_await SetUI();
+    PushPanel(*this, {}, {.onClose = std::move(onCloseCallback)});
+}
+
+Task<> UIEventDungeonRankingListPopup::SetUI() {
+    vantel::ResponseGetSummonEventRank answer =
+        co_await QXVantelManager::Instance().Of<SummonEventCalls>().AsyncGetSummonEventDungeonRank(
+            TargetSummonEventId, 0, SummonEventRankingBoard::FIRST_PLACES - 1);
+    // Shown first: its lists fill and its countdown runs only while it is active.
+    GetNode().SetActive(true);
+    board.Fill(TargetSummonEventId, std::move(answer), SharedData().summonEventDungeonRewardByRankingData);
+}
+
+}  // namespace ember
