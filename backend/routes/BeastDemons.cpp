@@ -1,3 +1,4 @@
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/BeastDemons.h"
 
 #include <algorithm>
@@ -498,6 +499,7 @@ ResponseSummonBeastDemon Summon(Call& call, const SummonBody& body) {
         answer.receivedBeastDemonIds.push_back(drawn);
     }
     call.db.Run("UPDATE beast_demon_status SET summons = ? WHERE character = ?", {summons, call.characterId});
+    BeastDemonEvents::CountSummons(call, call.characterId, body.count);
     answer.characterStatus = StatusOf(call, call.characterId);
     return answer;
 }

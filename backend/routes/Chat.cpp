@@ -1,3 +1,4 @@
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Chat.h"
 
 #include "backend/framework/Route.h"
@@ -206,6 +207,7 @@ ResponseChatSaveDtoWrap Send(Call& call, const SendBody& body) {
     ChatDto line = LineOf(body.message);
     const ChatAudience audience = Stamp(call, type, body, line);
     Store(call, audience, line);
+    BeastDemonEvents::CountQuest(call, call.characterId, vantel::MissionPassMissionType::InputChat, 1);
 
     const ResponseChatSaveDto saved{.guildId = line.guildId, .shockTroopId = line.shockTroopId};
     ResponseChatSaveDtoWrap answer;

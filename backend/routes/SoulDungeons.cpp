@@ -1,3 +1,4 @@
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/SoulDungeons.h"
 
 #include <numeric>
@@ -127,6 +128,7 @@ ResponseSoulDungeonClear Clear(Call& call, const ClearBody& body) {
     state.adUsed += body.playCount[AD];
     state.maxClear = std::max(state.maxClear, body.dungeonId);
     Store(call, call.characterId, state);
+    BeastDemonEvents::CountQuest(call, call.characterId, MissionPassMissionType::ClearSoulDungeon, plays);
 
     ResponseSoulDungeonClear answer;
     for (MailBundleDto reward :

@@ -6,8 +6,6 @@ namespace ember::BattleFieldScreens {
 
 void CloseBattleFieldFight() {}
 
-void CountBattleFieldChallengeForBeastDemonEvent() {}
-
 }  // namespace ember::BattleFieldScreens
 
 namespace ember::BattleFieldFightScreens {
