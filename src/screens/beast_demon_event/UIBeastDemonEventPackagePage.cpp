@@ -241,6 +241,7 @@ void UIBeastDemonEventPackagePage::Init() {
         return;
     }
     initFlag = true;
+    _mailRedDot->Show(false);
     _reuseScrollView->Init<ViewBeastDemonEventPackageSlot>(this, &UIBeastDemonEventPackagePage::OnUpdatePackageInfo,
                                                            &UIBeastDemonEventPackagePage::OnPackageCount);
 }

@@ -67,6 +67,7 @@ void UIBeastDemonEventPopup::Bind(Bindings& b) {
 void UIBeastDemonEventPopup::OnOpen() {
     _body->SetActive(false);
     HideAllPage();
+    UpdateTabRedDot();
     LoadingSetAct(true);
     Task<> load = BeastDemonEvent::AsyncDataAll(Callback(this, [this] { SetPage(EventPage::Quest); }));
 }
