@@ -69,7 +69,8 @@ const Schema SCHEMA{"beast_demon_events", {R"(
     ) STRICT
 )"}};
 
-/// What a row of `beast_demon_event_taken` is. A pass step is taken once a run, so its day is the run's start.
+/// What a row of `beast_demon_event_taken` is. A pass step is taken once a run, so its day is the run's
+/// start.
 enum TakenKind {
     QUEST_TAKEN = 0,
     PASS_TAKEN = 1,
@@ -97,7 +98,8 @@ Run RunOf(const Row& row) {
 
 std::optional<Run> LatestRun(Context& context, int characterId) {
     const std::optional<Row> row = context.db.First(
-        "SELECT * FROM beast_demon_event_runs WHERE character = ? ORDER BY start DESC LIMIT 1", {characterId});
+        "SELECT * FROM beast_demon_event_runs WHERE character = ? ORDER BY start DESC LIMIT 1",
+        {characterId});
     return row ? std::optional(RunOf(*row)) : std::nullopt;
 }
 
@@ -127,7 +129,8 @@ Run RunningOrRefuse(Call& call) {
 template <class Rows>
 auto RowsOf(const Rows& table, int eventId) {
     std::vector<typename Rows::value_type> rows;
-    std::ranges::copy_if(table, std::back_inserter(rows), [eventId](const auto& row) { return row.eventId == eventId; });
+    std::ranges::copy_if(table, std::back_inserter(rows),
+                         [eventId](const auto& row) { return row.eventId == eventId; });
     return rows;
 }
 
@@ -151,16 +154,19 @@ DateTime Today(Context& context) {
 
 int64_t ProgressOf(Context& context, int characterId, int eventId, MissionPassMissionType type) {
     const std::optional<Row> row = context.db.First(
-        "SELECT amount FROM beast_demon_event_quests WHERE character = ? AND event = ? AND day = ? AND type = ?",
+        "SELECT amount FROM beast_demon_event_quests WHERE character = ? AND event = ? AND day = ? AND type "
+        "= ?",
         {characterId, eventId, Today(context), static_cast<int>(type)});
     return row ? row->Int64("amount") : 0;
 }
 
 bool IsTaken(Context& context, int characterId, int eventId, TakenKind kind, int rowId, DateTime day) {
     return context.db
-        .First("SELECT 1 FROM beast_demon_event_taken WHERE character = ? AND event = ? AND kind = ? AND row = ? "
-               "AND day = ?",
-               {characterId, eventId, static_cast<int>(kind), rowId, day})
+        .First(
+            "SELECT 1 FROM beast_demon_event_taken WHERE character = ? AND event = ? AND kind = ? AND row = "
+            "? "
+            "AND day = ?",
+            {characterId, eventId, static_cast<int>(kind), rowId, day})
         .has_value();
 }
 
@@ -240,10 +246,10 @@ ResponseBeastDemonEventDto StateOf(Context& context, int characterId, const Run&
 /// The first row that may start and that the character has not run.
 const BeastDemonEventData* NextEvent(Context& context, int characterId) {
     for (const BeastDemonEventData& row : context.Shared().beastDemonEventData) {
-        const bool ran =
-            context.db
-                .First("SELECT 1 FROM beast_demon_event_runs WHERE character = ? AND event = ?", {characterId, row.id})
-                .has_value();
+        const bool ran = context.db
+                             .First("SELECT 1 FROM beast_demon_event_runs WHERE character = ? AND event = ?",
+                                    {characterId, row.id})
+                             .has_value();
         if (row.canStart && !ran) {
             return &row;
         }
@@ -264,7 +270,8 @@ ResponseBeastDemonEventDto Start(Call& call) {
         throw Refusal::ByRule("No beast demon event can start");
     }
     const DateTime start = Today(call) + TimeSpan::FromDays(next->startDelayDay);
-    const Run run{.eventId = next->id, .start = start, .end = start + TimeSpan::FromDays(next->eventDurationDay)};
+    const Run run{
+        .eventId = next->id, .start = start, .end = start + TimeSpan::FromDays(next->eventDurationDay)};
     call.db.Run("INSERT INTO beast_demon_event_runs VALUES (?, ?, ?, ?, 0)",
                 {call.characterId, run.eventId, run.start, run.end});
     return StateOf(call, call.characterId, run);
@@ -283,7 +290,8 @@ bool IsCountedHere(MissionPassMissionType type) {
 
 /// Adds to the day's progress of the type, never past the largest goal of the run's quests of that type, so
 /// that an inflated report clears no more than one honest report of a whole quest would.
-void AddProgress(Context& context, int characterId, const Run& run, MissionPassMissionType type, int64_t amount) {
+void AddProgress(Context& context, int characterId, const Run& run, MissionPassMissionType type,
+                 int64_t amount) {
     int64_t goal = 0;
     for (const BeastDemonEventDailyQuestData& row : QuestRows(context, run.eventId)) {
         goal = row.questType == type ? std::max(goal, row.questValue) : goal;
@@ -395,13 +403,16 @@ ResponseSuccessCodeBase BuyPackage(Call& call, const PurchaseBody& body) {
     const std::vector<BeastDemonEventPackageData> rows = PackageRows(call, run.eventId);
     const auto row = std::ranges::find(rows, body.productId, &BeastDemonEventPackageData::id);
     Require(row != rows.end(), "No such package in the event");
-    const int bought = Contenders::PurchasedInPeriod<PackageShop>(call, call.characterId, row->id, row->resetType);
+    const int bought =
+        Contenders::PurchasedInPeriod<PackageShop>(call, call.characterId, row->id, row->resetType);
     if (IsLimited(row->resetType) && bought + body.count > row->sellCount) {
         throw Refusal::ByRule("The package's limit is reached");
     }
-    Currencies::Spend(call, call.characterId, row->priceId, static_cast<int64_t>(row->priceAmount) * body.count);
-    call.db.Run("REPLACE INTO beast_demon_event_purchases VALUES (?, ?, ?, ?)",
-                {call.characterId, row->id, Contenders::PeriodStart(row->resetType, call.now), bought + body.count});
+    Currencies::Spend(call, call.characterId, row->priceId,
+                      static_cast<int64_t>(row->priceAmount) * body.count);
+    call.db.Run(
+        "REPLACE INTO beast_demon_event_purchases VALUES (?, ?, ?, ?)",
+        {call.characterId, row->id, Contenders::PeriodStart(row->resetType, call.now), bought + body.count});
     Contenders::MailBundle(call, call.characterId, row->rewardMailBundleId, PACKAGE_TAG, body.count);
     return {};
 }
@@ -439,8 +450,9 @@ void BeastDemonEvents::CountSummons(Context& context, int characterId, int count
     if (!run || count <= 0) {
         return;
     }
-    context.db.Run("UPDATE beast_demon_event_runs SET summons = summons + ? WHERE character = ? AND event = ?",
-                   {count, characterId, run->eventId});
+    context.db.Run(
+        "UPDATE beast_demon_event_runs SET summons = summons + ? WHERE character = ? AND event = ?",
+        {count, characterId, run->eventId});
 }
 
 void BeastDemonEvents::CountQuest(Context& context, int characterId, MissionPassMissionType type,

@@ -1,9 +1,9 @@
-#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Chat.h"
 
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Characters.h"
 #include "backend/routes/ChatHub.h"
 #include "backend/routes/Guilds.h"

@@ -1,4 +1,3 @@
-#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/SoulDungeons.h"
 
 #include <numeric>
@@ -8,6 +7,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Rewards.h"

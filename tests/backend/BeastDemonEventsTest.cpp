@@ -40,8 +40,9 @@ protected:
         Publish("beastDemonEventSummonPassData",
                 R"([{"id": 0, "eventId": 0, "missionValue": 1, "rewardMailBundleId": 1},
                     {"id": 1, "eventId": 0, "missionValue": 3, "rewardMailBundleId": 2}])");
-        Publish("beastDemonEventPackageData",
-                R"([{"id": 0, "eventId": 0, "priceId": 20300, "priceAmount": 10, "resetType": 1, "sellCount": 2,
+        Publish(
+            "beastDemonEventPackageData",
+            R"([{"id": 0, "eventId": 0, "priceId": 20300, "priceAmount": 10, "resetType": 1, "sellCount": 2,
                      "rewardMailBundleId": 1},
                     {"id": 1, "eventId": 0, "priceId": 101, "priceAmount": 10, "resetType": 0, "sellCount": 0,
                      "rewardMailBundleId": 2}])");
@@ -66,7 +67,8 @@ protected:
     }
 
     void Summon(int count) {
-        backend->Operate([&](Context& context) { BeastDemonEvents::CountSummons(context, ann.characterId, count); });
+        backend->Operate(
+            [&](Context& context) { BeastDemonEvents::CountSummons(context, ann.characterId, count); });
     }
 
     void Pass(TimeSpan time) { WallClock().SetUtcNow(Clock::UtcNow() + time); }

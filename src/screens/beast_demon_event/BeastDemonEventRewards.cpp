@@ -40,7 +40,8 @@ void BeastDemonEventRewards::ShowAndGrant(const std::vector<vantel::MailBundleDt
 void BeastDemonEventRewards::FillSlot(UIItemSlot& slot, const vantel::MailBundleDto& reward) {
     slot.SetUI(
         reward.itemId, Decimal(reward.itemCount),
-        [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); }, static_cast<MailType>(reward.mailType));
+        [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); },
+        static_cast<MailType>(reward.mailType));
 }
 
 }  // namespace ember

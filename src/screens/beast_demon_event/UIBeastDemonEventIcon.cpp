@@ -46,8 +46,8 @@ void UIBeastDemonEventIcon::StartTimer() {
     _leftTimeCor.StopAndClear();
     _updateRedDotCor.StopAndClear();
     if (GetNode().ActiveInHierarchy()) {
-        CoroutineManager::Instance().StartRoutine(_leftTimeCor,
-                                                  IeUpdateTimeText(Ref(this), BeastDemonEvent::GetRemainTime()));
+        CoroutineManager::Instance().StartRoutine(
+            _leftTimeCor, IeUpdateTimeText(Ref(this), BeastDemonEvent::GetRemainTime()));
         CoroutineManager::Instance().StartRoutine(_updateRedDotCor, UpdateRedDotRoutine(Ref(this)));
     }
     // The countdown's first text gives way at once: the time shows from its next second.

@@ -215,8 +215,8 @@ ViewBeastDemonEventPackageSlot& ViewBeastDemonEventPackageSlot::DisableItemSlot(
 }
 
 // A reward list longer than the slots shows the ones that fit.
-ViewBeastDemonEventPackageSlot& ViewBeastDemonEventPackageSlot::SetItemSlot(int index,
-                                                                            const vantel::MailBundleDto& reward) {
+ViewBeastDemonEventPackageSlot& ViewBeastDemonEventPackageSlot::SetItemSlot(
+    int index, const vantel::MailBundleDto& reward) {
     const auto at = static_cast<size_t>(index);
     if (at < _uiItemSlots.size()) {
         BeastDemonEventRewards::FillSlot(*_uiItemSlots[at], reward);
@@ -242,7 +242,8 @@ void UIBeastDemonEventPackagePage::Init() {
     }
     initFlag = true;
     _mailRedDot->Show(false);
-    _reuseScrollView->Init<ViewBeastDemonEventPackageSlot>(this, &UIBeastDemonEventPackagePage::OnUpdatePackageInfo,
+    _reuseScrollView->Init<ViewBeastDemonEventPackageSlot>(this,
+                                                           &UIBeastDemonEventPackagePage::OnUpdatePackageInfo,
                                                            &UIBeastDemonEventPackagePage::OnPackageCount);
 }
 
@@ -287,7 +288,8 @@ void UIBeastDemonEventPackagePage::OnUpdatePackageInfo(int index, ViewBeastDemon
         .SetActivePercentSticker(row.worthValue > 0)
         .SetOnClick(Callback(this, [this, id = row.id] { OnClickPurchase(id); }))
         .DisableItemSlot();
-    const std::vector<vantel::MailBundleDto> rewards = GameExtensions::GetMailBundleDtoArrayById(row.rewardMailBundleId);
+    const std::vector<vantel::MailBundleDto> rewards =
+        GameExtensions::GetMailBundleDtoArrayById(row.rewardMailBundleId);
     for (size_t i = 0; i < rewards.size(); ++i) {
         slot.SetItemSlot(static_cast<int>(i), rewards[i]);
     }
@@ -309,20 +311,20 @@ void UIBeastDemonEventPackagePage::OnClickPurchase(int id) {
 // The store grants nothing at once: the goods come by mail.
 void UIBeastDemonEventPackagePage::BuyInStore(const BeastDemonEventPackageData& packageData) {
     const std::string productId = packageData.inAppProductId;
-    QXIAPManager::Instance().TryBuyProduct(productId, false, Callback(this, [this, productId](bool isSuccess) {
-                                               if (!isSuccess) {
-                                                   return;
-                                               }
-                                               if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {
-                                                   abTest->PurchaseIAPEvent(productId);
-                                               }
-                                               UIEventManager::Call(UIEventType::EVENT_PURCHASE_CASH_SUCCESS);
-                                               Task<> reload = BeastDemonEvent::AsyncDataProduct(
-                                                   Callback(this, [this] {
-                                                       RefreshUI(false);
-                                                       ShowPurchased();
-                                                   }));
-                                           }));
+    QXIAPManager::Instance().TryBuyProduct(
+        productId, false, Callback(this, [this, productId](bool isSuccess) {
+            if (!isSuccess) {
+                return;
+            }
+            if (VantelZovuriManager* abTest = VantelZovuriManager::Find()) {
+                abTest->PurchaseIAPEvent(productId);
+            }
+            UIEventManager::Call(UIEventType::EVENT_PURCHASE_CASH_SUCCESS);
+            Task<> reload = BeastDemonEvent::AsyncDataProduct(Callback(this, [this] {
+                RefreshUI(false);
+                ShowPurchased();
+            }));
+        }));
 }
 
 void UIBeastDemonEventPackagePage::OpenConfirm(const BeastDemonEventPackageData& packageData) {
@@ -333,12 +335,15 @@ void UIBeastDemonEventPackagePage::OpenConfirm(const BeastDemonEventPackageData&
     const int bought = PurchaseCountOf(packageData.id);
     CommonProductDto product("", packageData.nameLmk, packageData.priceId, packageData.priceAmount,
                              ResetType::Account, packageData.sellCount, bought,
-                             GameExtensions::GetMailBundleDtoArrayById(packageData.rewardMailBundleId), 0, {}, "", "");
+                             GameExtensions::GetMailBundleDtoArrayById(packageData.rewardMailBundleId), 0, {},
+                             "", "");
     PushPanel(*popup);
-    popup->SetUI(std::move(product), Callback(this, [this, packageData](int amount) {
-                     Task<std::optional<vantel::ResponseSuccessCodeBase>> purchase =
-                         AsyncProductPurchase(packageData, false, amount);
-                 }),
+    popup->SetUI(std::move(product),
+                 Callback(this,
+                          [this, packageData](int amount) {
+                              Task<std::optional<vantel::ResponseSuccessCodeBase>> purchase =
+                                  AsyncProductPurchase(packageData, false, amount);
+                          }),
                  1, MaxQuantity(packageData, bought));
 }
 
@@ -397,8 +402,8 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIBeastDemonEventPackagePag
         co_return res;
     }
     co_await BeastDemonEvent::AsyncDataProduct(Callback(this, [this] { RefreshUI(false); }));
-    FirebaseLogger::Instance().LogBeastDemonPackagePurchase(packageData.id, Localization::Dev(packageData.nameLmk),
-                                                            packageData.priceId, price);
+    FirebaseLogger::Instance().LogBeastDemonPackagePurchase(
+        packageData.id, Localization::Dev(packageData.nameLmk), packageData.priceId, price);
     lock.Release();
     ShowPurchased();
     co_return res;

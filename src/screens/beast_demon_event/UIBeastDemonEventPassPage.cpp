@@ -68,6 +68,14 @@ double Ratio(double done, double length) {
 REGISTER_COMPONENT(ViewBeastDemonEventPassSlot);
 REGISTER_COMPONENT(UIBeastDemonEventPassPage);
 
+void BeastDemonEventPassLayout::Bind(Bindings& b, const Names& names) {
+    b(names.line, line);
+    b(names.itemSlots, itemSlots);
+    b(names.canGet, canGet);
+    b(names.onImg, onImg);
+    b(names.offImg, offImg);
+}
+
 void BeastDemonEventPassLayout::SetItemSlot(int index, const vantel::MailBundleDto& reward, bool cleared,
                                             bool rewarded, const OnRewardClick& onClick) const {
     const auto at = static_cast<size_t>(index);
@@ -102,18 +110,10 @@ void ViewBeastDemonEventPassSlot::Bind(Bindings& b) {
     b("bottomLine", bottomLine);
     b("bottomOnImg", bottomOnImg);
     b("bottomOffImg", bottomOffImg);
-    const auto bindLayout = [&b](BeastDemonEventPassLayout& layout, const std::string& side,
-                                 const std::string& count) {
-        b(side + "Line" + count, layout.line);
-        b(side + "ItemSlot" + count, layout.itemSlots);
-        b(side + "ItemCanGet" + count, layout.canGet);
-        b(side + "OnImg" + count, layout.onImg);
-        b(side + "OffImg" + count, layout.offImg);
-    };
-    bindLayout(left3, "left", "3");
-    bindLayout(left2, "left", "2");
-    bindLayout(right3, "right", "3");
-    bindLayout(right2, "right", "2");
+    left3.Bind(b, {"leftLine3", "leftItemSlot3", "leftItemCanGet3", "leftOnImg3", "leftOffImg3"});
+    left2.Bind(b, {"leftLine2", "leftItemSlot2", "leftItemCanGet2", "leftOnImg2", "leftOffImg2"});
+    right3.Bind(b, {"rightLine3", "rightItemSlot3", "rightItemCanGet3", "rightOnImg3", "rightOffImg3"});
+    right2.Bind(b, {"rightLine2", "rightItemSlot2", "rightItemCanGet2", "rightOnImg2", "rightOffImg2"});
 }
 
 ViewBeastDemonEventPassSlot& ViewBeastDemonEventPassSlot::SetNumberText(std::string_view text) {
@@ -167,30 +167,30 @@ ViewBeastDemonEventPassSlot& ViewBeastDemonEventPassSlot::SetActiveRightLine3(bo
     return *this;
 }
 
-ViewBeastDemonEventPassSlot& ViewBeastDemonEventPassSlot::SetItemSlotLeftLine2(int index,
-                                                                               const vantel::MailBundleDto& reward,
-                                                                               bool cleared, bool rewarded,
-                                                                               const OnRewardClick& onClick) {
+ViewBeastDemonEventPassSlot& ViewBeastDemonEventPassSlot::SetItemSlotLeftLine2(
+    int index, const vantel::MailBundleDto& reward, bool cleared, bool rewarded,
+    const OnRewardClick& onClick) {
     left2.SetItemSlot(index, reward, cleared, rewarded, onClick);
     return *this;
 }
 
-ViewBeastDemonEventPassSlot& ViewBeastDemonEventPassSlot::SetItemSlotLeftLine3(int index,
-                                                                               const vantel::MailBundleDto& reward,
-                                                                               bool cleared, bool rewarded,
-                                                                               const OnRewardClick& onClick) {
+ViewBeastDemonEventPassSlot& ViewBeastDemonEventPassSlot::SetItemSlotLeftLine3(
+    int index, const vantel::MailBundleDto& reward, bool cleared, bool rewarded,
+    const OnRewardClick& onClick) {
     left3.SetItemSlot(index, reward, cleared, rewarded, onClick);
     return *this;
 }
 
 ViewBeastDemonEventPassSlot& ViewBeastDemonEventPassSlot::SetItemSlotRightLine2(
-    int index, const vantel::MailBundleDto& reward, bool cleared, bool rewarded, const OnRewardClick& onClick) {
+    int index, const vantel::MailBundleDto& reward, bool cleared, bool rewarded,
+    const OnRewardClick& onClick) {
     right2.SetItemSlot(index, reward, cleared, rewarded, onClick);
     return *this;
 }
 
 ViewBeastDemonEventPassSlot& ViewBeastDemonEventPassSlot::SetItemSlotRightLine3(
-    int index, const vantel::MailBundleDto& reward, bool cleared, bool rewarded, const OnRewardClick& onClick) {
+    int index, const vantel::MailBundleDto& reward, bool cleared, bool rewarded,
+    const OnRewardClick& onClick) {
     right3.SetItemSlot(index, reward, cleared, rewarded, onClick);
     return *this;
 }
@@ -255,7 +255,8 @@ void UIBeastDemonEventPassPage::OnUpdatePassInfo(int index, ViewBeastDemonEventP
     const int levels = OnPassCount();
     const int level = levels - index;
     const vantel::BeastDemonEventSummonPassData& row = PassRows()[level - 1];
-    std::vector<vantel::MailBundleDto> rewards = GameExtensions::GetMailBundleDtoArrayById(row.rewardMailBundleId);
+    std::vector<vantel::MailBundleDto> rewards =
+        GameExtensions::GetMailBundleDtoArrayById(row.rewardMailBundleId);
     int64_t target = row.missionValue;
     bool cleared = false;
     bool rewarded = false;
@@ -288,7 +289,8 @@ void UIBeastDemonEventPassPage::OnUpdatePassInfo(int index, ViewBeastDemonEventP
     }
 }
 
-void UIBeastDemonEventPassPage::OnRewardClick(const vantel::MailBundleDto& reward, bool cleared, bool rewarded) {
+void UIBeastDemonEventPassPage::OnRewardClick(const vantel::MailBundleDto& reward, bool cleared,
+                                              bool rewarded) {
     if (rewarded) {
         return;
     }

@@ -24,6 +24,16 @@ struct BeastDemonEventPassLayout {
     std::vector<Ref<Node>> onImg;
     std::vector<Ref<Node>> offImg;
 
+    /// The slot's fields that make up one layout.
+    struct Names {
+        const char* line;
+        const char* itemSlots;
+        const char* canGet;
+        const char* onImg;
+        const char* offImg;
+    };
+    void Bind(Bindings& b, const Names& names);
+
     /// What a tap on one of its rewards does.
     using OnRewardClick = std::function<void(const vantel::MailBundleDto& reward)>;
     void SetItemSlot(int index, const vantel::MailBundleDto& reward, bool cleared, bool rewarded,
@@ -46,14 +56,18 @@ public:
     ViewBeastDemonEventPassSlot& SetActiveLeftLine3(bool active);
     ViewBeastDemonEventPassSlot& SetActiveRightLine2(bool active);
     ViewBeastDemonEventPassSlot& SetActiveRightLine3(bool active);
-    ViewBeastDemonEventPassSlot& SetItemSlotLeftLine2(int index, const vantel::MailBundleDto& reward, bool cleared,
-                                                      bool rewarded, const OnRewardClick& onClick);
-    ViewBeastDemonEventPassSlot& SetItemSlotLeftLine3(int index, const vantel::MailBundleDto& reward, bool cleared,
-                                                      bool rewarded, const OnRewardClick& onClick);
+    ViewBeastDemonEventPassSlot& SetItemSlotLeftLine2(int index, const vantel::MailBundleDto& reward,
+                                                      bool cleared, bool rewarded,
+                                                      const OnRewardClick& onClick);
+    ViewBeastDemonEventPassSlot& SetItemSlotLeftLine3(int index, const vantel::MailBundleDto& reward,
+                                                      bool cleared, bool rewarded,
+                                                      const OnRewardClick& onClick);
     ViewBeastDemonEventPassSlot& SetItemSlotRightLine2(int index, const vantel::MailBundleDto& reward,
-                                                       bool cleared, bool rewarded, const OnRewardClick& onClick);
+                                                       bool cleared, bool rewarded,
+                                                       const OnRewardClick& onClick);
     ViewBeastDemonEventPassSlot& SetItemSlotRightLine3(int index, const vantel::MailBundleDto& reward,
-                                                       bool cleared, bool rewarded, const OnRewardClick& onClick);
+                                                       bool cleared, bool rewarded,
+                                                       const OnRewardClick& onClick);
 
     /// The layout of a side for a number of rewards: two, or three for any other count.
     const BeastDemonEventPassLayout& LayoutOf(bool left, size_t rewardCount) const;

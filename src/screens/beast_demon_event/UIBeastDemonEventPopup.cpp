@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/texts/Localization.h"
-#include "engine/async/Callback.h"
 #include "core/time/TimeManager.h"
+#include "engine/async/Callback.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"

@@ -147,7 +147,8 @@ int UIBeastDemonEventQuestPage::OnQuestCount() const {
 void UIBeastDemonEventQuestPage::OnUpdateQuestInfo(int index, ViewBeastDemonEventQuestSlot& slot) {
     const int id = questEventId.at(static_cast<size_t>(index));
     const vantel::BeastDemonEventDailyQuestData& row = SharedData().beastDemonEventDailyQuestData[id];
-    std::vector<vantel::MailBundleDto> rewards = GameExtensions::GetMailBundleDtoArrayById(row.rewardMailBundleId);
+    std::vector<vantel::MailBundleDto> rewards =
+        GameExtensions::GetMailBundleDtoArrayById(row.rewardMailBundleId);
     bool rewarded = false;
     bool cleared = false;
     int64_t progress = 0;
@@ -167,7 +168,8 @@ void UIBeastDemonEventQuestPage::OnUpdateQuestInfo(int index, ViewBeastDemonEven
             Task<> claim = QuestReward(ALL_QUESTS);
         }
     }));
-    slot.SetGaugeBar(goal > 0 ? static_cast<float>(static_cast<double>(progress) / static_cast<double>(goal)) : 0)
+    slot.SetGaugeBar(goal > 0 ? static_cast<float>(static_cast<double>(progress) / static_cast<double>(goal))
+                              : 0)
         .SetGaugeText(Format("{0}/{1}", progress, goal))
         .SetActiveLockObj(rewarded)
         .SetActiveClearText(rewarded)
@@ -179,7 +181,8 @@ void UIBeastDemonEventQuestPage::OnUpdateQuestInfo(int index, ViewBeastDemonEven
 
 Task<> UIBeastDemonEventQuestPage::QuestReward(int questId) {
     const vantel::ResponseBeastDemonEventReward res =
-        co_await QXVantelManager::Instance().Of<BeastDemonEventCalls>().AsyncBeastDemonEventQuestReward(questId);
+        co_await QXVantelManager::Instance().Of<BeastDemonEventCalls>().AsyncBeastDemonEventQuestReward(
+            questId);
     if (res.successCode != 0) {
         co_return;
     }

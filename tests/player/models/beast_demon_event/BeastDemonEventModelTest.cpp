@@ -39,7 +39,8 @@ protected:
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
     }
 
-    /// A run from `start` to `end` in Korean time, with the quest and the pass step neither cleared nor taken.
+    /// A run from `start` to `end` in Korean time, with the quest and the pass step neither cleared nor
+    /// taken.
     ResponseBeastDemonEventDto Run(DateTime start, DateTime end) const {
         ResponseBeastDemonEventDto record;
         record.startTime = ServerText(start);
@@ -49,7 +50,9 @@ protected:
         return record;
     }
 
-    ResponseBeastDemonEventDto Running() const { return Run(now - TimeSpan::FromHours(1), now + TimeSpan::FromHours(1)); }
+    ResponseBeastDemonEventDto Running() const {
+        return Run(now - TimeSpan::FromHours(1), now + TimeSpan::FromHours(1));
+    }
 
     void MoveTo(DateTime kst) { WallClock().Advance(kst - TimeManager::ServerTimeKstNow()); }
 
@@ -106,9 +109,9 @@ TEST_F(BeastDemonEventModelTest, AStartIsSentOnlyUntilTheServerHasAcceptedOne) {
     EXPECT_EQ(SentTo("/beast-demon-event/7/start"), 1U);
     EXPECT_FALSE(BeastDemonEvent::IsActiveEvent()) << "a refusal is kept, without times";
 
-    network->Answer("/beast-demon-event/7/start",
-                    R"({"successCode": 0, "summonCount": 4, "startTime": ")" + ServerText(now) + R"(", "endTime": ")" +
-                        ServerText(now + TimeSpan::FromDays(1)) + R"("})");
+    network->Answer("/beast-demon-event/7/start", R"({"successCode": 0, "summonCount": 4, "startTime": ")" +
+                                                      ServerText(now) + R"(", "endTime": ")" +
+                                                      ServerText(now + TimeSpan::FromDays(1)) + R"("})");
     bool called = false;
     Await(BeastDemonEvent::AsyncDataStart([&called] { called = true; }));
     EXPECT_TRUE(called);
