@@ -141,6 +141,12 @@ TEST_F(BeastDemonEventModelTest, APartialLoadReplacesItsListAndPutsTheSummonsBac
     Await(BeastDemonEvent::AsyncDataDailyQuest());
     EXPECT_EQ(BeastDemonEvent::GetQuestCnt(MissionType::ClearBossRaid), 2);
     EXPECT_FALSE(InputManager::IsLocked());
+
+    network->Answer("/beast-demon-event/7/event-status",
+                    R"({"summonCount": 12, "quest": [{"id": 0, "questType": 8, "progressAmount": 3}]})");
+    Await(BeastDemonEvent::AsyncDataAll());
+    EXPECT_EQ(*BeastDemonEvent::spawnCnt, 12) << "the full load brings the server's count";
+    EXPECT_EQ(BeastDemonEvent::GetQuestCnt(MissionType::ClearBossRaid), 3) << "and the quests' counters";
 }
 
 TEST_F(BeastDemonEventModelTest, AReportCountsHereAndOnlyTheTypesThatTheServerCannotSeeAreSent) {
