@@ -36,6 +36,8 @@ struct Drawn {
     float top = 0;
     float bottom = 0;
     bool reached = false;
+    /// Its rewards stand on the left of the track.
+    bool onLeft = false;
 };
 
 /// The pass page of the event's popup over a scripted server, with three levels at 2, 6 and 10 summons.
@@ -81,6 +83,7 @@ protected:
                 .top = node.FindDescendant("topOnImg")->GetComponent<Image>()->FillAmount(),
                 .bottom = node.FindDescendant("bottomOnImg")->GetComponent<Image>()->FillAmount(),
                 .reached = node.FindDescendant("numberOnImg")->ActiveInHierarchy(),
+                .onLeft = node.FindDescendant("left3")->ActiveInHierarchy(),
             };
             if (order) {
                 order->push_back(target);
@@ -104,6 +107,9 @@ TEST_F(UIBeastDemonEventPassPageTest, TheTrackRunsFromTheLastLevelDownAndFillsHa
     EXPECT_FLOAT_EQ(levels.at("10").top, 0) << "the last level has no top half";
     EXPECT_TRUE(levels.at("2").reached);
     EXPECT_FALSE(levels.at("6").reached);
+    EXPECT_TRUE(levels.at("2").onLeft) << "odd levels on the left, even ones on the right";
+    EXPECT_FALSE(levels.at("6").onLeft);
+    EXPECT_TRUE(levels.at("10").onLeft);
 }
 
 TEST_F(UIBeastDemonEventPassPageTest, TheGaugeFollowsTheSummonsBetweenTargets) {
