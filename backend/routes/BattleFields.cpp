@@ -8,6 +8,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
@@ -498,6 +499,7 @@ ResponseGetBattleFieldStatus BattleStart(Call& call, const MonsterBody& body) {
     call.db.Run("INSERT INTO battle_field_fights (character, monster, granted, started) VALUES (?, ?, ?, ?)",
                 {call.characterId, monster.Int("id"), status.dailyPlayableSeconds, call.now});
     UseDay(call, call.characterId, 1, 0);
+    BeastDemonEvents::CountQuest(call, call.characterId, MissionPassMissionType::ChallengeBattlefield, 1);
     return StatusAnswer(call, call.characterId);
 }
 

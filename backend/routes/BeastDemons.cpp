@@ -9,6 +9,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
@@ -498,6 +499,7 @@ ResponseSummonBeastDemon Summon(Call& call, const SummonBody& body) {
         answer.receivedBeastDemonIds.push_back(drawn);
     }
     call.db.Run("UPDATE beast_demon_status SET summons = ? WHERE character = ?", {summons, call.characterId});
+    BeastDemonEvents::CountSummons(call, call.characterId, body.count);
     answer.characterStatus = StatusOf(call, call.characterId);
     return answer;
 }

@@ -3,6 +3,7 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Characters.h"
 #include "backend/routes/ChatHub.h"
 #include "backend/routes/Guilds.h"
@@ -206,6 +207,7 @@ ResponseChatSaveDtoWrap Send(Call& call, const SendBody& body) {
     ChatDto line = LineOf(body.message);
     const ChatAudience audience = Stamp(call, type, body, line);
     Store(call, audience, line);
+    BeastDemonEvents::CountQuest(call, call.characterId, vantel::MissionPassMissionType::InputChat, 1);
 
     const ResponseChatSaveDto saved{.guildId = line.guildId, .shockTroopId = line.shockTroopId};
     ResponseChatSaveDtoWrap answer;

@@ -7,6 +7,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Rewards.h"
@@ -127,6 +128,7 @@ ResponseSoulDungeonClear Clear(Call& call, const ClearBody& body) {
     state.adUsed += body.playCount[AD];
     state.maxClear = std::max(state.maxClear, body.dungeonId);
     Store(call, call.characterId, state);
+    BeastDemonEvents::CountQuest(call, call.characterId, MissionPassMissionType::ClearSoulDungeon, plays);
 
     ResponseSoulDungeonClear answer;
     for (MailBundleDto reward :

@@ -4,6 +4,4 @@ namespace ember::LoginModels {
 
 void InitConsumeEvent(ConsumeEventType, const JsonValue&) {}
 
-void InitBeastDemonEvent(const JsonValue&) {}
-
 }  // namespace ember::LoginModels

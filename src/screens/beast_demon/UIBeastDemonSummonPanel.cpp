@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
+#include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/models/shop/Shop.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/beast_demon/UIBeastDemonSummonChancePopup.h"
@@ -94,6 +95,7 @@ void UIBeastDemonSummonPanel::Open(bool isEvent) {
     _isEvent = isEvent;
     // Not kept anywhere else: the mark says what the player chose last.
     _isExclude = _goExcludeCheck->ActiveSelf();
+    Player::BeastDemonEvent::CreateEvent();
     Init();
     Task<> opening = OpenRoutine();
 }
@@ -184,6 +186,8 @@ Task<> UIBeastDemonSummonPanel::SummonRoutine(int summonType, int count) {
         // The server has taken the same price already; this keeps the bag's count in step with it.
         UserInfoManager::Instance().Items().UseItem(costId, daily ? DailySummonPrice() : count,
                                                     LogSourceType::item_use);
+        // The event's pass counts these too; the server's own count replaces this at the next load.
+        Player::BeastDemonEvent::spawnCnt = *Player::BeastDemonEvent::spawnCnt + count;
         std::vector<SummonData> results = BeastDemonSummonResults(res.receivedBeastDemonIds);
         Ref<UIBeastDemonSummonPopup> popup = UIManagedPanel::Get<UIBeastDemonSummonPopup>();
         if (!results.empty() && popup) {

@@ -254,7 +254,7 @@ Routine UIGamePanel::OpenBeastEvent() {
         return UserInfoManager::Find() &&
                User().Contents().CheckContentsActivate(ContentsLockType::BEAST_DEMON, false);
     });
-    Task<> create = Player::BeastDemonEvent::CreateEvent();
+    Player::BeastDemonEvent::CreateEvent();
 }
 
 Routine UIGamePanel::ShowAttendancePopup() {

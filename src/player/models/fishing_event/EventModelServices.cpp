@@ -1,3 +1,4 @@
+#include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/rules/events/EventServices.h"
 
@@ -7,6 +8,9 @@ namespace {
 /// The seasonal events' models, as the user state's rules reach them.
 class LiveEventServices : public EventServices {
 public:
+    void InitBeastDemonEvent() override { Player::BeastDemonEvent::Init(); }
+    void CreateBeastDemonEvent() override { Player::BeastDemonEvent::CreateEvent(); }
+    void OpenBeastDemonEvent() override { Player::BeastDemonEvent::OpenEvent(); }
     void OpenFishingEvent() override { Player::FishingEvent::OpenEvent(); }
 };
 

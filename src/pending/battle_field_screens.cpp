@@ -1,7 +1,0 @@
-#include "player/ports/BattleFieldScreens.h"
-
-namespace ember::BattleFieldScreens {
-
-void CountBattleFieldChallengeForBeastDemonEvent() {}
-
-}  // namespace ember::BattleFieldScreens

@@ -1,7 +1,0 @@
-#include "player/ports/BossRaidEvents.h"
-
-namespace ember {
-
-void CountBossRaidClearForBeastDemonEvent() {}
-
-}  // namespace ember

@@ -1,7 +1,0 @@
-#include "player/ports/ChatEvents.h"
-
-namespace ember {
-
-void CountChatInputForBeastDemonEvent() {}
-
-}  // namespace ember

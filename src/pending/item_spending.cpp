@@ -1,7 +1,0 @@
-#include "player/ports/ItemSpending.h"
-
-namespace ember {
-
-void CountChallengeKeysForBeastDemonEvent(int64_t) {}
-
-}  // namespace ember

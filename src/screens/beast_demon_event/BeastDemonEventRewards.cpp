@@ -1,0 +1,47 @@
+#include "screens/beast_demon_event/BeastDemonEventRewards.h"
+
+#include "core/texts/Localization.h"
+#include "player/rewards/RewardGrants.h"
+#include "player/save/SaveLoadManager.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/results/UIBulkGridResultPopup.h"
+#include "screens/rewards/RewardSlots.h"
+#include "tables/values/DropItemData.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId REWARD_TITLE_TEXT{972009};
+constexpr TextId REWARD_DESC_TEXT{21423};
+constexpr float REVEAL_DELAY_SECONDS = 0.1F;
+constexpr int FULL_UPLOAD_CHANCE = 100;
+
+}  // namespace
+
+void BeastDemonEventRewards::ShowAndGrant(const std::vector<vantel::MailBundleDto>& rewardedBundles) {
+    std::vector<DropItemData> shown;
+    for (const vantel::MailBundleDto& bundle : rewardedBundles) {
+        shown.emplace_back(bundle.itemId, Decimal(bundle.itemCount), static_cast<MailType>(bundle.mailType),
+                           Decimal(0));
+    }
+    if (!shown.empty()) {
+        if (const Ref<UIBulkGridResultPopup> popup = PushPanel<UIBulkGridResultPopup>()) {
+            popup->SetItemUI(shown, Localization::Dev(REWARD_TITLE_TEXT), Localization::Dev(REWARD_DESC_TEXT),
+                             REVEAL_DELAY_SECONDS, true, true);
+        }
+    }
+    for (const vantel::MailBundleDto& bundle : rewardedBundles) {
+        GameExtensions::AddItem(bundle, LogSourceType::none, true);
+    }
+    SaveLoadManager::SaveChangedDataToServer(FULL_UPLOAD_CHANCE);
+}
+
+void BeastDemonEventRewards::FillSlot(UIItemSlot& slot, const vantel::MailBundleDto& reward) {
+    slot.SetUI(
+        reward.itemId, Decimal(reward.itemCount),
+        [reward](UIItemSlot&) { GameExtensions::SetOnClickItemSlot(reward); },
+        static_cast<MailType>(reward.mailType));
+}
+
+}  // namespace ember

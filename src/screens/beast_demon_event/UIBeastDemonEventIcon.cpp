@@ -1,0 +1,89 @@
+#include "screens/beast_demon_event/UIBeastDemonEventIcon.h"
+
+#include "core/singletons/CoroutineManager.h"
+#include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
+#include "player/models/beast_demon_event/BeastDemonEvent.h"
+#include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr double TICK_SECONDS = 1;
+
+using Player::BeastDemonEvent;
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBeastDemonEventIcon);
+
+void UIBeastDemonEventIcon::SetActiveIcon(bool active) {
+    if (!active) {
+        SetActive(false);
+        return;
+    }
+    Init();
+    SetActive(true);
+    StartTimer();
+}
+
+void UIBeastDemonEventIcon::Init() {
+    if (_hasInit) {
+        return;
+    }
+    _hasInit = true;
+    SetOnClick(this, &UIBeastDemonEventIcon::OnClick);
+}
+
+void UIBeastDemonEventIcon::OnClick() {
+    BeastDemonEvent::iconClickFlag = false;
+    PushPanel<UIBeastDemonEventPopup>();
+}
+
+void UIBeastDemonEventIcon::StartTimer() {
+    _leftTimeCor.StopAndClear();
+    _updateRedDotCor.StopAndClear();
+    if (GetNode().ActiveInHierarchy()) {
+        CoroutineManager::Instance().StartRoutine(
+            _leftTimeCor, IeUpdateTimeText(Ref(this), BeastDemonEvent::GetRemainTime()));
+        CoroutineManager::Instance().StartRoutine(_updateRedDotCor, UpdateRedDotRoutine(Ref(this)));
+    }
+    // The countdown's first text gives way at once: the time shows from its next second.
+    SetLeftTimeText("");
+}
+
+void UIBeastDemonEventIcon::UpdateRedDot() {
+    SetActiveRedDot(BeastDemonEvent::GetReddotState());
+}
+
+Routine UIBeastDemonEventIcon::IeUpdateTimeText(Ref<UIBeastDemonEventIcon> icon, TimeSpan endTime) {
+    const DateTime end = TimeManager::ServerTimeKstNow() + endTime;
+    while (icon && end - TimeManager::ServerTimeKstNow() > TimeSpan::Zero()) {
+        icon->SetLeftTimeText(GameExtensions::GetLeftTimeString(end));
+        co_await WaitSeconds(TICK_SECONDS);
+    }
+    if (icon) {
+        icon->OnTimeUp();
+    }
+}
+
+void UIBeastDemonEventIcon::OnTimeUp() {
+    SetLeftTimeText("");
+    _leftTimeCor.Clear();
+    if (BeastDemonEvent::IsEventEnd()) {
+        SetActive(false);
+    }
+}
+
+Routine UIBeastDemonEventIcon::UpdateRedDotRoutine(Ref<UIBeastDemonEventIcon> icon) {
+    while (icon) {
+        co_await WaitSecondsRealtime(TICK_SECONDS);
+        if (icon) {
+            icon->UpdateRedDot();
+        }
+    }
+}
+
+}  // namespace ember

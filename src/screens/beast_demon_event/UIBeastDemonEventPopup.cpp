@@ -1,0 +1,196 @@
+#include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/texts/Localization.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Callback.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Text.h"
+#include "player/models/beast_demon_event/BeastDemonEvent.h"
+#include "screens/beast_demon_event/UIBeastDemonEventPackagePage.h"
+#include "screens/beast_demon_event/UIBeastDemonEventPassPage.h"
+#include "screens/beast_demon_event/UIBeastDemonEventQuestPage.h"
+#include "screens/carriage/CarriageNeighbours.h"
+#include "ui/controls/UITabButton.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId SPAWN_COUNT_TEXT{972001};
+constexpr TextId REMAIN_TIME_TEXT{972002};
+constexpr TextId EVENT_ENDED_TEXT{9167};
+constexpr double TICK_SECONDS = 1;
+constexpr double SECONDS_PER_MINUTE = 60;
+
+using Player::BeastDemonEvent;
+
+template <class Entry>
+bool AnyWaiting(const std::vector<Entry>& list) {
+    return std::ranges::any_of(list, [](const Entry& entry) { return entry.isCleared && !entry.isRewarded; });
+}
+
+/// Whole days, the hours, and the minutes with the seconds rounded up, which may read 60.
+std::string RemainTimeText(TimeSpan left) {
+    const auto days = static_cast<int>(left.TotalDays());
+    const double minutes = std::ceil(left.Minutes() + left.Seconds() / SECONDS_PER_MINUTE);
+    return Localization::Dev(REMAIN_TIME_TEXT, days, left.Hours(), static_cast<int>(minutes));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIBeastDemonEventPopup);
+
+void UIBeastDemonEventPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_spawnCnt", _spawnCnt);
+    b("_body", _body);
+    b("_remainTime", _remainTime);
+    b("_questPage", _questPage);
+    b("_passPage", _passPage);
+    b("_packagePage", _packagePage);
+    b("_loading", _loading);
+    b("_questTab", _questTab);
+    b("_questTabRedDot", _questTabRedDot);
+    b("_passTab", _passTab);
+    b("_passTabRedDot", _passTabRedDot);
+    b("_packageTab", _packageTab);
+    b.Handler("OnClickTab", &UIBeastDemonEventPopup::OnClickTab);
+    b.Handler("OnClickSpawn", &UIBeastDemonEventPopup::OnClickSpawn);
+}
+
+void UIBeastDemonEventPopup::OnOpen() {
+    _body->SetActive(false);
+    HideAllPage();
+    UpdateTabRedDot();
+    LoadingSetAct(true);
+    Task<> load = BeastDemonEvent::AsyncDataAll(Callback(this, [this] { SetPage(EventPage::Quest); }));
+}
+
+void UIBeastDemonEventPopup::OnMaximize() {
+    if (!BeastDemonEvent::IsActiveEvent()) {
+        OnBackBtnClick();
+        return;
+    }
+    Task<> load = BeastDemonEvent::AsyncDataAll(Callback(this, [this] { RefreshUI(false); }));
+}
+
+// A fresh opening lands on the quest page again.
+void UIBeastDemonEventPopup::OnClose() {
+    nowPage = EventPage::None;
+    if (!BeastDemonEvent::IsActiveEvent()) {
+        UINoticeManager::ShowDefaultNotice(EVENT_ENDED_TEXT);
+    }
+}
+
+Ref<UITabButton> UIBeastDemonEventPopup::TabOf(EventPage page) const {
+    switch (page) {
+        case EventPage::Quest:
+            return _questTab;
+        case EventPage::Pass:
+            return _passTab;
+        case EventPage::Package:
+            return _packageTab;
+        case EventPage::None:
+            break;
+    }
+    return {};
+}
+
+void UIBeastDemonEventPopup::OnClickTab(int page) {
+    SetPage(static_cast<EventPage>(page));
+}
+
+void UIBeastDemonEventPopup::OnClickSpawn() {
+    OpenBeastDemonSummonPanel(true);
+}
+
+void UIBeastDemonEventPopup::SetPage(EventPage page) {
+    if (page == nowPage) {
+        return;
+    }
+    nowPage = page;
+    for (const Ref<UITabButton>& tab : {_questTab, _passTab, _packageTab}) {
+        tab->DoClick(false);
+    }
+    if (const Ref<UITabButton> tab = TabOf(page)) {
+        tab->DoClick(true);
+    }
+    RefreshUI(true);
+}
+
+void UIBeastDemonEventPopup::RefreshUI(bool refreshPage) {
+    if (!BeastDemonEvent::beastDemonEventCache->has_value() || !BeastDemonEvent::IsActiveEvent()) {
+        _body->SetActive(false);
+        OnBackBtnClick();
+        return;
+    }
+    _body->SetActive(true);
+    if (*BeastDemonEvent::spawnCnt != spawnCnt) {
+        spawnCnt = *BeastDemonEvent::spawnCnt;
+        refreshPage = true;
+    }
+    _spawnCnt->SetText(Localization::Dev(SPAWN_COUNT_TEXT, *BeastDemonEvent::spawnCnt));
+    _timeCor.StopAndClear();
+    if (GetNode().ActiveInHierarchy()) {
+        StartRoutine(_timeCor, UpdateTimeText(BeastDemonEvent::GetRemainTime()));
+    }
+    if (refreshPage) {
+        LoadingSetAct(true);
+        ShowNowPage();
+    }
+}
+
+void UIBeastDemonEventPopup::ShowNowPage() {
+    switch (nowPage) {
+        case EventPage::Quest:
+            _questPage->Show();
+            break;
+        case EventPage::Pass:
+            _passPage->Show();
+            break;
+        case EventPage::Package:
+            _packagePage->Show();
+            break;
+        case EventPage::None:
+            break;
+    }
+}
+
+Routine UIBeastDemonEventPopup::UpdateTimeText(TimeSpan pTime) {
+    const DateTime end = TimeManager::ServerTimeKstNow() + pTime;
+    for (TimeSpan left = pTime; left > TimeSpan::Zero(); left = end - TimeManager::ServerTimeKstNow()) {
+        UpdateTabRedDot();
+        _remainTime->SetText(RemainTimeText(left));
+        co_await WaitSeconds(TICK_SECONDS);
+    }
+    _remainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, 0, 0, 0));
+    _timeCor.Clear();
+    if (UIPanelStackManager::Instance().GetLastPanel() == this) {
+        OnBackBtnClick();
+    }
+}
+
+// The package tab has no red dot.
+void UIBeastDemonEventPopup::UpdateTabRedDot() {
+    const std::optional<vantel::ResponseBeastDemonEventDto>& record = *BeastDemonEvent::beastDemonEventCache;
+    _questTabRedDot->Show(record && AnyWaiting(record->quest));
+    _passTabRedDot->Show(record && AnyWaiting(record->summonPass));
+}
+
+void UIBeastDemonEventPopup::HideAllPage() {
+    _questPage->Hide();
+    _packagePage->Hide();
+    _passPage->Hide();
+}
+
+void UIBeastDemonEventPopup::LoadingSetAct(bool active) {
+    _loading->SetActive(active);
+}
+
+}  // namespace ember

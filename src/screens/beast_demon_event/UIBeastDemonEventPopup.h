@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/base/TimeSpan.h"
+#include "engine/scene/Routine.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class Text;
+class UIBeastDemonEventPackagePage;
+class UIBeastDemonEventPassPage;
+class UIBeastDemonEventQuestPage;
+class UIReddot;
+class UITabButton;
+
+/// The beast demon event's popup: its quest, pass and package pages under their tabs, the run's summons and
+/// time left, a way to the beast demon summons in event mode, and a loading cover that a page lifts once its
+/// data has come. It closes itself once the run is over.
+class UIBeastDemonEventPopup : public UIManagedPanel {
+public:
+    enum class EventPage {
+        None = -1,
+        Quest = 0,
+        Pass = 1,
+        Package = 2,
+    };
+
+    EventPage NowPage() const { return nowPage; }
+
+    /// Selecting the page already shown does nothing.
+    void SetPage(EventPage page);
+    /// Redraws the header; reloads the page when asked or when the summons changed.
+    void RefreshUI(bool refreshPage);
+    void UpdateTabRedDot();
+    void HideAllPage();
+    void LoadingSetAct(bool active);
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnMaximize() override;
+    void OnClose() override;
+
+private:
+    Routine UpdateTimeText(TimeSpan pTime);
+    void OnClickTab(int page);
+    void OnClickSpawn();
+    void ShowNowPage();
+    Ref<UITabButton> TabOf(EventPage page) const;
+
+    Ref<Text> _spawnCnt;
+    Ref<Node> _body;
+    Ref<Text> _remainTime;
+    Ref<UIBeastDemonEventQuestPage> _questPage;
+    Ref<UIBeastDemonEventPassPage> _passPage;
+    Ref<UIBeastDemonEventPackagePage> _packagePage;
+    Ref<Node> _loading;
+    Ref<UITabButton> _questTab;
+    Ref<UIReddot> _questTabRedDot;
+    Ref<UITabButton> _passTab;
+    Ref<UIReddot> _passTabRedDot;
+    Ref<UITabButton> _packageTab;
+    RoutineSlot _timeCor;
+
+    int spawnCnt = 0;
+    EventPage nowPage = EventPage::None;
+};
+
+}  // namespace ember

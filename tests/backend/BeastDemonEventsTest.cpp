@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "backend/routes/BeastDemonEvents.h"
+#include "backend/routes/Contenders.h"
+#include "engine/base/Clock.h"
+#include "sdk/cloud/beast_demon_event/BeastDemonEventRequests.h"
+#include "sdk/cloud/integrated/IntegratedRecords.h"
+#include "sdk/cloud/integrated/IntegratedRequests.h"
+#include "sdk/cloud/mail/MailRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+constexpr int ALL = -1;
+constexpr int SYNCED_GEM = 20300;
+constexpr int CLEAR_BOSS_RAID = 8;
+constexpr int INPUT_CHAT = 5;
+constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
+
+/// Two runs of two days each; a quest of three boss raids, another of one chat line; a pass of one and of
+/// three summons; a package of two a day for synced gems and one without a limit.
+class BackendBeastDemonEventsTest : public BackendTest {
+protected:
+    BackendBeastDemonEventsTest() {
+        Publish("currencyData", R"([{"key": 20300, "isSync": true}])");
+        Publish("mailBundleData",
+                R"([{"id": 0, "isGroup": true, "bundleGroup": "[]"},
+                    {"id": 1, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"},
+                    {"id": 2, "isGroup": false, "bundle": "{\"itemId\": 102, \"itemCount\": 7}"}])");
+        Publish("beastDemonEventData",
+                R"([{"id": 0, "canStart": true, "eventDurationDay": 2},
+                    {"id": 1, "canStart": false, "eventDurationDay": 2},
+                    {"id": 2, "canStart": true, "eventDurationDay": 2}])");
+        Publish("beastDemonEventDailyQuestData",
+                R"([{"id": 0, "eventId": 0, "questType": 8, "questValue": 3, "rewardMailBundleId": 1},
+                    {"id": 1, "eventId": 0, "questType": 5, "questValue": 1, "rewardMailBundleId": 2}])");
+        Publish("beastDemonEventSummonPassData",
+                R"([{"id": 0, "eventId": 0, "missionValue": 1, "rewardMailBundleId": 1},
+                    {"id": 1, "eventId": 0, "missionValue": 3, "rewardMailBundleId": 2}])");
+        Publish(
+            "beastDemonEventPackageData",
+            R"([{"id": 0, "eventId": 0, "priceId": 20300, "priceAmount": 10, "resetType": 1, "sellCount": 2,
+                     "rewardMailBundleId": 1},
+                    {"id": 1, "eventId": 0, "priceId": 101, "priceAmount": 10, "resetType": 0, "sellCount": 0,
+                     "rewardMailBundleId": 2}])");
+        // An hour into a Korean day.
+        WallClock().SetUtcNow(Contenders::KoreanDayStart(Clock::UtcNow()) + TimeSpan::FromHours(25));
+    }
+
+    BeastDemonEventRequests Event() { return CloudOf(ann).Of<BeastDemonEventRequests>(); }
+    ResponseBeastDemonEventDto Start() { return Await(Event().AsyncBeastDemonEventStart({})); }
+    ResponseBeastDemonEventDto State() { return Await(Event().AsyncBeastDemonEventData({})); }
+    ResponseBeastDemonEventDto Report(int type, int64_t amount) {
+        return Await(Event().AsyncBeastDemonEventQuestClear({}, type, amount));
+    }
+    ResponseBeastDemonEventReward TakeQuests(int id = ALL) {
+        return Await(Event().AsyncBeastDemonEventQuestReward({}, id));
+    }
+    ResponseBeastDemonEventReward TakePass(int id = ALL) {
+        return Await(Event().AsyncBeastDemonEventPassReward({}, id));
+    }
+    ResponseSuccessCodeBase Buy(int productId, int count) {
+        return Await(Event().AsyncBeastDemonEventProductPurchase({}, productId, count));
+    }
+
+    void Summon(int count) {
+        backend->Operate(
+            [&](Context& context) { BeastDemonEvents::CountSummons(context, ann.characterId, count); });
+    }
+
+    void Pass(TimeSpan time) { WallClock().SetUtcNow(Clock::UtcNow() + time); }
+
+    size_t MailCount() {
+        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
+    }
+
+    static std::vector<int> ItemsOf(const ResponseBeastDemonEventReward& reward) {
+        std::vector<int> items;
+        for (const MailBundleDto& bundle : reward.rewardedBundles) {
+            items.push_back(bundle.itemId);
+        }
+        return items;
+    }
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(BackendBeastDemonEventsTest, ARunStartsOnceFromTheKoreanMidnightForItsDaysAndTheLoadCarriesIt) {
+    EXPECT_NE(State().successCode, 0) << "nothing has started";
+    const ResponseBeastDemonEventDto started = Start();
+    ASSERT_EQ(started.successCode, 0);
+    EXPECT_EQ(started.eventId, 0);
+    const DateTime start = DateTime::Parse(started.startTime);
+    EXPECT_EQ(start, Contenders::KoreanDayStart(Clock::UtcNow()));
+    EXPECT_EQ((start + KST_OFFSET).Hour(), 0);
+    EXPECT_EQ(DateTime::Parse(started.endTime) - start, TimeSpan::FromDays(2));
+    EXPECT_EQ(started.quest.size(), 2U);
+    EXPECT_EQ(started.summonPass.size(), 2U);
+    EXPECT_EQ(started.product.size(), 2U);
+
+    EXPECT_EQ(Start().startTime, started.startTime) << "a second start keeps the run";
+    const auto load = Await(CloudOf(ann).Of<IntegratedRequests>().RequestGetIntegrated({}));
+    EXPECT_EQ(load.beastDemonEvent.As<ResponseBeastDemonEventDto>().startTime, started.startTime);
+}
+
+TEST_F(BackendBeastDemonEventsTest, AFinishedRunGivesWayToTheNextRowThatMayStartAndThenStays) {
+    Start();
+    Pass(TimeSpan::FromDays(3));
+    EXPECT_EQ(Start().eventId, 2) << "the row that may not start is passed over";
+    Pass(TimeSpan::FromDays(3));
+    const ResponseBeastDemonEventDto last = Start();
+    EXPECT_EQ(last.eventId, 2) << "no row is left: the ended run is answered";
+    EXPECT_LT(DateTime::Parse(last.endTime), Clock::UtcNow());
+    EXPECT_NE(TakeQuests().successCode, 0) << "an ended run pays nothing";
+}
+
+TEST_F(BackendBeastDemonEventsTest, SummonsClearThePassStepsAndEachIsTakenOnce) {
+    Start();
+    EXPECT_NE(TakePass().successCode, 0) << "nothing cleared";
+    Summon(2);
+    ResponseBeastDemonEventDto state = State();
+    EXPECT_EQ(state.summonCount, 2);
+    EXPECT_TRUE(state.summonPass[0].isCleared);
+    EXPECT_FALSE(state.summonPass[1].isCleared);
+    EXPECT_THAT(ItemsOf(TakePass()), testing::ElementsAre(101));
+    EXPECT_NE(TakePass().successCode, 0) << "taken already";
+    Summon(1);
+    const ResponseBeastDemonEventReward second = TakePass(1);
+    EXPECT_THAT(ItemsOf(second), testing::ElementsAre(102));
+    EXPECT_TRUE(second.summonPass[1].isRewarded);
+}
+
+TEST_F(BackendBeastDemonEventsTest, ReportsCountUpToTheGoalForTheDayAndTheServerCountsChatItself) {
+    Start();
+    EXPECT_NE(Report(INPUT_CHAT, 1).successCode, 0) << "the server counts chat lines itself";
+    EXPECT_NE(Report(CLEAR_BOSS_RAID, 0).successCode, 0);
+    Report(CLEAR_BOSS_RAID, 2);
+    ResponseBeastDemonEventDto state = Report(CLEAR_BOSS_RAID, 50);
+    EXPECT_EQ(state.quest[0].progressAmount, 3) << "no more than the goal";
+    EXPECT_TRUE(state.quest[0].isCleared);
+    backend->Operate([&](Context& context) {
+        BeastDemonEvents::CountQuest(context, ann.characterId, MissionPassMissionType::InputChat, 1);
+    });
+    EXPECT_THAT(ItemsOf(TakeQuests()), testing::ElementsAre(101, 102));
+    EXPECT_NE(TakeQuests().successCode, 0) << "taken for the day";
+
+    Pass(TimeSpan::FromDays(1));
+    state = State();
+    EXPECT_EQ(state.quest[0].progressAmount, 0) << "a new Korean day starts afresh";
+    EXPECT_FALSE(state.quest[0].isRewarded);
+}
+
+TEST_F(BackendBeastDemonEventsTest, PackagesAreMailedWithinTheirLimitAndASyncedPriceIsTakenHere) {
+    Start();
+    GiveItem(ann, SYNCED_GEM, 25);
+    const size_t mails = MailCount();
+    EXPECT_EQ(Buy(0, 1).successCode, 0);
+    EXPECT_EQ(MailCount(), mails + 1);
+    EXPECT_EQ(Balance(ann, SYNCED_GEM), 15);
+    EXPECT_NE(Buy(0, 2).successCode, 0) << "two a day at most";
+    EXPECT_EQ(Balance(ann, SYNCED_GEM), 15) << "a refused purchase takes nothing";
+    EXPECT_EQ(Buy(0, 1).successCode, 0);
+    EXPECT_EQ(State().product[0].purchaseCount, 2);
+    EXPECT_EQ(Buy(1, 5).successCode, 0) << "the game's own currency, without a limit";
+    EXPECT_NE(Buy(1, 100).successCode, 0) << "more than the confirm offers";
+    Pass(TimeSpan::FromDays(1));
+    EXPECT_EQ(State().product[0].purchaseCount, 0) << "the daily limit starts afresh";
+}
+
+}  // namespace
+}  // namespace ember::backend

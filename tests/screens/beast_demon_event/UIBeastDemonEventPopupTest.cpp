@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/input/InputManager.h"
+#include "core/options/OptionManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "player/models/beast_demon_event/BeastDemonEvent.h"
+#include "player/rules/contents/ContentRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/beast_demon_event/UIBeastDemonEventPackagePage.h"
+#include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/BeastDemonEventRows.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+
+namespace ember {
+namespace {
+
+using Player::BeastDemonEvent;
+using Page = UIBeastDemonEventPopup::EventPage;
+
+constexpr const char* STATUS_URL = "/beast-demon-event/7/event-status";
+constexpr const char* QUEST_URL = "/beast-demon-event/7/daily-quest";
+constexpr const char* PRODUCT_URL = "/beast-demon-event/7/product";
+constexpr const char* PURCHASE_URL = "/beast-demon-event/7/product/purchase";
+constexpr int SYNCED_PRICE = 20129;
+
+std::string ServerText(DateTime kst) {
+    return (kst - TimeSpan::FromHours(9)).ToString("o");
+}
+
+/// The event's popup over a scripted server, in a running event whose one package costs ten of a currency
+/// that the server holds.
+class UIBeastDemonEventPopupTest : public PanelSessionTest<UIBeastDemonEventPopup> {
+protected:
+    UIBeastDemonEventPopupTest()
+        : PanelSessionTest({{"beastDemonEventPackageData",
+                             R"([{"id": 0, "nameLmk": 972030, "priceId": 20129, "priceAmount": 10,
+                                  "resetType": 1, "sellCount": 2, "rewardMailBundleId": 3}])"}}) {
+        user->Contents().SetContentsLockData(vantel::ContentsLock{});
+        Make<OptionManager>();
+        OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    }
+
+    /// The run, from an hour ago to a day ahead, with the lists given.
+    void Answer(const char* url, const std::string& lists) {
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        network->Answer(url, R"({"startTime": ")" + ServerText(now - TimeSpan::FromHours(1)) +
+                                 R"(", "endTime": ")" + ServerText(now + TimeSpan::FromDays(1)) + "\", " +
+                                 lists + "}");
+    }
+
+    void Open() {
+        PushPanel<UIBeastDemonEventPopup>();
+        StepSeconds(0.5);
+    }
+
+    static UIBeastDemonEventPackagePage& PackagePage() {
+        return *Popup().GetNode().GetComponentInChildren<UIBeastDemonEventPackagePage>(Inactive::INCLUDE);
+    }
+
+    static bool DotOn(std::string_view path) { return Below(path)->GetComponent<UIReddot>()->IsRedDotOn(); }
+};
+
+TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderWayThenDone) {
+    const std::string quests =
+        R"("quest": [{"id": 0, "isCleared": true, "isRewarded": true}, {"id": 1}, {"id": 2, "isCleared": true},
+                     {"id": 3}])";
+    Answer(STATUS_URL, quests);
+    Answer(QUEST_URL, quests);
+    Open();
+    EXPECT_EQ(Popup().NowPage(), Page::Quest);
+    EXPECT_TRUE(IsShown("_questPage"));
+    EXPECT_FALSE(IsShown("_loading"));
+    const std::string words = WordsBelow("_questPage");
+    const size_t keys = words.find("Use 5 challenge key(s)");
+    const size_t raids = words.find("Clear the boss raid 3 time(s)");
+    const size_t field = words.find("Challenge the battlefield 1 time(s)");
+    const size_t chat = words.find("Send 1 chat message(s)");
+    ASSERT_NE(chat, std::string::npos) << words;
+    EXPECT_LT(keys, raids);
+    EXPECT_LT(raids, field);
+    EXPECT_LT(field, chat);
+    EXPECT_TRUE(DotOn("_questTabRedDot")) << "a quest waits to be claimed";
+    EXPECT_FALSE(DotOn("_passTabRedDot"));
+
+    Popup().OnBackBtnClick();
+    Step();
+    Open();
+    EXPECT_EQ(Popup().NowPage(), Page::Quest) << "each opening lands on the quests again";
+}
+
+TEST_F(UIBeastDemonEventPopupTest, APackageIsPaidBeforeTheServerAndARefusalGivesThePriceBack) {
+    Answer(STATUS_URL, R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])");
+    Answer(QUEST_URL, "\"quest\": []");
+    Open();
+    user->Items().SetItem(SYNCED_PRICE, Decimal(25));
+    const vantel::BeastDemonEventPackageData row = SharedData().beastDemonEventPackageData[0];
+
+    network->Answer(PURCHASE_URL, R"({"successCode": 2})");
+    EXPECT_EQ(Await(PackagePage().AsyncProductPurchase(row, false, 2))->successCode, 2);
+    EXPECT_EQ(user->Items().GetItemCount(SYNCED_PRICE), Decimal(25));
+    EXPECT_EQ(LastNotice(), "That did not go through. Please try again.");
+    EXPECT_EQ(SentTo(PRODUCT_URL), 0U) << "nothing to reload";
+
+    EXPECT_EQ(Await(PackagePage().AsyncProductPurchase(row, false, 3))->successCode, 1)
+        << "thirty is too much";
+    EXPECT_EQ(SentTo(PURCHASE_URL), 1U);
+
+    network->Answer(PURCHASE_URL, R"({"successCode": 0})");
+    Answer(PRODUCT_URL, R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 2}])");
+    EXPECT_EQ(Await(PackagePage().AsyncProductPurchase(row, false, 2))->successCode, 0);
+    EXPECT_EQ(user->Items().GetItemCount(SYNCED_PRICE), Decimal(5));
+    EXPECT_EQ(LastNotice(), "Your goods have arrived.");
+    EXPECT_TRUE(DotOn("_mailRedDot"));
+    EXPECT_TRUE(BeastDemonEvent::beastDemonEventCache->value().product[0].IsSoldOut());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+}  // namespace
+}  // namespace ember
