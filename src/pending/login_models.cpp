@@ -2,8 +2,6 @@
 
 namespace ember::LoginModels {
 
-void InitConsumeEvent(ConsumeEventType, const JsonValue&) {}
-
 void InitBeastDemonEvent(const JsonValue&) {}
 
 }  // namespace ember::LoginModels

@@ -166,6 +166,10 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, GET, "/lucky-pig/1"},
             {401, POST, "/lucky-pig/1/coin/obtain", "{}"},
             {401, POST, "/lucky-pig/1/coin/use", "{}"},
+            {401, GET, "/accumulate-consume-event/1/"},
+            {401, POST, "/accumulate-consume-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
+            {401, GET, "/accumulate-amount-event/1/"},
+            {401, POST, "/accumulate-amount-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
         };
         ExpectAll(token, attempts);
     }
@@ -472,6 +476,10 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/lucky-pig/1"},
         {403, POST, "/lucky-pig/1/coin/obtain", "{}"},
         {403, POST, "/lucky-pig/1/coin/use", "{}"},
+        {403, GET, "/accumulate-consume-event/1/"},
+        {403, POST, "/accumulate-consume-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
+        {403, GET, "/accumulate-amount-event/1/"},
+        {403, POST, "/accumulate-amount-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},

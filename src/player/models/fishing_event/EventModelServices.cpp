@@ -1,3 +1,4 @@
+#include "player/models/consume_event/ConsumeEvent.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/rules/events/EventServices.h"
 
@@ -8,6 +9,8 @@ namespace {
 class LiveEventServices : public EventServices {
 public:
     void OpenFishingEvent() override { Player::FishingEvent::OpenEvent(); }
+    void InitConsumeEvent() override { Player::ConsumeEvent::Init(); }
+    void CreateConsumeEvent() override { Player::ConsumeEvent::CreateEvent(); }
 };
 
 }  // namespace
