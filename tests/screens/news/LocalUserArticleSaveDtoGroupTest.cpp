@@ -108,6 +108,7 @@ TEST_F(LocalUserArticleSaveDtoGroupTest, OnlyArticlesOpenNowForThisVersionAndSer
         {"not started", {.id = 3, .startTime = KstText(TimeSpan::FromHours(1))}, false},
         {"disappeared", {.id = 4, .disappearTime = KstText(TimeSpan::FromHours(-1))}, false},
         {"still shown", {.id = 5, .disappearTime = KstText(TimeSpan::FromHours(1))}, true},
+        {"disappearing now", {.id = 11, .disappearTime = KstText(TimeSpan::Zero())}, true},
         {"from this version", {.id = 6, .minVersion = app, .maxVersion = app}, true},
         {"for later versions", {.id = 7, .minVersion = "999.0.0"}, false},
         {"for older versions", {.id = 8, .maxVersion = "0.0.1"}, false},
@@ -118,6 +119,9 @@ TEST_F(LocalUserArticleSaveDtoGroupTest, OnlyArticlesOpenNowForThisVersionAndSer
         GameArticlePreviewDto preview = c.preview;
         EXPECT_EQ(preview.IsActive(), c.listed) << c.what;
     }
+
+    GameArticlePreviewDto endingNow{.id = 12, .endTime = KstText(TimeSpan::Zero())};
+    EXPECT_EQ(endingNow.State(), GameArticlePreviewDto::ENDED_STATE);
 }
 
 TEST_F(LocalUserArticleSaveDtoGroupTest, ACatalogMarksNewArticlesAndForgetsThoseItNoLongerLists) {
@@ -134,6 +138,7 @@ TEST_F(LocalUserArticleSaveDtoGroupTest, ACatalogMarksNewArticlesAndForgetsThose
     EXPECT_FALSE(LocalUserArticleSaveDtoGroup::HasRead(3));
     EXPECT_FALSE(LocalUserArticleSaveDtoGroup::HasAnyUnReady(NOTICE_TAB));
     EXPECT_TRUE(LocalUserArticleSaveDtoGroup::HasAnyUnReady(EVENT_TAB));
+    EXPECT_FALSE(LocalUserArticleSaveDtoGroup::HasAnyUnReady(EVENT_TAB + 1)) << "a tab without a list";
     EXPECT_TRUE(IsNewsRedDotNeeded());
 }
 
