@@ -200,15 +200,15 @@ void Currencies::Add(Context& context, int characterId, int itemId, int64_t amou
 
 void Currencies::Spend(Context& context, int characterId, int itemId, int64_t amount) {
     Require(amount >= 0, "The amount is negative");
-    if (!IsTracked(context, itemId)) {
-        return;
+    // A currency that the game counts itself, such as red gems, has no balance here, but its spends still
+    // fill what counts spending.
+    if (IsTracked(context, itemId)) {
+        const int64_t balance = BalanceOf(context, characterId, itemId);
+        if (balance < amount) {
+            throw Refusal::ForLackOf(itemId);
+        }
+        SetBalance(context, characterId, itemId, balance - amount);
     }
-
-    const int64_t balance = BalanceOf(context, characterId, itemId);
-    if (balance < amount) {
-        throw Refusal::ForLackOf(itemId);
-    }
-    SetBalance(context, characterId, itemId, balance - amount);
     Announce(context, CurrencySpent{characterId, itemId, amount});
 }
 

@@ -186,6 +186,10 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/beast-demon-event/1/receive/reward/quest", R"({"questId":-1})"},
             {401, POST, "/beast-demon-event/1/receive/reward/summon-pass", R"({"summonPassDataId":-1})"},
             {401, POST, "/beast-demon-event/1/product/purchase", R"({"productId":0,"count":1})"},
+            {401, GET, "/accumulate-consume-event/1/"},
+            {401, POST, "/accumulate-consume-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
+            {401, GET, "/accumulate-amount-event/1/"},
+            {401, POST, "/accumulate-amount-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
         };
         ExpectAll(token, attempts);
     }
@@ -501,6 +505,10 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/beast-demon-event/1/receive/reward/quest", R"({"questId":-1})"},
         {403, POST, "/beast-demon-event/1/receive/reward/summon-pass", R"({"summonPassDataId":-1})"},
         {403, POST, "/beast-demon-event/1/product/purchase", R"({"productId":0,"count":1})"},
+        {403, GET, "/accumulate-consume-event/1/"},
+        {403, POST, "/accumulate-consume-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
+        {403, GET, "/accumulate-amount-event/1/"},
+        {403, POST, "/accumulate-amount-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},

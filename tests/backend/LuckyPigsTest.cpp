@@ -120,5 +120,12 @@ TEST_F(BackendLuckyPigsTest, EachPlayerCountsOnlyTheirOwnSpends) {
     EXPECT_EQ(Await(Pig(bob).AsyncLuckyPigData({})).obtainableCoinAmount, 1);
 }
 
+TEST_F(BackendLuckyPigsTest, RedGemsThatTheGameCountsItselfStillFillThePig) {
+    Publish("currencyData", "[]");
+    ASSERT_TRUE(Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(RED_GEM, 30, 0, false, "test", {}))
+                    .IsSuccess());
+    EXPECT_EQ(State().obtainableCoinAmount, 1);
+}
+
 }  // namespace
 }  // namespace ember::backend

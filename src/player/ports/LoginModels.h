@@ -18,6 +18,7 @@ namespace ember::LoginModels {
 enum class ConsumeEventType {
     SevenDayConsumeEvent = 0,
     AmountEvent = 1,
+    MAX = 2,  // a count, not an event
 };
 
 // Each is that model's `Init`.

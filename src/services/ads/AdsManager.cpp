@@ -52,6 +52,10 @@ AdsManager* AdsManager::Find() {
     return instance->get();
 }
 
+void AdsManager::Install(std::unique_ptr<AdsManager> manager) {
+    *instance = std::move(manager);
+}
+
 void AdsManager::InjectionSdkType(AdsMediationType mediationType) {
     if (*instance) {
         return;

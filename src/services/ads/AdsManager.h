@@ -50,6 +50,8 @@ public:
     /// Made on first use, with the one mediation in use, and started.
     static AdsManager& Instance();
     static AdsManager* Find();
+    /// Puts this manager in place of any other, as another platform's mediation would be.
+    static void Install(std::unique_ptr<AdsManager> manager);
     /// Does nothing when a manager exists.
     static void InjectionSdkType(AdsMediationType mediationType);
 

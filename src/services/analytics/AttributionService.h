@@ -13,6 +13,8 @@ class AttributionService {
 public:
     virtual ~AttributionService() = default;
 
+    /// Starts the service; `IsInitialized` tells when it is ready.
+    virtual void Initialize() {}
     virtual bool IsInitialized() const = 0;
     virtual void Event(const std::string& name) = 0;
     virtual void Event(const std::string& name, const JsonObject& attributes) = 0;

@@ -1,4 +1,5 @@
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
+#include "player/models/consume_event/ConsumeEvent.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/rules/events/EventServices.h"
 
@@ -12,6 +13,8 @@ public:
     void CreateBeastDemonEvent() override { Player::BeastDemonEvent::CreateEvent(); }
     void OpenBeastDemonEvent() override { Player::BeastDemonEvent::OpenEvent(); }
     void OpenFishingEvent() override { Player::FishingEvent::OpenEvent(); }
+    void InitConsumeEvent() override { Player::ConsumeEvent::Init(); }
+    void CreateConsumeEvent() override { Player::ConsumeEvent::CreateEvent(); }
 };
 
 }  // namespace

@@ -1,7 +1,0 @@
-#include "player/ports/LuckyPigScreens.h"
-
-namespace ember {
-
-void LuckyPigScreens::SetActiveIcon(bool, bool) {}
-
-}  // namespace ember

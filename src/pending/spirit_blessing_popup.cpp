@@ -1,9 +1,0 @@
-#include "ui/ports/BackKey.h"
-
-namespace ember {
-
-bool IsSpiritBlessingPopup(const UIManagedPanel&) {
-    return false;
-}
-
-}  // namespace ember

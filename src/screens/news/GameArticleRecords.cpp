@@ -1,0 +1,112 @@
+#include "screens/news/GameArticleRecords.h"
+
+#include <algorithm>
+
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/json/Fields.h"
+#include "engine/platform/Device.h"
+#include "sdk/util/VantelSdkUtils.h"
+#include "session/QXVantelManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int STATE_WEIGHT = 1'000'000;
+constexpr int NO_SERVER = -1;
+
+DateTime KstOrNow(const std::string& text) {
+    return text.empty() ? TimeManager::ServerTimeKstNow()
+                        : GameExtensions::ConvertLocalToKST(GameExtensions::ToDateTime(text));
+}
+
+vantel::VersionComparisonResult CompareToApp(const std::string& version) {
+    return vantel::VantelSdkUtils::CompareVersions(version, Device::Current().Version());
+}
+
+}  // namespace
+
+void GameArticlePreviewDto::Describe(Fields& f) {
+    f("id", id)("title", title)("thumbnail", thumbnail);
+    f("createdTime", createdTime)("updatedTime", updatedTime);
+    f("startTime", startTime)("disappearTime", disappearTime)("endTime", endTime);
+    f("minVersion", minVersion)("maxVersion", maxVersion);
+    f("targetServers", targetServers)("state", state)("articleType", articleType);
+}
+
+DateTime GameArticlePreviewDto::StartTime() const {
+    return KstOrNow(startTime);
+}
+
+DateTime GameArticlePreviewDto::EndTime() const {
+    return KstOrNow(endTime);
+}
+
+DateTime GameArticlePreviewDto::DisappearTime() const {
+    return KstOrNow(disappearTime);
+}
+
+DateTime GameArticlePreviewDto::CreatedTime() const {
+    return startTime.empty() ? KstOrNow(createdTime) : StartTime();
+}
+
+TimeSpan GameArticlePreviewDto::LeftCreatedTime() const {
+    return CreatedTime() - TimeManager::ServerTimeKstNow();
+}
+
+bool GameArticlePreviewDto::CheckedEndTime() const {
+    return !endTime.empty() && EndTime() <= TimeManager::ServerTimeKstNow();
+}
+
+int GameArticlePreviewDto::State() {
+    if (CheckedEndTime()) {
+        state = ENDED_STATE;
+    }
+    return state;
+}
+
+bool GameArticlePreviewDto::IsOpenTime() const {
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    return StartTime() <= now && (disappearTime.empty() || DisappearTime() >= now);
+}
+
+bool GameArticlePreviewDto::CheckedOpenVersion() const {
+    using enum vantel::VersionComparisonResult;
+    const bool beforeMin = !minVersion.empty() && CompareToApp(minVersion) == Greater;
+    const bool pastMax = !maxVersion.empty() && CompareToApp(maxVersion) == Lesser;
+    return !beforeMin && !pastMax;
+}
+
+bool GameArticlePreviewDto::CheckedTargetServer() const {
+    const QXVantelManager* session = QXVantelManager::Find();
+    const int server = session ? session->CharacterServer() : NO_SERVER;
+    return targetServers.empty() || std::ranges::find(targetServers, server) != targetServers.end();
+}
+
+bool GameArticlePreviewDto::IsActive() const {
+    return IsOpenTime() && CheckedOpenVersion() && CheckedTargetServer();
+}
+
+int GameArticlePreviewDto::SortingOrder() {
+    const int minutes = static_cast<int>(LeftCreatedTime().TotalMinutes());
+    return State() * STATE_WEIGHT - minutes;
+}
+
+void GameArticleCatalogDto::Describe(Fields& f) {
+    f("catalog", catalog);
+}
+
+int GameArticleCatalogDto::Count() const {
+    return std::min(static_cast<int>(catalog.size()), MAX_COUNT);
+}
+
+void GameArticleContentDto::Describe(Fields& f) {
+    f("type", type)("content", content)("whiteSpaceLine", whiteSpaceLine);
+}
+
+void GameArticleDto::Describe(Fields& f) {
+    f("id", id)("title", title)("thumbnail", thumbnail)("state", state)("contents", contents);
+    f("createdTime", createdTime)("updatedTime", updatedTime);
+}
+
+}  // namespace ember

@@ -1,0 +1,84 @@
+#include "screens/spirit_blessing/UISpiritBlessingPopup.h"
+
+#include "core/time/TimeManager.h"
+#include "engine/async/Callback.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/flags/FlagRules.h"
+#include "player/rules/spirit_blessing/SpiritBlessingRules.h"
+#include "player/save/SaveLoadManager.h"
+#include "services/ads/AdsManager.h"
+#include "ui/ports/BackKey.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(UISpiritBlessingPopup);
+
+bool IsSpiritBlessingPopup(const UIManagedPanel& top) {
+    return dynamic_cast<const UISpiritBlessingPopup*>(&top) != nullptr;
+}
+
+void UISpiritBlessingPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_ButtonConfirm", _ButtonConfirm);
+    b("_ButtonYES", _ButtonYES);
+    b("_ButtonNO", _ButtonNO);
+}
+
+void UISpiritBlessingPopup::SetUI(bool isReOpen, std::function<void()> pCallBack) {
+    callBack = std::move(pCallBack);
+    _ButtonYES->GetNode().SetActive(isReOpen);
+    _ButtonNO->GetNode().SetActive(isReOpen);
+    _ButtonConfirm->GetNode().SetActive(!isReOpen);
+}
+
+void UISpiritBlessingPopup::OnOpen() {
+    Init();
+    UserInfoManager::Instance().Flags().SetLastShowTimeSpiritBlessing(TimeManager::ServerTimeKstNow());
+}
+
+void UISpiritBlessingPopup::Init() {
+    if (init) {
+        return;
+    }
+    init = true;
+    _ButtonConfirm->SetOnClick(this, &UISpiritBlessingPopup::OnClickConfirm);
+    _ButtonYES->SetOnClick(this, &UISpiritBlessingPopup::OnClickYes);
+    _ButtonNO->SetOnClick(this, &UISpiritBlessingPopup::OnClickNo);
+}
+
+void UISpiritBlessingPopup::OnClickConfirm() {
+    UserInfoManager::Instance().SpiritBlessing().GetSpiritBlessingReward();
+    AdsManager::Instance().RequestATT(Callback(this, &UISpiritBlessingPopup::CloseAndCallBack));
+}
+
+void UISpiritBlessingPopup::OnClickYes() {
+    UserInfoManager::Instance().SpiritBlessing().SetAttVisit(true);
+    SaveLoadManager::SaveAll(Callback(this, &UISpiritBlessingPopup::OnSavedBeforeSettings));
+}
+
+/// The player comes back from the settings to a saved visit, which the next start reads.
+void UISpiritBlessingPopup::OnSavedBeforeSettings(bool isSuccess) {
+    if (!isSuccess) {
+        return;
+    }
+    UserInfoManager::Instance().SpiritBlessing().GetSpiritBlessingReward();
+    AdsManager::Instance().AppSettings();
+    CloseAndCallBack();
+}
+
+void UISpiritBlessingPopup::OnClickNo() {
+    UserInfoManager::Instance().SpiritBlessing().RunNotApproval();
+    CloseAndCallBack();
+}
+
+void UISpiritBlessingPopup::CloseAndCallBack() {
+    OnBackBtnClick();
+    if (callBack) {
+        callBack();
+    }
+}
+
+}  // namespace ember

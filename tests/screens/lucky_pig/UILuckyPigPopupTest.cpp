@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "player/models/lucky_pig/LuckyPig.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/lucky_pig/UILuckyPigInfoPopup.h"
+#include "screens/lucky_pig/UILuckyPigPopup.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "tables/GameVariables.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::LuckyPig;
+
+constexpr const char* STATE_URL = "/lucky-pig/7";
+constexpr const char* OBTAIN_URL = "/lucky-pig/7/coin/obtain";
+constexpr const char* USE_URL = "/lucky-pig/7/coin/use";
+constexpr double ANSWER_SECONDS = 1;
+
+/// Two levels; the first has a prize without a chance between two that can be won.
+const vantel::ShippedSharedTables::JsonByKey LEVELS = {
+    {"luckyPigData", R"([
+        {"id": 0, "purchaseRedgemAmount": 30, "accPurchaseRedgemAmount": 30,
+         "rewardRedgemAmount": [10, 20, 30], "rewardRedgemRate": [0.5, 0, 0.5]},
+        {"id": 1, "purchaseRedgemAmount": 50, "accPurchaseRedgemAmount": 80,
+         "rewardRedgemAmount": [5], "rewardRedgemRate": [1]}])"},
+};
+
+std::string ServerText(DateTime kst) {
+    return (kst - TimeSpan::FromHours(9)).ToString("o");
+}
+
+struct Coins {
+    int level = 0;
+    int left = 0;
+    int obtainable = 0;
+    int used = 0;
+    int spent = 0;
+    int goal = 30;
+    int prize = 0;
+};
+
+/// The lucky pig popup over a scripted server.
+class UILuckyPigPopupTest : public PanelSessionTest<UILuckyPigPopup> {
+protected:
+    UILuckyPigPopupTest() : PanelSessionTest(LEVELS) {}
+
+    std::string Record(const Coins& coins, TimeSpan left) const {
+        const DateTime now = TimeManager::ServerTimeKstNow();
+        return R"({"eventStartTime": ")" + ServerText(now - TimeSpan::FromDays(1)) +
+               R"(", "eventEndTime": ")" + ServerText(now + left) + R"(", "rewardDataId": )" +
+               std::to_string(coins.level) + R"(, "leftCoinAmount": )" + std::to_string(coins.left) +
+               R"(, "obtainableCoinAmount": )" + std::to_string(coins.obtainable) +
+               R"(, "usedCoinAmount": )" + std::to_string(coins.used) + R"(, "currPurchaseAmount": )" +
+               std::to_string(coins.spent) + R"(, "maxPurchaseAmount": )" + std::to_string(coins.goal) +
+               R"(, "obtainRedgemAmount": )" + std::to_string(coins.prize) + "}";
+    }
+
+    void Open(const Coins& coins, TimeSpan left = TimeSpan::FromDays(1)) {
+        network->Answer(STATE_URL, Record(coins, left));
+        PushPanel<UILuckyPigPopup>();
+        StepSeconds(ANSWER_SECONDS);
+    }
+
+    static void TapMachine() { Below("_gachaBtn")->GetComponent<Button>()->clicked.Emit(); }
+    static void TapCoinSlot() { Below("_coinItemSlot")->GetComponent<UIItemSlot>()->OnBtnClick(); }
+
+    bool IsOpen() const { return UIPanelStackManager::Instance().Contains(Popup()); }
+    Decimal RedGems() const { return user->Items().GetItemCount(GameVariables::GemItemId); }
+};
+
+TEST_F(UILuckyPigPopupTest, ALevelShowsOnlyThePrizesThatCanBeWonTheLargestFirstAndTheGoalAtMostFull) {
+    Open({.obtainable = 1, .spent = 45});
+    ASSERT_TRUE(IsShown("_body"));
+    EXPECT_EQ(WordsBelow("_gachaResultRect"), "30 10 ");
+    EXPECT_EQ(TextOf("_gachaLevelText"), "Pig Level 1");
+    EXPECT_EQ(TextOf("_progressText"), "30/30");
+    EXPECT_FLOAT_EQ(Below("_progressBar")->GetComponent<Image>()->FillAmount(), 1);
+    EXPECT_EQ(TextOf("_progressHear"), "Spend 30 red gems to earn the next coin");
+    EXPECT_TRUE(IsShown("_coinSlotReddot"));
+    EXPECT_TRUE(IsShown("_canGetEffect"));
+    EXPECT_FALSE(IsShown("_gachaBtnReddot"));
+
+    PushPanel<UILuckyPigInfoPopup>()->SetUI(0);
+    StepSeconds(ANSWER_SECONDS);
+    const Node& info = UIManagedPanel::Get<UILuckyPigInfoPopup>()->GetNode();
+    std::string rows;
+    for (const ViewLuckyPigInfoSlot* slot : info.GetComponentsInChildren<ViewLuckyPigInfoSlot>()) {
+        if (slot->GetNode().ActiveInHierarchy()) {
+            rows += slot->GetNode().FindDescendant("percentText")->GetComponent<Text>()->GetText() + " ";
+        }
+    }
+    EXPECT_EQ(rows, "50.00000% 50.00000% ");
+}
+
+TEST_F(UILuckyPigPopupTest, TapsWithoutACoinAskNothingAndOnceEveryCoinIsTakenTheSlotIsDone) {
+    Open({});
+    TapMachine();
+    EXPECT_EQ(LastNotice(), "You have no lucky coin. Take one from the coin slot first.");
+    TapCoinSlot();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(LastNotice(), "There is no coin to take yet. Spend red gems to earn one.");
+    EXPECT_FALSE(IsShown("_coinItemSlot/CheckObj"));
+
+    Open({.level = 1, .left = 1, .used = 1});
+    EXPECT_TRUE(IsShown("_coinItemSlot/CheckObj"));
+    EXPECT_TRUE(IsShown("_coinItemSlot/CoverObj"));
+    EXPECT_TRUE(IsShown("_gachaBtnReddot"));
+    TapCoinSlot();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_TRUE(network->Sent(OBTAIN_URL).empty());
+    EXPECT_TRUE(network->Sent(USE_URL).empty());
+}
+
+TEST_F(UILuckyPigPopupTest, ATakenCoinIsSpentOnceForItsPrizeAndARefusalGrantsNothing) {
+    Open({.obtainable = 1});
+    network->Answer(OBTAIN_URL, Record({.left = 1}, TimeSpan::FromDays(1)));
+    TapCoinSlot();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(TextOf("_gachaCoinText"), "1/1");
+
+    const Decimal before = RedGems();
+    network->Answer(USE_URL, Record({.level = 1, .used = 1, .prize = 30}, TimeSpan::FromDays(1)));
+    TapMachine();
+    TapMachine();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(network->Sent(USE_URL).size(), 1U) << "one use at a time";
+    EXPECT_EQ(RedGems(), before + Decimal(30));
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(*UIManagedPanel::Get<UIBulkUpgradeResultPopup>()));
+
+    PopPanel();
+    network->Answer(STATE_URL, Record({.left = 1}, TimeSpan::FromDays(1)));
+    StepSeconds(ANSWER_SECONDS);
+    network->Answer(USE_URL, R"({"successCode": 3})");
+    TapMachine();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(RedGems(), before + Decimal(30));
+}
+
+TEST_F(UILuckyPigPopupTest, AtTheEventsEndThePopupClosesAndSaysSo) {
+    Open({.left = 1}, TimeSpan::FromSeconds(2));
+    ASSERT_TRUE(IsOpen());
+    StepSeconds(3);
+    EXPECT_FALSE(IsOpen());
+    EXPECT_EQ(LastNotice(), "The event has ended.");
+}
+
+TEST_F(UILuckyPigPopupTest, AFailedOrOutOfRangeRecordClosesThePopup) {
+    Open({.level = 2});
+    EXPECT_FALSE(IsOpen());
+    network->Answer(STATE_URL, R"({"successCode": 5})");
+    PushPanel<UILuckyPigPopup>();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_FALSE(IsOpen());
+}
+
+}  // namespace
+}  // namespace ember
