@@ -22,7 +22,7 @@ TEST(LegendaryBeastDemonWalkTest, ThreeHeroicOnesPromoteIntoALegendaryOneThatThe
     GrowthSetUps::OpenTheBeastDemons();
     RefusalWorld::GiveBeastDemons(HEROIC_KIND, HEROIC_PROMOTION_MATERIALS);
     for (const char* step :
-         {"tap text=Menu", "tap text=Carriage", "tap \"text=Beast Demons\"",
+         {"tap text=Menu", "scroll BtnListView -2", "tap text=Carriage", "tap \"text=Beast Demons\"",
           "tap UICarriagePanel/_buttonBeastDemonPromote", "tap UIBeastDemonPromotePanel/tabs/Tab[2]",
           "tap UIBeastDemonPromotePanel/_buttonAutoChoice", "tap UIBeastDemonPromotePanel/_buttonPromote",
           "tap UIConfirmPopup/first"}) {
