@@ -1,20 +1,16 @@
 #include "screens/battle_field/UIBattleFieldRankingListPopup.h"
 
 #include "core/texts/Localization.h"
-#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "player/UserInfoManager.h"
 #include "player/models/battle_field/BattleField.h"
-#include "player/rules/account/AccountRules.h"
 #include "screens/arena/UIShockTroopRankingPhaseSlot.h"
-#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/RankingRows.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "session/QXVantelManager.h"
-#include "session/shock_troop/ShockTroopCalls.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -22,19 +18,14 @@ namespace ember {
 namespace {
 
 using Player::BattleField;
+using RankingRows::OpenSheet;
 
 constexpr TextId PLAYER_TITLE_TEXT{7741};
 constexpr TextId SHOCK_TROOP_TITLE_TEXT{13779};
-constexpr TextId NOT_RANKED_TEXT{12665};
 constexpr const char* SCORE_FORMAT = "N0";
 constexpr const char* EMPTY_SCORE = "0";
 constexpr int NO_AVATAR = -1;
 constexpr int NO_SERVER = -1;
-constexpr bool NOT_A_BOT = false;
-
-int64_t NowTicks() {
-    return TimeManager::ServerTimeKstNow().Ticks();
-}
 
 int OwnServer() {
     return QXVantelManager::Instance().CharacterServer();
@@ -42,14 +33,6 @@ int OwnServer() {
 
 std::string ScoreText(int score) {
     return ToString(score, SCORE_FORMAT);
-}
-
-std::function<void()> OpenSheet(int64_t characterId, int serverId) {
-    return [characterId, serverId] {
-        if (UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()) {
-            UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, NOT_A_BOT);
-        }
-    };
 }
 
 /// The monster whose detail is open; its id names it in every request.
@@ -61,12 +44,6 @@ int CurrentMonsterId() {
 bool IsCurrentMonsterBoss() {
     const std::shared_ptr<BattleField::BattleFieldMonsterCache>& monster = *BattleField::CurrentMonsterCache;
     return monster && monster->IsBoss();
-}
-
-std::string OwnTroopName() {
-    const std::optional<vantel::ShockTroopUnitDto>& troop =
-        QXVantelManager::Instance().Of<ShockTroopCalls>().MyShockTroopDto();
-    return troop ? troop->name : std::string();
 }
 
 }  // namespace
@@ -213,11 +190,9 @@ void UIBattleFieldRankingListPopup::ShowRows(View view, const vantel::BattleFiel
     _rankingUserDatas.clear();
     for (const vantel::BattleFieldRankingData& entry : ranking.rankings) {
         // A troop's row carries the troop's id in place of a character's.
-        _rankingUserDatas.push_back({.UserName = ranksTroops ? entry.shockTroopName : entry.nickname,
-                                     .Value = static_cast<double>(entry.score),
-                                     .UpdateTime = NowTicks(),
-                                     .CharacterId = ranksTroops ? entry.shockTroopId : entry.characterId,
-                                     .ServerId = ranksTroops ? NO_SERVER : OwnServer()});
+        _rankingUserDatas.push_back(RankingRows::Row(
+            ranksTroops ? entry.shockTroopName : entry.nickname, entry.score,
+            ranksTroops ? entry.shockTroopId : entry.characterId, ranksTroops ? NO_SERVER : OwnServer()));
     }
     _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
         this, &UIBattleFieldRankingListPopup::OnUpdateRankingSlot,
@@ -228,18 +203,13 @@ void UIBattleFieldRankingListPopup::ShowRows(View view, const vantel::BattleFiel
 void UIBattleFieldRankingListPopup::ShowOwnRow(View view, const vantel::BattleFieldRankingDto& ranking) {
     const std::optional<vantel::BattleFieldRankingData>& own = ranking.myRanking;
     if (!own || own->score <= 0) {
-        _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
-        _myRankingSlot->OnClickDetail(nullptr);
+        RankingRows::ShowNotRanked(*_myRankingSlot);
         return;
     }
     const bool ranksTroops = view == View::ShockTroops;
-    _myRankingSlot->SetUI(
-        own->rank + 1,
-        {.UserName = ranksTroops ? OwnTroopName() : UserInfoManager::Instance().Account().GetUserName(),
-         .Value = static_cast<double>(own->score),
-         .UpdateTime = NowTicks(),
-         .CharacterId = own->characterId,
-         .ServerId = NO_SERVER});
+    const std::string name = RankingRows::OwnName(ranksTroops);
+    RankingRows::ShowOwnRow(*_myRankingSlot, own->rank,
+                            RankingRows::Row(name, own->score, own->characterId, NO_SERVER));
     if (ranksTroops) {
         _myRankingSlot->OnClickDetail([this] { OpenMembers(QXVantelManager::Instance().ShockTroopId()); });
     }
@@ -250,20 +220,9 @@ int UIBattleFieldRankingListPopup::OnGetRankingCount() const {
 }
 
 void UIBattleFieldRankingListPopup::OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& slot) {
-    if (index < 0 || index >= OnGetRankingCount()) {
-        slot.GetNode().SetActive(false);
-        return;
-    }
-    const UserRaidRankingData& row = _rankingUserDatas[static_cast<size_t>(index)];
-    // Numbered by position; the podium shows the server's ranks.
-    slot.SetUI(index + 1, row);
-    if (_isShockTroop) {
-        const auto troopId = static_cast<int>(row.CharacterId);
-        slot.OnClickDetail([this, troopId] { OpenMembers(troopId); });
-    } else {
-        slot.OnClickDetail(OpenSheet(row.CharacterId, row.ServerId));
-    }
-    slot.GetNode().SetActive(true);
+    RankingRows::ShowRow(
+        slot, index, _rankingUserDatas,
+        RankingRows::MembersOrSheet(_isShockTroop, [this](int troopId) { OpenMembers(troopId); }));
 }
 
 }  // namespace ember

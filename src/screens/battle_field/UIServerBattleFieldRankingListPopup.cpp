@@ -2,7 +2,6 @@
 
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
-#include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
@@ -17,10 +16,9 @@
 #include "screens/items/UIItemSlot.h"
 #include "screens/labyrinth/UIServerRankingPhaseSlot.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/RankingRows.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "session/QXVantelManager.h"
-#include "session/shock_troop/ShockTroopCalls.h"
-#include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/WorldBattleFieldRows.h"
@@ -42,7 +40,6 @@ constexpr TextId SERVER_TITLE_TEXT{982012};
 constexpr TextId ATTACKER_TITLE_TEXT{15778};
 constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId MEMBER_TITLE_TEXT{13779};
-constexpr TextId NOT_RANKED_TEXT{12665};
 constexpr TextId NO_SEASON_TEXT{982013};
 constexpr TextId SEASON_LEFT_TEXT{15493};
 constexpr const char* SERVER_NAME = "S{0}";
@@ -97,10 +94,6 @@ bool IsDrillDown(RankingList list) {
     return list == RankingList::ServerCharacters || list == RankingList::ShockTroopMembers;
 }
 
-int64_t NowTicks() {
-    return TimeManager::ServerTimeKstNow().Ticks();
-}
-
 std::string ServerName(int serverId) {
     return Format(SERVER_NAME, serverId);
 }
@@ -121,11 +114,8 @@ std::string OwnName(RankingList list) {
     QXVantelManager& session = QXVantelManager::Instance();
     const int server = session.CharacterServer();
     switch (PodiumOf(list)) {
-        case Podium::ShockTroops: {
-            const std::optional<vantel::ShockTroopUnitDto>& troop =
-                session.Of<ShockTroopCalls>().MyShockTroopDto();
-            return KvUtill::GetNicknameWithServerId(troop ? troop->name : "", server);
-        }
+        case Podium::ShockTroops:
+            return KvUtill::GetNicknameWithServerId(RankingRows::OwnTroopName(), server);
         case Podium::Servers:
             return ServerName(server);
         case Podium::Characters:
@@ -137,11 +127,8 @@ std::string OwnName(RankingList list) {
 /// A row names a troop by its id and a server by its own; a character by both.
 UserRaidRankingData RowOf(RankingList list, const vantel::WorldBattleFieldRankingData& entry,
                           std::string name) {
-    UserRaidRankingData row{.UserName = std::move(name),
-                            .Value = static_cast<double>(entry.score),
-                            .UpdateTime = NowTicks(),
-                            .CharacterId = entry.characterId,
-                            .ServerId = entry.languageDivisionServerId};
+    UserRaidRankingData row =
+        RankingRows::Row(std::move(name), entry.score, entry.characterId, entry.languageDivisionServerId);
     switch (PodiumOf(list)) {
         case Podium::ShockTroops:
             row.CharacterId = entry.shockTroopId;
@@ -156,35 +143,21 @@ UserRaidRankingData RowOf(RankingList list, const vantel::WorldBattleFieldRankin
     return row;
 }
 
-/// The first reward of the top range of the tab's table; nothing when a table, row or bundle is missing.
-template <class Row>
-std::optional<vantel::MailBundleDto> FirstRewardOf(const vantel::Table<Row>& table) {
-    if (table.empty() || table[0].mailBundleIds.empty()) {
-        return std::nullopt;
-    }
-    const std::vector<vantel::MailBundleDto>& bundle =
-        MailbundleManager::GetMailBundle(table[0].mailBundleIds[0]);
-    if (bundle.empty() || bundle.front().itemId < 0) {
-        return std::nullopt;
-    }
-    return bundle.front();
-}
-
 std::optional<vantel::MailBundleDto> TopReward(WorldBattleFieldRankingType tab) {
     const vantel::SharedStaticDataWrapper& shared = SharedData();
     switch (tab) {
         case WorldBattleFieldRankingType::ShockTroop:
-            return FirstRewardOf(shared.worldBattleFieldRewardByGroupShockTroopRankData);
+            return RankingRows::TopRankReward(shared.worldBattleFieldRewardByGroupShockTroopRankData);
         case WorldBattleFieldRankingType::Server:
-            return FirstRewardOf(shared.worldBattleFieldRewardByGroupServerRankData);
+            return RankingRows::TopRankReward(shared.worldBattleFieldRewardByGroupServerRankData);
         case WorldBattleFieldRankingType::Attacker:
-            return FirstRewardOf(shared.flagBattleRewardByAttackRankData);
+            return RankingRows::TopRankReward(shared.flagBattleRewardByAttackRankData);
         case WorldBattleFieldRankingType::Defender:
-            return FirstRewardOf(shared.flagBattleRewardByDefenseRankData);
+            return RankingRows::TopRankReward(shared.flagBattleRewardByDefenseRankData);
         case WorldBattleFieldRankingType::character:
             break;
     }
-    return FirstRewardOf(shared.worldBattleFieldRewardByGroupCharacterRankData);
+    return RankingRows::TopRankReward(shared.worldBattleFieldRewardByGroupCharacterRankData);
 }
 
 void OpenRewardTable(WorldBattleFieldRankingType tab) {
@@ -458,32 +431,24 @@ void UIServerBattleFieldRankingListPopup::ShowRows(RankingList list,
 
 void UIServerBattleFieldRankingListPopup::ShowOwnRow(
     RankingList list, const std::optional<vantel::WorldBattleFieldRankingData>& own) {
-    _myRankingSlot->OnClickDetail(nullptr);
     if (!own || own->score <= 0) {
-        _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
+        RankingRows::ShowNotRanked(*_myRankingSlot);
         return;
     }
     const QXVantelManager& session = QXVantelManager::Instance();
-    UserRaidRankingData row{.UserName = OwnName(list),
-                            .Value = static_cast<double>(own->score),
-                            .UpdateTime = NowTicks(),
-                            .CharacterId = own->characterId,
-                            .ServerId = NO_ONE};
-    switch (PodiumOf(list)) {
-        case Podium::ShockTroops:
-            _myRankingSlot->OnClickDetail(
-                [this, troop = session.ShockTroopId()] { OpenShockTroopMembers(troop); });
-            break;
-        case Podium::Servers:
-            row.CharacterId = NO_ONE;
-            row.ServerId = session.CharacterServer();
-            _myRankingSlot->OnClickDetail(
-                [this, server = session.CharacterServer()] { OpenServerCharacters(server); });
-            break;
-        case Podium::Characters:
-            break;
+    const Podium podium = PodiumOf(list);
+    const bool ranksServers = podium == Podium::Servers;
+    RankingRows::ShowOwnRow(
+        *_myRankingSlot, own->rank,
+        RankingRows::Row(OwnName(list), own->score, ranksServers ? NO_ONE : own->characterId,
+                         ranksServers ? session.CharacterServer() : NO_ONE));
+    if (podium == Podium::ShockTroops) {
+        _myRankingSlot->OnClickDetail(
+            [this, troop = session.ShockTroopId()] { OpenShockTroopMembers(troop); });
+    } else if (ranksServers) {
+        _myRankingSlot->OnClickDetail(
+            [this, server = session.CharacterServer()] { OpenServerCharacters(server); });
     }
-    _myRankingSlot->SetUI(own->rank + 1, row);
 }
 
 std::function<void()> UIServerBattleFieldRankingListPopup::EntryAction(
@@ -531,23 +496,17 @@ int UIServerBattleFieldRankingListPopup::OnGetRankingCount() const {
 }
 
 void UIServerBattleFieldRankingListPopup::OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& row) {
-    if (index < 0 || index >= OnGetRankingCount()) {
-        row.GetNode().SetActive(false);
-        return;
-    }
-    const UserRaidRankingData data = _rankingUserDatas[static_cast<size_t>(index)];
-    // Numbered by position, whatever the server's ranks.
-    row.SetUI(index + 1, data);
-    row.OnClickDetail([this, data] {
-        if (!_isDetail && curTabType == WorldBattleFieldRankingType::ShockTroop) {
-            OpenShockTroopMembers(static_cast<int>(data.CharacterId));
-        } else if (!_isDetail && curTabType == WorldBattleFieldRankingType::Server) {
-            OpenServerCharacters(data.ServerId);
-        } else if (_uIEnemyCharacterInfoPopup) {
-            _uIEnemyCharacterInfoPopup->OnClickUserInfo(data.CharacterId, data.ServerId, false);
-        }
+    RankingRows::ShowRow(row, index, _rankingUserDatas, [this](const UserRaidRankingData& data) {
+        return [this, data] {
+            if (!_isDetail && curTabType == WorldBattleFieldRankingType::ShockTroop) {
+                OpenShockTroopMembers(static_cast<int>(data.CharacterId));
+            } else if (!_isDetail && curTabType == WorldBattleFieldRankingType::Server) {
+                OpenServerCharacters(data.ServerId);
+            } else if (_uIEnemyCharacterInfoPopup) {
+                _uIEnemyCharacterInfoPopup->OnClickUserInfo(data.CharacterId, data.ServerId, false);
+            }
+        };
     });
-    row.GetNode().SetActive(true);
 }
 
 void UIServerBattleFieldRankingListPopup::SetRewardImage() {

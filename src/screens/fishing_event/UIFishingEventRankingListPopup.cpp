@@ -3,25 +3,22 @@
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
 #include "core/time/TimeLeft.h"
-#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "player/UserInfoManager.h"
 #include "player/models/fishing_event/FishingEvent.h"
-#include "player/rules/account/AccountRules.h"
 #include "screens/arena/UIShockTroopRankingPhaseSlot.h"
 #include "screens/fishing_event/FishingEventPopups.h"
 #include "screens/fishing_event/FishingEventRewards.h"
 #include "screens/fishing_event/UIFishingEventRewardInfoPopup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/RankingRows.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
-#include "session/shock_troop/ShockTroopCalls.h"
 #include "tables/TableManager.h"
 #include "tables/mail/MailBundles.h"
 #include "tables/rows/ItemRows.h"
@@ -36,11 +33,11 @@ namespace ember {
 namespace {
 
 using Player::FishingEvent;
+using RankingRows::OpenSheet;
 
 constexpr TextId CHARACTER_TITLE_TEXT{975030};
 constexpr TextId SHOCK_TROOP_TITLE_TEXT{975031};
 constexpr TextId MEMBER_TITLE_TEXT{13779};
-constexpr TextId NOT_RANKED_TEXT{12665};
 constexpr TextId SEASON_ENDED_TEXT{975032};
 constexpr TextId SEASON_ENDS_TEXT{15493};
 constexpr const char* SCORE_FORMAT = "N0";
@@ -48,15 +45,10 @@ constexpr const char* EMPTY_SCORE = "0";
 constexpr const char* SERVER_FORMAT = "S{0}";
 constexpr int NO_AVATAR = -1;
 constexpr int NO_SERVER = -1;
-constexpr bool NOT_A_BOT = false;
 /// The popup asks for every place.
 constexpr int WHOLE_START = 0;
 constexpr int WHOLE_STOP = -1;
 constexpr double TICK_SECONDS = 1.0;
-
-int64_t NowTicks() {
-    return TimeManager::ServerTimeKstNow().Ticks();
-}
 
 std::string ScoreText(int score) {
     return ToString(score, SCORE_FORMAT);
@@ -64,20 +56,6 @@ std::string ScoreText(int score) {
 
 std::string NameWithServer(const std::string& name, int serverId) {
     return KvUtill::GetNicknameWithServerId(name, serverId);
-}
-
-std::function<void()> OpenSheet(int64_t characterId, int serverId) {
-    return [characterId, serverId] {
-        if (UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()) {
-            UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, NOT_A_BOT);
-        }
-    };
-}
-
-std::string OwnTroopName() {
-    const std::optional<vantel::ShockTroopUnitDto>& troop =
-        QXVantelManager::Instance().Of<ShockTroopCalls>().MyShockTroopDto();
-    return troop ? troop->name : std::string();
 }
 
 const vantel::Table<vantel::SummonEventRankingRewardData>& RewardsOf(FishingEventRankingType type) {
@@ -263,12 +241,10 @@ void UIFishingEventRankingListPopup::ShowRows(View view,
     for (const vantel::FishingEventRankingData& entry : ranking.ranking) {
         // A troop's row carries the troop's id in place of a character's.
         _rankingUserDatas.push_back(
-            {.UserName = NameWithServer(ranksTroops ? entry.shockTroopName : entry.nickname,
-                                        entry.languageDivisionServerId),
-             .Value = static_cast<double>(entry.score),
-             .UpdateTime = NowTicks(),
-             .CharacterId = ranksTroops ? entry.shockTroopId : entry.characterId,
-             .ServerId = ranksTroops ? NO_SERVER : entry.languageDivisionServerId});
+            RankingRows::Row(NameWithServer(ranksTroops ? entry.shockTroopName : entry.nickname,
+                                            entry.languageDivisionServerId),
+                             entry.score, ranksTroops ? entry.shockTroopId : entry.characterId,
+                             ranksTroops ? NO_SERVER : entry.languageDivisionServerId));
     }
     _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
         this, &UIFishingEventRankingListPopup::OnUpdateRankingSlot,
@@ -279,20 +255,16 @@ void UIFishingEventRankingListPopup::ShowRows(View view,
 void UIFishingEventRankingListPopup::ShowOwnRow(View view,
                                                 const vantel::ResponseFishingEventRankingDto& ranking) {
     const std::optional<vantel::FishingEventRankingData>& own = ranking.myRanking;
-    _myRankingSlot->OnClickDetail(nullptr);
     if (!own || own->score <= 0) {
-        _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
+        RankingRows::ShowNotRanked(*_myRankingSlot);
         return;
     }
     const bool ranksTroops = view == View::ShockTroops;
-    const std::string name =
-        ranksTroops ? OwnTroopName() : UserInfoManager::Instance().Account().GetUserName();
-    _myRankingSlot->SetUI(own->rank + 1,
-                          {.UserName = NameWithServer(name, QXVantelManager::Instance().CharacterServer()),
-                           .Value = static_cast<double>(own->score),
-                           .UpdateTime = NowTicks(),
-                           .CharacterId = own->characterId,
-                           .ServerId = NO_SERVER});
+    const std::string name = RankingRows::OwnName(ranksTroops);
+    RankingRows::ShowOwnRow(
+        *_myRankingSlot, own->rank,
+        RankingRows::Row(NameWithServer(name, QXVantelManager::Instance().CharacterServer()), own->score,
+                         own->characterId, NO_SERVER));
     if (ranksTroops) {
         _myRankingSlot->OnClickDetail([this] { OpenMembers(QXVantelManager::Instance().ShockTroopId()); });
     }
@@ -303,20 +275,10 @@ int UIFishingEventRankingListPopup::OnGetRankingCount() const {
 }
 
 void UIFishingEventRankingListPopup::OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& row) {
-    if (index < 0 || index >= OnGetRankingCount()) {
-        row.GetNode().SetActive(false);
-        return;
-    }
-    const UserRaidRankingData& data = _rankingUserDatas[static_cast<size_t>(index)];
-    // Numbered by position; the podium shows the server's ranks.
-    row.SetUI(index + 1, data);
-    if (!_isDetail && curTabType == FishingEventRankingType::ShockTroop) {
-        const auto troopId = static_cast<int>(data.CharacterId);
-        row.OnClickDetail([this, troopId] { OpenMembers(troopId); });
-    } else {
-        row.OnClickDetail(OpenSheet(data.CharacterId, data.ServerId));
-    }
-    row.GetNode().SetActive(true);
+    RankingRows::ShowRow(
+        row, index, _rankingUserDatas,
+        RankingRows::MembersOrSheet(!_isDetail && curTabType == FishingEventRankingType::ShockTroop,
+                                    [this](int troopId) { OpenMembers(troopId); }));
 }
 
 // The first place's reward, and the way to the whole table

@@ -15,10 +15,9 @@
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/labyrinth/UIServerRankingPhaseSlot.h"
-#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/RankingRows.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "session/QXVantelManager.h"
-#include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -32,12 +31,13 @@ namespace ember {
 
 namespace {
 
+using RankingRows::OpenSheet;
+
 constexpr TextId COIN_TITLE_TEXT{15488};
 constexpr TextId ATTACKER_TITLE_TEXT{15778};
 constexpr TextId DEFENDER_TITLE_TEXT{15779};
 constexpr TextId NO_SEASON_TEXT{15492};
 constexpr TextId SEASON_LEFT_TEXT{15493};
-constexpr TextId NOT_RANKED_TEXT{12665};
 constexpr const char* SERVER_NAME = "S{0}";
 constexpr const char* SCORE_FORMAT = "N0";
 constexpr int WHOLE_RANKING_START = 0;
@@ -51,10 +51,6 @@ bool RanksServers(LabyrinthRankingType tab) {
     return tab == LabyrinthRankingType::Coin;
 }
 
-int64_t NowTicks() {
-    return TimeManager::ServerTimeKstNow().Ticks();
-}
-
 std::string ServerName(int serverId) {
     return Format(SERVER_NAME, serverId);
 }
@@ -65,10 +61,6 @@ std::string PlayerName(const vantel::DemonTownLabyrinthRankinData& entry) {
 
 std::string EntryName(LabyrinthRankingType tab, const vantel::DemonTownLabyrinthRankinData& entry) {
     return RanksServers(tab) ? ServerName(entry.languageDivisionServerId) : PlayerName(entry);
-}
-
-std::function<void()> OpenSheet(int64_t characterId, int serverId) {
-    return [characterId, serverId] { UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, false); };
 }
 
 TextId TitleOf(LabyrinthRankingType tab) {
@@ -95,22 +87,6 @@ Task<vantel::DemonTownLabyrinthRankingDto> LoadRanking(LabyrinthRankingType tab)
             break;
     }
     return Player::Labyrinth::AsyncGetDemonTownLabyrinthCoinRank(WHOLE_RANKING_START, WHOLE_RANKING_STOP);
-}
-
-/// The first reward of the top rank range, if the table has one. An empty table or a row without bundles is
-/// nothing rather than a read past the end, and the bundle is looked up by its id: the bundle table is not
-/// laid out by position.
-std::optional<vantel::MailBundleDto> TopReward(LabyrinthRankingType tab) {
-    const vantel::Table<vantel::RewardByRankData>& table = RewardTableOf(tab);
-    if (table.empty() || table[0].mailBundleIds.empty()) {
-        return std::nullopt;
-    }
-    const std::vector<vantel::MailBundleDto>& bundle =
-        MailbundleManager::GetMailBundle(table[0].mailBundleIds[0]);
-    if (bundle.empty() || bundle.front().itemId < 0) {
-        return std::nullopt;
-    }
-    return bundle.front();
 }
 
 }  // namespace
@@ -259,11 +235,9 @@ void UIDemonTownLabyrinthServerRankingListPopup::ShowPodium(LabyrinthRankingType
 void UIDemonTownLabyrinthServerRankingListPopup::ShowRows(LabyrinthRankingType tab) {
     _rankingUserDatas.clear();
     for (const vantel::DemonTownLabyrinthRankinData& entry : _rankingData->rankings) {
-        _rankingUserDatas.push_back({.UserName = EntryName(tab, entry),
-                                     .Value = static_cast<double>(entry.score),
-                                     .UpdateTime = NowTicks(),
-                                     .CharacterId = RanksServers(tab) ? NO_CHARACTER : entry.characterId,
-                                     .ServerId = entry.languageDivisionServerId});
+        _rankingUserDatas.push_back(RankingRows::Row(EntryName(tab, entry), entry.score,
+                                                     RanksServers(tab) ? NO_CHARACTER : entry.characterId,
+                                                     entry.languageDivisionServerId));
     }
     _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
         this, &UIDemonTownLabyrinthServerRankingListPopup::OnUpdateRankingSlot,
@@ -273,9 +247,8 @@ void UIDemonTownLabyrinthServerRankingListPopup::ShowRows(LabyrinthRankingType t
 
 void UIDemonTownLabyrinthServerRankingListPopup::ShowOwnRow(LabyrinthRankingType tab) {
     const vantel::DemonTownLabyrinthRankinData& own = _rankingData->myRanking;
-    _myRankingSlot->OnClickDetail(nullptr);
     if (own.score <= 0) {
-        _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
+        RankingRows::ShowNotRanked(*_myRankingSlot);
         return;
     }
     const int ownServer = QXVantelManager::Instance().CharacterServer();
@@ -283,11 +256,10 @@ void UIDemonTownLabyrinthServerRankingListPopup::ShowOwnRow(LabyrinthRankingType
                                     ? ServerName(ownServer)
                                     : KvUtill::GetNicknameWithServerId(
                                           UserInfoManager::Instance().Account().GetUserName(), ownServer);
-    _myRankingSlot->SetUI(own.rank + 1, {.UserName = ownName,
-                                         .Value = static_cast<double>(own.score),
-                                         .UpdateTime = NowTicks(),
-                                         .CharacterId = RanksServers(tab) ? NO_CHARACTER : own.characterId,
-                                         .ServerId = RanksServers(tab) ? ownServer : NO_SERVER});
+    RankingRows::ShowOwnRow(
+        *_myRankingSlot, own.rank,
+        RankingRows::Row(ownName, own.score, RanksServers(tab) ? NO_CHARACTER : own.characterId,
+                         RanksServers(tab) ? ownServer : NO_SERVER));
 }
 
 int UIDemonTownLabyrinthServerRankingListPopup::OnGetRankingCount() const {
@@ -296,15 +268,12 @@ int UIDemonTownLabyrinthServerRankingListPopup::OnGetRankingCount() const {
 
 void UIDemonTownLabyrinthServerRankingListPopup::OnUpdateRankingSlot(int index,
                                                                      UIRankingEventRankingSlot& row) {
-    if (index < 0 || index >= OnGetRankingCount()) {
-        row.GetNode().SetActive(false);
-        return;
-    }
-    const UserRaidRankingData& data = _rankingUserDatas[static_cast<size_t>(index)];
-    // Numbered by position, whatever the server's ranks.
-    row.SetUI(index + 1, data);
-    row.OnClickDetail(RanksServers(curTabType) ? nullptr : OpenSheet(data.CharacterId, data.ServerId));
-    row.GetNode().SetActive(true);
+    // A server's row has no sheet to open.
+    const bool opensSheets = !RanksServers(curTabType);
+    RankingRows::ShowRow(row, index, _rankingUserDatas,
+                         [opensSheets](const UserRaidRankingData& data) -> std::function<void()> {
+                             return opensSheets ? OpenSheet(data.CharacterId, data.ServerId) : nullptr;
+                         });
 }
 
 void UIDemonTownLabyrinthServerRankingListPopup::SetSeasonInfo() {
@@ -355,7 +324,7 @@ void UIDemonTownLabyrinthServerRankingListPopup::StopSeasonTimer() {
 
 void UIDemonTownLabyrinthServerRankingListPopup::SetRewardImage() {
     _goRewardItem->SetActive(false);
-    const std::optional<vantel::MailBundleDto> reward = TopReward(curTabType);
+    const std::optional<vantel::MailBundleDto> reward = RankingRows::TopRankReward(RewardTableOf(curTabType));
     if (!reward) {
         return;
     }

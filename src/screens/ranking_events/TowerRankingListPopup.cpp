@@ -2,12 +2,11 @@
 
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
-#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/RankingRows.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -16,19 +15,12 @@ namespace ember {
 
 namespace {
 
+using RankingRows::OpenSheet;
+
 constexpr TextId TITLE_TEXT{7741};
-constexpr TextId NOT_RANKED_TEXT{12665};
 constexpr int NO_AVATAR = -1;
 /// The own row is the player's, whose server the row does not need.
 constexpr int OWN_ROW_SERVER = -1;
-
-std::function<void()> OpenSheet(int characterId, int serverId) {
-    return [characterId, serverId] { UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, false); };
-}
-
-int64_t NowTicks() {
-    return TimeManager::ServerTimeKstNow().Ticks();
-}
 
 }  // namespace
 
@@ -84,11 +76,8 @@ Task<> TowerRankingListPopup::RankingInit() {
 
     _rankingUserDatas.clear();
     for (const TowerRankingEntry& entry : _rankingData->ranking) {
-        _rankingUserDatas.push_back({.UserName = entry.name,
-                                     .Value = static_cast<double>(entry.value),
-                                     .UpdateTime = NowTicks(),
-                                     .CharacterId = entry.characterId,
-                                     .ServerId = entry.serverId});
+        _rankingUserDatas.push_back(
+            RankingRows::Row(entry.name, entry.value, entry.characterId, entry.serverId));
     }
     _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
         this, &TowerRankingListPopup::OnUpdateRankingSlot, &TowerRankingListPopup::OnGetRankingCount);
@@ -112,15 +101,11 @@ void TowerRankingListPopup::ShowPodium(const TowerRanking& answer) {
 
 void TowerRankingListPopup::ShowOwnRow(const std::optional<TowerRankingEntry>& own) {
     if (!own || own->value <= 0) {
-        _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
-        _myRankingSlot->OnClickDetail(nullptr);
+        RankingRows::ShowNotRanked(*_myRankingSlot);
         return;
     }
-    _myRankingSlot->SetUI(own->rank + 1, {.UserName = OwnName(),
-                                          .Value = static_cast<double>(own->value),
-                                          .UpdateTime = NowTicks(),
-                                          .CharacterId = own->characterId,
-                                          .ServerId = OWN_ROW_SERVER});
+    RankingRows::ShowOwnRow(*_myRankingSlot, own->rank,
+                            RankingRows::Row(OwnName(), own->value, own->characterId, OWN_ROW_SERVER));
 }
 
 int TowerRankingListPopup::OnGetRankingCount() const {
@@ -128,15 +113,9 @@ int TowerRankingListPopup::OnGetRankingCount() const {
 }
 
 void TowerRankingListPopup::OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& row) {
-    if (index < 0 || index >= OnGetRankingCount()) {
-        row.GetNode().SetActive(false);
-        return;
-    }
-    const UserRaidRankingData& data = _rankingUserDatas[static_cast<size_t>(index)];
-    // Numbered by position, whatever the server's ranks.
-    row.SetUI(index + 1, data);
-    row.OnClickDetail(OpenSheet(static_cast<int>(data.CharacterId), data.ServerId));
-    row.GetNode().SetActive(true);
+    RankingRows::ShowRow(row, index, _rankingUserDatas, [](const UserRaidRankingData& data) {
+        return OpenSheet(data.CharacterId, data.ServerId);
+    });
 }
 
 }  // namespace ember

@@ -2,20 +2,16 @@
 
 #include "core/texts/Localization.h"
 #include "core/texts/NumberTexts.h"
-#include "core/time/TimeManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "player/UserInfoManager.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
-#include "player/rules/account/AccountRules.h"
 #include "screens/arena/UIShockTroopRankingPhaseSlot.h"
-#include "screens/profiles/UIEnemyCharacterInfoPopup.h"
+#include "screens/ranking_events/RankingRows.h"
 #include "screens/ranking_events/UIRankingEventSlots.h"
 #include "session/QXVantelManager.h"
-#include "session/shock_troop/ShockTroopCalls.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -23,19 +19,14 @@ namespace ember {
 namespace {
 
 using Player::WorldBattleField;
+using RankingRows::OpenSheet;
 
 constexpr TextId PLAYER_TITLE_TEXT{7741};
 constexpr TextId SHOCK_TROOP_TITLE_TEXT{13779};
-constexpr TextId NOT_RANKED_TEXT{12665};
 constexpr const char* SCORE_FORMAT = "N0";
 constexpr const char* EMPTY_SCORE = "0";
 constexpr int NO_AVATAR = -1;
 constexpr int NO_SERVER = -1;
-constexpr bool NOT_A_BOT = false;
-
-int64_t NowTicks() {
-    return TimeManager::ServerTimeKstNow().Ticks();
-}
 
 int OwnServer() {
     return QXVantelManager::Instance().CharacterServer();
@@ -43,14 +34,6 @@ int OwnServer() {
 
 std::string ScoreText(int score) {
     return ToString(score, SCORE_FORMAT);
-}
-
-std::function<void()> OpenSheet(int64_t characterId, int serverId) {
-    return [characterId, serverId] {
-        if (UIManagedPanel::Get<UIEnemyCharacterInfoPopup>()) {
-            UIEnemyCharacterInfoPopup::OpenUserInfo(characterId, serverId, NOT_A_BOT);
-        }
-    };
 }
 
 /// The monster whose detail is open; its id names it in every request.
@@ -74,12 +57,6 @@ std::string Tagged(const std::string& name, int serverId) {
 /// An entry's own name: its troop's in the troop ranking, else its character's.
 std::string EntryName(const vantel::WorldBattleFieldRankingData& entry, bool ranksTroops) {
     return Tagged(ranksTroops ? entry.shockTroopName : entry.nickname, entry.languageDivisionServerId);
-}
-
-std::string OwnTroopName() {
-    const std::optional<vantel::ShockTroopUnitDto>& troop =
-        QXVantelManager::Instance().Of<ShockTroopCalls>().MyShockTroopDto();
-    return troop ? troop->name : std::string();
 }
 
 }  // namespace
@@ -228,11 +205,9 @@ void UIWorldBattleFieldRankingListPopup::ShowRows(View view,
     _rankingUserDatas.clear();
     for (const vantel::WorldBattleFieldRankingData& entry : ranking.rankings) {
         // A troop's row carries the troop's id in place of a character's.
-        _rankingUserDatas.push_back({.UserName = EntryName(entry, ranksTroops),
-                                     .Value = static_cast<double>(entry.score),
-                                     .UpdateTime = NowTicks(),
-                                     .CharacterId = ranksTroops ? entry.shockTroopId : entry.characterId,
-                                     .ServerId = ranksTroops ? NO_SERVER : entry.languageDivisionServerId});
+        _rankingUserDatas.push_back(RankingRows::Row(
+            EntryName(entry, ranksTroops), entry.score, ranksTroops ? entry.shockTroopId : entry.characterId,
+            ranksTroops ? NO_SERVER : entry.languageDivisionServerId));
     }
     _rankingSlotsScrollView->Init<UIRankingEventRankingSlot>(
         this, &UIWorldBattleFieldRankingListPopup::OnUpdateRankingSlot,
@@ -244,19 +219,14 @@ void UIWorldBattleFieldRankingListPopup::ShowOwnRow(View view,
                                                     const vantel::WorldBattleFieldRankingDto& ranking) {
     const std::optional<vantel::WorldBattleFieldRankingData>& own = ranking.myRanking;
     if (!own || own->score <= 0) {
-        _myRankingSlot->SetEmpty(NOT_RANKED_TEXT);
-        _myRankingSlot->OnClickDetail(nullptr);
+        RankingRows::ShowNotRanked(*_myRankingSlot);
         return;
     }
     const bool ranksTroops = view == View::ShockTroops;
-    _myRankingSlot->SetUI(
-        own->rank + 1,
-        {.UserName = Tagged(
-             ranksTroops ? OwnTroopName() : UserInfoManager::Instance().Account().GetUserName(), OwnServer()),
-         .Value = static_cast<double>(own->score),
-         .UpdateTime = NowTicks(),
-         .CharacterId = own->characterId,
-         .ServerId = NO_SERVER});
+    const std::string name = RankingRows::OwnName(ranksTroops);
+    RankingRows::ShowOwnRow(
+        *_myRankingSlot, own->rank,
+        RankingRows::Row(Tagged(name, OwnServer()), own->score, own->characterId, NO_SERVER));
     if (ranksTroops) {
         _myRankingSlot->OnClickDetail([this] { OpenMembers(QXVantelManager::Instance().ShockTroopId()); });
     }
@@ -267,20 +237,9 @@ int UIWorldBattleFieldRankingListPopup::OnGetRankingCount() const {
 }
 
 void UIWorldBattleFieldRankingListPopup::OnUpdateRankingSlot(int index, UIRankingEventRankingSlot& slot) {
-    if (index < 0 || index >= OnGetRankingCount()) {
-        slot.GetNode().SetActive(false);
-        return;
-    }
-    const UserRaidRankingData& row = _rankingUserDatas[static_cast<size_t>(index)];
-    // Numbered by position; the podium shows the server's ranks.
-    slot.SetUI(index + 1, row);
-    if (_isShockTroop) {
-        const auto troopId = static_cast<int>(row.CharacterId);
-        slot.OnClickDetail([this, troopId] { OpenMembers(troopId); });
-    } else {
-        slot.OnClickDetail(OpenSheet(row.CharacterId, row.ServerId));
-    }
-    slot.GetNode().SetActive(true);
+    RankingRows::ShowRow(
+        slot, index, _rankingUserDatas,
+        RankingRows::MembersOrSheet(_isShockTroop, [this](int troopId) { OpenMembers(troopId); }));
 }
 
 }  // namespace ember

@@ -122,6 +122,22 @@ TEST_F(UIBattleFieldRankingListPopupTest, ABossRanksTroopsWhoseRowsOpenTheirMemb
     EXPECT_EQ(Popup().SelectShockTroopId(), OWN_TROOP) << "the own row opens the own troop";
 }
 
+TEST_F(UIBattleFieldRankingListPopupTest, TheOwnRowInAMemberListKeepsNoActionFromTheTroopList) {
+    network->Answer(TROOP_URL, R"({"details": [{"battlefieldId": 40, "rankings": [
+        {"shockTroopId": 91, "shockTroopName": "Grey Hounds", "score": 500, "rank": 0}],
+        "myRanking": {"characterId": 7, "score": 300, "rank": 1}}]})");
+    network->Answer(MEMBER_URL, R"({"battlefieldId": 40, "rankings": [
+        {"characterId": 7, "nickname": "Me", "score": 250, "rank": 0}],
+        "myRanking": {"characterId": 7, "score": 250, "rank": 0}})");
+    Open(BOSS_MONSTER);
+    EXPECT_TRUE(IsShown("_myRankingSlot/_buttonDetail")) << "the own troop's row opens its members";
+
+    Tap("_rankingSlotsScrollView/_buttonDetail");
+    Settle();
+    EXPECT_NE(WordsBelow("_myRankingSlot").find("#1"), std::string::npos) << "the player is ranked";
+    EXPECT_FALSE(IsShown("_myRankingSlot/_buttonDetail")) << "the player's own row in a member list";
+}
+
 TEST_F(UIBattleFieldRankingListPopupTest, ARefusedAnswerKeepsTheLoadingLookWithCloseDisabled) {
     network->Answer(PLAYER_URL, R"({"successCode": 3, "details": [{"rankings": []}]})");
     Open(ORDINARY_MONSTER);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "player/rules/rankings/RankingData.h"
+#include "tables/mail/MailBundleDto.h"
+
+namespace ember {
+
+class UIRankingEventRankingSlot;
+
+/// The rows that every ranking list shares: a row stamped now, the player's own row, a list row with its
+/// detail action, and the way to a ranked character's sheet.
+namespace RankingRows {
+
+/// What a list row's detail button does, for the row's data.
+using RowAction = std::function<std::function<void()>(const UserRaidRankingData&)>;
+
+/// A ranking row as the slots show it, stamped with the server's time now.
+UserRaidRankingData Row(std::string name, int64_t score, int64_t characterId, int serverId);
+
+/// Opens the sheet of a ranked character on its server; nothing where the sheet is not loaded.
+std::function<void()> OpenSheet(int64_t characterId, int serverId);
+
+/// The detail of a list whose troop rows carry the troop's id: a troop's row opens its members, any other
+/// row the character's sheet.
+RowAction MembersOrSheet(bool ranksTroops, std::function<void(int shockTroopId)> openMembers);
+
+/// The player's troop's name; empty without a troop.
+std::string OwnTroopName();
+
+/// The name on the player's own row: its troop's where the list ranks troops, else its character's.
+std::string OwnName(bool ranksTroops);
+
+/// The row at `index`, numbered by position rather than by the server's ranks, with its detail action; a
+/// slot past the rows hides.
+void ShowRow(UIRankingEventRankingSlot& slot, int index, const std::vector<UserRaidRankingData>& rows,
+             const RowAction& actionOf);
+
+/// The player's own row at the server's rank (from 0), without a detail action until the caller adds one.
+void ShowOwnRow(UIRankingEventRankingSlot& slot, int rank, const UserRaidRankingData& row);
+
+/// The own row of a player without a score: the "not ranked" text and no detail action.
+void ShowNotRanked(UIRankingEventRankingSlot& slot);
+
+/// The first reward of the bundles that a ranking's top range pays; none when there are no bundles, or the
+/// first is missing, empty or names no item. The bundle is looked up by its id, not by its position.
+std::optional<vantel::MailBundleDto> FirstRewardOf(const std::vector<int>& mailBundleIds);
+
+/// The first reward of a reward table's top range, its first row; none for an empty table.
+template <class Table>
+std::optional<vantel::MailBundleDto> TopRankReward(const Table& table) {
+    if (table.empty()) {
+        return std::nullopt;
+    }
+    return FirstRewardOf(table[0].mailBundleIds);
+}
+
+}  // namespace RankingRows
+
+}  // namespace ember
