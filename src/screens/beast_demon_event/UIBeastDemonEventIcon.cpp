@@ -19,24 +19,6 @@ using Player::BeastDemonEvent;
 
 REGISTER_COMPONENT(UIBeastDemonEventIcon);
 
-void UIBeastDemonEventIcon::SetActiveIcon(bool active) {
-    if (!active) {
-        SetActive(false);
-        return;
-    }
-    Init();
-    SetActive(true);
-    StartTimer();
-}
-
-void UIBeastDemonEventIcon::Init() {
-    if (_hasInit) {
-        return;
-    }
-    _hasInit = true;
-    SetOnClick(this, &UIBeastDemonEventIcon::OnClick);
-}
-
 void UIBeastDemonEventIcon::OnClick() {
     BeastDemonEvent::iconClickFlag = false;
     PushPanel<UIBeastDemonEventPopup>();
@@ -48,7 +30,7 @@ void UIBeastDemonEventIcon::StartTimer() {
     if (GetNode().ActiveInHierarchy()) {
         CoroutineManager::Instance().StartRoutine(
             _leftTimeCor, IeUpdateTimeText(Ref(this), BeastDemonEvent::GetRemainTime()));
-        CoroutineManager::Instance().StartRoutine(_updateRedDotCor, UpdateRedDotRoutine(Ref(this)));
+        StartRedDotRoutine();
     }
     // The countdown's first text gives way at once: the time shows from its next second.
     SetLeftTimeText("");
@@ -74,15 +56,6 @@ void UIBeastDemonEventIcon::OnTimeUp() {
     _leftTimeCor.Clear();
     if (BeastDemonEvent::IsEventEnd()) {
         SetActive(false);
-    }
-}
-
-Routine UIBeastDemonEventIcon::UpdateRedDotRoutine(Ref<UIBeastDemonEventIcon> icon) {
-    while (icon) {
-        co_await WaitSecondsRealtime(TICK_SECONDS);
-        if (icon) {
-            icon->UpdateRedDot();
-        }
     }
 }
 

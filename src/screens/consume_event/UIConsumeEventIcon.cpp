@@ -1,11 +1,9 @@
 #include "screens/consume_event/UIConsumeEventIcon.h"
 
-#include "core/time/TimeManager.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "player/models/consume_event/ConsumeEvent.h"
 #include "screens/consume_event/UIConsumeEventPopup.h"
-#include "tables/wording/DurationTexts.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
@@ -13,14 +11,12 @@ namespace {
 
 using Player::ConsumeEvent;
 
-constexpr double TICK_SECONDS = 1;
-
 }  // namespace
 
 REGISTER_COMPONENT(UIConsumeEventIcon);
 
 void UIConsumeEventIcon::Bind(Bindings& b) {
-    UIShortCutBtnBase::Bind(b);
+    UIEventIcon::Bind(b);
     b.Optional("icon", icon);
 }
 
@@ -34,14 +30,6 @@ void UIConsumeEventIcon::SetActiveIcon(bool active, EventType kind, bool needRed
     SetActiveRedDot(needRedDot);
     SetActive(true);
     StartTimer();
-}
-
-void UIConsumeEventIcon::Init() {
-    if (_hasInit) {
-        return;
-    }
-    _hasInit = true;
-    SetOnClick(this, &UIConsumeEventIcon::OnClick);
 }
 
 void UIConsumeEventIcon::OnClick() {
@@ -58,22 +46,8 @@ void UIConsumeEventIcon::StartTimer() {
     }
 }
 
-void UIConsumeEventIcon::UpdateRedDot() {
-    SetActiveRedDot(false);
-}
-
-Routine UIConsumeEventIcon::LeftTimeCountdown(TimeSpan timeLeft) {
-    const DateTime end = TimeManager::ServerTimeKstNow() + timeLeft;
-    while (true) {
-        const TimeSpan left = end - TimeManager::ServerTimeKstNow();
-        if (left <= TimeSpan::Zero()) {
-            break;
-        }
-        SetLeftTimeText(CommonUI::TimeToStringHHMMSS(left));
-        co_await WaitSeconds(TICK_SECONDS);
-    }
+void UIConsumeEventIcon::OnCountdownEnd() {
     SetLeftTimeText("");
-    _leftTimeCor.Clear();
     SetActive(false);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/scene/Routine.h"
 #include "player/ports/LoginModels.h"
-#include "ui/controls/UIShortCutBtnBase.h"
+#include "screens/hud/UIEventIcon.h"
 
 namespace ember {
 
@@ -10,25 +9,21 @@ class Image;
 
 /// The main screen's shortcut to one accumulation event, with the time that it has left. The events' model
 /// shows and hides it.
-class UIConsumeEventIcon : public UIShortCutBtnBase {
+class UIConsumeEventIcon : public UIEventIcon {
 public:
     using EventType = LoginModels::ConsumeEventType;
 
     /// Shown: set up, red dot as given, countdown restarted. Hidden otherwise.
     void SetActiveIcon(bool active, EventType kind, bool needRedDot);
-    void Init();
-    void StartTimer();
-    void UpdateRedDot();
+    void StartTimer() override;
 
     void Bind(Bindings& b) override;
 
 private:
-    void OnClick();
-    Routine LeftTimeCountdown(TimeSpan timeLeft);
+    void OnClick() override;
+    void OnCountdownEnd() override;
 
     Ref<Image> icon;
-    bool _hasInit = false;
-    RoutineSlot _leftTimeCor;
     EventType eventType = EventType::SevenDayConsumeEvent;
 };
 

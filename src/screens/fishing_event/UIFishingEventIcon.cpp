@@ -26,24 +26,6 @@ using EventState = FishingEvent::EventState;
 
 REGISTER_COMPONENT(UIFishingEventIcon);
 
-void UIFishingEventIcon::SetActiveIcon(bool active) {
-    if (!active) {
-        SetActive(false);
-        return;
-    }
-    Init();
-    SetActive(true);
-    StartTimer();
-}
-
-void UIFishingEventIcon::Init() {
-    if (_hasInit) {
-        return;
-    }
-    _hasInit = true;
-    SetOnClick(this, &UIFishingEventIcon::OnClick);
-}
-
 void UIFishingEventIcon::OnClick() {
     switch (FishingEvent::GetEventState()) {
         case EventState::InProgress:
@@ -66,7 +48,7 @@ void UIFishingEventIcon::StartTimer() {
     _leftTimeCor.StopAndClear();
     CoroutineManager::Instance().StartRoutine(_leftTimeCor, IeUpdateTimeText(Ref(this)));
     _updateRedDotCor.StopAndClear();
-    CoroutineManager::Instance().StartRoutine(_updateRedDotCor, UpdateRedDotRoutine(Ref(this)));
+    StartRedDotRoutine();
 }
 
 void UIFishingEventIcon::UpdateRedDot() {
@@ -104,15 +86,6 @@ bool UIFishingEventIcon::WriteTimeText() {
             break;
     }
     return true;
-}
-
-Routine UIFishingEventIcon::UpdateRedDotRoutine(Ref<UIFishingEventIcon> icon) {
-    while (icon) {
-        co_await WaitSecondsRealtime(TICK_SECONDS);
-        if (icon) {
-            icon->UpdateRedDot();
-        }
-    }
 }
 
 }  // namespace ember

@@ -1,17 +1,14 @@
 #include "screens/special_mission/UISpecialMissionIcon.h"
 
 #include "core/texts/Localization.h"
-#include "core/time/TimeManager.h"
 #include "player/models/special_mission/SpecialMission.h"
 #include "screens/special_mission/UISpecialMissionPopup.h"
-#include "tables/wording/DurationTexts.h"
 #include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
 
 constexpr TextId TIME_UP_TEXT{21618};
-constexpr double TICK_SECONDS = 1;
 
 using Player::SpecialMission;
 
@@ -30,16 +27,8 @@ void UISpecialMissionIcon::SetActiveIcon(bool active, bool needRedDot) {
     SetActive(true);
 }
 
-void UISpecialMissionIcon::Init() {
-    if (_hasInit) {
-        return;
-    }
-    _hasInit = true;
-    SetOnClick(this, &UISpecialMissionIcon::OnClick);
-}
-
 void UISpecialMissionIcon::OnEnable() {
-    if (_hasInit) {
+    if (HasInit()) {
         StartTimer();
     }
 }
@@ -57,22 +46,8 @@ void UISpecialMissionIcon::StartTimer() {
     SetLeftTimeText(Localization::Dev(TIME_UP_TEXT));
 }
 
-void UISpecialMissionIcon::UpdateRedDot() {
-    SetActiveRedDot(false);
-}
-
-Routine UISpecialMissionIcon::LeftTimeCountdown(TimeSpan timeLeft) {
-    const DateTime end = TimeManager::ServerTimeKstNow() + timeLeft;
-    while (true) {
-        const TimeSpan left = end - TimeManager::ServerTimeKstNow();
-        if (left <= TimeSpan::Zero()) {
-            break;
-        }
-        SetLeftTimeText(CommonUI::TimeToStringHHMMSS(left));
-        co_await WaitSeconds(TICK_SECONDS);
-    }
+void UISpecialMissionIcon::OnCountdownEnd() {
     SetLeftTimeText(Localization::Dev(TIME_UP_TEXT));
-    _leftTimeCor.Clear();
     if (SpecialMission::IsEventEnd()) {
         SetActive(false);
     }

@@ -1,30 +1,24 @@
 #pragma once
 
-#include "engine/scene/Routine.h"
-#include "ui/controls/UIShortCutBtnBase.h"
+#include "screens/hud/UIEventIcon.h"
 
 namespace ember {
 
 /// The main screen's shortcut to the special mission, with the time that the mission has left. The mission's
 /// model shows and hides it through the popup.
-class UISpecialMissionIcon : public UIShortCutBtnBase {
+class UISpecialMissionIcon : public UIEventIcon {
 public:
     /// Shown: set up, red dot as given, countdown restarted. Hidden otherwise.
     void SetActiveIcon(bool active, bool needRedDot);
-    void Init();
-    void StartTimer();
-    void UpdateRedDot();
+    void StartTimer() override;
 
 protected:
     /// No countdown runs while the main screen is hidden, so it starts again when the icon comes back.
     void OnEnable() override;
 
 private:
-    void OnClick();
-    Routine LeftTimeCountdown(TimeSpan timeLeft);
-
-    bool _hasInit = false;
-    RoutineSlot _leftTimeCor;
+    void OnClick() override;
+    void OnCountdownEnd() override;
 };
 
 }  // namespace ember
