@@ -258,9 +258,11 @@ TEST_F(UIFishingEventLongShopTest, APurchaseKeepsTheListWhereThePlayerScrolledIt
     Step();
     EXPECT_EQ(scroll.ContentPosition(), scrolled);
 
-    Popup().RefreshUI(true);
-    Step();
-    EXPECT_NE(scroll.ContentPosition(), scrolled) << "a fresh showing starts at the top";
+    PopPanel();
+    StepSeconds(0.5);
+    PushPanel<UIFishingEventShopPopup>();
+    StepSeconds(0.5);
+    EXPECT_NE(List().ScrollRect().ContentPosition(), scrolled) << "opened again, the list starts at the top";
 }
 
 TEST_F(UIFishingEventShopPopupTest, ATapOffersAsManyAsTheCoinsAndTheLimitAllowAndRefusesTheSoldOut) {

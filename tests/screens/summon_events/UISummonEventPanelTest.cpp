@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
@@ -24,6 +25,8 @@
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/effects/UIFxRectangle.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -401,9 +404,9 @@ protected:
                     .front();
     }
 
-    /// Whether the auto-clear button shows its on look.
-    static bool AutoClearLooksOn() {
-        Node& node = *Dungeon().GetNode().FindDescendant("_buttonAutoClear");
+    /// Whether the button shows its on look.
+    static bool LooksOn(std::string_view name) {
+        Node& node = *Dungeon().GetNode().FindDescendant(name);
         const Ref<UIButton> button = node.GetComponent<UIButton>();
         return Ref(node.GetComponent<Image>())->GetSprite().Name() != button->TabOffSpriteName;
     }
@@ -413,17 +416,23 @@ protected:
     }
 };
 
-TEST_F(SummonEventDungeonPageTest, AutoClearLooksOnOnlyWithATryLeftAndAScore) {
+TEST_F(SummonEventDungeonPageTest, EntryLooksOnWithATryLeftAndAutoClearAlsoNeedsAScore) {
     struct Case {
         int freeUsed;
         int adUsed;
         int64_t score;
-        bool on;
+        bool enterOn;
+        bool autoClearOn;
     };
-    for (const Case& each :
-         std::vector<Case>{{0, 0, 0, false}, {0, 0, 2500, true}, {3, 0, 2500, true}, {3, 2, 2500, false}}) {
+    for (const Case& each : std::vector<Case>{{0, 0, 0, true, false},
+                                              {0, 0, 2500, true, true},
+                                              {3, 0, 2500, true, true},
+                                              {3, 2, 2500, false, false}}) {
         OpenDungeon(each.freeUsed, each.adUsed, each.score);
-        EXPECT_EQ(AutoClearLooksOn(), each.on) << each.freeUsed << " " << each.adUsed << " " << each.score;
+        const std::string label = std::to_string(each.freeUsed) + " " + std::to_string(each.adUsed) + " " +
+                                  std::to_string(each.score);
+        EXPECT_EQ(LooksOn("_buttonEnter"), each.enterOn) << label;
+        EXPECT_EQ(LooksOn("_buttonAutoClear"), each.autoClearOn) << label;
     }
 }
 
@@ -480,6 +489,26 @@ TEST_F(SummonEventDungeonPageTest, WithoutTriesOrAScoreNeitherWayInIsTaken) {
     Dungeon().OnAutoClearBtnClick();
     EXPECT_EQ(LastNotice(), "Fight the dungeon once to set a score first.");
     EXPECT_TRUE(network->Sent(DUNGEON_CLEAR_URL).empty());
+}
+
+TEST_F(SummonEventDungeonPageTest, AFreeTryFightsTheDungeonsStageOnceAndComesBackToThePage) {
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    Step();
+    game->StopAllRoutines();
+    std::optional<int64_t> selected;
+    bool isRetry = true;
+    UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, game, [&](const StageSelectEventData& data) {
+        selected = data.StageId;
+        isRetry = data.IsRetry;
+    });
+    OpenDungeon(1, 0, 0);
+    Dungeon().OnEnterBtnClick();
+    StepSeconds(1);
+    EXPECT_EQ(*Player::EventDungeon::Type, static_cast<int>(Player::EventDungeon::EntryType::FREE));
+    ASSERT_TRUE(selected.has_value());
+    EXPECT_EQ(*selected, 2000070011);
+    EXPECT_FALSE(isRetry) << "a dungeon try is never run again on its own";
+    EXPECT_TRUE(game->EndPanelOn);
 }
 
 TEST_F(SummonEventDungeonPageTest, AnAutoClearPostsTheRankingScoreGrantsTheRewardsAndShowsThePageAgain) {

@@ -145,6 +145,12 @@ TEST_F(UIWorldBattleFieldMonsterDetailPanelTest, AWorldMonsterThatLeavesReloadsT
     EXPECT_NE(reloads.front().url.find("region=2"), std::string::npos) << reloads.front().url;
 }
 
+TEST_F(UIWorldBattleFieldMonsterDetailPanelTest, NoMonsterOpensNothing) {
+    Open(nullptr);
+    EXPECT_FALSE(Popup().GetNode().ActiveInHierarchy());
+    EXPECT_EQ(Popup().Cache(), nullptr);
+}
+
 TEST_F(UIWorldBattleFieldMonsterDetailPanelTest, APastWorldFightShowsNoEntryAndStaysOpenOnceGone) {
     Open(Monster(-5), true);
     EXPECT_FALSE(IsShown("enterRow"));
