@@ -1,7 +1,6 @@
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
@@ -14,6 +13,7 @@
 #include "screens/beast_demon_event/UIBeastDemonEventPassPage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventQuestPage.h"
 #include "screens/carriage/CarriageNeighbours.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/controls/UITabButton.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -26,7 +26,6 @@ constexpr TextId SPAWN_COUNT_TEXT{972001};
 constexpr TextId REMAIN_TIME_TEXT{972002};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr double TICK_SECONDS = 1;
-constexpr double SECONDS_PER_MINUTE = 60;
 
 using Player::BeastDemonEvent;
 
@@ -35,11 +34,10 @@ bool AnyWaiting(const std::vector<Entry>& list) {
     return std::ranges::any_of(list, [](const Entry& entry) { return entry.isCleared && !entry.isRewarded; });
 }
 
-/// Whole days, the hours, and the minutes with the seconds rounded up, which may read 60.
+/// Days, hours and minutes, the minutes rounded up so the last seconds still read as a minute.
 std::string RemainTimeText(TimeSpan left) {
-    const auto days = static_cast<int>(left.TotalDays());
-    const double minutes = std::ceil(left.Minutes() + left.Seconds() / SECONDS_PER_MINUTE);
-    return Localization::Dev(REMAIN_TIME_TEXT, days, left.Hours(), static_cast<int>(minutes));
+    const TimeSpan shown = CommonUI::RoundedUpToMinute(left);
+    return Localization::Dev(REMAIN_TIME_TEXT, shown.Days(), shown.Hours(), shown.Minutes());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/EventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/notices/UINoticeManager.h"
@@ -45,9 +46,6 @@ constexpr TextId SEVEN_DAY_INFO_TEXTS[] = {TextId{22316}, TextId{22317}, TextId{
 constexpr TextId AMOUNT_INFO_TEXTS[] = {TextId{22369}, TextId{22370}};
 constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr double TICK_SECONDS = 1;
-constexpr double SECONDS_A_MINUTE = 60;
-constexpr int MINUTES_AN_HOUR = 60;
-constexpr int MINUTES_A_DAY = 24 * MINUTES_AN_HOUR;
 constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
 /// The seven-day event's rewards are the rows of its first run.
 constexpr int SEVEN_DAY_REWARD_EVENT = 0;
@@ -82,14 +80,10 @@ const vantel::AccumulateConsumeEventRewardData* RewardRowOf(EventType kind, int 
         &vantel::AccumulateConsumeEventRewardData::missionId, missionId);
 }
 
-/// Days, hours and minutes, the minutes rounded up; a last minute that rounds up to the hour reads as that
-/// hour.
+/// Days, hours and minutes, the minutes rounded up so the last seconds still read as a minute.
 std::string RemainTimeText(TimeSpan left) {
-    const int totalMinutes = static_cast<int>(left.TotalDays()) * MINUTES_A_DAY +
-                             left.Hours() * MINUTES_AN_HOUR +
-                             static_cast<int>(std::ceil(left.Minutes() + left.Seconds() / SECONDS_A_MINUTE));
-    return Localization::Dev(REMAIN_TIME_TEXT, totalMinutes / MINUTES_A_DAY,
-                             totalMinutes % MINUTES_A_DAY / MINUTES_AN_HOUR, totalMinutes % MINUTES_AN_HOUR);
+    const TimeSpan shown = CommonUI::RoundedUpToMinute(left);
+    return Localization::Dev(REMAIN_TIME_TEXT, shown.Days(), shown.Hours(), shown.Minutes());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "screens/lucky_pig/UILuckyPigPopup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/input/InputManager.h"
 #include "core/resources/ResourceManager.h"
@@ -33,6 +32,7 @@
 #include "tables/shared/EventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/StoreItemType.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -59,8 +59,6 @@ constexpr const char* MACHINE_IDLE_STATE = "LuckyPigMachineIdle";
 constexpr const char* COIN_SPRITE = "pig_coin";
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
 constexpr double TICK_SECONDS = 1;
-constexpr double SECONDS_A_MINUTE = 60;
-constexpr int MINUTES_AN_HOUR = 60;
 /// A coin slot shows one coin at a time, however many are held.
 constexpr int COINS_IN_THE_SLOT = 1;
 
@@ -83,11 +81,9 @@ bool CanShow(const std::optional<vantel::ResponseLuckyPigDto>& record) {
 
 /// "Ends in 3h 12m", the minutes rounded up; a last minute that rounds up to the hour reads as that hour.
 std::string RemainTimeText(TimeSpan left) {
-    const auto totalMinutes = static_cast<int>(left.TotalHours()) * MINUTES_AN_HOUR +
-                              static_cast<int>(std::ceil(left.Minutes() + left.Seconds() / SECONDS_A_MINUTE));
-    return Localization::Dev(REMAIN_TIME_TEXT,
-                             Localization::Dev(HOURS_MINUTES_TEXT, totalMinutes / MINUTES_AN_HOUR,
-                                               totalMinutes % MINUTES_AN_HOUR));
+    const TimeSpan shown = CommonUI::RoundedUpToMinute(left);
+    const auto hours = static_cast<int>(shown.TotalHours());
+    return Localization::Dev(REMAIN_TIME_TEXT, Localization::Dev(HOURS_MINUTES_TEXT, hours, shown.Minutes()));
 }
 
 const char* TitleSpriteOf(LocalizationLanguage language) {

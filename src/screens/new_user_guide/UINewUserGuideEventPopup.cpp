@@ -1,7 +1,6 @@
 #include "screens/new_user_guide/UINewUserGuideEventPopup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/behaviours/DisableRemove.h"
 #include "core/input/InputManager.h"
@@ -33,6 +32,7 @@
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/LogSourceType.h"
+#include "tables/wording/DurationTexts.h"
 #include "tables/wording/NameTexts.h"
 #include "ui/controls/UIButton.h"
 #include "ui/controls/UITabButton.h"
@@ -399,9 +399,7 @@ Routine UINewUserGuideEventPopup::RemainTimeCountdown(TimeSpan timeLeft) {
         if (left <= TimeSpan::Zero()) {
             break;
         }
-        // Rounded up as a whole, so that 59 minutes and some seconds read as the next hour, not as 60
-        // minutes.
-        const TimeSpan shown = TimeSpan::FromMinutes(std::ceil(left.TotalMinutes()));
+        const TimeSpan shown = CommonUI::RoundedUpToMinute(left);
         _remainTime->SetText(Localization::Dev(REMAIN_TIME_TEXT, shown.Days(), shown.Hours(),
                                                static_cast<float>(shown.Minutes())));
         co_await WaitSecondsRealtime(TICK_SECONDS);

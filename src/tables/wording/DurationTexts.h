@@ -20,6 +20,9 @@ std::string GetRemainTimeSimpleText(TimeSpan time);
 /// One unit, rounded down.
 std::string GetTimeSpanStringSimple(TimeSpan ts);
 
+/// Up to the next whole minute, carried into the hours and days: 59m 30s is 1h, never "60m".
+TimeSpan RoundedUpToMinute(TimeSpan time);
+
 /// Drops the hours and days.
 std::string TimeToStringMMSS(TimeSpan timeSpan);
 /// The hours count on past a day.

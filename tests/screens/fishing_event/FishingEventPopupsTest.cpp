@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/models/fishing_event/FishingEvent.h"
 #include "player/rules/items/ItemRules.h"
@@ -12,6 +14,7 @@
 #include "screens/fishing_event/UIFishingEventRewardInfoPopup.h"
 #include "screens/fishing_event/UIFishingEventShopPopup.h"
 #include "screens/fishing_event/ViewFishingEventShopProductSlot.h"
+#include "screens/items/UIItemSlot.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "tables/GameVariables.h"
@@ -151,19 +154,21 @@ TEST_F(UIFishingEventRewardInfoPopupTest, BandsReadAsPlacesFromOneAndTheOpenOneA
 
 /// The shop over a scripted server, with a product bought with fish coins, one bought by an ad, one for a
 /// later version and one sold out.
+constexpr const char* SHOP_ROWS = R"([
+    {"id": 1, "isService": true, "mailBundleId": 3, "nameLmk": 955070, "priceCurrencyAmount": 5,
+     "priceCurrencyId": 20244, "sellCount": 5, "sellType": 1, "sortingOrder": 3},
+    {"id": 2, "isService": true, "mailBundleId": 3, "nameLmk": 955071, "priceCurrencyAmount": 1,
+     "priceCurrencyId": 473, "sellCount": 1, "sellType": 1, "sortingOrder": 4},
+    {"id": 3, "isService": true, "mailBundleId": 3, "nameLmk": 955072, "priceCurrencyAmount": 5,
+     "priceCurrencyId": 20244, "sellCount": 1, "sellType": 4, "sortingOrder": 1},
+    {"id": 4, "isService": true, "mailBundleId": 3, "nameLmk": 955072, "minVersion": "99.0",
+     "priceCurrencyAmount": 5, "priceCurrencyId": 20244, "sellCount": 1, "sellType": 0, "sortingOrder": 2}])";
+
 class UIFishingEventShopPopupTest : public PanelSessionTest<UIFishingEventShopPopup> {
 protected:
-    UIFishingEventShopPopupTest()
-        : PanelSessionTest({{"fishingEventConstData", R"({"warningTime": 1})"}, {"fishingEventStoreData", R"([
-              {"id": 1, "isService": true, "mailBundleId": 3, "nameLmk": 955070, "priceCurrencyAmount": 5,
-               "priceCurrencyId": 20244, "sellCount": 5, "sellType": 1, "sortingOrder": 3},
-              {"id": 2, "isService": true, "mailBundleId": 3, "nameLmk": 955071, "priceCurrencyAmount": 1,
-               "priceCurrencyId": 473, "sellCount": 1, "sellType": 1, "sortingOrder": 4},
-              {"id": 3, "isService": true, "mailBundleId": 3, "nameLmk": 955072, "priceCurrencyAmount": 5,
-               "priceCurrencyId": 20244, "sellCount": 1, "sellType": 4, "sortingOrder": 1},
-              {"id": 4, "isService": true, "mailBundleId": 3, "nameLmk": 955072, "minVersion": "99.0",
-               "priceCurrencyAmount": 5, "priceCurrencyId": 20244, "sellCount": 1, "sellType": 0,
-               "sortingOrder": 2}])"}}) {
+    explicit UIFishingEventShopPopupTest(const std::string& rows = SHOP_ROWS)
+        : PanelSessionTest(
+              {{"fishingEventConstData", R"({"warningTime": 1})"}, {"fishingEventStoreData", rows}}) {
         MailbundleManager::InitMailBundleCache(&SharedData().mailBundleData.Rows());
         OpenTheEvent(*user);
         network->Answer("/fishing-event/7/event-status/",
@@ -181,10 +186,83 @@ protected:
         }
         return ids;
     }
+
+    static const UIReuseScrollView& List() {
+        return *Below("reuseScrollView")->GetComponent<UIReuseScrollView>();
+    }
+
+    static ViewFishingEventShopProductSlot& Row(int index) {
+        return *List().GetItem<ViewFishingEventShopProductSlot>(index);
+    }
+
+    static bool BuyLooksOn(int index) {
+        const UIButton& button = Row(index).Button();
+        return button.TargetImage->GetSprite().Name() != button.TabOffSpriteName;
+    }
+};
+
+/// A shop of many coin products, longer than its view.
+std::string ManyRows() {
+    std::string rows = "[";
+    for (int id = 1; id <= 12; ++id) {
+        const std::string number = std::to_string(id);
+        rows += (id > 1 ? R"(,{"id": )" : R"({"id": )") + number + R"(, "isService": true, "mailBundleId": 3,
+            "nameLmk": 955070, "priceCurrencyAmount": 5, "priceCurrencyId": 20244, "sellCount": 5,
+            "sellType": 1, "sortingOrder": )" +
+                number + "}";
+    }
+    return rows + "]";
+}
+
+class UIFishingEventLongShopTest : public UIFishingEventShopPopupTest {
+protected:
+    UIFishingEventLongShopTest() : UIFishingEventShopPopupTest(ManyRows()) {}
 };
 
 TEST_F(UIFishingEventShopPopupTest, ALaterVersionsProductIsLeftOutAndTheSoldOutComeLast) {
     EXPECT_EQ(ListedIds(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(UIFishingEventShopPopupTest, EachRowShowsOnlyItsRewardsAndAnAdProductLooksBuyableWithoutCoins) {
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(0));
+    Popup().RefreshUI(true);
+    Step();
+    for (int index = 0; index < 3; ++index) {
+        const auto shown = std::ranges::count_if(Row(index).UIItemSlots(), [](const Ref<UIItemSlot>& item) {
+            return item->GetNode().ActiveSelf();
+        });
+        EXPECT_EQ(shown, 1) << "bundle 3 holds one reward, row " << index;
+    }
+    // Row 1 is the ad product, row 0 costs five coins.
+    EXPECT_TRUE(BuyLooksOn(1));
+    EXPECT_FALSE(BuyLooksOn(0));
+    EXPECT_TRUE(Row(1).GetNode().FindDescendant("_goAdIcon")->ActiveSelf());
+    EXPECT_FALSE(Row(0).GetNode().FindDescendant("_goAdIcon")->ActiveSelf());
+
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(5));
+    Popup().RefreshUI(true);
+    Step();
+    EXPECT_TRUE(BuyLooksOn(0));
+}
+
+TEST_F(UIFishingEventLongShopTest, APurchaseKeepsTheListWhereThePlayerScrolledIt) {
+    ScrollView& scroll = List().ScrollRect();
+    scroll.SetVerticalNormalizedPosition(0.5F);
+    Step();
+    const Vector2 scrolled = scroll.ContentPosition();
+    ASSERT_NE(scrolled, Vector2{}) << "the list is long enough to scroll";
+
+    user->Items().SetItem(GameVariables::FishCoinItemId, Decimal(12));
+    network->Answer(PURCHASE_URL, R"({"successCode": 0})");
+    ASSERT_TRUE(Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 1)).has_value());
+    Step();
+    EXPECT_EQ(scroll.ContentPosition(), scrolled);
+
+    PopPanel();
+    StepSeconds(0.5);
+    PushPanel<UIFishingEventShopPopup>();
+    StepSeconds(0.5);
+    EXPECT_NE(List().ScrollRect().ContentPosition(), scrolled) << "opened again, the list starts at the top";
 }
 
 TEST_F(UIFishingEventShopPopupTest, ATapOffersAsManyAsTheCoinsAndTheLimitAllowAndRefusesTheSoldOut) {

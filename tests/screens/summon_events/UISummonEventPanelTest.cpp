@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "battle/GameManager.h"
 #include "core/input/InputManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/event_dungeon/EventDungeon.h"
 #include "player/rules/items/ItemRules.h"
@@ -15,12 +17,16 @@
 #include "screens/summon_events/SummonEventContentRanking.h"
 #include "screens/summon_events/UISummonEventListPopup.h"
 #include "screens/summon_events/UISummonEventPanel.h"
+#include "services/ads/AdsManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/effects/UIFxRectangle.h"
+#include "ui/events/EventData.h"
+#include "ui/events/UIEventManager.h"
 #include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopup.h"
 #include "ui/popups/UIConfirmPopupManager.h"
@@ -397,7 +403,55 @@ protected:
                     .GetComponentsInChildren<SummonEventContentDungeon>(Inactive::INCLUDE)
                     .front();
     }
+
+    /// Whether the button shows its on look.
+    static bool LooksOn(std::string_view name) {
+        Node& node = *Dungeon().GetNode().FindDescendant(name);
+        const Ref<UIButton> button = node.GetComponent<UIButton>();
+        return Ref(node.GetComponent<Image>())->GetSprite().Name() != button->TabOffSpriteName;
+    }
+
+    static std::string LabelOf(const UIConfirmPopup& popup, size_t index) {
+        return popup.BtnList[index]->GetNode().GetComponentInChildren<Text>()->GetText();
+    }
 };
+
+TEST_F(SummonEventDungeonPageTest, EntryLooksOnWithATryLeftAndAutoClearAlsoNeedsAScore) {
+    struct Case {
+        int freeUsed;
+        int adUsed;
+        int64_t score;
+        bool enterOn;
+        bool autoClearOn;
+    };
+    for (const Case& each : std::vector<Case>{{0, 0, 0, true, false},
+                                              {0, 0, 2500, true, true},
+                                              {3, 0, 2500, true, true},
+                                              {3, 2, 2500, false, false}}) {
+        OpenDungeon(each.freeUsed, each.adUsed, each.score);
+        const std::string label = std::to_string(each.freeUsed) + " " + std::to_string(each.adUsed) + " " +
+                                  std::to_string(each.score);
+        EXPECT_EQ(LooksOn("_buttonEnter"), each.enterOn) << label;
+        EXPECT_EQ(LooksOn("_buttonAutoClear"), each.autoClearOn) << label;
+    }
+}
+
+TEST_F(SummonEventDungeonPageTest, AnAutoClearOnAnAdTryThatCannotPlayClearsNothing) {
+    OpenDungeon(3, 0, 2500);
+    Dungeon().OnAutoClearBtnClick();
+    Step();
+    const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(question);
+    EXPECT_EQ(LabelOf(*question, 0), "Confirm");
+    EXPECT_EQ(LabelOf(*question, 1), "Cancel");
+
+    // No ad network is ready here, so the ad ends at once with its error.
+    question->BtnList[0]->TargetButton()->clicked.Emit();
+    Step();
+    EXPECT_EQ(LastNotice(), AdsManager::GetNotEnoughAdsMsg());
+    EXPECT_TRUE(network->Sent(DUNGEON_CLEAR_URL).empty());
+    EXPECT_FALSE(InputManager::IsLocked());
+}
 
 TEST_F(SummonEventDungeonPageTest, FreeTriesComeFirstThenAdTriesAndTheDungeonIsTheOneThatTheFightReads) {
     struct Case {
@@ -437,6 +491,26 @@ TEST_F(SummonEventDungeonPageTest, WithoutTriesOrAScoreNeitherWayInIsTaken) {
     EXPECT_TRUE(network->Sent(DUNGEON_CLEAR_URL).empty());
 }
 
+TEST_F(SummonEventDungeonPageTest, AFreeTryFightsTheDungeonsStageOnceAndComesBackToThePage) {
+    GameManager* game = Node::Create("Game")->AddComponent<GameManager>();
+    Step();
+    game->StopAllRoutines();
+    std::optional<int64_t> selected;
+    bool isRetry = true;
+    UIEventManager::Register(UIEventType::EVENT_STAGE_SELECT, game, [&](const StageSelectEventData& data) {
+        selected = data.StageId;
+        isRetry = data.IsRetry;
+    });
+    OpenDungeon(1, 0, 0);
+    Dungeon().OnEnterBtnClick();
+    StepSeconds(1);
+    EXPECT_EQ(*Player::EventDungeon::Type, static_cast<int>(Player::EventDungeon::EntryType::FREE));
+    ASSERT_TRUE(selected.has_value());
+    EXPECT_EQ(*selected, 2000070011);
+    EXPECT_FALSE(isRetry) << "a dungeon try is never run again on its own";
+    EXPECT_TRUE(game->EndPanelOn);
+}
+
 TEST_F(SummonEventDungeonPageTest, AnAutoClearPostsTheRankingScoreGrantsTheRewardsAndShowsThePageAgain) {
     OpenDungeon(0, 0, 2500);
     EXPECT_EQ(Dungeon().MyScore(), 2500);
@@ -454,7 +528,10 @@ TEST_F(SummonEventDungeonPageTest, AnAutoClearPostsTheRankingScoreGrantsTheRewar
     EXPECT_THAT(sent.back().body, HasSubstr(R"("score":"2500")"));
     EXPECT_THAT(sent.back().body, HasSubstr(R"("type":0)"));
     EXPECT_EQ(user->Items().GetItemCount(101), gems + Decimal(7));
-    EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->ActiveInHierarchy());
+    const Ref<UIBulkUpgradeResultPopup> result = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    EXPECT_TRUE(result->ActiveInHierarchy());
+    EXPECT_NE(result->GetNode().GetComponentInChildren<UIFxRectangle>(Inactive::INCLUDE), nullptr)
+        << "the rewards flash in";
     EXPECT_EQ(network->Sent(DUNGEON_URL).size(), 2u) << "the tries are read again";
 }
 

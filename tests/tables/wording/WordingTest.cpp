@@ -72,6 +72,21 @@ TEST_F(WordingTest, DurationsShowTheirLargestUnits) {
     EXPECT_EQ(TimeToStringHHMMSS(TimeSpan(26, 5, 7)), "26:05:07");
 }
 
+TEST_F(WordingTest, MinutesRoundedUpCarryIntoHoursAndDays) {
+    const std::pair<TimeSpan, TimeSpan> cases[] = {
+        {TimeSpan(0, 59, 30), TimeSpan(1, 0, 0)},
+        {TimeSpan(23, 59, 30), TimeSpan(1, 0, 0, 0)},
+        {TimeSpan(6, 10, 59, 30), TimeSpan(6, 11, 0, 0)},
+        {TimeSpan(0, 2, 1), TimeSpan(0, 3, 0)},
+        {TimeSpan(0, 2, 0), TimeSpan(0, 2, 0)},
+        {TimeSpan::FromMilliseconds(1), TimeSpan(0, 1, 0)},
+        {TimeSpan::Zero(), TimeSpan::Zero()},
+    };
+    for (const auto& [left, shown] : cases) {
+        EXPECT_EQ(RoundedUpToMinute(left), shown) << left.TotalSeconds();
+    }
+}
+
 TEST_F(WordingTest, StatLinesCarryTheirUnit) {
     EXPECT_EQ(GetStatTitleText(StatType::MOD_POWER), "Attack (%)");
     EXPECT_EQ(GetStatValueText(StatType::MOD_POWER, 12.3456), "Attack +12.34%");
