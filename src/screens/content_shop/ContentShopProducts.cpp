@@ -71,15 +71,15 @@ int MaxUnits(const Product& product, int64_t owned) {
         std::clamp<int64_t>(std::min(affordable, left), 0, std::numeric_limits<int>::max()));
 }
 
-Task<bool> AsyncBuy(vantel::ShopType shopType, const Product& product, int count) {
-    if (!UserInfoManager::Instance().Items().CheckItemEnough(product.CostKey(), product.CostValue())) {
-        CommonUI::ShowLackOfResourceNotice(product.CostKey());
+Task<bool> AsyncBuy(vantel::ShopType shopType, std::shared_ptr<const Product> product, int count) {
+    if (!UserInfoManager::Instance().Items().CheckItemEnough(product->CostKey(), product->CostValue())) {
+        CommonUI::ShowLackOfResourceNotice(product->CostKey());
         co_return false;
     }
     vantel::ResponseBase answer;
     {
         const InputLock lock(true);
-        answer = co_await Player::Shop::AsyncContentShopPurchase(shopType, product.Id(), count);
+        answer = co_await Player::Shop::AsyncContentShopPurchase(shopType, product->Id(), count);
     }
     if (!answer.IsSuccess()) {
         UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);

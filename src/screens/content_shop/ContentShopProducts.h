@@ -27,7 +27,8 @@ int MaxUnits(const Player::ContentShopProductCache& product, int64_t owned);
 
 /// Buys the units at the server once the player can pay for them; false, after telling the player why,
 /// when the purchase did not happen.
-Task<bool> AsyncBuy(vantel::ShopType shopType, const Player::ContentShopProductCache& product, int count);
+Task<bool> AsyncBuy(vantel::ShopType shopType, std::shared_ptr<const Player::ContentShopProductCache> product,
+                    int count);
 
 /// What the bought units bring, and the line that tells the player where they went.
 struct Delivery {

@@ -350,7 +350,7 @@ void UIContentShopPopup::OnClickProduct(std::shared_ptr<Product> product) {
 }
 
 Task<> UIContentShopPopup::Purchase(std::shared_ptr<Product> product, int count) {
-    if (!co_await AsyncBuy(_shopType, *product, count)) {
+    if (!co_await AsyncBuy(_shopType, product, count)) {
         co_return;
     }
     if (Ref<UIBulkGridResultPopup> result = PushPanel<UIBulkGridResultPopup>()) {

@@ -118,7 +118,7 @@ void UINewUserGuideEventPopup::OnClickProduct(std::shared_ptr<Product> product, 
 
 /// The server sells first; the price is spent here only once it has, and the goods come by mail.
 Task<> UINewUserGuideEventPopup::Purchase(std::shared_ptr<Product> product, int position, int amount) {
-    if (!co_await AsyncBuy(_shopType, *product, amount)) {
+    if (!co_await AsyncBuy(_shopType, product, amount)) {
         co_return;
     }
     if (const Ref<UIBulkUpgradeResultPopup> result = PushPanel<UIBulkUpgradeResultPopup>()) {
