@@ -9,9 +9,13 @@ target_link_libraries(fuzzed-engine PRIVATE settings)
 target_precompile_headers(fuzzed-engine PRIVATE <engine/Precompiled.h>)
 target_compile_options(fuzzed-engine PRIVATE ${fuzzer_options})
 
+# Builds every fuzzer: scripts/build dev fuzzers.
+add_custom_target(fuzzers)
+
 # add_fuzzer(NAME SOURCE [CODE...]): CODE is the project's sources that it tests beyond the engine's base.
 function(add_fuzzer name source)
   add_executable(${name} EXCLUDE_FROM_ALL ${source} ${ARGN})
+  add_dependencies(fuzzers ${name})
   target_link_libraries(${name} PRIVATE settings fuzzed-engine)
   target_precompile_headers(${name} REUSE_FROM fuzzed-engine)
   target_compile_options(${name} PRIVATE ${fuzzer_options})
@@ -51,3 +55,4 @@ target_precompile_headers(backend-fuzzer REUSE_FROM fuzzed-engine)
 target_compile_options(backend-fuzzer PRIVATE ${fuzzer_options})
 target_link_options(backend-fuzzer PRIVATE ${fuzzer_options})
 add_dependencies(backend-fuzzer content)
+add_dependencies(fuzzers backend-fuzzer)
