@@ -104,8 +104,16 @@ void StageStarts::StartStage(int64_t stageId, float fadeInTime) {
         Callback(this, [this, stageId, fadeInTime] { BeginStage(stageId, fadeInTime); }));
 }
 
+void StageStarts::UncoverContentFight(ThemeContentsType type) {
+    // The adventure farms on under whatever the player looks at; a duel covers the whole screen itself.
+    if (type != ThemeContentsType::ADVENTURE && !GameManager::IsTwoFighterContent(type)) {
+        BattleHud::UncoverFight();
+    }
+}
+
 void StageStarts::BeginStage(int64_t stageId, float fadeInTime) {
     if (const std::optional<CommonGame::StageRows> rows = CommonGame::FindStageRows(stageId)) {
+        UncoverContentFight(rows->ContentsType());
         User().Services().Of<AnalyticsServices>().LogPlayStart(std::string(EnumName(rows->ContentsType())), 0,
                                                                stageId);
         const bool isPaid =

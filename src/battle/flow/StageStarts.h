@@ -9,6 +9,7 @@
 #include "engine/async/Object.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Routine.h"
+#include "tables/types/ThemeContentsType.h"
 
 namespace ember {
 
@@ -29,6 +30,8 @@ public:
     Task<> ExecuteWhenStageReadyAsync(std::string contentsName, std::function<void()> callBack);
     Task<> StageReadyToast(std::string contentsName);
     bool CanStartStage(bool showNotice) const;
+    /// Every start of a content's fight closes what stands over the fight.
+    static void UncoverContentFight(ThemeContentsType type);
 
     Routine StartStageRoutine(int64_t stageId, float fadeInTime);
     Routine StartNormalStageRoutine(int64_t stageId, float fadeInTime);

@@ -39,6 +39,8 @@ void InitNoticePower();
 
 // The game panel.
 void ShowGamePanel();
+/// Closes the main screen's open tab, which would stand over a content's fight.
+void UncoverFight();
 void SetStageUI(int64_t stageId);
 void SetBlack();
 void FadeIn(float seconds);

@@ -1,6 +1,7 @@
 #include "battle/GameManager.h"
 #include "battle/ports/BattleHud.h"
 #include "screens/hud/UIGamePanel.h"
+#include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UISkillUseIcon.h"
 #include "screens/hud/UIViewController.h"
 #include "screens/notices/UINoticeUserPower.h"
@@ -30,6 +31,18 @@ void ShowGamePanel() {
     WithPanel([](UIGamePanel& panel) { panel.Show(); });
     if (UIViewController* views = UIViewController::Find()) {
         views->InitViewController();
+    }
+}
+
+void UncoverFight() {
+    UIMainTabView* tabs = Node::FindComponent<UIMainTabView>();
+    if (!tabs) {
+        return;
+    }
+    // The default view and the empty one leave the fight in sight.
+    const MainTabType open = tabs->CurTabType();
+    if (open != MainTabType::NONE && open != MainTabType::EMPTY) {
+        tabs->OnTabBtnClick(open);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/flow/StageStarts.h"
 #include "core/camera/CameraHandler.h"
 #include "engine/graphics/Screen.h"
 #include "engine/widgets/Button.h"
@@ -238,6 +239,29 @@ TEST_F(UIViewControllerTest, EveryTabOpensItsOwnView) {
                             MainTabType::SHOP, MainTabType::MENU}) {
         views->OnMainTabBtnClick(tab);
         EXPECT_TRUE(views->View(tab)->ActiveSelf()) << static_cast<int>(tab);
+    }
+}
+
+TEST_F(UIViewControllerTest, AContentsFightClosesTheOpenTabButTheAdventureAndADuelLeaveIt) {
+    UIMainTabView& tabs = *Node::FindComponent<UIMainTabView>();
+    const struct {
+        ThemeContentsType content;
+        bool closes;
+    } cases[] = {
+        {ThemeContentsType::GUILDBOSS_RAID, true}, {ThemeContentsType::BOSS_RAID, true},
+        {ThemeContentsType::BattleField, true},    {ThemeContentsType::FINAL_TOWER, true},
+        {ThemeContentsType::SoulTower, true},      {ThemeContentsType::EVENT_DUNGEON, true},
+        {ThemeContentsType::ADVENTURE, false},     {ThemeContentsType::Arena, false},
+    };
+    for (const auto& c : cases) {
+        for (const MainTabType tab : {MainTabType::MENU, MainTabType::ITEM, MainTabType::CHARACTER}) {
+            if (tabs.CurTabType() != tab) {
+                tabs.OnTabBtnClick(tab);
+            }
+            StageStarts::UncoverContentFight(c.content);
+            EXPECT_EQ(views->View(tab)->ActiveSelf(), !c.closes) << EnumName(c.content);
+            EXPECT_EQ(tabs.CurTabType() == tab, !c.closes) << EnumName(c.content);
+        }
     }
 }
 
