@@ -314,7 +314,7 @@ JsonObject ShownTablesOf(Context& context, int characterId) {
     }
     const std::optional<WorldCharacter> generated = World::Find(context, characterId);
     const std::shared_ptr<const WorldSave> save =
-        generated ? WorldSaves::At(context, generated->progress.stage) : nullptr;
+        generated ? WorldSaves::At(context, generated->progress.stage, characterId) : nullptr;
     return save ? ShownTables(*save, Nicknames::Of(context, characterId).name) : shown;
 }
 
@@ -371,7 +371,7 @@ std::optional<std::string> Saves::ShownJsonOf(Context& context, int characterId,
     }
     const std::optional<WorldCharacter> generated = World::Find(context, characterId);
     const std::shared_ptr<const WorldSave> save =
-        generated ? WorldSaves::At(context, generated->progress.stage) : nullptr;
+        generated ? WorldSaves::At(context, generated->progress.stage, characterId) : nullptr;
     const JsonValue* table = save ? save->tables.Find(key) : nullptr;
     return table && table->IsString() ? std::optional(Unpack(table->AsString())) : std::nullopt;
 }

@@ -75,14 +75,15 @@ GrowthPlan DrawPlan(RandomSource& random, DateTime now) {
 }
 
 void AddCharacter(Context& context, int characterId, int serverId, const GrowthPlan& plan,
-                  const std::string& name, const Growth::PowerOfStage& powerOf) {
+                  const std::string& name) {
     context.db.Run(
         "INSERT INTO characters (id, account, start_version, created, updated) VALUES (?, ?, ?, ?, ?)",
         {characterId, WORLD_ACCOUNT_ID, std::string(AppVersion()), plan.born, context.now});
     context.db.Run("INSERT INTO nicknames (character, name, is_chosen) VALUES (?, ?, 1)",
                    {characterId, name});
 
-    const GrowthProgress progress = Growth::At(plan, context.now, powerOf);
+    const GrowthProgress progress =
+        Growth::At(plan, context.now, WorldSaves::PowerCurve(context, characterId));
     context.db.Run("INSERT INTO world_characters VALUES (?, ?, ?, ?, ?, ?)",
                    {characterId, serverId, plan.born, plan.pace, progress.stage, progress.power});
     PutOnBoards(context, characterId, progress);
@@ -111,11 +112,10 @@ void World::Populate(Context& context, const WorldOptions& options) {
 
     SeededRandom random(options.seed);
     WorldNames names(NamesTaken(context));
-    const Growth::PowerOfStage powerOf = WorldSaves::PowerCurve(context);
     for (int count = 0; count < options.size; ++count) {
         const int serverId = random.Range(Server::ID, Server::ID + SERVER_COUNT);
         const GrowthPlan plan = DrawPlan(random, context.now);
-        AddCharacter(context, FIRST_CHARACTER_ID + count, serverId, plan, names.Draw(random), powerOf);
+        AddCharacter(context, FIRST_CHARACTER_ID + count, serverId, plan, names.Draw(random));
     }
     Guilds::PopulateWorld(context, options.seed);
     ShockTroops::PopulateWorld(context, options.seed);
@@ -127,10 +127,10 @@ void World::Grow(Context& context) {
     if (!world || context.now - world->Time("grown") < GROWTH_STEP) {
         return;
     }
-    const Growth::PowerOfStage powerOf = WorldSaves::PowerCurve(context);
     for (const Row& row : context.db.Rows("SELECT * FROM world_characters")) {
         const WorldCharacter character = CharacterOf(row);
-        const GrowthProgress progress = Growth::At(character.plan, context.now, powerOf);
+        const GrowthProgress progress =
+            Growth::At(character.plan, context.now, WorldSaves::PowerCurve(context, character.characterId));
         if (progress.stage == character.progress.stage) {
             continue;
         }
@@ -150,7 +150,8 @@ std::optional<WorldCharacter> World::Find(Context& context, int characterId) {
         return std::nullopt;
     }
     WorldCharacter character = CharacterOf(*row);
-    character.progress = Growth::At(character.plan, context.now, WorldSaves::PowerCurve(context));
+    character.progress =
+        Growth::At(character.plan, context.now, WorldSaves::PowerCurve(context, characterId));
     return character;
 }
 

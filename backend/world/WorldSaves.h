@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "backend/framework/Context.h"
 #include "backend/world/Growth.h"
@@ -20,19 +21,27 @@ struct WorldSave {
     JsonObject tables;
 };
 
-/// The saves that the generated characters show. The build writes one for each bot row, a step every so many
-/// stages, and a character shows the furthest step that it has reached.
+/// The saves that the generated characters show. The build writes several for each bot row, a step every so
+/// many stages: players who built differently for the same stage. A character shows the furthest step that it
+/// has reached, in the build that its id chooses, so that characters of one stage differ.
 namespace WorldSaves {
 
 /// Where the build writes them, among the generated assets.
 constexpr const char* FOLDER = "bots";
 
-/// The furthest step at or below the stage, else the first. Null where the build wrote none.
-std::shared_ptr<const WorldSave> At(Context& context, int stage);
+/// What each build's file carries after the bot's id. The first is the bot's own save, which its row serves.
+constexpr std::string_view BUILD_NAMES[] = {"", "-striker", "-sturdy"};
 
-/// The power of the step that a stage has reached, so that a character's sheet shows the power by which it
-/// is matched. Without saves, the curve's own.
-Growth::PowerOfStage PowerCurve(Context& context);
+/// The file of a bot's save in one of the builds, within the folder.
+std::string FileName(int botId, size_t build);
+
+/// The furthest step at or below the stage, else the first, in the character's build. Null where the build
+/// wrote none.
+std::shared_ptr<const WorldSave> At(Context& context, int stage, int characterId);
+
+/// The power of the step that a stage has reached in the character's build, so that its sheet shows the
+/// power by which it is matched. Without saves, the curve's own.
+Growth::PowerOfStage PowerCurve(Context& context, int characterId);
 
 /// Null for a bot without a row or a save.
 std::shared_ptr<const WorldSave> OfBot(Context& context, int botId);

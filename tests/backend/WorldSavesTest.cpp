@@ -1,3 +1,5 @@
+#include <set>
+
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
 #include "core/save/Compresson.h"
@@ -93,9 +95,26 @@ TEST_F(WorldSavesTest, TheSavesFollowTheBotTable) {
     const double firstStepPower = Snapshot(load)->TotalStats().GetUserFinalPower();
 
     double beginnersPower = 0;
-    backend->Operate([&](Context& context) { beginnersPower = WorldSaves::At(context, 1)->power; });
+    backend->Operate(
+        [&](Context& context) { beginnersPower = WorldSaves::At(context, 1, top.characterId)->power; });
     EXPECT_NEAR(firstStepPower, beginnersPower, 0.01 * beginnersPower);
     backend->Operate([&](Context& context) { EXPECT_FALSE(WorldSaves::OfBot(context, 2)); });
+}
+
+TEST_F(WorldSavesTest, CharactersOfOneStageShowTheBuildsThatTheirIdsChoose) {
+    const auto& bots = VantelStaticData::Get().Shared().userBotData.Rows();
+    const int stage = bots.back().maxStage;
+    std::set<double> powers;
+    backend->Operate([&](Context& context) {
+        for (int id = World::FIRST_CHARACTER_ID; id < World::FIRST_CHARACTER_ID + 6; ++id) {
+            const std::shared_ptr<const WorldSave> save = WorldSaves::At(context, stage, id);
+            ASSERT_TRUE(save);
+            EXPECT_EQ(save->stage, stage);
+            EXPECT_EQ(save->power, WorldSaves::PowerCurve(context, id)(stage)) << id;
+            powers.insert(save->power);
+        }
+    });
+    EXPECT_EQ(powers.size(), std::size(WorldSaves::BUILD_NAMES));
 }
 
 TEST_F(WorldSavesTest, EachBotsFileIsServedWhereItsRowLeads) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "backend/world/Growth.h"
 #include "core/save/Compresson.h"
@@ -26,6 +27,7 @@
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
 #include "tables/rows/StageRows.h"
+#include "tables/types/StatType.h"
 
 namespace ember {
 namespace {
@@ -51,10 +53,32 @@ public:
 /// Skill slots that a generated player fills, as the game's first tab holds.
 constexpr int SKILL_SLOTS = 6;
 
-/// How far along the growth curve a stage lies, from 0 for a new player to 1 for a late one.
-double ShareOf(int stage) {
+/// How far along the growth curve a stage lies, from 0 for a new player to 1 for a late one, for a build that
+/// holds that share of a steady player's.
+double ShareOf(int stage, const BotBuild& build) {
     const double share = static_cast<double>(stage - 1) / (Growth::LATE_STAGE - 1);
-    return std::clamp(share, 0.0, 1.0);
+    return std::clamp(share * build.share, 0.0, 1.0);
+}
+
+/// The level's points go where the build puts its weight, the rest of a division to the first attribute.
+void SpendStatPoints(PlayerState& player, const BotBuild& build) {
+    const std::pair<StatType, int> weights[] = {{StatType::ADD_STR, build.strength},
+                                                {StatType::ADD_DEX, build.dexterity},
+                                                {StatType::ADD_LUK, build.luck},
+                                                {StatType::ADD_AGI, build.agility}};
+    int totalWeight = 0;
+    for (const auto& [type, weight] : weights) {
+        totalWeight += weight;
+    }
+    const int points = player.Character().GetRemainStatPoint();
+    for (const auto& [type, weight] : weights) {
+        for (int i = 0; i < points * weight / totalWeight; ++i) {
+            player.Character().LevelUpUserStat(type);
+        }
+    }
+    while (player.Character().ShouldLevelUpUserStat()) {
+        player.Character().LevelUpUserStat(weights[0].first);
+    }
 }
 
 /// The first of the rows that a player holds at this share of the curve: always one, and all at the end.
@@ -150,13 +174,21 @@ std::map<std::string, std::string> PackedTables(const PlayerState& player) {
 
 }  // namespace
 
-BotSave BotSaves::Play(int stage) {
+// A steady player spreads its points; others lean on blows or on hit points, and hold more or less.
+const BotBuild BotSaves::BUILDS[3] = {
+    {.share = 1},
+    {.share = 1.05, .strength = 3, .dexterity = 2, .luck = 1, .agility = 1},
+    {.share = 0.92, .strength = 1, .dexterity = 1, .luck = 3, .agility = 2},
+};
+
+BotSave BotSaves::Play(int stage, const BotBuild& build) {
     PlayerState player(std::make_unique<BuildingServices>());
     player.LifeCycle().MakeNewData("");
     player.LifeCycle().InitUserData();
 
-    const double share = ShareOf(stage);
+    const double share = ShareOf(stage, build);
     player.Character().SetUserLevel(Growth::LevelAt(stage));
+    SpendStatPoints(player, build);
     ClearStages(player, stage);
     WearGear(player, share);
     LearnSkills(player, share);

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "backend/world/WorldSaves.h"
 #include "core/texts/LocalizationDataSO.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Random.h"
@@ -24,6 +25,9 @@ namespace {
 /// The same saves from build to build.
 constexpr int SEED = 1;
 
+static_assert(std::size(BotSaves::BUILDS) == std::size(backend::WorldSaves::BUILD_NAMES),
+              "each build has its file name");
+
 void LoadShippedGame() {
     const auto shared = vantel::ShippedSharedTables::Load();
     vantel::VantelStaticData::Get().SetShared(shared);
@@ -37,9 +41,11 @@ void LoadShippedGame() {
 void WriteBots(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     for (const vantel::UserBotData& bot : vantel::VantelStaticData::Get().Shared().userBotData.Rows()) {
-        Random::Seed(SEED);
-        std::ofstream(folder / (std::to_string(bot.dbId) + ".json"))
-            << BotSaves::ToJson(BotSaves::Play(bot.maxStage));
+        for (size_t build = 0; build < std::size(BotSaves::BUILDS); ++build) {
+            Random::Seed(SEED);
+            std::ofstream(folder / backend::WorldSaves::FileName(bot.dbId, build))
+                << BotSaves::ToJson(BotSaves::Play(bot.maxStage, BotSaves::BUILDS[build]));
+        }
     }
 }
 
