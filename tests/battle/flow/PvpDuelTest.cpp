@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "backend/world/WorldSaves.h"
+#include "battle/GameManager.h"
+#include "battle/actors/GamePlayerUser.h"
+#include "battle/damage/MissileData.h"
+#include "battle/damage/PlayerUserDamage.h"
+#include "battle/flow/PlayerDamage.h"
+#include "core/resources/ResourceManager.h"
+#include "engine/base/Random.h"
+#include "engine/json/JsonValue.h"
+#include "engine/platform/Assets.h"
+#include "engine/scene/Node.h"
+#include "player/EnemyInfoManager.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/life_cycle/LifeCycleRules.h"
+#include "player/rules/stats/TotalStatRules.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/PvpRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/PlayerTest.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t NORMAL_ATTACK = 0;
+/// The slice of a fight in which each side may strike.
+constexpr double TICK_SECONDS = 0.05;
+
+/// Two generated players fight with their normal blows, each as often as its attack speed allows, through
+/// the damage that a duel deals, until one falls or the fight's time is up.
+class PvpDuelTest : public PlayerTest {
+protected:
+    PvpDuelTest() {
+        Random::Seed(1);
+        Make<ResourceManager>();
+        Node* root = Node::Create("Game");
+        game = root->AddComponent<GameManager>();
+        mine = Node::Create("Mine", root)->AddComponent<GamePlayerUser>();
+        theirs = Node::Create("Theirs", root)->AddComponent<GamePlayerUser>();
+        theirs->SetIsEnemy(true);
+        Step();
+        game->StopAllRoutines();
+    }
+
+    /// A generated player's save, as the build wrote it for a bot's stage in one build.
+    static std::unique_ptr<EnemyInfoManager> SaveOf(int botId, size_t build) {
+        const std::string path =
+            std::string(backend::WorldSaves::FOLDER) + "/" + backend::WorldSaves::FileName(botId, build);
+        const JsonValue file = JsonValue::Parse(Assets::Read(path));
+        auto snapshot = std::make_unique<EnemyInfoManager>();
+        EXPECT_TRUE(snapshot->CloudSave().LoadUserDataFromServerAll(file.At("tables"))) << path;
+        snapshot->LifeCycle().InitUserData();
+        snapshot->TotalStats().UpdateUserBattlePower(false);
+        return snapshot;
+    }
+
+    struct Side {
+        GamePlayerUser& fighter;
+        GamePlayerUser& other;
+        double nextBlow = 0;
+    };
+
+    /// Strikes when the side's next blow is due; the blow lands at once.
+    void Strike(Side& side, double now) {
+        if (now < side.nextBlow) {
+            return;
+        }
+        side.nextBlow = now + 1 / std::max<double>(side.fighter.GetAttackSpeed(), 0.1);
+        const StatMap totals = side.fighter.Snapshot().TotalStats().GetTotalBattleStatMap();
+        MissileData hit{.SkillId = NORMAL_ATTACK, .Owner = &side.fighter, .Target = &side.other};
+        hit.DamageToTarget = CommonGame::GetPlayerUserDamage(
+            0, NORMAL_ATTACK, totals, side.fighter, side.other, side.fighter.IsEnemy(), hit.DamageType);
+        game->PlayerHits().DamageToPlayerUser(&side.fighter, side.other, hit);
+    }
+
+    struct Outcome {
+        bool isKill = false;
+        bool mineWon = false;
+        double seconds = 0;
+    };
+
+    Outcome Duel(int myBot, size_t myBuild, int theirBot, size_t theirBuild) {
+        game->SetUserData(SaveOf(myBot, myBuild));
+        game->SetEnemyData(SaveOf(theirBot, theirBuild));
+        mine->Init({}, false);
+        theirs->Init({}, true);
+        Side mySide{*mine, *theirs};
+        Side theirSide{*theirs, *mine};
+        const double limit = SharedData().pvpConstData->pvpLimitedTimeSeconds;
+        for (double now = 0; now < limit; now += TICK_SECONDS) {
+            Strike(mySide, now);
+            Strike(theirSide, now);
+            if (mine->CurHp <= 0 || theirs->CurHp <= 0) {
+                return {.isKill = true, .mineWon = theirs->CurHp <= 0, .seconds = now};
+            }
+        }
+        return {.isKill = false,
+                .mineWon = mine->CurHp / mine->GetMaxHp() > theirs->CurHp / theirs->GetMaxHp(),
+                .seconds = limit};
+    }
+
+    UserInfoManager& user = *Make<UserInfoManager>();
+    GameManager* game = nullptr;
+    GamePlayerUser* mine = nullptr;
+    GamePlayerUser* theirs = nullptr;
+};
+
+/// A step of the bot table: its id, and whether it is the first.
+constexpr int FIRST_BOT = 1;
+constexpr int BUILDS = static_cast<int>(std::size(backend::WorldSaves::BUILD_NAMES));
+
+TEST_F(PvpDuelTest, GeneratedPlayersGrowWithTheirStageAndDifferByTheirBuild) {
+    const auto& bots = SharedData().userBotData.Rows();
+    ASSERT_GT(bots.size(), 2u);
+    double lastPower = 0;
+    double lastHp = 0;
+    double firstHp = 0;
+    for (const vantel::UserBotData& bot : bots) {
+        std::set<double> powers;
+        std::set<double> hps;
+        for (int build = 0; build < BUILDS; ++build) {
+            game->SetUserData(SaveOf(bot.dbId, static_cast<size_t>(build)));
+            mine->Init({}, false);
+            powers.insert(game->UserData().TotalStats().GetUserFinalPower());
+            hps.insert(mine->GetMaxHp());
+        }
+        game->SetUserData(SaveOf(bot.dbId, 0));
+        mine->Init({}, false);
+        const double power = game->UserData().TotalStats().GetUserFinalPower();
+        const double hp = mine->GetMaxHp();
+        EXPECT_GT(power, lastPower) << "stage " << bot.maxStage;
+        // Hit points rise with the stage, give or take a piece of gear.
+        EXPECT_GT(hp, 0.95 * lastHp) << "stage " << bot.maxStage;
+        if (bot.dbId != FIRST_BOT) {
+            EXPECT_EQ(powers.size(), static_cast<size_t>(BUILDS)) << "stage " << bot.maxStage;
+            EXPECT_EQ(hps.size(), static_cast<size_t>(BUILDS)) << "stage " << bot.maxStage;
+        }
+        firstHp = firstHp > 0 ? firstHp : hp;
+        lastPower = power;
+        lastHp = hp;
+    }
+    EXPECT_GT(lastHp, 50 * firstHp);
+}
+
+TEST_F(PvpDuelTest, NearPowersMostlyEndByAKillAndAFarStrongerSideKillsQuickly) {
+    const int lastBot = static_cast<int>(SharedData().userBotData.Rows().size());
+    int kills = 0;
+    int fights = 0;
+    for (int bot = FIRST_BOT + 1; bot <= lastBot; bot += 3) {
+        for (const int other : {bot, std::min(bot + 1, lastBot)}) {
+            const Outcome outcome = Duel(bot, 0, other, 0);
+            kills += outcome.isKill ? 1 : 0;
+            ++fights;
+        }
+    }
+    // Near fights are the game's own: the clock decides only a few.
+    EXPECT_GE(kills * 4, fights * 3) << kills << " of " << fights;
+
+    const struct {
+        int weaker;
+        int stronger;
+    } far[] = {{2, 8}, {5, 15}, {10, 20}, {14, lastBot}};
+    for (const auto& pair : far) {
+        const Outcome outcome = Duel(pair.stronger, 0, pair.weaker, 0);
+        EXPECT_TRUE(outcome.isKill && outcome.mineWon) << pair.stronger << " against " << pair.weaker;
+        EXPECT_LT(outcome.seconds, SharedData().pvpConstData->pvpLimitedTimeSeconds / 2.0) << pair.stronger;
+    }
+}
+
+}  // namespace
+}  // namespace ember
