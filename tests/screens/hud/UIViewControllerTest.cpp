@@ -249,7 +249,7 @@ TEST_F(UIViewControllerTest, AContentsFightClosesTheOpenTabButTheAdventureAndADu
         bool closes;
     } cases[] = {
         {ThemeContentsType::GUILDBOSS_RAID, true}, {ThemeContentsType::BOSS_RAID, true},
-        {ThemeContentsType::BattleField, true},    {ThemeContentsType::FINAL_TOWER, true},
+        {ThemeContentsType::ORDEAL_DUNGEON, true}, {ThemeContentsType::FINAL_TOWER, true},
         {ThemeContentsType::SoulTower, true},      {ThemeContentsType::EVENT_DUNGEON, true},
         {ThemeContentsType::ADVENTURE, false},     {ThemeContentsType::Arena, false},
     };
