@@ -71,7 +71,7 @@ protected:
         if (now < side.nextBlow) {
             return;
         }
-        side.nextBlow = now + 1 / std::max<double>(side.fighter.GetAttackSpeed(), 0.1);
+        side.nextBlow = now + 1 / side.fighter.GetAttackSpeed();
         const StatMap totals = side.fighter.Snapshot().TotalStats().GetTotalBattleStatMap();
         MissileData hit{.SkillId = NORMAL_ATTACK, .Owner = &side.fighter, .Target = &side.other};
         hit.DamageToTarget = CommonGame::GetPlayerUserDamage(
@@ -111,7 +111,7 @@ protected:
     GamePlayerUser* theirs = nullptr;
 };
 
-/// A step of the bot table: its id, and whether it is the first.
+/// The bot of the first step, a new player, whose builds hold alike.
 constexpr int FIRST_BOT = 1;
 constexpr int BUILDS = static_cast<int>(std::size(backend::WorldSaves::BUILD_NAMES));
 
