@@ -440,11 +440,7 @@ void HitQueue::ShowBuffIcon(int type, const std::string& baseFxName, Node& targe
 }
 
 double HitQueue::GetCalculationDamage(double damage) {
-    return ScaleLogDamage(std::log10(damage + 1));
-}
-
-double HitQueue::ScaleLogDamage(double logDamage) {
-    return std::pow(logDamage * BattleHud::PvpIncreaseBase(), BattleHud::PvpPowBase());
+    return std::pow(std::log10(damage + 1) * BattleHud::PvpIncreaseBase(), BattleHud::PvpPowBase());
 }
 
 void HitQueue::ShowHitEffect(const MissileData& hit, const SkillInfoData& skill) {

@@ -44,10 +44,8 @@ public:
     void UseSkillDirectly(int64_t skillId, GamePlayerUser& player);
     /// The effect rides on the target, and the skill's label appears just above where the target stands.
     void ShowBuffIcon(int type, const std::string& baseFxName, Node& target);
-    /// The scale of hit points in fights between players, for an amount of hit points.
+    /// The scale of hit points in fights between players.
     static double GetCalculationDamage(double damage);
-    /// The same scale for a blow between players, whose damage is already logarithmic.
-    static double ScaleLogDamage(double logDamage);
 
     void UpdateMissileData();
 

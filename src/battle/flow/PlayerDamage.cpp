@@ -232,8 +232,7 @@ void PlayerDamage::DamageToPlayerUser(GamePlayerUser* user, GamePlayerUser& enem
     if (isBefore) {
         damage *= defenseDebuff;
     }
-    // The blow's damage is logarithmic already: a second logarithm would leave every duel to the clock.
-    double scaled = HitQueue::ScaleLogDamage(damage);
+    double scaled = HitQueue::GetCalculationDamage(damage);
     double finalMultiplier = Stat(attacker, StatType::MOD_PVP_FINAL_DMG) / 100 + 1 +
                              user->Ego.MOD_PVP_FINAL_DMG + user->Soul.MOD_PVP_FINAL_DMG;
     if (game.ContentsType == ThemeContentsType::DEMONTOWN_INVADE_BATTLE) {
@@ -245,8 +244,7 @@ void PlayerDamage::DamageToPlayerUser(GamePlayerUser* user, GamePlayerUser& enem
     if (!isBefore) {
         scaled *= defenseDebuff;
     }
-    // The number over the head is what the gauge loses.
-    damage = scaled;
+    damage *= multiplier;
 
     double& fixed = user->BeastDemon.FIXED_DMG;
     if (fixed > 0) {
