@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Prints each figure of benchmarks/targets.tsv that a run measured, beside its target, as pass or miss.
+"""Prints each figure of benchmarks/targets.tsv that a run measured, beside its target, as pass or miss, and
+each that a run was meant to measure and did not, as absent. Exits non-zero when any figure misses or is absent.
 
 Usage: report.py TARGETS.tsv RESULTS.json...  (Google Benchmark's JSON output; later files win on a name)
+
+A file of run.py also names the benchmarks that it attempted, and whether the run was complete; a complete
+run must measure every figure but those that another mode measures.
 """
 
 import json
@@ -13,7 +17,9 @@ from dataclasses import dataclass
 SECONDS_PER_UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 COMPARISONS = {"<=": operator.le, ">=": operator.ge, "<": operator.lt, ">": operator.gt}
 # Parts of a run's name that say how it was run, not what it measures.
-RUN_SETTINGS = re.compile(r"/(iterations|repeats|min_time|threads):[^/]+|/(real_time|manual_time)")
+RUN_SETTINGS = re.compile(r"/(iterations|repeats|min_time|threads):[^/]+|/(real_time|manual_time|process_time)")
+# Measured by scripts/bench window and scripts/bench build, never by the benchmarks program.
+OTHER_MODES = ("Window/", "Build/")
 
 
 @dataclass
@@ -39,14 +45,36 @@ def read_targets(path):
     return figures
 
 
+def bare(name):
+    return RUN_SETTINGS.sub("", name)
+
+
+@dataclass
+class Results:
+    runs: dict
+    # The benchmarks that some run meant to measure.
+    expected: set
+    is_complete: bool
+
+
 def read_results(paths):
-    runs = {}
+    results = Results({}, set(), False)
     for path in paths:
         with open(path, encoding="utf-8") as file:
-            for run in json.load(file).get("benchmarks", []):
-                if run.get("run_type", "iteration") == "iteration":
-                    runs[RUN_SETTINGS.sub("", run["name"])] = run
-    return runs
+            content = json.load(file)
+        for run in content.get("benchmarks", []):
+            if run.get("run_type", "iteration") == "iteration":
+                results.runs[bare(run["name"])] = run
+        results.expected.update(bare(name) for name in content.get("attempted", []))
+        results.expected.update(bare(run["name"]) for run in content.get("benchmarks", []))
+        results.is_complete = results.is_complete or content.get("complete", False)
+    return results
+
+
+def is_expected(figure, results):
+    if results.is_complete and not figure.benchmark.startswith(OTHER_MODES):
+        return True
+    return figure.benchmark in results.expected
 
 
 def seconds(run, key):
@@ -74,30 +102,44 @@ def shown(value):
     return f"{value:.3g}"
 
 
+def why_absent(figure, runs):
+    run = runs.get(figure.benchmark)
+    if run is None:
+        return "no such run"
+    if run.get("error_occurred"):
+        return run.get("error_message", "failed")
+    return f"no {figure.measure}"
+
+
 def main(arguments):
     if len(arguments) < 2:
         print(__doc__.strip(), file=sys.stderr)
         return 2
     figures = read_targets(arguments[0])
-    runs = read_results(arguments[1:])
-    lines = []
+    results = read_results(arguments[1:])
+    lines, absent = [], []
     for figure in figures:
-        value = measured(figure, runs)
+        target = f"{figure.comparison} {shown(figure.target)} {figure.unit}".strip()
+        value = measured(figure, results.runs)
         if value is None:
+            if is_expected(figure, results):
+                absent.append((figure.name, target, why_absent(figure, results.runs)))
             continue
         verdict = "pass" if COMPARISONS[figure.comparison](value, figure.target) else "MISS"
-        target = f"{figure.comparison} {shown(figure.target)} {figure.unit}".strip()
         lines.append((verdict, figure.name, f"{shown(value)} {figure.unit}".strip(), target))
-    if not lines:
+    if not lines and not absent:
         print("No figure of the targets was measured.")
         return 0
-    width = max(len(name) for _, name, _, _ in lines)
+    width = max(len(name) for name in [line[1] for line in lines] + [line[0] for line in absent])
     print()
     for verdict, name, value, target in lines:
-        print(f"{verdict:<5} {name:<{width}}  {value:>12}  (target {target})")
+        print(f"{verdict:<6} {name:<{width}}  {value:>12}  (target {target})")
+    for name, target, why in absent:
+        print(f"{'ABSENT':<6} {name:<{width}}  {'-':>12}  (target {target}): {why}")
     misses = sum(verdict == "MISS" for verdict, *_ in lines)
-    print(f"Figures: {len(lines) - misses} pass, {misses} miss, {len(figures) - len(lines)} not measured here.")
-    return 0
+    elsewhere = len(figures) - len(lines) - len(absent)
+    print(f"Figures: {len(lines) - misses} pass, {misses} miss, {len(absent)} absent, {elsewhere} not measured here.")
+    return 1 if misses or absent else 0
 
 
 if __name__ == "__main__":
