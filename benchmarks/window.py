@@ -27,31 +27,42 @@ XVFB_SCREEN = "1080x1400x24"
 FIRST_DISPLAY = 90
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
+# The quick menu is longer than its list, so sleep mode is reached as a player reaches it: by turning the
+# wheel over the list towards its end.
+MENU_LIST = "BtnListView"
+MENU_WHEEL_NOTCHES = 10
+# xdotool's mouse button for a notch of the wheel towards the end of a list.
+WHEEL_TOWARDS_END = "5"
 # The first start (terms, guest sign-in, a character) happens in drive, which also writes where the
 # controls are; the window then makes a second start into the fight.
-PROBE = """enter
+PROBE = f"""enter
 wait 3
-tree {folder}/main.txt
+tree {{folder}}/main.txt
 tap text=Menu
 wait 1
-tree {folder}/menu.txt
+tree {{folder}}/menu.txt
+scroll {MENU_LIST} -{MENU_WHEEL_NOTCHES}
+wait 1
+tree {{folder}}/menu_scrolled.txt
+reach "text=Sleep mode" 5
 quit
 """
-NODE_LINE = re.compile(r'at (-?\d+),(-?\d+) size (\d+)x(\d+) "(.*)"')
+NODE_LINE = re.compile(r'^\s*(\S+) .*at (-?\d+),(-?\d+) size (\d+)x(\d+)(?: "(.*)")?$')
 
 
 def log(message):
     print(f"window: {message}", file=sys.stderr, flush=True)
 
 
-def centre_of(tree_file, label):
-    """The canvas centre of the text node that reads `label`, with y counted up from the bottom."""
+def centre_of(tree_file, label=None, name=None):
+    """The canvas centre of the text node that reads `label`, or of the node called `name`, with y counted
+    up from the bottom."""
     for line in Path(tree_file).read_text(encoding="utf-8").splitlines():
         match = NODE_LINE.search(line)
-        if match and match.group(5) == label:
-            x, y, width, height = (int(match.group(i)) for i in range(1, 5))
+        if match and (match.group(6) == label if label is not None else match.group(1) == name):
+            x, y, width, height = (int(match.group(i)) for i in range(2, 6))
             return x + width / 2, y + height / 2
-    raise RuntimeError(f"{tree_file} has no text '{label}'")
+    raise RuntimeError(f"{tree_file} has no node '{label if label is not None else name}'")
 
 
 def free_display():
@@ -82,14 +93,22 @@ class Window:
         return subprocess.run(["xdotool", *arguments], env=self.env, check=True, capture_output=True,
                               text=True, timeout=WINDOW_PATIENCE_SECONDS).stdout
 
-    def tap(self, canvas_point):
+    def point_at(self, canvas_point):
         geometry = self.xdotool("getwindowgeometry", "--shell", self.id)
         size = dict(line.split("=") for line in geometry.split())
         width, height = int(size["WIDTH"]), int(size["HEIGHT"])
         scale = min(width / CANVAS_WIDTH, height / CANVAS_HEIGHT)
         x = width / 2 + (canvas_point[0] - CANVAS_WIDTH / 2) * scale
         y = height / 2 - (canvas_point[1] - CANVAS_HEIGHT / 2) * scale
-        self.xdotool("mousemove", "--window", self.id, str(round(x)), str(round(y)), "click", "1")
+        self.xdotool("mousemove", "--window", self.id, str(round(x)), str(round(y)))
+
+    def tap(self, canvas_point):
+        self.point_at(canvas_point)
+        self.xdotool("click", "1")
+
+    def turn_wheel(self, canvas_point, button, notches):
+        self.point_at(canvas_point)
+        self.xdotool("click", "--repeat", str(notches), button)
 
     def picture(self, folder, name):
         if folder:
@@ -103,7 +122,8 @@ def measure(bin_dir, folder, pictures):
     subprocess.run([str(bin_dir / "drive"), "-", "--data-dir", str(data)], input=PROBE.format(folder=folder),
                    text=True, check=True, capture_output=True)
     menu = centre_of(Path(folder) / "main.txt", "Menu")
-    sleep_mode = centre_of(Path(folder) / "menu.txt", "Sleep mode")
+    menu_list = centre_of(Path(folder) / "menu.txt", name=MENU_LIST)
+    sleep_mode = centre_of(Path(folder) / "menu_scrolled.txt", "Sleep mode")
 
     display = free_display()
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", XVFB_SCREEN, "-nolisten", "tcp"],
@@ -129,6 +149,8 @@ def measure(bin_dir, folder, pictures):
         window.picture(pictures, "restored")
 
         window.tap(menu)
+        time.sleep(STATE_SETTLES_SECONDS)
+        window.turn_wheel(menu_list, WHEEL_TOWARDS_END, MENU_WHEEL_NOTCHES)
         time.sleep(STATE_SETTLES_SECONDS)
         window.tap(sleep_mode)
         time.sleep(STATE_SETTLES_SECONDS)

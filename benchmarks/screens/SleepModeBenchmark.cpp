@@ -4,7 +4,6 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/ScriptLine.h"
 
 // A frame of the fight, drawn, in the main scene and under the sleep screen. Sleep mode saves the battery:
 // the world is no longer drawn, and a frame whose sleep screen has not changed is shown again undrawn. The
@@ -13,20 +12,20 @@
 namespace ember {
 namespace {
 
-void Run(Driver& driver, const std::string& text) {
-    ScriptLine line(text);
-    FindCommand(line.Word()).run(driver, line);
-}
+// The quick menu is longer than its list, so sleep mode lies below the fold, where a player scrolls to it.
+constexpr const char* SCROLL_TO_SLEEP_MODE = "scroll BtnListView -10";
 
 void DrawnFrames(benchmark::State& state, bool isAsleep) {
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 3}, DEFAULT_DISPLAY_SIZE);
-    Run(driver, "enter");
+    RunCommand(driver, "enter");
     if (isAsleep) {
-        Run(driver, "tap text=Menu");
-        Run(driver, "wait 1");
-        Run(driver, "tap \"text=Sleep mode\"");
-        Run(driver, "wait 2");
+        RunCommand(driver, "tap text=Menu");
+        RunCommand(driver, "wait 1");
+        RunCommand(driver, SCROLL_TO_SLEEP_MODE);
+        RunCommand(driver, "reach \"text=Sleep mode\" 5");
+        RunCommand(driver, "tap \"text=Sleep mode\"");
+        RunCommand(driver, "until \"text=Slide to wake\" 5");
     }
     const int64_t drawn = Screen::RenderedFrames();
     for (auto iteration : state) {
