@@ -42,7 +42,7 @@ void ReadArenaGroup(benchmark::State& state) {
         index = (index + 1) % APPLICANTS;
     }
 }
-BENCHMARK(ReadArenaGroup)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadArenaGroup)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void DrawServerArenaOpponents(benchmark::State& state) {
     const TemporaryFolder folder;
@@ -55,7 +55,7 @@ void DrawServerArenaOpponents(benchmark::State& state) {
         index = (index + 1) % World::SIZE;
     }
 }
-BENCHMARK(DrawServerArenaOpponents)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawServerArenaOpponents)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 /// The first call after a season's end: its settlement, and the groups of the next.
 void SettleArenaSeason(benchmark::State& state) {
@@ -69,7 +69,11 @@ void SettleArenaSeason(benchmark::State& state) {
         },
         [](Context& context) { Arena::TurnSeasons(context); });
 }
-BENCHMARK(SettleArenaSeason)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(SettleArenaSeason)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace ember::backend

@@ -31,7 +31,7 @@ void LoadSharedTablesCold(benchmark::State& state) {
         LoadSharedTables(*engine, *backend);
     }
 }
-BENCHMARK(LoadSharedTablesCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadSharedTablesCold)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void LoadSharedTablesWarm(benchmark::State& state) {
     TestEngine engine;
@@ -46,7 +46,7 @@ void LoadSharedTablesWarm(benchmark::State& state) {
         LoadSharedTables(engine, backend);
     }
 }
-BENCHMARK(LoadSharedTablesWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadSharedTablesWarm)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void StartAndStopBackend(benchmark::State& state) {
     const TemporaryFolder folder;
@@ -54,7 +54,7 @@ void StartAndStopBackend(benchmark::State& state) {
         const LocalBackend backend({.dataFolder = folder.Path()});
     }
 }
-BENCHMARK(StartAndStopBackend)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartAndStopBackend)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace ember::backend

@@ -22,7 +22,11 @@ void PlayBattleFieldDay(benchmark::State& state) {
         },
         [](Context& context) { BattleFields::Advance(context, Server::ID); });
 }
-BENCHMARK(PlayBattleFieldDay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(PlayBattleFieldDay)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace ember::backend

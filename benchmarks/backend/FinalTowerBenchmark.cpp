@@ -25,7 +25,7 @@ void ReadFinalTowerRanking(benchmark::State& state) {
         start = (start + PAGE) % World::SIZE;
     }
 }
-BENCHMARK(ReadFinalTowerRanking)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadFinalTowerRanking)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace ember::backend

@@ -26,7 +26,7 @@ void ReadWorldGuild(benchmark::State& state) {
         next = (next + 1) % guilds.size();
     }
 }
-BENCHMARK(ReadWorldGuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadWorldGuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 /// The strongest guilds of a server, over the index on experience, with their emblems and counts.
 void ReadStrongestGuilds(benchmark::State& state) {
@@ -41,7 +41,7 @@ void ReadStrongestGuilds(benchmark::State& state) {
         });
     }
 }
-BENCHMARK(ReadStrongestGuilds)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadStrongestGuilds)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace ember::backend

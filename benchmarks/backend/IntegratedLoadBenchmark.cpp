@@ -160,7 +160,7 @@ void LoadLatePlayer(benchmark::State& state) {
     state.counters["temple_power"] =
         UserInfoManager::Instance().StatsOf(StatSource::HIDDEN_TEMPLE)[StatType::MOD_ORB_POWER];
 }
-BENCHMARK(LoadLatePlayer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoadLatePlayer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace ember::backend

@@ -22,7 +22,11 @@ void SettleLabyrinthSeason(benchmark::State& state) {
         },
         [](Context& context) { Labyrinth::CurrentSeason(context); });
 }
-BENCHMARK(SettleLabyrinthSeason)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(SettleLabyrinthSeason)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace ember::backend

@@ -24,7 +24,11 @@ void GenerateWorld(benchmark::State& state) {
         const LocalBackend backend({.dataFolder = folder->Path(), .seed = SEED, .worldSize = World::SIZE});
     }
 }
-BENCHMARK(GenerateWorld)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(GenerateWorld)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(3);
 
 /// What the backend does for one page of a board, without the HTTP around it.
 void ReadRankingPage(benchmark::State& state) {
@@ -38,7 +42,7 @@ void ReadRankingPage(benchmark::State& state) {
         start = (start + PAGE) % World::SIZE;
     }
 }
-BENCHMARK(ReadRankingPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadRankingPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 /// The call after a day away, when every character that is still climbing has moved.
 void GrowWorldAfterADay(benchmark::State& state) {
@@ -50,7 +54,11 @@ void GrowWorldAfterADay(benchmark::State& state) {
         backend.Operate([&](Context& context) { World::Grow(context); });
     }
 }
-BENCHMARK(GrowWorldAfterADay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(GrowWorldAfterADay)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(5);
 
 void FindOpponentsNear(benchmark::State& state) {
     const TemporaryFolder folder;
@@ -62,7 +70,7 @@ void FindOpponentsNear(benchmark::State& state) {
         power *= 1.5;
     }
 }
-BENCHMARK(FindOpponentsNear)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FindOpponentsNear)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace ember::backend
