@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "backend/LocalBackend.h"
+#include "engine/platform/Memory.h"
 
 namespace ember::backend {
 namespace {
@@ -17,6 +18,7 @@ void ServeUntilSignalled(const BackendOptions& options) {
     sigaddset(&quitSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
 
+    ember::Memory::ShareHeapsAmongThreads();
     const LocalBackend backend(options);
     std::cout << backend.ConfigUrl() << std::endl;
 

@@ -10,6 +10,7 @@
 #include "engine/base/Resettable.h"
 #include "engine/graphics/Screen.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Input.h"
@@ -26,6 +27,8 @@ Application::StaticsScope::~StaticsScope() {
 }
 
 Application::Application(const StartOptions& options) {
+    // Before the local backend starts its threads.
+    Memory::ShareHeapsAmongThreads();
     if (options.seed) {
         Random::Seed(*options.seed);
     }
