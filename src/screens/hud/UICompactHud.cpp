@@ -28,7 +28,10 @@ void UICompactHud::Bind(Bindings& b) {
 }
 
 void UICompactHud::Update() {
-    const bool compact = Area->Height() < CompactBelow;
+    // Once placed, the area as last laid out: measuring it anew would lay the screen out in the middle of
+    // every frame, and again at its end. A change of height is then followed a frame later.
+    const float height = isPlaced ? Area->CurrentRect().height : Area->Height();
+    const bool compact = height < CompactBelow;
     if (compact != isCompact || !isPlaced) {
         Place(compact);
     }

@@ -54,8 +54,12 @@ void UISideButtonColumns::Update() {
     if (Folds()) {
         FoldExtraButtons();
     }
-    if (isWidthStale || std::abs(RoomHeight() - measuredRoomHeight) > ROOM_TOLERANCE) {
+    const float room = RoomHeight();
+    if (isWidthStale || std::abs(room - measuredRoomHeight) > ROOM_TOLERANCE) {
         isWidthStale = false;
+        // Asked for once: a width that is not measured anew (kept by the parent, or not fitted at all) would
+        // otherwise ask again every frame, and lay out the whole screen with it.
+        measuredRoomHeight = room;
         Rt().InvalidateLayout();
     }
 }
@@ -243,6 +247,7 @@ void UISideButtonColumns::ArrangeContent(const Items& items, const Rect& area) c
     const std::vector<Column> columns = Columns(items);
     // Measured for a room of another height, in the same pass: the next frame measures again.
     isWidthStale = columns.size() != measuredColumnCount;
+    measuredColumnCount = columns.size();
     size_t next = 0;
     float left = area.x;
     for (const Column& column : columns) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/RectTransform.h"
 #include "tests/support/UITest.h"
 
@@ -138,6 +139,36 @@ TEST_F(UISideButtonColumnsTest, APinnedButtonStaysInTheColumnsAndTheOthersFoldAr
     EXPECT_EQ(node("b2").Parent(), &node("drawer"));
     EXPECT_FLOAT_EQ(PlaceOf("map").x - PlaceOf("b0").x, 110);
     EXPECT_FLOAT_EQ(PlaceOf("toggle").x - PlaceOf("map").x, 110);
+}
+
+// Each frame of the fight would lay the whole screen out again.
+TEST_F(UISideButtonColumnsTest, SettledColumnsAreNotLaidOutAgainInLaterFrames) {
+    const std::string_view groups[] = {
+        R"(<Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit">
+             <Box size="100 100"/><Box size="100 100"/><Box size="100 100"/>
+           </Rect>)",
+        R"(<Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" size="300 300">
+             <Box size="100 100"/><Box size="100 100"/><Box size="100 100"/>
+           </Rect>)",
+        R"(<Rect name="buttons" class="UISideButtonColumns" Room="room" gap="10" width="fit" height="fit">
+             <Box size="100 100"/>
+             <Rect name="offers" class="UISideButtonColumns" gap="10" width="fit" height="fit">
+               <Box size="100 100"/><Box size="100 100"/>
+             </Rect>
+           </Rect>)",
+    };
+    for (const std::string_view group : groups) {
+        Node* room =
+            Show(fmt::format(R"(<Column name="room" anchor="top-left" size="600 230">{}</Column>)", group));
+        Step();
+        Step();
+        const int64_t arranged = Layout::ArrangeCount();
+        Step();
+        Step();
+        EXPECT_EQ(Layout::ArrangeCount(), arranged) << group;
+        room->Destroy();
+        Step();
+    }
 }
 
 }  // namespace
