@@ -61,14 +61,16 @@ void UINoticeUserPower::Update() {
 
 void UINoticeUserPower::KeepClearOfPopup() {
     RectTransform& rt = RectTransform::Of(GetNode());
-    const std::optional<float> foot = FootBesideTopPopup(rt.Height());
+    // As last laid out: measuring anew would lay the screen out in the middle of every frame.
+    const float height = rt.CurrentRect().height;
+    const std::optional<float> foot = FootBesideTopPopup(height);
     RectTransform* parent = rt.ParentRect();
     if (!foot || !parent) {
         rt.SetAnchoredPosition(restingPosition);
         return;
     }
     // It is anchored and pivoted at its middle, and its parent's middle.
-    const float middle = *foot + rt.Height() / 2;
+    const float middle = *foot + height / 2;
     rt.SetAnchoredPosition({restingPosition.x, middle - parent->WorldRect().Center().y});
 }
 
