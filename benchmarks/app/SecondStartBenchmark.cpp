@@ -9,7 +9,7 @@
 
 // A player who comes back, from the title to the main scene against the local backend. The game's clock is
 // virtual, so its fixed animations and pauses cost only their frames: what is measured is the work. The
-// budget is 500 ms.
+// budget is 200 ms.
 
 namespace ember {
 namespace {

@@ -34,10 +34,11 @@
 #include "ui/events/UIEventManager.h"
 
 // The fight in the main scene, with the heads-up display live and nothing drawn: an hour of a new player's
-// fight must run at least a hundred times faster than it is played, and a frame of a crowded fight must take
-// 2 ms or less of logic at the 99th percentile, in processor time (p99_cpu_ms) and on an idle machine in wall
-// time (p99_ms) too; so must a frame of a boss raid, with its boss groggy and a crowd of summons, and a frame
-// of a fight between two late players, and of the crowded fight with a soul whose skill fires at every blow.
+// fight must run at least 350 times faster than it is played, and a frame of a crowded fight must take
+// 0.5 ms or less of logic at the 99th percentile, in processor time (p99_cpu_ms) and on an idle machine in
+// wall time (p99_ms) too; so must a frame of a boss raid, with its boss groggy and a crowd of summons, and a
+// frame of a fight between two late players, and of the crowded fight with a soul whose skill fires at every
+// blow.
 
 namespace ember {
 namespace {
@@ -51,6 +52,7 @@ constexpr int MEASURED_FRAMES = 600;
 constexpr double PERCENTILE = 0.99;
 constexpr double MILLISECONDS_PER_SECOND = 1e3;
 constexpr double NANOSECONDS_PER_MILLISECOND = 1e6;
+constexpr double NANOSECONDS_PER_SECOND = 1e9;
 // Far enough ahead that no hit lands and no drop is picked up while the frames are measured.
 constexpr float HIT_DELAY_SECONDS = 1e6f;
 constexpr float DROPS_AHEAD = 50;
@@ -58,15 +60,25 @@ constexpr int64_t FIRST_MINION = 110;
 constexpr float MONSTER_SPACING = 0.3f;
 constexpr double UNBREAKABLE_HP = 1e15;
 
+/// The processor time of every thread, the local backend's too.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / NANOSECONDS_PER_SECOND;
+}
+
+/// The target is read in processor time (times_real_time_cpu), which holds on a shared machine.
 void HourOfFighting(benchmark::State& state) {
     const TemporaryFolder folder;
     Driver driver({.dataFolder = folder.Path(), .seed = 5}, DEFAULT_DISPLAY_SIZE);
     RunCommand(driver, "enter");
     for (auto iteration : state) {
+        const double processorStart = ProcessSeconds();
         const auto start = std::chrono::steady_clock::now();
         driver.Wait(HOUR_SECONDS);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         state.counters["times_real_time"] = HOUR_SECONDS / spent.count();
+        state.counters["times_real_time_cpu"] = HOUR_SECONDS / (ProcessSeconds() - processorStart);
     }
     driver.Finish();
 }
