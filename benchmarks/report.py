@@ -32,6 +32,10 @@ class Figure:
     unit: str
 
 
+def bare(name):
+    return RUN_SETTINGS.sub("", name)
+
+
 def read_targets(path):
     figures = []
     with open(path, encoding="utf-8") as file:
@@ -41,12 +45,9 @@ def read_targets(path):
         comparison, number, *unit = target.split()
         if comparison not in COMPARISONS:
             raise ValueError(f"{path}: '{target}' does not start with one of {' '.join(COMPARISONS)}")
-        figures.append(Figure(name, benchmark, measure, comparison, float(number), " ".join(unit)))
+        # A target may name how its benchmark runs, as the results do; both are read without it.
+        figures.append(Figure(name, bare(benchmark), measure, comparison, float(number), " ".join(unit)))
     return figures
-
-
-def bare(name):
-    return RUN_SETTINGS.sub("", name)
 
 
 @dataclass
