@@ -43,6 +43,8 @@ constexpr size_t MAX_UPLOAD_JSON_BYTES = 16 * 1024 * 1024;
 constexpr size_t MAX_UPLOAD_JSON_NODES = 2'000'000;
 /// An upload's tables are unpacked and read before its turn at the database, but not for ever.
 constexpr std::chrono::seconds UPLOAD_READING_BUDGET{5};
+/// Every table that an upload stores read as its record, so it is JSON within the bound.
+constexpr bool IS_READ_AGAIN = true;
 /// The game uploads when something has changed, and gathers what changes at once into one upload.
 constexpr RateLimit UPLOADS{"upload", 300, TimeSpan::FromMinutes(1)};
 /// How a GZip stream begins.
@@ -210,7 +212,8 @@ std::string AsStored(const std::string& key, const std::string& value, const std
 PreparedUpload::Table CheckedTable(const std::string& key, const std::string& value, ReadingBudget& budget) {
     Require(!key.empty(), "A table has no key");
     const LocalSaveDataType type = SaveNames::TypeOfDatabaseDataPath(key);
-    Require(type != LocalSaveDataType::NONE, "The game saves no table under the key " + key);
+    // The key is not quoted: it would reach the log as it came.
+    Require(type != LocalSaveDataType::NONE, "A table is of no kind that the game saves");
     const std::string json = Unpack(value);
     budget.Take(json);
     Require(SaveCodec::Reads(type, json), "The table " + key + " does not read as its record");
@@ -245,10 +248,8 @@ ResponsePutData Upload(Call& call, const PreparedUpload& upload) {
     }
 
     for (const PreparedUpload::Table& table : upload.tables) {
-        // It read as its record, so it is JSON within the bound.
-        constexpr bool IS_CHECKED = true;
         call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?, ?)",
-                    {call.characterId, table.key, table.stored, IS_CHECKED});
+                    {call.characterId, table.key, table.stored, IS_READ_AGAIN});
     }
     RequireFewTables(call);
 
