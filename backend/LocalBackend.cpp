@@ -100,9 +100,12 @@ int LocalBackend::BindPort(std::optional<int> wanted, std::optional<int> last) {
 Response LocalBackend::Serve(const Request& request) {
     try {
         Response response;
+        // Calls take turns at the database, so what needs none of it is done first, on the caller's thread.
+        const Router::Prepared prepared = Router::Prepare(request);
         // The world grows on the server's own time, outside the budget of the call that found it due.
         Operate([](Context& context) { World::Grow(context); });
-        Transact([&](Context& context) { response = Router::Serve(context, request); }, CALL_WORK_BUDGET);
+        Transact([&](Context& context) { response = Router::Serve(context, request, prepared); },
+                 CALL_WORK_BUDGET);
         return response;
     } catch (const Refusal& refusal) {
         if (refusal.Answer().status != Status::Ok) {

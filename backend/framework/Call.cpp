@@ -2,6 +2,7 @@
 
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
+#include "engine/json/ExactJson.h"
 
 namespace ember::backend {
 namespace {
@@ -27,10 +28,10 @@ int Call::QueryInt(const std::string& name) const {
     return NumberOf(name, Query(name));
 }
 
-void Call::ReadBody(ValueRef record) const {
-    Require(TrimView(request.body).starts_with('{'), "The body is not a JSON object");
+void ReadRequestBody(std::string_view body, ValueRef record) {
+    Require(TrimView(body).starts_with('{'), "The body is not a JSON object");
     try {
-        Json::ReadInto(request.body, record);
+        Json::ReadExactly(body, record);
     } catch (const ParseError&) {
         // The reader's own message quotes the body, which may hold a key or a save.
         throw Refusal(Status::BadRequest, "The body is not what this call takes");

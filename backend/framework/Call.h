@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "backend/framework/Context.h"
 #include "backend/framework/Messages.h"
@@ -28,8 +29,10 @@ struct Call : Context {
 
     const std::string& Query(const std::string& name) const;
     int QueryInt(const std::string& name) const;
-
-    void ReadBody(ValueRef record) const;
 };
+
+/// Reads a request's body as its record, strictly: a key comes once, and a whole number or a flag never in
+/// quotes. Refuses with 400 a body that does not fit.
+void ReadRequestBody(std::string_view body, ValueRef record);
 
 }  // namespace ember::backend

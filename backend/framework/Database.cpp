@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <utility>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/StorageFaults.h"
@@ -244,6 +245,8 @@ void Database::RunScript(Sql sql) {
 
 void Database::Transact(const std::function<void()>& work, std::optional<Budget> budget) {
     RunScript("BEGIN IMMEDIATE");
+    isTransacting = true;
+    committed.clear();
     try {
         if (budget) {
             connection->SetDeadline(std::chrono::steady_clock::now() + *budget);
@@ -251,13 +254,27 @@ void Database::Transact(const std::function<void()>& work, std::optional<Budget>
         work();
         connection->SetDeadline(std::nullopt);
         RunScript("COMMIT");
+        isTransacting = false;
     } catch (...) {
+        isTransacting = false;
+        committed.clear();
         connection->SetDeadline(std::nullopt);
         // After some errors, such as a full disk, SQLite has rolled back by itself.
         if (!sqlite3_get_autocommit(connection->Get())) {
             RunScript("ROLLBACK");
         }
         throw;
+    }
+    for (const std::function<void()>& action : std::exchange(committed, {})) {
+        action();
+    }
+}
+
+void Database::AfterCommit(std::function<void()> action) {
+    if (isTransacting) {
+        committed.push_back(std::move(action));
+    } else {
+        action();
     }
 }
 

@@ -94,10 +94,16 @@ public:
     /// that starts or goes on after it is spent throws `WorkBudgetSpent`.
     void Transact(const std::function<void()>& work, std::optional<Budget> budget = std::nullopt);
 
+    /// Runs the action once the transaction under way is on the disk, and never when it is undone: for what
+    /// reaches beyond the database, such as a line pushed to other games. Outside a transaction, at once.
+    void AfterCommit(std::function<void()> action);
+
 private:
     class Connection;
 
     std::unique_ptr<Connection> connection;
+    bool isTransacting = false;
+    std::vector<std::function<void()>> committed;
 };
 
 }  // namespace ember::backend

@@ -6,16 +6,19 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <atomic>
+#include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace ember::backend {
 namespace {
 
+using HeadGuard::BODY_GRACE;
 using HeadGuard::HEAD_DEADLINE;
-using HeadGuard::MAX_OPEN_STREAMS;
-using HeadGuard::MAX_OPENING_CONNECTIONS;
+using HeadGuard::MAX_ARRIVING_CONNECTIONS;
+using HeadGuard::MIN_BODY_BYTES_PER_SECOND;
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -58,37 +61,58 @@ void AddressOf(socket_t socket, AddressGetter get, std::string& ip, int& port) {
     }
 }
 
-/// One of a capped number of places, given back at the latest when it goes.
-class CountedPlace {
+/// The connections whose requests are still arriving, oldest first. When they are at the cap, a newcomer
+/// shuts the oldest one's socket, which wakes its thread to end the connection.
+class Arrivals {
 public:
-    CountedPlace(std::atomic<size_t>& count, size_t cap) : count(count) {
-        isHeld = count.fetch_add(1) < cap;
-        if (!isHeld) {
-            count.fetch_sub(1);
+    void Enter(socket_t socket) {
+        const std::lock_guard lock(mutex);
+        if (arriving.size() == MAX_ARRIVING_CONNECTIONS) {
+            shutdown(arriving.front(), SHUT_RDWR);
+            arriving.pop_front();
         }
+        arriving.push_back(socket);
     }
 
-    ~CountedPlace() { GiveBack(); }
+    /// Also when the connection was dropped already.
+    void Leave(socket_t socket) {
+        const std::lock_guard lock(mutex);
+        std::erase(arriving, socket);
+    }
 
-    CountedPlace(const CountedPlace&) = delete;
-    CountedPlace& operator=(const CountedPlace&) = delete;
+private:
+    std::mutex mutex;
+    std::deque<socket_t> arriving;
+};
 
-    bool IsHeld() const { return isHeld; }
+/// A connection's place among the arriving ones, given back at the latest when it goes. The socket stays
+/// open for as long as the place is held, so a newcomer never shuts one that has been closed and reused.
+class ArrivalPlace {
+public:
+    ArrivalPlace(Arrivals& arrivals, socket_t socket) : arrivals(arrivals), socket(socket) {
+        arrivals.Enter(socket);
+    }
+
+    ~ArrivalPlace() { GiveBack(); }
+
+    ArrivalPlace(const ArrivalPlace&) = delete;
+    ArrivalPlace& operator=(const ArrivalPlace&) = delete;
 
     void GiveBack() {
-        if (isHeld) {
-            count.fetch_sub(1);
-            isHeld = false;
+        if (std::exchange(isHeld, false)) {
+            arrivals.Leave(socket);
         }
     }
 
 private:
-    std::atomic<size_t>& count;
-    bool isHeld = false;
+    Arrivals& arrivals;
+    socket_t socket;
+    bool isHeld = true;
 };
 
 /// The socket as the library reads it, where every wait before the end of a head also ends at that head's
-/// deadline. Once the head is in, only the library's own time-outs apply, so a long stream may go on.
+/// deadline, and every wait for the body at the time by which its pace owes the next byte. Once the request
+/// is in, only the library's own time-outs apply, so a long stream may go on.
 class HeadGuardedStream : public httplib::Stream {
 public:
     struct Timeouts {
@@ -98,15 +122,25 @@ public:
 
     HeadGuardedStream(socket_t socket, Timeouts timeouts) : socketHandle(socket), timeouts(timeouts) {}
 
-    /// The next bytes are a new request's head, which holds the place until it is in.
-    void BeginHead(CountedPlace& holder) {
+    /// The next bytes are a new request, which holds the place until it is in.
+    void BeginRequest(ArrivalPlace& holder) {
         place = &holder;
         isHeadIn = false;
+        isArrived = false;
+        bodyBytes = 0;
         lastBytes.clear();
         deadline = SteadyClock::now() + HEAD_DEADLINE;
     }
 
     bool IsHeadIn() const { return isHeadIn; }
+
+    /// The handler has the whole request.
+    void Arrive() {
+        isArrived = true;
+        if (place) {
+            place->GiveBack();
+        }
+    }
 
     /// Whether another request begins within the time.
     bool AwaitNext(int milliseconds) const {
@@ -117,8 +151,9 @@ public:
         return HasBuffered() || AwaitSocket(socketHandle, POLLIN, ReadWait());
     }
 
+    /// Not once the client has hung up, so that a stream that waits learns of it without writing.
     bool is_writable() const override {
-        return AwaitSocket(socketHandle, POLLOUT, timeouts.writeMilliseconds);
+        return AwaitSocket(socketHandle, POLLOUT, timeouts.writeMilliseconds) && !HasHungUp();
     }
 
     ssize_t read(char* data, size_t size) override {
@@ -131,6 +166,8 @@ public:
         readOffset += count;
         if (!isHeadIn) {
             Watch(taken);
+        } else {
+            bodyBytes += count;
         }
         return static_cast<ssize_t>(count);
     }
@@ -157,6 +194,11 @@ public:
     socket_t socket() const override { return socketHandle; }
 
 private:
+    bool HasHungUp() const {
+        pollfd watched{.fd = socketHandle, .events = POLLRDHUP, .revents = 0};
+        return poll(&watched, 1, NO_WAIT) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    }
+
     /// The library reads a head byte by byte, so the socket is read a buffer at a time.
     static constexpr size_t BUFFER_SIZE = 4096;
 
@@ -178,11 +220,19 @@ private:
     }
 
     int ReadWait() const {
-        if (isHeadIn) {
+        if (isArrived) {
             return timeouts.readMilliseconds;
         }
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        const SteadyClock::time_point due = isHeadIn ? BodyDeadline() : deadline;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now());
         return std::min(timeouts.readMilliseconds, static_cast<int>(left.count()));
+    }
+
+    /// By when the body's next byte is owed: the grace, and the time that the minimum rate allows for what
+    /// has come.
+    SteadyClock::time_point BodyDeadline() const {
+        const auto paced = std::chrono::microseconds(bodyBytes * 1'000'000 / MIN_BODY_BYTES_PER_SECOND);
+        return headIn + BODY_GRACE + paced;
     }
 
     /// The end of the head may come split over two reads, so the last bytes of one are kept for the next.
@@ -191,7 +241,7 @@ private:
         window.append(arrived);
         if (window.find(HEAD_END) != std::string::npos) {
             isHeadIn = true;
-            place->GiveBack();
+            headIn = SteadyClock::now();
             return;
         }
         const size_t kept = std::min(window.size(), HEAD_END.size() - 1);
@@ -200,32 +250,29 @@ private:
 
     socket_t socketHandle;
     Timeouts timeouts;
-    CountedPlace* place = nullptr;
+    ArrivalPlace* place = nullptr;
     SteadyClock::time_point deadline;
+    SteadyClock::time_point headIn;
+    size_t bodyBytes = 0;
     std::string lastBytes;
     bool isHeadIn = true;
+    bool isArrived = true;
     std::string buffered;
     size_t readOffset = 0;
 };
 
-class HeadGuardedServer : public httplib::Server {
-public:
-    std::shared_ptr<const void> TakeStreamPlace();
+/// The stream of the request that this thread serves, for `NoteArrived`.
+thread_local HeadGuardedStream* servedStream = nullptr;
 
+class HeadGuardedServer : public httplib::Server {
 private:
     bool process_and_close_socket(socket_t socket) override;
 
     /// Serves the connection's requests, as many as keep-alive allows.
     void Serve(socket_t socket);
 
-    std::atomic<size_t> openingCount{0};
-    std::atomic<size_t> streamCount{0};
+    Arrivals arrivals;
 };
-
-std::shared_ptr<const void> HeadGuardedServer::TakeStreamPlace() {
-    auto place = std::make_shared<CountedPlace>(streamCount, MAX_OPEN_STREAMS);
-    return place->IsHeld() ? place : nullptr;
-}
 
 bool HeadGuardedServer::process_and_close_socket(socket_t socket) {
     Serve(socket);
@@ -242,24 +289,26 @@ void HeadGuardedServer::Serve(socket_t socket) {
     const int keepAliveMilliseconds = MillisecondsOf(keep_alive_timeout_sec_, 0);
 
     HeadGuardedStream stream(socket, timeouts);
+    servedStream = &stream;
     for (size_t served = 0; served < keep_alive_max_count_; ++served) {
         const bool isFirst = served == 0;
         if (!isFirst && !stream.AwaitNext(keepAliveMilliseconds)) {
-            return;
+            break;
         }
-        // A place among the connections that are sending their head, given back once the head is in.
-        CountedPlace place(openingCount, MAX_OPENING_CONNECTIONS);
-        if (!place.IsHeld() || !is_running()) {
-            return;
+        if (!is_running()) {
+            break;
         }
-        stream.BeginHead(place);
+        // A place among the connections whose request is arriving, given back once the handler has it.
+        ArrivalPlace place(arrivals, socket);
+        stream.BeginRequest(place);
         const bool isLast = served + 1 == keep_alive_max_count_;
         bool isClosed = false;
         const bool isServed = process_request(stream, isLast, isClosed, nullptr);
         if (!isServed || isClosed || !stream.IsHeadIn()) {
-            return;
+            break;
         }
     }
+    servedStream = nullptr;
 }
 
 }  // namespace
@@ -268,8 +317,10 @@ std::unique_ptr<httplib::Server> HeadGuard::MakeServer() {
     return std::make_unique<HeadGuardedServer>();
 }
 
-std::shared_ptr<const void> HeadGuard::TakeStreamPlace(httplib::Server& server) {
-    return static_cast<HeadGuardedServer&>(server).TakeStreamPlace();
+void HeadGuard::NoteArrived() {
+    if (servedStream) {
+        servedStream->Arrive();
+    }
 }
 
 }  // namespace ember::backend

@@ -14,8 +14,8 @@
 namespace ember::backend {
 namespace {
 
-/// A client that is slow to send its head holds a thread until its deadline, and only half of them may; the
-/// calls still take turns at the database.
+/// A client that is slow to send its request holds a thread until it falls behind its pace, and only half
+/// of them may; the calls still take turns at the database.
 constexpr size_t THREAD_COUNT = 32;
 /// Far above the largest save, and counted as the bytes arrive, so that neither a chunked body nor a
 /// declared length gets past it.
@@ -101,8 +101,9 @@ httplib::Server::HandlerResponse RefuseByHead(const httplib::Request& arrived, h
 
 httplib::ContentProviderWithoutLength StreamProvider(std::function<bool(const StreamWriter&)> stream) {
     return [stream = std::move(stream)](size_t, httplib::DataSink& sink) {
-        const StreamWriter write = [&sink](std::string_view piece) {
-            return sink.write(piece.data(), piece.size());
+        const StreamWriter write{
+            .write = [&sink](std::string_view piece) { return sink.write(piece.data(), piece.size()); },
+            .isConnected = [&sink] { return sink.is_writable(); },
         };
         if (!stream(write)) {
             sink.done();
@@ -129,6 +130,7 @@ void Send(const Response& response, httplib::Response& out, TimeSpan clockAhead)
 
 httplib::Server::Handler Adapt(HttpMethod method, const HttpServer::Handler& handler, TimeSpan clockAhead) {
     return [method, handler, clockAhead](const httplib::Request& arrived, httplib::Response& out) {
+        HeadGuard::NoteArrived();
         Send(handler(RequestOf(method, arrived, {})), out, clockAhead);
     };
 }
@@ -138,29 +140,12 @@ httplib::Server::HandlerWithContentReader AdaptWithBody(HttpMethod method, const
     return [method, handler, clockAhead](const httplib::Request& arrived, httplib::Response& out,
                                          const httplib::ContentReader& reader) {
         std::optional<std::string> body = ReadBody(reader);
+        HeadGuard::NoteArrived();
         if (!body) {
             out.status = static_cast<int>(Status::PayloadTooLarge);
             return;
         }
         Send(handler(RequestOf(method, arrived, std::move(*body))), out, clockAhead);
-    };
-}
-
-/// A stream beyond the cap is refused, and one within it holds its place for as long as it runs.
-HttpServer::Handler CapStreams(HttpServer::Handler handler, httplib::Server& server) {
-    return [handler = std::move(handler), &server](const Request& request) {
-        Response response = handler(request);
-        if (!response.stream) {
-            return response;
-        }
-        std::shared_ptr<const void> place = HeadGuard::TakeStreamPlace(server);
-        if (!place) {
-            return Response{.status = Status::Unavailable};
-        }
-        response.stream = [place, stream = std::move(response.stream)](const StreamWriter& write) {
-            return stream(write);
-        };
-        return response;
     };
 }
 
@@ -171,9 +156,8 @@ struct HttpServer::Parts {
     std::future<void> listening;
 };
 
-HttpServer::HttpServer(Handler given, TimeSpan clockAhead) : parts(std::make_unique<Parts>()) {
+HttpServer::HttpServer(Handler handler, TimeSpan clockAhead) : parts(std::make_unique<Parts>()) {
     httplib::Server& server = *parts->server;
-    const Handler handler = CapStreams(std::move(given), server);
     server.new_task_queue = [] { return new httplib::ThreadPool(THREAD_COUNT); };
     server.set_socket_options(AllowQuickRebind);
     server.set_tcp_nodelay(true);

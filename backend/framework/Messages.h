@@ -45,8 +45,16 @@ enum class BodyType {
     EventStream,
 };
 
-/// Writes one piece of a streamed body; false once the client has gone.
-using StreamWriter = std::function<bool(std::string_view)>;
+/// Writes the pieces of a streamed body.
+struct StreamWriter {
+    /// False once the client has gone.
+    std::function<bool(std::string_view)> write;
+    /// Whether the client is still there, without sending anything: a stream that waits for something to
+    /// say asks this, so that a client that has gone frees its place at once.
+    std::function<bool()> isConnected;
+
+    bool operator()(std::string_view piece) const { return write(piece); }
+};
 
 struct Response {
     Status status = Status::Ok;

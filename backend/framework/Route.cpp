@@ -8,12 +8,20 @@ std::vector<std::string> StepsOf(std::string_view path) {
     return Split(path, '/', SplitOptions::RemoveEmpty);
 }
 
-Route::Route(HttpMethod method, std::string_view pattern, Access access, Handler handler)
+Route::Route(HttpMethod method, std::string_view pattern, Access access, Preparer prepare)
     : Registered(this),
       method(method),
       steps(StepsOf(pattern)),
       access(access),
-      handler(std::move(handler)) {}
+      prepare(std::move(prepare)) {}
+
+Route::Handler Route::PrepareWith(const std::function<Handler()>& prepare) {
+    try {
+        return prepare();
+    } catch (const Refusal& refusal) {
+        return [refusal](Call&) -> Response { throw refusal; };
+    }
+}
 
 std::optional<PathValues> Route::Match(HttpMethod requestMethod, const std::vector<std::string>& path) const {
     if (requestMethod != method || path.size() != steps.size()) {

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,16 @@ enum class Access {
     OwnCharacter,
 };
 
+/// A body that reads itself with `static Body Prepare(const Request&)`, which may do all of the call's work
+/// that needs no database: it runs before the call's turn, so however long it takes costs only its caller.
+template <class Body>
+concept SelfPreparing = requires(const Request& request) {
+    { Body::Prepare(request) } -> std::same_as<Body>;
+};
+
 /// One call that the backend serves. A `{name}` in the pattern takes any one step of a path, and a final
 /// slash does not count. The handler takes the body as a record, if it wants it, and returns a record or a
-/// `Response`:
+/// `Response`. The body is read before the call takes its turn at the database:
 ///
 ///     const Route ROUTES[] = {
 ///         {GET, "/wing/{character}", Access::OwnCharacter, ListWings},
@@ -35,28 +43,51 @@ enum class Access {
 ///     };
 class Route : public Registered<Route> {
 public:
+    /// What serves a request once its turn has come.
+    using Handler = std::function<Response(Call&)>;
+
     template <class Reply>
     Route(HttpMethod method, std::string_view pattern, Access access, Reply (*handler)(Call&))
-        : Route(method, pattern, access, Handler([handler](Call& call) { return Respond(handler(call)); })) {}
+        : Route(method, pattern, access, Preparer([handler](const Request&) {
+                    return Handler([handler](Call& call) { return Respond(handler(call)); });
+                })) {}
 
     template <class Reply, class Body>
     Route(HttpMethod method, std::string_view pattern, Access access, Reply (*handler)(Call&, const Body&))
-        : Route(method, pattern, access, Handler([handler](Call& call) {
-                    Body body;
-                    call.ReadBody(body);
-                    return Respond(handler(call, body));
+        : Route(method, pattern, access, Preparer([handler](const Request& request) {
+                    return PrepareWith(std::function<Handler()>([handler, &request] {
+                        auto body = std::make_shared<const Body>(ReadBodyOf<Body>(request));
+                        return Handler([handler, body](Call& call) { return Respond(handler(call, *body)); });
+                    }));
                 })) {}
 
     /// Absent when the request is not for this route.
     std::optional<PathValues> Match(HttpMethod requestMethod, const std::vector<std::string>& path) const;
 
     Access RequiredAccess() const { return access; }
-    Response Serve(Call& call) const { return handler(call); }
+
+    /// Reads the body outside the database's lock. A body that does not fit is refused only when the handler
+    /// runs, after the caller's access has been checked.
+    Handler Prepare(const Request& request) const { return prepare(request); }
 
 private:
-    using Handler = std::function<Response(Call&)>;
+    using Preparer = std::function<Handler(const Request&)>;
 
-    Route(HttpMethod method, std::string_view pattern, Access access, Handler handler);
+    Route(HttpMethod method, std::string_view pattern, Access access, Preparer prepare);
+
+    /// A handler that throws the refusal that preparing met.
+    static Handler PrepareWith(const std::function<Handler()>& prepare);
+
+    template <class Body>
+    static Body ReadBodyOf(const Request& request) {
+        if constexpr (SelfPreparing<Body>) {
+            return Body::Prepare(request);
+        } else {
+            Body body;
+            ReadRequestBody(request.body, body);
+            return body;
+        }
+    }
 
     static Response Respond(Response response) { return response; }
 
@@ -68,7 +99,7 @@ private:
     HttpMethod method;
     std::vector<std::string> steps;
     Access access;
-    Handler handler;
+    Preparer prepare;
 };
 
 std::vector<std::string> StepsOf(std::string_view path);

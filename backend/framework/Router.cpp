@@ -86,11 +86,16 @@ void Admit(Call& call, Access access) {
 
 }  // namespace
 
-Response Router::Serve(Context& context, const Request& request) {
+Router::Prepared Router::Prepare(const Request& request) {
     Match match = FindRoute(request);
-    Call call{context, request, std::move(match.values)};
-    Admit(call, match.route->RequiredAccess());
-    return match.route->Serve(call);
+    return {
+        .route = match.route, .values = std::move(match.values), .handler = match.route->Prepare(request)};
+}
+
+Response Router::Serve(Context& context, const Request& request, const Prepared& prepared) {
+    Call call{context, request, prepared.values};
+    Admit(call, prepared.route->RequiredAccess());
+    return prepared.handler(call);
 }
 
 }  // namespace ember::backend

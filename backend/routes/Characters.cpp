@@ -1,5 +1,9 @@
 #include "backend/routes/Characters.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -29,6 +33,9 @@ const Schema SCHEMA{"characters", {R"(
     ) STRICT
 )"}};
 
+/// The longest tags have a script and a region, such as "zh-Hant-TW".
+constexpr size_t MAX_LANGUAGE_LENGTH = 16;
+
 struct LanguageBody {
     std::string language;
 
@@ -54,7 +61,16 @@ ResponsePostCharacter CreateCharacter(Call& call, const PostCharacterBody& body)
     return {};
 }
 
+/// A language tag, such as "ko" or "zh-TW", is a few letters, digits and hyphens.
+bool IsLanguageTag(std::string_view language) {
+    const auto isTagCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    };
+    return language.size() <= MAX_LANGUAGE_LENGTH && std::ranges::all_of(language, isTagCharacter);
+}
+
 ResponseSuccessCodeBase SetLanguage(Call& call, const LanguageBody& body) {
+    Require(IsLanguageTag(body.language), "The language is no language tag");
     call.db.Run("UPDATE characters SET language = ? WHERE id = ?", {body.language, call.characterId});
     return {};
 }

@@ -1,11 +1,15 @@
 #include "backend/routes/Chat.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
 #include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Characters.h"
 #include "backend/routes/ChatHub.h"
+#include "backend/routes/ChatStamps.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Server.h"
@@ -21,8 +25,11 @@ using namespace vantel;
 using enum HttpMethod;
 using std::chrono::milliseconds;
 
-/// Far above what the chat window lets a player send, which is its own allowance of a few a minute.
-constexpr RateLimit SEND_LIMIT{"chat/send", 30, TimeSpan::FromMinutes(1)};
+/// Far above what the chat window lets a player send, which is its own allowance of a few a minute. Counted
+/// by account, so that many characters send no more than one, and in a short window too, so that a burst
+/// cannot push the others' lines out of the history.
+constexpr RateLimit SEND_LIMIT{"chat/account", 30, TimeSpan::FromMinutes(1)};
+constexpr RateLimit BURST_LIMIT{"chat/burst", 10, TimeSpan::FromSeconds(10)};
 /// The longest message that the window takes is far shorter; a system line carries a few names.
 constexpr int MAX_MESSAGE_LENGTH = 400;
 constexpr size_t MAX_LINE_BYTES = 8 * 1024;
@@ -31,8 +38,10 @@ constexpr int MAX_HISTORY_LENGTH = 200;
 constexpr int DEFAULT_HISTORY_LENGTH = 100;
 /// Lines that the history looks through for those that the reader may read.
 constexpr int HISTORY_SCAN = 5'000;
-/// An open stream says that it is alive this often, so that one whose game has gone ends.
+/// An open stream says that it is alive this often, so that a game knows that it is still connected.
 constexpr milliseconds HEARTBEAT{15'000};
+/// How often a waiting stream looks whether its game has gone, so that the place is free for its next one.
+constexpr milliseconds CONNECTION_CHECK{250};
 constexpr std::string_view OPEN_FRAME = ": open\n\n";
 constexpr std::string_view HEARTBEAT_FRAME = ": alive\n\n";
 constexpr int NO_ONE = 0;
@@ -59,6 +68,11 @@ const Schema SCHEMA{"chat",
         start INTEGER NOT NULL,
         end INTEGER NOT NULL
     ) STRICT
+)",
+                     // Whispers are read apart from the other lines, so that no flood of those hides them.
+                     R"(
+    CREATE INDEX chat_lines_addressee ON chat_lines (addressee, type, id);
+    CREATE INDEX chat_lines_sender ON chat_lines (sender, type, id)
 )"}};
 
 struct SendBody {
@@ -189,10 +203,14 @@ ChatAudience Stamp(Call& call, ChatType type, const SendBody& body, ChatDto& lin
     line.shockTroopId = IsShockTroopChatType(type) ? sender.troop : NONE;
     line.isBlock = audience.isBlock;
     line.toNickname = type == ChatType::Whisper ? Trim(body.toNickname) : "";
+    const std::string name = Nicknames::Of(call, call.characterId).name;
     // A system line made by a game names its kind here, which every reader shows by its kind instead.
     if (IsUserChatType(type) || type == ChatType::PVPServer || type == ChatType::PVPGuild ||
         type == ChatType::HelpServer || type == ChatType::HelpGuild || type == ChatType::HelpShockTroop) {
-        line.fromNickname = Nicknames::Of(call, call.characterId).name;
+        line.fromNickname = name;
+    }
+    if (CarriesParameters(type)) {
+        ChatStamps::Stamp(call, call.characterId, name, line);
     }
     return audience;
 }
@@ -202,7 +220,8 @@ ResponseChatSaveDtoWrap Send(Call& call, const SendBody& body) {
     if (IsNotice(type)) {
         throw Refusal(Status::Forbidden, "Only the operator announces notices");
     }
-    Throttle::Count(call, SEND_LIMIT, std::to_string(call.characterId));
+    Throttle::Count(call, BURST_LIMIT, std::to_string(call.accountId));
+    Throttle::Count(call, SEND_LIMIT, std::to_string(call.accountId));
 
     ChatDto line = LineOf(body.message);
     const ChatAudience audience = Stamp(call, type, body, line);
@@ -215,28 +234,49 @@ ResponseChatSaveDtoWrap Send(Call& call, const SendBody& body) {
     return answer;
 }
 
+ChatAudience AudienceOf(const Row& row) {
+    return {.type = static_cast<ChatType>(row.Int("type")),
+            .server = row.Int("server"),
+            .sender = row.Int("sender"),
+            .addressee = row.Int("addressee"),
+            .guild = row.Int("guild"),
+            .troop = row.Int("troop"),
+            .isBlock = row.Bool("is_block")};
+}
+
+/// The newest lines that the reader may read, and apart from them its newest whispers, each up to the length,
+/// newest first: however many lines others send, a whisper stays in the history.
+std::vector<Row> ReadableLines(Call& call, const ChatReader& reader, int length) {
+    const int whisper = static_cast<int>(ChatType::Whisper);
+    std::vector<Row> lines = call.db.Rows(
+        "SELECT * FROM chat_lines WHERE addressee = ?1 AND type = ?2 "
+        "UNION SELECT * FROM chat_lines WHERE sender = ?1 AND type = ?2 ORDER BY id DESC LIMIT ?3",
+        {reader.character, whisper, length});
+    int others = 0;
+    for (Row& row : call.db.Rows("SELECT * FROM chat_lines WHERE type != ? ORDER BY id DESC LIMIT ?",
+                                 {whisper, HISTORY_SCAN})) {
+        if (others == length) {
+            break;
+        }
+        if (IsReadBy(AudienceOf(row), reader)) {
+            lines.push_back(std::move(row));
+            ++others;
+        }
+    }
+    std::erase_if(lines, [&](const Row& row) { return !IsReadBy(AudienceOf(row), reader); });
+    std::ranges::sort(lines, std::greater{}, [](const Row& row) { return row.Int64("id"); });
+    return lines;
+}
+
 ResponsePreviousChatMessageDtoGroup History(Call& call, const HistoryBody& body) {
     if (body.length > MAX_HISTORY_LENGTH) {
         throw Refusal(Status::BadRequest, "The chat keeps fewer lines");
     }
     const int length = body.length < 1 ? DEFAULT_HISTORY_LENGTH : body.length;
-    const ChatReader reader = ReaderOf(call, call.characterId);
 
     ResponsePreviousChatMessageDtoGroup group;
-    for (const Row& row : call.db.Rows("SELECT * FROM chat_lines ORDER BY id DESC LIMIT ?", {HISTORY_SCAN})) {
-        const ChatAudience audience{.type = static_cast<ChatType>(row.Int("type")),
-                                    .server = row.Int("server"),
-                                    .sender = row.Int("sender"),
-                                    .addressee = row.Int("addressee"),
-                                    .guild = row.Int("guild"),
-                                    .troop = row.Int("troop"),
-                                    .isBlock = row.Bool("is_block")};
-        if (IsReadBy(audience, reader)) {
-            group.messages.push_back({row.Text("line")});
-        }
-        if (static_cast<int>(group.messages.size()) == length) {
-            break;
-        }
+    for (const Row& row : ReadableLines(call, ReaderOf(call, call.characterId), length)) {
+        group.messages.push_back({row.Text("line")});
     }
     if (const std::optional<BanWindow> ban = BanOf(call, call.characterId)) {
         group.startTime = ban->start;
@@ -245,10 +285,22 @@ ResponsePreviousChatMessageDtoGroup History(Call& call, const HistoryBody& body)
     return group;
 }
 
+/// The lines that come within a heartbeat, in short waits between which the stream looks whether its game
+/// is still there. Empty when none came, the game has gone or the stream was closed.
+std::vector<std::string> AwaitLines(ChatHub::Subscription& subscription, const StreamWriter& write) {
+    for (milliseconds waited{0}; waited < HEARTBEAT; waited += CONNECTION_CHECK) {
+        std::vector<std::string> lines = subscription.Take(CONNECTION_CHECK);
+        if (!lines.empty() || subscription.IsClosed() || !write.isConnected()) {
+            return lines;
+        }
+    }
+    return {};
+}
+
 /// The stream begins with a comment, so that the game knows at once that it is connected.
 Response Stream(Call& call) {
     const std::shared_ptr<ChatHub::Subscription> subscription =
-        ChatHub::Subscribe(call.db, ReaderOf(call, call.characterId));
+        ChatHub::Subscribe(call.db, call.accountId, ReaderOf(call, call.characterId));
     if (!subscription) {
         throw Refusal(Status::Unavailable, "Too many chat streams are open");
     }
@@ -258,8 +310,8 @@ Response Stream(Call& call) {
         if (!std::exchange(*isOpened, true)) {
             return write(OPEN_FRAME);
         }
-        const std::vector<std::string> lines = subscription->Take(HEARTBEAT);
-        if (subscription->IsClosed()) {
+        const std::vector<std::string> lines = AwaitLines(*subscription, write);
+        if (subscription->IsClosed() || !write.isConnected()) {
             return false;
         }
         if (lines.empty()) {

@@ -1,17 +1,24 @@
 #include "backend/routes/ChatHub.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <mutex>
+
+#include "backend/framework/Database.h"
 
 namespace ember::backend {
 namespace {
 
 using enum vantel::ChatType;
 
-/// Each stream holds one of the server's threads.
-constexpr size_t MAX_STREAMS = 16;
+/// Each stream holds one of the server's 32 threads; the rest serve calls and the connections that are
+/// still arriving.
+constexpr size_t MAX_STREAMS = 8;
+/// A game opens one stream; a second covers the moment of a reconnection.
+constexpr size_t MAX_STREAMS_PER_ACCOUNT = 2;
 /// A reader that stops taking loses its oldest lines, as the game's own list does.
 constexpr size_t MAX_WAITING_LINES = 200;
 
@@ -33,7 +40,8 @@ bool IsSameGroup(int lineGroup, int readerGroup) {
 
 class Stream : public ChatHub::Subscription {
 public:
-    Stream(std::mutex& mutex, const ChatReader& reader) : mutex(mutex), reader(reader) {}
+    Stream(std::mutex& mutex, int accountId, const ChatReader& reader)
+        : mutex(mutex), accountId(accountId), reader(reader) {}
 
     std::vector<std::string> Take(std::chrono::milliseconds patience) override {
         std::unique_lock lock(mutex);
@@ -72,8 +80,12 @@ public:
         arrived.notify_one();
     }
 
+    bool IsClosedLocked() const { return isClosed; }
+    int AccountLocked() const { return accountId; }
+
 private:
     std::mutex& mutex;
+    int accountId;
     ChatReader reader;
     std::condition_variable arrived;
     std::deque<std::string> waiting;
@@ -85,18 +97,28 @@ struct Streams {
     std::mutex mutex;
     std::map<const Database*, std::vector<std::weak_ptr<Stream>>> byBackend;
 
-    /// Also forgets the streams whose connections have ended.
+    /// Oldest first. Also forgets the streams whose connections have ended or that were closed.
     std::vector<std::shared_ptr<Stream>> OpenOf(const Database& db) {
         std::vector<std::shared_ptr<Stream>> open;
         std::erase_if(byBackend[&db], [&](const std::weak_ptr<Stream>& weak) {
             std::shared_ptr<Stream> stream = weak.lock();
-            if (!stream) {
+            if (!stream || stream->IsClosedLocked()) {
                 return true;
             }
             open.push_back(std::move(stream));
             return false;
         });
         return open;
+    }
+
+    /// Closes the account's oldest streams until it has room for one more.
+    void MakeRoomFor(const Database& db, int accountId) {
+        std::vector<std::shared_ptr<Stream>> own;
+        std::ranges::copy_if(OpenOf(db), std::back_inserter(own),
+                             [&](const auto& stream) { return stream->AccountLocked() == accountId; });
+        for (size_t i = 0; i + MAX_STREAMS_PER_ACCOUNT <= own.size(); ++i) {
+            own[i]->CloseLocked();
+        }
     }
 };
 
@@ -105,12 +127,14 @@ Streams& AllStreams() {
     return streams;
 }
 
-void SetGroup(const Database& db, int characterId, int ChatReader::* group, int groupId) {
-    Streams& streams = AllStreams();
-    const std::lock_guard lock(streams.mutex);
-    for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
-        stream->SetGroupLocked(characterId, group, groupId);
-    }
+void SetGroup(Database& db, int characterId, int ChatReader::* group, int groupId) {
+    db.AfterCommit([&db, characterId, group, groupId] {
+        Streams& streams = AllStreams();
+        const std::lock_guard lock(streams.mutex);
+        for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
+            stream->SetGroupLocked(characterId, group, groupId);
+        }
+    });
 }
 
 }  // namespace
@@ -134,30 +158,34 @@ bool IsReadBy(const ChatAudience& audience, const ChatReader& reader) {
     return IsWorldWide(audience.type) || audience.server == reader.server;
 }
 
-std::shared_ptr<ChatHub::Subscription> ChatHub::Subscribe(const Database& db, const ChatReader& reader) {
+std::shared_ptr<ChatHub::Subscription> ChatHub::Subscribe(const Database& db, int accountId,
+                                                          const ChatReader& reader) {
     Streams& streams = AllStreams();
     const std::lock_guard lock(streams.mutex);
+    streams.MakeRoomFor(db, accountId);
     if (streams.OpenOf(db).size() >= MAX_STREAMS) {
         return nullptr;
     }
-    auto stream = std::make_shared<Stream>(streams.mutex, reader);
+    auto stream = std::make_shared<Stream>(streams.mutex, accountId, reader);
     streams.byBackend[&db].push_back(stream);
     return stream;
 }
 
-void ChatHub::Publish(const Database& db, const ChatAudience& audience, const std::string& line) {
-    Streams& streams = AllStreams();
-    const std::lock_guard lock(streams.mutex);
-    for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
-        stream->Offer(audience, line);
-    }
+void ChatHub::Publish(Database& db, const ChatAudience& audience, const std::string& line) {
+    db.AfterCommit([&db, audience, line] {
+        Streams& streams = AllStreams();
+        const std::lock_guard lock(streams.mutex);
+        for (const std::shared_ptr<Stream>& stream : streams.OpenOf(db)) {
+            stream->Offer(audience, line);
+        }
+    });
 }
 
-void ChatHub::SetGuild(const Database& db, int characterId, int guildId) {
+void ChatHub::SetGuild(Database& db, int characterId, int guildId) {
     SetGroup(db, characterId, &ChatReader::guild, guildId);
 }
 
-void ChatHub::SetTroop(const Database& db, int characterId, int troopId) {
+void ChatHub::SetTroop(Database& db, int characterId, int troopId) {
     SetGroup(db, characterId, &ChatReader::troop, troopId);
 }
 

@@ -49,15 +49,18 @@ public:
     virtual bool IsClosed() const = 0;
 };
 
-/// Absent when too many streams are open already.
-std::shared_ptr<Subscription> Subscribe(const Database& db, const ChatReader& reader);
+/// An account keeps its newest streams: one beyond its share closes its oldest, so a game that reconnects
+/// gets its place at once and no account can take the others'. Absent when other accounts hold every place.
+std::shared_ptr<Subscription> Subscribe(const Database& db, int accountId, const ChatReader& reader);
 
-void Publish(const Database& db, const ChatAudience& audience, const std::string& line);
+// These take effect once the call's transaction commits, so an undone call moves and pushes nothing.
+
+void Publish(Database& db, const ChatAudience& audience, const std::string& line);
 
 /// Moves the character's open streams to another guild, -1 for none, so that they hear its lines from now on.
-void SetGuild(const Database& db, int characterId, int guildId);
+void SetGuild(Database& db, int characterId, int guildId);
 /// The same for the shock troop, -1 for none.
-void SetTroop(const Database& db, int characterId, int troopId);
+void SetTroop(Database& db, int characterId, int troopId);
 
 /// Ends the streams of a backend that stops.
 void Close(const Database& db);

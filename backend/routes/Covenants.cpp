@@ -41,6 +41,8 @@ constexpr int OPPONENT_CHANGED = 3;
 constexpr double MAX_BEATEN_POWER_RATIO = 3;
 /// More than a search page asks for.
 constexpr int MAX_SEARCH_COUNT = 50;
+/// Far beyond the last page of candidates, and small enough that no page's offset overflows.
+constexpr int MAX_SEARCH_PAGE = 10'000;
 /// The generated characters that a search weighs, nearest stage first.
 constexpr int WORLD_CANDIDATES = 200;
 
@@ -289,18 +291,24 @@ std::vector<int> HostilesOf(Context& context, int characterId) {
     return hostiles;
 }
 
-/// Other players first, then the generated characters nearest the searcher's stage.
-std::vector<int> CandidatesOf(Call& call) {
+/// Other players first, then the generated characters nearest the searcher's stage. The world's characters
+/// are many, so only those are weighed.
+std::vector<int> CandidatesOf(Call& call, const std::string& keyword) {
     std::vector<int> candidates;
     for (const Row& row :
-         call.db.Rows("SELECT id FROM characters WHERE id != ? ORDER BY id", {call.characterId})) {
+         call.db.Rows("SELECT id FROM characters c WHERE id != ? AND NOT EXISTS "
+                      "(SELECT 1 FROM world_characters w WHERE w.character = c.id) ORDER BY id",
+                      {call.characterId})) {
         candidates.push_back(row.Int("id"));
     }
     const int stage = Contenders::StageOf(call, call.characterId);
     std::vector<std::pair<int, int>> byStage;
-    for (const Row& row : call.db.Rows("SELECT character FROM world_characters WHERE server = ? ORDER BY "
-                                       "character LIMIT ?",
-                                       {World::ServerOf(call, call.characterId), WORLD_CANDIDATES})) {
+    // A keyword looks through all of the server's names, in one pass of the database.
+    for (const Row& row :
+         call.db.Rows("SELECT w.character FROM world_characters w JOIN nicknames n ON "
+                      "n.character = w.character WHERE w.server = ? AND instr(n.name, ?) > 0 "
+                      "ORDER BY w.character LIMIT ?",
+                      {World::ServerOf(call, call.characterId), keyword, WORLD_CANDIDATES})) {
         const int characterId = row.Int("character");
         byStage.emplace_back(std::abs(Contenders::StageOf(call, characterId) - stage), characterId);
     }
@@ -317,11 +325,11 @@ ResponseSearch Search(Call& call) {
     const int page = call.QueryInt("page");
     const int count = call.QueryInt("count");
     const bool onlyFree = call.QueryInt("isFreeCovenant") != 0;
-    Require(page >= 0 && count >= 0 && count <= MAX_SEARCH_COUNT, "No such page");
+    Require(page >= 0 && page <= MAX_SEARCH_PAGE && count >= 0 && count <= MAX_SEARCH_COUNT, "No such page");
     ResponseSearch answer;
     const std::vector<int> hostiles = HostilesOf(call, call.characterId);
     int skipped = 0;
-    for (const int candidate : CandidatesOf(call)) {
+    for (const int candidate : CandidatesOf(call, keyword)) {
         if (static_cast<int>(answer.profiles.size()) >= count) {
             break;
         }

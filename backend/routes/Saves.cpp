@@ -1,5 +1,8 @@
 #include "backend/routes/Saves.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -33,6 +36,15 @@ constexpr size_t MAX_TABLES = 64;
 /// After the first hour the largest table, "stat", unpacks to 30 KB. Reading JSON costs some sixty times its
 /// size in memory, so a packed table is bounded by what it unpacks to.
 constexpr size_t MAX_TABLE_JSON_BYTES = 4 * 1024 * 1024;
+/// All of an upload's tables together. The game's 53 kinds unpack to well under a megabyte after months of
+/// play; unpacking and reading this much costs its caller a second at most.
+constexpr size_t MAX_UPLOAD_JSON_BYTES = 16 * 1024 * 1024;
+/// Values, members and items of all of an upload's tables: a few per byte of the game's own.
+constexpr size_t MAX_UPLOAD_JSON_NODES = 2'000'000;
+/// An upload's tables are unpacked and read before its turn at the database, but not for ever.
+constexpr std::chrono::seconds UPLOAD_READING_BUDGET{5};
+/// Every table that an upload stores read as its record, so it is JSON within the bound.
+constexpr bool IS_READ_AGAIN = true;
 /// The game uploads when something has changed, and gathers what changes at once into one upload.
 constexpr RateLimit UPLOADS{"upload", 300, TimeSpan::FromMinutes(1)};
 /// How a GZip stream begins.
@@ -153,38 +165,59 @@ std::string Unpack(const std::string& value) {
     }
 }
 
-/// Whether the backend may read the table later: it is JSON, and not too large.
-bool IsSound(const std::string& value) {
-    try {
-        JsonValue::Parse(Unpack(value));
-        return true;
-    } catch (const ParseError&) {
-        return false;
+/// Bounds what the tables of one upload unpack to, together.
+class ReadingBudget {
+public:
+    /// Refuses the table when the upload has unpacked, read or taken more than it may.
+    void Take(std::string_view json) {
+        bytes += json.size();
+        nodes += NodesAtMost(json);
+        if (bytes > MAX_UPLOAD_JSON_BYTES || nodes > MAX_UPLOAD_JSON_NODES) {
+            throw Refusal(Status::PayloadTooLarge, "The save unpacks to more than a save holds");
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw Refusal(Status::Unavailable, "The save took too long to read");
+        }
     }
-}
 
-/// A table of a kind that the game saves must read as its record, since rankings and other players read it.
-/// Any other key is the game's own affair.
-void RequireReadable(const std::string& key, const std::string& value) {
-    const LocalSaveDataType type = SaveNames::TypeOfDatabaseDataPath(key);
-    if (type != LocalSaveDataType::NONE) {
-        Require(SaveCodec::Reads(type, Unpack(value)), "The table " + key + " does not read as its record");
+private:
+    /// Every value but the first follows a comma or opens a container, also inside texts, so this is never
+    /// fewer than the values that a reader makes.
+    static size_t NodesAtMost(std::string_view json) {
+        const auto opens = [](char c) { return c == ',' || c == '{' || c == '['; };
+        return static_cast<size_t>(std::ranges::count_if(json, opens)) + 1;
     }
-}
+
+    size_t bytes = 0;
+    size_t nodes = 0;
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::now() + UPLOAD_READING_BUDGET;
+};
 
 /// The table as it is kept. The key that signs in stays on the owner's device: a restore elsewhere signs in
 /// with its own, and a stored one would only wait for a leak. A table keeps its form, packed or plain.
-std::string AsStored(const std::string& key, const std::string& value) {
-    if (key != SUB_DATA_TABLE || !IsSound(value)) {
+std::string AsStored(const std::string& key, const std::string& value, const std::string& json) {
+    if (key != SUB_DATA_TABLE) {
         return value;
     }
-    const std::string json = Unpack(value);
     JsonValue table = JsonValue::Parse(json);
     if (!table.IsObject() || !table.AsObject().Remove(AUTH_KEY)) {
         return value;
     }
     const bool wasPacked = json != value;
     return wasPacked ? Compresson::CompressString(table.ToJson()) : table.ToJson();
+}
+
+/// Only the kinds that the game saves are kept, and each must read as its record, since rankings and other
+/// players read it. A key of no kind is refused before anything is unpacked.
+PreparedUpload::Table CheckedTable(const std::string& key, const std::string& value, ReadingBudget& budget) {
+    Require(!key.empty(), "A table has no key");
+    const LocalSaveDataType type = SaveNames::TypeOfDatabaseDataPath(key);
+    // The key is not quoted: it would reach the log as it came.
+    Require(type != LocalSaveDataType::NONE, "A table is of no kind that the game saves");
+    const std::string json = Unpack(value);
+    budget.Take(json);
+    Require(SaveCodec::Reads(type, json), "The table " + key + " does not read as its record");
+    return {.key = key, .stored = AsStored(key, value, json)};
 }
 
 void RequireFewTables(Call& call) {
@@ -202,21 +235,21 @@ bool IsUpToDate(const Call& call, const PutDataBody& body, const Row& save) {
     return body.saveToken == save.Text("token") || missedOwnAnswer;
 }
 
-ResponsePutData Upload(Call& call, const PutDataBody& body) {
+/// Its tables were checked before its turn, and what remains is to store them.
+ResponsePutData Upload(Call& call, const PreparedUpload& upload) {
+    const PutDataBody& body = upload.body;
     Require(!IsBlank(body.saveToken) && body.integratedSaveCount > 0, "The save token or count is missing");
-    Require(body.keys.size() == body.values.size(), "The keys and the values differ in number");
-    Require(body.keys.size() <= MAX_TABLES, "The save has too many tables");
     Throttle::Count(call, UPLOADS, std::to_string(call.characterId));
     if (const std::optional<Row> save = FindSave(call); save && !IsUpToDate(call, body, *save)) {
         throw Refusal(Status::Conflict, "The save token is stale: the character has been saved since");
     }
+    if (upload.refusal) {
+        throw *upload.refusal;
+    }
 
-    for (size_t i = 0; i < body.keys.size(); ++i) {
-        Require(!body.keys[i].empty(), "A table has no key");
-        RequireReadable(body.keys[i], body.values[i]);
-        const std::string value = AsStored(body.keys[i], body.values[i]);
+    for (const PreparedUpload::Table& table : upload.tables) {
         call.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?, ?)",
-                    {call.characterId, body.keys[i], value, IsSound(value)});
+                    {call.characterId, table.key, table.stored, IS_READ_AGAIN});
     }
     RequireFewTables(call);
 
@@ -359,6 +392,24 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+PreparedUpload PreparedUpload::Prepare(const Request& request) {
+    PreparedUpload upload;
+    ReadRequestBody(request.body, upload.body);
+    const PutDataBody& body = upload.body;
+    try {
+        Require(body.keys.size() == body.values.size(), "The keys and the values differ in number");
+        Require(body.keys.size() <= MAX_TABLES, "The save has too many tables");
+        ReadingBudget budget;
+        for (size_t i = 0; i < body.keys.size(); ++i) {
+            upload.tables.push_back(CheckedTable(body.keys[i], body.values[i], budget));
+        }
+    } catch (const Refusal& refusal) {
+        upload.refusal = refusal;
+        upload.tables.clear();
+    }
+    return upload;
+}
 
 std::optional<std::string> Saves::JsonOf(Context& context, int characterId, const std::string& key) {
     const std::optional<std::string> value = FindCheckedTable(context, characterId, key);

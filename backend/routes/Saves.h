@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "backend/framework/Context.h"
+#include "backend/framework/Messages.h"
+#include "backend/framework/Refusal.h"
 #include "engine/json/JsonValue.h"
+#include "sdk/cloud/save/SaveRecords.h"
 
 namespace ember::backend {
 
@@ -22,6 +25,22 @@ struct SaveStored {
 struct OpponentViewed {
     int characterId = 0;
     JsonObject& answer;
+};
+
+/// An upload, read and checked before its turn at the database: its tables unpacked within the bounds of a
+/// save and read as their records. What the checks refused is refused in turn, after the save token's check.
+struct PreparedUpload {
+    struct Table {
+        std::string key;
+        /// As it is kept: without the key that signs in.
+        std::string stored;
+    };
+
+    vantel::PutDataBody body;
+    std::vector<Table> tables;
+    std::optional<Refusal> refusal;
+
+    static PreparedUpload Prepare(const Request& request);
 };
 
 /// The cloud saves. A save is a set of tables, each kept exactly as it was uploaded.

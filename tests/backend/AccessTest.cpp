@@ -17,7 +17,8 @@ using namespace vantel;
 using enum HttpMethod;
 
 constexpr const char* SAVE_PATH = "/character/1/data/common/string";
-constexpr const char* SOUND_SAVE = R"({"saveToken":"t","integratedSaveCount":1,"keys":["a"],"values":["1"]})";
+constexpr const char* SOUND_SAVE =
+    R"({"saveToken":"t","integratedSaveCount":1,"keys":["etc"],"values":["{}"]})";
 
 struct Attempt {
     int status;
@@ -579,6 +580,10 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, PUT, SAVE_PATH, R"({"saveToken":"t","integratedSaveCount":99999999999})"},
         {400, POST, "/character/1/nickname/change", "{\"nickname\":\"\xff\xfe\"}"},
         {400, POST, "/character/1/nickname/change", "{}"},
+        {400, POST, "/character/1/language", R"({"language":")" + std::string(5008, 'k') + "\"}"},
+        {400, POST, "/character/1/language", R"({"language":"en; DROP"})"},
+        {400, POST, "/character/1/language", R"({"language":"ko","language":"en"})"},
+        {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":"7"})"},
         {400, POST, "/user-report/1", R"({"reportedCharacterId":2})"},
         {400, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":-5})"},
         {400, POST, "/character/1/client-mail/receivable/list/", R"({"mailAmount":-1})"},

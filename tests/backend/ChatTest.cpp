@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "backend/framework/Database.h"
 #include "backend/routes/Chat.h"
 #include "backend/routes/ChatHub.h"
 #include "engine/async/MainThread.h"
@@ -14,6 +15,7 @@
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "services/chat/ChatService.h"
 #include "tests/support/BackendTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace ember::backend {
 namespace {
@@ -287,6 +289,126 @@ TEST_F(BackendChatTest, AStoppingBackendEndsItsStreamsAtOnce) {
 
     backend.reset();
     EXPECT_TRUE(WaitFor([&] { return annEar.isDisconnected; }));
+}
+
+/// A line of a kind whose text is its parameters, as the game builds it.
+ChatDto ParameterLine(ChatType type, const std::string& parameters) {
+    return {.msg = parameters, .chatType = type, .paramStrings = parameters};
+}
+
+TEST_F(BackendChatTest, ALineAboutAPlayerNamesItsSenderWhateverItClaims) {
+    Ear annEar, bobEar, eveEar;
+    Open(annEar, ann);
+    Open(bobEar, bob);
+    Open(eveEar, eve);
+    ChatRequests chat = CloudOf(bob).Of<ChatRequests>();
+    const auto post = [&](const ChatDto& line) {
+        return Await(chat.PostSendChatMessage(static_cast<int>(line.chatType), Json::Write(line), NO_ONE, "",
+                                              NO_ONE, NO_ONE, {}));
+    };
+
+    EXPECT_TRUE(post(ParameterLine(ChatType::ServerSystem, NameOf(ann) + ",10,5,0")).IsSuccess());
+    EXPECT_TRUE(
+        post(ParameterLine(ChatType::HelpServer, NameOf(ann) + "," + NameOf(eve) + ",49")).IsSuccess());
+    Settle(annEar, bobEar, eveEar);
+
+    EXPECT_THAT(TextsOf(eveEar),
+                ElementsAre(NameOf(bob) + ",10,5,0", NameOf(bob) + "," + NameOf(eve) + ",49", "marker"));
+    EXPECT_EQ(eveEar.heard.at(0).paramStrings, NameOf(bob) + ",10,5,0");
+    EXPECT_EQ(eveEar.heard.at(1).fromNickname, NameOf(bob));
+}
+
+TEST_F(BackendChatTest, OnlyTheServerAnnouncesWorldLinesAndAResultMustBeTheSendersFight) {
+    ChatRequests chat = CloudOf(bob).Of<ChatRequests>();
+    const auto post = [&](const ChatDto& line) {
+        return Await(chat.PostSendChatMessage(static_cast<int>(line.chatType), Json::Write(line), NO_ONE, "",
+                                              NO_ONE, NO_ONE, {}));
+    };
+    const std::string bobBeatEve = NameOf(bob) + "," + NameOf(eve) + "," + NameOf(bob);
+    backend->Operate([&](Context& context) {
+        context.db.Run(
+            "INSERT INTO covenant_fights (attacker, target, opponent, type, chat_type, started, is_end, "
+            "ended, "
+            "attacker_won) VALUES (?, ?, ?, 0, 0, ?, 1, ?, 0)",
+            {eve.characterId, bob.characterId, bob.characterId, context.now, context.now});
+    });
+
+    EXPECT_FALSE(post(ParameterLine(ChatType::WorldSystem, NameOf(bob) + ",10,5,0")).IsSuccess());
+    EXPECT_FALSE(post(ParameterLine(ChatType::PVPServer, NameOf(bob) + "," + NameOf(ann) + "," + NameOf(bob)))
+                     .IsSuccess());
+    EXPECT_FALSE(post(ParameterLine(ChatType::PVPServer, NameOf(bob) + "," + NameOf(eve) + "," + NameOf(eve)))
+                     .IsSuccess());
+    EXPECT_FALSE(post(ParameterLine(ChatType::PVPServer, "1,2")).IsSuccess());
+    TakeErrors();
+    // Eve attacked and lost: Bob may share his win over her.
+    EXPECT_TRUE(post(ParameterLine(ChatType::PVPServer, bobBeatEve)).IsSuccess());
+    EXPECT_THAT(HistoryOf(ann), ElementsAre(bobBeatEve));
+}
+
+TEST_F(BackendChatTest, AWhisperStaysInTheHistoryUnderAFloodOfOtherLines) {
+    constexpr int FLOOD = 5'001;
+    Send(ann, ChatType::Whisper, "for bob", NameOf(bob));
+    backend->Operate([](Context& context) {
+        for (int line = 0; line < FLOOD; ++line) {
+            Chat::SendNotice(context, ChatType::WorldNotice, "flood");
+        }
+    });
+
+    const std::vector<std::string> history = HistoryOf(bob);
+    EXPECT_THAT(history, testing::Contains("for bob"));
+    EXPECT_THAT(HistoryOf(eve), testing::Not(testing::Contains("for bob")));
+}
+
+TEST_F(BackendChatTest, AnAccountSendsOnlyAFewLinesAtATime) {
+    int sent = 0;
+    for (int line = 0; line < 30; ++line) {
+        sent += Send(ann, ChatType::Server, "spam").IsSuccess() ? 1 : 0;
+    }
+    TakeErrors();
+    EXPECT_LT(sent, 30);
+    EXPECT_TRUE(Send(bob, ChatType::Server, "still heard").IsSuccess());
+}
+
+TEST_F(BackendChatTest, AnAccountsNewStreamTakesTheOldestsPlaceAndLeavesOthersTheirs) {
+    constexpr int STREAMS = 8;
+    std::vector<std::unique_ptr<Ear>> annEars;
+    for (int stream = 0; stream < STREAMS; ++stream) {
+        annEars.push_back(std::make_unique<Ear>());
+        Open(*annEars.back(), ann);
+    }
+    Ear bobEar;
+    Open(bobEar, bob);
+    EXPECT_TRUE(WaitFor([&] { return annEars.front()->isDisconnected; }));
+
+    Send(ann, ChatType::Server, "heard");
+    EXPECT_TRUE(WaitFor([&] { return !bobEar.heard.empty() && !annEars.back()->heard.empty(); }));
+    EXPECT_FALSE(bobEar.isDisconnected);
+}
+
+/// The call's transaction is undone after it moved a stream and pushed a line: neither happened.
+TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
+    constexpr int READER = 5;
+    constexpr int GUILD = 3;
+    const TemporaryFolder folder;
+    Database db(folder.PathOf("chat.db"));
+    const std::shared_ptr<ChatHub::Subscription> stream =
+        ChatHub::Subscribe(db, 1, {.character = READER, .server = 1});
+    const ChatAudience guildLine{.type = ChatType::Guild, .server = 1, .sender = 9, .guild = GUILD};
+    const auto heard = [&] { return stream->Take(std::chrono::milliseconds(50)); };
+
+    EXPECT_THROW(db.Transact([&] {
+        ChatHub::SetGuild(db, READER, GUILD);
+        ChatHub::Publish(db, {.type = ChatType::Server, .server = 1, .sender = 9}, "undone");
+        throw Error("refused");
+    }),
+                 Error);
+    ChatHub::Publish(db, guildLine, "guild");
+    EXPECT_THAT(heard(), IsEmpty());
+
+    db.Transact([&] { ChatHub::SetGuild(db, READER, GUILD); });
+    ChatHub::Publish(db, guildLine, "guild");
+    EXPECT_THAT(heard(), ElementsAre("guild"));
+    ChatHub::Close(db);
 }
 
 TEST(ChatAudienceTest, ALineIsReadByThoseItIsFor) {

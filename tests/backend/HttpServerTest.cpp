@@ -9,6 +9,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "backend/framework/HeadGuard.h"
@@ -24,11 +25,15 @@ constexpr size_t TRICKLER_COUNT = 6;
 /// Far past the head's deadline, so a trickler that is never cut fails rather than hangs.
 constexpr int MAX_TRICKLES = 100;
 constexpr int TRICKLE_PAUSE_MILLISECONDS = 100;
+constexpr time_t RECEIVE_PATIENCE_SECONDS = 5;
 
 /// A client that writes the bytes it is told, as slowly as it is told.
 class RawClient {
 public:
     explicit RawClient(int port) : socketHandle(socket(AF_INET, SOCK_STREAM, 0)) {
+        // A server that never answers fails the test rather than hanging it.
+        const timeval patience{.tv_sec = RECEIVE_PATIENCE_SECONDS, .tv_usec = 0};
+        setsockopt(socketHandle, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         inet_pton(AF_INET, HttpServer::HOST, &address.sin_addr);
         EXPECT_EQ(connect(socketHandle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -134,54 +139,90 @@ TEST(HttpServerTest, AHeadSplitAcrossPiecesIsServed) {
     EXPECT_TRUE(client.ReadAll().starts_with(ANSWERED));
 }
 
-/// Streams a line at a time until the test lets them end.
-class Streams {
+/// Waits without writing until its client has gone, and notes that it learned so.
+class SilentStream {
 public:
-    Response Answer(const Request& request) {
-        if (request.path != STREAM_PATH) {
-            return {.body = "{}"};
-        }
+    Response Answer(const Request&) {
         return {.type = BodyType::EventStream, .stream = [this](const StreamWriter& write) {
+                    if (!std::exchange(isOpened, true)) {
+                        return write(OPENED);
+                    }
                     std::this_thread::sleep_for(std::chrono::milliseconds(TRICKLE_PAUSE_MILLISECONDS));
-                    return write(EVENT_LINE) && !isEnded;
+                    isGoneSeen = !write.isConnected();
+                    return !isGoneSeen;
                 }};
     }
 
-    void End() { isEnded = true; }
+    static constexpr const char* OPENED = ": open\n\n";
 
-    static constexpr const char* STREAM_PATH = "/stream";
-    static constexpr const char* EVENT_LINE = "data: line\n\n";
+    std::atomic<bool> isGoneSeen = false;
 
 private:
-    std::atomic<bool> isEnded = false;
+    bool isOpened = false;
 };
 
-/// Whether the stream answered and sent its first line.
-bool IsStreaming(RawClient& client) {
-    client.Write(std::string("GET ") + Streams::STREAM_PATH + " HTTP/1.1\r\nHost: here\r\n\r\n");
-    return client.ReadUntil(Streams::EVENT_LINE).starts_with(ANSWERED);
-}
-
-TEST(HttpServerTest, OpenStreamsHaveACapOfTheirOwnAndGiveTheirPlacesBack) {
-    Streams streams;
-    HttpServer server([&streams](const Request& request) { return streams.Answer(request); });
+TEST(HttpServerTest, AWaitingStreamLearnsThatItsClientHasGoneWithoutWriting) {
+    SilentStream stream;
+    HttpServer server([&stream](const Request& request) { return stream.Answer(request); });
     const int port = server.Bind(HttpServer::ANY_PORT).value();
     server.Start();
 
-    std::vector<std::unique_ptr<RawClient>> listeners;
-    for (size_t i = 0; i < HeadGuard::MAX_OPEN_STREAMS; ++i) {
-        listeners.push_back(std::make_unique<RawClient>(port));
-        EXPECT_TRUE(IsStreaming(*listeners.back()));
+    {
+        RawClient listener(port);
+        listener.Write("GET /stream HTTP/1.1\r\nHost: here\r\n\r\n");
+        ASSERT_TRUE(listener.ReadUntil(SilentStream::OPENED).starts_with(ANSWERED));
+        EXPECT_FALSE(stream.isGoneSeen);
     }
-    EXPECT_TRUE(Ask(port, Streams::STREAM_PATH).starts_with("HTTP/1.1 503"));
-    EXPECT_TRUE(Ask(port, "/call").starts_with(ANSWERED));
+    for (int wait = 0; wait < MAX_TRICKLES && !stream.isGoneSeen; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(TRICKLE_PAUSE_MILLISECONDS));
+    }
+    EXPECT_TRUE(stream.isGoneSeen);
+}
 
-    streams.End();
-    for (const std::unique_ptr<RawClient>& listener : listeners) {
-        listener->ReadAll();
+constexpr const char* BODY_HEAD = "POST /upload HTTP/1.1\r\nHost: here\r\nContent-Length: 1000\r\n\r\n";
+
+TEST(HttpServerTest, ABodyThatFallsBehindItsPaceIsCut) {
+    HttpServer server(Answer);
+    const int port = server.Bind(HttpServer::ANY_PORT).value();
+    server.Start();
+
+    RawClient slow(port);
+    slow.Write(BODY_HEAD);
+    EXPECT_TRUE(slow.IsCutWhileTrickling());
+}
+
+/// More slow clients than there are threads, trickling heads and bodies alike: each newcomer drops the one
+/// that has been arriving longest, so an honest game's calls, which arrive at once, all go through.
+TEST(HttpServerTest, SlowClientsBeyondTheCapDropTheOldestAndEveryHonestCallIsServed) {
+    constexpr size_t SLOW_HEADS = 16;
+    constexpr size_t SLOW_BODIES = 32;
+    constexpr int HONEST_CALLS = 20;
+    HttpServer server(Answer);
+    const int port = server.Bind(HttpServer::ANY_PORT).value();
+    server.Start();
+
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (size_t i = 0; i < SLOW_HEADS + SLOW_BODIES; ++i) {
+        slow.push_back(std::make_unique<RawClient>(port));
+        slow.back()->Write(i < SLOW_HEADS ? OPENING_LINE : BODY_HEAD);
     }
-    RawClient late(port);
-    EXPECT_TRUE(IsStreaming(late));
+    std::atomic<bool> isAttacking = true;
+    std::thread trickling([&] {
+        while (isAttacking) {
+            for (const std::unique_ptr<RawClient>& client : slow) {
+                client->Write("X");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(TRICKLE_PAUSE_MILLISECONDS));
+        }
+    });
+
+    int answered = 0;
+    for (int call = 0; call < HONEST_CALLS; ++call) {
+        answered += Ask(port, "/prompt").starts_with(ANSWERED) ? 1 : 0;
+    }
+    isAttacking = false;
+    trickling.join();
+    EXPECT_EQ(answered, HONEST_CALLS);
 }
 
 }  // namespace

@@ -54,9 +54,10 @@ TEST_F(LocalBackendTest, AGuestSavesAndReadsTheSameBytesAfterARestart) {
     EXPECT_EQ(Await(save.LoadUserDataAll({})), JsonValue(""));
 
     const std::string stat = Compresson::CompressString(R"({"AbilityMap":{},"Level":7})");
-    const std::string odd = std::string("'; DROP TABLE saves; -- \"악마\"\n") + '\0' + "end";
+    const std::string odd = R"({"Memo":"'; DROP TABLE saves; -- \"악마\"\n\u0000end"})";
+    EXPECT_TRUE(Await(save.RequestPutUserDataString({"odd'"}, {odd}, {})).error);
     EXPECT_FALSE(
-        Await(save.RequestPutUserDataString({"stat", "odd'"}, {R"({"AbilityMap":{}})", odd}, {})).error);
+        Await(save.RequestPutUserDataString({"stat", "etc"}, {R"({"AbilityMap":{}})", odd}, {})).error);
     EXPECT_FALSE(Await(save.RequestPutUserDataString({"stat"}, {stat}, {})).error);
 
     const std::string url = backend->ConfigUrl();
@@ -66,8 +67,8 @@ TEST_F(LocalBackendTest, AGuestSavesAndReadsTheSameBytesAfterARestart) {
     const TestPlayer returned = LogIn("guest");
     EXPECT_EQ(returned.characterId, player.characterId);
     SaveRequests& later = CloudOf(returned).Save();
-    EXPECT_EQ(Await(later.LoadUserDataAll({})), JsonValue(JsonObject{{"stat", stat}, {"odd'", odd}}));
-    EXPECT_EQ(Await(later.LoadUserData("odd'", {})), JsonValue(odd));
+    EXPECT_EQ(Await(later.LoadUserDataAll({})), JsonValue(JsonObject{{"etc", odd}, {"stat", stat}}));
+    EXPECT_EQ(Await(later.LoadUserData("etc", {})), JsonValue(odd));
     EXPECT_FALSE(Await(later.RequestPutUserDataString({"stat"}, {stat}, {})).error);
 }
 

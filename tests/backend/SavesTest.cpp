@@ -81,12 +81,12 @@ TEST_F(BackendSavesTest, AnotherPlayerSeesOnlyWhatASheetOrAFightReads) {
     Store(ann, "purchase_log", R"([{"orderId":"GPA.1","purchaseToken":"secret"}])");
     Store(ann, "report_history", R"([{}])");
     Store(ann, "chat_block", R"({"dataMap":{"2":{}}})");
-    Store(ann, "damaged", R"({"AuthKey":"ann")");
     SaveRequests& own = CloudOf(ann).Save();
     Await(own.LoadUserDataAll({}));
     EXPECT_EQ(Upload(own, "etc", R"({"AuthKey":"ann"})"), 0);
     EXPECT_EQ(Upload(own, "item", ITEMS), 0);
-    // A table of a kind that the game saves must read as its record; any other is kept, and never shown.
+    // A table must be of a kind that the game saves, and read as its record.
+    EXPECT_EQ(Upload(own, "damaged", R"({"AuthKey":"ann"})"), 400);
     EXPECT_EQ(Upload(own, "stat", R"({"AuthKey":"ann")"), 400);
     EXPECT_EQ(Upload(own, "stat", R"({"Level":"seven"})"), 400);
     // The name is the one the server holds, which a save uploaded before the change does not know.
@@ -128,16 +128,31 @@ TEST_F(BackendSavesTest, AnUploadIsBoundedByWhatItUnpacksTo) {
     EXPECT_EQ(Upload(save, "stat", bomb), 413);
     EXPECT_EQ(Upload(save, "stat", std::string(5 << 20, ' ') + "{}"), 413);
 
-    std::vector<std::string> keys;
-    for (int i = 0; i < 65; ++i) {
-        keys.push_back("table" + std::to_string(i));
-    }
+    std::vector<std::string> keys(65, "etc");
     const std::vector<std::string> values(keys.size(), "{}");
     EXPECT_EQ(Await(save.RequestPutUserDataString(keys, values, {})).error->code, 400);
     keys.pop_back();
     EXPECT_FALSE(Await(save.RequestPutUserDataString(keys, {keys.size(), "{}"}, {})).error);
-    EXPECT_EQ(Upload(save, "one too many", "{}"), 400);
-    EXPECT_EQ(Upload(save, "table0", Compresson::CompressString(R"({"Level":7})")), 0);
+    EXPECT_EQ(Upload(save, "stat", Compresson::CompressString(R"({"AbilityMap":{},"Level":7})")), 0);
+}
+
+/// Tables each within the bound of one, but together far beyond what a save unpacks to: refused before the
+/// upload's turn at the database, and an unknown key before anything is unpacked.
+TEST_F(BackendSavesTest, AnUploadIsBoundedByWhatAllOfItsTablesUnpackTo) {
+    SaveRequests& save = CloudOf(ann).Save();
+    Await(save.LoadUserDataAll({}));
+    const std::string nearlyFull = Compresson::CompressString(
+        R"({"ExchangeItemList":[],"ItemMap":{},"EquipmentMap":{},"EquippedEquipmentMap":{},"CollectionMap":{},)"
+        R"("padding":")" +
+        std::string((4 << 20) - 200, 'x') + "\"}");
+    const std::vector<std::string> keys(8, "item");
+    const std::vector<std::string> values(keys.size(), nearlyFull);
+    EXPECT_EQ(Upload(save, "item", nearlyFull), 0);
+    EXPECT_EQ(Await(save.RequestPutUserDataString(keys, values, {})).error->code, 413);
+
+    const std::vector<std::string> unknown{"item", "no such kind"};
+    EXPECT_EQ(Await(save.RequestPutUserDataString(unknown, {ITEMS, "{}"}, {})).error->code, 400);
+    EXPECT_EQ(Upload(save, "item", ITEMS), 0);
 }
 
 TEST_F(BackendSavesTest, RankingsFollowTheSaves) {

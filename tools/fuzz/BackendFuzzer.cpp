@@ -132,7 +132,8 @@ public:
     Response Serve(const Request& request) {
         try {
             Response response;
-            Operate([&](Context& context) { response = Router::Serve(context, request); });
+            const Router::Prepared prepared = Router::Prepare(request);
+            Operate([&](Context& context) { response = Router::Serve(context, request, prepared); });
             return response;
         } catch (const Refusal& refusal) {
             return refusal.Answer();

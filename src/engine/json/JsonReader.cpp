@@ -2,8 +2,12 @@
 #define SIMDJSON_DEVELOPMENT_CHECKS 0
 #include <simdjson.h>
 
+#include <set>
+#include <string>
+
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
+#include "engine/json/ExactJson.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonText.h"
 #include "engine/json/JsonValue.h"
@@ -50,8 +54,8 @@ Field* FindField(std::vector<Field>& fields, std::string_view name, size_t& next
 class JsonReader {
 public:
     // The parser treats a lone scalar differently from one in an array, so every text is put into an array.
-    JsonReader(std::string_view text, Json::Mode mode)
-        : text(text), wrapped("[" + std::string(text) + "]"), mode(mode) {}
+    JsonReader(std::string_view text, Json::Mode mode, bool isExact = false)
+        : text(text), wrapped("[" + std::string(text) + "]"), mode(mode), isExact(isExact) {}
 
     void Run(ValueRef target) {
         ondemand::parser parser;
@@ -122,10 +126,21 @@ private:
     }
 
     void ReadScalar(ondemand::value value, ValueRef target) const {
+        if (isExact) {
+            RequireOwnType(value, target);
+        }
         const std::string_view scalar = ScalarText(value);
         target.SetFromText(scalar);
         if (mode == Json::Mode::Strict && target.IsUndefinedEnum()) {
             throw ParseError(scalar, "a value of its enumeration");
+        }
+    }
+
+    /// A whole number or a flag must not come in quotes. Reals may, since JSON cannot write some of them.
+    static void RequireOwnType(ondemand::value value, ValueRef target) {
+        const bool isCounted = target.Kind() == ValueKind::Bool || target.Kind() == ValueKind::Integer;
+        if (isCounted && value.raw_json_token().starts_with('"')) {
+            throw ParseError("expected a number or a flag, not a text");
         }
     }
 
@@ -227,9 +242,13 @@ private:
     template <class Visit>
     void ForEachMember(ondemand::value value, Visit visit) {
         Enter(value, json_type::object, "an object");
+        std::set<std::string, std::less<>> seen;
         for (ondemand::field member : value.get_object()) {
             const std::string_view key = member.unescaped_key();
             path.back().key = key;
+            if (isExact && !seen.emplace(key).second) {
+                throw ParseError("the key comes twice");
+            }
             visit(key, member.value());
         }
         path.pop_back();
@@ -268,6 +287,7 @@ private:
     std::string_view text;
     simdjson::padded_string wrapped;
     Json::Mode mode;
+    bool isExact;
     size_t position = 0;
     std::vector<Step> path;
     std::vector<std::string> unknownKeys;
@@ -275,7 +295,9 @@ private:
 
 }  // namespace
 
-void Json::ReadInto(std::string_view text, ValueRef target, Mode mode) {
+namespace {
+
+void Read(std::string_view text, ValueRef target, Json::Mode mode, bool isExact) {
     if (text.starts_with(BYTE_ORDER_MARK)) {
         text.remove_prefix(BYTE_ORDER_MARK.size());
     }
@@ -283,8 +305,18 @@ void Json::ReadInto(std::string_view text, ValueRef target, Mode mode) {
     if (target.Kind() == ValueKind::Nullable && IsBlank(text)) {
         target.Clear();
     } else {
-        JsonReader(text, mode).Run(target);
+        JsonReader(text, mode, isExact).Run(target);
     }
+}
+
+}  // namespace
+
+void Json::ReadInto(std::string_view text, ValueRef target, Mode mode) {
+    Read(text, target, mode, false);
+}
+
+void Json::ReadExactly(std::string_view text, ValueRef target) {
+    Read(text, target, Mode::Lenient, true);
 }
 
 }  // namespace ember

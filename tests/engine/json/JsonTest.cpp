@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/OrderedSet.h"
+#include "engine/json/ExactJson.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonValue.h"
 
@@ -110,6 +111,25 @@ TEST(JsonTest, BlankTextGivesNoRecord) {
 TEST(JsonTest, StrictModeNamesEveryUnknownKey) {
     EXPECT_THAT([] { Json::Parse<Bag>(R"({"nmae":{"a":1},"items":[{},{"x":1}]})", Json::Mode::Strict); },
                 ThrowsMessage<JsonError>(testing::EndsWith(": $.nmae, $.items[1].x")));
+}
+
+TEST(JsonTest, ExactReadingTakesWhatIsWrittenButNoTwiceKeyNorQuotedCount) {
+    Bag written;
+    written.note = "n";
+    written.items = {Item{.id = 3, .count = 1.5_m}};
+    Bag read;
+    Json::ReadExactly(Json::Write(written), read);
+    EXPECT_EQ(Json::Write(read), Json::Write(written));
+    Json::ReadExactly(R"({"unknown":"1","id":2})", read);
+    EXPECT_EQ(read.id, 2);
+
+    for (const char* refused : {R"({"id":"7"})", R"({"id":1,"id":2})", R"({"best":{"id":1,"id":1}})",
+                                R"({"items":[{"id":"2"}]})"}) {
+        Bag bag;
+        EXPECT_THROW(Json::ReadExactly(refused, bag), JsonError) << refused;
+    }
+    bool flag = false;
+    EXPECT_THROW(Json::ReadExactly(R"("true")", flag), JsonError);
 }
 
 TEST(JsonTest, ErrorsSayWhatAndWhere) {
