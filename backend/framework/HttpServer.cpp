@@ -63,6 +63,7 @@ Request RequestOf(HttpMethod method, const httplib::Request& arrived, std::strin
         .signature = arrived.get_header_value(vantel::Wire::HEADER_HMAC_KEY),
         .body = std::move(body),
         .remoteAddress = arrived.remote_addr,
+        .installation = arrived.get_header_value(vantel::Wire::HEADER_INSTALLATION_KEY),
     };
 }
 

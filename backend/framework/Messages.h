@@ -33,6 +33,8 @@ struct Request {
     std::string body;
     /// Where the request came from, for limits per client.
     std::string remoteAddress;
+    /// The installation that the client names, which only a sign-up does; nothing checks it.
+    std::string installation;
 };
 
 /// How the body is to be read.

@@ -25,8 +25,11 @@ constexpr int SESSIONS_KEPT = 16;
 /// left behind runs out.
 constexpr TimeSpan SESSION_IDLE_LIFETIME = TimeSpan::FromDays(30);
 
-/// A game signs up once, and logs in once a start or when its login has run out.
+/// A game signs up once, and logs in once a start or when its login has run out. Sign-ups are counted by
+/// installation, so that one game cannot use up those of the others behind its address, and a wider count by
+/// address bounds one that names a new installation each time.
 constexpr RateLimit SIGN_UPS{"sign-up", 30, TimeSpan::FromMinutes(1)};
+constexpr RateLimit SIGN_UPS_FROM_ADDRESS{"sign-up from an address", 300, TimeSpan::FromMinutes(1)};
 constexpr RateLimit LOGINS{"login", 30, TimeSpan::FromMinutes(1)};
 
 const Schema SCHEMA{"accounts",
@@ -109,7 +112,8 @@ std::string StartSession(Call& call, int accountId) {
 
 ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
     Require(!body.version.empty(), "The version is missing");
-    Throttle::Count(call, SIGN_UPS, call.request.remoteAddress);
+    Throttle::Count(call, SIGN_UPS_FROM_ADDRESS, call.request.remoteAddress);
+    Throttle::Count(call, SIGN_UPS, call.request.remoteAddress + " " + Digest(call.request.installation));
 
     const std::string uuid = Encoding::NewUuid();
     call.db.Run("INSERT INTO accounts (uuid) VALUES (?)", {uuid});

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/PairedFights.h"
+#include "backend/routes/SeasonPasses.h"
 #include "backend/world/World.h"
 #include "engine/json/Fields.h"
 #include "sdk/cloud/covenant/CovenantRecords.h"
@@ -220,6 +222,8 @@ CovenantUnitDto UnitOf(Context& context, int characterId) {
     }
     unit.nickname = Nicknames::Of(context, characterId).name;
     unit.bestStage = Contenders::StageOf(context, characterId);
+    // The game caps a pass holder's members in the fight's debuff.
+    unit.isActiveSeasonPass = SeasonPasses::HasActiveSeasonPass(context, characterId);
     return unit;
 }
 
@@ -328,7 +332,9 @@ ResponseSearch Search(Call& call) {
     Require(page >= 0 && page <= MAX_SEARCH_PAGE && count >= 0 && count <= MAX_SEARCH_COUNT, "No such page");
     ResponseSearch answer;
     const std::vector<int> hostiles = HostilesOf(call, call.characterId);
-    int skipped = 0;
+    // Counted wide, since a far page times its count overflows an int.
+    const int64_t toSkip = int64_t{page} * count;
+    int64_t skipped = 0;
     for (const int candidate : CandidatesOf(call, keyword)) {
         if (static_cast<int>(answer.profiles.size()) >= count) {
             break;
@@ -341,7 +347,7 @@ ResponseSearch Search(Call& call) {
         if (isMine || taken || !named || std::ranges::find(hostiles, candidate) != hostiles.end()) {
             continue;
         }
-        if (skipped++ < page * count) {
+        if (skipped++ < toSkip) {
             continue;
         }
         answer.profiles.push_back(unit);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -300,19 +301,27 @@ ResponseGuildRaidRewardReceive ReceiveRaidReward(Call& call, const ReceiveBody& 
     return answer;
 }
 
-/// The guild's members by their best damage, from `start` to `stop` included.
+/// The places from `start` to `stop` included, at most a ranking's rows. Refuses a slice that is no range.
+int RowsAsked(int start, int stop) {
+    Require(start >= 0 && stop >= start, "No such places");
+    // Counted wide, since a slice that ends at the largest place overflows an int.
+    const int64_t asked = int64_t{stop} - start + 1;
+    return static_cast<int>(std::min<int64_t>(asked, MAX_RANKING_ROWS));
+}
+
+/// The guild's present members by their best damage in it, from `start` to `stop` included.
 ResponseGuildRaidRankingDto GetRaidRanking(Call& call) {
     const int guildId = call.QueryInt("guildId");
     const int start = call.QueryInt("start");
-    const int stop = call.QueryInt("stop");
-    Require(start >= 0 && stop >= start, "No such places");
+    const int count = RowsAsked(start, call.QueryInt("stop"));
     Guilds::RequireMember(call, call.characterId, guildId);
-    const int count = std::min(stop - start + 1, MAX_RANKING_ROWS);
     ResponseGuildRaidRankingDto answer;
     answer.rankList.emplace();
-    for (const Row& row : call.db.Rows("SELECT * FROM guild_raid_scores WHERE guild = ? ORDER BY score DESC, "
-                                       "character LIMIT ? OFFSET ?",
-                                       {guildId, count, start})) {
+    for (const Row& row :
+         call.db.Rows("SELECT s.character, s.score FROM guild_raid_scores s JOIN guild_members "
+                      "m ON m.character = s.character AND m.guild = s.guild WHERE s.guild = ? "
+                      "ORDER BY s.score DESC, s.character LIMIT ? OFFSET ?",
+                      {guildId, count, start})) {
         const int characterId = row.Int("character");
         answer.rankList->push_back({.characterId = characterId,
                                     .rank = start + static_cast<int>(answer.rankList->size()),
@@ -325,9 +334,7 @@ ResponseGuildRaidRankingDto GetRaidRanking(Call& call) {
 /// The server's guilds by experience, from `start` to `stop` included, as the guild search orders them.
 ResponseGuildExpRankingDto GetExpRanking(Call& call) {
     const int start = call.QueryInt("start");
-    const int stop = call.QueryInt("stop");
-    Require(start >= 0 && stop >= start, "No such places");
-    const int count = std::min(stop - start + 1, MAX_RANKING_ROWS);
+    const int count = RowsAsked(start, call.QueryInt("stop"));
     ResponseGuildExpRankingDto answer;
     for (const Row& row : call.db.Rows("SELECT id FROM guilds WHERE server = ? ORDER BY exp DESC, id LIMIT ? "
                                        "OFFSET ?",
@@ -369,7 +376,21 @@ void ScoreWorldMembers(Context& context, const Guilds::WorldGuildsGrown&) {
         {WORLD_SCORE_PER_POWER});
 }
 
+/// A member who leaves ranks no more, and starts again if it comes back.
+void ForgetMember(Context& context, const Guilds::MemberLeft& left) {
+    context.db.Run("DELETE FROM guild_raid_scores WHERE character = ? AND guild = ?",
+                   {left.characterId, left.guildId});
+}
+
+void ForgetGuild(Context& context, const Guilds::GuildEnded& ended) {
+    context.db.Run("DELETE FROM guild_raid_scores WHERE guild = ?", {ended.guildId});
+    context.db.Run("DELETE FROM guild_raid_box_days WHERE guild = ?", {ended.guildId});
+    context.db.Run("DELETE FROM guild_raid_boxes WHERE guild = ?", {ended.guildId});
+}
+
 const Listener<Guilds::MyGuildRead> ON_MY_GUILD{AddToMyGuild};
+const Listener<Guilds::MemberLeft> ON_MEMBER_LEFT{ForgetMember};
+const Listener<Guilds::GuildEnded> ON_GUILD_ENDED{ForgetGuild};
 const Listener<Guilds::WorldGuildsGrown> ON_WORLD_GROWN{ScoreWorldMembers};
 
 const Route ROUTES[] = {

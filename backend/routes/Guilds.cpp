@@ -9,6 +9,7 @@
 #include "backend/routes/ChatHub.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/GroupTexts.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Saves.h"
@@ -17,9 +18,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
-#include "engine/base/Unicode.h"
-#include "engine/platform/Assets.h"
-#include "sdk/util/VantelUtil.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 namespace ember::backend {
@@ -43,10 +41,6 @@ constexpr int GUILD_FULL = 3;
 constexpr int NAME_TAKEN = 4;
 constexpr int TEXT_NOT_ALLOWED = 5;
 
-constexpr int MIN_NAME_LENGTH = 2;
-constexpr int MAX_NAME_LENGTH = 12;
-/// The notice box of the guild screen holds a few lines.
-constexpr int MAX_NOTICE_LENGTH = 200;
 /// A page of the search or of the join requests; the game asks for 10 and 50.
 constexpr int MAX_PAGE_LENGTH = 100;
 /// Guilds that one character may wait on at once, so that nobody fills every guild's list.
@@ -57,9 +51,9 @@ constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
 
 /// A generated member was last active up to this long ago.
 constexpr int MAX_IDLE_MINUTES = 2 * 24 * 60;
-constexpr const char* BANNED_WORDS = "names/BannedWordList.txt";
 
-const Schema SCHEMA{"guilds", {R"(
+const Schema SCHEMA{"guilds",
+                    {R"(
     CREATE TABLE guilds (
         id INTEGER PRIMARY KEY,
         server INTEGER NOT NULL,
@@ -113,6 +107,66 @@ const Schema SCHEMA{"guilds", {R"(
     CREATE TABLE guild_world (
         id INTEGER PRIMARY KEY
     ) STRICT
+)",
+                     // An ended guild's id is never given again, so nothing of it reaches a
+                     // later guild. The tables that refer to it are built anew to refer to the
+                     // new one.
+                     R"(
+    CREATE TABLE guilds_new (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        server INTEGER NOT NULL,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        join_type INTEGER NOT NULL,
+        host INTEGER NOT NULL,
+        notice TEXT NOT NULL,
+        exp INTEGER NOT NULL,
+        exp_base INTEGER NOT NULL,
+        is_world INTEGER NOT NULL,
+        created INTEGER NOT NULL,
+        updated INTEGER NOT NULL
+    ) STRICT;
+    INSERT INTO guilds_new SELECT * FROM guilds;
+
+    CREATE TABLE guild_marks_new (
+        guild INTEGER NOT NULL REFERENCES guilds_new,
+        layer INTEGER NOT NULL,
+        mark INTEGER NOT NULL,
+        color INTEGER NOT NULL,
+        PRIMARY KEY (guild, layer)
+    ) STRICT;
+    INSERT INTO guild_marks_new SELECT * FROM guild_marks;
+
+    CREATE TABLE guild_members_new (
+        character INTEGER PRIMARY KEY REFERENCES characters,
+        guild INTEGER NOT NULL REFERENCES guilds_new,
+        position INTEGER NOT NULL,
+        weekly INTEGER NOT NULL DEFAULT 0,
+        week INTEGER NOT NULL,
+        total INTEGER NOT NULL DEFAULT 0,
+        joined INTEGER NOT NULL
+    ) STRICT;
+    INSERT INTO guild_members_new SELECT * FROM guild_members;
+
+    CREATE TABLE guild_requests_new (
+        guild INTEGER NOT NULL REFERENCES guilds_new,
+        character INTEGER NOT NULL REFERENCES characters,
+        created INTEGER NOT NULL,
+        PRIMARY KEY (guild, character)
+    ) STRICT;
+    INSERT INTO guild_requests_new SELECT * FROM guild_requests;
+
+    DROP TABLE guild_marks;
+    DROP TABLE guild_members;
+    DROP TABLE guild_requests;
+    DROP TABLE guilds;
+    ALTER TABLE guilds_new RENAME TO guilds;
+    ALTER TABLE guild_marks_new RENAME TO guild_marks;
+    ALTER TABLE guild_members_new RENAME TO guild_members;
+    ALTER TABLE guild_requests_new RENAME TO guild_requests;
+
+    CREATE INDEX guilds_by_exp ON guilds (server, exp DESC, id);
+    CREATE INDEX guild_members_by_guild ON guild_members (guild, position);
+    CREATE INDEX guild_requests_by_character ON guild_requests (character)
 )"}};
 
 // Bodies
@@ -236,35 +290,8 @@ int RoleCountOf(Context& context, int guildId, Role role) {
                    {guildId, static_cast<int>(role)});
 }
 
-std::vector<std::string> ReadBannedWords() {
-    std::vector<std::string> words;
-    for (const std::string& line : SplitLines(Assets::Read(BANNED_WORDS))) {
-        if (!line.empty() && !line.starts_with('#')) {
-            words.push_back(Split(line, '\t').front());
-        }
-    }
-    return words;
-}
-
-bool HasBannedWord(std::string_view text) {
-    static const std::vector<std::string> words = ReadBannedWords();
-    const std::string plain = Replace(ToLower(text), " ", "");
-    return std::ranges::any_of(
-        words, [&](const std::string& word) { return plain.find(word) != std::string::npos; });
-}
-
-bool IsAllowedName(const std::string& name) {
-    const int length = Utf16Length(name);
-    return length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH &&
-           VantelUtil::CheckNicknameCondition(RegexCondition::All, name) && !HasBannedWord(name);
-}
-
-bool IsAllowedNotice(const std::string& notice) {
-    return Utf16Length(notice) <= MAX_NOTICE_LENGTH && !HasBannedWord(notice);
-}
-
 void RequireAllowedName(Context& context, const std::string& name, std::optional<int> exceptGuild = {}) {
-    if (!IsAllowedName(name)) {
+    if (!GroupTexts::IsAllowedName(name)) {
         throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The guild name is not allowed");
     }
     const std::optional<Row> holder = context.db.First("SELECT id FROM guilds WHERE name = ?", {name});
@@ -295,6 +322,9 @@ void Touch(Context& context, int guildId) {
 
 /// A character that leaves or is sent away waits before it joins again.
 void RemoveMember(Context& context, int characterId) {
+    if (const std::optional<Guilds::Membership> membership = Guilds::Of(context, characterId)) {
+        Announce(context, Guilds::MemberLeft{characterId, membership->guildId});
+    }
     context.db.Run("DELETE FROM guild_members WHERE character = ?", {characterId});
     context.db.Run("REPLACE INTO guild_leaves VALUES (?, ?)", {characterId, context.now});
     ChatHub::SetGuild(context.db, characterId, -1);
@@ -305,6 +335,7 @@ void DeleteGuild(Context& context, int guildId) {
          context.db.Rows("SELECT character FROM guild_members WHERE guild = ?", {guildId})) {
         RemoveMember(context, member.Int("character"));
     }
+    Announce(context, Guilds::GuildEnded{guildId});
     context.db.Run("DELETE FROM guild_marks WHERE guild = ?", {guildId});
     context.db.Run("DELETE FROM guild_requests WHERE guild = ?", {guildId});
     context.db.Run("DELETE FROM guilds WHERE id = ?", {guildId});
@@ -473,7 +504,7 @@ ResponseBase ModifyInfo(Call& call, const ModifyInfoBody& body) {
         if (!rights.canEditNotice) {
             throw Refusal::ByRule("The role may not change the notice");
         }
-        if (!IsAllowedNotice(body.notice)) {
+        if (!GroupTexts::IsAllowedNotice(body.notice)) {
             throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The notice is not allowed");
         }
     }

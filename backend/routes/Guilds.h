@@ -25,6 +25,17 @@ struct MyGuildRead {
 /// Announced when the world's guilds have grown with the clock, so that their contents grow with them.
 struct WorldGuildsGrown {};
 
+/// Announced when a character leaves its guild or is sent away, so that what it held there ends with it.
+struct MemberLeft {
+    int characterId = 0;
+    int guildId = 0;
+};
+
+/// Announced when a guild ends, before its row goes, so that nothing of it waits for a later guild.
+struct GuildEnded {
+    int guildId = 0;
+};
+
 /// A character's place in its guild.
 struct Membership {
     int guildId = 0;

@@ -1,3 +1,5 @@
+#include "backend/routes/SeasonPasses.h"
+
 #include <algorithm>
 
 #include "backend/framework/Call.h"
@@ -211,4 +213,18 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+bool SeasonPasses::HasActiveSeasonPass(Context& context, int characterId) {
+    for (const Row& row :
+         context.db.Rows("SELECT pass FROM season_passes WHERE character = ?", {characterId})) {
+        const SeasonPassData* pass =
+            context.Shared().seasonPassData.Find(&SeasonPassData::id, row.Int("pass"));
+        if (pass && pass->isSeasonPass &&
+            IsHeld(*pass, HoldingOf(context, characterId, pass->id), context.now)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace ember::backend

@@ -42,7 +42,7 @@ vantel::ShockTroopMemberUnitDto ProfileOf(Context& context, int characterId);
 
 namespace ember::backend::ShockTroopStorage {
 
-/// Mails whatever the troop's storage holds to the character and empties it.
+/// Mails whatever the ending troop's storage holds to the character, and drops its records and counts.
 void HandOver(Context& context, int troopId, int characterId);
 
 }  // namespace ember::backend::ShockTroopStorage

@@ -27,7 +27,8 @@ constexpr size_t MAX_SHARES = 100;
 constexpr int NO_DISTRIBUTOR = 0;
 constexpr const char* MAIL_TAG = "shock troop storage";
 
-const Schema SCHEMA{"shock_troop_storage", {R"(
+const Schema SCHEMA{"shock_troop_storage",
+                    {R"(
     CREATE TABLE shock_troop_storage (
         id INTEGER PRIMARY KEY,
         troop INTEGER NOT NULL,
@@ -61,6 +62,24 @@ const Schema SCHEMA{"shock_troop_storage", {R"(
         day INTEGER NOT NULL,
         count INTEGER NOT NULL
     ) STRICT
+)",
+                     // A divided entry's id is never given again, so that a
+                     // division that names it cannot reach a later one.
+                     R"(
+    CREATE TABLE shock_troop_storage_new (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        troop INTEGER NOT NULL,
+        object_type INTEGER NOT NULL,
+        object_id INTEGER NOT NULL,
+        upgrade INTEGER NOT NULL,
+        amount INTEGER NOT NULL,
+        created INTEGER NOT NULL,
+        expires INTEGER NOT NULL
+    ) STRICT;
+    INSERT INTO shock_troop_storage_new SELECT * FROM shock_troop_storage;
+    DROP TABLE shock_troop_storage;
+    ALTER TABLE shock_troop_storage_new RENAME TO shock_troop_storage;
+    CREATE INDEX shock_troop_storage_of ON shock_troop_storage (troop, expires)
 )"}};
 
 struct DivisionBody {
@@ -277,6 +296,8 @@ void ShockTroopStorage::HandOver(Context& context, int troopId, int characterId)
     for (const Row& entry : context.db.Rows("SELECT * FROM shock_troop_storage WHERE troop = ?", {troopId})) {
         Deliver(context, entry, {{characterId, entry.Int("amount")}}, characterId);
     }
+    context.db.Run("DELETE FROM shock_troop_divisions WHERE troop = ?", {troopId});
+    context.db.Run("DELETE FROM shock_troop_combines WHERE troop = ?", {troopId});
 }
 
 }  // namespace ember::backend

@@ -10,6 +10,7 @@
 #include "backend/routes/ChatHub.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/GroupTexts.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
@@ -18,10 +19,8 @@
 #include "backend/world/World.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
-#include "engine/base/Unicode.h"
 #include "engine/json/Json.h"
 #include "sdk/cloud/shock_troop/ShockTroopRecords.h"
-#include "sdk/util/VantelUtil.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShockTroopRows.h"
 
@@ -45,10 +44,6 @@ constexpr int ROLE_NOT_ALLOWED = 6;
 constexpr int MASTER_MUST_STAY = 8;
 constexpr int NOT_A_MEMBER = 9;
 
-constexpr int MIN_NAME_LENGTH = 2;
-constexpr int MAX_NAME_LENGTH = 12;
-/// The notice popup takes a few lines.
-constexpr int MAX_NOTICE_LENGTH = 200;
 constexpr size_t MARK_LAYERS = 3;
 /// The search screen asks for 10 and the request list for 50.
 constexpr int MAX_PAGE = 100;
@@ -58,7 +53,8 @@ constexpr int MAX_PENDING_REQUESTS = 10;
 constexpr int MAX_RANK_ROWS = 1000;
 constexpr const char* STAT_TABLE = "stat";
 
-const Schema SCHEMA{"shock_troops", {R"(
+const Schema SCHEMA{"shock_troops",
+                    {R"(
     CREATE TABLE shock_troops (
         id INTEGER PRIMARY KEY,
         server INTEGER NOT NULL,
@@ -100,6 +96,54 @@ const Schema SCHEMA{"shock_troops", {R"(
         character INTEGER PRIMARY KEY REFERENCES characters,
         left_at INTEGER NOT NULL
     ) STRICT
+)",
+                     // A deleted troop's id is never given again, so nothing of it reaches
+                     // a later troop. The tables that refer to it are built anew to refer
+                     // to the new one.
+                     R"(
+    CREATE TABLE shock_troops_new (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        server INTEGER NOT NULL,
+        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
+        host INTEGER NOT NULL,
+        join_type INTEGER NOT NULL,
+        notice TEXT NOT NULL,
+        marks TEXT NOT NULL,
+        exp INTEGER NOT NULL,
+        exp_base INTEGER NOT NULL DEFAULT 0,
+        is_world INTEGER NOT NULL DEFAULT 0,
+        created INTEGER NOT NULL,
+        updated INTEGER NOT NULL
+    ) STRICT;
+    INSERT INTO shock_troops_new SELECT * FROM shock_troops;
+
+    CREATE TABLE shock_troop_members_new (
+        character INTEGER PRIMARY KEY REFERENCES characters,
+        troop INTEGER NOT NULL REFERENCES shock_troops_new,
+        position INTEGER NOT NULL,
+        defence INTEGER NOT NULL,
+        joined INTEGER NOT NULL
+    ) STRICT;
+    INSERT INTO shock_troop_members_new SELECT * FROM shock_troop_members;
+
+    CREATE TABLE shock_troop_requests_new (
+        character INTEGER NOT NULL REFERENCES characters,
+        troop INTEGER NOT NULL REFERENCES shock_troops_new,
+        asked INTEGER NOT NULL,
+        PRIMARY KEY (troop, character)
+    ) STRICT;
+    INSERT INTO shock_troop_requests_new SELECT * FROM shock_troop_requests;
+
+    DROP TABLE shock_troop_members;
+    DROP TABLE shock_troop_requests;
+    DROP TABLE shock_troops;
+    ALTER TABLE shock_troops_new RENAME TO shock_troops;
+    ALTER TABLE shock_troop_members_new RENAME TO shock_troop_members;
+    ALTER TABLE shock_troop_requests_new RENAME TO shock_troop_requests;
+
+    CREATE INDEX shock_troop_exp ON shock_troops (exp DESC, id);
+    CREATE INDEX shock_troop_member_order ON shock_troop_members (troop, defence, character);
+    CREATE INDEX shock_troop_requests_of ON shock_troop_requests (character)
 )"}};
 
 struct TroopBody {
@@ -353,18 +397,12 @@ void Touch(Context& context, int troopId) {
 
 // The rules on texts and marks
 
-bool IsAllowedName(const std::string& name) {
-    const int length = Utf16Length(name);
-    return length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH &&
-           VantelUtil::CheckNicknameCondition(RegexCondition::All, name);
-}
-
 bool IsTaken(Context& context, const std::string& name) {
     return context.db.First("SELECT 1 FROM shock_troops WHERE name = ?", {name}).has_value();
 }
 
 void RequireUsableName(Context& context, const std::string& name) {
-    if (!IsAllowedName(name)) {
+    if (!GroupTexts::IsAllowedName(name)) {
         throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The troop name is not allowed");
     }
     if (IsTaken(context, name)) {
@@ -486,8 +524,8 @@ ResponseBase ModifyInfo(Call& call, const InfoBody& body) {
     }
     if (body.notice != troop->Text("notice")) {
         Allowed(call, body.shockTroopId, &ShockTroopsRoleData::canEditNotice);
-        if (Utf16Length(body.notice) > MAX_NOTICE_LENGTH) {
-            throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The notice is too long");
+        if (!GroupTexts::IsAllowedNotice(body.notice)) {
+            throw Refusal::WithCode(TEXT_NOT_ALLOWED, "The notice is too long or holds a banned word");
         }
     }
     call.db.Run("UPDATE shock_troops SET join_type = ?, notice = ? WHERE id = ?",

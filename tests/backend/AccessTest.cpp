@@ -2,6 +2,7 @@
 #include "backend/routes/Accounts.h"
 #include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
 #include "sdk/auth/VantelLogin.h"
@@ -698,13 +699,17 @@ TEST_F(BackendAccessTest, NoCallTakesMoreThanItsShare) {
 }
 
 TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
-    const Attempt signUp{200, POST, "/user", R"({"version":"1"})"};
+    const std::string body = R"({"version":"1"})";
+    const auto signUpFrom = [&](int status, const std::string& installation) {
+        Expect({status, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, installation}}}, "",
+               Sign(body));
+    };
     const Attempt character{200, POST, "/character", R"({"version":"1"})"};
-    // The fixture has made two accounts within this minute, each with a character.
-    for (int i = 2; i < 30; ++i) {
-        Expect(signUp, "", Sign(signUp.body));
+    for (int i = 0; i < 30; ++i) {
+        signUpFrom(200, "hasty");
     }
-    Expect({429, POST, "/user", signUp.body}, "", Sign(signUp.body));
+    signUpFrom(429, "hasty");
+    signUpFrom(200, "another game on the same machine");
     for (int i = 1; i < 12; ++i) {
         HttpRequest request{
             .method = POST, .url = backend->BaseUrl() + character.path, .body = character.body};
@@ -716,7 +721,18 @@ TEST_F(BackendAccessTest, ClientsMakeAccountsAndCharactersAtAMeasuredPace) {
     EXPECT_EQ(characters.At("list").AsArray().size(), 10u);
 
     WallClock().Advance(TimeSpan::FromMinutes(1));
-    Expect(signUp, "", Sign(signUp.body));
+    signUpFrom(200, "hasty");
+}
+
+TEST_F(BackendAccessTest, AClientThatNamesANewInstallationEachTimeIsBoundedByItsAddress) {
+    constexpr int SIGN_UPS_FROM_ONE_ADDRESS = 300;
+    const std::string body = R"({"version":"1"})";
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    for (int i = 0; i < SIGN_UPS_FROM_ONE_ADDRESS; ++i) {
+        Expect({200, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, Format("made up {0}", i)}}}, "",
+               Sign(body));
+    }
+    Expect({429, POST, "/user", body, {{Wire::HEADER_INSTALLATION_KEY, "one more"}}}, "", Sign(body));
 }
 
 TEST_F(BackendAccessTest, ABannedAccountKeepsOnlyTheBanCheck) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
+#include "sdk/cloud/season_pass/SeasonPassRequests.h"
 #include "tests/support/BackendTest.h"
 
 namespace ember::backend {
@@ -92,6 +93,29 @@ TEST_F(BackendCovenantsTest, TheSearchFindsAPlayerByPartOfItsName) {
     ASSERT_THAT(byName.profiles, SizeIs(1));
     EXPECT_EQ(byName.profiles[0].characterId, eve.characterId);
     EXPECT_THAT(Await(Of(ann).SearchCovenantList("no such & name", 0, 5, 0, {})).profiles, IsEmpty());
+}
+
+TEST_F(BackendCovenantsTest, AnOpponentWhoHoldsATimedSeasonPassIsShownAsOne) {
+    constexpr int PASS_GEM = 20300;
+    constexpr int PRICE = 300;
+    Publish("currencyData", R"([{"key": 20300, "isSync": true}])");
+    Publish("seasonPassData", R"([{"id": 1, "seasonPassType": 4, "isService": true, "isSeasonPass": true,
+                                   "durationDay": 30, "priceCurrencyId": 20300, "priceCurrencyAmount": 300}])");
+    GiveItem(bob, PASS_GEM, PRICE);
+    ASSERT_TRUE(Await(CloudOf(bob).Of<SeasonPassRequests>().RequestPurchaseSeasonPass(1, {})).IsSuccess());
+
+    EXPECT_TRUE(Start(ann, bob.characterId, bob.characterId, CONTRACT).opponentProfile.isActiveSeasonPass);
+    EXPECT_FALSE(Start(ann, eve.characterId, eve.characterId, CONTRACT).opponentProfile.isActiveSeasonPass);
+    WallClock().Advance(TimeSpan::FromDays(31));
+    EXPECT_FALSE(Start(eve, bob.characterId, bob.characterId, CONTRACT).opponentProfile.isActiveSeasonPass)
+        << "run out";
+}
+
+TEST_F(BackendCovenantsTest, APageBeyondEveryCandidateIsEmpty) {
+    // The page times its count passes the largest int.
+    constexpr int FAR_PAGE = 1 << 29;
+    constexpr int COUNT = 8;
+    EXPECT_THAT(Await(Of(ann).SearchCovenantList("", FAR_PAGE, COUNT, 0, {})).profiles, IsEmpty());
 }
 
 TEST_F(BackendCovenantsTest, AFightIsFinishedOnceAndAWinBindsOnce) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "engine/base/Clock.h"
@@ -109,6 +110,88 @@ TEST_F(BackendGuildRaidsTest, TheRaidRankingListsTheGuildsMembersByTheirBestDama
     EXPECT_DOUBLE_EQ(rows->at(0).Score(), 800);
     EXPECT_DOUBLE_EQ(rows->at(1).Score(), 300) << "a member's best stays";
     EXPECT_FALSE(Await(RaidOf(eve).GetGuildRaidRanking(guildId, 0, 9, 0, {}))) << "not a member";
+}
+
+TEST_F(BackendGuildRaidsTest, AMemberWhoLeftRanksNoMore) {
+    ASSERT_TRUE(Play(ann, 300).IsSuccess());
+    ASSERT_TRUE(Play(bob, 800).IsSuccess());
+    ASSERT_TRUE(Await(GuildsOf(bob).GuildLeave(guildId, {})).IsSuccess());
+
+    const std::optional<std::vector<GuildRaidRankingUnitDto>> rows =
+        Await(RaidOf(ann).GetGuildRaidRanking(guildId, 0, 9, 0, {}));
+    ASSERT_TRUE(rows && rows->size() == 1);
+    EXPECT_EQ(rows->at(0).characterId, ann.characterId);
+
+    WallClock().Advance(TimeSpan::FromHours(2));
+    ASSERT_TRUE(Await(GuildsOf(bob).JoinGuild(guildId, {})).IsSuccess());
+    EXPECT_EQ(Await(RaidOf(ann).GetGuildRaidRanking(guildId, 0, 9, 0, {}))->size(), 1U)
+        << "a member who comes back starts again";
+}
+
+TEST_F(BackendGuildRaidsTest, AGuildFoundedAfterOneEndedInheritsNoneOfItsScoresOrBoxes) {
+    ASSERT_TRUE(Await(GuildsOf(eve).CreateGuild("Embers", MARKS, COLORS, {})).IsSuccess());
+    const int ended = Await(GuildsOf(eve).GetMyGuild({})).info->id;
+    ASSERT_TRUE(Play(eve, 500, 0, ended).IsSuccess());
+    ASSERT_TRUE(Await(GuildsOf(eve).GuildDelete(ended, {})).IsSuccess());
+
+    WallClock().Advance(TimeSpan::FromHours(2));
+    ASSERT_TRUE(Await(GuildsOf(eve).CreateGuild("Cinders", MARKS, COLORS, {})).IsSuccess());
+    const ResponseMyGuildDto founded = Await(GuildsOf(eve).GetMyGuild({}));
+    EXPECT_NE(founded.info->id, ended) << "an ended guild's id is not given again";
+    ASSERT_FALSE(founded.currentRewardStatus.empty());
+    EXPECT_EQ(founded.currentRewardStatus.front().totalCount, 0);
+    EXPECT_TRUE(Await(RaidOf(eve).GetRaidReward(founded.info->id, {})).receivableRaidRewards.empty());
+    EXPECT_TRUE(Await(RaidOf(eve).GetGuildRaidRanking(founded.info->id, 0, 9, 0, {}))->empty());
+}
+
+TEST_F(BackendGuildRaidsTest, EveryBoxOfAKindOpensAtOnceAndPaysEach) {
+    ASSERT_TRUE(Play(ann, 500).IsSuccess());
+    const ResponseGuildRaidRewardReceive one = Await(RaidOf(ann).RaidRewardReceive(guildId, NORMAL_BOX, {}));
+    ASSERT_EQ(one.receivedRewards.size(), 1U);
+    const size_t paidForOne = one.receivedRewards.front().rewardCurrencies.size();
+    ASSERT_GT(paidForOne, 0U);
+
+    ASSERT_TRUE(Play(ann, 500).IsSuccess());
+    ASSERT_EQ(BoxesOf(bob, NORMAL_BOX), 2);
+    const ResponseGuildRaidRewardReceive two = Await(RaidOf(bob).RaidRewardReceive(guildId, NORMAL_BOX, {}));
+    ASSERT_EQ(two.receivedRewards.size(), 1U);
+    EXPECT_EQ(two.receivedRewards.front().count, 2);
+    EXPECT_EQ(two.receivedRewards.front().rewardCurrencies.size(), 2 * paidForOne);
+    EXPECT_EQ(BoxesOf(bob, NORMAL_BOX), 0);
+    EXPECT_EQ(BoxesOf(ann, NORMAL_BOX), 1) << "each member opens its own";
+}
+
+TEST_F(BackendGuildRaidsTest, TheGuildsBoxesOfADayStopAtItsLevelsCapAndComeBackTheNextDay) {
+    Publish("guildLevelData", R"([{"id": 1, "level": 1, "maxGuildMemberCount": 20,
+        "needExpForNextLevel": 1000, "maxGuildDungeonRewardBoxCounts": [3, 0]}])");
+    const struct {
+        const TestPlayer& player;
+        int today;
+    } plays[] = {{ann, 1}, {ann, 2}, {bob, 3}, {bob, 3}};
+    for (const auto& play : plays) {
+        const ResponsePlayRaidDto answer = Play(play.player, 500);
+        ASSERT_TRUE(answer.IsSuccess());
+        ASSERT_EQ(answer.currentRewardStatus.size(), 2U);
+        EXPECT_EQ(answer.currentRewardStatus[0].totalCount, play.today);
+        EXPECT_EQ(answer.currentRewardStatus[0].maxCount, 3);
+        EXPECT_EQ(answer.currentRewardStatus[1].totalCount, 0) << "a cap of none";
+    }
+    EXPECT_EQ(BoxesOf(ann, NORMAL_BOX), 3);
+    EXPECT_EQ(BoxesOf(bob, NORMAL_BOX), 3);
+
+    WallClock().Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(Play(ann, 500).currentRewardStatus[0].totalCount, 1);
+    EXPECT_EQ(BoxesOf(bob, NORMAL_BOX), 4) << "unopened boxes wait";
+}
+
+TEST_F(BackendGuildRaidsTest, ASliceToTheLargestPlaceIsBounded) {
+    ASSERT_TRUE(Play(ann, 300).IsSuccess());
+    constexpr int LAST_PLACE = std::numeric_limits<int>::max();
+    const std::optional<std::vector<GuildRaidRankingUnitDto>> rows =
+        Await(RaidOf(ann).GetGuildRaidRanking(guildId, 0, LAST_PLACE, 0, {}));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 1U);
+    EXPECT_TRUE(Await(RaidOf(ann).GetGuildExpRanking(0, LAST_PLACE, {})).IsSuccess());
 }
 
 constexpr int AD_COST = 0;

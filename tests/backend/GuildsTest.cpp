@@ -119,6 +119,8 @@ TEST_F(BackendGuildsTest, ANameTakesTwoToTwelveLetters) {
     EXPECT_EQ(Create(ann, "Abcdefghijklm").successCode, TEXT_NOT_ALLOWED);
     EXPECT_TRUE(Create(ann, "Abcdefghijkl").IsSuccess());
     EXPECT_TRUE(Create(bob, "Ab").IsSuccess());
+    // Hangul jamo pass the game's popup, and so the server too.
+    EXPECT_TRUE(Create(eve, "ㄱㄴ길드").IsSuccess());
 }
 
 TEST_F(BackendGuildsTest, AnEmblemOutsideTheTablesFoundsNoGuild) {

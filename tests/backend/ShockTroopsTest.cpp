@@ -147,6 +147,19 @@ TEST_F(ShockTroopsTest, ADivisionLargerThanTheStockOrToAStrangerGivesNothing) {
     EXPECT_EQ(Await(Troops(ann).GetShockTroopStorageList({})).storage.at(0).amount, 5);
 }
 
+TEST_F(ShockTroopsTest, AnEntryDividedToTheEndLendsItsIdToNoLaterEntry) {
+    const int troop = AnnAndBob();
+    const int divided = Store(troop, 2);
+    ASSERT_TRUE(
+        Await(Troops(ann).ShockTroopStorageDivision(divided, {{bob.characterId, 2}}, {})).IsSuccess());
+    const int later = Store(troop, 9);
+    EXPECT_NE(later, divided);
+    EXPECT_FALSE(
+        Await(Troops(ann).ShockTroopStorageDivision(divided, {{bob.characterId, 1}}, {})).IsSuccess())
+        << "a second tap on the divided entry";
+    EXPECT_EQ(Await(Troops(ann).GetShockTroopStorageList({})).storage.at(0).amount, 9);
+}
+
 TEST_F(ShockTroopsTest, ARegularMemberIsRefusedWhatOnlyLeadersMayDo) {
     const int troop = AnnAndBob();
     const int storageId = Store(troop, 2);
@@ -259,7 +272,10 @@ TEST_F(ShockTroopsTest, FoundingAndJoiningFollowTheNameAndMembershipRules) {
     const struct {
         std::string name;
         int code;
-    } names[] = {{"A", TEXT_NOT_ALLOWED}, {"Two words", TEXT_NOT_ALLOWED}, {"Hellwardens", 0}};
+    } names[] = {{"A", TEXT_NOT_ALLOWED},
+                 {"Two words", TEXT_NOT_ALLOWED},
+                 {"TheModerator", TEXT_NOT_ALLOWED},
+                 {"Hellwardens", 0}};
     for (const auto& [name, code] : names) {
         EXPECT_EQ(Await(Troops(ann).CreateShockTroop(name, MARKS, COLORS, {})).successCode, code) << name;
     }
@@ -274,6 +290,32 @@ TEST_F(ShockTroopsTest, FoundingAndJoiningFollowTheNameAndMembershipRules) {
     EXPECT_EQ(Await(Troops(bob).JoinShockTroop(troop, {})).successCode, JOIN_COOLING_DOWN);
     EXPECT_EQ(Await(Troops(ann).ShockTroopDelete(troop, {})).successCode, 0);
     EXPECT_FALSE(Mine(ann).info->shockTroopUuid);
+}
+
+TEST_F(ShockTroopsTest, ANoticeWithABannedWordIsRefusedAndANameMayHoldHangulJamo) {
+    const int troop = AnnAndBob();
+    EXPECT_EQ(Await(Troops(ann).ModifyInfoShockTroop(troop, 0, "ask the gamemaster", {})).successCode,
+              TEXT_NOT_ALLOWED);
+    EXPECT_TRUE(Await(Troops(ann).ModifyInfoShockTroop(troop, 0, "Raid at nine", {})).IsSuccess());
+    EXPECT_EQ(Mine(bob).info->notice, "Raid at nine");
+    // The game's popup lets jamo through, so the server takes them too.
+    EXPECT_TRUE(Await(Troops(ann).ChangeShockTroopName(troop, "ㅎㅎ단", {})).IsSuccess());
+}
+
+TEST_F(ShockTroopsTest, ADeletedTroopsIdAndRecordsReachNoLaterTroop) {
+    const int ended = AnnAndBob();
+    const int storageId = Store(ended, 4);
+    ASSERT_TRUE(Await(Troops(ann).ShockTroopStorageDivision(
+                          storageId, std::vector<UserDivisionData>{{bob.characterId, 1}}, {}))
+                    .IsSuccess());
+    ASSERT_TRUE(Await(Troops(bob).ShockTroopLeave(ended, {})).IsSuccess());
+    ASSERT_TRUE(Await(Troops(ann).ShockTroopDelete(ended, {})).IsSuccess());
+
+    WallClock().Advance(TimeSpan::FromDays(1));
+    const int founded = Found(ann, "Ashguard");
+    EXPECT_NE(founded, ended);
+    const auto records = Await(Troops(ann).GetShockTroopDivisionRecordList({})).records;
+    EXPECT_TRUE(!records || records->empty());
 }
 
 TEST_F(ShockTroopsTest, DeletingTheTroopMailsWhatItsStorageHeldToTheMaster) {

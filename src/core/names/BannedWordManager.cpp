@@ -1,7 +1,7 @@
 #include "core/names/BannedWordManager.h"
 
 #include "core/log/DebugWrapper.h"
-#include "engine/base/Regex.h"
+#include "core/names/NameCharacters.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "engine/platform/Assets.h"
@@ -12,7 +12,6 @@ namespace ember {
 namespace {
 
 constexpr std::string_view BANNED_WORD_FILE_NAME = "BannedWordList";
-constexpr std::string_view NICKNAME_FILTER = "^[ㄱ-ㅎㅏ-ㅣ가-힣0-9a-zA-Z一-龥ぁ-ゔァ-ヴー々〆〤]+$";
 constexpr size_t FIELD_COUNT = 4;
 
 /// The first line of a word wins.
@@ -60,8 +59,7 @@ bool BannedWordManager::HasSpace(std::string_view text) {
 }
 
 bool BannedWordManager::CheckingSpecialText(std::string_view txt) {
-    static const Regex ALLOWED(NICKNAME_FILTER);
-    return !ALLOWED.IsMatch(txt);
+    return !IsMadeOfNameCharacters(txt);
 }
 
 void BannedWordManager::LoadBytesFile() {

@@ -22,6 +22,8 @@ using RankingRows::OpenSheet;
 
 constexpr TextId PLAYER_TITLE_TEXT{7741};
 constexpr TextId SHOCK_TROOP_TITLE_TEXT{13779};
+constexpr TextId LOADING_TEXT{932826};
+constexpr TextId LOAD_FAILED_TEXT{998108};
 constexpr const char* SCORE_FORMAT = "N0";
 constexpr const char* EMPTY_SCORE = "0";
 constexpr int NO_AVATAR = -1;
@@ -100,6 +102,7 @@ void UIBattleFieldRankingListPopup::OpenMembers(int shockTroopId) {
 }
 
 void UIBattleFieldRankingListPopup::BeginLoad(View view) {
+    SetLoadingText(LOADING_TEXT);
     _goLoading->SetActive(true);
     _goWrap->SetActive(false);
     _buttonClose->SetInteractable(false);
@@ -116,14 +119,24 @@ void UIBattleFieldRankingListPopup::EndLoad() {
     _buttonClose->SetInteractable(true);
 }
 
+void UIBattleFieldRankingListPopup::FailLoad() {
+    SetLoadingText(LOAD_FAILED_TEXT);
+    _buttonClose->SetInteractable(true);
+}
+
+void UIBattleFieldRankingListPopup::SetLoadingText(TextId text) {
+    _goLoading->GetComponent<Text>()->SetText(Localization::Dev(text));
+}
+
 Task<> UIBattleFieldRankingListPopup::RankingInit() {
     BeginLoad(View::Players);
     const vantel::ResponseGetBattleFieldRank answer =
         co_await BattleField::AsyncGetBattleFieldRank({CurrentMonsterId()});
-    // A refusal keeps the loading look; the back key still closes the popup.
     if (answer.IsSuccess() && !answer.details.empty()) {
         _rankingData = answer.details.front();
         Show(View::Players, _rankingData);
+    } else {
+        FailLoad();
     }
 }
 
@@ -134,6 +147,8 @@ Task<> UIBattleFieldRankingListPopup::ShockTroopRankingInit() {
     if (answer.IsSuccess() && !answer.details.empty()) {
         _rankingData = answer.details.front();
         Show(View::ShockTroops, _rankingData);
+    } else {
+        FailLoad();
     }
 }
 
@@ -144,6 +159,8 @@ Task<> UIBattleFieldRankingListPopup::ShockTroopMemberRankingInit() {
                                                                       _selectShockTroopId);
     if (answer.IsSuccess()) {
         Show(View::Members, answer);
+    } else {
+        FailLoad();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/base/TextId.h"
 #include "player/rules/rankings/RankingData.h"
 #include "sdk/cloud/battle_field/BattleFieldRecords.h"
 #include "ui/panels/UIManagedPanel.h"
@@ -52,6 +53,9 @@ private:
     void OpenMembers(int shockTroopId);
     void BeginLoad(View view);
     void EndLoad();
+    /// A refused load says so in place of the loading text, and the popup may be closed.
+    void FailLoad();
+    void SetLoadingText(TextId text);
     void Show(View view, const vantel::BattleFieldRankingDto& ranking);
     void ShowPodium(View view, const vantel::BattleFieldRankingDto& ranking);
     void ShowRows(View view, const vantel::BattleFieldRankingDto& ranking);

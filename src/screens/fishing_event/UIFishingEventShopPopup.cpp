@@ -132,6 +132,12 @@ struct Payment {
     bool rewardable = false;
 };
 
+/// The dot waits hidden in the layout, so lighting it shows its node too.
+void LightMailDot(UIReddot& dot) {
+    dot.SetActive(true);
+    dot.Show(true);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UIFishingEventShopPopup);
@@ -334,7 +340,6 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIFishingEventShopPopup::As
         if (spentHere) {
             GiveBack(priceId, total);
         }
-        _mailRedDot->Show(true);
         UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return response;
     }
@@ -352,7 +357,7 @@ Task<std::optional<vantel::ResponseSuccessCodeBase>> UIFishingEventShopPopup::As
     FirebaseLogger::Instance().LogFishingEventProductPurchase(itemId, Localization::Dev(nameLmk), priceId,
                                                               total);
     lock.Release();
-    _mailRedDot->Show(true);
+    LightMailDot(*_mailRedDot);
     UINoticeManager::ShowDefaultNotice(ARRIVED_TEXT);
     co_return response;
 }

@@ -13,6 +13,7 @@ namespace ember {
 namespace {
 
 constexpr TextId BANNED_WORD_TEXT{12147};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr int BANNED_WORD_CODE = 5;
 
 }  // namespace
@@ -54,8 +55,13 @@ Task<> UIChangeGuildNoticePopup::AsyncModifyInfoGuild(std::string notice) {
     const int joinType = guild.MyGuildDto() ? guild.MyGuildDto()->joinType : 0;
     const vantel::ResponseBase answer =
         co_await guild.AsyncModifyInfoGuild(guild.GuildId(), joinType, notice);
+    // A refused notice keeps the popup open with the typed text, to be mended and sent again.
     if (answer.successCode == BANNED_WORD_CODE) {
         UINoticeManager::ShowDefaultNotice(BANNED_WORD_TEXT);
+        co_return;
+    }
+    if (!answer.IsSuccess()) {
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
         co_return;
     }
     PopPanel();

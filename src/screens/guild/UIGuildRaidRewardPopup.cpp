@@ -38,6 +38,7 @@ constexpr TextId RESULT_DESC_TEXT{12114};
 constexpr TextId RESULT_TITLE_TEXT{12115};
 constexpr TextId HELP_TEXT{12166};
 constexpr TextId HELP_TITLE_TEXT{12168};
+constexpr TextId REFUSED_TEXT{11375};
 constexpr float RESULT_DELAY_SECONDS = 0.1f;
 constexpr const char* COUNT_OF_CAP = "{0}/{1}";
 constexpr const char* NORMAL_BOX_SPRITE = "guild_raid_box_normal";
@@ -183,6 +184,11 @@ Task<> UIGuildRaidRewardPopup::AsyncReceive(GuildRaidBoxType rewardId) {
     const vantel::ResponseGuildRaidRewardReceive answer =
         co_await Guild().AsyncRewardReceive(MyGuildId(), static_cast<int>(rewardId));
     co_await AsyncRefreshUI();
+    if (!answer.IsSuccess()) {
+        // The rows show what still waits; an empty result grid would read as boxes that held nothing.
+        UINoticeManager::ShowDefaultNotice(REFUSED_TEXT);
+        co_return;
+    }
     OnRewardResult(answer);
 }
 

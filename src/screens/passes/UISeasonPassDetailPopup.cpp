@@ -184,8 +184,8 @@ void UISeasonPassDetailPopup::SeasonPassRefreshUI() {
     SetFrameHeight(!pass.PurchaseRewardMailBundleIds().empty(), !pass.DailyRewardMailBundleIds().empty());
 
     RefreshPriceAndHeader(pass, pass.PriceCurrencyAmount(), pass.ProductId());
-    if (pass.IsSeasonPass()) {
-        _goPurchaseText->SetActive(pass.GetHasPass());
+    if (pass.IsSeasonPass() && pass.GetHasPass()) {
+        ShowBoughtPass();
     } else if (pass.GetHasPass()) {
         ShowHeldOldPass();
     }
@@ -197,6 +197,9 @@ void UISeasonPassDetailPopup::MissionPassRefreshUI() {
     _textBuffDesc->SetText(pass.Desc());
     SetFrameHeight(false, false);
     RefreshPriceAndHeader(pass, pass.PriceCurrencyAmount(), pass.ProductId());
+    if (pass.IsPassActive()) {
+        ShowBoughtPass();
+    }
 }
 
 void UISeasonPassDetailPopup::SetFrameHeight(bool hasFirstReward, bool hasDailyReward) {
@@ -255,6 +258,12 @@ void UISeasonPassDetailPopup::ShowHeldOldPass() {
     _textPriceIap->SetText(Localization::Dev(OWNED_TEXT));
 }
 
+void UISeasonPassDetailPopup::ShowBoughtPass() {
+    _buttonPurchaseByRedgem->GetNode().SetActive(false);
+    _buttonPurchaseByIap->GetNode().SetActive(false);
+    _goPurchaseText->SetActive(true);
+}
+
 void UISeasonPassDetailPopup::OnUpdateDailyReward(int index, UIVipDailyRewardSlot& slot) {
     FillRewardRow(CachedDailyRewardDtos, index, slot);
 }
@@ -281,11 +290,8 @@ void UISeasonPassDetailPopup::OnClickPurchaseByRedGem() {
         const int daysLeft = static_cast<int>(pass.LeftTimeEnd().TotalDays());
         const std::shared_ptr<Player::MissionPassRewardCache> last = pass.LastMissionPassRewardCache();
         const double levelsToGo = std::max(0, (last ? last->Id() : 0) - pass.Level()) * LEVELS_PER_DAY;
-        Task<> purchase =
-            PurchaseMissionPassWithRedGem(pass.Id(), pass.PriceCurrencyId(), pass.PriceCurrencyAmount());
-        if (daysLeft < levelsToGo) {
-            LogRedGemPurchase(pass.Id(), pass.PriceCurrencyAmount(), pass.TitleLmk());
-        }
+        Task<> purchase = PurchaseMissionPassWithRedGem(pass.Id(), pass.PriceCurrencyId(),
+                                                        pass.PriceCurrencyAmount(), daysLeft < levelsToGo);
         return;
     }
 
@@ -300,32 +306,42 @@ void UISeasonPassDetailPopup::OnClickPurchaseByRedGem() {
     } else {
         PayOldSeasonPass(pass.PriceCurrencyId(), _priceCurrencyAmount);
     }
-    LogRedGemPurchase(pass.Id(), _priceCurrencyAmount, pass.TitleLmk());
 }
 
 Task<> UISeasonPassDetailPopup::PurchaseMissionPassWithRedGem(int missionPassId, int priceCurrencyId,
-                                                              int price) {
+                                                              int price, bool logs) {
+    const TextId titleLmk = _missionPassCache->TitleLmk();
     if (!co_await Player::MissionPass::AsyncPurchaseMissionPass(missionPassId)) {
         co_return;
     }
     User().Items().UseItem(priceCurrencyId, Decimal(price), LogSourceType::season_pass);
+    if (logs) {
+        LogRedGemPurchase(missionPassId, price, titleLmk);
+    }
     PurchaseMissionPass();
 }
 
 Task<> UISeasonPassDetailPopup::PurchaseSeasonPassWithRedGem(int seasonPassId, int priceCurrencyId,
                                                              int price) {
+    const TextId titleLmk = _seasonPassCache->TitleLmk();
     if (!co_await Player::SeasonPass::AsyncPurchaseSeasonPass(seasonPassId)) {
         co_return;
     }
     User().Items().UseItem(priceCurrencyId, Decimal(price), LogSourceType::season_pass);
+    LogRedGemPurchase(seasonPassId, price, titleLmk);
     PurchaseSeasonPass();
 }
 
 void UISeasonPassDetailPopup::PayOldSeasonPass(int priceCurrencyId, int price) {
     // The game keeps these passes itself: the pass is granted once the gems are paid, and only then.
+    const int passId = _seasonPassCache->Id();
+    const TextId titleLmk = _seasonPassCache->TitleLmk();
     const SpendOptions options{
         .tag = Format(OLD_PASS_TAG_FORMAT, EnumName(_seasonPassCache->SeasonPassType())),
-        .callback = Callback(this, &UISeasonPassDetailPopup::PurchaseOldSeasonPass)};
+        .callback = Callback(this, [this, passId, price, titleLmk] {
+            LogRedGemPurchase(passId, price, titleLmk);
+            PurchaseOldSeasonPass();
+        })};
     User().Items().UseItem(priceCurrencyId, Decimal(price), LogSourceType::season_pass, options);
 }
 

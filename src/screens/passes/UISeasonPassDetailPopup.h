@@ -67,8 +67,11 @@ private:
     void RefreshPriceAndHeader(const Cache& pass, int priceCurrencyAmount, const std::string& productId);
     void SetFrameHeight(bool hasFirstReward, bool hasDailyReward);
     void ShowHeldOldPass();
+    /// A pass that the server sells once is offered no more while it is held.
+    void ShowBoughtPass();
 
-    Task<> PurchaseMissionPassWithRedGem(int missionPassId, int priceCurrencyId, int price);
+    /// Each logs the red gem purchase once it has gone through, the mission pass's only when `logs`.
+    Task<> PurchaseMissionPassWithRedGem(int missionPassId, int priceCurrencyId, int price, bool logs);
     Task<> PurchaseSeasonPassWithRedGem(int seasonPassId, int priceCurrencyId, int price);
     void PayOldSeasonPass(int priceCurrencyId, int price);
     void LogRedGemPurchase(int passId, int price, TextId titleLmk) const;

@@ -95,7 +95,8 @@ Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsyncWithInviter
 }
 
 Task<ResponsePostUser> AuthRequests::RequestPostUserAsync(CancellationToken token) {
-    return Post<ResponsePostUser>(unauthenticatedReq, AuthUrl(USER_PATH), UserBody(), token);
+    signUpReq.NameInstallation(Device::Current().UniqueId());
+    return Post<ResponsePostUser>(signUpReq, AuthUrl(USER_PATH), UserBody(), token);
 }
 
 Task<ResponsePostUser> AuthRequests::RequestPatchUserAsync(CancellationToken token) {

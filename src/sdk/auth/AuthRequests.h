@@ -64,6 +64,8 @@ private:
     const Req& AuthenticatedReq() const;
 
     Req unauthenticatedReq;
+    /// Names the installation, by which the server bounds its sign-ups.
+    Req signUpReq;
     /// The backend refuses a link with status 409, which the login returns to its caller.
     Req linkReq = ConflictAnsweringReq();
     std::optional<Req> authenticatedReq;

@@ -1,14 +1,9 @@
 #include "sdk/auth/LocalCaching.h"
 
-#include <fmt/format.h>
-
-#include "engine/base/Log.h"
 #include "engine/base/Resettable.h"
 #include "engine/base/Strings.h"
-#include "engine/platform/Crypto.h"
 #include "engine/platform/Encoding.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/Settings.h"
+#include "engine/platform/SealedPreferences.h"
 
 namespace ember::vantel {
 namespace {
@@ -18,30 +13,10 @@ constexpr std::string_view LOCAL_CACHING_GUEST_TOKEN = "net.kalvaro.vantel.guest
 
 Resettable<std::string> tempGuestToken;
 
-std::string ReadSecret(std::string_view key) {
-    const std::string stored = Preferences::GetString(key);
-    if (IsBlank(stored)) {
-        return "";
-    }
-    const std::string& tokenKey = Settings::Current().tokenKey;
-    try {
-        return Crypto::Unseal(Encoding::FromBase64(stored), tokenKey);
-    } catch (const Error& error) {
-        Log::Warning(fmt::format("The stored {} cannot be read: {}", key, error.what()));
-        return "";
-    }
-}
-
-void WriteSecret(std::string_view key, const std::string& secret) {
-    const std::string sealed = secret.empty() ? "" : Crypto::Seal(secret, Settings::Current().tokenKey);
-    Preferences::SetString(key, Encoding::ToBase64(sealed));
-    Preferences::Flush();
-}
-
 }  // namespace
 
 std::string LocalCaching::AccessToken() {
-    return ReadSecret(LOCAL_CACHING_ACCESS_TOKEN);
+    return SealedPreferences::Get(LOCAL_CACHING_ACCESS_TOKEN);
 }
 
 bool LocalCaching::HasAccessToken() {
@@ -49,11 +24,11 @@ bool LocalCaching::HasAccessToken() {
 }
 
 void LocalCaching::SaveAccessToken(const std::string& accessToken) {
-    WriteSecret(LOCAL_CACHING_ACCESS_TOKEN, accessToken);
+    SealedPreferences::Set(LOCAL_CACHING_ACCESS_TOKEN, accessToken);
 }
 
 std::string LocalCaching::GuestToken() {
-    return ReadSecret(LOCAL_CACHING_GUEST_TOKEN);
+    return SealedPreferences::Get(LOCAL_CACHING_GUEST_TOKEN);
 }
 
 std::string LocalCaching::GetGuestToken() {
@@ -68,7 +43,7 @@ std::string LocalCaching::GetGuestToken() {
 
 void LocalCaching::SaveGuestUuid() {
     if (!tempGuestToken->empty()) {
-        WriteSecret(LOCAL_CACHING_GUEST_TOKEN, *tempGuestToken);
+        SealedPreferences::Set(LOCAL_CACHING_GUEST_TOKEN, *tempGuestToken);
     }
 }
 

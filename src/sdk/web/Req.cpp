@@ -69,6 +69,7 @@ struct Req::State {
     std::optional<std::string> bearerToken;
     int errorCount = 0;
     bool areConflictsAnswers = false;
+    std::string installationId;
     Signal<const std::string&> on409Exception;
 };
 
@@ -100,6 +101,10 @@ int Req::ErrorCount() const {
 
 void Req::TakeConflictsAsAnswers() const {
     state->areConflictsAnswers = true;
+}
+
+void Req::NameInstallation(std::string installationId) const {
+    state->installationId = std::move(installationId);
 }
 
 Task<JsonValue> Req::GetDictionary(CancellationToken token, std::string url) const {
@@ -183,6 +188,9 @@ HttpRequest Req::NewRequest(HttpMethod method, std::string url) const {
     HttpRequest request{.method = method, .url = std::move(url), .timeoutSeconds = TIMEOUT_SECONDS};
     if (state->bearerToken) {
         request.headers.Add(Wire::HEADER_AUTHORIZATION_KEY, *state->bearerToken);
+    }
+    if (!state->installationId.empty()) {
+        request.headers.Add(Wire::HEADER_INSTALLATION_KEY, state->installationId);
     }
     return request;
 }

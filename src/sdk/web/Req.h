@@ -53,6 +53,9 @@ public:
     /// OnServerError: its caller reads the refusal from the answer and tells the player.
     void TakeConflictsAsAnswers() const;
 
+    /// From now on every call of this client names the installation, which no other call needs to.
+    void NameInstallation(std::string installationId) const;
+
     // The unsigned verbs end with HttpError when the transfer fails, and raise no event for that.
 
     template <class T>

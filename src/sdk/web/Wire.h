@@ -12,6 +12,8 @@ constexpr const char* HEADER_HMAC_KEY = "hmackey";
 constexpr const char* HEADER_CONTENT_TYPE_KEY = "Content-Type";
 constexpr const char* HEADER_CONTENT_TYPE_VALUE = "application/json";
 constexpr const char* BEARER_PREFIX = "Bearer ";
+/// The installation that signs up, so that limits on sign-ups fall on it and not on all behind its address.
+constexpr const char* HEADER_INSTALLATION_KEY = "Installation-Id";
 
 /// The 16 characters that sign requests and are the key of table files.
 std::string SaltOf(std::string_view sdkKey);

@@ -1,6 +1,8 @@
 #include "services/sign_in/SignInService.h"
 
-#include "services/log/InstallationId.h"
+#include "engine/platform/Encoding.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/SealedPreferences.h"
 
 namespace ember {
 
@@ -44,7 +46,17 @@ void LocalSignIn::RequestServerAuthCode(bool /*forceRefresh*/, std::function<voi
 }
 
 std::string LocalSignIn::GuestId() {
-    return KeptInstallationId(GUEST_ID_KEY);
+    if (Preferences::HasKey(CLEAR_GUEST_ID_KEY)) {
+        SealedPreferences::Set(GUEST_ID_KEY, Preferences::GetString(CLEAR_GUEST_ID_KEY));
+        Preferences::DeleteKey(CLEAR_GUEST_ID_KEY);
+        Preferences::Flush();
+    }
+    std::string guestId = SealedPreferences::Get(GUEST_ID_KEY);
+    if (guestId.empty()) {
+        guestId = Encoding::NewUuid();
+        SealedPreferences::Set(GUEST_ID_KEY, guestId);
+    }
+    return guestId;
 }
 
 }  // namespace ember

@@ -69,11 +69,13 @@ public:
 };
 
 /// The sign-in service of a game that reaches no one: a guest identity, made at the first sign-in and kept in
-/// the preferences, so that the same account comes back on every run. The providers are not there, and say
-/// so by failing.
+/// the preferences, so that the same account comes back on every run. The identity finds the account and its
+/// password, so it is kept sealed. The providers are not there, and say so by failing.
 class LocalSignIn : public SignInService {
 public:
-    static constexpr const char* GUEST_ID_KEY = "LocalSignInGuestId";
+    static constexpr const char* GUEST_ID_KEY = "LocalSignInGuestKey";
+    /// Where older versions kept the identity in the clear.
+    static constexpr const char* CLEAR_GUEST_ID_KEY = "LocalSignInGuestId";
 
     void CheckDependencies(std::function<void(bool)> onResult) override { onResult(true); }
     std::optional<SignInUser> CurrentUser() const override { return currentUser; }
@@ -92,7 +94,8 @@ public:
     void PlayGamesAuthenticate(std::function<void(bool, bool)> onResult) override;
     void RequestServerAuthCode(bool forceRefresh, std::function<void(std::string)> onResult) override;
 
-    /// The guest id of this installation, made on first use.
+    /// The guest id of this installation, made on first use. One that an older version left in the clear is
+    /// sealed the first time it is read.
     static std::string GuestId();
 
 private:

@@ -138,12 +138,12 @@ TEST_F(UIBattleFieldRankingListPopupTest, TheOwnRowInAMemberListKeepsNoActionFro
     EXPECT_FALSE(IsShown("_myRankingSlot/_buttonDetail")) << "the player's own row in a member list";
 }
 
-TEST_F(UIBattleFieldRankingListPopupTest, ARefusedAnswerKeepsTheLoadingLookWithCloseDisabled) {
+TEST_F(UIBattleFieldRankingListPopupTest, ARefusedAnswerSaysSoAndLetsThePopupClose) {
     network->Answer(PLAYER_URL, R"({"successCode": 3, "details": [{"rankings": []}]})");
     Open(ORDINARY_MONSTER);
-    EXPECT_TRUE(IsShown("_goLoading"));
+    EXPECT_EQ(TextOf("_goLoading"), "The ranking could not be loaded.");
     EXPECT_FALSE(IsShown("_goWrap"));
-    EXPECT_FALSE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
+    EXPECT_TRUE(Below("_buttonClose")->GetComponent<Button>()->Interactable());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "ui/controls/UITabButton.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -293,11 +294,14 @@ TEST_F(UIFishingEventShopPopupTest, AFishCoinPriceIsGivenBackWhenTheServerRefuse
     EXPECT_NE(refused->successCode, 0);
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(12));
     EXPECT_EQ(LastNotice(), "The purchase did not go through.");
+    const UIReddot& mailDot = *Below("top/mail/mailDot")->GetComponent<UIReddot>();
+    EXPECT_FALSE(mailDot.ActiveInHierarchy()) << "nothing was mailed";
 
     network->Answer(PURCHASE_URL, R"({"successCode": 0})");
     const auto bought = Await(Popup().AsyncProductPurchase(1, TextId{955070}, 20244, 5, false, 2));
     ASSERT_TRUE(bought.has_value());
     EXPECT_EQ(bought->successCode, 0);
+    EXPECT_TRUE(mailDot.ActiveInHierarchy()) << "the goods wait in the mailbox";
     EXPECT_EQ(user->Items().GetItemCount(GameVariables::FishCoinItemId), Decimal(2));
     EXPECT_EQ(network->Sent(PURCHASE_URL).back().body, R"({"productId":1,"count":2})");
 }

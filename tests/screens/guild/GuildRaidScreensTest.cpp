@@ -15,6 +15,7 @@
 #include "screens/guild/UIGuildBossRaidResultPopup.h"
 #include "screens/guild/UIGuildDonationPopup.h"
 #include "screens/guild/UIGuildRaidRewardPopup.h"
+#include "screens/results/UIBulkUpgradeResultPopup.h"
 #include "sdk/cloud/guild/GuildRaidRecords.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
@@ -167,6 +168,17 @@ TEST_F(GuildRaidRewardPopupTest, OpeningAKindSumsWhatItsBoxesHeldByItem) {
     EXPECT_EQ(user->Items().GetItemCount(GOLD), Decimal(50));
     EXPECT_FALSE(Popup().HasReceivableBox());
     EXPECT_EQ(TextOf("_viewUncommonGuildRaidRewardBoxSlot/_textAmount"), "None to open");
+}
+
+TEST_F(GuildRaidRewardPopupTest, ARefusedOpeningShowsANoticeAndNoEmptyResult) {
+    Open(R"({"receivableRaidRewards":[{"rewardId":102,"count":3}]})");
+    network->Answer(RECEIVE_URL, R"({"successCode":1000})");
+    Popup().OnClickReceive(vantel::GuildRaidBoxType::UncommonBox);
+    StepSeconds(1);
+    EXPECT_TRUE(UITest::IsTextShown("That did not go through. Please try again."));
+    const Ref<UIBulkUpgradeResultPopup> grid = UIManagedPanel::Get<UIBulkUpgradeResultPopup>();
+    EXPECT_FALSE(grid && grid->GetNode().ActiveInHierarchy());
+    EXPECT_EQ(TextOf("_viewUncommonGuildRaidRewardBoxSlot/_textAmount"), "3 to open");
 }
 
 TEST_F(GuildRaidRewardPopupTest, ARefusedReloadShowsNoBoxes) {

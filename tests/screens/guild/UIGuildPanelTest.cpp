@@ -333,5 +333,30 @@ TEST_F(UIGuildPanelTest, ARenameAndANoticeKeepTheGuildAndReloadIt) {
     EXPECT_FALSE(notice->ActiveInHierarchy());
 }
 
+TEST_F(UIGuildPanelTest, ARefusedNoticeKeepsThePopupOpenWithTheTypedText) {
+    ServeMyGuild({{.characterId = ME, .position = 4}});
+    Open();
+    Click("infoPage/noticeEditButton");
+    const Ref<UIChangeGuildNoticePopup> notice = UIManagedPanel::Get<UIChangeGuildNoticePopup>();
+    TextInput& field = *notice->GetNode().FindDescendant("noticeField")->GetComponent<TextInput>();
+    const struct {
+        const char* answer;
+        const char* notice;
+    } refusals[] = {{R"({"successCode": 5})",
+                     "That text is not allowed: a name takes 2 to 12 letters or digits, and no text may hold "
+                     "a forbidden word."},
+                    {R"({"successCode": 6})", "That did not go through. Please try again."}};
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.answer);
+        Answer(MODIFY, refusal.answer);
+        field.SetText("Raid at ten!");
+        notice->OnClickModify();
+        StepSeconds(ANSWER_SECONDS);
+        EXPECT_EQ(LastNotice(), refusal.notice);
+        EXPECT_TRUE(notice->ActiveInHierarchy());
+        EXPECT_EQ(field.GetText(), "Raid at ten!");
+    }
+}
+
 }  // namespace
 }  // namespace ember

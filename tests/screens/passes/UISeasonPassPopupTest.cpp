@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/time/TimeManager.h"
@@ -12,10 +13,12 @@
 #include "screens/passes/UISeasonPassDetailPopup.h"
 #include "screens/passes/UISeasonPassPopup.h"
 #include "screens/results/UIBulkUpgradeResultPopup.h"
+#include "services/analytics/FirebaseLogger.h"
 #include "tables/GameVariables.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tests/support/NotedAnalytics.h"
 #include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -119,6 +122,43 @@ TEST_F(UISeasonPassPopupTest, RedGemsAreSpentOnlyOnceTheServerHasSoldThePass) {
     EXPECT_TRUE(ranCallback);
     EXPECT_TRUE(UIManagedPanel::Get<UIBulkUpgradeResultPopup>()->GetNode().ActiveInHierarchy());
     EXPECT_EQ(network->Sent(PURCHASE_URL).size(), 2U);
+}
+
+TEST_F(UISeasonPassPopupTest, ARedGemPurchaseIsLoggedOnceItHasGoneThroughAndOnlyThen) {
+    constexpr const char* RED_GEM_PURCHASE = "in_app_purchase_redgem";
+    auto owned = std::make_unique<NotedAnalytics>();
+    const NotedAnalytics& analytics = *owned;
+    FirebaseLogger::Install(std::move(owned));
+    FirebaseLogger::SetIsFirebaseInitDone(true);
+    Open();
+    UISeasonPassDetailPopup& detail = *UIManagedPanel::Get<UISeasonPassDetailPopup>();
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(PRICE));
+
+    network->Answer(PURCHASE_URL, R"({"successCode": 1})");
+    detail.Open(Player::SeasonPass::SeasonPassCaches->front(), {});
+    detail.OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(analytics.CountOf(RED_GEM_PURCHASE), 0U) << "refused";
+
+    network->Answer(PURCHASE_URL, SeasonAnswer(false));
+    detail.Open(Player::SeasonPass::SeasonPassCaches->front(), {});
+    detail.OnClickPurchaseByRedGem();
+    StepSeconds(ANSWER_SECONDS);
+    EXPECT_EQ(analytics.CountOf(RED_GEM_PURCHASE), 1U);
+}
+
+TEST_F(UISeasonPassPopupTest, AHeldPassOffersNoPurchaseAndShowsItIsBought) {
+    network->Answer(SEASON_URL, R"({"seasonPasses": [{"seasonPassId": 1, "isActive": true,
+        "startTime": "2000-01-01T00:00:00Z", "endTime": "2999-01-01T00:00:00Z"}]})");
+    Open();
+    UISeasonPassDetailPopup& detail = *UIManagedPanel::Get<UISeasonPassDetailPopup>();
+    user->Items().SetItem(GameVariables::GemItemId, Decimal(PRICE));
+    detail.Open(Player::SeasonPass::SeasonPassCaches->front(), {});
+    StepSeconds(ANSWER_SECONDS);
+    const Node& root = detail.GetNode();
+    EXPECT_FALSE(root.FindDescendant("_buttonPurchaseByRedgem")->ActiveInHierarchy());
+    EXPECT_FALSE(root.FindDescendant("_buttonPurchaseByIap")->ActiveInHierarchy());
+    EXPECT_TRUE(root.FindDescendant("_goPurchaseText")->ActiveInHierarchy());
 }
 
 TEST_F(UISeasonPassPopupTest, APlayerShortOfTheStoredPriceIsSentToTheStoreAndNothingIsBought) {

@@ -2,12 +2,14 @@
 
 #include "engine/base/Strings.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "sdk/auth/LocalCaching.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/web/RequestHandler.h"
+#include "sdk/web/Wire.h"
 #include "tests/support/SdkTest.h"
 
 namespace ember::vantel {
@@ -101,6 +103,11 @@ TEST_F(VantelLoginTest, CreatesAnAccountAndLinksItWithOrWithoutAnInviter) {
     EXPECT_EQ(LastBody("/link"), link + "}");
     Await(Login().QXCreateUserAsync(Apple, "key", 0));
     EXPECT_EQ(LastBody("/link"), link + R"(,"inviterId":0})");
+
+    // The server bounds sign-ups by installation; no other call names it.
+    EXPECT_EQ(network->Sent("/user").back().headers.Find(Wire::HEADER_INSTALLATION_KEY),
+              Device::Current().UniqueId());
+    EXPECT_FALSE(network->Sent("/link").back().headers.Find(Wire::HEADER_INSTALLATION_KEY));
 }
 
 TEST_F(VantelLoginTest, ReturnsTheRefusalOfACreationOrALink) {

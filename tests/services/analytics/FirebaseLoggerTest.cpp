@@ -9,30 +9,11 @@
 #include "services/store/ProductDto.h"
 #include "tables/values/SummonData.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/NotedAnalytics.h"
 #include "tests/support/SharedTables.h"
 
 namespace ember {
 namespace {
-
-/// Keeps what would be sent.
-class NotedAnalytics : public AnalyticsService {
-public:
-    bool CheckDependencies() override { return true; }
-    void SetCollectionEnabled(bool) override {}
-    void SetUserId(const std::string&) override {}
-    void SetUserProperty(const std::string& name, const std::string& value) override {
-        properties.push_back(name + "=" + value);
-    }
-    void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override {
-        events.push_back(name);
-        lastParameters = parameters;
-    }
-    std::string AppInstanceId() override { return "instance"; }
-
-    std::vector<std::string> events;
-    std::vector<EventParameter> lastParameters;
-    std::vector<std::string> properties;
-};
 
 constexpr const char* EVENT_ROWS = R"([
     {"logName": "keep_alive", "isService": true, "reloadTime": 60},

@@ -1,7 +1,13 @@
+#include <gmock/gmock.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Settings.h"
 #include "sdk/auth/AuthRecords.h"
 #include "services/analytics/FirebaseLogger.h"
 #include "services/sign_in/FirebaseWrapper.h"
@@ -10,6 +16,9 @@
 
 namespace ember {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 /// The guest service, with Google accounts that answer as the test says.
 class ScriptedSignIn : public LocalSignIn {
@@ -61,6 +70,30 @@ TEST_F(FirebaseWrapperTest, TheGuestIsTheSameAccountOnEveryRun) {
     Restart();
     FirebaseWrapper::Instance().Init();
     EXPECT_EQ(SignInAsGuest(), first);
+}
+
+TEST_F(FirebaseWrapperTest, TheGuestIdNeverLiesInTheClear) {
+    FirebaseWrapper::Instance().Init();
+    const std::string guestId = SignInAsGuest();
+    Preferences::Flush();
+    EXPECT_THAT(Files::Read(DataFolder::PathOf("preferences.dat")), Not(HasSubstr(guestId)));
+
+    Settings::Current().tokenKey = "another installation's";
+    EXPECT_NE(SignInAsGuest(), guestId) << "a key sealed for another installation signs nothing in";
+}
+
+TEST_F(FirebaseWrapperTest, AGuestIdThatAnOlderVersionLeftInTheClearIsKeptAndSealed) {
+    const std::string olderId = "0d6c2b1e-7f0a-4c3e-9b2d-5e8f1a6c4d20";
+    Preferences::SetString(LocalSignIn::CLEAR_GUEST_ID_KEY, olderId);
+    Preferences::Flush();
+
+    FirebaseWrapper::Instance().Init();
+    EXPECT_EQ(SignInAsGuest(), olderId);
+    EXPECT_FALSE(Preferences::HasKey(LocalSignIn::CLEAR_GUEST_ID_KEY));
+    EXPECT_THAT(Files::Read(DataFolder::PathOf("preferences.dat")), Not(HasSubstr(olderId)));
+    Restart();
+    FirebaseWrapper::Instance().Init();
+    EXPECT_EQ(SignInAsGuest(), olderId);
 }
 
 TEST_F(FirebaseWrapperTest, ASignInThatCannotStartStillAnswers) {

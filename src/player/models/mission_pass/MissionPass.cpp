@@ -242,6 +242,10 @@ std::shared_ptr<MissionPassMissionCache> MissionPass::GetMissionCacheOnDuration(
         if (now < pass->StartTime() || pass->EndTime() < now || (*mission)->CanReceive()) {
             continue;
         }
+        // As on the server: a mission for the pass's buyers takes no progress from anyone else.
+        if ((*mission)->PassOnlyMission() && !pass->IsPassActive()) {
+            continue;
+        }
         return *mission;
     }
     return nullptr;

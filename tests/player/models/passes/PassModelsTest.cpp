@@ -129,6 +129,22 @@ TEST_F(PassModelsTest, ProgressFeedsTheFirstRunningPassWhoseFirstMissionOfTheKin
     EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->Id(), 10);
 }
 
+TEST_F(PassModelsTest, AMissionForThePassesBuyersFeedsOnlyABuyerAsTheServerCountsIt) {
+    constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
+    const struct {
+        bool bought;
+        int fed;
+    } cases[] = {{false, 20}, {true, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bought);
+        ServerDataMissionPass forBuyers = Running(1, {Mission(10, SUMMON, 5)});
+        forBuyers.missionInfo[0].passOnlyMission = true;
+        forBuyers.isPassActive = c.bought;
+        InitMissionPasses({forBuyers, Running(2, {Mission(20, SUMMON, 5)})});
+        EXPECT_EQ(MissionPass::GetMissionCacheOnDuration(SUMMON)->Id(), c.fed);
+    }
+}
+
 TEST_F(PassModelsTest, AReportIsSentOnlyForARunningMissionAndCountsLocallyOnceAccepted) {
     constexpr auto SUMMON = MissionPassMissionType::SummonDoll;
     InitMissionPasses({Running(1, {Mission(10, SUMMON, 50)})});
