@@ -12,6 +12,7 @@
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "engine/json/Fields.h"
 #include "sdk/cloud/covenant/CovenantRecords.h"
@@ -37,8 +38,6 @@ constexpr int HELP_GUILD = 12;
 /// The refusals of a start, by which the game picks its notice.
 constexpr int NO_BATTLES_LEFT = 2;
 constexpr int OPPONENT_CHANGED = 3;
-/// A claimed win against an opponent this many times stronger is not believed.
-constexpr double MAX_BEATEN_POWER_RATIO = 3;
 /// More than a search page asks for.
 constexpr int MAX_SEARCH_COUNT = 50;
 /// The generated characters that a search weighs, nearest stage first.
@@ -217,7 +216,7 @@ CovenantUnitDto UnitOf(Context& context, int characterId) {
         return unit;
     }
     unit.nickname = Nicknames::Of(context, characterId).name;
-    unit.bestStage = Contenders::StageOf(context, characterId);
+    unit.bestStage = Progress::StageOf(context, characterId);
     return unit;
 }
 
@@ -251,7 +250,7 @@ ResponseGetCovenant CovenantOf(Context& context, int characterId) {
     ResponseGetCovenant answer;
     answer.accumulatedMinutes = AccruedMinutes(context, state);
     answer.rewardedTime = state.IsoTime("rewarded");
-    answer.bestStage = Contenders::StageOf(context, characterId);
+    answer.bestStage = Progress::StageOf(context, characterId);
     answer.leftBattleCount = std::max(0, Rules(context).dailyBattleCount - BattlesToday(context, state));
     answer.host = UnitOf(context, HolderOf(context, characterId));
     for (const Row& member : MembersOf(context, characterId)) {
@@ -296,13 +295,13 @@ std::vector<int> CandidatesOf(Call& call) {
          call.db.Rows("SELECT id FROM characters WHERE id != ? ORDER BY id", {call.characterId})) {
         candidates.push_back(row.Int("id"));
     }
-    const int stage = Contenders::StageOf(call, call.characterId);
+    const int stage = Progress::StageOf(call, call.characterId);
     std::vector<std::pair<int, int>> byStage;
     for (const Row& row : call.db.Rows("SELECT character FROM world_characters WHERE server = ? ORDER BY "
                                        "character LIMIT ?",
                                        {World::ServerOf(call, call.characterId), WORLD_CANDIDATES})) {
         const int characterId = row.Int("character");
-        byStage.emplace_back(std::abs(Contenders::StageOf(call, characterId) - stage), characterId);
+        byStage.emplace_back(std::abs(Progress::StageOf(call, characterId) - stage), characterId);
     }
     std::ranges::sort(byStage);
     for (const auto& [distance, characterId] : byStage) {
@@ -433,12 +432,6 @@ CovenantBattleDto BattleStart(Call& call, const StartBody& body) {
     return answer;
 }
 
-/// A win is believed only against an opponent within reach of the attacker's power.
-bool IsPlausibleWin(Context& context, int attacker, int opponent) {
-    return Contenders::PowerOf(context, opponent) <=
-           Contenders::PowerOf(context, attacker) * MAX_BEATEN_POWER_RATIO;
-}
-
 void Release(Context& context, int holder, int member) {
     context.db.Run("DELETE FROM covenant_members WHERE holder = ? AND member = ?", {holder, member});
 }
@@ -452,7 +445,8 @@ ResponseBase BattleFinish(Call& call, const FinishBody& body) {
         throw Refusal::ByRule("The character has no such fight open");
     }
     const int opponent = fight->Int("opponent");
-    const bool won = body.isWin && IsPlausibleWin(call, call.characterId, opponent);
+    const bool won =
+        body.isWin && PairedFights::IsBelievedWin(call, fight->Time("started"), call.characterId, opponent);
     if (!PairedFights::Take<CovenantFight>(call, body.battleId, {.won = won})) {
         throw Refusal::ByRule("The fight is over already");
     }
@@ -504,9 +498,9 @@ double EssencePerMinute(Context& context, int characterId) {
     if (rules.rewardDivisionValue <= 0) {
         return 0;
     }
-    int stages = std::min(Contenders::StageOf(context, characterId), rules.maxRewardStage);
+    int stages = std::min(Progress::StageOf(context, characterId), rules.maxRewardStage);
     for (const Row& member : MembersOf(context, characterId)) {
-        stages += std::min(Contenders::StageOf(context, member.Int("member")), rules.maxRewardStage);
+        stages += std::min(Progress::StageOf(context, member.Int("member")), rules.maxRewardStage);
     }
     return (1 - rules.rewardPercentage) * stages / rules.rewardDivisionValue;
 }

@@ -11,6 +11,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Saves.h"
 #include "backend/routes/Server.h"
 #include "backend/world/World.h"
@@ -362,7 +363,7 @@ GuildMemberUnitDto ApplicantOf(Context& context, const Row& request) {
             .createdTime = request.IsoTime("created"),
             .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
             .characterNickname = Nicknames::Of(context, characterId).name,
-            .stage = Contenders::StageOf(context, characterId)};
+            .stage = Progress::StageOf(context, characterId)};
 }
 
 GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
@@ -378,7 +379,7 @@ GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
             .lastResetTime = row.IsoTime("week"),
             .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
             .characterNickname = row.Text("nickname"),
-            .stage = row.Int("world_stage") < 0 ? Contenders::StageOf(context, characterId)
+            .stage = row.Int("world_stage") < 0 ? Progress::StageOf(context, characterId)
                                                 : row.Int("world_stage")};
 }
 
