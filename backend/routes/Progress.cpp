@@ -88,8 +88,10 @@ int Progress::See(Context& context, int characterId, int claimed) {
     return believed;
 }
 
-void Progress::Vouch(Context& context, int characterId, int stage) {
-    Store(context, characterId, std::max(stage, 0));
+void Progress::Vouch(Context& context, int characterId, int64_t stage) {
+    if (stage >= 0 && stage <= MAX_STAGE) {
+        Store(context, characterId, static_cast<int>(stage));
+    }
 }
 
 }  // namespace ember::backend

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "backend/framework/Context.h"
 
 /// What the server believes of a character: the adventure stage from the saves that it has seen, raised no
@@ -7,6 +9,8 @@
 /// matcher reads these, never what an upload claims.
 namespace ember::backend::Progress {
 
+/// The adventure has 9,179 boss stages, and a player's stage counts those passed, plus one.
+constexpr int MAX_STAGE = 10'000;
 /// A counted stage takes an ordinary fight and a boss fight, each with its walk-in and its fall, even at the
 /// speed mode's double speed.
 constexpr TimeSpan SHORTEST_STAGE = TimeSpan::FromSeconds(3);
@@ -27,7 +31,8 @@ double DamageReach(Context& context, int characterId, double seconds);
 /// stage now believed. The rest comes with a later save, once time allows it.
 int See(Context& context, int characterId, int claimed);
 
-/// An operator's power: believes a stage as it stands, as when a player's own progress is restored.
-void Vouch(Context& context, int characterId, int stage);
+/// An operator's power: believes a stage as it stands, as when a player's own progress is restored. A stage
+/// beyond the adventure's reach is no progress, and changes nothing.
+void Vouch(Context& context, int characterId, int64_t stage);
 
 }  // namespace ember::backend::Progress

@@ -31,8 +31,6 @@ using Rankings::STAGE_BOARD;
 /// The longest board that the game shows, the stage's.
 constexpr int MAX_PAGE_ROWS = 5000;
 
-/// The adventure has 9,179 boss stages, and a player's stage counts those passed, plus one.
-constexpr double MAX_STAGE = 10'000;
 /// A boss raid lasts no longer than this, however well it goes.
 constexpr double LONGEST_RAID_SECONDS = 180;
 
@@ -98,7 +96,7 @@ bool IsReachable(const std::string& board, int characterId, double score, double
 
 /// The board takes the stage as far as the server believes it; one that no player can reach is not taken.
 void ScoreStage(Context& context, int characterId, double claimed) {
-    if (IsReachable(STAGE_BOARD, characterId, claimed, MAX_STAGE)) {
+    if (IsReachable(STAGE_BOARD, characterId, claimed, Progress::MAX_STAGE)) {
         const int believed = Progress::See(context, characterId, static_cast<int>(claimed));
         Rankings::SetScore(context, STAGE_BOARD, characterId, believed);
     }

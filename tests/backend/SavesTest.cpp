@@ -218,7 +218,9 @@ TEST_F(BackendSavesTest, TheBoardsBelieveAStageOnlyAsFastAsFightsClearItAndARaid
     Store(ann, "sub_data", R"({"BestBossRaidScore":4200})");
     EXPECT_EQ(raidBoard().at(0).bestBossRaidScore1, 4200);
 
-    // A restored save is the operator's word, believed at once.
+    // A restored save is the operator's word, believed at once, if the adventure has such a stage.
+    RestoreStage(ann, Progress::MAX_STAGE + 1);
+    EXPECT_EQ(BelievedStage(ann), 40);
     RestoreStage(ann, 900);
     ReachStage(ann, 900);
     EXPECT_EQ(stageOf(ann), 900);

@@ -276,7 +276,7 @@ void VouchForStage(const Driver& driver, int64_t stage) {
     }
     const int characterId = QXVantelManager::Instance().CharacterId();
     local->Operate([characterId, stage](backend::Context& context) {
-        backend::Progress::Vouch(context, characterId, static_cast<int>(stage));
+        backend::Progress::Vouch(context, characterId, stage);
     });
 }
 
