@@ -11,6 +11,8 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "sdk/cloud/arena/ArenaRecords.h"
 #include "tables/shared/ArenaRows.h"
@@ -190,7 +192,7 @@ bool IsMember(Context& context, int seasonId, int characterId) {
 void FillGroup(Context& context, int seasonId, const std::vector<Member>& players, int groupSize) {
     double power = 0;
     for (const Member& player : players) {
-        power += Contenders::PowerOf(context, player.characterId);
+        power += Progress::PowerOf(context, player.characterId);
     }
     power /= static_cast<double>(players.size());
 
@@ -456,7 +458,9 @@ ResponseArenaBattleEnd BattleEnd(Call& call, const EndBody& body) {
     }
     const Member attacker = *FindMember(call, season.id, call.characterId);
     const Member defender = *FindMember(call, season.id, body.targetCharacterId);
-    const bool attackerWon = body.winnerCharacterId == call.characterId;
+    const bool attackerWon =
+        body.winnerCharacterId == call.characterId &&
+        PairedFights::IsBelievedWin(call, fight->Time("started"), call.characterId, body.targetCharacterId);
     const int change = Contenders::AttackerChange(call.Shared().arenaScoreRuleData, attacker.point,
                                                   defender.point, attackerWon);
     const int attackerPoint = MovePoints(call, season.id, attacker, change);
@@ -486,7 +490,7 @@ ArenaRankingData RankingOf(Context& context, int viewer, const Member& member, i
             .nickName = Nicknames::Of(context, member.characterId).name,
             .languageDivisionServerId = World::ServerOf(context, member.characterId),
             .tierChange = member.tierChange,
-            .bestStage = Contenders::StageOf(context, member.characterId),
+            .bestStage = Progress::StageOf(context, member.characterId),
             .isTodayMatched = FoughtToday(context, viewer, member.characterId)};
 }
 

@@ -13,6 +13,7 @@
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
@@ -163,7 +164,7 @@ int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matche
 /// takes only so many waves.
 double ScoreBound(Context& context, double power, double seconds) {
     const int perWave = Rules(context).scorePerWave;
-    const double byTime = 1 + std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_WAVE);
+    const double byTime = std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_WAVE);
     const double byPower = 1 + std::floor(WAVES_PER_POWER_DECADE * std::log10(std::max(power, 1.0)));
     return std::min(perWave * std::min(byTime, byPower), MAX_SCORE);
 }
@@ -289,7 +290,7 @@ void WorldFights(Context& context, int server, const Population& population, Dat
              {server, at, at})) {
         for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
             const int characterId = DrawFighter(context, server, population);
-            const double bound = ScoreBound(context, Contenders::PowerOf(context, characterId), daySeconds);
+            const double bound = ScoreBound(context, Progress::PowerOf(context, characterId), daySeconds);
             RecordScore(context, monster.Int("id"), characterId,
                         BoardScore(bound * context.random.Range(WORLD_SHARE_MIN, 1.0)));
         }
@@ -525,11 +526,11 @@ ResponseGetBattleFieldStatus BattleFinish(Call& call, const FinishBody& body) {
     if (!fight) {
         throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
     }
-    const double elapsed =
-        (call.now - fight->Time("started")).TotalSeconds() + PairedFights::FINISH_GRACE_SECONDS;
+    // The grace is for the reply's way back, and adds no time to fight in.
+    const double elapsed = (call.now - fight->Time("started")).TotalSeconds();
     const double seconds = std::min(
         {static_cast<double>(body.consumedSeconds), elapsed, static_cast<double>(fight->Int("granted"))});
-    const double bound = ScoreBound(call, Contenders::PowerOf(call, call.characterId), seconds);
+    const double bound = ScoreBound(call, Progress::PowerOf(call, call.characterId), seconds);
     const double original = std::min(reported, bound);
     const double added = original * PassEffectsOf(call, call.characterId).scorePercent / PERCENT;
     const double updated = original + added;

@@ -11,6 +11,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
+#include "backend/routes/ReportedActions.h"
 #include "sdk/cloud/beast_demon_event/BeastDemonEventRecords.h"
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -34,6 +35,8 @@ constexpr int ALL_ENTRIES = -1;
 /// What the quantity of one package purchase may be at most, as the game's confirm offers it.
 constexpr int MAX_PURCHASE_COUNT = 99;
 constexpr const char* PACKAGE_TAG = "beast demon event package";
+/// A clear of every boss raid at once reports each of the six.
+constexpr ReportedActions::Pace REPORTS{.feature = "beast demon event quests", .burst = 6};
 
 const Schema SCHEMA{"beast_demon_events", {R"(
     CREATE TABLE beast_demon_event_runs (
@@ -319,7 +322,9 @@ ResponseBeastDemonEventDto ClearQuest(Call& call, const QuestClearBody& body) {
     Require(body.processAmount >= 1, "A report counts at least one");
     Require(!IsCountedHere(type), "The server counts this quest itself");
     const Run run = RunningOrRefuse(call);
-    AddProgress(call, call.characterId, run, type, body.processAmount);
+    const int64_t counted =
+        ReportedActions::Counted(call, call.characterId, REPORTS, type, body.processAmount);
+    AddProgress(call, call.characterId, run, type, counted);
     return StateOf(call, call.characterId, run);
 }
 

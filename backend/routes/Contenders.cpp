@@ -5,7 +5,6 @@
 
 #include "backend/routes/Mails.h"
 #include "backend/routes/Nicknames.h"
-#include "backend/routes/Rankings.h"
 #include "backend/world/World.h"
 #include "engine/json/Json.h"
 #include "tables/shared/ArenaRows.h"
@@ -57,23 +56,6 @@ double Contenders::HpRatioOf(const std::string& text) {
 
 bool Contenders::IsGenerated(int characterId) {
     return characterId >= World::FIRST_CHARACTER_ID;
-}
-
-int Contenders::StageOf(Context& context, int characterId) {
-    if (IsGenerated(characterId)) {
-        const std::optional<WorldCharacter> character = World::Find(context, characterId);
-        return character ? character->progress.stage : 0;
-    }
-    return static_cast<int>(Rankings::ScoreOf(context, Rankings::STAGE_BOARD, characterId));
-}
-
-double Contenders::PowerOf(Context& context, int characterId) {
-    if (IsGenerated(characterId)) {
-        // A generated character's power is that of the save it has reached.
-        const std::optional<WorldCharacter> character = World::Find(context, characterId);
-        return character ? character->progress.power : 0;
-    }
-    return Growth::PowerAt(StageOf(context, characterId));
 }
 
 std::vector<vantel::MailBundleDto> Contenders::BundleItems(Context& context, int mailBundleId) {

@@ -45,10 +45,6 @@ double HpRatioOf(const std::string& text);
 
 bool IsGenerated(int characterId);
 
-/// The best stage that the character's saves claim, or that a generated character has reached.
-int StageOf(Context& context, int characterId);
-double PowerOf(Context& context, int characterId);
-
 /// The entries of a row of `mailBundleData`: each of a group, or the one of a single bundle. None for an id
 /// that the table does not have.
 std::vector<vantel::MailBundleDto> BundleItems(Context& context, int mailBundleId);

@@ -13,6 +13,7 @@
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/SeasonPasses.h"
 #include "backend/world/World.h"
 #include "engine/json/Fields.h"
@@ -39,8 +40,6 @@ constexpr int HELP_GUILD = 12;
 /// The refusals of a start, by which the game picks its notice.
 constexpr int NO_BATTLES_LEFT = 2;
 constexpr int OPPONENT_CHANGED = 3;
-/// A claimed win against an opponent this many times stronger is not believed.
-constexpr double MAX_BEATEN_POWER_RATIO = 3;
 /// More than a search page asks for.
 constexpr int MAX_SEARCH_COUNT = 50;
 /// Far beyond the last page of candidates, and small enough that no page's offset overflows.
@@ -221,7 +220,7 @@ CovenantUnitDto UnitOf(Context& context, int characterId) {
         return unit;
     }
     unit.nickname = Nicknames::Of(context, characterId).name;
-    unit.bestStage = Contenders::StageOf(context, characterId);
+    unit.bestStage = Progress::StageOf(context, characterId);
     // The game caps a pass holder's members in the fight's debuff.
     unit.isActiveSeasonPass = SeasonPasses::HasActiveSeasonPass(context, characterId);
     return unit;
@@ -257,7 +256,7 @@ ResponseGetCovenant CovenantOf(Context& context, int characterId) {
     ResponseGetCovenant answer;
     answer.accumulatedMinutes = AccruedMinutes(context, state);
     answer.rewardedTime = state.IsoTime("rewarded");
-    answer.bestStage = Contenders::StageOf(context, characterId);
+    answer.bestStage = Progress::StageOf(context, characterId);
     answer.leftBattleCount = std::max(0, Rules(context).dailyBattleCount - BattlesToday(context, state));
     answer.host = UnitOf(context, HolderOf(context, characterId));
     for (const Row& member : MembersOf(context, characterId)) {
@@ -305,7 +304,7 @@ std::vector<int> CandidatesOf(Call& call, const std::string& keyword) {
                       {call.characterId})) {
         candidates.push_back(row.Int("id"));
     }
-    const int stage = Contenders::StageOf(call, call.characterId);
+    const int stage = Progress::StageOf(call, call.characterId);
     std::vector<std::pair<int, int>> byStage;
     // A keyword looks through all of the server's names, in one pass of the database.
     for (const Row& row :
@@ -314,7 +313,7 @@ std::vector<int> CandidatesOf(Call& call, const std::string& keyword) {
                       "ORDER BY w.character LIMIT ?",
                       {World::ServerOf(call, call.characterId), keyword, WORLD_CANDIDATES})) {
         const int characterId = row.Int("character");
-        byStage.emplace_back(std::abs(Contenders::StageOf(call, characterId) - stage), characterId);
+        byStage.emplace_back(std::abs(Progress::StageOf(call, characterId) - stage), characterId);
     }
     std::ranges::sort(byStage);
     for (const auto& [distance, characterId] : byStage) {
@@ -447,12 +446,6 @@ CovenantBattleDto BattleStart(Call& call, const StartBody& body) {
     return answer;
 }
 
-/// A win is believed only against an opponent within reach of the attacker's power.
-bool IsPlausibleWin(Context& context, int attacker, int opponent) {
-    return Contenders::PowerOf(context, opponent) <=
-           Contenders::PowerOf(context, attacker) * MAX_BEATEN_POWER_RATIO;
-}
-
 void Release(Context& context, int holder, int member) {
     context.db.Run("DELETE FROM covenant_members WHERE holder = ? AND member = ?", {holder, member});
 }
@@ -466,7 +459,8 @@ ResponseBase BattleFinish(Call& call, const FinishBody& body) {
         throw Refusal::ByRule("The character has no such fight open");
     }
     const int opponent = fight->Int("opponent");
-    const bool won = body.isWin && IsPlausibleWin(call, call.characterId, opponent);
+    const bool won =
+        body.isWin && PairedFights::IsBelievedWin(call, fight->Time("started"), call.characterId, opponent);
     if (!PairedFights::Take<CovenantFight>(call, body.battleId, {.won = won})) {
         throw Refusal::ByRule("The fight is over already");
     }
@@ -518,9 +512,9 @@ double EssencePerMinute(Context& context, int characterId) {
     if (rules.rewardDivisionValue <= 0) {
         return 0;
     }
-    int stages = std::min(Contenders::StageOf(context, characterId), rules.maxRewardStage);
+    int stages = std::min(Progress::StageOf(context, characterId), rules.maxRewardStage);
     for (const Row& member : MembersOf(context, characterId)) {
-        stages += std::min(Contenders::StageOf(context, member.Int("member")), rules.maxRewardStage);
+        stages += std::min(Progress::StageOf(context, member.Int("member")), rules.maxRewardStage);
     }
     return (1 - rules.rewardPercentage) * stages / rules.rewardDivisionValue;
 }

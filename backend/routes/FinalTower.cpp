@@ -7,6 +7,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Rankings.h"
 #include "backend/world/World.h"
 #include "tables/shared/DungeonRows.h"
@@ -82,7 +83,7 @@ DateTime LastReport(Call& call) {
 int ReachableFloor(Call& call, int floor) {
     const int64_t fights = (call.now - LastReport(call)).Ticks() / SHORTEST_FLOOR.Ticks();
     const int64_t climbed = FloorOf(call, call.characterId) + fights;
-    const int swept = FinalTower::SweepableFloors(call, Contenders::StageOf(call, call.characterId));
+    const int swept = FinalTower::SweepableFloors(call, Progress::StageOf(call, call.characterId));
     return static_cast<int>(std::min<int64_t>(floor, std::max<int64_t>(climbed, swept)));
 }
 

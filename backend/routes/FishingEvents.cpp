@@ -14,6 +14,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
@@ -365,7 +366,7 @@ FishingEventRankingData LineOf(Context& context, int characterId, int points, in
     return {.characterId = characterId,
             .languageDivisionServerId = World::ServerOf(context, characterId),
             .nickname = Nicknames::Of(context, characterId).name,
-            .stage = Contenders::StageOf(context, characterId),
+            .stage = Progress::StageOf(context, characterId),
             .score = points,
             .rank = rank,
             .shockTroopId = troop ? troop->troopId : 0,
@@ -502,7 +503,7 @@ std::vector<ResponseFishingEventHistory> HistoryOf(Context& context, const Seaso
                                           .characterId = winner,
                                           .languageDivisionServerId = World::ServerOf(context, winner),
                                           .nickname = Nicknames::Of(context, winner).name,
-                                          .stage = Contenders::StageOf(context, winner),
+                                          .stage = Progress::StageOf(context, winner),
                                           .basicRewardBundles = Contenders::BundleItems(
                                               context, constants.jackpotDefaultRewardMailBundleId)};
         // The bonus column holds how many times the bonus bundle was mailed.

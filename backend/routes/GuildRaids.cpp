@@ -12,6 +12,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
@@ -31,11 +32,6 @@ namespace {
 using namespace vantel;
 using enum HttpMethod;
 
-/// The most that a demon's blows, skills and companions deal in a second, in multiples of its power. Far
-/// above any fight, so that only a claim that no fight could make is refused.
-constexpr double DAMAGE_PER_POWER_SECOND = 1000;
-/// A new character's power, for a save that states none yet.
-constexpr double LEAST_POWER = 1;
 constexpr int BOX_KINDS[] = {static_cast<int>(GuildRaidBoxType::NormalBox),
                              static_cast<int>(GuildRaidBoxType::UncommonBox)};
 /// A generated member's best damage, in multiples of its power, as a steady player's best fight deals.
@@ -222,10 +218,8 @@ ResponsePlayRaidDto PlayRaid(Call& call, const PlayBody& body) {
     if (TriesLeft(call, call.characterId) < 1) {
         throw Refusal::ByRule("No guild raid tries are left today");
     }
-    const double power = std::max(Contenders::PowerOf(call, call.characterId), LEAST_POWER);
-    const double reach =
-        power * call.Shared().guildConstData->guildBossRaidLimitedTimeSeconds * DAMAGE_PER_POWER_SECOND;
-    if (score > reach) {
+    const double seconds = call.Shared().guildConstData->guildBossRaidLimitedTimeSeconds;
+    if (score > Progress::DamageReach(call, call.characterId, seconds)) {
         throw Refusal::ByRule(
             "The raid's damage is beyond what the player's power deals in the fight's time");
     }

@@ -12,6 +12,7 @@
 #include "backend/routes/GroupTexts.h"
 #include "backend/routes/GuildShared.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Saves.h"
 #include "backend/routes/Server.h"
 #include "backend/world/World.h"
@@ -393,7 +394,7 @@ GuildMemberUnitDto ApplicantOf(Context& context, const Row& request) {
             .createdTime = request.IsoTime("created"),
             .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
             .characterNickname = Nicknames::Of(context, characterId).name,
-            .stage = Contenders::StageOf(context, characterId)};
+            .stage = Progress::StageOf(context, characterId)};
 }
 
 GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
@@ -409,7 +410,7 @@ GuildMemberUnitDto MemberOf(Context& context, const Row& row) {
             .lastResetTime = row.IsoTime("week"),
             .lastUpdateTime = LastActiveOf(context, characterId).ToString("o"),
             .characterNickname = row.Text("nickname"),
-            .stage = row.Int("world_stage") < 0 ? Contenders::StageOf(context, characterId)
+            .stage = row.Int("world_stage") < 0 ? Progress::StageOf(context, characterId)
                                                 : row.Int("world_stage")};
 }
 

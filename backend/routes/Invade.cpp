@@ -10,6 +10,7 @@
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/DemonTownRows.h"
@@ -139,7 +140,7 @@ int MillLevelOf(Context& context, int characterId) {
     if (!Contenders::IsGenerated(characterId)) {
         return DemonTown::LevelOf(context, characterId, static_cast<DemonTownBuildingType>(LUMBER_MILL));
     }
-    const int level = 1 + Contenders::StageOf(context, characterId) / STAGES_PER_MILL_LEVEL;
+    const int level = 1 + Progress::StageOf(context, characterId) / STAGES_PER_MILL_LEVEL;
     return std::clamp(level, 1, std::max(TopMillLevel(context), 1));
 }
 
@@ -317,12 +318,41 @@ void EndRaid(Context& context, const Row& raid) {
     RaiseBarrier(context, hostId, raid.Time("ends"));
 }
 
-/// Raids whose time is up and that nobody beat take their load, once, in the order they ended.
+bool HasFought(Context& context, const Row& raid, FightKind kind, bool invaderWon) {
+    return context.db
+        .First("SELECT 1 FROM invade_fights WHERE uuid = ? AND kind = ? AND is_end AND defender_won = ?",
+               {raid.Text("uuid"), static_cast<int>(kind), !invaderWon})
+        .has_value();
+}
+
+/// Where no defender beat the raider, the server decides whether the town held. A town that defends itself
+/// is fought at once, and only a raider that won that fight takes its load. An owner who lost a fight let the
+/// raid through; one who did not fight leaves it to the two sides' power, as a fight's win is believed.
+bool TownHeld(Context& context, const Row& raid) {
+    if (raid.Bool("auto_defense")) {
+        return !HasFought(context, raid, AUTO_DEFENSE, true);
+    }
+    if (HasFought(context, raid, DEFENSE, true)) {
+        return false;
+    }
+    return !PairedFights::IsBelievedWin(context, raid.Time("started"), raid.Int("invader"), raid.Int("host"));
+}
+
+/// A raid whose time is up takes its load, once, unless the town held.
+void Conclude(Context& context, const Row& raid) {
+    if (TownHeld(context, raid)) {
+        Invade::Defend(context, raid, raid.Int("host"));
+    } else {
+        EndRaid(context, raid);
+    }
+}
+
+/// Raids whose time is up, in the order they ended.
 void SettleRaids(Context& context) {
     for (const Row& raid :
          context.db.Rows("SELECT * FROM invade_raids WHERE status = ? AND ends <= ? ORDER BY ends, id",
                          {static_cast<int>(UNDER_WAY), context.now})) {
-        EndRaid(context, raid);
+        Conclude(context, raid);
     }
 }
 
@@ -332,7 +362,7 @@ void EndRaidsOn(Context& context, int hostId) {
     for (const Row& raid : context.db.Rows(
              "SELECT * FROM invade_raids WHERE host = ? AND status = ? AND ends <= ? ORDER BY ends, id",
              {hostId, static_cast<int>(UNDER_WAY), context.now})) {
-        EndRaid(context, raid);
+        Conclude(context, raid);
     }
 }
 
@@ -344,6 +374,14 @@ int LoadOf(Context& context, int currencyKey, int held) {
     const auto load =
         static_cast<int>(std::floor(static_cast<float>(Rules(context).invadeWeight) / currency->weight));
     return std::clamp(load, 0, held);
+}
+
+void Defend(Context& context, const Row& raid, int defenderId) {
+    context.db.Run("UPDATE invade_raids SET status = ?, defender = ? WHERE id = ? AND status = ?",
+                   {static_cast<int>(DEFENDED), defenderId, raid.Int("id"), static_cast<int>(UNDER_WAY)});
+    if (!Contenders::IsGenerated(raid.Int("host"))) {
+        DemonTown::MarkInvaded(context, raid.Int("host"), raid.Int("currency"), DateTime::MinValue());
+    }
 }
 
 std::string AddRaid(Context& context, int invaderId, int hostId, int currencyKey, int searchType, DateTime at,
@@ -392,7 +430,7 @@ void VisitByWorld(Context& context, int characterId) {
             continue;
         }
         const std::vector<int> raiders =
-            World::OpponentsNear(context, Contenders::PowerOf(context, characterId), 1);
+            World::OpponentsNear(context, Progress::PowerOf(context, characterId), 1);
         if (raiders.empty()) {
             break;
         }
@@ -426,7 +464,7 @@ DemonTownInvadeProfileDto ProfileOf(Context& context, int characterId) {
     profile.languageDivisionServerId = World::ServerOf(context, characterId);
     profile.languageDivisionServer = profile.languageDivisionServerId;
     profile.nickname = Nicknames::Of(context, characterId).name;
-    profile.stage = Contenders::StageOf(context, characterId);
+    profile.stage = Progress::StageOf(context, characterId);
     profile.hpRatio = static_cast<float>(FULL_HP);
     return profile;
 }
@@ -501,7 +539,7 @@ DemonTownInvadeUserStatusDto TownOf(Context& context, int characterId) {
     town.characterId = characterId;
     town.languageDivisionServer = World::ServerOf(context, characterId);
     town.nickname = Nicknames::Of(context, characterId).name;
-    town.stage = Contenders::StageOf(context, characterId);
+    town.stage = Progress::StageOf(context, characterId);
     town.guildId = DemonTownInvadeUserStatusDto::NONE;
     if (const std::optional<Guilds::Membership> membership = Guilds::Of(context, characterId)) {
         town.guildId = membership->guildId;

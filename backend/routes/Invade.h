@@ -72,6 +72,9 @@ struct DefenseFight {
 
 const vantel::DemonTownInvadeConstData& Rules(Context& context);
 
+/// Ends a raid as beaten by the defender, and lifts its mark from the host's stock.
+void Defend(Context& context, const Row& raid, int defenderId);
+
 /// Ends the raids whose time is up and brings the generated raiders that came while the caller was away.
 void Settle(Call& call);
 /// Ends the raids on that town whose time is up, each taking from the stock as it stood at the raid's end.

@@ -250,12 +250,23 @@ PairedFights::Report ReportOf(const FinishBody& body) {
 }
 
 /// Takes the fight that the server started for this invasion once, with the reported ratios bounded: the
-/// invader by what it had at the start, the defender by its whole.
+/// invader by what it had at the start, the defender by its whole. The side that reports is the owner of a
+/// town that it defends, or the invader of a town that defends itself; a win that it cannot have won is its
+/// loss, with its own hit points gone.
 PairedFights::Ending TakeFight(Call& call, const PairedFights::Report& reported, const Row& fight) {
     PairedFights::Ending ending{
         .firstHp = PairedFights::Bounded(reported.first, fight.Real("invader_hp_start")),
         .secondHp = PairedFights::Bounded(reported.second, FULL_HP)};
     ending.won = ending.firstHp <= 0 && ending.secondHp > 0;
+    const bool isDefense = fight.Int("kind") == DEFENSE;
+    const bool reporterWon = isDefense ? ending.won : ending.firstHp > 0 && ending.secondHp <= 0;
+    const int reporter = fight.Int(isDefense ? "defender" : "invader");
+    const int opponent = fight.Int(isDefense ? "invader" : "host");
+    if (reporterWon && !PairedFights::IsBelievedWin(call, fight.Time("started"), reporter, opponent)) {
+        const double invaderHp = fight.Real("invader_hp_start");
+        ending = isDefense ? PairedFights::Ending{.won = false, .firstHp = invaderHp, .secondHp = 0}
+                           : PairedFights::Ending{.won = true, .firstHp = 0, .secondHp = FULL_HP};
+    }
     if (!PairedFights::Take<DefenseFight>(call, fight.Int("id"), ending)) {
         throw Refusal::WithCode(NO_SUCH_FIGHT, "The fight is over");
     }
@@ -271,21 +282,13 @@ Row OwnOpenFight(Call& call, const std::string& uuid, FightKind kind) {
     return *fight;
 }
 
-void Defended(Call& call, const Row& raid, int defenderId) {
-    call.db.Run("UPDATE invade_raids SET status = ?, defender = ? WHERE id = ? AND status = ?",
-                {static_cast<int>(DEFENDED), defenderId, raid.Int("id"), static_cast<int>(UNDER_WAY)});
-    if (!Contenders::IsGenerated(raid.Int("host"))) {
-        DemonTown::MarkInvaded(call, raid.Int("host"), raid.Int("currency"), DateTime::MinValue());
-    }
-}
-
 DemonTownInvadeDefenseBattleStatusDto DefenseFinish(Call& call, const FinishBody& body) {
     const PairedFights::Report reported = ReportOf(body);
     const Row raid = RaidNamed(call, body.invadeUuid);
     const Row fight = OwnOpenFight(call, body.invadeUuid, DEFENSE);
     const PairedFights::Ending outcome = TakeFight(call, reported, fight);
     if (outcome.won) {
-        Defended(call, raid, call.characterId);
+        Defend(call, raid, call.characterId);
     } else {
         call.db.Run(
             "UPDATE invade_raids SET invader_hp = ?, invader_debuff = invader_debuff + 1 WHERE id = ?",
@@ -305,7 +308,7 @@ DemonTownInvadeAutoDefenseBattleStatusDto AutoDefenseFinish(Call& call, const Fi
     const Row fight = OwnOpenFight(call, body.invadeUuid, AUTO_DEFENSE);
     const PairedFights::Ending outcome = TakeFight(call, reported, fight);
     if (outcome.won) {
-        Defended(call, raid, raid.Int("host"));
+        Defend(call, raid, raid.Int("host"));
     } else {
         call.db.Run("UPDATE invade_raids SET invader_hp = ? WHERE id = ?", {outcome.firstHp, raid.Int("id")});
     }

@@ -7,6 +7,7 @@
 #include "backend/routes/Invade.h"
 #include "backend/routes/Labyrinth.h"
 #include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "tables/shared/DemonTownRows.h"
 
@@ -51,10 +52,10 @@ std::vector<int> TargetsOf(Call& call, int searchType) {
                   "SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT ?",
                   {own, WORLD_TARGETS_SCANNED});
     std::vector<std::pair<int, int>> byStage;
-    const int stage = Contenders::StageOf(call, call.characterId);
+    const int stage = Progress::StageOf(call, call.characterId);
     for (const Row& row : world) {
         const int characterId = row.Int("character");
-        const int theirs = Contenders::StageOf(call, characterId);
+        const int theirs = Progress::StageOf(call, characterId);
         byStage.emplace_back(byRanking ? -theirs : std::abs(theirs - stage), characterId);
     }
     std::ranges::sort(byStage);

@@ -9,6 +9,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Server.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
@@ -409,7 +410,7 @@ DemonTownLabyrinthProfileDto ProfileOf(Context& context, int characterId) {
     profile.characterId = characterId;
     profile.languageDivisionServerId = World::ServerOf(context, characterId);
     profile.nickname = Nicknames::Of(context, characterId).name;
-    profile.bestStage = Contenders::StageOf(context, characterId);
+    profile.bestStage = Progress::StageOf(context, characterId);
     return profile;
 }
 

@@ -7,6 +7,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
+#include "backend/routes/ReportedActions.h"
 #include "backend/routes/Rewards.h"
 #include "sdk/cloud/mission_pass/MissionPassRecords.h"
 #include "tables/shared/PassRows.h"
@@ -30,6 +31,8 @@ using enum HttpMethod;
 constexpr const char* SHARED_PERIOD_ORIGIN = "2024-01-01T00:00:00+09:00";
 /// More of one action than the game reports at once: its largest summon is far smaller.
 constexpr int64_t MAX_PROCESS_AT_ONCE = 1000;
+/// The game reports one summon or one use of keys at a time, each with its own animation.
+constexpr ReportedActions::Pace REPORTS{.feature = "mission pass missions", .burst = 1};
 
 const Schema SCHEMA{"mission_passes", {R"(
     CREATE TABLE mission_passes (
@@ -316,7 +319,9 @@ ResponseGetMyMissionPass ClearMission(Call& call, const ClearMissionBody& body) 
     if (const auto fed = FedMission(call, body.missionType)) {
         const auto& [pass, mission] = *fed;
         MissionProgress progress = ProgressOf(call, call.characterId, pass.row.id, mission->id);
-        int64_t reached = progress.progress + body.processAmount;
+        const auto type = static_cast<MissionPassMissionType>(body.missionType);
+        int64_t reached = progress.progress +
+                          ReportedActions::Counted(call, call.characterId, REPORTS, type, body.processAmount);
         // The game's own count of the day bounds what it may claim.
         if (body.totalProcessAmount > 0) {
             reached = std::min(reached, body.totalProcessAmount);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/routes/Contenders.h"
+#include "backend/routes/Progress.h"
 #include "engine/base/Random.h"
 
 namespace ember::backend {
@@ -18,6 +19,14 @@ PairedFights::Report PairedFights::ReportOf(const std::string& first, const std:
 
 double PairedFights::Bounded(double reported, double atStart) {
     return std::clamp(reported, 0.0, atStart);
+}
+
+bool PairedFights::IsBelievedWin(Context& context, DateTime started, int attackerId, int defenderId) {
+    if (context.now - started < SHORTEST_WIN) {
+        return false;
+    }
+    return Progress::PowerOf(context, defenderId) <=
+           Progress::PowerOf(context, attackerId) * MAX_BEATEN_POWER_RATIO;
 }
 
 DateTime PairedFights::StaleBefore(DateTime now, int battleSeconds) {

@@ -30,6 +30,10 @@ constexpr double FULL_HP = 100;
 constexpr int FINISH_GRACE_SECONDS = 30;
 /// More than the record lists ask for at once.
 constexpr int MAX_PAGE = 100;
+/// No fight between two players is won sooner: the versus intro, the walk-in and the fall take this long.
+constexpr TimeSpan SHORTEST_WIN = TimeSpan::FromSeconds(3);
+/// A player beats one of at most this many times its power, never a stronger one.
+constexpr double MAX_BEATEN_POWER_RATIO = 3;
 
 /// The finish of a fight that the start's record id names, with the defender's and the attacker's hit points.
 struct RecordFinishBody {
@@ -55,6 +59,10 @@ Report ReportOf(const std::string& first, const std::string& second);
 
 /// A reported ratio within what the side had at the fight's start: a fight only takes hit points.
 double Bounded(double reported, double atStart);
+
+/// A win that the client reports counts only once the fight can have been won, and against a defender within
+/// reach of the attacker's power as the server believes both; any other report is the attacker's loss.
+bool IsBelievedWin(Context& context, DateTime started, int attackerId, int defenderId);
 
 /// Fights that started before this ran past their time and the grace: they are over, unfinished.
 DateTime StaleBefore(DateTime now, int battleSeconds);

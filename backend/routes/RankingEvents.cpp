@@ -6,6 +6,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/SummonEvents.h"
 #include "sdk/cloud/ranking_events/RankingEventRecords.h"
@@ -197,7 +198,7 @@ int64_t ScoreOf(Context& context, int characterId, int runId) {
 /// What the report may make of the score: stage clears by the saves, all else by what one batch adds.
 int64_t BoundedScore(Call& call, RankingEventMissionType type, int64_t old, const ClearBody& body) {
     if (type == RankingEventMissionType::NormalStageClear) {
-        const int64_t reachable = Contenders::StageOf(call, call.characterId) + STAGE_CLEARS_SINCE_SAVE;
+        const int64_t reachable = Progress::StageOf(call, call.characterId) + STAGE_CLEARS_SINCE_SAVE;
         return std::max(old, std::min(body.totalProcessAmount, reachable));
     }
     const bool isSummon =

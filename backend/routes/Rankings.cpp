@@ -6,6 +6,7 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Saves.h"
 #include "backend/routes/Server.h"
 #include "backend/world/World.h"
@@ -30,10 +31,8 @@ using Rankings::STAGE_BOARD;
 /// The longest board that the game shows, the stage's.
 constexpr int MAX_PAGE_ROWS = 5000;
 
-/// The adventure has 9,179 boss stages, and a player's stage counts those passed, plus one.
-constexpr double MAX_STAGE = 10'000;
-/// The game's numbers end below 10^34, where its decimals do.
-constexpr double MAX_RAID_SCORE = 1e34;
+/// A boss raid lasts no longer than this, however well it goes.
+constexpr double LONGEST_RAID_SECONDS = 180;
 
 struct RaidBoard {
     const char* name;
@@ -86,14 +85,29 @@ double BestStage(Context& context, int characterId) {
     return stage ? static_cast<double>(stage->AchievementValue) : 0;
 }
 
-/// A score that no player can reach is not taken, and the board keeps the last one.
-void SetReachableScore(Context& context, const std::string& board, int characterId, double score,
-                       double most) {
+bool IsReachable(const std::string& board, int characterId, double score, double most) {
     if (std::isfinite(score) && score <= most) {
+        return true;
+    }
+    Log::Warning(
+        Format("Local backend: character {0} saved a score out of reach on {1}", characterId, board));
+    return false;
+}
+
+/// The board takes the stage as far as the server believes it; one that no player can reach is not taken.
+void ScoreStage(Context& context, int characterId, double claimed) {
+    if (IsReachable(STAGE_BOARD, characterId, claimed, Progress::MAX_STAGE)) {
+        const int believed = Progress::See(context, characterId, static_cast<int>(claimed));
+        Rankings::SetScore(context, STAGE_BOARD, characterId, believed);
+    }
+}
+
+/// A raid score beyond what the believed power deals in a raid is not taken, and the board keeps the last
+/// one.
+void ScoreRaid(Context& context, const std::string& board, int characterId, double score) {
+    const double most = Progress::DamageReach(context, characterId, LONGEST_RAID_SECONDS);
+    if (IsReachable(board, characterId, score, most)) {
         Rankings::SetScore(context, board, characterId, score);
-    } else {
-        Log::Warning(
-            Format("Local backend: character {0} saved a score out of reach on {1}", characterId, board));
     }
 }
 
@@ -108,10 +122,10 @@ void ScoreSave(Context& context, const SaveStored& save) {
         return;
     }
 
-    SetReachableScore(context, STAGE_BOARD, save.characterId, BestStage(context, save.characterId),
-                      MAX_STAGE);
+    // The stage first, since it bounds the raids.
+    ScoreStage(context, save.characterId, BestStage(context, save.characterId));
     for (const RaidBoard& board : RAID_BOARDS) {
-        SetReachableScore(context, board.name, save.characterId, subData.*board.saved, MAX_RAID_SCORE);
+        ScoreRaid(context, board.name, save.characterId, subData.*board.saved);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
@@ -279,7 +281,7 @@ int ScoreOf(Context& context, const Season& season, int characterId) {
                              {season.id, characterId})) {
         return row->Int("score");
     }
-    const int score = START_SCORE + Contenders::StageOf(context, characterId) / STAGES_PER_POINT;
+    const int score = START_SCORE + Progress::StageOf(context, characterId) / STAGES_PER_POINT;
     context.db.Run("INSERT INTO server_arena_scores VALUES (?, ?, ?)", {season.id, characterId, score});
     return score;
 }
@@ -304,7 +306,7 @@ ServerArenaProfileDto ProfileOf(Context& context, const Season& season, int char
     return {.characterId = characterId,
             .languageDivisionServerId = World::ServerOf(context, characterId),
             .nickname = Nicknames::Of(context, characterId).name,
-            .stage = Contenders::StageOf(context, characterId),
+            .stage = Progress::StageOf(context, characterId),
             .score = score,
             .rank = PlaceOf(context, season.id, characterId, score)};
 }
@@ -501,7 +503,9 @@ ResponseArenaBattleEnd BattleFinish(Call& call, const FinishBody& body) {
     if (body.winnerCharacterId != call.characterId && body.winnerCharacterId != defenderId) {
         throw Refusal::ByRule("The winner is neither side of the fight");
     }
-    const bool attackerWon = body.winnerCharacterId == call.characterId;
+    const bool attackerWon =
+        body.winnerCharacterId == call.characterId &&
+        PairedFights::IsBelievedWin(call, fight->Time("started"), call.characterId, defenderId);
     const int attackerScore = ScoreOf(call, season, call.characterId);
     const int defenderScore = ScoreOf(call, season, defenderId);
     const int change = Contenders::AttackerChange(call.Shared().serverArenaScoreRuleData, attackerScore,

@@ -14,6 +14,7 @@
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Saves.h"
 #include "backend/routes/ShockTroopShared.h"
 #include "backend/world/World.h"
@@ -826,7 +827,7 @@ ShockTroopMemberUnitDto ShockTroops::ProfileOf(Context& context, int characterId
         .lastUpdateTime = character ? character->IsoTime("updated") : "",
         .characterNickname = Nicknames::Of(context, characterId).name,
         .guildName = guild ? Guilds::NameOf(context, guild->guildId).value_or("") : "",
-        .stage = Contenders::StageOf(context, characterId)};
+        .stage = Progress::StageOf(context, characterId)};
 }
 
 int ShockTroops::TroopOf(Context& context, int characterId) {

@@ -12,6 +12,7 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/PairedFights.h"
+#include "backend/routes/Progress.h"
 #include "backend/routes/Server.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/routes/WorldBattleFieldShared.h"
@@ -200,7 +201,7 @@ int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matche
 /// takes only so many waves.
 double ScoreBound(Context& context, double power, double seconds) {
     const int perWave = BattleFields::Rules(context).scorePerWave;
-    const double byTime = 1 + std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_WAVE);
+    const double byTime = std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_WAVE);
     const double byPower = 1 + std::floor(WAVES_PER_POWER_DECADE * std::log10(std::max(power, 1.0)));
     return perWave * std::min(byTime, byPower);
 }
@@ -314,7 +315,7 @@ void WorldFights(Context& context, int group, const Population& population, Date
     for (const Row& monster : standing) {
         for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
             const int characterId = DrawFighter(context, population);
-            const double bound = ScoreBound(context, Contenders::PowerOf(context, characterId), daySeconds);
+            const double bound = ScoreBound(context, Progress::PowerOf(context, characterId), daySeconds);
             RecordScore(context, monster, characterId,
                         BoardScore(bound * context.random.Range(WORLD_SHARE_MIN, 1.0)));
         }
@@ -571,11 +572,11 @@ ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& bod
     if (!fight) {
         throw Refusal::WithCode(NO_FIGHT, "The character has no such fight open");
     }
-    const double elapsed =
-        (call.now - fight->Time("started")).TotalSeconds() + PairedFights::FINISH_GRACE_SECONDS;
+    // The grace is for the reply's way back, and adds no time to fight in.
+    const double elapsed = (call.now - fight->Time("started")).TotalSeconds();
     const double seconds = std::min(
         {static_cast<double>(body.consumedSeconds), elapsed, static_cast<double>(fight->Int("granted"))});
-    const double bound = ScoreBound(call, Contenders::PowerOf(call, call.characterId), seconds);
+    const double bound = ScoreBound(call, Progress::PowerOf(call, call.characterId), seconds);
     const double original = std::min(reported, bound);
     const double added =
         original * BattleFields::PassEffectsOf(call, call.characterId).scorePercent / PERCENT;

@@ -27,6 +27,11 @@ constexpr int START_POINT = 1000;
 constexpr int WIN_SCORE = 20;
 constexpr int LOSE_SCORE = 15;
 constexpr TimeSpan SEASON = TimeSpan::FromDays(7);
+/// As long as a fight between two players takes.
+constexpr TimeSpan FIGHT = TimeSpan::FromSeconds(40);
+/// Far beyond a new character.
+constexpr int LATE_STAGE = 2500;
+constexpr int STRONGEST_STAGE = 9000;
 
 /// The arena and the server arena as two players and the generated world play them.
 class BackendArenaTest : public BackendTest {
@@ -58,6 +63,17 @@ protected:
         ASSERT_TRUE(Await(Arena(ann).ArenaSeasonJoin({})).IsSuccess());
         ASSERT_TRUE(Await(Arena(bob).ArenaSeasonJoin({})).IsSuccess());
         WallClock().Advance(SEASON);
+    }
+
+    /// Ann fights her opponent for a while and reports the winner.
+    ResponseArenaBattleEnd FightAndEnd(int opponent, int winner) {
+        WallClock().Advance(FIGHT);
+        return Await(Arena(ann).ArenaBattleEnd(opponent, winner, {}));
+    }
+
+    ResponseArenaBattleEnd FightAndFinish(const std::string& recordUuid, int winner) {
+        WallClock().Advance(FIGHT);
+        return Await(Arena(ann).RequestServerArenaBattleFinish(recordUuid, winner, {}));
     }
 
     void GiveGems(const TestPlayer& player, int amount) {
@@ -129,7 +145,7 @@ TEST_F(BackendArenaTest, ABackendStartedAheadOfTheClockTurnsTheSeasonForEveryPla
 TEST_F(BackendArenaTest, AFinishedChallengeMovesBothPlayersAndLeavesTheDefenderARecord) {
     JoinNextSeason();
     ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());
-    const ResponseArenaBattleEnd end = Await(Arena(ann).ArenaBattleEnd(bob.characterId, ann.characterId, {}));
+    const ResponseArenaBattleEnd end = FightAndEnd(bob.characterId, ann.characterId);
     ASSERT_TRUE(end.IsSuccess());
     EXPECT_TRUE(end.result.isWin);
     EXPECT_EQ(end.result.myProfile.point, START_POINT + WIN_SCORE);
@@ -148,6 +164,22 @@ TEST_F(BackendArenaTest, AFinishedChallengeMovesBothPlayersAndLeavesTheDefenderA
     const ResponseGetArenaRank rank = Await(Arena(ann).GetArenaRank(0, -1, {}));
     EXPECT_THAT(rank.ranking, Contains(testing::AllOf(Field(&ArenaRankingData::characterId, bob.characterId),
                                                       Field(&ArenaRankingData::isTodayMatched, true))));
+}
+
+TEST_F(BackendArenaTest, AWinBeforeAFightCanEndOrOverAFarStrongerOpponentIsTheAttackersLoss) {
+    JoinNextSeason();
+    ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());
+    const ResponseArenaBattleEnd instant =
+        Await(Arena(ann).ArenaBattleEnd(bob.characterId, ann.characterId, {}));
+    ASSERT_TRUE(instant.IsSuccess());
+    EXPECT_FALSE(instant.result.isWin);
+    EXPECT_EQ(StatusOf(bob).myInfo->point, START_POINT + LOSE_SCORE);
+
+    WallClock().Advance(TimeSpan::FromDays(1));
+    RestoreStage(bob, LATE_STAGE);
+    ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());
+    EXPECT_FALSE(FightAndEnd(bob.characterId, ann.characterId).result.isWin);
+    EXPECT_EQ(StatusOf(ann).myInfo->point, START_POINT - 2 * LOSE_SCORE);
 }
 
 TEST_F(BackendArenaTest, AWinAgainstAnOpponentNeverFoughtIsRefused) {
@@ -215,7 +247,7 @@ TEST_F(BackendArenaTest, ASeasonSettlesUnderAwayAndPaysItsRewardOnceAcrossRestar
 TEST_F(BackendArenaTest, TheLeadersOfAGroupMoveUpATierAndNoneMovesPastTheTop) {
     JoinNextSeason();
     ASSERT_TRUE(Await(Arena(ann).ArenaBattleStart(bob.characterId, FREE_TRY, {})).IsSuccess());
-    ASSERT_TRUE(Await(Arena(ann).ArenaBattleEnd(bob.characterId, ann.characterId, {})).IsSuccess());
+    ASSERT_TRUE(FightAndEnd(bob.characterId, ann.characterId).IsSuccess());
     WallClock().Advance(SEASON);
 
     EXPECT_EQ(StatusOf(ann).myInfo->tier, 1);
@@ -230,6 +262,8 @@ TEST_F(BackendArenaTest, TheLeadersOfAGroupMoveUpATierAndNoneMovesPastTheTop) {
 }
 
 TEST_F(BackendArenaTest, TheServerArenaFightsOnlyProposedOpponentsAndFinishesEachFightOnce) {
+    // Strong enough that a win over any proposed opponent is believed.
+    RestoreStage(ann, STRONGEST_STAGE);
     const ResponseGetServerArenaRecommend recommend = Await(Arena(ann).RequestGetServerArenaRecommend({}));
     ASSERT_TRUE(recommend.IsSuccess());
     ASSERT_FALSE(recommend.opponent.empty());
@@ -242,8 +276,7 @@ TEST_F(BackendArenaTest, TheServerArenaFightsOnlyProposedOpponentsAndFinishesEac
     ASSERT_TRUE(start.IsSuccess());
     ASSERT_FALSE(start.recordUuid.empty());
     EXPECT_FALSE(Await(Arena(ann).RequestServerArenaBattleFinish("forged", ann.characterId, {})).IsSuccess());
-    const ResponseArenaBattleEnd finish =
-        Await(Arena(ann).RequestServerArenaBattleFinish(start.recordUuid, ann.characterId, {}));
+    const ResponseArenaBattleEnd finish = FightAndFinish(start.recordUuid, ann.characterId);
     ASSERT_TRUE(finish.IsSuccess());
     EXPECT_EQ(finish.result.myProfile.pointChange, WIN_SCORE);
     EXPECT_EQ(finish.result.opponentProfile.pointChange, -WIN_SCORE);
@@ -256,8 +289,7 @@ TEST_F(BackendArenaTest, TheServerArenaFightsOnlyProposedOpponentsAndFinishesEac
     const ResponseServerArenaBattleStart ticket =
         Await(Arena(ann).RequestServerArenaBattleStart(opponent, 1, {}));
     ASSERT_TRUE(ticket.IsSuccess());
-    const ResponseArenaBattleEnd lost =
-        Await(Arena(ann).RequestServerArenaBattleFinish(ticket.recordUuid, opponent, {}));
+    const ResponseArenaBattleEnd lost = FightAndFinish(ticket.recordUuid, opponent);
     EXPECT_FALSE(lost.result.isWin);
     EXPECT_EQ(lost.result.myProfile.pointChange, -LOSE_SCORE);
 }

@@ -24,7 +24,10 @@ constexpr int NO_ENTRIES = 405;
 constexpr int ALREADY_ATTACKED = 403;
 constexpr int TRY_COOLING = 404;
 /// What a finish at once may claim: a wave for every two seconds of the reply's way back, and the first.
-constexpr double AT_ONCE_BOUND = 16 * 1000;
+constexpr double SCORE_PER_WAVE = 1000;
+constexpr int FOUGHT_SECONDS = 20;
+/// The waves that the power of a few minutes' play takes, far below the 141 of the adventure's end.
+constexpr double NEW_CHARACTER_BOUND = 30 * SCORE_PER_WAVE;
 
 /// The battle field over a small world: each region holds one monster and a boss that stay an hour.
 class BackendBattleFieldTest : public BackendTest {
@@ -71,7 +74,13 @@ protected:
         return Await(Field(player).BattleFieldBattleStart(monster, {}));
     }
 
+    /// Reports a fight that has lasted `seconds`.
     ResponseGetBattleFieldStatus Finish(const TestPlayer& player, int monster, double score, int seconds) {
+        WallClock().Advance(TimeSpan::FromSeconds(seconds));
+        return FinishNow(player, monster, score, seconds);
+    }
+
+    ResponseGetBattleFieldStatus FinishNow(const TestPlayer& player, int monster, double score, int seconds) {
         return Await(Field(player).BattleFieldBattleFinish(monster, score, seconds, {}));
     }
 
@@ -114,11 +123,11 @@ TEST_F(BackendBattleFieldTest, EachStartGetsOneFinishAndTheDayCountsItsEntriesAn
     const ResponseGetBattleFieldStatus started = Start(ann, monster);
     ASSERT_TRUE(started.IsSuccess());
     EXPECT_EQ(started.userStatus->dailyPlayableCount, DAILY_ENTRIES - 1);
-    // Seconds beyond those since the start, less the reply's way back, are not taken.
-    const ResponseGetBattleFieldStatus finished = Finish(ann, monster, 1, DAILY_SECONDS);
+    // Seconds beyond those since the start are not taken.
+    WallClock().Advance(TimeSpan::FromSeconds(FOUGHT_SECONDS));
+    const ResponseGetBattleFieldStatus finished = FinishNow(ann, monster, 1, DAILY_SECONDS);
     ASSERT_TRUE(finished.IsSuccess());
-    EXPECT_LT(finished.userStatus->dailyPlayableSeconds, DAILY_SECONDS);
-    EXPECT_GT(finished.userStatus->dailyPlayableSeconds, 0);
+    EXPECT_EQ(finished.userStatus->dailyPlayableSeconds, DAILY_SECONDS - FOUGHT_SECONDS);
     EXPECT_EQ(Finish(ann, monster, 500, 10).successCode, NO_FIGHT);
 
     // An attempt that scored no more than 1 leaves the monster open, once its cool-down has run.
@@ -146,13 +155,22 @@ TEST_F(BackendBattleFieldTest, TheDaysEntriesRunOutAtTheServer) {
 }
 
 TEST_F(BackendBattleFieldTest, AReportedScoreIsBoundedByTheTimeSinceItsStartAndThePower) {
+    // Reported at once, a fight has felled no wave, whatever it claims.
     const int monster = NormalOf(ann).id;
     ASSERT_TRUE(Start(ann, monster).IsSuccess());
-    const ResponseGetBattleFieldStatus finished = Finish(ann, monster, 1e15, 200);
-    ASSERT_TRUE(finished.IsSuccess());
-    EXPECT_GT(finished.updatedScore, 0);
-    EXPECT_LE(finished.updatedScore, AT_ONCE_BOUND);
+    EXPECT_EQ(FinishNow(ann, monster, 1e30, DAILY_SECONDS).updatedScore, 0);
+
+    // A wave every two seconds, as far as the power goes.
+    WallClock().Advance(TimeSpan::FromSeconds(301));
+    ASSERT_TRUE(Start(ann, monster).IsSuccess());
+    const ResponseGetBattleFieldStatus finished = Finish(ann, monster, 1e15, FOUGHT_SECONDS);
+    EXPECT_EQ(finished.updatedScore, FOUGHT_SECONDS / 2 * SCORE_PER_WAVE);
     EXPECT_EQ(BoardOf(ann, monster).myRanking->score, finished.updatedScore);
+
+    // A claimed stage lends no power.
+    ClaimStage(bob, 9'999);
+    ASSERT_TRUE(Start(bob, monster).IsSuccess());
+    EXPECT_LE(Finish(bob, monster, 1e15, 200).updatedScore, NEW_CHARACTER_BOUND);
 }
 
 TEST_F(BackendBattleFieldTest, AMonsterThatLeavesMailsEachPlayerTheRewardOfItsPlaceOnce) {

@@ -137,8 +137,13 @@ TEST_F(BackendBeastDemonEventsTest, ReportsCountUpToTheGoalForTheDayAndTheServer
     Start();
     EXPECT_NE(Report(INPUT_CHAT, 1).successCode, 0) << "the server counts chat lines itself";
     EXPECT_NE(Report(CLEAR_BOSS_RAID, 0).successCode, 0);
-    Report(CLEAR_BOSS_RAID, 2);
+    // A report is one raid cleared, whatever it claims.
     ResponseBeastDemonEventDto state = Report(CLEAR_BOSS_RAID, 50);
+    EXPECT_EQ(state.quest[0].progressAmount, 1);
+    EXPECT_FALSE(state.quest[0].isCleared);
+    for (int clear = 0; clear < 3; ++clear) {
+        state = Report(CLEAR_BOSS_RAID, 1);
+    }
     EXPECT_EQ(state.quest[0].progressAmount, 3) << "no more than the goal";
     EXPECT_TRUE(state.quest[0].isCleared);
     backend->Operate([&](Context& context) {

@@ -23,6 +23,8 @@ constexpr int OPPONENT_CHANGED = 3;
 constexpr int DAILY_BATTLES = 5;
 constexpr int CONTRACT_DAYS = 3;
 constexpr int MIN_REWARD_MINUTES = 10;
+/// Shorter than the shipped covenant's battle.
+constexpr TimeSpan FIGHT = TimeSpan::FromSeconds(10);
 
 /// Players of one backend who bind, free and help each other, each asking as its own game would.
 class BackendCovenantsTest : public BackendTest {
@@ -37,7 +39,9 @@ protected:
         return Await(Of(player).CovenantofBloodBattleStart(target, opponent, type, chat, {}));
     }
 
+    /// Reports the fight as the game does, once it has been fought.
     ResponseBase Finish(const TestPlayer& player, int battleId, bool isWin) {
+        WallClock().Advance(FIGHT);
         return Await(Of(player).CovenantofBloodBattleFinish(battleId, isWin, {}));
     }
 
@@ -131,6 +135,17 @@ TEST_F(BackendCovenantsTest, AFightIsFinishedOnceAndAWinBindsOnce) {
     // A lost fight binds nobody.
     const CovenantBattleDto lost = Start(ann, eve.characterId, eve.characterId, CONTRACT);
     EXPECT_TRUE(Finish(ann, lost.battleId, false).IsSuccess());
+    EXPECT_FALSE(Contract(ann, eve.characterId, 0).IsSuccess());
+}
+
+TEST_F(BackendCovenantsTest, AWinReportedAtOnceOrOverAFarStrongerPlayerBindsNobody) {
+    const CovenantBattleDto instant = Start(ann, bob.characterId, bob.characterId, CONTRACT);
+    EXPECT_TRUE(Await(Of(ann).CovenantofBloodBattleFinish(instant.battleId, true, {})).IsSuccess());
+    EXPECT_FALSE(Contract(ann, bob.characterId, 0).IsSuccess());
+
+    RestoreStage(eve, 2500);
+    const CovenantBattleDto stronger = Start(ann, eve.characterId, eve.characterId, CONTRACT);
+    EXPECT_TRUE(Finish(ann, stronger.battleId, true).IsSuccess());
     EXPECT_FALSE(Contract(ann, eve.characterId, 0).IsSuccess());
 }
 

@@ -71,6 +71,8 @@ TEST_F(BackendGuildRaidsTest, TheDaysTriesAreCountedHereAndComeBackAtTheKoreanMi
 
 TEST_F(BackendGuildRaidsTest, AFightBeyondThePlayersReachOrOutsideItsGuildIsRefusedAndCostsNoTry) {
     EXPECT_FALSE(Play(ann, 1e30).IsSuccess());
+    ClaimStage(ann, 9'999);
+    EXPECT_FALSE(Play(ann, 1e15).IsSuccess()) << "a claimed stage lends no power";
     EXPECT_FALSE(Play(eve, 500).IsSuccess()) << "not a member";
     EXPECT_FALSE(Await(RaidOf(ann).PlayRaid(guildId, 99, 50, 0, 500, {})).IsSuccess()) << "no such level";
     EXPECT_FALSE(Await(RaidOf(ann).PlayRaid(guildId, 0, 150, 0, 500, {})).IsSuccess()) << "a share over 100";

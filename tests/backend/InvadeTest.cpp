@@ -21,6 +21,10 @@ constexpr int LOAD = 30;
 constexpr int RAID_SECONDS = 1800;
 constexpr int RANDOM = DemonTownInvadeMyStatusDto::RANDOM;
 constexpr int WORLD = DemonTownInvadeMyStatusDto::WORLD;
+/// As long as a defence takes, within its ninety seconds.
+constexpr TimeSpan FIGHT = TimeSpan::FromSeconds(40);
+/// Stronger than any generated town.
+constexpr int STRONGEST_STAGE = 9000;
 
 /// A slow lumber mill, so that no stock grows back while a raid is under way, and two real players.
 class BackendInvadeTest : public BackendTest {
@@ -185,6 +189,7 @@ TEST_F(BackendInvadeTest, TheHostsDefenceIsTiedToItsFightBoundedAndTakenOnce) {
             .successCode;
     };
     EXPECT_NE(finish("0,0000", "45,1234"), 0);
+    WallClock().Advance(FIGHT);
     ASSERT_EQ(finish("-5.0000", "150.0000"), 0);
     EXPECT_NE(finish("0.0000", "100.0000"), 0);
 
@@ -200,6 +205,7 @@ TEST_F(BackendInvadeTest, TheHostsDefenceIsTiedToItsFightBoundedAndTakenOnce) {
 }
 
 TEST_F(BackendInvadeTest, AGeneratedTownDefendsItselfAndGivesUpItsLoadToTheRaiderWhoWins) {
+    RestoreStage(bob, STRONGEST_STAGE);
     const int town = WorldTown();
     ASSERT_NE(town, 0);
     const DemonTownInvadeBattleStatusDto raid = Start(bob, WORLD, town);
@@ -207,6 +213,7 @@ TEST_F(BackendInvadeTest, AGeneratedTownDefendsItselfAndGivesUpItsLoadToTheRaide
     ASSERT_TRUE(raid.invadeAutoDefense);
     ASSERT_EQ(
         Await(Invade(bob).RequestDemonTownInvadeAutoDefenseBattleStart(raid.invadeUuid, {})).successCode, 0);
+    WallClock().Advance(FIGHT);
     const DemonTownInvadeAutoDefenseBattleStatusDto won = Await(
         Invade(bob).RequestDemonTownInvadeAutoDefenseBattleFinish(raid.invadeUuid, "100.0000", "0.0000", {}));
     ASSERT_EQ(won.successCode, 0);
@@ -251,6 +258,43 @@ TEST_F(BackendInvadeTest, ATownsOwnDefenceIsTiedToItsRaiderBoundedAndTakenOnce) 
     const ResponseGetDemonTownInvadeHistory history = History(bob);
     ASSERT_EQ(history.history.size(), 1u);
     EXPECT_EQ(history.history[0].invade.obtainAmount, 0) << "a beaten raider carries nothing off";
+}
+
+TEST_F(BackendInvadeTest, ARaiderWhoWinsAtOnceOrSkipsTheTownsOwnDefenceCarriesNothingOff) {
+    RestoreStage(bob, STRONGEST_STAGE);
+    const int town = WorldTown();
+    ASSERT_NE(town, 0);
+    const DemonTownInvadeBattleStatusDto instant = Start(bob, WORLD, town);
+    ASSERT_EQ(
+        Await(Invade(bob).RequestDemonTownInvadeAutoDefenseBattleStart(instant.invadeUuid, {})).successCode,
+        0);
+    EXPECT_TRUE(Await(Invade(bob).RequestDemonTownInvadeAutoDefenseBattleFinish(instant.invadeUuid,
+                                                                                "100.0000", "0.0000", {}))
+                    .isDefenderWin);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+
+    // The next day, a raid whose defence is never fought.
+    WallClock().Advance(TimeSpan::FromDays(1));
+    ASSERT_EQ(Start(bob, WORLD, WorldTown()).successCode, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    const ResponseGetDemonTownInvadeHistory history = History(bob);
+    ASSERT_EQ(history.history.size(), 2u);
+    for (const auto& raid : history.history) {
+        EXPECT_EQ(raid.invade.obtainAmount, 0);
+    }
+}
+
+TEST_F(BackendInvadeTest, AnOwnerWhoDoesNotFightLeavesTheDefenceToBothSidesPower) {
+    // Ann is far stronger than a new raider, who cannot have got past her defence.
+    FillMillOf(ann);
+    RestoreStage(ann, STRONGEST_STAGE);
+    ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    EXPECT_EQ(TimberOf(ann), MILL_CAP);
+    const ResponseGetDemonTownInvadeHistory history = History(bob);
+    ASSERT_EQ(history.history.size(), 1u);
+    EXPECT_EQ(history.history[0].invade.defenderCharacterId, ann.characterId);
+    EXPECT_EQ(history.history[0].invade.obtainAmount, 0);
 }
 
 TEST_F(BackendInvadeTest, TheRankingTabListsTheServersTownsByStageOverWholePages) {

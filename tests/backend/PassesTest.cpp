@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/routes/Mails.h"
+#include "backend/routes/ReportedActions.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
@@ -86,7 +87,13 @@ protected:
         return -1;
     }
 
+    /// Reports an action, which the game makes some seconds after the last.
     bool Report(MissionPassMissionType type, int64_t amount, int64_t total = 0) {
+        WallClock().Advance(ReportedActions::SHORTEST_ACTION);
+        return ReportNow(type, amount, total);
+    }
+
+    bool ReportNow(MissionPassMissionType type, int64_t amount, int64_t total = 0) {
         return Await(Mission(ann).RequestMissionPassClearMission(type, amount, total, {})).IsSuccess();
     }
 
@@ -176,6 +183,25 @@ TEST_F(BackendPassesTest, ReportedProgressIsBoundedByTheGoalTheDaysTotalAndAPlau
 
     WallClock().Advance(DAY);
     EXPECT_EQ(ProgressOf(ann, SUMMON_MISSION), 0);
+}
+
+TEST_F(BackendPassesTest, ReportsFasterThanTheGameActsCountAsOneAction) {
+    GiveItem(ann, PAID_GEM, GROWTH_PASS_PRICE);
+    ASSERT_TRUE(Await(Mission(ann).RequestPurchaseMissionPass(GROWTH_PASS, {})).IsSuccess());
+    // Five reports within a second: only the first can be an action of the game's.
+    for (int report = 0; report < 4; ++report) {
+        EXPECT_TRUE(ReportNow(SUMMON, 3));
+    }
+    EXPECT_TRUE(ReportNow(KEY, 1));
+    EXPECT_EQ(ProgressOf(ann, SUMMON_MISSION), 3);
+    EXPECT_EQ(ProgressOf(ann, BUYERS_MISSION), 0);
+
+    // The day goes on, one action after another, and finishes both.
+    EXPECT_TRUE(Report(KEY, 1));
+    EXPECT_TRUE(Report(SUMMON, 3));
+    EXPECT_TRUE(Report(SUMMON, 4));
+    EXPECT_EQ(ProgressOf(ann, SUMMON_MISSION), MISSION_GOAL);
+    EXPECT_EQ(ProgressOf(ann, BUYERS_MISSION), 1);
 }
 
 TEST_F(BackendPassesTest, AMissionGivesItsExperienceOnceAndOnlyWhenDone) {

@@ -102,6 +102,23 @@ TEST_F(BackendRankingEventsTest, AReportCountsOnlyForARunningEventAndWithinWhatO
     EXPECT_EQ(ScoreOf(ann, eventId), 1020);
 }
 
+TEST_F(BackendRankingEventsTest, AStageRushCountsTheStageThatTheServerBelievesNotTheClaim) {
+    Publish("rankingEventRotationData", R"([
+        {"id": 2, "rankingEventId": 1, "eventDurationDay": 7, "eventIntervalDay": 2, "isLoop": true,
+         "isService": true}])");
+    const int eventId = Playable(ann).at(0).eventId;
+    // A new character claims the end of the adventure: a few clears since its last save are all it may add.
+    ClaimStage(ann, 9'999);
+    EXPECT_EQ(Report(ann, RankingEventMissionType::NormalStageClear, 1, 10'099), 0);
+    EXPECT_EQ(ScoreOf(ann, eventId), 100);
+
+    // An honest climb of an hour counts whole.
+    WallClock().Advance(TimeSpan::FromHours(1));
+    ClaimStage(ann, 600);
+    EXPECT_EQ(Report(ann, RankingEventMissionType::NormalStageClear, 1, 600), 0);
+    EXPECT_EQ(ScoreOf(ann, eventId), 600);
+}
+
 TEST_F(BackendRankingEventsTest, EachMissionIsClaimedOnceWhenTheScoreReachesIt) {
     const int eventId = Playable(ann).at(0).eventId;
     Report(ann, RankingEventMissionType::SummonSkill, 20, 20);

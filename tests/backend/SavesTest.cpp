@@ -1,5 +1,7 @@
 #include "backend/routes/Accounts.h"
+#include "backend/routes/Progress.h"
 #include "core/save/Compresson.h"
+#include "engine/base/Clock.h"
 #include "engine/platform/Encoding.h"
 #include "player/records/PlayerRecords.h"
 #include "sdk/cloud/account/AccountRequests.h"
@@ -164,6 +166,8 @@ TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
     };
     EXPECT_EQ(place(ann), 0);
 
+    // Time enough to have fought that far.
+    WallClock().Advance(TimeSpan::FromHours(1));
     // Bob was there first, and saving the same stage again does not cost him his place.
     ReachStage(bob, 40);
     ReachStage(ann, 40);
@@ -171,25 +175,70 @@ TEST_F(BackendSavesTest, RankingsFollowTheSaves) {
     EXPECT_EQ(place(bob), 1);
     EXPECT_EQ(place(ann), 2);
 
+    WallClock().Advance(Progress::SHORTEST_STAGE);
     ReachStage(ann, 41);
     EXPECT_EQ(board("Stage", 0).at(0).stage, 41);
     EXPECT_EQ(board("Stage", 1).at(0).nickname, "Demon0002");
 
-    Store(bob, "sub_data", R"({"BestBossRaidScore2":1.5e20})");
-    EXPECT_EQ(board("BestBossRaidScore2", 0).at(0).bestBossRaidScore2, 1.5e20);
+    Store(bob, "sub_data", R"({"BestBossRaidScore2":4500})");
+    EXPECT_EQ(board("BestBossRaidScore2", 0).at(0).bestBossRaidScore2, 4500);
     EXPECT_TRUE(board("BestBossRaidScore", 0).empty());
 
     // Out of the game's reach, so the boards keep what they had.
     ReachStage(ann, std::numeric_limits<int64_t>::max());
     Store(bob, "sub_data", R"({"BestBossRaidScore2":1.7e308})");
     EXPECT_EQ(board("Stage", 0).at(0).stage, 41);
-    EXPECT_EQ(board("BestBossRaidScore2", 0).at(0).bestBossRaidScore2, 1.5e20);
+    EXPECT_EQ(board("BestBossRaidScore2", 0).at(0).bestBossRaidScore2, 4500);
 
     backend->Operate([&](Context& context) { Accounts::SetBanned(context, ann.accountId, true); });
     EXPECT_EQ(place(bob), 1);
 
     Store(bob, "sub_data", Json::Write(UserSubInfo{.IsCharacterOff = true}));
     EXPECT_TRUE(board("Stage", 0).empty());
+}
+
+TEST_F(BackendSavesTest, TheBoardsBelieveAStageOnlyAsFastAsFightsClearItAndARaidOnlyWhatItsPowerDeals) {
+    const auto stageOf = [&](const TestPlayer& player) -> int64_t {
+        const std::vector<RankData> rows =
+            Await(CloudOf(player).Of<RankingRequests>().GetRanking("Stage", 1, 0, 9, {}));
+        const auto row = std::ranges::find(rows, player.characterId, &RankData::characterId);
+        return row == rows.end() ? 0 : row->stage;
+    };
+    const auto raidBoard = [&] {
+        return Await(CloudOf(ann).Of<RankingRequests>().GetRanking("BestBossRaidScore", 1, 0, 9, {}));
+    };
+
+    // A new character that claims the end of the adventure a minute after it began has fought twenty stages.
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    ReachStage(ann, 9'999);
+    EXPECT_EQ(stageOf(ann), 20);
+    EXPECT_EQ(BelievedStage(ann), 20);
+    // The claim goes on as time passes, and a lower one takes nothing back.
+    WallClock().Advance(TimeSpan::FromMinutes(1));
+    ReachStage(ann, 9'999);
+    EXPECT_EQ(stageOf(ann), 40);
+    ReachStage(ann, 3);
+    EXPECT_EQ(stageOf(ann), 40);
+
+    // An honest climb, saved every five minutes, is believed whole.
+    for (const int stage : {20, 55, 90}) {
+        WallClock().Advance(TimeSpan::FromMinutes(5));
+        ReachStage(bob, stage);
+        EXPECT_EQ(stageOf(bob), stage);
+    }
+
+    // A raid's score is bounded by what the believed power deals in a raid, not by the stage claimed.
+    Store(ann, "sub_data", R"({"BestBossRaidScore":9.9e33})");
+    EXPECT_TRUE(raidBoard().empty());
+    Store(ann, "sub_data", R"({"BestBossRaidScore":4200})");
+    EXPECT_EQ(raidBoard().at(0).bestBossRaidScore1, 4200);
+
+    // A restored save is the operator's word, believed at once, if the adventure has such a stage.
+    RestoreStage(ann, Progress::MAX_STAGE + 1);
+    EXPECT_EQ(BelievedStage(ann), 40);
+    RestoreStage(ann, 900);
+    ReachStage(ann, 900);
+    EXPECT_EQ(stageOf(ann), 900);
 }
 
 }  // namespace

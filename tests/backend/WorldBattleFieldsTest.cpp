@@ -75,8 +75,15 @@ protected:
         return Await(Field(player).WorldBattleFieldBattleStart(monster, {}));
     }
 
+    /// Reports a fight that has lasted `seconds`.
     ResponseGetWorldBattleFieldStatus Finish(const TestPlayer& player, int monster, double score,
                                              int seconds) {
+        WallClock().Advance(TimeSpan::FromSeconds(seconds));
+        return FinishNow(player, monster, score, seconds);
+    }
+
+    ResponseGetWorldBattleFieldStatus FinishNow(const TestPlayer& player, int monster, double score,
+                                                int seconds) {
         return Await(Field(player).WorldBattleFieldBattleFinish(monster, score, seconds, {}));
     }
 
@@ -121,13 +128,17 @@ TEST_F(BackendWorldBattleFieldTest, TwoPlayersShareTheGroupsMonstersAndEachStart
     const ResponseGetWorldBattleFieldStatus started = Start(ann, monster.id);
     ASSERT_TRUE(started.IsSuccess());
     EXPECT_EQ(started.userStatus->dailyPlayableCount, DAILY_ENTRIES - 1);
-    const ResponseGetWorldBattleFieldStatus finished = Finish(ann, monster.id, 1e15, DAILY_SECONDS);
+    WallClock().Advance(TimeSpan::FromSeconds(20));
+    const ResponseGetWorldBattleFieldStatus finished = FinishNow(ann, monster.id, 1e15, DAILY_SECONDS);
     ASSERT_TRUE(finished.IsSuccess());
     EXPECT_GT(finished.updatedScore, 1);
     EXPECT_LT(finished.updatedScore, 1e15) << "bounded by the time since the start and the power";
     EXPECT_LT(finished.userStatus->dailyPlayableSeconds, DAILY_SECONDS);
     EXPECT_EQ(Finish(ann, monster.id, 500, 10).successCode, NO_FIGHT);
     EXPECT_EQ(Start(ann, monster.id).successCode, ALREADY_ATTACKED);
+    // Reported at once, a fight has felled no wave.
+    ASSERT_TRUE(Start(bob, monster.id).IsSuccess());
+    EXPECT_EQ(FinishNow(bob, monster.id, 1e30, DAILY_SECONDS).updatedScore, 0);
 
     const ResponseGetWorldBattleFieldRank board = Await(Field(bob).GetWorldBattleFieldRank({monster.id}, {}));
     ASSERT_EQ(board.details.size(), 1U);
@@ -175,7 +186,7 @@ TEST_F(BackendWorldBattleFieldTest, AFightThatTakesTheWholeDaysSecondsLeavesNone
     const int monster = NormalOf(ann).id;
     ASSERT_TRUE(Start(ann, monster).IsSuccess());
     WallClock().Advance(TimeSpan::FromSeconds(DAILY_SECONDS + 1));
-    const ResponseGetWorldBattleFieldStatus finished = Finish(ann, monster, 1, DAILY_SECONDS);
+    const ResponseGetWorldBattleFieldStatus finished = FinishNow(ann, monster, 1, DAILY_SECONDS);
     ASSERT_TRUE(finished.IsSuccess());
     EXPECT_EQ(finished.userStatus->dailyPlayableSeconds, 0);
     WallClock().Advance(TimeSpan::FromSeconds(301));

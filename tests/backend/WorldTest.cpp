@@ -1,9 +1,6 @@
 #include "backend/world/World.h"
-#include "core/save/Compresson.h"
 #include "engine/base/Clock.h"
-#include "player/records/PlayerRecords.h"
 #include "sdk/cloud/ranking/RankingRequests.h"
-#include "sdk/cloud/save/SaveRequests.h"
 #include "tests/support/BackendTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -39,13 +36,10 @@ class WorldTest : public BackendTest {
 protected:
     WorldTest() : BackendTest(WORLD_SIZE) {}
 
+    /// A player restored to a stage among the world's best, as its save then shows it.
     void ReachStage(const TestPlayer& player, int stage) {
-        decltype(PlayerRecords::achievementMap) achievements;
-        achievements[AchievementType::MAX_STAGE_LEVEL].AchievementValue = stage;
-        SaveRequests& save = CloudOf(player).Save();
-        Await(save.LoadUserData("achievement", {}));
-        const std::string json = Compresson::CompressString(Json::Write(achievements));
-        EXPECT_FALSE(Await(save.RequestPutUserDataString({"achievement"}, {json}, {})).error);
+        RestoreStage(player, stage);
+        ClaimStage(player, stage);
     }
 
     std::vector<RankData> StageBoard(const TestPlayer& viewer, int start) {

@@ -1,9 +1,14 @@
 #include "tests/support/BackendTest.h"
 
 #include "backend/routes/Currencies.h"
+#include "backend/routes/Progress.h"
+#include "core/save/Compresson.h"
+#include "engine/json/Json.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
+#include "player/records/PlayerRecords.h"
 #include "sdk/auth/VantelLogin.h"
+#include "sdk/cloud/save/SaveRequests.h"
 #include "sdk/web/VantelManager.h"
 
 namespace ember::backend {
@@ -67,6 +72,26 @@ double BackendTest::Balance(const TestPlayer& player, int itemId) {
         }
     });
     return balance;
+}
+
+void BackendTest::ClaimStage(const TestPlayer& player, int64_t stage) {
+    constexpr const char* TABLE = "achievement";
+    decltype(PlayerRecords::achievementMap) achievements;
+    achievements[AchievementType::MAX_STAGE_LEVEL].AchievementValue = stage;
+    SaveRequests& save = CloudOf(player).Save();
+    Await(save.LoadUserData(TABLE, {}));
+    const std::string packed = Compresson::CompressString(Json::Write(achievements));
+    EXPECT_FALSE(Await(save.RequestPutUserDataString({TABLE}, {packed}, {})).error);
+}
+
+int BackendTest::BelievedStage(const TestPlayer& player) {
+    int stage = 0;
+    backend->Operate([&](Context& context) { stage = Progress::StageOf(context, player.characterId); });
+    return stage;
+}
+
+void BackendTest::RestoreStage(const TestPlayer& player, int stage) {
+    backend->Operate([&](Context& context) { Progress::Vouch(context, player.characterId, stage); });
 }
 
 std::string BackendTest::StaticDataUrl() const {

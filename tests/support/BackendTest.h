@@ -40,6 +40,12 @@ protected:
     void GiveItem(const TestPlayer& player, int itemId, int amount);
     double Balance(const TestPlayer& player, int itemId);
 
+    /// Uploads the player's achievements with that adventure stage, as a game does that has just started.
+    void ClaimStage(const TestPlayer& player, int64_t stage);
+    /// The stage that the server believes, and an operator's restore of it.
+    int BelievedStage(const TestPlayer& player);
+    void RestoreStage(const TestPlayer& player, int stage);
+
     std::string StaticDataUrl() const;
 
     std::optional<LocalBackend> backend;

@@ -8,6 +8,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/routes/Accounts.h"
+#include "backend/routes/Progress.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
@@ -27,8 +28,10 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
+#include "player/rules/missions/AchievementRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/title/SceneLoader.h"
+#include "session/QXVantelManager.h"
 #include "session/save/SaveNames.h"
 #include "tools/drive/Census.h"
 #include "tools/drive/Driver.h"
@@ -264,6 +267,19 @@ void State(Driver&, ScriptLine& line) {
                  {.durable = false});
 }
 
+/// A save put in place is the player's own progress restored, so the server believes its stage at once
+/// rather than as fast as fights could have reached it.
+void VouchForStage(const Driver& driver, int64_t stage) {
+    backend::LocalBackend* local = driver.Backend();
+    if (!local) {
+        return;
+    }
+    const int characterId = QXVantelManager::Instance().CharacterId();
+    local->Operate([characterId, stage](backend::Context& context) {
+        backend::Progress::Vouch(context, characterId, stage);
+    });
+}
+
 /// Puts the records of a save, as the tests keep them by their database paths, in place of the player's,
 /// waits until they have been uploaded, and starts again. The account stays this player's.
 void Load(Driver& driver, ScriptLine& line) {
@@ -283,6 +299,7 @@ void Load(Driver& driver, ScriptLine& line) {
     }
     user->Account().SetUserAuthKey(authKey);
     user->Account().SetCharacterOff(isCharacterOff);
+    VouchForStage(driver, user->Achievements().GetAchievementValue(AchievementType::MAX_STAGE_LEVEL));
     Task<bool> upload = user->CloudSave().SaveDataAllToServer();
     if (!driver.WaitUntil([&upload] { return upload.IsDone(); }, UPLOAD_PATIENCE_SECONDS) ||
         !upload.Result()) {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "backend/framework/Context.h"
+#include "tables/shared/MissionPassMissionType.h"
+
+/// The actions that only the game sees (a summon, a key used, a raid cleared) and reports for the missions
+/// and quests that count them. A report counts as one action, no larger than the game makes at once, and a
+/// feature's reports count only as fast as the game can act: a few at once, then one every few seconds.
+namespace ember::backend::ReportedActions {
+
+/// No action of the game, with its animation and its result, is done sooner.
+constexpr TimeSpan SHORTEST_ACTION = TimeSpan::FromSeconds(3);
+
+/// How many actions a feature's reports may bring at once, as when one clear of every raid reports each.
+struct Pace {
+    const char* feature;
+    int burst = 1;
+};
+
+/// The most that one action of the type makes: a batch (a summon, keys used together, pickaxes, spends) or
+/// one.
+int64_t MostAtOnce(vantel::MissionPassMissionType type);
+
+/// The part of a report that counts: at most one action's worth of its type, and nothing while the feature
+/// has had its actions' worth for the time since the last counted ones.
+int64_t Counted(Context& context, int characterId, const Pace& pace, vantel::MissionPassMissionType type,
+                int64_t amount);
+
+}  // namespace ember::backend::ReportedActions
