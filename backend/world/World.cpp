@@ -140,7 +140,13 @@ void World::Grow(Context& context) {
     }
     Guilds::GrowWorld(context);
     ShockTroops::GrowWorld(context);
+    Chatter(context);
     context.db.Run("UPDATE world SET grown = ?", {context.now});
+}
+
+uint64_t World::Seed(Context& context) {
+    const std::optional<Row> world = context.db.First("SELECT seed FROM world");
+    return world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
 }
 
 std::optional<WorldCharacter> World::Find(Context& context, int characterId) {
