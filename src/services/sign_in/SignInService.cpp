@@ -1,5 +1,7 @@
 #include "services/sign_in/SignInService.h"
 
+#include <algorithm>
+
 #include "services/log/InstallationId.h"
 
 namespace ember {
@@ -14,12 +16,35 @@ void LocalSignIn::SignInAnonymously(UserResult onResult) {
     onResult(SignInOutcome::Succeeded, currentUser);
 }
 
-void LocalSignIn::SignInWithCredential(const SignInCredential& /*credential*/, UserResult onResult) {
-    onResult(SignInOutcome::Failed, std::nullopt);
+namespace {
+
+/// Only the stand-in's own Google account signs in; the game services have no stand-in.
+bool IsLocalGoogle(const SignInCredential& credential) {
+    return credential.kind == SignInCredential::Kind::GoogleIdToken && !credential.secret.empty() &&
+           credential.secret == LocalSignIn::GoogleAccount();
 }
 
-void LocalSignIn::LinkWithCredential(const SignInCredential& /*credential*/, UserResult onResult) {
-    onResult(SignInOutcome::Failed, std::nullopt);
+}  // namespace
+
+void LocalSignIn::SignInWithCredential(const SignInCredential& credential, UserResult onResult) {
+    if (!IsLocalGoogle(credential)) {
+        onResult(SignInOutcome::Failed, std::nullopt);
+        return;
+    }
+    currentUser = SignInUser{.userId = credential.secret, .providerIds = {credential.ProviderId()}};
+    onResult(SignInOutcome::Succeeded, currentUser);
+}
+
+void LocalSignIn::LinkWithCredential(const SignInCredential& credential, UserResult onResult) {
+    const bool linkedAlready =
+        currentUser && std::ranges::find(currentUser->providerIds, credential.ProviderId()) !=
+                           currentUser->providerIds.end();
+    if (!currentUser || linkedAlready || !IsLocalGoogle(credential)) {
+        onResult(SignInOutcome::Failed, std::nullopt);
+        return;
+    }
+    currentUser->providerIds.push_back(credential.ProviderId());
+    onResult(SignInOutcome::Succeeded, currentUser);
 }
 
 void LocalSignIn::Unlink(const std::string& providerId, UserResult onResult) {
@@ -32,7 +57,7 @@ void LocalSignIn::Unlink(const std::string& providerId, UserResult onResult) {
 }
 
 void LocalSignIn::GoogleSignIn(std::function<void(SignInOutcome, std::string)> onResult) {
-    onResult(SignInOutcome::Failed, "");
+    onResult(SignInOutcome::Succeeded, GoogleAccount());
 }
 
 void LocalSignIn::PlayGamesAuthenticate(std::function<void(bool, bool)> onResult) {
@@ -45,6 +70,10 @@ void LocalSignIn::RequestServerAuthCode(bool /*forceRefresh*/, std::function<voi
 
 std::string LocalSignIn::GuestId() {
     return KeptInstallationId(GUEST_ID_KEY);
+}
+
+std::string LocalSignIn::GoogleAccount() {
+    return KeptInstallationId(GOOGLE_ACCOUNT_KEY, "google-");
 }
 
 }  // namespace ember

@@ -69,11 +69,13 @@ public:
 };
 
 /// The sign-in service of a game that reaches no one: a guest identity, made at the first sign-in and kept in
-/// the preferences, so that the same account comes back on every run. The providers are not there, and say
-/// so by failing.
+/// the preferences, so that the same account comes back on every run. Google stands in as one account of
+/// this installation, kept alike, which signs in and links; the game services are not there, and say so by
+/// failing.
 class LocalSignIn : public SignInService {
 public:
     static constexpr const char* GUEST_ID_KEY = "LocalSignInGuestId";
+    static constexpr const char* GOOGLE_ACCOUNT_KEY = "LocalSignInGoogleAccount";
 
     void CheckDependencies(std::function<void(bool)> onResult) override { onResult(true); }
     std::optional<SignInUser> CurrentUser() const override { return currentUser; }
@@ -94,6 +96,8 @@ public:
 
     /// The guest id of this installation, made on first use.
     static std::string GuestId();
+    /// The id of the stand-in's Google account, which is also its id token.
+    static std::string GoogleAccount();
 
 private:
     std::optional<SignInUser> currentUser;
