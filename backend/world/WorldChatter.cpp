@@ -65,18 +65,6 @@ const Route& SendRoute() {
     throw Error("The chat has no send route");
 }
 
-std::optional<int> RandomSpeaker(Context& context, RandomSource& random) {
-    const int count =
-        context.db.One("SELECT count(*) AS n FROM world_characters WHERE server = ?", {Server::ID}).Int("n");
-    if (count == 0) {
-        return std::nullopt;
-    }
-    return context.db
-        .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1 OFFSET ?",
-             {Server::ID, random.Range(0, count)})
-        .Int("character");
-}
-
 /// The speaker's line, sent as the game sends one; the chat's own refusals, such as its limit, keep it
 /// unsaid.
 void Say(Context& context, int characterId, const std::string& text) {
@@ -104,7 +92,7 @@ void TalkOneStep(Context& context, RandomSource& random) {
     }
     const int count = random.Range(0, MOST_LINES_A_STEP + 1);
     for (int said = 0; said < count; ++said) {
-        const std::optional<int> speaker = RandomSpeaker(context, random);
+        const std::optional<int> speaker = World::RandomCharacterOf(context, random, Server::ID);
         if (!speaker) {
             return;
         }
