@@ -93,7 +93,7 @@ ResponseBase Purchase(Call& call, const PurchaseBody& body) {
         "(character, "
         "pass_type) DO UPDATE SET pass = excluded.pass, ends = excluded.ends",
         {call.characterId, static_cast<int>(pass->passType), pass->id, ends});
-    Contenders::MailBundle(call, call.characterId, pass->mailBundleId, "battlePass");
+    Contenders::MailBundle(call, call.characterId, pass->mailBundleId, "battlePass", 1, pass->nameLmk);
     return {};
 }
 

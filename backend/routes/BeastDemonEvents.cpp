@@ -418,7 +418,8 @@ ResponseSuccessCodeBase BuyPackage(Call& call, const PurchaseBody& body) {
     call.db.Run(
         "REPLACE INTO beast_demon_event_purchases VALUES (?, ?, ?, ?)",
         {call.characterId, row->id, Contenders::PeriodStart(row->resetType, call.now), bought + body.count});
-    Contenders::MailBundle(call, call.characterId, row->rewardMailBundleId, PACKAGE_TAG, body.count);
+    Contenders::MailBundle(call, call.characterId, row->rewardMailBundleId, PACKAGE_TAG, body.count,
+                           row->nameLmk);
     return {};
 }
 

@@ -71,10 +71,10 @@ std::vector<vantel::MailBundleDto> Contenders::BundleItems(Context& context, int
 }
 
 void Contenders::MailBundle(Context& context, int characterId, int mailBundleId, const std::string& tag,
-                            int times) {
+                            int times, TextId title) {
     for (vantel::MailBundleDto item : BundleItems(context, mailBundleId)) {
         item.itemCount *= times;
-        Mails::Send(context, characterId, {.bundle = item, .tag = tag});
+        Mails::Send(context, characterId, {.bundle = item, .tag = tag, .title = title});
     }
 }
 

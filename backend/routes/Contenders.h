@@ -49,8 +49,10 @@ bool IsGenerated(int characterId);
 /// that the table does not have.
 std::vector<vantel::MailBundleDto> BundleItems(Context& context, int mailBundleId);
 
-/// Sends each entry of the bundle as a mail, `times` over.
-void MailBundle(Context& context, int characterId, int mailBundleId, const std::string& tag, int times = 1);
+/// Sends each entry of the bundle as a mail, `times` over. An entry without words of its own is titled
+/// `title`, such as the name of what was bought.
+void MailBundle(Context& context, int characterId, int mailBundleId, const std::string& tag, int times = 1,
+                TextId title = {});
 
 /// The points that the attacker of a fight wins or loses: by the rule of the largest difference at or below
 /// the defender's lead, or the first rule when none is that low. The defender moves the other way.

@@ -143,7 +143,8 @@ ResponseBase Purchase(Call& call, const PurchaseBody& body) {
         "ON CONFLICT DO UPDATE SET period = excluded.period, count = excluded.count",
         {call.characterId, product.id, Contenders::PeriodStart(product.purchaseResetType, call.now),
          purchased + body.count});
-    Contenders::MailBundle(call, call.characterId, product.mailBundleId, PURCHASE_TAG, body.count);
+    Contenders::MailBundle(call, call.characterId, product.mailBundleId, PURCHASE_TAG, body.count,
+                           product.nameLmk);
     return {};
 }
 

@@ -789,7 +789,7 @@ ResponseSuccessCodeBase BuyProduct(Call& call, const ProductBody& body) {
     call.db.Run(
         "REPLACE INTO fishing_purchases VALUES (?, ?, ?, ?)",
         {call.characterId, row->id, Contenders::PeriodStart(row->sellType, call.now), bought + body.count});
-    Contenders::MailBundle(call, call.characterId, row->mailBundleId, SHOP_TAG, body.count);
+    Contenders::MailBundle(call, call.characterId, row->mailBundleId, SHOP_TAG, body.count, row->nameLmk);
     return {};
 }
 

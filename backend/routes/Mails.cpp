@@ -13,6 +13,8 @@ namespace {
 using namespace vantel;
 using enum HttpMethod;
 
+// The title of a mail that comes with no words of its own.
+constexpr TextId DELIVERY_TITLE_TEXT{908606};
 constexpr int ALL_MAILS = std::numeric_limits<int>::max();
 
 /// The game takes at most what its box lists, ten at a time. A list far longer would only hold up the others.
@@ -147,9 +149,13 @@ const Route ROUTES[] = {
 }  // namespace
 
 int Mails::Send(Context& context, int characterId, const NewMail& mail) {
+    vantel::MailBundleDto bundle = mail.bundle;
+    if (bundle.messageLmk.value < 1 && bundle.message.empty()) {
+        bundle.messageLmk = mail.title.value > 0 ? mail.title : DELIVERY_TITLE_TEXT;
+    }
     const Row row = context.db.One(
         "INSERT INTO mails (character, bundle, tag, created, expires) VALUES (?, ?, ?, ?, ?) RETURNING id",
-        {characterId, Json::Write(mail.bundle), mail.tag, context.now, context.now + mail.lifetime});
+        {characterId, Json::Write(bundle), mail.tag, context.now, context.now + mail.lifetime});
     return row.Int("id");
 }
 

@@ -11,6 +11,8 @@ struct NewMail {
     /// The reward, and the mail's title.
     vantel::MailBundleDto bundle;
     std::string tag;
+    /// The title of a bundle without words of its own; without one, it reads as a delivery.
+    TextId title;
     TimeSpan lifetime = TimeSpan::FromDays(7);
 };
 

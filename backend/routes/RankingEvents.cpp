@@ -9,13 +9,16 @@
 #include "backend/routes/Progress.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/SummonEvents.h"
+#include "backend/world/World.h"
+#include "engine/base/Random.h"
 #include "sdk/cloud/ranking_events/RankingEventRecords.h"
 #include "tables/shared/RankingEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 // The ranking events: the slots of `rankingEventRotationData` run in turns of days from the server's opening
 // Korean midnight, each run with an id of its own, and count what their players report within what play
-// allows.
+// allows. Some of the world's characters take part in each run, by their stage or at a pace of their own,
+// so that a board is never empty.
 
 namespace ember::backend {
 namespace {
@@ -35,8 +38,16 @@ constexpr int64_t STAGE_CLEARS_SINCE_SAVE = 100;
 constexpr int EVERY_MISSION = -1;
 constexpr const char* MISSION_TAG = "ranking event mission";
 constexpr const char* SHOP_TAG = "ranking event shop";
+/// How many of the world's characters take part in a run.
+constexpr int WORLD_ENTRANTS = 60;
+/// A generated entrant of a mission other than stage clears adds this much an hour, at most and at least.
+constexpr double FEWEST_AN_HOUR = 2;
+constexpr double MOST_AN_HOUR = 40;
+/// How far the clock moves before the entrants score again.
+constexpr TimeSpan SCORING_STEP = TimeSpan::FromMinutes(10);
 
-const Schema SCHEMA{"ranking_events", {R"(
+const Schema SCHEMA{"ranking_events",
+                    {R"(
     CREATE TABLE ranking_event_scores (
         character INTEGER NOT NULL REFERENCES characters,
         run INTEGER NOT NULL,
@@ -63,6 +74,12 @@ const Schema SCHEMA{"ranking_events", {R"(
         period INTEGER NOT NULL,
         count INTEGER NOT NULL,
         PRIMARY KEY (character, product)
+    ) STRICT
+)",
+                     R"(
+    CREATE TABLE ranking_event_world_scored (
+        run INTEGER PRIMARY KEY,
+        scored INTEGER NOT NULL
     ) STRICT
 )"}};
 
@@ -189,6 +206,45 @@ ResponseGetPlayAbleRankingEvent GetPlayable(Call& call) {
     return answer;
 }
 
+// The world's entrants.
+
+std::vector<int> WorldEntrants(Context& context, int runId) {
+    std::vector<int> entrants;
+    // Each run takes its own share of the world, in an order that the run's id scrambles.
+    for (const Row& row :
+         context.db.Rows("SELECT character FROM world_characters ORDER BY (character * ?) % 1000003 LIMIT ?",
+                         {runId % 1000 + 11, WORLD_ENTRANTS})) {
+        entrants.push_back(row.Int("character"));
+    }
+    return entrants;
+}
+
+/// A stage rush counts a character's clears, which its stage stands for; any other mission, what it has
+/// done since the run began, at its own pace.
+int64_t WorldScoreOf(Context& context, const Run& run, int characterId) {
+    const DateTime until = std::min(context.now, run.finish);
+    if (run.event->missionType == RankingEventMissionType::NormalStageClear) {
+        const std::optional<WorldCharacter> character = World::Find(context, characterId);
+        return character ? Growth::At(character->plan, until).stage : 0;
+    }
+    SeededRandom random(static_cast<uint64_t>(run.runId) * 1'000'003 + static_cast<uint64_t>(characterId));
+    const double pace = FEWEST_AN_HOUR + random.NextDouble() * (MOST_AN_HOUR - FEWEST_AN_HOUR);
+    return static_cast<int64_t>(std::floor(pace * std::max((until - run.start).TotalHours(), 0.0)));
+}
+
+void ScoreWorld(Context& context, const Run& run) {
+    const std::optional<Row> scored =
+        context.db.First("SELECT scored FROM ranking_event_world_scored WHERE run = ?", {run.runId});
+    if (scored && context.now - scored->Time("scored") < SCORING_STEP) {
+        return;
+    }
+    for (const int character : WorldEntrants(context, run.runId)) {
+        const int64_t score = WorldScoreOf(context, run, character);
+        Rankings::SetScore(context, BoardOf(run.runId), character, static_cast<double>(score));
+    }
+    context.db.Run("REPLACE INTO ranking_event_world_scored VALUES (?, ?)", {run.runId, context.now});
+}
+
 int64_t ScoreOf(Context& context, int characterId, int runId) {
     const std::optional<Row> row = context.db.First(
         "SELECT score FROM ranking_event_scores WHERE character = ? AND run = ?", {characterId, runId});
@@ -236,7 +292,9 @@ Run RunningRunOf(Call& call, int eventId) {
 }
 
 ResponseGetMissionRank GetRanking(Call& call) {
-    return SummonEvents::RankingPage(call, BoardOf(RunningRunOf(call, call.QueryInt("eventId")).runId));
+    const Run run = RunningRunOf(call, call.QueryInt("eventId"));
+    ScoreWorld(call, run);
+    return SummonEvents::RankingPage(call, BoardOf(run.runId));
 }
 
 // The missions: the slot's rows in their sorting order, each reached by the run's score and its reward
@@ -353,7 +411,7 @@ ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
                 {call.characterId, product->id, Contenders::PeriodStart(product->sellType, call.now),
                  bought + body.count});
     for (const int bundle : product->mailBundleIds) {
-        Contenders::MailBundle(call, call.characterId, bundle, SHOP_TAG, body.count);
+        Contenders::MailBundle(call, call.characterId, bundle, SHOP_TAG, body.count, product->nameLmk);
     }
     return {};
 }

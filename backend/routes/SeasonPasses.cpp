@@ -148,7 +148,7 @@ ResponseGetMySeasonPass Purchase(Call& call, const PurchaseBody& body) {
     }
     Grant(call, call.characterId, *pass);
     for (const int bundle : pass->purchaseRewardMailBundleIds) {
-        Contenders::MailBundle(call, call.characterId, bundle, PURCHASE_TAG);
+        Contenders::MailBundle(call, call.characterId, bundle, PURCHASE_TAG, 1, pass->titleLmk);
     }
     return StateOf(call, call.characterId);
 }

@@ -437,7 +437,7 @@ ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
                 {call.characterId, product->id, Contenders::PeriodStart(product->sellType, call.now),
                  bought + body.count});
     for (const int bundle : product->mailBundleIds) {
-        Contenders::MailBundle(call, call.characterId, bundle, SHOP_TAG, body.count);
+        Contenders::MailBundle(call, call.characterId, bundle, SHOP_TAG, body.count, product->nameLmk);
     }
     return {};
 }

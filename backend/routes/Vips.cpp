@@ -92,7 +92,7 @@ ResponseBase Purchase(Call& call) {
     }
     RaiseTo(call, call.characterId, level);
     for (const int bundle : row->firstPurchaseRewardMailBundleIds) {
-        Contenders::MailBundle(call, call.characterId, bundle, PURCHASE_TAG);
+        Contenders::MailBundle(call, call.characterId, bundle, PURCHASE_TAG, 1, row->titleLmk);
     }
     return {};
 }

@@ -140,7 +140,25 @@ void World::Grow(Context& context) {
     }
     Guilds::GrowWorld(context);
     ShockTroops::GrowWorld(context);
+    Chatter(context);
     context.db.Run("UPDATE world SET grown = ?", {context.now});
+}
+
+std::optional<int> World::RandomCharacterOf(Context& context, RandomSource& random, int serverId) {
+    const int count =
+        context.db.One("SELECT count(*) AS n FROM world_characters WHERE server = ?", {serverId}).Int("n");
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return context.db
+        .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1 OFFSET ?",
+             {serverId, random.Range(0, count)})
+        .Int("character");
+}
+
+uint64_t World::Seed(Context& context) {
+    const std::optional<Row> world = context.db.First("SELECT seed FROM world");
+    return world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
 }
 
 std::optional<WorldCharacter> World::Find(Context& context, int characterId) {

@@ -49,6 +49,16 @@ int ServerOf(Context& context, int characterId);
 /// Generated characters whose power is nearest to the given one, the nearest first.
 std::vector<int> OpponentsNear(Context& context, double power, int count);
 
+/// One of the server's generated characters, drawn from `random`; none on a server without any.
+std::optional<int> RandomCharacterOf(Context& context, RandomSource& random, int serverId);
+
+/// The seed that the world was made with; 0 before it is.
+uint64_t Seed(Context& context);
+
+/// Now and then a generated character of the backend's server says a line on the server's channel, by the
+/// chat's own send route, so that it is stamped, limited and routed as a player's line is. `Grow` calls it.
+void Chatter(Context& context);
+
 }  // namespace World
 
 }  // namespace ember::backend

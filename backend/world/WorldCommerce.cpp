@@ -63,18 +63,6 @@ int ClampedPrice(double price) {
     return std::clamp(static_cast<int>(std::lround(price)), MIN_PRICE, MAX_PRICE);
 }
 
-std::optional<int> RandomTrader(Context& context, RandomSource& random, int serverId) {
-    const int count =
-        context.db.One("SELECT count(*) AS n FROM world_characters WHERE server = ?", {serverId}).Int("n");
-    if (count == 0) {
-        return std::nullopt;
-    }
-    return context.db
-        .One("SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT 1 OFFSET ?",
-             {serverId, random.Range(0, count)})
-        .Int("character");
-}
-
 std::vector<const OrbData*> OrbsOfType(Context& context, int orbType) {
     std::vector<const OrbData*> rows;
     for (const OrbData& row : context.Shared().orbData) {
@@ -105,7 +93,7 @@ OrdDto DrawOrb(Context& context, RandomSource& random, const OrbData& row) {
 /// One new listing of a random entry of the market; none when the entry has nothing to list.
 void ListOne(Context& context, RandomSource& random, int serverId,
              const std::vector<const CommerceData*>& entries) {
-    const std::optional<int> seller = RandomTrader(context, random, serverId);
+    const std::optional<int> seller = World::RandomCharacterOf(context, random, serverId);
     if (!seller || entries.empty()) {
         return;
     }
@@ -164,7 +152,7 @@ void BuyFromPlayers(Context& context, RandomSource& random) {
         if (listing.Int("price") > fair * CHEAPEST_SHARE || random.Range(0.0, 1.0) >= WORLD_BUY_CHANCE) {
             continue;
         }
-        const std::optional<int> buyer = RandomTrader(context, random, listing.Int("server"));
+        const std::optional<int> buyer = World::RandomCharacterOf(context, random, listing.Int("server"));
         if (buyer) {
             context.db.Run("UPDATE commerce_listings SET buyer = ?, bought = ? WHERE id = ?",
                            {*buyer, context.now, listing.Int("id")});

@@ -43,7 +43,7 @@ protected:
         Publish(
             "beastDemonEventPackageData",
             R"([{"id": 0, "eventId": 0, "priceId": 20300, "priceAmount": 10, "resetType": 1, "sellCount": 2,
-                     "rewardMailBundleId": 1},
+                     "rewardMailBundleId": 1, "nameLmk": 972030},
                     {"id": 1, "eventId": 0, "priceId": 101, "priceAmount": 10, "resetType": 0, "sellCount": 0,
                      "rewardMailBundleId": 2}])");
         // An hour into a Korean day.
@@ -73,8 +73,10 @@ protected:
 
     void Pass(TimeSpan time) { WallClock().SetUtcNow(Clock::UtcNow() + time); }
 
-    size_t MailCount() {
-        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
+    size_t MailCount() { return Mails().size(); }
+
+    std::vector<MailUnitDto> Mails() {
+        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails;
     }
 
     static std::vector<int> ItemsOf(const ResponseBeastDemonEventReward& reward) {
@@ -173,6 +175,21 @@ TEST_F(BackendBeastDemonEventsTest, PackagesAreMailedWithinTheirLimitAndASyncedP
     EXPECT_NE(Buy(1, 100).successCode, 0) << "more than the confirm offers";
     Pass(TimeSpan::FromDays(1));
     EXPECT_EQ(State().product[0].purchaseCount, 0) << "the daily limit starts afresh";
+}
+
+TEST_F(BackendBeastDemonEventsTest, APackageArrivesTitledWithItsNameAndAnUnnamedOneAsADelivery) {
+    constexpr TextId PACKAGE_NAME{972030};
+    constexpr TextId DELIVERY_TITLE{908606};
+    Start();
+    GiveItem(ann, SYNCED_GEM, 10);
+    ASSERT_EQ(Buy(0, 1).successCode, 0);
+    ASSERT_EQ(Buy(1, 1).successCode, 0);
+
+    std::vector<TextId> titles;
+    for (const MailUnitDto& mail : Mails()) {
+        titles.push_back(mail.clientMailForm.bundle.messageLmk);
+    }
+    EXPECT_THAT(titles, testing::IsSupersetOf({PACKAGE_NAME, DELIVERY_TITLE}));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ using testing::SizeIs;
 /// is out of service.
 class BackendRankingEventsTest : public BackendTest {
 protected:
-    BackendRankingEventsTest() {
+    explicit BackendRankingEventsTest(int worldSize = 0) : BackendTest(worldSize) {
         Publish("rankingEventConstantData", R"({"isService": true, "maxRankingCount": 100})");
         Publish("rankingEventData", R"([{"id": 0, "missionType": 3}, {"id": 1, "missionType": 1}])");
         Publish("rankingEventRotationData", R"([
@@ -162,6 +162,37 @@ TEST_F(BackendRankingEventsTest, TheShopsSellWhatIsOnSaleWithinTheLimitAndThePri
     EXPECT_EQ(Balance(ann, 101), 20) << "too little is refused whole";
     EXPECT_THAT(Await(Events(ann).RequestGetRankingEventRedGemShopProduct({})).purchases,
                 ElementsAre(Field(&RankingEventShopProductDto::purchaseCount, 1)));
+}
+
+/// The same events, with a small world beside the players.
+class BackendRankingEventsWorldTest : public BackendRankingEventsTest {
+protected:
+    static constexpr int WORLD_SIZE = 200;
+    static constexpr int WORLD_ENTRANTS = 60;
+    static constexpr double MOST_AN_HOUR = 40;
+
+    BackendRankingEventsWorldTest() : BackendRankingEventsTest(WORLD_SIZE) {}
+};
+
+TEST_F(BackendRankingEventsWorldTest, TheWorldsEntrantsFillTheBoardAtTheirPaceAndThePlayerStandsAmongThem) {
+    const RankingEventDto run = Playable(ann).at(0);
+    WallClock().Advance(TimeSpan::FromHours(10));
+    ASSERT_EQ(Report(ann, RankingEventMissionType::SummonSkill, 100, 100), 0);
+
+    const ResponseGetMissionRank board = Await(Events(ann).RequestGetMissionRank(run.eventId, 0, 99, {}));
+    ASSERT_THAT(board.rankList, SizeIs(WORLD_ENTRANTS + 1));
+    const double hours = (Clock::UtcNow() - DateTime::Parse(run.startedTime)).TotalHours();
+    for (const MissionRankingDto& entry : board.rankList) {
+        EXPECT_FALSE(entry.nickname.empty());
+        EXPECT_LE(entry.score, MOST_AN_HOUR * hours);
+    }
+    EXPECT_GT(board.rankList.front().score, board.rankList.back().score) << "paces differ";
+    EXPECT_EQ(board.myRank.score, 100);
+
+    WallClock().Advance(TimeSpan::FromHours(10));
+    const ResponseGetMissionRank later = Await(Events(ann).RequestGetMissionRank(run.eventId, 0, 99, {}));
+    EXPECT_GT(later.rankList.front().score, board.rankList.front().score)
+        << "the world goes on with the clock";
 }
 
 }  // namespace

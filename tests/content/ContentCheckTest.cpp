@@ -78,7 +78,9 @@ TEST_F(ContentCheck, FollowsTheListedReferences) {
 TEST_F(ContentCheck, FindsConflictingMismatchedAndMissingTexts) {
     const Content content{
         .sheet = SheetLine(1, "a.tsv:1", "{0} of {1:N0}", "{1} 중 {0}") +
-                 SheetLine(1, "b.tsv:4", "OK", "OK") + SheetLine(2, "a.tsv:2", "Buy {0}", "{{0}} 구매"),
+                 SheetLine(1, "b.tsv:4", "OK", "OK") + SheetLine(2, "a.tsv:2", "Buy {0}", "{{0}} 구매") +
+                 SheetLine(4, "a.tsv:3", "Use {0} key(s)", "{0}개 사용") +
+                 SheetLine(5, "a.tsv:4", "Use {0} {0:key|keys}", "{0}개 사용"),
         .code = {{"Shop.cpp",
                   "constexpr TextId OK_TEXT{1};\nconstexpr TextId LOST_TEXT{3};\n// TextId X{5}"}},
         .templates = {{"Shop.xml", R"(<Popup title="400" width="600"><Text text="10"/></Popup>)"}},
@@ -87,6 +89,7 @@ TEST_F(ContentCheck, FindsConflictingMismatchedAndMissingTexts) {
     EXPECT_THAT(CheckTexts(content),
                 ElementsAre("b.tsv:4: text 1 has other words in a.tsv:1",
                             "a.tsv:2: text 2 has other placeholders in Korean than in English",
+                            "a.tsv:3: text 4 hedges a count with (s) in English",
                             "Shop.cpp:2: there is no text 3", "Shop.xml:1: there is no text 400"));
 }
 

@@ -46,6 +46,14 @@ void CheckPlaceholders(const TabLine& line, Faults& faults) {
     }
 }
 
+// English says "1 key" and "2 keys" through `{0:key|keys}`, never "key(s)".
+void CheckCounts(const TabLine& line, Faults& faults) {
+    if (line.cells.at(CellOf(LocalizationLanguage::English)).find("(s)") != std::string_view::npos) {
+        faults.push_back(
+            Format("{0}: text {1} hedges a count with (s) in English", OriginOf(line), line.cells.front()));
+    }
+}
+
 void CheckSheet(std::string_view sheet, Faults& faults) {
     std::unordered_map<std::string_view, std::string_view> originById;
     ForEachTabLine(sheet, [&](const TabLine& line) {
@@ -55,6 +63,7 @@ void CheckSheet(std::string_view sheet, Faults& faults) {
                 Format("{0}: text {1} has other words in {2}", OriginOf(line), first->first, first->second));
         }
         CheckPlaceholders(line, faults);
+        CheckCounts(line, faults);
     });
 }
 

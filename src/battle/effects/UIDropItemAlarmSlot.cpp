@@ -40,7 +40,9 @@ void UIDropItemAlarmSlot::SetUI(int64_t newItemId, Decimal count, Vector2 pos) {
     ResourceManager::SetSprite(ItemIconImage, ResourceType::ATLAS_PUBLIC, item->ResName);
     const std::string name = Localization::Dev(item->Name);
     ItemNameText->SetText(
-        count > Decimal(1) ? Format("{0} {1}", CommonUI::GetCostText(count.ToDouble()), name) : name);
+        count > Decimal(1)
+            ? Localization::Counted(count.ToDouble(), CommonUI::GetCostText(count.ToDouble()), name)
+            : name);
     curOffset = {};
     targetOffset = {};
     moveOffsetRoutine.StopAndClear();

@@ -2,6 +2,7 @@
 
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
+#include "engine/base/WordForms.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/TextSource.h"
@@ -17,6 +18,13 @@ constexpr std::string_view UNSET_TEXT = "*****텍스트 입력 요망*****";
 }  // namespace
 
 REGISTER_COMPONENT(Localization);
+
+std::string Localization::Counted(double count, std::string_view countText, std::string_view name) {
+    if (LocalizationReader::GetLanguage() == LocalizationLanguage::English) {
+        return WordForms::Counted(count, countText, name);
+    }
+    return Format("{0} {1}", countText, name);
+}
 
 std::string Localization::Dev(TextId id) {
     return LocalizationReader::GetLocalization(id);

@@ -44,6 +44,10 @@ public:
         return Dev(id, values...);
     }
 
+    /// "2 Blue Gems": a count before a name, in the form that the count asks for in English. Other
+    /// languages put the two side by side.
+    static std::string Counted(double count, std::string_view countText, std::string_view name);
+
     void Bind(Bindings& b) override;
 
 protected:

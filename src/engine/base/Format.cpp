@@ -9,6 +9,7 @@
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
+#include "engine/base/WordForms.h"
 
 namespace ember {
 namespace {
@@ -73,6 +74,37 @@ std::string ValueText(TimeSpan span, std::string_view format) {
     return span.ToString(format);
 }
 
+/// The count that a value stands for, to choose a word by; a text counts as the number it reads as.
+double CountOf(const FormatArgument& value) {
+    constexpr double NO_COUNT = 0;
+    if (const std::string* text = std::get_if<std::string>(&value.Get())) {
+        return TryParseDouble(Replace(*text, ",", "")).value_or(NO_COUNT);
+    }
+    if (const Decimal* number = std::get_if<Decimal>(&value.Get())) {
+        return number->ToDouble();
+    }
+    return std::visit(
+        [](const auto& held) -> double {
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(held)>>) {
+                return static_cast<double>(held);
+            } else {
+                return NO_COUNT;
+            }
+        },
+        value.Get());
+}
+
+/// `one|other` picks a word by the count, and `a` puts an article before a text.
+std::optional<std::string> WordText(const FormatArgument& value, std::string_view format) {
+    if (format.find('|') != format.npos) {
+        return std::string(WordForms::ByCount(CountOf(value), format));
+    }
+    if (format == "a" && std::holds_alternative<std::string>(value.Get())) {
+        return WordForms::WithArticle(std::get<std::string>(value.Get()));
+    }
+    return std::nullopt;
+}
+
 [[noreturn]] void ThrowBadPattern(std::string_view pattern, std::string_view fault) {
     throw FormatError(fmt::format("\"{}\" {}", pattern, fault));
 }
@@ -94,7 +126,8 @@ std::string ItemText(std::string_view item, std::string_view pattern,
         ThrowBadPattern(pattern, fmt::format("was not given argument {}", *index));
     }
 
-    const std::string text = ToString(arguments[*index], format);
+    const std::optional<std::string> word = WordText(arguments[*index], format);
+    const std::string text = word ? *word : ToString(arguments[*index], format);
     return *width < 0 ? PadRight(text, -*width) : PadLeft(text, *width);
 }
 

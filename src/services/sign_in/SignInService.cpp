@@ -1,5 +1,7 @@
 #include "services/sign_in/SignInService.h"
 
+#include <algorithm>
+
 #include "engine/platform/Encoding.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SealedPreferences.h"
@@ -16,12 +18,45 @@ void LocalSignIn::SignInAnonymously(UserResult onResult) {
     onResult(SignInOutcome::Succeeded, currentUser);
 }
 
-void LocalSignIn::SignInWithCredential(const SignInCredential& /*credential*/, UserResult onResult) {
-    onResult(SignInOutcome::Failed, std::nullopt);
+namespace {
+
+/// An identity that signs in, made on first use and kept sealed, since it finds the account.
+std::string SealedIdentity(const char* key, std::string_view prefix) {
+    std::string identity = SealedPreferences::Get(key);
+    if (identity.empty()) {
+        identity = std::string(prefix) + Encoding::NewUuid();
+        SealedPreferences::Set(key, identity);
+    }
+    return identity;
 }
 
-void LocalSignIn::LinkWithCredential(const SignInCredential& /*credential*/, UserResult onResult) {
-    onResult(SignInOutcome::Failed, std::nullopt);
+/// Only the stand-in's own Google account signs in; the game services have no stand-in.
+bool IsLocalGoogle(const SignInCredential& credential) {
+    return credential.kind == SignInCredential::Kind::GoogleIdToken && !credential.secret.empty() &&
+           credential.secret == LocalSignIn::GoogleAccount();
+}
+
+}  // namespace
+
+void LocalSignIn::SignInWithCredential(const SignInCredential& credential, UserResult onResult) {
+    if (!IsLocalGoogle(credential)) {
+        onResult(SignInOutcome::Failed, std::nullopt);
+        return;
+    }
+    currentUser = SignInUser{.userId = credential.secret, .providerIds = {credential.ProviderId()}};
+    onResult(SignInOutcome::Succeeded, currentUser);
+}
+
+void LocalSignIn::LinkWithCredential(const SignInCredential& credential, UserResult onResult) {
+    const bool linkedAlready =
+        currentUser && std::ranges::find(currentUser->providerIds, credential.ProviderId()) !=
+                           currentUser->providerIds.end();
+    if (!currentUser || linkedAlready || !IsLocalGoogle(credential)) {
+        onResult(SignInOutcome::Failed, std::nullopt);
+        return;
+    }
+    currentUser->providerIds.push_back(credential.ProviderId());
+    onResult(SignInOutcome::Succeeded, currentUser);
 }
 
 void LocalSignIn::Unlink(const std::string& providerId, UserResult onResult) {
@@ -34,7 +69,7 @@ void LocalSignIn::Unlink(const std::string& providerId, UserResult onResult) {
 }
 
 void LocalSignIn::GoogleSignIn(std::function<void(SignInOutcome, std::string)> onResult) {
-    onResult(SignInOutcome::Failed, "");
+    onResult(SignInOutcome::Succeeded, GoogleAccount());
 }
 
 void LocalSignIn::PlayGamesAuthenticate(std::function<void(bool, bool)> onResult) {
@@ -51,12 +86,11 @@ std::string LocalSignIn::GuestId() {
         Preferences::DeleteKey(CLEAR_GUEST_ID_KEY);
         Preferences::Flush();
     }
-    std::string guestId = SealedPreferences::Get(GUEST_ID_KEY);
-    if (guestId.empty()) {
-        guestId = Encoding::NewUuid();
-        SealedPreferences::Set(GUEST_ID_KEY, guestId);
-    }
-    return guestId;
+    return SealedIdentity(GUEST_ID_KEY, "");
+}
+
+std::string LocalSignIn::GoogleAccount() {
+    return SealedIdentity(GOOGLE_ACCOUNT_KEY, "google-");
 }
 
 }  // namespace ember

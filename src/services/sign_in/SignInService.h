@@ -69,13 +69,15 @@ public:
 };
 
 /// The sign-in service of a game that reaches no one: a guest identity, made at the first sign-in and kept in
-/// the preferences, so that the same account comes back on every run. The identity finds the account and its
-/// password, so it is kept sealed. The providers are not there, and say so by failing.
+/// the preferences, so that the same account comes back on every run. Google stands in as one account of
+/// this installation, which signs in and links; the game services are not there, and say so by failing. Both
+/// identities find an account, so they are kept sealed.
 class LocalSignIn : public SignInService {
 public:
     static constexpr const char* GUEST_ID_KEY = "LocalSignInGuestKey";
     /// Where older versions kept the identity in the clear.
     static constexpr const char* CLEAR_GUEST_ID_KEY = "LocalSignInGuestId";
+    static constexpr const char* GOOGLE_ACCOUNT_KEY = "LocalSignInGoogleAccount";
 
     void CheckDependencies(std::function<void(bool)> onResult) override { onResult(true); }
     std::optional<SignInUser> CurrentUser() const override { return currentUser; }
@@ -97,6 +99,8 @@ public:
     /// The guest id of this installation, made on first use. One that an older version left in the clear is
     /// sealed the first time it is read.
     static std::string GuestId();
+    /// The id of the stand-in's Google account, which is also its id token.
+    static std::string GoogleAccount();
 
 private:
     std::optional<SignInUser> currentUser;

@@ -19,9 +19,9 @@ namespace {
 
 constexpr const char* PASS_URL = "/battle-pass/7";
 constexpr const char* PURCHASE_URL = "/battle-pass/7/purchase";
-// The shipped pass costs 980 of item 101 and may be bought once a month.
-constexpr int64_t PRICE_ITEM = 101;
-constexpr int PRICE = 980;
+// The shipped pass costs 300 red gems, the currency that its shop shows, and may be bought once a month.
+constexpr int64_t PRICE_ITEM = 102;
+constexpr int PRICE = 300;
 
 /// The shop over the shipped pass and a scripted server.
 class UIBattlePassShopPopupTest : public PanelSessionTest<UIBattlePassShopPopup> {
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(UIBattlePassShopPopupTest, ASoldOutPassIsRefusedWithItsNotice) {
     Open(1);
-    EXPECT_EQ(TextOf("_textPrice"), "980");
+    EXPECT_EQ(TextOf("_textPrice"), "300");
     Buy();
     EXPECT_EQ(LastNotice(), "You have reached the purchase limit.");
     EXPECT_EQ(SentTo(PURCHASE_URL), 0u);

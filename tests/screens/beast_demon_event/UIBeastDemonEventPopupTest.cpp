@@ -80,10 +80,10 @@ TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderW
     EXPECT_TRUE(IsShown("_questPage"));
     EXPECT_FALSE(IsShown("_loading"));
     const std::string words = WordsBelow("_questPage");
-    const size_t keys = words.find("Use 5 challenge key(s)");
-    const size_t raids = words.find("Clear the boss raid 3 time(s)");
-    const size_t field = words.find("Challenge the battlefield 1 time(s)");
-    const size_t chat = words.find("Send 1 chat message(s)");
+    const size_t keys = words.find("Use 5 challenge keys");
+    const size_t raids = words.find("Clear the boss raid 3 times");
+    const size_t field = words.find("Challenge the battlefield 1 time");
+    const size_t chat = words.find("Send 1 chat message");
     ASSERT_NE(chat, std::string::npos) << words;
     EXPECT_LT(keys, raids);
     EXPECT_LT(raids, field);

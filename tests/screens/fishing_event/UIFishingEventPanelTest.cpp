@@ -125,7 +125,7 @@ TEST_F(UIFishingEventPanelTest, AFullGaugeCastsMythicInRedAndOneBelowCastsNormal
     }
 }
 
-TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensItsPopup) {
+TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensItsPopupWhichOkCloses) {
     user->Items().SetItem(LURE, Decimal(3));
     Open();
     network->Answer(FISHING_URL, R"({"successCode": 0, "obtainFishId": 1, "isMythicFishing": false,
@@ -146,7 +146,13 @@ TEST_F(UIFishingEventPanelTest, ACatchKeepsTheWindowOpenUntilItIsShownAndOpensIt
     EXPECT_FALSE(popup->isClose);
     EXPECT_EQ(user->Items().GetItemCount(LURE), Decimal(2));
     EXPECT_EQ(popup->GetNode().FindDescendant("titleText")->GetComponent<Text>()->GetText(),
-              "You caught Minnow!");
+              "You caught a Minnow!");
+
+    const Node* ok = popup->GetNode().FindDescendant("okButton");
+    ASSERT_TRUE(ok && ok->ActiveInHierarchy());
+    ok->GetComponent<Button>()->clicked.Emit();
+    Step();
+    EXPECT_TRUE(popup->isClose) << "its OK closes the catch";
 }
 
 TEST_F(UIFishingEventPanelTest, MissingLuresComeBackOneASecondUntilTheCap) {

@@ -115,7 +115,7 @@ TEST_F(FirebaseWrapperTest, AFailedGoogleSignInIsTriedOnceMore) {
     EXPECT_EQ(service->googleAttempts, 2);
     EXPECT_EQ(service->googleSignOuts, 0);
     EXPECT_EQ(answers.back().first, FirebaseLoginType::FAIL)
-        << "the guest service takes no Google credential";
+        << "the guest service takes no Google credential but that of its own account";
 
     service->failingGoogleAttempts = 4;
     FirebaseWrapper::SignInWithGoogle(Note(), false);
@@ -140,6 +140,37 @@ TEST_F(FirebaseWrapperTest, ALinkSetsTheLinkedUserAndAnUnlinkReportsToTheSameCal
 
     Await(FirebaseWrapper::UnlinkWithFirebase());
     EXPECT_EQ(answers.back().first, FirebaseLoginType::FAIL) << "nothing is linked any more";
+}
+
+TEST_F(FirebaseWrapperTest, TheStandInsGoogleAccountSignsInAsOneUserAndLinksOnce) {
+    FirebaseWrapper::InstallService(std::make_unique<LocalSignIn>());
+    FirebaseWrapper::Instance().Init();
+    FirebaseWrapper::SignInWithGoogle(Note(), false);
+    ASSERT_EQ(answers.back().first, FirebaseLoginType::SUCCESS);
+    const std::string google = answers.back().second;
+    EXPECT_EQ(google, LocalSignIn::GoogleAccount());
+    EXPECT_NE(google, LocalSignIn::GuestId());
+
+    Restart();
+    FirebaseWrapper::InstallService(std::make_unique<LocalSignIn>());
+    FirebaseWrapper::Instance().Init();
+    FirebaseWrapper::SignInWithGoogle(Note(), false);
+    EXPECT_EQ(answers.back(), std::pair(FirebaseLoginType::SUCCESS, google))
+        << "the same account on every run";
+
+    LocalSignIn service;
+    service.SignInAnonymously([](SignInOutcome, std::optional<SignInUser>) {});
+    const SignInCredential own{.kind = SignInCredential::Kind::GoogleIdToken, .secret = google};
+    std::vector<SignInOutcome> links;
+    const auto note = [&links](SignInOutcome outcome, std::optional<SignInUser>) {
+        links.push_back(outcome);
+    };
+    service.LinkWithCredential({.kind = SignInCredential::Kind::GoogleIdToken, .secret = "forged"}, note);
+    service.LinkWithCredential(own, note);
+    service.LinkWithCredential(own, note);
+    EXPECT_EQ(links, (std::vector{SignInOutcome::Failed, SignInOutcome::Succeeded, SignInOutcome::Failed}));
+    EXPECT_EQ(service.CurrentUser()->providerIds,
+              std::vector<std::string>{SignInService::GOOGLE_PROVIDER_ID});
 }
 
 TEST_F(FirebaseWrapperTest, AGameServicesPlayerWhoIsNotAuthenticatedFails) {

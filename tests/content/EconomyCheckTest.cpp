@@ -1,0 +1,255 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Format.h"
+#include "tables/GameVariables.h"
+#include "tables/TableManager.h"
+#include "tables/mail/MailbundleManager.h"
+#include "tables/rows/StoreRows.h"
+#include "tables/shared/BattlePassRows.h"
+#include "tables/shared/BeastDemonEventRows.h"
+#include "tables/shared/BeastDemonRows.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/DungeonRows.h"
+#include "tables/shared/FishingEventRows.h"
+#include "tables/shared/GuildRows.h"
+#include "tables/shared/ItemGrowthRows.h"
+#include "tables/shared/PassRows.h"
+#include "tables/shared/RankingEventRows.h"
+#include "tables/shared/ShopRows.h"
+#include "tables/shared/SummonEventRows.h"
+#include "tables/shared/VipRows.h"
+#include "tables/types/MailType.h"
+#include "tests/content/Content.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
+
+// What the content sells and what it gives back: no offer may be a loop that pays more than it costs,
+// and what a screen asks for must be on sale somewhere a player reaches.
+
+namespace ember {
+namespace {
+
+using ContentCheck = EngineTest;
+using vantel::ResetType;
+using vantel::ShopType;
+using ItemCounts = std::map<int64_t, double>;
+
+constexpr int64_t BEAST_DEMON_TICKET_ID = 20231;
+
+/// One thing a player can pay for, with what it brings at once.
+struct Offer {
+    std::string name;
+    int64_t costId = 0;
+    double cost = 0;
+    ItemCounts grants;
+    /// How many a Korean day allows; 0 when the limit is not daily.
+    int dailyLimit = 0;
+};
+
+void AddBundle(ItemCounts& grants, int bundleId) {
+    for (const vantel::MailBundleDto& line : MailbundleManager::GetMailBundle(bundleId)) {
+        if (line.mailType == static_cast<int>(MailType::Normal)) {
+            grants[line.itemId] += line.itemCount;
+        }
+    }
+}
+
+ItemCounts BundlesOf(const std::vector<int>& bundleIds) {
+    ItemCounts grants;
+    for (const int id : bundleIds) {
+        AddBundle(grants, id);
+    }
+    return grants;
+}
+
+int DailyLimit(ResetType reset, int count) {
+    return reset == ResetType::Daily ? count : 0;
+}
+
+void ReadBundles(const vantel::SharedStaticDataWrapper& shared) {
+    for (const auto& bundle : shared.mailBundleData) {
+        MailbundleManager::UpdateMailBundle(bundle.id, bundle.isGroup,
+                                            bundle.isGroup ? bundle.bundleGroup : bundle.bundle);
+    }
+}
+
+void AddSharedShops(const vantel::SharedStaticDataWrapper& shared, std::vector<Offer>& offers) {
+    for (const auto& row : shared.contentShopProductData) {
+        offers.push_back({Format("contentShopProductData {0}", row.id), row.costKey, double(row.costValue),
+                          BundlesOf({row.mailBundleId}),
+                          DailyLimit(row.purchaseResetType, row.maxPurchaseCount)});
+    }
+    for (const auto& row : shared.beastDemonEventPackageData) {
+        offers.push_back({Format("beastDemonEventPackageData {0}", row.id), row.priceId,
+                          double(row.priceAmount), BundlesOf({row.rewardMailBundleId}),
+                          DailyLimit(row.resetType, row.sellCount)});
+    }
+    for (const auto& row : shared.fishingEventStoreData) {
+        offers.push_back({Format("fishingEventStoreData {0}", row.id), row.priceCurrencyId,
+                          double(row.priceCurrencyAmount), BundlesOf({row.mailBundleId}),
+                          DailyLimit(row.sellType, row.sellCount)});
+    }
+    for (const auto& row : shared.summonEventShopProductData) {
+        offers.push_back({Format("summonEventShopProductData {0}", row.id), row.priceCurrencyId,
+                          double(row.priceCurrencyAmount), BundlesOf(row.mailBundleIds)});
+    }
+    for (const auto& row : shared.rankingEventRedgemProductData) {
+        offers.push_back({Format("rankingEventRedgemProductData {0}", row.id), row.priceCurrencyId,
+                          double(row.priceCurrencyAmount), BundlesOf(row.mailBundleIds)});
+    }
+    for (const auto& row : shared.guildShopProductData) {
+        ItemCounts grants = BundlesOf(row.mailBundleIds);
+        if (const StoreInfoData* store = TableManager::StoreInfoTable().TryGetValue(row.productId)) {
+            grants[store->SellItemId] += store->SellItemCount;
+        }
+        offers.push_back({Format("guildShopProductData {0}", row.id), row.costKey, double(row.costValue),
+                          grants, DailyLimit(row.purchaseResetType, row.maxPurchaseCount)});
+    }
+}
+
+void AddPassesAndEntries(const vantel::SharedStaticDataWrapper& shared, std::vector<Offer>& offers) {
+    for (const auto& row : shared.seasonPassData) {
+        offers.push_back({Format("seasonPassData {0}", row.id), row.priceCurrencyId,
+                          double(row.priceCurrencyAmount), BundlesOf(row.purchaseRewardMailBundleIds)});
+    }
+    for (const auto& row : shared.vipData) {
+        offers.push_back({Format("vipData {0}", row.id), row.priceCurrencyId, double(row.priceCurrencyAmount),
+                          BundlesOf(row.firstPurchaseRewardMailBundleIds)});
+    }
+    for (const auto& row : shared.battlePassData) {
+        offers.push_back({Format("battlePassData {0}", row.id), row.costKey, double(row.costValue),
+                          BundlesOf({row.mailBundleId})});
+    }
+    for (const auto& row : shared.finalTowerDungeonData) {
+        offers.push_back({Format("finalTowerDungeonData {0}", row.id), row.enterCostId,
+                          double(row.enterCostValue), BundlesOf({row.mailBundleId})});
+    }
+    for (const auto& row : shared.guildDonationData) {
+        ItemCounts grants;
+        for (size_t i = 0; i < row.rewardIds.size() && i < row.rewardValues.size(); ++i) {
+            grants[row.rewardIds[i]] += row.rewardValues[i];
+        }
+        offers.push_back(
+            {Format("guildDonationData {0}", row.id), row.costId, double(row.costValue), grants});
+    }
+}
+
+void AddStores(std::vector<Offer>& offers) {
+    for (const auto& [id, row] : TableManager::StoreInfoTable()) {
+        const int daily = row.LimitItemType == LimitItemType::DAY ? row.LimitItemCount : 0;
+        offers.push_back({Format("StoreInfoTable {0}", id),
+                          row.PaidItemId,
+                          row.PaidItemCount,
+                          {{row.SellItemId, row.SellItemCount}},
+                          daily});
+    }
+    for (const auto& [id, row] : TableManager::BlackMarketInfoTable()) {
+        const ItemCounts grants{{row.ItemId, row.Count}};
+        offers.push_back({Format("BlackMarketInfoTable {0} for amethyst", id), GameVariables::AmethystId,
+                          row.CostFreeGem, grants});
+        offers.push_back({Format("BlackMarketInfoTable {0} for red gems", id), GameVariables::GemItemId,
+                          row.CostRedgem, grants});
+    }
+}
+
+/// Every offer of the shared tables and the game's stores; needs the game's tables loaded.
+std::vector<Offer> OffersOf(const vantel::SharedStaticDataWrapper& shared) {
+    ReadBundles(shared);
+    std::vector<Offer> offers;
+    AddSharedShops(shared, offers);
+    AddPassesAndEntries(shared, offers);
+    AddStores(offers);
+    return offers;
+}
+
+/// Each offer that brings back as much of its price as it takes, or more.
+Faults LoopsAmong(const std::vector<Offer>& offers) {
+    Faults faults;
+    for (const Offer& offer : offers) {
+        const auto returned = offer.grants.find(offer.costId);
+        if (offer.cost > 0 && returned != offer.grants.end() && returned->second >= offer.cost) {
+            faults.push_back(Format("{0}: costs {1} of item {2} and gives back {3}", offer.name, offer.cost,
+                                    offer.costId, returned->second));
+        }
+    }
+    return faults;
+}
+
+/// How much of an item the offers that reset each day can bring in one day.
+double DailySupplyOf(const std::vector<Offer>& offers, int64_t itemId) {
+    double supply = 0;
+    for (const Offer& offer : offers) {
+        if (const auto granted = offer.grants.find(itemId); granted != offer.grants.end()) {
+            supply += granted->second * offer.dailyLimit;
+        }
+    }
+    return supply;
+}
+
+TEST_F(ContentCheck, NoOfferPaysBackAsMuchAsItCosts) {
+    LoadShippedTables();
+    EXPECT_THAT(LoopsAmong(OffersOf(*SharedTables())), testing::IsEmpty());
+
+    // The event's packages once mailed more red gems than they took.
+    const auto looping = SharedTables({
+        {"beastDemonEventPackageData", R"([{"id": 0, "priceId": 102, "priceAmount": 100,
+            "rewardMailBundleId": 101, "sellCount": 1, "resetType": 1}])"},
+        {"mailBundleData", R"([{"id": 101, "isGroup": true,
+            "bundleGroup": "[{\"itemId\": 102, \"itemCount\": 400}, {\"itemId\": 20216, \"itemCount\": 200}]"}])"},
+    });
+    EXPECT_THAT(LoopsAmong(OffersOf(*looping)),
+                testing::Contains("beastDemonEventPackageData 0: costs 100 of item 102 and gives back 400"));
+}
+
+TEST_F(ContentCheck, AGrantOfLessThanThePriceIsNoLoop) {
+    const std::vector<Offer> offers{
+        {"even", 102, 500, {{102, 500}, {100, 1}}},
+        {"less", 102, 500, {{102, 499}}},
+        {"other", 102, 500, {{101, 5000}}},
+        {"free", 102, 0, {{102, 10}}},
+    };
+    EXPECT_THAT(LoopsAmong(offers), testing::ElementsAre("even: costs 500 of item 102 and gives back 500"));
+}
+
+TEST_F(ContentCheck, EveryShopThatTheGameOpensSellsSomething) {
+    const auto shared = SharedTables();
+    std::set<ShopType> stocked;
+    for (const auto& row : shared->contentShopProductData) {
+        if (row.isService) {
+            stocked.insert(row.shopType);
+        }
+    }
+    for (const ShopType shop :
+         {ShopType::Arena, ShopType::RankingEvent, ShopType::CovenantofBlood, ShopType::DemonSoul,
+          ShopType::DemonGem, ShopType::DemonTownMine, ShopType::DemonTownLabyrinth, ShopType::BeastDemon}) {
+        EXPECT_TRUE(stocked.contains(shop)) << "the " << EnumName(shop) << " shop has nothing in service";
+    }
+}
+
+// The battle pass shop's bar shows red gems alone, so a pass priced otherwise asks for what is not shown.
+TEST_F(ContentCheck, EachBattlePassCostsTheRedGemsThatItsShopShows) {
+    const auto shared = SharedTables();
+    for (const auto& pass : shared->battlePassData) {
+        EXPECT_EQ(pass.costKey, GameVariables::GemItemId) << "battlePassData " << pass.id;
+    }
+}
+
+TEST_F(ContentCheck, EachDaysBasicBeastDemonSummonsCanBePaidFor) {
+    LoadShippedTables();
+    const auto shared = SharedTables();
+    const auto& summons = *shared->beastDemonConstData;
+    const std::vector<Offer> offers = OffersOf(*shared);
+
+    EXPECT_GE(DailySupplyOf(offers, summons.dailyBasicSummonCurrencyKey),
+              summons.dailyBasicSummonCurrencyAmount * summons.dailyBasicSummonCountLimit);
+    EXPECT_GT(DailySupplyOf(offers, BEAST_DEMON_TICKET_ID), 0) << "the ticket has no daily source";
+}
+
+}  // namespace
+}  // namespace ember
