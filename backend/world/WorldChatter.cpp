@@ -79,7 +79,7 @@ void Say(Context& context, int characterId, const std::string& text) {
     Call call{context, request, route.Match(request.method, StepsOf(request.path)).value()};
     call.characterId = characterId;
     try {
-        route.Serve(call);
+        route.Prepare(request)(call);
     } catch (const Refusal&) {
         // The chat refused it as it would a player's line, so it stays unsaid.
     }
