@@ -42,8 +42,6 @@ constexpr int NO_BATTLES_LEFT = 2;
 constexpr int OPPONENT_CHANGED = 3;
 /// More than a search page asks for.
 constexpr int MAX_SEARCH_COUNT = 50;
-/// Far beyond the last page of candidates, and small enough that no page's offset overflows.
-constexpr int MAX_SEARCH_PAGE = 10'000;
 /// The generated characters that a search weighs, nearest stage first.
 constexpr int WORLD_CANDIDATES = 200;
 
@@ -328,7 +326,7 @@ ResponseSearch Search(Call& call) {
     const int page = call.QueryInt("page");
     const int count = call.QueryInt("count");
     const bool onlyFree = call.QueryInt("isFreeCovenant") != 0;
-    Require(page >= 0 && page <= MAX_SEARCH_PAGE && count >= 0 && count <= MAX_SEARCH_COUNT, "No such page");
+    Require(page >= 0 && count >= 0 && count <= MAX_SEARCH_COUNT, "No such page");
     ResponseSearch answer;
     const std::vector<int> hostiles = HostilesOf(call, call.characterId);
     // Counted wide, since a far page times its count overflows an int.
