@@ -16,6 +16,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "ui/ports/BackKey.h"
 #include "screens/title/TitleLoadString.h"
 #include "screens/title/TitleLogo.h"
 #include "services/analytics/AnalyticsKinds.h"
@@ -57,6 +58,11 @@ SceneLoader* SceneLoader::Create() {
 
 SceneLoader* SceneLoader::Get() {
     return nowSceneLoader->Get();
+}
+
+bool IsSceneLoading() {
+    const SceneLoader* loader = SceneLoader::Get();
+    return loader != nullptr && loader->ActiveSelf();
 }
 
 void SceneLoader::Remove() {
