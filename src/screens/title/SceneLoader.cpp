@@ -16,11 +16,11 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "ui/ports/BackKey.h"
 #include "screens/title/TitleLoadString.h"
 #include "screens/title/TitleLogo.h"
 #include "services/analytics/AnalyticsKinds.h"
 #include "services/analytics/FirebaseLogger.h"
+#include "ui/ports/BackKey.h"
 #include "ui/tweens/UITweens.h"
 
 namespace ember {

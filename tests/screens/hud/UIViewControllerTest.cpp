@@ -13,9 +13,9 @@
 #include "screens/hud/UIViewController.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/mail/MailRedDot.h"
-#include "ui/panels/UIPanelStackManager.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
