@@ -4,7 +4,9 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/contents/ContentRules.h"
 #include "screens/hud/MainEntries.h"
+#include "screens/hud/UIViewController.h"
 #include "ui/controls/UITabButton.h"
+#include "ui/ports/BackKey.h"
 
 namespace ember {
 
@@ -29,6 +31,11 @@ bool HasButton(MainTabType tab) {
 bool IsViewUnlocked() {
     return UserInfoManager::Instance().Contents().CheckContentsActivate(ContentsLockType::CHANGE_INGAMEVIEW,
                                                                         false);
+}
+
+/// What closing a tab leads to: the whole fight once views can be closed, else the default view.
+MainTabType ClosedTab(bool isViewUnlocked) {
+    return isViewUnlocked ? MainTabType::EMPTY : MainTabType::NONE;
 }
 
 }  // namespace
@@ -64,12 +71,20 @@ void UIMainTabView::OnGotoSkillView() {
     Tell();
 }
 
+bool UIMainTabView::CloseOpenTab() {
+    if (curTabType == ClosedTab(IsViewUnlocked())) {
+        return false;
+    }
+    AfterTabBtnClick(curTabType);
+    return true;
+}
+
 void UIMainTabView::AfterTabBtnClick(MainTabType requested) {
     const bool isViewUnlocked = IsViewUnlocked();
     const bool isSkillFromDefault =
         curTabType == MainTabType::NONE && requested == MainTabType::SKILL && isViewUnlocked;
     if (requested == curTabType || isSkillFromDefault) {
-        requested = isViewUnlocked ? MainTabType::EMPTY : MainTabType::NONE;
+        requested = ClosedTab(isViewUnlocked);
     }
     curTabType = requested;
     MarkButtons(isViewUnlocked);
@@ -89,6 +104,13 @@ void UIMainTabView::Tell() const {
     if (onTabClick) {
         onTabClick(curTabType);
     }
+}
+
+bool CloseMainTab() {
+    // The tab bar shows only once the main scene's game has started.
+    const UIViewController* views = UIViewController::Find();
+    return views != nullptr && views->IsInitialized() && views->MainTabView().ActiveSelf() &&
+           views->MainTabView().CloseOpenTab();
 }
 
 }  // namespace ember

@@ -32,6 +32,8 @@ public:
     /// Other screens call this to bring up a tab; asking for the current one closes it.
     void OnTabBtnClick(MainTabType index);
     void OnGotoSkillView();
+    /// The back key's first use: closes the open tab as its second press does. False when none is open.
+    bool CloseOpenTab();
 
     MainTabType CurTabType() const { return curTabType; }
     void SetCurTabType(MainTabType type) { curTabType = type; }

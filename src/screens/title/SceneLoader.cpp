@@ -20,6 +20,7 @@
 #include "screens/title/TitleLogo.h"
 #include "services/analytics/AnalyticsKinds.h"
 #include "services/analytics/FirebaseLogger.h"
+#include "ui/ports/BackKey.h"
 #include "ui/tweens/UITweens.h"
 
 namespace ember {
@@ -57,6 +58,11 @@ SceneLoader* SceneLoader::Create() {
 
 SceneLoader* SceneLoader::Get() {
     return nowSceneLoader->Get();
+}
+
+bool IsSceneLoading() {
+    const SceneLoader* loader = SceneLoader::Get();
+    return loader != nullptr && loader->ActiveSelf();
 }
 
 void SceneLoader::Remove() {

@@ -240,8 +240,17 @@ void UIPanelStackManager::Update() {
 }
 
 void UIPanelStackManager::OnBackKey() {
-    if (IsTrainingRunning() || IsEmpty()) {
+    if (IsSceneLoading()) {
+        return;
+    }
+    if (IsTrainingRunning()) {
         RunIfSet(OnClickEscape);
+        return;
+    }
+    if (IsEmpty()) {
+        if (!CloseMainTab()) {
+            RunIfSet(OnClickEscape);
+        }
         return;
     }
 

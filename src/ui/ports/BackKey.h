@@ -16,6 +16,14 @@ bool CloseDemonTownBuilding(UIManagedPanel& top);
 /// When the panel is the `UIContentsOpenPopup`, calls its `ClosePopup` and answers true.
 bool CloseContentsOpenPopup(UIManagedPanel& top);
 
+/// The loading screen between the title and the main scene is up: a key pressed there is dropped, so that it
+/// cannot come back as a question once the game shows.
+bool IsSceneLoading();
+
+/// With no panel open, a tab of the main screen is closed before the key may ask to quit: false when none
+/// was open.
+bool CloseMainTab();
+
 /// The `UISpiritBlessingPopup` ignores the key.
 bool IsSpiritBlessingPopup(const UIManagedPanel& top);
 

@@ -15,6 +15,7 @@
 #include "session/mail/MailRedDot.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
 
 namespace ember {
 namespace {
@@ -79,6 +80,22 @@ TEST_F(UIViewControllerTest, AMainSceneWithoutAFightHasItsViewsAtOnce) {
     EXPECT_NE(views->View(MainTabType::MENU), nullptr);
     EXPECT_NE(views->View(MainTabType::CHARACTER), nullptr);
     EXPECT_NE(views->View(MainTabType::SHOP), nullptr);
+}
+
+TEST_F(UIViewControllerTest, TheBackKeyClosesAnOpenTabBeforeItAsksToQuit) {
+    int quitQuestions = 0;
+    UIPanelStackManager::Instance().OnClickEscape = [&quitQuestions] { ++quitQuestions; };
+    UIMainTabView& tabs = views->MainTabView();
+    tabs.OnTabBtnClick(MainTabType::ITEM);
+
+    PressBack();
+    EXPECT_NE(tabs.CurTabType(), MainTabType::ITEM);
+    EXPECT_EQ(quitQuestions, 0);
+
+    const MainTabType closed = tabs.CurTabType();
+    PressBack();
+    EXPECT_EQ(tabs.CurTabType(), closed);
+    EXPECT_EQ(quitQuestions, 1);
 }
 
 /// With no tab open, the chat's one-line bar stands between the fight and the tab buttons.
