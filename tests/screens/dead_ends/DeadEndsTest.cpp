@@ -238,6 +238,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"UIAlchemyDetailPopup/Row/_buttonMax", COUNT_AT_BOUND},
     {"UIBagExpansionPopup/Row/_quantityController/minButton", AT_LEAST_COUNT},
     {"UIBagExpansionPopup/Row/_quantityController/decreaseButton", AT_LEAST_COUNT},
+    {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMin", AT_LEAST_COUNT},
+    {"UIPurchaseConfirmPopup/ContentsRt/CountRect/Row/countMinus", AT_LEAST_COUNT},
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
