@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/names/NameCharacters.h"
+#include "engine/base/NameCharacters.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "engine/platform/Assets.h"

@@ -1,7 +1,7 @@
 #include "core/names/BannedWordManager.h"
 
 #include "core/log/DebugWrapper.h"
-#include "core/names/NameCharacters.h"
+#include "engine/base/NameCharacters.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "engine/platform/Assets.h"

@@ -1,4 +1,4 @@
-#include "core/names/NameCharacters.h"
+#include "engine/base/NameCharacters.h"
 
 #include "engine/base/Regex.h"
 
