@@ -6,6 +6,7 @@
 #include "backend/framework/Router.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/ChatHub.h"
+#include "backend/routes/Currencies.h"
 #include "backend/routes/Festivals.h"
 #include "backend/routes/Server.h"
 #include "engine/base/Clock.h"
@@ -55,6 +56,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
         publication.Publish(context,
                             Festivals::InSeason(vantel::ShippedSharedTables::ReadFiles(), context.now));
         World::Populate(context, WorldOptionsOf(options));
+        Currencies::SetStartingBalances(context, options.startingBalances);
 
         const int port = BindPort(options.port, Server::LastPort(context));
         Server::NoteStart(context, port);

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/framework/Context.h"
 #include "backend/framework/Faults.h"
@@ -27,6 +29,9 @@ struct BackendOptions {
     int worldSize = World::SIZE;
     /// How far its clock runs ahead of the real one, as if the world had been left alone that long.
     TimeSpan clockAhead;
+    /// What every new character starts with of the currencies that it counts, by item id: an operator's
+    /// gift, for a world in which players begin from a save of the tests.
+    std::vector<std::pair<int, int64_t>> startingBalances;
 };
 
 /// A small stand-in for the real backend: HTTP on the loopback address, over one SQLite file. It serves from

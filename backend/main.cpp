@@ -51,8 +51,20 @@ int main(int argc, char** argv) {
            "Runs its clock so many minutes ahead of the real one, as if the world had been left alone")
         ->check(CLI::NonNegativeNumber.description(""))
         ->type_name("MINUTES");
+    std::vector<int64_t> gifts;
+    app.add_option("--start-with", gifts,
+                   "Gives every new character so much of a currency that the backend counts, as pairs")
+        ->expected(2, CLI::detail::expected_max_vector_size)
+        ->type_name("ITEM AMOUNT");
     CLI11_PARSE(app, argc, argv);
     options.clockAhead = ember::TimeSpan::FromMinutes(awayMinutes);
+    if (gifts.size() % 2 != 0) {
+        std::cerr << "local-backend: --start-with takes an item and an amount\n";
+        return EXIT_FAILURE;
+    }
+    for (size_t i = 0; i < gifts.size(); i += 2) {
+        options.startingBalances.emplace_back(static_cast<int>(gifts[i]), gifts[i + 1]);
+    }
 
     try {
         ServeUntilSignalled(options);

@@ -12,6 +12,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/ReportedActions.h"
+#include "backend/routes/Rewards.h"
 #include "sdk/cloud/beast_demon_event/BeastDemonEventRecords.h"
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -339,6 +340,7 @@ ResponseBeastDemonEventReward Rewarded(Call& call, const Run& run, int id, std::
         const std::vector<MailBundleDto> items = Contenders::BundleItems(call, bundle);
         answer.rewardedBundles.insert(answer.rewardedBundles.end(), items.begin(), items.end());
     }
+    AnnounceRewards(call, call.characterId, answer.rewardedBundles);
     FillLists(call, call.characterId, run, answer);
     return answer;
 }

@@ -6,6 +6,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/Characters.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Rewards.h"
 #include "sdk/cloud/mail/MailRecords.h"
@@ -20,12 +21,19 @@ namespace {
 using namespace vantel;
 using enum HttpMethod;
 
-const Schema SCHEMA{"currencies", {R"(
+const Schema SCHEMA{"currencies",
+                    {R"(
     CREATE TABLE currencies (
         character INTEGER NOT NULL REFERENCES characters,
         item INTEGER NOT NULL,
         amount INTEGER NOT NULL CHECK (amount >= 0),
         PRIMARY KEY (character, item)
+    ) STRICT
+)",
+                     R"(
+    CREATE TABLE currency_starting_balances (
+        item INTEGER PRIMARY KEY,
+        amount INTEGER NOT NULL CHECK (amount >= 0)
     ) STRICT
 )"}};
 
@@ -54,7 +62,11 @@ void SetBalance(Context& context, int characterId, int itemId, int64_t amount) {
     context.db.Run("REPLACE INTO currencies VALUES (?, ?, ?)", {characterId, itemId, amount});
 }
 
+/// Only a balance that the server holds is spent here, so a spend that it cannot count fills no event.
 ResponseBase Consume(Call& call, const ConsumeBody& body) {
+    if (!IsTracked(call, body.key)) {
+        throw Refusal::ByRule("The server holds no balance of that currency");
+    }
     Currencies::Spend(call, call.characterId, body.key, body.amount);
     return {};
 }
@@ -182,7 +194,14 @@ void CountReward(Context& context, const RewardGranted& granted) {
     }
 }
 
+void GiveStartingBalances(Context& context, const CharacterCreated& created) {
+    for (const Row& row : context.db.Rows("SELECT item, amount FROM currency_starting_balances")) {
+        Currencies::Add(context, created.characterId, row.Int("item"), row.Int64("amount"));
+    }
+}
+
 const Listener<RewardGranted> ON_REWARD{CountReward};
+const Listener<CharacterCreated> ON_CREATED{GiveStartingBalances};
 
 const Route ROUTES[] = {
     {POST, "/currency/{character}/consume/redgem", Access::OwnCharacter, Consume},
@@ -195,6 +214,21 @@ void Currencies::Add(Context& context, int characterId, int itemId, int64_t amou
     Require(amount >= 0, "The amount is negative");
     if (IsTracked(context, itemId)) {
         SetBalance(context, characterId, itemId, BalanceOf(context, characterId, itemId) + amount);
+    }
+}
+
+void Currencies::SetStartingBalances(Context& context, const std::vector<std::pair<int, int64_t>>& balances) {
+    context.db.Run("DELETE FROM currency_starting_balances");
+    for (const auto& [itemId, amount] : balances) {
+        Require(amount >= 0, "The amount is negative");
+        context.db.Run("REPLACE INTO currency_starting_balances VALUES (?, ?)", {itemId, amount});
+    }
+}
+
+void Currencies::Set(Context& context, int characterId, int itemId, int64_t amount) {
+    Require(amount >= 0, "The amount is negative");
+    if (IsTracked(context, itemId)) {
+        SetBalance(context, characterId, itemId, amount);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "backend/framework/Context.h"
 #include "sdk/cloud/account/AccountRecords.h"
@@ -22,6 +24,13 @@ struct CurrencySpent {
 namespace ember::backend::Currencies {
 
 void Add(Context& context, int characterId, int itemId, int64_t amount);
+
+/// An operator's power, which no route reaches: the balance of a currency that the server counts becomes
+/// the amount, as when a test puts a save in place.
+void Set(Context& context, int characterId, int itemId, int64_t amount);
+
+/// An operator's power: what every character made from now on starts with, in place of what was set before.
+void SetStartingBalances(Context& context, const std::vector<std::pair<int, int64_t>>& balances);
 
 /// Refuses the call when the character has too little.
 void Spend(Context& context, int characterId, int itemId, int64_t amount);

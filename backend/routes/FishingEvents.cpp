@@ -15,6 +15,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Progress.h"
+#include "backend/routes/Rewards.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
@@ -645,6 +646,7 @@ ResponesFishingEventFishingResult Fish(Call& call, const FishingBody& body) {
     Store(call, call.characterId, season, angler);
     static_cast<ResponseFishingEventDto&>(answer) = StateOf(call);
     answer.rewardMailBundles = Contenders::BundleItems(call, bundle);
+    AnnounceRewards(call, call.characterId, answer.rewardMailBundles);
     return answer;
 }
 
@@ -669,6 +671,7 @@ ResponseFishingEventQuestReward TakeQuest(Call& call, const QuestBody& body) {
     MarkTaken(call, call.characterId, season, QUEST_TAKEN, row->id);
     ResponseFishingEventQuestReward answer = AfterAction<ResponseFishingEventQuestReward>(call);
     answer.rewardedBundles = Contenders::BundleItems(call, row->rewardMailBundleId);
+    AnnounceRewards(call, call.characterId, answer.rewardedBundles);
     return answer;
 }
 
@@ -703,6 +706,7 @@ ResponseFishingEventPassReward TakePassStep(Call& call, const PassRewardBody& bo
     if (rewarded.empty()) {
         throw Refusal::ByRule("Nothing of the pass step waits");
     }
+    AnnounceRewards(call, call.characterId, rewarded);
     ResponseFishingEventPassReward answer = AfterAction<ResponseFishingEventPassReward>(call);
     answer.rewardedBundles = std::move(rewarded);
     return answer;
@@ -723,6 +727,7 @@ ResponseFishingEventPassReward TakePassBonus(Call& call) {
     for (int each = 0; each < waiting; ++each) {
         rewarded.insert(rewarded.end(), items.begin(), items.end());
     }
+    AnnounceRewards(call, call.characterId, rewarded);
     ResponseFishingEventPassReward answer = AfterAction<ResponseFishingEventPassReward>(call);
     answer.rewardedBundles = std::move(rewarded);
     return answer;

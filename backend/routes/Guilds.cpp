@@ -530,6 +530,9 @@ ResponseBase ChangeName(Call& call, const NameBody& body) {
         throw Refusal::ByRule("The role may not rename the guild");
     }
     RequireAllowedName(call, body.guildName, body.guildId);
+    // A new name costs what founding does.
+    const GuildConstData& constants = *call.Shared().guildConstData;
+    Currencies::Spend(call, call.characterId, constants.guildMakeCostId, constants.guildMakeCostValue);
     call.db.Run("UPDATE guilds SET name = ? WHERE id = ?", {body.guildName, body.guildId});
     Touch(call, body.guildId);
     return {};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "backend/framework/Context.h"
 #include "tables/mail/MailBundleDto.h"
 
 namespace ember::backend {
@@ -10,5 +13,8 @@ struct RewardGranted {
     int characterId = 0;
     const vantel::MailBundleDto& reward;
 };
+
+/// Announces each reward of an answer from which the game grants, so that the server keeps its own count.
+void AnnounceRewards(Context& context, int characterId, const std::vector<vantel::MailBundleDto>& rewards);
 
 }  // namespace ember::backend

@@ -4,11 +4,13 @@
 #include <set>
 
 #include "backend/framework/Call.h"
+#include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Rankings.h"
+#include "backend/routes/Rewards.h"
 #include "backend/routes/SummonEvents.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
@@ -258,6 +260,7 @@ RequestPostSummonEventDungeonClear ClearDungeon(Call& call, const ClearBody& bod
     SummonEvents::Join(call, call.characterId, run);
     RequestPostSummonEventDungeonClear answer;
     answer.rewardBundles = ScoreRewards(call, body.eventId, score);
+    AnnounceRewards(call, call.characterId, answer.rewardBundles);
     return answer;
 }
 

@@ -5,10 +5,13 @@
 
 #include "backend/framework/Call.h"
 #include "backend/framework/Draws.h"
+#include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
 #include "backend/routes/Rankings.h"
+#include "backend/routes/Rewards.h"
 #include "backend/world/World.h"
 #include "sdk/cloud/summon_events/SummonEventRecords.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -265,6 +268,7 @@ ResponsePostSummonEventAttendance Attend(Call& call, const EventBody& body) {
             answer.receivedBundles.insert(answer.receivedBundles.end(), items.begin(), items.end());
         }
     }
+    AnnounceRewards(call, call.characterId, answer.receivedBundles);
     return answer;
 }
 
@@ -290,6 +294,8 @@ ResponsePostSummonEventDraw Draw(Call& call, const DrawBody& body) {
     if (prizes.empty()) {
         throw Refusal::ByRule("The summon event has no board");
     }
+    Currencies::Spend(call, call.characterId, run.event->summonCostKey,
+                      int64_t{run.event->summonCostValue} * body.count);
     ResponsePostSummonEventDraw answer;
     for (int draw = 0; draw < body.count; ++draw) {
         const SummonEventSummonData& prize = *prizes[DrawIndex(call, chances)];
@@ -297,6 +303,7 @@ ResponsePostSummonEventDraw Draw(Call& call, const DrawBody& body) {
         const std::vector<MailBundleDto> items = ItemsOf(call, prize.mailBundleIds);
         answer.receivedBundles.insert(answer.receivedBundles.end(), items.begin(), items.end());
     }
+    AnnounceRewards(call, call.characterId, answer.receivedBundles);
     const int total = DrawsOf(call, call.characterId, run.runId) + body.count;
     call.db.Run("REPLACE INTO summon_event_draws VALUES (?, ?, ?)", {call.characterId, run.runId, total});
     Rankings::SetScore(call, SummonEvents::DrawBoard(run.runId), call.characterId, total);
@@ -349,6 +356,7 @@ ResponsePostSummonEventMission ClaimMissions(Call& call, const MissionBody& body
         const std::vector<MailBundleDto> items = ItemsOf(call, mission->mailBundleIds);
         answer.receivedBundles.insert(answer.receivedBundles.end(), items.begin(), items.end());
     }
+    AnnounceRewards(call, call.characterId, answer.receivedBundles);
     return answer;
 }
 
@@ -433,6 +441,8 @@ ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
     if (body.count < 1 || body.count > MostAtOnce(*product, bought)) {
         throw Refusal::ByRule("The product's limit does not allow that many");
     }
+    Currencies::Spend(call, call.characterId, product->priceCurrencyId,
+                      int64_t{product->priceCurrencyAmount} * body.count);
     call.db.Run("REPLACE INTO summon_event_purchases VALUES (?, ?, ?, ?)",
                 {call.characterId, product->id, Contenders::PeriodStart(product->sellType, call.now),
                  bought + body.count});

@@ -17,6 +17,7 @@
 #include "engine/scene/Engine.h"
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
+#include "player/models/currency/ServerBalances.h"
 #include "player/models/integrated/Integrated.h"
 #include "player/ports/LoginModels.h"
 #include "player/ports/StartUpFeatures.h"
@@ -394,11 +395,7 @@ void TitleScene::OnRestoredUploaded(bool isUploaded) {
 Task<> TitleScene::SyncLoadServerData() {
     const vantel::ServerDataWrapper data = co_await Session().Of<SaveCalls>().LoadServerDataAsync();
     Session().SetServerData(data);
-    for (const vantel::CurrencyKeyValue& entry : data.currency.list) {
-        if (entry.key != 0) {
-            User().Items().SetItem(entry.key, Decimal(entry.value));
-        }
-    }
+    Player::TakeServerBalances(data.currency);
 }
 
 // Popups

@@ -70,13 +70,13 @@ TEST_F(BackendBelongingsTest, AMailIsReceivedOnceByItsOwnerUntilItExpires) {
     EXPECT_THAT(ServerData().currency.list, ElementsAre(FieldsAre(TICKET, 3)));
 }
 
-TEST_F(BackendBelongingsTest, OnlyATrackedCurrencyCanRunOut) {
+TEST_F(BackendBelongingsTest, OnlyATrackedCurrencyIsSpentAndItCanRunOut) {
     const auto consume = [&](int itemId, int amount) {
         return Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(itemId, amount, -1, false, "test", {}));
     };
     backend->Operate([&](Context& context) { Currencies::Add(context, ann.characterId, TICKET, 5); });
 
-    EXPECT_TRUE(consume(GEM, 1000).IsSuccess());
+    EXPECT_FALSE(consume(GEM, 1000).IsSuccess()) << "the server holds no balance of it";
     EXPECT_TRUE(consume(TICKET, 3).IsSuccess());
 
     const ResponseBase refused = consume(TICKET, 3);

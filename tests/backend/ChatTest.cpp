@@ -20,6 +20,9 @@
 namespace ember::backend {
 namespace {
 
+constexpr int RED_GEM = 102;
+constexpr int FUNDS = 5000;  // for founding guilds and troops
+
 using namespace vantel;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -38,7 +41,9 @@ struct Ear {
 /// Lines pushed to real streams over HTTP, between three players of one backend.
 class BackendChatTest : public BackendTest {
 protected:
-    BackendChatTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {}
+    BackendChatTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {
+        GiveItem(ann, RED_GEM, FUNDS);
+    }
 
     static std::string NameOf(const TestPlayer& player) { return Format("Demon{0:D4}", player.characterId); }
 
@@ -217,6 +222,7 @@ TEST_F(BackendChatTest, AnOpenStreamFollowsItsReaderIntoAndOutOfTroops) {
     // A troop founded after the deletion may take the old one's id.
     ASSERT_TRUE(Await(troopsOf(ann).ShockTroopDelete(troop, {})).IsSuccess());
     const TestPlayer dan = SignUp("dan");
+    GiveItem(dan, RED_GEM, FUNDS);
     ASSERT_TRUE(Await(troopsOf(dan).CreateShockTroop("Ashwalkers", marks, marks, {})).IsSuccess());
     Send(dan, ChatType::ShockTroop, "the new troop");
     Settle(annEar, bobEar, eveEar);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/routes/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/consume_event/ConsumeEventRequests.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
@@ -14,13 +15,14 @@ namespace {
 using namespace vantel;
 
 constexpr int RED_GEM = 102;
+constexpr int FUNDS = 1000;
 
 /// The accumulation events as the backend runs them: a seven-day event whose days each count their own
 /// spending, and an amount event that counts all of it.
 class BackendConsumeEventsTest : public BackendTest {
 protected:
     BackendConsumeEventsTest() {
-        Publish("currencyData", "[]");
+        Publish("currencyData", R"([{"key": 102, "isSync": true}])");
         Publish("mailBundleData", R"([{"id": 0, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"}])");
         const std::string run =
             R"([{"id": 4, "addPivotType": 3, "eventDurationDay": 7, "startDelayDay": 0}])";
@@ -32,6 +34,7 @@ protected:
             {"eventId": 9, "missionId": 3, "dayMissionProgress": 1, "missionProgress": 1, "rewardMailBundleId": 0}])");
         Publish("accumulateAmountEventRewardData", R"([
             {"eventId": 4, "missionId": 1, "missionProgress": 80, "rewardMailBundleId": 0}])");
+        GiveItem(ann, RED_GEM, FUNDS);
     }
 
     ConsumeEventRequests Events() { return CloudOf(ann).Of<ConsumeEventRequests>(); }
@@ -79,6 +82,11 @@ TEST_F(BackendConsumeEventsTest, EachDayCountsItsOwnSpendingAndTheAmountEventAll
 TEST_F(BackendConsumeEventsTest, AClearedMissionIsMailedOnceAndOnlyOnItsDay) {
     const size_t before = Mails();
     EXPECT_NE(ClaimDay(1).successCode, 0) << "not cleared";
+    backend->Operate([&](Context& context) { Currencies::Set(context, ann.characterId, RED_GEM, 99); });
+    EXPECT_FALSE(Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(RED_GEM, 100, 0, false, "test", {}))
+                     .IsSuccess());
+    EXPECT_NE(ClaimDay(1).successCode, 0) << "gems never held fill no mission";
+    GiveItem(ann, RED_GEM, 1);
     Spend(100);
     ResponseConsumeDto state = ClaimDay(1);
     ASSERT_EQ(state.successCode, 0);

@@ -12,6 +12,9 @@
 namespace ember::backend {
 namespace {
 
+constexpr int RED_GEM = 102;
+constexpr int FUNDS = 1000;  // what founding the guild costs, and more
+
 using namespace vantel;
 
 constexpr int NORMAL_BOX = static_cast<int>(GuildRaidBoxType::NormalBox);
@@ -24,6 +27,7 @@ const std::vector<int> COLORS{0, 4, 7};
 class BackendGuildRaidsTest : public BackendTest {
 protected:
     BackendGuildRaidsTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {
+        GiveItem(ann, RED_GEM, FUNDS);
         EXPECT_TRUE(Await(GuildsOf(ann).CreateGuild("Ashfall", MARKS, COLORS, {})).IsSuccess());
         const ResponseMyGuildDto mine = Await(GuildsOf(ann).GetMyGuild({}));
         guildId = mine.info->id;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/routes/Currencies.h"
 #include "backend/routes/Guilds.h"
 #include "backend/routes/Invade.h"
 #include "engine/base/Clock.h"
@@ -22,6 +23,9 @@ constexpr int NAME_TAKEN = 4;
 constexpr int TEXT_NOT_ALLOWED = 5;
 const std::vector<int> MARKS{1, 2, 3};
 const std::vector<int> COLORS{0, 4, 7};
+constexpr int RED_GEM = 102;
+constexpr int FUNDS = 1000;
+constexpr int NAME_PRICE = 300;  // of founding and of a new name alike
 
 int RoleOf(GuildMemberRole role) {
     return static_cast<int>(role);
@@ -30,7 +34,11 @@ int RoleOf(GuildMemberRole role) {
 /// Players of one backend who found, join and run guilds, each asking the server as its own game would.
 class BackendGuildsTest : public BackendTest {
 protected:
-    BackendGuildsTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {}
+    BackendGuildsTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {
+        for (const TestPlayer* player : {&ann, &bob, &eve}) {
+            GiveItem(*player, RED_GEM, FUNDS);
+        }
+    }
 
     static GuildRequests GuildsOf(const TestPlayer& player) { return CloudOf(player).Of<GuildRequests>(); }
 
@@ -169,6 +177,22 @@ TEST_F(BackendGuildsTest, ARejectedOrCancelledRequestLeavesTheApplicantOutside) 
     ASSERT_TRUE(Join(eve, guildId).IsSuccess());
     ASSERT_TRUE(Await(GuildsOf(eve).JoinCancel(guildId, {})).IsSuccess());
     EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());
+}
+
+TEST_F(BackendGuildsTest, FoundingAndANewNameArePaidOnTheServer) {
+    const int guildId = FoundWithBob();
+    EXPECT_EQ(Balance(ann, RED_GEM), FUNDS - NAME_PRICE);
+    ASSERT_TRUE(Await(GuildsOf(ann).ChangeGuildName(guildId, "Emberfall", {})).IsSuccess());
+    ASSERT_TRUE(Await(GuildsOf(ann).ChangeGuildName(guildId, "Cinderfall", {})).IsSuccess());
+    const ResponseBase refused = Await(GuildsOf(ann).ChangeGuildName(guildId, "Duskfall", {}));
+    EXPECT_EQ(refused.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_EQ(refused.currencyKey, RED_GEM);
+    EXPECT_EQ(Balance(ann, RED_GEM), FUNDS - 3 * NAME_PRICE);
+    EXPECT_EQ(MyGuild(ann).info->name, "Cinderfall");
+
+    backend->Operate([&](Context& context) { Currencies::Spend(context, eve.characterId, RED_GEM, FUNDS); });
+    EXPECT_EQ(Create(eve, "Nightfall").currencyKey, RED_GEM) << "founding with nothing left";
+    EXPECT_EQ(GuildIdOf(eve), -1);
 }
 
 TEST_F(BackendGuildsTest, EveryActBeyondTheCallersRoleIsRefused) {

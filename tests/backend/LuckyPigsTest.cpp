@@ -120,11 +120,11 @@ TEST_F(BackendLuckyPigsTest, EachPlayerCountsOnlyTheirOwnSpends) {
     EXPECT_EQ(Await(Pig(bob).AsyncLuckyPigData({})).obtainableCoinAmount, 1);
 }
 
-TEST_F(BackendLuckyPigsTest, RedGemsThatTheGameCountsItselfStillFillThePig) {
+TEST_F(BackendLuckyPigsTest, RedGemsThatTheServerNeverCountedNeitherPayNorFillThePig) {
     Publish("currencyData", "[]");
-    ASSERT_TRUE(Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(RED_GEM, 30, 0, false, "test", {}))
-                    .IsSuccess());
-    EXPECT_EQ(State().obtainableCoinAmount, 1);
+    EXPECT_FALSE(Await(CloudOf(ann).Of<CurrencyRequests>().ItemConsume(RED_GEM, 30, 0, false, "test", {}))
+                     .IsSuccess());
+    EXPECT_EQ(State().obtainableCoinAmount, 0);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 namespace ember::backend {
 namespace {
 
+constexpr int RED_GEM = 102;
+constexpr int FUNDS = 5000;
+
 using namespace vantel;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -38,7 +41,12 @@ const std::vector<int> COLORS{3, 4, 5};
 /// Two players of one backend in one troop, with the world's troops around them.
 class ShockTroopsTest : public BackendTest {
 protected:
-    ShockTroopsTest() : BackendTest(WORLD_SIZE) {}
+    ShockTroopsTest() : BackendTest(WORLD_SIZE) {
+        // Founding is paid in red gems, which the server counts.
+        for (const TestPlayer* player : {&ann, &bob}) {
+            GiveItem(*player, RED_GEM, FUNDS);
+        }
+    }
 
     static ShockTroopRequests Troops(const TestPlayer& player) {
         return CloudOf(player).Of<ShockTroopRequests>();

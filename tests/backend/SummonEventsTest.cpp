@@ -17,6 +17,8 @@ using testing::SizeIs;
 constexpr int LIVE = 1;
 constexpr int ENDED = 2;
 constexpr int WORLD_SIZE = 40;
+constexpr int TICKET = 20280;
+constexpr int TICKETS_AT_START = 100;
 constexpr TimeSpan DAY = TimeSpan::FromDays(1);
 
 /// The live event runs for a week from each character's first day and again after two days' rest; the other
@@ -58,6 +60,7 @@ protected:
         Publish("summonEventDungeonRewardByScoreData", R"([
             {"eventId": 1, "minScore": 0, "maxScore": 999, "mailBundleId": 0},
             {"eventId": 1, "minScore": 1000, "maxScore": 0, "mailBundleId": 1}])");
+        GiveItem(ann, TICKET, TICKETS_AT_START);
     }
 
     static SummonEventRequests Events(const TestPlayer& player) {
@@ -141,6 +144,33 @@ TEST_F(BackendSummonEventsTest, DrawsFollowTheBoardsChancesAndCountTowardsTheMis
     const ResponseGetSummonEventMission missions = Await(Events(ann).RequestGetSummonEventMission(LIVE, {}));
     EXPECT_THAT(missions.missions, ElementsAre(Field(&SummonEventMissionDto::hasRewarded, true),
                                                Field(&SummonEventMissionDto::processAmount, 10)));
+}
+
+TEST_F(BackendSummonEventsTest, ADrawSpendsItsTicketsAndAPrizeInACountedCurrencyIsCounted) {
+    Publish("summonEventSummonData",
+            R"([{"id": 6, "summonEventId": 1, "summonChance": 1, "mailBundleIds": [1]}])");
+    ASSERT_TRUE(Await(Events(ann).RequestPostSummonEventDraw(LIVE, 10, {})).successCode == 0);
+    EXPECT_EQ(Balance(ann, TICKET), TICKETS_AT_START - 10);
+    EXPECT_EQ(Balance(ann, 102), 70) << "each draw won 7 red gems, which the game grants";
+
+    const TestPlayer bob = SignUp("bob");
+    GiveItem(bob, TICKET, 9);
+    EXPECT_FALSE(Await(Events(bob).RequestPostSummonEventDraw(LIVE, 10, {})).successCode == 0);
+    EXPECT_EQ(Balance(bob, TICKET), 9) << "a refusal takes nothing";
+    EXPECT_EQ(DrawsOf(bob), 0);
+}
+
+TEST_F(BackendSummonEventsTest, AShopProductIsPaidInItsPriceCurrencyForEachOneBought) {
+    constexpr int TOKEN = 20281;
+    Publish("summonEventShopProductData", R"([{"id": 4, "eventId": 1, "isService": true, "sellType": 0,
+        "priceCurrencyId": 20281, "priceCurrencyAmount": 5, "mailBundleIds": [2], "productFinishType": 0}])");
+    const size_t mails = MailCountOf(ann);
+    EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventPurchase(4, 1, {})).successCode == 0);
+    GiveItem(ann, TOKEN, 12);
+    EXPECT_TRUE(Await(Events(ann).RequestPostSummonEventPurchase(4, 2, {})).successCode == 0);
+    EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventPurchase(4, 1, {})).successCode == 0);
+    EXPECT_EQ(Balance(ann, TOKEN), 2);
+    EXPECT_EQ(MailCountOf(ann), mails + 1);
 }
 
 TEST_F(BackendSummonEventsTest, TheShopKeepsItsLimitsAndMailsWhatIsBought) {

@@ -9,6 +9,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/routes/Accounts.h"
 #include "backend/routes/Progress.h"
+#include "backend/routes/Currencies.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/base/Strings.h"
@@ -29,10 +30,14 @@
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/missions/AchievementRules.h"
+#include "player/rules/items/ItemRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/title/SceneLoader.h"
 #include "session/QXVantelManager.h"
 #include "session/save/SaveNames.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/CurrencyRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tools/drive/Census.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
@@ -280,6 +285,28 @@ void VouchForStage(const Driver& driver, int64_t stage) {
     });
 }
 
+/// A save in place of the player's stands for the history that gave it its currencies, so the local backend
+/// counts what the save holds of those that it counts. Another backend counts only what it saw.
+void CountLoadedCurrencies(Driver& driver, UserInfoManager& user) {
+    backend::LocalBackend* local = driver.Backend();
+    const QXVantelManager* session = QXVantelManager::Find();
+    if (!local || !session) {
+        return;
+    }
+    std::vector<std::pair<int, int64_t>> balances;
+    for (const vantel::CurrencyData& currency : SharedData().currencyData) {
+        if (currency.isSync) {
+            balances.emplace_back(currency.key, user.Items().GetItemCount(currency.key, true).ToInt64());
+        }
+    }
+    const int characterId = session->CharacterId();
+    local->Operate([&](backend::Context& context) {
+        for (const auto& [key, amount] : balances) {
+            backend::Currencies::Set(context, characterId, key, amount);
+        }
+    });
+}
+
 /// Puts the records of a save, as the tests keep them by their database paths, in place of the player's,
 /// waits until they have been uploaded, and starts again. The account stays this player's.
 void Load(Driver& driver, ScriptLine& line) {
@@ -300,6 +327,7 @@ void Load(Driver& driver, ScriptLine& line) {
     user->Account().SetUserAuthKey(authKey);
     user->Account().SetCharacterOff(isCharacterOff);
     VouchForStage(driver, user->Achievements().GetAchievementValue(AchievementType::MAX_STAGE_LEVEL));
+    CountLoadedCurrencies(driver, *user);
     Task<bool> upload = user->CloudSave().SaveDataAllToServer();
     if (!driver.WaitUntil([&upload] { return upload.IsDone(); }, UPLOAD_PATIENCE_SECONDS) ||
         !upload.Result()) {

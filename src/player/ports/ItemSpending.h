@@ -3,14 +3,18 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "sdk/cloud/currency/CurrencyRecords.h"
 
 // Who must hear that items were spent.
 
 namespace ember {
 
-/// The session's `ItemConsumeAsync`. True when the backend accepts it.
-Task<bool> RequestItemConsume(int64_t paidItemId, int count, int instantPackageDataId, bool isInstantConsume,
-                              std::string tag);
+/// The session's `ItemConsumeAsync`: the backend's answer, a success without a session.
+Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int instantPackageDataId,
+                                              bool isInstantConsume, std::string tag);
+
+/// The session's `GrantAsync`, for a gain that the game has granted. Nothing without a session.
+Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id);
 
 /// Starts the mission pass model's `AsyncMissionPassClearMission` for `UseChallengeKey`.
 void CountChallengeKeysForMissionPass(int64_t count);

@@ -2,6 +2,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/ItemSpending.h"
 #include "player/rules/items/ItemRules.h"
 #include "player/save/SaveLoadManager.h"
 #include "services/store/CashStoreRows.h"
@@ -35,6 +36,8 @@ bool CashStoreGrant::Grant(const ProductDto& record) {
     } else {
         UserInfoManager::Instance().Items().AddItemCount(row->SellItemId, Decimal(row->SellItemCount),
                                                          LogSourceType::store);
+        // The server counts the goods in the currencies that it holds from the same row.
+        RequestCurrencyGrant(vantel::CurrencyGrantSource::StorePurchase, row->Id);
     }
     DebugWrapper::LogFormat("The goods of {0} were granted", record.id);
     SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});

@@ -11,4 +11,9 @@ Task<vantel::ResponseBase> CurrencyCalls::ItemConsumeAsync(int64_t paidId, int a
                                                          isInstantConsume, tag, Token());
 }
 
+Task<vantel::ResponseCurrencyGrant> CurrencyCalls::GrantAsync(vantel::CurrencyGrantSource source,
+                                                              int64_t id) {
+    return Cloud<vantel::CurrencyRequests>().RequestGrant(source, id, Token());
+}
+
 }  // namespace ember

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "sdk/cloud/currency/CurrencyRecords.h"
 #include "sdk/web/ResponseRecords.h"
 #include "session/SessionCalls.h"
 
 namespace ember {
 
-/// Spends the paid currency, which the server keeps.
+/// Spends and grants the currencies that the server counts.
 class CurrencyCalls : public SessionCalls {
 public:
     /// The package id of a spending that belongs to no instant package.
@@ -22,6 +23,8 @@ public:
                                                 const std::string& tag) {
         return ItemConsumeAsync(paidId, amount, NO_INSTANT_PACKAGE, isInstantConsume, tag);
     }
+
+    Task<vantel::ResponseCurrencyGrant> GrantAsync(vantel::CurrencyGrantSource source, int64_t id);
 };
 
 }  // namespace ember

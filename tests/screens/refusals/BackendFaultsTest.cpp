@@ -17,7 +17,7 @@ using enum LocalSaveDataType;
 constexpr int64_t RED_GEMS = 1'000;
 
 void GiveRedGems() {
-    RefusalWorld::Give(GameVariables::GemItemId, RED_GEMS);
+    RefusalWorld::GiveCounted(GameVariables::GemItemId, RED_GEMS);
 }
 
 enum class Spoil {

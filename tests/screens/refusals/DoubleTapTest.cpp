@@ -57,7 +57,7 @@ void FillPurse() {
 }
 
 void GiveRedGems() {
-    RefusalWorld::Give(GameVariables::GemItemId, PURSE);
+    RefusalWorld::GiveCounted(GameVariables::GemItemId, PURSE);
 }
 
 void GiveDollCopies() {
@@ -114,7 +114,7 @@ void FinishTraining() {
     constexpr int64_t OFFER_GEMS = 5'000;
     User().TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
     User().TrainingMissions().SetTutorialCompleteTime(TimeManager::ServerTimeTick());
-    RefusalWorld::Give(GameVariables::GemItemId, OFFER_GEMS);
+    RefusalWorld::GiveCounted(GameVariables::GemItemId, OFFER_GEMS);
 }
 
 /// A quest of the bar that is done, after the training.
@@ -178,7 +178,7 @@ void GiveFoodWithAPurse() {
 
 void OpenServerArenaWithAPurse() {
     GrowthSetUps::OpenServerArena();
-    RefusalWorld::Give(GameVariables::GemItemId, PURSE);
+    RefusalWorld::GiveCounted(GameVariables::GemItemId, PURSE);
 }
 
 /// Two swords that are worth some gold when they are taken apart.
@@ -242,7 +242,7 @@ void OpenTheFirstRaidWithCoins() {
 void OpenOrbsWithAPurse() {
     GrowthSetUps::OpenOrbs();
     for (const int64_t currency : {GameVariables::DemonGemItemId, GameVariables::GemItemId}) {
-        RefusalWorld::Give(currency, PURSE);
+        RefusalWorld::GiveCounted(currency, PURSE);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "player/models/integrated/Integrated.h"
 
 #include "player/UserInfoManager.h"
+#include "player/models/currency/ServerBalances.h"
 #include "player/ports/LoginModels.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -14,20 +15,12 @@ namespace {
 
 using namespace LoginModels;
 
-/// A currency entry with this key names none.
-constexpr int NO_CURRENCY_KEY = 0;
-
 void GiveServerData(const vantel::ServerDataWrapper& character) {
     QXVantelManager::Instance().SetServerData(character);
 
-    UserInfoManager& user = UserInfoManager::Instance();
-    for (const vantel::CurrencyKeyValue& currency : character.currency.list) {
-        if (currency.key != NO_CURRENCY_KEY) {
-            user.Items().SetItem(currency.key, Decimal(currency.value));
-        }
-    }
+    TakeServerBalances(character.currency);
     if (!character.nickname.empty()) {
-        user.Account().SetUserName(character.nickname);
+        UserInfoManager::Instance().Account().SetUserName(character.nickname);
     }
 }
 

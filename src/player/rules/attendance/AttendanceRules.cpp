@@ -4,6 +4,7 @@
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "player/rules/store/StoreRules.h"
 #include "tables/TableManager.h"
 #include "tables/rows/EventRows.h"
@@ -65,6 +66,8 @@ void AttendanceRules::CheckAttendance(int64_t groupId, int64_t& rewardId, Decima
     rewardId = row.RewardItemId;
     rewardCount = Decimal(row.RewardItemCount);
     state.Items().AddItemCount(rewardId, rewardCount, LogSourceType::attendance);
+    // The server keeps the same ladder, so that it counts a reward in the currencies that it holds.
+    services.Of<ItemServices>().ReportGrant(vantel::CurrencyGrantSource::Attendance, groupId);
     record->AttendanceDay += 1;
     record->LastAttendanceTimeIsoString = GameExtensions::ToIsoString(services.ServerTimeKstNow());
     services.Save(LocalSaveDataType::ATTENDANCE);

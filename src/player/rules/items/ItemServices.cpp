@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "engine/scene/Engine.h"
 #include "player/ports/ItemSpending.h"
+#include "tables/wording/LackOfResource.h"
 
 namespace ember {
 namespace {
@@ -11,15 +12,23 @@ class LiveItemServices final : public ItemServices {
 public:
     Task<> ItemConsumeAsync(int64_t paidItemId, Decimal count, SpendOptions options) override {
         const InputLock lock(true);
-        const bool isAccepted = co_await RequestItemConsume(
+        const vantel::ResponseBase answer = co_await RequestItemConsume(
             paidItemId, count.ToInt(), options.instantPackageDataId, options.isInstantConsume, options.tag);
 
-        if (isAccepted) {
+        if (answer.IsSuccess()) {
             options.RunCallback();
+            co_return;
+        }
+        options.RunOnRefused();
+        if (answer.customErrorCode == vantel::ResponseBase::LACK_OF_CURRENCY) {
+            CommonUI::ShowLackOfResourceNotice(answer.currencyKey);
         } else {
-            options.RunOnRefused();
             Engine::RequestQuit();
         }
+    }
+
+    void ReportGrant(vantel::CurrencyGrantSource source, int64_t id) override {
+        RequestCurrencyGrant(source, id);
     }
 
     void CountChallengeKeys(int64_t count) override {

@@ -7,6 +7,7 @@
 #include "player/rules/character/CharacterRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "player/rules/missions/QuestRules.h"
 #include "player/rules/runes/RuneRules.h"
 #include "player/rules/sieges/SiegeRules.h"
@@ -283,6 +284,8 @@ bool TrainingMissionRules::ReceiveTrainingMissionReward(Rewards& rewards, int& m
         rewards[slot] = RewardOf(row, slot);
         GrantReward(row, slot, rewards[slot]);
     }
+    // What of it the server counts, it counts from the same row.
+    services.Of<ItemServices>().ReportGrant(vantel::CurrencyGrantSource::TrainingMission, row.Id);
 
     // Marked paid first: where the chain cannot move on, the mission stays, and must not pay again.
     records.curTrainingMission.MissionState = MissionStateType::DONE;

@@ -13,4 +13,9 @@ Task<ResponseBase> CurrencyRequests::RequestItemConsume(int64_t paidId, int amou
                      {"instantPackageDataId", instantPackageDataId}});
 }
 
+Task<ResponseCurrencyGrant> CurrencyRequests::RequestGrant(CurrencyGrantSource source, int64_t id,
+                                                           CancellationToken token) const {
+    return PostHmac(token, "{0}/currency/{1}/grant", {{"source", static_cast<int>(source)}, {"id", id}});
+}
+
 }  // namespace ember::vantel

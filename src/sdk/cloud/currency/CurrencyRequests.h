@@ -4,10 +4,11 @@
 #include <string>
 
 #include "sdk/cloud/CloudRequests.h"
+#include "sdk/cloud/currency/CurrencyRecords.h"
 
 namespace ember::vantel {
 
-/// Spends the paid currency, which the server keeps.
+/// Spends and grants the currencies that the server counts.
 class CurrencyRequests : public CloudRequests {
 public:
     using CloudRequests::CloudRequests;
@@ -20,6 +21,10 @@ public:
                                    CancellationToken token) const {
         return RequestItemConsume(paidId, amount, instantPackageDataId, isInstantConsume, tag, token);
     }
+
+    /// Reports a gain that the game granted itself; the server counts what the named row pays.
+    Task<ResponseCurrencyGrant> RequestGrant(CurrencyGrantSource source, int64_t id,
+                                             CancellationToken token) const;
 };
 
 }  // namespace ember::vantel

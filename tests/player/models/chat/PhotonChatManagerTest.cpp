@@ -17,6 +17,9 @@
 namespace ember::backend {
 namespace {
 
+constexpr int RED_GEM = 102;
+constexpr int FUNDS = 1000;  // for founding a guild
+
 using namespace vantel;
 
 constexpr auto PATIENCE = std::chrono::seconds(3);
@@ -28,6 +31,7 @@ constexpr const char* CHAT_ON = R"({"isChattingSystemService": 1, "isItemSummonN
 class PhotonChatManagerTest : public BackendTest {
 protected:
     PhotonChatManagerTest() : ann(SignUp("ann")), bob(SignUp("bob")), eve(SignUp("eve")) {
+        GiveItem(bob, RED_GEM, FUNDS);
         Publish("chatConstData", CHAT_ON);
         Await(vantel::VantelStaticData::Get().LoadSharedStaticDataAsync({}, StaticDataUrl(), 10));
         session.SetAccessToken(ann.accessToken);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Log.h"
 #include "player/UserInfoManager.h"
 #include "player/models/integrated/Integrated.h"
 #include "player/rules/account/AccountRules.h"
@@ -47,6 +48,28 @@ TEST_F(IntegratedTest, TheServersCurrenciesAndNameReachTheUser) {
     EXPECT_EQ(user.Account().GetUserName(), "Ash");
     ASSERT_TRUE(session.ServerData());
     EXPECT_EQ(session.ServerData()->freeNicknameChangeLimit, 2);
+}
+
+TEST_F(IntegratedTest, ASaveThatClaimsMoreThanTheServerCountedIsCorrectedWithALogLine) {
+    std::vector<std::string> warnings;
+    const Log::Sink before = Log::SetSink([&warnings](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Warning) {
+            warnings.emplace_back(message);
+        }
+    });
+    const auto loadWith = [this](int held, int counted) {
+        user.Items().SetItem(CURRENCY_ID, held);
+        AnswerLoad(Format(R"({{"currency":{{"list":[{{"key":{0},"value":{1}}}]}}}})", CURRENCY_ID, counted));
+        Await(Player::Integrated::Init());
+    };
+
+    loadWith(50, 30);
+    EXPECT_EQ(Count(), 30);
+    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("50"), HasSubstr("30"))));
+    loadWith(10, 30);
+    EXPECT_EQ(Count(), 30) << "what the server counted is the player's";
+    EXPECT_THAT(warnings, SizeIs(1)) << "a save that holds less is no claim";
+    Log::SetSink(before);
 }
 
 TEST_F(IntegratedTest, AnEmptyNameKeepsTheStoredOne) {

@@ -2,6 +2,7 @@
 #include "player/rules/attendance/AttendanceRules.h"
 #include "player/rules/store/StoreRules.h"
 #include "tables/rows/EventRows.h"
+#include "tests/support/GrantReports.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -33,6 +34,7 @@ protected:
     }
 
     AttendanceRules& attendance = state.Attendance();
+    GrantReports& backend = services.Install<ItemServices, GrantReports>();
 };
 
 TEST_F(AttendanceRulesTest, OneCheckInAServerDay) {
@@ -51,6 +53,9 @@ TEST_F(AttendanceRulesTest, OneCheckInAServerDay) {
     SetNow(DateTime(2030, 3, 3));
     ExpectNoChange([&] { EXPECT_EQ(CheckIn(GROUP), 0); });
     EXPECT_EQ(attendance.GetUserAttendanceInfo(GROUP)->AttendanceDay, 2);
+    const std::pair reported{vantel::CurrencyGrantSource::Attendance, GROUP};
+    EXPECT_THAT(backend.reports, testing::ElementsAre(reported, reported))
+        << "each check-in that paid, for the server to count from the same ladder";
 }
 
 TEST_F(AttendanceRulesTest, TheBoardsOfOtherScreensAndAnEndedPassAreClosed) {

@@ -6,6 +6,7 @@
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/StoreRows.h"
 #include "tables/shared/ContentsRows.h"
+#include "tests/support/GrantReports.h"
 #include "tests/support/PlayerTest.h"
 
 namespace ember {
@@ -62,6 +63,7 @@ protected:
     int64_t CurrentId() const { return training.GetTrainingMission()->MissionId; }
 
     TrainingMissionRules& training = state.TrainingMissions();
+    GrantReports& backend = services.Install<ItemServices, GrantReports>();
 };
 
 TEST_F(TrainingMissionRulesTest, AGoalAlreadyMetStartsComplete) {
@@ -90,6 +92,9 @@ TEST_F(TrainingMissionRulesTest, AClaimPaysEachRewardAndMovesOn) {
     }
     EXPECT_EQ(CurrentId(), SWORD_MISSION);
     EXPECT_FALSE(training.CanReceiveTrainingMissionReward());
+    EXPECT_THAT(backend.reports,
+                testing::ElementsAre(std::pair{vantel::CurrencyGrantSource::TrainingMission, LEVEL_MISSION}))
+        << "the server counts the gems from the same row";
 }
 
 TEST_F(TrainingMissionRulesTest, ABrokenChainNeverPaysTwice) {
