@@ -342,6 +342,25 @@ void Load(Driver& driver, ScriptLine& line) {
     }
 }
 
+/// Adds to what the player holds of an item, and to what the local backend counts of it, as the game's own
+/// gains would.
+void Give(Driver& driver, ScriptLine& line) {
+    UserInfoManager* user = UserInfoManager::Find();
+    const QXVantelManager* session = QXVantelManager::Find();
+    if (!user || !session) {
+        throw DriveError("there is no player in this scene");
+    }
+    const auto itemId = static_cast<int>(line.Number());
+    const auto amount = static_cast<int64_t>(line.Number());
+    user->Items().AddItemCount(itemId, Decimal(amount), LogSourceType::none);
+    if (backend::LocalBackend* local = driver.Backend()) {
+        const int characterId = session->CharacterId();
+        local->Operate([&](backend::Context& context) {
+            backend::Currencies::Add(context, characterId, itemId, amount);
+        });
+    }
+}
+
 void Quit(Driver& driver, ScriptLine&) {
     driver.Quit();
 }
@@ -477,6 +496,7 @@ constexpr Command COMMANDS[] = {
     {"away", "MINUTES", "Makes the clock jump", Away},
     {"state", "FILE.json", "Writes every save record of the player, as load reads them", State},
     {"load", "SAVE.json", "Replaces the player's records with a save's, and uploads them", Load},
+    {"give", "ITEM AMOUNT", "Adds to what the player holds, and to what the local backend counts", Give},
     {"quit", "", "Takes the game's quit path", Quit},
     {"restart", "", "Quits and starts again in the same data folder", Restart},
     {"enter", "", "Goes through the title to the main scene", Enter},
