@@ -430,6 +430,26 @@ void CountSpent(Context& context, const CurrencySpent& spent) {
                                  spent.amount);
 }
 
+/// A spend given back leaves today's quest that counted it, unless that quest was rewarded on it. A spend of
+/// an earlier day counted towards quests that are over.
+void TakeBackSpent(Context& context, const CurrencyReturned& returned) {
+    constexpr MissionPassMissionType type = MissionPassMissionType::UseServerCurrency;
+    const std::optional<Run> run = RunningRun(context, returned.characterId);
+    if (!run || returned.amount <= 0 || Contenders::KoreanDayStart(returned.spentAt) != Today(context)) {
+        return;
+    }
+    const int64_t progress =
+        std::max<int64_t>(0, ProgressOf(context, returned.characterId, run->eventId, type) - returned.amount);
+    for (const BeastDemonEventDailyQuestData& row : QuestRows(context, run->eventId)) {
+        if (row.questType == type && progress < row.questValue &&
+            IsTaken(context, returned.characterId, run->eventId, QUEST_TAKEN, row.id, Today(context))) {
+            throw Refusal::ByRule("A quest's reward was taken on that spend");
+        }
+    }
+    context.db.Run("REPLACE INTO beast_demon_event_quests VALUES (?, ?, ?, ?, ?)",
+                   {returned.characterId, run->eventId, Today(context), static_cast<int>(type), progress});
+}
+
 void AddToLoad(Context& context, const IntegratedLoad& load) {
     if (const std::optional<Run> run = LatestRun(context, load.characterId)) {
         load.answer.beastDemonEvent = JsonValue(StateOf(context, load.characterId, *run));
@@ -437,6 +457,7 @@ void AddToLoad(Context& context, const IntegratedLoad& load) {
 }
 
 const Listener<CurrencySpent> ON_SPEND{CountSpent};
+const Listener<CurrencyReturned> ON_RETURN{TakeBackSpent};
 const Listener<IntegratedLoad> ON_LOAD{AddToLoad};
 
 const Route ROUTES[] = {

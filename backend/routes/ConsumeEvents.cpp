@@ -228,12 +228,38 @@ void CountRedGems(Context& context, const CurrencySpent& spent) {
     }
 }
 
+/// A spend given back leaves the day that counted it, unless a mission was rewarded on it.
+void TakeBackRedGems(Context& context, const CurrencyReturned& returned) {
+    if (returned.itemId != GameVariables::GemItemId || returned.amount <= 0) {
+        return;
+    }
+    for (const Kind kind : KINDS) {
+        const std::optional<Run> run = RunOf(context, returned.characterId, kind);
+        if (!run || returned.spentAt < run->start) {
+            continue;
+        }
+        context.db.Run(
+            "UPDATE consume_event_spends SET spent = max(0, spent - ?) WHERE character = ? AND kind = ? AND "
+            "run_start = ? AND day = ?",
+            {returned.amount, returned.characterId, static_cast<int>(kind), run->start,
+             run->DayOf(returned.spentAt)});
+        for (const AccumulateConsumeEventRewardData* row : MissionsOf(context, kind, *run)) {
+            const ResponseConsumeQuestInfo mission =
+                MissionState(context, returned.characterId, kind, *run, *row);
+            if (mission.isRewarded && !mission.isCleared) {
+                throw Refusal::ByRule("A consume event's reward was taken on that spend");
+            }
+        }
+    }
+}
+
 void AddToLoad(Context& context, const IntegratedLoad& load) {
     load.answer.accumulateConsumeEvent = JsonValue(StateOf(context, load.characterId, Kind::SevenDay));
     load.answer.accumulateAmountEvent = JsonValue(StateOf(context, load.characterId, Kind::Amount));
 }
 
 const Listener<CurrencySpent> ON_SPEND{CountRedGems};
+const Listener<CurrencyReturned> ON_RETURN{TakeBackRedGems};
 const Listener<IntegratedLoad> ON_LOAD{AddToLoad};
 
 const Route ROUTES[] = {

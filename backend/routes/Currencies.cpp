@@ -1,6 +1,8 @@
 #include "backend/routes/Currencies.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "backend/framework/Draws.h"
 #include "backend/framework/Listener.h"
@@ -9,6 +11,7 @@
 #include "backend/routes/Characters.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Rewards.h"
+#include "sdk/cloud/currency/CurrencyRecords.h"
 #include "sdk/cloud/mail/MailRecords.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -35,16 +38,39 @@ const Schema SCHEMA{"currencies",
         item INTEGER PRIMARY KEY,
         amount INTEGER NOT NULL CHECK (amount >= 0)
     ) STRICT
+)",
+                     R"(
+    CREATE TABLE currency_spends (
+        character INTEGER NOT NULL REFERENCES characters,
+        spend_id TEXT NOT NULL,
+        item INTEGER NOT NULL,
+        amount INTEGER NOT NULL CHECK (amount >= 0),
+        at INTEGER NOT NULL,
+        is_returned INTEGER NOT NULL,
+        PRIMARY KEY (character, spend_id)
+    ) STRICT
 )"}};
+
+/// The game's ids are uuids; this bounds what a client can make the server keep.
+constexpr size_t MAX_CALL_ID_LENGTH = 64;
 
 struct ConsumeBody {
     int key = 0;
     int amount = 0;
+    /// Made by the game before it sends, so that a spend sent again is not paid twice.
+    std::string spendId;
 
     void Describe(Fields& f) {
         f.Required("key", key);
         f.Required("amount", amount);
+        f("spendId", spendId);
     }
+};
+
+struct ReturnBody {
+    std::string spendId;
+
+    void Describe(Fields& f) { f.Required("spendId", spendId); }
 };
 
 bool IsTracked(Context& context, int itemId) {
@@ -62,13 +88,67 @@ void SetBalance(Context& context, int characterId, int itemId, int64_t amount) {
     context.db.Run("REPLACE INTO currencies VALUES (?, ?, ?)", {characterId, itemId, amount});
 }
 
-/// Only a balance that the server holds is spent here, so a spend that it cannot count fills no event.
+struct RememberedSpend {
+    int itemId = 0;
+    int64_t amount = 0;
+    DateTime at;
+    bool isReturned = false;
+};
+
+std::optional<RememberedSpend> RememberedOf(Call& call, const std::string& spendId) {
+    Currencies::ForgetOldCallIds<"currency_spends", "spend_id">(call);
+    const std::optional<Row> row = call.db.First(
+        "SELECT item, amount, at, is_returned FROM currency_spends WHERE character = ? AND "
+        "spend_id = ?",
+        {call.characterId, spendId});
+    if (!row) {
+        return std::nullopt;
+    }
+    return RememberedSpend{row->Int("item"), row->Int64("amount"), row->Time("at"), row->Bool("is_returned")};
+}
+
+void Remember(Call& call, const std::string& spendId, const RememberedSpend& spend) {
+    call.db.Run("REPLACE INTO currency_spends VALUES (?, ?, ?, ?, ?, ?)",
+                {call.characterId, spendId, spend.itemId, spend.amount, spend.at, spend.isReturned});
+}
+
+/// Only a balance that the server holds is spent here, so a spend that it cannot count fills no event. A
+/// spend id seen before has the first answer again: paid once, or refused once it was given back.
 ResponseBase Consume(Call& call, const ConsumeBody& body) {
     if (!IsTracked(call, body.key)) {
         throw Refusal::ByRule("The server holds no balance of that currency");
     }
+    if (body.spendId.empty()) {
+        Currencies::Spend(call, call.characterId, body.key, body.amount);
+        return {};
+    }
+    Currencies::RequireCallId(body.spendId);
+    if (const std::optional<RememberedSpend> seen = RememberedOf(call, body.spendId)) {
+        if (seen->isReturned) {
+            throw Refusal::ByRule("The spend was given back");
+        }
+        return {};
+    }
     Currencies::Spend(call, call.characterId, body.key, body.amount);
+    Remember(call, body.spendId, {body.key, body.amount, call.now, false});
     return {};
+}
+
+/// The game gives back a spend whose answer it never read, as it cannot tell whether its goods came. One
+/// that never arrived is remembered as given back, so that it is refused if it arrives later.
+ResponseCurrencyGrant Return(Call& call, const ReturnBody& body) {
+    Currencies::RequireCallId(body.spendId);
+    const std::optional<RememberedSpend> seen = RememberedOf(call, body.spendId);
+    if (!seen) {
+        Remember(call, body.spendId, {0, 0, call.now, true});
+    } else if (!seen->isReturned) {
+        Currencies::Add(call, call.characterId, seen->itemId, seen->amount);
+        Announce(call, CurrencyReturned{call.characterId, seen->itemId, seen->amount, seen->at});
+        Remember(call, body.spendId, {seen->itemId, seen->amount, seen->at, true});
+    }
+    ResponseCurrencyGrant answer;
+    answer.currency = Currencies::Of(call, call.characterId);
+    return answer;
 }
 
 /// More boxes than any bag holds; bounds the rewards one answer multiplies.
@@ -205,10 +285,15 @@ const Listener<CharacterCreated> ON_CREATED{GiveStartingBalances};
 
 const Route ROUTES[] = {
     {POST, "/currency/{character}/consume/redgem", Access::OwnCharacter, Consume},
+    {POST, "/currency/{character}/consume/return", Access::OwnCharacter, Return},
     {POST, "/currency/{character}/open/box", Access::OwnCharacter, OpenBox},
 };
 
 }  // namespace
+
+void Currencies::RequireCallId(const std::string& callId) {
+    Require(!callId.empty() && callId.size() <= MAX_CALL_ID_LENGTH, "No such call id");
+}
 
 void Currencies::Add(Context& context, int characterId, int itemId, int64_t amount) {
     Require(amount >= 0, "The amount is negative");

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "backend/framework/Call.h"
 #include "backend/framework/Context.h"
+#include "backend/framework/SqlText.h"
 #include "sdk/cloud/account/AccountRecords.h"
 
 /// The balances of the currencies whose row of `currencyData` has `isSync`. At login they overwrite the
@@ -17,6 +20,16 @@ struct CurrencySpent {
     int characterId = 0;
     int itemId = 0;
     int64_t amount = 0;
+};
+
+/// Announced when a spend whose answer the game never read is given back, so that what counted the spend
+/// takes it back: a price returned must not go on filling missions.
+struct CurrencyReturned {
+    int characterId = 0;
+    int itemId = 0;
+    int64_t amount = 0;
+    /// When the spend was made, by which a feature finds the day or period that it counted.
+    DateTime spentAt;
 };
 
 }  // namespace ember::backend
@@ -36,5 +49,23 @@ void SetStartingBalances(Context& context, const std::vector<std::pair<int, int6
 void Spend(Context& context, int characterId, int itemId, int64_t amount);
 
 vantel::ServerDataCurrency Of(Context& context, int characterId);
+
+/// Refuses an id of a spend or grant that the game cannot have made.
+void RequireCallId(const std::string& callId);
+
+/// How long, and how many, spends and grants are remembered for each character: longer than a player stays
+/// away from a game that lost an answer, and few enough that made-up ids cannot fill the database.
+constexpr int CALL_ID_DAYS = 30;
+constexpr int CALL_IDS_KEPT = 200;
+
+/// Keeps a table of remembered calls, keyed by character and with a time `at`, to those days and that count.
+template <SqlPart Table, SqlPart IdColumn>
+void ForgetOldCallIds(Call& call) {
+    call.db.Run(JOINED_SQL<"DELETE FROM ", Table, " WHERE character = ? AND at < ?">,
+                {call.characterId, call.now.AddDays(-CALL_ID_DAYS)});
+    call.db.Run(JOINED_SQL<"DELETE FROM ", Table, " WHERE character = ? AND ", IdColumn, " NOT IN (SELECT ",
+                           IdColumn, " FROM ", Table, " WHERE character = ? ORDER BY at DESC LIMIT ?)">,
+                {call.characterId, call.characterId, CALL_IDS_KEPT});
+}
 
 }  // namespace ember::backend::Currencies

@@ -1,23 +1,31 @@
 #include <algorithm>
 #include <any>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/Rewards.h"
 #include "core/containers/CustomDictionary.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
+#include "tables/GameVariables.h"
 #include "tables/format/TableFormat.h"
+#include "tables/rows/AttendanceGroups.h"
 #include "tables/rows/EventRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/MissionRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/types/MailType.h"
 
 // The gains that the game makes itself, of currencies that the server counts: the attendance, the training
-// missions and the store's money products. The game names the row, the server reads what it pays from the
-// game's own table, and each row pays only as often as the game's rule allows, so a report repeated or
-// made up gains nothing.
+// and time attack missions, the new-user guide and the store's money products. The game names the row, the
+// server reads what it pays from the game's own table, and each row pays only as often as the game's rule
+// allows, so a report repeated or made up gains nothing.
 namespace ember::backend {
 namespace {
 
@@ -35,20 +43,38 @@ const Schema SCHEMA{"currency_grants",
     ) STRICT
 )",
                      R"(
-    CREATE TABLE currency_training_missions (
+    -- The rows that pay once: a training mission, a time attack mission, a quest of the new-user guide...
+    CREATE TABLE currency_rows_granted (
         character INTEGER NOT NULL REFERENCES characters,
-        mission INTEGER NOT NULL,
-        PRIMARY KEY (character, mission)
+        source INTEGER NOT NULL,
+        row INTEGER NOT NULL,
+        PRIMARY KEY (character, source, row)
+    ) STRICT
+)",
+                     R"(
+    CREATE TABLE currency_monthly_passes (
+        character INTEGER PRIMARY KEY REFERENCES characters
+    ) STRICT
+)",
+                     R"(
+    CREATE TABLE currency_grant_ids (
+        character INTEGER NOT NULL REFERENCES characters,
+        grant_id TEXT NOT NULL,
+        at INTEGER NOT NULL,
+        PRIMARY KEY (character, grant_id)
     ) STRICT
 )"}};
 
 struct GrantBody {
     int source = 0;
     int64_t id = 0;
+    /// Made by the game before it sends, so that a grant sent again is counted once.
+    std::string grantId;
 
     void Describe(Fields& f) {
         f.Required("source", source);
         f.Required("id", id);
+        f("grantId", grantId);
     }
 };
 
@@ -64,6 +90,26 @@ void AddCounted(Call& call, int64_t itemId, double count) {
     if (itemId > 0 && count > 0) {
         Currencies::Add(call, call.characterId, static_cast<int>(itemId), static_cast<int64_t>(count));
     }
+}
+
+/// Refuses a row that has paid before.
+void TakeOnce(Call& call, CurrencyGrantSource source, int64_t row) {
+    if (call.db.Run("INSERT OR IGNORE INTO currency_rows_granted VALUES (?, ?, ?)",
+                    {call.characterId, static_cast<int>(source), row}) == 0) {
+        throw Refusal::ByRule("That reward is taken already");
+    }
+}
+
+/// What the game grants from bundles of the server's tables is counted as the bundles say.
+void AddBundles(Call& call, const std::vector<int>& mailBundleIds) {
+    for (const int bundleId : mailBundleIds) {
+        AnnounceRewards(call, call.characterId, Contenders::BundleItems(call, bundleId));
+    }
+}
+
+bool HoldsMonthlyPass(Call& call) {
+    return call.db.First("SELECT 1 FROM currency_monthly_passes WHERE character = ?", {call.characterId})
+        .has_value();
 }
 
 /// The group's steps in the order of their days.
@@ -83,6 +129,9 @@ void GrantAttendance(Call& call, int64_t group) {
     const std::vector<const AttendanceInfoData*> steps = StepsOf(group);
     if (steps.empty()) {
         throw Refusal::ByRule("No such attendance group");
+    }
+    if (group == MONTHLY_PASS_ATTENDANCE_GROUP && !HoldsMonthlyPass(call)) {
+        throw Refusal::ByRule("The monthly pass's attendance is for its holders");
     }
     const DateTime today = Contenders::KoreanDayStart(call.now);
     const std::optional<Row> record = call.db.First(
@@ -104,10 +153,7 @@ void GrantTrainingMission(Call& call, int64_t missionId) {
     if (!mission) {
         throw Refusal::ByRule("No such training mission");
     }
-    if (call.db.Run("INSERT OR IGNORE INTO currency_training_missions VALUES (?, ?)",
-                    {call.characterId, missionId}) == 0) {
-        throw Refusal::ByRule("The training mission's reward is taken already");
-    }
+    TakeOnce(call, CurrencyGrantSource::TrainingMission, missionId);
     AddCounted(call, mission->RewardId1, mission->RewardValue1);
     AddCounted(call, mission->RewardId2, mission->RewardValue2);
     AddCounted(call, mission->RewardId3, mission->RewardValue3);
@@ -119,10 +165,63 @@ void GrantStorePurchase(Call& call, int64_t storeId) {
     if (!product || product->CashItemType == IAPItemType::NONE) {
         throw Refusal::ByRule("No such product for money");
     }
-    AddCounted(call, product->SellItemId, product->SellItemCount);
+    // Announced as a reward, so that a pass bought is held on the server as well.
+    const MailBundleDto goods{.itemId = static_cast<int>(product->SellItemId),
+                              .mailType = static_cast<int>(MailType::Normal),
+                              .itemCount = static_cast<int64_t>(product->SellItemCount)};
+    AnnounceRewards(call, call.characterId, {goods});
 }
 
-ResponseCurrencyGrant Grant(Call& call, const GrantBody& body) {
+void GrantTimeAttackMission(Call& call, int64_t missionId) {
+    const TimeAttackMissionData* mission =
+        call.Shared().timeAttackMissionData.Find(&TimeAttackMissionData::id, static_cast<int>(missionId));
+    if (!mission) {
+        throw Refusal::ByRule("No such time attack mission");
+    }
+    TakeOnce(call, CurrencyGrantSource::TimeAttackMission, missionId);
+    AddBundles(call, mission->mailBundleIds);
+}
+
+void GrantNewUserGuideQuest(Call& call, int64_t questId) {
+    const NewUserGuideEventQuestData* quest = call.Shared().newUserGuideEventQuestData.Find(
+        &NewUserGuideEventQuestData::id, static_cast<int>(questId));
+    if (!quest) {
+        throw Refusal::ByRule("No such quest of the new-user guide");
+    }
+    TakeOnce(call, CurrencyGrantSource::NewUserGuideQuest, questId);
+    AddBundles(call, {quest->rewardMailBundleId});
+}
+
+/// The guide's one reward for clearing all its quests, of which the game gives the bundle's first entry.
+void GrantNewUserGuideAllClear(Call& call) {
+    TakeOnce(call, CurrencyGrantSource::NewUserGuideAllClear, 0);
+    const std::vector<MailBundleDto> bundle =
+        Contenders::BundleItems(call, call.Shared().newUserGuideEventConstData->allClearRewardMailBundleId);
+    if (!bundle.empty()) {
+        AnnounceRewards(call, call.characterId, {bundle.front()});
+    }
+}
+
+void HoldPass(Context& context, const RewardGranted& granted) {
+    if (static_cast<MailType>(granted.reward.mailType) == MailType::Normal &&
+        granted.reward.itemId == GameVariables::TorchPassId) {
+        context.db.Run("INSERT OR IGNORE INTO currency_monthly_passes VALUES (?)", {granted.characterId});
+    }
+}
+
+/// True the first time that the grant's id comes, which is remembered from then on.
+bool IsFirstCome(Call& call, const std::string& grantId) {
+    Currencies::RequireCallId(grantId);
+    Currencies::ForgetOldCallIds<"currency_grant_ids", "grant_id">(call);
+    if (call.db.First("SELECT 1 FROM currency_grant_ids WHERE character = ? AND grant_id = ?",
+                      {call.characterId, grantId})) {
+        return false;
+    }
+    call.db.Run("INSERT INTO currency_grant_ids VALUES (?, ?, ?)", {call.characterId, grantId, call.now});
+    return true;
+}
+
+void CountGrant(Call& call, const GrantBody& body) {
     switch (static_cast<CurrencyGrantSource>(body.source)) {
         case CurrencyGrantSource::Attendance:
             GrantAttendance(call, body.id);
@@ -133,13 +232,31 @@ ResponseCurrencyGrant Grant(Call& call, const GrantBody& body) {
         case CurrencyGrantSource::StorePurchase:
             GrantStorePurchase(call, body.id);
             break;
+        case CurrencyGrantSource::TimeAttackMission:
+            GrantTimeAttackMission(call, body.id);
+            break;
+        case CurrencyGrantSource::NewUserGuideQuest:
+            GrantNewUserGuideQuest(call, body.id);
+            break;
+        case CurrencyGrantSource::NewUserGuideAllClear:
+            GrantNewUserGuideAllClear(call);
+            break;
         default:
             throw Refusal(Status::BadRequest, "No such source of a grant");
+    }
+}
+
+/// A grant id seen before has the balances again, and counts nothing.
+ResponseCurrencyGrant Grant(Call& call, const GrantBody& body) {
+    if (body.grantId.empty() || IsFirstCome(call, body.grantId)) {
+        CountGrant(call, body);
     }
     ResponseCurrencyGrant answer;
     answer.currency = Currencies::Of(call, call.characterId);
     return answer;
 }
+
+const Listener<RewardGranted> ON_REWARD{HoldPass};
 
 const Route ROUTES[] = {
     {POST, "/currency/{character}/grant", Access::OwnCharacter, Grant},

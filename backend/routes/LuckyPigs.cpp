@@ -195,11 +195,27 @@ void CountRedGems(Context& context, const CurrencySpent& spent) {
     Store(context, spent.characterId, period, progress);
 }
 
+/// A spend given back leaves the pig's count, unless the pig has drawn on it.
+void TakeBackRedGems(Context& context, const CurrencyReturned& returned) {
+    const Period period = PeriodOf(context);
+    if (returned.itemId != GameVariables::GemItemId || returned.amount <= 0 ||
+        !period.Holds(returned.spentAt)) {
+        return;
+    }
+    Progress progress = ProgressOf(context, returned.characterId, period);
+    progress.spent = std::max<int64_t>(0, progress.spent - returned.amount);
+    if (CoinsEarned(context, progress.spent) < progress.used) {
+        throw Refusal::ByRule("The lucky pig has drawn on that spend");
+    }
+    Store(context, returned.characterId, period, progress);
+}
+
 void AddLuckyPig(Context& context, const IntegratedLoad& load) {
     load.answer.luckyPig = JsonValue(StateOf(context, load.characterId));
 }
 
 const Listener<CurrencySpent> ON_SPEND{CountRedGems};
+const Listener<CurrencyReturned> ON_RETURN{TakeBackRedGems};
 const Listener<IntegratedLoad> ON_LOAD{AddLuckyPig};
 
 const Route ROUTES[] = {

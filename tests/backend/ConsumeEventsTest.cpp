@@ -107,5 +107,23 @@ TEST_F(BackendConsumeEventsTest, AfterItsDaysNoEventRunsAndTheLoadCarriesBoth) {
     EXPECT_TRUE(SevenDay().missions.empty());
 }
 
+TEST_F(BackendConsumeEventsTest, ASpendGivenBackLeavesTheCountUnlessAMissionWasRewardedOnIt) {
+    const CurrencyRequests currency = CloudOf(ann).Of<CurrencyRequests>();
+    const auto spend = [&](const std::string& spendId) {
+        return Await(currency.Spend({.spendId = spendId, .key = RED_GEM, .amount = 60}, {})).IsSuccess();
+    };
+    ASSERT_TRUE(spend("first"));
+    ASSERT_TRUE(Await(currency.ReturnSpend("first", {})).IsSuccess());
+    EXPECT_FALSE(SevenDay().missions[0].isCleared) << "a price returned fills no mission";
+    EXPECT_FALSE(Amount().missions[0].isCleared);
+    EXPECT_EQ(Balance(ann, RED_GEM), FUNDS);
+
+    ASSERT_TRUE(spend("second"));
+    ASSERT_EQ(ClaimDay(1).successCode, 0);
+    EXPECT_FALSE(Await(currency.ReturnSpend("second", {})).IsSuccess()) << "its reward was taken";
+    EXPECT_EQ(Balance(ann, RED_GEM), FUNDS - 60);
+    EXPECT_TRUE(SevenDay().missions[0].isRewarded);
+}
+
 }  // namespace
 }  // namespace ember::backend

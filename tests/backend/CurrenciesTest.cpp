@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/routes/Currencies.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/currency/CurrencyRequests.h"
 #include "tests/support/BackendTest.h"
@@ -19,7 +20,8 @@ constexpr int MONTHLY_PASS_ATTENDANCE = 400;  // red gems on days 1 and 4, of a 
 constexpr int LADDER_DAYS = 7;
 constexpr int RED_GEM_TRAINING_MISSION = 35000;  // 100 red gems beside the game's own rewards
 constexpr int RED_GEM_PACK = 2010;               // 1,000 red gems for money
-constexpr int BLUE_GEM_PACK = 3010;              // paid in red gems, so the store never reports it
+constexpr int BLUE_GEM_PACK = 3010;
+constexpr int MONTHLY_PASS = 2000;  // paid in red gems, so the store never reports it
 
 /// The currencies that buy what the server delivers are counted with the shipped `currencyData`: every gain
 /// that the game grants itself is reported by its row, and every spend is paid from the server's count.
@@ -41,6 +43,9 @@ protected:
 };
 
 TEST_F(BackendCurrenciesTest, TheAttendancePaysItsLadderStepByStepOnceAKoreanDay) {
+    EXPECT_FALSE(Grant(CurrencyGrantSource::Attendance, MONTHLY_PASS_ATTENDANCE).IsSuccess())
+        << "the monthly pass's ladder is for its holders";
+    ASSERT_TRUE(Grant(CurrencyGrantSource::StorePurchase, MONTHLY_PASS).IsSuccess());
     const ResponseCurrencyGrant first = Grant(CurrencyGrantSource::Attendance, MONTHLY_PASS_ATTENDANCE);
     ASSERT_TRUE(first.IsSuccess());
     EXPECT_THAT(first.currency.list,
@@ -94,6 +99,106 @@ TEST_F(BackendCurrenciesTest, OnePlayersGainsAreTheirOwn) {
         Await(Currency(bob).RequestGrant(CurrencyGrantSource::TrainingMission, RED_GEM_TRAINING_MISSION, {}))
             .IsSuccess());
     EXPECT_EQ(Balance(ann, RED_GEM), 100);
+}
+
+TEST_F(BackendCurrenciesTest, ASpendIdIsPaidOnceAndASpendGivenBackIsNeverPaid) {
+    GiveItem(ann, RED_GEM, 300);
+    const auto spend = [&](const std::string& spendId) {
+        return Await(Currency(ann).Spend({.spendId = spendId, .key = RED_GEM, .amount = 100}, {}));
+    };
+    const auto giveBack = [&](const std::string& spendId) {
+        return Await(Currency(ann).ReturnSpend(spendId, {}));
+    };
+    ASSERT_TRUE(spend("lost").IsSuccess());
+    EXPECT_TRUE(spend("lost").IsSuccess()) << "the first answer again";
+    EXPECT_EQ(Balance(ann, RED_GEM), 200) << "paid once";
+
+    const ResponseCurrencyGrant returned = giveBack("lost");
+    ASSERT_TRUE(returned.IsSuccess());
+    EXPECT_THAT(returned.currency.list,
+                testing::Contains(testing::AllOf(testing::Field(&CurrencyKeyValue::key, RED_GEM),
+                                                 testing::Field(&CurrencyKeyValue::value, 300))));
+    EXPECT_TRUE(giveBack("lost").IsSuccess());
+    EXPECT_EQ(Balance(ann, RED_GEM), 300) << "given back once";
+    EXPECT_FALSE(spend("lost").IsSuccess()) << "a spend given back is not paid again";
+
+    ASSERT_TRUE(giveBack("never came").IsSuccess());
+    EXPECT_FALSE(spend("never came").IsSuccess()) << "one that comes after it was given back";
+    EXPECT_EQ(Balance(ann, RED_GEM), 300);
+
+    const TestPlayer bob = SignUp("bob");
+    ASSERT_TRUE(spend("ann's").IsSuccess());
+    EXPECT_TRUE(Await(Currency(bob).ReturnSpend("ann's", {})).IsSuccess());
+    EXPECT_EQ(Balance(ann, RED_GEM), 200) << "another's id gives nothing back";
+    EXPECT_EQ(Balance(bob, RED_GEM), 0);
+}
+
+TEST_F(BackendCurrenciesTest, TheIdsOfSpendsAreKeptForABoundedTimeAndCount) {
+    GiveItem(ann, RED_GEM, 1000);
+    const auto spend = [&](const std::string& spendId) {
+        return Await(Currency(ann).Spend({.spendId = spendId, .key = RED_GEM, .amount = 1}, {})).IsSuccess();
+    };
+    ASSERT_TRUE(spend("old"));
+    // A call between keeps the login alive.
+    WallClock().Advance(DAY * (Currencies::CALL_ID_DAYS - 1));
+    ASSERT_TRUE(spend("old"));
+    WallClock().Advance(DAY * 2);
+    ASSERT_TRUE(spend("old"));
+    EXPECT_EQ(Balance(ann, RED_GEM), 998) << "forgotten after the days kept, and not before";
+
+    for (int i = 0; i < Currencies::CALL_IDS_KEPT; ++i) {
+        WallClock().Advance(TimeSpan::FromSeconds(1));
+        ASSERT_TRUE(spend(std::to_string(i)));
+    }
+    ASSERT_TRUE(spend(std::to_string(Currencies::CALL_IDS_KEPT - 1)));
+    ASSERT_TRUE(spend("old"));
+    EXPECT_EQ(Balance(ann, RED_GEM), 998 - Currencies::CALL_IDS_KEPT - 1)
+        << "the oldest beyond the count is forgotten";
+}
+
+TEST_F(BackendCurrenciesTest, AGrantIdIsCountedOnceHoweverOftenItComes) {
+    const PendingGrant purchase{
+        .grantId = "bought", .source = CurrencyGrantSource::StorePurchase, .id = RED_GEM_PACK};
+    ASSERT_TRUE(Await(Currency(ann).Grant(purchase, {})).IsSuccess());
+    const ResponseCurrencyGrant again = Await(Currency(ann).Grant(purchase, {}));
+    EXPECT_TRUE(again.IsSuccess()) << "the balances again";
+    EXPECT_EQ(Balance(ann, RED_GEM), 1000);
+    ASSERT_TRUE(Await(Currency(ann).Grant(
+                          {.grantId = "bought again", .source = purchase.source, .id = purchase.id}, {}))
+                    .IsSuccess());
+    EXPECT_EQ(Balance(ann, RED_GEM), 2000) << "another purchase of the same product";
+}
+
+TEST_F(BackendCurrenciesTest, TheBundlesOfATimeAttackMissionAndTheNewUserGuidePayOnceAsTheGameGivesThem) {
+    Publish("mailBundleData", R"([
+        {"id": 0, "bundle": "{\"itemId\": 102, \"itemCount\": 30}"},
+        {"id": 1, "isGroup": true,
+         "bundleGroup": "[{\"itemId\": 20007, \"itemCount\": 5}, {\"itemId\": 102, \"itemCount\": 7}]"}])");
+    Publish("timeAttackMissionData", R"([{"id": 8, "mailBundleIds": [0, 1]}])");
+    Publish("newUserGuideEventQuestData", R"([{"id": 3, "rewardMailBundleId": 1}])");
+    Publish("newUserGuideEventConstData", R"({"allClearRewardMailBundleId": 1})");
+    struct Case {
+        CurrencyGrantSource source;
+        int64_t id;
+        int64_t redGems;
+        int64_t demonGems;
+    };
+    const Case cases[] = {
+        {CurrencyGrantSource::TimeAttackMission, 8, 37, 5},
+        {CurrencyGrantSource::NewUserGuideQuest, 3, 7, 5},
+        // The game gives the first entry of the all-clear bundle alone.
+        {CurrencyGrantSource::NewUserGuideAllClear, 0, 0, 5},
+    };
+    for (const Case& each : cases) {
+        const TestPlayer player = SignUp("p" + std::to_string(static_cast<int>(each.source)));
+        const auto grant = [&] { return Await(Currency(player).RequestGrant(each.source, each.id, {})); };
+        ASSERT_TRUE(grant().IsSuccess()) << static_cast<int>(each.source);
+        EXPECT_FALSE(grant().IsSuccess()) << "once";
+        EXPECT_EQ(Balance(player, RED_GEM), each.redGems) << static_cast<int>(each.source);
+        EXPECT_EQ(Balance(player, DEMON_GEM), each.demonGems) << static_cast<int>(each.source);
+    }
+    EXPECT_FALSE(Grant(CurrencyGrantSource::TimeAttackMission, 9).IsSuccess()) << "no such mission";
+    EXPECT_FALSE(Grant(CurrencyGrantSource::NewUserGuideQuest, 4).IsSuccess()) << "no such quest";
 }
 
 }  // namespace

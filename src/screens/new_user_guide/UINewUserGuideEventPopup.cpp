@@ -15,6 +15,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/ItemSpending.h"
 #include "player/rewards/RewardGrants.h"
 #include "player/rules/events/EventLogRules.h"
 #include "player/rules/flags/OfferRules.h"
@@ -57,6 +58,8 @@ constexpr TextId REMAIN_TIME_TEXT{22320};
 constexpr TextId EVENT_ENDED_TEXT{9167};
 constexpr const char* GAUGE_FORMAT = "{0}/{1}";
 constexpr float RESULT_DELAY_SECONDS = 0.1F;
+/// The all-clear reward is reported by no row of its own.
+constexpr int64_t NO_ROW = 0;
 /// Upload now, whatever the chance.
 constexpr int SAVE_CHANCE = 100;
 constexpr double TICK_SECONDS = 1;
@@ -363,6 +366,8 @@ void UINewUserGuideEventPopup::ClaimQuests(int day) {
             rewards.push_back(ToDrop(entry));
             GameExtensions::AddItem(entry, LogSourceType::none, true);
         }
+        // What of it the server counts, it counts from the same quest.
+        RequestCurrencyGrant(vantel::CurrencyGrantSource::NewUserGuideQuest, quest->Id());
         logs.addNewUserEventRewardData(quest->Id());
     }
     if (!rewards.empty()) {
@@ -386,6 +391,7 @@ void UINewUserGuideEventPopup::OnClickMainReward() {
         ShowClaimed({ToDrop(*reward)});
         GameExtensions::AddItem(*reward, LogSourceType::none, true);
     }
+    RequestCurrencyGrant(vantel::CurrencyGrantSource::NewUserGuideAllClear, NO_ROW);
     User().Offers().SetIsNewUserGuideEventAllClearReward(true);
     SaveLoadManager::SaveChangedDataToServer(SAVE_CHANCE);
     RefreshUI(true);

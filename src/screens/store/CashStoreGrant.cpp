@@ -36,9 +36,9 @@ bool CashStoreGrant::Grant(const ProductDto& record) {
     } else {
         UserInfoManager::Instance().Items().AddItemCount(row->SellItemId, Decimal(row->SellItemCount),
                                                          LogSourceType::store);
-        // The server counts the goods in the currencies that it holds from the same row.
-        RequestCurrencyGrant(vantel::CurrencyGrantSource::StorePurchase, row->Id);
     }
+    // The server counts the goods in the currencies that it holds from the same row, and holds a pass.
+    RequestCurrencyGrant(vantel::CurrencyGrantSource::StorePurchase, row->Id);
     DebugWrapper::LogFormat("The goods of {0} were granted", record.id);
     SaveLoadManager::SaveChangedDataToServer(100, {LocalSaveDataType::SUB_DATA, LocalSaveDataType::ITEM});
     return true;

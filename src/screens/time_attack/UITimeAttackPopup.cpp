@@ -10,6 +10,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/ItemSpending.h"
 #include "player/records/TimeAttackRecords.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -271,6 +272,8 @@ void UITimeAttackPopup::GrantReward(const UserTimeAttackData& mission) {
             user.Items().AddItemCount(reward.itemId, Decimal(reward.itemCount), LogSourceType::time_attack);
         }
     }
+    // What of it the server counts, it counts from the same mission.
+    RequestCurrencyGrant(vantel::CurrencyGrantSource::TimeAttackMission, mission.Id);
     Missions().UpdateTimeAttackData(mission.Id, mission.GetStaticData().missionValue, mission.RetryCount,
                                     mission.StartIsoString, NowIsoString(), false);
     SaveLoadManager::SaveChangedDataToServer(SAVE_CHANCE,

@@ -12,6 +12,10 @@ namespace ember::vantel {
 
 /// What the backend said, before it is read as a record.
 struct Answer {
+    /// The refusal's code, and so a record's `successCode`, when no answer came: the call may or may not
+    /// have been carried out.
+    static constexpr int NO_ANSWER_CODE = -1;
+
     std::string body;
     /// Present unless the status was 2xx and the body named no error. Its code is never 0.
     std::optional<Exception409> refusal;

@@ -9,8 +9,6 @@
 namespace ember::vantel {
 namespace {
 
-constexpr int NO_ANSWER_CODE = -1;
-
 Resettable<Signal<int>> onServerError;
 Resettable<Signal<const std::string&>> onGetServerTime;
 Resettable<Signal<>> onChangeBearerToken;
@@ -29,7 +27,7 @@ Exception409 RefusalOf(const HttpResponse& response) {
         // An error page need not be JSON.
     }
     if (refusal.code == 0) {
-        refusal.code = response.status != 0 ? response.status : NO_ANSWER_CODE;
+        refusal.code = response.status != 0 ? response.status : Answer::NO_ANSWER_CODE;
     }
     if (refusal.systemMessage.empty()) {
         refusal.systemMessage = response.error;

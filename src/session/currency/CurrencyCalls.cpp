@@ -11,9 +11,16 @@ Task<vantel::ResponseBase> CurrencyCalls::ItemConsumeAsync(int64_t paidId, int a
                                                          isInstantConsume, tag, Token());
 }
 
-Task<vantel::ResponseCurrencyGrant> CurrencyCalls::GrantAsync(vantel::CurrencyGrantSource source,
-                                                              int64_t id) {
-    return Cloud<vantel::CurrencyRequests>().RequestGrant(source, id, Token());
+Task<vantel::ResponseBase> CurrencyCalls::SpendAsync(const vantel::PendingSpend& spend) {
+    return Cloud<vantel::CurrencyRequests>().Spend(spend, Token());
+}
+
+Task<vantel::ResponseCurrencyGrant> CurrencyCalls::ReturnSpendAsync(const std::string& spendId) {
+    return Cloud<vantel::CurrencyRequests>().ReturnSpend(spendId, Token());
+}
+
+Task<vantel::ResponseCurrencyGrant> CurrencyCalls::GrantAsync(const vantel::PendingGrant& grant) {
+    return Cloud<vantel::CurrencyRequests>().Grant(grant, Token());
 }
 
 }  // namespace ember

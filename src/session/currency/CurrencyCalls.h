@@ -24,7 +24,9 @@ public:
         return ItemConsumeAsync(paidId, amount, NO_INSTANT_PACKAGE, isInstantConsume, tag);
     }
 
-    Task<vantel::ResponseCurrencyGrant> GrantAsync(vantel::CurrencyGrantSource source, int64_t id);
+    Task<vantel::ResponseBase> SpendAsync(const vantel::PendingSpend& spend);
+    Task<vantel::ResponseCurrencyGrant> ReturnSpendAsync(const std::string& spendId);
+    Task<vantel::ResponseCurrencyGrant> GrantAsync(const vantel::PendingGrant& grant);
 };
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "player/ports/LoginModels.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/PendingCurrencyCalls.h"
 #include "sdk/cloud/Reply.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "session/QXVantelManager.h"
@@ -28,6 +29,7 @@ void GiveServerData(const vantel::ServerDataWrapper& character) {
 
 Task<> Integrated::Init() {
     co_await AsyncGetIntegrated();
+    co_await PendingCurrencyCalls::Settle();
     co_await UpdateFishingData();
 }
 

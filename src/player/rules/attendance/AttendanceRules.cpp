@@ -7,12 +7,12 @@
 #include "player/rules/items/ItemServices.h"
 #include "player/rules/store/StoreRules.h"
 #include "tables/TableManager.h"
+#include "tables/rows/AttendanceGroups.h"
 #include "tables/rows/EventRows.h"
 
 namespace ember {
 namespace {
 
-constexpr int64_t MONTHLY_PASS_GROUP = 400;
 constexpr int64_t CLOSED_GROUPS[] = {100, 200};
 
 }  // namespace
@@ -35,7 +35,7 @@ bool AttendanceRules::CanAttendance(int64_t groupId) const {
     if (!ChecksIn() || std::ranges::find(CLOSED_GROUPS, groupId) != std::end(CLOSED_GROUPS)) {
         return false;
     }
-    if (groupId == MONTHLY_PASS_GROUP && !state.Store().IsMonthlyPassActivate()) {
+    if (groupId == MONTHLY_PASS_ATTENDANCE_GROUP && !state.Store().IsMonthlyPassActivate()) {
         return false;
     }
 

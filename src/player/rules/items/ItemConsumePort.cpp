@@ -1,5 +1,7 @@
 #include "engine/base/Errors.h"
+#include "engine/platform/Encoding.h"
 #include "player/ports/ItemSpending.h"
+#include "player/rules/items/PendingCurrencyCalls.h"
 #include "session/QXVantelManager.h"
 #include "session/currency/CurrencyCalls.h"
 
@@ -13,9 +15,21 @@ Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int
         co_return vantel::ResponseBase{};
     }
 
+    const vantel::PendingSpend spend{.spendId = Encoding::NewUuid(),
+                                     .characterId = session->CharacterId(),
+                                     .key = paidItemId,
+                                     .amount = count,
+                                     .instantPackageDataId = instantPackageDataId,
+                                     .isInstantConsume = isInstantConsume,
+                                     .tag = std::move(tag)};
+    // Kept until its answer is read: one that is lost is given back at the next start.
+    PendingCurrencyCalls::Keep(spend);
     try {
-        co_return co_await session->Of<CurrencyCalls>().ItemConsumeAsync(
-            paidItemId, count, instantPackageDataId, isInstantConsume, tag);
+        const vantel::ResponseBase answer = co_await session->Of<CurrencyCalls>().SpendAsync(spend);
+        if (PendingCurrencyCalls::IsAnswered(answer)) {
+            PendingCurrencyCalls::ForgetSpend(spend.spendId);
+        }
+        co_return answer;
     } catch (const ParseError&) {
         // An answer that cannot be read does not say that the gems were taken, so it counts as a refusal.
         co_return vantel::ResponseBase{.successCode = 1};
@@ -27,10 +41,16 @@ Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id) {
     if (!session) {
         co_return;
     }
+    const vantel::PendingGrant grant{
+        .grantId = Encoding::NewUuid(), .characterId = session->CharacterId(), .source = source, .id = id};
+    // Kept until its answer is read: one that is lost is sent again at the next start, and counted once.
+    PendingCurrencyCalls::Keep(grant);
     // The game has granted already. A refusal means that the server has counted this row before, and the
     // next load brings the save back to the server's count; spends that are under way would be undone if
     // the answer's balances were taken now.
-    co_await session->Of<CurrencyCalls>().GrantAsync(source, id);
+    if (PendingCurrencyCalls::IsAnswered(co_await session->Of<CurrencyCalls>().GrantAsync(grant))) {
+        PendingCurrencyCalls::ForgetGrant(grant.grantId);
+    }
 }
 
 }  // namespace ember

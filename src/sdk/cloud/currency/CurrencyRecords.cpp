@@ -4,6 +4,23 @@
 
 namespace ember::vantel {
 
+void PendingSpend::Describe(Fields& f) {
+    f("spendId", spendId);
+    f("characterId", characterId);
+    f("key", key);
+    f("amount", amount);
+    f("instantPackageDataId", instantPackageDataId);
+    f("isInstantConsume", isInstantConsume);
+    f("tag", tag);
+}
+
+void PendingGrant::Describe(Fields& f) {
+    f("grantId", grantId);
+    f("characterId", characterId);
+    f("source", source);
+    f("id", id);
+}
+
 void ResponseCurrencyGrant::Describe(Fields& f) {
     ResponseBase::Describe(f);
     f("currency", currency);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "sdk/cloud/account/AccountRecords.h"
 #include "sdk/web/ResponseRecords.h"
 
@@ -14,9 +17,40 @@ enum class CurrencyGrantSource {
     TrainingMission = 1,
     /// A store product sold for money, which the store has paid; the id is the store row.
     StorePurchase = 2,
+    /// A time attack mission's rewards, once each; the id is the mission.
+    TimeAttackMission = 3,
+    /// A quest of the new-user guide, once each; the id is the quest.
+    NewUserGuideQuest = 4,
+    /// The new-user guide's reward for clearing all its quests, once; the id is none.
+    NewUserGuideAllClear = 5,
 };
 
-/// The balances that the server counts, after a grant.
+/// A spend as the game sends it, kept until an answer is read: one whose answer was lost is given back at
+/// the next start, by its id, as the game cannot tell whether its goods came.
+struct PendingSpend {
+    std::string spendId;
+    int characterId = 0;
+    int64_t key = 0;
+    int amount = 0;
+    int instantPackageDataId = -1;
+    bool isInstantConsume = false;
+    std::string tag;
+
+    void Describe(Fields& f);
+};
+
+/// A gain as the game reports it, kept until an answer is read and sent again at the next start. The id
+/// makes the server count it once however often it comes.
+struct PendingGrant {
+    std::string grantId;
+    int characterId = 0;
+    CurrencyGrantSource source = CurrencyGrantSource::Attendance;
+    int64_t id = 0;
+
+    void Describe(Fields& f);
+};
+
+/// The balances that the server counts, after a grant or a spend given back.
 struct ResponseCurrencyGrant : ResponseBase {
     ServerDataCurrency currency;
 

@@ -22,9 +22,19 @@ public:
         return RequestItemConsume(paidId, amount, instantPackageDataId, isInstantConsume, tag, token);
     }
 
+    /// Sends a spend with its id, which the server pays once however often it comes.
+    Task<ResponseBase> Spend(const PendingSpend& spend, CancellationToken token) const;
+
+    /// Asks the server to give back the spend of that id, or never to pay it if it has not come.
+    Task<ResponseCurrencyGrant> ReturnSpend(const std::string& spendId, CancellationToken token) const;
+
     /// Reports a gain that the game granted itself; the server counts what the named row pays.
     Task<ResponseCurrencyGrant> RequestGrant(CurrencyGrantSource source, int64_t id,
-                                             CancellationToken token) const;
+                                             CancellationToken token) const {
+        return Grant({.source = source, .id = id}, token);
+    }
+    /// The same, with the grant's id, which the server counts once however often it comes.
+    Task<ResponseCurrencyGrant> Grant(const PendingGrant& grant, CancellationToken token) const;
 };
 
 }  // namespace ember::vantel
