@@ -47,7 +47,13 @@ TEST_F(SessionCallsTest, EachCallSendsItsRequest) {
                R"({"fcmToken":"t","utcOffsetHour":9,"language":"ko"})");
     ExpectSent(session.Of<CurrencyCalls>().ItemConsumeAsync(20161, 5, true, "tag"),
                "POST /currency/7/consume/redgem",
-               R"({"key":20161,"amount":5,"tag":"tag","isInstantConsume":true,"instantPackageDataId":-1})");
+               R"({"key":20161,"amount":5,"tag":"tag","isInstantConsume":true,"instantPackageDataId":-1,)"
+               R"("spendId":""})");
+    ExpectSent(session.Of<CurrencyCalls>().ReturnSpendAsync("s1"), "POST /currency/7/consume/return",
+               R"({"spendId":"s1"})");
+    ExpectSent(session.Of<CurrencyCalls>().GrantAsync(
+                   {.grantId = "g1", .source = vantel::CurrencyGrantSource::TimeAttackMission, .id = 8}),
+               "POST /currency/7/grant", R"({"source":3,"id":8,"grantId":"g1"})");
     ExpectSent(session.Of<ChatCalls>().GetPreviousChatMessage({}, 0), "POST /chat/7/get/previousList/",
                R"({"length":100})");
 }
