@@ -135,6 +135,7 @@ TEST_F(BackendGuildRaidsTest, AMemberWhoLeftRanksNoMore) {
 }
 
 TEST_F(BackendGuildRaidsTest, AGuildFoundedAfterOneEndedInheritsNoneOfItsScoresOrBoxes) {
+    GiveItem(eve, RED_GEM, 2 * FUNDS);  // two foundings
     ASSERT_TRUE(Await(GuildsOf(eve).CreateGuild("Embers", MARKS, COLORS, {})).IsSuccess());
     const int ended = Await(GuildsOf(eve).GetMyGuild({})).info->id;
     ASSERT_TRUE(Play(eve, 500, 0, ended).IsSuccess());
