@@ -6,6 +6,12 @@
 #include "session/currency/CurrencyCalls.h"
 
 namespace ember {
+namespace {
+
+/// The character id of a session that has signed in to none.
+constexpr int NO_CHARACTER = 0;
+
+}  // namespace
 
 Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int instantPackageDataId,
                                               bool isInstantConsume, std::string tag) {
@@ -37,8 +43,9 @@ Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int
 }
 
 Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id) {
+    // Nothing counts for a game that has not signed in to a character.
     QXVantelManager* session = QXVantelManager::Find();
-    if (!session) {
+    if (!session || session->CharacterId() == NO_CHARACTER) {
         co_return;
     }
     const vantel::PendingGrant grant{
