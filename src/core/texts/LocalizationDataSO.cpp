@@ -31,6 +31,16 @@ LocalizationDataSO LocalizationDataSO::Load() {
     return holder;
 }
 
+std::vector<std::pair<int, std::string>> LocalizationDataSO::LoadLanguage(size_t language) {
+    // The first cell is the id, and each language's text opens its pair of entries.
+    const size_t cell = 1 + StringListWrapper::ENTRIES_PER_LANGUAGE * language;
+    std::vector<std::pair<int, std::string>> texts;
+    ForEachTabLine(Assets::Read(ASSET), [&](const TabLine& line) {
+        texts.emplace_back(ParseInt(line.cells.front()), line.cells.at(cell));
+    });
+    return texts;
+}
+
 std::string LocalizationDataSO::Serialize() const {
     ArchiveWriter writer{std::string(SHEET_NAME)};
     writer.WriteCount(RuntimeDictionary.Count());

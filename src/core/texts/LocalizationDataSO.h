@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/containers/BaseDictionarySO.h"
@@ -29,6 +30,9 @@ public:
 
     /// Reads the holder that ships with the game. Safe on any thread.
     static LocalizationDataSO Load();
+    /// Only the texts of one language (its index in `LocalizationLanguage`) from the sheet that ships with
+    /// the game, by id: what a start reads, without the holder's every language. Safe on any thread.
+    static std::vector<std::pair<int, std::string>> LoadLanguage(size_t language);
 
     /// The bytes of the sheet file, before they are scrambled.
     std::string Serialize() const;

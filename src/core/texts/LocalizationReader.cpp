@@ -49,9 +49,8 @@ FontRegion FontRegionOf(LocalizationLanguage language) {
     }
 }
 
-std::string TextOfThisLanguage(int id, const std::vector<std::string>& entries) {
-    const size_t position = StringListWrapper::ENTRIES_PER_LANGUAGE * LocalizationReader::LanguageIndex();
-    std::string text = Replace(Replace(entries.at(position), "\\n", "\n"), "/+", "+");
+std::string TextAsShown(int id, std::string_view entry) {
+    std::string text = Replace(Replace(entry, "\\n", "\n"), "/+", "+");
 
     if (std::ranges::binary_search(GAME_TITLE_TEXTS, id)) {
         for (const char* phrase : TITLE_PHRASES) {
@@ -61,13 +60,19 @@ std::string TextOfThisLanguage(int id, const std::vector<std::string>& entries) 
     return text;
 }
 
-template <class Sheet, class EntriesOf>
-void TakeTexts(const Sheet& sheet, EntriesOf entriesOf) {
+std::string TextOfThisLanguage(int id, const std::vector<std::string>& entries) {
+    const size_t position = StringListWrapper::ENTRIES_PER_LANGUAGE * LocalizationReader::LanguageIndex();
+    return TextAsShown(id, entries.at(position));
+}
+
+/// `textOf` gives the text of an id and its value in the sheet.
+template <class Sheet, class TextOf>
+void TakeTexts(const Sheet& sheet, TextOf textOf) {
     DebugWrapper::Log("로컬라이징 설정 진행 중");
 
     std::unordered_map<TextId, std::string> texts;
     for (const auto& [id, value] : sheet) {
-        texts.emplace(TextId{id}, TextOfThisLanguage(id, std::invoke(entriesOf, value)));
+        texts.emplace(TextId{id}, textOf(id, value));
     }
     texts.merge(*localizationDictionary);
     *localizationDictionary = std::move(texts);
@@ -247,8 +252,10 @@ Task<bool> LocalizationReader::LoadLocalizationSheet(bool loadLocalizationSOFile
 }
 
 Task<> LocalizationReader::LocalizationSheetLoad(std::function<void()> pCallback) {
-    const LocalizationDataSO holder = co_await Worker::Run(LocalizationDataSO::Load);
-    SetDatas(holder.RuntimeDictionary);
+    const auto language = static_cast<size_t>(LanguageIndex());
+    const std::vector<std::pair<int, std::string>> texts =
+        co_await Worker::Run([language] { return LocalizationDataSO::LoadLanguage(language); });
+    TakeTexts(texts, &TextAsShown);
     DebugWrapper::Log("로컬라이징(SO) 로드 완료");
 
     if (pCallback) {
@@ -262,11 +269,12 @@ bool LocalizationReader::IsLoadDone() {
 }
 
 void LocalizationReader::SetDatas(const CustomDictionary<int, StringListWrapper>& sheet) {
-    TakeTexts(sheet, &StringListWrapper::list);
+    TakeTexts(sheet,
+              [](int id, const StringListWrapper& entries) { return TextOfThisLanguage(id, entries.list); });
 }
 
 void LocalizationReader::SetDatas2(const SheetFileMap& sheet) {
-    TakeTexts(sheet, std::identity());
+    TakeTexts(sheet, &TextOfThisLanguage);
 }
 
 }  // namespace ember

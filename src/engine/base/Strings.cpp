@@ -120,8 +120,18 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, LowerAscii, LowerAscii);
 }
 
+// Texts are replaced in by the thousand as they load, so this builds one string and no pieces.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
-    return Join(to, Split(text, from));
+    if (from.empty()) {
+        return std::string(text);
+    }
+    std::string replaced;
+    replaced.reserve(text.size());
+    for (size_t found = text.find(from); found != text.npos; found = text.find(from)) {
+        replaced.append(text.substr(0, found)).append(to);
+        text.remove_prefix(found + from.size());
+    }
+    return replaced.append(text);
 }
 
 std::string PadLeft(std::string_view text, int width, char padding) {

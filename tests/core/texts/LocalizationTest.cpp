@@ -1,4 +1,5 @@
 #include "core/texts/Localization.h"
+#include "core/texts/LocalizationDataSO.h"
 #include "core/texts/LocalizationReader.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
@@ -83,6 +84,20 @@ TEST_F(LocalizationTest, TextsAreUnescapedAndFormatted) {
 
     EXPECT_EQ(Localization::Dev(TextId{123456}), "123456");
     ExpectError("no text 123456");
+}
+
+TEST_F(LocalizationTest, OneLanguageOfTheShippedSheetReadsAsTheWholeSheetHasIt) {
+    const LocalizationDataSO whole = LocalizationDataSO::Load();
+    for (const LocalizationLanguage language : {Korean, English, Japanese}) {
+        const auto index = static_cast<size_t>(LocalizationReader::GetLanguageByLocalizeLanguage(language));
+        const auto texts = LocalizationDataSO::LoadLanguage(index);
+        ASSERT_EQ(static_cast<int>(texts.size()), whole.RuntimeDictionary.Count());
+        for (const auto& [id, text] : texts) {
+            ASSERT_EQ(text,
+                      whole.RuntimeDictionary[id].list.at(StringListWrapper::ENTRIES_PER_LANGUAGE * index))
+                << id;
+        }
+    }
 }
 
 TEST_F(LocalizationTest, TheStringTableAnswersByKey) {

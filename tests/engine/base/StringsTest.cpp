@@ -14,6 +14,9 @@ TEST(StringsTest, SplitsAndReplaces) {
     EXPECT_THAT(SplitLines("a\r\n\nb\n"), ElementsAre("a", "", "b"));
     EXPECT_EQ(Replace("aaa", "a", "aa"), "aaaaaa");
     EXPECT_EQ(Replace("abc", "", "x"), "abc");
+    EXPECT_EQ(Replace("ab-abab-", "ab", "x"), "x-xx-");
+    EXPECT_EQ(Replace("aaaa", "aa", "a"), "aa");
+    EXPECT_EQ(Replace("", "a", "b"), "");
 }
 
 TEST(StringsTest, TrimsAndPadsTextOfAnyScript) {
