@@ -205,17 +205,21 @@ Database::Database(const std::string& path) {
 Database::~Database() = default;
 
 std::vector<Row> Database::Rows(Sql sql, const Parameters& parameters) {
+    std::vector<Row> rows;
+    Each(sql, parameters, [&](Row&& row) { rows.push_back(std::move(row)); });
+    return rows;
+}
+
+void Database::Each(Sql sql, const Parameters& parameters, const std::function<void(Row&&)>& visit) {
     const BoundStatement statement(connection->Prepared(sql));
     connection->Bind(statement, sql, parameters);
 
-    std::vector<Row> rows;
     int result = sqlite3_step(statement.get());
     while (result == SQLITE_ROW) {
-        rows.push_back(RowOf(statement.get()));
+        visit(RowOf(statement.get()));
         result = sqlite3_step(statement.get());
     }
     connection->Expect(SQLITE_DONE, result);
-    return rows;
 }
 
 std::optional<Row> Database::First(Sql sql, const Parameters& parameters) {

@@ -77,6 +77,10 @@ public:
     ~Database();
 
     std::vector<Row> Rows(Sql sql, const Parameters& parameters = {});
+
+    /// Hands each row to `visit` as it is read, so that a large result is never held whole. `visit` must not
+    /// run the same statement again, nor change the rows that it reads.
+    void Each(Sql sql, const Parameters& parameters, const std::function<void(Row&&)>& visit);
     std::optional<Row> First(Sql sql, const Parameters& parameters = {});
 
     /// For a statement that must give a row.

@@ -127,16 +127,20 @@ void World::Grow(Context& context) {
     if (!world || context.now - world->Time("grown") < GROWTH_STEP) {
         return;
     }
-    for (const Row& row : context.db.Rows("SELECT * FROM world_characters")) {
+    // Read a row at a time and written after, so that the whole world is never held at once.
+    std::vector<std::pair<int, GrowthProgress>> moved;
+    context.db.Each("SELECT * FROM world_characters", {}, [&](const Row& row) {
         const WorldCharacter character = CharacterOf(row);
-        const GrowthProgress progress =
+        GrowthProgress progress =
             Growth::At(character.plan, context.now, WorldSaves::PowerCurve(context, character.characterId));
-        if (progress.stage == character.progress.stage) {
-            continue;
+        if (progress.stage != character.progress.stage) {
+            moved.emplace_back(character.characterId, std::move(progress));
         }
+    });
+    for (const auto& [characterId, progress] : moved) {
         context.db.Run("UPDATE world_characters SET stage = ?, power = ? WHERE character = ?",
-                       {progress.stage, progress.power, character.characterId});
-        PutOnBoards(context, character.characterId, progress);
+                       {progress.stage, progress.power, characterId});
+        PutOnBoards(context, characterId, progress);
     }
     Guilds::GrowWorld(context);
     ShockTroops::GrowWorld(context);
