@@ -77,6 +77,17 @@ Vector2 RectTransform::Size() {
     return size;
 }
 
+Vector2 RectTransform::OwnSize() {
+    if (ParentRect()) {
+        return Size();
+    }
+    // What is dirty below is laid out by the frame's pass, or by whoever asks for it.
+    if (dirty) {
+        PlaceByAnchors();
+    }
+    return size;
+}
+
 void RectTransform::SetSize(Vector2 value) {
     SetWidth(value.x);
     SetHeight(value.y);

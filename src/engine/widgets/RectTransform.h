@@ -48,6 +48,9 @@ public:
     void StretchOverParent();
 
     Vector2 Size();
+    /// The same, without laying out the content of a root, whose size its content does not set when it is
+    /// fixed, such as a canvas over the screen's: a frame that moves many nodes under it asks this cheaply.
+    Vector2 OwnSize();
     float Width() { return Size().x; }
     float Height() { return Size().y; }
     /// Setting a size, a size delta or an offset fixes the size: it no longer fits or fills.

@@ -43,7 +43,7 @@ Node* UICanvas::GetLayerData(CanvasLayerType type) const {
 
 Vector2 UICanvas::WorldToCanvasPos(const Camera& camera, Vector3 worldPosition) const {
     const Vector2 fromMiddle = camera.WorldToViewport(worldPosition) - VIEWPORT_MIDDLE;
-    const Vector2 size = Rt().Size();
+    const Vector2 size = Rt().OwnSize();
     return {fromMiddle.x * size.x, fromMiddle.y * size.y};
 }
 

@@ -83,6 +83,18 @@ TEST_F(LayoutTest, ACloneKeepsItsPlaceUnderAnotherParent) {
     EXPECT_EQ(copy->GetComponentInChildren<Text>()->GetText(), "Go");
 }
 
+TEST_F(LayoutTest, ACanvasGivesItsSizeWithoutLayingOutWhatChangedInIt) {
+    Show("<Gallery/>");
+    RectTransform& canvasRect = RectTransform::Of(*canvas);
+    const Vector2 size = canvasRect.Size();
+    const int64_t arranged = Layout::ArrangeCount();
+
+    Named<Text>("titleText").SetText("The Forge");
+    EXPECT_EQ(canvasRect.OwnSize(), size);
+    EXPECT_EQ(Layout::ArrangeCount(), arranged);
+    EXPECT_EQ(Named("titleText").OwnSize(), Named("titleText").Size()) << "under a parent, all is laid out";
+}
+
 TEST_F(LayoutTest, AnIdleFrameLaysOutAndShapesNothing) {
     Show("<Gallery/>");
     Screen::Capture();
