@@ -88,6 +88,20 @@ protected:
             .IsSuccess();
     }
 
+    static ShockTroopRequests TroopsOf(const TestPlayer& player) {
+        return CloudOf(player).Of<ShockTroopRequests>();
+    }
+
+    /// Ann founds a troop that Bob and Eve join.
+    int FoundTroopOfThree() {
+        const std::vector<int> marks{0, 0, 0};
+        EXPECT_TRUE(Await(TroopsOf(ann).CreateShockTroop("Hellwardens", marks, marks, {})).IsSuccess());
+        const int troop = Await(TroopsOf(ann).GetMyShockTroop({})).info->id;
+        EXPECT_TRUE(Await(TroopsOf(bob).JoinShockTroop(troop, {})).IsSuccess());
+        EXPECT_TRUE(Await(TroopsOf(eve).JoinShockTroop(troop, {})).IsSuccess());
+        return troop;
+    }
+
     /// The stream runs on real time, outside the frames.
     static bool WaitFor(const std::function<bool()>& condition) {
         const auto deadline = std::chrono::steady_clock::now() + STREAM_PATIENCE;
@@ -217,23 +231,19 @@ TEST_F(BackendChatTest, AnOpenStreamFollowsItsReaderIntoAndOutOfTroops) {
     Open(annEar, ann);
     Open(bobEar, bob);
     Open(eveEar, eve);
-    const auto troopsOf = [](const TestPlayer& player) { return CloudOf(player).Of<ShockTroopRequests>(); };
-    const std::vector<int> marks{0, 0, 0};
-    ASSERT_TRUE(Await(troopsOf(ann).CreateShockTroop("Hellwardens", marks, marks, {})).IsSuccess());
-    const int troop = Await(troopsOf(ann).GetMyShockTroop({})).info->id;
-    ASSERT_TRUE(Await(troopsOf(bob).JoinShockTroop(troop, {})).IsSuccess());
-    ASSERT_TRUE(Await(troopsOf(eve).JoinShockTroop(troop, {})).IsSuccess());
+    const int troop = FoundTroopOfThree();
     Send(ann, ChatType::ShockTroop, "all three");
 
-    ASSERT_TRUE(Await(troopsOf(bob).ShockTroopLeave(troop, {})).IsSuccess());
-    ASSERT_TRUE(Await(troopsOf(ann).ShockTroopKickOut(troop, eve.characterId, {})).IsSuccess());
+    ASSERT_TRUE(Await(TroopsOf(bob).ShockTroopLeave(troop, {})).IsSuccess());
+    ASSERT_TRUE(Await(TroopsOf(ann).ShockTroopKickOut(troop, eve.characterId, {})).IsSuccess());
     Send(ann, ChatType::ShockTroop, "ann alone");
 
     // A troop founded after the deletion may take the old one's id.
-    ASSERT_TRUE(Await(troopsOf(ann).ShockTroopDelete(troop, {})).IsSuccess());
+    ASSERT_TRUE(Await(TroopsOf(ann).ShockTroopDelete(troop, {})).IsSuccess());
     const TestPlayer dan = SignUp("dan");
     GiveItem(dan, RED_GEM, FUNDS);
-    ASSERT_TRUE(Await(troopsOf(dan).CreateShockTroop("Ashwalkers", marks, marks, {})).IsSuccess());
+    const std::vector<int> marks{0, 0, 0};
+    ASSERT_TRUE(Await(TroopsOf(dan).CreateShockTroop("Ashwalkers", marks, marks, {})).IsSuccess());
     Send(dan, ChatType::ShockTroop, "the new troop");
     Settle(annEar, bobEar, eveEar);
 
@@ -424,13 +434,8 @@ TEST_F(BackendChatTest, AGuildsNewsIsOnlyWhatItsRecordTells) {
 }
 
 TEST_F(BackendChatTest, ATroopsNewsIsOnlyWhatItsRecordTells) {
-    const auto troopsOf = [](const TestPlayer& player) { return CloudOf(player).Of<ShockTroopRequests>(); };
-    const std::vector<int> marks{0, 0, 0};
-    ASSERT_TRUE(Await(troopsOf(ann).CreateShockTroop("Hellwardens", marks, marks, {})).IsSuccess());
-    const int troop = Await(troopsOf(ann).GetMyShockTroop({})).info->id;
-    ASSERT_TRUE(Await(troopsOf(bob).JoinShockTroop(troop, {})).IsSuccess());
-    ASSERT_TRUE(Await(troopsOf(eve).JoinShockTroop(troop, {})).IsSuccess());
-    ASSERT_TRUE(Await(troopsOf(ann).ShockTroopKickOut(troop, eve.characterId, {})).IsSuccess());
+    const int troop = FoundTroopOfThree();
+    ASSERT_TRUE(Await(TroopsOf(ann).ShockTroopKickOut(troop, eve.characterId, {})).IsSuccess());
     constexpr GroupNewsForms FORMS = SHOCK_TROOP_NEWS_FORMS;
     const ChatType type = ChatType::ShockTroopSystem;
 
@@ -440,7 +445,7 @@ TEST_F(BackendChatTest, ATroopsNewsIsOnlyWhatItsRecordTells) {
     TakeErrors();
     const std::string expelled = Format("{0},{1},{2}", NameOf(eve), FORMS.expelled, NO_NEWS_ROLE);
     EXPECT_TRUE(PostNews(ann, NewsLine(type, NameOf(eve), FORMS.expelled, NO_NEWS_ROLE)));
-    ASSERT_TRUE(Await(troopsOf(bob).ShockTroopLeave(troop, {})).IsSuccess());
+    ASSERT_TRUE(Await(TroopsOf(bob).ShockTroopLeave(troop, {})).IsSuccess());
     const std::string left = Format("{0},{1},{2}", NameOf(bob), FORMS.left, NO_NEWS_ROLE);
     EXPECT_TRUE(PostNews(bob, NewsLine(type, NameOf(bob), FORMS.left, NO_NEWS_ROLE)));
 
