@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
@@ -21,6 +22,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -227,6 +229,27 @@ TEST_F(DemonTownScreensTest, TheThiefStandsOnTheLumberMillOnlyWhileARaidRuns) {
     }
     UIPanelStackManager::Instance().PopPanelAll();
     Step();
+}
+
+/// A building's red dot asks for an upgrade that can start now: none while one runs or the price is lacking.
+TEST_F(DemonTownScreensTest, TheMinesRedDotShowsOnlyAnUpgradeThatCanStartNow) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    const struct {
+        int status;
+        int gold;
+        bool isDotted;
+    } cases[] = {{0, 50, true}, {vantel::ServerDataBuilding::STATUS_UPGRADING, 50, false}, {0, 49, false}};
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    for (const auto& each : cases) {
+        InitMine(0, each.status, each.status == 0 ? 0 : 600);
+        Hold(GOLD, each.gold);
+        town->Open(DemonTownBuildingType::Undefined, false);
+        Step(3);
+        EXPECT_EQ(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn(), each.isDotted)
+            << each.status << " with " << each.gold << " gold";
+    }
 }
 
 /// A building that stands opens its content; one not yet built offers its building first.
