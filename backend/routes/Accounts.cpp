@@ -56,7 +56,15 @@ const Schema SCHEMA{"accounts",
     ) STRICT
 )",
                      // 0 for a session from before this was kept: its next call sets it.
-                     "ALTER TABLE sessions ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0"}};
+                     "ALTER TABLE sessions ADD COLUMN last_used INTEGER NOT NULL DEFAULT 0",
+                     // The installation that made each account, as a digest, by which the chat shares its
+                     // streams. Accounts made before it was kept have none.
+                     R"(
+    CREATE TABLE account_installations (
+        account INTEGER PRIMARY KEY REFERENCES accounts,
+        installation TEXT NOT NULL
+    ) STRICT
+)"}};
 
 struct UnlinkBody {
     std::string providerKey;
@@ -116,7 +124,10 @@ ResponsePostUser CreateAccount(Call& call, const PostUserBody& body) {
     Throttle::Count(call, SIGN_UPS, call.request.remoteAddress + " " + Digest(call.request.installation));
 
     const std::string uuid = Encoding::NewUuid();
-    call.db.Run("INSERT INTO accounts (uuid) VALUES (?)", {uuid});
+    const int accountId =
+        call.db.One("INSERT INTO accounts (uuid) VALUES (?) RETURNING id", {uuid}).Int("id");
+    call.db.Run("INSERT INTO account_installations VALUES (?, ?)",
+                {accountId, Digest(call.request.installation)});
     return {.userUuid = uuid, .password = PasswordOf(call, uuid), .isService = call.service.isService};
 }
 
@@ -222,6 +233,12 @@ bool Accounts::IsBanned(Context& context, int accountId) {
 
 void Accounts::SetBanned(Context& context, int accountId, bool isBanned) {
     context.db.Run("UPDATE accounts SET is_banned = ? WHERE id = ?", {isBanned, accountId});
+}
+
+std::optional<std::string> Accounts::InstallationOf(Context& context, int accountId) {
+    const std::optional<Row> row =
+        context.db.First("SELECT installation FROM account_installations WHERE account = ?", {accountId});
+    return row ? std::optional(row->Text("installation")) : std::nullopt;
 }
 
 std::vector<int> Accounts::AllAccountIds(Context& context) {

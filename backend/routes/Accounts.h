@@ -26,6 +26,9 @@ std::optional<Session> FindSession(Context& context, const std::string& accessTo
 bool IsBanned(Context& context, int accountId);
 void SetBanned(Context& context, int accountId, bool isBanned);
 
+/// A digest of the installation that made the account; absent for one made before it was kept.
+std::optional<std::string> InstallationOf(Context& context, int accountId);
+
 /// In the order in which they were made.
 std::vector<int> AllAccountIds(Context& context);
 

@@ -6,6 +6,7 @@
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
+#include "backend/routes/Accounts.h"
 #include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Characters.h"
 #include "backend/routes/ChatHub.h"
@@ -167,9 +168,7 @@ ChatDto LineOf(const std::string& json) {
 
 /// A whisper to a name that nobody holds reaches its sender alone.
 int AddresseeOf(Context& context, const std::string& nickname) {
-    const std::optional<Row> row =
-        context.db.First("SELECT character FROM nicknames WHERE name = ?", {Trim(nickname)});
-    return row ? row->Int("character") : NO_ONE;
+    return Nicknames::CharacterNamed(context, Trim(nickname)).value_or(NO_ONE);
 }
 
 void Store(Context& context, const ChatAudience& audience, const ChatDto& line) {
@@ -185,7 +184,7 @@ void Store(Context& context, const ChatAudience& audience, const ChatDto& line) 
 /// What the sender may not choose, the server writes: who, where, when, to whom, and whether banned.
 ChatAudience Stamp(Call& call, ChatType type, const SendBody& body, ChatDto& line) {
     const ChatReader sender = ReaderOf(call, call.characterId);
-    const ChatAudience audience{
+    ChatAudience audience{
         .type = type,
         .server = sender.server,
         .sender = call.characterId,
@@ -210,7 +209,7 @@ ChatAudience Stamp(Call& call, ChatType type, const SendBody& body, ChatDto& lin
         line.fromNickname = name;
     }
     if (CarriesParameters(type)) {
-        ChatStamps::Stamp(call, call.characterId, name, line);
+        ChatStamps::Stamp(call, name, line, audience);
     }
     return audience;
 }
@@ -299,8 +298,12 @@ std::vector<std::string> AwaitLines(ChatHub::Subscription& subscription, const S
 
 /// The stream begins with a comment, so that the game knows at once that it is connected.
 Response Stream(Call& call) {
+    const ChatHub::StreamOwner owner{
+        .account = call.accountId,
+        .installation = Accounts::InstallationOf(call, call.accountId).value_or(""),
+        .address = call.request.remoteAddress};
     const std::shared_ptr<ChatHub::Subscription> subscription =
-        ChatHub::Subscribe(call.db, call.accountId, ReaderOf(call, call.characterId));
+        ChatHub::Subscribe(call.db, owner, ReaderOf(call, call.characterId));
     if (!subscription) {
         throw Refusal(Status::Unavailable, "Too many chat streams are open");
     }

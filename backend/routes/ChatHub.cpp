@@ -17,8 +17,12 @@ using enum vantel::ChatType;
 /// Each stream holds one of the server's 32 threads; the rest serve calls and the connections that are
 /// still arriving.
 constexpr size_t MAX_STREAMS = 8;
-/// A game opens one stream; a second covers the moment of a reconnection.
+/// A game opens one stream; a second covers the moment of a reconnection. An installation is one game,
+/// whatever accounts it makes.
 constexpr size_t MAX_STREAMS_PER_ACCOUNT = 2;
+constexpr size_t MAX_STREAMS_PER_INSTALLATION = 2;
+/// Games elsewhere keep a few places, whatever one address opens.
+constexpr size_t MAX_STREAMS_PER_ADDRESS = 6;
 /// A reader that stops taking loses its oldest lines, as the game's own list does.
 constexpr size_t MAX_WAITING_LINES = 200;
 
@@ -40,8 +44,8 @@ bool IsSameGroup(int lineGroup, int readerGroup) {
 
 class Stream : public ChatHub::Subscription {
 public:
-    Stream(std::mutex& mutex, int accountId, const ChatReader& reader)
-        : mutex(mutex), accountId(accountId), reader(reader) {}
+    Stream(std::mutex& mutex, ChatHub::StreamOwner owner, const ChatReader& reader)
+        : mutex(mutex), owner(std::move(owner)), reader(reader) {}
 
     std::vector<std::string> Take(std::chrono::milliseconds patience) override {
         std::unique_lock lock(mutex);
@@ -81,11 +85,11 @@ public:
     }
 
     bool IsClosedLocked() const { return isClosed; }
-    int AccountLocked() const { return accountId; }
+    const ChatHub::StreamOwner& OwnerLocked() const { return owner; }
 
 private:
     std::mutex& mutex;
-    int accountId;
+    ChatHub::StreamOwner owner;
     ChatReader reader;
     std::condition_variable arrived;
     std::deque<std::string> waiting;
@@ -111,14 +115,38 @@ struct Streams {
         return open;
     }
 
-    /// Closes the account's oldest streams until it has room for one more.
-    void MakeRoomFor(const Database& db, int accountId) {
-        std::vector<std::shared_ptr<Stream>> own;
-        std::ranges::copy_if(OpenOf(db), std::back_inserter(own),
-                             [&](const auto& stream) { return stream->AccountLocked() == accountId; });
-        for (size_t i = 0; i + MAX_STREAMS_PER_ACCOUNT <= own.size(); ++i) {
-            own[i]->CloseLocked();
+    /// The open streams that share a trait of the owner, oldest first.
+    template <class Shares>
+    std::vector<std::shared_ptr<Stream>> SharingOf(const Database& db, const Shares& shares) {
+        std::vector<std::shared_ptr<Stream>> sharing;
+        std::ranges::copy_if(OpenOf(db), std::back_inserter(sharing),
+                             [&](const auto& stream) { return shares(stream->OwnerLocked()); });
+        return sharing;
+    }
+
+    /// Closes the oldest of the streams until there is room for one more within the share.
+    static void MakeRoomAmong(const std::vector<std::shared_ptr<Stream>>& sharing, size_t share) {
+        for (size_t i = 0; i + share <= sharing.size(); ++i) {
+            sharing[i]->CloseLocked();
         }
+    }
+
+    void MakeRoomFor(const Database& db, const ChatHub::StreamOwner& owner) {
+        MakeRoomAmong(SharingOf(db, [&](const auto& other) { return other.account == owner.account; }),
+                      MAX_STREAMS_PER_ACCOUNT);
+        if (!owner.installation.empty()) {
+            MakeRoomAmong(
+                SharingOf(db, [&](const auto& other) { return other.installation == owner.installation; }),
+                MAX_STREAMS_PER_INSTALLATION);
+        }
+    }
+
+    bool HasRoomFor(const Database& db, const ChatHub::StreamOwner& owner) {
+        return OpenOf(db).size() < MAX_STREAMS && SharingOf(
+                                                      db,
+                                                      [&](const auto& other) {
+                                                          return other.address == owner.address;
+                                                      }).size() < MAX_STREAMS_PER_ADDRESS;
     }
 };
 
@@ -158,15 +186,15 @@ bool IsReadBy(const ChatAudience& audience, const ChatReader& reader) {
     return IsWorldWide(audience.type) || audience.server == reader.server;
 }
 
-std::shared_ptr<ChatHub::Subscription> ChatHub::Subscribe(const Database& db, int accountId,
+std::shared_ptr<ChatHub::Subscription> ChatHub::Subscribe(const Database& db, const StreamOwner& owner,
                                                           const ChatReader& reader) {
     Streams& streams = AllStreams();
     const std::lock_guard lock(streams.mutex);
-    streams.MakeRoomFor(db, accountId);
-    if (streams.OpenOf(db).size() >= MAX_STREAMS) {
+    streams.MakeRoomFor(db, owner);
+    if (!streams.HasRoomFor(db, owner)) {
         return nullptr;
     }
-    auto stream = std::make_shared<Stream>(streams.mutex, accountId, reader);
+    auto stream = std::make_shared<Stream>(streams.mutex, owner, reader);
     streams.byBackend[&db].push_back(stream);
     return stream;
 }

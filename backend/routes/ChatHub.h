@@ -49,9 +49,20 @@ public:
     virtual bool IsClosed() const = 0;
 };
 
-/// An account keeps its newest streams: one beyond its share closes its oldest, so a game that reconnects
-/// gets its place at once and no account can take the others'. Absent when other accounts hold every place.
-std::shared_ptr<Subscription> Subscribe(const Database& db, int accountId, const ChatReader& reader);
+/// Whose a stream is, for the shares of the hub's places.
+struct StreamOwner {
+    int account = 0;
+    /// The installation that made the account; empty when unknown, which shares with no other.
+    std::string installation;
+    std::string address;
+};
+
+/// An account and an installation keep their newest streams: one beyond its share closes its oldest, so a
+/// game that reconnects gets its place at once and neither many characters nor many accounts of one game take
+/// the others'. An address holds fewer than all the places, so that games elsewhere still find one. Absent
+/// when the address's share or every place is taken.
+std::shared_ptr<Subscription> Subscribe(const Database& db, const StreamOwner& owner,
+                                        const ChatReader& reader);
 
 // These take effect once the call's transaction commits, so an undone call moves and pushes nothing.
 

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "backend/framework/Refusal.h"
+#include "backend/routes/Guilds.h"
 #include "backend/routes/Nicknames.h"
+#include "backend/routes/ShockTroops.h"
+#include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
 
 namespace ember::backend {
@@ -24,6 +27,13 @@ constexpr size_t PVP_PARAMETERS = 3;
 constexpr size_t ACQUISITION_PARAMETERS = 4;
 constexpr size_t HELP_PARAMETERS = 3;
 constexpr size_t GROUP_HELP_PARAMETERS = 4;
+constexpr size_t NEWS_FORM = 1;
+constexpr size_t NEWS_ROLE = 2;
+constexpr size_t NEWS_PARAMETERS = 3;
+
+constexpr int NO_GROUP = -1;
+/// The game tells a group's news as soon as the server has answered the act.
+constexpr TimeSpan NEWS_WINDOW = TimeSpan::FromMinutes(1);
 
 /// The sender's ended fights against another player, of the arenas and the covenant, newest first: the
 /// opponent, and whether the sender won.
@@ -68,9 +78,84 @@ void Write(ChatDto& line, std::vector<std::string> parameters) {
     line.paramStrings = line.msg;
 }
 
+/// Where a character stands in one kind of group, on the server's record.
+struct Standing {
+    int group = NO_GROUP;
+    int role = vantel::NO_NEWS_ROLE;
+    /// The group that it left within the news window.
+    int leftGroup = NO_GROUP;
+};
+
+template <class Departure>
+int RecentlyLeft(Context& context, const std::optional<Departure>& departure, int Departure::* group) {
+    return departure && context.now < departure->left + NEWS_WINDOW ? (*departure).*group : NO_GROUP;
+}
+
+Standing GuildStanding(Context& context, int characterId) {
+    const std::optional<Guilds::Membership> membership = Guilds::Of(context, characterId);
+    return {.group = membership ? membership->guildId : NO_GROUP,
+            .role = membership ? static_cast<int>(membership->role) : vantel::NO_NEWS_ROLE,
+            .leftGroup = RecentlyLeft(context, Guilds::LastDeparture(context, characterId),
+                                      &Guilds::Departure::guildId)};
+}
+
+Standing TroopStanding(Context& context, int characterId) {
+    const std::optional<TroopMembership> membership = ShockTroops::MembershipOf(context, characterId);
+    return {.group = membership ? membership->troopId : NO_GROUP,
+            .role = membership ? static_cast<int>(membership->role) : vantel::NO_NEWS_ROLE,
+            .leftGroup = RecentlyLeft(context, ShockTroops::LastDeparture(context, characterId),
+                                      &ShockTroops::Departure::troopId)};
+}
+
+/// A group's news as the record tells it: the sender left its group, a member was sent away from the
+/// sender's group, or holds the role that the line names there. Returns the group that hears it.
+int GroupOfNews(Context& context, int senderId, int namedId, const std::vector<std::string>& parameters,
+                const vantel::GroupNewsForms& forms, Standing (*standingOf)(Context&, int)) {
+    const std::optional<int> form = TryParseInt(parameters[NEWS_FORM]);
+    const std::optional<int> role = TryParseInt(parameters[NEWS_ROLE]);
+    const Standing sender = standingOf(context, senderId);
+    const Standing named = standingOf(context, namedId);
+    const bool isRoleless = role == vantel::NO_NEWS_ROLE;
+    if (form == forms.left && isRoleless && namedId == senderId && sender.leftGroup != NO_GROUP) {
+        return sender.leftGroup;
+    }
+    if (sender.group == NO_GROUP) {
+        throw Refusal(Status::Forbidden, "The sender is in no group whose news it could tell");
+    }
+    if (form == forms.expelled && isRoleless && named.leftGroup == sender.group) {
+        return sender.group;
+    }
+    if (form == forms.roleChanged && role && named.group == sender.group && named.role == *role) {
+        return sender.group;
+    }
+    throw Refusal(Status::Forbidden, "The group's record does not tell this news");
+}
+
+/// Names the member as the record does, and sends the news to the group that it tells of.
+void StampGroupNews(Context& context, int senderId, std::vector<std::string>& parameters,
+                    vantel::ChatDto& line, ChatAudience& audience) {
+    RequireLength(parameters, NEWS_PARAMETERS);
+    const std::optional<int> namedId = Nicknames::CharacterNamed(context, parameters[NAMED_PLAYER]);
+    if (!namedId) {
+        throw Refusal(Status::Forbidden, "The news names nobody");
+    }
+    parameters[NAMED_PLAYER] = Nicknames::Of(context, *namedId).name;
+    if (line.chatType == GuildSystem) {
+        audience.guild =
+            GroupOfNews(context, senderId, *namedId, parameters, vantel::GUILD_NEWS_FORMS, GuildStanding);
+        line.guildId = audience.guild;
+    } else {
+        audience.troop = GroupOfNews(context, senderId, *namedId, parameters, vantel::SHOCK_TROOP_NEWS_FORMS,
+                                     TroopStanding);
+        line.shockTroopId = audience.troop;
+    }
+}
+
 }  // namespace
 
-void ChatStamps::Stamp(Context& context, int senderId, const std::string& senderName, ChatDto& line) {
+void ChatStamps::Stamp(Context& context, const std::string& senderName, ChatDto& line,
+                       ChatAudience& audience) {
+    const int senderId = audience.sender;
     std::vector<std::string> parameters = Split(line.msg, PARAMETER_SEPARATOR);
     switch (line.chatType) {
         case WorldSystem:
@@ -93,8 +178,12 @@ void ChatStamps::Stamp(Context& context, int senderId, const std::string& sender
         case HelpShockTroop:
             RequireLength(parameters, GROUP_HELP_PARAMETERS);
             break;
+        case GuildSystem:
+        case ShockTroopSystem:
+            StampGroupNews(context, senderId, parameters, line, audience);
+            Write(line, std::move(parameters));
+            return;
         default:
-            // A member's join, leave or new role names that member, whom the guild's own lines announce.
             return;
     }
     parameters[NAMED_PLAYER] = senderName;

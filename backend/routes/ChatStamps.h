@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/framework/Context.h"
+#include "backend/routes/ChatHub.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 
 namespace ember::backend {
@@ -12,9 +13,10 @@ namespace ember::backend {
 /// fights on the server's record.
 namespace ChatStamps {
 
-/// Refuses a kind that only the server announces, a list that is not of its kind's length, and a result that
-/// the sender did not fight.
-void Stamp(Context& context, int senderId, const std::string& senderName, vantel::ChatDto& line);
+/// Refuses a kind that only the server announces, a list that is not of its kind's length, a result that
+/// the sender did not fight, and a guild's or troop's news that its record does not tell. News goes to the
+/// group that it tells of, which for a leave is the group that the sender has just left.
+void Stamp(Context& context, const std::string& senderName, vantel::ChatDto& line, ChatAudience& audience);
 
 }  // namespace ChatStamps
 

@@ -6,6 +6,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/SqlText.h"
 #include "backend/routes/ChatHub.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
@@ -53,10 +54,8 @@ constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
 /// A generated member was last active up to this long ago.
 constexpr int MAX_IDLE_MINUTES = 2 * 24 * 60;
 
-const Schema SCHEMA{"guilds",
-                    {R"(
-    CREATE TABLE guilds (
-        id INTEGER PRIMARY KEY,
+// Each table's columns after those that refer to a guild, which the rebuild below names anew.
+constexpr SqlPart GUILD_COLUMNS{R"(
         server INTEGER NOT NULL,
         name TEXT NOT NULL UNIQUE COLLATE NOCASE,
         join_type INTEGER NOT NULL,
@@ -68,38 +67,42 @@ const Schema SCHEMA{"guilds",
         created INTEGER NOT NULL,
         updated INTEGER NOT NULL
     ) STRICT;
-
-    CREATE INDEX guilds_by_exp ON guilds (server, exp DESC, id);
-
-    CREATE TABLE guild_marks (
-        guild INTEGER NOT NULL REFERENCES guilds,
+)"};
+constexpr SqlPart MARK_COLUMNS{R"(
         layer INTEGER NOT NULL,
         mark INTEGER NOT NULL,
         color INTEGER NOT NULL,
         PRIMARY KEY (guild, layer)
     ) STRICT;
-
-    CREATE TABLE guild_members (
-        character INTEGER PRIMARY KEY REFERENCES characters,
-        guild INTEGER NOT NULL REFERENCES guilds,
+)"};
+constexpr SqlPart MEMBER_COLUMNS{R"(
         position INTEGER NOT NULL,
         weekly INTEGER NOT NULL DEFAULT 0,
         week INTEGER NOT NULL,
         total INTEGER NOT NULL DEFAULT 0,
         joined INTEGER NOT NULL
     ) STRICT;
-
-    CREATE INDEX guild_members_by_guild ON guild_members (guild, position);
-
-    CREATE TABLE guild_requests (
-        guild INTEGER NOT NULL REFERENCES guilds,
+)"};
+constexpr SqlPart REQUEST_COLUMNS{R"(
         character INTEGER NOT NULL REFERENCES characters,
         created INTEGER NOT NULL,
         PRIMARY KEY (guild, character)
     ) STRICT;
-
+)"};
+constexpr SqlPart INDEXES{R"(
+    CREATE INDEX guilds_by_exp ON guilds (server, exp DESC, id);
+    CREATE INDEX guild_members_by_guild ON guild_members (guild, position);
     CREATE INDEX guild_requests_by_character ON guild_requests (character);
+)"};
 
+const Schema SCHEMA{
+    "guilds",
+    {JOINED_SQL<"CREATE TABLE guilds (id INTEGER PRIMARY KEY,", GUILD_COLUMNS,
+                "CREATE TABLE guild_marks (guild INTEGER NOT NULL REFERENCES guilds,", MARK_COLUMNS,
+                "CREATE TABLE guild_members (character INTEGER PRIMARY KEY REFERENCES characters,"
+                " guild INTEGER NOT NULL REFERENCES guilds,",
+                MEMBER_COLUMNS, "CREATE TABLE guild_requests (guild INTEGER NOT NULL REFERENCES guilds,",
+                REQUEST_COLUMNS, INDEXES, R"(
     CREATE TABLE guild_leaves (
         character INTEGER PRIMARY KEY REFERENCES characters,
         left INTEGER NOT NULL
@@ -108,52 +111,18 @@ const Schema SCHEMA{"guilds",
     CREATE TABLE guild_world (
         id INTEGER PRIMARY KEY
     ) STRICT
-)",
-                     // An ended guild's id is never given again, so nothing of it reaches a
-                     // later guild. The tables that refer to it are built anew to refer to the
-                     // new one.
-                     R"(
-    CREATE TABLE guilds_new (
-        id INTEGER PRIMARY KEY AUTOINCREMENT,
-        server INTEGER NOT NULL,
-        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
-        join_type INTEGER NOT NULL,
-        host INTEGER NOT NULL,
-        notice TEXT NOT NULL,
-        exp INTEGER NOT NULL,
-        exp_base INTEGER NOT NULL,
-        is_world INTEGER NOT NULL,
-        created INTEGER NOT NULL,
-        updated INTEGER NOT NULL
-    ) STRICT;
-    INSERT INTO guilds_new SELECT * FROM guilds;
-
-    CREATE TABLE guild_marks_new (
-        guild INTEGER NOT NULL REFERENCES guilds_new,
-        layer INTEGER NOT NULL,
-        mark INTEGER NOT NULL,
-        color INTEGER NOT NULL,
-        PRIMARY KEY (guild, layer)
-    ) STRICT;
-    INSERT INTO guild_marks_new SELECT * FROM guild_marks;
-
-    CREATE TABLE guild_members_new (
-        character INTEGER PRIMARY KEY REFERENCES characters,
-        guild INTEGER NOT NULL REFERENCES guilds_new,
-        position INTEGER NOT NULL,
-        weekly INTEGER NOT NULL DEFAULT 0,
-        week INTEGER NOT NULL,
-        total INTEGER NOT NULL DEFAULT 0,
-        joined INTEGER NOT NULL
-    ) STRICT;
-    INSERT INTO guild_members_new SELECT * FROM guild_members;
-
-    CREATE TABLE guild_requests_new (
-        guild INTEGER NOT NULL REFERENCES guilds_new,
-        character INTEGER NOT NULL REFERENCES characters,
-        created INTEGER NOT NULL,
-        PRIMARY KEY (guild, character)
-    ) STRICT;
+)">,
+     // An ended guild's id is never given again, so nothing of it reaches a later guild. The tables that
+     // refer to it are built anew to refer to the new one.
+     JOINED_SQL<"CREATE TABLE guilds_new (id INTEGER PRIMARY KEY AUTOINCREMENT,", GUILD_COLUMNS,
+                "INSERT INTO guilds_new SELECT * FROM guilds;",
+                "CREATE TABLE guild_marks_new (guild INTEGER NOT NULL REFERENCES guilds_new,", MARK_COLUMNS,
+                "INSERT INTO guild_marks_new SELECT * FROM guild_marks;",
+                "CREATE TABLE guild_members_new (character INTEGER PRIMARY KEY REFERENCES characters,"
+                " guild INTEGER NOT NULL REFERENCES guilds_new,",
+                MEMBER_COLUMNS, "INSERT INTO guild_members_new SELECT * FROM guild_members;",
+                "CREATE TABLE guild_requests_new (guild INTEGER NOT NULL REFERENCES guilds_new,",
+                REQUEST_COLUMNS, R"(
     INSERT INTO guild_requests_new SELECT * FROM guild_requests;
 
     DROP TABLE guild_marks;
@@ -164,11 +133,10 @@ const Schema SCHEMA{"guilds",
     ALTER TABLE guild_marks_new RENAME TO guild_marks;
     ALTER TABLE guild_members_new RENAME TO guild_members;
     ALTER TABLE guild_requests_new RENAME TO guild_requests;
-
-    CREATE INDEX guilds_by_exp ON guilds (server, exp DESC, id);
-    CREATE INDEX guild_members_by_guild ON guild_members (guild, position);
-    CREATE INDEX guild_requests_by_character ON guild_requests (character)
-)"}};
+)",
+                INDEXES>,
+     // The guild that a character left, which its news line names. -1 for a leave from before it was kept.
+     "ALTER TABLE guild_leaves ADD COLUMN guild INTEGER NOT NULL DEFAULT -1"}};
 
 // Bodies
 
@@ -323,11 +291,13 @@ void Touch(Context& context, int guildId) {
 
 /// A character that leaves or is sent away waits before it joins again.
 void RemoveMember(Context& context, int characterId) {
-    if (const std::optional<Guilds::Membership> membership = Guilds::Of(context, characterId)) {
+    const std::optional<Guilds::Membership> membership = Guilds::Of(context, characterId);
+    if (membership) {
         Announce(context, Guilds::MemberLeft{characterId, membership->guildId});
     }
     context.db.Run("DELETE FROM guild_members WHERE character = ?", {characterId});
-    context.db.Run("REPLACE INTO guild_leaves VALUES (?, ?)", {characterId, context.now});
+    context.db.Run("REPLACE INTO guild_leaves (character, left, guild) VALUES (?, ?, ?)",
+                   {characterId, context.now, membership ? membership->guildId : -1});
     ChatHub::SetGuild(context.db, characterId, -1);
 }
 
@@ -768,6 +738,15 @@ std::optional<Guilds::Membership> Guilds::Of(Context& context, int characterId) 
         return std::nullopt;
     }
     return Membership{row->Int("guild"), static_cast<Role>(row->Int("position"))};
+}
+
+std::optional<Guilds::Departure> Guilds::LastDeparture(Context& context, int characterId) {
+    const std::optional<Row> row =
+        context.db.First("SELECT guild, left FROM guild_leaves WHERE character = ?", {characterId});
+    if (!row) {
+        return std::nullopt;
+    }
+    return Departure{row->Int("guild"), row->Time("left")};
 }
 
 std::optional<std::string> Guilds::NameOf(Context& context, int guildId) {

@@ -45,6 +45,13 @@ struct Membership {
 /// Absent when the character is in no guild.
 std::optional<Membership> Of(Context& context, int characterId);
 
+/// The guild that the character left last, or was sent away from, and when.
+struct Departure {
+    int guildId = 0;
+    DateTime left;
+};
+std::optional<Departure> LastDeparture(Context& context, int characterId);
+
 /// The guild's name; absent when there is no such guild.
 std::optional<std::string> NameOf(Context& context, int guildId);
 

@@ -107,6 +107,11 @@ const Route ROUTES[] = {
 
 }  // namespace
 
+std::optional<int> Nicknames::CharacterNamed(Context& context, const std::string& name) {
+    const std::optional<Row> row = context.db.First("SELECT character FROM nicknames WHERE name = ?", {name});
+    return row ? std::optional(row->Int("character")) : std::nullopt;
+}
+
 Nickname Nicknames::Of(Context& context, int characterId) {
     const Row row = context.db.One("SELECT * FROM nicknames WHERE character = ?", {characterId});
     return {row.Text("name"), row.Bool("is_chosen"), row.Int("free_changes_used")};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "backend/framework/Context.h"
@@ -19,6 +20,9 @@ namespace Nicknames {
 constexpr int FREE_CHANGES = 1;
 
 Nickname Of(Context& context, int characterId);
+
+/// The character that holds the name, in any case; absent when nobody does.
+std::optional<int> CharacterNamed(Context& context, const std::string& name);
 
 }  // namespace Nicknames
 

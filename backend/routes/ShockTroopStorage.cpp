@@ -3,6 +3,7 @@
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/SqlText.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Mails.h"
 #include "backend/routes/ShockTroopShared.h"
@@ -27,10 +28,8 @@ constexpr size_t MAX_SHARES = 100;
 constexpr int NO_DISTRIBUTOR = 0;
 constexpr const char* MAIL_TAG = "shock troop storage";
 
-const Schema SCHEMA{"shock_troop_storage",
-                    {R"(
-    CREATE TABLE shock_troop_storage (
-        id INTEGER PRIMARY KEY,
+// The entry's columns after its id, which the rebuild below keeps.
+constexpr SqlPart STORAGE_COLUMNS{R"(
         troop INTEGER NOT NULL,
         object_type INTEGER NOT NULL,
         object_id INTEGER NOT NULL,
@@ -39,9 +38,14 @@ const Schema SCHEMA{"shock_troop_storage",
         created INTEGER NOT NULL,
         expires INTEGER NOT NULL
     ) STRICT;
+)"};
+constexpr SqlPart STORAGE_INDEX{
+    "CREATE INDEX shock_troop_storage_of ON shock_troop_storage (troop, expires);"};
 
-    CREATE INDEX shock_troop_storage_of ON shock_troop_storage (troop, expires);
-
+const Schema SCHEMA{
+    "shock_troop_storage",
+    {JOINED_SQL<"CREATE TABLE shock_troop_storage (id INTEGER PRIMARY KEY,", STORAGE_COLUMNS, STORAGE_INDEX,
+                R"(
     CREATE TABLE shock_troop_divisions (
         id INTEGER PRIMARY KEY,
         troop INTEGER NOT NULL,
@@ -62,25 +66,16 @@ const Schema SCHEMA{"shock_troop_storage",
         day INTEGER NOT NULL,
         count INTEGER NOT NULL
     ) STRICT
-)",
-                     // A divided entry's id is never given again, so that a
-                     // division that names it cannot reach a later one.
-                     R"(
-    CREATE TABLE shock_troop_storage_new (
-        id INTEGER PRIMARY KEY AUTOINCREMENT,
-        troop INTEGER NOT NULL,
-        object_type INTEGER NOT NULL,
-        object_id INTEGER NOT NULL,
-        upgrade INTEGER NOT NULL,
-        amount INTEGER NOT NULL,
-        created INTEGER NOT NULL,
-        expires INTEGER NOT NULL
-    ) STRICT;
+)">,
+     // A divided entry's id is never given again, so that a division that names it cannot reach a later one.
+     JOINED_SQL<"CREATE TABLE shock_troop_storage_new (id INTEGER PRIMARY KEY AUTOINCREMENT,",
+                STORAGE_COLUMNS,
+                R"(
     INSERT INTO shock_troop_storage_new SELECT * FROM shock_troop_storage;
     DROP TABLE shock_troop_storage;
     ALTER TABLE shock_troop_storage_new RENAME TO shock_troop_storage;
-    CREATE INDEX shock_troop_storage_of ON shock_troop_storage (troop, expires)
-)"}};
+)",
+                STORAGE_INDEX>}};
 
 struct DivisionBody {
     int storageId = 0;

@@ -7,6 +7,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/framework/SqlText.h"
 #include "backend/routes/ChatHub.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
@@ -54,10 +55,8 @@ constexpr int MAX_PENDING_REQUESTS = 10;
 constexpr int MAX_RANK_ROWS = 1000;
 constexpr const char* STAT_TABLE = "stat";
 
-const Schema SCHEMA{"shock_troops",
-                    {R"(
-    CREATE TABLE shock_troops (
-        id INTEGER PRIMARY KEY,
+// Each table's columns after those that refer to a troop, which the rebuild below names anew.
+constexpr SqlPart TROOP_COLUMNS{R"(
         server INTEGER NOT NULL,
         name TEXT NOT NULL UNIQUE COLLATE NOCASE,
         host INTEGER NOT NULL,
@@ -71,68 +70,48 @@ const Schema SCHEMA{"shock_troops",
         created INTEGER NOT NULL,
         updated INTEGER NOT NULL
     ) STRICT;
-
-    CREATE INDEX shock_troop_exp ON shock_troops (exp DESC, id);
-
-    CREATE TABLE shock_troop_members (
-        character INTEGER PRIMARY KEY REFERENCES characters,
-        troop INTEGER NOT NULL REFERENCES shock_troops,
+)"};
+constexpr SqlPart MEMBER_COLUMNS{R"(
         position INTEGER NOT NULL,
         defence INTEGER NOT NULL,
         joined INTEGER NOT NULL
     ) STRICT;
-
-    CREATE INDEX shock_troop_member_order ON shock_troop_members (troop, defence, character);
-
-    CREATE TABLE shock_troop_requests (
-        character INTEGER NOT NULL REFERENCES characters,
-        troop INTEGER NOT NULL REFERENCES shock_troops,
+)"};
+constexpr SqlPart REQUEST_COLUMNS{R"(
         asked INTEGER NOT NULL,
         PRIMARY KEY (troop, character)
     ) STRICT;
-
+)"};
+constexpr SqlPart INDEXES{R"(
+    CREATE INDEX shock_troop_exp ON shock_troops (exp DESC, id);
+    CREATE INDEX shock_troop_member_order ON shock_troop_members (troop, defence, character);
     CREATE INDEX shock_troop_requests_of ON shock_troop_requests (character);
+)"};
 
+const Schema SCHEMA{
+    "shock_troops",
+    {JOINED_SQL<"CREATE TABLE shock_troops (id INTEGER PRIMARY KEY,", TROOP_COLUMNS,
+                "CREATE TABLE shock_troop_members (character INTEGER PRIMARY KEY REFERENCES characters,"
+                " troop INTEGER NOT NULL REFERENCES shock_troops,",
+                MEMBER_COLUMNS,
+                "CREATE TABLE shock_troop_requests (character INTEGER NOT NULL REFERENCES characters,"
+                " troop INTEGER NOT NULL REFERENCES shock_troops,",
+                REQUEST_COLUMNS, INDEXES, R"(
     CREATE TABLE shock_troop_departures (
         character INTEGER PRIMARY KEY REFERENCES characters,
         left_at INTEGER NOT NULL
     ) STRICT
-)",
-                     // A deleted troop's id is never given again, so nothing of it reaches
-                     // a later troop. The tables that refer to it are built anew to refer
-                     // to the new one.
-                     R"(
-    CREATE TABLE shock_troops_new (
-        id INTEGER PRIMARY KEY AUTOINCREMENT,
-        server INTEGER NOT NULL,
-        name TEXT NOT NULL UNIQUE COLLATE NOCASE,
-        host INTEGER NOT NULL,
-        join_type INTEGER NOT NULL,
-        notice TEXT NOT NULL,
-        marks TEXT NOT NULL,
-        exp INTEGER NOT NULL,
-        exp_base INTEGER NOT NULL DEFAULT 0,
-        is_world INTEGER NOT NULL DEFAULT 0,
-        created INTEGER NOT NULL,
-        updated INTEGER NOT NULL
-    ) STRICT;
-    INSERT INTO shock_troops_new SELECT * FROM shock_troops;
-
-    CREATE TABLE shock_troop_members_new (
-        character INTEGER PRIMARY KEY REFERENCES characters,
-        troop INTEGER NOT NULL REFERENCES shock_troops_new,
-        position INTEGER NOT NULL,
-        defence INTEGER NOT NULL,
-        joined INTEGER NOT NULL
-    ) STRICT;
-    INSERT INTO shock_troop_members_new SELECT * FROM shock_troop_members;
-
-    CREATE TABLE shock_troop_requests_new (
-        character INTEGER NOT NULL REFERENCES characters,
-        troop INTEGER NOT NULL REFERENCES shock_troops_new,
-        asked INTEGER NOT NULL,
-        PRIMARY KEY (troop, character)
-    ) STRICT;
+)">,
+     // A deleted troop's id is never given again, so nothing of it reaches a later troop. The tables that
+     // refer to it are built anew to refer to the new one.
+     JOINED_SQL<"CREATE TABLE shock_troops_new (id INTEGER PRIMARY KEY AUTOINCREMENT,", TROOP_COLUMNS,
+                "INSERT INTO shock_troops_new SELECT * FROM shock_troops;",
+                "CREATE TABLE shock_troop_members_new (character INTEGER PRIMARY KEY REFERENCES characters,"
+                " troop INTEGER NOT NULL REFERENCES shock_troops_new,",
+                MEMBER_COLUMNS, "INSERT INTO shock_troop_members_new SELECT * FROM shock_troop_members;",
+                "CREATE TABLE shock_troop_requests_new (character INTEGER NOT NULL REFERENCES characters,"
+                " troop INTEGER NOT NULL REFERENCES shock_troops_new,",
+                REQUEST_COLUMNS, R"(
     INSERT INTO shock_troop_requests_new SELECT * FROM shock_troop_requests;
 
     DROP TABLE shock_troop_members;
@@ -141,11 +120,10 @@ const Schema SCHEMA{"shock_troops",
     ALTER TABLE shock_troops_new RENAME TO shock_troops;
     ALTER TABLE shock_troop_members_new RENAME TO shock_troop_members;
     ALTER TABLE shock_troop_requests_new RENAME TO shock_troop_requests;
-
-    CREATE INDEX shock_troop_exp ON shock_troops (exp DESC, id);
-    CREATE INDEX shock_troop_member_order ON shock_troop_members (troop, defence, character);
-    CREATE INDEX shock_troop_requests_of ON shock_troop_requests (character)
-)"}};
+)",
+                INDEXES>,
+     // The troop that a character left, which its news line names. -1 for one from before it was kept.
+     "ALTER TABLE shock_troop_departures ADD COLUMN troop INTEGER NOT NULL DEFAULT -1"}};
 
 struct TroopBody {
     int shockTroopId = 0;
@@ -377,9 +355,12 @@ void AddMember(Context& context, int troopId, int characterId, GuildMemberRole r
 }
 
 void RemoveMember(Context& context, int characterId) {
+    const int troopId = ShockTroops::TroopOf(context, characterId);
     context.db.Run("DELETE FROM shock_troop_members WHERE character = ?", {characterId});
-    context.db.Run("INSERT INTO shock_troop_departures VALUES (?, ?) ON CONFLICT DO UPDATE SET left_at = ?",
-                   {characterId, context.now, context.now});
+    context.db.Run(
+        "INSERT INTO shock_troop_departures (character, left_at, troop) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT DO UPDATE SET left_at = ?2, troop = ?3",
+        {characterId, context.now, troopId});
     ChatHub::SetTroop(context.db, characterId, ShockTroops::NONE);
 }
 
@@ -843,6 +824,15 @@ std::optional<TroopMembership> ShockTroops::MembershipOf(Context& context, int c
     }
     return TroopMembership{.troopId = row->Int("troop"),
                            .role = static_cast<GuildMemberRole>(row->Int("position"))};
+}
+
+std::optional<ShockTroops::Departure> ShockTroops::LastDeparture(Context& context, int characterId) {
+    const std::optional<Row> row = context.db.First(
+        "SELECT troop, left_at FROM shock_troop_departures WHERE character = ?", {characterId});
+    if (!row) {
+        return std::nullopt;
+    }
+    return Departure{.troopId = row->Int("troop"), .left = row->Time("left_at")};
 }
 
 std::vector<int> ShockTroops::Members(Context& context, int troopId) {

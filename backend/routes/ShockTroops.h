@@ -53,6 +53,13 @@ void GrowWorld(Context& context);
 /// The character's troop, or `NONE`.
 int TroopOf(Context& context, int characterId);
 std::optional<TroopMembership> MembershipOf(Context& context, int characterId);
+
+/// The troop that the character left last, or was sent away from, and when.
+struct Departure {
+    int troopId = NONE;
+    DateTime left;
+};
+std::optional<Departure> LastDeparture(Context& context, int characterId);
 /// Their character ids, in the order in which they defend.
 std::vector<int> Members(Context& context, int troopId);
 std::optional<TroopCard> Find(Context& context, int troopId);

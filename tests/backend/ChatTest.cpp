@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -7,13 +8,16 @@
 #include "backend/routes/Chat.h"
 #include "backend/routes/ChatHub.h"
 #include "engine/async/MainThread.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Format.h"
+#include "engine/base/Unicode.h"
 #include "engine/json/Json.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 #include "sdk/cloud/chat/ChatRequests.h"
 #include "sdk/cloud/guild/GuildRequests.h"
 #include "sdk/cloud/shock_troop/ShockTroopRequests.h"
 #include "services/chat/ChatService.h"
+#include "tables/shared/GuildRows.h"
 #include "tests/support/BackendTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -76,6 +80,26 @@ protected:
              .onMessage =
                  [&ear](const std::string& json) { ear.heard.push_back(Json::Parse<ChatDto>(json)); }});
         EXPECT_TRUE(WaitFor([&] { return ear.isConnected; }));
+    }
+
+    bool PostNews(const TestPlayer& player, const ChatDto& line) {
+        return Await(CloudOf(player).Of<ChatRequests>().PostSendChatMessage(
+                         static_cast<int>(line.chatType), Json::Write(line), NO_ONE, "", NO_ONE, NO_ONE, {}))
+            .IsSuccess();
+    }
+
+    static ShockTroopRequests TroopsOf(const TestPlayer& player) {
+        return CloudOf(player).Of<ShockTroopRequests>();
+    }
+
+    /// Ann founds a troop that Bob and Eve join.
+    int FoundTroopOfThree() {
+        const std::vector<int> marks{0, 0, 0};
+        EXPECT_TRUE(Await(TroopsOf(ann).CreateShockTroop("Hellwardens", marks, marks, {})).IsSuccess());
+        const int troop = Await(TroopsOf(ann).GetMyShockTroop({})).info->id;
+        EXPECT_TRUE(Await(TroopsOf(bob).JoinShockTroop(troop, {})).IsSuccess());
+        EXPECT_TRUE(Await(TroopsOf(eve).JoinShockTroop(troop, {})).IsSuccess());
+        return troop;
     }
 
     /// The stream runs on real time, outside the frames.
@@ -207,23 +231,19 @@ TEST_F(BackendChatTest, AnOpenStreamFollowsItsReaderIntoAndOutOfTroops) {
     Open(annEar, ann);
     Open(bobEar, bob);
     Open(eveEar, eve);
-    const auto troopsOf = [](const TestPlayer& player) { return CloudOf(player).Of<ShockTroopRequests>(); };
-    const std::vector<int> marks{0, 0, 0};
-    ASSERT_TRUE(Await(troopsOf(ann).CreateShockTroop("Hellwardens", marks, marks, {})).IsSuccess());
-    const int troop = Await(troopsOf(ann).GetMyShockTroop({})).info->id;
-    ASSERT_TRUE(Await(troopsOf(bob).JoinShockTroop(troop, {})).IsSuccess());
-    ASSERT_TRUE(Await(troopsOf(eve).JoinShockTroop(troop, {})).IsSuccess());
+    const int troop = FoundTroopOfThree();
     Send(ann, ChatType::ShockTroop, "all three");
 
-    ASSERT_TRUE(Await(troopsOf(bob).ShockTroopLeave(troop, {})).IsSuccess());
-    ASSERT_TRUE(Await(troopsOf(ann).ShockTroopKickOut(troop, eve.characterId, {})).IsSuccess());
+    ASSERT_TRUE(Await(TroopsOf(bob).ShockTroopLeave(troop, {})).IsSuccess());
+    ASSERT_TRUE(Await(TroopsOf(ann).ShockTroopKickOut(troop, eve.characterId, {})).IsSuccess());
     Send(ann, ChatType::ShockTroop, "ann alone");
 
     // A troop founded after the deletion may take the old one's id.
-    ASSERT_TRUE(Await(troopsOf(ann).ShockTroopDelete(troop, {})).IsSuccess());
+    ASSERT_TRUE(Await(TroopsOf(ann).ShockTroopDelete(troop, {})).IsSuccess());
     const TestPlayer dan = SignUp("dan");
     GiveItem(dan, RED_GEM, FUNDS);
-    ASSERT_TRUE(Await(troopsOf(dan).CreateShockTroop("Ashwalkers", marks, marks, {})).IsSuccess());
+    const std::vector<int> marks{0, 0, 0};
+    ASSERT_TRUE(Await(TroopsOf(dan).CreateShockTroop("Ashwalkers", marks, marks, {})).IsSuccess());
     Send(dan, ChatType::ShockTroop, "the new troop");
     Settle(annEar, bobEar, eveEar);
 
@@ -351,6 +371,88 @@ TEST_F(BackendChatTest, OnlyTheServerAnnouncesWorldLinesAndAResultMustBeTheSende
     EXPECT_THAT(HistoryOf(ann), ElementsAre(bobBeatEve));
 }
 
+/// A guild's or troop's news, as the game sends it after the act.
+ChatDto NewsLine(ChatType type, const std::string& name, int form, int role) {
+    return ParameterLine(type, Format("{0},{1},{2}", name, form, role));
+}
+
+/// Only what the guild's record tells passes as its news, naming the member as the record does, and none
+/// reaches outsiders: a member may not pose as another or as the server.
+TEST_F(BackendChatTest, AGuildsNewsIsOnlyWhatItsRecordTells) {
+    const TestPlayer dan = SignUp("dan");
+    const auto guildOf = [](const TestPlayer& player) { return CloudOf(player).Of<GuildRequests>(); };
+    ASSERT_TRUE(Await(guildOf(ann).CreateGuild("Ashfall", {0, 0, 0}, {0, 0, 0}, {})).IsSuccess());
+    const int guild = Await(guildOf(ann).GetMyGuild({})).info->id;
+    ASSERT_TRUE(Await(guildOf(bob).JoinGuild(guild, {})).IsSuccess());
+    ASSERT_TRUE(Await(guildOf(eve).JoinGuild(guild, {})).IsSuccess());
+    constexpr int ELDER = static_cast<int>(GuildMemberRole::Elder);
+    ASSERT_TRUE(Await(guildOf(ann).ChangePosition(guild, bob.characterId, ELDER, {})).IsSuccess());
+    ASSERT_TRUE(Await(guildOf(ann).KickOut(guild, eve.characterId, {})).IsSuccess());
+    constexpr GroupNewsForms FORMS = GUILD_NEWS_FORMS;
+    constexpr int NONE = NO_NEWS_ROLE;
+
+    struct Case {
+        const TestPlayer* sender;
+        std::string name;
+        int form;
+        int role;
+        bool isTold;
+    };
+    const std::string bobLower = ToLower(NameOf(bob));
+    const Case cases[] = {
+        {&ann, NameOf(bob), FORMS.roleChanged, ELDER, true},
+        {&ann, bobLower, FORMS.roleChanged, ELDER, true},
+        {&ann, NameOf(bob), FORMS.roleChanged, ELDER + 1, false},
+        {&ann, NameOf(eve), FORMS.expelled, NONE, true},
+        {&ann, NameOf(bob), FORMS.expelled, NONE, false},
+        {&ann, NameOf(ann), FORMS.left, NONE, false},
+        {&bob, NameOf(ann), FORMS.left, NONE, false},
+        {&ann, NameOf(bob), FORMS.roleChanged + 100, ELDER, false},
+        {&ann, "<color=red>Server</color>", FORMS.roleChanged, ELDER, false},
+        {&dan, NameOf(bob), FORMS.roleChanged, ELDER, false},
+        {&eve, NameOf(eve), FORMS.left, NONE, true},
+    };
+    std::vector<std::string> told;
+    for (const Case& each : cases) {
+        EXPECT_EQ(PostNews(*each.sender, NewsLine(ChatType::GuildSystem, each.name, each.form, each.role)),
+                  each.isTold)
+            << each.name << " " << each.form << " " << each.role;
+        if (each.isTold) {
+            told.insert(told.begin(), Format("{0},{1},{2}", each.name == bobLower ? NameOf(bob) : each.name,
+                                             each.form, each.role));
+        }
+    }
+    TakeErrors();
+
+    // Eve was sent away, so her news that she left reaches the guild that she left.
+    EXPECT_EQ(HistoryOf(bob), told);
+    EXPECT_THAT(HistoryOf(dan), IsEmpty());
+
+    WallClock().Advance(TimeSpan::FromMinutes(2));
+    EXPECT_FALSE(PostNews(ann, NewsLine(ChatType::GuildSystem, NameOf(eve), FORMS.expelled, NONE)));
+    TakeErrors();
+}
+
+TEST_F(BackendChatTest, ATroopsNewsIsOnlyWhatItsRecordTells) {
+    const int troop = FoundTroopOfThree();
+    ASSERT_TRUE(Await(TroopsOf(ann).ShockTroopKickOut(troop, eve.characterId, {})).IsSuccess());
+    constexpr GroupNewsForms FORMS = SHOCK_TROOP_NEWS_FORMS;
+    const ChatType type = ChatType::ShockTroopSystem;
+
+    EXPECT_FALSE(PostNews(bob, NewsLine(type, NameOf(ann), FORMS.left, NO_NEWS_ROLE)));
+    EXPECT_FALSE(PostNews(bob, NewsLine(type, NameOf(bob), FORMS.expelled, NO_NEWS_ROLE)));
+    EXPECT_FALSE(PostNews(bob, NewsLine(type, NameOf(ann), GUILD_NEWS_FORMS.expelled, NO_NEWS_ROLE)));
+    TakeErrors();
+    const std::string expelled = Format("{0},{1},{2}", NameOf(eve), FORMS.expelled, NO_NEWS_ROLE);
+    EXPECT_TRUE(PostNews(ann, NewsLine(type, NameOf(eve), FORMS.expelled, NO_NEWS_ROLE)));
+    ASSERT_TRUE(Await(TroopsOf(bob).ShockTroopLeave(troop, {})).IsSuccess());
+    const std::string left = Format("{0},{1},{2}", NameOf(bob), FORMS.left, NO_NEWS_ROLE);
+    EXPECT_TRUE(PostNews(bob, NewsLine(type, NameOf(bob), FORMS.left, NO_NEWS_ROLE)));
+
+    EXPECT_THAT(HistoryOf(ann), ElementsAre(left, expelled));
+    EXPECT_THAT(HistoryOf(eve), IsEmpty());
+}
+
 TEST_F(BackendChatTest, AWhisperStaysInTheHistoryUnderAFloodOfOtherLines) {
     constexpr int FLOOD = 5'001;
     Send(ann, ChatType::Whisper, "for bob", NameOf(bob));
@@ -391,6 +493,71 @@ TEST_F(BackendChatTest, AnAccountsNewStreamTakesTheOldestsPlaceAndLeavesOthersTh
     EXPECT_FALSE(bobEar.isDisconnected);
 }
 
+/// The places of one backend's hub, taken by owners of their own installations unless named.
+class ChatHubPlacesTest : public testing::Test {
+protected:
+    using Subscription = std::shared_ptr<ChatHub::Subscription>;
+
+    ~ChatHubPlacesTest() override { ChatHub::Close(db); }
+
+    Subscription Take(int account, const std::string& address = "10.0.0.1",
+                      const std::string& installation = "") {
+        const std::string own = installation.empty() ? Format("installation {0}", account) : installation;
+        return ChatHub::Subscribe(db, {.account = account, .installation = own, .address = address},
+                                  {.character = account, .server = 1});
+    }
+
+    static int OpenOf(const std::vector<Subscription>& held) {
+        return static_cast<int>(
+            std::ranges::count_if(held, [](const auto& one) { return one && !one->IsClosed(); }));
+    }
+
+    TemporaryFolder folder;
+    Database db{folder.PathOf("chat.db")};
+};
+
+/// One game that makes account after account in a burst holds no more places than one account does.
+TEST_F(ChatHubPlacesTest, ManyAccountsOfOneInstallationHoldOnlyItsShare) {
+    constexpr int ACCOUNTS = 8;
+    constexpr int SHARE = 2;
+    std::vector<Subscription> mallory;
+    for (int account = 0; account < ACCOUNTS; ++account) {
+        mallory.push_back(Take(account, "10.0.0.1", "mallory"));
+        ASSERT_NE(mallory.back(), nullptr);
+    }
+    std::vector<Subscription> others;
+    for (int account = ACCOUNTS; account < ACCOUNTS + 4; ++account) {
+        others.push_back(Take(account, "10.0.0.2"));
+        ASSERT_NE(others.back(), nullptr);
+    }
+
+    EXPECT_EQ(OpenOf(mallory), SHARE);
+    EXPECT_FALSE(mallory.back()->IsClosed());
+    EXPECT_EQ(OpenOf(others), 4);
+}
+
+/// An address leaves places to games elsewhere, and a game that goes frees its place at once.
+TEST_F(ChatHubPlacesTest, OneAddressHoldsFewerThanEveryPlaceAndAGoneGameFreesItsOwn) {
+    constexpr int ADDRESS_SHARE = 6;
+    constexpr int PLACES = 8;
+    std::vector<Subscription> near;
+    for (int account = 0; account < ADDRESS_SHARE; ++account) {
+        near.push_back(Take(account));
+    }
+    EXPECT_EQ(Take(ADDRESS_SHARE), nullptr);
+
+    std::vector<Subscription> far;
+    for (int account = ADDRESS_SHARE; account < PLACES; ++account) {
+        far.push_back(Take(account, "10.0.0.2"));
+        ASSERT_NE(far.back(), nullptr);
+    }
+    EXPECT_EQ(Take(PLACES, "10.0.0.3"), nullptr);
+
+    near.front().reset();
+    EXPECT_NE(Take(PLACES, "10.0.0.3"), nullptr);
+    EXPECT_EQ(OpenOf(near), ADDRESS_SHARE - 1);
+}
+
 /// The call's transaction is undone after it moved a stream and pushed a line: neither happened.
 TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
     constexpr int READER = 5;
@@ -398,7 +565,7 @@ TEST(ChatHubTest, AnUndoneCallNeitherMovesAStreamNorPushesItsLines) {
     const TemporaryFolder folder;
     Database db(folder.PathOf("chat.db"));
     const std::shared_ptr<ChatHub::Subscription> stream =
-        ChatHub::Subscribe(db, 1, {.character = READER, .server = 1});
+        ChatHub::Subscribe(db, {.account = 1}, {.character = READER, .server = 1});
     const ChatAudience guildLine{.type = ChatType::Guild, .server = 1, .sender = 9, .guild = GUILD};
     const auto heard = [&] { return stream->Take(std::chrono::milliseconds(50)); };
 

@@ -317,5 +317,78 @@ TEST_F(BackendWorldGuildRaidsTest, TheGuildRankingListsTheServersGuildsByExperie
     EXPECT_FALSE(Await(RaidOf(ann).GetGuildExpRanking(5, 2, {})).IsSuccess()) << "no such places";
 }
 
+/// Each level's row caps each kind of the guild's boxes, whatever the others allow.
+TEST_F(BackendGuildRaidsTest, EachLevelOfTheGuildCapsEachKindOfBoxByItsOwnRow) {
+    Publish("guildLevelData", R"([
+        {"id": 1, "level": 1, "maxGuildMemberCount": 20, "needExpForNextLevel": 100,
+         "maxGuildDungeonRewardBoxCounts": [3, 0]},
+        {"id": 2, "level": 2, "maxGuildMemberCount": 20, "needExpForNextLevel": 200,
+         "maxGuildDungeonRewardBoxCounts": [4, 1]},
+        {"id": 3, "level": 3, "maxGuildMemberCount": 20, "needExpForNextLevel": 300,
+         "maxGuildDungeonRewardBoxCounts": [6, 2]}])");
+    const struct {
+        int exp;
+        std::vector<int> caps;
+    } levels[] = {{0, {3, 0}}, {100, {4, 1}}, {250, {6, 2}}, {99'999, {6, 2}}};
+    for (const auto& level : levels) {
+        backend->Operate([&](Context& context) {
+            context.db.Run("UPDATE guilds SET exp = ? WHERE id = ?", {level.exp, guildId});
+        });
+        const ResponseMyGuildDto mine = Await(GuildsOf(ann).GetMyGuild({}));
+        std::vector<int> caps;
+        for (const GuildCurrentRewardBoxDto& box : mine.currentRewardStatus) {
+            caps.push_back(box.maxCount);
+        }
+        EXPECT_EQ(caps, level.caps) << "at " << level.exp << " experience";
+    }
+}
+
+/// The damage decides the level, whose own row pays the challenge reward, whatever level the client claims.
+TEST_F(BackendGuildRaidsTest, EachLevelThatTheDamageReachesPaysItsOwnChallengeReward) {
+    Publish("guildDungeonLevelData", R"([
+        {"id": 1, "bossLevel": 1, "hp": 100, "challengeRewardId": 11},
+        {"id": 2, "bossLevel": 2, "hp": 100, "challengeRewardId": 12},
+        {"id": 3, "bossLevel": 3, "hp": 100, "challengeRewardId": 13}])");
+    Publish("guildDungeonRewardData", R"([
+        {"id": 11, "rewardIds": [20001], "rewardValues": [1]},
+        {"id": 12, "rewardIds": [20001], "rewardValues": [2]},
+        {"id": 13, "rewardIds": [20001], "rewardValues": [3]}])");
+    const struct {
+        double damage;
+        int claimedLevel;
+        int paid;
+    } plays[] = {{50, 2, 1}, {150, 2, 2}, {250, 2, 3}, {250, 0, 1}};
+    for (const auto& play : plays) {
+        WallClock().Advance(TimeSpan::FromDays(1));
+        const ResponsePlayRaidDto answer = Play(ann, play.damage, play.claimedLevel);
+        ASSERT_EQ(answer.challengeRewards.size(), 1U) << play.damage;
+        EXPECT_EQ(answer.challengeRewards.front().currencyValue, play.paid) << play.damage;
+    }
+}
+
+/// A slice of the ranking holds the places from its start to its stop, both included.
+TEST_F(BackendGuildRaidsTest, ASliceOfTheRankingHoldsItsFirstAndLastPlace) {
+    ASSERT_TRUE(Play(ann, 300).IsSuccess());
+    ASSERT_TRUE(Play(bob, 800).IsSuccess());
+    const struct {
+        int start;
+        int stop;
+        std::vector<int> members;
+    } slices[] = {{0, 0, {bob.characterId}},
+                  {1, 1, {ann.characterId}},
+                  {0, 1, {bob.characterId, ann.characterId}},
+                  {2, 5, {}}};
+    for (const auto& slice : slices) {
+        const std::optional<std::vector<GuildRaidRankingUnitDto>> rows =
+            Await(RaidOf(ann).GetGuildRaidRanking(guildId, slice.start, slice.stop, 0, {}));
+        ASSERT_TRUE(rows);
+        std::vector<int> members;
+        for (const GuildRaidRankingUnitDto& row : *rows) {
+            members.push_back(row.characterId);
+        }
+        EXPECT_EQ(members, slice.members) << slice.start << " to " << slice.stop;
+    }
+}
+
 }  // namespace
 }  // namespace ember::backend

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "backend/routes/Mails.h"
 #include "backend/routes/ReportedActions.h"
 #include "engine/base/Clock.h"
@@ -299,6 +301,45 @@ TEST_F(BackendPassesTest, APassThatComesByMailIsHeldOnceTheMailIsReceived) {
     ASSERT_TRUE(Await(CloudOf(ann).Of<MailRequests>().ReceiveMailList(ids, 100, {})));
     EXPECT_TRUE(GrowthOf(ann).isPassActive);
     EXPECT_TRUE(SeasonOf(ann).seasonPasses.at(0).isActive);
+}
+
+/// Passes of several lengths turn each at its own period's end, and one without days never does.
+TEST_F(BackendPassesTest, EachPassStartsAfreshAtItsOwnPeriodsEnd) {
+    constexpr int WEEK_PASS = 2;
+    constexpr int ENDLESS_PASS = 3;
+    Publish("missionPassData", R"([{"id": 1, "isService": true, "durationDay": 28},
+                                   {"id": 2, "isService": true, "durationDay": 7},
+                                   {"id": 3, "isService": true, "durationDay": 0}])");
+    const auto expOf = [&] {
+        std::map<int, int> exp;
+        for (const ServerDataMissionPass& pass :
+             Await(Mission(ann).RequestGetMyMissionPass({}))->missionPasses) {
+            exp[pass.missionPassId] = pass.exp;
+        }
+        return exp;
+    };
+    const auto earnEverywhere = [&] {
+        expOf();
+        backend->Operate([&](Context& context) {
+            context.db.Run("UPDATE mission_passes SET exp = ? WHERE character = ?",
+                           {MISSION_EXP, ann.characterId});
+        });
+    };
+    // From the first hour of a period of the longest pass, which the week's periods share.
+    WallClock().SetUtcNow(DateTime::Parse(GrowthOf(ann).endTime) + TimeSpan::FromHours(1));
+    earnEverywhere();
+
+    const struct {
+        int days;
+        std::map<int, int> exp;
+    } steps[] = {{6, {{GROWTH_PASS, MISSION_EXP}, {WEEK_PASS, MISSION_EXP}, {ENDLESS_PASS, MISSION_EXP}}},
+                 {1, {{GROWTH_PASS, MISSION_EXP}, {WEEK_PASS, 0}, {ENDLESS_PASS, MISSION_EXP}}},
+                 {21, {{GROWTH_PASS, 0}, {WEEK_PASS, 0}, {ENDLESS_PASS, MISSION_EXP}}}};
+    for (const auto& step : steps) {
+        WallClock().Advance(TimeSpan::FromDays(step.days));
+        EXPECT_EQ(expOf(), step.exp) << "after " << step.days << " more days";
+        earnEverywhere();
+    }
 }
 
 }  // namespace

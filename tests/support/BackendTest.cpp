@@ -4,8 +4,10 @@
 #include "backend/routes/Progress.h"
 #include "core/save/Compresson.h"
 #include "engine/json/Json.h"
+#include "engine/platform/Crypto.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Encoding.h"
 #include "player/records/PlayerRecords.h"
 #include "sdk/auth/VantelLogin.h"
 #include "sdk/cloud/save/SaveRequests.h"
@@ -32,11 +34,19 @@ void BackendTest::Connect() {
     Await(VantelManager::Get().LoadConfigAsync({}));
 }
 
-TestPlayer BackendTest::SignUp(const std::string& authKey) {
+TestPlayer BackendTest::SignUp(const std::string& authKey,
+                               const std::optional<std::string>& installationName) {
     constexpr int NO_INVITER = -1;
+    constexpr size_t INSTALLATION_DIGITS = 32;
     VantelLogin& login = VantelLogin::Get();
 
+    // Each player stands for a game of its own, which signs up from its own installation.
+    std::string& installation = Settings::Current().deviceId;
+    const std::string ownInstallation = installation;
+    installation =
+        Encoding::ToHex(Crypto::Sha256(installationName.value_or(authKey))).substr(0, INSTALLATION_DIGITS);
     EXPECT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, authKey, NO_INVITER)).error);
+    installation = ownInstallation;
     TestPlayer player = LogIn(authKey);
 
     EXPECT_FALSE(Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0)).error);

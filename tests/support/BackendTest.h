@@ -26,8 +26,9 @@ protected:
     /// Stops the backend and the game, and starts both again on the same folder.
     void RestartBoth();
 
-    /// Makes a guest account with that key, logs it in and gives it a character.
-    TestPlayer SignUp(const std::string& authKey);
+    /// Makes a guest account with that key, logs it in and gives it a character. Each signs up from an
+    /// installation of its own, unless named: players of one name share theirs.
+    TestPlayer SignUp(const std::string& authKey, const std::optional<std::string>& installationName = {});
     TestPlayer LogIn(const std::string& authKey);
 
     /// Binds the one cloud client to the player, as a game that has just started does.

@@ -140,6 +140,10 @@ const std::string& ViewCovenantofBloodSlot::RemainTimeText() const {
     return _textRemainTime->GetText();
 }
 
+Color ViewCovenantofBloodSlot::MainImageColor() const {
+    return _mainImages.empty() ? Color() : _mainImages.front()->GetColor();
+}
+
 float ViewCovenantofBloodSlot::GaugeFill() const {
     return _imageGauge->FillAmount();
 }

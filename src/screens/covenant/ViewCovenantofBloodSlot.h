@@ -42,6 +42,8 @@ public:
 
     const std::string& RemainTimeText() const;
     float GaugeFill() const;
+    /// The tint of the circle's images: filled or empty.
+    Color MainImageColor() const;
 
     void Bind(Bindings& b) override;
 

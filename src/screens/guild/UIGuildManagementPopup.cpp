@@ -10,6 +10,7 @@
 #include "screens/guild/UIGuildJoinListPopup.h"
 #include "screens/guild/UIGuildListPopup.h"
 #include "screens/guild/UIGuildPanel.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
@@ -23,8 +24,8 @@ namespace {
 constexpr TextId LEAVE_CONFIRM_TEXT{12060};
 constexpr TextId DELETE_CONFIRM_TEXT{12061};
 constexpr TextId MEMBERS_LEFT_TEXT{12149};
-constexpr TextId LEFT_FORM_TEXT{12143};
-constexpr int NO_POSITION = -1;
+constexpr TextId LEFT_FORM_TEXT{vantel::GUILD_NEWS_FORMS.left};
+constexpr int NO_POSITION = vantel::NO_NEWS_ROLE;
 
 GuildCalls& Guild() {
     return QXVantelManager::Instance().Of<GuildCalls>();

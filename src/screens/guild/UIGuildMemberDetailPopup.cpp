@@ -11,6 +11,7 @@
 #include "screens/guild/UIGuildMemberListPopup.h"
 #include "screens/guild/UIGuildPanel.h"
 #include "screens/guild/ViewMemberInfoPage.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/guild/GuildCalls.h"
@@ -27,10 +28,10 @@ constexpr TextId APPOINT_CONFIRM_TEXT{21992};
 constexpr TextId KICK_OUT_CONFIRM_TEXT{21993};
 constexpr TextId POSITION_FULL_TEXT{12151};
 constexpr TextId COUNT_LINE_TEXT{12006};
-constexpr TextId POSITION_CHANGED_FORM{12145};
-constexpr TextId EXPELLED_FORM{12144};
+constexpr TextId POSITION_CHANGED_FORM{vantel::GUILD_NEWS_FORMS.roleChanged};
+constexpr TextId EXPELLED_FORM{vantel::GUILD_NEWS_FORMS.expelled};
 constexpr const char* COUNT_FORMAT = "({0}/{1})";
-constexpr int NO_POSITION = -1;
+constexpr int NO_POSITION = vantel::NO_NEWS_ROLE;
 
 /// The names of the positions in the appointment texts, which differ from the role rows' own.
 TextId PositionName(int position) {

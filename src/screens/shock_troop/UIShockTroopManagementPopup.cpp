@@ -11,6 +11,7 @@
 #include "screens/shock_troop/UIShockTroopFlagBattleSettingPopup.h"
 #include "screens/shock_troop/UIShockTroopJoinListPopup.h"
 #include "screens/shock_troop/UIShockTroopPanel.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr TextId LEAVE_CONFIRM_TEXT{16032};
 constexpr TextId DELETE_CONFIRM_TEXT{13314};
 constexpr TextId MEMBERS_LEFT_TEXT{13315};
-constexpr TextId LEFT_FORM_TEXT{13316};
-constexpr int NO_POSITION = -1;
+constexpr TextId LEFT_FORM_TEXT{vantel::SHOCK_TROOP_NEWS_FORMS.left};
+constexpr int NO_POSITION = vantel::NO_NEWS_ROLE;
 
 ShockTroopCalls& ShockTroops() {
     return QXVantelManager::Instance().Of<ShockTroopCalls>();

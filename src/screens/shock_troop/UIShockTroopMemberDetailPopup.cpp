@@ -11,6 +11,7 @@
 #include "screens/shock_troop/ShockTroopRefusals.h"
 #include "screens/shock_troop/UIShockTroopMemberListPopup.h"
 #include "screens/shock_troop/UIShockTroopPanel.h"
+#include "sdk/cloud/chat/ChatRecords.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
 #include "session/shock_troop/ShockTroopCalls.h"
@@ -29,10 +30,10 @@ constexpr TextId KICK_OUT_CONFIRM_TEXT{21993};
 constexpr TextId POSITION_FULL_TEXT{12151};
 constexpr TextId COUNT_LINE_TEXT{12006};
 constexpr TextId NO_GUILD_TEXT{12353};
-constexpr TextId POSITION_CHANGED_FORM{12145};
-constexpr TextId EXPELLED_FORM{13317};
+constexpr TextId POSITION_CHANGED_FORM{vantel::SHOCK_TROOP_NEWS_FORMS.roleChanged};
+constexpr TextId EXPELLED_FORM{vantel::SHOCK_TROOP_NEWS_FORMS.expelled};
 constexpr const char* COUNT_FORMAT = "({0}/{1})";
-constexpr int NO_POSITION = -1;
+constexpr int NO_POSITION = vantel::NO_NEWS_ROLE;
 
 /// The names of the positions in the appointment texts; a troop appoints to these three alone.
 TextId PositionName(GuildMemberRole position) {

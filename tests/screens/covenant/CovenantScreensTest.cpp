@@ -413,5 +413,26 @@ TEST_F(CovenantScreensTest, TheFilterAloneDoesNotSearchAndRefreshWaitsItsTurn) {
     EXPECT_EQ(network->Sent(SEARCH).size(), 2u);
 }
 
+/// The player's own circle and each held covenant's are filled, the others wait with their plus, and a
+/// covenant past the circles is left out.
+TEST_F(CovenantScreensTest, EachHeldCovenantFillsItsOwnCircleAndTheOthersStayEmpty) {
+    constexpr Color FILLED{1, 0, 0, 1};
+    constexpr Color EMPTY{0.5f, 0.5f, 0.5f, 1};
+    network->Answer(MINE, Covenant(NO_HOST, Unit(20, 100, "", 0) + "," + Unit(21, 100, "", 2) + "," +
+                                                Unit(22, 100, "", 99)));
+    OpenPanel();
+
+    const ViewCovenantofBloodSlot& mine = *Below("mySlot")->GetComponent<ViewCovenantofBloodSlot>();
+    EXPECT_TRUE(mine.GetNode().ActiveSelf());
+    EXPECT_EQ(mine.MainImageColor(), FILLED);
+    const std::vector<bool> held{true, false, true};
+    for (size_t position = 0; position < held.size(); ++position) {
+        const ViewCovenantofBloodSlot& slot = Slot(static_cast<int>(position));
+        EXPECT_EQ(slot.MainImageColor(), held[position] ? FILLED : EMPTY) << position;
+        EXPECT_EQ(slot.GetNode().FindDescendant("_goPlus")->ActiveInHierarchy(), !held[position]) << position;
+        EXPECT_EQ(slot.GetNode().FindDescendant("_goInfo")->ActiveInHierarchy(), held[position]) << position;
+    }
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/options/OptionManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
@@ -21,6 +22,7 @@
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
 
 namespace ember {
 namespace {
@@ -31,6 +33,7 @@ constexpr int MINE = 0;
 constexpr int TICKET = GameVariables::SpeedUpTicketItemId;
 constexpr int GOLD = 100;
 constexpr const char* ACCELERATE_URL = "/demon-town/7/building/upgrade/acceleration";
+constexpr const char* BEING_INVADED_URL = "/demon-town/7/invade/being-invaded";
 constexpr const char* BUILDINGS = R"([{"id": 0, "isService": true}, {"id": 1, "isService": false}])";
 // The mine's level 0 costs 50 gold and takes an hour; level 1 wants player level 999; level 2 is the last.
 constexpr const char* LEVELS = R"([
@@ -195,6 +198,83 @@ TEST_F(DemonTownScreensTest, TheMapCountsDownARunningUpgradeAndRefusesABuildingO
     Step();
     EXPECT_EQ(LastNotice(), Words(TextId{8157}));
     EXPECT_EQ(town->TargetContentType, DemonTownBuildingType::Undefined);
+}
+
+/// The thief stands on the lumber mill alone, and only while a raid on the town runs.
+TEST_F(DemonTownScreensTest, TheThiefStandsOnTheLumberMillOnlyWhileARaidRuns) {
+    constexpr int LUMBER_MILL = static_cast<int>(DemonTownBuildingType::LumberMill);
+    InitMine(1);
+    const std::string raid = R"({"invaderCharacterId": 5, "invadeEndTime": ")" +
+                             Clock::UtcNow().AddSeconds(3600).WithKind(DateTimeKind::Utc).ToString("o") +
+                             R"("})";
+    const std::string oneRaid = R"({"invade": [)" + raid + "]}";
+    const std::string twoRaids = R"({"invade": [)" + raid + "," + raid + "]}";
+    const struct {
+        std::string status;
+        bool isRaided;
+    } cases[] = {{R"({"invade": []})", false}, {oneRaid, true}, {twoRaids, true}};
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    for (const auto& each : cases) {
+        network->Answer(BEING_INVADED_URL, each.status);
+        town->Open(DemonTownBuildingType::Undefined, false);
+        Step(3);
+        for (const int building : {MINE, LUMBER_MILL}) {
+            const Node& view = town->GetDemonTownBuilding(building)->GetNode();
+            EXPECT_EQ(view.FindDescendant("_goThiefIcon")->ActiveSelf(),
+                      each.isRaided && building == LUMBER_MILL)
+                << each.status << " on " << building;
+        }
+    }
+    UIPanelStackManager::Instance().PopPanelAll();
+    Step();
+}
+
+/// A building's red dot asks for an upgrade that can start now: none while one runs or the price is lacking.
+TEST_F(DemonTownScreensTest, TheMinesRedDotShowsOnlyAnUpgradeThatCanStartNow) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    const struct {
+        int status;
+        int gold;
+        bool isDotted;
+    } cases[] = {{0, 50, true}, {vantel::ServerDataBuilding::STATUS_UPGRADING, 50, false}, {0, 49, false}};
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    for (const auto& each : cases) {
+        InitMine(0, each.status, each.status == 0 ? 0 : 600);
+        Hold(GOLD, each.gold);
+        town->Open(DemonTownBuildingType::Undefined, false);
+        Step(3);
+        EXPECT_EQ(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn(), each.isDotted)
+            << each.status << " with " << each.gold << " gold";
+    }
+}
+
+/// A building that stands opens its content; one not yet built offers its building first.
+TEST_F(DemonTownScreensTest, ATapOpensABuiltBuildingsContentAndOffersToBuildAnother) {
+    const struct {
+        int level;
+        DemonTownBuildingType content;
+    } cases[] = {{0, DemonTownBuildingType::Undefined}, {1, DemonTownBuildingType::Mine}};
+    for (const auto& each : cases) {
+        InitMine(each.level);
+        Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+        town->Open(DemonTownBuildingType::Undefined, true);
+        Step(3);
+        town->GetDemonTownBuilding(MINE)
+            ->GetNode()
+            .FindDescendant("_buttonBuilding")
+            ->GetComponent<Button>()
+            ->clicked.Emit();
+        Step();
+        EXPECT_EQ(town->TargetContentType, each.content) << each.level;
+        const bool isOffered = !Node::FindComponents<UIDemonTownBuildingInfoPopup>().empty();
+        EXPECT_EQ(isOffered, each.level == 0) << each.level;
+        UIPanelStackManager::Instance().PopPanelAll();
+        Step();
+    }
 }
 
 }  // namespace

@@ -59,6 +59,18 @@ struct ChatDto {
 };
 
 /// The typed kinds; the rest are system-like and carry parameters.
+/// The news that a guild's or a troop's system line tells, by the ids of the texts that show it. Its
+/// parameters are the member's name, the form and the new role, or `NO_NEWS_ROLE`.
+struct GroupNewsForms {
+    int left = 0;
+    int expelled = 0;
+    int roleChanged = 0;
+};
+inline constexpr GroupNewsForms GUILD_NEWS_FORMS{.left = 12143, .expelled = 12144, .roleChanged = 12145};
+inline constexpr GroupNewsForms SHOCK_TROOP_NEWS_FORMS{
+    .left = 13316, .expelled = 13317, .roleChanged = 12145};
+inline constexpr int NO_NEWS_ROLE = -1;
+
 bool IsUserChatType(ChatType type);
 /// The kinds whose text is a parameter list, which the constructor of a line keeps.
 bool CarriesParameters(ChatType type);
