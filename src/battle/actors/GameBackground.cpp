@@ -87,6 +87,17 @@ void GameBackground::AddPieceToEachLayer() {
     }
 }
 
+Vector3 GameBackground::WrappedAround(Vector3 position, float centre, float chain) {
+    // A lone piece has no chain to go round. A jump of the camera, as to the far end of a stage, may take a
+    // piece round more than once.
+    if (chain <= 0) {
+        return position;
+    }
+    const float offset = position.x - centre + chain / 2;
+    position.x -= std::floor(offset / chain) * chain;
+    return position;
+}
+
 void GameBackground::Update() {
     if (!targetTr) {
         return;
@@ -101,14 +112,7 @@ void GameBackground::Update() {
         const size_t layer = backgroundCount > 0 ? each % static_cast<size_t>(backgroundCount) : each;
         Vector3 position = piece.Position();
         position.x += SpeedOf(layer) * dx;
-        // A jump of the camera, as to the far end of a stage, may take a piece round more than once.
-        while (position.x - now.x < -chain / 2) {
-            position.x += chain;
-        }
-        while (position.x - now.x > chain / 2) {
-            position.x -= chain;
-        }
-        piece.SetPosition(position);
+        piece.SetPosition(WrappedAround(position, now.x, chain));
     }
 }
 

@@ -31,6 +31,8 @@ private:
     void CoverView();
     /// A copy of each layer's last piece, a width beyond that layer's rightmost.
     void AddPieceToEachLayer();
+    /// The place of a piece in the chain of its layer, which runs `chain` wide around `centre`.
+    static Vector3 WrappedAround(Vector3 position, float centre, float chain);
 
     Ref<Node> targetTr;
     Vector3 targetPosition;

@@ -83,6 +83,24 @@ TEST_F(BackgroundAndDollTest, AViewWiderThanTwoPiecesIsCoveredWithoutASeam) {
     }
 }
 
+TEST_F(BackgroundAndDollTest, ALoneGroundUnderAWideViewIsLeftAsItIs) {
+    Screen::SetOffscreenSize(800, 600);
+    Node* eye = Node::Create("Eye");
+    eye->AddComponent<Camera>()->SetOrthographicSize(4.5f);
+    Node* background = Node::Create("Holder");
+    background->SetActive(false);
+    auto& layers = *background->AddComponent<GameBackground>();
+    layers.BackgroundList.emplace_back(Node::Create("Ground", background));
+    layers.MoveSpeedList = {0};
+    background->SetActive(true);
+    layers.SetBackground(eye);
+
+    eye->SetPosition({3, 0, 0});
+    Step();
+    EXPECT_EQ(layers.BackgroundList.size(), 1u);
+    EXPECT_FLOAT_EQ(layers.BackgroundList[0]->Position().x, 0);
+}
+
 TEST_F(BackgroundAndDollTest, ADollMirrorsTheDemonAndAttacksOnceAMoment) {
     LoadShippedTables();
     Make<ResourceManager>();
