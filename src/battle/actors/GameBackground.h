@@ -7,8 +7,9 @@
 
 namespace ember {
 
-/// The layered world behind the fight. Each layer scrolls at its own share of the camera's pace, and its two
-/// pieces leapfrog each other, so the world never ends.
+/// The layered world behind the fight. Each layer scrolls at its own share of the camera's pace, and its
+/// pieces leapfrog each other, so the world never ends. A view wider than two pieces, as a landscape window
+/// with the fight drawn back, gets further copies of each layer, so that no seam shows.
 class GameBackground : public Component {
 public:
     /// Follows this node from now on, with every piece back where it began.
@@ -26,6 +27,12 @@ private:
     void Update() override;
 
     float SpeedOf(size_t layer) const;
+    int PiecesPerLayer() const;
+    void CoverView();
+    /// A copy of each layer's last piece, a width beyond that layer's rightmost.
+    void AddPieceToEachLayer();
+    /// The place of a piece in the chain of its layer, which runs `chain` wide around `centre`.
+    static Vector3 WrappedAround(Vector3 position, float centre, float chain);
 
     Ref<Node> targetTr;
     Vector3 targetPosition;

@@ -3,6 +3,7 @@
 #include "core/input/InputManager.h"
 #include "core/names/BannedWordManager.h"
 #include "core/texts/Localization.h"
+#include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/Unicode.h"
 #include "engine/scene/Bindings.h"
@@ -23,8 +24,10 @@
 #include "tables/wording/AmountTexts.h"
 #include "tables/wording/Icons.h"
 #include "tables/wording/LackOfResource.h"
+#include "tables/wording/NameTexts.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
+#include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
 namespace {
@@ -35,6 +38,8 @@ constexpr TextId UNUSABLE_NAME_TEXT{10098};
 constexpr TextId ALREADY_IN_A_GUILD_TEXT{12069};
 constexpr TextId NAME_TAKEN_TEXT{20997};
 constexpr TextId BANNED_WORD_TEXT{12147};
+constexpr TextId CONFIRM_CREATE_TEXT{991039};
+constexpr TextId CONFIRM_RENAME_TEXT{991040};
 
 constexpr int MIN_NAME_LENGTH = 2;
 constexpr int ALREADY_IN_A_GUILD_CODE = 2;
@@ -56,6 +61,13 @@ int RandomIndexOf(const GuildMarkMap& map, vantel::GuildMarkType type) {
 bool IsKeptInName(char32_t codePoint) {
     return IsLetter(codePoint) || IsMark(codePoint) || IsDigit(codePoint) || IsWhiteSpace(codePoint) ||
            ALLOWED_SIGNS.find(codePoint) != std::u32string_view::npos;
+}
+
+/// "300 Red Gems": what founding or renaming costs.
+std::string CostWords() {
+    const vantel::GuildConstData& constants = Constants();
+    return Localization::Counted(constants.guildMakeCostValue, Format("{0:N0}", constants.guildMakeCostValue),
+                                 CommonUI::GetItemName(constants.guildMakeCostId));
 }
 
 void SpendCost(LogSourceType source) {
@@ -114,6 +126,14 @@ void UICreateGuildPopup::OnClickCreate() {
         CommonUI::ShowLackOfResourceNotice(constants.guildMakeCostId);
         return;
     }
+    // The price is high and not given back, so the player agrees to it first.
+    const TextId question = _type == CREATE ? CONFIRM_CREATE_TEXT : CONFIRM_RENAME_TEXT;
+    UIConfirmPopupManager::CreateConfirmPopup(Localization::Dev(question, name, CostWords()),
+                                              BtnType::TWO_BTN,
+                                              {.onLeftClick = Callback(this, [this, name] { Send(name); })});
+}
+
+void UICreateGuildPopup::Send(const std::string& name) {
     if (_type == CREATE) {
         (void)AsyncCreateGuild(name);
     } else {

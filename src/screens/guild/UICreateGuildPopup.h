@@ -19,8 +19,8 @@ class Text;
 class TextInput;
 
 /// Founds a guild, or renames the player's guild. Both cost the same, taken from the guild constants and
-/// spent only once the server has agreed; the name must pass the length, character and banned-word rules
-/// before anything is sent. A new guild gets a random mark.
+/// spent only once the player and then the server have agreed; the name must pass the length, character and
+/// banned-word rules before anything is sent. A new guild gets a random mark.
 class UICreateGuildPopup : public UIManagedPanelWith<int> {
 public:
     static constexpr int CREATE = 0;
@@ -47,6 +47,8 @@ protected:
 
 private:
     void Init();
+    /// Founds or renames once the player has agreed to the price.
+    void Send(const std::string& name);
     /// Shows the notice of a refusal that the server explains (the name's, and those given), or pays and
     /// closes on success.
     void Answered(const vantel::ResponseBase& answer, LogSourceType source, std::map<int, TextId> refusals);

@@ -1,5 +1,6 @@
 #include "screens/guild/ViewGuildInfoPage.h"
 
+#include "engine/graphics/text/Markup.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -51,7 +52,7 @@ ViewGuildInfoPage& ViewGuildInfoPage::SetTextGuildLevel(const std::string& text)
 }
 
 ViewGuildInfoPage& ViewGuildInfoPage::SetTextNotice(const std::string& text) {
-    _textNotice->SetText(text);
+    _textNotice->SetText(PlainWords(text));
     return *this;
 }
 

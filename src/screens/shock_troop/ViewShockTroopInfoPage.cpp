@@ -1,5 +1,6 @@
 #include "screens/shock_troop/ViewShockTroopInfoPage.h"
 
+#include "engine/graphics/text/Markup.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
@@ -41,7 +42,7 @@ ViewShockTroopInfoPage& ViewShockTroopInfoPage::SetTextMemberCount(const std::st
 }
 
 ViewShockTroopInfoPage& ViewShockTroopInfoPage::SetTextNotice(const std::string& text) {
-    _textNotice->SetText(text);
+    _textNotice->SetText(PlainWords(text));
     return *this;
 }
 

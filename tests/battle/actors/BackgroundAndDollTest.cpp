@@ -3,6 +3,8 @@
 #include "core/resources/ResourceManager.h"
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "player/UserInfoManager.h"
 #include "tables/TableManager.h"
 #include "tables/rows/DollRows.h"
@@ -41,6 +43,62 @@ TEST_F(BackgroundAndDollTest, LayersScrollAtTheirOwnPaceAndLeapfrog) {
     Step();
     EXPECT_FLOAT_EQ(layers.BackgroundList[2]->Position().x, 8);
     EXPECT_FLOAT_EQ(layers.BackgroundList[5]->Position().x, 4);
+}
+
+TEST_F(BackgroundAndDollTest, AViewWiderThanTwoPiecesIsCoveredWithoutASeam) {
+    constexpr float WIDTH = 4;
+    Screen::SetOffscreenSize(800, 600);  // a landscape window, with the fight drawn back
+    Node* eye = Node::Create("Eye");
+    eye->AddComponent<Camera>()->SetOrthographicSize(4.5f);
+    const float halfView = Camera::Main()->WorldBounds().width / 2;
+
+    Node* background = Node::Create("Holder");
+    background->SetActive(false);
+    auto& layers = *background->AddComponent<GameBackground>();
+    for (int piece = 0; piece < 4; ++piece) {
+        Node* node = Node::Create("Piece", background);
+        node->SetLocalPosition({piece < 2 ? 0.0f : WIDTH, 0, 0});
+        layers.BackgroundList.emplace_back(node);
+    }
+    layers.MoveSpeedList = {1, 0};
+    background->SetActive(true);
+    layers.SetBackground(eye);
+
+    for (const float x : {0.0f, 3.0f, 11.0f, 29.5f, -7.0f}) {
+        eye->SetPosition({x, 0, 0});
+        Step();
+        for (size_t layer = 0; layer < 2; ++layer) {
+            std::vector<float> centres;
+            for (size_t each = layer; each < layers.BackgroundList.size(); each += 2) {
+                centres.push_back(layers.BackgroundList[each]->Position().x);
+            }
+            std::ranges::sort(centres);
+            SCOPED_TRACE(testing::Message() << "camera at " << x << ", layer " << layer);
+            EXPECT_LE(centres.front() - WIDTH / 2, x - halfView);
+            EXPECT_GE(centres.back() + WIDTH / 2, x + halfView);
+            for (size_t next = 1; next < centres.size(); ++next) {
+                EXPECT_FLOAT_EQ(centres[next] - centres[next - 1], WIDTH);
+            }
+        }
+    }
+}
+
+TEST_F(BackgroundAndDollTest, ALoneGroundUnderAWideViewIsLeftAsItIs) {
+    Screen::SetOffscreenSize(800, 600);
+    Node* eye = Node::Create("Eye");
+    eye->AddComponent<Camera>()->SetOrthographicSize(4.5f);
+    Node* background = Node::Create("Holder");
+    background->SetActive(false);
+    auto& layers = *background->AddComponent<GameBackground>();
+    layers.BackgroundList.emplace_back(Node::Create("Ground", background));
+    layers.MoveSpeedList = {0};
+    background->SetActive(true);
+    layers.SetBackground(eye);
+
+    eye->SetPosition({3, 0, 0});
+    Step();
+    EXPECT_EQ(layers.BackgroundList.size(), 1u);
+    EXPECT_FLOAT_EQ(layers.BackgroundList[0]->Position().x, 0);
 }
 
 TEST_F(BackgroundAndDollTest, ADollMirrorsTheDemonAndAttacksOnceAMoment) {

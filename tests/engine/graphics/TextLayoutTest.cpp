@@ -74,6 +74,24 @@ TEST_F(TextLayoutTest, ReadsNestedTagsAndLeavesOtherBracketsAlone) {
     EXPECT_EQ(LayoutOf("<b>x</b>", {.richText = false}).PlainText(), "<b>x</b>");
 }
 
+TEST_F(TextLayoutTest, DrawsAPlayersWordsAsWrittenAmongTags) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>bold</b>", "<b>bold</b>"},
+        {"<color=#00FF00>x</color></color>", "<color=#00FF00>x</color></color>"},
+        {"a\x1b<b>b", "a<b>b"},
+        {"isn't it, 50% off :)", "isn't it, 50% off :)"},
+    };
+    for (const auto& [typed, drawn] : cases) {
+        const std::string shown = "<color=red>" + PlainWords(typed) + "</color>";
+
+        EXPECT_EQ(LayoutOf(shown).PlainText(), drawn);
+        for (const MarkedCharacter& character : ReadMarkup(shown, true)) {
+            EXPECT_FALSE(character.bold) << typed;
+            EXPECT_EQ(character.color, Color::Red()) << typed;
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, FitsABoxOfItsOwnMeasure) {
     const TextLayout layout = LayoutOf("Stage <b>12-7</b> 클리어", {.size = 37, .minSize = 10});
     const TextBlock& block = layout.Arrange(layout.Measure());

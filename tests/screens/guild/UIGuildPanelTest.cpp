@@ -215,6 +215,9 @@ protected:
         popup->GetNode().FindDescendant("nameField")->GetComponent<TextInput>()->SetText(name);
         popup->OnClickCreate();
         StepSeconds(ANSWER_SECONDS);
+        if (UIConfirmPopupManager::GetNowConfirmPopup()) {
+            Confirm();
+        }
     }
 
     std::string SentName() const {
@@ -246,6 +249,20 @@ TEST_F(UICreateGuildPopupTest, ANameIsFilteredThenCheckedBeforeAnythingIsSent) {
         }
         PopPanel();
     }
+}
+
+TEST_F(UICreateGuildPopupTest, ThePlayerAgreesToThePriceBeforeAnythingIsSent) {
+    user->Items().SetItem(COST_ITEM, COST);
+    const Ref<UICreateGuildPopup> popup = PushPanel<UICreateGuildPopup>(UICreateGuildPopup::CREATE);
+    popup->GetNode().FindDescendant("nameField")->GetComponent<TextInput>()->SetText("Embers");
+    popup->OnClickCreate();
+    StepSeconds(ANSWER_SECONDS);
+
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(confirm);
+    const Text* question = confirm->GetNode().FindDescendant("MessageText")->GetComponent<Text>();
+    EXPECT_THAT(question->GetText(), testing::StartsWith("Found the guild Embers for "));
+    EXPECT_TRUE(network->Sent(CREATE).empty());
 }
 
 TEST_F(UICreateGuildPopupTest, TheFoundingIsPaidOnlyWhenTheServerAcceptsIt) {
@@ -304,6 +321,16 @@ TEST_F(UICreateGuildPopupTest, ARandomMarkTakesOnePlaceOfEachLayerAndAColourForE
     }
 }
 
+TEST_F(UIGuildPanelTest, TheNoticeIsDrawnAsItsWriterTypedIt) {
+    std::string guild = GuildJson({{.characterId = ME, .position = 4}}, 20);
+    const std::string typed = "<b>Raid</b> at <color=red>nine";
+    guild.replace(guild.find("Raid at nine."), std::string_view("Raid at nine.").size(), typed);
+    Answer(MY_GUILD, R"({"info": )" + guild + "}");
+    Open();
+
+    EXPECT_EQ(Below("infoPage/noticeText")->GetComponent<Text>()->PlainText(), typed);
+}
+
 TEST_F(UIGuildPanelTest, ARenameAndANoticeKeepTheGuildAndReloadIt) {
     user->Items().SetItem(COST_ITEM, COST);
     ServeMyGuild({{.characterId = ME, .position = 4}});
@@ -316,6 +343,7 @@ TEST_F(UIGuildPanelTest, ARenameAndANoticeKeepTheGuildAndReloadIt) {
     rename->GetNode().FindDescendant("nameField")->GetComponent<TextInput>()->SetText("Cinders");
     rename->OnClickCreate();
     StepSeconds(ANSWER_SECONDS);
+    Confirm();
     ASSERT_EQ(network->Sent(RENAME).size(), 1u);
     EXPECT_EQ(user->Items().GetItemCount(COST_ITEM), 0);
 

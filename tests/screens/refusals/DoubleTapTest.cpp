@@ -363,8 +363,9 @@ struct TappedSpend {
 const TappedSpend TAPPED_SPENDS[] = {
     {"GuildFounding",
      GiveRedGems,
-     {"open UIGuildPanel", "tap selectPage/createButton", "type UICreateGuildPopup/nameField Embers"},
-     "UICreateGuildPopup/foundButton",
+     {"open UIGuildPanel", "tap selectPage/createButton", "type UICreateGuildPopup/nameField Embers",
+      "tap UICreateGuildPopup/foundButton"},
+     "UIConfirmPopup/first",
      {ITEM}},
     {"Summon", FillPurse, {"tap text=Shop", "tap _buttonSummon"}, "UIConfirmPopup/first", {ITEM, DOLL}},
     {"StoreRuneSummon",

@@ -514,7 +514,7 @@ const AwaitedSpend AWAITED_SPENDS[] = {
      "first",
      "/server-arena/7/obtain/ticket"},
     {"InvadeStart", OpenATownToInvade, "", {"UIButtonInvade"}, "_buttonInvade", "/invade/start"},
-    {"GuildFounding", OpenGuildFounding, "", {}, "foundButton", "/guild/7/create/"},
+    {"GuildFounding", OpenGuildFounding, "", {"foundButton"}, "first", "/guild/7/create/"},
     {"ServerArenaAdTicket",
      OpenServerArenaAdTicket,
      "",

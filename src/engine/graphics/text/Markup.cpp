@@ -48,7 +48,11 @@ std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool readTags) {
     std::vector<MarkedCharacter> characters;
     OpenTags open;
     for (size_t position = 0; position < text.size();) {
-        const std::string_view tag = LeadingTag(text.substr(position));
+        const bool literal = readTags && text[position] == LITERAL_MARK && position + 1 < text.size();
+        if (literal) {
+            ++position;
+        }
+        const std::string_view tag = literal ? std::string_view{} : LeadingTag(text.substr(position));
         if (readTags && !tag.empty() && open.Apply(tag)) {
             position += tag.size() + 2;
             continue;
@@ -63,6 +67,21 @@ std::vector<MarkedCharacter> ReadMarkup(std::string_view text, bool readTags) {
         }
     }
     return characters;
+}
+
+std::string PlainWords(std::string_view words) {
+    std::string plain;
+    plain.reserve(words.size());
+    for (const char character : words) {
+        if (character == LITERAL_MARK) {
+            continue;
+        }
+        if (character == '<') {
+            plain += LITERAL_MARK;
+        }
+        plain += character;
+    }
+    return plain;
 }
 
 }  // namespace ember

@@ -4,6 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
+#include "engine/graphics/text/Markup.h"
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
 #include "player/models/beast_demon/BeastDemon.h"
@@ -76,11 +77,21 @@ std::string Coloured(std::string_view color, std::string_view text) {
     return Format("<color={0}>{1}</color>", color, text);
 }
 
+/// A player's name, or other words a player chose, in a colour: drawn as written, tags and all.
+std::string ColouredWords(std::string_view color, std::string_view words) {
+    return Coloured(color, PlainWords(words));
+}
+
+/// A typed line is the player's words; the other kinds' texts are built by the game, tags included.
+std::string MessageOf(const ChatDto& line) {
+    return vantel::IsUserChatType(line.chatType) ? PlainWords(line.msg) : line.msg;
+}
+
 std::string FormatMsg(const ChatDto& line, const std::string& form) {
     const vantel::ChatTypeData& row = StaticData(line);
-    const std::string text =
-        Format(form, line.msg, GetName(line), Localization::Dev(row.lmk),
-               ToServerFormString(line.fromServerId), ToServerFormString(line.toServerId), line.toNickname);
+    const std::string text = Format(form, MessageOf(line), GetName(line), Localization::Dev(row.lmk),
+                                    ToServerFormString(line.fromServerId),
+                                    ToServerFormString(line.toServerId), PlainWords(line.toNickname));
     return GameExtensions::GetColorChatMessageByChatType(line.chatType, text);
 }
 
@@ -104,7 +115,8 @@ ChatDto& MigrateGroupNews(ChatDto& line, std::string (*roleText)(int)) {
     const std::optional<int> form = parts.size() >= LEAST_PARAMETERS ? TryParseInt(parts[1]) : std::nullopt;
     const std::optional<int> position =
         parts.size() >= LEAST_PARAMETERS ? TryParseInt(parts[2]) : std::nullopt;
-    line.msg = form && position ? Localization::Dev(TextId{*form}, parts[0], roleText(*position)) : "";
+    line.msg =
+        form && position ? Localization::Dev(TextId{*form}, PlainWords(parts[0]), roleText(*position)) : "";
     return line;
 }
 
@@ -186,13 +198,13 @@ bool IsBlockShow(const ChatDto& line) {
 
 std::string GetName(const ChatDto& line) {
     if (HasColouredName(line.chatType)) {
-        return Coloured(IsFromMe(line) ? OWN_NAME_COLOR : "white", line.fromNickname);
+        return ColouredWords(IsFromMe(line) ? OWN_NAME_COLOR : "white", line.fromNickname);
     }
     if (IsLabelledByKind(line.chatType)) {
         const vantel::ChatTypeData& row = StaticData(line);
         return Coloured(row.hexColorKey, Localization::Dev(row.lmk));
     }
-    return line.fromNickname;
+    return vantel::IsUserChatType(line.chatType) ? PlainWords(line.fromNickname) : line.fromNickname;
 }
 
 std::string GetFullMsg(const ChatDto& line) {
@@ -251,7 +263,7 @@ ChatDto& MigrationSystemDto(ChatDto& line) {
     }
     const std::string color = row->colorKeys.empty() ? "" : row->colorKeys.front();
     const std::optional<std::string> found = FoundName(static_cast<Kind>(*kind), *id, parts, color);
-    line.msg = found ? Localization::Dev(row->msgFormLmk, Coloured("cyan", parts[0]), *found) : "";
+    line.msg = found ? Localization::Dev(row->msgFormLmk, ColouredWords("cyan", parts[0]), *found) : "";
     return line;
 }
 
@@ -271,8 +283,9 @@ ChatDto& MigrationPVPSystemDto(ChatDto& line) {
     }
     const std::string& defender = parts[1];
     const std::string& winner = parts[2];
-    line.msg = Localization::Dev(PVP_RESULT_TEXT, Coloured("cyan", parts[0]), Coloured("white", defender),
-                                 Coloured(winner == defender ? "white" : "cyan", winner));
+    line.msg =
+        Localization::Dev(PVP_RESULT_TEXT, ColouredWords("cyan", parts[0]), ColouredWords("white", defender),
+                          ColouredWords(winner == defender ? "white" : "cyan", winner));
     return line;
 }
 
@@ -282,8 +295,8 @@ ChatDto& MigrationHelpSystemDto(ChatDto& line) {
         line.msg.clear();
         return line;
     }
-    line.msg = Localization::Dev(HELP_REQUEST_TEXT, Coloured("red", "[" + parts[2] + "]"),
-                                 Coloured("cyan", parts[0]));
+    line.msg = Localization::Dev(HELP_REQUEST_TEXT, ColouredWords("red", "[" + parts[2] + "]"),
+                                 ColouredWords("cyan", parts[0]));
     return line;
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Format.h"
+#include "engine/base/Unicode.h"
+#include "engine/graphics/text/Markup.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
@@ -25,6 +27,7 @@ using Prefab = ChatDto::PrefabMessageType;
 
 constexpr const char* SEND_PATH = "/chat/7/send";
 constexpr const char* CHAT_TYPES = R"([
+    {"chatType": 0, "hexColorKey": "#FFFFFF", "lmk": 11800, "detailMsgOtherForm": "{1}: {0}"},
     {"chatType": 3, "hexColorKey": "#FFD700", "lmk": 11800, "detailMsgOtherForm": "{1}: {0} {3}"},
     {"chatType": 8, "hexColorKey": "#44FF44", "lmk": 11799},
     {"chatType": 9, "hexColorKey": "#FF8844", "lmk": 11800,
@@ -166,6 +169,25 @@ TEST_F(ChatLinesTest, LabelsAndRowLooksFollowTheKind) {
     EXPECT_EQ(ChatLines::PrefabType({.chatType = ChatType::ServerSystem}), Prefab::SystemMessage);
     EXPECT_EQ(ChatLines::PrefabType({.fromNickname = "Bob", .chatType = ChatType::HelpGuild}),
               Prefab::HelpMessage);
+}
+
+/// What a rich text shows, with no letter of it bold.
+std::string DrawnUnbold(const std::string& text) {
+    std::string drawn;
+    for (const MarkedCharacter& character : ReadMarkup(text, true)) {
+        EXPECT_FALSE(character.bold) << text;
+        AppendCodePoint(drawn, character.codePoint);
+    }
+    return drawn;
+}
+
+TEST_F(ChatLinesTest, APlayersWordsAndNamesAreDrawnAsTyped) {
+    const ChatDto typed{
+        .fromNickname = "<b>Bob", .msg = "<b>isn't it, 50% off :)</b>", .chatType = ChatType::Server};
+    EXPECT_EQ(DrawnUnbold(ChatLines::GetFullMsg(typed)), "<b>Bob: <b>isn't it, 50% off :)</b>");
+
+    ChatDto fight = ChatLines::MakeChatDto({.msg = "<b>Cy,Bob,Bob", .chatType = ChatType::PVPServer});
+    EXPECT_THAT(DrawnUnbold(ChatLines::MigrationPVPSystemDto(fight).msg), testing::HasSubstr("<b>Cy"));
 }
 
 TEST_F(ChatLinesTest, ALineSentUnderABanShowsOnlyToItsSender) {
