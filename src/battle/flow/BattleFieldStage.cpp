@@ -18,7 +18,9 @@
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/battle_field/BattleFieldFight.h"
 #include "player/models/preset/Preset.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "player/ports/BattleFieldScreens.h"
+#include "player/ports/WorldBattleFieldScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -28,14 +30,16 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "ui/notices/UINoticeManager.h"
 
-// The battle field's fight: the demon walks in against one monster that rises wave after wave, and the day's
-// playable seconds run down; at the end the score is posted and the monster's ranking read again.
+// The battle field's fight, and the world battle field's: the demon walks in against one monster that rises
+// wave after wave, and the day's playable seconds run down; at the end the score is posted and the monster's
+// ranking read again.
 
 namespace ember {
 namespace {
 
 using Player::BattleField;
 using Player::Preset;
+using Player::WorldBattleField;
 
 constexpr TextId TIMED_OUT_TEXT{21445};
 constexpr TextId FINISH_REFUSED_TEXT{11375};
@@ -55,56 +59,108 @@ const vantel::BattleFieldConstData& Constants() {
     return *SharedData().battleFieldConstData;
 }
 
-int DailyPlayableSeconds() {
-    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
-    return status ? status->GetCorrectionDailyPlayableSeconds() : 0;
+/// What the battle field's fight and the world battle field's do differently; all else they share.
+struct BattleFieldKind {
+    using Model = BattleField;
+    static constexpr bool IS_WORLD = false;
+
+    static std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster() {
+        return *BattleField::CurrentMonsterCache;
+    }
+    static int DailyPlayableSeconds() {
+        const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
+        return status ? status->GetCorrectionDailyPlayableSeconds() : 0;
+    }
+    static void LeaveContent() { *BattleField::IsBattleField = false; }
+    static auto Finish(int monsterId, double score, int consumedSeconds) {
+        return BattleField::AsyncBattleFieldBattleFinish(monsterId, score, consumedSeconds);
+    }
+    static auto Rank(bool isBoss, int monsterId) {
+        return isBoss ? BattleField::AsyncGetBattleFieldShockTroopRank({monsterId})
+                      : BattleField::AsyncGetBattleFieldRank({monsterId});
+    }
+    static void CloseFight() { BattleFieldScreens::CloseBattleFieldFight(); }
+};
+
+struct WorldBattleFieldKind {
+    static constexpr bool IS_WORLD = true;
+
+    static std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache> Monster() {
+        return *WorldBattleField::CurrentMonsterCache;
+    }
+    static int DailyPlayableSeconds() {
+        const std::shared_ptr<WorldBattleField::StatusCache>& status = *WorldBattleField::LastStatusCache;
+        return status ? status->GetCorrectionDailyPlayableSeconds() : 0;
+    }
+    static void LeaveContent() { *WorldBattleField::IsWorldBattleField = false; }
+    static auto Finish(int monsterId, double score, int consumedSeconds) {
+        return WorldBattleField::AsyncWorldBattleFieldBattleFinish(monsterId, score, consumedSeconds);
+    }
+    static auto Rank(bool isBoss, int monsterId) {
+        return isBoss ? WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank({monsterId})
+                      : WorldBattleField::AsyncGetWorldBattleFieldRank({monsterId});
+    }
+    static void CloseFight() { WorldBattleFieldScreens::CloseWorldBattleFieldFight(); }
+};
+
+bool IsWorldFight() {
+    return *WorldBattleField::IsWorldBattleField;
 }
 
-/// Nothing more of the fight shows; the map opens again when the fight came from it.
-void LeaveFight(GameManager& game) {
-    BattleHud::HideBattleFieldView();
-    if (game.EndPanelOn) {
-        BattleHud::OpenBattleFieldPanel(true, true);
-        game.EndPanelOn = false;
+int DailyPlayableSeconds() {
+    return IsWorldFight() ? WorldBattleFieldKind::DailyPlayableSeconds()
+                          : BattleFieldKind::DailyPlayableSeconds();
+}
+
+/// The monster being fought, of whichever battle field the fight came from.
+std::shared_ptr<BattleField::BattleFieldMonsterCache> FoughtMonster() {
+    if (IsWorldFight()) {
+        return WorldBattleFieldKind::Monster();
     }
+    return BattleFieldKind::Monster();
+}
+
+/// Nothing more of the fight shows, the map opens again when the fight came from it, and the adventure goes
+/// on.
+template <class Kind>
+void LeaveFight(GameManager& game) {
+    Kind::CloseFight();
     game.Ending().GoToNormalStage();
 }
 
-Task<> PostBattleFieldFight(Ref<GameManager> fight) {
+template <class Kind>
+Task<> PostFight(Ref<GameManager> fight) {
     if (BattleHud::IsBattleFieldStopTimerOut()) {
-        *BattleField::IsBattleField = false;
+        Kind::LeaveContent();
         *BattleField::IsStop = false;
         UINoticeManager::ShowDefaultNotice(TIMED_OUT_TEXT);
-        LeaveFight(*fight);
+        LeaveFight<Kind>(*fight);
         *BattleField::Score = 0;
         co_return;
     }
     const InputLock lock(true);
-    const float played = static_cast<float>(DailyPlayableSeconds()) -
+    const float played = static_cast<float>(Kind::DailyPlayableSeconds()) -
                          fight->GamePlayTimeTick / static_cast<float>(TICKS_PER_SECOND);
     const int consumedSeconds = static_cast<int>(std::floor(played));
     const double frozen = *BattleField::Score;
     const double score =
         frozen > 0 ? frozen : static_cast<double>(BattleFieldStage::GetBattleFieldScore(*fight));
-    const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = *BattleField::CurrentMonsterCache;
-    const vantel::ResponseGetBattleFieldStatus answer =
-        co_await BattleField::AsyncBattleFieldBattleFinish(cache ? cache->Id() : 0, score, consumedSeconds);
+    const auto cache = Kind::Monster();
+    const auto answer = co_await Kind::Finish(cache ? cache->Id() : 0, score, consumedSeconds);
     co_await Preset::UpdateContentPresetUserData(OWN_PRESET_ID);
     if (!answer.IsSuccess() || !cache) {
         UINoticeManager::ShowDefaultNotice(FINISH_REFUSED_TEXT);
-        LeaveFight(*fight);
+        LeaveFight<Kind>(*fight);
         *BattleField::Score = 0;
         co_return;
     }
-    const vantel::ResponseGetBattleFieldRank ranking =
-        cache->IsBoss() ? co_await BattleField::AsyncGetBattleFieldShockTroopRank({cache->Id()})
-                        : co_await BattleField::AsyncGetBattleFieldRank({cache->Id()});
+    const auto ranking = co_await Kind::Rank(cache->IsBoss(), cache->Id());
     if (ranking.IsSuccess() && !ranking.details.empty()) {
         cache->UpdateRankingData(ranking.details.front());
     }
     BattleHud::HideBattleFieldStopTimer();
-    BattleHud::ShowBattleFieldResultPopup(fight->CurStageId(), answer.updatedScore, consumedSeconds,
-                                          answer.addedScore);
+    BattleHud::ShowBattleFieldResultPopup(Kind::IS_WORLD, fight->CurStageId(), answer.updatedScore,
+                                          consumedSeconds, answer.addedScore);
     *BattleField::Score = 0;
 }
 
@@ -138,7 +194,11 @@ Routine GameManager::StartBattleFieldStageRoutine(int64_t stageId, float fadeInT
 }
 
 void GameManager::AsyncBattleFieldBattleFinish() {
-    PostBattleFieldFight(this);
+    PostFight<BattleFieldKind>(this);
+}
+
+void GameManager::AsyncWorldBattleFieldBattleFinish() {
+    PostFight<WorldBattleFieldKind>(this);
 }
 
 Routine StageStarts::StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime) {
@@ -186,7 +246,7 @@ void StageStarts::CreateBattleFieldStage(int64_t stageId) {
     }
     ClearMonsters(stageId);
     game.SetCurStageId(stageId);
-    const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = *BattleField::CurrentMonsterCache;
+    const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = FoughtMonster();
     if (!cache) {
         return;
     }
