@@ -375,6 +375,39 @@ uint64_t MapSeedOf(Context& context, int group, DateTime from) {
     return seed ^ (MAP_SALT + static_cast<uint64_t>(group)) ^ static_cast<uint64_t>(from.Ticks());
 }
 
+/// Plays the group's map up to the clock, at most the last day of it; only a running season has monsters.
+void PlayMap(Context& callContext, int group) {
+    const std::optional<Row> clock =
+        callContext.db.First("SELECT until FROM world_battle_field_clock WHERE group_id = ?", {group});
+    const DateTime earliest = callContext.now - STEP * MAX_STEPS;
+    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : callContext.now;
+    // The map draws from a stream of its own, so that its steps change no other feature's draws.
+    SeededRandom mapRandom(MapSeedOf(callContext, group, at));
+    Context context{callContext.db,       callContext.publication, callContext.service, mapRandom,
+                    callContext.settings, callContext.baseUrl,     callContext.now};
+    const Population population = PopulationOf(context, group);
+    for (; at <= context.now; at += STEP) {
+        const std::vector<Row> gone = context.db.Rows(
+            "SELECT id, reward_group FROM world_battle_field_monsters WHERE group_id = ? AND NOT settled AND "
+            "disappears <= ?",
+            {group, at});
+        for (const Row& monster : gone) {
+            Settle(context, monster);
+        }
+        const Season season = SeasonAt(context, at);
+        if (IsRunning(season, at)) {
+            for (int region = 0; region < REGION_COUNT; ++region) {
+                FillRegion(context, group, season.id, region, at);
+            }
+            WorldFights(context, group, population, at);
+        }
+        context.db.Run(
+            "INSERT INTO world_battle_field_clock (group_id, until) VALUES (?, ?) ON CONFLICT (group_id) DO "
+            "UPDATE SET until = excluded.until",
+            {group, at});
+    }
+}
+
 /// The group that the caller names must be its own; -1 is a game that holds no season yet.
 int GroupFrom(Call& call, int asked) {
     const int own = GroupOfCharacter(call, call.characterId);
@@ -430,7 +463,7 @@ int RegionOf(Call& call) {
 ResponseGetWorldBattleFieldRegionDetail GetDetail(Call& call) {
     const int group = QueryGroup(call);
     const int region = RegionOf(call);
-    Advance(call, group);
+    PlayMap(call, group);
     ResponseGetWorldBattleFieldRegionDetail answer;
     answer.worldBattlefields = RegionMonsters(call, group, region);
     return answer;
@@ -438,7 +471,7 @@ ResponseGetWorldBattleFieldRegionDetail GetDetail(Call& call) {
 
 ResponseGetWorldBattleFieldAllDetail GetAllDetail(Call& call) {
     const int group = QueryGroup(call);
-    Advance(call, group);
+    PlayMap(call, group);
     ResponseGetWorldBattleFieldAllDetail answer;
     for (int region = 0; region < REGION_COUNT; ++region) {
         WorldBattleFieldRegionDto entry;
@@ -631,40 +664,12 @@ int WorldBattleFields::RankOf(Context& context, int monster, int characterId, in
         .Int("n");
 }
 
-void WorldBattleFields::Advance(Context& callContext, int group) {
-    const std::optional<Row> clock =
-        callContext.db.First("SELECT until FROM world_battle_field_clock WHERE group_id = ?", {group});
-    const DateTime earliest = callContext.now - STEP * MAX_STEPS;
-    DateTime at = clock ? std::max(clock->Time("until") + STEP, earliest) : callContext.now;
-    // The map draws from a stream of its own, so that its steps change no other feature's draws.
-    SeededRandom mapRandom(MapSeedOf(callContext, group, at));
-    Context context{callContext.db,       callContext.publication, callContext.service, mapRandom,
-                    callContext.settings, callContext.baseUrl,     callContext.now};
-    const Population population = PopulationOf(context, group);
-    for (; at <= context.now; at += STEP) {
-        const std::vector<Row> gone = context.db.Rows(
-            "SELECT id, reward_group FROM world_battle_field_monsters WHERE group_id = ? AND NOT settled AND "
-            "disappears <= ?",
-            {group, at});
-        for (const Row& monster : gone) {
-            Settle(context, monster);
-        }
-        const Season season = SeasonAt(context, at);
-        if (IsRunning(season, at)) {
-            for (int region = 0; region < REGION_COUNT; ++region) {
-                FillRegion(context, group, season.id, region, at);
-            }
-            WorldFights(context, group, population, at);
-        }
-        context.db.Run(
-            "INSERT INTO world_battle_field_clock (group_id, until) VALUES (?, ?) ON CONFLICT (group_id) DO "
-            "UPDATE SET until = excluded.until",
-            {group, at});
-    }
+void WorldBattleFields::Advance(Context& context, int group) {
+    PlayMap(context, group);
 }
 
 void WorldBattleFields::AdvanceFor(Call& call) {
-    Advance(call, GroupOfCharacter(call, call.characterId));
+    PlayMap(call, GroupOfCharacter(call, call.characterId));
 }
 
 int WorldBattleFields::QueryGroup(Call& call) {

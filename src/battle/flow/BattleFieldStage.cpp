@@ -63,75 +63,57 @@ const vantel::BattleFieldConstData& Constants() {
 struct BattleFieldKind {
     using Model = BattleField;
     static constexpr bool IS_WORLD = false;
-
-    static std::shared_ptr<BattleField::BattleFieldMonsterCache> Monster() {
-        return *BattleField::CurrentMonsterCache;
-    }
-    static int DailyPlayableSeconds() {
-        const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
-        return status ? status->GetCorrectionDailyPlayableSeconds() : 0;
-    }
-    static void LeaveContent() { *BattleField::IsBattleField = false; }
-    static auto Finish(int monsterId, double score, int consumedSeconds) {
-        return BattleField::AsyncBattleFieldBattleFinish(monsterId, score, consumedSeconds);
-    }
-    static auto Rank(bool isBoss, int monsterId) {
-        return isBoss ? BattleField::AsyncGetBattleFieldShockTroopRank({monsterId})
-                      : BattleField::AsyncGetBattleFieldRank({monsterId});
-    }
-    static void CloseFight() { BattleFieldScreens::CloseBattleFieldFight(); }
+    static constexpr auto& IN_CONTENT = BattleField::IsBattleField;
+    static constexpr auto FINISH = &BattleField::AsyncBattleFieldBattleFinish;
+    static constexpr auto RANK = &BattleField::AsyncGetBattleFieldRank;
+    static constexpr auto TROOP_RANK = &BattleField::AsyncGetBattleFieldShockTroopRank;
+    static constexpr auto CLOSE_FIGHT = &BattleFieldScreens::CloseBattleFieldFight;
 };
 
 struct WorldBattleFieldKind {
+    using Model = WorldBattleField;
     static constexpr bool IS_WORLD = true;
-
-    static std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache> Monster() {
-        return *WorldBattleField::CurrentMonsterCache;
-    }
-    static int DailyPlayableSeconds() {
-        const std::shared_ptr<WorldBattleField::StatusCache>& status = *WorldBattleField::LastStatusCache;
-        return status ? status->GetCorrectionDailyPlayableSeconds() : 0;
-    }
-    static void LeaveContent() { *WorldBattleField::IsWorldBattleField = false; }
-    static auto Finish(int monsterId, double score, int consumedSeconds) {
-        return WorldBattleField::AsyncWorldBattleFieldBattleFinish(monsterId, score, consumedSeconds);
-    }
-    static auto Rank(bool isBoss, int monsterId) {
-        return isBoss ? WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank({monsterId})
-                      : WorldBattleField::AsyncGetWorldBattleFieldRank({monsterId});
-    }
-    static void CloseFight() { WorldBattleFieldScreens::CloseWorldBattleFieldFight(); }
+    static constexpr auto& IN_CONTENT = WorldBattleField::IsWorldBattleField;
+    static constexpr auto FINISH = &WorldBattleField::AsyncWorldBattleFieldBattleFinish;
+    static constexpr auto RANK = &WorldBattleField::AsyncGetWorldBattleFieldRank;
+    static constexpr auto TROOP_RANK = &WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank;
+    static constexpr auto CLOSE_FIGHT = &WorldBattleFieldScreens::CloseWorldBattleFieldFight;
 };
+
+template <class Kind>
+int PlayableSecondsOf() {
+    const auto& status = *Kind::Model::LastStatusCache;
+    return status ? status->GetCorrectionDailyPlayableSeconds() : 0;
+}
 
 bool IsWorldFight() {
     return *WorldBattleField::IsWorldBattleField;
 }
 
 int DailyPlayableSeconds() {
-    return IsWorldFight() ? WorldBattleFieldKind::DailyPlayableSeconds()
-                          : BattleFieldKind::DailyPlayableSeconds();
+    return IsWorldFight() ? PlayableSecondsOf<WorldBattleFieldKind>() : PlayableSecondsOf<BattleFieldKind>();
 }
 
 /// The monster being fought, of whichever battle field the fight came from.
 std::shared_ptr<BattleField::BattleFieldMonsterCache> FoughtMonster() {
     if (IsWorldFight()) {
-        return WorldBattleFieldKind::Monster();
+        return *WorldBattleField::CurrentMonsterCache;
     }
-    return BattleFieldKind::Monster();
+    return *BattleField::CurrentMonsterCache;
 }
 
 /// Nothing more of the fight shows, the map opens again when the fight came from it, and the adventure goes
 /// on.
 template <class Kind>
 void LeaveFight(GameManager& game) {
-    Kind::CloseFight();
+    Kind::CLOSE_FIGHT();
     game.Ending().GoToNormalStage();
 }
 
 template <class Kind>
 Task<> PostFight(Ref<GameManager> fight) {
     if (BattleHud::IsBattleFieldStopTimerOut()) {
-        Kind::LeaveContent();
+        *Kind::IN_CONTENT = false;
         *BattleField::IsStop = false;
         UINoticeManager::ShowDefaultNotice(TIMED_OUT_TEXT);
         LeaveFight<Kind>(*fight);
@@ -139,14 +121,14 @@ Task<> PostFight(Ref<GameManager> fight) {
         co_return;
     }
     const InputLock lock(true);
-    const float played = static_cast<float>(Kind::DailyPlayableSeconds()) -
+    const float played = static_cast<float>(PlayableSecondsOf<Kind>()) -
                          fight->GamePlayTimeTick / static_cast<float>(TICKS_PER_SECOND);
     const int consumedSeconds = static_cast<int>(std::floor(played));
     const double frozen = *BattleField::Score;
     const double score =
         frozen > 0 ? frozen : static_cast<double>(BattleFieldStage::GetBattleFieldScore(*fight));
-    const auto cache = Kind::Monster();
-    const auto answer = co_await Kind::Finish(cache ? cache->Id() : 0, score, consumedSeconds);
+    const auto cache = *Kind::Model::CurrentMonsterCache;
+    const auto answer = co_await Kind::FINISH(cache ? cache->Id() : 0, score, consumedSeconds);
     co_await Preset::UpdateContentPresetUserData(OWN_PRESET_ID);
     if (!answer.IsSuccess() || !cache) {
         UINoticeManager::ShowDefaultNotice(FINISH_REFUSED_TEXT);
@@ -154,7 +136,8 @@ Task<> PostFight(Ref<GameManager> fight) {
         *BattleField::Score = 0;
         co_return;
     }
-    const auto ranking = co_await Kind::Rank(cache->IsBoss(), cache->Id());
+    const std::vector<int> fought{cache->Id()};
+    const auto ranking = cache->IsBoss() ? co_await Kind::TROOP_RANK(fought) : co_await Kind::RANK(fought);
     if (ranking.IsSuccess() && !ranking.details.empty()) {
         cache->UpdateRankingData(ranking.details.front());
     }

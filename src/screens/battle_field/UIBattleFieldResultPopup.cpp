@@ -65,16 +65,20 @@ std::string UIBattleFieldResultPopup::TimeToStringMMSS(TimeSpan timeSpan) {
 void UIBattleFieldResultPopup::SetUI(
     int64_t stageId, double score, int attackTime,
     const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache, double bonusScore) {
-    _isWorldBattleField = false;
-    Fill(stageId, score, attackTime, cache->RegionId(), cache->NameWithLevel(), RankOf(cache->RankingData()),
-         bonusScore);
+    FillFrom(false, stageId, score, attackTime, *cache, bonusScore);
 }
 
 void UIBattleFieldResultPopup::SetUI(
     int64_t stageId, double score, int attackTime,
     const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache, double bonusScore) {
-    _isWorldBattleField = true;
-    Fill(stageId, score, attackTime, cache->RegionId(), cache->NameWithLevel(), RankOf(cache->RankingData()),
+    FillFrom(true, stageId, score, attackTime, *cache, bonusScore);
+}
+
+template <class Cache>
+void UIBattleFieldResultPopup::FillFrom(bool isWorld, int64_t stageId, double score, int attackTime,
+                                        const Cache& cache, double bonusScore) {
+    _isWorldBattleField = isWorld;
+    Fill(stageId, score, attackTime, cache.RegionId(), cache.NameWithLevel(), RankOf(cache.RankingData()),
          bonusScore);
 }
 

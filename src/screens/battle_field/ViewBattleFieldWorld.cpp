@@ -190,33 +190,35 @@ Routine ViewBattleFieldMonsterArea::AttackLoop() {
 
 void ViewBattleFieldMonsterArea::SetRewardImage(
     const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache) {
-    SetActiveRewardItem(false);
-    const std::vector<vantel::MailBundleDto> entries =
-        FirstRewardEntries(SharedData().battleFieldRewardGroupData,
-                           Player::BattleField::BattleFieldRewardData(), cache->RewardGroupId());
-    ShowRewardEntry(entries, [cache] {
-        if (cache->IsBoss()) {
-            UIShockTroopRewardInfoPopup::Open(cache);
-        } else if (const Ref<UIBattleFieldRewardInfoPopup> popup =
-                       UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>()) {
-            popup->Open(cache);
-        }
-    });
+    ShowFirstReward(FirstRewardEntries(SharedData().battleFieldRewardGroupData,
+                                       Player::BattleField::BattleFieldRewardData(), cache->RewardGroupId()),
+                    [cache] {
+                        if (cache->IsBoss()) {
+                            UIShockTroopRewardInfoPopup::Open(cache);
+                        } else {
+                            OpenWith<UIBattleFieldRewardInfoPopup>(cache);
+                        }
+                    });
 }
 
 void ViewBattleFieldMonsterArea::SetRewardImage(
     const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
-    SetActiveRewardItem(false);
-    const std::vector<vantel::MailBundleDto> entries =
+    ShowFirstReward(
         FirstRewardEntries(SharedData().worldBattleFieldRewardGroupData,
-                           Player::WorldBattleField::BattleFieldRewardData(), cache->RewardGroupId());
-    ShowRewardEntry(entries, [cache] {
-        if (cache->IsBoss()) {
-            OpenWith<UIWorldBattleFieldShockTroopRewardInfoPopup>(cache);
-        } else {
-            OpenWith<UIWorldBattleFieldRewardInfoPopup>(cache);
-        }
-    });
+                           Player::WorldBattleField::BattleFieldRewardData(), cache->RewardGroupId()),
+        [cache] {
+            if (cache->IsBoss()) {
+                OpenWith<UIWorldBattleFieldShockTroopRewardInfoPopup>(cache);
+            } else {
+                OpenWith<UIWorldBattleFieldRewardInfoPopup>(cache);
+            }
+        });
+}
+
+void ViewBattleFieldMonsterArea::ShowFirstReward(const std::vector<vantel::MailBundleDto>& entries,
+                                                 Action onClick) {
+    SetActiveRewardItem(false);
+    ShowRewardEntry(entries, std::move(onClick));
 }
 
 bool ViewBattleFieldMonsterArea::ShowRewardEntry(const std::vector<vantel::MailBundleDto>& entries,
