@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameMonster.h"
@@ -60,25 +61,27 @@ const vantel::BattleFieldConstData& Constants() {
 }
 
 /// What the battle field's fight and the world battle field's do differently; all else they share.
-struct BattleFieldKind {
-    using Model = BattleField;
-    static constexpr bool IS_WORLD = false;
-    static constexpr auto& IN_CONTENT = BattleField::IsBattleField;
-    static constexpr auto FINISH = &BattleField::AsyncBattleFieldBattleFinish;
-    static constexpr auto RANK = &BattleField::AsyncGetBattleFieldRank;
-    static constexpr auto TROOP_RANK = &BattleField::AsyncGetBattleFieldShockTroopRank;
-    static constexpr auto CLOSE_FIGHT = &BattleFieldScreens::CloseBattleFieldFight;
+template <class ModelType, Resettable<bool>& inContent, auto finish, auto rank, auto troopRank,
+          auto closeFight>
+struct FightKind {
+    using Model = ModelType;
+    static constexpr bool IS_WORLD = std::is_same_v<Model, WorldBattleField>;
+    static constexpr auto& IN_CONTENT = inContent;
+    static constexpr auto FINISH = finish;
+    static constexpr auto RANK = rank;
+    static constexpr auto TROOP_RANK = troopRank;
+    static constexpr auto CLOSE_FIGHT = closeFight;
 };
 
-struct WorldBattleFieldKind {
-    using Model = WorldBattleField;
-    static constexpr bool IS_WORLD = true;
-    static constexpr auto& IN_CONTENT = WorldBattleField::IsWorldBattleField;
-    static constexpr auto FINISH = &WorldBattleField::AsyncWorldBattleFieldBattleFinish;
-    static constexpr auto RANK = &WorldBattleField::AsyncGetWorldBattleFieldRank;
-    static constexpr auto TROOP_RANK = &WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank;
-    static constexpr auto CLOSE_FIGHT = &WorldBattleFieldScreens::CloseWorldBattleFieldFight;
-};
+using BattleFieldKind =
+    FightKind<BattleField, BattleField::IsBattleField, &BattleField::AsyncBattleFieldBattleFinish,
+              &BattleField::AsyncGetBattleFieldRank, &BattleField::AsyncGetBattleFieldShockTroopRank,
+              &BattleFieldScreens::CloseBattleFieldFight>;
+using WorldBattleFieldKind = FightKind<WorldBattleField, WorldBattleField::IsWorldBattleField,
+                                       &WorldBattleField::AsyncWorldBattleFieldBattleFinish,
+                                       &WorldBattleField::AsyncGetWorldBattleFieldRank,
+                                       &WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank,
+                                       &WorldBattleFieldScreens::CloseWorldBattleFieldFight>;
 
 template <class Kind>
 int PlayableSecondsOf() {

@@ -97,6 +97,9 @@ void AskToJoinATroop() {
 
 REGISTER_COMPONENT(UIBattleFieldPanel);
 
+UIBattleFieldPanel::UIBattleFieldPanel()
+    : look{.topBar = TopBarType::BATTLEFIELD_PANEL, .helpText = HELP_TEXT, .chargeText = CHARGE_TIME_TEXT} {}
+
 void UIBattleFieldPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("_textDesc", _textDesc);
@@ -188,18 +191,6 @@ const std::shared_ptr<BattleField::FlagUserStatusCache>& UIBattleFieldPanel::MyF
     return *BattleField::FlagMyStatusCache;
 }
 
-TopBarType UIBattleFieldPanel::TopBar() const {
-    return TopBarType::BATTLEFIELD_PANEL;
-}
-
-TextId UIBattleFieldPanel::HelpText() const {
-    return HELP_TEXT;
-}
-
-TextId UIBattleFieldPanel::ChargeText() const {
-    return CHARGE_TIME_TEXT;
-}
-
 const vantel::BattleFieldRegionData& UIBattleFieldPanel::regionData() const {
     return SharedData().battleFieldRegionData[static_cast<int>(curTabType)];
 }
@@ -252,11 +243,11 @@ void UIBattleFieldPanel::OnClickBattlePass() {
 }
 
 void UIBattleFieldPanel::OnClickHelp() {
-    UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HelpText());
+    UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, look.helpText);
 }
 
 void UIBattleFieldPanel::OnClickFlagRecord() {
-    UIFlagBattleRecordListPopup::Open(ALL_REGIONS, IsWorldBattleField());
+    UIFlagBattleRecordListPopup::Open(ALL_REGIONS, look.isWorldBattleField);
 }
 
 void UIBattleFieldPanel::Open(bool isOpen, bool isDetail) {
@@ -366,7 +357,7 @@ Task<> UIBattleFieldPanel::RefreshTab() {
 
 void UIBattleFieldPanel::OnOpen() {
     if (UITopBar* bar = UITopBar::Find()) {
-        bar->Show(TopBar());
+        bar->Show(look.topBar);
     }
 }
 
@@ -443,7 +434,7 @@ void UIBattleFieldPanel::SetAttackCounts() {
         mark.GetNode().SetActive(true);
         const Color colour = index < left ? MARK_LEFT : MARK_USED;
         mark.SetAttackColor(colour.r, colour.g, colour.b, colour.a);
-        mark.SetVisibleBattlePass(ShowsPassBadges() && index >= Rules().dailyLimit);
+        mark.SetVisibleBattlePass(look.showsBattlePass && index >= Rules().dailyLimit);
     }
 }
 
@@ -587,7 +578,7 @@ void UIBattleFieldPanel::SetFlag() {
         }
         if (region == static_cast<int>(curTabType)) {
             _buttonFlag->ReplaceOnClick(this, [this] {
-                UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), IsWorldBattleField());
+                UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), look.isWorldBattleField);
             });
         }
         if ((*holder)->ShockTroopId() == QXVantelManager::Instance().ShockTroopId()) {
@@ -614,7 +605,7 @@ void UIBattleFieldPanel::SetFlag() {
 
 void UIBattleFieldPanel::OpenFlagInfo(int region) {
     SetTabType(static_cast<BattleFieldType>(region), true);
-    UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), IsWorldBattleField());
+    UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), look.isWorldBattleField);
 }
 
 void UIBattleFieldPanel::RestartTimers() {
@@ -653,8 +644,10 @@ Task<> UIBattleFieldPanel::BattleFieldTimer(CancellationToken token) {
             co_return;
         }
         _textWhenChargeAttack->SetText(
-            Localization::Dev(ChargeText(), TimeToStringHHMMSS(status.leftUntilReset)));
-        ShowPassTime();
+            Localization::Dev(look.chargeText, TimeToStringHHMMSS(status.leftUntilReset)));
+        if (look.showsBattlePass) {
+            ShowPassTime();
+        }
         UpdateMyFlagTimers();
         co_await DelayRealtime(TIMER_STEP_SECONDS, token);
     }

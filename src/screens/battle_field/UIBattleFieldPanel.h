@@ -57,6 +57,18 @@ public:
         int leftCount = 0;
     };
 
+    /// The values that set the two maps apart.
+    struct MapLook {
+        bool isWorldBattleField = false;
+        /// The battle pass's time and badges, which only the battle field's map shows.
+        bool showsBattlePass = true;
+        TopBarType topBar;
+        TextId helpText;
+        TextId chargeText;
+    };
+
+    UIBattleFieldPanel();
+
     static constexpr int RegionCount = 4;
     /// Where the map scrolls to for each spot: five spots, then the boss.
     static constexpr std::array<float, 6> _scrollRectPositions{0, 0, 0, 1, 1, 0.5f};
@@ -112,13 +124,9 @@ protected:
     virtual const OrderedMap<int, std::shared_ptr<Player::BattleField::FlagRegionStatusCache>>& FlagHolders()
         const;
     virtual const std::shared_ptr<Player::BattleField::FlagUserStatusCache>& MyFlagStatus() const;
-    virtual bool IsWorldBattleField() const { return false; }
-    virtual TopBarType TopBar() const;
-    virtual TextId HelpText() const;
-    virtual TextId ChargeText() const;
-    virtual bool ShowsPassBadges() const { return true; }
-    virtual void ShowPassTime();
     virtual void OnClickRecord();
+
+    explicit UIBattleFieldPanel(MapLook look) : look(look) {}
 
 private:
     void Init();
@@ -149,6 +157,7 @@ private:
     /// The content has closed: the map closes itself, with what lies above it, once.
     void CloseMap();
     void OnClickBattlePass();
+    void ShowPassTime();
     void OnClickHelp();
     void OnClickFlagRecord();
 
@@ -192,6 +201,7 @@ private:
     Ref<UIBattleFieldRecordListPopup> _uIBattleFieldRecordListPopup;
     Ref<UIBattleFieldMonsterDetailPanel> _uIBattleFieldMonsterDetailPanel;
     RoutineSlot cMove;
+    MapLook look;
 };
 
 }  // namespace ember

@@ -148,16 +148,18 @@ ViewBattleFieldMonsterArea& ViewBattleFieldMonsterArea::SetActiveRewardItem(bool
 
 void ViewBattleFieldMonsterArea::CreateMonster(
     const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache) {
-    ReplaceMonster(cache->PrefabName(), cache->NameWithLevel());
+    ShowMonster(*cache);
     SetRewardImage(cache);
-    StopAllRoutines();
-    StartRoutine(attackLoop, AttackLoop());
 }
 
 void ViewBattleFieldMonsterArea::CreateMonster(
     const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
-    ReplaceMonster(cache->PrefabName(), cache->NameWithLevel());
+    ShowMonster(*cache);
     SetRewardImage(cache);
+}
+
+void ViewBattleFieldMonsterArea::ShowMonster(const Player::BattleField::BattleFieldMonsterCache& cache) {
+    ReplaceMonster(cache.PrefabName(), cache.NameWithLevel());
     StopAllRoutines();
     StartRoutine(attackLoop, AttackLoop());
 }

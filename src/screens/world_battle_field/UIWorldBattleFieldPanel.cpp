@@ -40,6 +40,13 @@ std::shared_ptr<WorldMonsterCache> WorldMonster(
 
 REGISTER_COMPONENT(UIWorldBattleFieldPanel);
 
+UIWorldBattleFieldPanel::UIWorldBattleFieldPanel()
+    : UIBattleFieldPanel(MapLook{.isWorldBattleField = true,
+                                 .showsBattlePass = false,
+                                 .topBar = TopBarType::WORLD_BATTLEFIELD_PANEL,
+                                 .helpText = HELP_TEXT,
+                                 .chargeText = SEASON_ENDS_TEXT}) {}
+
 void UIWorldBattleFieldPanel::Bind(Bindings& b) {
     UIBattleFieldPanel::Bind(b);
     b("_buttonRanking", _buttonRanking);
@@ -156,18 +163,6 @@ UIWorldBattleFieldPanel::FlagHolders() const {
 const std::shared_ptr<Player::BattleField::FlagUserStatusCache>& UIWorldBattleFieldPanel::MyFlagStatus()
     const {
     return *WorldBattleField::FlagMyStatusCache;
-}
-
-TopBarType UIWorldBattleFieldPanel::TopBar() const {
-    return TopBarType::WORLD_BATTLEFIELD_PANEL;
-}
-
-TextId UIWorldBattleFieldPanel::HelpText() const {
-    return HELP_TEXT;
-}
-
-TextId UIWorldBattleFieldPanel::ChargeText() const {
-    return SEASON_ENDS_TEXT;
 }
 
 void UIWorldBattleFieldPanel::OnClickRecord() {

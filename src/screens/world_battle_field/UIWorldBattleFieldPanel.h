@@ -13,6 +13,8 @@ class UIWorldBattleFieldRecordListPopup;
 /// its charge line counts down to the season's end. A ranking button leads to the group's season ranking.
 class UIWorldBattleFieldPanel : public UIBattleFieldPanel {
 public:
+    UIWorldBattleFieldPanel();
+
     const vantel::BattleFieldRegionData& regionData() const override;
     const vantel::BattleFieldMonsterAttribute& attributeData() const override;
 
@@ -39,12 +41,6 @@ protected:
     const OrderedMap<int, std::shared_ptr<Player::BattleField::FlagRegionStatusCache>>& FlagHolders()
         const override;
     const std::shared_ptr<Player::BattleField::FlagUserStatusCache>& MyFlagStatus() const override;
-    bool IsWorldBattleField() const override { return true; }
-    TopBarType TopBar() const override;
-    TextId HelpText() const override;
-    TextId ChargeText() const override;
-    bool ShowsPassBadges() const override { return false; }
-    void ShowPassTime() override {}
     void OnClickRecord() override;
 
 private:
