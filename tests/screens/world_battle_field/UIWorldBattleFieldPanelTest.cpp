@@ -7,12 +7,15 @@
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
 #include "engine/base/Clock.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
 #include "screens/world_battle_field/UIWorldBattleFieldPanel.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRewardInfoPopup.h"
+#include "tests/support/FakeTransport.h"
+#include "tests/support/Notices.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -23,6 +26,8 @@ using Player::WorldBattleField;
 
 constexpr const char* FAR_AHEAD = "2099-01-01T00:00:00Z";
 constexpr int GROUP = 4;
+constexpr const char* STATUS = "/world-battlefield/7/season";
+constexpr const char* ALL_DETAIL = "/world-battlefield/7/detail/all?groupId=";
 
 /// A server time as the server writes it: UTC, this far from now.
 std::string ServerTimeIn(TimeSpan span) {
@@ -50,7 +55,7 @@ protected:
 
     static constexpr TimeSpan SEASON_LEFT = TimeSpan::FromDays(2) + TimeSpan::FromSeconds(5);
 
-    static void SetSeason(std::string start, std::string end) {
+    static vantel::ResponseGetWorldBattleFieldStatus SeasonOf(std::string start, std::string end) {
         vantel::ResponseGetWorldBattleFieldStatus status;
         status.seasonStatus = vantel::WorldBattleFieldSeasonStatusDto{
             .seasonId = 1, .startTime = std::move(start), .endTime = std::move(end), .groupId = GROUP};
@@ -60,7 +65,17 @@ protected:
         day.dailyPlayableCount = 3;
         day.dailyPlayableSeconds = 300;
         status.userStatus = day;
-        WorldBattleField::Init(status);
+        return status;
+    }
+
+    static void SetSeason(std::string start, std::string end) {
+        WorldBattleField::Init(SeasonOf(std::move(start), std::move(end)));
+    }
+
+    /// Opens the map as the selection does, and lets its loads finish.
+    void OpenFromSelection() {
+        Popup().Open(true, false);
+        StepSeconds(1);
     }
 
     void Draw(WorldBattleField::MonsterList monsters) {
@@ -104,6 +119,30 @@ TEST_F(UIWorldBattleFieldPanelTest, ASeasonThatHasEndedClosesTheMapWithWhatLiesA
     Step();
     EXPECT_EQ(stack.GetLastPanel(), &*UIManagedPanel::Get<UIWorldBattleFieldRewardInfoPopup>())
         << "the redraw a second later closes nothing more";
+}
+
+TEST_F(UIWorldBattleFieldPanelTest, AStatusWithoutAGroupIsAskedForAgainBeforeTheGroupsMapIsLoaded) {
+    WorldBattleField::Init(vantel::ResponseGetWorldBattleFieldStatus{});
+    network->Answer(STATUS,
+                    Json::Write(SeasonOf(ServerTimeIn(-TimeSpan::FromDays(1)), ServerTimeIn(SEASON_LEFT))));
+    OpenFromSelection();
+    const std::vector<HttpRequest> sent = network->Sent("/world-battlefield");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent.front().url.find(STATUS), std::string::npos);
+    EXPECT_EQ(network->Sent(ALL_DETAIL + std::to_string(GROUP)).size(), 1u) << "the group that came";
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UIWorldBattleFieldPanelTest, OutsideTheSeasonTheMapAsksAgainThenTellsWhyAndStaysClosed) {
+    const vantel::ResponseGetWorldBattleFieldStatus ended =
+        SeasonOf(ServerTimeIn(-TimeSpan::FromDays(7)), ServerTimeIn(-TimeSpan::FromSeconds(1)));
+    WorldBattleField::Init(ended);
+    network->Answer(STATUS, Json::Write(ended));
+    OpenFromSelection();
+    EXPECT_EQ(network->Sent(STATUS).size(), 1u);
+    EXPECT_EQ(LastNotice(), "The battle field is being settled. Come back after the reset.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(network->Sent(ALL_DETAIL).empty());
 }
 
 }  // namespace
