@@ -376,7 +376,7 @@ uint64_t MapSeedOf(Context& context, int group, DateTime from) {
 }
 
 /// Plays the group's map up to the clock, at most the last day of it; only a running season has monsters.
-void Advance(Context& callContext, int group) {
+void PlayMap(Context& callContext, int group) {
     const std::optional<Row> clock =
         callContext.db.First("SELECT until FROM world_battle_field_clock WHERE group_id = ?", {group});
     const DateTime earliest = callContext.now - STEP * MAX_STEPS;
@@ -463,7 +463,7 @@ int RegionOf(Call& call) {
 ResponseGetWorldBattleFieldRegionDetail GetDetail(Call& call) {
     const int group = QueryGroup(call);
     const int region = RegionOf(call);
-    Advance(call, group);
+    PlayMap(call, group);
     ResponseGetWorldBattleFieldRegionDetail answer;
     answer.worldBattlefields = RegionMonsters(call, group, region);
     return answer;
@@ -471,7 +471,7 @@ ResponseGetWorldBattleFieldRegionDetail GetDetail(Call& call) {
 
 ResponseGetWorldBattleFieldAllDetail GetAllDetail(Call& call) {
     const int group = QueryGroup(call);
-    Advance(call, group);
+    PlayMap(call, group);
     ResponseGetWorldBattleFieldAllDetail answer;
     for (int region = 0; region < REGION_COUNT; ++region) {
         WorldBattleFieldRegionDto entry;
@@ -664,8 +664,12 @@ int WorldBattleFields::RankOf(Context& context, int monster, int characterId, in
         .Int("n");
 }
 
+void WorldBattleFields::Advance(Context& context, int group) {
+    PlayMap(context, group);
+}
+
 void WorldBattleFields::AdvanceFor(Call& call) {
-    Advance(call, GroupOfCharacter(call, call.characterId));
+    PlayMap(call, GroupOfCharacter(call, call.characterId));
 }
 
 int WorldBattleFields::QueryGroup(Call& call) {

@@ -29,6 +29,10 @@ constexpr int GROUP_SIZE = 4;
 /// The group of a server, counted from 1.
 int GroupOf(int server);
 
+/// Plays the group's map up to the clock, at most the last day of it: departures settle and mail their
+/// places, a running season fills the regions, and the world fights.
+void Advance(Context& context, int group);
+
 /// The status answer: the season, the day's counters and whether a season's reward waits.
 vantel::ResponseGetWorldBattleFieldStatus StatusAnswer(Context& context, int characterId);
 

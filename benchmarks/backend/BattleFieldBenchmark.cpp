@@ -2,10 +2,12 @@
 
 #include "backend/routes/BattleFields.h"
 #include "backend/routes/Server.h"
+#include "backend/routes/WorldBattleFields.h"
 #include "benchmarks/backend/SeasonSettlement.h"
 
-// The battle field over the world at its full size: the first call after a day away plays the day's steps of
-// the player's server, with its departures, spawns and the generated characters' fights.
+// The battle field and the world battle field over the world at its full size: the first call after a day
+// away plays the day's steps of the player's server, or of its group of servers, with their departures
+// mailed, spawns and the generated characters' fights.
 
 namespace ember::backend {
 namespace {
@@ -13,20 +15,32 @@ namespace {
 constexpr uint64_t SEED = 1;
 constexpr TimeSpan AWAY = TimeSpan::FromDays(1);
 
-void PlayBattleFieldDay(benchmark::State& state) {
+/// Times the call that follows a day away, after one that brought the map up to the clock.
+void TimeDayAway(benchmark::State& state, const std::function<void(Context&)>& advance) {
     TimeSeasonSettlement(
         state, SEED,
-        [](LocalBackend& backend, VirtualClock& clock) {
-            backend.Operate([](Context& context) { BattleFields::Advance(context, Server::ID); });
+        [&advance](LocalBackend& backend, VirtualClock& clock) {
+            backend.Operate(advance);
             clock.Advance(AWAY);
         },
-        [](Context& context) { BattleFields::Advance(context, Server::ID); });
+        advance);
 }
-BENCHMARK(PlayBattleFieldDay)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Iterations(3);
+
+void DayOfSteps(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Iterations(3);
+}
+
+void PlayBattleFieldDay(benchmark::State& state) {
+    TimeDayAway(state, [](Context& context) { BattleFields::Advance(context, Server::ID); });
+}
+BENCHMARK(PlayBattleFieldDay)->Apply(DayOfSteps);
+
+void PlayWorldBattleFieldDay(benchmark::State& state) {
+    TimeDayAway(state, [](Context& context) {
+        WorldBattleFields::Advance(context, WorldBattleFields::GroupOf(Server::ID));
+    });
+}
+BENCHMARK(PlayWorldBattleFieldDay)->Apply(DayOfSteps);
 
 }  // namespace
 }  // namespace ember::backend

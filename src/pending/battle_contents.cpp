@@ -6,6 +6,4 @@ Task<> GameManager::AsyncFlagBattleFinish() {
     co_return;
 }
 
-void GameManager::AsyncWorldBattleFieldBattleFinish() {}
-
 }  // namespace ember

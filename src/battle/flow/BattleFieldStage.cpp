@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "battle/GameManager.h"
 #include "battle/actors/GameMonster.h"
@@ -18,7 +19,9 @@
 #include "player/models/battle_field/BattleField.h"
 #include "player/models/battle_field/BattleFieldFight.h"
 #include "player/models/preset/Preset.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "player/ports/BattleFieldScreens.h"
+#include "player/ports/WorldBattleFieldScreens.h"
 #include "tables/GameVariables.h"
 #include "tables/StageKinds.h"
 #include "tables/TableManager.h"
@@ -28,14 +31,16 @@
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "ui/notices/UINoticeManager.h"
 
-// The battle field's fight: the demon walks in against one monster that rises wave after wave, and the day's
-// playable seconds run down; at the end the score is posted and the monster's ranking read again.
+// The battle field's fight, and the world battle field's: the demon walks in against one monster that rises
+// wave after wave, and the day's playable seconds run down; at the end the score is posted and the monster's
+// ranking read again.
 
 namespace ember {
 namespace {
 
 using Player::BattleField;
 using Player::Preset;
+using Player::WorldBattleField;
 
 constexpr TextId TIMED_OUT_TEXT{21445};
 constexpr TextId FINISH_REFUSED_TEXT{11375};
@@ -55,56 +60,93 @@ const vantel::BattleFieldConstData& Constants() {
     return *SharedData().battleFieldConstData;
 }
 
-int DailyPlayableSeconds() {
-    const std::shared_ptr<BattleField::StatusCache>& status = *BattleField::LastStatusCache;
+/// What the battle field's fight and the world battle field's do differently; all else they share.
+template <class ModelType, Resettable<bool>& inContent, auto finish, auto rank, auto troopRank,
+          auto closeFight>
+struct FightKind {
+    using Model = ModelType;
+    static constexpr bool IS_WORLD = std::is_same_v<Model, WorldBattleField>;
+    static constexpr auto& IN_CONTENT = inContent;
+    static constexpr auto FINISH = finish;
+    static constexpr auto RANK = rank;
+    static constexpr auto TROOP_RANK = troopRank;
+    static constexpr auto CLOSE_FIGHT = closeFight;
+};
+
+using BattleFieldKind =
+    FightKind<BattleField, BattleField::IsBattleField, &BattleField::AsyncBattleFieldBattleFinish,
+              &BattleField::AsyncGetBattleFieldRank, &BattleField::AsyncGetBattleFieldShockTroopRank,
+              &BattleFieldScreens::CloseBattleFieldFight>;
+using WorldBattleFieldKind = FightKind<WorldBattleField, WorldBattleField::IsWorldBattleField,
+                                       &WorldBattleField::AsyncWorldBattleFieldBattleFinish,
+                                       &WorldBattleField::AsyncGetWorldBattleFieldRank,
+                                       &WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank,
+                                       &WorldBattleFieldScreens::CloseWorldBattleFieldFight>;
+
+template <class Kind>
+int PlayableSecondsOf() {
+    const auto& status = *Kind::Model::LastStatusCache;
     return status ? status->GetCorrectionDailyPlayableSeconds() : 0;
 }
 
-/// Nothing more of the fight shows; the map opens again when the fight came from it.
-void LeaveFight(GameManager& game) {
-    BattleHud::HideBattleFieldView();
-    if (game.EndPanelOn) {
-        BattleHud::OpenBattleFieldPanel(true, true);
-        game.EndPanelOn = false;
+bool IsWorldFight() {
+    return *WorldBattleField::IsWorldBattleField;
+}
+
+int DailyPlayableSeconds() {
+    return IsWorldFight() ? PlayableSecondsOf<WorldBattleFieldKind>() : PlayableSecondsOf<BattleFieldKind>();
+}
+
+/// The monster being fought, of whichever battle field the fight came from.
+std::shared_ptr<BattleField::BattleFieldMonsterCache> FoughtMonster() {
+    if (IsWorldFight()) {
+        return *WorldBattleField::CurrentMonsterCache;
     }
+    return *BattleField::CurrentMonsterCache;
+}
+
+/// Nothing more of the fight shows, the map opens again when the fight came from it, and the adventure goes
+/// on.
+template <class Kind>
+void LeaveFight(GameManager& game) {
+    Kind::CLOSE_FIGHT();
     game.Ending().GoToNormalStage();
 }
 
-Task<> PostBattleFieldFight(Ref<GameManager> fight) {
+template <class Kind>
+Task<> PostFight(Ref<GameManager> fight) {
     if (BattleHud::IsBattleFieldStopTimerOut()) {
-        *BattleField::IsBattleField = false;
+        *Kind::IN_CONTENT = false;
         *BattleField::IsStop = false;
         UINoticeManager::ShowDefaultNotice(TIMED_OUT_TEXT);
-        LeaveFight(*fight);
+        LeaveFight<Kind>(*fight);
         *BattleField::Score = 0;
         co_return;
     }
     const InputLock lock(true);
-    const float played = static_cast<float>(DailyPlayableSeconds()) -
+    const float played = static_cast<float>(PlayableSecondsOf<Kind>()) -
                          fight->GamePlayTimeTick / static_cast<float>(TICKS_PER_SECOND);
     const int consumedSeconds = static_cast<int>(std::floor(played));
     const double frozen = *BattleField::Score;
     const double score =
         frozen > 0 ? frozen : static_cast<double>(BattleFieldStage::GetBattleFieldScore(*fight));
-    const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = *BattleField::CurrentMonsterCache;
-    const vantel::ResponseGetBattleFieldStatus answer =
-        co_await BattleField::AsyncBattleFieldBattleFinish(cache ? cache->Id() : 0, score, consumedSeconds);
+    const auto cache = *Kind::Model::CurrentMonsterCache;
+    const auto answer = co_await Kind::FINISH(cache ? cache->Id() : 0, score, consumedSeconds);
     co_await Preset::UpdateContentPresetUserData(OWN_PRESET_ID);
     if (!answer.IsSuccess() || !cache) {
         UINoticeManager::ShowDefaultNotice(FINISH_REFUSED_TEXT);
-        LeaveFight(*fight);
+        LeaveFight<Kind>(*fight);
         *BattleField::Score = 0;
         co_return;
     }
-    const vantel::ResponseGetBattleFieldRank ranking =
-        cache->IsBoss() ? co_await BattleField::AsyncGetBattleFieldShockTroopRank({cache->Id()})
-                        : co_await BattleField::AsyncGetBattleFieldRank({cache->Id()});
+    const std::vector<int> fought{cache->Id()};
+    const auto ranking = cache->IsBoss() ? co_await Kind::TROOP_RANK(fought) : co_await Kind::RANK(fought);
     if (ranking.IsSuccess() && !ranking.details.empty()) {
         cache->UpdateRankingData(ranking.details.front());
     }
     BattleHud::HideBattleFieldStopTimer();
-    BattleHud::ShowBattleFieldResultPopup(fight->CurStageId(), answer.updatedScore, consumedSeconds,
-                                          answer.addedScore);
+    BattleHud::ShowBattleFieldResultPopup(Kind::IS_WORLD, fight->CurStageId(), answer.updatedScore,
+                                          consumedSeconds, answer.addedScore);
     *BattleField::Score = 0;
 }
 
@@ -138,7 +180,11 @@ Routine GameManager::StartBattleFieldStageRoutine(int64_t stageId, float fadeInT
 }
 
 void GameManager::AsyncBattleFieldBattleFinish() {
-    PostBattleFieldFight(this);
+    PostFight<BattleFieldKind>(this);
+}
+
+void GameManager::AsyncWorldBattleFieldBattleFinish() {
+    PostFight<WorldBattleFieldKind>(this);
 }
 
 Routine StageStarts::StartBattleFieldStageRoutine(int64_t stageId, float fadeInTime) {
@@ -186,7 +232,7 @@ void StageStarts::CreateBattleFieldStage(int64_t stageId) {
     }
     ClearMonsters(stageId);
     game.SetCurStageId(stageId);
-    const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = *BattleField::CurrentMonsterCache;
+    const std::shared_ptr<BattleField::BattleFieldMonsterCache> cache = FoughtMonster();
     if (!cache) {
         return;
     }

@@ -112,10 +112,11 @@ void StageEnding::CheckGameOver() {
         return;
     } else if (type == ThemeContentsType::BattleField) {
         CountDown();
-        const BattleFieldFight& field = BattleFieldFightOf(false);
-        const BattleFieldFight& day = BattleFieldFightOf(true).IsInContent ? BattleFieldFightOf(true) : field;
+        // The fight under way is of the world battle field or else of the battle field.
+        const bool isWorld = BattleFieldFightOf(true).IsInContent;
+        const BattleFieldFight& day = BattleFieldFightOf(isWorld);
         const double played = std::ceil(day.DailyPlayableSeconds - game.GamePlayTimeTick / TICKS_PER_SECOND);
-        if (game.GamePlayTimeTick < 0 || played > field.ReservationEndTime) {
+        if (game.GamePlayTimeTick < 0 || played > day.ReservationEndTime) {
             Kill(player);
         }
     } else if (type == ThemeContentsType::FlagBattle || type == ThemeContentsType::DEMONTOWN_INVADE_BATTLE ||

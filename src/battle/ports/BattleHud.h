@@ -109,7 +109,8 @@ void HideBattleFieldStopTimer();
 /// The pause has used up its countdown: the fight is given up.
 bool IsBattleFieldStopTimerOut();
 /// The fight's score, bonus, time and place; false when there is no popup.
-bool ShowBattleFieldResultPopup(int64_t stageId, double updatedScore, int consumedSeconds, double addedScore);
+bool ShowBattleFieldResultPopup(bool isWorld, int64_t stageId, double updatedScore, int consumedSeconds,
+                                double addedScore);
 void OpenBattleFieldPanel(bool isOpen, bool isDetail);
 void OpenWorldBattleFieldPanel(bool isOpen, bool isDetail);
 /// The live score over the fight, which also moves the live ranking.

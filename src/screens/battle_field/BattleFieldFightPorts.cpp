@@ -1,5 +1,6 @@
 #include "battle/ports/BattleHud.h"
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldResultPopup.h"
 #include "screens/battle_field/UIRankingBattleFieldRankingSlot.h"
@@ -19,6 +20,17 @@ void WithGamePanel(Call call) {
     }
 }
 
+template <class Cache>
+bool ShowResult(UIBattleFieldResultPopup& popup, const std::shared_ptr<Cache>& cache, int64_t stageId,
+                double updatedScore, int consumedSeconds, double addedScore) {
+    if (!cache) {
+        return false;
+    }
+    popup.GetNode().SetActive(true);
+    popup.SetUI(stageId, updatedScore, consumedSeconds, cache, addedScore);
+    return true;
+}
+
 }  // namespace
 
 void OpenBattleFieldPanel(bool isOpen, bool isDetail) {
@@ -27,17 +39,18 @@ void OpenBattleFieldPanel(bool isOpen, bool isDetail) {
     }
 }
 
-bool ShowBattleFieldResultPopup(int64_t stageId, double updatedScore, int consumedSeconds,
+bool ShowBattleFieldResultPopup(bool isWorld, int64_t stageId, double updatedScore, int consumedSeconds,
                                 double addedScore) {
     const Ref<UIBattleFieldResultPopup> popup = UIManagedPanel::Get<UIBattleFieldResultPopup>();
-    const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache> cache =
-        *Player::BattleField::CurrentMonsterCache;
-    if (!popup || !cache) {
+    if (!popup) {
         return false;
     }
-    popup->GetNode().SetActive(true);
-    popup->SetUI(stageId, updatedScore, consumedSeconds, cache, addedScore);
-    return true;
+    if (isWorld) {
+        return ShowResult(*popup, *Player::WorldBattleField::CurrentMonsterCache, stageId, updatedScore,
+                          consumedSeconds, addedScore);
+    }
+    return ShowResult(*popup, *Player::BattleField::CurrentMonsterCache, stageId, updatedScore,
+                      consumedSeconds, addedScore);
 }
 
 void SetBattleFieldScore(double score) {

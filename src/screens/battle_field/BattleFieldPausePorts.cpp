@@ -7,6 +7,7 @@
 #include "engine/base/Format.h"
 #include "player/models/battle_field/BattleField.h"
 #include "player/ports/BattleFieldScreens.h"
+#include "player/ports/WorldBattleFieldScreens.h"
 #include "screens/battle_field/BattleFieldFightScreens.h"
 #include "screens/battle_field/UIBattleFieldConfirmPopup.h"
 #include "screens/battle_field/UIBattleFieldReservationPopup.h"
@@ -89,19 +90,32 @@ void CloseInFightPopups() {
 
 }  // namespace BattleFieldFightScreens
 
-namespace BattleFieldScreens {
+namespace {
 
-void CloseBattleFieldFight() {
+/// Nothing more of the fight shows; the map opens again when the fight came from it.
+void CloseFight(bool isWorld) {
     BattleHud::HideBattleFieldView();
     BattleHud::HideBattleFieldStopTimer();
     GameManager& game = GameManager::Instance();
     if (game.EndPanelOn) {
-        BattleHud::OpenBattleFieldPanel(true, true);
+        if (isWorld) {
+            BattleHud::OpenWorldBattleFieldPanel(true, true);
+        } else {
+            BattleHud::OpenBattleFieldPanel(true, true);
+        }
         game.EndPanelOn = false;
     }
 }
 
-}  // namespace BattleFieldScreens
+}  // namespace
+
+void BattleFieldScreens::CloseBattleFieldFight() {
+    CloseFight(false);
+}
+
+void WorldBattleFieldScreens::CloseWorldBattleFieldFight() {
+    CloseFight(true);
+}
 
 namespace RaidSurrender {
 

@@ -45,7 +45,7 @@ namespace ember {
 namespace {
 
 using Player::BattleField;
-using MonsterCache = BattleField::BattleFieldMonsterCache;
+using MonsterCache = UIBattleFieldPanel::MonsterCache;
 
 constexpr TextId NO_STATUS_TEXT{11808};
 constexpr TextId SETTLING_TEXT{12423};
@@ -74,10 +74,6 @@ constexpr Color AREA_CLOSED{1, 0, 0, 1};
 constexpr Color MARK_LEFT{1, 1, 1, 1};
 constexpr Color MARK_USED{0, 0, 0, 1};
 
-const vantel::BattleFieldConstData& Constants() {
-    return *SharedData().battleFieldConstData;
-}
-
 BattleField::StatusCache& Status() {
     return **BattleField::LastStatusCache;
 }
@@ -86,10 +82,6 @@ BattleField::StatusCache& Status() {
 Color AreaColor(const MonsterCache& monster) {
     return monster.HasAttacked() || !monster.IsSurvival() || !monster.IsRealSurvival() ? AREA_CLOSED
                                                                                        : AREA_OPEN;
-}
-
-void OpenDetail(const std::shared_ptr<MonsterCache>& monster) {
-    UIBattleFieldMonsterDetailPanel::Open(monster, false);
 }
 
 void AskToJoinATroop() {
@@ -104,6 +96,9 @@ void AskToJoinATroop() {
 }  // namespace
 
 REGISTER_COMPONENT(UIBattleFieldPanel);
+
+UIBattleFieldPanel::UIBattleFieldPanel()
+    : look{.topBar = TopBarType::BATTLEFIELD_PANEL, .helpText = HELP_TEXT, .chargeText = CHARGE_TIME_TEXT} {}
 
 void UIBattleFieldPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
@@ -141,6 +136,61 @@ void UIBattleFieldPanel::Bind(Bindings& b) {
     b.Handler("OnTabBtnClick", &UIBattleFieldPanel::OnTabBtnClick);
 }
 
+const vantel::BattleFieldRules& UIBattleFieldPanel::Rules() const {
+    return *SharedData().battleFieldConstData;
+}
+
+UIBattleFieldPanel::MapStatus UIBattleFieldPanel::StatusNow() const {
+    const BattleField::StatusCache& status = Status();
+    return {.isCalculate = status.IsCalculate(),
+            .leftUntilEnd = status.LeftTimeUntilCalculate(),
+            .leftUntilReset = status.LeftTimeUntilReset(),
+            .maxSeconds = status.MaxSeconds(),
+            .dailyPlayableSeconds = status.DailyPlayableSeconds(),
+            .maxCount = status.MaxCount(),
+            .leftCount = status.LeftCount()};
+}
+
+UIBattleFieldPanel::MonsterList UIBattleFieldPanel::Monsters() const {
+    return *BattleField::ListBattleFieldMonsters;
+}
+
+const OrderedMap<int, Player::BattleFieldViewData>& UIBattleFieldPanel::MonsterCounts() const {
+    return *BattleField::MapBattleFieldMonsterCount;
+}
+
+void UIBattleFieldPanel::OpenMonsterDetail(const std::shared_ptr<MonsterCache>& monster) {
+    UIBattleFieldMonsterDetailPanel::Open(monster, false);
+}
+
+void UIBattleFieldPanel::CreateMonster(ViewBattleFieldMonsterArea& area,
+                                       const std::shared_ptr<MonsterCache>& monster) {
+    area.CreateMonster(monster);
+}
+
+std::vector<int> UIBattleFieldPanel::TopRankerLooks(const MonsterCache& monster) const {
+    std::vector<int> looks;
+    if (const std::optional<vantel::BattleFieldRankingDto>& ranking = monster.RankingData()) {
+        for (const vantel::BattleFieldRankingData& entry : ranking->rankings) {
+            looks.push_back(entry.appearanceType);
+        }
+    }
+    return looks;
+}
+
+bool UIBattleFieldPanel::EnableFlag() const {
+    return BattleField::EnableFlag();
+}
+
+const OrderedMap<int, std::shared_ptr<BattleField::FlagRegionStatusCache>>& UIBattleFieldPanel::FlagHolders()
+    const {
+    return *BattleField::MapBattleFieldFlagStatusById;
+}
+
+const std::shared_ptr<BattleField::FlagUserStatusCache>& UIBattleFieldPanel::MyFlagStatus() const {
+    return *BattleField::FlagMyStatusCache;
+}
+
 const vantel::BattleFieldRegionData& UIBattleFieldPanel::regionData() const {
     return SharedData().battleFieldRegionData[static_cast<int>(curTabType)];
 }
@@ -162,17 +212,21 @@ void UIBattleFieldPanel::Init() {
         return;
     }
     isInitialized = true;
+    InitContent();
+    _buttonRecord->SetOnClick(this, &UIBattleFieldPanel::OnClickRecord);
+    _buttonBattlePass->SetOnClick(this, &UIBattleFieldPanel::OnClickBattlePass);
+    _buttonHelp->SetOnClick(this, &UIBattleFieldPanel::OnClickHelp);
+    _buttonFlag->ReplaceOnClick(this, [] { UINoticeManager::ShowDefaultNotice(NO_FLAG_HOLDER_TEXT); });
+    _buttonFlagRecord->SetOnClick(this, &UIBattleFieldPanel::OnClickFlagRecord);
+}
+
+void UIBattleFieldPanel::InitContent() {
     Player::BattlePass::OnChange->Subscribe(this, &UIBattleFieldPanel::OnBattlePassChange);
     _uIBattleFieldRecordListPopup = UIManagedPanel::Get<UIBattleFieldRecordListPopup>();
     _uIBattleFieldMonsterDetailPanel = UIManagedPanel::Get<UIBattleFieldMonsterDetailPanel>();
     if (!*BattleField::LastStatusCache) {
         *BattleField::LastStatusCache = std::make_shared<BattleField::StatusCache>();
     }
-    _buttonRecord->SetOnClick(this, &UIBattleFieldPanel::OnClickRecord);
-    _buttonBattlePass->SetOnClick(this, &UIBattleFieldPanel::OnClickBattlePass);
-    _buttonHelp->SetOnClick(this, &UIBattleFieldPanel::OnClickHelp);
-    _buttonFlag->ReplaceOnClick(this, [] { UINoticeManager::ShowDefaultNotice(NO_FLAG_HOLDER_TEXT); });
-    _buttonFlagRecord->SetOnClick(this, &UIBattleFieldPanel::OnClickFlagRecord);
 }
 
 void UIBattleFieldPanel::OnBattlePassChange() {
@@ -189,11 +243,11 @@ void UIBattleFieldPanel::OnClickBattlePass() {
 }
 
 void UIBattleFieldPanel::OnClickHelp() {
-    UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, HELP_TEXT);
+    UIHelpPopupManager::CreateHelpPopup(HELP_TITLE_TEXT, look.helpText);
 }
 
 void UIBattleFieldPanel::OnClickFlagRecord() {
-    UIFlagBattleRecordListPopup::Open(ALL_REGIONS, false);
+    UIFlagBattleRecordListPopup::Open(ALL_REGIONS, look.isWorldBattleField);
 }
 
 void UIBattleFieldPanel::Open(bool isOpen, bool isDetail) {
@@ -205,7 +259,7 @@ void UIBattleFieldPanel::Open(bool isOpen, bool isDetail) {
 Task<> UIBattleFieldPanel::OpenAndClose(bool isOpen, bool isDetail) {
     const InputLock lock(true);
     co_await TryOpen(isOpen, isDetail);
-    ShowBattlePassHint();
+    AfterOpen();
     UserInfoManager::Instance().Flags().SetIsDailyBattleFieldReddot(true);
 }
 
@@ -219,34 +273,61 @@ void UIBattleFieldPanel::SetUI() {
 
 Task<> UIBattleFieldPanel::TryOpen(bool isOpen, bool isDetail) {
     const InputLock lock(true);
+    if (!co_await EnsureRunning()) {
+        co_return;
+    }
+    co_await LoadAllDetail();
+    SetMonsterCount();
+    co_await LoadFlags();
+    co_await AsyncRefreshUI();
+    if (isOpen) {
+        PushPanel(*this);
+    }
+    OpenDetailAfter(isDetail);
+    RefreshMap();
+}
+
+Task<bool> UIBattleFieldPanel::EnsureRunning() {
     co_await Player::BattlePass::Init();
     if (Status().IsCalculate() || Status().LeftTimeUntilCalculate() < TimeSpan::Zero()) {
         co_await BattleField::AsyncGetBattleFieldStatus();
         if (!Status().CanOpenUi()) {
             UINoticeManager::ShowDefaultNotice(NO_STATUS_TEXT);
-            co_return;
+            co_return false;
         }
         if (Status().IsCalculate() || Status().LeftTimeUntilCalculate() < TimeSpan::Zero()) {
             UINoticeManager::ShowDefaultNotice(SETTLING_TEXT);
-            co_return;
+            co_return false;
         }
     }
+    co_return true;
+}
+
+Task<> UIBattleFieldPanel::LoadAllDetail() {
     co_await BattleField::AsyncGetBattleFieldAllDetail();
-    SetMonsterCount();
+}
+
+Task<> UIBattleFieldPanel::LoadFlags() {
     co_await BattleField::AsyncGetBattleFieldFlagDetailAll();
-    co_await AsyncRefreshUI();
-    if (isOpen) {
-        PushPanel(*this);
-    }
+}
+
+Task<> UIBattleFieldPanel::LoadRegion() {
+    co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
+}
+
+void UIBattleFieldPanel::OpenDetailAfter(bool isDetail) {
     if (isDetail) {
-        OpenDetail(*BattleField::CurrentMonsterCache);
+        OpenMonsterDetail(*BattleField::CurrentMonsterCache);
     }
-    RefreshMap();
+}
+
+void UIBattleFieldPanel::AfterOpen() {
+    ShowBattlePassHint();
 }
 
 Task<> UIBattleFieldPanel::AsyncRefreshUI() {
     const InputLock lock(true);
-    co_await BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
+    co_await LoadRegion();
 }
 
 void UIBattleFieldPanel::ShowBattlePassHint() {
@@ -276,7 +357,7 @@ Task<> UIBattleFieldPanel::RefreshTab() {
 
 void UIBattleFieldPanel::OnOpen() {
     if (UITopBar* bar = UITopBar::Find()) {
-        bar->Show(TopBarType::BATTLEFIELD_PANEL);
+        bar->Show(look.topBar);
     }
 }
 
@@ -307,16 +388,28 @@ void UIBattleFieldPanel::RefreshMap() {
     SetPlayableTime();
     SetAttackCounts();
     RestartTimers();
-    if (Status().IsCalculate()) {
-        OnBackBtnClick();
+    if (StatusNow().isCalculate) {
+        CloseMap();
     }
 }
 
+void UIBattleFieldPanel::CloseMap() {
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    if (!stack.Contains(*this)) {
+        return;
+    }
+    while (stack.GetLastPanel() != this) {
+        stack.PopPanel();
+    }
+    stack.PopPanel();
+}
+
 void UIBattleFieldPanel::SetPlayableTime() {
-    const int base = Constants().userTimeLimit;
-    const int max = Status().MaxSeconds();
+    const MapStatus status = StatusNow();
+    const int base = Rules().userTimeLimit;
+    const int max = status.maxSeconds;
     _textLeftAttackTime->SetText(Localization::Dev(
-        PLAYABLE_TIME_TEXT, TimeToStringMMSS(TimeSpan::FromSeconds(Status().DailyPlayableSeconds()))));
+        PLAYABLE_TIME_TEXT, TimeToStringMMSS(TimeSpan::FromSeconds(status.dailyPlayableSeconds))));
     const bool hasBonus = max > base;
     if (hasBonus) {
         _textLeftAttackBonusTime->SetText(Localization::Dev(
@@ -326,8 +419,9 @@ void UIBattleFieldPanel::SetPlayableTime() {
 }
 
 void UIBattleFieldPanel::SetAttackCounts() {
-    const int maxCount = Status().MaxCount();
-    const int left = Status().LeftCount();
+    const MapStatus status = StatusNow();
+    const int maxCount = status.maxCount;
+    const int left = status.leftCount;
     for (const Ref<ViewBattleFieldAttackCount>& mark : _viewBattleFieldAttackCounts) {
         mark->GetNode().SetActive(false);
     }
@@ -340,7 +434,7 @@ void UIBattleFieldPanel::SetAttackCounts() {
         mark.GetNode().SetActive(true);
         const Color colour = index < left ? MARK_LEFT : MARK_USED;
         mark.SetAttackColor(colour.r, colour.g, colour.b, colour.a);
-        mark.SetVisibleBattlePass(index >= Constants().dailyLimit);
+        mark.SetVisibleBattlePass(look.showsBattlePass && index >= Rules().dailyLimit);
     }
 }
 
@@ -348,7 +442,7 @@ void UIBattleFieldPanel::SetMonsterCount() {
     for (const Ref<Node>& badge : _goMonsterCounts) {
         badge->SetActive(false);
     }
-    for (const auto& [region, view] : *BattleField::MapBattleFieldMonsterCount) {
+    for (const auto& [region, view] : MonsterCounts()) {
         if (view.count < 1 || region < 0 || static_cast<size_t>(region) >= _goMonsterCounts.size()) {
             continue;
         }
@@ -365,7 +459,7 @@ void UIBattleFieldPanel::SetMonster() {
     }
     std::vector<int> shown;
     std::shared_ptr<MonsterCache> boss;
-    const BattleField::MonsterList monsters = *BattleField::ListBattleFieldMonsters;
+    const MonsterList monsters = Monsters();
     for (const std::shared_ptr<MonsterCache>& monster : monsters) {
         const int position = monster->Position();
         if (position < 0 || monster->IsBoss()) {
@@ -380,11 +474,11 @@ void UIBattleFieldPanel::SetMonster() {
             area.SetActive(false);
             continue;
         }
-        area.SetActive(true).SetOnClickDetail([monster] { OpenDetail(monster); });
+        area.SetActive(true).SetOnClickDetail([this, monster] { OpenMonsterDetail(monster); });
         FillArea(area, monster);
         shown.push_back(position);
     }
-    if (Constants().enableBoss && boss && boss->IsRealSurvival()) {
+    if (Rules().enableBoss && boss && boss->IsRealSurvival()) {
         SetBossArea(boss);
         shown.push_back(BossScrollIndex);
     } else {
@@ -395,32 +489,30 @@ void UIBattleFieldPanel::SetMonster() {
 
 void UIBattleFieldPanel::FillArea(ViewBattleFieldMonsterArea& area,
                                   const std::shared_ptr<MonsterCache>& monster) {
-    area.CreateMonster(monster);
+    CreateMonster(area, monster);
     for (const Ref<ViewBattleFieldCharacter>& character : area.ViewBattleFieldCharacters) {
         character->SetActive(false);
     }
-    if (const std::optional<vantel::BattleFieldRankingDto>& ranking = monster->RankingData()) {
-        const size_t count = std::min(ranking->rankings.size(), area.ViewBattleFieldCharacters.size());
-        for (size_t index = 0; index < count; ++index) {
-            ViewBattleFieldCharacter& character = *area.ViewBattleFieldCharacters[index];
-            character.SpriteAnimator->sprites =
-                ResourceManager::GetPlayerIdleSprites(ranking->rankings[index].appearanceType);
-            character.SetActiveCrown(index == 0).SetActive(true);
-        }
+    const std::vector<int> looks = TopRankerLooks(*monster);
+    const size_t count = std::min(looks.size(), area.ViewBattleFieldCharacters.size());
+    for (size_t index = 0; index < count; ++index) {
+        ViewBattleFieldCharacter& character = *area.ViewBattleFieldCharacters[index];
+        character.SpriteAnimator->sprites = ResourceManager::GetPlayerIdleSprites(looks[index]);
+        character.SetActiveCrown(index == 0).SetActive(true);
     }
     area.ImageArea->SetColor(AreaColor(*monster));
 }
 
 void UIBattleFieldPanel::SetBossArea(const std::shared_ptr<MonsterCache>& boss) {
     ViewBattleFieldMonsterArea& area = *_curWorld->ViewBattleFieldBossMonsterArea;
-    area.SetActive(true).SetOnClickDetail([boss] {
+    area.SetActive(true).SetOnClickDetail([this, boss] {
         if (QXVantelManager::Instance().HasShockTroop()) {
-            OpenDetail(boss);
+            OpenMonsterDetail(boss);
         } else {
             AskToJoinATroop();
         }
     });
-    area.CreateMonster(boss);
+    CreateMonster(area, boss);
     // The boss ranks shock troops, whose flags are drawn by the troop's own flag view.
     for (const Ref<ViewBattleFieldCharacter>& character : area.ViewBattleFieldCharacters) {
         character->SetActive(false);
@@ -465,7 +557,7 @@ Routine UIBattleFieldPanel::MoveMap(float lastPosition) {
 }
 
 void UIBattleFieldPanel::SetFlag() {
-    const bool enableFlag = BattleField::EnableFlag();
+    const bool enableFlag = EnableFlag();
     _goMyFlagStatus->SetActive(enableFlag);
     _buttonFlag->GetNode().SetActive(enableFlag);
     _buttonFlagRecord->GetNode().SetActive(enableFlag);
@@ -480,14 +572,14 @@ void UIBattleFieldPanel::SetFlag() {
     }
     std::vector<int> ownRegions;
     for (int region = 0; region < RegionCount; ++region) {
-        const std::shared_ptr<BattleField::FlagRegionStatusCache>* holder =
-            BattleField::MapBattleFieldFlagStatusById->Find(region);
+        const std::shared_ptr<BattleField::FlagRegionStatusCache>* holder = FlagHolders().Find(region);
         if (!holder || !(*holder)->hasShockTroop()) {
             continue;
         }
         if (region == static_cast<int>(curTabType)) {
-            _buttonFlag->ReplaceOnClick(
-                this, [this] { UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), false); });
+            _buttonFlag->ReplaceOnClick(this, [this] {
+                UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), look.isWorldBattleField);
+            });
         }
         if ((*holder)->ShockTroopId() == QXVantelManager::Instance().ShockTroopId()) {
             _textDefenseText->SetText(Localization::Dev(
@@ -500,7 +592,7 @@ void UIBattleFieldPanel::SetFlag() {
             OpenFlagInfo(region);
         }
     });
-    const std::shared_ptr<BattleField::FlagUserStatusCache>& mine = *BattleField::FlagMyStatusCache;
+    const std::shared_ptr<BattleField::FlagUserStatusCache>& mine = MyFlagStatus();
     if (mine && mine->HasData()) {
         const int defenderDebuffs = mine->HasDefenderData() ? mine->DefenderDebuffCount() : 0;
         const int attackerDebuffs = mine->HasAttackerData() ? mine->AttackerDebuffCount() : 0;
@@ -513,7 +605,7 @@ void UIBattleFieldPanel::SetFlag() {
 
 void UIBattleFieldPanel::OpenFlagInfo(int region) {
     SetTabType(static_cast<BattleFieldType>(region), true);
-    UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), false);
+    UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), look.isWorldBattleField);
 }
 
 void UIBattleFieldPanel::RestartTimers() {
@@ -524,49 +616,56 @@ void UIBattleFieldPanel::RestartTimers() {
 }
 
 Task<> UIBattleFieldPanel::Timer(CancellationToken token) {
-    const int viewCount = Constants().monsterViewCount;
+    const int viewCount = Rules().monsterViewCount;
     while (!token.IsCancellationRequested()) {
         co_await DelayRealtime(CHECK_MONSTERS_SECONDS, token);
         if (token.IsCancellationRequested()) {
             co_return;
         }
-        const BattleField::MonsterList monsters = *BattleField::ListBattleFieldMonsters;
+        const MonsterList monsters = Monsters();
         const auto gone =
             std::ranges::find_if(monsters, [](const auto& monster) { return !monster->IsRealSurvival(); });
         if (gone != monsters.end()) {
-            BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
+            LoadRegion();
         }
         if (gone - monsters.begin() < viewCount) {
-            BattleField::TryOpenBattleFieldAsync(static_cast<int>(curTabType), nullptr);
+            LoadRegion();
             co_return;
         }
     }
 }
 
 Task<> UIBattleFieldPanel::BattleFieldTimer(CancellationToken token) {
-    const std::optional<DateTime> passEnd =
-        Player::BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField);
     while (!token.IsCancellationRequested()) {
-        if (Status().LeftTimeUntilCalculate() < TimeSpan::Zero()) {
+        const MapStatus status = StatusNow();
+        if (status.leftUntilEnd < TimeSpan::Zero()) {
             _textWhenChargeAttack->SetText(NO_TIME);
             InvokeUpdateViewRoutine(token);
             co_return;
         }
         _textWhenChargeAttack->SetText(
-            Localization::Dev(CHARGE_TIME_TEXT, TimeToStringHHMMSS(Status().LeftTimeUntilReset())));
-        const DateTime now = TimeManager::ServerTimeKstNow();
-        const DateTime end = passEnd.value_or(now);
-        _goBattlePassRemainTime->SetActive(end > now);
-        _textLeftTimeBattlePass->SetText(
-            Localization::Dev(BATTLE_PASS_LEFT_TEXT, CommonUI::GetTimeSpanStringSimple(end - now)));
+            Localization::Dev(look.chargeText, TimeToStringHHMMSS(status.leftUntilReset)));
+        if (look.showsBattlePass) {
+            ShowPassTime();
+        }
         UpdateMyFlagTimers();
         co_await DelayRealtime(TIMER_STEP_SECONDS, token);
     }
 }
 
+void UIBattleFieldPanel::ShowPassTime() {
+    const std::optional<DateTime> passEnd =
+        Player::BattlePass::GetBattlePassEndTime(vantel::BattlePassType::BattleField);
+    const DateTime now = TimeManager::ServerTimeKstNow();
+    const DateTime end = passEnd.value_or(now);
+    _goBattlePassRemainTime->SetActive(end > now);
+    _textLeftTimeBattlePass->SetText(
+        Localization::Dev(BATTLE_PASS_LEFT_TEXT, CommonUI::GetTimeSpanStringSimple(end - now)));
+}
+
 void UIBattleFieldPanel::UpdateMyFlagTimers() {
-    const std::shared_ptr<BattleField::FlagUserStatusCache>& mine = *BattleField::FlagMyStatusCache;
-    if (!mine || !mine->HasData()) {
+    const std::shared_ptr<BattleField::FlagUserStatusCache>& mine = MyFlagStatus();
+    if (!EnableFlag() || !mine || !mine->HasData()) {
         return;
     }
     bool passed = false;
@@ -603,7 +702,7 @@ Task<> UIBattleFieldPanel::InvokeUpdateViewRoutine(CancellationToken token) {
 }
 
 Task<> UIBattleFieldPanel::InvokeUpdateFlagRoutine(CancellationToken /*token*/) {
-    co_await BattleField::AsyncGetBattleFieldFlagDetailAll();
+    co_await LoadFlags();
     SetFlag();
 }
 

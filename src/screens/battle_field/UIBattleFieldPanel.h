@@ -7,6 +7,7 @@
 
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/base/TextId.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/scene/Routine.h"
@@ -27,17 +28,47 @@ class UITweenScale;
 class ViewBattleFieldAttackCount;
 class ViewBattleFieldMonsterArea;
 class ViewBattleFieldWorld;
+enum class TopBarType;
 
 namespace vantel {
 struct BattleFieldMonsterAttribute;
 struct BattleFieldRegionData;
+struct BattleFieldRules;
 }  // namespace vantel
 
 /// The battle field's map: a region's monsters at their spots with their top rankers and the boss, and
 /// around it the monster counts and crowns of every region, the flags, the day's attack marks, playable
 /// time, the time to the reset and the battle pass. A monster's spot opens its detail, where fights start.
+/// The world battle field's map is this one over its own model; the hooks below are where the two differ.
 class UIBattleFieldPanel : public UIManagedPanel {
 public:
+    using MonsterCache = Player::BattleField::BattleFieldMonsterCache;
+    using MonsterList = std::vector<std::shared_ptr<MonsterCache>>;
+
+    /// What the map draws of the content's status.
+    struct MapStatus {
+        bool isCalculate = false;
+        /// Negative once the day's settlement, or the season, has begun.
+        TimeSpan leftUntilEnd;
+        TimeSpan leftUntilReset;
+        int maxSeconds = 0;
+        int dailyPlayableSeconds = 0;
+        int maxCount = 0;
+        int leftCount = 0;
+    };
+
+    /// The values that set the two maps apart.
+    struct MapLook {
+        bool isWorldBattleField = false;
+        /// The battle pass's time and badges, which only the battle field's map shows.
+        bool showsBattlePass = true;
+        TopBarType topBar;
+        TextId helpText;
+        TextId chargeText;
+    };
+
+    UIBattleFieldPanel();
+
     static constexpr int RegionCount = 4;
     /// Where the map scrolls to for each spot: five spots, then the boss.
     static constexpr std::array<float, 6> _scrollRectPositions{0, 0, 0, 1, 1, 0.5f};
@@ -57,8 +88,8 @@ public:
     /// Of all shown spots, the scroll position nearest to the current one; the earlier wins a tie.
     static float NearestScrollTarget(const std::vector<int>& positions, float current);
 
-    const vantel::BattleFieldRegionData& regionData() const;
-    const vantel::BattleFieldMonsterAttribute& attributeData() const;
+    virtual const vantel::BattleFieldRegionData& regionData() const;
+    virtual const vantel::BattleFieldMonsterAttribute& attributeData() const;
 
     BattleFieldType CurTabType() const { return curTabType; }
 
@@ -70,6 +101,33 @@ protected:
     void OnMinimize() override;
     void OnMaximize() override;
 
+    // Where the world battle field's map differs.
+    virtual void InitContent();
+    /// Whether the content runs now, having asked the server again where the held status says not.
+    virtual Task<bool> EnsureRunning();
+    virtual Task<> LoadAllDetail();
+    virtual Task<> LoadFlags();
+    virtual Task<> LoadRegion();
+    /// After the map opened: the detail of the monster last fought, when asked for.
+    virtual void OpenDetailAfter(bool isDetail);
+    virtual void AfterOpen();
+    virtual MapStatus StatusNow() const;
+    virtual const vantel::BattleFieldRules& Rules() const;
+    virtual MonsterList Monsters() const;
+    virtual const OrderedMap<int, Player::BattleFieldViewData>& MonsterCounts() const;
+    virtual void OpenMonsterDetail(const std::shared_ptr<MonsterCache>& monster);
+    virtual void CreateMonster(ViewBattleFieldMonsterArea& area,
+                               const std::shared_ptr<MonsterCache>& monster);
+    /// The looks of the monster's top rankers, best first.
+    virtual std::vector<int> TopRankerLooks(const MonsterCache& monster) const;
+    virtual bool EnableFlag() const;
+    virtual const OrderedMap<int, std::shared_ptr<Player::BattleField::FlagRegionStatusCache>>& FlagHolders()
+        const;
+    virtual const std::shared_ptr<Player::BattleField::FlagUserStatusCache>& MyFlagStatus() const;
+    virtual void OnClickRecord();
+
+    explicit UIBattleFieldPanel(MapLook look) : look(look) {}
+
 private:
     void Init();
     void SetUI();
@@ -80,9 +138,8 @@ private:
     void ShowBattlePassHint();
     void SetMonsterCount();
     void SetMonster();
-    void FillArea(ViewBattleFieldMonsterArea& area,
-                  const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& monster);
-    void SetBossArea(const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& boss);
+    void FillArea(ViewBattleFieldMonsterArea& area, const std::shared_ptr<MonsterCache>& monster);
+    void SetBossArea(const std::shared_ptr<MonsterCache>& boss);
     void ScrollToNearest(const std::vector<int>& positions);
     void SetPlayableTime();
     void SetAttackCounts();
@@ -97,8 +154,10 @@ private:
     void OpenFlagInfo(int region);
     /// A pass came by mail: the map draws again with its entries and time.
     void OnBattlePassChange();
-    void OnClickRecord();
+    /// The content has closed: the map closes itself, with what lies above it, once.
+    void CloseMap();
     void OnClickBattlePass();
+    void ShowPassTime();
     void OnClickHelp();
     void OnClickFlagRecord();
 
@@ -142,6 +201,7 @@ private:
     Ref<UIBattleFieldRecordListPopup> _uIBattleFieldRecordListPopup;
     Ref<UIBattleFieldMonsterDetailPanel> _uIBattleFieldMonsterDetailPanel;
     RoutineSlot cMove;
+    MapLook look;
 };
 
 }  // namespace ember

@@ -31,8 +31,15 @@ constexpr TextId OUT_OF_RANK_TEXT{12412};
 constexpr const char* SCORE_FORMAT = "N0";
 constexpr const char* BONUS_FORMAT = " (<color=#61D78A>+{0:N0}</color>)";
 constexpr int RANKED_PLACES = 10;
+constexpr int OUT_OF_RANK = -1;
 constexpr double FIRST_SECONDS = 0.5;
 constexpr double LINE_SECONDS = 0.2;
+
+/// The player's place, or out of rank when a refused ranking left none.
+template <class Ranking>
+int RankOf(const std::optional<Ranking>& ranking) {
+    return ranking && ranking->myRanking ? ranking->myRanking->rank : OUT_OF_RANK;
+}
 
 }  // namespace
 
@@ -58,10 +65,21 @@ std::string UIBattleFieldResultPopup::TimeToStringMMSS(TimeSpan timeSpan) {
 void UIBattleFieldResultPopup::SetUI(
     int64_t stageId, double score, int attackTime,
     const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache, double bonusScore) {
-    _isWorldBattleField = false;
-    const std::optional<vantel::BattleFieldRankingDto>& ranking = cache->RankingData();
-    const int rank = ranking && ranking->myRanking ? ranking->myRanking->rank : -1;
-    Fill(stageId, score, attackTime, cache->RegionId(), cache->NameWithLevel(), rank, bonusScore);
+    FillFrom(false, stageId, score, attackTime, *cache, bonusScore);
+}
+
+void UIBattleFieldResultPopup::SetUI(
+    int64_t stageId, double score, int attackTime,
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache, double bonusScore) {
+    FillFrom(true, stageId, score, attackTime, *cache, bonusScore);
+}
+
+template <class Cache>
+void UIBattleFieldResultPopup::FillFrom(bool isWorld, int64_t stageId, double score, int attackTime,
+                                        const Cache& cache, double bonusScore) {
+    _isWorldBattleField = isWorld;
+    Fill(stageId, score, attackTime, cache.RegionId(), cache.NameWithLevel(), RankOf(cache.RankingData()),
+         bonusScore);
 }
 
 void UIBattleFieldResultPopup::Fill(int64_t stageId, double score, int attackTime, int regionId,

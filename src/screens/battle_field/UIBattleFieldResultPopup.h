@@ -40,6 +40,10 @@ protected:
     void OnClose() override;
 
 private:
+    /// The monster's region, name and the player's place, of either kind of battle field.
+    template <class Cache>
+    void FillFrom(bool isWorld, int64_t stageId, double score, int attackTime, const Cache& cache,
+                  double bonusScore);
     /// What both kinds of battle field show alike.
     void Fill(int64_t stageId, double score, int attackTime, int regionId, const std::string& nameWithLevel,
               int rank, double bonusScore);

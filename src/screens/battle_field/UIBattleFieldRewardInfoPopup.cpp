@@ -47,15 +47,15 @@ std::string RangeText(const vantel::RankRange& range) {
 }
 
 /// The monster rule: the group's reward for the row's index pays the bundle of that reward row.
-UIBattleFieldRewardInfoPopup::BundleRule MonsterRule(int groupId) {
-    return [groupId](int index) {
-        const vantel::BattleFieldRewardGroupData* group =
-            RowAt(SharedData().battleFieldRewardGroupData, groupId);
+template <class Groups, class Rewards>
+UIBattleFieldRewardInfoPopup::BundleRule MonsterRule(const Groups& groups, const Rewards& rewards,
+                                                     int groupId) {
+    return [&groups, &rewards, groupId](int index) {
+        const auto* group = RowAt(groups, groupId);
         if (!group || static_cast<size_t>(index) >= group->rewardIds.size()) {
             return NO_BUNDLE;
         }
-        const vantel::BattleFieldRewardData* reward =
-            RowAt(Player::BattleField::BattleFieldRewardData(), group->rewardIds[static_cast<size_t>(index)]);
+        const auto* reward = RowAt(rewards, group->rewardIds[static_cast<size_t>(index)]);
         return reward ? reward->mailBundleId : NO_BUNDLE;
     };
 }
@@ -163,7 +163,17 @@ void UIBattleFieldRewardInfoPopup::SetUI(
     const bool isBoss = cache->IsBoss();
     SetMonsterLook(isBoss);
     Fill(SharedData().battleFieldRewardByRankData.Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
-         MonsterRule(cache->RewardGroupId()));
+         MonsterRule(SharedData().battleFieldRewardGroupData, Player::BattleField::BattleFieldRewardData(),
+                     cache->RewardGroupId()));
+}
+
+void UIBattleFieldRewardInfoPopup::SetUI(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
+    const bool isBoss = cache->IsBoss();
+    SetMonsterLook(isBoss);
+    Fill(SharedData().worldBattleFieldRewardByRankData.Rows(), isBoss ? BOSS_HEIGHT : PLAIN_HEIGHT,
+         MonsterRule(SharedData().worldBattleFieldRewardGroupData,
+                     Player::WorldBattleField::BattleFieldRewardData(), cache->RewardGroupId()));
 }
 
 void UIBattleFieldRewardInfoPopup::SetSeasonUI(const std::vector<vantel::RewardByRankData>& table) {

@@ -12,6 +12,8 @@
 #include "player/models/orbs/Orb.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/UIShockTroopRewardInfoPopup.h"
+#include "screens/world_battle_field/UIWorldBattleFieldRewardInfoPopup.h"
+#include "screens/world_battle_field/UIWorldBattleFieldShockTroopRewardInfoPopup.h"
 #include "tables/TableManager.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -19,6 +21,7 @@
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/WorldBattleFieldRows.h"
 #include "tables/types/MailType.h"
 #include "ui/effects/SpriteAnimator.h"
 
@@ -37,10 +40,10 @@ auto* RowAt(const Rows& rows, int64_t position) {
 }
 
 /// The entries of the bundle that the first reward of the group pays; none when any id lies off its table.
+template <class Groups>
 std::vector<vantel::MailBundleDto> FirstRewardEntries(
-    const vantel::Table<vantel::BattleFieldRewardGroupData>& groups,
-    const std::vector<vantel::BattleFieldRewardData>& rewards, int groupId) {
-    const vantel::BattleFieldRewardGroupData* group = RowAt(groups, groupId);
+    const Groups& groups, const std::vector<vantel::BattleFieldRewardData>& rewards, int groupId) {
+    const auto* group = RowAt(groups, groupId);
     if (!group || group->rewardIds.empty()) {
         return {};
     }
@@ -53,6 +56,14 @@ std::vector<vantel::MailBundleDto> FirstRewardEntries(
         return {};
     }
     return MailbundleManager::GetMailBundle(bundle->id);
+}
+
+/// The popup is had at click time; without one the click does nothing.
+template <class Popup, class Cache>
+void OpenWith(const std::shared_ptr<Cache>& cache) {
+    if (const Ref<Popup> popup = UIManagedPanel::Get<Popup>()) {
+        popup->Open(cache);
+    }
 }
 
 }  // namespace
@@ -137,8 +148,18 @@ ViewBattleFieldMonsterArea& ViewBattleFieldMonsterArea::SetActiveRewardItem(bool
 
 void ViewBattleFieldMonsterArea::CreateMonster(
     const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache) {
-    ReplaceMonster(cache->PrefabName(), cache->NameWithLevel());
+    ShowMonster(*cache);
     SetRewardImage(cache);
+}
+
+void ViewBattleFieldMonsterArea::CreateMonster(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
+    ShowMonster(*cache);
+    SetRewardImage(cache);
+}
+
+void ViewBattleFieldMonsterArea::ShowMonster(const Player::BattleField::BattleFieldMonsterCache& cache) {
+    ReplaceMonster(cache.PrefabName(), cache.NameWithLevel());
     StopAllRoutines();
     StartRoutine(attackLoop, AttackLoop());
 }
@@ -171,18 +192,35 @@ Routine ViewBattleFieldMonsterArea::AttackLoop() {
 
 void ViewBattleFieldMonsterArea::SetRewardImage(
     const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache) {
+    ShowFirstReward(FirstRewardEntries(SharedData().battleFieldRewardGroupData,
+                                       Player::BattleField::BattleFieldRewardData(), cache->RewardGroupId()),
+                    [cache] {
+                        if (cache->IsBoss()) {
+                            UIShockTroopRewardInfoPopup::Open(cache);
+                        } else {
+                            OpenWith<UIBattleFieldRewardInfoPopup>(cache);
+                        }
+                    });
+}
+
+void ViewBattleFieldMonsterArea::SetRewardImage(
+    const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache) {
+    ShowFirstReward(
+        FirstRewardEntries(SharedData().worldBattleFieldRewardGroupData,
+                           Player::WorldBattleField::BattleFieldRewardData(), cache->RewardGroupId()),
+        [cache] {
+            if (cache->IsBoss()) {
+                OpenWith<UIWorldBattleFieldShockTroopRewardInfoPopup>(cache);
+            } else {
+                OpenWith<UIWorldBattleFieldRewardInfoPopup>(cache);
+            }
+        });
+}
+
+void ViewBattleFieldMonsterArea::ShowFirstReward(const std::vector<vantel::MailBundleDto>& entries,
+                                                 Action onClick) {
     SetActiveRewardItem(false);
-    const std::vector<vantel::MailBundleDto> entries =
-        FirstRewardEntries(SharedData().battleFieldRewardGroupData,
-                           Player::BattleField::BattleFieldRewardData(), cache->RewardGroupId());
-    ShowRewardEntry(entries, [cache] {
-        if (cache->IsBoss()) {
-            UIShockTroopRewardInfoPopup::Open(cache);
-        } else if (const Ref<UIBattleFieldRewardInfoPopup> popup =
-                       UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>()) {
-            popup->Open(cache);
-        }
-    });
+    ShowRewardEntry(entries, std::move(onClick));
 }
 
 bool ViewBattleFieldMonsterArea::ShowRewardEntry(const std::vector<vantel::MailBundleDto>& entries,

@@ -81,6 +81,10 @@ public:
 private:
     /// The model of the named prefab under `_monsterParent`, in place of the last one.
     void ReplaceMonster(const std::string& prefabName, const std::string& nameWithLevel);
+    /// The model with its name and lunges.
+    void ShowMonster(const Player::BattleField::BattleFieldMonsterCache& cache);
+    /// The icon of the first reward's entry, hidden when there is none.
+    void ShowFirstReward(const std::vector<vantel::MailBundleDto>& entries, Action onClick);
     /// Sets the icon of a reward entry and shows it with its click; false when there is none to show.
     bool ShowRewardEntry(const std::vector<vantel::MailBundleDto>& entries, Action onClick);
     Routine AttackLoop();

@@ -3,6 +3,7 @@
 #include "player/ports/WorldBattleFieldScreens.h"
 #include "screens/battle_field/UISelectBattleFieldPopup.h"
 #include "screens/world_battle_field/UIWorldBattleFieldIcon.h"
+#include "screens/world_battle_field/UIWorldBattleFieldPanel.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRecordListPopup.h"
 #include "screens/world_battle_field/WorldBattleFieldScreens.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -23,6 +24,12 @@ void WorldBattleFieldScreens::OpenRecordList() {
 void WorldBattleFieldScreens::SetActiveIcon(bool active) {
     if (UIWorldBattleFieldIcon* icon = Node::FindComponent<UIWorldBattleFieldIcon>(Inactive::INCLUDE)) {
         icon->SetActiveIcon(active);
+    }
+}
+
+void BattleHud::OpenWorldBattleFieldPanel(bool isOpen, bool isDetail) {
+    if (const Ref<UIWorldBattleFieldPanel> map = UIManagedPanel::Get<UIWorldBattleFieldPanel>()) {
+        map->Open(isOpen, isDetail);
     }
 }
 

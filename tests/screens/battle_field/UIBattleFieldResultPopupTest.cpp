@@ -5,6 +5,7 @@
 #include <string>
 
 #include "player/models/battle_field/BattleField.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 #include "screens/battle_field/UIBattleFieldResultPopup.h"
 #include "tests/support/PanelSessionTest.h"
 
@@ -12,6 +13,7 @@ namespace ember {
 namespace {
 
 using Player::BattleField;
+using Player::WorldBattleField;
 
 /// The result of a fight on a water monster, filled as the fight's end fills it.
 class UIBattleFieldResultPopupTest : public PanelSessionTest<UIBattleFieldResultPopup> {
@@ -63,6 +65,23 @@ TEST_F(UIBattleFieldResultPopupTest, TheLinesShowOneByOneBeforeTheWayBack) {
     StepSeconds(0.6);
     EXPECT_TRUE(IsShown("rankLine"));
     EXPECT_TRUE(IsShown("confirmRow"));
+}
+
+TEST_F(UIBattleFieldResultPopupTest, AWorldMonstersResultShowsItsPlaceOrOutOfRankWhenTheRankingWasRefused) {
+    vantel::WorldBattleFieldMonsterDto dto;
+    dto.region = 2;
+    dto.level = 4;
+    const auto cache = WorldBattleField::WorldBattleFieldMonsterCache::Of(dto, std::nullopt);
+    Popup().GetNode().SetActive(true);
+    Popup().SetUI(1, 40, 30, cache, 0);
+    EXPECT_EQ(TextOf("_textRank"), "Others") << "no ranking came";
+    vantel::WorldBattleFieldRankingDto ranking;
+    ranking.myRanking = vantel::WorldBattleFieldRankingData();
+    ranking.myRanking->rank = 2;
+    cache->UpdateRankingData(ranking);
+    Popup().SetUI(1, 40, 30, cache, 0);
+    EXPECT_EQ(TextOf("_textRank"), "#3");
+    EXPECT_EQ(TextOf("titleText"), "Wind Battle Field");
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ public:
     /// The battle field's reward table, or its event table while the world's event runs.
     static const std::vector<vantel::BattleFieldRewardData>& BattleFieldRewardData();
     /// This week's opening in KST, counted from today: on the opening day it is today's, also once past.
-    static DateTime GetOpenDateTime();
+    /// None when the table's day or time is not one.
+    static std::optional<DateTime> GetOpenDateTime();
 
     static inline Resettable<std::shared_ptr<StatusCache>> LastStatusCache;
     /// The region last loaded, in the server's order, and the same by `Id`.

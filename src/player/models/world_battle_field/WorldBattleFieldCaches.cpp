@@ -1,8 +1,5 @@
-#include <stdexcept>
-
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
-#include "engine/base/Errors.h"
 #include "player/models/world_battle_field/WorldBattleField.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -29,14 +26,12 @@ const vantel::BattleFieldConstData& BattleFieldRules() {
 
 }  // namespace
 
-DateTime WorldBattleField::GetOpenDateTime() {
+std::optional<DateTime> WorldBattleField::GetOpenDateTime() {
     const vantel::WorldBattleFieldConstData& rules = *SharedData().worldBattleFieldConstData;
-    if (rules.openWeekDay < 0 || rules.openWeekDay >= DAYS_PER_WEEK) {
-        throw std::out_of_range("openWeek: 0(일)~6(토) 사이의 값이어야 합니다.");
-    }
     const std::optional<DateTime> openTime = DateTime::TryParseExact(rules.openTime, OPEN_TIME_PATTERN);
-    if (!openTime) {
-        throw ArgumentError("openTime: 시간 형식은 HH:mm 이어야 합니다.");
+    // A day off the week or a time off its pattern names no opening; no caller has to catch it.
+    if (rules.openWeekDay < 0 || rules.openWeekDay >= DAYS_PER_WEEK || !openTime) {
+        return std::nullopt;
     }
     const DateTime today = Now().Date();
     int daysAhead = rules.openWeekDay - static_cast<int>(today.DayOfWeek());

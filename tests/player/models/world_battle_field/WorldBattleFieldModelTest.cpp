@@ -145,7 +145,7 @@ TEST_F(WorldBattleFieldModelTest, TheDaysSecondsLoseTenForEveryEntryBeyondTheFir
     EXPECT_TRUE(WorldBattleField::Status().HasBattlePass());
 }
 
-TEST_F(WorldBattleFieldModelTest, TheOpeningIsThisWeeksCountedFromTodayAndABadSettingThrows) {
+TEST_F(WorldBattleFieldModelTest, TheOpeningIsThisWeeksCountedFromTodayAndABadSettingNamesNone) {
     while (TimeManager::ServerTimeKstNow().DayOfWeek() != DayOfWeek::Thursday) {
         WallClock().Advance(TimeSpan::FromDays(1));
     }
@@ -158,12 +158,10 @@ TEST_F(WorldBattleFieldModelTest, TheOpeningIsThisWeeksCountedFromTodayAndABadSe
     SetOpening(0, "10:30");
     EXPECT_EQ(WorldBattleField::GetOpenDateTime(),
               today + TimeSpan::FromDays(3) + TimeSpan::FromMinutes(630));
-    SetOpening(7, "10:30");
-    EXPECT_THROW(WorldBattleField::GetOpenDateTime(), std::out_of_range);
-    SetOpening(-1, "10:30");
-    EXPECT_THROW(WorldBattleField::GetOpenDateTime(), std::out_of_range);
-    SetOpening(3, "9:30");
-    EXPECT_THROW(WorldBattleField::GetOpenDateTime(), ArgumentError);
+    for (const auto& [weekDay, time] : {std::pair{7, "10:30"}, {-1, "10:30"}, {3, "9:30"}}) {
+        SetOpening(weekDay, time);
+        EXPECT_EQ(WorldBattleField::GetOpenDateTime(), std::nullopt) << weekDay << " " << time;
+    }
 }
 
 TEST_F(WorldBattleFieldModelTest, TheAttackCheckReadsTheWorldsDayAndOpensTheShopOnlyWithoutAPass) {

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/base/Clock.h"
+#include "engine/json/Json.h"
+#include "engine/scene/Node.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
+#include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
+#include "screens/battle_field/ViewBattleFieldWorld.h"
+#include "screens/world_battle_field/UIWorldBattleFieldPanel.h"
+#include "screens/world_battle_field/UIWorldBattleFieldRewardInfoPopup.h"
+#include "tests/support/FakeTransport.h"
+#include "tests/support/Notices.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using Player::WorldBattleField;
+
+constexpr const char* FAR_AHEAD = "2099-01-01T00:00:00Z";
+constexpr int GROUP = 4;
+constexpr const char* STATUS = "/world-battlefield/7/season";
+constexpr const char* ALL_DETAIL = "/world-battlefield/7/detail/all?groupId=";
+
+/// A server time as the server writes it: UTC, this far from now.
+std::string ServerTimeIn(TimeSpan span) {
+    const DateTime kstNow = TimeManager::ServerTimeKstNow();
+    return GameExtensions::ToIsoString(kstNow - TimeSpan::FromHours(9) + span);
+}
+
+std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache> Monster(int position) {
+    vantel::WorldBattleFieldMonsterDto dto;
+    dto.id = 40 + position;
+    dto.level = 3;
+    dto.position = position;
+    dto.grade = 1;
+    dto.disappearedTime = FAR_AHEAD;
+    return WorldBattleField::WorldBattleFieldMonsterCache::Of(dto, std::nullopt);
+}
+
+/// The world's map drawn from what its model holds: a season of the group that ends in two days and five
+/// seconds, and a day of seven attacks of which three are left.
+class UIWorldBattleFieldPanelTest : public PanelSessionTest<UIWorldBattleFieldPanel> {
+protected:
+    UIWorldBattleFieldPanelTest() {
+        SetSeason(ServerTimeIn(-TimeSpan::FromDays(1)), ServerTimeIn(SEASON_LEFT));
+    }
+
+    static constexpr TimeSpan SEASON_LEFT = TimeSpan::FromDays(2) + TimeSpan::FromSeconds(5);
+
+    static vantel::ResponseGetWorldBattleFieldStatus SeasonOf(std::string start, std::string end) {
+        vantel::ResponseGetWorldBattleFieldStatus status;
+        status.seasonStatus = vantel::WorldBattleFieldSeasonStatusDto{
+            .seasonId = 1, .startTime = std::move(start), .endTime = std::move(end), .groupId = GROUP};
+        vantel::WorldBattleFieldStatusDto day;
+        day.dailyMaxPlayableCount = 7;
+        day.dailyMaxPlayableSeconds = 300;
+        day.dailyPlayableCount = 3;
+        day.dailyPlayableSeconds = 300;
+        status.userStatus = day;
+        return status;
+    }
+
+    static void SetSeason(std::string start, std::string end) {
+        WorldBattleField::Init(SeasonOf(std::move(start), std::move(end)));
+    }
+
+    /// Opens the map as the selection does, and lets its loads finish.
+    void OpenFromSelection() {
+        Popup().Open(true, false);
+        StepSeconds(1);
+    }
+
+    void Draw(WorldBattleField::MonsterList monsters) {
+        WorldBattleField::ListBattleFieldMonsters = std::move(monsters);
+        PushPanel(Popup());
+        Popup().RefreshMap();
+        Step();
+    }
+};
+
+TEST_F(UIWorldBattleFieldPanelTest, TheChargeLineCountsHoursToTheSeasonsEndAndNoMarkShowsThePassBadge) {
+    Draw({Monster(0)});
+    EXPECT_EQ(TextOf("_textWhenChargeAttack"), "Season ends in 48:00:05");
+    std::vector<ViewBattleFieldAttackCount*> shown;
+    for (ViewBattleFieldAttackCount* mark : Node::FindComponents<ViewBattleFieldAttackCount>()) {
+        if (mark->GetNode().ActiveInHierarchy()) {
+            shown.push_back(mark);
+        }
+    }
+    ASSERT_EQ(shown.size(), 7u);
+    for (const ViewBattleFieldAttackCount* mark : shown) {
+        EXPECT_FALSE(mark->GetNode().FindDescendant("panelBattlePass")->ActiveSelf());
+    }
+    EXPECT_TRUE(Below("fireMap/spot0")->ActiveSelf()) << "the world's own monsters stand on its map";
+    EXPECT_EQ(TextOf("_textLeftAttackTime"), "Time left today: 05:00");
+}
+
+TEST_F(UIWorldBattleFieldPanelTest, ASeasonThatHasEndedClosesTheMapWithWhatLiesAboveItOnce) {
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    PushPanel<UIWorldBattleFieldRewardInfoPopup>();
+    SetSeason(ServerTimeIn(-TimeSpan::FromDays(7)), ServerTimeIn(-TimeSpan::FromSeconds(1)));
+    PushPanel(Popup());
+    PushPanel<UIBattleFieldRewardInfoPopup>();
+    Popup().RefreshMap();
+    Step();
+    EXPECT_FALSE(stack.Contains(Popup()));
+    EXPECT_FALSE(stack.Contains(*UIManagedPanel::Get<UIBattleFieldRewardInfoPopup>()));
+    ASSERT_EQ(stack.GetLastPanel(), &*UIManagedPanel::Get<UIWorldBattleFieldRewardInfoPopup>())
+        << "the panel under the map stays";
+    WallClock().Advance(TimeSpan::FromSeconds(3));
+    Step();
+    EXPECT_EQ(stack.GetLastPanel(), &*UIManagedPanel::Get<UIWorldBattleFieldRewardInfoPopup>())
+        << "the redraw a second later closes nothing more";
+}
+
+TEST_F(UIWorldBattleFieldPanelTest, AStatusWithoutAGroupIsAskedForAgainBeforeTheGroupsMapIsLoaded) {
+    WorldBattleField::Init(vantel::ResponseGetWorldBattleFieldStatus{});
+    network->Answer(STATUS,
+                    Json::Write(SeasonOf(ServerTimeIn(-TimeSpan::FromDays(1)), ServerTimeIn(SEASON_LEFT))));
+    OpenFromSelection();
+    const std::vector<HttpRequest> sent = network->Sent("/world-battlefield");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent.front().url.find(STATUS), std::string::npos);
+    EXPECT_EQ(network->Sent(ALL_DETAIL + std::to_string(GROUP)).size(), 1u) << "the group that came";
+    EXPECT_TRUE(UIPanelStackManager::Instance().Contains(Popup()));
+}
+
+TEST_F(UIWorldBattleFieldPanelTest, OutsideTheSeasonTheMapAsksAgainThenTellsWhyAndStaysClosed) {
+    const vantel::ResponseGetWorldBattleFieldStatus ended =
+        SeasonOf(ServerTimeIn(-TimeSpan::FromDays(7)), ServerTimeIn(-TimeSpan::FromSeconds(1)));
+    WorldBattleField::Init(ended);
+    network->Answer(STATUS, Json::Write(ended));
+    OpenFromSelection();
+    EXPECT_EQ(network->Sent(STATUS).size(), 1u);
+    EXPECT_EQ(LastNotice(), "The battle field is being settled. Come back after the reset.");
+    EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
+    EXPECT_TRUE(network->Sent(ALL_DETAIL).empty());
+}
+
+}  // namespace
+}  // namespace ember
