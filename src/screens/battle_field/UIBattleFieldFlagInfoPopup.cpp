@@ -112,11 +112,6 @@ bool HasRunOut(TimeSpan left) {
     return left < TimeSpan::Zero();
 }
 
-int WorldGroupId() {
-    const std::shared_ptr<WorldBattleField::StatusCache>& status = *WorldBattleField::LastStatusCache;
-    return status ? status->GroupId() : NO_GROUP;
-}
-
 bool CanGiveUp() {
     const vantel::GuildMemberRole role =
         QXVantelManager::Instance().Of<ShockTroopCalls>().MyShockTroopMemberRoleType();
@@ -171,6 +166,11 @@ void UIBattleFieldFlagInfoPopup::Bind(Bindings& b) {
     b("_textAttackText", _textAttackText);
     b("_textAttackDebuffCount", _textAttackDebuffCount);
     b("_textAttackRemainTime", _textAttackRemainTime);
+}
+
+int WorldFlagGroupId() {
+    const std::shared_ptr<WorldBattleField::StatusCache>& status = *WorldBattleField::LastStatusCache;
+    return status ? status->GroupId() : NO_GROUP;
 }
 
 void UIBattleFieldFlagInfoPopup::Open(int region, bool isWorldBattleField) {
@@ -242,7 +242,7 @@ Task<bool> UIBattleFieldFlagInfoPopup::AsyncRefreshUI() {
     const InputLock lock(true);
     const vantel::ResponseGetBattleFieldFlagDetail answer =
         _isWorldBattleField
-            ? co_await WorldBattleField::AsyncGetWorldBattleFieldFlagDetail(WorldGroupId(), _region)
+            ? co_await WorldBattleField::AsyncGetWorldBattleFieldFlagDetail(WorldFlagGroupId(), _region)
             : co_await BattleField::AsyncGetBattleFieldFlagDetail(_region);
     if (!answer.IsSuccess()) {
         ReopenMap();
@@ -443,8 +443,9 @@ void UIBattleFieldFlagInfoPopup::OnClickDefenseOrder() {
 Task<> UIBattleFieldFlagInfoPopup::AsyncBattleFieldFlagDefenseOrder() {
     const InputLock lock(true);
     const vantel::ResponseGetBattleFieldFlagDetail answer =
-        _isWorldBattleField ? co_await WorldBattleField::AsyncWorldBattleFieldFlagDefenseOrder(WorldGroupId())
-                            : co_await BattleField::AsyncBattleFieldFlagDefenseOrder();
+        _isWorldBattleField
+            ? co_await WorldBattleField::AsyncWorldBattleFieldFlagDefenseOrder(WorldFlagGroupId())
+            : co_await BattleField::AsyncBattleFieldFlagDefenseOrder();
     if (answer.successCode == ORDER_REFUSED_CODE) {
         UINoticeManager::ShowDefaultNotice(WAITING_REVIVAL_TEXT);
     }

@@ -24,6 +24,9 @@ class ViewShockTroopFlag;
 /// One held flag region of the battle field or of the world battle field: the holding troop, each defender
 /// with the attacker fighting it, and the player's own flag state. From it the player attacks the flag, gives
 /// the own troop's flag up, moves up in the defence order, or opens the records and the rewards.
+/// The player's world battle field group, which the world's flag calls name; -1 before its status is known.
+int WorldFlagGroupId();
+
 class UIBattleFieldFlagInfoPopup : public UIManagedPanel {
 public:
     static constexpr std::array<TextId, 4> mapNameKey{TextId{12384}, TextId{12385}, TextId{12386},

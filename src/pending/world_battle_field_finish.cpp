@@ -2,10 +2,6 @@
 
 namespace ember {
 
-Task<> GameManager::AsyncFlagBattleFinish() {
-    co_return;
-}
-
 void GameManager::AsyncWorldBattleFieldBattleFinish() {}
 
 }  // namespace ember
