@@ -274,7 +274,14 @@ void UIBattleFieldFlagInfoPopup::ReopenMap() const {
 }
 
 void UIBattleFieldFlagInfoPopup::ReloadLater() {
-    (void)AsyncRefreshUI();
+    if (UIPanelStackManager::Instance().Contains(*this) && staleReload.TryBegin()) {
+        (void)ReloadStale();
+    }
+}
+
+Task<> UIBattleFieldFlagInfoPopup::ReloadStale() {
+    co_await AsyncRefreshUI();
+    staleReload.End();
 }
 
 void UIBattleFieldFlagInfoPopup::OpenRewards(bool isAttacker) {
@@ -382,15 +389,17 @@ Task<> UIBattleFieldFlagInfoPopup::MyStateTimer(CancellationToken token) {
              Localization::Dev(BACK_IN_TEXT, CommonUI::TimeToStringHHMMSS(attack)));
         const TimeSpan defenderDebuff = status->LeftTimeUntilDefenderDebuffDecreas();
         tick(state.defenderDebuffCount > 0, defenderDebuff, *_textDefenseRemainTime,
-             CommonUI::TimeToStringMMSS(defenderDebuff));
+             CommonUI::TimeToStringCountdown(defenderDebuff));
         const TimeSpan attackerDebuff = status->LeftTimeUntilAttackerDebuffDecreas();
         tick(state.attackerDebuffCount > 0, attackerDebuff, *_textAttackRemainTime,
-             CommonUI::TimeToStringMMSS(attackerDebuff));
+             CommonUI::TimeToStringCountdown(attackerDebuff));
         const TimeSpan rest = status->LeftTimeUntilResEnd();
-        tick(state.isInRest, rest, *_textRestRemainTIme, CommonUI::TimeToStringMMSS(rest));
+        tick(state.isInRest, rest, *_textRestRemainTIme, CommonUI::TimeToStringCountdown(rest));
         TickOrderCoolDown(*status, CanRaiseOrder(state));
         if (runOut) {
             ReloadLater();
+        } else {
+            staleReload.Reset();
         }
         co_await DelayRealtime(TICK_SECONDS, token);
     }
@@ -402,7 +411,7 @@ void UIBattleFieldFlagInfoPopup::TickOrderCoolDown(const FlagStatus& status, boo
     _uiButtonDefensiveLeader->DoClick(!coolingDown && canRaiseOrder);
     _goDefensiveLeaderRemainTIme->SetActive(coolingDown);
     if (coolingDown) {
-        _textDefensiveLeaderRemainTIme->SetText(CommonUI::TimeToStringMMSS(left));
+        _textDefensiveLeaderRemainTIme->SetText(CommonUI::TimeToStringCountdown(left));
     }
 }
 

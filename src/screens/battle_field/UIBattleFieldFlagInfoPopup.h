@@ -9,6 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/TextId.h"
 #include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/StaleReload.h"
 #include "sdk/cloud/battle_field/BattleFieldRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -67,7 +68,9 @@ private:
                      const vantel::BattleFieldFlagDefenderStatusDto& defender);
     void OpenRewards(bool isAttacker);
     void ReopenMap() const;
+    /// A countdown ran out: the detail loads again, one load at a time and less often while it stays stale.
     void ReloadLater();
+    Task<> ReloadStale();
     void TickOrderCoolDown(const Player::BattleField::FlagUserStatusCache& status, bool canRaiseOrder);
     void StopTimer();
 
@@ -101,6 +104,7 @@ private:
     bool _isWorldBattleField = false;
     vantel::ResponseGetBattleFieldFlagDetail _flagDetailData;
     std::optional<CancellationSource> _timerCts;
+    StaleReload staleReload;
 };
 
 }  // namespace ember

@@ -275,6 +275,7 @@ Task<> UIBattleFieldPanel::RefreshTab() {
 }
 
 void UIBattleFieldPanel::OnOpen() {
+    leftForSettlement = false;
     if (UITopBar* bar = UITopBar::Find()) {
         bar->Show(TopBarType::BATTLEFIELD_PANEL);
     }
@@ -308,7 +309,19 @@ void UIBattleFieldPanel::RefreshMap() {
     SetAttackCounts();
     RestartTimers();
     if (Status().IsCalculate()) {
-        OnBackBtnClick();
+        LeaveForSettlement();
+    }
+}
+
+void UIBattleFieldPanel::LeaveForSettlement() {
+    if (leftForSettlement) {
+        return;
+    }
+    leftForSettlement = true;
+    // Whatever lies above the map goes with it, and nothing under it.
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    while (stack.Contains(*this)) {
+        stack.PopPanel();
     }
 }
 
@@ -581,16 +594,20 @@ void UIBattleFieldPanel::UpdateMyFlagTimers() {
         update(mine->IsWaitRevival(), birth, *_textDefenseText,
                Localization::Dev(WAIT_TIME_TEXT, TimeToStringHHMMSS(birth)));
         const TimeSpan debuff = mine->LeftTimeUntilDefenderDebuffDecreas();
-        update(mine->DefenderDebuffCount() > 0, debuff, *_textDefenseRemainTime, TimeToStringMMSS(debuff));
+        update(mine->DefenderDebuffCount() > 0, debuff, *_textDefenseRemainTime,
+               CommonUI::TimeToStringCountdown(debuff));
     }
     if (mine->HasAttackerData()) {
         const TimeSpan attack = mine->LeftTimeUntilAttackPossible();
         update(!mine->CanAttack(), attack, *_textAttackText,
                Localization::Dev(WAIT_TIME_TEXT, TimeToStringHHMMSS(attack)));
         const TimeSpan debuff = mine->LeftTimeUntilAttackerDebuffDecreas();
-        update(mine->AttackerDebuffCount() > 0, debuff, *_textAttackRemainTime, TimeToStringMMSS(debuff));
+        update(mine->AttackerDebuffCount() > 0, debuff, *_textAttackRemainTime,
+               CommonUI::TimeToStringCountdown(debuff));
     }
-    if (passed) {
+    if (!passed) {
+        flagReload.Reset();
+    } else if (flagReload.TryBegin()) {
         InvokeUpdateFlagRoutine({});
     }
 }
@@ -604,7 +621,11 @@ Task<> UIBattleFieldPanel::InvokeUpdateViewRoutine(CancellationToken token) {
 
 Task<> UIBattleFieldPanel::InvokeUpdateFlagRoutine(CancellationToken /*token*/) {
     co_await BattleField::AsyncGetBattleFieldFlagDetailAll();
-    SetFlag();
+    flagReload.End();
+    // A map closed meanwhile draws nothing.
+    if (UIPanelStackManager::Instance().Contains(*this)) {
+        SetFlag();
+    }
 }
 
 }  // namespace ember

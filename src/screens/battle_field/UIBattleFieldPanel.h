@@ -11,6 +11,7 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/scene/Routine.h"
 #include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/StaleReload.h"
 #include "tables/types/BattleFieldType.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -87,6 +88,7 @@ private:
     void SetPlayableTime();
     void SetAttackCounts();
     void RestartTimers();
+    void LeaveForSettlement();
     Routine MoveMap(float lastPosition);
     Task<> Timer(CancellationToken token);
     Task<> BattleFieldTimer(CancellationToken token);
@@ -142,6 +144,9 @@ private:
     Ref<UIBattleFieldRecordListPopup> _uIBattleFieldRecordListPopup;
     Ref<UIBattleFieldMonsterDetailPanel> _uIBattleFieldMonsterDetailPanel;
     RoutineSlot cMove;
+    StaleReload flagReload;
+    /// The settlement closed the map; the next opening clears it.
+    bool leftForSettlement = false;
 };
 
 }  // namespace ember
