@@ -1,6 +1,7 @@
 #include "backend/routes/FlagBattles.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "backend/framework/Call.h"
 #include "backend/framework/Schema.h"
@@ -579,8 +580,9 @@ void WorldFight(Context& context, const Field& field, const Holder& holder, Date
         members[static_cast<size_t>(context.random.Range(0, static_cast<int>(members.size())))];
     const Fighter standing = FighterOf(context, field, *defender);
     const double hpStart = DefenderHp(standing, at);
-    const double damage =
-        context.random.Range(WORLD_DAMAGE_MIN, WORLD_DAMAGE_MAX) * PowerWeight(context, attacker, *defender);
+    // Whole percents, as a fight's report reads.
+    const double damage = std::round(context.random.Range(WORLD_DAMAGE_MIN, WORLD_DAMAGE_MAX) *
+                                     PowerWeight(context, attacker, *defender));
     const double hpEnd = std::max(0.0, hpStart - damage);
     const bool attackerWon = hpEnd <= 0;
     context.db.Run(

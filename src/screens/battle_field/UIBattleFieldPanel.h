@@ -37,6 +37,8 @@ struct BattleFieldRegionData;
 /// The battle field's map: a region's monsters at their spots with their top rankers and the boss, and
 /// around it the monster counts and crowns of every region, the flags, the day's attack marks, playable
 /// time, the time to the reset and the battle pass. A monster's spot opens its detail, where fights start.
+class ViewShockTroopFlag;
+
 class UIBattleFieldPanel : public UIManagedPanel {
 public:
     static constexpr int RegionCount = 4;
@@ -97,6 +99,7 @@ private:
     /// Counts down the player's own flag timers; a passed one asks for the flags again.
     void UpdateMyFlagTimers();
     void OpenFlagInfo(int region);
+    void ShowRegionFlag(int region, const Player::BattleField::FlagRegionStatusCache& holder, bool isOwn);
     /// A pass came by mail: the map draws again with its entries and time.
     void OnBattlePassChange();
     void OnClickRecord();
@@ -120,6 +123,8 @@ private:
     std::vector<Ref<Node>> _goMonsterCounts;
     std::vector<Ref<Text>> _textMonsterCounts;
     std::vector<Ref<Node>> _goBossCrowns;
+    /// One for each region, shown while a troop holds its flag.
+    std::vector<Ref<ViewShockTroopFlag>> _viewShockTroopFlags;
     Ref<Node> _goMyFlagStatus;
     Ref<Node> _goDefenseDebuff;
     Ref<Text> _textDefenseText;

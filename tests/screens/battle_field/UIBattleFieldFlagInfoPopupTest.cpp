@@ -35,7 +35,7 @@ constexpr int FIRE = 0;
 constexpr int WATER = 1;
 constexpr int MASTER = 4;
 constexpr int MEMBER = 1;
-constexpr size_t ROWS = 5;
+constexpr size_t ROWS = 4;
 
 std::string Holder(int troopId, int server = 0) {
     return R"({"shockTroopId": )" + std::to_string(troopId) + R"(, "shockTroopName": "Red Fangs",
