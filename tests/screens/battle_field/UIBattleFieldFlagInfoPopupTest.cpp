@@ -154,7 +154,7 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, MoreDefendersThanRowsShowAsManyAsThereAre
     }
     OpenFlag(OTHER_TROOP, defenders);
     ASSERT_EQ(ShownRows().size(), ROWS);
-    EXPECT_EQ(RowText(4, "_textNumber"), "5");
+    EXPECT_EQ(RowText(static_cast<int>(ROWS) - 1, "_textNumber"), std::to_string(ROWS));
 }
 
 TEST_F(UIBattleFieldFlagInfoPopupTest, TheOwnFlagIsGivenUpOnlyByTheMasterAndMovedUpOnlyByOneOfItsDefenders) {
