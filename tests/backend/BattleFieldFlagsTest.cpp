@@ -186,6 +186,28 @@ TEST_F(BattleFieldFlagsTest, AWoundedDefenderStartsItsNextFightWithWhatItHasLeft
     EXPECT_EQ(third.attackerDebuffCount, 2);
 }
 
+TEST_F(BattleFieldFlagsTest, AFallenDefenderWaitsItsDebuffsRevivalWhileTheNextOneHoldsTheFlag) {
+    CidJoinsAnn();
+    const BattleFieldFlagBattleStatusDto fight = Start(bob);
+    ASSERT_EQ(fight.defenderCharacterId, ann.characterId);
+    WallClock().Advance(FOUGHT);
+    ASSERT_EQ(Finish(bob, fight.recordUuid, "0.0000", "60.0000").successCode, 0);
+    EXPECT_EQ(HolderOf(REGION, bob), annTroop);
+
+    const ResponseGetBattleFieldFlagDetail fallen = Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {}));
+    ASSERT_EQ(fallen.defenderStatus.size(), 2u);
+    EXPECT_TRUE(fallen.defenderStatus[0].isWaitRevival);
+    EXPECT_EQ(fallen.defenderStatus[0].defenderDebuffCount, 1);
+    // The first stacks revive after the defender table's first row, five minutes.
+    EXPECT_NEAR((DateTime::Parse(fallen.defenderStatus[0].birthTime) - Clock::UtcNow()).TotalSeconds(), 300,
+                2);
+    WallClock().Advance(RESTED);
+    const ResponseGetBattleFieldFlagDetail back = Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {}));
+    EXPECT_FALSE(back.defenderStatus[0].isWaitRevival);
+    EXPECT_EQ(back.defenderStatus[0].currentHpRatio, 100);
+    EXPECT_EQ(Start(bob).defenderCharacterId, ann.characterId);
+}
+
 TEST_F(BattleFieldFlagsTest, AnAttackNeedsATroopAndAnotherTroopsFlag) {
     EXPECT_EQ(Start(cid).successCode, NO_TROOP);
     EXPECT_EQ(Start(bob, OTHER_REGION).successCode, NOT_HELD);
