@@ -17,6 +17,8 @@ using namespace vantel;
 constexpr int QUIET_WORLD_SIZE = 80;
 /// Enough for a generated troop on every server.
 constexpr int WORLD_SIZE = 200;
+constexpr int RED_GEM = 102;
+constexpr int FUNDS = 5000;
 constexpr int REGION = 2;
 constexpr int OTHER_REGION = 1;
 constexpr int NO_REGION = -1;
@@ -42,6 +44,10 @@ const std::vector<int> COLORS{3, 4, 5};
 class BattleFieldFlagsTest : public BackendTest {
 protected:
     explicit BattleFieldFlagsTest(int worldSize = QUIET_WORLD_SIZE) : BackendTest(worldSize) {
+        // Founding is paid in red gems, which the server counts.
+        for (const TestPlayer* player : {&ann, &bob}) {
+            GiveItem(*player, RED_GEM, FUNDS);
+        }
         annTroop = Found(ann, "Hellwardens");
         bobTroop = Found(bob, "Ashguard");
         Hold(annTroop, REGION);
