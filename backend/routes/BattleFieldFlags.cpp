@@ -1,12 +1,12 @@
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/routes/BattleFields.h"
+#include "backend/routes/FlagBattles.h"
 #include "backend/routes/PairedFights.h"
-#include "tables/shared/BattleFieldRows.h"
+#include "backend/world/World.h"
 
-// The battle field's flags. While the battle field's rules keep the flag battle off, no region has a flag:
-// the overview and a region's detail show none held, a character has nothing to attack or defend, and every
-// act on a flag is refused.
+// The battle field's flags, one field for each server. Each call first plays the server's map and its flags
+// up to the clock, so that a boss that left has offered its free flag and the world has fought.
 
 namespace ember::backend {
 namespace {
@@ -14,68 +14,48 @@ namespace {
 using namespace vantel;
 using enum HttpMethod;
 
-enum RefusalCode {
-    FLAG_BATTLE_CLOSED = 410,
-};
-
 struct RegionBody {
     int region = 0;
 
     void Describe(Fields& f) { f.Required("region", region); }
 };
 
-constexpr int REGION_COUNT = 4;
-
-/// The character as an attacker with nothing to attack.
-BattleFieldFlagAttackerStatusDto AttackerOf(Call& call) {
-    BattleFieldFlagAttackerStatusDto attacker;
-    attacker.attackerCharacterId = call.characterId;
-    attacker.canAttack = false;
-    return attacker;
-}
-
-[[noreturn]] void RefuseClosed() {
-    throw Refusal::WithCode(FLAG_BATTLE_CLOSED, "The flag battle is closed");
+FlagBattles::Field FieldOf(Call& call) {
+    const int server = World::ServerOf(call, call.characterId);
+    BattleFields::Advance(call, server);
+    FlagBattles::Field field = FlagBattles::BattleFieldOf(call, server);
+    FlagBattles::Advance(call, field);
+    return field;
 }
 
 ResponseGetBattleFieldFlagDetailAll DetailAll(Call& call) {
-    ResponseGetBattleFieldFlagDetailAll answer;
-    answer.myStatus = BattleFieldFlagUserStatusDto{};
-    answer.myStatus->attackerStatus = AttackerOf(call);
-    return answer;
+    return FlagBattles::DetailAll(call, FieldOf(call), call.characterId);
 }
 
 ResponseGetBattleFieldFlagDetail Detail(Call& call) {
     const int region = call.QueryInt("region");
-    Require(region >= 0 && region < REGION_COUNT, "No such region");
-    ResponseGetBattleFieldFlagDetail answer;
-    answer.attackerStatus = AttackerOf(call);
-    return answer;
+    return FlagBattles::Detail(call, FieldOf(call), call.characterId, region);
 }
 
-BattleFieldFlagBattleStatusDto BattleStart(Call&, const RegionBody& body) {
-    Require(body.region >= 0 && body.region < REGION_COUNT, "No such region");
-    RefuseClosed();
+BattleFieldFlagBattleStatusDto BattleStart(Call& call, const RegionBody& body) {
+    return FlagBattles::Start(call, FieldOf(call), call.characterId, body.region);
 }
 
-ResponseBase BattleFinish(Call&, const PairedFights::RecordFinishBody& body) {
-    PairedFights::ReportOf(body.currentHpRatio, body.attackerHpRatio);
-    throw Refusal::ByRule("The character has no such flag fight open");
+ResponseBase BattleFinish(Call& call, const PairedFights::RecordFinishBody& body) {
+    return FlagBattles::Finish(call, FieldOf(call), call.characterId, body);
 }
 
-ResponseBase Cancel(Call&) {
-    RefuseClosed();
+ResponseBase Cancel(Call& call) {
+    return FlagBattles::Cancel(call, FieldOf(call), call.characterId);
 }
 
 ResponseGetFlagBattleRecord Records(Call& call) {
     const int region = call.QueryInt("region");
-    Require(region >= -1 && region < REGION_COUNT, "No such region");
-    PairedFights::PageOf(call);
-    return {};
+    return FlagBattles::Records(call, FieldOf(call), region);
 }
 
-ResponseGetBattleFieldFlagDetail DefenseOrder(Call&) {
-    RefuseClosed();
+ResponseGetBattleFieldFlagDetail DefenseOrder(Call& call) {
+    return FlagBattles::RaiseOrder(call, FieldOf(call), call.characterId);
 }
 
 const Route ROUTES[] = {

@@ -10,6 +10,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/FlagBattles.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/PairedFights.h"
@@ -327,6 +328,21 @@ void Settle(Context& context, const Row& monster) {
                 break;
             }
         }
+    }
+}
+
+/// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board.
+void OfferFlag(Context& context, int server, const Row& monster) {
+    if (monster.Int("grade") != BattleFieldMonsterDto::BOSS_GRADE) {
+        return;
+    }
+    const std::optional<Row> first = context.db.First(
+        "SELECT troop FROM battle_field_scores WHERE monster = ? AND troop != ? GROUP BY troop ORDER BY "
+        "total(score) DESC, troop LIMIT 1",
+        {monster.Int("id"), ShockTroops::NONE});
+    if (first) {
+        FlagBattles::OfferFreeFlag(context, FlagBattles::BattleFieldOf(context, server),
+                                   monster.Int("region"), first->Int("troop"), monster.Time("disappears"));
     }
 }
 
@@ -717,11 +733,12 @@ void BattleFields::Advance(Context& callContext, int server) {
                     callContext.settings, callContext.baseUrl,     callContext.now};
     const Population population = PopulationOf(context, server);
     for (; at <= context.now; at += STEP) {
-        for (const Row& gone : context.db.Rows("SELECT id, reward_group FROM battle_field_monsters WHERE "
-                                               "server = ? AND NOT settled AND disappears "
-                                               "<= ?",
+        for (const Row& gone : context.db.Rows("SELECT id, reward_group, region, grade, disappears FROM "
+                                               "battle_field_monsters WHERE server = ? AND NOT settled AND "
+                                               "disappears <= ?",
                                                {server, at})) {
             Settle(context, gone);
+            OfferFlag(context, server, gone);
         }
         for (int region = 0; region < REGION_COUNT; ++region) {
             FillRegion(context, server, region, at);

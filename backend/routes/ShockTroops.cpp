@@ -845,6 +845,20 @@ std::vector<int> ShockTroops::Members(Context& context, int troopId) {
     return members;
 }
 
+bool ShockTroops::MoveUpInDefence(Context& context, int troopId, int characterId) {
+    std::vector<int> members = Members(context, troopId);
+    const auto own = std::ranges::find(members, characterId);
+    if (own == members.end() || own == members.begin()) {
+        return false;
+    }
+    std::iter_swap(own, own - 1);
+    for (size_t place = 0; place < members.size(); ++place) {
+        context.db.Run("UPDATE shock_troop_members SET defence = ? WHERE character = ?",
+                       {static_cast<int>(place), members[place]});
+    }
+    return true;
+}
+
 std::optional<TroopCard> ShockTroops::Find(Context& context, int troopId) {
     const std::optional<Row> troop = TroopRow(context, troopId);
     if (!troop) {

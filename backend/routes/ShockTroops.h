@@ -63,6 +63,8 @@ std::optional<Departure> LastDeparture(Context& context, int characterId);
 /// Their character ids, in the order in which they defend.
 std::vector<int> Members(Context& context, int troopId);
 std::optional<TroopCard> Find(Context& context, int troopId);
+/// Swaps the member with the one before it in the defence order; false when it stands first or is no member.
+bool MoveUpInDefence(Context& context, int troopId, int characterId);
 
 /// Returns the entry's storage id.
 int AddToStorage(Context& context, int troopId, const StoredReward& reward);

@@ -112,11 +112,6 @@ bool HasRunOut(TimeSpan left) {
     return left < TimeSpan::Zero();
 }
 
-int WorldGroupId() {
-    const std::shared_ptr<WorldBattleField::StatusCache>& status = *WorldBattleField::LastStatusCache;
-    return status ? status->GroupId() : NO_GROUP;
-}
-
 bool CanGiveUp() {
     const vantel::GuildMemberRole role =
         QXVantelManager::Instance().Of<ShockTroopCalls>().MyShockTroopMemberRoleType();
@@ -171,6 +166,11 @@ void UIBattleFieldFlagInfoPopup::Bind(Bindings& b) {
     b("_textAttackText", _textAttackText);
     b("_textAttackDebuffCount", _textAttackDebuffCount);
     b("_textAttackRemainTime", _textAttackRemainTime);
+}
+
+int WorldFlagGroupId() {
+    const std::shared_ptr<WorldBattleField::StatusCache>& status = *WorldBattleField::LastStatusCache;
+    return status ? status->GroupId() : NO_GROUP;
 }
 
 void UIBattleFieldFlagInfoPopup::Open(int region, bool isWorldBattleField) {
@@ -242,7 +242,7 @@ Task<bool> UIBattleFieldFlagInfoPopup::AsyncRefreshUI() {
     const InputLock lock(true);
     const vantel::ResponseGetBattleFieldFlagDetail answer =
         _isWorldBattleField
-            ? co_await WorldBattleField::AsyncGetWorldBattleFieldFlagDetail(WorldGroupId(), _region)
+            ? co_await WorldBattleField::AsyncGetWorldBattleFieldFlagDetail(WorldFlagGroupId(), _region)
             : co_await BattleField::AsyncGetBattleFieldFlagDetail(_region);
     if (!answer.IsSuccess()) {
         ReopenMap();
@@ -274,7 +274,14 @@ void UIBattleFieldFlagInfoPopup::ReopenMap() const {
 }
 
 void UIBattleFieldFlagInfoPopup::ReloadLater() {
-    (void)AsyncRefreshUI();
+    if (UIPanelStackManager::Instance().Contains(*this) && staleReload.TryBegin()) {
+        (void)ReloadStale();
+    }
+}
+
+Task<> UIBattleFieldFlagInfoPopup::ReloadStale() {
+    co_await AsyncRefreshUI();
+    staleReload.End();
 }
 
 void UIBattleFieldFlagInfoPopup::OpenRewards(bool isAttacker) {
@@ -382,15 +389,17 @@ Task<> UIBattleFieldFlagInfoPopup::MyStateTimer(CancellationToken token) {
              Localization::Dev(BACK_IN_TEXT, CommonUI::TimeToStringHHMMSS(attack)));
         const TimeSpan defenderDebuff = status->LeftTimeUntilDefenderDebuffDecreas();
         tick(state.defenderDebuffCount > 0, defenderDebuff, *_textDefenseRemainTime,
-             CommonUI::TimeToStringMMSS(defenderDebuff));
+             CommonUI::TimeToStringCountdown(defenderDebuff));
         const TimeSpan attackerDebuff = status->LeftTimeUntilAttackerDebuffDecreas();
         tick(state.attackerDebuffCount > 0, attackerDebuff, *_textAttackRemainTime,
-             CommonUI::TimeToStringMMSS(attackerDebuff));
+             CommonUI::TimeToStringCountdown(attackerDebuff));
         const TimeSpan rest = status->LeftTimeUntilResEnd();
-        tick(state.isInRest, rest, *_textRestRemainTIme, CommonUI::TimeToStringMMSS(rest));
+        tick(state.isInRest, rest, *_textRestRemainTIme, CommonUI::TimeToStringCountdown(rest));
         TickOrderCoolDown(*status, CanRaiseOrder(state));
         if (runOut) {
             ReloadLater();
+        } else {
+            staleReload.Reset();
         }
         co_await DelayRealtime(TICK_SECONDS, token);
     }
@@ -402,7 +411,7 @@ void UIBattleFieldFlagInfoPopup::TickOrderCoolDown(const FlagStatus& status, boo
     _uiButtonDefensiveLeader->DoClick(!coolingDown && canRaiseOrder);
     _goDefensiveLeaderRemainTIme->SetActive(coolingDown);
     if (coolingDown) {
-        _textDefensiveLeaderRemainTIme->SetText(CommonUI::TimeToStringMMSS(left));
+        _textDefensiveLeaderRemainTIme->SetText(CommonUI::TimeToStringCountdown(left));
     }
 }
 
@@ -443,8 +452,9 @@ void UIBattleFieldFlagInfoPopup::OnClickDefenseOrder() {
 Task<> UIBattleFieldFlagInfoPopup::AsyncBattleFieldFlagDefenseOrder() {
     const InputLock lock(true);
     const vantel::ResponseGetBattleFieldFlagDetail answer =
-        _isWorldBattleField ? co_await WorldBattleField::AsyncWorldBattleFieldFlagDefenseOrder(WorldGroupId())
-                            : co_await BattleField::AsyncBattleFieldFlagDefenseOrder();
+        _isWorldBattleField
+            ? co_await WorldBattleField::AsyncWorldBattleFieldFlagDefenseOrder(WorldFlagGroupId())
+            : co_await BattleField::AsyncBattleFieldFlagDefenseOrder();
     if (answer.successCode == ORDER_REFUSED_CODE) {
         UINoticeManager::ShowDefaultNotice(WAITING_REVIVAL_TEXT);
     }

@@ -9,6 +9,7 @@
 #include "engine/async/Task.h"
 #include "engine/base/TextId.h"
 #include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/StaleReload.h"
 #include "sdk/cloud/battle_field/BattleFieldRecords.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -24,6 +25,9 @@ class ViewShockTroopFlag;
 /// One held flag region of the battle field or of the world battle field: the holding troop, each defender
 /// with the attacker fighting it, and the player's own flag state. From it the player attacks the flag, gives
 /// the own troop's flag up, moves up in the defence order, or opens the records and the rewards.
+/// The player's world battle field group, which the world's flag calls name; -1 before its status is known.
+int WorldFlagGroupId();
+
 class UIBattleFieldFlagInfoPopup : public UIManagedPanel {
 public:
     static constexpr std::array<TextId, 4> mapNameKey{TextId{12384}, TextId{12385}, TextId{12386},
@@ -64,7 +68,9 @@ private:
                      const vantel::BattleFieldFlagDefenderStatusDto& defender);
     void OpenRewards(bool isAttacker);
     void ReopenMap() const;
+    /// A countdown ran out: the detail loads again, one load at a time and less often while it stays stale.
     void ReloadLater();
+    Task<> ReloadStale();
     void TickOrderCoolDown(const Player::BattleField::FlagUserStatusCache& status, bool canRaiseOrder);
     void StopTimer();
 
@@ -98,6 +104,7 @@ private:
     bool _isWorldBattleField = false;
     vantel::ResponseGetBattleFieldFlagDetail _flagDetailData;
     std::optional<CancellationSource> _timerCts;
+    StaleReload staleReload;
 };
 
 }  // namespace ember

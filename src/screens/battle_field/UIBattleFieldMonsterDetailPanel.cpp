@@ -247,8 +247,8 @@ void UIBattleFieldMonsterDetailPanel::RefreshUI() {
 Task<> UIBattleFieldMonsterDetailPanel::DisappearanceTimer(CancellationToken token) {
     const std::shared_ptr<MonsterCache> cache = _cache;
     do {
-        _textExistTime->SetText(
-            Localization::Dev(LEAVING_IN_TEXT, TimeToStringMMSS(cache->LeftTimeUntilRealDisappeared())));
+        _textExistTime->SetText(Localization::Dev(
+            LEAVING_IN_TEXT, CommonUI::TimeToStringCountdown(cache->LeftTimeUntilRealDisappeared())));
         co_await DelayRealtime(TIMER_STEP_SECONDS, token);
         if (token.IsCancellationRequested()) {
             co_return;
@@ -274,7 +274,7 @@ void UIBattleFieldMonsterDetailPanel::ShowCooldown() {
     if (left > TimeSpan::Zero()) {
         EnterBtn->DoClick(false);
         _goEnterRemainTIme->SetActive(true);
-        _textEnterRemainTIme->SetText(CommonUI::TimeToStringMMSS(left));
+        _textEnterRemainTIme->SetText(CommonUI::TimeToStringCountdown(left));
         return;
     }
     EnterBtn->DoClick(IsAttackable());

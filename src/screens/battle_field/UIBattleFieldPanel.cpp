@@ -8,6 +8,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/async/Time.h"
 #include "engine/async/Wait.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
@@ -24,6 +25,7 @@
 #include "screens/battle_field/UIFlagBattleRecordListPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
 #include "screens/battle_pass/BattlePassScreens.h"
+#include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "screens/top_bar/UITopBar.h"
 #include "session/QXVantelManager.h"
 #include "tables/ports/SharedData.h"
@@ -65,6 +67,8 @@ constexpr TextId WAIT_TIME_TEXT{15773};
 constexpr const char* SHOCK_TROOP_PANEL = "UIShockTroopPanel";
 constexpr const char* BONUS_GAP = "     ";
 constexpr const char* NO_TIME = "--";
+constexpr std::string_view OWN_TROOP_COLOR = "#74D362";
+constexpr std::string_view OTHER_TROOP_COLOR = "#D57C7E";
 constexpr double CHECK_MONSTERS_SECONDS = 60;
 constexpr double TIMER_STEP_SECONDS = 1;
 constexpr float SCROLL_EPSILON = 0.01f;
@@ -117,6 +121,7 @@ void UIBattleFieldPanel::Bind(Bindings& b) {
     b("_goMonsterCounts", _goMonsterCounts);
     b("_textMonsterCounts", _textMonsterCounts);
     b("_goBossCrowns", _goBossCrowns);
+    b("_viewShockTroopFlags", _viewShockTroopFlags);
     b("_goMyFlagStatus", _goMyFlagStatus);
     b("_goDefenseDebuff", _goDefenseDebuff);
     b("_textDefenseText", _textDefenseText);
@@ -567,6 +572,9 @@ void UIBattleFieldPanel::SetFlag() {
     _textDefenseText->SetText(Localization::Dev(DEFENSE_IDLE_TEXT));
     _textAttackText->SetText(Localization::Dev(ATTACK_IDLE_TEXT));
     _buttonMoveFlagInfo->clicked.Clear();
+    for (const Ref<ViewShockTroopFlag>& view : _viewShockTroopFlags) {
+        view->GetNode().SetActive(false);
+    }
     if (!enableFlag) {
         return;
     }
@@ -576,12 +584,14 @@ void UIBattleFieldPanel::SetFlag() {
         if (!holder || !(*holder)->hasShockTroop()) {
             continue;
         }
+        const bool isOwn = (*holder)->ShockTroopId() == QXVantelManager::Instance().ShockTroopId();
+        ShowRegionFlag(region, **holder, isOwn);
         if (region == static_cast<int>(curTabType)) {
             _buttonFlag->ReplaceOnClick(this, [this] {
                 UIBattleFieldFlagInfoPopup::Open(static_cast<int>(curTabType), look.isWorldBattleField);
             });
         }
-        if ((*holder)->ShockTroopId() == QXVantelManager::Instance().ShockTroopId()) {
+        if (isOwn) {
             _textDefenseText->SetText(Localization::Dev(
                 DEFENDING_REGION_TEXT, Localization::Dev(mapNameKey[static_cast<size_t>(region)])));
             ownRegions.push_back(region);
@@ -601,6 +611,21 @@ void UIBattleFieldPanel::SetFlag() {
         _goAttackDebuff->SetActive(attackerDebuffs > 0);
         _textAttackDebuffCount->SetText(std::to_string(attackerDebuffs));
     }
+}
+
+void UIBattleFieldPanel::ShowRegionFlag(int region, const BattleField::FlagRegionStatusCache& holder,
+                                        bool isOwn) {
+    if (static_cast<size_t>(region) >= _viewShockTroopFlags.size()) {
+        return;
+    }
+    ViewShockTroopFlag& view = *_viewShockTroopFlags[static_cast<size_t>(region)];
+    const std::string_view color = isOwn ? OWN_TROOP_COLOR : OTHER_TROOP_COLOR;
+    view.SetTextName(Format("<color={0}>{1}</color>", color, holder.ShockTroopName()))
+        .SetOnClickDetail([this, region] { OpenFlagInfo(region); });
+    if (const auto& marks = holder.ShockTroopMarks()) {
+        view.SetUI(*marks);
+    }
+    view.GetNode().SetActive(true);
 }
 
 void UIBattleFieldPanel::OpenFlagInfo(int region) {
@@ -680,16 +705,20 @@ void UIBattleFieldPanel::UpdateMyFlagTimers() {
         update(mine->IsWaitRevival(), birth, *_textDefenseText,
                Localization::Dev(WAIT_TIME_TEXT, TimeToStringHHMMSS(birth)));
         const TimeSpan debuff = mine->LeftTimeUntilDefenderDebuffDecreas();
-        update(mine->DefenderDebuffCount() > 0, debuff, *_textDefenseRemainTime, TimeToStringMMSS(debuff));
+        update(mine->DefenderDebuffCount() > 0, debuff, *_textDefenseRemainTime,
+               CommonUI::TimeToStringCountdown(debuff));
     }
     if (mine->HasAttackerData()) {
         const TimeSpan attack = mine->LeftTimeUntilAttackPossible();
         update(!mine->CanAttack(), attack, *_textAttackText,
                Localization::Dev(WAIT_TIME_TEXT, TimeToStringHHMMSS(attack)));
         const TimeSpan debuff = mine->LeftTimeUntilAttackerDebuffDecreas();
-        update(mine->AttackerDebuffCount() > 0, debuff, *_textAttackRemainTime, TimeToStringMMSS(debuff));
+        update(mine->AttackerDebuffCount() > 0, debuff, *_textAttackRemainTime,
+               CommonUI::TimeToStringCountdown(debuff));
     }
-    if (passed) {
+    if (!passed) {
+        flagReload.Reset();
+    } else if (flagReload.TryBegin()) {
         InvokeUpdateFlagRoutine({});
     }
 }
@@ -703,7 +732,11 @@ Task<> UIBattleFieldPanel::InvokeUpdateViewRoutine(CancellationToken token) {
 
 Task<> UIBattleFieldPanel::InvokeUpdateFlagRoutine(CancellationToken /*token*/) {
     co_await LoadFlags();
-    SetFlag();
+    flagReload.End();
+    // A map closed meanwhile draws nothing.
+    if (UIPanelStackManager::Instance().Contains(*this)) {
+        SetFlag();
+    }
 }
 
 }  // namespace ember

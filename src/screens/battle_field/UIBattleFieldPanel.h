@@ -12,6 +12,7 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/scene/Routine.h"
 #include "player/models/battle_field/BattleField.h"
+#include "screens/battle_field/StaleReload.h"
 #include "tables/types/BattleFieldType.h"
 #include "ui/panels/UIManagedPanel.h"
 
@@ -39,6 +40,8 @@ struct BattleFieldRules;
 /// The battle field's map: a region's monsters at their spots with their top rankers and the boss, and
 /// around it the monster counts and crowns of every region, the flags, the day's attack marks, playable
 /// time, the time to the reset and the battle pass. A monster's spot opens its detail, where fights start.
+class ViewShockTroopFlag;
+
 /// The world battle field's map is this one over its own model; the hooks below are where the two differ.
 class UIBattleFieldPanel : public UIManagedPanel {
 public:
@@ -152,6 +155,7 @@ private:
     /// Counts down the player's own flag timers; a passed one asks for the flags again.
     void UpdateMyFlagTimers();
     void OpenFlagInfo(int region);
+    void ShowRegionFlag(int region, const Player::BattleField::FlagRegionStatusCache& holder, bool isOwn);
     /// A pass came by mail: the map draws again with its entries and time.
     void OnBattlePassChange();
     /// The content has closed: the map closes itself, with what lies above it, once.
@@ -177,6 +181,8 @@ private:
     std::vector<Ref<Node>> _goMonsterCounts;
     std::vector<Ref<Text>> _textMonsterCounts;
     std::vector<Ref<Node>> _goBossCrowns;
+    /// One for each region, shown while a troop holds its flag.
+    std::vector<Ref<ViewShockTroopFlag>> _viewShockTroopFlags;
     Ref<Node> _goMyFlagStatus;
     Ref<Node> _goDefenseDebuff;
     Ref<Text> _textDefenseText;
@@ -202,6 +208,7 @@ private:
     Ref<UIBattleFieldMonsterDetailPanel> _uIBattleFieldMonsterDetailPanel;
     RoutineSlot cMove;
     MapLook look;
+    StaleReload flagReload;
 };
 
 }  // namespace ember

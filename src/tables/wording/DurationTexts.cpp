@@ -1,5 +1,7 @@
 #include "tables/wording/DurationTexts.h"
 
+#include <cmath>
+
 #include "core/texts/Localization.h"
 #include "tables/wording/ColorHelpers.h"
 
@@ -82,6 +84,10 @@ std::string TimeToStringMMSS(TimeSpan timeSpan) {
 std::string TimeToStringHHMMSS(TimeSpan timeSpan) {
     const auto hours = static_cast<int>(timeSpan.TotalHours());
     return Format("{0:D2}:{1:D2}:{2:D2}", hours, timeSpan.Minutes(), timeSpan.Seconds());
+}
+
+std::string TimeToStringCountdown(TimeSpan timeSpan) {
+    return std::abs(timeSpan.TotalHours()) >= 1 ? TimeToStringHHMMSS(timeSpan) : TimeToStringMMSS(timeSpan);
 }
 
 }  // namespace ember::CommonUI

@@ -27,5 +27,7 @@ TimeSpan RoundedUpToMinute(TimeSpan time);
 std::string TimeToStringMMSS(TimeSpan timeSpan);
 /// The hours count on past a day.
 std::string TimeToStringHHMMSS(TimeSpan timeSpan);
+/// MM:SS, with the hours in front once there are any, so that a long countdown never reads as a short one.
+std::string TimeToStringCountdown(TimeSpan timeSpan);
 
 }  // namespace ember::CommonUI

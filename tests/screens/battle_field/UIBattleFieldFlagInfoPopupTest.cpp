@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/TimeManager.h"
 #include "engine/json/Json.h"
 #include "engine/widgets/Button.h"
 #include "player/models/battle_field/BattleField.h"
@@ -34,7 +35,7 @@ constexpr int FIRE = 0;
 constexpr int WATER = 1;
 constexpr int MASTER = 4;
 constexpr int MEMBER = 1;
-constexpr size_t ROWS = 5;
+constexpr size_t ROWS = 4;
 
 std::string Holder(int troopId, int server = 0) {
     return R"({"shockTroopId": )" + std::to_string(troopId) + R"(, "shockTroopName": "Red Fangs",
@@ -153,7 +154,7 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, MoreDefendersThanRowsShowAsManyAsThereAre
     }
     OpenFlag(OTHER_TROOP, defenders);
     ASSERT_EQ(ShownRows().size(), ROWS);
-    EXPECT_EQ(RowText(4, "_textNumber"), "5");
+    EXPECT_EQ(RowText(static_cast<int>(ROWS) - 1, "_textNumber"), std::to_string(ROWS));
 }
 
 TEST_F(UIBattleFieldFlagInfoPopupTest, TheOwnFlagIsGivenUpOnlyByTheMasterAndMovedUpOnlyByOneOfItsDefenders) {
@@ -277,6 +278,33 @@ TEST_F(UIBattleFieldFlagInfoPopupTest, TheWorldFlagAsksForTheGroupAndNamesTheHol
     EXPECT_NE(network->Sent(WORLD_DETAIL_URL).at(0).url.find("groupId="), std::string::npos);
     EXPECT_TRUE(TextOf("_textShockTroopName").ends_with("Red Fangs"));
     EXPECT_NE(TextOf("_textShockTroopName"), "Red Fangs");
+}
+
+TEST_F(UIBattleFieldFlagInfoPopupTest, AStaleCountdownReloadsOneAtATimeAndLessOftenWhileItStaysStale) {
+    // The revival time has passed while the server still reports the defender as waiting.
+    SetStatus(R"({"defenderStatus": {"region": 0, "birthTime": ")" + std::string(PAST) +
+              R"(", "isWaitRevival": true}})");
+    OpenFlag(OWN_TROOP, Defender(CHARACTER_ID));
+    const size_t opened = network->Sent(DETAIL_URL).size();
+    StepSeconds(20);
+    const size_t reloads = network->Sent(DETAIL_URL).size() - opened;
+    EXPECT_GE(reloads, 2U);
+    EXPECT_LE(reloads, 5U) << "1, 2, 4 and 8 seconds apart, not one a second";
+
+    Popup().OnBackBtnClick();
+    const size_t closed = network->Sent(DETAIL_URL).size();
+    StepSeconds(20);
+    EXPECT_EQ(network->Sent(DETAIL_URL).size(), closed) << "a closed popup asks for nothing";
+}
+
+TEST_F(UIBattleFieldFlagInfoPopupTest, ARestOfMoreThanAnHourShowsItsHours) {
+    // Before the server's first time the game's clock reads as Korean time, nine hours ahead of a UTC text.
+    const std::string restEnd = TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(3900).ToString("o");
+    const std::string attacker =
+        R"({"attackerCharacterId": 1, "isInRest": true, "restEndTime": ")" + restEnd + R"("})";
+    SetStatus(R"({"attackerStatus": )" + attacker + "}");
+    OpenFlag(OTHER_TROOP, Defender(8), FIRE, R"(, "attackerStatus": )" + attacker);
+    EXPECT_TRUE(TextOf("_textRestRemainTIme").starts_with("01:0")) << TextOf("_textRestRemainTIme");
 }
 
 }  // namespace

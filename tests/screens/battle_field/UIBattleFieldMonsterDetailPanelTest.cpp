@@ -51,7 +51,7 @@ TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterThatCannotBeTriedYetCountsDo
     EXPECT_EQ(*BattleField::CurrentMonsterCache, Popup().Cache()) << "the ranking reads the opened monster";
 
     Open(Monster(3600, 3600 + 61));
-    EXPECT_EQ(TextOf("_textEnterRemainTIme"), "01:01") << "the hours are not shown";
+    EXPECT_EQ(TextOf("_textEnterRemainTIme"), "01:01:01") << "a wait of an hour or more shows its hours";
 }
 
 TEST_F(UIBattleFieldMonsterDetailPanelTest, AMonsterAboutToLeaveCountsDownAndThenTheDetailCloses) {

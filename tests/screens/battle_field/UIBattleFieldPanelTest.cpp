@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/models/battle_field/BattleField.h"
 #include "screens/battle_field/UIBattleFieldPanel.h"
+#include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -122,6 +124,20 @@ TEST_F(UIBattleFieldPanelTest, TheMapScrollsToTheNearestShownSpotTheEarlierWinni
         EXPECT_FLOAT_EQ(UIBattleFieldPanel::NearestScrollTarget(each.positions, each.current), each.target)
             << each.current;
     }
+}
+
+TEST_F(UIBattleFieldPanelTest, TheSettlementClosesTheMapItselfOnceAndLeavesWhatLayUnderIt) {
+    const Ref<UIBattleFieldRewardInfoPopup> under = PushPanel<UIBattleFieldRewardInfoPopup>();
+    ASSERT_TRUE(under);
+    // The day is settled from ten minutes before its reset.
+    vantel::ResponseGetBattleFieldStatus status;
+    status.nextResetTime = TimeManager::ServerTimeKstNow().AddHours(-9).AddSeconds(60).ToString("o");
+    (*BattleField::LastStatusCache)->UpdateStatus(status);
+    Draw({});
+    StepSeconds(3);
+    UIPanelStackManager& stack = UIPanelStackManager::Instance();
+    EXPECT_FALSE(stack.Contains(Popup()));
+    EXPECT_TRUE(stack.Contains(*under));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "battle/actors/GamePlayerUser.h"
 #include "battle/flow/StageEnding.h"
 #include "core/input/InputManager.h"
+#include "player/models/battle_field/BattleField.h"
 #include "player/models/invade/Invade.h"
 #include "player/models/labyrinth/Labyrinth.h"
+#include "player/models/world_battle_field/WorldBattleField.h"
 
-// The ends of the town's defence fights and of the labyrinth gate's: both sides' remaining hit points go to
-// the server, which ties them to the fight it started. Only a result the server took is shown; a refusal
-// shows the model's notice and leads back to the farming stage.
+// The ends of the fights that the server started: the town's defences, the labyrinth gate's and the flags'.
+// Both sides' remaining hit points go to the server, which ties them to the fight it started. Only a result
+// the server took is shown; a refusal leads back to the farming stage.
 
 namespace ember {
 namespace {
@@ -66,6 +68,20 @@ Task<> GameManager::AsyncDemonTownGateBattleFinish() {
         co_await Player::Labyrinth::AsyncDemonTownGateBattleFinish(
             Player::Labyrinth::DemonTownGateBattleStatus->recordUuid, ratios.opponent, ratios.player);
     ShowResultIfTaken(*this, answer.IsSuccess(), ThemeContentsType::DEMONTOWN_LABYRINTH_BATTLE);
+}
+
+Task<> GameManager::AsyncFlagBattleFinish() {
+    const InputLock lock(true);
+    const HpRatios ratios = RatiosOf(*this);
+    const vantel::ResponseBase answer =
+        Player::WorldBattleField::IsWorldBattleFieldFlag.Get()
+            ? co_await Player::WorldBattleField::AsyncWorldBattleFieldFlagBattleFinish(
+                  Player::WorldBattleField::BattleFieldFlagBattleStatus->recordUuid, ratios.opponent,
+                  ratios.player)
+            : co_await Player::BattleField::AsyncBattleFieldFlagBattleFinish(
+                  Player::BattleField::BattleFieldFlagBattleStatus->recordUuid, ratios.opponent,
+                  ratios.player);
+    ShowResultIfTaken(*this, answer.IsSuccess(), ThemeContentsType::FlagBattle);
 }
 
 }  // namespace ember

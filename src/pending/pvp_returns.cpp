@@ -1,9 +1,0 @@
-#include "screens/pvp/UIPvpResultPopup.h"
-
-namespace ember::PvpReturns {
-
-void ReopenFlagBattleMap() {}
-
-void ClearBattleFieldMarks() {}
-
-}  // namespace ember::PvpReturns

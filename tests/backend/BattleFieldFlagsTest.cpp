@@ -1,0 +1,292 @@
+#include <gmock/gmock.h>
+
+#include "backend/routes/FlagBattles.h"
+#include "backend/routes/Server.h"
+#include "backend/routes/ShockTroops.h"
+#include "engine/base/Clock.h"
+#include "sdk/cloud/battle_field/BattleFieldRequests.h"
+#include "sdk/cloud/shock_troop/ShockTroopRequests.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+
+/// Too few to found a troop of their own, so that nothing but the test fights for a flag.
+constexpr int QUIET_WORLD_SIZE = 80;
+/// Enough for a generated troop on every server.
+constexpr int WORLD_SIZE = 200;
+constexpr int RED_GEM = 102;
+constexpr int FUNDS = 5000;
+constexpr int REGION = 2;
+constexpr int OTHER_REGION = 1;
+constexpr int NO_REGION = -1;
+constexpr int NO_TROOP = 9;
+constexpr int NOT_HELD = 7;
+constexpr int OWN_FLAG = 8;
+constexpr int ATTACKER_RESTS = 6;
+constexpr int ATTACK_COOLING = 10;
+constexpr int NOT_GIVABLE_NOW = 12;
+constexpr int NOT_A_LEADER = 13;
+constexpr int ORDER_COOLING = 17;
+/// Past the shortest fight that may be won.
+constexpr TimeSpan FOUGHT = TimeSpan::FromSeconds(5);
+/// Past the attack rest and the revival of a first fall.
+constexpr TimeSpan RESTED = TimeSpan::FromSeconds(301);
+/// Past the order's cool-down and the limits on giving a flag up.
+constexpr TimeSpan COOLED = TimeSpan::FromSeconds(601);
+const std::vector<int> MARKS{0, 1, 2};
+const std::vector<int> COLORS{3, 4, 5};
+
+/// The battle field's flags over a small world whose troops attack by the clock; Ann's troop holds region 2's
+/// flag and Bob leads a troop of his own.
+class BattleFieldFlagsTest : public BackendTest {
+protected:
+    explicit BattleFieldFlagsTest(int worldSize = QUIET_WORLD_SIZE) : BackendTest(worldSize) {
+        // Founding is paid in red gems, which the server counts.
+        for (const TestPlayer* player : {&ann, &bob}) {
+            GiveItem(*player, RED_GEM, FUNDS);
+        }
+        annTroop = Found(ann, "Hellwardens");
+        bobTroop = Found(bob, "Ashguard");
+        Hold(annTroop, REGION);
+    }
+
+    static BattleFieldFlagRequests Flags(const TestPlayer& player) {
+        return CloudOf(player).Of<BattleFieldFlagRequests>();
+    }
+
+    static ShockTroopRequests Troops(const TestPlayer& player) {
+        return CloudOf(player).Of<ShockTroopRequests>();
+    }
+
+    int Found(const TestPlayer& player, const std::string& name) {
+        EXPECT_TRUE(Await(Troops(player).CreateShockTroop(name, MARKS, COLORS, {})).IsSuccess());
+        return Await(Troops(player).GetMyShockTroop({})).info->id;
+    }
+
+    void Hold(int troop, int region) {
+        backend->Operate([&](Context& context) {
+            FlagBattles::OfferFreeFlag(context, FlagBattles::BattleFieldOf(context, Server::ID), region,
+                                       troop, context.now);
+        });
+    }
+
+    /// The troop that holds the region's flag, or -1.
+    int HolderOf(int region, const TestPlayer& asker) {
+        const ResponseGetBattleFieldFlagDetailAll all = Await(Flags(asker).GetBattleFieldFlagDetailAll({}));
+        for (const BattleFieldFlagStatus& status : all.regionStatus) {
+            if (status.region == region && status.shockTroopInfo) {
+                return status.shockTroopInfo->shockTroopId;
+            }
+        }
+        return -1;
+    }
+
+    BattleFieldFlagBattleStatusDto Start(const TestPlayer& player, int region = REGION) {
+        return Await(Flags(player).BattleFieldFlagBattleStart(region, {}));
+    }
+
+    ResponseBase Finish(const TestPlayer& player, const std::string& uuid, const std::string& defender,
+                        const std::string& attacker) {
+        return Await(Flags(player).BattleFieldFlagBattleFinish(uuid, defender, attacker, {}));
+    }
+
+    /// What the troop's storage holds, in units of every reward.
+    int Stored(int troop) {
+        int amount = 0;
+        backend->Operate([&](Context& context) {
+            amount = context.db
+                         .One(
+                             "SELECT count(*) AS n, coalesce(sum(amount), 0) AS amount FROM "
+                             "shock_troop_storage WHERE troop = ?",
+                             {troop})
+                         .Int("amount");
+        });
+        return amount;
+    }
+
+    /// Cid joins Ann's troop and stands second in its defence order.
+    void CidJoinsAnn() {
+        ASSERT_TRUE(Await(Troops(cid).JoinShockTroop(annTroop, {})).IsSuccess());
+        ASSERT_TRUE(Await(Troops(ann).ShockTroopDefenseOrderModify({ann.characterId, cid.characterId}, {}))
+                        .IsSuccess());
+    }
+
+    const TestPlayer ann = SignUp("ann");
+    const TestPlayer bob = SignUp("bob");
+    const TestPlayer cid = SignUp("cid");
+    int annTroop = 0;
+    int bobTroop = 0;
+};
+
+class BattleFieldFlagsWorldTest : public BattleFieldFlagsTest {
+protected:
+    BattleFieldFlagsWorldTest() : BattleFieldFlagsTest(WORLD_SIZE) {}
+};
+
+TEST_F(BattleFieldFlagsTest, TheHolderDefendsItsFlagAndSeesItselfAsItsDefender) {
+    EXPECT_EQ(HolderOf(REGION, bob), annTroop);
+    const ResponseGetBattleFieldFlagDetailAll mine = Await(Flags(ann).GetBattleFieldFlagDetailAll({}));
+    ASSERT_TRUE(mine.myStatus && mine.myStatus->defenderStatus);
+    EXPECT_FALSE(mine.myStatus->defenderStatus->birthTime.empty());
+    EXPECT_EQ(mine.myStatus->defenderStatus->region, REGION);
+    EXPECT_TRUE(mine.myStatus->lastIncreasingOrderTime.empty());
+
+    const ResponseGetBattleFieldFlagDetail detail = Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {}));
+    ASSERT_EQ(detail.defenderStatus.size(), 1u);
+    EXPECT_EQ(detail.defenderStatus[0].defenderCharacterId, ann.characterId);
+    EXPECT_EQ(detail.defenderStatus[0].currentHpRatio, 100);
+    ASSERT_TRUE(detail.attackerStatus);
+    EXPECT_TRUE(detail.attackerStatus->canAttack);
+
+    const ResponseGetBattleFieldFlagDetailAll bobs = Await(Flags(bob).GetBattleFieldFlagDetailAll({}));
+    EXPECT_TRUE(bobs.myStatus->defenderStatus->birthTime.empty());
+    EXPECT_EQ(bobs.myStatus->defenderStatus->region, NO_REGION);
+}
+
+TEST_F(BattleFieldFlagsTest, BeatingTheLastStandingDefenderTakesTheFlagOnceAndBothSeeTheRecord) {
+    const BattleFieldFlagBattleStatusDto fight = Start(bob);
+    ASSERT_EQ(fight.successCode, 0);
+    EXPECT_EQ(fight.defenderCharacterId, ann.characterId);
+    EXPECT_EQ(fight.currentHpRatio, 100);
+    WallClock().Advance(FOUGHT);
+    EXPECT_EQ(Finish(bob, fight.recordUuid, "0.0000", "80.0000").successCode, 0);
+    EXPECT_NE(Finish(bob, fight.recordUuid, "0.0000", "80.0000").successCode, 0);
+
+    EXPECT_EQ(HolderOf(REGION, ann), bobTroop);
+    for (const TestPlayer* player : {&ann, &bob}) {
+        const ResponseGetFlagBattleRecord records =
+            Await(Flags(*player).GetBattleFieldFlagBattleRecord(NO_REGION, 30, 1, {}));
+        ASSERT_EQ(records.records.size(), 1u);
+        EXPECT_TRUE(records.records[0].isAttackerWin);
+        EXPECT_EQ(records.records[0].attackerProfile.characterId, bob.characterId);
+        EXPECT_EQ(records.records[0].defenderProfile.characterId, ann.characterId);
+        EXPECT_FLOAT_EQ(records.records[0].attackerProfile.hpRatioAtFinish, 80);
+    }
+    EXPECT_TRUE(Await(Flags(ann).GetBattleFieldFlagBattleRecord(OTHER_REGION, 30, 1, {})).records.empty());
+}
+
+TEST_F(BattleFieldFlagsTest, AWinReportedSoonerThanAFightCanBeWonIsTheAttackersLoss) {
+    const BattleFieldFlagBattleStatusDto fight = Start(bob);
+    EXPECT_EQ(Finish(bob, fight.recordUuid, "0.0000", "100.0000").successCode, 0);
+    EXPECT_EQ(HolderOf(REGION, bob), annTroop);
+    EXPECT_EQ(Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {})).defenderStatus[0].currentHpRatio, 100);
+    EXPECT_EQ(Start(bob).successCode, ATTACKER_RESTS);
+}
+
+TEST_F(BattleFieldFlagsTest, AWoundedDefenderStartsItsNextFightWithWhatItHasLeftAndNoMore) {
+    const BattleFieldFlagBattleStatusDto first = Start(bob);
+    WallClock().Advance(FOUGHT);
+    ASSERT_EQ(Finish(bob, first.recordUuid, "150.0000", "30.0000").successCode, 0);
+    EXPECT_EQ(Start(bob).successCode, ATTACK_COOLING);
+    WallClock().Advance(RESTED);
+    EXPECT_EQ(Start(bob).currentHpRatio, 100);
+    const BattleFieldFlagBattleStatusDto second = Start(bob);
+    WallClock().Advance(FOUGHT);
+    ASSERT_EQ(Finish(bob, second.recordUuid, "40.0000", "30.0000").successCode, 0);
+    WallClock().Advance(RESTED);
+    const BattleFieldFlagBattleStatusDto third = Start(bob);
+    EXPECT_FLOAT_EQ(third.currentHpRatio, 40);
+    EXPECT_EQ(third.attackerDebuffCount, 2);
+}
+
+TEST_F(BattleFieldFlagsTest, AFallenDefenderWaitsItsDebuffsRevivalWhileTheNextOneHoldsTheFlag) {
+    CidJoinsAnn();
+    const BattleFieldFlagBattleStatusDto fight = Start(bob);
+    ASSERT_EQ(fight.defenderCharacterId, ann.characterId);
+    WallClock().Advance(FOUGHT);
+    ASSERT_EQ(Finish(bob, fight.recordUuid, "0.0000", "60.0000").successCode, 0);
+    EXPECT_EQ(HolderOf(REGION, bob), annTroop);
+
+    const ResponseGetBattleFieldFlagDetail fallen = Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {}));
+    ASSERT_EQ(fallen.defenderStatus.size(), 2u);
+    EXPECT_TRUE(fallen.defenderStatus[0].isWaitRevival);
+    EXPECT_EQ(fallen.defenderStatus[0].defenderDebuffCount, 1);
+    // The first stacks revive after the defender table's first row, five minutes.
+    EXPECT_NEAR((DateTime::Parse(fallen.defenderStatus[0].birthTime) - Clock::UtcNow()).TotalSeconds(), 300,
+                2);
+    WallClock().Advance(RESTED);
+    const ResponseGetBattleFieldFlagDetail back = Await(Flags(bob).GetBattleFieldFlagDetail(REGION, {}));
+    EXPECT_FALSE(back.defenderStatus[0].isWaitRevival);
+    EXPECT_EQ(back.defenderStatus[0].currentHpRatio, 100);
+    EXPECT_EQ(Start(bob).defenderCharacterId, ann.characterId);
+}
+
+TEST_F(BattleFieldFlagsTest, AnAttackNeedsATroopAndAnotherTroopsFlag) {
+    EXPECT_EQ(Start(cid).successCode, NO_TROOP);
+    EXPECT_EQ(Start(bob, OTHER_REGION).successCode, NOT_HELD);
+    EXPECT_EQ(Start(ann).successCode, OWN_FLAG);
+}
+
+TEST_F(BattleFieldFlagsTest, ADefenderMovesUpOnceACoolDownFromNeverHavingMovedUp) {
+    CidJoinsAnn();
+    const ResponseGetBattleFieldFlagDetail raised = Await(Flags(cid).BattleFieldFlagDefenseOrder({}));
+    ASSERT_EQ(raised.successCode, 0);
+    EXPECT_EQ(raised.defenderStatus[0].defenderCharacterId, cid.characterId);
+    EXPECT_FALSE(raised.lastIncreasingOrderTime.empty());
+    EXPECT_EQ(Await(Flags(cid).BattleFieldFlagDefenseOrder({})).successCode, ORDER_COOLING);
+    WallClock().Advance(COOLED);
+    EXPECT_NE(Await(Flags(cid).BattleFieldFlagDefenseOrder({})).successCode, 0);
+    EXPECT_EQ(Await(Flags(ann).BattleFieldFlagDefenseOrder({})).successCode, 0);
+}
+
+TEST_F(BattleFieldFlagsTest, OnlyALeaderGivesUpAFlagAndNotSoonAfterItWasTakenOrAttacked) {
+    CidJoinsAnn();
+    EXPECT_EQ(Await(Flags(cid).BattleFieldFlagCancel({})).successCode, NOT_A_LEADER);
+    EXPECT_EQ(Await(Flags(ann).BattleFieldFlagCancel({})).successCode, NOT_GIVABLE_NOW);
+    WallClock().Advance(COOLED);
+    EXPECT_EQ(Await(Flags(ann).BattleFieldFlagCancel({})).successCode, 0);
+    EXPECT_EQ(HolderOf(REGION, ann), -1);
+}
+
+TEST_F(BattleFieldFlagsTest, AHeldFlagFillsItsHoldersStorageByTheHourUpToItsLoss) {
+    WallClock().Advance(TimeSpan::FromMinutes(150));
+    Await(Flags(ann).GetBattleFieldFlagDetailAll({}));
+    const int afterTwoHours = Stored(annTroop);
+    EXPECT_GT(afterTwoHours, 0);
+    EXPECT_EQ(Stored(bobTroop), 0);
+
+    WallClock().Advance(TimeSpan::FromMinutes(30));
+    const BattleFieldFlagBattleStatusDto fight = Start(bob);
+    WallClock().Advance(FOUGHT);
+    ASSERT_EQ(Finish(bob, fight.recordUuid, "0.0000", "50.0000").successCode, 0);
+    EXPECT_EQ(Stored(annTroop), afterTwoHours * 3 / 2);
+}
+
+TEST_F(BattleFieldFlagsTest, AFreeFlagGoesToTheTroopFirstOnTheRegionsBossWhenTheBossLeaves) {
+    backend->Operate([&](Context& context) {
+        const int boss =
+            context.db
+                .One(
+                    "INSERT INTO battle_field_monsters (server, kind, region, grade, level, position, style, "
+                    "reward_group, appeared, disappears) VALUES (?, 0, ?, ?, 1, 0, 0, 0, ?, ?) RETURNING id",
+                    {Server::ID, OTHER_REGION, BattleFieldMonsterDto::BOSS_GRADE, context.now,
+                     context.now.AddSeconds(60)})
+                .Int("id");
+        context.db.Run(
+            "INSERT INTO battle_field_scores (monster, character, troop, score, created) VALUES (?, ?, "
+            "?, 1000000000, ?)",
+            {boss, bob.characterId, bobTroop, context.now});
+    });
+    EXPECT_EQ(HolderOf(OTHER_REGION, bob), -1);
+    WallClock().Advance(TimeSpan::FromMinutes(11));
+    EXPECT_EQ(HolderOf(OTHER_REGION, bob), bobTroop);
+}
+
+TEST_F(BattleFieldFlagsWorldTest, WhileItsDefenderIsAwayTheWorldsTroopsTakeTheFlagByTheClock) {
+    WallClock().Advance(TimeSpan::FromDays(1));
+    const int holder = HolderOf(REGION, ann);
+    EXPECT_NE(holder, annTroop);
+    EXPECT_NE(holder, -1);
+    const ResponseGetFlagBattleRecord records =
+        Await(Flags(ann).GetBattleFieldFlagBattleRecord(REGION, 30, 1, {}));
+    ASSERT_FALSE(records.records.empty());
+    EXPECT_TRUE(std::ranges::any_of(records.records, [&](const FlagBattleRecordDto& record) {
+        return record.defenderProfile.characterId == ann.characterId && record.isAttackerWin;
+    }));
+}
+
+}  // namespace
+}  // namespace ember::backend
