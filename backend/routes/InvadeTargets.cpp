@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
@@ -22,11 +23,41 @@ using enum HttpMethod;
 using PairedFights::TimeText;
 
 constexpr int MAX_OUTCOME_UUIDS = 50;
-/// The generated characters that a tab weighs, nearest stage first.
+/// The generated characters that a tab lists at most.
 constexpr int WORLD_TARGETS_SCANNED = 200;
 
-/// The towns of a tab: the other real players of the server with a mill, then the generated characters
-/// nearest the player's stage, on the player's server or, in the world tab, on the others.
+/// The generated towns nearest the player's power, as the arena chooses its opponents, so that a raid is
+/// neither hopeless nor a walkover: on the player's server, or in the world tab on the others.
+std::vector<Row> TownsNearInPower(Call& call, bool isWorld) {
+    const int own = World::ServerOf(call, call.characterId);
+    const double power = Progress::PowerOf(call, call.characterId);
+    return isWorld ? call.db.Rows("SELECT character FROM world_characters WHERE server != ? "
+                                  "ORDER BY abs(power - ?), character LIMIT ?",
+                                  {own, power, WORLD_TARGETS_SCANNED})
+                   : call.db.Rows("SELECT character FROM world_characters WHERE server = ? "
+                                  "ORDER BY abs(power - ?), character LIMIT ?",
+                                  {own, power, WORLD_TARGETS_SCANNED});
+}
+
+/// The generated towns of the player's server, the highest stage first.
+std::vector<int> ServerTownsByStage(Call& call) {
+    const int own = World::ServerOf(call, call.characterId);
+    std::vector<std::pair<int, int>> byStage;
+    for (const Row& row : call.db.Rows("SELECT character FROM world_characters WHERE server = ? "
+                                       "ORDER BY stage DESC, character LIMIT ?",
+                                       {own, WORLD_TARGETS_SCANNED})) {
+        const int characterId = row.Int("character");
+        byStage.emplace_back(-Progress::StageOf(call, characterId), characterId);
+    }
+    std::ranges::sort(byStage);
+    std::vector<int> towns;
+    for (const auto& [stage, characterId] : byStage) {
+        towns.push_back(characterId);
+    }
+    return towns;
+}
+
+/// The towns of a tab: the other real players of the server with a mill, then the generated characters.
 std::vector<int> TargetsOf(Call& call, int searchType) {
     std::vector<int> targets;
     if (searchType == DemonTownInvadeMyStatusDto::SHOCK_TROOP ||
@@ -41,26 +72,12 @@ std::vector<int> TargetsOf(Call& call, int searchType) {
             targets.push_back(row.Int("character"));
         }
     }
-    const int own = World::ServerOf(call, call.characterId);
-    const bool byRanking = searchType == DemonTownInvadeMyStatusDto::SERVER_RANKING;
-    const std::vector<Row> world =
-        IsWorld(searchType)
-            ? call.db.Rows(
-                  "SELECT character FROM world_characters WHERE server != ? ORDER BY character LIMIT ?",
-                  {own, WORLD_TARGETS_SCANNED})
-            : call.db.Rows(
-                  "SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT ?",
-                  {own, WORLD_TARGETS_SCANNED});
-    std::vector<std::pair<int, int>> byStage;
-    const int stage = Progress::StageOf(call, call.characterId);
-    for (const Row& row : world) {
-        const int characterId = row.Int("character");
-        const int theirs = Progress::StageOf(call, characterId);
-        byStage.emplace_back(byRanking ? -theirs : std::abs(theirs - stage), characterId);
+    if (searchType == DemonTownInvadeMyStatusDto::SERVER_RANKING) {
+        std::ranges::copy(ServerTownsByStage(call), std::back_inserter(targets));
+        return targets;
     }
-    std::ranges::sort(byStage);
-    for (const auto& [distance, characterId] : byStage) {
-        targets.push_back(characterId);
+    for (const Row& row : TownsNearInPower(call, IsWorld(searchType))) {
+        targets.push_back(row.Int("character"));
     }
     return targets;
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/NodeWidgets.h"
+#include "engine/widgets/Overlay.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -107,13 +108,25 @@ void AddFaintTexts(const Sight& sight, std::vector<std::string>& faults) {
     }
 }
 
-/// Each overlap of two texts: letters over letters are never meant, not even in a deliberate overlay.
+/// Whether one overlay holds both, as the numbers of a fight that fly over one another.
+bool ShareAnOverlay(const Node& one, const Node& other) {
+    for (const Node* step = &one; step; step = step->Parent()) {
+        if (step->GetComponent<Overlay>() && other.IsChildOf(step)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Each overlap of two texts. An overlay may lie over the pictures of what it covers, but letters over
+/// letters read as neither, so only texts within one overlay may cross.
 void AddTextsOverTexts(const Sight& sight, std::vector<std::string>& faults) {
     const std::vector<Sight::Drawn>& graphics = sight.Graphics();
     for (const auto& [pair, cells] : sight.TextOverText()) {
         const Sight::Drawn& lower = graphics[pair.first];
         const Sight::Drawn& upper = graphics[pair.second];
-        if (cells >= LEAST_SEEN_OVERLAP && IsSeen(lower) && IsSeen(upper)) {
+        const bool isSeen = cells >= LEAST_SEEN_OVERLAP && IsSeen(lower) && IsSeen(upper);
+        if (isSeen && !ShareAnOverlay(*lower.node, *upper.node)) {
             faults.push_back("text over text: " + Described(upper) + " over " + Described(lower));
         }
     }

@@ -287,6 +287,33 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
                 <Overlay over="screen"/></Image></Button>
               <Image name="nextRow" anchor="bottom-left" size="800 200"/></Rect>)",
          ""},
+        {"a dimmed lock that says it lies over its row, whose name still shows through its words",
+         R"(<Rect name="row" anchor="bottom-left" x="100" y="900" size="800 100">
+              <Text name="name" anchor="fill" literal="Eternal Sap"/>
+              <Rect name="lock" anchor="fill"><Overlay/><Image anchor="fill" color="#000000c0"/>
+                <Text name="condition" anchor="fill" literal="Both mills must be higher."/></Rect>
+            </Rect>)",
+         "text over text: Page/row/lock/condition \"Both mills must be higher.\" over Page/row/name \"Eternal "
+         "Sap\""},
+        {"a gold place on a yellow badge",
+         R"(<Rect name="badge" anchor="bottom-left" x="100" y="900" size="120 120">
+              <Image anchor="fill" color="#f2d060"/>
+              <Text name="place" anchor="fill" fontSize="48" color="#e8c050" literal="#1"/></Rect>)",
+         "text hard to read on what lies below it: Page/badge/place \"#1\""},
+        {"the same place, outlined",
+         R"(<Rect name="badge" anchor="bottom-left" x="100" y="900" size="120 120">
+              <Image anchor="fill" color="#f2d060"/>
+              <Text anchor="fill" fontSize="48" color="#e8c050" outline="3" outlineColor="#140a0a"
+                    literal="#1"/></Rect>)",
+         ""},
+        {"a time left broken over two lines under its icon",
+         R"(<Rect name="icon" anchor="bottom-left" x="100" y="900" size="76 120">
+              <Text name="time" anchor="fill" fontSize="22" literal="67d 20h"/></Rect>)",
+         "figure wrapped: Page/icon/time \"67d 20h\""},
+        {"a sentence that wraps as sentences do",
+         R"(<Rect name="note" anchor="bottom-left" x="100" y="900" size="200 200">
+              <Text anchor="fill" fontSize="22" literal="Both lumber mills must be higher."/></Rect>)",
+         ""},
         {"numbers of a fight, one over the other",
          R"(<Rect name="fight" anchor="fill"><Overlay/>
               <Text anchor="bottom-left" x="100" y="900" size="300 80" literal="816"/>
