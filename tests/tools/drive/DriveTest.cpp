@@ -74,7 +74,12 @@ protected:
         return &button->GetNode();
     }
 
-    void AddCover(Rect rect) { Add<Image>("cover", rect)->SetHitTarget(true); }
+    /// Dark, as the words over a cover are written to stand out from it.
+    void AddCover(Rect rect) {
+        Image* cover = Add<Image>("cover", rect);
+        cover->SetHitTarget(true);
+        cover->SetColor(Color::Black());
+    }
 
     /// The failure, or nothing.
     std::string Run(const std::string& text) {
@@ -272,7 +277,8 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
         {"a label on its own plate, and a count on its slot's icon",
          R"(<Rect name="slot" anchor="bottom-left" x="100" y="900" size="200 200">
               <Image name="plate" anchor="fill"/><Rect anchor="fill"><Text anchor="center" size="120 40" literal="Go"/></Rect>
-              <Image name="icon" anchor="center" size="150 150"/><Text anchor="bottom-right" size="60 40" literal="x5"/>
+              <Image name="icon" anchor="center" size="150 150" color="#302840"/>
+              <Text anchor="bottom-right" size="60 40" literal="x5"/>
             </Rect>)",
          ""},
         {"a box over a button that is still there to be tapped",
