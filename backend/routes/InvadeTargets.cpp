@@ -31,12 +31,14 @@ constexpr int WORLD_TARGETS_SCANNED = 200;
 std::vector<Row> TownsNearInPower(Call& call, bool isWorld) {
     const int own = World::ServerOf(call, call.characterId);
     const double power = Progress::PowerOf(call, call.characterId);
-    return isWorld ? call.db.Rows("SELECT character FROM world_characters WHERE server != ? "
-                                  "ORDER BY abs(power - ?), character LIMIT ?",
-                                  {own, power, WORLD_TARGETS_SCANNED})
-                   : call.db.Rows("SELECT character FROM world_characters WHERE server = ? "
-                                  "ORDER BY abs(power - ?), character LIMIT ?",
-                                  {own, power, WORLD_TARGETS_SCANNED});
+    return isWorld ? call.db.Rows(
+                         "SELECT character FROM world_characters WHERE server != ? "
+                         "ORDER BY abs(power - ?), character LIMIT ?",
+                         {own, power, WORLD_TARGETS_SCANNED})
+                   : call.db.Rows(
+                         "SELECT character FROM world_characters WHERE server = ? "
+                         "ORDER BY abs(power - ?), character LIMIT ?",
+                         {own, power, WORLD_TARGETS_SCANNED});
 }
 
 /// The generated towns of the player's server, the highest stage first.

@@ -23,8 +23,10 @@ namespace {
 constexpr int LEAST_SEEN_OVERLAP = 8;
 /// A cover that hides this much of what is below it is a layer in front of it, not a blot on it.
 constexpr float HIDDEN_SHARE = 0.9f;
-/// "67d 20h", "Lv. 5", "3 / 10": what is longer may wrap as a sentence does.
-constexpr size_t MOST_WORDS_OF_A_FIGURE = 3;
+/// "67d 20h", "Lv. 5", "3 / 10": pieces with digits, and a word at most. What holds more words, as a name
+/// with a digit, may wrap as a sentence does.
+constexpr size_t MOST_PIECES_OF_A_FIGURE = 3;
+constexpr std::ptrdiff_t MOST_WORDS_OF_A_FIGURE = 1;
 /// An outline or a shadow may carry a text over a background of its own colour, if it is this much of it.
 constexpr float LEGIBLE_SHARE = 0.25f;
 
@@ -81,11 +83,13 @@ bool BreaksAFigure(const Node& node) {
         return false;
     }
     const std::vector<std::string> pieces = Split(words, ' ', SplitOptions::RemoveEmpty);
-    const auto isFigure = [](const std::string& piece) {
-        return std::ranges::any_of(piece, [](char letter) { return IsDigit(static_cast<char32_t>(letter)); });
+    const auto isWord = [](const std::string& piece) {
+        return std::ranges::none_of(piece,
+                                    [](char letter) { return IsDigit(static_cast<char32_t>(letter)); });
     };
+    const auto wordCount = std::ranges::count_if(pieces, isWord);
     const Vector2 box = node.GetComponent<RectTransform>()->CurrentRect().Size();
-    return std::ranges::any_of(pieces, isFigure) && pieces.size() <= MOST_WORDS_OF_A_FIGURE &&
+    return pieces.size() <= MOST_PIECES_OF_A_FIGURE && wordCount <= MOST_WORDS_OF_A_FIGURE &&
            node.GetComponent<Text>()->Lines().Arrange(box).lines.size() > 1;
 }
 
@@ -99,8 +103,8 @@ void AddWrappedFigures(const Sight& sight, std::vector<std::string>& faults) {
 
 void AddFaintTexts(const Sight& sight, std::vector<std::string>& faults) {
     for (const Sight::Drawn& drawn : sight.Graphics()) {
-        const bool isJudged = drawn.kind == Sight::Kind::TEXT && IsSeen(drawn) &&
-                              drawn.strokeCells >= LEAST_SEEN_OVERLAP;
+        const bool isJudged =
+            drawn.kind == Sight::Kind::TEXT && IsSeen(drawn) && drawn.strokeCells >= LEAST_SEEN_OVERLAP;
         if (isJudged && static_cast<float>(drawn.contrastingCells) <
                             LEGIBLE_SHARE * static_cast<float>(drawn.strokeCells)) {
             faults.push_back("text hard to read on what lies below it: " + Described(drawn));
@@ -108,25 +112,26 @@ void AddFaintTexts(const Sight& sight, std::vector<std::string>& faults) {
     }
 }
 
-/// Whether one overlay holds both, as the numbers of a fight that fly over one another.
-bool ShareAnOverlay(const Node& one, const Node& other) {
+/// Whether one overlay holds both, as the numbers of a fight that fly over one another, or one of them floats
+/// over the whole screen for a moment, as a notice does.
+bool MayCross(const Node& one, const Node& other) {
     for (const Node* step = &one; step; step = step->Parent()) {
         if (step->GetComponent<Overlay>() && other.IsChildOf(step)) {
             return true;
         }
     }
-    return false;
+    return FloatsOverTheScreen(one) || FloatsOverTheScreen(other);
 }
 
 /// Each overlap of two texts. An overlay may lie over the pictures of what it covers, but letters over
-/// letters read as neither, so only texts within one overlay may cross.
+/// letters read as neither, so only texts within one overlay, or a notice's, may cross.
 void AddTextsOverTexts(const Sight& sight, std::vector<std::string>& faults) {
     const std::vector<Sight::Drawn>& graphics = sight.Graphics();
     for (const auto& [pair, cells] : sight.TextOverText()) {
         const Sight::Drawn& lower = graphics[pair.first];
         const Sight::Drawn& upper = graphics[pair.second];
         const bool isSeen = cells >= LEAST_SEEN_OVERLAP && IsSeen(lower) && IsSeen(upper);
-        if (isSeen && !ShareAnOverlay(*lower.node, *upper.node)) {
+        if (isSeen && !MayCross(*lower.node, *upper.node)) {
             faults.push_back("text over text: " + Described(upper) + " over " + Described(lower));
         }
     }

@@ -35,14 +35,16 @@ float Linear(int channel) {
 /// Of a colour already multiplied by its alpha, as it shows over black.
 float Luminance(Pixel pixel) {
     return 0.2126f * Linear(static_cast<int>(pixel >> 16 & 0xFF)) +
-           0.7152f * Linear(static_cast<int>(pixel >> 8 & 0xFF)) + 0.0722f * Linear(static_cast<int>(pixel & 0xFF));
+           0.7152f * Linear(static_cast<int>(pixel >> 8 & 0xFF)) +
+           0.0722f * Linear(static_cast<int>(pixel & 0xFF));
 }
 
 /// The stroke alone, at full alpha, as it would show over black.
 Pixel Unmultiplied(Pixel pixel) {
     const int alpha = AlphaOf(pixel);
     const auto channel = [&](int shift) {
-        return static_cast<Pixel>(std::min(255, static_cast<int>(pixel >> shift & 0xFF) * 255 / alpha)) << shift;
+        return static_cast<Pixel>(std::min(255, static_cast<int>(pixel >> shift & 0xFF) * 255 / alpha))
+               << shift;
     };
     return 0xFF000000 | channel(16) | channel(8) | channel(0);
 }
@@ -58,7 +60,8 @@ Pixel Over(Pixel upper, Pixel lower) {
     const int keep = 255 - AlphaOf(upper);
     Pixel result = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        const int channel = static_cast<int>(upper >> shift & 0xFF) + static_cast<int>(lower >> shift & 0xFF) * keep / 255;
+        const int channel =
+            static_cast<int>(upper >> shift & 0xFF) + static_cast<int>(lower >> shift & 0xFF) * keep / 255;
         result |= static_cast<Pixel>(std::min(channel, 255)) << shift;
     }
     return result;

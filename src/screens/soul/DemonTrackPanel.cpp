@@ -54,7 +54,8 @@ int ClampIndex(int index, size_t count) {
 
 /// The soul window waits on the stack, hidden while this panel covers it.
 bool IsSoulWindowBelow() {
-    const std::vector<UISoulInventoryPanel*> windows = Node::FindComponents<UISoulInventoryPanel>(Inactive::INCLUDE);
+    const std::vector<UISoulInventoryPanel*> windows =
+        Node::FindComponents<UISoulInventoryPanel>(Inactive::INCLUDE);
     return std::ranges::any_of(windows, [](const UISoulInventoryPanel* window) {
         return UIPanelStackManager::Instance().Contains(*window);
     });

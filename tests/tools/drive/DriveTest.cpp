@@ -299,17 +299,23 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
               <Rect name="lock" anchor="fill"><Overlay/><Image anchor="fill" color="#000000c0"/>
                 <Text name="condition" anchor="fill" literal="Both mills must be higher."/></Rect>
             </Rect>)",
-         "text over text: Page/row/lock/condition \"Both mills must be higher.\" over Page/row/name \"Eternal "
+         "text over text: Page/row/lock/condition \"Both mills must be higher.\" over Page/row/name "
+         "\"Eternal "
          "Sap\""},
-        {"a gold place on a yellow badge",
+        {"a gold place on the first place's yellow badge",
          R"(<Rect name="badge" anchor="bottom-left" x="100" y="900" size="120 120">
-              <Image anchor="fill" color="#f2d060"/>
-              <Text name="place" anchor="fill" fontSize="48" color="#e8c050" literal="#1"/></Rect>)",
+              <Image anchor="fill" color="#f2cb61"/>
+              <Text name="place" anchor="fill" fontSize="48" color="#f3d083" literal="#1"/></Rect>)",
          "text hard to read on what lies below it: Page/badge/place \"#1\""},
+        {"a gold place on a plain grey badge",
+         R"(<Rect name="badge" anchor="bottom-left" x="100" y="900" size="120 120">
+              <Image anchor="fill" color="#bdbdbd"/>
+              <Text name="place" anchor="fill" fontSize="48" color="#f3d083" literal="#4"/></Rect>)",
+         "text hard to read on what lies below it: Page/badge/place \"#4\""},
         {"the same place, outlined",
          R"(<Rect name="badge" anchor="bottom-left" x="100" y="900" size="120 120">
-              <Image anchor="fill" color="#f2d060"/>
-              <Text anchor="fill" fontSize="48" color="#e8c050" outline="3" outlineColor="#140a0a"
+              <Image anchor="fill" color="#f2cb61"/>
+              <Text anchor="fill" fontSize="48" color="#f3d083" outline="3" outlineColor="#140a0a"
                     literal="#1"/></Rect>)",
          ""},
         {"a time left broken over two lines under its icon",
