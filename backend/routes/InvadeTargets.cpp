@@ -26,19 +26,42 @@ constexpr int MAX_OUTCOME_UUIDS = 50;
 /// The generated characters that a tab lists at most.
 constexpr int WORLD_TARGETS_SCANNED = 200;
 
+/// The characters of (key, character) pairs, the least key first.
+template <class Key>
+std::vector<int> InOrder(std::vector<std::pair<Key, int>> keyed) {
+    std::ranges::sort(keyed);
+    std::vector<int> characters;
+    for (const auto& [key, characterId] : keyed) {
+        characters.push_back(characterId);
+    }
+    return characters;
+}
+
 /// The generated towns nearest the player's power, as the arena chooses its opponents, so that a raid is
-/// neither hopeless nor a walkover: on the player's server, or in the world tab on the others.
-std::vector<Row> TownsNearInPower(Call& call, bool isWorld) {
+/// neither hopeless nor a walkover: on the player's server, or in the world tab on the others. The table's
+/// stages, which may lag behind, pick the candidates; their powers as they stand now order them, and their
+/// stages where the powers are alike.
+std::vector<int> TownsNearInPower(Call& call, bool isWorld) {
     const int own = World::ServerOf(call, call.characterId);
+    const int stage = Progress::StageOf(call, call.characterId);
+    const std::vector<Row> candidates = isWorld
+                                            ? call.db.Rows(
+                                                  "SELECT character FROM world_characters WHERE server != ? "
+                                                  "ORDER BY abs(stage - ?), character LIMIT ?",
+                                                  {own, stage, WORLD_TARGETS_SCANNED})
+                                            : call.db.Rows(
+                                                  "SELECT character FROM world_characters WHERE server = ? "
+                                                  "ORDER BY abs(stage - ?), character LIMIT ?",
+                                                  {own, stage, WORLD_TARGETS_SCANNED});
     const double power = Progress::PowerOf(call, call.characterId);
-    return isWorld ? call.db.Rows(
-                         "SELECT character FROM world_characters WHERE server != ? "
-                         "ORDER BY abs(power - ?), character LIMIT ?",
-                         {own, power, WORLD_TARGETS_SCANNED})
-                   : call.db.Rows(
-                         "SELECT character FROM world_characters WHERE server = ? "
-                         "ORDER BY abs(power - ?), character LIMIT ?",
-                         {own, power, WORLD_TARGETS_SCANNED});
+    std::vector<std::pair<std::pair<double, int>, int>> byPower;
+    for (const Row& row : candidates) {
+        const int characterId = row.Int("character");
+        const double powerGap = std::abs(Progress::PowerOf(call, characterId) - power);
+        const int stageGap = std::abs(Progress::StageOf(call, characterId) - stage);
+        byPower.push_back({{powerGap, stageGap}, characterId});
+    }
+    return InOrder(std::move(byPower));
 }
 
 /// The generated towns of the player's server, the highest stage first.
@@ -51,12 +74,7 @@ std::vector<int> ServerTownsByStage(Call& call) {
         const int characterId = row.Int("character");
         byStage.emplace_back(-Progress::StageOf(call, characterId), characterId);
     }
-    std::ranges::sort(byStage);
-    std::vector<int> towns;
-    for (const auto& [stage, characterId] : byStage) {
-        towns.push_back(characterId);
-    }
-    return towns;
+    return InOrder(std::move(byStage));
 }
 
 /// The towns of a tab: the other real players of the server with a mill, then the generated characters.
@@ -78,9 +96,7 @@ std::vector<int> TargetsOf(Call& call, int searchType) {
         std::ranges::copy(ServerTownsByStage(call), std::back_inserter(targets));
         return targets;
     }
-    for (const Row& row : TownsNearInPower(call, IsWorld(searchType))) {
-        targets.push_back(row.Int("character"));
-    }
+    std::ranges::copy(TownsNearInPower(call, IsWorld(searchType)), std::back_inserter(targets));
     return targets;
 }
 

@@ -299,7 +299,7 @@ TEST_F(BackendInvadeTest, AnOwnerWhoDoesNotFightLeavesTheDefenceToBothSidesPower
     EXPECT_EQ(history.history[0].invade.obtainAmount, 0);
 }
 
-TEST_F(BackendInvadeTest, TheRandomTabListsTheServersGeneratedTownsNearestThePlayersPowerFirst) {
+TEST_F(BackendInvadeTest, TheRandomTabListsTheServersGeneratedTownsNearestThePlayersPowerThenStageFirst) {
     constexpr int STAGE = 40;
     constexpr int PAGE = 5;
     RestoreStage(ann, STAGE);
@@ -310,9 +310,10 @@ TEST_F(BackendInvadeTest, TheRandomTabListsTheServersGeneratedTownsNearestThePla
     backend->Operate([&](Context& context) {
         const double power = Progress::PowerOf(context, ann.characterId);
         const auto distance = [&](int characterId) {
-            return std::abs(Progress::PowerOf(context, characterId) - power);
+            return std::pair{std::abs(Progress::PowerOf(context, characterId) - power),
+                             std::abs(Progress::StageOf(context, characterId) - STAGE)};
         };
-        double farthestListed = 0;
+        std::pair<double, int> farthestListed{};
         for (const DemonTownInvadeUserStatusDto& town : list.invadeStatus) {
             EXPECT_EQ(World::ServerOf(context, town.characterId), World::ServerOf(context, ann.characterId));
             farthestListed = std::max(farthestListed, distance(town.characterId));
@@ -323,7 +324,7 @@ TEST_F(BackendInvadeTest, TheRandomTabListsTheServersGeneratedTownsNearestThePla
             const bool isListed = std::ranges::any_of(
                 list.invadeStatus, [&](const auto& town) { return town.characterId == characterId; });
             if (!isListed) {
-                EXPECT_GE(distance(characterId), farthestListed) << characterId;
+                EXPECT_TRUE(distance(characterId) >= farthestListed) << characterId;
             }
         }
     });
