@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
@@ -22,11 +23,61 @@ using enum HttpMethod;
 using PairedFights::TimeText;
 
 constexpr int MAX_OUTCOME_UUIDS = 50;
-/// The generated characters that a tab weighs, nearest stage first.
+/// The generated characters that a tab lists at most.
 constexpr int WORLD_TARGETS_SCANNED = 200;
 
-/// The towns of a tab: the other real players of the server with a mill, then the generated characters
-/// nearest the player's stage, on the player's server or, in the world tab, on the others.
+/// The characters of (key, character) pairs, the least key first.
+template <class Key>
+std::vector<int> InOrder(std::vector<std::pair<Key, int>> keyed) {
+    std::ranges::sort(keyed);
+    std::vector<int> characters;
+    for (const auto& [key, characterId] : keyed) {
+        characters.push_back(characterId);
+    }
+    return characters;
+}
+
+/// The generated towns nearest the player's power, as the arena chooses its opponents, so that a raid is
+/// neither hopeless nor a walkover: on the player's server, or in the world tab on the others. The table's
+/// stages, which may lag behind, pick the candidates; their powers as they stand now order them, and their
+/// stages where the powers are alike.
+std::vector<int> TownsNearInPower(Call& call, bool isWorld) {
+    const int own = World::ServerOf(call, call.characterId);
+    const int stage = Progress::StageOf(call, call.characterId);
+    const std::vector<Row> candidates = isWorld
+                                            ? call.db.Rows(
+                                                  "SELECT character FROM world_characters WHERE server != ? "
+                                                  "ORDER BY abs(stage - ?), character LIMIT ?",
+                                                  {own, stage, WORLD_TARGETS_SCANNED})
+                                            : call.db.Rows(
+                                                  "SELECT character FROM world_characters WHERE server = ? "
+                                                  "ORDER BY abs(stage - ?), character LIMIT ?",
+                                                  {own, stage, WORLD_TARGETS_SCANNED});
+    const double power = Progress::PowerOf(call, call.characterId);
+    std::vector<std::pair<std::pair<double, int>, int>> byPower;
+    for (const Row& row : candidates) {
+        const int characterId = row.Int("character");
+        const double powerGap = std::abs(Progress::PowerOf(call, characterId) - power);
+        const int stageGap = std::abs(Progress::StageOf(call, characterId) - stage);
+        byPower.push_back({{powerGap, stageGap}, characterId});
+    }
+    return InOrder(std::move(byPower));
+}
+
+/// The generated towns of the player's server, the highest stage first.
+std::vector<int> ServerTownsByStage(Call& call) {
+    const int own = World::ServerOf(call, call.characterId);
+    std::vector<std::pair<int, int>> byStage;
+    for (const Row& row : call.db.Rows("SELECT character FROM world_characters WHERE server = ? "
+                                       "ORDER BY stage DESC, character LIMIT ?",
+                                       {own, WORLD_TARGETS_SCANNED})) {
+        const int characterId = row.Int("character");
+        byStage.emplace_back(-Progress::StageOf(call, characterId), characterId);
+    }
+    return InOrder(std::move(byStage));
+}
+
+/// The towns of a tab: the other real players of the server with a mill, then the generated characters.
 std::vector<int> TargetsOf(Call& call, int searchType) {
     std::vector<int> targets;
     if (searchType == DemonTownInvadeMyStatusDto::SHOCK_TROOP ||
@@ -41,27 +92,11 @@ std::vector<int> TargetsOf(Call& call, int searchType) {
             targets.push_back(row.Int("character"));
         }
     }
-    const int own = World::ServerOf(call, call.characterId);
-    const bool byRanking = searchType == DemonTownInvadeMyStatusDto::SERVER_RANKING;
-    const std::vector<Row> world =
-        IsWorld(searchType)
-            ? call.db.Rows(
-                  "SELECT character FROM world_characters WHERE server != ? ORDER BY character LIMIT ?",
-                  {own, WORLD_TARGETS_SCANNED})
-            : call.db.Rows(
-                  "SELECT character FROM world_characters WHERE server = ? ORDER BY character LIMIT ?",
-                  {own, WORLD_TARGETS_SCANNED});
-    std::vector<std::pair<int, int>> byStage;
-    const int stage = Progress::StageOf(call, call.characterId);
-    for (const Row& row : world) {
-        const int characterId = row.Int("character");
-        const int theirs = Progress::StageOf(call, characterId);
-        byStage.emplace_back(byRanking ? -theirs : std::abs(theirs - stage), characterId);
+    if (searchType == DemonTownInvadeMyStatusDto::SERVER_RANKING) {
+        std::ranges::copy(ServerTownsByStage(call), std::back_inserter(targets));
+        return targets;
     }
-    std::ranges::sort(byStage);
-    for (const auto& [distance, characterId] : byStage) {
-        targets.push_back(characterId);
-    }
+    std::ranges::copy(TownsNearInPower(call, IsWorld(searchType)), std::back_inserter(targets));
     return targets;
 }
 

@@ -2,6 +2,8 @@
 
 #include "backend/routes/Contenders.h"
 #include "backend/routes/DemonTown.h"
+#include "backend/routes/Progress.h"
+#include "backend/world/World.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/demon_town/DemonTownRequests.h"
 #include "sdk/cloud/invade/InvadeRequests.h"
@@ -295,6 +297,37 @@ TEST_F(BackendInvadeTest, AnOwnerWhoDoesNotFightLeavesTheDefenceToBothSidesPower
     ASSERT_EQ(history.history.size(), 1u);
     EXPECT_EQ(history.history[0].invade.defenderCharacterId, ann.characterId);
     EXPECT_EQ(history.history[0].invade.obtainAmount, 0);
+}
+
+TEST_F(BackendInvadeTest, TheRandomTabListsTheServersGeneratedTownsNearestThePlayersPowerThenStageFirst) {
+    constexpr int STAGE = 40;
+    constexpr int PAGE = 5;
+    RestoreStage(ann, STAGE);
+    const ResponseGetDemonTownInvadeList list =
+        Await(Invade(ann).RequestGetDemonTownInvadeList(RANDOM, 1, PAGE, 0, {}));
+    ASSERT_EQ(list.invadeStatus.size(), static_cast<size_t>(PAGE));
+
+    backend->Operate([&](Context& context) {
+        const double power = Progress::PowerOf(context, ann.characterId);
+        const auto distance = [&](int characterId) {
+            return std::pair{std::abs(Progress::PowerOf(context, characterId) - power),
+                             std::abs(Progress::StageOf(context, characterId) - STAGE)};
+        };
+        std::pair<double, int> farthestListed{};
+        for (const DemonTownInvadeUserStatusDto& town : list.invadeStatus) {
+            EXPECT_EQ(World::ServerOf(context, town.characterId), World::ServerOf(context, ann.characterId));
+            farthestListed = std::max(farthestListed, distance(town.characterId));
+        }
+        for (const Row& row : context.db.Rows("SELECT character FROM world_characters WHERE server = ?",
+                                              {World::ServerOf(context, ann.characterId)})) {
+            const int characterId = row.Int("character");
+            const bool isListed = std::ranges::any_of(
+                list.invadeStatus, [&](const auto& town) { return town.characterId == characterId; });
+            if (!isListed) {
+                EXPECT_TRUE(distance(characterId) >= farthestListed) << characterId;
+            }
+        }
+    });
 }
 
 TEST_F(BackendInvadeTest, TheRankingTabListsTheServersTownsByStageOverWholePages) {

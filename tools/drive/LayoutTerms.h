@@ -21,4 +21,8 @@ std::string Quoted(const std::string& words);
 /// Whether either node says that it lies over the other on purpose, by an `Overlay` at or above it.
 bool IsDeliberate(const Node& one, const Node& other);
 
+/// Whether the node lies in a deliberate overlay that may lie over anything, and so come in from beyond the
+/// edge, as a notice.
+bool FloatsOverTheScreen(const Node& node);
+
 }  // namespace ember

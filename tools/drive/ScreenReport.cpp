@@ -39,6 +39,11 @@ bool IsDeliberate(const Node& one, const Node& other) {
     return allows(one, other) || allows(other, one);
 }
 
+bool FloatsOverTheScreen(const Node& node) {
+    const auto* overlay = node.GetComponentInParent<Overlay>();
+    return overlay && overlay->Over() == OverlayReach::SCREEN;
+}
+
 namespace {
 
 constexpr size_t INDENT = 2;
@@ -82,12 +87,6 @@ std::string DescribeNode(const Node& node) {
 bool IsCutOff(const Node& node) {
     const Rect rect = UnmaskedRect(node);
     return !WordsOf(node).empty() && (node.GetComponent<Text>()->IsCutOff() || !Holds(CanvasRect(), rect));
-}
-
-/// A deliberate overlay that may lie over anything may also come in from beyond the edge.
-bool FloatsOverTheScreen(const Node& node) {
-    const auto* overlay = node.GetComponentInParent<Overlay>();
-    return overlay && overlay->Over() == OverlayReach::SCREEN;
 }
 
 bool Collide(const ShownControl& lower, const ShownControl& upper) {

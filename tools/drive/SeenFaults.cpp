@@ -1,10 +1,15 @@
 #include "tools/drive/SeenFaults.h"
 
+#include "engine/base/Strings.h"
+#include "engine/base/Unicode.h"
+#include "engine/graphics/text/TextBlock.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/NodeWidgets.h"
+#include "engine/widgets/Overlay.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
 #include "tools/drive/LayoutTerms.h"
 #include "tools/drive/NodeQuery.h"
 #include "tools/drive/Reach.h"
@@ -18,6 +23,12 @@ namespace {
 constexpr int LEAST_SEEN_OVERLAP = 8;
 /// A cover that hides this much of what is below it is a layer in front of it, not a blot on it.
 constexpr float HIDDEN_SHARE = 0.9f;
+/// "67d 20h", "Lv. 5", "3 / 10": pieces with digits, and a word at most. What holds more words, as a name
+/// with a digit, may wrap as a sentence does.
+constexpr size_t MOST_PIECES_OF_A_FIGURE = 3;
+constexpr std::ptrdiff_t MOST_WORDS_OF_A_FIGURE = 1;
+/// An outline or a shadow may carry a text over a background of its own colour, if it is this much of it.
+constexpr float LEGIBLE_SHARE = 0.25f;
 
 std::string Described(const Sight::Drawn& drawn) {
     const std::string words = WordsOf(*drawn.node);
@@ -61,6 +72,67 @@ void AddClippedTexts(const Sight& sight, std::vector<std::string>& faults) {
         }
         if (const std::string clipper = Clipper(drawn); !clipper.empty()) {
             faults.push_back("text cut off by " + clipper + ": " + Described(drawn));
+        }
+    }
+}
+
+/// A time or a count broken over two lines, as "67d" above "20h": its box was laid out for one.
+bool BreaksAFigure(const Node& node) {
+    const std::string words = WordsOf(node);
+    if (words.empty() || Contains(words, "\n")) {
+        return false;
+    }
+    const std::vector<std::string> pieces = Split(words, ' ', SplitOptions::RemoveEmpty);
+    const auto isWord = [](const std::string& piece) {
+        return std::ranges::none_of(piece,
+                                    [](char letter) { return IsDigit(static_cast<char32_t>(letter)); });
+    };
+    const auto wordCount = std::ranges::count_if(pieces, isWord);
+    const Vector2 box = node.GetComponent<RectTransform>()->CurrentRect().Size();
+    return pieces.size() <= MOST_PIECES_OF_A_FIGURE && wordCount <= MOST_WORDS_OF_A_FIGURE &&
+           node.GetComponent<Text>()->Lines().Arrange(box).lines.size() > 1;
+}
+
+void AddWrappedFigures(const Sight& sight, std::vector<std::string>& faults) {
+    for (const Sight::Drawn& drawn : sight.Graphics()) {
+        if (drawn.kind == Sight::Kind::TEXT && IsSeen(drawn) && BreaksAFigure(*drawn.node)) {
+            faults.push_back("figure wrapped: " + Described(drawn));
+        }
+    }
+}
+
+void AddFaintTexts(const Sight& sight, std::vector<std::string>& faults) {
+    for (const Sight::Drawn& drawn : sight.Graphics()) {
+        const bool isJudged =
+            drawn.kind == Sight::Kind::TEXT && IsSeen(drawn) && drawn.strokeCells >= LEAST_SEEN_OVERLAP;
+        if (isJudged && static_cast<float>(drawn.contrastingCells) <
+                            LEGIBLE_SHARE * static_cast<float>(drawn.strokeCells)) {
+            faults.push_back("text hard to read on what lies below it: " + Described(drawn));
+        }
+    }
+}
+
+/// Whether one overlay holds both, as the numbers of a fight that fly over one another, or one of them floats
+/// over the whole screen for a moment, as a notice does.
+bool MayCross(const Node& one, const Node& other) {
+    for (const Node* step = &one; step; step = step->Parent()) {
+        if (step->GetComponent<Overlay>() && other.IsChildOf(step)) {
+            return true;
+        }
+    }
+    return FloatsOverTheScreen(one) || FloatsOverTheScreen(other);
+}
+
+/// Each overlap of two texts. An overlay may lie over the pictures of what it covers, but letters over
+/// letters read as neither, so only texts within one overlay, or a notice's, may cross.
+void AddTextsOverTexts(const Sight& sight, std::vector<std::string>& faults) {
+    const std::vector<Sight::Drawn>& graphics = sight.Graphics();
+    for (const auto& [pair, cells] : sight.TextOverText()) {
+        const Sight::Drawn& lower = graphics[pair.first];
+        const Sight::Drawn& upper = graphics[pair.second];
+        const bool isSeen = cells >= LEAST_SEEN_OVERLAP && IsSeen(lower) && IsSeen(upper);
+        if (isSeen && !MayCross(*lower.node, *upper.node)) {
+            faults.push_back("text over text: " + Described(upper) + " over " + Described(lower));
         }
     }
 }
@@ -137,12 +209,9 @@ void AddSeenFaults(std::vector<std::string>& faults) {
     const Sight sight;
     const std::vector<Sight::Drawn>& graphics = sight.Graphics();
     AddClippedTexts(sight, faults);
-    AddOverlaps(
-        graphics, graphics, sight.TextOverText(),
-        [](const auto& lower, const auto& upper, int) {
-            return "text over text: " + Described(upper) + " over " + Described(lower);
-        },
-        faults);
+    AddFaintTexts(sight, faults);
+    AddWrappedFigures(sight, faults);
+    AddTextsOverTexts(sight, faults);
     AddOverlaps(
         graphics, graphics, sight.TextOverImage(),
         [](const auto& image, const auto& text, int) {

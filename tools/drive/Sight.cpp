@@ -1,5 +1,7 @@
 #include "tools/drive/Sight.h"
 
+#include <cmath>
+
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/Screen.h"
@@ -20,6 +22,50 @@ constexpr int OPAQUE_ALPHA = 200;
 constexpr int NOBODY = -1;
 /// Room around the screen, in cells, to see how far a text would reach out of it.
 constexpr int BEYOND_THE_EDGE = 120;
+/// The least ratio of luminances at which a stroke stands out from what lies below it. Grey text on a grey
+/// button still reaches it; gold on a yellow badge does not.
+constexpr float LEAST_CONTRAST = 1.6f;
+constexpr float CHANNEL = 255;
+
+float Linear(int channel) {
+    const float value = static_cast<float>(channel) / CHANNEL;
+    return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+}
+
+/// Of a colour already multiplied by its alpha, as it shows over black.
+float Luminance(Pixel pixel) {
+    return 0.2126f * Linear(static_cast<int>(pixel >> 16 & 0xFF)) +
+           0.7152f * Linear(static_cast<int>(pixel >> 8 & 0xFF)) +
+           0.0722f * Linear(static_cast<int>(pixel & 0xFF));
+}
+
+/// The stroke alone, at full alpha, as it would show over black.
+Pixel Unmultiplied(Pixel pixel) {
+    const int alpha = AlphaOf(pixel);
+    const auto channel = [&](int shift) {
+        return static_cast<Pixel>(std::min(255, static_cast<int>(pixel >> shift & 0xFF) * 255 / alpha))
+               << shift;
+    };
+    return 0xFF000000 | channel(16) | channel(8) | channel(0);
+}
+
+bool StandsOut(Pixel stroke, Pixel below) {
+    const float one = Luminance(Unmultiplied(stroke)) + 0.05f;
+    const float other = Luminance(below) + 0.05f;
+    return std::max(one, other) / std::min(one, other) >= LEAST_CONTRAST;
+}
+
+/// Source over, of colours already multiplied by their alpha.
+Pixel Over(Pixel upper, Pixel lower) {
+    const int keep = 255 - AlphaOf(upper);
+    Pixel result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int channel =
+            static_cast<int>(upper >> shift & 0xFF) + static_cast<int>(lower >> shift & 0xFF) * keep / 255;
+        result |= static_cast<Pixel>(std::min(channel, 255)) << shift;
+    }
+    return result;
+}
 
 bool IsAncestorOrSelf(const Node& ancestor, const Node& node) {
     return node.IsChildOf(&ancestor);
@@ -39,6 +85,7 @@ public:
         : sight(sight),
           scratch(
               PixelSize::Holding(Screen::CanvasSize() / CELL_SIZE + Vector2::One() * 2 * BEYOND_THE_EDGE)),
+          frame(scratch.Size()),
           lastText(Cells(), NOBODY),
           lastImage(Cells(), NOBODY),
           lastControl(Cells(), NOBODY),
@@ -163,11 +210,17 @@ private:
         for (int y = area.top; y < area.bottom; ++y) {
             Pixel* row = scratch.Row(y);
             for (int x = area.left; x < area.right; ++x) {
-                const int alpha = AlphaOf(row[x]);
+                const Pixel painted = row[x];
+                const int alpha = AlphaOf(painted);
                 row[x] = 0;
                 if (alpha > 0) {
                     ++drawn.paintedCells;
                 }
+                if (drawn.kind == Kind::TEXT && alpha >= OPAQUE_ALPHA) {
+                    ++drawn.strokeCells;
+                    drawn.contrastingCells += StandsOut(painted, frame.Row(y)[x]) ? 1 : 0;
+                }
+                frame.Row(y)[x] = Over(painted, frame.Row(y)[x]);
                 const size_t cell = static_cast<size_t>(y) * scratch.Width() + x;
                 if (drawn.kind == Kind::TEXT && alpha >= INK_ALPHA) {
                     ++drawn.cells;
@@ -244,6 +297,8 @@ private:
 
     Sight& sight;
     Bitmap scratch;
+    /// The frame so far, every graphic painted over those before it.
+    Bitmap frame;
     std::vector<int> lastText;
     std::vector<int> lastImage;
     std::vector<int> lastControl;

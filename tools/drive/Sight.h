@@ -33,6 +33,10 @@ public:
         int unclippedCells = 0;
         /// Of a text, where its letters lie without those, in canvas units.
         Rect ink;
+        /// Of a text, the cells of its solid strokes, whose colour can be told from what lies below them.
+        int strokeCells = 0;
+        /// Of those, the cells that stand out from what was painted below them.
+        int contrastingCells = 0;
     };
 
     /// How many cells of the lower one the upper one lies over, by their indices in `Graphics()`.

@@ -96,7 +96,7 @@ Routine GameMonsterBattleField::AppearStartRoutine() {
     if (Actor && Actor->ModelAnimator) {
         Actor->ModelAnimator->SetSpeed(1);
     }
-    Land({.entersAppearEnd = false});
+    Land({.entersAppearEnd = false, .namesWave = true});
     co_await WaitSecondsRealtime(1);
 
     fighter.SetState(GamePlayer::PlayerState::IDLE);

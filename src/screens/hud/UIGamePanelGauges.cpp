@@ -1,3 +1,4 @@
+#include "battle/actors/GameMonster.h"
 #include "screens/hud/BossRaidGauge.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIGaugeBarDefault.h"
@@ -76,7 +77,9 @@ void UIGamePanel::InitMonsterGaugeBar(double curHp, double maxHp, GameMonster* m
         return;
     }
     if (BossRaidGauge::IsRaidStyleContents(rows->ContentsType())) {
-        BossRaidGauge::Init(rows->ContentsType(), rows->stage.BossId, monster, curHp, maxHp);
+        // The monster fought, when there is one: a battlefield's stage names a boss that its fights replace.
+        const int64_t bossId = monster ? monster->MonsterId : rows->stage.BossId;
+        BossRaidGauge::Init(rows->ContentsType(), bossId, monster, curHp, maxHp);
     } else {
         MonsterGauge->SetUI(curHp, maxHp);
     }

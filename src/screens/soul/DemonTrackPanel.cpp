@@ -52,6 +52,15 @@ int ClampIndex(int index, size_t count) {
     return std::clamp(index, 0, static_cast<int>(count) - 1);
 }
 
+/// The soul window waits on the stack, hidden while this panel covers it.
+bool IsSoulWindowBelow() {
+    const std::vector<UISoulInventoryPanel*> windows =
+        Node::FindComponents<UISoulInventoryPanel>(Inactive::INCLUDE);
+    return std::ranges::any_of(windows, [](const UISoulInventoryPanel* window) {
+        return UIPanelStackManager::Instance().Contains(*window);
+    });
+}
+
 }  // namespace
 
 // ViewSoulUpgradeFire
@@ -118,8 +127,7 @@ void DemonTrackPanel::OnClose() {
     if (!bar) {
         return;
     }
-    // Only an active one is found.
-    if (Node::FindComponent<UISoulInventoryPanel>()) {
+    if (IsSoulWindowBelow()) {
         bar->Show(TopBarType::SOUL_PANEL);
     } else {
         bar->Hide();

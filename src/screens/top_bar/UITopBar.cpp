@@ -5,6 +5,7 @@
 
 #include "core/texts/Localization.h"
 #include "engine/scene/Bindings.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Text.h"
 #include "screens/hud/UIResValue.h"
 #include "tables/GameVariables.h"
@@ -20,6 +21,8 @@ struct Row {
 };
 
 constexpr TextId EMPTY_TITLE{0};
+/// What the counters take of the bar's left, as the template leaves it to them.
+constexpr float COUNTERS_ROOM = 540;
 
 // The ids are the game's constants: gold 100, blue gem 101, gem 102 and so on.
 std::vector<Row> MakeRows() {
@@ -147,6 +150,7 @@ void UITopBar::Show(TopBarType type) {
 
 void UITopBar::SetResValues(std::vector<int64_t> ids) {
     std::ranges::sort(ids);
+    PlaceTitle(!ids.empty());
     const std::array<UIResValue*, 3> counters = {ResValue1, ResValue2, ResValue3};
     for (size_t i = 0; i < counters.size(); ++i) {
         const bool isShown = i < ids.size();
@@ -155,6 +159,16 @@ void UITopBar::SetResValues(std::vector<int64_t> ids) {
             counters[i]->SetUI(ids[i]);
         }
     }
+}
+
+void UITopBar::PlaceTitle(bool besideCounters) {
+    auto* column = NameText->GetNode().Parent()->GetComponent<LayoutGroup>();
+    if (!column) {
+        return;
+    }
+    Insets padding = column->Padding();
+    padding.left = besideCounters ? COUNTERS_ROOM : padding.right;
+    column->SetPadding(padding);
 }
 
 void UITopBar::Hide() {

@@ -98,6 +98,9 @@ public:
     void Bind(Bindings& b) override;
 
 private:
+    /// In the middle of the bar, or to the right of the counters while there are any.
+    void PlaceTitle(bool besideCounters);
+
     Ref<Node> RootObj;
     Ref<Text> NameText;
     Ref<UIResValue> ResValue1;

@@ -51,7 +51,7 @@ TEST_F(UIBattleFieldResultPopupTest, TheScoreTimeAndPlaceReadAsThePlayerExpects)
         EXPECT_EQ(TextOf("_textAttackTime"), each.timeText);
         EXPECT_EQ(TextOf("_textRank"), each.rankText);
     }
-    EXPECT_EQ(TextOf("titleText"), "Water Battle Field");
+    EXPECT_EQ(TextOf("titleText"), "Water Battlefield");
 }
 
 TEST_F(UIBattleFieldResultPopupTest, TheLinesShowOneByOneBeforeTheWayBack) {

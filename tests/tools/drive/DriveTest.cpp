@@ -74,7 +74,12 @@ protected:
         return &button->GetNode();
     }
 
-    void AddCover(Rect rect) { Add<Image>("cover", rect)->SetHitTarget(true); }
+    /// Dark, as the words over a cover are written to stand out from it.
+    void AddCover(Rect rect) {
+        Image* cover = Add<Image>("cover", rect);
+        cover->SetHitTarget(true);
+        cover->SetColor(Color::Black());
+    }
 
     /// The failure, or nothing.
     std::string Run(const std::string& text) {
@@ -272,7 +277,8 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
         {"a label on its own plate, and a count on its slot's icon",
          R"(<Rect name="slot" anchor="bottom-left" x="100" y="900" size="200 200">
               <Image name="plate" anchor="fill"/><Rect anchor="fill"><Text anchor="center" size="120 40" literal="Go"/></Rect>
-              <Image name="icon" anchor="center" size="150 150"/><Text anchor="bottom-right" size="60 40" literal="x5"/>
+              <Image name="icon" anchor="center" size="150 150" color="#302840"/>
+              <Text anchor="bottom-right" size="60 40" literal="x5"/>
             </Rect>)",
          ""},
         {"a box over a button that is still there to be tapped",
@@ -286,6 +292,39 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
               <Button name="summon" anchor="top-left" size="200 100"><Image name="finger" anchor="bottom" y="-80" size="100 120">
                 <Overlay over="screen"/></Image></Button>
               <Image name="nextRow" anchor="bottom-left" size="800 200"/></Rect>)",
+         ""},
+        {"a dimmed lock that says it lies over its row, whose name still shows through its words",
+         R"(<Rect name="row" anchor="bottom-left" x="100" y="900" size="800 100">
+              <Text name="name" anchor="fill" literal="Eternal Sap"/>
+              <Rect name="lock" anchor="fill"><Overlay/><Image anchor="fill" color="#000000c0"/>
+                <Text name="condition" anchor="fill" literal="Both mills must be higher."/></Rect>
+            </Rect>)",
+         "text over text: Page/row/lock/condition \"Both mills must be higher.\" over Page/row/name "
+         "\"Eternal "
+         "Sap\""},
+        {"a gold place on the first place's yellow badge",
+         R"(<Rect name="badge" anchor="bottom-left" x="100" y="900" size="120 120">
+              <Image anchor="fill" color="#f2cb61"/>
+              <Text name="place" anchor="fill" fontSize="48" color="#f3d083" literal="#1"/></Rect>)",
+         "text hard to read on what lies below it: Page/badge/place \"#1\""},
+        {"a gold place on a plain grey badge",
+         R"(<Rect name="badge" anchor="bottom-left" x="100" y="900" size="120 120">
+              <Image anchor="fill" color="#bdbdbd"/>
+              <Text name="place" anchor="fill" fontSize="48" color="#f3d083" literal="#4"/></Rect>)",
+         "text hard to read on what lies below it: Page/badge/place \"#4\""},
+        {"the same place, outlined",
+         R"(<Rect name="badge" anchor="bottom-left" x="100" y="900" size="120 120">
+              <Image anchor="fill" color="#f2cb61"/>
+              <Text anchor="fill" fontSize="48" color="#f3d083" outline="3" outlineColor="#140a0a"
+                    literal="#1"/></Rect>)",
+         ""},
+        {"a time left broken over two lines under its icon",
+         R"(<Rect name="icon" anchor="bottom-left" x="100" y="900" size="76 120">
+              <Text name="time" anchor="fill" fontSize="22" literal="67d 20h"/></Rect>)",
+         "figure wrapped: Page/icon/time \"67d 20h\""},
+        {"a sentence that wraps as sentences do",
+         R"(<Rect name="note" anchor="bottom-left" x="100" y="900" size="200 200">
+              <Text anchor="fill" fontSize="22" literal="Both lumber mills must be higher."/></Rect>)",
          ""},
         {"numbers of a fight, one over the other",
          R"(<Rect name="fight" anchor="fill"><Overlay/>

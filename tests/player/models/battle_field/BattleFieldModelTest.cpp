@@ -156,13 +156,13 @@ TEST_F(BattleFieldModelTest, TheAttackCheckStopsAtTheFirstFailingTestAndShowsIts
         bool closes;
     };
     const Case cases[] = {
-        {-1, true, 99, 0, 0, "This monster has left the battle field.", true},
+        {-1, true, 99, 0, 0, "This monster has left the battlefield.", true},
         {EXTINCTION_OFFSET / 2.0, true, 99, 0, 0,
          "This monster is about to leave. It can no longer be challenged.", false},
         {3600, true, 99, 0, 0, "You have already challenged this monster.", false},
         {3600, false, 1.5, 0, 0, "This monster cannot be challenged again yet.", false},
-        {3600, false, 0.5, 0, 9, "No battle field entries are left today.", false},
-        {3600, false, 0, 1, 0, "No battle field time is left today.", false},
+        {3600, false, 0.5, 0, 9, "No battlefield entries are left today.", false},
+        {3600, false, 0, 1, 0, "No battlefield time is left today.", false},
     };
     for (const Case& test : cases) {
         BattleField::Init(StatusOf(test.count, test.seconds));

@@ -172,10 +172,10 @@ TEST_F(WorldBattleFieldModelTest, TheAttackCheckReadsTheWorldsDayAndOpensTheShop
 
     WorldBattleField::Init(StatusOf(0, 300, DAILY_LIMIT + 1));
     EXPECT_FALSE(monster->CheckIsAttackableWithToast(needClose, true));
-    EXPECT_EQ(LastNotice(), "No battle field entries are left today.");
+    EXPECT_EQ(LastNotice(), "No battlefield entries are left today.");
     WorldBattleField::Init(StatusOf(1, 0));
     EXPECT_FALSE(monster->CheckIsAttackableWithToast(needClose, true));
-    EXPECT_EQ(LastNotice(), "No battle field time is left today.");
+    EXPECT_EQ(LastNotice(), "No battlefield time is left today.");
 
     const auto leaving = Cache(MonsterDto(2, 0, 20));
     EXPECT_FALSE(leaving->CheckIsAttackableWithToast(needClose, true));
