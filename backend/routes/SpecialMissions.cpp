@@ -70,33 +70,36 @@ Row RunningOrRefuse(Call& call) {
 }
 
 /// A guest's own key is no link.
-bool HasLinkedAccount(Call& call) {
+bool HasLinkedAccount(Context& context, int characterId) {
     const std::string guest = EnumName(LoginProviderKey::Guest);
-    return call.db
-        .First("SELECT 1 FROM providers WHERE account = ? AND provider <> ?", {call.accountId, guest})
+    return context.db
+        .First(
+            "SELECT 1 FROM providers JOIN characters ON characters.account = providers.account "
+            "WHERE characters.id = ? AND provider <> ?",
+            {characterId, guest})
         .has_value();
 }
 
-bool HasChosenNickname(Call& call) {
-    return call.db.First("SELECT 1 FROM nicknames WHERE character = ? AND is_chosen = 1", {call.characterId})
+bool HasChosenNickname(Context& context, int characterId) {
+    return context.db.First("SELECT 1 FROM nicknames WHERE character = ? AND is_chosen = 1", {characterId})
         .has_value();
 }
 
-bool HoldsAdPass(Call& call) {
+bool HoldsAdPass(Context& context, int characterId) {
     const SeasonPassData* pass =
-        call.Shared().seasonPassData.Find(&SeasonPassData::seasonPassType, SeasonPassType::AdPass);
-    return pass && call.db
-                       .First("SELECT 1 FROM season_passes WHERE character = ? AND pass = ?",
-                              {call.characterId, pass->id})
-                       .has_value();
+        context.Shared().seasonPassData.Find(&SeasonPassData::seasonPassType, SeasonPassType::AdPass);
+    return pass &&
+           context.db
+               .First("SELECT 1 FROM season_passes WHERE character = ? AND pass = ?", {characterId, pass->id})
+               .has_value();
 }
 
 /// By `MISSIONS`' order.
-std::vector<bool> ClearedOf(Call& call, const Row& state) {
-    const bool account = HasLinkedAccount(call);
-    const bool nickName = HasChosenNickname(call);
+std::vector<bool> ClearedOf(Context& context, int characterId, const Row& state) {
+    const bool account = HasLinkedAccount(context, characterId);
+    const bool nickName = HasChosenNickname(context, characterId);
     const bool redGem = state.Bool("red_gems_spent");
-    const bool removeAd = HoldsAdPass(call);
+    const bool removeAd = HoldsAdPass(context, characterId);
     return {account, nickName, redGem, account && nickName && redGem && removeAd, removeAd};
 }
 
@@ -104,10 +107,10 @@ int CountOf(const std::vector<bool>& flags) {
     return static_cast<int>(std::ranges::count(flags, true));
 }
 
-bool IsRewarded(Call& call, int rewardId) {
-    return call.db
+bool IsRewarded(Context& context, int characterId, int rewardId) {
+    return context.db
         .First("SELECT 1 FROM special_mission_rewards WHERE character = ? AND reward = ?",
-               {call.characterId, rewardId})
+               {characterId, rewardId})
         .has_value();
 }
 
@@ -122,7 +125,7 @@ std::vector<const SpecialMissionRewardData*> Steps(Context& context) {
 }
 
 ResponseGetSpecialMissionDto StateOf(Call& call, const Row& state) {
-    const std::vector<bool> cleared = ClearedOf(call, state);
+    const std::vector<bool> cleared = ClearedOf(call, call.characterId, state);
     ResponseGetSpecialMissionDto answer;
     answer.extendCount = state.Int("extend_count");
     answer.extendCountLimit = Rules(call).extendCountLimit;
@@ -137,7 +140,7 @@ ResponseGetSpecialMissionDto StateOf(Call& call, const Row& state) {
     for (const SpecialMissionRewardData* step : Steps(call)) {
         answer.missionReward.push_back({.rewardId = step->rewardId,
                                         .rewardMailBundleId = step->rewardMailBundleId,
-                                        .isRewarded = IsRewarded(call, step->rewardId)});
+                                        .isRewarded = IsRewarded(call, call.characterId, step->rewardId)});
     }
     return answer;
 }
@@ -175,10 +178,10 @@ ResponseGetSpecialMissionRewardDto Receive(Call& call) {
     if (state.Time("end") <= call.now) {
         throw Refusal::ByRule("The special mission's time is up");
     }
-    const int cleared = CountOf(ClearedOf(call, state));
+    const int cleared = CountOf(ClearedOf(call, call.characterId, state));
     ResponseGetSpecialMissionRewardDto answer;
     for (const SpecialMissionRewardData* step : Steps(call)) {
-        if (step->clearMissionCount > cleared || IsRewarded(call, step->rewardId)) {
+        if (step->clearMissionCount > cleared || IsRewarded(call, call.characterId, step->rewardId)) {
             continue;
         }
         call.db.Run("INSERT INTO special_mission_rewards VALUES (?, ?)", {call.characterId, step->rewardId});
@@ -195,14 +198,46 @@ ResponseGetSpecialMissionRewardDto Receive(Call& call) {
     return answer;
 }
 
+bool IsRedGems(int itemId, int64_t amount) {
+    return itemId == GameVariables::GemItemId && amount > 0;
+}
+
+/// Kept as the amount spent since the start, so that a spend given back clears the mission only when no
+/// other spend still holds it.
 void CountRedGems(Context& context, const CurrencySpent& spent) {
-    if (spent.itemId == GameVariables::GemItemId && spent.amount > 0) {
-        context.db.Run("UPDATE special_missions SET red_gems_spent = 1 WHERE character = ?",
-                       {spent.characterId});
+    if (IsRedGems(spent.itemId, spent.amount)) {
+        context.db.Run("UPDATE special_missions SET red_gems_spent = red_gems_spent + ? WHERE character = ?",
+                       {spent.amount, spent.characterId});
+    }
+}
+
+/// Whether a step already paid asked for more cleared missions than there are.
+bool PaidBeyond(Context& context, int characterId, int cleared) {
+    return std::ranges::any_of(Steps(context), [&](const SpecialMissionRewardData* step) {
+        return step->clearMissionCount > cleared && IsRewarded(context, characterId, step->rewardId);
+    });
+}
+
+/// A spend given back leaves the count, unless a reward step was paid on the missions it cleared.
+void TakeBackRedGems(Context& context, const CurrencyReturned& returned) {
+    if (!IsRedGems(returned.itemId, returned.amount)) {
+        return;
+    }
+    const std::optional<Row> before = StateRow(context, returned.characterId);
+    if (!before || returned.spentAt < before->Time("start") || !before->Bool("red_gems_spent")) {
+        return;
+    }
+    context.db.Run(
+        "UPDATE special_missions SET red_gems_spent = max(0, red_gems_spent - ?) WHERE character = ?",
+        {returned.amount, returned.characterId});
+    const Row after = *StateRow(context, returned.characterId);
+    if (PaidBeyond(context, returned.characterId, CountOf(ClearedOf(context, returned.characterId, after)))) {
+        throw Refusal::ByRule("A special mission's reward was taken on that spend");
     }
 }
 
 const Listener<CurrencySpent> ON_SPEND{CountRedGems};
+const Listener<CurrencyReturned> ON_RETURN{TakeBackRedGems};
 
 const Route ROUTES[] = {
     {POST, "/special-mission/{character}/start", Access::OwnCharacter, Start},

@@ -103,6 +103,32 @@ TEST_F(BackendSpecialMissionsTest, RedGemsSpentBeforeTheStartAnotherCurrencyAndA
     EXPECT_TRUE(State().mission.at(0).isCleared);
 }
 
+TEST_F(BackendSpecialMissionsTest, ASpendGivenBackClearsNothingUnlessAStepWasPaidOnIt) {
+    ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
+    GiveItem(ann, RED_GEM, 30);
+    const CurrencyRequests currency = CloudOf(ann).Of<CurrencyRequests>();
+    const auto spend = [&](const std::string& spendId) {
+        ASSERT_TRUE(
+            Await(currency.Spend({.spendId = spendId, .key = RED_GEM, .amount = 10}, {})).IsSuccess());
+    };
+    const auto giveBack = [&](const std::string& spendId) {
+        return Await(currency.ReturnSpend(spendId, {})).IsSuccess();
+    };
+
+    spend("first");
+    ASSERT_TRUE(giveBack("first"));
+    EXPECT_FALSE(State().mission.at(RED_GEMS).isCleared) << "a price returned clears no mission";
+
+    spend("second");
+    spend("third");
+    ASSERT_TRUE(giveBack("second"));
+    EXPECT_TRUE(State().mission.at(RED_GEMS).isCleared) << "the third spend still holds it";
+
+    ASSERT_EQ(Receive().successCode, 0);
+    EXPECT_FALSE(giveBack("third")) << "its step was paid";
+    EXPECT_TRUE(State().mission.at(RED_GEMS).isCleared);
+}
+
 TEST_F(BackendSpecialMissionsTest, TheTimeIsExtendedOnlyOnceItIsUpAndNoMoreThanItsLimit) {
     ASSERT_EQ(Await(Mission().AsyncStartSpecialMission({})).successCode, 0);
     ChooseNickname();

@@ -28,11 +28,13 @@ Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int
                                      .instantPackageDataId = instantPackageDataId,
                                      .isInstantConsume = isInstantConsume,
                                      .tag = std::move(tag)};
-    // Kept until its answer is read: one that is lost is given back at the next start.
+    // Kept until its answer is read: one that is lost is given back once the server answers again.
     PendingCurrencyCalls::Keep(spend);
+    PendingCurrencyCalls::Sending sending(spend.spendId);
     try {
         const vantel::ResponseBase answer = co_await session->Of<CurrencyCalls>().SpendAsync(spend);
         if (PendingCurrencyCalls::IsAnswered(answer)) {
+            sending.Answered();
             PendingCurrencyCalls::ForgetSpend(spend.spendId);
         }
         co_return answer;
@@ -50,12 +52,14 @@ Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id) {
     }
     const vantel::PendingGrant grant{
         .grantId = Encoding::NewUuid(), .characterId = session->CharacterId(), .source = source, .id = id};
-    // Kept until its answer is read: one that is lost is sent again at the next start, and counted once.
+    // Kept until its answer is read: one that is lost is sent again once the server answers, counted once.
     PendingCurrencyCalls::Keep(grant);
+    PendingCurrencyCalls::Sending sending(grant.grantId);
     // The game has granted already. A refusal means that the server has counted this row before, and the
     // next load brings the save back to the server's count; spends that are under way would be undone if
     // the answer's balances were taken now.
     if (PendingCurrencyCalls::IsAnswered(co_await session->Of<CurrencyCalls>().GrantAsync(grant))) {
+        sending.Answered();
         PendingCurrencyCalls::ForgetGrant(grant.grantId);
     }
 }

@@ -1,13 +1,16 @@
 #include "player/rules/items/PendingCurrencyCalls.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Resettable.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Preferences.h"
 #include "player/models/currency/ServerBalances.h"
 #include "sdk/web/Answer.h"
+#include "sdk/web/Req.h"
 #include "session/QXVantelManager.h"
 #include "session/currency/CurrencyCalls.h"
 
@@ -45,8 +48,46 @@ void Remove(const char* key, std::string Record::* idOf, const std::string& id) 
     Write(key, records);
 }
 
+struct State {
+    /// The ids of the calls on the wire, of their senders or of settling.
+    std::set<std::string> sending;
+    /// An answer was lost since the last settling began.
+    bool waitsForAnswer = false;
+    Task<> settling;
+    Subscription onAnswer = Subscription::NONE;
+};
+
+Resettable<State> state;
+
+/// Any answer of the server shows that the connection is back.
+void OnServerAnswered(const std::string& /*date*/) {
+    if (state->waitsForAnswer && state->settling.IsDone()) {
+        (void)Settle();
+    }
+}
+
+/// Once a session runs, whatever the call.
+void ListenForAnswers() {
+    if (state->onAnswer == Subscription::NONE) {
+        state->onAnswer = vantel::Req::OnGetServerTime().Subscribe(OnServerAnswered);
+    }
+}
+
+/// Whether settling sends the call now: it is this character's, still kept, and not on the wire. Asked at
+/// each call's turn, as its sender may have read its answer while settling sent the ones before it.
+template <class Record>
+bool IsDue(const QXVantelManager& session, const char* key, std::string Record::* idOf,
+           const Record& record) {
+    if (record.characterId != session.CharacterId() || state->sending.contains(record.*idOf)) {
+        return false;
+    }
+    return std::ranges::any_of(Read<Record>(key),
+                               [&](const Record& kept) { return kept.*idOf == record.*idOf; });
+}
+
 /// The game cannot grant a lost spend's goods later, as the screen that would have is gone.
 Task<> GiveBack(CurrencyCalls& calls, const vantel::PendingSpend& spend) {
+    Sending sending(spend.spendId);
     const vantel::ResponseCurrencyGrant answer = co_await calls.ReturnSpendAsync(spend.spendId);
     if (answer.IsSuccess()) {
         Player::TakeServerBalances(answer.currency);
@@ -54,17 +95,53 @@ Task<> GiveBack(CurrencyCalls& calls, const vantel::PendingSpend& spend) {
                                 spend.spendId, spend.key);
     }
     if (IsAnswered(answer)) {
+        sending.Answered();
         ForgetSpend(spend.spendId);
     }
 }
 
 Task<> SendAgain(CurrencyCalls& calls, const vantel::PendingGrant& grant) {
+    Sending sending(grant.grantId);
     if (IsAnswered(co_await calls.GrantAsync(grant))) {
+        sending.Answered();
         ForgetGrant(grant.grantId);
     }
 }
 
+Task<> SettleNow(QXVantelManager& session) {
+    state->waitsForAnswer = false;
+    CurrencyCalls& calls = session.Of<CurrencyCalls>();
+    try {
+        for (const vantel::PendingSpend& spend : Spends()) {
+            if (IsDue(session, SPENDS_KEY, &vantel::PendingSpend::spendId, spend)) {
+                co_await GiveBack(calls, spend);
+            }
+        }
+        for (const vantel::PendingGrant& grant : Grants()) {
+            if (IsDue(session, GRANTS_KEY, &vantel::PendingGrant::grantId, grant)) {
+                co_await SendAgain(calls, grant);
+            }
+        }
+    } catch (const Error& error) {
+        // The game goes on with the server's balances; the rest waits for the next answer or start.
+        state->waitsForAnswer = true;
+        DebugWrapper::LogWarningFormat("The pending currency calls wait for the connection: {0}",
+                                       error.what());
+    }
+}
+
 }  // namespace
+
+Sending::Sending(std::string callId) : callId(std::move(callId)) {
+    state->sending.insert(this->callId);
+}
+
+Sending::~Sending() {
+    state->sending.erase(callId);
+    if (!isAnswered) {
+        state->waitsForAnswer = true;
+    }
+}
 
 void Keep(const vantel::PendingSpend& spend) {
     Add(SPENDS_KEY, spend);
@@ -99,23 +176,12 @@ Task<> Settle() {
     if (!session) {
         co_return;
     }
-    CurrencyCalls& calls = session->Of<CurrencyCalls>();
-    try {
-        for (const vantel::PendingSpend& spend : Spends()) {
-            if (spend.characterId == session->CharacterId()) {
-                co_await GiveBack(calls, spend);
-            }
-        }
-        for (const vantel::PendingGrant& grant : Grants()) {
-            if (grant.characterId == session->CharacterId()) {
-                co_await SendAgain(calls, grant);
-            }
-        }
-    } catch (const Error& error) {
-        // The game goes on with the server's balances; the rest is kept for the next start.
-        DebugWrapper::LogWarningFormat("The pending currency calls wait for the next start: {0}",
-                                       error.what());
+    ListenForAnswers();
+    if (state->settling.IsDone()) {
+        state->settling = SettleNow(*session);
     }
+    const Task<> running = state->settling;
+    co_await running;
 }
 
 }  // namespace ember::PendingCurrencyCalls
