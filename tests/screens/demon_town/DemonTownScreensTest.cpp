@@ -292,7 +292,7 @@ TEST_F(DemonTownScreensTest, TheLaboratorysRedDotShowsOnlyAResearchThatCanStartN
 }
 
 /// The town's own bar and close button come with every opening and leave with the town.
-TEST_F(DemonTownScreensTest, OpeningTheTownShowsTheTopBarAndClosingItHidesIt) {
+TEST_F(DemonTownScreensTest, TheTownShowsTheTopBarOnOpeningAndOnReturnFromABuildingAndHidesItOnClosing) {
     InitMine(1);
     Templates::Instantiate("UITopBar");
     const Node& bar = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
@@ -302,6 +302,18 @@ TEST_F(DemonTownScreensTest, OpeningTheTownShowsTheTopBarAndClosingItHidesIt) {
     Step(3);
     EXPECT_TRUE(bar.ActiveSelf());
     EXPECT_TRUE(town->GetNode().FindDescendant("closeButton")->ActiveSelf());
+
+    // A building's content takes the whole screen, and the town comes back with its bar when it closes.
+    town->GetDemonTownBuilding(MINE)
+        ->GetNode()
+        .FindDescendant("_buttonBuilding")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    Step();
+    EXPECT_FALSE(bar.ActiveSelf());
+    town->Open(DemonTownBuildingType::Mine, false);
+    Step(3);
+    EXPECT_TRUE(bar.ActiveSelf());
 
     UIPanelStackManager::Instance().PopPanelAll();
     Step();
