@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
@@ -127,6 +128,7 @@ TEST_F(CovenantScreensTest, APanelWithoutAnEmployerShowsItsEmptyTextAndEachCoven
     const Node* held = Slot(2).GetNode().FindDescendant("_textStage");
     EXPECT_EQ(held->GetComponent<Text>()->GetText(), "1.234");
     EXPECT_FALSE(Slot(2).GetNode().FindDescendant("_goRemainTime")->ActiveInHierarchy());
+    EXPECT_FALSE(Slot(2).GetNode().FindDescendant("_goReward")->ActiveInHierarchy());
     EXPECT_TRUE(Slot(1).GetNode().FindDescendant("_goPlus")->ActiveInHierarchy());
 }
 
@@ -173,7 +175,7 @@ TEST_F(CovenantScreensTest, FiringACovenantAsksFirstAndReloads) {
     EXPECT_EQ(CovenantLoads(), loads + 1);
 }
 
-TEST_F(CovenantScreensTest, InputStaysLockedUntilTheFireIsAnswered) {
+TEST_F(CovenantScreensTest, FiringLocksInputUnderTheLoadingCoverUntilTheAnswer) {
     network->Answer(MINE, Covenant(NO_HOST, Unit(20, 100, FromNow(3600), 0)));
     network->Answer("/covenant/7/fire/", R"({"successCode": 0})");
     OpenPanel();
@@ -181,8 +183,11 @@ TEST_F(CovenantScreensTest, InputStaysLockedUntilTheFireIsAnswered) {
 
     const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
     ASSERT_TRUE(confirm);
+    // The panel's own loading put the cover up; the fire must raise it again.
+    LoadingDeem::SetShow(false);
     confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
     EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow());
 
     StepSeconds(ANSWER_SECONDS * 3);
     EXPECT_FALSE(InputManager::IsLocked());
