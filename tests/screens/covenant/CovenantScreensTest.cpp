@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/input/InputManager.h"
+#include "core/input/LoadingDeem.h"
 #include "core/save/SecuredPrefs.h"
 #include "core/time/TimeManager.h"
 #include "engine/widgets/Button.h"
@@ -19,6 +21,8 @@
 #include "screens/covenant/UICovenantofBloodUserDetailPopup.h"
 #include "screens/covenant/ViewCovenantofBloodRecordSlot.h"
 #include "screens/covenant/ViewCovenantofBloodSlot.h"
+#include "screens/missions/UIMissionInfoPanel.h"
+#include "screens/top_bar/UITopBar.h"
 #include "session/covenant/CovenantCalls.h"
 #include "tables/GameVariables.h"
 #include "tests/support/Notices.h"
@@ -124,6 +128,7 @@ TEST_F(CovenantScreensTest, APanelWithoutAnEmployerShowsItsEmptyTextAndEachCoven
     const Node* held = Slot(2).GetNode().FindDescendant("_textStage");
     EXPECT_EQ(held->GetComponent<Text>()->GetText(), "1.234");
     EXPECT_FALSE(Slot(2).GetNode().FindDescendant("_goRemainTime")->ActiveInHierarchy());
+    EXPECT_FALSE(Slot(2).GetNode().FindDescendant("_goReward")->ActiveInHierarchy());
     EXPECT_TRUE(Slot(1).GetNode().FindDescendant("_goPlus")->ActiveInHierarchy());
 }
 
@@ -168,6 +173,45 @@ TEST_F(CovenantScreensTest, FiringACovenantAsksFirstAndReloads) {
     EXPECT_NE(network->Sent("/covenant/7/fire/")[0].body.find(R"("targetCharacterId":20)"),
               std::string::npos);
     EXPECT_EQ(CovenantLoads(), loads + 1);
+}
+
+TEST_F(CovenantScreensTest, FiringLocksInputUnderTheLoadingCoverUntilTheAnswer) {
+    network->Answer(MINE, Covenant(NO_HOST, Unit(20, 100, FromNow(3600), 0)));
+    network->Answer("/covenant/7/fire/", R"({"successCode": 0})");
+    OpenPanel();
+    Click(Slot(0).GetNode().FindDescendant("_buttonCancel"));
+
+    const Ref<UIConfirmPopup> confirm = UIConfirmPopupManager::GetNowConfirmPopup();
+    ASSERT_TRUE(confirm);
+    // The panel's own loading put the cover up; the fire must raise it again.
+    LoadingDeem::SetShow(false);
+    confirm->GetNode().FindDescendant("first")->GetComponent<Button>()->clicked.Emit();
+    EXPECT_TRUE(InputManager::IsLocked());
+    EXPECT_TRUE(LoadingDeem::IsShow());
+
+    StepSeconds(ANSWER_SECONDS * 3);
+    EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(CovenantScreensTest, EachOpeningShowsTheMainPageWithoutTheStore) {
+    OpenPanel();
+
+    EXPECT_TRUE(IsShown("_goMainPage"));
+    EXPECT_FALSE(IsShown("_goStorePage"));
+}
+
+/// The main page hides the bar; it comes back when a window above the panel closes.
+TEST_F(CovenantScreensTest, TheMainPageHidesTheTopBarAndAWindowClosingAboveBringsItBack) {
+    Templates::Instantiate("UITopBar");
+    const Node& bar = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
+    OpenPanel();
+    EXPECT_FALSE(bar.ActiveSelf());
+
+    PushPanel(*UIManagedPanel::Get<UIMissionInfoPanel>());
+    Step();
+    UIPanelStackManager::Instance().PopPanel();
+    Step();
+    EXPECT_TRUE(bar.ActiveSelf());
 }
 
 struct DetailCase {

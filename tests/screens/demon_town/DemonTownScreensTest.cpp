@@ -9,12 +9,14 @@
 #include "player/UserInfoManager.h"
 #include "player/models/currency/Currency.h"
 #include "player/models/demon_town/DemonTown.h"
+#include "player/models/demon_town/Laboratory.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/demon_town/DemonTownScreens.h"
 #include "screens/demon_town/UIDemonTownBuildingInfoPopup.h"
 #include "screens/demon_town/UIDemonTownPanel.h"
 #include "screens/demon_town/UIUseTimeItemPopup.h"
 #include "screens/demon_town/ViewDemonTownBuilding.h"
+#include "screens/top_bar/UITopBar.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/GameVariables.h"
 #include "tests/support/Notices.h"
@@ -30,8 +32,10 @@ namespace {
 using Player::DemonTown;
 
 constexpr int MINE = 0;
+constexpr int LABORATORY = static_cast<int>(DemonTownBuildingType::Laboratory);
 constexpr int TICKET = GameVariables::SpeedUpTicketItemId;
 constexpr int GOLD = 100;
+constexpr int TIMBER = 20200;
 constexpr const char* ACCELERATE_URL = "/demon-town/7/building/upgrade/acceleration";
 constexpr const char* BEING_INVADED_URL = "/demon-town/7/invade/being-invaded";
 constexpr const char* BUILDINGS = R"([{"id": 0, "isService": true}, {"id": 1, "isService": false}])";
@@ -250,6 +254,70 @@ TEST_F(DemonTownScreensTest, TheMinesRedDotShowsOnlyAnUpgradeThatCanStartNow) {
         EXPECT_EQ(town->GetDemonTownBuilding(MINE)->GetUIReddot().IsRedDotOn(), each.isDotted)
             << each.status << " with " << each.gold << " gold";
     }
+}
+
+/// The shipped laboratory's first research wants the laboratory built, 3000 gold and 50 timber; with the mine
+/// unbuilt, no building of the town can be upgraded, so only a research can light the laboratory's dot.
+TEST_F(DemonTownScreensTest, TheLaboratorysRedDotShowsOnlyAResearchThatCanStartNow) {
+    OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
+    vantel::VantelStaticData::Get().SetShared(SharedTables());
+    Player::Currency::Init();
+    const struct {
+        int laboratoryLevel;
+        bool isResearching;
+        int gold;
+        bool isDotted;
+    } cases[] = {
+        {1, false, 3000, true}, {0, false, 3000, false}, {1, true, 3000, false}, {1, false, 2999, false}};
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    for (const auto& each : cases) {
+        vantel::ServerDataBuilding laboratory;
+        laboratory.buildingId = LABORATORY;
+        laboratory.level = each.laboratoryLevel;
+        vantel::ResponseGetMyDemonTown state;
+        state.buildings = {laboratory};
+        DemonTown::Init(state);
+        Player::Laboratory::UpdateNodeList({});
+        *Player::Laboratory::IsResearch = each.isResearching;
+        Hold(GOLD, each.gold);
+        Hold(TIMBER, 50);
+        town->Open(DemonTownBuildingType::Undefined, false);
+        Step(3);
+        EXPECT_EQ(town->GetDemonTownBuilding(LABORATORY)->GetUIReddot().IsRedDotOn(), each.isDotted)
+            << "level " << each.laboratoryLevel << (each.isResearching ? " researching" : "") << " with "
+            << each.gold << " gold";
+    }
+}
+
+/// The town's own bar and close button come with every opening and leave with the town.
+TEST_F(DemonTownScreensTest, TheTownShowsTheTopBarOnOpeningAndOnReturnFromABuildingAndHidesItOnClosing) {
+    InitMine(1);
+    Templates::Instantiate("UITopBar");
+    const Node& bar = *UITopBar::Instance().GetNode().FindDescendant("RootObj");
+    Ref<UIDemonTownPanel> town = UIManagedPanel::Get<UIDemonTownPanel>();
+
+    town->Open(DemonTownBuildingType::Undefined, true);
+    Step(3);
+    EXPECT_TRUE(bar.ActiveSelf());
+    EXPECT_TRUE(town->GetNode().FindDescendant("closeButton")->ActiveSelf());
+
+    // A building's content takes the whole screen, and the town comes back with its bar when it closes.
+    town->GetDemonTownBuilding(MINE)
+        ->GetNode()
+        .FindDescendant("_buttonBuilding")
+        ->GetComponent<Button>()
+        ->clicked.Emit();
+    Step();
+    EXPECT_FALSE(bar.ActiveSelf());
+    town->Open(DemonTownBuildingType::Mine, false);
+    Step(3);
+    EXPECT_TRUE(bar.ActiveSelf());
+
+    UIPanelStackManager::Instance().PopPanelAll();
+    Step();
+    EXPECT_FALSE(bar.ActiveSelf());
 }
 
 /// A building that stands opens its content; one not yet built offers its building first.
