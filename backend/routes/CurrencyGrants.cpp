@@ -10,8 +10,8 @@
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Rewards.h"
-#include "core/containers/CustomDictionary.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
+#include "tables/GameTables.h"
 #include "tables/GameVariables.h"
 #include "tables/format/TableFormat.h"
 #include "tables/rows/AttendanceGroups.h"
@@ -80,8 +80,8 @@ struct GrantBody {
 
 /// The game's own table, as it ships; the same rows that the game loads and the backend publishes.
 template <class Row>
-const CustomDictionary<int64_t, Row>& GameRows(std::string_view table) {
-    static const auto rows = std::any_cast<CustomDictionary<int64_t, Row>>(
+const ember::Table<Row>& GameRows(std::string_view table) {
+    static const auto rows = std::any_cast<ember::Table<Row>>(
         TableFormat::Named(table).LoadHolder()->GetRuntimeDictionaryObject());
     return rows;
 }

@@ -44,6 +44,7 @@ void UISideButtonColumns::Bind(Bindings& b) {
     BindDistance(b, "gap", gap);
     b.Optional("maxColumns", maxColumns);
     b.Optional("Drawer", Drawer);
+    b.Optional("DrawerView", DrawerView);
     b.Optional("Toggle", Toggle);
     b.Optional("Pinned", Pinned);
 }
@@ -84,7 +85,7 @@ void UISideButtonColumns::PrepareFolding() {
 
 void UISideButtonColumns::ToggleDrawer() {
     isDrawerOpen = !isDrawerOpen;
-    Drawer->SetActive(isDrawerOpen);
+    (DrawerView ? DrawerView : Drawer)->SetActive(isDrawerOpen);
     if (const Node* icon = Toggle->FindDescendant(TOGGLE_ICON_NODE)) {
         ResourceManager::SetSprite(icon->GetComponent<Image>(), ResourceType::ATLAS_PUBLIC,
                                    isDrawerOpen ? CLOSE_DRAWER_ICON : OPEN_DRAWER_ICON);

@@ -64,6 +64,9 @@ private:
     /// The most columns that the group takes; 0 for no bound.
     int maxColumns = 0;
     Ref<Node> Drawer;
+    /// What opens and closes with the drawer, where the drawer lies inside it (a row that scrolls when the
+    /// folded buttons outgrow the room beside the fight); the drawer itself without one.
+    Ref<Node> DrawerView;
     Ref<Node> Toggle;
     Ref<Node> Pinned;
     std::vector<Ref<Node>> foldOrder;

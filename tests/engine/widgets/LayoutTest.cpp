@@ -109,7 +109,8 @@ TEST_F(LayoutTest, AnIdleFrameLaysOutAndShapesNothing) {
 
     Named<Text>("titleText").SetText("The Forge");
     Step();
-    EXPECT_LE(Layout::ArrangeCount() - arranged, 5) << "only the title and what holds it";
+    EXPECT_LE(Layout::ArrangeCount() - arranged, 6)
+        << "only the title, the row of its ornaments and what holds them";
 }
 
 }  // namespace

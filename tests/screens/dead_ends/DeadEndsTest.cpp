@@ -243,6 +243,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"laboratoryPanel/Box/tree/scrollContent/ViewLaboratoryNodeWrap/nodes/n1/node/_buttonAbility#0",
      ALREADY_SO},
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
+    {"UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
+     "it jumps to the flags the player's troop holds; the walk's player holds none"},
 };
 
 /// The town's buildings open inside its panel, whose back key then goes back to the town's map.

@@ -239,7 +239,7 @@ TEST_F(UIViewControllerTest, ManySideButtonsFoldOverATabAndEachStaysReachable) {
         }
         hud.FindDescendant("sideButtonsToggle")->GetComponentInChildren<Button>()->clicked.Emit();
         Step();
-        EXPECT_FALSE(hud.FindDescendant("sideButtonsDrawer")->ActiveSelf()) << height;
+        EXPECT_FALSE(hud.FindDescendant("sideButtonsDrawerView")->ActiveSelf()) << height;
     }
 }
 

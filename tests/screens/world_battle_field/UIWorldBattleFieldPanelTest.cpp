@@ -140,7 +140,7 @@ TEST_F(UIWorldBattleFieldPanelTest, OutsideTheSeasonTheMapAsksAgainThenTellsWhyA
     network->Answer(STATUS, Json::Write(ended));
     OpenFromSelection();
     EXPECT_EQ(network->Sent(STATUS).size(), 1u);
-    EXPECT_EQ(LastNotice(), "The battle field is being settled. Come back after the reset.");
+    EXPECT_EQ(LastNotice(), "The battlefield is being settled. Come back after the reset.");
     EXPECT_FALSE(UIPanelStackManager::Instance().Contains(Popup()));
     EXPECT_TRUE(network->Sent(ALL_DETAIL).empty());
 }

@@ -69,7 +69,7 @@ TEST_F(VantelCloudTest, SocialAndRewardRequestsAreSentAsTheServerExpects) {
     ExpectSent(
         cloud.Of<CurrencyRequests>().ItemConsume(5000000000, 2, -1, false, "t", {}),
         "POST /currency/7/consume/redgem",
-        R"({"key":5000000000,"amount":2,"tag":"t","isInstantConsume":false,"instantPackageDataId":-1})");
+        R"({"key":5000000000,"amount":2,"tag":"t","isInstantConsume":false,"instantPackageDataId":-1,"spendId":""})");
 }
 
 TEST_F(VantelCloudTest, AnswersAreReadIntoWhatTheRequestReturns) {
