@@ -86,9 +86,9 @@ bool IsDue(const QXVantelManager& session, const char* key, std::string Record::
 }
 
 /// The game cannot grant a lost spend's goods later, as the screen that would have is gone.
-Task<> GiveBack(CurrencyCalls& calls, const vantel::PendingSpend& spend) {
+Task<> GiveBack(CurrencyCalls* calls, vantel::PendingSpend spend) {
     Sending sending(spend.spendId);
-    const vantel::ResponseCurrencyGrant answer = co_await calls.ReturnSpendAsync(spend.spendId);
+    const vantel::ResponseCurrencyGrant answer = co_await calls->ReturnSpendAsync(spend.spendId);
     if (answer.IsSuccess()) {
         Player::TakeServerBalances(answer.currency);
         DebugWrapper::LogFormat("The spend {0} of item {1}, whose answer was lost, was given back",
@@ -100,25 +100,25 @@ Task<> GiveBack(CurrencyCalls& calls, const vantel::PendingSpend& spend) {
     }
 }
 
-Task<> SendAgain(CurrencyCalls& calls, const vantel::PendingGrant& grant) {
+Task<> SendAgain(CurrencyCalls* calls, vantel::PendingGrant grant) {
     Sending sending(grant.grantId);
-    if (IsAnswered(co_await calls.GrantAsync(grant))) {
+    if (IsAnswered(co_await calls->GrantAsync(grant))) {
         sending.Answered();
         ForgetGrant(grant.grantId);
     }
 }
 
-Task<> SettleNow(QXVantelManager& session) {
+Task<> SettleNow(QXVantelManager* session) {
     state->waitsForAnswer = false;
-    CurrencyCalls& calls = session.Of<CurrencyCalls>();
+    CurrencyCalls* calls = &session->Of<CurrencyCalls>();
     try {
         for (const vantel::PendingSpend& spend : Spends()) {
-            if (IsDue(session, SPENDS_KEY, &vantel::PendingSpend::spendId, spend)) {
+            if (IsDue(*session, SPENDS_KEY, &vantel::PendingSpend::spendId, spend)) {
                 co_await GiveBack(calls, spend);
             }
         }
         for (const vantel::PendingGrant& grant : Grants()) {
-            if (IsDue(session, GRANTS_KEY, &vantel::PendingGrant::grantId, grant)) {
+            if (IsDue(*session, GRANTS_KEY, &vantel::PendingGrant::grantId, grant)) {
                 co_await SendAgain(calls, grant);
             }
         }
@@ -178,7 +178,7 @@ Task<> Settle() {
     }
     ListenForAnswers();
     if (state->settling.IsDone()) {
-        state->settling = SettleNow(*session);
+        state->settling = SettleNow(session);
     }
     const Task<> running = state->settling;
     co_await running;
