@@ -312,8 +312,8 @@ TEST_F(BackendPassesTest, EachPassStartsAfreshAtItsOwnPeriodsEnd) {
                                    {"id": 3, "isService": true, "durationDay": 0}])");
     const auto expOf = [&] {
         std::map<int, int> exp;
-        for (const ServerDataMissionPass& pass :
-             Await(Mission(ann).RequestGetMyMissionPass({}))->missionPasses) {
+        const auto answer = Await(Mission(ann).RequestGetMyMissionPass({}));
+        for (const ServerDataMissionPass& pass : answer->missionPasses) {
             exp[pass.missionPassId] = pass.exp;
         }
         return exp;
