@@ -5,8 +5,8 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Rankings.h"
-#include "backend/world/Growth.h"
 #include "backend/world/World.h"
+#include "backend/world/WorldSaves.h"
 
 namespace ember::backend {
 namespace {
@@ -66,7 +66,7 @@ double Progress::PowerOf(Context& context, int characterId) {
         const std::optional<WorldCharacter> character = World::Find(context, characterId);
         return character ? character->progress.power : 0;
     }
-    return Growth::PowerAt(StageOf(context, characterId));
+    return WorldSaves::SteadyPowerAt(context, StageOf(context, characterId));
 }
 
 double Progress::DamageReach(Context& context, int characterId, double seconds) {

@@ -9,7 +9,11 @@ namespace {
 constexpr int FIRST_STAGE = 1;
 /// A steady player reaches two thirds of the late stage in this many days.
 constexpr double STAGE_DAYS = 60;
-constexpr int STAGES_PER_LEVEL = 3;
+/// Levels come fast while the first stages' monsters fall at a blow and slower later, as played saves show:
+/// about level 9 at stage 11, 22 at stage 35 and 33 at stage 43. Level = LEVEL_SCALE x stage ^
+/// LEVEL_EXPONENT, which reaches the late player's level at the late stage.
+constexpr double LEVEL_SCALE = 1.31;
+constexpr double LEVEL_EXPONENT = 0.83;
 constexpr int MAX_LEVEL = 1000;
 
 constexpr double FIRST_POWER = 100;
@@ -29,7 +33,8 @@ static_assert(std::size(RAID_OPENING_STAGES) == RAID_BOARDS);
 }  // namespace
 
 int Growth::LevelAt(int stage) {
-    return std::min(MAX_LEVEL, 1 + stage / STAGES_PER_LEVEL);
+    const double level = LEVEL_SCALE * std::pow(std::max(stage, FIRST_STAGE), LEVEL_EXPONENT);
+    return std::clamp(static_cast<int>(std::lround(level)), 1, MAX_LEVEL);
 }
 
 int Growth::RaidOpeningStage(int board) {

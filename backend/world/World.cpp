@@ -121,7 +121,7 @@ void World::Populate(Context& context, const WorldOptions& options) {
     ShockTroops::PopulateWorld(context, options.seed);
 }
 
-/// Only a character whose stage moved changes, since all else follows from the stage.
+/// Only a character whose stage or save moved changes, since all else follows from those.
 void World::Grow(Context& context) {
     const std::optional<Row> world = context.db.First("SELECT grown FROM world");
     if (!world || context.now - world->Time("grown") < GROWTH_STEP) {
@@ -133,7 +133,8 @@ void World::Grow(Context& context) {
         const WorldCharacter character = CharacterOf(row);
         GrowthProgress progress =
             Growth::At(character.plan, context.now, WorldSaves::PowerCurve(context, character.characterId));
-        if (progress.stage != character.progress.stage) {
+        // A new build's saves move the power of a stage, which the matchers read from the row.
+        if (progress.stage != character.progress.stage || progress.power != character.progress.power) {
             moved.emplace_back(character.characterId, std::move(progress));
         }
     });

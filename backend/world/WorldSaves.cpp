@@ -14,6 +14,9 @@
 namespace ember::backend {
 namespace {
 
+/// The bot id of an early step, which no row names.
+constexpr int NO_BOT = 0;
+
 /// One build's saves, in the order of their stages.
 using Steps = std::vector<std::shared_ptr<const WorldSave>>;
 
@@ -40,22 +43,18 @@ struct SaveFile {
 
 Resettable<LoadedSteps> loaded;
 
-std::string PathOf(const vantel::UserBotData& bot, size_t build) {
-    return std::string(WorldSaves::FOLDER) + "/" + WorldSaves::FileName(bot.dbId, build);
-}
-
-/// A bot whose file is missing or unreadable has no save in that build, and a character at its stage shows
-/// the step before.
-std::shared_ptr<const WorldSave> Load(const vantel::UserBotData& bot, size_t build) {
-    const std::string path = PathOf(bot, build);
+/// A step whose file is missing or unreadable has no save in that build, and a character at its stage shows
+/// the step before. An early step has no bot.
+std::shared_ptr<const WorldSave> Load(const std::string& fileName, int botId, int stage) {
+    const std::string path = std::string(WorldSaves::FOLDER) + "/" + fileName;
     if (!Assets::Exists(path)) {
         return nullptr;
     }
     try {
         const auto file = Json::Parse<SaveFile>(Assets::Read(path));
         return std::make_shared<const WorldSave>(WorldSave{
-            .botId = bot.dbId,
-            .stage = bot.maxStage,
+            .botId = botId,
+            .stage = stage,
             .level = file.level,
             .power = file.power,
             .tables = file.tables.AsObject(),
@@ -76,10 +75,16 @@ std::string KeyOf(const std::vector<vantel::UserBotData>& rows) {
 
 Steps StepsOf(const std::vector<vantel::UserBotData>& rows, size_t build) {
     Steps steps;
-    for (const vantel::UserBotData& bot : rows) {
-        if (std::shared_ptr<const WorldSave> save = Load(bot, build)) {
+    const auto keep = [&](std::shared_ptr<const WorldSave> save) {
+        if (save) {
             steps.push_back(std::move(save));
         }
+    };
+    for (const vantel::UserBotData& bot : rows) {
+        keep(Load(WorldSaves::FileName(bot.dbId, build), bot.dbId, bot.maxStage));
+    }
+    for (const int stage : WorldSaves::EARLY_STAGES) {
+        keep(Load(WorldSaves::EarlyFileName(stage, build), NO_BOT, stage));
     }
     std::ranges::stable_sort(steps, {}, &WorldSave::stage);
     return steps;
@@ -124,6 +129,10 @@ std::string WorldSaves::FileName(int botId, size_t build) {
     return std::to_string(botId) + std::string(BUILD_NAMES[build]) + ".json";
 }
 
+std::string WorldSaves::EarlyFileName(int stage, size_t build) {
+    return "stage-" + std::to_string(stage) + std::string(BUILD_NAMES[build]) + ".json";
+}
+
 std::shared_ptr<const WorldSave> WorldSaves::At(Context& context, int stage, int characterId) {
     const std::shared_ptr<const std::vector<Steps>> builds = BuildsOf(context);
     const Steps* steps = StepsOfCharacter(*builds, characterId);
@@ -140,9 +149,14 @@ Growth::PowerOfStage WorldSaves::PowerCurve(Context& context, int characterId) {
     return [builds = std::move(builds), steps](int stage) { return StepAt(*steps, stage)->power; };
 }
 
+double WorldSaves::SteadyPowerAt(Context& context, int stage) {
+    const std::shared_ptr<const std::vector<Steps>> builds = BuildsOf(context);
+    return builds->empty() ? Growth::PowerAt(stage) : StepAt(builds->front(), stage)->power;
+}
+
 std::shared_ptr<const WorldSave> WorldSaves::OfBot(Context& context, int botId) {
     const std::shared_ptr<const std::vector<Steps>> builds = BuildsOf(context);
-    if (builds->empty()) {
+    if (builds->empty() || botId == NO_BOT) {
         return nullptr;
     }
     for (const std::shared_ptr<const WorldSave>& save : builds->front()) {

@@ -32,8 +32,15 @@ constexpr const char* FOLDER = "bots";
 /// What each build's file carries after the bot's id. The first is the bot's own save, which its row serves.
 constexpr std::string_view BUILD_NAMES[] = {"", "-striker", "-sturdy"};
 
+/// Stages before the bot table's second row at which the build writes saves as well: most players stand
+/// there, and their power climbs fastest, so one save for all of them would make them alike.
+constexpr int EARLY_STAGES[] = {10, 20, 30, 45, 60, 80, 100, 125};
+
 /// The file of a bot's save in one of the builds, within the folder.
 std::string FileName(int botId, size_t build);
+
+/// The file of an early stage's save in one of the builds, within the folder.
+std::string EarlyFileName(int stage, size_t build);
 
 /// The furthest step at or below the stage, else the first, in the character's build. Null where the build
 /// wrote none.
@@ -42,6 +49,10 @@ std::shared_ptr<const WorldSave> At(Context& context, int stage, int characterId
 /// The power of the step that a stage has reached in the character's build, so that its sheet shows the
 /// power by which it is matched. Without saves, the curve's own.
 Growth::PowerOfStage PowerCurve(Context& context, int characterId);
+
+/// The power of the steady build's step at the stage: what a player who has reached it holds, so that players
+/// and generated characters are matched and bounded on one scale. Without saves, the curve's own.
+double SteadyPowerAt(Context& context, int stage);
 
 /// Null for a bot without a row or a save.
 std::shared_ptr<const WorldSave> OfBot(Context& context, int botId);

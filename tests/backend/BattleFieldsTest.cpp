@@ -26,8 +26,9 @@ constexpr int TRY_COOLING = 404;
 /// What a finish at once may claim: a wave for every two seconds of the reply's way back, and the first.
 constexpr double SCORE_PER_WAVE = 1000;
 constexpr int FOUGHT_SECONDS = 20;
-/// The waves that the power of a few minutes' play takes, far below the 141 of the adventure's end.
-constexpr double NEW_CHARACTER_BOUND = 30 * SCORE_PER_WAVE;
+/// The waves that the power of a few minutes' play takes (a hundred stages believed, about 4,000 power), far
+/// below the 141 of the adventure's end.
+constexpr double NEW_CHARACTER_BOUND = 40 * SCORE_PER_WAVE;
 
 /// The battle field over a small world: each region holds one monster and a boss that stay an hour.
 class BackendBattleFieldTest : public BackendTest {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
 #include "core/save/Compresson.h"
@@ -94,10 +95,15 @@ TEST_F(WorldSavesTest, TheSavesFollowTheBotTable) {
     const JsonValue load = Await(CloudOf(ann).Save().LoadEnemyUserDataAll(top.characterId, 0, {}));
     const double firstStepPower = Snapshot(load)->TotalStats().GetUserFinalPower();
 
-    double beginnersPower = 0;
-    backend->Operate(
-        [&](Context& context) { beginnersPower = WorldSaves::At(context, 1, top.characterId)->power; });
-    EXPECT_NEAR(firstStepPower, beginnersPower, 0.01 * beginnersPower);
+    // Past the early steps, only the table's one row is left: the top of the board shows the last early step.
+    std::shared_ptr<const WorldSave> shown;
+    backend->Operate([&](Context& context) {
+        shown =
+            WorldSaves::At(context, World::Find(context, top.characterId)->progress.stage, top.characterId);
+    });
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->stage, std::ranges::max(WorldSaves::EARLY_STAGES));
+    EXPECT_NEAR(firstStepPower, shown->power, 0.01 * shown->power);
     backend->Operate([&](Context& context) { EXPECT_FALSE(WorldSaves::OfBot(context, 2)); });
 }
 
@@ -115,6 +121,30 @@ TEST_F(WorldSavesTest, CharactersOfOneStageShowTheBuildsThatTheirIdsChoose) {
         }
     });
     EXPECT_EQ(powers.size(), std::size(WorldSaves::BUILD_NAMES));
+}
+
+TEST_F(WorldSavesTest, EarlyStagesRiseInPowerAndAPlayerIsMatchedWithCharactersOfItsStage) {
+    constexpr int PLAYERS_STAGE = 34;
+    // Where most players stand, the power still climbs, so a stage does not share its save with the first.
+    backend->Operate([&](Context& context) {
+        double lastPower = 0;
+        for (const int stage : WorldSaves::EARLY_STAGES) {
+            const double power = WorldSaves::SteadyPowerAt(context, stage);
+            EXPECT_GT(power, lastPower) << stage;
+            lastPower = power;
+        }
+    });
+
+    RestoreStage(ann, PLAYERS_STAGE);
+    backend->Operate([&](Context& context) {
+        const double power = Progress::PowerOf(context, ann.characterId);
+        EXPECT_EQ(power, WorldSaves::SteadyPowerAt(context, PLAYERS_STAGE));
+        for (const int opponent : World::OpponentsNear(context, power, 3)) {
+            const int stage = World::Find(context, opponent)->progress.stage;
+            EXPECT_GE(stage, WorldSaves::EARLY_STAGES[0]) << opponent;
+            EXPECT_LT(stage, VantelStaticData::Get().Shared().userBotData.Rows().at(1).maxStage) << opponent;
+        }
+    });
 }
 
 TEST_F(WorldSavesTest, EachBotsFileIsServedWhereItsRowLeads) {

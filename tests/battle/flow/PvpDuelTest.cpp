@@ -11,7 +11,9 @@
 #include "battle/damage/PlayerUserDamage.h"
 #include "battle/flow/PlayerDamage.h"
 #include "core/resources/ResourceManager.h"
+#include "core/save/Compresson.h"
 #include "engine/base/Random.h"
+#include "engine/json/Json.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/Node.h"
@@ -50,8 +52,12 @@ protected:
 
     /// A generated player's save, as the build wrote it for a bot's stage in one build.
     static std::unique_ptr<EnemyInfoManager> SaveOf(int botId, size_t build) {
-        const std::string path =
-            std::string(backend::WorldSaves::FOLDER) + "/" + backend::WorldSaves::FileName(botId, build);
+        return SaveIn(backend::WorldSaves::FileName(botId, build));
+    }
+
+    /// A generated player's save by the name of its file.
+    static std::unique_ptr<EnemyInfoManager> SaveIn(const std::string& fileName) {
+        const std::string path = std::string(backend::WorldSaves::FOLDER) + "/" + fileName;
         const JsonValue file = JsonValue::Parse(Assets::Read(path));
         auto snapshot = std::make_unique<EnemyInfoManager>();
         EXPECT_TRUE(snapshot->CloudSave().LoadUserDataFromServerAll(file.At("tables"))) << path;
@@ -59,6 +65,21 @@ protected:
         snapshot->TotalStats().UpdateUserBattlePower(false);
         return snapshot;
     }
+
+    /// The power of a save that a player made by playing, as the game's rules compute it.
+    static double PlayedPower(const std::string& name) {
+        const auto save = Json::Parse<JsonObject>(Assets::Read("tests/" + name + ".json"));
+        JsonObject tables;
+        for (const auto& [path, record] : save) {
+            tables[path] = Compresson::CompressString(Json::Write(record));
+        }
+        EnemyInfoManager played;
+        EXPECT_TRUE(played.CloudSave().LoadUserDataFromServerAll(JsonValue(std::move(tables)))) << name;
+        played.LifeCycle().InitUserData();
+        return played.TotalStats().UpdateUserBattlePower(false);
+    }
+
+    static std::vector<double> PowersAtStep(int stage);
 
     struct Side {
         GamePlayerUser& fighter;
@@ -170,6 +191,45 @@ TEST_F(PvpDuelTest, NearPowersMostlyEndByAKillAndAFarStrongerSideKillsQuickly) {
         const Outcome outcome = Duel(pair.stronger, 0, pair.weaker, 0);
         EXPECT_TRUE(outcome.isKill && outcome.mineWon) << pair.stronger << " against " << pair.weaker;
         EXPECT_LT(outcome.seconds, SharedData().pvpConstData->pvpLimitedTimeSeconds / 2.0) << pair.stronger;
+    }
+}
+
+/// The powers of every build's save at a stage, whether a bot's or an early one.
+std::vector<double> PvpDuelTest::PowersAtStep(int stage) {
+    std::vector<double> powers;
+    for (size_t build = 0; build < std::size(backend::WorldSaves::BUILD_NAMES); ++build) {
+        std::string name = backend::WorldSaves::EarlyFileName(stage, build);
+        for (const vantel::UserBotData& bot : SharedData().userBotData.Rows()) {
+            if (bot.maxStage == stage) {
+                name = backend::WorldSaves::FileName(bot.dbId, build);
+            }
+        }
+        powers.push_back(SaveIn(name)->TotalStats().GetUserFinalPower());
+    }
+    return powers;
+}
+
+TEST_F(PvpDuelTest, GeneratedPlayersAreAboutAsStrongAsPlayersWhoPlayedToTheirStage) {
+    // Saves played to their stage, and the generated steps on either side of it.
+    const struct {
+        const char* save;
+        int stepBelow;
+        int stepAbove;
+    } played[] = {
+        {"tutorial_level", 10, 20},      // stage 12
+        {"tutorial_castle", 20, 30},     // stage 24
+        {"tutorial_quest_bar", 30, 45},  // stage 31
+        {"first_hour_onward", 30, 45},   // stage 34
+        {"second_hour_raids", 30, 45},   // stage 42
+    };
+    // Builds of one stage differ, and players more: a played save lies within this factor of the builds.
+    constexpr double SPREAD = 2;
+    for (const auto& save : played) {
+        const double power = PlayedPower(save.save);
+        const std::vector<double> below = PowersAtStep(save.stepBelow);
+        const std::vector<double> above = PowersAtStep(save.stepAbove);
+        EXPECT_GE(power, std::ranges::min(below) / SPREAD) << save.save;
+        EXPECT_LE(power, std::ranges::max(above) * SPREAD) << save.save;
     }
 }
 

@@ -53,11 +53,15 @@ public:
 /// Skill slots that a generated player fills, as the game's first tab holds.
 constexpr int SKILL_SLOTS = 6;
 
+/// A player gathers most in its first stages, where every fight drops something new, and less later: how far
+/// along its gear lies is how far along its stages lie to this power.
+constexpr double GATHERING_EXPONENT = 0.35;
+
 /// How far along the growth curve a stage lies, from 0 for a new player to 1 for a late one, for a build that
 /// holds that share of a steady player's.
 double ShareOf(int stage, const BotBuild& build) {
-    const double share = static_cast<double>(stage - 1) / (Growth::LATE_STAGE - 1);
-    return std::clamp(share * build.share, 0.0, 1.0);
+    const double stages = static_cast<double>(stage - 1) / (Growth::LATE_STAGE - 1);
+    return std::clamp(std::pow(stages, GATHERING_EXPONENT) * build.share, 0.0, 1.0);
 }
 
 /// The level's points go where the build puts its weight, the rest of a division to the first attribute.
@@ -89,20 +93,21 @@ std::vector<Id> FirstShare(std::vector<Id> ids, double share) {
     return ids;
 }
 
-/// The equipment from the weakest grade up, so a later player wears better pieces.
-std::vector<int64_t> EquipmentByGrade() {
+/// Each kind's pieces from the weakest up.
+std::map<ItemType, std::vector<int64_t>> EquipmentByKind() {
     std::vector<const ItemInfoData*> pieces;
     for (const ItemInfoData& item : TableManager::ItemInfoTable().Values()) {
         if (IsEquipmentItemType(item.Type)) {
             pieces.push_back(&item);
         }
     }
-    std::ranges::stable_sort(pieces, {}, &ItemInfoData::Grade);
-    std::vector<int64_t> ids;
+    // Within a grade, a later row is a better piece.
+    std::ranges::sort(pieces, {}, [](const ItemInfoData* item) { return std::pair(item->Grade, item->Id); });
+    std::map<ItemType, std::vector<int64_t>> kinds;
     for (const ItemInfoData* piece : pieces) {
-        ids.push_back(piece->Id);
+        kinds[piece->Type].push_back(piece->Id);
     }
-    return ids;
+    return kinds;
 }
 
 template <class Keys>
@@ -120,11 +125,13 @@ void ClearStages(PlayerState& player, int stage) {
     }
 }
 
-// Each kind keeps the last piece put on, which is the best.
+/// A player wears a piece of every kind from its first stages, and a better one the further it goes.
 void WearGear(PlayerState& player, double share) {
     const int upgrade = static_cast<int>(std::lround(share * GameVariables::MaxEquipmentUpgrade));
-    for (const int64_t id : FirstShare(EquipmentByGrade(), share)) {
-        const UserEquipmentInfo* piece = player.Equipment().AddEquipment(id, upgrade, LogSourceType::none);
+    for (const auto& [kind, ids] : EquipmentByKind()) {
+        const auto best = static_cast<size_t>(std::lround(share * static_cast<double>(ids.size() - 1)));
+        const UserEquipmentInfo* piece =
+            player.Equipment().AddEquipment(ids[best], upgrade, LogSourceType::none);
         if (piece) {
             player.Equipment().EquipEquipment(piece->DBKey);
         }
@@ -146,12 +153,28 @@ void LearnSkills(PlayerState& player, double share) {
     }
 }
 
+/// A doll's row says little of its strength, so the player tries each on, as a player compares them.
+void WearStrongestDoll(PlayerState& player, const std::vector<int64_t>& dolls) {
+    int64_t strongest = dolls.back();
+    double strongestPower = 0;
+    for (const int64_t id : dolls) {
+        std::ignore = player.Dolls().EquipDoll(id);
+        player.LifeCycle().InitUserData();
+        const double power = player.TotalStats().UpdateUserBattlePower(false);
+        if (power > strongestPower) {
+            strongest = id;
+            strongestPower = power;
+        }
+    }
+    std::ignore = player.Dolls().EquipDoll(strongest);
+}
+
 void KeepDollsAndRunes(PlayerState& player, double share) {
     const std::vector<int64_t> dolls = FirstShare(SortedKeys(TableManager::DollInfoTable().Keys()), share);
     for (const int64_t id : dolls) {
         player.Dolls().AddDoll(id, 1);
     }
-    std::ignore = player.Dolls().EquipDoll(dolls.back());
+    WearStrongestDoll(player, dolls);
 
     for (const int64_t id : FirstShare(SortedKeys(TableManager::RuneInfoTable().Keys()), share)) {
         player.Runes().AddRune(id, 0);
@@ -177,8 +200,8 @@ std::map<std::string, std::string> PackedTables(const PlayerState& player) {
 // A steady player spreads its points; others lean on blows or on hit points, and hold more or less.
 const BotBuild BotSaves::BUILDS[3] = {
     {.share = 1},
-    {.share = 1.05, .strength = 3, .dexterity = 2, .luck = 1, .agility = 1},
-    {.share = 0.92, .strength = 1, .dexterity = 1, .luck = 3, .agility = 2},
+    {.share = 1.04, .strength = 3, .dexterity = 2, .luck = 1, .agility = 1},
+    {.share = 0.95, .strength = 1, .dexterity = 1, .luck = 3, .agility = 2},
 };
 
 BotSave BotSaves::Play(int stage, const BotBuild& build) {

@@ -38,14 +38,25 @@ void LoadShippedGame() {
     LocalizationReader::SetDatas(LocalizationDataSO::Load().RuntimeDictionary);
 }
 
+/// Each build's save of a stage, under the names that the build's index gives.
+template <class NameOf>
+void WriteStage(const std::filesystem::path& folder, int stage, NameOf nameOf) {
+    for (size_t build = 0; build < std::size(BotSaves::BUILDS); ++build) {
+        Random::Seed(SEED);
+        std::ofstream(folder / nameOf(build))
+            << BotSaves::ToJson(BotSaves::Play(stage, BotSaves::BUILDS[build]));
+    }
+}
+
 void WriteBots(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     for (const vantel::UserBotData& bot : vantel::VantelStaticData::Get().Shared().userBotData.Rows()) {
-        for (size_t build = 0; build < std::size(BotSaves::BUILDS); ++build) {
-            Random::Seed(SEED);
-            std::ofstream(folder / backend::WorldSaves::FileName(bot.dbId, build))
-                << BotSaves::ToJson(BotSaves::Play(bot.maxStage, BotSaves::BUILDS[build]));
-        }
+        WriteStage(folder, bot.maxStage,
+                   [&](size_t build) { return backend::WorldSaves::FileName(bot.dbId, build); });
+    }
+    for (const int stage : backend::WorldSaves::EARLY_STAGES) {
+        WriteStage(folder, stage,
+                   [&](size_t build) { return backend::WorldSaves::EarlyFileName(stage, build); });
     }
 }
 
