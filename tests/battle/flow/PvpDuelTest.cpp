@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 
 #include "backend/world/WorldSaves.h"
@@ -107,8 +108,12 @@ protected:
     };
 
     Outcome Duel(int myBot, size_t myBuild, int theirBot, size_t theirBuild) {
-        game->SetUserData(SaveOf(myBot, myBuild));
-        game->SetEnemyData(SaveOf(theirBot, theirBuild));
+        return Duel(SaveOf(myBot, myBuild), SaveOf(theirBot, theirBuild));
+    }
+
+    Outcome Duel(std::unique_ptr<EnemyInfoManager> my, std::unique_ptr<EnemyInfoManager> their) {
+        game->SetUserData(std::move(my));
+        game->SetEnemyData(std::move(their));
         mine->Init({}, false);
         theirs->Init({}, true);
         Side mySide{*mine, *theirs};
@@ -179,6 +184,16 @@ TEST_F(PvpDuelTest, NearPowersMostlyEndByAKillAndAFarStrongerSideKillsQuickly) {
             kills += outcome.isKill ? 1 : 0;
             ++fights;
         }
+    }
+    // Where most players stand: each early step against the next, and against a striker of its own stage.
+    const auto early = std::span(backend::WorldSaves::EARLY_STAGES);
+    for (size_t step = 0; step + 1 < early.size(); ++step) {
+        const Outcome next = Duel(SaveIn(backend::WorldSaves::EarlyFileName(early[step], 0)),
+                                  SaveIn(backend::WorldSaves::EarlyFileName(early[step + 1], 0)));
+        const Outcome striker = Duel(SaveIn(backend::WorldSaves::EarlyFileName(early[step], 0)),
+                                     SaveIn(backend::WorldSaves::EarlyFileName(early[step], 1)));
+        kills += (next.isKill ? 1 : 0) + (striker.isKill ? 1 : 0);
+        fights += 2;
     }
     // Near fights are the game's own: the clock decides only a few.
     EXPECT_GE(kills * 4, fights * 3) << kills << " of " << fights;
