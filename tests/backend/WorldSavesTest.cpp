@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <map>
 #include <set>
+#include <vector>
 
+#include "backend/framework/Context.h"
+#include "backend/framework/Database.h"
 #include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "backend/world/WorldSaves.h"
@@ -121,6 +126,35 @@ TEST_F(WorldSavesTest, CharactersOfOneStageShowTheBuildsThatTheirIdsChoose) {
         }
     });
     EXPECT_EQ(powers.size(), std::size(WorldSaves::BUILD_NAMES));
+}
+
+TEST_F(WorldSavesTest, TheWorldsPowersSpreadWithItsStagesAndFollowEachCharactersBuild) {
+    struct Stood {
+        int stage = 0;
+        double power = 0;
+    };
+    // Each build's characters, by their id's choice of build.
+    std::map<size_t, std::vector<Stood>> byBuild;
+    std::set<double> powers;
+    backend->Operate([&](Context& context) {
+        for (const Row& row : context.db.Rows("SELECT character, stage, power FROM world_characters")) {
+            const int id = row.Int("character");
+            const Stood stood{.stage = row.Int("stage"), .power = row.Real("power")};
+            EXPECT_EQ(stood.power, WorldSaves::At(context, stood.stage, id)->power) << id;
+            byBuild[static_cast<size_t>(id) % std::size(WorldSaves::BUILD_NAMES)].push_back(stood);
+            powers.insert(stood.power);
+        }
+    });
+    // Once every character stood at one power, whatever its stage.
+    EXPECT_GE(powers.size(), 10u);
+    for (auto& [build, characters] : byBuild) {
+        std::ranges::sort(characters, {},
+                          [](const Stood& stood) { return std::pair(stood.stage, stood.power); });
+        for (size_t at = 1; at < characters.size(); ++at) {
+            EXPECT_GE(characters[at].power, characters[at - 1].power)
+                << "build " << build << ", stage " << characters[at].stage;
+        }
+    }
 }
 
 TEST_F(WorldSavesTest, EarlyStagesRiseInPowerAndAPlayerIsMatchedWithCharactersOfItsStage) {

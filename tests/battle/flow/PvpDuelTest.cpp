@@ -4,6 +4,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "backend/world/WorldSaves.h"
 #include "battle/GameManager.h"
@@ -82,6 +83,27 @@ protected:
 
     static std::vector<double> PowersAtStep(int stage);
 
+    /// Every stage at which the build wrote saves, the first first.
+    static std::vector<int> Steps() {
+        std::vector<int> stages(std::begin(backend::WorldSaves::EARLY_STAGES),
+                                std::end(backend::WorldSaves::EARLY_STAGES));
+        for (const vantel::UserBotData& bot : SharedData().userBotData.Rows()) {
+            stages.push_back(bot.maxStage);
+        }
+        std::ranges::sort(stages);
+        return stages;
+    }
+
+    /// The file of a build's save at a step, whether a bot's or an early one.
+    static std::string StepFile(int stage, size_t build) {
+        for (const vantel::UserBotData& bot : SharedData().userBotData.Rows()) {
+            if (bot.maxStage == stage) {
+                return backend::WorldSaves::FileName(bot.dbId, build);
+            }
+        }
+        return backend::WorldSaves::EarlyFileName(stage, build);
+    }
+
     struct Side {
         GamePlayerUser& fighter;
         GamePlayerUser& other;
@@ -142,30 +164,30 @@ constexpr int FIRST_BOT = 1;
 constexpr int BUILDS = static_cast<int>(std::size(backend::WorldSaves::BUILD_NAMES));
 
 TEST_F(PvpDuelTest, GeneratedPlayersGrowWithTheirStageAndDifferByTheirBuild) {
-    const auto& bots = SharedData().userBotData.Rows();
-    ASSERT_GT(bots.size(), 2u);
+    const std::vector<int> steps = Steps();
+    ASSERT_GT(steps.size(), std::size(backend::WorldSaves::EARLY_STAGES) + 2);
     double lastPower = 0;
     double lastHp = 0;
     double firstHp = 0;
-    for (const vantel::UserBotData& bot : bots) {
+    for (const int stage : steps) {
         std::set<double> powers;
         std::set<double> hps;
-        for (int build = 0; build < BUILDS; ++build) {
-            game->SetUserData(SaveOf(bot.dbId, static_cast<size_t>(build)));
+        for (int build = BUILDS - 1; build >= 0; --build) {
+            game->SetUserData(SaveIn(StepFile(stage, static_cast<size_t>(build))));
             mine->Init({}, false);
             powers.insert(game->UserData().TotalStats().GetUserFinalPower());
             hps.insert(mine->GetMaxHp());
         }
-        game->SetUserData(SaveOf(bot.dbId, 0));
-        mine->Init({}, false);
+        // The steady build is the last one put on.
         const double power = game->UserData().TotalStats().GetUserFinalPower();
         const double hp = mine->GetMaxHp();
-        EXPECT_GT(power, lastPower) << "stage " << bot.maxStage;
+        EXPECT_GT(power, lastPower) << "stage " << stage;
         // Hit points rise with the stage, give or take a piece of gear.
-        EXPECT_GT(hp, 0.95 * lastHp) << "stage " << bot.maxStage;
-        if (bot.dbId != FIRST_BOT) {
-            EXPECT_EQ(powers.size(), static_cast<size_t>(BUILDS)) << "stage " << bot.maxStage;
-            EXPECT_EQ(hps.size(), static_cast<size_t>(BUILDS)) << "stage " << bot.maxStage;
+        EXPECT_GT(hp, 0.95 * lastHp) << "stage " << stage;
+        // The first steps hold too little for their builds to part.
+        if (stage > std::ranges::max(backend::WorldSaves::EARLY_STAGES)) {
+            EXPECT_EQ(powers.size(), static_cast<size_t>(BUILDS)) << "stage " << stage;
+            EXPECT_EQ(hps.size(), static_cast<size_t>(BUILDS)) << "stage " << stage;
         }
         firstHp = firstHp > 0 ? firstHp : hp;
         lastPower = power;
@@ -213,13 +235,7 @@ TEST_F(PvpDuelTest, NearPowersMostlyEndByAKillAndAFarStrongerSideKillsQuickly) {
 std::vector<double> PvpDuelTest::PowersAtStep(int stage) {
     std::vector<double> powers;
     for (size_t build = 0; build < std::size(backend::WorldSaves::BUILD_NAMES); ++build) {
-        std::string name = backend::WorldSaves::EarlyFileName(stage, build);
-        for (const vantel::UserBotData& bot : SharedData().userBotData.Rows()) {
-            if (bot.maxStage == stage) {
-                name = backend::WorldSaves::FileName(bot.dbId, build);
-            }
-        }
-        powers.push_back(SaveIn(name)->TotalStats().GetUserFinalPower());
+        powers.push_back(SaveIn(StepFile(stage, build))->TotalStats().GetUserFinalPower());
     }
     return powers;
 }
