@@ -12,6 +12,7 @@
 #include "backend/routes/PairedFights.h"
 #include "backend/routes/Progress.h"
 #include "backend/world/World.h"
+#include "engine/base/Random.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/DemonTownRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -31,6 +32,10 @@ namespace {
 constexpr int FALLBACK_BATTLE_SECONDS = 90;
 /// A generated character's lumber mill rises a level every this many stages.
 constexpr int STAGES_PER_MILL_LEVEL = 300;
+/// A generated town's owner collects its mill once in this many fills of it.
+constexpr double FILLS_PER_COLLECTION = 1.5;
+/// Keeps the collection hours of one character's currencies apart from the next character's.
+constexpr uint64_t COLLECTION_SEED_STRIDE = 1'000'003;
 /// A generated raider comes at most once in this many hours of the clock.
 constexpr int RAIDER_VISIT_HOURS = 6;
 /// A longer absence brings no more raiders than this.
@@ -144,23 +149,42 @@ int MillLevelOf(Context& context, int characterId) {
     return std::clamp(level, 1, std::max(TopMillLevel(context), 1));
 }
 
-/// A generated town's stock: full until raided, then growing back by whole steps of its mill.
+/// What a generated town holds that nobody raided: what its mill made since its owner last collected. Each
+/// owner collects at an hour of its own, once in so many fills, so towns of one level hold different stocks.
+int UncollectedAmount(int characterId, const ProductionCurrencyDto& stock, DateTime at) {
+    if (stock.leadTime <= 0 || stock.productionPerLeadTime <= 0) {
+        return stock.limitAmount;
+    }
+    const double stepsToFill =
+        std::ceil(static_cast<double>(stock.limitAmount) / stock.productionPerLeadTime);
+    const double period = stepsToFill * stock.leadTime * FILLS_PER_COLLECTION;
+    SeededRandom phaseOf(static_cast<uint64_t>(characterId) * COLLECTION_SEED_STRIDE +
+                         static_cast<uint64_t>(stock.currencyKey));
+    const double phase = phaseOf.Range(0.0, period);
+    const double sinceCollected = std::fmod(static_cast<double>(at.ToUnixSeconds()) + phase, period);
+    const auto steps = static_cast<int64_t>(sinceCollected / stock.leadTime);
+    return static_cast<int>(std::min<int64_t>(steps * stock.productionPerLeadTime, stock.limitAmount));
+}
+
+/// A generated town's stock at a time: what its owner left uncollected until raided, then growing back by
+/// whole steps of its mill from what the raid left.
 ProductionCurrencyDto WorldStock(Context& context, int characterId, const DemonTownBuildingUpgradeData& mill,
-                                 size_t at) {
-    const auto valueAt = [at](const std::vector<int>& values) { return at < values.size() ? values[at] : 0; };
-    ProductionCurrencyDto stock{.currencyKey = mill.outputCurrencyIds[at],
+                                 size_t index, DateTime at) {
+    const auto valueAt = [index](const std::vector<int>& values) {
+        return index < values.size() ? values[index] : 0;
+    };
+    ProductionCurrencyDto stock{.currencyKey = mill.outputCurrencyIds[index],
                                 .productionType = LUMBER_MILL,
                                 .limitAmount = valueAt(mill.maxCurrencyAmounts),
                                 .leadTime = valueAt(mill.leadTimeSeconds),
                                 .productionPerLeadTime = valueAt(mill.outputCurrencyAmounts)};
-    stock.amount = stock.limitAmount;
-    stock.lastChargedTime = TimeText(context.now);
+    stock.amount = UncollectedAmount(characterId, stock, at);
+    stock.lastChargedTime = TimeText(at);
     const std::optional<Row> row =
         context.db.First("SELECT amount, at FROM invade_world_stocks WHERE character = ? AND currency = ?",
                          {characterId, stock.currencyKey});
     if (row && stock.leadTime > 0) {
-        const auto steps =
-            static_cast<int64_t>((context.now - row->Time("at")).TotalSeconds() / stock.leadTime);
+        const auto steps = static_cast<int64_t>((at - row->Time("at")).TotalSeconds() / stock.leadTime);
         const int64_t grown = row->Int("amount") + std::max<int64_t>(steps, 0) * stock.productionPerLeadTime;
         stock.amount = static_cast<int>(std::min<int64_t>(grown, stock.limitAmount));
         stock.lastChargedTime = row->IsoTime("at");
@@ -168,28 +192,34 @@ ProductionCurrencyDto WorldStock(Context& context, int characterId, const DemonT
     return stock;
 }
 
-std::vector<ProductionCurrencyDto> StocksOf(Context& context, int characterId) {
+/// A real town's stocks as it stands, a generated one's as it stood at the time.
+std::vector<ProductionCurrencyDto> StocksOf(Context& context, int characterId, DateTime at) {
     if (!Contenders::IsGenerated(characterId)) {
         return DemonTown::Stocks(context, characterId);
     }
     std::vector<ProductionCurrencyDto> stocks;
     if (const DemonTownBuildingUpgradeData* mill = MillRow(context, MillLevelOf(context, characterId))) {
-        for (size_t at = 0; at < mill->outputCurrencyIds.size(); ++at) {
-            stocks.push_back(WorldStock(context, characterId, *mill, at));
+        for (size_t index = 0; index < mill->outputCurrencyIds.size(); ++index) {
+            stocks.push_back(WorldStock(context, characterId, *mill, index, at));
         }
     }
     return stocks;
 }
 
-}  // namespace
-
-std::optional<ProductionCurrencyDto> StockOf(Context& context, int characterId, int currencyKey) {
-    for (const ProductionCurrencyDto& stock : StocksOf(context, characterId)) {
+std::optional<ProductionCurrencyDto> StockAt(Context& context, int characterId, int currencyKey,
+                                             DateTime at) {
+    for (const ProductionCurrencyDto& stock : StocksOf(context, characterId, at)) {
         if (stock.currencyKey == currencyKey) {
             return stock;
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ProductionCurrencyDto> StockOf(Context& context, int characterId, int currencyKey) {
+    return StockAt(context, characterId, currencyKey, context.now);
 }
 
 namespace {
@@ -207,7 +237,7 @@ int TakeFromStock(Context& context, int hostId, int currencyKey, int amount, Dat
     if (!Contenders::IsGenerated(hostId)) {
         DemonTown::SettleUntil(context, hostId, at);
     }
-    const std::optional<ProductionCurrencyDto> stock = StockOf(context, hostId, currencyKey);
+    const std::optional<ProductionCurrencyDto> stock = StockAt(context, hostId, currencyKey, at);
     const int taken = std::clamp(stock ? stock->amount : 0, 0, std::max(amount, 0));
     if (taken == 0) {
         return 0;
@@ -216,7 +246,7 @@ int TakeFromStock(Context& context, int hostId, int currencyKey, int amount, Dat
         context.db.Run(
             "INSERT INTO invade_world_stocks VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET amount = "
             "excluded.amount, at = excluded.at",
-            {hostId, currencyKey, stock->amount - taken, context.now});
+            {hostId, currencyKey, stock->amount - taken, at});
     } else {
         DemonTown::AddToStock(context, hostId, currencyKey, -taken);
     }
@@ -551,7 +581,7 @@ DemonTownInvadeUserStatusDto TownOf(Context& context, int characterId) {
     const DateTime barrier = BarrierEnd(context, characterId);
     town.isInBarrier = context.now < barrier;
     town.barrierEndTime = town.isInBarrier ? TimeText(barrier) : "";
-    for (const ProductionCurrencyDto& stock : StocksOf(context, characterId)) {
+    for (const ProductionCurrencyDto& stock : StocksOf(context, characterId, context.now)) {
         town.productionCurrencies.push_back(WithInvasion(context, characterId, stock));
         town.isInInvading = town.isInInvading || town.productionCurrencies.back().isInInvade;
     }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "backend/routes/Contenders.h"
 #include "backend/routes/DemonTown.h"
+#include "backend/routes/Invade.h"
 #include "backend/routes/Progress.h"
 #include "backend/world/World.h"
 #include "engine/base/Clock.h"
@@ -220,16 +223,48 @@ TEST_F(BackendInvadeTest, AGeneratedTownDefendsItselfAndGivesUpItsLoadToTheRaide
         Invade(bob).RequestDemonTownInvadeAutoDefenseBattleFinish(raid.invadeUuid, "100.0000", "0.0000", {}));
     ASSERT_EQ(won.successCode, 0);
     EXPECT_FALSE(won.isDefenderWin);
-    const int held =
-        Await(Invade(bob).RequestGetDemonTownInvadeDetail(town, {})).productionCurrencies.at(0).amount;
-    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS));
+    // The raid takes from the stock as it stands at the raid's end, which its owner may have collected.
+    WallClock().Advance(TimeSpan::FromSeconds(RAID_SECONDS) - FIGHT);
+    int held = 0;
+    backend->Operate([&](Context& context) { held = Invade::StockOf(context, town, TIMBER)->amount; });
 
     const ResponseGetDemonTownInvadeHistory history = History(bob);
     ASSERT_EQ(history.history.size(), 1u);
-    EXPECT_EQ(history.history[0].invade.obtainAmount, std::min(LOAD, held));
+    const int obtained = history.history[0].invade.obtainAmount;
+    EXPECT_LE(obtained, std::min(LOAD, held));
+    EXPECT_EQ(obtained > 0, held > 0);
     const int after =
         Await(Invade(bob).RequestGetDemonTownInvadeDetail(town, {})).productionCurrencies.at(0).amount;
-    EXPECT_EQ(after, held - history.history[0].invade.obtainAmount);
+    EXPECT_EQ(after, held - obtained);
+}
+
+TEST_F(BackendInvadeTest, GeneratedTownsOfOneMillHoldDifferentStocksThatTheirOwnersCollect) {
+    const ResponseGetDemonTownInvadeList list =
+        Await(Invade(bob).RequestGetDemonTownInvadeList(WORLD, 1, WORLD_SIZE, 0, {}));
+    ASSERT_GE(list.invadeStatus.size(), 5u);
+    std::set<int> stocks;
+    for (const DemonTownInvadeUserStatusDto& town : list.invadeStatus) {
+        const int amount = town.productionCurrencies.at(0).amount;
+        EXPECT_THAT(amount, testing::AllOf(testing::Ge(0), testing::Le(MILL_CAP))) << town.characterId;
+        stocks.insert(amount);
+    }
+    EXPECT_GE(stocks.size(), 3u);
+
+    // Within a day, one town's stock grows by the mill's steps and falls when its owner collects.
+    const int town = list.invadeStatus.front().characterId;
+    bool grew = false;
+    bool collected = false;
+    int last = list.invadeStatus.front().productionCurrencies.at(0).amount;
+    for (int hour = 0; hour < 24; ++hour) {
+        WallClock().Advance(TimeSpan::FromHours(1));
+        const int now =
+            Await(Invade(bob).RequestGetDemonTownInvadeDetail(town, {})).productionCurrencies.at(0).amount;
+        grew = grew || now > last;
+        collected = collected || now < last;
+        last = now;
+    }
+    EXPECT_TRUE(grew);
+    EXPECT_TRUE(collected);
 }
 
 TEST_F(BackendInvadeTest, ATownsOwnDefenceIsTiedToItsRaiderBoundedAndTakenOnce) {
