@@ -1,5 +1,7 @@
 #include "screens/hud/UIViewController.h"
 
+#include <algorithm>
+
 #include "battle/GameManager.h"
 #include "core/camera/CameraHandler.h"
 #include "core/ports/Session.h"
@@ -28,6 +30,9 @@ namespace {
 constexpr Vector2 EMPTY_VIEW_CAMERA_ANCHOR{0, 160};
 /// A screen taller than this, height over width, makes the bottom area taller in proportion.
 constexpr float WIDE_SCREEN_RATIO = 16.f / 9.f;
+/// On a screen wider than it is tall, a tab's view of the portrait height would leave the fight a strip: the
+/// view then takes at most this share of the height, and its lists scroll what it no longer shows.
+constexpr float LANDSCAPE_BOTTOM_SHARE = 0.5F;
 
 int IndexOf(MainTabType type) {
     return static_cast<int>(type);
@@ -145,7 +150,10 @@ void UIViewController::UpdateView(bool pEmptyView) {
     }
     // Over a view the chat's line takes its room from the view, as the fight above has none to spare.
     const float chatLine = pEmptyView ? CHAT_LINE_HEIGHT : 0;
-    const float bottom = base + chatLine + TAB_BAR_HEIGHT;
+    float bottom = base + chatLine + TAB_BAR_HEIGHT;
+    if (lastScreenWidth > lastScreenHeight) {
+        bottom = std::min(bottom, Screen::CanvasSize().y * LANDSCAPE_BOTTOM_SHARE);
+    }
     Common::SetBottom(*GamePanelRt, bottom);
     BottomPanelRt->SetHeight(bottom);
     // The fighters' anchor lies in the battle area, so the camera looks anew once its edge has moved.
