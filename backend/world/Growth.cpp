@@ -40,12 +40,15 @@ double Growth::PowerAt(int stage) {
     return std::round(FIRST_POWER * std::exp2(stage / STAGES_PER_DOUBLING));
 }
 
-GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powerOf) {
+int Growth::StageAt(const GrowthPlan& plan, DateTime now) {
     const double days = std::max(0.0, (now - plan.born).TotalDays()) * plan.pace;
     const double share = 1 - std::exp(-days / STAGE_DAYS);
+    return FIRST_STAGE + static_cast<int>((Growth::LATE_STAGE - FIRST_STAGE) * share);
+}
 
+GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powerOf) {
     GrowthProgress progress;
-    progress.stage = FIRST_STAGE + static_cast<int>((Growth::LATE_STAGE - FIRST_STAGE) * share);
+    progress.stage = StageAt(plan, now);
     progress.level = LevelAt(progress.stage);
     progress.power = powerOf(progress.stage);
     for (int board = 0; board < RAID_BOARDS; ++board) {

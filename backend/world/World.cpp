@@ -127,17 +127,18 @@ void World::Grow(Context& context) {
     if (!world || context.now - world->Time("grown") < GROWTH_STEP) {
         return;
     }
-    // Read a row at a time and written after, so that the whole world is never held at once.
-    std::vector<std::pair<int, GrowthProgress>> moved;
-    context.db.Each("SELECT * FROM world_characters", {}, [&](const Row& row) {
-        const WorldCharacter character = CharacterOf(row);
-        GrowthProgress progress =
-            Growth::At(character.plan, context.now, WorldSaves::PowerCurve(context, character.characterId));
-        if (progress.stage != character.progress.stage) {
-            moved.emplace_back(character.characterId, std::move(progress));
+    // Read a row at a time and written after, so that the whole world is never held at once. The stage alone
+    // tells who moved; only those look up the power of their build.
+    std::vector<std::pair<int, GrowthPlan>> moved;
+    context.db.Each("SELECT character, born, pace, stage FROM world_characters", {}, [&](const Row& row) {
+        const GrowthPlan plan{.born = row.Time("born"), .pace = row.Real("pace")};
+        if (Growth::StageAt(plan, context.now) != row.Int("stage")) {
+            moved.emplace_back(row.Int("character"), plan);
         }
     });
-    for (const auto& [characterId, progress] : moved) {
+    for (const auto& [characterId, plan] : moved) {
+        const GrowthProgress progress =
+            Growth::At(plan, context.now, WorldSaves::PowerCurve(context, characterId));
         context.db.Run("UPDATE world_characters SET stage = ?, power = ? WHERE character = ?",
                        {progress.stage, progress.power, characterId});
         PutOnBoards(context, characterId, progress);
