@@ -47,13 +47,18 @@ int Growth::StageAt(const GrowthPlan& plan, DateTime now) {
 }
 
 GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powerOf) {
+    const int stage = StageAt(plan, now);
+    return AtStage(stage, powerOf(stage));
+}
+
+GrowthProgress Growth::AtStage(int stage, double power) {
     GrowthProgress progress;
-    progress.stage = StageAt(plan, now);
-    progress.level = LevelAt(progress.stage);
-    progress.power = powerOf(progress.stage);
+    progress.stage = stage;
+    progress.level = LevelAt(stage);
+    progress.power = power;
     for (int board = 0; board < RAID_BOARDS; ++board) {
-        if (progress.stage >= RaidOpeningStage(board)) {
-            const double score = progress.power * RAID_SCORE_PER_POWER * std::pow(LATER_RAID_SHARE, board);
+        if (stage >= RaidOpeningStage(board)) {
+            const double score = power * RAID_SCORE_PER_POWER * std::pow(LATER_RAID_SHARE, board);
             progress.bossRaidScores[board] = std::round(score);
         }
     }
