@@ -62,10 +62,13 @@ LocalBackend::LocalBackend(const BackendOptions& options)
         Server::NoteStart(context, port);
         baseUrl = Format("http://{0}:{1}", HttpServer::HOST, port);
     });
+    const DateTime startedAt = Clock::UtcNow() + clockAhead;
+    grownAtStart = std::async(std::launch::async, [this, startedAt] { GrowAfterStart(startedAt); }).share();
     server.Start();
 }
 
 LocalBackend::~LocalBackend() {
+    AwaitStartGrowth();
     // Open chat streams would keep the server's threads from ending.
     ChatHub::Close(db);
     faults.Clear();
@@ -81,9 +84,31 @@ void LocalBackend::Operate(const std::function<void(Context&)>& work) {
 
 void LocalBackend::Transact(const std::function<void(Context&)>& work,
                             std::optional<Database::Budget> budget) {
+    AwaitStartGrowth();
+    TransactAt(Clock::UtcNow() + clockAhead, work, budget);
+}
+
+void LocalBackend::TransactAt(DateTime now, const std::function<void(Context&)>& work,
+                              std::optional<Database::Budget> budget) {
     const std::lock_guard lock(mutex);
-    Context context{db, publication, service, random, settings, baseUrl, Clock::UtcNow() + clockAhead};
+    Context context{db, publication, service, random, settings, baseUrl, now};
     db.Transact([&] { work(context); }, budget);
+}
+
+void LocalBackend::AwaitStartGrowth() const {
+    // The start's own set-up runs before the growth begins.
+    if (grownAtStart.valid()) {
+        grownAtStart.wait();
+    }
+}
+
+void LocalBackend::GrowAfterStart(DateTime startedAt) {
+    try {
+        TransactAt(startedAt, [](Context& context) { World::Grow(context); }, std::nullopt);
+    } catch (const std::exception&) {
+        // The first call grows it again.
+        ReportCurrentException("Local backend: the world's growth at the start");
+    }
 }
 
 /// The last port is preferred because the game's cache of shared tables goes by their URL.

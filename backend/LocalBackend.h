@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -54,7 +55,11 @@ public:
 private:
     int BindPort(std::optional<int> wanted, std::optional<int> last);
     void Transact(const std::function<void(Context&)>& work, std::optional<Database::Budget> budget);
+    void TransactAt(DateTime now, const std::function<void(Context&)>& work,
+                    std::optional<Database::Budget> budget);
     Response Serve(const Request& request);
+    void GrowAfterStart(DateTime startedAt);
+    void AwaitStartGrowth() const;
 
     TimeSpan clockAhead;
     Settings settings;
@@ -65,6 +70,10 @@ private:
     std::string baseUrl;
 
     std::mutex mutex;
+    /// The world's growth for the time that the backend was away, begun at the start on a thread of its own
+    /// while the game loads, so that the game's first call finds it done. Every transaction waits for it, and
+    /// it grows to the start's time whoever comes first, so that a seeded run repeats.
+    std::shared_future<void> grownAtStart;
     Faults faults;
     /// Last, so that its threads end before all that they use.
     HttpServer server;

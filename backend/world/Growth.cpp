@@ -45,17 +45,25 @@ double Growth::PowerAt(int stage) {
     return std::round(FIRST_POWER * std::exp2(stage / STAGES_PER_DOUBLING));
 }
 
-GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powerOf) {
+int Growth::StageAt(const GrowthPlan& plan, DateTime now) {
     const double days = std::max(0.0, (now - plan.born).TotalDays()) * plan.pace;
     const double share = 1 - std::exp(-days / STAGE_DAYS);
+    return FIRST_STAGE + static_cast<int>((Growth::LATE_STAGE - FIRST_STAGE) * share);
+}
 
+GrowthProgress Growth::At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powerOf) {
+    const int stage = StageAt(plan, now);
+    return AtStage(stage, powerOf(stage));
+}
+
+GrowthProgress Growth::AtStage(int stage, double power) {
     GrowthProgress progress;
-    progress.stage = FIRST_STAGE + static_cast<int>((Growth::LATE_STAGE - FIRST_STAGE) * share);
-    progress.level = LevelAt(progress.stage);
-    progress.power = powerOf(progress.stage);
+    progress.stage = stage;
+    progress.level = LevelAt(stage);
+    progress.power = power;
     for (int board = 0; board < RAID_BOARDS; ++board) {
-        if (progress.stage >= RaidOpeningStage(board)) {
-            const double score = progress.power * RAID_SCORE_PER_POWER * std::pow(LATER_RAID_SHARE, board);
+        if (stage >= RaidOpeningStage(board)) {
+            const double score = power * RAID_SCORE_PER_POWER * std::pow(LATER_RAID_SHARE, board);
             progress.bossRaidScores[board] = std::round(score);
         }
     }

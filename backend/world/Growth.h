@@ -40,6 +40,10 @@ using PowerOfStage = std::function<double(int stage)>;
 double PowerAt(int stage);
 
 GrowthProgress At(const GrowthPlan& plan, DateTime now, const PowerOfStage& powerOf = PowerAt);
+/// The same for a stage and the power at it, such as a character's stored ones.
+GrowthProgress AtStage(int stage, double power);
+/// The stage alone, which needs no power: the world asks it of every character to find those that moved.
+int StageAt(const GrowthPlan& plan, DateTime now);
 
 /// The level that a character has at a stage.
 int LevelAt(int stage);

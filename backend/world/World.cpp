@@ -51,14 +51,21 @@ const Schema SCHEMA{"world", {R"(
     CREATE INDEX world_power ON world_characters (power)
 )"}};
 
-void PutOnBoards(Context& context, int characterId, const GrowthProgress& progress) {
-    Rankings::SetScore(context, Rankings::STAGE_BOARD, characterId, progress.stage);
+/// Writes only the scores that differ from those `before`, which the boards already hold; all without it.
+void PutOnBoards(Context& context, int characterId, const GrowthProgress& progress,
+                 const std::optional<GrowthProgress>& before = std::nullopt) {
+    const auto put = [&](const char* board, double score, double scoreBefore) {
+        if (!before || score != scoreBefore) {
+            Rankings::SetScore(context, board, characterId, score);
+        }
+    };
+    const auto floorsAt = [&](int stage) { return FinalTower::SweepableFloors(context, stage); };
+    put(Rankings::STAGE_BOARD, progress.stage, before ? before->stage : 0);
     for (size_t board = 0; board < std::size(Rankings::BOSS_RAID_BOARDS); ++board) {
-        Rankings::SetScore(context, Rankings::BOSS_RAID_BOARDS[board], characterId,
-                           progress.bossRaidScores[board]);
+        put(Rankings::BOSS_RAID_BOARDS[board], progress.bossRaidScores[board],
+            before ? before->bossRaidScores[board] : 0);
     }
-    Rankings::SetScore(context, FinalTower::BOARD, characterId,
-                       FinalTower::SweepableFloors(context, progress.stage));
+    put(FinalTower::BOARD, floorsAt(progress.stage), before ? floorsAt(before->stage) : 0);
 }
 
 std::vector<std::string> NamesTaken(Context& context) {
@@ -121,27 +128,35 @@ void World::Populate(Context& context, const WorldOptions& options) {
     ShockTroops::PopulateWorld(context, options.seed);
 }
 
-/// Only a character whose stage or save moved changes, since all else follows from those.
+/// Only a character whose stage moved changes, since all else follows from it.
 void World::Grow(Context& context) {
     const std::optional<Row> world = context.db.First("SELECT grown FROM world");
     if (!world || context.now - world->Time("grown") < GROWTH_STEP) {
         return;
     }
-    // Read a row at a time and written after, so that the whole world is never held at once.
-    std::vector<std::pair<int, GrowthProgress>> moved;
-    context.db.Each("SELECT * FROM world_characters", {}, [&](const Row& row) {
-        const WorldCharacter character = CharacterOf(row);
-        GrowthProgress progress =
+    // Read a row at a time and written after, so that the whole world is never held at once. The stage alone
+    // tells who moved; only those look up the power of their build, and only the scores that moved are
+    // written.
+    struct Moved {
+        int characterId;
+        GrowthPlan plan;
+        GrowthProgress before;
+    };
+    std::vector<Moved> moved;
+    context.db.Each(
+        "SELECT character, born, pace, stage, power FROM world_characters", {}, [&](const Row& row) {
+            const GrowthPlan plan{.born = row.Time("born"), .pace = row.Real("pace")};
+            if (Growth::StageAt(plan, context.now) != row.Int("stage")) {
+                moved.push_back(
+                    {row.Int("character"), plan, Growth::AtStage(row.Int("stage"), row.Real("power"))});
+            }
+        });
+    for (const Moved& character : moved) {
+        const GrowthProgress progress =
             Growth::At(character.plan, context.now, WorldSaves::PowerCurve(context, character.characterId));
-        // A new build's saves move the power of a stage, which the matchers read from the row.
-        if (progress.stage != character.progress.stage || progress.power != character.progress.power) {
-            moved.emplace_back(character.characterId, std::move(progress));
-        }
-    });
-    for (const auto& [characterId, progress] : moved) {
         context.db.Run("UPDATE world_characters SET stage = ?, power = ? WHERE character = ?",
-                       {progress.stage, progress.power, characterId});
-        PutOnBoards(context, characterId, progress);
+                       {progress.stage, progress.power, character.characterId});
+        PutOnBoards(context, character.characterId, progress, character.before);
     }
     Guilds::GrowWorld(context);
     ShockTroops::GrowWorld(context);

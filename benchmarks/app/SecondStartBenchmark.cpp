@@ -5,18 +5,29 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/LastingClock.h"
 #include "tools/drive/NodeQuery.h"
 
 // A player who comes back, from the title to the main scene against the local backend. The game's clock is
 // virtual, so its fixed animations and pauses cost only their frames: what is measured is the work. The
-// budget is 200 ms.
+// budget is 200 ms, also for a player who comes back after ten minutes, when the world has grown.
 
 namespace ember {
 namespace {
 
 constexpr double PATIENCE_SECONDS = 120;
 
-void SecondStart(benchmark::State& state) {
+/// Long enough for the world to grow at the next start.
+constexpr TimeSpan AWAY = TimeSpan::FromMinutes(10);
+
+/// Moves the folder's clock on while the game is down.
+void StayAway(const std::string& dataFolder, TimeSpan away) {
+    LastingClock clock(dataFolder);
+    clock.Advance(away);
+}
+
+/// Starts the game again and again on one folder, each time after `away` with the game down.
+void MeasureSecondStarts(benchmark::State& state, TimeSpan away) {
     const TemporaryFolder folder;
     const StartOptions options{.dataFolder = folder.Path(), .seed = 3};
     std::optional<Driver> driver(std::in_place, options, DEFAULT_DISPLAY_SIZE);
@@ -26,6 +37,9 @@ void SecondStart(benchmark::State& state) {
         state.PauseTiming();
         driver->Finish();
         driver.reset();
+        if (away > TimeSpan()) {
+            StayAway(folder.Path(), away);
+        }
         state.ResumeTiming();
 
         driver.emplace(options, DEFAULT_DISPLAY_SIZE);
@@ -36,7 +50,16 @@ void SecondStart(benchmark::State& state) {
     }
     driver->Finish();
 }
+
+void SecondStart(benchmark::State& state) {
+    MeasureSecondStarts(state, TimeSpan());
+}
 BENCHMARK(SecondStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void SecondStartAfterTenMinutes(benchmark::State& state) {
+    MeasureSecondStarts(state, AWAY);
+}
+BENCHMARK(SecondStartAfterTenMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 }  // namespace ember

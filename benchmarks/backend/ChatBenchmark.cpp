@@ -6,6 +6,7 @@
 
 #include "backend/LocalBackend.h"
 #include "engine/async/MainThread.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Format.h"
 #include "engine/json/Json.h"
 #include "engine/platform/DataFolder.h"
@@ -29,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto IDLE_SPAN = std::chrono::seconds(1);
 constexpr auto PATIENCE = std::chrono::seconds(5);
 constexpr int NO_ONE = -1;
+/// As often as the backend's send limits let one player chat, on the game's clock.
+constexpr TimeSpan BETWEEN_LINES = TimeSpan::FromSeconds(2);
 
 struct Player {
     std::string token;
@@ -99,6 +102,7 @@ void ChatLineReachesAnotherGame(benchmark::State& state) {
         }
         state.PauseTiming();
         engine.Await(std::move(sent));
+        engine.WallClock().Advance(BETWEEN_LINES);
         state.ResumeTiming();
     }
     stream.Disconnect();

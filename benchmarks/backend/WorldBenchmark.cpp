@@ -60,6 +60,22 @@ BENCHMARK(GrowWorldAfterADay)
     ->UseRealTime()
     ->Iterations(5);
 
+/// The call after ten minutes away, the least that makes the world grow.
+void GrowWorldAfterTenMinutes(benchmark::State& state) {
+    VirtualClock clock;
+    const TemporaryFolder folder;
+    LocalBackend backend({.dataFolder = folder.Path(), .seed = SEED, .worldSize = World::SIZE});
+    for (auto iteration : state) {
+        clock.Advance(TimeSpan::FromMinutes(10));
+        backend.Operate([&](Context& context) { World::Grow(context); });
+    }
+}
+BENCHMARK(GrowWorldAfterTenMinutes)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(5);
+
 void FindOpponentsNear(benchmark::State& state) {
     const TemporaryFolder folder;
     LocalBackend backend({.dataFolder = folder.Path(), .seed = SEED, .worldSize = World::SIZE});

@@ -11,6 +11,7 @@
 #include "battle/ports/BattleHud.h"
 #include "benchmarks/summon/LargestSummon.h"
 #include "player/UserInfoManager.h"
+#include "player/rules/contents/ContentRules.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/equipment/EquipmentRules.h"
 #include "player/rules/monster_relationships/MonsterRelationshipRules.h"
@@ -84,6 +85,7 @@
 #include "tables/rows/PhantomRows.h"
 #include "tables/rows/RuneRows.h"
 #include "tables/rows/SkillRows.h"
+#include "tables/types/ContentsLockType.h"
 #include "tables/types/GachaType.h"
 #include "tables/types/SummonType.h"
 #include "tables/values/DropItemData.h"
@@ -550,6 +552,14 @@ void AddDollGrowthScreens(std::vector<Entry>& entries) {
                        PopPanel});
 }
 
+/// The arena's entry leads to whichever of its contents the player has, and nowhere for a new player.
+bool LeadsNowhere(QuickMenuType entry) {
+    ContentRules& contents = UserInfoManager::Instance().Contents();
+    return entry == QuickMenuType::Arena &&
+           !contents.CheckContentsActivate(ContentsLockType::SERVER_ARENA, false) &&
+           !contents.CheckContentsActivate(ContentsLockType::ARENA, false);
+}
+
 std::vector<Entry> Entries(Driver& driver) {
     std::vector<Entry> entries;
     for (int tab = static_cast<int>(FIRST_TAB); tab <= static_cast<int>(LAST_TAB); ++tab) {
@@ -567,6 +577,9 @@ std::vector<Entry> Entries(Driver& driver) {
         }
     }
     for (int entry = 0; entry < QUICK_MENU_TYPE_COUNT; ++entry) {
+        if (LeadsNowhere(static_cast<QuickMenuType>(entry))) {
+            continue;
+        }
         if (const MainEntries::Opener& opener = MainEntries::QuickMenu(static_cast<QuickMenuType>(entry))) {
             entries.push_back({"quick menu " + std::to_string(entry), [&opener] { opener({}); }, PopPanel});
         }

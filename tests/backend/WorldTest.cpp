@@ -105,6 +105,31 @@ TEST_F(WorldTest, GeneratedCharactersGrowWhileThePlayerIsAway) {
     EXPECT_EQ(StageBoard(ann, 0).at(0).stage, board.at(0).stage);
 }
 
+TEST(WorldStartTest, TheWorldGrowsAtTheStartBeforeAnyCall) {
+    VirtualClock clock;
+    const TemporaryFolder folder;
+    const BackendOptions options{.dataFolder = folder.Path(), .seed = 1, .worldSize = WORLD_SIZE};
+    const auto topStage = [](LocalBackend& backend) {
+        int64_t top = 0;
+        backend.Operate([&](Context& context) {
+            top = context.db.One("SELECT max(stage) AS top FROM world_characters").Int64("top");
+        });
+        return top;
+    };
+    const int64_t before = topStage(*std::make_unique<LocalBackend>(options));
+
+    clock.Advance(TimeSpan::FromDays(20));
+    LocalBackend backend(options);
+    const DateTime startedAt = Clock::UtcNow();
+    clock.Advance(TimeSpan::FromMinutes(1));
+
+    // A direct look never grows the world itself: the start has grown it, to the start's own time.
+    EXPECT_GT(topStage(backend), before);
+    backend.Operate([&](Context& context) {
+        EXPECT_EQ(context.db.One("SELECT grown FROM world").Time("grown"), startedAt);
+    });
+}
+
 TEST_F(WorldTest, PlayersAndGeneratedCharactersShareOneOrderedBoard) {
     const TestPlayer bob = SignUp("bob");
     const int64_t top = TopStage();

@@ -4,6 +4,7 @@
 
 #include "core/math/EasingCurve.h"
 #include "engine/async/Time.h"
+#include "engine/base/Resettable.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Bindings.h"
@@ -33,6 +34,23 @@ constexpr float INK_OVERHANG = 24;
 
 constexpr DamageFontBase::Motion SWAYING{{SWAY_SIDE, RISE + SWAY_RISE}};
 constexpr DamageFontBase::Motion STRAIGHT{{0, RISE + SWAY_RISE}};
+
+/// The ceiling's lower edge on the canvas, read once a frame for all the numbers: reading it lays out the
+/// canvas, which every number that moved or was shown has changed.
+struct CeilingEdge {
+    const RectTransform* ceiling = nullptr;
+    int64_t frame = -1;
+    float bottom = 0;
+};
+Resettable<CeilingEdge> ceilingEdge;
+
+float BottomOf(RectTransform& ceiling) {
+    CeilingEdge& edge = *ceilingEdge;
+    if (edge.ceiling != &ceiling || edge.frame != Time::FrameCount()) {
+        edge = {&ceiling, Time::FrameCount(), ceiling.WorldRect().YMin()};
+    }
+    return edge.bottom;
+}
 
 }  // namespace
 
@@ -109,6 +127,7 @@ Routine DamageFontBase::MoveOffsetRoutine(Vector2 from) {
 }
 
 void DamageFontBase::Animate(Motion motion, float scaleFrom) {
+    shownSize = rt->Size();
     RestartRoutine(moveRoutine, MoveRoutine(motion));
     RestartRoutine(alphaRoutine, AlphaRoutine());
     if (scaleFrom > 0) {
@@ -117,33 +136,32 @@ void DamageFontBase::Animate(Motion motion, float scaleFrom) {
 }
 
 void DamageFontBase::PlaceAt(Vector2 phaseValue) {
-    Vector2 position = KeptOnScreen(startPos + curOffset + phaseValue);
-    if (const std::optional<float> highest = HighestY(); highest && position.y > *highest) {
-        // One that newer numbers pushed up goes, as the lines of the pick-ups do; a fresh one waits there.
-        if (targetOffset.y > 0) {
-            SetActive(false);
-            return;
+    Vector2 position = startPos + curOffset + phaseValue;
+    if (const RectTransform* parent = rt->ParentRect()) {
+        position = KeptOnScreen(position, *parent);
+        if (const std::optional<float> highest = HighestY(*parent); highest && position.y > *highest) {
+            // One that newer numbers pushed up goes, as the lines of the pick-ups do; a fresh one waits
+            // there.
+            if (targetOffset.y > 0) {
+                SetActive(false);
+                return;
+            }
+            position.y = *highest;
         }
-        position.y = *highest;
     }
     rt->SetAnchoredPosition(position);
 }
 
-std::optional<float> DamageFontBase::HighestY() const {
-    const RectTransform* parent = rt->ParentRect();
-    if (!ceiling || !ceiling->ActiveInHierarchy() || !parent) {
+std::optional<float> DamageFontBase::HighestY(const RectTransform& parent) const {
+    if (!ceiling || !ceiling->ActiveInHierarchy()) {
         return std::nullopt;
     }
-    return ceiling->WorldRect().YMin() - rt->Height() / 2 - parent->GetNode().Position().y;
+    return BottomOf(*ceiling) - shownSize.y / 2 - parent.GetNode().Position().y;
 }
 
-Vector2 DamageFontBase::KeptOnScreen(Vector2 anchoredPosition) const {
-    const RectTransform* parent = rt->ParentRect();
-    if (!parent) {
-        return anchoredPosition;
-    }
-    const float origin = parent->GetNode().Position().x;
-    const float halfWidth = rt->Width() / 2 + INK_OVERHANG;
+Vector2 DamageFontBase::KeptOnScreen(Vector2 anchoredPosition, const RectTransform& parent) const {
+    const float origin = parent.GetNode().Position().x;
+    const float halfWidth = shownSize.x / 2 + INK_OVERHANG;
     const float screenWidth = Screen::CanvasSize().x;
     if (screenWidth < 2 * halfWidth) {
         return anchoredPosition;

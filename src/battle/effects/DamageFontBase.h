@@ -69,9 +69,9 @@ private:
     void PlaceAt(Vector2 phaseValue);
     /// A number stays where its blow landed while its fighter walks on, and on a tall screen the fighter
     /// stands near the edge: the number stops at the edge rather than leave the screen before it fades.
-    Vector2 KeptOnScreen(Vector2 anchoredPosition) const;
+    Vector2 KeptOnScreen(Vector2 anchoredPosition, const RectTransform& parent) const;
     /// The highest that the number's middle may stand for it to stay under the ceiling; none without one.
-    std::optional<float> HighestY() const;
+    std::optional<float> HighestY(const RectTransform& parent) const;
     /// The main camera, looked up again once the one held is gone.
     Camera* CachedCamera();
 
@@ -80,6 +80,9 @@ private:
     Ref<Node> target;
     Ref<Camera> cachedCamera;
     Vector3 fixedWorldPos;
+    /// Measured when the number is shown, as its text sets it: measuring lays out all the numbers again, so
+    /// each frame of the rise reads this instead.
+    Vector2 shownSize;
     Vector2 startPos;
     Vector2 curOffset;
     Vector2 targetOffset;
