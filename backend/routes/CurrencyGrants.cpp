@@ -9,6 +9,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/FinalTower.h"
 #include "backend/routes/Rewards.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
 #include "tables/GameTables.h"
@@ -18,14 +19,15 @@
 #include "tables/rows/EventRows.h"
 #include "tables/rows/MissionRows.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/DungeonRows.h"
 #include "tables/shared/MissionRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/types/MailType.h"
 
 // The gains that the game makes itself, of currencies that the server counts: the attendance, the training
-// and time attack missions, the new-user guide and the store's money products. The game names the row, the
-// server reads what it pays from the game's own table, and each row pays only as often as the game's rule
-// allows, so a report repeated or made up gains nothing.
+// and time attack missions, the new-user guide, the final tower's sweeps and the store's money products. The
+// game names the row, the server reads what it pays from the game's own table, and each row pays only as
+// often as the game's rule allows, so a report repeated or made up gains nothing.
 namespace ember::backend {
 namespace {
 
@@ -62,6 +64,15 @@ const Schema SCHEMA{"currency_grants",
         grant_id TEXT NOT NULL,
         at INTEGER NOT NULL,
         PRIMARY KEY (character, grant_id)
+    ) STRICT
+)",
+                     R"(
+    -- How often a source that pays within a bound of the clock has paid: the final tower's sweeps...
+    CREATE TABLE currency_counted_grants (
+        character INTEGER NOT NULL REFERENCES characters,
+        source INTEGER NOT NULL,
+        taken INTEGER NOT NULL,
+        PRIMARY KEY (character, source)
     ) STRICT
 )"}};
 
@@ -202,6 +213,41 @@ void GrantNewUserGuideAllClear(Call& call) {
     }
 }
 
+/// The Korean days that the character has seen, today among them.
+int64_t DaysSinceCreated(Call& call) {
+    const DateTime created =
+        call.db.One("SELECT created FROM characters WHERE id = ?", {call.characterId}).Time("created");
+    return (Contenders::KoreanDayStart(call.now) - Contenders::KoreanDayStart(created)).Ticks() /
+               TimeSpan::FromDays(1).Ticks() +
+           1;
+}
+
+/// A sweep costs a ticket, and no more tickets come than the days' charges and advertised ones, which a
+/// player may save for later days.
+void GrantFinalTowerSweep(Call& call, int64_t floor) {
+    const FinalTowerDungeonData* row =
+        call.Shared().finalTowerDungeonData.Find(&FinalTowerDungeonData::floor, static_cast<int>(floor));
+    if (!row) {
+        throw Refusal::ByRule("The tower has no such floor");
+    }
+    if (floor > FinalTower::BestFloor(call, call.characterId)) {
+        throw Refusal::ByRule("Only a floor cleared is swept");
+    }
+    const FinalTowerConstData& constants = *call.Shared().finalTowerConstData;
+    const int64_t tickets = DaysSinceCreated(call) * (constants.chargeTicketCount + constants.adTryCount);
+    const auto source = static_cast<int>(CurrencyGrantSource::FinalTowerSweep);
+    const std::optional<Row> record =
+        call.db.First("SELECT taken FROM currency_counted_grants WHERE character = ? AND source = ?",
+                      {call.characterId, source});
+    const int64_t taken = record ? record->Int64("taken") : 0;
+    if (taken >= tickets) {
+        throw Refusal::ByRule("More sweeps than the tickets of the days allow");
+    }
+    call.db.Run("REPLACE INTO currency_counted_grants VALUES (?, ?, ?)",
+                {call.characterId, source, taken + 1});
+    AddBundles(call, {row->repeatMailBundleId});
+}
+
 void HoldPass(Context& context, const RewardGranted& granted) {
     if (static_cast<MailType>(granted.reward.mailType) == MailType::Normal &&
         granted.reward.itemId == GameVariables::TorchPassId) {
@@ -240,6 +286,9 @@ void CountGrant(Call& call, const GrantBody& body) {
             break;
         case CurrencyGrantSource::NewUserGuideAllClear:
             GrantNewUserGuideAllClear(call);
+            break;
+        case CurrencyGrantSource::FinalTowerSweep:
+            GrantFinalTowerSweep(call, body.id);
             break;
         default:
             throw Refusal(Status::BadRequest, "No such source of a grant");

@@ -9,12 +9,14 @@
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Progress.h"
 #include "backend/routes/Rankings.h"
+#include "backend/routes/Rewards.h"
 #include "backend/world/World.h"
 #include "tables/shared/DungeonRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 
 // The final tower's board takes a floor that the player reports, but only as far as the player could have
 // climbed: one floor a fight since the last report, or at once as far as the adventure allows a fast sweep.
+// Each floor that the board rises past pays its first-clear reward here, which the game grants as it clears.
 
 namespace ember::backend {
 namespace {
@@ -87,6 +89,15 @@ int ReachableFloor(Call& call, int floor) {
     return static_cast<int>(std::min<int64_t>(floor, std::max<int64_t>(climbed, swept)));
 }
 
+/// The first-clear rewards of the floors above `from` up to `to`, counted as the game grants them.
+void PayFirstClears(Call& call, int from, int to) {
+    for (const FinalTowerDungeonData& row : call.Shared().finalTowerDungeonData) {
+        if (row.floor > from && row.floor <= to) {
+            AnnounceRewards(call, call.characterId, Contenders::BundleItems(call, row.mailBundleId));
+        }
+    }
+}
+
 ResponseFinalTowerRank SaveRanking(Call& call, const SaveBody& body) {
     const int floors = static_cast<int>(call.Shared().finalTowerDungeonData.size());
     Require(body.floor >= 1, "A floor counts from 1");
@@ -97,6 +108,7 @@ ResponseFinalTowerRank SaveRanking(Call& call, const SaveBody& body) {
         if (ReachableFloor(call, body.floor) < body.floor) {
             throw Refusal::ByRule("The floor is beyond what the time since the last report allows");
         }
+        PayFirstClears(call, FloorOf(call, call.characterId), body.floor);
         Rankings::SetScore(call, FinalTower::BOARD, call.characterId, body.floor);
         call.db.Run(
             "INSERT INTO final_tower_reports VALUES (?, ?) ON CONFLICT DO UPDATE SET reported = "
@@ -112,6 +124,10 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+int FinalTower::BestFloor(Context& context, int characterId) {
+    return FloorOf(context, characterId);
+}
 
 int FinalTower::SweepableFloors(Context& context, int stage) {
     // The stage counts the boss stages passed, plus one.

@@ -12,6 +12,9 @@ constexpr const char* BOARD = "FinalTower";
 /// boss stages it has passed allow. A generated character climbs this far.
 int SweepableFloors(Context& context, int stage);
 
+/// The highest floor that the server believes the character cleared; 0 for none.
+int BestFloor(Context& context, int characterId);
+
 /// The places from `start` to `stop`, both counted from 0, and the character's own.
 vantel::ResponseFinalTowerRank Ranking(Context& context, int characterId, int start, int stop);
 

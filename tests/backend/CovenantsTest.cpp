@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "backend/framework/Context.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/covenant/CovenantRequests.h"
 #include "sdk/cloud/season_pass/SeasonPassRequests.h"
@@ -89,6 +90,26 @@ TEST_F(BackendCovenantsTest, OnePlayerBindsAnotherAndBothSeeTheHoldingAndTheReco
     const ResponseSearch bobSearch = Await(Of(bob).SearchCovenantList("", 0, 5, 0, {}));
     ASSERT_THAT(bobSearch.hostileProfiles, SizeIs(1));
     EXPECT_EQ(bobSearch.hostileProfiles[0].characterId, ann.characterId);
+}
+
+TEST_F(BackendCovenantsTest, AHoldingWhoseCharacterIsGoneShowsNobodyOnEitherSide) {
+    // A player's character that the database no longer has, and one of the world's beyond its size.
+    constexpr int GONE_PLAYER = 99'999'999;
+    constexpr int GONE_GENERATED = 2'000'000'000;
+    backend->Operate([&](Context& context) {
+        const DateTime ends = context.now.AddDays(1);
+        context.db.Run("INSERT INTO covenant_members VALUES (?, ?, 0, ?)",
+                       {GONE_PLAYER, bob.characterId, ends});
+        context.db.Run("INSERT INTO covenant_members VALUES (?, ?, 0, ?)",
+                       {ann.characterId, GONE_GENERATED, ends});
+    });
+    const ResponseGetCovenant bobs = Covenant(bob);
+    EXPECT_EQ(bobs.host.characterId, NONE);
+    EXPECT_THAT(bobs.host.nickname, IsEmpty());
+    const ResponseGetCovenant anns = Covenant(ann);
+    ASSERT_THAT(anns.covenants, SizeIs(1));
+    EXPECT_EQ(anns.covenants[0].characterId, NONE);
+    EXPECT_THAT(anns.covenants[0].nickname, IsEmpty());
 }
 
 TEST_F(BackendCovenantsTest, TheSearchFindsAPlayerByPartOfItsName) {

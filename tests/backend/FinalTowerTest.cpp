@@ -3,6 +3,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/routes/FinalTower.h"
 #include "engine/base/Clock.h"
+#include "sdk/cloud/currency/CurrencyRequests.h"
 #include "sdk/cloud/final_tower/FinalTowerRequests.h"
 #include "tests/support/BackendTest.h"
 
@@ -14,18 +15,35 @@ using namespace vantel;
 constexpr int WORLD_SIZE = 60;
 constexpr int FLOORS = 6;
 constexpr TimeSpan ONE_FIGHT = TimeSpan::FromSeconds(10);
+constexpr int RED_GEM = 102;
+// A floor's first clear pays ten times its number in red gems, a sweep its number.
+constexpr int FIRST_CLEAR_GEMS = 10;
+// The shipped day brings 3 tickets and 2 more for advertisements.
+constexpr int TICKETS_A_DAY = 5;
 
 /// The final tower's global ranking as two players and the generated world fill it.
 class BackendFinalTowerTest : public BackendTest {
 protected:
     explicit BackendFinalTowerTest(int worldSize = WORLD_SIZE) : BackendTest(worldSize) {
-        // A floor's fast sweep opens every 20 boss stages.
-        Publish("finalTowerDungeonData", R"([{"floor": 1, "fastSweepMinStage": 20},
-                                            {"floor": 2, "fastSweepMinStage": 40},
-                                            {"floor": 3, "fastSweepMinStage": 60},
-                                            {"floor": 4, "fastSweepMinStage": 80},
-                                            {"floor": 5, "fastSweepMinStage": 100},
-                                            {"floor": 6, "fastSweepMinStage": 120}])");
+        // A floor's fast sweep opens every 20 boss stages. Bundles are found by their place in the table.
+        std::string floors;
+        std::string bundles = GemBundle(0);
+        for (int floor = 1; floor <= FLOORS; ++floor) {
+            floors += std::string(floor > 1 ? "," : "") + R"({"floor": )" + std::to_string(floor) +
+                      R"(, "fastSweepMinStage": )" + std::to_string(20 * floor) + R"(, "mailBundleId": )" +
+                      std::to_string(floor) + R"(, "repeatMailBundleId": )" + std::to_string(FLOORS + floor) +
+                      "}";
+            bundles += "," + GemBundle(floor * FIRST_CLEAR_GEMS);
+        }
+        for (int floor = 1; floor <= FLOORS; ++floor) {
+            bundles += "," + GemBundle(floor);
+        }
+        Publish("finalTowerDungeonData", "[" + floors + "]");
+        Publish("mailBundleData", "[" + bundles + "]");
+    }
+
+    static std::string GemBundle(int gems) {
+        return R"({"bundle": "{\"itemId\": 102, \"itemCount\": )" + std::to_string(gems) + R"(}"})";
     }
 
     static FinalTowerRequests Tower(const TestPlayer& player) {
@@ -120,6 +138,46 @@ TEST_F(BackendFinalTowerTest, APageOutOfRangeOrAFloorBelowOneIsMalformed) {
     EXPECT_ANY_THROW(RankOf(ann, 10, 9));
     EXPECT_ANY_THROW(RankOf(ann, 0, 5000));
     EXPECT_FALSE(Save(ann, 0));
+}
+
+TEST_F(BackendFinalTowerTest, EachFloorThatTheBoardRisesPastPaysItsFirstClearOnce) {
+    WallClock().Advance(ONE_FIGHT * 2);
+    ASSERT_TRUE(Save(ann, 2));
+    EXPECT_EQ(Balance(ann, RED_GEM), 30) << "floors 1 and 2";
+    WallClock().Advance(ONE_FIGHT);
+    ASSERT_TRUE(Save(ann, 2));
+    ASSERT_TRUE(Save(ann, 1));
+    EXPECT_FALSE(Save(ann, 5)) << "beyond what the time allows";
+    EXPECT_EQ(Balance(ann, RED_GEM), 30) << "no floor pays twice, and a refused one not at all";
+    ASSERT_TRUE(Save(ann, 3));
+    EXPECT_EQ(Balance(ann, RED_GEM), 60);
+}
+
+TEST_F(BackendFinalTowerTest, ASweepPaysOnlyOnAClearedFloorAndWithinTheTicketsOfTheDays) {
+    const auto sweep = [this](const TestPlayer& player, int floor) {
+        return Await(CloudOf(player).Of<CurrencyRequests>().RequestGrant(CurrencyGrantSource::FinalTowerSweep,
+                                                                         floor, {}))
+            .IsSuccess();
+    };
+    EXPECT_FALSE(sweep(ann, 1)) << "no floor cleared";
+    WallClock().Advance(ONE_FIGHT * 2);
+    ASSERT_TRUE(Save(ann, 2));
+    const double cleared = Balance(ann, RED_GEM);
+    EXPECT_FALSE(sweep(ann, 3)) << "above the best floor";
+    EXPECT_FALSE(sweep(ann, FLOORS + 1)) << "no such floor";
+    for (int i = 0; i < TICKETS_A_DAY; ++i) {
+        EXPECT_TRUE(sweep(ann, i % 2 + 1)) << i;
+    }
+    EXPECT_FALSE(sweep(ann, 1)) << "the day's tickets are spent";
+    EXPECT_EQ(Balance(ann, RED_GEM), cleared + 3 * 1 + 2 * 2);
+
+    // Tickets left unused may be spent on a later day.
+    WallClock().Advance(TimeSpan::FromDays(2));
+    for (int i = 0; i < 2 * TICKETS_A_DAY; ++i) {
+        EXPECT_TRUE(sweep(ann, 1)) << i;
+    }
+    EXPECT_FALSE(sweep(ann, 1));
+    EXPECT_FALSE(sweep(bob, 1)) << "another's floors are not the caller's";
 }
 
 /// A backend without a world, where the players alone make the board.

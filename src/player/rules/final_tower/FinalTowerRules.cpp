@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/async/Callback.h"
+#include "engine/base/Format.h"
 #include "engine/base/OrderedMap.h"
 #include "player/PlayerState.h"
 #include "player/rules/flags/OfferRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "player/rules/red_dots/ReddotRules.h"
 #include "player/rules/stages/StageRules.h"
 #include "tables/StageKinds.h"
@@ -18,6 +21,9 @@
 namespace ember {
 
 namespace {
+
+/// What the backend hears of an entry cost in a currency that it counts.
+constexpr const char* ENTRY_TAG_FORMAT = "FINAL_TOWER_{0}";
 
 constexpr int64_t FINAL_TOWER_THEME = static_cast<int64_t>(ThemeContentsType::FINAL_TOWER);
 
@@ -67,17 +73,23 @@ bool FinalTowerRules::CanPayFloor(int floorIndex) const {
 
 std::optional<std::vector<DropItemData>> FinalTowerRules::PayAndRewardClear(int floorIndex) {
     const vantel::FinalTowerDungeonData& row = FloorRow(floorIndex);
-    if (!state.Items().UseItem(row.enterCostId, row.enterCostValue, LogSourceType::finalTower)) {
-        return std::nullopt;
-    }
     std::vector<DropItemData> rewards;
     for (const vantel::MailBundleDto& entry : GameExtensions::GetMailBundleDtoArrayById(row.mailBundleId)) {
         if (entry.itemCount > 0) {
             rewards.emplace_back(entry.itemId, entry.itemCount, static_cast<MailType>(entry.mailType));
         }
     }
-    Grant(rewards);
+    // The backend pays the first clear when the floor is reported.
+    if (!PayEntries(row, row.enterCostValue, Callback(this, [this, rewards] { Grant(rewards); }))) {
+        return std::nullopt;
+    }
     return rewards;
+}
+
+bool FinalTowerRules::PayEntries(const vantel::FinalTowerDungeonData& row, Decimal cost,
+                                 std::function<void()> grant) {
+    const SpendOptions options{.tag = Format(ENTRY_TAG_FORMAT, row.floor), .callback = std::move(grant)};
+    return state.Items().UseItem(row.enterCostId, cost, LogSourceType::finalTower, options);
 }
 
 std::vector<DropItemData> FinalTowerRules::SweepRewards(int floorIndex, int64_t count) const {
@@ -90,12 +102,18 @@ int64_t FinalTowerRules::MaxSweepCount() const {
 
 std::optional<std::vector<DropItemData>> FinalTowerRules::Sweep(int floorIndex, int64_t count) {
     const vantel::FinalTowerDungeonData& row = FloorRow(floorIndex);
-    const Decimal cost = Decimal(row.enterCostValue) * Decimal(std::max<int64_t>(count, 1));
-    if (!state.Items().UseItem(row.enterCostId, cost, LogSourceType::finalTower)) {
+    const int64_t sweeps = std::max<int64_t>(count, 1);
+    std::vector<DropItemData> rewards = SweepRewards(floorIndex, sweeps);
+    const auto grant = Callback(this, [this, rewards, sweeps, floor = row.floor] {
+        Grant(rewards);
+        // The backend counts each sweep's reward within the tickets that the days bring.
+        for (int64_t i = 0; i < sweeps; ++i) {
+            services.Of<ItemServices>().ReportGrant(vantel::CurrencyGrantSource::FinalTowerSweep, floor);
+        }
+    });
+    if (!PayEntries(row, Decimal(row.enterCostValue) * Decimal(sweeps), grant)) {
         return std::nullopt;
     }
-    std::vector<DropItemData> rewards = SweepRewards(floorIndex, count);
-    Grant(rewards);
     return rewards;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
 
 private:
     int BossStagesCleared() const;
+    /// Pays a floor's entry cost, then grants: at once, or for a currency that the backend counts, once it
+    /// agrees. False, with nothing paid, when the player cannot pay.
+    bool PayEntries(const vantel::FinalTowerDungeonData& row, Decimal cost, std::function<void()> grant);
 };
 
 }  // namespace ember

@@ -5,6 +5,8 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
+#include "engine/async/Callback.h"
+#include "engine/base/Format.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/Refusals.h"
@@ -24,6 +26,9 @@ constexpr TextId SHORT_OF_UNKNOWN_FOOD_TEXT{10558};
 constexpr TextId NO_DISH_TEXT{10626};
 constexpr TextId NO_UNKNOWN_DISH_TEXT{10533};
 constexpr TextId NOT_A_DISH_TEXT{10387};
+
+/// What the backend hears of a cook paid in a currency that it counts.
+constexpr const char* COOK_TAG_FORMAT = "COOK_{0}";
 
 constexpr int IDS_PER_GROUP = 10;
 constexpr int DISH_ORDER = 7;
@@ -179,7 +184,7 @@ bool FoodRules::CanMakeFood(int64_t id, CanMakeFoodErrorType& errorType) const {
 
     const FoodRecipe recipe = GetFoodMaterials(id);
     if (!state.Items().CheckItemEnough(GetMakeFoodCostId(id), recipe.makingCost)) {
-        return Refuse(errorType, NOT_ENOUGH_COST);
+        return Refuse(errorType, CanMakeFoodErrorType::NOT_ENOUGH_COST);
     }
     const bool needsSecond = recipe.materialCount2 >= 1;
     if (!IsHeld(recipe.materialId1, recipe.materialCount1) ||
@@ -195,9 +200,31 @@ bool FoodRules::MakeFood(int64_t id, CanMakeFoodErrorType& errorType) {
     }
 
     const FoodRecipe recipe = GetFoodMaterials(id);
-    state.Items().UseItem(GetMakeFoodCostId(id), recipe.makingCost, LogSourceType::cook);
+    // The materials go with the price, so that a batch of cooks cannot count them twice; the dish comes
+    // once the price is paid.
     UseFood(recipe.materialId1, recipe.materialCount1);
     UseFood(recipe.materialId2, recipe.materialCount2);
+    const SpendOptions options{.tag = Format(COOK_TAG_FORMAT, id),
+                               .callback = Callback(this, [this, id, recipe] { Cook(id, recipe); }),
+                               .onRefused = Callback(this, [this, recipe] { ReturnMaterials(recipe); })};
+    if (!state.Items().UseItem(GetMakeFoodCostId(id), recipe.makingCost, LogSourceType::cook, options)) {
+        ReturnMaterials(recipe);
+        return Refuse(errorType, CanMakeFoodErrorType::NOT_ENOUGH_COST);
+    }
+    return true;
+}
+
+void FoodRules::ReturnMaterials(const FoodRecipe& recipe) {
+    const std::pair<int64_t, int> materials[] = {{recipe.materialId1, recipe.materialCount1},
+                                                 {recipe.materialId2, recipe.materialCount2}};
+    for (const auto& [materialId, count] : materials) {
+        if (materialId != 0 && count >= 1) {
+            AddFood(materialId, count);
+        }
+    }
+}
+
+void FoodRules::Cook(int64_t id, const FoodRecipe& recipe) {
     LevelUpFood(recipe.materialId1, 1);
     LevelUpFood(recipe.materialId2, 1);
 
@@ -207,7 +234,6 @@ bool FoodRules::MakeFood(int64_t id, CanMakeFoodErrorType& errorType) {
         LevelUpFood(next, 1);
     }
     AddFood(next, 1);
-    return true;
 }
 
 void FoodRules::ShowMakeFoodErrorNotice(int64_t id, CanMakeFoodErrorType errorType) const {

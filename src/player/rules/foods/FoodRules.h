@@ -101,6 +101,9 @@ private:
     const Tier* TierOf(int tier);
     std::vector<const FoodInfoData*> OpenFoodsOf(const Tier& tier) const;
     bool IsHeld(int64_t id, int count) const;
+    /// What a paid cook makes of its materials.
+    void Cook(int64_t id, const FoodRecipe& recipe);
+    void ReturnMaterials(const FoodRecipe& recipe);
 
     /// The food rows by the tier of box that holds them, made on the first opening.
     std::optional<OrderedMap<int, Tier>> cachedFoodDataMap;

@@ -53,6 +53,14 @@ std::vector<int64_t> KeysOf(int64_t itemId) {
     return keys;
 }
 
+bool IsServerCounted(int64_t itemId) {
+    if (itemId == GameVariables::GemItemId) {
+        return true;
+    }
+    const vantel::CurrencyData* currency = SharedData().currencyData.Find(&vantel::CurrencyData::key, itemId);
+    return currency && currency->isSync;
+}
+
 std::string_view UserPropertyOf(int64_t itemId) {
     switch (itemId) {
         case GameVariables::GoldItemId:

@@ -21,6 +21,10 @@ std::optional<Activities> ActivitiesOf(int64_t itemId);
 /// they are spent. Empty for an item that is no such currency.
 std::vector<int64_t> KeysOf(int64_t itemId);
 
+/// Whether the backend counts this currency, so that a spend of it that the game makes alone must go
+/// through the backend, or the next load takes it back. Red gems always are.
+bool IsServerCounted(int64_t itemId);
+
 /// The analytics user property that includes this item. Empty for most.
 std::string_view UserPropertyOf(int64_t itemId);
 

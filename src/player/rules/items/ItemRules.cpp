@@ -357,12 +357,20 @@ void ItemRules::ActivatePass(int64_t passItemId, int64_t storeId, TextId notice)
 }
 
 void ItemRules::ConfirmSpend(int64_t id, Decimal count, SpendOptions options) {
-    if (id != GameVariables::GemItemId) {
-        options.RunCallback();
-    } else if (!options.tag.empty()) {
+    if (options.tag.empty() || !Currencies::IsServerCounted(id)) {
+        // An untagged spend stands for a price that a route of the backend took already.
+        if (id != GameVariables::GemItemId) {
+            options.RunCallback();
+        }
+    } else {
         options.tag = Format("{0}_{1}", options.tag, count);
-        // The goods never come for gems that the backend refused, so the gems are not spent either.
-        options.onRefused = Callback(this, [this, id, count] { SetItem(id, CountOfKey(id) + count); });
+        // The goods never come for a price that the backend refused, so it is not spent either.
+        options.onRefused = Callback(this, [this, id, count, refused = std::move(options.onRefused)] {
+            SetItem(id, CountOfKey(id) + count);
+            if (refused) {
+                refused();
+            }
+        });
         ItemConsumeAsync(id, Truncate(count), std::move(options));
     }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/log/DebugWrapper.h"
+#include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int64_t GOLD = GameVariables::GoldItemId;
 constexpr int64_t STONE = GameVariables::UpgradeStoneItemId;
+/// What the backend hears of a material paid in a currency that it counts.
+constexpr const char* MANUFACTURE_TAG_FORMAT = "MANUFACTURE_{0}_{1}";
 
 /// About N / rate of N pieces end at each level of a bulk upgrade, by level.
 constexpr std::array<int, ManufactureRules::UPGRADE_LEVELS> UPGRADE_RATE = {1, 1,  1,  1,   1,   3,
@@ -176,8 +179,10 @@ void ManufactureRules::ConsumeMaterials(int64_t itemId, int64_t count) {
         if (state.Equipment().IsEquipmentItemType(material.itemId)) {
             ConsumePieces(material, count);
         } else {
+            // The backend counts a material in its currencies; what is made is the game's own.
+            const SpendOptions options{.tag = Format(MANUFACTURE_TAG_FORMAT, itemId, count)};
             state.Items().UseItem(material.itemId, Decimal(material.count) * count,
-                                  LogSourceType::manufacture);
+                                  LogSourceType::manufacture, options);
         }
     }
 }

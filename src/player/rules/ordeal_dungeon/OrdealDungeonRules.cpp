@@ -1,5 +1,7 @@
 #include "player/rules/ordeal_dungeon/OrdealDungeonRules.h"
 
+#include "engine/async/Callback.h"
+#include "engine/base/Format.h"
 #include "engine/base/TextId.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
@@ -20,6 +22,8 @@ constexpr int SKIP_DISTANCE = 20;  // How far below the best stage a stage must 
 constexpr int BOSS_KILLS_PER_STAGE = 1;
 constexpr size_t MAX_LOGGED_DAYS = 60;
 constexpr const char* LOG_DAY_PATTERN = "yyyy-MM-dd";
+/// What the backend hears of a buff paid in a currency that it counts.
+constexpr const char* BUFF_TAG_FORMAT = "ORDEAL_BUFF_{0}";
 
 constexpr TextId NOT_ENOUGH_LEVEL_TEXT{10582};
 constexpr TextId TABLE_ERROR_TEXT{10060};
@@ -248,14 +252,19 @@ bool OrdealDungeonRules::AddOrdealDungeonBuff(int64_t nextId, CanAddOrdealDungeo
         return false;
     }
     const OrdealDungeonBuffInfoData& buff = *BuffOf(nextId);
-    if (!state.Items().UseItem(buff.CostId, Decimal(buff.CostValue), ItemSource())) {
+    const SpendOptions options{.tag = Format(BUFF_TAG_FORMAT, nextId),
+                               .callback = Callback(this, [this, nextId] { TakeBuff(nextId); })};
+    if (!state.Items().UseItem(buff.CostId, Decimal(buff.CostValue), ItemSource(), options)) {
         errorType = CanAddOrdealDungeonBuffErrorType::UNKOWN_ERROR;
         return false;
     }
-    records.userSubDataInfo.OrdealDungeonBuffId = nextId;
+    return true;
+}
+
+void OrdealDungeonRules::TakeBuff(int64_t id) {
+    records.userSubDataInfo.OrdealDungeonBuffId = id;
     UpdateOrdealDungeonBuffStat();
     services.Save(LocalSaveDataType::SUB_DATA);
-    return true;
 }
 
 void OrdealDungeonRules::ShowAddOrdealDungeonBuffErrorNotice(int64_t id,

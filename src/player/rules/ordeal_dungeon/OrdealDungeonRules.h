@@ -67,6 +67,9 @@ public:
     bool SkipOrdealDungeon(int difficulty, OrderedMap<int64_t, Decimal>& totalDropItemMap);
 
 private:
+    /// The buff, once its price is paid.
+    void TakeBuff(int64_t id);
+
     // A snapshot books its gains and costs under no source, and keeps no log of its resets.
     LogSourceType ItemSource() const {
         return services.IsSnapshot() ? LogSourceType::none : LogSourceType::ordeal_dungeon;

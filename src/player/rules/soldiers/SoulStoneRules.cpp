@@ -5,6 +5,8 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/math/Chance.h"
+#include "engine/async/Callback.h"
+#include "engine/base/Format.h"
 #include "player/PlayerState.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/Refusals.h"
@@ -21,6 +23,8 @@ namespace ember {
 namespace {
 
 constexpr int64_t IDS_PER_SOLDIER = 1000;
+/// What the backend hears of a summon paid in a currency that it counts.
+constexpr const char* SUMMON_TAG_FORMAT = "SOUL_STONE_{0}";
 constexpr int CELLS = GameVariables::DefaultSoldierTraitCount;
 constexpr int TOP_GRADE = 6;
 constexpr int MAX_TRAIT_LEVEL = CELLS * TOP_GRADE;
@@ -169,16 +173,21 @@ bool SoulStoneRules::GachaSoulStone(int64_t soldierId, int count, OrderedMap<int
 
     Decimal cost;
     GetGachaSoulStoneCostValue(soldierId, count, costId, cost);
-    state.Items().UseItem(costId, cost, LogSourceType::soldier);
     const auto& stones = *StonesOf(soldierId);
     for (int draw = 0; draw < count; ++draw) {
         ++result[stones[Common::GetIndexOfChances(chances)]->Id];
     }
-    for (const auto& [stoneId, copies] : result) {
+    const SpendOptions options{.tag = Format(SUMMON_TAG_FORMAT, soldierId),
+                               .callback = Callback(this, [this, drawn = result] { GrantDrawn(drawn); })};
+    state.Items().UseItem(costId, cost, LogSourceType::soldier, options);
+    return true;
+}
+
+void SoulStoneRules::GrantDrawn(const OrderedMap<int64_t, int>& drawn) {
+    for (const auto& [stoneId, copies] : drawn) {
         AddSoulStone(stoneId, copies);
     }
     services.Save(LocalSaveDataType::SOLDIER);
-    return true;
 }
 
 void SoulStoneRules::ShowGachaSoulstoneErrorNotice(CanGachaSoulStoneErrorType error) const {

@@ -101,6 +101,9 @@ public:
     double GetSoldierTraitStatValue(StatType type) const;
 
 private:
+    /// The stones drawn, once their price is paid.
+    void GrantDrawn(const OrderedMap<int64_t, int>& drawn);
+
     const std::vector<int>& ChancesOf(int64_t soldierId);
     void FillBingoMap();
 

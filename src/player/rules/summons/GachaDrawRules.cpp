@@ -1,5 +1,6 @@
 #include "player/rules/summons/GachaDrawRules.h"
 
+#include "engine/base/Format.h"
 #include "player/PlayerState.h"
 #include "player/rules/dolls/DollRules.h"
 #include "player/rules/items/ItemRules.h"
@@ -11,6 +12,12 @@
 #include "player/rules/summons/SummonCostRules.h"
 
 namespace ember {
+namespace {
+
+/// What the backend hears of a summon paid in a currency that it counts.
+constexpr const char* SUMMON_TAG_FORMAT = "GACHA_{0}_{1}";
+
+}  // namespace
 
 GachaDrawRules& PlayerState::GachaDraws() {
     return Rule<GachaDrawRules>();
@@ -45,7 +52,9 @@ std::optional<GachaBatch> GachaDrawRules::GachaAtPrice(SummonType type, int coun
     batch.drawnCount = static_cast<int>(batch.results.size());
     batch.costAmount = ChargeFor(costAmount, count, batch.drawnCount);
     if (batch.costAmount > 0) {
-        state.Items().UseItem(costId, batch.costAmount, source);
+        // The backend counts a price in its currencies; the draws are the game's own and came already.
+        const SpendOptions options{.tag = Format(SUMMON_TAG_FORMAT, EnumName(type), batch.drawnCount)};
+        state.Items().UseItem(costId, batch.costAmount, source, options);
     }
     return batch;
 }

@@ -23,6 +23,9 @@ enum class CurrencyGrantSource {
     NewUserGuideQuest = 4,
     /// The new-user guide's reward for clearing all its quests, once; the id is none.
     NewUserGuideAllClear = 5,
+    /// One sweep of a final tower floor that the server believes cleared, within the day's tickets; the id is
+    /// the floor's number.
+    FinalTowerSweep = 6,
 };
 
 /// A spend as the game sends it, kept until an answer is read: one whose answer was lost is given back at

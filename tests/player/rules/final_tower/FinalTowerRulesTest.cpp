@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 #include "player/rules/final_tower/FinalTowerRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/DungeonRows.h"
@@ -12,6 +13,20 @@ constexpr int64_t TICKET = FinalTowerRules::TICKET_ITEM_ID;
 constexpr int64_t RED_GEM = 102;
 constexpr int64_t GOLD = 100;
 constexpr int DEAR_FLOOR = 7;
+
+struct FakeItemServices : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        spends.push_back(std::move(options));
+        co_return;
+    }
+
+    void ReportGrant(vantel::CurrencyGrantSource source, int64_t id) override {
+        grants.emplace_back(source, id);
+    }
+
+    std::vector<std::pair<vantel::CurrencyGrantSource, int64_t>> grants;
+    std::vector<SpendOptions> spends;
+};
 
 /// The shipped floors: a ticket each; the first six pay 50 red gems and 2,000,000 gold, their sweeps a fifth.
 /// The eighth costs three tickets.
@@ -28,6 +43,7 @@ protected:
     }
 
     FinalTowerRules& tower = state.Rule<FinalTowerRules>();
+    FakeItemServices& outside = services.Install<ItemServices, FakeItemServices>();
 };
 
 TEST_F(FinalTowerRulesTest, AClearIsPaidWithTheCostOfTheFloorEnteredBeforeItsRewardIsGiven) {
@@ -66,6 +82,32 @@ TEST_F(FinalTowerRulesTest, TicketsBeyondThirtyTwoBitsAllCountForSweeps) {
     EXPECT_EQ(CountOf(TICKET), many - 3);
     EXPECT_EQ(CountOf(RED_GEM), 30);
     EXPECT_EQ(CountOf(GOLD), 1'500'000);
+}
+
+TEST_F(FinalTowerRulesTest, EachSweepIsReportedToTheBackendByItsFloorsNumberAndAClearIsNot) {
+    Give(TICKET, 5);
+    ASSERT_TRUE(tower.Sweep(1, 3));
+    ASSERT_TRUE(tower.PayAndRewardClear(0));
+    const std::pair sweep{vantel::CurrencyGrantSource::FinalTowerSweep, int64_t{2}};
+    EXPECT_THAT(outside.grants, testing::ElementsAre(sweep, sweep, sweep));
+}
+
+TEST_F(FinalTowerRulesTest, AnEntryInACurrencyThatTheBackendCountsGrantsOnlyOnceItAgrees) {
+    constexpr int64_t DEMON_GEM = 20007;
+    Edit(shared.finalTowerDungeonData, [](auto& rows) { rows[0].enterCostId = DEMON_GEM; });
+    Give(DEMON_GEM, 5);
+    ASSERT_TRUE(tower.PayAndRewardClear(0));
+    ASSERT_TRUE(tower.Sweep(0, 2));
+    ASSERT_EQ(outside.spends.size(), 2u);
+    EXPECT_EQ(CountOf(RED_GEM), 0);
+    EXPECT_EQ(CountOf(DEMON_GEM), 2);
+
+    outside.spends[0].RunCallback();
+    EXPECT_EQ(CountOf(RED_GEM), 50);
+    outside.spends[1].RunOnRefused();
+    EXPECT_EQ(CountOf(RED_GEM), 50);
+    EXPECT_EQ(CountOf(DEMON_GEM), 4);
+    EXPECT_THAT(outside.grants, testing::IsEmpty()) << "a refused sweep reports nothing";
 }
 
 TEST_F(FinalTowerRulesTest, ASweepThatTheTicketsCannotPayChangesNothing) {

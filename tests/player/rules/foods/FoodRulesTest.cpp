@@ -1,5 +1,6 @@
 #include "player/records/PlayerRecords.h"
 #include "player/rules/foods/FoodRules.h"
+#include "player/rules/items/ItemServices.h"
 #include "tables/GameVariables.h"
 #include "tables/rows/FoodRows.h"
 #include "tables/rows/ItemRows.h"
@@ -104,6 +105,41 @@ TEST_F(FoodRulesTest, CookingUsesMaterialsAndRaisesTheirLevels) {
     auto reloaded = Reloaded();
     reloaded->Foods().UpdateFoodStat();
     EXPECT_EQ(reloaded->StatsOf(StatSource::FOOD), state.StatsOf(StatSource::FOOD));
+}
+
+struct HeldSpends : ItemServices {
+    Task<> ItemConsumeAsync(int64_t, Decimal, SpendOptions options) override {
+        spends.push_back(std::move(options));
+        co_return;
+    }
+
+    std::vector<SpendOptions> spends;
+};
+
+TEST_F(FoodRulesTest, ACookPaidInRedGemsWaitsForTheBackendAndARefusalGivesEverythingBack) {
+    constexpr int64_t RED_GEM = GameVariables::GemItemId;
+    PutRows(TableManager::ItemInfoTable(), {{.Id = RED_GEM, .Type = ItemType::COST}});
+    EditRow(TableManager::FoodInfoTable(), 51, [](FoodInfoData& row) { row.MakingCostId = RED_GEM; });
+    HeldSpends& backend = services.Install<ItemServices, HeldSpends>();
+    foods.AddFood(51, 8);
+    Give(RED_GEM, 35);
+
+    CanMakeFoodErrorType error{};
+    ASSERT_TRUE(foods.MakeFood(51, error));
+    ASSERT_TRUE(foods.MakeFood(51, error));
+    EXPECT_FALSE(foods.MakeFood(51, error)) << "the materials went with the first two prices";
+    ASSERT_EQ(backend.spends.size(), 2u);
+    EXPECT_EQ(foods.GetFoodCount(52), 0) << "no dish before the backend agrees";
+    EXPECT_EQ(CountOf(RED_GEM), 15);
+
+    backend.spends[0].RunCallback();
+    EXPECT_EQ(foods.GetFoodCount(52), 1);
+    EXPECT_EQ(foods.GetFoodLevel(51), 2);
+    backend.spends[1].RunOnRefused();
+    EXPECT_EQ(foods.GetFoodCount(52), 1);
+    EXPECT_EQ(foods.GetFoodCount(51), 4);
+    EXPECT_EQ(foods.GetFoodLevel(51), 2);
+    EXPECT_EQ(CountOf(RED_GEM), 25);
 }
 
 TEST_F(FoodRulesTest, TheEndsOfBothChainsMakeTheDish) {

@@ -159,6 +159,28 @@ TEST_F(ItemRulesTest, PaidGemsLeaveTheGrantToTheBackend) {
     EXPECT_EQ(grants, 1);
 }
 
+TEST_F(ItemRulesTest, EveryCurrencyThatTheBackendCountsIsPaidThroughItWhenTagged) {
+    PutRows(TableManager::ItemInfoTable(), {{.Id = ORE, .Type = ItemType::COST}});
+    shared.currencyData.Replace({{.isSync = true, .key = ORE}});
+    Give(ORE, 100);
+    Give(POTION, 100);
+
+    EXPECT_TRUE(items.UseItem(POTION, 10, SOURCE, {.tag = "cook", .callback = grant}));
+    EXPECT_EQ(grants, 1) << "a currency that the game counts pays at once";
+    EXPECT_TRUE(items.UseItem(ORE, 10, SOURCE, {.callback = grant}));
+    EXPECT_EQ(grants, 2) << "untagged, a route of the backend took the price already";
+    EXPECT_TRUE(items.UseItem(ORE, 30, SOURCE, {.tag = "cook", .callback = grant}));
+    EXPECT_EQ(grants, 2);
+    ASSERT_EQ(outside.consumes.size(), 1u);
+    EXPECT_EQ(outside.consumes[0].tag, "cook_30");
+
+    // A refusal gives the price back, and the goods never come.
+    EXPECT_EQ(CountOf(ORE), 60);
+    outside.consumes[0].RunOnRefused();
+    EXPECT_EQ(CountOf(ORE), 90);
+    EXPECT_EQ(grants, 2);
+}
+
 TEST_F(ItemRulesTest, SomeItemsDoMoreWhenUsed) {
     Edit(shared.routineEventData, [](auto& event) {
         event.eventBoxId = BOX;
