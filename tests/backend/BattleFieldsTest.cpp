@@ -17,6 +17,7 @@ constexpr int DAILY_ENTRIES = 2;
 constexpr int DAILY_SECONDS = 300;
 constexpr int MONSTER_STAY_SECONDS = 3600;
 constexpr int REGION = 0;
+constexpr int RED_GEM = 102;
 constexpr int FIRST_PLACE_GEMS = 300;
 constexpr int OTHER_PLACE_GEMS = 30;
 constexpr int NO_FIGHT = 408;
@@ -98,6 +99,22 @@ protected:
     const TestPlayer ann = SignUp("ann");
     const TestPlayer bob = SignUp("bob");
 };
+
+TEST_F(BackendBattleFieldTest, AKindOrAStayWithoutAChanceNeverAppears) {
+    Publish("battleFieldMonsterData", R"([
+        {"id": 0, "appearanceChance": 0, "grade": 1, "minLevel": 1, "maxLevel": 1, "monsterId": 800,
+         "region": 0, "rewardGroupIds": [0]},
+        {"id": 1, "appearanceChance": 1, "grade": 1, "minLevel": 3, "maxLevel": 3, "monsterId": 810,
+         "region": 0, "rewardGroupIds": [0]},
+        {"id": 2, "appearanceChance": 1, "grade": 3, "minLevel": 9, "maxLevel": 9, "monsterId": 850,
+         "region": 0, "rewardGroupIds": [0]}])");
+    Publish("battleFieldMonsterDeleteTimeData",
+            R"([{"id": 0, "appearanceChance": 0, "minSeconds": 60, "maxSeconds": 60},
+                {"id": 1, "appearanceChance": 1, "minSeconds": 3600, "maxSeconds": 3600}])");
+    const BattleFieldMonsterDto monster = NormalOf(ann);
+    EXPECT_EQ(monster.monsterId, 1);
+    EXPECT_EQ(monster.disappearedTimeStyle, 1);
+}
 
 TEST_F(BackendBattleFieldTest, TwoPlayersOfOneServerShareItsMonstersAndEachSeesTheOthersScore) {
     const BattleFieldMonsterDto monster = NormalOf(ann);
@@ -215,6 +232,47 @@ TEST_F(BackendBattleFieldTest, ABattlePassRaisesTheDayAndSellsOnlyItsLimit) {
     const ResponseGetBattleFieldStatus status = Await(Field(ann).GetBattleFieldStatus({}));
     EXPECT_EQ(status.userStatus->dailyMaxPlayableCount, DAILY_ENTRIES + 2);
     EXPECT_EQ(status.userStatus->dailyMaxPlayableSeconds, DAILY_SECONDS + 300);
+}
+
+/// Pass 7 sells once a month; pass 9, of the same kind, has no limit. Both are paid in a currency that the
+/// server counts.
+TEST_F(BackendBattleFieldTest, ABattlePassSellsAgainNextMonthAndEachBuyAddsItsDaysAfterWhatIsLeft) {
+    Publish("battlePassData", R"([
+        {"id": 7, "costKey": 102, "costValue": 980, "maxPurchaseCount": 1, "param0": 30, "passEffectIds": [0, 1],
+         "passType": 0, "productId": 990001, "purchaseResetType": 3},
+        {"id": 9, "costKey": 102, "costValue": 100, "maxPurchaseCount": 0, "param0": 10, "passEffectIds": [0],
+         "passType": 0, "productId": 990002, "purchaseResetType": 3}])");
+    GiveItem(ann, RED_GEM, 5000);
+    BattlePassRequests passes = CloudOf(ann).Of<BattlePassRequests>();
+    const auto daysLeft = [&] {
+        const ResponseGetBattlePass held = Await(passes.GetBattlePass({}));
+        return held.passes.empty()
+                   ? 0.0
+                   : (DateTime::Parse(held.passes.front().endTime) - Clock::UtcNow()).TotalDays();
+    };
+    const auto entries = [&] {
+        return Await(Field(ann).GetBattleFieldStatus({})).userStatus->dailyMaxPlayableCount;
+    };
+
+    ASSERT_TRUE(Await(passes.PurchaseBattlePass(7, {})).IsSuccess());
+    ASSERT_TRUE(Await(passes.PurchaseBattlePass(9, {})).IsSuccess());
+    ASSERT_TRUE(Await(passes.PurchaseBattlePass(9, {})).IsSuccess());
+    EXPECT_NEAR(daysLeft(), 50, 0.01);
+    const ResponseGetBattlePass bought = Await(passes.GetBattlePass({}));
+    ASSERT_EQ(bought.purchases.size(), 2U);
+    EXPECT_EQ(bought.purchases[1].purchaseCount, 2);
+    EXPECT_EQ(Balance(ann, RED_GEM), 5000 - 980 - 2 * 100);
+
+    // Two steps, as a login unused for a month expires.
+    WallClock().Advance(TimeSpan::FromDays(25));
+    EXPECT_NEAR(daysLeft(), 25, 0.01);
+    WallClock().Advance(TimeSpan::FromDays(26));
+    EXPECT_EQ(daysLeft(), 0);
+    EXPECT_EQ(entries(), DAILY_ENTRIES);
+    EXPECT_EQ(Await(passes.GetBattlePass({})).purchases[0].purchaseCount, 0);
+    ASSERT_TRUE(Await(passes.PurchaseBattlePass(7, {})).IsSuccess());
+    EXPECT_FALSE(Await(passes.PurchaseBattlePass(7, {})).IsSuccess());
+    EXPECT_EQ(entries(), DAILY_ENTRIES + 2);
 }
 
 TEST_F(BackendBattleFieldTest, ABossRanksShockTroopsAndEveryRegionIsListed) {
