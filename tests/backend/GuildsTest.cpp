@@ -166,6 +166,32 @@ TEST_F(BackendGuildsTest, AnApprovalGuildKeepsRequestsUntilAnAcceptorAnswers) {
     EXPECT_THAT(Await(GuildsOf(ann).GetGuildJoinList(guildId, 0, 50, {})).requests, IsEmpty());
 }
 
+TEST_F(BackendGuildsTest, ACharacterWaitsOnTenGuildsAtMostAndACancelFreesAPlace) {
+    constexpr int MOST_REQUESTS = 10;
+    const int first = FoundWithBob();
+    MakeApproval(first);
+    // Copies of Ann's guild under other names, each asking for approval as hers does.
+    std::vector<int> guilds{first};
+    backend->Operate([&](Context& context) {
+        for (int copy = 1; copy <= MOST_REQUESTS; ++copy) {
+            guilds.push_back(context.db
+                                 .One("INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, "
+                                      "is_world, created, updated) SELECT server, name || ?, join_type, host, "
+                                      "notice, exp, exp_base, is_world, created, updated FROM guilds WHERE id = ? "
+                                      "RETURNING id",
+                                      {copy, first})
+                                 .Int("id"));
+        }
+    });
+    for (int i = 0; i < MOST_REQUESTS; ++i) {
+        EXPECT_TRUE(Join(eve, guilds[i]).IsSuccess()) << i;
+    }
+    EXPECT_FALSE(Join(eve, guilds.back()).IsSuccess());
+    EXPECT_TRUE(Await(GuildsOf(eve).JoinCancel(first, {})).IsSuccess());
+    EXPECT_TRUE(Join(eve, guilds.back()).IsSuccess());
+    EXPECT_EQ(GuildIdOf(eve), -1);
+}
+
 TEST_F(BackendGuildsTest, ARejectedOrCancelledRequestLeavesTheApplicantOutside) {
     const int guildId = FoundWithBob();
     MakeApproval(guildId);

@@ -138,6 +138,17 @@ TEST_F(BackendPassesTest, APassOutOfServiceOrUnknownIsNotSold) {
     EXPECT_THAT(SeasonOf(ann).seasonPasses, SizeIs(1));
 }
 
+TEST_F(BackendPassesTest, AStoreProductPassTakesNoneOfItsListedCurrencyWhichTheStoreWasPaidInstead) {
+    Publish("seasonPassData", R"([{"id": 3, "seasonPassType": 5, "isService": true, "isSeasonPass": true,
+                                   "durationDay": 30, "canIap": true, "priceCurrencyId": 20300,
+                                   "priceCurrencyAmount": 300}])");
+    GiveItem(ann, PAID_GEM, RAID_PASS_PRICE);
+    const ResponseGetMySeasonPass bought = Await(Season(ann).RequestPurchaseSeasonPass(3, {}));
+    ASSERT_TRUE(bought.IsSuccess());
+    EXPECT_THAT(bought.seasonPasses, ElementsAre(Field(&ServerDataSeasonPass::isActive, true)));
+    EXPECT_EQ(Balance(ann, PAID_GEM), RAID_PASS_PRICE);
+}
+
 TEST_F(BackendPassesTest, AHeldPassesDailyRewardIsMailedOnceEachKoreanDay) {
     EXPECT_FALSE(SeasonOf(ann).canReceiveReward);
     EXPECT_FALSE(Await(Season(ann).RequestReceiveSeasonPassDailyReward({})).IsSuccess());

@@ -419,6 +419,33 @@ TEST_F(ShockTroopsTest, TheWorldsTroopsGrowWithTheClockAndTheirMastersLetInWhoAs
     EXPECT_EQ(Mine(ann).info->exp, 0);
 }
 
+TEST_F(ShockTroopsTest, ACharacterWaitsOnTenTroopsAtMostAndACancelFreesAPlace) {
+    constexpr int MOST_REQUESTS = 10;
+    const int first = Found(ann, "Hellwardens");
+    ASSERT_TRUE(
+        Await(Troops(ann).ModifyInfoShockTroop(first, ShockTroopUnitDto::JOIN_BY_REQUEST, "", {})).IsSuccess());
+    // Copies of Ann's troop under other names, each asking for approval as hers does.
+    std::vector<int> troops{first};
+    backend->Operate([&](Context& context) {
+        for (int copy = 1; copy <= MOST_REQUESTS; ++copy) {
+            troops.push_back(context.db
+                                 .One("INSERT INTO shock_troops (server, name, host, join_type, notice, marks, "
+                                      "exp, exp_base, is_world, created, updated) SELECT server, name || ?, host, "
+                                      "join_type, notice, marks, exp, exp_base, is_world, created, updated FROM "
+                                      "shock_troops WHERE id = ? RETURNING id",
+                                      {copy, first})
+                                 .Int("id"));
+        }
+    });
+    for (int i = 0; i < MOST_REQUESTS; ++i) {
+        EXPECT_TRUE(Await(Troops(bob).JoinShockTroop(troops[i], {})).IsSuccess()) << i;
+    }
+    EXPECT_FALSE(Await(Troops(bob).JoinShockTroop(troops.back(), {})).IsSuccess());
+    EXPECT_TRUE(Await(Troops(bob).ShockTroopJoinCancel(first, {})).IsSuccess());
+    EXPECT_TRUE(Await(Troops(bob).JoinShockTroop(troops.back(), {})).IsSuccess());
+    EXPECT_FALSE(Mine(bob).info->shockTroopUuid);
+}
+
 TEST_F(ShockTroopsTest, AWorldWithoutItsTroopsGetsTheSameOnesAtItsNextStart) {
     const auto namesOf = [&] {
         std::vector<std::string> names;
