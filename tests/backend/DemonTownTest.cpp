@@ -28,6 +28,8 @@ constexpr int SECONDS_PER_TICKET = 1800;
 constexpr int NODE = 1;
 /// The laboratory's speed-up paid with tickets.
 constexpr int TICKETS = 2;
+/// The one paid by watching an advertisement.
+constexpr int AD = 1;
 constexpr int ARENA_SHOP = 0;
 constexpr int TICKET_BUNDLE = 9006;
 constexpr int TICKETS_PER_BUNDLE = 3;
@@ -161,6 +163,29 @@ TEST_F(BackendDemonTownTest, ACostShortOfAHeldCurrencyIsRefusedWithItsKeyAndTake
     EXPECT_EQ(paid.productionCurrencies[0].amount, 0);
 }
 
+/// A cost in what a building makes is owed from its stock even before the first step opens that stock, and
+/// a row without a step makes nothing.
+TEST_F(BackendDemonTownTest, AStockNeverProducedPaysNothingAndARowWithoutAStepMakesNothing) {
+    constexpr int PICKAXE = 20197;
+    Publish("demonTownBuildingUpgradeData", R"([
+        {"id": 1, "buildingId": 1, "level": 0, "upgradeSeconds": 60},
+        {"id": 2, "buildingId": 1, "level": 1, "outputCurrencyIds": [20200], "outputCurrencyAmounts": [10],
+         "maxCurrencyAmounts": [50], "leadTimeSeconds": [0]},
+        {"id": 5, "buildingId": 0, "level": 1, "outputCurrencyIds": [20197], "outputCurrencyAmounts": [1],
+         "maxCurrencyAmounts": [5], "leadTimeSeconds": [600]},
+        {"id": 6, "buildingId": 5, "level": 0, "upgradeSeconds": 0, "upgradeCostCurrencyIds": [20197],
+         "upgradeCostCurrencyAmounts": [1]},
+        {"id": 7, "buildingId": 5, "level": 1}])");
+    const ResponseDemonTownBuildingUpgrade refused = Upgrade(LABORATORY);
+    EXPECT_EQ(refused.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
+    EXPECT_EQ(refused.currencyKey, PICKAXE);
+    EXPECT_EQ(BuildingOf(LABORATORY).level, 0);
+
+    BuildMill();
+    WallClock().Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(StockOf(TIMBER), 0);
+}
+
 TEST_F(BackendDemonTownTest, AnInvadedTownRefusesUpgradesWithItsOwnCode) {
     BuildMill();
     backend->Operate([&](Context& context) {
@@ -232,6 +257,68 @@ TEST_F(BackendDemonTownTest, ADigTakesAPickaxeAndTheGoalClearsTheFloorForTheNext
     EXPECT_THAT(mine.mineData.mineMap, Each(static_cast<int>(MineBlockType::Undefined)));
 }
 
+TEST_F(BackendDemonTownTest, ABombUncoversEveryCoveredBlockAroundItAndNoneFarther) {
+    constexpr int COVERED = static_cast<int>(MineBlockType::Undefined);
+    constexpr int BOMB = static_cast<int>(MineBlockType::Bomb);
+    const auto listOf = [](const std::vector<int>& blocks) {
+        std::string text = "[";
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            text += (i == 0 ? "" : ",") + std::to_string(blocks[i]);
+        }
+        return text + "]";
+    };
+    BuildMine();
+    ASSERT_EQ(Await(Town().RequestGetDemonTownBuildingMine({})).successCode, 0);
+    const struct {
+        int row;
+        int col;
+        size_t neighbours;
+    } bombs[] = {{2, 2, 8}, {0, 0, 3}, {MineDto::ROWS - 1, MineDto::COLUMNS - 1, 3}, {3, 0, 5}};
+    for (const auto& [row, col, neighbours] : bombs) {
+        std::vector<int> shown(MineDto::CELLS, COVERED);
+        std::vector<int> hidden(MineDto::CELLS, static_cast<int>(MineBlockType::Empty));
+        shown[MineDto::CellIndex(row, col)] = BOMB;
+        hidden[MineDto::CellIndex(row, col)] = BOMB;
+        backend->Operate([&](Context& context) {
+            context.db.Run(
+                "UPDATE demon_town_mines SET hidden = ?, shown = ?, cleared = 0 WHERE character = ?",
+                {listOf(hidden), listOf(shown), ann.characterId});
+        });
+        const ResponseGetDemonTownBuildingMine mine = Await(Town().RequestDemonTownMining(row, col, {}));
+        ASSERT_EQ(mine.successCode, 0);
+        EXPECT_EQ(mine.miningResults.size(), neighbours) << row << "," << col;
+        for (const MiningResultDto& result : mine.miningResults) {
+            EXPECT_LE(std::abs(result.row - row), 1);
+            EXPECT_LE(std::abs(result.col - col), 1);
+        }
+        EXPECT_EQ(std::ranges::count(mine.mineData.mineMap, COVERED), MineDto::CELLS - 1 - neighbours);
+    }
+}
+
+/// Automatic mining opens on floor 1 of a first-level mine and turns each ten pickaxes into 3 ore.
+TEST_F(BackendDemonTownTest, OnePickaxeLeftChargesNothingAndAnAutomaticRunSpendsWholeTensFromItsFloor) {
+    constexpr int ORE = 20196;
+    Publish("demonTownMineAutoMiningData", R"({"id": 1, "minFloor": 1, "minMineLevel": 1, "divideAmount": 10,
+        "freeLimitCount": 1, "adLimitCount": 0, "rewardCurrencyIds": [20196], "rewardCurrencyAmounts": [3]})");
+    BuildMine();
+    backend->Operate(
+        [&](Context& context) { DemonTown::AddToStock(context, ann.characterId, DemonTown::PICKAXE, 1); });
+    EXPECT_NE(Await(Town().RequestDemonTownMineChargingFinish(0, {})).successCode, 0);
+    EXPECT_EQ(Await(Town().RequestDemonTownAutoMining(0, {})).customErrorCode,
+              ResponseBase::LACK_OF_CURRENCY);
+
+    backend->Operate(
+        [&](Context& context) { DemonTown::AddToStock(context, ann.characterId, DemonTown::PICKAXE, 24); });
+    const ResponseGetDemonTownBuildingMine run = Await(Town().RequestDemonTownAutoMining(0, {}));
+    ASSERT_EQ(run.successCode, 0);
+    ASSERT_THAT(run.rewards, SizeIs(1));
+    EXPECT_EQ(run.rewards[0].currencyKey, ORE);
+    EXPECT_EQ(run.rewards[0].obtainAmount, 2 * 3);
+    EXPECT_EQ(StockOf(DemonTown::PICKAXE), 5);
+    EXPECT_NE(Await(Town().RequestDemonTownAutoMining(0, {})).successCode, 0)
+        << "the day's free run is taken";
+}
+
 TEST_F(BackendDemonTownTest, TheMinesOwnConditionsAreTheFloorsItHasReached) {
     BuildMine();
     EXPECT_NE(Upgrade(MINE).successCode, 0) << "floor 1 is not floor 2";
@@ -256,6 +343,8 @@ TEST_F(BackendDemonTownTest, AResearchEndsByTheClockAndRaisesThePickaxeCap) {
         Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 0, 0, {}));
     EXPECT_EQ(sped.freeCount, 1);
     EXPECT_NE(Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 0, 0, {})).successCode, 0);
+    // The day allows no advertised speed-up.
+    EXPECT_NE(Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 0, AD, {})).successCode, 0);
     const ResponseLaboratoryResearch unpaid =
         Await(Town().RequestDemonTownLaboratoryResearchAcceleration(NODE, 1, TICKETS, {}));
     EXPECT_EQ(unpaid.customErrorCode, ResponseBase::LACK_OF_CURRENCY);
@@ -272,6 +361,28 @@ TEST_F(BackendDemonTownTest, AResearchEndsByTheClockAndRaisesThePickaxeCap) {
     ASSERT_THAT(laboratory.researches, SizeIs(1));
     EXPECT_EQ(laboratory.researches[0].currLevel, 1);
     EXPECT_EQ(StockOf(20197), PICKAXE_CAP + 3);
+}
+
+TEST_F(BackendDemonTownTest, ANodeAtItsLastLevelResearchesNoMoreAndOpensTheNodeThatNeedsThatLevel) {
+    constexpr int NEXT_NODE = 2;
+    Publish("demonTownLaboratoryUpgradeData", R"([
+        {"id": 1, "nodeId": 1, "level": 0, "abilityId": 1, "researchTime": 3600,
+         "researchConditionBuildingIds": [5], "researchConditionBuildingLevels": [1]},
+        {"id": 2, "nodeId": 1, "level": 1, "abilityId": 1, "abilityValue": 3},
+        {"id": 3, "nodeId": 2, "level": 0, "abilityId": 1, "researchTime": 60, "conditionNodeIds": [1],
+         "conditionNodeLevels": [1]},
+        {"id": 4, "nodeId": 2, "level": 1, "abilityId": 1, "abilityValue": 1}])");
+    const auto research = [&](int node) {
+        return Await(Town().RequestDemonTownLaboratoryResearch(node, {})).successCode;
+    };
+    BuildMine();
+    ASSERT_EQ(Upgrade(LABORATORY).successCode, 0);
+    EXPECT_NE(research(NEXT_NODE), 0);
+    ASSERT_EQ(research(NODE), 0);
+    WallClock().Advance(TimeSpan::FromHours(2));
+
+    EXPECT_NE(research(NODE), 0);
+    EXPECT_EQ(research(NEXT_NODE), 0);
 }
 
 TEST_F(BackendDemonTownTest, TheLoadCarriesTheTownTheMineAndTheLaboratory) {
@@ -356,6 +467,30 @@ TEST_F(BackendGolemTest, AGolemIsUnlockedFedLevelledAndPromotedWithItsPity) {
     EXPECT_TRUE(certain.golem.isReachedMaxGrade);
     EXPECT_EQ(StockOf(TIMBER), MILL_CAP - UNLOCK_COST - FEED - 3 * PROMOTE_COST);
     EXPECT_NE(Promote().successCode, 0) << "the last grade";
+}
+
+TEST_F(BackendGolemTest, APromotionWithoutChanceOrPityNeverComesAndAGradeWithNoneAboveIsTheLast) {
+    Publish("magicLabUpgradeData", R"([
+        {"id": 0, "grade": 0, "level": 0, "isMaxLevel": true, "upgradeCurrencyKeys": [20200],
+         "upgradeCurrencyAmounts": [10], "upgradeSuccessRate": 1},
+        {"id": 1, "grade": 1, "level": 0, "isMaxLevel": true, "upgradeCurrencyKeys": [20200],
+         "upgradeCurrencyAmounts": [5], "upgradeSuccessRate": 0, "fixedUpgradeCount": 0},
+        {"id": 2, "grade": 2, "level": 0, "isMaxLevel": true, "isMaxGrade": true}])");
+    FillTimber();
+    ASSERT_TRUE(Promote().isPromoteSuccess);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const ResponseDemonTownMagicLabGolem failed = Promote();
+        ASSERT_EQ(failed.successCode, 0);
+        EXPECT_FALSE(failed.isPromoteSuccess) << attempt;
+    }
+
+    // The same grade once nothing lies above it, though no row says so.
+    Publish("magicLabUpgradeData", R"([
+        {"id": 0, "grade": 0, "level": 0, "isMaxLevel": true, "upgradeSuccessRate": 1},
+        {"id": 1, "grade": 1, "level": 0, "isMaxLevel": true, "upgradeSuccessRate": 1}])");
+    EXPECT_TRUE(Golem().isReachedMaxGrade);
+    EXPECT_FALSE(Golem().canPromote);
+    EXPECT_NE(Promote().successCode, 0);
 }
 
 TEST_F(BackendGolemTest, AShortStockIsRefusedWithItsKeyBeforeTheGolemChanges) {

@@ -174,13 +174,14 @@ TEST_F(BackendGuildsTest, ACharacterWaitsOnTenGuildsAtMostAndACancelFreesAPlace)
     std::vector<int> guilds{first};
     backend->Operate([&](Context& context) {
         for (int copy = 1; copy <= MOST_REQUESTS; ++copy) {
-            guilds.push_back(context.db
-                                 .One("INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, "
-                                      "is_world, created, updated) SELECT server, name || ?, join_type, host, "
-                                      "notice, exp, exp_base, is_world, created, updated FROM guilds WHERE id = ? "
-                                      "RETURNING id",
-                                      {copy, first})
-                                 .Int("id"));
+            guilds.push_back(
+                context.db
+                    .One("INSERT INTO guilds (server, name, join_type, host, notice, exp, exp_base, "
+                         "is_world, created, updated) SELECT server, name || ?, join_type, host, "
+                         "notice, exp, exp_base, is_world, created, updated FROM guilds WHERE id = ? "
+                         "RETURNING id",
+                         {copy, first})
+                    .Int("id"));
         }
     });
     for (int i = 0; i < MOST_REQUESTS; ++i) {

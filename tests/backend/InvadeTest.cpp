@@ -115,6 +115,7 @@ TEST_F(BackendInvadeTest, ASecondPlayersRaidTakesWhatTheServerComputedNeverMoreT
         Await(Invade(ann).RequestGetDemonTownInvadeStatus(ann.characterId, {}));
     ASSERT_EQ(underWay.invade.size(), 1u);
     EXPECT_EQ(underWay.invade[0].obtainAmount, LOAD);
+    EXPECT_FALSE(underWay.invade[0].isInBattle) << "no defence has started";
     const ResponseGetMyDemonTown own = Await(CloudOf(ann).Of<DemonTownRequests>().RequestGetMyDemonTown({}));
     ASSERT_EQ(own.invadedDetail.invade.size(), 1u);
     EXPECT_EQ(own.invadedDetail.invade[0].invaderCharacterId, bob.characterId);
@@ -387,6 +388,9 @@ TEST_F(BackendInvadeTest, RaidsAreRefusedWithTheirCodes) {
     EXPECT_EQ(Start(bob, RANDOM, bob.characterId + ann.characterId + 1000).successCode, 200);
     ASSERT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 0);
     EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 202);
+    // Past the cool-down, the raid under way still takes the one place that the rules allow.
+    WallClock().Advance(TimeSpan::FromSeconds(601));
+    EXPECT_EQ(Start(bob, RANDOM, ann.characterId).successCode, 206);
     const std::string uuid =
         Await(Invade(ann).RequestGetDemonTownInvadeStatus(ann.characterId, {})).invade.at(0).invadeUuid;
     EXPECT_EQ(Await(Invade(ann).RequestDemonTownInvadeHelp(uuid, 12, {})).successCode, 0);

@@ -422,19 +422,20 @@ TEST_F(ShockTroopsTest, TheWorldsTroopsGrowWithTheClockAndTheirMastersLetInWhoAs
 TEST_F(ShockTroopsTest, ACharacterWaitsOnTenTroopsAtMostAndACancelFreesAPlace) {
     constexpr int MOST_REQUESTS = 10;
     const int first = Found(ann, "Hellwardens");
-    ASSERT_TRUE(
-        Await(Troops(ann).ModifyInfoShockTroop(first, ShockTroopUnitDto::JOIN_BY_REQUEST, "", {})).IsSuccess());
+    ASSERT_TRUE(Await(Troops(ann).ModifyInfoShockTroop(first, ShockTroopUnitDto::JOIN_BY_REQUEST, "", {}))
+                    .IsSuccess());
     // Copies of Ann's troop under other names, each asking for approval as hers does.
     std::vector<int> troops{first};
     backend->Operate([&](Context& context) {
         for (int copy = 1; copy <= MOST_REQUESTS; ++copy) {
-            troops.push_back(context.db
-                                 .One("INSERT INTO shock_troops (server, name, host, join_type, notice, marks, "
-                                      "exp, exp_base, is_world, created, updated) SELECT server, name || ?, host, "
-                                      "join_type, notice, marks, exp, exp_base, is_world, created, updated FROM "
-                                      "shock_troops WHERE id = ? RETURNING id",
-                                      {copy, first})
-                                 .Int("id"));
+            troops.push_back(
+                context.db
+                    .One("INSERT INTO shock_troops (server, name, host, join_type, notice, marks, "
+                         "exp, exp_base, is_world, created, updated) SELECT server, name || ?, host, "
+                         "join_type, notice, marks, exp, exp_base, is_world, created, updated FROM "
+                         "shock_troops WHERE id = ? RETURNING id",
+                         {copy, first})
+                    .Int("id"));
         }
     });
     for (int i = 0; i < MOST_REQUESTS; ++i) {
