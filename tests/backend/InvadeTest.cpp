@@ -116,6 +116,13 @@ TEST_F(BackendInvadeTest, ASecondPlayersRaidTakesWhatTheServerComputedNeverMoreT
     ASSERT_EQ(underWay.invade.size(), 1u);
     EXPECT_EQ(underWay.invade[0].obtainAmount, LOAD);
     EXPECT_FALSE(underWay.invade[0].isInBattle) << "no defence has started";
+    // The raid counts for the server's tab alone, and so does its cool-down.
+    const ResponseGetDemonTownInvadeList head =
+        Await(Invade(bob).RequestGetDemonTownInvadeList(RANDOM, 1, 5, 0, {}));
+    EXPECT_EQ(head.invadeServerCount, 1);
+    EXPECT_EQ(head.invadeWorldCount, 0);
+    EXPECT_TRUE(head.isInInvadeCoolDown);
+    EXPECT_FALSE(head.isInWorldInvadeCoolDown);
     const ResponseGetMyDemonTown own = Await(CloudOf(ann).Of<DemonTownRequests>().RequestGetMyDemonTown({}));
     ASSERT_EQ(own.invadedDetail.invade.size(), 1u);
     EXPECT_EQ(own.invadedDetail.invade[0].invaderCharacterId, bob.characterId);
