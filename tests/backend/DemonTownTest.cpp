@@ -181,9 +181,12 @@ TEST_F(BackendDemonTownTest, AStockNeverProducedPaysNothingAndARowWithoutAStepMa
     EXPECT_EQ(refused.currencyKey, PICKAXE);
     EXPECT_EQ(BuildingOf(LABORATORY).level, 0);
 
+    // The first read after the mill is built opens its stock, and the next grows it.
     BuildMill();
-    WallClock().Advance(TimeSpan::FromHours(1));
-    EXPECT_EQ(StockOf(TIMBER), 0);
+    for (int hour = 1; hour <= 2; ++hour) {
+        WallClock().Advance(TimeSpan::FromHours(1));
+        EXPECT_EQ(StockOf(TIMBER), 0) << hour;
+    }
 }
 
 TEST_F(BackendDemonTownTest, AnInvadedTownRefusesUpgradesWithItsOwnCode) {
@@ -239,6 +242,11 @@ TEST_F(BackendDemonTownTest, ADigTakesAPickaxeAndTheGoalClearsTheFloorForTheNext
     ASSERT_EQ(mine.successCode, 0);
     EXPECT_EQ(mine.pickaxe.amount, 30);
     EXPECT_EQ(mine.freeCountCharging, 1);
+    // A block outside the floor is refused before anything is dug.
+    const std::pair<int, int> outside[] = {{-1, 0}, {MineDto::ROWS, 0}, {0, -1}, {0, MineDto::COLUMNS}};
+    for (const auto& [row, col] : outside) {
+        EXPECT_FALSE(Await(Town().RequestDemonTownMining(row, col, {})).IsSuccess()) << row << "," << col;
+    }
 
     int dug = 0;
     for (int cell = 0; cell < MineDto::CELLS && !mine.mineData.isCleared; ++cell) {

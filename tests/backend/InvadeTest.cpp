@@ -96,6 +96,24 @@ protected:
         });
     }
 
+    /// Bob raids Ann, who defends and reports these ratios once `fought` has passed: whether the record
+    /// names her the winner.
+    bool DefenceRecordedAsWon(const std::string& invader, const std::string& defender, TimeSpan fought) {
+        FillMillOf(ann);
+        const DemonTownInvadeBattleStatusDto raid = Start(bob, RANDOM, ann.characterId);
+        const InvadeRequests town = Invade(ann);
+        EXPECT_EQ(Await(town.RequestDemonTownInvadeDefenseBattleStart(raid.invadeUuid, {})).successCode, 0);
+        WallClock().Advance(fought);
+        EXPECT_EQ(
+            Await(town.RequestDemonTownInvadeDefenseBattleFinish(raid.invadeUuid, invader, defender, {}))
+                .successCode,
+            0);
+        const ResponseGetDemonTownInvadeBattleRecord records =
+            Await(Invade(bob).RequestGetDemonTownInvadeBattleRecord(1, 30, {}));
+        EXPECT_EQ(records.record.size(), 1u);
+        return !records.record.empty() && records.record[0].isDefenderWin;
+    }
+
     const TestPlayer ann = SignUp("ann");
     const TestPlayer bob = SignUp("bob");
 };
@@ -182,6 +200,14 @@ TEST_F(BackendInvadeTest, AGeneratedRaiderVisitsWhileThePlayerIsAwayAndLeavesARe
     WallClock().Advance(TimeSpan::FromMinutes(30));
     EXPECT_EQ(History(ann).history.size(), 1u);
     EXPECT_GE(TimberOf(ann), MILL_CAP - LOAD);
+}
+
+TEST_F(BackendInvadeTest, ADefenceThatLeavesBothSidesStandingHoldsNothing) {
+    EXPECT_FALSE(DefenceRecordedAsWon("50.0000", "50.0000", FIGHT));
+}
+
+TEST_F(BackendInvadeTest, ADefenceWonSoonerThanAFightCanBeWonIsTheOwnersLoss) {
+    EXPECT_FALSE(DefenceRecordedAsWon("0.0000", "100.0000", TimeSpan{}));
 }
 
 TEST_F(BackendInvadeTest, TheHostsDefenceIsTiedToItsFightBoundedAndTakenOnce) {
