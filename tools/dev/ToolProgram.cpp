@@ -79,12 +79,21 @@ void RunOperation(DatabaseDataTool& tool, std::string_view call, std::ostream& o
                                                                          : " takes no number"));
     }
     const int shown = tool.RowsVersion();
+    bool drewProgress = false;
+    tool.onProgress = [&](const ToolProgress& done) {
+        DrawProgress(progress, name, done);
+        drewProgress = true;
+    };
     operation.run(tool, number.value_or(0));
     while (tool.IsBusy()) {
+        const ToolProgress before = tool.Progress();
         tool.Tick();
-        DrawProgress(progress, name, tool.Progress());
+        const ToolProgress after = tool.IsBusy() ? tool.Progress() : ToolProgress{before.total, before.total};
+        if (after.total > 0) {
+            tool.onProgress(after);
+        }
     }
-    if (tool.Progress().total > 0 || name.starts_with("Load")) {
+    if (drewProgress) {
         progress << '\n';
     }
     if (tool.RowsVersion() != shown) {

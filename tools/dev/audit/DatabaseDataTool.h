@@ -124,11 +124,12 @@ public:
     std::vector<DatabaseDataToolSlotData> sortedUserDataList;
     std::vector<LastUserLoginInfo> userLoginList;
     std::unordered_set<std::string> cheatUserSet;
+    /// Told of the progress of a load that runs within one frame, every hundred players.
+    std::function<void(const ToolProgress&)> onProgress;
     /// The studio's own players, in lower case, whom the bulk loads pass over.
     static std::vector<std::string> AdminUserNames;
 
 private:
-    struct Loaded;
 
     // Loading one player.
     bool LoadUser(const JsonObject& records, int64_t now, const std::set<std::string>& admins, int& recent);
@@ -140,6 +141,7 @@ private:
     static const std::string& RecordText(const std::string& path, const JsonValue& record);
 
     ToolRoutine LoadFirebaseDatabaseRoutine();
+    void LoadWholeDocument(ToolProgress& progress);
     ToolRoutine LoadDataAllFromFilesRoutine();
     ToolRoutine ProcessThanksGivingBugUserRoutine();
     ToolRoutine SaveUserDataIndivisuallyRoutine();

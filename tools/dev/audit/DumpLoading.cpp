@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Files.h"
 #include "tools/dev/audit/DatabaseDataTool.h"
+#include "tools/dev/audit/ExportDocument.h"
 #include "tools/dev/audit/ExportLimits.h"
 
 namespace ember {
@@ -59,72 +60,45 @@ LastUserLoginInfo ReadLoginFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-/// The single document, loaded once the tables and the server time are there.
-struct DatabaseDataTool::Loaded {
-    JsonObject document;
-    std::vector<std::string> roots;
-    size_t root = 0;
-    size_t next = 0;
-    int recent = 0;
-    int64_t now = 0;
-    std::set<std::string> admins;
-};
-
 ToolRoutine DatabaseDataTool::LoadFirebaseDatabaseRoutine() {
-    auto load = std::make_shared<Loaded>();
-    auto started = std::make_shared<bool>(false);
-    return {[this, load, started](ToolProgress& progress) {
-        if (!*started) {
-            if (!successLoadTable || !successResponseTime) {
-                return false;
-            }
-            load->document = ReadExport();
-            load->now = TimeManager::ServerTimeTick();
-            load->admins = AdminSet();
-            for (const auto& [key, value] : load->document) {
-                load->roots.push_back(key);
-            }
-            if (const JsonValue* users = load->document.Find(std::string(ROOT_FIREBASE_USER_DATA_PATH))) {
-                progress.total = users->IsObject() ? static_cast<int>(users->AsObject().size()) : 0;
-            }
-            *started = true;
+    return {[this](ToolProgress& progress) {
+        if (!successLoadTable || !successResponseTime) {
+            return false;
         }
-        while (load->root < load->roots.size()) {
-            const std::string& key = load->roots[load->root];
-            const JsonValue& value = load->document.At(key);
-            if (load->next == 0) {
-                DebugWrapper::Log(key);
-            }
-            if (key == ROOT_FIREBASE_USER_DATA_PATH) {
-                const JsonObject& users = value.AsObject();
-                const size_t end = std::min(users.size(), load->next + USERS_PER_FRAME);
-                auto entry = std::next(users.begin(), static_cast<std::ptrdiff_t>(load->next));
-                for (; load->next < end; ++load->next, ++entry) {
-                    LoadUser(entry->second.AsObject(), load->now, load->admins, load->recent);
-                    progress.done = static_cast<int>(load->next) + 1;
-                }
-                if (load->next < users.size()) {
-                    return false;
-                }
-                DebugWrapper::Log("24시간 이내 접속한 유저 수 : " + std::to_string(load->recent));
-                load->recent = 0;
-            } else if (key == ROOT_CHEAT_USER_DATA_PATH) {
-                for (const auto& [authKey, record] : value.AsObject()) {
-                    cheatUserSet.insert(authKey);
-                }
-            } else if (key == ROOT_CHEAT_USER_LOGIN_PATH) {
-                for (const auto& [authKey, record] : value.AsObject()) {
-                    LastUserLoginInfo login = Json::Parse<LastUserLoginInfo>(record.AsString());
-                    login.AuthKey = authKey;
-                    userLoginList.push_back(std::move(login));
-                }
-            }
-            ++load->root;
-            load->next = 0;
-        }
-        std::erase_if(userDataList, [this](const auto& data) { return IsCheater(*data); });
+        LoadWholeDocument(progress);
         return true;
     }};
+}
+
+void DatabaseDataTool::LoadWholeDocument(ToolProgress& progress) {
+    const int64_t now = TimeManager::ServerTimeTick();
+    const std::set<std::string> admins = AdminSet();
+    int recent = 0;
+    WalkExport(DataInputPath + "/data.json",
+               {
+                   .onRoot = [](const std::string& root) { DebugWrapper::Log(root); },
+                   .onUsers = [&](int count) { progress.total = count; },
+                   .onUser =
+                       [&](const std::string&, const JsonObject& records) {
+                           LoadUser(records, now, admins, recent);
+                           if (++progress.done % USERS_PER_FRAME == 0 && onProgress) {
+                               onProgress(progress);
+                           }
+                       },
+                   .onUsersEnd =
+                       [&] {
+                           DebugWrapper::Log("24시간 이내 접속한 유저 수 : " + std::to_string(recent));
+                           recent = 0;
+                       },
+                   .onCheater = [this](const std::string& authKey) { cheatUserSet.insert(authKey); },
+                   .onLogin =
+                       [this](const std::string& authKey, const std::string& text) {
+                           LastUserLoginInfo login = Json::Parse<LastUserLoginInfo>(text);
+                           login.AuthKey = authKey;
+                           userLoginList.push_back(std::move(login));
+                       },
+               });
+    std::erase_if(userDataList, [this](const auto& data) { return IsCheater(*data); });
 }
 
 ToolRoutine DatabaseDataTool::LoadDataAllFromFilesRoutine() {

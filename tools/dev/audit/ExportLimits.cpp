@@ -6,7 +6,7 @@
 
 namespace ember::ExportLimits {
 
-std::string ReadBounded(const std::string& path, size_t limit) {
+void RequireReadable(const std::string& path, size_t limit) {
     std::error_code reason;
     const uintmax_t size = std::filesystem::file_size(path, reason);
     if (reason) {
@@ -16,6 +16,10 @@ std::string ReadBounded(const std::string& path, size_t limit) {
         throw FileError("The file " + path + " is larger than " + std::to_string(limit >> 20) +
                         " MB, and so is no export");
     }
+}
+
+std::string ReadBounded(const std::string& path, size_t limit) {
+    RequireReadable(path, limit);
     return Files::Read(path);
 }
 

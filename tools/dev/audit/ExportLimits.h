@@ -11,6 +11,9 @@ constexpr size_t MAX_EXPORT_BYTES = size_t{1} << 30;
 /// One player's file of a split export.
 constexpr size_t MAX_PLAYER_FILE_BYTES = size_t{64} << 20;
 
+/// Throws `FileError` when the file is missing or larger than `limit`.
+void RequireReadable(const std::string& path, size_t limit = MAX_EXPORT_BYTES);
+
 /// The whole file, or `FileError` when it is missing, unreadable or larger than `limit`.
 std::string ReadBounded(const std::string& path, size_t limit = MAX_EXPORT_BYTES);
 
