@@ -130,7 +130,6 @@ public:
     static std::vector<std::string> AdminUserNames;
 
 private:
-
     // Loading one player.
     bool LoadUser(const JsonObject& records, int64_t now, const std::set<std::string>& admins, int& recent);
     void InstallAll(const JsonObject& records);
