@@ -53,6 +53,33 @@ TEST_F(WorkbookTest, WhatIsSavedIsReadBackCellByCell) {
     EXPECT_EQ(loaded.Tables[1].GetValue(1, 1), "보석");
 }
 
+/// Where a spreadsheet program is installed, it opens what we write, and we read what it writes.
+TEST_F(WorkbookTest, ASpreadsheetProgramAndTheUtilityReadEachOthersWorkbooks) {
+    if (std::system("command -v libreoffice >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "No spreadsheet program is installed";
+    }
+    Excel xls;
+    xls.AddTable("Rows");
+    xls.Tables[0].SetValue(1, 1, "name");
+    xls.Tables[0].SetValue(1, 2, "count");
+    xls.Tables[0].SetValue(2, 1, "Sword");
+    xls.Tables[0].SetValue(2, 2, "12");
+    ExcelHelper::SaveExcel(xls, path);
+
+    const std::string convert =
+        "cd " + folder.Path() + " && HOME=" + folder.Path() + " libreoffice --headless --convert-to ";
+    ASSERT_EQ(std::system((convert + "csv book.xlsx >/dev/null 2>&1").c_str()), 0);
+    EXPECT_EQ(Files::Read(folder.PathOf("book.csv")), "name,count\nSword,12\n");
+
+    Files::Write(folder.PathOf("theirs.csv"), "id,word\n7,Shield\n");
+    ASSERT_EQ(std::system((convert + "xlsx theirs.csv >/dev/null 2>&1").c_str()), 0);
+    Excel theirs = ExcelHelper::LoadExcel(folder.PathOf("theirs.xlsx"));
+    ASSERT_EQ(theirs.Tables.size(), 1u);
+    EXPECT_EQ(theirs.Tables[0].GetValue(1, 2), "word");
+    EXPECT_EQ(theirs.Tables[0].GetValue(2, 1), "7");
+    EXPECT_EQ(theirs.Tables[0].GetValue(2, 2), "Shield");
+}
+
 TEST_F(WorkbookTest, ADamagedWorkbookIsAnError) {
     Files::Write(path, "PK not really");
     EXPECT_THROW(ExcelHelper::LoadExcel(path), ParseError);

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Errors.h"
+#include "engine/base/Parse.h"
 #include "engine/platform/Files.h"
 #include "tools/dev/audit/ExportLimits.h"
 #include "tools/dev/workbook/Excel.h"
@@ -77,11 +78,11 @@ std::string CellText(const pugi::xml_node& cell, const std::vector<std::string>&
     }
     const std::string value = cell.child("v").text().get();
     if (type == "s") {
-        const size_t index = std::stoul(value);
-        if (index >= shared.size()) {
+        const std::optional<int> index = TryParseInt(value);
+        if (!index || *index < 0 || static_cast<size_t>(*index) >= shared.size()) {
             throw ParseError("The workbook names a text that it lacks");
         }
-        return shared[index];
+        return shared[static_cast<size_t>(*index)];
     }
     if (type == "b") {
         return value == "1" ? "TRUE" : "FALSE";
