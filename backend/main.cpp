@@ -30,7 +30,8 @@ void ServeUntilSignalled(const BackendOptions& options) {
 /// The whole world at once, which a call would do only within its work budget.
 void WriteExport(const BackendOptions& options) {
     LocalBackend backend(options);
-    backend.Operate([](Context& context) { std::cout << JsonValue(ToolExports::Write(context)) << std::endl; });
+    backend.Operate(
+        [](Context& context) { std::cout << JsonValue(ToolExports::Write(context)) << std::endl; });
 }
 
 }  // namespace
@@ -64,9 +65,10 @@ int main(int argc, char** argv) {
         ->expected(2, CLI::detail::expected_max_vector_size)
         ->type_name("ITEM AMOUNT");
     bool isExport = false;
-    app.add_flag("--export", isExport,
-                 "Writes the export of every character's save for the operator's tools into the data folder, and "
-                 "ends");
+    app.add_flag(
+        "--export", isExport,
+        "Writes the export of every character's save for the operator's tools into the data folder, and "
+        "ends");
     CLI11_PARSE(app, argc, argv);
     options.clockAhead = ember::TimeSpan::FromMinutes(awayMinutes);
     if (gifts.size() % 2 != 0) {

@@ -26,6 +26,8 @@ constexpr std::string_view LOGINS_FOLDER = "loginDatas";
 constexpr std::string_view PLAYER_PREFIX = "c";
 constexpr const char* SUB_DATA_TABLE = "sub_data";
 constexpr const char* AUTH_KEY = "AuthKey";
+/// Its store receipts would let anyone who holds the export claim the purchases; no audit reads them.
+constexpr const char* PURCHASE_LOG_TABLE = "purchase_log";
 constexpr int WORLD_ACCOUNT_ID = 0;
 /// The game's login records count in Korean time.
 constexpr TimeSpan KOREAN_OFFSET(9, 0, 0);
@@ -40,9 +42,11 @@ std::string PlayerIdOf(int characterId) {
     return std::string(PLAYER_PREFIX) + std::to_string(characterId);
 }
 
-/// What a game that read its save would hold: the tables as text, and the id in the sub data.
+/// What a game that read its save would hold, but its receipts: the tables as text, and the id in the sub data.
+/// A restore leaves the receipts on the backend as they are.
 JsonObject ExportedUser(Context& context, int characterId) {
     JsonObject tables = Saves::ExportedTablesOf(context, characterId);
+    tables.Remove(PURCHASE_LOG_TABLE);
     if (JsonValue* subData = tables.Find(SUB_DATA_TABLE)) {
         JsonValue record = JsonValue::Parse(subData->AsString());
         if (record.IsObject()) {

@@ -26,8 +26,9 @@ protected:
         SaveRequests& save = CloudOf(ann).Save();
         Await(save.LoadUserData("sub_data", {}));
         const std::string subData = R"({"UserName":"Ann","AuthKey":"ann-secret-login-key"})";
-        Await(save.RequestPutUserDataString({"sub_data", "item"},
-                                            {Compresson::CompressString(subData), ITEMS}, {}));
+        const std::string receipts = R"([{"Receipt":"ann-store-receipt","Time":1}])";
+        Await(save.RequestPutUserDataString({"sub_data", "item", "purchase_log"},
+                                            {Compresson::CompressString(subData), ITEMS, receipts}, {}));
     }
 
     HttpResponse Send(HttpMethod method, const std::string& path, const std::string& authorization,
@@ -80,6 +81,7 @@ TEST_F(ToolExportsTest, TheExportHoldsEveryCharacterUnderItsIdAndNoLoginKey) {
     EXPECT_EQ(subData.At("AuthKey").AsString(), AnnId());
     EXPECT_EQ(subData.At("UserName").AsString(), "Ann");
     EXPECT_THAT(JsonValue(document).ToJson(), Not(HasSubstr("ann-secret-login-key")));
+    EXPECT_THAT(JsonValue(document).ToJson(), Not(HasSubstr("ann-store-receipt")));
     EXPECT_TRUE(document.At("user_login").AsObject().Contains(AnnId()));
 
     const std::string split = DataFolder::PathOf("datas/split/world");
