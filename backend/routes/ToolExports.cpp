@@ -42,8 +42,8 @@ std::string PlayerIdOf(int characterId) {
     return std::string(PLAYER_PREFIX) + std::to_string(characterId);
 }
 
-/// What a game that read its save would hold, but its receipts: the tables as text, and the id in the sub data.
-/// A restore leaves the receipts on the backend as they are.
+/// What a game that read its save would hold, but its receipts: the tables as text, and the id in the sub
+/// data. A restore leaves the receipts on the backend as they are.
 JsonObject ExportedUser(Context& context, int characterId) {
     JsonObject tables = Saves::ExportedTablesOf(context, characterId);
     tables.Remove(PURCHASE_LOG_TABLE);

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
+#include "engine/json/Fields.h"
 #include "engine/platform/Files.h"
 #include "player/UserInfoManager.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
@@ -26,6 +27,11 @@ constexpr double AWAY_DAYS = 7.0;
 constexpr std::string_view SUB_DATA_PATH = "sub_data";
 
 }  // namespace
+
+void DatabaseDataTool::MyJsonObject::Describe(Fields& f) {
+    f("UserName", UserName)("DeviceId", DeviceId)("LastConnectTime", LastConnectTime)(
+        "LastDataSaveTime", LastDataSaveTime)("LoadDataFromServerTimeList", LoadDataFromServerTimeList);
+}
 
 std::vector<std::string> DatabaseDataTool::AdminUserNames{"emberhorn", "gm_ember", "operator"};
 

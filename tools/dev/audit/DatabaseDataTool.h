@@ -50,6 +50,17 @@ public:
 
     using UserList = std::vector<std::shared_ptr<const DatabaseDataToolUserData>>;
 
+    /// A login record without its auth key, in the export's own names. Nothing reads or writes it yet.
+    struct MyJsonObject {
+        std::string UserName;
+        std::string DeviceId;
+        int64_t LastConnectTime = 0;
+        int64_t LastDataSaveTime = 0;
+        std::vector<int64_t> LoadDataFromServerTimeList;
+
+        void Describe(Fields& f);
+    };
+
     DatabaseDataTool(UserInfoManager& user, DatabaseToolFolders folders, RestoreUploader uploader);
 
     /// Sets the folders and writes the decompressed listing of the export.
