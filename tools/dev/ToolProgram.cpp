@@ -93,6 +93,7 @@ void RunOperation(DatabaseDataTool& tool, std::string_view call, std::ostream& o
             tool.onProgress(after);
         }
     }
+    tool.onProgress = {};
     if (drewProgress) {
         progress << '\n';
     }
