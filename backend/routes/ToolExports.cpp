@@ -1,6 +1,7 @@
 #include "backend/routes/ToolExports.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "backend/framework/Route.h"
 #include "backend/routes/Nicknames.h"
@@ -69,40 +70,58 @@ std::string LoginOf(Context& context, const Row& character) {
     return Json::Write(login);
 }
 
-struct Export {
-    JsonObject users;
+/// What is small enough to gather before it is written: the players' records go out one at a time.
+struct Gathered {
     JsonObject cheaters;
     JsonObject logins;
+    int players = 0;
 };
 
-Export Gather(Context& context) {
-    Export gathered;
-    for (const Row& character :
-         context.db.Rows("SELECT characters.id, characters.updated, accounts.is_banned FROM characters "
-                         "JOIN accounts ON accounts.id = characters.account ORDER BY characters.id")) {
-        const int characterId = static_cast<int>(character.Int("id"));
-        const std::string player = PlayerIdOf(characterId);
-        gathered.users[player] = ExportedUser(context, characterId);
-        if (character.Int("is_banned") != 0) {
-            gathered.cheaters[player] = true;
-        }
-        gathered.logins[player] = LoginOf(context, character);
+/// Writes the document into a file beside it, which takes its place only once it is whole.
+class DocumentWriter {
+public:
+    explicit DocumentWriter(std::string path) : path(std::move(path)), part(this->path + ".part") {
+        std::filesystem::create_directories(std::filesystem::path(this->path).parent_path());
+        stream.open(part, std::ios::binary | std::ios::trunc);
+        stream << "{\"user\":{";
     }
-    return gathered;
+
+    void AddUser(const std::string& player, const std::string& records) {
+        stream << (isFirst ? "" : ",") << JsonValue(player).ToJson() << ':' << records;
+        isFirst = false;
+    }
+
+    void Finish(const Gathered& gathered) {
+        stream << "},\"user_cheater\":" << JsonValue(gathered.cheaters).ToJson()
+               << ",\"user_login\":" << JsonValue(gathered.logins).ToJson() << '}';
+        stream.close();
+        if (!stream) {
+            throw FileError("Cannot write " + part);
+        }
+        std::filesystem::rename(part, path);
+    }
+
+private:
+    std::string path;
+    std::string part;
+    std::ofstream stream;
+    bool isFirst = true;
+};
+
+void WriteSplitRecords(const std::string& root, const std::string& player, const std::string& records) {
+    Files::Write(Files::PathInside(root, std::string(USERS_FOLDER) + "/" + player + ".json"), records,
+                 {.durable = false});
 }
 
-void WriteSplit(const std::string& root, const Export& gathered) {
-    for (const auto& [player, records] : gathered.users) {
-        Files::Write(Files::PathInside(root, std::string(USERS_FOLDER) + "/" + player + ".json"),
-                     records.ToJson());
-    }
+void WriteSplitRest(const std::string& root, const Gathered& gathered) {
     Files::CreateFolders(Files::PathInside(root, CHEATERS_FOLDER));
     for (const auto& [player, banned] : gathered.cheaters) {
-        Files::Write(Files::PathInside(root, std::string(CHEATERS_FOLDER) + "/" + player), "");
+        Files::Write(Files::PathInside(root, std::string(CHEATERS_FOLDER) + "/" + player), "",
+                     {.durable = false});
     }
     for (const auto& [player, login] : gathered.logins) {
         Files::Write(Files::PathInside(root, std::string(LOGINS_FOLDER) + "/" + player + ".json"),
-                     JsonValue(login).ToJson());
+                     JsonValue(login).ToJson(), {.durable = false});
     }
 }
 
@@ -144,17 +163,29 @@ const Route ROUTES[] = {
 }  // namespace
 
 JsonObject ToolExports::Write(Context& context) {
-    const Export gathered = Gather(context);
     const std::string folder = Operators::FolderOf(context);
     const std::string document = Files::PathInside(folder, DOCUMENT_PATH);
     const std::string split = Files::PathInside(folder, SPLIT_PATH);
-    Files::Write(document, JsonValue(JsonObject{{"user_cheater", gathered.cheaters},
-                                                {"user", gathered.users},
-                                                {"user_login", gathered.logins}})
-                               .ToJson());
     std::filesystem::remove_all(split);
-    WriteSplit(split, gathered);
-    return {{"document", document}, {"split", split}, {"players", static_cast<int>(gathered.users.size())}};
+    DocumentWriter writer(document);
+    Gathered gathered;
+    for (const Row& character :
+         context.db.Rows("SELECT characters.id, characters.updated, accounts.is_banned FROM characters "
+                         "JOIN accounts ON accounts.id = characters.account ORDER BY characters.id")) {
+        const int characterId = static_cast<int>(character.Int("id"));
+        const std::string player = PlayerIdOf(characterId);
+        const std::string records = JsonValue(ExportedUser(context, characterId)).ToJson();
+        writer.AddUser(player, records);
+        WriteSplitRecords(split, player, records);
+        if (character.Int("is_banned") != 0) {
+            gathered.cheaters[player] = true;
+        }
+        gathered.logins[player] = LoginOf(context, character);
+        ++gathered.players;
+    }
+    writer.Finish(gathered);
+    WriteSplitRest(split, gathered);
+    return {{"document", document}, {"split", split}, {"players", gathered.players}};
 }
 
 }  // namespace ember::backend
