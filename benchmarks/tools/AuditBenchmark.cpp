@@ -47,7 +47,8 @@ void AuditWorldExport(benchmark::State& state) {
         UserInfoManager& user = *Node::Create("UserInfoManager")->AddComponent<UserInfoManager>();
         DatabaseDataTool tool(user, {.dataFolder = folder.Path(), .workingFolder = folder.Path()},
                               [](const std::string&, const JsonObject&) {});
-        tool.OnLoad();
+        // The listing that the scene writes at its load is no part of the audit.
+        tool.SetFolders();
         tool.OnTablesLoaded();
         tool.successResponseTime = true;
         tool.LoadDataAll();

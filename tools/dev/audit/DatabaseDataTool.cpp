@@ -40,10 +40,14 @@ DatabaseDataTool::DatabaseDataTool(UserInfoManager& user, DatabaseToolFolders fo
     : user(user), folders(std::move(folders)), uploader(std::move(uploader)) {}
 
 void DatabaseDataTool::OnLoad() {
-    DataInputPath = folders.dataFolder + "/" + std::string(DATA_INPUT_PATH);
-    DataOutputPath = folders.dataFolder + "/" + std::string(DATA_OUTPUT_PATH);
+    SetFolders();
     Log::Warning("데이터 위치 " + DataInputPath);
     LoadUserNicknameAll();
+}
+
+void DatabaseDataTool::SetFolders() {
+    DataInputPath = folders.dataFolder + "/" + std::string(DATA_INPUT_PATH);
+    DataOutputPath = folders.dataFolder + "/" + std::string(DATA_OUTPUT_PATH);
 }
 
 void DatabaseDataTool::OnTablesLoaded() {

@@ -65,6 +65,7 @@ public:
 
     /// Sets the folders and writes the decompressed listing of the export.
     void OnLoad();
+    void SetFolders();
     /// The game's tables have been loaded.
     void OnTablesLoaded();
 
