@@ -8,6 +8,7 @@
 #include "backend/routes/ChatHub.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/Festivals.h"
+#include "backend/routes/Operators.h"
 #include "backend/routes/Server.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -57,6 +58,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
                             Festivals::InSeason(vantel::ShippedSharedTables::ReadFiles(), context.now));
         World::Populate(context, WorldOptionsOf(options));
         Currencies::SetStartingBalances(context, options.startingBalances);
+        Operators::Start(context, options.dataFolder);
 
         const int port = BindPort(options.port, Server::LastPort(context));
         Server::NoteStart(context, port);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "backend/LocalBackend.h"
+#include "backend/routes/ToolExports.h"
 #include "engine/platform/Memory.h"
 
 namespace ember::backend {
@@ -24,6 +25,13 @@ void ServeUntilSignalled(const BackendOptions& options) {
 
     int signal = 0;
     sigwait(&quitSignals, &signal);
+}
+
+/// The whole world at once, which a call would do only within its work budget.
+void WriteExport(const BackendOptions& options) {
+    LocalBackend backend(options);
+    backend.Operate(
+        [](Context& context) { std::cout << JsonValue(ToolExports::Write(context)) << std::endl; });
 }
 
 }  // namespace
@@ -56,6 +64,11 @@ int main(int argc, char** argv) {
                    "Gives every new character so much of a currency that the backend counts, as pairs")
         ->expected(2, CLI::detail::expected_max_vector_size)
         ->type_name("ITEM AMOUNT");
+    bool isExport = false;
+    app.add_flag(
+        "--export", isExport,
+        "Writes the export of every character's save for the operator's tools into the data folder, and "
+        "ends");
     CLI11_PARSE(app, argc, argv);
     options.clockAhead = ember::TimeSpan::FromMinutes(awayMinutes);
     if (gifts.size() % 2 != 0) {
@@ -67,7 +80,11 @@ int main(int argc, char** argv) {
     }
 
     try {
-        ServeUntilSignalled(options);
+        if (isExport) {
+            WriteExport(options);
+        } else {
+            ServeUntilSignalled(options);
+        }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "local-backend: " << error.what() << '\n';

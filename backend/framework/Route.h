@@ -24,6 +24,8 @@ enum class Access {
     Account,
     /// That account owns the `{character}` of the path.
     OwnCharacter,
+    /// Apart from the levels: the operator's key, which no player's token stands for.
+    Operator,
 };
 
 /// A body that reads itself with `static Body Prepare(const Request&)`, which may do all of the call's work

@@ -3,6 +3,7 @@
 #include "backend/framework/Route.h"
 #include "backend/routes/Accounts.h"
 #include "backend/routes/Characters.h"
+#include "backend/routes/Operators.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Settings.h"
 #include "sdk/web/Wire.h"
@@ -70,6 +71,10 @@ void IdentifyCharacter(Call& call) {
 }
 
 void Admit(Call& call, Access access) {
+    if (access == Access::Operator) {
+        Operators::Admit(call);
+        return;
+    }
     if (access >= Access::Signed && call.request.method != HttpMethod::GET) {
         CheckSignature(call);
     }

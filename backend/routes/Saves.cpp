@@ -411,6 +411,32 @@ PreparedUpload PreparedUpload::Prepare(const Request& request) {
     return upload;
 }
 
+JsonObject Saves::ExportedTablesOf(Context& context, int characterId) {
+    JsonObject tables = AllTables(context, characterId);
+    if (tables.empty()) {
+        tables = ShownTablesOf(context, characterId);
+    }
+    for (auto& [key, value] : tables) {
+        value = Unpack(value.AsString());
+    }
+    return tables;
+}
+
+void Saves::Replace(Context& context, int characterId, const JsonObject& tables) {
+    Require(tables.size() <= MAX_TABLES, "The save has too many tables");
+    ReadingBudget budget;
+    std::vector<PreparedUpload::Table> checked;
+    for (const auto& [key, value] : tables) {
+        Require(value.IsString(), "A table is no text");
+        checked.push_back(CheckedTable(key, value.AsString(), budget));
+    }
+    for (const PreparedUpload::Table& table : checked) {
+        context.db.Run("REPLACE INTO save_tables VALUES (?, ?, ?, ?)",
+                       {characterId, table.key, table.stored, IS_READ_AGAIN});
+    }
+    context.db.Run("UPDATE saves SET token = ? WHERE character = ?", {Encoding::NewUuid(), characterId});
+}
+
 std::optional<std::string> Saves::JsonOf(Context& context, int characterId, const std::string& key) {
     const std::optional<std::string> value = FindCheckedTable(context, characterId, key);
     return value ? std::optional(Unpack(*value)) : std::nullopt;

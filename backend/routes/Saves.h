@@ -54,6 +54,14 @@ std::optional<std::string> ShownJsonOf(Context& context, int characterId, const 
 
 /// A table that is missing or does not fit the record reads as a new record: its content is the game's
 /// affair.
+/// Every table of the character as plain JSON, by its key: a player's own, or the save of the step that a
+/// generated character has reached, under its name. Neither holds the key that signs in.
+JsonObject ExportedTablesOf(Context& context, int characterId);
+
+/// Puts the tables back as the character's save, each checked as an upload's is, all or none. The game's own
+/// copy then quotes a stale token, so it reads the save again rather than overwrite it.
+void Replace(Context& context, int characterId, const JsonObject& tables);
+
 template <class Record>
 Record Parse(const std::optional<std::string>& json) {
     try {

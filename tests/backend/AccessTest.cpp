@@ -118,6 +118,8 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/beast-demon/1/summon", R"({"summonType":1,"count":1})"},
             {401, POST, "/beast-demon/1/promote/grade/bulk", R"({"bulkPromoteMaterials":[]})"},
             {401, GET, "/chat/1/stream"},
+            {401, POST, "/operator/export", "{}"},
+            {401, PUT, "/operator/player/c1/save", R"({"tables":{}})"},
             {401, POST, "/chat/1/get/previousList/", R"({"length":10})"},
             {401, POST, "/soul/1/dungeon/clear/v2/", R"({"playCount":[1,0,0],"dungeonId":0})"},
             {401, GET, "/ego/1/dungeon/"},
@@ -216,6 +218,8 @@ TEST_F(BackendAccessTest, ALoginRunsOutOnlyAfterAMonthUnused) {
 TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
     const std::vector<Attempt> attempts{
         {403, PUT, SAVE_PATH, SOUND_SAVE},
+        {403, POST, "/operator/export", "{}"},
+        {403, PUT, "/operator/player/c1/save", R"({"tables":{}})"},
         {403, GET, "/character/1/data/common"},
         {403, GET, "/character/99/data/common"},
         {403, GET, "/integrated/1"},
