@@ -28,6 +28,7 @@ const std::regex INVITE_CODE{"EMBER([0-9]{6,9})"};
 /// The row before the track's first, so that the first due is 0.
 constexpr int NONE_RECEIVED = -1;
 constexpr const char* REWARD_TAG = "friend invitation";
+constexpr TextId REWARD_MAIL_TITLE{987011};
 
 const Schema SCHEMA{"invitations", {R"(
     CREATE TABLE invitation_links (
@@ -100,7 +101,7 @@ ResponseGetFriendInvite ReceiveReward(Call& call, const JsonObject&) {
             continue;
         }
         for (const int bundle : row.mailBundleIds) {
-            Contenders::MailBundle(call, call.characterId, bundle, REWARD_TAG);
+            Contenders::MailBundle(call, call.characterId, bundle, REWARD_TAG, 1, REWARD_MAIL_TITLE);
         }
         last = row.id;
     }

@@ -22,7 +22,7 @@ constexpr const char* FALLBACK_LANGUAGE = "english";
 const std::regex LANGUAGE{"[A-Za-z]{1,32}"};
 /// A catalog, an article by its id, or a picture: names that can reach no other folder.
 const std::regex TEXT_FILE{"(catalog|[0-9]{1,9})\\.json"};
-const std::regex IMAGE_FILE{"[A-Za-z0-9_-]{1,64}\\.(png|svg|jpg)"};
+const std::regex IMAGE_FILE{"[A-Za-z0-9_-]{1,64}\\.(png|jpg)"};
 
 std::optional<std::string> Find(Call& call, const std::string& folder, const std::string& file) {
     const std::string relativePath = folder + "/" + file;

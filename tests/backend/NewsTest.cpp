@@ -25,7 +25,7 @@ TEST_F(BackendNewsTest, TheShippedNewsStandsInForALanguageThatHasNone) {
     EXPECT_THAT(english.body, HasSubstr("\"catalog\""));
     EXPECT_EQ(korean.body, english.body);
     EXPECT_EQ(Get("/article/english/1001.json").status, 200);
-    EXPECT_EQ(Get("/article/images/welcome.svg").status, 200);
+    EXPECT_EQ(Get("/article/images/welcome.png").status, 200);
 }
 
 TEST_F(BackendNewsTest, AnOperatorsFileComesFirst) {
