@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
 #include "backend/routes/Characters.h"
@@ -29,6 +30,8 @@ const std::regex INVITE_CODE{"EMBER([0-9]{6,9})"};
 constexpr int NONE_RECEIVED = -1;
 constexpr const char* REWARD_TAG = "friend invitation";
 constexpr TextId REWARD_MAIL_TITLE{987011};
+/// Longer than any code that the pattern writes.
+constexpr size_t MAX_CODE_LENGTH = 32;
 
 const Schema SCHEMA{"invitations", {R"(
     CREATE TABLE invitation_links (
@@ -40,6 +43,10 @@ const Schema SCHEMA{"invitations", {R"(
     CREATE TABLE invitation_rewards (
         character INTEGER PRIMARY KEY REFERENCES characters,
         last_received INTEGER NOT NULL
+    ) STRICT;
+    CREATE TABLE invitation_codes_kept (
+        account INTEGER PRIMARY KEY REFERENCES accounts,
+        code TEXT NOT NULL
     ) STRICT
 )"}};
 
@@ -58,7 +65,8 @@ std::optional<int> OwnerOf(const std::string& code) {
 }
 
 DateTime LinkLimitOf(Context& context, const Character& character) {
-    return DateTime::Parse(character.createdTime).AddDays(context.Shared().friendInviteConstantData->inviteLimitDay);
+    return DateTime::Parse(character.createdTime)
+        .AddDays(context.Shared().friendInviteConstantData->inviteLimitDay);
 }
 
 int InvitedCount(Context& context, int characterId) {
@@ -119,6 +127,19 @@ ResponseSuccessCodeBase LinkFriend(Call& call, const LinkBody& body) {
     return {.successCode = Invitations::Link(call, call.characterId, body.inviteCode)};
 }
 
+void LinkKeptCode(Context& context, const CharacterCreated& created) {
+    const int accountId = Characters::Find(context, created.characterId).value().userId;
+    const std::optional<Row> kept =
+        context.db.First("SELECT code FROM invitation_codes_kept WHERE account = ?", {accountId});
+    if (!kept) {
+        return;
+    }
+    context.db.Run("DELETE FROM invitation_codes_kept WHERE account = ?", {accountId});
+    Invitations::Link(context, created.characterId, kept->Text("code"));
+}
+
+const Listener<CharacterCreated> ON_CREATED{LinkKeptCode};
+
 const Route ROUTES[] = {
     {GET, "/invitation/{character}", Access::OwnCharacter, GetFriendInvite},
     {POST, "/invitation/{character}/receive/reward", Access::OwnCharacter, ReceiveReward},
@@ -149,6 +170,16 @@ int Invitations::Link(Context& context, int characterId, const std::string& invi
     context.db.Run("INSERT INTO invitation_links VALUES (?, ?, ?)",
                    {characterId, owner->id, context.now.ToString("o")});
     return LINKED;
+}
+
+void Invitations::KeepForFirstCharacter(Context& context, int accountId, const std::string& inviteCode) {
+    if (inviteCode.empty() || inviteCode.size() > MAX_CODE_LENGTH ||
+        !Characters::OfAccount(context, accountId).empty()) {
+        return;
+    }
+    context.db.Run(
+        "INSERT INTO invitation_codes_kept VALUES (?, ?) ON CONFLICT DO UPDATE SET code = excluded.code",
+        {accountId, inviteCode});
 }
 
 }  // namespace ember::backend

@@ -24,6 +24,10 @@ constexpr int NOTHING_TO_RECEIVE = 1;
 /// above; only `LINKED` changes anything.
 int Link(Context& context, int characterId, const std::string& inviteCode);
 
+/// The code of an invitation link that a new account came with. Its first character links it when it is
+/// made, by the rules of any link; a code that is empty, or over-long, is dropped.
+void KeepForFirstCharacter(Context& context, int accountId, const std::string& inviteCode);
+
 }  // namespace Invitations
 
 }  // namespace ember::backend

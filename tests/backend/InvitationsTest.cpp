@@ -38,8 +38,9 @@ protected:
     int MailCount(const TestPlayer& player) {
         int count = 0;
         backend->Operate([&](Context& context) {
-            count = context.db.First("SELECT count(*) AS n FROM mails WHERE character = ?", {player.characterId})
-                        ->Int("n");
+            count =
+                context.db.First("SELECT count(*) AS n FROM mails WHERE character = ?", {player.characterId})
+                    ->Int("n");
         });
         return count;
     }
@@ -97,6 +98,17 @@ TEST_F(BackendInvitationsTest, NoCodeIsLinkedAfterTheDeadline) {
 
     EXPECT_EQ(Link(bob, StatusOf(ann).inviteCode), Invitations::TOO_LATE);
     EXPECT_EQ(StatusOf(ann).invitedCount, 0);
+}
+
+TEST_F(BackendInvitationsTest, TheCodeOfAnInvitationLinkIsLinkedByTheNewAccountsCharacter) {
+    const TestPlayer ann = SignUp("ann");
+    const std::string annsCode = StatusOf(ann).inviteCode;
+    const TestPlayer bob = SignUp("bob", std::nullopt, annsCode);
+    const TestPlayer cyd = SignUp("cyd", std::nullopt, "EMBER999999");
+
+    EXPECT_TRUE(StatusOf(bob).alreadyLinked);
+    EXPECT_FALSE(StatusOf(cyd).alreadyLinked);
+    EXPECT_EQ(StatusOf(ann).invitedCount, 1);
 }
 
 TEST_F(BackendInvitationsTest, EachRewardWhoseGoalIsReachedIsMailedOnce) {

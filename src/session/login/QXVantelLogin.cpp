@@ -77,7 +77,7 @@ Task<QXVantelLogin::LoginResult> QXVantelLogin::CheckService(CancellationToken t
 
 Task<QXVantelLogin::LoginResult> QXVantelLogin::SignUp(LoginProviderKey key, CancellationToken token) {
     DebugWrapper::Log("[QXVANTEL] 기존 계정이 없음 - 유저 생성 시도");
-    const Outcome creation = co_await Sdk().QXCreateUserAsync(key, providerValue, CachedInviterId(), token);
+    const Outcome creation = co_await Sdk().QXCreateUserAsync(key, providerValue, CachedInviteCode(), token);
     if (creation.error) {
         LogFailure(creation.error->systemMessage);
         co_return std::nullopt;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
+
 namespace ember {
 
 /// `SignInWrapper::StopSignIn`.
 void StopSignIn();
 
-/// `DeepLinkManager::CachedInviterId`: -1 unless an invitation link was opened.
-int CachedInviterId();
+/// The inviter's public code from the invitation link that opened the game; empty without one.
+std::string CachedInviteCode();
 
 }  // namespace ember
