@@ -12,3 +12,10 @@ pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
   PkgConfig::LIBRARIES simdjson::simdjson bidgcc000 Threads::Threads)
+
+# The desktop's notifications bring all of glib's headers, so only the one file that calls them sees those.
+pkg_check_modules(NOTIFY REQUIRED IMPORTED_TARGET libnotify)
+set(notify_options)
+foreach(folder IN LISTS NOTIFY_INCLUDE_DIRS)
+  list(APPEND notify_options "SHELL:-isystem ${folder}")
+endforeach()

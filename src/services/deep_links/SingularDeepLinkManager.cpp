@@ -9,7 +9,9 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Encoding.h"
-#include "session/ports/SignIn.h"
+#include "engine/platform/Url.h"
+#include "services/analytics/AttributionService.h"
+#include "services/analytics/SingularEventManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CommunityRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -19,40 +21,22 @@ namespace {
 
 constexpr TextId INVITE_LINK_TEXT{15730};
 constexpr const char* LINK_PARAMETER = "?_p=";
-constexpr std::string_view KEPT_MARKS = "-_.!*()";
-constexpr const char* HEX_DIGITS = "0123456789ABCDEF";
-
 Resettable<std::string> cachedInviteCode;
-
-/// The web form of a query value: letters, digits and a few marks as they are, a space as "+", and every
-/// other byte as "%" and two upper-case hexadecimal digits.
-std::string WebFormEscape(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || KEPT_MARKS.find(c) != std::string_view::npos) {
-            escaped += c;
-        } else if (c == ' ') {
-            escaped += '+';
-        } else {
-            escaped += '%';
-            escaped += HEX_DIGITS[byte >> 4];
-            escaped += HEX_DIGITS[byte & 0x0F];
-        }
-    }
-    return escaped;
-}
 
 }  // namespace
 
 REGISTER_COMPONENT(SingularDeepLinkManager);
+
+void SingularDeepLinkManager::OnStart() {
+    SingularEventManager::Sdk().SetLinkResolved(&SingularDeepLinkManager::OnSingularLinkResolved);
+}
 
 void DeepLinkParamData::Describe(Fields& f) {
     f("LinkType", LinkType)("Params", Params);
 }
 
 std::string SingularDeepLinkManager::EncodeDataToPath(const DeepLinkParamData& data) {
-    return WebFormEscape(Encoding::ToBase64(Json::Write(data)));
+    return Url::EscapeQueryValue(Encoding::ToBase64(Json::Write(data)));
 }
 
 std::string SingularDeepLinkManager::CreateDeepLink(const DeepLinkParamData& data) {
@@ -105,10 +89,6 @@ void SingularDeepLinkManager::OnSingularLinkResolved(const std::string& linkPara
 
 const std::string& SingularDeepLinkManager::CachedInviteCode() {
     return *cachedInviteCode;
-}
-
-std::string CachedInviteCode() {
-    return SingularDeepLinkManager::CachedInviteCode();
 }
 
 }  // namespace ember

@@ -54,6 +54,10 @@ public:
 
     /// Empty unless an invitation link was opened.
     static const std::string& CachedInviteCode();
+
+protected:
+    /// Becomes the attribution service's handler of the link that opened the game.
+    void OnStart() override;
 };
 
 }  // namespace ember

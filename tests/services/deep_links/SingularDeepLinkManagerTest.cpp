@@ -3,6 +3,8 @@
 #include "engine/base/Resettable.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Encoding.h"
+#include "services/analytics/AttributionService.h"
+#include "services/analytics/SingularEventManager.h"
 #include "services/deep_links/SingularDeepLinkManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -28,6 +30,16 @@ TEST_F(SingularDeepLinkManagerTest, AnInvitationLinkCarriesTheInvitersCodeToTheS
 
     SingularDeepLinkManager::OnSingularLinkResolved(ValueOf(Invite("EMBER000043")));
     EXPECT_EQ(SingularDeepLinkManager::CachedInviteCode(), "EMBER000043");
+}
+
+TEST_F(SingularDeepLinkManagerTest, TheInvitationLinkThatOpenedTheGameIsReadWhenTheManagerStarts) {
+    const std::string link =
+        "https://example.com/invite?_p=" + SingularDeepLinkManager::EncodeDataToPath(Invite("EMBER000042"));
+    SingularEventManager::Install(std::make_unique<LocalAttribution>(link));
+    Make<SingularDeepLinkManager>();
+    EXPECT_EQ(SingularDeepLinkManager::CachedInviteCode(), "");
+    Step();
+    EXPECT_EQ(SingularDeepLinkManager::CachedInviteCode(), "EMBER000042");
 }
 
 TEST_F(SingularDeepLinkManagerTest, ALinkThatIsNoInvitationLeavesTheCodeAsItWas) {
