@@ -64,9 +64,24 @@ std::optional<int> OwnerOf(const std::string& code) {
     return std::stoi(match[1].str());
 }
 
-DateTime LinkLimitOf(Context& context, const Character& character) {
-    return DateTime::Parse(character.createdTime)
-        .AddDays(context.Shared().friendInviteConstantData->inviteLimitDay);
+/// What a link needs of a character. It reads no name, which a character that is being made may lack yet.
+struct Member {
+    int id = 0;
+    int accountId = 0;
+    DateTime created;
+};
+
+std::optional<Member> MemberOf(Context& context, int characterId) {
+    const std::optional<Row> row =
+        context.db.First("SELECT account, created FROM characters WHERE id = ?", {characterId});
+    if (!row) {
+        return std::nullopt;
+    }
+    return Member{.id = characterId, .accountId = row->Int("account"), .created = row->Time("created")};
+}
+
+DateTime LinkLimitOf(Context& context, const Member& member) {
+    return member.created.AddDays(context.Shared().friendInviteConstantData->inviteLimitDay);
 }
 
 int InvitedCount(Context& context, int characterId) {
@@ -85,7 +100,7 @@ bool IsLinked(Context& context, int characterId) {
 }
 
 ResponseGetFriendInvite StatusOf(Call& call) {
-    const Character character = Characters::Find(call, call.characterId).value();
+    const Member character = MemberOf(call, call.characterId).value();
     return {
         .inviteCode = Format(INVITE_CODE_PATTERN, call.characterId),
         .alreadyLinked = IsLinked(call, call.characterId),
@@ -128,7 +143,7 @@ ResponseSuccessCodeBase LinkFriend(Call& call, const LinkBody& body) {
 }
 
 void LinkKeptCode(Context& context, const CharacterCreated& created) {
-    const int accountId = Characters::Find(context, created.characterId).value().userId;
+    const int accountId = MemberOf(context, created.characterId).value().accountId;
     const std::optional<Row> kept =
         context.db.First("SELECT code FROM invitation_codes_kept WHERE account = ?", {accountId});
     if (!kept) {
@@ -149,16 +164,16 @@ const Route ROUTES[] = {
 }  // namespace
 
 int Invitations::Link(Context& context, int characterId, const std::string& inviteCode) {
-    const Character invitee = Characters::Find(context, characterId).value();
+    const Member invitee = MemberOf(context, characterId).value();
     const std::optional<int> ownerId = OwnerOf(inviteCode);
-    const std::optional<Character> owner = ownerId ? Characters::Find(context, *ownerId) : std::nullopt;
+    const std::optional<Member> owner = ownerId ? MemberOf(context, *ownerId) : std::nullopt;
     if (!owner) {
         return NO_SUCH_CODE;
     }
     if (owner->id == characterId) {
         return OWN_CODE;
     }
-    if (owner->userId == invitee.userId) {
+    if (owner->accountId == invitee.accountId) {
         return OWN_ACCOUNT;
     }
     if (IsLinked(context, characterId)) {
