@@ -59,6 +59,18 @@ bool Url::IsLoopback(const std::string& url) {
     return host == "localhost" || host == "[::1]";
 }
 
+std::string Url::Resolve(const std::string& base, const std::string& link) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* resolved = nullptr;
+    if (curl_url_set(parsed.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(parsed.get(), CURLUPART_URL, link.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_URL, &resolved, 0) != CURLUE_OK) {
+        return "";
+    }
+    const std::unique_ptr<char, decltype(&curl_free)> guard(resolved, &curl_free);
+    return resolved;
+}
+
 std::string Url::EscapeQueryValue(std::string_view text) {
     std::string escaped;
     for (const char c : text) {

@@ -9,6 +9,9 @@ namespace ember::Url {
 /// Whether the address names this machine. False for a text that is no URL.
 bool IsLoopback(const std::string& url);
 
+/// A link's address as seen from the page at `base`; empty when either is no address.
+std::string Resolve(const std::string& base, const std::string& link);
+
 /// The web form of a query value: letters, digits and "-_.!*()" as they are, a space as "+", and every
 /// other byte as "%" and two upper-case hexadecimal digits.
 std::string EscapeQueryValue(std::string_view text);
