@@ -145,7 +145,14 @@ public:
     void delete_font(litehtml::uint_ptr /*font*/) override {}
 
     int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr font) override {
-        return static_cast<int>(std::ceil(LayoutOf(text, FontOf(font)).Measure().x / SCALE));
+        const Font& face = FontOf(font);
+        const std::string_view words(text);
+        // A measure leaves out the blanks at the ends of a text, and the page sets its blanks apart.
+        const float blanks = static_cast<float>(std::ranges::count(words, ' ')) * SpaceWidth(face);
+        const float width = words.find_first_not_of(' ') == std::string_view::npos
+                                ? blanks
+                                : LayoutOf(text, face).Measure().x;
+        return static_cast<int>(std::ceil(width / SCALE));
     }
 
     void draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_t* text, litehtml::uint_ptr font,
@@ -282,6 +289,11 @@ private:
             at->second.SetText(text);
         }
         return at->second;
+    }
+
+    /// In canvas units: what a blank adds between two letters.
+    float SpaceWidth(const Font& font) {
+        return LayoutOf("x x", font).Measure().x - LayoutOf("xx", font).Measure().x;
     }
 
     Rect CanvasRect(const litehtml::position& pos) const {

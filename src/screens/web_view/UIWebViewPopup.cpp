@@ -1,5 +1,7 @@
 #include "screens/web_view/UIWebViewPopup.h"
 
+#include <utility>
+
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
@@ -64,14 +66,16 @@ Task<> UIWebViewPopup::Show(WebViewRequest request) {
         co_return;
     }
     const std::string url = request.url;
-    popup->request = std::move(request);
-    if (co_await popup->Load(url)) {
-        popup->history = {url};
-        popup->shown = 0;
-        popup->RefreshNavigation();
-        PushPanel(*popup);
-        popup->Announce(WebViewEvent::OPEN, url);
+    WebViewRequest previous = std::exchange(popup->request, std::move(request));
+    if (!co_await popup->Load(url)) {
+        popup->request = std::move(previous);
+        co_return;
     }
+    popup->history = {url};
+    popup->shown = 0;
+    popup->RefreshNavigation();
+    PushPanel(*popup);
+    popup->Announce(WebViewEvent::OPEN, url);
 }
 
 void UIWebViewPopup::Bind(Bindings& b) {
@@ -86,10 +90,12 @@ void UIWebViewPopup::Bind(Bindings& b) {
     b.Handler("OnClickForward", &UIWebViewPopup::OnClickForward);
 }
 
-void UIWebViewPopup::OnCreate() {
-    UIManagedPanel::OnCreate();
-    page = _pageRoot->AddComponent<HtmlPage>();
-    _pageRoot->AddComponent<PressTrigger>()->clicked.Subscribe(this, &UIWebViewPopup::FollowLink);
+HtmlPage& UIWebViewPopup::Page() {
+    if (!page) {
+        page = _pageRoot->AddComponent<HtmlPage>();
+        _pageRoot->AddComponent<PressTrigger>()->clicked.Subscribe(this, &UIWebViewPopup::FollowLink);
+    }
+    return *page;
 }
 
 void UIWebViewPopup::OnClose() {
@@ -119,8 +125,8 @@ Task<bool> UIWebViewPopup::Load(std::string url) {
 }
 
 void UIWebViewPopup::ShowPage(const std::string& html, const std::string& url) {
-    page->SetHtml(html, url);
-    _textTitle->SetText(request.title.empty() ? page->Title() : request.title);
+    Page().SetHtml(html, url);
+    _textTitle->SetText(request.title.empty() ? Page().Title() : request.title);
     _pageScroll->SetNormalizedPosition(PAGE_TOP);
 }
 
@@ -137,7 +143,7 @@ Task<> UIWebViewPopup::Go(int step) {
 }
 
 void UIWebViewPopup::FollowLink(const PointerEvent& event) {
-    const std::string link = page->LinkAt(event.position);
+    const std::string link = Page().LinkAt(event.position);
     if (link.empty() || isLoading) {
         return;
     }

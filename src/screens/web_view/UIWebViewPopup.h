@@ -31,10 +31,11 @@ public:
     void Bind(Bindings& b) override;
 
 protected:
-    void OnCreate() override;
     void OnClose() override;
 
 private:
+    /// Made on first use, once the template is bound.
+    HtmlPage& Page();
     /// Fetches and shows the page; true when it is shown.
     Task<bool> Load(std::string url);
     void ShowPage(const std::string& html, const std::string& url);
