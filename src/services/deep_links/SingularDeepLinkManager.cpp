@@ -1,6 +1,7 @@
 #include "services/deep_links/SingularDeepLinkManager.h"
 
 #include "core/log/DebugWrapper.h"
+#include "core/singletons/RunLongManager.h"
 #include "core/texts/Localization.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
@@ -26,6 +27,12 @@ Resettable<std::string> cachedInviteCode;
 }  // namespace
 
 REGISTER_COMPONENT(SingularDeepLinkManager);
+
+void SingularDeepLinkManager::OnCreate() {
+    if (KeepFirstForTheRun(*this)) {
+        SingletonObject::OnCreate();
+    }
+}
 
 void SingularDeepLinkManager::OnStart() {
     SingularEventManager::Sdk().SetLinkResolved(&SingularDeepLinkManager::OnSingularLinkResolved);

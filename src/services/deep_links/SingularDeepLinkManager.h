@@ -56,6 +56,8 @@ public:
     static const std::string& CachedInviteCode();
 
 protected:
+    /// The first one lives for the whole run, and a later one goes at once.
+    void OnCreate() override;
     /// Becomes the attribution service's handler of the link that opened the game.
     void OnStart() override;
 };

@@ -106,6 +106,19 @@ TEST_F(NotificationsTest, EverythingIsScheduledInTheBackgroundAndCancelledOnRetu
     EXPECT_EQ(service->scheduled.size(), 2u);
 }
 
+TEST_F(NotificationsTest, TheFirstManagersLastForTheRunAndATitleLoadedAgainKeepsThem) {
+    LocalPushManager* pushes = Make<LocalPushManager>();
+    LocalNotificationManager* reminders = Make<LocalNotificationManager>();
+    Step();
+    Ref<LocalPushManager> later = Make<LocalPushManager>();
+    Step();
+
+    EXPECT_EQ(LocalPushManager::Find(), pushes);
+    EXPECT_TRUE(pushes->GetNode().IsPersistent());
+    EXPECT_TRUE(reminders->GetNode().IsPersistent());
+    EXPECT_FALSE(later);
+}
+
 TEST_F(NotificationsTest, ThePermissionIsAskedOnceAndTheAnswerSetsTheOption) {
     LocalPushManager& pushes = *Make<LocalPushManager>();
     pushes.NotificationPermission();
