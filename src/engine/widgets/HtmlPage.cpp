@@ -119,7 +119,8 @@ public:
              at = at->parent()) {
             const char* href = at->get_attr("href");
             if (href && std::string_view(at->get_tagName()) == "a") {
-                return Url::Resolve(baseUrl, href);
+                const std::string resolved = Url::Resolve(baseUrl, href);
+                return resolved.empty() ? href : resolved;
             }
         }
         return "";

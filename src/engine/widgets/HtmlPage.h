@@ -28,7 +28,8 @@ public:
     /// That of its "title" element; empty without one.
     std::string Title() const;
 
-    /// The address of the link under a point of the canvas, made absolute; empty where there is none.
+    /// The address of the link under a point of the canvas, made absolute, or as it is written when it is no
+    /// web address; empty where there is none.
     std::string LinkAt(Vector2 worldPoint);
 
     float NaturalHeight(float width) const override;

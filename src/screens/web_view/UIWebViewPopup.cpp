@@ -1,5 +1,6 @@
 #include "screens/web_view/UIWebViewPopup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/log/DebugWrapper.h"
@@ -147,7 +148,9 @@ void UIWebViewPopup::FollowLink(const PointerEvent& event) {
     if (link.empty() || isLoading) {
         return;
     }
-    if (IsOwnPage(link)) {
+    if (IsCustomScheme(link)) {
+        Announce(WebViewEvent::SCHEME, link);
+    } else if (IsOwnPage(link)) {
         Follow(link);
     } else {
         Device::Current().OpenUrl(link);
@@ -161,6 +164,11 @@ Task<> UIWebViewPopup::Follow(std::string link) {
         shown = history.size() - 1;
         RefreshNavigation();
     }
+}
+
+bool UIWebViewPopup::IsCustomScheme(const std::string& link) const {
+    return std::ranges::any_of(request.customSchemes,
+                               [&link](const std::string& scheme) { return link.starts_with(scheme + ":"); });
 }
 
 void UIWebViewPopup::RefreshNavigation() {

@@ -43,6 +43,8 @@ private:
     void FollowLink(const PointerEvent& event);
     /// Opens a link to another of the site's pages, after the one on show.
     Task<> Follow(std::string link);
+    /// A link of one of the request's own schemes goes back to its opener.
+    bool IsCustomScheme(const std::string& link) const;
     void RefreshNavigation();
     void Announce(WebViewEvent event, std::string_view data = {}) const;
 

@@ -5,6 +5,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/HtmlPage.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "screens/web_view/UIWebViewPopup.h"
 #include "tests/support/FakeTransport.h"
 #include "tests/support/UITest.h"
@@ -38,6 +40,23 @@ protected:
         StepSeconds(1);
     }
 
+    /// A page whose first line is the link.
+    static std::string LinkPage(const std::string& title, const std::string& href) {
+        return "<title>" + title + R"(</title><body style="margin:0"><p style="margin:0"><a href=")" + href +
+               R"(">Go on</a></p><p>And more</p></body>)";
+    }
+
+    /// Taps the first line of the page on show.
+    void TapFirstLine() {
+        const Rect page = RectTransform::Of(Shown("_pageRoot")).WorldRect();
+        Input::InjectTap({page.x + 5, page.YMax() - 5});
+        StepSeconds(1);
+    }
+
+    static std::string Title() {
+        return WordsOf("titleText", &UIManagedPanel::Get<UIWebViewPopup>()->GetNode());
+    }
+
     static bool IsOpen() { return UIManagedPanel::Get<UIWebViewPopup>()->GetNode().ActiveInHierarchy(); }
 
     FakeTransport& network = FakeTransport::Install();
@@ -47,7 +66,7 @@ protected:
 TEST_F(UIWebViewPopupTest, TheGamesOwnPageOpensInsideAndAnyOtherInTheBrowser) {
     Open("/terms-of-service");
     ASSERT_TRUE(IsOpen());
-    EXPECT_EQ(WordsOf("titleText", &UIManagedPanel::Get<UIWebViewPopup>()->GetNode()), "Terms");
+    EXPECT_EQ(Title(), "Terms");
     EXPECT_TRUE(device.openedUrls.empty());
 
     Common::ShowWebView("https://example.com/terms");
@@ -56,6 +75,41 @@ TEST_F(UIWebViewPopupTest, TheGamesOwnPageOpensInsideAndAnyOtherInTheBrowser) {
     OptionManager::SetOption(OptionType::TURN_ON_WEB_VIEW, 0);
     Common::ShowWebView(std::string(SITE) + "/terms-of-service");
     EXPECT_EQ(device.openedUrls.back(), std::string(SITE) + "/terms-of-service");
+}
+
+TEST_F(UIWebViewPopupTest, ALinkOpensTheSitesPageHereAndBackAndForwardWalkThem) {
+    Serve("/first", LinkPage("First", "/second"));
+    Serve("/second", LinkPage("Second", "https://example.com/away"));
+    Open("/first");
+    TapFirstLine();
+    EXPECT_EQ(Title(), "Second");
+
+    TapFirstLine();
+    EXPECT_EQ(Title(), "Second");
+    EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://example.com/away"});
+
+    Tap("_buttonBack");
+    StepSeconds(1);
+    EXPECT_EQ(Title(), "First");
+    Tap("_buttonForward");
+    StepSeconds(1);
+    EXPECT_EQ(Title(), "Second");
+}
+
+TEST_F(UIWebViewPopupTest, ALinkOfTheOpenersOwnSchemeGoesBackToIt) {
+    Serve("/first", LinkPage("First", "game:reward"));
+    std::vector<std::string> heard;
+    WebViewRequest request{.url = std::string(SITE) + "/first", .customSchemes = {"game"}};
+    request.callback = [&heard](WebViewEvent event, std::string_view data, std::string_view) {
+        heard.push_back(std::to_string(static_cast<int>(event)) + " " + std::string(data));
+    };
+    OpenWebView(request);
+    StepSeconds(1);
+    TapFirstLine();
+    PressBack();
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"0 " + request.url, "5 game:reward", "1 "}));
+    EXPECT_TRUE(device.openedUrls.empty());
 }
 
 TEST_F(UIWebViewPopupTest, APageThatCannotBeShownIsReportedAndChangesNothing) {
@@ -73,7 +127,7 @@ TEST_F(UIWebViewPopupTest, APageThatCannotBeShownIsReportedAndChangesNothing) {
     Open("/terms-of-service");
     Open("/broken");
     ASSERT_TRUE(IsOpen());
-    EXPECT_EQ(WordsOf("titleText", &UIManagedPanel::Get<UIWebViewPopup>()->GetNode()), "Terms");
+    EXPECT_EQ(Title(), "Terms");
 }
 
 }  // namespace
