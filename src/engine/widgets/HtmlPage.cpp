@@ -3,6 +3,7 @@
 #include <litehtml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -23,13 +24,21 @@ constexpr const char* MASTER_STYLESHEET = "web/master.css";
 constexpr int DEFAULT_FONT_SIZE = 16;
 constexpr const char* DEFAULT_FONT_NAME = "sans-serif";
 constexpr int BOLD_WEIGHT = 600;
-constexpr float POINTS_TO_PIXELS = 96.0f / 72.0f;
+constexpr float PIXELS_PER_INCH = 96;
+constexpr float POINTS_PER_INCH = 72;
+constexpr int COLOR_BITS = 8;
 /// Of a line's height, for the metrics that the layout asks for.
 constexpr float ASCENT_SHARE = 0.8f;
 constexpr float X_HEIGHT_SHARE = 0.5f;
 /// Of a list's line, for the bullet.
 constexpr float BULLET_SHARE = 0.35f;
 constexpr float FULL_BYTE = 255.0f;
+
+/// As browsers cap it: the layout recurses once a level, so a page nested deeper could exhaust the stack.
+constexpr int MAX_NESTING = 512;
+/// Elements that never hold others, and so take no level.
+constexpr std::string_view EMPTY_ELEMENTS[] = {"area",  "base", "br",   "col",   "embed",  "hr",    "img",
+                                               "input", "link", "meta", "param", "source", "track", "wbr"};
 
 struct Font {
     float size = DEFAULT_FONT_SIZE;
@@ -40,6 +49,39 @@ struct Font {
 Color ColorOf(const litehtml::web_color& color) {
     return {static_cast<float>(color.red) / FULL_BYTE, static_cast<float>(color.green) / FULL_BYTE,
             static_cast<float>(color.blue) / FULL_BYTE, static_cast<float>(color.alpha) / FULL_BYTE};
+}
+
+std::string_view TagNameAt(std::string_view html, size_t start) {
+    const size_t end = html.find_first_of(" \t\r\n/>", start);
+    return html.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+/// Whether the tag at that "<" opens an element that can hold others.
+bool OpensHolder(std::string_view html, size_t at) {
+    if (at + 1 >= html.size() || !std::isalpha(static_cast<unsigned char>(html[at + 1]))) {
+        return false;
+    }
+    const size_t close = html.find('>', at);
+    if (close != std::string_view::npos && html[close - 1] == '/') {
+        return false;
+    }
+    const std::string name = ToLower(TagNameAt(html, at + 1));
+    return std::ranges::find(EMPTY_ELEMENTS, name) == std::end(EMPTY_ELEMENTS);
+}
+
+/// An upper bound of how deep the elements nest, from their tags alone: an element that is left open counts
+/// as holding all that follows it.
+int NestingOf(std::string_view html) {
+    int depth = 0;
+    int deepest = 0;
+    for (size_t at = html.find('<'); at != std::string_view::npos; at = html.find('<', at + 1)) {
+        if (at + 1 < html.size() && html[at + 1] == '/') {
+            depth = std::max(0, depth - 1);
+        } else if (OpensHolder(html, at)) {
+            deepest = std::max(deepest, ++depth);
+        }
+    }
+    return deepest;
 }
 
 /// Whether the body has anything to read.
@@ -74,6 +116,7 @@ public:
         layouts.clear();
         std::vector<std::unique_ptr<Font>> oldFonts = std::move(fonts);
         const std::string oldBase = std::exchange(baseUrl, url);
+        caption.clear();
         const std::string text(html);
         litehtml::document::ptr loaded =
             litehtml::document::createFromString(text.c_str(), this, &SharedContext());
@@ -168,7 +211,7 @@ public:
     }
 
     int pt_to_px(int pt) const override {
-        return static_cast<int>(std::round(static_cast<float>(pt) * POINTS_TO_PIXELS));
+        return static_cast<int>(std::round(static_cast<float>(pt) * PIXELS_PER_INCH / POINTS_PER_INCH));
     }
     int get_default_font_size() const override { return DEFAULT_FONT_SIZE; }
     const litehtml::tchar_t* get_default_font_name() const override { return DEFAULT_FONT_NAME; }
@@ -252,8 +295,8 @@ public:
         media.type = litehtml::media_type_screen;
         media.width = media.device_width = laidOutWidth;
         media.height = media.device_height = page ? page->height() : 0;
-        media.color = 8;
-        media.resolution = static_cast<int>(SCALE * 96);
+        media.color = COLOR_BITS;
+        media.resolution = static_cast<int>(SCALE * PIXELS_PER_INCH);
     }
 
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override {
@@ -337,6 +380,9 @@ void HtmlPage::SetHtml(std::string_view html, const std::string& url) {
     }
     if (!IsValidUtf8(html)) {
         throw ParseError("The page is not UTF-8 text");
+    }
+    if (NestingOf(html) > MAX_NESTING) {
+        throw ParseError("The page nests too deep");
     }
     document->Load(html, url);
     InvalidateLayout();

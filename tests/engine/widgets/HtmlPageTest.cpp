@@ -16,6 +16,14 @@ constexpr float WIDTH = 1000;
 
 class HtmlPageTest : public EngineTest {
 protected:
+    static std::string Repeated(std::string_view text, size_t times) {
+        std::string repeated;
+        for (size_t i = 0; i < times; ++i) {
+            repeated += text;
+        }
+        return repeated;
+    }
+
     HtmlPage& page = *Make<HtmlPage>();
 };
 
@@ -54,11 +62,16 @@ TEST_F(HtmlPageTest, AMalformedOrHugePageIsRefusedAndTheShownOneStays) {
         "<p>\xC3\x28</p>",
         "",
         "<html><head><title>Nothing</title></head><body> <p></p> </body></html>",
+        Repeated("<div>", HtmlPage::MAX_BYTES / 5) + "deep",
     };
     for (const std::string& html : cases) {
         EXPECT_THROW(page.SetHtml(html, SITE), ParseError) << html.substr(0, 40);
         EXPECT_EQ(page.Title(), "Kept");
     }
+
+    constexpr size_t DEEPEST_SHOWN = 500;
+    page.SetHtml("<title>Deep</title>" + Repeated("<div>", DEEPEST_SHOWN) + "deep", SITE);
+    EXPECT_GT(page.NaturalHeight(WIDTH), 0);
 }
 
 }  // namespace
