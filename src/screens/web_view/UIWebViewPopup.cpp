@@ -38,9 +38,6 @@ Task<std::string> Fetch(std::string url) {
     if (!answer.headers.Find("Content-Type").value_or("").starts_with(PAGE_TYPE)) {
         throw ParseError("The address holds no web page");
     }
-    if (answer.body.size() > HtmlPage::MAX_BYTES) {
-        throw ParseError("The page is too large");
-    }
     co_return answer.body;
 }
 
