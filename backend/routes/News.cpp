@@ -5,8 +5,9 @@
 #include "engine/platform/Files.h"
 
 // The news that the game reads from its content storage, which is this backend's while it uses it: a catalog
-// of articles for each language, a file for each article and the pictures that articles show. An operator adds
-// or replaces any of them by putting a file of the same name in the news folder of the backend's data folder.
+// of articles for each language, a file for each article and the pictures that articles show. An operator
+// adds or replaces any of them by putting a file of the same name in the news folder of the backend's data
+// folder.
 
 namespace ember::backend {
 namespace {
@@ -26,7 +27,8 @@ const std::regex IMAGE_FILE{"[A-Za-z0-9_-]{1,64}\\.(png|jpg)"};
 
 std::optional<std::string> Find(Call& call, const std::string& folder, const std::string& file) {
     const std::string relativePath = folder + "/" + file;
-    if (std::optional<std::string> own = Files::ReadIfExists(Files::PathInside(call.service.newsFolder, relativePath))) {
+    if (std::optional<std::string> own =
+            Files::ReadIfExists(Files::PathInside(call.service.newsFolder, relativePath))) {
         return own;
     }
     const std::string shipped = std::string(SHIPPED_FOLDER) + "/" + relativePath;

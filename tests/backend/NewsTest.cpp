@@ -39,8 +39,9 @@ TEST_F(BackendNewsTest, AnOperatorsFileComesFirst) {
 }
 
 TEST_F(BackendNewsTest, OnlyNewsFilesAreServed) {
-    for (const char* path : {"/article/english/2.txt", "/article/english/backend.db", "/article/images/a.json",
-                             "/article/english/99999.json", "/article/e-n/catalog.json"}) {
+    for (const char* path :
+         {"/article/english/2.txt", "/article/english/backend.db", "/article/images/a.json",
+          "/article/english/99999.json", "/article/e-n/catalog.json"}) {
         EXPECT_EQ(Get(path).status, 404) << path;
     }
 }

@@ -184,7 +184,7 @@ Task<> UIFriendInvitePanel::CheckStatusAndInit() {
     _goWrap->SetActive(true);
 
     _scrollViewRewards->Init<UIFriendInviteRewardSlot>(this, &UIFriendInvitePanel::OnUpdateSlot,
-                                                        &UIFriendInvitePanel::OnGetCount);
+                                                       &UIFriendInvitePanel::OnGetCount);
     _scrollViewRewards->Refresh(true);
     _buttonCopy->DoClick(true);
     _buttonInputFriendCode->GetNode().SetActive(CanEnterCode(*CachedFriendInvite));
@@ -226,10 +226,14 @@ void UIFriendInvitePanel::OnUpdateSlot(int index, UIFriendInviteRewardSlot& row)
         MaxRewardId = data.id;
     }
     const bool received = LastReceiveRewardId >= index;
-    row.SetActiveGlow(!received && isLast).SetActiveCanGet(!received && CurrentInviteCount >= data.goalAmount);
-    row.SetTextDay(Localization::Dev(GOAL_TEXT, data.goalAmount)).SetActiveReceivedCheck(received).SetActive(true);
+    row.SetActiveGlow(!received && isLast)
+        .SetActiveCanGet(!received && CurrentInviteCount >= data.goalAmount);
+    row.SetTextDay(Localization::Dev(GOAL_TEXT, data.goalAmount))
+        .SetActiveReceivedCheck(received)
+        .SetActive(true);
 
-    const std::vector<vantel::MailBundleDto> rewards = GameExtensions::GetMailBundleDtoArrayById(data.mailBundleIds);
+    const std::vector<vantel::MailBundleDto> rewards =
+        GameExtensions::GetMailBundleDtoArrayById(data.mailBundleIds);
     if (!rewards.empty()) {
         GameExtensions::ShowMailBundle(row.ItemSlot(), rewards.front());
     }

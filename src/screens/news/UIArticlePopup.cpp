@@ -18,8 +18,8 @@
 #include "engine/widgets/Text.h"
 #include "screens/news/LocalUserArticleSaveDtoGroup.h"
 #include "screens/time_deal/UITimedealTabSlot.h"
-#include "session/news/NewsCalls.h"
 #include "sdk/web/VantelManager.h"
+#include "session/news/NewsCalls.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CommunityRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -80,7 +80,8 @@ const vantel::ArticleFlagData* FlagOf(int state) {
 
 /// What a catalog changes, kept so that one that fails halfway changes nothing.
 struct ReadState {
-    std::optional<OrderedMap<int, ArticleBoard::PreviewList>> lists = *ArticleBoard::ArticlePreviewListByTabDic;
+    std::optional<OrderedMap<int, ArticleBoard::PreviewList>> lists =
+        *ArticleBoard::ArticlePreviewListByTabDic;
     std::vector<ArticleSaveDto> dtos = LocalUserArticleSaveDtoGroup::Instance().dtos;
     bool needRedDot = *LocalUserArticleSaveDtoGroup::NeedRedDot;
 
@@ -163,17 +164,18 @@ void UIArticleContentSlot::SetUI(GameArticleContentDto& block) {
             return;
         }
         _textHyperLink->SetText(parts[0]);
-        _buttonHyperLink->ReplaceOnClick(this, [address = LinkAddress(parts[1])] { Common::ShowWebView(address); });
+        _buttonHyperLink->ReplaceOnClick(this,
+                                         [address = LinkAddress(parts[1])] { Common::ShowWebView(address); });
         _goHyperLinkButton->SetActive(true);
     } else if (block.type == ArticleContentType::Image) {
         if (block.TargetSprite) {
             SetImageSprite(block.TargetSprite);
         } else if (GetNode().ActiveInHierarchy()) {
-            StartRoutine(imageDownload,
-                         GameExtensions::GetImageFromS3(ContentBase() + block.content,
-                                                        [this, &block](bool success, Sprite sprite, float w, float h) {
-                                                            OnImageLoaded(block, success, sprite, w, h);
-                                                        }));
+            StartRoutine(imageDownload, GameExtensions::GetImageFromS3(
+                                            ContentBase() + block.content,
+                                            [this, &block](bool success, Sprite sprite, float w, float h) {
+                                                OnImageLoaded(block, success, sprite, w, h);
+                                            }));
         }
     } else if (block.type == ArticleContentType::Text) {
         _textContent->SetText(block.content);
@@ -186,8 +188,8 @@ void UIArticleContentSlot::SetUI(GameArticleContentDto& block) {
     SetActive(true);
 }
 
-void UIArticleContentSlot::OnImageLoaded(GameArticleContentDto& block, bool success, Sprite sprite, float width,
-                                         float height) {
+void UIArticleContentSlot::OnImageLoaded(GameArticleContentDto& block, bool success, Sprite sprite,
+                                         float width, float height) {
     if (!success || width <= 0) {
         return;
     }
@@ -272,10 +274,10 @@ void UIArticlePopup::SetCatalog(bool active, bool needForceUpdate) {
     if (!GetNode().ActiveInHierarchy()) {
         return;
     }
-    StartRoutine(catalogDownload, GameExtensions::GetJsonFromS3(NewsCalls::GetArticleCatalogUrl(),
-                                                                [this](bool success, const std::string& text) {
-                                                                    OnCatalogLoaded(success, text);
-                                                                }));
+    StartRoutine(catalogDownload,
+                 GameExtensions::GetJsonFromS3(
+                     NewsCalls::GetArticleCatalogUrl(),
+                     [this](bool success, const std::string& text) { OnCatalogLoaded(success, text); }));
 }
 
 void UIArticlePopup::OnCatalogLoaded(bool success, const std::string& text) {
@@ -378,10 +380,10 @@ void UIArticlePopup::SetArticle(bool active, int id) {
         SetArticleByArticleDto(cached->second);
     } else {
         _goLoadingWrap->SetActive(true);
-        StartRoutine(articleDownload, GameExtensions::GetJsonFromS3(NewsCalls::GetArticleUrlById(id),
-                                                                    [this](bool success, const std::string& text) {
-                                                                        OnArticleLoaded(success, text);
-                                                                    }));
+        StartRoutine(articleDownload,
+                     GameExtensions::GetJsonFromS3(
+                         NewsCalls::GetArticleUrlById(id),
+                         [this](bool success, const std::string& text) { OnArticleLoaded(success, text); }));
     }
     _articleScrollRect->SetNormalizedPosition(ARTICLE_TOP);
 }

@@ -11,7 +11,8 @@
 #include "tables/shared/NotificationRows.h"
 #include "tables/wording/SharedRowTexts.h"
 
-// Where the start, the rules and the table reloads reach the device sync, the push messages and the reminders.
+// Where the start, the rules and the table reloads reach the device sync, the push messages and the
+// reminders.
 
 namespace ember {
 
@@ -29,9 +30,10 @@ void ScheduleLocalPush(const vantel::LocalPush& row, TimeSpan delay) {
     if (!pushes) {
         return;
     }
-    const std::string body = row.descLmk.value >= 1 ? Localization::Dev(row.descLmk, PlayerNickname()) : row.detail;
-    pushes->CreateLocalPush(std::string(EnumName(row.type)), Clock::Now() + delay, GameExtensions::GetTitle(row),
-                            body, row.smallIcon, row.largeIcon);
+    const std::string body =
+        row.descLmk.value >= 1 ? Localization::Dev(row.descLmk, PlayerNickname()) : row.detail;
+    pushes->CreateLocalPush(std::string(EnumName(row.type)), Clock::Now() + delay,
+                            GameExtensions::GetTitle(row), body, row.smallIcon, row.largeIcon);
 }
 
 void RefreshLocalPushes() {
