@@ -38,6 +38,9 @@ WorldOptions WorldOptionsOf(const BackendOptions& options) {
 }
 
 /// Without the query, and with nothing that could pose as another line of the log.
+/// In the data folder, beside the database.
+constexpr const char* NEWS_FOLDER = "news";
+
 std::string LogNameOf(const Request& request) {
     const std::string path = Replace(Encoding::EscapeQuery(request.path), "%2f", "/");
     return Format("Local backend: {0} {1}", EnumName(request.method), path);
@@ -52,6 +55,7 @@ LocalBackend::LocalBackend(const BackendOptions& options)
       random(SeedOf(options)),
       server([this](const Request& request) { return faults.Apply(request, [&] { return Serve(request); }); },
              options.clockAhead) {
+    service.newsFolder = Files::PathInside(options.dataFolder, NEWS_FOLDER);
     Operate([&](Context& context) {
         Schema::UpgradeAll(db);
         publication.Publish(context,

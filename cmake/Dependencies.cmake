@@ -12,3 +12,14 @@ pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
 add_library(dependencies INTERFACE)
 target_link_libraries(dependencies INTERFACE
   PkgConfig::LIBRARIES simdjson::simdjson bidgcc000 Threads::Threads)
+
+# Only the one file that calls the desktop's notifications sees their headers.
+pkg_check_modules(NOTIFY REQUIRED IMPORTED_TARGET libnotify)
+set(notify_options)
+foreach(folder IN LISTS NOTIFY_INCLUDE_DIRS)
+  list(APPEND notify_options "-isystem${folder}")
+endforeach()
+
+# The page renderer's headers, too, are seen by the one file that draws with it.
+find_package(litehtml REQUIRED)
+set(litehtml_options -isystem/usr/include/litehtml -DLITEHTML_UTF8)

@@ -24,6 +24,8 @@ struct ServiceState {
     vantel::ResponseGetGameStatusData gameStatus;
     /// False sends every player to the store at login.
     bool isService = true;
+    /// Where an operator puts news files of its own, which come before those that ship.
+    std::string newsFolder;
 };
 
 /// All that the backend has, for the length of one transaction. Only one runs at a time.

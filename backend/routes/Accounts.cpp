@@ -4,6 +4,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/framework/Throttle.h"
 #include "backend/routes/Characters.h"
+#include "backend/routes/Invitations.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Crypto.h"
 #include "engine/platform/Encoding.h"
@@ -150,7 +151,7 @@ ResponsePostAuthProviderFind FindProvider(Call& call, const ProviderFindBody& bo
     };
 }
 
-ResponsePostAuthProviderLink LinkProvider(Call& call, const ProviderLinkBody& body) {
+ResponsePostAuthProviderLink LinkProvider(Call& call, const ProviderLinkWithInviterBody& body) {
     const std::string key = body.providerValue.value_or("");
     RequireProvider(body.providerKey);
     Require(!IsBlank(key), "The provider's key is missing");
@@ -162,6 +163,7 @@ ResponsePostAuthProviderLink LinkProvider(Call& call, const ProviderLinkBody& bo
     } else if (owner->Int("id") != accountId) {
         throw Refusal(Status::Conflict, "The provider is linked to another account");
     }
+    Invitations::KeepForFirstCharacter(call, accountId, body.inviteCode);
     return {};
 }
 

@@ -13,6 +13,11 @@
 #include "engine/graphics/WindowDisplay.h"
 #include "engine/graphics/sprites/SpriteSource.h"
 #include "engine/platform/DesktopDevice.h"
+#include "engine/platform/DesktopNotifier.h"
+#include "services/analytics/AttributionService.h"
+#include "services/analytics/SingularEventManager.h"
+#include "services/notifications/DesktopNotifications.h"
+#include "services/notifications/LocalPushManager.h"
 
 namespace ember {
 namespace {
@@ -45,13 +50,22 @@ void OpenSpeakers() {
     Audio::SetDevice(std::move(speakers));
 }
 
+/// The desktop stands in for a phone's services: the link that opened the game is the one given to it, and
+/// reminders go to the desktop's notifications.
+void InstallPlatformServices(const std::string& openingLink) {
+    SingularEventManager::Install(std::make_unique<LocalAttribution>(openingLink));
+    LocalPushManager::InstallService(std::make_unique<DesktopNotifications>(&DesktopNotifier::Show));
+}
+
 /// False when the game could not start.
-bool Play(const StartOptions& options) {
+bool Play(const StartOptions& options, const std::string& openingLink) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
 
     Device::Install<DesktopDevice>();
     Application application(options);
+    InstallPlatformServices(openingLink);
+    DesktopNotifier notifier(GAME_NAME);
     OpenWindow();
     OpenSpeakers();
 
@@ -78,6 +92,7 @@ int main(int argc, char** argv) {
     using namespace ember;
 
     StartOptions options;
+    std::string openingLink;
     CLI::App app("Emberhorn, an idle RPG. The mouse is your finger, the wheel scrolls and Escape goes back.",
                  "emberhorn");
     app.set_version_flag("--version", std::string(GAME_NAME) + " " + std::string(AppVersion()));
@@ -87,13 +102,15 @@ int main(int argc, char** argv) {
     app.add_option("--config-url", options.configUrl,
                    "The configuration of another backend (default: a local one, inside the game)")
         ->type_name("URL");
+    app.add_option("--link", openingLink, "A link that opens the game, such as a friend's invitation")
+        ->type_name("URL");
     CLI11_PARSE(app, argc, argv);
 
     try {
         if (options.dataFolder.empty()) {
             options.dataFolder = DataFolder::DefaultPath();
         }
-        return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return Play(options, openingLink) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "emberhorn: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -24,6 +24,11 @@ int CurrentStageIndex() {
     return UserInfoManager::Instance().Stages().GetCurrentStageIndex();
 }
 
+std::string PlayerNickname() {
+    UserInfoManager* user = UserInfoManager::Find();
+    return user ? user->Account().GetUserName() : std::string();
+}
+
 int AccumulatedOfflineMinutes() {
     return UserInfoManager::Instance().Records().userSubDataInfo.TotalOfflineTimeMin;
 }

@@ -251,6 +251,9 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/currency/1/consume/redgem", R"({"key":102,"amount":1,"spendId":"a"})"},
         {403, POST, "/currency/1/consume/return", R"({"spendId":"a"})"},
         {403, GET, "/bag/1/"},
+        {403, GET, "/invitation/1"},
+        {403, POST, "/invitation/1/link/invite-code", R"({"inviteCode":"EMBER000002"})"},
+        {403, POST, "/invitation/1/receive/reward", "{}"},
         {403, POST, "/bag/1/expand/", R"({"upgradeCount":1})"},
         {403, GET, "/hidden-temple/1/"},
         {403, POST, "/hidden-temple/1/register/", R"({"altarId":0,"altarLevelDataIndex":0,"orbPkIds":[]})"},
@@ -582,6 +585,10 @@ TEST_F(BackendAccessTest, NoPathLeadsToAFileOnTheDisk) {
         {400, GET, "/bots/..%2f..%2fsettings.json"},
         {404, GET, "/bots/0.json"},
         {404, GET, "/bots/1.json%00.db"},
+        {400, GET, "/article/english/..%2f..%2fbackend.db"},
+        {404, GET, "/article/..%5c..%5cbackend.db/catalog.json"},
+        {404, GET, "/article/images/..%5cbackend.db"},
+        {404, GET, "/article/english/catalog.json%00.db"},
     };
     ExpectAll(owner.accessToken, attempts);
 }
@@ -616,6 +623,8 @@ TEST_F(BackendAccessTest, AMalformedRequestChangesNothing) {
         {400, POST, "/character/1/client-mail/receivable/list/", R"({"mailAmount":-1})"},
         {400, POST, "/auth/provider/find", R"({"providerKey":"Nobody"})"},
         {400, POST, "/character", "{}"},
+        {400, POST, "/invitation/1/link/invite-code", "{}"},
+        {400, POST, "/invitation/1/link/invite-code", R"({"inviteCode":"a","inviteCode":"b"})"},
         {400, POST, "/wing/1/upgrade/", R"({"wingId":1})"},
         {400, POST, "/soul/1/equip/", "[]"},
         {400, POST, "/demon-ego/1/partial-apply/", R"({"costAmount":-3})"},

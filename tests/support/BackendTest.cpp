@@ -34,9 +34,8 @@ void BackendTest::Connect() {
     Await(VantelManager::Get().LoadConfigAsync({}));
 }
 
-TestPlayer BackendTest::SignUp(const std::string& authKey,
-                               const std::optional<std::string>& installationName) {
-    constexpr int NO_INVITER = -1;
+TestPlayer BackendTest::SignUp(const std::string& authKey, const std::optional<std::string>& installationName,
+                               const std::string& inviteCode) {
     constexpr size_t INSTALLATION_DIGITS = 32;
     VantelLogin& login = VantelLogin::Get();
 
@@ -45,7 +44,7 @@ TestPlayer BackendTest::SignUp(const std::string& authKey,
     const std::string ownInstallation = installation;
     installation =
         Encoding::ToHex(Crypto::Sha256(installationName.value_or(authKey))).substr(0, INSTALLATION_DIGITS);
-    EXPECT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, authKey, NO_INVITER)).error);
+    EXPECT_FALSE(Await(login.QXCreateUserAsync(LoginProviderKey::Guest, authKey, inviteCode)).error);
     installation = ownInstallation;
     TestPlayer player = LogIn(authKey);
 

@@ -27,8 +27,10 @@ protected:
     void RestartBoth();
 
     /// Makes a guest account with that key, logs it in and gives it a character. Each signs up from an
-    /// installation of its own, unless named: players of one name share theirs.
-    TestPlayer SignUp(const std::string& authKey, const std::optional<std::string>& installationName = {});
+    /// installation of its own, unless named: players of one name share theirs. An invitation code is that of
+    /// the link that the game was opened by.
+    TestPlayer SignUp(const std::string& authKey, const std::optional<std::string>& installationName = {},
+                      const std::string& inviteCode = "");
     TestPlayer LogIn(const std::string& authKey);
 
     /// Binds the one cloud client to the player, as a game that has just started does.

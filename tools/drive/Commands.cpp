@@ -20,6 +20,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/VirtualDevice.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/widgets/Canvas.h"
@@ -33,6 +34,7 @@
 #include "player/rules/missions/AchievementRules.h"
 #include "player/save/SaveCodec.h"
 #include "screens/title/SceneLoader.h"
+#include "services/log/ServiceLog.h"
 #include "session/QXVantelManager.h"
 #include "session/save/SaveNames.h"
 #include "tables/ports/SharedData.h"
@@ -469,6 +471,18 @@ void Ban(Driver& driver, ScriptLine& line) {
     });
 }
 
+void Minimise(Driver& driver, ScriptLine& line) {
+    Engine::SetPaused(OnOrOff(line));
+    driver.Step();
+}
+
+void Logged(Driver&, ScriptLine& line) {
+    const std::string expected = line.Rest();
+    if (ServiceLog::ReadAll().find(expected) == std::string::npos) {
+        throw DriveError(fmt::format("the outside services' log does not hold {}", expected));
+    }
+}
+
 void Network(Driver& driver, ScriptLine& line) {
     auto* device = dynamic_cast<VirtualDevice*>(&Device::Current());
     if (!device) {
@@ -503,6 +517,9 @@ constexpr Command COMMANDS[] = {
     {"server", "STATE [MINUTES]", "Announces play, stop, maintenance, update or offer-update", Server},
     {"ban", "on|off", "Bans every account of the local backend, or lifts the ban", Ban},
     {"network", "on|off", "Gives the device a network, or takes it away", Network},
+    {"minimise", "on|off",
+     "Sends the game to the background, as minimising its window does, or brings it back", Minimise},
+    {"logged", "TEXT", "Fails unless the outside services' log holds the text", Logged},
     {"monkey", "TURNS", "Taps, drags and presses back at random", PlayMonkey},
     {"stats", "FILE", "Adds a line of node, task and subscription counts and memory", Stats},
 };

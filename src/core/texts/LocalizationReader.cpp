@@ -24,7 +24,6 @@ using enum LocalizationLanguage;
 constexpr std::string_view SAVED_LANGUAGE_KEY = "SelectedLanguage";
 
 constexpr std::array TITLE_PHRASES{"Ember Horn", "EmberHorn"};
-constexpr std::string_view GAME_NAME = "Emberhorn";
 
 Resettable<std::unordered_map<TextId, std::string>> localizationDictionary;
 Resettable<LocalizationLanguage> selectedLang;
@@ -52,12 +51,7 @@ FontRegion FontRegionOf(LocalizationLanguage language) {
 std::string TextAsShown(int id, std::string_view entry) {
     std::string text = Replace(Replace(entry, "\\n", "\n"), "/+", "+");
 
-    if (std::ranges::binary_search(GAME_TITLE_TEXTS, id)) {
-        for (const char* phrase : TITLE_PHRASES) {
-            text = Replace(text, phrase, GAME_NAME);
-        }
-    }
-    return text;
+    return std::ranges::binary_search(GAME_TITLE_TEXTS, id) ? LocalizationReader::ChangeGameName(text) : text;
 }
 
 std::string TextOfThisLanguage(int id, const std::vector<std::string>& entries) {
@@ -275,6 +269,14 @@ void LocalizationReader::SetDatas(const CustomDictionary<int, StringListWrapper>
 
 void LocalizationReader::SetDatas2(const SheetFileMap& sheet) {
     TakeTexts(sheet, &TextOfThisLanguage);
+}
+
+std::string LocalizationReader::ChangeGameName(std::string_view text) {
+    std::string changed(text);
+    for (const char* phrase : TITLE_PHRASES) {
+        changed = Replace(changed, phrase, changeGameName);
+    }
+    return changed;
 }
 
 }  // namespace ember

@@ -15,6 +15,12 @@ namespace ember {
 /// the player chooses is stored for the next start. Screens get their texts through `Localization`.
 class LocalizationReader {
 public:
+    /// The product's title, which stands for the working title's spellings in the texts that name the game.
+    static constexpr std::string_view changeGameName = "Emberhorn";
+
+    /// The text with each spelling of the working title replaced by the product's.
+    static std::string ChangeGameName(std::string_view text);
+
     /// The stored choice, else the device's language. The first answer holds for the whole run.
     static LocalizationLanguage GetLanguage();
     static int LanguageIndex();

@@ -13,6 +13,7 @@
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
 #include "screens/foods/UIFoodInfoPanel.h"
+#include "screens/friend_invite/UIFriendInvitePanel.h"
 #include "screens/hidden_temple/UIHiddenTemplePanel.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/offline_reward/UIOfflineRewardPopup.h"
@@ -49,7 +50,7 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::MISSION, Push("UIMissionInfoPanel")},
         {SideButtonType::EVENT, {}},  // UIEventInfoPanel, once the side buttons' drawer wraps its rows
         {SideButtonType::RANKING_EVENT, Push("UIRankingEventPopup")},
-        {SideButtonType::ARTICLE, {}},  // UIArticlePopup
+        {SideButtonType::ARTICLE, Push("UIArticlePopup")},
         {SideButtonType::MAIL, Push("UIMailInfoPopup")},
         {SideButtonType::AD_BUFF, Push("UIAdBuffEffectPopup")},
         {SideButtonType::BULK_UPGRADE,
@@ -70,7 +71,7 @@ const std::map<SideButtonType, Opener>& SideButtons() {
 
 const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
     static const std::map<QuickMenuType, Opener> openers = {
-        {QuickMenuType::ARTICLE, {}},  // the news article popup
+        {QuickMenuType::ARTICLE, Push("UIArticlePopup")},
         {QuickMenuType::MAIL, Push("UIMailInfoPopup")},
         {QuickMenuType::MISSION_PANEL, Push("UIMissionInfoPanel")},
         {QuickMenuType::EVENT, Push("UIEventInfoPanel")},
@@ -110,7 +111,7 @@ const std::map<QuickMenuType, Opener>& QuickMenuOpeners() {
          [](PanelCallbacks callbacks) { PushPanel<UIFoodInfoPanel>({}, std::move(callbacks))->SetUI(); }},
         {QuickMenuType::EXCHANGE,
          [](PanelCallbacks callbacks) { PushPanel<UIExchangePanel>({}, std::move(callbacks))->SetUI(); }},
-        {QuickMenuType::FRIEND_INVITE, {}},  // UIFriendInvitePanel.Open
+        {QuickMenuType::FRIEND_INVITE, [](PanelCallbacks) { UIFriendInvitePanel::Open(); }},
         {QuickMenuType::PRESET,
          [](PanelCallbacks callbacks) {
              UIManagedPanel::Get<UIPresetPopup>()->Open(std::move(callbacks.onClose));

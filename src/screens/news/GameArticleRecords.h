@@ -5,6 +5,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Enum.h"
+#include "engine/graphics/Sprite.h"
 #include "tables/shared/CommunityRows.h"
 
 namespace ember {
@@ -74,6 +75,8 @@ struct GameArticleContentDto {
     ArticleContentType type = ArticleContentType::Text;
     std::string content;
     float whiteSpaceLine = 0;  // blank space below, in fives of layout pixels
+    /// Not in the file: the picture once it is downloaded.
+    Sprite TargetSprite;
 
     void Describe(Fields& f);
 };

@@ -91,7 +91,7 @@ const Entry ENTRIES[] = {
 };
 
 /// The entries that this build keeps out of the grid.
-constexpr QuickMenuType LEFT_OUT[] = {CAFE, CHEAT, FRIEND_INVITE, DISCORD};
+constexpr QuickMenuType LEFT_OUT[] = {CAFE, CHEAT, DISCORD};
 
 /// The entries that join the grid only once their content opens, so that the first hour's grid keeps its
 /// places.

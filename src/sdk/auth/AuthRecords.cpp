@@ -43,7 +43,7 @@ void ProviderLinkBody::Describe(Fields& f) {
 
 void ProviderLinkWithInviterBody::Describe(Fields& f) {
     ProviderLinkBody::Describe(f);
-    f("inviterId", inviterId);
+    f("inviteCode", inviteCode);
 }
 
 void ResponsePostAuthProviderLink::Describe(Fields& f) {

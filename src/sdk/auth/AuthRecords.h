@@ -80,7 +80,8 @@ struct ProviderLinkBody {
 };
 
 struct ProviderLinkWithInviterBody : ProviderLinkBody {
-    int inviterId = -1;
+    /// The public code of the player who invited this one, which the backend checks.
+    std::string inviteCode;
 
     void Describe(Fields& f);
 };

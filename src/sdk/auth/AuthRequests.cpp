@@ -86,11 +86,11 @@ Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsync(LoginProvi
     return Post<ResponsePostAuthProviderLink>(linkReq, AuthUrl(LINK_PATH), body, token);
 }
 
-Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsyncWithInviterId(
+Task<ResponsePostAuthProviderLink> AuthRequests::RequestPostLinkAsyncWithInviteCode(
     LoginProviderKey loginProviderKey, ProviderValue providerValue, std::string userUuid,
-    std::string password, int inviterId, CancellationToken token) {
+    std::string password, std::string inviteCode, CancellationToken token) {
     const ProviderLinkWithInviterBody body{
-        {EnumName(loginProviderKey), providerValue, Version(), userUuid, password}, inviterId};
+        {EnumName(loginProviderKey), providerValue, Version(), userUuid, password}, std::move(inviteCode)};
     return Post<ResponsePostAuthProviderLink>(linkReq, AuthUrl(LINK_PATH), body, token);
 }
 

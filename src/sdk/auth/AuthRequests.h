@@ -31,11 +31,9 @@ public:
     Task<ResponsePostAuthProviderLink> RequestPostLinkAsync(LoginProviderKey loginProviderKey,
                                                             ProviderValue providerValue, std::string userUuid,
                                                             std::string password, CancellationToken token);
-    Task<ResponsePostAuthProviderLink> RequestPostLinkAsyncWithInviterId(LoginProviderKey loginProviderKey,
-                                                                         ProviderValue providerValue,
-                                                                         std::string userUuid,
-                                                                         std::string password, int inviterId,
-                                                                         CancellationToken token);
+    Task<ResponsePostAuthProviderLink> RequestPostLinkAsyncWithInviteCode(
+        LoginProviderKey loginProviderKey, ProviderValue providerValue, std::string userUuid,
+        std::string password, std::string inviteCode, CancellationToken token);
 
     Task<ResponsePostUser> RequestPostUserAsync(CancellationToken token);
     Task<ResponsePostUser> RequestPatchUserAsync(CancellationToken token);

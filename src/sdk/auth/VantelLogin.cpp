@@ -9,7 +9,6 @@
 namespace ember::vantel {
 namespace {
 
-constexpr int NO_INVITER = -1;
 constexpr const char* NO_CREDENTIALS_MESSAGE = "아이디 / 비번 미입력";
 
 Resettable<std::unique_ptr<VantelLogin>> instance;
@@ -122,20 +121,21 @@ void VantelLogin::ClearLocalAccessToken() {
 
 Task<Vantel409Exception> VantelLogin::CreateUserAsync(LoginProviderKey key, CancellationToken token) {
     const ProviderValue value = co_await GetProviderValueAsync(key, token);
-    co_return co_await QXCreateUserAsync(key, value, NO_INVITER, token);
+    co_return co_await QXCreateUserAsync(key, value, "", token);
 }
 
 Task<Vantel409Exception> VantelLogin::QXCreateUserAsync(LoginProviderKey key, ProviderValue authKey,
-                                                        int inviterId, CancellationToken token) {
+                                                        std::string inviteCode, CancellationToken token) {
     const ResponsePostUser user = co_await requests.RequestPostUserAsync(token);
     if (user.error.error) {
         co_return user.error;
     }
 
     const Task<ResponsePostAuthProviderLink> linking =
-        inviterId >= 0 ? requests.RequestPostLinkAsyncWithInviterId(key, authKey, user.userUuid,
-                                                                    user.password, inviterId, token)
-                       : requests.RequestPostLinkAsync(key, authKey, user.userUuid, user.password, token);
+        !inviteCode.empty()
+            ? requests.RequestPostLinkAsyncWithInviteCode(key, authKey, user.userUuid, user.password,
+                                                          inviteCode, token)
+            : requests.RequestPostLinkAsync(key, authKey, user.userUuid, user.password, token);
     const Vantel409Exception outcome = (co_await linking).error;
     if (!outcome.error && key == LoginProviderKey::Guest) {
         LocalCaching::SaveGuestUuid();

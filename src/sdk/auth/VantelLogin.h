@@ -45,10 +45,10 @@ public:
     static void ClearLocalAccessToken();
 
     /// These create an account and link the provider to it, and return the refusal of either step.
-    /// An inviter id below 0 means that nobody invited the player.
+    /// An empty invitation code means that nobody invited the player.
     Task<Vantel409Exception> CreateUserAsync(LoginProviderKey key, CancellationToken token = {});
-    Task<Vantel409Exception> QXCreateUserAsync(LoginProviderKey key, ProviderValue authKey, int inviterId,
-                                               CancellationToken token = {});
+    Task<Vantel409Exception> QXCreateUserAsync(LoginProviderKey key, ProviderValue authKey,
+                                               std::string inviteCode, CancellationToken token = {});
 
     /// Links a further provider to the current account.
     Task<Vantel409Exception> LinkUserAsync(LoginProviderKey key, std::string authKey,

@@ -1,9 +1,18 @@
 #include "services/analytics/AttributionService.h"
 
+#include "engine/platform/Url.h"
 #include "services/log/ServiceLog.h"
 #include "services/store/ProductDto.h"
 
 namespace ember {
+
+void LocalAttribution::SetLinkResolved(LinkHandler handler) {
+    const std::optional<std::string> value = Url::QueryValue(openingLink, LINK_PARAMETER);
+    if (value) {
+        ServiceLog::Write(SERVICE, "link_resolved", {{"link", openingLink}});
+        handler(*value);
+    }
+}
 
 void LocalAttribution::Event(const std::string& name) {
     ServiceLog::Write(SERVICE, name);

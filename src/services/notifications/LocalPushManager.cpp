@@ -2,6 +2,7 @@
 
 #include "core/log/DebugWrapper.h"
 #include "core/options/OptionManager.h"
+#include "core/singletons/RunLongManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/KoreanTime.h"
 #include "core/time/TimeManager.h"
@@ -51,7 +52,19 @@ const std::string& SaveFilePath() {
 }  // namespace
 
 REGISTER_COMPONENT(LocalPushManager);
+
+void LocalPushManager::OnCreate() {
+    if (KeepFirstForTheRun(*this)) {
+        SingletonObject::OnCreate();
+    }
+}
 REGISTER_COMPONENT(LocalNotificationManager);
+
+void LocalNotificationManager::OnCreate() {
+    if (KeepFirstForTheRun(*this)) {
+        SingletonObject::OnCreate();
+    }
+}
 
 void LocalPushManager::SaveData::Describe(Fields& f) {
     f("notificationPermissionAsked", notificationPermissionAsked);

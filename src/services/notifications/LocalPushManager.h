@@ -55,6 +55,8 @@ public:
     static std::optional<DateTime> FireTimeOf(const vantel::LocalPush& row);
 
 protected:
+    /// It lives for the whole run, so that the game reminds in any scene.
+    void OnCreate() override;
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -86,6 +88,8 @@ public:
     static DateTime ReminderTime(DateTime now, int maxMinutes, int accumulatedMinutes);
 
 protected:
+    /// It lives for the whole run, so that the game reminds in any scene.
+    void OnCreate() override;
     void OnStart() override;
     void OnApplicationFocus(bool focused) override;
 };

@@ -3,7 +3,7 @@
 #include "core/log/DebugWrapper.h"
 #include "engine/async/Wait.h"
 #include "engine/base/Strings.h"
-#include "session/ports/SignIn.h"
+#include "services/deep_links/SingularDeepLinkManager.h"
 #include "session/ports/Title.h"
 
 namespace ember {
@@ -77,7 +77,8 @@ Task<QXVantelLogin::LoginResult> QXVantelLogin::CheckService(CancellationToken t
 
 Task<QXVantelLogin::LoginResult> QXVantelLogin::SignUp(LoginProviderKey key, CancellationToken token) {
     DebugWrapper::Log("[QXVANTEL] 기존 계정이 없음 - 유저 생성 시도");
-    const Outcome creation = co_await Sdk().QXCreateUserAsync(key, providerValue, CachedInviterId(), token);
+    const Outcome creation = co_await Sdk().QXCreateUserAsync(
+        key, providerValue, SingularDeepLinkManager::CachedInviteCode(), token);
     if (creation.error) {
         LogFailure(creation.error->systemMessage);
         co_return std::nullopt;

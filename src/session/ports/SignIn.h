@@ -5,7 +5,4 @@ namespace ember {
 /// `SignInWrapper::StopSignIn`.
 void StopSignIn();
 
-/// `DeepLinkManager::CachedInviterId`: -1 unless an invitation link was opened.
-int CachedInviterId();
-
 }  // namespace ember

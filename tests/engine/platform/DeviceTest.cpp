@@ -38,5 +38,17 @@ TEST_F(DeviceTest, ABackendOnThisMachineNeedsNoNetwork) {
     }
 }
 
+TEST_F(DeviceTest, AQueryValueReadsBackAsItWasWritten) {
+    for (const std::string value : {"a b+c/d=e&f%g", "", "é?"}) {
+        const std::string url = "https://example.com/i?x=1&_p=" + Url::EscapeQueryValue(value) + "&y";
+        EXPECT_EQ(Url::QueryValue(url, "_p"), value) << url;
+    }
+    EXPECT_EQ(Url::EscapeQueryValue("+/= a"), "%2B%2F%3D+a");
+    EXPECT_EQ(Url::QueryValue("https://example.com/?_p=%zz%4", "_p"), "%zz%4");
+    EXPECT_EQ(Url::QueryValue("https://example.com/?y", "y"), "");
+    EXPECT_EQ(Url::QueryValue("https://example.com/?_q=1", "_p"), std::nullopt);
+    EXPECT_EQ(Url::QueryValue("not a link", "_p"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ember

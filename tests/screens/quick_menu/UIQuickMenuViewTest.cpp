@@ -34,16 +34,15 @@ protected:
 };
 
 TEST_F(UIQuickMenuViewTest, TheGridListsOnlyWhatCanBeOpened) {
-    EXPECT_EQ(
-        menu->SortedTypeList(),
-        (std::vector<QuickMenuType>{QuickMenuType::MAIL, QuickMenuType::MISSION_PANEL, QuickMenuType::EVENT,
-                                    QuickMenuType::ATTENDANCE, QuickMenuType::SIEGE_INFO,
-                                    QuickMenuType::RANKING, QuickMenuType::BattleField, QuickMenuType::Arena,
-                                    QuickMenuType::ORB, QuickMenuType::ALCHEMY, QuickMenuType::BLACK_MARKET,
-                                    QuickMenuType::RELIC, QuickMenuType::COOKING, QuickMenuType::EXCHANGE,
-                                    QuickMenuType::OPTION, QuickMenuType::SLEEP_MODE}));
-    for (QuickMenuType type :
-         {QuickMenuType::CAFE, QuickMenuType::CHEAT, QuickMenuType::DISCORD, QuickMenuType::ARTICLE}) {
+    EXPECT_EQ(menu->SortedTypeList(),
+              (std::vector<QuickMenuType>{
+                  QuickMenuType::ARTICLE, QuickMenuType::MAIL, QuickMenuType::MISSION_PANEL,
+                  QuickMenuType::EVENT, QuickMenuType::ATTENDANCE, QuickMenuType::SIEGE_INFO,
+                  QuickMenuType::RANKING, QuickMenuType::BattleField, QuickMenuType::Arena,
+                  QuickMenuType::ORB, QuickMenuType::ALCHEMY, QuickMenuType::BLACK_MARKET,
+                  QuickMenuType::RELIC, QuickMenuType::COOKING, QuickMenuType::EXCHANGE,
+                  QuickMenuType::FRIEND_INVITE, QuickMenuType::OPTION, QuickMenuType::SLEEP_MODE}));
+    for (QuickMenuType type : {QuickMenuType::CAFE, QuickMenuType::CHEAT, QuickMenuType::DISCORD}) {
         EXPECT_FALSE(UIQuickMenuView::IsListed(type)) << static_cast<int>(type);
     }
     EXPECT_EQ(menu->GetQuickMenuBtn(QuickMenuType::ShockTroop), nullptr);

@@ -99,10 +99,10 @@ TEST_F(VantelLoginTest, AnAccountThatIsShutOutGetsTheExitSceneAndNoAnswer) {
 TEST_F(VantelLoginTest, CreatesAnAccountAndLinksItWithOrWithoutAnInviter) {
     const std::string link =
         R"({"providerKey":"Apple","providerValue":"key","version":"V","userUuid":"new","password":"pw2")";
-    EXPECT_FALSE(Await(Login().QXCreateUserAsync(Apple, "key", -1)).error);
+    EXPECT_FALSE(Await(Login().QXCreateUserAsync(Apple, "key", "")).error);
     EXPECT_EQ(LastBody("/link"), link + "}");
-    Await(Login().QXCreateUserAsync(Apple, "key", 0));
-    EXPECT_EQ(LastBody("/link"), link + R"(,"inviterId":0})");
+    Await(Login().QXCreateUserAsync(Apple, "key", "EMBER000007"));
+    EXPECT_EQ(LastBody("/link"), link + R"(,"inviteCode":"EMBER000007"})");
 
     // The server bounds sign-ups by installation; no other call names it.
     EXPECT_EQ(network->Sent("/user").back().headers.Find(Wire::HEADER_INSTALLATION_KEY),
@@ -124,7 +124,7 @@ TEST_F(VantelLoginTest, ReturnsTheRefusalOfACreationOrALink) {
     EXPECT_EQ(serverErrors, 0);
 
     network->Answer("/user", R"({"error":{"error":{"code":3}}})");
-    EXPECT_EQ(Await(Login().QXCreateUserAsync(Guest, "key", -1)).error.value().code, 3);
+    EXPECT_EQ(Await(Login().QXCreateUserAsync(Guest, "key", "")).error.value().code, 3);
     EXPECT_THAT(network->Sent("/link"), SizeIs(2));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/platform/Files.h"
 #include "player/models/notifications/FirebaseCloudMessaging.h"
 #include "services/log/ServiceLog.h"
+#include "services/notifications/DesktopNotifications.h"
 #include "services/notifications/LocalPushManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Tables.h"
@@ -105,6 +106,19 @@ TEST_F(NotificationsTest, EverythingIsScheduledInTheBackgroundAndCancelledOnRetu
     EXPECT_EQ(service->scheduled.size(), 2u);
 }
 
+TEST_F(NotificationsTest, TheFirstManagersLastForTheRunAndATitleLoadedAgainKeepsThem) {
+    LocalPushManager* pushes = Make<LocalPushManager>();
+    LocalNotificationManager* reminders = Make<LocalNotificationManager>();
+    Step();
+    Ref<LocalPushManager> later = Make<LocalPushManager>();
+    Step();
+
+    EXPECT_EQ(LocalPushManager::Find(), pushes);
+    EXPECT_TRUE(pushes->GetNode().IsPersistent());
+    EXPECT_TRUE(reminders->GetNode().IsPersistent());
+    EXPECT_FALSE(later);
+}
+
 TEST_F(NotificationsTest, ThePermissionIsAskedOnceAndTheAnswerSetsTheOption) {
     LocalPushManager& pushes = *Make<LocalPushManager>();
     pushes.NotificationPermission();
@@ -145,6 +159,64 @@ TEST_F(NotificationsTest, TheOffsetHourIsTheWholeHoursOfTheZone) {
     EXPECT_EQ(FirebaseCloudMessaging::UtcOffsetHour(), 9);
     WallClock().SetUtcOffset(TimeSpan::FromMinutes(-(3 * 60 + 30)));
     EXPECT_EQ(FirebaseCloudMessaging::UtcOffsetHour(), -3);
+}
+
+/// The desktop's service, with what it showed noted in place of a real one.
+class DesktopNotificationsTest : public NotificationsTest {
+protected:
+    DesktopNotificationsTest() {
+        auto owned =
+            std::make_unique<DesktopNotifications>([this](const std::string& title, const std::string& text) {
+                shown.push_back(title + ": " + text);
+            });
+        desktop = owned.get();
+        LocalPushManager::InstallService(std::move(owned));
+    }
+
+    /// Lets the wall clock run on by that many minutes, a frame at the end.
+    void Wait(double minutes) {
+        WallClock().SetUtcNow(Clock::UtcNow().AddMinutes(minutes));
+        Step();
+    }
+
+    DesktopNotifications* desktop = nullptr;
+    std::vector<std::string> shown;
+};
+
+TEST_F(DesktopNotificationsTest, AMinimisedGamesRemindersShowOnTheDesktopOnceEachWhenDue) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    pushes.CreateLocalPush("BuildingDone", Clock::Now().AddMinutes(20), "Built", "The forge", "", "");
+    pushes.CreateLocalPush("OffLineRewardMax", Clock::Now().AddMinutes(10), "Full", "Come back", "", "");
+    Engine::SetPaused(true);
+    Step();
+    EXPECT_NE(ServiceLog::ReadAll().find(R"("title":"Built")"), std::string::npos);
+
+    Wait(9);
+    EXPECT_TRUE(shown.empty());
+    Wait(1);
+    EXPECT_EQ(shown, std::vector<std::string>{"Full: Come back"});
+    Wait(30);
+    Wait(30);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Full: Come back", "Built: The forge"}));
+}
+
+TEST_F(DesktopNotificationsTest, NothingShowsAfterTheGameComesBackOrWithNotificationsOff) {
+    LocalPushManager& pushes = *Make<LocalPushManager>();
+    Step();
+    pushes.CreateLocalPush("BuildingDone", Clock::Now().AddMinutes(10), "Built", "", "", "");
+    Engine::SetPaused(true);
+    Step();
+    EXPECT_EQ(desktop->WaitingCount(), 1u);
+    Engine::SetPaused(false);
+    Wait(20);
+    EXPECT_EQ(desktop->WaitingCount(), 0u);
+
+    OptionManager::SetOption(OptionType::NOTIFICATION, 0);
+    pushes.CreateLocalPush("BuildingDone", Clock::Now().AddMinutes(10), "Built", "", "", "");
+    Engine::SetPaused(true);
+    Wait(20);
+    EXPECT_TRUE(shown.empty());
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/widgets/Graphic.h"
+
+namespace ember {
+
+/// A web page, laid out at the width of its rectangle and drawn with the game's own fonts: texts, boxes,
+/// borders, lists and links. Pictures take no room. Its natural height is that of the whole page, so that a
+/// scroll view can hold it.
+class HtmlPage : public Graphic {
+public:
+    /// A page above this is refused unread.
+    static constexpr size_t MAX_BYTES = 256 * 1024;
+    /// Canvas units to a CSS pixel, so that a page's text reads as it would on a phone.
+    static constexpr float SCALE = 2.5f;
+
+    HtmlPage();
+    ~HtmlPage() override;
+
+    /// Shows the page, whose links are relative to `url`. Throws `ParseError` for one above `MAX_BYTES`, one
+    /// that is not UTF-8 text or one with nothing to show; the page shown before then stays as it was.
+    void SetHtml(std::string_view html, const std::string& url);
+    bool HasPage() const;
+    /// That of its "title" element; empty without one.
+    std::string Title() const;
+
+    /// The address of the link under a point of the canvas, made absolute, or as it is written when it is no
+    /// web address; empty where there is none.
+    std::string LinkAt(Vector2 worldPoint);
+
+    float NaturalHeight(float width) const override;
+    void Paint(const Painter& painter, const Rect& rect) const override;
+
+private:
+    class Document;
+    std::unique_ptr<Document> document;
+};
+
+}  // namespace ember

@@ -1,9 +1,0 @@
-#include "session/ports/SignIn.h"
-
-namespace ember {
-
-int CachedInviterId() {
-    return -1;
-}
-
-}  // namespace ember

@@ -1,7 +1,0 @@
-#include "player/ports/Notifications.h"
-
-namespace ember {
-
-void ScheduleLocalPush(const vantel::LocalPush&, TimeSpan) {}
-
-}  // namespace ember

@@ -1,7 +1,0 @@
-#include "session/ports/LocalPushes.h"
-
-namespace ember {
-
-void RefreshLocalPushes() {}
-
-}  // namespace ember

@@ -1,0 +1,363 @@
+#include "screens/friend_invite/UIFriendInvitePanel.h"
+
+#include "core/resources/ResourceManager.h"
+#include "core/texts/Localization.h"
+#include "core/time/KoreanTime.h"
+#include "core/time/TimeManager.h"
+#include "engine/async/Wait.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "screens/items/UIItemSlot.h"
+#include "screens/mail/UIMailInfoPopup.h"
+#include "screens/rewards/RewardSlots.h"
+#include "session/QXVantelManager.h"
+#include "session/invitation/InvitationCalls.h"
+#include "tables/mail/MailBundles.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/CommunityRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/UIReuseScrollView.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+#include "ui/red_dots/UIReddot.h"
+#include "ui/tweens/TweenBase.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId COPIED_TEXT{21907};
+constexpr TextId NOTHING_TO_RECEIVE_TEXT{12086};
+constexpr TextId RECEIVED_TEXT{12219};
+constexpr TextId GOAL_TEXT{15474};
+constexpr TextId LINKED_TEXT{21912};
+constexpr TextId OWN_CODE_TEXT{21913};
+constexpr TextId ALREADY_LINKED_TEXT{21914};
+constexpr TextId NO_SUCH_CODE_TEXT{21915};
+constexpr TextId TOO_LATE_TEXT{21916};
+constexpr const char* RECEIVE_EFFECT = "UI_Fx_Universal";
+
+/// The notice of each answer to a link; an answer beyond them shows none.
+constexpr TextId LINK_NOTICES[] = {
+    LINKED_TEXT, OWN_CODE_TEXT, OWN_CODE_TEXT, ALREADY_LINKED_TEXT, NO_SUCH_CODE_TEXT, TOO_LATE_TEXT,
+};
+
+InvitationCalls& Calls() {
+    return QXVantelManager::Instance().Of<InvitationCalls>();
+}
+
+const vantel::Table<vantel::FriendInviteRewardData>& Track() {
+    return SharedData().friendInviteRewardData;
+}
+
+const vantel::FriendInviteRewardData* TrackRow(int id) {
+    return Track().Find(&vantel::FriendInviteRewardData::id, id);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIFriendInviteRewardSlot);
+REGISTER_COMPONENT(UIFriendInvitePanel);
+REGISTER_COMPONENT(UIInputFriendCodePopup);
+
+void UIFriendInviteRewardSlot::Bind(Bindings& b) {
+    Component::Bind(b);
+    b("_textTitle", _textTitle);
+    b("_goGlow", _goGlow);
+    b("_goReceivedCheck", _goReceivedCheck);
+    b("_tweenerCheck", _tweenerCheck);
+    b("_uiItemSlot", _uiItemSlot);
+    b("_canGet", _canGet);
+}
+
+UIFriendInviteRewardSlot& UIFriendInviteRewardSlot::SetActive(bool active) {
+    GetNode().SetActive(active);
+    return *this;
+}
+
+UIFriendInviteRewardSlot& UIFriendInviteRewardSlot::SetActiveGlow(bool active) {
+    _goGlow->SetActive(active);
+    return *this;
+}
+
+UIFriendInviteRewardSlot& UIFriendInviteRewardSlot::SetActiveCanGet(bool active) {
+    _canGet->SetActive(active);
+    return *this;
+}
+
+UIFriendInviteRewardSlot& UIFriendInviteRewardSlot::SetActiveReceivedCheck(bool active) {
+    _goReceivedCheck->SetActive(active);
+    return *this;
+}
+
+UIFriendInviteRewardSlot& UIFriendInviteRewardSlot::SetTextDay(std::string_view title) {
+    _textTitle->SetText(title);
+    return *this;
+}
+
+void UIFriendInviteRewardSlot::PlayReceiveCheckAnimation() {
+    _tweenerCheck->Ready();
+    _tweenerCheck->StartTween();
+    if (Node* effect = ResourceManager::Instance().AddFx(ResourceType::FX_UI, RECEIVE_EFFECT, &GetNode())) {
+        if (Image* image = effect->GetComponent<Image>()) {
+            image->SetColor(Color::White());
+        }
+    }
+}
+
+void UIFriendInviteRewardSlot::StopReceiveCheckAnimation() {
+    _tweenerCheck->Init(TweenBase::State::STOP);
+    _tweenerCheck->OnUpdateTween(1);
+}
+
+void UIFriendInvitePanel::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_scrollViewRewards", _scrollViewRewards);
+    b("_textInviteCode", _textInviteCode);
+    b("_buttonCopy", _buttonCopy);
+    b("_buttonReceiveReward", _buttonReceiveReward);
+    b("_buttonClose", _buttonClose);
+    b("_buttonMail", _buttonMail);
+    b("_buttonInputFriendCode", _buttonInputFriendCode);
+    b("_goWrap", _goWrap);
+    b("_goLoading", _goLoading);
+    b("_uiReceiveRewardReddot", _uiReceiveRewardReddot);
+    b.Handler("OnClickCopyInviteCode", &UIFriendInvitePanel::OnClickCopyInviteCode);
+    b.Handler("OnClickInputFriendCode", &UIFriendInvitePanel::OnClickInputFriendCode);
+    b.Handler("OnClickReceiveReward", &UIFriendInvitePanel::OnClickReceiveReward);
+    b.Handler("OnClickMail", &UIFriendInvitePanel::OnClickMail);
+}
+
+void UIFriendInvitePanel::Open() {
+    PushPanel<UIFriendInvitePanel>();
+}
+
+void UIFriendInvitePanel::OnOpen() {
+    Init();
+}
+
+void UIFriendInvitePanel::OnClose() {
+    if (_scrollViewRewards->IsInit()) {
+        _scrollViewRewards->ResetPosition();
+    }
+}
+
+void UIFriendInvitePanel::Init() {
+    _goLoading->SetActive(true);
+    _goWrap->SetActive(false);
+    _inviteCode.clear();
+    _textInviteCode->SetText("");
+    if (!_hasInitOnce) {
+        _hasInitOnce = true;
+        _buttonClose->SetOnClick(this, &UIFriendInvitePanel::OnBackBtnClick);
+        _buttonCopy->DoClick(false);
+    }
+    CheckStatusAndInit();
+}
+
+Task<> UIFriendInvitePanel::CheckStatusAndInit() {
+    if (IsProcessingCheckStatus) {
+        co_return;
+    }
+    IsProcessingCheckStatus = true;
+    try {
+        CachedFriendInvite = co_await Calls().AsyncGetFriendInvite();
+    } catch (...) {
+        IsProcessingCheckStatus = false;
+        throw;
+    }
+    IsProcessingCheckStatus = false;
+
+    if (!CachedFriendInvite || CachedFriendInvite->successCode != 0) {
+        _goWrap->SetActive(false);
+        co_return;
+    }
+    _inviteCode = CachedFriendInvite->inviteCode;
+    LastReceiveRewardId = CachedFriendInvite->lastReceivedRewardId;
+    CurrentInviteCount = CachedFriendInvite->invitedCount;
+    _textInviteCode->SetText(_inviteCode);
+    _goLoading->SetActive(false);
+    _goWrap->SetActive(true);
+
+    _scrollViewRewards->Init<UIFriendInviteRewardSlot>(this, &UIFriendInvitePanel::OnUpdateSlot,
+                                                       &UIFriendInvitePanel::OnGetCount);
+    _scrollViewRewards->Refresh(true);
+    _buttonCopy->DoClick(true);
+    _buttonInputFriendCode->GetNode().SetActive(CanEnterCode(*CachedFriendInvite));
+    CheckCanReceiveAny();
+}
+
+bool UIFriendInvitePanel::CanEnterCode(const vantel::ResponseGetFriendInvite& status) const {
+    if (status.alreadyLinked) {
+        return false;
+    }
+    const DateTime limit = GameExtensions::ConvertUtcToKST(GameExtensions::ToDateTime(status.linkLimitDate));
+    return TimeManager::ServerTimeKstNow() <= limit;
+}
+
+void UIFriendInvitePanel::CheckCanReceiveAny() {
+    _canReceiveAnyReward = false;
+    const int nextId = LastReceiveRewardId + 1;
+    if (MaxRewardId >= nextId && nextId >= 0) {
+        if (const vantel::FriendInviteRewardData* row = TrackRow(nextId)) {
+            _canReceiveAnyReward = CurrentInviteCount >= row->goalAmount;
+        }
+    }
+    _buttonReceiveReward->DoClick(_canReceiveAnyReward);
+    _uiReceiveRewardReddot->Show(_canReceiveAnyReward);
+}
+
+int UIFriendInvitePanel::OnGetCount() const {
+    return static_cast<int>(Track().size());
+}
+
+void UIFriendInvitePanel::OnUpdateSlot(int index, UIFriendInviteRewardSlot& row) {
+    if (index < 0 || index >= OnGetCount()) {
+        row.SetActive(false);
+        return;
+    }
+    const vantel::FriendInviteRewardData& data = Track()[static_cast<size_t>(index)];
+    const bool isLast = index == OnGetCount() - 1;
+    if (MaxRewardId < 0 && isLast) {
+        MaxRewardId = data.id;
+    }
+    const bool received = LastReceiveRewardId >= index;
+    row.SetActiveGlow(!received && isLast)
+        .SetActiveCanGet(!received && CurrentInviteCount >= data.goalAmount);
+    row.SetTextDay(Localization::Dev(GOAL_TEXT, data.goalAmount))
+        .SetActiveReceivedCheck(received)
+        .SetActive(true);
+
+    const std::vector<vantel::MailBundleDto> rewards =
+        GameExtensions::GetMailBundleDtoArrayById(data.mailBundleIds);
+    if (!rewards.empty()) {
+        GameExtensions::ShowMailBundle(row.ItemSlot(), rewards.front());
+    }
+}
+
+void UIFriendInvitePanel::OnClickCopyInviteCode() {
+    if (_inviteCode.empty()) {
+        return;
+    }
+    Device::Current().CopyToClipboard(_inviteCode);
+    UINoticeManager::ShowDefaultNotice(COPIED_TEXT);
+}
+
+void UIFriendInvitePanel::OnClickInputFriendCode() {
+    const Ref<UIInputFriendCodePopup> popup = UIManagedPanel::Get<UIInputFriendCodePopup>();
+    if (!popup) {
+        return;
+    }
+    popup->SetUI([panel = Ref<UIFriendInvitePanel>(this)](const std::string& code) {
+        if (panel) {
+            panel->PostLinkFriend(code);
+        }
+    });
+    PushPanel(*popup);
+}
+
+void UIFriendInvitePanel::OnClickReceiveReward() {
+    if (!_canReceiveAnyReward) {
+        UINoticeManager::ShowDefaultNotice(NOTHING_TO_RECEIVE_TEXT);
+        return;
+    }
+    PostReceiveReward();
+}
+
+void UIFriendInvitePanel::OnClickMail() {
+    PushPanel<UIMailInfoPopup>();
+}
+
+Task<> UIFriendInvitePanel::PostLinkFriend(std::string code) {
+    if (code == _inviteCode) {
+        UINoticeManager::ShowDefaultNotice(OWN_CODE_TEXT);
+        co_return;
+    }
+    if (IsProcessingInputCode) {
+        co_return;
+    }
+    IsProcessingInputCode = true;
+    vantel::ResponseSuccessCodeBase answer;
+    try {
+        answer = co_await Calls().AsyncRequestLinkFriend(code);
+    } catch (...) {
+        IsProcessingInputCode = false;
+        throw;
+    }
+    const auto notice = static_cast<size_t>(answer.successCode);
+    if (answer.successCode >= 0 && notice < std::size(LINK_NOTICES)) {
+        UINoticeManager::ShowDefaultNotice(LINK_NOTICES[notice]);
+    }
+    if (answer.successCode == 0) {
+        const Ref<UIInputFriendCodePopup> popup = UIManagedPanel::Get<UIInputFriendCodePopup>();
+        if (popup && UIPanelStackManager::Instance().GetLastPanel() == popup.Get()) {
+            popup->OnBackBtnClick();
+        }
+    }
+    IsProcessingInputCode = false;
+    co_await CheckStatusAndInit();
+}
+
+Task<> UIFriendInvitePanel::PostReceiveReward() {
+    if (IsProcessingReceiveReward) {
+        co_return;
+    }
+    IsProcessingReceiveReward = true;
+    vantel::ResponseGetFriendInvite answer;
+    try {
+        answer = co_await Calls().AsyncPostFriendInviteReceiveReward();
+    } catch (...) {
+        IsProcessingReceiveReward = false;
+        throw;
+    }
+    const int previous = LastReceiveRewardId;
+    if (answer.successCode != 0) {
+        IsProcessingReceiveReward = false;
+        co_return;
+    }
+    UINoticeManager::ShowDefaultNotice(RECEIVED_TEXT);
+    LastReceiveRewardId = answer.lastReceivedRewardId;
+    CurrentInviteCount = answer.invitedCount;
+    co_await Delay(CHECK_STEP_SECONDS);
+    co_await ShowReceivedChecks(previous, LastReceiveRewardId);
+    CheckCanReceiveAny();
+    _scrollViewRewards->Refresh(true);
+    IsProcessingReceiveReward = false;
+}
+
+Task<> UIFriendInvitePanel::ShowReceivedChecks(int previous, int received) {
+    for (int id = previous + 1; id <= received; ++id) {
+        if (id >= OnGetCount()) {
+            continue;
+        }
+        if (UIFriendInviteRewardSlot* row = _scrollViewRewards->GetItem<UIFriendInviteRewardSlot>(id)) {
+            row->SetActiveReceivedCheck(true).SetActiveGlow(false);
+            row->PlayReceiveCheckAnimation();
+            co_await Delay(CHECK_STEP_SECONDS);
+        }
+    }
+}
+
+void UIInputFriendCodePopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_friendCodeField", _friendCodeField);
+    b("_startBtn", _startBtn);
+    b.Handler("OnConfirmBtnClick", &UIInputFriendCodePopup::OnConfirmBtnClick);
+}
+
+void UIInputFriendCodePopup::SetUI(std::function<void(const std::string&)> action) {
+    onStart = std::move(action);
+    _friendCodeField->SetTextWithoutNotify("");
+}
+
+void UIInputFriendCodePopup::OnConfirmBtnClick() {
+    if (onStart) {
+        onStart(_friendCodeField->GetText());
+    }
+}
+
+}  // namespace ember

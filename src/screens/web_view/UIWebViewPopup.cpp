@@ -1,0 +1,185 @@
+#include "screens/web_view/UIWebViewPopup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/log/DebugWrapper.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Bindings.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/HtmlPage.h"
+#include "engine/widgets/PointerTriggers.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Text.h"
+#include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId PAGE_ERROR_TEXT{987201};
+constexpr int HTTP_OK = 200;
+constexpr float PAGE_TIMEOUT_SECONDS = 15;
+constexpr std::string_view PAGE_TYPE = "text/html";
+constexpr Vector2 PAGE_TOP{0, 1};
+
+/// The page's text, or why there is none.
+Task<std::string> Fetch(std::string url) {
+    HttpRequest get{.url = std::move(url), .timeoutSeconds = PAGE_TIMEOUT_SECONDS};
+    const HttpResponse answer = co_await Http::Send(std::move(get));
+    answer.RequireSuccess();
+    if (answer.status != HTTP_OK) {
+        throw ParseError(Format("The page answered {0}", answer.status));
+    }
+    if (!answer.headers.Find("Content-Type").value_or("").starts_with(PAGE_TYPE)) {
+        throw ParseError("The address holds no web page");
+    }
+    co_return answer.body;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(UIWebViewPopup);
+
+void OpenWebView(const WebViewRequest& request) {
+    if (!UIWebViewPopup::IsOwnPage(request.url)) {
+        Device::Current().OpenUrl(request.url);
+        return;
+    }
+    UIWebViewPopup::Show(request);
+}
+
+bool UIWebViewPopup::IsOwnPage(const std::string& url) {
+    const std::string& site = Settings::Current().webSiteUrl;
+    return !site.empty() && url.starts_with(site + "/");
+}
+
+Task<> UIWebViewPopup::Show(WebViewRequest request) {
+    const Ref<UIWebViewPopup> popup = UIManagedPanel::Get<UIWebViewPopup>();
+    if (!popup || popup->isLoading) {
+        co_return;
+    }
+    const std::string url = request.url;
+    WebViewRequest previous = std::exchange(popup->request, std::move(request));
+    if (!co_await popup->Load(url)) {
+        popup->request = std::move(previous);
+        co_return;
+    }
+    popup->history = {url};
+    popup->shown = 0;
+    popup->RefreshNavigation();
+    PushPanel(*popup);
+    popup->Announce(WebViewEvent::OPEN, url);
+}
+
+void UIWebViewPopup::Bind(Bindings& b) {
+    UIManagedPanel::Bind(b);
+    b("_textTitle", _textTitle);
+    b("_navigationBar", _navigationBar);
+    b("_buttonBack", _buttonBack);
+    b("_buttonForward", _buttonForward);
+    b("_pageScroll", _pageScroll);
+    b("_pageRoot", _pageRoot);
+    b.Handler("OnClickBack", &UIWebViewPopup::OnClickBack);
+    b.Handler("OnClickForward", &UIWebViewPopup::OnClickForward);
+}
+
+HtmlPage& UIWebViewPopup::Page() {
+    if (!page) {
+        page = _pageRoot->AddComponent<HtmlPage>();
+        _pageRoot->AddComponent<PressTrigger>()->clicked.Subscribe(this, &UIWebViewPopup::FollowLink);
+    }
+    return *page;
+}
+
+void UIWebViewPopup::OnClose() {
+    Announce(WebViewEvent::CLOSE);
+}
+
+void UIWebViewPopup::OnClickBack() {
+    Go(-1);
+}
+
+void UIWebViewPopup::OnClickForward() {
+    Go(1);
+}
+
+Task<bool> UIWebViewPopup::Load(std::string url) {
+    isLoading = true;
+    try {
+        ShowPage(co_await Fetch(url), url);
+    } catch (const Error& error) {
+        isLoading = false;
+        DebugWrapper::LogWarningFormat("The page {0} could not be shown - {1}", url, error.what());
+        UINoticeManager::ShowDefaultNotice(PAGE_ERROR_TEXT);
+        co_return false;
+    }
+    isLoading = false;
+    co_return true;
+}
+
+void UIWebViewPopup::ShowPage(const std::string& html, const std::string& url) {
+    Page().SetHtml(html, url);
+    _textTitle->SetText(request.title.empty() ? Page().Title() : request.title);
+    _pageScroll->SetNormalizedPosition(PAGE_TOP);
+}
+
+Task<> UIWebViewPopup::Go(int step) {
+    const int64_t target = static_cast<int64_t>(shown) + step;
+    if (isLoading || target < 0 || target >= std::ssize(history)) {
+        co_return;
+    }
+    const auto index = static_cast<size_t>(target);
+    if (co_await Load(history[index])) {
+        shown = index;
+        RefreshNavigation();
+    }
+}
+
+void UIWebViewPopup::FollowLink(const PointerEvent& event) {
+    const std::string link = Page().LinkAt(event.position);
+    if (link.empty() || isLoading) {
+        return;
+    }
+    if (IsCustomScheme(link)) {
+        Announce(WebViewEvent::SCHEME, link);
+    } else if (IsOwnPage(link)) {
+        Follow(link);
+    } else {
+        Device::Current().OpenUrl(link);
+    }
+}
+
+Task<> UIWebViewPopup::Follow(std::string link) {
+    if (co_await Load(link)) {
+        history.resize(shown + 1);
+        history.push_back(std::move(link));
+        shown = history.size() - 1;
+        RefreshNavigation();
+    }
+}
+
+bool UIWebViewPopup::IsCustomScheme(const std::string& link) const {
+    return std::ranges::any_of(request.customSchemes,
+                               [&link](const std::string& scheme) { return link.starts_with(scheme + ":"); });
+}
+
+void UIWebViewPopup::RefreshNavigation() {
+    _navigationBar->SetActive(request.showNavigationBar);
+    _buttonBack->GetNode().SetActive(request.showBackButton);
+    _buttonForward->GetNode().SetActive(request.showForwardButton);
+    _buttonBack->SetInteractable(shown > 0);
+    _buttonForward->SetInteractable(shown + 1 < history.size());
+}
+
+void UIWebViewPopup::Announce(WebViewEvent event, std::string_view data) const {
+    if (request.callback) {
+        request.callback(event, data, "");
+    }
+}
+
+}  // namespace ember

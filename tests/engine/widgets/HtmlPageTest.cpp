@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Errors.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Painter.h"
+#include "engine/platform/Assets.h"
+#include "engine/widgets/HtmlPage.h"
+#include "engine/widgets/RectTransform.h"
+#include "tests/support/EngineTest.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* SITE = "http://127.0.0.1:8080/terms-of-service";
+constexpr float WIDTH = 1000;
+
+class HtmlPageTest : public EngineTest {
+protected:
+    static std::string Repeated(std::string_view text, size_t times) {
+        std::string repeated;
+        for (size_t i = 0; i < times; ++i) {
+            repeated += text;
+        }
+        return repeated;
+    }
+
+    HtmlPage& page = *Make<HtmlPage>();
+};
+
+TEST_F(HtmlPageTest, AGamePageIsLaidOutAtItsWidthAndDrawnInItsColours) {
+    page.SetHtml(Assets::Read("web/terms-of-service.html"), SITE);
+    EXPECT_TRUE(page.HasPage());
+    EXPECT_EQ(page.Title(), "Emberhorn: Terms of Service");
+
+    const float wide = page.NaturalHeight(WIDTH);
+    const float narrow = page.NaturalHeight(WIDTH / 2);
+    EXPECT_GT(wide, WIDTH / 2);
+    EXPECT_GT(narrow, wide);
+
+    const auto height = static_cast<int>(wide);
+    Bitmap bitmap({static_cast<int>(WIDTH), height});
+    page.Paint(Painter(bitmap), {0, 0, WIDTH, wide});
+    // The page's dark background, behind its first heading.
+    EXPECT_EQ(bitmap.At(2, height - 2), ToPixel(Color{0x16 / 255.0f, 0x11 / 255.0f, 0x0f / 255.0f}));
+}
+
+TEST_F(HtmlPageTest, ALinkIsFoundUnderThePointAndMadeAbsolute) {
+    page.SetHtml(R"(<body style="margin:0"><p style="margin:0"><a href="/privacy-policy">Privacy</a></p>)"
+                 R"(<p style="margin:0">Plain</p></body>)",
+                 SITE);
+    page.Rt().SetSize({WIDTH, page.NaturalHeight(WIDTH)});
+    const Rect rect = page.Rt().WorldRect();
+    EXPECT_EQ(page.LinkAt({rect.x + 5, rect.YMax() - 5}), "http://127.0.0.1:8080/privacy-policy");
+    EXPECT_EQ(page.LinkAt({rect.x + 5, rect.y + 5}), "");
+    EXPECT_EQ(page.LinkAt({rect.XMax() - 5, rect.YMax() - 5}), "");
+}
+
+TEST_F(HtmlPageTest, AMalformedOrHugePageIsRefusedAndTheShownOneStays) {
+    page.SetHtml("<title>Kept</title><p>Text</p>", SITE);
+    const std::string cases[] = {
+        std::string(HtmlPage::MAX_BYTES + 1, 'a'),
+        "<p>\xC3\x28</p>",
+        "",
+        "<html><head><title>Nothing</title></head><body> <p></p> </body></html>",
+        Repeated("<div>", HtmlPage::MAX_BYTES / 5) + "deep",
+    };
+    for (const std::string& html : cases) {
+        EXPECT_THROW(page.SetHtml(html, SITE), ParseError) << html.substr(0, 40);
+        EXPECT_EQ(page.Title(), "Kept");
+    }
+
+    constexpr size_t DEEPEST_SHOWN = 500;
+    page.SetHtml("<title>Deep</title>" + Repeated("<div>", DEEPEST_SHOWN) + "deep", SITE);
+    EXPECT_GT(page.NaturalHeight(WIDTH), 0);
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "core/options/OptionManager.h"
+#include "core/web/WebPages.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/VirtualDevice.h"
+#include "engine/widgets/HtmlPage.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
+#include "screens/web_view/UIWebViewPopup.h"
+#include "tests/support/FakeTransport.h"
+#include "tests/support/UITest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr const char* SITE = "http://127.0.0.1:9000";
+constexpr const char* PAGE_ERROR = "The page could not be shown. Please try again later.";
+
+class UIWebViewPopupTest : public UITest {
+protected:
+    UIWebViewPopupTest() {
+        Settings::Current().webSiteUrl = SITE;
+        OptionManager::SetOption(OptionType::TURN_ON_WEB_VIEW, 1);
+        Serve("/terms-of-service", "<title>Terms</title><p>The terms</p>");
+    }
+
+    void Serve(const std::string& path, std::string html, std::string type = "text/html; charset=utf-8") {
+        network.Route(path, [html = std::move(html), type = std::move(type)](const HttpRequest&) {
+            HttpResponse answer = HttpResponse::Answered(200, html);
+            answer.headers.Add("Content-Type", type);
+            return answer;
+        });
+    }
+
+    /// Asks for the page and lets it arrive.
+    void Open(const std::string& path) {
+        Common::ShowWebView(SITE + path);
+        StepSeconds(1);
+    }
+
+    /// A page whose first line is the link.
+    static std::string LinkPage(const std::string& title, const std::string& href) {
+        return "<title>" + title + R"(</title><body style="margin:0"><p style="margin:0"><a href=")" + href +
+               R"(">Go on</a></p><p>And more</p></body>)";
+    }
+
+    /// Taps the first line of the page on show.
+    void TapFirstLine() {
+        const Rect page = RectTransform::Of(Shown("_pageRoot")).WorldRect();
+        Input::InjectTap({page.x + 5, page.YMax() - 5});
+        StepSeconds(1);
+    }
+
+    static std::string Title() {
+        return WordsOf("titleText", &UIManagedPanel::Get<UIWebViewPopup>()->GetNode());
+    }
+
+    static bool IsOpen() { return UIManagedPanel::Get<UIWebViewPopup>()->GetNode().ActiveInHierarchy(); }
+
+    FakeTransport& network = FakeTransport::Install();
+    VirtualDevice& device = Device::Install<VirtualDevice>();
+};
+
+TEST_F(UIWebViewPopupTest, TheGamesOwnPageOpensInsideAndAnyOtherInTheBrowser) {
+    Open("/terms-of-service");
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Title(), "Terms");
+    EXPECT_TRUE(device.openedUrls.empty());
+
+    Common::ShowWebView("https://example.com/terms");
+    EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://example.com/terms"});
+
+    OptionManager::SetOption(OptionType::TURN_ON_WEB_VIEW, 0);
+    Common::ShowWebView(std::string(SITE) + "/terms-of-service");
+    EXPECT_EQ(device.openedUrls.back(), std::string(SITE) + "/terms-of-service");
+}
+
+TEST_F(UIWebViewPopupTest, ALinkOpensTheSitesPageHereAndBackAndForwardWalkThem) {
+    Serve("/first", LinkPage("First", "/second"));
+    Serve("/second", LinkPage("Second", "https://example.com/away"));
+    Open("/first");
+    TapFirstLine();
+    EXPECT_EQ(Title(), "Second");
+
+    TapFirstLine();
+    EXPECT_EQ(Title(), "Second");
+    EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://example.com/away"});
+
+    Tap("_buttonBack");
+    StepSeconds(1);
+    EXPECT_EQ(Title(), "First");
+    Tap("_buttonForward");
+    StepSeconds(1);
+    EXPECT_EQ(Title(), "Second");
+}
+
+TEST_F(UIWebViewPopupTest, ALinkOfTheOpenersOwnSchemeGoesBackToIt) {
+    Serve("/first", LinkPage("First", "game:reward"));
+    std::vector<std::string> heard;
+    WebViewRequest request{.url = std::string(SITE) + "/first", .customSchemes = {"game"}};
+    request.callback = [&heard](WebViewEvent event, std::string_view data, std::string_view) {
+        heard.push_back(std::to_string(static_cast<int>(event)) + " " + std::string(data));
+    };
+    OpenWebView(request);
+    StepSeconds(1);
+    TapFirstLine();
+    PressBack();
+
+    EXPECT_EQ(heard, (std::vector<std::string>{"0 " + request.url, "5 game:reward", "1 "}));
+    EXPECT_TRUE(device.openedUrls.empty());
+}
+
+TEST_F(UIWebViewPopupTest, APageThatCannotBeShownIsReportedAndChangesNothing) {
+    Serve("/huge", "<p>" + std::string(HtmlPage::MAX_BYTES, 'a') + "</p>");
+    Serve("/broken", "<p>\xC3\x28</p>");
+    Serve("/blank", "<body> </body>");
+    Serve("/json", R"({"error":1})", "application/json");
+    network.Answer("/gone", "<p>Gone</p>", 404);
+    for (const char* path : {"/huge", "/broken", "/blank", "/json", "/gone"}) {
+        Open(path);
+        EXPECT_FALSE(IsOpen()) << path;
+        EXPECT_TRUE(IsTextShown(PAGE_ERROR)) << path;
+    }
+
+    Open("/terms-of-service");
+    Open("/broken");
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Title(), "Terms");
+}
+
+}  // namespace
+}  // namespace ember
