@@ -10,6 +10,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/BattleFields.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/FlagBattles.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/PairedFights.h"
 #include "backend/routes/Progress.h"
@@ -157,17 +158,29 @@ TimeSpan OpenTimeOfDay(const WorldBattleFieldConstData& rules) {
     return open ? open->TimeOfDay() : TimeSpan::Zero();
 }
 
-Season SeasonAt(Context& context, DateTime utc) {
+TimeSpan SeasonLength(const WorldBattleFieldConstData& rules) {
+    return TimeSpan::FromDays(rules.seasonIntervalDay > 0 ? rules.seasonIntervalDay : DEFAULT_SEASON_DAYS);
+}
+
+DateTime FirstSeasonStart(const WorldBattleFieldConstData& rules) {
+    return SEASON_EPOCH_KST + TimeSpan::FromDays(std::clamp(rules.openWeekDay, 0, 6)) + OpenTimeOfDay(rules) -
+           KOREAN_OFFSET;
+}
+
+Season SeasonById(Context& context, int id) {
     const WorldBattleFieldConstData& rules = WorldRules(context);
-    const int days = rules.seasonIntervalDay > 0 ? rules.seasonIntervalDay : DEFAULT_SEASON_DAYS;
-    const TimeSpan length = TimeSpan::FromDays(days);
-    const DateTime first = SEASON_EPOCH_KST + TimeSpan::FromDays(std::clamp(rules.openWeekDay, 0, 6)) +
-                           OpenTimeOfDay(rules) - KOREAN_OFFSET;
-    const auto id = static_cast<int>(
-        std::floor(static_cast<double>((utc - first).Ticks()) / static_cast<double>(length.Ticks())));
-    const DateTime start = first + TimeSpan(length.Ticks() * id);
+    const TimeSpan length = SeasonLength(rules);
+    const DateTime start = FirstSeasonStart(rules) + TimeSpan(length.Ticks() * id);
     const TimeSpan settlement = TimeSpan::FromSeconds(std::max(rules.seasonSettlementOffset, 0));
     return {.id = id, .start = start, .end = start + length - std::min(settlement, length)};
+}
+
+Season SeasonAt(Context& context, DateTime utc) {
+    const WorldBattleFieldConstData& rules = WorldRules(context);
+    const TimeSpan length = SeasonLength(rules);
+    const auto id = static_cast<int>(std::floor(static_cast<double>((utc - FirstSeasonStart(rules)).Ticks()) /
+                                                static_cast<double>(length.Ticks())));
+    return SeasonById(context, id);
 }
 
 bool IsRunning(const Season& season, DateTime now) {
@@ -369,6 +382,22 @@ void Settle(Context& context, const Row& monster) {
     }
 }
 
+/// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board.
+void OfferFlag(Context& context, int group, const Row& monster) {
+    if (monster.Int("grade") != BattleFieldMonsterDto::BOSS_GRADE) {
+        return;
+    }
+    const std::optional<Row> first = context.db.First(
+        "SELECT t.troop FROM world_battle_field_scores s JOIN world_battle_field_seasons t ON t.character = "
+        "s.character AND t.season = ? WHERE s.monster = ? AND t.troop != ? GROUP BY t.troop ORDER BY "
+        "total(s.score) DESC, t.troop LIMIT 1",
+        {monster.Int("season"), monster.Int("id"), ShockTroops::NONE});
+    if (first) {
+        FlagBattles::OfferFreeFlag(context, FlagBattles::WorldBattleFieldOf(context, group),
+                                   monster.Int("region"), first->Int("troop"), monster.Time("disappears"));
+    }
+}
+
 uint64_t MapSeedOf(Context& context, int group, DateTime from) {
     const std::optional<Row> world = context.db.First("SELECT seed FROM world");
     const uint64_t seed = world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
@@ -388,11 +417,12 @@ void PlayMap(Context& callContext, int group) {
     const Population population = PopulationOf(context, group);
     for (; at <= context.now; at += STEP) {
         const std::vector<Row> gone = context.db.Rows(
-            "SELECT id, reward_group FROM world_battle_field_monsters WHERE group_id = ? AND NOT settled AND "
-            "disappears <= ?",
+            "SELECT * FROM world_battle_field_monsters WHERE group_id = ? AND NOT settled AND disappears <= "
+            "?",
             {group, at});
         for (const Row& monster : gone) {
             Settle(context, monster);
+            OfferFlag(context, group, monster);
         }
         const Season season = SeasonAt(context, at);
         if (IsRunning(season, at)) {
@@ -719,6 +749,11 @@ std::optional<Row> WorldBattleFields::WaitingSeason(Context& context, int charac
         "SELECT * FROM world_battle_field_seasons WHERE character = ? AND NOT rewarded AND season <= ? AND "
         "score > 0 ORDER BY season LIMIT 1",
         {characterId, lastEnded});
+}
+
+WorldBattleFields::SeasonTimes WorldBattleFields::TimesOf(Context& context, int season) {
+    const Season found = SeasonById(context, season);
+    return {.start = found.start, .end = found.end};
 }
 
 int WorldBattleFields::ShownSeason(Context& context) {
