@@ -132,10 +132,6 @@ constexpr int WORLD_FIGHTERS_PER_STEP = 3;
 constexpr double WORLD_SHARE_MIN = 0.2;
 /// A fight that scored no more than this was an attempt: the monster stays open to the character.
 constexpr double ATTEMPT_SCORE = 1;
-/// No wave falls faster than this, whatever the power.
-constexpr double MIN_SECONDS_PER_WAVE = 2;
-/// Each tenfold of power is worth at most this many waves.
-constexpr double WAVES_PER_POWER_DECADE = 10;
 constexpr int PERCENT = 100;
 constexpr int DEFAULT_SEASON_DAYS = 7;
 constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
@@ -208,15 +204,6 @@ int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matche
         }
     }
     return -1;
-}
-
-/// The most that a fighter of this power scores in these seconds: every wave takes its time, and a power
-/// takes only so many waves.
-double ScoreBound(Context& context, double power, double seconds) {
-    const int perWave = BattleFields::Rules(context).scorePerWave;
-    const double byTime = std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_WAVE);
-    const double byPower = 1 + std::floor(WAVES_PER_POWER_DECADE * std::log10(std::max(power, 1.0)));
-    return perWave * std::min(byTime, byPower);
 }
 
 void Spawn(Context& context, int group, int season, int region, bool boss, int position, DateTime at) {
@@ -328,7 +315,8 @@ void WorldFights(Context& context, int group, const Population& population, Date
     for (const Row& monster : standing) {
         for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
             const int characterId = DrawFighter(context, population);
-            const double bound = ScoreBound(context, Progress::PowerOf(context, characterId), daySeconds);
+            const double bound =
+                BattleFields::ScoreBound(context, Progress::PowerOf(context, characterId), daySeconds);
             RecordScore(context, monster, characterId,
                         BoardScore(bound * context.random.Range(WORLD_SHARE_MIN, 1.0)));
         }
@@ -606,7 +594,7 @@ ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& bod
     const double elapsed = (call.now - fight->Time("started")).TotalSeconds();
     const double seconds = std::min(
         {static_cast<double>(body.consumedSeconds), elapsed, static_cast<double>(fight->Int("granted"))});
-    const double bound = ScoreBound(call, Progress::PowerOf(call, call.characterId), seconds);
+    const double bound = BattleFields::ScoreBound(call, Progress::PowerOf(call, call.characterId), seconds);
     const double original = std::min(reported, bound);
     const double added =
         original * BattleFields::PassEffectsOf(call, call.characterId).scorePercent / PERCENT;
