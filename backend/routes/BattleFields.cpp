@@ -322,15 +322,17 @@ void Settle(Context& context, const Row& monster) {
     }
 }
 
-/// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board.
+/// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board. The
+/// world's troops stand in for the players who are not here, so a players' troop on the board comes first:
+/// they win flags from players in fights.
 void OfferFlag(Context& context, int server, const Row& monster) {
     if (monster.Int("grade") != BattleFieldMonsterDto::BOSS_GRADE) {
         return;
     }
     const std::optional<Row> first = context.db.First(
-        "SELECT troop FROM battle_field_scores WHERE monster = ? AND troop != ? GROUP BY troop ORDER BY "
-        "total(score) DESC, troop LIMIT 1",
-        {monster.Int("id"), ShockTroops::NONE});
+        "SELECT s.troop FROM battle_field_scores s JOIN shock_troops t ON t.id = s.troop WHERE s.monster = ? "
+        "GROUP BY s.troop ORDER BY max(t.is_world), total(s.score) DESC, s.troop LIMIT 1",
+        {monster.Int("id")});
     if (first) {
         FlagBattles::OfferFreeFlag(context, FlagBattles::BattleFieldOf(context, server),
                                    monster.Int("region"), first->Int("troop"), monster.Time("disappears"));

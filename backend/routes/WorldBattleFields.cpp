@@ -370,16 +370,17 @@ void Settle(Context& context, const Row& monster) {
     }
 }
 
-/// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board.
+/// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board; a
+/// players' troop comes before the world's, as on the battle field.
 void OfferFlag(Context& context, int group, const Row& monster) {
     if (monster.Int("grade") != BattleFieldMonsterDto::BOSS_GRADE) {
         return;
     }
     const std::optional<Row> first = context.db.First(
         "SELECT t.troop FROM world_battle_field_scores s JOIN world_battle_field_seasons t ON t.character = "
-        "s.character AND t.season = ? WHERE s.monster = ? AND t.troop != ? GROUP BY t.troop ORDER BY "
-        "total(s.score) DESC, t.troop LIMIT 1",
-        {monster.Int("season"), monster.Int("id"), ShockTroops::NONE});
+        "s.character AND t.season = ? JOIN shock_troops k ON k.id = t.troop WHERE s.monster = ? GROUP BY "
+        "t.troop ORDER BY max(k.is_world), total(s.score) DESC, t.troop LIMIT 1",
+        {monster.Int("season"), monster.Int("id")});
     if (first) {
         FlagBattles::OfferFreeFlag(context, FlagBattles::WorldBattleFieldOf(context, group),
                                    monster.Int("region"), first->Int("troop"), monster.Time("disappears"));

@@ -125,6 +125,36 @@ TEST_F(WorldBattleFieldFlagsTest, TheGroupsFlagIsTakenByAFightAndBothSeeItApartF
     EXPECT_TRUE(Await(server.GetBattleFieldFlagBattleRecord(NO_REGION, 30, 1, {})).records.empty());
 }
 
+TEST_F(WorldBattleFieldFlagsTest, AGroupsBossThatLeavesHandsItsFreeFlagToTheTroopFirstOnItsBoard) {
+    constexpr int FREE_REGION = 1;
+    backend->Operate([&](Context& context) {
+        const int season = WorldBattleFields::StatusAnswer(context, bob.characterId).seasonStatus->seasonId;
+        const int boss =
+            context.db
+                .One(
+                    "INSERT INTO world_battle_field_monsters (group_id, season, kind, region, grade, level, "
+                    "position, style, reward_group, appeared, disappears) VALUES (?, ?, 0, ?, ?, 1, 0, 0, 0, "
+                    "?, ?) RETURNING id",
+                    {group, season, FREE_REGION, BattleFieldMonsterDto::BOSS_GRADE, context.now,
+                     context.now.AddSeconds(60)})
+                .Int("id");
+        for (const auto& [player, troop, score] :
+             {std::tuple{&ann, annTroop, 10}, std::tuple{&bob, bobTroop, 1000}}) {
+            context.db.Run(
+                "INSERT INTO world_battle_field_scores (monster, character, score, created) VALUES "
+                "(?, ?, ?, ?)",
+                {boss, player->characterId, score, context.now});
+            context.db.Run(
+                "INSERT INTO world_battle_field_seasons (season, group_id, character, server, troop, "
+                "score) VALUES (?, ?, ?, ?, ?, ?)",
+                {season, group, player->characterId, Server::ID, troop, score});
+        }
+    });
+    EXPECT_EQ(HolderOf(FREE_REGION, ann), -1);
+    WallClock().Advance(TimeSpan::FromMinutes(11));
+    EXPECT_EQ(HolderOf(FREE_REGION, ann), bobTroop);
+}
+
 TEST_F(WorldBattleFieldFlagsTest, OnlyTheCallersOwnGroupOrNoneIsServed) {
     EXPECT_EQ(HolderOf(REGION, ann), annTroop);
     EXPECT_TRUE(Await(Flags(ann).GetWorldBattleFieldFlagDetailAll(NO_SEASON_GROUP, {})).IsSuccess());
