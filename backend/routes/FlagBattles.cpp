@@ -25,6 +25,7 @@ namespace {
 using namespace vantel;
 using namespace FlagBattles;
 using PairedFights::FULL_HP;
+using PairedFights::RevivalSeconds;
 using PairedFights::TimeText;
 
 const Schema SCHEMA{"flag_battles", {R"(
@@ -327,16 +328,6 @@ int AttackerStacks(const Fighter& fighter, DateTime at) {
                                 at);
 }
 
-template <class Rows>
-int RevivalSeconds(const Rows& table, int debuff, int fallback) {
-    for (const auto& row : table) {
-        if (debuff >= row.debuffCountStart && debuff <= row.debuffCountEnd) {
-            return row.revivalTime;
-        }
-    }
-    return fallback;
-}
-
 const Table<BattleFieldFlagAttackerRevivalData>& AttackerRevivals(Context& context, const Field& field) {
     return field.kind == FieldKind::WorldBattleField
                ? context.Shared().worldBattleFieldFlagAttackerRevivalData
@@ -520,28 +511,18 @@ BattleFieldFlagDefenderStatusDto OwnDefender(Context& context, const Field& fiel
     return DefenderOf(context, field, held.front(), characterId, place);
 }
 
-FlagBattleProfileDto SideOf(Context& context, int characterId, int debuff, double start, double finish) {
+FlagBattleProfileDto ProfileOf(Context& context, int characterId) {
     const ShockTroopMemberUnitDto profile = ShockTroops::ProfileOf(context, characterId);
     return {.characterId = characterId,
             .languageDivisionServerId = World::ServerOf(context, characterId),
             .nickName = profile.characterNickname,
-            .appearanceType = profile.appearanceType,
-            .debuffCount = debuff,
-            .hpRatioAtStart = static_cast<float>(start),
-            .hpRatioAtFinish = static_cast<float>(finish)};
+            .appearanceType = profile.appearanceType};
 }
 
 FlagBattleRecordDto RecordOf(Context& context, const Row& fight) {
-    FlagBattleRecordDto record;
+    FlagBattleRecordDto record = PairedFights::RecordOf<FlagBattleRecordDto>(
+        fight, [&context](int characterId) { return ProfileOf(context, characterId); });
     record.region = fight.Int("region");
-    record.startTime = fight.IsoTime("started");
-    record.isEnd = fight.Bool("is_end");
-    record.endTime = fight.IsoTime("ended");
-    record.isAttackerWin = fight.Bool("attacker_won");
-    record.attackerProfile = SideOf(context, fight.Int("attacker"), fight.Int("attacker_debuff"), FULL_HP,
-                                    fight.Real("attacker_hp_end"));
-    record.defenderProfile = SideOf(context, fight.Int("defender"), fight.Int("defender_debuff"),
-                                    fight.Real("hp_start"), fight.Real("hp_end"));
     return record;
 }
 
