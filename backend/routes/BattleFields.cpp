@@ -114,8 +114,8 @@ constexpr int WORLD_FIGHTERS_PER_STEP = 2;
 constexpr double WORLD_SHARE_MIN = 0.2;
 /// A fight that scored no more than this was an attempt: the monster stays open to the character.
 constexpr double ATTEMPT_SCORE = 1;
-/// No wave falls faster than this, whatever the power.
-constexpr double MIN_SECONDS_PER_WAVE = 2;
+/// No fighter fells waves more often than this, whatever the power.
+constexpr double MIN_SECONDS_PER_BLOW = 0.5;
 /// Each tenfold of power is worth at most this many waves.
 constexpr double WAVES_PER_POWER_DECADE = 10;
 /// The most that a score can reach, by the score rule.
@@ -159,15 +159,6 @@ int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matche
         }
     }
     return -1;
-}
-
-/// The most that a fighter of this power scores in these seconds: every wave takes its time, and a power
-/// takes only so many waves.
-double ScoreBound(Context& context, double power, double seconds) {
-    const int perWave = Rules(context).scorePerWave;
-    const double byTime = std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_WAVE);
-    const double byPower = 1 + std::floor(WAVES_PER_POWER_DECADE * std::log10(std::max(power, 1.0)));
-    return std::min(perWave * std::min(byTime, byPower), MAX_SCORE);
 }
 
 int BoardScore(double score) {
@@ -331,15 +322,17 @@ void Settle(Context& context, const Row& monster) {
     }
 }
 
-/// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board.
+/// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board. The
+/// world's troops stand in for the players who are not here, so a players' troop on the board comes first:
+/// they win flags from players in fights.
 void OfferFlag(Context& context, int server, const Row& monster) {
     if (monster.Int("grade") != BattleFieldMonsterDto::BOSS_GRADE) {
         return;
     }
     const std::optional<Row> first = context.db.First(
-        "SELECT troop FROM battle_field_scores WHERE monster = ? AND troop != ? GROUP BY troop ORDER BY "
-        "total(score) DESC, troop LIMIT 1",
-        {monster.Int("id"), ShockTroops::NONE});
+        "SELECT s.troop FROM battle_field_scores s JOIN shock_troops t ON t.id = s.troop WHERE s.monster = ? "
+        "GROUP BY s.troop ORDER BY max(t.is_world), total(s.score) DESC, s.troop LIMIT 1",
+        {monster.Int("id")});
     if (first) {
         FlagBattles::OfferFreeFlag(context, FlagBattles::BattleFieldOf(context, server),
                                    monster.Int("region"), first->Int("troop"), monster.Time("disappears"));
@@ -776,6 +769,15 @@ ResponseGetBattleFieldStatus BattleFields::StatusAnswer(Context& context, int ch
     answer.userStatus = StatusOf(context, characterId);
     answer.nextResetTime = PairedFights::TimeText(NextReset(context));
     return answer;
+}
+
+double BattleFields::ScoreBound(Context& context, double power, double seconds) {
+    const BattleFieldConstData& rules = Rules(context);
+    const double blows = std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_BLOW);
+    // A blow's overflow goes on to at most `calculateCount` more waves.
+    const double byTime = blows * (1 + std::max(rules.calculateCount, 0));
+    const double byPower = 1 + std::floor(WAVES_PER_POWER_DECADE * std::log10(std::max(power, 1.0)));
+    return std::min(rules.scorePerWave * std::min(byTime, byPower), MAX_SCORE);
 }
 
 }  // namespace ember::backend

@@ -47,4 +47,8 @@ struct PassEffects {
 
 PassEffects PassEffectsOf(Context& context, int characterId);
 
+/// The most that a fighter of this power scores in these seconds: a blow fells its wave and, by its overflow,
+/// the few after it, and a power takes only so many waves.
+double ScoreBound(Context& context, double power, double seconds);
+
 }  // namespace ember::backend::BattleFields

@@ -11,11 +11,13 @@
 #include "backend/routes/Progress.h"
 #include "backend/routes/ShockTroopShared.h"
 #include "backend/routes/ShockTroops.h"
+#include "backend/routes/WorldBattleFieldShared.h"
 #include "backend/world/World.h"
 #include "engine/base/Random.h"
 #include "tables/shared/BattleFieldRows.h"
 #include "tables/shared/FlagBattleRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/WorldBattleFieldRows.h"
 
 namespace ember::backend {
 namespace {
@@ -23,6 +25,7 @@ namespace {
 using namespace vantel;
 using namespace FlagBattles;
 using PairedFights::FULL_HP;
+using PairedFights::RevivalSeconds;
 using PairedFights::TimeText;
 
 const Schema SCHEMA{"flag_battles", {R"(
@@ -325,16 +328,6 @@ int AttackerStacks(const Fighter& fighter, DateTime at) {
                                 at);
 }
 
-template <class Rows>
-int RevivalSeconds(const Rows& table, int debuff, int fallback) {
-    for (const auto& row : table) {
-        if (debuff >= row.debuffCountStart && debuff <= row.debuffCountEnd) {
-            return row.revivalTime;
-        }
-    }
-    return fallback;
-}
-
 const Table<BattleFieldFlagAttackerRevivalData>& AttackerRevivals(Context& context, const Field& field) {
     return field.kind == FieldKind::WorldBattleField
                ? context.Shared().worldBattleFieldFlagAttackerRevivalData
@@ -518,28 +511,18 @@ BattleFieldFlagDefenderStatusDto OwnDefender(Context& context, const Field& fiel
     return DefenderOf(context, field, held.front(), characterId, place);
 }
 
-FlagBattleProfileDto SideOf(Context& context, int characterId, int debuff, double start, double finish) {
+FlagBattleProfileDto ProfileOf(Context& context, int characterId) {
     const ShockTroopMemberUnitDto profile = ShockTroops::ProfileOf(context, characterId);
     return {.characterId = characterId,
             .languageDivisionServerId = World::ServerOf(context, characterId),
             .nickName = profile.characterNickname,
-            .appearanceType = profile.appearanceType,
-            .debuffCount = debuff,
-            .hpRatioAtStart = static_cast<float>(start),
-            .hpRatioAtFinish = static_cast<float>(finish)};
+            .appearanceType = profile.appearanceType};
 }
 
 FlagBattleRecordDto RecordOf(Context& context, const Row& fight) {
-    FlagBattleRecordDto record;
+    FlagBattleRecordDto record = PairedFights::RecordOf<FlagBattleRecordDto>(
+        fight, [&context](int characterId) { return ProfileOf(context, characterId); });
     record.region = fight.Int("region");
-    record.startTime = fight.IsoTime("started");
-    record.isEnd = fight.Bool("is_end");
-    record.endTime = fight.IsoTime("ended");
-    record.isAttackerWin = fight.Bool("attacker_won");
-    record.attackerProfile = SideOf(context, fight.Int("attacker"), fight.Int("attacker_debuff"), FULL_HP,
-                                    fight.Real("attacker_hp_end"));
-    record.defenderProfile = SideOf(context, fight.Int("defender"), fight.Int("defender_debuff"),
-                                    fight.Real("hp_start"), fight.Real("hp_end"));
     return record;
 }
 
@@ -598,6 +581,33 @@ void WorldFight(Context& context, const Field& field, const Holder& holder, Date
     Settle(context, field, holder, *defender, hpEnd, troop, at);
 }
 
+bool IsWorldTroop(Context& context, int troopId) {
+    return context.db.First("SELECT 1 FROM shock_troops WHERE id = ? AND is_world = 1", {troopId})
+        .has_value();
+}
+
+/// A member of a generated holder moves up in the defence order now and then, as its cool-down allows.
+void WorldOrderRaise(Context& context, const Field& field, const Holder& holder, DateTime at) {
+    if (!IsWorldTroop(context, holder.troopId)) {
+        return;
+    }
+    const std::vector<int> members = ShockTroops::Members(context, holder.troopId);
+    if (members.size() < 2) {
+        return;
+    }
+    const int member =
+        members[static_cast<size_t>(context.random.Range(1, static_cast<int>(members.size())))];
+    Fighter fighter = FighterOf(context, field, member);
+    const bool cooling = fighter.orderAt.Ticks() > 0 &&
+                         at < fighter.orderAt.AddSeconds(RulesOf(field).increasingDefenseOrderCoolDownSecond);
+    if (cooling || IsWaitingRevival(fighter, at) ||
+        !ShockTroops::MoveUpInDefence(context, holder.troopId, member)) {
+        return;
+    }
+    fighter.orderAt = at;
+    Store(context, field, member, fighter);
+}
+
 DateTime ClockOf(Context& context, const Field& field) {
     const std::optional<Row> clock = context.db.First(
         "SELECT until FROM flag_clock WHERE kind = ? AND field = ?", {KindOf(field), field.id});
@@ -614,12 +624,22 @@ Field FlagBattles::BattleFieldOf(Context& context, int server) {
             .isOpen = BattleFields::Rules(context).enableFlag};
 }
 
+Field FlagBattles::WorldBattleFieldOf(Context& context, int group) {
+    const SharedStaticDataWrapper& shared = context.Shared();
+    return {.kind = FieldKind::WorldBattleField,
+            .id = group,
+            .servers = WorldBattleFields::ServersOf(group),
+            .rules = &*shared.worldBattleFieldFlagConstData,
+            .isOpen = shared.worldBattleFieldConstData->enableFlag};
+}
+
 void FlagBattles::Advance(Context& context, const Field& field) {
     const DateTime from = std::max(ClockOf(context, field), context.now.AddHours(-MAX_WORLD_HOURS));
     const auto hours = static_cast<int>((context.now - from).TotalHours());
     for (int hour = 1; hour <= hours && field.isOpen; ++hour) {
         const DateTime at = from.AddHours(hour);
         for (const Holder& holder : Holders(context, field)) {
+            WorldOrderRaise(context, field, holder, at);
             WorldFight(context, field, holder, at);
         }
     }
@@ -830,6 +850,24 @@ ResponseGetFlagBattleRecord FlagBattles::Records(Call& call, const Field& field,
         answer.records.push_back(RecordOf(call, row));
     }
     return answer;
+}
+
+std::vector<Standing> FlagBattles::Board(Context& context, const Field& field, Side side, DateTime from,
+                                         DateTime until) {
+    const Sql attackers{
+        "SELECT attacker AS character, CAST(round(total(hp_start - hp_end)) AS INTEGER) AS score FROM "
+        "flag_battles WHERE kind = ? AND field = ? AND is_end AND ended >= ? AND ended < ? GROUP BY attacker "
+        "HAVING score > 0 ORDER BY score DESC, character"};
+    const Sql defenders{
+        "SELECT defender AS character, count(*) AS score FROM flag_battles WHERE kind = ? AND field = ? AND "
+        "is_end AND ended >= ? AND ended < ? AND NOT attacker_won GROUP BY defender ORDER BY score DESC, "
+        "character"};
+    std::vector<Standing> board;
+    for (const Row& row : context.db.Rows(side == Side::Attacker ? attackers : defenders,
+                                          {KindOf(field), field.id, from, until})) {
+        board.push_back({.characterId = row.Int("character"), .score = row.Int("score")});
+    }
+    return board;
 }
 
 }  // namespace ember::backend

@@ -58,6 +58,8 @@ struct Field {
 
 /// A server's battle field, by its const tables.
 Field BattleFieldOf(Context& context, int server);
+/// A group's world battle field, by the world's const tables.
+Field WorldBattleFieldOf(Context& context, int group);
 
 /// Plays the field up to the clock, at most the last day of it: the world's troops attack held flags by the
 /// hour, and each held flag yields to its holder's storage.
@@ -77,6 +79,21 @@ vantel::ResponseBase Cancel(Context& context, const Field& field, int characterI
 vantel::ResponseGetBattleFieldFlagDetail RaiseOrder(Context& context, const Field& field, int characterId);
 /// The latest ended fights of a region, or of every region for -1.
 vantel::ResponseGetFlagBattleRecord Records(Call& call, const Field& field, int region);
+
+/// A side of the flag fights, whose season ranks its characters.
+enum class Side {
+    Attacker,
+    Defender,
+};
+
+struct Standing {
+    int characterId = 0;
+    int score = 0;
+};
+
+/// The characters who fought on the side from `from` to `until`, best first: an attacker scores the hit
+/// points it took off defenders, a defender each fight it stood.
+std::vector<Standing> Board(Context& context, const Field& field, Side side, DateTime from, DateTime until);
 
 /// The region whose flag the character's troop holds, the lowest of several, or -1.
 int DefendedRegion(Context& context, const Field& field, int characterId);

@@ -88,12 +88,7 @@ bool IsWaiting(const Row& defender, DateTime now) {
 }
 
 int RevivalSeconds(Context& context, int debuff, int fallback) {
-    for (const BattleFieldFlagAttackerRevivalData& row : context.Shared().demonTownGateLabyrinthRevivalData) {
-        if (debuff >= row.debuffCountStart && debuff <= row.debuffCountEnd) {
-            return row.revivalTime;
-        }
-    }
-    return fallback;
+    return PairedFights::RevivalSeconds(context.Shared().demonTownGateLabyrinthRevivalData, debuff, fallback);
 }
 
 std::optional<Row> DefenderRowOf(Context& context, int seasonId, int characterId) {
@@ -480,26 +475,10 @@ ResponseGetDemonTownLabyrinthHistory History(Call& call) {
     return answer;
 }
 
-DemonTownLabyrinthProfileDto SideOf(Context& context, int characterId, int debuff, double start,
-                                    double finish) {
-    DemonTownLabyrinthProfileDto profile = ProfileOf(context, characterId);
-    profile.debuffCount = debuff;
-    profile.hpRatioAtStart = static_cast<float>(start);
-    profile.hpRatioAtFinish = static_cast<float>(finish);
-    return profile;
-}
-
 DemonTownLabyrinthBattleRecordDto RecordOf(Context& context, const Row& fight) {
-    DemonTownLabyrinthBattleRecordDto record;
+    DemonTownLabyrinthBattleRecordDto record = PairedFights::RecordOf<DemonTownLabyrinthBattleRecordDto>(
+        fight, [&context](int characterId) { return ProfileOf(context, characterId); });
     record.gateId = fight.Int("gate");
-    record.startTime = fight.IsoTime("started");
-    record.endTime = fight.IsoTime("ended");
-    record.isEnd = fight.Bool("is_end");
-    record.isAttackerWin = fight.Bool("attacker_won");
-    record.attackerProfile = SideOf(context, fight.Int("attacker"), fight.Int("attacker_debuff"), FULL_HP,
-                                    fight.Real("attacker_hp_end"));
-    record.defenderProfile = SideOf(context, fight.Int("defender"), fight.Int("defender_debuff"),
-                                    fight.Real("hp_start"), fight.Real("hp_end"));
     return record;
 }
 

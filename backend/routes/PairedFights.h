@@ -91,6 +91,43 @@ bool Take(Context& context, const SqlValue& fight, const Ending& ending) {
                           {context.now, ending.won, ending.firstHp, ending.secondHp, fight}) > 0;
 }
 
+/// How long a side with this many debuffs waits to fight again, as the first row of a revival table whose
+/// range holds the count gives it; the fallback where none does.
+template <class Rows>
+int RevivalSeconds(const Rows& table, int debuff, int fallback) {
+    for (const auto& row : table) {
+        if (debuff >= row.debuffCountStart && debuff <= row.debuffCountEnd) {
+            return row.revivalTime;
+        }
+    }
+    return fallback;
+}
+
+/// A side of a fight's record: who fought, with its debuffs and its hit points at the start and the finish.
+template <class Profile>
+Profile SideOf(Profile profile, int debuff, double hpAtStart, double hpAtFinish) {
+    profile.debuffCount = debuff;
+    profile.hpRatioAtStart = static_cast<float>(hpAtStart);
+    profile.hpRatioAtFinish = static_cast<float>(hpAtFinish);
+    return profile;
+}
+
+/// What every kind's fight record tells, from its row: the times, the end, the winner and both sides. The
+/// attacker starts whole; `profileOf` names who fought.
+template <class Record, class ProfileOf>
+Record RecordOf(const Row& fight, ProfileOf profileOf) {
+    Record record;
+    record.startTime = fight.IsoTime("started");
+    record.endTime = fight.IsoTime("ended");
+    record.isEnd = fight.Bool("is_end");
+    record.isAttackerWin = fight.Bool("attacker_won");
+    record.attackerProfile = SideOf(profileOf(fight.Int("attacker")), fight.Int("attacker_debuff"), FULL_HP,
+                                    fight.Real("attacker_hp_end"));
+    record.defenderProfile = SideOf(profileOf(fight.Int("defender")), fight.Int("defender_debuff"),
+                                    fight.Real("hp_start"), fight.Real("hp_end"));
+    return record;
+}
+
 /// The rows of a record list that the call's `page` (from 1) and `count` ask for.
 struct Page {
     int count = 0;

@@ -1,23 +1,19 @@
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
+#include "backend/routes/FlagBattles.h"
 #include "backend/routes/PairedFights.h"
+#include "backend/routes/WorldBattleFieldShared.h"
 #include "backend/routes/WorldBattleFields.h"
-#include "backend/world/World.h"
-#include "tables/shared/BattleFieldRows.h"
 
-// The world battle field's flags, which belong to a group. While the flag battle stays closed no region has a
-// flag: the overview and a region's detail show none held, a character has nothing to attack or defend, and
-// every act on a flag is refused. A group that is not the caller's is not the caller's to read or act in.
+// The world battle field's flags, which belong to a group. Each call first plays the caller's group's map and
+// its flags up to the clock. A group that is not the caller's is not the caller's to read or act in; the
+// game names -1 while it holds no season.
 
 namespace ember::backend {
 namespace {
 
 using namespace vantel;
 using enum HttpMethod;
-
-enum RefusalCode {
-    FLAG_BATTLE_CLOSED = 410,
-};
 
 struct GroupBody {
     int groupId = 0;
@@ -35,70 +31,52 @@ struct GroupRegionBody {
     }
 };
 
-constexpr int REGION_COUNT = 4;
+/// The caller's group's field, played up to now.
+FlagBattles::Field FieldOf(Call& call) {
+    const int group = WorldBattleFields::GroupOfCharacter(call, call.characterId);
+    WorldBattleFields::Advance(call, group);
+    FlagBattles::Field field = FlagBattles::WorldBattleFieldOf(call, group);
+    FlagBattles::Advance(call, field);
+    return field;
+}
 
 void RequireOwnGroup(Call& call, int group) {
-    const int own = WorldBattleFields::GroupOf(World::ServerOf(call, call.characterId));
+    const int own = WorldBattleFields::GroupOfCharacter(call, call.characterId);
     Require(group == own || group == -1, "Another group's flags");
-}
-
-void RequireRegion(int region) {
-    Require(region >= 0 && region < REGION_COUNT, "No such region");
-}
-
-/// The character as an attacker with nothing to attack.
-BattleFieldFlagAttackerStatusDto AttackerOf(Call& call) {
-    BattleFieldFlagAttackerStatusDto attacker;
-    attacker.attackerCharacterId = call.characterId;
-    attacker.canAttack = false;
-    return attacker;
-}
-
-[[noreturn]] void RefuseClosed() {
-    throw Refusal::WithCode(FLAG_BATTLE_CLOSED, "The flag battle is closed");
 }
 
 ResponseGetBattleFieldFlagDetailAll DetailAll(Call& call) {
     RequireOwnGroup(call, call.QueryInt("groupId"));
-    ResponseGetBattleFieldFlagDetailAll answer;
-    answer.myStatus = BattleFieldFlagUserStatusDto{};
-    answer.myStatus->attackerStatus = AttackerOf(call);
-    return answer;
+    return FlagBattles::DetailAll(call, FieldOf(call), call.characterId);
 }
 
 ResponseGetBattleFieldFlagDetail Detail(Call& call) {
     RequireOwnGroup(call, call.QueryInt("groupId"));
-    RequireRegion(call.QueryInt("region"));
-    ResponseGetBattleFieldFlagDetail answer;
-    answer.attackerStatus = AttackerOf(call);
-    return answer;
+    const int region = call.QueryInt("region");
+    return FlagBattles::Detail(call, FieldOf(call), call.characterId, region);
 }
 
 BattleFieldFlagBattleStatusDto BattleStart(Call& call, const GroupRegionBody& body) {
     RequireOwnGroup(call, body.groupId);
-    RequireRegion(body.region);
-    RefuseClosed();
+    return FlagBattles::Start(call, FieldOf(call), call.characterId, body.region);
 }
 
-ResponseBase BattleFinish(Call&, const PairedFights::RecordFinishBody& body) {
-    PairedFights::ReportOf(body.currentHpRatio, body.attackerHpRatio);
-    throw Refusal::ByRule("The character has no such flag fight open");
+ResponseBase BattleFinish(Call& call, const PairedFights::RecordFinishBody& body) {
+    return FlagBattles::Finish(call, FieldOf(call), call.characterId, body);
 }
 
-ResponseBase Cancel(Call&) {
-    RefuseClosed();
+ResponseBase Cancel(Call& call) {
+    return FlagBattles::Cancel(call, FieldOf(call), call.characterId);
 }
 
 ResponseGetFlagBattleRecord Records(Call& call) {
     const int region = call.QueryInt("region");
-    Require(region >= -1 && region < REGION_COUNT, "No such region");
-    PairedFights::PageOf(call);
-    return {};
+    return FlagBattles::Records(call, FieldOf(call), region);
 }
 
 ResponseGetBattleFieldFlagDetail DefenseOrder(Call& call, const GroupBody& body) {
     RequireOwnGroup(call, body.groupId);
-    RefuseClosed();
+    return FlagBattles::RaiseOrder(call, FieldOf(call), call.characterId);
 }
 
 const Route ROUTES[] = {

@@ -3,6 +3,7 @@
 #include "backend/framework/Route.h"
 #include "backend/routes/BattleFields.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/FlagBattles.h"
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/ShockTroops.h"
 #include "backend/routes/WorldBattleFieldShared.h"
@@ -12,7 +13,8 @@
 #include "tables/shared/WorldBattleFieldRows.h"
 
 // The world battle field's boards: each monster's fighters and a boss's troops, the season's characters,
-// troops and servers of a group, the character's records, and the rewards of a season's places.
+// troops, servers, flag attackers and flag defenders of a group, the character's records, and the rewards of
+// a season's places.
 
 namespace ember::backend {
 namespace {
@@ -24,6 +26,7 @@ using enum HttpMethod;
 /// Rows of a monster's ranking and of a season's; the lists show every row they get.
 constexpr int RANKING_ROWS = 100;
 constexpr int RANKING_IDS = 50;
+constexpr int NO_PLACE = -1;
 
 std::vector<int> IdsOf(Call& call) {
     std::vector<int> ids;
@@ -250,12 +253,32 @@ WorldBattleFieldRankingDto GetSeasonServers(Call& call) {
         ServerEntryOf(own, 0, -1));
 }
 
-/// While the flag battle is closed nobody attacks or defends, so its boards are empty.
+/// The season's flag fights of the group on one side, best first.
+std::vector<FlagBattles::Standing> FlagStandings(Context& context, int group, int season,
+                                                 FlagBattles::Side side) {
+    const SeasonTimes times = TimesOf(context, season);
+    return FlagBattles::Board(context, FlagBattles::WorldBattleFieldOf(context, group), side, times.start,
+                              times.end);
+}
+
+template <FlagBattles::Side SIDE>
 WorldBattleFieldRankingDto GetFlagBoard(Call& call) {
     RequireWholeBoard(call);
-    QueryGroup(call);
+    const int group = QueryGroup(call);
+    const std::vector<FlagBattles::Standing> standings = FlagStandings(call, group, ShownSeason(call), SIDE);
     WorldBattleFieldRankingDto board;
     board.myRanking = EntryOf(call, call.characterId, 0, -1);
+    for (size_t place = 0; place < standings.size(); ++place) {
+        const FlagBattles::Standing& standing = standings[place];
+        WorldBattleFieldRankingData entry =
+            EntryOf(call, standing.characterId, standing.score, static_cast<int>(place));
+        if (standing.characterId == call.characterId) {
+            board.myRanking = entry;
+        }
+        if (place < RANKING_ROWS) {
+            board.rankings.push_back(std::move(entry));
+        }
+    }
     return board;
 }
 
@@ -297,7 +320,15 @@ int PlaceIn(Context& context, Sql above, std::initializer_list<SqlValue> values)
     return context.db.One(above, values).Int("n");
 }
 
-/// Mails the rewards of the season's places: the character's in the group and the character's server's.
+/// The caller's place on a side of the season's flag fights, or -1 when it fought none there.
+int FlagPlaceOf(Call& call, int group, int season, FlagBattles::Side side) {
+    const std::vector<FlagBattles::Standing> standings = FlagStandings(call, group, season, side);
+    const auto own = std::ranges::find(standings, call.characterId, &FlagBattles::Standing::characterId);
+    return own == standings.end() ? NO_PLACE : static_cast<int>(own - standings.begin());
+}
+
+/// Mails the rewards of the season's places: the character's in the group, its server's, and its places
+/// among the flag's attackers and defenders.
 ResponseWorldBattleFieldRewardReceive RewardReceive(Call& call) {
     const std::optional<Row> season = WaitingSeason(call, call.characterId);
     if (!season) {
@@ -328,7 +359,11 @@ ResponseWorldBattleFieldRewardReceive RewardReceive(Call& call) {
     ResponseWorldBattleFieldRewardReceive answer;
     for (const std::vector<int>* bundles :
          {BundlesAt(shared.worldBattleFieldRewardByGroupCharacterRankData, characterPlace),
-          BundlesAt(shared.worldBattleFieldRewardByGroupServerRankData, serverPlace)}) {
+          BundlesAt(shared.worldBattleFieldRewardByGroupServerRankData, serverPlace),
+          BundlesAt(shared.flagBattleRewardByAttackRankData,
+                    FlagPlaceOf(call, group, id, FlagBattles::Side::Attacker)),
+          BundlesAt(shared.flagBattleRewardByDefenseRankData,
+                    FlagPlaceOf(call, group, id, FlagBattles::Side::Defender))}) {
         for (const int bundle : bundles ? *bundles : std::vector<int>{}) {
             Contenders::MailBundle(call, call.characterId, bundle, "worldBattleField");
             answer.rewardedMailBundleIds.push_back(bundle);
@@ -354,8 +389,10 @@ const Route ROUTES[] = {
     {GET, "/world-battlefield/{character}/season-rank/group/server", Access::OwnCharacter, GetSeasonServers},
     {GET, "/world-battlefield/{character}/season-rank/server/character", Access::OwnCharacter,
      GetSeasonServerCharacters},
-    {GET, "/world-battlefield/{character}/season-rank/group/attacker", Access::OwnCharacter, GetFlagBoard},
-    {GET, "/world-battlefield/{character}/season-rank/group/defender", Access::OwnCharacter, GetFlagBoard},
+    {GET, "/world-battlefield/{character}/season-rank/group/attacker", Access::OwnCharacter,
+     GetFlagBoard<FlagBattles::Side::Attacker>},
+    {GET, "/world-battlefield/{character}/season-rank/group/defender", Access::OwnCharacter,
+     GetFlagBoard<FlagBattles::Side::Defender>},
 };
 
 }  // namespace

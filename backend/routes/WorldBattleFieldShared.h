@@ -22,6 +22,13 @@ int QueryGroup(Call& call);
 
 /// The season on show: the running one, or during the settlement the one that has just ended.
 int ShownSeason(Context& context);
+struct SeasonTimes {
+    DateTime start;
+    DateTime end;
+};
+
+/// When the season runs, up to its settlement.
+SeasonTimes TimesOf(Context& context, int season);
 /// The oldest season of the character's that has ended and whose rewards it has not collected.
 std::optional<Row> WaitingSeason(Context& context, int characterId);
 

@@ -10,6 +10,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/BattleFields.h"
 #include "backend/routes/Contenders.h"
+#include "backend/routes/FlagBattles.h"
 #include "backend/routes/Integrated.h"
 #include "backend/routes/PairedFights.h"
 #include "backend/routes/Progress.h"
@@ -131,10 +132,6 @@ constexpr int WORLD_FIGHTERS_PER_STEP = 3;
 constexpr double WORLD_SHARE_MIN = 0.2;
 /// A fight that scored no more than this was an attempt: the monster stays open to the character.
 constexpr double ATTEMPT_SCORE = 1;
-/// No wave falls faster than this, whatever the power.
-constexpr double MIN_SECONDS_PER_WAVE = 2;
-/// Each tenfold of power is worth at most this many waves.
-constexpr double WAVES_PER_POWER_DECADE = 10;
 constexpr int PERCENT = 100;
 constexpr int DEFAULT_SEASON_DAYS = 7;
 constexpr TimeSpan KOREAN_OFFSET = TimeSpan::FromHours(9);
@@ -157,17 +154,29 @@ TimeSpan OpenTimeOfDay(const WorldBattleFieldConstData& rules) {
     return open ? open->TimeOfDay() : TimeSpan::Zero();
 }
 
-Season SeasonAt(Context& context, DateTime utc) {
+TimeSpan SeasonLength(const WorldBattleFieldConstData& rules) {
+    return TimeSpan::FromDays(rules.seasonIntervalDay > 0 ? rules.seasonIntervalDay : DEFAULT_SEASON_DAYS);
+}
+
+DateTime FirstSeasonStart(const WorldBattleFieldConstData& rules) {
+    return SEASON_EPOCH_KST + TimeSpan::FromDays(std::clamp(rules.openWeekDay, 0, 6)) + OpenTimeOfDay(rules) -
+           KOREAN_OFFSET;
+}
+
+Season SeasonById(Context& context, int id) {
     const WorldBattleFieldConstData& rules = WorldRules(context);
-    const int days = rules.seasonIntervalDay > 0 ? rules.seasonIntervalDay : DEFAULT_SEASON_DAYS;
-    const TimeSpan length = TimeSpan::FromDays(days);
-    const DateTime first = SEASON_EPOCH_KST + TimeSpan::FromDays(std::clamp(rules.openWeekDay, 0, 6)) +
-                           OpenTimeOfDay(rules) - KOREAN_OFFSET;
-    const auto id = static_cast<int>(
-        std::floor(static_cast<double>((utc - first).Ticks()) / static_cast<double>(length.Ticks())));
-    const DateTime start = first + TimeSpan(length.Ticks() * id);
+    const TimeSpan length = SeasonLength(rules);
+    const DateTime start = FirstSeasonStart(rules) + TimeSpan(length.Ticks() * id);
     const TimeSpan settlement = TimeSpan::FromSeconds(std::max(rules.seasonSettlementOffset, 0));
     return {.id = id, .start = start, .end = start + length - std::min(settlement, length)};
+}
+
+Season SeasonAt(Context& context, DateTime utc) {
+    const WorldBattleFieldConstData& rules = WorldRules(context);
+    const TimeSpan length = SeasonLength(rules);
+    const auto id = static_cast<int>(std::floor(static_cast<double>((utc - FirstSeasonStart(rules)).Ticks()) /
+                                                static_cast<double>(length.Ticks())));
+    return SeasonById(context, id);
 }
 
 bool IsRunning(const Season& season, DateTime now) {
@@ -195,15 +204,6 @@ int DrawByChance(Context& context, const std::vector<Data>& rows, Matches matche
         }
     }
     return -1;
-}
-
-/// The most that a fighter of this power scores in these seconds: every wave takes its time, and a power
-/// takes only so many waves.
-double ScoreBound(Context& context, double power, double seconds) {
-    const int perWave = BattleFields::Rules(context).scorePerWave;
-    const double byTime = std::floor(std::max(seconds, 0.0) / MIN_SECONDS_PER_WAVE);
-    const double byPower = 1 + std::floor(WAVES_PER_POWER_DECADE * std::log10(std::max(power, 1.0)));
-    return perWave * std::min(byTime, byPower);
 }
 
 void Spawn(Context& context, int group, int season, int region, bool boss, int position, DateTime at) {
@@ -315,7 +315,8 @@ void WorldFights(Context& context, int group, const Population& population, Date
     for (const Row& monster : standing) {
         for (int fighter = 0; fighter < WORLD_FIGHTERS_PER_STEP; ++fighter) {
             const int characterId = DrawFighter(context, population);
-            const double bound = ScoreBound(context, Progress::PowerOf(context, characterId), daySeconds);
+            const double bound =
+                BattleFields::ScoreBound(context, Progress::PowerOf(context, characterId), daySeconds);
             RecordScore(context, monster, characterId,
                         BoardScore(bound * context.random.Range(WORLD_SHARE_MIN, 1.0)));
         }
@@ -369,6 +370,23 @@ void Settle(Context& context, const Row& monster) {
     }
 }
 
+/// A boss that leaves hands its region's flag, when nobody holds it, to the troop first on its board; a
+/// players' troop comes before the world's, as on the battle field.
+void OfferFlag(Context& context, int group, const Row& monster) {
+    if (monster.Int("grade") != BattleFieldMonsterDto::BOSS_GRADE) {
+        return;
+    }
+    const std::optional<Row> first = context.db.First(
+        "SELECT t.troop FROM world_battle_field_scores s JOIN world_battle_field_seasons t ON t.character = "
+        "s.character AND t.season = ? JOIN shock_troops k ON k.id = t.troop WHERE s.monster = ? GROUP BY "
+        "t.troop ORDER BY max(k.is_world), total(s.score) DESC, t.troop LIMIT 1",
+        {monster.Int("season"), monster.Int("id")});
+    if (first) {
+        FlagBattles::OfferFreeFlag(context, FlagBattles::WorldBattleFieldOf(context, group),
+                                   monster.Int("region"), first->Int("troop"), monster.Time("disappears"));
+    }
+}
+
 uint64_t MapSeedOf(Context& context, int group, DateTime from) {
     const std::optional<Row> world = context.db.First("SELECT seed FROM world");
     const uint64_t seed = world ? static_cast<uint64_t>(world->Int64("seed")) : 0;
@@ -388,11 +406,12 @@ void PlayMap(Context& callContext, int group) {
     const Population population = PopulationOf(context, group);
     for (; at <= context.now; at += STEP) {
         const std::vector<Row> gone = context.db.Rows(
-            "SELECT id, reward_group FROM world_battle_field_monsters WHERE group_id = ? AND NOT settled AND "
-            "disappears <= ?",
+            "SELECT * FROM world_battle_field_monsters WHERE group_id = ? AND NOT settled AND disappears <= "
+            "?",
             {group, at});
         for (const Row& monster : gone) {
             Settle(context, monster);
+            OfferFlag(context, group, monster);
         }
         const Season season = SeasonAt(context, at);
         if (IsRunning(season, at)) {
@@ -576,7 +595,7 @@ ResponseGetWorldBattleFieldStatus BattleFinish(Call& call, const FinishBody& bod
     const double elapsed = (call.now - fight->Time("started")).TotalSeconds();
     const double seconds = std::min(
         {static_cast<double>(body.consumedSeconds), elapsed, static_cast<double>(fight->Int("granted"))});
-    const double bound = ScoreBound(call, Progress::PowerOf(call, call.characterId), seconds);
+    const double bound = BattleFields::ScoreBound(call, Progress::PowerOf(call, call.characterId), seconds);
     const double original = std::min(reported, bound);
     const double added =
         original * BattleFields::PassEffectsOf(call, call.characterId).scorePercent / PERCENT;
@@ -719,6 +738,11 @@ std::optional<Row> WorldBattleFields::WaitingSeason(Context& context, int charac
         "SELECT * FROM world_battle_field_seasons WHERE character = ? AND NOT rewarded AND season <= ? AND "
         "score > 0 ORDER BY season LIMIT 1",
         {characterId, lastEnded});
+}
+
+WorldBattleFields::SeasonTimes WorldBattleFields::TimesOf(Context& context, int season) {
+    const Season found = SeasonById(context, season);
+    return {.start = found.start, .end = found.end};
 }
 
 int WorldBattleFields::ShownSeason(Context& context) {

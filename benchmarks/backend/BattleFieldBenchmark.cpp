@@ -1,13 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include "backend/routes/BattleFields.h"
+#include "backend/routes/FlagBattles.h"
 #include "backend/routes/Server.h"
 #include "backend/routes/WorldBattleFields.h"
 #include "benchmarks/backend/SeasonSettlement.h"
 
 // The battle field and the world battle field over the world at its full size: the first call after a day
-// away plays the day's steps of the player's server, or of its group of servers, with their departures
-// mailed, spawns and the generated characters' fights.
+// away plays the day's steps of the player's server, or of its group of servers and the group's flags, with
+// their departures mailed, spawns and the generated characters' fights.
 
 namespace ember::backend {
 namespace {
@@ -36,8 +37,11 @@ void PlayBattleFieldDay(benchmark::State& state) {
 BENCHMARK(PlayBattleFieldDay)->Apply(DayOfSteps);
 
 void PlayWorldBattleFieldDay(benchmark::State& state) {
+    // As the flag calls do: the group's day, whose leaving bosses hand out flags, then the flags' day.
     TimeDayAway(state, [](Context& context) {
-        WorldBattleFields::Advance(context, WorldBattleFields::GroupOf(Server::ID));
+        const int group = WorldBattleFields::GroupOf(Server::ID);
+        WorldBattleFields::Advance(context, group);
+        FlagBattles::Advance(context, FlagBattles::WorldBattleFieldOf(context, group));
     });
 }
 BENCHMARK(PlayWorldBattleFieldDay)->Apply(DayOfSteps);

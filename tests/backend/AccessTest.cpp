@@ -29,6 +29,61 @@ struct Attempt {
     std::vector<HttpHeaders::Entry> headers;
 };
 
+struct Probe {
+    HttpMethod method;
+    std::string path;
+    std::string body;
+};
+
+/// Every call of the battle field's flags and of the world battle field, each for character 1.
+const std::vector<Probe> FLAG_AND_WORLD_BATTLE_FIELD_CALLS{
+    {GET, "/battlefield-flag/1/detail/all"},
+    {GET, "/battlefield-flag/1/detail?region=0"},
+    {POST, "/battlefield-flag/1/battle/start", R"({"region":0})"},
+    {POST, "/battlefield-flag/1/battle/finish",
+     R"({"recordUuid":"00ff","currentHpRatio":"0.0000","attackerHpRatio":"100.0000"})"},
+    {POST, "/battlefield-flag/1/defense/cancel", "{}"},
+    {GET, "/battlefield-flag/1/record?count=30&page=1&region=-1"},
+    {POST, "/battlefield-flag/1/defense-order/increase", "{}"},
+    {GET, "/world-battlefield/1/season"},
+    {GET, "/world-battlefield/1/detail?groupId=1&region=0"},
+    {GET, "/world-battlefield/1/detail/all?groupId=-1"},
+    {POST, "/world-battlefield/1/battle/start", R"({"worldBattlefieldId":1})"},
+    {POST, "/world-battlefield/1/battle/check", R"({"worldBattlefieldId":1})"},
+    {POST, "/world-battlefield/1/battle/finish",
+     R"({"worldBattlefieldId":1,"score":"10","consumedSeconds":5})"},
+    {GET, "/world-battlefield/1/rank?worldBattlefieldIds=%5b1%5d"},
+    {GET, "/world-battlefield/1/rank/big-boss/shock-troop?worldBattlefieldIds=%5b1%5d"},
+    {GET, "/world-battlefield/1/rank/big-boss/member?worldBattlefieldId=1&shockTroopId=1"},
+    {GET, "/world-battlefield/1/record"},
+    {POST, "/world-battlefield/1/reward/receive", "{}"},
+    {GET, "/world-battlefield/1/season-rank/group/character?start=0&stop=-1&groupId=1"},
+    {GET, "/world-battlefield/1/season-rank/group/shock-troop?start=0&stop=-1&groupId=1"},
+    {GET, "/world-battlefield/1/season-rank/shock-troop/member?start=0&stop=-1&shockTroopId=1&groupId=1"},
+    {GET, "/world-battlefield/1/season-rank/group/server?start=0&stop=-1&groupId=1"},
+    {GET,
+     "/world-battlefield/1/season-rank/server/"
+     "character?start=0&stop=-1&languageDivisionServerId=1&groupId=1"},
+    {GET, "/world-battlefield/1/season-rank/group/attacker?start=0&stop=-1&groupId=1"},
+    {GET, "/world-battlefield/1/season-rank/group/defender?start=0&stop=-1&groupId=1"},
+    {GET, "/world-battlefield-flag/1/detail/all?groupId=1"},
+    {GET, "/world-battlefield-flag/1/detail?region=0&groupId=1"},
+    {POST, "/world-battlefield-flag/1/battle/start", R"({"groupId":1,"region":0})"},
+    {POST, "/world-battlefield-flag/1/battle/finish",
+     R"({"recordUuid":"a","currentHpRatio":"0.0000","attackerHpRatio":"1.0000"})"},
+    {POST, "/world-battlefield-flag/1/defense/cancel", "{}"},
+    {GET, "/world-battlefield-flag/1/record?count=30&page=1&region=-1"},
+    {POST, "/world-battlefield-flag/1/defense-order/increase", R"({"groupId":1})"},
+};
+
+std::vector<Attempt> Expecting(int status, const std::vector<Probe>& probes) {
+    std::vector<Attempt> attempts;
+    for (const Probe& probe : probes) {
+        attempts.push_back({status, probe.method, probe.path, probe.body});
+    }
+    return attempts;
+}
+
 /// Sends requests that no sound client would. The owner's character is 1, and the stranger's 2.
 class BackendAccessTest : public BackendTest {
 protected:
@@ -125,11 +180,6 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, GET, "/ego/1/dungeon/"},
             {401, POST, "/ego/1/dungeon/receive/reward/v2/", R"({"rewardCount":[1,0]})"},
             {401, GET, "/mission-pass/1"},
-            {401, GET, "/world-battlefield/1/season"},
-            {401, POST, "/world-battlefield/1/reward/receive", "{}"},
-            {401, GET, "/world-battlefield-flag/1/detail/all?groupId=1"},
-            {401, GET, "/battlefield-flag/1/detail/all"},
-            {401, POST, "/battlefield-flag/1/battle/start", R"({"region":0})"},
             {401, GET, "/season-pass/1/"},
             {401, GET, "/shock-troop/1/"},
             {401, GET, "/shock-troop/1/search?shockTroopName=&start=0&length=10"},
@@ -201,6 +251,7 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/accumulate-amount-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
         };
         ExpectAll(token, attempts);
+        ExpectAll(token, Expecting(401, FLAG_AND_WORLD_BATTLE_FIELD_CALLS));
     }
 }
 
@@ -312,46 +363,8 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
          R"({"battlefieldId":1,"score":"10","consumedSeconds":5})"},
         {403, GET, "/battlefield/1/rank?battlefieldIds=%5b1%5d"},
         {403, GET, "/battlefield/1/record"},
-        {403, GET, "/battlefield-flag/1/detail/all"},
-        {403, GET, "/battlefield-flag/1/detail?region=0"},
-        {403, POST, "/battlefield-flag/1/battle/start", R"({"region":0})"},
-        {403, POST, "/battlefield-flag/1/battle/finish",
-         R"({"recordUuid":"00ff","currentHpRatio":"0.0000","attackerHpRatio":"100.0000"})"},
-        {403, POST, "/battlefield-flag/1/defense/cancel", "{}"},
-        {403, GET, "/battlefield-flag/1/record?count=30&page=1&region=-1"},
-        {403, POST, "/battlefield-flag/1/defense-order/increase", "{}"},
         {403, GET, "/battle-pass/1"},
         {403, POST, "/battle-pass/1/purchase", R"({"battlePassId":0})"},
-        {403, GET, "/world-battlefield/1/season"},
-        {403, GET, "/world-battlefield/1/detail?groupId=1&region=0"},
-        {403, GET, "/world-battlefield/1/detail/all?groupId=-1"},
-        {403, POST, "/world-battlefield/1/battle/start", R"({"worldBattlefieldId":1})"},
-        {403, POST, "/world-battlefield/1/battle/check", R"({"worldBattlefieldId":1})"},
-        {403, POST, "/world-battlefield/1/battle/finish",
-         R"({"worldBattlefieldId":1,"score":"10","consumedSeconds":5})"},
-        {403, GET, "/world-battlefield/1/rank?worldBattlefieldIds=%5b1%5d"},
-        {403, GET, "/world-battlefield/1/rank/big-boss/shock-troop?worldBattlefieldIds=%5b1%5d"},
-        {403, GET, "/world-battlefield/1/rank/big-boss/member?worldBattlefieldId=1&shockTroopId=1"},
-        {403, GET, "/world-battlefield/1/record"},
-        {403, POST, "/world-battlefield/1/reward/receive", "{}"},
-        {403, GET, "/world-battlefield/1/season-rank/group/character?start=0&stop=-1&groupId=1"},
-        {403, GET, "/world-battlefield/1/season-rank/group/shock-troop?start=0&stop=-1&groupId=1"},
-        {403, GET,
-         "/world-battlefield/1/season-rank/shock-troop/member?start=0&stop=-1&shockTroopId=1&groupId=1"},
-        {403, GET, "/world-battlefield/1/season-rank/group/server?start=0&stop=-1&groupId=1"},
-        {403, GET,
-         "/world-battlefield/1/season-rank/server/"
-         "character?start=0&stop=-1&languageDivisionServerId=1&groupId=1"},
-        {403, GET, "/world-battlefield/1/season-rank/group/attacker?start=0&stop=-1&groupId=1"},
-        {403, GET, "/world-battlefield/1/season-rank/group/defender?start=0&stop=-1&groupId=1"},
-        {403, GET, "/world-battlefield-flag/1/detail/all?groupId=1"},
-        {403, GET, "/world-battlefield-flag/1/detail?region=0&groupId=1"},
-        {403, POST, "/world-battlefield-flag/1/battle/start", R"({"groupId":1,"region":0})"},
-        {403, POST, "/world-battlefield-flag/1/battle/finish",
-         R"({"recordUuid":"a","currentHpRatio":"0.0000","attackerHpRatio":"1.0000"})"},
-        {403, POST, "/world-battlefield-flag/1/defense/cancel", "{}"},
-        {403, GET, "/world-battlefield-flag/1/record?count=30&page=1&region=-1"},
-        {403, POST, "/world-battlefield-flag/1/defense-order/increase", R"({"groupId":1})"},
         {403, GET, "/demon-town/1/invade/target?searchType=0&page=1&count=5&invalidateCache=0"},
         {403, GET, "/demon-town/1/invade/success?invadeUuids=%5b%22a%22%5d"},
         {403, GET, "/demon-town/1/invade/target/detail?targetCharacterId=2"},
@@ -547,6 +560,7 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, GET, "/covenant/1/battle/request-help/check?opponentCharacterId=2"},
     };
     ExpectAll(stranger.accessToken, attempts);
+    ExpectAll(stranger.accessToken, Expecting(403, FLAG_AND_WORLD_BATTLE_FIELD_CALLS));
 }
 
 TEST_F(BackendAccessTest, LoginAndLinkNeedThePassword) {

@@ -107,6 +107,24 @@ protected:
         return amount;
     }
 
+    /// A boss of the region that leaves within the next step of the map.
+    static int LeavingBoss(Context& context, int region) {
+        return context.db
+            .One(
+                "INSERT INTO battle_field_monsters (server, kind, region, grade, level, position, style, "
+                "reward_group, appeared, disappears) VALUES (?, 0, ?, ?, 1, 0, 0, 0, ?, ?) RETURNING id",
+                {Server::ID, region, BattleFieldMonsterDto::BOSS_GRADE, context.now,
+                 context.now.AddSeconds(60)})
+            .Int("id");
+    }
+
+    static void Scored(Context& context, int boss, int characterId, int troop, int score) {
+        context.db.Run(
+            "INSERT INTO battle_field_scores (monster, character, troop, score, created) VALUES (?, ?, ?, ?, "
+            "?)",
+            {boss, characterId, troop, score, context.now});
+    }
+
     /// Cid joins Ann's troop and stands second in its defence order.
     void CidJoinsAnn() {
         ASSERT_TRUE(Await(Troops(cid).JoinShockTroop(annTroop, {})).IsSuccess());
@@ -257,20 +275,25 @@ TEST_F(BattleFieldFlagsTest, AHeldFlagFillsItsHoldersStorageByTheHourUpToItsLoss
 
 TEST_F(BattleFieldFlagsTest, AFreeFlagGoesToTheTroopFirstOnTheRegionsBossWhenTheBossLeaves) {
     backend->Operate([&](Context& context) {
-        const int boss =
-            context.db
-                .One(
-                    "INSERT INTO battle_field_monsters (server, kind, region, grade, level, position, style, "
-                    "reward_group, appeared, disappears) VALUES (?, 0, ?, ?, 1, 0, 0, 0, ?, ?) RETURNING id",
-                    {Server::ID, OTHER_REGION, BattleFieldMonsterDto::BOSS_GRADE, context.now,
-                     context.now.AddSeconds(60)})
-                .Int("id");
-        context.db.Run(
-            "INSERT INTO battle_field_scores (monster, character, troop, score, created) VALUES (?, ?, "
-            "?, 1000000000, ?)",
-            {boss, bob.characterId, bobTroop, context.now});
+        const int boss = LeavingBoss(context, OTHER_REGION);
+        Scored(context, boss, cid.characterId, annTroop, 1000);
+        Scored(context, boss, bob.characterId, bobTroop, 1000000000);
     });
     EXPECT_EQ(HolderOf(OTHER_REGION, bob), -1);
+    WallClock().Advance(TimeSpan::FromMinutes(11));
+    EXPECT_EQ(HolderOf(OTHER_REGION, bob), bobTroop);
+}
+
+TEST_F(BattleFieldFlagsWorldTest, APlayersTroopOnTheBossTakesItsFreeFlagBeforeTheWorldsTroops) {
+    backend->Operate([&](Context& context) {
+        const Row world = context.db.One(
+            "SELECT m.character, m.troop FROM shock_troop_members m JOIN shock_troops t ON t.id = m.troop "
+            "WHERE t.is_world = 1 AND t.server = ? ORDER BY m.character LIMIT 1",
+            {Server::ID});
+        const int boss = LeavingBoss(context, OTHER_REGION);
+        Scored(context, boss, world.Int("character"), world.Int("troop"), 1000000000);
+        Scored(context, boss, bob.characterId, bobTroop, 1000);
+    });
     WallClock().Advance(TimeSpan::FromMinutes(11));
     EXPECT_EQ(HolderOf(OTHER_REGION, bob), bobTroop);
 }

@@ -24,9 +24,13 @@ constexpr int NO_FIGHT = 408;
 constexpr int NO_ENTRIES = 405;
 constexpr int ALREADY_ATTACKED = 403;
 constexpr int TRY_COOLING = 404;
-/// What a finish at once may claim: a wave for every two seconds of the reply's way back, and the first.
+/// What each felled wave scores.
 constexpr double SCORE_PER_WAVE = 1000;
 constexpr int FOUGHT_SECONDS = 20;
+/// Too short for the power to bound the score.
+constexpr int QUICK_SECONDS = 3;
+/// A blow's wave, and the two that its overflow reaches.
+constexpr int WAVES_PER_BLOW = 3;
 /// The waves that the power of a few minutes' play takes (a hundred stages believed, about 4,000 power), far
 /// below the 141 of the adventure's end.
 constexpr double NEW_CHARACTER_BOUND = 40 * SCORE_PER_WAVE;
@@ -37,6 +41,7 @@ protected:
     BackendBattleFieldTest() : BackendTest(WORLD_SIZE) {
         Publish("battleFieldConstData", R"({"dailyLimit": 2, "userTimeLimit": 300, "monsterViewCount": 2,
             "monsterExtinctionOffset": 60, "scorePerWave": 1000, "calculateOffSet": 600, "enableBoss": true,
+            "calculateCount": 2,
             "monsterTryCoolDownTimeSecond": 300, "rankingRecordAliveSeconds": 604800})");
         Publish("battleFieldMonsterData", R"([
             {"id": 0, "appearanceChance": 1, "grade": 1, "minLevel": 3, "maxLevel": 3, "monsterId": 810,
@@ -178,11 +183,11 @@ TEST_F(BackendBattleFieldTest, AReportedScoreIsBoundedByTheTimeSinceItsStartAndT
     ASSERT_TRUE(Start(ann, monster).IsSuccess());
     EXPECT_EQ(FinishNow(ann, monster, 1e30, DAILY_SECONDS).updatedScore, 0);
 
-    // A wave every two seconds, as far as the power goes.
+    // A blow every half second, which fells its wave and by its overflow two more, as far as the power goes.
     WallClock().Advance(TimeSpan::FromSeconds(301));
     ASSERT_TRUE(Start(ann, monster).IsSuccess());
-    const ResponseGetBattleFieldStatus finished = Finish(ann, monster, 1e15, FOUGHT_SECONDS);
-    EXPECT_EQ(finished.updatedScore, FOUGHT_SECONDS / 2 * SCORE_PER_WAVE);
+    const ResponseGetBattleFieldStatus finished = Finish(ann, monster, 1e15, QUICK_SECONDS);
+    EXPECT_EQ(finished.updatedScore, QUICK_SECONDS * 2 * WAVES_PER_BLOW * SCORE_PER_WAVE);
     EXPECT_EQ(BoardOf(ann, monster).myRanking->score, finished.updatedScore);
 
     // A claimed stage lends no power.

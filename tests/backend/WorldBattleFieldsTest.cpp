@@ -233,7 +233,8 @@ TEST_F(BackendWorldBattleFieldTest, TheSeasonRanksTheGroupAndItsEndMailsTheRewar
     EXPECT_EQ(Await(Field(bob).WorldBattleFieldRewardReceive({})).successCode, NO_REWARD);
 }
 
-TEST_F(BackendWorldBattleFieldTest, ABossRanksTroopsTheRecordsKeepTheFightsAndTheFlagsStayClosed) {
+TEST_F(BackendWorldBattleFieldTest,
+       ABossRanksTroopsTheRecordsKeepTheFightsAndAPlayerWithoutATroopFightsNoFlag) {
     IntoTheSeason();
     const ResponseGetWorldBattleFieldAllDetail all = Await(Field(ann).GetWorldBattleFieldAllDetail(-1, {}));
     ASSERT_EQ(all.regions.size(), 4U);

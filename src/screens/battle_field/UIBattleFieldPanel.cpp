@@ -183,6 +183,11 @@ std::vector<int> UIBattleFieldPanel::TopRankerLooks(const MonsterCache& monster)
     return looks;
 }
 
+void UIBattleFieldPanel::ShowBossTroops(ViewBattleFieldMonsterArea& area, const MonsterCache& boss) const {
+    const std::optional<vantel::BattleFieldRankingDto>& ranking = boss.RankingData();
+    area.ShowTroopFlags(ranking ? ranking->rankings : std::vector<vantel::BattleFieldRankingData>{});
+}
+
 bool UIBattleFieldPanel::EnableFlag() const {
     return BattleField::EnableFlag();
 }
@@ -518,10 +523,11 @@ void UIBattleFieldPanel::SetBossArea(const std::shared_ptr<MonsterCache>& boss) 
         }
     });
     CreateMonster(area, boss);
-    // The boss ranks shock troops, whose flags are drawn by the troop's own flag view.
+    // The boss ranks shock troops: their flags stand where a monster's rankers would.
     for (const Ref<ViewBattleFieldCharacter>& character : area.ViewBattleFieldCharacters) {
         character->SetActive(false);
     }
+    ShowBossTroops(area, *boss);
     area.ImageArea->SetColor(AreaColor(*boss));
 }
 

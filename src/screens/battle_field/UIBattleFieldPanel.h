@@ -123,6 +123,8 @@ protected:
                                const std::shared_ptr<MonsterCache>& monster);
     /// The looks of the monster's top rankers, best first.
     virtual std::vector<int> TopRankerLooks(const MonsterCache& monster) const;
+    /// The boss's ranked troops on the flags of its spot.
+    virtual void ShowBossTroops(ViewBattleFieldMonsterArea& area, const MonsterCache& boss) const;
     virtual bool EnableFlag() const;
     virtual const OrderedMap<int, std::shared_ptr<Player::BattleField::FlagRegionStatusCache>>& FlagHolders()
         const;

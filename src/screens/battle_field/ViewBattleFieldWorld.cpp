@@ -1,5 +1,7 @@
 #include "screens/battle_field/ViewBattleFieldWorld.h"
 
+#include <algorithm>
+
 #include "core/resources/ResourceManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
@@ -12,6 +14,7 @@
 #include "player/models/orbs/Orb.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/UIShockTroopRewardInfoPopup.h"
+#include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "screens/world_battle_field/UIWorldBattleFieldRewardInfoPopup.h"
 #include "screens/world_battle_field/UIWorldBattleFieldShockTroopRewardInfoPopup.h"
 #include "tables/TableManager.h"
@@ -63,6 +66,17 @@ template <class Popup, class Cache>
 void OpenWith(const std::shared_ptr<Cache>& cache) {
     if (const Ref<Popup> popup = UIManagedPanel::Get<Popup>()) {
         popup->Open(cache);
+    }
+}
+
+template <class Entry>
+void FillTroopFlags(const std::vector<Ref<ViewShockTroopFlag>>& flags, const std::vector<Entry>& rankings) {
+    for (const Ref<ViewShockTroopFlag>& flag : flags) {
+        flag->GetNode().SetActive(false);
+    }
+    const size_t count = std::min(rankings.size(), flags.size());
+    for (size_t index = 0; index < count; ++index) {
+        flags[index]->SetUI(rankings[index]).GetNode().SetActive(true);
     }
 }
 
@@ -119,6 +133,16 @@ void ViewBattleFieldMonsterArea::Bind(Bindings& b) {
     b("ImageArea", ImageArea);
     b("TextMonsterName", TextMonsterName);
     b("ViewBattleFieldCharacters", ViewBattleFieldCharacters);
+    b("ViewShockTroopFlags", ViewShockTroopFlags);
+}
+
+void ViewBattleFieldMonsterArea::ShowTroopFlags(const std::vector<vantel::BattleFieldRankingData>& rankings) {
+    FillTroopFlags(ViewShockTroopFlags, rankings);
+}
+
+void ViewBattleFieldMonsterArea::ShowTroopFlags(
+    const std::vector<vantel::WorldBattleFieldRankingData>& rankings) {
+    FillTroopFlags(ViewShockTroopFlags, rankings);
 }
 
 ViewBattleFieldMonsterArea& ViewBattleFieldMonsterArea::SetOnClickDetail(Action action) {

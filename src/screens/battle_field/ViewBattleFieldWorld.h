@@ -18,6 +18,7 @@ class Button;
 class Image;
 class SpriteAnimator;
 class Text;
+class ViewShockTroopFlag;
 
 /// The animated model of a monster on the battle field map, made by its area.
 class ViewBattleFieldMonster : public Component {
@@ -67,6 +68,11 @@ public:
     void SetRewardImage(const std::shared_ptr<Player::BattleField::BattleFieldMonsterCache>& cache);
     void SetRewardImage(const std::shared_ptr<Player::WorldBattleField::WorldBattleFieldMonsterCache>& cache);
 
+    /// Hides every troop flag, then shows the troop of the i-th ranking place on the i-th flag while both
+    /// last.
+    void ShowTroopFlags(const std::vector<vantel::BattleFieldRankingData>& rankings);
+    void ShowTroopFlags(const std::vector<vantel::WorldBattleFieldRankingData>& rankings);
+
     const Ref<ViewBattleFieldMonster>& MonsterView() const { return _viewBattleFieldMonster; }
 
     void Bind(Bindings& b) override;
@@ -74,6 +80,8 @@ public:
     Ref<Image> ImageArea;
     Ref<Text> TextMonsterName;
     std::vector<Ref<ViewBattleFieldCharacter>> ViewBattleFieldCharacters;
+    /// On the boss's spot: the troops first on its board.
+    std::vector<Ref<ViewShockTroopFlag>> ViewShockTroopFlags;
 
     /// The trigger that the models' attack clip answers.
     static constexpr const char* Attack = "Attack";

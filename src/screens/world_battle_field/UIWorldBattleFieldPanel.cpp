@@ -151,6 +151,13 @@ std::vector<int> UIWorldBattleFieldPanel::TopRankerLooks(const MonsterCache& mon
     return looks;
 }
 
+void UIWorldBattleFieldPanel::ShowBossTroops(ViewBattleFieldMonsterArea& area,
+                                             const MonsterCache& boss) const {
+    const auto& world = static_cast<const WorldMonsterCache&>(boss);
+    const std::optional<vantel::WorldBattleFieldRankingDto>& ranking = world.RankingData();
+    area.ShowTroopFlags(ranking ? ranking->rankings : std::vector<vantel::WorldBattleFieldRankingData>{});
+}
+
 bool UIWorldBattleFieldPanel::EnableFlag() const {
     return WorldBattleField::EnableFlag();
 }

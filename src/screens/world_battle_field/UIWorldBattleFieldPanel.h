@@ -37,6 +37,7 @@ protected:
     void CreateMonster(ViewBattleFieldMonsterArea& area,
                        const std::shared_ptr<MonsterCache>& monster) override;
     std::vector<int> TopRankerLooks(const MonsterCache& monster) const override;
+    void ShowBossTroops(ViewBattleFieldMonsterArea& area, const MonsterCache& boss) const override;
     bool EnableFlag() const override;
     const OrderedMap<int, std::shared_ptr<Player::BattleField::FlagRegionStatusCache>>& FlagHolders()
         const override;

@@ -1,5 +1,7 @@
 #include "tables/mail/MailBundles.h"
 
+#include <algorithm>
+
 #include "core/texts/Localization.h"
 #include "tables/mail/MailbundleManager.h"
 #include "tables/ports/SharedData.h"
@@ -26,6 +28,23 @@ std::vector<vantel::MailBundleDto> GetMailBundleDtoArrayById(const std::vector<i
         std::ranges::copy(MailbundleManager::GetMailBundle(id), std::back_inserter(lines));
     }
     return lines;
+}
+
+std::vector<DropItemData> GrantedBundleRewards(const std::vector<int>& mailBundleIds) {
+    std::vector<DropItemData> rewards;
+    for (const int bundleId : mailBundleIds) {
+        const vantel::MailBundleData* row =
+            SharedData().mailBundleData.Find(&vantel::MailBundleData::id, bundleId);
+        if (!row) {
+            continue;
+        }
+        const std::vector<vantel::MailBundleDto>& entries = MailbundleManager::GetMailBundle(row->id);
+        const size_t shown = row->isGroup ? entries.size() : std::min<size_t>(entries.size(), 1);
+        for (size_t index = 0; index < shown; ++index) {
+            rewards.emplace_back(entries[index].itemId, Decimal(entries[index].itemCount));
+        }
+    }
+    return rewards;
 }
 
 DropItemData ToDropItem(const vantel::MailBundleDto& dto) {

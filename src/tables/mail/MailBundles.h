@@ -16,6 +16,10 @@ std::vector<vantel::MailBundleDto> GetMailBundleDtoArrayById(int mailBundleId);
 /// The lines of all the bundles with these ids, in order.
 std::vector<vantel::MailBundleDto> GetMailBundleDtoArrayById(const std::vector<int>& mailBundleIds);
 
+/// The rewards that these granted bundles show, looked up by id: every line of a group bundle, the first
+/// line of any other. An id that no row has is skipped.
+std::vector<DropItemData> GrantedBundleRewards(const std::vector<int>& mailBundleIds);
+
 /// The line as the screens take it, without a bonus.
 DropItemData ToDropItem(const vantel::MailBundleDto& dto);
 

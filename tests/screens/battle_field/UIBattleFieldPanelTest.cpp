@@ -12,6 +12,7 @@
 #include "screens/battle_field/UIBattleFieldPanel.h"
 #include "screens/battle_field/UIBattleFieldRewardInfoPopup.h"
 #include "screens/battle_field/ViewBattleFieldWorld.h"
+#include "screens/shock_troop/ViewShockTroopFlag.h"
 #include "tests/support/PanelSessionTest.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -22,6 +23,7 @@ using Player::BattleField;
 
 constexpr const char* LONG_AGO = "2000-01-01T00:00:00Z";
 constexpr const char* FAR_AHEAD = "2099-01-01T00:00:00Z";
+constexpr int BOSS_GRADE = 3;
 constexpr Color GREEN{0, 1, 0, 1};
 constexpr Color RED{1, 0, 0, 1};
 constexpr Color WHITE{1, 1, 1, 1};
@@ -111,6 +113,48 @@ TEST_F(UIBattleFieldPanelTest, MonstersStandAtTheirSpotsFramedByWhetherTheyCanSt
     EXPECT_FALSE(Area("spot3").GetNode().ActiveSelf());
     EXPECT_TRUE(Area("boss").GetNode().ActiveSelf()) << "a negative position stands at the boss place";
     EXPECT_EQ(Area("spot0").TextMonsterName->GetText().rfind("Lv.3 ", 0), 0u);
+}
+
+TEST_F(UIBattleFieldPanelTest, TheBossSpotShowsTheFlagsOfTheTroopsFirstOnItsBoardAndNoRankers) {
+    vantel::BattleFieldMonsterDto boss;
+    boss.position = -1;
+    boss.grade = BOSS_GRADE;
+    boss.disappearedTime = FAR_AHEAD;
+    vantel::BattleFieldRankingDto board;
+    for (int rank = 0; rank < 4; ++rank) {
+        vantel::BattleFieldRankingData troop;
+        troop.rank = rank;
+        troop.shockTroopId = 70 + rank;
+        board.rankings.push_back(troop);
+    }
+    const auto ranked = [&boss](std::optional<vantel::BattleFieldRankingDto> ranking) {
+        std::shared_ptr<BattleField::BattleFieldMonsterCache> cache =
+            BattleField::BattleFieldMonsterCache::Of(boss, std::nullopt);
+        cache->UpdateRankingData(std::move(ranking));
+        return cache;
+    };
+    const auto flagsShown = [] {
+        int shown = 0;
+        for (const Ref<ViewShockTroopFlag>& flag : Area("boss").ViewShockTroopFlags) {
+            shown += flag->GetNode().ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+
+    Draw({ranked(board)});
+    EXPECT_EQ(flagsShown(), 3) << "as many places as there are flags";
+    const Node& second = Area("boss").ViewShockTroopFlags[1]->GetNode();
+    EXPECT_EQ(second.FindDescendant("ImageFlag")->GetComponent<Image>()->GetSprite().Name(),
+              ViewShockTroopFlag::FrameSpriteOf(1));
+    for (const Ref<ViewBattleFieldCharacter>& ranker : Area("boss").ViewBattleFieldCharacters) {
+        EXPECT_FALSE(ranker->GetNode().ActiveSelf());
+    }
+
+    board.rankings.resize(1);
+    Draw({ranked(board)});
+    EXPECT_EQ(flagsShown(), 1) << "the flags of an earlier drawing are hidden";
+    Draw({ranked(std::nullopt)});
+    EXPECT_EQ(flagsShown(), 0);
 }
 
 TEST_F(UIBattleFieldPanelTest, TheMapScrollsToTheNearestShownSpotTheEarlierWinningATie) {

@@ -31,10 +31,8 @@ constexpr const char* TWO_CHARACTERS = R"({"rankings": [
 /// The season ranking of a group of servers 7 and 9, in a season that runs, over a scripted server.
 class UIServerBattleFieldRankingListPopupTest : public PanelSessionTest<UIServerBattleFieldRankingListPopup> {
 protected:
-    UIServerBattleFieldRankingListPopupTest()
-        : PanelSessionTest({{"worldBattleFieldRewardByGroupCharacterRankData", "[]"},
-                            {"worldBattleFieldRewardByGroupShockTroopRankData", "[]"},
-                            {"worldBattleFieldRewardByGroupServerRankData", "[]"}}) {
+    explicit UIServerBattleFieldRankingListPopupTest(vantel::ShippedSharedTables::JsonByKey tables = {})
+        : PanelSessionTest(WithEmptyRewards(std::move(tables))) {
         session.SetCharacterServer(OWN_SERVER);
         session.Of<ShockTroopCalls>().SetShockTroopId(OWN_TROOP);
         vantel::WorldBattleFieldSeasonStatusDto season;
@@ -45,6 +43,16 @@ protected:
         vantel::ResponseGetWorldBattleFieldStatus status;
         status.seasonStatus = season;
         WorldBattleField::Init(status);
+    }
+
+    static vantel::ShippedSharedTables::JsonByKey WithEmptyRewards(
+        vantel::ShippedSharedTables::JsonByKey tables) {
+        for (const char* rewards : {"worldBattleFieldRewardByGroupCharacterRankData",
+                                    "worldBattleFieldRewardByGroupShockTroopRankData",
+                                    "worldBattleFieldRewardByGroupServerRankData"}) {
+            tables.emplace(rewards, "[]");
+        }
+        return tables;
     }
 
     void OpenOn(Tab tab) {
@@ -129,7 +137,15 @@ TEST_F(UIServerBattleFieldRankingListPopupTest, ARefusedListStaysLoadingButCanBe
     EXPECT_FALSE(Popup().ActiveInHierarchy());
 }
 
-TEST_F(UIServerBattleFieldRankingListPopupTest, WithoutFlagsTheirTabsAreHiddenAndTheLastTabOpensAgain) {
+class UIServerBattleFieldRankingListPopupNoFlagsTest : public UIServerBattleFieldRankingListPopupTest {
+protected:
+    UIServerBattleFieldRankingListPopupNoFlagsTest()
+        : UIServerBattleFieldRankingListPopupTest(
+              {{"worldBattleFieldConstData", R"({"enableFlag": false})"}}) {}
+};
+
+TEST_F(UIServerBattleFieldRankingListPopupNoFlagsTest,
+       WithoutFlagsTheirTabsAreHiddenAndTheLastTabOpensAgain) {
     network->Answer(SERVERS_URL, R"({"rankings": []})");
     OpenOn(Tab::Server);
     EXPECT_FALSE(Below("TabBtnList")->Children()[3]->ActiveSelf());

@@ -245,6 +245,8 @@ const std::map<std::string, std::string> ACCEPTED_NO_OPS = {
     {"laboratoryPanel/Column/Row/_viewlaboratoryNode/_buttonAbility", "the chosen node is drawn with no tap"},
     {"UIBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
      "it jumps to the flags the player's troop holds; the walk's player holds none"},
+    {"UIWorldBattleFieldPanel/windowArea/windowBody/_goMyFlagStatus/Row/_buttonMoveFlagInfo",
+     "it jumps to the group's flags the player's troop holds; the walk's player holds none"},
 };
 
 /// The town's buildings open inside its panel, whose back key then goes back to the town's map.

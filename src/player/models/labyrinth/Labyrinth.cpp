@@ -9,7 +9,7 @@
 #include "player/rules/items/ItemRules.h"
 #include "session/QXVantelManager.h"
 #include "session/labyrinth/LabyrinthCalls.h"
-#include "tables/mail/MailbundleManager.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CurrencyRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -76,20 +76,6 @@ Labyrinth::ExpeditionList CachesOf(const std::vector<vantel::DemonTownLabyrinthM
 void RaiseWhen(bool success, bool runOnChange) {
     if (success && runOnChange) {
         Labyrinth::OnChangeLabyrinth();
-    }
-}
-
-/// Every entry of a mail bundle row, looked up by its id; none for an id that the table lacks.
-void AddBundle(int bundleId, std::vector<DropItemData>& rewards) {
-    const vantel::MailBundleData* row =
-        SharedData().mailBundleData.Find(&vantel::MailBundleData::id, bundleId);
-    if (!row) {
-        return;
-    }
-    const std::vector<vantel::MailBundleDto>& entries = MailbundleManager::GetMailBundle(row->id);
-    const size_t shown = row->isGroup ? entries.size() : std::min<size_t>(entries.size(), 1);
-    for (size_t index = 0; index < shown; ++index) {
-        rewards.emplace_back(entries[index].itemId, Decimal(entries[index].itemCount));
     }
 }
 
@@ -334,11 +320,8 @@ Task<vantel::ResponseBase> Labyrinth::AsyncDemonTownLabyrinthSeasonRewardReceive
         co_await AsyncGetDemonTownLabyrinthGateAll();
         co_return res;
     }
-    std::vector<DropItemData> rewards;
-    for (const int bundleId : res.rewardedMailBundleIds) {
-        AddBundle(bundleId, rewards);
-    }
-    ResultScreens::ShowBulkUpgradeResult(rewards, Localization::Dev(SEASON_REWARD_TITLE_TEXT),
+    ResultScreens::ShowBulkUpgradeResult(GameExtensions::GrantedBundleRewards(res.rewardedMailBundleIds),
+                                         Localization::Dev(SEASON_REWARD_TITLE_TEXT),
                                          Localization::Dev(SEASON_REWARD_DESC_TEXT), RESULT_DELAY_SECONDS,
                                          AfterSeasonReward);
     co_return res;

@@ -5,12 +5,12 @@
 #include "core/input/InputManager.h"
 #include "core/time/TimeLeft.h"
 #include "player/UserInfoManager.h"
-#include "player/models/arena/Arena.h"
 #include "player/ports/ResultScreens.h"
 #include "player/ports/WorldBattleFieldScreens.h"
 #include "player/rules/stages/StageRules.h"
 #include "session/QXVantelManager.h"
 #include "session/world_battle_field/WorldBattleFieldCalls.h"
+#include "tables/mail/MailBundles.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/WorldBattleFieldRows.h"
@@ -284,7 +284,7 @@ Task<vantel::ResponseBase> WorldBattleField::AsyncWorldBattleFieldRewardReceive(
     }
     if (!res.rewardedMailBundleIds.empty()) {
         // The server has mailed the rewards already; they are only shown here.
-        ResultScreens::ShowBulkUpgradeResult(Arena::ReceivedRewards(res.rewardedMailBundleIds),
+        ResultScreens::ShowBulkUpgradeResult(GameExtensions::GrantedBundleRewards(res.rewardedMailBundleIds),
                                              SEASON_REWARD_TITLE_TEXT, SEASON_REWARD_DESC_TEXT,
                                              REWARD_REVEAL_SECONDS);
     }

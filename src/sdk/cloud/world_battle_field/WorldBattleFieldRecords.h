@@ -92,7 +92,7 @@ struct ResponseGetWorldBattleFieldRecord : ResponseBase {
     void Describe(Fields& f);
 };
 
-/// The season reward: the mail bundles that it granted, by their position in `mailBundleData`.
+/// The season reward: the ids of the mail bundles that it granted.
 struct ResponseWorldBattleFieldRewardReceive : ResponseBase {
     std::vector<int> rewardedMailBundleIds;
 
