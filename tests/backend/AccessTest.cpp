@@ -199,6 +199,8 @@ TEST_F(BackendAccessTest, ACallNeedsTheTokenOfALogin) {
             {401, POST, "/accumulate-consume-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
             {401, GET, "/accumulate-amount-event/1/"},
             {401, POST, "/accumulate-amount-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
+            {401, POST, "/app-tracking-approval/1", "{}"},
+            {401, POST, "/app-tracking-approval/1/update", R"({"approval":true})"},
         };
         ExpectAll(token, attempts);
     }
@@ -532,6 +534,8 @@ TEST_F(BackendAccessTest, AnotherPlayersTokenOpensNothing) {
         {403, POST, "/accumulate-consume-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
         {403, GET, "/accumulate-amount-event/1/"},
         {403, POST, "/accumulate-amount-event/1/receive/reward/", R"({"eventId":0,"missionId":1})"},
+        {403, POST, "/app-tracking-approval/1", "{}"},
+        {403, POST, "/app-tracking-approval/1/update", R"({"approval":true})"},
         {403, GET, "/covenant/1/"},
         {403, GET, "/covenant/1/search?keyword=&page=0&count=5&isFreeCovenant=0"},
         {403, POST, "/covenant/1/contract/", R"({"targetCharacterId":2,"targetPosition":0})"},
