@@ -9,6 +9,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/EventCalendar.h"
 #include "backend/routes/Integrated.h"
 #include "sdk/cloud/consume_event/ConsumeEventRecords.h"
 #include "tables/GameVariables.h"
@@ -17,9 +18,9 @@
 #include "tables/shared/SummonEventRows.h"
 
 // The two accumulation events. Each runs the first row of its event table that holds now, from the Korean
-// midnight of the character's first day plus its delay, for its days. The seven-day event's missions each
-// count the red gems spent on their own day of the run; the amount event's count all that the run has seen.
-// A cleared mission's reward is mailed once.
+// midnight of the character's first day plus its delay, for its days, or by the operator's calendar. The
+// seven-day event's missions each count the red gems spent on their own day of the run; the amount event's
+// count all that the run has seen. A cleared mission's reward is mailed once.
 
 namespace ember::backend {
 namespace {
@@ -78,8 +79,27 @@ DateTime CreatedOf(Context& context, int characterId) {
     return context.db.One("SELECT created FROM characters WHERE id = ?", {characterId}).Time("created");
 }
 
+/// The amount event's runs that the operator's calendar holds, the same for every character.
+std::optional<Run> CalendarRun(const AccumulateConsumeEventData& event, Kind kind, DateTime now) {
+    if (kind != Kind::Amount) {
+        return std::nullopt;
+    }
+    const std::optional<EventCalendar::Run> run =
+        EventCalendar::LatestRun(EventCalendar::Kind::AmountEvent, event.id, now);
+    if (!run || !run->IsListed(now)) {
+        return std::nullopt;
+    }
+    return Run{.event = &event, .start = run->start, .end = run->end};
+}
+
 std::optional<Run> RunOf(Context& context, int characterId, Kind kind) {
     for (const AccumulateConsumeEventData& event : EventsOf(context, kind)) {
+        if (event.addPivotType == EventAddPivotType::NoneCreate) {
+            if (std::optional<Run> run = CalendarRun(event, kind, context.now)) {
+                return run;
+            }
+            continue;
+        }
         const bool pivoted = event.addPivotType == EventAddPivotType::CharacterCreatedTime ||
                              event.addPivotType == EventAddPivotType::ServerCreatedTime;
         if (!pivoted || event.eventDurationDay <= 0) {

@@ -266,6 +266,12 @@ RequestPostSummonEventDungeonClear ClearDungeon(Call& call, const ClearBody& bod
 
 // The rewards of ended runs.
 
+/// The mails carry the event's name, so that the player knows which run paid them.
+TextId EventNameOf(Context& context, int eventId) {
+    const SummonEventData* event = context.Shared().summonEventData.Find(&SummonEventData::id, eventId);
+    return event ? event->eventNameLmk : TextId{};
+}
+
 void MailPlaceRewards(Context& context, int characterId, const Table<SummonEventRankingRewardData>& rewards,
                       int eventId, const std::string& board, const char* tag) {
     const int place = Rankings::PlaceOf(context, board, characterId);
@@ -276,7 +282,7 @@ void MailPlaceRewards(Context& context, int characterId, const Table<SummonEvent
         if (reward.eventId == eventId && place >= reward.minRank &&
             (reward.maxRank < 0 || place <= reward.maxRank)) {
             for (const int bundle : reward.mailBundleIds) {
-                Contenders::MailBundle(context, characterId, bundle, tag);
+                Contenders::MailBundle(context, characterId, bundle, tag, 1, EventNameOf(context, eventId));
             }
             return;
         }

@@ -10,6 +10,7 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
+#include "backend/routes/EventCalendar.h"
 #include "backend/routes/Rankings.h"
 #include "backend/routes/Rewards.h"
 #include "backend/world/World.h"
@@ -159,6 +160,20 @@ std::optional<SummonEvents::Run> TurnRun(const SummonEventData& event, DateTime 
                              .end = end};
 }
 
+/// The run that the operator's calendar has begun last, whose times hold for every character.
+std::optional<SummonEvents::Run> CalendarRun(const SummonEventData& event, DateTime now) {
+    const std::optional<EventCalendar::Run> run =
+        EventCalendar::LatestRun(EventCalendar::Kind::SummonEvent, event.id, now);
+    if (!run) {
+        return std::nullopt;
+    }
+    return SummonEvents::Run{.runId = RunIdOf(event, run->start),
+                             .event = &event,
+                             .start = run->start,
+                             .contentEnd = run->contentEnd,
+                             .end = run->end};
+}
+
 std::optional<SummonEvents::Run> RunOf(Context& context, int characterId, const SummonEventData& event) {
     if (!event.isService) {
         return std::nullopt;
@@ -166,6 +181,8 @@ std::optional<SummonEvents::Run> RunOf(Context& context, int characterId, const 
     switch (event.addPivotType) {
         case EventAddPivotType::FixedTime:
             return FixedRun(event);
+        case EventAddPivotType::NoneCreate:
+            return CalendarRun(event, context.now);
         case EventAddPivotType::CharacterCreatedTime:
         case EventAddPivotType::ServerCreatedTime:
             // The local server opens with the character's first day.

@@ -63,7 +63,8 @@ const std::vector<std::string> FIRST_START_PATHS{"/config.json",
                                                  "/fishing-event/1/event-status/",
                                                  "/special-mission/1",
                                                  "/battle-pass/1",
-                                                 "/ranking-event/1/playable/list"};
+                                                 "/ranking-event/1/playable/list",
+                                                 "/summon-event/1"};
 const std::vector<std::string> SECOND_START_PATHS{"/config.json",
                                                   "/_catalog.json",
                                                   TABLE_PATH,
@@ -82,7 +83,8 @@ const std::vector<std::string> SECOND_START_PATHS{"/config.json",
                                                   "/fcm/1/register/token",
                                                   "/shock-troop/1/",
                                                   "/fishing-event/1/event-status/",
-                                                  "/ranking-event/1/playable/list"};
+                                                  "/ranking-event/1/playable/list",
+                                                  "/summon-event/1"};
 
 /// Each request of the first or the second start, spoiled one way at a time: the start either goes through
 /// or offers a retry that then does, and the start after it finds the same player without asking anything.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/base/Clock.h"
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/summon_events/SummonEventRequests.h"
@@ -171,6 +173,40 @@ TEST_F(BackendSummonEventsTest, AShopProductIsPaidInItsPriceCurrencyForEachOneBo
     EXPECT_FALSE(Await(Events(ann).RequestPostSummonEventPurchase(4, 1, {})).successCode == 0);
     EXPECT_EQ(Balance(ann, TOKEN), 2);
     EXPECT_EQ(MailCountOf(ann), mails + 1);
+}
+
+TEST_F(BackendSummonEventsTest, AnUnknownProductABadCountOrAnEndedEventIsRefusedAndNothingIsSpentOrSent) {
+    constexpr int TOKEN = 20281;
+    constexpr int HUGE_COUNT = std::numeric_limits<int>::max();
+    Publish("summonEventShopProductData", R"([
+        {"id": 4, "eventId": 1, "isService": true, "sellType": 0, "priceCurrencyId": 20281,
+         "priceCurrencyAmount": 5, "mailBundleIds": [2], "productFinishType": 0},
+        {"id": 5, "eventId": 2, "isService": true, "sellType": 0, "priceCurrencyId": 20281,
+         "priceCurrencyAmount": 5, "mailBundleIds": [2], "productFinishType": 0}])");
+    GiveItem(ann, TOKEN, 50);
+    const size_t mails = MailCountOf(ann);
+    struct Case {
+        int productId;
+        int count;
+        const char* why;
+    };
+    for (const Case& refused :
+         {Case{99, 1, "no such product"}, Case{4, 0, "none"}, Case{4, -1, "negative"},
+          Case{4, 100, "beyond one purchase"}, Case{4, HUGE_COUNT, "a price past any balance"},
+          Case{5, 1, "the event has ended"}}) {
+        EXPECT_NE(Await(Events(ann).RequestPostSummonEventPurchase(refused.productId, refused.count, {}))
+                      .successCode,
+                  0)
+            << refused.why;
+    }
+    for (const int count : {0, -1, 11, HUGE_COUNT}) {
+        EXPECT_NE(Await(Events(ann).RequestPostSummonEventDraw(LIVE, count, {})).successCode, 0) << count;
+    }
+    EXPECT_NE(Await(Events(ann).RequestPostSummonEventDraw(ENDED, 1, {})).successCode, 0);
+    EXPECT_EQ(Balance(ann, TOKEN), 50);
+    EXPECT_EQ(Balance(ann, TICKET), TICKETS_AT_START);
+    EXPECT_EQ(MailCountOf(ann), mails);
+    EXPECT_EQ(DrawsOf(ann), 0);
 }
 
 TEST_F(BackendSummonEventsTest, TheShopKeepsItsLimitsAndMailsWhatIsBought) {

@@ -81,12 +81,12 @@ constexpr float REST_SECONDS = 1;
 
 /// The six elemental skills and the effect that each puts on the boss.
 constexpr std::array<std::pair<int64_t, const char*>, 6> ELEMENT_SKILLS{{
-    {16701, "monster_167_dark_effect"},
-    {16702, "monster_167_fire_effect"},
-    {16703, "monster_167_ice_effect"},
-    {16704, "monster_167_light_effect"},
-    {16705, "monster_167_lightning_effect"},
-    {16706, "monster_167_wind_effect"},
+    {GameMonsterContent::SpecialAttackSkillId1, "monster_167_dark_effect"},
+    {GameMonsterContent::SpecialAttackSkillId2, "monster_167_fire_effect"},
+    {GameMonsterContent::SpecialAttackSkillId3, "monster_167_ice_effect"},
+    {GameMonsterContent::SpecialAttackSkillId4, "monster_167_light_effect"},
+    {GameMonsterContent::SpecialAttackSkillId5, "monster_167_lightning_effect"},
+    {GameMonsterContent::SpecialAttackSkillId6, "monster_167_wind_effect"},
 }};
 constexpr const char* EARTH_RISING_FX = "monster_167_earth_effect_2";
 constexpr const char* FIRE_FX = "monster_167_fire_effect";

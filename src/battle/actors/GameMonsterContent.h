@@ -22,6 +22,14 @@ class GamePlayer;
 /// (`GameMonsterBossRaid1` and those derived from it) are given groggy progress by the fight.
 class GameMonsterContent : public GameMonster {
 public:
+    /// The six elemental skills, dark, fire, ice, light, lightning and wind.
+    static constexpr int64_t SpecialAttackSkillId1 = 16701;
+    static constexpr int64_t SpecialAttackSkillId2 = 16702;
+    static constexpr int64_t SpecialAttackSkillId3 = 16703;
+    static constexpr int64_t SpecialAttackSkillId4 = 16704;
+    static constexpr int64_t SpecialAttackSkillId5 = 16705;
+    static constexpr int64_t SpecialAttackSkillId6 = 16706;
+
     /// The margin of the camera around the boss after its landing.
     static constexpr float CameraOrthRatio = 1.1f;
     static constexpr float GROGGY_SECONDS = 5;

@@ -18,6 +18,9 @@ public:
 
     /// A backend on this machine can be reached without any network.
     bool IsNetworkReachable() const override;
+
+    /// The game's own stands in for the system's, which a computer lacks.
+    bool HasTrackingPrompt() const override { return true; }
 };
 
 }  // namespace ember

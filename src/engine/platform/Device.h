@@ -39,6 +39,9 @@ public:
     /// By Android package name, and so never on other systems.
     virtual bool IsAppInstalled(std::string_view /*packageName*/) const { return false; }
 
+    /// Whether the system asks the user, once, if an app may track them across other companies' apps.
+    virtual bool HasTrackingPrompt() const { return false; }
+
     /// Stays the same for an installation, and tells nothing about the hardware.
     std::string UniqueId() const;
 

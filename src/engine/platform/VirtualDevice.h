@@ -16,6 +16,7 @@ public:
     std::optional<float> BatteryLevel() const override { return batteryLevel; }
     bool IsNetworkReachable() const override { return isNetworkReachable; }
     bool IsAppInstalled(std::string_view name) const override { return installedApps.contains(name); }
+    bool HasTrackingPrompt() const override { return hasTrackingPrompt; }
 
     std::string clipboard;
     std::vector<std::string> openedUrls;
@@ -24,6 +25,7 @@ public:
     std::optional<float> batteryLevel = 1.0f;
     bool isNetworkReachable = true;
     std::set<std::string, std::less<>> installedApps;
+    bool hasTrackingPrompt = false;
 };
 
 }  // namespace ember

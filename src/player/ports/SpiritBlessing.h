@@ -21,6 +21,9 @@ Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(b
 /// The model's `InitCheck`: starts the install attribution, then calls.
 void CheckSpiritBlessingAttribution(std::function<void()> then);
 
+/// Pushes the invitation, as a first offer or as a repeated one, which calls back as it closes.
+void OpenSpiritBlessingPopup(bool isReOpen, std::function<void()> callBack);
+
 // The model's offers of the invitation.
 void OfferSpiritBlessingAfterTutorial(std::function<void()> callBack);
 void OfferSpiritBlessingAfterLoading(std::function<void()> callBack);

@@ -14,7 +14,6 @@ REGISTER_COMPONENT(UIEventDungeonRankingListPopup);
 void UIEventDungeonRankingListPopup::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     board.Bind(b);
-    b.Handler("OnClickTab", &UIEventDungeonRankingListPopup::OnClickTab);
 }
 
 void UIEventDungeonRankingListPopup::Open(int eventId, std::function<void()> onCloseCallback) {

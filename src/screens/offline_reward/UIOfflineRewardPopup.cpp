@@ -148,4 +148,14 @@ Routine UIOfflineRewardPopup::ShowRoutine() {
     }
 }
 
+void RewardScreens::OpenOfflineReward(int minutes, int64_t exp, std::vector<DropItemData> drops) {
+    UIOfflineRewardPopup::RewardMap rewards;
+    for (const DropItemData& drop : drops) {
+        rewards[drop.ItemId] += drop.ItemCount;
+    }
+    if (Ref<UIOfflineRewardPopup> popup = PushPanel<UIOfflineRewardPopup>()) {
+        popup->SetUI(minutes, exp, rewards);
+    }
+}
+
 }  // namespace ember

@@ -6,10 +6,13 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/SpiritBlessing.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/spirit_blessing/SpiritBlessingRules.h"
 #include "player/save/SaveLoadManager.h"
+#include "screens/spirit_blessing/UITrackingPromptPopup.h"
 #include "services/ads/AdsManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/ports/BackKey.h"
 
 namespace ember {
@@ -17,7 +20,14 @@ namespace ember {
 REGISTER_COMPONENT(UISpiritBlessingPopup);
 
 bool IsSpiritBlessingPopup(const UIManagedPanel& top) {
-    return dynamic_cast<const UISpiritBlessingPopup*>(&top) != nullptr;
+    return dynamic_cast<const UISpiritBlessingPopup*>(&top) != nullptr ||
+           dynamic_cast<const UITrackingPromptPopup*>(&top) != nullptr;
+}
+
+void OpenSpiritBlessingPopup(bool isReOpen, std::function<void()> callBack) {
+    if (Ref<UISpiritBlessingPopup> popup = PushPanel<UISpiritBlessingPopup>()) {
+        popup->SetUI(isReOpen, std::move(callBack));
+    }
 }
 
 void UISpiritBlessingPopup::Bind(Bindings& b) {

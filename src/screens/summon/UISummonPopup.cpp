@@ -22,6 +22,7 @@
 #include "player/save/SaveLoadManager.h"
 #include "screens/hud/UIResValue.h"
 #include "screens/manufacture/UIManufactureInfoPopup.h"
+#include "screens/rewards/RewardScreens.h"
 #include "screens/store/StoreNeighbours.h"
 #include "screens/summon/GachaKinds.h"
 #include "screens/summon/RuneStorage.h"
@@ -36,6 +37,7 @@
 #include "tables/wording/ColorHelpers.h"
 #include "tables/wording/LackOfResource.h"
 #include "ui/notices/UINoticeManager.h"
+#include "ui/panels/UIPanelStackManager.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
 namespace ember {
@@ -527,6 +529,13 @@ void UISummonPopup::RunAutoGacha() {
                                                   BtnType::ONE_BTN);
     }
     FinishSummon();
+}
+
+void RewardScreens::ShowSummonResults(SummonType type, int64_t itemId, std::vector<SummonData> results,
+                                      std::function<void()> onClose) {
+    if (Ref<UISummonPopup> popup = PushPanel<UISummonPopup>({}, {.onClose = std::move(onClose)})) {
+        popup->SetUI(type, itemId, std::move(results));
+    }
 }
 
 }  // namespace ember

@@ -39,7 +39,6 @@ REGISTER_COMPONENT(SummonEventContentMission);
 
 void SummonEventContentRanking::Bind(Bindings& b) {
     board.Bind(b);
-    b.Handler("OnClickTab", &SummonEventContentRanking::OnClickTab);
 }
 
 void SummonEventContentRanking::Show(int eventId, std::function<void()> onShown) {

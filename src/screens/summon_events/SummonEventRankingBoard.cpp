@@ -56,6 +56,7 @@ void SummonEventRankingBoard::Bind(Bindings& b) {
     b("_textEndRankingTime", _textEndRankingTime);
     b("top3PhaseSlots", top3PhaseSlots);
     b("_buttonTabs", _buttonTabs);
+    b("_buttonTabs", _buttonContents);
     b("_goContents", _goContents);
 }
 
@@ -68,6 +69,9 @@ void SummonEventRankingBoard::WireOnce(std::function<void()> onClose) {
         UIConfirmPopupManager::CreateConfirmPopup(
             Localization::Dev(MATCHED_SERVERS_TEXT, GetServerListString()), BtnType::ONE_BTN);
     });
+    for (size_t index = 0; index < _buttonContents.size(); ++index) {
+        _buttonContents[index]->SetOnClick(&owner, [this, index] { OnClickTab(static_cast<int>(index)); });
+    }
     _buttonClose->SetOnClick(&owner, std::move(onClose));
 }
 
@@ -156,9 +160,9 @@ void SummonEventRankingBoard::Rewind() {
 
 void SummonEventRankingBoard::OnClickTab(int index) {
     CurrentFocusedContentIndex = index;
-    for (size_t position = std::max(_buttonTabs.size(), _goContents.size()); position-- > 0;) {
+    for (size_t position = std::max(_buttonContents.size(), _goContents.size()); position-- > 0;) {
         const bool chosen = static_cast<int>(position) == index;
-        if (position < _buttonTabs.size()) {
+        if (position < _buttonContents.size() && position < _buttonTabs.size()) {
             _buttonTabs[position]->DoClick(chosen);
         }
         if (position < _goContents.size()) {

@@ -71,6 +71,8 @@ private:
     Ref<Text> _textEndRankingTime;
     std::vector<Ref<UIRankingEventPhaseSlot>> top3PhaseSlots;
     std::vector<Ref<UITabButton>> _buttonTabs;
+    /// The same tabs as buttons: button i shows content group i.
+    std::vector<Ref<Button>> _buttonContents;
     std::vector<Ref<Node>> _goContents;
 
     bool InitOnce = false;

@@ -8,6 +8,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "player/UserInfoManager.h"
@@ -60,10 +61,10 @@ REGISTER_COMPONENT(UISummonEventPanel);
 void UISummonEventPanel::Bind(Bindings& b) {
     UIManagedPanel::Bind(b);
     b("_buttonTabs", _buttonTabs);
+    b("_buttonTabs", _buttonContents);
     b("_goWrap", _goWrap);
     b("_goLoading", _goLoading);
     b("_defaultSubThumbnailSprite", _defaultSubThumbnailSprite);
-    b.Handler("OnClickTab", &UISummonEventPanel::OnClickTab);
 }
 
 void UISummonEventPanel::OpenSummonEventPanel(int eventId, bool isLocalTime,
@@ -195,6 +196,9 @@ void UISummonEventPanel::CollectPages() {
     for (ISummonEventPanel* page : _cotents) {
         SummonEventContentPanelByTypeDic.try_emplace(page->TargetContentType(), page);
     }
+    for (size_t index = 0; index < _buttonContents.size(); ++index) {
+        _buttonContents[index]->SetOnClick(this, [this, index] { OnClickTab(static_cast<int>(index)); });
+    }
 }
 
 void UISummonEventPanel::OnClickTab(int index) {
@@ -220,7 +224,7 @@ void UISummonEventPanel::OnClickTab(int index) {
 void UISummonEventPanel::SelectTab(int index) {
     CanClickTab = false;
     CurrentFocusedContentIndex = index;
-    for (size_t position = _buttonTabs.size(); position-- > 0;) {
+    for (size_t position = std::min(_buttonContents.size(), _buttonTabs.size()); position-- > 0;) {
         _buttonTabs[position]->DoClick(static_cast<int>(position) == index);
     }
     for (ISummonEventPanel* page : _cotents) {

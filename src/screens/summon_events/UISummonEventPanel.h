@@ -13,6 +13,7 @@
 
 namespace ember {
 
+class Button;
 class Image;
 class ISummonEventPanel;
 class Text;
@@ -76,6 +77,8 @@ private:
 
     /// A tab's place is its page's kind.
     std::vector<Ref<UITabButton>> _buttonTabs;
+    /// The same tabs as buttons, wired once the pages are collected.
+    std::vector<Ref<Button>> _buttonContents;
     Ref<Node> _goWrap;
     Ref<Node> _goLoading;
     Ref<Image> _defaultSubThumbnailSprite;

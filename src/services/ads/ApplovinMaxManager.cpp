@@ -5,6 +5,7 @@
 #include "engine/base/Parse.h"
 #include "engine/base/Resettable.h"
 #include "services/ads/PlaceholderAdNetwork.h"
+#include "services/ads/TrackingConsentPrompt.h"
 #include "services/analytics/SingularEventManager.h"
 #include "tables/GameVariables.h"
 
@@ -69,10 +70,11 @@ void ApplovinMaxManager::RequestATT(std::function<void()> callBack) {
 
 Task<> ApplovinMaxManager::AskForTracking(std::function<void()> callBack) {
     co_await WaitUntil(&SingularEventManager::IsInitialized);
-    DebugWrapper::Log("ATT 요청은 iOS에서만 실행됩니다.");
-    if (callBack) {
-        callBack();
-    }
+    TrackingConsentPrompt::Request(std::move(callBack));
+}
+
+int ApplovinMaxManager::GetATTState() const {
+    return TrackingConsentPrompt::State();
 }
 
 void ApplovinMaxManager::OnATTResponse(const std::string& statusText) {

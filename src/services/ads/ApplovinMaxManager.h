@@ -35,7 +35,7 @@ public:
     void ProcessShowRewardAd() override;
     void RequestATT(std::function<void()> callBack) override;
     void OnATTResponse(const std::string& statusText) override;
-    int GetATTState() const override { return AUTHORIZED_ATT_STATE; }
+    int GetATTState() const override;
     void AppSettings() override;
 
     // The SDK's reports

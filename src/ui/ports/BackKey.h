@@ -24,7 +24,7 @@ bool IsSceneLoading();
 /// was open.
 bool CloseMainTab();
 
-/// The `UISpiritBlessingPopup` ignores the key.
+/// The `UISpiritBlessingPopup`, and the tracking prompt that it raises, ignore the key.
 bool IsSpiritBlessingPopup(const UIManagedPanel& top);
 
 }  // namespace ember

@@ -5,6 +5,8 @@
 #include "core/time/TimeManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/models/event_dungeon/EventDungeon.h"
 #include "player/rules/items/ItemRules.h"
@@ -306,6 +308,55 @@ TEST_F(UISummonEventPanelTest, AutoDrawTurnsSkipOnAndRunsUntilTheTicketsAreGone)
     Draw().OnClickAutoGacha();
     EXPECT_TRUE(Draw().IsSkip) << "turning auto off leaves skip";
 }
+
+/// A button that asks the server, on a page of the panel.
+struct TappedClaim {
+    const char* name;
+    SummonEventContentType page;
+    Node* (*button)();
+    const char* url;
+
+    friend void PrintTo(const TappedClaim& claim, std::ostream* out) { *out << claim.name; }
+};
+
+Node* Named(std::string_view name) {
+    return UIManagedPanel::Get<UISummonEventPanel>()->GetNode().FindDescendant(name);
+}
+
+const TappedClaim TAPPED_CLAIMS[] = {
+    {"Attendance", SummonEventContentType::Attendance, [] { return Named("_buttonAttendance"); },
+     ATTENDANCE_URL},
+    {"Draw", SummonEventContentType::Draw, [] { return Named("_buttonSummon"); }, "/summon-event/7/summon"},
+};
+
+/// A second tap that lands before the server has answered the first sends nothing more, and pays nothing
+/// more.
+class SummonEventSecondTapTest : public UISummonEventPanelTest,
+                                 public testing::WithParamInterface<TappedClaim> {};
+
+TEST_P(SummonEventSecondTapTest, TheSecondTapSendsNothing) {
+    const TappedClaim& claim = GetParam();
+    constexpr int TICKETS = 25;
+    OpenDraw(TICKETS);
+    Popup().OnClickTab(static_cast<int>(claim.page));
+    Step();
+    const size_t before = network->Sent(claim.url).size();
+    network->Stall(claim.url);
+
+    Node* button = claim.button();
+    ASSERT_TRUE(button && button->ActiveInHierarchy());
+    const Vector2 place = RectTransform::Of(*button).WorldRect().Center();
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::InjectTap(place);
+        StepSeconds(0.5);
+        EXPECT_TRUE(InputManager::IsLocked()) << tap;
+    }
+    EXPECT_EQ(network->Sent(claim.url).size(), before + 1);
+    EXPECT_GE(Tickets(), Decimal(TICKETS - 1)) << "one draw at most";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SummonEventSecondTapTest, testing::ValuesIn(TAPPED_CLAIMS),
+                         [](const testing::TestParamInfo<TappedClaim>& info) { return info.param.name; });
 
 TEST_F(UISummonEventPanelTest, TheAcquisitionPopupTakesCompanionsAndTheBestEquipmentOnly) {
     const std::pair<MailType, bool> kinds[] = {

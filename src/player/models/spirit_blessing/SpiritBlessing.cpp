@@ -4,6 +4,7 @@
 #include "core/time/TimeManager.h"
 #include "engine/async/Wait.h"
 #include "player/UserInfoManager.h"
+#include "player/ports/SpiritBlessing.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/spirit_blessing/SpiritBlessingRules.h"
@@ -52,9 +53,12 @@ void Run(const std::function<void()>& callBack) {
 
 }  // namespace
 
-bool SpiritBlessing::ShowSpiritBlessingUI(bool /*isReOpen*/, std::function<void()> /*callBack*/) {
-    // The mediation in use reports the consent as given, and no prompt exists to show here.
-    return false;
+bool SpiritBlessing::ShowSpiritBlessingUI(bool isReOpen, std::function<void()> callBack) {
+    if (!IsBlessingUnlocked()) {
+        return false;
+    }
+    OpenSpiritBlessingPopup(isReOpen, std::move(callBack));
+    return true;
 }
 
 void SpiritBlessing::TutorialOpenSpiritBlessingUI(std::function<void()> callBack) {
@@ -71,8 +75,9 @@ void SpiritBlessing::LoadingEndOpenSpiritBlessingUI(std::function<void()> callBa
 }
 
 void SpiritBlessing::ADOpenSpiritBlessingUI(std::function<void()> callBack) {
+    // The caller goes on at once, so the invitation does not call it a second time.
     if (IsNotAsked() || IsReofferDue()) {
-        ShowSpiritBlessingUI(false, callBack);
+        ShowSpiritBlessingUI(false, {});
     }
     Run(callBack);
 }

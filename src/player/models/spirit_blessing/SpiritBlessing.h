@@ -14,7 +14,7 @@ public:
     /// The consent of a player who was not asked yet.
     static constexpr int NOT_ASKED = 0;
 
-    /// The step that would show the invitation. Nothing here has a consent prompt, so it opens nothing.
+    /// Shows the invitation while its content is open; true when it did.
     static bool ShowSpiritBlessingUI(bool isReOpen, std::function<void()> callBack);
 
     static void TutorialOpenSpiritBlessingUI(std::function<void()> callBack);

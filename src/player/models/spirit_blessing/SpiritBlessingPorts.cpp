@@ -1,5 +1,7 @@
 #include "player/models/spirit_blessing/SpiritBlessing.h"
 #include "player/ports/SpiritBlessing.h"
+#include "session/QXVantelManager.h"
+#include "session/app_tracking/AppTrackingCalls.h"
 
 // Where the user state reaches the spirit blessing's model.
 
@@ -19,6 +21,17 @@ void OfferSpiritBlessingAfterLoading(std::function<void()> callBack) {
 
 void OfferSpiritBlessingForAd(std::function<void()> callBack) {
     Player::SpiritBlessing::ADOpenSpiritBlessingUI(std::move(callBack));
+}
+
+Task<std::optional<RespenseAppTrackingIsRewardDto>> RequestAppTrackingApproval(bool approval) {
+    QXVantelManager* session = QXVantelManager::Find();
+    if (!session) {
+        co_return std::nullopt;
+    }
+    const vantel::RespenseAppTrackingIsRewardDto answer =
+        co_await session->Of<AppTrackingCalls>().RequestAppTrackingApproval(approval);
+    co_return RespenseAppTrackingIsRewardDto{.successCode = answer.successCode,
+                                             .isRewarded = answer.isRewarded};
 }
 
 }  // namespace ember

@@ -103,7 +103,6 @@ TEST_F(SpiritBlessingTest, TheOtherGatesLeaveTheirCallBackAlone) {
         ConsentIs(consent);
         SpiritBlessing::TutorialOpenSpiritBlessingUI(Counted());
         SpiritBlessing::LoadingEndOpenSpiritBlessingUI(Counted());
-        EXPECT_FALSE(SpiritBlessing::ShowSpiritBlessingUI(true, Counted()));
     }
     EXPECT_EQ(calls, 0);
 }
