@@ -77,7 +77,8 @@ TEST_F(CommonPopupsTest, ALackOfBlueGemsOffersTheTimeDeals) {
     OfferCurrencyStore(GameVariables::BlueGemItemId);
     Step();
     ASSERT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
-    EXPECT_EQ(WordsOf("MessageText"), "You don't have enough Blue Gem.\nGo to the store to get more Blue Gem?");
+    EXPECT_EQ(WordsOf("MessageText"),
+              "You don't have enough Blue Gem.\nGo to the store to get more Blue Gem?");
 }
 
 TEST_F(CommonPopupsTest, ALackOfRedGemsOffersTheGemStore) {
