@@ -54,8 +54,22 @@ constexpr const char* SPEND_TAG_FORMAT = "SEASON_PASS_{0}";
 constexpr int ONE_PASS = 1;
 constexpr double TICK_SECONDS = 1;
 
-const SeasonPassCache& AdPass() {
-    return SeasonPass::GetSeasonPassCacheByType(SeasonPassType::AdPass);
+/// Null while the passes have no row for it.
+const SeasonPassCache* AdPass() {
+    const std::shared_ptr<SeasonPassCache>* pass =
+        SeasonPass::SeasonPassByTypeMap->Find(SeasonPassType::AdPass);
+    return pass ? pass->get() : nullptr;
+}
+
+// The undiscounted price is the pass's; without its row, the offer's own.
+int BasePriceAmount(const vantel::AdRemovePackageData& row) {
+    const SeasonPassCache* pass = AdPass();
+    return pass ? pass->BasePriceCurrencyAmount() : row.priceAmount;
+}
+
+std::string BaseProductId(const vantel::AdRemovePackageData& row) {
+    const SeasonPassCache* pass = AdPass();
+    return pass ? pass->BaseProductId() : row.inAppProductId;
 }
 
 std::string ColoredText(const std::string& colorKey, const std::string& text) {
@@ -135,7 +149,12 @@ void UIAdRemoveDiscountPopup::RefreshUI() {
 }
 
 void UIAdRemoveDiscountPopup::ShowPassEntry() {
-    const SeasonPassCache& pass = AdPass();
+    const SeasonPassCache* adPass = AdPass();
+    _viewSeasonPassListSlot->SetActive(adPass != nullptr);
+    if (!adPass) {
+        return;
+    }
+    const SeasonPassCache& pass = *adPass;
     const float worth = packageData->worthValue;
     _viewSeasonPassListSlot->SetTitleText(pass.Name())
         .SetSubTitleText(ColoredText(pass.HaxColorkey(), pass.SubName()))
@@ -158,12 +177,12 @@ void UIAdRemoveDiscountPopup::ShowPrice() {
         CommonUI::SetCostImage(_imageCost, packageData->priceId);
         CommonUI::SetCostImage(_imageBaseCost, packageData->priceId);
         CommonUI::SetCostText(_textCost, Decimal(packageData->priceAmount));
-        CommonUI::SetCostText(_textBaseCost, Decimal(AdPass().BasePriceCurrencyAmount()));
+        CommonUI::SetCostText(_textBaseCost, Decimal(BasePriceAmount(*packageData)));
         return;
     }
     const QXIAPManager& store = QXIAPManager::Instance();
     _textPrice->SetText(store.GetLocalPriceString(packageData->inAppProductId));
-    _textBasePrice->SetText(store.GetLocalPriceString(AdPass().BaseProductId()));
+    _textBasePrice->SetText(store.GetLocalPriceString(BaseProductId(*packageData)));
 }
 
 // The popup stays open at the end, and its purchase still works.
