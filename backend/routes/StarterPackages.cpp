@@ -1,3 +1,5 @@
+#include "backend/routes/StarterPackages.h"
+
 #include "backend/framework/Call.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
@@ -9,7 +11,7 @@
 
 // The starter packages of `starterPackageData`, bought once each for the row's price currency: the price is
 // taken here and the row's rewards are mailed. The store sells the same packages for money, which the game
-// reports to no route.
+// reports as a grant.
 
 namespace ember::backend {
 namespace {
@@ -57,23 +59,32 @@ bool MayBuy(Context& context, int characterId, const StarterPackageData& row) {
     return !IsBought(context, characterId, row.id);
 }
 
-ResponseBase Purchase(Call& call, const PurchaseBody& body) {
-    Require(body.count == ONE_PACKAGE, "a purchase of one package");
+const StarterPackageData& ForSale(Context& context, int characterId, int packageId) {
     const StarterPackageData* row =
-        call.Shared().starterPackageData.Find(&StarterPackageData::id, body.productId);
+        context.Shared().starterPackageData.Find(&StarterPackageData::id, packageId);
     if (!row || !row->isService) {
         throw Refusal::ByRule("No such starter package is sold");
     }
-    if (!MayBuy(call, call.characterId, *row)) {
+    if (!MayBuy(context, characterId, *row)) {
         throw Refusal::ByRule("The starter package is not for sale to the character");
     }
-    if (row->priceAmount > 0) {
-        Currencies::Spend(call, call.characterId, row->priceId, row->priceAmount);
+    return *row;
+}
+
+void Deliver(Context& context, int characterId, const StarterPackageData& row) {
+    context.db.Run("INSERT INTO starter_package_purchases VALUES (?, ?, ?)",
+                   {characterId, row.id, context.now});
+    Contenders::MailBundle(context, characterId, row.rewardMailBundleId, PURCHASE_TAG, ONE_PACKAGE,
+                           row.nameLmk);
+}
+
+ResponseBase Purchase(Call& call, const PurchaseBody& body) {
+    Require(body.count == ONE_PACKAGE, "a purchase of one package");
+    const StarterPackageData& row = ForSale(call, call.characterId, body.productId);
+    if (row.priceAmount > 0) {
+        Currencies::Spend(call, call.characterId, row.priceId, row.priceAmount);
     }
-    call.db.Run("INSERT INTO starter_package_purchases VALUES (?, ?, ?)",
-                {call.characterId, row->id, call.now});
-    Contenders::MailBundle(call, call.characterId, row->rewardMailBundleId, PURCHASE_TAG, ONE_PACKAGE,
-                           row->nameLmk);
+    Deliver(call, call.characterId, row);
     return {};
 }
 
@@ -82,4 +93,9 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+void StarterPackages::GrantBought(Context& context, int characterId, int packageId) {
+    Deliver(context, characterId, ForSale(context, characterId, packageId));
+}
+
 }  // namespace ember::backend

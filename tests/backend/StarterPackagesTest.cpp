@@ -1,3 +1,4 @@
+#include "sdk/cloud/currency/CurrencyRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
 #include "sdk/cloud/vip/VipRequests.h"
 #include "tests/support/BackendTest.h"
@@ -60,6 +61,21 @@ TEST_F(BackendStarterPackagesTest, RefusesAnUnknownPackageACountOtherThanOneAndA
     EXPECT_FALSE(Buy(FIRST));
     EXPECT_EQ(Balance(ann, PAID_GEM), PRICE - 1);
     EXPECT_EQ(MailCount(), mails);
+}
+
+TEST_F(BackendStarterPackagesTest, APackageBoughtForMoneyIsMailedOnceWithoutThePrice) {
+    const auto grant = [&](int id) {
+        return Await(CloudOf(ann).Of<CurrencyRequests>().RequestGrant(
+                         CurrencyGrantSource::StarterPackagePurchase, id, {}))
+            .IsSuccess();
+    };
+    const size_t mails = MailCount();
+    EXPECT_FALSE(grant(NEXT)) << "it waits for the first";
+    EXPECT_TRUE(grant(FIRST));
+    EXPECT_EQ(MailCount(), mails + 1);
+    EXPECT_FALSE(grant(FIRST));
+    EXPECT_FALSE(Buy(FIRST));
+    EXPECT_EQ(MailCount(), mails + 1);
 }
 
 }  // namespace
