@@ -827,9 +827,7 @@ protected:
 
 TEST_P(ShortOfCurrencyTest, TheNoticeSaysWhyAndNothingIsSpent) {
     const ShortSpend& spend = GetParam();
-    if (spend.setUp) {
-        spend.setUp();
-    }
+    world->Prepare(spend.setUp);
     for (const int64_t currency : {GOLD, BLUE_GEM, MEAT, MAGIC_POWDER, DARK_STONE, MYSTERIC_POWDER, TOPAZ,
                                    AMETHYST, RED_GEM, DEMON_GEM}) {
         RefusalWorld::Give(currency, 0);
