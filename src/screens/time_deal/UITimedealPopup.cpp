@@ -215,8 +215,8 @@ Task<> UITimedealPopup::Init() {
 }
 
 void UITimedealPopup::GroupProducts() {
-    timeDealProductDtoByGroupIdDic.Clear();
-    lastTabDtoDic = std::move(tabDtoDic);
+    TimeDealProductDtoByGroupIdDic.Clear();
+    LastTabDtoDic = std::move(tabDtoDic);
     tabDtoDic = {};
     for (const std::shared_ptr<Product>& product : _cachedTimeDealProductDtos) {
         const std::string name = GameExtensions::GetLocalizedStringOnArray(product->localizedTabNames);
@@ -226,11 +226,11 @@ void UITimedealPopup::GroupProducts() {
                 currentTabId = key;
             }
             tabDtoDic.Add(key, TabDto{.id = key, .index = tabDtoDic.Count(), .name = name});
-            timeDealProductDtoByGroupIdDic.Add(key,
+            TimeDealProductDtoByGroupIdDic.Add(key,
                                                std::make_shared<std::vector<std::shared_ptr<Product>>>());
         }
         tabDtoDic.At(key).checkedIdHash ^= product->id;
-        timeDealProductDtoByGroupIdDic.At(key)->push_back(product);
+        TimeDealProductDtoByGroupIdDic.At(key)->push_back(product);
     }
 }
 
@@ -243,11 +243,11 @@ void UITimedealPopup::BuildTabs() {
         slot->SetActive(false);
     }
     for (auto& [key, tab] : tabDtoDic) {
-        const ProductList& products = timeDealProductDtoByGroupIdDic.At(key);
+        const ProductList& products = TimeDealProductDtoByGroupIdDic.At(key);
         tab.needRedDot =
             std::ranges::any_of(*products, [](const auto& product) { return !product->IsSoldOut(); });
-        if (lastTabDtoDic) {
-            if (const TabDto* last = lastTabDtoDic->Find(key);
+        if (LastTabDtoDic) {
+            if (const TabDto* last = LastTabDtoDic->Find(key);
                 last && last->checkedIdHash == tab.checkedIdHash) {
                 tab.needRedDot = last->needRedDot;
             }
@@ -292,7 +292,7 @@ void UITimedealPopup::OnUpdateTabId(int tabId) {
 }
 
 UITimedealPopup::ProductList UITimedealPopup::CurrentProducts() const {
-    const ProductList* products = timeDealProductDtoByGroupIdDic.Find(currentTabId);
+    const ProductList* products = TimeDealProductDtoByGroupIdDic.Find(currentTabId);
     return products ? *products : nullptr;
 }
 

@@ -70,9 +70,9 @@ private:
     void OnClickProduct(std::shared_ptr<Product> product, CardState state);
 
     std::vector<std::shared_ptr<Product>> _cachedTimeDealProductDtos;
-    OrderedMap<int, ProductList> timeDealProductDtoByGroupIdDic;
+    OrderedMap<int, ProductList> TimeDealProductDtoByGroupIdDic;
     OrderedMap<int, TabDto> tabDtoDic;
-    std::optional<OrderedMap<int, TabDto>> lastTabDtoDic;
+    std::optional<OrderedMap<int, TabDto>> LastTabDtoDic;
     int currentTabId = 0;
     std::vector<Ref<UITimedealTabSlot>> tabSlots;
     std::vector<int64_t> topBarCostIdList;
