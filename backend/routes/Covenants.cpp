@@ -44,6 +44,8 @@ constexpr int OPPONENT_CHANGED = 3;
 constexpr int MAX_SEARCH_COUNT = 50;
 /// The generated characters that a search weighs, nearest stage first.
 constexpr int WORLD_CANDIDATES = 200;
+/// More than the store's count selector offers; each unit mails its bundles once.
+constexpr int MAX_SHOP_UNITS = 999;
 
 enum BattleType {
     CONTRACT = 0,
@@ -51,7 +53,8 @@ enum BattleType {
     BREAK = 2
 };
 
-const Schema SCHEMA{"covenant", {R"(
+const Schema SCHEMA{"covenant",
+                    {R"(
     -- One row per held member: a member has one holder, a slot one member.
     CREATE TABLE covenant_members (
         holder INTEGER NOT NULL,
@@ -102,7 +105,9 @@ const Schema SCHEMA{"covenant", {R"(
         count INTEGER NOT NULL,
         PRIMARY KEY (character, product)
     ) STRICT;
-)"}};
+)",
+                     // The count of a product holds for the period of its reset only.
+                     "ALTER TABLE covenant_purchases ADD COLUMN period INTEGER NOT NULL DEFAULT 0"}};
 
 struct CovenantFight {
     static constexpr SqlPart TABLE{"covenant_fights"};
@@ -174,6 +179,15 @@ struct ShopBody {
         f.Required("count", count);
     }
 };
+
+struct BloodShop {
+    static constexpr SqlPart PURCHASES{"covenant_purchases"};
+};
+
+int BloodShopPurchased(Context& context, int characterId, const ShopProductData& product) {
+    return Contenders::PurchasedInPeriod<BloodShop>(context, characterId, static_cast<int>(product.productId),
+                                                    product.purchaseResetType);
+}
 
 const CovenantofBloodConstData& Rules(Context& context) {
     return *context.Shared().covenantofBloodConstData;
@@ -266,10 +280,11 @@ ResponseGetCovenant CovenantOf(Context& context, int characterId) {
 ResponseGetCovenant GetCovenant(Call& call) {
     ResponseGetCovenant answer = CovenantOf(call, call.characterId);
     answer.purchasedProducts.emplace();
-    for (const Row& row : call.db.Rows(
-             "SELECT * FROM covenant_purchases WHERE character = ? ORDER BY product", {call.characterId})) {
-        answer.purchasedProducts->push_back(
-            {.productId = row.Int("product"), .purchaseCount = row.Int("count")});
+    for (const ShopProductData& product : call.Shared().bloodShopProductData) {
+        if (const int count = BloodShopPurchased(call, call.characterId, product); count > 0) {
+            answer.purchasedProducts->push_back(
+                {.productId = static_cast<int>(product.productId), .purchaseCount = count});
+        }
     }
     return answer;
 }
@@ -592,23 +607,22 @@ ResponseCovenantofBloodHelpCheck HelpCheck(Call& call) {
 }
 
 ResponseBase ShopPurchase(Call& call, const ShopBody& body) {
-    Require(body.count > 0, "Nothing to buy");
+    Require(body.count > 0 && body.count <= MAX_SHOP_UNITS, "The count is out of range");
     const ShopProductData* product =
         call.Shared().bloodShopProductData.Find(&ShopProductData::productId, body.productId);
-    if (!product) {
+    if (!product || !product->isService) {
         throw Refusal::ByRule("The blood shop has no such product");
     }
-    const std::optional<Row> bought =
-        call.db.First("SELECT count FROM covenant_purchases WHERE character = ? AND product = ?",
-                      {call.characterId, body.productId});
-    const int before = bought ? bought->Int("count") : 0;
+    const int before = BloodShopPurchased(call, call.characterId, *product);
     if (product->maxPurchaseCount > 0 && before + body.count > product->maxPurchaseCount) {
         throw Refusal::ByRule("The product is sold out for the character");
     }
     Currencies::Spend(call, call.characterId, product->costKey, int64_t{product->costValue} * body.count);
     call.db.Run(
-        "INSERT INTO covenant_purchases VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET count = excluded.count",
-        {call.characterId, body.productId, before + body.count});
+        "INSERT INTO covenant_purchases (character, product, count, period) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET count = excluded.count, period = excluded.period",
+        {call.characterId, body.productId, before + body.count,
+         Contenders::PeriodStart(product->purchaseResetType, call.now)});
     for (const int bundle : product->mailBundleIds) {
         Contenders::MailBundle(call, call.characterId, bundle, "blood shop", body.count);
     }

@@ -11,6 +11,7 @@
 #include "backend/routes/Currencies.h"
 #include "backend/routes/FinalTower.h"
 #include "backend/routes/Rewards.h"
+#include "backend/routes/StarterPackages.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
 #include "tables/GameTables.h"
 #include "tables/GameVariables.h"
@@ -289,6 +290,9 @@ void CountGrant(Call& call, const GrantBody& body) {
             break;
         case CurrencyGrantSource::FinalTowerSweep:
             GrantFinalTowerSweep(call, body.id);
+            break;
+        case CurrencyGrantSource::StarterPackagePurchase:
+            StarterPackages::GrantBought(call, call.characterId, static_cast<int>(body.id));
             break;
         default:
             throw Refusal(Status::BadRequest, "No such source of a grant");

@@ -38,6 +38,8 @@ constexpr int64_t STAGE_CLEARS_SINCE_SAVE = 100;
 constexpr int EVERY_MISSION = -1;
 constexpr const char* MISSION_TAG = "ranking event mission";
 constexpr const char* SHOP_TAG = "ranking event shop";
+/// More than the store's count selector offers; each unit mails its bundles once.
+constexpr int MAX_SHOP_UNITS = 999;
 /// How many of the world's characters take part in a run.
 constexpr int WORLD_ENTRANTS = 60;
 /// A generated entrant of a mission other than stage clears adds this much an hour, at most and at least.
@@ -394,7 +396,7 @@ ResponseGetRankingEventShopProduct GetProducts(Call& call) {
 
 template <class Shop>
 ResponseSuccessCodeBase Purchase(Call& call, const PurchaseBody& body) {
-    Require(body.count >= 1, "a purchase of at least one");
+    Require(body.count >= 1 && body.count <= MAX_SHOP_UNITS, "a purchase of one to a store's most");
     const RankingEventProductData* product =
         Shop::Rows(call).Find(&RankingEventProductData::id, body.productId);
     if (!product || !IsOnSale(call, *product)) {

@@ -253,5 +253,34 @@ TEST_F(BackendCovenantsTest, TheShopSellsNothingItDoesNotList) {
     EXPECT_FALSE(Await(Of(ann).BloodShopPurchase(0, 999, 1, {})).IsSuccess());
 }
 
+TEST_F(BackendCovenantsTest, TheShopSellsARowWithinItsLimitForThePeriodOfItsReset) {
+    constexpr int ESSENCE = 20300;
+    constexpr int PRODUCT = 20010;
+    constexpr int PRICE = 200;
+    Publish("currencyData", R"([{"key": 20300, "isSync": true}])");
+    Publish("mailBundleData",
+            R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 116, \"itemCount\": 5}"}])");
+    Publish("bloodShopProductData", R"([{"id": 1, "productId": 20010, "costKey": 20300, "costValue": 200,
+                                        "isService": true, "mailBundleIds": [0], "maxPurchaseCount": 2,
+                                        "purchaseResetType": 1}])");
+    GiveItem(ann, ESSENCE, 10 * PRICE);
+    const auto buy = [&](int count) {
+        return Await(Of(ann).BloodShopPurchase(0, PRODUCT, count, {})).IsSuccess();
+    };
+
+    for (const int count : {0, -1, 1 << 30, 3}) {
+        EXPECT_FALSE(buy(count)) << count;
+    }
+    EXPECT_EQ(Balance(ann, ESSENCE), 10 * PRICE);
+    EXPECT_TRUE(buy(2));
+    EXPECT_FALSE(buy(1)) << "sold out for the day";
+    EXPECT_EQ(Balance(ann, ESSENCE), 8 * PRICE);
+    EXPECT_EQ(Covenant(ann).purchasedProducts->at(0).purchaseCount, 2);
+
+    WallClock().Advance(TimeSpan::FromDays(1));
+    EXPECT_TRUE(Covenant(ann).purchasedProducts->empty());
+    EXPECT_TRUE(buy(1));
+}
+
 }  // namespace
 }  // namespace ember::backend

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
+
+#include "engine/base/TextId.h"
 
 // The places where rules send a player who wants to buy something.
 
@@ -14,7 +15,7 @@ void OpenVipPurchasePopup();
 void OpenGemStore();
 
 /// The shop model's `OpenShopPanel` for the shop type `DemonGem`, with the log source `demon_deal`.
-void OpenDemonGemShop(const std::string& title);
+void OpenDemonGemShop(TextId title);
 
 enum class StoreItemType;
 

@@ -18,12 +18,14 @@
 #include "player/PlayerState.h"
 #include "player/UserInfoManager.h"
 #include "player/models/starter_package/StarterPackage.h"
+#include "player/ports/ItemSpending.h"
 #include "player/rules/cloud_save/CloudSaveRules.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/hud/PopupStatusBar.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/rewards/RewardSlots.h"
+#include "sdk/cloud/currency/CurrencyRecords.h"
 #include "services/analytics/SingularEventManager.h"
 #include "services/store/QXIAPManager.h"
 #include "session/save/LocalSaveDataType.h"
@@ -237,6 +239,8 @@ Task<> UIStarterPackagePopup::PurchaseWithCurrency(int packageId, int priceId, i
 
 void UIStarterPackagePopup::OnIapFinished(bool isSuccess, int packageId) {
     if (isSuccess) {
+        // The store has taken the money: the server mails the rewards, once.
+        Task<> grant = RequestCurrencyGrant(vantel::CurrencyGrantSource::StarterPackagePurchase, packageId);
         OnPurchased(packageId);
     }
 }

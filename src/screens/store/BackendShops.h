@@ -9,16 +9,23 @@
 #include "tables/values/DropItemData.h"
 
 // The shops whose sale the backend decides: the guild's, the covenant's, the ranking events' and the battle
-// pass. Each is defined beside its feature's model.
+// pass. The backend takes the price there, so the game pays only what a purchase's answer confirms.
 
 namespace ember {
 
-/// Whether the shop of that type sells the store product now. It is asked before anything is spent.
+/// What the backend sold of one purchase.
+struct BackendShopSale {
+    /// The units paid for on the server; the game mirrors that price.
+    int units = 0;
+    std::vector<DropItemData> rewards;
+};
+
+/// Whether the shop of that type sells the store product now. It is asked before anything is sent.
 bool HasBackendShopProduct(StoreItemType type, int64_t storeId);
 
-/// Sends the purchase of `count` and gives the rewards that the backend granted, or nothing when it refused.
-Task<std::optional<std::vector<DropItemData>>> PurchaseFromBackendShop(StoreItemType type, int64_t storeId,
-                                                                       int count);
+/// Sends the purchase of `count` and gives what the backend sold, or nothing when it sold none. Goods that
+/// the backend does not mail (the guild shop's) are granted here, once.
+Task<std::optional<BackendShopSale>> PurchaseFromBackendShop(StoreItemType type, int64_t storeId, int count);
 
 /// Whether the rewards of that shop are saved whole once they have been granted.
 bool SavesAllAfterBackendShop(StoreItemType type);

@@ -26,12 +26,6 @@ bool IsServerCurrency(int64_t itemId) {
     return SharedData().currencyData.Find(&vantel::CurrencyData::key, static_cast<int>(itemId)) != nullptr;
 }
 
-void GiveBack(const EventShopPurchase::Order& order, int64_t total) {
-    if (UserInfoManager* user = UserInfoManager::Find()) {
-        user->Items().AddItemCount(order.priceItemId, Decimal(total), order.source);
-    }
-}
-
 }  // namespace
 
 int EventShopPurchase::QuantityLimit(ResetType sellType, int sellCount, int bought, int unlimitedMost) {
@@ -54,24 +48,20 @@ int EventShopPurchase::MaxQuantity(int64_t priceItemId, int unitPrice, int limit
 
 Task<ResponseSuccessCodeBase> EventShopPurchase::PayAndPost(Order order, Post post) {
     const InputLock lock(true);
-    const int64_t total = static_cast<int64_t>(order.unitPrice) * order.quantity;
-    UserInfoManager::Instance().Items().UseItem(order.priceItemId, Decimal(total), order.source);
-    if (order.uploadsLocalSpend && !IsServerCurrency(order.priceItemId)) {
-        const bool uploaded =
-            co_await UserInfoManager::Instance().CloudSave().SaveDataToServer(LocalSaveDataType::ITEM);
-        if (!uploaded) {
-            GiveBack(order, total);
-            co_return ResponseSuccessCodeBase{.successCode = NOT_SENT_CODE};
-        }
-    }
     ResponseSuccessCodeBase answer = co_await post();
     if (answer.successCode != 0) {
-        // Paid before the answer: a refused purchase gives the price back.
-        GiveBack(order, total);
-    } else if (order.priceItemId == GameVariables::GemItemId) {
-        // Only a sale counts as a red-gem purchase.
+        co_return answer;
+    }
+    // The server has sold and taken the price of what it counts; the device pays only now, so neither a
+    // refusal nor a lost answer costs anything.
+    const int64_t total = static_cast<int64_t>(order.unitPrice) * order.quantity;
+    UserInfoManager::Instance().Items().UseItem(order.priceItemId, Decimal(total), order.source);
+    if (order.priceItemId == GameVariables::GemItemId) {
         FirebaseLogger::Instance().LogInAppPurchaseByRedGem(order.productId, static_cast<int>(total),
                                                             order.quantity, order.analyticsName);
+    }
+    if (order.uploadsLocalSpend && !IsServerCurrency(order.priceItemId)) {
+        co_await UserInfoManager::Instance().CloudSave().SaveDataToServer(LocalSaveDataType::ITEM);
     }
     co_return answer;
 }

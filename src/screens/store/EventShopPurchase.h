@@ -10,7 +10,7 @@
 #include "tables/types/LogSourceType.h"
 
 // The event shops that sell for a currency through the backend: how many units one purchase may take, and
-// the purchase itself, paid on the device before the server sells and given back when it does not.
+// the purchase itself, which the device pays only once the server has sold.
 namespace ember::EventShopPurchase {
 
 /// What a product with a limit has left of it; one without (`None` or `Undefined`) takes `unlimitedMost`.
@@ -26,7 +26,8 @@ struct Order {
     LogSourceType source{};
     /// The name that the red-gem purchase is logged under.
     std::string analyticsName;
-    /// A price in a currency that only the save counts reaches the server with the item record first.
+    /// A price in a currency that only the save counts reaches the server with the item record after the
+    /// sale.
     bool uploadsLocalSpend = false;
 };
 
@@ -36,8 +37,8 @@ using Post = std::function<Task<vantel::ResponseSuccessCodeBase>()>;
 /// The success code of a purchase that never reached the server.
 inline constexpr int NOT_SENT_CODE = 1;
 
-/// Takes the price, has the server sell, and logs a sale for red gems. A refusal or a failed upload gives the
-/// price back. Input stays locked until the answer.
+/// Has the server sell, then takes the price and logs a sale for red gems. A refusal takes nothing. Input
+/// stays locked until the answer.
 Task<vantel::ResponseSuccessCodeBase> PayAndPost(Order order, Post post);
 
 }  // namespace ember::EventShopPurchase

@@ -14,7 +14,7 @@ namespace {
 
 constexpr TextId GO_TO_STORE_TEXT{11767};
 
-void OpenStoreOf(int64_t currencyId, const std::string& name) {
+void OpenStoreOf(int64_t currencyId, TextId name) {
     if (currencyId == GameVariables::DemonGemItemId) {
         OpenDemonGemShop(name);
     } else {
@@ -32,9 +32,10 @@ void CommonGame::ShowShortCutToRedGemProductOnNotEnoughCurrency(int64_t currency
     }
 
     const std::string name = Localization::Dev(currency->Name);
+    const TextId nameId = currency->Name;
     UIConfirmPopupManager::CreateConfirmPopup(
         Localization::Dev(GO_TO_STORE_TEXT, name, name), BtnType::TWO_BTN,
-        {.onLeftClick = [currencyId, name] { OpenStoreOf(currencyId, name); }});
+        {.onLeftClick = [currencyId, nameId] { OpenStoreOf(currencyId, nameId); }});
 }
 
 void OfferRedGemProducts(int64_t itemId) {

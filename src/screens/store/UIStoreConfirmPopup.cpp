@@ -7,6 +7,7 @@
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "core/time/TimeManager.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
@@ -346,6 +347,9 @@ void UIStoreConfirmPopup::OnPurchaseLogic(bool instantConsume) {
     } else if (!Player().Items().CheckItemEnough(row->PaidItemId, GetTotalPrice())) {
         CommonUI::ShowLackOfResourceNotice(row->PaidItemId);
         ActivateCallback(false);
+    } else if (IsBackendShop(row->StoreType)) {
+        // The backend takes the price with the sale, so nothing is spent before it answers.
+        BuyFromBackendShop(StoreId, row->StoreType, curCount);
     } else {
         BuyWithCurrency(*row, instantConsume);
     }
@@ -480,8 +484,6 @@ void UIStoreConfirmPopup::AfterPaid(int64_t storeId, int count) {
         } else {
             ActivateCallback(false);
         }
-    } else if (IsBackendShop(row->StoreType)) {
-        BuyFromBackendShop(storeId, row->StoreType, count);
     } else {
         GrantLocally(*row, count);
     }
@@ -545,20 +547,28 @@ void UIStoreConfirmPopup::RunCommonTail(const StoreInfoData& row, int count) {
 }
 
 Task<> UIStoreConfirmPopup::BuyFromBackendShop(int64_t storeId, StoreItemType type, int count) {
-    std::optional<std::vector<DropItemData>> rewards;
+    std::optional<BackendShopSale> sale;
     {
         const InputLock lock(true);
-        rewards = co_await PurchaseFromBackendShop(type, storeId, count);
+        try {
+            sale = co_await PurchaseFromBackendShop(type, storeId, count);
+        } catch (const Error& error) {
+            DebugWrapper::Log(error.what());
+        }
     }
-    if (!rewards) {
+    const StoreInfoData* row = TableManager::StoreInfoTable().GetValue(storeId);
+    if (!sale || !row) {
         ActivateCallback(false);
         UINoticeManager::ShowDefaultNotice(PURCHASE_FAILED_TEXT);
         co_return;
     }
 
-    FirebaseWrapper::LogBoughtStoreItemEvent(storeId);
-    if (!rewards->empty()) {
-        ShowRewards(std::move(*rewards));
+    // The backend has taken the price of what it sold; the game's own count follows it.
+    Player().Items().UseItem(row->PaidItemId, Decimal(row->PaidItemCount) * sale->units,
+                             LogSourceType::store);
+    RunCommonTail(*row, sale->units);
+    if (!sale->rewards.empty()) {
+        ShowRewards(std::move(sale->rewards));
     }
     if (SavesAllAfterBackendShop(type)) {
         SaveAllAfterPurchase();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Bindings.h"
 #include "player/UserInfoManager.h"
+#include "player/models/shop/Shop.h"
 #include "player/ports/StoreScreens.h"
 #include "player/rules/store/StoreRules.h"
 #include "screens/hud/PopupStatusBar.h"
@@ -13,6 +14,7 @@
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/types/LogSourceType.h"
 #include "ui/lists/UIReuseScrollView.h"
 #include "ui/panels/UIPanelStackManager.h"
 
@@ -32,6 +34,11 @@ void OpenStorePopup(StoreItemType type, std::function<void()> onClose) {
 
 void OpenGemStore() {
     OpenStorePopup(StoreItemType::GEM, nullptr);
+}
+
+void OpenDemonGemShop(TextId title) {
+    Player::Shop::OpenShopPanel(title, vantel::ShopType::DemonGem,
+                                static_cast<int>(LogSourceType::demon_deal), nullptr);
 }
 
 void UIStorePopup::Bind(Bindings& b) {

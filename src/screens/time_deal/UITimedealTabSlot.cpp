@@ -1,6 +1,7 @@
 #include "screens/time_deal/UITimedealTabSlot.h"
 
 #include "engine/scene/Bindings.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "ui/controls/UITabButton.h"
@@ -11,14 +12,13 @@ namespace ember {
 REGISTER_COMPONENT(UITimedealTabSlot);
 
 void UITimedealTabSlot::Bind(Bindings& b) {
-    Component::Bind(b);
     b("_tabButton", _tabButton);
     b("_button", _button);
     b("_reddot", _reddot);
     b("_textTitle", _textTitle);
 }
 
-UITimedealTabSlot& UITimedealTabSlot::SetTextTitle(std::string_view title) {
+UITimedealTabSlot& UITimedealTabSlot::SetTextTitle(const std::string& title) {
     _textTitle->SetText(title);
     return *this;
 }

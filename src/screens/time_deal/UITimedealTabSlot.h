@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -12,14 +12,16 @@ class Text;
 class UIReddot;
 class UITabButton;
 
-/// A tab of the time deals, which the news board uses for its tabs too: a title, a chosen look and a red dot.
+/// One tab of the time-deal popup, also a tab of the news popup. Each setter returns the tab.
 class UITimedealTabSlot : public Component {
 public:
-    UITimedealTabSlot& SetTextTitle(std::string_view title);
+    UITimedealTabSlot& SetTextTitle(const std::string& title);
+    /// Shown only while the player has red dots switched on.
     UITimedealTabSlot& SetReddot(bool active);
-    /// Shows the tab as the chosen one, or not.
+    /// Drawn as the chosen tab, or not.
     UITimedealTabSlot& SetDoClick(bool active);
     UITimedealTabSlot& SetActive(bool active);
+    /// Replaces every earlier action of the tab.
     UITimedealTabSlot& SetOnClick(std::function<void()> onClick);
 
     void Bind(Bindings& b) override;

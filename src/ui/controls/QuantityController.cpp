@@ -23,6 +23,15 @@ void QuantityController::UpdateSlider() {
     quantitySlider->SetInteractable(hasChoice);
     currentQuantity = quantity;
     quantitySlider->SetValue(quantity);
+    UpdateButtons();
+}
+
+// A button that could not move the quantity takes no tap.
+void QuantityController::UpdateButtons() {
+    decreaseButton->SetInteractable(currentQuantity > minQuantity);
+    minButton->SetInteractable(currentQuantity > minQuantity);
+    increaseButton->SetInteractable(currentQuantity < maxQuantity);
+    maxButton->SetInteractable(currentQuantity != MaxButtonQuantity());
 }
 
 void QuantityController::DecreaseQuantity() {
@@ -39,6 +48,7 @@ void QuantityController::IncreaseQuantity() {
 
 void QuantityController::OnSliderValueChanged(float value) {
     currentQuantity = ToInt(value);
+    UpdateButtons();
     onQuantityChanged.Emit(currentQuantity);
 }
 
@@ -63,6 +73,7 @@ void QuantityController::Reset(int min, int max, int quantity) {
 void QuantityController::SetQuantity(int quantity) {
     currentQuantity = quantity;
     quantitySlider->SetValue(quantity);
+    UpdateButtons();
     onQuantityChanged.Emit(currentQuantity);
 }
 

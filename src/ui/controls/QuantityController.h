@@ -23,7 +23,7 @@ public:
     void DecreaseQuantity();
     void IncreaseQuantity();
     void SetToMinQuantity() { SetQuantity(minQuantity); }
-    virtual void SetToMaxQuantity() { SetQuantity(maxQuantity); }
+    void SetToMaxQuantity() { SetQuantity(MaxButtonQuantity()); }
     void SetToCurrentQuantity(float value) { SetQuantity(ToInt(value)); }
     void OnSliderValueChanged(float value);
 
@@ -35,12 +35,15 @@ public:
 
 protected:
     virtual int FirstQuantity() const { return minQuantity; }
+    /// Where the maximum button goes.
+    virtual int MaxButtonQuantity() const { return maxQuantity; }
 
     void Reset(int min, int max, int quantity);
     void SetQuantity(int quantity);
 
 private:
     void OnStart() override;
+    void UpdateButtons();
 
     Ref<Slider> quantitySlider;
     Ref<Button> decreaseButton;
@@ -64,12 +67,11 @@ public:
     using QuantityController::Initialize;
     void Initialize(int min, int max, int useMax);
 
-    void SetToMaxQuantity() override { SetQuantity(useMaxQuantity); }
-
     void Bind(Bindings& b) override;
 
 private:
     int FirstQuantity() const override { return useMaxQuantity; }
+    int MaxButtonQuantity() const override { return useMaxQuantity; }
 
     int useMaxQuantity = 99;
 };

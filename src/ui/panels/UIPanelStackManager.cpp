@@ -4,6 +4,7 @@
 #include "core/ports/Panels.h"
 #include "core/sound/SoundNames.h"
 #include "engine/widgets/Input.h"
+#include "engine/widgets/PressableWhileLocked.h"
 #include "ui/UISound.h"
 #include "ui/panels/UICanvas.h"
 #include "ui/ports/BackKey.h"
@@ -234,9 +235,15 @@ void UIPanelStackManager::Update() {
         PopPanel();
     }
 
-    if (Input::WasBackPressed() && !Input::IsLocked()) {
+    if (Input::WasBackPressed() && (!Input::IsLocked() || TopTakesPressesWhileLocked())) {
         OnBackKey();
     }
+}
+
+// A window that takes presses while input is locked, as an ad's does, takes the back key as well.
+bool UIPanelStackManager::TopTakesPressesWhileLocked() const {
+    const UIManagedPanel* top = IsEmpty() ? nullptr : GetLastPanel();
+    return top && top->GetNode().GetComponent<PressableWhileLocked>();
 }
 
 void UIPanelStackManager::OnBackKey() {

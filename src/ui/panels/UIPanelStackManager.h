@@ -78,6 +78,7 @@ private:
 
     void Update() override;
     void OnBackKey();
+    bool TopTakesPressesWhileLocked() const;
 
     void OpenPanel(const Opening& opening);
     void ReopenPanel(const Opening& opening);

@@ -73,11 +73,12 @@ TEST_F(CommonPopupsTest, NothingIsAskedAboutAnItemWithoutARow) {
     EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
 }
 
-TEST_F(CommonPopupsTest, WithoutAStoreALackOfGemsIsOnlyTold) {
+TEST_F(CommonPopupsTest, ALackOfBlueGemsOffersTheTimeDeals) {
     OfferCurrencyStore(GameVariables::BlueGemItemId);
     Step();
-    EXPECT_FALSE(UIConfirmPopupManager::GetNowConfirmPopup());
-    EXPECT_NE(LastNotice().find("Blue Gem"), std::string::npos);
+    ASSERT_TRUE(UIConfirmPopupManager::GetNowConfirmPopup());
+    EXPECT_EQ(WordsOf("MessageText"),
+              "You don't have enough Blue Gem.\nGo to the store to get more Blue Gem?");
 }
 
 TEST_F(CommonPopupsTest, ALackOfRedGemsOffersTheGemStore) {

@@ -128,9 +128,7 @@ protected:
 
 TEST_P(BackendFaultsTest, TheSaveStaysAsItWasAndTheGameGoesOn) {
     const auto& [spend, spoil] = GetParam();
-    if (spend.setUp) {
-        spend.setUp();
-    }
+    world->Prepare(spend.setUp);
     for (const std::string& step : spend.steps) {
         world->Run(step);
         world->Run("wait 0.5");

@@ -701,9 +701,7 @@ protected:
     static std::string PlayTapping(int taps) {
         const TappedSpend& spend = GetParam();
         RefusalWorld world;
-        if (spend.setUp) {
-            spend.setUp();
-        }
+        world.Prepare(spend.setUp);
         for (const std::string& step : spend.steps) {
             world.Run(step);
             world.Run("wait 0.5");

@@ -115,7 +115,7 @@ protected:
 
 TEST_P(FullBagTest, TheNoticeSaysWhyAndNothingIsSpent) {
     const BaggedSpend& spend = GetParam();
-    spend.setUp();
+    world->Prepare(spend.setUp);
     for (const std::string& step : spend.steps) {
         world->Run(step);
         world->Run("wait 0.5");

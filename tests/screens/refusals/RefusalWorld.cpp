@@ -42,6 +42,8 @@ namespace {
 constexpr uint64_t SEED = 8;
 /// Long enough for a toast to appear, a popup to fade and a local answer to come back.
 constexpr double SETTLE_SECONDS = 1.5;
+/// Enough for the main screen to take in a set-up, such as the icons that a new level brings.
+constexpr double PREPARE_SECONDS = 0.5;
 /// More panels than any screen of the first hour stacks.
 constexpr int MAX_PANELS = 8;
 constexpr int FIRST_ORB = 0;
@@ -83,6 +85,13 @@ void RefusalWorld::TryRun(const std::string& text) {
 
 void RefusalWorld::Settle() {
     Run("wait " + std::to_string(SETTLE_SECONDS));
+}
+
+void RefusalWorld::Prepare(void (*setUp)()) {
+    if (setUp) {
+        setUp();
+    }
+    Run("wait " + std::to_string(PREPARE_SECONDS));
 }
 
 void RefusalWorld::CloseAll() {

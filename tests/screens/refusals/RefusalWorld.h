@@ -24,6 +24,9 @@ public:
     void TryRun(const std::string& text);
     /// Lets the notices and the fades play out, and the backend answer.
     void Settle();
+    /// Runs the set-up, if any, and lets the game take in what it changed, as the main screen's icons do,
+    /// before the first tap.
+    void Prepare(void (*setUp)());
     /// Back to the main view, with no panel open.
     void CloseAll();
 

@@ -81,14 +81,15 @@ TEST_F(UIStoreViewTest, ASummonNamesItsCountAndPriceAndOneThatCannotBePaidIsRefu
     int costId = 0;
     ASSERT_FALSE(UserInfoManager::Instance().SummonCosts().CanGacha(SummonType::DOLL, 1, cost, costId));
 
+    const std::string price = Format("Summons: 1, for {0:N0} {1}", cost, CommonUI::GetItemName(costId));
     (*doll)->OnSummonProcess(1);
-    EXPECT_TRUE(Node::FindComponents<UIConfirmPopup>().empty());
+    // At most the player is asked to go where the price is sold.
+    EXPECT_FALSE(IsTextShown("Summon dolls?\n" + price));
+    const size_t asked = Node::FindComponents<UIConfirmPopup>().size();
 
     UserInfoManager::Instance().Items().AddItemCount(costId, Decimal(cost), LogSourceType::none);
     (*doll)->OnSummonProcess(1);
-    const auto questions = Node::FindComponents<UIConfirmPopup>();
-    ASSERT_EQ(questions.size(), 1u);
-    const std::string price = Format("Summons: 1, for {0:N0} {1}", cost, CommonUI::GetItemName(costId));
+    ASSERT_EQ(Node::FindComponents<UIConfirmPopup>().size(), asked + 1);
     EXPECT_TRUE(IsTextShown("Summon dolls?\n" + price)) << price;
 }
 

@@ -122,7 +122,8 @@ TEST_F(QuantityControllerTest, ItsButtonsStayWithinTheBounds) {
     for (const char* button : {"increaseButton", "maxButton", "increaseButton", "maxButton", "minButton"}) {
         Tap(button);
     }
-    EXPECT_THAT(heard, ElementsAre(2, 2, 3, 3, 3, 1, 1));
+    // At the top the increase and maximum buttons take no tap.
+    EXPECT_THAT(heard, ElementsAre(2, 2, 3, 3, 1, 1));
 
     picker.Initialize(5, 5);
     EXPECT_FALSE(Named<Slider>("quantitySlider").Interactable());

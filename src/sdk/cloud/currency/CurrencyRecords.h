@@ -26,6 +26,9 @@ enum class CurrencyGrantSource {
     /// One sweep of a final tower floor that the server believes cleared, within the day's tickets; the id is
     /// the floor's number.
     FinalTowerSweep = 6,
+    /// A starter package sold for money, which the store has paid; the id is the package. Its rewards are
+    /// mailed.
+    StarterPackagePurchase = 7,
 };
 
 /// A spend as the game sends it, kept until an answer is read: one whose answer was lost is given back at

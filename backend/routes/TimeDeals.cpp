@@ -1,0 +1,177 @@
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/framework/Call.h"
+#include "backend/framework/Route.h"
+#include "backend/framework/Schema.h"
+#include "backend/routes/Contenders.h"
+#include "backend/routes/Currencies.h"
+#include "engine/json/Fields.h"
+#include "sdk/cloud/time_deal/TimeDealRecords.h"
+#include "tables/GameVariables.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "tables/shared/ShopRows.h"
+
+// The time deals: the rows of `timedealProductData`, by the operator's calendar and the server's clock. A row
+// with sale times runs within them; one without runs for the Korean week, or for a Korean day when it resets
+// daily, the daily rows taking turns by the parity of their sorting order, so that another day brings other
+// offers. Each sells within its limit for the period of its reset, paid here before its goods are mailed.
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using enum HttpMethod;
+
+constexpr const char* PURCHASE_TAG = "time deal";
+/// The most units of a deal without limit, as the popup offers them.
+constexpr int UNLIMITED_UNITS = 99;
+/// A deal paid by watching an ad costs no currency here.
+constexpr int AD_ITEM = static_cast<int>(GameVariables::ADItemId);
+
+const Schema SCHEMA{"time_deals", {R"(
+    CREATE TABLE time_deal_purchases (
+        character INTEGER NOT NULL REFERENCES characters,
+        product INTEGER NOT NULL,
+        period INTEGER NOT NULL,
+        count INTEGER NOT NULL,
+        PRIMARY KEY (character, product)
+    ) STRICT
+)"}};
+
+struct TimeDealShop {
+    static constexpr SqlPart PURCHASES{"time_deal_purchases"};
+};
+
+struct Sale {
+    DateTime start;
+    DateTime end;
+};
+
+bool IsEvenDay(DateTime koreanDayStart) {
+    const auto dayNumber = static_cast<int64_t>((koreanDayStart - DateTime::MinValue()).TotalDays());
+    return dayNumber % 2 == 0;
+}
+
+/// The sale that holds `now`, or none when the row is not on sale.
+std::optional<Sale> SaleOf(const TimedealProductData& row, DateTime now) {
+    if (!row.isService) {
+        return std::nullopt;
+    }
+    const std::optional<DateTime> from = DateTime::TryParse(row.sellStartTimeIsoString);
+    const std::optional<DateTime> until = DateTime::TryParse(row.sellEndTimeIsoString);
+    if (from || until) {
+        const Sale sale{.start = from.value_or(now), .end = until.value_or(DateTime::MaxValue())};
+        return sale.start <= now && now < sale.end ? std::optional(sale) : std::nullopt;
+    }
+    if (row.sellType != ResetType::Daily) {
+        const DateTime monday = Contenders::PeriodStart(ResetType::Weekly, now);
+        return Sale{.start = monday, .end = monday + TimeSpan::FromDays(7)};
+    }
+    const DateTime today = Contenders::KoreanDayStart(now);
+    if (IsEvenDay(today) != (row.sortingOrder % 2 == 0)) {
+        return std::nullopt;
+    }
+    return Sale{.start = today, .end = today + TimeSpan::FromDays(1)};
+}
+
+/// A time deal's sale times are Korean time without a zone, as the game compares them with its Korean clock.
+std::string KoreanText(DateTime utc) {
+    constexpr TimeSpan KST_OFFSET = TimeSpan::FromHours(9);
+    return (utc + KST_OFFSET).WithKind(DateTimeKind::Unspecified).ToString("o");
+}
+
+int PurchasedNow(Context& context, int characterId, const TimedealProductData& row) {
+    return Contenders::PurchasedInPeriod<TimeDealShop>(context, characterId, row.id, row.sellType);
+}
+
+TimeDealProductDto ProductOf(Context& context, int characterId, const TimedealProductData& row,
+                             const Sale& sale) {
+    TimeDealProductDto dto;
+    dto.id = row.id;
+    dto.nameLmk = row.nameLmk;
+    dto.priceCurrencyId = row.priceCurrencyId;
+    dto.priceCurrencyAmount = row.priceCurrencyAmount;
+    dto.sellStartTimeIsoString = KoreanText(sale.start);
+    dto.sellEndTimeIsoString = KoreanText(sale.end);
+    dto.sellType = row.sellType;
+    dto.sellCount = row.sellCount;
+    dto.currentPurchasedCount = PurchasedNow(context, characterId, row);
+    for (const int bundle : row.mailBundleIds) {
+        std::ranges::copy(Contenders::BundleItems(context, bundle), std::back_inserter(dto.mailBundles));
+    }
+    dto.minLevel = row.minLevel;
+    dto.localizedNames = row.localizedNames;
+    dto.tag = row.tag;
+    dto.localizedTabNames = row.localizedTabNames;
+    dto.quantityPerPurchase = UNLIMITED_UNITS;
+    dto.worthValue = row.worthValue;
+    return dto;
+}
+
+ResponseGetTimeDealProduct GetPurchasable(Call& call) {
+    ResponseGetTimeDealProduct answer;
+    for (const TimedealProductData& row : call.Shared().timedealProductData) {
+        if (const std::optional<Sale> sale = SaleOf(row, call.now)) {
+            answer.products.push_back(ProductOf(call, call.characterId, row, *sale));
+        }
+    }
+    std::ranges::stable_sort(answer.products, {}, [&](const TimeDealProductDto& product) {
+        return call.Shared().timedealProductData.Find(&TimedealProductData::id, product.id)->sortingOrder;
+    });
+    return answer;
+}
+
+struct PurchaseBody {
+    int productId = 0;
+    int count = 0;
+
+    void Describe(Fields& f) {
+        f.Required("productId", productId);
+        f.Required("count", count);
+    }
+};
+
+/// The units that one purchase may take: what is left of the period's limit, or the popup's most.
+int UnitsLeft(const TimedealProductData& row, int bought) {
+    if (row.sellType == ResetType::None || row.sellType == ResetType::Undefined) {
+        return UNLIMITED_UNITS;
+    }
+    return row.sellCount - bought;
+}
+
+ResponsePurchaseTimeDealProduct Purchase(Call& call, const PurchaseBody& body) {
+    const TimedealProductData* row =
+        call.Shared().timedealProductData.Find(&TimedealProductData::id, body.productId);
+    if (!row || !SaleOf(*row, call.now)) {
+        throw Refusal::ByRule("The time deal is not on sale");
+    }
+    Require(body.count >= 1 && body.count <= UNLIMITED_UNITS, "a purchase of one to the popup's most");
+    const int bought = PurchasedNow(call, call.characterId, *row);
+    // An ad pays for one unit only.
+    if (body.count > UnitsLeft(*row, bought) || (row->priceCurrencyId == AD_ITEM && body.count > 1)) {
+        throw Refusal::ByRule("The time deal's limit is reached");
+    }
+    if (row->priceCurrencyId != AD_ITEM) {
+        Currencies::Spend(call, call.characterId, row->priceCurrencyId,
+                          int64_t{row->priceCurrencyAmount} * body.count);
+    }
+    call.db.Run(
+        "REPLACE INTO time_deal_purchases VALUES (?, ?, ?, ?)",
+        {call.characterId, row->id, Contenders::PeriodStart(row->sellType, call.now), bought + body.count});
+    for (const int bundle : row->mailBundleIds) {
+        Contenders::MailBundle(call, call.characterId, bundle, PURCHASE_TAG, body.count, row->nameLmk);
+    }
+    return {};
+}
+
+const Route ROUTES[] = {
+    {GET, "/timedeal/{character}/purchasable", Access::OwnCharacter, GetPurchasable},
+    {POST, "/timedeal/{character}/purchase/shop", Access::OwnCharacter, Purchase},
+};
+
+}  // namespace
+}  // namespace ember::backend

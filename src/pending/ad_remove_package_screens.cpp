@@ -1,9 +1,0 @@
-#include "player/ports/PackageScreens.h"
-
-namespace ember::AdRemovePackageScreens {
-
-void OpenAdRemoveDiscountPopup() {}
-
-void SetActiveIcon(bool, bool) {}
-
-}  // namespace ember::AdRemovePackageScreens

@@ -1,0 +1,133 @@
+#include "screens/instant_package/InstantPackageManager.h"
+
+#include "core/time/TimeLeft.h"
+#include "core/time/TimeManager.h"
+#include "engine/scene/Node.h"
+#include "player/UserInfoManager.h"
+#include "player/ports/FeatureModels.h"
+#include "player/ports/StageFlow.h"
+#include "player/rules/instant_packages/InstantPackageRules.h"
+#include "screens/instant_package/UIInstantPackageIcon.h"
+#include "screens/instant_package/UIInstantPackagePopup.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+using vantel::InstantPackageData;
+using vantel::InstantPackageType;
+
+constexpr double TICK_SECONDS = 1;
+constexpr int NEWEST = -1;
+
+}  // namespace
+
+InstantPackageManager& InstantPackageManager::Instance() {
+    static InstantPackageManager instance;
+    return instance;
+}
+
+const std::map<InstantPackageType, InstantPackageManager::GoalMap>&
+InstantPackageManager::StaticDataInstantPackageDic() {
+    if (!_staticDataInstantPackageDic) {
+        auto& definitions = _staticDataInstantPackageDic.emplace();
+        for (const InstantPackageData& row : SharedData().instantPackageData) {
+            // The first row of a goal wins.
+            definitions[row.packageType].try_emplace(row.goalValue, row);
+        }
+    }
+    return *_staticDataInstantPackageDic;
+}
+
+const InstantPackageData* InstantPackageManager::GetStaticInstantPackageDataByGoalTypeWithValue(
+    InstantPackageType type, int64_t value) {
+    const auto& definitions = StaticDataInstantPackageDic();
+    const auto goals = definitions.find(type);
+    if (goals == definitions.end()) {
+        return nullptr;
+    }
+    const auto found = goals->second.find(value);
+    return found == goals->second.end() ? nullptr : &found->second;
+}
+
+void InstantPackageManager::TriggerValue(InstantPackageType type, int64_t value, bool needSave) {
+    const InstantPackageData* definition = GetStaticInstantPackageDataByGoalTypeWithValue(type, value);
+    UserInfoManager* user = UserInfoManager::Find();
+    if (!definition || !user) {
+        return;
+    }
+    InstantPackageRules& offers = user->InstantPackages();
+    // A definition is offered once per account, however its offer ended.
+    if (offers.UserInstantPackageDataDic().Contains(definition->id)) {
+        return;
+    }
+    offers.AddInstantPackageData(type, value, needSave);
+    CheckInstantPackageIcon();
+    std::vector<UserInstantPackageData> active = ActiveInstantPackages();
+    if (!active.empty()) {
+        const int newest = static_cast<int>(active.size()) - 1;
+        OpenInstantPackagePopup(std::move(active), newest);
+    }
+}
+
+UIInstantPackageIcon* InstantPackageManager::Icon() {
+    if (!_instantPackageIcon) {
+        _instantPackageIcon = Node::FindComponent<UIInstantPackageIcon>(Inactive::INCLUDE);
+    }
+    return _instantPackageIcon ? &*_instantPackageIcon : nullptr;
+}
+
+void InstantPackageManager::CheckInstantPackageIcon() {
+    UIInstantPackageIcon* icon = Icon();
+    if (!icon) {
+        return;
+    }
+    std::vector<UserInstantPackageData> active = ActiveInstantPackages();
+    if (active.empty()) {
+        icon->SetActive(false);
+        return;
+    }
+    const DateTime oldestEnd = active.front().GetEndTime();
+    icon->SetOnClick(icon, [packages = std::move(active)] { OpenInstantPackagePopup(packages, NEWEST); });
+    icon->SetActiveRedDot(false).SetActive(true);
+    _leftTimeCor.StopAndClear();
+    icon->StartRoutine(_leftTimeCor, IeUpdateTimeText(oldestEnd));
+}
+
+Routine InstantPackageManager::IeUpdateTimeText(DateTime endTime) {
+    while (endTime - TimeManager::ServerTimeKstNow() > TimeSpan{}) {
+        if (UIInstantPackageIcon* icon = Icon()) {
+            icon->SetLeftTimeText(GameExtensions::GetLeftTimeString(endTime));
+        }
+        co_await WaitSeconds(TICK_SECONDS);
+    }
+    // The next oldest offer takes over, or the icon hides.
+    _leftTimeCor.Clear();
+    CheckInstantPackageIcon();
+}
+
+std::vector<UserInstantPackageData> ActiveInstantPackages() {
+    UserInfoManager* user = UserInfoManager::Find();
+    if (!user) {
+        return {};
+    }
+    return user->InstantPackages().GetActivePackageDataList().value_or(std::vector<UserInstantPackageData>{});
+}
+
+void OpenInstantPackagePopup(std::vector<UserInstantPackageData> packages, int startIndex) {
+    if (Ref<UIInstantPackagePopup> popup = PushPanel<UIInstantPackagePopup>()) {
+        popup->SetUI(std::make_shared<std::vector<UserInstantPackageData>>(std::move(packages)), startIndex);
+    }
+}
+
+void FeatureModels::CheckInstantPackageIcon() {
+    InstantPackageManager::Instance().CheckInstantPackageIcon();
+}
+
+void TriggerStageClearPackage(int64_t stageId) {
+    InstantPackageManager::Instance().TriggerValue(InstantPackageType::AdventureStageClear, stageId, true);
+}
+
+}  // namespace ember

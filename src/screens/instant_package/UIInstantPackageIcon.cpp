@@ -1,0 +1,7 @@
+#include "screens/instant_package/UIInstantPackageIcon.h"
+
+namespace ember {
+
+REGISTER_COMPONENT(UIInstantPackageIcon);
+
+}  // namespace ember

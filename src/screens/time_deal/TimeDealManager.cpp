@@ -1,0 +1,81 @@
+#include "screens/time_deal/TimeDealManager.h"
+
+#include <numeric>
+
+#include "engine/scene/Node.h"
+#include "player/UserInfoManager.h"
+#include "player/rules/character/CharacterRules.h"
+#include "screens/time_deal/UITimeDealPackageIcon.h"
+#include "session/QXVantelManager.h"
+#include "session/time_deal/TimeDealCalls.h"
+#include "tables/ports/SharedData.h"
+#include "tables/shared/ContentsRows.h"
+#include "tables/shared/GameStatusRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
+
+namespace ember {
+namespace {
+
+/// The sum of the product ids: a changed set of deals gives another.
+int FingerprintOf(const vantel::ResponseGetTimeDealProduct& answer) {
+    if (answer.products.empty()) {
+        return TimeDealManager::emptyHash;
+    }
+    return std::accumulate(
+        answer.products.begin(), answer.products.end(), 0,
+        [](int sum, const vantel::TimeDealProductDto& product) { return sum + product.id; });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TimeDealManager);
+
+bool TimeDealManager::IsLocked() {
+    return SharedData().contentsLock->timedeal;
+}
+
+int TimeDealManager::MinLevel() {
+    return SharedData().gameVariableData->timeDealMinLevel;
+}
+
+void TimeDealManager::OnStart() {
+    StartRoutine(checkLoop, AsyncTimeDealCheck());
+}
+
+UITimeDealPackageIcon* TimeDealManager::Icon() {
+    if (!timeDealIcon) {
+        timeDealIcon = Node::FindComponent<UITimeDealPackageIcon>();
+    }
+    return timeDealIcon ? &*timeDealIcon : nullptr;
+}
+
+void TimeDealManager::SetActiveTimeDeal(bool active) {
+    if (UITimeDealPackageIcon* icon = Icon()) {
+        icon->SetActiveIcon(active);
+    }
+}
+
+/// A fetch that fails ends the loop and leaves the icon as it was.
+Routine TimeDealManager::AsyncTimeDealCheck() {
+    SetActiveTimeDeal(false);
+    const bool locked = IsLocked();
+    const double delaySeconds = SharedData().gameVariableData->timeDealCheckDelay;
+    co_await WaitUntil([] { return UserInfoManager::Instance().Character().GetUserLevel() >= MinLevel(); });
+    if (locked) {
+        co_return;
+    }
+    while (true) {
+        const vantel::ResponseGetTimeDealProduct answer =
+            co_await QXVantelManager::Instance().Of<TimeDealCalls>().AsyncGetTimeDealProduct();
+        const int fingerprint = FingerprintOf(answer);
+        if (fingerprint == emptyHash) {
+            SetActiveTimeDeal(false);
+        } else if (fingerprint != _lastHash) {
+            SetActiveTimeDeal(true);
+        }
+        _lastHash = fingerprint;
+        co_await WaitSecondsRealtime(delaySeconds);
+    }
+}
+
+}  // namespace ember

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/OrderedMap.h"
+#include "sdk/cloud/time_deal/TimeDealRecords.h"
+#include "ui/panels/UIManagedPanel.h"
+
+namespace ember {
+
+class ScrollView;
+class UIReddot;
+class UIReuseScrollView;
+class UITimedealProductSlot;
+class UITimedealTabSlot;
+
+/// The time deals that the backend sells now, fetched at each opening and grouped in tabs by their tab
+/// names. The backend takes the price and mails the goods; the popup pays on the device what it sold.
+class UITimedealPopup : public UIManagedPanel {
+public:
+    /// One tab: its key is the hash of its name, and the hash of its product ids tells a changed tab.
+    struct TabDto {
+        int id = 0;
+        int index = 0;
+        std::string name;
+        int checkedIdHash = 1;
+        bool needRedDot = true;
+    };
+    using Product = vantel::TimeDealProductDto;
+    using ProductList = std::shared_ptr<std::vector<std::shared_ptr<Product>>>;
+
+    Task<> Init();
+    void OnUpdateTabId(int tabId);
+    void SortingTimeDealProduct();
+    void OnUpdateTimeDealSlot(int index, UITimedealProductSlot& slot);
+    int OnGetTimeDealCount() const;
+    void OnClickClose();
+    void OnClickMail();
+    void OnClickRetry();
+    /// None when the payment failed before the server was asked.
+    Task<std::optional<vantel::ResponsePurchaseTimeDealProduct>> AsyncPurchaseTimeDealProduct(
+        std::shared_ptr<Product> targetDto, int amount);
+
+    int CurrentTabId() const { return currentTabId; }
+    const OrderedMap<int, TabDto>& TabDtoDic() const { return tabDtoDic; }
+    const std::vector<Ref<UITimedealTabSlot>>& TabSlots() const { return tabSlots; }
+
+    void Bind(Bindings& b) override;
+
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    struct CardState {
+        bool soldOut = false;
+        bool belowLevel = false;
+    };
+
+    void ShowLoading();
+    void ShowLoadFailed();
+    void GroupProducts();
+    void BuildTabs();
+    void ShowTab(const TabDto& tab, UITimedealTabSlot& slot);
+    ProductList CurrentProducts() const;
+    void OnClickProduct(std::shared_ptr<Product> product, CardState state);
+
+    std::vector<std::shared_ptr<Product>> _cachedTimeDealProductDtos;
+    OrderedMap<int, ProductList> TimeDealProductDtoByGroupIdDic;
+    OrderedMap<int, TabDto> tabDtoDic;
+    std::optional<OrderedMap<int, TabDto>> LastTabDtoDic;
+    int currentTabId = 0;
+    std::vector<Ref<UITimedealTabSlot>> tabSlots;
+    std::vector<int64_t> topBarCostIdList;
+
+    Ref<Node> _buttonClose;
+    Ref<Node> _buttonRetry;
+    Ref<UIReddot> _mailRedDot;
+    Ref<Node> _goLoading;
+    Ref<Node> _goWrap;
+    Ref<Node> _goTabWrap;
+    Ref<Node> _goEmptyGuide;
+    Ref<ScrollView> _scrollRectTab;
+    TemplateRef _tabSlotTemplate;
+    Ref<UIReuseScrollView> _redgemProductSlotsScrollView;
+};
+
+}  // namespace ember

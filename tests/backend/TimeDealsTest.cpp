@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Format.h"
+#include "sdk/cloud/mail/MailRequests.h"
+#include "sdk/cloud/time_deal/TimeDealRequests.h"
+#include "tables/GameVariables.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace vantel;
+using testing::ElementsAre;
+
+constexpr int PAID_GEM = 20300;
+constexpr int WEEKLY = 1;
+constexpr int UNLIMITED = 2;
+constexpr int ENDED = 3;
+constexpr int AD_PRICED = 4;
+constexpr int PRICE = 100;
+constexpr TimeSpan WEEK = TimeSpan::FromDays(7);
+
+/// A weekly deal of two, one without limit, one whose sale has ended and one paid by an ad.
+class BackendTimeDealsTest : public BackendTest {
+protected:
+    BackendTimeDealsTest() {
+        Publish("currencyData", R"([{"key": 20300, "isSync": true}])");
+        Publish("mailBundleData",
+                R"([{"id": 0, "isGroup": false, "bundle": "{\"itemId\": 101, \"itemCount\": 5}"}])");
+        Publish("timedealProductData", Format(R"([
+            {{"id": 1, "isService": true, "priceCurrencyId": 20300, "priceCurrencyAmount": 100, "sellType": 2,
+              "sellCount": 2, "sortingOrder": 2, "mailBundleIds": [0]}},
+            {{"id": 2, "isService": true, "priceCurrencyId": 20300, "priceCurrencyAmount": 100, "sellType": 0,
+              "sortingOrder": 1, "mailBundleIds": [0]}},
+            {{"id": 3, "isService": true, "priceCurrencyId": 20300, "priceCurrencyAmount": 100, "sellType": 2,
+              "sellCount": 2, "sellStartTimeIsoString": "2000-01-01T00:00:00Z",
+              "sellEndTimeIsoString": "2000-01-02T00:00:00Z", "mailBundleIds": [0]}},
+            {{"id": 4, "isService": true, "priceCurrencyId": {0}, "priceCurrencyAmount": 1, "sellType": 2,
+              "sellCount": 2, "sortingOrder": 3, "mailBundleIds": [0]}}])",
+                                              GameVariables::ADItemId));
+    }
+
+    TimeDealRequests Deals() { return CloudOf(ann).Of<TimeDealRequests>(); }
+
+    std::vector<int> OnSale() {
+        std::vector<int> ids;
+        for (const TimeDealProductDto& product : Await(Deals().AsyncGetTimeDealProduct({})).products) {
+            ids.push_back(product.id);
+        }
+        return ids;
+    }
+
+    int Bought(int id) {
+        for (const TimeDealProductDto& product : Await(Deals().AsyncGetTimeDealProduct({})).products) {
+            if (product.id == id) {
+                return product.currentPurchasedCount;
+            }
+        }
+        return -1;
+    }
+
+    bool Buy(int id, int count) {
+        return Await(Deals().AsyncPostPurchaseTimeDealProduct(id, count, {})).successCode == 0;
+    }
+
+    size_t MailCount() {
+        return Await(CloudOf(ann).Of<MailRequests>().GetMailList(100, {}))->receivableMails.size();
+    }
+
+    const TestPlayer ann = SignUp("ann");
+};
+
+TEST_F(BackendTimeDealsTest, ListsTheDealsOnSaleInTheirOrder) {
+    EXPECT_THAT(OnSale(), ElementsAre(UNLIMITED, WEEKLY, AD_PRICED));
+}
+
+TEST_F(BackendTimeDealsTest, ASaleTakesThePriceOnTheServerAndMailsItsUnitsWithinTheLimit) {
+    GiveItem(ann, PAID_GEM, 3 * PRICE);
+    const size_t mails = MailCount();
+
+    EXPECT_TRUE(Buy(WEEKLY, 2));
+    EXPECT_EQ(Balance(ann, PAID_GEM), PRICE);
+    EXPECT_EQ(MailCount(), mails + 1);
+    EXPECT_EQ(Bought(WEEKLY), 2);
+
+    // Sold out for the week, whatever the balance.
+    EXPECT_FALSE(Buy(WEEKLY, 1));
+    EXPECT_EQ(Balance(ann, PAID_GEM), PRICE);
+
+    WallClock().Advance(WEEK);
+    EXPECT_EQ(Bought(WEEKLY), 0);
+    EXPECT_TRUE(Buy(WEEKLY, 1));
+}
+
+TEST_F(BackendTimeDealsTest, RefusesWhatItCannotSellAndTakesNothing) {
+    GiveItem(ann, PAID_GEM, 1000 * PRICE);
+    const size_t mails = MailCount();
+    const struct {
+        int id;
+        int count;
+    } refused[] = {{99, 1},     {WEEKLY, 0}, {WEEKLY, -1},  {UNLIMITED, 100},
+                   {WEEKLY, 3}, {ENDED, 1},  {AD_PRICED, 2}};
+    for (const auto& [id, count] : refused) {
+        SCOPED_TRACE(Format("{0} x{1}", id, count));
+        EXPECT_FALSE(Buy(id, count));
+    }
+    EXPECT_EQ(Balance(ann, PAID_GEM), 1000 * PRICE);
+    EXPECT_EQ(MailCount(), mails);
+}
+
+TEST_F(BackendTimeDealsTest, AShortBalanceIsRefused) {
+    GiveItem(ann, PAID_GEM, PRICE - 1);
+    EXPECT_FALSE(Buy(UNLIMITED, 1));
+    EXPECT_EQ(Balance(ann, PAID_GEM), PRICE - 1);
+}
+
+TEST_F(BackendTimeDealsTest, AnAdPaysForOneUnitAndCostsNoCurrency) {
+    EXPECT_TRUE(Buy(AD_PRICED, 1));
+    EXPECT_EQ(Bought(AD_PRICED), 1);
+}
+
+}  // namespace
+}  // namespace ember::backend

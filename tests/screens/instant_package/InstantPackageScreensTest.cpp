@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Text.h"
+#include "player/ports/StageFlow.h"
+#include "player/rules/instant_packages/InstantPackageRules.h"
+#include "player/rules/items/ItemRules.h"
+#include "screens/instant_package/InstantPackageManager.h"
+#include "screens/instant_package/UIInstantPackageIcon.h"
+#include "screens/instant_package/UIInstantPackagePopup.h"
+#include "screens/store/UIStoreConfirmPopup.h"
+#include "tables/GameVariables.h"
+#include "tests/support/PanelSessionTest.h"
+#include "ui/panels/UIPanelStackManager.h"
+
+namespace ember {
+namespace {
+
+constexpr int64_t FIRST_STAGE = 10010050;
+constexpr int64_t NEXT_STAGE = 10010100;
+constexpr int64_t PLAIN_STAGE = 10010010;
+constexpr int FIRST = 0;
+constexpr int NEXT = 1;
+constexpr int64_t STEP_ZERO_ROW = 16010;
+constexpr int64_t STEP_ONE_ROW = 16020;
+constexpr int64_t RECRUIT_KIT = 520;
+constexpr int STEP_ZERO_PRICE = 1000;
+constexpr double HOUR = 3600;
+constexpr const char* SPEND_URL = "/consume/redgem";
+
+/// Two first clears offer a package each for an hour, at the price steps of the shipped store rows.
+const vantel::ShippedSharedTables::JsonByKey PACKAGES = {
+    {"instantPackageData", R"([
+        {"id": 0, "goalValue": 10010050, "packageType": 0, "purchaseAbleSeconds": 3600,
+         "storeItemIds": [16010, 16020, 16030], "titleLmk": 952131},
+        {"id": 1, "goalValue": 10010100, "packageType": 0, "purchaseAbleSeconds": 3600,
+         "storeItemIds": [16010, 16020, 16030], "titleLmk": 952132},
+        {"id": 2, "goalValue": 10010100, "packageType": 0, "purchaseAbleSeconds": 3600,
+         "storeItemIds": [16030], "titleLmk": 952133}])"},
+};
+
+class InstantPackageScreensTest : public PanelSessionTest<UIInstantPackagePopup> {
+protected:
+    InstantPackageScreensTest() : PanelSessionTest(PACKAGES) {
+        icon = Templates::Instantiate<UIInstantPackageIcon>("UIInstantPackageIcon",
+                                                            &UIPanelStackManager::Instance().GetNode());
+        user->InstantPackages().InitInstantPackage();
+        Step();
+    }
+
+    const UserInstantPackageData* Offer(int id) {
+        return user->InstantPackages().UserInstantPackageDataDic().Find(id);
+    }
+    std::string LeftTime() const {
+        return icon->GetNode().FindDescendant("textLeftTime")->GetComponent<Text>()->GetText();
+    }
+    void Gems(int amount) { user->Items().SetItem(GameVariables::GemItemId, Decimal(amount)); }
+
+    UIInstantPackageIcon* icon = nullptr;
+};
+
+TEST_F(InstantPackageScreensTest, AFirstClearOffersItsPackageOnceAndTheIconCountsItDown) {
+    EXPECT_FALSE(icon->IsActive());
+    TriggerStageClearPackage(PLAIN_STAGE);
+    EXPECT_TRUE(user->InstantPackages().UserInstantPackageDataDic().empty());
+
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    ASSERT_NE(Offer(FIRST), nullptr);
+    EXPECT_EQ(Offer(FIRST)->PackageIndex, 0);
+    EXPECT_TRUE(Popup().IsOpen());
+    EXPECT_EQ(Popup().TargetStoreItemId, STEP_ZERO_ROW);
+    EXPECT_EQ(Popup().TargetSummonItemInfoData.size(), 7u) << "the recruit's kit";
+    EXPECT_TRUE(icon->IsActive());
+    EXPECT_EQ(LeftTime(), "01:00:00");
+
+    TriggerStageClearPackage(FIRST_STAGE);
+    EXPECT_EQ(user->InstantPackages().GetActivePackageDataList()->size(), 1u);
+
+    StepSeconds(HOUR + 1);
+    EXPECT_FALSE(icon->IsActive()) << "the offer ran out";
+    EXPECT_FALSE(Popup().IsOpen());
+}
+
+TEST_F(InstantPackageScreensTest, BuyingForRedGemsPaysOnceGrantsTheGoodsAndRaisesTheNextStep) {
+    network->Answer(SPEND_URL, "{}");
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    Gems(STEP_ZERO_PRICE);
+    const Decimal kits = user->Items().GetItemCount(RECRUIT_KIT);
+
+    Popup().OnClickBuy();
+    StepSeconds(1);
+    EXPECT_EQ(Offer(FIRST)->PurchaseCount, 1);
+    EXPECT_EQ(user->Items().GetItemCount(GameVariables::GemItemId), Decimal(0));
+    EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits + Decimal(1));
+    EXPECT_FALSE(Popup().IsOpen());
+    EXPECT_FALSE(icon->IsActive());
+
+    // The first row of a goal wins, a step up from the bought offer.
+    TriggerStageClearPackage(NEXT_STAGE);
+    Step();
+    ASSERT_NE(Offer(NEXT), nullptr);
+    EXPECT_EQ(Offer(NEXT)->PackageIndex, 1);
+    EXPECT_EQ(Popup().TargetStoreItemId, STEP_ONE_ROW);
+}
+
+TEST_F(InstantPackageScreensTest, ARefusedSpendGrantsNothingAndLeavesTheOfferRunning) {
+    network->Answer(SPEND_URL, R"({"successCode": 1})");
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    Gems(STEP_ZERO_PRICE);
+    const Decimal kits = user->Items().GetItemCount(RECRUIT_KIT);
+
+    Popup().OnClickBuy();
+    StepSeconds(1);
+    EXPECT_EQ(Offer(FIRST)->PurchaseCount, 0);
+    EXPECT_EQ(user->Items().GetItemCount(RECRUIT_KIT), kits);
+    EXPECT_TRUE(icon->IsActive());
+}
+
+}  // namespace
+}  // namespace ember
