@@ -4,6 +4,7 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
+from tables import Tables  # noqa: E402
 from text_files import Text  # noqa: E402
 from translations import faults  # noqa: E402
 
@@ -56,6 +57,26 @@ class TranslationCheckTest(unittest.TestCase):
         self.assertEqual(len(found), 2, found)
         self.assertTrue(any("take it off the list" in fault for fault in found), found)
         self.assertTrue(any("does not exist" in fault for fault in found), found)
+
+
+class ComposeTest(unittest.TestCase):
+    WRITTEN = {1: {"English": "Copper", "Korean": "구리", "Traditional Chinese": "銅", "Simplified Chinese": "铜"},
+               2: {"English": "Ring", "Korean": "반지", "Traditional Chinese": "戒指"}}
+
+    def test_each_language_takes_its_own_pattern(self):
+        tables = Tables(self.WRITTEN)
+        pattern = {"English": "{0} {1}", "Korean": "{1}의 {0}", "Traditional Chinese": "{0}{1}",
+                   "Simplified Chinese": "{0}{1}"}
+        tables.compose(9, pattern, 1, 2)
+        self.assertEqual(tables.texts[9], {"English": "Copper Ring", "Korean": "반지의 구리",
+                                           "Traditional Chinese": "銅戒指"})
+
+    def test_a_shared_pattern_serves_every_language_but_may_hold_no_words(self):
+        tables = Tables(self.WRITTEN)
+        tables.compose(9, "{0} IV", 1)
+        self.assertEqual(tables.texts[9]["Simplified Chinese"], "铜 IV")
+        with self.assertRaises(SystemExit):
+            tables.compose(10, "{0} Tower", 1)
 
 
 if __name__ == "__main__":

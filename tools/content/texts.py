@@ -10,8 +10,8 @@ from translations import check
 
 def composed_texts():
     for path, tables in run_generators():
-        for text_id, english in tables.texts.items():
-            yield Text(text_id, str(path), {"English": english})
+        for text_id, words in tables.texts.items():
+            yield Text(text_id, str(path), words)
 
 
 def merge(texts):

@@ -13,8 +13,8 @@ PLACEHOLDER = re.compile(r"\{\d+\}")
 TAG = re.compile(r"<[^<>]+>")
 LINE_BREAK = re.compile(r"\\n")
 MARKS = {"placeholders": PLACEHOLDER, "tags": TAG, "line breaks": LINE_BREAK}
-# A lone letter is a sign, as the x of "x{0}"; a word has two or more.
-WORD = re.compile(r"[A-Za-z]{2,}")
+# A lone letter is a sign, as the x of "x{0}", and a Roman number reads the same everywhere.
+WORD = re.compile(r"\b(?![IVX]+\b)[A-Za-z]{2,}")
 
 
 def read_list(path):
