@@ -33,8 +33,9 @@ const Schema SCHEMA{"characters", {R"(
     ) STRICT
 )"}};
 
-/// The longest tags have a script and a region, such as "zh-Hant-TW".
-constexpr size_t MAX_LANGUAGE_LENGTH = 16;
+/// The longest tags have a script and a region, such as "zh-Hant-TW"; the game's own names are longer, as
+/// "chineseTraditional".
+constexpr size_t MAX_LANGUAGE_LENGTH = 32;
 
 struct LanguageBody {
     std::string language;

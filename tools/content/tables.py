@@ -11,6 +11,9 @@ from collections import defaultdict
 from pathlib import Path
 
 from text_files import TEXT_FOLDER, read_texts
+from translations import OFFERED_LANGUAGES, has_words
+
+COMPOSED_LANGUAGES = ["English", *OFFERED_LANGUAGES]
 
 SOURCE_FOLDER = Path("assets/tables")
 GENERATOR_FOLDER = Path("tools/content/tables")
@@ -20,18 +23,31 @@ TABLE_LIST = Path("src/tables/GameTables.h")
 class Tables:
     """What a generator's `generate(tables)` is given."""
 
-    def __init__(self, english):
+    def __init__(self, written):
         self.added = defaultdict(list)
-        self.texts = {}
-        self.english = english  # The hand-written texts, by id.
+        self.texts = {}  # By id, each its words by language.
+        self.words = written  # The hand-written texts by id, each its words by language.
 
     def add(self, table, **cells):
         """Adds a row. A cell is a number, a bool, a text or a list; None takes the default."""
         self.added[table].append(cells)
 
     def compose(self, text_id, pattern, *part_ids):
-        """Adds a text made of hand-written ones, as "{0} 3" is of a land's name, and gives its id."""
-        self.texts[text_id] = pattern.format(*(self.english[part_id] for part_id in part_ids))
+        """Adds a text made of hand-written ones, as "{0} 3" is of a land's name, and gives its id.
+
+        The pattern is one for every language, or a dict of one by language where the order of the parts or
+        the words around them differ. A language without a pattern, or with a part not yet written in it, is
+        left out, and the content check reports it.
+        """
+        if not isinstance(pattern, dict) and has_words(pattern):
+            sys.exit(f"text {text_id}: the pattern {pattern!r} has words, so it needs one for each language")
+        patterns = pattern if isinstance(pattern, dict) else dict.fromkeys(COMPOSED_LANGUAGES, pattern)
+        words = {}
+        for language, shape in patterns.items():
+            parts = [self.words[part_id].get(language) for part_id in part_ids]
+            if None not in parts:
+                words[language] = shape.format(*parts)
+        self.texts[text_id] = words
         return text_id
 
     def written(self, table):
@@ -63,11 +79,11 @@ def written_sources():
 
 def run_generators():
     """Gives each generator's path and what it made. A module without `generate` is a library."""
-    english = {text.id: text.words["English"] for text in read_texts(TEXT_FOLDER)}
+    written = {text.id: text.words for text in read_texts(TEXT_FOLDER)}
     sys.path.insert(0, str(GENERATOR_FOLDER))
     for path in sorted(GENERATOR_FOLDER.glob("*.py")):
         module = importlib.import_module(path.stem)
-        tables = Tables(english)
+        tables = Tables(written)
         if hasattr(module, "generate"):
             module.generate(tables)
         yield path, tables

@@ -5,12 +5,13 @@ from pathlib import Path
 
 from tables import run_generators
 from text_files import TEXT_FOLDER, Text, read_texts
+from translations import check
 
 
 def composed_texts():
     for path, tables in run_generators():
-        for text_id, english in tables.texts.items():
-            yield Text(text_id, path.name, {"English": english})
+        for text_id, words in tables.texts.items():
+            yield Text(text_id, str(path), words)
 
 
 def merge(texts):
@@ -29,7 +30,11 @@ def merge(texts):
 
 def main():
     sheet = Path(sys.argv[1])
-    lines = [text.sheet_line() for text in merge([*read_texts(TEXT_FOLDER), *composed_texts()])]
+    texts = merge([*read_texts(TEXT_FOLDER), *composed_texts()])
+    faults = check(texts)
+    if faults:
+        sys.exit("\n".join(faults))
+    lines = [text.sheet_line() for text in texts]
     sheet.parent.mkdir(parents=True, exist_ok=True)
     sheet.write_text("".join(lines), encoding="utf-8")
 

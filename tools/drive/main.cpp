@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/platform/VirtualDevice.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Script.h"
@@ -14,6 +17,15 @@ constexpr uint64_t DEFAULT_SEED = 1;
 constexpr std::string_view STANDARD_INPUT = "-";
 constexpr int SMALLEST_SIDE = 100;
 constexpr int LARGEST_SIDE = 4096;
+
+/// The game reads the device's language when it first starts, and keeps the player's choice after that.
+void SetDeviceLanguage(const std::string& locale) {
+    const SystemLanguage language = LanguageOfLocale(locale);
+    if (language == SystemLanguage::Unknown) {
+        throw std::invalid_argument("no language has the locale " + locale);
+    }
+    Device::Install<VirtualDevice>().language = language;
+}
 
 /// False when the game could not start, as the window says by its exit status.
 bool Drive(const StartOptions& options, PixelSize screenSize, const std::string& scriptPath, bool tidy) {
@@ -36,6 +48,7 @@ int main(int argc, char** argv) {
     std::pair size{DEFAULT_DISPLAY_SIZE.width, DEFAULT_DISPLAY_SIZE.height};
     std::string scriptPath;
     bool tidy = false;
+    std::string locale;
 
     CLI::App app("Plays the game from a script, without a display and on a virtual clock.", "drive");
     app.add_option("SCRIPT", scriptPath, "A file of commands, or - for standard input")->required();
@@ -50,11 +63,16 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false)
         ->check(CLI::Range(SMALLEST_SIDE, LARGEST_SIDE).description(""))
         ->type_name("WxH");
+    app.add_option("--language", locale, "The device's language, as a locale such as ko_KR, zh_TW or zh_CN")
+        ->type_name("LOCALE");
     app.add_flag("--tidy", tidy, "Every shot fails on the faults that it lists, as tidy does");
     app.footer(DescribeCommands());
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (!locale.empty()) {
+            SetDeviceLanguage(locale);
+        }
         return Drive(options, {size.first, size.second}, scriptPath, tidy) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "drive: " << error.what() << '\n';

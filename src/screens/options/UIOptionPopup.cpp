@@ -1,10 +1,10 @@
 #include "screens/options/UIOptionPopup.h"
 
+#include "core/texts/Localization.h"
 #include "core/texts/LocalizationReader.h"
 #include "core/texts/NumberTexts.h"
 #include "core/web/WebPages.h"
 #include "engine/base/Enum.h"
-#include "engine/base/Format.h"
 #include "engine/scene/Bindings.h"
 #include "engine/widgets/Text.h"
 #include "screens/account/UIAccountSettingPopup.h"
@@ -20,6 +20,9 @@
 
 namespace ember {
 namespace {
+
+// The account, the version, the sign-in provider and the store: the line that support asks for.
+constexpr TextId USER_INFO_TEXT{908622};
 
 /// The number format is a choice for Korean alone.
 bool IsRowShown(OptionPopupMenuType type) {
@@ -64,7 +67,8 @@ std::string UIOptionPopup::UserInfoText() {
     if (market.empty()) {
         market = provider == vantel::LoginProviderKey::Apple ? "AppStore" : "-";
     }
-    return Format(UserInfoFormat, id, ClientVersion::Current().ToString(), EnumName(provider), market);
+    return Localization::Dev(USER_INFO_TEXT, id, ClientVersion::Current().ToString(), EnumName(provider),
+                             market);
 }
 
 void UIOptionPopup::OnUpdateItem(int index, UIOptionPopupSlot& slot) {

@@ -15,8 +15,6 @@ class UIReuseScrollView;
 /// The settings: a row for each action and option, and below them the line that support asks for.
 class UIOptionPopup : public UIManagedPanel {
 public:
-    static constexpr const char* UserInfoFormat = "UUID : {0} Client : {1} - {2} - {3}";
-
     void OnSingleBtnClick(OptionPopupMenuType type);
     /// The switches of the red dots, kind by kind.
     void OnReddotOptionBtnClick();

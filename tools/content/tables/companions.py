@@ -134,7 +134,8 @@ def add_regalia(tables):
         stat, enchant = rotated(number, 2)
         for grade in GRADES:
             piece = 100 * (number + 1) + grade
-            name = tables.compose(ids.SPECIAL_EQUIPMENT_NAMES + piece, "{0} {1}", REGALIA_RANKS + grade,
+            name = tables.compose(ids.SPECIAL_EQUIPMENT_NAMES + piece, ids.unspaced_in_chinese("{0} {1}"),
+                                  REGALIA_RANKS + grade,
                                   REGALIA_KINDS + number)
             enchants = {f"EnchantStatValue{step}": worth(enchant, step / 2, grade)
                         for step in REGALIA_ENCHANTS}

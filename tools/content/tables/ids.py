@@ -61,6 +61,12 @@ def enumeration(name):
     return {value: int(number) for value, number in re.findall(r"(\w+) = (-?\d+)", header)}
 
 
+def unspaced_in_chinese(pattern):
+    """A pattern of parts alone, which Chinese writes without the spaces between them."""
+    joined = pattern.replace(" ", "")
+    return {"English": pattern, "Korean": pattern, "Traditional Chinese": joined, "Simplified Chinese": joined}
+
+
 def roman(number):
     """Up to 39."""
     units = ["", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"]

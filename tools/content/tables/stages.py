@@ -117,6 +117,9 @@ BATTLE_FIELD_NAME = FIXED_NAMES + 15
 EVENT_DUNGEON_THEME = 200007
 EVENT_DUNGEON_NAME = 980010
 BATTLE_FIELD_LANDS = [8, 6, 7, 1]  # Fire, water, wind and earth.
+# A tower's name and the floor: "Ordeal Tower 3F".
+FLOOR_NAME = {"English": "{{0}} {floor}F", "Korean": "{{0}} {floor}층", "Traditional Chinese": "{{0}} 第{floor}層",
+              "Simplified Chinese": "{{0}} 第{floor}层"}
 
 
 class World:
@@ -132,7 +135,12 @@ class World:
         return self.tables.compose(next(self.name_ids), pattern, *part_ids)
 
     def numbered_name(self, difficulty, theme_name, number):
-        return self.name(f"{difficulty_label(self.tables, difficulty)} {{0}} {number}", theme_name)
+        label, difficulty_name = difficulty_label(difficulty)
+        return self.name(f"{label} {{1}} {number}", difficulty_name, theme_name)
+
+    def floor_name(self, tower_name, floor):
+        return self.name({language: pattern.format(floor=floor) for language, pattern in FLOOR_NAME.items()},
+                         tower_name)
 
     def drops(self, *drops):
         """The number of the group that holds just these."""
@@ -308,7 +316,7 @@ def add_ordeal(world):
         tens = 1 + (floor - 1) // 10
         prizes = [ids.MONSTER_BLOOD, ids.ARTIFACT_SLUSH, ids.SPIRIT_ASH, ids.RED_POTION, ids.GLASS_OF_BLOOD]
         level = ORDEAL_FIRST_LEVEL + ORDEAL_LEVELS_PER_FLOOR * floor
-        world.stage(ORDEAL_THEME, floor, world.name(f"{{0}} {floor}F", ORDEAL_NAME), level, land,
+        world.stage(ORDEAL_THEME, floor, world.floor_name(ORDEAL_NAME, floor), level, land,
                     boss=pick(LANDS, floor).boss, StageElementType=pick(ELEMENTS, floor - 1),
                     BossDropItemGroupNo=world.drops(*(Drop(prize, 50 * tens) for prize in prizes)))
 
@@ -319,7 +327,7 @@ def add_final_tower(world):
     world.theme(FINAL_TOWER_THEME, "FINAL_TOWER", FINAL_TOWER_NAME, land, icon="dark_tower")
     for floor in FINAL_TOWER_FLOORS:
         level = FINAL_TOWER_FIRST_LEVEL + FINAL_TOWER_LEVELS_PER_FLOOR * floor
-        world.stage(FINAL_TOWER_THEME, floor, world.name(f"{{0}} {floor}F", FINAL_TOWER_NAME), level, land,
+        world.stage(FINAL_TOWER_THEME, floor, world.floor_name(FINAL_TOWER_NAME, floor), level, land,
                     waves=FINAL_TOWER_WAVES, boss=pick(LANDS, floor).boss, DropGold=0, BossDropGold=0)
 
 

@@ -25,6 +25,9 @@ DOLL_BOX_GRADES = [3, 4, 5]  # Each is the group of its box.
 RUNE_METALS = ids.GROWTH_WORDS + 20
 RUNE_KINDS = ids.GROWTH_WORDS + 30
 RUNE_VIRTUES = ids.GROWTH_WORDS + 40
+# Metal, kind and virtue: "Copper Ring of the Ox". The other languages put the virtue first.
+RUNE_NAME = {"English": "{0} {1} {2}", "Korean": "{2} {0} {1}", "Traditional Chinese": "{2}{0}{1}",
+             "Simplified Chinese": "{2}{0}{1}"}
 RUNE_VIRTUE_STATS = ["ADD_POWER", "ADD_STR", "ADD_HP", "ADD_ACC", "ADD_DEX", "ADD_EVA",
                      "CRI_DMG", "MOD_HP", "MOD_ACC", "MOD_POWER", "MOD_SKILL_DMG", "MOD_STR"]
 RUNE_VIRTUES_BY_TYPE = {"EAR_RING": range(6, 9), "RING": range(0, 6), "NECKLACE": range(9, 12)}
@@ -98,7 +101,7 @@ def add_runes(tables, rune_type, virtues):
     for grade in GRADES:
         for virtue, rune in zip(virtues, runes):
             stat = RUNE_VIRTUE_STATS[virtue]
-            name = tables.compose(ids.RUNE_NAMES + rune, "{0} {1} {2}", RUNE_METALS + grade,
+            name = tables.compose(ids.RUNE_NAMES + rune, RUNE_NAME, RUNE_METALS + grade,
                                   RUNE_KINDS + type_number, RUNE_VIRTUES + virtue)
             tables.add("RuneInfoTable", Id=rune, Name=name, ResName=f"icon_{rune_type.lower()}_{grade}",
                        RuneType=rune_type, Grade=grade, StatType1=stat, StatValue1=worth(stat, 2, grade),
@@ -116,7 +119,8 @@ def add_rune_options(tables):
 def add_skill_stone(tables, grade, kind):
     stone = stone_id(grade, kind)
     effect, value = STONE_EFFECTS[kind - 1]
-    name = tables.compose(ids.ITEM_NAMES + stone, "{0} {1}", STONE_CUTS + grade, STONE_KINDS + kind)
+    name = tables.compose(ids.ITEM_NAMES + stone, ids.unspaced_in_chinese("{0} {1}"), STONE_CUTS + grade,
+                          STONE_KINDS + kind)
     growth = PERCENT_GRADE_STEP ** (grade - 1)
     shared = dict(Id=stone, Name=name, ResName=f"icon_skill_stone_{kind}", Grade=grade)
     tables.add("SkillStoneInfoTable", **shared, Desc=STONE_DESCRIPTIONS + kind, GroupNo=kind,

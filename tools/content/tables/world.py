@@ -78,8 +78,11 @@ def boss_stage_of(level):
     return stage_id(*ADVENTURE[level - 1], is_boss=True) if level else 0
 
 
-def difficulty_label(tables, difficulty):
-    """Screens cut a stage's name at the closing bracket to show it without the difficulty."""
+def difficulty_label(difficulty):
+    """The pattern of a difficulty's label, whose {0} is the name, and the name's id.
+
+    Screens cut a stage's name at the closing bracket to show it without the difficulty.
+    """
     page, place = divmod(difficulty - 1, len(DIFFICULTY_NAMES))
-    name = tables.english[DIFFICULTY_NAMES[place]]
-    return f"({name} {roman(page + 1)})" if page else f"({name})"
+    label = f"({{0}} {roman(page + 1)})" if page else "({0})"
+    return label, DIFFICULTY_NAMES[place]
