@@ -6,6 +6,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/character/CharacterRules.h"
 #include "screens/time_deal/UITimeDealPackageIcon.h"
+#include "sdk/static_data/VantelStaticData.h"
 #include "session/QXVantelManager.h"
 #include "session/time_deal/TimeDealCalls.h"
 #include "tables/ports/SharedData.h"
@@ -55,9 +56,11 @@ void TimeDealManager::SetActiveTimeDeal(bool active) {
     }
 }
 
-/// A fetch that fails ends the loop and leaves the icon as it was.
+/// A fetch that fails ends the loop and leaves the icon as it was. The scene may start before the tables
+/// arrive, so the loop reads nothing of them until then.
 Routine TimeDealManager::AsyncTimeDealCheck() {
     SetActiveTimeDeal(false);
+    co_await WaitUntil([] { return vantel::VantelStaticData::Get().HasShared(); });
     const bool locked = IsLocked();
     const double delaySeconds = SharedData().gameVariableData->timeDealCheckDelay;
     co_await WaitUntil([] { return UserInfoManager::Instance().Character().GetUserLevel() >= MinLevel(); });
