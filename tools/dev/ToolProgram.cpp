@@ -17,6 +17,7 @@
 #include "tools/dev/OperatorClient.h"
 #include "tools/dev/ToolOperations.h"
 #include "tools/dev/audit/DatabaseDataTool.h"
+#include "tools/dev/window/ToolWindow.h"
 
 namespace ember {
 namespace {
@@ -102,6 +103,10 @@ void RunOperation(DatabaseDataTool& tool, std::string_view call, std::ostream& o
     }
 }
 
+bool OpensWindow(const ToolOptions& options) {
+    return options.window || !options.shotPath.empty() || options.operations.empty();
+}
+
 }  // namespace
 
 int RunTools(const ToolOptions& options, std::ostream& out, std::ostream& progress) {
@@ -116,7 +121,10 @@ int RunTools(const ToolOptions& options, std::ostream& out, std::ostream& progre
     Engine engine;
     LoadShippedTables();
 
-    UserInfoManager& user = *Node::Create("UserInfoManager")->AddComponent<UserInfoManager>();
+    Node* userNode = Node::Create("UserInfoManager");
+    // The window's demos load scenes of their own, and the player state outlives them.
+    userNode->SetPersistent();
+    UserInfoManager& user = *userNode->AddComponent<UserInfoManager>();
     DatabaseToolFolders folders{
         .dataFolder = options.dataFolder,
         .splitDumpBase = options.splitDumpBase.empty() ? options.dataFolder + std::string(DEFAULT_SPLIT_BASE)
@@ -128,6 +136,9 @@ int RunTools(const ToolOptions& options, std::ostream& out, std::ostream& progre
     tool.successResponseTime = true;
     tool.OnLoad();
     tool.OnTablesLoaded();
+    if (OpensWindow(options)) {
+        return RunToolWindow(engine, tool, {.shotPath = options.shotPath, .operations = options.operations});
+    }
     for (const std::string& call : options.operations) {
         RunOperation(tool, call, out, progress);
     }

@@ -13,11 +13,16 @@ struct ToolOptions {
     std::string backendUrl;
     std::string operatorKeyFile;
     bool listCommands = false;
+    /// Opens the tool's window; it is also what happens when no operation is given.
+    bool window = false;
+    /// Draws the window offscreen after the operations, writes the picture there and ends.
+    std::string shotPath;
     std::vector<std::string> operations;
 };
 
-/// Starts the game's managers without a window, runs the operations in turn and prints each result's rows
-/// to `out`, and the progress of the long ones to `progress`. Answers the process's exit status.
+/// Starts the game's managers and either opens the tool's window, or runs the operations in turn and prints
+/// each result's rows to `out`, and the progress of the long ones to `progress`. Answers the process's exit
+/// status.
 int RunTools(const ToolOptions& options, std::ostream& out, std::ostream& progress);
 
 }  // namespace ember

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     ToolOptions options;
     CLI::App app(
         "Emberhorn's developer tools: audits an export of the local backend's players, restores one of them, "
-        "and writes dumps. Runs the operations in the order given, for example:\n"
+        "and writes dumps. Without operations, or with --window, it opens its window; otherwise it runs the "
+        "operations in the order given, for example:\n"
         "  emberhorn-tools --data-dir DIR LoadDataAll OwnedMaxEquipmentUpgradeLevel\n"
         "  emberhorn-tools --data-dir DIR --input NAME --backend URL LoadUserDataByNickname",
         "emberhorn-tools");
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
     app.add_option("--operator-key", options.operatorKeyFile,
                    "The file with the backend's operator key (default: operator.key in the backend's folder)")
         ->type_name("FILE");
+    app.add_flag("--window", options.window,
+                 "Opens the tool's window, which runs the operations given as if they were clicked");
+    app.add_option("--shot", options.shotPath,
+                   "Draws the window offscreen, runs the operations in it, and writes its picture to FILE")
+        ->type_name("FILE.png");
     app.add_flag("--list", options.listCommands, "Lists the operations and what each does");
     app.add_option("operations", options.operations, "Operations, by name; some take a number after a colon")
         ->type_name("OPERATION");

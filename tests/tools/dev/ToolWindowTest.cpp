@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Templates.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "tests/tools/dev/AuditFixture.h"
+#include "tools/dev/window/DatabaseToolWindow.h"
+#include "tools/dev/window/UIDatabaseToolSlot.h"
+
+namespace ember {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ToolWindowTest : public AuditFixture {
+protected:
+    ToolWindowTest() {
+        window = Templates::Instantiate<DatabaseToolWindow>("DatabaseDataTool", nullptr, Spawn::ACTIVE);
+        window->Attach(tool);
+        Step();
+    }
+
+    /// The shown rows' captions and values, top first.
+    static std::vector<std::string> ShownRows() {
+        std::vector<std::pair<float, std::string>> rows;
+        for (const UIDatabaseToolSlot* slot : Node::FindComponents<UIDatabaseToolSlot>()) {
+            rows.emplace_back(-slot->GetNode().Position().y,
+                              slot->DefaultText->PlainText() + " = " + slot->ValueText->PlainText());
+        }
+        std::ranges::sort(rows);
+        std::vector<std::string> texts;
+        for (auto& [top, text] : rows) {
+            texts.push_back(std::move(text));
+        }
+        return texts;
+    }
+
+    Node& Named(std::string_view name) const { return *window->GetNode().FindDescendant(name); }
+    std::string Status() const { return Named("statusText").GetComponent<Text>()->PlainText(); }
+    bool IsProgressShown() const { return Named("progressBar").ActiveInHierarchy(); }
+    void Type(std::string_view text) const {
+        Named("UserNicknameField").GetComponent<TextInput>()->SetText(text);
+    }
+
+    void Click(const std::string& call) {
+        window->OnOperationClick(call);
+        Step();
+    }
+
+    DatabaseToolWindow* window = nullptr;
+};
+
+TEST_F(ToolWindowTest, TheListShowsTheAuditsRowsFromTheTop) {
+    AddPlayer("ann", "Ann", [](PlayerRecords& player) { player.userStatInfo.Level = 7; });
+    AddPlayer("bo", "Bo");
+    WriteExport();
+
+    Click("LoadDataAll");
+    Click("OnOwnedItemIdBtnClick:114");
+    EXPECT_THAT(ShownRows(), testing::IsEmpty()) << "nobody holds the item";
+
+    Click("ShowGachaLevel");
+    EXPECT_THAT(ShownRows(), ElementsAre(HasSubstr("0. Lv.7 Ann (ann)"), HasSubstr("1. Lv.1 Bo (bo)")));
+    EXPECT_THAT(Status(), HasSubstr("ShowGachaLevel"));
+}
+
+TEST_F(ToolWindowTest, TheFieldNamesTheExportAndAFaultIsShownNotThrown) {
+    Type("missing");
+    Click("LoadDataAllFromFiles");
+    Step();
+    EXPECT_THAT(Status(), HasSubstr("LoadDataAllFromFiles failed"));
+    EXPECT_FALSE(IsProgressShown());
+    EXPECT_FALSE(tool.IsBusy());
+
+    Click("NoSuchOperation");
+    EXPECT_THAT(Status(), HasSubstr("NoSuchOperation failed"));
+}
+
+TEST_F(ToolWindowTest, TheBarFollowsALongLoadAndLeavesWithIt) {
+    const std::string root = DataFolder::Path() + "/split/world/users/";
+    for (int index = 0; index < 250; ++index) {
+        const std::string key = "p" + std::to_string(index);
+        Files::Write(root + key + ".json", JsonValue(Player(key, "P" + std::to_string(index))).ToJson());
+    }
+    Type("world");
+    Click("LoadDataAllFromFiles");
+    EXPECT_TRUE(IsProgressShown());
+    while (tool.IsBusy()) {
+        Step();
+    }
+    Step();
+    EXPECT_FALSE(IsProgressShown());
+    EXPECT_EQ(tool.userDataList.size(), 250u);
+    EXPECT_THAT(Status(), HasSubstr("done"));
+}
+
+}  // namespace
+}  // namespace ember

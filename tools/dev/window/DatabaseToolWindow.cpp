@@ -1,0 +1,135 @@
+#include "tools/dev/window/DatabaseToolWindow.h"
+
+#include "core/texts/Localization.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Bindings.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Text.h"
+#include "engine/widgets/TextInput.h"
+#include "tools/dev/ToolOperations.h"
+#include "tools/dev/audit/DatabaseDataTool.h"
+#include "tools/dev/window/UIDatabaseToolSlot.h"
+#include "ui/lists/UIReuseScrollView.h"
+
+namespace ember {
+namespace {
+
+constexpr TextId IDLE_TEXT{997510};
+constexpr TextId DONE_TEXT{997511};
+constexpr TextId FAILED_TEXT{997512};
+constexpr std::string_view PROGRESS_FORMAT = "{0} / {1}";
+
+}  // namespace
+
+REGISTER_COMPONENT(DatabaseToolWindow);
+
+void DatabaseToolWindow::Bind(Bindings& b) {
+    b("UserNicknameField", UserNicknameField);
+    b("SlotListView", SlotListView);
+    b("progressBar", progressBar);
+    b("progressText", progressText);
+    b("statusText", statusText);
+    b.Handler("OnOperationClick", &DatabaseToolWindow::OnOperationClick);
+    b.Handler("OnDemoClick", &DatabaseToolWindow::OnDemoClick);
+    b.Handler("OnQuitClick", &DatabaseToolWindow::OnQuitClick);
+}
+
+void DatabaseToolWindow::Attach(DatabaseDataTool& attached) {
+    tool = &attached;
+    UserNicknameField->SetText(tool->UserNicknameField);
+    SlotListView->Init<UIDatabaseToolSlot>(this, &DatabaseToolWindow::OnUpdateItem,
+                                           &DatabaseToolWindow::OnGetItemCount);
+    statusText->SetText(Localization::Dev(IDLE_TEXT));
+    ShowRowsIfChanged();
+    ShowProgress();
+}
+
+int DatabaseToolWindow::OnGetItemCount() const {
+    return tool ? tool->OnGetItemCount() : 0;
+}
+
+void DatabaseToolWindow::OnUpdateItem(int index, UIDatabaseToolSlot& row) {
+    row.SetUI(index, tool->RowAt(index));
+}
+
+void DatabaseToolWindow::OnOperationClick(std::string call) {
+    if (!tool) {
+        return;
+    }
+    const auto [name, number] = ToolOperations::Split(call);
+    tool->UserNicknameField = UserNicknameField->GetText();
+    running = name;
+    try {
+        ToolOperations::Find(name).run(*tool, number.value_or(0));
+        ShowOutcome();
+    } catch (const Error& error) {
+        ShowFailure(error);
+    }
+    ShowRowsIfChanged();
+    ShowProgress();
+}
+
+void DatabaseToolWindow::OnDemoClick(std::string sceneName) {
+    Scenes::Load(std::move(sceneName));
+}
+
+void DatabaseToolWindow::OnQuitClick() {
+    Engine::RequestQuit();
+}
+
+void DatabaseToolWindow::Update() {
+    if (!tool) {
+        return;
+    }
+    Advance();
+    ShowRowsIfChanged();
+    ShowProgress();
+}
+
+void DatabaseToolWindow::Advance() {
+    if (!tool->IsBusy()) {
+        return;
+    }
+    try {
+        tool->Tick();
+        ShowOutcome();
+    } catch (const Error& error) {
+        ShowFailure(error);
+    }
+}
+
+void DatabaseToolWindow::ShowProgress() {
+    const bool busy = tool->IsBusy();
+    progressBar->GetNode().SetActive(busy);
+    progressText->GetNode().SetActive(busy);
+    if (!busy) {
+        return;
+    }
+    const ToolProgress progress = tool->Progress();
+    progressBar->SetMaxValue(static_cast<float>(std::max(progress.total, 1)));
+    progressBar->SetValueWithoutNotify(static_cast<float>(progress.done));
+    progressText->SetText(Format(PROGRESS_FORMAT, progress.done, progress.total));
+}
+
+void DatabaseToolWindow::ShowRowsIfChanged() {
+    if (tool->RowsVersion() == shownRowsVersion) {
+        return;
+    }
+    shownRowsVersion = tool->RowsVersion();
+    SlotListView->Refresh(true);
+}
+
+void DatabaseToolWindow::ShowOutcome() {
+    if (!tool->IsBusy()) {
+        statusText->SetText(Localization::Dev(DONE_TEXT, running));
+    }
+}
+
+void DatabaseToolWindow::ShowFailure(const Error& error) {
+    statusText->SetText(Localization::Dev(FAILED_TEXT, running, std::string(error.what())));
+}
+
+}  // namespace ember
