@@ -13,6 +13,7 @@
 #include "screens/pvp/UIPVPPanel.h"
 #include "screens/pvp/UIPvpResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/QXVantelManager.h"
 #include "tables/types/EffectType.h"
 #include "tables/types/ThemeContentsType.h"
 #include "tests/support/SharedTables.h"
@@ -219,6 +220,7 @@ TEST_F(UIPvpResultPopupTest, AConfirmedResultNeverLeavesASecondTime) {
 }
 
 TEST_F(UIPvpResultPopupTest, OnlyAFightFoughtToTheEndMayBeSharedOnce) {
+    Make<QXVantelManager>();
     Popup().SetUI(true, ThemeContentsType::PVP);
     StepSeconds(0.4);
     EXPECT_FALSE(IsShown("_buttonSharing"));
