@@ -3,6 +3,7 @@
 #include "core/ports/Player.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Resettable.h"
 #include "engine/graphics/Sprites.h"
 
 namespace ember {
@@ -59,6 +60,9 @@ constexpr std::string_view FOLDERS[] = {
 };
 static_assert(std::size(FOLDERS) == static_cast<size_t>(ResourceType::FX_GLOBAL) + 1);
 
+/// The idle frames of each appearance, kept for the whole run.
+Resettable<std::map<int, std::vector<Sprite>>> _avatarSpriteDic;
+
 bool IsSound(ResourceType type) {
     return type == ResourceType::SOUND_BGM || type == ResourceType::SOUND_EFFECT;
 }
@@ -105,17 +109,15 @@ Sprite ResourceManager::GetSprite(ResourceType type, std::string_view name) {
 }
 
 std::vector<Sprite> ResourceManager::GetPlayerIdleSprites(int avatarId) {
-    const std::string atlas =
-        Format("PlayerAtlas{0}", IsKnownAppearance(avatarId) ? avatarId : DEFAULT_APPEARANCE);
-    if (!Sprites::HasAtlas(atlas)) {
-        return {};
+    const int id = IsKnownAppearance(avatarId) ? avatarId : DEFAULT_APPEARANCE;
+    const auto [entry, isNew] = _avatarSpriteDic->try_emplace(id);
+    const std::string atlas = Format("PlayerAtlas{0}", id);
+    if (isNew && Sprites::HasAtlas(atlas)) {
+        for (int frame = 0; frame < IDLE_FRAME_COUNT; ++frame) {
+            entry->second.push_back(Sprites::Get(atlas, Format("NX_cat_body_idle_multiple_000{0}", frame)));
+        }
     }
-
-    std::vector<Sprite> frames;
-    for (int frame = 0; frame < IDLE_FRAME_COUNT; ++frame) {
-        frames.push_back(Sprites::Get(atlas, Format("NX_cat_body_idle_multiple_000{0}", frame)));
-    }
-    return frames;
+    return entry->second;
 }
 
 const Resource& ResourceManager::GetLoadedObject(ResourceType type, std::string_view name) {

@@ -152,15 +152,8 @@ void UIChangeAppearancePopup::Init() {
     _buttonClose->SetOnClick(this, &UIChangeAppearancePopup::OnBackBtnClick);
     _buttonUpgrade->SetOnClick(this, &UIChangeAppearancePopup::OnClickUpgrade);
     _buttonEquip->SetOnClick(this, &UIChangeAppearancePopup::OnConfirmBtnClick);
-    // The detailed stats wait for the common information popup.
-    const MainEntries::Opener& stats = MainEntries::SideButton(SideButtonType::SPECIAL_APPEARANCE_STATS);
-    _buttonStat->SetActive(static_cast<bool>(stats));
-    _buttonStat->SetOnClick(this, [] {
-        if (const MainEntries::Opener& open =
-                MainEntries::SideButton(SideButtonType::SPECIAL_APPEARANCE_STATS)) {
-            open({});
-        }
-    });
+    _buttonStat->SetOnClick(this,
+                            [] { MainEntries::SideButton(SideButtonType::SPECIAL_APPEARANCE_STATS)({}); });
 }
 
 void UIChangeAppearancePopup::OnTabBtnClick(int index) {

@@ -32,6 +32,7 @@
 #include "screens/chat/UIChatMiniPanel.h"
 #include "screens/chat/UIChattingMessageSlotGroup.h"
 #include "screens/covenant/UICovenantofBloodUserDetailPopup.h"
+#include "screens/invade/UIDemonTownInvadeStatusPopup.h"
 #include "screens/profiles/UIEnemyCharacterInfoPopup.h"
 #include "services/ports/ChatSender.h"
 #include "session/QXVantelManager.h"
@@ -95,7 +96,7 @@ void SetPlaceholder(TextInput& field, TextId text) {
     }
 }
 
-PlayerState& Player() {
+PlayerState& Me() {
     return UserInfoManager::Instance();
 }
 
@@ -472,7 +473,7 @@ std::optional<ChatType> UIChatDetailPanel::AcceptedChannel() {
     std::optional<TextId> refusal;
     if (channel == ChatType::Whisper && target.empty()) {
         refusal = NO_WHISPER_TARGET_TEXT;
-    } else if (channel == ChatType::Whisper && target == Player().Account().GetUserName()) {
+    } else if (channel == ChatType::Whisper && target == Me().Account().GetUserName()) {
         refusal = WHISPER_TO_SELF_TEXT;
     } else if (channel == ChatType::ShockTroop && !session.HasShockTroop()) {
         refusal = NO_SHOCK_TROOP_TEXT;
@@ -492,8 +493,8 @@ ChatDto UIChatDetailPanel::BuildOwnLine(ChatType channel, std::string text) cons
             .toServerId = session.CharacterServer(),
             .fromCharacterId = session.CharacterId(),
             .toNickname = channel == ChatType::Whisper ? _whisperNicknameField->GetText() : "",
-            .fromNickname = Player().Account().GetUserName(),
-            .avatarId = static_cast<int>(Player().Character().GetAppearanceType()),
+            .fromNickname = Me().Account().GetUserName(),
+            .avatarId = static_cast<int>(Me().Character().GetAppearanceType()),
             .msg = std::move(text),
             .chatType = channel,
             .sendTimeIsoString = Clock::UtcNow().ToString("o"),
@@ -555,6 +556,11 @@ void UIChatDetailPanel::OnClickCovenantInfo(int characterId, int opponentCharact
                                                                   static_cast<int>(chatType));
 }
 
-void UIChatDetailPanel::OnClickDemonTownInvade(int /*characterId*/, const std::string& /*uuid*/) {}
+// A call for help names the raid on the caller's town, which the reader may join.
+void UIChatDetailPanel::OnClickDemonTownInvade(int characterId, const std::string& uuid) {
+    if (const Ref<UIDemonTownInvadeStatusPopup> popup = UIManagedPanel::Get<UIDemonTownInvadeStatusPopup>()) {
+        popup->Open(characterId, uuid, true);
+    }
+}
 
 }  // namespace ember

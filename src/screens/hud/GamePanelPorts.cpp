@@ -3,8 +3,10 @@
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UIMainTabView.h"
 #include "screens/hud/UISkillUseIcon.h"
+#include "screens/hud/UITrainingMissionInfo.h"
 #include "screens/hud/UIViewController.h"
 #include "screens/notices/UINoticeUserPower.h"
+#include "ui/notices/UINoticeManager.h"
 
 // What the fight asks of the game panel. Without a panel, as in a fight with no drawing, nothing is shown.
 
@@ -68,6 +70,14 @@ void SetStageBtn(bool isShown) {
 
 void ShowStartStageText() {
     WithPanel([](UIGamePanel& panel) { panel.ShowStartStageText(); });
+}
+
+void ShowTrainingMissionBar() {
+    WithPanel([](UIGamePanel& panel) { panel.TrainingMissionBar().Show(); });
+}
+
+void ShowEnterWaitNotice(const std::string& text) {
+    UINoticeManager::ShowEnterWaitNotice(text);
 }
 
 void SetPlayerGaugeBar(double curHp, double maxHp) {

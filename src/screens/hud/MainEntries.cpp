@@ -9,6 +9,7 @@
 #include "screens/battle_field/UISelectBattleFieldPopup.h"
 #include "screens/carriage/UICarriagePanel.h"
 #include "screens/commerce/UICommercePanel.h"
+#include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/covenant/UICovenantofBloodPanel.h"
 #include "screens/equipment/UIBulkEnchantPopup.h"
 #include "screens/exchange/UIExchangePanel.h"
@@ -48,7 +49,7 @@ const std::map<MainTabType, std::string_view>& TabViews() {
 const std::map<SideButtonType, Opener>& SideButtons() {
     static const std::map<SideButtonType, Opener> openers = {
         {SideButtonType::MISSION, Push("UIMissionInfoPanel")},
-        {SideButtonType::EVENT, {}},  // UIEventInfoPanel, once the side buttons' drawer wraps its rows
+        {SideButtonType::EVENT, Push("UIEventInfoPanel")},
         {SideButtonType::RANKING_EVENT, Push("UIRankingEventPopup")},
         {SideButtonType::ARTICLE, Push("UIArticlePopup")},
         {SideButtonType::MAIL, Push("UIMailInfoPopup")},
@@ -59,7 +60,12 @@ const std::map<SideButtonType, Opener>& SideButtons() {
         {SideButtonType::CHARACTER_INFO, Push("UICharacterInfoPopup")},
         {SideButtonType::BUFF_EFFECT_INFO, Push("UIBuffEffectInfoPopup")},
         {SideButtonType::SUMMON_EVENT_CHECK, {}},  // UISummonEventListPopup.CheckSummonEvent(false, false)
-        {SideButtonType::SPECIAL_APPEARANCE_STATS, {}},  // UICommonInfoPopup.SetDetailSpecialApeearanceStatUI
+        {SideButtonType::SPECIAL_APPEARANCE_STATS,
+         [](PanelCallbacks callbacks) {
+             if (Ref<UICommonInfoPopup> popup = PushPanel<UICommonInfoPopup>({}, std::move(callbacks))) {
+                 popup->SetDetailSpecialApeearanceStatUI();
+             }
+         }},
         // The season pass popup, then its detail popup of the special pass.
         {SideButtonType::SEASON_PASS_GUIDE,
          [](PanelCallbacks callbacks) {

@@ -64,6 +64,7 @@ public:
     void SetTopStatusBar();
     /// Held for the features that show them; the panel itself never drives them.
     Node& BossStart() const { return *bossStart; }
+    UITrainingMissionInfo& TrainingMissionBar() const { return *TrainingMissionInfo; }
 
     void UpdateAutoPlayBtnUI();
     void UpdateUserPower();

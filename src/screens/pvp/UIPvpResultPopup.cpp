@@ -9,6 +9,7 @@
 #include "player/UserInfoManager.h"
 #include "player/rules/account/AccountRules.h"
 #include "player/rules/stages/StageRules.h"
+#include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "screens/pvp/PvpResultOpening.h"
 #include "tables/ports/SharedData.h"
@@ -38,17 +39,20 @@ void UIPvpResultPopup::Bind(Bindings& b) {
     b("_goResult", _goResult);
     b("_goButton", _goButton);
     b("_imageResult", _imageResult);
-    // Sharing to chat comes with the chat window; until then the popup has no sharing button.
-    b.Optional("_buttonSharing", _buttonSharing);
+    b("_buttonSharing", _buttonSharing);
+    b("_uIPvpSharingPopup", _uIPvpSharingPopup);
     b("_goLeftWin", _goLeftWin);
     b("_goRightWin", _goRightWin);
     b("_textRemainTime", _textRemainTime);
     b.Handler("OnConfirmBtnClick", &UIPvpResultPopup::OnConfirmBtnClick);
+    b.Handler("OnClickSharing", &UIPvpResultPopup::OnClickSharing);
 }
 
 void UIPvpResultPopup::SetUI(bool isSurrender, ThemeContentsType themeContentsType) {
     _isSurrender = isSurrender;
     _themeContentsType = themeContentsType;
+    UIpvpSharingPopup::ClearSharing();
+    _uIPvpSharingPopup->Close();
     ShowOutcome(RESULT_PICTURES, *_imageResult, *_goLeftWin, *_goRightWin);
     ShowFighters(*_leftCharacterIcon, *_rightCharacterIcon);
     GameManager& game = GameManager::Instance();
@@ -60,16 +64,12 @@ void UIPvpResultPopup::SetUI(bool isSurrender, ThemeContentsType themeContentsTy
 Routine UIPvpResultPopup::ShowRoutine() {
     _goResult->SetActive(false);
     _goButton->SetActive(false);
-    if (_buttonSharing) {
-        _buttonSharing->SetActive(false);
-    }
+    _buttonSharing->SetActive(false);
     co_await WaitSecondsRealtime(FIRST_SECONDS);
     _goResult->SetActive(true);
     co_await WaitSecondsRealtime(RESULT_SECONDS);
     _goButton->SetActive(true);
-    if (_buttonSharing) {
-        _buttonSharing->SetActive(!_isSurrender);
-    }
+    _buttonSharing->SetActive(!_isSurrender);
     countdown.Start(_textRemainTime, SharedData().battleFieldConstData->battleFieldResultTimeLimit,
                     [this] { GoToNormalStage(); });
 }
@@ -78,12 +78,17 @@ void UIPvpResultPopup::OnConfirmBtnClick() {
     GoToNormalStage();
 }
 
+void UIPvpResultPopup::OnClickSharing() {
+    _uIPvpSharingPopup->Open();
+}
+
 void UIPvpResultPopup::OnClose() {
     countdown.Stop();
 }
 
 void UIPvpResultPopup::GoToNormalStage() {
     countdown.Stop();
+    _uIPvpSharingPopup->Close();
     GetNode().SetActive(false);
     UIEventManager::Call(
         UIEventType::EVENT_STAGE_SELECT,

@@ -9,6 +9,7 @@ namespace ember {
 class Image;
 class Text;
 class UICharacterIcon;
+class UIpvpSharingPopup;
 enum class ThemeContentsType;
 
 /// The end of a fight between players outside the arenas: who won, and after a countdown or a tap the way
@@ -17,6 +18,8 @@ class UIPvpResultPopup : public UIManagedPanel {
 public:
     void SetUI(bool isSurrender, ThemeContentsType themeContentsType);
     void OnConfirmBtnClick();
+    /// A surrendered fight, and so every covenant of blood result, has no sharing button.
+    void OnClickSharing();
     void GoToNormalStage();
 
     void Bind(Bindings& b) override;
@@ -38,6 +41,7 @@ private:
     Ref<Node> _goLeftWin;
     Ref<Node> _goRightWin;
     Ref<Text> _textRemainTime;
+    Ref<UIpvpSharingPopup> _uIPvpSharingPopup;
 
     RoutineSlot showRoutine;
     ResultCountdown countdown;

@@ -1,12 +1,17 @@
+#include <algorithm>
+
+#include "core/resources/ResourceManager.h"
 #include "engine/json/Json.h"
 #include "player/UserInfoManager.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/rules/character/CharacterRules.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
+#include "screens/common_popups/UICommonInfoPopup.h"
 #include "screens/hud/UICharacterIcon.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "tables/TableManager.h"
 #include "tables/rows/GrowthRows.h"
+#include "tables/wording/Icons.h"
 #include "tests/support/SharedTables.h"
 #include "tests/support/Tables.h"
 #include "tests/support/UITest.h"
@@ -68,6 +73,29 @@ TEST_F(UIChangeAppearancePopupTest, WearingKeepsTheLookAndCloses) {
     popup.OnConfirmBtnClick();
     EXPECT_EQ(user->Character().GetAppearanceType(), popup.CurType());
     EXPECT_TRUE(UIPanelStackManager::Instance().IsEmpty());
+}
+
+TEST_F(UIChangeAppearancePopupTest, TheStatButtonOpensTheStatsOfTheSpecialLooks) {
+    Open();
+    Tap("_buttonStat");
+    Step();
+    const auto* stats = Node::FindComponent<UICommonInfoPopup>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->GetNode().ActiveInHierarchy());
+}
+
+TEST_F(UIChangeAppearancePopupTest, AnUnknownLookIsDrawnAsTheFirstOne) {
+    constexpr int SPECIAL_LOOK = 13;
+    constexpr int UNKNOWN_LOOK = 99;
+    EXPECT_EQ(CommonUI::GetPromotionIcon(static_cast<PromotionType>(SPECIAL_LOOK)), "icon_player_13");
+    EXPECT_EQ(CommonUI::GetPromotionIcon(static_cast<PromotionType>(UNKNOWN_LOOK)), "icon_player_1");
+
+    const std::vector<Sprite> first = ResourceManager::GetPlayerIdleSprites(1);
+    const std::vector<Sprite> special = ResourceManager::GetPlayerIdleSprites(SPECIAL_LOOK);
+    ASSERT_EQ(special.size(), 4U);
+    EXPECT_TRUE(std::ranges::all_of(special, [](const Sprite& frame) { return static_cast<bool>(frame); }));
+    EXPECT_NE(special, first);
+    EXPECT_EQ(ResourceManager::GetPlayerIdleSprites(UNKNOWN_LOOK), first);
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include "engine/async/Time.h"
 #include "engine/widgets/Image.h"
 #include "player/UserInfoManager.h"
+#include "screens/arena/UIpvpSharingPopup.h"
 #include "screens/pvp/UIPVPHpLine.h"
 #include "screens/pvp/UIPVPPanel.h"
 #include "screens/pvp/UIPvpResultPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/QXVantelManager.h"
 #include "tables/types/EffectType.h"
 #include "tables/types/ThemeContentsType.h"
 #include "tests/support/SharedTables.h"
@@ -215,6 +217,25 @@ TEST_F(UIPvpResultPopupTest, AConfirmedResultNeverLeavesASecondTime) {
     Popup().GetNode().SetActive(true);
     StepSeconds(12);
     EXPECT_TRUE(IsOpen()) << "the countdown of the confirmed result stopped with it";
+}
+
+TEST_F(UIPvpResultPopupTest, OnlyAFightFoughtToTheEndMayBeSharedOnce) {
+    Make<QXVantelManager>();
+    Popup().SetUI(true, ThemeContentsType::PVP);
+    StepSeconds(0.4);
+    EXPECT_FALSE(IsShown("_buttonSharing"));
+
+    UIpvpSharingPopup::IsServerSharing = true;
+    Popup().SetUI(false, ThemeContentsType::PVP);
+    EXPECT_FALSE(UIpvpSharingPopup::IsServerSharing) << "a new result may be shared again";
+    StepSeconds(0.4);
+    ASSERT_TRUE(IsShown("_buttonSharing"));
+    Tap("_buttonSharing");
+    EXPECT_TRUE(IsShown("_uIPvpSharingPopup"));
+
+    Popup().OnConfirmBtnClick();
+    Popup().GetNode().SetActive(true);
+    EXPECT_FALSE(IsShown("_uIPvpSharingPopup"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/ports/Player.h"
 #include "engine/json/JsonValue.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
 #include "player/ports/CharacterModels.h"
@@ -10,6 +11,10 @@ namespace ember {
 void LoginModels::InitSpecialAppearance(const JsonValue& specialAppearance) {
     const auto res = specialAppearance.As<std::optional<vantel::ResponseGetSpecialAppearanceList>>();
     Player::SpecialAppearance::Init(res.value_or(vantel::ResponseGetSpecialAppearanceList{}));
+}
+
+bool IsKnownAppearance(int avatarId) {
+    return Player::SpecialAppearance::SpecialAppearanceTypeMap->Find(avatarId) != nullptr;
 }
 
 namespace CharacterModels {

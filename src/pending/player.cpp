@@ -1,9 +1,0 @@
-#include "core/ports/Player.h"
-
-namespace ember {
-
-bool IsKnownAppearance(int) {
-    return false;
-}
-
-}  // namespace ember
