@@ -30,6 +30,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto IDLE_SPAN = std::chrono::seconds(1);
 constexpr auto PATIENCE = std::chrono::seconds(5);
 constexpr int NO_ONE = -1;
+/// Nobody invited the player.
+constexpr const char* NO_INVITATION = "";
 /// As often as the backend's send limits let one player chat, on the game's clock.
 constexpr TimeSpan BETWEEN_LINES = TimeSpan::FromSeconds(2);
 
@@ -40,7 +42,7 @@ struct Player {
 
 Player SignUp(TestEngine& engine, const std::string& key) {
     VantelLogin& login = VantelLogin::Get();
-    engine.Await(login.QXCreateUserAsync(LoginProviderKey::Guest, key, NO_ONE));
+    engine.Await(login.QXCreateUserAsync(LoginProviderKey::Guest, key, NO_INVITATION));
     const std::string token = engine.Await(login.QXLoginAsync(LoginProviderKey::Guest, key)).value();
     engine.Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0));
     return {token, engine.Await(login.GetCharacterListAsync(ServerKey::ko0)).at(0).id};

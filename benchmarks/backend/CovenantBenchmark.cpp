@@ -20,7 +20,8 @@ using namespace vantel;
 
 constexpr uint64_t SEED = 1;
 constexpr int PAGE_SIZE = 5;
-constexpr int NO_ONE = -1;
+/// Nobody invited the player.
+constexpr const char* NO_INVITATION = "";
 
 void SearchCovenant(benchmark::State& state) {
     TestEngine engine;
@@ -28,7 +29,7 @@ void SearchCovenant(benchmark::State& state) {
     Settings::Current().UseBackendAt(backend.ConfigUrl());
     engine.Await(VantelManager::Get().LoadConfigAsync({}));
     VantelLogin& login = VantelLogin::Get();
-    engine.Await(login.QXCreateUserAsync(LoginProviderKey::Guest, "searcher", NO_ONE));
+    engine.Await(login.QXCreateUserAsync(LoginProviderKey::Guest, "searcher", NO_INVITATION));
     const std::string token = engine.Await(login.QXLoginAsync(LoginProviderKey::Guest, "searcher")).value();
     engine.Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0));
     const int characterId = engine.Await(login.GetCharacterListAsync(ServerKey::ko0)).at(0).id;

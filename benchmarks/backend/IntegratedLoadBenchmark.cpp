@@ -141,7 +141,7 @@ void LoadLatePlayer(benchmark::State& state) {
     Node::Create("UserInfoManager")->AddComponent<UserInfoManager>();
 
     VantelLogin& login = VantelLogin::Get();
-    engine.Await(login.QXCreateUserAsync(LoginProviderKey::Guest, "late", -1));
+    engine.Await(login.QXCreateUserAsync(LoginProviderKey::Guest, "late", ""));
     const std::string token = engine.Await(login.QXLoginAsync(LoginProviderKey::Guest, "late")).value();
     engine.Await(login.CreateCharacterNoNickNameAsync(ServerKey::ko0));
     const int characterId = engine.Await(login.GetCharacterListAsync(ServerKey::ko0)).at(0).id;

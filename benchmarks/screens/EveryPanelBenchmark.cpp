@@ -170,6 +170,12 @@ Entry Reached(Driver& driver, std::string name, std::vector<std::string> path, s
                 }};
 }
 
+/// The path, and one more tap.
+std::vector<std::string> Then(std::vector<std::string> path, std::string tap) {
+    path.push_back(std::move(tap));
+    return path;
+}
+
 /// Up to `RESULT_CARDS` ids of a table, in its order.
 template <typename Table>
 std::vector<int64_t> FirstIds(const Table& table) {
@@ -401,13 +407,15 @@ void AddLeadingPanels(std::vector<Entry>& entries) {
 /// The options' support and account popups, the missions' tabs, the mail's result, the torch pass board,
 /// the grade colours and their editor, and the exchange with its torch pass offer.
 void AddSystemScreens(Driver& driver, std::vector<Entry>& entries) {
-    const std::vector<std::string> options = {"tap text=Menu", "tap text=Options"};
-    const std::vector<std::string> account = {"tap text=Menu", "tap text=Options", "tap text=Manage"};
+    // The options lie below the quick menu's fold, where the player scrolls to them.
+    const std::vector<std::string> options = {"tap text=Menu", "scroll BtnListView -10",
+                                              "reach text=Options 5", "tap text=Options"};
+    const std::vector<std::string> account = Then(options, "tap text=Manage");
     const std::vector<std::string> menu = {"tap text=Menu"};
     const std::vector<std::string> missions = {"tap text=Menu", "tap text=Missions"};
     entries.push_back(Reached(driver, "support", options, "tap text=Contact"));
-    entries.push_back(Reached(driver, "support inquiry",
-                              {"tap text=Menu", "tap text=Options", "tap text=Contact"}, "tap _buttonNext"));
+    entries.push_back(
+        Reached(driver, "support inquiry", Then(options, "tap text=Contact"), "tap _buttonNext"));
     entries.push_back(Reached(driver, "account", options, "tap text=Manage"));
     entries.push_back(Reached(driver, "account log out", account, "tap \"text=Log Out\""));
     entries.push_back(Reached(driver, "account delete", account, "tap \"text=Delete Account\""));
@@ -573,7 +581,9 @@ std::vector<Entry> Entries(Driver& driver) {
     for (int button = 0; button < SIDE_BUTTON_COUNT; ++button) {
         if (const MainEntries::Opener& opener =
                 MainEntries::SideButton(static_cast<SideButtonType>(button))) {
-            entries.push_back({"side button " + std::to_string(button), [&opener] { opener({}); }, PopPanel});
+            // The season pass's guide opens its pass over the list: the player backs out of both.
+            entries.push_back({"side button " + std::to_string(button), [&opener] { opener({}); },
+                               [&driver] { LeaveToMainScreen(driver); }});
         }
     }
     for (int entry = 0; entry < QUICK_MENU_TYPE_COUNT; ++entry) {
@@ -607,6 +617,9 @@ std::optional<double> OpeningMilliseconds(Driver& driver, const Entry& entry) {
     entry.close();
     for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
         driver.Step();
+    }
+    if (const UIManagedPanel* left = UIPanelStackManager::Instance().GetLastPanel()) {
+        throw DriveError("closing it left " + left->GetNode().Name() + " open");
     }
     if (!opened) {
         return std::nullopt;
