@@ -639,6 +639,10 @@ void FlagBattles::Advance(Context& context, const Field& field) {
     for (int hour = 1; hour <= hours && field.isOpen; ++hour) {
         const DateTime at = from.AddHours(hour);
         for (const Holder& holder : Holders(context, field)) {
+            // A flag offered since the clock last ran is not fought for before it was held.
+            if (holder.taken > at) {
+                continue;
+            }
             WorldOrderRaise(context, field, holder, at);
             WorldFight(context, field, holder, at);
         }
