@@ -134,15 +134,25 @@ TEST_F(SummonEventContentShopTest, AServerCurrencyIsSentAtOnceAndARefusalGivesTh
     EXPECT_EQ(Shop().CachedSummonEventProduct->purchases[1].currentPurchasedCount, 4);
 }
 
-TEST_F(SummonEventContentShopTest, ACurrencyOfTheSaveGoesUpFirstAndAFailedUploadSendsNothing) {
+TEST_F(SummonEventContentShopTest, ACurrencyOfTheSaveIsPaidOnceTheServerSellsAndThenGoesUp) {
     user->Items().AddItemCount(GOLD, Decimal(100), LogSourceType::draw_event);
+    network->Answer(BUY_URL, R"({"successCode": 0})");
     network->Answer(UPLOAD_URL, "", 500);
-    Task<vantel::ResponseSuccessCodeBase> failed =
+    Task<vantel::ResponseSuccessCodeBase> bought =
         Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[0], 3);
     Step();
-    EXPECT_THAT(network->Sent(UPLOAD_URL), SizeIs(testing::Ge(1u)));
-    EXPECT_THAT(network->Sent("/summon-event/7/purchase").size(), 1u) << "only the list";
-    EXPECT_EQ(Count(GOLD), Decimal(100)) << "given back";
+    std::vector<std::string> sent;
+    for (const HttpRequest& request : network->Sent()) {
+        if (request.method != HttpMethod::GET) {
+            sent.push_back(request.url);
+        }
+    }
+    ASSERT_THAT(sent, SizeIs(testing::Ge(2u)));
+    EXPECT_THAT(sent.front(), testing::HasSubstr(BUY_URL)) << "the sale, then the upload";
+    EXPECT_THAT(sent.back(), testing::HasSubstr(UPLOAD_URL));
+    EXPECT_THAT(network->Sent(BUY_URL), SizeIs(2u)) << "the list and a single sale";
+    // The server has sold, so a failed upload leaves the spend in the save for its next upload.
+    EXPECT_EQ(Count(GOLD), Decimal(70));
 
     Task<vantel::ResponseSuccessCodeBase> tooMany =
         Shop().AsyncPurchaseSummonEventProduct(Shop().CachedSummonEventProduct->purchases[0], 11);
