@@ -60,6 +60,13 @@ protected:
                                : Ref(notices.back()->GetNode().GetComponentInChildren<Text>())->PlainText();
     }
 
+    // A short blue gem balance asks to go to the time deals; the player says no.
+    void DeclineTheStore() {
+        const Ref<UIConfirmPopup> question = UIConfirmPopupManager::GetNowConfirmPopup();
+        ASSERT_TRUE(question);
+        Tap("second", &question->GetNode());
+    }
+
     UserInfoManager& user = *Make<UserInfoManager>();
     Ref<UICharacterView> view;
 };
@@ -127,6 +134,7 @@ TEST_F(UICharacterViewTest, TheUpgradeResetAsksForBlueGemsAndRefusesWithoutThem)
     ASSERT_TRUE(UIConfirmPopupManager::GetNowCostConfirmPopup());
     Tap("buy");
     EXPECT_EQ(user.StatUpgrades().GetStatUpgradeLevel(StatUpgradeType::ATK_SPEED), 1);
+    DeclineTheStore();
 
     user.Items().SetItem(BLUE_GEM, 2);
     Tap("resetBtn");
@@ -147,6 +155,7 @@ TEST_F(UICharacterViewTest, TheStatResetFreesThePointsAndClosesItself) {
     Tap("buy");
     EXPECT_GT(Points(StatType::ADD_DEX), 0);
     EXPECT_TRUE(popup->GetNode().ActiveInHierarchy());
+    DeclineTheStore();
 
     user.Items().SetItem(BLUE_GEM, 100);
     const Decimal cost = user.Character().GetResetStatCost();
