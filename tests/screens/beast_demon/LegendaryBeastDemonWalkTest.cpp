@@ -19,8 +19,10 @@ constexpr int LEGENDARY = 5;
 /// and the replace tab then lists, against the local backend and the shipped tables.
 TEST(LegendaryBeastDemonWalkTest, ThreeHeroicOnesPromoteIntoALegendaryOneThatTheReplaceTabLists) {
     RefusalWorld world;
-    GrowthSetUps::OpenTheBeastDemons();
-    RefusalWorld::GiveBeastDemons(HEROIC_KIND, HEROIC_PROMOTION_MATERIALS);
+    world.Prepare([] {
+        GrowthSetUps::OpenTheBeastDemons();
+        RefusalWorld::GiveBeastDemons(HEROIC_KIND, HEROIC_PROMOTION_MATERIALS);
+    });
     for (const char* step :
          {"tap text=Menu", "scroll BtnListView -2", "tap text=Carriage", "tap \"text=Beast Demons\"",
           "tap UICarriagePanel/_buttonBeastDemonPromote", "tap UIBeastDemonPromotePanel/tabs/Tab[2]",
