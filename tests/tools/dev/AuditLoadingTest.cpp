@@ -71,6 +71,42 @@ TEST_F(AuditLoadingTest, EachSnapshotKeepsItsOwnPlayerWhenTheNextIsLoaded) {
     EXPECT_FALSE(tool.userDataList[1]->itemMap.Contains(102));
 }
 
+TEST_F(AuditLoadingTest, ASnapshotKeepsWhatTheAuditsReadAndTheLiveStateTheWholePlayer) {
+    AddPlayer("ann", "Ann", [](PlayerRecords& player) {
+        player.userStatInfo.Level = 40;
+        player.userStatInfo.CharacterAwakeMap[PromotionType::RED1] = {.Type = PromotionType::RED1,
+                                                                      .Awake = 3};
+        player.skillMap[7] = {.SkillId = 7, .Level = 2};
+        player.activityLogGroupInfo.AddedTotalItemMap[114] = 50;
+    });
+    LoadExport();
+
+    ASSERT_EQ(tool.userDataList.size(), 1u);
+    const DatabaseDataToolUserData& kept = *tool.userDataList[0];
+    EXPECT_EQ(kept.userStatInfo.Level, 40);
+    EXPECT_EQ(kept.skillMap.At(7).Level, 2);
+    EXPECT_EQ(kept.activityLogGroupInfo.AddedTotalItemMap.At(114), 50);
+    EXPECT_TRUE(kept.userStatInfo.CharacterAwakeMap.empty()) << "no audit reads the awakenings";
+    EXPECT_EQ(user.DatabaseTool_GetUserData().userStatInfo.CharacterAwakeMap.At(PromotionType::RED1).Awake,
+              3);
+}
+
+TEST_F(AuditLoadingTest, ARecordsTextIsUnescapedWhateverItsEscapesAndSpaces) {
+    // The record's quotes written as escapes of their own, and blanks after the record.
+    Files::Write(
+        InputFolder() + "/data.json",
+        R"({"user": {"k": {"sub_data" : "{\u0022UserName\u0022:\u0022\u00c9mile \\\u0022E\\\u0022\u0022,)"
+        R"(\u0022AuthKey\u0022:\u0022k\u0022}"  ,
+                 "stat": "{\"UserStatInfo\":{\"Level\":12},\"AbilityMap\":{}}"
+                 }}})");
+    tool.LoadDataAll();
+    RunRoutines();
+
+    ASSERT_EQ(tool.userDataList.size(), 1u);
+    EXPECT_EQ(tool.userDataList[0]->userSubDataInfo.UserName, "Émile \"E\"");
+    EXPECT_EQ(tool.userDataList[0]->userStatInfo.Level, 12);
+}
+
 TEST_F(AuditLoadingTest, ADamagedExportEndsTheLoadWithAClearError) {
     AddPlayer("good", "Ann");
     users["bad"] = JsonObject{{"sub_data", 5}};

@@ -201,9 +201,11 @@ TEST_F(AuditsTest, ThePlayTimeCountsWholeMinutes) {
 }
 
 TEST_F(AuditsTest, SharedNicknamesGiveARowForEachPair) {
-    for (const std::string key : {"twin1", "twin2", "twin3"}) {
-        AddPlayer(key, "Twin");
-    }
+    AddPlayer("twin1", "Twin");
+    AddPlayer("solo", "Solo");
+    AddPlayer("twin2", "Twin");
+    AddPlayer("lower", "twin");
+    AddPlayer("twin3", "Twin");
     LoadExport();
     tool.FindDuplicatedAccount();
     EXPECT_THAT(RowValues(),

@@ -28,6 +28,25 @@ constexpr std::string_view SUB_DATA_PATH = "sub_data";
 
 }  // namespace
 
+DatabaseDataToolUserData AuditedPartOf(const PlayerRecords& live) {
+    DatabaseDataToolUserData kept;
+    kept.userSubDataInfo = live.userSubDataInfo;
+    kept.userStatInfo.Level = live.userStatInfo.Level;
+    kept.userUploadTimeData = live.userUploadTimeData;
+    kept.itemMap = live.itemMap;
+    kept.equipmentMap = live.equipmentMap;
+    kept.exchangeItemList = live.exchangeItemList;
+    kept.skillMap = live.skillMap;
+    kept.dollMap = live.dollMap;
+    kept.achievementMap = live.achievementMap;
+    kept.activityLogGroupInfo.ActivityLogMap = live.activityLogGroupInfo.ActivityLogMap;
+    kept.activityLogGroupInfo.FirebaseErrorLogMap = live.activityLogGroupInfo.FirebaseErrorLogMap;
+    kept.activityLogGroupInfo.AddedTotalItemMap = live.activityLogGroupInfo.AddedTotalItemMap;
+    kept.attendanceMap = live.attendanceMap;
+    kept.userStageInfo.ClearStageSet = live.userStageInfo.ClearStageSet;
+    return kept;
+}
+
 void DatabaseDataTool::MyJsonObject::Describe(Fields& f) {
     f("UserName", UserName)("DeviceId", DeviceId)("LastConnectTime", LastConnectTime)(
         "LastDataSaveTime", LastDataSaveTime)("LoadDataFromServerTimeList", LoadDataFromServerTimeList);
@@ -134,7 +153,8 @@ bool DatabaseDataTool::LoadUser(const JsonObject& records, int64_t now, const st
             throw ParseError("The record \"" + path + "\" of a player is damaged");
         }
     }
-    auto snapshot = std::make_shared<const DatabaseDataToolUserData>(user.DatabaseTool_GetUserData());
+    auto snapshot =
+        std::make_shared<const DatabaseDataToolUserData>(AuditedPartOf(user.DatabaseTool_GetUserData()));
     const std::optional<std::string>& name = snapshot->userSubDataInfo.UserName;
     if (name && !name->empty() && admins.contains(ToLower(*name))) {
         return false;

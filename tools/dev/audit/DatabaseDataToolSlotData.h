@@ -8,10 +8,15 @@
 
 namespace ember {
 
-/// One player as the audit found them: the whole saved state, kept apart from the live one so that many can
-/// be held at once. Loading a player copies the live records into a new one, which nothing changes
-/// afterwards.
+/// One player as the audit found them, kept apart from the live state so that many can be held at once.
+/// Loading a player copies into a new one what the audits and the rows read of the live records; the rest
+/// stays as a new player's. Nothing changes it afterwards.
 using DatabaseDataToolUserData = PlayerRecords;
+
+/// What the audits and the rows read of `live`. A late player's other records (their awakenings above all)
+/// are most of their size, and ten thousand whole copies would not fit in the memory; a restore reads the
+/// export again, so it needs none of them.
+DatabaseDataToolUserData AuditedPartOf(const PlayerRecords& live);
 
 /// One row of an audit's result.
 struct DatabaseDataToolSlotData {

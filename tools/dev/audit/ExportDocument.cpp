@@ -16,7 +16,28 @@ std::string KeyOf(ondemand::field& field) {
     return std::string(std::string_view(field.unescaped_key()));
 }
 
-JsonObject RecordsOf(ondemand::object records) {
+/// The document's parser keeps every text that it unescapes until the document's end, which for the records
+/// of the whole world would take as much memory again as the export. Each record is unescaped by a parser of
+/// its own instead, which reuses its memory from one record to the next.
+class RecordReader {
+public:
+    std::string TextOf(ondemand::value value) {
+        std::string_view token = value.raw_json_token();
+        while (!token.empty() && IsJsonSpace(token.back())) {
+            token.remove_suffix(1);
+        }
+        const simdjson::padded_string padded(token);
+        ondemand::document text = parser.iterate(padded);
+        return std::string(std::string_view(text.get_string()));
+    }
+
+private:
+    static bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+    ondemand::parser parser;
+};
+
+JsonObject RecordsOf(ondemand::object records, RecordReader& reader) {
     JsonObject texts;
     for (ondemand::field record : records) {
         std::string path = KeyOf(record);
@@ -24,7 +45,7 @@ JsonObject RecordsOf(ondemand::object records) {
         if (value.type() != ondemand::json_type::string) {
             throw ParseError("The record \"" + path + "\" of a player is not a text");
         }
-        texts[path] = std::string(std::string_view(value.get_string()));
+        texts[path] = reader.TextOf(value);
     }
     return texts;
 }
@@ -33,9 +54,10 @@ void WalkUsers(ondemand::object users, const ExportVisitor& visitor) {
     if (visitor.onUsers) {
         visitor.onUsers(static_cast<int>(size_t(users.count_fields())));
     }
+    RecordReader reader;
     for (ondemand::field user : users) {
         std::string key = KeyOf(user);
-        const JsonObject records = RecordsOf(user.value().get_object());
+        const JsonObject records = RecordsOf(user.value().get_object(), reader);
         if (visitor.onUser) {
             visitor.onUser(key, records);
         }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "core/log/DebugWrapper.h"
 #include "core/time/TimeManager.h"
@@ -144,15 +146,18 @@ void DatabaseDataTool::PlayTimeAchievement() {
 
 void DatabaseDataTool::FindDuplicatedAccount() {
     ClearRows();
+    // The players by their names, in load order: for the whole world every pair would be fifty million.
+    std::unordered_map<std::optional<std::string>, std::vector<size_t>> namesakes;
+    for (size_t i = 0; i < userDataList.size(); ++i) {
+        namesakes[userDataList[i]->userSubDataInfo.UserName].push_back(i);
+    }
     for (size_t i = 0; i < userDataList.size(); ++i) {
         const UserSubInfo& first = userDataList[i]->userSubDataInfo;
-        for (size_t j = i + 1; j < userDataList.size(); ++j) {
-            const UserSubInfo& second = userDataList[j]->userSubDataInfo;
-            if (first.UserName == second.UserName) {
-                AddRow(userDataList[i], 0,
-                       first.UserName.value_or("") + ". " + first.AuthKey.value_or("") + " " +
-                           second.AuthKey.value_or(""));
-            }
+        const std::vector<size_t>& sameName = namesakes.at(first.UserName);
+        for (auto j = std::ranges::upper_bound(sameName, i); j != sameName.end(); ++j) {
+            AddRow(userDataList[i], 0,
+                   first.UserName.value_or("") + ". " + first.AuthKey.value_or("") + " " +
+                       userDataList[*j]->userSubDataInfo.AuthKey.value_or(""));
         }
     }
     ShowSortedRows();
