@@ -104,7 +104,18 @@ void RunOperation(DatabaseDataTool& tool, std::string_view call, std::ostream& o
 }
 
 bool OpensWindow(const ToolOptions& options) {
-    return options.window || !options.shotPath.empty() || options.operations.empty();
+    return options.window || !options.shotPath.empty() || !options.scene.empty() ||
+           options.operations.empty();
+}
+
+ToolWindowOptions WindowOptionsOf(const ToolOptions& options) {
+    return {
+        .shotPath = options.shotPath,
+        .operations = options.operations,
+        .scene = options.scene,
+        .frames = options.frames,
+        .tidy = options.tidy,
+    };
 }
 
 }  // namespace
@@ -137,7 +148,7 @@ int RunTools(const ToolOptions& options, std::ostream& out, std::ostream& progre
     tool.OnLoad();
     tool.OnTablesLoaded();
     if (OpensWindow(options)) {
-        return RunToolWindow(engine, tool, {.shotPath = options.shotPath, .operations = options.operations});
+        return RunToolWindow(engine, tool, WindowOptionsOf(options), out);
     }
     for (const std::string& call : options.operations) {
         RunOperation(tool, call, out, progress);

@@ -17,6 +17,12 @@ struct ToolOptions {
     bool window = false;
     /// Draws the window offscreen after the operations, writes the picture there and ends.
     std::string shotPath;
+    /// The scene that the window opens in: its own, or a demo's.
+    std::string scene;
+    /// With a picture: takes it after so many frames, whether the operations are over or not.
+    int frames = 0;
+    /// With a picture: its layout faults fail the run.
+    bool tidy = false;
     std::vector<std::string> operations;
 };
 

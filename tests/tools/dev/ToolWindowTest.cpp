@@ -88,6 +88,7 @@ TEST_F(ToolWindowTest, TheBarFollowsALongLoadAndLeavesWithIt) {
     Type("world");
     Click("LoadDataAllFromFiles");
     EXPECT_TRUE(IsProgressShown());
+    EXPECT_THAT(Status(), HasSubstr("LoadDataAllFromFiles: running"));
     while (tool.IsBusy()) {
         Step();
     }

@@ -21,6 +21,7 @@ enum class FontKey {
 /// Draws one of a few sample numbers with the SDK's sprite fonts wherever the pointer goes down.
 class SpriteFontDemo : public Component {
 public:
+    static constexpr std::string_view SCENE = "SpriteFontDemo";
     static constexpr std::array<std::string_view, 7> values = {"123.4", "500",   "158a",     "123.4z",
                                                                "100ab", "10000", "123456789"};
 

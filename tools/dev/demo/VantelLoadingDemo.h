@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 #include "sdk/ui/Loading.h"
@@ -10,6 +12,8 @@ namespace ember {
 /// lives in a scene of its own and never in the game.
 class VantelLoadingDemo : public Component {
 public:
+    static constexpr std::string_view SCENE = "VantelLoadingDemo";
+
     void DebugLoadingStart(vantel::LoadingType type);
     void DebugLoadingEnd(vantel::LoadingType type);
 

@@ -20,6 +20,7 @@ namespace {
 constexpr TextId IDLE_TEXT{997510};
 constexpr TextId DONE_TEXT{997511};
 constexpr TextId FAILED_TEXT{997512};
+constexpr TextId RUNNING_TEXT{997513};
 constexpr std::string_view PROGRESS_FORMAT = "{0} / {1}";
 
 }  // namespace
@@ -123,9 +124,7 @@ void DatabaseToolWindow::ShowRowsIfChanged() {
 }
 
 void DatabaseToolWindow::ShowOutcome() {
-    if (!tool->IsBusy()) {
-        statusText->SetText(Localization::Dev(DONE_TEXT, running));
-    }
+    statusText->SetText(Localization::Dev(tool->IsBusy() ? RUNNING_TEXT : DONE_TEXT, running));
 }
 
 void DatabaseToolWindow::ShowFailure(const Error& error) {

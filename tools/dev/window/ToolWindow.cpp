@@ -1,9 +1,13 @@
 #include "tools/dev/window/ToolWindow.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <ostream>
 
 #include "app/FramePacer.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Strings.h"
 #include "engine/graphics/Display.h"
 #include "engine/graphics/ImageCodec.h"
 #include "engine/graphics/Screen.h"
@@ -14,7 +18,10 @@
 #include "engine/widgets/Input.h"
 #include "tools/dev/audit/DatabaseDataTool.h"
 #include "tools/dev/demo/DemoReturn.h"
+#include "tools/dev/demo/SpriteFontDemo.h"
+#include "tools/dev/demo/VantelLoadingDemo.h"
 #include "tools/dev/window/DatabaseToolWindow.h"
+#include "tools/drive/ScreenReport.h"
 
 namespace ember {
 namespace {
@@ -50,12 +57,15 @@ public:
             Dispatch(event);
         }
         engine.Step(seconds);
+        ++steps;
         AttachToNewWindow();
         ClickNextOperation();
     }
 
-    /// Every operation given has run to its end.
-    bool IsDone() const { return window != nullptr && pending.empty() && !tool.IsBusy(); }
+    /// The scene is in place, and every operation given has run to its end.
+    bool IsDone() const { return !Scenes::ActiveName().empty() && pending.empty() && !tool.IsBusy(); }
+
+    int Steps() const { return steps; }
 
 private:
     void ClickNextOperation() {
@@ -77,6 +87,7 @@ private:
     DatabaseDataTool& tool;
     std::deque<std::string> pending;
     DatabaseToolWindow* window = nullptr;
+    int steps = 0;
 };
 
 int RunOnScreen(WindowKeeper& keeper, Engine& engine) {
@@ -89,25 +100,54 @@ int RunOnScreen(WindowKeeper& keeper, Engine& engine) {
     return EXIT_SUCCESS;
 }
 
-int RunForShot(WindowKeeper& keeper, Engine& engine, const std::string& shotPath) {
+bool IsPictureDue(const WindowKeeper& keeper, const ToolWindowOptions& options) {
+    return options.frames > 0 ? keeper.Steps() >= options.frames : keeper.IsDone();
+}
+
+int RunForShot(WindowKeeper& keeper, Engine& engine, const ToolWindowOptions& options, std::ostream& report) {
     Screen::SetOffscreenSize(SHOT_WIDTH, SHOT_HEIGHT);
     const double seconds = 1.0 / Screen::TargetFrameRate();
-    while (!keeper.IsDone() && !Engine::HasQuit()) {
+    while (!IsPictureDue(keeper, options) && !Engine::HasQuit()) {
         keeper.Step(seconds, engine);
     }
     // The last results are laid out in the frame after the one that made them.
     keeper.Step(seconds, engine);
-    ImageCodec::SavePng(Screen::Capture(), shotPath);
-    return EXIT_SUCCESS;
+    ImageCodec::SavePng(Screen::Capture(), options.shotPath);
+    const std::vector<std::string> faults = FindLayoutFaults();
+    for (const std::string& fault : faults) {
+        report << options.shotPath << ": " << fault << '\n';
+    }
+    return options.tidy && !faults.empty() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+/// Operations are clicked in the tool's window, which a demo's scene does not have.
+void RequireSceneOfTheOperations(const std::string& scene, const ToolWindowOptions& options) {
+    if (std::ranges::find(ToolScenes(), scene) == ToolScenes().end()) {
+        throw ArgumentError("There is no scene " + scene + " in the tools; there are " +
+                            Join(", ", ToolScenes()));
+    }
+    if (scene != DemoReturn::TOOL_SCENE && !options.operations.empty()) {
+        throw ArgumentError("Operations run in the tool's window, not in the scene " + scene);
+    }
 }
 
 }  // namespace
 
-int RunToolWindow(Engine& engine, DatabaseDataTool& tool, const ToolWindowOptions& options) {
+const std::vector<std::string>& ToolScenes() {
+    static const std::vector<std::string> scenes{std::string(DemoReturn::TOOL_SCENE),
+                                                 std::string(VantelLoadingDemo::SCENE),
+                                                 std::string(SpriteFontDemo::SCENE)};
+    return scenes;
+}
+
+int RunToolWindow(Engine& engine, DatabaseDataTool& tool, const ToolWindowOptions& options,
+                  std::ostream& report) {
+    const std::string scene = options.scene.empty() ? std::string(DemoReturn::TOOL_SCENE) : options.scene;
+    RequireSceneOfTheOperations(scene, options);
     WindowKeeper keeper(tool, options.operations);
-    Scenes::Load(std::string(DemoReturn::TOOL_SCENE));
+    Scenes::Load(scene);
     return options.shotPath.empty() ? RunOnScreen(keeper, engine)
-                                    : RunForShot(keeper, engine, options.shotPath);
+                                    : RunForShot(keeper, engine, options, report);
 }
 
 }  // namespace ember
