@@ -70,6 +70,14 @@ const Schema SCHEMA{"beast_demon_events", {R"(
         period INTEGER NOT NULL,
         count INTEGER NOT NULL,
         PRIMARY KEY (character, product)
+    ) STRICT;
+    -- The store's receipts of packages bought for money, each delivered once.
+    CREATE TABLE beast_demon_event_receipts (
+        character INTEGER NOT NULL REFERENCES characters,
+        receipt TEXT NOT NULL,
+        product INTEGER NOT NULL,
+        at INTEGER NOT NULL,
+        PRIMARY KEY (character, receipt)
     ) STRICT
 )"}};
 
@@ -120,12 +128,16 @@ Run LatestOrRefuse(Call& call) {
     return *run;
 }
 
-Run RunningOrRefuse(Call& call) {
-    const std::optional<Run> run = RunningRun(call, call.characterId);
+Run RunningOrRefuse(Context& context, int characterId) {
+    const std::optional<Run> run = RunningRun(context, characterId);
     if (!run) {
         throw Refusal::ByRule("The beast demon event does not run");
     }
     return *run;
+}
+
+Run RunningOrRefuse(Call& call) {
+    return RunningOrRefuse(call, call.characterId);
 }
 
 // The run's rows.
@@ -403,25 +415,41 @@ bool IsLimited(ResetType reset) {
     return reset != ResetType::None && reset != ResetType::Undefined;
 }
 
-/// A price in a currency that this server holds is taken here; any other the game has taken already.
-ResponseSuccessCodeBase BuyPackage(Call& call, const PurchaseBody& body) {
-    Require(body.count >= 1 && body.count <= MAX_PURCHASE_COUNT, "A purchase buys one to 99");
-    const Run run = RunningOrRefuse(call);
-    const std::vector<BeastDemonEventPackageData> rows = PackageRows(call, run.eventId);
-    const auto row = std::ranges::find(rows, body.productId, &BeastDemonEventPackageData::id);
+/// A package of the running event and what the character bought of it in the period.
+struct PackageSale {
+    BeastDemonEventPackageData row;
+    int bought = 0;
+};
+
+/// Refuses a package that the event does not sell, or whose limit `count` more would pass.
+PackageSale SaleOf(Context& context, int characterId, int productId, int count) {
+    Require(count >= 1 && count <= MAX_PURCHASE_COUNT, "A purchase buys one to 99");
+    const Run run = RunningOrRefuse(context, characterId);
+    const std::vector<BeastDemonEventPackageData> rows = PackageRows(context, run.eventId);
+    const auto row = std::ranges::find(rows, productId, &BeastDemonEventPackageData::id);
     Require(row != rows.end(), "No such package in the event");
     const int bought =
-        Contenders::PurchasedInPeriod<PackageShop>(call, call.characterId, row->id, row->resetType);
-    if (IsLimited(row->resetType) && bought + body.count > row->sellCount) {
+        Contenders::PurchasedInPeriod<PackageShop>(context, characterId, row->id, row->resetType);
+    if (IsLimited(row->resetType) && bought + count > row->sellCount) {
         throw Refusal::ByRule("The package's limit is reached");
     }
-    Currencies::Spend(call, call.characterId, row->priceId,
-                      static_cast<int64_t>(row->priceAmount) * body.count);
-    call.db.Run(
-        "REPLACE INTO beast_demon_event_purchases VALUES (?, ?, ?, ?)",
-        {call.characterId, row->id, Contenders::PeriodStart(row->resetType, call.now), bought + body.count});
-    Contenders::MailBundle(call, call.characterId, row->rewardMailBundleId, PACKAGE_TAG, body.count,
-                           row->nameLmk);
+    return {*row, bought};
+}
+
+void Deliver(Context& context, int characterId, const PackageSale& sale, int count) {
+    context.db.Run("REPLACE INTO beast_demon_event_purchases VALUES (?, ?, ?, ?)",
+                   {characterId, sale.row.id, Contenders::PeriodStart(sale.row.resetType, context.now),
+                    sale.bought + count});
+    Contenders::MailBundle(context, characterId, sale.row.rewardMailBundleId, PACKAGE_TAG, count,
+                           sale.row.nameLmk);
+}
+
+/// A price in a currency that this server holds is taken here; any other the game has taken already.
+ResponseSuccessCodeBase BuyPackage(Call& call, const PurchaseBody& body) {
+    const PackageSale sale = SaleOf(call, call.characterId, body.productId, body.count);
+    Currencies::Spend(call, call.characterId, sale.row.priceId,
+                      static_cast<int64_t>(sale.row.priceAmount) * body.count);
+    Deliver(call, call.characterId, sale, body.count);
     return {};
 }
 
@@ -473,6 +501,17 @@ const Route ROUTES[] = {
 };
 
 }  // namespace
+
+void BeastDemonEvents::GrantBought(Context& context, int characterId, int packageId,
+                                   const std::string& receipt) {
+    constexpr int ONE_PACKAGE = 1;
+    const PackageSale sale = SaleOf(context, characterId, packageId, ONE_PACKAGE);
+    if (context.db.Run("INSERT OR IGNORE INTO beast_demon_event_receipts VALUES (?, ?, ?, ?)",
+                       {characterId, receipt, packageId, context.now}) == 0) {
+        throw Refusal::ByRule("The receipt was used already");
+    }
+    Deliver(context, characterId, sale, ONE_PACKAGE);
+}
 
 void BeastDemonEvents::CountSummons(Context& context, int characterId, int count) {
     const std::optional<Run> run = RunningRun(context, characterId);

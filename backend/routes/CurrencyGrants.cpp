@@ -7,6 +7,7 @@
 #include "backend/framework/Listener.h"
 #include "backend/framework/Route.h"
 #include "backend/framework/Schema.h"
+#include "backend/routes/BeastDemonEvents.h"
 #include "backend/routes/Contenders.h"
 #include "backend/routes/Currencies.h"
 #include "backend/routes/FinalTower.h"
@@ -26,9 +27,9 @@
 #include "tables/types/MailType.h"
 
 // The gains that the game makes itself, of currencies that the server counts: the attendance, the training
-// and time attack missions, the new-user guide, the final tower's sweeps and the store's money products. The
-// game names the row, the server reads what it pays from the game's own table, and each row pays only as
-// often as the game's rule allows, so a report repeated or made up gains nothing.
+// and time attack missions, the new-user guide, the final tower's sweeps and the store's money products and
+// packages. The game names the row, the server reads what it pays from the game's own table, and each row
+// pays only as often as the game's rule allows, so a report repeated or made up gains nothing.
 namespace ember::backend {
 namespace {
 
@@ -293,6 +294,11 @@ void CountGrant(Call& call, const GrantBody& body) {
             break;
         case CurrencyGrantSource::StarterPackagePurchase:
             StarterPackages::GrantBought(call, call.characterId, static_cast<int>(body.id));
+            break;
+        case CurrencyGrantSource::BeastDemonEventPackagePurchase:
+            // The grant's id is the store's receipt.
+            Currencies::RequireCallId(body.grantId);
+            BeastDemonEvents::GrantBought(call, call.characterId, static_cast<int>(body.id), body.grantId);
             break;
         default:
             throw Refusal(Status::BadRequest, "No such source of a grant");

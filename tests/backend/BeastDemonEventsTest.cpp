@@ -4,6 +4,7 @@
 #include "backend/routes/Contenders.h"
 #include "engine/base/Clock.h"
 #include "sdk/cloud/beast_demon_event/BeastDemonEventRequests.h"
+#include "sdk/cloud/currency/CurrencyRequests.h"
 #include "sdk/cloud/integrated/IntegratedRecords.h"
 #include "sdk/cloud/integrated/IntegratedRequests.h"
 #include "sdk/cloud/mail/MailRequests.h"
@@ -175,6 +176,37 @@ TEST_F(BackendBeastDemonEventsTest, PackagesAreMailedWithinTheirLimitAndASyncedP
     EXPECT_NE(Buy(1, 100).successCode, 0) << "more than the confirm offers";
     Pass(TimeSpan::FromDays(1));
     EXPECT_EQ(State().product[0].purchaseCount, 0) << "the daily limit starts afresh";
+}
+
+TEST_F(BackendBeastDemonEventsTest, APackageBoughtInTheStoreIsMailedOncePerReceiptWithinItsLimit) {
+    const auto grant = [&](const std::string& receipt, int packageId = 0) {
+        const PendingGrant purchase{.grantId = receipt,
+                                    .source = CurrencyGrantSource::BeastDemonEventPackagePurchase,
+                                    .id = packageId};
+        return Await(CloudOf(ann).Of<CurrencyRequests>().Grant(purchase, {})).IsSuccess();
+    };
+    EXPECT_FALSE(grant("before")) << "no event runs yet";
+    Start();
+    const size_t mails = MailCount();
+
+    EXPECT_TRUE(grant("first"));
+    EXPECT_EQ(MailCount(), mails + 1);
+    EXPECT_EQ(State().product[0].purchaseCount, 1);
+    EXPECT_EQ(Balance(ann, SYNCED_GEM), 0) << "the store took the price";
+
+    EXPECT_TRUE(grant("first")) << "a receipt sent again is answered";
+    backend->Operate([&](Context& context) {
+        EXPECT_THROW(BeastDemonEvents::GrantBought(context, ann.characterId, 0, "first"), Refusal)
+            << "also once its grant id is forgotten";
+    });
+    EXPECT_EQ(MailCount(), mails + 1) << "and mails nothing";
+
+    EXPECT_FALSE(grant("")) << "no receipt";
+    EXPECT_FALSE(grant("unknown", 7));
+    EXPECT_TRUE(grant("second"));
+    EXPECT_FALSE(grant("third")) << "two a day at most";
+    EXPECT_EQ(MailCount(), mails + 2);
+    EXPECT_EQ(State().product[0].purchaseCount, 2);
 }
 
 TEST_F(BackendBeastDemonEventsTest, APackageArrivesTitledWithItsNameAndAnUnnamedOneAsADelivery) {

@@ -13,8 +13,9 @@ namespace ember {
 Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int instantPackageDataId,
                                               bool isInstantConsume, std::string tag);
 
-/// The session's `GrantAsync`, for a gain that the game has granted. Nothing without a session.
-Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id);
+/// The session's `GrantAsync`, for a gain that the game has granted. Nothing without a session. A grant
+/// that has an id of its own, as a store's receipt, is sent under it; any other under a new one.
+Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId = {});
 
 /// Starts the mission pass model's `AsyncMissionPassClearMission` for `UseChallengeKey`.
 void CountChallengeKeysForMissionPass(int64_t count);

@@ -1,9 +1,11 @@
 #include "screens/beast_demon_event/UIBeastDemonEventPackagePage.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "core/input/InputManager.h"
+#include "core/log/DebugWrapper.h"
 #include "core/resources/ResourceManager.h"
 #include "core/texts/Localization.h"
 #include "engine/async/Callback.h"
@@ -22,6 +24,7 @@
 #include "screens/beast_demon_event/BeastDemonEventRewards.h"
 #include "screens/items/UIItemSlot.h"
 #include "screens/mail/UIMailInfoPopup.h"
+#include "screens/store/CashStoreGrant.h"
 #include "screens/store/CommonProductDto.h"
 #include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "services/analytics/FirebaseLogger.h"
@@ -308,7 +311,7 @@ void UIBeastDemonEventPackagePage::OnClickPurchase(int id) {
     OpenConfirm(row);
 }
 
-// The store grants nothing at once: the goods come by mail.
+// The store grants nothing at once: the server mails the goods for the receipt.
 void UIBeastDemonEventPackagePage::BuyInStore(const BeastDemonEventPackageData& packageData) {
     const std::string productId = packageData.inAppProductId;
     QXIAPManager::Instance().TryBuyProduct(
@@ -320,11 +323,22 @@ void UIBeastDemonEventPackagePage::BuyInStore(const BeastDemonEventPackageData& 
                 abTest->PurchaseIAPEvent(productId);
             }
             UIEventManager::Call(UIEventType::EVENT_PURCHASE_CASH_SUCCESS);
-            Task<> reload = BeastDemonEvent::AsyncDataProduct(Callback(this, [this] {
-                RefreshUI(false);
-                ShowPurchased();
-            }));
+            Task<> reload = ReloadAfterStorePurchase();
         }));
+}
+
+// The list counts the purchase once the server has mailed it. A delivery whose answer is lost is sent
+// again later, and the list shows it then.
+Task<> UIBeastDemonEventPackagePage::ReloadAfterStorePurchase() {
+    try {
+        co_await CashStoreGrant::LastDelivery();
+    } catch (const std::exception& error) {
+        DebugWrapper::LogWarningFormat("The event package's delivery has no answer yet: {0}", error.what());
+    }
+    co_await BeastDemonEvent::AsyncDataProduct(Callback(this, [this] {
+        RefreshUI(false);
+        ShowPurchased();
+    }));
 }
 
 void UIBeastDemonEventPackagePage::OpenConfirm(const BeastDemonEventPackageData& packageData) {

@@ -80,6 +80,7 @@ private:
     void OnClickMail();
     void OnClickPurchase(int packageId);
     void BuyInStore(const vantel::BeastDemonEventPackageData& packageData);
+    Task<> ReloadAfterStorePurchase();
     void OpenConfirm(const vantel::BeastDemonEventPackageData& packageData);
     void ShowPurchased();
 

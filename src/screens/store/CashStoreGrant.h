@@ -1,18 +1,23 @@
 #pragma once
 
+#include "engine/async/Task.h"
+
 namespace ember {
 
 struct ProductDto;
 
-/// Delivers the goods of the store's offers sold for money: the offer's goods, or for a pass the pass
-/// itself. The purchase manager calls it once per transaction, for a purchase made now or one left pending
-/// by an earlier run.
+/// Delivers the goods of the store's offers sold for money: the offer's goods, for a pass the pass itself,
+/// and for an event package the server's mail. The purchase manager calls it once per transaction, for a
+/// purchase made now or one left pending by an earlier run.
 namespace CashStoreGrant {
 
 /// False for a product that no offer of the store sells.
 bool Grant(const ProductDto& record);
 /// Has the purchase manager deliver through `Grant`; once the player's state is whole.
 void Install();
+/// The server's answer to the last event package handed to it; done when there was none. What the server
+/// mails shows only after it.
+Task<> LastDelivery();
 
 }  // namespace CashStoreGrant
 }  // namespace ember

@@ -5,12 +5,18 @@
 #include "core/input/InputManager.h"
 #include "core/options/OptionManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/Button.h"
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPackagePage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
+#include "screens/store/CashStoreGrant.h"
+#include "sdk/cloud/currency/CurrencyRecords.h"
+#include "services/store/LocalStore.h"
+#include "services/store/QXIAPManager.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/BeastDemonEventRows.h"
 #include "tables/shared/ContentsRows.h"
@@ -30,6 +36,8 @@ constexpr const char* STATUS_URL = "/beast-demon-event/7/event-status";
 constexpr const char* QUEST_URL = "/beast-demon-event/7/daily-quest";
 constexpr const char* PRODUCT_URL = "/beast-demon-event/7/product";
 constexpr const char* PURCHASE_URL = "/beast-demon-event/7/product/purchase";
+constexpr const char* GRANT_URL = "/currency/7/grant";
+constexpr const char* STORE_PRODUCT = "beast_demon_event_package_0";
 constexpr int SYNCED_PRICE = 20129;
 
 std::string ServerText(DateTime kst) {
@@ -43,7 +51,11 @@ protected:
     UIBeastDemonEventPopupTest()
         : PanelSessionTest({{"beastDemonEventPackageData",
                              R"([{"id": 0, "nameLmk": 972030, "priceId": 20129, "priceAmount": 10,
-                                  "resetType": 1, "sellCount": 2, "rewardMailBundleId": 3}])"}}) {
+                                  "resetType": 1, "sellCount": 2, "rewardMailBundleId": 3,
+                                  "inAppProductId": "beast_demon_event_package_0"}])"},
+                            {"inAppProductData",
+                             R"([{"productId": "beast_demon_event_package_0", "isService": true,
+                                  "krwPrice": 1100, "needProductMail": true}])"}}) {
         user->Contents().SetContentsLockData(vantel::ContentsLock{});
         Make<OptionManager>();
         OptionManager::SetOption(OptionType::TURN_ON_REDDOT_SYSTEM, 1);
@@ -67,6 +79,25 @@ protected:
     }
 
     static bool DotOn(std::string_view path) { return Below(path)->GetComponent<UIReddot>()->IsRedDotOn(); }
+
+    /// A store whose sheet the player confirms, delivering as the game does.
+    void OpenStore() {
+        QXIAPManager::InstallStore(std::make_unique<LocalStore>(
+            [this](const StoreProduct& product, std::function<void(bool)> answer) {
+                asked.push_back(product.definition.id);
+                answer(true);
+            }));
+        CashStoreGrant::Install();
+        QXIAPManager::Instance().IAPInit();
+        Step();
+    }
+
+    void TapBuy() {
+        Below("buy/button")->GetComponentInChildren<Button>()->clicked.Emit();
+        StepSeconds(0.5);
+    }
+
+    std::vector<std::string> asked;
 };
 
 TEST_F(UIBeastDemonEventPopupTest, OpeningShowsTheQuestsClaimableFirstThenUnderWayThenDone) {
@@ -122,6 +153,40 @@ TEST_F(UIBeastDemonEventPopupTest, APackageIsPaidBeforeTheServerAndARefusalGives
     EXPECT_TRUE(DotOn("_mailRedDot"));
     EXPECT_TRUE(BeastDemonEvent::beastDemonEventCache->value().product[0].IsSoldOut());
     EXPECT_FALSE(InputManager::IsLocked());
+}
+
+TEST_F(UIBeastDemonEventPopupTest, APlayerShortOfThePriceBuysInTheStoreAndTheServerMailsOncePerReceipt) {
+    OpenStore();
+    const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
+    Answer(STATUS_URL, onSale);
+    Answer(QUEST_URL, "\"quest\": []");
+    Answer(PRODUCT_URL, onSale);
+    network->Answer(GRANT_URL, R"({"currency": {}})");
+    Open();
+    Popup().SetPage(Page::Package);
+    StepSeconds(0.5);
+    ASSERT_TRUE(IsShown("_textCache")) << "the store's price for a player without the currency";
+    EXPECT_EQ(TextOf("_textCache"), "₩1,100");
+
+    Answer(PRODUCT_URL, R"("product": [{"id": 0, "sellCount": 2, "resetType": 1, "purchaseCount": 1}])");
+    TapBuy();
+    EXPECT_EQ(asked, std::vector<std::string>{STORE_PRODUCT});
+    const std::vector<HttpRequest> grants = network->Sent(GRANT_URL);
+    ASSERT_EQ(grants.size(), 1U);
+    const auto grant = Json::Parse<vantel::PendingGrant>(grants[0].body);
+    EXPECT_EQ(grant.source, vantel::CurrencyGrantSource::BeastDemonEventPackagePurchase);
+    EXPECT_EQ(grant.id, 0);
+    EXPECT_FALSE(grant.grantId.empty()) << "under the receipt";
+    EXPECT_EQ(SentTo(PURCHASE_URL), 0U) << "nothing is paid in the currency";
+    EXPECT_EQ(LastNotice(), "Your goods have arrived.");
+    EXPECT_TRUE(DotOn("_mailRedDot"));
+    EXPECT_EQ(BeastDemonEvent::beastDemonEventCache->value().product[0].purchaseCount, 1);
+    EXPECT_FALSE(InputManager::IsLocked());
+
+    TapBuy();
+    const std::vector<HttpRequest> again = network->Sent(GRANT_URL);
+    ASSERT_EQ(again.size(), 2U) << "a second purchase is a second receipt";
+    EXPECT_NE(Json::Parse<vantel::PendingGrant>(again[1].body).grantId, grant.grantId);
 }
 
 }  // namespace

@@ -44,14 +44,16 @@ Task<vantel::ResponseBase> RequestItemConsume(int64_t paidItemId, int count, int
     }
 }
 
-Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id) {
+Task<> RequestCurrencyGrant(vantel::CurrencyGrantSource source, int64_t id, std::string grantId) {
     // Nothing counts for a game that has not signed in to a character.
     QXVantelManager* session = QXVantelManager::Find();
     if (!session || session->CharacterId() == NO_CHARACTER) {
         co_return;
     }
-    const vantel::PendingGrant grant{
-        .grantId = Encoding::NewUuid(), .characterId = session->CharacterId(), .source = source, .id = id};
+    const vantel::PendingGrant grant{.grantId = grantId.empty() ? Encoding::NewUuid() : std::move(grantId),
+                                     .characterId = session->CharacterId(),
+                                     .source = source,
+                                     .id = id};
     // Kept until its answer is read: one that is lost is sent again once the server answers, counted once.
     PendingCurrencyCalls::Keep(grant);
     PendingCurrencyCalls::Sending sending(grant.grantId);

@@ -29,6 +29,9 @@ enum class CurrencyGrantSource {
     /// A starter package sold for money, which the store has paid; the id is the package. Its rewards are
     /// mailed.
     StarterPackagePurchase = 7,
+    /// A beast demon event package sold for money, which the store has paid; the id is the package and the
+    /// grant's id the store's receipt. Its rewards are mailed.
+    BeastDemonEventPackagePurchase = 8,
 };
 
 /// A spend as the game sends it, kept until an answer is read: one whose answer was lost is given back at
