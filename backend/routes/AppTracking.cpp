@@ -17,6 +17,8 @@ using namespace vantel;
 using enum HttpMethod;
 
 constexpr const char* REWARD_TAG = "app tracking approval";
+/// The blessing's own name, which the invitation promised.
+constexpr TextId REWARD_TITLE{981020};
 
 /// The times are kept as the answers carry them, empty until they happen.
 const Schema SCHEMA{"app_tracking", {R"(
@@ -73,7 +75,8 @@ bool Approve(Call& call) {
         return false;
     }
     Contenders::MailBundle(call, call.characterId,
-                           call.Shared().appTrackingApprovalRewardData->rewardMailBundleId, REWARD_TAG);
+                           call.Shared().appTrackingApprovalRewardData->rewardMailBundleId, REWARD_TAG, 1,
+                           REWARD_TITLE);
     return true;
 }
 

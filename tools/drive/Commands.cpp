@@ -483,12 +483,22 @@ void Logged(Driver&, ScriptLine& line) {
     }
 }
 
-void Network(Driver& driver, ScriptLine& line) {
+VirtualDevice& TheVirtualDevice() {
     auto* device = dynamic_cast<VirtualDevice*>(&Device::Current());
     if (!device) {
         throw DriveError("the device is not a virtual one");
     }
-    device->isNetworkReachable = OnOrOff(line);
+    return *device;
+}
+
+void Network(Driver& driver, ScriptLine& line) {
+    TheVirtualDevice().isNetworkReachable = OnOrOff(line);
+    driver.Step();
+}
+
+// The question itself is the game's prompt popup, which the script answers by taps.
+void Prompt(Driver& driver, ScriptLine& line) {
+    TheVirtualDevice().hasTrackingPrompt = OnOrOff(line);
     driver.Step();
 }
 
@@ -517,6 +527,7 @@ constexpr Command COMMANDS[] = {
     {"server", "STATE [MINUTES]", "Announces play, stop, maintenance, update or offer-update", Server},
     {"ban", "on|off", "Bans every account of the local backend, or lifts the ban", Ban},
     {"network", "on|off", "Gives the device a network, or takes it away", Network},
+    {"prompt", "on|off", "Gives the device the tracking prompt, or takes it away", Prompt},
     {"minimise", "on|off",
      "Sends the game to the background, as minimising its window does, or brings it back", Minimise},
     {"logged", "TEXT", "Fails unless the outside services' log holds the text", Logged},
