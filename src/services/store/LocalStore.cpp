@@ -1,6 +1,7 @@
 #include "services/store/LocalStore.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/texts/Localization.h"
 #include "engine/async/Wait.h"
@@ -13,7 +14,10 @@
 #include "services/store/CashStoreRows.h"
 #include "services/store/ProductDto.h"
 #include "services/store/PurchasePendingManager.h"
+#include "services/store/QXIAPManager.h"
 #include "tables/rows/StoreRows.h"
+#include "tables/shared/BeastDemonEventRows.h"
+#include "tables/shared/SharedStaticDataWrapper.h"
 #include "tables/shared/ShopRows.h"
 
 namespace ember {
@@ -35,10 +39,37 @@ int KrwPriceOf(const std::string& productId) {
     return 0;
 }
 
+/// The name of a package that is sold outside the store's table, or none.
+std::optional<TextId> PackageNameOf(const std::string& productId) {
+    const auto& data = vantel::VantelStaticData::Get();
+    if (!data.HasShared()) {
+        return std::nullopt;
+    }
+    const vantel::SharedStaticDataWrapper& shared = data.Shared();
+    if (const auto* row =
+            shared.starterPackageData.Find(&vantel::StarterPackageData::inAppProductId, productId)) {
+        return row->nameLmk;
+    }
+    if (const auto* row = shared.beastDemonEventPackageData.Find(
+            &vantel::BeastDemonEventPackageData::inAppProductId, productId)) {
+        return row->nameLmk;
+    }
+    // A discounted ad removal is the ad removal under another price.
+    if (shared.adRemovePackageData.Find(&vantel::AdRemovePackageData::inAppProductId, productId)) {
+        const StoreInfoData* adRemoval =
+            FindCashStoreRow(QXIAPManager::GetProductIdByIAPItemType(IAPItemType::ADREMOVE));
+        return adRemoval ? std::optional(adRemoval->Name) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 /// The game's own name of the product, as a store shows the title given to it.
 std::string TitleOf(const std::string& productId) {
-    const StoreInfoData* row = FindCashStoreRow(productId);
-    return row ? Localization::Dev(row->Name) : productId;
+    if (const StoreInfoData* row = FindCashStoreRow(productId)) {
+        return Localization::Dev(row->Name);
+    }
+    const std::optional<TextId> name = PackageNameOf(productId);
+    return name ? Localization::Dev(*name) : productId;
 }
 
 }  // namespace

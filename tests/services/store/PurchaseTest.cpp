@@ -15,6 +15,7 @@
 #include "session/mail/MailRedDot.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/SharedTables.h"
+#include "tests/support/Tables.h"
 
 namespace ember {
 namespace {
@@ -30,12 +31,13 @@ class PurchaseTest : public EngineTest {
 protected:
     PurchaseTest() { StartRun(); }
 
-    void StartRun() {
-        vantel::VantelStaticData::Get().SetShared(SharedTables({{"inAppProductData", PRODUCTS}}));
+    void StartRun(const char* products = PRODUCTS) {
+        vantel::VantelStaticData::Get().SetShared(SharedTables({{"inAppProductData", products}}));
         session = Make<QXVantelManager>();
         QXIAPManager::InstallStore(std::make_unique<LocalStore>(
             [this](const StoreProduct& product, std::function<void(bool)> answer) {
                 asked.push_back(product.definition.id);
+                titles.push_back(product.metadata.localizedTitle);
                 answerSheet = std::move(answer);
             }));
         iap().SetProductGrant([this](const ProductDto& record) {
@@ -72,6 +74,7 @@ protected:
 
     QXVantelManager* session = nullptr;
     std::vector<std::string> asked;
+    std::vector<std::string> titles;
     std::function<void(bool)> answerSheet;
     std::vector<bool> results;
     std::vector<std::string> granted;
@@ -85,6 +88,22 @@ TEST_F(PurchaseTest, ProductsAndPricesComeFromTheTable) {
     EXPECT_EQ(iap().GetKrwPrice(IAPItemType::REDGEM_1000), 1000);
     EXPECT_EQ(iap().GetKrwPrice("zr_unknown"), 0);
     EXPECT_EQ(QXIAPManager::GetProductIdByIAPItemType(IAPItemType::REDGEM_100000), "zr_red_100000_2");
+}
+
+TEST_F(PurchaseTest, TheSheetNamesEachProductAsTheGameDoes) {
+    Restart();
+    LoadShippedTables();
+    LoadShippedTexts();
+    StartRun(
+        R"([{"productId": "zr_red_1000", "isService": true}, {"productId": "zr_starter_1", "isService": true},
+                 {"productId": "beast_demon_event_package_0", "isService": true},
+                 {"productId": "zr_adremove_3300", "isService": true}, {"productId": "zr_new", "isService": true}])");
+    for (const char* product :
+         {"zr_red_1000", "zr_starter_1", "beast_demon_event_package_0", "zr_adremove_3300", "zr_new"}) {
+        Buy(product, false);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Pinch of Red Gems", "Wanderer's Start", "Tamer's Pouch",
+                                                "Ad Pass", "zr_new"}));
 }
 
 TEST_F(PurchaseTest, AConfirmedPurchaseIsGrantedOnceAndLeavesNothingPending) {
