@@ -178,6 +178,36 @@ TEST_F(BackendBeastDemonEventsTest, PackagesAreMailedWithinTheirLimitAndASyncedP
     EXPECT_EQ(State().product[0].purchaseCount, 0) << "the daily limit starts afresh";
 }
 
+TEST_F(BackendBeastDemonEventsTest, ARefusedPurchaseTakesNothingAndMailsNothing) {
+    constexpr int UNKNOWN = 9;
+    constexpr int HELD = 100;
+    struct Case {
+        const char* what;
+        int productId;
+        int count;
+    };
+    const Case cases[] = {
+        {"an unknown package", UNKNOWN, 1}, {"a count of 0", 0, 0},   {"a negative count", 0, -1},
+        {"a huge count", 0, 1 << 30},       {"past the limit", 0, 3},
+    };
+    const auto refused = [&](int productId, int count) {
+        const double balance = Balance(ann, SYNCED_GEM);
+        const size_t mails = MailCount();
+        return Buy(productId, count).successCode != 0 && Balance(ann, SYNCED_GEM) == balance &&
+               MailCount() == mails;
+    };
+    Start();
+    GiveItem(ann, SYNCED_GEM, 9);
+    EXPECT_TRUE(refused(0, 1)) << "a short balance";
+    GiveItem(ann, SYNCED_GEM, HELD - 9);
+    for (const Case& each : cases) {
+        EXPECT_TRUE(refused(each.productId, each.count)) << each.what;
+    }
+    Pass(TimeSpan::FromDays(3));
+    EXPECT_TRUE(refused(0, 1)) << "the run is over";
+    EXPECT_EQ(Balance(ann, SYNCED_GEM), HELD);
+}
+
 TEST_F(BackendBeastDemonEventsTest, APackageBoughtInTheStoreIsMailedOncePerReceiptWithinItsLimit) {
     const auto grant = [&](const std::string& receipt, int packageId = 0) {
         const PendingGrant purchase{.grantId = receipt,
