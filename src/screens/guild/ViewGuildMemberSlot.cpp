@@ -15,6 +15,7 @@ void ViewGuildMemberSlot::Bind(Bindings& b) {
     b("ImageProfile", _imageProfile);
     b("_textUserName", _textUserName);
     b("_textScore", _textScore);
+    b("scoreLabel", _scoreLabel);
     b("_textPosition", _textPosition);
     b("_textStage", _textStage);
     b("_textState", _textState);
@@ -39,8 +40,10 @@ ViewGuildMemberSlot& ViewGuildMemberSlot::SetTextUserName(const std::string& tex
     return *this;
 }
 
+// A list without scores leaves no label standing alone.
 ViewGuildMemberSlot& ViewGuildMemberSlot::SetTextScore(const std::string& text) {
     _textScore->SetText(text);
+    _scoreLabel->SetActive(!text.empty());
     return *this;
 }
 

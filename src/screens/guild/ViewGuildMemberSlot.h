@@ -41,6 +41,7 @@ private:
     Ref<Image> _imageProfile;
     Ref<Text> _textUserName;
     Ref<Text> _textScore;
+    Ref<Node> _scoreLabel;
     Ref<Text> _textPosition;
     Ref<Text> _textStage;
     Ref<Text> _textState;
