@@ -23,12 +23,15 @@
 #include "player/models/season_pass/SeasonPass.h"
 #include "player/models/soul/Soul.h"
 #include "player/models/special_appearance/SpecialAppearance.h"
+#include "player/models/starter_package/StarterPackage.h"
 #include "player/ports/DemonTownScreens.h"
 #include "player/ports/PassScreens.h"
 #include "player/records/PlayerRecords.h"
 #include "player/rules/character/CharacterRules.h"
+#include "player/rules/contents/ContentRules.h"
 #include "player/rules/flags/FlagRules.h"
 #include "player/rules/items/ItemRules.h"
+#include "player/rules/missions/TrainingMissionRules.h"
 #include "screens/appearance/UIChangeAppearancePopup.h"
 #include "screens/arena/UIServerArenaSelectPopup.h"
 #include "screens/bags/BagExpansionScreens.h"
@@ -52,11 +55,14 @@
 #include "screens/presets/UIPresetPopup.h"
 #include "screens/presets/UIPresetSettingDetailPopup.h"
 #include "screens/soul/UISoulPanel.h"
+#include "screens/starter_package/UIStarterPackagePopup.h"
 #include "screens/store/UIServerRandomBoxInfoPopUp.h"
 #include "screens/store/UIStoreConfirmPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
+#include "session/guild/GuildCalls.h"
 #include "tables/GameVariables.h"
 #include "tables/TableManager.h"
+#include "tables/shared/ContentsRows.h"
 #include "tests/support/SessionTest.h"
 #include "tests/support/SharedTables.h"
 #include "ui/panels/UICanvas.h"
@@ -427,7 +433,36 @@ void OpenGuildRaidBoxes(FakeTransport& network, QXVantelManager& session) {
     PushPanel<UIGuildRaidRewardPopup>();
 }
 
+/// The first starter package, running, with the red gems for it.
+void OpenStarterPackage(FakeTransport&, QXVantelManager&) {
+    constexpr int FIRST_PACKAGE = 1;
+    constexpr int64_t LAST_TRAINING_MISSION = 36000;
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.Contents().SetContentsLockData(vantel::ContentsLock{});
+    user.TrainingMissions().SetTrainingMission(LAST_TRAINING_MISSION, 0);
+    user.Items().SetItem(GameVariables::GemItemId, PURSE);
+    Player::StarterPackage::CreateEvent(FIRST_PACKAGE);
+    PushPanel<UIStarterPackagePopup>()->SetUI(FIRST_PACKAGE);
+}
+
+/// The guild store's amethysts, for a member of a first-level guild with the guild's coins.
+void OpenGuildStoreRow(FakeTransport& network, QXVantelManager& session) {
+    constexpr int64_t AMETHYSTS = 17010;
+    constexpr int64_t GUILD_COIN = 20001;
+    network.Answer("/guild/7/", R"({"info": {"id": 3, "guildUuid": "g-3", "exp": 0}})");
+    Task<vantel::ResponseMyGuildDto> guild = session.Of<GuildCalls>().AsyncGetMyGuildInfo();
+    UserInfoManager::Instance().Items().SetItem(GUILD_COIN, PURSE);
+    PushPanel<UIStoreConfirmPopup>()->SetUI(AMETHYSTS);
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
+    {"StarterPackageForRedGems",
+     OpenStarterPackage,
+     "",
+     {"_buttonPurchase"},
+     "first",
+     "/starter-package/7/purchase"},
+    {"GuildStorePurchase", OpenGuildStoreRow, "", {}, "ConfirmBtn", "/purchase/shop"},
     {"LabyrinthExpeditionSend",
      OpenExpeditionSend,
      "",
