@@ -8,12 +8,15 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "player/models/beast_demon_event/BeastDemonEvent.h"
 #include "player/rules/contents/ContentRules.h"
 #include "player/rules/items/ItemRules.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPackagePage.h"
 #include "screens/beast_demon_event/UIBeastDemonEventPopup.h"
 #include "screens/store/CashStoreGrant.h"
+#include "screens/store/UIVantelPackageConfirmPopup.h"
 #include "sdk/cloud/currency/CurrencyRecords.h"
 #include "services/store/LocalStore.h"
 #include "services/store/QXIAPManager.h"
@@ -187,6 +190,34 @@ TEST_F(UIBeastDemonEventPopupTest, APlayerShortOfThePriceBuysInTheStoreAndTheSer
     const std::vector<HttpRequest> again = network->Sent(GRANT_URL);
     ASSERT_EQ(again.size(), 2U) << "a second purchase is a second receipt";
     EXPECT_NE(Json::Parse<vantel::PendingGrant>(again[1].body).grantId, grant.grantId);
+}
+
+TEST_F(UIBeastDemonEventPopupTest, TapsWhileAPurchaseIsOnItsWaySendNothingMore) {
+    const std::string onSale = R"("product": [{"id": 0, "sellCount": 2, "resetType": 1}])";
+    Answer(STATUS_URL, onSale);
+    Answer(QUEST_URL, "\"quest\": []");
+    Answer(PRODUCT_URL, onSale);
+    user->Items().SetItem(SYNCED_PRICE, Decimal(25));
+    Open();
+    Popup().SetPage(Page::Package);
+    StepSeconds(0.5);
+    const auto tap = [this](Node& node) {
+        Input::InjectTap(RectTransform::Of(node).WorldRect().Center());
+        StepSeconds(0.5);
+    };
+    Node& slotBuy = *Popup().GetNode().FindDescendant("buy")->FindDescendant("button");
+    tap(slotBuy);
+    const Ref<UIVantelPackageConfirmPopup> confirm = UIManagedPanel::Get<UIVantelPackageConfirmPopup>();
+    ASSERT_TRUE(confirm);
+    Node& buy = *confirm->GetNode().FindDescendant("_buttonBuy");
+
+    network->Stall(PURCHASE_URL);
+    tap(buy);
+    EXPECT_TRUE(InputManager::IsLocked());
+    tap(buy);
+    tap(slotBuy);
+    EXPECT_EQ(SentTo(PURCHASE_URL), 1U);
+    EXPECT_EQ(user->Items().GetItemCount(SYNCED_PRICE), Decimal(15)) << "one price, paid once";
 }
 
 }  // namespace

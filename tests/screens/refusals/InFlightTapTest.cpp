@@ -58,6 +58,7 @@
 #include "screens/starter_package/UIStarterPackagePopup.h"
 #include "screens/store/UIServerRandomBoxInfoPopUp.h"
 #include "screens/store/UIStoreConfirmPopup.h"
+#include "screens/time_deal/UITimedealPopup.h"
 #include "sdk/static_data/VantelStaticData.h"
 #include "session/guild/GuildCalls.h"
 #include "tables/GameVariables.h"
@@ -455,7 +456,18 @@ void OpenGuildStoreRow(FakeTransport& network, QXVantelManager& session) {
     PushPanel<UIStoreConfirmPopup>()->SetUI(AMETHYSTS);
 }
 
+/// One time deal of two a day for 100 red gems, with the gems for it.
+void OpenTimeDeals(FakeTransport& network, QXVantelManager&) {
+    network.Answer("/timedeal/7/purchasable", R"({"products": [{"id": 1, "nameLmk": 952111,
+        "priceCurrencyId": 102, "priceCurrencyAmount": 100, "sellStartTimeIsoString": "2000-01-01T00:00:00Z",
+        "sellEndTimeIsoString": "2099-01-01T00:00:00Z", "sellType": 1, "sellCount": 2,
+        "currentPurchasedCount": 0, "mailBundles": [], "quantityPerPurchase": 1}]})");
+    UserInfoManager::Instance().Items().SetItem(GameVariables::GemItemId, PURSE);
+    PushPanel<UITimedealPopup>();
+}
+
 const AwaitedSpend AWAITED_SPENDS[] = {
+    {"TimeDealPurchase", OpenTimeDeals, "", {"button"}, "_buttonBuy", "/timedeal/7/purchase/shop"},
     {"StarterPackageForRedGems",
      OpenStarterPackage,
      "",
