@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/input/InputManager.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Templates.h"
+#include "engine/widgets/Input.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "player/ports/StageFlow.h"
 #include "player/rules/instant_packages/InstantPackageRules.h"
@@ -104,6 +107,22 @@ TEST_F(InstantPackageScreensTest, BuyingForRedGemsPaysOnceGrantsTheGoodsAndRaise
     ASSERT_NE(Offer(NEXT), nullptr);
     EXPECT_EQ(Offer(NEXT)->PackageIndex, 1);
     EXPECT_EQ(Popup().TargetStoreItemId, STEP_ONE_ROW);
+}
+
+TEST_F(InstantPackageScreensTest, TapsWhileItsSpendIsOnItsWaySendNothingMore) {
+    TriggerStageClearPackage(FIRST_STAGE);
+    Step();
+    Gems(STEP_ZERO_PRICE);
+    network->Stall(SPEND_URL);
+    const Vector2 buy =
+        RectTransform::Of(*Popup().GetNode().FindDescendant("_buttonBuy")).WorldRect().Center();
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::InjectTap(buy);
+        StepSeconds(0.5);
+        EXPECT_TRUE(InputManager::IsLocked());
+    }
+    EXPECT_EQ(SentTo(SPEND_URL), 1U);
+    EXPECT_EQ(Offer(FIRST)->PurchaseCount, 0) << "nothing is granted before the answer";
 }
 
 TEST_F(InstantPackageScreensTest, ARefusedSpendGrantsNothingAndLeavesTheOfferRunning) {
