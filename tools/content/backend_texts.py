@@ -1,0 +1,72 @@
+"""Reads the texts that the backend sends, so that the content check holds them to the game's rules."""
+import json
+from pathlib import Path
+
+from text_files import Text, read_text_file
+
+CHAT_LINES = Path("assets/names/WorldChatLines.tsv")
+NEWS_FOLDER = Path("assets/news")
+NEWS_LANGUAGES = {"english": "English", "korean": "Korean", "chineseTraditional": "Traditional Chinese",
+                  "chineseSimplified": "Simplified Chinese"}
+# An article's parts: 0 a paragraph, 1 a picture, 2 a button whose label and address a comma parts.
+PARAGRAPH, PICTURE, BUTTON = 0, 1, 2
+# Each article's texts take their own ids, apart from one another: the title, then each part.
+IDS_PER_ARTICLE = 1000
+
+
+def article_texts(article):
+    """The words of an article in reading order, keyed by where they stand; a button gives its label."""
+    yield 0, article["title"]
+    for index, part in enumerate(article["contents"], 1):
+        if part["type"] == PARAGRAPH:
+            yield index, part["content"]
+        elif part["type"] == BUTTON:
+            yield index, part["content"].rsplit(",", 1)[0]
+
+
+def catalog_texts(catalog):
+    for entry in catalog["catalog"]:
+        yield entry["id"] * IDS_PER_ARTICLE, entry["title"]
+
+
+def texts_of(path):
+    document = json.loads(path.read_text(encoding="utf-8"))
+    if path.stem == "catalog":
+        return dict(catalog_texts(document))
+    return {document["id"] * IDS_PER_ARTICLE + index: words for index, words in article_texts(document)}
+
+
+def news_texts(folder=NEWS_FOLDER):
+    """Each English text of the news, with the words that each other language's file has in its place."""
+    for english_path in sorted((folder / "english").glob("*.json")):
+        by_id = {}
+        for name, language in NEWS_LANGUAGES.items():
+            path = folder / name / english_path.name
+            if path.exists():
+                for text_id, words in texts_of(path).items():
+                    by_id.setdefault(text_id, {})[language] = words
+        for text_id, words in by_id.items():
+            if "English" in words:
+                yield Text(text_id, str(english_path), words)
+
+
+def shape_of(document):
+    """What must be alike in every language: the article's parts and the addresses its buttons lead to."""
+    parts = [(part["type"], part["content"].rsplit(",", 1)[-1] if part["type"] != PARAGRAPH else "")
+             for part in document.get("contents", [])]
+    entries = [entry["id"] for entry in document.get("catalog", [])]
+    return parts, entries
+
+
+def news_shape_faults(folder=NEWS_FOLDER):
+    """A translated file whose parts, pictures or addresses differ from the English one's."""
+    for english_path in sorted((folder / "english").glob("*.json")):
+        english = shape_of(json.loads(english_path.read_text(encoding="utf-8")))
+        for name in NEWS_LANGUAGES:
+            path = folder / name / english_path.name
+            if path.exists() and shape_of(json.loads(path.read_text(encoding="utf-8"))) != english:
+                yield f"{path}: error: its parts or addresses differ from the English article's"
+
+
+def backend_texts():
+    return [*read_text_file(CHAT_LINES), *news_texts()]
