@@ -1,5 +1,6 @@
 """Reads the texts that the backend sends, so that the content check holds them to the game's rules."""
 import json
+import re
 from pathlib import Path
 
 from text_files import Text, read_text_file
@@ -8,6 +9,10 @@ CHAT_LINES = Path("assets/names/WorldChatLines.tsv")
 NEWS_FOLDER = Path("assets/news")
 NEWS_LANGUAGES = {"english": "English", "korean": "Korean", "chineseTraditional": "Traditional Chinese",
                   "chineseSimplified": "Simplified Chinese"}
+# The game's own web pages: the English ones, and each other language's in a folder of its name.
+PAGES_FOLDER = Path("assets/web")
+PAGE_TEXT = re.compile(r"<(title|h1|h2|p|li)>(.*?)</\1>", re.S)
+PAGE_TAG = re.compile(r"<(/?[a-z0-9]+)")
 # An article's parts: 0 a paragraph, 1 a picture, 2 a button whose label and address a comma parts.
 PARAGRAPH, PICTURE, BUTTON = 0, 1, 2
 # Each article's texts take their own ids, apart from one another: the title, then each part.
@@ -68,5 +73,38 @@ def news_shape_faults(folder=NEWS_FOLDER):
                 yield f"{path}: error: its parts or addresses differ from the English article's"
 
 
+def page_texts(path):
+    """The words of each heading, paragraph and list entry of a page, in reading order."""
+    text = path.read_text(encoding="utf-8")
+    return {index: " ".join(words.split()) for index, (_, words) in enumerate(PAGE_TEXT.findall(text))}
+
+
+def web_page_texts(folder=PAGES_FOLDER):
+    for page_number, english_path in enumerate(sorted(folder.glob("*.html")), 1):
+        by_index = {}
+        for name, language in NEWS_LANGUAGES.items():
+            path = english_path if name == "english" else folder / name / english_path.name
+            if path.exists():
+                for index, words in page_texts(path).items():
+                    by_index.setdefault(index, {})[language] = words
+        for index, words in by_index.items():
+            if "English" in words:
+                yield Text(page_number * IDS_PER_ARTICLE + index, str(english_path), words)
+
+
+def web_page_shape_faults(folder=PAGES_FOLDER):
+    """A translated page whose elements differ from the English page's."""
+    for english_path in sorted(folder.glob("*.html")):
+        english = PAGE_TAG.findall(english_path.read_text(encoding="utf-8"))
+        for name in NEWS_LANGUAGES:
+            path = folder / name / english_path.name
+            if path.exists() and PAGE_TAG.findall(path.read_text(encoding="utf-8")) != english:
+                yield f"{path}: error: its elements differ from the English page's"
+
+
 def backend_texts():
-    return [*read_text_file(CHAT_LINES), *news_texts()]
+    return [*read_text_file(CHAT_LINES), *news_texts(), *web_page_texts()]
+
+
+def backend_shape_faults():
+    return [*news_shape_faults(), *web_page_shape_faults()]
