@@ -99,7 +99,8 @@ bool BreaksAFigure(const Node& node) {
                                     [](char letter) { return IsDigit(static_cast<char32_t>(letter)); });
     };
     const auto wordCount = std::ranges::count_if(pieces, isWord);
-    const bool isSentence = wordCount == std::ssize(pieces) && std::ranges::any_of(pieces, IsWrittenWithoutSpaces);
+    const bool isSentence =
+        wordCount == std::ssize(pieces) && std::ranges::any_of(pieces, IsWrittenWithoutSpaces);
     const Vector2 box = node.GetComponent<RectTransform>()->CurrentRect().Size();
     return !isSentence && pieces.size() <= MOST_PIECES_OF_A_FIGURE && wordCount <= MOST_WORDS_OF_A_FIGURE &&
            node.GetComponent<Text>()->Lines().Arrange(box).lines.size() > 1;
