@@ -76,8 +76,7 @@ std::vector<Node*> FindNodes(std::string_view query) {
         return ReadingExactly(std::move(scope), query.substr(TEXT_PREFIX.size()));
     }
     if (query.starts_with(TEXT_ID_PREFIX)) {
-        const TextId id{ParseInt(query.substr(TEXT_ID_PREFIX.size()))};
-        return ReadingExactly(std::move(scope), PlainWords(Localization::Dev(id)));
+        return ReadingExactly(std::move(scope), ScriptWords(query));
     }
 
     std::vector<Node*> matches;
@@ -100,6 +99,14 @@ std::vector<Node*> VisibleSubtree(Node& root) {
     std::vector<Node*> found;
     CollectVisible(root, found);
     return found;
+}
+
+std::string ScriptWords(std::string_view written) {
+    if (!written.starts_with(TEXT_ID_PREFIX)) {
+        return std::string(written);
+    }
+    const TextId id{ParseInt(written.substr(TEXT_ID_PREFIX.size()))};
+    return PlainWords(Localization::Dev(id));
 }
 
 std::string WordsOf(const Node& node) {
