@@ -27,8 +27,8 @@ TEST(BackendLanguageTest, TheGamesNamesAndTheTagsOfEachLanguageAreKnownAndAnyOth
     for (const auto& [name, language] : cases) {
         EXPECT_EQ(LanguageNamed(name), language) << name;
     }
-    for (const Language language : {Language::English, Language::Korean, Language::TraditionalChinese,
-                                    Language::SimplifiedChinese}) {
+    for (const Language language :
+         {Language::English, Language::Korean, Language::TraditionalChinese, Language::SimplifiedChinese}) {
         EXPECT_EQ(LanguageNamed(NameOf(language)), language);
     }
 }
