@@ -15,6 +15,7 @@
 #include "backend/routes/Nicknames.h"
 #include "backend/routes/Server.h"
 #include "backend/routes/ShockTroops.h"
+#include "backend/world/WorldChatLines.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
 #include "sdk/cloud/chat/ChatRecords.h"
@@ -115,7 +116,8 @@ ChatReader ReaderOf(Context& context, int characterId) {
     return {.character = characterId,
             .server = character ? character->languageDivisionServerId : Server::ID,
             .guild = guild ? guild->guildId : NONE,
-            .troop = ShockTroops::TroopOf(context, characterId)};
+            .troop = ShockTroops::TroopOf(context, characterId),
+            .language = LanguageNamed(character ? character->language : "")};
 }
 
 struct BanWindow {
@@ -273,9 +275,10 @@ ResponsePreviousChatMessageDtoGroup History(Call& call, const HistoryBody& body)
     }
     const int length = body.length < 1 ? DEFAULT_HISTORY_LENGTH : body.length;
 
+    const ChatReader reader = ReaderOf(call, call.characterId);
     ResponsePreviousChatMessageDtoGroup group;
-    for (const Row& row : ReadableLines(call, ReaderOf(call, call.characterId), length)) {
-        group.messages.push_back({row.Text("line")});
+    for (const Row& row : ReadableLines(call, reader, length)) {
+        group.messages.push_back({WorldChatLines::ForReader(row.Text("line"), reader.language)});
     }
     if (const std::optional<BanWindow> ban = BanOf(call, call.characterId)) {
         group.startTime = ban->start;
@@ -302,14 +305,14 @@ Response Stream(Call& call) {
         .account = call.accountId,
         .installation = Accounts::InstallationOf(call, call.accountId).value_or(""),
         .address = call.request.remoteAddress};
-    const std::shared_ptr<ChatHub::Subscription> subscription =
-        ChatHub::Subscribe(call.db, owner, ReaderOf(call, call.characterId));
+    const ChatReader reader = ReaderOf(call, call.characterId);
+    const std::shared_ptr<ChatHub::Subscription> subscription = ChatHub::Subscribe(call.db, owner, reader);
     if (!subscription) {
         throw Refusal(Status::Unavailable, "Too many chat streams are open");
     }
     auto isOpened = std::make_shared<bool>(false);
     Response response{.type = BodyType::EventStream};
-    response.stream = [subscription, isOpened](const StreamWriter& write) {
+    response.stream = [subscription, isOpened, language = reader.language](const StreamWriter& write) {
         if (!std::exchange(*isOpened, true)) {
             return write(OPEN_FRAME);
         }
@@ -321,7 +324,7 @@ Response Stream(Call& call) {
             return write(HEARTBEAT_FRAME);
         }
         for (const std::string& line : lines) {
-            if (!write("data: " + line + "\n\n")) {
+            if (!write("data: " + WorldChatLines::ForReader(line, language) + "\n\n")) {
                 return false;
             }
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/framework/Language.h"
 #include "tables/shared/ChatType.h"
 
 namespace ember::backend {
@@ -30,6 +31,8 @@ struct ChatReader {
     int server = 0;
     int guild = -1;
     int troop = -1;
+    /// The world's own lines are written in it.
+    Language language = Language::English;
 };
 
 /// The one rule of who reads a line, for the history and the push alike.

@@ -1,25 +1,49 @@
+#include "backend/framework/Language.h"
 #include "backend/framework/Route.h"
 #include "engine/platform/Assets.h"
 
-// The game's own terms of service and privacy policy, which the terms popup and the options open. The client
-// finds them at the paths that it adds to its web site's address, which is this backend's while it uses it.
+// The game's own web pages: the terms of service and privacy policy, which the terms popup and the options
+// open, and the page for returning players. The client finds them at the paths that it adds to its web site's
+// address, which is this backend's while it uses it, and names its language in the query.
 
 namespace ember::backend {
 namespace {
 
 using enum HttpMethod;
 
-Response TermsOfService(Call&) {
-    return Response::Page(Assets::Read("web/terms-of-service.html"));
+constexpr const char* PAGES_FOLDER = "web/";
+constexpr const char* LANGUAGE_QUERY = "language";
+
+/// The page in the asked language, or in English where that language has none. The folder comes from the
+/// list of known languages, never from the query itself.
+std::string PageIn(const Call& call, const std::string& page) {
+    const auto asked = call.request.query.find(LANGUAGE_QUERY);
+    const Language language = LanguageNamed(asked == call.request.query.end() ? "" : asked->second);
+    if (language != Language::English) {
+        const std::string translated = PAGES_FOLDER + std::string(NameOf(language)) + "/" + page;
+        if (Assets::Exists(translated)) {
+            return Assets::Read(translated);
+        }
+    }
+    return Assets::Read(PAGES_FOLDER + page);
 }
 
-Response PrivacyPolicy(Call&) {
-    return Response::Page(Assets::Read("web/privacy-policy.html"));
+Response TermsOfService(Call& call) {
+    return Response::Page(PageIn(call, "terms-of-service.html"));
+}
+
+Response PrivacyPolicy(Call& call) {
+    return Response::Page(PageIn(call, "privacy-policy.html"));
+}
+
+Response ReturningPlayers(Call& call) {
+    return Response::Page(PageIn(call, "returning-players.html"));
 }
 
 const Route ROUTES[] = {
     {GET, "/terms-of-service", Access::Open, TermsOfService},
     {GET, "/privacy-policy", Access::Open, PrivacyPolicy},
+    {GET, "/returning-players", Access::Open, ReturningPlayers},
 };
 
 }  // namespace

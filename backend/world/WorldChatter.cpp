@@ -4,16 +4,16 @@
 #include "backend/framework/Schema.h"
 #include "backend/routes/Server.h"
 #include "backend/world/World.h"
+#include "backend/world/WorldChatLines.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/json/JsonValue.h"
-#include "engine/platform/Assets.h"
 #include "sdk/cloud/chat/ChatRecords.h"
 
 // The world's talk: in steps of the clock, each drawn from a source seeded by the world's seed and the step,
-// a few generated characters of the backend's own server say a line from `names/WorldChatLines.txt` on the
-// server's channel. Each line goes through the chat's send route as the speaker, so the chat stamps, limits
+// a few generated characters of the backend's own server say a line of `WorldChatLines` on the server's
+// channel. Each line goes through the chat's send route as the speaker, so the chat stamps, limits
 // and routes it as it does a player's.
 
 namespace ember::backend {
@@ -27,7 +27,6 @@ constexpr int MAX_STEPS_AT_ONCE = 6;
 /// The lines of one step: none to this many, as the draw falls.
 constexpr int MOST_LINES_A_STEP = 3;
 constexpr uint64_t CHATTER_SALT = 0x6368'6174'7465'72ULL;
-constexpr const char* LINES_FILE = "names/WorldChatLines.txt";
 /// A chat line's look of the first appearance, which every character has.
 constexpr int FIRST_AVATAR = 0;
 
@@ -40,19 +39,6 @@ const Schema SCHEMA{"world_chatter", {R"(
 
 int64_t StepOf(DateTime time) {
     return time.Ticks() / STEP.Ticks();
-}
-
-const std::vector<std::string>& Lines() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> read;
-        for (const std::string& line : SplitLines(Assets::Read(LINES_FILE))) {
-            if (const std::string text = Trim(line); !text.empty() && !text.starts_with('#')) {
-                read.push_back(text);
-            }
-        }
-        return read;
-    }();
-    return lines;
 }
 
 const Route& SendRoute() {
@@ -86,7 +72,7 @@ void Say(Context& context, int characterId, const std::string& text) {
 }
 
 void TalkOneStep(Context& context, RandomSource& random) {
-    const std::vector<std::string>& lines = Lines();
+    const std::vector<std::string>& lines = WorldChatLines::English();
     if (lines.empty()) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "benchmarks/DeviceLanguage.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -10,7 +11,8 @@
 
 // A player who comes back, from the title to the main scene against the local backend. The game's clock is
 // virtual, so its fixed animations and pauses cost only their frames: what is measured is the work. The
-// budget is 200 ms, also for a player who comes back after ten minutes, when the world has grown.
+// budget is 200 ms, also for a player who comes back after ten minutes, when the world has grown, and a
+// Korean player's start stays within a tenth of an English one's.
 
 namespace ember {
 namespace {
@@ -27,9 +29,11 @@ void StayAway(const std::string& dataFolder, TimeSpan away) {
 }
 
 /// Starts the game again and again on one folder, each time after `away` with the game down.
-void MeasureSecondStarts(benchmark::State& state, TimeSpan away) {
+void MeasureSecondStarts(benchmark::State& state, TimeSpan away,
+                         SystemLanguage language = SystemLanguage::English) {
     const TemporaryFolder folder;
     const StartOptions options{.dataFolder = folder.Path(), .seed = 3};
+    SetDeviceLanguage(language);
     std::optional<Driver> driver(std::in_place, options, DEFAULT_DISPLAY_SIZE);
     RunCommand(*driver, "enter");
     for (auto iteration : state) {
@@ -40,6 +44,7 @@ void MeasureSecondStarts(benchmark::State& state, TimeSpan away) {
         if (away > TimeSpan()) {
             StayAway(folder.Path(), away);
         }
+        SetDeviceLanguage(language);
         state.ResumeTiming();
 
         driver.emplace(options, DEFAULT_DISPLAY_SIZE);
@@ -55,6 +60,11 @@ void SecondStart(benchmark::State& state) {
     MeasureSecondStarts(state, TimeSpan());
 }
 BENCHMARK(SecondStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void SecondStartInKorean(benchmark::State& state) {
+    MeasureSecondStarts(state, TimeSpan(), SystemLanguage::Korean);
+}
+BENCHMARK(SecondStartInKorean)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void SecondStartAfterTenMinutes(benchmark::State& state) {
     MeasureSecondStarts(state, AWAY);

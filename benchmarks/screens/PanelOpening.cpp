@@ -1,5 +1,6 @@
 #include "benchmarks/screens/PanelOpening.h"
 
+#include "benchmarks/DeviceLanguage.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
@@ -14,8 +15,10 @@ constexpr int SEED = 3;
 }  // namespace
 
 void TimePanelOpening(benchmark::State& state, const std::function<void(Driver&)>& prepare,
-                      const std::function<void(Driver&)>& open, const std::string& row) {
+                      const std::function<void(Driver&)>& open, const std::string& row,
+                      SystemLanguage language) {
     const TemporaryFolder folder;
+    SetDeviceLanguage(language);
     Driver driver({.dataFolder = folder.Path(), .seed = SEED}, DEFAULT_DISPLAY_SIZE);
     RunCommand(driver, "enter");
     if (prepare) {

@@ -10,7 +10,8 @@
 #include "tools/drive/Driver.h"
 
 // Opening the options popup, the mailbox with 100 mails and the missions panel in the running game, until
-// their rows are filled. The first opening builds the panel; the budget is 50 ms for it and 16 ms after.
+// their rows are filled. The first opening builds the panel; the budget is 50 ms for it and 16 ms after. In
+// Korean, whose texts are shaped from other fonts, each stays within a tenth of the English opening.
 
 namespace ember {
 namespace {
@@ -28,10 +29,11 @@ void SendMails(Driver& driver) {
     });
 }
 
-void TimeOpen(benchmark::State& state, const std::string& panel, const std::string& row, bool withMails) {
+void TimeOpen(benchmark::State& state, const std::string& panel, const std::string& row, bool withMails,
+              SystemLanguage language = SystemLanguage::English) {
     TimePanelOpening(
         state, withMails ? SendMails : nullptr, [&](Driver& driver) { RunCommand(driver, "open " + panel); },
-        row);
+        row, language);
 }
 
 void OptionPopupOpen(benchmark::State& state) {
@@ -42,6 +44,14 @@ void MailboxOpen(benchmark::State& state) {
     TimeOpen(state, "UIMailInfoPopup", "UIMailInfoPopupSlot", true);
 }
 
+void OptionPopupOpenInKorean(benchmark::State& state) {
+    TimeOpen(state, "UIOptionPopup", "UIOptionPopupSlot", false, SystemLanguage::Korean);
+}
+
+void MailboxOpenInKorean(benchmark::State& state) {
+    TimeOpen(state, "UIMailInfoPopup", "UIMailInfoPopupSlot", true, SystemLanguage::Korean);
+}
+
 void MissionPanelOpen(benchmark::State& state) {
     TimeOpen(state, "UIMissionInfoPanel", "UIMissionInfoPanelSlot", false);
 }
@@ -50,6 +60,8 @@ void MissionPanelOpen(benchmark::State& state) {
 BENCHMARK(OptionPopupOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(MailboxOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(MissionPanelOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(OptionPopupOpenInKorean)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(MailboxOpenInKorean)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace ember

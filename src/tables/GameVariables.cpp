@@ -1,6 +1,7 @@
 #include "tables/GameVariables.h"
 
 #include "core/texts/Localization.h"
+#include "core/texts/LocalizationReader.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Resettable.h"
 #include "engine/platform/Settings.h"
@@ -30,11 +31,21 @@ void GameVariables::SetDefaultAuthKey(std::string key) {
 }
 
 std::string GameVariables::TermsOfUseUrl1() {
-    return Settings::Current().webSiteUrl + "/terms-of-service";
+    return OwnPageUrl("/terms-of-service");
 }
 
 std::string GameVariables::TermsOfUseUrl2() {
-    return Settings::Current().webSiteUrl + "/privacy-policy";
+    return OwnPageUrl("/privacy-policy");
+}
+
+std::string GameVariables::OwnPageUrl(std::string_view path) {
+    return InRunLanguage(Settings::Current().webSiteUrl + std::string(path));
+}
+
+std::string GameVariables::InRunLanguage(const std::string& url) {
+    const char separator = url.find('?') == std::string::npos ? '?' : '&';
+    return url + separator +
+           "language=" + LocalizationReader::GetServerLanguage(LocalizationReader::GetLanguage());
 }
 
 int GameVariables::MaxUserLevel() {

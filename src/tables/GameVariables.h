@@ -442,6 +442,11 @@ struct GameVariables : SoundNames {
 
     static std::string TermsOfUseUrl1();  // The terms of service.
     static std::string TermsOfUseUrl2();  // The privacy policy.
+    /// The game's own web page at `path` (such as "/returning-players"), in the run's language.
+    static std::string OwnPageUrl(std::string_view path);
+    /// An address on the game's own sites with the run's language asked for, so that a page that has it
+    /// answers in it.
+    static std::string InRunLanguage(const std::string& url);
 
     // Read from the shared static data at each call, so only valid once that has loaded
     static int MaxUserLevel();

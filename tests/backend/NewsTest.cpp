@@ -17,13 +17,15 @@ protected:
     }
 };
 
-TEST_F(BackendNewsTest, TheShippedNewsStandsInForALanguageThatHasNone) {
+TEST_F(BackendNewsTest, EachOfferedLanguageHasItsNewsAndEnglishStandsInForAnother) {
     const HttpResponse english = Get("/article/english/catalog.json");
-    const HttpResponse korean = Get("/article/korean/catalog.json");
 
     EXPECT_EQ(english.status, 200);
     EXPECT_THAT(english.body, HasSubstr("\"catalog\""));
-    EXPECT_EQ(korean.body, english.body);
+    EXPECT_THAT(Get("/article/korean/catalog.json").body, HasSubstr("환영합니다"));
+    EXPECT_THAT(Get("/article/chineseTraditional/1001.json").body, HasSubstr("歡迎"));
+    EXPECT_THAT(Get("/article/chineseSimplified/1001.json").body, HasSubstr("欢迎"));
+    EXPECT_EQ(Get("/article/japanese/catalog.json").body, english.body);
     EXPECT_EQ(Get("/article/english/1001.json").status, 200);
     EXPECT_EQ(Get("/article/images/welcome.png").status, 200);
 }

@@ -34,8 +34,12 @@ def parse_line(line, origin):
     return Text(int(text_id), origin, words)
 
 
+def read_text_file(path):
+    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+        if line.strip() and not line.startswith("#"):
+            yield parse_line(line, f"{path}:{number}")
+
+
 def read_texts(folder):
     for path in sorted(folder.rglob("*.tsv")):
-        for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
-            if line.strip() and not line.startswith("#"):
-                yield parse_line(line, f"{path}:{number}")
+        yield from read_text_file(path)

@@ -3,6 +3,7 @@
 import sys
 from pathlib import Path
 
+from backend_texts import backend_shape_faults, backend_texts
 from tables import run_generators
 from text_files import TEXT_FOLDER, Text, read_texts
 from translations import check
@@ -31,7 +32,8 @@ def merge(texts):
 def main():
     sheet = Path(sys.argv[1])
     texts = merge([*read_texts(TEXT_FOLDER), *composed_texts()])
-    faults = check(texts)
+    # The backend's texts answer to the same check, but its own files carry them, not the sheet.
+    faults = check([*texts, *backend_texts()]) + backend_shape_faults()
     if faults:
         sys.exit("\n".join(faults))
     lines = [text.sheet_line() for text in texts]

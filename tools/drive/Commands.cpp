@@ -167,7 +167,7 @@ void Back(Driver& driver, ScriptLine&) {
 
 void Expect(Driver&, ScriptLine& line) {
     const std::string query = line.Word();
-    const std::string expected = line.Rest();
+    const std::string expected = ScriptWords(line.Rest());
 
     std::vector<std::string> readings;
     for (Node* node : RequireNodes(query)) {

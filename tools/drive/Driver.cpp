@@ -5,6 +5,8 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/OffscreenDisplay.h"
 #include "engine/graphics/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/VirtualDevice.h"
 
 namespace ember {
 
@@ -73,8 +75,13 @@ void Driver::Finish() {
 void Driver::Restart() {
     const int width = Screen::Width();
     const int height = Screen::Height();
+    // The device outlives the game: a player who comes back finds it set to the same language.
+    const SystemLanguage language = Device::Current().Language();
     Finish();
     application = std::make_unique<Application>(options);
+    if (auto* device = dynamic_cast<VirtualDevice*>(&Device::Current())) {
+        device->language = language;
+    }
     Screen::SetOffscreenSize(width, height);
     StartFirstScene();
 }

@@ -1,7 +1,9 @@
 #include "tools/drive/NodeQuery.h"
 
+#include "core/texts/Localization.h"
 #include "engine/base/Parse.h"
 #include "engine/base/Strings.h"
+#include "engine/graphics/text/Markup.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Text.h"
 #include "tools/drive/Driver.h"
@@ -10,6 +12,8 @@ namespace ember {
 namespace {
 
 constexpr std::string_view TEXT_PREFIX = "text=";
+/// A text by its id, read in the run's language, so that one script walks the game in every language.
+constexpr std::string_view TEXT_ID_PREFIX = "lmk=";
 
 bool HidesItself(const Node& node) {
     const auto* group = node.GetComponent<CanvasGroup>();
@@ -59,14 +63,20 @@ bool IsBelowAny(const Node& node, const std::vector<Node*>& ancestors) {
                                [&](const Node* other) { return &node != other && node.IsChildOf(other); });
 }
 
+std::vector<Node*> ReadingExactly(std::vector<Node*> scope, std::string_view label) {
+    std::erase_if(scope, [&](const Node* node) { return label.empty() || WordsOf(*node) != label; });
+    return scope;
+}
+
 }  // namespace
 
 std::vector<Node*> FindNodes(std::string_view query) {
     std::vector<Node*> scope = AllVisible();
     if (query.starts_with(TEXT_PREFIX)) {
-        const std::string_view label = query.substr(TEXT_PREFIX.size());
-        std::erase_if(scope, [&](const Node* node) { return label.empty() || WordsOf(*node) != label; });
-        return scope;
+        return ReadingExactly(std::move(scope), query.substr(TEXT_PREFIX.size()));
+    }
+    if (query.starts_with(TEXT_ID_PREFIX)) {
+        return ReadingExactly(std::move(scope), ScriptWords(query));
     }
 
     std::vector<Node*> matches;
@@ -89,6 +99,14 @@ std::vector<Node*> VisibleSubtree(Node& root) {
     std::vector<Node*> found;
     CollectVisible(root, found);
     return found;
+}
+
+std::string ScriptWords(std::string_view written) {
+    if (!written.starts_with(TEXT_ID_PREFIX)) {
+        return std::string(written);
+    }
+    const TextId id{ParseInt(written.substr(TEXT_ID_PREFIX.size()))};
+    return PlainWords(Localization::Dev(id));
 }
 
 std::string WordsOf(const Node& node) {

@@ -19,6 +19,9 @@ std::vector<Node*> VisibleSubtree(Node& root);
 
 /// What the node's own text reads, without tags; empty when it has none.
 std::string WordsOf(const Node& node);
+/// What a script means by a text: its words as written, or for `lmk=ID` the text of that id in the run's
+/// language, tags aside.
+std::string ScriptWords(std::string_view written);
 
 /// The classes of its components.
 std::vector<std::string> ClassesOf(const Node& node);

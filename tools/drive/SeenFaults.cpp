@@ -76,6 +76,17 @@ void AddClippedTexts(const Sight& sight, std::vector<std::string>& faults) {
     }
 }
 
+/// Chinese and Japanese write a sentence without spaces, so that one piece of theirs is a whole sentence.
+bool IsWrittenWithoutSpaces(std::string_view piece) {
+    constexpr char32_t CJK_FIRST = 0x3000;
+    constexpr char32_t CJK_LAST = 0x9FFF;
+    constexpr char32_t FULL_WIDTH_FIRST = 0xFF00;
+    constexpr char32_t FULL_WIDTH_LAST = 0xFFEF;
+    return std::ranges::any_of(ToCodePoints(piece), [](char32_t c) {
+        return (c >= CJK_FIRST && c <= CJK_LAST) || (c >= FULL_WIDTH_FIRST && c <= FULL_WIDTH_LAST);
+    });
+}
+
 /// A time or a count broken over two lines, as "67d" above "20h": its box was laid out for one.
 bool BreaksAFigure(const Node& node) {
     const std::string words = WordsOf(node);
@@ -88,8 +99,10 @@ bool BreaksAFigure(const Node& node) {
                                     [](char letter) { return IsDigit(static_cast<char32_t>(letter)); });
     };
     const auto wordCount = std::ranges::count_if(pieces, isWord);
+    const bool isSentence =
+        wordCount == std::ssize(pieces) && std::ranges::any_of(pieces, IsWrittenWithoutSpaces);
     const Vector2 box = node.GetComponent<RectTransform>()->CurrentRect().Size();
-    return pieces.size() <= MOST_PIECES_OF_A_FIGURE && wordCount <= MOST_WORDS_OF_A_FIGURE &&
+    return !isSentence && pieces.size() <= MOST_PIECES_OF_A_FIGURE && wordCount <= MOST_WORDS_OF_A_FIGURE &&
            node.GetComponent<Text>()->Lines().Arrange(box).lines.size() > 1;
 }
 

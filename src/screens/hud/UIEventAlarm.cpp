@@ -1,7 +1,5 @@
 #include "screens/hud/UIEventAlarm.h"
 
-#include <fmt/format.h>
-
 #include "core/resources/ResourceManager.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Bindings.h"
@@ -14,6 +12,7 @@
 #include "player/rules/store/StoreRules.h"
 #include "screens/hud/MainEntries.h"
 #include "tables/wording/ColorHelpers.h"
+#include "tables/wording/DurationTexts.h"
 #include "ui/controls/UIShortCutBtnBase.h"
 #include "ui/events/UIEventManager.h"
 
@@ -23,10 +22,6 @@ namespace {
 
 using enum EventAlarmType;
 
-constexpr int64_t TICKS_PER_SECOND = 10'000'000;
-constexpr int64_t TICKS_PER_MINUTE = 60 * TICKS_PER_SECOND;
-constexpr int64_t TICKS_PER_HOUR = 60 * TICKS_PER_MINUTE;
-constexpr int64_t TICKS_PER_DAY = 24 * TICKS_PER_HOUR;
 constexpr double COUNTDOWN_SECONDS = 1;
 
 struct BuffAlarm {
@@ -60,18 +55,6 @@ UserInfoManager& User() {
     return UserInfoManager::Instance();
 }
 
-/// The coarsest unit, then the next one unless it is 0: a whole unit alone would call a freshly drunk
-/// three-hour potion "2h".
-std::string InTwoUnits(int64_t ticks, int64_t unit, const char* unitName, int64_t next,
-                       const char* nextName) {
-    const int64_t rest = ticks % unit / next;
-    std::string text = fmt::format("{}{}", ticks / unit, unitName);
-    if (rest > 0) {
-        text += fmt::format(" {}{}", rest, nextName);
-    }
-    return text;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIEventAlarmIcon);
@@ -81,16 +64,9 @@ std::string UIEventAlarmIcon::FormatTimeLeft(int64_t remainTicks) {
     if (remainTicks >= ENDLESS_TICKS) {
         return "-";
     }
-    if (remainTicks > TICKS_PER_DAY) {
-        return InTwoUnits(remainTicks, TICKS_PER_DAY, "d", TICKS_PER_HOUR, "h");
-    }
-    if (remainTicks > TICKS_PER_HOUR) {
-        return InTwoUnits(remainTicks, TICKS_PER_HOUR, "h", TICKS_PER_MINUTE, "m");
-    }
-    if (remainTicks > TICKS_PER_MINUTE) {
-        return InTwoUnits(remainTicks, TICKS_PER_MINUTE, "m", TICKS_PER_SECOND, "s");
-    }
-    return fmt::format("{}s", remainTicks / TICKS_PER_SECOND);
+    // The coarsest unit, then the next one unless it is 0: a whole unit alone would call a freshly drunk
+    // three-hour potion "2h".
+    return CommonUI::GetRemainTimeBeyondUnitText(TimeSpan(remainTicks));
 }
 
 int64_t UIEventAlarmIcon::RemainTicks(EventAlarmType type) {

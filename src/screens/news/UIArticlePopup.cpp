@@ -20,6 +20,7 @@
 #include "screens/time_deal/UITimedealTabSlot.h"
 #include "sdk/web/VantelManager.h"
 #include "session/news/NewsCalls.h"
+#include "tables/GameVariables.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/CommunityRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -44,7 +45,7 @@ std::string ContentBase() {
 
 /// An address of the content storage's own, such as "/terms-of-service", is read below its base.
 std::string LinkAddress(const std::string& address) {
-    return address.starts_with('/') ? ContentBase() + address : address;
+    return address.starts_with('/') ? GameVariables::InRunLanguage(ContentBase() + address) : address;
 }
 
 /// Damaged or hostile files are turned away whole, before any of them is read.

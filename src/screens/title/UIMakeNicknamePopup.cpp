@@ -7,7 +7,6 @@
 #include "core/web/WebPages.h"
 #include "engine/base/Strings.h"
 #include "engine/base/Unicode.h"
-#include "engine/platform/Settings.h"
 #include "engine/scene/Bindings.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Text.h"
@@ -17,6 +16,7 @@
 #include "sdk/util/VantelUtil.h"
 #include "session/QXVantelManager.h"
 #include "session/characters/CharacterCalls.h"
+#include "tables/GameVariables.h"
 #include "ui/controls/UIButton.h"
 #include "ui/popups/UIConfirmPopupManager.h"
 
@@ -148,7 +148,7 @@ Task<> UIMakeNicknamePopup::CheckUserName() {
 }
 
 void UIMakeNicknamePopup::OnSleeperUserBtnClick() {
-    Common::ShowWebView(Settings::Current().webSiteUrl + std::string(SLEEPER_PAGE));
+    Common::ShowWebView(GameVariables::OwnPageUrl(SLEEPER_PAGE));
 }
 
 void UIMakeNicknamePopup::OnApplicationQuit() {

@@ -51,6 +51,20 @@ std::string GetRemainTimeText(TimeSpan time) {
     return Localization::Dev(SECONDS_TEXT, time.Milliseconds() / 1000.f);
 }
 
+std::string GetRemainTimeBeyondUnitText(TimeSpan time) {
+    if (time > TimeSpan::FromDays(1)) {
+        return InUnits(DAYS_TEXT, DAYS_HOURS_TEXT, time.Days(), time.Hours());
+    }
+    if (time > TimeSpan::FromHours(1)) {
+        return InUnits(HOURS_TEXT, HOURS_MINUTES_TEXT, static_cast<int>(time.TotalHours()), time.Minutes());
+    }
+    if (time > TimeSpan::FromMinutes(1)) {
+        return InUnits(MINUTES_TEXT, MINUTES_SECONDS_TEXT, static_cast<int>(time.TotalMinutes()),
+                       time.Seconds());
+    }
+    return RoundedDown(SECONDS_TEXT, std::max(time, TimeSpan::Zero()).TotalSeconds());
+}
+
 std::string GetRemainTimeText(int64_t tickTime) {
     return GetRemainTimeText(TimeSpan(tickTime));
 }

@@ -326,6 +326,14 @@ TEST_F(DriveTest, ShotSeesWhatAPlayerSees) {
          R"(<Rect name="note" anchor="bottom-left" x="100" y="900" size="200 200">
               <Text anchor="fill" fontSize="22" literal="Both lumber mills must be higher."/></Rect>)",
          ""},
+        {"a Chinese sentence, written without spaces, that wraps",
+         R"(<Rect name="note" anchor="bottom-left" x="100" y="900" size="200 200">
+              <Text anchor="fill" fontSize="22" literal="欢迎你，恶魔！收下这些金币，踏上前方的旅程吧。"/></Rect>)",
+         ""},
+        {"a Chinese time left broken over two lines under its icon",
+         R"(<Rect name="icon" anchor="bottom-left" x="100" y="900" size="60 120">
+              <Text name="time" anchor="fill" fontSize="22" literal="67天20小时"/></Rect>)",
+         "figure wrapped: Page/icon/time \"67天20小时\""},
         {"numbers of a fight, one over the other",
          R"(<Rect name="fight" anchor="fill"><Overlay/>
               <Text anchor="bottom-left" x="100" y="900" size="300 80" literal="816"/>
