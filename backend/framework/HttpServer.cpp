@@ -32,6 +32,7 @@ constexpr const char* EVERY_PATH = ".*";
 constexpr const char* JSON_TYPE = "application/json; charset=utf-8";
 constexpr const char* FILE_TYPE = "application/octet-stream";
 constexpr const char* PAGE_TYPE = "text/html; charset=utf-8";
+constexpr const char* PNG_TYPE = "image/png";
 constexpr const char* EVENT_STREAM_TYPE = "text/event-stream";
 
 const char* MediaTypeOf(BodyType type) {
@@ -42,6 +43,8 @@ const char* MediaTypeOf(BodyType type) {
             return FILE_TYPE;
         case BodyType::Page:
             return PAGE_TYPE;
+        case BodyType::Png:
+            return PNG_TYPE;
         case BodyType::EventStream:
             return EVENT_STREAM_TYPE;
     }

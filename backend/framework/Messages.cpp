@@ -13,6 +13,10 @@ Response Response::Page(std::string html) {
     return {.body = std::move(html), .type = BodyType::Page};
 }
 
+Response Response::Png(std::string bytes) {
+    return {.body = std::move(bytes), .type = BodyType::Png};
+}
+
 Response Response::Refused(Status status, std::string reason) {
     const vantel::Exception409 error{.code = static_cast<int>(status), .systemMessage = std::move(reason)};
     return {.status = status, .body = Json::Write(vantel::Vantel409Exception{error})};

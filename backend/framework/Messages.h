@@ -43,6 +43,8 @@ enum class BodyType {
     File,
     /// A web page, for a browser.
     Page,
+    /// A PNG picture, which a browser shows as it is.
+    Png,
     /// Server-sent events, which go on for as long as the stream writes them.
     EventStream,
 };
@@ -70,6 +72,7 @@ struct Response {
 
     static Response File(std::string bytes);
     static Response Page(std::string html);
+    static Response Png(std::string bytes);
 
     /// Has the body in which the client looks for the reason.
     static Response Refused(Status status, std::string reason);

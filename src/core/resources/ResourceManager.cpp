@@ -73,7 +73,7 @@ std::string_view AtlasOf(ResourceType type) {
     return folder.starts_with(ATLAS_PREFIX) ? folder.substr(ATLAS_PREFIX.size()) : "";
 }
 
-Resource Load(ResourceType type, const std::string& name) {
+ResourceData Load(ResourceType type, const std::string& name) {
     if (IsSound(type)) {
         return Audio::Load(name);
     }
@@ -120,7 +120,7 @@ std::vector<Sprite> ResourceManager::GetPlayerIdleSprites(int avatarId) {
     return entry->second;
 }
 
-const Resource& ResourceManager::GetLoadedObject(ResourceType type, std::string_view name) {
+const ResourceData& ResourceManager::GetLoadedObject(ResourceType type, std::string_view name) {
     const auto [entry, isNew] = loadedDataTable.try_emplace(GetDataKey(type, name));
     if (isNew && !name.empty()) {
         entry->second = Load(type, std::string(name));

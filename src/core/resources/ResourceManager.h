@@ -9,7 +9,7 @@
 namespace ember {
 
 /// A loaded asset, or nothing when it was not found.
-using Resource = std::variant<std::monostate, AudioClip, Sprite, TemplateRef>;
+using ResourceData = std::variant<std::monostate, AudioClip, Sprite, TemplateRef>;
 
 /// Hands out art and sound by type and name, and keeps the pool of effects. An empty name gives nothing.
 /// So does a name without an asset, which is also reported as an error: ask `Exists` where that may be.
@@ -34,7 +34,7 @@ public:
     static std::vector<Sprite> GetPlayerIdleSprites(int avatarId);
 
     /// Loads an asset only once, and looks for a missing one only once.
-    const Resource& GetLoadedObject(ResourceType type, std::string_view name);
+    const ResourceData& GetLoadedObject(ResourceType type, std::string_view name);
 
     AudioClip GetAudioClip(ResourceType type, std::string_view name);
 
@@ -54,7 +54,7 @@ private:
 
     Node* FindIdleEffect(const DataKey& key);
 
-    std::map<DataKey, Resource> loadedDataTable;
+    std::map<DataKey, ResourceData> loadedDataTable;
     std::map<DataKey, std::vector<Ref<Node>>> gameObjectPool;
 };
 

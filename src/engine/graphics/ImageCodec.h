@@ -12,6 +12,10 @@ namespace ember::ImageCodec {
 /// Absent unless the bytes are a sound PNG or JPEG.
 std::optional<Bitmap> Decode(std::string_view bytes);
 
+/// The size that a PNG or JPEG gives itself in its header, read without decoding it, so that a picture too
+/// large to hold can be refused first. Absent for other bytes.
+std::optional<PixelSize> SizeOf(std::string_view bytes);
+
 /// At the size that the document gives itself. Throws when it cannot be drawn.
 Bitmap RenderSvg(std::string_view document);
 

@@ -84,12 +84,15 @@ int NestingOf(std::string_view html) {
     return deepest;
 }
 
-/// Whether the body has anything to read.
-bool HasText(const litehtml::document::ptr& document) {
+/// Whether the body has anything to read or look at.
+bool HasContent(const litehtml::document::ptr& document) {
     const litehtml::element::ptr body =
         document && document->root() ? document->root()->select_one("body") : nullptr;
     if (!body) {
         return false;
+    }
+    if (body->select_one("img")) {
+        return true;
     }
     std::string text;
     body->get_text(text);
@@ -117,15 +120,18 @@ public:
         std::vector<std::unique_ptr<Font>> oldFonts = std::move(fonts);
         const std::string oldBase = std::exchange(baseUrl, url);
         caption.clear();
+        std::vector<std::string> oldWanted = std::exchange(wanted, {});
         const std::string text(html);
         litehtml::document::ptr loaded =
             litehtml::document::createFromString(text.c_str(), this, &SharedContext());
-        if (!HasText(loaded)) {
+        if (!HasContent(loaded)) {
             layouts.clear();
             fonts = std::move(oldFonts);
             baseUrl = oldBase;
+            wanted = std::move(oldWanted);
             throw ParseError("The page has nothing to show");
         }
+        pictures.clear();
         page = std::move(loaded);
         laidOutWidth = 0;
         title = caption;
@@ -133,6 +139,16 @@ public:
 
     bool HasPage() const { return page != nullptr; }
     const std::string& Title() const { return title; }
+    const std::vector<std::string>& WantedPictures() const { return wanted; }
+
+    void SetPicture(const std::string& url, Sprite picture) {
+        if (!picture || std::erase(wanted, url) == 0) {
+            return;
+        }
+        pictures.insert_or_assign(url, std::move(picture));
+        // The pictures' boxes are measured at each layout.
+        laidOutWidth = 0;
+    }
 
     /// In canvas units.
     float Height(float width) {
@@ -227,17 +243,34 @@ public:
                            Faded(ColorOf(marker.color)));
     }
 
-    // Pictures are not drawn, so they take no room.
-    void load_image(const litehtml::tchar_t* /*src*/, const litehtml::tchar_t* /*baseurl*/,
-                    bool /*redrawOnReady*/) override {}
-    void get_image_size(const litehtml::tchar_t* /*src*/, const litehtml::tchar_t* /*baseurl*/,
+    void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                    bool /*redrawOnReady*/) override {
+        const std::string url = PictureUrl(src, baseurl);
+        if (!url.empty() && !pictures.contains(url) && std::ranges::find(wanted, url) == wanted.end()) {
+            wanted.push_back(url);
+        }
+    }
+
+    // In CSS pixels, one to each of the picture's, as a browser takes them; the style sheet keeps a wide
+    // one within the page.
+    void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
                         litehtml::size& size) override {
-        size = {};
+        const Sprite* picture = PictureOf(src, baseurl);
+        size.width = picture ? static_cast<int>(picture->Size().x) : 0;
+        size.height = picture ? static_cast<int>(picture->Size().y) : 0;
     }
 
     void draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::background_paint& background) override {
         if (background.color.alpha > 0) {
             Current().FillRect(CanvasRect(background.clip_box), Faded(ColorOf(background.color)));
+        }
+        if (const Sprite* picture = PictureOf(background.image.c_str(), background.baseurl.c_str())) {
+            const litehtml::position placed(background.position_x, background.position_y,
+                                            background.image_size.width, background.image_size.height);
+            Current()
+                .Clipped(CanvasRect(background.clip_box))
+                .Faded(target->alpha)
+                .DrawSprite(*picture, CanvasRect(placed), {.fit = SpriteFit::Stretch});
         }
     }
 
@@ -319,6 +352,18 @@ private:
         }
     }
 
+    std::string PictureUrl(const litehtml::tchar_t* src, const litehtml::tchar_t* base) const {
+        if (!src || !*src) {
+            return "";
+        }
+        return Url::Resolve(base && *base ? Url::Resolve(baseUrl, base) : baseUrl, src);
+    }
+
+    const Sprite* PictureOf(const litehtml::tchar_t* src, const litehtml::tchar_t* base) const {
+        const auto found = pictures.find(PictureUrl(src, base));
+        return found != pictures.end() ? &found->second : nullptr;
+    }
+
     static const Font& FontOf(litehtml::uint_ptr font) { return *reinterpret_cast<const Font*>(font); }
 
     /// One layout for each text and font, kept for as long as the page, since a recorded frame draws from it.
@@ -366,6 +411,9 @@ private:
     int laidOutWidth = 0;
     std::vector<std::unique_ptr<Font>> fonts;
     std::map<std::pair<std::string, const Font*>, TextLayout> layouts;
+    /// By absolute address: those the page asks for and has not been given, and those it has.
+    std::vector<std::string> wanted;
+    std::map<std::string, Sprite> pictures;
     std::optional<Target> target;
     std::vector<Painter> clips;
 };
@@ -385,6 +433,15 @@ void HtmlPage::SetHtml(std::string_view html, const std::string& url) {
         throw ParseError("The page nests too deep");
     }
     document->Load(html, url);
+    InvalidateLayout();
+}
+
+std::vector<std::string> HtmlPage::WantedPictures() const {
+    return document->WantedPictures();
+}
+
+void HtmlPage::SetPicture(const std::string& url, Sprite picture) {
+    document->SetPicture(url, std::move(picture));
     InvalidateLayout();
 }
 

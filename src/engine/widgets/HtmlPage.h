@@ -3,14 +3,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/graphics/Sprite.h"
 #include "engine/widgets/Graphic.h"
 
 namespace ember {
 
 /// A web page, laid out at the width of its rectangle and drawn with the game's own fonts: texts, boxes,
-/// borders, lists and links. Pictures take no room. Its natural height is that of the whole page, so that a
-/// scroll view can hold it.
+/// borders, lists, links and pictures. A picture takes no room until its holder hands it over with
+/// `SetPicture`, so a page reads at once and its pictures follow. Its natural height is that of the whole
+/// page, so that a scroll view can hold it.
 class HtmlPage : public Graphic {
 public:
     /// A page above this is refused unread.
@@ -27,6 +30,12 @@ public:
     bool HasPage() const;
     /// That of its "title" element; empty without one.
     std::string Title() const;
+
+    /// The absolute addresses of the pictures that the page shows and that it has not been given, in the
+    /// order they appear.
+    std::vector<std::string> WantedPictures() const;
+    /// Shows the picture wherever the page names that address, and lays the page out again around it.
+    void SetPicture(const std::string& url, Sprite picture);
 
     /// The address of the link under a point of the canvas, made absolute, or as it is written when it is no
     /// web address; empty where there is none.

@@ -23,6 +23,7 @@ class Text;
 class TweenBase;
 class UIEffectIcon;
 class UIEventAlarm;
+class UIRankingEventPopup;
 class UIReddot;
 class UIGamePanelSkillListView;
 class UIGaugeBarDefault;
@@ -122,6 +123,9 @@ public:
 
     // The side buttons and event icons.
     bool IsRankingEventRedDot() const;
+    /// Found on first use, and kept.
+    Ref<UIRankingEventPopup> RankingEventPopup();
+    Ref<UIReddot> RankingEventRedDot() const { return _rankingEventRedDot; }
     Node& RankingEventIconObj() const { return *_rankingEventIconObj; }
     Node& SummonEventIconObj() const { return *_summonEventIconObj; }
     void UpdateRankingEventIcon(bool active);
@@ -266,6 +270,7 @@ private:
     Ref<Node> copyMissionInfo;
     std::vector<Ref<UIEffectIcon>> EffectIconList;
     std::vector<EffectData> playerEffectList;
+    Ref<UIRankingEventPopup> _rankingEventPopup;
     Ref<UIReddot> _rankingEventRedDot;
     Ref<Node> _rankingEventIconObj;
     Ref<Node> _summonEventIconObj;

@@ -19,6 +19,7 @@
 #include "screens/hud/UIEffectInfoPopup.h"
 #include "screens/hud/UIGamePanel.h"
 #include "screens/hud/UITopStatusBar.h"
+#include "screens/ranking_events/UIRankingEventPopup.h"
 #include "tables/types/ContentsLockType.h"
 #include "ui/notices/UINoticeManager.h"
 #include "ui/panels/UIPanelStackManager.h"
@@ -118,6 +119,13 @@ bool UIGamePanel::IsRankingEventRedDot() const {
     return _rankingEventRedDot && _rankingEventRedDot->IsRedDotOn();
 }
 
+Ref<UIRankingEventPopup> UIGamePanel::RankingEventPopup() {
+    if (!_rankingEventPopup) {
+        _rankingEventPopup = UIManagedPanel::Get<UIRankingEventPopup>();
+    }
+    return _rankingEventPopup;
+}
+
 void UIGamePanel::UpdateRankingEventIcon(bool active) {
     ResourceManager::SetSprite(_imageRankingEventIcon, ResourceType::ATLAS_PUBLIC,
                                active ? _spriteRankingEventEnabled : _spriteRankinEventDisabled);
@@ -165,7 +173,9 @@ void UIGamePanel::OnEventBtnClick() {
 }
 
 void UIGamePanel::OnRankingEventBtnClick() {
-    Open(SideButtonType::RANKING_EVENT, {.onClose = Callback(this, &UIGamePanel::UpdateSideBtn)});
+    if (const Ref<UIRankingEventPopup> popup = RankingEventPopup()) {
+        PushPanel(*popup, {}, {.onClose = Callback(this, &UIGamePanel::UpdateSideBtn)});
+    }
     SetRankingEventRedDot(false);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace ember {
 
 class Image;
@@ -14,9 +16,10 @@ namespace PvpResultOpening {
 constexpr float FIRST_SECONDS = 0.2f;
 constexpr float RESULT_SECONDS = 0.1f;
 
+/// By their paths, such as "PublicAtlas/pvp_result_win".
 struct Pictures {
-    const char* win;
-    const char* lose;
+    std::string_view win;
+    std::string_view lose;
 };
 
 /// Whether the player won the fight that just ended.

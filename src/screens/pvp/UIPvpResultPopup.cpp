@@ -23,9 +23,6 @@ namespace {
 
 using namespace PvpResultOpening;
 
-constexpr Pictures RESULT_PICTURES{.win = "PublicAtlas/pvp_result_win",
-                                   .lose = "PublicAtlas/pvp_result_lose"};
-
 }  // namespace
 
 REGISTER_COMPONENT(UIPvpResultPopup);
@@ -38,6 +35,8 @@ void UIPvpResultPopup::Bind(Bindings& b) {
     b("_textRightName", _textRightName);
     b("_goResult", _goResult);
     b("_goButton", _goButton);
+    b("_spriteWin", _spriteWin);
+    b("_spriteLose", _spriteLose);
     b("_imageResult", _imageResult);
     b("_buttonSharing", _buttonSharing);
     b("_uIPvpSharingPopup", _uIPvpSharingPopup);
@@ -53,7 +52,7 @@ void UIPvpResultPopup::SetUI(bool isSurrender, ThemeContentsType themeContentsTy
     _themeContentsType = themeContentsType;
     UIpvpSharingPopup::ClearSharing();
     _uIPvpSharingPopup->Close();
-    ShowOutcome(RESULT_PICTURES, *_imageResult, *_goLeftWin, *_goRightWin);
+    ShowOutcome({.win = _spriteWin, .lose = _spriteLose}, *_imageResult, *_goLeftWin, *_goRightWin);
     ShowFighters(*_leftCharacterIcon, *_rightCharacterIcon);
     GameManager& game = GameManager::Instance();
     _textLeftName->SetText(game.UserData().Account().GetUserName());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Routine.h"
 #include "ui/panels/UIManagedPanel.h"
 #include "ui/tasks/ResultCountdown.h"
@@ -36,6 +38,9 @@ private:
     Ref<Text> _textRightName;
     Ref<Node> _goResult;
     Ref<Node> _goButton;
+    /// The paths of the two result pictures, which the template names.
+    std::string _spriteWin;
+    std::string _spriteLose;
     Ref<Image> _imageResult;
     Ref<Node> _buttonSharing;
     Ref<Node> _goLeftWin;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/platform/Settings.h"
+#include "engine/platform/Url.h"
 #include "tables/ports/SharedData.h"
 #include "tables/shared/ChanceImageRows.h"
 #include "tables/shared/SharedStaticDataWrapper.h"
@@ -27,6 +28,12 @@ const std::map<QXLocalizationLanguage, SummonChanceViewData>& SummonChanceViewDa
     return rows;
 }
 
+/// A picture that the tables name by a path, as those shipped with the game do, is one of the game's site.
+std::string AddressOf(const std::string& imgUrl) {
+    const std::string resolved = Url::Resolve(Settings::Current().webSiteUrl + "/", imgUrl);
+    return resolved.empty() ? imgUrl : resolved;
+}
+
 }  // namespace
 
 std::string SummonChanceDataController::GetSummonChanceTextureUrlByLanguage(LocalizationLanguage language) {
@@ -34,7 +41,8 @@ std::string SummonChanceDataController::GetSummonChanceTextureUrlByLanguage(Loca
     const auto tableLanguage = static_cast<QXLocalizationLanguage>(static_cast<int>(language));
     const auto& rows = SummonChanceViewDataDic();
     const auto found = rows.find(tableLanguage);
-    return found != rows.end() ? found->second.imgUrl : Settings::Current().contentUrl + DEFAULT_PICTURE_PATH;
+    return found != rows.end() ? AddressOf(found->second.imgUrl)
+                               : Settings::Current().contentUrl + DEFAULT_PICTURE_PATH;
 }
 
 }  // namespace ember

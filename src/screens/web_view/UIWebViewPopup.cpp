@@ -6,6 +6,8 @@
 #include "core/log/DebugWrapper.h"
 #include "engine/base/Errors.h"
 #include "engine/base/Format.h"
+#include "engine/graphics/ImageCodec.h"
+#include "engine/graphics/Sprites.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
@@ -25,20 +27,79 @@ constexpr TextId PAGE_ERROR_TEXT{987201};
 constexpr int HTTP_OK = 200;
 constexpr float PAGE_TIMEOUT_SECONDS = 15;
 constexpr std::string_view PAGE_TYPE = "text/html";
+constexpr std::string_view PICTURE_TYPES[] = {"image/png", "image/jpeg"};
 constexpr Vector2 PAGE_TOP{0, 1};
+/// Above either a picture is left out, as one that would take too long to fetch or too much to hold.
+constexpr size_t MAX_PICTURE_BYTES = 8 * 1024 * 1024;
+constexpr int64_t MAX_PICTURE_PIXELS = int64_t{4096} * 4096;
 
-/// The page's text, or why there is none.
-Task<std::string> Fetch(std::string url) {
+std::string TypeOf(const HttpResponse& answer) {
+    return answer.headers.Find("Content-Type").value_or("");
+}
+
+bool IsPicture(const HttpResponse& answer) {
+    return std::ranges::any_of(PICTURE_TYPES,
+                               [&answer](std::string_view type) { return TypeOf(answer).starts_with(type); });
+}
+
+/// What the address answered, or why it answered nothing that can be shown.
+Task<HttpResponse> Fetch(std::string url) {
     HttpRequest get{.url = std::move(url), .timeoutSeconds = PAGE_TIMEOUT_SECONDS};
-    const HttpResponse answer = co_await Http::Send(std::move(get));
+    HttpResponse answer = co_await Http::Send(std::move(get));
     answer.RequireSuccess();
     if (answer.status != HTTP_OK) {
         throw ParseError(Format("The page answered {0}", answer.status));
     }
-    if (!answer.headers.Find("Content-Type").value_or("").starts_with(PAGE_TYPE)) {
-        throw ParseError("The address holds no web page");
+    co_return answer;
+}
+
+/// The picture in those bytes, or why it cannot be shown.
+Sprite PictureOf(std::string_view bytes) {
+    if (bytes.size() > MAX_PICTURE_BYTES) {
+        throw ParseError("The picture is too large");
     }
-    co_return answer.body;
+    const std::optional<PixelSize> size = ImageCodec::SizeOf(bytes);
+    if (!size || size->width <= 0 || size->height <= 0) {
+        throw ParseError("The address holds no picture");
+    }
+    if (int64_t{size->width} * size->height > MAX_PICTURE_PIXELS) {
+        throw ParseError("The picture is too large");
+    }
+    Sprite picture = Sprites::FromImage(bytes);
+    if (!picture) {
+        throw ParseError("The picture cannot be read");
+    }
+    return picture;
+}
+
+/// As an attribute's value may hold it.
+std::string EscapeHtml(std::string_view text) {
+    std::string escaped;
+    for (const char letter : text) {
+        switch (letter) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            default:
+                escaped += letter;
+        }
+    }
+    return escaped;
+}
+
+/// A picture alone, as a browser shows one.
+std::string PicturePage(const std::string& url) {
+    return R"(<html><body style="margin:0"><img style="display:block" src=")" + EscapeHtml(url) +
+           R"("></body></html>)";
 }
 
 }  // namespace
@@ -111,7 +172,16 @@ void UIWebViewPopup::OnClickForward() {
 Task<bool> UIWebViewPopup::Load(std::string url) {
     isLoading = true;
     try {
-        ShowPage(co_await Fetch(url), url);
+        const HttpResponse answer = co_await Fetch(url);
+        if (IsPicture(answer)) {
+            Sprite picture = PictureOf(answer.body);
+            ShowPage(PicturePage(url), url);
+            Page().SetPicture(url, std::move(picture));
+        } else if (TypeOf(answer).starts_with(PAGE_TYPE)) {
+            ShowPage(answer.body, url);
+        } else {
+            throw ParseError("The address holds no web page");
+        }
     } catch (const Error& error) {
         isLoading = false;
         DebugWrapper::LogWarningFormat("The page {0} could not be shown - {1}", url, error.what());
@@ -119,7 +189,30 @@ Task<bool> UIWebViewPopup::Load(std::string url) {
         co_return false;
     }
     isLoading = false;
+    LoadPictures(++pageCount);
     co_return true;
+}
+
+Task<> UIWebViewPopup::LoadPictures(int forPage) {
+    for (const std::string& url : Page().WantedPictures()) {
+        // Only the site's own: a page is not to reach elsewhere unasked.
+        if (!IsOwnPage(url)) {
+            continue;
+        }
+        try {
+            const HttpResponse answer = co_await Fetch(url);
+            Sprite picture = PictureOf(answer.body);
+            if (forPage == pageCount) {
+                Page().SetPicture(url, std::move(picture));
+            }
+        } catch (const Error& error) {
+            // The page reads on without it, as a browser's does.
+            DebugWrapper::LogWarningFormat("The picture {0} could not be shown - {1}", url, error.what());
+        }
+        if (forPage != pageCount) {
+            co_return;
+        }
+    }
 }
 
 void UIWebViewPopup::ShowPage(const std::string& html, const std::string& url) {

@@ -39,6 +39,8 @@ private:
     /// Fetches and shows the page; true when it is shown.
     Task<bool> Load(std::string url);
     void ShowPage(const std::string& html, const std::string& url);
+    /// Fetches the pictures of the page on show, and stops once another is shown.
+    Task<> LoadPictures(int forPage);
     Task<> Go(int step);
     void FollowLink(const PointerEvent& event);
     /// Opens a link to another of the site's pages, after the one on show.
@@ -61,6 +63,8 @@ private:
     std::vector<std::string> history;
     size_t shown = 0;
     bool isLoading = false;
+    /// Counts the pages shown, so that the pictures of one that is gone are not given to the next.
+    int pageCount = 0;
 };
 
 }  // namespace ember

@@ -102,5 +102,20 @@ TEST_F(SpritesTest, ADownloadedImageBecomesASpriteUnlessItIsDamaged) {
     EXPECT_FALSE(Sprites::FromImage(""));
 }
 
+TEST_F(SpritesTest, AnImagesSizeIsReadFromItsHeaderAlone) {
+    const std::string path = DataFolder::PathOf("banner.png");
+    ImageCodec::SavePng(SpriteOf("RGB/WKW").Source()->Rasterize({3, 2}), path);
+    const std::string png = Files::Read(path);
+    // A start, a marker segment of 4 bytes, a fill byte, then a frame header that claims 65535 by 40000
+    // pixels.
+    const std::string jpeg("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xFF\xC2\x00\x11\x08\x9C\x40\xFF\xFF", 18);
+
+    EXPECT_EQ(ImageCodec::SizeOf(png), (PixelSize{3, 2}));
+    EXPECT_EQ(ImageCodec::SizeOf(png.substr(0, 20)), std::nullopt);
+    EXPECT_EQ(ImageCodec::SizeOf(jpeg), (PixelSize{0xFFFF, 0x9C40}));
+    EXPECT_EQ(ImageCodec::SizeOf(jpeg.substr(0, 12)), std::nullopt);
+    EXPECT_EQ(ImageCodec::SizeOf("<html>Not found</html>"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ember

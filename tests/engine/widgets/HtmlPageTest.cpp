@@ -6,6 +6,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/widgets/HtmlPage.h"
 #include "engine/widgets/RectTransform.h"
+#include "tests/engine/graphics/TestPictures.h"
 #include "tests/support/EngineTest.h"
 
 namespace ember {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* SITE = "http://127.0.0.1:8080/terms-of-service";
 constexpr float WIDTH = 1000;
+constexpr int PICTURE_ROWS = 200;
 
 class HtmlPageTest : public EngineTest {
 protected:
@@ -72,6 +74,48 @@ TEST_F(HtmlPageTest, AMalformedOrHugePageIsRefusedAndTheShownOneStays) {
     constexpr size_t DEEPEST_SHOWN = 500;
     page.SetHtml("<title>Deep</title>" + Repeated("<div>", DEEPEST_SHOWN) + "deep", SITE);
     EXPECT_GT(page.NaturalHeight(WIDTH), 0);
+}
+
+TEST_F(HtmlPageTest, APictureTakesRoomOnceItIsGivenAndAWideOneKeepsWithinThePage) {
+    page.SetHtml(
+        R"(<body style="margin:0"><p style="margin:0">Above</p><img style="display:block" src="/news/a.png">)"
+        R"(<img src="b.png" alt="B"><img style="display:block" src="/news/a.png"></body>)",
+        SITE);
+    const std::vector<std::string> wanted = {"http://127.0.0.1:8080/news/a.png",
+                                             "http://127.0.0.1:8080/b.png"};
+    EXPECT_EQ(page.WantedPictures(), wanted);
+    const float textOnly = page.NaturalHeight(WIDTH);
+
+    // Far wider than the page, so it shrinks to the page's width.
+    std::string red = std::string(static_cast<size_t>(WIDTH), 'R');
+    for (int row = 1; row < PICTURE_ROWS; ++row) {
+        red += "/" + std::string(static_cast<size_t>(WIDTH), 'R');
+    }
+    page.SetPicture(wanted[0], SpriteOf(red));
+    const float withPicture = page.NaturalHeight(WIDTH);
+    EXPECT_EQ(page.WantedPictures(), std::vector<std::string>{wanted[1]});
+    // Shown twice, each as wide as the page, which is as wide as the picture.
+    EXPECT_NEAR(withPicture - textOnly, 2 * PICTURE_ROWS, 2 * HtmlPage::SCALE);
+
+    const auto height = static_cast<int>(withPicture);
+    Bitmap bitmap({static_cast<int>(WIDTH), height});
+    page.Paint(Painter(bitmap), {0, 0, WIDTH, withPicture});
+    EXPECT_EQ(bitmap.At(static_cast<int>(WIDTH) - 4, height - 2), ToPixel(Color{1, 0, 0}));
+
+    // One that is not asked for, and an empty one, change nothing.
+    page.SetPicture("http://127.0.0.1:8080/other.png", SpriteOf("G"));
+    page.SetPicture(wanted[1], Sprite());
+    EXPECT_EQ(page.NaturalHeight(WIDTH), withPicture);
+    EXPECT_EQ(page.WantedPictures(), std::vector<std::string>{wanted[1]});
+}
+
+TEST_F(HtmlPageTest, APictureAloneIsAPageAndANewPageAsksForItsOwnPictures) {
+    page.SetHtml(R"(<body><img src="/a.png"></body>)", SITE);
+    EXPECT_EQ(page.WantedPictures(), std::vector<std::string>{"http://127.0.0.1:8080/a.png"});
+    page.SetPicture("http://127.0.0.1:8080/a.png", SpriteOf("R"));
+
+    page.SetHtml("<p>Text</p>", SITE);
+    EXPECT_TRUE(page.WantedPictures().empty());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "core/options/OptionManager.h"
 #include "core/web/WebPages.h"
+#include "engine/graphics/ImageCodec.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/VirtualDevice.h"
 #include "engine/widgets/HtmlPage.h"
@@ -56,6 +59,17 @@ protected:
     static std::string Title() {
         return WordsOf("titleText", &UIManagedPanel::Get<UIWebViewPopup>()->GetNode());
     }
+
+    /// A PNG of that many pixels a side, all red.
+    static std::string Png(int side) {
+        const std::string path = DataFolder::PathOf("picture.png");
+        Bitmap red({side, side});
+        red.Clear(ToPixel(Color{1, 0, 0}));
+        ImageCodec::SavePng(red, path);
+        return Files::Read(path);
+    }
+
+    static HtmlPage& ShownPage() { return *Shown("_pageRoot").GetComponent<HtmlPage>(); }
 
     static bool IsOpen() { return UIManagedPanel::Get<UIWebViewPopup>()->GetNode().ActiveInHierarchy(); }
 
@@ -128,6 +142,45 @@ TEST_F(UIWebViewPopupTest, APageThatCannotBeShownIsReportedAndChangesNothing) {
     Open("/broken");
     ASSERT_TRUE(IsOpen());
     EXPECT_EQ(Title(), "Terms");
+}
+
+TEST_F(UIWebViewPopupTest, APicturesAddressShowsThePictureAsABrowserDoes) {
+    // Far wider than the popup, so it is shown at the popup's width, and so as tall.
+    Serve("/chances/market.png", Png(2000), "image/png");
+    Open("/chances/market.png");
+    ASSERT_TRUE(IsOpen());
+    EXPECT_TRUE(ShownPage().WantedPictures().empty());
+    const float width = RectTransform::Of(Shown("_pageRoot")).WorldRect().width;
+    EXPECT_NEAR(ShownPage().NaturalHeight(width), width, width / 20);
+}
+
+TEST_F(UIWebViewPopupTest, APagesOwnPicturesFollowItAndOneThatCannotBeShownIsLeftOut) {
+    // A header that claims far more pixels than a phone could hold.
+    std::string huge = Png(1);
+    huge.replace(16, 8, std::string("\x00\x01\x86\xA0\x00\x01\x86\xA0", 8));
+    Serve("/pictures/small.png", Png(4), "image/png");
+    Serve("/pictures/huge.png", huge, "image/png");
+    Serve("/pictures/page.png", "<p>Not a picture</p>");
+    Serve("/news",
+          R"(<title>News</title><p>Text</p><img src="pictures/small.png"><img src="pictures/huge.png">)"
+          R"(<img src="/pictures/page.png"><img src="/pictures/none.png" alt="None">)"
+          R"(<img src="https://example.com/tracker.png">)");
+    int outsideAsks = 0;
+    network.Route("example.com", [&outsideAsks](const HttpRequest&) {
+        ++outsideAsks;
+        return HttpResponse::Answered(200, "");
+    });
+    network.Answer("/pictures/none.png", "", 404);
+
+    Open("/news");
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Title(), "News");
+    EXPECT_EQ(ShownPage().WantedPictures(),
+              (std::vector<std::string>{
+                  std::string(SITE) + "/pictures/huge.png", std::string(SITE) + "/pictures/page.png",
+                  std::string(SITE) + "/pictures/none.png", "https://example.com/tracker.png"}));
+    EXPECT_EQ(outsideAsks, 0);
+    EXPECT_FALSE(IsTextShown(PAGE_ERROR));
 }
 
 }  // namespace

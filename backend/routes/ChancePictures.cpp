@@ -1,0 +1,32 @@
+#include <regex>
+
+#include "backend/framework/Route.h"
+#include "engine/platform/Assets.h"
+
+// The pictures of the chances that the black market offers, a picture for each language, which the game
+// shows inside itself from its web site's address, this backend's while it uses it.
+
+namespace ember::backend {
+namespace {
+
+using enum HttpMethod;
+
+constexpr const char* FOLDER = "web/chances/";
+/// Names that can reach no other folder.
+const std::regex PICTURE_FILE{"[a-z_]{1,64}\\.png"};
+
+Response GetChancePicture(Call& call) {
+    const std::string& file = call.Path("file");
+    const std::string path = FOLDER + file;
+    if (!std::regex_match(file, PICTURE_FILE) || !Assets::Exists(path)) {
+        throw Refusal(Status::NotFound, "There is no such picture");
+    }
+    return Response::Png(Assets::Read(path));
+}
+
+const Route ROUTES[] = {
+    {GET, "/chances/{file}", Access::Open, GetChancePicture},
+};
+
+}  // namespace
+}  // namespace ember::backend

@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/ImageCodec.h"
+#include "engine/platform/Http.h"
+#include "tests/support/BackendTest.h"
+
+namespace ember::backend {
+namespace {
+
+using namespace testing;
+
+class BackendChancePicturesTest : public BackendTest {
+protected:
+    HttpResponse Get(const std::string& path) {
+        return Await(Http::Send(HttpRequest{.method = HttpMethod::GET, .url = backend->BaseUrl() + path}));
+    }
+};
+
+TEST_F(BackendChancePicturesTest, EachOfferedLanguageHasAPictureThatABrowserShows) {
+    for (const char* language : {"korean", "english", "chinese_traditional", "chinese_simplified"}) {
+        const HttpResponse picture = Get(std::string("/chances/black_market_") + language + ".png");
+        EXPECT_EQ(picture.status, 200) << language;
+        EXPECT_THAT(picture.headers.Find("Content-Type").value_or(""), StartsWith("image/png")) << language;
+        EXPECT_TRUE(ImageCodec::SizeOf(picture.body)) << language;
+    }
+}
+
+TEST_F(BackendChancePicturesTest, OnlyThePicturesAreServed) {
+    for (const char* path : {"/chances/black_market_japanese.png", "/chances/..%2Fmaster.css",
+                             "/chances/terms-of-service.html", "/chances/Black.png"}) {
+        EXPECT_THAT(Get(path).status, AnyOf(400, 404)) << path;
+    }
+}
+
+}  // namespace
+}  // namespace ember::backend
