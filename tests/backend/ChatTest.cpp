@@ -371,6 +371,34 @@ TEST_F(BackendChatTest, OnlyTheServerAnnouncesWorldLinesAndAResultMustBeTheSende
     EXPECT_THAT(HistoryOf(ann), ElementsAre(bobBeatEve));
 }
 
+TEST_F(BackendChatTest, AnInvasionsDuelIsOneOfTheSendersFights) {
+    ChatRequests chat = CloudOf(bob).Of<ChatRequests>();
+    const auto post = [&](const std::string& parameters) {
+        const ChatDto line = ParameterLine(ChatType::PVPServer, parameters);
+        return Await(chat.PostSendChatMessage(static_cast<int>(line.chatType), Json::Write(line), NO_ONE, "",
+                                              NO_ONE, NO_ONE, {}))
+            .IsSuccess();
+    };
+    // Bob invaded Eve's town and her defence won; Ann's defence against Bob is still being fought.
+    backend->Operate([&](Context& context) {
+        const auto fight = [&](const TestPlayer& invader, const TestPlayer& defender, int isEnd) {
+            context.db.Run(
+                "INSERT INTO invade_fights (uuid, kind, host, invader, defender, invader_debuff, "
+                "invader_hp_start, started, is_end, ended, defender_won) VALUES ('raid', 0, ?1, ?2, ?1, 0, "
+                "1, ?3, "
+                "?4, ?3, 1)",
+                {defender.characterId, invader.characterId, context.now, isEnd});
+        };
+        fight(bob, eve, 1);
+        fight(bob, ann, 0);
+    });
+
+    EXPECT_FALSE(post(NameOf(bob) + "," + NameOf(eve) + "," + NameOf(bob)));
+    EXPECT_FALSE(post(NameOf(bob) + "," + NameOf(ann) + "," + NameOf(ann)));
+    TakeErrors();
+    EXPECT_TRUE(post(NameOf(bob) + "," + NameOf(eve) + "," + NameOf(eve)));
+}
+
 /// A guild's or troop's news, as the game sends it after the act.
 ChatDto NewsLine(ChatType type, const std::string& name, int form, int role) {
     return ParameterLine(type, Format("{0},{1},{2}", name, form, role));
