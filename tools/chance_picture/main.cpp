@@ -14,6 +14,7 @@
 #include "engine/graphics/ImageCodec.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/TextLayout.h"
+#include "player/rules/black_market/BlackMarketRules.h"
 #include "tables/GameTables.h"
 #include "tables/TableCaches.h"
 #include "tables/TableManager.h"
@@ -114,9 +115,7 @@ std::vector<Offer> OffersAt(int level) {
     std::vector<Offer> offers;
     double total = 0;
     for (const auto& [id, row] : TableManager::BlackMarketInfoTable()) {
-        const bool isTooLow = row.MinLevel >= 1 && level < row.MinLevel;
-        const bool isTooHigh = row.MaxLevel >= 1 && level > row.MaxLevel;
-        if (!isTooLow && !isTooHigh && row.Chance > 0) {
+        if (BlackMarketRules::IsOfferedAtLevel(row, level) && row.Chance > 0) {
             offers.push_back({&row, static_cast<double>(row.Chance)});
             total += row.Chance;
         }

@@ -68,6 +68,12 @@ void BlackMarketRules::InitBlackMarket() {
     RefreshBlackMarket();
 }
 
+bool BlackMarketRules::IsOfferedAtLevel(const BlackMarketInfoData& row, int level) {
+    const bool isTooLow = row.MinLevel >= 1 && level < row.MinLevel;
+    const bool isTooHigh = row.MaxLevel >= 1 && level > row.MaxLevel;
+    return !isTooLow && !isTooHigh;
+}
+
 int BlackMarketRules::WeightOf(const BlackMarketInfoData& row) const {
     if (row.AddChanceConditionType != BlackMarketIncludeConditionType::HADES_ARMOR ||
         state.Character().GetUserLevel() < HADES_ARMOR_LEVEL) {
@@ -105,9 +111,7 @@ std::optional<UserBlackMarketItemData> BlackMarketRules::DrawSlot(
     std::vector<int> weights;
     for (const auto& [id, row] : TableManager::BlackMarketInfoTable()) {
         const bool isTaken = std::ranges::any_of(drawn, [&](const auto& slot) { return slot.Id == id; });
-        const bool isTooLow = row.MinLevel >= 1 && level < row.MinLevel;
-        const bool isTooHigh = row.MaxLevel >= 1 && level > row.MaxLevel;
-        if (!isTaken && !isTooLow && !isTooHigh) {
+        if (!isTaken && IsOfferedAtLevel(row, level)) {
             candidates.push_back(&row);
             weights.push_back(WeightOf(row));
         }

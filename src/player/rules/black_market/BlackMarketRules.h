@@ -50,6 +50,8 @@ public:
     void ShowResetBlackMarketErrorNotice(ResetBlackMarketErrorType errorType);
 
     static Decimal GetBlackMarketOriginalCostValue(int64_t id, int64_t costId);
+    /// Whether a player of that level can be drawn the offer: its least and most levels each count above 0.
+    static bool IsOfferedAtLevel(const BlackMarketInfoData& row, int level);
     Decimal GetBlackMarketCostValue(int64_t id, int64_t costId) const;
 
     bool CanBuyBlackMarketItem(int64_t id, int64_t costId, BuyBlackMarketItemErrorType& errorType) const;
