@@ -16,6 +16,26 @@ class UIRankingEventRankingSlot;
 class UIReuseScrollView;
 class UIShockTroopRankingPhaseSlot;
 
+/// What a field's ranking popup asks of it; each field defines these members for its own records.
+template <class RankingRecord, class RankResponse, bool SaysRefusal>
+struct FieldRankingSource {
+    using Ranking = RankingRecord;
+    using Entry = typename decltype(Ranking::rankings)::value_type;
+    using Response = RankResponse;
+    /// Whether a refused load says so and lets the popup close, or keeps the loading look.
+    static constexpr bool SAYS_REFUSAL = SaysRefusal;
+
+    static int MonsterId();
+    static bool IsMonsterBoss();
+    static Task<Response> Players(int monsterId);
+    static Task<Response> ShockTroops(int monsterId);
+    static Task<Ranking> Members(int monsterId, int shockTroopId);
+    static std::string EntryName(const Entry& entry, bool ranksTroops);
+    /// The server whose sheet a character's name opens.
+    static int EntryServer(const Entry& entry);
+    static std::string OwnRowName(const std::string& name);
+};
+
 /// The score ranking of the monster whose detail is open: characters for an ordinary monster, shock troops
 /// for a boss, and from a troop the ranking of its members and back. A podium, the whole list and the
 /// player's own (or own troop's) row; a character's name opens that character's sheet. `Source` is the

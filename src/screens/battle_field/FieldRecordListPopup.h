@@ -10,6 +10,17 @@ class Text;
 class UIReuseScrollView;
 class ViewBattleFieldRecordSlot;
 
+/// What a field's record popup asks of it; each field defines these members for its own records.
+template <class Monsters, class RecordResponse>
+struct FieldRecordSource {
+    using MonsterList = Monsters;
+    using Response = RecordResponse;
+
+    static Task<Response> Load();
+    static const MonsterList& Records();
+    static void OpenDetail(typename MonsterList::value_type cache);
+};
+
 /// The field monsters the player has fought, each with its level and name, when, the rank reached and its
 /// detail. Each opening loads them again; a failed load keeps what was shown. `Source` is the field: its
 /// request, its record list and its detail panel.

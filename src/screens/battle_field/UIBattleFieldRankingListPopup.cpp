@@ -7,36 +7,44 @@ namespace ember {
 
 using Player::BattleField;
 
+template <>
 int BattleFieldRankingSource::MonsterId() {
     const std::shared_ptr<BattleField::BattleFieldMonsterCache>& monster = *BattleField::CurrentMonsterCache;
     return monster ? monster->Id() : 0;
 }
 
+template <>
 bool BattleFieldRankingSource::IsMonsterBoss() {
     const std::shared_ptr<BattleField::BattleFieldMonsterCache>& monster = *BattleField::CurrentMonsterCache;
     return monster && monster->IsBoss();
 }
 
+template <>
 Task<BattleFieldRankingSource::Response> BattleFieldRankingSource::Players(int monsterId) {
     return BattleField::AsyncGetBattleFieldRank({monsterId});
 }
 
+template <>
 Task<BattleFieldRankingSource::Response> BattleFieldRankingSource::ShockTroops(int monsterId) {
     return BattleField::AsyncGetBattleFieldShockTroopRank({monsterId});
 }
 
+template <>
 Task<BattleFieldRankingSource::Ranking> BattleFieldRankingSource::Members(int monsterId, int shockTroopId) {
     return BattleField::AsyncGetBattleFieldShockTroopMemberRank(monsterId, shockTroopId);
 }
 
+template <>
 std::string BattleFieldRankingSource::EntryName(const Entry& entry, bool ranksTroops) {
     return ranksTroops ? entry.shockTroopName : entry.nickname;
 }
 
+template <>
 int BattleFieldRankingSource::EntryServer(const Entry& /*entry*/) {
     return field_ranking_list::OwnServer();
 }
 
+template <>
 std::string BattleFieldRankingSource::OwnRowName(const std::string& name) {
     return name;
 }

@@ -13,15 +13,18 @@ constexpr bool RECORD_MODE = true;
 
 }  // namespace
 
+template <>
 Task<BattleFieldRecordSource::Response> BattleFieldRecordSource::Load() {
     return BattleField::AsyncGetBattleFieldRecord();
 }
 
+template <>
 const BattleFieldRecordSource::MonsterList& BattleFieldRecordSource::Records() {
     return BattleField::ListBattleFieldRecordMonsters.Get();
 }
 
-void BattleFieldRecordSource::OpenDetail(std::shared_ptr<BattleField::BattleFieldMonsterCache> cache) {
+template <>
+void BattleFieldRecordSource::OpenDetail(MonsterList::value_type cache) {
     UIBattleFieldMonsterDetailPanel::Open(std::move(cache), RECORD_MODE);
 }
 

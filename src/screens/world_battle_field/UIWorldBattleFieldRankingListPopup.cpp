@@ -16,39 +16,47 @@ std::string Tagged(const std::string& name, int serverId) {
 
 }  // namespace
 
+template <>
 int WorldBattleFieldRankingSource::MonsterId() {
     const std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache>& monster =
         *WorldBattleField::CurrentMonsterCache;
     return monster ? monster->Id() : 0;
 }
 
+template <>
 bool WorldBattleFieldRankingSource::IsMonsterBoss() {
     const std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache>& monster =
         *WorldBattleField::CurrentMonsterCache;
     return monster && monster->IsBoss();
 }
 
+template <>
 Task<WorldBattleFieldRankingSource::Response> WorldBattleFieldRankingSource::Players(int monsterId) {
     return WorldBattleField::AsyncGetWorldBattleFieldRank({monsterId});
 }
 
+template <>
 Task<WorldBattleFieldRankingSource::Response> WorldBattleFieldRankingSource::ShockTroops(int monsterId) {
     return WorldBattleField::AsyncGetWorldBattleFieldShockTroopRank({monsterId});
 }
 
+template <>
 Task<WorldBattleFieldRankingSource::Ranking> WorldBattleFieldRankingSource::Members(int monsterId,
                                                                                     int shockTroopId) {
     return WorldBattleField::AsyncGetWorldBattleFieldShockTroopMemberRank(monsterId, shockTroopId);
 }
 
+template <>
 std::string WorldBattleFieldRankingSource::EntryName(const Entry& entry, bool ranksTroops) {
     return Tagged(ranksTroops ? entry.shockTroopName : entry.nickname, entry.languageDivisionServerId);
 }
 
+template <>
 int WorldBattleFieldRankingSource::EntryServer(const Entry& entry) {
     return entry.languageDivisionServerId;
 }
 
+template <>
 std::string WorldBattleFieldRankingSource::OwnRowName(const std::string& name) {
     return Tagged(name, field_ranking_list::OwnServer());
 }

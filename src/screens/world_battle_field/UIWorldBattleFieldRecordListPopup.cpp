@@ -13,16 +13,18 @@ constexpr bool RECORD_MODE = true;
 
 }  // namespace
 
+template <>
 Task<WorldBattleFieldRecordSource::Response> WorldBattleFieldRecordSource::Load() {
     return WorldBattleField::AsyncGetWorldBattleFieldRecord();
 }
 
+template <>
 const WorldBattleFieldRecordSource::MonsterList& WorldBattleFieldRecordSource::Records() {
     return WorldBattleField::ListBattleFieldRecordMonsters.Get();
 }
 
-void WorldBattleFieldRecordSource::OpenDetail(
-    std::shared_ptr<WorldBattleField::WorldBattleFieldMonsterCache> cache) {
+template <>
+void WorldBattleFieldRecordSource::OpenDetail(MonsterList::value_type cache) {
     UIWorldBattleFieldMonsterDetailPanel::Open(std::move(cache), RECORD_MODE);
 }
 
